@@ -1,0 +1,14 @@
+#include "CTenroContext.h"
+#include "ILangDic.h"
+
+TTenroContext &tenroCtx()
+{
+    static TTenroContext ctx;
+    return ctx;
+}
+
+QString tenroText(const QString &key)
+{
+    const ILangDic *dic = tenroCtx().LANG_DIC;
+    return dic ? dic->get_String(key) : QString();
+}
