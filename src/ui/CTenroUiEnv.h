@@ -1,0 +1,65 @@
+#pragma once
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+class IResources;
+class QWidget;
+
+// How the skin background picture covers a window.
+enum TSPnlSkFmImgDwStyle : unsigned char {
+    spfdws_stretch = 0,   // stretched over the whole window
+    spfdws_title = 1,     // tiled at natural size
+    spfdws_hortitle = 2,  // tiled horizontally, each tile as high as the window
+    spfdws_vertitle = 3,  // tiled vertically, each tile as wide as the window
+};
+
+// The nine title-bar pictures: shared by every skinned window (the main window owns them).
+struct TSkinTitlePics
+{
+    QImage icimg;            // title icon
+    QImage pmin, pminps;     // minimise: normal, hover
+    QImage pnm, pnmps;       // maximise face: normal, hover
+    QImage pmax, pmaxps;     // restore face: normal, hover
+    QImage pcls, pclsps;     // close: normal, hover
+};
+
+// The main window's services that every skinned window takes over: fonts, skin, title pictures,
+// the resource loader and centring. main() fills it once; tests fill it with fakes.
+struct TTenroUiEnv
+{
+    IResources *RES_MIX = nullptr;
+
+    QFont SFT_SMALL, SFT_NORM, SFT_BIG, SFT_XBIG;
+
+    QImage S_SkinBakGdiBmp;                                // skin background picture
+    TSPnlSkFmImgDwStyle S_SBkImgDwStyle = spfdws_stretch;  // and how it is drawn
+    TSkinTitlePics TitlePics;
+    QImage Image_Bak;                                      // the main window's background picture
+
+    QCursor CURSOR_KZ;        // third board cursor (draughts move list)
+    int PT_GM_TYPE = 0;       // own game kind: 0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku
+    QWidget *MainForm = nullptr;
+
+    // The four program fonts from the user's font setting (family, point size s):
+    // SFT_SMALL s - 1, SFT_NORM s, SFT_BIG s + 1, SFT_XBIG s + 2.
+    void ini_Fonts(const QString &family, int pointSize);
+};
+
+TTenroUiEnv &tenroUi();
+
+// Work area (screen without panels) of the screen nearest a global point.
+QRect tenro_WorkArea(const QPoint &nearPt);
+
+// Top-left that centres a size in a work area ((work-area size - size) div 2 from its corner).
+QPoint calc_CenterInWorkArea(const QSize &sz, const QRect &workArea);
+
+// Centres a window on the work area: with one screen the primary one, with several the screen
+// nearest the main window's top-left corner + (2, 2). Nothing for null.
+void set_DlgInScreenCenter(QWidget *dlg);
+
+// VCL colour value 0x00BBGGRR (lowest byte red) to a colour with the given alpha.
+QColor trs_VclColor(unsigned int vcl, int alpha = 255);
