@@ -1,12 +1,19 @@
 #pragma once
 
 class ILangDic;
+class IParamTable;
+class IMainWndLookup;
+class TTenroUserInfo;
 
 // The program's global services. main() fills it once; tests replace it wholesale with fakes.
 // Every field may be null until the part of the start-up that makes it has run.
 struct TTenroContext
 {
     ILangDic *LANG_DIC = nullptr;
+    IParamTable *CNTRULE_DIC = nullptr;     // platform parameter table
+    TTenroUserInfo *USER_INFO = nullptr;    // the logged-in user, owned by the main window
+    IMainWndLookup *MAIN_LOOKUP = nullptr;  // clubs, rooms, props and servers of the main window
+    int PT_GM_TYPE = 0;                     // the client's own game kind
 };
 
 TTenroContext &tenroCtx();
