@@ -1,0 +1,176 @@
+#include "CTenroUtils.h"
+#include "CTenroContext.h"
+
+#include <QLocale>
+#include <cmath>
+
+QString TTenroUtils::fill_Pmt(const QString &text, int n, const QString &value)
+{
+    QString out = text;
+    out.replace(QLatin1Char('%') + QString::number(n) + QLatin1Char('%'), value, Qt::CaseInsensitive);
+    return out;
+}
+
+bool TTenroUtils::is_ChineseApp()
+{
+    const QString lv = tenroText(QStringLiteral("APP_LV"));
+    return lv == QLatin1String("1") || lv == QLatin1String("2");
+}
+
+QString TTenroUtils::get_TimeShowStr(int32_t t)
+{
+    if (t < 0)
+        return QString();
+    if (t < 60)
+        return fill_Pmt(tenroText("GAME_TMSNDCAP"), 1, QString::number(t));
+    if (t < 3600)
+        return fill_Pmt(tenroText("GAME_TMMINCAP"), 1, QString::number(t / 60));
+    if (t >= 86400)
+        return fill_Pmt(tenroText("MNGS_OPETIME_DAY"), 1, QString::number(t / 86400));
+    return fill_Pmt(tenroText("GAME_TMHORCAP"), 1, QString::number(t / 3600));
+}
+
+static QString twoDigits(int64_t v)
+{
+    return v < 10 ? QLatin1Char('0') + QString::number(v) : QString::number(v);
+}
+
+QString TTenroUtils::get_TimeStringShow(int32_t t)
+{
+    if (t <= 0)
+        return QStringLiteral("0");
+    return twoDigits(t / 3600) + QLatin1Char(':') + twoDigits((t / 60) % 60) + QLatin1Char(':')
+        + twoDigits(t % 60);
+}
+
+QString TTenroUtils::get_TimeMidSecStringShow(int32_t t)
+{
+    if (t <= 0)
+        return QStringLiteral("0");
+    return twoDigits((t / 60) % 60) + QStringLiteral(" : ") + twoDigits(t % 60);
+}
+
+// Two decimal digits; signs and blanks are refused so that no negative part slips through.
+static int twoDigitField(const QString &text, int pos)
+{
+    const QChar a = text.at(pos), b = text.at(pos + 1);
+    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
+        return -1;
+    return (a.unicode() - '0') * 10 + (b.unicode() - '0');
+}
+
+int32_t TTenroUtils::get_TimeStringToIntVal(const QString &text)
+{
+    if (text.size() != 8)
+        return -1;
+    const int h = twoDigitField(text, 0), m = twoDigitField(text, 3), s = twoDigitField(text, 6);
+    if (h < 0 || m < 0 || s < 0 || m >= 60 || s >= 60)
+        return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+// The locale's long time format without its time-zone part: the stamp ends up in file names.
+static QString localeLongTimeFormat()
+{
+    const QString fmt = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : fmt) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        out += c;
+    }
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("HH:mm:ss") : out;
+}
+
+QString TTenroUtils::get_NowDatetimeString()
+{
+    return get_NowDatetimeString(QDateTime::currentDateTime());
+}
+
+QString TTenroUtils::get_NowDatetimeString(const QDateTime &local)
+{
+    QString s = get_SysNowDate(local.date()) + QLatin1Char(' ')
+        + QLocale::system().toString(local.time(), localeLongTimeFormat());
+    s.remove(QLatin1Char('\\'));
+    s.remove(QLatin1Char('/'));
+    return s;
+}
+
+QString TTenroUtils::get_SysNowDate()
+{
+    return get_SysNowDate(QDateTime::currentDateTimeUtc().date());
+}
+
+QString TTenroUtils::get_SysNowDate(const QDate &d)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.year(), 4, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString TTenroUtils::get_SysYearAndMonthStr()
+{
+    return get_SysYearAndMonthStr(QDateTime::currentDateTimeUtc().date());
+}
+
+QString TTenroUtils::get_SysYearAndMonthStr(const QDate &d)
+{
+    return QString::number(d.year()) + QLatin1Char('-') + QString::number(d.month());
+}
+
+QString TTenroUtils::get_NowTimeString()
+{
+    return get_NowTimeString(QTime::currentTime());
+}
+
+QString TTenroUtils::get_NowTimeString(const QTime &t)
+{
+    return twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute());
+}
+
+int32_t TTenroUtils::get_NowSec()
+{
+    return QTime::currentTime().second();
+}
+
+QString TTenroUtils::trimDtStr(const QString &text)
+{
+    QString s = text;
+    s.remove(QLatin1Char(' '));
+    s.remove(QLatin1Char('-'));
+    s.remove(QLatin1Char(':'));
+    return s;
+}
+
+QString TTenroUtils::get_ChineseResultCaption(float m)
+{
+    if (m == 0.0f)
+        return QString();
+    const float wf = std::trunc(m);
+    const float f = m - wf;
+    const int64_t w = static_cast<int64_t>(wf);
+    const QString whole = QString::number(w);
+    const QString over = tenroText("MSG_GAMEOVERCHN");
+    if (f < 0.25f)
+        return whole + over;
+    if (f < 0.5f)
+        return (w > 0 ? whole + tenroText("MSG_CHNRESPREOVER") : QString()) + QStringLiteral("1/4") + over;
+    if (f < 0.75f)
+        return w > 0 ? whole + over + tenroText("MSG_CHNRESHALF") : tenroText("MSG_CHNRESHALF") + over;
+    return (w > 0 ? whole + tenroText("MSG_CHNRESPREOVER") : QString()) + QStringLiteral("3/4") + over;
+}
+
+int32_t TTenroUtils::get_RandomInt()
+{
+    return get_NowSec() % 2;
+}
+
+int32_t TTenroUtils::get_BoolRandomInt()
+{
+    return get_NowSec() % 2;
+}
