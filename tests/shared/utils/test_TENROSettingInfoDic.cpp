@@ -1,0 +1,172 @@
+#include "CTENROSettingInfoDic.h"
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+bool sameStored(const TTENROSettingInfoDic &a, const TTENROSettingInfoDic &b)
+{
+    return a.INFO_SKIN_BOARD == b.INFO_SKIN_BOARD && a.INFO_CCSKIN_BOARD == b.INFO_CCSKIN_BOARD
+        && a.INFO_ICSKIN_STONE3D == b.INFO_ICSKIN_STONE3D && a.INFO_PD_SHADOW == b.INFO_PD_SHADOW
+        && a.INFO_WZQ_MOUSEDTIMG == b.INFO_WZQ_MOUSEDTIMG && a.INFO_SYS_AUTOAPPGM == b.INFO_SYS_AUTOAPPGM
+        && a.INFO_USER_IsGrpCtRmd == b.INFO_USER_IsGrpCtRmd && a.INFO_FONT_NAME == b.INFO_FONT_NAME
+        && a.INFO_FONT_HEIGHT == b.INFO_FONT_HEIGHT && a.INFO_HTKEY_KECHR == b.INFO_HTKEY_KECHR
+        && a.INFO_HALL_AUTOLOGIN == b.INFO_HALL_AUTOLOGIN && a.INFO_SYS_NMAILADLG == b.INFO_SYS_NMAILADLG;
+}
+
+const char kFirstStartFile[] =
+    "[SKIN]\r\nBOARD=3\r\nSTONE=1\r\nSHADOW=3\r\nBOARD3D=3\r\nMOUSEDTIMG=3\r\n"
+    "[CCHSSKIN]\r\nBOARD=11\r\nSTONE=0\r\nSHADOW=4\r\nBOARD3D=7\r\n"
+    "[ICHSSKIN]\r\nSTONE3D=1\r\nSTONE=0\r\nBOARD=2\r\nSTMVAVI=1\r\nSELSTMV=0\r\nDWDDSTN=0\r\n"
+    "[PDSKIN]\r\nSTONE=0\r\nBOARD=3\r\nSHADOW=2\r\nSTMVAVI=1\r\n"
+    "[WZQSKIN]\r\nBOARD=3\r\nSTONE=1\r\nSHADOW=3\r\nBOARD3D=3\r\nMOUSEDTIMG=3\r\n"
+    "[SYS]\r\nMOUSECRT=1\r\nATUP=1\r\nATAPGM=0\r\nCNTSTRMD=1\r\nSHDRGRMD=0\r\nNMAILADLG=1\r\n"
+    "RUNTDLGCC=1\r\nRUNTDLGIC=1\r\nFNT_NAME=Menu Font\r\nFNT_CHRST=134\r\nFNT_SIZE=9\r\n"
+    "FNT_HEIGHT=-12\r\nRMSD_AFFECT=3\r\nRMSD_HDSDSD=0\r\n"
+    "[USER]\r\nFGMSG=1\r\nOVFLASH=0\r\nWEBFONT=1\r\nRMOPTIP=1\r\nACGPCT=1\r\nGPCTNT=1\r\n"
+    "[APPSKIN]\r\nAPSKIN_BKIMGIDX=0\r\n"
+    "[HTKEY]\r\nINFO_HTKEY_ISSET=0\r\nINFO_HTKEY_CTRL=0\r\nINFO_HTKEY_ALT=0\r\nINFO_HTKEY_SHIFT=0\r\n"
+    "INFO_HTKEY_KECHR=18\r\n"
+    "[HALL]\r\nAUTOLOGIN=0\r\n";
+
+class SettingsFile : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path;
+    void SetUp() override
+    {
+        TTENROSettingInfoDic::set_SysMenuFont("Menu Font", 134);
+        path = dir.filePath("TENRO.INI");
+    }
+};
+}
+
+TEST_F(SettingsFile, FirstStartWritesEveryKeyInOrder)
+{
+    TTENROSettingInfoDic s(dir.path() + "/", true);
+    EXPECT_EQ(s.get_FilePath(), path);
+    EXPECT_EQ(readAll(path), QByteArray(kFirstStartFile));
+    EXPECT_TRUE(sameStored(s, TTENROSettingInfoDic(dir.path())));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"TENRO.INI"}));
+}
+
+TEST_F(SettingsFile, PartialFileKeepsUnknownKeysAndIsNotRewrittenByReading)
+{
+    const QByteArray partial = "; launcher keys\r\n[Launcher]\r\nLastUser=12\r\n\r\n[skin]\r\n board = 5 \r\nTheme=dark\r\n\r\n";
+    writeAll(path, partial);
+    TTENROSettingInfoDic s(dir.path(), true);
+    EXPECT_EQ(s.INFO_SKIN_BOARD, 5);
+    EXPECT_EQ(s.INFO_SKIN_STONE, 1);
+    EXPECT_EQ(s.INFO_CCSKIN_BOARD, 11);
+    EXPECT_EQ(s.INFO_FONT_NAME, "Menu Font");
+    EXPECT_EQ(readAll(path), partial);
+
+    s.INFO_SKIN_BOARD = 6;
+    ASSERT_TRUE(s.saveSettingInfo());
+    const QString text = QString::fromUtf8(readAll(path));
+    EXPECT_TRUE(text.startsWith("; launcher keys\r\n[Launcher]\r\nLastUser=12\r\n\r\n[skin]\r\nboard=6\r\nTheme=dark\r\nSTONE=1\r\n"))
+        << text.toStdString();
+    EXPECT_EQ(text.count("[SKIN]", Qt::CaseInsensitive), 1);
+    EXPECT_EQ(text.count("board=", Qt::CaseInsensitive), 5); // SKIN, CCHSSKIN, ICHSSKIN, PDSKIN, WZQSKIN
+    TTENROSettingInfoDic again(dir.path(), true);
+    EXPECT_EQ(again.INFO_SKIN_BOARD, 6);
+}
+
+TEST_F(SettingsFile, BadValuesFallBack)
+{
+    writeAll(path, "[SYS]\nATAPGM=7\nMOUSECRT=2\nATUP=0\nFNT_SIZE=big\nFNT_NAME=\"Noto Sans\"\nRMSD_AFFECT=\n"
+                   "[ICHSSKIN]\nSTONE3D=yes\n[HALL]\nAUTOLOGIN=1\n");
+    TTENROSettingInfoDic s(dir.path(), true);
+    EXPECT_EQ(s.INFO_SYS_AUTOAPPGM, 0);
+    EXPECT_TRUE(s.INFO_SYS_MOUSECRT);
+    EXPECT_FALSE(s.INFO_SYS_AUTOUSPWD);
+    EXPECT_EQ(s.INFO_FONT_SIZE, 9);
+    EXPECT_EQ(s.INFO_FONT_NAME, "Noto Sans");
+    EXPECT_EQ(s.INFO_STSDAFFECT, 3);
+    EXPECT_TRUE(s.INFO_ICSKIN_STONE3D);
+    EXPECT_TRUE(s.INFO_HALL_AUTOLOGIN);
+    writeAll(path, "[SYS]\nATAPGM=2\nATAPGM=1\n");
+    s.load_SettingInfo();
+    EXPECT_EQ(s.INFO_SYS_AUTOAPPGM, 2);
+}
+
+TEST_F(SettingsFile, OldCodePageFileIsRead)
+{
+    QStringEncoder gb("GB18030");
+    if (!gb.isValid())
+        GTEST_SKIP() << "no GB18030 codec";
+    const QByteArray name = gb.encode(QString::fromUtf8("宋体"));
+    writeAll(path, "[SYS]\r\nFNT_NAME=" + name + "\r\n");
+    TTENROSettingInfoDic s(dir.path(), true);
+    EXPECT_EQ(s.INFO_FONT_NAME, QString::fromUtf8("宋体"));
+    s.saveSettingInfo();
+    EXPECT_TRUE(readAll(path).contains(QString::fromUtf8("FNT_NAME=宋体").toUtf8()));
+}
+
+TEST_F(SettingsFile, WritingReplacesTheFileWhole)
+{
+    TTENROSettingInfoDic s(dir.path(), true);
+    // A second name for the old file: writing in place would change it too.
+    const QString link = dir.filePath("old.ini");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    s.INFO_PD_BOARD = 9;
+    ASSERT_TRUE(s.saveSettingInfo());
+    EXPECT_EQ(readAll(link), QByteArray(kFirstStartFile));
+    EXPECT_TRUE(readAll(path).contains("[PDSKIN]\r\nSTONE=0\r\nBOARD=9\r\n"));
+
+    // A value cannot break the file into extra lines.
+    s.INFO_FONT_NAME = "A\r\n[HALL]\r\nAUTOLOGIN=1";
+    ASSERT_TRUE(s.saveSettingInfo());
+    EXPECT_FALSE(TTENROSettingInfoDic(dir.path(), true).INFO_HALL_AUTOLOGIN);
+
+    // An unwritable target leaves the old file as it was and says so.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkdir("TENRO.INI"));
+    TTENROSettingInfoDic blocked(other.path());
+    EXPECT_FALSE(blocked.saveSettingInfo());
+}
+
+TEST_F(SettingsFile, DefaultsCopiesAndUnsavedSettings)
+{
+    TTENROSettingInfoDic s(dir.path(), true);
+    s.INFO_USER_IsGmInvate = false;
+    s.INFO_USER_IsDrtMsg = false;
+    s.INFO_USER_IsFdMsg = false;
+    s.INFO_SKIN_BOARD = 8;
+    s.saveSettingInfo();
+    writeAll(dir.filePath("TENRO.INI"), readAll(path) + "[Extra]\r\nK=1\r\n");
+    ASSERT_TRUE(s.doSet_DefaultSetting());
+    EXPECT_FALSE(s.INFO_USER_IsGmInvate);
+    EXPECT_FALSE(s.INFO_USER_IsDrtMsg);
+    EXPECT_TRUE(s.INFO_USER_IsFdMsg);
+    EXPECT_EQ(s.INFO_SKIN_BOARD, 3);
+    EXPECT_EQ(readAll(path), QByteArray(kFirstStartFile));
+
+    TTENROSettingInfoDic copy(dir.path());
+    copy.INFO_SYS_AUTOUSPWD = false;
+    copy.INFO_USER_IsRcBetMsg = false;
+    copy.INFO_WZQ_STONE = 4;
+    s.setIfWithSet(&copy);
+    EXPECT_TRUE(s.INFO_SYS_AUTOUSPWD);
+    EXPECT_FALSE(s.INFO_USER_IsRcBetMsg);
+    EXPECT_EQ(s.INFO_WZQ_STONE, 4);
+    s.setIfWithSet(nullptr);
+    EXPECT_EQ(s.INFO_WZQ_STONE, 4);
+    ASSERT_TRUE(s.saveSettingInfo(&copy));
+    EXPECT_EQ(TTENROSettingInfoDic(dir.path(), true).INFO_WZQ_STONE, 4);
+}
