@@ -1,0 +1,51 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// One resource library file: Qt binary resource data behind a header of our own.
+//   0  "TRCC"
+//   4  format version, 32-bit big-endian (1)
+//   8  payload length, 32-bit big-endian
+//  12  SHA-256 of the payload (32 bytes)
+//  44  payload (made by rcc --binary --no-compress)
+// Qt's reader of resource data trusts its input, so a file is checked whole (header, digest and
+// the tree of the payload) before it is handed to Qt.
+class TTenroResLib
+{
+public:
+    enum TOpenResult { rlOk = 0, rlMissing = 1, rlDamaged = 2 };
+
+    static constexpr int HeaderSize = 44;
+    static constexpr qint64 MaxPayload = 512LL * 1024 * 1024;
+
+    ~TTenroResLib();
+    TTenroResLib(const TTenroResLib &) = delete;
+    TTenroResLib &operator=(const TTenroResLib &) = delete;
+
+    // Opens, checks and registers a library file; nullptr with the reason when it cannot.
+    static std::unique_ptr<TTenroResLib> open(const QString &filePath, TOpenResult *why = nullptr);
+    // The same over the bytes of a whole file.
+    static std::unique_ptr<TTenroResLib> fromBytes(const QByteArray &file, TOpenResult *why = nullptr);
+
+    // Whole-file check: header, length, digest and payload structure.
+    static bool check_File(const QByteArray &file);
+    // Structure of rcc binary data: every offset and length inside the data, no compression.
+    static bool check_Payload(const QByteArray &payload);
+    // A library file around rcc binary data.
+    static QByteArray wrap_Payload(const QByteArray &payload);
+
+    // Resource /<type>/<id>; a null array when absent (an empty resource is a non-null empty one).
+    QByteArray get_Data(const QString &type, int id) const;
+    bool has_Res(const QString &type, int id) const;
+    // Entry of the string table (/STRING/<id>) as UTF-8 text; empty when absent.
+    QString get_String(int id) const;
+    // Root under which the data is registered (":" + root + "/PNG/1001").
+    QString get_Root() const { return m_root; }
+
+private:
+    TTenroResLib() = default;
+    QByteArray m_file;   // keeps the registered bytes alive
+    QString m_root;
+    bool m_registered = false;
+};
