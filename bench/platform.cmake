@@ -1,0 +1,1 @@
+tenro_bench(territory SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_territory.cpp LIBS tenro_territory)
