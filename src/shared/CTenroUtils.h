@@ -1,10 +1,28 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <type_traits>
+
+class TKZHanvoSmcDgm;
+
+// What a list view shows, handed over by the window that owns it: columns (caption, width in
+// pixels) and items (caption first, then one sub-item per further column).
+struct TTenroListViewData
+{
+    struct Column
+    {
+        QString caption;
+        int32_t width = 0;
+    };
+    bool ShowColumnHeaders = true;
+    QVector<Column> Columns;
+    QVector<QStringList> Items;
+};
 
 // Shared class operations: texts, times, money, numbers, HTML fragments, list export and
 // input checks. No instance is needed; the receive framing lives in the protocol library.
@@ -73,4 +91,124 @@ public:
     static bool TrsBytes_ToInt32(const QByteArray &bytes, int32_t &value);
     static void TrsInt32_ToBytes(int32_t value, uint8_t (&bytes)[4]);
     static QString cvtStringToUTF8String(const QString &text);
+
+    // Stone and mark list texts "x,y,colour;" and "x,y,c;". Lists hold objects or pointers with
+    // pos_x/pos_y/st_color (stones) or x/y/adchr (marks). Readers give false, and an empty list,
+    // for a malformed number.
+    template <class List> static QString to_getStringByStoneList(const List *list)
+    {
+        QString s;
+        if (list)
+            for (const auto &e : *list)
+                s += listEntry(ref(e).pos_x, ref(e).pos_y, QString::number(ref(e).st_color));
+        return s;
+    }
+    template <class List> static QString to_getStringByMarkList(const List *list)
+    {
+        QString s;
+        if (list)
+            for (const auto &e : *list)
+                s += listEntry(ref(e).x, ref(e).y, QString(ref(e).adchr));
+        return s;
+    }
+    template <class Stone> static bool to_getStoneListByString(const QString &text, QList<Stone> &out)
+    {
+        out.clear();
+        QVector<TListEntry> es;
+        if (!parse_ListEntries(text, true, es))
+            return false;
+        for (const TListEntry &e : es)
+            out << Stone(e.x, e.y, e.value);
+        return true;
+    }
+    template <class Mark> static bool to_getMarkListByString(const QString &text, QList<Mark> &out)
+    {
+        out.clear();
+        QVector<TListEntry> es;
+        if (!parse_ListEntries(text, false, es))
+            return false;
+        for (const TListEntry &e : es) {
+            Mark m;
+            m.x = e.x;
+            m.y = e.y;
+            m.adchr = e.chr;
+            out << m;
+        }
+        return true;
+    }
+
+    // ---- chat and notice HTML (CTenroUtils_Html.cpp) ----
+    // Values from other users (nicknames, ids, notes, chat texts) are escaped here; texts that a
+    // caller marks as not to be escaped are the program's own HTML.
+    static QString get_HtmlPageString();
+    static QString get_HtmlTextFromMsgString(const QString &text);
+    static QString get_HtmlTextFromMsgString_New(const QString &text);
+    static QString get_HtmlTextMsgString(const QString &text, bool escape);
+    static QString get_HtmlUsTextMsgString(const QString &usid, const QString &nick, const QString &level,
+                                           const QString &text, bool escape);
+    static QString get_HtmlUsTextMsgString_InGroup(const QString &usid, const QString &nick, const QString &text,
+                                                   bool escape);
+    static QString get_HtmlUsTextMsgString_New(const QString &usid, const QString &nick, const QString &level,
+                                               const QString &text, bool manager, const QString &imgTag, bool escape);
+    static QString get_HtmlUsScmDgmMsgString(const QString &dgmid, const QString &usid, const QString &nick,
+                                             const QString &level, const QString &note, bool roomOwner);
+    static QString get_HtmlUsScmDgmMsgString_New(const QString &dgmid, const QString &usid, const QString &nick,
+                                                 const QString &level, const QString &note, const QString &imgTag,
+                                                 bool roomOwner);
+    static QString get_HtmlUsScmDgmMsgString_InHaGp(const QString &dgmid, const QString &usid, const QString &nick,
+                                                    const QString &note, int32_t chstype);
+    static QString get_HtmlUsScmDgmMsgString_InHall(const QString &dgmid, const QString &usid, const QString &nick,
+                                                    const QString &note, int32_t chstype, const QString &level,
+                                                    const QString &imgTag);
+    static QString get_HtmlSystemInfoString(const QString &text, const QString &colour);
+    static QString get_HtmlSystemInfoClipStr(const QString &text, const QString &colour, bool bold);
+    static QString get_HtmlSystemTipsString(const QString &head, const QString &content);
+    static QString get_HtmlSplitLineStr();
+    static QString get_HtmlOnlyIMGString(const QString &address, bool noBorder);
+    static QString get_HtmlBocVYDgmOnlyText(const QString &text);
+    static QString get_HtmlBocVYDgmShow(int32_t dgmNumber, const QString &dgmid, const QString &note);
+    static QString get_HtmlBocVYDgmNoteCap(int32_t step, int32_t chstype);
+    static QString get_HtmlPageString_Boc(int32_t chstype, int32_t step, const QList<TKZHanvoSmcDgm *> *dgms,
+                                          bool inputError);
+    static QString get_HtmlPageBocRMHeadString();
+    static QString get_HtmlPageBocRMBottomString();
+    // List entries have vary_text and vary_id (objects or pointers).
+    template <class List> static QString get_HtmlTextFromGMVaryInfo(const QString &caption, const List *list)
+    {
+        QString s = get_HtmlPageBocRMHeadString();
+        if (list) {
+            int n = 0;
+            for (const auto &e : *list)
+                s += get_HtmlVaryEntry(caption, ++n, ref(e).vary_text, ref(e).vary_id);
+        }
+        return s + get_HtmlPageBocRMBottomString();
+    }
+    // ---- list export (CTenroUtils_Export.cpp) ----
+    // Both writers replace the file whole or leave it as it was; false or 0 when not written.
+    static bool LstData_ToTxt(const QString &fileName, const TTenroListViewData *lv);
+    static int32_t LstData_ToXLSFile(const QString &fileName, const TTenroListViewData *lv);
+    static QString LstData_XLSXML_HeaderStr();
+    static QString LstData_OneLstWkSheetStr(const QString &sheetName, const TTenroListViewData *lv);
+    static QString LstData_XLSXML_EndStr();
+    static bool Is_XLSFileExist(const QString &fileName);
+    static bool Is_XLSOXFileExist(const QString &fileName, QString &xlsName, QString &xlsxName);
+    // The operator's web domain written as the workbook's company (set once by main()).
+    static void set_ExportCompany(const QString &company);
+
+    // Nickname or caption made safe as HTML text; an id made safe inside a link's script call.
+    static QString esc_HtmlText(const QString &text);
+    static QString esc_HtmlLinkArg(const QString &id);
+
+private:
+    struct TListEntry
+    {
+        int32_t x = 0, y = 0, value = 0;
+        QChar chr;
+    };
+    template <class T> static const T &ref(const T &v) { return v; }
+    template <class T> static const T &ref(T *const &v) { return *v; }
+    template <class T> static const T &ref(const T *const &v) { return *v; }
+    static QString listEntry(int32_t x, int32_t y, const QString &last);
+    static bool parse_ListEntries(const QString &text, bool numericLast, QVector<TListEntry> &out);
+    static QString get_HtmlVaryEntry(const QString &caption, int number, const QString &text, const QString &id);
 };

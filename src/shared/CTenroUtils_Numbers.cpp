@@ -109,3 +109,34 @@ QString TTenroUtils::cvtStringToUTF8String(const QString &text)
 {
     return QString::fromUtf8(text.toUtf8());
 }
+
+QString TTenroUtils::listEntry(int32_t x, int32_t y, const QString &last)
+{
+    return QString::number(x) + QLatin1Char(',') + QString::number(y) + QLatin1Char(',') + last + QLatin1Char(';');
+}
+
+bool TTenroUtils::parse_ListEntries(const QString &text, bool numericLast, QVector<TListEntry> &out)
+{
+    out.clear();
+    for (const QString &entry : text.split(QLatin1Char(';'))) {
+        const QStringList parts = entry.split(QLatin1Char(','));
+        if (parts.size() != 3)
+            continue;
+        TListEntry e;
+        bool okx = false, oky = false, okv = true;
+        e.x = parts.at(0).toInt(&okx);
+        e.y = parts.at(1).toInt(&oky);
+        if (numericLast)
+            e.value = parts.at(2).toInt(&okv);
+        else if (parts.at(2).isEmpty())
+            continue; // a mark without its character
+        else
+            e.chr = parts.at(2).at(0);
+        if (!okx || !oky || !okv) {
+            out.clear();
+            return false;
+        }
+        out << e;
+    }
+    return true;
+}
