@@ -195,6 +195,21 @@ public:
     // The operator's web domain written as the workbook's company (set once by main()).
     static void set_ExportCompany(const QString &company);
 
+    // ---- input checks and chat commands (CTenroUtils_Checks.cpp) ----
+    // 1 when valid (message emptied), 0 with a ready message otherwise.
+    static int32_t chkUsNick_IsVid(const QString &nick, QString &msg);
+    static int32_t chkUsID_IsVid(const QString &usid, QString &msg);
+    // minSize: the platform parameter pmt_uspwd_minsz.
+    static int32_t chkUsPwd_IsVid(const QString &pwd, QString &msg, int32_t minSize);
+    // 1 with a message when the trimmed text of a labelled edit is empty; 0, message untouched.
+    static int32_t chkEdtIptData_IsEmpty(const QString &text, const QString &labelCaption, QString &msg);
+    static int32_t parse_ChatMsgIsToRoom(const QString &text);
+    static int32_t parse_ChatMsgIsCmd(const QString &text);
+    static int32_t parse_ChatMsgIsCmd(const QString &text, QString &msgText);
+    // The text a money edit shows after a change, grouped again; caret goes behind the last character.
+    static QString LbEdt_ValChange(const QString &text, int32_t &caretPos);
+    static void get_HtmlSvAddAndPort(const QString &text, QString &address, int32_t &port);
+
     // Nickname or caption made safe as HTML text; an id made safe inside a link's script call.
     static QString esc_HtmlText(const QString &text);
     static QString esc_HtmlLinkArg(const QString &id);
