@@ -4,6 +4,9 @@ class ILangDic;
 class IParamTable;
 class IMainWndLookup;
 class TTenroUserInfo;
+class IPropsText;
+class TTENROSettingInfoDic;
+class IHotKeyHost;
 
 // The program's global services. main() fills it once; tests replace it wholesale with fakes.
 // Every field may be null until the part of the start-up that makes it has run.
@@ -14,6 +17,9 @@ struct TTenroContext
     TTenroUserInfo *USER_INFO = nullptr;    // the logged-in user, owned by the main window
     IMainWndLookup *MAIN_LOOKUP = nullptr;  // clubs, rooms, props and servers of the main window
     int PT_GM_TYPE = 0;                     // the client's own game kind
+    IPropsText *PROPS_TEXT = nullptr;        // props list texts of the wallet
+    TTENROSettingInfoDic *SETTING_DIC = nullptr; // the user's settings, owned by the main window
+    IHotKeyHost *HOTKEY_HOST = nullptr;     // global hot key of the main window
 };
 
 TTenroContext &tenroCtx();
