@@ -1,6 +1,8 @@
 #pragma once
 
 class ILangDic;
+class INetMainWnd;
+class ISessionRelay;
 class IParamTable;
 class IMainWndLookup;
 class TTenroUserInfo;
@@ -13,6 +15,8 @@ class IHotKeyHost;
 struct TTenroContext
 {
     ILangDic *LANG_DIC = nullptr;
+    INetMainWnd *NET_MAINWND = nullptr;     // sockets, error display and receive sink of the main window
+    ISessionRelay *SESSION_RELAY = nullptr; // receivers of the login and session replies
     IParamTable *CNTRULE_DIC = nullptr;     // platform parameter table
     TTenroUserInfo *USER_INFO = nullptr;    // the logged-in user, owned by the main window
     IMainWndLookup *MAIN_LOOKUP = nullptr;  // clubs, rooms, props and servers of the main window

@@ -1,0 +1,151 @@
+// Receive framing and decoding: a stream of typical small messages, and one large frame.
+#include "CTENROSEROBJ.h"
+#include "CTenroNetRecvUtils.h"
+#include "INetMainWnd.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+void ensure_App()
+{
+    static int argc = 1;
+    static char name[] = "bench_protocol";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+class TCountSink : public INetMainWnd
+{
+public:
+    qint64 count = 0, idsum = 0;
+    INetOut *Client_Socket() override { return nullptr; }
+    INetOut *Client_Skt_Qry() override { return nullptr; }
+    INetOut *Client_Skt_Ext() override { return nullptr; }
+    void opt_netcommand(TTENRONETSERMessage &msg) override
+    {
+        ++count;
+        idsum += msg.get_Head_Operation();
+    }
+    void show_MsgRecLength(int, qint64, qint64) override {}
+    void opt_Error(int, int) override {}
+    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+};
+
+// A game move, a chat line and a user-list entry, repeated.
+QByteArray small_Stream(int n)
+{
+    const QByteArray move = ser_Message(0, 701, ser_Seq(ser_Int(1234), ser_Int(1), ser_Int(72), ser_Int(1800), ser_Int(3)))
+                                ->create_NETMessage();
+    const QByteArray chat = ser_Message(2, 2001, ser_Seq(ser_Int(1234), ser_Str("10086"), ser_Str(QString::fromUtf8("棋手")),
+                                                         ser_Str(QString::fromUtf8("好棋！nice move, well played")),
+                                                         ser_Int(0)))
+                                ->create_NETMessage();
+    const QByteArray user = ser_Message(2, 101, ser_Seq(ser_Seq(ser_Str("10087"), ser_Str("player"), ser_Int(15), ser_Int(120),
+                                                                ser_Int(80), ser_Bool(true))))
+                                ->create_NETMessage();
+    QByteArray s;
+    for (int i = 0; i < n; ++i)
+        s += (i % 3 == 0 ? move : i % 3 == 1 ? chat : user);
+    return s;
+}
+
+void feed(TTenroNetRecvUtils &recv, const QByteArray &stream, qsizetype chunk)
+{
+    for (qsizetype pos = 0; pos < stream.size(); pos += chunk) {
+        recv.trs_NetReceive(stream.constData() + pos, qMin(chunk, stream.size() - pos));
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+void BM_SmallMessagesFramed(benchmark::State &state)
+{
+    ensure_App();
+    const int n = 30000;
+    const QByteArray stream = small_Stream(n);
+    TCountSink sink;
+    TTenroNetRecvUtils recv(&sink);
+    for (auto _ : state)
+        feed(recv, stream, state.range(0));
+    if (sink.count != qint64(n) * state.iterations())
+        state.SkipWithError("lost messages");
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetBytesProcessed(state.iterations() * stream.size());
+}
+BENCHMARK(BM_SmallMessagesFramed)->Arg(1460)->Arg(16384);
+
+void BM_SmallMessageDecode(benchmark::State &state)
+{
+    const QByteArray f = small_Stream(2);
+    const QByteArray chat = f.mid(qFromBigEndian<quint32>(f.constData()) + 4);
+    for (auto _ : state) {
+        TTENRONETSERMessage m(chat);
+        benchmark::DoNotOptimize(m.MSG_STATUS);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SmallMessageDecode);
+
+QByteArray large_Frame(bool list)
+{
+    const int mb = 4;
+    if (!list) {
+        QByteArray data(mb * 1024 * 1024, 'r');
+        for (int i = 0; i < data.size(); i += 97)
+            data[i] = char(i);
+        return ser_Message(1, 183, ser_Seq(ser_Int(1), ser_Bytes(data)))->create_NETMessage();
+    }
+    // A long record list: many small records in one Sequence.
+    auto lst = std::make_unique<TTENRONETSERSequenceObject>();
+    qsizetype size = 0;
+    for (int i = 0; size < mb * 1024 * 1024; ++i) {
+        auto rec = ser_Seq(ser_Int(i), ser_Str(QStringLiteral("record-%1.sgf").arg(i)), ser_Str(QStringLiteral("black")),
+                           ser_Str(QStringLiteral("white")), ser_Int(20240101));
+        size += rec->get_EncodedSize();
+        lst->add(std::move(rec));
+    }
+    return ser_Message(1, 183, ser_Seq(ser_Int(1), std::move(lst)))->create_NETMessage();
+}
+
+void run_Large(benchmark::State &state, bool list)
+{
+    ensure_App();
+    const QByteArray frame = large_Frame(list);
+    TCountSink sink;
+    TTenroNetRecvUtils recv(&sink);
+    for (auto _ : state)
+        feed(recv, frame, 65536);
+    if (sink.count != state.iterations())
+        state.SkipWithError("lost the frame");
+    state.SetBytesProcessed(state.iterations() * frame.size());
+}
+
+void BM_LargeFrameOnePayload(benchmark::State &state)
+{
+    run_Large(state, false);
+}
+BENCHMARK(BM_LargeFrameOnePayload)->Unit(benchmark::kMicrosecond);
+
+void BM_LargeFrameRecordList(benchmark::State &state)
+{
+    run_Large(state, true);
+}
+BENCHMARK(BM_LargeFrameRecordList)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: copying the same number of bytes once.
+void BM_MemcpyReference(benchmark::State &state)
+{
+    const QByteArray src = large_Frame(false);
+    QByteArray dst(src.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.constData(), size_t(src.size()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * src.size());
+}
+BENCHMARK(BM_MemcpyReference)->Unit(benchmark::kMicrosecond);
+
+} // namespace

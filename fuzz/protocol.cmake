@@ -1,0 +1,7 @@
+set(proto_src ${TENRO_SRC}/protocol)
+tenro_fuzz(fuzz_frame
+  SOURCES ${proto_src}/CTENROSEROBJ.cpp
+  INCLUDES ${proto_src})
+tenro_fuzz(fuzz_stream
+  SOURCES ${proto_src}/CTENROSEROBJ.cpp ${proto_src}/CTenroNetRecvUtils.cpp ${proto_src}/CTenroNetRecvUtils.h
+  INCLUDES ${proto_src})

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class TTENRONETSERMessage;
+
+// Base of every message class: decodes one received message or sends one request.
+// Message classes hold no state and live for one call.
+class TTENRONETTransActionBean
+{
+public:
+    virtual ~TTENRONETTransActionBean() = default;
+    // 0 on success, otherwise an error code (1 to 99998 is shown to the user).
+    virtual int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) { return 0; }
+    virtual void do_SendTrs(const QStringList &parmeters) {}
+};
+
+using TTrsBeanMaker = std::unique_ptr<TTENRONETTransActionBean> (*)();
+
+template <class T>
+std::unique_ptr<TTENRONETTransActionBean> make_TrsBean()
+{
+    return std::make_unique<T>();
+}
+
+// One family's factories: receive rows keyed by (kind, message id), send rows by request id.
+// Lookup finds the first row registered for a key; a row of any kind matches every kind.
+class TTrsBeanTable
+{
+public:
+    static constexpr int ANY_KIND = -1;
+
+    void add_RecRow(int kind, int msgid, TTrsBeanMaker maker);
+    void add_SendRow(int trsid, TTrsBeanMaker maker);
+    std::unique_ptr<TTENRONETTransActionBean> get_RecBean(int kind, int msgid) const;
+    std::unique_ptr<TTENRONETTransActionBean> get_SendBean(int trsid) const;
+    int get_RecRowCount() const { return m_RecRows; }
+    int get_SendRowCount() const { return int(m_Send.size()); }
+
+private:
+    struct TRow
+    {
+        int order;
+        TTrsBeanMaker maker;
+    };
+    static qint64 key_Of(int kind, int msgid) { return (qint64(kind) << 32) ^ quint32(msgid); }
+    std::unordered_map<qint64, TRow> m_Rec;
+    std::unordered_map<int, TTrsBeanMaker> m_Send;
+    int m_RecRows = 0;
+};
+
+// Message families by id range (message ids on receipt, request ids on sending).
+enum class TNetFamily { General, CChess, IChess, Draughts, Gomoku, None };
+
+// The dispatcher. Every subsystem registers its message classes at start-up
+// (reg_RecTrs / reg_SendTrs); the family table is chosen by the id's range.
+class TTENRONETTransActionRoot
+{
+public:
+    TTENRONETTransActionRoot() = delete;
+
+    static TNetFamily get_Family(int id);
+
+    static void do_ReceiveTrs(const TTENRONETSERMessage &recmsg);
+    static void do_SendTrs(int trsID, const QStringList &parmeters);
+    // The parameterless form: request 1002 is the logout; other ids do nothing.
+    static void do_SendTrs(int trsID);
+
+    // Registration; false when the id lies in a range that has no message classes.
+    static bool reg_RecTrs(int kind, int msgid, TTrsBeanMaker maker);
+    static bool reg_SendTrs(int trsid, TTrsBeanMaker maker);
+    template <class T>
+    static bool reg_RecTrs(int kind, int msgid) { return reg_RecTrs(kind, msgid, &make_TrsBean<T>); }
+    template <class T>
+    static bool reg_SendTrs(int trsid) { return reg_SendTrs(trsid, &make_TrsBean<T>); }
+    // Registers the classes of the protocol core itself (error reply, login, session, ports).
+    static void reg_CoreTrs();
+    // Empties every table (tests).
+    static void clear_AllTrs();
+
+    static std::unique_ptr<TTENRONETTransActionBean> get_RecTrsBean(int kind, int msgid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_SendTrsBean(int trsid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_CCHSRecTrsBean(int kind, int msgid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_CCHSSendTrsBean(int trsid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_ICHSRecTrsBean(int kind, int msgid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_ICHSSendTrsBean(int trsid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_RecTrsBean_PD(int kind, int msgid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_SendTrsBean_PD(int trsid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_RecTrsBean_WZQ(int kind, int msgid);
+    static std::unique_ptr<TTENRONETTransActionBean> get_SendTrsBean_WZQ(int trsid);
+
+private:
+    static TTrsBeanTable *get_Table(TNetFamily fam);
+};

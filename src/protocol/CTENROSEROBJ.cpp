@@ -1,0 +1,355 @@
+#include "CTENROSEROBJ.h"
+#include "CNetErrors.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+inline char *write_Head(char *p, quint8 tag, quint32 len)
+{
+    p[0] = char(tag);
+    qToBigEndian<quint32>(len, p + 1);
+    return p + 5;
+}
+
+inline quint32 read_Len(const char *p)
+{
+    return qFromBigEndian<quint32>(p);
+}
+
+// Decodes straight from the frame: no value bytes are copied on the way down, only a
+// String's own bytes once at its leaf.
+class TSerDecoder
+{
+public:
+    bool bad = false;
+
+    // p points at a TLV whose value length len is known to fit in the buffer.
+    std::unique_ptr<TTENRONETSERObject> decode(const char *p, quint32 len, int depth)
+    {
+        const char *val = p + 5;
+        switch (quint8(p[0])) {
+        case SER_TAG_NULL:
+            return std::make_unique<TTENRONETSERNullObject>();
+        case SER_TAG_BOOLEAN:
+            if (len < 1) {
+                bad = true;
+                return nullptr;
+            }
+            return std::make_unique<TTENRONETSERBooleanObject>(val[0] != 0);
+        case SER_TAG_INTEGER:
+            // A short Integer would read bytes that belong to the next value.
+            if (len < 4) {
+                bad = true;
+                return nullptr;
+            }
+            return std::make_unique<TTENRONETSERIntegerObject>(qFromBigEndian<qint32>(val));
+        case SER_TAG_STRING:
+            return TTENRONETSERStringObject::crt_FromBytes(QByteArray(val, qsizetype(len)));
+        case SER_TAG_SEQUENCE:
+            return decode_Seq(val, len, depth);
+        default:
+            return nullptr;
+        }
+    }
+
+private:
+    std::unique_ptr<TTENRONETSERObject> decode_Seq(const char *val, quint32 n, int depth)
+    {
+        if (depth >= TTENRONETSERCodeUtils::MAX_SerDepth) {
+            bad = true;
+            return nullptr;
+        }
+        auto seq = std::make_unique<TTENRONETSERSequenceObject>();
+        if (n < 5)
+            return seq;
+        quint32 pos = 0;
+        while (pos < n) {
+            if (n - pos < 5)
+                break;
+            const quint32 c = read_Len(val + pos + 1);
+            // A child that does not fit ends the list; those before it are kept.
+            if (c > n - pos - 5)
+                break;
+            auto child = decode(val + pos, c, depth + 1);
+            if (bad)
+                return nullptr;
+            seq->the_value.push_back(std::move(child));
+            pos += 5 + c;
+        }
+        return seq;
+    }
+};
+
+} // namespace
+
+// ---- values ----------------------------------------------------------------------------
+
+QByteArray TTENRONETSERObject::get_Encoded() const
+{
+    QByteArray out(get_EncodedSize(), Qt::Uninitialized);
+    write_Encoded(out.data());
+    return out;
+}
+
+QByteArray TTENRONETSERObject::get_Encoded(int &byte_length) const
+{
+    QByteArray out = get_Encoded();
+    byte_length = int(out.size());
+    return out;
+}
+
+void TTENRONETSERObject::writeByteLength(char *dst, qint32 val)
+{
+    qToBigEndian<qint32>(val, dst);
+}
+
+qint32 TTENRONETSERObject::readByteLength(const char *src)
+{
+    return qFromBigEndian<qint32>(src);
+}
+
+qint32 TTENRONETSERObject::to_Int() const
+{
+    if (get_Type() != SER_TAG_INTEGER)
+        throw ENetValueKind();
+    return static_cast<const TTENRONETSERIntegerObject *>(this)->get_Value();
+}
+
+bool TTENRONETSERObject::to_Bool() const
+{
+    if (get_Type() != SER_TAG_BOOLEAN)
+        throw ENetValueKind();
+    return static_cast<const TTENRONETSERBooleanObject *>(this)->get_Value();
+}
+
+QString TTENRONETSERObject::to_Str() const
+{
+    if (get_Type() != SER_TAG_STRING)
+        throw ENetValueKind();
+    return static_cast<const TTENRONETSERStringObject *>(this)->get_Value();
+}
+
+QByteArray TTENRONETSERObject::to_Bytes() const
+{
+    if (get_Type() != SER_TAG_STRING)
+        throw ENetValueKind();
+    return static_cast<const TTENRONETSERStringObject *>(this)->get_Bytes();
+}
+
+const TTENRONETSERSequenceObject &TTENRONETSERObject::to_Seq() const
+{
+    if (get_Type() != SER_TAG_SEQUENCE)
+        throw ENetValueKind();
+    return *static_cast<const TTENRONETSERSequenceObject *>(this);
+}
+
+char *TTENRONETSERBooleanObject::write_Encoded(char *p) const
+{
+    p = write_Head(p, SER_TAG_BOOLEAN, 1);
+    p[0] = the_val ? 1 : 0;
+    return p + 1;
+}
+
+char *TTENRONETSERIntegerObject::write_Encoded(char *p) const
+{
+    p = write_Head(p, SER_TAG_INTEGER, 4);
+    qToBigEndian<qint32>(the_val, p);
+    return p + 4;
+}
+
+std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromBytes(QByteArray pdbytes)
+{
+    auto s = std::make_unique<TTENRONETSERStringObject>();
+    s->val_bytes = std::move(pdbytes);
+    s->is_pdata = true;
+    s->has_bytes = true;
+    s->is_trscd = false;
+    return s;
+}
+
+QString TTENRONETSERStringObject::get_Value() const
+{
+    if (!is_trscd) {
+        the_value = QString::fromUtf8(val_bytes);
+        is_trscd = true;
+    }
+    return the_value;
+}
+
+QByteArray TTENRONETSERStringObject::get_Bytes() const
+{
+    if (!has_bytes) {
+        val_bytes = the_value.toUtf8();
+        has_bytes = true;
+    }
+    return val_bytes;
+}
+
+qsizetype TTENRONETSERStringObject::get_EncodedSize() const
+{
+    return 5 + get_Bytes().size();
+}
+
+char *TTENRONETSERStringObject::write_Encoded(char *p) const
+{
+    get_Bytes();
+    const QByteArray &b = val_bytes;
+    p = write_Head(p, SER_TAG_STRING, quint32(b.size()));
+    if (!b.isEmpty())
+        std::memcpy(p, b.constData(), size_t(b.size()));
+    return p + b.size();
+}
+
+char *TTENRONETSERNullObject::write_Encoded(char *p) const
+{
+    return write_Head(p, SER_TAG_NULL, 0);
+}
+
+qsizetype TTENRONETSERSequenceObject::get_EncodedSize() const
+{
+    qsizetype n = 5;
+    for (const auto &c : the_value)
+        if (c)
+            n += c->get_EncodedSize();
+    return n;
+}
+
+char *TTENRONETSERSequenceObject::write_Encoded(char *p) const
+{
+    char *q = p + 5;
+    for (const auto &c : the_value)
+        if (c)
+            q = c->write_Encoded(q);
+    write_Head(p, SER_TAG_SEQUENCE, quint32(q - p - 5));
+    return q;
+}
+
+const TTENRONETSERObject &TTENRONETSERSequenceObject::item(int i) const
+{
+    if (i < 0 || size_t(i) >= the_value.size())
+        throw ENetArgOutOfRange();
+    const TTENRONETSERObject *v = the_value[size_t(i)].get();
+    if (!v)
+        throw ENetValueKind();
+    return *v;
+}
+
+// ---- message ---------------------------------------------------------------------------
+
+TTENRONETSERMessage::TTENRONETSERMessage(const char *netBytes, qsizetype btslength)
+{
+    if (parse_Frame(netBytes, btslength))
+        MSG_STATUS = MSG_ST_PARSED;
+}
+
+bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n)
+{
+    if (!p || n < 9)
+        return false;
+    const quint32 len = read_Len(p);
+    if (len < 5 || qint64(len) > qint64(n) - 4)
+        return false;
+    std::unique_ptr<TTENRONETSERObject> top = TTENRONETSERCodeUtils::decodeSEROBJ(p + 4, qsizetype(len));
+    if (!top || top->get_Type() != SER_TAG_SEQUENCE)
+        return false;
+    auto &items = static_cast<TTENRONETSERSequenceObject &>(*top).the_value;
+    if (items.size() < 4)
+        return false;
+    // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
+    if (!items[0] || items[0]->get_Type() != SER_TAG_INTEGER || !items[1] || items[1]->get_Type() != SER_TAG_SEQUENCE)
+        return false;
+    MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(items[0].release()));
+    MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(items[1].release()));
+    MSG_Body = std::move(items[2]);
+    MSG_Body_ATTTCH = std::move(items[3]);
+    return true;
+}
+
+QByteArray TTENRONETSERMessage::create_NETMessage() const
+{
+    if (!MSG_Type || !MSG_Head || !MSG_Body || !MSG_Body_ATTTCH)
+        return {};
+    const qsizetype len = 5 + MSG_Type->get_EncodedSize() + MSG_Head->get_EncodedSize() + MSG_Body->get_EncodedSize()
+                          + MSG_Body_ATTTCH->get_EncodedSize();
+    QByteArray out(len + 4, Qt::Uninitialized);
+    char *p = out.data();
+    qToBigEndian<quint32>(quint32(len), p);
+    p = write_Head(p + 4, SER_TAG_SEQUENCE, quint32(len - 5));
+    p = MSG_Type->write_Encoded(p);
+    p = MSG_Head->write_Encoded(p);
+    p = MSG_Body->write_Encoded(p);
+    MSG_Body_ATTTCH->write_Encoded(p);
+    return out;
+}
+
+QByteArray TTENRONETSERMessage::create_NETMessage(int &msglength) const
+{
+    QByteArray out = create_NETMessage();
+    msglength = int(out.size());
+    return out;
+}
+
+int TTENRONETSERMessage::get_Head_Operation() const
+{
+    if (!MSG_Head || MSG_Head->the_value.empty())
+        return -1;
+    const TTENRONETSERObject *v = MSG_Head->the_value.front().get();
+    if (!v || v->get_Type() != SER_TAG_INTEGER)
+        return -1;
+    return static_cast<const TTENRONETSERIntegerObject *>(v)->get_Value();
+}
+
+int TTENRONETSERMessage::get_MsgKind() const
+{
+    return MSG_Type ? MSG_Type->get_Value() : -1;
+}
+
+const TTENRONETSERObject &TTENRONETSERMessage::get_Bd() const
+{
+    if (!MSG_Body)
+        throw ENetValueKind();
+    return *MSG_Body;
+}
+
+int TTENRONETSERMessage::get_BdCount() const
+{
+    if (!MSG_Body || MSG_Body->get_Type() != SER_TAG_SEQUENCE)
+        return 0;
+    return static_cast<const TTENRONETSERSequenceObject &>(*MSG_Body).count();
+}
+
+std::unique_ptr<TTENRONETSERMessage> ser_Message(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body)
+{
+    auto msg = std::make_unique<TTENRONETSERMessage>();
+    msg->MSG_Type = std::make_unique<TTENRONETSERIntegerObject>(kind);
+    msg->MSG_Head = ser_Seq(ser_Int(msgid));
+    msg->MSG_Body = std::move(body);
+    msg->MSG_Body_ATTTCH = ser_Null();
+    return msg;
+}
+
+// ---- code utilities --------------------------------------------------------------------
+
+QString TTENRONETSERCodeUtils::transByteToString(const QByteArray &bytes)
+{
+    return bytes.isEmpty() ? QString() : QString::fromUtf8(bytes);
+}
+
+QByteArray TTENRONETSERCodeUtils::transStringToBytes(const QString &text)
+{
+    return text.toUtf8();
+}
+
+std::unique_ptr<TTENRONETSERObject> TTENRONETSERCodeUtils::decodeSEROBJ(const char *objbyte, qsizetype btslength)
+{
+    if (!objbyte || btslength < 5)
+        return nullptr;
+    const quint32 len = read_Len(objbyte + 1);
+    if (qint64(len) > qint64(btslength) - 5)
+        return nullptr;
+    TSerDecoder dec;
+    auto v = dec.decode(objbyte, len, 0);
+    return dec.bad ? nullptr : std::move(v);
+}

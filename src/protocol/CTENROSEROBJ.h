@@ -1,0 +1,190 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// Typed wire values (tag, 4-byte big-endian length, value) and the message they make up.
+
+enum : quint8 {
+    SER_TAG_BOOLEAN = 0x01,
+    SER_TAG_INTEGER = 0x02,
+    SER_TAG_STRING = 0x04,
+    SER_TAG_NULL = 0x05,
+    SER_TAG_SEQUENCE = 0x10 | 0x20,
+};
+
+class TTENRONETSERSequenceObject;
+
+class TTENRONETSERObject
+{
+public:
+    virtual ~TTENRONETSERObject() = default;
+
+    QByteArray get_Encoded() const;
+    QByteArray get_Encoded(int &byte_length) const;
+    virtual quint8 get_Type() const = 0;
+    // Size of the whole TLV, and writing it at p (returns the end).
+    virtual qsizetype get_EncodedSize() const = 0;
+    virtual char *write_Encoded(char *p) const = 0;
+
+    static void writeByteLength(char *dst, qint32 val);
+    static qint32 readByteLength(const char *src);
+
+    // Checked reads: a value of another kind throws ENetValueKind.
+    qint32 to_Int() const;
+    bool to_Bool() const;
+    QString to_Str() const;
+    QByteArray to_Bytes() const;
+    const TTENRONETSERSequenceObject &to_Seq() const;
+};
+
+class TTENRONETSERBooleanObject final : public TTENRONETSERObject
+{
+public:
+    explicit TTENRONETSERBooleanObject(bool val = false) : the_val(val) {}
+    bool get_Value() const { return the_val; }
+    quint8 get_Type() const override { return SER_TAG_BOOLEAN; }
+    qsizetype get_EncodedSize() const override { return 6; }
+    char *write_Encoded(char *p) const override;
+
+private:
+    bool the_val;
+};
+
+class TTENRONETSERIntegerObject final : public TTENRONETSERObject
+{
+public:
+    explicit TTENRONETSERIntegerObject(qint32 val = 0) : the_val(val) {}
+    qint32 get_Value() const { return the_val; }
+    void set_Value(qint32 intval) { the_val = intval; }
+    quint8 get_Type() const override { return SER_TAG_INTEGER; }
+    qsizetype get_EncodedSize() const override { return 9; }
+    char *write_Encoded(char *p) const override;
+
+private:
+    qint32 the_val;
+};
+
+// Holds either a text or raw bytes; received bytes become text only when the text is read.
+class TTENRONETSERStringObject final : public TTENRONETSERObject
+{
+public:
+    TTENRONETSERStringObject() = default;
+    explicit TTENRONETSERStringObject(const QString &text) : the_value(text) {}
+    static std::unique_ptr<TTENRONETSERStringObject> crt_FromBytes(QByteArray pdbytes);
+
+    QString get_Value() const;
+    // The wire bytes: the raw bytes as held, or the text as UTF-8.
+    QByteArray get_Bytes() const;
+    bool is_RawBytes() const { return is_pdata; }
+    quint8 get_Type() const override { return SER_TAG_STRING; }
+    qsizetype get_EncodedSize() const override;
+    char *write_Encoded(char *p) const override;
+
+private:
+    mutable QString the_value;
+    mutable bool is_trscd = true;   // the_value is current
+    bool is_pdata = false;          // made from raw bytes
+    mutable bool has_bytes = false; // val_bytes is current
+    mutable QByteArray val_bytes;
+};
+
+class TTENRONETSERNullObject final : public TTENRONETSERObject
+{
+public:
+    quint8 get_Type() const override { return SER_TAG_NULL; }
+    qsizetype get_EncodedSize() const override { return 5; }
+    char *write_Encoded(char *p) const override;
+};
+
+// Owns its children. A child of an unknown tag is kept as an empty slot so that the
+// positions of the items after it stay as sent; reading that slot fails.
+class TTENRONETSERSequenceObject final : public TTENRONETSERObject
+{
+public:
+    std::vector<std::unique_ptr<TTENRONETSERObject>> the_value;
+
+    TTENRONETSERSequenceObject() = default;
+    quint8 get_Type() const override { return SER_TAG_SEQUENCE; }
+    qsizetype get_EncodedSize() const override;
+    char *write_Encoded(char *p) const override;
+
+    int count() const { return int(the_value.size()); }
+    void add(std::unique_ptr<TTENRONETSERObject> val) { the_value.push_back(std::move(val)); }
+    // Item i; throws ENetArgOutOfRange past the end and ENetValueKind for an empty slot.
+    const TTENRONETSERObject &item(int i) const;
+    qint32 get_Int(int i) const { return item(i).to_Int(); }
+    bool get_Bool(int i) const { return item(i).to_Bool(); }
+    QString get_Str(int i) const { return item(i).to_Str(); }
+    QByteArray get_Bytes(int i) const { return item(i).to_Bytes(); }
+    const TTENRONETSERSequenceObject &get_Seq(int i) const { return item(i).to_Seq(); }
+};
+
+class TTENRONETSERMessage
+{
+public:
+    enum { MSG_ST_INVALID = 1, MSG_ST_PARSED = 2 };
+
+    std::unique_ptr<TTENRONETSERIntegerObject> MSG_Type;
+    std::unique_ptr<TTENRONETSERSequenceObject> MSG_Head;
+    std::unique_ptr<TTENRONETSERObject> MSG_Body;
+    std::unique_ptr<TTENRONETSERObject> MSG_Body_ATTTCH;
+    int MSG_STATUS = MSG_ST_INVALID;
+
+    TTENRONETSERMessage() = default;
+    // Parses one frame (4-byte length, then the top-level Sequence); MSG_STATUS tells the outcome.
+    TTENRONETSERMessage(const char *netBytes, qsizetype btslength);
+    explicit TTENRONETSERMessage(const QByteArray &netBytes) : TTENRONETSERMessage(netBytes.constData(), netBytes.size()) {}
+
+    // The frame bytes; empty when an item is missing.
+    QByteArray create_NETMessage() const;
+    QByteArray create_NETMessage(int &msglength) const;
+    // The message id (head item 0), or -1.
+    int get_Head_Operation() const;
+    // The kind, or -1 when there is none.
+    int get_MsgKind() const;
+
+    // Body reads for the message classes; they throw like the Sequence reads.
+    const TTENRONETSERObject &get_Bd() const;
+    const TTENRONETSERSequenceObject &get_BdSeq() const { return get_Bd().to_Seq(); }
+    // Items of a list body; 0 when the body is absent or not a Sequence.
+    int get_BdCount() const;
+
+private:
+    bool parse_Frame(const char *netBytes, qsizetype btslength);
+};
+
+class TTENRONETSERCodeUtils
+{
+public:
+    // Deeper nesting than any message uses; bounds the decoder's recursion.
+    static constexpr int MAX_SerDepth = 64;
+
+    static QString transByteToString(const QByteArray &bytes);
+    static QByteArray transStringToBytes(const QString &text);
+    // Decodes the TLV at the start of a buffer of btslength bytes; null when it does not decode.
+    static std::unique_ptr<TTENRONETSERObject> decodeSEROBJ(const char *objbyte, qsizetype btslength);
+    static std::unique_ptr<TTENRONETSERObject> decodeSEROBJ(const QByteArray &objbyte)
+    {
+        return decodeSEROBJ(objbyte.constData(), objbyte.size());
+    }
+};
+
+// Short makers for building bodies by hand.
+inline std::unique_ptr<TTENRONETSERObject> ser_Int(qint32 v) { return std::make_unique<TTENRONETSERIntegerObject>(v); }
+inline std::unique_ptr<TTENRONETSERObject> ser_Bool(bool v) { return std::make_unique<TTENRONETSERBooleanObject>(v); }
+inline std::unique_ptr<TTENRONETSERObject> ser_Str(const QString &v) { return std::make_unique<TTENRONETSERStringObject>(v); }
+inline std::unique_ptr<TTENRONETSERObject> ser_Bytes(const QByteArray &v) { return TTENRONETSERStringObject::crt_FromBytes(v); }
+inline std::unique_ptr<TTENRONETSERObject> ser_Null() { return std::make_unique<TTENRONETSERNullObject>(); }
+template <class... Items>
+std::unique_ptr<TTENRONETSERSequenceObject> ser_Seq(Items &&...items)
+{
+    auto seq = std::make_unique<TTENRONETSERSequenceObject>();
+    seq->the_value.reserve(sizeof...(items));
+    (seq->add(std::forward<Items>(items)), ...);
+    return seq;
+}
+// A message of the shape every request has: kind, head of one message id, body, Null attachment.
+std::unique_ptr<TTENRONETSERMessage> ser_Message(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body);

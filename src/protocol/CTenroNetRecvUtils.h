@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CTENROSEROBJ.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+class INetMainWnd;
+
+// Receive side of one connection: collects the bytes, cuts them into frames, queues the
+// valid messages and hands them one by one, in arrival order, to the main window.
+// The queue is drained from a posted call, so a handler that runs a nested event loop
+// (a modal dialog) lets further bytes arrive and queue behind the current message.
+class TTenroNetRecvUtils : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Longest frame accepted; a longer announced length can only be a broken stream.
+    static constexpr quint32 MAX_NetFrameLen = 16 * 1024 * 1024;
+
+    explicit TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent = nullptr);
+    ~TTenroNetRecvUtils() override;
+
+    // Bytes read from the socket. False once the stream is broken: the bytes are then
+    // ignored until reSet_NetMsgQuene.
+    bool trs_NetReceive(const QByteArray &rcbyte);
+    bool trs_NetReceive(const char *rcbyte, qsizetype btlength);
+    // Forgets held bytes, queued messages and a broken state.
+    void reSet_NetMsgQuene();
+    // Cuts and parses the whole frames held in the buffer.
+    void split_NetFrames();
+    void add_NetMsg(std::unique_ptr<TTENRONETSERMessage> msg);
+    // Hands the queued messages to the main window; does nothing while a drain runs.
+    void opt_NetMsgQueue();
+
+    bool is_Broken() const { return m_Broken; }
+    qsizetype get_HeldBytes() const { return S_MsgBytes.size() - m_Head; }
+    int get_QueueCount() const;
+
+Q_SIGNALS:
+    // The peer announced a frame length no frame can have; the connection should be closed.
+    void sig_StreamBroken();
+
+private:
+    qsizetype cut_Frames(const char *p, qsizetype n);
+    void post_Drain();
+    void set_Broken();
+
+    INetMainWnd *m_Owner;
+    QByteArray S_MsgBytes;
+    qsizetype m_Head = 0; // consumed bytes at the front of S_MsgBytes
+    std::deque<std::unique_ptr<TTENRONETSERMessage>> MSG_Queue;
+    bool Is_OpeMsgIng = false;
+    bool m_DrainPosted = false;
+    bool m_Broken = false;
+    mutable std::mutex Syn_OpeMsg;
+    std::mutex Syn_NetBytes;
+};

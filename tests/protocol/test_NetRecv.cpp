@@ -1,0 +1,163 @@
+#include "CFakeNetWnd.h"
+#include "CScriptedPeer.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray frame(int id)
+{
+    return ser_Message(1, id, ser_Int(id))->create_NETMessage();
+}
+
+QList<int> ids(const TFakeNetWnd &w)
+{
+    QList<int> out;
+    for (const auto &d : w.m_Dispatched)
+        out.append(d.second);
+    return out;
+}
+
+class NetRecv : public ::testing::Test
+{
+protected:
+    NetRecv() { w.m_Dispatch = false; }
+    void feed(const QByteArray &b) { EXPECT_TRUE(w.NetTrans_Util.trs_NetReceive(b)); }
+    void drain() { QCoreApplication::processEvents(); }
+    TFakeNetWnd w;
+};
+
+} // namespace
+
+TEST_F(NetRecv, WholeFramesInOneReadAreDeliveredInOrder)
+{
+    feed(frame(10) + frame(11) + frame(12));
+    EXPECT_TRUE(w.m_Dispatched.isEmpty()); // delivered from a posted call, not inside the read
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{10, 11, 12}));
+    EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 0);
+}
+
+TEST_F(NetRecv, SplitFramesAreDeliveredOnce)
+{
+    const QByteArray f = frame(20), g = frame(21);
+    // Three reads, the first ending inside the length prefix.
+    for (const QByteArray &part : {f.left(2), f.mid(2, 20), f.mid(22) + g.left(10)}) {
+        feed(part);
+        drain();
+    }
+    EXPECT_EQ(ids(w), QList<int>{20});
+    EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 10);
+    feed(g.mid(10));
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{20, 21}));
+}
+
+TEST_F(NetRecv, InvalidFramesAreConsumedAndDropped)
+{
+    // Length 0, then a frame whose top Sequence has 3 items, then a good one.
+    const QByteArray three = QByteArray::fromHex("00000021 300000001C 020000000400000001"
+                                                 "3000000009 020000000400000005 0500000000");
+    feed(QByteArray(4, 0) + three + frame(30));
+    drain();
+    EXPECT_EQ(ids(w), QList<int>{30});
+    EXPECT_FALSE(w.NetTrans_Util.is_Broken());
+}
+
+TEST_F(NetRecv, ResetDropsAPartialFrame)
+{
+    feed(frame(40).left(15));
+    w.NetTrans_Util.reSet_NetMsgQuene();
+    EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 0);
+    feed(frame(41));
+    drain();
+    EXPECT_EQ(ids(w), QList<int>{41});
+}
+
+TEST_F(NetRecv, ProgressIsReportedWhileThirtyTwoBytesAreHeld)
+{
+    const QByteArray f = ser_Message(2, 183, ser_Str(QString(100, 'x')))->create_NETMessage();
+    feed(f.left(31));
+    EXPECT_TRUE(w.m_Progress.isEmpty());
+    feed(f.mid(31, 20));
+    ASSERT_EQ(w.m_Progress.size(), 1);
+    EXPECT_EQ(w.m_Progress[0].msgid, 183);
+    EXPECT_EQ(w.m_Progress[0].msglen, f.size() - 4);
+    EXPECT_EQ(w.m_Progress[0].held, 47);
+}
+
+TEST_F(NetRecv, ImpossibleLengthBreaksTheStream)
+{
+    for (quint32 len : {quint32(0xFFFFFFFC), quint32(0x80000000), TTenroNetRecvUtils::MAX_NetFrameLen + 1}) {
+        int broken = 0;
+        auto c = QObject::connect(&w.NetTrans_Util, &TTenroNetRecvUtils::sig_StreamBroken, [&] { ++broken; });
+        QByteArray bad(4, 0);
+        TTENRONETSERObject::writeByteLength(bad.data(), qint32(len));
+        // The good frame before the bad prefix still arrives; nothing after it is read.
+        EXPECT_FALSE(w.NetTrans_Util.trs_NetReceive(frame(50) + bad + frame(51)));
+        EXPECT_EQ(broken, 1);
+        EXPECT_TRUE(w.NetTrans_Util.is_Broken());
+        EXPECT_FALSE(w.NetTrans_Util.trs_NetReceive(frame(52)));
+        drain();
+        EXPECT_EQ(ids(w), QList<int>{50});
+        EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 0);
+        w.NetTrans_Util.reSet_NetMsgQuene();
+        feed(frame(53));
+        drain();
+        EXPECT_EQ(ids(w), (QList<int>{50, 53}));
+        w.m_Dispatched.clear();
+        QObject::disconnect(c);
+    }
+}
+
+TEST_F(NetRecv, BrokenPrefixArrivingInPiecesAlsoBreaks)
+{
+    feed(frame(60).left(6));
+    EXPECT_TRUE(w.NetTrans_Util.trs_NetReceive(frame(60).mid(6) + QByteArray::fromHex("FF"))); // prefix not whole yet
+    EXPECT_FALSE(w.NetTrans_Util.trs_NetReceive(QByteArray::fromHex("FFFFFF")));
+    drain();
+    EXPECT_EQ(ids(w), QList<int>{60});
+}
+
+TEST_F(NetRecv, ResetInsideAHandlerDropsTheMessagesBehindIt)
+{
+    w.m_BeforeDispatch = [this](TTENRONETSERMessage &m) {
+        if (m.get_Head_Operation() == 71)
+            w.NetTrans_Util.reSet_NetMsgQuene();
+    };
+    feed(frame(70) + frame(71) + frame(72) + frame(73));
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{70, 71}));
+    feed(frame(74));
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{70, 71, 74}));
+}
+
+// A handler that shows a modal dialog: the next message arrives over the socket while the
+// nested loop runs, is queued, and is delivered only after the handler returns.
+TEST(NetRecvSocket, MessageDuringANestedLoopWaitsForTheHandler)
+{
+    TScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    TFakeNetWnd w;
+    w.m_Dispatch = false;
+    ASSERT_TRUE(w.connect_Main(peer.port()));
+    ASSERT_TRUE(peer.wait_Connected());
+
+    QStringList log;
+    bool queuedDuringDialog = false;
+    w.m_BeforeDispatch = [&](TTENRONETSERMessage &m) {
+        const int id = m.get_Head_Operation();
+        log << QStringLiteral("begin %1").arg(id);
+        if (id == 80) {
+            peer.send_Msg(1, 81, ser_Null());
+            queuedDuringDialog = tenro_WaitUntil([&] { return w.NetTrans_Util.get_QueueCount() == 1; });
+        }
+        log << QStringLiteral("end %1").arg(id);
+    };
+    peer.send_Msg(1, 80, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return log.size() == 4; }));
+    EXPECT_TRUE(queuedDuringDialog);
+    EXPECT_EQ(log, (QStringList{"begin 80", "end 80", "begin 81", "end 81"}));
+}
