@@ -162,7 +162,7 @@ void TTenroSGFInfo::setBaseInfoByRule(const TTENROGameRuleInfo *gmrule)
     QString mainPart = cap;
     mainPart.replace(QLatin1String("%S1%"), QString::number(gmrule->time_base / 60), Qt::CaseInsensitive);
     // The main time has no count: a count placeholder would show as it stands.
-    mainPart.replace(QLatin1String("%S2%"), QString(), Qt::CaseInsensitive);
+    mainPart = mainPart.replace(QLatin1String("%S2%"), QString(), Qt::CaseInsensitive).trimmed();
     QString secPart = cap;
     secPart.replace(QLatin1String("%S1%"), QString::number(gmrule->time_sec), Qt::CaseInsensitive);
     secPart.replace(QLatin1String("%S2%"), QString::number(gmrule->time_count), Qt::CaseInsensitive);
