@@ -17,6 +17,11 @@ enum TSPnlSkFmImgDwStyle : unsigned char {
     spfdws_vertitle = 3,  // tiled vertically, each tile as wide as the window
 };
 
+// Placement of an icon relative to a caption.
+enum TButtonLayout : unsigned char { blGlyphLeft = 0, blGlyphRight = 1, blGlyphTop = 2, blGlyphBottom = 3 };
+// Horizontal alignment of texts and icons.
+enum TAlignment : unsigned char { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+
 // The nine title-bar pictures: shared by every skinned window (the main window owns them).
 struct TSkinTitlePics
 {

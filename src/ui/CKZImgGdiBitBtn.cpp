@@ -1,0 +1,495 @@
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroImage.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+TKZBtnLayoutOut calc_BtnLabelPos(const TKZBtnLayoutIn &in)
+{
+    TKZBtnLayoutOut o;
+    const int W = in.W, H = in.H, tw = in.tw, th = in.th, iw = in.iw, ih = in.ih;
+    const int TM = in.TM, IM = in.IM, S = in.S;
+    if (!in.hasCaption) {
+        if (in.iconHasGraphic && in.showIcon) {
+            o.icon_left = qMax(0, (W - iw) / 2);
+            o.icon_top = qMax(0, (H - ih) / 2);
+            if (in.iconAlign == taLeftJustify)
+                o.icon_left = IM;
+            else if (in.iconAlign == taRightJustify)
+                o.icon_left = qMax(0, W - iw - IM);
+        }
+        return o;
+    }
+    if (!in.showIcon) {
+        o.cap_top = qMax(0, (H - th) / 2);
+        o.cap_left = qMax(0, (W - tw) / 2);
+        if (in.textAlign == taLeftJustify && TM < o.cap_left)
+            o.cap_left = TM;
+        else if (in.textAlign == taRightJustify)
+            o.cap_left = qMax(0, W - tw - TM);
+        return o;
+    }
+    if (in.layout == blGlyphLeft || in.layout == blGlyphRight) {
+        o.cap_top = qMax(0, (H - th) / 2);
+        o.icon_top = qMax(0, (H - ih) / 2);
+        const int G = W - iw - tw - S;
+        if (in.layout == blGlyphLeft) {
+            if (in.iconAlign == taLeftJustify) {
+                o.icon_left = (IM >= 0 && IM < W) ? IM : 0;
+                if (in.textAlign == taRightJustify) {
+                    o.cap_left = qMax(0, W - tw - TM);
+                } else {
+                    const int P = o.icon_left + iw + TM;
+                    if (P >= W) {
+                        o.cap_left = W - 1;
+                    } else if (in.textAlign == taLeftJustify) {
+                        o.cap_left = P;
+                    } else {
+                        const int R = W - P - tw + TM;
+                        if (R <= 0) {
+                            o.cap_left = P;
+                        } else {
+                            const int h = R / 2;
+                            o.cap_left = TM < h ? P - TM + h : P;
+                        }
+                    }
+                }
+            } else if (G > 0) {
+                o.icon_left = G / 2;
+                o.cap_left = W - tw - G / 2;
+            } else {
+                o.icon_left = 0;
+                o.cap_left = W - tw;
+            }
+        } else {
+            if (in.iconAlign == taRightJustify) {
+                o.icon_left = qMax(0, W - iw - IM);
+                if (in.textAlign == taLeftJustify) {
+                    o.cap_left = TM <= W ? TM : 0;
+                } else {
+                    const int T = qMax(0, o.icon_left - TM - tw);
+                    o.cap_left = in.textAlign == taRightJustify ? T : (T + TM) / 2;
+                }
+            } else if (G > 0) {
+                o.cap_left = G / 2;
+                o.icon_left = W - G / 2 - iw;
+            } else {
+                o.cap_left = 0;
+                o.icon_left = qMax(0, W - iw);
+            }
+        }
+        return o;
+    }
+    // icon above or below the caption
+    o.cap_left = in.textAlign == taLeftJustify ? TM
+               : in.textAlign == taRightJustify ? qMax(0, W - tw - TM)
+                                                : (W - tw) / 2;
+    o.icon_left = in.iconAlign == taLeftJustify ? IM
+                : in.iconAlign == taRightJustify ? qMax(0, W - iw - IM)
+                                                 : qMax(0, (W - iw) / 2);
+    const int V = H - ih - th - S;
+    if (in.layout == blGlyphTop) {
+        if (V > 0) {
+            o.icon_top = V / 2;
+            o.cap_top = H - th - V / 2;
+        } else {
+            o.icon_top = 0;
+            o.cap_top = H - th;
+        }
+    } else {
+        if (V > 0) {
+            o.cap_top = V / 2;
+            o.icon_top = H - ih - V / 2;
+        } else {
+            o.cap_top = 0;
+            o.icon_top = H - ih;
+        }
+    }
+    o.icon_top = qMax(0, o.icon_top);
+    o.cap_top = qMax(0, o.cap_top);
+    return o;
+}
+
+QPolygon crt_RndOutline(int W, int H)
+{
+    return QPolygon({{2, 0}, {W - 3, 0}, {W - 1, 2}, {W - 1, H - 3}, {W - 3, H - 1}, {2, H - 1}, {0, H - 3}, {0, 2}});
+}
+
+QPolygon crt_RndInline(int W, int H)
+{
+    return QPolygon({{2, 1}, {W - 3, 1}, {W - 3, 2}, {W - 2, 2}, {W - 2, H - 3}, {W - 3, H - 3},
+                     {W - 3, H - 2}, {2, H - 2}, {2, H - 3}, {1, H - 3}, {1, 2}, {2, 2}});
+}
+
+TKZImgGdiBitBtn::TKZImgGdiBitBtn(QWidget *parent) : QWidget(parent)
+{
+    btfont = font();
+    col_nm = col_hot = col_prs = QColor(0, 0, 0);
+    col_dsb = QColor(0x80, 0x80, 0x80);
+    setAttribute(Qt::WA_Hover, false);
+    resize(120, 28);
+    ini_ShapePoints();
+}
+
+TKZImgGdiBitBtn::~TKZImgGdiBitBtn() = default;
+
+void TKZImgGdiBitBtn::set_Caption(const QString &c)
+{
+    if (c == ss_caption)
+        return;
+    ss_caption = c;
+    to_rePaint();
+}
+
+void TKZImgGdiBitBtn::set_S_Enabled(bool e)
+{
+    if (e == ss_imgenable)
+        return;
+    ss_imgenable = e;
+    setEnabled(e);
+    ss_Down = false;
+    to_rePaint();
+}
+
+void TKZImgGdiBitBtn::set_S_Font(const QFont &f)
+{
+    btfont = f;
+    to_rePaint();
+}
+
+void TKZImgGdiBitBtn::set_S_FontColor(const QColor &c)
+{
+    if (c == col_nm)
+        return;
+    col_nm = c;
+    to_rePaint();
+}
+
+void TKZImgGdiBitBtn::set_S_HotFontColor(const QColor &c)
+{
+    if (c == col_hot)
+        return;
+    col_hot = c;
+    col_prs = c;
+}
+
+void TKZImgGdiBitBtn::set_S_PrsFontColor(const QColor &c) { col_prs = c; }
+void TKZImgGdiBitBtn::set_S_DisableFontColor(const QColor &c) { col_dsb = c; }
+
+void TKZImgGdiBitBtn::set_S_BKNormPic(const QImage &p) { if (!p.isNull()) pic_nm = p; }
+void TKZImgGdiBitBtn::set_S_BKHotPic(const QImage &p) { if (!p.isNull()) pic_hot = p; }
+void TKZImgGdiBitBtn::set_S_BKPressPic(const QImage &p) { if (!p.isNull()) pic_prs = p; }
+void TKZImgGdiBitBtn::set_S_BKDisablePic(const QImage &p) { if (!p.isNull()) pic_dsb = p; }
+void TKZImgGdiBitBtn::setBmpPic_Norm(const QImage &bmpval) { set_S_BKNormPic(bmpval); }
+
+void TKZImgGdiBitBtn::set_S_ShowPic(const QImage &p)
+{
+    if (p.isNull()) {
+        ss_ShowIcon = false;
+        return;
+    }
+    pic_icon = p;
+    ss_ShowIcon = true;
+}
+
+void TKZImgGdiBitBtn::set_S_DisableShowPic(const QImage &p)
+{
+    if (!p.isNull())
+        pic_icon_dsb = p;
+}
+
+void TKZImgGdiBitBtn::set_S_bkTransparent(bool t)
+{
+    if (t == ss_bktrspt)
+        return;
+    ss_bktrspt = t;
+    to_rePaint();
+}
+
+void TKZImgGdiBitBtn::set_s_AlowDown(bool a)
+{
+    if (a == ss_AlowDown)
+        return;
+    ss_AlowDown = a;
+    if (!a)
+        to_rePaint();
+}
+
+void TKZImgGdiBitBtn::set_S_TextMargin(int m) { ss_txtmargin = qBound(0, m, width()); }
+void TKZImgGdiBitBtn::set_S_IconMargin(int m) { ss_icnmargin = qBound(0, m, width()); }
+
+void TKZImgGdiBitBtn::set_Down(bool d)
+{
+    if (!ss_AlowDown) {
+        ss_Down = false;
+        return;
+    }
+    if (ss_imgenable && d != ss_Down) {
+        ss_Down = d;
+        to_rePaint();
+    }
+}
+
+void TKZImgGdiBitBtn::set_S_BKTimageCtrl(TTenroImage *img)
+{
+    bk_imgctrl = img;
+    reSet_BakImg();
+}
+
+void TKZImgGdiBitBtn::set_DrawBoard(bool dwbd) { is_dwboard = dwbd; }
+void TKZImgGdiBitBtn::set_DrawRndRectBoard(bool rdbd) { is_bdRndRec = rdbd; }
+void TKZImgGdiBitBtn::set_Is3DInBoard(bool b) { Is_InLine3D = b; }
+void TKZImgGdiBitBtn::set_OnlyBdInHot(bool b) { only_hotboard = b; }
+void TKZImgGdiBitBtn::set_HotTransParent(bool b) { transparent_hot = transparent_prs = b; }
+void TKZImgGdiBitBtn::set_HotTransParent_Only(bool b) { transparent_hot = b; }
+void TKZImgGdiBitBtn::set_IsDownRaisedBd(bool b) { is_DownRaise = b; }
+void TKZImgGdiBitBtn::set_GduStartAlpha(int gdalval) { Alpha_GduStart = gdalval - 8; }
+
+void TKZImgGdiBitBtn::set_GduNmHotAlpha(int nmst, int nmed, int hotst, int hoted)
+{
+    for (int v : {nmst, nmed, hotst, hoted})
+        if (v < 0 || v > 255)
+            return;
+    ss_gdualpha_nm_st = nmst;
+    ss_gdualpha_nm_end = nmed;
+    ss_gdualpha_hot_st = hotst;
+    ss_gdualpha_hot_end = hoted;
+}
+
+int TKZImgGdiBitBtn::gdu_Alpha(int i) const
+{
+    const int v[4] = {ss_gdualpha_nm_st, ss_gdualpha_nm_end, ss_gdualpha_hot_st, ss_gdualpha_hot_end};
+    return i >= 0 && i < 4 ? v[i] : -1;
+}
+
+void TKZImgGdiBitBtn::ini_ShapePoints()
+{
+    const int W = width(), H = height();
+    rndtpt_out = crt_RndOutline(W, H);
+    rndtpt_in = crt_RndInline(W, H);
+    grct_gdchg_1 = QRect(1, 1, W - 2, H / 2 - 1);
+    grct_gdchg_2 = QRect(1, H / 2, W - 2, H - H / 2 + 1);
+    grct_gdchg_3 = grct_gdchg_4 = QRect(1, 1, W - 2, H);
+}
+
+void TKZImgGdiBitBtn::set_LabelPos()
+{
+    TKZBtnLayoutIn in;
+    in.W = width();
+    in.H = height();
+    const QFontMetrics fm(btfont);
+    in.hasCaption = !ss_caption.isEmpty();
+    in.tw = qBound(0, fm.horizontalAdvance(ss_caption), in.W);
+    in.th = fm.height();
+    in.showIcon = ss_ShowIcon;
+    in.iconHasGraphic = !pic_icon.isNull();
+    in.iw = pic_icon.width();
+    in.ih = pic_icon.height();
+    in.layout = ss_layout;
+    in.iconAlign = ss_icnalign;
+    in.textAlign = ss_txtalign;
+    in.TM = ss_txtmargin;
+    in.IM = ss_icnmargin;
+    in.S = ss_spacing;
+    lay = calc_BtnLabelPos(in);
+}
+
+int TKZImgGdiBitBtn::state_Face(bool hot) const
+{
+    if (!ss_imgenable)
+        return FACE_DISABLE;
+    if (is_HeldDown())
+        return FACE_PRESS;
+    return hot ? FACE_HOT : FACE_NORM;
+}
+
+void TKZImgGdiBitBtn::to_drawBaseImg()
+{
+    to_drawBaseImg(state_Face(mouse_in));
+}
+
+void TKZImgGdiBitBtn::to_drawBaseImg(int face)
+{
+    now_img = face;
+    const QImage img = crt_DwDrctBmp(face);
+    if (!img.isNull()) {
+        pic_face = img;
+        update();
+    }
+}
+
+void TKZImgGdiBitBtn::set_Face(int f, bool always)
+{
+    if (!always && f == now_img)
+        return;
+    if (is_fstpnt) {
+        now_img = f;
+        return;
+    }
+    to_drawBaseImg(f);
+}
+
+void TKZImgGdiBitBtn::to_rePaint()
+{
+    if (is_fstpnt || !isVisible())
+        return;
+    ss_txtmargin = qBound(0, ss_txtmargin, width());
+    ss_icnmargin = qBound(0, ss_icnmargin, width());
+    set_LabelPos();
+    to_drawBaseImg();
+}
+
+void TKZImgGdiBitBtn::reSet_BakImg()
+{
+    const QSize sz = size().expandedTo(QSize(1, 1));
+    if (bk_imgctrl) {
+        img_trsptbk = bk_imgctrl->part_Under(this);
+    } else {
+        // Qt composes the parent under a transparent face: nothing to copy.
+        img_trsptbk = QImage(sz, QImage::Format_ARGB32_Premultiplied);
+        img_trsptbk.fill(Qt::transparent);
+    }
+    to_rePaint();
+}
+
+void TKZImgGdiBitBtn::reDraw_BkChanged()
+{
+    if (bk_imgctrl)
+        to_rePaint();
+    else
+        reSet_BakImg();
+}
+
+QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
+{
+    if (stidx < FACE_NORM || stidx > FACE_DISABLE || !isVisible())
+        return {};
+    const QImage P = stidx == FACE_NORM ? pic_nm : stidx == FACE_HOT ? pic_hot : stidx == FACE_PRESS ? pic_prs : pic_dsb;
+    if (bk_imgctrl)
+        img_trsptbk = bk_imgctrl->part_Under(this);
+    if (img_trsptbk.isNull() || img_trsptbk.width() == 0 || img_trsptbk.height() == 0)
+        return {};
+    QImage out = img_trsptbk.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (out.size() != size()) {
+        QImage n(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        n.fill(Qt::transparent);
+        QPainter cp(&n);
+        cp.drawImage(0, 0, out);
+        cp.end();
+        out = n;
+    }
+    QPainter g(&out);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!(ss_bktrspt && (stidx == FACE_NORM || stidx == FACE_DISABLE)))
+        draw_BtnBkImgWithBoard(g, stidx, P);
+    const int off = (stidx == FACE_PRESS && !(is_HeldDown() && is_DownRaise)) ? 1 : 0;
+    if (ss_ShowIcon) {
+        if (stidx == FACE_DISABLE) {
+            if (!pic_icon_dsb.isNull())
+                g.drawImage(lay.icon_left, lay.icon_top, pic_icon_dsb);
+        } else if (!pic_icon.isNull()) {
+            g.drawImage(lay.icon_left + off, lay.icon_top + off, pic_icon);
+        }
+    }
+    if (!ss_caption.isEmpty()) {
+        const QColor c = stidx == FACE_DISABLE ? col_dsb : stidx == FACE_NORM ? col_nm : stidx == FACE_HOT ? col_hot : col_prs;
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.setFont(btfont);
+        g.setPen(c);
+        const QFontMetrics fm(btfont);
+        g.drawText(QRect(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2), fm.height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);
+    }
+    return out;
+}
+
+void TKZImgGdiBitBtn::Click()
+{
+    if (ss_imgenable && ss_AlowDown) {
+        ss_Down = !ss_Down;
+        set_Face(ss_Down ? FACE_PRESS : FACE_HOT, false);
+    }
+    emit clicked();
+}
+
+void TKZImgGdiBitBtn::paintEvent(QPaintEvent *)
+{
+    is_pt_start = true;
+    if (is_fstpnt || is_resized) {
+        is_fstpnt = false;
+        is_resized = false;
+        reSet_BakImg();
+    }
+    if (pic_face.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, pic_face);
+}
+
+void TKZImgGdiBitBtn::enterEvent(QEnterEvent *)
+{
+    mouse_in = true;
+    if (ss_imgenable)
+        set_Face(is_HeldDown() ? FACE_PRESS : FACE_HOT, false);
+}
+
+void TKZImgGdiBitBtn::leaveEvent(QEvent *)
+{
+    mouse_in = false;
+    if (ss_imgenable)
+        set_Face(is_HeldDown() ? FACE_PRESS : FACE_NORM, false);
+}
+
+void TKZImgGdiBitBtn::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && ss_imgenable)
+        set_Face(FACE_PRESS, true);
+}
+
+void TKZImgGdiBitBtn::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || !ss_imgenable)
+        return;
+    const bool inside = rect().contains(e->position().toPoint());
+    set_Face(is_HeldDown() ? FACE_PRESS : (inside ? FACE_HOT : FACE_NORM), false);
+    if (inside)
+        Click();
+}
+
+void TKZImgGdiBitBtn::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::MiddleButton) {
+        if (ss_imgenable) {
+            if (isSignalConnected(QMetaMethod::fromSignal(&TKZImgGdiBitBtn::OnDBClick)))
+                emit OnDBClick();
+            else
+                Click();
+        }
+        return;
+    }
+    // a left double click is a second press
+    mousePressEvent(e);
+}
+
+void TKZImgGdiBitBtn::resizeEvent(QResizeEvent *)
+{
+    ini_ShapePoints();
+    is_resized = true;
+    update();
+}
+
+void TKZImgGdiBitBtn::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::EnabledChange && isEnabled() != ss_imgenable)
+        set_S_Enabled(isEnabled());
+    QWidget::changeEvent(e);
+}
+
+void TKZImgGdiBitBtn::showEvent(QShowEvent *)
+{
+    if (!is_fstpnt)
+        to_rePaint();
+}

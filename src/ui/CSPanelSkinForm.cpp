@@ -1,0 +1,625 @@
+#include "CSPanelSkinForm.h"
+#include "CFormShadow.h"
+#include "IResources.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+int calc_SPFHitTest(const QPoint &pt, const QRect &form, bool isMax, bool sizeable, int R)
+{
+    if (isMax)
+        return HTTRANSPARENT;
+    int ht = HTNOWHERE;
+    if (!sizeable)
+        return ht;
+    const int x = pt.x(), y = pt.y(), L = form.left(), T = form.top(), W = form.width(), H = form.height();
+    if (x <= L + 5)
+        ht = HTLEFT;
+    if (y <= T + 5)
+        ht = HTTOP;
+    if (x >= L + W - 6)
+        ht = HTRIGHT;
+    if (y >= T + H - 6)
+        ht = HTBOTTOM;
+    if (x >= L + W - R - 8 && y >= T + H - R - 8)
+        ht = HTBOTTOMRIGHT;
+    if (x <= L + R + 8 && y >= T + H - R - 8)
+        ht = HTBOTTOMLEFT;
+    if (x <= L + R + 8 && y <= T + R + 8)
+        ht = HTTOPLEFT;
+    return ht;
+}
+
+namespace {
+Qt::Edges edgesOf(int ht)
+{
+    switch (ht) {
+    case HTLEFT: return Qt::LeftEdge;
+    case HTRIGHT: return Qt::RightEdge;
+    case HTTOP: return Qt::TopEdge;
+    case HTBOTTOM: return Qt::BottomEdge;
+    case HTTOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
+    case HTBOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
+    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+    }
+}
+
+Qt::CursorShape cursorOf(int ht)
+{
+    switch (ht) {
+    case HTLEFT:
+    case HTRIGHT: return Qt::SizeHorCursor;
+    case HTTOP:
+    case HTBOTTOM: return Qt::SizeVerCursor;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return Qt::SizeFDiagCursor;
+    case HTBOTTOMLEFT: return Qt::SizeBDiagCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+}
+
+void TSPFTitleImg::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+// ---- construction -----------------------------------------------------------------------------------
+
+TSPanelSkinForm::TSPanelSkinForm(QWidget *parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    setMouseTracking(true);
+
+    Image_Bak = new TTenroImage(this);
+    Image_Bak->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Panel_SPF_TitlBase = new QWidget(this);
+    Image_TitlBak = new TTenroImage(Panel_SPF_TitlBase);
+    Img_Icon = new TTenroImage(Panel_SPF_TitlBase);
+    Img_Icon->resize(0, 0);
+    Lab_Caption = new QLabel(Panel_SPF_TitlBase);
+    Lab_Caption->setAttribute(Qt::WA_TranslucentBackground);
+    Img_Min = new TSPFTitleImg(Panel_SPF_TitlBase);
+    Img_Norm = new TSPFTitleImg(Panel_SPF_TitlBase);
+    Img_Close = new TSPFTitleImg(Panel_SPF_TitlBase);
+    for (TSPFTitleImg *b : {Img_Min, Img_Norm, Img_Close}) {
+        b->resize(26, 22);
+        b->move(0, 0);
+    }
+    Panel_SPF_ContBase = new QWidget(this);
+
+    for (QObject *o : std::initializer_list<QObject *>{Panel_SPF_TitlBase, Image_TitlBak, Lab_Caption, Img_Icon, Panel_SPF_ContBase})
+        o->installEventFilter(this);
+
+    connect(Img_Min, &TSPFTitleImg::clicked, this, &TSPanelSkinForm::Img_MinClick);
+    connect(Img_Norm, &TSPFTitleImg::clicked, this, &TSPanelSkinForm::Img_NormClick);
+    connect(Img_Close, &TSPFTitleImg::clicked, this, &TSPanelSkinForm::Img_CloseClick);
+    connect(Img_Min, &TSPFTitleImg::entered, this, [this] {
+        if (FS_BTENB_MIN && Img_Min->isEnabled() && !pics.pminps.isNull())
+            show_TitlePic(Img_Min, pics.pminps);
+    });
+    connect(Img_Min, &TSPFTitleImg::left, this, [this] {
+        if (FS_BTENB_MIN && Img_Min->isEnabled() && !pics.pmin.isNull())
+            show_TitlePic(Img_Min, pics.pmin);
+    });
+    connect(Img_Norm, &TSPFTitleImg::entered, this, [this] {
+        const QImage &p = is_max ? pics.pmaxps : pics.pnmps;
+        if (FS_SBoardSizeable && Img_Norm->isEnabled() && !p.isNull())
+            show_TitlePic(Img_Norm, p);
+    });
+    connect(Img_Norm, &TSPFTitleImg::left, this, [this] {
+        const QImage &p = is_max ? pics.pmax : pics.pnm;
+        if (FS_SBoardSizeable && Img_Norm->isEnabled() && !p.isNull())
+            show_TitlePic(Img_Norm, p);
+    });
+    connect(Img_Close, &TSPFTitleImg::entered, this, [this] {
+        if (Img_Close->isEnabled() && !pics.pclsps.isNull())
+            show_TitlePic(Img_Close, pics.pclsps);
+    });
+    connect(Img_Close, &TSPFTitleImg::left, this, [this] {
+        if (Img_Close->isEnabled() && !pics.pcls.isNull())
+            show_TitlePic(Img_Close, pics.pcls);
+    });
+
+    resize(400, 300);
+    set_S_Title(QStringLiteral("SPanelSkinForm1"));
+    reset_TitleCapPos();
+    to_ReAlign();
+}
+
+TSPanelSkinForm::~TSPanelSkinForm()
+{
+    delete shadow_windlg;
+}
+
+// ---- properties -------------------------------------------------------------------------------------
+
+void TSPanelSkinForm::set_S_Title(const QString &t)
+{
+    if (t == s_title)
+        return;
+    s_title = t;
+    setWindowTitle(t);
+    Lab_Caption->setText(t);
+    reset_CapTitlePos();
+}
+
+void TSPanelSkinForm::set_S_SBkImgDwStyle(TSPnlSkFmImgDwStyle s)
+{
+    if (s == FS_SBkImgDwStyle)
+        return;
+    FS_SBkImgDwStyle = s;
+    draw_SkinBakImg();
+}
+
+void TSPanelSkinForm::set_S_WinIconMinEnable(bool e)
+{
+    if (e == FS_BTENB_MIN)
+        return;
+    FS_BTENB_MIN = e;
+    Img_Min->setEnabled(e);
+    Img_Min->setVisible(e);
+    if (e)
+        show_TitlePic(Img_Min, pics.pmin);
+    set_ToolIconPos();
+}
+
+void TSPanelSkinForm::set_S_WinIconMaxEnable(bool e)
+{
+    if (e == FS_BTENB_MAX)
+        return;
+    FS_BTENB_MAX = e;
+    Img_Norm->setEnabled(e);
+    Img_Norm->setVisible(e);
+    if (e)
+        show_TitlePic(Img_Norm, is_max ? pics.pmax : pics.pnm);
+    set_ToolIconPos();
+}
+
+void TSPanelSkinForm::set_S_WinIconCloseEnable(bool e)
+{
+    if (e == FS_BTENB_CLOSE)
+        return;
+    FS_BTENB_CLOSE = e;
+    Img_Close->setEnabled(e);
+    Img_Close->setVisible(e);
+    if (e)
+        show_TitlePic(Img_Close, pics.pcls);
+    set_ToolIconPos();
+}
+
+void TSPanelSkinForm::set_S_SkinBakImg(const QImage &img)
+{
+    if (img.isNull())
+        return;
+    pic_SkinBakImage = img;
+    draw_SkinBakImg();
+    update();
+}
+
+void TSPanelSkinForm::set_MFormSkinPic(const QImage &pic)
+{
+    pic_SkinBakImage = pic;
+    if (!pic.isNull()) {
+        draw_SkinBakImg();
+        update();
+    }
+}
+
+void TSPanelSkinForm::apply_MainSkin()
+{
+    const TTenroUiEnv &env = tenroUi();
+    set_S_SkinBakImg(env.S_SkinBakGdiBmp);
+    set_S_SBkImgDwStyle(env.S_SBkImgDwStyle);
+    load_DftIconFromRes(env.TitlePics);
+}
+
+// ---- title pictures ---------------------------------------------------------------------------------
+
+void TSPanelSkinForm::show_TitlePic(TSPFTitleImg *img, const QImage &pic)
+{
+    img->set_Picture(pic);
+    if (!pic.isNull())
+        img->resize(pic.size());
+}
+
+void TSPanelSkinForm::load_DftIconFromRes(const TSkinTitlePics &p)
+{
+    pics = p;
+    Is_TitleIconRes = false;
+    show_TitlePic(Img_Min, pics.pmin);
+    show_TitlePic(Img_Norm, is_max ? pics.pmax : pics.pnm);
+    show_TitlePic(Img_Close, pics.pcls);
+    Img_Icon->set_Picture(pics.icimg);
+    Img_Icon->resize(pics.icimg.size());
+    set_ToolIconPos();
+    reset_TitleCapPos();
+}
+
+void TSPanelSkinForm::load_DftIconFromRes()
+{
+    TSkinTitlePics p = pics;
+    if (const IResources *r = tenroUi().RES_MIX) {
+        const std::pair<QImage *, int> want[] = {
+            {&p.pmin, TTitleResId::MIN_NM}, {&p.pminps, TTitleResId::MIN_PS}, {&p.pnm, TTitleResId::MAX_NM},
+            {&p.pnmps, TTitleResId::MAX_PS}, {&p.pmax, TTitleResId::RST_NM}, {&p.pmaxps, TTitleResId::RST_PS},
+            {&p.pcls, TTitleResId::CLOSE_NM}, {&p.pclsps, TTitleResId::CLOSE_PS}, {&p.icimg, TTitleResId::TITLE_ICON}};
+        for (const auto &[img, id] : want)
+            if (img->isNull())
+                *img = r->get_ProgramPng(id);
+    }
+    load_DftIconFromRes(p);
+    Is_TitleIconRes = true;
+}
+
+void TSPanelSkinForm::delRes_DftIcon()
+{
+    pics = TSkinTitlePics();
+}
+
+// ---- layout -----------------------------------------------------------------------------------------
+
+void TSPanelSkinForm::set_ToolIconPos()
+{
+    const int tw = Panel_SPF_TitlBase->width();
+    const int lc = Img_Close->isHidden() ? tw : tw - Img_Close->width();
+    Img_Close->move(lc, 0);
+    const int ln = Img_Norm->isHidden() ? lc : lc - Img_Norm->width();
+    Img_Norm->move(ln, 0);
+    const int lm = Img_Min->isHidden() ? ln : ln - Img_Min->width();
+    Img_Min->move(lm, 0);
+    Img_Close->raise();
+    Img_Norm->raise();
+    Img_Min->raise();
+    reset_CapTitlePos();
+}
+
+void TSPanelSkinForm::reset_TitleCapPos()
+{
+    Img_Icon->move(5, (SPF_TITLE_H - Img_Icon->height()) / 2);
+    Lab_Caption->adjustSize();
+    Lab_Caption->move(Img_Icon->x() + Img_Icon->width() + 3, qMax(0, (SPF_TITLE_H - Lab_Caption->height()) / 2));
+}
+
+void TSPanelSkinForm::reset_CapTitlePos()
+{
+    Lab_Caption->setMinimumWidth(0);
+    Lab_Caption->setMaximumWidth(QWIDGETSIZE_MAX);
+    Lab_Caption->adjustSize();
+    const int top = qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y());
+    Lab_Caption->move(Lab_Caption->x(), top);
+    int first = Img_Close->x();
+    for (TSPFTitleImg *b : {Img_Min, Img_Norm, Img_Close})
+        if (!b->isHidden()) {
+            first = b->x();
+            break;
+        }
+    const int A = qMax(0, first - Lab_Caption->x() - 4);
+    Lab_Caption->setMinimumWidth(qMax(0, A - 2));
+    Lab_Caption->setMaximumWidth(A);
+    Lab_Caption->adjustSize();
+    Lab_Caption->update();
+}
+
+QPolygon TSPanelSkinForm::outline_Out(int W, int H)
+{
+    return QPolygon({{2, 0}, {W - 3, 0}, {W - 1, 2}, {W - 1, H - 3}, {W - 3, H - 1}, {2, H - 1}, {0, H - 3}, {0, 2}});
+}
+
+QPolygon TSPanelSkinForm::outline_In(int W, int H)
+{
+    return QPolygon({{2, 1}, {W - 3, 1}, {W - 3, 2}, {W - 2, 2}, {W - 2, H - 3}, {W - 3, H - 3},
+                     {W - 3, H - 2}, {2, H - 2}, {2, H - 3}, {1, H - 3}, {1, 2}, {2, 2}});
+}
+
+QPolygon TSPanelSkinForm::outline_Region(int W, int H)
+{
+    return QPolygon({{2, 0}, {W - 2, 0}, {W, 2}, {W, H - 3}, {W - 3, H}, {2, H}, {0, H - 3}, {0, 2}});
+}
+
+void TSPanelSkinForm::to_ReAlign()
+{
+    const int W = width(), H = height();
+    const bool lock = Resize_NeedHide && updatesEnabled();
+    if (lock)
+        setUpdatesEnabled(false);
+    if (is_max)
+        setMask(QRegion(0, 0, W, H));
+    else
+        setMask(QRegion(outline_Region(W, H), Qt::OddEvenFill));
+    Image_Bak->setGeometry(0, 0, W, H);
+    Image_Bak->lower();
+    draw_SkinBakImg();
+    Panel_SPF_TitlBase->setGeometry(1, 1, W - 2, SPF_TITLE_H);
+    Panel_SPF_ContBase->setGeometry(SPF_CONT_INSET, SPF_CONT_TOP, W - 2 * SPF_CONT_INSET, H - SPF_CONT_TOP - SPF_CONT_INSET);
+    if (shadow_windlg)
+        shadow_windlg->set_FormShape(is_max ? QPolygon() : outline_Region(W, H));
+    if (lock)
+        setUpdatesEnabled(true);
+}
+
+void TSPanelSkinForm::draw_SkinPicture(QPainter &p, const QImage &pic, int W, int H, TSPnlSkFmImgDwStyle st)
+{
+    const int w = pic.width(), h = pic.height();
+    if (pic.isNull() || w <= 0 || h <= 0)
+        return;
+    switch (st) {
+    case spfdws_stretch:
+        p.drawImage(QRect(0, 0, W, H), pic);
+        break;
+    case spfdws_title:
+        for (int c = 0; c <= W / w; ++c)
+            for (int r = 0; r <= H / h; ++r)
+                p.drawImage(c * w, r * h, pic);
+        break;
+    case spfdws_hortitle:
+        for (int c = 0; c <= W / w; ++c)
+            p.drawImage(QRect(c * w, 0, w, H), pic);
+        break;
+    case spfdws_vertitle:
+        for (int r = 0; r <= H / h; ++r)
+            p.drawImage(QRect(0, r * h, W, h), pic);
+        break;
+    }
+}
+
+void TSPanelSkinForm::draw_SkinBakImg()
+{
+    if (pic_SkinBakImage.isNull())
+        return;
+    const int W = width(), H = height();
+    QImage bmp(QSize(W, H).expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    bmp.fill(Qt::transparent);
+    {
+        QPainter p(&bmp);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        draw_SkinPicture(p, pic_SkinBakImage, W, H, FS_SBkImgDwStyle);
+        const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
+        p.setBrush(Qt::NoBrush);
+        if (is_max) {
+            p.setPen(outPen);
+            p.drawRect(QRectF(0, 0, W - 1, H - 1));
+            p.setPen(inPen);
+            p.drawRect(QRectF(1, 1, W - 3, H - 3));
+        } else {
+            p.setPen(outPen);
+            p.drawPolygon(outline_Out(W, H));
+            p.setPen(inPen);
+            p.drawPolygon(outline_In(W, H));
+        }
+    }
+    Image_Bak->set_Picture(bmp);
+    to_ReDraw_TitleBak();
+}
+
+void TSPanelSkinForm::to_ReDraw_TitleBak()
+{
+    Image_TitlBak->setGeometry(0, 0, Panel_SPF_TitlBase->width(), Panel_SPF_TitlBase->height());
+    Image_TitlBak->lower();
+    Image_TitlBak->set_Picture(Image_Bak->Picture.isNull() ? QImage() : Image_Bak->Picture.copy(Panel_SPF_TitlBase->geometry()));
+}
+
+// ---- maximise and restore ---------------------------------------------------------------------------
+
+void TSPanelSkinForm::to_TrsMaxNormWindow()
+{
+    if (!FS_SBoardSizeable || !Img_Norm->isEnabled() || Img_Norm->isHidden())
+        return;
+    if (is_max)
+        to_normWindow();
+    else
+        to_maxWindow();
+}
+
+void TSPanelSkinForm::to_maxWindow()
+{
+    if (!is_max)
+        tpos = geometry();
+    is_max = true;
+    set_ShadowActive(false);
+    QRect wa;
+    if (QGuiApplication::screens().size() < 2) {
+        QScreen *s = QGuiApplication::primaryScreen();
+        wa = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    } else {
+        wa = tenro_WorkArea(frameGeometry().topLeft());
+    }
+    setGeometry(wa);
+    if (FS_BTENB_MAX && !pics.pmax.isNull())
+        show_TitlePic(Img_Norm, pics.pmax);
+    to_ReAlign();
+}
+
+void TSPanelSkinForm::to_normWindow()
+{
+    is_max = false;
+    set_ShadowActive(false);
+    if (tpos.isValid())
+        setGeometry(tpos);
+    if (FS_BTENB_MAX && !pics.pnm.isNull())
+        show_TitlePic(Img_Norm, pics.pnm);
+    to_ReAlign();
+    set_ShadowActive(true);
+}
+
+void TSPanelSkinForm::set_ShadowActive(bool a)
+{
+    if (shadow_windlg)
+        shadow_windlg->set_Active(a && !is_max);
+}
+
+// ---- window buttons ---------------------------------------------------------------------------------
+
+void TSPanelSkinForm::Img_MinClick()
+{
+    if (!FS_BTENB_MIN || !Img_Min->isEnabled() || Img_Min->isHidden())
+        return;
+    set_ShadowActive(false);
+    showMinimized();
+}
+
+void TSPanelSkinForm::Img_NormClick()
+{
+    to_TrsMaxNormWindow();
+}
+
+void TSPanelSkinForm::Img_CloseClick()
+{
+    if (Img_Close->isEnabled())
+        close();
+}
+
+// ---- events -----------------------------------------------------------------------------------------
+
+void TSPanelSkinForm::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (fst_show) {
+        draw_SkinBakImg();
+        fst_show = false;
+    }
+    if (!shadow_windlg && tenro_HasCompositor()) {
+        shadow_windlg = new TFormShadow(this);
+        shadow_windlg->set_FormShape(is_max ? QPolygon() : outline_Region(width(), height()));
+        shadow_windlg->set_ParentForm(this);
+    }
+    set_ShadowActive(true);
+}
+
+void TSPanelSkinForm::closeEvent(QCloseEvent *e)
+{
+    QDialog::closeEvent(e);
+    if (e->isAccepted())
+        set_ShadowActive(false);
+}
+
+void TSPanelSkinForm::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    if (isMinimized())
+        return;
+    to_ReAlign();
+}
+
+void TSPanelSkinForm::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ActivationChange) {
+        s_isactive = isActiveWindow();
+        set_ShadowActive(s_isactive);
+    } else if (e->type() == QEvent::WindowStateChange && !isMinimized()) {
+        set_ShadowActive(s_isactive);
+    }
+    QDialog::changeEvent(e);
+}
+
+void TSPanelSkinForm::update_BorderCursor(const QPoint &global)
+{
+    const int ht = calc_SPFHitTest(global, frameGeometry(), is_max, FS_SBoardSizeable, RndRec_SZ);
+    setCursor(cursorOf(ht));
+}
+
+void TSPanelSkinForm::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QDialog::mousePressEvent(e);
+    const QPoint g = e->globalPosition().toPoint();
+    const int ht = calc_SPFHitTest(g, frameGeometry(), is_max, FS_SBoardSizeable, RndRec_SZ);
+    const Qt::Edges edges = edgesOf(ht);
+    if (!edges)
+        return;
+    if (windowHandle() && windowHandle()->startSystemResize(edges))
+        return;
+    drag = DragResize;
+    drag_ht = ht;
+    drag_start = g;
+    drag_geom = geometry();
+}
+
+void TSPanelSkinForm::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint g = e->globalPosition().toPoint();
+    if (drag != DragResize) {
+        update_BorderCursor(g);
+        return;
+    }
+    const Qt::Edges ed = edgesOf(drag_ht);
+    const QPoint d = g - drag_start;
+    QRect r = drag_geom;
+    const QSize mn = minimumSize().expandedTo(QSize(40, SPF_CONT_TOP + SPF_CONT_INSET + 4));
+    if (ed & Qt::LeftEdge)
+        r.setLeft(qMin(r.left() + d.x(), r.right() - mn.width() + 1));
+    if (ed & Qt::RightEdge)
+        r.setRight(qMax(r.right() + d.x(), r.left() + mn.width() - 1));
+    if (ed & Qt::TopEdge)
+        r.setTop(qMin(r.top() + d.y(), r.bottom() - mn.height() + 1));
+    if (ed & Qt::BottomEdge)
+        r.setBottom(qMax(r.bottom() + d.y(), r.top() + mn.height() - 1));
+    setGeometry(r);
+}
+
+void TSPanelSkinForm::mouseReleaseEvent(QMouseEvent *e)
+{
+    drag = DragNone;
+    QDialog::mouseReleaseEvent(e);
+}
+
+bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Panel_SPF_TitlBase && e->type() == QEvent::Resize) {
+        set_ToolIconPos();
+        to_ReDraw_TitleBak();
+        return false;
+    }
+    switch (e->type()) {
+    case QEvent::MouseButtonDblClick: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::LeftButton) {
+            drag = DragNone;
+            to_TrsMaxNormWindow();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (me->button() == Qt::LeftButton) {
+            drag = DragMove;
+            drag_start = me->globalPosition().toPoint();
+            drag_geom = geometry();
+            drag_ht = 0; // a move loop not asked yet
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *me = static_cast<QMouseEvent *>(e);
+        if (drag == DragMove && (me->buttons() & Qt::LeftButton) && !is_max) {
+            if (drag_ht == 0) {
+                drag_ht = 1;
+                if (windowHandle() && windowHandle()->startSystemMove()) {
+                    drag = DragNone;
+                    return true;
+                }
+            }
+            move(drag_geom.topLeft() + me->globalPosition().toPoint() - drag_start);
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        drag = DragNone;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,148 @@
+#pragma once
+#include "CTenroUiEnv.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+class QTabWidget;
+class QTextEdit;
+class QTreeWidget;
+class QTableWidget;
+class QStackedWidget;
+class QWidget;
+class TTenroImage;
+class TKZImgGdiBitBtn;
+class TKZTimeShow;
+
+// Drawing operations shared by every window: background copies and veils, tiling, chamfered
+// frames, colours, the button skins, control arrangement and clock styles. Stateless; colours
+// are VCL colour values (0x00BBGGRR) unless given as QColor.
+class TTenroDrawUtil
+{
+public:
+    TTenroDrawUtil() = delete;
+
+    static constexpr int FRAME_LINE_ALPHA = 128;  // dark outline and light inner edge of a frame
+    static constexpr int FRAME_FILL_ALPHA = 98;   // default fill of a frame
+    static constexpr int LIGHT_VEIL_ALPHA = 208;  // the standard light veil
+    static constexpr int SOLID_VEIL_ALPHA = 230;  // from here on a veil is solid even when a gradient is asked
+
+    // --- backgrounds and veils ---------------------------------------------------------------
+    // Lays a veil over an image: alpha < 0 none; gradient (below SOLID_VEIL_ALPHA) from white at
+    // the veil alpha at the top to the colour at the bottom alpha; otherwise solid colour.
+    static void draw_Veil(QImage &img, unsigned int col, int alpha, int btmAlpha, bool gdu);
+    // Copies the part of the source picture under the destination control into it, then the veil.
+    static void copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha, int btmAlpha, bool gdu);
+    static void copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha, bool gdu);
+    static void copy_BakImg(const TTenroImage *src, TTenroImage *dst, int alpha, int btmAlpha, bool gdu);
+    static void copy_BakImg(const TTenroImage *src, TTenroImage *dst, int alpha, bool gdu);
+    static void copy_BakImg_WLgt(const TTenroImage *src, TTenroImage *dst);
+    // The part under any widget (a tab control) as a picture with a white veil; the caller paints it.
+    static QImage copy_BakImg(const TTenroImage *src, const QWidget *dst, int alpha, bool gdu);
+    static void copy_BakImgToBmp(const TTenroImage *src, QImage &dst, int w, int h, const QPoint &scrPt, int alpha, bool gdu);
+    static void copy_Img(const TTenroImage *src, TTenroImage *dst);
+
+    // --- tiling ------------------------------------------------------------------------------
+    // Tile positions over an area, column by column; the last column and row are cut by the edge.
+    static QVector<QPoint> calc_TilePos(const QSize &tile, const QSize &area);
+    static void draw_BakImg(TTenroImage *img, const QImage &tile);
+    static void draw_BakImg(TTenroImage *img, const QImage &bmp, bool stretch);
+    static void draw_BakImg(const QImage &tile, QImage &dst);
+    static void draw_BakImg(QPainter &p, const QRect &r, const QImage &tile);
+    static void draw_BakImg_Jpg(QImage &pic, const QImage &jpg, int w, int h);
+    static void draw_BakImg_WMf(TTenroImage *img);
+    static void toDraw_GdixToImg(TTenroImage *img, const QImage &gdix);
+
+    // --- frames ------------------------------------------------------------------------------
+    static QPolygon frame_Outline(const QRect &r);
+    static QPolygon frame_InnerEdge(const QRect &r);
+    // The chamfered frame over a rectangle: fill alpha < 0 no fill, 0 or > 254 the default.
+    static void draw_Frame(QImage &img, const QRect &r, int fillAlpha, bool darken);
+    static void draw_FrameGdu(QImage &img, const QRect &r, int topAlpha, int btmAlpha, bool darken);
+    static void draw_Image_RecAndMore(TTenroImage *img, int fillAlpha, bool darken);
+    static void draw_Image_RecAndMore(TTenroImage *img, bool darken);
+    static void draw_Image_RecAndMore(TTenroImage *img, int topAlpha, int btmAlpha, bool darken);
+    static void draw_Image_RecAndMore(TTenroImage *img, const QRect &r, int fillAlpha, bool darken);
+    static void draw_Image_RecAndMore(TTenroImage *img, const QRect &r, int topAlpha, int btmAlpha, bool darken);
+    static void draw_Image_RecAndMore(TTenroImage *img, const QImage &bak, int fillAlpha, bool darken);
+    static void draw_Btmap_RecAndMore(QImage &bmp, int fillAlpha, bool darken);
+    static void draw_ImgRectBoard(TTenroImage *img, unsigned int col);
+    static void draw_Imgage_RDAlpha(QImage &img, const QRect &area, int alpha1, int alpha2, bool gdu, bool white);
+    static void draw_Imgage_RDAlpha(TTenroImage *img, const QRect &area, int alpha1, int alpha2, bool gdu, bool white);
+
+    // --- paths and colours -------------------------------------------------------------------
+    static bool doSetPath_RoundRect2(int x, int y, int w, int h, QPainterPath *outer, QPainterPath *inner, int r);
+    static int calc_RoundRadius(int w, int r);
+    static QColor trs_DfColorToGDIColor(int alpha, unsigned int col);
+    static QColor trs_DfColorToGDIColor(unsigned int col);
+    static unsigned int trs_DfColorToDepper(unsigned int col);
+
+    // --- button skins --------------------------------------------------------------------------
+    static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_Dark(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_SmBtnA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_SmBtnA(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_SmBtnB(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_SmBtnB(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_LfMIcon(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, bool left);
+    static void set_GdiBtnSkin_BKTransPnt(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool lightA);
+    static void set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f);
+    static void set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f);
+    static void set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QFont &f, bool withIcon);
+    static void set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QFont &f, bool withIcon);
+    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, bool down);
+    static void set_GdiBtnSkin_TabNm2(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool down);
+    static void set_RgtTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_TopTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak);
+    static void set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak);
+    static void set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_SmallIcon_Btn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_SmallBtn_ChatImg(TKZImgGdiBitBtn *btn);
+    static void set_SmallIcon_BdRgTool(const QList<TKZImgGdiBitBtn *> &btns);
+    static void set_SmallIcon_SGoBtns(const QList<TKZImgGdiBitBtn *> &btns, TTenroImage *bak);
+    static void set_BetPanelGdiBtn(TKZImgGdiBitBtn *btnAss, TKZImgGdiBitBtn *btnInfo, TKZImgGdiBitBtn *btnBet, TTenroImage *bak = nullptr);
+
+    // --- controls, lists, clocks ----------------------------------------------------------------
+    static void Add_RichEdtStr(QTextEdit *edt, const QString &text, unsigned int col);
+    static void clrAllCpemp_InListView(QTreeWidget *lv);
+    static void clrAllCpImg_InListView(QTreeWidget *lv);
+    static void clrAllItem_InListView(QTreeWidget *lv);
+    static void setLstAllItem_IsCheck(QTreeWidget *lv, bool check);
+    static void set_CtrlHor_InCntr(const QWidget *src, QWidget *dst);
+    static void set_CtrlTop_InCntr(const QWidget *src, QWidget *dst, int offset);
+    static void set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst);
+    static void set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag);
+    static void set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f);
+    static void set_GmRdyTimeShow(TKZTimeShow *clk);
+    static QString get_TimeStringShow(int seconds);
+    // SFT_XBIG 3 points larger, bold; its colour (dark red 166) through col.
+    static QFont get_SuperBigNumFont(QColor *col = nullptr);
+    // Column widths of the draughts move list in a panel of the given width.
+    static QVector<int> calc_PDStrGridCols(int panelWidth);
+    static void ini_PDStrGrid_Ctrl(QTableWidget *grid, QWidget *panel);
+    static void set_ChessType_ImgShow(TTenroImage *img, int gameKind);
+    static void SfTbNbk_DwBtnDown(QStackedWidget *nbk, const TTenroImage *lineBak, TTenroImage *lineImg,
+                                  const QList<TKZImgGdiBitBtn *> &btns, TKZImgGdiBitBtn *pressed,
+                                  int downTop, int normTop, int downHeight, int normHeight);
+};

@@ -1,0 +1,289 @@
+// Arranging and styling ordinary controls: status lines, list views, centring, clocks, the draughts
+// move list, the game-kind icon and the tab-button notebook switch.
+#include "CTenroDrawUtil.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZTimeShow.h"
+#include "CTenroImage.h"
+#include "IResources.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+void TTenroDrawUtil::Add_RichEdtStr(QTextEdit *edt, const QString &text, unsigned int col)
+{
+    if (!edt || text.isEmpty())
+        return;
+    const QTextCursor keep = edt->textCursor();
+    QTextCharFormat prev = edt->currentCharFormat();
+    qreal pt = prev.fontPointSize();
+    if (pt <= 0)
+        pt = edt->font().pointSizeF() > 0 ? edt->font().pointSizeF() : 9;
+    QTextCharFormat f = prev;
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(trs_VclColor(col));
+    f.setFontPointSize(pt + 2);
+    QTextCursor c(edt->document());
+    c.movePosition(QTextCursor::End);
+    if (!edt->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(text, f);
+    edt->verticalScrollBar()->setValue(edt->verticalScrollBar()->maximum());
+    edt->setTextCursor(keep);
+    prev.setFontWeight(QFont::Normal);
+    edt->setCurrentCharFormat(prev);
+}
+
+void TTenroDrawUtil::clrAllCpemp_InListView(QTreeWidget *lv)
+{
+    if (!lv)
+        return;
+    for (int i = lv->topLevelItemCount() - 1; i >= 0; --i)
+        lv->topLevelItem(i)->setText(0, QString());
+}
+
+void TTenroDrawUtil::clrAllCpImg_InListView(QTreeWidget *lv)
+{
+    if (!lv)
+        return;
+    const bool upd = lv->updatesEnabled();
+    lv->setUpdatesEnabled(false);
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        lv->topLevelItem(i)->setIcon(0, QIcon());
+    lv->setUpdatesEnabled(upd);
+}
+
+void TTenroDrawUtil::clrAllItem_InListView(QTreeWidget *lv)
+{
+    if (!lv)
+        return;
+    for (int i = lv->topLevelItemCount() - 1; i >= 0; --i)
+        delete lv->takeTopLevelItem(i);
+    lv->clear();
+}
+
+void TTenroDrawUtil::setLstAllItem_IsCheck(QTreeWidget *lv, bool check)
+{
+    // a list view shows check boxes when its items carry a check state
+    if (!lv || lv->topLevelItemCount() == 0 || !lv->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid())
+        return;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        lv->topLevelItem(i)->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+}
+
+void TTenroDrawUtil::set_CtrlHor_InCntr(const QWidget *src, QWidget *dst)
+{
+    if (src && dst)
+        dst->move(src->x() + (src->width() - dst->width()) / 2, dst->y());
+}
+
+void TTenroDrawUtil::set_CtrlTop_InCntr(const QWidget *src, QWidget *dst, int offset)
+{
+    if (src && dst)
+        dst->move(dst->x(), src->y() + (src->height() - dst->height()) / 2 + offset);
+}
+
+void TTenroDrawUtil::set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst)
+{
+    if (src && dst)
+        dst->setGeometry(src->geometry());
+}
+
+// ---- clocks ---------------------------------------------------------------------------------------
+
+static void styleClock(TKZTimeShow *clk, QFont f, unsigned int sup, unsigned int zero, unsigned int off, int fields)
+{
+    f.setBold(true);
+    clk->FntCol_Actv = 0xFFFFFF;
+    clk->FntCol_DisEnb = 0xFFFFFF;
+    clk->SColor_TmSup = sup;
+    clk->SColor_TmZero = zero;
+    clk->SColor_SFalse = off;
+    clk->TmShow_Size = fields;
+    clk->set_S_Font(f);
+    clk->to_Repaint();
+}
+
+void TTenroDrawUtil::set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag)
+{
+    if (!clk)
+        return;
+    styleClock(clk, f ? *f : tenroUi().SFT_XBIG, flag ? 159 : 8143367, 128, 8421504, 3);
+}
+
+void TTenroDrawUtil::set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f)
+{
+    if (!clk)
+        return;
+    QFont ft = f ? *f : tenroUi().SFT_XBIG;
+    ft.setPointSizeF(ft.pointSizeF() + 3);
+    styleClock(clk, ft, 159, 159, 159, 2);
+}
+
+void TTenroDrawUtil::set_GmRdyTimeShow(TKZTimeShow *clk)
+{
+    if (!clk)
+        return;
+    QFont ft = tenroUi().SFT_XBIG;
+    ft.setPointSizeF(ft.pointSizeF() + 4);
+    styleClock(clk, ft, 159, 159, 159, 1);
+}
+
+QString TTenroDrawUtil::get_TimeStringShow(int seconds)
+{
+    return TKZTimeShow::get_TmText(seconds, 3);
+}
+
+QFont TTenroDrawUtil::get_SuperBigNumFont(QColor *col)
+{
+    QFont f = tenroUi().SFT_XBIG;
+    f.setPointSizeF(f.pointSizeF() + 3);
+    f.setBold(true);
+    if (col)
+        *col = trs_VclColor(166);
+    return f;
+}
+
+// ---- draughts move list ---------------------------------------------------------------------------
+
+QVector<int> TTenroDrawUtil::calc_PDStrGridCols(int panelWidth)
+{
+    const int w = (panelWidth - 66) / 2;
+    return {36, w, w};
+}
+
+namespace {
+class TPDGridDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &idx) const override
+    {
+        const auto *grid = qobject_cast<const QTableWidget *>(parent());
+        p->fillRect(opt.rect, grid ? grid->palette().base() : opt.palette.base());
+        const QString s = idx.data(Qt::DisplayRole).toString();
+        if (s.isEmpty())
+            return;
+        QFont f;
+        QColor c = Qt::black;
+        if (idx.column() == 0) {
+            f = tenroUi().SFT_NORM;
+            f.setBold(false);
+        } else {
+            f = tenroUi().SFT_BIG;
+            f.setBold(true);
+            if (grid && grid->currentRow() == idx.row() && grid->currentColumn() == idx.column())
+                c = QColor(255, 0, 0);
+        }
+        const QFontMetrics fm(f);
+        const int dx = qMax(0, (opt.rect.width() - fm.horizontalAdvance(s)) / 2);
+        const int dy = qMax(0, (opt.rect.height() - fm.height()) / 2);
+        p->save();
+        p->setFont(f);
+        p->setPen(c);
+        p->drawText(QRect(opt.rect.left() + dx, opt.rect.top() + dy, opt.rect.width() - dx, fm.height()),
+                    Qt::AlignLeft | Qt::AlignTop, s);
+        p->restore();
+    }
+};
+
+// Swallows the wheel of the grid and sizes its columns with the panel.
+class TPDGridFilter : public QObject
+{
+public:
+    TPDGridFilter(QTableWidget *g, QWidget *panel) : QObject(g), grid(g), pnl(panel) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Wheel && o != pnl)
+            return true;
+        if (o == pnl && e->type() == QEvent::Resize) {
+            const QObjectList &kids = pnl->children();
+            QTableWidget *first = nullptr;
+            for (QObject *k : kids)
+                if (k->isWidgetType()) {
+                    first = qobject_cast<QTableWidget *>(k);
+                    break;
+                }
+            if (first) {
+                const QVector<int> w = TTenroDrawUtil::calc_PDStrGridCols(pnl->width());
+                for (int i = 0; i < 3 && i < first->columnCount(); ++i)
+                    first->setColumnWidth(i, w[i]);
+            }
+        }
+        return false;
+    }
+    QTableWidget *grid;
+    QWidget *pnl;
+};
+}
+
+void TTenroDrawUtil::ini_PDStrGrid_Ctrl(QTableWidget *grid, QWidget *panel)
+{
+    if (!grid)
+        return;
+    grid->setColumnCount(3);
+    grid->setRowCount(0);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setItemDelegate(new TPDGridDelegate(grid));
+    grid->setCursor(tenroUi().CURSOR_KZ);
+    auto *flt = new TPDGridFilter(grid, panel);
+    grid->installEventFilter(flt);
+    grid->viewport()->installEventFilter(flt);
+    if (panel) {
+        panel->installEventFilter(flt);
+        const QVector<int> w = calc_PDStrGridCols(panel->width());
+        for (int i = 0; i < 3; ++i)
+            grid->setColumnWidth(i, w[i]);
+    }
+}
+
+void TTenroDrawUtil::set_ChessType_ImgShow(TTenroImage *img, int gameKind)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    if (!img || !r)
+        return;
+    const char *list = gameKind == 0 ? TResName::StoneIconList_GO : gameKind == 1 ? TResName::StoneIconList_CC : TResName::StoneIconList_IC;
+    img->set_Picture(r->get_ListPicture(QString::fromLatin1(list), 4));
+}
+
+void TTenroDrawUtil::SfTbNbk_DwBtnDown(QStackedWidget *nbk, const TTenroImage *lineBak, TTenroImage *lineImg,
+                                       const QList<TKZImgGdiBitBtn *> &btns, TKZImgGdiBitBtn *pressed,
+                                       int downTop, int normTop, int downHeight, int normHeight)
+{
+    if (lineBak && lineImg)
+        lineImg->Picture = lineBak->Picture.copy();
+    for (int i = 0; i < btns.size(); ++i) {
+        TKZImgGdiBitBtn *b = btns[i];
+        if (!b)
+            continue;
+        if (b == pressed) {
+            if (nbk && i < nbk->count())
+                nbk->setCurrentIndex(i);
+            b->setGeometry(b->x(), downTop, b->width(), downHeight);
+            b->set_Down(true);
+        } else {
+            b->setGeometry(b->x(), normTop, b->width(), normHeight);
+            b->set_Down(false);
+        }
+    }
+    if (!pressed || !lineImg)
+        return;
+    pressed->to_rePaint();
+    const QImage &face = pressed->Picture();
+    const int W = pressed->width(), H = pressed->height();
+    if (!face.isNull() && !lineImg->Picture.isNull() && W > 2 && H >= 4) {
+        QPainter p(&lineImg->Picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(pressed->x() - lineImg->x() + 1, 0), face, QRect(1, H - 4, W - 2, 2));
+    }
+    lineImg->update();
+    lineImg->raise();
+}

@@ -1,0 +1,297 @@
+// Image button: caption and icon layout, face drawing, toggling and mouse behaviour.
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroImage.h"
+#include "FakeResources.h"
+#include "SkinTestUtil.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+
+namespace {
+struct LayoutCase
+{
+    const char *name;
+    int W, H, tw, th;
+    bool caption, icon;
+    int iw, ih;
+    TButtonLayout layout;
+    TAlignment iconAlign, textAlign;
+    int TM, IM, S;
+    int cap_left, cap_top, icon_left, icon_top;
+};
+
+const LayoutCase layoutCases[] = {
+    // name                  W   H  tw  th  cap  icon iw ih layout        icon align     text align     TM IM S  cl  ct  il  it
+    {"caption centred", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 40, 7, 0, 0},
+    {"caption left", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taLeftJustify, 3, 3, 4, 3, 7, 0, 0},
+    {"caption left, big margin", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taLeftJustify, 50, 3, 4, 40, 7, 0, 0},
+    {"caption right", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taRightJustify, 3, 3, 4, 77, 7, 0, 0},
+    {"caption wider than button", 120, 28, 120, 14, true, false, 0, 0, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 0, 7, 0, 0},
+    {"icon only centred", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 0, 0, 52, 6},
+    {"icon only left", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taLeftJustify, taCenter, 3, 3, 4, 0, 0, 3, 6},
+    {"icon only right", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taRightJustify, taCenter, 3, 3, 4, 0, 0, 101, 6},
+    {"pair centred, icon first", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 50, 7, 30, 6},
+    {"pair too wide", 50, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 10, 7, 0, 6},
+    {"icon left, text left", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taLeftJustify, 6, 10, 12, 32, 7, 10, 6},
+    {"icon left, text centred", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taCenter, 3, 3, 4, 49, 7, 3, 6},
+    {"icon left, text right", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taRightJustify, 3, 3, 4, 77, 7, 3, 6},
+    {"icon left beyond the button", 20, 28, 10, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taLeftJustify, 3, 3, 4, 19, 7, 3, 6},
+    {"icon right, text centred", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taRightJustify, taCenter, 3, 3, 4, 30, 7, 101, 6},
+    {"icon right, text left", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taRightJustify, taLeftJustify, 3, 3, 4, 3, 7, 101, 6},
+    {"pair centred, caption first", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taCenter, taCenter, 3, 3, 4, 30, 7, 74, 6},
+    {"icon above", 60, 50, 30, 14, true, true, 16, 16, blGlyphTop, taCenter, taCenter, 3, 3, 3, 15, 28, 22, 8},
+    {"icon below", 60, 50, 30, 14, true, true, 16, 16, blGlyphBottom, taCenter, taCenter, 3, 3, 3, 15, 8, 22, 26},
+    {"icon above, no room", 60, 28, 30, 14, true, true, 16, 16, blGlyphTop, taLeftJustify, taRightJustify, 3, 5, 3, 27, 14, 5, 0},
+};
+}
+
+TEST(ImgBtnLayout, TableOfCases)
+{
+    for (const LayoutCase &c : layoutCases) {
+        TKZBtnLayoutIn in;
+        in.W = c.W;
+        in.H = c.H;
+        in.tw = c.tw;
+        in.th = c.th;
+        in.hasCaption = c.caption;
+        in.showIcon = c.icon;
+        in.iconHasGraphic = c.icon;
+        in.iw = c.iw;
+        in.ih = c.ih;
+        in.layout = c.layout;
+        in.iconAlign = c.iconAlign;
+        in.textAlign = c.textAlign;
+        in.TM = c.TM;
+        in.IM = c.IM;
+        in.S = c.S;
+        const TKZBtnLayoutOut o = calc_BtnLabelPos(in);
+        EXPECT_EQ(o.cap_left, c.cap_left) << c.name;
+        EXPECT_EQ(o.cap_top, c.cap_top) << c.name;
+        EXPECT_EQ(o.icon_left, c.icon_left) << c.name;
+        EXPECT_EQ(o.icon_top, c.icon_top) << c.name;
+    }
+}
+
+TEST(ImgBtnLayout, CaptionWiderThanTheButtonIsMeasuredAsItsWidth)
+{
+    TKZImgGdiBitBtn b;
+    b.set_Caption(QString(60, QLatin1Char('W')));
+    b.set_LabelPos();
+    EXPECT_EQ(b.LabelPos().cap_left, 0);
+}
+
+class ImgBtnFace : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.resize(200, 100);
+        btn = new TKZImgGdiBitBtn(&host);
+        btn->setGeometry(10, 10, 60, 24);
+        btn->set_S_BKNormPic(TFakeResources::solid(QColor(0, 0, 200)));
+        btn->set_S_BKHotPic(TFakeResources::solid(QColor(200, 0, 0)));
+        btn->set_S_BKPressPic(TFakeResources::solid(QColor(0, 200, 0)));
+        btn->set_S_BKDisablePic(TFakeResources::solid(QColor(100, 100, 100)));
+        host.show();
+        QApplication::processEvents();
+    }
+    QWidget host;
+    TKZImgGdiBitBtn *btn = nullptr;
+};
+
+TEST_F(ImgBtnFace, SquareBorderWith3DLines)
+{
+    btn->set_DrawRndRectBoard(false);
+    const QImage nm = btn->crt_DwDrctBmp(1);
+    ASSERT_EQ(nm.size(), QSize(60, 24));
+    EXPECT_TRUE(nearColor(pixelAt(nm, 0, 0), 86, 86, 86));
+    EXPECT_TRUE(nearColor(pixelAt(nm, 30, 12), 0, 0, 200));
+    EXPECT_TRUE(nearColor(pixelAt(nm, 1, 10), 85, 85, 218));   // light line left
+    EXPECT_TRUE(nearColor(pixelAt(nm, 58, 10), 0, 0, 133));    // shadow line right
+    const QImage hot = btn->crt_DwDrctBmp(2);
+    EXPECT_TRUE(nearColor(pixelAt(hot, 0, 0), 66, 66, 66));
+    EXPECT_TRUE(nearColor(pixelAt(hot, 30, 12), 200, 0, 0));
+    const QImage prs = btn->crt_DwDrctBmp(3);
+    EXPECT_TRUE(nearColor(pixelAt(prs, 1, 10), 0, 133, 0));    // sunken: shadow on the left
+    const QImage dsb = btn->crt_DwDrctBmp(4);
+    EXPECT_TRUE(nearColor(pixelAt(dsb, 1, 10), 100, 100, 100)); // no 3D lines
+    EXPECT_TRUE(btn->crt_DwDrctBmp(5).isNull());
+    EXPECT_TRUE(btn->crt_DwDrctBmp(0).isNull());
+}
+
+TEST_F(ImgBtnFace, SquareBorderFlatInnerOutline)
+{
+    btn->set_DrawRndRectBoard(false);
+    btn->set_Is3DInBoard(false);
+    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(1), 1, 10), 176, 176, 230));
+    // hot: the amber highlight over red
+    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(2), 1, 10), 231, 108, 22));
+}
+
+TEST_F(ImgBtnFace, RoundedFacesKeepTheCornersOpen)
+{
+    const QImage nm = btn->crt_DwDrctBmp(1);
+    EXPECT_TRUE(nearColor(pixelAt(nm, 0, 0), 86, 86, 86, 128)); // a corner dot on the open background
+    EXPECT_TRUE(nearColor(pixelAt(nm, 30, 12), 0, 0, 200));
+    EXPECT_EQ(pixelAt(nm, 59, 1).alpha() < 255, true);
+}
+
+TEST_F(ImgBtnFace, TranslucentAndTransparentFaces)
+{
+    btn->set_DrawBoard(false);
+    btn->set_HotTransParent(true);
+    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(2), 30, 12), 255, 255, 255, 128));
+    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(3), 0, 0), 255, 255, 255, 128));
+    btn->set_S_bkTransparent(true);
+    EXPECT_EQ(pixelAt(btn->crt_DwDrctBmp(1), 30, 12).alpha(), 0);
+    EXPECT_EQ(pixelAt(btn->crt_DwDrctBmp(4), 30, 12).alpha(), 0);
+}
+
+TEST_F(ImgBtnFace, NormalTranslucentRoundedFlatOutline)
+{
+    btn->set_S_IsNmTransParent(true);
+    btn->set_Is3DInBoard(false);
+    const QImage nm = btn->crt_DwDrctBmp(1);
+    EXPECT_TRUE(nearColor(pixelAt(nm, 0, 10), 66, 66, 66));
+    const QColor in = pixelAt(nm, 1, 10);
+    EXPECT_GT(in.alpha(), 170);
+    EXPECT_TRUE(nearColor(in, 255, 255, 255, in.alpha()));
+    EXPECT_TRUE(nearColor(pixelAt(nm, 30, 12), 255, 255, 255, 88));
+}
+
+TEST_F(ImgBtnFace, GradientNeedsABackgroundControlAndNeverFillsTheDisabledFace)
+{
+    btn->is_GduChgDraw = true;
+    EXPECT_EQ(pixelAt(btn->crt_DwDrctBmp(2), 30, 12).alpha(), 0); // borders only
+    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(4), 30, 12), 100, 100, 100));
+
+    auto *bak = new TTenroImage(&host);
+    bak->setGeometry(0, 0, 200, 100);
+    bak->Picture = TFakeResources::solid(Qt::black, 200, 100);
+    bak->lower();
+    btn->set_S_BKTimageCtrl(bak);
+    const QImage hot = btn->crt_DwDrctBmp(2);
+    // default alphas 88 at the top and 168 at the bottom, white over the black background
+    EXPECT_LT(pixelAt(hot, 30, 2).red(), pixelAt(hot, 30, 21).red());
+    EXPECT_NEAR(pixelAt(hot, 30, 2).red(), 88, 12);
+    EXPECT_NEAR(pixelAt(hot, 30, 21).red(), 168, 12);
+    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(4), 30, 12), 100, 100, 100));
+}
+
+TEST_F(ImgBtnFace, IconAndCaptionOffsetOnThePressedFace)
+{
+    QImage icon(8, 8, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::yellow);
+    btn->set_DrawRndRectBoard(false);
+    btn->set_DrawBoard(false);
+    btn->set_S_ShowPic(icon);
+    btn->set_LabelPos();
+    const TKZBtnLayoutOut lay = btn->LabelPos();
+    EXPECT_EQ(pixelAt(btn->crt_DwDrctBmp(1), lay.icon_left, lay.icon_top), QColor(Qt::yellow));
+    const QImage prs = btn->crt_DwDrctBmp(3);
+    EXPECT_TRUE(nearColor(pixelAt(prs, lay.icon_left, lay.icon_top), 0, 200, 0));
+    EXPECT_EQ(pixelAt(prs, lay.icon_left + 1, lay.icon_top + 1), QColor(Qt::yellow));
+}
+
+TEST(ImgBtnState, SettersKeepTheirRules)
+{
+    TKZImgGdiBitBtn b;
+    b.set_GduNmHotAlpha(1, 2, 3, 4);
+    b.set_GduNmHotAlpha(1, 2, 256, 4);
+    b.set_GduNmHotAlpha(-1, 2, 3, 4);
+    EXPECT_EQ(b.gdu_Alpha(2), 3);
+    b.set_GduStartAlpha(176);
+    EXPECT_EQ(b.Alpha_GduStart, 168);
+    b.set_S_HotFontColor(Qt::red);
+    EXPECT_EQ(b.S_PrsFontColor(), QColor(Qt::red));
+    b.set_S_PrsFontColor(Qt::blue);
+    b.set_S_HotFontColor(Qt::green);
+    EXPECT_EQ(b.S_PrsFontColor(), QColor(Qt::green));
+    b.set_S_PrsFontColor(Qt::blue);
+    EXPECT_EQ(b.S_HotFontColor(), QColor(Qt::green));
+    EXPECT_EQ(b.S_PrsFontColor(), QColor(Qt::blue));
+    b.set_S_TextMargin(500);
+    EXPECT_EQ(b.S_TextMargin(), b.width());
+    b.set_S_ShowPic(QImage());
+    EXPECT_FALSE(b.S_IsShowIcon());
+    b.set_Down(true); // no toggling: stays up
+    EXPECT_FALSE(b.Down());
+}
+
+TEST(ImgBtnState, ToggleDisabledWhileDownComesBackUp)
+{
+    TKZImgGdiBitBtn b;
+    b.set_s_AlowDown(true);
+    int clicks = 0;
+    QObject::connect(&b, &TKZImgGdiBitBtn::clicked, [&] { ++clicks; });
+    b.Click();
+    EXPECT_TRUE(b.Down());
+    EXPECT_EQ(clicks, 1);
+    b.set_S_Enabled(false);
+    EXPECT_FALSE(b.Down());
+    EXPECT_FALSE(b.isEnabled());
+    b.setEnabled(true);
+    EXPECT_TRUE(b.S_Enabled());
+    EXPECT_FALSE(b.Down());
+}
+
+TEST(ImgBtnState, MouseWalksThroughTheFaces)
+{
+    QWidget host;
+    auto *b = new TKZImgGdiBitBtn(&host);
+    b->set_S_BKNormPic(TFakeResources::solid(Qt::blue));
+    host.show();
+    QApplication::processEvents();
+    int clicks = 0;
+    QObject::connect(b, &TKZImgGdiBitBtn::clicked, [&] { ++clicks; });
+    const QPointF in(5, 5);
+    QEnterEvent enter(in, in, b->mapToGlobal(in));
+    QApplication::sendEvent(b, &enter);
+    EXPECT_EQ(b->now_Face(), 2);
+    QMouseEvent press(QEvent::MouseButtonPress, in, b->mapToGlobal(in), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    EXPECT_EQ(b->now_Face(), 3);
+    QMouseEvent release(QEvent::MouseButtonRelease, in, b->mapToGlobal(in), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &release);
+    EXPECT_EQ(b->now_Face(), 2);
+    EXPECT_EQ(clicks, 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(b, &leave);
+    EXPECT_EQ(b->now_Face(), 1);
+    // a middle double click without a double-click handler clicks once
+    QMouseEvent mdbl(QEvent::MouseButtonDblClick, in, b->mapToGlobal(in), Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &mdbl);
+    EXPECT_EQ(clicks, 2);
+    int dbl = 0;
+    QObject::connect(b, &TKZImgGdiBitBtn::OnDBClick, [&] { ++dbl; });
+    QApplication::sendEvent(b, &mdbl);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(dbl, 1);
+}
+
+TEST(ImgBtnState, NothingIsDrawnBeforeTheFirstPaint)
+{
+    TKZImgGdiBitBtn b;
+    b.set_Caption(QStringLiteral("OK"));
+    b.to_rePaint();
+    EXPECT_TRUE(b.Picture().isNull());
+    EXPECT_TRUE(b.crt_DwDrctBmp(1).isNull()); // invisible
+}
+
+TEST(ImgBtnState, CaptionChangedWhileHiddenShowsWhenShownAgain)
+{
+    QWidget host;
+    auto *b = new TKZImgGdiBitBtn(&host);
+    b->set_S_BKNormPic(TFakeResources::solid(Qt::white));
+    b->set_S_FontColor(Qt::black);
+    host.show();
+    QApplication::processEvents();
+    const QImage empty = b->Picture();
+    ASSERT_FALSE(empty.isNull());
+    b->hide();
+    b->set_Caption(QStringLiteral("确定"));
+    b->show();
+    QApplication::processEvents();
+    EXPECT_NE(b->Picture(), empty);
+}
