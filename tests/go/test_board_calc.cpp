@@ -1,5 +1,8 @@
 #include "CTENROGameRuleInfo.h"
 #include "CTenroBoard.h"
+#include "CTenroContext.h"
+#include "CTenroSGFInfo.h"
+#include "ILangDic.h"
 
 #include <gtest/gtest.h>
 
@@ -204,4 +207,16 @@ TEST(GoCount, ChineseMarginFromSharedPointsIsWholeOrQuarter)
     const QList<float> r = b.calc_GameResult(TTENROGameRuleInfo());
     EXPECT_FLOAT_EQ(r[2], 190 + 9.5f);
     EXPECT_FLOAT_EQ(r[0], 199.5f - 184.25f); // 15.25: a quarter stone
+
+    struct Dic : ILangDic
+    {
+        QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
+    } dic;
+    ILangDic *saved = tenroCtx().LANG_DIC;
+    tenroCtx().LANG_DIC = &dic;
+    EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(r[0]),
+              QStringLiteral("15<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"));
+    EXPECT_EQ(TTenroSGFInfo::get_GMResultSaveString(QStringLiteral("B"), QString::number(r[0])),
+              QStringLiteral("BC+15.25"));
+    tenroCtx().LANG_DIC = saved;
 }

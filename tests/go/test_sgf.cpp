@@ -29,7 +29,7 @@ public:
     }
 };
 
-class Sgf : public ::testing::Test
+class GoSgf : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -66,7 +66,7 @@ public:
 };
 } // namespace
 
-TEST_F(Sgf, WriterGivesExactTextAndReadsItBack)
+TEST_F(GoSgf, WriterGivesExactTextAndReadsItBack)
 {
     TTenroSGFInfo r;
     r.initial_sgf();
@@ -86,7 +86,7 @@ TEST_F(Sgf, WriterGivesExactTextAndReadsItBack)
     EXPECT_EQ(back.create_SgfString(), kExample);
 }
 
-TEST_F(Sgf, FullRecordRoundTripsIdentically)
+TEST_F(GoSgf, FullRecordRoundTripsIdentically)
 {
     TTenroSGFInfo r;
     r.initial_sgf();
@@ -128,7 +128,7 @@ TEST_F(Sgf, FullRecordRoundTripsIdentically)
     EXPECT_EQ(back.SGF_String, text);
 }
 
-TEST_F(Sgf, ReadsOtherProgramsFiles)
+TEST_F(GoSgf, ReadsOtherProgramsFiles)
 {
     const QString text = QStringLiteral(
         "\n(;FF[3]GM[1]SZ[9]CA[UTF-8]AP[Other:1.0]HA[2]KM[0.5]RU[Japanese]\n"
@@ -162,7 +162,7 @@ TEST_F(Sgf, ReadsOtherProgramsFiles)
     EXPECT_EQ(r.stone_id[4].st_color, STONE_WHITE);
 }
 
-TEST_F(Sgf, OldStyleIdentifiersAndEscapes)
+TEST_F(GoSgf, OldStyleIdentifiersAndEscapes)
 {
     TTenroSGFInfo r;
     ASSERT_EQ(r.loadFromString(QStringLiteral("(;GaMe[1]SiZe[19]PlayerBlack[a\\\nb]AddBlack[pd];B[dd];White[pp])")), 1)
@@ -173,7 +173,7 @@ TEST_F(Sgf, OldStyleIdentifiersAndEscapes)
     EXPECT_EQ(r.stone_id[1], TTenroStone(15, 15, STONE_WHITE, 2));
 }
 
-TEST_F(Sgf, MovesOffTheBoardWarnAndPass)
+TEST_F(GoSgf, MovesOffTheBoardWarnAndPass)
 {
     TTenroSGFInfo r;
     ASSERT_EQ(r.loadFromString(QStringLiteral("(;SZ[9];B[kk];W[zz];B[cc])")), 1);
@@ -184,7 +184,7 @@ TEST_F(Sgf, MovesOffTheBoardWarnAndPass)
     EXPECT_EQ(r.get_LoadWarnings().size(), 2);
 }
 
-TEST_F(Sgf, DamagedTextsFailAndLeaveTheRecordAlone)
+TEST_F(GoSgf, DamagedTextsFailAndLeaveTheRecordAlone)
 {
     TTenroSGFInfo r;
     ASSERT_EQ(r.loadFromString(kExample), 1);
@@ -213,7 +213,7 @@ TEST_F(Sgf, DamagedTextsFailAndLeaveTheRecordAlone)
     EXPECT_EQ(noSize.game_road, 19);
 }
 
-TEST_F(Sgf, ResultCodeBecomesItsDisplayText)
+TEST_F(GoSgf, ResultCodeBecomesItsDisplayText)
 {
     TTenroSGFInfo r;
     ASSERT_EQ(r.loadFromString(QStringLiteral("(;SZ[19]RU[chn]RE[BC+3.75];B[dd])")), 1);
@@ -226,7 +226,7 @@ TEST_F(Sgf, ResultCodeBecomesItsDisplayText)
     EXPECT_EQ(r.game_result, QStringLiteral("<GAME_RES_BKW:6.5|<MSG_GAMEOVERJPN>>"));
 }
 
-TEST_F(Sgf, FilesWithEncodingsAndSaving)
+TEST_F(GoSgf, FilesWithEncodingsAndSaving)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -301,7 +301,7 @@ TEST_F(Sgf, FilesWithEncodingsAndSaving)
     EXPECT_TRUE(chosen.readAll().startsWith("\xEF\xBB\xBF(;GM[1]"));
 }
 
-TEST_F(Sgf, LabelTexts)
+TEST_F(GoSgf, LabelTexts)
 {
     const QList<Stone_Mark> marks{Stone_Mark{0, 0, QLatin1Char('A'), 0}, Stone_Mark{18, 3, QLatin1Char('7'), 0}};
     const QString t = TTenroSGFInfo::create_AdMkSgfString(&marks);
@@ -312,7 +312,7 @@ TEST_F(Sgf, LabelTexts)
     EXPECT_TRUE(TTenroSGFInfo::get_AddMkByMkSgfString(QStringLiteral("XX[aa:A][bb:B]")).isEmpty());
 }
 
-TEST_F(Sgf, RecordSetters)
+TEST_F(GoSgf, RecordSetters)
 {
     TTenroSGFInfo r;
     EXPECT_EQ(r.game_road, -1);
@@ -351,7 +351,7 @@ TEST_F(Sgf, RecordSetters)
     EXPECT_EQ(copy.add_marks, r.add_marks);
 }
 
-TEST_F(Sgf, ResultCodesFromTheServer)
+TEST_F(GoSgf, ResultCodesFromTheServer)
 {
     const struct { const char *winner, *score, *code; int black; } cases[] = {
         {"w", "3.5", "BC-3.5", 2}, {"B", "3.5", "BC+3.5", 1}, {"B", "-1", "BM+", 1}, {"w", "-1", "BM-", 2},
@@ -377,7 +377,7 @@ TEST_F(Sgf, ResultCodesFromTheServer)
         EXPECT_EQ(TTenroSGFInfo::get_GMResultString(QString::fromLatin1(c.code), 2), QString::fromLatin1(c.text)) << c.code;
 }
 
-TEST_F(Sgf, ContestResultTextsWithQuarterStones)
+TEST_F(GoSgf, ContestResultTextsWithQuarterStones)
 {
     dic.appLv = QStringLiteral("1");
     EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(3.25f), QStringLiteral("3<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"));
@@ -407,7 +407,7 @@ TEST_F(Sgf, ContestResultTextsWithQuarterStones)
             << c.gmwn << " " << c.score;
 }
 
-TEST_F(Sgf, CaptionsAndCourseware)
+TEST_F(GoSgf, CaptionsAndCourseware)
 {
     EXPECT_EQ(TTenroSGFInfo::get_GMModeString(0), QStringLiteral("<GAME_RANDOM>"));
     EXPECT_EQ(TTenroSGFInfo::get_GMModeString(9), QStringLiteral("<GAME_YIELDNINE>"));
