@@ -2,6 +2,7 @@
 #include "CKZHanvoLogicDef.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroContext.h"
+#include "CTenroLangKey.h"
 
 #include <QUrl>
 
@@ -248,8 +249,8 @@ QString TTenroUtils::get_HtmlBocVYDgmShow(int32_t dgmNumber, const QString &dgmi
 
 QString TTenroUtils::get_HtmlBocVYDgmNoteCap(int32_t step, int32_t chstype)
 {
-    const char *key = chstype == CHSTP_CCHS ? "BOC_VYDGMNTCAP_CC"
-                      : chstype == CHSTP_ICHS ? "BOC_VYDGMNTCAP_IC" : "BOC_VYDGMNTCAP_GO";
+    const char *key = chstype == CHSTP_CCHS ? LANG_KEY("BOC_VYDGMNTCAP_CC")
+                      : chstype == CHSTP_ICHS ? LANG_KEY("BOC_VYDGMNTCAP_IC") : LANG_KEY("BOC_VYDGMNTCAP_GO");
     const QString cap = fill_Pmt(tenroText(QLatin1String(key)), 1,
                                  QLatin1String("&nbsp;<font color=\"#800000\">") + QString::number(step)
                                      + QLatin1String("</font>&nbsp;"));

@@ -13,7 +13,7 @@ QString TTenroUtils::fill_Pmt(const QString &text, int n, const QString &value)
 
 bool TTenroUtils::is_ChineseApp()
 {
-    const QString lv = tenroText(QStringLiteral("APP_LV"));
+    const QString lv = tenroText("APP_LV");
     return lv == QLatin1String("1") || lv == QLatin1String("2");
 }
 
