@@ -1,0 +1,214 @@
+#include "CTenroLaunchLib.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+const char *const HALL_TOKEN = "TnrHall.7c41e9b2";
+const char *const PEXA_TOKEN = "TnrPexa.3d8a05f6";
+const qint64 MAX_PASSWORD_FILE = 4096;
+const int TICKET_LIFE_SECS = 600;
+
+// Locks held by this process. They outlive any launch-library object, as the platform's
+// single-instance objects outlive the library that made them.
+std::mutex g_lockMutex;
+std::map<QString, std::unique_ptr<QLockFile>> &heldLocks()
+{
+    static std::map<QString, std::unique_ptr<QLockFile>> locks;
+    return locks;
+}
+
+QString cleanFolder(const QString &folder)
+{
+    QFileInfo fi(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString path = fi.canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(fi.absoluteFilePath());
+    return path;
+}
+
+bool validKind(int32_t kind) { return kind >= 0 && kind < TTenroLaunchLib::GAME_KINDS; }
+
+QString hallLock(const QString &folder) { return TTenroLaunchLib::runtimeFolder(folder) + "/hall.lock"; }
+QString gameLock(const QString &folder, int32_t kind)
+{
+    return TTenroLaunchLib::runtimeFolder(folder) + QString("/game-%1.lock").arg(kind);
+}
+
+int32_t isLocked(const QString &path)
+{
+    {
+        std::lock_guard<std::mutex> g(g_lockMutex);
+        if (heldLocks().count(path))
+            return 1;
+    }
+    QLockFile probe(path);
+    probe.setStaleLockTime(0); // only a dead holder makes a lock stale
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return 0;
+    }
+    return 1;
+}
+
+void takeLock(const QString &path)
+{
+    std::lock_guard<std::mutex> g(g_lockMutex);
+    if (heldLocks().count(path))
+        return;
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    // A short wait rides over another process's running check, which holds the lock briefly.
+    if (lock->tryLock(300))
+        heldLocks()[path] = std::move(lock);
+}
+
+void dropLock(const QString &path)
+{
+    std::lock_guard<std::mutex> g(g_lockMutex);
+    heldLocks().erase(path);
+}
+
+bool validTicket(const QString &ticket)
+{
+    static const QRegularExpression re("^[0-9a-f]{32}$");
+    return re.match(ticket).hasMatch();
+}
+
+// Password files whose client never came are not kept for long.
+void dropOldTickets(const QString &dir)
+{
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-TICKET_LIFE_SECS);
+    for (const QFileInfo &fi : QDir(dir).entryInfoList({"pwd-*"}, QDir::Files | QDir::Hidden))
+        if (fi.lastModified().toUTC() < limit)
+            QFile::remove(fi.absoluteFilePath());
+}
+
+bool startProgram(const QString &folder, const QString &name, const QStringList &args)
+{
+    const QString dir = cleanFolder(folder);
+    const QString program = dir + "/" + name;
+    const QFileInfo fi(program);
+    if (!fi.isFile() || !fi.isExecutable())
+        return false;
+    return QProcess::startDetached(program, args, dir);
+}
+
+} // namespace
+
+TTenroLaunchLib::TTenroLaunchLib(const QString &programFolder) : m_folder(cleanFolder(programFolder)) {}
+
+QString TTenroLaunchLib::runtimeFolder(const QString &folder)
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    const QByteArray digest =
+        QCryptographicHash::hash(cleanFolder(folder).toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
+    const QString dir = base + "/tenro-" + QString::fromLatin1(digest);
+    if (!QFileInfo::exists(dir)) {
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return dir;
+}
+
+QString TTenroLaunchLib::Get_StExePmt_Hall() { return QString::fromLatin1(HALL_TOKEN); }
+
+QString TTenroLaunchLib::Get_StExePmt_PEXA() { return QString::fromLatin1(PEXA_TOKEN); }
+
+int32_t TTenroLaunchLib::is_SExeBeRuning_Hall(const QString &folder, uint8_t)
+{
+    return isLocked(hallLock(folder));
+}
+
+int32_t TTenroLaunchLib::is_SExeBeRuning_OneGM(int32_t gameKind, const QString &folder, uint8_t)
+{
+    if (!validKind(gameKind))
+        return 1;
+    return isLocked(gameLock(folder, gameKind));
+}
+
+void TTenroLaunchLib::doCrtMutxObj_Hall() { takeLock(hallLock(m_folder)); }
+
+void TTenroLaunchLib::doDelMutxObj_Hall() { dropLock(hallLock(m_folder)); }
+
+void TTenroLaunchLib::doCrtMutxObj_OChs(int32_t gameKind)
+{
+    if (validKind(gameKind))
+        takeLock(gameLock(m_folder, gameKind));
+}
+
+void TTenroLaunchLib::doDelMutxObj_OChs(int32_t gameKind)
+{
+    if (validKind(gameKind))
+        dropLock(gameLock(m_folder, gameKind));
+}
+
+bool TTenroLaunchLib::do_StartApp_UpGrade(const QString &folder)
+{
+    return startProgram(folder, "TenroUpGrade", {});
+}
+
+bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId,
+                                          const QString &gameKey, const QString &password)
+{
+    if (!validKind(gameKind))
+        return false;
+    const QString dir = runtimeFolder(folder);
+    dropOldTickets(dir);
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    const QString ticket =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    const QString path = dir + "/pwd-" + ticket;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+        const QByteArray bytes = password.toUtf8();
+        if (f.write(bytes) != bytes.size()) {
+            f.close();
+            QFile::remove(path);
+            return false;
+        }
+    }
+    const QStringList args{Get_StExePmt_PEXA(), QString::number(gameKind), userId, gameKey, ticket};
+    if (!startProgram(folder, "Pexa", args)) {
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+QString TTenroLaunchLib::take_StartPassword(const QString &folder, const QString &ticket)
+{
+    if (!validTicket(ticket))
+        return {};
+    const QString path = runtimeFolder(folder) + "/pwd-" + ticket;
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || !fi.isFile() || fi.size() > MAX_PASSWORD_FILE) {
+        QFile::remove(path);
+        return {};
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.read(MAX_PASSWORD_FILE);
+    f.close();
+    QFile::remove(path);
+    return QString::fromUtf8(bytes);
+}
