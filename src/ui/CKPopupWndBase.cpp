@@ -19,6 +19,9 @@ QRect calc_PopupRect(const TKPopupPlace &pl)
     int top = waBottom - pl.cursor.y() < h ? pl.cursor.y() - h - 2 : pl.cursor.y() + 2;
     if (top + h > waBottom)
         top = pl.ctrl.top() - h < wa.top() ? waBottom - h : pl.ctrl.top() - h;
+    // a popup flipped upwards near the top still starts inside the work area
+    if (top < wa.top())
+        top = wa.top();
     if (left < wa.left())
         left = wa.left();
     else if (left + w > waRight)

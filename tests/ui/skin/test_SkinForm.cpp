@@ -1,0 +1,230 @@
+// Skinned form: border hit-test, outline and shape, title bar, maximise and restore; drop shadow.
+#include "CFormShadow.h"
+#include "CSPanelSkinForm.h"
+#include "FakeResources.h"
+#include "SkinTestUtil.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+TEST(SkinFormHitTest, ZonesOfTheBorder)
+{
+    const QRect f(100, 100, 400, 300); // L, T, W, H
+    struct Case { int x, y; int ht; } cases[] = {
+        {110, 397, HTBOTTOMLEFT},
+        {499, 100, HTRIGHT},       // no top-right corner code
+        {102, 250, HTLEFT},
+        {250, 102, HTTOP},
+        {250, 105, HTTOP},
+        {250, 106, HTNOWHERE},
+        {494, 250, HTRIGHT},
+        {493, 250, HTNOWHERE},
+        {250, 394, HTBOTTOM},
+        {481, 381, HTBOTTOMRIGHT},
+        {480, 381, HTNOWHERE},
+        {480, 394, HTBOTTOM},
+        {119, 119, HTTOPLEFT},
+        {120, 119, HTNOWHERE},
+        {120, 105, HTTOP},
+        {250, 250, HTNOWHERE},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(calc_SPFHitTest({c.x, c.y}, f, false, true), c.ht) << c.x << "," << c.y;
+    EXPECT_EQ(calc_SPFHitTest({102, 250}, f, true, true), HTTRANSPARENT);
+    EXPECT_EQ(calc_SPFHitTest({102, 250}, f, false, false), HTNOWHERE);
+}
+
+class SkinForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = new TSPanelSkinForm;
+        form->resize(400, 300);
+        form->apply_MainSkin();
+        form->set_S_Title(QStringLiteral("对局室"));
+    }
+    void TearDown() override { delete form; }
+    TSkinEnvGuard env;
+    TSPanelSkinForm *form = nullptr;
+};
+
+TEST_F(SkinForm, PanelsOutlineAndShape)
+{
+    EXPECT_EQ(form->Panel_SPF_TitlBase->geometry(), QRect(1, 1, 398, 30));
+    EXPECT_EQ(form->Panel_SPF_ContBase->geometry(), QRect(5, 31, 390, 264));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("对局室"));
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    const QRegion m = form->mask();
+    EXPECT_FALSE(m.contains(QPoint(0, 0)));     // cut corner
+    EXPECT_TRUE(m.contains(QPoint(2, 0)));
+    EXPECT_TRUE(m.contains(QPoint(200, 150)));
+    EXPECT_FALSE(m.contains(QPoint(399, 299)));
+    // the skin is drawn with the outline: the outer grey at the top edge, darker than the skin below it
+    const QImage &bak = form->Image_Bak->Picture;
+    ASSERT_EQ(bak.size(), QSize(400, 300));
+    const QColor edge = pixelAt(bak, 200, 0), inner = pixelAt(bak, 200, 1), skin = pixelAt(bak, 200, 5);
+    EXPECT_EQ(edge.alpha(), 255);
+    EXPECT_NE(edge, skin);
+    EXPECT_GT(inner.lightness(), edge.lightness());
+    EXPECT_EQ(form->Image_TitlBak->Picture.size(), QSize(398, 30));
+}
+
+TEST_F(SkinForm, TitleButtonsSitAtTheRightAndLimitTheCaption)
+{
+    EXPECT_EQ(form->Img_Close->geometry(), QRect(398 - 26, 0, 26, 22));
+    EXPECT_EQ(form->Img_Norm->x(), 398 - 52);
+    EXPECT_EQ(form->Img_Min->x(), 398 - 78);
+    EXPECT_EQ(form->Img_Icon->geometry(), QRect(5, 4, 22, 22));
+    EXPECT_EQ(form->Lab_Caption->x(), 30);
+    EXPECT_EQ(form->Lab_Caption->maximumWidth(), 398 - 78 - 30 - 4);
+
+    form->set_S_WinIconMinEnable(false);
+    form->set_S_WinIconMaxEnable(false);
+    form->set_S_WinIconCloseEnable(false);
+    EXPECT_EQ(form->Img_Close->x(), 398);
+    EXPECT_EQ(form->Lab_Caption->maximumWidth(), 398 - 30 - 4);
+    EXPECT_EQ(form->Lab_Caption->minimumWidth(), 398 - 30 - 4 - 2);
+}
+
+TEST_F(SkinForm, MaximiseToTheWorkAreaAndBack)
+{
+    form->move(40, 50);
+    form->show();
+    QApplication::processEvents();
+    const QRect before = form->geometry();
+    const QRect wa = QGuiApplication::primaryScreen()->availableGeometry();
+    form->to_TrsMaxNormWindow();
+    EXPECT_TRUE(form->is_Max());
+    EXPECT_EQ(form->geometry(), wa);
+    EXPECT_EQ(form->mask(), QRegion(0, 0, wa.width(), wa.height()));
+    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pmax);   // restore face
+    EXPECT_EQ(calc_SPFHitTest(wa.topLeft(), wa, form->is_Max(), true), HTTRANSPARENT);
+    form->to_TrsMaxNormWindow();
+    EXPECT_FALSE(form->is_Max());
+    EXPECT_EQ(form->geometry(), before);
+    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pnm);
+    EXPECT_FALSE(form->mask().contains(QPoint(0, 0)));
+}
+
+TEST_F(SkinForm, EnablingMaximiseWhileMaximisedShowsTheRestoreFace)
+{
+    form->set_S_WinIconMaxEnable(false);
+    form->to_maxWindow();
+    form->set_S_WinIconMaxEnable(true);
+    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pmax);
+    form->to_normWindow();
+}
+
+TEST_F(SkinForm, DoubleClickOnTheContentPanelFollowsSizeable)
+{
+    form->show();
+    QApplication::processEvents();
+    const QPointF p(20, 20);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, form->Panel_SPF_ContBase->mapToGlobal(p), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    form->set_S_BoardSizeable(false);
+    QApplication::sendEvent(form->Panel_SPF_ContBase, &dbl);
+    EXPECT_FALSE(form->is_Max());
+    // and the maximise picture does not react to hover
+    emit form->Img_Norm->entered();
+    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pnm);
+    form->set_S_BoardSizeable(true);
+    QApplication::sendEvent(form->Panel_SPF_ContBase, &dbl);
+    EXPECT_TRUE(form->is_Max());
+    emit form->Img_Norm->entered();
+    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pmaxps);
+    form->to_normWindow();
+}
+
+TEST_F(SkinForm, HoverShowsTheResourcesPressedPictures)
+{
+    emit form->Img_Close->entered();
+    EXPECT_EQ(form->Img_Close->Picture, env.res.titlePics().pclsps);
+    emit form->Img_Close->left();
+    EXPECT_EQ(form->Img_Close->Picture, env.res.titlePics().pcls);
+    emit form->Img_Min->entered();
+    EXPECT_EQ(form->Img_Min->Picture, env.res.titlePics().pminps);
+}
+
+TEST_F(SkinForm, CloseButtonClosesAndTitlePicturesCanComeFromTheProgram)
+{
+    form->show();
+    QApplication::processEvents();
+    emit form->Img_Close->clicked();
+    EXPECT_FALSE(form->isVisible());
+
+    TSPanelSkinForm own;
+    own.load_DftIconFromRes();
+    EXPECT_TRUE(own.Is_TitleIconRes);
+    EXPECT_EQ(own.Img_Close->Picture, env.res.titlePics().pcls);
+    EXPECT_EQ(own.Img_Icon->size(), QSize(22, 22));
+}
+
+TEST(SkinFormDraw, StylesOfTheSkinPicture)
+{
+    QImage tile(30, 20, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::blue);
+    tile.setPixelColor(0, 0, Qt::red);
+    auto drawn = [&](TSPnlSkFmImgDwStyle st) {
+        QImage img(100, 50, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        TSPanelSkinForm::draw_SkinPicture(p, tile, 100, 50, st);
+        return img;
+    };
+    const QImage t = drawn(spfdws_title);
+    EXPECT_EQ(t.pixelColor(30, 20), QColor(Qt::red));
+    EXPECT_EQ(t.pixelColor(90, 40), QColor(Qt::red));
+    EXPECT_EQ(t.pixelColor(99, 49), QColor(Qt::blue));
+    const QImage h = drawn(spfdws_hortitle);   // tiles as high as the window
+    EXPECT_EQ(h.pixelColor(30, 0), QColor(Qt::red));
+    EXPECT_EQ(h.pixelColor(30, 20), QColor(Qt::blue));
+    const QImage v = drawn(spfdws_vertitle);   // tiles as wide as the window
+    EXPECT_EQ(v.pixelColor(0, 20), QColor(Qt::red));
+    EXPECT_EQ(v.pixelColor(30, 20), QColor(Qt::blue));
+    const QImage s = drawn(spfdws_stretch);
+    EXPECT_EQ(s.pixelColor(99, 49), QColor(Qt::blue));
+    EXPECT_EQ(s.pixelColor(50, 25), QColor(Qt::blue));
+}
+
+TEST(FormShadow, GeometryAndFormPixels)
+{
+    EXPECT_EQ(TFormShadowCalc::shadow_Rect(QRect(100, 100, 100, 50), 2), QRect(86, 86, 132, 82));
+    struct Case { int x, y; bool form; } cases[] = {
+        {14, 14, false}, {16, 14, true}, {15, 14, false}, {15, 15, true}, {14, 16, true},
+        {113, 14, false}, {111, 14, true}, {113, 20, true}, {114, 20, false}, {20, 63, true}, {20, 64, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TFormShadowCalc::IsFormPixel(c.x, c.y, 100, 50, 2), c.form) << c.x << "," << c.y;
+}
+
+TEST(FormShadow, BlurredMaskInTheShadowColour)
+{
+    const QImage img = TFormShadowCalc::crt_ShadowImage({100, 50}, TSPanelSkinForm::outline_Region(100, 50), 2, 0);
+    ASSERT_EQ(img.size(), QSize(132, 82));
+    EXPECT_EQ(img.pixelColor(16, 14).alpha(), 0);        // over the form
+    EXPECT_EQ(img.pixelColor(60, 40).alpha(), 0);
+    const QColor corner = img.pixelColor(14, 14), side = img.pixelColor(12, 40), far = img.pixelColor(0, 0);
+    EXPECT_GT(corner.alpha(), 0);
+    EXPECT_GT(side.alpha(), far.alpha());
+    EXPECT_GT(img.pixelColor(120, 70).alpha(), img.pixelColor(4, 4).alpha()); // shifted right and down
+    EXPECT_EQ(side.red() + side.green() + side.blue(), 0);                    // black: only alpha carries it
+    const QImage red = TFormShadowCalc::crt_ShadowImage({100, 50}, QPolygon(), 2, 0x0000FF);
+    EXPECT_TRUE(nearColor(red.pixelColor(12, 40), 255, 0, 0, red.pixelColor(12, 40).alpha(), 4));
+    EXPECT_TRUE(TFormShadowCalc::crt_ShadowImage({0, 50}, QPolygon(), 2, 0).isNull());
+}
+
+TEST(FormShadow, BlurPassAveragesTheDiagonalNeighbours)
+{
+    QImage img(5, 5, QImage::Format_ARGB32);
+    img.fill(qRgba(0, 0, 0, 255));
+    img.setPixel(2, 2, qRgba(200, 200, 200, 255));
+    TFormShadowCalc::BlurPass(img, 1);
+    EXPECT_EQ(qBlue(img.pixel(1, 1)), 50);   // one of its four diagonals was white
+    EXPECT_EQ(qAlpha(img.pixel(1, 1)), 255); // alpha untouched
+    EXPECT_EQ(qBlue(img.pixel(2, 2)), 25);   // reads (1,1) and (3,1) already blurred in this pass
+}
