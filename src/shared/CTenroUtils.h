@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -137,6 +138,36 @@ public:
         return true;
     }
 
+    // ---- collections and platform (CTenroUtils_Platform.cpp) ----
+    // Free every object held, then clear; a null container is ignored.
+    template <class List> static void clr_ListObj(List *list)
+    {
+        if (!list)
+            return;
+        for (auto *o : *list)
+            delete o;
+        list->clear();
+    }
+    template <class Map> static void clr_MapIntObj(Map *map)
+    {
+        if (!map)
+            return;
+        for (auto it = map->begin(); it != map->end(); ++it)
+            delete mapValue(it);
+        map->clear();
+    }
+    template <class Map> static void clr_MapStrObj(Map *map) { clr_MapIntObj(map); }
+    static bool is_SamePoint(const QPoint &a, const QPoint &b) { return a.x() == b.x() && a.y() == b.y(); }
+    static double get_NowOsVersion();
+    static bool get_NowOsIsSuperXP();
+    static QString get_FileVersion(const QString &fileName);
+    // A desktop entry named after the title that starts the program; false when not written.
+    static bool create_DesktopShotCut(const QString &title, const QString &fileName);
+    static bool create_DesktopShotCut(const QString &title, const QString &fileName, const QString &desktopDir);
+    // In the program folder, TenroUpGrade.bak replaces TenroUpGrade (first thing at start-up).
+    static bool doUpFile_Replace_Start(const QString &rootPath);
+    static bool doUpFile_Replace(const QString &rootPath);
+
     // ---- chat and notice HTML (CTenroUtils_Html.cpp) ----
     // Values from other users (nicknames, ids, notes, chat texts) are escaped here; texts that a
     // caller marks as not to be escaped are the program's own HTML.
@@ -220,6 +251,8 @@ private:
         int32_t x = 0, y = 0, value = 0;
         QChar chr;
     };
+    template <class It> static auto mapValue(const It &it) -> decltype(it->second) { return it->second; }
+    template <class It> static auto mapValue(const It &it) -> decltype(it.value()) { return it.value(); }
     template <class T> static const T &ref(const T &v) { return v; }
     template <class T> static const T &ref(T *const &v) { return *v; }
     template <class T> static const T &ref(const T *const &v) { return *v; }

@@ -1,0 +1,99 @@
+#include "CTenroUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdio>
+
+// The codes name Windows releases; this build runs on a current desktop, which counts as the
+// newest family (layered windows and the like are available).
+double TTenroUtils::get_NowOsVersion()
+{
+    return 6.2;
+}
+
+bool TTenroUtils::get_NowOsIsSuperXP()
+{
+    return get_NowOsVersion() >= 6.0;
+}
+
+// Only the program's own file carries a version here.
+QString TTenroUtils::get_FileVersion(const QString &fileName)
+{
+    if (QCoreApplication::instance()
+        && QFileInfo(fileName).canonicalFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+        return QCoreApplication::applicationVersion();
+    return QString();
+}
+
+bool TTenroUtils::create_DesktopShotCut(const QString &title, const QString &fileName)
+{
+    return create_DesktopShotCut(title, fileName, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+bool TTenroUtils::create_DesktopShotCut(const QString &title, const QString &fileName, const QString &desktopDir)
+{
+    // The title names a file: no folder parts and no line breaks that would add entries.
+    QString name = title;
+    for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char('\r'), QLatin1Char('\n')})
+        name.remove(c);
+    name = name.trimmed();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || desktopDir.isEmpty() || fileName.isEmpty())
+        return false;
+    const QFileInfo target(fileName);
+    const QString folder = target.absolutePath();
+    auto quoted = [](QString v) {
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        v.replace(QLatin1Char('`'), QLatin1String("\\`")).replace(QLatin1Char('$'), QLatin1String("\\$"));
+        return QLatin1Char('"') + v + QLatin1Char('"');
+    };
+    auto oneLine = [](QString v) { return v.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
+    const QString text = QStringLiteral("[Desktop Entry]\n")
+        + QStringLiteral("Type=Application\n")
+        + QStringLiteral("Name=") + name + QLatin1Char('\n')
+        + QStringLiteral("Exec=") + oneLine(quoted(target.absoluteFilePath())) + QLatin1Char('\n')
+        + QStringLiteral("Path=") + oneLine(folder) + QLatin1Char('\n')
+        + QStringLiteral("Icon=") + oneLine(QDir(folder).filePath(QStringLiteral("TENRO.ico"))) + QLatin1Char('\n')
+        + QStringLiteral("Terminal=false\n");
+    if (!QDir().mkpath(desktopDir))
+        return false;
+    QSaveFile f(QDir(desktopDir).filePath(name + QStringLiteral(".desktop")));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(text.toUtf8());
+    if (!f.commit())
+        return false;
+    QFile::setPermissions(f.fileName(), QFile::permissions(f.fileName()) | QFileDevice::ExeOwner);
+    return true;
+}
+
+namespace {
+bool replaceUpdater(const QString &rootPath, bool wait)
+{
+    const QDir dir(rootPath);
+    const QString bak = dir.filePath(QStringLiteral("TenroUpGrade.bak"));
+    const QString exe = dir.filePath(QStringLiteral("TenroUpGrade"));
+    if (!QFile::exists(bak))
+        return true;
+    // The old updater may still be closing.
+    if (wait)
+        QThread::msleep(500);
+    // One rename that replaces the old file: a failure leaves both files as they were.
+    std::rename(QFile::encodeName(bak).constData(), QFile::encodeName(exe).constData());
+    return true;
+}
+}
+
+bool TTenroUtils::doUpFile_Replace_Start(const QString &rootPath)
+{
+    return replaceUpdater(rootPath, true);
+}
+
+bool TTenroUtils::doUpFile_Replace(const QString &rootPath)
+{
+    return replaceUpdater(rootPath, false);
+}
