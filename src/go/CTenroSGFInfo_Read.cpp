@@ -244,6 +244,11 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
 {
     Q_UNUSED(fromfile);
     QStringList warnings;
+    // A file full of oddities must not grow an endless list.
+    auto warn = [&](const QString &w) {
+        if (warnings.size() < kMaxWarnings)
+            warnings.append(w);
+    };
     auto failWith = [&](const QString &e) {
         load_error = e;
         load_warnings = warnings;
@@ -273,11 +278,11 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
         } else if (p.id == QLatin1String("HA")) {
             const QString v = p.values.constLast().trimmed();
             if (v.isEmpty()) {
-                warnings.append(QStringLiteral("empty handicap read as 0"));
+                warn(QStringLiteral("empty handicap read as 0"));
             } else if (!readInt(v, rec.game_hate)) {
                 return failWith(QStringLiteral("the handicap \"%1\" is not a number").arg(v));
             } else if (rec.game_hate < 0) {
-                warnings.append(QStringLiteral("negative handicap read as 0"));
+                warn(QStringLiteral("negative handicap read as 0"));
                 rec.game_hate = 0;
             }
         }
@@ -295,7 +300,7 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
         const QPoint a = read_SgfPoint(corners[0]);
         const QPoint b = corners.size() == 2 ? read_SgfPoint(corners[1]) : a;
         if (corners.size() > 2 || !onBoard(a) || !onBoard(b)) {
-            warnings.append(QStringLiteral("%1[%2] is not on the board and was skipped").arg(id, value));
+            warn(QStringLiteral("%1[%2] is not on the board and was skipped").arg(id, value));
             return pts;
         }
         for (int x = qMin(a.x(), b.x()); x <= qMax(a.x(), b.x()); ++x)
@@ -309,7 +314,7 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
             return QPoint(-1, -1);
         const QPoint p = read_SgfPoint(s);
         if (!onBoard(p)) {
-            warnings.append(QStringLiteral("%1[%2] is not on the board and was read as a pass").arg(id, value));
+            warn(QStringLiteral("%1[%2] is not on the board and was read as a pass").arg(id, value));
             return QPoint(-1, -1);
         }
         return p;
@@ -320,14 +325,14 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
         for (const SgfProp &p : node) {
             if (p.id == QLatin1String("B") || p.id == QLatin1String("W")) {
                 if (move)
-                    warnings.append(QStringLiteral("a node with two moves: %1 ignored").arg(p.id));
+                    warn(QStringLiteral("a node with two moves: %1 ignored").arg(p.id));
                 else
                     move = &p;
             } else if (p.id == QLatin1String("C")) {
                 comment = p.values.join(QLatin1Char('\n'));
             } else if (&node != &root && (p.id == QLatin1String("AB") || p.id == QLatin1String("AW")
                                           || p.id == QLatin1String("AE"))) {
-                warnings.append(QStringLiteral("set-up %1 after the start ignored").arg(p.id));
+                warn(QStringLiteral("set-up %1 after the start ignored").arg(p.id));
             }
         }
         if (!move)
@@ -364,7 +369,7 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
                 if (onBoard(QPoint(m.x, m.y)))
                     rec.add_marks.append(m);
                 else
-                    warnings.append(QStringLiteral("label LB[%1] is not on the board and was skipped").arg(v));
+                    warn(QStringLiteral("label LB[%1] is not on the board and was skipped").arg(v));
             }
         }
     }

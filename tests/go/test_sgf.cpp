@@ -446,3 +446,23 @@ TEST_F(GoSgf, CaptionsAndCourseware)
     EXPECT_EQ(TTenroSGFInfo::get_SGFToSGFUNStr({QStringLiteral("one")}), QStringLiteral("one"));
     EXPECT_TRUE(TTenroSGFInfo::get_SGFToSGFUNStr({}).isEmpty());
 }
+
+// Inputs of the SGF fuzz target (seeds and every crash it ever found) keep their property:
+// what was read writes out to a text that reads back to the same record.
+TEST_F(GoSgf, FuzzCorpusReadsBackIdentically)
+{
+    const QDir corpus(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_sgf"));
+    const QStringList files = corpus.entryList(QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        QFile f(corpus.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        TTenroSGFInfo rec;
+        if (rec.loadFromString(QString::fromUtf8(f.readAll())) != 1)
+            continue;
+        const QString once = rec.create_SgfString();
+        TTenroSGFInfo again;
+        ASSERT_EQ(again.loadFromString(once), 1) << name.toStdString();
+        EXPECT_EQ(again.create_SgfString(), once) << name.toStdString();
+    }
+}
