@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 
+#include <unistd.h>
+
 namespace {
 
 const char *const HALL_TOKEN = "TnrHall.7c41e9b2";
@@ -80,6 +82,19 @@ void dropLock(const QString &path)
 {
     std::lock_guard<std::mutex> g(g_lockMutex);
     heldLocks().erase(path);
+}
+
+// Password files go only into a folder that is ours alone: not a link, owned by us, closed to others.
+bool isPrivateDir(const QString &dir)
+{
+    const QFileInfo fi(dir);
+    if (!fi.isDir() || fi.isSymLink() || fi.ownerId() != uint(::geteuid()))
+        return false;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    if (fi.permissions() & others)
+        return QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
 }
 
 bool validTicket(const QString &ticket)
@@ -169,6 +184,8 @@ bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKi
     if (!validKind(gameKind))
         return false;
     const QString dir = runtimeFolder(folder);
+    if (!isPrivateDir(dir))
+        return false;
     dropOldTickets(dir);
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
@@ -198,7 +215,10 @@ QString TTenroLaunchLib::take_StartPassword(const QString &folder, const QString
 {
     if (!validTicket(ticket))
         return {};
-    const QString path = runtimeFolder(folder) + "/pwd-" + ticket;
+    const QString dir = runtimeFolder(folder);
+    if (!isPrivateDir(dir))
+        return {};
+    const QString path = dir + "/pwd-" + ticket;
     const QFileInfo fi(path);
     if (fi.isSymLink() || !fi.isFile() || fi.size() > MAX_PASSWORD_FILE) {
         QFile::remove(path);

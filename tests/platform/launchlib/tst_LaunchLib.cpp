@@ -203,3 +203,24 @@ TEST(LaunchLib, MalformedTicketsGiveNoPassword)
     // A well-formed ticket that names no file is simply empty.
     EXPECT_EQ(lib.take_StartPassword(folder.path(), "0123456789abcdef0123456789abcdef"), QString());
 }
+
+// Password files go only into a runtime folder of our own that others cannot enter.
+TEST(LaunchLib, PasswordsOnlyInAPrivateFolder)
+{
+    ProgramFolder open;
+    const QString dir = TTenroLaunchLib::runtimeFolder(open.path());
+    QFile::setPermissions(dir, QFile::Permissions(0x7777));
+    TTenroLaunchLib lib(open.path());
+    EXPECT_EQ(lib.take_StartPassword(open.path(), "0123456789abcdef0123456789abcdef"), QString());
+    EXPECT_EQ(QFileInfo(dir).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther), 0);
+
+    ProgramFolder linked;
+    linked.install("Pexa");
+    QTemporaryDir elsewhere;
+    const QString linkedDir = TTenroLaunchLib::runtimeFolder(linked.path());
+    ASSERT_TRUE(QDir(linkedDir).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), linkedDir));
+    EXPECT_FALSE(TTenroLaunchLib(linked.path()).do_StartApp_OneGmPwd(linked.path(), 1, "u", "k", "secret"));
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    QFile::remove(linkedDir);
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <vector>
 
 namespace {
@@ -200,6 +201,25 @@ TEST(TerritoryEngine, SmallPositions)
         Position p{int(c.board.size()), c.board, c.what};
         EXPECT_EQ(judge(p), ownersFromRows(c.expected));
     }
+}
+
+// Smallest and largest boards, sparse to completely filled, including positions no game reaches.
+TEST(TerritoryEngine, ExtremeSizesAndCrowdedBoards)
+{
+    std::mt19937 rng(5);
+    for (int size : {2, 3, 25})
+        for (int fill : {30, 90, 100}) {
+            SCOPED_TRACE(testing::Message() << size << " lines, " << fill << "% stones");
+            std::vector<int32_t> stones(size_t(size) * size);
+            for (int32_t &s : stones)
+                s = int(rng() % 100) < fill ? 1 + int(rng() % 2) : 0;
+            TTerritoryJudge j;
+            j.load_TerritoryDll();
+            std::vector<int32_t> owners(stones.size(), 9);
+            ASSERT_TRUE(j.do_DllJudge(stones, size, owners));
+            for (int32_t o : owners)
+                EXPECT_TRUE(o >= -1 && o <= 1);
+        }
 }
 
 TEST(TerritoryEngine, SameAnswerEveryTime)
