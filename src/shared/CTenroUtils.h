@@ -7,7 +7,6 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
-#include <type_traits>
 
 class TKZHanvoSmcDgm;
 

@@ -149,7 +149,8 @@ QString TTenroUtils::trimDtStr(const QString &text)
 
 QString TTenroUtils::get_ChineseResultCaption(float m)
 {
-    if (m == 0.0f)
+    // A margin is a count of stones; anything that is no such number has no caption.
+    if (m == 0.0f || !std::isfinite(m) || std::fabs(m) > 1.0e9f)
         return QString();
     const float wf = std::trunc(m);
     const float f = m - wf;

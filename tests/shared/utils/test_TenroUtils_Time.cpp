@@ -1,6 +1,7 @@
 #include "CTenroUtils.h"
 #include "FakeLangDic.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(TenroUtilsTime, DurationCaptionSwitchesUnitAtEachBoundary)
 {
@@ -59,7 +60,8 @@ TEST(TenroUtilsTime, ChineseResultCaption)
     d.dic.texts = {{"MSG_GAMEOVERCHN", "Z"}, {"MSG_CHNRESPREOVER", "+"}, {"MSG_CHNRESHALF", "H"}};
     const struct { float m; const char *want; } cases[] = {
         {0.0f, ""}, {5.0f, "5Z"}, {0.25f, "1/4Z"}, {2.25f, "2+1/4Z"}, {0.5f, "HZ"},
-        {6.5f, "6ZH"}, {0.75f, "3/4Z"}, {3.75f, "3+3/4Z"},
+        {6.5f, "6ZH"}, {0.75f, "3/4Z"}, {3.75f, "3+3/4Z"}, {361.0f, "361Z"},
+        {std::numeric_limits<float>::quiet_NaN(), ""}, {1e30f, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TTenroUtils::get_ChineseResultCaption(c.m), QString::fromUtf8(c.want)) << c.m;
