@@ -1,6 +1,7 @@
 #include "CTenroNetRecvUtils.h"
 #include "INetMainWnd.h"
 
+#include <QPointer>
 #include <QtEndian>
 
 namespace {
@@ -150,6 +151,8 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
             return;
         Is_OpeMsgIng = true;
     }
+    // A handler may close the connection and free this instance.
+    const QPointer<TTenroNetRecvUtils> alive(this);
     for (;;) {
         std::unique_ptr<TTENRONETSERMessage> msg;
         {
@@ -168,6 +171,8 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
             } catch (...) {
                 // The dispatcher reports its own exceptions; nothing else may stop the drain.
             }
+            if (!alive)
+                return;
         }
     }
 }

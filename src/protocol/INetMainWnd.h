@@ -21,6 +21,7 @@ public:
     // A received message, in arrival order; the receive queue frees it afterwards.
     virtual void opt_netcommand(TTENRONETSERMessage &msg) = 0;
     // Progress of a long frame: message id, announced length, bytes held minus 4.
+    // Called while the receive buffer is being cut: it must not feed bytes back in.
     virtual void show_MsgRecLength(int msgid, qint64 msglen, qint64 held) = 0;
     // An error reply or an error result of a message class (codes 1 to 99998).
     virtual void opt_Error(int msgid, int code) = 0;

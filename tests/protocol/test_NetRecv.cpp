@@ -161,3 +161,35 @@ TEST(NetRecvSocket, MessageDuringANestedLoopWaitsForTheHandler)
     EXPECT_TRUE(queuedDuringDialog);
     EXPECT_EQ(log, (QStringList{"begin 80", "end 80", "begin 81", "end 81"}));
 }
+
+namespace {
+// Frees the receive instance from inside a handler, as closing the main window would.
+class TClosingSink : public INetMainWnd
+{
+public:
+    TTenroNetRecvUtils *recv = nullptr;
+    int seen = 0;
+    INetOut *Client_Socket() override { return nullptr; }
+    INetOut *Client_Skt_Qry() override { return nullptr; }
+    INetOut *Client_Skt_Ext() override { return nullptr; }
+    void opt_netcommand(TTENRONETSERMessage &) override
+    {
+        ++seen;
+        delete recv;
+        recv = nullptr;
+    }
+    void show_MsgRecLength(int, qint64, qint64) override {}
+    void opt_Error(int, int) override {}
+    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+};
+} // namespace
+
+TEST(NetRecvLife, HandlerMayFreeTheInstance)
+{
+    TClosingSink sink;
+    sink.recv = new TTenroNetRecvUtils(&sink);
+    sink.recv->trs_NetReceive(frame(90) + frame(91));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.seen, 1);
+    EXPECT_EQ(sink.recv, nullptr);
+}
