@@ -4,6 +4,8 @@
 #include "CTenroSGFInfo.h"
 #include "ILangDic.h"
 
+#include <QRandomGenerator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,58 @@ TEST(GoCount, NeutralRegionStaysNeutralWhereverTheScanEntersIt)
             EXPECT_EQ(b.get_AreaOwner(1, y), STONE_EMPTY) << "row " << y;
         EXPECT_EQ(b.area_black, 0);
         EXPECT_EQ(b.alive_double, 9);
+    }
+}
+
+TEST(GoCount, OwnersDoNotDependOnScanOrderInRandomPositions)
+{
+    // The same position turned and mirrored is scanned in other orders: owners, dead marks
+    // and counters must map onto each other.
+    constexpr int N = 9;
+    const std::function<QPoint(QPoint)> turns[] = {
+        [](QPoint p) { return QPoint(p.y(), p.x()); },
+        [](QPoint p) { return QPoint(N - 1 - p.x(), N - 1 - p.y()); },
+        [](QPoint p) { return QPoint(N - 1 - p.x(), p.y()); },
+        [](QPoint p) { return QPoint(N - 1 - p.y(), p.x()); },
+    };
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 300; ++round) {
+        TTenroBoard a(N);
+        for (int x = 0; x < N; ++x)
+            for (int y = 0; y < N; ++y) {
+                const int r = int(rng.bounded(10));
+                if (r < 3) a.add_Stone(x, y, STONE_BLACK);
+                else if (r < 6) a.add_Stone(x, y, STONE_WHITE);
+            }
+        QList<QPoint> clicks;
+        for (int k = 0; k < 3; ++k) {
+            const QPoint p(int(rng.bounded(N)), int(rng.bounded(N)));
+            if (a.get_StoneColor(p.x(), p.y()) != STONE_EMPTY)
+                clicks.append(p);
+        }
+        a.calc_Start();
+        for (const QPoint &p : clicks)
+            a.clear_CalcDead(p.x(), p.y());
+        for (const auto &turn : turns) {
+            TTenroBoard b(N);
+            for (int x = 0; x < N; ++x)
+                for (int y = 0; y < N; ++y) {
+                    const QPoint t = turn(QPoint(x, y));
+                    b.add_Stone(t.x(), t.y(), a.get_StoneColor(x, y));
+                }
+            b.calc_Start();
+            for (const QPoint &p : clicks) {
+                const QPoint t = turn(p);
+                b.clear_CalcDead(t.x(), t.y());
+            }
+            ASSERT_EQ(counts(b), counts(a)) << "round " << round;
+            for (int x = 0; x < N; ++x)
+                for (int y = 0; y < N; ++y) {
+                    const QPoint t = turn(QPoint(x, y));
+                    ASSERT_EQ(b.get_AreaOwner(t.x(), t.y()), a.get_AreaOwner(x, y)) << "round " << round;
+                    ASSERT_EQ(b.is_CalcDead(t.x(), t.y()), a.is_CalcDead(x, y)) << "round " << round;
+                }
+        }
     }
 }
 
