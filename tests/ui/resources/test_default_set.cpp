@@ -1,0 +1,259 @@
+// The default resource set against the loading stages.
+#include "ResFixture.h"
+
+namespace {
+
+void expectAll(const QList<QImage> &list, int count, QSize size = QSize(), const char *what = "")
+{
+    SCOPED_TRACE(what);
+    ASSERT_EQ(list.size(), count);
+    for (const QImage &i : list) {
+        EXPECT_FALSE(i.isNull());
+        if (size.isValid())
+            EXPECT_EQ(i.size(), size);
+    }
+}
+
+class DefaultSetKinds : public ::testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
+{
+    const int kind = GetParam();
+    TProgramDir dir;
+    TFakeResHost host;
+    TTenroResourceMIX mix(dir.path(), kind, false, &host);
+    ASSERT_TRUE(runAllStages(mix)) << mix.res_err_str.toStdString();
+    EXPECT_TRUE(mix.res_err_str.isEmpty());
+
+    // First stage.
+    EXPECT_TRUE(mix.LangDic_List.contains(QStringLiteral("APP_TITLE=天弈棋苑")));
+    EXPECT_TRUE(mix.has_TextList(910));
+    EXPECT_FALSE(mix.QXUSLoginJmp_Html.isEmpty());
+    EXPECT_TRUE(mix.QXUSFaceSel_Html.contains(dir.path() + "other/usfaces/U10001.png"));
+    EXPECT_FALSE(mix.QXUSFaceSel_Html.contains("%1%"));
+    expectAll(mix.SBtnIcnList, 34, QSize(), "SBtnIcnList");
+    expectAll(mix.SBtnIcnAList, 34, QSize(), "SBtnIcnAList");
+    expectAll(mix.bak_bmpList, 12, QSize(), "bak_bmpList");
+    expectAll(mix.SMBTNList_A, 3, QSize(), "SMBTNList_A");
+    EXPECT_FALSE(mix.BTNTABRP_HOT_3.isNull());
+    EXPECT_FALSE(mix.SPgCtrlTabSelBk_GDImg.isNull());
+    EXPECT_EQ(mix.qxskin_count, 4);
+    EXPECT_EQ(host.skinCalls, 1);
+    EXPECT_EQ(host.style, spfdws_stretch);
+    EXPECT_FALSE(mix.bgimg_iccstvs.isNull());
+    EXPECT_EQ(mix.first_facekey, QStringLiteral("U10001"));
+    EXPECT_FALSE(mix.get_UsFace().isNull());
+    // Club logos.
+    expectAll(mix.ListBmp_UsGrpLogo, 40, QSize(24, 24), "logos");
+
+    // Second stage, common steps.
+    EXPECT_TRUE(QFileInfo::exists(dir.file("TENRO.ico")));
+    EXPECT_EQ(mix.bmp_OK.size(), QSize(56, 28));
+    EXPECT_EQ(mix.bmp_NO.size(), QSize(56, 28));
+    EXPECT_EQ(mix.CURSOR_KZ.size(), QSize(32, 32));
+    expectAll(mix.ListBmp_UsCountry, 300, QSize(24, 24), "areas");
+    expectAll(mix.QXGrpTvBmp_List, 21, QSize(24, 24), "club tree icons");
+    expectAll(mix.NormToolsBtnList, 14, QSize(), "tools");
+    expectAll(mix.StoneIconList_IC, 12, QSize(), "chess icons");
+    expectAll(mix.QXCntGuess_PD, 3, QSize(), "guess");
+    expectAll(mix.QXBet_BtCutList_A, 9, QSize(), "bets");
+    EXPECT_FALSE(mix.QXBet_Rate_Sct.isNull());
+    EXPECT_FALSE(mix.gmrunt_3.isEmpty());
+    EXPECT_EQ(mix.face_names.size(), mix.face_counts.size());
+    EXPECT_EQ(mix.face_counts.size(), 2);
+    EXPECT_FALSE(mix.ptimg_none_s.isNull());
+    EXPECT_FALSE(mix.prp_ids.isEmpty());
+    for (const QByteArray *w : {&mix.WAVEHANDLE_GO, &mix.WAVEHANDLE_S1, &mix.WAVEHANDLE_S58M, &mix.WAVEHANDLE_GMBEGIN,
+                                &mix.WAVEHANDLE_ATTENTION, &mix.PD_SD_EtM, &mix.WAVEHANDLE_IC_CHK})
+        EXPECT_TRUE(w->startsWith("RIFF"));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("other/faces/gmnt_3.gif")));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("other/faces/bt_max.png")));
+
+    // Game kind.
+    switch (kind) {
+    case 0:
+    case 4:
+        expectAll(mix.img_bg, mix.bagnum, QSize(), "boards");
+        EXPECT_GE(mix.bagnum, 1);
+        expectAll(mix.imgstone_bk, mix.stnnum, QSize(), "black stones");
+        expectAll(mix.imgstone_wt, mix.stnnum, QSize(), "white stones");
+        EXPECT_FALSE(mix.get_BoardImg().isNull());
+        EXPECT_FALSE(mix.get_WTStoneImg().isNull());
+        EXPECT_TRUE(mix.CC_StoneList.isEmpty() && mix.IC_BoardList.isEmpty());
+        break;
+    case 1:
+        EXPECT_FALSE(mix.img_bg.isEmpty());
+        EXPECT_FALSE(mix.CC_ChuHe.isNull() || mix.CC_HanJie.isNull());
+        ASSERT_EQ(mix.CC_StoneList.size(), mix.stnnum);
+        for (const auto &set : mix.CC_StoneList)
+            expectAll(set, 14, QSize(), "cc set");
+        expectAll(mix.CC_MenuStoneList, 14, QSize(18, 18), "cc menu");
+        EXPECT_TRUE(mix.imgstone_bk.isEmpty());
+        break;
+    case 2:
+        ASSERT_GE(mix.IC_BoardList.size(), 1);
+        for (const auto &b : mix.IC_BoardList)
+            expectAll(b, 3, QSize(), "board");
+        ASSERT_GE(mix.IC_PtStoneList.size(), 1);
+        for (const auto &s : mix.IC_PtStoneList)
+            expectAll(s, 12, QSize(), "2d");
+        ASSERT_GE(mix.IC_3DStoneList.size(), 1);
+        expectAll(mix.IC_PtStonePngList, 12, QSize(), "2d set 0");
+        expectAll(mix.IC_NMStoneList, 12, QSize(), "plain");
+        expectAll(mix.IC_MenuStoneList, 12, QSize(18, 18), "ic menu");
+        EXPECT_FALSE(mix.IC_MOVMARKSRC.isNull());
+        EXPECT_TRUE(mix.img_bg.isEmpty());
+        break;
+    case 3:
+        EXPECT_FALSE(mix.IC_BoardList.isEmpty());
+        EXPECT_FALSE(mix.IC_DKMARK.isNull());
+        EXPECT_TRUE(mix.IC_PtStoneList.isEmpty() && mix.IC_NMStoneList.isEmpty());
+        ASSERT_GE(mix.PD_StnList.size(), 1);
+        for (const auto &s : mix.PD_StnList)
+            expectAll(s, 4, QSize(), "pd set");
+        EXPECT_FALSE(mix.PD_MOUSE_PT.isNull());
+        break;
+    }
+
+    // What the skinned controls ask for by name.
+    EXPECT_FALSE(mix.get_Picture(TResName::BTNBKLGTB_PRS).isNull());
+    EXPECT_EQ(mix.get_ListCount(TResName::SBtnIcnList), 34);
+    EXPECT_FALSE(mix.get_ListPicture(TResName::KZToolsBtnList_A, 5).isNull());
+    EXPECT_TRUE(mix.get_ListPicture(TResName::KZToolsBtnList_A, 6).isNull());
+    for (int id : {6000, 6001, 6010, 6011, 6020, 6021, 6030, 6031, 7001})
+        EXPECT_FALSE(mix.get_ProgramPng(id).isNull()) << id;
+
+    // Cursors are made from the data on this (the main) thread.
+    mix.make_Cursors();
+    EXPECT_EQ(mix.crs_BK.pixmap().size(), QSize(32, 32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DefaultSetKinds, ::testing::Values(0, 1, 2, 3, 4));
+
+// Each library taken away in turn stops its stage with the missing-library text.
+TEST(DefaultSet, EveryMissingLibraryIsTold)
+{
+    struct Case { const char *lib; int kind; };
+    const Case cases[] = {
+        {"TENROL", 0}, {"TENROC", 0}, {"TENROBN", 0}, {"TENROS", 0}, {"TENROP", 0}, {"KZMGP", 0},
+        {"TENROD", 0}, {"TENROF", 0}, {"TENROK", 0}, {"KZGPC", 0}, {"KZBTM", 0}, {"KZPTS", 0},
+        {"TENROA", 0}, {"TENROB", 4}, {"TENROA", 1}, {"KZCCS", 1}, {"KZICS", 2}, {"KZICS", 3}, {"KZPD", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.lib) + " kind " + std::to_string(c.kind));
+        TProgramDir dir;
+        ASSERT_TRUE(dir.remove(QString::fromLatin1(c.lib) + ".rcc"));
+        TTenroResourceMIX mix(dir.path(), c.kind, false);
+        EXPECT_FALSE(runAllStages(mix));
+        EXPECT_EQ(mix.res_err_str, QStringLiteral("文件 %1.rcc 没有找到!").arg(QLatin1String(c.lib)));
+    }
+}
+
+TEST(DefaultSet, WithoutTheLanguageLibraryNothingElseIsLoaded)
+{
+    TProgramDir dir;
+    dir.remove("TENROL.rcc");
+    TTenroResourceMIX mix(dir.path(), 0, false);
+    mix.load_BsRes(0);
+    EXPECT_FALSE(mix.res_OK);
+    EXPECT_EQ(mix.res_err_str, QStringLiteral("文件 TENROL.rcc 没有找到!"));
+    EXPECT_TRUE(mix.SBtnIcnList.isEmpty());
+    EXPECT_EQ(mix.qxskin_count, 0);
+}
+
+// A few changed bytes anywhere in a library: refused before Qt reads it, told as damaged.
+TEST(DefaultSet, EveryDamagedLibraryIsTold)
+{
+    const struct { const char *lib; int kind; } cases[] = {
+        {"TENROL", 0}, {"TENROC", 0}, {"TENROBN", 0}, {"TENROS", 0}, {"TENROP", 0}, {"KZMGP", 0},
+        {"TENROD", 0}, {"TENROF", 0}, {"TENROK", 0}, {"KZGPC", 0}, {"KZBTM", 0}, {"KZPTS", 0},
+        {"TENROA", 0}, {"TENROB", 0}, {"KZCCS", 1}, {"KZICS", 2}, {"KZPD", 3},
+    };
+    for (const auto &c : cases) {
+        for (double where : {0.01, 0.5, 0.97}) {
+            SCOPED_TRACE(std::string(c.lib) + " at " + std::to_string(where));
+            TProgramDir dir;
+            QFile f(dir.file(QString::fromLatin1(c.lib) + ".rcc"));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            const int at = int(bytes.size() * where);
+            bytes[at] = char(bytes[at] ^ 0x5a);
+            bytes[at + 1] = char(bytes[at + 1] ^ 0x01);
+            f.seek(0);
+            f.write(bytes);
+            f.close();
+            TTenroResourceMIX mix(dir.path(), c.kind, false);
+            EXPECT_FALSE(runAllStages(mix));
+            EXPECT_EQ(mix.res_err_str, QStringLiteral("%1.rcc文件损坏!").arg(QLatin1String(c.lib)));
+        }
+    }
+}
+
+// Started by the launcher: the caches of an earlier run are found and nothing is written.
+TEST(DefaultSet, LaunchedClientFindsTheCachesAndWritesNone)
+{
+    TProgramDir dir;
+    {
+        TTenroResourceMIX first(dir.path(), 0, false);
+        ASSERT_TRUE(runAllStages(first)) << first.res_err_str.toStdString();
+    }
+    const auto before = listFiles(dir.path() + "other");
+    for (const char *f : {"other/skimg/kzqxskbk_4.jpg", "other/usfaces/U10020.png", "other/faces/1100.gif",
+                          "other/faces/1207.gif", "other/flash/he.swf", "other/props/40001.png", "other/usicon/39.bmp",
+                          "other/faces/bt_stp.png", "other/grpdsc_temp.ini"})
+        EXPECT_TRUE(before.contains(QString::fromLatin1(f).mid(6))) << f;
+
+    // The launched run must not need the libraries whose only product is the caches.
+    dir.remove("TENROP.rcc");
+    dir.remove("TENROK.rcc");
+    // A marked cached skin proves the skin comes from the cache.
+    QImage marked(400, 300, QImage::Format_RGB32);
+    marked.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(marked.save(dir.file("other/skimg/kzqxskbk_2.jpg"), "JPG"));
+    auto afterMark = listFiles(dir.path() + "other");
+    afterMark.remove("grpdsc_temp.ini");   // the club list's descriptor is copied on every start
+
+    TFakeResHost host;
+    TTenroResourceMIX mix(dir.path(), 0, true, &host);
+    ASSERT_TRUE(runAllStages(mix, 1)) << mix.res_err_str.toStdString();
+    auto after = listFiles(dir.path() + "other");
+    EXPECT_TRUE(after.contains("grpdsc_temp.ini"));
+    after.remove("grpdsc_temp.ini");
+    EXPECT_EQ(after, afterMark);
+    EXPECT_EQ(host.skin.size(), QSize(400, 300));
+    EXPECT_EQ(mix.ListBmp_UsGrpLogo.size(), 40);
+    EXPECT_EQ(mix.face_counts.size(), 2);
+    EXPECT_FALSE(mix.get_UsFace("U10005").isNull());
+    EXPECT_TRUE(mix.get_UsFace("U99999").isNull());
+}
+
+TEST(DefaultSet, LaunchedWithoutTheSkinFileWritesTheSkins)
+{
+    TProgramDir dir;
+    TTenroResourceMIX mix(dir.path(), 2, true);
+    mix.load_BsRes(3);
+    ASSERT_TRUE(mix.res_OK);
+    EXPECT_TRUE(QFileInfo::exists(dir.file("other/skimg/kzqxskbk_1.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("other/skimg/kzqxskbk_4.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("other/usfaces/U10001.png")));
+}
+
+TEST(DefaultSet, CacheCleanersRemoveTheirFolders)
+{
+    TProgramDir dir;
+    TTenroResourceMIX mix(dir.path(), 0, false);
+    ASSERT_TRUE(runAllStages(mix));
+    mix.del_faces();
+    mix.del_usfaces();
+    mix.del_skins();
+    mix.del_flash();
+    mix.del_uswebicon();
+    mix.clr_PrpsRes();
+    mix.del_GrpIniFile();
+    EXPECT_TRUE(listFiles(dir.path() + "other").isEmpty());
+    mix.del_faces();   // a missing folder does nothing
+}
