@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -571,6 +572,16 @@ void TSPanelSkinForm::mouseReleaseEvent(QMouseEvent *e)
 {
     drag = DragNone;
     QDialog::mouseReleaseEvent(e);
+}
+
+void TSPanelSkinForm::keyPressEvent(QKeyEvent *e)
+{
+    // Escape does not close a skinned window by itself; dialogs that want it handle it
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)

@@ -112,6 +112,7 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
     void Img_MinClick();

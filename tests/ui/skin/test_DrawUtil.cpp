@@ -5,6 +5,8 @@
 #include "FakeResources.h"
 #include "SkinTestUtil.h"
 
+#include <QApplication>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -299,4 +301,37 @@ TEST(DrawUtilSkins, IconFormNeedsBothIcons)
     EXPECT_EQ(t.Alpha_GduStart, 150);
     EXPECT_EQ(t.gdu_Alpha(0), 8);
     EXPECT_EQ(t.gdu_Alpha(3), 198);
+}
+
+TEST(DrawUtilControls, TabButtonsSwitchTheNotebook)
+{
+    TSkinEnvGuard env;
+    QWidget host;
+    host.resize(400, 200);
+    auto *nbk = new QStackedWidget(&host);
+    for (int i = 0; i < 3; ++i)
+        nbk->addWidget(new QWidget);
+    auto *lineBak = new TTenroImage(&host);
+    lineBak->setGeometry(0, 30, 400, 2);
+    lineBak->Picture = TFakeResources::solid(Qt::black, 400, 2);
+    auto *line = new TTenroImage(&host);
+    line->setGeometry(0, 30, 400, 2);
+    QList<TKZImgGdiBitBtn *> tabs;
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new TKZImgGdiBitBtn(&host);
+        b->setGeometry(10 + i * 90, 4, 86, 24);
+        TTenroDrawUtil::set_GdiBtnSkin_TabNm(b, tenroUi().SFT_NORM, false);
+        tabs.append(b);
+    }
+    host.show();
+    QApplication::processEvents();
+    TTenroDrawUtil::SfTbNbk_DwBtnDown(nbk, lineBak, line, tabs, tabs[1], 2, 5, 28, 25);
+    EXPECT_EQ(nbk->currentIndex(), 1);
+    EXPECT_TRUE(tabs[1]->Down());
+    EXPECT_FALSE(tabs[0]->Down());
+    EXPECT_EQ(tabs[1]->geometry(), QRect(100, 2, 86, 28));
+    EXPECT_EQ(tabs[2]->geometry(), QRect(190, 5, 86, 25));
+    // the line under the pressed tab takes the tab's colour; elsewhere it stays
+    EXPECT_EQ(line->Picture.pixelColor(5, 0), QColor(Qt::black));
+    EXPECT_NE(line->Picture.pixelColor(140, 0), QColor(Qt::black));
 }

@@ -228,3 +228,69 @@ TEST(FormShadow, BlurPassAveragesTheDiagonalNeighbours)
     EXPECT_EQ(qAlpha(img.pixel(1, 1)), 255); // alpha untouched
     EXPECT_EQ(qBlue(img.pixel(2, 2)), 25);   // reads (1,1) and (3,1) already blurred in this pass
 }
+
+TEST_F(SkinForm, DraggedByTheTitleResizedByTheEdgeEscapeIgnored)
+{
+    form->move(100, 100);
+    form->show();
+    QApplication::processEvents();
+    const QPoint start = form->pos();
+    QWidget *title = form->Panel_SPF_TitlBase;
+    auto send = [](QWidget *w, QEvent::Type t, QPoint local, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(t, QPointF(local), QPointF(w->mapToGlobal(local)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(title, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+    send(title, QEvent::MouseMove, {130, 30}, Qt::NoButton, Qt::LeftButton);
+    send(title, QEvent::MouseButtonRelease, {130, 30}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+
+    // the right edge of the form itself (not covered by the panels)
+    const QPoint edge(398, 150);
+    send(form, QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+    const QPoint g = form->mapToGlobal(edge) + QPoint(40, 0);
+    QMouseEvent mv(QEvent::MouseMove, QPointF(form->mapFromGlobal(g)), QPointF(g), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form, &mv);
+    send(form, QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form->width(), 440);
+    EXPECT_EQ(form->Panel_SPF_ContBase->width(), 430);
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form, &esc);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(SkinForm, CentredOnTheWorkArea)
+{
+    const QRect wa = QGuiApplication::primaryScreen()->availableGeometry();
+    set_DlgInScreenCenter(form);
+    EXPECT_EQ(form->pos(), wa.topLeft() + QPoint((wa.width() - 400) / 2, (wa.height() - 300) / 2));
+    set_DlgInScreenCenter(nullptr);
+    EXPECT_EQ(calc_CenterInWorkArea({400, 300}, QRect(0, 30, 1024, 738)), QPoint(312, 249));
+}
+
+TEST(FormShadow, FollowsItsFormWithoutRebuildingOnAMove)
+{
+    QWidget f(nullptr, Qt::FramelessWindowHint);
+    f.setGeometry(100, 100, 100, 50);
+    f.show();
+    TFormShadow sh;
+    sh.set_ParentForm(&f);
+    sh.set_Active(true);
+    ASSERT_TRUE(sh.isVisible());
+    EXPECT_EQ(sh.geometry(), QRect(86, 86, 132, 82));
+    const qint64 key = sh.ShadowImage().cacheKey();
+    f.move(200, 150);
+    QApplication::processEvents();
+    EXPECT_EQ(sh.geometry().topLeft(), QPoint(186, 136));
+    EXPECT_EQ(sh.ShadowImage().cacheKey(), key);
+    f.resize(120, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(sh.ShadowImage().size(), QSize(152, 92));
+    sh.set_Active(false);
+    EXPECT_FALSE(sh.isVisible());
+    sh.set_Active(true);
+    f.hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(sh.isVisible());
+}
