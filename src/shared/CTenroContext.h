@@ -9,6 +9,9 @@ class TTenroUserInfo;
 class IPropsText;
 class TTENROSettingInfoDic;
 class IHotKeyHost;
+class IDialogHub;
+class IDlgMainWnd;
+class ITenroAudio;
 
 // The program's global services. main() fills it once; tests replace it wholesale with fakes.
 // Every field may be null until the part of the start-up that makes it has run.
@@ -24,6 +27,9 @@ struct TTenroContext
     IPropsText *PROPS_TEXT = nullptr;        // props list texts of the wallet
     TTENROSettingInfoDic *SETTING_DIC = nullptr; // the user's settings, owned by the main window
     IHotKeyHost *HOTKEY_HOST = nullptr;     // global hot key of the main window
+    IDialogHub *DIALOG_HUB = nullptr;       // message boxes and questions (a script in tests)
+    IDlgMainWnd *DLG_MAINWND = nullptr;     // what dialogs, popups and web panes ask of the main window
+    ITenroAudio *AUDIO = nullptr;           // sound output; null: no sound
 };
 
 TTenroContext &tenroCtx();
