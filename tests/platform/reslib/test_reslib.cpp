@@ -1,5 +1,6 @@
 #include "CTenroResLib.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
@@ -134,4 +135,21 @@ TEST(ResLib, RandomDamageUnderAMatchingDigestNeverReachesQtUnchecked)
         }
     }
     EXPECT_GT(accepted, 0);   // data bytes may change freely
+}
+
+// Inputs kept by the fuzz target replay here through both of its paths.
+TEST(ResLib, FuzzCorpusReplays)
+{
+    QDir dir(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_reslib"));
+    const QStringList files = dir.entryList(QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray in = f.readAll();
+        if (auto lib = TTenroResLib::fromBytes(in))
+            readAll(lib->get_Root());
+        if (auto lib = TTenroResLib::fromBytes(TTenroResLib::wrap_Payload(in)))
+            readAll(lib->get_Root());
+    }
 }

@@ -1,0 +1,4 @@
+set(reslib_src ${TENRO_SRC}/platform/reslib)
+tenro_fuzz(fuzz_reslib
+  SOURCES ${reslib_src}/CTenroResLib.cpp
+  INCLUDES ${reslib_src})
