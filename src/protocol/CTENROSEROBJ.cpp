@@ -64,6 +64,18 @@ private:
         auto seq = std::make_unique<TTENRONETSERSequenceObject>();
         if (n < 5)
             return seq;
+        // Count the children that fit first: long record lists then grow their list once.
+        size_t kids = 0;
+        for (quint32 pos = 0; n - pos >= 5;) {
+            const quint32 c = read_Len(val + pos + 1);
+            if (c > n - pos - 5)
+                break;
+            ++kids;
+            pos += 5 + c;
+            if (pos >= n)
+                break;
+        }
+        seq->the_value.reserve(kids);
         quint32 pos = 0;
         while (pos < n) {
             if (n - pos < 5)

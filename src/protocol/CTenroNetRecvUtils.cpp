@@ -7,6 +7,17 @@
 namespace {
 // A buffer grown by a long frame is given back rather than kept for the session.
 constexpr qsizetype KEEP_BufCapacity = 256 * 1024;
+// Room for a whole announced frame is made at once only for a small frame, or once a
+// quarter of it has arrived: a length prefix alone never costs much memory.
+constexpr qsizetype RESERVE_AheadMax = 256 * 1024;
+
+qsizetype room_For(quint32 len, qsizetype have)
+{
+    const qsizetype whole = qsizetype(len) + 4;
+    if (whole <= RESERVE_AheadMax || have >= whole / 4)
+        return qMax(whole, have);
+    return have;
+}
 } // namespace
 
 TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner) {}
@@ -28,8 +39,15 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
     {
         std::lock_guard<std::mutex> lk(Syn_NetBytes);
         held = get_HeldBytes() > 0;
-        if (held)
+        if (held) {
+            if (S_MsgBytes.size() - m_Head >= 4) {
+                const quint32 len = qFromBigEndian<quint32>(S_MsgBytes.constData() + m_Head);
+                const qsizetype room = m_Head + room_For(len, S_MsgBytes.size() - m_Head + btlength);
+                if (room > S_MsgBytes.capacity())
+                    S_MsgBytes.reserve(room);
+            }
             S_MsgBytes.append(rcbyte, btlength);
+        }
     }
     if (held) {
         split_NetFrames();
@@ -39,7 +57,7 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
         const qsizetype used = cut_Frames(rcbyte, btlength);
         if (!m_Broken && used < btlength) {
             const quint32 len = btlength - used >= 4 ? qFromBigEndian<quint32>(rcbyte + used) : 0;
-            S_MsgBytes.reserve(qMax<qsizetype>(btlength - used, qsizetype(len) + 4));
+            S_MsgBytes.reserve(room_For(len, btlength - used));
             S_MsgBytes.append(rcbyte + used, btlength - used);
         }
     }
@@ -67,8 +85,6 @@ void TTenroNetRecvUtils::split_NetFrames()
             } else if (m_Head > 0) {
                 S_MsgBytes.remove(0, m_Head);
                 m_Head = 0;
-                if (S_MsgBytes.size() >= 4)
-                    S_MsgBytes.reserve(qsizetype(qFromBigEndian<quint32>(S_MsgBytes.constData())) + 4);
             }
         }
     }
