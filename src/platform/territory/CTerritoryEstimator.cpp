@@ -32,7 +32,6 @@ class PlayBoard
 public:
     void setup(int n, const std::vector<int8_t> &cells)
     {
-        N = n;
         W = n + 2;
         dirs = {1, -1, W, -W};
         col.fill(EDGE);
@@ -287,7 +286,7 @@ private:
         return n;
     }
 
-    int N = 0, W = 0;
+    int W = 0;
     std::array<int, 4> dirs{};
     std::array<uint8_t, CELLS> col{};
     std::array<int, CELLS> head{}, next{}, stones{}, libs{}, emptyIdx{}, empties{};
