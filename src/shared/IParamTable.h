@@ -31,4 +31,8 @@ public:
     virtual int32_t psscr_go_3() const = 0;
     virtual std::array<TKZScrRange, 4> pstmtscr_range() const = 0;
     virtual std::array<TKZScrRange, 4> gctscr_range() const = 0;
+
+    // Keep-alive of the game link: heartbeat interval and the watchdog's wait for an answer (ms).
+    virtual int32_t pmt_nmsdht() const { return 120000; }
+    virtual int32_t pmt_nmrcht() const { return 480000; }
 };

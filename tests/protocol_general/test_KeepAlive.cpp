@@ -1,0 +1,207 @@
+#include "CFakeNetWnd.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZNetKeepAlive.h"
+#include "CScriptedPeer.h"
+#include "CTENRONETTransActionRoot.h"
+#include "IGnrlRelays.h"
+
+#include "CTenroContext.h"
+#include "IParamTable.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using R = TTENRONETTransActionRoot;
+
+// The parameter table as the server's parameter list left it: only the keep-alive matters here.
+class TParamList : public IParamTable
+{
+public:
+    int32_t nmsdht = 120000, nmrcht = 480000;
+
+    int32_t pmt_nmsdht() const override { return nmsdht; }
+    int32_t pmt_nmrcht() const override { return nmrcht; }
+    int32_t mnyfe_gold_min() const override { return 0; }
+    int32_t mnyfe_gold_unt() const override { return 0; }
+    int32_t mnyfe_gold_max() const override { return 0; }
+    QString mnyfe_gold_max_str() const override { return {}; }
+    int32_t mnyfe_copp_min() const override { return 0; }
+    int32_t mnyfe_copp_unt() const override { return 0; }
+    int32_t mnyfe_copp_max() const override { return 0; }
+    QString mnyfe_copp_max_str() const override { return {}; }
+    int32_t psscr_go_1() const override { return 0; }
+    int32_t psscr_go_2() const override { return 0; }
+    int32_t psscr_go_3() const override { return 0; }
+    std::array<TKZScrRange, 4> pstmtscr_range() const override { return {}; }
+    std::array<TKZScrRange, 4> gctscr_range() const override { return {}; }
+};
+
+// The main window's part: closes its connection, reports the error, and hands the
+// heartbeat answers to the keep-alive.
+class TLinkHost : public IKeepAliveHost, public ILinkRelay
+{
+public:
+    explicit TLinkHost(TFakeNetWnd *w) : m_Wnd(w) {}
+    TKZNetKeepAlive *m_Alive = nullptr;
+    QStringList m_Log;
+
+    void close_AllConnections() override
+    {
+        m_Log << QStringLiteral("close");
+        m_Wnd->m_Main.disconnectFromHost();
+        m_Wnd->m_Qry.disconnectFromHost();
+    }
+    void dts_AbnormalDisConnect() override { m_Log << QStringLiteral("ERR_CONNECT"); }
+    void dts_RecServerHeartBeatInfo() override
+    {
+        m_Log << QStringLiteral("answer");
+        m_Alive->dts_RecServerHeartBeatInfo();
+    }
+    void dotrs_DisConnectSomeOne(int, const QString &, const QString &) override {}
+    void dotrs_DisConnectUserGmLose(int, const QString &, const QString &) override {}
+    void dotrs_GmFailByDisconnect(int) override {}
+    void dotrs_GMNotValid(int) override {}
+    void fupan_RecCanDiscuss(int) override {}
+
+private:
+    TFakeNetWnd *m_Wnd;
+};
+
+class KeepAlive : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        R::clear_AllTrs();
+        R::reg_CoreTrs();
+        reg_GnrlTrs();
+        me.user_id = QStringLiteral("10086");
+        prevUser = tenroCtx().USER_INFO;
+        prevTable = tenroCtx().CNTRULE_DIC;
+        tenroCtx().USER_INFO = &me;
+        tenroCtx().CNTRULE_DIC = &params;
+        prevTargets = gnrlTargets();
+        gnrlTargets().link_relay = &host;
+        host.m_Alive = &alive;
+        ASSERT_TRUE(peer.start());
+        ASSERT_TRUE(w.connect_Main(peer.port()));
+        ASSERT_TRUE(peer.wait_Connected());
+    }
+    void TearDown() override
+    {
+        alive.stop_All();
+        gnrlTargets() = prevTargets;
+        tenroCtx().USER_INFO = prevUser;
+        tenroCtx().CNTRULE_DIC = prevTable;
+        R::clear_AllTrs();
+    }
+
+    TParamList params;
+    TTenroUserInfo me;
+    TScriptedPeer peer;
+    TFakeNetWnd w;
+    TLinkHost host{&w};
+    TKZNetKeepAlive alive{&host};
+    TTenroUserInfo *prevUser = nullptr;
+    IParamTable *prevTable = nullptr;
+    TKZGnrlTargets prevTargets;
+};
+
+bool is_Beat(const std::unique_ptr<TTENRONETSERMessage> &m)
+{
+    return m && m->MSG_Body && m->get_Bd().get_Type() == SER_TAG_INTEGER && m->get_Bd().to_Int() == 1;
+}
+
+} // namespace
+
+// After login a heartbeat goes out at once and then every pmt_nmsdht; each answer stops the watchdog.
+TEST_F(KeepAlive, HeartbeatAtTheTableIntervalAndAnswersStopTheWatchdog)
+{
+    params.nmsdht = 1200;
+    params.nmrcht = 900;
+    alive.Show_Hall();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(alive.Timer_NMHtBt.interval(), 1200);
+    ASSERT_TRUE(is_Beat(peer.expect_Msg(0, 2102)));
+    EXPECT_TRUE(alive.Timer_NMNetDisct.isActive());
+    peer.send_Msg(0, 2103, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !alive.Timer_NMNetDisct.isActive(); }));
+
+    for (int beat = 1; beat <= 2; ++beat) {
+        ASSERT_TRUE(is_Beat(peer.expect_Msg(0, 2102, 4000)));
+        const qint64 at = clock.elapsed();
+        EXPECT_GE(at, 1200 * beat * 9 / 10); // timers may fire a little early
+        EXPECT_LT(at, 1200 * beat + 1000);
+        EXPECT_TRUE(alive.Timer_NMNetDisct.isActive());
+        peer.send_Msg(0, 2103, ser_Int(0)); // any body is accepted
+        ASSERT_TRUE(tenro_WaitUntil([&] { return !alive.Timer_NMNetDisct.isActive(); }));
+    }
+    EXPECT_EQ(host.m_Log, (QStringList{"answer", "answer", "answer"}));
+    EXPECT_TRUE(peer.is_Connected());
+}
+
+// Without an answer the watchdog gives the link up: 0/2104 with the own id, close, ERR_CONNECT.
+TEST_F(KeepAlive, NoAnswerEndsTheLink)
+{
+    params.nmsdht = 5000;
+    params.nmrcht = 1000;
+    QElapsedTimer clock;
+    clock.start();
+    alive.Show_Hall();
+    ASSERT_TRUE(is_Beat(peer.expect_Msg(0, 2102)));
+    auto lost = peer.expect_Msg(0, 2104, 4000);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->get_Bd().to_Str(), QStringLiteral("10086"));
+    EXPECT_GE(clock.elapsed(), 900);
+    ASSERT_TRUE(peer.wait_Disconnected());
+    EXPECT_EQ(host.m_Log, (QStringList{"close", "ERR_CONNECT"}));
+    EXPECT_FALSE(alive.Timer_NMHtBt.isActive());
+    EXPECT_FALSE(alive.Timer_NMNetDisct.isActive());
+
+    // An answer that comes after the watchdog fired changes nothing.
+    alive.dts_RecServerHeartBeatInfo();
+    EXPECT_FALSE(alive.Timer_NMNetDisct.isActive());
+    EXPECT_EQ(host.m_Log.size(), 2);
+}
+
+// An answer to the in-game heartbeat keeps the link: the game goes on.
+TEST_F(KeepAlive, InGameHeartbeatAnswerKeepsTheLink)
+{
+    params.nmsdht = 5000;
+    params.nmrcht = 1000;
+    alive.Show_Hall();
+    ASSERT_TRUE(is_Beat(peer.expect_Msg(0, 2102)));
+    TKZNetKeepAlive::dts_SdHrtBeatWithGmPlay(7, 1500, 3);
+    auto gm = peer.expect_Msg(0, 2100);
+    ASSERT_TRUE(gm);
+    EXPECT_EQ(gm->get_BdSeq().get_Int(0), 7);
+    EXPECT_EQ(gm->get_BdSeq().get_Str(1), QStringLiteral("10086"));
+    EXPECT_EQ(gm->get_BdSeq().get_Int(2), 1500);
+    EXPECT_EQ(gm->get_BdSeq().get_Int(3), 3);
+    peer.send_Msg(0, 2101, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !alive.Timer_NMNetDisct.isActive(); }));
+    EXPECT_TRUE(peer.expect_Silence(1300)); // past the watchdog's time: no 0/2104
+    EXPECT_TRUE(peer.is_Connected());
+    EXPECT_EQ(host.m_Log, QStringList{"answer"});
+}
+
+// Intervals from the table are clamped to a sane minimum; without a table the defaults hold.
+TEST_F(KeepAlive, IntervalsAreClamped)
+{
+    const struct
+    {
+        int sd, rc, wantSd, wantRc;
+    } cases[] = {{0, -5, 1000, 1000}, {999, 1000, 1000, 1000}, {1001, 600000, 1001, 600000}};
+    for (const auto &c : cases) {
+        params.nmsdht = c.sd;
+        params.nmrcht = c.rc;
+        EXPECT_EQ(TKZNetKeepAlive::get_SendInterval(), c.wantSd);
+        EXPECT_EQ(TKZNetKeepAlive::get_WatchInterval(), c.wantRc);
+    }
+    tenroCtx().CNTRULE_DIC = nullptr;
+    EXPECT_EQ(TKZNetKeepAlive::get_SendInterval(), 120000);
+    EXPECT_EQ(TKZNetKeepAlive::get_WatchInterval(), 480000);
+}
