@@ -317,7 +317,8 @@ void TKZImgGdiBitBtn::to_drawBaseImg(int face)
     const QImage img = crt_DwDrctBmp(face);
     if (!img.isNull()) {
         pic_face = img;
-        update();
+        if (!in_paint)
+            update();
     }
 }
 
@@ -421,7 +422,9 @@ void TKZImgGdiBitBtn::paintEvent(QPaintEvent *)
     if (is_fstpnt || is_resized) {
         is_fstpnt = false;
         is_resized = false;
+        in_paint = true;
         reSet_BakImg();
+        in_paint = false;
     }
     if (pic_face.isNull())
         return;

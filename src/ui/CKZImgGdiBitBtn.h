@@ -194,7 +194,7 @@ private:
     bool transparent_hot = false, transparent_prs = false, only_hotboard = false;
     int ss_gdualpha_nm_st = -1, ss_gdualpha_nm_end = -1, ss_gdualpha_hot_st = -1, ss_gdualpha_hot_end = -1;
     int now_img = FACE_NORM;
-    bool is_fstpnt = true, is_resized = false, is_pt_start = false, mouse_in = false;
+    bool is_fstpnt = true, is_resized = false, is_pt_start = false, mouse_in = false, in_paint = false;
     QPointer<TTenroImage> bk_imgctrl;
     TKZBtnLayoutOut lay;
     QPolygon rndtpt_out, rndtpt_in;
