@@ -36,7 +36,10 @@ protected:
 // Base of every skinned top-level window: frameless, its own 30-pixel title bar with icon, caption
 // and window buttons, a skin picture under everything, an outline with cut corners that is also the
 // window's shape, resizing by its edges, maximising to the work area by hand, and a drop shadow
-// where a compositor runs. Descendants put their controls on Panel_SPF_ContBase.
+// where a compositor runs. Descendants put their controls on Panel_SPF_ContBase, e.g.
+//   TDlgX::TDlgX() { apply_MainSkin(); set_S_Title(tenroText("CAP_X")); resize(360, 220);
+//                    Btn_OK = new TKZImgGdiBitBtn(Panel_SPF_ContBase); ... }
+// and run it with exec() (modal results 1 accept, 2 cancel) or show().
 class TSPanelSkinForm : public QDialog
 {
     Q_OBJECT
