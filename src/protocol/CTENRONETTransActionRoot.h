@@ -56,7 +56,14 @@ private:
 enum class TNetFamily { General, CChess, IChess, Draughts, Gomoku, None };
 
 // The dispatcher. Every subsystem registers its message classes at start-up
-// (reg_RecTrs / reg_SendTrs); the family table is chosen by the id's range.
+// (reg_RecTrs / reg_SendTrs); the family table is chosen by the id's range. A class:
+//   class TSAct_Foo : public TTENRONETTransActionBean {
+//       int do_ReceiveTrs(const TTENRONETSERMessage &m) override { relay->dRec_Foo(m.get_BdSeq().get_Int(0)); return 0; }
+//       void do_SendTrs(const QStringList &p) override { TTENRONETUtils::do_SendMsg(0, 77, p, {NET_VT_INTEGER}); }
+//   };
+//   R::reg_SendTrs<TSAct_Foo>(1077); R::reg_RecTrs<TSAct_Foo>(1, 78);
+// Body reads throw on a missing item or a value of another kind; the dispatcher hands that
+// to the exception handler and goes on with the next message.
 class TTENRONETTransActionRoot
 {
 public:
