@@ -60,7 +60,9 @@ private:
     }
     static int do_addOneUser(const TTENRONETSERMessage &recmsg)
     {
-        auto us = trs_SERSeqToUserInfo(&recmsg.get_Bd());
+        auto us = trs_SERSeqToUserInfo(&recmsg.get_BdSeq());
+        if (us->user_id.isEmpty())
+            return 0; // no user to show
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
             b->dRec_Grl_UserLgInOrUpd(us.get());
         return 0;

@@ -121,7 +121,9 @@ class TTENRONTAct_USERADD : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
-        auto us = trs_SERSeqToUserInfo(&recmsg.get_Bd());
+        auto us = trs_SERSeqToUserInfo(&recmsg.get_BdSeq());
+        if (us->user_id.isEmpty())
+            return 0; // no user to add
         if (IUserRelay *r = relay())
             r->dotrs_RspAddUserToSAct(UsType, *us);
         return 0;

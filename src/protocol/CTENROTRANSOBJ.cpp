@@ -314,7 +314,8 @@ void trs_SERSeqToUserList(const TTENRONETSERObject *obj, TTenroUserListManager *
     for (const auto &el : seq_Of(obj).the_value)
         if (el && el->get_Type() == SER_TAG_SEQUENCE) {
             auto u = trs_SERSeqToUserInfo(el.get());
-            list->add_user(u.get());
+            if (!u->user_id.isEmpty())
+                list->add_user(u.get());
         }
 }
 

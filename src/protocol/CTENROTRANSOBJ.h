@@ -44,7 +44,8 @@ std::unique_ptr<TKZQXRmBetAreaIf> trs_SERSeqToRmBetAreaIf(const TTENRONETSERObje
 // list
 std::vector<std::unique_ptr<TSQXQPListInfo>> trs_SERSeqToQPList(const TTENRONETSERObject *seq);
 void trs_SERSeqToDbListStrPkgList(const TTENRONETSERObject *seq, std::vector<std::unique_ptr<TDbListStrPkg>> *list);
-// Users and rooms of a list Sequence into a manager (a repeated id keeps the first record).
+// Users and rooms of a list Sequence into a manager (a repeated id keeps the first record;
+// a user without an id is skipped).
 void trs_SERSeqToUserList(const TTENRONETSERObject *seq, TTenroUserListManager *list);
 void trs_SERSeqToRoomList(const TTENRONETSERObject *seq, TTenroRoomListManager *list);
 

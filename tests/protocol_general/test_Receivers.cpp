@@ -377,3 +377,49 @@ TEST_F(Receivers, QuickGameCountsAndLoginSteps)
                                      "hall.usnote_UpdUsCt 2 7 1", "hall.usnote_UpdUsCt 3 8 1", "hall.usnote_UpdUsCt 4 9 1",
                                      "UsDoRgs 3008", "dts_RecLoginSussOver"}));
 }
+
+// Bodies of every wrong shape reach no receiver and crash nothing; what a message class
+// could not read is reported through the dispatcher.
+TEST_F(Receivers, MalformedBodiesAreRejectedCleanly)
+{
+    tg.add_Room(7, FRMTP_CLASS);
+    const QPair<int, int> rows[] = {{1, 913}, {1, 920}, {1, 121}, {1, 141}, {1, 147}, {1, 143}, {1, 149},
+                                    {1, 203}, {0, 1200}, {0, 1201}, {0, 1202}, {0, 1204}, {0, 1205}, {1, 830},
+                                    {0, 1249}, {1, 152}, {1, 162}, {1, 164}, {1, 166}, {1, 2001}, {1, 2003},
+                                    {1, 2005}, {1, 2007}, {1, 2009}, {1, 2012}, {1, 2014}, {1, 62}, {1, 502},
+                                    {1, 504}, {1, 506}, {1, 508}, {1, 509}, {1, 510}, {0, 991}, {2, 102},
+                                    {2, 101}, {2, 103}, {2, 104}, {2, 105}, {2, 106}, {2, 108}};
+    const std::function<std::unique_ptr<TTENRONETSERObject>()> bodies[] = {
+        [] { return nullptr; },
+        [] { return ser_Null(); },
+        [] { return ser_Str("x"); },
+        [] { return Q(); },
+        [] {
+            auto q = std::make_unique<TTENRONETSERSequenceObject>();
+            for (int i = 0; i < 90; ++i)
+                q->add(ser_Null());
+            return std::unique_ptr<TTENRONETSERObject>(std::move(q));
+        },
+        [] {
+            auto q = std::make_unique<TTENRONETSERSequenceObject>();
+            for (int i = 0; i < 90; ++i)
+                q->add(Q(ser_Str("s"), ser_Bool(true)));
+            return std::unique_ptr<TTENRONETSERObject>(std::move(q));
+        },
+    };
+    for (const auto &[kind, id] : rows)
+        for (const auto &b : bodies) {
+            SCOPED_TRACE(id);
+            tg.m_Log.clear();
+            R::do_ReceiveTrs(*ser_Message(kind, id, b()));
+            // Only the list notices accept such bodies (they hand on what they could read),
+            // and the removals, whose body is a single text.
+            for (const QString &line : tg.m_Log)
+                EXPECT_TRUE(line.startsWith("hall.user_") || line.startsWith("hall.roomAll_") ||
+                            line.startsWith("RspAddUserToSAct") || line.startsWith("RspDelUserToSAct") ||
+                            line.startsWith("room7.update_user") ||
+                            line.startsWith("sgrp_UsIfStsChg"))
+                    << line.toStdString();
+        }
+    EXPECT_EQ(me.user_id, QStringLiteral("10086"));
+}
