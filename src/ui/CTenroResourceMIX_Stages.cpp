@@ -137,11 +137,15 @@ bool TTenroResourceMIX::bs_Buttons()
     BTPTTS_PRS = png(*lib, 5002);
     BTPTGM_HOT = png(*lib, 5010);
     BTPTGM_PRS = png(*lib, 5011);
-    BTNTABRP_NM = get_ProgramPng(6060);
-    BTNTABRP_HOT = get_ProgramPng(6061);
-    BTNTABRP_PRS = get_ProgramPng(6062);
-    BTNTABRP_HOT_2 = get_ProgramPng(6063);
-    BTNTABRP_HOT_3 = get_ProgramPng(6064);
+    // The program's own pictures: without their file the install is broken like a missing library.
+    auto exe = open_Lib(QStringLiteral("TENROEXE"));
+    if (!exe)
+        return false;
+    BTNTABRP_NM = png(*exe, 6060);
+    BTNTABRP_HOT = png(*exe, 6061);
+    BTNTABRP_PRS = png(*exe, 6062);
+    BTNTABRP_HOT_2 = png(*exe, 6063);
+    BTNTABRP_HOT_3 = png(*exe, 6064);
     SMBTNList_A = pngRange(*lib, 11013, 3);
     SMBTNList_B = pngRange(*lib, 11016, 3);
     SPgCtrlTabSelBk_Png = png(*lib, 14401);
@@ -281,12 +285,12 @@ bool TTenroResourceMIX::mn_Icons()
     }
     bet_clrinfo_vscp = pngRange(*lib, 2010, 4);
     {
-        auto exe = TTenroResLib::open(lib_Path(QStringLiteral("TENROEXE")));
-        if (exe) {
-            CURSOR_BK = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5001));
-            CURSOR_WT = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5002));
-            CURSOR_KZ = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5003));
-        }
+        auto exe = open_Lib(QStringLiteral("TENROEXE"));
+        if (!exe)
+            return false;
+        CURSOR_BK = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5001));
+        CURSOR_WT = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5002));
+        CURSOR_KZ = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5003));
     }
     SclWvBtnList = pngRange(*lib, 11001, 8);
     SclWvBtnAList = pngRange(*lib, 11101, 8);

@@ -78,14 +78,18 @@ QImage paint_Wood(int w, int h, QColor base, int seed, double grain)
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            // Straight grain along y, bent by slow noise, with fine fibres.
-            const double bend = fbm(x * 0.004, y * 0.002, seed) * 18.0;
-            const double rings = std::sin((x * 0.11 + bend) * grain) * 0.5 + 0.5;
-            const double fibre = noise(x * 0.9, y * 0.02, seed + 7);
-            const double blot = fbm(x * 0.01, y * 0.01, seed + 3);
-            const double shade = 0.86 + 0.10 * std::pow(rings, 3.0) * -1.0 + 0.06 * fibre + 0.10 * (blot - 0.5);
-            QColor c = QColor::fromHsvF(bh, base.saturationF() * (0.9 + 0.2 * rings), qBound(0.0, base.valueF() * (shade + 0.1), 1.0));
-            line[x] = c.rgb();
+            // Grain along y: thin dark late-wood lines with uneven spacing, a slow meander,
+            // fine fibres and soft blotches.
+            const double u = x + fbm(x * 0.004, y * 0.0025, seed) * 60.0;
+            const double phase = u * 0.075 * grain + 9.0 * fbm(x * 0.006, y * 0.0009, seed + 5);
+            const double ring = 0.5 + 0.5 * std::sin(phase);
+            const double fine = 0.5 + 0.5 * std::sin(phase * 2.6 + 1.7 + 4.0 * fbm(x * 0.02, y * 0.001, seed + 9));
+            const double dark = std::pow(ring, 7.0) + 0.45 * std::pow(fine, 12.0);
+            const double fibre = noise(x * 1.3, y * 0.03, seed + 7) - 0.5;
+            const double blot = fbm(x * 0.008, y * 0.006, seed + 3) - 0.5;
+            const double v = base.valueF() * (1.0 - 0.15 * dark - 0.06 * fibre + 0.10 * blot);
+            const double sat = base.saturationF() * (1.0 + 0.18 * dark - 0.1 * blot);
+            line[x] = QColor::fromHsvF(bh, qBound(0.0, sat, 1.0), qBound(0.0, v, 1.0)).rgb();
         }
     }
     return img;

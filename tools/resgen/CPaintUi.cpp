@@ -197,8 +197,9 @@ QImage skinPicture(int k, int w, int h)
     p.fillRect(img.rect(), g);
     // Soft light circles and a wave, the classic desktop-client look.
     for (int i = 0; i < 26; ++i) {
-        const double x = std::fmod(i * 157.3 + k * 91, w), y = std::fmod(i * 97.1 + k * 53, h * 0.8);
-        const double r = 18 + std::fmod(i * 37.7, 70);
+        const quint32 hsh = quint32(i * 2654435761u) ^ quint32(k * 40503u);
+        const double x = (hsh % 1000) / 1000.0 * w, y = ((hsh / 1000) % 1000) / 1000.0 * h * 0.8;
+        const double r = 14 + (hsh / 1000000) % 70;
         QRadialGradient rg(x, y, r);
         rg.setColorAt(0, QColor(255, 255, 255, 46));
         rg.setColorAt(1, QColor(255, 255, 255, 0));

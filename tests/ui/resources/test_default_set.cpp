@@ -1,6 +1,8 @@
 // The default resource set against the loading stages.
 #include "ResFixture.h"
 
+#include <QtEndian>
+
 namespace {
 
 void expectAll(const QList<QImage> &list, int count, QSize size = QSize(), const char *what = "")
@@ -142,6 +144,7 @@ TEST(DefaultSet, EveryMissingLibraryIsTold)
         {"TENROL", 0}, {"TENROC", 0}, {"TENROBN", 0}, {"TENROS", 0}, {"TENROP", 0}, {"KZMGP", 0},
         {"TENROD", 0}, {"TENROF", 0}, {"TENROK", 0}, {"KZGPC", 0}, {"KZBTM", 0}, {"KZPTS", 0},
         {"TENROA", 0}, {"TENROB", 4}, {"TENROA", 1}, {"KZCCS", 1}, {"KZICS", 2}, {"KZICS", 3}, {"KZPD", 3},
+        {"TENROEXE", 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.lib) + " kind " + std::to_string(c.kind));
@@ -256,4 +259,59 @@ TEST(DefaultSet, CacheCleanersRemoveTheirFolders)
     mix.del_GrpIniFile();
     EXPECT_TRUE(listFiles(dir.path() + "other").isEmpty());
     mix.del_faces();   // a missing folder does nothing
+}
+
+// What the launcher reads from the default set (its own loader is elsewhere).
+TEST(DefaultSet, LauncherEntriesArePresent)
+{
+    struct Lib { const char *name; QList<QPair<QString, QList<int>>> res; };
+    auto range = [](int first, int last) {
+        QList<int> v;
+        for (int i = first; i <= last; ++i)
+            v.append(i);
+        return v;
+    };
+    const Lib libs[] = {
+        {"TENROL", {{"RCDATA", {100, 200, 800, 910, 900}}}},
+        {"TENROS", {{"STRING", {2000}}, {"RCDATA", range(2001, 2004)}}},
+        {"TENROBN", {{"PNG", {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011}}}},
+        {"KZQPPT", {{"RCDATA", {100, 101, 1105}}, {"PNG", range(1001, 1004) + range(1101, 1104) + QList<int>{1106, 1107}
+                                                              + range(1201, 1206) + range(2001, 2005)}}},
+        {"TENROP", {{"STRING", {100, 101, 102}}, {"PNG", {1001, 1002}}}},
+        {"TENROF", {{"STRING", {100, 201}}, {"RCDATA", {1100}}}},
+        {"TENROK", {{"RCDATA", range(1001, 1007)}}},
+        {"KZPTS", {{"RCDATA", {30010}}}},
+        {"TENROC", {{"PNG", range(12050, 12053)}, {"RCDATA", range(7002, 7004)}}},
+    };
+    for (const Lib &l : libs) {
+        auto lib = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/") + l.name + ".rcc");
+        ASSERT_TRUE(lib) << l.name;
+        for (const auto &r : l.res)
+            for (int id : r.second)
+                EXPECT_TRUE(lib->has_Res(r.first, id)) << l.name << " " << r.first.toStdString() << " " << id;
+    }
+    // The skin count fits the launcher's three characters; the text lists are name=value lines.
+    auto s = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROS.rcc"));
+    EXPECT_LE(s->get_String(2000).size(), 3);
+    auto k = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/KZQPPT.rcc"));
+    const QString texts = QString::fromUtf8(k->get_Data("RCDATA", 101));
+    for (const char *key : {"CAP_TITLE=", "LGS_SALG=", "MSG_OUTRES=", "URL_QPHALL="})
+        EXPECT_TRUE(texts.contains(QLatin1String(key))) << key;
+}
+
+// The login picture container beside the programs.
+TEST(DefaultSet, LoginPictureContainerIsValid)
+{
+    QFile f(QStringLiteral(TENRO_BIN_DIR "/SQPLGMG.sds"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_GE(b.size(), 100);
+    const quint32 h = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(b.constData()) + 4);
+    ASSERT_LE(qint64(h) + 8, b.size());
+    const QStringList parts = QString::fromUtf8(b.mid(8, h)).split(';');
+    ASSERT_GE(parts.size(), 3);
+    EXPECT_EQ(parts[0], "3");
+    EXPECT_GT(parts[1].toInt(), 0);
+    EXPECT_TRUE(parts[2].startsWith("http://127.0.0.1"));
+    EXPECT_FALSE(QImage::fromData(b.mid(8 + h), "PNG").isNull());
 }
