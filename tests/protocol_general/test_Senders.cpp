@@ -1,4 +1,5 @@
 #include "CGnrlFakes.h"
+#include "CKZGnrlMainSnd.h"
 #include "CNetErrors.h"
 #include "CTENRONETTransActionRoot.h"
 
@@ -214,4 +215,55 @@ TEST_F(Senders, HandlerRequestReachesTheWire)
     tg.bean.dSnd_Grl_SpUsRgsIf("frm", "orig", "nick", 1, "f3", 86, 10, 11, 12, 13, 14);
     tg.bean.doSnd_Scl_OnOffHnd(7, false);
     EXPECT_EQ(wnd.frame_Texts(), (QStringList{R"(0/51 ["nick",1,"f3",86,10,11,12,13,14,T,""])", "0/505 [7,F]"}));
+}
+
+// The main window's requests of these families, all the way to the wire.
+TEST_F(Senders, MainWindowRequests)
+{
+    using M = TKZGnrlMainSnd;
+    USER_SETTING ust;
+    ust.IS_RCGMINVAT = ust.IS_RCGMINVAT_PD = ust.IS_ACGRPCT = true;
+    ust.IS_RCRMINVAT = ust.IS_RCBETMSG = true; // not on the wire
+    const struct
+    {
+        std::function<void()> call;
+        const char *frame;
+    } cases[] = {
+        {[] { M::dotrs_AppCrtGameRoom(QString::fromUtf8("来下棋"), false, ""); }, "0/903 [\"来下棋\",F,\"\"]"},
+        {[] { M::dotrs_AppCrtGameRoom("d", true, "pw"); }, R"(0/903 ["d",T,"pw"])"},
+        {[] { M::dotrs_ReqUserInfo("u2", 2, true); }, R"(0/120 [1001,"u2",2])"},
+        {[] { M::dotrs_ReqUserInfo("nick", 0, false); }, R"(0/120 [1004,"nick",0])"},
+        {[] { M::dotrs_ReqAddUserToSAct(2, "u2"); }, R"(0/146 "u2")"},
+        {[] { M::dotrs_ReqAddUserToSAct(3, "u2"); }, R"(0/140 "u2")"},
+        {[] { M::dotrs_ReqAddUserToSAct(5, "u2"); }, R"(0/140 "u2")"},
+        {[] { M::dotrs_ReqDelUserToSAct(2, "u2"); }, R"(0/148 "u2")"},
+        {[] { M::dotrs_ReqDelUserToSAct(3, "u2"); }, R"(0/142 "u2")"},
+        {[] { M::dotrs_ReqUserSetInfo(); }, R"(0/202 "10086")"},
+        {[&] { M::dotrs_ReqUpdateUserSetInfo(ust); }, "0/201 [T,F,F,T,F,F,T]"},
+        {[] { M::dotrs_UserReqSendShortMsg("u2", ""); }, R"(0/151 ["u2",""])"},
+        {[] { M::dotrs_UserReqTickOffRm(7, "u2"); }, R"(0/161 [7,"u2"])"},
+        {[] { M::dotrs_UserReqForbidMsg(7, "u2"); }, R"(0/163 [7,"u2"])"},
+        {[] { M::dotrs_UserReqPermitMsg(7, "u2"); }, R"(0/165 [7,"u2"])"},
+        {[] { M::dotrs_UserReqTickOffRmByMng(7, "u2"); }, ""},
+        {[] { M::dotrs_NTMngJdgGMLoss(7, 2); }, ""},
+        {[] { M::dotrs_USCallNTMNG(7, 3); }, R"(0/2008 [7,"10086",3,""])"},
+        {[] { M::dts_SdSelfCanMsg(); }, R"(0/2013 "10086")"},
+        {[] { M::doNt_Snd_CgRecSoundTp(7, true); }, "0/61 [7,T]"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        wnd.m_Frames.clear();
+        cases[i].call();
+        const QStringList want = *cases[i].frame ? QStringList{QString::fromUtf8(cases[i].frame)} : QStringList{};
+        EXPECT_EQ(wnd.frame_Texts(), want);
+    }
+
+    // Manager requests go out only for users with that role.
+    own.me.ustp_ptf = USTPPTF_QXCNTMNG;
+    wnd.m_Frames.clear();
+    M::dotrs_UserReqTickOffRmByMng(7, "u2");
+    M::dotrs_NTMngJdgGMLoss(7, 2);
+    own.me.ustp_ptf = USTPPTF_MNG;
+    M::dotrs_UserReqTickOffRmByMng(7, "u2");
+    EXPECT_EQ(wnd.frame_Texts(), (QStringList{"0/2006 [7,2]", R"(0/2000 [7,"u2"])"}));
 }
