@@ -1,0 +1,272 @@
+#include "CDialogSysInfoQuery.h"
+#include "CKZClickLabel.h"
+#include "CKZFormStyle.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZWrdLabel.h"
+#include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroImage.h"
+#include "IResources.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+int TDialogSysInfoQuery::tick_IntervalMs = 1000;
+
+namespace {
+constexpr int FORM_W = 522, FORM_H = 246;
+constexpr int BTN_W = 212, BTN_H = 38;
+constexpr int LABEL_LEFT = 12, LABEL_TOP = 18;
+
+QImage smallIcon(const char *list, int idx)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r ? r->get_ListPicture(QLatin1String(list), idx) : QImage();
+}
+} // namespace
+
+int tenro_AskBox(TKZBoxAsk &a)
+{
+    if (IDialogHub *h = tenroCtx().DIALOG_HUB)
+        return h->ask(a);
+    return TDialogSysInfoQuery::ask_Modal(a);
+}
+
+TDialogSysInfoQuery::TDialogSysInfoQuery(QWidget *owner)
+    : TDialogSysInfoQuery(vMain, owner ? owner : tenroUi().MainForm)
+{
+}
+
+TDialogSysInfoQuery2::TDialogSysInfoQuery2() : TDialogSysInfoQuery(vOwnerless, nullptr) {}
+
+TDialogSysInfoQuery::TDialogSysInfoQuery(Variant v, QWidget *owner) : TSPanelSkinForm(owner), variant(v)
+{
+    const TTenroUiEnv &env = tenroUi();
+    resize(FORM_W, FORM_H);
+    set_S_BoardSizeable(false);
+    set_S_WinIconMaxEnable(false);
+    set_S_WinIconMinEnable(false);
+
+    setFont(env.SFT_BIG);
+    apply_MainSkin();
+    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
+    Panel_SPF_ContBase->setFont(env.SFT_BIG);
+
+    Img_AllBk = new TTenroImage(Panel_SPF_ContBase);
+    Img_AllBk->setGeometry(Panel_SPF_ContBase->rect());
+
+    Show_Time = DFT_SHOW_TIME;
+    Auto_TM_Refuse = true;
+    set_S_Title(tenroText(QStringLiteral("APP_TITLE")));
+    setFont(env.SFT_BIG);
+
+    Label_Info = new TKZWrdLabel(Panel_SPF_ContBase);
+    Label_Info->move(LABEL_LEFT, LABEL_TOP);
+    Label_Info->set_Font(v == vMain ? env.SFT_XBIG : env.SFT_BIG);
+    Label_Info->set_S_LineSpace(12);
+    Label_Info->set_S_MaxLineWidth(Panel_SPF_ContBase->width() - 30);
+    if (v != vMain)
+        Label_Info->set_S_BKTimageCtrl(Img_AllBk);
+
+    QFont bf = env.SFT_XBIG;
+    bf.setBold(true);
+    Btn_OK = new TKZImgGdiBitBtn(Panel_SPF_ContBase);
+    Btn_Cancel = new TKZImgGdiBitBtn(Panel_SPF_ContBase);
+    Btn_OK->setGeometry(12, 156, BTN_W, BTN_H);
+    Btn_Cancel->setGeometry(288, 156, BTN_W, BTN_H);
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_OK, smallIcon(TResName::SBtnIcnList, 0),
+                                          smallIcon(TResName::SBtnIcnAList, 0), bf, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_Cancel, smallIcon(TResName::SBtnIcnList, 1),
+                                          smallIcon(TResName::SBtnIcnAList, 1), bf, false);
+    Btn_OK->set_S_Spacing(8);
+    Btn_Cancel->set_S_Spacing(8);
+    OKBtn_Caption = tenroText(QStringLiteral("GAME_AGREE"));
+    CanCelBtn_Caption = tenroText(QStringLiteral("CAP_REFUSE"));
+    Btn_OK->set_Caption(OKBtn_Caption);
+    Btn_Cancel->set_Caption(CanCelBtn_Caption);
+    connect(Btn_OK, &TKZImgGdiBitBtn::clicked, this, &TDialogSysInfoQuery::Btn_OKClick);
+    connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, &TDialogSysInfoQuery::Btn_CancelClick);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(tick_IntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TDialogSysInfoQuery::Timer1Timer);
+}
+
+TDialogSysInfoQuery::~TDialogSysInfoQuery() = default;
+
+TDialogSysInfoQuery3::TDialogSysInfoQuery3() : TDialogSysInfoQuery(vNotRemind, nullptr)
+{
+    ChkBox_NotRmd = new QCheckBox(Panel_SPF_ContBase);
+    ChkBox_NotRmd->setGeometry(20, 128, 13, 13);
+    Lbl_NotRmd = new TKZClickLabel(Panel_SPF_ContBase);
+    QFont f = tenroUi().SFT_BIG;
+    f.setBold(true);
+    Lbl_NotRmd->setFont(f);
+    Lbl_NotRmd->move(38, 129);
+    set_NotNtChkStr(tenroText(QStringLiteral("USGP_MSG_URNTNT")));
+    connect(Lbl_NotRmd, &TKZClickLabel::clicked, this, [this] { ChkBox_NotRmd->toggle(); });
+}
+
+void TDialogSysInfoQuery3::set_NotNtChkStr(const QString &text)
+{
+    Lbl_NotRmd->setText(text);
+    Lbl_NotRmd->adjustSize();
+}
+
+bool TDialogSysInfoQuery3::is_NotRemind() const
+{
+    return ChkBox_NotRmd->isChecked();
+}
+
+void TDialogSysInfoQuery3::place_Extra(int labelH)
+{
+    const int top = labelH + 36;
+    Lbl_NotRmd->move(38, top);
+    ChkBox_NotRmd->move(20, top + (Lbl_NotRmd->height() - ChkBox_NotRmd->height()) / 2);
+}
+
+void TDialogSysInfoQuery::set_ShowInfo(const QString &text)
+{
+    Label_Info->set_Caption(QStringLiteral("    ") + text);
+    Label_Info->to_rePaint();
+    const int lh = Label_Info->height();
+    const bool v3 = variant == vNotRemind;
+    resize(width(), lh + (v3 ? 166 : 126));
+    const int btop = lh + (v3 ? 76 : 36);
+    Btn_OK->move(Btn_OK->x(), btop);
+    Btn_Cancel->move(Btn_Cancel->x(), btop);
+    place_Extra(lh);
+    to_PaintInnerBkImg();
+    update();
+}
+
+void TDialogSysInfoQuery::set_ShowTime(int seconds)
+{
+    Show_Time = seconds;
+    if (seconds < 0)
+        Auto_TM_Refuse = false;
+}
+
+void TDialogSysInfoQuery::set_OnlyShowQuitBtn(bool autosetcap)
+{
+    Btn_Cancel->hide();
+    Btn_OK->move((width() - Btn_OK->width()) / 2, Btn_OK->y());
+    if (autosetcap)
+        set_OkBtnCaption(tenroText(QStringLiteral("CAP_OK")));
+}
+
+void TDialogSysInfoQuery::set_OkBtnCaption(const QString &text)
+{
+    OKBtn_Caption = text;
+    Btn_OK->set_Caption(text);
+}
+
+void TDialogSysInfoQuery::set_CancelBtnCaption(const QString &text)
+{
+    CanCelBtn_Caption = text;
+    Btn_Cancel->set_Caption(text);
+}
+
+void TDialogSysInfoQuery::to_PaintInnerBkImg()
+{
+    Img_AllBk->setGeometry(Panel_SPF_ContBase->rect());
+    Img_AllBk->size_PictureToCtrl();
+    TTenroDrawUtil::copy_BakImg(Image_Bak, Img_AllBk, TTenroDrawUtil::LIGHT_VEIL_ALPHA, true);
+    Label_Info->to_rePaint();
+}
+
+void TDialogSysInfoQuery::showEvent(QShowEvent *e)
+{
+    TSPanelSkinForm::showEvent(e);
+    Timer1->setInterval(tick_IntervalMs);
+    if (Auto_TM_Refuse)
+        Timer1->start();
+    else
+        Timer1->stop();
+    to_PaintInnerBkImg();
+}
+
+void TDialogSysInfoQuery::resizeEvent(QResizeEvent *e)
+{
+    TSPanelSkinForm::resizeEvent(e);
+    if (Img_AllBk)
+        to_PaintInnerBkImg();
+}
+
+void TDialogSysInfoQuery::keyPressEvent(QKeyEvent *e)
+{
+    // Enter never answers the question.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    TSPanelSkinForm::keyPressEvent(e);
+}
+
+void TDialogSysInfoQuery::reject()
+{
+    Timer1->stop();
+    done(mrCancel);
+}
+
+void TDialogSysInfoQuery::Timer1Timer()
+{
+    --Show_Time;
+    if (Show_Time < 0) {
+        Timer1->stop();
+        done(mrCancel);
+        return;
+    }
+    const QString n = QStringLiteral(" (") + QString::number(Show_Time) + QLatin1Char(')');
+    if (!Btn_Cancel->isHidden())
+        Btn_Cancel->set_Caption(CanCelBtn_Caption + n);
+    else
+        Btn_OK->set_Caption(OKBtn_Caption + n);
+}
+
+void TDialogSysInfoQuery::Btn_OKClick()
+{
+    Timer1->stop();
+    done(mrOk);
+}
+
+void TDialogSysInfoQuery::Btn_CancelClick()
+{
+    Timer1->stop();
+    done(mrCancel);
+}
+
+int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
+{
+    QPointer<TDialogSysInfoQuery> box;
+    TDialogSysInfoQuery3 *box3 = nullptr;
+    switch (a.kind) {
+    case TKZBoxAsk::kMain: box = new TDialogSysInfoQuery(); break;
+    case TKZBoxAsk::kNotRemind: box = box3 = new TDialogSysInfoQuery3(); break;
+    default: box = new TDialogSysInfoQuery2(); break;
+    }
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!a.title.isEmpty())
+        box->set_S_Title(a.title);
+    box->set_ShowInfo(a.text);
+    if (a.onlyOk)
+        box->set_OnlyShowQuitBtn(a.okCaption.isEmpty());
+    if (!a.okCaption.isEmpty())
+        box->set_OkBtnCaption(a.okCaption);
+    if (!a.cancelCaption.isEmpty())
+        box->set_CancelBtnCaption(a.cancelCaption);
+    box->set_ShowTime(a.showTime);
+    if (box3 && !a.notRemindCaption.isEmpty())
+        box3->set_NotNtChkStr(a.notRemindCaption);
+    TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
+    set_DlgInScreenCenter(box);
+    const int r = box->exec();
+    if (!box)
+        return mrCancel;
+    if (box3)
+        a.notRemind = box3->is_NotRemind();
+    delete box;
+    return r == mrOk ? mrOk : mrCancel;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "CSPanelSkinForm.h"
+
+class TTenroFrameInterface;
+
+// Base of the full-screen windows of contest games: an independent top-level window over the whole
+// monitor of the main window, on top while it is active, known by its room number and contest game
+// id; the boxes a contest room raises are shown over it.
+class TDlgCtGmFullScrInterface : public TSPanelSkinForm
+{
+    Q_OBJECT
+public:
+    static constexpr int NO_ROOM = -10000;
+
+    TDlgCtGmFullScrInterface();
+
+    int get_RoomNum() const { return room_num; }
+    virtual void set_RoomNum(int rmnum) { room_num = rmnum; }
+    QString get_RoomCtGmId() const { return rm_ctgmid; }
+    void set_RoomCtGmId(const QString &id) { rm_ctgmid = id; }
+
+    // The title given, two blanks and the room frame's title information.
+    virtual void upd_AllDlgTitle(const QString &title) = 0;
+    virtual TTenroFrameInterface *get_GmRmFrame() = 0;
+
+    void reStore_DlgFullScreen();
+    void reStore_DlgNorm();
+
+    // Boxes over the window: question (default count-down), question with captions, notice with the
+    // do-not-remind mark (its state in ischk), and a closing notice of 20 seconds.
+    int showModelDlg_InCenter(const QString &scapstr, const QString &showstr);
+    int showModelDlg_InCenter(const QString &scapstr, const QString &showstr, const QString &okbtncap,
+                              const QString &canbtncap);
+    int showModelDlg_InCenter(const QString &scapstr, const QString &showstr, const QString &noselstr, int showtm,
+                              bool &ischk);
+    void Show_KZFMsgDlg(const QString &text);
+
+    // The monitor of the main window (nearest its top-left corner): whole and without panels.
+    static QRect main_ScreenRect(bool workArea);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    int room_num = NO_ROOM;
+    QString rm_ctgmid;
+};

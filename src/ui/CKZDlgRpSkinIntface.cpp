@@ -1,0 +1,206 @@
+#include "CKZDlgRpSkinIntface.h"
+#include "CKZFormStyle.h"
+#include "CTenroContext.h"
+#include "CTenroUtils.h"
+#include "IDialogHub.h"
+#include "IDlgMainWnd.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+
+TKZDlgRpSkinIntface::TFilePicker TKZDlgRpSkinIntface::file_Picker;
+
+TKZDlgRpSkinIntface::TKZDlgRpSkinIntface() : TSPanelSkinForm(nullptr)
+{
+    const TTenroUiEnv &env = tenroUi();
+    setFont(env.SFT_NORM);
+    QFont cf = env.SFT_BIG;
+    cf.setBold(true);
+    Lab_Caption->setFont(cf);
+    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
+    apply_MainSkin();
+}
+
+void TKZDlgRpSkinIntface::showEvent(QShowEvent *e)
+{
+    TSPanelSkinForm::showEvent(e);
+    reset_CapTitlePos();
+}
+
+void TKZDlgRpSkinIntface::changeEvent(QEvent *e)
+{
+    TSPanelSkinForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        TKZFormStyle::set_StayOnTop(this, true);
+}
+
+void TKZDlgRpSkinIntface::Show_NPMsgDlg(const QString &showstr, int showtm)
+{
+    if (!can_Show(showstr))
+        return;
+    TKZBoxAsk a;
+    a.text = showstr;
+    a.onlyOk = true;
+    a.showTime = showtm;
+    QPointer<TKZDlgRpSkinIntface> self(this);
+    tenro_AskBox(a);
+    if (self)
+        activateWindow();
+}
+
+int TKZDlgRpSkinIntface::Show_NPSelDlg(const QString &showstr)
+{
+    if (!can_Show(showstr))
+        return 2;
+    return Show_NPSelDlg(tenroText(QStringLiteral("APP_TITLE")), showstr);
+}
+
+int TKZDlgRpSkinIntface::Show_NPSelDlg(const QString &scapstr, const QString &showstr)
+{
+    if (!can_Show(showstr))
+        return 2;
+    return ask_Sel(scapstr, showstr, QString(), QString(), false);
+}
+
+int TKZDlgRpSkinIntface::Show_NPSelDlg(const QString &scapstr, const QString &showstr, const QString &okbtncap,
+                                       const QString &cancalcap)
+{
+    if (!can_Show(showstr))
+        return 2;
+    return ask_Sel(scapstr, showstr, okbtncap, cancalcap, true);
+}
+
+int TKZDlgRpSkinIntface::ask_Sel(const QString &scapstr, const QString &showstr, const QString &okcap,
+                                 const QString &cancap, bool autoRefuse)
+{
+    Q_UNUSED(autoRefuse); // the box refuses by itself unless told otherwise
+    TKZBoxAsk a;
+    a.title = scapstr;
+    a.text = showstr;
+    a.okCaption = okcap;
+    a.cancelCaption = cancap;
+    QPointer<TKZDlgRpSkinIntface> self(this);
+    const int r = tenro_AskBox(a);
+    if (self)
+        activateWindow();
+    return r;
+}
+
+int TKZDlgRpSkinIntface::Show_SugBuyMnyDlg(const QString &showstr)
+{
+    if (!isVisible())
+        return 2;
+    TKZBoxAsk a;
+    a.title = tenroText(QStringLiteral("MSG_SUGS_BUYMNY"));
+    a.text = showstr;
+    a.okCaption = tenroText(QStringLiteral("QXCNT_USCNTMNY_BUYVIRMNY"));
+    a.showTime = 30;
+    QPointer<TKZDlgRpSkinIntface> self(this);
+    const int r = tenro_AskBox(a);
+    if (r == 1)
+        if (IDlgMainWnd *m = tenroCtx().DLG_MAINWND)
+            m->doPageUrl_BuyGold();
+    if (self)
+        activateWindow();
+    return r;
+}
+
+QString TKZDlgRpSkinIntface::trs_Filter(const QString &vclFilter)
+{
+    // "Caption|*.a;*.b|Caption2|*.c" -> "Caption (*.a *.b);;Caption2 (*.c)"
+    const QStringList p = vclFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < p.size(); i += 2)
+        out << p[i] + QStringLiteral(" (") + QString(p[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    return out.join(QStringLiteral(";;"));
+}
+
+bool TKZDlgRpSkinIntface::pick_File(bool save, const QString &fpath, const QString &ffilt, const QString &fexts,
+                                    const QString &fdftnm, QString &filename, bool mkdirFails)
+{
+    filename.clear();
+    if (!fpath.isEmpty() && !QDir().mkpath(fpath) && mkdirFails)
+        return false;
+    QPointer<TKZDlgRpSkinIntface> self(this);
+    TKZFormStyle::set_StayOnTop(this, false);
+    QString name;
+    if (file_Picker) {
+        name = file_Picker(this, save, fpath, ffilt, fexts, fdftnm);
+    } else {
+        QFileDialog fd(this, QString(), fpath, trs_Filter(ffilt));
+        fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        fd.setDefaultSuffix(fexts);
+        if (!fdftnm.isEmpty())
+            fd.selectFile(fdftnm);
+        if (fd.exec() == QDialog::Accepted && !fd.selectedFiles().isEmpty())
+            name = fd.selectedFiles().first();
+    }
+    if (!self)
+        return false;
+    TKZFormStyle::set_StayOnTop(this, true);
+    activateWindow();
+    filename = name;
+    return !name.isEmpty();
+}
+
+bool TKZDlgRpSkinIntface::doShowDlg_OpenFile(const QString &fpath, const QString &ffilt, const QString &fexts,
+                                             QString &filename)
+{
+    return pick_File(false, fpath, ffilt, fexts, QString(), filename, true);
+}
+
+bool TKZDlgRpSkinIntface::doShowDlg_SaveFile(const QString &fpath, const QString &ffilt, const QString &fexts,
+                                             const QString &fdftnm, QString &filename)
+{
+    return pick_File(true, fpath, ffilt, fexts, fdftnm, filename, true);
+}
+
+QString TKZDlgRpSkinIntface::export_Dir() const
+{
+    const IDlgMainWnd *m = tenroCtx().DLG_MAINWND;
+    const QString root = m ? m->RootPath_EXE() : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return root + tenroText(QStringLiteral("DTT_DIRN")) + QLatin1Char('/');
+}
+
+QString TKZDlgRpSkinIntface::get_SaveTXTFileName(const QString &sgsname)
+{
+    QString n;
+    pick_File(true, export_Dir(), tenroText(QStringLiteral("DTT_TXTF_FT")) + QStringLiteral("|*.txt"),
+              QStringLiteral("txt"), sgsname, n, false);
+    return n;
+}
+
+QString TKZDlgRpSkinIntface::get_SaveXLSFileName(const QString &sgsname)
+{
+    QString n;
+    pick_File(true, export_Dir(), tenroText(QStringLiteral("DTT_XLSF_FT")) + QStringLiteral("|*.xls;*.xlsx"),
+              QString(), sgsname, n, false);
+    return n;
+}
+
+bool TKZDlgRpSkinIntface::Is_CanDoSvXLSFile(const QString &fname)
+{
+    if (fname.isEmpty())
+        return false;
+    QString xls, xlsx;
+    if (!TTenroUtils::Is_XLSOXFileExist(fname, xls, xlsx))
+        return true;
+    QPointer<TKZDlgRpSkinIntface> self(this);
+    const bool wasTop = TKZFormStyle::is_StayOnTop(this);
+    TKZFormStyle::set_StayOnTop(this, false);
+    bool ok = Show_NPSelDlg(tenroText(QStringLiteral("DTT_MSG_FRPSE"))) == 1;
+    if (ok)
+        for (const QString &f : {xls, xlsx})
+            if (!f.isEmpty() && QFile::exists(f) && !QFile::remove(f))
+                ok = false;
+    if (self) {
+        TKZFormStyle::set_StayOnTop(this, wasTop);
+        activateWindow();
+    }
+    return ok;
+}

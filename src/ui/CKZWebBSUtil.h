@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QAction;
+class QMenu;
+class QTextBrowser;
+class QWidget;
+
+// One chat or notice pane: a text browser holding a growing page. Fragments are appended at the
+// end and scrolled to; the text size can be changed and the pane cleared from its menu. The click
+// channels of the fragments (user, diagram, room and club-contest links) become links
+// "tenro://set_pm/<value>" and reach the main window; only http and https addresses are opened,
+// in the desktop's browser. The pane keeps the most recent WEB_MAX_LINES lines.
+class TKZWebBSUtil : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int WEB_MAX_LINES = 1000;
+    static constexpr int DFT_FT_SIZE = 12;   // pixels
+    static constexpr int MAX_FT_SIZE = 21, MIN_FT_SIZE = 9;
+
+    TKZWebBSUtil(QWidget *owner, QTextBrowser *browser);
+    ~TKZWebBSUtil() override;
+
+    QMenu *PopMenu_WBFontOpe = nullptr;
+    QPointer<QTextBrowser> WebBs_SShow;
+    QAction *MnWBFontOpe_IncSz = nullptr, *MnWBFontOpe_DecSz = nullptr, *MnWBFontOpe_DftSz = nullptr,
+            *MnWBFontOpe_ClrCnt = nullptr;
+
+    void add_WebShowMsg(const QString &html);
+    void scroll_AutoToBottom();
+    void inc_WbFtSize();
+    void dec_WbFtSize();
+    void dft_WbFtSize();
+    void clr_AllWBInfo();
+    void reset_WebFont();
+    // Room links ask to enter the room from now on (until the pane is cleared).
+    void add_CmimHook();
+
+    int ft_Size() const { return ftsize; }
+    bool is_CmimHooked() const { return cmrm_hooked; }
+
+    // The fragments' script calls onclick=set_xx("value") on anchors and pictures turned into links.
+    static QString trs_ClickChannels(const QString &html);
+    // Channel ("set_pm", "set_scdg", "set_cmrm", "set_ct_plg") and decoded value of a pane link.
+    static bool parse_ClickUrl(const QUrl &url, QString &channel, QString &value);
+    // Where a clicked link goes (also called by the browser's anchor signal).
+    void do_LinkClicked(const QUrl &url);
+
+signals:
+    void userClicked(const QString &usid);
+    void dgmClicked(const QString &dgmid);
+    void roomClicked(int rmid);
+    void cntPlgClicked(const QString &cntid);
+
+private:
+    void load_Skeleton();
+    void apply_Font();
+
+    QPointer<QWidget> Parnt_Owner;
+    bool cmrm_hooked = false;
+    bool has_body = false;
+    int ftsize = DFT_FT_SIZE;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// One message box or question: what the program asks, and how the box behaves.
+struct TKZBoxAsk
+{
+    enum Kind { kMain = 1, kOwnerless = 2, kNotRemind = 3 };
+    Kind kind = kOwnerless;
+    QString title;            // empty: the text of APP_TITLE
+    QString text;
+    bool onlyOk = false;      // close button only (its caption CAP_OK when okCaption is empty)
+    QString okCaption, cancelCaption;   // empty: the box's defaults
+    int showTime = 24;        // count-down seconds; negative: none
+    QString notRemindCaption; // kNotRemind only
+    bool stayOnTop = true;
+
+    // filled by the box
+    bool notRemind = false;
+};
+
+// Message boxes and questions. The program's own hub shows the skinned boxes modally; tests put
+// a script in its place that records the questions and answers them.
+class IDialogHub
+{
+public:
+    virtual ~IDialogHub() = default;
+    // The modal result: 1 OK, 2 cancel, close or time-out.
+    virtual int ask(TKZBoxAsk &a) = 0;
+};
+
+// Asks through the context's hub, or shows a box when there is none.
+int tenro_AskBox(TKZBoxAsk &a);

@@ -1,0 +1,149 @@
+#include "CDialogSysInfoQuery.h"
+#include "CKZClickLabel.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZWrdLabel.h"
+#include "DlgTestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+struct TFastTicks
+{
+    int saved = TDialogSysInfoQuery::tick_IntervalMs;
+    explicit TFastTicks(int ms) { TDialogSysInfoQuery::tick_IntervalMs = ms; }
+    ~TFastTicks() { TDialogSysInfoQuery::tick_IntervalMs = saved; }
+};
+
+// Opens the box window-modally and collects the button captions after every tick until it closes.
+struct TRun
+{
+    QStringList captions;
+    int result = -1;
+    void run(TDialogSysInfoQuery &box, TKZImgGdiBitBtn *watched)
+    {
+        TFinishSpy fin(&box);
+        QObject::connect(box.Timer1, &QTimer::timeout, &box, [&] { captions << watched->Caption(); });
+        box.open();
+        ASSERT_TRUE(fin.wait(5000));
+        result = fin.results.first();
+    }
+};
+} // namespace
+
+TEST(MsgBoxes, CountDownShowsTwentyThreeToZeroThenRefuses)
+{
+    TDlgEnvGuard env;
+    TFastTicks fast(2);
+    TDialogSysInfoQuery2 box;
+    box.set_ShowInfo(QStringLiteral("是否接受？"));
+    TRun r;
+    r.run(box, box.Btn_Cancel);
+    EXPECT_EQ(r.result, 2);
+    ASSERT_EQ(r.captions.size(), 25);   // 24 numbers, then the closing tick
+    EXPECT_EQ(r.captions.first(), env.T("CAP_REFUSE") + " (23)");
+    EXPECT_EQ(r.captions[23], env.T("CAP_REFUSE") + " (0)");
+    EXPECT_EQ(box.Btn_OK->Caption(), env.T("GAME_AGREE"));
+}
+
+TEST(MsgBoxes, ZeroClosesAtFirstTickAndNegativeWaits)
+{
+    TDlgEnvGuard env;
+    TFastTicks fast(2);
+    {
+        TDialogSysInfoQuery2 box;
+        box.set_ShowTime(0);
+        TRun r;
+        r.run(box, box.Btn_Cancel);
+        EXPECT_EQ(r.result, 2);
+        EXPECT_EQ(r.captions, QStringList{env.T("CAP_REFUSE")});
+    }
+    {
+        TDialogSysInfoQuery2 box;
+        box.set_ShowTime(-1);
+        box.set_ShowTime(5);   // never turned back on
+        EXPECT_FALSE(box.Auto_TM_Refuse);
+        TFinishSpy fin(&box);
+        box.open();
+        EXPECT_FALSE(box.Timer1->isActive());
+        EXPECT_FALSE(fin.wait(50));
+        emit box.Btn_OK->clicked();
+        ASSERT_EQ(fin.size(), 1);
+        EXPECT_EQ(fin.results.first(), 1);
+    }
+}
+
+TEST(MsgBoxes, OnlyQuitButtonCountsOnOkAndExpiryStillRefuses)
+{
+    TDlgEnvGuard env;
+    TFastTicks fast(2);
+    TDialogSysInfoQuery2 box;
+    box.set_ShowTime(2);
+    box.set_OnlyShowQuitBtn(true);
+    EXPECT_TRUE(box.Btn_Cancel->isHidden());
+    EXPECT_EQ(box.Btn_OK->x(), (box.width() - box.Btn_OK->width()) / 2);
+    TRun r;
+    r.run(box, box.Btn_OK);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(r.captions, (QStringList{env.T("CAP_OK") + " (1)", env.T("CAP_OK") + " (0)", env.T("CAP_OK") + " (0)"}));
+}
+
+TEST(MsgBoxes, CloseButtonAndEnter)
+{
+    TDlgEnvGuard env;
+    TDialogSysInfoQuery2 box;
+    box.set_ShowTime(-1);
+    TFinishSpy fin(&box);
+    box.open();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &enter);
+    EXPECT_EQ(fin.size(), 0) << "Enter never answers";
+    emit box.Img_Close->clicked();
+    ASSERT_EQ(fin.size(), 1);
+    EXPECT_EQ(fin.results.first(), 2);
+}
+
+TEST(MsgBoxes, LongTextGrowsTheBox)
+{
+    TDlgEnvGuard env;
+    const QString longText = QString(QStringLiteral("很长的消息内容")).repeated(30);
+    TDialogSysInfoQuery2 b2;
+    b2.set_ShowInfo(longText);
+    const int lh = b2.Label_Info->height();
+    EXPECT_GT(b2.Label_Info->drawLines().size(), 2);
+    for (const QString &l : b2.Label_Info->drawLines())
+        EXPECT_LE(b2.Label_Info->fontMetrics().horizontalAdvance(l), b2.Panel_SPF_ContBase->width() - 30);
+    EXPECT_EQ(b2.height(), lh + 126);
+    EXPECT_EQ(b2.Btn_OK->y(), lh + 36);
+    TDialogSysInfoQuery3 b3;
+    b3.set_ShowInfo(longText);
+    EXPECT_EQ(b3.height(), b3.Label_Info->height() + 166);
+    EXPECT_EQ(b3.Btn_Cancel->y(), b3.Label_Info->height() + 76);
+    EXPECT_EQ(b3.Lbl_NotRmd->y(), b3.Label_Info->height() + 36);
+}
+
+TEST(MsgBoxes, DoNotRemindReadAfterClosingThroughTheModalPath)
+{
+    TDlgEnvGuard env(false);   // the real boxes
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kNotRemind;
+    a.text = QStringLiteral("比赛即将开始");
+    a.onlyOk = true;
+    a.showTime = -1;
+    a.notRemindCaption = QStringLiteral("不再提醒");
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<TDialogSysInfoQuery3 *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Lbl_NotRmd->text(), QStringLiteral("不再提醒"));
+        emit box->Lbl_NotRmd->clicked();
+        emit box->Lbl_NotRmd->clicked();
+        emit box->Lbl_NotRmd->clicked();
+        emit box->Img_Close->clicked();   // any way of closing
+    });
+    EXPECT_EQ(tenro_AskBox(a), 2);
+    EXPECT_TRUE(a.notRemind);
+}
