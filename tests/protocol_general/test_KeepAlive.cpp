@@ -15,11 +15,24 @@ namespace {
 
 using R = TTENRONETTransActionRoot;
 
-// The parameter table as the server's parameter list left it: only the keep-alive matters here.
+// The parameter table with its built-in defaults replaced by a name=value parameter list;
+// only the keep-alive keys matter here.
 class TParamList : public IParamTable
 {
 public:
     int32_t nmsdht = 120000, nmrcht = 480000;
+
+    void load(const QString &list)
+    {
+        for (const QString &line : list.split(QLatin1Char('\n'))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+            const int val = line.section(QLatin1Char('='), 1).trimmed().toInt();
+            if (key == QLatin1String("pmt_nmsdht"))
+                nmsdht = val;
+            else if (key == QLatin1String("pmt_nmrcht"))
+                nmrcht = val;
+        }
+    }
 
     int32_t pmt_nmsdht() const override { return nmsdht; }
     int32_t pmt_nmrcht() const override { return nmrcht; }
@@ -119,8 +132,7 @@ bool is_Beat(const std::unique_ptr<TTENRONETSERMessage> &m)
 // After login a heartbeat goes out at once and then every pmt_nmsdht; each answer stops the watchdog.
 TEST_F(KeepAlive, HeartbeatAtTheTableIntervalAndAnswersStopTheWatchdog)
 {
-    params.nmsdht = 1200;
-    params.nmrcht = 900;
+    params.load("pmt_nmsdht=1200\npmt_nmrcht=900");
     alive.Show_Hall();
     QElapsedTimer clock;
     clock.start();
@@ -146,8 +158,7 @@ TEST_F(KeepAlive, HeartbeatAtTheTableIntervalAndAnswersStopTheWatchdog)
 // Without an answer the watchdog gives the link up: 0/2104 with the own id, close, ERR_CONNECT.
 TEST_F(KeepAlive, NoAnswerEndsTheLink)
 {
-    params.nmsdht = 5000;
-    params.nmrcht = 1000;
+    params.load("pmt_nmsdht=5000\npmt_nmrcht=1000");
     QElapsedTimer clock;
     clock.start();
     alive.Show_Hall();
@@ -170,8 +181,7 @@ TEST_F(KeepAlive, NoAnswerEndsTheLink)
 // An answer to the in-game heartbeat keeps the link: the game goes on.
 TEST_F(KeepAlive, InGameHeartbeatAnswerKeepsTheLink)
 {
-    params.nmsdht = 5000;
-    params.nmrcht = 1000;
+    params.load("pmt_nmsdht=5000\npmt_nmrcht=1000");
     alive.Show_Hall();
     ASSERT_TRUE(is_Beat(peer.expect_Msg(0, 2102)));
     TKZNetKeepAlive::dts_SdHrtBeatWithGmPlay(7, 1500, 3);
@@ -193,11 +203,14 @@ TEST_F(KeepAlive, IntervalsAreClamped)
 {
     const struct
     {
-        int sd, rc, wantSd, wantRc;
-    } cases[] = {{0, -5, 1000, 1000}, {999, 1000, 1000, 1000}, {1001, 600000, 1001, 600000}};
+        const char *list;
+        int wantSd, wantRc;
+    } cases[] = {{"pmt_nmsdht=1\npmt_nmrcht=0", 1000, 1000},
+                 {"pmt_nmsdht=-5\npmt_nmrcht=x", 1000, 1000},
+                 {"pmt_nmsdht=999\npmt_nmrcht=1000", 1000, 1000},
+                 {"pmt_nmsdht=1001\npmt_nmrcht=600000", 1001, 600000}};
     for (const auto &c : cases) {
-        params.nmsdht = c.sd;
-        params.nmrcht = c.rc;
+        params.load(QString::fromLatin1(c.list));
         EXPECT_EQ(TKZNetKeepAlive::get_SendInterval(), c.wantSd);
         EXPECT_EQ(TKZNetKeepAlive::get_WatchInterval(), c.wantRc);
     }
