@@ -479,7 +479,7 @@ bool TTenroResourceMIX::mn_Props()
                 continue;
             const QByteArray pic = lib->get_Data(QStringLiteral("PNG"), n);
             if (!pic.isNull())
-                write_Cache(QStringLiteral("other/props/%1.png").arg(n), pic);
+                write_Cache(QStringLiteral("other/props/") + line.trimmed() + QStringLiteral(".png"), pic);
         }
     }
     res_OK = true;

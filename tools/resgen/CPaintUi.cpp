@@ -333,7 +333,7 @@ QVector<QImage> bannerFrames(const QString &text, QColor c)
         for (int r = 0; r < 12; ++r) {
             p.save();
             p.rotate(r * 30 + f * 4);
-            p.setBrush(QColor(255, 220, 80, 70));
+            p.setBrush(QColor(255, 226, 120));
             p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-10, -70), QPointF(10, -70)}));
             p.restore();
         }

@@ -1,6 +1,7 @@
 // The default resource set against the loading stages.
 #include "ResFixture.h"
 
+#include <QImageReader>
 #include <QtEndian>
 
 namespace {
@@ -314,4 +315,30 @@ TEST(DefaultSet, LoginPictureContainerIsValid)
     EXPECT_GT(parts[1].toInt(), 0);
     EXPECT_TRUE(parts[2].startsWith("http://127.0.0.1"));
     EXPECT_FALSE(QImage::fromData(b.mid(8 + h), "PNG").isNull());
+}
+
+// Our GIF writer's animations read back frame by frame.
+TEST(DefaultSet, AnimationsDecode)
+{
+    TProgramDir dir;
+    TTenroResourceMIX mix(dir.path(), 0, false);
+    ASSERT_TRUE(runAllStages(mix));
+    const struct { const char *what; QByteArray gif; int frames; QSize size; } cases[] = {
+        {"wait", mix.atimg_wait, 8, QSize(32, 32)},
+        {"running", mix.gmrunt_2, 6, QSize(16, 16)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer b;
+        b.setData(c.gif);
+        QImageReader r(&b, "gif");
+        EXPECT_EQ(r.imageCount(), c.frames);
+        const QImage first = r.read();
+        EXPECT_EQ(first.size(), c.size);
+    }
+    for (const QString &f : {QStringLiteral("other/faces/1100.gif"), QStringLiteral("other/flash/he.swf")}) {
+        QImageReader r(dir.file(f), "gif");
+        EXPECT_GT(r.imageCount(), 1) << f.toStdString();
+        EXPECT_FALSE(r.read().isNull()) << f.toStdString();
+    }
 }
