@@ -37,7 +37,7 @@ protected:
 // and window buttons, a skin picture under everything, an outline with cut corners that is also the
 // window's shape, resizing by its edges, maximising to the work area by hand, and a drop shadow
 // where a compositor runs. Descendants put their controls on Panel_SPF_ContBase, e.g.
-//   TDlgX::TDlgX() { apply_MainSkin(); set_S_Title(tenroText("CAP_X")); resize(360, 220);
+//   TDlgX::TDlgX() { apply_MainSkin(); set_S_Title(tenroText("APP_TITLE")); resize(360, 220);
 //                    Btn_OK = new TKZImgGdiBitBtn(Panel_SPF_ContBase); ... }
 // and run it with exec() (modal results 1 accept, 2 cancel) or show().
 class TSPanelSkinForm : public QDialog
