@@ -464,8 +464,6 @@ QStringList chars(const char *utf8)
 
 } // namespace
 
-QImage paint_Badge(int size, const QString &glyph, QColor base) { return badge(size, glyph, base); }
-
 void gen_UiLibs(TResOut &out)
 {
     const QStringList symbols = chars("✓✗★♪✉✎⌂⚙☰↺↻▲▼◀▶●■◆♠♣♥♦☺⚑⚐+−×÷?!i#@$%&");

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int Rate = 22050;
 
-QVector<float> silence(double sec) { return QVector<float>(int(sec * Rate), 0.0f); }
-
 // A wooden click: a noise burst through a few decaying resonances.
 QVector<float> click(double pitch, double decay, int seed, double len = 0.18)
 {
@@ -114,5 +112,4 @@ void gen_Sounds(TResOut &out, const QString &workDir)
     int idx = 0;
     for (const Word &w : words)
         out.put("TENROD", "WAVE", w.id, speak(QString::fromUtf8(w.text), workDir, idx++));
-    (void)silence;
 }
