@@ -228,6 +228,11 @@ QImage paint_IcPiece(int index, int style, int size)
         fillTop = white ? QColor(255, 246, 222) : QColor(150, 84, 40);
         fillBottom = white ? QColor(232, 212, 170) : QColor(96, 50, 22);
         ink = white ? QColor(80, 50, 20) : QColor(40, 20, 8);
+    } else if (style == 2) {
+        // Relief: strong light from the upper left.
+        fillTop = white ? QColor(255, 255, 252) : QColor(140, 140, 150);
+        fillBottom = white ? QColor(202, 196, 180) : QColor(0, 0, 0);
+        ink = white ? QColor(40, 34, 24) : QColor(0, 0, 0);
     } else {
         fillTop = white ? QColor(255, 255, 255) : QColor(90, 90, 96);
         fillBottom = white ? QColor(214, 214, 206) : QColor(12, 12, 14);
@@ -257,6 +262,13 @@ QImage paint_IcPiece(int index, int style, int size)
         // Inner lines of the black pieces drawn light so the shape stays readable.
         p.setBrush(QColor(210, 210, 210, style == 1 ? 110 : 150));
         p.drawPath(line - body);
+    }
+    if (style == 2) {
+        // A rim of light along the upper-left edges.
+        p.setClipPath(body.simplified());
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, white ? 150 : 90), size * 0.025));
+        p.drawPath(body.translated(size * 0.02, size * 0.02));
     }
     return img;
 }
