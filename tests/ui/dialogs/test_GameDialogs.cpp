@@ -1,0 +1,237 @@
+#include "dlgfrms/CDialogGameRequest.h"
+#include "dlgfrms/CDialogInvate.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroAudio.h"
+#include "CTenroResourceMIX.h"
+#include "DlgTestEnv.h"
+#include "ITenroAudio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include "CTenroImage.h"
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct TFastInvite
+{
+    int saved = TDialogInvate::tick_IntervalMs;
+    explicit TFastInvite(int ms) { TDialogInvate::tick_IntervalMs = ms; }
+    ~TFastInvite() { TDialogInvate::tick_IntervalMs = saved; }
+};
+
+class TRecAudio : public ITenroAudio
+{
+public:
+    QList<QByteArray> played;
+    bool play_WaveData(const QByteArray &w) override { played << w; return true; }
+    void stop_WaveData() override {}
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return nullptr; }
+    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
+};
+
+// A resource loader holding only the invitation sounds.
+struct TSoundRes
+{
+    QTemporaryDir dir;
+    TTenroResourceMIX res{dir.path(), 0, true};
+    TSoundRes()
+    {
+        res.WAVEHANDLE_REQ = "go";
+        res.WAVEHANDLE_CCREQ = "cc";
+        res.WAVEHANDLE_ICREQ = "ic";
+        res.WAVEHANDLE_PD = "pd";
+        res.WAVEHANDLE_WZQ = "wzq";
+    }
+};
+} // namespace
+
+TEST(Invitation, LapsesWithThreeAfterAHundredSteps)
+{
+    TDlgEnvGuard env;
+    TFastInvite fast(1);
+    TDialogInvate d;
+    d.set_UserInfo(QStringLiteral("10086"), QStringLiteral("小明 邀请你下棋"));
+    int steps = 0;
+    QObject::connect(d.Timer1, &QTimer::timeout, &d, [&] { ++steps; });
+    TFinishSpy fin(&d);
+    d.open();
+    ASSERT_TRUE(fin.wait(10000));
+    EXPECT_EQ(fin.results.first(), 3);
+    EXPECT_EQ(steps, 101);
+    EXPECT_EQ(d.PB1->value(), 100);
+    EXPECT_FALSE(d.Timer1->isActive());
+    EXPECT_EQ(d.userid, QStringLiteral("10086"));
+}
+
+TEST(Invitation, EnterAcceptsEscapeRefuses)
+{
+    TDlgEnvGuard env;
+    for (const auto &[key, want] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
+        TDialogInvate d;
+        TFinishSpy fin(&d);
+        d.open();
+        QKeyEvent k(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&d, &k);
+        ASSERT_EQ(fin.size(), 1);
+        EXPECT_EQ(fin.results.first(), want);
+        EXPECT_FALSE(d.Timer1->isActive());
+    }
+}
+
+TEST(Invitation, KindPictureCaptionAndSound)
+{
+    TDlgEnvGuard env;
+    TSoundRes snd;
+    TRecAudio audio;
+    tenroUi().RES_MIX = &snd.res;
+    tenroCtx().AUDIO = &audio;
+    TDialogInvate d;
+    d.set_InvateType(2);
+    EXPECT_EQ(d.windowTitle(), env.T("GAME_REQCAP") + "  --  " + env.T("CAP_CPICHS"));
+    d.show();
+    d.set_InvateType(7);
+    EXPECT_EQ(d.windowTitle(), env.T("GAME_REQCAP") + "  --  " + env.T("CAP_CPGO"));
+    d.hide();
+    d.show();
+    EXPECT_EQ(audio.played, (QList<QByteArray>{"ic"})) << "a kind outside 0-4 plays nothing";
+    EXPECT_EQ(TDialogInvate::get_InvateSound(0), QByteArray("go"));
+    EXPECT_EQ(TDialogInvate::get_InvateSound(4), QByteArray("wzq"));
+}
+
+TEST(Invitation, WithoutASoundDeviceGoesOnSilently)
+{
+    TDlgEnvGuard env;
+    TSoundRes snd;
+    snd.res.WAVEHANDLE_REQ = QByteArray("RIFF") + QByteArray(40, '\0');
+    TTenroAudio audio;
+    tenroUi().RES_MIX = &snd.res;
+    tenroCtx().AUDIO = &audio;
+    TDialogInvate d;
+    TFinishSpy fin(&d);
+    d.open();
+    EXPECT_TRUE(d.Timer1->isActive());
+    emit d.But_OK->clicked();
+    EXPECT_EQ(fin.results, QVector<int>{1});
+}
+
+// ---- game request ----------------------------------------------------------------------------------
+
+namespace {
+TTENROGameRuleInfo rule(int type, int rl, int tb, int ts, int tc, int col, int regt, bool orbit, int road, int yield, int wy)
+{
+    TTENROGameRuleInfo r;
+    r.game_type = type;
+    r.game_rule = rl;
+    r.time_base = tb;
+    r.time_sec = ts;
+    r.time_count = tc;
+    r.stone_col = col;
+    r.regt_count = regt;
+    r.perm_regt = regt > 0 ? 1 : 2;
+    r.orbit_judge = orbit;
+    r.game_road = road;
+    r.yield_count = yield;
+    r.white_yield = wy;
+    return r;
+}
+} // namespace
+
+TEST(GameRequest, RulesShownAndReadBackAsATable)
+{
+    TDlgEnvGuard env;
+    // proposal -> what this side sends back after agreeing without a change
+    const struct { TTENROGameRuleInfo in; TTENROGameRuleInfo out; } cases[] = {
+        // friendly, Japanese, handicap 3 on 19, white's compensation kept, proposer white -> we are black
+        {rule(2, 2, 30, 60, 5, 2, 3, true, 13, 3, 0), rule(2, 2, 30, 60, 5, 1, 3, true, 19, 3, 0)},
+        // unlisted times fall back: 25 minutes -> 20, 45 s -> 60, 4 periods -> 5; take-back count 2 keeps 3
+        {rule(2, 1, 25, 45, 4, 0, 2, false, 9, 0, 7), rule(2, 1, 20, 60, 5, 0, 3, false, 9, 0, 7)},
+        // contest page: board 19, no take-backs, black proposal -> white
+        {rule(1, 1, 60, 10, 1, 1, 0, true, 13, 0, 0), rule(1, 1, 60, 10, 1, 2, 0, true, 19, 0, 0)},
+    };
+    for (const auto &c : cases) {
+        TDialogGameRequest d;
+        d.set_FirstShow(false);
+        d.set_Rule(c.in);
+        EXPECT_EQ(d.Rule_Info.stone_col, c.out.stone_col) << "opposite colour before the pages are filled";
+        d.set_PageOnly(c.in.game_type == 1 ? 1 : 2);
+        d.show();
+        TFinishSpy fin(&d);
+        emit d.Btn_Agree->clicked();
+        ASSERT_EQ(fin.results, QVector<int>{1});
+        const TTENROGameRuleInfo &r = d.Rule_Info;
+        EXPECT_EQ(r.game_type, c.out.game_type);
+        EXPECT_EQ(r.game_rule, c.out.game_rule);
+        EXPECT_EQ(r.time_base, c.out.time_base);
+        EXPECT_EQ(r.time_sec, c.out.time_sec);
+        EXPECT_EQ(r.time_count, c.out.time_count);
+        EXPECT_EQ(r.stone_col, c.out.stone_col);
+        EXPECT_EQ(r.regt_count, c.out.regt_count);
+        EXPECT_EQ(r.perm_regt, c.out.perm_regt);
+        EXPECT_EQ(r.orbit_judge, c.out.orbit_judge);
+        EXPECT_EQ(r.game_road, c.out.game_road);
+        EXPECT_EQ(r.yield_count, c.out.yield_count);
+        EXPECT_EQ(r.white_yield, c.out.white_yield);
+        EXPECT_EQ(r.req_mod, 1);
+    }
+}
+
+TEST(GameRequest, FirstShowingComposesFromTheDefaults)
+{
+    TDlgEnvGuard env;
+    TDialogGameRequest d;
+    d.set_FirstShow(true);
+    EXPECT_TRUE(d.Btn_Edit->isHidden());
+    EXPECT_EQ(d.Btn_Agree->Caption(), env.T("GAME_REQ"));
+    d.show();
+    const auto &p = d.TbSht_FriendShip;
+    EXPECT_EQ(d.PageControl1->currentIndex(), 1);
+    EXPECT_FALSE(p.regret_count->isEnabled());
+    p.CkBox_Regret->setChecked(true);
+    EXPECT_TRUE(p.regret_count->isEnabled());
+    p.ChkBox_Yield->setChecked(true);
+    EXPECT_FALSE(p.game_road->isEnabled());
+    EXPECT_TRUE(p.ComBox_Yield->isEnabled());
+    p.ChkBox_Yield->setChecked(false);
+    p.Edit_WY->setText(QStringLiteral("300"));
+    TFinishSpy fin(&d);
+    emit d.Btn_Agree->clicked();
+    EXPECT_EQ(d.Rule_Info.white_yield, 150);
+    EXPECT_EQ(d.Rule_Info.time_base, 20);
+    EXPECT_EQ(d.Rule_Info.time_sec, 30);
+    EXPECT_EQ(d.Rule_Info.time_count, 3);
+    EXPECT_EQ(d.Rule_Info.regt_count, 3);
+    EXPECT_EQ(d.Rule_Info.stone_col, 0);
+    EXPECT_TRUE(d.Rule_Info.orbit_judge);
+    TDialogGameRequest e;
+    e.set_FirstShow(true);
+    e.TbSht_FriendShip.Edit_WY->clear();
+    TFinishSpy fe(&e);
+    emit e.Btn_Edit->clicked();
+    EXPECT_EQ(fe.results, QVector<int>{4});
+    EXPECT_EQ(e.Rule_Info.white_yield, 0);
+    TDialogGameRequest c;
+    TFinishSpy fc(&c);
+    emit c.Btn_Cancel->clicked();
+    EXPECT_EQ(fc.results, QVector<int>{2});
+}
+
+TEST(GameRequest, OnlyColourOfAContestGame)
+{
+    TDlgEnvGuard env;
+    TDialogGameRequest d;
+    d.set_OnlyCol(2);
+    EXPECT_FALSE(d.TbSht_Contest.stone_col->isEnabled());
+    EXPECT_EQ(d.TbSht_Contest.stone_col->currentIndex(), 1);
+    EXPECT_EQ(d.Rule_Info.stone_col, 2);
+    EXPECT_EQ(d.Label_CG_HINT->text(), env.T("MSG_CONTYIELDGAMEHINT"));
+    d.set_OnlyCol(0);
+    EXPECT_TRUE(d.TbSht_Contest.stone_col->isEnabled());
+    EXPECT_EQ(d.Label_CG_HINT->text(), env.T("MSG_CONTGAMEHINT"));
+}
