@@ -1,0 +1,212 @@
+#include "CQXMForm.h"
+#include "CKZAtUsPwdFile.h"
+#include "CKZExeStDllFnc.h"
+#include "CKZWaitSvBox.h"
+
+#include "CDialogSysInfoQuery.h"
+#include "CKZDlgListMng.h"
+#include "CKZGmFullScrDlgMng.h"
+#include "CKZWordShield.h"
+#include "CQXMDlgMnger.h"
+#include "CTENROLangDic.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTcpSocket>
+#include <QThread>
+
+TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(parent), RootPath_EXE(rootPath)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    PT_SF_DEFAULT = true;
+    Is_FstLdMRes = true;
+    USBE_PAGE_DFTIDX = 0;
+    build_Controls();
+
+    Client_Skt_Main = new QTcpSocket(this);
+    Client_Skt_Query = new QTcpSocket(this);
+    Client_Skt_Extra = new QTcpSocket(this);
+    m_MainOut.set_Socket(Client_Skt_Main);
+    m_QryOut.set_Socket(Client_Skt_Query);
+    m_ExtOut.set_Socket(Client_Skt_Extra);
+    for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query})
+        connect(s, &QTcpSocket::readyRead, this, [this, s] { Client_SocketRead(s); });
+    connect(Client_Skt_Extra, &QTcpSocket::readyRead, this, &TQXMForm::Client_Skt_ExtRead);
+
+    m_Terminator = [] {
+        // Queued, so that an end asked for before the message loop runs still ends it.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
+    m_FatalBox = [](const QString &text) {
+        CKZExeStDllFnc::show_PlainBox(text, CKZExeStDllFnc::get_ProductTitle(), false);
+    };
+
+    tenroUi().MainForm = this;
+    TTenroContext &ctx = tenroCtx();
+    ctx.NET_MAINWND = this;
+    ctx.DIALOG_HUB = this;
+}
+
+TQXMForm::~TQXMForm()
+{
+    Is_TerminaForm = true;
+    free_LdThreads();
+    do_SysWaitDlg_Close(false);
+    if (QXMDlg_Mnger)
+        QXMDlg_Mnger->del_AllDlg();
+    if (CtGmDlg_List)
+        CtGmDlg_List->del_AllDlg();
+    if (MsgDlg_List)
+        MsgDlg_List->del_AllDlg();
+    for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
+        s->abort();
+
+    TTenroContext &ctx = tenroCtx();
+    if (ctx.NET_MAINWND == this)
+        ctx.NET_MAINWND = nullptr;
+    if (ctx.DIALOG_HUB == this)
+        ctx.DIALOG_HUB = nullptr;
+    if (ctx.LANG_DIC == LANG_DIC.get())
+        ctx.LANG_DIC = nullptr;
+    if (ctx.SETTING_DIC == SETTING_DIC.get())
+        ctx.SETTING_DIC = nullptr;
+    if (ctx.USER_INFO == USER_INFO.get())
+        ctx.USER_INFO = nullptr;
+    TTenroUiEnv &ui = tenroUi();
+    if (ui.MainForm == this)
+        ui.MainForm = nullptr;
+    if (ui.RES_MIX == RES_MIX.get())
+        ui.RES_MIX = nullptr;
+    // The dictionary reads the loader's text list: it goes first.
+    LANG_DIC.reset();
+    RES_MIX.reset();
+}
+
+void TQXMForm::build_Controls()
+{
+    resize(800, 664 + SPF_CONT_TOP);
+    setMinimumSize(800, 600);
+    auto *lay = new QHBoxLayout(Panel_SPF_ContBase);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    PageControl_Main = new QTabWidget(Panel_SPF_ContBase);
+    PageControl_Main->setTabPosition(QTabWidget::South);
+    TabSheet_Hall = new QWidget;
+    TabSheet_QXArea = new QWidget;
+    PageControl_Main->addTab(TabSheet_Hall, QString());
+    PageControl_Main->addTab(TabSheet_QXArea, QString());
+    lay->addWidget(PageControl_Main, 1);
+
+    Panel_RightTools = new QWidget(Panel_SPF_ContBase);
+    Panel_RightTools->setFixedWidth(56);
+    lay->addWidget(Panel_RightTools);
+
+    // The login frame lies over the pages until the first login succeeds.
+    Panel_FrameLogin = new QWidget(Panel_SPF_ContBase);
+    Panel_FrameLogin->hide();
+}
+
+void TQXMForm::do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd)
+{
+    hide();
+    setMinimumSize(800, 600);
+    resize(800, 600);
+    if (const QScreen *scr = QGuiApplication::primaryScreen())
+        move(scr->availableGeometry().center() - rect().center());
+    PT_GM_TYPE = gmtp;
+    PT_SF_DEFAULT = issfpt;
+    if (gmtp < 0 || gmtp > 4) {
+        to_TerminateApp();
+        return;
+    }
+    tenroCtx().PT_GM_TYPE = gmtp;
+    tenroUi().PT_GM_TYPE = gmtp;
+    PT_GM_USID = usid;
+    PT_GM_USKEY = uskey;
+    PT_GM_PWD = uspwd;
+    do_LoadBsRes_FstBs();
+}
+
+void TQXMForm::to_TerminateApp()
+{
+    Is_StLdRes_A = false;
+    Is_StLdRes_B = false;
+    if (Client_Skt_Main->state() == QAbstractSocket::ConnectedState) {
+        Is_ToReLogin = true;
+        for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
+            s->abort();
+    }
+    Is_TerminaForm = true;
+    if (m_Terminated)
+        return;
+    m_Terminated = true;
+    if (m_Terminator)
+        m_Terminator();
+}
+
+void TQXMForm::terminate_Form()
+{
+    Is_TerminaForm = true;
+    close();
+}
+
+void TQXMForm::closeEvent(QCloseEvent *e)
+{
+    // A loader thread still works on objects of the window: close once it has stopped.
+    if (is_Loading()) {
+        Is_TerminaForm = true;
+        m_CloseAfterLoad = true;
+        e->ignore();
+        return;
+    }
+    TSPanelSkinForm::closeEvent(e);
+    if (e->isAccepted())
+        to_TerminateApp();
+}
+
+void TQXMForm::set_MFormSkinPic(const QImage &pic, TSPnlSkFmImgDwStyle style)
+{
+    set_S_SBkImgDwStyle(style);
+    TSPanelSkinForm::set_MFormSkinPic(pic);
+    TTenroUiEnv &ui = tenroUi();
+    ui.S_SkinBakGdiBmp = pic;
+    ui.S_SBkImgDwStyle = style;
+}
+
+void TQXMForm::save_SkinIndex(int index)
+{
+    if (SETTING_DIC) {
+        SETTING_DIC->INFO_APPSKIN_BKIMG = index;
+        SETTING_DIC->saveSettingInfo();
+    }
+}
+
+void TQXMForm::auto_GetUsPwd(bool &isid, QString &usname, QString &uspwd) const
+{
+    CKZAtUsPwdFile::auto_GetUsPwd(RootPath_EXE, isid, usname, uspwd);
+}
+
+void TQXMForm::auto_GetUsPwd(QString &usname, QString &uspwd, int32_t &idctmk) const
+{
+    CKZAtUsPwdFile::auto_GetUsPwd(RootPath_EXE, usname, uspwd, idctmk);
+}
+
+bool TQXMForm::auto_SaveUsPwd(bool isid, const QString &usname, const QString &uspwd) const
+{
+    return CKZAtUsPwdFile::auto_SaveUsPwd(RootPath_EXE, isid, usname, uspwd);
+}
+
+bool TQXMForm::auto_SaveUsPwd(const QString &usname, const QString &uspwd, int32_t idctmk) const
+{
+    return CKZAtUsPwdFile::auto_SaveUsPwd(RootPath_EXE, usname, uspwd, idctmk);
+}

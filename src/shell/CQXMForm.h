@@ -1,0 +1,193 @@
+#pragma once
+#include "CSPanelSkinForm.h"
+#include "IDialogHub.h"
+#include "INetMainWnd.h"
+#include "ITenroResHost.h"
+#include "CTenroSktOut.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QTabWidget;
+class QTcpSocket;
+class QThread;
+class TKZWordShield;
+class TQXMDlgMnger;
+class TKZDlgListMng;
+class TKZGmFullScrDlgMng;
+class TKZWaitSvBox;
+class TTENROLangDic;
+class TTENROSettingInfoDic;
+class TTenroNetRecvUtils;
+class TTenroResourceMIX;
+class TTenroUserInfo;
+
+// What a loader thread hands back to the main thread: data only.
+struct TKZLdResResult
+{
+    enum Fail { None, FileBadExt, Codec, Exception, Stopped };
+    Fail fail = None;
+    QString err_str;      // the loader's text for FileBadExt
+    QStringList grp_dsc;  // phase B: lines of the club descriptor file
+    QImage btm_bak;       // phase B: the tab background strip
+};
+
+// The client's one main window: it owns the dictionaries, registers, sockets and dialogs, loads
+// the resources on the main thread and two loader threads, receives every message, shows the
+// errors and hosts the message boxes. Topics live in separate files: creation and end
+// (CQXMForm.cpp), loading (CQXMForm_Load.cpp), messages and errors (CQXMForm_Net.cpp), the
+// dialog hub (CQXMForm_Dlgs.cpp).
+class TQXMForm : public TSPanelSkinForm, public INetMainWnd, public IDialogHub, public ITenroResHost
+{
+    Q_OBJECT
+
+public:
+    // rootPath: the program folder with a trailing "/".
+    explicit TQXMForm(const QString &rootPath, QWidget *parent = nullptr);
+    ~TQXMForm() override;
+
+    // ---- launch values and loading
+    void do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd);
+    void do_LoadBsRes_FstBs();
+    void do_LoadBsRes_OtThd();
+    TKZLdResResult do_LoadBsRes_A();
+    TKZLdResResult do_LoadBsRes_B();
+    void doIni_BaseRes();
+    void doIni_MainRes(const TKZLdResResult &b);
+    bool get_IsLoadRes_A() const;
+    bool get_IsLoadRes_B() const;
+    // A loader thread is running.
+    bool is_Loading() const;
+    // Ends the client: sockets closed, the message loop told to end.
+    void to_TerminateApp();
+    void terminate_Form();
+
+    int PT_GM_TYPE = 0;
+    QString PT_GM_TITLE, PT_GM_USID, PT_GM_USKEY, PT_GM_PWD;
+    bool PT_SF_DEFAULT = true;
+    QString RootPath_EXE;
+    bool Is_StLdRes_A = false, Is_StLdRes_B = false;
+    std::atomic<bool> Is_TerminaForm{false};
+    bool Is_FstLdMRes = true, Is_LoadMainRes = false;
+    bool Is_ToReLogin = false, Is_ToTrsSrv = false, Is_ToLogOut = false;
+    bool Is_SelfShowWnd = true;
+    int sdvol_mic = 0, sdvol_wave = 0, sctlgn_mark = 3;
+    int USBE_PAGE_DFTIDX = 0;
+
+    std::unique_ptr<TTENROSettingInfoDic> SETTING_DIC;
+    std::unique_ptr<TTenroResourceMIX> RES_MIX;
+    std::unique_ptr<TTENROLangDic> LANG_DIC;
+    std::unique_ptr<TKZWordShield> WORDSHIELD_DIC;
+    std::unique_ptr<TTenroUserInfo> USER_INFO;
+    std::unique_ptr<TQXMDlgMnger> QXMDlg_Mnger;
+    std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
+    std::unique_ptr<TKZDlgListMng> MsgDlg_List;
+    TTenroNetRecvUtils *NetTrans_Util = nullptr;
+    TTenroNetRecvUtils *NetTrans_Sckt_Ext = nullptr;
+    QStringList Grp_DscList;   // the club descriptor lines, for the club list
+    QImage Bmp_BtmBak;
+    QList<QWidget *> trsdlgshowhd_list;
+
+    // ---- designer controls
+    QWidget *Panel_FrameLogin = nullptr;
+    QTabWidget *PageControl_Main = nullptr;
+    QWidget *TabSheet_Hall = nullptr, *TabSheet_QXArea = nullptr;
+    QWidget *Panel_RightTools = nullptr;
+    QTcpSocket *Client_Skt_Main = nullptr, *Client_Skt_Query = nullptr, *Client_Skt_Extra = nullptr;
+
+    // ---- messages, sending and errors (INetMainWnd)
+    INetOut *Client_Socket() override { return &m_MainOut; }
+    INetOut *Client_Skt_Qry() override { return &m_QryOut; }
+    INetOut *Client_Skt_Ext() override { return &m_ExtOut; }
+    void opt_netcommand(TTENRONETSERMessage &msg) override;
+    void show_MsgRecLength(int msgid, qint64 msglen, qint64 held) override;
+    void opt_Error(int msghead, int errorcode) override;
+    void KZGlobExceptionHandler(std::exception_ptr err, int msghd) override;
+    // The form installed as the message loop's handler.
+    void KZGlobExceptionHandler(std::exception_ptr err);
+    void Client_SocketRead(QTcpSocket *skt);
+    void Client_Skt_ExtRead();
+    // A closed or missing socket sends nothing.
+    void net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf);
+    void net_SendMsg(const QByteArray &buf);
+
+    // ---- dialog hub
+    int ask(TKZBoxAsk &a) override;
+    void Show_KZFMsgDlg(const QString &showstr);
+    void Show_KZFMsgDlg(const QString &showstr, int showtm);
+    void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
+    void Show_KZFMsgDlg2(const QString &showstr);
+    int Show_KZFMsgDlg_UsSure(const QString &showstr, int showtm);
+    int Show_KZFMsgDlg_UsSure(const QString &showstr, const QString &okcap, const QString &clscap, int showtm);
+    void showDlg_InCenter(QWidget *dlg);
+    bool showDlg_InRestore(QWidget *dlg);
+    void setSDlg_ToFront(QWidget *dlg);
+    int showModelDlg_InCenter(QDialog *dlg, bool tosetdgs);
+    void set_DlgInSFmCenter(QWidget *dlg);
+    void set_SmDlgsOnTop(bool isontop);
+    QWidget *getDlg_ByDgTpid(int dgid) const;
+    // Open-or-front of a registered dialog type; maker creates it when none is registered.
+    QWidget *opn_RegDlg(int dgtp, const std::function<QWidget *()> &maker);
+    void do_SysWaitDlg_Show(const QString &showmsg, bool lockwid);
+    void do_SysWaitDlg_Show(bool lockwid);
+    void do_SysWaitDlg_Close(bool unlockwid);
+    bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
+
+    // ---- legacy saved login beside the program
+    void auto_GetUsPwd(bool &isid, QString &usname, QString &uspwd) const;
+    void auto_GetUsPwd(QString &usname, QString &uspwd, int32_t &idctmk) const;
+    bool auto_SaveUsPwd(bool isid, const QString &usname, const QString &uspwd) const;
+    bool auto_SaveUsPwd(const QString &usname, const QString &uspwd, int32_t idctmk) const;
+
+    // ---- ITenroResHost
+    void set_MFormSkinPic(const QImage &pic, TSPnlSkFmImgDwStyle style) override;
+    void save_SkinIndex(int index) override;
+
+    // ---- replaceable in tests
+    // Ends the message loop (default: a queued quit of the application).
+    std::function<void()> m_Terminator;
+    // Shows one box and answers it (default: the skinned box, modal).
+    std::function<int(TKZBoxAsk &)> m_BoxRunner;
+    // A plain box before the end (default: the launch layer's warning box).
+    std::function<void(const QString &)> m_FatalBox;
+
+Q_SIGNALS:
+    // Loading ended: all phases done (true) or the client ends (false).
+    void sig_LoadFinished(bool ok);
+    // The server list is ready: log in at once (one server) or offer the list.
+    void sig_LoginStart(int servercount);
+    // Error display outcomes that belong to the connection, the hall and the zone.
+    void sig_AbnormalDisConnect();
+    void sig_TransUsidToLoginAbNormal();
+    void sig_HallAutoAppGmStop();
+    void sig_SrchUserEnable();
+    void sig_ZoneMoneyError(int errorcode);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void build_Controls();
+    void start_LdThread(bool isA);
+    void on_LdThreadDone(bool isA, const TKZLdResResult &r);
+    void on_LdFail(const TKZLdResResult &r);
+    void set_LoadFlag(bool isA);
+    void do_LoadBsRes_AMain();
+    void free_LdThreads();
+    void lock_Hall(bool lock);
+
+    TTenroSktOut m_MainOut, m_QryOut, m_ExtOut;
+    mutable std::mutex csectn_Res;
+    bool Is_LoadRes_A = false, Is_LoadRes_B = false;
+    QPointer<QThread> thdres_a, thdres_b;
+    bool m_CloseAfterLoad = false;
+    int m_LdRunning = 0;
+    int m_WorkAreaW = 800;
+    bool m_Terminated = false;
+    QPointer<TKZWaitSvBox> SW_DLG;
+};

@@ -1,0 +1,332 @@
+// Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
+// produce data only; each phase starts from the end of the one before (no polling).
+#include "CQXMForm.h"
+#include "CKZExeStDllFnc.h"
+#include "CKZShellTexts.h"
+
+#include "CKZDlgListMng.h"
+#include "CKZGmFullScrDlgMng.h"
+#include "CKZWordShield.h"
+#include "CQXMDlgMnger.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROLangDic.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace
+{
+// The club descriptor file is small; anything bigger is not one.
+const qint64 MAX_GRPDSC_FILE = 4 * 1024 * 1024;
+
+void reg_CoreTrsOnce()
+{
+    static bool done = false;
+    if (!done) {
+        TTENRONETTransActionRoot::reg_CoreTrs();
+        done = true;
+    }
+}
+}
+
+bool TQXMForm::get_IsLoadRes_A() const
+{
+    std::lock_guard<std::mutex> g(csectn_Res);
+    return Is_LoadRes_A;
+}
+
+bool TQXMForm::get_IsLoadRes_B() const
+{
+    std::lock_guard<std::mutex> g(csectn_Res);
+    return Is_LoadRes_B;
+}
+
+void TQXMForm::set_LoadFlag(bool isA)
+{
+    std::lock_guard<std::mutex> g(csectn_Res);
+    (isA ? Is_LoadRes_A : Is_LoadRes_B) = true;
+}
+
+bool TQXMForm::is_Loading() const
+{
+    return m_LdRunning > 0;
+}
+
+void TQXMForm::do_LoadBsRes_FstBs()
+{
+    TTenroContext &ctx = tenroCtx();
+    int svcount = 0;
+    try {
+        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_EXE);
+        ctx.SETTING_DIC = SETTING_DIC.get();
+        RES_MIX = std::make_unique<TTenroResourceMIX>(RootPath_EXE, PT_GM_TYPE, PT_SF_DEFAULT, this);
+        tenroUi().RES_MIX = RES_MIX.get();
+        RES_MIX->load_BsRes(SETTING_DIC->INFO_APPSKIN_BKIMG);
+        if (!RES_MIX->res_OK) {
+            CKZExeStDllFnc::show_FileBadMsg_Ext(RES_MIX->res_err_str);
+            to_TerminateApp();
+            Q_EMIT sig_LoadFinished(false);
+            return;
+        }
+        LANG_DIC = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
+        ctx.LANG_DIC = LANG_DIC.get();
+        svcount = get_ServerCount(RES_MIX->ServDic_List);
+        if (svcount <= 0) {
+            CKZExeStDllFnc::show_FileBadMsg();
+            to_TerminateApp();
+            Q_EMIT sig_LoadFinished(false);
+            return;
+        }
+        QXMDlg_Mnger = std::make_unique<TQXMDlgMnger>();
+        CtGmDlg_List = std::make_unique<TKZGmFullScrDlgMng>();
+    } catch (...) {
+        ctx.LANG_DIC = nullptr;
+        LANG_DIC.reset();
+        tenroUi().RES_MIX = nullptr;
+        RES_MIX.reset();
+        to_TerminateApp();
+        Q_EMIT sig_LoadFinished(false);
+        return;
+    }
+
+    // Title pictures of the program's own resources, shared by every skinned window;
+    // kinds 1-4 have their own title icon.
+    TSkinTitlePics pics;
+    const std::pair<QImage *, int> want[] = {
+        {&pics.pmin, TTitleResId::MIN_NM}, {&pics.pminps, TTitleResId::MIN_PS}, {&pics.pnm, TTitleResId::MAX_NM},
+        {&pics.pnmps, TTitleResId::MAX_PS}, {&pics.pmax, TTitleResId::RST_NM}, {&pics.pmaxps, TTitleResId::RST_PS},
+        {&pics.pcls, TTitleResId::CLOSE_NM}, {&pics.pclsps, TTitleResId::CLOSE_PS},
+        {&pics.icimg, TTitleResId::TITLE_ICON}};
+    for (const auto &[img, id] : want)
+        *img = RES_MIX->get_ProgramPng(id);
+    if (PT_GM_TYPE >= 1 && PT_GM_TYPE <= 4) {
+        const QImage ic = RES_MIX->get_ProgramPng(TTitleResId::TITLE_ICON + PT_GM_TYPE);
+        if (!ic.isNull())
+            pics.icimg = ic;
+    }
+    tenroUi().TitlePics = pics;
+    load_DftIconFromRes(pics);
+    Is_TitleIconRes = true;
+
+    TTenroUiEnv &ui = tenroUi();
+    ui.ini_Fonts(SETTING_DIC->INFO_FONT_NAME, SETTING_DIC->INFO_FONT_SIZE);
+    setFont(ui.SFT_BIG);
+    Lab_Caption->setFont(ui.SFT_BIG);
+    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
+
+    PT_GM_TITLE = get_PexaTitle(LANG_DIC.get(), PT_GM_TYPE);
+    // The leading game-kind character marks the window for other programs; it is not drawn.
+    set_S_Title(PT_GM_TITLE.mid(1));
+    setWindowTitle(PT_GM_TITLE);
+    if (const QScreen *scr = QGuiApplication::primaryScreen())
+        m_WorkAreaW = scr->availableGeometry().width();
+    show();
+    to_maxWindow();
+    raise();
+    activateWindow();
+
+    do_SysWaitDlg_Show(true);
+    Panel_SPF_ContBase->setEnabled(false);
+
+    reg_CoreTrsOnce();
+
+    RES_MIX->load_usgrplogos();
+    if (!RES_MIX->res_OK) {
+        Is_TerminaForm = true;
+        do_SysWaitDlg_Close(false);
+        CKZExeStDllFnc::show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        to_TerminateApp();
+        Q_EMIT sig_LoadFinished(false);
+        return;
+    }
+
+    start_LdThread(true);
+
+    // With several servers the user chooses one on the login frame.
+    if (svcount >= 2) {
+        PageControl_Main->hide();
+        Panel_FrameLogin->show();
+    }
+    Q_EMIT sig_LoginStart(svcount);
+}
+
+TKZLdResResult TQXMForm::do_LoadBsRes_A()
+{
+    TKZLdResResult r;
+    try {
+        if (Is_TerminaForm) {
+            r.fail = TKZLdResResult::Stopped;
+            return r;
+        }
+        LANG_DIC->ini_allIf();
+        RES_MIX->load_MnRes();
+        if (!RES_MIX->res_OK) {
+            r.fail = TKZLdResResult::FileBadExt;
+            r.err_str = RES_MIX->res_err_str;
+            return r;
+        }
+        if (Is_TerminaForm) {
+            r.fail = TKZLdResResult::Stopped;
+            return r;
+        }
+        if (!RES_MIX->ini_IlbcDll()) {
+            r.fail = TKZLdResResult::Codec;
+            return r;
+        }
+        WORDSHIELD_DIC = std::make_unique<TKZWordShield>(RES_MIX->WdShdDic_List);
+    } catch (...) {
+        r.fail = TKZLdResResult::Exception;
+    }
+    return r;
+}
+
+void TQXMForm::do_LoadBsRes_AMain()
+{
+    // Cursors are window-system objects: made here from the pictures thread A loaded.
+    RES_MIX->make_Cursors();
+    tenroUi().CURSOR_KZ = RES_MIX->crs_KZ;
+    doIni_BaseRes();
+    sdvol_mic = 90;
+    sdvol_wave = 80;
+    sctlgn_mark = 3;
+}
+
+void TQXMForm::doIni_BaseRes()
+{
+    USER_INFO = std::make_unique<TTenroUserInfo>();
+    USER_INFO->user_id = QStringLiteral("test_mainid");
+    tenroCtx().USER_INFO = USER_INFO.get();
+    const std::pair<TTenroNetRecvUtils **, QTcpSocket *> framers[] = {{&NetTrans_Util, Client_Skt_Main},
+                                                                     {&NetTrans_Sckt_Ext, Client_Skt_Extra}};
+    for (const auto &[fr, skt] : framers) {
+        if (*fr)
+            continue;
+        *fr = new TTenroNetRecvUtils(this, this);
+        // A length no frame can have: nothing on this connection can be trusted any more.
+        QTcpSocket *s = skt;
+        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [s] { s->abort(); });
+    }
+    if (!MsgDlg_List)
+        MsgDlg_List = std::make_unique<TKZDlgListMng>();
+}
+
+void TQXMForm::do_LoadBsRes_OtThd()
+{
+    PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
+    PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
+}
+
+TKZLdResResult TQXMForm::do_LoadBsRes_B()
+{
+    TKZLdResResult r;
+    try {
+        if (Is_TerminaForm) {
+            r.fail = TKZLdResResult::Stopped;
+            return r;
+        }
+        QFile f(RootPath_EXE + QStringLiteral("other/grpdsc_temp.ini"));
+        if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
+            r.grp_dsc = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QImage strip(qMax(1, m_WorkAreaW), 36, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        if (!RES_MIX->SPgCtrlTabSelBk_Png.isNull()) {
+            QPainter p(&strip);
+            p.drawImage(strip.rect(), RES_MIX->SPgCtrlTabSelBk_Png);
+        }
+        r.btm_bak = strip;
+    } catch (...) {
+        r.fail = TKZLdResResult::Exception;
+    }
+    return r;
+}
+
+void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
+{
+    if (!Is_FstLdMRes)
+        return;
+    Is_FstLdMRes = false;
+    Grp_DscList = b.grp_dsc;
+    Bmp_BtmBak = b.btm_bak;
+    Is_LoadMainRes = true;
+}
+
+void TQXMForm::start_LdThread(bool isA)
+{
+    (isA ? Is_StLdRes_A : Is_StLdRes_B) = true;
+    auto res = std::make_shared<TKZLdResResult>();
+    QThread *t = QThread::create([this, isA, res] { *res = isA ? do_LoadBsRes_A() : do_LoadBsRes_B(); });
+    ++m_LdRunning;
+    connect(t, &QThread::finished, this, [this, t, isA, res] {
+        t->deleteLater();
+        --m_LdRunning;
+        on_LdThreadDone(isA, *res);
+    }, Qt::QueuedConnection);
+    (isA ? thdres_a : thdres_b) = t;
+    t->start();
+}
+
+void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
+{
+    // Finished also on failure: waiting code must never wait for it again.
+    set_LoadFlag(isA);
+    if (r.fail != TKZLdResResult::None || Is_TerminaForm) {
+        on_LdFail(r);
+        return;
+    }
+    if (isA) {
+        do_LoadBsRes_AMain();
+        do_LoadBsRes_OtThd();
+        start_LdThread(false);
+        return;
+    }
+    doIni_MainRes(r);
+    Panel_SPF_ContBase->setEnabled(true);
+    if (Panel_FrameLogin->isVisible())
+        do_SysWaitDlg_Close(false);
+    Q_EMIT sig_LoadFinished(true);
+}
+
+void TQXMForm::on_LdFail(const TKZLdResResult &r)
+{
+    // A failed phase stops every later one: they would work on what it did not make.
+    Is_TerminaForm = true;
+    do_SysWaitDlg_Close(false);
+    switch (r.fail) {
+    case TKZLdResResult::FileBadExt:
+        CKZExeStDllFnc::show_FileBadMsg_Ext(r.err_str);
+        break;
+    case TKZLdResResult::Codec:
+        CKZExeStDllFnc::show_WarnMsg(LANG_DIC->get_String(QStringLiteral("MSG_ERR_FNTET"))
+                                         .replace(QStringLiteral("%1%"), QStringLiteral("TENRONBM.dat")));
+        break;
+    default:
+        break;
+    }
+    to_TerminateApp();
+    if (m_CloseAfterLoad) {
+        m_CloseAfterLoad = false;
+        hide();
+    }
+    Q_EMIT sig_LoadFinished(false);
+}
+
+void TQXMForm::free_LdThreads()
+{
+    for (QPointer<QThread> *t : {&thdres_a, &thdres_b}) {
+        if (!*t)
+            continue;
+        (*t)->wait();
+        delete t->data();
+    }
+}

@@ -1,0 +1,118 @@
+// Received bytes into the framers, messages into the dispatcher, frames out to the sockets,
+// the error display and the handler of exceptions that reach the message loop.
+#include "CQXMForm.h"
+#include "CKZShellTexts.h"
+
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROLangDic.h"
+#include "CTenroNetRecvUtils.h"
+
+#include <QTcpSocket>
+
+void TQXMForm::Client_SocketRead(QTcpSocket *skt)
+{
+    try {
+        const QByteArray bytes = skt->readAll();
+        if (NetTrans_Util && !bytes.isEmpty())
+            NetTrans_Util->trs_NetReceive(bytes);
+    } catch (...) {
+        // A read error must not end the client; the watchdog notices a dead link.
+    }
+}
+
+void TQXMForm::Client_Skt_ExtRead()
+{
+    try {
+        const QByteArray bytes = Client_Skt_Extra->readAll();
+        if (NetTrans_Sckt_Ext && !bytes.isEmpty())
+            NetTrans_Sckt_Ext->trs_NetReceive(bytes);
+    } catch (...) {
+    }
+}
+
+void TQXMForm::opt_netcommand(TTENRONETSERMessage &msg)
+{
+    // The dispatcher reports handler exceptions itself; this guards the dispatch around them.
+    try {
+        TTENRONETTransActionRoot::do_ReceiveTrs(msg);
+    } catch (...) {
+        KZGlobExceptionHandler(std::current_exception(), -1);
+    }
+}
+
+void TQXMForm::show_MsgRecLength(int, qint64, qint64)
+{
+}
+
+void TQXMForm::net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf)
+{
+    try {
+        if (socketctrl && socketctrl->state() == QAbstractSocket::ConnectedState)
+            socketctrl->write(buf);
+    } catch (...) {
+    }
+}
+
+void TQXMForm::net_SendMsg(const QByteArray &buf)
+{
+    net_SendMsg(Client_Skt_Main, buf);
+}
+
+void TQXMForm::opt_Error(int msghead, int errorcode)
+{
+    const TOptErrAct act = get_OptErrorAct(LANG_DIC.get(), msghead, errorcode);
+    switch (act.kind) {
+    case TOptErrKind::Nothing:
+        break;
+    case TOptErrKind::Box:
+        Show_KZFMsgDlg(act.text);
+        break;
+    case TOptErrKind::AbnormalDisc:
+        Q_EMIT sig_AbnormalDisConnect();
+        break;
+    case TOptErrKind::BoxHallStop:
+        Show_KZFMsgDlg(act.text);
+        Q_EMIT sig_HallAutoAppGmStop();
+        break;
+    case TOptErrKind::SearchAndBox:
+        Q_EMIT sig_SrchUserEnable();
+        Show_KZFMsgDlg(act.text);
+        break;
+    case TOptErrKind::ZoneMoney:
+        Q_EMIT sig_ZoneMoneyError(errorcode);
+        break;
+    case TOptErrKind::AskRelogin: {
+        // Hidden by the hot key the question is not asked; its "no" must not log in again.
+        if (!Is_SelfShowWnd || !isVisible())
+            break;
+        const int r = Show_KZFMsgDlg_UsSure(act.text, LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_CLOSE")) : QString(),
+                                            LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_RELOGIN")) : QString(), -1);
+        if (r == 2)
+            Q_EMIT sig_TransUsidToLoginAbNormal();
+        break;
+    }
+    }
+}
+
+void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err)
+{
+    KZGlobExceptionHandler(err, -1);
+}
+
+void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
+{
+    QString msg;
+    if (!is_FatalGlobException(err, msg))
+        return;
+    QString text = msg;
+    try {
+        text = get_GlobExceptionText(LANG_DIC.get(), msg, msghd);
+    } catch (...) {
+    }
+    try {
+        if (m_FatalBox)
+            m_FatalBox(text);
+    } catch (...) {
+    }
+    to_TerminateApp();
+}

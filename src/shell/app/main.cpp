@@ -1,0 +1,54 @@
+// The game client Pexa: command-line checks with the launch library, the main window, the loop.
+#include "CPexaApplication.h"
+#include "CPexaStartup.h"
+#include "CQXMForm.h"
+
+#include "CTenroLaunchLib.h"
+#include "CTenroUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+namespace
+{
+QString programFolder(const char *argv0)
+{
+    // The folder of the executable; the resource libraries lie beside it.
+    QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (path.isEmpty())
+        path = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+}
+
+int main(int argc, char **argv)
+{
+    const QString folder = programFolder(argv[0]);
+    TTenroUtils::doUpFile_Replace_Start(folder);
+
+    TPexaApplication app(argc, argv);
+    QStringList params = app.arguments();
+    params.removeFirst();
+
+    int gmtp = -1;
+    {
+        TTenroLaunchLib lib(folder);
+        const TPexaStartPlan plan = do_CheckPexaStart(params, &lib, folder);
+        if (plan.end != TPexaStartEnd::Run)
+            return 0;
+        gmtp = plan.gmtp;
+
+        app.setQuitOnLastWindowClosed(false);
+        auto form = std::make_unique<TQXMForm>(folder);
+        form->do_Set_GmTp(plan.issfpt, plan.gmtp, plan.usid, plan.uskey, plan.uspwd);
+        TQXMForm *f = form.get();
+        app.KZGlobExceptionHandler = [f](std::exception_ptr err) { f->KZGlobExceptionHandler(err); };
+        app.exec();
+        app.KZGlobExceptionHandler = nullptr;
+        form.reset();
+    }
+    TTenroLaunchLib lib(folder);
+    do_PexaEnded(&lib, folder, gmtp);
+    return 0;
+}

@@ -1,0 +1,330 @@
+#include "CKZExeStDllFnc.h"
+#include "CPexaApplication.h"
+#include "CQXMForm.h"
+
+#include "CDialogSysInfoQuery.h"
+#include "CKZFormStyle.h"
+#include "CKZWordShield.h"
+#include "CScriptedPeer.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENRONETUtils.h"
+#include "CTENROLangDic.h"
+#include "CTenroUserOBJ.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QTabWidget>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+
+namespace
+{
+// A program folder with the default resource set, optionally without some of its files.
+QString makeRoot(QTemporaryDir &dir, const QStringList &leaveOut = {})
+{
+    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
+    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
+        if (!leaveOut.contains(f))
+            QFile::link(bin.filePath(f), dir.filePath(f));
+    return dir.path() + "/";
+}
+
+class MainWnd : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<TQXMForm> form;
+    int terminated = 0;
+    QStringList plainBoxes, fatalBoxes;
+    QList<TKZBoxAsk> asks;
+    int answer = 1;
+    int finished = -1;   // -1 running, 0 failed, 1 loaded
+
+    void SetUp() override
+    {
+        qApp->setQuitOnLastWindowClosed(false);
+        CKZExeStDllFnc::set_PlainBox([this](const QString &t, const QString &, bool) {
+            plainBoxes << t;
+            return false;
+        });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        CKZExeStDllFnc::set_PlainBox({});
+    }
+    void make(const QStringList &leaveOut = {})
+    {
+        form = std::make_unique<TQXMForm>(makeRoot(dir, leaveOut));
+        form->m_Terminator = [this] { ++terminated; };
+        form->m_BoxRunner = [this](TKZBoxAsk &a) {
+            asks << a;
+            return answer;
+        };
+        form->m_FatalBox = [this](const QString &t) { fatalBoxes << t; };
+        QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [this](bool ok) { finished = ok ? 1 : 0; });
+    }
+    bool load(int gmtp = 0, bool issfpt = false)
+    {
+        make();
+        form->do_Set_GmTp(issfpt, gmtp, "10086", "key", "");
+        return tenro_WaitUntil([this] { return finished >= 0; }, 20000) && finished == 1;
+    }
+};
+}
+
+TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
+{
+    make();
+    form->do_Set_GmTp(false, 1, "10086", "key", "");
+    // Phase 1 has run: the window is up, locked, with the wait window over it; phase A works.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->Panel_SPF_ContBase->isEnabled());
+    EXPECT_TRUE(form->is_WaitDlgShown());
+    EXPECT_TRUE(form->Is_StLdRes_A);
+    EXPECT_FALSE(form->Is_StLdRes_B);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(form->get_IsLoadRes_A());
+    EXPECT_TRUE(form->get_IsLoadRes_B());
+    EXPECT_FALSE(form->is_Loading());
+    EXPECT_TRUE(form->WORDSHIELD_DIC != nullptr);
+    ASSERT_TRUE(form->USER_INFO != nullptr);
+    EXPECT_EQ(form->USER_INFO->user_id, "test_mainid");
+    EXPECT_EQ(form->sdvol_mic, 90);
+    EXPECT_EQ(form->sdvol_wave, 80);
+    EXPECT_FALSE(form->Is_FstLdMRes);
+    EXPECT_EQ(form->Bmp_BtmBak.height(), 36);
+    EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
+    // Several servers: the login frame is up and the wait window gone.
+    EXPECT_TRUE(form->Panel_FrameLogin->isVisible());
+    EXPECT_FALSE(form->is_WaitDlgShown());
+    EXPECT_EQ(form->PT_GM_TITLE.at(0).unicode(), 129);
+    EXPECT_TRUE(form->PT_GM_TITLE.contains(form->LANG_DIC->get_String("CAP_CPCCHS")));
+    EXPECT_EQ(form->PageControl_Main->tabText(0), form->LANG_DIC->get_String("CAP_HALLNAME"));
+    EXPECT_FALSE(form->PageControl_Main->tabText(0).isEmpty());
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(MainWnd, MissingLibraryShowsItsTextAndEnds)
+{
+    make({"TENROL.rcc"});
+    form->do_Set_GmTp(true, 0, "10086", "key", "");
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(terminated, 1);
+    ASSERT_EQ(plainBoxes.size(), 1);
+    EXPECT_TRUE(plainBoxes[0].startsWith(QStringLiteral("文件 TENROL.rcc 没有找到!"))) << plainBoxes[0].toStdString();
+    EXPECT_TRUE(plainBoxes[0].endsWith(CKZExeStDllFnc::get_FileBadText()));
+    EXPECT_FALSE(form->Is_StLdRes_A);
+}
+
+TEST_F(MainWnd, LoaderFailureStopsTheLaterPhases)
+{
+    make({"KZMGP.rcc"});
+    form->do_Set_GmTp(true, 0, "10086", "key", "");
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(terminated, 1);
+    ASSERT_EQ(plainBoxes.size(), 1);
+    EXPECT_TRUE(plainBoxes[0].contains("KZMGP.rcc"));
+    EXPECT_TRUE(form->get_IsLoadRes_A());
+    EXPECT_FALSE(form->Is_StLdRes_B);
+    EXPECT_FALSE(form->get_IsLoadRes_B());
+    EXPECT_FALSE(form->is_WaitDlgShown());
+}
+
+TEST_F(MainWnd, WrongGameKindEndsBeforeLoading)
+{
+    make();
+    form->do_Set_GmTp(true, 5, "10086", "key", "");
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(form->RES_MIX == nullptr);
+}
+
+TEST_F(MainWnd, ClosingWhileLoadingWaitsForTheThreads)
+{
+    make();
+    form->do_Set_GmTp(false, 0, "10086", "key", "");
+    ASSERT_TRUE(form->is_Loading());
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(form->is_Loading());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_FALSE(form->get_IsLoadRes_B());
+}
+
+namespace
+{
+class TThrowOutOfRange : public TTENRONETTransActionBean
+{
+public:
+    int do_ReceiveTrs(const TTENRONETSERMessage &) override { throw std::out_of_range("item 9 of 2"); }
+};
+class TThrowBadAlloc : public TTENRONETTransActionBean
+{
+public:
+    int do_ReceiveTrs(const TTENRONETSERMessage &) override { throw std::bad_alloc(); }
+};
+}
+
+TEST_F(MainWnd, FramesFromThePeerReachTheDispatcherAndErrorsTheHub)
+{
+    ASSERT_TRUE(load());
+    const ILangDic *dic = form->LANG_DIC.get();
+    TScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    form->Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+    ASSERT_TRUE(peer.wait_Connected());
+
+    peer.send_Msg(1, -1, ser_Seq(ser_Int(3001)));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return asks.size() == 1; }));
+    EXPECT_EQ(asks[0].text, dic->get_String("ERR_LOGINED"));
+    EXPECT_EQ(asks[0].kind, TKZBoxAsk::kMain);
+    EXPECT_TRUE(asks[0].onlyOk);
+    EXPECT_EQ(asks[0].showTime, 20);
+
+    peer.send_Msg(1, -1, ser_Seq(ser_Int(12345)));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return asks.size() == 2; }));
+    EXPECT_EQ(asks[1].text, QStringLiteral("发生错误，错误码：【 -1 , 12345 】"));
+
+    // A malformed message: the question offers a new login; "no" takes it.
+    int relogin = 0;
+    QObject::connect(form.get(), &TQXMForm::sig_TransUsidToLoginAbNormal, [&] { ++relogin; });
+    answer = 2;
+    peer.send_Msg(1, -1, ser_Seq(ser_Int(1001)));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return asks.size() == 3; }));
+    EXPECT_EQ(asks[2].showTime, -1);
+    EXPECT_EQ(asks[2].cancelCaption, dic->get_String("CAP_RELOGIN"));
+    EXPECT_EQ(relogin, 1);
+    // Hidden by the hot key: no question, and no new login either.
+    form->Is_SelfShowWnd = false;
+    peer.send_Msg(1, -1, ser_Seq(ser_Int(1001)));
+    peer.send_Msg(1, -1, ser_Seq(ser_Int(3002)));
+    EXPECT_TRUE(peer.expect_Silence(300));
+    EXPECT_EQ(asks.size(), 3);
+    EXPECT_EQ(relogin, 1);
+    form->Is_SelfShowWnd = true;
+
+    // Exceptions in a handler: an ordinary one is ignored, running out of memory ends the client.
+    TTENRONETTransActionRoot::reg_RecTrs<TThrowOutOfRange>(TTrsBeanTable::ANY_KIND, 19990);
+    TTENRONETTransActionRoot::reg_RecTrs<TThrowBadAlloc>(TTrsBeanTable::ANY_KIND, 19991);
+    peer.send_Msg(1, 19990, ser_Int(1));
+    EXPECT_TRUE(peer.expect_Silence(300));
+    EXPECT_TRUE(fatalBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+    peer.send_Msg(1, 19991, ser_Int(1));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !fatalBoxes.isEmpty(); }));
+    EXPECT_TRUE(fatalBoxes[0].startsWith(dic->get_String("ERR_OUTOFMEMORY")));
+    EXPECT_TRUE(fatalBoxes[0].contains("errhdid= 19991"));
+    EXPECT_EQ(terminated, 1);
+}
+
+TEST_F(MainWnd, SendPathWritesOnlyToAnOpenSocket)
+{
+    make();
+    const QByteArray frame = TTENRONETUtils::crt_NormMsg(0, 2102, "1", NET_VT_INTEGER);
+    ASSERT_FALSE(frame.isEmpty());
+    form->net_SendMsg(frame);   // closed: nothing, no exception
+    form->net_SendMsg(nullptr, frame);
+
+    TScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    form->Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+    ASSERT_TRUE(peer.wait_Connected());
+    form->Client_Socket()->net_SendMsg(frame);
+    EXPECT_TRUE(peer.expect_Msg(0, 2102) != nullptr);
+    form->net_SendMsg(frame);
+    EXPECT_EQ(peer.take_Frame(), frame);
+}
+
+TEST_F(MainWnd, HubBoxesQuestionsAndRegisteredDialogs)
+{
+    ASSERT_TRUE(load());
+    form->Show_KZFMsgDlg(QString());
+    EXPECT_TRUE(asks.isEmpty());
+    form->Show_KZFMsgDlg("hello", 5, false);
+    ASSERT_EQ(asks.size(), 1);
+    EXPECT_EQ(asks[0].kind, TKZBoxAsk::kOwnerless);
+    EXPECT_EQ(asks[0].showTime, 5);
+
+    answer = 1;
+    EXPECT_EQ(form->Show_KZFMsgDlg_UsSure("sure?", 10), 1);
+    EXPECT_EQ(asks.last().okCaption, form->LANG_DIC->get_String("CAP_STPUS_YES"));
+    EXPECT_EQ(asks.last().cancelCaption, form->LANG_DIC->get_String("CAP_STPUS_NO"));
+
+    // A registered dialog: made once, then brought back; a question leaves it on top.
+    int made = 0;
+    auto maker = [&]() -> QWidget * {
+        ++made;
+        auto *d = new QDialog;
+        d->resize(200, 100);
+        return d;
+    };
+    QWidget *d = form->opn_RegDlg(40, maker);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(form->getDlg_ByDgTpid(40), d);
+    d->hide();
+    EXPECT_EQ(form->opn_RegDlg(40, maker), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(made, 1);
+    TKZFormStyle::set_StayOnTop(d, false);
+    form->Show_KZFMsgDlg_UsSure("again?", 10);
+    EXPECT_TRUE(TKZFormStyle::is_StayOnTop(d));
+
+    // Hidden main window: questions answer "no" unasked, new dialogs wait with it.
+    form->Is_SelfShowWnd = false;
+    const int before = asks.size();
+    EXPECT_EQ(form->Show_KZFMsgDlg_UsSure("hidden?", 10), 2);
+    EXPECT_EQ(asks.size(), before);
+    QDialog other;
+    form->showDlg_InCenter(&other);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(form->trsdlgshowhd_list.contains(&other));
+    form->trsdlgshowhd_list.clear();
+    form->Is_SelfShowWnd = true;
+
+    // The wait window locks and unlocks the hall.
+    form->do_SysWaitDlg_Show("wait", true);
+    EXPECT_TRUE(form->is_WaitDlgShown());
+    EXPECT_FALSE(form->PageControl_Main->isEnabled());
+    form->do_SysWaitDlg_Close(true);
+    EXPECT_FALSE(form->is_WaitDlgShown());
+    EXPECT_TRUE(form->PageControl_Main->isEnabled());
+    EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
+}
+
+TEST_F(MainWnd, RealBoxCountsDownAndRefusesByItself)
+{
+    ASSERT_TRUE(load());
+    const int saved = TDialogSysInfoQuery::tick_IntervalMs;
+    TDialogSysInfoQuery::tick_IntervalMs = 10;
+    form->m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
+    EXPECT_EQ(form->Show_KZFMsgDlg_UsSure("time runs out", 2), 2);
+    TDialogSysInfoQuery::tick_IntervalMs = saved;
+}
+
+TEST(PexaApplication, GuardedCallCatchesWhatADeliveryThrows)
+{
+    std::exception_ptr seen;
+    EXPECT_FALSE(tenro_GuardedCall([] { throw std::bad_alloc(); }, [&](std::exception_ptr e) { seen = e; }));
+    EXPECT_TRUE(seen != nullptr);
+    EXPECT_TRUE(tenro_GuardedCall([] {}, [&](std::exception_ptr) { FAIL(); }));
+    // A failing handler stays inside too.
+    EXPECT_FALSE(tenro_GuardedCall([] { throw 1; }, [](std::exception_ptr) { throw 2; }));
+}
