@@ -6,6 +6,7 @@
 #include "CDialogSysInfoQuery.h"
 #include "CKZDlgListMng.h"
 #include "CKZGmFullScrDlgMng.h"
+#include "CKZGnrlTrsBean.h"
 #include "CKZWordShield.h"
 #include "CQXMDlgMnger.h"
 #include "CTENROLangDic.h"
@@ -69,6 +70,7 @@ TQXMForm::~TQXMForm()
         MsgDlg_List->del_AllDlg();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
+    GnrlTrs_Bean.reset();
 
     TTenroContext &ctx = tenroCtx();
     if (ctx.NET_MAINWND == this)

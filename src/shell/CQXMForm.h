@@ -16,6 +16,7 @@
 class QTabWidget;
 class QTcpSocket;
 class QThread;
+class TKZGnrlTrsBean;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -87,6 +88,7 @@ public:
     std::unique_ptr<TQXMDlgMnger> QXMDlg_Mnger;
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
+    std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean;   // the general transaction handler
     TTenroNetRecvUtils *NetTrans_Util = nullptr;
     TTenroNetRecvUtils *NetTrans_Sckt_Ext = nullptr;
     QStringList Grp_DscList;   // the club descriptor lines, for the club list
@@ -136,6 +138,12 @@ public:
     void do_SysWaitDlg_Show(const QString &showmsg, bool lockwid);
     void do_SysWaitDlg_Show(bool lockwid);
     void do_SysWaitDlg_Close(bool unlockwid);
+    // A closing dialog asks to be removed from its register and freed once its own close
+    // handling has returned (window messages 2029 and 2032).
+    void post_DelMsgDlg(int32_t dlgid);
+    void post_DelQXMDlg(int32_t dgtp);
+    static constexpr int WM_DELMSGDLG = 2029;
+    static constexpr int WM_DELQXMDLG = 2032;
     bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
 
     // ---- legacy saved login beside the program
@@ -170,6 +178,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     void build_Controls();

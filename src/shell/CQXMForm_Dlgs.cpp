@@ -3,12 +3,15 @@
 #include "CKZDlgPlace.h"
 #include "CKZWaitSvBox.h"
 
+#include "CKZDlgListMng.h"
 #include "CKZFormStyle.h"
 #include "CQXMDlgMnger.h"
 #include "CTENROLangDic.h"
 #include "CTenroUiEnv.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -16,6 +19,14 @@
 
 namespace
 {
+// A window message of the main window: its number and its last parameter.
+class TKZWndMsgEvent : public QEvent
+{
+public:
+    TKZWndMsgEvent(int msg, int32_t lparam) : QEvent(QEvent::Type(msg)), lParam(lparam) {}
+    const int32_t lParam;
+};
+
 QRect primaryWorkArea()
 {
     const QScreen *scr = QGuiApplication::primaryScreen();
@@ -223,4 +234,28 @@ void TQXMForm::do_SysWaitDlg_Close(bool unlockwid)
         lock_Hall(false);
         Panel_SPF_ContBase->setEnabled(true);
     }
+}
+
+void TQXMForm::post_DelMsgDlg(int32_t dlgid)
+{
+    QCoreApplication::postEvent(this, new TKZWndMsgEvent(WM_DELMSGDLG, dlgid));
+}
+
+void TQXMForm::post_DelQXMDlg(int32_t dgtp)
+{
+    QCoreApplication::postEvent(this, new TKZWndMsgEvent(WM_DELQXMDLG, dgtp));
+}
+
+bool TQXMForm::event(QEvent *e)
+{
+    const int t = int(e->type());
+    if (t == WM_DELMSGDLG || t == WM_DELQXMDLG) {
+        const int32_t id = static_cast<TKZWndMsgEvent *>(e)->lParam;
+        if (t == WM_DELMSGDLG && MsgDlg_List)
+            MsgDlg_List->del_Dlg(id);
+        else if (t == WM_DELQXMDLG && QXMDlg_Mnger)
+            QXMDlg_Mnger->del_Dlg(id);
+        return true;
+    }
+    return TSPanelSkinForm::event(e);
 }

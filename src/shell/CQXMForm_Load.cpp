@@ -5,6 +5,7 @@
 #include "CKZShellTexts.h"
 
 #include "CKZDlgListMng.h"
+#include "CKZGnrlTrsBean.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZWordShield.h"
 #include "CQXMDlgMnger.h"
@@ -30,11 +31,13 @@ namespace
 // The club descriptor file is small; anything bigger is not one.
 const qint64 MAX_GRPDSC_FILE = 4 * 1024 * 1024;
 
-void reg_CoreTrsOnce()
+// The message classes are registered once per process; the handlers live with the window.
+void reg_TrsOnce()
 {
     static bool done = false;
     if (!done) {
         TTENRONETTransActionRoot::reg_CoreTrs();
+        reg_GnrlTrs();
         done = true;
     }
 }
@@ -139,7 +142,9 @@ void TQXMForm::do_LoadBsRes_FstBs()
     do_SysWaitDlg_Show(true);
     Panel_SPF_ContBase->setEnabled(false);
 
-    reg_CoreTrsOnce();
+    reg_TrsOnce();
+    if (!GnrlTrs_Bean)
+        GnrlTrs_Bean = std::make_unique<TKZGnrlTrsBean>();
 
     RES_MIX->load_usgrplogos();
     if (!RES_MIX->res_OK) {

@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 
 #include "CDialogSysInfoQuery.h"
+#include "CKZDlgListMng.h"
 #include "CKZFormStyle.h"
 #include "CKZWordShield.h"
 #include "CScriptedPeer.h"
@@ -327,4 +328,47 @@ TEST(PexaApplication, GuardedCallCatchesWhatADeliveryThrows)
     EXPECT_TRUE(tenro_GuardedCall([] {}, [&](std::exception_ptr) { FAIL(); }));
     // A failing handler stays inside too.
     EXPECT_FALSE(tenro_GuardedCall([] { throw 1; }, [](std::exception_ptr) { throw 2; }));
+}
+
+namespace
+{
+// A registered dialog that asks the main window to drop it when it closes.
+class TSelfDroppingDlg : public QDialog
+{
+public:
+    TSelfDroppingDlg(TQXMForm *f, int t) : form(f), type(t) {}
+    bool stillHere = false;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        form->post_DelQXMDlg(type);
+        QDialog::closeEvent(e);
+        stillHere = form->getDlg_ByDgTpid(type) == this;
+    }
+
+private:
+    TQXMForm *form;
+    int type;
+};
+}
+
+TEST_F(MainWnd, ClosingDialogsAreFreedAfterTheirCloseHandling)
+{
+    ASSERT_TRUE(load());
+    QPointer<TSelfDroppingDlg> d = static_cast<TSelfDroppingDlg *>(
+        form->opn_RegDlg(100, [this]() -> QWidget * { return new TSelfDroppingDlg(form.get(), 100); }));
+    ASSERT_TRUE(d);
+    d->close();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->stillHere);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return d.isNull(); }));
+    EXPECT_EQ(form->getDlg_ByDgTpid(100), nullptr);
+
+    QPointer<QDialog> m = new QDialog;
+    const int n = form->MsgDlg_List->add_Dlg(m);
+    form->post_DelMsgDlg(n);
+    EXPECT_TRUE(m);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return m.isNull(); }));
+    EXPECT_EQ(form->MsgDlg_List->count(), 0);
 }

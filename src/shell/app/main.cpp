@@ -41,8 +41,12 @@ int main(int argc, char **argv)
 
         app.setQuitOnLastWindowClosed(false);
         auto form = std::make_unique<TQXMForm>(folder);
-        form->do_Set_GmTp(plan.issfpt, plan.gmtp, plan.usid, plan.uskey, plan.uspwd);
         TQXMForm *f = form.get();
+        // An exception out of the first loading steps ends the client, after its message when
+        // it is one of those the handler reports.
+        if (!tenro_GuardedCall([&] { f->do_Set_GmTp(plan.issfpt, plan.gmtp, plan.usid, plan.uskey, plan.uspwd); },
+                               [f](std::exception_ptr err) { f->KZGlobExceptionHandler(err); }))
+            f->to_TerminateApp();
         app.KZGlobExceptionHandler = [f](std::exception_ptr err) { f->KZGlobExceptionHandler(err); };
         app.exec();
         app.KZGlobExceptionHandler = nullptr;
