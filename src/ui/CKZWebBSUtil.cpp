@@ -197,7 +197,7 @@ void TKZWebBSUtil::do_LinkClicked(const QUrl &url)
             QDesktopServices::openUrl(url);
         return;
     }
-    IDlgMainWnd *m = tenroCtx().DLG_MAINWND;
+    IDlgMainWnd *m = Report_MainWnd ? tenroCtx().DLG_MAINWND : nullptr;
     if (ch == QLatin1String("set_cmrm")) {
         if (!cmrm_hooked)
             return;

@@ -40,6 +40,9 @@ public:
     // Room links ask to enter the room from now on (until the pane is cleared).
     void add_CmimHook();
 
+    // Off for panes whose clicks mean something else (the face grid): only the signals then.
+    bool Report_MainWnd = true;
+
     int ft_Size() const { return ftsize; }
     bool is_CmimHooked() const { return cmrm_hooked; }
 
