@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 
+class QMenu;
 class QTabWidget;
 class QTcpSocket;
 class QThread;
@@ -38,6 +39,17 @@ struct TKZLdResResult
     QImage btm_bak;       // phase B: the tab background strip
 };
 
+// Dialog types of the register.
+enum TQXMDlgType : int {
+    DGTP_QXCNTOPE = 10, DGTP_QXCNTMNG = 11, DGTP_USERINFO = 31, DGTP_USSETTING = 32,
+    DGTP_JUSGRPINFO = 40, DGTP_GRPSET = 41, DGTP_GRPMNY = 42, DGTP_GRPCNT = 43,
+    DGTP_CSMCRT_FQ = 60, DGTP_CSMCRT_PDB = 61, DGTP_CSMCRT_GDB = 62, DGTP_CSMCRT_GPG = 63,
+    DGTP_CSMCRT_PRT = 64, DGTP_CSMCTIF_FQ = 65, DGTP_CSMCTIF_PDB = 66, DGTP_CSMCTIF_GDB = 67,
+    DGTP_CSMCTIF_GPG = 68, DGTP_CSMCTIF_PRT = 69, DGTP_CSMCRT_PLG = 71, DGTP_CSMCTIF_PLG = 72,
+    DGTP_QXUSERMAIL = 100, DGTP_SRCHUSER = 101, DGTP_UPDSVD = 103, DGTP_RMBETIF = 110,
+    DGTP_STS_CHGFACE = 200, DGTP_STS_CHGNK = 201, DGTP_STS_SYSRWDIF = 202,
+};
+
 // The client's one main window: it owns the dictionaries, registers, sockets and dialogs, loads
 // the resources on the main thread and two loader threads, receives every message, shows the
 // errors and hosts the message boxes. Topics live in separate files: creation and end
@@ -60,6 +72,12 @@ public:
     TKZLdResResult do_LoadBsRes_B();
     void doIni_BaseRes();
     void doIni_MainRes(const TKZLdResResult &b);
+    // After a server transfer: the per-login part again when it was freed.
+    void doIni_MainRes_Sct();
+    // Before a server change or a new login: per-login dialogs freed.
+    void doFree_MainRes();
+    void build_IconList();
+    void build_PreChatMenu();
     bool get_IsLoadRes_A() const;
     bool get_IsLoadRes_B() const;
     // A loader thread is running.
@@ -93,6 +111,11 @@ public:
     TTenroNetRecvUtils *NetTrans_Sckt_Ext = nullptr;
     QStringList Grp_DscList;   // the club descriptor lines, for the club list
     QImage Bmp_BtmBak;
+    // Room, user, flag and club icons (18 x 18): 100 room-icon cells, then flags, then logos.
+    QList<QImage> IMGLIST_ICONS;
+    QImage Bmp_SndRm, Bmp_SndRmPSd, Bmp_NmMnger, Bmp_CtMnger;
+    QMenu *PMnu_PreChatMsg = nullptr;
+    bool IS_CanChatAll = true, MngFnc_Set_IsRecMsg = true;
     QList<QWidget *> trsdlgshowhd_list;
 
     // ---- designer controls
@@ -117,6 +140,8 @@ public:
     // A closed or missing socket sends nothing.
     void net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf);
     void net_SendMsg(const QByteArray &buf);
+    QString get_ErrorResultString(int errorcode) const;
+    QString get_ErrRstStr_Loty(int errorcode, const QString &deftext = QString()) const;
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
@@ -175,6 +200,8 @@ Q_SIGNALS:
     void sig_HallAutoAppGmStop();
     void sig_SrchUserEnable();
     void sig_ZoneMoneyError(int errorcode);
+    // A preset chat message was chosen from the menu (its command number).
+    void sig_PreChatMsg(int cmdid);
 
 protected:
     void closeEvent(QCloseEvent *e) override;

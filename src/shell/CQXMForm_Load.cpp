@@ -2,6 +2,7 @@
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
 #include "CKZExeStDllFnc.h"
+#include "CKZIconList.h"
 #include "CKZShellTexts.h"
 
 #include "CKZDlgListMng.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
@@ -228,6 +230,7 @@ void TQXMForm::doIni_BaseRes()
 
 void TQXMForm::do_LoadBsRes_OtThd()
 {
+    build_IconList();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
 }
@@ -261,9 +264,77 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
     if (!Is_FstLdMRes)
         return;
     Is_FstLdMRes = false;
+    IS_CanChatAll = true;
+    MngFnc_Set_IsRecMsg = true;
     Grp_DscList = b.grp_dsc;
-    Bmp_BtmBak = b.btm_bak;
     Is_LoadMainRes = true;
+    build_PreChatMenu();
+    Bmp_BtmBak = b.btm_bak;
+}
+
+void TQXMForm::doIni_MainRes_Sct()
+{
+    if (!Is_FstLdMRes)
+        return;
+    Is_FstLdMRes = false;
+    IS_CanChatAll = true;
+    MngFnc_Set_IsRecMsg = true;
+    QFile f(RootPath_EXE + QStringLiteral("other/grpdsc_temp.ini"));
+    Grp_DscList.clear();
+    if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
+        Grp_DscList = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TQXMForm::doFree_MainRes()
+{
+    Is_FstLdMRes = true;
+    if (MsgDlg_List)
+        MsgDlg_List->del_AllDlg();
+    if (QXMDlg_Mnger)
+        QXMDlg_Mnger->del_AllDlg();
+    if (CtGmDlg_List)
+        CtGmDlg_List->del_AllDlg();
+}
+
+void TQXMForm::build_IconList()
+{
+    if (!IMGLIST_ICONS.isEmpty())
+        return;
+    IMGLIST_ICONS = CKZIconList::cut_RoomIcons(RES_MIX->listbmp_rmic);
+    if (IMGLIST_ICONS.size() > CKZIconList::CELL_CTMNGER) {
+        Bmp_SndRm = IMGLIST_ICONS.at(CKZIconList::CELL_SNDRM);
+        Bmp_SndRmPSd = IMGLIST_ICONS.at(CKZIconList::CELL_SNDRMPSD);
+        Bmp_NmMnger = IMGLIST_ICONS.at(CKZIconList::CELL_NMMNGER);
+        Bmp_CtMnger = IMGLIST_ICONS.at(CKZIconList::CELL_CTMNGER);
+        CKZIconList::write_MngUsIcons(RootPath_EXE, IMGLIST_ICONS);
+    }
+    for (const QList<QImage> *l : {&RES_MIX->ListBmp_UsCountry, &RES_MIX->ListBmp_UsGrpLogo})
+        for (const QImage &img : *l)
+            IMGLIST_ICONS.append(CKZIconList::to_Cell(img));
+}
+
+void TQXMForm::build_PreChatMenu()
+{
+    if (!PMnu_PreChatMsg)
+        PMnu_PreChatMsg = new QMenu(this);
+    PMnu_PreChatMsg->clear();
+    for (int g = 1; g <= 8; ++g) {
+        if (g > 1)
+            PMnu_PreChatMsg->addSeparator();
+        QMenu *grp = PMnu_PreChatMsg->addMenu(LANG_DIC->CHAT_PRMSG[g][0]);
+        for (int k = 1; k <= 6; ++k) {
+            if (k > 1)
+                grp->addSeparator();
+            QAction *a = grp->addAction(LANG_DIC->CHAT_PRMSG[g][k]);
+            a->setObjectName(QStringLiteral("pcmsg_%1").arg(20000 + 100 * g + k));
+            connect(a, &QAction::triggered, this, [this, a] {
+                bool ok = false;
+                const int cmd = a->objectName().mid(6).toInt(&ok);
+                if (ok)
+                    Q_EMIT sig_PreChatMsg(cmd);
+            });
+        }
+    }
 }
 
 void TQXMForm::start_LdThread(bool isA)

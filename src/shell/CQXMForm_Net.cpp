@@ -58,6 +58,16 @@ void TQXMForm::net_SendMsg(const QByteArray &buf)
     net_SendMsg(Client_Skt_Main, buf);
 }
 
+QString TQXMForm::get_ErrorResultString(int errorcode) const
+{
+    return ::get_ErrorResultString(LANG_DIC.get(), errorcode);
+}
+
+QString TQXMForm::get_ErrRstStr_Loty(int errorcode, const QString &deftext) const
+{
+    return ::get_ErrRstStr_Loty(LANG_DIC.get(), errorcode, deftext);
+}
+
 void TQXMForm::opt_Error(int msghead, int errorcode)
 {
     const TOptErrAct act = get_OptErrorAct(LANG_DIC.get(), msghead, errorcode);

@@ -1,4 +1,5 @@
 #include "CKZExeStDllFnc.h"
+#include "CKZIconList.h"
 #include "CPexaApplication.h"
 #include "CQXMForm.h"
 
@@ -10,12 +11,14 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 #include "CTENROLangDic.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -112,6 +115,41 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
     EXPECT_FALSE(form->PageControl_Main->tabText(0).isEmpty());
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(plainBoxes.isEmpty());
+
+    // Phase 2 icons and the per-login preset chat menu.
+    const TTenroResourceMIX &res = *form->RES_MIX;
+    const int cells = CKZIconList::cut_RoomIcons(res.listbmp_rmic).size();
+    EXPECT_EQ(form->IMGLIST_ICONS.size(), cells + res.ListBmp_UsCountry.size() + res.ListBmp_UsGrpLogo.size());
+    if (cells == 100) {
+        EXPECT_EQ(form->Bmp_SndRm, form->IMGLIST_ICONS.at(6));
+        EXPECT_TRUE(QFile::exists(dir.filePath("other/usicon/-1.bmp")));
+        EXPECT_TRUE(QFile::exists(dir.filePath("other/usicon/-2.bmp")));
+    }
+    ASSERT_TRUE(form->PMnu_PreChatMsg);
+    QList<QMenu *> groups;
+    for (QAction *a : form->PMnu_PreChatMsg->actions())
+        if (a->menu())
+            groups << a->menu();
+    ASSERT_EQ(groups.size(), 8);
+    EXPECT_EQ(groups[2]->title(), form->LANG_DIC->CHAT_PRMSG[3][0]);
+    QList<QAction *> items;
+    for (QAction *a : groups[2]->actions())
+        if (!a->isSeparator())
+            items << a;
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[3]->objectName(), "pcmsg_20304");
+    int chosen = 0;
+    QObject::connect(form.get(), &TQXMForm::sig_PreChatMsg, [&](int c) { chosen = c; });
+    items[3]->trigger();
+    EXPECT_EQ(chosen, 20304);
+
+    // A new login frees the per-login dialogs and builds the per-login part again.
+    form->opn_RegDlg(40, [] { return new QDialog; });
+    form->doFree_MainRes();
+    EXPECT_TRUE(form->Is_FstLdMRes);
+    EXPECT_EQ(form->getDlg_ByDgTpid(40), nullptr);
+    form->doIni_MainRes_Sct();
+    EXPECT_FALSE(form->Is_FstLdMRes);
 
     form->close();
     EXPECT_FALSE(form->isVisible());

@@ -1,6 +1,7 @@
 #include "CShellFakes.h"
 
 #include "CKZDlgPlace.h"
+#include "CKZIconList.h"
 #include "CKZMsgNoteCmd.h"
 #include "CKZShellTexts.h"
 
@@ -124,4 +125,23 @@ TEST(DlgPlace, PlacementArithmetic)
     EXPECT_EQ(calc_VolCtrlPos({1000, 400}, {20, 20}, pop, wa), QPoint(964, 264));   // right edge
     EXPECT_EQ(calc_VolCtrlPos({-50, 400}, {20, 20}, pop, wa), QPoint(0, 264));     // left edge
     EXPECT_EQ(calc_VolCtrlPos({300, 10}, {20, 20}, pop, wa), QPoint(319, 0));      // top edge
+}
+
+TEST(IconList, CellsAreCutRowByRowAndMasked)
+{
+    QImage rmic(20 * 18, 5 * 18, QImage::Format_RGB32);
+    rmic.fill(Qt::white);
+    for (int i = 0; i < 100; ++i)
+        rmic.setPixel((i % 20) * 18 + 9, (i / 20) * 18 + 9, qRgb(i, 0, 0));
+    const QList<QImage> cells = CKZIconList::cut_RoomIcons(rmic);
+    ASSERT_EQ(cells.size(), 100);
+    EXPECT_EQ(qRed(cells[37].pixel(9, 9)), 37);
+    EXPECT_EQ(qAlpha(cells[37].pixel(0, 0)), 0);   // the background colour is see-through
+    // A short bitmap gives only the cells it holds.
+    EXPECT_EQ(CKZIconList::cut_RoomIcons(rmic.copy(0, 0, 40, 20)).size(), 2);
+    EXPECT_TRUE(CKZIconList::cut_RoomIcons(QImage()).isEmpty());
+    EXPECT_EQ(CKZIconList::to_Cell(QImage(50, 30, QImage::Format_RGB32)).size(), QSize(18, 18));
+    const QImage us = CKZIconList::to_UsIcon(cells[5]);
+    EXPECT_EQ(us.size(), QSize(22, 22));
+    EXPECT_EQ(us.pixel(0, 0), qRgb(255, 255, 255));
 }
