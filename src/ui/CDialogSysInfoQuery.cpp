@@ -66,7 +66,8 @@ TDialogSysInfoQuery::TDialogSysInfoQuery(Variant v, QWidget *owner) : TSPanelSki
     Label_Info->move(LABEL_LEFT, LABEL_TOP);
     Label_Info->set_Font(v == vMain ? env.SFT_XBIG : env.SFT_BIG);
     Label_Info->set_S_LineSpace(12);
-    Label_Info->set_S_MaxLineWidth(Panel_SPF_ContBase->width() - 30);
+    // the content panel is W - 10 wide once the form is laid out
+    Label_Info->set_S_MaxLineWidth(FORM_W - 2 * SPF_CONT_INSET - 30);
     if (v != vMain)
         Label_Info->set_S_BKTimageCtrl(Img_AllBk);
 

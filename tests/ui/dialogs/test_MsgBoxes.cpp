@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -112,11 +113,15 @@ TEST(MsgBoxes, LongTextGrowsTheBox)
     TDlgEnvGuard env;
     const QString longText = QString(QStringLiteral("很长的消息内容")).repeated(30);
     TDialogSysInfoQuery2 b2;
+    b2.set_ShowTime(-1);
+    b2.show();   // the content panel laid out
     b2.set_ShowInfo(longText);
     const int lh = b2.Label_Info->height();
     EXPECT_GT(b2.Label_Info->drawLines().size(), 2);
     for (const QString &l : b2.Label_Info->drawLines())
-        EXPECT_LE(b2.Label_Info->fontMetrics().horizontalAdvance(l), b2.Panel_SPF_ContBase->width() - 30);
+        EXPECT_LE(QFontMetrics(b2.Label_Info->Font()).horizontalAdvance(l), b2.Panel_SPF_ContBase->width() - 30);
+    EXPECT_GT(QFontMetrics(b2.Label_Info->Font()).horizontalAdvance(b2.Label_Info->drawLines().first()),
+              b2.Panel_SPF_ContBase->width() - 100) << "lines use the width there is";
     EXPECT_EQ(b2.height(), lh + 126);
     EXPECT_EQ(b2.Btn_OK->y(), lh + 36);
     TDialogSysInfoQuery3 b3;
