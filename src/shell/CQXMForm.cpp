@@ -41,6 +41,8 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query})
         connect(s, &QTcpSocket::readyRead, this, [this, s] { Client_SocketRead(s); });
     connect(Client_Skt_Extra, &QTcpSocket::readyRead, this, &TQXMForm::Client_Skt_ExtRead);
+    // The login starts while phase A still runs: the framers must take bytes from the start.
+    make_Framers();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it.

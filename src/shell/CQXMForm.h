@@ -209,6 +209,7 @@ protected:
 
 private:
     void build_Controls();
+    void make_Framers();
     void start_LdThread(bool isA);
     void on_LdThreadDone(bool isA, const TKZLdResResult &r);
     void on_LdFail(const TKZLdResResult &r);

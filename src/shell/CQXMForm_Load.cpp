@@ -214,18 +214,26 @@ void TQXMForm::doIni_BaseRes()
     USER_INFO = std::make_unique<TTenroUserInfo>();
     USER_INFO->user_id = QStringLiteral("test_mainid");
     tenroCtx().USER_INFO = USER_INFO.get();
-    const std::pair<TTenroNetRecvUtils **, QTcpSocket *> framers[] = {{&NetTrans_Util, Client_Skt_Main},
-                                                                     {&NetTrans_Sckt_Ext, Client_Skt_Extra}};
-    for (const auto &[fr, skt] : framers) {
+    make_Framers();
+    if (!MsgDlg_List)
+        MsgDlg_List = std::make_unique<TKZDlgListMng>();
+}
+
+void TQXMForm::make_Framers()
+{
+    // The main framer takes the bytes of the main and the query socket.
+    const std::pair<TTenroNetRecvUtils **, QList<QTcpSocket *>> framers[] = {
+        {&NetTrans_Util, {Client_Skt_Main, Client_Skt_Query}}, {&NetTrans_Sckt_Ext, {Client_Skt_Extra}}};
+    for (const auto &[fr, skts] : framers) {
         if (*fr)
             continue;
         *fr = new TTenroNetRecvUtils(this, this);
-        // A length no frame can have: nothing on this connection can be trusted any more.
-        QTcpSocket *s = skt;
-        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [s] { s->abort(); });
+        // A length no frame can have: nothing on these connections can be trusted any more.
+        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [skts] {
+            for (QTcpSocket *s : skts)
+                s->abort();
+        });
     }
-    if (!MsgDlg_List)
-        MsgDlg_List = std::make_unique<TKZDlgListMng>();
 }
 
 void TQXMForm::do_LoadBsRes_OtThd()

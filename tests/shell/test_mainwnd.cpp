@@ -219,6 +219,16 @@ class TThrowBadAlloc : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override { throw std::bad_alloc(); }
 };
+int g_Counted = 0;
+class TCountMsg : public TTENRONETTransActionBean
+{
+public:
+    int do_ReceiveTrs(const TTENRONETSERMessage &) override
+    {
+        ++g_Counted;
+        return 0;
+    }
+};
 }
 
 TEST_F(MainWnd, FramesFromThePeerReachTheDispatcherAndErrorsTheHub)
@@ -289,6 +299,16 @@ TEST_F(MainWnd, SendPathWritesOnlyToAnOpenSocket)
     EXPECT_TRUE(peer.expect_Msg(0, 2102) != nullptr);
     form->net_SendMsg(frame);
     EXPECT_EQ(peer.take_Frame(), frame);
+
+    // Before any loading phase has run, received frames already reach the dispatcher.
+    TTENRONETTransActionRoot::reg_RecTrs<TCountMsg>(TTrsBeanTable::ANY_KIND, 19992);
+    g_Counted = 0;
+    peer.send_Msg(1, 19992, ser_Int(1));
+    EXPECT_TRUE(tenro_WaitUntil([] { return g_Counted == 1; }));
+
+    // A length no frame can have drops the connection.
+    peer.send_Raw(QByteArray::fromHex("7fffffff00"));
+    EXPECT_TRUE(peer.wait_Disconnected());
 }
 
 TEST_F(MainWnd, HubBoxesQuestionsAndRegisteredDialogs)
