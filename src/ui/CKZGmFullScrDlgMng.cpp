@@ -27,6 +27,15 @@ TDlgCtGmFullScrInterface *TKZGmFullScrDlgMng::get_OneDlg_WithGmID(const QString 
     return nullptr;
 }
 
+int TKZGmFullScrDlgMng::get_DlgCount() const
+{
+    int n = 0;
+    for (const auto &d : Dlg_ListMap)
+        if (d)
+            ++n;
+    return n;
+}
+
 void TKZGmFullScrDlgMng::del_Dlg(int rmnum)
 {
     if (TDlgCtGmFullScrInterface *d = Dlg_ListMap.take(rmnum)) {

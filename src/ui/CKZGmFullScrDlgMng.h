@@ -19,7 +19,8 @@ public:
     int add_Dlg(TDlgCtGmFullScrInterface *dlg);
     TDlgCtGmFullScrInterface *get_OneDlg(int rmnum) const;
     TDlgCtGmFullScrInterface *get_OneDlg_WithGmID(const QString &gmid) const;
-    int get_DlgCount() const { return int(Dlg_ListMap.size()); }
+    // Windows freed behind the register's back are not counted.
+    int get_DlgCount() const;
     void del_Dlg(int rmnum);
     void del_AllDlg();
     void upd_AllDlgTitle(const QString &title);

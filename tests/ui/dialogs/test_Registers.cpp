@@ -159,6 +159,11 @@ TEST(Registers, FullScreenWindowsByRoomAndGameId)
     mng.del_Dlg(101);
     flushDeletes();
     EXPECT_TRUE(a.isNull());
+    auto *c = new TFullScr(303);
+    mng.add_Dlg(c);
+    delete c;   // freed behind the register's back
+    EXPECT_EQ(mng.get_DlgCount(), 1);
+    EXPECT_EQ(mng.add_Dlg(new TFullScr(303)), 303);
     mng.del_AllDlg();
     EXPECT_TRUE(b.isNull());
     EXPECT_EQ(mng.get_DlgCount(), 0);

@@ -1,5 +1,6 @@
 #include "CKZWebBSUtil.h"
 #include "CKZWebMsgUtil.h"
+#include "CTENROSettingInfoDic.h"
 #include "DlgTestEnv.h"
 
 #include <QAction>
@@ -45,6 +46,33 @@ TEST(WebPane, AppendsAtTheEndScrollsAndIgnoresEmpty)
     QScrollBar *sb = p.browser->verticalScrollBar();
     EXPECT_GT(sb->maximum(), 0);
     EXPECT_EQ(sb->value(), sb->maximum());
+}
+
+TEST(WebPane, WithoutABrowserFragmentsAreDropped)
+{
+    TDlgEnvGuard env;
+    QWidget owner;
+    TKZWebBSUtil pane(&owner, nullptr);
+    pane.add_WebShowMsg(QStringLiteral("<div>x</div>"));
+    pane.inc_WbFtSize();
+    pane.clr_AllWBInfo();
+    pane.do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/1")));
+    EXPECT_EQ(env.mainWnd.calls, QStringList{"user:1"});
+}
+
+TEST(WebPane, FontFamilyFollowsTheSetting)
+{
+    TPane p;
+    TTENROSettingInfoDic st(QStringLiteral("/nonexistent/"), false);
+    tenroCtx().SETTING_DIC = &st;
+    tenroUi().SFT_NORM.setFamily(QStringLiteral("WenQuanYi Micro Hei"));
+    st.INFO_USER_IsWebFontEqPrgFont = true;
+    p.pane.reset_WebFont();
+    EXPECT_EQ(p.browser->document()->defaultFont().family(), QStringLiteral("WenQuanYi Micro Hei"));
+    st.INFO_USER_IsWebFontEqPrgFont = false;
+    p.pane.reset_WebFont();
+    EXPECT_EQ(p.browser->document()->defaultFont().family(), p.browser->font().family());
+    EXPECT_EQ(p.browser->document()->defaultFont().pixelSize(), 12);
 }
 
 TEST(WebPane, KeepsOnlyTheRecentLines)
