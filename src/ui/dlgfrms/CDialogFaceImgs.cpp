@@ -5,6 +5,8 @@
 #include "IDlgMainWnd.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QListWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -34,6 +36,12 @@ TDialogFaceImgs::TDialogFaceImgs()
     WB_Faces->setContextMenuPolicy(Qt::NoContextMenu);
     WB_Faces->document()->setMaximumBlockCount(0);
     connect(pane, &TKZWebBSUtil::userClicked, this, &TDialogFaceImgs::Hook_WBFaceEvent);
+    s_show = new QLabel(WB_Faces->viewport());
+    s_show->setFixedSize(50, 50);
+    s_show->setAlignment(Qt::AlignCenter);
+    s_show->setStyleSheet(QStringLiteral("background:#eeeeee;border:1px solid #808080"));
+    s_show->hide();
+    connect(WB_Faces, qOverload<const QUrl &>(&QTextBrowser::highlighted), this, &TDialogFaceImgs::to_enter);
     connect(LstBox_ImgTypes, &QListWidget::itemClicked, this, &TDialogFaceImgs::LstBox_ImgTypesClick);
 
     if (const auto *res = dynamic_cast<const TTenroResourceMIX *>(env.RES_MIX)) {
@@ -69,6 +77,22 @@ void TDialogFaceImgs::load_Group(int group)
     const QString grid = page.left(page.indexOf(QLatin1String("<div id=\"s_show\"")));
     WB_Faces->setHtml(TKZWebBSUtil::trs_ClickChannels(grid) + QStringLiteral("</body></html>"));
     ++loads;
+}
+
+void TDialogFaceImgs::to_enter(const QUrl &url)
+{
+    QString ch, v;
+    bool ok = false;
+    const int f = TKZWebBSUtil::parse_ClickUrl(url, ch, v) ? v.toInt(&ok) : 0;
+    if (!ok || ori_index < 0) {
+        s_show->hide();
+        return;
+    }
+    // shown on the side away from the pointer: the right for the first three columns
+    const int col = (f - first_Face(ori_index)) % GRID_COLS;
+    s_show->setPixmap(QPixmap(img_dir + v + QStringLiteral(".gif")).scaled(48, 48, Qt::KeepAspectRatio));
+    s_show->move(col < 3 ? WB_Faces->viewport()->width() - s_show->width() - 6 : 0, 0);
+    s_show->show();
 }
 
 void TDialogFaceImgs::Hook_WBFaceEvent(const QString &face)

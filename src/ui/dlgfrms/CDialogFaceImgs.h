@@ -1,6 +1,7 @@
 #pragma once
 #include "CKPopupWndBase.h"
 
+class QLabel;
 class QListWidget;
 class QTextBrowser;
 class TKZWebBSUtil;
@@ -17,6 +18,7 @@ public:
     QWidget *Panel_Base = nullptr;
     QListWidget *LstBox_ImgTypes = nullptr;
     QTextBrowser *WB_Faces = nullptr;
+    QLabel *s_show = nullptr;   // the enlarged face under the pointer
 
     QString img_dir;
     int ori_index = -1;
@@ -37,6 +39,7 @@ public:
 private:
     void load_Group(int group);
     void Hook_WBFaceEvent(const QString &face);
+    void to_enter(const QUrl &url);
     TKZWebBSUtil *pane = nullptr;
     int loads = 0;
 };

@@ -137,6 +137,14 @@ TEST(FacePicker, GridPageAndPick)
     f.LstBox_ImgTypesClick();
     EXPECT_EQ(f.load_Count(), 2);
     EXPECT_TRUE(f.WB_Faces->toHtml().contains(QStringLiteral("tenro://set_pm/1204")));
+    f.show();
+    emit f.WB_Faces->highlighted(QUrl(QStringLiteral("tenro://set_pm/1201")));
+    EXPECT_TRUE(f.s_show->isVisible());
+    EXPECT_GT(f.s_show->x(), 0) << "a face of the left columns is shown enlarged on the right";
+    emit f.WB_Faces->highlighted(QUrl(QStringLiteral("tenro://set_pm/1204")));
+    EXPECT_EQ(f.s_show->x(), 0);
+    emit f.WB_Faces->highlighted(QUrl());
+    EXPECT_FALSE(f.s_show->isVisible());
     f.sel_img = QStringLiteral("old");
     emit f.WB_Faces->anchorClicked(QUrl(QStringLiteral("tenro://set_pm/abc")));
     EXPECT_EQ(f.sel_img, QStringLiteral("old"));
