@@ -3,6 +3,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroAudio.h"
 #include "CTenroResourceMIX.h"
+#include "CWaveData.h"
 #include "DlgTestEnv.h"
 #include "ITenroAudio.h"
 
@@ -109,7 +110,7 @@ TEST(Invitation, WithoutASoundDeviceGoesOnSilently)
 {
     TDlgEnvGuard env;
     TSoundRes snd;
-    snd.res.WAVEHANDLE_REQ = QByteArray("RIFF") + QByteArray(40, '\0');
+    snd.res.WAVEHANDLE_REQ = TWaveData::make16(QByteArray(1600, '\0'), 8000, 1);   // 100 ms of silence
     TTenroAudio audio;
     tenroUi().RES_MIX = &snd.res;
     tenroCtx().AUDIO = &audio;
