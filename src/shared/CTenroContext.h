@@ -12,6 +12,7 @@ class IHotKeyHost;
 class IDialogHub;
 class IDlgMainWnd;
 class ITenroAudio;
+class IDlgCreator;
 
 // The program's global services. main() fills it once; tests replace it wholesale with fakes.
 // Every field may be null until the part of the start-up that makes it has run.
@@ -30,6 +31,7 @@ struct TTenroContext
     IDialogHub *DIALOG_HUB = nullptr;       // message boxes and questions (a script in tests)
     IDlgMainWnd *DLG_MAINWND = nullptr;     // what dialogs, popups and web panes ask of the main window
     ITenroAudio *AUDIO = nullptr;           // sound output; null: no sound
+    IDlgCreator *DLG_CREATOR = nullptr;     // dialogs of higher layers opened by the dialog bases
 };
 
 TTenroContext &tenroCtx();

@@ -1,7 +1,12 @@
 #include "CDlgCtGmFullScrInterface.h"
 #include "CKZFormStyle.h"
 #include "CTenroContext.h"
+#include "CQXMDlgMnger.h"
 #include "IDialogHub.h"
+#include "IDlgCreator.h"
+#include "IDlgMainWnd.h"
+
+#include <QPointer>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -121,4 +126,39 @@ void TDlgCtGmFullScrInterface::Show_KZFMsgDlg(const QString &text)
     a.onlyOk = true;
     a.showTime = 20;
     tenro_AskBox(a);
+}
+
+int TDlgCtGmFullScrInterface::show_GuessFstDlg(int chstype, bool isfst)
+{
+    IDlgCreator *c = tenroCtx().DLG_CREATOR;
+    QPointer<QDialog> dlg = c ? c->crt_GuessFstDlg(chstype, isfst) : nullptr;
+    if (!dlg)
+        return -1;
+    set_DlgInScreenCenter(dlg);
+    TKZFormStyle::set_StayOnTop(dlg, true);
+    dlg->exec();
+    if (!dlg)
+        return -1;
+    const int idx = c->get_GuessIdx(dlg);
+    delete dlg.data();
+    return idx;
+}
+
+QDialog *TDlgCtGmFullScrInterface::crt_BetClrIfDlg()
+{
+    if (IDlgMainWnd *m = tenroCtx().DLG_MAINWND)
+        if (TQXMDlgMnger *reg = m->get_QXMDlgMnger()) {
+            const int tp = m->get_RmBetIfDlgType();
+            if (QWidget *old = reg->get_Dlg(tp)) {
+                old->close();
+                reg->del_Dlg(tp);
+            }
+        }
+    IDlgCreator *c = tenroCtx().DLG_CREATOR;
+    QDialog *dlg = c ? c->crt_RmBetIfAll() : nullptr;
+    if (dlg) {
+        set_DlgInScreenCenter(dlg);
+        TKZFormStyle::set_StayOnTop(dlg, true);
+    }
+    return dlg;
 }

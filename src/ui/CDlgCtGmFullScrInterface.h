@@ -34,6 +34,11 @@ public:
     int showModelDlg_InCenter(const QString &scapstr, const QString &showstr, const QString &noselstr, int showtm,
                               bool &ischk);
     void Show_KZFMsgDlg(const QString &text);
+    // The guess-first dialog: its chosen index (-1 when there is none).
+    int show_GuessFstDlg(int chstype, bool isfst);
+    // Closes and frees a room-bet dialog still registered, and makes a new one for the caller to
+    // register and show (null when there is no maker).
+    QDialog *crt_BetClrIfDlg();
 
     // The monitor of the main window (nearest its top-left corner): whole and without panels.
     static QRect main_ScreenRect(bool workArea);

@@ -2,7 +2,9 @@
 #include "CKZFormStyle.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
+#include "CQXMDlgMnger.h"
 #include "IDialogHub.h"
+#include "IDlgCreator.h"
 #include "IDlgMainWnd.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,28 @@ void TKZDlgRpSkinIntface::Show_NPMsgDlg(const QString &showstr, int showtm)
     a.showTime = showtm;
     QPointer<TKZDlgRpSkinIntface> self(this);
     tenro_AskBox(a);
+    if (self)
+        activateWindow();
+}
+
+void TKZDlgRpSkinIntface::Show_NPMsgDlg_Img(const QImage &showimg, const QString &showstr, int showtm)
+{
+    IDlgCreator *c = tenroCtx().DLG_CREATOR;
+    IDlgMainWnd *m = tenroCtx().DLG_MAINWND;
+    if (!can_Show(showstr) || !c)
+        return;
+    QPointer<QDialog> dlg = c->crt_SysRdRwdIf(tenroText(QStringLiteral("APP_TITLE")), showimg, showstr, showtm);
+    if (!dlg)
+        return;
+    TQXMDlgMnger *reg = m ? m->get_QXMDlgMnger() : nullptr;
+    const bool listed = reg && reg->add_Dlg(IDlgMainWnd::DLGTP_SYSRWDIF, dlg, true) == 1;
+    TKZFormStyle::set_StayOnTop(dlg, true);
+    set_DlgInScreenCenter(dlg);
+    QPointer<TKZDlgRpSkinIntface> self(this);
+    dlg->exec();
+    // a listed notice is freed by its register; one that could not be listed is freed here
+    if (!listed && dlg)
+        delete dlg.data();
     if (self)
         activateWindow();
 }

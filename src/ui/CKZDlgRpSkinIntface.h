@@ -17,6 +17,8 @@ public:
 
     // Boxes and questions; nothing (or 2) for an empty text or a hidden dialog.
     void Show_NPMsgDlg(const QString &showstr, int showtm);
+    // The system-reward notice with a picture, registered as the one notice of its type.
+    void Show_NPMsgDlg_Img(const QImage &showimg, const QString &showstr, int showtm);
     int Show_NPSelDlg(const QString &showstr);
     int Show_NPSelDlg(const QString &scapstr, const QString &showstr);
     int Show_NPSelDlg(const QString &scapstr, const QString &showstr, const QString &okbtncap,

@@ -3,6 +3,8 @@
 #include <QVector>
 #include <cstdint>
 
+class TQXMDlgMnger;
+
 // A game server as the server-list popup shows it.
 struct TDlgSrvItem
 {
@@ -53,4 +55,9 @@ public:
 
     // Opens the page where virtual money is bought.
     virtual void doPageUrl_BuyGold() = 0;
+
+    // ---- the register of single-instance dialogs and the types kept in it
+    virtual TQXMDlgMnger *get_QXMDlgMnger() = 0;
+    static constexpr int DLGTP_SYSRWDIF = 202;   // the system-reward notice
+    virtual int get_RmBetIfDlgType() const = 0;  // the room-bet information dialog
 };

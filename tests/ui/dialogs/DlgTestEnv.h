@@ -97,6 +97,9 @@ public:
     int32_t lgsz_w() const override { return 300; }
     void dts_DSnd_TrsSvKey(int32_t svid) override { calls << QStringLiteral("server:%1").arg(svid); }
     void doPageUrl_BuyGold() override { calls << QStringLiteral("buygold"); }
+    TQXMDlgMnger *reg = nullptr;
+    TQXMDlgMnger *get_QXMDlgMnger() override { return reg; }
+    int get_RmBetIfDlgType() const override { return 115; }
 };
 
 // Message boxes answered by a script: records each question, answers with the next result.
@@ -168,4 +171,34 @@ struct TFinishSpy
     }
     bool wait(int ms = 5000) { return waitFor([this] { return !results.isEmpty(); }, ms); }
     int size() const { return int(results.size()); }
+};
+
+#include "IDlgCreator.h"
+#include <QPointer>
+#include <QTimer>
+// Makes plain dialogs that close themselves as soon as they run.
+class TDlgFakeCreator : public IDlgCreator
+{
+public:
+    QStringList made;
+    QPointer<QDialog> last;
+    QDialog *selfClosing(const QString &what)
+    {
+        made << what;
+        auto *d = new QDialog;
+        d->setProperty("guess_idx", 2);
+        QTimer::singleShot(0, d, [d] { d->done(1); });
+        last = d;
+        return d;
+    }
+    QDialog *crt_SysRdRwdIf(const QString &title, const QImage &, const QString &text, int showtm) override
+    {
+        return selfClosing(QStringLiteral("rwd:%1:%2:%3").arg(title, text).arg(showtm));
+    }
+    QDialog *crt_GuessFstDlg(int chstype, bool isfst) override
+    {
+        return selfClosing(QStringLiteral("guess:%1:%2").arg(chstype).arg(isfst));
+    }
+    int get_GuessIdx(const QDialog *d) const override { return d->property("guess_idx").toInt(); }
+    QDialog *crt_RmBetIfAll() override { return selfClosing(QStringLiteral("bet")); }
 };

@@ -1,4 +1,5 @@
 #include "CKZDlgRpSkinIntface.h"
+#include "CQXMDlgMnger.h"
 #include "DlgTestEnv.h"
 
 #include <QDir>
@@ -108,4 +109,29 @@ TEST(DialogBase, FilePickersUseTheExportFolderAndFilters)
     EXPECT_FALSE(d.doShowDlg_OpenFile(root.path(), QStringLiteral("SGF|*.sgf"), QStringLiteral("sgf"), f));
     EXPECT_TRUE(f.isEmpty());
     TKZDlgRpSkinIntface::file_Picker = nullptr;
+}
+
+TEST(DialogBase, RewardNoticeReplacesTheOneRegistered)
+{
+    TDlgEnvGuard env;
+    TDlgFakeCreator creator;
+    TQXMDlgMnger reg;
+    env.mainWnd.reg = &reg;
+    tenroCtx().DLG_CREATOR = &creator;
+    TBaseDlg d;
+    d.Show_NPMsgDlg_Img(QImage(), QStringLiteral("奖励"), 5);
+    EXPECT_TRUE(creator.made.isEmpty()) << "nothing over a hidden dialog";
+    d.show();
+    d.Show_NPMsgDlg_Img(QImage(), QStringLiteral("奖励"), 5);
+    QPointer<QDialog> first = creator.last;
+    ASSERT_EQ(creator.made, QStringList{"rwd:" + env.T("APP_TITLE") + ":奖励:5"});
+    EXPECT_EQ(reg.get_Dlg(202), first.data()) << "left to the register";
+    d.Show_NPMsgDlg_Img(QImage(), QStringLiteral("再奖励"), 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(reg.get_Dlg(202), creator.last.data());
+    // without a register the notice is freed after it closed
+    env.mainWnd.reg = nullptr;
+    d.Show_NPMsgDlg_Img(QImage(), QStringLiteral("x"), 5);
+    EXPECT_TRUE(creator.last.isNull());
 }

@@ -196,3 +196,26 @@ TEST(FullScreenBase, PlacementAndStyle)
 }
 
 #include "test_Registers.moc"
+
+TEST(FullScreenBase, GuessFirstAndBetDialogs)
+{
+    TDlgEnvGuard env;
+    TFullScr w(8);
+    EXPECT_EQ(w.show_GuessFstDlg(1, true), -1) << "no maker: nothing";
+    EXPECT_EQ(w.crt_BetClrIfDlg(), nullptr);
+    TDlgFakeCreator creator;
+    TQXMDlgMnger reg;
+    env.mainWnd.reg = &reg;
+    tenroCtx().DLG_CREATOR = &creator;
+    EXPECT_EQ(w.show_GuessFstDlg(1, true), 2);
+    EXPECT_TRUE(creator.last.isNull()) << "freed after it closed";
+    QPointer<QDialog> old = new QDialog;
+    reg.add_Dlg(115, old, false);
+    std::unique_ptr<QDialog> bet(w.crt_BetClrIfDlg());
+    ASSERT_NE(bet, nullptr);
+    EXPECT_EQ(reg.get_Dlg(115), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(TKZFormStyle::is_StayOnTop(bet.get()));
+    EXPECT_EQ(creator.made, (QStringList{"guess:1:1", "bet"}));
+}
