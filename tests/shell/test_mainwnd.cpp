@@ -106,6 +106,8 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
     EXPECT_FALSE(form->Is_FstLdMRes);
     EXPECT_EQ(form->Bmp_BtmBak.height(), 36);
     EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
+    // Kept beside the test as an artifact, not compared.
+    form->grab().save(QDir::current().filePath("shell_mainwnd_loaded.png"));
     // Several servers: the login frame is up and the wait window gone.
     EXPECT_TRUE(form->Panel_FrameLogin->isVisible());
     EXPECT_FALSE(form->is_WaitDlgShown());
