@@ -203,6 +203,8 @@ void TQXMForm::do_LoadBsRes_AMain()
     // Cursors are window-system objects: made here from the pictures thread A loaded.
     RES_MIX->make_Cursors();
     tenroUi().CURSOR_KZ = RES_MIX->crs_KZ;
+    // The window can be dragged by its tool bar as by its title.
+    Panel_RightTools->installEventFilter(this);
     doIni_BaseRes();
     sdvol_mic = 90;
     sdvol_wave = 80;
