@@ -93,7 +93,14 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
     EXPECT_TRUE(form->is_WaitDlgShown());
     EXPECT_TRUE(form->Is_StLdRes_A);
     EXPECT_FALSE(form->Is_StLdRes_B);
+    // The event loop keeps running while the loader threads work.
+    int ticks = 0, ticksWhenDone = -1;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [&] { ticksWhenDone = ticks; });
+    tick.start(0);
     ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_GT(ticksWhenDone, 0);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(form->get_IsLoadRes_A());
     EXPECT_TRUE(form->get_IsLoadRes_B());
@@ -106,8 +113,8 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
     EXPECT_FALSE(form->Is_FstLdMRes);
     EXPECT_EQ(form->Bmp_BtmBak.height(), 36);
     EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
-    // Kept beside the test as an artifact, not compared.
-    form->grab().save(QDir::current().filePath("shell_mainwnd_loaded.png"));
+    // Kept in the test's build folder as an artifact, not compared.
+    form->grab().save(QDir::cleanPath(QStringLiteral(TENRO_BIN_DIR "/../tests/shell/shell_mainwnd_loaded.png")));
     // Several servers: the login frame is up and the wait window gone.
     EXPECT_TRUE(form->Panel_FrameLogin->isVisible());
     EXPECT_FALSE(form->is_WaitDlgShown());
