@@ -124,10 +124,10 @@ bool is_FatalGlobException(std::exception_ptr err, QString &msg)
         return true;
     } catch (const std::system_error &e) {
         msg = QString::fromUtf8(e.what());
-        const int v = e.code().value();
-        return e.code().category() == std::generic_category() || e.code().category() == std::system_category()
-                   ? v == ENOMEM || v == EMFILE || v == ENFILE
-                   : false;
+        // Out of system resources: no memory, no file handles left.
+        const std::error_code c = e.code();
+        const bool sys = c.category() == std::generic_category() || c.category() == std::system_category();
+        return sys && (c.value() == ENOMEM || c.value() == EMFILE || c.value() == ENFILE);
     } catch (const std::exception &e) {
         msg = QString::fromUtf8(e.what());
     } catch (...) {
