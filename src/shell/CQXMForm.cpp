@@ -24,7 +24,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
-TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(parent), RootPath_EXE(rootPath)
+TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(parent), m_RootPath(rootPath)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     PT_SF_DEFAULT = true;
@@ -197,20 +197,20 @@ void TQXMForm::save_SkinIndex(int index)
 
 void TQXMForm::auto_GetUsPwd(bool &isid, QString &usname, QString &uspwd) const
 {
-    CKZAtUsPwdFile::auto_GetUsPwd(RootPath_EXE, isid, usname, uspwd);
+    CKZAtUsPwdFile::auto_GetUsPwd(m_RootPath, isid, usname, uspwd);
 }
 
 void TQXMForm::auto_GetUsPwd(QString &usname, QString &uspwd, int32_t &idctmk) const
 {
-    CKZAtUsPwdFile::auto_GetUsPwd(RootPath_EXE, usname, uspwd, idctmk);
+    CKZAtUsPwdFile::auto_GetUsPwd(m_RootPath, usname, uspwd, idctmk);
 }
 
 bool TQXMForm::auto_SaveUsPwd(bool isid, const QString &usname, const QString &uspwd) const
 {
-    return CKZAtUsPwdFile::auto_SaveUsPwd(RootPath_EXE, isid, usname, uspwd);
+    return CKZAtUsPwdFile::auto_SaveUsPwd(m_RootPath, isid, usname, uspwd);
 }
 
 bool TQXMForm::auto_SaveUsPwd(const QString &usname, const QString &uspwd, int32_t idctmk) const
 {
-    return CKZAtUsPwdFile::auto_SaveUsPwd(RootPath_EXE, usname, uspwd, idctmk);
+    return CKZAtUsPwdFile::auto_SaveUsPwd(m_RootPath, usname, uspwd, idctmk);
 }

@@ -89,7 +89,8 @@ public:
     int PT_GM_TYPE = 0;
     QString PT_GM_TITLE, PT_GM_USID, PT_GM_USKEY, PT_GM_PWD;
     bool PT_SF_DEFAULT = true;
-    QString RootPath_EXE;
+    // The program folder with a trailing "/".
+    QString RootPath_EXE() const { return m_RootPath; }
     bool Is_StLdRes_A = false, Is_StLdRes_B = false;
     std::atomic<bool> Is_TerminaForm{false};
     bool Is_FstLdMRes = true, Is_LoadMainRes = false;
@@ -115,7 +116,9 @@ public:
     QList<QImage> IMGLIST_ICONS;
     QImage Bmp_SndRm, Bmp_SndRmPSd, Bmp_NmMnger, Bmp_CtMnger;
     QMenu *PMnu_PreChatMsg = nullptr;
-    bool IS_CanChatAll = true, MngFnc_Set_IsRecMsg = true;
+    // The user may chat everywhere (false while barred from chatting).
+    bool IS_CanChatAll() const { return m_CanChatAll; }
+    bool MngFnc_Set_IsRecMsg = true;
     QList<QWidget *> trsdlgshowhd_list;
 
     // ---- designer controls
@@ -218,6 +221,8 @@ private:
     void free_LdThreads();
     void lock_Hall(bool lock);
 
+    const QString m_RootPath;
+    bool m_CanChatAll = true;
     TTenroSktOut m_MainOut, m_QryOut, m_ExtOut;
     mutable std::mutex csectn_Res;
     bool Is_LoadRes_A = false, Is_LoadRes_B = false;

@@ -73,9 +73,9 @@ void TQXMForm::do_LoadBsRes_FstBs()
     TTenroContext &ctx = tenroCtx();
     int svcount = 0;
     try {
-        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_EXE);
+        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath);
         ctx.SETTING_DIC = SETTING_DIC.get();
-        RES_MIX = std::make_unique<TTenroResourceMIX>(RootPath_EXE, PT_GM_TYPE, PT_SF_DEFAULT, this);
+        RES_MIX = std::make_unique<TTenroResourceMIX>(m_RootPath, PT_GM_TYPE, PT_SF_DEFAULT, this);
         tenroUi().RES_MIX = RES_MIX.get();
         RES_MIX->load_BsRes(SETTING_DIC->INFO_APPSKIN_BKIMG);
         if (!RES_MIX->res_OK) {
@@ -253,7 +253,7 @@ TKZLdResResult TQXMForm::do_LoadBsRes_B()
             r.fail = TKZLdResResult::Stopped;
             return r;
         }
-        QFile f(RootPath_EXE + QStringLiteral("other/grpdsc_temp.ini"));
+        QFile f(m_RootPath + QStringLiteral("other/grpdsc_temp.ini"));
         if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
             r.grp_dsc = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QImage strip(qMax(1, m_WorkAreaW), 36, QImage::Format_ARGB32_Premultiplied);
@@ -274,7 +274,7 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
     if (!Is_FstLdMRes)
         return;
     Is_FstLdMRes = false;
-    IS_CanChatAll = true;
+    m_CanChatAll = true;
     MngFnc_Set_IsRecMsg = true;
     Grp_DscList = b.grp_dsc;
     Is_LoadMainRes = true;
@@ -287,9 +287,9 @@ void TQXMForm::doIni_MainRes_Sct()
     if (!Is_FstLdMRes)
         return;
     Is_FstLdMRes = false;
-    IS_CanChatAll = true;
+    m_CanChatAll = true;
     MngFnc_Set_IsRecMsg = true;
-    QFile f(RootPath_EXE + QStringLiteral("other/grpdsc_temp.ini"));
+    QFile f(m_RootPath + QStringLiteral("other/grpdsc_temp.ini"));
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
         Grp_DscList = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -316,7 +316,7 @@ void TQXMForm::build_IconList()
         Bmp_SndRmPSd = IMGLIST_ICONS.at(CKZIconList::CELL_SNDRMPSD);
         Bmp_NmMnger = IMGLIST_ICONS.at(CKZIconList::CELL_NMMNGER);
         Bmp_CtMnger = IMGLIST_ICONS.at(CKZIconList::CELL_CTMNGER);
-        CKZIconList::write_MngUsIcons(RootPath_EXE, IMGLIST_ICONS);
+        CKZIconList::write_MngUsIcons(m_RootPath, IMGLIST_ICONS);
     }
     for (const QList<QImage> *l : {&RES_MIX->ListBmp_UsCountry, &RES_MIX->ListBmp_UsGrpLogo})
         for (const QImage &img : *l)
