@@ -1,0 +1,94 @@
+#pragma once
+#include "CKZPDHistory.h"
+#include "CKZPDLogicDef.h"
+
+#include <QList>
+#include <QPoint>
+#include <array>
+#include <deque>
+#include <memory>
+
+// The rules engine of international draughts: the board, the legal moves of the side to move
+// with the compulsory longest capture, playing and taking back moves, and the board state that
+// drives the end-game draw counts.
+class TKZPDBoard
+{
+public:
+    // One legal move: a plain move, or a capture path with one of its end squares.
+    struct TPDLegalMove
+    {
+        QPoint src;
+        QPoint dst;
+        qsizetype eat_idx = -1; // index into now_eatmvlst, -1 for a plain move
+    };
+
+    std::array<TPDStone, 100> the_board;
+    TKZPDHistory play_history;
+    int32_t now_col = -1;
+    QList<TPDStone *> now_stmvlst;
+    QList<TPDMvPsMk> now_eatmvlst;
+    QList<QPoint> now_stcmvallpts;
+    QList<TPDStone *> nowstlist_wt;
+    QList<TPDStone *> nowstlist_bk;
+    int32_t nowboard_sts = PDBDSTS_NORMAL;
+
+    TKZPDBoard();
+    TKZPDBoard(const TKZPDBoard &) = delete;
+    TKZPDBoard &operator=(const TKZPDBoard &) = delete;
+
+    TPDStone *stone_At(const QPoint &pt);
+    const TPDStone *stone_At(const QPoint &pt) const;
+
+    void clear_BDPsData();
+    void clear_Board();
+    void ini_StoneToBoard();
+    void ini_StoneToBoard(const QList<TPDStone> *stnlist, bool iswtfst);
+    QList<TPDStone> get_NowBoardStones() const;
+    bool is_BdEmpty() const;
+    bool is_HasNoRoad() const;
+    bool is_NowStNoRoad() const { return is_HasNoRoad(); }
+    bool is_StAllKilled(int32_t stcol) const;
+    bool can_SelStone(const QPoint &pt) const;
+    bool can_StMovToDst(const QPoint &srcpt, const QPoint &dstpt) const;
+    bool is_InCanMvStList(const TPDStone *stn) const;
+    bool is_InCanMvStList(const QPoint &pt) const;
+    void set_StnCanMv(const TPDStone *stn);
+    TPDStone *getStone_OnlyCMv();
+    QPoint getStone_OnlyDst() const;
+    int32_t get_NowBdSts() const;
+    static int32_t get_IsBdSts_InSts(const QList<TPDStone *> *stlist);
+    void doSet_StnToList();
+
+    void parse_StMov(int32_t stcol);
+    void parse_StMov(const QPoint &stpt);
+    void parse_MaxRoad(std::deque<TPDMvPsMk> &rlst1, std::deque<TPDMvPsMk> &rlst2);
+    void parse_OCMvSts();
+    const TPDMvPsMk *get_EatMvBySrcDst(const QPoint &srcpt, const QPoint &dstpt) const;
+    bool is_NowMvSrcPt(const QPoint &pt) const;
+
+    int32_t doMvStn_Dt(const QPoint &srcpt, const QPoint &dstpt, bool ndparsnext);
+    int32_t doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool ndparsnext);
+    int32_t doMvStn_Dt(const TPDPdnDsc *pdnobj, bool ndparsnext);
+    int32_t doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool ndparsnext);
+    const TPDMvPsMk *get_MvDscWithPdn(const TPDPdnDsc *pdnobj);
+    // The last move's record, removed from the history; null when there is none.
+    std::unique_ptr<TPdMvMkClrIf> doMvStn_BackOne();
+
+    // Every legal move of the side to move once: captures that differ only in the order of the
+    // captured pieces count as one.
+    QList<TPDLegalMove> get_NowLegalMoves() const;
+    // The plain-move destinations of a piece (men forward, kings along free diagonals).
+    QList<QPoint> get_PlainDsts(const TPDStone *stn) const;
+
+private:
+    int32_t canMvDrtPt_BN(const TPDStone &st, const QPoint &step, const TPDMvPsMk *path) const;
+    int32_t canMvDrtPt_KG(const TPDStone &st, const QPoint &step, QPoint *enemy) const;
+    int32_t canMv_Stone(const TPDStone *stobj) const;
+    void runCaptureSearch(TPDStone *piece, std::deque<TPDMvPsMk> &roots, std::deque<TPDMvPsMk> &alts);
+    void psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMvPsMk> &alts);
+    void psEtMvAll_KG(TPDStone &orst, TPDMvPsMk &root, std::deque<TPDMvPsMk> &alts);
+    void psEtMvAll_KG_ODrt(TPDStone &orst, TPDMvPsMk &path, const QPoint &dir, std::deque<TPDMvPsMk> &alts);
+    void fillStoneLists();
+    void doPromote(TPDStone *st, TPdMvMkClrIf &rec);
+    bool isEmptyPt(const QPoint &pt) const;
+};
