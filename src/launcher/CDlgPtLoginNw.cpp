@@ -1,0 +1,454 @@
+#include "CDlgPtLoginNw.h"
+#include "CDlgKZUsActSel.h"
+#include "CKZQPGnrlTrsBean.h"
+#include "CQPHall.h"
+#include "CQPResourceMIX.h"
+#include "CTENROQPLangDic.h"
+#include "IQPUsActStore.h"
+#include "CTENROSettingInfoDic.h"
+
+#include "CKZClickLabel.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroContext.h"
+#include "CTenroUiEnv.h"
+#include "IDialogHub.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutexLocker>
+#include <QTreeWidget>
+#include <QUrl>
+
+std::function<void(const QString &)> TDlgPtLoginNw::url_Opener;
+
+void TDlgLgLdRsThread::run()
+{
+    if (pdlg)
+        pdlg->do_LoadResOther();
+}
+
+TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
+{
+    apply_MainSkin();
+    set_S_WinIconMinEnable(false);
+    set_S_WinIconMaxEnable(false);
+    set_S_BoardSizeable(false);
+    resize(382, 285);
+    QWidget *base = Panel_SPF_ContBase;
+    const TTenroUiEnv &ui = tenroUi();
+
+    Lbl_UsQPCap = new TKZClickLabel(base);
+    Lbl_UsQPCap->setGeometry(60, 6, 110, 22);
+    Lbl_UsNKCap = new TKZClickLabel(base);
+    Lbl_UsNKCap->setGeometry(210, 6, 110, 22);
+    for (TKZClickLabel *l : {Lbl_UsQPCap, Lbl_UsNKCap})
+        l->setCursor(Qt::PointingHandCursor);
+    Img_UsIptBkBd = new QWidget(base);
+    Img_UsIptBkBd->setGeometry(40, 34, 290, 76);
+    Img_UsIptBkBd->setObjectName(QStringLiteral("Img_UsIptBkBd"));
+    Img_UsIptBkBd->setStyleSheet(QStringLiteral("#Img_UsIptBkBd{background:white;border:1px solid #9cb4d0;}"));
+    Edt_UsAct = new QLineEdit(base);
+    Edt_UsAct->setGeometry(48, 40, 240, 30);
+    Edt_UsPwd = new QLineEdit(base);
+    Edt_UsPwd->setGeometry(48, 76, 270, 30);
+    Edt_UsPwd->setEchoMode(QLineEdit::Password);
+    for (QLineEdit *e : {Edt_UsAct, Edt_UsPwd}) {
+        e->setFont(ui.SFT_BIG);
+        e->setFrame(false);
+    }
+    SBtn_SelActDw = new TKZImgGdiBitBtn(base);
+    SBtn_SelActDw->setGeometry(296, 42, 28, 26);
+    SBtn_SelActDw->set_Caption(QStringLiteral("▼"));
+    CBx_SvPwd = new QCheckBox(base);
+    CBx_SvPwd->setGeometry(44, 120, 16, 16);
+    Lbl_SvPwd = new TKZClickLabel(base);
+    Lbl_SvPwd->setGeometry(62, 118, 100, 20);
+    CBx_AtDLgn = new QCheckBox(base);
+    CBx_AtDLgn->setGeometry(190, 120, 16, 16);
+    Lbl_AtDLgn = new TKZClickLabel(base);
+    Lbl_AtDLgn->setGeometry(208, 118, 100, 20);
+    Img_IptNt = new QLabel(base);
+    Img_IptNt->setGeometry(40, 146, 16, 16);
+    Lbl_IptNote = new QLabel(base);
+    Lbl_IptNote->setGeometry(60, 144, 280, 20);
+    Lbl_IptNote->setStyleSheet(QStringLiteral("color:red;font-weight:bold;"));
+    SBtn_ToLogin = new TKZImgGdiBitBtn(base);
+    SBtn_ToLogin->setGeometry(40, 170, 290, 38);
+    Lbl_DoRegs = new TKZClickLabel(base);
+    Lbl_DoRegs->setGeometry(40, 216, 120, 20);
+    Lbl_DoFgPw = new TKZClickLabel(base);
+    Lbl_DoFgPw->setGeometry(250, 216, 80, 20);
+    for (TKZClickLabel *l : {Lbl_DoRegs, Lbl_DoFgPw}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->setStyleSheet(QStringLiteral("color:#1e5aa0;text-decoration:underline;"));
+    }
+    Pnl_FgtPwd = new QWidget(base);
+    Pnl_DoRgs = new QWidget(base);
+    for (QWidget *p : {Pnl_FgtPwd, Pnl_DoRgs}) {
+        p->setGeometry(1, 1, 370, 240);
+        p->setAutoFillBackground(true);
+        p->hide();
+    }
+
+    ini_DicRes();
+
+    connect(SBtn_ToLogin, &TKZImgGdiBitBtn::clicked, this, &TDlgPtLoginNw::do_DLogin);
+    connect(SBtn_SelActDw, &TKZImgGdiBitBtn::clicked, this, &TDlgPtLoginNw::doShowDlg_UsActSel);
+    connect(Lbl_UsQPCap, &TKZClickLabel::clicked, this, [this] { set_UsAct_Frm(3, true); });
+    connect(Lbl_UsNKCap, &TKZClickLabel::clicked, this, [this] { set_UsAct_Frm(2, true); });
+    connect(CBx_SvPwd, &QCheckBox::toggled, this, &TDlgPtLoginNw::SvPwd_Toggled);
+    connect(CBx_AtDLgn, &QCheckBox::toggled, this, &TDlgPtLoginNw::AtDLgn_Toggled);
+    connect(Lbl_SvPwd, &TKZClickLabel::clicked, CBx_SvPwd, &QCheckBox::toggle);
+    connect(Lbl_AtDLgn, &TKZClickLabel::clicked, CBx_AtDLgn, &QCheckBox::toggle);
+    connect(Lbl_DoRegs, &TKZClickLabel::clicked, this, &TDlgPtLoginNw::do_ShowPg_DRgs);
+    connect(Lbl_DoFgPw, &TKZClickLabel::clicked, this, &TDlgPtLoginNw::do_TFndPwd);
+
+    dlg_actsel = new TDlgKZUsActSel(nullptr);
+    dlg_actsel->set_UsActMng(m_hall->USActSet_Mng.get());
+    dlg_actsel->resize(Img_UsIptBkBd->width(), 100);
+    connect(dlg_actsel, &TDlgKZUsActSel::sig_ActDeleted, this, [this] {
+        // The fields show the first saved account again when theirs is gone.
+        QString id, pwd;
+        bool sv = false;
+        bool still = false;
+        IQPUsActStore *st = m_hall->USActSet_Mng.get();
+        for (int i = 0; i < st->get_Count(); ++i)
+            if (st->get_Act(i, id, pwd, sv) && id == Edt_UsAct->text().trimmed())
+                still = true;
+        if (!still || st->get_Count() == 0)
+            ini_FstUsInfo();
+    });
+
+    thdrs_obj = new TDlgLgLdRsThread(this);
+    connect(thdrs_obj, &QThread::finished, this, &TDlgPtLoginNw::on_LoaderFinished);
+
+    ini_FstShowActInfo();
+    CBx_AtDLgn->setChecked(m_hall->SETTING_DIC->INFO_HALL_AUTOLOGIN);
+}
+
+TDlgPtLoginNw::~TDlgPtLoginNw()
+{
+    if (thdrs_obj) {
+        thdrs_obj->wait();
+        delete thdrs_obj;
+    }
+    delete dlg_actsel;
+}
+
+void TDlgPtLoginNw::ini_DicRes()
+{
+    const TTENROQPLangDic &l = *m_hall->LANG_DIC;
+    const TTenroUiEnv &ui = tenroUi();
+    set_S_Title(l.LGS_TITL);
+    setWindowTitle(l.LGS_TITL);
+    Lbl_UsQPCap->setText(l.LGS_LGQP);
+    Lbl_UsNKCap->setText(l.LGS_LGNK);
+    pwd_Hint = l.LGS_PWNT;
+    Edt_UsPwd->setPlaceholderText(pwd_Hint);
+    SBtn_ToLogin->set_Caption(l.LGS_DOLG);
+    SBtn_ToLogin->set_S_Font(ui.SFT_XBIG);
+    const TKZResHall &h = m_hall->RES_MIX->resAll_Hall;
+    if (!h.BtnLg_Nm.isNull()) {
+        SBtn_ToLogin->set_S_BKNormPic(h.BtnLg_Nm);
+        SBtn_ToLogin->set_S_BKHotPic(h.BtnLg_Hot);
+        SBtn_ToLogin->set_S_BKPressPic(h.BtnLg_Prs);
+        SBtn_ToLogin->set_S_BKDisablePic(h.BtnLg_Dsb);
+    } else if (!m_hall->RES_MIX->BTNBKLGTA_NM.isNull()) {
+        SBtn_ToLogin->set_S_BKNormPic(m_hall->RES_MIX->BTNBKLGTA_NM);
+        SBtn_ToLogin->set_S_BKHotPic(m_hall->RES_MIX->BTNBKLGTA_HOT);
+        SBtn_ToLogin->set_S_BKPressPic(m_hall->RES_MIX->BTNBKLGTA_PRS);
+        SBtn_ToLogin->set_S_BKDisablePic(m_hall->RES_MIX->BTNBKIMG_DSB);
+    }
+    Lbl_DoRegs->setText(l.LGS_DORG);
+    Lbl_DoFgPw->setText(l.LGS_FGPW);
+    Lbl_SvPwd->setText(l.LGS_SPWD);
+    Lbl_AtDLgn->setText(l.LGS_SALG);
+    Lbl_IptNote->clear();
+    if (!h.pnglg_nt.isNull())
+        Img_IptNt->setPixmap(QPixmap::fromImage(h.pnglg_nt));
+    Img_IptNt->hide();
+}
+
+// ---- account kind and fields -------------------------------------------------------------------
+
+void TDlgPtLoginNw::set_UsAct_Frm(int ufsfm, bool isforce)
+{
+    if (ufsfm != usact_frm || isforce) {
+        usact_frm = ufsfm;
+        m_hall->USActSet_Mng->set_DftKind(get_LgActMarkByFrm(ufsfm));
+        const TTENROQPLangDic &l = *m_hall->LANG_DIC;
+        act_Hint = usact_frm == 2 ? l.LGS_NKNT : l.LGS_QPNT;
+        Edt_UsAct->setPlaceholderText(act_Hint);
+        ini_FstUsInfo();
+    }
+    const QString on = QStringLiteral("color:rgb(232,145,68);"), off = QStringLiteral("color:rgb(114,114,114);");
+    Lbl_UsNKCap->setStyleSheet(usact_frm == 2 ? on : off);
+    Lbl_UsQPCap->setStyleSheet(usact_frm == 2 ? off : on);
+}
+
+void TDlgPtLoginNw::ini_FstShowActInfo()
+{
+    usact_frm = get_LgActFrmByMark(m_hall->USActSet_Mng->get_DftKind());
+    set_UsAct_Frm(usact_frm, true);
+}
+
+void TDlgPtLoginNw::ini_FstUsInfo()
+{
+    set_UsIfByUsAct(m_hall->USActSet_Mng->get_Count() > 0 ? 0 : -1);
+}
+
+void TDlgPtLoginNw::set_UsIfByUsAct(int actidx)
+{
+    QString id, pwd;
+    bool sv = false;
+    if (actidx >= 0 && m_hall->USActSet_Mng->get_Act(actidx, id, pwd, sv)) {
+        Edt_UsAct->setText(id);
+        Edt_UsPwd->setText(sv ? pwd : QString());
+        CBx_SvPwd->setChecked(sv);
+    } else {
+        Edt_UsAct->clear();
+        Edt_UsPwd->clear();
+        CBx_SvPwd->setChecked(true);
+    }
+}
+
+void TDlgPtLoginNw::SvPwd_Toggled(bool on)
+{
+    if (!on)
+        CBx_AtDLgn->setChecked(false);
+}
+
+void TDlgPtLoginNw::AtDLgn_Toggled(bool on)
+{
+    if (on)
+        CBx_SvPwd->setChecked(true);
+}
+
+// ---- login ---------------------------------------------------------------------------------------
+
+void TDlgPtLoginNw::do_DLogin()
+{
+    const QString act = Edt_UsAct->text().trimmed();
+    const QString pwd = Edt_UsPwd->text();
+    if (act.isEmpty()) {
+        doShow_DLgnNote(act_Hint);
+        return;
+    }
+    if (pwd.isEmpty()) {
+        doShow_DLgnNote(pwd_Hint);
+        return;
+    }
+    doShow_DLgnNote(QString());
+    TQPUserSfInfo &me = m_hall->UserInfo_Self;
+    if (usact_frm == 2)
+        me.us_nk = act;
+    else
+        me.us_id = act;
+    me.us_pwd = pwd;
+    me.us_lgmk = get_UsLoginActMark();
+    do_SetCtrlEnable(false);
+    m_hall->get_TrsBean()->dSnd_DLogin(me.us_lgmk, act, pwd);
+}
+
+void TDlgPtLoginNw::do_SetCtrlEnable(bool isenb)
+{
+    SBtn_ToLogin->set_S_Enabled(isenb);
+    for (QWidget *w : std::initializer_list<QWidget *>{Lbl_DoRegs, Edt_UsAct, Edt_UsPwd, Lbl_SvPwd, CBx_SvPwd,
+                                                        CBx_AtDLgn, Lbl_AtDLgn, Lbl_UsQPCap, Lbl_UsNKCap})
+        w->setEnabled(isenb);
+}
+
+void TDlgPtLoginNw::doShow_DLgnNote(const QString &showstr)
+{
+    Lbl_IptNote->setText(showstr);
+    if (showstr.isEmpty()) {
+        Img_IptNt->hide();
+        return;
+    }
+    QApplication::beep();
+    Img_IptNt->show();
+}
+
+void TDlgPtLoginNw::doShowDlg_Note(const QString &showstr)
+{
+    if (showstr.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.title = m_hall->LANG_DIC->LGS_TITL;
+    a.text = showstr;
+    a.onlyOk = true;
+    a.showTime = -1;
+    tenro_AskBox(a);
+}
+
+void TDlgPtLoginNw::doShowDlg_UsActSel()
+{
+    IQPUsActStore *st = m_hall->USActSet_Mng.get();
+    if (dlg_actsel->usact_setid != st->get_DftKind() || dlg_actsel->LstVw_UsAct->topLevelItemCount() != st->get_Count())
+        dlg_actsel->ini_UsActData();
+    if (!dlg_actsel->can_ShowDlg())
+        return;
+    dlg_actsel->doset_DftUsName(Edt_UsAct->text().trimmed());
+    dlg_actsel->prepare_Show();
+    const QPoint at = Img_UsIptBkBd->mapToGlobal(QPoint(0, 0));
+    dlg_actsel->move(at.x(), Edt_UsAct->mapToGlobal(QPoint(0, 0)).y() + Edt_UsAct->height() + 1);
+    const int r = dlg_actsel->ShowModal();
+    dlg_actsel->on_Closed();
+    if (r == TKPopupWndBase::mrOk)
+        set_UsIfByUsAct(dlg_actsel->sel_usidx);
+}
+
+// ---- pages -------------------------------------------------------------------------------------
+
+void TDlgPtLoginNw::build_Pages()
+{
+    if (is_LdMRes)
+        return;
+    is_LdMRes = true;
+    const TTENROQPLangDic &l = *m_hall->LANG_DIC;
+    auto *fpNote = new QLabel(l.LGS_FPNT, Pnl_FgtPwd);
+    fpNote->setGeometry(30, 40, 300, 24);
+    auto *fpBtn = new TKZImgGdiBitBtn(Pnl_FgtPwd);
+    fpBtn->setObjectName(QStringLiteral("SBtn_FdPwd"));
+    fpBtn->setGeometry(30, 100, 140, 34);
+    fpBtn->set_Caption(l.LGS_DFPW);
+    auto *fpRet = new TKZClickLabel(l.LGS_RTLG, Pnl_FgtPwd);
+    fpRet->setObjectName(QStringLiteral("SBtn_Retn"));
+    fpRet->setGeometry(220, 108, 100, 20);
+    connect(fpBtn, &TKZImgGdiBitBtn::clicked, this, &TDlgPtLoginNw::do_TFndPwd);
+    connect(fpRet, &TKZClickLabel::clicked, Pnl_FgtPwd, &QWidget::hide);
+
+    Lbl_RgsNote = new QLabel(Pnl_DoRgs);
+    Lbl_RgsNote->setGeometry(30, 150, 300, 24);
+    Lbl_RgsNote->setStyleSheet(QStringLiteral("color:red;"));
+    auto *rgRet = new TKZClickLabel(l.LGS_RTLG, Pnl_DoRgs);
+    rgRet->setObjectName(QStringLiteral("Lbl_RtLgoin"));
+    rgRet->setGeometry(30, 200, 100, 20);
+    connect(rgRet, &TKZClickLabel::clicked, Pnl_DoRgs, &QWidget::hide);
+}
+
+void TDlgPtLoginNw::do_ShowPg_DRgs()
+{
+    when_LoadRes([this] {
+        Pnl_DoRgs->show();
+        Pnl_DoRgs->raise();
+    });
+}
+
+void TDlgPtLoginNw::do_ShowPg_FdPwNt()
+{
+    when_LoadRes([this] {
+        Pnl_FgtPwd->show();
+        Pnl_FgtPwd->raise();
+    });
+}
+
+void TDlgPtLoginNw::do_ShowRgsNtIf(const QString &ntstr)
+{
+    if (Lbl_RgsNote)
+        Lbl_RgsNote->setText(ntstr);
+}
+
+void TDlgPtLoginNw::do_TFndPwd()
+{
+    when_LoadRes([this] {
+        QString url;
+        {
+            QMutexLocker lock(&thd_sect_d);
+            url = fdpw_Url;
+        }
+        do_NetJump(url);
+    });
+}
+
+void TDlgPtLoginNw::do_NetJump(const QString &url)
+{
+    if (url.size() <= 4)
+        return;
+    const QUrl u(url);
+    // Only web addresses leave the program.
+    if (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))
+        return;
+    if (url_Opener)
+        url_Opener(url);
+    else
+        QDesktopServices::openUrl(u);
+}
+
+// ---- loader ------------------------------------------------------------------------------------
+
+void TDlgPtLoginNw::do_LoadResOther()
+{
+    // Worker thread: texts only.
+    const QString url = qp_ListValue(m_hall->RES_MIX->LGURL_DIC, QStringLiteral("NTURL_USFDPWD"))
+                            .replace(QLatin1Char('-'), QLatin1Char('.'));
+    QMutexLocker lock(&thd_sect_d);
+    fdpw_Url = url;
+    all_res_load = true;
+}
+
+bool TDlgPtLoginNw::get_IsAllResOk() const
+{
+    QMutexLocker lock(&thd_sect_d);
+    return all_res_load;
+}
+
+void TDlgPtLoginNw::on_LoaderFinished()
+{
+    build_Pages();
+    m_ldDone = true;
+    const auto pending = std::exchange(m_afterLoad, {});
+    for (const auto &fn : pending)
+        fn();
+}
+
+void TDlgPtLoginNw::when_LoadRes(std::function<void()> fn)
+{
+    if (m_ldDone) {
+        fn();
+        return;
+    }
+    m_afterLoad << std::move(fn);
+    if (!m_ldStarted) {
+        m_ldStarted = true;
+        thdrs_obj->start();
+    }
+}
+
+void TDlgPtLoginNw::showEvent(QShowEvent *e)
+{
+    TKZDlgRpSkinIntface::showEvent(e);
+    if (!m_ldStarted) {
+        m_ldStarted = true;
+        thdrs_obj->start();
+    }
+}
+
+void TDlgPtLoginNw::closeEvent(QCloseEvent *e)
+{
+    TKZDlgRpSkinIntface::closeEvent(e);
+    if (!e->isAccepted())
+        return;
+    if (thdrs_obj->isRunning())
+        thdrs_obj->wait();
+    m_hall->optmsg_FreeNmDlg();
+}
+
+void TDlgPtLoginNw::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (!Pnl_DoRgs->isVisible() && !Pnl_FgtPwd->isVisible() && SBtn_ToLogin->S_Enabled())
+            do_DLogin();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    TKZDlgRpSkinIntface::keyPressEvent(e);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class ILaunchLib;
+
+// The launcher's calls of the launch library. The library is loaded whenever it is needed and
+// released at once; a null library is one that did not load, and every wrapper then reports the
+// call as not found and answers its default.
+namespace CKZQPExeStDllFnc
+{
+// Loads the launch library of a program folder; null when it cannot be loaded.
+using TLibLoader = std::function<std::unique_ptr<ILaunchLib>(const QString &folder)>;
+// Replaces the loader (tests); an empty function restores the real one.
+void set_LibLoader(TLibLoader loader);
+std::unique_ptr<ILaunchLib> load_Lib(const QString &folder);
+
+// Non-zero when a launcher runs; 0 when nothing was called.
+int32_t call_is_SExeBeRuning_Hall(ILaunchLib *lib, const QString &folder, bool &isfound);
+// The launcher's start token; empty when nothing was called.
+QString call_Get_StExePmt_Hall(ILaunchLib *lib, bool &isfound);
+void call_doCrtMutxObj_Hall(ILaunchLib *lib, bool &isfound);
+// Loads the library of the folder itself; silent when it is missing.
+void call_doDelMutxObj_Hall(const QString &folder);
+// isfound is false too when the updater could not be started.
+void call_do_StartApp_UpGrade(ILaunchLib *lib, const QString &folder, bool &isfound);
+// Leaves token as it was when nothing was called.
+void call_Get_StExePmt_PEXA(ILaunchLib *lib, bool &isfound, QString &token);
+// 1 (taken as running) when nothing was called.
+int32_t call_is_SExeBeRuning_OneGM(ILaunchLib *lib, int32_t gmidx, const QString &folder, uint8_t flag,
+                                   bool &isfound);
+// Loads the library for the one call; 1 also when it cannot be loaded.
+int32_t call_is_SExeBeRuning_OneGM_Ld(int32_t gmidx, const QString &folder, uint8_t flag, bool &isfound);
+// isfound is false too when the client could not be started.
+void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t gmidx, bool &isfound,
+                               const QString &usid, const QString &gmkey, const QString &uspwd);
+
+QString get_ProductTitle();
+QString get_DownloadUrl();
+QString get_FileBadText();
+
+// Missing or broken program files; OK opens the download page.
+void show_FileBadMsg();
+void show_FileBadMsg_Ext(const QString &leadtext);
+// A warning with OK only.
+void show_WarnMsg(const QString &text);
+}

@@ -1,0 +1,478 @@
+#include "CQPHall.h"
+#include "CDlgPtLoginNw.h"
+#include "CHallSetDic.h"
+#include "CKZQPExeStDllFnc.h"
+#include "CKZQPGnrlTrsBean.h"
+#include "CKZQPServerListDic.h"
+#include "CQPResourceMIX.h"
+#include "CQPUsActMemStore.h"
+#include "CTENROQPLangDic.h"
+
+#include "CKZImgGdiBitBtn.h"
+#include "CTENROLangDic.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroResLib.h"
+#include "CTenroSktOut.h"
+#include "CTenroNetRecvUtils.h"
+#include "CTenroUiEnv.h"
+#include "IDialogHub.h"
+#include "IResources.h"
+#include "ILaunchLib.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QTcpSocket>
+#include <QTimer>
+
+using namespace CKZQPExeStDllFnc;
+
+void TKZHallLdRedThread::run()
+{
+    m_hall->load_Res_Other();
+}
+
+TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts) : TSPanelSkinForm(nullptr)
+{
+    RootPath_Hall = rootPath;
+    if (!RootPath_Hall.endsWith(QLatin1Char('/')))
+        RootPath_Hall += QLatin1Char('/');
+    setMinimumSize(800, 600);
+    build_Controls();
+
+    HallSet_Dic = std::make_unique<THallSetDic>();
+    LANG_DIC = std::make_unique<TTENROQPLangDic>();
+    SERVLIST_DIC = std::make_unique<TKZQPServerListDic>();
+    // One settings file serves both programs.
+    SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_Hall, true);
+    RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
+    USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActMemStore>();
+    TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);
+    m_out = std::make_unique<TTenroSktOut>(Client_Socket_);
+    NetTrans_Util = new TTenroNetRecvUtils(this, this);
+    connect(NetTrans_Util, &TTenroNetRecvUtils::sig_StreamBroken, this, [this] {
+        Client_Socket_->abort();
+        do_Socket_ConnectErr();
+    });
+
+    if (!RES_MIX->load_LangDic(SERVLIST_DIC.get())) {
+        show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        to_TerminateApp(true);
+    }
+    LangKeys_Dic = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
+    if (!tenroCtx().LANG_DIC)
+        tenroCtx().LANG_DIC = LangKeys_Dic.get();
+    if (!RES_MIX->Load_BsRes(SETTING_DIC->INFO_APPSKIN_BKIMG, HallSet_Dic.get(), LANG_DIC.get())) {
+        show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        to_TerminateApp(true);
+        Res_Failed = true;
+        return;
+    }
+
+    // Look shared by the launcher's skinned windows.
+    TTenroUiEnv &ui = tenroUi();
+    ui.ini_Fonts(SETTING_DIC->INFO_FONT_NAME, SETTING_DIC->INFO_FONT_SIZE);
+    ui.S_SkinBakGdiBmp = RES_MIX->skin_img;
+    ui.S_SBkImgDwStyle = RES_MIX->skin_img.width() < 348 ? spfdws_title : spfdws_stretch;
+    if (auto exe = TTenroResLib::open(RootPath_Hall + QStringLiteral("TENROEXE.rcc"))) {
+        TSkinTitlePics pics;
+        const std::pair<QImage *, int> want[] = {
+            {&pics.pmin, TTitleResId::MIN_NM}, {&pics.pminps, TTitleResId::MIN_PS},
+            {&pics.pnm, TTitleResId::MAX_NM}, {&pics.pnmps, TTitleResId::MAX_PS},
+            {&pics.pmax, TTitleResId::RST_NM}, {&pics.pmaxps, TTitleResId::RST_PS},
+            {&pics.pcls, TTitleResId::CLOSE_NM}, {&pics.pclsps, TTitleResId::CLOSE_PS},
+            {&pics.icimg, TTitleResId::TITLE_ICON}};
+        for (const auto &[img, id] : want)
+            img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
+        ui.TitlePics = pics;
+    }
+    if (!ui.MainForm)
+        ui.MainForm = this;
+    apply_MainSkin();
+    setFont(ui.SFT_BIG);
+    set_S_Title(LANG_DIC->CAP_TITLE);
+    setWindowTitle(LANG_DIC->CAP_TITLE);
+
+    thdobj_ldres = new TKZHallLdRedThread(this);
+    connect(thdobj_ldres, &QThread::finished, this, &TQPHall::on_LoaderFinished);
+}
+
+TQPHall::~TQPHall()
+{
+    if (thdobj_ldres) {
+        thdobj_ldres->wait();
+        delete thdobj_ldres;
+    }
+    if (dlg_dlogin) {
+        dlg_dlogin->cls_mk = 0;
+        delete dlg_dlogin;
+    }
+    if (tenroCtx().LANG_DIC == LangKeys_Dic.get())
+        tenroCtx().LANG_DIC = nullptr;
+    if (tenroUi().MainForm == this)
+        tenroUi().MainForm = nullptr;
+}
+
+void TQPHall::build_Controls()
+{
+    QWidget *base = Panel_SPF_ContBase;
+    Pnl_HallTop = new QWidget(base);
+    Pnl_HallTop->setGeometry(0, 0, 790, 80);
+    Lbl_SelfNick = new QLabel(Pnl_HallTop);
+    Lbl_SelfNick->setGeometry(20, 20, 400, 40);
+    Pnl_HallGmList = new QWidget(base);
+    Pnl_HallGmList->setGeometry(0, 90, 240, 460);
+    Pnl_HallWebBs = new QWidget(base);
+    Pnl_HallWebBs->setGeometry(250, 90, 540, 460);
+
+    SBtn_Gm_Go = new TKZImgGdiBitBtn(Pnl_HallGmList);
+    SBtn_Gm_CC = new TKZImgGdiBitBtn(Pnl_HallGmList);
+    SBtn_Gm_IC = new TKZImgGdiBitBtn(Pnl_HallGmList);
+    SBtn_Gm_PD = new TKZImgGdiBitBtn(Pnl_HallGmList);
+    btnlst_gm = {SBtn_Gm_Go, SBtn_Gm_CC, SBtn_Gm_IC, SBtn_Gm_PD};
+    const QString caps[] = {tenroText("CAP_CPGO"), tenroText("CAP_CPCCHS"), tenroText("CAP_CPICHS"),
+                            tenroText("CAP_CPPD")};
+    for (int i = 0; i < btnlst_gm.size(); ++i) {
+        TKZImgGdiBitBtn *b = btnlst_gm.at(i);
+        b->setObjectName(QStringLiteral("SBtn_Gm_%1").arg(i));
+        b->setGeometry(20, 10 + i * 70, 200, 60);
+        b->set_Caption(caps[i]);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { do_ChkGm(i); });
+        auto *tm = new QTimer(this);
+        tm->setInterval(10000);
+        tm->setSingleShot(false);
+        connect(tm, &QTimer::timeout, this, [this, tm] { Tm_GmBtn_GOTimer(tm); });
+        tmctrl_gm << tm;
+    }
+    Tm_GmBtn_GO = tmctrl_gm.at(0);
+    Tm_GmBtn_CC = tmctrl_gm.at(1);
+    Tm_GmBtn_IC = tmctrl_gm.at(2);
+    Tm_GmBtn_PD = tmctrl_gm.at(3);
+
+    Client_Socket_ = new QTcpSocket(this);
+    connect(Client_Socket_, &QTcpSocket::connected, this, &TQPHall::Client_SocketConnect);
+    connect(Client_Socket_, &QTcpSocket::readyRead, this, &TQPHall::Client_SocketRead);
+    connect(Client_Socket_, &QTcpSocket::disconnected, this, &TQPHall::Client_SocketDisconnect);
+    connect(Client_Socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError err) {
+        m_connecting = false;
+        // A closing by the peer is handled as a disconnection.
+        if (err == QAbstractSocket::RemoteHostClosedError)
+            return;
+        do_Socket_ConnectErr();
+    });
+    Tm_HrtBeart = new QTimer(this);
+    connect(Tm_HrtBeart, &QTimer::timeout, this, &TQPHall::Tm_HrtBeartTimer);
+}
+
+void TQPHall::load_DefaultBtnPic()
+{
+    const TKZResHall &h = RES_MIX->resAll_Hall;
+    for (int i = 0; i < btnlst_gm.size(); ++i) {
+        TKZImgGdiBitBtn *b = btnlst_gm.at(i);
+        b->set_S_Font(tenroUi().SFT_XBIG);
+        if (!RES_MIX->BTPTGM_HOT.isNull())
+            b->set_S_BKHotPic(RES_MIX->BTPTGM_HOT);
+        if (!RES_MIX->BTPTGM_PRS.isNull())
+            b->set_S_BKPressPic(RES_MIX->BTPTGM_PRS);
+        if (i < h.bticlst_gm.size() && !h.bticlst_gm.at(i).isNull())
+            b->set_S_ShowPic(h.bticlst_gm.at(i));
+    }
+}
+
+QString TQPHall::get_LangText(const QString &key) const
+{
+    return LangKeys_Dic ? LangKeys_Dic->get_String(key) : QString();
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+void TQPHall::load_Res_Other()
+{
+    // Worker thread: data only.
+    bool failed = false, exc = false;
+    if (!Is_LdMRes) {
+        Is_LdMRes = true;
+        try {
+            failed = !RES_MIX->Load_MnRes();
+        } catch (...) {
+            exc = true;
+        }
+    }
+    QMutexLocker lock(&thd_sect);
+    ldr_Failed = failed;
+    ldr_Exception = exc;
+    is_AllResLoaded = true;
+}
+
+bool TQPHall::get_IsAllResOk() const
+{
+    QMutexLocker lock(&thd_sect);
+    return is_AllResLoaded;
+}
+
+void TQPHall::on_LoaderFinished()
+{
+    bool failed, exc;
+    {
+        QMutexLocker lock(&thd_sect);
+        failed = ldr_Failed;
+        exc = ldr_Exception;
+    }
+    if (exc) {
+        show_WarnMsg(LANG_DIC->MSG_OUTRES);
+        to_TerminateApp(true);
+    } else if (failed) {
+        show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        to_TerminateApp(true);
+    } else {
+        load_DefaultBtnPic();
+    }
+    m_ldrDone = true;
+    const auto pending = std::exchange(m_afterLoad, {});
+    if (Is_Terminated)
+        return;
+    for (const auto &fn : pending)
+        fn();
+}
+
+void TQPHall::when_AllResOk(std::function<void()> fn)
+{
+    if (!thdobj_ldres || m_ldrDone) {
+        fn();
+        return;
+    }
+    m_afterLoad << std::move(fn);
+    start_Loader();
+}
+
+void TQPHall::start_Loader()
+{
+    if (thdobj_ldres && !m_ldrStarted) {
+        m_ldrStarted = true;
+        thdobj_ldres->start();
+    }
+}
+
+void TQPHall::to_TerminateApp(bool isfc)
+{
+    Is_TerminaForm = isfc;
+    Client_Socket_->abort();
+    Tm_HrtBeart->stop();
+    if (thdobj_ldres && thdobj_ldres->isRunning())
+        thdobj_ldres->wait();
+    if (Is_Terminated)
+        return;
+    Is_Terminated = true;
+    Q_EMIT sig_TerminateApp();
+}
+
+// ---- windows ---------------------------------------------------------------------------------
+
+void TQPHall::doShow_LoginDlg(bool istolgin)
+{
+    Tm_HrtBeart->stop();
+    hide();
+    if (!dlg_dlogin)
+        dlg_dlogin = new TDlgPtLoginNw(this);
+    dlg_dlogin->cls_mk = -1;
+    start_Loader();
+    dlg_dlogin->do_SetCtrlEnable(true);
+    if (dlg_dlogin->isVisible()) {
+        dlg_dlogin->showNormal();
+        dlg_dlogin->raise();
+    } else {
+        set_DlgInSfFmCenter(dlg_dlogin);
+        dlg_dlogin->show();
+    }
+    if (istolgin && SETTING_DIC->INFO_HALL_AUTOLOGIN)
+        dlg_dlogin->do_DLogin();
+}
+
+void TQPHall::doShow_Hall()
+{
+    when_AllResOk([this] {
+        to_maxWindow();
+        show();
+        raise();
+    });
+}
+
+void TQPHall::doShow_UsUpifDlg(bool isndnk, const QString &usnk, const QString &nknote)
+{
+    Q_UNUSED(usnk);
+    upif_Asked = true;
+    upif_IsNdNk = isndnk;
+    doShow_LoginDlg(false);
+    if (dlg_dlogin)
+        dlg_dlogin->doShow_DLgnNote(nknote);
+}
+
+void TQPHall::optmsg_FreeNmDlg()
+{
+    if (!dlg_dlogin || dlg_dlogin->cls_mk == -1) {
+        to_TerminateApp(false);
+        return;
+    }
+    if (dlg_dlogin->cls_mk == 1 || dlg_dlogin->cls_mk == 2)
+        doShow_Hall();
+}
+
+void TQPHall::set_DlgInSfFmCenter(QWidget *dlg)
+{
+    if (!dlg)
+        return;
+    const QRect g = frameGeometry();
+    dlg->move(g.left() + std::max(0, (g.width() - dlg->width()) / 2),
+              g.top() + std::max(0, (g.height() - dlg->height()) / 2));
+}
+
+void TQPHall::Show_KZFMsgDlg(const QString &showstr)
+{
+    if (showstr.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.text = showstr;
+    a.onlyOk = true;
+    a.showTime = -1;
+    tenro_AskBox(a);
+}
+
+int TQPHall::Show_KZFMsgDlg_Qry(const QString &showstr)
+{
+    if (showstr.isEmpty())
+        return 2;
+    TKZBoxAsk a;
+    a.text = showstr;
+    a.showTime = -1;
+    return tenro_AskBox(a);
+}
+
+void TQPHall::doUpd_SelfInfo()
+{
+    Lbl_SelfNick->setText(UserInfo_Self.us_nk);
+}
+
+void TQPHall::take_AutoLogin(bool atlgin)
+{
+    if (atlgin == SETTING_DIC->INFO_HALL_AUTOLOGIN)
+        return;
+    SETTING_DIC->INFO_HALL_AUTOLOGIN = atlgin;
+    SETTING_DIC->saveSettingInfo();
+}
+
+void TQPHall::closeEvent(QCloseEvent *e)
+{
+    if (Is_TerminaForm || Is_Terminated) {
+        TSPanelSkinForm::closeEvent(e);
+        return;
+    }
+    if (is_RuningClient()) {
+        e->ignore();
+        return;
+    }
+    if (Sts_Now != QPSTS_LOGGED) {
+        TSPanelSkinForm::closeEvent(e);
+        to_TerminateApp(false);
+        return;
+    }
+    e->ignore();
+    if (Show_KZFMsgDlg_Qry(LANG_DIC->MSG_QTHASR) != 1)
+        return;
+    // The logout is not answered: the program ends once it is written, or when the link fails.
+    setEnabled(false);
+    TrsBean->dSnd_DLogOut(UserInfo_Self.us_id, UserInfo_Self.us_sekey);
+}
+
+// ---- game start ------------------------------------------------------------------------------
+
+void TQPHall::do_ChkGm(int32_t chstp)
+{
+    if (chstp < 0 || chstp >= btnlst_gm.size())
+        return;
+    if (!QFileInfo::exists(RootPath_Hall + QStringLiteral("Pexa"))) {
+        show_FileBadMsg();
+        return;
+    }
+    bool found = false;
+    if (call_is_SExeBeRuning_OneGM_Ld(chstp, RootPath_Hall, 1, found) != 0)
+        return;
+    dSet_GmBtnEnb(chstp, false);
+    TrsBean->dSnd_CGmKey(chstp, UserInfo_Self.us_id, UserInfo_Self.us_sekey);
+}
+
+void TQPHall::do_OpenGm(int32_t chstp, const QString &gmkey)
+{
+    // The game kind comes from the server: only the kinds the client knows are started.
+    if (chstp < 0 || chstp > 4)
+        return;
+    auto lib = load_Lib(RootPath_Hall);
+    if (!lib) {
+        show_FileBadMsg();
+        return;
+    }
+    bool found = false;
+    QString token;
+    call_Get_StExePmt_PEXA(lib.get(), found, token);
+    if (!found) {
+        show_FileBadMsg();
+        return;
+    }
+    call_do_StartApp_OneGmPwd(lib.get(), RootPath_Hall, chstp, found, UserInfo_Self.us_id, gmkey,
+                              UserInfo_Self.us_pwd);
+    if (!found)
+        show_FileBadMsg();
+    else
+        dSet_GmBtnEnb(chstp, false);
+}
+
+void TQPHall::dSet_GmBtnEnb(int32_t gmtp, bool isenb)
+{
+    if (gmtp < 0 || gmtp >= btnlst_gm.size())
+        return;
+    btnlst_gm.at(gmtp)->setEnabled(isenb);
+    btnlst_gm.at(gmtp)->set_S_Enabled(isenb);
+    QTimer *tm = tmctrl_gm.at(gmtp);
+    if (isenb)
+        tm->stop();
+    else
+        tm->start(tm->interval());
+}
+
+void TQPHall::Tm_GmBtn_GOTimer(QTimer *tm)
+{
+    const qsizetype i = tmctrl_gm.indexOf(tm);
+    tm->stop();
+    if (i >= 0 && i < btnlst_gm.size()) {
+        btnlst_gm.at(i)->setEnabled(true);
+        btnlst_gm.at(i)->set_S_Enabled(true);
+    }
+}
+
+bool TQPHall::is_RuningClient()
+{
+    auto lib = load_Lib(RootPath_Hall);
+    if (!lib)
+        return false;
+    for (int32_t i = 0; i < 4; ++i) {
+        bool found = false;
+        if (call_is_SExeBeRuning_OneGM(lib.get(), i, RootPath_Hall, 0, found) == 0)
+            continue;
+        if (!found)
+            return false;
+        QString cap;
+        switch (i) {
+        case 0: cap = tenroText("CAP_CPGO"); break;
+        case 1: cap = tenroText("CAP_CPCCHS"); break;
+        case 2: cap = tenroText("CAP_CPICHS"); break;
+        default: cap = tenroText("CAP_CPPD"); break;
+        }
+        QString msg = LANG_DIC->MSG_OCTIGM;
+        Show_KZFMsgDlg(msg.replace(QStringLiteral("%1%"), QStringLiteral("【 ") + cap + QStringLiteral(" 】")));
+        call_is_SExeBeRuning_OneGM(lib.get(), i, RootPath_Hall, 1, found);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,180 @@
+#pragma once
+#include "CSPanelSkinForm.h"
+#include "CSrvUsCtInfo.h"
+#include "INetMainWnd.h"
+#include "IQPHallNet.h"
+#include "IQPUsActStore.h"
+
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTcpSocket;
+class QTimer;
+class TKZImgGdiBitBtn;
+class TTenroSktOut;
+class TTenroNetRecvUtils;
+class TTENROSettingInfoDic;
+class TTENROLangDic;
+class THallSetDic;
+class TTENROQPLangDic;
+class TKZQPServerListDic;
+class TQPResourceMIX;
+class TKZQPGnrlTrsBean;
+class IQPUsActStore;
+class TDlgPtLoginNw;
+class TQPHall;
+
+// The player's own data after login.
+struct TQPUserSfInfo
+{
+    QString us_lgmk;   // "brelk" or "alias"
+    QString us_id;     // user id, or the number typed before a login by number
+    QString us_nk;
+    QString us_pwd;    // as typed; kept in memory only
+    QString us_fcid;
+    QString us_sekey;
+};
+
+// Loads the main resources once (data only: files of the cache folder).
+class TKZHallLdRedThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit TKZHallLdRedThread(TQPHall *hall) : m_hall(hall) {}
+
+protected:
+    void run() override;
+
+private:
+    TQPHall *m_hall;
+};
+
+// The launcher's main window and controller: the hall link, the login states, the session
+// heartbeat and the start of the game client. Hidden until a login succeeds.
+class TQPHall : public TSPanelSkinForm, public INetMainWnd, public IQPHallNet
+{
+    Q_OBJECT
+public:
+    // rootPath: the program folder (settings, saved accounts, resource libraries, Pexa).
+    // usacts: the saved accounts (owned); null reads the store of the program folder.
+    explicit TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts = nullptr);
+    ~TQPHall() override;
+
+    // Controls.
+    QWidget *Pnl_HallTop = nullptr, *Pnl_HallGmList = nullptr, *Pnl_HallWebBs = nullptr;
+    QLabel *Lbl_SelfNick = nullptr;
+    TKZImgGdiBitBtn *SBtn_Gm_Go = nullptr, *SBtn_Gm_CC = nullptr, *SBtn_Gm_IC = nullptr, *SBtn_Gm_PD = nullptr;
+    QTcpSocket *Client_Socket_ = nullptr;
+    QTimer *Tm_HrtBeart = nullptr;
+    QTimer *Tm_GmBtn_GO = nullptr, *Tm_GmBtn_CC = nullptr, *Tm_GmBtn_IC = nullptr, *Tm_GmBtn_PD = nullptr;
+
+    bool Is_TerminaForm = false;
+    bool Is_Terminated = false;   // the application has been asked to end
+    QString RootPath_Hall;
+    bool Is_LdMRes = false;
+    std::unique_ptr<THallSetDic> HallSet_Dic;
+    std::unique_ptr<TTENROQPLangDic> LANG_DIC;
+    std::unique_ptr<TKZQPServerListDic> SERVLIST_DIC;
+    std::unique_ptr<TTENROSettingInfoDic> SETTING_DIC;
+    std::unique_ptr<TQPResourceMIX> RES_MIX;
+    std::unique_ptr<TTENROLangDic> LangKeys_Dic;   // the language list by key
+    TSrvUsCtInfoList GmCtIf_Dic;
+    std::unique_ptr<IQPUsActStore> USActSet_Mng;
+    std::unique_ptr<TKZQPGnrlTrsBean> TrsBean;
+    TTenroNetRecvUtils *NetTrans_Util = nullptr;
+    int32_t Sts_Now = 1;
+    TQPUserSfInfo UserInfo_Self;
+    QList<TKZImgGdiBitBtn *> btnlst_gm;
+    QList<QTimer *> tmctrl_gm;
+    QPointer<TDlgPtLoginNw> dlg_dlogin;
+    bool Res_Failed = false;      // creation stopped at a resource failure
+
+    void doShow_LoginDlg(bool istolgin);
+    void doShow_Hall();
+    // The profile dialog belongs to the registration pages; the request is kept for them.
+    void doShow_UsUpifDlg(bool isndnk, const QString &usnk, const QString &nknote);
+    bool upif_Asked = false, upif_IsNdNk = false;
+    // The login dialog has closed (its close mark tells why).
+    void optmsg_FreeNmDlg();
+
+    // Hall link.
+    void do_Socket_Connect();
+    void do_Socket_ConnectErr();
+    void net_SendMsg(const QByteArray &frame);
+    TKZQPGnrlTrsBean *get_TrsBean() const { return TrsBean.get(); }
+
+    // Game start.
+    void do_ChkGm(int32_t chstp);
+    void do_OpenGm(int32_t chstp, const QString &gmkey);
+    void dSet_GmBtnEnb(int32_t gmtp, bool isenb);
+    void Tm_GmBtn_GOTimer(QTimer *tm);
+    bool is_RuningClient();
+
+    // Loading.
+    bool get_IsAllResOk() const;
+    // Runs fn once the loader has finished: at once when it has, else when it ends.
+    void when_AllResOk(std::function<void()> fn);
+    void load_Res_Other();
+    void to_TerminateApp(bool isfc) override;
+
+    // Boxes.
+    void Show_KZFMsgDlg(const QString &showstr);
+    int Show_KZFMsgDlg_Qry(const QString &showstr);
+    void set_DlgInSfFmCenter(QWidget *dlg);
+    // Text of a key of the language list.
+    QString get_LangText(const QString &key) const;
+
+    // IQPHallNet
+    void set_StsNow(int32_t sts) override { Sts_Now = sts; }
+    void Pre_net_SendMsg() override;
+    INetOut *get_HallOut() override;
+    void doNtRec_DLogin(int32_t retcode, const QString &usid, const QString &usnk, const QString &usskey,
+                        const QString &usfcid, const std::vector<TSrvUsCtInfo> &svctlst) override;
+    void doNtRec_SessKey(int32_t retcode, const QString &sekey, const std::vector<TSrvUsCtInfo> &svctlst) override;
+    void doNtRec_CGmKey(int32_t retcode, int32_t opmark, const QString &cgmkey) override;
+    void doNtRec_DoRgs(int32_t retcode) override;
+    void doNtRec_SpUsUpIf(int32_t retcode) override;
+
+    // INetMainWnd
+    INetOut *Client_Socket() override { return get_HallOut(); }
+    INetOut *Client_Skt_Qry() override { return nullptr; }
+    INetOut *Client_Skt_Ext() override { return nullptr; }
+    void opt_netcommand(TTENRONETSERMessage &msg) override;
+    void show_MsgRecLength(int, qint64, qint64) override {}
+    void opt_Error(int, int) override {}
+    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+
+Q_SIGNALS:
+    // The application should end (main() quits its loop).
+    void sig_TerminateApp();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override { close(); }
+
+private:
+    void build_Controls();
+    void load_DefaultBtnPic();
+    void doUpd_SelfInfo();
+    void take_AutoLogin(bool atlgin);
+    void on_LoaderFinished();
+    void Client_SocketConnect();
+    void Client_SocketRead();
+    void Client_SocketDisconnect();
+    void Tm_HrtBeartTimer();
+
+    std::unique_ptr<TTenroSktOut> m_out;
+    TKZHallLdRedThread *thdobj_ldres = nullptr;
+    mutable QMutex thd_sect;
+    bool is_AllResLoaded = false;
+    bool ldr_Failed = false, ldr_Exception = false;
+    QList<std::function<void()>> m_afterLoad;
+    bool m_connecting = false;
+    bool m_ldrStarted = false, m_ldrDone = false;
+    void start_Loader();
+};

@@ -1,0 +1,222 @@
+// The hall link of the hall window: connection on demand, replies, heartbeat.
+#include "CQPHall.h"
+#include "CDlgPtLoginNw.h"
+#include "CHallSetDic.h"
+#include "CKZQPGnrlTrsBean.h"
+#include "CKZQPServerListDic.h"
+#include "IQPUsActStore.h"
+
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
+#include "CTenroSktOut.h"
+
+#include <QCheckBox>
+#include <QTcpSocket>
+#include <QTimer>
+
+INetOut *TQPHall::get_HallOut()
+{
+    return m_out.get();
+}
+
+void TQPHall::net_SendMsg(const QByteArray &frame)
+{
+    m_out->net_SendMsg(frame);
+}
+
+void TQPHall::Pre_net_SendMsg()
+{
+    if (Client_Socket_->state() == QAbstractSocket::ConnectedState)
+        TrsBean->do_SendTrsMsg();
+    else
+        do_Socket_Connect();
+}
+
+void TQPHall::do_Socket_Connect()
+{
+    when_AllResOk([this] {
+        // A connection under way sends the newest pending request when it is made.
+        if (m_connecting)
+            return;
+        Client_Socket_->abort();
+        NetTrans_Util->reSet_NetMsgQuene();
+        if (SERVLIST_DIC->Srv_Hall_IP.isEmpty() || SERVLIST_DIC->Srv_Hall_PORT <= 0) {
+            QTimer::singleShot(0, this, &TQPHall::do_Socket_ConnectErr);
+            return;
+        }
+        m_connecting = true;
+        Client_Socket_->connectToHost(SERVLIST_DIC->Srv_Hall_IP, quint16(SERVLIST_DIC->Srv_Hall_PORT));
+    });
+}
+
+void TQPHall::Client_SocketConnect()
+{
+    m_connecting = false;
+    TrsBean->do_SendTrsMsg();
+}
+
+void TQPHall::Client_SocketRead()
+{
+    try {
+        NetTrans_Util->trs_NetReceive(Client_Socket_->readAll());
+    } catch (...) {
+    }
+}
+
+void TQPHall::Client_SocketDisconnect()
+{
+    m_connecting = false;
+    // Messages the peer sent before closing are still handed on; then the buffer starts empty
+    // and the next request reconnects.
+    NetTrans_Util->opt_NetMsgQueue();
+    NetTrans_Util->reSet_NetMsgQuene();
+}
+
+void TQPHall::do_Socket_ConnectErr()
+{
+    Tm_HrtBeart->stop();
+    m_connecting = false;
+    if (Sts_Now == QPSTS_LOGOUT) {
+        to_TerminateApp(true);
+        return;
+    }
+    Sts_Now = QPSTS_LOGIN;
+    NetTrans_Util->reSet_NetMsgQuene();
+    doShow_LoginDlg(false);
+    // The note is shown after the socket's signal has returned.
+    QPointer<TDlgPtLoginNw> dlg = dlg_dlogin;
+    QTimer::singleShot(0, this, [dlg] {
+        if (dlg)
+            dlg->doShowDlg_Note(tenroText("ERR_CONNECT"));
+    });
+}
+
+void TQPHall::opt_netcommand(TTENRONETSERMessage &msg)
+{
+    TKZQPTransActionRoot::do_ReceiveTrs(msg);
+}
+
+void TQPHall::Tm_HrtBeartTimer()
+{
+    TrsBean->dSnd_SessKey(UserInfo_Self.us_id, UserInfo_Self.us_sekey);
+}
+
+void TQPHall::doNtRec_DLogin(int32_t retcode, const QString &usid, const QString &usnk, const QString &usskey,
+                             const QString &usfcid, const std::vector<TSrvUsCtInfo> &svctlst)
+{
+    if (!dlg_dlogin) {
+        to_TerminateApp(true);
+        return;
+    }
+    const bool svpwd = dlg_dlogin->CBx_SvPwd->isChecked();
+    const bool atlgin = dlg_dlogin->CBx_AtDLgn->isChecked();
+    if (retcode == 0) {
+        Sts_Now = QPSTS_LOGGED;
+        upif_Asked = false;
+        const QString name = UserInfo_Self.us_lgmk == QLatin1String("alias") ? usnk : UserInfo_Self.us_id;
+        USActSet_Mng->set_LstLoginAct(UserInfo_Self.us_lgmk, name, svpwd, UserInfo_Self.us_pwd);
+        take_AutoLogin(atlgin);
+        UserInfo_Self.us_id = usid;
+        UserInfo_Self.us_nk = usnk;
+        UserInfo_Self.us_fcid = usfcid;
+        UserInfo_Self.us_sekey = usskey;
+        GmCtIf_Dic.ini_allif(&svctlst);
+        for (const TSrvUsCtInfo &c : GmCtIf_Dic.svct_list)
+            SERVLIST_DIC->doUpd_SvUsCount(c.srv_id, c.srv_usct);
+        doUpd_SelfInfo();
+        Tm_HrtBeart->start(std::max(1, HallSet_Dic->hrt_tm));
+        // Its closing shows the hall.
+        dlg_dlogin->cls_mk = 1;
+        dlg_dlogin->close();
+        return;
+    }
+    if (retcode == 3012) {
+        USActSet_Mng->set_LstLoginAct(QStringLiteral("alias"), usnk, svpwd, UserInfo_Self.us_pwd);
+        take_AutoLogin(atlgin);
+        doShow_UsUpifDlg(false, QString(), QString());
+        return;
+    }
+    if (retcode == 3004) {
+        doShow_UsUpifDlg(true, QString(), QString());
+        return;
+    }
+    doShow_LoginDlg(false);
+    dlg_dlogin->do_ShowPg_FdPwNt();
+}
+
+void TQPHall::doNtRec_SessKey(int32_t retcode, const QString &sekey, const std::vector<TSrvUsCtInfo> &svctlst)
+{
+    if (retcode != 0) {
+        do_Socket_ConnectErr();
+        return;
+    }
+    UserInfo_Self.us_sekey = sekey;
+    GmCtIf_Dic.ini_allif(&svctlst);
+}
+
+void TQPHall::doNtRec_CGmKey(int32_t retcode, int32_t opmark, const QString &cgmkey)
+{
+    if (retcode != 0) {
+        do_Socket_ConnectErr();
+        return;
+    }
+    do_OpenGm(opmark, cgmkey);
+}
+
+void TQPHall::doNtRec_DoRgs(int32_t retcode)
+{
+    if (!dlg_dlogin) {
+        to_TerminateApp(true);
+        return;
+    }
+    const bool svpwd = dlg_dlogin->CBx_SvPwd->isChecked();
+    const bool atlgin = dlg_dlogin->CBx_AtDLgn->isChecked();
+    if (retcode == 0) {
+        USActSet_Mng->set_LstLoginAct(QStringLiteral("alias"), UserInfo_Self.us_nk, svpwd, UserInfo_Self.us_pwd);
+        take_AutoLogin(atlgin);
+        doShow_UsUpifDlg(false, QString(), QString());
+        return;
+    }
+    QString what;
+    switch (retcode) {
+    case 1: what = UserInfo_Self.us_id; break;
+    case 2: what = UserInfo_Self.us_nk; break;
+    case 3: what = UserInfo_Self.us_id + QStringLiteral(" ; ") + UserInfo_Self.us_nk; break;
+    default: break;
+    }
+    const QString note =
+        retcode >= 1 && retcode <= 3 ? tenroText("LGIN_MSG_BEUD").replace(QStringLiteral("%1%"), what) : QString();
+    if (retcode == 2) {
+        doShow_UsUpifDlg(true, UserInfo_Self.us_nk, note);
+        return;
+    }
+    doShow_LoginDlg(false);
+    dlg_dlogin->do_ShowRgsNtIf(note);
+}
+
+void TQPHall::doNtRec_SpUsUpIf(int32_t retcode)
+{
+    if (!upif_Asked) {
+        to_TerminateApp(true);
+        return;
+    }
+    if (retcode == 0) {
+        if (upif_IsNdNk)
+            UserInfo_Self.us_lgmk = QStringLiteral("alias");
+        upif_Asked = false;
+        if (dlg_dlogin) {
+            dlg_dlogin->cls_mk = 2;
+            dlg_dlogin->close();
+        } else {
+            doShow_Hall();
+        }
+        return;
+    }
+    if (retcode == 3009) {
+        TrsBean->dSnd_DLogin(QStringLiteral("brelk"), UserInfo_Self.us_id, UserInfo_Self.us_pwd);
+        return;
+    }
+    if (dlg_dlogin)
+        dlg_dlogin->do_SetCtrlEnable(true);
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class THallSetDic;
+class TTENROQPLangDic;
+class TKZQPServerListDic;
+
+// The launcher's pictures of its own resource library (login button, input frame, marks, icons).
+struct TKZResHall
+{
+    QString res_err_str;
+    bool res_sts = true;
+    QImage BtnLg_Nm, BtnLg_Hot, BtnLg_Prs, BtnLg_Dsb;
+    QImage pnglg_ipdbd, pnglg_acselok, pnglg_acselno, pnglg_arr, pnglg_nt, pnglg_nt_a;
+    QImage bmpbk_lgnt;
+    QList<QImage> bticlst_top, bticlst_gm;
+};
+
+// The launcher's resource loader: texts, the server dictionary, skins and button pictures from
+// the resource libraries of the program folder, and the user faces into the cache folder
+// "other/" (emptied again when the loader is destroyed). The loading steps produce data only,
+// so the main resources may load on a worker thread.
+class TQPResourceMIX
+{
+public:
+    explicit TQPResourceMIX(const QString &rootPath);
+    ~TQPResourceMIX();
+
+    // TENROL: language list, server dictionary, address list, registration lists.
+    bool load_LangDic(TKZQPServerListDic *servers);
+    // TENROS skins (the picture of skidx into skin_img), TENROBN buttons, then the hall pictures.
+    bool Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang);
+    bool Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang);
+    // TENROP: the user faces into other/usfaces/.
+    bool Load_MnRes();
+
+    static QString get_SkinBkImgFName(int imgidx) { return QStringLiteral("kzqxskbk_%1.jpg").arg(imgidx + 1); }
+    // The text of a language key of the language list.
+    QString get_LangValue(const QString &key) const;
+
+    QString res_err_str;
+    bool res_sts = true;
+    int qxskin_count = 0;
+    QString first_facekey;
+    QStringList LangDic_List, LGURL_DIC, UsAdClrIfDic_List;
+    QImage skin_img;      // the chosen skin picture
+    int skin_idx = 0;
+    QImage BTNBKIMG_DSB, BTNBKLGTA_NM, BTNBKLGTA_HOT, BTNBKLGTA_PRS, BTNBKLGTB_NM, BTNBKLGTB_HOT,
+        BTNBKLGTB_PRS, BTPTTS_HOT, BTPTTS_PRS, BTPTGM_HOT, BTPTGM_PRS;
+    TKZResHall resAll_Hall;
+
+private:
+    QString m_root;
+};
+
+// The lines of UTF-8 text (a byte-order mark dropped, line ends of both kinds).
+QStringList qp_TextLines(const QByteArray &bytes);

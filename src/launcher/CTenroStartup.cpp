@@ -1,0 +1,51 @@
+#include "CTenroStartup.h"
+#include "CKZQPExeStDllFnc.h"
+#include "CTenroUtils.h"
+#include "ILaunchLib.h"
+
+using namespace CKZQPExeStDllFnc;
+
+TTenroStartEnd do_CheckTenroStart(const QStringList &params, const QString &folder)
+{
+    // A failed swap does not stop the start; it happens before anything else can fail.
+    TTenroUtils::doUpFile_Replace_Start(folder);
+
+    auto lib = load_Lib(folder);
+    if (!lib) {
+        show_FileBadMsg();
+        return TTenroStartEnd::FileBad;
+    }
+    bool found = false;
+    // Only the low byte tells that a launcher runs.
+    const int32_t running = call_is_SExeBeRuning_Hall(lib.get(), folder, found);
+    if ((running & 0xFF) != 0)
+        return TTenroStartEnd::Quiet;
+    if (!found) {
+        show_FileBadMsg();
+        return TTenroStartEnd::FileBad;
+    }
+    const QString token = call_Get_StExePmt_Hall(lib.get(), found);
+    if (!found) {
+        show_FileBadMsg();
+        return TTenroStartEnd::FileBad;
+    }
+    if (!params.isEmpty() && params.first() == token) {
+        call_doCrtMutxObj_Hall(lib.get(), found);
+        if (!found) {
+            show_FileBadMsg();
+            return TTenroStartEnd::FileBad;
+        }
+        return TTenroStartEnd::Run;
+    }
+    call_do_StartApp_UpGrade(lib.get(), folder, found);
+    if (!found) {
+        show_FileBadMsg();
+        return TTenroStartEnd::FileBad;
+    }
+    return TTenroStartEnd::UpdaterStarted;
+}
+
+void do_TenroEnded(const QString &folder)
+{
+    call_doDelMutxObj_Hall(folder);
+}

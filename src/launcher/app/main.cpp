@@ -1,0 +1,50 @@
+// The launcher Tenro: start-up checks with the launch library, the hall window, the loop.
+#include "CQPHall.h"
+#include "CTenroStartup.h"
+
+#include "CTENROSettingInfoDic.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <memory>
+
+namespace
+{
+QString programFolder(const char *argv0)
+{
+    // The folder of the executable; the resource libraries lie beside it.
+    QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (path.isEmpty())
+        path = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+}
+
+int main(int argc, char **argv)
+{
+    const QString folder = programFolder(argv[0]);
+    QApplication app(argc, argv);
+    QStringList params = app.arguments();
+    params.removeFirst();
+
+    if (do_CheckTenroStart(params, folder) != TTenroStartEnd::Run)
+        return 0;
+
+    const QFont menu = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    TTENROSettingInfoDic::set_SysMenuFont(menu.family(), 0);
+    // The title starts with a mark that other programs look for; it is not drawn.
+    app.setApplicationName(QStringLiteral("\u007fTenro"));
+    app.setQuitOnLastWindowClosed(false);
+    {
+        auto hall = std::make_unique<TQPHall>(folder);
+        QObject::connect(hall.get(), &TQPHall::sig_TerminateApp, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        if (!hall->Is_Terminated) {
+            hall->doShow_LoginDlg(true);
+            app.exec();
+        }
+    }
+    do_TenroEnded(folder);
+    return 0;
+}
