@@ -268,6 +268,14 @@ bool TPDPdnDsc::dset_Value(const TPDMvPsMk *mvobj, bool iseat)
                 break;
             pdn_mvmid.append(n);
         }
+        // Two captures may share source and destination and take other pieces: the stops in
+        // between tell them apart when the record is read again.
+        if (!pdn_mvmid.isEmpty()) {
+            pdn_dsc_all = QString::number(src);
+            for (int32_t n : std::as_const(pdn_mvmid))
+                pdn_dsc_all += sep + QString::number(n);
+            pdn_dsc_all += sep + QString::number(dst);
+        }
     }
     return true;
 }

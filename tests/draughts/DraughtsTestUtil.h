@@ -3,6 +3,8 @@
 #include "CKZPDLogicDef.h"
 
 #include <QString>
+#include <QStringList>
+#include <set>
 #include <cstdint>
 
 // Sets up a board from a FEN value such as "W:W31,K45:B5" and computes the side's moves.
@@ -54,4 +56,35 @@ inline uint64_t perft(TKZPDBoard &b, int depth)
         takeBack(b);
     }
     return n;
+}
+
+struct Rng
+{
+    uint32_t s;
+    uint32_t next(uint32_t n)
+    {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) % n;
+    }
+};
+
+// A random position rich in kings and capture chances.
+inline QString randomFen(Rng &rng)
+{
+    std::set<int> used;
+    QStringList w, bl;
+    const int nw = 1 + rng.next(9), nb = 1 + rng.next(9);
+    for (int k = 0; k < nw + nb; ++k) {
+        int n = 1 + rng.next(50);
+        if (!used.insert(n).second)
+            continue;
+        const bool white = k < nw;
+        bool king = rng.next(3) == 0;
+        if ((white && n <= 5) || (!white && n >= 46))
+            king = true;
+        (white ? w : bl) << (king ? QStringLiteral("K") : QString()) + QString::number(n);
+    }
+    if (w.isEmpty() || bl.isEmpty())
+        return QString();
+    return QStringLiteral("%1:W%2:B%3").arg(rng.next(2) ? QStringLiteral("W") : QStringLiteral("B"), w.join(QLatin1Char(',')), bl.join(QLatin1Char(',')));
 }

@@ -151,36 +151,6 @@ std::set<RefMove> boardMoves(const TKZPDBoard &b)
     return out;
 }
 
-struct Rng
-{
-    uint32_t s;
-    uint32_t next(uint32_t n)
-    {
-        s = s * 1664525u + 1013904223u;
-        return (s >> 8) % n;
-    }
-};
-
-// A random position rich in kings and capture chances.
-QString randomFen(Rng &rng)
-{
-    std::set<int> used;
-    QStringList w, bl;
-    const int nw = 1 + rng.next(9), nb = 1 + rng.next(9);
-    for (int k = 0; k < nw + nb; ++k) {
-        int n = 1 + rng.next(50);
-        if (!used.insert(n).second)
-            continue;
-        const bool white = k < nw;
-        bool king = rng.next(3) == 0;
-        if ((white && n <= 5) || (!white && n >= 46))
-            king = true;
-        (white ? w : bl) << (king ? QStringLiteral("K") : QString()) + QString::number(n);
-    }
-    if (w.isEmpty() || bl.isEmpty())
-        return QString();
-    return QStringLiteral("%1:W%2:B%3").arg(rng.next(2) ? QStringLiteral("W") : QStringLiteral("B"), w.join(QLatin1Char(',')), bl.join(QLatin1Char(',')));
-}
 }
 
 TEST(DraughtsPerft, OpeningPositionAgreesWithPlainGenerator)

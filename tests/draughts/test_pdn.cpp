@@ -1,0 +1,434 @@
+#include "CKZPDQiPu.h"
+#include "DraughtsTestUtil.h"
+
+#include "CTenroContext.h"
+#include "ILangDic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+TPDPdnDsc mv(const char *text)
+{
+    TPDPdnDsc d;
+    EXPECT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(QString::fromLatin1(text), d)) << text;
+    return d;
+}
+
+QStringList texts(const QList<TPDPdnDsc> &moves)
+{
+    QStringList out;
+    for (const TPDPdnDsc &d : moves)
+        out << d.pdn_dsc_all;
+    return out;
+}
+
+class KeyDic : public ILangDic
+{
+public:
+    QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
+};
+
+struct DicScope
+{
+    KeyDic dic;
+    ILangDic *saved = tenroCtx().LANG_DIC;
+    DicScope() { tenroCtx().LANG_DIC = &dic; }
+    ~DicScope() { tenroCtx().LANG_DIC = saved; }
+};
+}
+
+TEST(DraughtsPdn, SquareTableAndNotation)
+{
+    using namespace CKZPDLogicDef;
+    EXPECT_EQ(get_SquarePt(1), QPoint(1, 0));
+    EXPECT_EQ(get_SquarePt(5), QPoint(9, 0));
+    EXPECT_EQ(get_SquarePt(6), QPoint(0, 1));
+    EXPECT_EQ(get_SquarePt(46), QPoint(0, 9));
+    EXPECT_EQ(get_SquarePt(50), QPoint(8, 9));
+    for (int32_t n = 1; n <= 50; ++n) {
+        const QPoint p = get_SquarePt(n);
+        EXPECT_TRUE(is_DarkSqr(p.x(), p.y()));
+        EXPECT_EQ(numOf(p), n);
+        const QPoint r = get_RevertPt(p.x(), p.y());
+        EXPECT_EQ(numOf(r), 51 - n);
+    }
+    int32_t n = 7;
+    EXPECT_FALSE(get_PdnNum(10, 3, n));
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(get_PdnNum(QPoint(-1, 0), n));
+    for (int32_t r : {105, 106, 107, 108, 0, 99})
+        EXPECT_EQ(get_PdnRstByBdRst(r), PDNRST_NONE);
+    EXPECT_EQ(get_PdnRstByBdRst(PDRST_WTNOROD), PDNRST_BKWIN);
+    EXPECT_EQ(get_PdnRstByBdRst(PDRST_BKEMPTY), PDNRST_WTWIN);
+    EXPECT_EQ(get_PdnRstByBdRst(PDRST_EQ25), PDNRST_EQ);
+
+    // A white man on 32 takes 27 and 17, stopping on 21 and ending on 12.
+    TPDMvPsMk p;
+    p.srcpos = sq(32);
+    p.dstpos = sq(12);
+    p.srcst_tp = PDSTTP_BN;
+    p.eatpslst = {sq(27), sq(17)};
+    p.mvpslst = {sq(21), sq(12)};
+    EXPECT_EQ(p.get_RoadPdnDsc(false), QStringLiteral("32x21x12"));
+    EXPECT_EQ(p.get_RoadPdnDsc(true), QStringLiteral("32x12"));
+    const TPDPdnDsc shortForm = mv("32x12"), fullForm = mv("32x21x12"), otherStop = mv("32x22x12"),
+                    otherEnd = mv("32x17");
+    EXPECT_EQ(p.Is_EqualPdnDsc(&shortForm), 2);
+    EXPECT_EQ(p.Is_EqualPdnDsc(&fullForm), 2);
+    EXPECT_EQ(p.Is_EqualPdnDsc(&otherStop), 1);
+    EXPECT_EQ(p.Is_EqualPdnDsc(&otherEnd), 0);
+    TPDMvPsMk q = p;
+    q.eatpslst = {sq(17), sq(27)};
+    EXPECT_TRUE(TPDMvPsMk::is_EqualEatRoadSts(&p, &q, true));
+    q.mvpslst.last() = sq(11);
+    EXPECT_FALSE(TPDMvPsMk::is_EqualEatRoadSts(&p, &q, true));
+    TPDPdnDsc d;
+    ASSERT_TRUE(d.dset_Value(&p, true));
+    EXPECT_EQ(d.pdn_dsc_simp, QStringLiteral("32x12"));
+    EXPECT_EQ(d.pdn_mvmid, QList<int32_t>{21});
+}
+
+TEST(DraughtsPdn, MoveTexts)
+{
+    struct Case
+    {
+        const char *text;
+        bool valid;
+        const char *all;
+        bool eat;
+        int src, dst;
+        QList<int32_t> mid;
+    };
+    const Case cases[] = {
+        {"32-28", true, "32-28", false, 32, 28, {}},
+        {"32x23x14", true, "32x23x14", true, 32, 14, {23}},
+        {"32xax14", true, "32x14", true, 32, 14, {}},
+        {"32-28!", false, "", false, 0, 0, {}},
+        {"1-0", false, "", false, 0, 0, {}},
+        {"0-1", false, "", false, 0, 0, {}},
+        {"2-0", false, "", false, 0, 0, {}},
+        {"0-2", false, "", false, 0, 0, {}},
+        {"1/2-1/2", false, "", false, 0, 0, {}},
+        {"*", false, "", false, 0, 0, {}},
+        {"1-1", true, "1-1", false, 1, 1, {}},
+        {"51-46", false, "", false, 0, 0, {}},
+        {"x", false, "", false, 0, 0, {}},
+    };
+    for (const Case &c : cases) {
+        TPDPdnDsc d;
+        ASSERT_EQ(TKZPdPdnParser::doGet_PdnStUnit(QString::fromLatin1(c.text), d), c.valid) << c.text;
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(d.pdn_dsc_all, QString::fromLatin1(c.all)) << c.text;
+        EXPECT_EQ(d.is_eat, c.eat);
+        EXPECT_EQ(d.pdn_src_dt, c.src);
+        EXPECT_EQ(d.pdn_dst_dt, c.dst);
+        EXPECT_EQ(d.pdn_mvmid, c.mid) << c.text;
+    }
+}
+
+TEST(DraughtsPdn, WritesMoveTextAndFen)
+{
+    TKZPDQiPu qp;
+    qp.stone_id = {mv("32-28"), mv("18-23"), mv("37-32")};
+    qp.doCrtQPStr_StMv();
+    EXPECT_EQ(qp.qpstr_stmv, QStringLiteral("1. 32-28 18-23 \r\n2. 37-32"));
+    qp.isfst_wt = false;
+    qp.doCrtQPStr_StMv();
+    EXPECT_EQ(qp.qpstr_stmv, QStringLiteral("32-28 \r\n2. 18-23 37-32 \r\n"));
+    qp.stone_id = {mv("32-28")};
+    qp.doCrtQPStr_StMv();
+    EXPECT_EQ(qp.qpstr_stmv, QStringLiteral("32-28"));
+
+    qp.isfst_wt = true;
+    qp.add_stones = {TPDStone(PDSTTP_BN, PDCOL_WT, 1, 6, 31), TPDStone(PDSTTP_BN, PDCOL_WT, 3, 6, 32),
+                     TPDStone(PDSTTP_KG, PDCOL_WT, 7, 8, 45), TPDStone(PDSTTP_BN, PDCOL_BK, 1, 0, 1),
+                     TPDStone(PDSTTP_BN, PDCOL_BK, 3, 0, 2)};
+    qp.doCrt_QPStr_Fen();
+    EXPECT_EQ(qp.qpstr_fen, QStringLiteral("[FEN \"W:W31,32,K45:B1,2\"]\r\n"));
+    qp.add_stones = qp.add_stones.mid(3);
+    qp.doCrt_QPStr_Fen();
+    EXPECT_EQ(qp.qpstr_fen, QStringLiteral("[FEN \"W:B1,2\"]\r\n"));
+}
+
+TEST(DraughtsPdn, ReadsTagsMovesAndFen)
+{
+    TKZPDQiPu qp;
+    ASSERT_EQ(qp.Load_QPPdn(QStringLiteral("[Event \"Cup\"]\n[FEN \"B:W31:BK5\"]\n1... 18-23 2. 32-28")), 0);
+    EXPECT_FALSE(qp.isfst_wt);
+    EXPECT_EQ(qp.game_name, QStringLiteral("Cup"));
+    EXPECT_EQ(texts(qp.stone_id), (QStringList{"18-23", "32-28"}));
+    ASSERT_EQ(qp.add_stones.size(), 2);
+    EXPECT_EQ(qp.add_stones.at(0), TPDStone(PDSTTP_BN, PDCOL_WT, 1, 6, 31));
+    EXPECT_EQ(qp.add_stones.at(1), TPDStone(PDSTTP_KG, PDCOL_BK, 9, 0, 5));
+
+    // Nested comments and variations go first; a result token and words after the second
+    // move are dropped; blanks between a move number and its point are closed.
+    ASSERT_EQ(qp.Load_QPPdn(QStringLiteral("[White \"Li <12>\"][Result \"2-0\"]\n"
+                                           "{a {nested} note} 1 . 32-28 (1... 17-21 (2. 31-27)) 18-23 "
+                                           "{x} junk\n2 . 37-32 12-18 1-0")),
+              0);
+    EXPECT_EQ(texts(qp.stone_id), (QStringList{"32-28", "18-23", "37-32", "12-18"}));
+    EXPECT_EQ(qp.game_white, QStringLiteral("Li"));
+    EXPECT_EQ(qp.game_whitelevel, QStringLiteral("12"));
+    EXPECT_EQ(qp.game_rst_qp, PDNRST_NONE);
+    EXPECT_TRUE(qp.isfst_wt);
+
+    // A one-square list is read too: what the writer makes for a single piece.
+    ASSERT_EQ(qp.Load_QPPdn(QStringLiteral("[FEN \"W:W31:B5\"]")), 0);
+    EXPECT_EQ(qp.add_stones.size(), 2);
+}
+
+TEST(DraughtsPdn, ResultsAndGameOverCodes)
+{
+    TKZPDQiPu qp;
+    struct R
+    {
+        const char *text;
+        int32_t rst;
+    };
+    for (const R &r : {R{"1-0", PDNRST_WTWIN}, R{"0-1", PDNRST_BKWIN}, R{"1/2-1/2", PDNRST_EQ}, R{"2-0", PDNRST_NONE},
+                       R{"*", PDNRST_NONE}}) {
+        qp.set_QPRst_ItVal(QString::fromLatin1(r.text));
+        EXPECT_EQ(qp.game_rst_qp, r.rst) << r.text;
+    }
+    DicScope dic;
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("wl+")), PDNRST_WTWIN);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("WJ-")), PDNRST_BKWIN);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("SEQ")), PDNRST_EQ);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("REVOKE")), PDNRST_NONE);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverString(QStringLiteral("WM+")), QStringLiteral("<MSG_BLACKLOSS>"));
+    EXPECT_EQ(TKZPDQiPu::get_GameOverString(QStringLiteral("odd")), QStringLiteral("odd"));
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(1, true), PDNRST_WTWIN);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(1, false), PDNRST_BKWIN);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(2, true), PDNRST_BKWIN);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(3, false), PDNRST_EQ);
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(4, true), PDNRST_NONE);
+}
+
+TEST(DraughtsPdn, DamagedTextsGiveAnErrorAndNoPartialGame)
+{
+    struct Case
+    {
+        QString text;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {QString(), TKZPdPdnParser::PDNP_EMPTY},
+        {QStringLiteral("{just a comment}"), TKZPdPdnParser::PDNP_NOTEXT},
+        {QStringLiteral(" ] ]"), TKZPdPdnParser::PDNP_NOTAG},
+        {QStringLiteral("[Event \"x\"]1."), TKZPdPdnParser::PDNP_BADNUMBER},
+        {QStringLiteral("[Event \"x\"][FEN \":::\"]1. 32-28"), TKZPdPdnParser::PDNP_BADFEN},
+        {QStringLiteral("[Event \"x\"]1. 32-28") + QString(70000, QLatin1Char(' ')), TKZPdPdnParser::PDNP_TOOLONG},
+    };
+    for (const Case &c : cases) {
+        TKZPDQiPu qp;
+        qp.stone_id = {mv("32-28")};
+        qp.game_name = QStringLiteral("old");
+        EXPECT_EQ(qp.Load_QPPdn(c.text), c.code) << c.text.left(40).toStdString();
+        EXPECT_TRUE(qp.stone_id.isEmpty());
+        EXPECT_TRUE(qp.add_stones.isEmpty());
+        EXPECT_TRUE(qp.game_name.isEmpty());
+        EXPECT_TRUE(qp.qp_note.isEmpty());
+        EXPECT_FALSE(TKZPdPdnParser::get_ParseErrKey(c.code).isEmpty());
+    }
+}
+
+TEST(DraughtsPdn, WhatWeWriteWeReadBack)
+{
+    DicScope dic;
+    TKZPDQiPu qp;
+    qp.game_name = QStringLiteral("Spring cup");
+    qp.game_datetime = QStringLiteral("2024-05-06 10:11:12");
+    qp.game_location = QStringLiteral("Hall");
+    qp.game_white = QStringLiteral("Wang");
+    qp.game_black = QStringLiteral("Zhao");
+    qp.game_result = QStringLiteral("1-0");
+    qp.isfst_wt = false;
+    qp.add_stones = {TPDStone(PDSTTP_BN, PDCOL_WT, 1, 6, 31), TPDStone(PDSTTP_KG, PDCOL_BK, 9, 0, 5)};
+    qp.stone_id = {mv("5-23"), mv("31-27"), mv("23x32x41")};
+    QString text, err;
+    ASSERT_TRUE(qp.do_SaveQP_ToStriFnc(text, err));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[Event \"Spring cup\"]\r\n[Date \"2024.05.06 10:11:12\"]\r\n")));
+
+    TKZPDQiPu back;
+    ASSERT_EQ(back.Load_QPPdn(text), 0);
+    EXPECT_EQ(back.game_name, qp.game_name);
+    EXPECT_EQ(back.game_location, qp.game_location);
+    EXPECT_EQ(back.game_white, qp.game_white);
+    EXPECT_EQ(back.game_black, qp.game_black);
+    EXPECT_EQ(back.game_result, qp.game_result);
+    EXPECT_EQ(back.game_rst_qp, PDNRST_WTWIN);
+    EXPECT_EQ(back.isfst_wt, qp.isfst_wt);
+    EXPECT_EQ(back.add_stones, qp.add_stones);
+    EXPECT_EQ(back.stone_id, qp.stone_id);
+    // A loaded record saves its own text unchanged.
+    QString again;
+    ASSERT_TRUE(back.do_SaveQP_ToStriFnc(again, err));
+    EXPECT_EQ(again, text);
+
+    // Signs of the format inside a name cannot break the record.
+    qp.game_white = QStringLiteral("A]b (x {y\"");
+    qp.doCrt_QPStr_Dsc();
+    ASSERT_TRUE(qp.do_SaveQP_ToStriFnc(text, err));
+    ASSERT_EQ(back.Load_QPPdn(text), 0);
+    EXPECT_EQ(back.game_white, QStringLiteral("Ab x y"));
+    EXPECT_EQ(back.stone_id, qp.stone_id);
+    EXPECT_EQ(back.add_stones, qp.add_stones);
+
+    TKZPDQiPu empty;
+    EXPECT_FALSE(empty.do_SaveQP_ToStriFnc(text, err));
+    EXPECT_EQ(err, QStringLiteral("<ERR_NOSGFINFOTOSAVE>"));
+}
+
+TEST(DraughtsPdn, PlayedGameSurvivesTheRecord)
+{
+    // Random games: the record written from the history and read again replays to the same
+    // position.
+    uint32_t seed = 99;
+    for (int game = 0; game < 60; ++game) {
+        TKZPDBoard b;
+        b.ini_StoneToBoard();
+        b.parse_StMov(PDCOL_WT);
+        TKZPDQiPu qp;
+        for (int ply = 0; ply < 150; ++ply) {
+            const auto moves = b.get_NowLegalMoves();
+            if (moves.isEmpty())
+                break;
+            seed = seed * 1103515245u + 12345u;
+            ASSERT_NE(playLegal(b, moves.at((seed >> 16) % moves.size())), PDMV_NO);
+            qp.stone_id.append(*b.play_history.crt_LstMvQPPdnDsc());
+        }
+        QString text, err;
+        ASSERT_TRUE(qp.do_SaveQP_ToStriFnc(text, err));
+        TKZPDQiPu back;
+        ASSERT_EQ(back.Load_QPPdn(text), 0);
+        ASSERT_EQ(back.stone_id.size(), qp.stone_id.size());
+        TKZPDBoard r;
+        r.ini_StoneToBoard();
+        r.parse_StMov(PDCOL_WT);
+        for (const TPDPdnDsc &d : std::as_const(back.stone_id))
+            ASSERT_NE(r.doMvStn_Dt(&d, true), PDMV_NO) << d.pdn_dsc_all.toStdString();
+        EXPECT_EQ(r.get_NowBoardStones(), b.get_NowBoardStones());
+    }
+}
+
+TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
+{
+    // Captures with the same source and destination that take other pieces: the recorded move
+    // names its stops, and reading it back takes the same pieces (the short form would not).
+    Rng rng{777};
+    int ambiguous = 0, shortWrong = 0;
+    for (int k = 0; k < 4000 && ambiguous < 40; ++k) {
+        const QString fen = randomFen(rng);
+        if (fen.isEmpty())
+            continue;
+        TKZPDBoard b;
+        setupFen(b, fen);
+        const auto moves = b.get_NowLegalMoves();
+        for (const auto &m : moves) {
+            bool twin = false;
+            for (const auto &o : moves)
+                twin = twin || (m.eat_idx >= 0 && o.eat_idx >= 0 && o.eat_idx != m.eat_idx && m.src == o.src && m.dst == o.dst);
+            if (!twin)
+                continue;
+            ++ambiguous;
+            ASSERT_EQ(playLegal(b, m), PDMV_EAT);
+            const QList<TPDStone> after = b.get_NowBoardStones();
+            const auto dsc = b.play_history.crt_LstMvQPPdnDsc();
+            takeBack(b);
+            TPDPdnDsc read, shortForm;
+            ASSERT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(dsc->pdn_dsc_all, read));
+            ASSERT_EQ(b.doMvStn_Dt(&read, true), PDMV_EAT) << fen.toStdString();
+            EXPECT_EQ(b.get_NowBoardStones(), after) << fen.toStdString() << " " << read.pdn_dsc_all.toStdString();
+            takeBack(b);
+            ASSERT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(dsc->pdn_dsc_simp, shortForm));
+            b.doMvStn_Dt(&shortForm, true);
+            shortWrong += b.get_NowBoardStones() != after;
+            takeBack(b);
+        }
+    }
+    EXPECT_GE(ambiguous, 10);
+    EXPECT_GT(shortWrong, 0);
+}
+
+namespace
+{
+class FakeHost : public IPDRecordHost
+{
+public:
+    QString root, chosen;
+    int answer = 2;
+    QStringList boxes;
+    QString get_QiPuRtPath_PD() const override { return root; }
+    void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
+    int Show_KZFMsgDlg_UsSure(const QString &text, int) override
+    {
+        boxes << text;
+        return answer;
+    }
+    QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return chosen;
+    }
+};
+}
+
+TEST(DraughtsPdn, SavesFilesSafely)
+{
+    DicScope dic;
+    QTemporaryDir dir;
+    FakeHost host;
+    host.root = dir.path();
+    TKZPDQiPu qp;
+    qp.game_white = QStringLiteral("../../evil");
+    qp.game_black = QStringLiteral("b/c");
+    qp.game_datetime = QStringLiteral("2024-05-06 10:11:12");
+    qp.stone_id = {mv("32-28")};
+    ASSERT_TRUE(qp.do_SaveQP_SelfGm(&host));
+    const QStringList months = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(months.size(), 1);
+    const QStringList files = QDir(dir.filePath(months.first())).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().endsWith(QStringLiteral("20240506101112.pdn")));
+    EXPECT_FALSE(files.first().contains(QLatin1Char('/')));
+
+    // An existing file is replaced only on a yes.
+    host.chosen = dir.filePath(QStringLiteral("mine.pdn"));
+    QFile f(host.chosen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep");
+    f.close();
+    EXPECT_FALSE(qp.do_SaveQP_ToFile(&host));
+    QString text, key;
+    ASSERT_TRUE(TKZPDQiPu::read_PdnFile(host.chosen, text, key));
+    EXPECT_EQ(text, QStringLiteral("keep"));
+    host.answer = 1;
+    EXPECT_TRUE(qp.do_SaveQP_ToFile(&host));
+    ASSERT_TRUE(TKZPDQiPu::read_PdnFile(host.chosen, text, key));
+    TKZPDQiPu back;
+    ASSERT_EQ(back.Load_QPPdn(text), 0);
+    EXPECT_EQ(back.stone_id, qp.stone_id);
+
+    TKZPDQiPu empty;
+    EXPECT_FALSE(empty.do_SaveQP_ToFile(&host));
+    EXPECT_EQ(host.boxes.last(), QStringLiteral("<ERR_NOSGFINFOTOSAVE>"));
+    EXPECT_FALSE(TKZPDQiPu::read_PdnFile(dir.filePath(QStringLiteral("none.pdn")), text, key));
+    EXPECT_FALSE(key.isEmpty());
+}
+
+TEST(DraughtsPdn, DecodesFileEncodings)
+{
+    const QString s = QStringLiteral("[White \"王\"]1. 32-28");
+    QStringEncoder u16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    EXPECT_EQ(TKZPDQiPu::decode_PdnBytes(u16.encode(s)), s);
+    QStringEncoder gb("GB18030");
+    ASSERT_TRUE(gb.isValid());
+    EXPECT_EQ(TKZPDQiPu::decode_PdnBytes(gb.encode(s)), s);
+    EXPECT_EQ(TKZPDQiPu::decode_PdnBytes(QByteArray("\xEF\xBB\xBF") + s.toUtf8()), s);
+}
