@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -413,26 +414,70 @@ QImage titleButton(int kind, bool hover)
     return img;
 }
 
-QImage appIcon(int s)
+// The title icon of a game kind (0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku): its board
+// with a few of its pieces, on a rounded square.
+QImage appIcon(int s, int kind = 0)
 {
     QImage img = new_Image(s, s);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QImage wood = paint_Wood(s, s, QColor(222, 176, 96), 5);
     QPainterPath clip;
     clip.addRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
     p.setClipPath(clip);
-    p.drawImage(0, 0, wood);
-    p.setPen(QPen(QColor(60, 40, 20), qMax(1.0, s / 40.0)));
-    for (int i = 1; i < 4; ++i) {
-        p.drawLine(QPointF(s * i / 4.0, 0), QPointF(s * i / 4.0, s));
-        p.drawLine(QPointF(0, s * i / 4.0), QPointF(s, s * i / 4.0));
+    const QPen line(QColor(60, 40, 20), qMax(1.0, s / 40.0));
+    if (kind == 2 || kind == 3) {
+        // Chequered boards, four squares a side.
+        const QColor light = kind == 2 ? QColor(240, 217, 181) : QColor(236, 208, 160);
+        const QColor dark = kind == 2 ? QColor(181, 136, 99) : QColor(120, 72, 40);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                p.fillRect(QRectF(s * c / 4.0, s * r / 4.0, s / 4.0 + 0.5, s / 4.0 + 0.5), (r + c) % 2 ? dark : light);
+    } else {
+        p.drawImage(0, 0, paint_Wood(s, s, QColor(222, 176, 96), 5 + kind));
+        p.setPen(line);
+        const int n = kind == 4 ? 5 : 4;
+        for (int i = 1; i < n; ++i) {
+            p.drawLine(QPointF(s * i / double(n), 0), QPointF(s * i / double(n), s));
+            if (kind != 1 || i != 2)
+                p.drawLine(QPointF(0, s * i / double(n)), QPointF(s, s * i / double(n)));
+        }
+        if (kind == 1) {   // the river and the palace's cross
+            p.fillRect(QRectF(0, s * 0.25 + 0.5, s, s * 0.5 - 1), QColor(222, 176, 96, 90));
+            p.drawLine(QPointF(s * 0.25, 0), QPointF(s * 0.75, s * 0.25));
+            p.drawLine(QPointF(s * 0.75, 0), QPointF(s * 0.25, s * 0.25));
+        }
     }
     p.setClipping(false);
-    const int st = int(s * 0.42);
-    p.drawImage(QRectF(s * 0.25 - st / 2.0, s * 0.5 - st / 2.0, st, st), paint_GoStone(true, 0, st));
-    p.drawImage(QRectF(s * 0.5 - st / 2.0, s * 0.25 - st / 2.0, st, st), paint_GoStone(false, 0, st));
-    p.drawImage(QRectF(s * 0.75 - st / 2.0, s * 0.75 - st / 2.0, st, st), paint_GoStone(true, 0, st));
+    // A piece centred on (cx, cy), as a fraction of the icon, drawn at a whole size.
+    auto put = [&](double cx, double cy, double frac, const std::function<QImage(int)> &piece) {
+        const int st = qMax(3, int(s * frac));
+        p.drawImage(QRectF(s * cx - st / 2.0, s * cy - st / 2.0, st, st), piece(st));
+    };
+    auto go = [](bool black) { return [black](int n) { return paint_GoStone(black, 0, n); }; };
+    switch (kind) {
+    case 1:
+        put(0.32, 0.68, 0.56, [](int n) { return paint_CcPiece(0, 0, n); });
+        put(0.7, 0.3, 0.52, [](int n) { return paint_CcPiece(7, 0, n); });
+        break;
+    case 2:
+        put(0.3, 0.66, 0.6, [](int n) { return paint_IcPiece(1, 0, n); });
+        put(0.7, 0.32, 0.6, [](int n) { return paint_IcPiece(9, 0, n); });
+        break;
+    case 3:
+        put(0.3, 0.7, 0.5, [](int n) { return paint_PdPiece(0, 0, n); });
+        put(0.7, 0.3, 0.5, [](int n) { return paint_PdPiece(3, 0, n); });
+        break;
+    case 4:   // a row of black stones between two white ones
+        for (int k = 1; k <= 4; ++k)
+            put(k / 5.0, 1 - k / 5.0, 0.26, go(true));
+        put(0.2, 0.2, 0.26, go(false));
+        put(0.8, 0.8, 0.26, go(false));
+        break;
+    default:
+        put(0.25, 0.5, 0.42, go(true));
+        put(0.5, 0.25, 0.42, go(false));
+        put(0.75, 0.75, 0.42, go(true));
+    }
     return img;
 }
 
@@ -462,6 +507,724 @@ QStringList chars(const char *utf8)
     return l;
 }
 
+// ---- The room-icon strip: 100 cells of 18 x 18, 5 rows of 20, row by row. The main window masks
+// each cell with the colour of its bottom-left pixel, so every cell lies on one key colour that no
+// picture uses.
+
+const QRgb RoomIconKey = qRgb(255, 0, 255);
+
+QLinearGradient vGrad(double y0, double y1, QColor c)
+{
+    QLinearGradient g(0, y0, 0, y1);
+    g.setColorAt(0, c.lighter(145));
+    g.setColorAt(1, c.darker(112));
+    return g;
+}
+
+QPen thinPen(QColor c, double w = 0.9)
+{
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPainterPath starPath(QPointF c, double r, double inner = 0.45)
+{
+    QPainterPath s;
+    for (int k = 0; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * inner : r;
+        const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        if (k == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
+    }
+    s.closeSubpath();
+    return s;
+}
+
+QPainterPath shieldPath(const QRectF &r)
+{
+    QPainterPath s;
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    s.moveTo(x + w / 2, y);
+    s.lineTo(x + w, y + h * 0.16);
+    s.cubicTo(x + w, y + h * 0.6, x + w * 0.78, y + h * 0.85, x + w / 2, y + h);
+    s.cubicTo(x + w * 0.22, y + h * 0.85, x, y + h * 0.6, x, y + h * 0.16);
+    s.closeSubpath();
+    return s;
+}
+
+// A state mark in the lower right corner: 0 tick, 1 bar, 2 cross, 3 plus, 4 play.
+void cornerMark(QPainter &p, QColor c, int kind)
+{
+    p.setPen(thinPen(c.darker(160), 0.8));
+    p.setBrush(vGrad(9.5, 17.5, c));
+    p.drawEllipse(QRectF(9.5, 9.5, 8, 8));
+    p.setPen(thinPen(Qt::white, 1.5));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case 0: p.drawPolyline(QPolygonF({QPointF(11.6, 13.6), QPointF(13.1, 15.1), QPointF(15.6, 11.9)})); break;
+    case 1: p.drawLine(QPointF(11.5, 13.5), QPointF(15.5, 13.5)); break;
+    case 2:
+        p.drawLine(QPointF(12, 12), QPointF(15, 15));
+        p.drawLine(QPointF(15, 12), QPointF(12, 15));
+        break;
+    case 3:
+        p.drawLine(QPointF(13.5, 11.3), QPointF(13.5, 15.7));
+        p.drawLine(QPointF(11.3, 13.5), QPointF(15.7, 13.5));
+        break;
+    default:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(12.4, 11.4), QPointF(16, 13.5), QPointF(12.4, 15.6)}));
+    }
+}
+
+void person(QPainter &p, const QRectF &r, QColor shirt)
+{
+    const double s = r.width();
+    p.setPen(thinPen(shirt.darker(160), 0.8));
+    p.setBrush(vGrad(r.y() + s * 0.55, r.bottom(), shirt));
+    p.drawRoundedRect(QRectF(r.x() + s * 0.1, r.y() + s * 0.56, s * 0.8, s * 0.52), s * 0.32, s * 0.32);
+    p.setPen(thinPen(QColor(190, 130, 80), 0.7));
+    p.setBrush(QColor(252, 214, 170));
+    p.drawEllipse(QPointF(r.x() + s / 2, r.y() + s * 0.3), s * 0.22, s * 0.24);
+}
+
+void tvSet(QPainter &p, QColor screen)
+{
+    p.setPen(thinPen(QColor(80, 80, 90), 1));
+    p.drawLine(QPointF(9, 4), QPointF(6, 1));
+    p.drawLine(QPointF(9, 4), QPointF(12, 1));
+    p.setPen(thinPen(QColor(40, 46, 62), 0.9));
+    p.setBrush(vGrad(4, 14.5, QColor(96, 106, 128)));
+    p.drawRoundedRect(QRectF(1.5, 4, 15, 10.5), 2, 2);
+    p.setBrush(vGrad(5.5, 13, screen));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(3.2, 5.6, 11.6, 7.3), 1, 1);
+    p.setPen(thinPen(QColor(60, 60, 70), 1.4));
+    p.drawLine(QPointF(9, 14.5), QPointF(9, 16.3));
+    p.drawLine(QPointF(6, 16.5), QPointF(12, 16.5));
+}
+
+void speaker(QPainter &p, QColor c)
+{
+    p.setPen(thinPen(c.darker(170), 0.8));
+    p.setBrush(vGrad(3.5, 14.5, c));
+    p.drawPolygon(QPolygonF({QPointF(2, 6.8), QPointF(5.2, 6.8), QPointF(9.2, 3.2), QPointF(9.2, 14.8),
+                             QPointF(5.2, 11.2), QPointF(2, 11.2)}));
+}
+
+void coin(QPainter &p, bool live)
+{
+    const QColor c = live ? QColor(240, 186, 40) : QColor(168, 168, 172);
+    QRadialGradient g(5.5, 4.5, 11);
+    g.setColorAt(0, c.lighter(150));
+    g.setColorAt(1, c.darker(115));
+    p.setPen(thinPen(c.darker(170), 0.9));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1, 1, 13.5, 13.5));
+    p.setPen(thinPen(c.darker(135), 0.7));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3, 3, 9.5, 9.5));
+    p.setFont(sansFont(8.5, true));
+    p.setPen(c.darker(190));
+    p.drawText(QRectF(1, 1, 13.5, 13.5), Qt::AlignCenter, QString::fromUtf8("¥"));
+}
+
+void envelope(QPainter &p, QColor paper, QColor edge)
+{
+    p.setPen(thinPen(edge, 0.9));
+    p.setBrush(vGrad(4, 15, paper));
+    p.drawRect(QRectF(1.5, 4.5, 15, 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(1.8, 4.8), QPointF(9, 10.4), QPointF(16.2, 4.8)}));
+}
+
+void woodTile(QPainter &p, const QRectF &r, int lines)
+{
+    QPainterPath clip;
+    clip.addRoundedRect(r, 2.5, 2.5);
+    p.save();
+    p.setClipPath(clip);
+    p.drawImage(r.topLeft(), paint_Wood(int(r.width()) + 1, int(r.height()) + 1, QColor(222, 176, 96), 11));
+    p.setPen(QPen(QColor(90, 60, 30), 0.7));
+    for (int k = 1; k <= lines; ++k) {
+        const double f = k / double(lines + 1);
+        p.drawLine(QPointF(r.x() + r.width() * f, r.y()), QPointF(r.x() + r.width() * f, r.bottom()));
+        p.drawLine(QPointF(r.x(), r.y() + r.height() * f), QPointF(r.right(), r.y() + r.height() * f));
+    }
+    p.restore();
+    p.setPen(thinPen(QColor(150, 100, 50), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, 2.5, 2.5);
+}
+
+void bubble(QPainter &p, QColor c)
+{
+    QPainterPath b;
+    b.addRoundedRect(QRectF(1.5, 2, 15, 10.5), 4, 4);
+    QPainterPath tail;
+    tail.moveTo(4.5, 11);
+    tail.lineTo(3.5, 16);
+    tail.lineTo(9, 11.5);
+    tail.closeSubpath();
+    p.setPen(thinPen(c.darker(160), 0.9));
+    p.setBrush(vGrad(2, 16, c));
+    p.drawPath(b.united(tail));
+}
+
+// One cell, on a transparent ground. The cells the client names: 0 locked or paying room, 1 school
+// room, 2 broadcast room, 3 and 4 betting open and closed, 5 platform manager, 6 and 7 school room
+// with and without voice, 9-11, 29 and 30 game kinds, 12-15 record tree (folder, open folder,
+// recording, courseware), 16 contest manager, 18 lottery room, 19 reward-box room, 20 check mark,
+// 21 professional, 22 and 23 unread and read mail, 24 web broadcast, 25 guest broadcast, 26 raised
+// hand, 27 microphone, 28 teacher, 31-38 the first and second players of each game kind.
+QImage roomIcon(int i)
+{
+    QImage img = new_Image(18, 18);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (i) {
+    case 0: {   // padlock
+        p.setPen(thinPen(QColor(100, 104, 116), 2));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath shackle;
+        shackle.moveTo(5.6, 9);
+        shackle.lineTo(5.6, 5.5);
+        shackle.arcTo(QRectF(5.6, 2, 6.8, 7), 180, -180);
+        shackle.lineTo(12.4, 9);
+        p.drawPath(shackle);
+        p.setPen(thinPen(QColor(160, 104, 10), 0.9));
+        p.setBrush(vGrad(8.5, 16.5, QColor(246, 190, 50)));
+        p.drawRoundedRect(QRectF(3, 8.5, 12, 8), 1.8, 1.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(96, 62, 10));
+        p.drawEllipse(QPointF(9, 11.6), 1.3, 1.3);
+        p.drawRect(QRectF(8.5, 12, 1, 2.6));
+        break;
+    }
+    case 1:   // blackboard on an easel
+        p.setPen(thinPen(QColor(110, 70, 30), 1.3));
+        p.drawLine(QPointF(5, 12), QPointF(3.5, 16.8));
+        p.drawLine(QPointF(13, 12), QPointF(14.5, 16.8));
+        p.setPen(thinPen(QColor(90, 55, 25), 0.8));
+        p.setBrush(QColor(150, 98, 48));
+        p.drawRoundedRect(QRectF(1.5, 2.5, 15, 10.5), 1, 1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(vGrad(4, 11.5, QColor(40, 112, 72)));
+        p.drawRect(QRectF(3, 4, 12, 7.5));
+        p.setPen(thinPen(QColor(250, 250, 240), 0.9));
+        p.drawLine(QPointF(4.6, 6.2), QPointF(9.5, 6.2));
+        p.drawLine(QPointF(4.6, 8.8), QPointF(12.6, 8.8));
+        break;
+    case 2:   // broadcast: a set showing a programme
+    case 25:   // guest broadcast: a star on the screen
+        tvSet(p, i == 2 ? QColor(70, 150, 236) : QColor(150, 90, 200));
+        if (i == 2) {
+            p.setBrush(Qt::white);
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(QPolygonF({QPointF(8, 7), QPointF(12, 9.25), QPointF(8, 11.5)}));
+        } else {
+            p.setPen(thinPen(QColor(180, 120, 0), 0.6));
+            p.setBrush(QColor(255, 214, 60));
+            p.drawPath(starPath(QPointF(10, 9.3), 3.6));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 40, 40));
+        p.drawEllipse(QPointF(5, 7.2), 1.1, 1.1);
+        break;
+    case 3:   // betting open
+        coin(p, true);
+        cornerMark(p, QColor(60, 170, 70), 0);
+        break;
+    case 4:   // betting closed or settled
+        coin(p, false);
+        cornerMark(p, QColor(210, 60, 50), 1);
+        break;
+    case 5:   // platform manager: a red shield with a star
+    case 16: {   // official-contest manager: a blue shield with a cup
+        const QColor base = i == 5 ? QColor(206, 44, 40) : QColor(40, 100, 200);
+        p.setPen(thinPen(QColor(230, 170, 40), 1.2));
+        p.setBrush(vGrad(1, 17, base));
+        p.drawPath(shieldPath(QRectF(2.2, 1, 13.6, 16)));
+        if (i == 5) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawPath(starPath(QPointF(9, 8.6), 4.4));
+        } else {
+            p.setPen(thinPen(QColor(255, 214, 80), 0.9));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(4.6, 4.6, 3, 3.4), 90 * 16, 180 * 16);
+            p.drawArc(QRectF(10.4, 4.6, 3, 3.4), -90 * 16, 180 * 16);
+            QPainterPath cup;
+            cup.moveTo(6.2, 4.2);
+            cup.lineTo(11.8, 4.2);
+            cup.cubicTo(11.8, 8.6, 10.4, 9.8, 9, 9.8);
+            cup.cubicTo(7.6, 9.8, 6.2, 8.6, 6.2, 4.2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 210, 70));
+            p.drawPath(cup);
+            p.drawRect(QRectF(8.4, 9.6, 1.2, 2));
+            p.drawRoundedRect(QRectF(6.4, 11.4, 5.2, 1.7), 0.6, 0.6);
+        }
+        break;
+    }
+    case 6:   // school room with voice
+        speaker(p, QColor(70, 110, 196));
+        p.setPen(thinPen(QColor(40, 160, 70), 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(7.6, 5.8, 4.6, 6.4), -55 * 16, 110 * 16);
+        p.drawArc(QRectF(7, 3, 9, 12), -55 * 16, 110 * 16);
+        break;
+    case 7:   // school room without voice
+        speaker(p, QColor(150, 152, 160));
+        p.setPen(thinPen(QColor(214, 40, 40), 1.8));
+        p.drawLine(QPointF(11.4, 6.6), QPointF(15.8, 11.4));
+        p.drawLine(QPointF(15.8, 6.6), QPointF(11.4, 11.4));
+        break;
+    case 8:   // a game room: a board with two stones
+        woodTile(p, QRectF(1.5, 1.5, 15, 15), 3);
+        p.drawImage(QRectF(3.2, 3.2, 7, 7), paint_GoStone(true, 0, 7));
+        p.drawImage(QRectF(7.7, 7.7, 7, 7), paint_GoStone(false, 0, 7));
+        break;
+    case 9:   // Go
+        p.drawImage(QRectF(5, 1, 12, 12), paint_GoStone(false, 0, 12));
+        p.drawImage(QRectF(1, 5, 12, 12), paint_GoStone(true, 0, 12));
+        break;
+    case 10:   // Chinese chess
+        p.drawImage(QRectF(5, 1, 12, 12), paint_CcPiece(7, 0, 12));
+        p.drawImage(QRectF(1, 5, 12, 12), paint_CcPiece(0, 0, 12));
+        break;
+    case 11: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_IcPiece(9, 0, 17)); break;
+    case 12:   // folder
+    case 13: {   // open folder
+        const QColor c(246, 196, 70);
+        p.setPen(thinPen(QColor(176, 120, 20), 0.8));
+        p.setBrush(c.darker(110));
+        p.drawRoundedRect(QRectF(1.5, 3, 6.5, 3.5), 1, 1);
+        p.drawRoundedRect(QRectF(1.5, 4.6, 15, 11), 1.2, 1.2);
+        if (i == 12) {
+            p.setBrush(vGrad(5.5, 15.6, c));
+            p.drawRoundedRect(QRectF(1.5, 6, 15, 9.6), 1.2, 1.2);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(3.5, 5.6, 11, 5));
+            p.setPen(thinPen(QColor(176, 120, 20), 0.8));
+            p.setBrush(vGrad(8, 15.6, c.lighter(108)));
+            p.drawPolygon(QPolygonF({QPointF(4, 8), QPointF(17.2, 8), QPointF(15, 15.6), QPointF(1.5, 15.6)}));
+        }
+        break;
+    }
+    case 14: {   // a recording: a strip of film
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(46, 48, 58));
+        p.drawRoundedRect(QRectF(2, 2, 14, 14), 1.5, 1.5);
+        p.setBrush(QColor(236, 236, 236));
+        for (int k = 0; k < 4; ++k) {
+            p.drawRect(QRectF(3, 3.4 + k * 3.2, 1.3, 1.6));
+            p.drawRect(QRectF(13.7, 3.4 + k * 3.2, 1.3, 1.6));
+        }
+        p.setBrush(vGrad(4, 14, QColor(80, 160, 236)));
+        p.drawRect(QRectF(5.5, 3.5, 7, 11));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(7.6, 6.6), QPointF(11, 9), QPointF(7.6, 11.4)}));
+        break;
+    }
+    case 15:   // courseware: a book
+        p.setPen(thinPen(QColor(150, 150, 150), 0.7));
+        p.setBrush(QColor(252, 252, 248));
+        p.drawRect(QRectF(4.5, 3, 11, 13.5));
+        p.setPen(thinPen(QColor(120, 40, 30), 0.8));
+        p.setBrush(vGrad(1.5, 15, QColor(196, 64, 52)));
+        p.drawRoundedRect(QRectF(2.5, 1.5, 11.5, 13.5), 1, 1);
+        p.setPen(thinPen(QColor(130, 40, 30), 1));
+        p.drawLine(QPointF(4.6, 1.8), QPointF(4.6, 14.7));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 240, 210));
+        p.drawRect(QRectF(6.5, 4, 5.5, 3));
+        break;
+    case 17:   // a full room: a crowd
+        person(p, QRectF(7, 0.5, 10, 10), QColor(150, 150, 160));
+        person(p, QRectF(0.8, 1.5, 9, 9), QColor(120, 170, 120));
+        person(p, QRectF(3.5, 5, 12, 12), QColor(60, 110, 190));
+        break;
+    case 18: {   // lottery room: a ticket
+        p.translate(9, 9);
+        p.rotate(-18);
+        QPainterPath t;
+        t.addRoundedRect(QRectF(-8, -5, 16, 10), 1.5, 1.5);
+        QPainterPath notch;
+        notch.addEllipse(QPointF(-8, 0), 1.6, 1.6);
+        notch.addEllipse(QPointF(8, 0), 1.6, 1.6);
+        p.setPen(thinPen(QColor(176, 80, 10), 0.8));
+        p.setBrush(vGrad(-5, 5, QColor(252, 140, 40)));
+        p.drawPath(t.subtracted(notch));
+        p.setPen(QPen(QColor(255, 240, 210), 0.8, Qt::DotLine));
+        p.drawLine(QPointF(3.5, -4.2), QPointF(3.5, 4.2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 250, 220));
+        p.drawPath(starPath(QPointF(-2, 0), 3.4));
+        break;
+    }
+    case 19:   // reward box: a chest
+        p.setPen(thinPen(QColor(100, 56, 20), 0.8));
+        p.setBrush(vGrad(2.5, 8.5, QColor(186, 110, 44)));
+        p.drawRoundedRect(QRectF(1.5, 2.5, 15, 7), 3.5, 3.5);
+        p.setBrush(vGrad(8, 16.5, QColor(160, 92, 36)));
+        p.drawRect(QRectF(1.5, 8, 15, 8.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(246, 196, 60));
+        p.drawRect(QRectF(4, 2.7, 1.6, 13.6));
+        p.drawRect(QRectF(12.4, 2.7, 1.6, 13.6));
+        p.drawRect(QRectF(1.8, 7.6, 14.4, 1));
+        p.setPen(thinPen(QColor(150, 100, 10), 0.6));
+        p.drawRoundedRect(QRectF(7.6, 6.8, 2.8, 3.6), 0.6, 0.6);
+        break;
+    case 20:   // check mark
+        p.setPen(thinPen(QColor(36, 140, 56), 3.2));
+        p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7, 13.5), QPointF(15, 4.5)}));
+        p.setPen(thinPen(QColor(120, 220, 120), 1.2));
+        p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7, 13.5), QPointF(15, 4.5)}));
+        break;
+    case 21: {   // professional: a medal on a ribbon
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 50, 50));
+        p.drawPolygon(QPolygonF({QPointF(3.5, 0.8), QPointF(7.5, 0.8), QPointF(10, 7), QPointF(7, 8)}));
+        p.setBrush(QColor(50, 100, 200));
+        p.drawPolygon(QPolygonF({QPointF(10.5, 0.8), QPointF(14.5, 0.8), QPointF(11, 8), QPointF(8, 7)}));
+        QRadialGradient g(7.5, 9.5, 7);
+        g.setColorAt(0, QColor(255, 236, 140));
+        g.setColorAt(1, QColor(220, 150, 20));
+        p.setPen(thinPen(QColor(160, 100, 10), 0.8));
+        p.setBrush(g);
+        p.drawEllipse(QPointF(9, 11.6), 5.3, 5.3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 250, 230));
+        p.drawPath(starPath(QPointF(9, 11.8), 3.3));
+        break;
+    }
+    case 22:   // unread mail: a closed envelope with a red dot
+        envelope(p, QColor(255, 236, 170), QColor(170, 120, 30));
+        p.setPen(thinPen(Qt::white, 0.8));
+        p.setBrush(QColor(230, 40, 40));
+        p.drawEllipse(QPointF(14.5, 4.5), 2.6, 2.6);
+        break;
+    case 23: {   // read mail: an open envelope with the letter out
+        p.setPen(thinPen(QColor(130, 130, 136), 0.8));
+        p.setBrush(QColor(214, 214, 220));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 8.5), QPointF(9, 3), QPointF(16.5, 8.5)}));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 2, 10, 8));
+        p.setPen(thinPen(QColor(160, 170, 190), 0.7));
+        p.drawLine(QPointF(5.5, 4.2), QPointF(12.5, 4.2));
+        p.drawLine(QPointF(5.5, 6.2), QPointF(11, 6.2));
+        p.setPen(thinPen(QColor(130, 130, 136), 0.8));
+        p.setBrush(vGrad(8, 16, QColor(226, 226, 232)));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 8.5), QPointF(9, 13), QPointF(16.5, 8.5), QPointF(16.5, 16),
+                                 QPointF(1.5, 16)}));
+        break;
+    }
+    case 24: {   // web broadcast: a globe that plays
+        QRadialGradient g(5, 4.5, 13);
+        g.setColorAt(0, QColor(150, 210, 255));
+        g.setColorAt(1, QColor(30, 100, 200));
+        p.setPen(thinPen(QColor(20, 70, 150), 0.8));
+        p.setBrush(g);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.setPen(thinPen(QColor(255, 255, 255, 200), 0.7));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(5, 1.2, 6, 13.6));
+        p.drawLine(QPointF(8, 1.2), QPointF(8, 14.8));
+        p.drawLine(QPointF(1.2, 8), QPointF(14.8, 8));
+        p.drawArc(QRectF(2, -2, 12, 8), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(2, 10, 12, 8), 20 * 16, 140 * 16);
+        cornerMark(p, QColor(226, 50, 40), 4);
+        break;
+    }
+    case 26: {   // raised hand
+        QPainterPath h;
+        h.addRoundedRect(QRectF(4.3, 8, 9.6, 8.8), 3.2, 3.2);
+        h.addRoundedRect(QRectF(4.4, 3.6, 2.3, 8), 1.15, 1.15);
+        h.addRoundedRect(QRectF(6.9, 1.8, 2.3, 9), 1.15, 1.15);
+        h.addRoundedRect(QRectF(9.4, 2.4, 2.3, 8.5), 1.15, 1.15);
+        h.addRoundedRect(QRectF(11.8, 4.2, 2.1, 7.5), 1.05, 1.05);
+        QPainterPath thumb;
+        thumb.addRoundedRect(QRectF(-1.1, -4, 2.3, 7), 1.15, 1.15);
+        QTransform t;
+        t.translate(4.2, 11.4);
+        t.rotate(-40);
+        h = h.united(t.map(thumb)).simplified();
+        p.setPen(thinPen(QColor(190, 120, 70), 0.8));
+        p.setBrush(vGrad(1.8, 16.8, QColor(246, 196, 146)));
+        p.drawPath(h);
+        break;
+    }
+    case 27:   // microphone
+        p.setPen(thinPen(QColor(80, 84, 100), 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(4, 4.5, 10, 9.5), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(9, 14), QPointF(9, 16.2));
+        p.drawLine(QPointF(6, 16.4), QPointF(12, 16.4));
+        p.setPen(thinPen(QColor(70, 74, 90), 0.8));
+        p.setBrush(vGrad(1.5, 11, QColor(150, 156, 176)));
+        p.drawRoundedRect(QRectF(6, 1.5, 6, 10), 3, 3);
+        p.setPen(thinPen(QColor(90, 96, 116), 0.6));
+        p.drawLine(QPointF(7, 4.5), QPointF(11, 4.5));
+        p.drawLine(QPointF(7, 6.5), QPointF(11, 6.5));
+        break;
+    case 28:   // teacher: a person in a mortar-board
+        person(p, QRectF(1, 3.5, 16, 16), QColor(50, 90, 160));
+        p.setPen(thinPen(QColor(20, 20, 24), 0.5));
+        p.setBrush(QColor(36, 36, 44));
+        p.drawPolygon(QPolygonF({QPointF(9, 0.8), QPointF(16.5, 3.6), QPointF(9, 6.4), QPointF(1.5, 3.6)}));
+        p.setPen(thinPen(QColor(240, 190, 40), 0.9));
+        p.drawLine(QPointF(14.5, 3.6), QPointF(14.5, 7.4));
+        break;
+    case 29:   // draughts
+        p.drawImage(QRectF(5, 1, 12, 12), paint_PdPiece(0, 0, 12));
+        p.drawImage(QRectF(1, 5, 12, 12), paint_PdPiece(2, 0, 12));
+        break;
+    case 30:   // gomoku: a row of stones
+        woodTile(p, QRectF(1, 1, 16, 16), 3);
+        for (int k = 0; k < 3; ++k)
+            p.drawImage(QRectF(2.2 + k * 4, 10.2 - k * 4, 5.6, 5.6), paint_GoStone(true, 0, 6));
+        p.drawImage(QRectF(10.2, 10.2, 5.6, 5.6), paint_GoStone(false, 0, 6));
+        break;
+    case 31:
+    case 32: p.drawImage(QRectF(1, 1, 16, 16), paint_GoStone(i == 31, 0, 16)); break;
+    case 33:
+    case 34: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_CcPiece(i == 33 ? 0 : 7, 0, 17)); break;
+    case 35:
+    case 36: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_IcPiece(i == 35 ? 0 : 6, 0, 17)); break;
+    case 37:
+    case 38: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_PdPiece(i == 37 ? 0 : 2, 0, 17)); break;
+    case 39: {   // room waiting: an hourglass
+        p.setPen(thinPen(QColor(120, 80, 40), 1.4));
+        p.drawLine(QPointF(4, 1.8), QPointF(14, 1.8));
+        p.drawLine(QPointF(4, 16.2), QPointF(14, 16.2));
+        p.setPen(thinPen(QColor(110, 140, 170), 0.8));
+        p.setBrush(QColor(220, 236, 250));
+        const QPolygonF glass({QPointF(5, 2.5), QPointF(13, 2.5), QPointF(9.6, 9), QPointF(13, 15.5), QPointF(5, 15.5), QPointF(8.4, 9)});
+        p.drawPolygon(glass);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 180, 60));
+        p.drawPolygon(QPolygonF({QPointF(6.6, 5), QPointF(11.4, 5), QPointF(9, 8.6)}));
+        p.drawPolygon(QPolygonF({QPointF(9, 12), QPointF(12.4, 15.2), QPointF(5.6, 15.2)}));
+        break;
+    }
+    case 40:   // asked to play: a question
+        bubble(p, QColor(70, 130, 220));
+        p.setFont(sansFont(9, true));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(1.5, 2, 15, 10.5), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    case 41:   // playing
+        p.setPen(thinPen(QColor(30, 120, 40), 0.8));
+        p.setBrush(vGrad(1, 17, QColor(60, 176, 70)));
+        p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(7, 5), QPointF(13, 9), QPointF(7, 13)}));
+        break;
+    case 42:   // game over: a chequered flag
+        p.setPen(thinPen(QColor(90, 70, 50), 1.3));
+        p.drawLine(QPointF(3.5, 1.5), QPointF(3.5, 16.8));
+        p.setPen(Qt::NoPen);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                p.setBrush((r + c) % 2 ? QColor(30, 30, 30) : QColor(250, 250, 250));
+                p.drawRect(QRectF(4.2 + c * 3, 2 + r * 2.8, 3, 2.8));
+            }
+        p.setPen(thinPen(QColor(60, 60, 60), 0.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4.2, 2, 12, 8.4));
+        break;
+    case 43: {   // replay: a turning arrow
+        p.setPen(thinPen(QColor(40, 110, 200), 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 3, 12, 12), 100 * 16, 290 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 110, 200));
+        p.drawPolygon(QPolygonF({QPointF(5.2, 0.6), QPointF(10.4, 3.2), QPointF(5.6, 6.6)}));
+        break;
+    }
+    case 44: person(p, QRectF(1, 1, 16, 16), QColor(60, 170, 80)); break;       // waiting
+    case 45: {   // looking on: an eye
+        QPainterPath eye;
+        eye.moveTo(1, 9);
+        eye.quadTo(9, 1, 17, 9);
+        eye.quadTo(9, 17, 1, 9);
+        p.setPen(thinPen(QColor(60, 70, 90), 0.9));
+        p.setBrush(Qt::white);
+        p.drawPath(eye);
+        p.setBrush(vGrad(5, 13, QColor(60, 130, 210)));
+        p.drawEllipse(QPointF(9, 9), 3.6, 3.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 20, 30));
+        p.drawEllipse(QPointF(9, 9), 1.6, 1.6);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 0.7, 0.7);
+        break;
+    }
+    case 46:   // playing (a user): a person with a stone
+        person(p, QRectF(0, 0.5, 15, 15), QColor(236, 140, 40));
+        p.drawImage(QRectF(10, 10, 7.5, 7.5), paint_GoStone(true, 0, 8));
+        break;
+    case 47: {   // not present: a moon
+        QPainterPath moon;
+        moon.addEllipse(QRectF(1.5, 2, 13, 13));
+        QPainterPath bite;
+        bite.addEllipse(QRectF(6, 0, 12, 12));
+        p.setPen(thinPen(QColor(190, 150, 20), 0.8));
+        p.setBrush(vGrad(2, 15, QColor(250, 210, 60)));
+        p.drawPath(moon.subtracted(bite));
+        p.setFont(sansFont(6, true));
+        p.setPen(QColor(80, 100, 160));
+        p.drawText(QRectF(10, 8, 8, 9), Qt::AlignCenter, QStringLiteral("z"));
+        break;
+    }
+    case 48:   // reviewing: a magnifier over a sheet
+        p.setPen(thinPen(QColor(150, 150, 150), 0.7));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2, 1.5, 10.5, 13.5));
+        p.setPen(thinPen(QColor(170, 180, 200), 0.8));
+        for (int k = 0; k < 4; ++k)
+            p.drawLine(QPointF(3.5, 4 + k * 2.4), QPointF(11, 4 + k * 2.4));
+        p.setPen(thinPen(QColor(120, 80, 40), 2.2));
+        p.drawLine(QPointF(12.6, 12.6), QPointF(16.4, 16.4));
+        p.setPen(thinPen(QColor(60, 70, 90), 1.2));
+        p.setBrush(QColor(190, 226, 255, 200));
+        p.drawEllipse(QPointF(10, 10), 3.6, 3.6);
+        break;
+    case 49:   // male
+    case 50: {   // female
+        const QColor c = i == 49 ? QColor(40, 110, 210) : QColor(226, 70, 130);
+        p.setPen(thinPen(c, 2));
+        p.setBrush(Qt::NoBrush);
+        if (i == 49) {
+            p.drawEllipse(QPointF(7, 11), 4.3, 4.3);
+            p.drawLine(QPointF(10.2, 7.8), QPointF(15.5, 2.5));
+            p.drawLine(QPointF(11, 2.5), QPointF(15.5, 2.5));
+            p.drawLine(QPointF(15.5, 2.5), QPointF(15.5, 7));
+        } else {
+            p.drawEllipse(QPointF(9, 6.3), 4.3, 4.3);
+            p.drawLine(QPointF(9, 10.6), QPointF(9, 16.8));
+            p.drawLine(QPointF(6, 13.8), QPointF(12, 13.8));
+        }
+        break;
+    }
+    case 51:   // friend
+        person(p, QRectF(0, 0.5, 15, 15), QColor(60, 170, 80));
+        cornerMark(p, QColor(60, 170, 70), 3);
+        break;
+    case 52:   // shut out
+        person(p, QRectF(0, 0.5, 15, 15), QColor(130, 130, 140));
+        cornerMark(p, QColor(210, 50, 40), 2);
+        break;
+    case 53:   // chat
+    case 54:   // chat forbidden
+        bubble(p, i == 53 ? QColor(110, 190, 250) : QColor(176, 176, 184));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (int k = 0; k < 3; ++k)
+            p.drawEllipse(QPointF(5.5 + k * 3.5, 7.2), 1.1, 1.1);
+        if (i == 54)
+            cornerMark(p, QColor(210, 50, 40), 1);
+        break;
+    case 55:   // gift
+        p.setPen(thinPen(QColor(140, 20, 30), 0.8));
+        p.setBrush(vGrad(7, 16.5, QColor(214, 46, 56)));
+        p.drawRect(QRectF(2.5, 8, 13, 8.5));
+        p.setBrush(vGrad(5, 8, QColor(230, 60, 70)));
+        p.drawRect(QRectF(1.5, 5.5, 15, 3));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 206, 60));
+        p.drawRect(QRectF(8, 5.5, 2, 11));
+        p.setPen(thinPen(QColor(250, 206, 60), 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(4.5, 1.8, 4.5, 3.6));
+        p.drawEllipse(QRectF(9, 1.8, 4.5, 3.6));
+        break;
+    case 56: {   // flower
+        p.setPen(thinPen(QColor(50, 140, 50), 1.2));
+        p.drawLine(QPointF(9, 10), QPointF(9, 17));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 80, 120));
+        for (int k = 0; k < 5; ++k) {
+            const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+            p.drawEllipse(QPointF(9 + 3.4 * std::cos(a), 7 + 3.4 * std::sin(a)), 2.6, 2.6);
+        }
+        p.setBrush(QColor(255, 214, 60));
+        p.drawEllipse(QPointF(9, 7), 1.8, 1.8);
+        break;
+    }
+    case 57: {   // bell
+        QPainterPath b;
+        b.moveTo(3, 13.5);
+        b.cubicTo(5, 12, 4.5, 3, 9, 3);
+        b.cubicTo(13.5, 3, 13, 12, 15, 13.5);
+        b.closeSubpath();
+        p.setPen(thinPen(QColor(170, 110, 10), 0.8));
+        p.setBrush(vGrad(3, 14, QColor(246, 190, 50)));
+        p.drawPath(b);
+        p.drawEllipse(QPointF(9, 15), 1.5, 1.5);
+        p.drawEllipse(QPointF(9, 2.2), 1, 1);
+        break;
+    }
+    case 58:   // favourite
+        p.setPen(thinPen(QColor(190, 120, 0), 0.9));
+        p.setBrush(vGrad(1, 17, QColor(255, 200, 40)));
+        p.drawPath(starPath(QPointF(9, 9.6), 8, 0.42));
+        break;
+    case 59: {   // liked
+        QPainterPath h;
+        h.moveTo(9, 16);
+        h.cubicTo(1, 10.5, 1, 3.5, 5.2, 3);
+        h.cubicTo(7.4, 2.8, 8.5, 4.5, 9, 5.6);
+        h.cubicTo(9.5, 4.5, 10.6, 2.8, 12.8, 3);
+        h.cubicTo(17, 3.5, 17, 10.5, 9, 16);
+        p.setPen(thinPen(QColor(150, 20, 30), 0.8));
+        p.setBrush(vGrad(3, 16, QColor(226, 50, 60)));
+        p.drawPath(h);
+        break;
+    }
+    default: {   // the rest: glossy plates with a symbol each, for lists that want a marker
+        static const QStringList marks = chars("⚙⌂☰✎✂⌫↺↻▲▼◀▶◆●■♠♣♥♦☺⚑⚐♪♫✉☎✈✿⚡☀☁☂♛♜♞♝⊕⊖⊗⊘");
+        const int k = i - 60;
+        return badge(18, marks[k % marks.size()], hsv(0.55 + k * 0.061, 0.6, 0.86));
+    }
+    }
+    return img;
+}
+
+// The strip of all cells, on the key colour; half-covered edge pixels blend into white, the colour
+// of the lists behind them.
+QImage roomIconStrip()
+{
+    QImage strip(20 * 18, 5 * 18, QImage::Format_RGB32);
+    strip.fill(RoomIconKey);
+    for (int i = 0; i < 100; ++i) {
+        const QImage cell = roomIcon(i).convertToFormat(QImage::Format_ARGB32);
+        const int x0 = 18 * (i % 20), y0 = 18 * (i / 20);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x) {
+                const QRgb c = cell.pixel(x, y);
+                const int a = qAlpha(c);
+                if (a < 96 || (x == 0 && y == 17))   // the mask colour's own pixel stays free
+                    continue;
+                auto mix = [a](int v) { return (v * a + 255 * (255 - a)) / 255; };
+                QRgb px = qRgb(mix(qRed(c)), mix(qGreen(c)), mix(qBlue(c)));
+                if (px == RoomIconKey)
+                    px = qRgb(254, 0, 254);
+                strip.setPixel(x0 + x, y0 + y, px);
+            }
+    }
+    return strip;
+}
+
 } // namespace
 
 void gen_UiLibs(TResOut &out)
@@ -479,18 +1242,13 @@ void gen_UiLibs(TResOut &out)
     }
     out.put("TENROC", "RCDATA", 12510, make_Ico({appIcon(16), appIcon(32), appIcon(48), appIcon(256)}));
     {
-        QImage rooms = new_Image(16 * 10, 16, Qt::white);
         QImage pos = new_Image(16 * 10, 16, Qt::white);
-        QPainter pr(&rooms), pp(&pos);
-        const QStringList rg = chars("弈观赛教直讲娱奖锁满");
+        QPainter pp(&pos);
         const QStringList pg = chars("黑白观主裁管师客友★");
-        for (int i = 0; i < 10; ++i) {
-            pr.drawImage(16 * i, 0, badge(16, rg[i], hsv(0.08 + i * 0.09, 0.6, 0.85), true));
+        for (int i = 0; i < 10; ++i)
             pp.drawImage(16 * i, 0, badge(16, pg[i], hsv(0.6 + i * 0.07, 0.55, 0.8), true, true));
-        }
-        pr.end();
         pp.end();
-        out.put("TENROC", "BITMAP", 4000, TResOut::bmp(rooms));
+        out.put("TENROC", "BITMAP", 4000, TResOut::bmp(roomIconStrip()));
         out.put("TENROC", "BITMAP", 4002, TResOut::bmp(pos));
     }
     out.putPng("TENROC", 2100, badge(24, QString::fromUtf8("¥"), QColor(230, 130, 30)));
@@ -778,7 +1536,9 @@ void gen_UiLibs(TResOut &out)
         out.putPng("TENROEXE", 6000 + 10 * kind, titleButton(kind, false));
         out.putPng("TENROEXE", 6001 + 10 * kind, titleButton(kind, true));
     }
-    out.putPng("TENROEXE", 7001, appIcon(20));
+    // Title icons: 7001 Go, 7001 + kind for the other game kinds.
+    for (int kind = 0; kind < 5; ++kind)
+        out.putPng("TENROEXE", 7001 + kind, appIcon(20, kind));
     out.putPng("TENROEXE", 6060, buttonBg(100, 30, QColor(236, 242, 250), QColor(214, 226, 242), QColor(140, 160, 190), 5));
     out.putPng("TENROEXE", 6061, buttonBg(100, 30, QColor(255, 250, 230), QColor(250, 226, 150), QColor(200, 150, 60), 5));
     out.putPng("TENROEXE", 6062, buttonBg(100, 30, QColor(240, 200, 110), QColor(255, 236, 180), QColor(180, 130, 40), 5));

@@ -1,6 +1,7 @@
 // Boards with pieces drawn from the default set, kept as artifacts to look at.
 #include "ResFixture.h"
 
+#include <QFont>
 #include <QPainter>
 
 namespace {
@@ -239,4 +240,40 @@ TEST(BoardPictures, DraughtsBoardWithPieces)
     drawShadowed(p, set.value(3), QRectF(m + 0 * cell + 3, m + 5 * cell + 3, cell - 6, cell - 6), 2);
     p.end();
     EXPECT_TRUE(saveArtifact(img, "draughts_board.png"));
+}
+
+// The room-icon cells masked as the main window masks them, and the title icons, six times enlarged.
+TEST(BoardPictures, SmallIconsEnlarged)
+{
+    auto c = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROC.rcc"));
+    auto exe = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROEXE.rcc"));
+    ASSERT_TRUE(c && exe);
+    const QImage strip = QImage::fromData(c->get_Data("BITMAP", 4000)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(strip.size(), QSize(360, 90));
+    const int z = 6, pitch = 18 * z + 8;
+    QImage img(20 * pitch + 8, 5 * pitch + 20 * z + 16, QImage::Format_RGB32);
+    img.fill(QColor(200, 206, 214));
+    QPainter p(&img);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    for (int i = 0; i < 100; ++i) {
+        QImage cell = strip.copy(18 * (i % 20), 18 * (i / 20), 18, 18);
+        const QRgb key = cell.pixel(0, 17);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x)
+                if (cell.pixel(x, y) == key)
+                    cell.setPixel(x, y, 0);
+        const QRect r(8 + (i % 20) * pitch, 8 + (i / 20) * pitch, 18 * z, 18 * z);
+        p.fillRect(r, Qt::white);
+        p.drawImage(r, cell);
+        p.setPen(QColor(120, 120, 120));
+        p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(i));
+    }
+    for (int k = 0; k < 5; ++k) {
+        const QImage ic = QImage::fromData(exe->get_Data("PNG", 7001 + k));
+        const QRect r(8 + k * (20 * z + 8), 8 + 5 * pitch, 20 * z, 20 * z);
+        p.fillRect(r, QColor(40, 70, 120));
+        p.drawImage(r, ic);
+    }
+    p.end();
+    EXPECT_TRUE(saveArtifact(img, "small_icons.png"));
 }

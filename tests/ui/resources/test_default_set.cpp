@@ -129,6 +129,9 @@ TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
     EXPECT_TRUE(mix.get_ListPicture(TResName::KZToolsBtnList_A, 6).isNull());
     for (int id : {6000, 6001, 6010, 6011, 6020, 6021, 6030, 6031, 7001})
         EXPECT_FALSE(mix.get_ProgramPng(id).isNull()) << id;
+    // The main window's title icon for this kind and its room-icon strip of 5 rows of 20 cells of 18.
+    EXPECT_EQ(mix.get_ProgramPng(7001 + kind).size(), mix.get_ProgramPng(7001).size());
+    EXPECT_EQ(mix.listbmp_rmic.size(), QSize(360, 90));
 
     // Cursors are made from the data on this (the main) thread.
     mix.make_Cursors();
@@ -298,6 +301,40 @@ TEST(DefaultSet, LauncherEntriesArePresent)
     const QString texts = QString::fromUtf8(k->get_Data("RCDATA", 101));
     for (const char *key : {"CAP_TITLE=", "LGS_SALG=", "MSG_OUTRES=", "URL_QPHALL="})
         EXPECT_TRUE(texts.contains(QLatin1String(key))) << key;
+}
+
+// Every room-icon cell holds a picture of its own on the colour of its bottom-left pixel, which the
+// main window masks out; every game kind has a title icon of its own, all of one size.
+TEST(DefaultSet, RoomIconCellsAndTitleIconsAreDrawn)
+{
+    auto c = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROC.rcc"));
+    ASSERT_TRUE(c);
+    const QImage strip = QImage::fromData(c->get_Data("BITMAP", 4000)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(strip.size(), QSize(360, 90));
+    QList<QImage> cells;
+    for (int i = 0; i < 100; ++i) {
+        const QImage cell = strip.copy(18 * (i % 20), 18 * (i / 20), 18, 18);
+        const QRgb key = cell.pixel(0, 17);
+        int drawn = 0;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x)
+                drawn += cell.pixel(x, y) != key;
+        EXPECT_GE(drawn, 40) << "cell " << i;
+        EXPECT_LT(drawn, 18 * 18) << "cell " << i;
+        EXPECT_FALSE(cells.contains(cell)) << "cell " << i << " repeats an earlier one";
+        cells.append(cell);
+    }
+
+    auto exe = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROEXE.rcc"));
+    ASSERT_TRUE(exe);
+    QList<QImage> icons;
+    for (int id = 7001; id <= 7005; ++id) {
+        const QImage ic = QImage::fromData(exe->get_Data("PNG", id));
+        ASSERT_FALSE(ic.isNull()) << id;
+        EXPECT_EQ(ic.size(), QSize(20, 20)) << id;
+        EXPECT_FALSE(icons.contains(ic)) << id;
+        icons.append(ic);
+    }
 }
 
 // The login picture container beside the programs.
