@@ -1,0 +1,1 @@
+tenro_bench(cchess SOURCES ${CMAKE_CURRENT_LIST_DIR}/cchess_perft.cpp LIBS tenro_cchess)
