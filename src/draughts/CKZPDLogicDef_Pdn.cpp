@@ -131,7 +131,13 @@ bool TKZPdPdnParser::parse_PdnTags(const QString &text, QString &movetext)
 void TKZPdPdnParser::parse_PdnMoves(const QString &movetext)
 {
     QString text = movetext;
-    if (!text.contains(QLatin1String("1.")))
+    // Only a number 1 of its own counts: "11." or "21." of a record that begins with black's
+    // unnumbered move would otherwise cost that first move.
+    bool numbered = false;
+    for (qsizetype at = text.indexOf(QLatin1String("1.")); at >= 0 && !numbered;
+         at = text.indexOf(QLatin1String("1."), at + 1))
+        numbered = at == 0 || !text.at(at - 1).isDigit();
+    if (!numbered)
         text.prepend(QLatin1String("1. "));
     QStringList entries;
     if (!get_NumberedPartLst(text, entries)) {

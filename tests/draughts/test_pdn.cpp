@@ -286,6 +286,22 @@ TEST(DraughtsPdn, WhatWeWriteWeReadBack)
     EXPECT_EQ(err, QStringLiteral("<ERR_NOSGFINFOTOSAVE>"));
 }
 
+TEST(DraughtsPdn, LongRecordBegunByBlackKeepsItsFirstMove)
+{
+    TKZPDQiPu qp;
+    qp.isfst_wt = false;
+    qp.add_stones = {TPDStone(PDSTTP_KG, PDCOL_WT, 0, 9, 46), TPDStone(PDSTTP_KG, PDCOL_BK, 9, 0, 5)};
+    for (int k = 0; k < 25; ++k)
+        qp.stone_id << mv(k % 2 ? "46-41" : "5-10");
+    QString text, err;
+    ASSERT_TRUE(qp.do_SaveQP_ToStriFnc(text, err));
+    ASSERT_TRUE(text.contains(QStringLiteral("11. ")));
+    TKZPDQiPu back;
+    ASSERT_EQ(back.Load_QPPdn(text), 0);
+    EXPECT_FALSE(back.isfst_wt);
+    EXPECT_EQ(back.stone_id, qp.stone_id);
+}
+
 TEST(DraughtsPdn, PlayedGameSurvivesTheRecord)
 {
     // Random games: the record written from the history and read again replays to the same
