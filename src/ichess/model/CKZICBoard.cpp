@@ -1,0 +1,683 @@
+#include "CKZICBoard.h"
+
+#include <cstdlib>
+
+namespace {
+const KZIC_Stone kEmpty{};
+
+int32_t sgn(int32_t v) { return (v > 0) - (v < 0); }
+}
+
+TKZICBoard::TKZICBoard()
+{
+    clear_Board();
+}
+
+// ---- piece routines ----
+
+int32_t TKZICBoard::frame_Pre(QPoint src, QPoint dst, int32_t type) const
+{
+    if (!CKZICLogicDef::is_OnBoard(src) || !CKZICLogicDef::is_OnBoard(dst) || src == dst)
+        return -1;
+    const KZIC_Stone &s = the_borad[src.x()][src.y()];
+    const KZIC_Stone &d = the_borad[dst.x()][dst.y()];
+    if (s.c_type != type || s.c_col <= 0)
+        return -1;
+    if (d.c_type > 0 && d.c_col == s.c_col)
+        return -1;
+    return 0;
+}
+
+bool TKZICBoard::path_Clear(QPoint src, QPoint dst) const
+{
+    const int32_t sx = sgn(dst.x() - src.x()), sy = sgn(dst.y() - src.y());
+    for (int32_t x = src.x() + sx, y = src.y() + sy; x != dst.x() || y != dst.y(); x += sx, y += sy)
+        if (is_Occupied(x, y))
+            return false;
+    return true;
+}
+
+const KZIC_MOVPOS *TKZICBoard::last_Move() const
+{
+    if (!play_history.stone_movs.isEmpty())
+        return &play_history.stone_movs.last();
+    return have_StartLast ? &start_LastMove : nullptr;
+}
+
+// The slot of a captured rook is parked off the board under the number of the capturing
+// ply, so that no other rook can take it over (a rook arriving later on that corner cannot
+// castle) and the take-back of exactly that ply finds it again.
+namespace {
+QPoint parked(QPoint p, qsizetype ply) { return QPoint(-100 - int32_t(ply), -100 - (p.x() * 8 + p.y())); }
+}
+
+void TKZICBoard::bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step)
+{
+    if (dead.c_type != KZIC_ST_ROOK || !CKZICLogicDef::is_OnBoard(dead.c_pos))
+        return;
+    const int32_t base = dead.c_col == KZIC_COL_WHITE ? 0 : dead.c_col == KZIC_COL_BLACK ? 3 : -1;
+    if (base < 0)
+        return;
+    // The capturing ply is the one being recorded, or the one just taken back.
+    const qsizetype ply = play_history.stone_movs.size();
+    const QPoint from = step > 0 ? dead.c_pos : parked(dead.c_pos, ply);
+    const QPoint to = step > 0 ? parked(dead.c_pos, ply) : dead.c_pos;
+    for (int32_t s : {base, base + 2})
+        if (Lst_Pst[s] == from) {
+            Lst_Pst[s] = to;
+            return;
+        }
+}
+
+int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken)
+{
+    const KZIC_Stone piece = the_borad[src.x()][src.y()];
+    const KZIC_Stone target = the_borad[dst.x()][dst.y()];
+    const int32_t opp = CKZICLogicDef::get_OtherColor(piece.c_col);
+    if (target.c_type == KZIC_ST_KING && target.c_col == opp)
+        return KZIC_MV_KILLKING;
+    const bool eat = (target.c_type > 0 && target.c_col > 0) || epTaken;
+    if (!make)
+        return eat ? KZIC_MV_EAT : KZIC_MV_NORMAL;
+
+    if (!Is_BeTrsPgnQP)
+        mv_text = piece_Text(piece.c_type, src, dst, eat);
+    if (target.c_type > 0 && target.c_col > 0) {
+        KZIC_Stone dead = target;
+        dead.c_pos = dst;
+        bump_CapturedRookSlot(dead, 1);
+    }
+    the_borad[src.x()][src.y()] = kEmpty;
+    the_borad[dst.x()][dst.y()] = piece;
+    the_borad[dst.x()][dst.y()].c_pos = dst;
+    switch (piece.c_type) {
+    case KZIC_ST_ROOK: {
+        // Only the mover's own slots: a slot left by a captured rook of the other colour
+        // must stay where it died, or a take-back could not put it back.
+        const int32_t base = piece.c_col == KZIC_COL_WHITE ? 0 : 3;
+        for (int32_t s : {base, base + 2})
+            if (Lst_Pst[s] == src) {
+                Lst_Pst[s] = dst;
+                ++Lst_MvCt[s];
+            }
+        break;
+    }
+    case KZIC_ST_KING: {
+        const int32_t s = piece.c_col == KZIC_COL_WHITE ? 1 : 4;
+        Lst_Pst[s] = dst;
+        ++Lst_MvCt[s];
+        king_Pos(piece.c_col) = dst;
+        break;
+    }
+    case KZIC_ST_PAWN:
+        if (epTaken)
+            the_borad[epTaken->c_pos.x()][epTaken->c_pos.y()] = kEmpty;
+        break;
+    default: break;
+    }
+    // A pawn on the last row waits for its piece; the check it may give is told afterwards.
+    if (piece.c_type == KZIC_ST_PAWN && (dst.y() == 0 || dst.y() == 7)) {
+        if (!Is_BeTrsPgnQP)
+            mv_text += QLatin1Char('=');
+        return KZIC_MV_PROMOTE;
+    }
+    // Any attack on the opponent's king counts, a check uncovered by the move included.
+    if (is_WillLose(opp)) {
+        if (!Is_BeTrsPgnQP)
+            mv_text += QLatin1Char('+');
+        return KZIC_MV_CHECK;
+    }
+    return eat ? KZIC_MV_EAT : KZIC_MV_NORMAL;
+}
+
+int32_t TKZICBoard::go_Che(QPoint src, QPoint dst, bool make)
+{
+    if (frame_Pre(src, dst, KZIC_ST_ROOK) < 0)
+        return -1;
+    if ((src.x() != dst.x() && src.y() != dst.y()) || !path_Clear(src, dst))
+        return -1;
+    return frame_Post(src, dst, make, nullptr);
+}
+
+int32_t TKZICBoard::go_Xiang(QPoint src, QPoint dst, bool make)
+{
+    if (frame_Pre(src, dst, KZIC_ST_BISHOP) < 0)
+        return -1;
+    const int32_t dx = std::abs(dst.x() - src.x()), dy = std::abs(dst.y() - src.y());
+    if (dx != dy || dx == 0 || !path_Clear(src, dst))
+        return -1;
+    return frame_Post(src, dst, make, nullptr);
+}
+
+int32_t TKZICBoard::go_Hou(QPoint src, QPoint dst, bool make)
+{
+    if (frame_Pre(src, dst, KZIC_ST_QUEEN) < 0)
+        return -1;
+    const int32_t dx = std::abs(dst.x() - src.x()), dy = std::abs(dst.y() - src.y());
+    const bool line = dx == 0 || dy == 0 || dx == dy;
+    if (!line || !path_Clear(src, dst))
+        return -1;
+    return frame_Post(src, dst, make, nullptr);
+}
+
+int32_t TKZICBoard::go_Ma(QPoint src, QPoint dst, bool make)
+{
+    if (frame_Pre(src, dst, KZIC_ST_KNIGHT) < 0)
+        return -1;
+    const int32_t dx = std::abs(dst.x() - src.x()), dy = std::abs(dst.y() - src.y());
+    if (!((dx == 1 && dy == 2) || (dx == 2 && dy == 1)))
+        return -1;
+    return frame_Post(src, dst, make, nullptr);
+}
+
+int32_t TKZICBoard::go_King(QPoint src, QPoint dst, bool make)
+{
+    if (frame_Pre(src, dst, KZIC_ST_KING) < 0)
+        return -1;
+    const int32_t dx = std::abs(dst.x() - src.x()), dy = std::abs(dst.y() - src.y());
+    if (dx <= 1 && dy <= 1)
+        return frame_Post(src, dst, make, nullptr);
+    if (dy != 0 || dx != 2)
+        return -1;
+    const int32_t col = the_borad[src.x()][src.y()].c_col;
+    if (!can_KCMove(col, dst))
+        return -1;
+    if (!make)
+        return KZIC_MV_CASTLE;
+
+    const int32_t row = dst.y();
+    const bool queenSide = dst.x() == 2;
+    const QPoint corner(queenSide ? 0 : 7, row), rookDst(queenSide ? 3 : 5, row);
+    const KZIC_Stone king = the_borad[src.x()][src.y()];
+    const KZIC_Stone rook = the_borad[corner.x()][corner.y()];
+    the_borad[src.x()][src.y()] = kEmpty;
+    the_borad[corner.x()][corner.y()] = kEmpty;
+    the_borad[dst.x()][dst.y()] = king;
+    the_borad[dst.x()][dst.y()].c_pos = dst;
+    the_borad[rookDst.x()][rookDst.y()] = rook;
+    the_borad[rookDst.x()][rookDst.y()].c_pos = rookDst;
+    const int32_t ks = col == KZIC_COL_WHITE ? 1 : 4;
+    Lst_Pst[ks] = dst;
+    ++Lst_MvCt[ks];
+    king_Pos(col) = dst;
+    for (int32_t s : {col == KZIC_COL_WHITE ? 0 : 3, col == KZIC_COL_WHITE ? 2 : 5})
+        if (Lst_Pst[s] == corner) {
+            Lst_Pst[s] = rookDst;
+            ++Lst_MvCt[s];
+        }
+    KCMOV_Che = KZIC_MOVPOS();
+    KCMOV_Che.src_pos = corner;
+    KCMOV_Che.dst_pos = rookDst;
+    KCMOV_Jiang = KZIC_MOVPOS();
+    KCMOV_Jiang.src_pos = QPoint(4, row);
+    KCMOV_Jiang.dst_pos = dst;
+    if (!Is_BeTrsPgnQP) {
+        mv_text = queenSide ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
+        if (is_WillLose(CKZICLogicDef::get_OtherColor(col)))
+            mv_text += QLatin1Char('+');
+    }
+    return KZIC_MV_CASTLE;
+}
+
+bool TKZICBoard::can_KCMove(int32_t col, QPoint dst)
+{
+    const bool black = col == KZIC_COL_BLACK;
+    const int32_t row = black ? 0 : 7;
+    if (dst.y() != row || (dst.x() != 2 && dst.x() != 6))
+        return false;
+    const int32_t ks = black ? 4 : 1, qr = black ? 3 : 0, kr = black ? 5 : 2;
+    const QPoint home(4, row);
+    if (Lst_MvCt[ks] != 0 || king_Pos(col) != home)
+        return false;
+    const KZIC_Stone &k = the_borad[home.x()][home.y()];
+    if (k.c_type != KZIC_ST_KING || k.c_col != col)
+        return false;
+    const bool queenSide = dst.x() == 2;
+    const QPoint corner(queenSide ? 0 : 7, row);
+    const int32_t rs = queenSide ? qr : kr, other = queenSide ? kr : qr;
+    if (Lst_MvCt[rs] != 0 || Lst_Pst[rs] != corner || Lst_Pst[other] == corner)
+        return false;
+    const KZIC_Stone &r = the_borad[corner.x()][corner.y()];
+    if (r.c_type != KZIC_ST_ROOK || r.c_col != col)
+        return false;
+    if (is_WillLose(col))
+        return false;
+    const int32_t from = queenSide ? 1 : 5, to = queenSide ? 3 : 6;
+    for (int32_t x = from; x <= to; ++x)
+        if (the_borad[x][row].c_type > 0 || the_borad[x][row].c_col > 0)
+            return false;
+    const KZIC_Stone king = k;
+    the_borad[home.x()][home.y()] = kEmpty;
+    bool safe = true;
+    for (int32_t x : queenSide ? std::array<int32_t, 2>{3, 2} : std::array<int32_t, 2>{5, 6}) {
+        the_borad[x][row] = king;
+        king_Pos(col) = QPoint(x, row);
+        const bool hit = is_WillLose(col);
+        the_borad[x][row] = kEmpty;
+        if (hit) {
+            safe = false;
+            break;
+        }
+    }
+    the_borad[home.x()][home.y()] = king;
+    king_Pos(col) = home;
+    return safe;
+}
+
+int32_t TKZICBoard::go_Bing(QPoint src, QPoint dst, bool make, KZIC_Stone *ep)
+{
+    if (frame_Pre(src, dst, KZIC_ST_PAWN) < 0)
+        return -1;
+    const int32_t col = the_borad[src.x()][src.y()].c_col;
+    const bool white = col == KZIC_COL_WHITE;
+    const int32_t dir = white ? -1 : 1, startRow = white ? 6 : 1, epRow = white ? 3 : 4;
+    const int32_t dx = dst.x() - src.x(), dy = dst.y() - src.y();
+    const int32_t opp = CKZICLogicDef::get_OtherColor(col);
+    if (dx == 0) {
+        if (is_Occupied(dst.x(), dst.y()))
+            return -1;
+        if (dy == 2 * dir) {
+            if (src.y() != startRow || is_Occupied(src.x(), src.y() + dir))
+                return -1;
+        } else if (dy != dir) {
+            return -1;
+        }
+        return frame_Post(src, dst, make, nullptr);
+    }
+    if (std::abs(dx) != 1 || dy != dir)
+        return -1;
+    const KZIC_Stone &d = the_borad[dst.x()][dst.y()];
+    if (d.c_type > 0 && d.c_col == opp)
+        return frame_Post(src, dst, make, nullptr);
+    if (is_Occupied(dst.x(), dst.y()) || src.y() != epRow)
+        return -1;
+    const KZIC_Stone &side = the_borad[dst.x()][src.y()];
+    if (side.c_type != KZIC_ST_PAWN || side.c_col != opp)
+        return -1;
+    const KZIC_MOVPOS *last = last_Move();
+    const int32_t oppStart = white ? 1 : 6;
+    if (!last || last->src_pos != QPoint(dst.x(), oppStart) || last->dst_pos != QPoint(dst.x(), src.y()))
+        return -1;
+    KZIC_Stone taken = side;
+    taken.c_pos = QPoint(dst.x(), src.y());
+    if (ep)
+        *ep = taken;
+    return frame_Post(src, dst, make, &taken);
+}
+
+int32_t TKZICBoard::go_Piece(QPoint src, QPoint dst, bool make, KZIC_Stone *ep)
+{
+    if (!CKZICLogicDef::is_OnBoard(src))
+        return -1;
+    switch (the_borad[src.x()][src.y()].c_type) {
+    case KZIC_ST_KING: return go_King(src, dst, make);
+    case KZIC_ST_QUEEN: return go_Hou(src, dst, make);
+    case KZIC_ST_BISHOP: return go_Xiang(src, dst, make);
+    case KZIC_ST_KNIGHT: return go_Ma(src, dst, make);
+    case KZIC_ST_ROOK: return go_Che(src, dst, make);
+    case KZIC_ST_PAWN: return go_Bing(src, dst, make, ep);
+    default: return -1;
+    }
+}
+
+// ---- making and taking back moves ----
+
+int32_t TKZICBoard::go_VirtualStone(QPoint src, QPoint dst)
+{
+    return go_Piece(src, dst, false, nullptr);
+}
+
+void TKZICBoard::record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, const QString &text)
+{
+    play_history.stone_movs.append(mv);
+    play_history.dead_rec.append(dead);
+    play_history.stone_movs_pgn.append(new KZIC_PGNMOV(text));
+    if (CKZICLogicDef::is_ValidStone(dead))
+        SRule_LstDd = int32_t(play_history.dead_rec.size());
+}
+
+int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
+{
+    dead = CKZICLogicDef::is_OnBoard(dst) ? the_borad[dst.x()][dst.y()] : kEmpty;
+    dead.c_pos = dst;
+    if (!Have_King_W || !Have_King_B || !CKZICLogicDef::is_OnBoard(src) || !is_Occupied(src.x(), src.y()))
+        return -1;
+
+    // Everything a move may change, to be put back when it leaves the mover in check.
+    struct Saved
+    {
+        KZIC_Stone board[8][8];
+        std::array<QPoint, 6> pst;
+        std::array<int32_t, 6> ct;
+        QPoint wk, bk;
+        KZIC_MOVPOS che, jiang;
+    } saved;
+    std::copy(&the_borad[0][0], &the_borad[0][0] + 64, &saved.board[0][0]);
+    saved.pst = Lst_Pst;
+    saved.ct = Lst_MvCt;
+    saved.wk = WHITEJIANG_POS;
+    saved.bk = BKJIANG_POS;
+    saved.che = KCMOV_Che;
+    saved.jiang = KCMOV_Jiang;
+
+    const KZIC_Stone mover = the_borad[src.x()][src.y()];
+    KZIC_Stone ep;
+    ep.c_pos = QPoint(-1, -1);
+    mv_text.clear();
+    const int32_t r = go_Piece(src, dst, true, &ep);
+    if (r < 0)
+        return -1;
+
+    KZIC_MOVPOS mv;
+    mv.src_pos = src;
+    mv.dst_pos = dst;
+    if (r == KZIC_MV_KILLKING) {
+        if (dead.c_col == KZIC_COL_WHITE) {
+            Have_King_W = false;
+            WHITEJIANG_POS = QPoint(-1, -1);
+        } else {
+            Have_King_B = false;
+            BKJIANG_POS = QPoint(-1, -1);
+        }
+        record_Move(mv, dead, QString());
+        do_PgnLastMove_Rst(mover.c_col, false, false);
+        the_borad[src.x()][src.y()] = kEmpty;
+        the_borad[dst.x()][dst.y()] = mover;
+        the_borad[dst.x()][dst.y()].c_pos = dst;
+        if (mover.c_type == KZIC_ST_KING)
+            king_Pos(mover.c_col) = dst;
+        doSRule_GMv();
+        return r;
+    }
+    if (is_WillLose(mover.c_col)) {
+        std::copy(&saved.board[0][0], &saved.board[0][0] + 64, &the_borad[0][0]);
+        Lst_Pst = saved.pst;
+        Lst_MvCt = saved.ct;
+        WHITEJIANG_POS = saved.wk;
+        BKJIANG_POS = saved.bk;
+        KCMOV_Che = saved.che;
+        KCMOV_Jiang = saved.jiang;
+        return -1;
+    }
+    if (is_Violation(src, dst))
+        return KZIC_MV_VIOLATION;
+    if (CKZICLogicDef::is_ValidStone(ep))
+        dead = ep;
+    mv.is_kcmv = r == KZIC_MV_CASTLE;
+    mv.is_chk = r == KZIC_MV_CHECK;
+    record_Move(mv, dead, Is_BeTrsPgnQP ? QString() : mv_text);
+    doSRule_GMv();
+    return r;
+}
+
+void TKZICBoard::do_PawnChange(QPoint pos, const KZIC_Stone &st)
+{
+    if (CKZICLogicDef::is_OnBoard(pos))
+        the_borad[pos.x()][pos.y()] = st;
+    if (play_history.stone_movs.isEmpty())
+        return;
+    int32_t code = 0;
+    switch (st.c_type) {
+    case KZIC_ST_QUEEN: code = KZIC_PWCHG_QUEEN; break;
+    case KZIC_ST_ROOK: code = KZIC_PWCHG_ROOK; break;
+    case KZIC_ST_KNIGHT: code = KZIC_PWCHG_KNIGHT; break;
+    case KZIC_ST_BISHOP: code = KZIC_PWCHG_BISHOP; break;
+    default: break;
+    }
+    if (code)
+        play_history.stone_movs.last().pwn_chg = code;
+    if (!Is_BeTrsPgnQP && !play_history.stone_movs_pgn.isEmpty())
+        play_history.stone_movs_pgn.last()->pgn_dsc += KZIC_PGNMOV::trs_StType_QxToPgn(st.c_type);
+}
+
+bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZIC_Stone &rookDst, KZIC_MOVPOS &prevMove,
+                              KZIC_Stone &moved, KZIC_Stone &dead)
+{
+    TKZICHistory &h = play_history;
+    if (h.stone_movs.isEmpty() || h.dead_rec.isEmpty())
+        return false;
+    const KZIC_MOVPOS mv = h.stone_movs.takeLast();
+    dead = h.dead_rec.takeLast();
+    if (!h.stone_movs_pgn.isEmpty())
+        delete h.stone_movs_pgn.takeLast();
+    SRule_LstDd = 0;
+    for (qsizetype i = h.dead_rec.size() - 1; i >= 0; --i)
+        if (CKZICLogicDef::is_ValidStone(h.dead_rec.at(i))) {
+            SRule_LstDd = int32_t(i + 1);
+            break;
+        }
+    dst = mv.dst_pos;
+    src = mv.src_pos;
+    rookSrc = KZIC_Stone();
+    rookSrc.c_pos = QPoint(-1, -1);
+    rookDst = rookSrc;
+    if (!CKZICLogicDef::is_OnBoard(dst) || !CKZICLogicDef::is_OnBoard(src))
+        return false;
+    KZIC_Stone piece = the_borad[dst.x()][dst.y()];
+    piece.c_pos = dst;
+    moved = piece;
+    const int32_t col = piece.c_col;
+
+    if (piece.c_type == KZIC_ST_KING) {
+        const int32_t s = col == KZIC_COL_WHITE ? 1 : 4;
+        --Lst_MvCt[s];
+        Lst_Pst[s] = src;
+    } else if (piece.c_type == KZIC_ST_ROOK && mv.pwn_chg == 0) {
+        const int32_t base = col == KZIC_COL_WHITE ? 0 : 3;
+        for (int32_t s : {base, base + 2})
+            if (Lst_Pst[s] == dst) {
+                --Lst_MvCt[s];
+                Lst_Pst[s] = src;
+            }
+    }
+    if (mv.pwn_chg > 0)
+        piece.c_type = KZIC_ST_PAWN;
+
+    if (CKZICLogicDef::is_ValidStone(dead)) {
+        the_borad[dead.c_pos.x()][dead.c_pos.y()] = dead;
+        if (dead.c_pos != dst)
+            the_borad[dst.x()][dst.y()] = kEmpty;
+        bump_CapturedRookSlot(dead, -1);
+    } else {
+        the_borad[dst.x()][dst.y()] = kEmpty;
+    }
+    piece.c_pos = src;
+    the_borad[src.x()][src.y()] = piece;
+
+    if (piece.c_type == KZIC_ST_KING) {
+        king_Pos(col) = src;
+        if (std::abs(dst.x() - src.x()) == 2 && dst.y() == src.y()) {
+            const int32_t row = src.y();
+            const QPoint corner(dst.x() == 2 ? 0 : 7, row), rpos(dst.x() == 2 ? 3 : 5, row);
+            KZIC_Stone rook = the_borad[rpos.x()][rpos.y()];
+            the_borad[rpos.x()][rpos.y()] = kEmpty;
+            rook.c_pos = corner;
+            the_borad[corner.x()][corner.y()] = rook;
+            const int32_t base = col == KZIC_COL_WHITE ? 0 : 3;
+            for (int32_t s : {base, base + 2})
+                if (Lst_Pst[s] == rpos) {
+                    --Lst_MvCt[s];
+                    Lst_Pst[s] = corner;
+                }
+            rookSrc = KZIC_Stone{KZIC_ST_ROOK, corner, col};
+            rookDst = KZIC_Stone{KZIC_ST_ROOK, rpos, col};
+        }
+    }
+    prevMove = h.stone_movs.isEmpty() ? KZIC_MOVPOS() : h.stone_movs.last();
+    if (dead.c_type == KZIC_ST_KING && CKZICLogicDef::is_ValidStone(dead)) {
+        if (dead.c_col == KZIC_COL_WHITE)
+            Have_King_W = true;
+        else
+            Have_King_B = true;
+        king_Pos(dead.c_col) = dead.c_pos;
+    }
+    return true;
+}
+
+// ---- queries ----
+
+bool TKZICBoard::is_WillLose(int32_t col)
+{
+    if (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK)
+        return false;
+    const QPoint kp = king_Pos(col);
+    if (!CKZICLogicDef::is_OnBoard(kp))
+        return false;
+    const int32_t opp = CKZICLogicDef::get_OtherColor(col);
+    for (int32_t x = 0; x < 8; ++x)
+        for (int32_t y = 0; y < 8; ++y)
+            if (the_borad[x][y].c_col == opp && the_borad[x][y].c_type > 0
+                && go_VirtualStone(QPoint(x, y), kp) == KZIC_MV_KILLKING)
+                return true;
+    return false;
+}
+
+bool TKZICBoard::temp_Legal(QPoint src, QPoint dst)
+{
+    KZIC_Stone ep;
+    ep.c_pos = QPoint(-1, -1);
+    if (go_Piece(src, dst, false, &ep) < 0)
+        return false;
+    const KZIC_Stone piece = the_borad[src.x()][src.y()];
+    const KZIC_Stone target = the_borad[dst.x()][dst.y()];
+    const bool hasEp = CKZICLogicDef::is_OnBoard(ep.c_pos) && ep.c_type == KZIC_ST_PAWN;
+    KZIC_Stone epSaved;
+    if (hasEp) {
+        epSaved = the_borad[ep.c_pos.x()][ep.c_pos.y()];
+        the_borad[ep.c_pos.x()][ep.c_pos.y()] = kEmpty;
+    }
+    const QPoint kingSaved = king_Pos(piece.c_col);
+    the_borad[src.x()][src.y()] = kEmpty;
+    the_borad[dst.x()][dst.y()] = piece;
+    if (piece.c_type == KZIC_ST_KING)
+        king_Pos(piece.c_col) = dst;
+    const bool ok = !is_WillLose(piece.c_col);
+    king_Pos(piece.c_col) = kingSaved;
+    the_borad[dst.x()][dst.y()] = target;
+    the_borad[src.x()][src.y()] = piece;
+    if (hasEp)
+        the_borad[ep.c_pos.x()][ep.c_pos.y()] = epSaved;
+    return ok;
+}
+
+QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
+{
+    if (!Have_King_W || !Have_King_B || !CKZICLogicDef::is_OnBoard(pos) || !is_Occupied(pos.x(), pos.y()))
+        return nullptr;
+    const KZIC_Stone st = the_borad[pos.x()][pos.y()];
+    const int32_t x = pos.x(), y = pos.y();
+    QList<QPoint> cand;
+    auto rays = [&](const std::initializer_list<QPoint> &dirs) {
+        for (const QPoint &d : dirs)
+            for (int32_t i = 1; i < 8; ++i) {
+                const QPoint p(x + d.x() * i, y + d.y() * i);
+                if (!CKZICLogicDef::is_OnBoard(p))
+                    break;
+                cand << p;
+            }
+    };
+    switch (st.c_type) {
+    case KZIC_ST_PAWN: {
+        const int32_t d = st.c_col == KZIC_COL_WHITE ? -1 : 1;
+        cand = {QPoint(x, y + d), QPoint(x - 1, y + d), QPoint(x + 1, y + d), QPoint(x, y + 2 * d)};
+        break;
+    }
+    case KZIC_ST_ROOK: rays({QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}); break;
+    case KZIC_ST_BISHOP: rays({QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}); break;
+    case KZIC_ST_QUEEN:
+        rays({QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1),
+              QPoint(-1, -1)});
+        break;
+    case KZIC_ST_KNIGHT:
+        cand = {QPoint(x - 1, y + 2), QPoint(x + 1, y + 2), QPoint(x - 1, y - 2), QPoint(x + 1, y - 2),
+                QPoint(x - 2, y + 1), QPoint(x + 2, y + 1), QPoint(x - 2, y - 1), QPoint(x + 2, y - 1)};
+        break;
+    case KZIC_ST_KING:
+        cand = {QPoint(x, y + 1), QPoint(x, y - 1), QPoint(x + 1, y), QPoint(x - 1, y),
+                QPoint(x + 1, y + 1), QPoint(x + 1, y - 1), QPoint(x - 1, y + 1), QPoint(x - 1, y - 1)};
+        if (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0))
+            cand << QPoint(2, 0) << QPoint(6, 0);
+        if (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7))
+            cand << QPoint(2, 7) << QPoint(6, 7);
+        break;
+    default: return nullptr;
+    }
+    auto *out = new QList<QPoint>;
+    for (const QPoint &c : cand)
+        if (CKZICLogicDef::is_OnBoard(c) && temp_Legal(pos, c))
+            out->append(c);
+    if (out->isEmpty() && st.c_type == KZIC_ST_QUEEN) {
+        delete out;
+        return nullptr;
+    }
+    return out;
+}
+
+bool TKZICBoard::is_BiHe(int32_t col)
+{
+    for (int32_t x = 0; x < 8; ++x)
+        for (int32_t y = 0; y < 8; ++y) {
+            if (the_borad[x][y].c_col != col || the_borad[x][y].c_type <= 0)
+                continue;
+            QList<QPoint> *l = CanMove_Stone(QPoint(x, y));
+            const bool any = l && !l->isEmpty();
+            delete l;
+            if (any)
+                return false;
+        }
+    return true;
+}
+
+QList<KZIC_Stone> *TKZICBoard::get_NowBoardStones() const
+{
+    auto *l = new QList<KZIC_Stone>;
+    for (int32_t x = 0; x < 8; ++x)
+        for (int32_t y = 0; y < 8; ++y) {
+            const KZIC_Stone &s = the_borad[x][y];
+            if ((s.c_col == 1 || s.c_col == 2) && s.c_type > 0)
+                l->append(KZIC_Stone{s.c_type, QPoint(x, y), s.c_col});
+        }
+    return l;
+}
+
+QList<KZIC_Stone> *TKZICBoard::get_NowBoardStones_NoKing(int32_t col) const
+{
+    auto *l = new QList<KZIC_Stone>;
+    for (int32_t x = 0; x < 8; ++x)
+        for (int32_t y = 0; y < 8; ++y) {
+            const KZIC_Stone &s = the_borad[x][y];
+            if (s.c_col == col && s.c_type >= 2 && s.c_type <= 6)
+                l->append(KZIC_Stone{s.c_type, QPoint(x, y), s.c_col});
+        }
+    return l;
+}
+
+QList<QPoint> *TKZICBoard::get_OneColAllStone(int32_t col) const
+{
+    if (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK)
+        return nullptr;
+    auto *l = new QList<QPoint>;
+    for (int32_t x = 0; x < 8; ++x)
+        for (int32_t y = 0; y < 8; ++y)
+            if (the_borad[x][y].c_col == col && the_borad[x][y].c_type > 0)
+                l->append(QPoint(x, y));
+    return l;
+}
+
+TKZICStoneList *TKZICBoard::get_SameStone(int32_t type, int32_t col, QPoint except) const
+{
+    auto *l = new TKZICStoneList;
+    for (int32_t x = 0; x < 8; ++x)
+        for (int32_t y = 0; y < 8; ++y)
+            if (the_borad[x][y].c_type == type && the_borad[x][y].c_col == col && QPoint(x, y) != except)
+                l->append(new TKZICStone(type, QPoint(x, y), col));
+    return l;
+}
+
+void TKZICBoard::get_StoneColStr_Pgn(QPoint pos, bool &whiteFirst, QString &text) const
+{
+    whiteFirst = true;
+    if (CKZICLogicDef::is_OnBoard(pos) && the_borad[pos.x()][pos.y()].c_col == KZIC_COL_BLACK)
+        whiteFirst = false;
+    text = whiteFirst ? QStringLiteral(" w ") : QStringLiteral(" b ");
+}
