@@ -259,7 +259,13 @@ void TQPHall::start_Loader()
 void TQPHall::to_TerminateApp(bool isfc)
 {
     Is_TerminaForm = isfc;
-    Client_Socket_->abort();
+    // A request just written (the logout) still leaves before the link closes.
+    if (Client_Socket_->state() == QAbstractSocket::ConnectedState) {
+        Client_Socket_->flush();
+        Client_Socket_->disconnectFromHost();
+    } else {
+        Client_Socket_->abort();
+    }
     Tm_HrtBeart->stop();
     if (thdobj_ldres && thdobj_ldres->isRunning())
         thdobj_ldres->wait();

@@ -1,0 +1,244 @@
+#include "CHallFixture.h"
+
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQPGnrlTrsBean.h"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace
+{
+TEST_F(HallFixture, LoginByNumberShowsTheHallRecordsTheAccountAndKeepsTheSession)
+{
+    login();
+    EXPECT_FALSE(dlg()->isVisible());
+    EXPECT_EQ(dlg()->cls_mk, 1);
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGGED);
+    EXPECT_EQ(hall->UserInfo_Self.us_sekey, "sk1");
+    EXPECT_EQ(hall->UserInfo_Self.us_nk, "nick");
+    ASSERT_EQ(hall->GmCtIf_Dic.svct_list.size(), 1u);
+    EXPECT_EQ(hall->GmCtIf_Dic.svct_list.front().srv_id, 1001);
+    // By number the account is the number as typed (trimmed), kind "brelk".
+    ASSERT_EQ(store->m_acts.value("brelk").size(), 1);
+    EXPECT_EQ(store->m_acts.value("brelk").first().id, "10001");
+    EXPECT_EQ(store->m_acts.value("brelk").first().pwd, " pw ");
+
+    // Session-key messages at the constants' interval; a session reply replaces the key.
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 82, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
+    peer.send_Msg(1, 83, ser_Seq(ser_Int(0), ser_Str("sk2"), ser_Seq()));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->UserInfo_Self.us_sekey == "sk2"; }));
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 82, ser_Seq(ser_Str("10001"), ser_Str("sk2"))));
+    EXPECT_TRUE(hall->GmCtIf_Dic.svct_list.empty());
+    EXPECT_TRUE(hub.hub.texts.isEmpty());
+}
+
+TEST_F(HallFixture, LoginByNicknameSavesTheReturnedNickname)
+{
+    type_Login(2, "nk", "pw");
+    ASSERT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("alias"), ser_Str("nk"), ser_Str("pw"))));
+    peer.send_Msg(1, 81, loginReply(0, "Nk2"));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->isVisible(); }));
+    ASSERT_EQ(store->m_acts.value("alias").size(), 1);
+    EXPECT_EQ(store->m_acts.value("alias").first().id, "Nk2");
+    EXPECT_EQ(store->get_DftKind(), "alias");
+}
+
+TEST_F(HallFixture, RefusedLoginShowsTheDialogAgainWithTheFindPasswordPage)
+{
+    type_Login(3, "10001", "bad");
+    ASSERT_FALSE(peer.take_Frame().isEmpty());
+    EXPECT_FALSE(dlg()->Edt_UsAct->isEnabled());
+    peer.send_Msg(1, 81, loginReply(3001));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Pnl_FgtPwd->isVisible(); }));
+    EXPECT_TRUE(dlg()->isVisible());
+    EXPECT_TRUE(dlg()->Edt_UsAct->isEnabled());
+    EXPECT_FALSE(hall->isVisible());
+    EXPECT_TRUE(store->m_acts.isEmpty());
+}
+
+TEST_F(HallFixture, Reply3012RecordsTheNicknameUnderAlias)
+{
+    type_Login(3, "10001", "pw");
+    ASSERT_FALSE(peer.take_Frame().isEmpty());
+    peer.send_Msg(1, 81, loginReply(3012, "Nk"));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->upif_Asked; }));
+    EXPECT_FALSE(hall->upif_IsNdNk);
+    EXPECT_EQ(store->m_acts.value("alias").first().id, "Nk");
+    EXPECT_FALSE(hall->isVisible());
+}
+
+TEST_F(HallFixture, AServerThatCannotBeReachedLeadsBackToTheLoginDialogWithANote)
+{
+    {
+        TScriptedPeer gone;
+        ASSERT_TRUE(gone.start());
+        hall->SERVLIST_DIC->Srv_Hall_PORT = gone.port();
+    }
+    type_Login(3, "10001", "pw");
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
+    EXPECT_EQ(hub.hub.texts, QStringList{tenroText("ERR_CONNECT")});
+    EXPECT_FALSE(tenroText("ERR_CONNECT").isEmpty());
+    EXPECT_TRUE(dlg()->isVisible());
+    EXPECT_TRUE(dlg()->Edt_UsAct->isEnabled());
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
+}
+
+TEST_F(HallFixture, ARefusedSessionGoesBackToTheLoginDialog)
+{
+    login();
+    ASSERT_FALSE(peer.take_Frame().isEmpty());
+    peer.send_Msg(1, 83, ser_Seq(ser_Int(7), ser_Str(""), ser_Seq()));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->isVisible() && !hub.hub.texts.isEmpty(); }));
+    EXPECT_FALSE(hall->isVisible());
+    EXPECT_FALSE(hall->Tm_HrtBeart->isActive());
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
+}
+
+TEST_F(HallFixture, AClosedLinkIsReopenedSilentlyByTheNextRequest)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    peer.close_Conn();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->Client_Socket_->state() == QAbstractSocket::UnconnectedState; }));
+    hall->Tm_HrtBeart->start(50);
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 82, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
+    EXPECT_TRUE(hall->isVisible());
+    EXPECT_TRUE(hub.hub.texts.isEmpty());
+}
+
+TEST_F(HallFixture, AReplyFollowedByTheServerClosingIsStillHandled)
+{
+    login();
+    ASSERT_FALSE(peer.take_Frame().isEmpty());
+    hall->Tm_HrtBeart->stop();
+    peer.send_Msg(1, 83, ser_Seq(ser_Int(0), ser_Str("sk9"), ser_Seq()));
+    peer.close_Conn();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->UserInfo_Self.us_sekey == "sk9"; }));
+}
+
+TEST_F(HallFixture, AGameButtonAsksForAKeyAndStartsTheClientWithIt)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    hall->do_ChkGm(1);
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 84, ser_Seq(ser_Int(1), ser_Str("10001"), ser_Str("sk1"))));
+    EXPECT_FALSE(hall->SBtn_Gm_CC->isEnabled());
+    EXPECT_TRUE(hall->tmctrl_gm.at(1)->isActive());
+    // A second click while the button is disabled does nothing.
+    const QPointF c(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, c, hall->SBtn_Gm_CC->mapToGlobal(c), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, hall->SBtn_Gm_CC->mapToGlobal(c), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(hall->SBtn_Gm_CC, &press);
+    QApplication::sendEvent(hall->SBtn_Gm_CC, &release);
+    EXPECT_TRUE(peer.expect_Silence());
+
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(1), ser_Str("gk")));
+    const QString start = QString("start:%1/|1|10001|gk| pw ").arg(dir.path());
+    ASSERT_TRUE(tenro_WaitUntil([this, start] { return lib.st.calls.contains(start); }));
+    EXPECT_TRUE(lib.st.calls.contains("pexaToken"));
+    // The button comes back when its timer fires.
+    hall->Tm_GmBtn_GOTimer(hall->tmctrl_gm.at(1));
+    EXPECT_TRUE(hall->SBtn_Gm_CC->isEnabled());
+    EXPECT_FALSE(hall->tmctrl_gm.at(1)->isActive());
+}
+
+TEST_F(HallFixture, NoKeyIsAskedForWhileAClientOfTheKindRunsOrWithoutTheClientProgram)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    lib.st.running << 2;
+    hall->do_ChkGm(2);
+    EXPECT_TRUE(peer.expect_Silence());
+    EXPECT_TRUE(hall->SBtn_Gm_IC->isEnabled());
+    EXPECT_TRUE(hub.hub.texts.isEmpty());
+
+    QFile::remove(dir.filePath("Pexa"));
+    hall->do_ChkGm(0);
+    EXPECT_TRUE(peer.expect_Silence());
+    ASSERT_EQ(hub.hub.texts.size(), 1);
+    EXPECT_TRUE(hall->SBtn_Gm_Go->isEnabled());
+}
+
+TEST_F(HallFixture, AGameKeyForAKindOutsideTheRangeStartsNothing)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(9), ser_Str("gk")));
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(0), ser_Str("gk0")));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return lib.st.calls.filter("start:").size() == 1; }));
+    EXPECT_TRUE(lib.st.calls.filter("start:").first().contains("|0|10001|gk0|"));
+}
+
+TEST_F(HallFixture, ClosingWhileLoggedInAsksThenWritesTheLogoutAndEnds)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    hub.hub.answer = 2;
+    hall->close();
+    EXPECT_TRUE(hall->isVisible());
+    EXPECT_FALSE(hall->Is_Terminated);
+    EXPECT_TRUE(peer.expect_Silence());
+
+    hub.hub.answer = 1;
+    hall->close();
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 86, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
+    EXPECT_TRUE(hall->Is_Terminated);
+    EXPECT_EQ(hub.hub.texts.size(), 2);
+}
+
+TEST_F(HallFixture, ClosingIsRefusedWhileAGameClientRuns)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    lib.st.running << 1 << 3;
+    hall->close();
+    EXPECT_TRUE(hall->isVisible());
+    EXPECT_FALSE(hall->Is_Terminated);
+    ASSERT_EQ(hub.hub.texts.size(), 1);
+    EXPECT_TRUE(lib.st.calls.contains("running?1/1"));
+    EXPECT_FALSE(lib.st.calls.contains("running?3/0"));
+}
+
+TEST_F(HallFixture, ALogoutThatCannotBeSentEndsTheProgramToo)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    hall->Client_Socket_->abort();
+    hall->SERVLIST_DIC->Srv_Hall_PORT = 1;   // nothing listens there
+    hub.hub.answer = 1;
+    hall->close();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->Is_Terminated; }));
+}
+
+TEST_F(HallFixture, ClosingTheLoginDialogBeforeALoginEndsTheProgram)
+{
+    hall->doShow_LoginDlg(true);
+    dlg()->close();
+    EXPECT_TRUE(hall->Is_Terminated);
+}
+
+TEST_F(HallFixture, AutomaticLoginLogsInWithTheSavedAccount)
+{
+    store->set_LstLoginAct("brelk", "20002", true, "spw");
+    hall.reset();
+    QTemporaryDir d2;
+    ASSERT_TRUE(tenro_MakeProgramFolder(d2, true));
+    {
+        TTENROSettingInfoDic set(d2.path(), true);
+        set.INFO_HALL_AUTOLOGIN = true;
+        ASSERT_TRUE(set.saveSettingInfo());
+    }
+    auto st = std::make_unique<TQPUsActMemStore>();
+    st->set_LstLoginAct("brelk", "20002", true, "spw");
+    hall = std::make_unique<TQPHall>(d2.path() + "/", std::move(st));
+    hall->SERVLIST_DIC->Srv_Hall_IP = "127.0.0.1";
+    hall->SERVLIST_DIC->Srv_Hall_PORT = peer.port();
+    hall->doShow_LoginDlg(true);
+    EXPECT_TRUE(dlg()->CBx_AtDLgn->isChecked());
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("brelk"), ser_Str("20002"), ser_Str("spw"))));
+}
+}
