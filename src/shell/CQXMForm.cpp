@@ -1,6 +1,8 @@
 #include "CQXMForm.h"
 #include "CKZAtUsPwdFile.h"
 #include "CKZExeStDllFnc.h"
+#include "CKZShellGnrlLinks.h"
+#include "CKZShellParamTable.h"
 #include "CKZWaitSvBox.h"
 
 #include "CDialogSysInfoQuery.h"
@@ -43,6 +45,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     connect(Client_Skt_Extra, &QTcpSocket::readyRead, this, &TQXMForm::Client_Skt_ExtRead);
     // The login starts while phase A still runs: the framers must take bytes from the start.
     make_Framers();
+    init_LoginParts();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it.
@@ -70,8 +73,12 @@ TQXMForm::~TQXMForm()
         CtGmDlg_List->del_AllDlg();
     if (MsgDlg_List)
         MsgDlg_List->del_AllDlg();
+    // Our own closes are no lost connection.
+    Is_ToReLogin = true;
+    stop_SessionTimers();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
+    m_Links.reset();
     GnrlTrs_Bean.reset();
 
     TTenroContext &ctx = tenroCtx();
@@ -79,6 +86,10 @@ TQXMForm::~TQXMForm()
         ctx.NET_MAINWND = nullptr;
     if (ctx.DIALOG_HUB == this)
         ctx.DIALOG_HUB = nullptr;
+    if (ctx.SESSION_RELAY == this)
+        ctx.SESSION_RELAY = nullptr;
+    if (ctx.CNTRULE_DIC == CNTRULE_DIC.get())
+        ctx.CNTRULE_DIC = nullptr;
     if (ctx.LANG_DIC == LANG_DIC.get())
         ctx.LANG_DIC = nullptr;
     if (ctx.SETTING_DIC == SETTING_DIC.get())
@@ -145,6 +156,7 @@ void TQXMForm::to_TerminateApp()
 {
     Is_StLdRes_A = false;
     Is_StLdRes_B = false;
+    stop_SessionTimers();
     if (Client_Skt_Main->state() == QAbstractSocket::ConnectedState) {
         Is_ToReLogin = true;
         for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})

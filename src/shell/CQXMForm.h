@@ -4,6 +4,12 @@
 #include "INetMainWnd.h"
 #include "ITenroResHost.h"
 #include "CTenroSktOut.h"
+#include "CKZLoginSrvList.h"
+#include "CKZNetKeepAlive.h"
+#include "ISessionRelay.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
 
 #include <QImage>
 #include <QPointer>
@@ -16,6 +22,9 @@
 class QMenu;
 class QTabWidget;
 class QTcpSocket;
+class QUdpSocket;
+class TKZShellGnrlLinks;
+class TKZShellParamTable;
 class QThread;
 class TKZGnrlTrsBean;
 class TKZWordShield;
@@ -54,8 +63,10 @@ enum TQXMDlgType : int {
 // the resources on the main thread and two loader threads, receives every message, shows the
 // errors and hosts the message boxes. Topics live in separate files: creation and end
 // (CQXMForm.cpp), loading (CQXMForm_Load.cpp), messages and errors (CQXMForm_Net.cpp), the
-// dialog hub (CQXMForm_Dlgs.cpp).
-class TQXMForm : public TSPanelSkinForm, public INetMainWnd, public IDialogHub, public ITenroResHost
+// dialog hub (CQXMForm_Dlgs.cpp), connection, login and server transfer (CQXMForm_Login.cpp),
+// keep-alive, UDP and the session timers (CQXMForm_Alive.cpp).
+class TQXMForm : public TSPanelSkinForm, public INetMainWnd, public IDialogHub, public ITenroResHost,
+                 public ISessionRelay, public IKeepAliveHost
 {
     Q_OBJECT
 
@@ -184,6 +195,67 @@ public:
     void set_MFormSkinPic(const QImage &pic, TSPnlSkFmImgDwStyle style) override;
     void save_SkinIndex(int index) override;
 
+    // ---- connection, login and server transfer
+    // The servers of the game kind (filled in phase 1; tests point it at their peers).
+    TKZLoginSrvList SrvLst_Login;
+    std::unique_ptr<TKZShellParamTable> CNTRULE_DIC;
+    QString Sv_UdpIp;
+    int32_t Sv_UdpPort = 0;
+    QString us_sys_hardid, us_sys_idmark, us_sys_usid, us_sys_uspwd;
+    int32_t fbtmsg_dwct = 0;
+    QString QXUSLoginJmp_Html;
+    // Phase 1 is over: with fewer than two servers of the game kind the login starts at once.
+    void do_LoginStart(int svcount);
+    // The program's login flow: the start after phase 1 and the new login after a broken message.
+    void wire_LoginFlow();
+    void optLogin_Rdy();
+    void optLogin_Rdy(int32_t lgmark);
+    void optLogin_Rdy(const QString &svid);
+    void optLogin_RecNmPort(int nmport) override;
+    void optLogin_RecExPortReCnt() override;
+    void dotrs_Login();
+    void dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QString &usid) override;
+    void dotrs_LogFstOk(int bigport);
+    void dotrs_LoginFail();
+    void dotrs_LogOut();
+    void optLogin_NextSrv(int newsvid);
+    const TKZSrvEntry *get_NowSrvInfo() const { return SrvLst_Login.get_NowSrvInfo(); }
+    void dts_RecLoginSussOver();
+    void dotrs_RecInfoOver(bool isclosedlg);
+    void dts_DSnd_TrsSvKey(const QString &servid);
+    void dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey) override;
+    void do_TransUsid_ToLogin_AbNormal();
+    void do_TransUsid_ToLogin();
+    void do_TransServer(const QString &newsvid);
+    void do_TransServer(int32_t newsvid) { do_TransServer(QString::number(newsvid)); }
+    bool to_LeaveAllRooms(bool force);
+    void dts_AbnormalDisConnect() override;
+    void close_AllConnections() override;
+    void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
+    void dts_Rec_SpUsRgsIf(int mode) override;
+    void dts_Rec_SpUsRgsIf_Err(int code) override;
+    void dRec_Grl_SckUsDoRgs(int code) override;
+    void dRec_Grl_LoginSussIfOver() override;
+    void loginFrame_UsDoRgs(int retcode);
+    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt);
+    void Show_Hall();
+    void Show_LoginFrame();
+
+    // ---- keep-alive, UDP channel and session timers
+    TKZNetKeepAlive *KeepAlive = nullptr;
+    QTimer *Timer_SysUdp = nullptr, *Timer_CntRmCheck = nullptr, *Tm_FulTmRwd = nullptr;
+    QTimer *Timer_RwdRm_DwCt = nullptr, *Tm_ChkPmtMsg = nullptr;
+    QUdpSocket *UDPSv_Sys = nullptr;
+    int32_t Self_FullTmCt = 0, EntRwdRm_DwCt = 0;
+    void dts_RecServerHeartBeatInfo();
+    void dts_SdHrtBeatWithGmPlay(int rmid, int rmdtm, int scdct);
+    void dotrs_PreCntSvByUdp();
+    void dotrs_UDPOK();
+    // One datagram from the client's UDP socket; errors are not reported.
+    void to_SendUdpMsg(const QString &dstip, int dstport, const QByteArray &sdbuff);
+    // Where UDP goes to and is accepted from: the current server.
+    QHostAddress get_UdpSrvAddr() const { return m_UdpSrvAddr; }
+
     // ---- replaceable in tests
     // Ends the message loop (default: a queued quit of the application).
     std::function<void()> m_Terminator;
@@ -205,6 +277,18 @@ Q_SIGNALS:
     void sig_ZoneMoneyError(int errorcode);
     // A preset chat message was chosen from the menu (its command number).
     void sig_PreChatMsg(int cmdid);
+    // Login layouts and what the hall, zone and login frame take over from the connection.
+    void sig_ShowHall();
+    void sig_ShowLoginFrame();
+    void sig_LoginSvLstEnable(bool enabled);
+    void sig_LoginFrameRgsIf(int mode);
+    void sig_LoginFrameRgsErr(int code);
+    void sig_LoginFrameUsDoRgs(int code);
+    void sig_LoginInfoOver();
+    void sig_CntRmCheck();
+    void sig_ReceiveUsCmd(const QString &usid, const QString &cmd);
+    // A voice datagram from the server for the school rooms.
+    void sig_UdpSoundData(const QByteArray &data);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -220,6 +304,27 @@ private:
     void do_LoadBsRes_AMain();
     void free_LdThreads();
     void lock_Hall(bool lock);
+    void init_LoginParts();
+    void ini_LoginRes();
+    void do_LoginTo(int idx);
+    void open_QuerySocket();
+    void close_Sockets();
+    void reset_Framers();
+    void stop_SessionTimers();
+    void leave_Server();
+    void close_RoomTabs();
+    void end_WithConnErr();
+    void finish_LogFstOk();
+    void Client_SocketConnect();
+    void Client_Skt_QryConnect();
+    void Client_SocketDisconnect();
+    void Client_SocketError(QTcpSocket *skt, QAbstractSocket::SocketError err);
+    void Timer_SysUdpTimer();
+    void Timer_CntRmCheckTimer();
+    void Tm_FulTmRwdTimer();
+    void Timer_RwdRm_DwCtTimer();
+    void Tm_ChkPmtMsgTimer();
+    void UDPSv_SysUDPRead();
 
     const QString m_RootPath;
     bool m_CanChatAll = true;
@@ -232,4 +337,9 @@ private:
     int m_WorkAreaW = 800;
     bool m_Terminated = false;
     QPointer<TKZWaitSvBox> SW_DLG;
+    std::unique_ptr<TKZShellGnrlLinks> m_Links;
+    QHostAddress m_UdpSrvAddr;
+    bool m_ConnErrEnded = false;
+    bool m_LogFstOkPending = false;
+    bool m_MainForLogin = false;
 };

@@ -87,6 +87,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
         LANG_DIC = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
         ctx.LANG_DIC = LANG_DIC.get();
         svcount = get_ServerCount(RES_MIX->ServDic_List);
+        ini_LoginRes();
         if (svcount <= 0) {
             CKZExeStDllFnc::show_FileBadMsg();
             to_TerminateApp();
@@ -213,8 +214,11 @@ void TQXMForm::do_LoadBsRes_AMain()
 
 void TQXMForm::doIni_BaseRes()
 {
-    USER_INFO = std::make_unique<TTenroUserInfo>();
-    USER_INFO->user_id = QStringLiteral("test_mainid");
+    // A login reply that came first has made the record already; its user id must stay.
+    if (!USER_INFO) {
+        USER_INFO = std::make_unique<TTenroUserInfo>();
+        USER_INFO->user_id = QStringLiteral("test_mainid");
+    }
     tenroCtx().USER_INFO = USER_INFO.get();
     make_Framers();
     if (!MsgDlg_List)

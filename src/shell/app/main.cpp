@@ -42,6 +42,7 @@ int main(int argc, char **argv)
         app.setQuitOnLastWindowClosed(false);
         auto form = std::make_unique<TQXMForm>(folder);
         TQXMForm *f = form.get();
+        f->wire_LoginFlow();
         // An exception out of the first loading steps ends the client, after its message when
         // it is one of those the handler reports.
         if (!tenro_GuardedCall([&] { f->do_Set_GmTp(plan.issfpt, plan.gmtp, plan.usid, plan.uskey, plan.uspwd); },

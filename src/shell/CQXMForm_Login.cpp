@@ -1,0 +1,605 @@
+// Connection, login and server transfer: the port query on the query socket, the login on the
+// main socket, the login results, moves to other servers and the end of a lost connection.
+#include "CQXMForm.h"
+#include "CKZExeStDllFnc.h"
+#include "CKZLoginRules.h"
+#include "CKZShellGnrlLinks.h"
+#include "CKZShellParamTable.h"
+#include "CKZWaitSvBox.h"
+
+#include "CKZGnrlMainSnd.h"
+#include "CKZGnrlTrsBean.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENRONETUtils.h"
+#include "CTENRONTAct_Login.h"
+#include "CTENROLangDic.h"
+#include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+
+#include <QTabWidget>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+bool is_Port(int port)
+{
+    return port > 0 && port <= 65535;
+}
+}
+
+void TQXMForm::init_LoginParts()
+{
+    KeepAlive = new TKZNetKeepAlive(this, this);
+    auto mk = [this](int ms, bool single, void (TQXMForm::*slot)()) {
+        auto *t = new QTimer(this);
+        t->setInterval(ms);
+        t->setSingleShot(single);
+        connect(t, &QTimer::timeout, this, slot);
+        return t;
+    };
+    Timer_SysUdp = mk(1000, false, &TQXMForm::Timer_SysUdpTimer);
+    Timer_CntRmCheck = mk(5000, true, &TQXMForm::Timer_CntRmCheckTimer);
+    Tm_FulTmRwd = mk(3660000, false, &TQXMForm::Tm_FulTmRwdTimer);
+    Timer_RwdRm_DwCt = mk(1000, false, &TQXMForm::Timer_RwdRm_DwCtTimer);
+    Tm_ChkPmtMsg = mk(1000, false, &TQXMForm::Tm_ChkPmtMsgTimer);
+
+    UDPSv_Sys = new QUdpSocket(this);
+    UDPSv_Sys->bind(QHostAddress::Any, 0);
+    connect(UDPSv_Sys, &QUdpSocket::readyRead, this, &TQXMForm::UDPSv_SysUDPRead);
+
+    connect(Client_Skt_Main, &QTcpSocket::connected, this, &TQXMForm::Client_SocketConnect);
+    connect(Client_Skt_Main, &QTcpSocket::disconnected, this, &TQXMForm::Client_SocketDisconnect);
+    connect(Client_Skt_Query, &QTcpSocket::connected, this, &TQXMForm::Client_Skt_QryConnect);
+    for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query})
+        connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) { Client_SocketError(s, e); });
+
+    connect(this, &TQXMForm::sig_AbnormalDisConnect, this, &TQXMForm::dts_AbnormalDisConnect);
+
+    tenroCtx().SESSION_RELAY = this;
+    m_Links = std::make_unique<TKZShellGnrlLinks>(this);
+}
+
+void TQXMForm::wire_LoginFlow()
+{
+    connect(this, &TQXMForm::sig_LoginStart, this, &TQXMForm::do_LoginStart, Qt::UniqueConnection);
+    connect(this, &TQXMForm::sig_TransUsidToLoginAbNormal, this, &TQXMForm::do_TransUsid_ToLogin_AbNormal,
+            Qt::UniqueConnection);
+}
+
+void TQXMForm::ini_LoginRes()
+{
+    SrvLst_Login = TKZLoginSrvList::from_ServDic(RES_MIX->ServDic_List, PT_GM_TYPE);
+    if (!CNTRULE_DIC)
+        CNTRULE_DIC = std::make_unique<TKZShellParamTable>(RES_MIX->SysDftRuleDic_List);
+    tenroCtx().CNTRULE_DIC = CNTRULE_DIC.get();
+}
+
+void TQXMForm::do_LoginStart(int)
+{
+    if (SrvLst_Login.count() == 0) {
+        // The dictionary lists no server of this game kind: the program files are incomplete.
+        Is_TerminaForm = true;
+        do_SysWaitDlg_Close(false);
+        CKZExeStDllFnc::show_FileBadMsg();
+        to_TerminateApp();
+        return;
+    }
+    if (SrvLst_Login.count() < 2)
+        optLogin_Rdy();
+}
+
+// ---- preparing a login ------------------------------------------------------------------
+
+void TQXMForm::optLogin_Rdy()
+{
+    optLogin_Rdy(int32_t(3));
+}
+
+void TQXMForm::optLogin_Rdy(int32_t lgmark)
+{
+    sctlgn_mark = lgmark >= 1 && lgmark <= 3 ? lgmark : 3;
+    do_LoginTo(SrvLst_Login.count() > 0 ? 0 : -1);
+}
+
+void TQXMForm::optLogin_Rdy(const QString &svid)
+{
+    sctlgn_mark = 3;
+    do_LoginTo(SrvLst_Login.get_LoginIndex(svid));
+}
+
+void TQXMForm::do_LoginTo(int idx)
+{
+    Is_ToReLogin = true;
+    close_Sockets();
+    // Bytes left from an earlier connection must not be read as the start of the new one.
+    reset_Framers();
+    Is_ToReLogin = false;
+    if (idx < 0)
+        return;
+    SrvLst_Login.Server_Index = idx;
+    SrvLst_Login.SrvRount_Index = 0;
+    open_QuerySocket();
+}
+
+void TQXMForm::open_QuerySocket()
+{
+    const TKZSrvRoute *r = SrvLst_Login.get_NowRoute();
+    if (!r)
+        return;
+    Sv_UdpIp = r->ip;
+    Sv_UdpPort = r->udpport;
+    // A host name is resolved by the connection; its peer address then stands for the server.
+    m_UdpSrvAddr = QHostAddress(r->ip);
+    if (!is_Port(r->qport)) {
+        Client_SocketError(Client_Skt_Query, QAbstractSocket::ConnectionRefusedError);
+        return;
+    }
+    Client_Skt_Query->connectToHost(r->ip, quint16(r->qport));
+}
+
+void TQXMForm::close_Sockets()
+{
+    m_MainForLogin = false;
+    // Whatever was just written (a logout, a port acknowledgement) goes out before the close.
+    for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra}) {
+        if (s->state() == QAbstractSocket::ConnectedState)
+            s->flush();
+        s->abort();
+    }
+}
+
+void TQXMForm::close_AllConnections()
+{
+    close_Sockets();
+}
+
+void TQXMForm::reset_Framers()
+{
+    for (TTenroNetRecvUtils *fr : {NetTrans_Util, NetTrans_Sckt_Ext})
+        if (fr)
+            fr->reSet_NetMsgQuene();
+}
+
+// ---- port query and login ------------------------------------------------------------------
+
+void TQXMForm::Client_Skt_QryConnect()
+{
+    if (m_UdpSrvAddr.isNull())
+        m_UdpSrvAddr = Client_Skt_Query->peerAddress();
+    TTENRONETTransActionRoot::do_SendTrs(130, QStringList());
+}
+
+void TQXMForm::optLogin_RecNmPort(int nmport)
+{
+    TTENRONETTransActionRoot::do_SendTrs(131, QStringList());
+    const TKZSrvRoute *r = SrvLst_Login.get_NowRoute();
+    if (!r)
+        return;
+    if (Client_Skt_Main->state() != QAbstractSocket::UnconnectedState) {
+        const bool was = Is_ToReLogin;
+        Is_ToReLogin = true;
+        Client_Skt_Main->abort();
+        Is_ToReLogin = was;
+    }
+    if (Client_Skt_Query->state() == QAbstractSocket::ConnectedState)
+        Client_Skt_Query->flush();
+    Client_Skt_Query->abort();
+    // The main connection starts its own stream.
+    reset_Framers();
+    if (!is_Port(nmport)) {
+        Client_SocketError(Client_Skt_Main, QAbstractSocket::ConnectionRefusedError);
+        return;
+    }
+    m_MainForLogin = true;
+    Client_Skt_Main->connectToHost(r->ip, quint16(nmport));
+}
+
+void TQXMForm::optLogin_RecExPortReCnt()
+{
+    // The extended connection is switched off in this client.
+}
+
+void TQXMForm::Client_SocketConnect()
+{
+    if (m_UdpSrvAddr.isNull())
+        m_UdpSrvAddr = Client_Skt_Main->peerAddress();
+    // Only a connection the login opened carries a login.
+    if (!m_MainForLogin)
+        return;
+    m_MainForLogin = false;
+    dotrs_Login();
+}
+
+void TQXMForm::dotrs_Login()
+{
+    sctlgn_mark = 3;
+    us_sys_hardid.clear();
+    us_sys_idmark = QStringLiteral("brelk");
+    us_sys_usid = PT_GM_USID;
+    us_sys_uspwd = USER_INFO ? USER_INFO->user_pwd : PT_GM_PWD;
+    TTENRONETTransActionRoot::do_SendTrs(
+        1001, {PT_GM_USID, PT_GM_USKEY, TTENRONETUtils::crt_SERBooleanStrPmt(NET_LAUNCH_FLAG)});
+}
+
+void TQXMForm::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QString &)
+{
+    Panel_FrameLogin->setEnabled(true);
+    // The reply may come before loader phase A made the user record: it is made here then.
+    if (!USER_INFO) {
+        USER_INFO = std::make_unique<TTenroUserInfo>();
+        tenroCtx().USER_INFO = USER_INFO.get();
+    }
+    USER_INFO->user_id = PT_GM_USID;
+    USER_INFO->user_pwd = PT_GM_PWD;
+
+    switch (CKZLoginRules::get_LoginRstAct(lgrst)) {
+    case TKZLoginRstAct::FirstOk:
+        dotrs_LogFstOk(extport);
+        break;
+    case TKZLoginRstAct::NextSrv:
+        optLogin_NextSrv(rstpmt);
+        break;
+    case TKZLoginRstAct::RgsIf1:
+    case TKZLoginRstAct::RgsIf2:
+        show();
+        Show_LoginFrame();
+        dts_Rec_SpUsRgsIf(lgrst == 3004 ? 1 : 2);
+        break;
+    case TKZLoginRstAct::ChatBan: {
+        show();
+        const qint64 dwct = qint64(rstpmt) + 5;
+        fbtmsg_dwct = int32_t(std::clamp<qint64>(dwct, 0, std::numeric_limits<int32_t>::max()));
+        Tm_ChkPmtMsg->start();
+        dotrs_UserBeForbitMsgAll(false, false);
+        // The login is valid: the hall and its keep-alive come up as after any other success.
+        dotrs_LogFstOk(extport);
+        break;
+    }
+    case TKZLoginRstAct::Kicked:
+    case TKZLoginRstAct::Refused:
+        do_SysWaitDlg_Close(false);
+        CKZExeStDllFnc::show_WarnMsg(CKZLoginRules::get_LoginFailText(LANG_DIC.get(), lgrst, rstpmt));
+        dotrs_LoginFail();
+        break;
+    }
+}
+
+void TQXMForm::dotrs_LoginFail()
+{
+    Is_TerminaForm = true;
+    do_SysWaitDlg_Close(false);
+    stop_SessionTimers();
+    to_TerminateApp();
+}
+
+void TQXMForm::dotrs_LogFstOk(int)
+{
+    if (!m_Terminated)
+        Is_TerminaForm = false;
+    Is_ToTrsSrv = false;
+    dotrs_PreCntSvByUdp();
+    // The extended connection would take the extra port here; it is switched off.
+    if (get_IsLoadRes_B()) {
+        finish_LogFstOk();
+        return;
+    }
+    // The hall needs the per-login objects of loader phase B.
+    if (m_LogFstOkPending)
+        return;
+    m_LogFstOkPending = true;
+    connect(this, &TQXMForm::sig_LoadFinished, this, [this](bool ok) {
+        m_LogFstOkPending = false;
+        if (ok)
+            finish_LogFstOk();
+    }, Qt::SingleShotConnection);
+}
+
+void TQXMForm::finish_LogFstOk()
+{
+    Show_Hall();
+    lock_Hall(true);
+    do_SysWaitDlg_Show(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(), true);
+}
+
+void TQXMForm::dotrs_LogOut()
+{
+    if (Client_Skt_Main->state() != QAbstractSocket::ConnectedState)
+        return;
+    TTENRONTAct_Login::do_LogOut();
+    Client_Skt_Main->flush();
+}
+
+// ---- end of the initial data -----------------------------------------------------------------
+
+void TQXMForm::dRec_Grl_LoginSussIfOver()
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dRec_Grl_LoginSussIfOver();
+}
+
+void TQXMForm::dRec_Grl_SckUsDoRgs(int code)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dRec_Grl_SckUsDoRgs(code);
+}
+
+void TQXMForm::loginFrame_UsDoRgs(int retcode)
+{
+    Q_EMIT sig_LoginFrameUsDoRgs(retcode);
+}
+
+void TQXMForm::dts_RecLoginSussOver()
+{
+    dotrs_RecInfoOver(true);
+    Timer_CntRmCheck->start(5000);
+}
+
+void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
+{
+    if (Panel_FrameLogin->isVisible()) {
+        KeepAlive->Timer_NMNetDisct.stop();
+        Show_Hall();
+        lock_Hall(true);
+    }
+    if (!isclosedlg)
+        return;
+    do_SysWaitDlg_Close(false);
+    // The hall, the zone, the mailbox and the props list take it from here.
+    Q_EMIT sig_LoginInfoOver();
+    lock_Hall(false);
+    Panel_SPF_ContBase->setEnabled(true);
+
+    const TKZShellParamTable dft;
+    const TKZShellParamTable &pt = CNTRULE_DIC ? *CNTRULE_DIC : dft;
+    Self_FullTmCt = 0;
+    // A period of 0 would report without pause.
+    Tm_FulTmRwd->setInterval(qMax(pt.pmt_ftmrwd(), TKZNetKeepAlive::MIN_INTERVAL_MS));
+    Tm_FulTmRwd->start();
+    Timer_RwdRm_DwCt->stop();
+    EntRwdRm_DwCt = pt.pmt_etipt();
+    Timer_RwdRm_DwCt->start();
+
+    if (RES_MIX && USER_INFO)
+        QXUSLoginJmp_Html = QString(RES_MIX->QXUSLoginJmp_Html)
+                                .replace(QStringLiteral("%1%"), USER_INFO->user_nickname)
+                                .replace(QStringLiteral("%2%"), USER_INFO->user_pwd);
+}
+
+// ---- moving between servers --------------------------------------------------------------------
+
+void TQXMForm::optLogin_NextSrv(int newsvid)
+{
+    Is_ToReLogin = true;
+    close_Sockets();
+    reset_Framers();
+    const TKZSrvEntry *old = SrvLst_Login.get_NowSrvInfo();
+    const QString oldname = old ? old->name : QString();
+    const int idx = SrvLst_Login.get_NextIndex(QString::number(newsvid));
+    if (idx < 0) {
+        Is_ToReLogin = false;
+        return;
+    }
+    SrvLst_Login.Server_Index = idx;
+    SrvLst_Login.SrvRount_Index = 0;
+    const QString text = (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_LOGIN_SRVOF")) : QString())
+                             .replace(QStringLiteral("%1%"), oldname)
+                             .replace(QStringLiteral("%2%"), SrvLst_Login.Server_List.at(idx).name);
+    const bool waitShown = SW_DLG && SW_DLG->isVisible();
+    if (waitShown)
+        SW_DLG->hide();
+    Show_KZFMsgDlg(text);
+    if (waitShown && SW_DLG)
+        SW_DLG->show();
+    Is_ToReLogin = false;
+    open_QuerySocket();
+}
+
+void TQXMForm::dts_DSnd_TrsSvKey(const QString &servid)
+{
+    const int idx = SrvLst_Login.find_Id(servid);
+    if (idx < 0 || idx == SrvLst_Login.Server_Index)
+        return;
+    if (!to_LeaveAllRooms(false))
+        return;
+    TTENRONETTransActionRoot::do_SendTrs(105, {servid});
+    do_SysWaitDlg_Show(true);
+}
+
+void TQXMForm::dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey)
+{
+    if (retcd != 0) {
+        Show_KZFMsgDlg(get_ErrorResultString(retcd));
+        // The client stays on its server: the hall locked for the request is usable again.
+        do_SysWaitDlg_Close(true);
+        return;
+    }
+    const int idx = SrvLst_Login.find_Id(servid);
+    if (idx >= 0 && idx == SrvLst_Login.Server_Index) {
+        do_SysWaitDlg_Close(true);
+        return;
+    }
+    if (idx < 0) {
+        end_WithConnErr();
+        return;
+    }
+    PT_GM_USKEY = vkey;
+    dotrs_LogOut();
+    if (!is_WaitDlgShown())
+        do_SysWaitDlg_Show(true);
+    Is_ToReLogin = true;
+    leave_Server();
+    doFree_MainRes();
+    doIni_MainRes_Sct();
+    Is_ToReLogin = false;
+    Is_ToTrsSrv = true;
+    SrvLst_Login.Server_Index = idx;
+    optLogin_Rdy(servid);
+}
+
+void TQXMForm::leave_Server()
+{
+    close_Sockets();
+    stop_SessionTimers();
+    reset_Framers();
+}
+
+void TQXMForm::do_TransUsid_ToLogin_AbNormal()
+{
+    close_RoomTabs();
+    dotrs_LogOut();
+    doFree_MainRes();
+    Is_ToReLogin = true;
+    leave_Server();
+    Show_LoginFrame();
+    Is_ToReLogin = false;
+}
+
+void TQXMForm::do_TransUsid_ToLogin()
+{
+    if (!to_LeaveAllRooms(false))
+        return;
+    do_TransUsid_ToLogin_AbNormal();
+}
+
+void TQXMForm::do_TransServer(const QString &newsvid)
+{
+    const int idx = SrvLst_Login.find_Id(newsvid);
+    if (idx < 0 || idx == SrvLst_Login.Server_Index)
+        return;
+    if (!to_LeaveAllRooms(false))
+        return;
+    dotrs_LogOut();
+    doFree_MainRes();
+    Is_ToReLogin = true;
+    leave_Server();
+    Show_LoginFrame();
+    Panel_FrameLogin->setEnabled(false);
+    Is_ToTrsSrv = true;
+    SrvLst_Login.Server_Index = idx;
+    SrvLst_Login.SrvRount_Index = 0;
+    do_SysWaitDlg_Show(true);
+    Is_ToReLogin = false;
+    open_QuerySocket();
+}
+
+bool TQXMForm::to_LeaveAllRooms(bool)
+{
+    // No room tab reports a game in play yet, so there is nothing to ask before closing them.
+    close_RoomTabs();
+    return true;
+}
+
+void TQXMForm::close_RoomTabs()
+{
+    while (PageControl_Main->count() > 2) {
+        QWidget *w = PageControl_Main->widget(2);
+        PageControl_Main->removeTab(2);
+        w->deleteLater();
+    }
+}
+
+// ---- layouts -----------------------------------------------------------------------------
+
+void TQXMForm::Show_Hall()
+{
+    KeepAlive->Show_Hall();
+    Panel_FrameLogin->hide();
+    PageControl_Main->show();
+    Panel_RightTools->show();
+    if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count())
+        PageControl_Main->setCurrentIndex(USBE_PAGE_DFTIDX);
+    if (!isVisible())
+        show();
+    Q_EMIT sig_ShowHall();
+}
+
+void TQXMForm::Show_LoginFrame()
+{
+    PageControl_Main->hide();
+    Panel_RightTools->hide();
+    Panel_FrameLogin->setGeometry(Panel_SPF_ContBase->rect());
+    Panel_FrameLogin->show();
+    Panel_FrameLogin->raise();
+    Q_EMIT sig_ShowLoginFrame();
+}
+
+// ---- what the login frame and the moderation take over ------------------------------------------
+
+void TQXMForm::dts_Rec_SpUsRgsIf(int mode)
+{
+    do_SysWaitDlg_Close(false);
+    Panel_SPF_ContBase->setEnabled(true);
+    Q_EMIT sig_LoginFrameRgsIf(mode);
+}
+
+void TQXMForm::dts_Rec_SpUsRgsIf_Err(int code)
+{
+    if (code == 0)
+        return;
+    Show_KZFMsgDlg(get_ErrorResultString(code));
+    Q_EMIT sig_LoginFrameRgsErr(code);
+}
+
+void TQXMForm::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
+{
+    Q_EMIT sig_ReceiveUsCmd(usid, cmd);
+}
+
+void TQXMForm::dotrs_UserBeForbitMsgAll(bool canmsg, bool)
+{
+    m_CanChatAll = canmsg;
+}
+
+// ---- connection loss and errors -------------------------------------------------------------------
+
+void TQXMForm::Client_SocketDisconnect()
+{
+    dts_AbnormalDisConnect();
+}
+
+void TQXMForm::dts_AbnormalDisConnect()
+{
+    if (Is_ToReLogin || Is_ToLogOut)
+        return;
+    end_WithConnErr();
+}
+
+void TQXMForm::end_WithConnErr()
+{
+    // One loss is reported once, however many sockets and timers notice it.
+    if (m_ConnErrEnded)
+        return;
+    m_ConnErrEnded = true;
+    Is_TerminaForm = true;
+    do_SysWaitDlg_Close(false);
+    stop_SessionTimers();
+    to_TerminateApp();
+    if (!Is_ToLogOut)
+        CKZExeStDllFnc::show_WarnMsg(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+}
+
+void TQXMForm::Client_SocketError(QTcpSocket *, QAbstractSocket::SocketError err)
+{
+    // A closed link is reported by the disconnect handler; our own closes raise no error.
+    if (err == QAbstractSocket::RemoteHostClosedError || Is_ToReLogin || m_ConnErrEnded)
+        return;
+    do_SysWaitDlg_Close(false);
+    if (SrvLst_Login.count() > 1) {
+        // Another server can be chosen on the login frame.
+        if (Panel_FrameLogin->isVisible()) {
+            Panel_FrameLogin->setEnabled(true);
+            Panel_SPF_ContBase->setEnabled(true);
+            Q_EMIT sig_LoginSvLstEnable(true);
+        }
+        if (!Is_ToLogOut)
+            Show_KZFMsgDlg(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+        return;
+    }
+    end_WithConnErr();
+}

@@ -1,0 +1,453 @@
+#include "CKZExeStDllFnc.h"
+#include "CKZShellParamTable.h"
+#include "CKZWaitSvBox.h"
+#include "CQXMForm.h"
+
+#include "CScriptedPeer.h"
+#include "CTENROLangDic.h"
+#include "CTENROSEROBJ.h"
+#include "CTenroUserOBJ.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The server's side of one game server: the query port, the normal port and the UDP port.
+struct TFakeServer
+{
+    TScriptedPeer qry, main;
+    QUdpSocket udp;
+    bool start()
+    {
+        return qry.start() && main.start() && udp.bind(QHostAddress::LocalHost, 0);
+    }
+    TKZSrvEntry entry(const QString &id, const QString &name)
+    {
+        TKZSrvEntry e;
+        e.id = id;
+        e.name = name;
+        e.routes.append({"local", "127.0.0.1", qint32(qry.port()), qint32(udp.localPort())});
+        return e;
+    }
+    // The port exchange up to the login message; true when the client sent it as expected.
+    bool portExchange(const QString &usid, const QString &uskey)
+    {
+        auto q = qry.expect_Msg(0, 41);
+        if (!q || q->get_Bd().to_Int() != 1)
+            return false;
+        qry.send_Msg(1, 42, ser_Int(main.port()));
+        auto ok = qry.expect_Msg(0, 43);
+        if (!ok || ok->get_Bd().to_Int() != 1)
+            return false;
+        auto lg = main.expect_Msg(0, 1);
+        if (!lg || lg->get_BdCount() != 3)
+            return false;
+        const auto &b = lg->get_BdSeq();
+        return b.get_Str(0) == usid && b.get_Str(1) == uskey && b.item(2).get_Type() == SER_TAG_BOOLEAN
+               && b.get_Bool(2);
+    }
+    void loginReply(int rst, int value = 0)
+    {
+        main.send_Msg(1, 1, ser_Seq(ser_Int(rst), ser_Int(value), ser_Int(0), ser_Str("10086")));
+    }
+    // Datagrams that reached the server's UDP port within ms.
+    QList<QNetworkDatagram> datagrams(int ms)
+    {
+        QList<QNetworkDatagram> got;
+        tenro_WaitUntil([&] {
+            while (udp.hasPendingDatagrams())
+                got << udp.receiveDatagram();
+            return false;
+        }, ms);
+        return got;
+    }
+};
+
+QString makeRoot(QTemporaryDir &dir)
+{
+    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
+    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
+        QFile::link(bin.filePath(f), dir.filePath(f));
+    return dir.path() + "/";
+}
+
+class Login : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<TQXMForm> form;
+    int terminated = 0;
+    QStringList plainBoxes;
+    QList<TKZBoxAsk> asks;
+    int answer = 1;
+    int finished = -1;
+
+    void SetUp() override
+    {
+        qApp->setQuitOnLastWindowClosed(false);
+        CKZExeStDllFnc::set_PlainBox([this](const QString &t, const QString &, bool) {
+            plainBoxes << t;
+            return false;
+        });
+        form = std::make_unique<TQXMForm>(makeRoot(dir));
+        form->m_Terminator = [this] { ++terminated; };
+        form->m_BoxRunner = [this](TKZBoxAsk &a) {
+            asks << a;
+            return answer;
+        };
+        form->m_FatalBox = [this](const QString &t) { plainBoxes << t; };
+        QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [this](bool ok) { finished = ok ? 1 : 0; });
+        form->do_Set_GmTp(false, 0, "10086", "key", "pw");
+        ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+        ASSERT_EQ(finished, 1);
+        ASSERT_TRUE(form->CNTRULE_DIC != nullptr);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        CKZExeStDllFnc::set_PlainBox({});
+    }
+    QString text(const char *key) const { return form->LANG_DIC->get_String(QString::fromLatin1(key)); }
+    void useServers(std::initializer_list<TKZSrvEntry> servers)
+    {
+        form->SrvLst_Login = TKZLoginSrvList();
+        for (const TKZSrvEntry &e : servers)
+            form->SrvLst_Login.Server_List.append(e);
+    }
+    // A full login on s up to the hall with its first heartbeat.
+    bool loginOn(TFakeServer &s, const QString &uskey = "key")
+    {
+        if (!s.portExchange("10086", uskey))
+            return false;
+        s.loginReply(0);
+        return s.main.expect_Msg(0, 2102) != nullptr;
+    }
+};
+}
+
+TEST_F(Login, PortQueryLoginHeartbeatUdpRegistrationAndInitialData)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->CNTRULE_DIC->set_Value("pmt_nmsdht", 1000);
+    form->CNTRULE_DIC->set_Value("pmt_nmrcht", 5000);
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.portExchange("10086", "key"));
+    EXPECT_EQ(form->us_sys_idmark, "brelk");
+    EXPECT_EQ(form->Sv_UdpPort, s.udp.localPort());
+
+    s.loginReply(0);
+    // The hall is up with its first heartbeat, locked behind the wait window until the data is in.
+    ASSERT_TRUE(s.main.expect_Msg(0, 2102) != nullptr);
+    EXPECT_EQ(form->USER_INFO->user_id, "10086");
+    EXPECT_EQ(form->USER_INFO->user_pwd, "pw");
+    EXPECT_EQ(form->KeepAlive->Timer_NMHtBt.interval(), 1000);
+    EXPECT_TRUE(form->KeepAlive->Timer_NMNetDisct.isActive());
+    EXPECT_TRUE(form->is_WaitDlgShown());
+    EXPECT_FALSE(form->PageControl_Main->isEnabled());
+    EXPECT_FALSE(form->Panel_FrameLogin->isVisible());
+
+    // The answer stops the watchdog; the next heartbeat comes at the table's interval.
+    s.main.send_Msg(0, 2103, ser_Int(1));
+    EXPECT_TRUE(tenro_WaitUntil([&] { return !form->KeepAlive->Timer_NMNetDisct.isActive(); }));
+    EXPECT_TRUE(s.main.expect_Msg(0, 2102, 2500) != nullptr);
+
+    // The user id goes to the server's UDP port from the client's UDP socket every second.
+    const QList<QNetworkDatagram> reg = s.datagrams(2300);
+    ASSERT_GE(reg.size(), 2);
+    for (const QNetworkDatagram &d : reg) {
+        EXPECT_EQ(d.data(), QByteArray("10086"));
+        EXPECT_EQ(d.senderPort(), form->UDPSv_Sys->localPort());
+    }
+    // Confirmed over TCP: no more.
+    s.main.send_Msg(2, 109, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !form->Timer_SysUdp->isActive(); }));
+    s.datagrams(50);
+    EXPECT_TRUE(s.datagrams(1300).isEmpty());
+
+    // The end of the initial data opens the hall and starts the session timers.
+    s.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !form->is_WaitDlgShown(); }));
+    EXPECT_TRUE(form->PageControl_Main->isEnabled());
+    EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
+    EXPECT_TRUE(form->Tm_FulTmRwd->isActive());
+    EXPECT_EQ(form->Tm_FulTmRwd->interval(), 3660000);
+    EXPECT_TRUE(form->Timer_RwdRm_DwCt->isActive());
+    EXPECT_EQ(form->EntRwdRm_DwCt, 15);
+    EXPECT_TRUE(form->Timer_CntRmCheck->isActive());
+    EXPECT_EQ(form->Self_FullTmCt, 0);
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_TRUE(asks.isEmpty());
+}
+
+TEST_F(Login, SilenceAfterAHeartbeatEndsTheSessionOnce)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    // The watchdog shorter than the heartbeat: an unanswered heartbeat ends the link by itself.
+    form->CNTRULE_DIC->set_Value("pmt_nmsdht", 5000);
+    form->CNTRULE_DIC->set_Value("pmt_nmrcht", 1000);
+    form->optLogin_Rdy();
+    ASSERT_TRUE(loginOn(s));
+    auto bye = s.main.expect_Msg(0, 2104, 3000);
+    ASSERT_TRUE(bye != nullptr);
+    EXPECT_EQ(bye->get_Bd().to_Str(), "10086");
+    EXPECT_TRUE(s.main.wait_Disconnected());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    EXPECT_EQ(form->Client_Skt_Main->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(form->Is_TerminaForm);
+    EXPECT_FALSE(form->KeepAlive->Timer_NMHtBt.isActive());
+    EXPECT_FALSE(form->Timer_SysUdp->isActive());
+    EXPECT_TRUE(s.main.expect_Silence(300));
+    EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
+    EXPECT_FALSE(text("ERR_CONNECT").isEmpty());
+}
+
+TEST_F(Login, ServerClosingTheMainConnectionEndsTheClientButOwnClosesDoNot)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(loginOn(s));
+    // A new login closes the main connection itself: no loss.
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.main.wait_Disconnected());
+    ASSERT_TRUE(loginOn(s));
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+
+    s.main.close_Conn();
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    EXPECT_TRUE(s.main.expect_Silence(200));
+    EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
+}
+
+TEST_F(Login, LeftoverBytesOfTheQueryConnectionDoNotSpoilTheMainOne)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.qry.expect_Msg(0, 41) != nullptr);
+    // The port reply and the start of a frame that never ends.
+    QByteArray bytes = ser_Message(1, 42, ser_Int(s.main.port()))->create_NETMessage();
+    bytes += QByteArray::fromHex("00000040000000");
+    s.qry.send_Raw(bytes);
+    ASSERT_TRUE(s.qry.expect_Msg(0, 43) != nullptr);
+    ASSERT_TRUE(s.main.expect_Msg(0, 1) != nullptr);
+    s.loginReply(0);
+    EXPECT_TRUE(s.main.expect_Msg(0, 2102) != nullptr);
+}
+
+TEST_F(Login, RefusalsShowTheirTextAndEnd)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.portExchange("10086", "key"));
+    s.loginReply(3007, 600);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    ASSERT_EQ(plainBoxes.size(), 1);
+    EXPECT_TRUE(plainBoxes[0].startsWith(text("MSG_TICKOFF_SHOW").section("%1%", 0, 0)));
+    EXPECT_FALSE(plainBoxes[0].contains("%1%"));
+    EXPECT_FALSE(form->is_WaitDlgShown());
+    EXPECT_TRUE(form->Is_TerminaForm);
+    EXPECT_TRUE(s.main.wait_Disconnected());
+}
+
+TEST_F(Login, ServerFullMovesToTheSuggestedOrNextServer)
+{
+    TFakeServer a, b;
+    ASSERT_TRUE(a.start() && b.start());
+    useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B")});
+    form->optLogin_Rdy("1001");
+    ASSERT_TRUE(a.portExchange("10086", "key"));
+    // Suggested server not listed: the next one.
+    a.loginReply(3011, 7777);
+    ASSERT_TRUE(b.portExchange("10086", "key"));
+    EXPECT_TRUE(a.main.wait_Disconnected());
+    ASSERT_EQ(asks.size(), 1);
+    EXPECT_EQ(asks[0].text, QString(text("MSG_LOGIN_SRVOF")).replace("%1%", "Go A").replace("%2%", "Go B"));
+    EXPECT_EQ(form->SrvLst_Login.Server_Index, 1);
+    EXPECT_EQ(form->Sv_UdpPort, b.udp.localPort());
+    // After the last one, the first.
+    b.loginReply(3011, 0);
+    ASSERT_TRUE(a.portExchange("10086", "key"));
+    a.loginReply(0);
+    EXPECT_TRUE(a.main.expect_Msg(0, 2102) != nullptr);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
+{
+    TFakeServer a, b;
+    ASSERT_TRUE(a.start() && b.start());
+    useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B")});
+    form->optLogin_Rdy("1001");
+    ASSERT_TRUE(loginOn(a));
+    a.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
+
+    // The current server or an unknown one: nothing is asked.
+    form->dts_DSnd_TrsSvKey("1001");
+    form->dts_DSnd_TrsSvKey("3333");
+    EXPECT_TRUE(a.main.expect_Silence(200));
+
+    // Refused: the text of the code, and the hall is usable again.
+    form->dts_DSnd_TrsSvKey("1002");
+    auto rq = a.main.expect_Msg(0, 25);
+    ASSERT_TRUE(rq != nullptr);
+    EXPECT_EQ(rq->get_Bd().to_Str(), "1002");
+    EXPECT_FALSE(form->PageControl_Main->isEnabled());
+    a.main.send_Msg(1, 26, ser_Seq(ser_Int(3002), ser_Str("1002"), ser_Str("")));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1; }));
+    EXPECT_EQ(asks[0].text, text("ERR_UNPWD"));
+    EXPECT_TRUE(form->PageControl_Main->isEnabled());
+    EXPECT_FALSE(form->is_WaitDlgShown());
+
+    form->dts_DSnd_TrsSvKey("1002");
+    ASSERT_TRUE(a.main.expect_Msg(0, 25) != nullptr);
+    a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("1002"), ser_Str("newkey")));
+    EXPECT_TRUE(a.main.expect_Msg(0, 2) != nullptr);   // logout before leaving
+    EXPECT_TRUE(a.main.wait_Disconnected());
+    ASSERT_TRUE(b.portExchange("10086", "newkey"));
+    EXPECT_TRUE(form->Is_ToTrsSrv);
+    EXPECT_FALSE(form->KeepAlive->Timer_NMHtBt.isActive());
+    b.loginReply(0);
+    EXPECT_TRUE(b.main.expect_Msg(0, 2102) != nullptr);
+    EXPECT_FALSE(form->Is_ToTrsSrv);
+    EXPECT_EQ(form->PT_GM_USKEY, "newkey");
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(Login, TransferReplyForAnUnlistedServerEnds)
+{
+    TFakeServer a;
+    ASSERT_TRUE(a.start());
+    useServers({a.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(loginOn(a));
+    a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("9999"), ser_Str("k")));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
+}
+
+TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const qint32 deadPort = closed.serverPort();
+    closed.close();
+    TKZSrvEntry dead{"1001", "Dead", {{"r", "127.0.0.1", deadPort, 0}}};
+    TKZSrvEntry other{"1002", "Other", {{"r", "127.0.0.1", deadPort, 0}}};
+
+    useServers({dead, other});
+    form->Show_LoginFrame();
+    form->Panel_FrameLogin->setEnabled(false);
+    int svlst = 0;
+    QObject::connect(form.get(), &TQXMForm::sig_LoginSvLstEnable, [&](bool on) { svlst += on; });
+    form->optLogin_Rdy("1001");
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1; }));
+    EXPECT_EQ(asks[0].text, text("ERR_CONNECT"));
+    EXPECT_EQ(svlst, 1);
+    EXPECT_TRUE(form->Panel_FrameLogin->isEnabled());
+    EXPECT_EQ(terminated, 0);
+
+    useServers({dead});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
+}
+
+TEST_F(Login, ProfileAndChatBanResults)
+{
+    int rgsif = 0;
+    QObject::connect(form.get(), &TQXMForm::sig_LoginFrameRgsIf, [&](int mode) { rgsif = mode; });
+    form->dotrs_Login_SRtn(3012, 0, 0, "10086");
+    EXPECT_EQ(rgsif, 2);
+    EXPECT_TRUE(form->Panel_FrameLogin->isVisible());
+    EXPECT_FALSE(form->PageControl_Main->isVisible());
+    EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
+
+    // Barred from chatting, but logged in: countdown, no chat, and the session runs as usual.
+    form->dotrs_Login_SRtn(3006, 60, 0, "10086");
+    EXPECT_EQ(form->fbtmsg_dwct, 65);
+    EXPECT_TRUE(form->Tm_ChkPmtMsg->isActive());
+    EXPECT_FALSE(form->IS_CanChatAll());
+    EXPECT_TRUE(form->Timer_SysUdp->isActive());
+    EXPECT_TRUE(form->KeepAlive->Timer_NMHtBt.isActive());
+    EXPECT_FALSE(form->Panel_FrameLogin->isVisible());
+    form->dotrs_Login_SRtn(3006, 2147483647, 0, "10086");
+    EXPECT_EQ(form->fbtmsg_dwct, 2147483647);
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(Login, VoiceDatagramsOnlyFromTheServerAddress)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.qry.expect_Msg(0, 41) != nullptr);
+    QList<QByteArray> got;
+    QObject::connect(form.get(), &TQXMForm::sig_UdpSoundData, [&](const QByteArray &d) { got << d; });
+    const quint16 to = form->UDPSv_Sys->localPort();
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.2"), 0));
+    stranger.writeDatagram(QByteArray(100, 'x'), QHostAddress::LocalHost, to);
+    s.udp.writeDatagram(QByteArray(99, 's'), QHostAddress::LocalHost, to);
+    s.udp.writeDatagram(QByteArray(100, 'v'), QHostAddress::LocalHost, to);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !got.isEmpty(); }));
+    EXPECT_TRUE(s.qry.expect_Silence(200));
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0], QByteArray(100, 'v'));
+}
+
+TEST_F(Login, BackToTheLoginFrameStopsTheSessionQuietly)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(loginOn(s));
+    form->PageControl_Main->addTab(new QWidget, "room");
+    // A malformed message, and the user chooses a new login.
+    form->wire_LoginFlow();
+    answer = 2;
+    s.main.send_Msg(1, -1, ser_Seq(ser_Int(1001)));
+    EXPECT_TRUE(s.main.expect_Msg(0, 2) != nullptr);
+    ASSERT_EQ(asks.size(), 1);
+    EXPECT_TRUE(s.main.wait_Disconnected());
+    EXPECT_EQ(form->PageControl_Main->count(), 2);
+    EXPECT_TRUE(form->Panel_FrameLogin->isVisible());
+    EXPECT_FALSE(form->KeepAlive->Timer_NMHtBt.isActive());
+    EXPECT_FALSE(form->KeepAlive->Timer_NMNetDisct.isActive());
+    EXPECT_FALSE(form->Timer_SysUdp->isActive());
+    EXPECT_TRUE(s.main.expect_Silence(300));
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(Login, NoServerOfTheGameKindMeansIncompleteProgramFiles)
+{
+    useServers({});
+    form->do_LoginStart(5);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(plainBoxes, QStringList{CKZExeStDllFnc::get_FileBadText()});
+}
