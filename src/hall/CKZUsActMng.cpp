@@ -186,10 +186,6 @@ void TUsActMng::del_OneUsAct(const QString &usid)
 TUsActSetMng::TUsActSetMng(const QString &rootPath, TUsActBuild build) : root_path(rootPath), build_kind(build)
 {
     ini_UsActFrmFile();
-    if (build_kind == UsAct_Launcher) {
-        uslg_seq_fst = uslg_seqid;
-        is_svLastAct = false;
-    }
 }
 
 QString TUsActSetMng::file_Path() const
@@ -214,24 +210,26 @@ void TUsActSetMng::ini_UsActFrmFile()
 {
     clr_AllUsAct();
     uslg_seqid = USACT_KIND_NUMBER;
-    ld_err = USACT_OK;
-    bad_pending = false;
+    ld_err = read_File();
+    bad_pending = ld_err != USACT_OK;
+    if (build_kind == UsAct_Launcher)
+        uslg_seq_fst = uslg_seqid;
+}
+
+int32_t TUsActSetMng::read_File()
+{
     const QFileInfo fi(file_Path());
     if (!fi.exists())
-        return;
+        return USACT_OK;
     QFile f(fi.filePath());
     if (!fi.isFile() || !f.open(QIODevice::ReadOnly))
-        ld_err = USACT_ERR_UNREADABLE;
-    else if (f.size() > MAX_FILE)
-        ld_err = USACT_ERR_TOOLARGE;
-    else {
-        const QByteArray raw = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            ld_err = USACT_ERR_UNREADABLE;
-        else
-            ini_UsActFrmBytes(raw);
-    }
-    bad_pending = ld_err != USACT_OK;
+        return USACT_ERR_UNREADABLE;
+    if (f.size() > MAX_FILE)
+        return USACT_ERR_TOOLARGE;
+    const QByteArray raw = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return USACT_ERR_UNREADABLE;
+    return ini_UsActFrmBytes(raw);
 }
 
 int32_t TUsActSetMng::ini_UsActFrmBytes(const QByteArray &raw)
@@ -374,13 +372,10 @@ int32_t TUsActSetMng::set_LstLoginAct(const QString &setid, const QString &usnam
     // A password that would come back changed is better not saved than saved wrong.
     const bool sv = issvpwd && TUsActInfo::is_StorablePwd(uspwd);
     const QString pwd = sv ? uspwd : QString();
-    bool changed = false;
+    // The launcher's kind last saved follows when the write succeeds, so a failed write is
+    // tried again at the next login.
     const QString &was = build_kind == UsAct_Launcher ? uslg_seq_fst : uslg_seqid;
-    if (setid != was) {
-        changed = true;
-        if (build_kind == UsAct_Launcher)
-            uslg_seq_fst = setid;
-    }
+    bool changed = setid != was;
     uslg_seqid = setid;
     TUsActMng *set = get_OneActSet(setid);
     if (!set) {

@@ -137,6 +137,8 @@ public:
     void set_DftActSetAny();
 
 private:
+    int32_t read_File();
+
     QString root_path;
     TUsActBuild build_kind;
     int32_t ld_err = USACT_OK;

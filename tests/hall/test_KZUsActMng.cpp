@@ -270,6 +270,15 @@ TEST(UsActWrite, FailedWriteReportsAnErrorAndChangesNothing)
     TUsActSetMng m(gone);
     EXPECT_EQ(m.set_LstLoginAct("brelk", "1", false, ""), USACT_ERR_WRITE);
     EXPECT_FALSE(QFile::exists(m.file_Path()));
+
+    // The launcher keeps the kind last saved, so the next login in that kind writes again.
+    TUsActSetMng l(gone, TUsActSetMng::UsAct_Launcher);
+    EXPECT_EQ(l.set_LstLoginAct("alias", "n", false, ""), USACT_ERR_WRITE);
+    EXPECT_EQ(l.uslg_seq_fst, "brelk");
+    ASSERT_TRUE(QDir().mkpath(gone));
+    EXPECT_EQ(l.set_LstLoginAct("alias", "n", false, ""), USACT_OK);
+    EXPECT_EQ(l.uslg_seq_fst, "alias");
+    EXPECT_TRUE(QFile::exists(l.file_Path()));
 }
 
 // ------------------------------------------------------------------ recording logins
