@@ -1,0 +1,155 @@
+#include "CHallFixture.h"
+
+#include "CDlgKZUsActSel.h"
+#include "CQPResourceMIX.h"
+#include "CTENROQPLangDic.h"
+#include "CKZClickLabel.h"
+
+#include <QCoreApplication>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace
+{
+class LoginDlg : public HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        store->m_acts["brelk"] = {{"10001", "p1", true}, {"10002", "", false}};
+        store->m_acts["alias"] = {{"Nk", "p3", true}};
+        store->set_DftKind("brelk");
+        hall->doShow_LoginDlg(false);
+        dlg()->ini_FstShowActInfo();
+    }
+};
+
+TEST_F(LoginDlg, EmptyFieldsShowTheHintAndSendNothing)
+{
+    dlg()->Edt_UsAct->setText("   ");
+    dlg()->Edt_UsPwd->setText("x");
+    dlg()->do_DLogin();
+    EXPECT_EQ(dlg()->Lbl_IptNote->text(), hall->LANG_DIC->LGS_QPNT);
+    EXPECT_FALSE(dlg()->Lbl_IptNote->text().isEmpty());
+    dlg()->Edt_UsAct->setText("10001");
+    dlg()->Edt_UsPwd->clear();
+    dlg()->do_DLogin();
+    EXPECT_EQ(dlg()->Lbl_IptNote->text(), hall->LANG_DIC->LGS_PWNT);
+    EXPECT_TRUE(dlg()->Edt_UsAct->isEnabled());
+    EXPECT_TRUE(peer.expect_Silence());
+}
+
+TEST_F(LoginDlg, EnterLogsInOnlyWhileNoPageIsShown)
+{
+    dlg()->do_ShowPg_DRgs();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Pnl_DoRgs->isVisible(); }));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg(), &enter);
+    EXPECT_TRUE(peer.expect_Silence());
+
+    dlg()->Pnl_DoRgs->hide();
+    QCoreApplication::sendEvent(dlg(), &enter);
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("brelk"), ser_Str("10001"), ser_Str("p1"))));
+}
+
+TEST_F(LoginDlg, TheKindFillsTheFieldsFromItsFirstSavedAccount)
+{
+    EXPECT_EQ(dlg()->Edt_UsAct->text(), "10001");
+    EXPECT_EQ(dlg()->Edt_UsPwd->text(), "p1");
+    dlg()->set_UsAct_Frm(2, false);
+    EXPECT_EQ(store->get_DftKind(), "alias");
+    EXPECT_EQ(dlg()->Edt_UsAct->text(), "Nk");
+    EXPECT_EQ(dlg()->Edt_UsAct->placeholderText(), hall->LANG_DIC->LGS_NKNT);
+    // No saved account of the kind: empty fields, save-password ticked.
+    store->m_acts.remove("alias");
+    dlg()->CBx_SvPwd->setChecked(false);
+    dlg()->set_UsAct_Frm(2, true);
+    EXPECT_TRUE(dlg()->Edt_UsAct->text().isEmpty());
+    EXPECT_TRUE(dlg()->Edt_UsPwd->text().isEmpty());
+    EXPECT_TRUE(dlg()->CBx_SvPwd->isChecked());
+}
+
+TEST_F(LoginDlg, TheTwoBoxesAreCoupled)
+{
+    dlg()->CBx_SvPwd->setChecked(false);
+    dlg()->CBx_AtDLgn->setChecked(true);
+    EXPECT_TRUE(dlg()->CBx_SvPwd->isChecked());
+    dlg()->CBx_SvPwd->setChecked(false);
+    EXPECT_FALSE(dlg()->CBx_AtDLgn->isChecked());
+    dlg()->Lbl_AtDLgn->clicked();
+    EXPECT_TRUE(dlg()->CBx_AtDLgn->isChecked());
+    EXPECT_TRUE(dlg()->CBx_SvPwd->isChecked());
+}
+
+TEST_F(LoginDlg, TheDropDownChoosesAnAccountOfTheCurrentKind)
+{
+    // Filled for "brelk" first, then refilled after the change of kind.
+    dlg()->dlg_actsel->ini_UsActData();
+    EXPECT_EQ(dlg()->dlg_actsel->LstVw_UsAct->topLevelItemCount(), 2);
+    dlg()->set_UsAct_Frm(2, true);
+    store->m_acts["alias"] << TQPUsActMemStore::TAct{"Nk2", "p4", true};
+    QTimer::singleShot(0, dlg(), [this] {
+        TDlgKZUsActSel *s = dlg()->dlg_actsel;
+        EXPECT_EQ(s->usact_setid, "alias");
+        EXPECT_EQ(s->LstVw_UsAct->currentItem(), s->LstVw_UsAct->topLevelItem(0));
+        s->sel_Act(1);
+    });
+    dlg()->doShowDlg_UsActSel();
+    EXPECT_EQ(dlg()->Edt_UsAct->text(), "Nk2");
+    EXPECT_EQ(dlg()->Edt_UsPwd->text(), "p4");
+    EXPECT_EQ(store->save_count, 0);
+}
+
+TEST_F(LoginDlg, DeletingTheLastAccountClosesTheDropDownEmptiesTheFieldsAndWritesTheStore)
+{
+    QTimer::singleShot(0, dlg(), [this] {
+        TDlgKZUsActSel *s = dlg()->dlg_actsel;
+        ASSERT_EQ(s->sbtn_list.size(), 2);
+        EXPECT_EQ(s->sbtn_list.at(1)->objectName(), "slbtn_1");
+        EXPECT_EQ(s->sbtn_list.at(1)->toolTip(), tenroText("LGIN_USDEL_NT"));
+        s->sbtn_list.at(0)->click();
+        ASSERT_EQ(s->sbtn_list.size(), 1);
+        s->sbtn_list.at(0)->click();
+    });
+    dlg()->doShowDlg_UsActSel();
+    EXPECT_FALSE(dlg()->dlg_actsel->isVisible());
+    EXPECT_TRUE(store->m_acts.value("brelk").isEmpty());
+    EXPECT_TRUE(dlg()->Edt_UsAct->text().isEmpty());
+    EXPECT_EQ(store->save_count, 1);
+}
+
+TEST_F(LoginDlg, WithoutSavedAccountsTheDropDownDoesNotOpen)
+{
+    store->m_acts.clear();
+    bool opened = false;
+    QTimer::singleShot(0, dlg(), [this, &opened] {
+        opened = dlg()->dlg_actsel->isVisible();
+        dlg()->dlg_actsel->set_ModalResult(TKPopupWndBase::mrCancel);
+    });
+    dlg()->doShowDlg_UsActSel();
+    EXPECT_FALSE(dlg()->dlg_actsel->isVisible());
+    tenro_WaitUntil([] { return false; }, 50);
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(LoginDlg, TheFindPasswordLinkOpensOnlyWebAddresses)
+{
+    QStringList opened;
+    TDlgPtLoginNw::url_Opener = [&opened](const QString &u) { opened << u; };
+    // The address list writes dots as dashes.
+    const QString raw = qp_ListValue(hall->RES_MIX->LGURL_DIC, "NTURL_USFDPWD");
+    ASSERT_FALSE(raw.isEmpty());
+    dlg()->do_TFndPwd();
+    ASSERT_TRUE(tenro_WaitUntil([&opened] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{QString(raw).replace('-', '.')});
+    dlg()->do_NetJump("file:///etc/passwd");
+    dlg()->do_NetJump("http");
+    EXPECT_EQ(opened.size(), 1);
+    TDlgPtLoginNw::url_Opener = nullptr;
+}
+}
