@@ -5,7 +5,7 @@
 #include "CKZQPGnrlTrsBean.h"
 #include "CKZQPServerListDic.h"
 #include "CQPResourceMIX.h"
-#include "CQPUsActMemStore.h"
+#include "CQPUsActFileStore.h"
 #include "CTENROQPLangDic.h"
 
 #include "CKZImgGdiBitBtn.h"
@@ -49,7 +49,7 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     // One settings file serves both programs.
     SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_Hall, true);
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
-    USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActMemStore>();
+    USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(RootPath_Hall);
     TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);
     m_out = std::make_unique<TTenroSktOut>(Client_Socket_);
     NetTrans_Util = new TTenroNetRecvUtils(this, this);

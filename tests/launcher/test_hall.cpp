@@ -242,3 +242,22 @@ TEST_F(HallFixture, AutomaticLoginLogsInWithTheSavedAccount)
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("brelk"), ser_Str("20002"), ser_Str("spw"))));
 }
 }
+
+#include "CKZUsActMng.h"
+
+namespace
+{
+TEST_F(HallFixture, WithoutAGivenStoreTheLoginIsWrittenToTheSharedAccountsFile)
+{
+    hall.reset();
+    hall = std::make_unique<TQPHall>(dir.path() + "/");
+    hall->SERVLIST_DIC->Srv_Hall_IP = "127.0.0.1";
+    hall->SERVLIST_DIC->Srv_Hall_PORT = peer.port();
+    login();
+    TUsActSetMng saved(dir.path() + "/", TUsActSetMng::UsAct_Client);
+    EXPECT_EQ(saved.get_LoadErr(), USACT_OK);
+    EXPECT_EQ(saved.uslg_seqid, "brelk");
+    ASSERT_NE(saved.get_OneActObj(0), nullptr);
+    EXPECT_EQ(saved.get_OneActObj(0)->usact_id, "10001");
+}
+}
