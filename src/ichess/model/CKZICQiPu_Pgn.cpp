@@ -138,9 +138,11 @@ void TKZICQiPu::PgnFile_DoCreate(const QString &placement, const QString &side, 
         PgnFile_DoCreate(movs, whiteFirst);
         return;
     }
-    // The FEN describes the position the game began from: "-" for no castling right and
-    // move number 1, so that other programs can read it and number the moves from 1.
-    const QString fen = placement + side + (castling.isEmpty() ? QStringLiteral("-") : castling) + QStringLiteral(" - 0 1");
+    // An empty castling field is written "-": a FEN with two blanks there is unreadable to
+    // other programs. The move number counts the plies of the whole game, as always.
+    const qsizetype plies = movs ? movs->size() : 0;
+    const QString fen = placement + side + (castling.isEmpty() ? QStringLiteral("-") : castling) + QStringLiteral(" - 0 ")
+                        + QString::number(plies / 2 + 1);
     PgnFile_DoCreate(fen, movs, whiteFirst);
 }
 
