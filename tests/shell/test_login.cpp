@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkDatagram>
 #include <QTabWidget>
@@ -71,6 +72,19 @@ struct TFakeServer
         return got;
     }
 };
+
+// The next message of that kind and id, passing over others (heartbeats) on the way.
+std::unique_ptr<TTENRONETSERMessage> nextOf(TScriptedPeer &p, int kind, int msgid, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        auto m = p.take_Msg(int(qMax<qint64>(1, ms - t.elapsed())));
+        if (m && m->get_MsgKind() == kind && m->get_Head_Operation() == msgid)
+            return m;
+    }
+    return nullptr;
+}
 
 QString makeRoot(QTemporaryDir &dir)
 {
@@ -176,16 +190,37 @@ TEST_F(Login, PortQueryLoginHeartbeatUdpRegistrationAndInitialData)
     EXPECT_TRUE(s.datagrams(1300).isEmpty());
 
     // The end of the initial data opens the hall and starts the session timers.
+    form->CNTRULE_DIC->set_Value("pmt_ftmrwd", 1000);
     s.main.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(tenro_WaitUntil([&] { return !form->is_WaitDlgShown(); }));
     EXPECT_TRUE(form->PageControl_Main->isEnabled());
     EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
     EXPECT_TRUE(form->Tm_FulTmRwd->isActive());
-    EXPECT_EQ(form->Tm_FulTmRwd->interval(), 3660000);
+    EXPECT_EQ(form->Tm_FulTmRwd->interval(), 1000);
     EXPECT_TRUE(form->Timer_RwdRm_DwCt->isActive());
     EXPECT_EQ(form->EntRwdRm_DwCt, 15);
     EXPECT_TRUE(form->Timer_CntRmCheck->isActive());
     EXPECT_EQ(form->Self_FullTmCt, 0);
+    // Each online-time period is reported with its running count.
+    auto ft = nextOf(s.main, 0, 240);
+    ASSERT_TRUE(ft != nullptr);
+    EXPECT_EQ(ft->get_Bd().to_Int(), 1);
+
+    // A room's in-game heartbeat goes out through the window.
+    form->dts_SdHrtBeatWithGmPlay(7, 300, 2);
+    auto gh = nextOf(s.main, 0, 2100);
+    ASSERT_TRUE(gh != nullptr);
+    ASSERT_EQ(gh->get_BdCount(), 4);
+    EXPECT_EQ(gh->get_BdSeq().get_Int(0), 7);
+    EXPECT_EQ(gh->get_BdSeq().get_Str(1), "10086");
+    EXPECT_EQ(gh->get_BdSeq().get_Int(2), 300);
+    EXPECT_EQ(gh->get_BdSeq().get_Int(3), 2);
+
+    // The registration answer reaches the login frame's seam through the general handler.
+    int rgs = -1;
+    QObject::connect(form.get(), &TQXMForm::sig_LoginFrameUsDoRgs, [&](int c) { rgs = c; });
+    s.main.send_Msg(1, 302, ser_Int(3));
+    EXPECT_TRUE(tenro_WaitUntil([&] { return rgs == 3; }));
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(plainBoxes.isEmpty());
     EXPECT_TRUE(asks.isEmpty());
