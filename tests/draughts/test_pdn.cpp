@@ -448,3 +448,27 @@ TEST(DraughtsPdn, DecodesFileEncodings)
     EXPECT_EQ(TKZPDQiPu::decode_PdnBytes(gb.encode(s)), s);
     EXPECT_EQ(TKZPDQiPu::decode_PdnBytes(QByteArray("\xEF\xBB\xBF") + s.toUtf8()), s);
 }
+
+// Inputs of the PDN fuzz target, kept crash finds included: they read without harm and a
+// record read from them writes and reads back to the same moves.
+TEST(DraughtsPdn, FuzzCorpusReadsBack)
+{
+    const QDir dir(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_pdn"));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        QString text, key;
+        ASSERT_TRUE(TKZPDQiPu::read_PdnFile(dir.filePath(name), text, key)) << name.toStdString();
+        TKZPDQiPu rec;
+        if (rec.Load_QPPdn(text) != 0)
+            continue;
+        rec.qp_note.clear();
+        QString out, err;
+        if (!rec.do_SaveQP_ToStriFnc(out, err))
+            continue;
+        TKZPDQiPu back;
+        ASSERT_EQ(back.Load_QPPdn(out), 0) << name.toStdString();
+        EXPECT_EQ(back.stone_id, rec.stone_id) << name.toStdString();
+        EXPECT_EQ(back.add_stones, rec.add_stones) << name.toStdString();
+    }
+}
