@@ -1,0 +1,136 @@
+#pragma once
+#include "CKZQXRmBetClrInfo.h"
+#include "IRoomFrameHost.h"
+#include "IRoomRegistry.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <QTreeWidgetItem>
+#include <cstdint>
+#include <memory>
+
+class QTreeWidget;
+class TTenroResourceMIX;
+class TTenroUserInfo;
+
+// Room-frame types (get_RoomType); the hall's room types are another code set.
+constexpr int32_t FRMTP_PLAY = 2;
+constexpr int32_t FRMTP_LOOKON = 3;
+constexpr int32_t FRMTP_BROADCAST = 5;
+constexpr int32_t FRMTP_BROADCAST_LKON = 6;
+constexpr int32_t FRMTP_VIRTUALGM = 7;
+constexpr int32_t FRMTP_RECORD = 10;
+constexpr int32_t FRMTP_GOLESSON_LKON = 38;
+constexpr int32_t FRMTP_SGFMAKER = 39;
+constexpr int32_t FRMTP_CCLESSON_LKON = 40;
+constexpr int32_t FRMTP_ICLESSON_LKON = 42;
+
+// Base of every room of every game: a frame on a tab of the main window that the main window and
+// the handlers reach only through these operations. It also keeps what all rooms share: the room
+// number, the room's user list, the voice notes of school rooms, the message-box route and the
+// room-bet panel.
+class TTenroFrameInterface : public QFrame, public IRoomFrame
+{
+public:
+    explicit TTenroFrameInterface(QWidget *aowner = nullptr);
+    ~TTenroFrameInterface() override;
+
+    // The main window's services for every room (set once by the main window, fakes in tests).
+    static void set_FrameHost(IRoomFrameHost *host);
+    static IRoomFrameHost *get_FrameHost();
+
+    // ---- what every room implements
+    virtual void reset_GoImg(TTenroResourceMIX *resmix) = 0;
+    virtual void reset_WebFont() = 0;
+    int get_RoomType() const override = 0;
+    virtual void add_user(const TTenroUserInfo &usinfo, bool isroom_user) = 0;
+    virtual void del_user(const QString &userid) = 0;
+    void update_user(const TTenroUserInfo &usinfo) override = 0;
+    virtual void set_RoomNum(int32_t roomnum) { Room_Num = roomnum; }
+    int get_ChessType() const override = 0;
+    virtual void game_goStone(int32_t px, int32_t py, int32_t stcol) = 0;
+    virtual void game_goMark(int32_t px, int32_t py, QChar addmark) = 0;
+    void add_ChatMsg(const QString &msg) override = 0;
+    virtual void exit_Room() = 0;
+    virtual void set_CanChat(bool canchat) = 0;
+    virtual void set_StoneSoundAffect(bool issd) = 0;
+    virtual QString get_FrameTitleInfo() = 0;
+    virtual void dNet_SclRc_OwnDoSelMicPw(const QString &usid) = 0;
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override = 0;
+    void dNet_SclRc_PmFtDgm(bool ispms) override = 0;
+    void dNet_SclRc_PmFtHnd(bool ispms) override = 0;
+    void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) override = 0;
+    void dNet_SclRc_OwDisnt(int wtsnd) override = 0;
+    void dNet_SclRc_OwDsOff() override = 0;
+    virtual void betCtrl_Spt_Paint(QObject *Sender);
+    virtual void do_RmBet_RcBsIf(const TKZQXRmBetBsInfo &btbsif);
+    // May the user call a referee now.
+    virtual bool can_CallManager() { return false; }
+
+    int get_RoomNum() const override { return Room_Num; }
+
+    // ---- the room's user list
+    void doUs_LstVw_IniAllColumns(QTreeWidget *uslstvw);
+    void doUs_LstVw_AddNew(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo);
+    void doUs_LstVw_Update(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo);
+    void doUs_LstVw_SetUsWFStr(const TTenroUserInfo &usinfo, QString &win, QString &fail) const;
+    QTreeWidgetItem *doUs_LstVw_GetUsItem(QTreeWidget *uslstvw, const QString &userid) const;
+    static QString doUs_LstVw_getUsid(const QTreeWidgetItem *selitem);
+    int32_t doUs_LstVw_GmUsIconIdx(bool isfst) const;
+    void doUs_LstVw_ReDrawAll(QTreeWidget *uslstvw);
+    void doUs_LstVw_AllColumnClick(QTreeWidget *uslstvw, int Column);
+    // Negative: item1 comes first; positive: item2 first; 0 unordered.
+    int doUs_LstVw_AllCompare(const QTreeWidgetItem *Item1, const QTreeWidgetItem *Item2) const;
+    void ListView_UsInfo_AllDblClick(QTreeWidget *uslstvw);
+
+    // ---- notes and messages
+    QString get_SdOpeNoteStr(int32_t opmark, const QString &usnick) const;
+    QString get_SdOpeNoteStr(int32_t opmark) const;
+    void Show_KZFMsgDlg_Ifc(const QString &showstr);
+
+    // ---- room bets
+    void do_RmBet_IniCtrl(QWidget *fmpnl, QWidget *pnlspt);
+    void do_RmBet_BsIfChg(int32_t nowareaid, int32_t btstus, const QString &betusid, const QString &betusnk,
+                          int32_t betdrt, const QString &betcount, int32_t bettoolid);
+    void do_RmBet_RecClrIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif);
+    void do_RmBet_ReqClrIf(int32_t opemark);
+    void do_RmBet_RecToBetErr(int32_t errcd);
+    QString get_BetDrt_ShowStr(int32_t btdrt) const;
+    static QString get_RmBetErr_ShowMsg(int32_t errcd);
+    void SBtn_ToBet_Click(QObject *Sender) { do_RmBet_ReqClrIf(1); }
+    void SBtn_BetInfo_Click(QObject *Sender) { do_RmBet_ReqClrIf(2); }
+
+    int32_t Room_Num = 0;
+    bool Is_recSound_Udp = true;
+    QString gmusid_fst;
+    QString gmusid_sct;
+    int32_t UsComp_Sort = 0;
+    bool Sort_FQ = false;
+    bool Is_IniBetCtrl = false;
+    std::unique_ptr<TKZQXRmBetBsInfo> RmBetIf_Base;
+    std::unique_ptr<TKZQXRmBetClrInfo> RmBetIf_Clr;
+    // A widget child of the bet panel: freed here, or with the panel when that goes first.
+    std::unique_ptr<IRmBetOvew> fm_betovew;
+    QPointer<QWidget> betCtrl_Pnl;
+    QPointer<QWidget> betCtrl_Split;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fill_Row(QTreeWidgetItem *item, const TTenroUserInfo &usinfo);
+    void set_RowPlayerIcon(QTreeWidgetItem *item, const QString &usid);
+    void sort_List(QTreeWidget *uslstvw);
+};
+
+// A row of a room's user list, ordered by its room's rules.
+class TRoomUserItem : public QTreeWidgetItem
+{
+public:
+    explicit TRoomUserItem(const TTenroFrameInterface *frame) : m_frame(frame) {}
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+private:
+    const TTenroFrameInterface *m_frame;
+};
