@@ -342,4 +342,5 @@ private:
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;
     bool m_MainForLogin = false;
+    bool m_QryAwaitPort = false;
 };

@@ -56,6 +56,11 @@ void TQXMForm::init_LoginParts()
     connect(Client_Skt_Main, &QTcpSocket::connected, this, &TQXMForm::Client_SocketConnect);
     connect(Client_Skt_Main, &QTcpSocket::disconnected, this, &TQXMForm::Client_SocketDisconnect);
     connect(Client_Skt_Query, &QTcpSocket::connected, this, &TQXMForm::Client_Skt_QryConnect);
+    connect(Client_Skt_Query, &QTcpSocket::disconnected, this, [this] {
+        // Closed by the server before it told the normal port: the login cannot go on.
+        if (m_QryAwaitPort && !Is_ToReLogin)
+            Client_SocketError(Client_Skt_Query, QAbstractSocket::ConnectionRefusedError);
+    });
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query})
         connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) { Client_SocketError(s, e); });
 
@@ -140,12 +145,14 @@ void TQXMForm::open_QuerySocket()
         Client_SocketError(Client_Skt_Query, QAbstractSocket::ConnectionRefusedError);
         return;
     }
+    m_QryAwaitPort = true;
     Client_Skt_Query->connectToHost(r->ip, quint16(r->qport));
 }
 
 void TQXMForm::close_Sockets()
 {
     m_MainForLogin = false;
+    m_QryAwaitPort = false;
     // Whatever was just written (a logout, a port acknowledgement) goes out before the close.
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra}) {
         if (s->state() == QAbstractSocket::ConnectedState)
@@ -177,6 +184,7 @@ void TQXMForm::Client_Skt_QryConnect()
 
 void TQXMForm::optLogin_RecNmPort(int nmport)
 {
+    m_QryAwaitPort = false;
     TTENRONETTransActionRoot::do_SendTrs(131, QStringList());
     const TKZSrvRoute *r = SrvLst_Login.get_NowRoute();
     if (!r)

@@ -410,6 +410,18 @@ TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
     EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
 }
 
+TEST_F(Login, QueryConnectionClosedBeforeThePortEnds)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.qry.expect_Msg(0, 41) != nullptr);
+    s.qry.close_Conn();
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
+}
+
 TEST_F(Login, ProfileAndChatBanResults)
 {
     int rgsif = 0;
