@@ -110,7 +110,7 @@ TTenroShowLayerCtrl::TTenroShowLayerCtrl(QWidget *owner, TTenroResourceMIX *resm
 
 TTenroShowLayerCtrl::~TTenroShowLayerCtrl()
 {
-    // The layers belong to the parent as widgets; free them with the painter all the same.
+    // The layers are the parent's children; free them with the painter unless the parent went first.
     delete ctl_codlayer;
     delete ctl_rctmarks;
     delete ctl_marks;
@@ -159,6 +159,8 @@ void TTenroShowLayerCtrl::set_LayerBounds()
     const int32_t w = c * std::max(go_road, 0) + 2 * p;
     const int32_t left = Is_SmallBoard ? (w0 - w) / 2 : (w0 + 1 - kRightFree - w) / 2;
     const int32_t top = (h0 - w) / 2;
+    if (!ctl_stones || !ctl_marks || !ctl_rctmarks || !ctl_codlayer)
+        return;
     for (TTenroBoardLayer *l : {ctl_stones, ctl_marks, ctl_rctmarks, ctl_codlayer})
         l->setGeometry(left, top, w, w);
     ctl_stones->img = newImage(w);
@@ -206,7 +208,8 @@ void TTenroShowLayerCtrl::todraw_boardcod()
 void TTenroShowLayerCtrl::set_Visible(bool isvis)
 {
     for (TTenroBoardLayer *l : {ctl_stones, ctl_marks, ctl_rctmarks, ctl_codlayer})
-        l->setVisible(isvis);
+        if (l)
+            l->setVisible(isvis);
 }
 
 // ---- the empty board ----

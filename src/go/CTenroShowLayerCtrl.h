@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -95,10 +96,11 @@ public:
     QColor mark_trsColor{127, 127, 127};
     QWidget *ctl_parent = nullptr;
     int32_t BOARD_PRESIZE = 6;
-    TTenroBoardLayer *ctl_stones = nullptr;
-    TTenroBoardLayer *ctl_codlayer = nullptr;
-    TTenroBoardLayer *ctl_marks = nullptr;
-    TTenroBoardLayer *ctl_rctmarks = nullptr;
+    // Children of the parent: guarded, since the parent may be freed before the painter.
+    QPointer<TTenroBoardLayer> ctl_stones;
+    QPointer<TTenroBoardLayer> ctl_codlayer;
+    QPointer<TTenroBoardLayer> ctl_marks;
+    QPointer<TTenroBoardLayer> ctl_rctmarks;
     int32_t go_road = 19;
     int32_t now_shadow = 0;
     int32_t now_board3d = 0;

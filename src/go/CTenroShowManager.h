@@ -5,11 +5,12 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
+#include <QLabel>
 #include <cstdint>
 #include <memory>
 
 class IGoBoardHost;
-class QLabel;
 class QWidget;
 class TTenroResourceMIX;
 
@@ -79,7 +80,7 @@ public:
     bool Is_SoundPlay = true;
     int32_t Mark_Last = MARKLAST_POLY;
     bool Is_BlackTurn = true;
-    QLabel *Label_Hint = nullptr;
+    QPointer<QLabel> Label_Hint;
     int32_t Go_Road = 19;
     int32_t Now_Mod = 0;
     QList<int32_t> BK_Oribt;

@@ -394,3 +394,16 @@ TEST(GoManager, PictureOfABoardInPlay)
     EXPECT_TRUE(shot.save(QStringLiteral(TENRO_ARTIFACT_DIR "/go_painter.png")));
 }
 } // namespace
+
+namespace {
+TEST(GoManager, ParentFreedBeforeTheManager)
+{
+    TGoBoardRig rig(400, 300);
+    auto *panel = new QWidget(&rig.parent);
+    panel->resize(400, 300);
+    TTenroShowManager mng(panel, rig.res.get(), 19);
+    delete panel; // layers and hint label go with it; the manager must not free them again
+    EXPECT_EQ(mng.Ctrl_Show->ctl_stones, nullptr);
+    EXPECT_EQ(mng.Label_Hint, nullptr);
+}
+} // namespace

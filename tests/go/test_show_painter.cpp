@@ -113,13 +113,13 @@ TEST(GoPainter, TextureUpTo400IsTiledWiderIsStretched)
         rig.res->img_showbg = tex;
         TTenroShowLayerCtrl show(&rig.parent, rig.res.get(), 19, false);
         const int red = qRed(show.ctl_stones->img.pixel(200, 20));
-        if (tw == 400)
+        if (tw == 400) {
             EXPECT_EQ(red, 200 * 255 / 399) << "tiled at natural size";
-        else
-            EXPECT_GT(red, 160) << "stretched: x 200 of 297 is x 270 of 401";
-        // tiled vertically too: row 20 and row 60 match
-        if (tw == 400)
+            // tiled vertically too: row 20 and row 60 match
             EXPECT_EQ(show.ctl_stones->img.pixel(200, 20), show.ctl_stones->img.pixel(200, 60));
+        } else {
+            EXPECT_GT(red, 160) << "stretched: x 200 of 297 is x 270 of 401";
+        }
     }
 }
 
