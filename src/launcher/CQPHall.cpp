@@ -133,13 +133,10 @@ void TQPHall::build_Controls()
     SBtn_Gm_IC = new TKZImgGdiBitBtn(Pnl_HallGmList);
     SBtn_Gm_PD = new TKZImgGdiBitBtn(Pnl_HallGmList);
     btnlst_gm = {SBtn_Gm_Go, SBtn_Gm_CC, SBtn_Gm_IC, SBtn_Gm_PD};
-    const QString caps[] = {tenroText("CAP_CPGO"), tenroText("CAP_CPCCHS"), tenroText("CAP_CPICHS"),
-                            tenroText("CAP_CPPD")};
     for (int i = 0; i < btnlst_gm.size(); ++i) {
         TKZImgGdiBitBtn *b = btnlst_gm.at(i);
         b->setObjectName(QStringLiteral("SBtn_Gm_%1").arg(i));
         b->setGeometry(20, 10 + i * 70, 200, 60);
-        b->set_Caption(caps[i]);
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { do_ChkGm(i); });
         auto *tm = new QTimer(this);
         tm->setInterval(10000);
@@ -170,8 +167,12 @@ void TQPHall::build_Controls()
 void TQPHall::load_DefaultBtnPic()
 {
     const TKZResHall &h = RES_MIX->resAll_Hall;
+    const QString caps[] = {tenroText("CAP_CPGO"), tenroText("CAP_CPCCHS"), tenroText("CAP_CPICHS"),
+                            tenroText("CAP_CPPD")};
     for (int i = 0; i < btnlst_gm.size(); ++i) {
         TKZImgGdiBitBtn *b = btnlst_gm.at(i);
+        b->set_Caption(caps[i]);
+        b->set_S_ShowPicLayout(blGlyphLeft);
         b->set_S_Font(tenroUi().SFT_XBIG);
         if (!RES_MIX->BTPTGM_HOT.isNull())
             b->set_S_BKHotPic(RES_MIX->BTPTGM_HOT);

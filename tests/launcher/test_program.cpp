@@ -1,0 +1,133 @@
+#include "CKZUsActMng.h"
+#include "CScriptedPeer.h"
+#include "CTENROSEROBJ.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroLaunchLib.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace
+{
+QString binDir()
+{
+    return QString::fromUtf8(TENRO_BIN_DIR) + QLatin1Char('/');
+}
+
+QString hallToken()
+{
+    TTenroLaunchLib lib(binDir());
+    return lib.Get_StExePmt_Hall();
+}
+
+TEST(TenroProgram, StartsOffscreenAndKeepsRunningWithItsWindows)
+{
+    const QString exe = binDir() + "Tenro";
+    ASSERT_TRUE(QFileInfo::exists(exe));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(exe, {hallToken()});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    // Every way out of the start-up ends the program at once; the windows keep it running.
+    EXPECT_FALSE(p.waitForFinished(3000));
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+TEST(TenroProgram, PictureUnderXvfb)
+{
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    const QString imp = QStandardPaths::findExecutable("import");
+    if (xvfb.isEmpty() || imp.isEmpty())
+        GTEST_SKIP() << "xvfb-run or import is not installed";
+    const QString outDir = QDir::cleanPath(binDir() + "../test-pictures");
+    QDir().mkpath(outDir);
+    const QString shot = outDir + "/tenro_login.png";
+    QFile::remove(shot);
+    const QString script = QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 5; import -window root \"%3\"; kill $pid; wait $pid")
+                               .arg(binDir() + "Tenro", hallToken(), shot);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(xvfb, {"-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(QFileInfo::exists(shot));
+    EXPECT_GT(QFileInfo(shot).size(), 1000);
+}
+
+// The hall window after an automatic login against a hall server on the dictionary's port.
+TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
+{
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable("import").isEmpty())
+        GTEST_SKIP() << "xvfb-run or import is not installed";
+    QTcpServer srv;
+    if (!srv.listen(QHostAddress::LocalHost, 7100))
+        GTEST_SKIP() << "the hall port of the default server dictionary is taken";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path() + "/";
+    for (const char *f : {"Tenro", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc",
+                          "TENROEXE.rcc"})
+        ASSERT_TRUE(QFile::copy(binDir() + f, root + f));
+    QFile::setPermissions(root + "Tenro", QFile::permissions(binDir() + "Tenro"));
+    {
+        TTENROSettingInfoDic set(root, true);
+        set.INFO_HALL_AUTOLOGIN = true;
+        ASSERT_TRUE(set.saveSettingInfo());
+        TUsActSetMng acts(root, TUsActSetMng::UsAct_Launcher);
+        ASSERT_EQ(acts.set_LstLoginAct("brelk", "10001", true, "secret"), USACT_OK);
+    }
+    QPointer<QTcpSocket> conn;
+    QByteArray buf;
+    int logins = 0;
+    QObject::connect(&srv, &QTcpServer::newConnection, [&] {
+        conn = srv.nextPendingConnection();
+        QObject::connect(conn, &QTcpSocket::readyRead, [&] {
+            buf += conn->readAll();
+            while (buf.size() >= 4) {
+                const qint32 len = TTENRONETSERObject::readByteLength(buf.constData());
+                if (buf.size() < 4 + len)
+                    break;
+                TTENRONETSERMessage m(buf.left(4 + len));
+                buf.remove(0, 4 + len);
+                if (m.get_MsgKind() == 0 && m.get_Head_Operation() == 80) {
+                    ++logins;
+                    conn->write(ser_Message(1, 81,
+                                            ser_Seq(ser_Int(0), ser_Str("10001"), ser_Str("棋友10001"),
+                                                    ser_Str("sk"), ser_Str("U10001"), ser_Seq()))
+                                    ->create_NETMessage());
+                }
+            }
+        });
+    });
+    const QString outDir = QDir::cleanPath(binDir() + "../test-pictures");
+    QDir().mkpath(outDir);
+    const QString shot = outDir + "/tenro_hall.png";
+    QFile::remove(shot);
+    const QString script = QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 6; import -window root \"%3\"; kill $pid; wait $pid")
+                               .arg(root + "Tenro", hallToken(), shot);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(xvfb, {"-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
+    ASSERT_TRUE(tenro_WaitUntil([&p] { return p.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(logins, 1);
+    ASSERT_TRUE(QFileInfo::exists(shot));
+}
+}
