@@ -29,11 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     TKZPDBoard board;
-    board.ini_StoneToBoard(&rec.add_stones, rec.isfst_wt);
-    board.parse_StMov(board.now_col);
-    for (const TPDPdnDsc &d : std::as_const(rec.stone_id))
-        if (board.doMvStn_Dt(&d, true) == PDMV_NO)
-            break;
+    if (board.ini_StoneByQiPu(rec) >= 0 && !board.play_history.mvhis_lst.isEmpty())
+        std::abort();
     while (board.doMvStn_BackOne()) {
     }
 

@@ -1,5 +1,7 @@
 #include "CKZPDBoard.h"
 
+#include "CKZPDQiPu.h"
+
 using namespace CKZPDLogicDef;
 
 namespace
@@ -739,4 +741,18 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
         }
     }
     return out;
+}
+
+qsizetype TKZPDBoard::ini_StoneByQiPu(const TKZPDQiPu &qp)
+{
+    ini_StoneToBoard(&qp.add_stones, qp.isfst_wt);
+    parse_StMov(now_col);
+    for (qsizetype i = 0; i < qp.stone_id.size(); ++i) {
+        if (doMvStn_Dt(&qp.stone_id.at(i), true) != PDMV_NO)
+            continue;
+        ini_StoneToBoard(&qp.add_stones, qp.isfst_wt);
+        parse_StMov(now_col);
+        return i;
+    }
+    return -1;
 }

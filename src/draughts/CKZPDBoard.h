@@ -8,6 +8,8 @@
 #include <deque>
 #include <memory>
 
+class TKZPDQiPu;
+
 // The rules engine of international draughts: the board, the legal moves of the side to move
 // with the compulsory longest capture, playing and taking back moves, and the board state that
 // drives the end-game draw counts.
@@ -73,6 +75,10 @@ public:
     const TPDMvPsMk *get_MvDscWithPdn(const TPDPdnDsc *pdnobj);
     // The last move's record, removed from the history; null when there is none.
     std::unique_ptr<TPdMvMkClrIf> doMvStn_BackOne();
+
+    // Sets up the record's position and plays all its moves. A move that cannot be played leaves
+    // the board at the set-up position, never at a part of the game: its index is returned, else -1.
+    qsizetype ini_StoneByQiPu(const TKZPDQiPu &qp);
 
     // Every legal move of the side to move once: captures that differ only in the order of the
     // captured pieces count as one.

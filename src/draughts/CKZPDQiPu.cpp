@@ -553,6 +553,11 @@ int32_t TKZPDQiPu::Load_QPPdn(const TKZPDQiPu *pdnqpobj)
     return 0;
 }
 
+QString TKZPDQiPu::get_BadMoveErrText(qsizetype idx)
+{
+    return tenroText(QStringLiteral("ERR_PDN_BADMOVE")).replace(QLatin1String("%1%"), QString::number(idx + 1));
+}
+
 QString TKZPDQiPu::decode_PdnBytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

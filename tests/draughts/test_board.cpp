@@ -257,3 +257,19 @@ TEST(DraughtsBoard, TakeBackAtAnyDepthRestoresEveryPosition)
     }
     EXPECT_TRUE(b.play_history.mvhis_lst.isEmpty());
 }
+
+TEST(DraughtsBoard, GameEndConditions)
+{
+    TKZPDBoard b;
+    // Black's only man is hemmed in: no move, pieces left.
+    setupFen(b, QStringLiteral("B:W11,17:B6"));
+    EXPECT_TRUE(b.is_NowStNoRoad());
+    EXPECT_FALSE(b.is_StAllKilled(PDCOL_BK));
+    // White takes black's last piece: black has neither pieces nor moves.
+    setupFen(b, QStringLiteral("W:W28:B22"));
+    ASSERT_EQ(b.doMvStn_Dt(sq(28), sq(17), true), PDMV_EAT);
+    EXPECT_EQ(b.now_col, PDCOL_BK);
+    EXPECT_TRUE(b.is_StAllKilled(PDCOL_BK));
+    EXPECT_TRUE(b.is_HasNoRoad());
+    EXPECT_FALSE(b.is_StAllKilled(0));
+}

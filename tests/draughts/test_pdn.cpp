@@ -326,12 +326,26 @@ TEST(DraughtsPdn, PlayedGameSurvivesTheRecord)
         ASSERT_EQ(back.Load_QPPdn(text), 0);
         ASSERT_EQ(back.stone_id.size(), qp.stone_id.size());
         TKZPDBoard r;
-        r.ini_StoneToBoard();
-        r.parse_StMov(PDCOL_WT);
-        for (const TPDPdnDsc &d : std::as_const(back.stone_id))
-            ASSERT_NE(r.doMvStn_Dt(&d, true), PDMV_NO) << d.pdn_dsc_all.toStdString();
+        ASSERT_EQ(r.ini_StoneByQiPu(back), -1);
         EXPECT_EQ(r.get_NowBoardStones(), b.get_NowBoardStones());
     }
+}
+
+TEST(DraughtsPdn, RecordWithAnUnplayableMoveGivesNoPartialGame)
+{
+    DicScope dic;
+    TKZPDQiPu qp;
+    ASSERT_EQ(qp.Load_QPPdn(QStringLiteral("1. 32-28 18-23 2. 37-31 12-18")), 0);
+    TKZPDBoard b;
+    b.ini_StoneToBoard();
+    const QList<TPDStone> opening = b.get_NowBoardStones();
+    ASSERT_EQ(b.doMvStn_Dt(sq(31), sq(26), true), PDMV_MOVE);
+    EXPECT_EQ(b.ini_StoneByQiPu(qp), 2);
+    EXPECT_EQ(b.get_NowBoardStones(), opening);
+    EXPECT_TRUE(b.play_history.mvhis_lst.isEmpty());
+    EXPECT_EQ(b.now_col, PDCOL_WT);
+    EXPECT_EQ(b.get_NowLegalMoves().size(), 9);
+    EXPECT_EQ(TKZPDQiPu::get_BadMoveErrText(2), QStringLiteral("<ERR_PDN_BADMOVE>"));
 }
 
 TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
