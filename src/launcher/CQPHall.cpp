@@ -1,4 +1,5 @@
 #include "CQPHall.h"
+#include "CDlgHallSet.h"
 #include "CDlgPtLoginNw.h"
 #include "CHallSetDic.h"
 #include "CKZQPExeStDllFnc.h"
@@ -21,6 +22,8 @@
 #include "ILaunchLib.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMutexLocker>
@@ -149,6 +152,10 @@ void TQPHall::build_Controls()
     Tm_GmBtn_IC = tmctrl_gm.at(2);
     Tm_GmBtn_PD = tmctrl_gm.at(3);
 
+    SBtn_Top_1 = new TKZImgGdiBitBtn(Pnl_HallTop);
+    SBtn_Top_1->setGeometry(690, 20, 80, 40);
+    connect(SBtn_Top_1, &TKZImgGdiBitBtn::clicked, this, [this] { doShow_SetDlg(); });
+
     Client_Socket_ = new QTcpSocket(this);
     connect(Client_Socket_, &QTcpSocket::connected, this, &TQPHall::Client_SocketConnect);
     connect(Client_Socket_, &QTcpSocket::readyRead, this, &TQPHall::Client_SocketRead);
@@ -169,6 +176,8 @@ void TQPHall::load_DefaultBtnPic()
     const TKZResHall &h = RES_MIX->resAll_Hall;
     const QString caps[] = {tenroText("CAP_CPGO"), tenroText("CAP_CPCCHS"), tenroText("CAP_CPICHS"),
                             tenroText("CAP_CPPD")};
+    SBtn_Top_1->set_Caption(tenroText("CAP_SETTING"));
+    SBtn_Top_1->set_S_Font(tenroUi().SFT_BIG);
     for (int i = 0; i < btnlst_gm.size(); ++i) {
         TKZImgGdiBitBtn *b = btnlst_gm.at(i);
         b->set_Caption(caps[i]);
@@ -482,4 +491,33 @@ bool TQPHall::is_RuningClient()
         return true;
     }
     return false;
+}
+
+// ---- settings ----------------------------------------------------------------------------------
+
+std::function<int(TDlgHallSet *)> TQPHall::setDlg_Runner;
+
+int TQPHall::doShow_SetDlg()
+{
+    now_skidx = SETTING_DIC->INFO_APPSKIN_BKIMG;
+    TDlgHallSet dlg(this);
+    set_DlgInSfFmCenter(&dlg);
+    const int r = setDlg_Runner ? setDlg_Runner(&dlg) : dlg.exec();
+    TTENROSettingInfoDic &s = *SETTING_DIC;
+    if (r == 1) {
+        if (dlg.is_SkinChoiceShown() && dlg.CBox_SkinSel->currentIndex() >= 0)
+            s.INFO_APPSKIN_BKIMG = dlg.CBox_SkinSel->currentIndex();
+        s.INFO_HALL_AUTOLOGIN = dlg.CBx_AtDLgn->isChecked();
+        s.INFO_FONT_NAME = dlg.stft_name;
+        s.INFO_FONT_CHARSET = dlg.stft_chrst;
+        s.INFO_FONT_SIZE = dlg.stft_size;
+        s.INFO_FONT_HEIGHT = dlg.stft_height;
+        s.saveSettingInfo();
+    } else if (s.INFO_APPSKIN_BKIMG != now_skidx) {
+        // The preview changed the background: the saved picture comes back.
+        now_skidx = s.INFO_APPSKIN_BKIMG;
+        if (now_skidx >= 0 && now_skidx < dlg.skbkimg_lst.size())
+            reDraw_BkImg(dlg.skbkimg_lst.at(now_skidx));
+    }
+    return r;
 }

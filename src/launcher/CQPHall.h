@@ -94,6 +94,15 @@ public:
     QPointer<TDlgPtLoginNw> dlg_dlogin;
     bool Res_Failed = false;      // creation stopped at a resource failure
 
+    int now_skidx = 0;
+    // Redraws the hall's background with a skin picture.
+    void reDraw_BkImg(const QImage &img) { set_MFormSkinPic(img); }
+    // The settings dialog; how it ended (1 OK, 2 cancel). A script may answer in place of the
+    // user (tests): it gets the shown dialog and returns its result.
+    int doShow_SetDlg();
+    static std::function<int(class TDlgHallSet *)> setDlg_Runner;
+    TKZImgGdiBitBtn *SBtn_Top_1 = nullptr;
+
     void doShow_LoginDlg(bool istolgin);
     void doShow_Hall();
     // The profile dialog belongs to the registration pages; the request is kept for them.
