@@ -1,0 +1,7 @@
+#include "IQXCntEnv.h"
+
+TKZQXCntEnv &qxCntEnv()
+{
+    static TKZQXCntEnv env;
+    return env;
+}

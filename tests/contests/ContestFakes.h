@@ -1,0 +1,154 @@
+#pragma once
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "ILangDic.h"
+#include "IMainWndLookup.h"
+#include "IParamTable.h"
+#include "IQXCntEnv.h"
+
+#include <QHash>
+#include <map>
+
+// Dictionary whose text of a key is "<KEY>" unless set.
+class FakeCntLangDic : public ILangDic
+{
+public:
+    QString get_String(const QString &key) const override
+    {
+        const auto it = texts.constFind(key);
+        return it != texts.constEnd() ? *it : QLatin1Char('<') + key + QLatin1Char('>');
+    }
+    QHash<QString, QString> texts;
+};
+
+class FakeCntRules : public IQXCntRules
+{
+public:
+    bool cntfee_psscr(int32_t chstype, int32_t levidx, int64_t &fee) const override
+    {
+        if (!available)
+            return false;
+        fee = int64_t(1000) * (chstype + 1) + levidx;
+        return true;
+    }
+    bool cntfee_grpscr(int32_t chstype, int32_t levidx, int64_t &fee) const override
+    {
+        if (!available)
+            return false;
+        const int32_t table = chstype == 1 ? 1 : chstype == 2 ? 2 : 0;
+        fee = int64_t(50000) * (table + 1) + levidx;
+        return true;
+    }
+    int32_t csmus_gdb_min() const override { return 6; }
+    bool available = true;
+};
+
+class FakeCntZone : public IQXCntZone
+{
+public:
+    const TKZQXContestInfo *get_ContestInfo(const QString &id) const override
+    {
+        const auto it = contests.find(id);
+        return it != contests.end() ? it->second : nullptr;
+    }
+    const TKZQXContestInfo *get_CsmCntBaseInfo(const QString &id) const override
+    {
+        const TKZQXContestInfo *c = get_ContestInfo(id);
+        return c && c->qxcnt_IsCsmCnt ? c : nullptr;
+    }
+    const TKZQXCsmCntClrInfo *get_CsmCntClrInfo(const QString &id) const override
+    {
+        const auto it = states.find(id);
+        return it != states.end() ? it->second : nullptr;
+    }
+    int32_t show_SysInfoQuery(const QString &title, const QString &text, const QString &ok, int32_t seconds,
+                              bool autoRefuse) override
+    {
+        ++queries;
+        lastText = text;
+        lastOk = ok;
+        lastSeconds = seconds;
+        lastAutoRefuse = autoRefuse;
+        return answer;
+    }
+    void doPageUrl_BuyGold() override { ++buyPages; }
+    QString get_CsmCntPlgInfo(const QString &id, const QString &name) const override
+    {
+        return QStringLiteral("plg:") + id + QLatin1Char('/') + name;
+    }
+
+    std::map<QString, const TKZQXContestInfo *> contests;
+    std::map<QString, const TKZQXCsmCntClrInfo *> states;
+    int queries = 0, buyPages = 0, answer = 2, lastSeconds = 0;
+    bool lastAutoRefuse = false;
+    QString lastText, lastOk;
+};
+
+class FakeCntLookup : public IMainWndLookup
+{
+public:
+    int32_t get_GroupLogoImgidx(int32_t grpid) const override { return grpid == 500 ? 77 : -1; }
+    QString get_GroupName(int32_t grpid) const override { return QStringLiteral("club%1").arg(grpid); }
+    int32_t get_RoomChessType(int32_t) const override { return 0; }
+    QString get_PropsNameOrNone(int32_t) const override { return QString(); }
+    bool get_NowServerName(QString &) const override { return false; }
+};
+
+// Score bands of 0..999, 1000..1999, 2000..2999 and 3000 up.
+class FakeCntParams : public IParamTable
+{
+public:
+    int32_t mnyfe_gold_min() const override { return 0; }
+    int32_t mnyfe_gold_unt() const override { return 0; }
+    int32_t mnyfe_gold_max() const override { return 0; }
+    QString mnyfe_gold_max_str() const override { return QString(); }
+    int32_t mnyfe_copp_min() const override { return 0; }
+    int32_t mnyfe_copp_unt() const override { return 0; }
+    int32_t mnyfe_copp_max() const override { return 0; }
+    QString mnyfe_copp_max_str() const override { return QString(); }
+    int32_t psscr_go_1() const override { return 6; }
+    int32_t psscr_go_2() const override { return 9; }
+    int32_t psscr_go_3() const override { return 12; }
+    std::array<TKZScrRange, 4> pstmtscr_range() const override { return bands(); }
+    std::array<TKZScrRange, 4> gctscr_range() const override { return bands(); }
+    static std::array<TKZScrRange, 4> bands() { return {{{0, 999}, {1000, 1999}, {2000, 2999}, {3000, 99999}}}; }
+};
+
+// Installs the fakes and a logged-in user for one test; puts the previous services back.
+class CntEnv
+{
+public:
+    CntEnv() : m_ctx(tenroCtx()), m_env(qxCntEnv())
+    {
+        user.user_id = QStringLiteral("u1");
+        user.user_nickname = QStringLiteral("me");
+        tenroCtx().LANG_DIC = &dic;
+        tenroCtx().USER_INFO = &user;
+        tenroCtx().MAIN_LOOKUP = &lookup;
+        tenroCtx().CNTRULE_DIC = &params;
+        qxCntEnv().CNTRULE_DIC = &rules;
+        qxCntEnv().ZONE = &zone;
+    }
+    ~CntEnv()
+    {
+        tenroCtx() = m_ctx;
+        qxCntEnv() = m_env;
+    }
+    CntEnv(const CntEnv &) = delete;
+    CntEnv &operator=(const CntEnv &) = delete;
+
+    static QString k(const char *key) { return QLatin1Char('<') + QString::fromLatin1(key) + QLatin1Char('>'); }
+
+    FakeCntLangDic dic;
+    FakeCntRules rules;
+    FakeCntZone zone;
+    FakeCntLookup lookup;
+    FakeCntParams params;
+    TTenroUserInfo user;
+
+private:
+    TTenroContext m_ctx;
+    TKZQXCntEnv m_env;
+};
