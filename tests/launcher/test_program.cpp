@@ -21,6 +21,17 @@ QString binDir()
     return QString::fromUtf8(TENRO_BIN_DIR) + QLatin1Char('/');
 }
 
+// A program folder of its own for each run: the single-instance object is kept per folder,
+// so runs side by side never meet.
+bool makeTenroFolder(const QTemporaryDir &dir)
+{
+    for (const char *f : {"Tenro", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc",
+                          "TENROEXE.rcc"})
+        if (!QFile::copy(binDir() + f, dir.filePath(f)))
+            return false;
+    return QFile::setPermissions(dir.filePath("Tenro"), QFile::permissions(binDir() + "Tenro"));
+}
+
 QString hallToken()
 {
     TTenroLaunchLib lib(binDir());
@@ -29,8 +40,9 @@ QString hallToken()
 
 TEST(TenroProgram, StartsOffscreenAndKeepsRunningWithItsWindows)
 {
-    const QString exe = binDir() + "Tenro";
-    ASSERT_TRUE(QFileInfo::exists(exe));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
+    const QString exe = dir.filePath("Tenro");
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -57,8 +69,10 @@ TEST(TenroProgram, PictureUnderXvfb)
     QDir().mkpath(outDir);
     const QString shot = outDir + "/tenro_login.png";
     QFile::remove(shot);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
     const QString script = QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 5; import -window root \"%3\"; kill $pid; wait $pid")
-                               .arg(binDir() + "Tenro", hallToken(), shot);
+                               .arg(dir.filePath("Tenro"), hallToken(), shot);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
@@ -81,10 +95,7 @@ TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.path() + "/";
-    for (const char *f : {"Tenro", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc",
-                          "TENROEXE.rcc"})
-        ASSERT_TRUE(QFile::copy(binDir() + f, root + f));
-    QFile::setPermissions(root + "Tenro", QFile::permissions(binDir() + "Tenro"));
+    ASSERT_TRUE(makeTenroFolder(dir));
     {
         TTENROSettingInfoDic set(root, true);
         set.INFO_HALL_AUTOLOGIN = true;
