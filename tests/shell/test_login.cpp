@@ -498,3 +498,35 @@ TEST_F(Login, NoServerOfTheGameKindMeansIncompleteProgramFiles)
     EXPECT_EQ(terminated, 1);
     EXPECT_EQ(plainBoxes, QStringList{CKZExeStDllFnc::get_FileBadText()});
 }
+
+TEST(LoginEarly, AReplyBeforeTheLoaderPhasesKeepsItsUserAndWaitsForThem)
+{
+    qApp->setQuitOnLastWindowClosed(false);
+    QStringList boxes;
+    CKZExeStDllFnc::set_PlainBox([&](const QString &t, const QString &, bool) {
+        boxes << t;
+        return false;
+    });
+    QTemporaryDir dir;
+    {
+        TQXMForm form(makeRoot(dir));
+        int terminated = 0, finished = -1, halls = 0;
+        form.m_Terminator = [&] { ++terminated; };
+        form.m_BoxRunner = [](TKZBoxAsk &) { return 1; };
+        QObject::connect(&form, &TQXMForm::sig_LoadFinished, [&](bool ok) { finished = ok; });
+        QObject::connect(&form, &TQXMForm::sig_ShowHall, [&] { ++halls; });
+        form.do_Set_GmTp(false, 0, "10086", "key", "pw");
+        ASSERT_FALSE(form.get_IsLoadRes_B());
+        form.dotrs_Login_SRtn(0, 0, 0, "10086");
+        EXPECT_EQ(halls, 0);
+        ASSERT_TRUE(tenro_WaitUntil([&] { return finished >= 0; }, 20000));
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(halls, 1);
+        EXPECT_EQ(form.USER_INFO->user_id, "10086");
+        EXPECT_TRUE(form.KeepAlive->Timer_NMHtBt.isActive());
+        EXPECT_TRUE(form.Timer_SysUdp->isActive());
+        EXPECT_EQ(terminated, 0);
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+    CKZExeStDllFnc::set_PlainBox({});
+}
