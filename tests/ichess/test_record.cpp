@@ -103,6 +103,15 @@ TEST_F(IChsRecord, ReadsBackWhatItWrote)
     EXPECT_EQ(r.add_marks.size(), 1);
     EXPECT_EQ(r.add_marks.at(0).mk_val, "A");
     EXPECT_EQ(r.qipu_cont, text);
+
+    // Line ends survive; characters XML cannot hold become "?" instead of spoiling the file.
+    q.qp_note = QStringLiteral("one\r\ntwo\tthree\x01");
+    q.add_marks = {KZIC_MARK{QPoint(0, 0), QStringLiteral("\n")}};
+    TKZICQiPu r2;
+    ASSERT_EQ(r2.loadFromString(q.get_SaveQiPuString()), 1) << r2.get_LoadError().toStdString();
+    EXPECT_EQ(r2.qp_note, "one\r\ntwo\tthree?");
+    ASSERT_EQ(r2.add_marks.size(), 1);
+    EXPECT_EQ(r2.add_marks.at(0).mk_val, "\n");
 }
 
 TEST_F(IChsRecord, ReaderRulesAndErrors)

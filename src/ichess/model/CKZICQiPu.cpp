@@ -17,10 +17,35 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Larger files are not records; they are refused before parsing.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
-// Values are escaped so that a name with "<" or "&" cannot break the file.
-QString esc(const QString &v)
+// Values are escaped so that a name with "<" or "&" cannot break the file. Line ends and tabs
+// are written as references where a reader would otherwise change them; characters that XML
+// cannot hold at all become "?".
+QString esc(const QString &v, bool attr = false)
 {
-    return v.toHtmlEscaped();
+    QString out;
+    out.reserve(v.size());
+    for (const QChar c : v) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'<': out += QStringLiteral("&lt;"); break;
+        case u'>': out += QStringLiteral("&gt;"); break;
+        case u'&': out += QStringLiteral("&amp;"); break;
+        case u'"': out += QStringLiteral("&quot;"); break;
+        case u'\r': out += QStringLiteral("&#13;"); break;
+        case u'\n': out += attr ? QStringLiteral("&#10;") : QStringLiteral("\n"); break;
+        case u'\t': out += attr ? QStringLiteral("&#9;") : QStringLiteral("\t"); break;
+        default: out += (u < 0x20 || u == 0xFFFE || u == 0xFFFF) ? QChar(u'?') : c; break;
+        }
+    }
+    return out;
+}
+
+// The first character of a mark, a surrogate pair kept whole.
+QString firstChar(const QString &v)
+{
+    if (v.size() >= 2 && v.at(0).isHighSurrogate() && v.at(1).isLowSurrogate())
+        return v.left(2);
+    return v.left(1);
 }
 
 QString xy(QPoint p)
@@ -215,7 +240,7 @@ QString TKZICQiPu::get_SaveQiPuString() const
         s += QStringLiteral("<addmark>") + kCrLf;
         for (const KZIC_MARK &mk : add_marks)
             if (!mk.mk_val.isEmpty())
-                s += QStringLiteral("  <admk  mkpos=\"%1\"  mkval=\"%2\" />").arg(xy(mk.mk_pos), esc(mk.mk_val.left(1))) + kCrLf;
+                s += QStringLiteral("  <admk  mkpos=\"%1\"  mkval=\"%2\" />").arg(xy(mk.mk_pos), esc(firstChar(mk.mk_val), true)) + kCrLf;
         s += QStringLiteral("</addmark>") + kCrLf;
     }
     if (!stone_id.isEmpty()) {
