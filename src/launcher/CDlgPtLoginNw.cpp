@@ -46,8 +46,13 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Lbl_UsQPCap->setGeometry(60, 6, 110, 22);
     Lbl_UsNKCap = new TKZClickLabel(base);
     Lbl_UsNKCap->setGeometry(210, 6, 110, 22);
+    Shp_ActSel = new QWidget(base);
+    Shp_ActSel->setObjectName(QStringLiteral("Shp_ActSel"));
+    Shp_ActSel->setStyleSheet(QStringLiteral("#Shp_ActSel{border:1px dotted rgb(114,114,114);}"));
+    Shp_ActSel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shp_ActSel->hide();
     for (TKZClickLabel *l : {Lbl_UsQPCap, Lbl_UsNKCap})
-        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
     Img_UsIptBkBd = new QWidget(base);
     Img_UsIptBkBd->setGeometry(40, 34, 290, 76);
     Img_UsIptBkBd->setObjectName(QStringLiteral("Img_UsIptBkBd"));
@@ -176,8 +181,30 @@ void TDlgPtLoginNw::ini_DicRes()
 
 // ---- account kind and fields -------------------------------------------------------------------
 
+bool TDlgPtLoginNw::eventFilter(QObject *o, QEvent *e)
+{
+    auto *l = qobject_cast<TKZClickLabel *>(o);
+    if (l && (l == Lbl_UsQPCap || l == Lbl_UsNKCap)) {
+        const bool current = (l == Lbl_UsNKCap) == (usact_frm == 2);
+        if (e->type() == QEvent::Enter && !current) {
+            l->setStyleSheet(QStringLiteral("color:black;"));
+            l->setCursor(Qt::PointingHandCursor);
+            const QRect g = l->geometry();
+            Shp_ActSel->setGeometry(g.left() - 5, g.top(), g.width() + 10, g.height());
+            Shp_ActSel->show();
+        } else if (e->type() == QEvent::Leave && !current) {
+            l->setStyleSheet(QStringLiteral("color:rgb(114,114,114);"));
+            l->unsetCursor();
+            Shp_ActSel->hide();
+        }
+    }
+    return TKZDlgRpSkinIntface::eventFilter(o, e);
+}
+
 void TDlgPtLoginNw::set_UsAct_Frm(int ufsfm, bool isforce)
 {
+    Shp_ActSel->hide();
+    Lbl_UsQPCap->unsetCursor();
     if (ufsfm != usact_frm || isforce) {
         usact_frm = ufsfm;
         m_hall->USActSet_Mng->set_DftKind(get_LgActMarkByFrm(ufsfm));

@@ -46,6 +46,7 @@ public:
     QLabel *Lbl_IptNote = nullptr, *Img_IptNt = nullptr;
     QWidget *Img_UsIptBkBd = nullptr;
     QWidget *Pnl_FgtPwd = nullptr, *Pnl_DoRgs = nullptr;
+    QWidget *Shp_ActSel = nullptr;   // dotted frame around the hovered kind caption
     TDlgKZUsActSel *dlg_actsel = nullptr;
 
     int usact_frm = -1;   // 2 by nickname, 3 by number
@@ -85,6 +86,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void ini_DicRes();
