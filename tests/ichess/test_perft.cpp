@@ -121,4 +121,17 @@ TEST(IChsPerft, MoveCountsAgreeWithStockfish)
     }
 }
 
+// Building move texts tries the other pieces in test mode while a move is made; the counts
+// must not change for it.
+TEST(IChsPerft, MoveTextsLeaveTheCountsAlone)
+{
+    TKZICBoard bd;
+    int32_t side = 0;
+    ASSERT_TRUE(bd.ini_BoardByFen(QString::fromLatin1(kCases[1].fen), side));
+    bd.Is_BeTrsPgnQP = false;
+    uint64_t refused = 0;
+    EXPECT_EQ(icPerft(bd, side, 3, refused), 97862u);
+    EXPECT_EQ(refused, 0u);
+}
+
 } // namespace
