@@ -211,7 +211,7 @@ TEST(DraughtsBoard, OtherSideMoveStillHonoursCompulsoryCapture)
 {
     TKZPDBoard b;
     // White to move, but the move given is black's: black must take 28 with 22 (22x33), so the
-    // plain 19-23 is refused.
+    // plain 19-24 is refused.
     setupFen(b, QStringLiteral("W:W28,45:B22,19"));
     EXPECT_EQ(b.doMvStn_Dt(sq(19), sq(24), true), PDMV_NO);
     EXPECT_EQ(b.doMvStn_Dt(sq(22), sq(33), true), PDMV_EAT);
