@@ -265,7 +265,7 @@ TEST_F(IChsBoard, SetUpMode)
     // A position set up from pieces never castles, even with king and rook at home.
     TKZICBoard fromList;
     const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_ROOK, sq("h1"), 1}, {KZIC_ST_KING, sq("e8"), 2},
-                                   {KZIC_ST_ROOK, QPoint(9, 9), 2}};
+                                   {KZIC_ST_ROOK, QPoint(9, 9), 2}, {9, sq("a1"), 1}, {KZIC_ST_QUEEN, sq("b1"), 5}};
     fromList.ini_BoardByAddStones(&pcs);
     EXPECT_EQ(play(fromList, "e1", "g1"), -1);
     EXPECT_EQ(fromList.PgnStr_Fen, "4k3/8/8/8/8/8/8/4K2R");

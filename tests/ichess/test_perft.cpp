@@ -50,15 +50,16 @@ private:
         t.start();
         QString seen;
         while (t.elapsed() < ms) {
-            if (!proc.canReadLine() && !proc.waitForReadyRead(int(qMax<qint64>(1, ms - t.elapsed()))))
+            if (!proc.canReadLine() && !proc.waitForReadyRead(int(qMax<qint64>(1, ms - t.elapsed())))) {
+                if (proc.state() == QProcess::NotRunning)
+                    break;
                 continue;
+            }
             while (proc.canReadLine()) {
                 const QString line = QString::fromUtf8(proc.readLine());
                 seen += line;
-                if (line.contains(marker)) {
-                    // the line after the count is empty; keep nothing pending
+                if (line.contains(marker))
                     return seen;
-                }
             }
         }
         return QString();

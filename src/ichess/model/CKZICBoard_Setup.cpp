@@ -52,7 +52,8 @@ void TKZICBoard::ini_BoardByAddStones(const QList<KZIC_Stone> *stones)
     if (!stones || stones->isEmpty())
         return;
     for (const KZIC_Stone &s : *stones) {
-        if (!CKZICLogicDef::is_OnBoard(s.c_pos))
+        // Set-up lists come from records and the network: a piece that is no piece is skipped.
+        if (!CKZICLogicDef::is_ValidStone(s))
             continue;
         the_borad[s.c_pos.x()][s.c_pos.y()] = s;
         if (s.c_type == KZIC_ST_KING) {
