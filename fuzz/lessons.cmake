@@ -1,7 +1,8 @@
-set(lesson_src ${TENRO_SRC}/lessons/records)
+set(lesson_src ${TENRO_SRC}/lessons)
 find_package(ZLIB REQUIRED)
 tenro_fuzz(fuzz_lesson
-  SOURCES ${lesson_src}/CTenroRecdUtils.cpp ${lesson_src}/CTenroRecdUtils_Replay.cpp
-          ${TENRO_SRC}/protocol/CTENROSEROBJ.cpp
-  INCLUDES ${lesson_src} ${TENRO_SRC}/protocol ${TENRO_SRC}/platform/voicecodec ${TENRO_SRC}/shared
+  SOURCES ${lesson_src}/records/CTenroRecdUtils.cpp ${lesson_src}/records/CTenroRecdUtils_Replay.cpp
+          ${lesson_src}/voice/CTenroVoiceFrames.cpp ${TENRO_SRC}/protocol/CTENROSEROBJ.cpp
+  INCLUDES ${lesson_src}/records ${lesson_src}/voice ${TENRO_SRC}/protocol ${TENRO_SRC}/platform/voicecodec
+           ${TENRO_SRC}/shared
   LIBS ZLIB::ZLIB)

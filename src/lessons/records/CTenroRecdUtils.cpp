@@ -1,5 +1,6 @@
 #include "CTenroRecdUtils.h"
 
+#include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 
 #include <QDir>
@@ -256,21 +257,11 @@ void TTenroRecdUtils::set_SoundData2(const QByteArray &vdbts, int sdtype, QByteA
         sdbts = snd;
         return;
     }
-    const qsizetype frames = snd.size() / IVoiceCodec::FRAME_BYTES;
-    const qsizetype pcmlen = frames * IVoiceCodec::FRAME_SAMPLES * 2;
+    const qsizetype pcmlen = snd.size() / IVoiceCodec::FRAME_BYTES * IVoiceCodec::FRAME_SAMPLES * 2;
     if (!decoder || pcmlen > MAX_PcmBytes || !decoder->ilbc_init())
         return;
-    QByteArray pcm(pcmlen, Qt::Uninitialized);
-    int16_t samples[IVoiceCodec::FRAME_SAMPLES];
-    const auto *src = reinterpret_cast<const uint8_t *>(snd.constData());
-    char *dst = pcm.data();
-    for (qsizetype i = 0; i < frames; ++i) {
-        decoder->ilbc_decoder(src + i * IVoiceCodec::FRAME_BYTES, samples);
-        // Playback takes PCM as the sound card does: little-endian.
-        for (int k = 0; k < IVoiceCodec::FRAME_SAMPLES; ++k, dst += 2)
-            qToLittleEndian<qint16>(samples[k], dst);
-    }
-    sdbts = pcm;
+    qsizetype got = 0;
+    sdbts = TTenroVoiceFrames::ilbc_DecodeFrames(*decoder, snd, snd.size(), got);
 }
 
 qint32 TTenroRecdUtils::get_RecTmVal(const QByteArray &vdbts)

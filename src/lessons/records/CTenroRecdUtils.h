@@ -13,6 +13,7 @@
 class IVoiceCodec;
 class IRecdGoBoard;
 class IRecdSaveTarget;
+class TACMWaveOut;
 
 // A recording that cannot be read: damaged or truncated compressed data, or a stream that
 // inflates past the bound its reader allows.
@@ -132,6 +133,9 @@ public:
     static qint32 get_RecTmVal(const QByteArray &vdbts);
     // The action messages that parse, in file order; reading stops at a frame that runs past the end.
     static std::vector<std::unique_ptr<TTENRONETSERMessage>> get_MSGData(const QByteArray &vdbts);
+    // Opens a player for a sound type: GSM 6.10 for type 1, PCM for types 2 and 3. False for no
+    // player or an unknown type.
+    static bool SdOpen_WiSTp(TACMWaveOut *playerobj, int sdtype);
 
     // A whole uncompressed unit, checked: kind, sound length, tag, time value and the framing of
     // every action. False with a reason and out untouched when anything is wrong.

@@ -1,6 +1,7 @@
 #include "CTenroRecdUtils.h"
 #include "IRecdSaveTarget.h"
 
+#include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 
 #include <QtEndian>
@@ -55,17 +56,11 @@ bool TTenroRecdUtils::traOldToNew2(const QByteArray &cmdata, IVoiceCodec *encode
     // Only PCM is coded again: coding voice frames or GSM as if they were samples gives noise.
     if (!read_RecdUnit(old, rd) || rd.sdtype != SDTYPE_PCM || !encoder || !encoder->ilbc_init())
         return false;
-    const qsizetype frames = rd.sound.size() / PCM_FrameBytes;
-    QByteArray voice(frames * IVoiceCodec::FRAME_BYTES, Qt::Uninitialized);
-    int16_t samples[IVoiceCodec::FRAME_SAMPLES];
-    for (qsizetype i = 0; i < frames; ++i) {
-        const char *src = rd.sound.constData() + i * PCM_FrameBytes;
-        for (int k = 0; k < IVoiceCodec::FRAME_SAMPLES; ++k)
-            samples[k] = qFromLittleEndian<qint16>(src + 2 * k);
-        if (encoder->ilbc_encoder(samples, reinterpret_cast<uint8_t *>(voice.data()) + i * IVoiceCodec::FRAME_BYTES)
-            != IVoiceCodec::FRAME_BYTES)
-            return false;
-    }
+    const int frames = int(rd.sound.size() / PCM_FrameBytes);
+    int total = 0;
+    const QByteArray voice = TTenroVoiceFrames::ilbc_EncodeFrames(*encoder, rd.sound, frames, total);
+    if (total != frames * IVoiceCodec::FRAME_BYTES)
+        return false; // the coder failed on a frame
     // The whole action part is kept as it was, frames that do not parse included.
     const QByteArray actions = old.mid(13 + rd.sound.size());
     const QByteArray cm = crt_HanvoRecData(rd.chetype, voice, actions, rd.tmval, qint32(voice.size()));

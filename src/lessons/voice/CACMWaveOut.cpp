@@ -1,0 +1,123 @@
+#include "CACMWaveOut.h"
+#include "IVoiceEnv.h"
+
+#include "CGsmWav49Decoder.h"
+#include "ITenroAudio.h"
+
+#include <QtEndian>
+#include <cmath>
+#include <cstdlib>
+
+TACMWaveOut::TACMWaveOut(ITenroAudio *audio, const IVoiceEnv *env, QObject *parent)
+    : QObject(parent), audio(audio), env(env)
+{
+}
+
+TACMWaveOut::~TACMWaveOut() { Close(); }
+
+bool TACMWaveOut::OpenByFormat_Ilbc() { return open_Device(2, 8000, 1); }
+
+bool TACMWaveOut::Open() { return open_Device(1, 8000, 1); }
+
+bool TACMWaveOut::OpenByWaveFormat() { return open_Device(2, 22050, 2); }
+
+bool TACMWaveOut::open_Device(int sdfmt, int rate, int chans)
+{
+    Close();
+    buf.set_BfMkData(sdfmt, env);
+    if (!audio)
+        return false;
+    HWaveOut1 = audio->open_PcmOut(rate, chans);
+    if (!HWaveOut1)
+        return false;
+    channels = chans;
+    gsm_dec.reset(sdfmt == 1 ? new TGsmWav49Decoder : nullptr);
+    closed = false;
+    inpause = false;
+    play_rate = RATE_Normal;
+    set_NowWOutValue(get_NowWOutValue());
+    return true;
+}
+
+void TACMWaveOut::Close()
+{
+    if (HWaveOut1) {
+        closed = true;
+        inplying = false;
+        inpause = false;
+        HWaveOut1.reset();
+    }
+    memblock_temp.clear();
+    gsm_dec.reset();
+}
+
+// Volume and speed are applied to the samples: the output stream has neither.
+QByteArray TACMWaveOut::shape_Pcm(const QByteArray &pcm) const
+{
+    const qsizetype frmbytes = 2 * channels;
+    const qsizetype inframes = pcm.size() / frmbytes;
+    const qsizetype outframes = qsizetype((qint64(inframes) * RATE_Normal) / play_rate);
+    QByteArray out(outframes * frmbytes, Qt::Uninitialized);
+    const quint32 lv = wout_vol & 0xFFFF, rv = wout_vol >> 16;
+    for (qsizetype f = 0; f < outframes; ++f) {
+        const qsizetype src = qsizetype((qint64(f) * play_rate) / RATE_Normal);
+        for (int c = 0; c < channels; ++c) {
+            const qint32 s = qFromLittleEndian<qint16>(pcm.constData() + src * frmbytes + 2 * c);
+            const quint32 v = c == 0 ? lv : rv;
+            qToLittleEndian<qint16>(qint16((qint64(s) * v) / 0xFFFF), out.data() + f * frmbytes + 2 * c);
+        }
+    }
+    return out;
+}
+
+void TACMWaveOut::PlayBack(const QByteArray &data)
+{
+    if (closed || !HWaveOut1 || data.isEmpty())
+        return;
+    QByteArray pcm;
+    if (gsm_dec)
+        gsm_dec->decode(data, pcm); // whole blocks only; a damaged block ends the piece
+    else
+        pcm = data;
+    memblock_temp = data;
+    HWaveOut1->write(shape_Pcm(pcm));
+    // A block queued while paused stays paused until PlayContinue.
+    inplying = true;
+}
+
+void TACMWaveOut::PlayPause()
+{
+    if (inplying && !inpause && HWaveOut1) {
+        HWaveOut1->pause();
+        inpause = true;
+    }
+}
+
+void TACMWaveOut::PlayContinue()
+{
+    if (inpause && HWaveOut1) {
+        HWaveOut1->resume();
+        inpause = false;
+    }
+}
+
+void TACMWaveOut::PlayChangeSpeed(int sprate)
+{
+    if (!inplying || sprate == 0)
+        return;
+    const quint32 n = quint32(std::min(std::abs(qint64(sprate)), qint64(MAX_Speed)));
+    play_rate = sprate > 0 ? n * RATE_Normal : RATE_Normal / n;
+}
+
+void TACMWaveOut::set_NowWOutValue(int val)
+{
+    if (val < 0 || val > 100 || closed)
+        return;
+    const quint32 v = quint32(std::lround(val / 100.0 * 65535.0));
+    wout_vol = v | (v << 16);
+}
+
+int TACMWaveOut::get_NowWOutValue() const
+{
+    return env ? env->sdvol_wave() : 100;
+}
