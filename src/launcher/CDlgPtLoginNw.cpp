@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
@@ -38,14 +39,25 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     set_S_WinIconMinEnable(false);
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);
-    resize(382, 285);
+    resize(382, SPF_CONT_TOP + BANNER_H + 250);
     QWidget *base = Panel_SPF_ContBase;
     const TTenroUiEnv &ui = tenroUi();
 
+    // The login picture fills the band under the title; the inputs lie below it.
+    Img_LgPic = new QLabel(base);
+    Img_LgPic->setGeometry(0, 0, 372, BANNER_H);
+    const QImage &pic = m_hall->lgdlgif_obj.img_pic;
+    if (!pic.isNull())
+        Img_LgPic->setPixmap(QPixmap::fromImage(pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding,
+                                                           Qt::SmoothTransformation)
+                                                    .copy(QRect(QPoint(0, 0), Img_LgPic->size()))));
+    Img_LgPic->installEventFilter(this);
+    Img_LgPic->setMouseTracking(true);
+
     Lbl_UsQPCap = new TKZClickLabel(base);
-    Lbl_UsQPCap->setGeometry(60, 6, 110, 22);
+    Lbl_UsQPCap->setGeometry(60, BANNER_H + 6, 110, 22);
     Lbl_UsNKCap = new TKZClickLabel(base);
-    Lbl_UsNKCap->setGeometry(210, 6, 110, 22);
+    Lbl_UsNKCap->setGeometry(210, BANNER_H + 6, 110, 22);
     Shp_ActSel = new QWidget(base);
     Shp_ActSel->setObjectName(QStringLiteral("Shp_ActSel"));
     Shp_ActSel->setStyleSheet(QStringLiteral("#Shp_ActSel{border:1px dotted rgb(114,114,114);}"));
@@ -53,41 +65,42 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Shp_ActSel->hide();
     for (TKZClickLabel *l : {Lbl_UsQPCap, Lbl_UsNKCap})
         l->installEventFilter(this);
+
     Img_UsIptBkBd = new QWidget(base);
-    Img_UsIptBkBd->setGeometry(40, 34, 290, 76);
+    Img_UsIptBkBd->setGeometry(40, BANNER_H + 34, 290, 76);
     Img_UsIptBkBd->setObjectName(QStringLiteral("Img_UsIptBkBd"));
     Img_UsIptBkBd->setStyleSheet(QStringLiteral("#Img_UsIptBkBd{background:white;border:1px solid #9cb4d0;}"));
     Edt_UsAct = new QLineEdit(base);
-    Edt_UsAct->setGeometry(48, 40, 240, 30);
+    Edt_UsAct->setGeometry(48, BANNER_H + 40, 240, 30);
     Edt_UsPwd = new QLineEdit(base);
-    Edt_UsPwd->setGeometry(48, 76, 270, 30);
+    Edt_UsPwd->setGeometry(48, BANNER_H + 76, 270, 30);
     Edt_UsPwd->setEchoMode(QLineEdit::Password);
     for (QLineEdit *e : {Edt_UsAct, Edt_UsPwd}) {
         e->setFont(ui.SFT_BIG);
         e->setFrame(false);
     }
     SBtn_SelActDw = new TKZImgGdiBitBtn(base);
-    SBtn_SelActDw->setGeometry(296, 42, 28, 26);
+    SBtn_SelActDw->setGeometry(296, BANNER_H + 42, 28, 26);
     SBtn_SelActDw->set_Caption(QStringLiteral("▼"));
     CBx_SvPwd = new QCheckBox(base);
-    CBx_SvPwd->setGeometry(44, 120, 16, 16);
+    CBx_SvPwd->setGeometry(44, BANNER_H + 120, 16, 16);
     Lbl_SvPwd = new TKZClickLabel(base);
-    Lbl_SvPwd->setGeometry(62, 118, 100, 20);
+    Lbl_SvPwd->setGeometry(62, BANNER_H + 118, 100, 20);
     CBx_AtDLgn = new QCheckBox(base);
-    CBx_AtDLgn->setGeometry(190, 120, 16, 16);
+    CBx_AtDLgn->setGeometry(190, BANNER_H + 120, 16, 16);
     Lbl_AtDLgn = new TKZClickLabel(base);
-    Lbl_AtDLgn->setGeometry(208, 118, 100, 20);
+    Lbl_AtDLgn->setGeometry(208, BANNER_H + 118, 100, 20);
     Img_IptNt = new QLabel(base);
-    Img_IptNt->setGeometry(40, 146, 16, 16);
+    Img_IptNt->setGeometry(40, BANNER_H + 146, 16, 16);
     Lbl_IptNote = new QLabel(base);
-    Lbl_IptNote->setGeometry(60, 144, 280, 20);
+    Lbl_IptNote->setGeometry(60, BANNER_H + 144, 280, 20);
     Lbl_IptNote->setStyleSheet(QStringLiteral("color:red;font-weight:bold;"));
     SBtn_ToLogin = new TKZImgGdiBitBtn(base);
-    SBtn_ToLogin->setGeometry(40, 170, 290, 38);
+    SBtn_ToLogin->setGeometry(40, BANNER_H + 170, 290, 38);
     Lbl_DoRegs = new TKZClickLabel(base);
-    Lbl_DoRegs->setGeometry(40, 216, 120, 20);
+    Lbl_DoRegs->setGeometry(40, BANNER_H + 216, 120, 20);
     Lbl_DoFgPw = new TKZClickLabel(base);
-    Lbl_DoFgPw->setGeometry(250, 216, 80, 20);
+    Lbl_DoFgPw->setGeometry(250, BANNER_H + 216, 80, 20);
     for (TKZClickLabel *l : {Lbl_DoRegs, Lbl_DoFgPw}) {
         l->setCursor(Qt::PointingHandCursor);
         l->setStyleSheet(QStringLiteral("color:#1e5aa0;text-decoration:underline;"));
@@ -95,7 +108,7 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Pnl_FgtPwd = new QWidget(base);
     Pnl_DoRgs = new QWidget(base);
     for (QWidget *p : {Pnl_FgtPwd, Pnl_DoRgs}) {
-        p->setGeometry(1, 1, 370, 240);
+        p->setGeometry(0, BANNER_H, 372, 250);
         p->setAutoFillBackground(true);
         p->hide();
     }
@@ -181,8 +194,28 @@ void TDlgPtLoginNw::ini_DicRes()
 
 // ---- account kind and fields -------------------------------------------------------------------
 
+bool TDlgPtLoginNw::is_InLinkBand(int y) const
+{
+    const TKZLgDlgIf &lg = m_hall->lgdlgif_obj;
+    return y > SPF_TITLE_H && y < lg.lgf_avhgt && lg.lgf_durl.size() >= 6;
+}
+
 bool TDlgPtLoginNw::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == Img_LgPic && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        const QPoint p = Img_LgPic->mapTo(this, me->position().toPoint());
+        const bool band = is_InLinkBand(p.y());
+        if (e->type() == QEvent::MouseMove) {
+            if (band)
+                Img_LgPic->setCursor(Qt::PointingHandCursor);
+            else
+                Img_LgPic->unsetCursor();
+        } else if (band && me->button() == Qt::LeftButton) {
+            do_NetJump(m_hall->lgdlgif_obj.lgf_durl);
+            return true;
+        }
+    }
     auto *l = qobject_cast<TKZClickLabel *>(o);
     if (l && (l == Lbl_UsQPCap || l == Lbl_UsNKCap)) {
         const bool current = (l == Lbl_UsNKCap) == (usact_frm == 2);

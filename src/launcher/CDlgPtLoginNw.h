@@ -46,7 +46,9 @@ public:
     QLabel *Lbl_IptNote = nullptr, *Img_IptNt = nullptr;
     QWidget *Img_UsIptBkBd = nullptr;
     QWidget *Pnl_FgtPwd = nullptr, *Pnl_DoRgs = nullptr;
-    QWidget *Shp_ActSel = nullptr;   // dotted frame around the hovered kind caption
+    QWidget *Shp_ActSel = nullptr;
+    QLabel *Img_LgPic = nullptr;     // the login picture
+    static constexpr int BANNER_H = 130;   // dotted frame around the hovered kind caption
     TDlgKZUsActSel *dlg_actsel = nullptr;
 
     int usact_frm = -1;   // 2 by nickname, 3 by number
@@ -73,6 +75,8 @@ public:
     void do_ShowRgsNtIf(const QString &ntstr);
     void do_TFndPwd();
     void do_NetJump(const QString &url);
+    // Whether a height (from the dialog's top) lies in the login picture's link band.
+    bool is_InLinkBand(int y) const;
     bool get_IsAllResOk() const;
     // Runs fn once the loader has finished (started when it has not been).
     void when_LoadRes(std::function<void()> fn);

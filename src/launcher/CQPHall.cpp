@@ -74,6 +74,12 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
         Res_Failed = true;
         return;
     }
+    if (!lgdlgif_obj.doChk_RsFile(RootPath_Hall + QStringLiteral("SQPLGMG.sds"))) {
+        show_FileBadMsg_Ext(QStringLiteral("文件 SQPLGMG.sds 损坏! "));
+        to_TerminateApp(true);
+        Res_Failed = true;
+        return;
+    }
 
     // Look shared by the launcher's skinned windows.
     TTenroUiEnv &ui = tenroUi();

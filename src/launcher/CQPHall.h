@@ -4,6 +4,7 @@
 #include "INetMainWnd.h"
 #include "IQPHallNet.h"
 #include "IQPUsActStore.h"
+#include "CKZLgDlgIf.h"
 
 #include <QList>
 #include <QMutex>
@@ -84,6 +85,7 @@ public:
     std::unique_ptr<TQPResourceMIX> RES_MIX;
     std::unique_ptr<TTENROLangDic> LangKeys_Dic;   // the language list by key
     TSrvUsCtInfoList GmCtIf_Dic;
+    TKZLgDlgIf lgdlgif_obj;       // the login picture
     std::unique_ptr<IQPUsActStore> USActSet_Mng;
     std::unique_ptr<TKZQPGnrlTrsBean> TrsBean;
     TTenroNetRecvUtils *NetTrans_Util = nullptr;

@@ -26,7 +26,7 @@ QString binDir()
 bool makeTenroFolder(const QTemporaryDir &dir)
 {
     for (const char *f : {"Tenro", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc",
-                          "TENROEXE.rcc"})
+                          "TENROEXE.rcc", "SQPLGMG.sds"})
         if (!QFile::copy(binDir() + f, dir.filePath(f)))
             return false;
     return QFile::setPermissions(dir.filePath("Tenro"), QFile::permissions(binDir() + "Tenro"));
