@@ -2,6 +2,7 @@
 // action and replay the Go ones; the same bytes are also read as an uncompressed unit.
 #include "CTenroRecdUtils.h"
 #include "IRecdGoBoard.h"
+#include "IRecdXQBoard.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,38 @@ public:
     void add_SmcDgm(const TKZHanvoSmcDgm &) override {}
 };
 
+class TNullXQBoard : public IRecdXQBoard
+{
+public:
+    void ini_RoomState(int, const QString &, int, const QList<TRecdPiece> &, const QList<TRecdMark> &,
+                       const QList<TRecdMove> &, const QList<TRecdMove> &, const QList<TRecdMark> &) override
+    {
+    }
+    void clear_Board() override {}
+    void set_ToEditBoard() override {}
+    void add_Piece(int, int, int, int) override {}
+    void add_Mark(const QString &admk, int, int) override
+    {
+        if (admk.isEmpty())
+            abort();
+    }
+    void play_FromSetup() override {}
+    void play_FromStart() override {}
+    void load_Record(const QString &) override {}
+    void go_Next() override {}
+    void go_Next5() override {}
+    void go_End() override {}
+    void go_Back() override {}
+    void go_Back5() override {}
+    void go_Start() override {}
+    void play_Move(const TRecdMove &) override {}
+    void clear_Marks() override {}
+    void begin_Trial() override {}
+    void end_Trial() override {}
+    void show_Text(const QString &) override {}
+    void add_SmcDgm(const TKZHanvoSmcDgm &) override {}
+};
+
 void read_Raw(const QByteArray &unit)
 {
     int sdtype = -1;
@@ -42,8 +75,12 @@ void read_Raw(const QByteArray &unit)
     TTenroRecdUtils::set_SoundData2(unit, sdtype, snd, nullptr);
     const qint32 tm = TTenroRecdUtils::get_RecTmVal(unit);
     TNullBoard bd;
-    for (const auto &m : TTenroRecdUtils::get_MSGData(unit))
+    TNullXQBoard xq;
+    for (const auto &m : TTenroRecdUtils::get_MSGData(unit)) {
         TTenroRecdUtils::do_ReplayGoAction(bd, *m);
+        TTenroRecdUtils::do_ReplayXQAction(xq, 2, *m);
+        TTenroRecdUtils::do_ReplayXQAction(xq, 3, *m);
+    }
 
     TTenroRecdUnit rd;
     if (!TTenroRecdUtils::read_RecdUnit(unit, rd))

@@ -12,6 +12,7 @@
 
 class IVoiceCodec;
 class IRecdGoBoard;
+class IRecdXQBoard;
 class IRecdSaveTarget;
 class TACMWaveOut;
 
@@ -215,6 +216,9 @@ public:
     static QByteArray crtMsgBts_CC_SmcDgm(qint32 tmmark, const QString &smid, const QString &smusid,
                                           const QString &smqpinfo, const QString &smadmkinfo, const QString &smnote,
                                           const QString &smusnick, const QString &smuslevstr);
+
+    // Replays one Chinese-chess (chetype 2) or chess (3) action on a lecture board, like the Go replay.
+    static int do_ReplayXQAction(IRecdXQBoard &board, int chetype, const TTENRONETSERMessage &msg);
 
     // --- chess actions (codes 2000-2019) ---
     static QByteArray crtMB_IC_INI(qint32 rmmode, const QString &qpinfo, qint32 nowstpidx,
