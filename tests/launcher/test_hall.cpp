@@ -261,3 +261,23 @@ TEST_F(HallFixture, WithoutAGivenStoreTheLoginIsWrittenToTheSharedAccountsFile)
     EXPECT_EQ(saved.get_OneActObj(0)->usact_id, "10001");
 }
 }
+
+namespace
+{
+TEST_F(HallFixture, ABrokenStreamFromTheServerEndsTheLinkLikeAConnectionError)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    // A frame that does not decode is dropped and the link stays.
+    peer.send_Raw(QByteArray("\x00\x00\x00\x05" "junk!", 9));
+    peer.send_Msg(1, 83, ser_Seq(ser_Int(0), ser_Str("sk3"), ser_Seq()));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->UserInfo_Self.us_sekey == "sk3"; }));
+    EXPECT_TRUE(hall->isVisible());
+    // A length no frame can have breaks the stream.
+    peer.send_Raw(QByteArray("\x7f\xff\xff\xff", 4));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->isVisible() && !hub.hub.texts.isEmpty(); }));
+    EXPECT_EQ(hub.hub.texts, QStringList{tenroText("ERR_CONNECT")});
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
+    EXPECT_FALSE(hall->isVisible());
+}
+}
