@@ -23,15 +23,11 @@ class FakeCsmView : public IQXCntCsmListView
 public:
     void begin_Update() override { ++depth; }
     void end_Update() override { --depth; }
-    void set_CntRow(TKZQXContestInfo *c, bool resort) override
-    {
-        rows[c->qxcnt_seqid] = c;
-        resorts += resort;
-    }
+    void set_CntRow(TKZQXContestInfo *c) override { rows[c->qxcnt_seqid] = c; }
     void del_CntRow(const QString &id) override { rows.erase(id); }
     void sort_Rows() override { ++sorts; }
     std::map<QString, TKZQXContestInfo *> rows;
-    int depth = 0, resorts = 0, sorts = 0;
+    int depth = 0, sorts = 0;
 };
 
 TKZQXGameInfo game(const QString &cnt, const QString &id, int32_t round = 1)
@@ -181,10 +177,18 @@ TEST_F(ZoneManager, ClubContestsHaveARowInEveryClubList)
     EXPECT_EQ(csm1.rows.size(), 1u);
     EXPECT_EQ(csm2.rows.size(), 1u);
     EXPECT_EQ(csm1.sorts, 1);
-    EXPECT_EQ(csm1.resorts, 0);
+    // Another organiser's contest keeps its place; a pinned one moves.
     club.qxcnt_usercount = 4;
     EXPECT_EQ(mng.add_NewCsmCtBaseInfo(&club, true)->qxcnt_usercount, 4);
-    EXPECT_EQ(csm2.resorts, 1);
+    EXPECT_EQ(csm2.sorts, 1);
+    club.qxcnt_tplevel = -1;
+    mng.add_NewCsmCtBaseInfo(&club, true);
+    EXPECT_EQ(csm2.sorts, 2);
+    TKZQXContestInfo own(QStringLiteral("2~x~0~91~u1~0501~t"));
+    mng.add_NewCsmCtBaseInfo(&own, true);
+    EXPECT_EQ(csm1.sorts, 3);
+    EXPECT_EQ(csm1.rows.size(), 2u);
+    mng.del_OneCsmContBaseInfo(own.qxcnt_seqid);
     EXPECT_TRUE(mng.is_EqNameCsmCt(QString()));
 
     TKZQXCsmCntClrInfo st;

@@ -1,4 +1,5 @@
 #include "CKZQXCntGmMng.h"
+#include "CKZQXCntLstVwRules.h"
 #include "CKZQXContestOBJ.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -64,11 +65,21 @@ void TKZQXCntGmMng::del_GmRows(const QString &gmid)
 
 void TKZQXCntGmMng::set_CsmRows(TKZQXContestInfo *cnt, bool resort)
 {
-    for (size_t i = 0; i < LstVw_CsmCnt_ListAll.size(); ++i)
-        if (IQXCntCsmListView *v = LstVw_CsmCnt_ListAll[i]) {
-            v->set_CntRow(cnt, resort);
-            LstVwMng_CsmCnt_ListAll[i].insert(cnt->qxcnt_seqid);
-        }
+    // Only a pinned contest or one of the user's own moves; others keep their place.
+    const bool sortNow = resort && (TKZQXCntLstVwRules::is_Pinned(cnt) || TKZQXCntListMng::is_SelfOwnCsmCnt(cnt));
+    for (size_t i = 0; i < LstVw_CsmCnt_ListAll.size(); ++i) {
+        IQXCntCsmListView *v = LstVw_CsmCnt_ListAll[i];
+        if (!v)
+            continue;
+        if (resort)
+            v->begin_Update();
+        v->set_CntRow(cnt);
+        LstVwMng_CsmCnt_ListAll[i].insert(cnt->qxcnt_seqid);
+        if (sortNow)
+            v->sort_Rows();
+        if (resort)
+            v->end_Update();
+    }
 }
 
 TKZQXGameInfo *TKZQXCntGmMng::storeGame(const TKZQXGameInfo *gm) { return cntlistmng->add_OneGmInfo(gm); }

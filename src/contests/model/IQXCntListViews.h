@@ -23,8 +23,9 @@ public:
     virtual ~IQXCntCsmListView() = default;
     virtual void begin_Update() = 0;
     virtual void end_Update() = 0;
-    // Creates or rewrites the contest's row; with resort the view re-sorts when its rule says so.
-    virtual void set_CntRow(TKZQXContestInfo *cnt, bool resort) = 0;
+    // Creates or rewrites the contest's row; the row carries the stored record.
+    virtual void set_CntRow(TKZQXContestInfo *cnt) = 0;
     virtual void del_CntRow(const QString &cntid) = 0;
+    // Sorts the rows by TKZQXCntLstVwRules::cmp_CsmRows.
     virtual void sort_Rows() = 0;
 };
