@@ -1,9 +1,11 @@
 #include "CTenroRecdUtils.h"
 #include "IRecdGoBoard.h"
+#include "IRecdXQBoard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,36 @@ public:
     void add_SmcDgm(const TKZHanvoSmcDgm &) override { ++calls; }
 };
 
+class TCountXQBoard : public IRecdXQBoard
+{
+public:
+    int calls = 0;
+    void ini_RoomState(int, const QString &, int, const QList<TRecdPiece> &, const QList<TRecdMark> &,
+                       const QList<TRecdMove> &, const QList<TRecdMove> &, const QList<TRecdMark> &) override
+    {
+        ++calls;
+    }
+    void clear_Board() override { ++calls; }
+    void set_ToEditBoard() override { ++calls; }
+    void add_Piece(int, int, int, int) override { ++calls; }
+    void add_Mark(const QString &, int, int) override { ++calls; }
+    void play_FromSetup() override { ++calls; }
+    void play_FromStart() override { ++calls; }
+    void load_Record(const QString &) override { ++calls; }
+    void go_Next() override { ++calls; }
+    void go_Next5() override { ++calls; }
+    void go_End() override { ++calls; }
+    void go_Back() override { ++calls; }
+    void go_Back5() override { ++calls; }
+    void go_Start() override { ++calls; }
+    void play_Move(const TRecdMove &) override { ++calls; }
+    void clear_Marks() override { ++calls; }
+    void begin_Trial() override { ++calls; }
+    void end_Trial() override { ++calls; }
+    void show_Text(const QString &) override { ++calls; }
+    void add_SmcDgm(const TKZHanvoSmcDgm &) override { ++calls; }
+};
+
 } // namespace
 
 // Every input the recording fuzzer ever kept: read as a file and as a bare unit, the reader
@@ -62,8 +94,12 @@ TEST(FuzzCorpus, LessonRecordingsReplay)
                 }
             }
             TCountBoard bd;
-            for (const auto &m : TTenroRecdUtils::get_MSGData(unit))
+            TCountXQBoard xq;
+            for (const auto &m : TTenroRecdUtils::get_MSGData(unit)) {
                 TTenroRecdUtils::do_ReplayGoAction(bd, *m);
+                TTenroRecdUtils::do_ReplayXQAction(xq, 2, *m);
+                TTenroRecdUtils::do_ReplayXQAction(xq, 3, *m);
+            }
             TTenroRecdUnit rd;
             if (!TTenroRecdUtils::read_RecdUnit(unit, rd))
                 continue;
@@ -106,4 +142,13 @@ TEST(FuzzCorpus, LessonRecordingsReplay)
     for (const QByteArray &f : rd.frames)
         applied += TTenroRecdUtils::do_ReplayGoAction(bd, TTENRONETSERMessage(f));
     EXPECT_EQ(applied, 20);
+    for (const auto &[name, kind, count] : {std::tuple{"seed_cchess_pcm", 2, 4}, std::tuple{"seed_ichess_gsm", 3, 2}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(TTenroRecdUtils::load_RecdData(inputs.value(name), rd, nullptr, kind));
+        TCountXQBoard xq;
+        int done = 0;
+        for (const QByteArray &f : rd.frames)
+            done += TTenroRecdUtils::do_ReplayXQAction(xq, kind, TTENRONETSERMessage(f));
+        EXPECT_EQ(done, count);
+    }
 }

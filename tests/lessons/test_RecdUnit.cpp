@@ -171,6 +171,25 @@ TEST(RecdUnit, CheckDataTypeCases)
 }
 
 // The action part: which frames are read, which dropped, where reading stops.
+namespace {
+void expect_Actions(const QByteArray &u, int listed, int readable, int dropped)
+{
+    EXPECT_EQ(int(TTenroRecdUtils::get_MSGData(u).size()), listed);
+    TTenroRecdUnit rd;
+    rd.tmval = 77;
+    QString err;
+    const bool ok = TTenroRecdUtils::read_RecdUnit(u, rd, &err);
+    EXPECT_EQ(ok, readable >= 0);
+    if (ok) {
+        EXPECT_EQ(rd.frames.size(), readable);
+        EXPECT_EQ(rd.dropped, dropped);
+    } else {
+        EXPECT_EQ(rd.tmval, 77); // nothing of a damaged unit is handed out
+        EXPECT_FALSE(err.isEmpty());
+    }
+}
+} // namespace
+
 TEST(RecdUnit, ActionFrameCases)
 {
     const QByteArray bad = be32(5) + hex("0500000000"); // a Null, not a Sequence of four
@@ -179,8 +198,8 @@ TEST(RecdUnit, ActionFrameCases)
     {
         const char *name;
         QByteArray acts;
-        int listed;     // get_MSGData
-        int readable;   // read_RecdUnit: frames kept, -1 refused
+        int listed;   // get_MSGData
+        int readable; // read_RecdUnit: frames kept, -1 refused
         int dropped;
     };
     const Case cases[] = {
@@ -195,21 +214,16 @@ TEST(RecdUnit, ActionFrameCases)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray u = unit(1, voice(38), TAG_ILBC, 10, c.acts);
-        EXPECT_EQ(int(TTenroRecdUtils::get_MSGData(u).size()), c.listed);
-        TTenroRecdUnit rd;
-        rd.tmval = 77;
-        QString err;
-        const bool ok = TTenroRecdUtils::read_RecdUnit(u, rd, &err);
-        EXPECT_EQ(ok, c.readable >= 0);
-        if (ok) {
-            EXPECT_EQ(rd.frames.size(), c.readable);
-            EXPECT_EQ(rd.dropped, c.dropped);
-        } else {
-            EXPECT_EQ(rd.tmval, 77); // nothing of a damaged unit is handed out
-            EXPECT_FALSE(err.isEmpty());
-        }
+        expect_Actions(unit(1, voice(38), TAG_ILBC, 10, c.acts), c.listed, c.readable, c.dropped);
     }
+    // A frame longer than any action is damage, even when its bytes are all there.
+    const QByteArray longtxt(TTenroRecdUtils::MAX_FrameBytes, 'a');
+    const QByteArray big = ser_Message(1, 117, ser_Str(QString::fromLatin1(longtxt)))->create_NETMessage();
+    expect_Actions(unit(1, {}, TAG_ILBC, 1, stone + big + stone), 1, -1, 0);
+    const QByteArray fits =
+        ser_Message(1, 117, ser_Str(QString::fromLatin1(longtxt.left(longtxt.size() - 40))))->create_NETMessage();
+    ASSERT_LE(fits.size() - 4, TTenroRecdUtils::MAX_FrameBytes);
+    expect_Actions(unit(1, {}, TAG_ILBC, 1, stone + fits), 2, 2, 0);
 }
 
 TEST(RecdUnit, InflateFailures)

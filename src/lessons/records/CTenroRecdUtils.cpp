@@ -281,7 +281,7 @@ std::vector<std::unique_ptr<TTENRONETSERMessage>> TTenroRecdUtils::get_MSGData(c
     qsizetype pos = HEAD_BYTES + qsizetype(s);
     while (vdbts.size() - pos > 4 && int(out.size()) < MAX_Frames) {
         const qint32 len = rd32(vdbts, pos);
-        if (len < 0 || len > vdbts.size() - pos - 4)
+        if (len < 0 || len > vdbts.size() - pos - 4 || len > MAX_FrameBytes)
             break; // the frame runs past the end: the rest is damaged
         auto msg = std::make_unique<TTENRONETSERMessage>(vdbts.constData() + pos, qsizetype(len) + 4);
         if (msg->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
@@ -321,6 +321,10 @@ bool TTenroRecdUtils::read_RecdUnit(const QByteArray &unit, TTenroRecdUnit &out,
         const qint32 len = rd32(unit, pos);
         if (len < 0 || len > unit.size() - pos - 4) {
             set_Err(errtxt, "The recording's actions are truncated.");
+            return false;
+        }
+        if (len > MAX_FrameBytes) {
+            set_Err(errtxt, "The recording holds an action too long to be one.");
             return false;
         }
         if (rd.frames.size() + rd.dropped >= MAX_Frames) {

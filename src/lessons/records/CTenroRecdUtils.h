@@ -93,6 +93,9 @@ public:
     static constexpr qsizetype MAX_PcmBytes = qsizetype(256) * 1024 * 1024;
     // Most action frames read from one unit; a real lesson has a few thousand.
     static constexpr int MAX_Frames = 200000;
+    // Longest action frame: decoding a frame costs several times its size, and no record text
+    // of a lesson comes near it.
+    static constexpr qint32 MAX_FrameBytes = 8 * 1024 * 1024;
     static constexpr qsizetype GSM_BytesPerSec = 1625;
     static constexpr qsizetype PCM_FrameBytes = 320;
 
