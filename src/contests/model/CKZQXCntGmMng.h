@@ -143,7 +143,18 @@ public:
     TKZQXContestInfo *get_SelfCanAppJsInfo_IC() const { return selfCanApp(CHSTP_ICHS); }
     void get_SelfCanAppJsInfo(TKZQXContestInfo *&go, TKZQXContestInfo *&cc, TKZQXContestInfo *&ic) const;
 
+    // ---- detail reports of the participant view ----
+    QStringList get_CntInfoStrLst(const QString &cntid) const;
+    QStringList get_CntInfoStrLst_PSSCR(const TKZQXContestInfo *cnt) const;
+    QStringList get_CntInfoStrLst_PSJS(TKZQXContestInfo *cnt) const;
+    QStringList get_CntInfoStrLst_GRPSCR(const TKZQXContestInfo *cnt) const;
+    QStringList get_CntInfoStrLst_GRPSCR(const QString &cntid, std::vector<TKZQXCntGroupPtInfo *> *s1,
+                                         std::vector<TKZQXCntGroupPtInfo *> *s2) const;
+    QStringList get_CntInfoStrLst_GRPJS(TKZQXContestInfo *cnt) const;
+    static QString get_CntGmShowInfo_ToMemo(const TKZQXGameInfo *gm);
+
 private:
+    QStringList knockoutReport(TKZQXContestInfo *cnt, bool group) const;
     TKZQXContestInfo *selfCanApp(int32_t chstype) const;
     TKZQXContestInfo *firstOpenLevel(const TKZQXContestInfo *root, int32_t level) const;
     void beginGames();
