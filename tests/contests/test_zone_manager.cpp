@@ -254,6 +254,14 @@ TEST_F(ZoneManager, GroupScoreMatchesAndDoubleScoreGames)
     EXPECT_TRUE(mng.del_OneContestInfo(db));
     EXPECT_EQ(zone.brackets, before); // double-score contests have no rows to remove
     EXPECT_EQ(mng.get_GameInfo("dg"), nullptr);
+
+    // A game change gives a double-score game a row; deleting the contest takes the row too.
+    mng.add_NewDBScrCnt(&dbc, &dg);
+    mng.upd_OneGmInfo("dg", QXGMST_PLAY, -1, QString());
+    ASSERT_EQ(zone.rows.count("dg"), 1u);
+    EXPECT_TRUE(mng.del_OneContestInfo(db));
+    EXPECT_EQ(zone.rows.count("dg"), 0u);
+    EXPECT_EQ(hall.rows.count("dg"), 0u);
 }
 
 TEST_F(ZoneManager, RemovingGames)

@@ -304,10 +304,18 @@ bool TKZQXCntGmMng::del_OneContestInfo(const QString &id)
     const TKZQXContestInfo *cnt = get_ContestInfo(id);
     if (!cnt)
         return false;
-    if (cnt->qxcnt_type != CNTTP_DBUSSCR) {
+    // Double-score games have no rows unless a game change gave them one; a row must never
+    // outlive the game it shows.
+    std::vector<QString> games;
+    bool anyRow = false;
+    for (const TKZQXGameInfo *g : cntlistmng->get_CntGameList(id)) {
+        games.push_back(g->qxgm_seqid);
+        anyRow = anyRow || LstVwMng_All.count(g->qxgm_seqid) || LstVwMng_All_Hall.count(g->qxgm_seqid);
+    }
+    if (cnt->qxcnt_type != CNTTP_DBUSSCR || anyRow) {
         TUpdateBracket<IQXCntGmListView> b({LstVw_GmInfoList_All, LstVw_GmInfoList_All_Hall});
-        for (const TKZQXGameInfo *g : cntlistmng->get_CntGameList(id))
-            del_GmRows(g->qxgm_seqid);
+        for (const QString &g : games)
+            del_GmRows(g);
     }
     return cntlistmng->del_OneContestInfo(id);
 }
