@@ -136,6 +136,7 @@ TEST_F(ContestRecord, KnockoutDescriptionFollowsTheStage)
     TKZQXContestInfo c;
     c.qxcnt_prntseqid = "1~x~0~1~2026~3~0501";
     c.qxcnt_nowstage = 4;
+    c.qxcnt_Isactive = true;
     ASSERT_TRUE(c.set_ContestSeqID("2~x~0~22~0601"));
     EXPECT_EQ(c.qxcnt_type, CNTTP_PSJS);
     EXPECT_EQ(c.qxcnt_bgdate, "0601");
@@ -154,9 +155,14 @@ TEST_F(ContestRecord, KnockoutDescriptionFollowsTheStage)
     // Without a series the description carries the stage alone, never an old one.
     TKZQXContestInfo lone;
     lone.qxcnt_nowstage = 6;
+    lone.qxcnt_Isactive = true;
     lone.set_ContestSeqID("2~x~0~22~0601");
     lone.set_ContestSeqID("2~x~0~22~0601");
     EXPECT_EQ(lone.qxcnt_info, " 【 " + k("QXCNT_JSSTAGE_6") + " 】");
+    // A stopped contest names its end instead.
+    lone.qxcnt_Isactive = false;
+    lone.set_ContestSeqID("2~x~0~22~0601");
+    EXPECT_EQ(lone.qxcnt_info, " 【 " + k("QXCNT_OPE_CNTENDSTR") + " 】");
 }
 
 TEST_F(ContestRecord, PairingOperations)

@@ -220,7 +220,7 @@ bool TKZQXContestInfo::set_CntSeqID_JS(const QStringList &p)
     qxcnt_info.clear();
     set_CntJS_Info(qxcnt_prntseqid);
     if (qxcnt_nowstage >= 5 && qxcnt_nowstage <= 98)
-        qxcnt_info += QStringLiteral(" 【 ") + get_JSStageStr(qxcnt_nowstage) + QStringLiteral(" 】");
+        qxcnt_info += QStringLiteral(" 【 ") + get_JSStageShowString_US() + QStringLiteral(" 】");
     return true;
 }
 
