@@ -110,6 +110,7 @@ TEST(RecdActions, ChessReplay)
         {"chess action in a Chinese-chess unit", 2, R::crtMB_IC_GONEXT(1, 1), ""},
         {"Go action", 3, R::crtMsgBts_GoNext(1), ""},
         {"code past the catalogue", 2, raw(1020, ser_Int(0)), ""},
+        {"code far below the catalogue", 2, raw(-2147483548, ser_Int(0)), ""},
         {"chess move without promotion", 3, raw(2014, ser_Seq(ser_Int(1), ser_Int(9), ser_Int(1), ser_Int(7))), ""},
         {"step index as text", 2, raw(1008, ser_Str("3")), ""},
         {"mark with empty text", 2, R::crtMB_CC_ADDMARK(1, 1, 1, ""), ""},

@@ -144,9 +144,10 @@ int TTenroRecdUtils::do_ReplayXQAction(IRecdXQBoard &board, int chetype, const T
     if (msg.MSG_STATUS != TTENRONETSERMessage::MSG_ST_PARSED || (chetype != RECD_CCHESS && chetype != RECD_ICHESS))
         return 0;
     const int base = chetype == RECD_CCHESS ? 1000 : 2000;
-    const int act = msg.get_Head_Operation() - base;
-    if (act < 0 || act > 19)
+    const int code = msg.get_Head_Operation();
+    if (code < base || code > base + 19)
         return 0;
+    const int act = code - base;
     Work work;
     try {
         // Unit kinds 2 and 3 are the game kinds 1 and 2 of the diagram records.
