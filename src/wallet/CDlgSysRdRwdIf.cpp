@@ -89,11 +89,11 @@ void TDlgSysRdRwdIf::do_SetRwdInfo(int32_t propsId, int32_t count, int32_t secon
     Img_Sts->resize(IMG_SIZE, IMG_SIZE);
     Show_Time = seconds;
     SLabel_Info->setText(get_RwdText(propsId, count));
-    const QString file = m_props ? m_props->getProps_ImgFileName(propsId) : QString();
-    const QImage pic = file.isEmpty() ? QImage() : QImage(file);
-    Img_Sts->set_Picture(pic);
-    Img_Sts->setVisible(!pic.isNull());
-    placeContent(!pic.isNull());
+    if (m_props)
+        m_props->doSet_PropsImg_IVs(propsId, Img_Sts);
+    else
+        Img_Sts->setVisible(false);
+    placeContent(!Img_Sts->isHidden());
 }
 
 void TDlgSysRdRwdIf::do_SetShowImgAndStr(const QImage &img, const QString &text, int32_t seconds)

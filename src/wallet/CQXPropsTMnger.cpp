@@ -2,6 +2,7 @@
 
 #include "CKZHanvoLogicDef.h"
 #include "CTenroContext.h"
+#include "CTenroImage.h"
 #include "CTenroLangKey.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -640,6 +641,38 @@ QString TQXPropsTMnger::getProps_ImgFileName(int32_t id) const
         return QString();
     const QString path = m_rootPath + QStringLiteral("other/props/") + QString::number(id) + QStringLiteral(".png");
     return QFileInfo::exists(path) ? path : QString();
+}
+
+QImage TQXPropsTMnger::propsPicture(int32_t id) const
+{
+    const QString file = getProps_ImgFileName(id);
+    return file.isEmpty() ? QImage() : QImage(file);
+}
+
+void TQXPropsTMnger::doSet_PropsImg(int32_t id, TTenroImage *img, bool large) const
+{
+    if (!img)
+        return;
+    const QImage pic = propsPicture(id);
+    img->set_Picture(!pic.isNull() ? pic : large ? ptimg_none : ptimg_none_s);
+}
+
+void TQXPropsTMnger::doSet_PropsImg_Bet(int32_t id, TTenroImage *img, bool small) const
+{
+    if (!img)
+        return;
+    const QImage pic = CQXBetToolsDef::is_BetProps(id) ? propsPicture(id) : QImage();
+    img->set_Picture(!pic.isNull() ? pic : small ? ptimg_none_s : ptimg_none);
+}
+
+void TQXPropsTMnger::doSet_PropsImg_IVs(int32_t id, TTenroImage *img) const
+{
+    if (!img)
+        return;
+    const QImage pic = propsPicture(id);
+    if (!pic.isNull())
+        img->set_Picture(pic);
+    img->setVisible(!pic.isNull());
 }
 
 QString TQXPropsTMnger::getProps_TipsInfo(int32_t id, int32_t panelType) const

@@ -3,7 +3,7 @@
 #include "CQXPropsInfo.h"
 #include "IPropsText.h"
 
-#include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +12,7 @@
 #include <memory>
 
 class IPropsHost;
+class TTenroImage;
 class TTenroUserInfo;
 
 // The props manager: the catalogue, what the shop offers, the user's own stock, and the handling
@@ -27,8 +28,8 @@ public:
 
     void set_Host(IPropsHost *host) { m_host = host; }
 
-    QByteArray ptimg_none;   // PNG data of the large placeholder
-    QByteArray ptimg_none_s; // PNG data of the small placeholder
+    QImage ptimg_none;   // large placeholder picture
+    QImage ptimg_none_s; // small placeholder picture
     QStringList prp_ids;     // catalogued ids as decimal texts, from the props library
     QList<int32_t> prpids_bet, prpids_lck, prpids_inf; // sold for gold, ascending
     TQXPropsCtList prpids_self_bet, prpids_self_lck, prpids_self_inf;
@@ -91,6 +92,14 @@ public:
     // ---- pictures and hints
     // The props picture file written by the props library loader; empty when there is none.
     QString getProps_ImgFileName(int32_t id) const;
+    // The picture of a props into a control, or the large (flag set) or small placeholder.
+    void doSet_PropsImg(int32_t id, TTenroImage *img, bool large) const;
+    // The same for bet props only; every other id gets a placeholder (flag set: the small one).
+    void doSet_PropsImg_Bet(int32_t id, TTenroImage *img, bool small) const;
+    // The picture shown, or the control hidden when there is none.
+    void doSet_PropsImg_IVs(int32_t id, TTenroImage *img) const;
+    QImage get_PrpsImg_S(int32_t) const { return ptimg_none_s; }
+    QImage get_PrpsImg_A_S(int32_t) const { return ptimg_none_s; }
     QString getProps_TipsInfo(int32_t id, int32_t panelType) const;
     QString getProps_TipsInfo_FToBet(int32_t id) const;
 
@@ -113,6 +122,7 @@ private:
     void refreshOwnPages(bool clearRcyCart);
     void refreshRooms();
     static void addUnique(QList<int32_t> &list, int32_t id);
+    QImage propsPicture(int32_t id) const;
 
     QString m_rootPath;
     IPropsHost *m_host = nullptr;

@@ -1,4 +1,5 @@
 #include "CQXPropsTMnger.h"
+#include "CTenroImage.h"
 #include "WalletTestEnv.h"
 
 #include <QDir>
@@ -384,16 +385,41 @@ TEST(PropsPictures, FileOnlyForCataloguedIdsWithAPicture)
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.path() + QLatin1Char('/');
     QDir().mkpath(root + QStringLiteral("other/props"));
-    QFile f(root + QStringLiteral("other/props/1001.png"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    QFile g(root + QStringLiteral("other/props/1500.png"));
-    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.close();
+    QImage red(30, 30, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(root + QStringLiteral("other/props/1001.png")));
+    ASSERT_TRUE(red.save(root + QStringLiteral("other/props/1500.png")));
+    ASSERT_TRUE(red.save(root + QStringLiteral("other/props/2003.png")));
+    QFile bad(root + QStringLiteral("other/props/3001.png")); // damaged picture
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a png");
+    bad.close();
     TQXPropsTMnger m(root);
-    m.prp_ids = {QStringLiteral("1001"), QStringLiteral("2002")};
+    m.ptimg_none = QImage(48, 48, QImage::Format_ARGB32);
+    m.ptimg_none_s = QImage(24, 24, QImage::Format_ARGB32);
+    m.prp_ids = {QStringLiteral("1001"), QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("3001")};
     m.ini_SysAllPrps({}, {});
     EXPECT_EQ(m.getProps_ImgFileName(1001), root + QStringLiteral("other/props/1001.png"));
     EXPECT_EQ(m.getProps_ImgFileName(2002), QString()); // no file
     EXPECT_EQ(m.getProps_ImgFileName(1500), QString()); // not catalogued
+
+    TTenroImage img;
+    m.doSet_PropsImg(1001, &img, true);
+    EXPECT_EQ(img.Picture.size(), QSize(30, 30));
+    m.doSet_PropsImg(2002, &img, true);
+    EXPECT_EQ(img.Picture.size(), QSize(48, 48));
+    m.doSet_PropsImg(3001, &img, false); // unreadable file: placeholder
+    EXPECT_EQ(img.Picture.size(), QSize(24, 24));
+    m.doSet_PropsImg_Bet(1001, &img, false);
+    EXPECT_EQ(img.Picture.size(), QSize(30, 30));
+    m.doSet_PropsImg_Bet(2003, &img, true); // not a bet props: placeholder though it has a file
+    EXPECT_EQ(img.Picture.size(), QSize(24, 24));
+    m.doSet_PropsImg_Bet(2003, &img, false);
+    EXPECT_EQ(img.Picture.size(), QSize(48, 48));
+    m.doSet_PropsImg_IVs(2003, &img);
+    EXPECT_FALSE(img.isHidden());
+    m.doSet_PropsImg_IVs(2002, &img);
+    EXPECT_TRUE(img.isHidden());
+    m.doSet_PropsImg(1001, nullptr, true);
+    EXPECT_EQ(m.get_PrpsImg_S(1001).size(), QSize(24, 24));
 }
