@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class IRoomFrame;
+class IRoomRegistry;
+class IGoGameRelay;
+class IGoPlayRoom;
+class IGoCntGmRoom;
+class IGoVRGmRoom;
+class IGoBocRoom;
+class IGoBocLkOnRoom;
+class TKZHanvoSmcDgm;
+class TTENROGameRuleInfo;
+class TTenroUserInfo;
+
+// What the Go handler asks of the main window besides its rooms.
+class IGoTrsMainWnd
+{
+public:
+    virtual ~IGoTrsMainWnd() = default;
+    // A chat line formatted for a room of the game kind (0 Go).
+    virtual QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) = 0;
+    virtual QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) = 0;
+    virtual void update_FormCaption() = 0;
+    // A user of the hall's list of all users, or null.
+    virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) = 0;
+    // Makes the tab of that index the active page; then doUpdate_PageChged refreshes sounds,
+    // title and tab drawing.
+    virtual void set_ActivePageIndex(int32_t tbindex) = 0;
+    virtual void doUpdate_PageChged() = 0;
+};
+
+// Where the Go messages and the Go handler reach the windows. The main window fills it;
+// a null target makes the call do nothing.
+struct TTenroGoTargets
+{
+    IGoTrsMainWnd *main_wnd = nullptr;
+    IRoomRegistry *rooms = nullptr;
+    IGoGameRelay *game_relay = nullptr;
+};
+
+TTenroGoTargets &goTargets();
+
+// The Go transaction handler: finds the Go room a decoded message concerns and calls it.
+// Stateless; one instance exists, reached through goTrsBean().
+class TTenroTrsBean
+{
+public:
+    TTenroTrsBean();
+    ~TTenroTrsBean();
+    TTenroTrsBean(const TTenroTrsBean &) = delete;
+    TTenroTrsBean &operator=(const TTenroTrsBean &) = delete;
+
+    // ---- room finders; null when no such Go room is open
+    IGoPlayRoom *get_GoGamePlayRoom(int32_t roomid);
+    IGoCntGmRoom *get_GoQXCntGmRm(int32_t roomid);
+    IGoBocRoom *get_GoVRBocRm(int32_t roomid);
+    IGoBocLkOnRoom *get_GoVRBocLkOnRm(int32_t roomid);
+    IGoVRGmRoom *get_GoVRGmRoom(int32_t roomid);
+    IRoomFrame *get_GoQPPcRm();
+    IRoomFrame *get_GoQPMakRm();
+
+    // ---- queries
+    bool is_HaveGmRoomPlaying();
+    bool is_RoomInGming(IRoomFrame *rm);
+
+    // ---- chat and diagrams
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg);
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid);
+    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+
+    // ---- Go play room
+    void dotrs_GoUsCmBackToGmOther(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
+                                   const QString &rmowner, const QString &uslogin, const QString &turnuser);
+    void dotrs_GoRecGmInvalidByDiscont(int32_t roomid);
+    void dotrs_GoRecUsDisconTmFlow(int32_t roomid, const QString &usid, const QString &usnick);
+    void dotrs_GoGMRMNtMngResult(int32_t rmid, int32_t resid);
+    void dotrs_GoSNDisConnect(int32_t roomid, const QString &usid, const QString &usnick);
+    void dotrs_GoRecGmConsultLKON(int32_t roomid, const QString &bkuserid, const QString &wtuserid,
+                                  const TTENROGameRuleInfo &gmrule);
+
+    // ---- contest game room
+    void dts_GoQXGm_RecGoStone(int32_t rmid, const QString &usid, int32_t posx, int32_t posy, int32_t stcol,
+                               int32_t bstime, int32_t secct);
+    void dts_GoQXGm_RecStdOff(int32_t rmid, const QString &usid);
+    void dts_GoQXGm_RecRspStdOff(int32_t rmid, const QString &usid, bool isagree);
+    void dts_GoQXGm_RecCalcReq(int32_t rmid, const QString &usid);
+    void dts_GoQXGm_RecCalcRsp(int32_t rmid, bool isagree, const QString &usid);
+    void dts_GoQXGm_RecGmCtn(int32_t rmid, const QString &usid);
+    void dts_GoQXGm_RecCalcDdStn(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void dts_GoQXGm_RecCalcDBAlive(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void dts_GoQXGm_RecCalOver(int32_t rmid, const QString &usid);
+    void dts_GoQXGm_RecResult(int32_t rmid, const QString &winner, const QString &score);
+    void dts_GoQXGm_RecGameOver(int32_t rmid, const QString &winner, const QString &winscr);
+    void dts_GoQXGm_RecGmUsComBack(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet,
+                                   int32_t us1lftm, int32_t us2lftm, int32_t us1lfsdct, int32_t us2lfsdct,
+                                   int32_t us1dsct, int32_t us2dsct, int32_t actvus);
+
+    // ---- virtual game room
+    void dts_GORspUPVRGmInfo(int32_t rmid, bool isok);
+    void dts_GORspVRGmStart(int32_t rmid, bool isok);
+    void dts_GORspVRGmOver(int32_t rmid, bool isok);
+    void dts_GORspVRGmSvQP(int32_t rmid, bool isok);
+    void dts_GORspVRGmAuzhBocUsid(int32_t rmid, const QString &usid, int32_t retid);
+
+    // ---- broadcast rooms: the relayed live game (the broadcast room, else its look-on room)
+    void dts_GORspBOCGmInfoChange(int32_t rmid, const QString &bknick, const QString &bkfaceid,
+                                  const QString &bklevel, const QString &wtnick, const QString &wtfaceid,
+                                  const QString &wtlevel, const QString &gmname, int32_t gmlmtm, int32_t gmlmsec,
+                                  int32_t gmsecct, const QString &bkyet, const QString &gmotherinfo);
+    void dts_GORspBOCGmStart(int32_t rmid);
+    void dts_GORspBOCGoStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct,
+                            int32_t wtlftm, int32_t wtsct);
+    void dts_GORspBOCRegtOne(int32_t rmid);
+    void dts_GORspBOCPassOne(int32_t rmid);
+    void dts_GORspBocGmOver(int32_t rmid, const QString &gmrst, const QString &gmotherinfo);
+    void dts_GORspBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+
+    // ---- broadcast look-on room: the commentator's board
+    void dts_GORspBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx);
+    void dts_GORspBOCMngGoStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void dts_GORspBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_GORspBOCMngClrMark(int32_t rmid);
+    void dts_GORspBOCMngBkOne(int32_t rmid, int32_t stidx);
+    void dts_GORspBOCMngBk5(int32_t rmid, int32_t stidx);
+    void dts_GORspBOCMngBkSt(int32_t rmid);
+    void dts_GORspBOCMngGNOne(int32_t rmid, int32_t stidx);
+    void dts_GORspBOCMngGN5(int32_t rmid, int32_t stidx);
+    void dts_GORspBOCMngGNLst(int32_t rmid, int32_t stidx);
+    void dts_GORspBOCMngJump(int32_t rmid, int32_t stidx);
+    void dts_GORspBOCMngMtExtRm(int32_t rmid);
+    void dts_GORspBOCMngDelExtRm(int32_t rmid);
+    void dts_GORspBOCMngCnBocLkOn(int32_t rmid, const QString &usid);
+
+private:
+    // The first frame of that number (full-screen contest windows first), when it is a Go room of that type.
+    IRoomFrame *frame_OfType(int32_t roomid, int32_t rmtype, int32_t *tbindex = nullptr);
+    IGoBocRoom *boc_Room(int32_t rmid);
+};
+
+// The one handler, or null before the main window made it.
+TTenroTrsBean *goTrsBean();
+
+// Registers the Go message classes with the dispatcher.
+void reg_GoTrs();

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TKZHanvoSmcDgm;
+class TTENROGameRuleInfo;
+class TTenroUserInfo;
+struct TENRO_GAMEINFO;
+
+// What the Go transaction handler calls in the Go rooms. A room frame found through the
+// room registry (an IRoomFrame) also implements the interface of its kind; the handler
+// reaches it by a cross cast, so lower code never includes the rooms themselves.
+
+// Go play room, as player (type 2) or as look-on (type 3).
+class IGoPlayRoom
+{
+public:
+    virtual ~IGoPlayRoom() = default;
+
+    virtual bool is_InGaming() const = 0;
+    virtual bool is_LkOnInGming() const = 0;
+    virtual void set_LkOnInGming(bool ingm) = 0;
+    // Player slots: the owner (first player) and the challenger; null when empty.
+    virtual const TTenroUserInfo *get_USER_ROOM() const = 0;
+    virtual void set_USER_CHALLENGER(const TTenroUserInfo *usinfo) = 0;
+
+    virtual void dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
+                                          const QString &rmowner, const QString &uslogin,
+                                          const QString &turnuser) = 0;
+    virtual void dotm_gmfail() = 0;
+    virtual void dotm_gmtmoverflow(const QString &usid, const QString &usnick) = 0;
+    virtual void net_LkOnGMNTMngLoss(int32_t resid) = 0;
+    virtual void game_to_NtMngJudge(int32_t resid) = 0;
+    virtual void dotrs_SomeOneDisConnect(const QString &usid, const QString &usnick) = 0;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
+
+    virtual void set_RMType_GMLkOn() = 0;
+    virtual void set_LkGMRule(const TTENROGameRuleInfo &gmrule, bool iniboard) = 0;
+    virtual void set_UserListGMOrder() = 0;
+    virtual void set_GmUsRmShowInfo(const QString &ownerid, const QString &rivalid, const QString &bkusnick,
+                                    const QString &wtusnick, int32_t bklevel, int32_t wtlevel, bool ownisblack) = 0;
+};
+
+// School room (type 1, teacher side) and school look-on room (type 4, listener side).
+class IGoSchoolRoom
+{
+public:
+    virtual ~IGoSchoolRoom() = default;
+    virtual void add_ChatMsgByUsid(const QString &userid, const QString &msg) = 0;
+    virtual void add_ChatMsgByUsid(const QString &userid, int32_t msgid) = 0;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
+};
+
+// Go contest game room (type 20).
+class IGoCntGmRoom
+{
+public:
+    virtual ~IGoCntGmRoom() = default;
+
+    // The local user plays in this room's game now.
+    virtual bool is_SelfPlayGming() const = 0;
+    virtual void dts_RecChatMsg(const QString &userid, const QString &msg) = 0;
+    virtual void dts_RecChatMsg(const QString &userid, int32_t msgid) = 0;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
+    virtual void dts_SOneDisConnect(const QString &usid, const QString &usnick) = 0;
+    virtual void dts_RecGoStone(const QString &usid, int32_t posx, int32_t posy, int32_t stcol, int32_t bstime,
+                                int32_t secct) = 0;
+    virtual void dts_RecStdOff(const QString &usid) = 0;
+    virtual void dts_RecRspStdOff(const QString &usid, bool isagree) = 0;
+    virtual void dts_RecReqCalc(const QString &usid) = 0;
+    virtual void dts_RecRspCalc(const QString &usid, bool isagree) = 0;
+    virtual void gm_ContinuePlay() = 0;
+    // isnet: the change comes from the network and is not sent again.
+    virtual void dts_markDead(int32_t posx, int32_t posy, bool isnet) = 0;
+    virtual void dts_markDBLive(int32_t posx, int32_t posy, bool isnet) = 0;
+    virtual void dts_RecCalcOver(const QString &usid) = 0;
+    virtual void dts_RecCalcResult(const QString &winner, const QString &score) = 0;
+    virtual void dts_RecGameOver(const QString &winner, const QString &winscr) = 0;
+    virtual void dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
+                                 int32_t us2lftm, int32_t us1lfsdct, int32_t us2lfsdct, int32_t us1dsct,
+                                 int32_t us2dsct, int32_t actvus) = 0;
+};
+
+// Virtual (relayed) game room (type 7): the server's answers to its operator.
+class IGoVRGmRoom
+{
+public:
+    virtual ~IGoVRGmRoom() = default;
+    virtual void dts_NRvGmInfo(bool isok) = 0;
+    virtual void dts_NRvGmStart(bool isok) = 0;
+    virtual void dts_NRvGmOver(bool isok) = 0;
+    virtual void dts_NRvSvSaveQP(bool isok) = 0;
+    virtual void dts_NRvAuthBocUser(const QString &bcusid, int32_t retid) = 0;
+};
+
+// What the broadcast room (type 5) and the broadcast look-on room (type 6) share: the live
+// relayed game and the diagrams.
+class IGoBocRoom
+{
+public:
+    virtual ~IGoBocRoom() = default;
+    virtual void ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo) = 0;
+    virtual void ntRc_GmStart() = 0;
+    virtual void ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct,
+                             int32_t wtlftm, int32_t wtsct) = 0;
+    virtual void ntRc_GmRegretOne() = 0;
+    virtual void ntRc_GmPassOne() = 0;
+    virtual void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) = 0;
+    virtual void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) = 0;
+    virtual void rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo) = 0;
+};
+
+// The broadcast look-on room's mirror of the commentator's board.
+class IGoBocLkOnRoom
+{
+public:
+    virtual ~IGoBocLkOnRoom() = default;
+    virtual void ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx) = 0;
+    virtual void ntRc_BC_GoStone(int32_t posx, int32_t posy, int32_t stcol) = 0;
+    virtual void ntRc_BC_AddMark(int32_t posx, int32_t posy, QChar admk) = 0;
+    virtual void ntRc_BC_ClrMark() = 0;
+    virtual void ntRc_BC_Pres(int32_t stidx) = 0;
+    virtual void ntRc_BC_Pres5(int32_t stidx) = 0;
+    virtual void ntRc_BC_Start() = 0;
+    virtual void ntRc_BC_Next(int32_t stidx) = 0;
+    virtual void ntRc_BC_Next5(int32_t stidx) = 0;
+    virtual void ntRc_BC_End(int32_t stidx) = 0;
+    virtual void ntRc_BC_ToNum(int32_t stidx) = 0;
+    virtual void ntRc_BC_extRmBocPause() = 0;
+    virtual void ntRc_BC_extRmBocOver() = 0;
+    virtual void ntRc_BC_UsCminCtnMng(const QString &usid) = 0;
+};

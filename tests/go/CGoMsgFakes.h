@@ -1,0 +1,239 @@
+#pragma once
+
+#include "CTenroTrsBean.h"
+#include "IGoGameRelay.h"
+#include "IGoRooms.h"
+#include "INetMainWnd.h"
+#include "INetOut.h"
+#include "IRoomRegistry.h"
+
+#include "CTENROSEROBJ.h"
+#include "CTenroUserOBJ.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+// "kind/head body" of a frame: I as a number, S quoted, B as T/F, Q as [a,b].
+QString go_FrameText(const QByteArray &frame);
+
+// A main window whose main connection records the frames written to it and whose
+// error display and exception handler record what they get.
+class TGoFrameWnd : public INetMainWnd, public INetOut
+{
+public:
+    TGoFrameWnd();
+    ~TGoFrameWnd() override;
+
+    QList<QByteArray> m_Frames;
+    QStringList m_Errors;
+    QStringList frame_Texts() const;
+
+    void net_SendMsg(const QByteArray &frame) override { m_Frames.append(frame); }
+    INetOut *Client_Socket() override { return this; }
+    INetOut *Client_Skt_Qry() override { return nullptr; }
+    INetOut *Client_Skt_Ext() override { return nullptr; }
+    void opt_netcommand(TTENRONETSERMessage &) override {}
+    void show_MsgRecLength(int, qint64, qint64) override {}
+    void opt_Error(int msgid, int code) override { m_Errors << QStringLiteral("error %1 %2").arg(msgid).arg(code); }
+    void KZGlobExceptionHandler(std::exception_ptr, int msgid) override
+    {
+        m_Errors << QStringLiteral("exception %1").arg(msgid);
+    }
+
+private:
+    INetMainWnd *m_Prev;
+};
+
+// One open room of any Go kind: the room type decides which calls the handler makes.
+class TGoRecRoom : public IRoomFrame,
+                   public IGoPlayRoom,
+                   public IGoSchoolRoom,
+                   public IGoCntGmRoom,
+                   public IGoVRGmRoom,
+                   public IGoBocRoom,
+                   public IGoBocLkOnRoom
+{
+public:
+    TGoRecRoom(QStringList *log, int num, int type, int chstype) : m_Log(log), m_Num(num), m_Type(type), m_Chs(chstype) {}
+
+    bool m_InGaming = false, m_LkOnInGm = false, m_SelfPlay = false, m_Throw = false;
+    const TTenroUserInfo *m_Owner = nullptr;
+
+    int get_RoomType() const override { return m_Type; }
+    int get_ChessType() const override { return m_Chs; }
+    int get_RoomNum() const override { return m_Num; }
+    void add_ChatMsg(const QString &msg) override { log("add_ChatMsg", {msg}); }
+    void update_user(const TTenroUserInfo &) override {}
+
+    bool is_InGaming() const override { return m_InGaming; }
+    bool is_LkOnInGming() const override { return m_LkOnInGm; }
+    void set_LkOnInGming(bool v) override { m_LkOnInGm = v; log("set_LkOnInGming", {v}); }
+    const TTenroUserInfo *get_USER_ROOM() const override { return m_Owner; }
+    void set_USER_CHALLENGER(const TTenroUserInfo *u) override { log("set_USER_CHALLENGER", {u ? u->user_id : "-"}); }
+    void dotm_ReContinueGameOther(int32_t a, int32_t b, int32_t c, int32_t d, const QString &o, const QString &l,
+                                  const QString &t) override { log("dotm_ReContinueGameOther", {a, b, c, d, o, l, t}); }
+    void dotm_gmfail() override { log("dotm_gmfail", {}); }
+    void dotm_gmtmoverflow(const QString &u, const QString &n) override { log("dotm_gmtmoverflow", {u, n}); }
+    void net_LkOnGMNTMngLoss(int32_t r) override { log("net_LkOnGMNTMngLoss", {r}); }
+    void game_to_NtMngJudge(int32_t r) override { log("game_to_NtMngJudge", {r}); }
+    void dotrs_SomeOneDisConnect(const QString &u, const QString &n) override { log("dotrs_SomeOneDisConnect", {u, n}); }
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { log("rec_UsScmDgm", {}); }
+    void set_RMType_GMLkOn() override { log("set_RMType_GMLkOn", {}); }
+    void set_LkGMRule(const TTENROGameRuleInfo &, bool ini) override { log("set_LkGMRule", {ini}); }
+    void set_UserListGMOrder() override { log("set_UserListGMOrder", {}); }
+    void set_GmUsRmShowInfo(const QString &o, const QString &r, const QString &bk, const QString &wt, int32_t bl,
+                            int32_t wl, bool ob) override { log("set_GmUsRmShowInfo", {o, r, bk, wt, bl, wl, ob}); }
+
+    void add_ChatMsgByUsid(const QString &u, const QString &m) override { log("add_ChatMsgByUsid", {u, m}); }
+    void add_ChatMsgByUsid(const QString &u, int32_t id) override { log("add_ChatMsgByUsid#", {u, id}); }
+
+    bool is_SelfPlayGming() const override { return m_SelfPlay; }
+    void dts_RecChatMsg(const QString &u, const QString &m) override { log("dts_RecChatMsg", {u, m}); }
+    void dts_RecChatMsg(const QString &u, int32_t id) override { log("dts_RecChatMsg#", {u, id}); }
+    void dts_SOneDisConnect(const QString &u, const QString &n) override { log("dts_SOneDisConnect", {u, n}); }
+    void dts_RecGoStone(const QString &u, int32_t x, int32_t y, int32_t c, int32_t t, int32_t s) override
+    {
+        log("dts_RecGoStone", {u, x, y, c, t, s});
+    }
+    void dts_RecStdOff(const QString &u) override { log("dts_RecStdOff", {u}); }
+    void dts_RecRspStdOff(const QString &u, bool a) override { log("dts_RecRspStdOff", {u, a}); }
+    void dts_RecReqCalc(const QString &u) override { log("dts_RecReqCalc", {u}); }
+    void dts_RecRspCalc(const QString &u, bool a) override { log("dts_RecRspCalc", {u, a}); }
+    void gm_ContinuePlay() override { log("gm_ContinuePlay", {}); }
+    void dts_markDead(int32_t x, int32_t y, bool n) override { log("dts_markDead", {x, y, n}); }
+    void dts_markDBLive(int32_t x, int32_t y, bool n) override { log("dts_markDBLive", {x, y, n}); }
+    void dts_RecCalcOver(const QString &u) override { log("dts_RecCalcOver", {u}); }
+    void dts_RecCalcResult(const QString &w, const QString &s) override { log("dts_RecCalcResult", {w, s}); }
+    void dts_RecGameOver(const QString &w, const QString &s) override { log("dts_RecGameOver", {w, s}); }
+    void dts_GmUsComBack(const QString &u, bool d1, bool d2, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
+                         int32_t f, int32_t g) override { log("dts_GmUsComBack", {u, d1, d2, a, b, c, d, e, f, g}); }
+
+    void dts_NRvGmInfo(bool ok) override { log("dts_NRvGmInfo", {ok}); }
+    void dts_NRvGmStart(bool ok) override { log("dts_NRvGmStart", {ok}); }
+    void dts_NRvGmOver(bool ok) override { log("dts_NRvGmOver", {ok}); }
+    void dts_NRvSvSaveQP(bool ok) override { log("dts_NRvSvSaveQP", {ok}); }
+    void dts_NRvAuthBocUser(const QString &u, int32_t r) override { log("dts_NRvAuthBocUser", {u, r}); }
+
+    void ntRc_GmInfoChg(const TENRO_GAMEINFO &gi) override;
+    void ntRc_GmStart() override { log("ntRc_GmStart", {}); }
+    void ntRc_GmGoSt(int32_t x, int32_t y, int32_t c, int32_t a, int32_t b, int32_t d, int32_t e) override
+    {
+        log("ntRc_GmGoSt", {x, y, c, a, b, d, e});
+    }
+    void ntRc_GmRegretOne() override { log("ntRc_GmRegretOne", {}); }
+    void ntRc_GmPassOne() override { log("ntRc_GmPassOne", {}); }
+    void ntRc_GmOver(const QString &r, const QString &o) override { log("ntRc_GmOver", {r, o}); }
+    void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &) override { log("rec_ScmDgmByBoc", {}); }
+    void rec_ScmDgmByUser(const TKZHanvoSmcDgm &) override { log("rec_ScmDgmByUser", {}); }
+
+    void ntRc_BC_ChgMngMode(int32_t m, int32_t i) override { log("ntRc_BC_ChgMngMode", {m, i}); }
+    void ntRc_BC_GoStone(int32_t x, int32_t y, int32_t c) override { log("ntRc_BC_GoStone", {x, y, c}); }
+    void ntRc_BC_AddMark(int32_t x, int32_t y, QChar c) override { log("ntRc_BC_AddMark", {x, y, QString(c)}); }
+    void ntRc_BC_ClrMark() override { log("ntRc_BC_ClrMark", {}); }
+    void ntRc_BC_Pres(int32_t i) override { log("ntRc_BC_Pres", {i}); }
+    void ntRc_BC_Pres5(int32_t i) override { log("ntRc_BC_Pres5", {i}); }
+    void ntRc_BC_Start() override { log("ntRc_BC_Start", {}); }
+    void ntRc_BC_Next(int32_t i) override { log("ntRc_BC_Next", {i}); }
+    void ntRc_BC_Next5(int32_t i) override { log("ntRc_BC_Next5", {i}); }
+    void ntRc_BC_End(int32_t i) override { log("ntRc_BC_End", {i}); }
+    void ntRc_BC_ToNum(int32_t i) override { log("ntRc_BC_ToNum", {i}); }
+    void ntRc_BC_extRmBocPause() override { log("ntRc_BC_extRmBocPause", {}); }
+    void ntRc_BC_extRmBocOver() override { log("ntRc_BC_extRmBocOver", {}); }
+    void ntRc_BC_UsCminCtnMng(const QString &u) override { log("ntRc_BC_UsCminCtnMng", {u}); }
+
+private:
+    void log(const char *op, const QVariantList &args) const;
+    QStringList *m_Log;
+    int m_Num, m_Type, m_Chs;
+};
+
+// The main window as the Go handler and the Go messages see it; every call is one line of m_Log.
+class TGoRecTargets : public IGoTrsMainWnd, public IRoomRegistry, public IGoGameRelay
+{
+public:
+    TGoRecTargets();
+    ~TGoRecTargets() override;
+
+    QStringList m_Log;
+    TTenroTrsBean bean;
+    // Room tabs from index 2 in order, and full-screen contest windows searched first.
+    std::vector<std::unique_ptr<TGoRecRoom>> m_Tabs, m_FullScr;
+    std::map<QString, std::unique_ptr<TTenroUserInfo>> m_Hall;
+
+    TGoRecRoom *add_Room(int num, int type, int chstype = 0);
+    TGoRecRoom *add_FullScr(int num, int type);
+    TTenroUserInfo *add_HallUser(const QString &id, const QString &nick, int level);
+
+    // IGoTrsMainWnd
+    QString get_ShowChatMsg_New(const QString &u, const QString &m, int32_t c) override;
+    QString get_ShowChatMsg_New(const QString &u, int32_t id, int32_t c) override;
+    void update_FormCaption() override { m_Log << "update_FormCaption"; }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
+    void set_ActivePageIndex(int32_t tb) override { m_Log << QStringLiteral("set_ActivePageIndex %1").arg(tb); }
+    void doUpdate_PageChged() override { m_Log << "doUpdate_PageChged"; }
+
+    // IRoomRegistry
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;
+    IRoomFrame *get_NowOpenRoomFrame() override { return nullptr; }
+    QList<IRoomFrame *> get_TabRoomFrames() override;
+
+    // IGoGameRelay
+    void dotrs_RecGMApply(const QString &u) override { rec("dotrs_RecGMApply", {u}); }
+    void dotrs_RecGMResponse(int32_t r, const QString &u, bool d) override { rec("dotrs_RecGMResponse", {r, u, d}); }
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString &u) override { rec("dts_RecUsCNotRspGmAppByRmOvFw", {u}); }
+    void dts_RecRmOvFwByGmApp(const QString &u, int32_t c) override { rec("dts_RecRmOvFwByGmApp", {u, c}); }
+    void dotrs_ShowGmReqDlg(int32_t r, const TTENROGameRuleInfo &rule) override;
+    void dotrs_GMPlayOK(int32_t r) override { rec("dotrs_GMPlayOK", {r}); }
+    void dotrs_GMPlayCancel(int32_t r) override { rec("dotrs_GMPlayCancel", {r}); }
+    void dotrs_GMBegin(int32_t r, const QString &b, bool n) override { rec("dotrs_GMBegin", {r, b, n}); }
+    void dotrs_CrtGameRoom(int32_t r, int32_t t, const QString &o, const QString &c) override
+    {
+        rec("dotrs_CrtGameRoom", {r, t, o, c});
+    }
+    void dRec_NmGmRwdInfo(int32_t r, int32_t g, int32_t c, int32_t d) override { rec("dRec_NmGmRwdInfo", {r, g, c, d}); }
+    void dotrs_PlayGoStone(const QString &u, int32_t r, int32_t x, int32_t y, int32_t c, int32_t t, int32_t s) override
+    {
+        rec("dotrs_PlayGoStone", {u, r, x, y, c, t, s});
+    }
+    void dotrs_PlayPassOne(const QString &u, int32_t r, int32_t t, int32_t s) override
+    {
+        rec("dotrs_PlayPassOne", {u, r, t, s});
+    }
+    void dotrs_GMRegRequest(int32_t r) override { rec("dotrs_GMRegRequest", {r}); }
+    void dotrs_GMRegResponse(int32_t r, bool a) override { rec("dotrs_GMRegResponse", {r, a}); }
+    void dotrs_GMStdOffRequest(int32_t r) override { rec("dotrs_GMStdOffRequest", {r}); }
+    void dotrs_GMStdOffResponse(int32_t r, bool a) override { rec("dotrs_GMStdOffResponse", {r, a}); }
+    void dotrs_GMSurrend(int32_t r) override { rec("dotrs_GMSurrend", {r}); }
+    void dotrs_GMTimeFlow(int32_t r) override { rec("dotrs_GMTimeFlow", {r}); }
+    void dotrs_GMAPPCalcReq(int32_t r) override { rec("dotrs_GMAPPCalcReq", {r}); }
+    void dotrs_GMAPPCalcRsp(int32_t r, bool a) override { rec("dotrs_GMAPPCalcRsp", {r, a}); }
+    void dotrs_GMContinue(int32_t r) override { rec("dotrs_GMContinue", {r}); }
+    void dotrs_GMCalcDeadStone(int32_t r, int32_t x, int32_t y, int32_t c) override
+    {
+        rec("dotrs_GMCalcDeadStone", {r, x, y, c});
+    }
+    void dotrs_GMCalcDBAlive(int32_t r, int32_t x, int32_t y, int32_t c) override
+    {
+        rec("dotrs_GMCalcDBAlive", {r, x, y, c});
+    }
+    void dotrs_GMCalOVERReq(int32_t r) override { rec("dotrs_GMCalOVERReq", {r}); }
+    void dotrs_GMCalResultReq(int32_t r, const QString &w, const QString &s) override
+    {
+        rec("dotrs_GMCalResultReq", {r, w, s});
+    }
+    void dotrs_GMCalAgreeRst(int32_t r) override { rec("dotrs_GMCalAgreeRst", {r}); }
+    void dotrs_RspReGM(int32_t r) override { rec("dotrs_RspReGM", {r}); }
+    void dotrs_RspReGM(int32_t r, const QString &b) override { rec("dotrs_RspReGM", {r, b}); }
+    void dotrs_RecRMReGMQuery(int32_t r, int32_t s) override { rec("dotrs_RecRMReGMQuery", {r, s}); }
+    void dotrs_RecCHRspReGM(int32_t r, bool a) override { rec("dotrs_RecCHRspReGM", {r, a}); }
+
+private:
+    void rec(const char *op, const QVariantList &args);
+    TTenroGoTargets m_Prev;
+};
+
+// "op a b c" with Booleans as 1/0.
+QString go_LogLine(const char *op, const QVariantList &args);

@@ -1,0 +1,241 @@
+#include "CGoMsgFakes.h"
+
+#include "CKZHanvoSmcDgm.h"
+#include "CTENROGameRuleInfo.h"
+#include "CTenroFrameInterface.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class GoTrsBean : public ::testing::Test
+{
+protected:
+    TGoRecTargets tg;
+    TTenroTrsBean &b = tg.bean;
+};
+
+} // namespace
+
+TEST_F(GoTrsBean, IsTheOneInstance)
+{
+    EXPECT_EQ(goTrsBean(), &tg.bean);
+}
+
+// The play-room finder scans the tabs and passes over a room of that number of another
+// kind; the finders through the registry stop at the first frame of that number.
+TEST_F(GoTrsBean, FindersByNumberTypeAndKind)
+{
+    tg.add_Room(7, FRMTP_BROADCAST);
+    TGoRecRoom *play = tg.add_Room(7, FRMTP_PLAY);
+    tg.add_Room(8, FRMTP_LOOKON, 1); // a Chinese-chess room
+    EXPECT_EQ(b.get_GoGamePlayRoom(7), static_cast<IGoPlayRoom *>(play));
+    EXPECT_EQ(b.get_GoGamePlayRoom(8), nullptr);
+    EXPECT_EQ(b.get_GoGamePlayRoom(9), nullptr);
+    EXPECT_NE(b.get_GoVRBocRm(7), nullptr);
+    EXPECT_EQ(b.get_GoVRBocLkOnRm(7), nullptr);
+
+    tg.add_Room(9, FRMTP_QXCNTGM);
+    tg.add_FullScr(9, FRMTP_PLAY);
+    EXPECT_EQ(b.get_GoQXCntGmRm(9), nullptr); // the full-screen window found first is not a contest room
+
+    EXPECT_EQ(b.get_GoQPPcRm(), nullptr);
+    tg.add_Room(-102, FRMTP_RECORD);
+    tg.add_Room(-101, FRMTP_SGFMAKER);
+    EXPECT_NE(b.get_GoQPPcRm(), nullptr);
+    EXPECT_NE(b.get_GoQPMakRm(), nullptr);
+}
+
+TEST_F(GoTrsBean, PlayingQueries)
+{
+    EXPECT_FALSE(b.is_HaveGmRoomPlaying());
+    TGoRecRoom *lk = tg.add_Room(3, FRMTP_LOOKON);
+    lk->m_InGaming = true; // a look-on room does not hold the close sequence
+    TGoRecRoom *cnt = tg.add_Room(4, FRMTP_QXCNTGM);
+    EXPECT_FALSE(b.is_HaveGmRoomPlaying());
+    cnt->m_SelfPlay = true;
+    EXPECT_TRUE(b.is_HaveGmRoomPlaying());
+    cnt->m_SelfPlay = false;
+    TGoRecRoom *play = tg.add_Room(5, FRMTP_PLAY);
+    play->m_InGaming = true;
+    EXPECT_TRUE(b.is_HaveGmRoomPlaying());
+    play->m_InGaming = false;
+    EXPECT_FALSE(b.is_HaveGmRoomPlaying());
+
+    EXPECT_FALSE(b.is_RoomInGming(nullptr));
+    EXPECT_TRUE(b.is_RoomInGming(lk));
+    lk->m_InGaming = false;
+    lk->m_LkOnInGm = true;
+    EXPECT_TRUE(b.is_RoomInGming(lk));
+    EXPECT_FALSE(b.is_RoomInGming(cnt));
+}
+
+// Chat goes by room type; negative rooms (the replay room among them) are never told.
+TEST_F(GoTrsBean, ChatAndDiagramsByRoomType)
+{
+    for (int tp : {1, 2, 3, 4, 5, 6, 7, 20})
+        tg.add_Room(tp, tp);
+    tg.add_Room(-102, FRMTP_RECORD);
+    for (int tp : {1, 2, 3, 4, 5, 6, 7, 20, -102})
+        b.dotrs_ShowChatMsg(tp, "u1", "hi");
+    b.dotrs_ShowChatMsg(20, "u1", 20103);
+    b.dotrs_ShowChatMsg(2, "u1", 20103);
+    EXPECT_EQ(tg.m_Log, (QStringList{"room1.add_ChatMsgByUsid u1 hi", "room2.add_ChatMsg <u1:hi:0>",
+                                     "room3.add_ChatMsg <u1:hi:0>", "room4.add_ChatMsgByUsid u1 hi",
+                                     "room5.add_ChatMsg <u1:hi:0>", "room6.add_ChatMsg <u1:hi:0>",
+                                     "room20.dts_RecChatMsg u1 hi", "room20.dts_RecChatMsg# u1 20103",
+                                     "room2.add_ChatMsg <u1:#20103:0>"}));
+    tg.m_Log.clear();
+    TKZHanvoSmcDgm dgm;
+    for (int tp : {1, 2, 3, 4, 5, 6, 7, 20, -102})
+        b.dts_RecSmcDgm(tp, dgm);
+    EXPECT_EQ(tg.m_Log, (QStringList{"room1.rec_UsScmDgm", "room2.rec_UsScmDgm", "room3.rec_UsScmDgm",
+                                     "room4.rec_UsScmDgm", "room5.rec_ScmDgmByUser", "room6.rec_ScmDgmByUser",
+                                     "room20.rec_UsScmDgm"}));
+}
+
+namespace {
+
+struct TCallCase
+{
+    std::function<void(TTenroTrsBean &)> call;
+    const char *log; // the room call it must make
+};
+
+// Room 2 a play room, 3 a look-on room, 20 a contest room, 7 a virtual game room,
+// 5 a broadcast room, 6 a broadcast look-on room.
+
+const TCallCase kCalls[] = {
+    {[](TTenroTrsBean &b) { b.dotrs_GoUsCmBackToGmOther(2, 600, 3, 500, 2, "o", "l", "t"); },
+     "room2.dotm_ReContinueGameOther 600 3 500 2 o l t|update_FormCaption"},
+    {[](TTenroTrsBean &b) { b.dotrs_GoRecGmInvalidByDiscont(2); }, "room2.dotm_gmfail"},
+    {[](TTenroTrsBean &b) { b.dotrs_GoRecUsDisconTmFlow(2, "u", "n"); }, "room2.dotm_gmtmoverflow u n"},
+    {[](TTenroTrsBean &b) { b.dotrs_GoGMRMNtMngResult(3, 4); }, "room3.net_LkOnGMNTMngLoss 4"},
+    {[](TTenroTrsBean &b) { b.dotrs_GoGMRMNtMngResult(2, 4); }, "room2.game_to_NtMngJudge 4"},
+    {[](TTenroTrsBean &b) { b.dotrs_GoSNDisConnect(2, "u", "n"); }, "room2.dotrs_SomeOneDisConnect u n"},
+    {[](TTenroTrsBean &b) { b.dotrs_GoSNDisConnect(20, "u", "n"); }, "room20.dts_SOneDisConnect u n"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecGoStone(20, "u", 3, 15, 1, 600, 2); }, "room20.dts_RecGoStone u 3 15 1 600 2"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecStdOff(20, "u"); }, "room20.dts_RecStdOff u"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecRspStdOff(20, "u", true); }, "room20.dts_RecRspStdOff u 1"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecCalcReq(20, "u"); }, "room20.dts_RecReqCalc u"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecCalcRsp(20, false, "u"); }, "room20.dts_RecRspCalc u 0"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecGmCtn(20, "u"); }, "room20.gm_ContinuePlay"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecCalcDdStn(20, 3, 4, 2); }, "room20.dts_markDead 3 4 1"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecCalcDBAlive(20, 3, 4, 2); }, "room20.dts_markDBLive 3 4 1"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecCalOver(20, "u"); }, "room20.dts_RecCalcOver u"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecResult(20, "w", "s"); }, "room20.dts_RecCalcResult w s"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecGameOver(20, "w", "s"); }, "room20.dts_RecGameOver w s"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecGmUsComBack(20, "u", true, false, 1, 2, 3, 4, 5, 6, 7); },
+     "room20.dts_GmUsComBack u 1 0 1 2 3 4 5 6 7|set_ActivePageIndex 6|doUpdate_PageChged"},
+    {[](TTenroTrsBean &b) { b.dts_GORspUPVRGmInfo(7, true); }, "room7.dts_NRvGmInfo 1"},
+    {[](TTenroTrsBean &b) { b.dts_GORspVRGmStart(7, false); }, "room7.dts_NRvGmStart 0"},
+    {[](TTenroTrsBean &b) { b.dts_GORspVRGmOver(7, true); }, "room7.dts_NRvGmOver 1"},
+    {[](TTenroTrsBean &b) { b.dts_GORspVRGmSvQP(7, true); }, "room7.dts_NRvSvSaveQP 1"},
+    {[](TTenroTrsBean &b) { b.dts_GORspVRGmAuzhBocUsid(7, "u", 3); }, "room7.dts_NRvAuthBocUser u 3"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCGmInfoChange(5, "bk", "f1", "5d", "wt", "f2", "6d", "final", 3600, 30, 3, "6.5", "note"); },
+     "room5.ntRc_GmInfoChg bk f1 5d wt f2 6d final 3600 30 3 6.5 note  19 0"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCGmStart(5); }, "room5.ntRc_GmStart"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCGmStart(6); }, "room6.ntRc_GmStart"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCGoStep(6, 3, 4, 1, 100, 3, 90, 2); }, "room6.ntRc_GmGoSt 3 4 1 100 3 90 2"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCRegtOne(5); }, "room5.ntRc_GmRegretOne"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCPassOne(5); }, "room5.ntRc_GmPassOne"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBocGmOver(5, "B+R", "x"); }, "room5.ntRc_GmOver B+R x"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngScmDgm(6, TKZHanvoSmcDgm()); }, "room6.rec_ScmDgmByBoc"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngChgSts(6, 15, 40); }, "room6.ntRc_BC_ChgMngMode 15 40"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngGoStep(6, 3, 4, 2); }, "room6.ntRc_BC_GoStone 3 4 2"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngAddMark(6, 3, 4, "BC"); }, "room6.ntRc_BC_AddMark 3 4 B"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngClrMark(6); }, "room6.ntRc_BC_ClrMark"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngBkOne(6, 9); }, "room6.ntRc_BC_Pres 9"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngBk5(6, 9); }, "room6.ntRc_BC_Pres5 9"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngBkSt(6); }, "room6.ntRc_BC_Start"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngGNOne(6, 9); }, "room6.ntRc_BC_Next 9"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngGN5(6, 9); }, "room6.ntRc_BC_Next5 9"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngGNLst(6, 9); }, "room6.ntRc_BC_End 9"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngJump(6, 9); }, "room6.ntRc_BC_ToNum 9"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngMtExtRm(6); }, "room6.ntRc_BC_extRmBocPause"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngDelExtRm(6); }, "room6.ntRc_BC_extRmBocOver"},
+    {[](TTenroTrsBean &b) { b.dts_GORspBOCMngCnBocLkOn(6, "u"); }, "room6.ntRc_BC_UsCminCtnMng u"},
+};
+
+} // namespace
+
+// Each receiver calls its room's operation with the values in order.
+TEST_F(GoTrsBean, ReceiversReachTheirRooms)
+{
+    for (int tp : {2, 3, 7, 5, 20, 6})
+        tg.add_Room(tp, tp);
+    for (size_t i = 0; i < std::size(kCalls); ++i) {
+        SCOPED_TRACE(kCalls[i].log);
+        tg.m_Log.clear();
+        kCalls[i].call(b);
+        EXPECT_EQ(tg.m_Log.join('|'), QString::fromUtf8(kCalls[i].log));
+    }
+}
+
+// With the rooms open under other kinds (another game, another room type) nothing is called;
+// with no room open at all neither.
+TEST_F(GoTrsBean, RoomNotOpenDoesNothing)
+{
+    for (int tp : {2, 3, 7, 5, 20, 6})
+        tg.add_Room(tp, tp, 1); // Chinese-chess rooms of the same numbers and types
+    for (const TCallCase &c : kCalls)
+        c.call(b);
+    EXPECT_TRUE(tg.m_Log.isEmpty()) << tg.m_Log.join(';').toStdString();
+
+    TGoRecTargets none;
+    goTargets().rooms = nullptr;
+    for (const TCallCase &c : kCalls)
+        c.call(none.bean);
+    EXPECT_TRUE(none.m_Log.isEmpty());
+}
+
+// The commentator's board is only the look-on room's; a mark without a character is dropped.
+TEST_F(GoTrsBean, CommentatorBoardAndEmptyMark)
+{
+    tg.add_Room(5, FRMTP_BROADCAST);
+    b.dts_GORspBOCMngGoStep(5, 1, 1, 1);
+    tg.add_Room(6, FRMTP_BROADCAST_LKON);
+    b.dts_GORspBOCMngAddMark(6, 1, 1, "");
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+}
+
+// A contest come-back seen through a full-screen window neither calls it nor switches tabs.
+TEST_F(GoTrsBean, ComeBackIgnoresFullScreenWindow)
+{
+    tg.add_FullScr(20, FRMTP_QXCNTGM);
+    tg.add_Room(20, FRMTP_QXCNTGM);
+    b.dts_GoQXGm_RecGmUsComBack(20, "u", true, false, 1, 2, 3, 4, 5, 6, 7);
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+}
+
+// A room failing on a disconnection notice does not stop the message.
+TEST_F(GoTrsBean, DisconnectSwallowsRoomErrors)
+{
+    TGoRecRoom *rm = tg.add_Room(2, FRMTP_PLAY);
+    rm->m_Throw = true;
+    EXPECT_NO_THROW(b.dotrs_GoSNDisConnect(2, "u", "n"));
+}
+
+// An arranged game seen from a look-on room: the rival and the colours follow the owner.
+TEST_F(GoTrsBean, ConsultLookOnSetsPlayersAndColours)
+{
+    TGoRecRoom *rm = tg.add_Room(3, FRMTP_LOOKON);
+    TTENROGameRuleInfo rule;
+    b.dotrs_GoRecGmConsultLKON(3, "u1", "u2", rule); // no owner yet
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+
+    rm->m_Owner = tg.add_HallUser("u1", "Owner", 12);
+    b.dotrs_GoRecGmConsultLKON(3, "u1", "u2", rule); // the rival is not in the hall
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+
+    tg.add_HallUser("u2", "Rival", 9);
+    b.dotrs_GoRecGmConsultLKON(3, "u1", "u2", rule);
+    EXPECT_EQ(tg.m_Log, (QStringList{"room3.set_USER_CHALLENGER u2", "room3.set_RMType_GMLkOn", "room3.set_LkGMRule 1",
+                                     "room3.set_UserListGMOrder",
+                                     "room3.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
+                                     "room3.set_LkOnInGming 1", "update_FormCaption"}));
+    tg.m_Log.clear();
+    b.dotrs_GoRecGmConsultLKON(3, "u2", "u1", rule);
+    EXPECT_EQ(tg.m_Log.at(4), "room3.set_GmUsRmShowInfo u1 u2 Rival Owner 9 12 0");
+}
