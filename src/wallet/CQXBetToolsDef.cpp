@@ -120,8 +120,13 @@ QString get_PropsCountStrT(const QString &name, const QString &count, bool money
 {
     if (name.isEmpty())
         return QString();
-    if (money)
-        return TTenroUtils::get_MnyShowDctStr(count) + QLatin1Char(' ') + name;
+    if (money) {
+        // An amount that is not a number has no text (it would read as a wrong amount).
+        int64_t amount = 0;
+        if (!kz_ToInt64(count, amount))
+            return QString();
+        return TTenroUtils::get_MnyShowDctStr_All(amount) + QLatin1Char(' ') + name;
+    }
     QString s = TTenroUtils::fill_Pmt(tenroText(QStringLiteral("STS_STUNT_CAP")), 1, count);
     return TTenroUtils::fill_Pmt(s, 2, QLatin1Char(' ') + name);
 }

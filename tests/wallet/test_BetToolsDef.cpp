@@ -78,6 +78,8 @@ TEST(PropsTexts, CountsOfIds)
 
     EXPECT_EQ(get_PropsCountStr(QString(), 5, false), QString());
     EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("1234567"), true), QStringLiteral("1,234,567 gold"));
+    EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("12x"), true), QString());
+    EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("9000000000"), true), QStringLiteral("9,000,000,000 gold"));
 }
 
 TEST(PropsTexts, ListTextsSkipEmptyPartsAndNeverFail)
