@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class IRoomFrame;
@@ -14,6 +16,11 @@ class IGoBocLkOnRoom;
 class TKZHanvoSmcDgm;
 class TTENROGameRuleInfo;
 class TTenroUserInfo;
+class TTenroStone;
+struct Stone_Mark;
+
+// Room frames the handler opens on a new tab.
+enum class TGoRoomKind { PlayGo, CntGm, VRGm, Boc, BocLkOn };
 
 // What the Go handler asks of the main window besides its rooms.
 class IGoTrsMainWnd
@@ -30,6 +37,12 @@ public:
     // title and tab drawing.
     virtual void set_ActivePageIndex(int32_t tbindex) = 0;
     virtual void doUpdate_PageChged() = 0;
+    // A new last tab with that caption and image index (-1 none) holding a new room frame of
+    // that kind, filling the tab and numbered roomid (the contest room numbers itself).
+    virtual IRoomFrame *crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) = 0;
+    virtual int32_t get_PageCount() = 0;
+    // The hall lists the room.
+    virtual bool is_HallRoom(int32_t roomid) = 0;
 };
 
 // Where the Go messages and the Go handler reach the windows. The main window fills it;
@@ -134,10 +147,43 @@ public:
     void dts_GORspBOCMngDelExtRm(int32_t rmid);
     void dts_GORspBOCMngCnBocLkOn(int32_t rmid, const QString &usid);
 
+    // ---- receivers that open a Go play room tab
+    void dotrs_GoCrtLkOnGmRmRDY(int32_t roomid, const QStringList &uslist, const QString &ownid);
+    void dotrs_GoCrtLkOnGmRmSAT(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QList<TTenroStone> &strec,
+                                const QStringList &uslist, const QString &rmowner, const QString &rmrival,
+                                const QString &bknick, const QString &wtnick, int32_t bklevel, int32_t wtlevel,
+                                bool owisBlack, int32_t bkbstm, int32_t wtbstm, int32_t bksecct, int32_t wtsecct);
+    void dotrs_GoCrtLkOnGmRmOVR(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
+                                const QString &wtnick, int32_t bklevel, int32_t wtlevel, const QString &winner,
+                                const QString &winscor, const QList<TTenroStone> &strec, const QStringList &uslist,
+                                const QString &ownid);
+    void dotrs_GoCrtLkOnGmRmRStdSng(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
+                                    const QString &wtnick, int32_t bklevel, int32_t wtlevel, const QString &winner,
+                                    const QString &winscor, const QList<TTenroStone> &strec,
+                                    const QStringList &uslist, const QString &rmowner, const QString &bdchuser,
+                                    int32_t stidx);
+    void dotrs_GoCrtLkOnGmRmRStdPly(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
+                                    const QString &wtnick, int32_t bklevel, int32_t wtlevel, const QString &winner,
+                                    const QString &winscor, const QList<TTenroStone> &strec,
+                                    const QStringList &uslist, const QString &rmowner, const QString &bdchuser,
+                                    int32_t stidx, const QList<TTenroStone> &strecd, const QList<Stone_Mark> &mkrecd);
+    void dotrs_GoUsCmBackToGmSelf(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
+                                  const QString &turnuser, bool isowner, const QString &tgtuser, int32_t stfcut,
+                                  const TTENROGameRuleInfo &gmrule, const QList<TTenroStone> &strec,
+                                  const QStringList &uslist);
+
 private:
     // The first frame of that number (full-screen contest windows first), when it is a Go room of that type.
     IRoomFrame *frame_OfType(int32_t roomid, int32_t rmtype, int32_t *tbindex = nullptr);
     IGoBocRoom *boc_Room(int32_t rmid);
+    // A new play-room tab; null when the main window made none.
+    IGoPlayRoom *crt_PlayRoomTab(int32_t roomid, int32_t &tbindex);
+    void activate_Page(int32_t tbindex);
+    void review_LookOn(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick, const QString &wtnick,
+                       int32_t bklevel, int32_t wtlevel, const QString &winner, const QString &winscor,
+                       const QList<TTenroStone> &strec, const QStringList &uslist, const QString &rmowner,
+                       const QString &bdchuser, int32_t stidx, const QList<TTenroStone> *strecd,
+                       const QList<Stone_Mark> *mkrecd);
 };
 
 // The one handler, or null before the main window made it.

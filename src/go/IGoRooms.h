@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class TKZHanvoSmcDgm;
 class TTENROGameRuleInfo;
+class TTenroStone;
 class TTenroUserInfo;
+struct Stone_Mark;
 struct TENRO_GAMEINFO;
 
 // What the Go transaction handler calls in the Go rooms. A room frame found through the
@@ -40,6 +44,32 @@ public:
     virtual void set_UserListGMOrder() = 0;
     virtual void set_GmUsRmShowInfo(const QString &ownerid, const QString &rivalid, const QString &bkusnick,
                                     const QString &wtusnick, int32_t bklevel, int32_t wtlevel, bool ownisblack) = 0;
+
+    // ---- set-up of a room opened by the handler
+    virtual void set_USER_ROOM(const TTenroUserInfo *usinfo) = 0;
+    virtual const TTenroUserInfo *get_USER_CHALLENGER() const = 0;
+    virtual void set_RMType_GMPlay() = 0;
+    virtual void add_user(const TTenroUserInfo *usinfo, bool isroom_user) = 0;
+    virtual void add_userList(const QStringList &uslist) = 0;
+    virtual void set_LKIniInfo(const TTENROGameRuleInfo &gmrule, const QList<TTenroStone> &strec,
+                               const QStringList &uslist) = 0;
+    virtual void set_LKIniTimeInfo(int32_t bkbstm, int32_t bksecct, int32_t wtbstm, int32_t wtsecct) = 0;
+    virtual void show_CminLkOnGmOver(const QString &bknick, const QString &wtnick, int32_t bklevel, int32_t wtlevel,
+                                     const QString &winner, const QString &winscor) = 0;
+    virtual void set_SaveSGFFile(const QString &resultdesc, bool tofile) = 0;
+    virtual void set_ToDiscuss(bool isdis) = 0;
+    virtual void fupan_RecToOwnDiscuss(const QString &usid) = 0;
+    virtual void fupan_RecDSGoStart() = 0;
+    virtual void fupan_RecDSGoJump(int32_t stdx) = 0;
+    virtual void fupan_RecDSToStudyPlay() = 0;
+    virtual void fupan_StoneList(const QList<TTenroStone> &strecd) = 0;
+    virtual void fupan_MarkList(const QList<Stone_Mark> &mkrecd) = 0;
+    // The clock timer Timer_Cal.
+    virtual void set_CalTimerEnabled(bool enb) = 0;
+    virtual void dotm_ReContinueGameSelf(int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
+                                         const QString &turnuser, bool isowner, const QString &tgtuser,
+                                         int32_t stfcut, const TTENROGameRuleInfo &gmrule,
+                                         const QList<TTenroStone> &strec, const QStringList &uslist) = 0;
 };
 
 // School room (type 1, teacher side) and school look-on room (type 4, listener side).

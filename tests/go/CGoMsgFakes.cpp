@@ -2,6 +2,7 @@
 
 #include "CTENROGameRuleInfo.h"
 #include "CTenroContext.h"
+#include "CTenroBoard.h"
 #include "CTenroVaryListMng.h"
 
 namespace {
@@ -162,4 +163,10 @@ void TGoRecTargets::dotrs_ShowGmReqDlg(int32_t r, const TTENROGameRuleInfo &g)
 void TGoRecTargets::rec(const char *op, const QVariantList &args)
 {
     m_Log << go_LogLine(op, args);
+}
+
+IRoomFrame *TGoRecTargets::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
+{
+    m_Log << QStringLiteral("crt_RoomTab %1 %2 %3 %4").arg(int(kind)).arg(roomid).arg(caption).arg(imgidx);
+    return add_Room(roomid, 0);
 }

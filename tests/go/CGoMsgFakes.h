@@ -8,11 +8,14 @@
 #include "IRoomRegistry.h"
 
 #include "CTENROSEROBJ.h"
+#include "CTenroBoard.h"
+#include "CTenroVaryListMng.h"
 #include "CTenroUserOBJ.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -81,11 +84,46 @@ public:
     void game_to_NtMngJudge(int32_t r) override { log("game_to_NtMngJudge", {r}); }
     void dotrs_SomeOneDisConnect(const QString &u, const QString &n) override { log("dotrs_SomeOneDisConnect", {u, n}); }
     void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { log("rec_UsScmDgm", {}); }
-    void set_RMType_GMLkOn() override { log("set_RMType_GMLkOn", {}); }
+    void set_RMType_GMLkOn() override { m_Type = 3; log("set_RMType_GMLkOn", {}); }
     void set_LkGMRule(const TTENROGameRuleInfo &, bool ini) override { log("set_LkGMRule", {ini}); }
     void set_UserListGMOrder() override { log("set_UserListGMOrder", {}); }
     void set_GmUsRmShowInfo(const QString &o, const QString &r, const QString &bk, const QString &wt, int32_t bl,
                             int32_t wl, bool ob) override { log("set_GmUsRmShowInfo", {o, r, bk, wt, bl, wl, ob}); }
+    const TTenroUserInfo *m_Rival = nullptr;
+    void set_USER_ROOM(const TTenroUserInfo *u) override { m_Owner = u; log("set_USER_ROOM", {u ? u->user_id : "-"}); }
+    const TTenroUserInfo *get_USER_CHALLENGER() const override { return m_Rival; }
+    void set_RMType_GMPlay() override { m_Type = 2; log("set_RMType_GMPlay", {}); }
+    void add_user(const TTenroUserInfo *u, bool ru) override
+    {
+        if (u && !m_Owner)
+            m_Owner = u;
+        else if (u)
+            m_Rival = u;
+        log("add_user", {u ? u->user_id : "-", ru});
+    }
+    void add_userList(const QStringList &l) override { log("add_userList", {l.join(',')}); }
+    void set_LKIniInfo(const TTENROGameRuleInfo &, const QList<TTenroStone> &st, const QStringList &l) override
+    {
+        log("set_LKIniInfo", {int(st.size()), l.join(',')});
+    }
+    void set_LKIniTimeInfo(int32_t a, int32_t b, int32_t c, int32_t d) override { log("set_LKIniTimeInfo", {a, b, c, d}); }
+    void show_CminLkOnGmOver(const QString &bk, const QString &wt, int32_t bl, int32_t wl, const QString &w,
+                             const QString &s) override { log("show_CminLkOnGmOver", {bk, wt, bl, wl, w, s}); }
+    void set_SaveSGFFile(const QString &r, bool f) override { log("set_SaveSGFFile", {r, f}); }
+    void set_ToDiscuss(bool d) override { log("set_ToDiscuss", {d}); }
+    void fupan_RecToOwnDiscuss(const QString &u) override { log("fupan_RecToOwnDiscuss", {u}); }
+    void fupan_RecDSGoStart() override { log("fupan_RecDSGoStart", {}); }
+    void fupan_RecDSGoJump(int32_t i) override { log("fupan_RecDSGoJump", {i}); }
+    void fupan_RecDSToStudyPlay() override { log("fupan_RecDSToStudyPlay", {}); }
+    void fupan_StoneList(const QList<TTenroStone> &st) override { log("fupan_StoneList", {int(st.size())}); }
+    void fupan_MarkList(const QList<Stone_Mark> &mk) override { log("fupan_MarkList", {int(mk.size())}); }
+    void set_CalTimerEnabled(bool e) override { log("set_CalTimerEnabled", {e}); }
+    void dotm_ReContinueGameSelf(int32_t a, int32_t b, int32_t c, int32_t d, const QString &t, bool o,
+                                 const QString &g, int32_t f, const TTENROGameRuleInfo &, const QList<TTenroStone> &st,
+                                 const QStringList &l) override
+    {
+        log("dotm_ReContinueGameSelf", {a, b, c, d, t, o, g, f, int(st.size()), l.join(',')});
+    }
 
     void add_ChatMsgByUsid(const QString &u, const QString &m) override { log("add_ChatMsgByUsid", {u, m}); }
     void add_ChatMsgByUsid(const QString &u, int32_t id) override { log("add_ChatMsgByUsid#", {u, id}); }
@@ -174,6 +212,10 @@ public:
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
     void set_ActivePageIndex(int32_t tb) override { m_Log << QStringLiteral("set_ActivePageIndex %1").arg(tb); }
     void doUpdate_PageChged() override { m_Log << "doUpdate_PageChged"; }
+    std::set<int> m_HallRooms;
+    IRoomFrame *crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
+    int32_t get_PageCount() override { return int32_t(m_Tabs.size()) + 2; }
+    bool is_HallRoom(int32_t roomid) override { return m_HallRooms.count(roomid) > 0; }
 
     // IRoomRegistry
     IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;

@@ -3,6 +3,8 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
+#include "CTenroSGFInfo.h"
+#include "CTenroContext.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -238,4 +240,104 @@ TEST_F(GoTrsBean, ConsultLookOnSetsPlayersAndColours)
     tg.m_Log.clear();
     b.dotrs_GoRecGmConsultLKON(3, "u2", "u1", rule);
     EXPECT_EQ(tg.m_Log.at(4), "room3.set_GmUsRmShowInfo u1 u2 Rival Owner 9 12 0");
+}
+
+namespace {
+
+class GoTrsBeanTabs : public GoTrsBean
+{
+protected:
+    void SetUp() override
+    {
+        tg.add_Room(50, FRMTP_BROADCAST); // the new tab is index 3
+        owner = tg.add_HallUser("u1", "Owner", 12);
+        rival = tg.add_HallUser("u2", "Rival", 9);
+        tg.add_HallUser("u3", "Guest", 1);
+        tg.m_HallRooms = {7};
+        caption = QStringLiteral("7") + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
+    }
+    QString tab() const { return QStringLiteral("crt_RoomTab 0 7 %1 0").arg(caption); }
+    TTenroUserInfo *owner = nullptr, *rival = nullptr;
+    QString caption;
+    TTENROGameRuleInfo rule;
+    QList<TTenroStone> moves{TTenroStone(3, 3, 1), TTenroStone(15, 15, 2)};
+};
+
+} // namespace
+
+// Look-on of a room getting ready: opened only for a room the hall lists.
+TEST_F(GoTrsBeanTabs, ReadyLookOn)
+{
+    b.dotrs_GoCrtLkOnGmRmRDY(8, {"u1"}, "u1");
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+    b.dotrs_GoCrtLkOnGmRmRDY(7, {"u1", "u3"}, "u1");
+    EXPECT_EQ(tg.m_Log, (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.add_userList u1,u3", "room7.set_USER_ROOM u1",
+                                     "room7.set_LkOnInGming 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    ASSERT_EQ(tg.m_Tabs.size(), 2u);
+    EXPECT_EQ(tg.m_Tabs[1]->get_RoomType(), FRMTP_LOOKON);
+}
+
+// A game in progress opens without the hall check; a player the hall lacks is reported
+// disconnected once the tab shows (the owner when neither is known).
+TEST_F(GoTrsBeanTabs, GameInProgressLookOnReportsMissingPlayer)
+{
+    b.dotrs_GoCrtLkOnGmRmSAT(9, rule, moves, {"u1", "u2"}, "u1", "u2", "Owner", "Rival", 12, 9, true, 600, 500, 3, 2);
+    EXPECT_EQ(tg.m_Log, (QStringList{
+                            "crt_RoomTab 0 9 9" + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM") + " 0",
+                            "room9.set_RMType_GMLkOn", "room9.set_LKIniInfo 2 u1,u2", "room9.add_user u1 0",
+                            "room9.add_user u2 0", "room9.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
+                            "room9.set_LkOnInGming 1", "room9.set_LKIniTimeInfo 600 3 500 2",
+                            "room9.set_UserListGMOrder", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    tg.m_Log.clear();
+    b.dotrs_GoCrtLkOnGmRmSAT(10, rule, moves, {}, "u1", "gone", "Owner", "X", 12, 9, true, 600, 500, 3, 2);
+    EXPECT_EQ(tg.m_Log.last(), "room10.dotrs_SomeOneDisConnect gone ");
+    tg.m_Log.clear();
+    b.dotrs_GoCrtLkOnGmRmSAT(11, rule, moves, {}, "gone1", "gone2", "A", "B", 1, 1, true, 1, 1, 1, 1);
+    EXPECT_EQ(tg.m_Log.last(), "room11.dotrs_SomeOneDisConnect gone1 ");
+}
+
+// A finished game: the rival is the first other listed user the hall knows under a player's
+// nickname; with only the local user listed the rival stays empty.
+TEST_F(GoTrsBeanTabs, FinishedGameLookOnFindsRival)
+{
+    b.dotrs_GoCrtLkOnGmRmOVR(7, rule, "Rival", "Owner", 9, 12, "u2", "R", moves, {"u1", "u3", "nobody", "u2"}, "u1");
+    const QString res = TTenroSGFInfo::get_GMResultSaveString("u2", "R");
+    EXPECT_EQ(tg.m_Log, (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.set_LKIniInfo 2 u1,u3,nobody,u2",
+                                     "room7.set_USER_ROOM u1", "room7.set_GmUsRmShowInfo u1 u2 Rival Owner 9 12 0",
+                                     "room7.show_CminLkOnGmOver Rival Owner 9 12 u2 R",
+                                     "room7.set_SaveSGFFile " + res + " 0", "room7.set_LkOnInGming 0",
+                                     "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    tg.m_Log.clear();
+    b.dotrs_GoCrtLkOnGmRmOVR(7, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1");
+    EXPECT_TRUE(tg.m_Log.contains("room7.set_GmUsRmShowInfo u1  Owner Rival 12 9 1"));
+}
+
+TEST_F(GoTrsBeanTabs, ReviewLookOnStudyModes)
+{
+    b.dotrs_GoCrtLkOnGmRmRStdSng(7, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1", "u2", -1);
+    const QString res = TTenroSGFInfo::get_GMResultSaveString("u1", "R");
+    EXPECT_EQ(tg.m_Log, (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.set_USER_ROOM u1",
+                                     "room7.show_CminLkOnGmOver Owner Rival 12 9 u1 R", "room7.set_LKIniInfo 2 u1",
+                                     "room7.set_SaveSGFFile " + res + " 0", "room7.set_ToDiscuss 1",
+                                     "room7.fupan_RecToOwnDiscuss u2", "room7.fupan_RecDSGoStart",
+                                     "room7.set_GmUsRmShowInfo u1  Owner Rival 12 9 1", "room7.set_LkOnInGming 0",
+                                     "room7.set_CalTimerEnabled 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    tg.m_Log.clear();
+    QList<Stone_Mark> marks(2);
+    b.dotrs_GoCrtLkOnGmRmRStdPly(7, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1", "u2", 5,
+                                 {TTenroStone(1, 1, 1)}, marks);
+    EXPECT_EQ(tg.m_Log.mid(8, 4), (QStringList{"room7.fupan_RecDSGoJump 5", "room7.fupan_RecDSToStudyPlay",
+                                               "room7.fupan_StoneList 1", "room7.fupan_MarkList 2"}));
+    tg.m_Log.clear();
+    b.dotrs_GoCrtLkOnGmRmRStdPly(8, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1", "u2", 5, {}, {});
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+}
+
+TEST_F(GoTrsBeanTabs, OwnComeBackOpensPlayerRoom)
+{
+    b.dotrs_GoUsCmBackToGmSelf(9, 600, 3, 500, 2, "u1", true, "u2", 1, rule, moves, {"u1", "u2"});
+    EXPECT_EQ(tg.m_Log.mid(1), (QStringList{"room9.set_RMType_GMPlay",
+                                            "room9.dotm_ReContinueGameSelf 600 3 500 2 u1 1 u2 1 2 u1,u2",
+                                            "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Tabs.back()->get_RoomType(), FRMTP_PLAY);
 }
