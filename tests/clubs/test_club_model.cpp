@@ -424,6 +424,61 @@ TEST_F(ClubModelTest, AFreedTreeViewIsNoLongerRepainted)
     EXPECT_EQ(view.repaints, before);
 }
 
+// Random notices in any order never leave a row that points at a freed record or a record
+// whose row sits under another unit, and the counts stay true.
+TEST_F(ClubModelTest, RandomNoticesKeepTreeRecordsAndCountsInStep)
+{
+    fill();
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    auto anyUser = [&] { return QStringLiteral("u") + QString::number(next(12)); };
+    for (int step = 0; step < 3000; ++step) {
+        const int32_t unitid = int32_t(next(6)); // 0..5; 4 and 5 often unknown
+        switch (next(10)) {
+        case 0: {
+            const KZUsGrp_GUnit u = unit(unitid, QStringLiteral("N"));
+            grp.AddOneUnit(&u);
+            break;
+        }
+        case 1:
+            grp.DelOneUnit(unitid);
+            break;
+        case 2:
+        case 3: {
+            KZUsGrp_GUser u = user(anyUser(), unitid, GUSTP_NORMAL + int32_t(next(4)));
+            if (next(2))
+                hall.online.insert(u.guser_id);
+            grp.AddOneUser(&u);
+            break;
+        }
+        case 4:
+            grp.DelOneUser(anyUser());
+            break;
+        case 5:
+            grp.MoveUserToUnit(next(4) ? anyUser() : QStringLiteral("me"), unitid);
+            break;
+        case 6:
+            grp.InCome_GrpUser(anyUser());
+            break;
+        case 7:
+            grp.OutLeave_GrpUser(anyUser());
+            break;
+        case 8:
+            grp.bhAdmin_set(unitid, next(3) ? anyUser() : QString());
+            break;
+        default:
+            grp.RenameUnitNm(unitid, QStringLiteral("R") + QString::number(step));
+            break;
+        }
+        checkTree();
+        if (HasFailure())
+            FAIL() << "after step " << step;
+    }
+}
+
 TEST(ClubMember, PictureIndexes)
 {
     struct Case
