@@ -18,6 +18,8 @@ class TTENROGameRuleInfo;
 class TTenroUserInfo;
 class TTenroStone;
 struct Stone_Mark;
+struct TGoCntGmPlayInfo;
+struct TGoVRGmIniInfo;
 
 // Room frames the handler opens on a new tab.
 enum class TGoRoomKind { PlayGo, CntGm, VRGm, Boc, BocLkOn };
@@ -43,6 +45,18 @@ public:
     virtual int32_t get_PageCount() = 0;
     // The hall lists the room.
     virtual bool is_HallRoom(int32_t roomid) = 0;
+    // The own logged-in user's id.
+    virtual QString get_OwnUserId() = 0;
+    // A modal question box (title, text, OK and cancel captions) centred on the screen;
+    // true when closed with OK.
+    virtual bool ask_SysInfoQuery(const QString &title, const QString &text, const QString &okcap,
+                                  const QString &cancelcap) = 0;
+    // The zone frame: the own double-score game was refused.
+    virtual void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid) = 0;
+    // Closes a room through the main window's close message (handled at once).
+    virtual void close_RoomByMsg(int32_t rmid) = 0;
+    // The text of a result code in the self-closing message box.
+    virtual void show_ErrorResult(int32_t errcd) = 0;
 };
 
 // Where the Go messages and the Go handler reach the windows. The main window fills it;
@@ -167,6 +181,15 @@ public:
                                     const QString &winscor, const QList<TTenroStone> &strec,
                                     const QStringList &uslist, const QString &rmowner, const QString &bdchuser,
                                     int32_t stidx, const QList<TTenroStone> &strecd, const QList<Stone_Mark> &mkrecd);
+    // ---- receivers that open contest and virtual game room tabs
+    void dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                             const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                             const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct, bool iaaddgm,
+                             bool isneedag, const QStringList &uslist);
+    void dts_GoQXGm_CmStRm(const TGoCntGmPlayInfo &info);
+    void dts_GORspCrtVRGmRm(int32_t rmid, const QString &rmdsc, int32_t errcd);
+    void dts_GORspVRGmCmAgn(int32_t rmid, const TGoVRGmIniInfo &info);
+
     void dotrs_GoUsCmBackToGmSelf(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
                                   const QString &turnuser, bool isowner, const QString &tgtuser, int32_t stfcut,
                                   const TTENROGameRuleInfo &gmrule, const QList<TTenroStone> &strec,

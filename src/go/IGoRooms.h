@@ -82,11 +82,54 @@ public:
     virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
 };
 
+// Everything a contest game room is entered with while its game starts, runs or is over,
+// in the order the server sends it.
+struct TGoCntGmPlayInfo
+{
+    int32_t rmid = 0;
+    QString cntid, gmid;
+    QString us1id, us1nick;
+    int32_t us1lev = 0, us1score = 0;
+    QString us2id, us2nick;
+    int32_t us2lev = 0, us2score = 0;
+    bool us1isfst = false, us1isdsnet = false, us2isdsnet = false;
+    int32_t us1lftm = 0, us2lftm = 0, us1sdct = 0, us2sdct = 0, us1dsct = 0, us2dsct = 0;
+    int32_t us1apstct = 0, us2apstct = 0;
+    QString actvus;
+    int32_t gmstus = 0;
+    QString gmwiner, winscr;
+    bool isaddgm = false;
+    int32_t stmall = 0, stmstp = 0, stmsnd = 0, stmcut = 0;
+    QList<TTenroStone> stids;
+    QStringList uslist;
+};
+
+// A virtual game room's whole state for its returning operator, in the server's order.
+struct TGoVRGmIniInfo
+{
+    QString bkname, bkfcid, bklevel, wtname, wtfcid, wtlevel, gmname;
+    int32_t lmtm = 0, lmsec = 0, secct = 0;
+    QString bkyet, gmotherinfo;
+    int32_t gmstmod = 0;
+    bool qpsvd = false;
+    QString gmresult, aubocusid;
+    int32_t bktm = 0, bksct = 0, wttm = 0, wtsct = 0;
+    QList<TTenroStone> strec;
+};
+
 // Go contest game room (type 20).
 class IGoCntGmRoom
 {
 public:
     virtual ~IGoCntGmRoom() = default;
+
+    // ---- set-up of a room opened by the handler
+    virtual void dts_RecIniGmNotRm(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                   const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                                   const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct,
+                                   bool iaaddgm, bool isneedag, const QStringList &uslist) = 0;
+    virtual void dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info) = 0;
+    virtual void set_BdSmBtnPos(bool isini) = 0;
 
     // The local user plays in this room's game now.
     virtual bool is_SelfPlayGming() const = 0;
@@ -117,6 +160,9 @@ class IGoVRGmRoom
 {
 public:
     virtual ~IGoVRGmRoom() = default;
+    // A new room of that description, or the whole state for the returning operator.
+    virtual void ini_VRGmInfo(const QString &rmdsc) = 0;
+    virtual void ini_VRGmInfo(const TGoVRGmIniInfo &info) = 0;
     virtual void dts_NRvGmInfo(bool isok) = 0;
     virtual void dts_NRvGmStart(bool isok) = 0;
     virtual void dts_NRvGmOver(bool isok) = 0;

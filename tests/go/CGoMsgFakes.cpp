@@ -168,5 +168,7 @@ void TGoRecTargets::rec(const char *op, const QVariantList &args)
 IRoomFrame *TGoRecTargets::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
 {
     m_Log << QStringLiteral("crt_RoomTab %1 %2 %3 %4").arg(int(kind)).arg(roomid).arg(caption).arg(imgidx);
-    return add_Room(roomid, 0);
+    const int tp = kind == TGoRoomKind::CntGm ? 20 : kind == TGoRoomKind::VRGm ? 7 : kind == TGoRoomKind::Boc ? 5
+                   : kind == TGoRoomKind::BocLkOn ? 6 : 0;
+    return add_Room(roomid, tp);
 }

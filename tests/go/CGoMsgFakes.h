@@ -149,6 +149,24 @@ public:
     void dts_GmUsComBack(const QString &u, bool d1, bool d2, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
                          int32_t f, int32_t g) override { log("dts_GmUsComBack", {u, d1, d2, a, b, c, d, e, f, g}); }
 
+    void dts_RecIniGmNotRm(int32_t r, const QString &c, const QString &g, const QString &u1, const QString &n1,
+                           int32_t l1, int32_t s1, const QString &u2, const QString &n2, int32_t l2, int32_t s2,
+                           int32_t dw, bool ad, bool ag, const QStringList &l) override
+    {
+        log("dts_RecIniGmNotRm", {r, c, g, u1, n1, l1, s1, u2, n2, l2, s2, dw, ad, ag, l.join(',')});
+    }
+    void dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &i) override
+    {
+        log("dts_RecIniGmPlayRm", {i.rmid, i.cntid, i.gmid, i.us1id, i.us2id, i.us1isfst, i.actvus, i.gmstus, i.stmcut,
+                                   int(i.stids.size()), i.uslist.join(',')});
+    }
+    void set_BdSmBtnPos(bool b) override { log("set_BdSmBtnPos", {b}); }
+    void ini_VRGmInfo(const QString &d) override { log("ini_VRGmInfo", {d}); }
+    void ini_VRGmInfo(const TGoVRGmIniInfo &i) override
+    {
+        log("ini_VRGmInfo", {i.bkname, i.wtname, i.gmname, i.lmtm, i.bkyet, i.gmstmod, i.qpsvd, i.aubocusid, i.wtsct,
+                             int(i.strec.size())});
+    }
     void dts_NRvGmInfo(bool ok) override { log("dts_NRvGmInfo", {ok}); }
     void dts_NRvGmStart(bool ok) override { log("dts_NRvGmStart", {ok}); }
     void dts_NRvGmOver(bool ok) override { log("dts_NRvGmOver", {ok}); }
@@ -216,6 +234,20 @@ public:
     IRoomFrame *crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
     int32_t get_PageCount() override { return int32_t(m_Tabs.size()) + 2; }
     bool is_HallRoom(int32_t roomid) override { return m_HallRooms.count(roomid) > 0; }
+    QString m_OwnId;
+    bool m_Answer = false;
+    QString get_OwnUserId() override { return m_OwnId; }
+    bool ask_SysInfoQuery(const QString &t, const QString &x, const QString &ok, const QString &no) override
+    {
+        m_Log << QStringLiteral("ask_SysInfoQuery %1|%2|%3|%4").arg(t, x, ok, no);
+        return m_Answer;
+    }
+    void area_SelfDBScrCntOver(const QString &c, const QString &g) override
+    {
+        m_Log << QStringLiteral("area_SelfDBScrCntOver %1 %2").arg(c, g);
+    }
+    void close_RoomByMsg(int32_t r) override { m_Log << QStringLiteral("close_RoomByMsg %1").arg(r); }
+    void show_ErrorResult(int32_t e) override { m_Log << QStringLiteral("show_ErrorResult %1").arg(e); }
 
     // IRoomRegistry
     IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;

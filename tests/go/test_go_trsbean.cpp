@@ -5,6 +5,7 @@
 #include "CTenroFrameInterface.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroContext.h"
+#include "CTENRONETTransActionRoot.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -340,4 +341,112 @@ TEST_F(GoTrsBeanTabs, OwnComeBackOpensPlayerRoom)
                                             "room9.dotm_ReContinueGameSelf 600 3 500 2 u1 1 u2 1 2 u1,u2",
                                             "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     EXPECT_EQ(tg.m_Tabs.back()->get_RoomType(), FRMTP_PLAY);
+}
+
+namespace {
+
+using R = TTENRONETTransActionRoot;
+
+class GoTrsBeanContest : public GoTrsBeanTabs
+{
+protected:
+    void SetUp() override
+    {
+        GoTrsBeanTabs::SetUp();
+        R::clear_AllTrs();
+        R::reg_SendTrs<TRecAgree>(3711);
+        s_Sent.clear();
+    }
+    void TearDown() override { R::clear_AllTrs(); }
+    void not_Started(bool isneedag)
+    {
+        b.dRec_QXGm_GmRmNotSt(30, "c1", "g1", "u1", "Owner", 12, 1500, "u2", "Rival", 9, 1400, 60, false, isneedag,
+                              {"u1", "u2"});
+    }
+    // Records the double-score answer the handler sends.
+    class TRecAgree : public TTENRONETTransActionBean
+    {
+    public:
+        void do_SendTrs(const QStringList &p) override { s_Sent << p.join('|'); }
+    };
+    static inline QStringList s_Sent;
+    QString cap30 = tenroText("QXGM_RMTIT_ALLSMP").replace("%1%", "30");
+};
+
+} // namespace
+
+// A contest room before its game: the second player alone is asked about a double score.
+TEST_F(GoTrsBeanContest, NotStartedAsksOnlyTheSecondPlayer)
+{
+    tg.m_OwnId = "u1";
+    not_Started(true);
+    EXPECT_EQ(tg.m_Log, (QStringList{"crt_RoomTab 1 30 " + cap30 + " 0",
+                                     "room30.dts_RecIniGmNotRm 30 c1 g1 u1 Owner 12 1500 u2 Rival 9 1400 60 0 1 u1,u2",
+                                     "set_ActivePageIndex 3", "room30.set_BdSmBtnPos 1", "doUpdate_PageChged"}));
+    EXPECT_TRUE(s_Sent.isEmpty());
+
+    tg.m_Log.clear();
+    tg.m_OwnId = "u2";
+    not_Started(false);
+    EXPECT_EQ(tg.m_Log.size(), 5);
+    EXPECT_TRUE(s_Sent.isEmpty());
+
+    tg.m_Log.clear();
+    tg.m_Answer = true;
+    not_Started(true);
+    const QString q = tenroText("GAME_TPSEL_ISAGREE").replace("%1%", "Owner").replace("%2%", "1500");
+    EXPECT_EQ(tg.m_Log.mid(5), (QStringList{"ask_SysInfoQuery " + tenroText("GAME_TPSEL_DBSCR") + "|" + q + "|" +
+                                            tenroText("CAP_STPUS_YES") + "|" + tenroText("CAP_STPUS_NO")}));
+    EXPECT_EQ(s_Sent, QStringList{"30|c1|1"});
+
+    tg.m_Log.clear();
+    s_Sent.clear();
+    tg.m_Answer = false;
+    not_Started(true);
+    EXPECT_EQ(s_Sent, QStringList{"30|c1|0"});
+    EXPECT_EQ(tg.m_Log.mid(6), (QStringList{"area_SelfDBScrCntOver c1 g1", "close_RoomByMsg 30"}));
+}
+
+// A start for a room already open on a tab reuses it; a second start never opens a second tab.
+TEST_F(GoTrsBeanContest, StartReusesTheOpenRoom)
+{
+    TGoCntGmPlayInfo info;
+    info.rmid = 30;
+    info.cntid = "c1";
+    info.us1id = "u1";
+    info.us2id = "u2";
+    info.gmstus = 3;
+    info.stids = moves;
+    b.dts_GoQXGm_CmStRm(info);
+    EXPECT_EQ(tg.m_Log.at(0), "crt_RoomTab 1 30 " + cap30 + " 0");
+    tg.m_Log.clear();
+    b.dts_GoQXGm_CmStRm(info);
+    EXPECT_EQ(tg.m_Log, (QStringList{"room30.dts_RecIniGmPlayRm 30 c1  u1 u2 0  3 0 2 ", "set_ActivePageIndex 3",
+                                     "room30.set_BdSmBtnPos 1", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Tabs.size(), 2u);
+}
+
+TEST_F(GoTrsBeanContest, VirtualGameRooms)
+{
+    b.dts_GORspCrtVRGmRm(40, "desc", 13);
+    EXPECT_EQ(tg.m_Log, QStringList{"show_ErrorResult 13"});
+    tg.m_Log.clear();
+    const QString cap = tenroText("ROOM_GOVGMRM").replace("%1%", "40");
+    b.dts_GORspCrtVRGmRm(40, "desc", 0);
+    EXPECT_EQ(tg.m_Log, (QStringList{"crt_RoomTab 2 40 " + cap + " -1", "room40.ini_VRGmInfo desc",
+                                     "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    tg.m_Log.clear();
+    TGoVRGmIniInfo vi;
+    vi.bkname = "B";
+    vi.wtname = "W";
+    vi.gmname = "G";
+    vi.lmtm = 3600;
+    vi.bkyet = "6.5";
+    vi.gmstmod = 2;
+    vi.qpsvd = true;
+    vi.aubocusid = "u9";
+    vi.wtsct = 3;
+    vi.strec = moves;
+    b.dts_GORspVRGmCmAgn(41, vi);
+    EXPECT_EQ(tg.m_Log.at(1), "room41.ini_VRGmInfo B W G 3600 6.5 2 1 u9 3 2");
 }
