@@ -3,6 +3,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+#include "IChsTestSupport.h"
 #include "IICBoardHost.h"
 
 #include <QImage>
@@ -154,12 +155,6 @@ inline KZIC_MOVPOS mv(int sx, int sy, int dx, int dy, int32_t pwn = 0)
     m.dst_pos = QPoint(dx, dy);
     m.pwn_chg = pwn;
     return m;
-}
-
-// A square by its name ("e4") in board coordinates.
-inline QPoint sq(const char *name)
-{
-    return QPoint(name[0] - 'a', '8' - name[1]);
 }
 
 inline KZIC_MOVPOS mv(const char *from, const char *to, int32_t pwn = 0)
