@@ -1,0 +1,107 @@
+#pragma once
+#include "CKZCCBoard.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+class TTenroResourceMIX;
+
+// One layer of the Chinese-chess board: a widget showing its own picture. The top layer hands
+// the mouse to the board manager through the callbacks.
+class TKZCCBoardLayer : public QWidget
+{
+public:
+    using MouseHook = std::function<void(QMouseEvent *)>;
+    TKZCCBoardLayer(QWidget *parent, bool opaque);
+    QImage img;
+    MouseHook on_MouseDown, on_MouseUp, on_MouseMove;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+};
+
+// Draws a Chinese-chess board on a control of a room in three stacked layers of equal size:
+// board with shadows and pieces, character marks, and move marks (which takes the mouse). It
+// works in display cells (x 0-8 from the left, y 0-9 from the top); the manager flips board
+// points. Pieces are erased by copying back the empty board kept in img_bgbmp.
+class TKZCCPaintCtrl
+{
+public:
+    TKZCCPaintCtrl(QWidget *host, TTenroResourceMIX *resmix, bool smallboard);
+    ~TKZCCPaintCtrl();
+    TKZCCPaintCtrl(const TKZCCPaintCtrl &) = delete;
+    TKZCCPaintCtrl &operator=(const TKZCCPaintCtrl &) = delete;
+
+    void set_BoardCtrlSize();
+    void Draw_BakImage();
+    void to_ResizeBdSize();
+    void todraw_boardcod();
+    bool is_drawcod() const { return !Is_SmallBoard && board_preSize == 20; }
+    void draw_boardcod();
+
+    void Draw_Stone(int32_t x, int32_t y, const CSCCStone &cst);
+    void Dw_ClnStone(int32_t x, int32_t y);
+    void Dw_ClnShaDow(int32_t x, int32_t y);
+    bool can_ShaDow(int32_t x, int32_t y, const CSCCStone &cst) const;
+    bool can_ShaDow(int32_t x, int32_t y) const;
+    void to_RepaintAllShaDow(const TKZCCBoard *board, bool reddown);
+    void to_RepaintAllStone(const TKZCCBoard *board, bool reddown);
+
+    void Draw_Mark(int32_t x, int32_t y, bool islaststp);
+    void Dw_ClnMark(int32_t x, int32_t y);
+    void clrDraw_MarkLayer();
+    void clrDraw_ChrNumMarks();
+    void Draw_ChrMark(int32_t x, int32_t y, const QString &addchr);
+
+    void set_Visible(bool vis);
+    void set_IsRedDown(bool reddown) { red_IsDown = reddown; }
+    bool Is_RedDown() const { return red_IsDown; }
+
+    // Top-left of a display cell in the layers' pixels.
+    QPoint cell_Origin(int32_t x, int32_t y) const
+    {
+        return QPoint(board_preSize + x * ST_UnitSz, board_preSize + y * ST_UnitSz);
+    }
+    // The three layers bottom to top, as the user sees them.
+    QImage get_ComposedImage() const;
+
+    QWidget *ctl_parent = nullptr;
+    // Where the platform keyed transparency by this colour, ours are cleared to alpha 0.
+    QColor mark_trsColor{225, 165, 74};
+    QImage img_bgbmp;
+    TTenroResourceMIX *cc_resmix = nullptr;
+    bool red_IsDown = true;
+    // Children of the host: guarded, since the host may be freed before the painter.
+    QPointer<TKZCCBoardLayer> ctl_board;
+    QPointer<TKZCCBoardLayer> ctl_chrmarks;
+    QPointer<TKZCCBoardLayer> ctl_marks;
+    int32_t board_preSize = 8;
+    int32_t stone_pitch = 3;
+    int32_t ST_UnitSz = 0;
+    bool Is_SmallBoard = false;
+
+private:
+    static bool cell_Ok(int32_t x, int32_t y) { return kzcc_OnBoard(x, y); }
+    int32_t shadow_Offset() const;
+    QImage board_Picture() const;
+    QImage stone_Picture(const CSCCStone &cst) const;
+    QRect shadow_Rect(int32_t x, int32_t y) const;
+    void copy_FromEmpty(const QRect &r);
+    void paint_Shadow(int32_t x, int32_t y);
+    void paint_Piece(int32_t x, int32_t y, const CSCCStone &cst);
+    void draw_Grid(QPainter &p);
+    void draw_Grid3D(QPainter &p);
+    void draw_PosMarks(QPainter &p);
+    void draw_Bevel(QPainter &p);
+    void draw_River(QPainter &p);
+    void draw_Coordinates(QPainter &p);
+    void update_All();
+};
