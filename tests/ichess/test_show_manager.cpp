@@ -386,3 +386,28 @@ TEST(ICManager, PictureOfABoardInPlay)
     }
 }
 } // namespace
+
+namespace {
+// With the animation switch on: plain moves slide (silently with sounds off), castling slides only
+// the rook, a promotion is drawn at once with the promoted piece.
+TEST(ICManager, WhichMovesSlide)
+{
+    TICMngRig r("4k3/P7/8/8/8/8/8/4K2R w K - 0 1");
+    r.rig.res->IC_StoneMove = true;
+    r.mng.set_StoneSoundAffect(false);
+    int32_t pc = -1;
+    ASSERT_EQ(r.mng.dotrs_GoStoneSelf(mv("e1", "g1"), pc), KZIC_MV_CASTLE);
+    ASSERT_TRUE(r.mng.paint_ctrl->is_Moving());
+    EXPECT_EQ(r.mng.paint_ctrl->mv_movs.src_pos, sq("h1"));
+    EXPECT_EQ(r.mng.paint_ctrl->mv_sound, -1);
+    EXPECT_TRUE(near(r.at("g1"), piece(KZIC_ST_KING, KZIC_COL_WHITE))); // the king is there at once
+    ASSERT_EQ(r.mng.dotrs_GoStoneOther(mv("e8", "d8"), 0), KZIC_MV_NORMAL);
+    EXPECT_TRUE(near(r.at("f1"), piece(KZIC_ST_ROOK, KZIC_COL_WHITE))); // the rook's slide was finished
+    EXPECT_EQ(r.mng.paint_ctrl->mv_movs.src_pos, sq("e8"));
+    ASSERT_EQ(r.mng.dotrs_GoStoneOther(mv("a7", "a8"), KZIC_PWCHG_ROOK), KZIC_PWCHG_ROOK);
+    EXPECT_FALSE(r.mng.paint_ctrl->is_Moving());
+    EXPECT_TRUE(near(r.at("a8"), piece(KZIC_ST_ROOK, KZIC_COL_WHITE)));
+    EXPECT_TRUE(near(r.at("d8"), piece(KZIC_ST_KING, KZIC_COL_BLACK))); // the king's slide was finished
+    EXPECT_TRUE(r.rig.host.sounds.isEmpty());
+}
+} // namespace
