@@ -106,14 +106,14 @@ IGoVRGmRoom *TTenroTrsBean::get_GoVRGmRoom(int32_t roomid)
     return dynamic_cast<IGoVRGmRoom *>(frame_OfType(roomid, FRMTP_VIRTUALGM));
 }
 
-IRoomFrame *TTenroTrsBean::get_GoQPPcRm()
+IGoQPPcRoom *TTenroTrsBean::get_GoQPPcRm()
 {
-    return frame_OfType(RMID_QPREPLAY, FRMTP_RECORD);
+    return dynamic_cast<IGoQPPcRoom *>(frame_OfType(RMID_QPREPLAY, FRMTP_RECORD));
 }
 
-IRoomFrame *TTenroTrsBean::get_GoQPMakRm()
+IGoSgfMakerRoom *TTenroTrsBean::get_GoQPMakRm()
 {
-    return frame_OfType(RMID_SGFMAKER, FRMTP_SGFMAKER);
+    return dynamic_cast<IGoSgfMakerRoom *>(frame_OfType(RMID_SGFMAKER, FRMTP_SGFMAKER));
 }
 
 // ---- queries

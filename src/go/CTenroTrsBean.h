@@ -20,6 +20,20 @@ class TTenroStone;
 struct Stone_Mark;
 struct TGoCntGmPlayInfo;
 struct TGoVRGmIniInfo;
+struct TGoBocMngInfo;
+struct TenroSGF_Info;
+struct TenroVRGmQPList_Info;
+class IGoSvSgfDlg;
+class IGoQPPcRoom;
+class IGoSgfMakerRoom;
+
+// The texts and times of the relayed game as a broadcast message carries them.
+struct TGoBocGmTexts
+{
+    QString bknick, bkfaceid, bklevel, wtnick, wtfaceid, wtlevel, gmname;
+    int32_t gmlmtm = 0, gmlmsec = 0, gmsecct = 0;
+    QString bkyet, gmotherinfo, gmrstinfo;
+};
 
 // Room frames the handler opens on a new tab.
 enum class TGoRoomKind { PlayGo, CntGm, VRGm, Boc, BocLkOn };
@@ -57,6 +71,9 @@ public:
     virtual void close_RoomByMsg(int32_t rmid) = 0;
     // The text of a result code in the self-closing message box.
     virtual void show_ErrorResult(int32_t errcd) = 0;
+    // The server record dialog SVSGF_DLG (null before it exists) and showing it centred.
+    virtual IGoSvSgfDlg *get_SvSgfDlg() = 0;
+    virtual void showDlg_InCenter(IGoSvSgfDlg *dlg) = 0;
 };
 
 // Where the Go messages and the Go handler reach the windows. The main window fills it;
@@ -86,8 +103,8 @@ public:
     IGoBocRoom *get_GoVRBocRm(int32_t roomid);
     IGoBocLkOnRoom *get_GoVRBocLkOnRm(int32_t roomid);
     IGoVRGmRoom *get_GoVRGmRoom(int32_t roomid);
-    IRoomFrame *get_GoQPPcRm();
-    IRoomFrame *get_GoQPMakRm();
+    IGoQPPcRoom *get_GoQPPcRm();
+    IGoSgfMakerRoom *get_GoQPMakRm();
 
     // ---- queries
     bool is_HaveGmRoomPlaying();
@@ -190,6 +207,26 @@ public:
     void dts_GORspCrtVRGmRm(int32_t rmid, const QString &rmdsc, int32_t errcd);
     void dts_GORspVRGmCmAgn(int32_t rmid, const TGoVRGmIniInfo &info);
 
+    // ---- receivers that open broadcast room tabs
+    void dts_GOCrtVRBocRoom(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm, int32_t gmnowstatus,
+                            const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct, int32_t wtlftm,
+                            int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
+    void dts_GORspBocMngCnBoc(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm, int32_t gmnowstatus,
+                              const QStringList &uslist, const QList<TTenroStone> &strec, int32_t bklftm,
+                              int32_t bksct, int32_t wtlftm, int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
+    void dts_GOCrtVRBocLkOnRoom(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm, int32_t gmnowstatus,
+                                const TGoBocMngInfo &mnginfo, const QStringList &uslist,
+                                const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct, int32_t wtlftm,
+                                int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
+
+    // ---- server record answers (qpinfo is the record's SGF text)
+    void dts_GOSclRspQPLIST(const QString &usid, int32_t rmid, const QList<TenroSGF_Info> &sgflist);
+    void dts_GORspVRGmQPList(int32_t rmid, const QList<TenroVRGmQPList_Info> &sgflist);
+    void dts_GORspBocQPList(int32_t rmid, const QList<TenroVRGmQPList_Info> &sgflist);
+    void dts_GOSclRspQPINFO(int32_t rmid, const QString &qpinfo);
+    void dts_GORspVRGmQPInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
+    void dts_GORspBocQPInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
+
     void dotrs_GoUsCmBackToGmSelf(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
                                   const QString &turnuser, bool isowner, const QString &tgtuser, int32_t stfcut,
                                   const TTENROGameRuleInfo &gmrule, const QList<TTenroStone> &strec,
@@ -202,6 +239,10 @@ private:
     // A new play-room tab; null when the main window made none.
     IGoPlayRoom *crt_PlayRoomTab(int32_t roomid, int32_t &tbindex);
     void activate_Page(int32_t tbindex);
+    // Enables the record dialog; true when the room of that number is open and the dialog took it.
+    IGoSvSgfDlg *enable_SvSgfDlg();
+    bool list_ToDlg(int32_t rmid);
+    void load_SchoolSGF(int32_t rmid, const QString &qpinfo);
     void review_LookOn(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick, const QString &wtnick,
                        int32_t bklevel, int32_t wtlevel, const QString &winner, const QString &winscor,
                        const QList<TTenroStone> &strec, const QStringList &uslist, const QString &rmowner,

@@ -11,6 +11,8 @@ class TTenroStone;
 class TTenroUserInfo;
 struct Stone_Mark;
 struct TENRO_GAMEINFO;
+struct TenroSGF_Info;
+struct TenroVRGmQPList_Info;
 
 // What the Go transaction handler calls in the Go rooms. A room frame found through the
 // room registry (an IRoomFrame) also implements the interface of its kind; the handler
@@ -80,6 +82,8 @@ public:
     virtual void add_ChatMsgByUsid(const QString &userid, const QString &msg) = 0;
     virtual void add_ChatMsgByUsid(const QString &userid, int32_t msgid) = 0;
     virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
+    // Teacher side: a record from the server to teach with.
+    virtual void dotrs_LoadServerSGFString(const QString &qpinfo) = 0;
 };
 
 // Everything a contest game room is entered with while its game starts, runs or is over,
@@ -206,4 +210,71 @@ public:
     virtual void ntRc_BC_extRmBocPause() = 0;
     virtual void ntRc_BC_extRmBocOver() = 0;
     virtual void ntRc_BC_UsCminCtnMng(const QString &usid) = 0;
+};
+
+// The commentator's broadcast room (type 5): its first state when it opens.
+class IGoBocMngRoom
+{
+public:
+    virtual ~IGoBocMngRoom() = default;
+    virtual void ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const TENRO_GAMEINFO &gminfo, int32_t gmnowstatus,
+                                const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct, int32_t wtlftm,
+                                int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist) = 0;
+    virtual void add_userList(const QStringList &uslist) = 0;
+};
+
+// The commentator as a viewer entering a broadcast look-on room finds him.
+struct TGoBocMngInfo
+{
+    QString bcmngid, bcmngnick;
+    int32_t bcmnglevel = 0, bcmngmod = 0, bcmngstidx = 0;
+    QList<TTenroStone> bcstlist;
+    QList<Stone_Mark> mkrecd;
+};
+
+// The broadcast look-on room's first state.
+class IGoBocLkOnIni
+{
+public:
+    virtual ~IGoBocLkOnIni() = default;
+    virtual void ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const TENRO_GAMEINFO &gminfo, int32_t gmnowstatus,
+                                const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct, int32_t wtlftm,
+                                int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist, const QStringList &uslist,
+                                const TGoBocMngInfo &mnginfo) = 0;
+};
+
+// The Go record replay room (number -102, type 10): it keeps its own record dialog.
+class IGoQPPcRoom
+{
+public:
+    virtual ~IGoQPPcRoom() = default;
+    virtual void rec_QXGmQPListInfo(const QString &usid, const QList<TenroSGF_Info> &sgflist) = 0;
+    virtual void rec_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &sgflist) = 0;
+    virtual void rec_BocQPListInfo(const QList<TenroVRGmQPList_Info> &sgflist) = 0;
+    virtual void rec_QXGmQPInfo(const QString &qpinfo) = 0;
+    virtual void rec_VRGmQPInfo(const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist) = 0;
+    virtual void rec_BocQPInfo(const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist) = 0;
+};
+
+// The SGF maker room (number -101, type 39).
+class IGoSgfMakerRoom
+{
+public:
+    virtual ~IGoSgfMakerRoom() = default;
+    virtual void load_SingleServerSGF(const QString &qpinfo) = 0;
+};
+
+// The main window's server record dialog.
+class IGoSvSgfDlg
+{
+public:
+    virtual ~IGoSvSgfDlg() = default;
+    // Also ends the dialog's request-pending state.
+    virtual void set_OpeCtrlEnable(bool enb) = 0;
+    virtual void set_RoomID(int32_t rmid) = 0;
+    virtual void add_SgfListInfo(const QString &usid, const QList<TenroSGF_Info> &sgflist) = 0;
+    virtual void add_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &sgflist) = 0;
+    virtual void add_BocQPListInfo(const QList<TenroVRGmQPList_Info> &sgflist) = 0;
+    virtual bool is_Visible() const = 0;
+    virtual void hide_Dlg() = 0;
 };

@@ -8,6 +8,7 @@
 #include "IRoomRegistry.h"
 
 #include "CTENROSEROBJ.h"
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroBoard.h"
 #include "CTenroVaryListMng.h"
 #include "CTenroUserOBJ.h"
@@ -18,6 +19,9 @@
 #include <set>
 #include <memory>
 #include <vector>
+
+// "op a b c" with Booleans as 1/0.
+QString go_LogLine(const char *op, const QVariantList &args);
 
 // "kind/head body" of a frame: I as a number, S quoted, B as T/F, Q as [a,b].
 QString go_FrameText(const QByteArray &frame);
@@ -57,7 +61,11 @@ class TGoRecRoom : public IRoomFrame,
                    public IGoCntGmRoom,
                    public IGoVRGmRoom,
                    public IGoBocRoom,
-                   public IGoBocLkOnRoom
+                   public IGoBocLkOnRoom,
+                   public IGoBocMngRoom,
+                   public IGoBocLkOnIni,
+                   public IGoQPPcRoom,
+                   public IGoSgfMakerRoom
 {
 public:
     TGoRecRoom(QStringList *log, int num, int type, int chstype) : m_Log(log), m_Num(num), m_Type(type), m_Chs(chstype) {}
@@ -200,10 +208,68 @@ public:
     void ntRc_BC_extRmBocOver() override { log("ntRc_BC_extRmBocOver", {}); }
     void ntRc_BC_UsCminCtnMng(const QString &u) override { log("ntRc_BC_UsCminCtnMng", {u}); }
 
+    void dotrs_LoadServerSGFString(const QString &q) override { log("dotrs_LoadServerSGFString", {q.size()}); }
+    void ini_FstSetInfo(int32_t rl, int32_t rm, const TENRO_GAMEINFO &gi, int32_t st, const QList<TTenroStone> &sr,
+                        int32_t a, int32_t b, int32_t c, int32_t d, const QList<TKZHanvoSmcDgm> &dg) override
+    {
+        log("ini_FstSetInfo", {rl, rm, gi.bk_name, gi.gm_result, gi.gm_road, st, int(sr.size()), a, b, c, d, int(dg.size())});
+    }
+    void ini_FstSetInfo(int32_t rl, int32_t rm, const TENRO_GAMEINFO &gi, int32_t st, const QList<TTenroStone> &sr,
+                        int32_t a, int32_t b, int32_t c, int32_t d, const QList<TKZHanvoSmcDgm> &dg,
+                        const QStringList &l, const TGoBocMngInfo &m) override
+    {
+        log("ini_FstSetInfo", {rl, rm, gi.bk_name, gi.gm_result, st, int(sr.size()), a, b, c, d, int(dg.size()),
+                               l.join(','), m.bcmngid, m.bcmngmod, m.bcmngstidx, int(m.bcstlist.size()),
+                               int(m.mkrecd.size())});
+    }
+    void rec_QXGmQPListInfo(const QString &u, const QList<TenroSGF_Info> &l) override
+    {
+        log("rec_QXGmQPListInfo", {u, int(l.size())});
+    }
+    void rec_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &l) override { log("rec_VRGmQPListInfo", {int(l.size())}); }
+    void rec_BocQPListInfo(const QList<TenroVRGmQPList_Info> &l) override { log("rec_BocQPListInfo", {int(l.size())}); }
+    void rec_QXGmQPInfo(const QString &q) override { log("rec_QXGmQPInfo", {q.size()}); }
+    void rec_VRGmQPInfo(const QString &q, const QList<TKZHanvoSmcDgm> &d) override
+    {
+        log("rec_VRGmQPInfo", {q.size(), int(d.size())});
+    }
+    void rec_BocQPInfo(const QString &q, const QList<TKZHanvoSmcDgm> &d) override
+    {
+        log("rec_BocQPInfo", {q.size(), int(d.size())});
+    }
+    void load_SingleServerSGF(const QString &q) override { log("load_SingleServerSGF", {q.size()}); }
+
 private:
     void log(const char *op, const QVariantList &args) const;
     QStringList *m_Log;
     int m_Num, m_Type, m_Chs;
+};
+
+// The server record dialog.
+class TGoRecDlg : public IGoSvSgfDlg
+{
+public:
+    explicit TGoRecDlg(QStringList *log) : m_Log(log) {}
+    bool m_Visible = false;
+    void set_OpeCtrlEnable(bool e) override { *m_Log << go_LogLine("dlg.set_OpeCtrlEnable", {e}); }
+    void set_RoomID(int32_t r) override { *m_Log << go_LogLine("dlg.set_RoomID", {r}); }
+    void add_SgfListInfo(const QString &u, const QList<TenroSGF_Info> &l) override
+    {
+        *m_Log << go_LogLine("dlg.add_SgfListInfo", {u, int(l.size())});
+    }
+    void add_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &l) override
+    {
+        *m_Log << go_LogLine("dlg.add_VRGmQPListInfo", {int(l.size())});
+    }
+    void add_BocQPListInfo(const QList<TenroVRGmQPList_Info> &l) override
+    {
+        *m_Log << go_LogLine("dlg.add_BocQPListInfo", {int(l.size())});
+    }
+    bool is_Visible() const override { return m_Visible; }
+    void hide_Dlg() override { *m_Log << go_LogLine("dlg.hide_Dlg", {}); }
+
+private:
+    QStringList *m_Log;
 };
 
 // The main window as the Go handler and the Go messages see it; every call is one line of m_Log.
@@ -248,6 +314,9 @@ public:
     }
     void close_RoomByMsg(int32_t r) override { m_Log << QStringLiteral("close_RoomByMsg %1").arg(r); }
     void show_ErrorResult(int32_t e) override { m_Log << QStringLiteral("show_ErrorResult %1").arg(e); }
+    std::unique_ptr<TGoRecDlg> m_Dlg;
+    IGoSvSgfDlg *get_SvSgfDlg() override { return m_Dlg.get(); }
+    void showDlg_InCenter(IGoSvSgfDlg *) override { m_Log << "showDlg_InCenter"; }
 
     // IRoomRegistry
     IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;
@@ -309,5 +378,3 @@ private:
     TTenroGoTargets m_Prev;
 };
 
-// "op a b c" with Booleans as 1/0.
-QString go_LogLine(const char *op, const QVariantList &args);

@@ -450,3 +450,116 @@ TEST_F(GoTrsBeanContest, VirtualGameRooms)
     b.dts_GORspVRGmCmAgn(41, vi);
     EXPECT_EQ(tg.m_Log.at(1), "room41.ini_VRGmInfo B W G 3600 6.5 2 1 u9 3 2");
 }
+
+namespace {
+
+TGoBocGmTexts boc_Texts()
+{
+    TGoBocGmTexts gm;
+    gm.bknick = "BK";
+    gm.wtnick = "WT";
+    gm.gmrstinfo = "B+R";
+    return gm;
+}
+
+} // namespace
+
+// Broadcast rooms open with the game info the handler builds; only the commentator's
+// come-back and the viewer's room carry the result text.
+TEST_F(GoTrsBeanTabs, BroadcastRoomsOpen)
+{
+    const QString cap = tenroText("ROOM_GOBDRM").replace("%1%", "60");
+    QList<TKZHanvoSmcDgm> dgms(1);
+    b.dts_GOCrtVRBocRoom(40, 60, boc_Texts(), 2, moves, 100, 3, 90, 2, dgms);
+    EXPECT_EQ(tg.m_Log, (QStringList{"crt_RoomTab 3 60 " + cap + " 0", "room60.ini_FstSetInfo 40 60 BK  19 2 2 100 3 90 2 1",
+                                     "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    tg.m_Log.clear();
+    b.dts_GORspBocMngCnBoc(40, 60, boc_Texts(), 2, {"u1", "u2"}, moves, 100, 3, 90, 2, dgms);
+    EXPECT_EQ(tg.m_Log.mid(1, 2), (QStringList{"room60.ini_FstSetInfo 40 60 BK B+R 19 2 2 100 3 90 2 1",
+                                               "room60.add_userList u1,u2"}));
+    EXPECT_EQ(tg.m_Tabs.size(), 3u); // a second tab even for the same number
+    tg.m_Log.clear();
+    TGoBocMngInfo mng;
+    mng.bcmngid = "m1";
+    mng.bcmngmod = 16;
+    mng.bcmngstidx = 12;
+    mng.bcstlist = moves;
+    b.dts_GOCrtVRBocLkOnRoom(40, 61, boc_Texts(), 2, mng, {"u1"}, moves, 100, 3, 90, 2, {});
+    EXPECT_EQ(tg.m_Log.at(1), "room61.ini_FstSetInfo 40 61 BK B+R 2 2 100 3 90 2 0 u1 m1 16 12 2 0");
+}
+
+namespace {
+
+const char *kSgf = "(;GM[1]SZ[19];B[pd];W[dp])";
+
+} // namespace
+
+// Record lists: -102 goes to the replay room alone; others enable the dialog and fill it
+// only while the room is open, showing it when hidden.
+TEST_F(GoTrsBeanTabs, RecordListsReachReplayRoomOrDialog)
+{
+    tg.m_Dlg = std::make_unique<TGoRecDlg>(&tg.m_Log);
+    tg.add_Room(-102, FRMTP_RECORD);
+    QList<TenroSGF_Info> sgfs(2);
+    QList<TenroVRGmQPList_Info> vrs(3);
+    b.dts_GOSclRspQPLIST("u1", -102, sgfs);
+    b.dts_GORspVRGmQPList(-102, vrs);
+    b.dts_GORspBocQPList(-102, vrs);
+    EXPECT_EQ(tg.m_Log, (QStringList{"room-102.rec_QXGmQPListInfo u1 2", "room-102.rec_VRGmQPListInfo 3",
+                                     "room-102.rec_BocQPListInfo 3"}));
+    tg.m_Log.clear();
+    b.dts_GOSclRspQPLIST("u1", 77, sgfs); // room closed meanwhile
+    EXPECT_EQ(tg.m_Log, QStringList{"dlg.set_OpeCtrlEnable 1"});
+    tg.m_Log.clear();
+    b.dts_GORspVRGmQPList(50, vrs);
+    EXPECT_EQ(tg.m_Log, (QStringList{"dlg.set_OpeCtrlEnable 1", "dlg.set_RoomID 50", "dlg.add_VRGmQPListInfo 3",
+                                     "showDlg_InCenter"}));
+    tg.m_Log.clear();
+    tg.m_Dlg->m_Visible = true;
+    b.dts_GORspBocQPList(50, vrs);
+    EXPECT_EQ(tg.m_Log.last(), "dlg.add_BocQPListInfo 3");
+}
+
+// Single records: the replay room and the SGF maker by their numbers; a school room only
+// for a record that reads, the dialog having been enabled and hidden first.
+TEST_F(GoTrsBeanTabs, SingleRecordsByRoomNumber)
+{
+    tg.m_Dlg = std::make_unique<TGoRecDlg>(&tg.m_Log);
+    tg.add_Room(-102, FRMTP_RECORD);
+    tg.add_Room(-101, FRMTP_SGFMAKER);
+    tg.add_Room(8, FRMTP_CLASS);
+    const QString sgf = QString::fromLatin1(kSgf);
+    const QString sz = QString::number(sgf.size());
+    b.dts_GOSclRspQPINFO(-102, sgf);
+    EXPECT_EQ(tg.m_Log, QStringList{"room-102.rec_QXGmQPInfo " + sz});
+    tg.m_Log.clear();
+    b.dts_GOSclRspQPINFO(-101, sgf);
+    EXPECT_EQ(tg.m_Log, (QStringList{"dlg.set_OpeCtrlEnable 1", "dlg.hide_Dlg", "room-101.load_SingleServerSGF " + sz}));
+    tg.m_Log.clear();
+    b.dts_GOSclRspQPINFO(8, sgf);
+    EXPECT_EQ(tg.m_Log.last(), "room8.dotrs_LoadServerSGFString " + sz);
+    tg.m_Log.clear();
+    b.dts_GOSclRspQPINFO(8, "not a record");
+    EXPECT_EQ(tg.m_Log, (QStringList{"dlg.set_OpeCtrlEnable 1", "dlg.hide_Dlg"}));
+    tg.m_Log.clear();
+    b.dts_GOSclRspQPINFO(50, sgf); // a broadcast room is no school room
+    EXPECT_EQ(tg.m_Log.size(), 2);
+
+    tg.m_Log.clear();
+    b.dts_GORspVRGmQPInfo(0, sgf, {});
+    b.dts_GORspVRGmQPInfo(-5, sgf, {});
+    EXPECT_TRUE(tg.m_Log.isEmpty());
+    b.dts_GORspVRGmQPInfo(-102, sgf, QList<TKZHanvoSmcDgm>(2));
+    b.dts_GORspVRGmQPInfo(8, sgf, {});
+    EXPECT_EQ(tg.m_Log, (QStringList{"room-102.rec_VRGmQPInfo " + sz + " 2", "dlg.set_OpeCtrlEnable 1", "dlg.hide_Dlg",
+                                     "room8.dotrs_LoadServerSGFString " + sz}));
+    tg.m_Log.clear();
+    b.dts_GORspBocQPInfo(-101, sgf, {}); // the dialog is left alone here
+    b.dts_GORspBocQPInfo(-102, sgf, {});
+    b.dts_GORspBocQPInfo(-7, sgf, {});
+    EXPECT_EQ(tg.m_Log, (QStringList{"room-101.load_SingleServerSGF " + sz, "room-102.rec_BocQPInfo " + sz + " 0"}));
+    tg.m_Log.clear();
+    tg.m_Dlg.reset(); // no dialog made yet
+    b.dts_GORspBocQPInfo(8, sgf, {});
+    EXPECT_EQ(tg.m_Log, QStringList{"room8.dotrs_LoadServerSGFString " + sz});
+}
