@@ -167,6 +167,10 @@ TEST(PDManager, RightClicksCycleThroughTheCaptureRoutes)
     }
     r.mng.doMouse_Down(Qt::LeftButton, {}, click.x(), click.y());
     EXPECT_EQ(r.mng.dw_road_idx, 0) << "the left button is for the managers of the rooms";
+    r.mng.Mng_Mode = PDMNG_NONE;
+    r.mng.doMouse_Down(Qt::RightButton, {}, click.x(), click.y());
+    EXPECT_EQ(r.mng.dw_road_idx, 0) << "nothing shown, clicks ignored";
+    r.mng.Mng_Mode = PDMNG_ADDSTN_BD;
 
     // the chosen route's single end square
     QPoint dst;
