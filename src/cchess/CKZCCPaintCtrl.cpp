@@ -556,7 +556,7 @@ void TKZCCPaintCtrl::Draw_Mark(int32_t x, int32_t y, bool islaststp)
     Dw_ClnMark(x, y);
     const int u = ST_UnitSz, arm = u / 5;
     const QRectF r(cell_Origin(x, y) + QPoint(stone_pitch, stone_pitch), QSizeF(u - 2 * stone_pitch, u - 2 * stone_pitch));
-    const int pw = u <= 55 ? 3 : (u <= 75 ? 4 : 5);
+    const int pw = get_MarkPenWidth(u);
     QPainter p(&ctl_marks->img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(islaststp ? kLastMark : kSelMark, pw, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -578,7 +578,7 @@ void TKZCCPaintCtrl::Draw_ChrMark(int32_t x, int32_t y, const QString &addchr)
     const int u = ST_UnitSz;
     const QPoint c = cell_Origin(x, y) + QPoint(stone_pitch, stone_pitch);
     clearRect(ctl_chrmarks->img, QRect(QPoint(c.x() + 3, c.y() + 3), QPoint(c.x() + u - 6, c.y() + u - 6)));
-    const int size = u <= 49 ? 20 : (u <= 74 ? 28 : 32);
+    const int size = get_ChrMarkFontSize(u);
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(size);
     QPainter p(&ctl_chrmarks->img);

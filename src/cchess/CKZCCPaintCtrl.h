@@ -70,6 +70,9 @@ public:
     {
         return QPoint(board_preSize + x * ST_UnitSz, board_preSize + y * ST_UnitSz);
     }
+    // Font size of character marks and pen width of move marks for a cell size.
+    static int32_t get_ChrMarkFontSize(int32_t unit) { return unit <= 49 ? 20 : (unit <= 74 ? 28 : 32); }
+    static int32_t get_MarkPenWidth(int32_t unit) { return unit <= 55 ? 3 : (unit <= 75 ? 4 : 5); }
     // The three layers bottom to top, as the user sees them.
     QImage get_ComposedImage() const;
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -142,6 +143,12 @@ TEST(CCPainter, BoardSizeFollowsTheHost)
         EXPECT_EQ(r.mng->get_BoardImgLeft(), c.left);
         EXPECT_EQ(r.mng->get_BoardImgWidth(), c.bw);
     }
+    const std::tuple<int, int, int> sizes[] = {{49, 20, 3}, {50, 28, 3}, {55, 28, 3}, {56, 28, 4},
+                                               {74, 28, 4}, {75, 32, 4}, {76, 32, 5}};
+    for (const auto &[unit, font, pen] : sizes) {
+        EXPECT_EQ(TKZCCPaintCtrl::get_ChrMarkFontSize(unit), font) << unit;
+        EXPECT_EQ(TKZCCPaintCtrl::get_MarkPenWidth(unit), pen) << unit;
+    }
     // A small board never shows coordinates.
     CCRig s(300, 300, true);
     s.pc().todraw_boardcod();
@@ -187,6 +194,26 @@ TEST(CCPainter, DrawsTheOpeningPosition)
     EXPECT_TRUE(near(r.at(img, 0, 3), pieceColour(13))); // black soldier
     EXPECT_LT(r.at(img, 4, 4).lightness(), 60);          // grid crossing of an empty point
     EXPECT_TRUE(near(r.at(img, 4, 4, 0.3, 0.3), kWood));
+
+    // Coordinates: a wider border, dark red numbers in it, and the pieces repainted in place.
+    const auto borderInk = [&r](const QImage &im) {
+        int n = 0;
+        for (int y = 0; y < r.pc().board_preSize; ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = QColor::fromRgb(im.pixel(x, y));
+                n += c.red() > 60 && c.red() < 130 && c.green() < 40 && c.blue() < 40;
+            }
+        return n;
+    };
+    EXPECT_EQ(borderInk(img), 0);
+    r.mng->to_PaintBoardCod();
+    img = r.shot();
+    EXPECT_EQ(r.pc().board_preSize, 20);
+    EXPECT_GT(borderInk(img), 10);
+    EXPECT_TRUE(near(r.at(img, 4, 9), pieceColour(0)));
+    EXPECT_TRUE(near(r.at(img, 0, 3), pieceColour(13)));
+    r.mng->to_PaintBoardCod();
+    EXPECT_EQ(r.pc().board_preSize, 8);
 
     r.mng->set_IsRedDown(false);
     r.mng->ini_StonesAndData();

@@ -287,6 +287,14 @@ TEST(CCQiPuFile, WritesAndReadsFiles)
         EXPECT_EQ(r.get_SaveQiPuString(), q.get_SaveQiPuString()) << b.first;
     }
     EXPECT_EQ(r.loadFromFile(dir.filePath(QStringLiteral("missing.ccf"))), -1);
+
+    // An old file in GB18030 that declares its own encoding, with names in capitals.
+    TKZCCQiPu old;
+    ASSERT_EQ(old.loadFromFile(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_ccf/seed_gb18030")), 1)
+        << old.get_LoadError().toStdString();
+    EXPECT_EQ(old.game_red, QStringLiteral("红方棋手"));
+    ASSERT_EQ(old.stone_id.size(), 1);
+    EXPECT_EQ(old.stone_id[0].stp_note, QStringLiteral("当头炮"));
 }
 
 // Saving into the record folder: the month folder, the name from players, level captions
