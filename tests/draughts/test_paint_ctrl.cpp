@@ -237,6 +237,14 @@ TEST(PDPaint, SquareLabelsByMode)
     EXPECT_EQ(pc.dwcod_bd_top[0], QPoint(44 + 24 + 22 - 6, 24 - 18));
     EXPECT_EQ(pc.dwcod_bd_right[4], QPoint(488 + 6 - 24, 8 * 44 + 24 + 22 - 6));
 
+    // black at the bottom: the label where square 50 sat reads 1, the number of the square seen there
+    const QRect box(0, 0, 20, 16);
+    const QImage one = pc.ctl_bdcod->img.copy(box.translated(pc.dwcod_pts_all[0]));
+    pc.set_IsWTDown(false);
+    pc.Draw_BoardCod();
+    EXPECT_EQ(pc.ctl_bdcod->img.copy(box.translated(pc.dwcod_pts_all[49])), one);
+    EXPECT_NE(pc.ctl_bdcod->img.copy(box.translated(pc.dwcod_pts_all[0])), one);
+
     // a small board shows the numbers of every square even in the edge mode
     TPDBoardRig rs;
     TKZPDPaintCtrl small(&rs.parent, rs.res.get(), true);
