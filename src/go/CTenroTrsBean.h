@@ -106,6 +106,66 @@ public:
     IGoQPPcRoom *get_GoQPPcRm();
     IGoSgfMakerRoom *get_GoQPMakRm();
 
+    // ---- senders: broadcast rooms
+    void dts_GoAppCrtVRBocRoom(int32_t rmid, const QString &rmdesc, bool islock, const QString &pwd);
+    void dts_GOAppBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx);
+    void dts_GOAppBOCMngGoStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void dts_GOAppBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_GOAppBOCMngClrMark(int32_t rmid);
+    void dts_GOAppBOCMngBkOne(int32_t rmid, int32_t stidx);
+    void dts_GOAppBOCMngBk5(int32_t rmid, int32_t stidx);
+    void dts_GOAppBOCMngBkSt(int32_t rmid);
+    void dts_GOAppBOCMngGNOne(int32_t rmid, int32_t stidx);
+    void dts_GOAppBOCMngGN5(int32_t rmid, int32_t stidx);
+    void dts_GOAppBOCMngGNLst(int32_t rmid, int32_t stidx);
+    void dts_GOAppBOCMngJump(int32_t rmid, int32_t stidx);
+    void dts_GOAppBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+    void dts_GOAppBOCMngMtExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_GOAppBOCMngDelExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_GOBocNmUserAppExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_GOTsBocNmUserAppExtRm(int32_t bocrmid, int32_t rmid);
+
+    // ---- senders: virtual game rooms
+    void dts_GOAppCrtVRGmRm(const QString &rmdsc, bool isonlygs);
+    void dts_GOAppUPVRGmInfo(int32_t rmid, const QString &bkname, const QString &bkfcid, const QString &bklevel,
+                             const QString &wtname, const QString &wtfcid, const QString &wtlevel,
+                             const QString &gmname, int32_t lmtm, int32_t lmsec, int32_t secct, const QString &bkyet,
+                             const QString &gmotherinfo);
+    void dts_GOAppVRGmStart(int32_t rmid);
+    void dts_GOAppVRGmGoSt(int32_t rmid, int32_t stcol, int32_t px, int32_t py, int32_t bktm, int32_t bksct,
+                           int32_t wttm, int32_t wtsct);
+    void dts_GOAppVRGmRegOne(int32_t rmid);
+    void dts_GOAppVRGmPst(int32_t rmid);
+    void dts_GOAppVRGmMidInfo(int32_t rmid, int32_t stidx, const QString &midinfo);
+    void dts_GOAppVRGmOver(int32_t rmid, const QString &overinfo, const QString &otherinfo, int32_t rstmark);
+    void dts_GOAppVRGmSvQP(int32_t rmid);
+    void dts_GOAppVRGmExtRmMtRm(int32_t rmid);
+    void dts_GOAppVRGmExtRmDelRm(int32_t rmid);
+    void dts_GOAppVRGmAuzhBocUsid(int32_t rmid, const QString &usid);
+
+    // ---- senders: server records (a negative room is the record replay room)
+    void dts_GOSclAppQPLIST(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    void dts_GOAppVRGmQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    void dts_GOAppBocQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    void dts_GOSclAppQPINFO(int32_t rmid, const QString &qpnum);
+    void dts_GOAppVRGmQPInfo(int32_t rmid, const QString &qpnum);
+    void dts_GOAppBocQPInfo(int32_t rmid, const QString &qpnum);
+
+    // ---- senders: contest games
+    void dts_GoQXGm_AppGoStone(int32_t rmid, int32_t bstime, int32_t secct, int32_t stcol, int32_t posx, int32_t posy);
+    void dts_GoQXGm_AppCalcReq(int32_t rmid);
+    void dts_GoQXGm_AppCalcRsp(int32_t rmid, bool isagree);
+    void dts_GoQXGm_AppCalcDdStn(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void dts_GoQXGm_AppCalcDBAlive(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void dts_GoQXGm_AppCalOver(int32_t rmid);
+    void dts_GoQXGm_AppResult(int32_t rmid, const QString &winner, const QString &score);
+    void dts_GoQXGm_AppAgreeRst(int32_t rmid, const QString &winner, const QString &score);
+    void dts_GoQXGm_AppGmCtn(int32_t rmid);
+    void dts_GoQXGm_AppSurnd(int32_t rmid);
+    void dts_GoQXGm_AppTmFlow(int32_t rmid);
+    void dts_GoQXGm_AppStdOff(int32_t rmid);
+    void dts_GoQXGm_AppRspStdOff(int32_t rmid, bool isagree);
+
     // ---- queries
     bool is_HaveGmRoomPlaying();
     bool is_RoomInGming(IRoomFrame *rm);
