@@ -341,3 +341,26 @@ TEST(PDPaint, PanelFreedBeforeThePainter)
     pc.Draw_LstMvPos(sq(1), sq(6));
 }
 } // namespace
+
+namespace {
+// The previews of the settings dialog: a shadow only for settings 1 to 4, the piece inset by 4.
+TEST(PDPaint, PreviewPieceAndShadow)
+{
+    for (int shd : {0, 4, 5}) {
+        QImage img(60, 60, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        TKZPDPaintCtrl::PaintShadow_WImg(p, 0, 0, 60, shd);
+        TKZPDPaintCtrl::PaintStone_WImg(p, 0, 0, 60, rigDisc(kPdBK));
+        p.end();
+        EXPECT_TRUE(pdNear(img.pixel(30, 30), kPdBK));
+        EXPECT_TRUE(pdNear(img.pixel(2, 2), Qt::white, 0)) << "inset by 4";
+        // right of the disc, inside the ellipse at offset shd + 9, size 46
+        const QRgb px = img.pixel(55, 45);
+        if (shd == 4)
+            EXPECT_LT(qRed(px), 128);
+        else
+            EXPECT_TRUE(pdNear(px, Qt::white, 0)) << shd;
+    }
+}
+} // namespace
