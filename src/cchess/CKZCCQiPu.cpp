@@ -42,6 +42,8 @@ QString esc(const QString &v, bool attr)
         case '>': out += QLatin1String("&gt;"); break;
         case '"': out += QLatin1String("&quot;"); break;
         case '\r': out += QLatin1String("&#13;"); break;
+        // A byte-order mark inside a text would be taken for one by a reader of the file.
+        case 0xFEFF: out += QLatin1String("&#65279;"); break;
         case '\n': out += attr ? QLatin1String("&#10;") : QLatin1String("\n"); break;
         case '\t': out += attr ? QLatin1String("&#9;") : QLatin1String("\t"); break;
         default: out += QString::fromUcs4(&c, 1);

@@ -104,7 +104,7 @@ TEST(CCQiPuText, ReadsBackWhatItWrites)
                      CSCCStone(KZCC_ST_PAO, KZCC_COL_BLACK, 0, QPoint(8, 0))};
     QList<KZCC_MARK> mk{{QPoint(0, 0), QStringLiteral("\U0001F600x")}, {QPoint(8, 9), QStringLiteral("\"q")},
                         {QPoint(2, 2), QString()}, {QPoint(5, 5), QStringLiteral("\n")}};
-    KZCCMovPsList mv{move(4, 9, 4, 8, QStringLiteral("<b>\tx\r\n")), move(8, 0, 8, 9), move(0, 0, 0, 1, QStringLiteral(" "))};
+    KZCCMovPsList mv{move(4, 9, 4, 8, QStringLiteral("<b>\tx\uFEFFy\r\n")), move(8, 0, 8, 9), move(0, 0, 0, 1, QStringLiteral(" "))};
     q.set_AddStList(&st);
     q.set_AddMarkList(&mk);
     q.set_StepList(&mv);
