@@ -515,8 +515,7 @@ bool TKZPDSMngItfc::doBtn_GoBackStart()
     case 3:
     case 5:
     case 7:
-        goQP_Study_Start(true);
-        return true;
+        return goQP_Study_Start(true);
     case 2:
     case 4:
         return goQP_CBST_Start();
