@@ -67,3 +67,4 @@ void go_AddRuleGroup(TTENRONETSERSequenceObject &seq, const QStringList &p, int 
 // Registration of the two families.
 void reg_GoGameTrs();
 void reg_GoCalcTrs();
+void reg_GoRoomTrs();

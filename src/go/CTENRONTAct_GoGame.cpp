@@ -434,4 +434,5 @@ void reg_GoTrs()
 {
     reg_GoGameTrs();
     reg_GoCalcTrs();
+    reg_GoRoomTrs();
 }

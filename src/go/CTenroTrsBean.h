@@ -8,6 +8,7 @@
 class IRoomFrame;
 class IRoomRegistry;
 class IGoGameRelay;
+class IGoRoomRelay;
 class IGoPlayRoom;
 class IGoCntGmRoom;
 class IGoVRGmRoom;
@@ -83,6 +84,7 @@ struct TTenroGoTargets
     IGoTrsMainWnd *main_wnd = nullptr;
     IRoomRegistry *rooms = nullptr;
     IGoGameRelay *game_relay = nullptr;
+    IGoRoomRelay *room_relay = nullptr;
 };
 
 TTenroGoTargets &goTargets();

@@ -2,6 +2,7 @@
 
 #include "CTENROGameRuleInfo.h"
 #include "CTenroContext.h"
+#include "CTenroRoomOBJ.h"
 #include "CTenroBoard.h"
 #include "CTenroVaryListMng.h"
 
@@ -86,6 +87,7 @@ TGoRecTargets::TGoRecTargets() : m_Prev(goTargets())
     goTargets().main_wnd = this;
     goTargets().rooms = this;
     goTargets().game_relay = this;
+    goTargets().room_relay = this;
 }
 
 TGoRecTargets::~TGoRecTargets()
@@ -171,4 +173,28 @@ IRoomFrame *TGoRecTargets::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const Q
     const int tp = kind == TGoRoomKind::CntGm ? 20 : kind == TGoRoomKind::VRGm ? 7 : kind == TGoRoomKind::Boc ? 5
                    : kind == TGoRoomKind::BocLkOn ? 6 : 0;
     return add_Room(roomid, tp);
+}
+
+void TGoRecTargets::roomall_updprops(const QList<TTenroRoomPropUpd> &l)
+{
+    QStringList items;
+    for (const auto &p : l)
+        items << QStringLiteral("%1:%2").arg(p.rmid).arg(p.prop_map.size());
+    rec("roomall_updprops", {items.join(',')});
+}
+
+void TGoRecTargets::user_updprops(const QList<TTenroUserPropUpd> &l)
+{
+    QStringList items;
+    for (const auto &p : l)
+        items << QStringLiteral("%1:%2").arg(p.usid).arg(p.prop_map.size());
+    rec("user_updprops", {items.join(',')});
+}
+
+void TGoRecTargets::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &l)
+{
+    QStringList items;
+    for (const auto &c : l)
+        items << QStringLiteral("%1:%2").arg(c.Server_ID).arg(c.Server_NUsCount);
+    rec("doNt_Rec_SrvLstUsCt", {items.join(',')});
 }

@@ -2,6 +2,7 @@
 
 #include "CTenroTrsBean.h"
 #include "IGoGameRelay.h"
+#include "IGoRoomRelay.h"
 #include "IGoRooms.h"
 #include "INetMainWnd.h"
 #include "INetOut.h"
@@ -273,7 +274,7 @@ private:
 };
 
 // The main window as the Go handler and the Go messages see it; every call is one line of m_Log.
-class TGoRecTargets : public IGoTrsMainWnd, public IRoomRegistry, public IGoGameRelay
+class TGoRecTargets : public IGoTrsMainWnd, public IRoomRegistry, public IGoGameRelay, public IGoRoomRelay
 {
 public:
     TGoRecTargets();
@@ -372,6 +373,19 @@ public:
     void dotrs_RspReGM(int32_t r, const QString &b) override { rec("dotrs_RspReGM", {r, b}); }
     void dotrs_RecRMReGMQuery(int32_t r, int32_t s) override { rec("dotrs_RecRMReGMQuery", {r, s}); }
     void dotrs_RecCHRspReGM(int32_t r, bool a) override { rec("dotrs_RecCHRspReGM", {r, a}); }
+
+    // IGoRoomRelay
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &l) override;
+    void user_updprops(const QList<TTenroUserPropUpd> &l) override;
+    void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &l) override;
+    void dotrs_UserEnterRoom(int32_t r, const QString &u) override { rec("dotrs_UserEnterRoom", {r, u}); }
+    void dotrs_UserExitRoom(int32_t r, const QString &u) override { rec("dotrs_UserExitRoom", {r, u}); }
+    void dotrs_ShowChatMsg(int32_t r, const QString &u, const QString &m) override { rec("dotrs_ShowChatMsg", {r, u, m}); }
+    void dotrs_ShowChatMsg(int32_t r, const QString &u, int32_t id) override { rec("dotrs_ShowChatMsg#", {r, u, id}); }
+    void dts_RecSmcDgm(int32_t r, const TKZHanvoSmcDgm &d) override
+    {
+        rec("dts_RecSmcDgm", {r, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note, d.sdgm_stdidx});
+    }
 
 private:
     void rec(const char *op, const QVariantList &args);
