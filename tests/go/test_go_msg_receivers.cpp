@@ -1,6 +1,7 @@
 #include "CGoMsgFakes.h"
 
 #include "CKZGnrlTrsBean.h"
+#include "IHallLookup.h"
 #include "CTENRONETTransActionRoot.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +161,45 @@ TEST(GoReceiversNoTargets, NothingToCallIsNoError)
     goTargets() = prev;
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
     R::clear_AllTrs();
+}
+
+namespace {
+
+// The hall's user-count note, the only hall operation the ready counts reach.
+class TReadyHall : public IHallLookup
+{
+public:
+    QStringList m_Log;
+    void usnote_UpdUsCt(int chstype, int uscut, bool isgmrdy) override
+    {
+        m_Log << QStringLiteral("%1:%2:%3").arg(chstype).arg(uscut).arg(isgmrdy);
+    }
+    void user_Add(int, const TTenroUserInfo &, bool) override {}
+    void user_Add(int, const TTenroUserListManager &) override {}
+    void user_Delete(int, const QString &) override {}
+    bool user_IsInPS(const QString &) const override { return false; }
+    void roomAll_Add(const TTenroRoomInfo &, bool) override {}
+    void roomAll_Add(const TTenroRoomListManager &) override {}
+    void roomAll_Delete(int) override {}
+    const TTenroRoomInfo *get_RoomInfo_InAll(int) const override { return nullptr; }
+    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override {}
+    void add_HallInfo(const QString &, bool) override {}
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override {}
+    void doSetBtnEnb_SrchUser(bool) override {}
+};
+
+} // namespace
+
+// Quick-game ready counts go to the general handler, each count to its own game kind.
+TEST_F(GoReceivers, ReadyCountsReachTheHallNote)
+{
+    TReadyHall hall;
+    TKZGnrlTargets prev = gnrlTargets();
+    gnrlTargets().frame_hall = &hall;
+    TKZGnrlTrsBean gnrl;
+    feed(1, 21, ser_Seq(ser_Int(2), ser_Int(17)));
+    feed(1, 22, ser_Seq(ser_Int(10), ser_Int(11), ser_Int(12), ser_Int(13), ser_Int(14)));
+    gnrlTargets() = prev;
+    EXPECT_EQ(hall.m_Log, (QStringList{"2:17:1", "0:10:1", "1:11:1", "2:12:1", "3:13:1", "4:14:1"}));
+    EXPECT_TRUE(wnd.m_Errors.isEmpty());
 }
