@@ -27,7 +27,16 @@ public:
 
     void play_PDSound(const QByteArray &wave) override { sounds.append(wave); }
     void Show_KZFMsgDlg(const QString &text) override { msgs.append(text); }
-    QString get_QiPuRtPath_PD() override { return folder; }
+    int Show_KZFMsgDlg_UsSure(const QString &text, int) override
+    {
+        msgs.append(text);
+        return 2;
+    }
+    QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    QString get_QiPuRtPath_PD() const override { return folder; }
     QString ask_OpenFileName(const QString &filter, const QString &dir) override
     {
         asked << filter << dir;
