@@ -203,3 +203,29 @@ TEST_F(GoReceivers, ReadyCountsReachTheHallNote)
     EXPECT_EQ(hall.m_Log, (QStringList{"2:17:1", "0:10:1", "1:11:1", "2:12:1", "3:13:1", "4:14:1"}));
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
 }
+
+// Every Go message, given bodies of odd shapes, is read, ignored or dropped through the
+// error display or the exception handler; nothing escapes the dispatcher.
+TEST_F(GoReceivers, OddBodiesNeverCrash)
+{
+    const std::pair<int, int> ids[] = {
+        {0, 4}, {1, 3}, {1, 10}, {1, 11}, {1, 21}, {1, 22}, {1, 40}, {0, 601}, {1, 601}, {0, 602}, {1, 602},
+        {0, 606}, {0, 708}, {1, 709}, {0, 706}, {0, 712}, {2, 107}, {0, 701}, {0, 704}, {0, 702}, {1, 703},
+        {0, 801}, {0, 802}, {0, 807}, {0, 803}, {0, 808}, {0, 804}, {0, 805}, {0, 806}, {0, 617}, {0, 618},
+        {0, 611}, {0, 613}, {0, 621}, {0, 623}, {0, 631}, {0, 633}, {1, 615}, {1, 119}, {1, 118}, {1, 71},
+        {1, 907}, {0, 990}, {2, 902}, {2, 901}, {1, 931}};
+    const TBody bodies[] = {
+        [] { return nullptr; },
+        [] { return ser_Null(); },
+        [] { return ser_Str("7"); },
+        [] { return ser_Seq(); },
+        [] { return ser_Seq(ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq()); },
+        [] { return ser_Seq(ser_Int(2), ser_Str("u"), ser_Bool(true), ser_Int(1), ser_Null(), ser_Int(1)); },
+    };
+    for (const auto &[kind, head] : ids)
+        for (const TBody &body : bodies) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(kind).arg(head).toStdString());
+            tg.m_Log.clear();
+            EXPECT_NO_THROW(feed(kind, head, body()));
+        }
+}
