@@ -2,8 +2,10 @@
 #include "CKZAtUsPwdFile.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZShellGnrlLinks.h"
-#include "CKZShellParamTable.h"
 #include "CKZWaitSvBox.h"
+#include "IQXCntEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
+#include "params/CKZQXCsmCntDftTmSet.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CKZDlgListMng.h"
@@ -90,6 +92,8 @@ TQXMForm::~TQXMForm()
         ctx.SESSION_RELAY = nullptr;
     if (ctx.CNTRULE_DIC == CNTRULE_DIC.get())
         ctx.CNTRULE_DIC = nullptr;
+    if (qxCntEnv().CNTRULE_DIC == CNTRULE_DIC.get())
+        qxCntEnv().CNTRULE_DIC = nullptr;
     if (ctx.LANG_DIC == LANG_DIC.get())
         ctx.LANG_DIC = nullptr;
     if (ctx.SETTING_DIC == SETTING_DIC.get())

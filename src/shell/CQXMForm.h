@@ -24,7 +24,8 @@ class QTabWidget;
 class QTcpSocket;
 class QUdpSocket;
 class TKZShellGnrlLinks;
-class TKZShellParamTable;
+class TKZQXContestDftRuleObj;
+class TKZQXCsmCntDftTmSet;
 class QThread;
 class TKZGnrlTrsBean;
 class TKZWordShield;
@@ -198,7 +199,9 @@ public:
     // ---- connection, login and server transfer
     // The servers of the game kind (filled in phase 1; tests point it at their peers).
     TKZLoginSrvList SrvLst_Login;
-    std::unique_ptr<TKZShellParamTable> CNTRULE_DIC;
+    // The platform parameter table and the club-contest clock choices; read-only once built.
+    std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
+    std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
     QString Sv_UdpIp;
     int32_t Sv_UdpPort = 0;
     QString us_sys_hardid, us_sys_idmark, us_sys_usid, us_sys_uspwd;

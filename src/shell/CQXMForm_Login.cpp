@@ -4,8 +4,10 @@
 #include "CKZExeStDllFnc.h"
 #include "CKZLoginRules.h"
 #include "CKZShellGnrlLinks.h"
-#include "CKZShellParamTable.h"
 #include "CKZWaitSvBox.h"
+#include "IQXCntEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
+#include "params/CKZQXCsmCntDftTmSet.h"
 
 #include "CKZGnrlMainSnd.h"
 #include "CKZGnrlTrsBean.h"
@@ -80,9 +82,16 @@ void TQXMForm::wire_LoginFlow()
 void TQXMForm::ini_LoginRes()
 {
     SrvLst_Login = TKZLoginSrvList::from_ServDic(RES_MIX->ServDic_List, PT_GM_TYPE);
-    if (!CNTRULE_DIC)
-        CNTRULE_DIC = std::make_unique<TKZShellParamTable>(RES_MIX->SysDftRuleDic_List);
+    if (!CNTRULE_DIC) {
+        // The list serves the table alone: it is dropped once read.
+        CNTRULE_DIC = std::make_unique<TKZQXContestDftRuleObj>(&RES_MIX->SysDftRuleDic_List);
+        RES_MIX->SysDftRuleDic_List.clear();
+    }
     tenroCtx().CNTRULE_DIC = CNTRULE_DIC.get();
+    if (!qxCntEnv().CNTRULE_DIC)
+        qxCntEnv().CNTRULE_DIC = CNTRULE_DIC.get();
+    if (!DftTmMng_QXCsmCnt)
+        DftTmMng_QXCsmCnt = std::make_unique<TKZQXCsmCntDftTmSet>();
 }
 
 void TQXMForm::do_LoginStart(int)
@@ -363,14 +372,14 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
     lock_Hall(false);
     Panel_SPF_ContBase->setEnabled(true);
 
-    const TKZShellParamTable dft;
-    const TKZShellParamTable &pt = CNTRULE_DIC ? *CNTRULE_DIC : dft;
+    static const TKZPmtRuleVals dft;
+    const TKZPmtRuleVals &pt = CNTRULE_DIC ? CNTRULE_DIC->Vals : dft;
     Self_FullTmCt = 0;
     // A period of 0 would report without pause.
-    Tm_FulTmRwd->setInterval(qMax(pt.pmt_ftmrwd(), TKZNetKeepAlive::MIN_INTERVAL_MS));
+    Tm_FulTmRwd->setInterval(qMax(pt.pmt_ftmrwd, TKZNetKeepAlive::MIN_INTERVAL_MS));
     Tm_FulTmRwd->start();
     Timer_RwdRm_DwCt->stop();
-    EntRwdRm_DwCt = pt.pmt_etipt();
+    EntRwdRm_DwCt = pt.pmt_etipt;
     Timer_RwdRm_DwCt->start();
 
     if (RES_MIX && USER_INFO)

@@ -1,5 +1,9 @@
 #include "CKZExeStDllFnc.h"
-#include "CKZShellParamTable.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "IQXCntEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
+#include "params/CKZQXCsmCntDftTmSet.h"
 #include "CKZWaitSvBox.h"
 #include "CQXMForm.h"
 
@@ -148,13 +152,26 @@ protected:
 };
 }
 
+TEST_F(Login, StartUpBuildsTheParameterTableAndClockChoices)
+{
+    // Read from the resource list, which is dropped afterwards; the contest model reads the same table.
+    EXPECT_EQ(form->CNTRULE_DIC->pmt_nmsdht(), 120000);
+    EXPECT_EQ(form->CNTRULE_DIC->Vals.csmus_pdb_maxrnd, 6);
+    EXPECT_TRUE(form->RES_MIX->SysDftRuleDic_List.isEmpty());
+    EXPECT_EQ(tenroCtx().CNTRULE_DIC, form->CNTRULE_DIC.get());
+    EXPECT_EQ(qxCntEnv().CNTRULE_DIC, form->CNTRULE_DIC.get());
+    ASSERT_TRUE(form->DftTmMng_QXCsmCnt != nullptr);
+    EXPECT_EQ(form->DftTmMng_QXCsmCnt->csmtm_all_str[4], text("GAME_TMMINCAP").replace("%1%", "15"));
+    EXPECT_FALSE(text("GAME_TMSCTCAP").isEmpty());
+}
+
 TEST_F(Login, PortQueryLoginHeartbeatUdpRegistrationAndInitialData)
 {
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->CNTRULE_DIC->set_Value("pmt_nmsdht", 1000);
-    form->CNTRULE_DIC->set_Value("pmt_nmrcht", 5000);
+    form->CNTRULE_DIC->Vals.pmt_nmsdht = 1000;
+    form->CNTRULE_DIC->Vals.pmt_nmrcht = 5000;
     form->optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
     EXPECT_EQ(form->us_sys_idmark, "brelk");
@@ -190,7 +207,7 @@ TEST_F(Login, PortQueryLoginHeartbeatUdpRegistrationAndInitialData)
     EXPECT_TRUE(s.datagrams(1300).isEmpty());
 
     // The end of the initial data opens the hall and starts the session timers.
-    form->CNTRULE_DIC->set_Value("pmt_ftmrwd", 1000);
+    form->CNTRULE_DIC->Vals.pmt_ftmrwd = 1000;
     s.main.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(tenro_WaitUntil([&] { return !form->is_WaitDlgShown(); }));
     EXPECT_TRUE(form->PageControl_Main->isEnabled());
@@ -232,8 +249,8 @@ TEST_F(Login, SilenceAfterAHeartbeatEndsTheSessionOnce)
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
     // The watchdog shorter than the heartbeat: an unanswered heartbeat ends the link by itself.
-    form->CNTRULE_DIC->set_Value("pmt_nmsdht", 5000);
-    form->CNTRULE_DIC->set_Value("pmt_nmrcht", 1000);
+    form->CNTRULE_DIC->Vals.pmt_nmsdht = 5000;
+    form->CNTRULE_DIC->Vals.pmt_nmrcht = 1000;
     form->optLogin_Rdy();
     ASSERT_TRUE(loginOn(s));
     auto bye = s.main.expect_Msg(0, 2104, 3000);

@@ -1,6 +1,6 @@
 #include "CKZLoginRules.h"
 #include "CKZLoginSrvList.h"
-#include "CKZShellParamTable.h"
+#include "params/CKZQXContestDftRuleObj.h"
 #include "CShellFakes.h"
 
 #include "CTenroUtils.h"
@@ -116,19 +116,21 @@ TEST(LoginRules, RewardRoomCountdownFromFifteenTicksSixteenTimes)
 
 TEST(ShellParamTable, DefaultsAndListValues)
 {
-    const TKZShellParamTable dft;
+    const TKZQXContestDftRuleObj dft;
     EXPECT_EQ(dft.pmt_nmsdht(), 120000);
     EXPECT_EQ(dft.pmt_nmrcht(), 480000);
-    EXPECT_EQ(dft.pmt_ftmrwd(), 3660000);
-    EXPECT_EQ(dft.pmt_etipt(), 15);
+    EXPECT_EQ(dft.Vals.pmt_ftmrwd, 3660000);
+    EXPECT_EQ(dft.Vals.pmt_etipt, 15);
     EXPECT_EQ(dft.mnyfe_copp_max_str(), "1,000,000,000");
     EXPECT_EQ(dft.gctscr_range()[2].high, 50000);
 
-    const TKZShellParamTable t({"pmt_nmsdht=1000", "PMT_NMRCHT = 2000", "pmt_etipt=x", "garbage", "=5",
-                                "pstmtscr_4_0=12000"});
+    // Names are taken as they stand: "PMT_NMRCHT " with its blank names nothing.
+    const TKZQXContestDftRuleObj t(QStringList{"pmt_nmsdht=1000", "PMT_NMRCHT = 2000", "pmt_etipt=x", "garbage",
+                                               "=5", "pstmtscr_4_0=12000", "PMT_FTMRWD=2000"});
     EXPECT_EQ(t.pmt_nmsdht(), 1000);
-    EXPECT_EQ(t.pmt_nmrcht(), 2000);
-    EXPECT_EQ(t.pmt_etipt(), 15);   // not a number: the default stays
+    EXPECT_EQ(t.pmt_nmrcht(), 480000);
+    EXPECT_EQ(t.Vals.pmt_ftmrwd, 2000);
+    EXPECT_EQ(t.Vals.pmt_etipt, 15);   // not a number: the default stays
     EXPECT_EQ(t.pstmtscr_range()[3].low, 12000);
     EXPECT_EQ(t.pstmtscr_range()[3].high, 99999);
 }
