@@ -1485,18 +1485,61 @@ void gen_UiLibs(TResOut &out)
             out.putPng("KZBTM", 3000 + i, textPlate(56, 24, QString::fromUtf8(notes[i]), hsv(0.55 + i * 0.09, 0.6, 0.8), 13));
     }
 
-    // ---- KZPTS: props
+    // ---- KZPTS: props. Ids follow the client's kinds: 1-4 money, 1000s bet, 2000s lock (partners
+    // four apart), 3000s info (face, nickname, then score clearing and level raising per game kind).
     {
-        const char *names[8] = {"鲜花", "鸡蛋", "奖杯", "礼盒", "喇叭", "改名卡", "经验卡", "幸运星"};
-        const char *hints[8] = {"送给喜欢的棋手", "表达不满", "冠军的荣誉", "打开有惊喜", "向全服喊话", "修改一次昵称", "双倍经验一小时", "带来好运"};
-        const QStringList glyphs = chars("❀●♛✉♪✎✚★");
+        struct PropDef
+        {
+            int id;
+            const char *name, *hint, *glyph, *tag;
+            double hue;
+        };
+        static const PropDef defs[] = {
+            {1, "金币", "平台通用货币，可购买道具和押注", "金", "", 0.13},
+            {2, "银币", "平台银币", "银", "", 0.60},
+            {3, "铜币", "回收道具时系统返还的货币", "铜", "", 0.06},
+            {4, "钻石", "可兑换道具和金币", "钻", "", 0.52},
+            {1001, "押注卡", "在对局室押注时使用，每次押注消耗一张", "押", "", 0.95},
+            {1002, "彩票卡", "购买彩票时使用，每注消耗一张", "彩", "", 0.88},
+            {2001, "金锁", "与金钥匙配对使用，%10%可开出其他道具", "锁", "金", 0.13},
+            {2002, "银锁", "与银钥匙配对使用，%10%可开出其他道具", "锁", "银", 0.60},
+            {2003, "铜锁", "与铜钥匙配对使用，%10%可开出其他道具", "锁", "铜", 0.06},
+            {2004, "宝箱", "与宝箱钥匙配对使用，%10%可开出其他道具", "箱", "", 0.30},
+            {2005, "金钥匙", "与金锁配对使用，%10%可开出其他道具", "钥", "金", 0.13},
+            {2006, "银钥匙", "与银锁配对使用，%10%可开出其他道具", "钥", "银", 0.60},
+            {2007, "铜钥匙", "与铜锁配对使用，%10%可开出其他道具", "钥", "铜", 0.06},
+            {2008, "宝箱钥匙", "与宝箱配对使用，%10%可开出其他道具", "钥", "箱", 0.30},
+            {3001, "换脸卡", "更换一次您的头像", "脸", "", 0.78},
+            {3002, "改名卡", "修改一次您的昵称", "名", "", 0.70},
+            {3003, "围棋清零卡", "将您围棋的负积分清零", "清", "围", 0.45},
+            {3004, "象棋清零卡", "将您中国象棋的负积分清零", "清", "象", 0.45},
+            {3005, "国际象棋清零卡", "将您国际象棋的负积分清零", "清", "国", 0.45},
+            {3006, "国际跳棋清零卡", "将您国际跳棋的负积分清零", "清", "跳", 0.45},
+            {3007, "五子棋清零卡", "将您五子棋的负积分清零", "清", "五", 0.45},
+            {3010, "围棋升级卡", "将您的围棋级别提升一级", "升", "围", 0.0},
+            {3011, "象棋升级卡", "将您的中国象棋级别提升一级", "升", "象", 0.0},
+            {3012, "国际象棋升级卡", "将您的国际象棋级别提升一级", "升", "国", 0.0},
+            {3013, "国际跳棋升级卡", "将您的国际跳棋级别提升一级", "升", "跳", 0.0},
+            {3014, "五子棋升级卡", "将您的五子棋级别提升一级", "升", "五", 0.0},
+        };
         QString ids, nm, ht;
-        for (int i = 0; i < 8; ++i) {
-            const int id = 40001 + i;
-            ids += QString::number(id) + QLatin1Char('\n');
-            nm += QStringLiteral("%1=%2\n").arg(id).arg(QString::fromUtf8(names[i]));
-            ht += QStringLiteral("%1=%2\n").arg(id).arg(QString::fromUtf8(hints[i]));
-            out.putPng("KZPTS", id, badge(48, glyphs[i], hsv(i * 0.12, 0.6, 0.9)));
+        for (const PropDef &d : defs) {
+            const QString id = QString::number(d.id);
+            ids += id + QLatin1Char('\n');
+            nm += id + QLatin1Char('=') + QString::fromUtf8(d.name) + QLatin1Char('\n');
+            ht += id + QLatin1Char('=') + QString::fromUtf8(d.hint) + QLatin1Char('\n');
+            // Money is round like a coin; the tag in the corner tells apart pairs and game kinds.
+            QImage pic = badge(48, QString::fromUtf8(d.glyph), hsv(d.hue, 0.65, 0.88), true, d.id < 1000);
+            if (*d.tag) {
+                QPainter p(&pic);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(QColor(255, 255, 255), 1));
+                p.setBrush(hsv(d.hue + 0.5, 0.7, 0.6));
+                p.drawEllipse(QRectF(28.5, 28.5, 18, 18));
+                p.setFont(cjk(12));
+                p.drawText(QRectF(28.5, 28.5, 18, 18), Qt::AlignCenter, QString::fromUtf8(d.tag));
+            }
+            out.putPng("KZPTS", d.id, pic);
         }
         out.put("KZPTS", "RCDATA", 30010, ids.toUtf8());
         out.put("KZPTS", "RCDATA", 30011, nm.toUtf8());

@@ -210,7 +210,7 @@ TEST(DefaultSet, LaunchedClientFindsTheCachesAndWritesNone)
     }
     const auto before = listFiles(dir.path() + "other");
     for (const char *f : {"other/skimg/kzqxskbk_4.jpg", "other/usfaces/U10020.png", "other/faces/1100.gif",
-                          "other/faces/1207.gif", "other/flash/he.swf", "other/props/40001.png", "other/usicon/39.bmp",
+                          "other/faces/1207.gif", "other/flash/he.swf", "other/props/3001.png", "other/usicon/39.bmp",
                           "other/faces/bt_stp.png", "other/grpdsc_temp.ini"})
         EXPECT_TRUE(before.contains(QString::fromLatin1(f).mid(6))) << f;
 
