@@ -266,7 +266,8 @@ void TTenroTrsBean::dotrs_GoGMRMNtMngResult(int32_t rmid, int32_t resid)
     IGoPlayRoom *rm = get_GoGamePlayRoom(rmid);
     if (!rm)
         return;
-    const int tp = dynamic_cast<IRoomFrame *>(rm)->get_RoomType();
+    auto *frm = dynamic_cast<IRoomFrame *>(rm);
+    const int tp = frm ? frm->get_RoomType() : 0;
     if (tp == FRMTP_LOOKON)
         rm->net_LkOnGMNTMngLoss(resid);
     else if (tp == FRMTP_PLAY)
