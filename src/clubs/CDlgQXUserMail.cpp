@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,7 @@ void TDlgQXUserMail::crt_Controls()
 
     PgCtrl_All = new QStackedWidget(cont);
     PgCtrl_All->setGeometry(LFT_W + 4, 0, PG_W, PG_H);
+    PgCtrl_All->installEventFilter(this);
     for (int i = 0; i < 8; ++i) {
         auto *p = new QWidget;
         p->setAutoFillBackground(true);
@@ -489,6 +491,21 @@ void TDlgQXUserMail::set_Busy(bool b)
     Pnl_WtInfoBase->setVisible(b);
     if (b)
         Pnl_WtInfoBase->raise();
+    else
+        restore_BtnStates();
+}
+
+// Disabling the content turns every image button off for good (and lets it up), so their
+// states are set again from what the dialog shows.
+void TDlgQXUserMail::restore_BtnStates()
+{
+    for (TKZImgGdiBitBtn *b : Panel_SPF_ContBase->findChildren<TKZImgGdiBitBtn *>())
+        b->set_S_Enabled(true);
+    for (int32_t box = MAILBOX_REC; box <= MAILBOX_RPT; ++box)
+        refresh_Box(box);
+    SBtn_Mct_Pres->set_S_Enabled(nmail_idx > 0);
+    SBtn_Mct_Next->set_S_Enabled(!nmail_idx_full);
+    press_LftBtn(pressed_lft);
 }
 
 void TDlgQXUserMail::show_Msg(const QString &text) { Show_NPMsgDlg(text, MSG_SHOWTM); }
@@ -506,8 +523,20 @@ void TDlgQXUserMail::show_ErrCode(int32_t code)
 void TDlgQXUserMail::showEvent(QShowEvent *e)
 {
     TKZDlgRpSkinIntface::showEvent(e);
+    // a restore from the task bar is no new opening
+    if (e->spontaneous())
+        return;
     closed_ = false;
     FormShow();
+}
+
+bool TDlgQXUserMail::eventFilter(QObject *o, QEvent *e)
+{
+    if (o != PgCtrl_All)
+        return TKZDlgRpSkinIntface::eventFilter(o, e);
+    if (e->type() == QEvent::Paint && hs_rwpgctrl)
+        to_PaintInnerBkImg(false);
+    return false;
 }
 
 void TDlgQXUserMail::FormShow()
@@ -571,6 +600,7 @@ void TDlgQXUserMail::finish_Close()
 
 void TDlgQXUserMail::press_LftBtn(int idx)
 {
+    pressed_lft = idx;
     for (int i = 0; i < lftbt_list.size(); ++i)
         lftbt_list[i]->set_Down(i == idx);
 }

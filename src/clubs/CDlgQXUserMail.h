@@ -130,12 +130,14 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void done(int r) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     TKZUsMailMng *mng_;
     IKZMailDlgNet *net_;
     bool busy = false;
     bool closed_ = false;
+    int pressed_lft = -1;
     void finish_Close();
 
     void crt_Controls();
@@ -146,6 +148,7 @@ private:
     void ini_ListView(int32_t box);
 
     void set_Busy(bool b);
+    void restore_BtnStates();
     void show_Msg(const QString &text);
     void show_ErrCode(int32_t code);
     static bool is_Manager();

@@ -342,6 +342,15 @@ TEST_F(MailDlgTest, PagingAndNextOnTheLastLoadedMail)
     net.log.clear();
     dlg->ReqMoreClick(MAILBOX_SYS);
     EXPECT_EQ(net.log, QStringList{"more:2:0"});
+    // the busy state leaves the pressed box button as it was
+    QList<TKZUsMailInfo *> none;
+    mng->dNtRec_MoreMailLst(MAILBOX_SYS, &none);
+    EXPECT_TRUE(dlg->SBtn_Lft_2->Down());
+    EXPECT_FALSE(dlg->SBtn_Lft_3->Down());
+    for (TKZImgGdiBitBtn *b : {dlg->SBtn_Lft_1, dlg->SBtn_Mct_Del, dlg->SBtn_Sd_Send, dlg->boxPg[0].SBtn_DelSel})
+        EXPECT_TRUE(b->isEnabled() && b->S_Enabled());
+    EXPECT_FALSE(dlg->boxPg[1].SBtn_DelAll->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_Mct_Pres->isEnabled());
 }
 
 TEST_F(MailDlgTest, DeletingSelectedAndAll)
@@ -598,4 +607,9 @@ TEST_F(MailDlgTest, Screenshot)
     openRow(MAILBOX_REC, 1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dlg->grab().toImage().save(dir + QStringLiteral("/mailbox_view.png")));
+    dlg->ReqMoreClick(MAILBOX_SYS);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg->Pnl_WtInfoBase->isVisible());
+    EXPECT_FALSE(dlg->Panel_SPF_ContBase->isEnabled());
+    EXPECT_TRUE(dlg->grab().toImage().save(dir + QStringLiteral("/mailbox_busy.png")));
 }
