@@ -607,6 +607,10 @@ TEST_F(MailDlgTest, Screenshot)
     openRow(MAILBOX_REC, 1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dlg->grab().toImage().save(dir + QStringLiteral("/mailbox_view.png")));
+    dlg->SBtn_Mct_ReplyClick();
+    dlg->RhEdt_WrtMail->setPlainText(QStringLiteral("好的，周六晚上八点见。"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg->grab().toImage().save(dir + QStringLiteral("/mailbox_write.png")));
     dlg->ReqMoreClick(MAILBOX_SYS);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dlg->Pnl_WtInfoBase->isVisible());
