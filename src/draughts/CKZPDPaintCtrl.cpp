@@ -3,6 +3,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -126,7 +127,6 @@ void TKZPDRdDwCtrl::Add_OneRdObj(TKZPDRdDwUnt &rdobj)
 TKZPDPaintCtrl::TKZPDPaintCtrl(QWidget *Owner, TTenroResourceMIX *resmix, bool smallbd)
     : ctl_parent(Owner), res_mix(resmix), Is_SmallBoard(smallbd)
 {
-    cod_font.setPixelSize(11);
     ctl_board = new TKZPDLayer(Owner, true);
     ctl_stMoveImg = new TKZPDLayer(Owner, false);
     ctl_stmvlayer = new TKZPDLayer(Owner, false);
@@ -219,6 +219,7 @@ void TKZPDPaintCtrl::set_BoardCtrlSize()
     img_bgbmp = newImage(side, side);
     img_bgsel = newImage(u, u);
     img_bgdst = newImage(u, u);
+    cod_font = tenroUi().SFT_NORM;
     cod_color = QColor(255, 255, 0);
     // Label positions: every square seen with white at the bottom, and five per edge.
     for (int32_t n = 1; n <= 50; ++n) {

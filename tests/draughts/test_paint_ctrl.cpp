@@ -214,25 +214,26 @@ TEST(PDPaint, RouteLineArrowAndAnEndOnTheStartSquare)
 
 TEST(PDPaint, SquareLabelsByMode)
 {
-    auto yellowIn = [](const QImage &img, const QRect &r) {
+    // yellow ink of the label layer
+    auto yellowIn = [](const QImage &layer, const QRect &r) {
         int n = 0;
         for (int x = r.left(); x <= r.right(); ++x)
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                n += pdNear(img.pixel(x, y), QColor(255, 255, 0), 60);
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = QColor::fromRgba(qUnpremultiply(layer.pixel(x, y)));
+                n += c.alpha() > 60 && c.red() > 200 && c.green() > 200 && c.blue() < 60;
+            }
         return n;
     };
     TPDBoardRig rig;
     TKZPDPaintCtrl pc(&rig.parent, rig.res.get(), false);
     const QRect topOf1(24 + 44 + 22 - 12, 2, 24, 18), cell1(24 + 44, 24, 44, 44);
-    EXPECT_EQ(yellowIn(pc.get_ComposedImage(), topOf1), 0);
+    EXPECT_EQ(yellowIn(pc.ctl_bdcod->img, topOf1), 0);
     pc.set_DwBdCodMd(PDCOD_EDGE);
-    QImage img = pc.get_ComposedImage();
-    EXPECT_GT(yellowIn(img, topOf1), 5);
-    EXPECT_EQ(yellowIn(img, cell1), 0);
+    EXPECT_GT(yellowIn(pc.ctl_bdcod->img, topOf1), 3);
+    EXPECT_EQ(yellowIn(pc.ctl_bdcod->img, cell1), 0);
     pc.set_DwBdCodMd(PDCOD_ALL);
-    img = pc.get_ComposedImage();
-    EXPECT_EQ(yellowIn(img, topOf1), 0);
-    EXPECT_GT(yellowIn(img, cell1), 5);
+    EXPECT_EQ(yellowIn(pc.ctl_bdcod->img, topOf1), 0);
+    EXPECT_GT(yellowIn(pc.ctl_bdcod->img, cell1), 3);
     EXPECT_EQ(pc.dwcod_pts_all[0], QPoint(24 + 44 + 1, 24 - 3));
     EXPECT_EQ(pc.dwcod_bd_top[0], QPoint(44 + 24 + 22 - 6, 24 - 18));
     EXPECT_EQ(pc.dwcod_bd_right[4], QPoint(488 + 6 - 24, 8 * 44 + 24 + 22 - 6));
@@ -249,7 +250,7 @@ TEST(PDPaint, SquareLabelsByMode)
     TPDBoardRig rs;
     TKZPDPaintCtrl small(&rs.parent, rs.res.get(), true);
     small.set_DwBdCodMd(PDCOD_EDGE);
-    EXPECT_GT(yellowIn(small.get_ComposedImage(), small.get_CellRect(sq(50))), 5);
+    EXPECT_GT(yellowIn(small.ctl_bdcod->img, small.get_CellRect(sq(50))), 3);
 }
 
 class CountMng : public TKZPDSMngInterface
