@@ -1,9 +1,9 @@
 #include "CKZCCQiPu.h"
+#include "CTenroUtils.h"
 
 #include <QFile>
 #include <QMap>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
@@ -364,37 +364,7 @@ int32_t TKZCCQiPu::loadFromString(const QString &filecont, bool fromfile)
 
 bool TKZCCQiPu::decode_FileBytes(const QByteArray &bytes, QString &text)
 {
-    text.clear();
-    QByteArrayView body(bytes);
-    QStringDecoder::Encoding enc = QStringDecoder::Utf8;
-    bool bom = true;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        body = body.sliced(3);
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        enc = QStringDecoder::Utf16LE;
-        body = body.sliced(2);
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        enc = QStringDecoder::Utf16BE;
-        body = body.sliced(2);
-    } else {
-        bom = false;
-    }
-    QStringDecoder dec(enc, QStringDecoder::Flag::Stateless);
-    QString t = dec.decode(body);
-    if (!dec.hasError()) {
-        text = t;
-        return true;
-    }
-    if (bom)
-        return false;
-    QStringDecoder gb("GB18030");
-    if (!gb.isValid())
-        return false;
-    t = gb.decode(body);
-    if (gb.hasError())
-        return false;
-    text = t;
-    return true;
+    return TTenroUtils::decode_FileText(bytes, text);
 }
 
 int32_t TKZCCQiPu::loadFromFile(const QString &filname)

@@ -1,11 +1,11 @@
 #include "CKZQXGroupListMng.h"
+#include "CTenroUtils.h"
 
 #include "CKZHanvoLogicDef.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 #include <algorithm>
 #include <limits>
 
@@ -15,23 +15,6 @@ namespace
 constexpr int32_t GRPDSC_MAXCOUNT = 100000;
 // The descriptor file is a small table; a larger file is not one.
 constexpr qint64 GRPDSC_MAXBYTES = 16 * 1024 * 1024;
-
-QString decodeText(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return s;
-    QStringDecoder gb("GB18030");
-    if (gb.isValid()) {
-        s = gb.decode(bytes);
-        if (!gb.hasError())
-            return s;
-    }
-    return QString::fromLatin1(bytes);
-}
 
 // Sections and keys of an ini text, looked up without regard to case as the platform did.
 class TIniText
@@ -225,7 +208,7 @@ void TKZQXGroupListMng::iniGps_WithIniFile(const QString &fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly) || f.size() > GRPDSC_MAXBYTES)
         return;
-    const TIniText ini(decodeText(f.readAll()));
+    const TIniText ini(TTenroUtils::decode_FileTextLoose(f.readAll()));
     const int32_t count = std::min(ini.readInteger(QStringLiteral("GPBS"), QStringLiteral("QXGRPALLCNT"), 0),
                                    GRPDSC_MAXCOUNT);
     const QString sec = QStringLiteral("GPCLR");

@@ -1,9 +1,9 @@
 #include "CTENROSettingInfoDic.h"
+#include "CTenroUtils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QVector>
 #include <variant>
 
@@ -171,31 +171,12 @@ private:
     }
 };
 
-// UTF-8 text; an older file that is no valid UTF-8 is read in the Chinese code page.
-QString decodeText(const QByteArray &bytes)
-{
-    QByteArray b = bytes;
-    if (b.startsWith("\xEF\xBB\xBF"))
-        b.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8.decode(b);
-    if (!utf8.hasError())
-        return s;
-    QStringDecoder gb("GB18030");
-    if (gb.isValid()) {
-        s = gb.decode(b);
-        if (!gb.hasError())
-            return s;
-    }
-    return QString::fromLatin1(b);
-}
-
 bool readDoc(const QString &path, IniDoc &doc)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    doc.parse(decodeText(f.readAll()));
+    doc.parse(TTenroUtils::decode_FileTextLoose(f.readAll()));
     return true;
 }
 

@@ -160,6 +160,11 @@ public:
     static double get_NowOsVersion();
     static bool get_NowOsIsSuperXP();
     static QString get_FileVersion(const QString &fileName);
+    // Text of a file from outside: a byte-order mark (UTF-8, UTF-16) decides; otherwise UTF-8 when
+    // valid, else the Chinese code page of older files. False when the bytes fit none of them.
+    static bool decode_FileText(const QByteArray &bytes, QString &text);
+    // The same, never failing: bytes that fit nothing are read as Latin-1.
+    static QString decode_FileTextLoose(const QByteArray &bytes);
     // A desktop entry named after the title that starts the program; false when not written.
     static bool create_DesktopShotCut(const QString &title, const QString &fileName);
     static bool create_DesktopShotCut(const QString &title, const QString &fileName, const QString &desktopDir);
