@@ -146,10 +146,12 @@ void TKZImgGdiBitBtn::set_Caption(const QString &c)
 
 void TKZImgGdiBitBtn::set_S_Enabled(bool e)
 {
-    if (e == ss_imgenable)
-        return;
-    ss_imgenable = e;
     setEnabled(e);
+    // The look follows the effective state: a disabled parent keeps the button disabled.
+    const bool now = isEnabled();
+    if (now == ss_imgenable)
+        return;
+    ss_imgenable = now;
     ss_Down = false;
     to_rePaint();
 }
@@ -486,8 +488,13 @@ void TKZImgGdiBitBtn::resizeEvent(QResizeEvent *)
 
 void TKZImgGdiBitBtn::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::EnabledChange && isEnabled() != ss_imgenable)
-        set_S_Enabled(isEnabled());
+    // A parent switched on or off: follow it without pinning the state on the button itself,
+    // or the button would stay disabled after its parent is enabled again.
+    if (e->type() == QEvent::EnabledChange && isEnabled() != ss_imgenable) {
+        ss_imgenable = isEnabled();
+        ss_Down = false;
+        to_rePaint();
+    }
     QWidget::changeEvent(e);
 }
 

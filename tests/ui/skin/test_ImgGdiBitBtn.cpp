@@ -295,3 +295,22 @@ TEST(ImgBtnState, CaptionChangedWhileHiddenShowsWhenShownAgain)
     QApplication::processEvents();
     EXPECT_NE(b->Picture(), empty);
 }
+
+TEST(ImgBtnState, FollowsItsParentBackToEnabled)
+{
+    QWidget panel;
+    TKZImgGdiBitBtn btn(&panel);
+    panel.setEnabled(false);
+    EXPECT_FALSE(btn.S_Enabled());
+    panel.setEnabled(true);
+    EXPECT_TRUE(btn.S_Enabled());
+    EXPECT_TRUE(btn.isEnabled());
+
+    // Switched off on its own, it stays off whatever its parent does.
+    btn.set_S_Enabled(false);
+    panel.setEnabled(false);
+    panel.setEnabled(true);
+    EXPECT_FALSE(btn.S_Enabled());
+    btn.set_S_Enabled(true);
+    EXPECT_TRUE(btn.S_Enabled());
+}
