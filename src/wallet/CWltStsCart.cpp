@@ -1,8 +1,15 @@
 #include "CWltStsCart.h"
 
+#include "CTenroImage.h" // before the button header, which uses it in line
+#include "CKZImgGdiBitBtn.h"
 #include "CQXPropsTMnger.h"
+#include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +31,91 @@ TWltStsCart::TWltStsCart(const TQXPropsTMnger *props, int32_t panelType, QWidget
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(LstVw_Sts);
+
+    Pnl_EdtCt = new QWidget(this);
+    Edt_Ct2 = new QLineEdit(Pnl_EdtCt);
+    Edt_Ct2->setMaxLength(3);
+    Edt_Ct2->setAlignment(Qt::AlignCenter);
+    Edt_Ct2->installEventFilter(this);
+    SBtn_RmItem = new TKZImgGdiBitBtn(Pnl_EdtCt);
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(SBtn_RmItem, tenroUi().SFT_NORM, false);
+    SBtn_RmItem->set_Caption(QStringLiteral("X"));
+    SBtn_RmItem->setToolTip(m_type == PRPPNL_RCY ? tenroText(QStringLiteral("STS_DELRCT_NT"))
+                                                 : tenroText(QStringLiteral("STS_DELBCT_NT")));
+    connect(SBtn_RmItem, &TKZImgGdiBitBtn::clicked, this, &TWltStsCart::SBtn_RmItemClick);
+    Pnl_EdtCt->setVisible(false);
+    connect(LstVw_Sts, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *it, int) { begin_EdtCt(LstVw_Sts->indexOfTopLevelItem(it)); });
+}
+
+void TWltStsCart::begin_EdtCt(int row)
+{
+    apply_EdtCt();
+    if (row < 0 || row >= rowCount())
+        return;
+    selitem_sv = row;
+    is_edtCt = false;
+    const QRect r = LstVw_Sts->visualItemRect(LstVw_Sts->topLevelItem(row));
+    const QPoint at = LstVw_Sts->viewport()->mapTo(this, QPoint(LstVw_Sts->columnWidth(0) + LstVw_Sts->columnWidth(1), r.top() + 1));
+    const int w = LstVw_Sts->columnWidth(POS_STNUM);
+    Pnl_EdtCt->setGeometry(at.x(), at.y(), w + 22, std::max(18, r.height()));
+    Edt_Ct2->setGeometry(0, 0, w, Pnl_EdtCt->height());
+    SBtn_RmItem->setGeometry(w + 2, 0, 20, Pnl_EdtCt->height());
+    Edt_Ct2->setText(QString::number(rowCountAt(row)));
+    Pnl_EdtCt->setVisible(true);
+    Pnl_EdtCt->raise();
+    Edt_Ct2->setFocus();
+}
+
+void TWltStsCart::hideEditor()
+{
+    Pnl_EdtCt->setVisible(false);
+    selitem_sv = -1;
+    is_edtCt = false;
+}
+
+void TWltStsCart::apply_EdtCt()
+{
+    if (selitem_sv < 0 || !is_edtCt) {
+        if (selitem_sv >= 0 && !is_edtCt)
+            hideEditor();
+        return;
+    }
+    const int row = selitem_sv;
+    bool ok = false;
+    int32_t count = Edt_Ct2->text().toInt(&ok);
+    if (!ok)
+        count = 0;
+    hideEditor();
+    do_UpdCt(row, count);
+}
+
+void TWltStsCart::SBtn_RmItemClick()
+{
+    const int row = selitem_sv;
+    hideEditor();
+    do_RmItem(row);
+}
+
+bool TWltStsCart::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Edt_Ct2) {
+        if (e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool digit = k->text().size() == 1 && k->text().at(0).isDigit();
+            is_edtCt = digit || enter || k->key() == Qt::Key_Backspace;
+            if (enter) {
+                apply_EdtCt();
+                return true;
+            }
+            if (!digit && k->key() != Qt::Key_Backspace && !k->text().isEmpty())
+                return true; // digits only
+        } else if (e->type() == QEvent::FocusOut && !SBtn_RmItem->underMouse()) {
+            apply_EdtCt();
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TWltStsCart::set_Limits(int64_t maxTotal, int32_t maxRowCount)
@@ -123,10 +215,9 @@ int32_t TWltStsCart::doAdd_StsToShopCart(int32_t id, int32_t count)
         it->setText(POS_STNUM, QString::number(now));
         it->setText(POS_STPRC, unitPriceStr(id));
         it->setData(0, kIdRole, id);
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 4; ++c)
             it->setTextAlignment(c, Qt::AlignCenter);
-            it->setBackground(c, kRowColours[(rowCount() - 1) % 4]);
-        }
+        recolour();
         it->setToolTip(POS_STNAME, m_props->getProps_TipsInfo(id, m_type));
     }
     Price_All_Gold += price * add;
@@ -156,9 +247,11 @@ void TWltStsCart::do_RmItem(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
+    hideEditor();
     const int32_t id = rowId(row);
     Price_All_Gold -= unitPrice(id) * rowCountAt(row);
     delete LstVw_Sts->takeTopLevelItem(row);
+    recolour();
     changed(id, 0);
 }
 
@@ -172,6 +265,14 @@ TQXPropsCtList TWltStsCart::dget_StsList() const
 
 void TWltStsCart::ini_AllData()
 {
+    hideEditor();
     LstVw_Sts->clear();
     Price_All_Gold = 0;
+}
+
+void TWltStsCart::recolour()
+{
+    for (int i = 0; i < rowCount(); ++i)
+        for (int c = 0; c < 4; ++c)
+            LstVw_Sts->topLevelItem(i)->setBackground(c, kRowColours[i % 4]);
 }

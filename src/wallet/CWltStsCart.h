@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TKZImgGdiBitBtn;
 class TQXPropsTMnger;
 
 // A cart of the wallet: props rows (name, count, unit price, id) with a running 64-bit total in
@@ -19,7 +22,12 @@ public:
     TWltStsCart(const TQXPropsTMnger *props, int32_t panelType, QWidget *parent = nullptr);
 
     QTreeWidget *LstVw_Sts = nullptr;
+    QWidget *Pnl_EdtCt = nullptr;
+    QLineEdit *Edt_Ct2 = nullptr;
+    TKZImgGdiBitBtn *SBtn_RmItem = nullptr;
     int64_t Price_All_Gold = 0;
+    int selitem_sv = -1; // row being edited
+    bool is_edtCt = false;
 
     int32_t stlst_type() const { return m_type; }
     // A gold or diamond cart changed / a recycle cart holds a new count of a props.
@@ -36,11 +44,20 @@ public:
     void do_RmItem(int row);
     TQXPropsCtList dget_StsList() const;
     void ini_AllData();
+    // In-place editing of a row's count: opened by a double click on the row.
+    void begin_EdtCt(int row);
+    void apply_EdtCt();
+    void SBtn_RmItemClick();
     int rowCount() const;
     int32_t rowId(int row) const;
     int32_t rowCountAt(int row) const;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+    void hideEditor();
+    void recolour();
     int64_t unitPrice(int32_t id) const;
     QString unitPriceStr(int32_t id) const;
     int32_t ownCount(int32_t id) const;

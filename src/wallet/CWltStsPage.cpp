@@ -7,6 +7,7 @@
 #include "CTenroImage.h"
 #include "CTenroUiEnv.h"
 
+#include <QEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ TWltStsOnePnl::TWltStsOnePnl(const TQXPropsTMnger *props, QWidget *parent) : QWi
     Img_Sts = new TTenroImage(this);
     Img_Sts->Stretch = true;
     Img_Sts->setGeometry(5, 2, 86, 86);
+    Img_Sts->installEventFilter(this);
     Lbl_Nm = new QLabel(this);
     Lbl_Nm->setAlignment(Qt::AlignCenter);
     Lbl_Nm->setGeometry(0, 90, PNL_W, 16);
@@ -158,6 +160,19 @@ void TWltStsOnePnl::do_RcyOrBuySts()
     showOwnCount();
     if (Fclick_Op)
         Fclick_Op(pts_id, count);
+}
+
+bool TWltStsOnePnl::eventFilter(QObject *o, QEvent *e)
+{
+    // a double click on the picture uses an own props when it can, else buys or recycles
+    if (o == Img_Sts && e->type() == QEvent::MouseButtonDblClick && pts_id >= 100) {
+        if (stlst_type == PRPPNL_RCY && SBtn_DoUse->S_Enabled())
+            do_UseSts();
+        else
+            do_RcyOrBuySts();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TWltStsOnePnl::do_UseSts()

@@ -37,6 +37,9 @@ public:
     void do_RcyOrBuySts();
     void do_UseSts();
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void setEmpty();
     void showOwnCount();

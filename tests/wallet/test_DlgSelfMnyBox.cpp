@@ -2,6 +2,7 @@
 #include "CDlgSelfMnyBox.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXPropsTMnger.h"
+#include "CTenroImage.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CWltStsCart.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -121,7 +123,11 @@ public:
 void typeInto(QWidget *w, const QString &text)
 {
     for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        const int key = ch == QLatin1Char('\r') ? int(Qt::Key_Return)
+                        : ch.isDigit()          ? int(Qt::Key_0) + ch.digitValue()
+                        : ch.isLetter()         ? int(Qt::Key_A) + (ch.toUpper().unicode() - 'A')
+                                                : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(w, &press);
     }
 }
@@ -510,4 +516,92 @@ TEST_F(WalletBoxTest, ButtonsOutsideThePagesCloseTheWallet)
     box.Edt_SdCount->setText(QString());
     typeInto(box.Edt_SdCount, QStringLiteral("1234567"));
     EXPECT_EQ(box.Edt_SdCount->text(), QStringLiteral("1,234,567"));
+}
+
+TEST_F(WalletBoxTest, PagesOfEightWithPaging)
+{
+    TWltStsPage page(&mng, PRPPNL_BUY);
+    const auto shown = [&] {
+        QList<int32_t> ids;
+        for (const TWltStsOnePnl *p : page.stslist_fm)
+            ids << p->pts_id;
+        return ids;
+    };
+    // ids not in the catalogue show as empty places; only the page's positions matter here
+    QList<int32_t> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty << (i % 2 ? 1001 : 1002);
+    page.setFm_Ids(twenty);
+    EXPECT_EQ(shown(), twenty.mid(0, 8));
+    EXPECT_TRUE(page.SBtn_Next->S_Enabled());
+    EXPECT_FALSE(page.SBtn_Pres->S_Enabled());
+    page.doPage_Next();
+    EXPECT_EQ(page.page_start, 8);
+    page.doPage_Next();
+    EXPECT_EQ(shown(), (twenty.mid(16, 4) + QList<int32_t>{0, 0, 0, 0}));
+    EXPECT_FALSE(page.SBtn_Next->S_Enabled());
+    page.doPage_Next(); // nothing further
+    EXPECT_EQ(page.page_start, 16);
+    page.doPage_Pres();
+    EXPECT_EQ(page.page_start, 8);
+    EXPECT_TRUE(page.SBtn_Pres->S_Enabled());
+    page.doPage_Pres();
+    EXPECT_EQ(page.page_start, 0);
+    EXPECT_FALSE(page.SBtn_Pres->S_Enabled());
+    page.setFm_Ids(twenty.mid(0, 8)); // exactly one page
+    EXPECT_FALSE(page.SBtn_Next->S_Enabled());
+    page.setFm_Ids(QList<int32_t>{});
+    EXPECT_EQ(shown(), QList<int32_t>(8, 0));
+
+    // an empty place ignores double clicks; a shown props buys with its count
+    QStringList clicks;
+    page.Fclick_Op = [&](int32_t id, int32_t ct) { clicks << QStringLiteral("%1x%2").arg(id).arg(ct); };
+    page.setFm_Ids(QList<int32_t>{1001});
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.stslist_fm[1]->Img_Sts, &dbl);
+    EXPECT_TRUE(clicks.isEmpty());
+    page.stslist_fm[0]->Edt_Ct->setText(QStringLiteral("x"));
+    QCoreApplication::sendEvent(page.stslist_fm[0]->Img_Sts, &dbl);
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("1001x1")}); // not a number: 1
+    EXPECT_EQ(page.stslist_fm[0]->Edt_Ct->text(), QStringLiteral("1"));
+}
+
+TEST_F(WalletBoxTest, CartRowCapAndInPlaceEditing)
+{
+    box.show();
+    box.set_ToolsBtnDown(3);
+    TWltStsCart *cart = box.fmlsvw_buysts;
+    box.do_FmBuyClick(1001, 900);
+    box.do_FmBuyClick(1001, 200); // a row holds at most 999
+    EXPECT_EQ(cart->rowCountAt(0), 999);
+    EXPECT_EQ(cart->Price_All_Gold, 999 * 200);
+    box.do_FmBuyClick(2002, 1);
+    EXPECT_EQ(cart->rowCount(), 2);
+
+    // a letter marks no change; digits and Enter apply
+    cart->begin_EdtCt(0);
+    ASSERT_TRUE(cart->Pnl_EdtCt->isVisible());
+    EXPECT_EQ(cart->Edt_Ct2->text(), QStringLiteral("999"));
+    typeInto(cart->Edt_Ct2, QStringLiteral("a"));
+    EXPECT_FALSE(cart->is_edtCt);
+    EXPECT_EQ(cart->Edt_Ct2->text(), QStringLiteral("999"));
+    cart->Edt_Ct2->setText(QString());
+    typeInto(cart->Edt_Ct2, QStringLiteral("4\r"));
+    EXPECT_FALSE(cart->Pnl_EdtCt->isVisible());
+    EXPECT_EQ(cart->rowCountAt(0), 4);
+    EXPECT_EQ(cart->Price_All_Gold, 4 * 200 + 300);
+    EXPECT_EQ(box.Lbl_ToTal->text(), TTenroUtils::get_MnyShowDctStr_All(int64_t(1100)));
+    // a count of 0 removes the row
+    cart->begin_EdtCt(1);
+    cart->Edt_Ct2->setText(QString());
+    typeInto(cart->Edt_Ct2, QStringLiteral("0\r"));
+    EXPECT_EQ(cart->rowCount(), 1);
+    EXPECT_EQ(cart->Price_All_Gold, 800);
+    // the remove button
+    cart->begin_EdtCt(0);
+    cart->SBtn_RmItemClick();
+    EXPECT_EQ(cart->rowCount(), 0);
+    EXPECT_EQ(cart->Price_All_Gold, 0);
+    EXPECT_EQ(box.Lbl_ToTal->text(), QStringLiteral("0"));
+    EXPECT_FALSE(cart->Pnl_EdtCt->isVisible());
 }
