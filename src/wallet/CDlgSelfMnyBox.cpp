@@ -11,11 +11,13 @@
 #include "CTenroUtils.h"
 #include "CWltStsCart.h"
 #include "CWltStsPage.h"
+#include "IResources.h"
 #include "IWalletBoxHost.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -185,7 +187,16 @@ QWidget *TDlgSelfMnyBox::buildCart(TWltStsCart *cart, QLabel *&cap, QLabel *&tot
 {
     auto *box = new QWidget;
     box->setFixedWidth(kCartW);
-    cap = label(box, QString(), QRect(4, 4, kCartW - 8, 24));
+    cap = label(box, QString(), QRect(30, 4, kCartW - 34, 24));
+    if (const IResources *res = tenroUi().RES_MIX) {
+        const QImage pic = res->get_Picture(cart->stlst_type() == PRPPNL_RCY ? QStringLiteral("us_rcybox")
+                                                                             : QStringLiteral("us_shopcart"));
+        if (!pic.isNull()) {
+            auto *img = new QLabel(box);
+            img->setPixmap(QPixmap::fromImage(pic.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            img->setGeometry(2, 4, 24, 24);
+        }
+    }
     QFont bf = font();
     bf.setBold(true);
     cap->setFont(bf);
