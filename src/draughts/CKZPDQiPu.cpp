@@ -91,7 +91,8 @@ void TKZPDQiPu::set_StnList(const QList<TPDStone> *addstlist, const TKZPDHistory
             if (is_PdBdPt(s.st_pt))
                 add_stones.append(s);
     stone_id.clear();
-    if (!hisobj || hisobj->mvhis_lst.isEmpty())
+    // Asked for none of the last moves: there is no first record to read.
+    if (!hisobj || hisobj->mvhis_lst.isEmpty() || hisstcts == 0)
         return;
     const qsizetype n = hisobj->mvhis_lst.size();
     const qsizetype from = hisstcts >= n || hisstcts < 0 ? 0 : n - hisstcts;

@@ -1,4 +1,5 @@
 #pragma once
+#include "CTenroImage.h"
 #include "CTenroUiEnv.h"
 
 #include <QColor>
@@ -9,7 +10,6 @@
 #include <QRect>
 #include <QWidget>
 
-class TTenroImage;
 class QPainter;
 
 // Inputs and result of the caption and icon layout of an image button.

@@ -486,3 +486,17 @@ TEST(DraughtsPdn, FuzzCorpusReadsBack)
         EXPECT_EQ(back.add_stones, rec.add_stones) << name.toStdString();
     }
 }
+
+TEST(DraughtsPdn, TakingNoneOfTheLastMovesReadsNothing)
+{
+    TKZPDBoard b;
+    b.ini_StoneToBoard();
+    ASSERT_EQ(b.doMvStn_Dt(sq(31), sq(26), true), PDMV_MOVE);
+    ASSERT_EQ(b.doMvStn_Dt(sq(19), sq(23), true), PDMV_MOVE);
+    TKZPDQiPu qp;
+    qp.set_StnList(nullptr, &b.play_history, static_cast<int32_t>(0));
+    EXPECT_TRUE(qp.stone_id.isEmpty());
+    qp.set_StnList(nullptr, &b.play_history, static_cast<int32_t>(1));
+    EXPECT_EQ(qp.stone_id.size(), 1);
+    EXPECT_FALSE(qp.isfst_wt);
+}
