@@ -1,7 +1,7 @@
 #include "CTenroRecdUtils.h"
 #include "IRecdGoBoard.h"
 
-#include "CKZHanvoSmcDgm.h"
+#include "CTenroRecdDgm.h"
 
 #include <exception>
 #include <functional>
@@ -166,15 +166,7 @@ std::function<void(IRecdGoBoard &)> plan_Action(int code, const TTENRONETSERMess
         return [=](IRecdGoBoard &bd) { bd.show_Text(txt); };
     }
     case 121: {
-        const auto &b = msg.get_BdSeq();
-        TKZHanvoSmcDgm dgm;
-        dgm.sdgm_id = b.get_Str(0);
-        dgm.sdgm_usid = b.get_Str(1);
-        dgm.sdgm_qpinfo = b.get_Str(2);
-        dgm.sdgm_admkinfo = b.get_Str(3);
-        dgm.sdgm_note = b.get_Str(4);
-        dgm.sdgm_usnick = b.get_Str(5);
-        dgm.sdgm_uslvstr = b.get_Str(6);
+        const TKZHanvoSmcDgm dgm = recd_ReadSmcDgm(msg.get_BdSeq());
         return [=](IRecdGoBoard &bd) { bd.add_SmcDgm(dgm); };
     }
     default:

@@ -1,7 +1,7 @@
 #include "CTenroRecdUtils.h"
 #include "IRecdXQBoard.h"
 
-#include "CKZHanvoSmcDgm.h"
+#include "CTenroRecdDgm.h"
 
 #include <exception>
 #include <functional>
@@ -120,15 +120,7 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
         return [=](IRecdXQBoard &bd) { bd.show_Text(txt); };
     }
     case 19: {
-        const auto &b = msg.get_BdSeq();
-        TKZHanvoSmcDgm dgm;
-        dgm.sdgm_id = b.get_Str(0);
-        dgm.sdgm_usid = b.get_Str(1);
-        dgm.sdgm_qpinfo = b.get_Str(2);
-        dgm.sdgm_admkinfo = b.get_Str(3);
-        dgm.sdgm_note = b.get_Str(4);
-        dgm.sdgm_usnick = b.get_Str(5);
-        dgm.sdgm_uslvstr = b.get_Str(6);
+        TKZHanvoSmcDgm dgm = recd_ReadSmcDgm(msg.get_BdSeq());
         dgm.sdgm_chstype = chstype;
         return [=](IRecdXQBoard &bd) { bd.add_SmcDgm(dgm); };
     }
