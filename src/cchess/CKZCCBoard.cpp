@@ -417,12 +417,14 @@ int32_t TKZCCBoard::try_StoneMove(const QPoint &src, const QPoint &dst) const
 
 bool TKZCCBoard::is_MianJiang() const
 {
-    // Any two kings on one file with nothing between face each other, wherever a loaded
-    // position put them.
-    if (!kzcc_OnBoard(REDJIANG_POS) || !kzcc_OnBoard(BKJIANG_POS) || REDJIANG_POS.x() != BKJIANG_POS.x()
-        || REDJIANG_POS.y() == BKJIANG_POS.y())
+    // Judged only with red's king in its palace rows and black's above it, as the other
+    // player's client judges it, even for a loaded position with kings elsewhere.
+    const QPoint &r = REDJIANG_POS, &b = BKJIANG_POS;
+    if (r.x() <= 2 || r.y() <= 6 || b.x() <= 2 || b.y() < 0 || r.x() != b.x() || b.y() >= r.y())
         return false;
-    return count_Between(BKJIANG_POS, REDJIANG_POS) == 0;
+    if (!kzcc_OnBoard(r) || !kzcc_OnBoard(b))
+        return false; // a loaded position never puts a king off the board; guard the reads
+    return count_Between(b, r) == 0;
 }
 
 bool TKZCCBoard::is_WillLose(int32_t jgcol) const
@@ -430,8 +432,9 @@ bool TKZCCBoard::is_WillLose(int32_t jgcol) const
     if (jgcol != KZCC_COL_RED && jgcol != KZCC_COL_BLACK)
         return false;
     const QPoint king = jgcol == KZCC_COL_RED ? REDJIANG_POS : BKJIANG_POS;
-    // A king outside the palace (a loaded position) can still be attacked.
-    if (!kzcc_OnBoard(king))
+    // Only a king on the palace files counts as attackable, as the other player's client
+    // has it; a loaded position may put one elsewhere.
+    if (king.x() < 3 || king.x() > 5 || !kzcc_OnBoard(king))
         return false;
     const int32_t opp = otherCol(jgcol);
     for (int i = 0; i < KZCC_BD_SIZE; ++i) {
@@ -645,9 +648,8 @@ int32_t TKZCCBoard::go_Stone(const QPoint &scpos, const QPoint &dstpos)
 
     QList<QPoint> oppPts;
     get_OneColAllStone(opp, &oppPts);
-    get_AtkStoneIds(dstpos, &oppPts, &mv.atk_st, false);
-    mv.is_chk = rst == KZCC_MV_CHECK || is_WillLose(opp);
-    mv.eat_st = dstKeep.is_RealStone() ? dstKeep.c_id : 0;
+    QList<int32_t> chased;
+    get_AtkStoneIds(dstpos, &oppPts, &chased, false);
 
     bool reply = false;
     for (const QPoint &p : oppPts)
@@ -656,12 +658,16 @@ int32_t TKZCCBoard::go_Stone(const QPoint &scpos, const QPoint &dstpos)
             break;
         }
     if (!reply) {
-        // Mate or no move at all; the record still tells the check and the capture.
+        // Mate or no move at all: the record holds the two points only, as the other
+        // player's client writes it (no check flag, no capture, no chased pieces).
         append_Move(mv, dstKeep);
         LastStp_ChkOrEt = int32_t(play_history.stone_movs.size());
         return KZCC_MV_NOREPLY;
     }
 
+    mv.atk_st = chased;
+    mv.is_chk = rst == KZCC_MV_CHECK || is_WillLose(opp);
+    mv.eat_st = dstKeep.is_RealStone() ? dstKeep.c_id : 0;
     if (mv.is_chk)
         rst = KZCC_MV_CHECK;
     append_Move(mv, dstKeep);
@@ -676,18 +682,6 @@ int32_t TKZCCBoard::go_Stone(const QPoint &scpos, const QPoint &dstpos)
     if (code >= KZCC_JDG_DPLP)
         return KZCC_MV_RULEDRAW;
     return rst;
-}
-
-// History length after the last check or capture among the first n moves; 0 when none.
-int32_t TKZCCBoard::last_ChkOrEtUpTo(qsizetype n) const
-{
-    const auto &mvs = play_history.stone_movs;
-    for (qsizetype i = qMin(n, mvs.size()); i > 0; --i) {
-        const CSCCMovPs &m = mvs.at(i - 1);
-        if (m.is_chk || is_ValidStoneId(m.eat_st))
-            return int32_t(i);
-    }
-    return 0;
 }
 
 bool TKZCCBoard::go_OneBackSt(QPoint &dstpos, QPoint &srspos, CSCCStone *dstst, CSCCStone *srcst,
@@ -722,9 +716,8 @@ bool TKZCCBoard::go_OneBackSt(QPoint &dstpos, QPoint &srspos, CSCCStone *dstst, 
         *srcst = moved;
     if (lstmv && !mvs.isEmpty())
         lstmv->set_MvData(&mvs.last());
-    // The no-capture count goes back with the moves it counted from.
-    if (LastStp_ChkOrEt > mvs.size())
-        LastStp_ChkOrEt = last_ChkOrEtUpTo(mvs.size());
+    // LastStp_ChkOrEt stays: both clients count the no-capture rule from the same mark,
+    // which a take-back does not move.
     return true;
 }
 

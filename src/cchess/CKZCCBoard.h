@@ -129,5 +129,4 @@ private:
 
     void get_AtkStoneIds(const QPoint &pos, const QList<QPoint> *pts, QList<int32_t> *ids, bool withKing) const;
     void append_Move(const CSCCMovPs &mv, const CSCCStone &former);
-    int32_t last_ChkOrEtUpTo(qsizetype n) const;
 };

@@ -150,22 +150,28 @@ TEST(CCBoard, CheckCaptureRecordsAndChasedIds)
     EXPECT_EQ(b2.play_history.stone_movs.last().atk_st, (QList<int32_t>{n, c}));
 }
 
-TEST(CCBoard, MateMoveKeepsItsCheckAndCapture)
+TEST(CCBoard, MateMoveRecordsOnlyItsPoints)
 {
-    // d1xd8 takes the chariot and mates: the record still says check and capture.
+    // d1xd8 takes the chariot and mates: the record holds source and target only (no check
+    // flag, no capture, no chased pieces), yet it counts as a check or capture for the
+    // no-capture rule, and a take-back leaves that mark where it is.
     TKZCCBoard bd;
     ASSERT_TRUE(loadFen(bd, "3k5/4R4/3r5/9/9/9/9/9/9/3RK4 w"));
     const int32_t rook = bd.get_StoneAt(QPoint(3, 2)).c_id;
     ASSERT_EQ(bd.go_Stone(QPoint(3, 9), QPoint(3, 2)), 6);
     const CSCCMovPs &m = bd.play_history.stone_movs.last();
-    EXPECT_TRUE(m.is_chk);
-    EXPECT_EQ(m.eat_st, rook);
+    EXPECT_EQ(m.src_pos, QPoint(3, 9));
+    EXPECT_EQ(m.dst_pos, QPoint(3, 2));
+    EXPECT_FALSE(m.is_chk);
+    EXPECT_EQ(m.eat_st, 0);
+    EXPECT_TRUE(m.atk_st.isEmpty());
     EXPECT_EQ(m.mv_rule_sysjdg, 0);
+    EXPECT_EQ(bd.play_history.dead_rec.last().c_id, rook);
     EXPECT_EQ(bd.LastStp_ChkOrEt, 1);
     EXPECT_FALSE(bd.has_AnyLegalMove(KZCC_COL_BLACK));
     ASSERT_TRUE(bd.go_OneBackSt());
     EXPECT_EQ(bd.get_StoneAt(QPoint(3, 2)).c_id, rook);
-    EXPECT_EQ(bd.LastStp_ChkOrEt, 0);
+    EXPECT_EQ(bd.LastStp_ChkOrEt, 1);
     EXPECT_TRUE(bd.has_AnyLegalMove(KZCC_COL_BLACK));
 }
 
@@ -234,6 +240,7 @@ TEST(CCBoard, TakeBackAtAnyDepth)
                 break;
         }
         ASSERT_EQ(bd.play_history.stone_movs.size(), seen.size() - 1);
+        const int32_t mark = bd.LastStp_ChkOrEt;
         while (!bd.play_history.stone_movs.isEmpty()) {
             const qsizetype n = bd.play_history.stone_movs.size();
             const CSCCMovPs prev = n > 1 ? bd.play_history.stone_movs.at(n - 2) : CSCCMovPs();
@@ -246,9 +253,8 @@ TEST(CCBoard, TakeBackAtAnyDepth)
             }
             seen.removeLast();
             ASSERT_EQ(snapshot(bd), seen.last()) << "game " << game << " back to ply " << n - 1;
-            ASSERT_LE(bd.LastStp_ChkOrEt, bd.play_history.stone_movs.size());
+            ASSERT_EQ(bd.LastStp_ChkOrEt, mark) << "a take-back moved the no-capture mark";
         }
-        EXPECT_EQ(bd.LastStp_ChkOrEt, 0);
         EXPECT_TRUE(bd.play_history.dead_rec.isEmpty());
     }
 }
@@ -299,14 +305,29 @@ TEST(CCBoard, PieceListsAndLoadedPositions)
     EXPECT_FALSE(b2.Be_SysJdg_AllRd);
 }
 
-TEST(CCBoard, KingOutsideThePalaceIsStillAttacked)
+TEST(CCBoard, KingsOutsideTheirPalacesAreNotJudged)
 {
-    // A loaded position may put a king anywhere; it can still be in check.
-    TKZCCBoard bd;
-    ASSERT_TRUE(loadFen(bd, "9/9/9/9/9/9/9/k8/9/R3K4 w"));
-    EXPECT_TRUE(bd.is_WillLose(KZCC_COL_BLACK));
-    EXPECT_FALSE(bd.is_WillLose(KZCC_COL_RED));
-    EXPECT_FALSE(bd.is_WillLose(0));
+    // A loaded position may put a king anywhere. A king off the palace files is never in
+    // check, and kings face each other only with red's on rows 7-9 and black's above it.
+    struct Case
+    {
+        const char *what, *fen;
+        bool blackAttacked, facing;
+    };
+    const Case cases[] = {
+        {"black king on a3 under a chariot", "9/9/9/9/9/9/9/k8/9/R3K4 w", false, false},
+        {"black king on d3 under a chariot", "9/9/9/9/9/9/9/R2k5/9/4K4 w", true, false},
+        {"kings on the e file, red on e1", "4k4/9/9/9/9/9/9/9/9/4K4 w", false, true},
+        {"kings on the e file, red on e4", "4k4/9/9/9/9/9/4K4/9/9/9 w", false, false},
+        {"kings swapped on the e file", "4K4/9/9/9/9/9/9/9/9/4k4 w", false, false},
+    };
+    for (const Case &c : cases) {
+        TKZCCBoard bd;
+        ASSERT_TRUE(loadFen(bd, c.fen)) << c.what;
+        EXPECT_EQ(bd.is_WillLose(KZCC_COL_BLACK), c.blackAttacked) << c.what;
+        EXPECT_EQ(bd.is_MianJiang(), c.facing) << c.what;
+        EXPECT_FALSE(bd.is_WillLose(0));
+    }
 }
 
 TEST(CCBoard, SetUpPlacement)

@@ -190,19 +190,20 @@ TEST(CCRules, NoCaptureLimitOnTheBoard)
     ScopedDic d;
     TKZCCBoard bd;
     ASSERT_TRUE(loadFen(bd, kHorseWalk));
-    // A check, taken back: the count starts again from the beginning.
+    // A check, taken back: the mark stays where the check set it, so the count runs one ply
+    // behind the history from then on.
     ASSERT_EQ(bd.go_Stone(QPoint(6, 9), QPoint(6, 0)), 3);
     EXPECT_EQ(bd.LastStp_ChkOrEt, 1);
     ASSERT_TRUE(bd.go_OneBackSt());
-    EXPECT_EQ(bd.LastStp_ChkOrEt, 0);
-    for (int ply = 1; ply <= 60; ++ply) {
+    EXPECT_EQ(bd.LastStp_ChkOrEt, 1);
+    for (int ply = 1; ply <= 61; ++ply) {
         const auto [s, t] = movePoints(QString::fromLatin1(kWalk[(ply - 1) % 8]));
         const int32_t r = bd.go_Stone(s, t);
         const CSCCMovPs &m = bd.play_history.stone_movs.last();
-        if (ply < 59) {
+        if (ply < 60) {
             ASSERT_EQ(r, 1) << ply;
             ASSERT_TRUE(m.mv_rule_pmt.isEmpty()) << ply;
-        } else if (ply == 59) {
+        } else if (ply == 60) {
             EXPECT_EQ(r, 1);
             EXPECT_EQ(m.mv_rule_sysjdg, 0);
             EXPECT_EQ(m.mv_rule_pmt, get_MvRulePmtString(1001));
@@ -215,6 +216,6 @@ TEST(CCRules, NoCaptureLimitOnTheBoard)
     }
     // Taking the last move back and playing it again judges it again.
     ASSERT_TRUE(bd.go_OneBackSt());
-    const auto [s, t] = movePoints(QString::fromLatin1(kWalk[59 % 8]));
+    const auto [s, t] = movePoints(QString::fromLatin1(kWalk[60 % 8]));
     EXPECT_EQ(bd.go_Stone(s, t), 7);
 }
