@@ -82,6 +82,7 @@ TEST_F(IChsBoard, CastlingRulesAndBookkeeping)
     EXPECT_EQ(bd.KCMOV_Jiang.dst_pos, sq("g1"));
     EXPECT_EQ(lastText(bd), "O-O");
     EXPECT_TRUE(bd.play_history.stone_movs.last().is_kcmv);
+    EXPECT_FALSE(bd.play_history.stone_movs.last().is_chk);
     EXPECT_EQ(play(bd, "e8", "c8"), KZIC_MV_CASTLE);
     EXPECT_EQ(lastText(bd), "O-O-O");
     // Taking both back restores rooks, kings and every counter.
@@ -115,6 +116,18 @@ TEST_F(IChsBoard, CastlingRulesAndBookkeeping)
     TKZICBoard q;
     setFen(q, "1r2k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
     EXPECT_EQ(play(q, "e1", "c1"), KZIC_MV_CASTLE);
+
+    // A castling whose rook gives check stays result 8 and carries the check flag, as any
+    // other move that gives check does; so does a replay that builds no texts.
+    for (const bool quiet : {false, true}) {
+        TKZICBoard c;
+        setFen(c, "3k4/8/8/8/8/8/8/R3K3 w Q - 0 1");
+        c.Is_BeTrsPgnQP = quiet;
+        EXPECT_EQ(play(c, "e1", "c1"), KZIC_MV_CASTLE);
+        EXPECT_TRUE(c.play_history.stone_movs.last().is_kcmv);
+        EXPECT_TRUE(c.play_history.stone_movs.last().is_chk);
+        EXPECT_EQ(lastText(c), quiet ? "" : "O-O-O+");
+    }
 }
 
 TEST_F(IChsBoard, KingThatMovedCannotCastleUntilTakenBack)

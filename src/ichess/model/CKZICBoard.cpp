@@ -211,9 +211,12 @@ int32_t TKZICBoard::go_King(QPoint src, QPoint dst, bool make)
     KCMOV_Jiang = KZIC_MOVPOS();
     KCMOV_Jiang.src_pos = QPoint(4, row);
     KCMOV_Jiang.dst_pos = dst;
+    // The result stays 8 (the rook still has to be drawn across); the check is kept in the
+    // record's flag as for any other move that gives check.
+    mv_castleChk = is_WillLose(CKZICLogicDef::get_OtherColor(col));
     if (!Is_BeTrsPgnQP) {
         mv_text = queenSide ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
-        if (is_WillLose(CKZICLogicDef::get_OtherColor(col)))
+        if (mv_castleChk)
             mv_text += QLatin1Char('+');
     }
     return KZIC_MV_CASTLE;
@@ -364,6 +367,7 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     KZIC_Stone ep;
     ep.c_pos = QPoint(-1, -1);
     mv_text.clear();
+    mv_castleChk = false;
     const int32_t r = go_Piece(src, dst, true, &ep);
     if (r < 0)
         return -1;
@@ -404,7 +408,7 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     if (CKZICLogicDef::is_ValidStone(ep))
         dead = ep;
     mv.is_kcmv = r == KZIC_MV_CASTLE;
-    mv.is_chk = r == KZIC_MV_CHECK;
+    mv.is_chk = r == KZIC_MV_CHECK || (r == KZIC_MV_CASTLE && mv_castleChk);
     record_Move(mv, dead, Is_BeTrsPgnQP ? QString() : mv_text);
     doSRule_GMv();
     return r;

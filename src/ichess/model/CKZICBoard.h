@@ -109,6 +109,7 @@ private:
     void build_SetupFen();
 
     QString mv_text;          // text of the move being made
+    bool mv_castleChk = false; // the castling being made gives check
     bool have_StartLast = false; // an en-passant chance given by a FEN, before the first move
     KZIC_MOVPOS start_LastMove;
 };

@@ -9,7 +9,9 @@ QString TKZICBoard::disambiguation(QPoint src, QPoint dst, int32_t type, int32_t
     std::unique_ptr<TKZICStoneList> same(get_SameStone(type, col, src));
     bool any = false, onFile = false, onRank = false;
     for (const TKZICStone *s : *same) {
-        if (go_VirtualStone(s->c_pos, dst) < 0)
+        // A twin that is pinned cannot go there, so it needs no telling apart: readers of the
+        // text would refuse "Nbc6" when the other knight is pinned.
+        if (go_VirtualStone(s->c_pos, dst) < 0 || !temp_Legal(s->c_pos, dst))
             continue;
         any = true;
         if (s->c_pos.x() == src.x())
