@@ -35,6 +35,70 @@ QString normalisedId(const QString &raw)
     return caps.isEmpty() ? raw.toUpper() : caps;
 }
 
+// UTF-8 when the bytes are valid UTF-8, else the Chinese code page, else Latin-1.
+QString decodeUtf8OrChinese(const QByteArray &raw)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(raw);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gb("GB18030");
+    if (gb.isValid()) {
+        const QString t = gb.decode(raw);
+        if (!gb.hasError())
+            return t;
+    }
+    return QString::fromLatin1(raw);
+}
+
+// The character set a file declares in its CA property, as written; empty when none.
+QString declaredCharset(const QByteArray &raw)
+{
+    // Only an identifier of its own: "CA[" inside another one ("GCA[") or a comment's text
+    // after a letter does not count.
+    static const QRegularExpression ca(QStringLiteral(R"((?<![A-Za-z])CA\s*\[\s*([^\]\s][^\]]{0,39})\])"));
+    const QRegularExpressionMatch m = ca.match(QString::fromLatin1(raw.left(4096)));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// A byte-order mark decides first; then the character set the file declares, as other SGF
+// readers take it (Shift_JIS, EUC-KR, Big5, ISO-8859-1 ...). Without one, or for UTF-8 and
+// GB18030, UTF-8 when the bytes are valid, else the Chinese code page. A declared set this
+// program cannot decode falls back the same way, with a warning.
+QString decodeSgfBytes(const QByteArray &raw, QString &warning)
+{
+    warning.clear();
+    if (raw.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(raw.mid(3));
+    if (raw.startsWith("\xFF\xFE")) {
+        QStringDecoder dec(QStringDecoder::Utf16LE);
+        return dec.decode(raw.mid(2));
+    }
+    if (raw.startsWith("\xFE\xFF")) {
+        QStringDecoder dec(QStringDecoder::Utf16BE);
+        return dec.decode(raw.mid(2));
+    }
+    const QString declared = declaredCharset(raw);
+    QString key = declared.toLower();
+    key.remove(QLatin1Char('-'));
+    key.remove(QLatin1Char('_'));
+    if (declared.isEmpty() || key == QLatin1String("utf8") || key == QLatin1String("gb18030"))
+        return decodeUtf8OrChinese(raw);
+    // Names the converter does not know by themselves.
+    QByteArray name = declared.toLatin1();
+    if (key == QLatin1String("uhc") || key == QLatin1String("cp949"))
+        name = "windows-949";
+    QStringDecoder dec(name.constData());
+    if (!dec.isValid()) {
+        warning = QStringLiteral("character set CA[%1] is not known; read as UTF-8 or GB18030").arg(declared);
+        return decodeUtf8OrChinese(raw);
+    }
+    const QString text = dec.decode(raw);
+    if (dec.hasError())
+        warning = QStringLiteral("bytes that are not %1 were replaced").arg(declared);
+    return text;
+}
+
 // Reads the first game tree; keeps the main line, which is every node before the first
 // ")" (each "(" before it opens the first variation of its node).
 class SgfParser
@@ -404,40 +468,10 @@ int TTenroSGFInfo::loadFromFile(const QString &filname)
         return -1;
     }
 
-    QString text;
-    if (raw.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(raw.mid(3));
-    } else if (raw.startsWith("\xFF\xFE")) {
-        QStringDecoder dec(QStringDecoder::Utf16LE);
-        text = dec.decode(raw.mid(2));
-    } else if (raw.startsWith("\xFE\xFF")) {
-        QStringDecoder dec(QStringDecoder::Utf16BE);
-        text = dec.decode(raw.mid(2));
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = utf8.decode(raw);
-        if (utf8.hasError()) {
-            // Not UTF-8: the file's own CA property, else the Chinese code page.
-            text.clear();
-            static const QRegularExpression ca(QStringLiteral("CA\\s*\\[([^\\]]{1,40})\\]"));
-            const QRegularExpressionMatch m = ca.match(QString::fromLatin1(raw.left(4096)));
-            QStringList names;
-            if (m.hasMatch())
-                names << m.captured(1).trimmed();
-            names << QStringLiteral("GB18030");
-            for (const QString &name : std::as_const(names)) {
-                QStringDecoder dec(name.toLatin1().constData());
-                if (!dec.isValid())
-                    continue;
-                const QString t = dec.decode(raw);
-                if (!dec.hasError()) {
-                    text = t;
-                    break;
-                }
-            }
-            if (text.isEmpty())
-                text = QString::fromLatin1(raw);
-        }
-    }
-    return loadFromString(text, true);
+    QString charsetWarning;
+    const QString text = decodeSgfBytes(raw, charsetWarning);
+    const int r = loadFromString(text, true);
+    if (!charsetWarning.isEmpty() && load_warnings.size() < kMaxWarnings)
+        load_warnings.prepend(charsetWarning);
+    return r;
 }

@@ -301,6 +301,54 @@ TEST_F(GoSgf, FilesWithEncodingsAndSaving)
     EXPECT_TRUE(chosen.readAll().startsWith("\xEF\xBB\xBF(;GM[1]"));
 }
 
+// Files from other programs that declare their character set: read with that set, as those
+// programs read them; a set nobody knows falls back to UTF-8 or GB18030 with a warning.
+TEST_F(GoSgf, DeclaredCharacterSetsDecideTheDecoding)
+{
+    struct Case
+    {
+        const char *label;
+        const char *declared; // written into CA[]
+        const char *encoding; // what the bytes really are
+        QString black;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"Shift_JIS", "Shift_JIS", "Shift_JIS", QStringLiteral("日本棋院 本因坊"), false},
+        {"SJIS alias", "SJIS", "Shift_JIS", QStringLiteral("井山裕太"), false},
+        {"EUC-KR", "EUC-KR", "EUC-KR", QStringLiteral("이세돌"), false},
+        {"UHC name", "UHC", "windows-949", QStringLiteral("박정환"), false},
+        {"Big5", "Big5", "Big5", QStringLiteral("臺灣棋院"), false},
+        {"ISO-8859-1", "ISO-8859-1", "ISO-8859-1", QStringLiteral("Jürgen Müller"), false},
+        // Latin-1 bytes that happen to form valid UTF-8 are still read as declared.
+        {"Latin-1 looking like UTF-8", "iso-8859-1", "ISO-8859-1", QStringLiteral("RenÃ©"), false},
+        {"windows-1251", "windows-1251", "windows-1251", QStringLiteral("Иванов"), false},
+        {"GB18030 declared", "GB18030", "GB18030", QStringLiteral("古力"), false},
+        {"UTF-8 declared", "UTF-8", "UTF-8", QStringLiteral("柯洁"), false},
+        {"unknown set, UTF-8 bytes", "X-NO-SUCH-SET", "UTF-8", QStringLiteral("申真谞"), true},
+        {"unknown set, GB18030 bytes", "klingon", "GB18030", QStringLiteral("聂卫平"), true},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case &c : cases) {
+        QStringEncoder enc(c.encoding);
+        ASSERT_TRUE(enc.isValid()) << c.label;
+        const QString body = QStringLiteral("(;GM[1]FF[4]CA[%1]SZ[19]PB[%2]PW[w];B[pd];W[dp])")
+                                 .arg(QString::fromLatin1(c.declared), c.black);
+        const QString path = dir.filePath(QString::fromLatin1(c.label).replace(u' ', u'_') + QStringLiteral(".sgf"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(enc.encode(body));
+        f.close();
+        TTenroSGFInfo r;
+        ASSERT_EQ(r.loadFromFile(path), 1) << c.label << r.get_LoadError().toStdString();
+        EXPECT_EQ(r.game_black, c.black) << c.label;
+        EXPECT_EQ(r.stone_id.size(), 2) << c.label;
+        const bool warned = !r.get_LoadWarnings().filter(QStringLiteral("CA[")).isEmpty();
+        EXPECT_EQ(warned, c.warns) << c.label << r.get_LoadWarnings().join(u'\n').toStdString();
+    }
+}
+
 TEST_F(GoSgf, LabelTexts)
 {
     const QList<Stone_Mark> marks{Stone_Mark{0, 0, QLatin1Char('A'), 0}, Stone_Mark{18, 3, QLatin1Char('7'), 0}};
