@@ -17,11 +17,6 @@ int32_t squareNum(const QPoint &pt)
     get_PdnNum(pt, n);
     return n;
 }
-
-QPoint stepOf(const QPoint &from, const QPoint &to)
-{
-    return QPoint(to.x() < from.x() ? -1 : 1, to.y() < from.y() ? -1 : 1);
-}
 }
 
 TKZPDBoard::TKZPDBoard() = default;
@@ -253,9 +248,14 @@ void TKZPDBoard::fillStoneLists()
 
 void TKZPDBoard::doSet_StnToList()
 {
-    // The piece lists are always filled: the game-end tests read them.
+    // Once the 5-move count runs the state is kept and the piece lists are not filled; a
+    // generation for the side to move fills them again.
+    if (play_history.get_LstBoard_Sts() == PDBDSTS_END5) {
+        nowboard_sts = PDBDSTS_END5;
+        return;
+    }
     fillStoneLists();
-    nowboard_sts = play_history.get_LstBoard_Sts() == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
+    nowboard_sts = get_NowBdSts();
 }
 
 int32_t TKZPDBoard::canMvDrtPt_BN(const TPDStone &st, const QPoint &step, const TPDMvPsMk *path) const
@@ -555,9 +555,9 @@ int32_t TKZPDBoard::doMvStn_Dt(const QPoint &srcpt, const QPoint &dstpt, bool nd
     if (!src || !dst || !src->is_RealStone() || (dst->is_RealStone() && dstpt != srcpt) || squareNum(dstpt) < 1)
         return PDMV_NO;
     if (!is_NowMvSrcPt(srcpt)) {
-        // A move of the other side (a record or another player's move) is still held to its
-        // side's rules: the moves of the whole side, so that a compulsory capture is not skipped.
-        parse_StMov(src->st_col);
+        // A move of the side not to move (a record or another player's move) is judged on
+        // its own piece alone, as the other player's client judges it.
+        parse_StMov(srcpt);
         if (!is_NowMvSrcPt(srcpt))
             return PDMV_NO;
     }
@@ -665,7 +665,7 @@ const TPDMvPsMk *TKZPDBoard::get_MvDscWithPdn(const TPDPdnDsc *pdnobj)
     if (!src || !src->is_RealStone())
         return nullptr;
     if (!is_NowMvSrcPt(srcpt))
-        parse_StMov(src->st_col);
+        parse_StMov(srcpt);
     const TPDMvPsMk *partial = nullptr;
     for (TPDMvPsMk &m : now_eatmvlst) {
         m.srcst_tp = src->st_tp;
@@ -748,7 +748,14 @@ qsizetype TKZPDBoard::ini_StoneByQiPu(const TKZPDQiPu &qp)
     ini_StoneToBoard(&qp.add_stones, qp.isfst_wt);
     parse_StMov(now_col);
     for (qsizetype i = 0; i < qp.stone_id.size(); ++i) {
-        if (doMvStn_Dt(&qp.stone_id.at(i), true) != PDMV_NO)
+        // A record read from a file is held to whose turn it is and to that side's whole
+        // position: a move by the other side, or one that skips a compulsory capture, means
+        // the file is damaged.
+        const TPDPdnDsc &mv = qp.stone_id.at(i);
+        const QPoint src = get_SquarePt(mv.pdn_src_dt);
+        const TPDStone *s = stone_At(src);
+        if (s && s->is_RealStone() && s->st_col == now_col && is_NowMvSrcPt(src)
+            && doMvStn_Dt(&mv, true) != PDMV_NO)
             continue;
         ini_StoneToBoard(&qp.add_stones, qp.isfst_wt);
         parse_StMov(now_col);

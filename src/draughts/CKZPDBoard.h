@@ -76,8 +76,10 @@ public:
     // The last move's record, removed from the history; null when there is none.
     std::unique_ptr<TPdMvMkClrIf> doMvStn_BackOne();
 
-    // Sets up the record's position and plays all its moves. A move that cannot be played leaves
-    // the board at the set-up position, never at a part of the game: its index is returned, else -1.
+    // Sets up the record's position and plays all its moves, each by the side to move under the
+    // rules of its whole position (stricter than a move from the game). A move that cannot be
+    // played leaves the board at the set-up position, never at a part of the game: its index is
+    // returned, else -1.
     qsizetype ini_StoneByQiPu(const TKZPDQiPu &qp);
 
     // Every legal move of the side to move once: captures that differ only in the order of the

@@ -243,10 +243,9 @@ bool TPDMvPsMk::is_EqualEatRoadSts(const TPDMvPsMk *mvobj1, const TPDMvPsMk *mvo
     if (isbn)
         return !mvobj1->mvpslst.isEmpty() && !mvobj2->mvpslst.isEmpty()
                && mvobj1->mvpslst.last() == mvobj2->mvpslst.last();
-    // A king path without landing choices ends on its last stop: two such paths that end on
-    // different squares are two different captures.
-    const QList<QPoint> e1 = mvobj1->get_EndChoices(), e2 = mvobj2->get_EndChoices();
-    return is_SamePtSet(&e1, &e2);
+    // Kings compare their landing choices only: two paths without choices are the same
+    // capture even when their last stops differ, as the other player's client merges them.
+    return is_SamePtSet(&mvobj1->kgmv_nm, &mvobj2->kgmv_nm);
 }
 
 bool TPDPdnDsc::dset_Value(const TPDMvPsMk *mvobj, bool iseat)

@@ -205,8 +205,9 @@ public:
     // Longer texts are refused: the numbered-move cutting is quadratic in the text length.
     static constexpr qsizetype PDN_MAXTEXT = 64 * 1024;
     // parse_result codes.
+    // PDNP_BADMOVE is not a parse result: the record read but a move of it cannot be played.
     enum { PDNP_OK = 0, PDNP_NOTEXT = 1, PDNP_NOTAG = 2, PDNP_BADNUMBER = 3, PDNP_BADFEN = 4, PDNP_EMPTY = 5,
-           PDNP_TOOLONG = 6 };
+           PDNP_TOOLONG = 6, PDNP_BADMOVE = 7 };
 
     QStringList pdn_key_list;
     QStringList pdn_val_list;

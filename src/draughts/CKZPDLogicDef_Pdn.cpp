@@ -3,6 +3,8 @@
 #include "CTenroLangKey.h"
 #include "CTenroStrUtils.h"
 
+#include <QRegularExpression>
+
 using namespace CTenroStrUtils;
 
 namespace
@@ -50,6 +52,8 @@ QString TKZPdPdnParser::get_ParseErrKey(int32_t code)
         return QString::fromLatin1(LANG_KEY("ERR_PDN_FEN"));
     case PDNP_TOOLONG:
         return QString::fromLatin1(LANG_KEY("ERR_PDN_TOOLONG"));
+    case PDNP_BADMOVE:
+        return QString::fromLatin1(LANG_KEY("ERR_PDN_BADMOVE"));
     default:
         return QString::fromLatin1(LANG_KEY("ERR_PDN_EMPTY"));
     }
@@ -98,25 +102,17 @@ bool TKZPdPdnParser::parse_PdnTags(const QString &text, QString &movetext)
         parse_result = plain.contains(QLatin1Char(']')) ? PDNP_NOTAG : PDNP_NOTEXT;
         return false;
     }
+    // Tags up to the first piece that has text before its "[" (or none at all): that text is
+    // the move text of the first game. A collection's later games are not read.
     QStringList tags;
-    if (pieces.size() == 1) {
-        if (pieces.first().contains(QLatin1Char('[')))
-            tags << pieces.first();
-        else
-            movetext = trim_Ctl(pieces.first().toLower());
-    } else {
-        tags = pieces.mid(0, pieces.size() - 1);
-        QString last = pieces.last(), step;
-        get_WordBeforeChr(last, QLatin1Char('1'), QLatin1Char('.'), step);
-        get_WordBeforeChr2(step, QLatin1Char('2'), QLatin1Char('.'), last);
-        if (!last.contains(QLatin1Char('['))) {
-            movetext = trim_Ctl(last.toLower());
-        } else if (!last.contains(QLatin1String("1.")) && !last.contains(QLatin1String("2."))) {
-            tags << last;
-        } else {
-            last.remove(QLatin1Char('['));
-            movetext = trim_Ctl(last.toLower());
+    for (const QString &piece : pieces) {
+        const qsizetype open = piece.indexOf(QLatin1Char('['));
+        const QString before = trim_Ctl(open < 0 ? piece : piece.left(open));
+        if (!before.isEmpty()) {
+            movetext = before.toLower();
+            break;
         }
+        tags << piece;
     }
     for (const QString &t : std::as_const(tags)) {
         QString key, value;
@@ -128,34 +124,86 @@ bool TKZPdPdnParser::parse_PdnTags(const QString &text, QString &movetext)
     return true;
 }
 
+namespace
+{
+// Results as the writers put them into the move text: international scoring (2-0, 1-1) and
+// the chess-like one.
+bool isResultToken(const QString &w)
+{
+    static const QStringList results{QStringLiteral("2-0"), QStringLiteral("0-2"), QStringLiteral("1-1"),
+                                     QStringLiteral("0-0"), QStringLiteral("1-0"), QStringLiteral("0-1"),
+                                     QStringLiteral("1/2-1/2"), QStringLiteral("*")};
+    return results.contains(w);
+}
+
+// The move text in the shape of whitespace-separated words: line comments and NAGs gone,
+// "1- 6" and "32 - 28" closed up, ":" read as "x", "6. ..." as "6...", a number glued to its
+// move ("1.32-28") set apart.
+QStringList moveWords(const QString &movetext)
+{
+    QString t = movetext;
+    static const QRegularExpression lineComment(QStringLiteral(R"(;[^\n]*)"));
+    static const QRegularExpression nag(QStringLiteral(R"(\$\d+)"));
+    static const QRegularExpression spacedSep(QStringLiteral(R"((\d)\s*([-x:])\s*(?=\d))"));
+    static const QRegularExpression spacedDots(QStringLiteral(R"((?<![-x:/\d])(\d+)\s*\.(\s*\.\s*\.)?)"));
+    static const QRegularExpression gluedNumber(QStringLiteral(R"((\d\.+)(?=\d))"));
+    t.replace(lineComment, QStringLiteral(" "));
+    t.replace(nag, QStringLiteral(" "));
+    t.replace(QChar(0x2026), QLatin1String("..."));
+    t.replace(QChar(0x00BD), QLatin1String("1/2"));
+    t.replace(spacedSep, QStringLiteral("\\1\\2"));
+    t.replace(QLatin1Char(':'), QLatin1Char('x'));
+    // "6 ." and "6. ..." become "6." and "6..."
+    QString out;
+    qsizetype last = 0;
+    for (auto it = spacedDots.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += t.mid(last, m.capturedStart() - last) + m.captured(1)
+               + (m.captured(2).isEmpty() ? QStringLiteral(".") : QStringLiteral("..."));
+        last = m.capturedEnd();
+    }
+    out += t.mid(last);
+    out.replace(gluedNumber, QStringLiteral("\\1 "));
+    return out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+}
+
 void TKZPdPdnParser::parse_PdnMoves(const QString &movetext)
 {
-    QString text = movetext;
-    // Only a number 1 of its own counts: "11." or "21." of a record that begins with black's
-    // unnumbered move would otherwise cost that first move.
-    bool numbered = false;
-    for (qsizetype at = text.indexOf(QLatin1String("1.")); at >= 0 && !numbered;
-         at = text.indexOf(QLatin1String("1."), at + 1))
-        numbered = at == 0 || !text.at(at - 1).isDigit();
-    if (!numbered)
-        text.prepend(QLatin1String("1. "));
-    QStringList entries;
-    if (!get_NumberedPartLst(text, entries)) {
-        parse_result = PDNP_BADNUMBER;
-        return;
-    }
-    for (const QString &entry : std::as_const(entries)) {
-        QString first, second;
-        if (!get_MovePair(entry, first, second))
+    static const QRegularExpression number(QStringLiteral(R"(^(\d{1,6})(\.+)$)"));
+    static const QRegularExpression move(QStringLiteral(R"(^\d+(x\d+)+$|^\d+-\d+$)"));
+    static const QRegularExpression suffix(QStringLiteral("[!?]+$"));
+    // The move numbers must follow the moves read: ply (number - 1) * 2, one more for "N...",
+    // counted from the first number whatever it is (a fragment may begin at any number).
+    qsizetype offset = -1;
+    bool pendingNumber = false;
+    for (QString w : moveWords(movetext)) {
+        const QRegularExpressionMatch n = number.match(w);
+        if (n.hasMatch()) {
+            const qsizetype ply = (n.captured(1).toLongLong() - 1) * 2 + (n.captured(2).size() >= 3 ? 1 : 0);
+            const qsizetype read = pdn_stmv_list.size();
+            if (offset < 0)
+                offset = ply - read;
+            else if (ply - offset != read) {
+                parse_result = PDNP_BADNUMBER;
+                return;
+            }
+            pendingNumber = true;
             continue;
-        for (const QString &m : {first, second}) {
-            if (m.size() < 2)
-                continue;
-            TPDPdnDsc dsc;
-            if (doGet_PdnStUnit(m, dsc))
-                pdn_stmv_list.append(dsc);
         }
+        if (w == QLatin1String("...") || isResultToken(w))
+            continue;
+        w.remove(suffix);
+        if (!move.match(w).hasMatch())
+            continue; // a word of no move: dropped, as a move the rules refuse is found later
+        TPDPdnDsc dsc;
+        if (doGet_PdnStUnit(w, dsc))
+            pdn_stmv_list.append(dsc);
+        pendingNumber = false;
     }
+    // A number with nothing after it: the text was cut short.
+    if (pendingNumber && pdn_stmv_list.isEmpty())
+        parse_result = PDNP_BADNUMBER;
 }
 
 void TKZPdPdnParser::parse_PdnFen(const QString &fen)
@@ -197,6 +245,21 @@ void TKZPdPdnParser::parse_FenStnList(const QString &list, int32_t col)
         if (item.startsWith(QLatin1Char('k'))) {
             tp = PDSTTP_KG;
             item = trim_Ctl(item.mid(1));
+        }
+        // A range of squares ("31-50"), as many writers give the men of a side.
+        const qsizetype dash = item.indexOf(QLatin1Char('-'));
+        if (dash > 0) {
+            QString a, b;
+            get_DigitsOnly(item.left(dash), a);
+            get_DigitsOnly(item.mid(dash + 1), b);
+            int32_t from = 0, to = 0;
+            if (!squareOf(a, from) || !squareOf(b, to) || from > to)
+                continue;
+            for (int32_t num = from; num <= to; ++num) {
+                const QPoint pt = CKZPDLogicDef::get_SquarePt(num);
+                pdn_addstn_list.append(TPDStone(tp, col, pt.x(), pt.y(), num));
+            }
+            continue;
         }
         QString digits;
         get_DigitsOnly(item, digits);

@@ -554,9 +554,12 @@ int32_t TKZPDQiPu::Load_QPPdn(const TKZPDQiPu *pdnqpobj)
     return 0;
 }
 
-QString TKZPDQiPu::get_BadMoveErrText(qsizetype idx)
+QString TKZPDQiPu::get_BadMoveErrText(qsizetype idx, bool wtfst)
 {
-    return tenroText(QStringLiteral("ERR_PDN_BADMOVE")).replace(QLatin1String("%1%"), QString::number(idx + 1));
+    // The move as the file numbers it: "12." for white's move, "12..." for black's.
+    const qsizetype ply = idx + (wtfst ? 0 : 1);
+    const QString num = QString::number(ply / 2 + 1) + (ply % 2 == 0 ? QStringLiteral(".") : QStringLiteral("..."));
+    return tenroText(QStringLiteral("ERR_PDN_BADMOVE")).replace(QLatin1String("%1%"), num);
 }
 
 QString TKZPDQiPu::decode_PdnBytes(const QByteArray &bytes)

@@ -96,8 +96,9 @@ public:
     int32_t Load_QPPdn(const QString &pdnstr);
     int32_t Load_QPPdn(const TKZPDQiPu *pdnqpobj);
 
-    // The message for a record whose move (0-based index) cannot be played.
-    static QString get_BadMoveErrText(qsizetype idx);
+    // The message for a record whose move (0-based index) cannot be played, naming the move
+    // by its number in the file.
+    static QString get_BadMoveErrText(qsizetype idx, bool wtfst = true);
 
     // Text of a record file: a byte-order mark (UTF-8, UTF-16) decides, else UTF-8 when valid,
     // else the Chinese code page.

@@ -680,6 +680,27 @@ void TKZPDSMngItfc::LoadQp_LocalFile(const QString &filename)
             board_host->Show_KZFMsgDlg(tenroText(errkey));
         return;
     }
+    // A file from another program is read and played through whole before anything here
+    // changes: one that does not read, or holds a move the rules refuse, is damaged.
+    TKZPDQiPu rec;
+    const int32_t code = rec.Load_QPPdn(text);
+    QString err;
+    if (code != TKZPdPdnParser::PDNP_OK) {
+        err = tenroText(TKZPdPdnParser::get_ParseErrKey(code));
+    } else {
+        TKZPDBoard probe;
+        const qsizetype bad = probe.ini_StoneByQiPu(rec);
+        if (bad >= 0) {
+            const bool wtfst = rec.isfst_wt || rec.add_stones.isEmpty(); // no set-up: white begins
+            err = TKZPDQiPu::get_BadMoveErrText(bad, wtfst);
+        }
+    }
+    if (!err.isEmpty()) {
+        qp_errcode = code != TKZPdPdnParser::PDNP_OK ? code : int32_t(TKZPdPdnParser::PDNP_BADMOVE);
+        if (board_host)
+            board_host->Show_KZFMsgDlg(err);
+        return;
+    }
     LoadQp_PdnStr(text);
 }
 

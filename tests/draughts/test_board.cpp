@@ -1,3 +1,4 @@
+#include "CKZPDQiPu.h"
 #include "DraughtsTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,11 @@ TEST(DraughtsBoard, MajorityCaptureWins)
     EXPECT_EQ(numOf(b.now_eatmvlst.first().srcpos), 35);
     EXPECT_TRUE(b.now_stmvlst.isEmpty());
     EXPECT_FALSE(b.can_SelStone(sq(31)));
-    EXPECT_EQ(b.doMvStn_Dt(sq(31), sq(22), true), PDMV_NO);
     // The last stop is 13 (35x24x13), taking 30 and 19.
     EXPECT_EQ(numOf(b.getStone_OnlyDst()), 13);
     EXPECT_EQ(b.getStone_OnlyCMv(), b.stone_At(sq(35)));
+    // A move given for 31 is judged on that piece alone (it is not selectable in play).
+    EXPECT_EQ(b.doMvStn_Dt(sq(31), sq(22), true), PDMV_EAT);
 }
 
 TEST(DraughtsBoard, KingTravelsOnBehindTheCapturedPieceToTurn)
@@ -160,6 +162,38 @@ TEST(DraughtsBoard, DuplicateCapturesAppearOnce)
     EXPECT_TRUE(b.is_StAllKilled(PDCOL_BK));
 }
 
+TEST(DraughtsBoard, KingCapturesMergeByTheirLandingChoices)
+{
+    TKZPDBoard b;
+    // The king on 42 takes all five pieces either way round: one route ends on 36, the other
+    // on 46, neither with a free square to go on. With the same pieces taken and the same (empty)
+    // landing choices they are one capture; the later route (ending on 46) is the one kept.
+    setupFen(b, QStringLiteral("W:WK42:B9,17,K41,24,31"));
+    ASSERT_EQ(b.now_eatmvlst.size(), 1);
+    const TPDMvPsMk &m = b.now_eatmvlst.first();
+    EXPECT_EQ(capturedNums(m), (QList<int32_t>{9, 17, 24, 31, 41}));
+    EXPECT_TRUE(m.kgmv_nm.isEmpty());
+    EXPECT_EQ(numOf(m.mvpslst.last()), 46);
+    EXPECT_EQ(b.get_NowLegalMoves().size(), 1);
+    EXPECT_EQ(b.doMvStn_Dt(sq(42), sq(36), true), PDMV_NO);
+    EXPECT_EQ(b.doMvStn_Dt(sq(42), sq(46), true), PDMV_EAT);
+    EXPECT_TRUE(b.is_StAllKilled(PDCOL_BK));
+
+    // The comparison itself: king routes with equal landing sets are equal, whatever order.
+    TPDMvPsMk p, q;
+    p.srcpos = q.srcpos = sq(42);
+    p.eatpslst = {sq(24), sq(9)};
+    q.eatpslst = {sq(9), sq(24)};
+    p.mvpslst = {sq(20), sq(3)};
+    q.mvpslst = {sq(13), sq(4)};
+    EXPECT_TRUE(TPDMvPsMk::is_EqualEatRoadSts(&p, &q, false)) << "no choices on either";
+    p.kgmv_nm = {sq(3), sq(8)};
+    EXPECT_FALSE(TPDMvPsMk::is_EqualEatRoadSts(&p, &q, false));
+    q.kgmv_nm = {sq(8), sq(3)};
+    EXPECT_TRUE(TPDMvPsMk::is_EqualEatRoadSts(&p, &q, false));
+    EXPECT_FALSE(TPDMvPsMk::is_EqualEatRoadSts(&p, &q, true)) << "men compare their last stops";
+}
+
 TEST(DraughtsBoard, BoardStates)
 {
     struct Case
@@ -180,12 +214,19 @@ TEST(DraughtsBoard, BoardStates)
     }
 }
 
-TEST(DraughtsBoard, PieceListsStayFilledOnceTheFiveMoveStateHolds)
+TEST(DraughtsBoard, PieceListsStayEmptyForOnePieceOnceTheFiveMoveStateHolds)
 {
     TKZPDBoard b;
     setupFen(b, QStringLiteral("W:WK46:BK5,1"));
     ASSERT_EQ(b.doMvStn_Dt(sq(46), sq(41), true), PDMV_MOVE);
+    // The moves of one piece in that state keep the state and fill no piece lists ...
     b.parse_StMov(sq(5));
+    EXPECT_EQ(b.nowboard_sts, PDBDSTS_END5);
+    EXPECT_TRUE(b.is_StAllKilled(PDCOL_WT));
+    EXPECT_TRUE(b.is_StAllKilled(PDCOL_BK));
+    EXPECT_FALSE(b.is_HasNoRoad());
+    // ... the side's generation fills them again.
+    b.parse_StMov(PDCOL_BK);
     EXPECT_EQ(b.nowboard_sts, PDBDSTS_END5);
     EXPECT_FALSE(b.is_StAllKilled(PDCOL_WT));
     EXPECT_FALSE(b.is_StAllKilled(PDCOL_BK));
@@ -207,14 +248,52 @@ TEST(DraughtsBoard, RefusedMovesChangeNothing)
     EXPECT_TRUE(b.play_history.mvhis_lst.isEmpty());
 }
 
-TEST(DraughtsBoard, OtherSideMoveStillHonoursCompulsoryCapture)
+TEST(DraughtsBoard, MoveOfThePieceNotListedIsJudgedOnThatPieceAlone)
 {
     TKZPDBoard b;
-    // White to move, but the move given is black's: black must take 28 with 22 (22x33), so the
-    // plain 19-24 is refused.
+    // White to move, but the move given is black's. Judged on the 19 man alone, the plain
+    // 19-24 is played although black's 22 could take 28: the other player's client does so.
     setupFen(b, QStringLiteral("W:W28,45:B22,19"));
-    EXPECT_EQ(b.doMvStn_Dt(sq(19), sq(24), true), PDMV_NO);
-    EXPECT_EQ(b.doMvStn_Dt(sq(22), sq(33), true), PDMV_EAT);
+    EXPECT_EQ(b.doMvStn_Dt(sq(19), sq(24), true), PDMV_MOVE);
+    EXPECT_EQ(b.now_col, PDCOL_WT);
+    // The same for a piece of the side to move that the compulsory capture leaves out.
+    setupFen(b, QStringLiteral("W:W28,45:B23"));
+    ASSERT_FALSE(b.is_NowMvSrcPt(sq(45)));
+    EXPECT_EQ(b.doMvStn_Dt(sq(45), sq(40), true), PDMV_MOVE);
+    // A PDN capture with stops is matched the same way (white has 38x29 to play).
+    setupFen(b, QStringLiteral("W:W45,38,37:B22,33"));
+    TPDPdnDsc blackCapture;
+    ASSERT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(QStringLiteral("22x42x31"), blackCapture));
+    EXPECT_EQ(b.doMvStn_Dt(&blackCapture, true), PDMV_NO) << "22 cannot take anything";
+    ASSERT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(QStringLiteral("33x42x31"), blackCapture));
+    EXPECT_EQ(b.doMvStn_Dt(&blackCapture, true), PDMV_EAT);
+    EXPECT_EQ(b.play_history.mvhis_lst.last().etst_lst.size(), 2);
+}
+
+TEST(DraughtsBoard, RecordsAreHeldToTheSideToMoveAndItsWholePosition)
+{
+    // What the game allows (a move of the side not to move, a capture left out) a record read
+    // from a file may not do.
+    struct Case
+    {
+        const char *fen, *moves;
+        qsizetype bad;
+    };
+    const Case cases[] = {
+        {"W:W28,45:B22,19", "19-24", 0},        // black's move while white is to move
+        {"W:W28,45:B23", "45-40", 0},           // the capture 28x19 is left out
+        {"W:W28,45:B23", "28x19 23-28", 1},     // black's man is gone; 23 is empty
+        {"W:W45,38,37:B22,33", "33x42x31", 0},  // black's capture while white is to move
+        {"W:W28,45:B23,14", "28x19 14x23", 0},  // 28x10 takes two: 28x19 is too short
+        {"W:W28,45:B23,14,10", "28x19 14x23", -1}, // as it should be
+    };
+    for (const Case &c : cases) {
+        TKZPDQiPu qp;
+        ASSERT_EQ(qp.Load_QPPdn(QStringLiteral("[FEN \"%1\"]\n%2").arg(QLatin1String(c.fen), QLatin1String(c.moves))),
+                  0);
+        TKZPDBoard b;
+        EXPECT_EQ(b.ini_StoneByQiPu(qp), c.bad) << c.fen << " " << c.moves;
+    }
 }
 
 TEST(DraughtsBoard, PdnCaptureWithIntermediateSquares)

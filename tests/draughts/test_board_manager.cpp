@@ -246,12 +246,16 @@ TEST(PDManager, ButtonsTakeBackByMode)
 
 // ---- records and study
 
-const QString kRecord = QStringLiteral("[Event \"t\"]\n[White \"A\"]\n[Black \"B\"]\n1. 32-28 19-23 2. 40-34 *");
+const QString kRecord = QStringLiteral("[Event \"t\"]\n[White \"A\"]\n[Black \"B\"]\n1. 32-28 19-23 2. 40-29 *");
 
 TEST(PDManager, RecordIsCutAtItsFirstRefusedMoveAndStepped)
 {
     MngRig r;
-    // the third move skips a compulsory capture: the record keeps two moves
+    // a record from the server or a game is replayed as the game judges moves: each on its own
+    // piece, so 37-32 is played although 28x19 was compulsory ...
+    ASSERT_EQ(r.mng.LoadQp_PdnStr(QStringLiteral("1. 32-28 19-23 2. 37-32 *")), 0);
+    EXPECT_EQ(r.mng.qp_obj->stone_id.size(), 3);
+    // ... and a move its piece cannot make (40-29) cuts the record there
     ASSERT_EQ(r.mng.LoadQp_PdnStr(kRecord), 0);
     EXPECT_EQ(r.mng.Mng_Mode, PDMNG_QIPU);
     EXPECT_EQ(r.mng.qp_obj->stone_id.size(), 2);
@@ -364,7 +368,8 @@ TEST(PDManager, LocalFiles)
     MngRig r;
     QTemporaryDir dir;
     const QString tiny = dir.filePath(QStringLiteral("tiny.pdn")), good = dir.filePath(QStringLiteral("good.pdn"));
-    for (const auto &[path, text] : {std::pair{tiny, QByteArray("[Event \"]")}, std::pair{good, kRecord.toUtf8()}}) {
+    const QByteArray goodText("[Event \"t\"]\n1. 32-28 19-23\n2. 28x19 14x23 2-0\n");
+    for (const auto &[path, text] : {std::pair{tiny, QByteArray("[Event \"]")}, std::pair{good, goodText}}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -381,8 +386,46 @@ TEST(PDManager, LocalFiles)
     r.host.answer = good;
     r.mng.LoadQp_LocalFile();
     EXPECT_EQ(r.mng.Mng_Mode, PDMNG_QIPU);
-    EXPECT_EQ(r.mng.qp_obj->stone_id.size(), 2);
+    EXPECT_EQ(r.mng.qp_obj->stone_id.size(), 4);
     EXPECT_EQ(r.host.msgs.size(), 2);
+}
+
+// A file that does not read, or holds a move the rules refuse, is damaged: the user is told
+// which, and the record and board shown before stay as they were.
+TEST(PDManager, DamagedFilesAreRefusedWhole)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray text;
+        QString msg;
+    };
+    const Case cases[] = {
+        {"a move the piece cannot make", kRecord.toUtf8(), QStringLiteral("<ERR_PDN_BADMOVE>")},
+        {"a compulsory capture skipped", "1. 32-28 19-23 2. 37-32 *", QStringLiteral("<ERR_PDN_BADMOVE>")},
+        {"the side not to move", "1. 32-28 37-32 *", QStringLiteral("<ERR_PDN_BADMOVE>")},
+        {"numbers that skip a move", "1. 32-28 19-23 3. 37-32 *", QStringLiteral("<ERR_PDN_MOVENUM>")},
+        {"a set-up that does not read", "[FEN \":::\"]\n1. 32-28", QStringLiteral("<ERR_PDN_FEN>")},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        MngRig r;
+        ASSERT_EQ(r.mng.LoadQp_PdnStr(QStringLiteral("[Event \"shown\"]\n1. 33-28 *")), 0);
+        const QImage before = r.img();
+        const QString path = dir.filePath(QStringLiteral("damaged.pdn"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        r.mng.LoadQp_LocalFile(path);
+        EXPECT_EQ(r.host.msgs, QStringList{c.msg}) << c.label;
+        EXPECT_NE(r.mng.qp_errcode, 0) << c.label;
+        EXPECT_EQ(r.mng.Mng_Mode, PDMNG_QIPU) << c.label;
+        EXPECT_EQ(r.mng.qp_obj->game_name, QStringLiteral("shown")) << c.label;
+        EXPECT_EQ(r.mng.qp_obj->stone_id.size(), 1) << c.label;
+        EXPECT_EQ(r.mng.the_board->play_history.mvhis_lst.size(), 1) << c.label;
+        EXPECT_EQ(r.img(), before) << c.label;
+    }
 }
 
 // ---- judgement

@@ -500,3 +500,149 @@ TEST(DraughtsPdn, TakingNoneOfTheLastMovesReadsNothing)
     EXPECT_EQ(qp.stone_id.size(), 1);
     EXPECT_FALSE(qp.isfst_wt);
 }
+
+// Records as other programs write them: each must read to the same game, or be refused as
+// damaged at the move that cannot be played.
+namespace
+{
+struct WriterCase
+{
+    const char *label;
+    const char *text;
+    QStringList moves;   // as read (captures with "x")
+    qsizetype badMove;   // index of the first move the rules refuse, -1 for none
+    int pieces = 40;     // pieces on the board at the start
+    bool whiteFirst = true;
+};
+
+const char *const kGameTags = "[Event \"Kampioenschap\"]\n[Date \"2019.04.13\"]\n[White \"Jansen, P.\"]\n"
+                              "[Black \"de Vries, K.\"]\n[Result \"2-0\"]\n[GameType \"20\"]\n\n";
+
+const QStringList kGame = {"32-28", "19-23", "28x19", "14x23", "37-32", "10-14", "41-37", "5-10", "31-27"};
+
+class DraughtsPdnWriters : public ::testing::TestWithParam<WriterCase>
+{
+};
+
+TEST_P(DraughtsPdnWriters, ReadAsWritten)
+{
+    const WriterCase &c = GetParam();
+    TKZPDQiPu qp;
+    ASSERT_EQ(qp.Load_QPPdn(QString::fromUtf8(c.text)), 0);
+    EXPECT_EQ(texts(qp.stone_id), c.moves);
+    EXPECT_EQ(qp.isfst_wt, c.whiteFirst);
+    TKZPDBoard b;
+    EXPECT_EQ(b.ini_StoneByQiPu(qp), c.badMove);
+    if (c.badMove < 0) {
+        EXPECT_EQ(b.play_history.mvhis_lst.size(), c.moves.size());
+    } else {
+        EXPECT_TRUE(b.play_history.mvhis_lst.isEmpty()) << "no part of a damaged game is shown";
+        EXPECT_EQ(b.get_NowBoardStones().size(), c.pieces);
+    }
+}
+
+QString tagged(const char *moves)
+{
+    return QString::fromLatin1(kGameTags) + QString::fromLatin1(moves);
+}
+
+// Tagged texts are kept alive for the whole run: the case table holds their bytes.
+const char *keep(const QString &s)
+{
+    static QList<QByteArray> store;
+    store.append(s.toUtf8());
+    return store.last().constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DraughtsPdnWriters,
+    ::testing::Values(
+        // one line per game, result after white's last move (database exports)
+        WriterCase{"database_one_line", keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 "
+                                                    "5. 31-27 2-0\n")),
+                   kGame, -1},
+        // move pairs broken over lines and padded with blanks (hand-edited and older programs)
+        WriterCase{"pairs_over_lines",
+                   keep(tagged("1. 32-28\n      19-23\n2.   28x19    14x23\n3. 37-32 10-14 4. 41-37\n5-10\n"
+                               "5. 31-27\n\n2-0")),
+                   kGame, -1},
+        // blanks inside the moves and ":" for captures
+        WriterCase{"spaced_moves_and_colons",
+                   keep(tagged("1. 32 - 28 19- 23 2. 28:19 14 : 23 3. 37 -32 10-14 4. 41-37 5 - 10 5. 31-27 2-0")),
+                   kGame, -1},
+        // zero-padded numbers, NAGs and move marks
+        WriterCase{"padded_numbers_nags_marks",
+                   keep(tagged("01. 32-28 19-23 02. 28x19! $1 14x23?! 03. 37-32 $14 10-14 04. 41-37 5-10 "
+                               "05. 31-27!! 2-0")),
+                   kGame, -1},
+        // comments and variations, black's move numbered again after them (analysis programs)
+        WriterCase{"comments_variations_renumbered",
+                   keep(tagged("1. 32-28 {the classic} 1... 19-23 2. 28x19 {forced} 2... 14x23 3. 37-32 "
+                               "(3. 33-28 23x32 4. 37x28) 3... 10-14 4. 41-37 ; an aside to the line end\n"
+                               "4... 5-10 5. 31-27 { [%clock w0:05:00 B0:04:58] } 2-0")),
+                   kGame, -1},
+        // "6. ..." for black's move and the draw written as 1-1
+        WriterCase{"ellipsis_apart_and_draw_1_1",
+                   keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 {x} 3. ... 10-14 4. 41-37 5-10 "
+                               "5. 31-27 1-1")),
+                   kGame, -1},
+        // number glued to the move, long capture notation
+        WriterCase{"glued_numbers_long_captures",
+                   keep(QStringLiteral("[FEN \"W:W32:B27,17\"]\n1.32x21x12 ... ")), {"32x21x12"}, -1, 3},
+        // a set-up with ranges of squares and kings, black to move
+        WriterCase{"fen_ranges_and_kings",
+                   keep(QStringLiteral("[FEN \"B:W31-35,K46:B16-18,K1\"]\n1... 18-22 2. 31-27 22x31 3. 32-28")),
+                   {"18-22", "31-27", "22x31", "32-28"}, -1, 10, false},
+        WriterCase{"fen_full_opening_ranges",
+                   keep(QStringLiteral("[FEN \"W:W31-50:B1-20\"]\n1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 "
+                                       "4. 41-37 5-10 5. 31-27 *")),
+                   kGame, -1},
+        // a collection: the first game is read, the second left alone
+        WriterCase{"collection_first_game",
+                   keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 5. 31-27 2-0\n\n") +
+                        QStringLiteral("[Event \"second\"]\n[Result \"0-2\"]\n1. 33-29 17-21 0-2\n")),
+                   kGame, -1},
+        // damaged: white moves twice (the second move of the pair is white's)
+        WriterCase{"damaged_side_not_to_move", keep(tagged("1. 32-28 37-32 2. 41-37 2-0")),
+                   {"32-28", "37-32", "41-37"}, 1},
+        // damaged: the compulsory capture 28x19 is skipped
+        WriterCase{"damaged_capture_skipped", keep(tagged("1. 32-28 19-23 2. 37-32 14-19 2-0")),
+                   {"32-28", "19-23", "37-32", "14-19"}, 2},
+        // damaged: a move from an empty square
+        WriterCase{"damaged_empty_square", keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 27-22 2-0")),
+                   {"32-28", "19-23", "28x19", "14x23", "27-22"}, 4}),
+    [](const ::testing::TestParamInfo<WriterCase> &info) { return std::string(info.param.label); });
+
+TEST(DraughtsPdn, NumbersThatDoNotFollowTheMovesAreRefused)
+{
+    // A move number that skips or repeats means a move was lost or doubled.
+    for (const char *text : {"1. 32-28 19-23 3. 37-32 10-14", "1. 32-28 19-23 2. 37-32 2. 41-37",
+                             "1. 32-28 19-23 2... 10-14", "[Event \"x\"]\n5."}) {
+        TKZPDQiPu qp;
+        EXPECT_EQ(qp.Load_QPPdn(QString::fromLatin1(text)), TKZPdPdnParser::PDNP_BADNUMBER) << text;
+        EXPECT_TRUE(qp.stone_id.isEmpty()) << text;
+    }
+    // A fragment may begin at any number.
+    TKZPDQiPu qp;
+    EXPECT_EQ(qp.Load_QPPdn(QStringLiteral("[FEN \"B:W31:B18\"]\n17... 18-22 18. 31-27")), 0);
+    EXPECT_EQ(texts(qp.stone_id), (QStringList{"18-22", "31-27"}));
+}
+
+TEST(DraughtsPdn, DamagedMoveIsNamedByItsNumberInTheFile)
+{
+    struct KeepDic : ILangDic
+    {
+        QString get_String(const QString &key) const override
+        {
+            return key == QLatin1String("ERR_PDN_BADMOVE") ? QStringLiteral("bad move %1% in the file") : key;
+        }
+    } dic;
+    ILangDic *saved = tenroCtx().LANG_DIC;
+    tenroCtx().LANG_DIC = &dic;
+    EXPECT_EQ(TKZPDQiPu::get_BadMoveErrText(0), QStringLiteral("bad move 1. in the file"));
+    EXPECT_EQ(TKZPDQiPu::get_BadMoveErrText(3), QStringLiteral("bad move 2... in the file"));
+    EXPECT_EQ(TKZPDQiPu::get_BadMoveErrText(0, false), QStringLiteral("bad move 1... in the file"));
+    EXPECT_EQ(TKZPDQiPu::get_BadMoveErrText(3, false), QStringLiteral("bad move 3. in the file"));
+    tenroCtx().LANG_DIC = saved;
+}
+}
