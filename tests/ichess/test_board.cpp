@@ -26,6 +26,17 @@ TEST_F(IChsBoard, StartPositionMoves)
     for (const KZIC_PGNMOV *m : bd.play_history.stone_movs_pgn)
         texts << m->pgn_dsc;
     EXPECT_EQ(texts.join(' '), "e4 Nf6 Nf3 Nxe4");
+
+    // A history entry no move could have made (squares off the board) is refused and kept.
+    KZIC_MOVPOS odd;
+    odd.src_pos = QPoint(9, 9);
+    odd.dst_pos = sq("a1");
+    bd.play_history.stone_movs.append(odd);
+    bd.play_history.dead_rec.append(KZIC_Stone{});
+    bd.play_history.stone_movs_pgn.append(new KZIC_PGNMOV(QString()));
+    EXPECT_FALSE(takeBack(bd));
+    EXPECT_EQ(bd.play_history.stone_movs.size(), 5);
+    EXPECT_EQ(bd.play_history.dead_rec.size(), 5);
 }
 
 TEST_F(IChsBoard, EnPassantAndItsTakeBack)

@@ -440,6 +440,10 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     TKZICHistory &h = play_history;
     if (h.stone_movs.isEmpty() || h.dead_rec.isEmpty())
         return false;
+    // A record whose squares are off the board (never one go_Stone made) is left in place.
+    const KZIC_MOVPOS &lastMv = h.stone_movs.last();
+    if (!CKZICLogicDef::is_OnBoard(lastMv.dst_pos) || !CKZICLogicDef::is_OnBoard(lastMv.src_pos))
+        return false;
     const KZIC_MOVPOS mv = h.stone_movs.takeLast();
     dead = h.dead_rec.takeLast();
     if (!h.stone_movs_pgn.isEmpty())
@@ -455,8 +459,6 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     rookSrc = KZIC_Stone();
     rookSrc.c_pos = QPoint(-1, -1);
     rookDst = rookSrc;
-    if (!CKZICLogicDef::is_OnBoard(dst) || !CKZICLogicDef::is_OnBoard(src))
-        return false;
     KZIC_Stone piece = the_borad[dst.x()][dst.y()];
     piece.c_pos = dst;
     moved = piece;
