@@ -16,11 +16,11 @@ function(tenro_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# tenro_test(<name> LIBS ... [GUI])
+# tenro_test(<name> LIBS ... [GUI] [TIMEOUT <seconds>])
 # One GoogleTest program per test folder, built from every .cpp in it; its tests are listed
-# when CTest runs, so building stays fast.
+# when CTest runs, so building stays fast. TIMEOUT bounds each of its tests.
 function(tenro_test name)
-  cmake_parse_arguments(A "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT srcs MATCHES "\\.cpp")
     return()
@@ -34,9 +34,13 @@ function(tenro_test name)
   target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
       TENRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TENRO_BIN_DIR="${TENRO_BIN_DIR}")
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(A_TIMEOUT)
+    list(APPEND props TIMEOUT ${A_TIMEOUT})
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ${props})
 endfunction()
 
 # Adds every direct subfolder of the calling folder that has a CMakeLists.txt.

@@ -388,7 +388,9 @@ void TQPHall::take_AutoLogin(bool atlgin)
 void TQPHall::closeEvent(QCloseEvent *e)
 {
     if (Is_TerminaForm || Is_Terminated) {
-        TSPanelSkinForm::closeEvent(e);
+        // The end of the program: the dialog base would turn the close into a rejection that
+        // keeps a shown window open, and the application's quit would stop at it.
+        e->accept();
         return;
     }
     if (is_RuningClient()) {
@@ -406,6 +408,20 @@ void TQPHall::closeEvent(QCloseEvent *e)
     // The logout is not answered: the program ends once it is written, or when the link fails.
     setEnabled(false);
     TrsBean->dSnd_DLogOut(UserInfo_Self.us_id, UserInfo_Self.us_sekey);
+}
+
+void TQPHall::do_SessionEnd()
+{
+    if (Is_Terminated)
+        return;
+    if (Sts_Now != QPSTS_LOGGED) {
+        to_TerminateApp(true);
+        return;
+    }
+    setEnabled(false);
+    TrsBean->dSnd_DLogOut(UserInfo_Self.us_id, UserInfo_Self.us_sekey);
+    // A hall server that cannot be reached must not keep the session from ending.
+    QTimer::singleShot(5000, this, [this] { to_TerminateApp(true); });
 }
 
 // ---- game start ------------------------------------------------------------------------------

@@ -120,6 +120,8 @@ public:
     TKZQPGnrlTrsBean *get_TrsBean() const { return TrsBean.get(); }
 
     // Game start.
+    // The game to open once after the next successful login (-1 none): a desktop link's choice.
+    int32_t open_GmAfterLogin = -1;
     void do_ChkGm(int32_t chstp);
     void do_OpenGm(int32_t chstp, const QString &gmkey);
     void dSet_GmBtnEnb(int32_t gmtp, bool isenb);
@@ -132,6 +134,8 @@ public:
     void when_AllResOk(std::function<void()> fn);
     void load_Res_Other();
     void to_TerminateApp(bool isfc) override;
+    // The desktop session ends: log out without asking (the logout ends the launcher), or end.
+    void do_SessionEnd();
 
     // Boxes.
     void Show_KZFMsgDlg(const QString &showstr);

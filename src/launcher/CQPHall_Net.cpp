@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 INetOut *TQPHall::get_HallOut()
 {
@@ -129,6 +130,11 @@ void TQPHall::doNtRec_DLogin(int32_t retcode, const QString &usid, const QString
         // Its closing shows the hall.
         dlg_dlogin->cls_mk = 1;
         dlg_dlogin->close();
+        if (open_GmAfterLogin >= 0) {
+            // As if the game's button were pressed once the hall shows.
+            const int32_t gm = std::exchange(open_GmAfterLogin, -1);
+            when_AllResOk([this, gm] { QTimer::singleShot(0, this, [this, gm] { do_ChkGm(gm); }); });
+        }
         return;
     }
     if (retcode == 3012) {

@@ -49,3 +49,22 @@ void do_TenroEnded(const QString &folder)
 {
     call_doDelMutxObj_Hall(folder);
 }
+
+int32_t get_TenroStartGame(const QStringList &params)
+{
+    static const QStringList names{QStringLiteral("go"), QStringLiteral("cchess"), QStringLiteral("ichess"),
+                                   QStringLiteral("draughts")};
+    const QString prefix = QStringLiteral("--game=");
+    for (qsizetype i = 1; i < params.size(); ++i) {
+        if (!params.at(i).startsWith(prefix))
+            continue;
+        const QString v = params.at(i).mid(prefix.size());
+        const qsizetype byName = names.indexOf(v);
+        if (byName >= 0)
+            return int32_t(byName);
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        return ok && n >= 0 && n < names.size() ? n : -1;
+    }
+    return -1;
+}

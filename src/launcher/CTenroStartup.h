@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // How the start-up checks of the launcher end.
 enum class TTenroStartEnd {
@@ -17,3 +18,8 @@ TTenroStartEnd do_CheckTenroStart(const QStringList &params, const QString &fold
 
 // After the message loop: removes the launcher's single-instance object.
 void do_TenroEnded(const QString &folder);
+
+// The game a desktop link asks to open straight after the login: the option "--game=<name>"
+// after the start token, name go, cchess, ichess or draughts (or the index 0-3). -1 when absent
+// or not one of those.
+int32_t get_TenroStartGame(const QStringList &params);

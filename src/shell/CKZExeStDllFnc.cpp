@@ -77,6 +77,8 @@ void set_PlainBox(TPlainBox box)
 
 bool show_PlainBox(const QString &text, const QString &caption, bool okCancel)
 {
+    // What a box says also goes to the log: it is read there when nobody sits at the screen.
+    qInfo("box: %s", qUtf8Printable(text));
     if (boxHook())
         return boxHook()(text, caption, okCancel);
     if (!qApp)

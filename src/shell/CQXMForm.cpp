@@ -190,8 +190,14 @@ void TQXMForm::closeEvent(QCloseEvent *e)
         return;
     }
     TSPanelSkinForm::closeEvent(e);
-    if (e->isAccepted())
-        to_TerminateApp();
+    if (!e->isAccepted())
+        return;
+    // Closing ends the session on the server as well; a lost link has nothing to say.
+    if (!m_ConnErrEnded) {
+        Is_ToLogOut = true;
+        dotrs_LogOut();
+    }
+    to_TerminateApp();
 }
 
 void TQXMForm::set_MFormSkinPic(const QImage &pic, TSPnlSkFmImgDwStyle style)

@@ -344,6 +344,7 @@ private:
     QHostAddress m_UdpSrvAddr;
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;
+    bool m_InfoOverPending = false;   // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
 };

@@ -403,7 +403,9 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
     default:
         break;
     }
-    to_TerminateApp();
+    // A lost connection has its box up and ends the client once the box is read.
+    if (!m_ConnErrEnded)
+        to_TerminateApp();
     if (m_CloseAfterLoad) {
         m_CloseAfterLoad = false;
         hide();

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -312,8 +313,11 @@ void TQXMForm::dotrs_LogFstOk(int)
     m_LogFstOkPending = true;
     connect(this, &TQXMForm::sig_LoadFinished, this, [this](bool ok) {
         m_LogFstOkPending = false;
-        if (ok)
-            finish_LogFstOk();
+        if (!ok)
+            return;
+        finish_LogFstOk();
+        if (std::exchange(m_InfoOverPending, false))
+            dts_RecLoginSussOver();
     }, Qt::SingleShotConnection);
 }
 
@@ -353,6 +357,12 @@ void TQXMForm::loginFrame_UsDoRgs(int retcode)
 
 void TQXMForm::dts_RecLoginSussOver()
 {
+    // A fast server's data may all be in before the loader lets the hall show: its end then
+    // waits for the hall, or the hall would come up afterwards locked under the wait box.
+    if (m_LogFstOkPending) {
+        m_InfoOverPending = true;
+        return;
+    }
     dotrs_RecInfoOver(true);
     Timer_CntRmCheck->start(5000);
 }
@@ -596,9 +606,13 @@ void TQXMForm::end_WithConnErr()
     Is_TerminaForm = true;
     do_SysWaitDlg_Close(false);
     stop_SessionTimers();
-    to_TerminateApp();
+    // The box comes before the end: the end quits every event loop, the box's own too, and the
+    // user would never read why the client closed. Nothing runs on meanwhile: links are closed.
+    Is_ToReLogin = true;
+    close_Sockets();
     if (!Is_ToLogOut)
         CKZExeStDllFnc::show_WarnMsg(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+    to_TerminateApp();
 }
 
 void TQXMForm::Client_SocketError(QTcpSocket *, QAbstractSocket::SocketError err)

@@ -29,6 +29,8 @@ QImage smallIcon(const char *list, int idx)
 
 int tenro_AskBox(TKZBoxAsk &a)
 {
+    // What a box says also goes to the log: it is read there when nobody sits at the screen.
+    qInfo("box: %s", qUtf8Printable(a.text));
     if (IDialogHub *h = tenroCtx().DIALOG_HUB)
         return h->ask(a);
     return TDialogSysInfoQuery::ask_Modal(a);

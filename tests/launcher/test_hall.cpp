@@ -280,4 +280,23 @@ TEST_F(HallFixture, ABrokenStreamFromTheServerEndsTheLinkLikeAConnectionError)
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
     EXPECT_FALSE(hall->isVisible());
 }
+
+// The application's quit closes every shown window; an ending hall must not refuse it.
+TEST_F(HallFixture, AShownHallClosesOnceTheLauncherEnds)
+{
+    login();
+    ASSERT_TRUE(hall->isVisible());
+    hall->to_TerminateApp(true);
+    EXPECT_TRUE(hall->close());
 }
+
+TEST_F(HallFixture, TheSessionEndLogsOutWithoutAsking)
+{
+    login();
+    hall->do_SessionEnd();
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 86, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
+    EXPECT_TRUE(hall->Is_Terminated);
+    EXPECT_TRUE(hub.hub.texts.isEmpty());
+}
+}
+

@@ -77,4 +77,30 @@ TEST(TenroStartupEnd, RemovesTheSingleInstanceObjectAndIsSilentWithoutLibrary)
     do_TenroEnded("/nowhere/");
     EXPECT_EQ(lib.st.calls.size(), 1);
 }
+
+struct GameOptCase
+{
+    const char *name;
+    QStringList params;
+    int32_t want;
+};
+
+class TenroStartGame : public ::testing::TestWithParam<GameOptCase>
+{
+};
+
+TEST_P(TenroStartGame, ReadsTheGameOptionAfterTheToken)
+{
+    EXPECT_EQ(get_TenroStartGame(GetParam().params), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TenroStartGame,
+    ::testing::Values(GameOptCase{"none", {"tok"}, -1}, GameOptCase{"go", {"tok", "--game=go"}, 0},
+                      GameOptCase{"draughts_after_other", {"tok", "x", "--game=draughts"}, 3},
+                      GameOptCase{"by_index", {"tok", "--game=2"}, 2},
+                      GameOptCase{"gomoku_has_no_button", {"tok", "--game=4"}, -1},
+                      GameOptCase{"unknown_name", {"tok", "--game=chess"}, -1},
+                      GameOptCase{"in_the_token_place", {"--game=go"}, -1}),
+    [](const auto &info) { return std::string(info.param.name); });
 }

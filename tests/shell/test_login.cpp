@@ -547,3 +547,33 @@ TEST(LoginEarly, AReplyBeforeTheLoaderPhasesKeepsItsUserAndWaitsForThem)
     EXPECT_TRUE(boxes.isEmpty());
     CKZExeStDllFnc::set_PlainBox({});
 }
+
+// A server on this machine answers before the client has loaded what the hall needs: the end
+// of its data must still open the hall, not leave it locked under the wait box.
+TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
+{
+    qApp->setQuitOnLastWindowClosed(false);
+    QTemporaryDir dir;
+    CKZExeStDllFnc::set_PlainBox([](const QString &, const QString &, bool) { return false; });
+    auto form = std::make_unique<TQXMForm>(makeRoot(dir));
+    form->m_Terminator = [] {};
+    form->m_BoxRunner = [](TKZBoxAsk &) { return 1; };
+    int finished = -1;
+    QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [&](bool ok) { finished = ok ? 1 : 0; });
+    form->do_Set_GmTp(false, 0, "10086", "key", "pw");
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    form->SrvLst_Login = TKZLoginSrvList();
+    form->SrvLst_Login.Server_List.append(s.entry("1001", "one"));
+    form->optLogin_Rdy();
+    ASSERT_TRUE(s.portExchange("10086", "key"));
+    EXPECT_FALSE(form->get_IsLoadRes_B());   // the race this test is about
+    s.loginReply(0);
+    s.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return finished >= 0; }, 20000));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !form->is_WaitDlgShown() && form->PageControl_Main->isEnabled(); }));
+    EXPECT_TRUE(form->Timer_CntRmCheck->isActive());
+    form.reset();
+    CKZExeStDllFnc::set_PlainBox({});
+}
+

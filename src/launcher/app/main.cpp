@@ -3,6 +3,7 @@
 #include "CTenroStartup.h"
 
 #include "CTENROSettingInfoDic.h"
+#include "CTenroEndSignal.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,6 +39,10 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     {
         auto hall = std::make_unique<TQPHall>(folder);
+        hall->open_GmAfterLogin = get_TenroStartGame(params);
+        // The desktop session ending logs out without asking and ends the launcher.
+        QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, hall.get(),
+                         &TQPHall::do_SessionEnd);
         QObject::connect(hall.get(), &TQPHall::sig_TerminateApp, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         if (!hall->Is_Terminated) {

@@ -3,6 +3,7 @@
 #include "CPexaStartup.h"
 #include "CQXMForm.h"
 
+#include "CTenroEndSignal.h"
 #include "CTenroLaunchLib.h"
 #include "CTenroUtils.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
         auto form = std::make_unique<TQXMForm>(folder);
         TQXMForm *f = form.get();
         f->wire_LoginFlow();
+        // The desktop session ending closes the client as its close button does (with the logout).
+        QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, f, &TQXMForm::terminate_Form);
         // An exception out of the first loading steps ends the client, after its message when
         // it is one of those the handler reports.
         if (!tenro_GuardedCall([&] { f->do_Set_GmTp(plan.issfpt, plan.gmtp, plan.usid, plan.uskey, plan.uspwd); },

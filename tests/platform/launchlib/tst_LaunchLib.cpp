@@ -1,3 +1,4 @@
+#include "CTenroEndSignal.h"
 #include "CTenroLaunchLib.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <csignal>
+#include <QCoreApplication>
 
 namespace {
 
@@ -223,4 +226,17 @@ TEST(LaunchLib, PasswordsOnlyInAPrivateFolder)
     EXPECT_FALSE(TTenroLaunchLib(linked.path()).do_StartApp_OneGmPwd(linked.path(), 1, "u", "k", "secret"));
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     QFile::remove(linkedDir);
+}
+
+TEST(EndSignal, TheSessionEndReachesTheMainThreadAsASignal)
+{
+    int ends = 0;
+    QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, [&] { ++ends; });
+    ::raise(SIGTERM);
+    ::raise(SIGHUP);
+    QElapsedTimer t;
+    t.start();
+    while (ends == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GE(ends, 1);
 }

@@ -1,0 +1,232 @@
+#include "CE2EEnv.h"
+
+#include "CTenroResLib.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+bool e2e_WaitUntil(const std::function<bool()> &pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// ---- program folder ---------------------------------------------------------------------------
+
+bool TE2EFolder::make()
+{
+    // Beside the build's program folder, so that the programs can be hard links: a symbolic
+    // link would make them find their resources in the build's folder again.
+    dir = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/e2e-XXXXXX"));
+    if (!dir->isValid())
+        return false;
+    path = dir->path() + QLatin1Char('/');
+    const QDir bin(QStringLiteral(TENRO_BIN_DIR));
+    const QStringList names = bin.entryList({"Tenro", "Pexa", "*.rcc", "*.dat", "*.sds", "TenroStandin.txt"}, QDir::Files);
+    if (!names.contains("Pexa") || !names.contains("Tenro"))
+        return false;
+    for (const QString &n : names) {
+        if (n == QLatin1String("QXQp.dat"))
+            continue;   // the build folder's saved accounts are a developer's own
+        const QString from = bin.filePath(n), to = path + n;
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0 && !QFile::copy(from, to))
+            return false;
+    }
+    return true;
+}
+
+bool TE2EFolder::point_At(const TStandinServer &srv, int heartbeatMs, QString *err)
+{
+    auto fail = [err](const QString &why) {
+        if (err)
+            *err = why;
+        return false;
+    };
+    // The language library as the build made it, with two of its entries replaced.
+    const QString gen = QStringLiteral(TENRO_RESGEN_DIR);
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail("no work folder");
+    const QString w = work.path() + QLatin1Char('/');
+    QDir().mkpath(w + "TENROL/RCDATA");
+    QDirIterator it(gen + "/TENROL", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString rel = f.mid(gen.size() + 1);
+        QDir().mkpath(QFileInfo(w + rel).absolutePath());
+        if (!QFile::copy(f, w + rel))
+            return fail("cannot copy " + f);
+    }
+    if (!QFile::copy(gen + "/TENROL.qrc", w + "TENROL.qrc"))
+        return fail("no TENROL.qrc in " + gen);
+
+    QString list = QStringLiteral("SVHALL_ADR=127-0-0-1\nSVHALL_PRT=%1\nSERVERCOUNT=%2\nSERVERIPURL=127-0-0-1\n")
+                       .arg(srv.hallPort())
+                       .arg(srv.servers().size());
+    int i = 1;
+    for (const TStandinGameSrv &g : srv.servers()) {
+        list += QStringLiteral("SERVERID%1=%2\nSEVNAME%1=%3\nSEVRTCT%1=1\nSEVRTNAME%1_1=local\nSEVADDRESS%1_1=127-0-0-1\n"
+                               "SEVPORT%1_1=%4\nSEVUDPPORT%1_1=%5\n")
+                    .arg(i)
+                    .arg(g.id, g.name)
+                    .arg(g.queryPort)
+                    .arg(g.udpPort);
+        ++i;
+    }
+    QFile srvFile(w + "TENROL/RCDATA/200");
+    if (!srvFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || srvFile.write(list.toUtf8()) < 0)
+        return fail("cannot write the server list");
+    srvFile.close();
+
+    QFile pf(w + "TENROL/RCDATA/500");
+    if (!pf.open(QIODevice::ReadOnly))
+        return fail("no parameter list");
+    QString params = QString::fromUtf8(pf.readAll());
+    pf.close();
+    params.replace(QRegularExpression("(?m)^pmt_nmsdht=.*$"), QStringLiteral("pmt_nmsdht=%1").arg(heartbeatMs));
+    if (!pf.open(QIODevice::WriteOnly | QIODevice::Truncate) || pf.write(params.toUtf8()) < 0)
+        return fail("cannot write the parameter list");
+    pf.close();
+
+    QProcess rcc;
+    rcc.setWorkingDirectory(w);
+    rcc.start(QStringLiteral(TENRO_RCC), {"--binary", "--no-compress", "-o", w + "TENROL.payload", w + "TENROL.qrc"});
+    if (!rcc.waitForFinished(60000) || rcc.exitCode() != 0)
+        return fail("rcc failed: " + QString::fromLocal8Bit(rcc.readAllStandardError()));
+    QFile payload(w + "TENROL.payload");
+    if (!payload.open(QIODevice::ReadOnly))
+        return fail("no rcc output");
+    // A new file in place of the link: the build's library stays as it is.
+    QFile::remove(path + "TENROL.rcc");
+    QSaveFile out(path + "TENROL.rcc");
+    if (!out.open(QIODevice::WriteOnly) || out.write(TTenroResLib::wrap_Payload(payload.readAll())) < 0 || !out.commit())
+        return fail("cannot write TENROL.rcc");
+    return true;
+}
+
+// ---- programs -----------------------------------------------------------------------------------
+
+TE2EProgram::TE2EProgram()
+{
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&proc, &QProcess::readyRead, [this] { output += proc.readAll(); });
+}
+
+TE2EProgram::~TE2EProgram()
+{
+    if (proc.state() != QProcess::NotRunning) {
+        proc.kill();
+        proc.waitForFinished(5000);
+    }
+}
+
+bool TE2EProgram::start(const QString &program, const QStringList &args)
+{
+    if (!runtime.isValid())
+        return false;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    // Sound is not under test: no sound server is looked for.
+    env.insert("PULSE_SERVER", "unix:/nonexistent");
+    proc.setProcessEnvironment(env);
+    proc.start(program, args);
+    return proc.waitForStarted(10000);
+}
+
+pid_t TE2EProgram::game_Pid(int kind) const
+{
+    QDirIterator it(runtime.path(), {QStringLiteral("game-%1.lock").arg(kind)}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) {
+            const pid_t pid = pid_t(f.readLine().trimmed().toLong());
+            if (pid > 0 && ::kill(pid, 0) == 0)
+                return pid;
+        }
+    }
+    return 0;
+}
+
+QString TE2EProgram::text()
+{
+    if (proc.state() != QProcess::NotRunning)
+        output += proc.readAll();
+    return QString::fromUtf8(output);
+}
+
+// ---- processes ----------------------------------------------------------------------------------
+
+namespace e2e
+{
+void adopt_Orphans()
+{
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+}
+
+bool wait_Exit(pid_t pid, int ms)
+{
+    if (pid <= 0)
+        return true;
+    return e2e_WaitUntil([pid] {
+        int st = 0;
+        const pid_t r = ::waitpid(pid, &st, WNOHANG);
+        // Not our child (any more): gone once no signal reaches it.
+        return r == pid || (r < 0 && ::kill(pid, 0) != 0);
+    }, ms);
+}
+
+QStringList cmdline(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l;
+    for (const QByteArray &p : f.readAll().split('\0'))
+        if (!p.isEmpty())
+            l << QString::fromLocal8Bit(p);
+    return l;
+}
+
+void end_All()
+{
+    const pid_t me = ::getpid();
+    QList<pid_t> kids;
+    for (const QString &d : QDir("/proc").entryList(QDir::Dirs)) {
+        bool ok = false;
+        const pid_t pid = pid_t(d.toInt(&ok));
+        if (!ok)
+            continue;
+        QFile st(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!st.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : st.readAll().split('\n'))
+            if (line.startsWith("PPid:") && line.mid(5).trimmed().toLong() == me)
+                kids << pid;
+    }
+    for (pid_t pid : kids)
+        ::kill(pid, SIGKILL);
+    for (pid_t pid : kids)
+        wait_Exit(pid, 5000);
+}
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "CStandinServer.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+
+// Runs the event loop until pred holds or ms pass.
+bool e2e_WaitUntil(const std::function<bool()> &pred, int ms);
+
+// A private program folder for the real programs: the built programs and resource libraries
+// linked in, and a server list (TENROL.rcc) that points at the stand-in's ports.
+class TE2EFolder
+{
+public:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;   // with a trailing "/"
+
+    // Links the programs and data of the build's program folder.
+    bool make();
+    // Rewrites TENROL.rcc: the hall and game servers of the stand-in and a heartbeat every
+    // heartbeatMs. The language library's other entries stay as built.
+    bool point_At(const TStandinServer &srv, int heartbeatMs, QString *err);
+};
+
+// One program run by a test, with its own runtime folder; everything it printed is kept.
+class TE2EProgram
+{
+public:
+    QTemporaryDir runtime;
+    QProcess proc;
+    QByteArray output;
+
+    TE2EProgram();
+    ~TE2EProgram();
+    bool start(const QString &program, const QStringList &args);
+    // The pid of the game client of a kind that this runtime folder's launch layer holds the
+    // lock of (started by the launcher or directly), or 0.
+    pid_t game_Pid(int kind) const;
+    // Everything printed so far (the launcher's output also holds that of the clients it starts).
+    QString text();
+    bool has_Text(const QString &part) { return text().contains(part); }
+};
+
+// Process clean-up: the test process adopts the clients that the launcher starts detached, so
+// that they can be waited for and ended by their id.
+namespace e2e
+{
+void adopt_Orphans();
+// True once the process has ended (and it is reaped); waits up to ms.
+bool wait_Exit(pid_t pid, int ms);
+// Ends every process this test process adopted or started and has not reaped (by id).
+void end_All();
+// Command line of a running process.
+QStringList cmdline(pid_t pid);
+}

@@ -1,0 +1,238 @@
+// The real launcher and game client against the stand-in server: each test starts the stand-in
+// in this process on ports of its own, the programs as child processes in a private program
+// folder, and ends every process it started.
+#include "CE2EEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace
+{
+const QString HALL_TOKEN = QStringLiteral("TnrHall.7c41e9b2");
+const QString PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
+
+// The text of a key of the default language list.
+QString lang(const char *key)
+{
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString prefix = QLatin1String(key) + QLatin1Char('=');
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
+// Asks one process to end as the desktop session does; never a process group.
+void term(qint64 pid)
+{
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGTERM);
+}
+
+struct TFrame
+{
+    bool in;
+    QString who;
+    int kind, id;
+    QString text;
+};
+
+class E2E : public ::testing::Test
+{
+protected:
+    TStandinServer srv;
+    TE2EFolder folder;
+    QStringList events;
+    QList<TFrame> frames;
+    std::vector<std::unique_ptr<TE2EProgram>> progs;
+
+    static void SetUpTestSuite() { e2e::adopt_Orphans(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        TStandinOptions o;
+        o.folder = folder.path;
+        o.ephemeral = true;
+        QString err;
+        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+        // A heartbeat every second, so that a few are seen within a test.
+        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
+        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
+        QObject::connect(&srv, &TStandinServer::sig_Frame,
+                         [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
+                             frames << TFrame{in, who, kind, id, text};
+                         });
+    }
+
+    void TearDown() override
+    {
+        for (auto &p : progs)
+            if (p->proc.state() != QProcess::NotRunning) {
+                p->proc.kill();
+                p->proc.waitForFinished(5000);
+            }
+        // The clients the launcher started were adopted by this process.
+        e2e::end_All();
+        srv.stop();
+    }
+
+    TE2EProgram &run(const QString &program, const QStringList &args)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        EXPECT_TRUE(progs.back()->start(folder.path + program, args));
+        return *progs.back();
+    }
+    TE2EProgram &runPexa(const QString &uid, const QString &key)
+    {
+        return run("Pexa", {PEXA_TOKEN, "0", uid, key});
+    }
+    bool event(const QString &e, int ms = 20000)
+    {
+        return e2e_WaitUntil([&] { return events.contains(e); }, ms);
+    }
+    // Frames of a user's game connection from an index on.
+    int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const
+    {
+        int n = 0;
+        for (int i = from; i < frames.size(); ++i) {
+            const TFrame &f = frames.at(i);
+            n += f.in == in && f.who.startsWith("game#") && f.who.endsWith(" " + uid) && f.kind == kind && f.id == id
+                 && f.text.contains(part);
+        }
+        return n;
+    }
+    bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000)
+    {
+        return e2e_WaitUntil([&] { return count(in, uid, kind, id, from, part) > 0; }, ms);
+    }
+    // A Go client logged in with the initial data behind it.
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+};
+
+TEST_F(E2E, LauncherStartsTheGoClientWhichLogsInStaysAliveAndBothLogOut)
+{
+    QString err;
+    ASSERT_TRUE(standin_PrepareLogin(folder.path, *srv.config().find_ById("10001"), &err)) << err.toStdString();
+    TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
+
+    ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro.text().toStdString();
+    ASSERT_TRUE(event("hall: 10001 got a key for game 0")) << tenro.text().toStdString();
+    ASSERT_TRUE(loggedIn("10001")) << tenro.text().toStdString();
+    // Alive: the UDP registration is confirmed and heartbeats keep coming and are answered.
+    EXPECT_TRUE(event("game 1001: 10001 registered UDP"));
+    const int mark = frames.size();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, mark) >= 3; }, 15000));
+    EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
+
+    // The password reached the client by the one-time ticket, not on its command line.
+    const pid_t pexa = tenro.game_Pid(0);
+    ASSERT_GT(pexa, 0);
+    const QStringList cl = e2e::cmdline(pexa);
+    ASSERT_EQ(cl.size(), 6) << cl.join(' ').toStdString();
+    EXPECT_EQ(cl.mid(1, 3), (QStringList{PEXA_TOKEN, "0", "10001"}));
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(cl.at(5)).hasMatch());
+    EXPECT_FALSE(cl.join(' ').contains("tenro1"));
+    QStringList tickets;
+    for (const QString &d : QDir(tenro.runtime.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        tickets += QDir(tenro.runtime.path() + "/" + d).entryList({"pwd-*"}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(tickets.isEmpty()) << tickets.join(' ').toStdString();
+
+    // Closing the client logs it out; then closing the launcher logs the account out.
+    term(pexa);
+    EXPECT_TRUE(event("game 1001: 10001 logged out"));
+    EXPECT_TRUE(e2e::wait_Exit(pexa, 10000));
+    term(tenro.proc.processId());
+    EXPECT_TRUE(event("hall: 10001 logged out"));
+    EXPECT_TRUE(tenro.proc.waitForFinished(10000)) << tenro.text().toStdString();
+    EXPECT_FALSE(tenro.has_Text("box:")) << tenro.text().toStdString();
+}
+
+TEST_F(E2E, TwoClientsSeeEachOtherArriveAndLeave)
+{
+    TE2EProgram &a = runPexa("10001", srv.issue_GameKey("10001", 0));
+    ASSERT_TRUE(loggedIn("10001")) << a.text().toStdString();
+    TE2EProgram &b = runPexa("10002", srv.issue_GameKey("10002", 0));
+    ASSERT_TRUE(loggedIn("10002")) << b.text().toStdString();
+
+    // B's user list holds A after B itself; A is told that B arrived.
+    EXPECT_TRUE(frame(false, "10002", 2, 101, 0, "\"10001\""));
+    EXPECT_TRUE(frame(false, "10001", 2, 105, 0, "[\"10002\""));
+    // Both take it in their stride: each goes on with its heartbeats.
+    int mark = frames.size();
+    EXPECT_TRUE(frame(true, "10001", 0, 2102, mark));
+    EXPECT_TRUE(frame(true, "10002", 0, 2102, mark));
+
+    // B leaves: A is told, and goes on.
+    const pid_t bpid = b.game_Pid(0);
+    ASSERT_GT(bpid, 0);
+    term(bpid);
+    EXPECT_TRUE(event("game 1001: 10002 logged out"));
+    EXPECT_TRUE(frame(false, "10001", 2, 106, 0, "\"10002\""));
+    EXPECT_TRUE(b.proc.waitForFinished(10000));
+    mark = frames.size();
+    EXPECT_TRUE(frame(true, "10001", 0, 2102, mark));
+    EXPECT_EQ(a.proc.state(), QProcess::Running);
+    EXPECT_FALSE(a.has_Text("box:")) << a.text().toStdString();
+}
+
+TEST_F(E2E, RefusedGameLoginShowsItsTextAndLeavesNothingRunning)
+{
+    TE2EProgram &p = runPexa("10001", "not-a-key");
+    ASSERT_TRUE(event("game 1001: login of 10001 refused: key not valid")) << p.text().toStdString();
+    const QString text = lang("ERR_LOGIN_GMKEYNVD");
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + text); }, 20000)) << p.text().toStdString();
+    // The box waits for its reader; closing it ends the client, lock and all.
+    const pid_t pid = pid_t(p.proc.processId());
+    EXPECT_EQ(p.game_Pid(0), pid);
+    term(pid);
+    EXPECT_TRUE(p.proc.waitForFinished(10000));
+    EXPECT_EQ(p.game_Pid(0), 0);
+    EXPECT_TRUE(srv.game_Users(0).isEmpty());
+}
+
+TEST_F(E2E, DroppedConnectionShowsItsTextAndLeavesNothingRunning)
+{
+    TE2EProgram &p = runPexa("10001", srv.issue_GameKey("10001", 0));
+    ASSERT_TRUE(loggedIn("10001")) << p.text().toStdString();
+    srv.drop_User("10001");
+    const QString text = lang("ERR_CONNECT");
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + text); }, 20000)) << p.text().toStdString();
+    // The text stays until it is read: the client does not vanish under it.
+    e2e_WaitUntil([] { return false; }, 1500);
+    EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
+    const int mark = frames.size();
+    term(p.proc.processId());
+    EXPECT_TRUE(p.proc.waitForFinished(10000));
+    EXPECT_EQ(p.game_Pid(0), 0);
+    EXPECT_EQ(count(true, "10001", 0, 1, mark), 0);   // it did not come back
+}
+
+TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
+{
+    TStandinAccount wrong = *srv.config().find_ById("10002");
+    wrong.pwd = "not-the-password";
+    QString err;
+    ASSERT_TRUE(standin_PrepareLogin(folder.path, wrong, &err)) << err.toStdString();
+    TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
+    ASSERT_TRUE(event("hall: login of brelk \"10002\" refused with 3002", 30000)) << tenro.text().toStdString();
+    // Back at the login dialog: no game is asked for, the launcher waits for the user.
+    e2e_WaitUntil([] { return false; }, 1000);
+    EXPECT_EQ(tenro.proc.state(), QProcess::Running);
+    EXPECT_FALSE(events.contains("hall: 10002 got a key for game 0"));
+    term(tenro.proc.processId());
+    EXPECT_TRUE(tenro.proc.waitForFinished(10000));
+    EXPECT_EQ(tenro.game_Pid(0), 0);
+}
+} // namespace

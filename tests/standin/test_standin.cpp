@@ -1,0 +1,426 @@
+// The stand-in server at the wire: hall, game login and initial data, rooms and chat, and its
+// robustness against clients that misbehave.
+#include "CStandinClient.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+namespace
+{
+class StandinTest : public ::testing::Test
+{
+protected:
+    TStandinServer srv;
+    TStandinConfig cfg = standin_TestConfig();
+    QStringList events;
+
+    void SetUp() override
+    {
+        TStandinOptions o;
+        o.config = &cfg;
+        o.ephemeral = true;
+        o.servers = {TStandinGameSrv{"1001", "Go 1", 0}, TStandinGameSrv{"1002", "Go 2", 0},
+                     TStandinGameSrv{"2001", "CC 1", 1}};
+        QString err;
+        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
+    }
+
+    // Logs in at the hall and returns the session key (empty on refusal).
+    QString hallLogin(TStandinClient &c, const QString &mark, const QString &act, const QString &pwd, int *code = nullptr)
+    {
+        if (c.skt.state() != QAbstractSocket::ConnectedState && !c.open(srv.hallPort()))
+            return {};
+        c.send(0, 80, ser_Seq(ser_Str(mark), ser_Str(act), ser_Str(pwd)));
+        auto r = c.next(1, 81);
+        if (!r)
+            return {};
+        if (code)
+            *code = r->get_BdSeq().get_Int(0);
+        return r->get_BdSeq().get_Str(3);
+    }
+    QString gameKey(TStandinClient &hall, const QString &uid, const QString &skey, int gm = 0)
+    {
+        hall.send(0, 84, ser_Seq(ser_Int(gm), ser_Str(uid), ser_Str(skey)));
+        auto r = hall.next(1, 85);
+        return r && r->get_BdSeq().get_Int(0) == 0 ? r->get_BdSeq().get_Str(2) : QString();
+    }
+    // Port query, then login on the normal port; returns the login result (-1 when none came).
+    int gameLogin(TStandinClient &g, const QString &uid, const QString &key, int srvIdx = 0)
+    {
+        TStandinClient q;
+        if (!q.open(srv.servers().at(srvIdx).queryPort))
+            return -1;
+        q.send(0, 41, ser_Int(1));
+        auto port = q.next(1, 42);
+        if (!port || !g.open(quint16(port->get_Bd().to_Int())))
+            return -1;
+        g.send(0, 1, ser_Seq(ser_Str(uid), ser_Str(key), ser_Bool(true)));
+        auto r = g.next(1, 1);
+        return r ? r->get_BdSeq().get_Int(0) : -1;
+    }
+    // A user of account id and password all the way into the Go server.
+    bool enterGame(TStandinClient &hall, TStandinClient &g, const QString &uid, const QString &pwd)
+    {
+        const QString skey = hallLogin(hall, "brelk", uid, pwd);
+        return !skey.isEmpty() && gameLogin(g, uid, gameKey(hall, uid, skey)) == 0;
+    }
+};
+
+struct HallLoginCase
+{
+    const char *label, *mark, *act, *pwd;
+    int code;
+};
+
+class HallLogin : public StandinTest, public ::testing::WithParamInterface<HallLoginCase>
+{
+};
+
+TEST_P(HallLogin, AnswersEachAccountAndRefusal)
+{
+    const HallLoginCase &c = GetParam();
+    TStandinClient cl;
+    int code = -1;
+    const QString key = hallLogin(cl, c.mark, QString::fromUtf8(c.act), c.pwd, &code);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(key.isEmpty(), c.code != 0);
+    EXPECT_EQ(srv.is_HallOnline("10002"), c.code == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HallLogin,
+                         ::testing::Values(HallLoginCase{"ByNumber", "brelk", "10002", "pw2", 0},
+                                           HallLoginCase{"ByNickname", "alias", "Bob", "pw2", 0},
+                                           HallLoginCase{"UnknownUser", "brelk", "99999", "pw2", 3003},
+                                           HallLoginCase{"NicknameAsNumber", "brelk", "Bob", "pw2", 3003},
+                                           HallLoginCase{"WrongPassword", "brelk", "10002", "pw1", 3002},
+                                           HallLoginCase{"UnknownMark", "other", "10002", "pw2", 3003}),
+                         [](const auto &i) { return std::string(i.param.label); });
+
+TEST_F(StandinTest, HallSessionGameKeyAndLogout)
+{
+    TStandinClient a;
+    QString skey = hallLogin(a, "brelk", "10001", "pw1");
+    ASSERT_FALSE(skey.isEmpty());
+    // The counts of every game server come with the login.
+    // A second launcher for the same account is refused while the first link lives.
+    TStandinClient dup;
+    int code = -1;
+    EXPECT_TRUE(hallLogin(dup, "brelk", "10001", "pw1", &code).isEmpty());
+    EXPECT_EQ(code, 3001);
+
+    a.send(0, 82, ser_Seq(ser_Str("10001"), ser_Str(skey)));
+    auto s = a.next(1, 83);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_BdSeq().get_Int(0), 0);
+    const QString newKey = s->get_BdSeq().get_Str(1);
+    EXPECT_NE(newKey, skey);
+    EXPECT_EQ(s->get_BdSeq().get_Seq(2).count(), 3);
+    // The old key is gone; a game without servers has no key.
+    a.send(0, 84, ser_Seq(ser_Int(0), ser_Str("10001"), ser_Str(skey)));
+    EXPECT_NE(a.next(1, 85)->get_BdSeq().get_Int(0), 0);
+    a.send(0, 84, ser_Seq(ser_Int(3), ser_Str("10001"), ser_Str(newKey)));
+    EXPECT_NE(a.next(1, 85)->get_BdSeq().get_Int(0), 0);
+    // This link speaks for 10001 only, even with 10002's own valid key.
+    TStandinClient b;
+    const QString bkey = hallLogin(b, "brelk", "10002", "pw2");
+    a.send(0, 84, ser_Seq(ser_Int(0), ser_Str("10002"), ser_Str(bkey)));
+    EXPECT_NE(a.next(1, 85)->get_BdSeq().get_Int(0), 0);
+    EXPECT_FALSE(gameKey(a, "10001", newKey).isEmpty());
+
+    a.send(0, 86, ser_Seq(ser_Str("10001"), ser_Str(newKey)));
+    EXPECT_TRUE(a.wait_Closed());
+    EXPECT_FALSE(srv.is_HallOnline("10001"));
+    EXPECT_TRUE(events.contains("hall: 10001 logged out"));
+}
+
+TEST_F(StandinTest, GameLoginSendsInitialDataAndTellsTheOthers)
+{
+    TStandinClient ha, ga, hb, gb;
+    ASSERT_TRUE(enterGame(ha, ga, "10001", "pw1"));
+    // Initial data in order, the own user first in the user list.
+    auto users = ga.next(2, 101);
+    ASSERT_TRUE(users);
+    EXPECT_EQ(users->get_BdSeq().get_Seq(0).get_Str(0), "10001");
+    EXPECT_EQ(users->get_BdSeq().get_Seq(0).count(), 33);
+    ASSERT_TRUE(ga.next(2, 103));
+    ASSERT_TRUE(ga.next(2, 104));
+    auto rooms = ga.next(2, 102);
+    ASSERT_TRUE(rooms);
+    EXPECT_EQ(rooms->get_BdSeq().count(), 2);
+    EXPECT_EQ(rooms->get_BdSeq().get_Seq(1).count(), 19);
+    EXPECT_TRUE(rooms->get_BdSeq().get_Seq(1).get_Bool(16));   // locked
+    auto counts = ga.next(1, 71);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->get_BdSeq().count(), 2);   // the Go servers
+    ASSERT_TRUE(ga.next(1, 115));
+
+    ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
+    auto bUsers = gb.next(2, 101);
+    ASSERT_TRUE(bUsers);
+    EXPECT_EQ(bUsers->get_BdSeq().get_Seq(0).get_Str(0), "10002");
+    EXPECT_EQ(bUsers->get_BdSeq().get_Seq(1).get_Str(0), "10001");
+    auto in = ga.next(2, 105);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->get_BdSeq().get_Str(0), "10002");
+
+    ga.send(0, 2102, ser_Int(1));
+    EXPECT_TRUE(ga.next(0, 2103));
+
+    gb.send(0, 2, ser_Null());
+    EXPECT_TRUE(gb.wait_Closed());
+    auto out = ga.next(2, 106);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->get_Bd().to_Str(), "10002");
+    EXPECT_EQ(srv.game_Users(0), QStringList{"10001"});
+}
+
+TEST_F(StandinTest, GameKeysServeOneStartOfOneUser)
+{
+    TStandinClient h, g1, g2, g3;
+    const QString skey = hallLogin(h, "brelk", "10001", "pw1");
+    const QString key = gameKey(h, "10001", skey);
+    // Someone else with that key, a key of another game kind's server, an invented key.
+    EXPECT_EQ(gameLogin(g1, "10002", key), 3013);
+    EXPECT_EQ(gameLogin(g2, "10001", "0123", 0), 3013);
+    EXPECT_EQ(gameLogin(g3, "10001", key, 2), 3013);
+    TStandinClient ok, again;
+    EXPECT_EQ(gameLogin(ok, "10001", key), 0);
+    EXPECT_EQ(gameLogin(again, "10001", key, 1), 3013);
+    // A second client of the same game kind, with a fresh key.
+    TStandinClient second;
+    EXPECT_EQ(gameLogin(second, "10001", gameKey(h, "10001", skey), 1), 3001);
+}
+
+TEST_F(StandinTest, ForcedLoginResultsFollowTheAccountOrTheTest)
+{
+    TStandinClient h, g;
+    const QString skey = hallLogin(h, "brelk", "10003", "pw3");
+    // The account's own: chat ban for 60 s, and the data follows.
+    TStandinClient q;
+    ASSERT_TRUE(q.open(srv.servers().at(0).queryPort));
+    q.send(0, 41, ser_Int(1));
+    ASSERT_TRUE(g.open(quint16(q.next(1, 42)->get_Bd().to_Int())));
+    g.send(0, 1, ser_Seq(ser_Str("10003"), ser_Str(gameKey(h, "10003", skey)), ser_Bool(true)));
+    auto r = g.next(1, 1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->get_BdSeq().get_Int(0), 3006);
+    EXPECT_EQ(r->get_BdSeq().get_Int(1), 60);
+    EXPECT_TRUE(g.next(1, 115));
+
+    // A test's choice, for another user: kicked for 600 s, nothing follows.
+    srv.set_GameLoginResult("10001", 3007, 600);
+    TStandinClient h1, g1, g2;
+    const QString k1 = hallLogin(h1, "brelk", "10001", "pw1");
+    EXPECT_EQ(gameLogin(g1, "10001", gameKey(h1, "10001", k1)), 3007);
+    EXPECT_TRUE(g1.none(1, 115));
+    srv.set_GameLoginResult("10001", 0, 0);
+    EXPECT_EQ(gameLogin(g2, "10001", gameKey(h1, "10001", k1)), 0);
+}
+
+TEST_F(StandinTest, TransferKeyMovesToAnotherServerOfTheKind)
+{
+    TStandinClient h, g, g2, dummy;
+    ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
+    g.send(0, 25, ser_Str("2001"));   // another game kind
+    EXPECT_NE(g.next(1, 26)->get_BdSeq().get_Int(0), 0);
+    g.send(0, 25, ser_Str("1002"));
+    auto r = g.next(1, 26);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->get_BdSeq().get_Int(0), 0);
+    const QString key = r->get_BdSeq().get_Str(2);
+    g.send(0, 2, ser_Null());
+    ASSERT_TRUE(g.wait_Closed());
+    // Good on that server only.
+    EXPECT_EQ(gameLogin(dummy, "10001", key, 0), 3013);
+    EXPECT_EQ(gameLogin(g2, "10001", key, 1), 0);
+}
+
+TEST_F(StandinTest, RoomsChatAndShortMessagesSpeakForTheLoggedInUser)
+{
+    TStandinClient ha, ga, hb, gb;
+    ASSERT_TRUE(enterGame(ha, ga, "10001", "pw1"));
+    ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
+    ASSERT_TRUE(gb.next(1, 115));
+
+    ga.send(0, 904, ser_Seq(ser_Int(9), ser_Str("")));
+    EXPECT_EQ(ga.next(1, -1)->get_BdSeq().get_Int(0), 9004);
+    ga.send(0, 904, ser_Seq(ser_Int(2), ser_Str("wrong")));
+    EXPECT_EQ(ga.next(1, -1)->get_BdSeq().get_Int(0), 9003);
+    ga.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
+    auto self = ga.next(1, 907);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->get_BdSeq().get_Str(1), "10001");
+    auto count = gb.next(1, 119);   // the hall sees the room fill
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->get_BdSeq().get_Seq(0).get_Seq(1).get_Seq(0).get_Str(1), "1");
+
+    gb.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
+    auto arrived = ga.next(1, 907);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->get_BdSeq().get_Str(1), "10002");
+    EXPECT_EQ(srv.room_Users(0, 2), (QStringList{"10001", "10002"}));
+
+    // B claims to be A: the room hears B.
+    gb.send(2, 902, ser_Seq(ser_Int(2), ser_Str("10001"), ser_Str("hello")));
+    auto chat = ga.next(2, 902);
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->get_BdSeq().get_Str(1), "10002");
+    EXPECT_EQ(chat->get_BdSeq().get_Str(2), "hello");
+    // Not in room 1: nothing said there.
+    gb.send(2, 902, ser_Seq(ser_Int(1), ser_Str("10002"), ser_Str("x")));
+    EXPECT_TRUE(ga.none(2, 902));
+
+    gb.send(0, 151, ser_Seq(ser_Str("10001"), ser_Str("psst")));
+    auto sm = ga.next(1, 152);
+    ASSERT_TRUE(sm);
+    EXPECT_EQ(sm->get_BdSeq().get_Str(0), "10002");
+    EXPECT_EQ(sm->get_BdSeq().get_Str(1), "psst");
+    gb.send(0, 151, ser_Seq(ser_Str("10003"), ser_Str("anyone?")));
+    EXPECT_EQ(gb.next(1, -1)->get_BdSeq().get_Int(0), 2001);
+
+    // Leaving names the leaver, whoever the request names.
+    gb.send(0, 990, ser_Seq(ser_Int(2), ser_Str("10001")));
+    auto left = ga.next(0, 990);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get_BdSeq().get_Str(1), "10002");
+    EXPECT_EQ(srv.room_Users(0, 2), QStringList{"10001"});
+
+    // A lost line leaves the room too.
+    gb.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
+    ASSERT_TRUE(ga.next(1, 907));
+    gb.skt.abort();
+    auto gone = ga.next(0, 990);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->get_BdSeq().get_Str(1), "10002");
+    EXPECT_TRUE(ga.next(2, 106));
+}
+
+TEST_F(StandinTest, UdpRegistrationIsConfirmedOnTheUsersLink)
+{
+    TStandinClient h, g;
+    ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
+    QUdpSocket u;
+    ASSERT_TRUE(u.bind(QHostAddress::LocalHost, 0));
+    u.writeDatagram(QByteArray("99999"), QHostAddress::LocalHost, srv.servers().at(0).udpPort);
+    EXPECT_TRUE(g.none(2, 109));
+    u.writeDatagram(QByteArray("10001"), QHostAddress::LocalHost, srv.servers().at(0).udpPort);
+    EXPECT_TRUE(g.next(2, 109));
+}
+
+// A bad client loses its own connection; the others go on being served.
+struct BadClientCase
+{
+    const char *label;
+    QByteArray bytes;
+};
+
+class BadClient : public StandinTest, public ::testing::WithParamInterface<BadClientCase>
+{
+};
+
+TEST_P(BadClient, ClosesThatConnectionOnly)
+{
+    TStandinClient h, g;
+    ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
+    TStandinClient bad;
+    ASSERT_TRUE(bad.open(srv.servers().at(0).normalPort));
+    bad.skt.write(GetParam().bytes);
+    EXPECT_TRUE(bad.wait_Closed());
+    g.send(0, 2102, ser_Int(1));
+    EXPECT_TRUE(g.next(0, 2103));
+}
+
+QByteArray frameOf(std::unique_ptr<TTENRONETSERObject> body, int kind = 0, int id = 1)
+{
+    return ser_Message(kind, id, std::move(body))->create_NETMessage();
+}
+
+// A frame around any value, message or not.
+QByteArray rawFrame(std::unique_ptr<TTENRONETSERObject> top)
+{
+    const QByteArray enc = top->get_Encoded();
+    QByteArray f(4, 0);
+    qToBigEndian<quint32>(quint32(enc.size()), f.data());
+    return f + enc;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadClient,
+    ::testing::Values(BadClientCase{"Garbage", QByteArray::fromHex("0000000c0102030405060708090a0b0c")},
+                      BadClientCase{"OverTheCap", QByteArray::fromHex("00100000") + QByteArray(64, 'x')},
+                      BadClientCase{"ShortLoginBody", frameOf(ser_Seq(ser_Str("10001")))},
+                      BadClientCase{"LoginBodyOfWrongKinds", frameOf(ser_Seq(ser_Int(1), ser_Int(2), ser_Int(3)))},
+                      BadClientCase{"NotAMessage", rawFrame(ser_Seq(ser_Str("x")))}),
+    [](const auto &i) { return std::string(i.param.label); });
+
+TEST_F(StandinTest, ClientThatStopsReadingIsClosed)
+{
+    TStandinClient h, g;
+    ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
+    // Its socket reads nothing while it asks for answers without end.
+    QTcpSocket mute;
+    mute.setReadBufferSize(1);
+    mute.connectToHost(QHostAddress::LocalHost, srv.servers().at(0).normalPort);
+    ASSERT_TRUE(mute.waitForConnected(3000));
+    mute.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    const QByteArray hb = frameOf(ser_Int(1), 0, 2102);
+    QByteArray lots;
+    for (int i = 0; i < 4000; ++i)
+        lots += hb;
+    bool closed = false;
+    QObject::connect(&srv, &TStandinServer::sig_Event, [&](const QString &e) {
+        closed = closed || e.contains("client stopped reading");
+    });
+    for (int round = 0; round < 400 && !closed; ++round) {
+        mute.write(lots);
+        tenro_WaitUntil([&] { return closed || mute.bytesToWrite() == 0; }, 200);
+    }
+    EXPECT_TRUE(closed);
+    g.send(0, 2102, ser_Int(1));
+    EXPECT_TRUE(g.next(0, 2103));
+}
+
+struct ConfigCase
+{
+    const char *label, *text;
+    bool ok;
+};
+
+class ConfigParse : public ::testing::TestWithParam<ConfigCase>
+{
+};
+
+TEST_P(ConfigParse, AcceptsGoodLinesAndNamesTheBadOne)
+{
+    TStandinConfig c;
+    QString err;
+    EXPECT_EQ(c.parse(QString::fromUtf8(GetParam().text), &err), GetParam().ok) << err.toStdString();
+    if (!GetParam().ok) {
+        EXPECT_TRUE(err.startsWith("line 2:")) << err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigParse,
+    ::testing::Values(ConfigCase{"Full", "# c\naccount 1 甲 p face=3 level=4 gamelogin=3011:1002\nroom cchess 2 3 - a b\nparam x = 5\n", true},
+                      ConfigCase{"AccountTooShort", "\naccount 1 n\n", false},
+                      ConfigCase{"SameIdTwice", "account 1 a p\naccount 1 b p\n", false},
+                      ConfigCase{"BadLevel", "account 1 a p\naccount 2 b p level=x\n", false},
+                      ConfigCase{"UnknownGame", "\nroom chess 1 3 - x\n", false},
+                      ConfigCase{"SameRoomTwice", "room go 1 3 - x\nroom go 1 3 - y\n", false},
+                      ConfigCase{"ParamWithoutValue", "\nparam x\n", false},
+                      ConfigCase{"UnknownEntry", "\nuser 1 a p\n", false}),
+    [](const auto &i) { return std::string(i.param.label); });
+
+TEST(StandinConfigFile, DefaultFileOfTheProgramFolderReads)
+{
+    TStandinConfig c;
+    QString err;
+    ASSERT_TRUE(c.load(QStringLiteral(TENRO_SOURCE_DIR "/resources/TenroStandin.txt"), &err)) << err.toStdString();
+    ASSERT_TRUE(c.find_ById("10001"));
+    EXPECT_EQ(c.find_ById("10001")->pwd, "tenro1");
+    EXPECT_GE(c.rooms.size(), 4);
+}
+} // namespace

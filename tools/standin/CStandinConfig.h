@@ -1,0 +1,54 @@
+#pragma once
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// An account of the stand-in.
+struct TStandinAccount
+{
+    QString id;          // the platform account number
+    QString nick;
+    QString pwd;
+    QString face = QStringLiteral("1");
+    int level = 0;
+    // A login result the game servers give this account instead of a plain success (0: none);
+    // the value goes with it (seconds of a ban, a suggested server, ...).
+    int gmLoginCode = 0;
+    int gmLoginValue = 0;
+};
+
+// A room as configured: it exists on every game server of its game kind.
+struct TStandinRoom
+{
+    int kind = 0;        // game kind 0-4
+    int num = 0;
+    int type = 1;        // room type of the hall's room list
+    QString pwd;         // empty: open to all
+    QString desc;
+};
+
+// Accounts, rooms and parameters of the stand-in, read from a small text file:
+//   account <id> <nickname> <password> [face=<id>] [level=<n>] [gamelogin=<code>[:<value>]]
+//   room <go|cchess|ichess|draughts|gomoku> <number> <type> <password or -> <description...>
+//   param <name>=<value>
+// Blank lines and lines starting with "#" are comments.
+class TStandinConfig
+{
+public:
+    QList<TStandinAccount> accounts;
+    QList<TStandinRoom> rooms;
+    QMap<QString, QString> params;
+
+    // False with the line and reason in err; nothing is kept from a text with an error.
+    bool parse(const QString &text, QString *err = nullptr);
+    bool load(const QString &path, QString *err = nullptr);
+
+    const TStandinAccount *find_ById(const QString &id) const;
+    const TStandinAccount *find_ByNick(const QString &nick) const;
+    int param_Int(const QString &name, int dft) const;
+
+    // Game kind of its word ("go", "cchess", ...), or -1.
+    static int kind_OfWord(const QString &word);
+    static QString word_OfKind(int kind);
+};

@@ -1,0 +1,55 @@
+// User, room and count records in the layouts the clients' record readers expect.
+#include "CStandinServer.h"
+
+std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid) const
+{
+    const TStandinAccount *a = cfg.find_ById(uid);
+    const QString nick = a ? a->nick : uid;
+    const int lv = a ? a->level : 0;
+    auto s = ser_Seq(ser_Str(uid), ser_Str(nick));
+    // Level, wins, fails and the invitation switch of each of the five games.
+    for (int g = 0; g < 5; ++g) {
+        s->add(ser_Int(lv));
+        s->add(ser_Int(0));
+        s->add(ser_Int(0));
+        s->add(ser_Bool(true));
+    }
+    s->add(ser_Int(0));   // action
+    s->add(ser_Int(0));   // platform role
+    s->add(ser_Int(0));   // club role
+    s->add(ser_Int(0));   // country
+    s->add(ser_Int(0));   // club
+    s->add(ser_Str(a ? a->face : QStringLiteral("1")));
+    for (int g = 0; g < 5; ++g)
+        s->add(ser_Int(0));   // contest scores
+    return s;
+}
+
+std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r) const
+{
+    return ser_Seq(ser_Int(r.cfg.num), ser_Int(r.cfg.type), ser_Int(int(r.users.size())), ser_Int(r.cfg.kind),
+                   ser_Str(QString()), ser_Str(QString()), ser_Int(0),    // first player
+                   ser_Str(QString()), ser_Str(QString()), ser_Int(0),    // second player
+                   ser_Int(0), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(QString()),
+                   ser_Bool(false), ser_Bool(!r.cfg.pwd.isEmpty()), ser_Bool(false), ser_Int(0));
+}
+
+std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_RoomUsers(int room, int users) const
+{
+    // Room property 1 is the number of users in it.
+    return ser_Seq(ser_Int(room), ser_Seq(ser_Seq(ser_Int(1), ser_Str(QString::number(users)))));
+}
+
+std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_SrvCounts(int kind) const
+{
+    auto s = ser_Seq();
+    for (const auto &st : srv_States) {
+        if (kind >= 0 && st->info.kind != kind)
+            continue;
+        bool ok = false;
+        const int id = st->info.id.toInt(&ok);
+        if (ok)
+            s->add(ser_Seq(ser_Int(id), ser_Int(int(st->users.size()))));
+    }
+    return s;
+}

@@ -1,0 +1,122 @@
+// Rooms and chat at the level of the general messages: entering and leaving rooms, chat texts,
+// preset chat messages and short messages between users. A user id in a request is never taken
+// as given: everything is said in the name of the connection's logged-in user.
+#include "CStandinServer.h"
+
+namespace
+{
+constexpr int RM_Full = 9002;
+constexpr int RM_WrongPassword = 9003;
+constexpr int RM_NoSuchRoom = 9004;
+constexpr int SM_UserNotOnline = 2001;
+
+using TSrv = TStandinServer::TSrvState;
+
+// The logged-in user's server, or null before login.
+TSrv *srv_Of(TStandinReq &q)
+{
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
+        return nullptr;
+    return q.srv.srv_States[size_t(q.conn.srvIdx)].get();
+}
+
+QString clip(const QString &text, int maxlen)
+{
+    return text.size() > maxlen ? text.left(maxlen) : text;
+}
+
+// 0/904 [room, password] -> 1/907 [room, user] to everyone in the room, the entrant too.
+void room_Enter(TStandinReq &q)
+{
+    TSrv *st = srv_Of(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const QString pwd = bd.get_Str(1);
+    if (!st)
+        return;
+    auto r = st->rooms.find(room);
+    if (r == st->rooms.end()) {
+        q.srv.send_Error(q.conn, RM_NoSuchRoom);
+        return;
+    }
+    if (r->users.contains(q.conn.uid))
+        return;
+    if (!r->cfg.pwd.isEmpty() && r->cfg.pwd != pwd) {
+        q.srv.note(QStringLiteral("game %1: %2 gave a wrong password for room %3").arg(st->info.id, q.conn.uid).arg(room));
+        q.srv.send_Error(q.conn, RM_WrongPassword);
+        return;
+    }
+    if (r->users.size() >= q.srv.cfg.param_Int(QStringLiteral("room_max"), 100)) {
+        q.srv.send_Error(q.conn, RM_Full);
+        return;
+    }
+    r->users << q.conn.uid;
+    q.srv.note(QStringLiteral("game %1: %2 entered room %3").arg(st->info.id, q.conn.uid).arg(room));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
+    q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
+}
+
+// 0/990 [room, user] -> 0/990 [room, user] to everyone who was in the room.
+void room_Exit(TStandinReq &q)
+{
+    TSrv *st = srv_Of(q);
+    const int room = q.msg.get_BdSeq().get_Int(0);
+    if (st)
+        q.srv.leave_Room(q.conn.srvIdx, room, q.conn.uid);
+}
+
+// Room messages reach the room only from a user in it.
+bool in_Room(TStandinReq &q, int room)
+{
+    TSrv *st = srv_Of(q);
+    return st && st->rooms.value(room).users.contains(q.conn.uid);
+}
+
+// 2/902 [room, user, text] to everyone in the room.
+void room_Chat(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const QString text = clip(bd.get_Str(2), q.srv.cfg.param_Int(QStringLiteral("chat_max"), 1000));
+    if (!in_Room(q, room))
+        return;
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(text)));
+}
+
+// 2/901 [room, user, number] to everyone in the room.
+void room_PreChat(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0), number = bd.get_Int(2);
+    if (!in_Room(q, room))
+        return;
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 901, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number)));
+}
+
+// 0/151 [addressee, text] -> 1/152 [sender, text] to the addressee on the same server.
+void user_ShortMsg(TStandinReq &q)
+{
+    TSrv *st = srv_Of(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString to = bd.get_Str(0);
+    const QString text = clip(bd.get_Str(1), q.srv.cfg.param_Int(QStringLiteral("chat_max"), 1000));
+    if (!st)
+        return;
+    const auto u = st->users.constFind(to);
+    if (u == st->users.cend() || !u->conn) {
+        q.srv.send_Error(q.conn, SM_UserNotOnline);
+        return;
+    }
+    q.srv.note(QStringLiteral("game %1: short message from %2 to %3").arg(st->info.id, q.conn.uid, to));
+    q.srv.send(*u->conn, 1, 152, ser_Seq(ser_Str(q.conn.uid), ser_Str(text)));
+}
+}
+
+void reg_StandinRooms(TStandinTable &t)
+{
+    t.add(TStandinRole::Game, 0, 904, &room_Enter);
+    t.add(TStandinRole::Game, 0, 990, &room_Exit);
+    t.add(TStandinRole::Game, 2, 902, &room_Chat);
+    t.add(TStandinRole::Game, 2, 901, &room_PreChat);
+    t.add(TStandinRole::Game, 0, 151, &user_ShortMsg);
+}

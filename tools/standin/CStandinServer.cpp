@@ -1,0 +1,506 @@
+#include "CStandinServer.h"
+
+#include "CNetErrors.h"
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtEndian>
+#include <cstdio>
+#include <exception>
+
+namespace
+{
+// Registration datagrams carry a user id; voice datagrams are longer and are not served.
+constexpr int UDP_RegMax = 99;
+
+QString role_Name(TStandinRole r)
+{
+    switch (r) {
+    case TStandinRole::Hall: return QStringLiteral("hall");
+    case TStandinRole::Query: return QStringLiteral("query");
+    case TStandinRole::Game: return QStringLiteral("game");
+    case TStandinRole::Extra: return QStringLiteral("extra");
+    }
+    return {};
+}
+
+void err_Out(QString *err, const QString &text)
+{
+    if (err)
+        *err = text;
+}
+}
+
+// ---- connection ----------------------------------------------------------------------------
+
+TStandinConn::TStandinConn(int cid, TStandinRole r, int sidx, QTcpSocket *s, QObject *parent)
+    : QObject(parent), id(cid), role(r), srvIdx(sidx), skt(s)
+{
+}
+
+QString TStandinConn::who() const
+{
+    QString w = role_Name(role) + QLatin1Char('#') + QString::number(id);
+    if (!uid.isEmpty())
+        w += QLatin1Char(' ') + uid;
+    return w;
+}
+
+// ---- text form -------------------------------------------------------------------------------
+
+QString standin_Text(const TTENRONETSERObject *v)
+{
+    if (!v)
+        return QStringLiteral("-");
+    switch (v->get_Type()) {
+    case SER_TAG_BOOLEAN:
+        return v->to_Bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case SER_TAG_INTEGER:
+        return QString::number(v->to_Int());
+    case SER_TAG_NULL:
+        return QStringLiteral("null");
+    case SER_TAG_STRING: {
+        QString s = v->to_Str();
+        if (s.size() > 80)
+            s = s.left(77) + QStringLiteral("...");
+        return QLatin1Char('"') + s.replace(QLatin1Char('\n'), QStringLiteral("\\n")) + QLatin1Char('"');
+    }
+    case SER_TAG_SEQUENCE: {
+        const auto &seq = v->to_Seq();
+        QStringList parts;
+        const int shown = qMin(seq.count(), 40);
+        for (int i = 0; i < shown; ++i)
+            parts << standin_Text(seq.the_value[size_t(i)].get());
+        if (seq.count() > shown)
+            parts << QStringLiteral("... %1 more").arg(seq.count() - shown);
+        return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+// ---- server ----------------------------------------------------------------------------------
+
+TStandinServer::TStandinServer(QObject *parent) : QObject(parent)
+{
+    reg_StandinFamilies(m_table);
+}
+
+TStandinServer::~TStandinServer()
+{
+    // Whoever listened may be gone already.
+    blockSignals(true);
+    stop();
+}
+
+bool TStandinServer::listen_Tcp(QTcpServer *s, quint16 port, QString *err)
+{
+    if (s->listen(QHostAddress::LocalHost, port))
+        return true;
+    err_Out(err, QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(port).arg(s->errorString()));
+    return false;
+}
+
+bool TStandinServer::start(const TStandinOptions &opt, QString *err)
+{
+    stop();
+    m_trace = opt.trace;
+    const QString folder = opt.folder.isEmpty() || opt.folder.endsWith(QLatin1Char('/')) ? opt.folder
+                                                                                         : opt.folder + QLatin1Char('/');
+    const QString cfgPath = opt.configPath.isEmpty() ? folder + QStringLiteral("TenroStandin.txt") : opt.configPath;
+    if (opt.config)
+        cfg = *opt.config;
+    else if (!cfg.load(cfgPath, err))
+        return false;
+    m_maxFrame = qMax(64, cfg.param_Int(QStringLiteral("max_frame"), 1024 * 1024));
+    m_maxOutput = qMax(1024, cfg.param_Int(QStringLiteral("max_output"), 4 * 1024 * 1024));
+
+    int hallPort = opt.hallPort;
+    QList<TStandinGameSrv> list = opt.servers;
+    if (list.isEmpty()) {
+        int listed = -1;
+        if (!standin_ReadServerList(folder, listed, list, err))
+            return false;
+        if (hallPort < 0)
+            hallPort = listed;
+    }
+    if (opt.ephemeral)
+        hallPort = 0;
+    if (hallPort < 0 || hallPort > 65535) {
+        err_Out(err, QStringLiteral("no hall port"));
+        return false;
+    }
+
+    m_hall = new QTcpServer(this);
+    if (!listen_Tcp(m_hall, quint16(hallPort), err)) {
+        stop();
+        return false;
+    }
+    connect(m_hall, &QTcpServer::newConnection, this, [this] { on_NewConn(m_hall, TStandinRole::Hall, -1); });
+
+    for (const TStandinGameSrv &g : std::as_const(list)) {
+        auto st = std::make_unique<TSrvState>();
+        st->info = g;
+        if (opt.ephemeral)
+            st->info.queryPort = st->info.normalPort = st->info.extraPort = st->info.udpPort = 0;
+        const int idx = int(srv_States.size());
+        st->qry = new QTcpServer(this);
+        st->nm = new QTcpServer(this);
+        st->ex = new QTcpServer(this);
+        st->udp = new QUdpSocket(this);
+        TSrvState *p = st.get();
+        srv_States.push_back(std::move(st));
+        if (!listen_Tcp(p->qry, p->info.queryPort, err) || !listen_Tcp(p->nm, p->info.normalPort, err)
+            || !listen_Tcp(p->ex, p->info.extraPort, err)) {
+            stop();
+            return false;
+        }
+        if (!p->udp->bind(QHostAddress::LocalHost, p->info.udpPort)) {
+            err_Out(err, QStringLiteral("cannot bind UDP 127.0.0.1:%1").arg(p->info.udpPort));
+            stop();
+            return false;
+        }
+        p->info.queryPort = p->qry->serverPort();
+        p->info.normalPort = p->nm->serverPort();
+        p->info.extraPort = p->ex->serverPort();
+        p->info.udpPort = p->udp->localPort();
+        connect(p->qry, &QTcpServer::newConnection, this, [this, p, idx] { on_NewConn(p->qry, TStandinRole::Query, idx); });
+        connect(p->nm, &QTcpServer::newConnection, this, [this, p, idx] { on_NewConn(p->nm, TStandinRole::Game, idx); });
+        connect(p->ex, &QTcpServer::newConnection, this, [this, p, idx] { on_NewConn(p->ex, TStandinRole::Extra, idx); });
+        connect(p->udp, &QUdpSocket::readyRead, this, [this, idx] { on_Udp(idx); });
+        for (const TStandinRoom &r : std::as_const(cfg.rooms))
+            if (r.kind == p->info.kind)
+                p->rooms.insert(r.num, TRoomState{r, {}});
+    }
+    return true;
+}
+
+void TStandinServer::stop()
+{
+    // Closing everything at once tells nobody anything.
+    for (const QPointer<TStandinConn> &c : std::as_const(m_conns))
+        if (c) {
+            c->skt->disconnect();
+            c->skt->abort();
+            delete c;
+        }
+    m_conns.clear();
+    delete m_hall;
+    m_hall = nullptr;
+    for (auto &st : srv_States) {
+        delete st->qry;
+        delete st->nm;
+        delete st->ex;
+        delete st->udp;
+    }
+    srv_States.clear();
+    hall_Sessions.clear();
+    game_Keys.clear();
+}
+
+quint16 TStandinServer::hallPort() const
+{
+    return m_hall ? m_hall->serverPort() : 0;
+}
+
+QList<TStandinGameSrv> TStandinServer::servers() const
+{
+    QList<TStandinGameSrv> l;
+    for (const auto &st : srv_States)
+        l << st->info;
+    return l;
+}
+
+void TStandinServer::on_NewConn(QTcpServer *s, TStandinRole role, int srvIdx)
+{
+    while (QTcpSocket *skt = s->nextPendingConnection()) {
+        auto *c = new TStandinConn(m_nextId++, role, srvIdx, skt, this);
+        skt->setParent(c);
+        m_conns << c;
+        connect(skt, &QTcpSocket::readyRead, c, [this, c] { on_Read(c); });
+        connect(skt, &QTcpSocket::disconnected, c, [this, c] { on_Gone(c); });
+        if (m_trace)
+            note(QStringLiteral("%1 connected").arg(c->who()));
+        if (skt->bytesAvailable() > 0)
+            on_Read(c);
+    }
+}
+
+void TStandinServer::on_Read(TStandinConn *c)
+{
+    if (c->closing)
+        return;
+    c->inbuf.append(c->skt->readAll());
+    qsizetype pos = 0;
+    while (!c->closing && c->inbuf.size() - pos >= 4) {
+        const quint32 len = qFromBigEndian<quint32>(c->inbuf.constData() + pos);
+        if (len > quint32(m_maxFrame)) {
+            close_Conn(*c, QStringLiteral("frame of %1 bytes over the cap of %2").arg(len).arg(m_maxFrame));
+            return;
+        }
+        const qsizetype whole = qsizetype(len) + 4;
+        if (c->inbuf.size() - pos < whole)
+            break;
+        TTENRONETSERMessage msg(c->inbuf.constData() + pos, whole);
+        pos += whole;
+        if (msg.MSG_STATUS != TTENRONETSERMessage::MSG_ST_PARSED || msg.get_MsgKind() < 0) {
+            close_Conn(*c, QStringLiteral("malformed frame"));
+            return;
+        }
+        trace_Frame(true, *c, msg);
+        dispatch(*c, msg);
+    }
+    if (!c->closing)
+        c->inbuf.remove(0, pos);
+}
+
+void TStandinServer::dispatch(TStandinConn &c, const TTENRONETSERMessage &msg)
+{
+    const TStandinHandler h = m_table.find(c.role, msg.get_MsgKind(), msg.get_Head_Operation());
+    if (!h) {
+        if (m_trace)
+            note(QStringLiteral("%1: no handler for %2/%3").arg(c.who()).arg(msg.get_MsgKind()).arg(msg.get_Head_Operation()));
+        return;
+    }
+    QPointer<TStandinConn> alive(&c);
+    try {
+        TStandinReq req{*this, c, msg};
+        h(req);
+    } catch (const std::exception &e) {
+        if (alive)
+            close_Conn(c, QStringLiteral("bad body of %1/%2: %3")
+                              .arg(msg.get_MsgKind())
+                              .arg(msg.get_Head_Operation())
+                              .arg(QString::fromLatin1(e.what())));
+    }
+}
+
+void TStandinServer::on_Gone(TStandinConn *c)
+{
+    if (!m_conns.contains(c))
+        return;
+    m_conns.removeAll(c);
+    if (c->role == TStandinRole::Game && !c->uid.isEmpty() && c->srvIdx >= 0) {
+        // A user whose line broke leaves like one who logged out, without the goodbye.
+        TSrvState &st = *srv_States[size_t(c->srvIdx)];
+        auto it = st.users.find(c->uid);
+        if (it != st.users.end() && it->conn == c)
+            game_UserGone(c->srvIdx, c->uid, QStringLiteral("connection lost"));
+    }
+    if (c->role == TStandinRole::Hall && !c->uid.isEmpty())
+        note(QStringLiteral("hall: %1 left the hall link").arg(c->uid));
+    else if (m_trace)
+        note(QStringLiteral("%1 closed").arg(c->who()));
+    c->deleteLater();
+}
+
+void TStandinServer::on_Udp(int srvIdx)
+{
+    TSrvState &st = *srv_States[size_t(srvIdx)];
+    while (st.udp->hasPendingDatagrams()) {
+        const QNetworkDatagram d = st.udp->receiveDatagram(UDP_RegMax + 1);
+        if (d.data().isEmpty() || d.data().size() > UDP_RegMax)
+            continue;
+        // Only this machine's clients register, and only users logged in here are confirmed.
+        if (!d.senderAddress().isLoopback())
+            continue;
+        const QString uid = QString::fromUtf8(d.data());
+        auto it = st.users.find(uid);
+        if (it == st.users.end() || !it->conn)
+            continue;
+        if (m_trace)
+            note(QStringLiteral("udp %1: registration of %2 from port %3").arg(st.info.id, uid).arg(d.senderPort()));
+        if (!it->udpOk) {
+            it->udpOk = true;
+            note(QStringLiteral("game %1: %2 registered UDP").arg(st.info.id, uid));
+        }
+        send(*it->conn, 2, 109, ser_Null());
+    }
+}
+
+void TStandinServer::trace_Frame(bool incoming, const TStandinConn &c, const TTENRONETSERMessage &msg)
+{
+    const int kind = msg.get_MsgKind(), id = msg.get_Head_Operation();
+    const bool wanted = m_trace || receivers(SIGNAL(sig_Frame(bool, int, QString, int, int, QString))) > 0;
+    if (!wanted)
+        return;
+    QString body = standin_Text(msg.MSG_Body.get());
+    // The hall login's password stays off the screen.
+    if (incoming && c.role == TStandinRole::Hall && id == 80)
+        body = QStringLiteral("[login, password hidden]");
+    Q_EMIT sig_Frame(incoming, c.id, c.who(), kind, id, body);
+    if (m_trace) {
+        const QString line = QStringLiteral("standin %1 %2 %3/%4 %5")
+                                 .arg(incoming ? QStringLiteral("in ") : QStringLiteral("out"), c.who())
+                                 .arg(kind)
+                                 .arg(id)
+                                 .arg(body);
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+        std::fflush(stderr);
+    }
+}
+
+void TStandinServer::send(TStandinConn &c, int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body)
+{
+    if (c.closing)
+        return;
+    const auto msg = ser_Message(kind, msgid, std::move(body));
+    const QByteArray bytes = msg->create_NETMessage();
+    // A client that stops reading must not make the server hold its output without end.
+    if (c.skt->bytesToWrite() + bytes.size() > m_maxOutput) {
+        close_Conn(c, QStringLiteral("client stopped reading (%1 bytes waiting)").arg(c.skt->bytesToWrite()));
+        return;
+    }
+    trace_Frame(false, c, *msg);
+    c.skt->write(bytes);
+}
+
+void TStandinServer::send_Error(TStandinConn &c, int code)
+{
+    send(c, 1, -1, ser_Seq(ser_Int(code)));
+}
+
+void TStandinServer::send_ToSrv(int srvIdx, int kind, int msgid, const TTENRONETSERObject &body, const QString &except)
+{
+    const TSrvState &st = *srv_States[size_t(srvIdx)];
+    const QByteArray enc = body.get_Encoded();
+    for (const QString &uid : st.order) {
+        if (uid == except)
+            continue;
+        const TGameUser &u = st.users[uid];
+        if (u.conn)
+            send(*u.conn, kind, msgid, TTENRONETSERCodeUtils::decodeSEROBJ(enc));
+    }
+}
+
+void TStandinServer::send_ToRoom(int srvIdx, int room, int kind, int msgid, const TTENRONETSERObject &body)
+{
+    const TSrvState &st = *srv_States[size_t(srvIdx)];
+    const auto r = st.rooms.constFind(room);
+    if (r == st.rooms.cend())
+        return;
+    const QByteArray enc = body.get_Encoded();
+    for (const QString &uid : r->users) {
+        const auto u = st.users.constFind(uid);
+        if (u != st.users.cend() && u->conn)
+            send(*u->conn, kind, msgid, TTENRONETSERCodeUtils::decodeSEROBJ(enc));
+    }
+}
+
+void TStandinServer::close_Conn(TStandinConn &c, const QString &why)
+{
+    if (c.closing)
+        return;
+    c.closing = true;
+    note(QStringLiteral("%1 closed by the server: %2").arg(c.who(), why));
+    if (why.startsWith(QLatin1String("logged out")) || why.startsWith(QLatin1String("port told"))) {
+        // What was written before (a goodbye) still leaves.
+        c.skt->disconnectFromHost();
+    } else {
+        c.skt->abort();
+    }
+    // abort() emits no disconnected() for a connected socket in every case: clean up here too.
+    if (c.skt->state() == QAbstractSocket::UnconnectedState)
+        QMetaObject::invokeMethod(this, [this, p = QPointer<TStandinConn>(&c)] {
+            if (p)
+                on_Gone(p);
+        }, Qt::QueuedConnection);
+}
+
+void TStandinServer::note(const QString &text)
+{
+    if (m_trace) {
+        std::fprintf(stderr, "standin %s\n", text.toUtf8().constData());
+        std::fflush(stderr);
+    }
+    Q_EMIT sig_Event(text);
+}
+
+QString TStandinServer::new_Key() const
+{
+    quint32 w[4];
+    QRandomGenerator::system()->fillRange(w);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(w), sizeof w).toHex());
+}
+
+// ---- state for tests -------------------------------------------------------------------------
+
+void TStandinServer::set_GameLoginResult(const QString &uid, int code, int value)
+{
+    if (code == 0)
+        login_Override.remove(uid);
+    else
+        login_Override.insert(uid, {code, value});
+}
+
+QString TStandinServer::issue_GameKey(const QString &uid, int kind)
+{
+    const QString key = new_Key();
+    game_Keys.insert(key, TGameKey{uid, kind, -1});
+    return key;
+}
+
+void TStandinServer::drop_User(const QString &uid)
+{
+    const auto conns = m_conns;
+    for (const QPointer<TStandinConn> &c : conns)
+        if (c && c->uid == uid)
+            close_Conn(*c, QStringLiteral("dropped"));
+}
+
+bool TStandinServer::is_HallOnline(const QString &uid) const
+{
+    const auto it = hall_Sessions.constFind(uid);
+    return it != hall_Sessions.cend();
+}
+
+int TStandinServer::game_SrvOf(const QString &uid, int kind) const
+{
+    for (size_t i = 0; i < srv_States.size(); ++i)
+        if (srv_States[i]->info.kind == kind && srv_States[i]->users.contains(uid))
+            return int(i);
+    return -1;
+}
+
+QStringList TStandinServer::game_Users(int srvIdx) const
+{
+    return srvIdx >= 0 && size_t(srvIdx) < srv_States.size() ? srv_States[size_t(srvIdx)]->order : QStringList();
+}
+
+QStringList TStandinServer::room_Users(int srvIdx, int room) const
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
+        return {};
+    return srv_States[size_t(srvIdx)]->rooms.value(room).users;
+}
+
+bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
+{
+    TSrvState &st = *srv_States[size_t(srvIdx)];
+    auto r = st.rooms.find(room);
+    if (r == st.rooms.end() || !r->users.contains(uid))
+        return false;
+    // The leaver is told too: that is how a client closes its room.
+    send_ToRoom(srvIdx, room, 0, 990, *ser_Seq(ser_Int(room), ser_Str(uid)));
+    r->users.removeAll(uid);
+    send_ToSrv(srvIdx, 1, 119, *ser_Seq(rec_RoomUsers(room, int(r->users.size()))));
+    note(QStringLiteral("game %1: %2 left room %3").arg(st.info.id, uid).arg(room));
+    return true;
+}
+
+void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString &why)
+{
+    TSrvState &st = *srv_States[size_t(srvIdx)];
+    for (auto r = st.rooms.begin(); r != st.rooms.end(); ++r)
+        if (r->users.contains(uid))
+            leave_Room(srvIdx, r.key(), uid);
+    st.users.remove(uid);
+    st.order.removeAll(uid);
+    send_ToSrv(srvIdx, 2, 106, *ser_Str(uid));
+    note(QStringLiteral("game %1: %2 gone (%3)").arg(st.info.id, uid, why));
+}

@@ -1,0 +1,186 @@
+#pragma once
+#include "CStandinConfig.h"
+#include "CStandinTable.h"
+
+#include "CTENROSEROBJ.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+// One game server as the stand-in serves it.
+struct TStandinGameSrv
+{
+    QString id;              // "1001": the thousands give the game kind (1001 Go, 2001 Chinese chess, ...)
+    QString name;
+    int kind = 0;
+    quint16 queryPort = 0;   // the client asks here for the normal port
+    quint16 normalPort = 0;  // login and session
+    quint16 extraPort = 0;   // the extended channel (accepted, not used by the client)
+    quint16 udpPort = 0;     // the client's UDP registration
+};
+
+struct TStandinOptions
+{
+    // The program folder: its TENROL.rcc gives the default ports, its TenroStandin.txt the accounts.
+    QString folder;
+    QString configPath;          // empty: folder + "TenroStandin.txt"
+    const TStandinConfig *config = nullptr;   // given: used in place of the file
+    bool ephemeral = false;      // every port chosen by the system (tests read them back)
+    int hallPort = -1;           // -1: the hall port of the server list
+    bool trace = false;          // every frame in and out, readably, on stderr
+    QList<TStandinGameSrv> servers;   // empty: the game servers of the server list
+};
+
+// One client connection: its frames are cut with a size cap and its output is bounded.
+class TStandinConn : public QObject
+{
+    Q_OBJECT
+public:
+    TStandinConn(int id, TStandinRole role, int srvIdx, QTcpSocket *skt, QObject *parent);
+
+    const int id;
+    const TStandinRole role;
+    const int srvIdx;            // game server index; -1 on the hall
+    QTcpSocket *const skt;
+    QString uid;                 // the logged-in user; empty before login
+    QByteArray inbuf;
+    bool closing = false;
+
+    // "hall#3 10001", "1001#5" - for traces.
+    QString who() const;
+};
+
+// The stand-in: the launcher's hall server and the game servers on 127.0.0.1, all state in memory.
+class TStandinServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct THallSession
+    {
+        QString uid, key;
+        QPointer<TStandinConn> conn;
+    };
+    struct TGameKey
+    {
+        QString uid;
+        int kind = 0;
+        int srvIdx = -1;         // a transfer key is good on one server only
+    };
+    struct TGameUser
+    {
+        QString uid;
+        QPointer<TStandinConn> conn;
+        bool settings[7] = {true, true, true, true, true, true, true};
+        bool udpOk = false;
+    };
+    struct TRoomState
+    {
+        TStandinRoom cfg;
+        QStringList users;       // in order of entry
+    };
+    struct TSrvState
+    {
+        TStandinGameSrv info;
+        QTcpServer *qry = nullptr, *nm = nullptr, *ex = nullptr;
+        QUdpSocket *udp = nullptr;
+        QStringList order;       // users in login order
+        QHash<QString, TGameUser> users;
+        QMap<int, TRoomState> rooms;
+    };
+
+    explicit TStandinServer(QObject *parent = nullptr);
+    ~TStandinServer() override;
+
+    bool start(const TStandinOptions &opt, QString *err = nullptr);
+    void stop();
+
+    quint16 hallPort() const;
+    // The game servers with the ports they listen on.
+    QList<TStandinGameSrv> servers() const;
+    const TStandinConfig &config() const { return cfg; }
+    // Replaces the accounts, rooms and parameters (before start, or for accounts between logins).
+    void set_Config(const TStandinConfig &c) { cfg = c; }
+
+    // ---- for tests and the program
+    // The game servers answer this user's next logins with this result (0: the account's own).
+    void set_GameLoginResult(const QString &uid, int code, int value);
+    // A game key as the hall gives it, for a client started without the launcher.
+    QString issue_GameKey(const QString &uid, int kind);
+    // Closes every connection of a user, as a broken line would.
+    void drop_User(const QString &uid);
+    bool is_HallOnline(const QString &uid) const;
+    // The server index where the user is logged in for a game kind, or -1.
+    int game_SrvOf(const QString &uid, int kind) const;
+    QStringList game_Users(int srvIdx) const;
+    QStringList room_Users(int srvIdx, int room) const;
+    // Limits of one connection (defaults from the parameters max_frame and max_output).
+    int max_Frame() const { return m_maxFrame; }
+    int max_Output() const { return m_maxOutput; }
+
+    // ---- for the message families
+    TStandinConfig cfg;
+    QHash<QString, THallSession> hall_Sessions;     // by user id
+    QHash<QString, TGameKey> game_Keys;             // by key: one client start each
+    std::vector<std::unique_ptr<TSrvState>> srv_States;
+    QHash<QString, QPair<int, int>> login_Override; // by user id: code, value
+
+    void send(TStandinConn &c, int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body);
+    // The error reply the clients read: any kind, head -1, [code].
+    void send_Error(TStandinConn &c, int code);
+    // Sends to every logged-in user of a game server (but one).
+    void send_ToSrv(int srvIdx, int kind, int msgid, const TTENRONETSERObject &body, const QString &except = {});
+    void send_ToRoom(int srvIdx, int room, int kind, int msgid, const TTENRONETSERObject &body);
+    void close_Conn(TStandinConn &c, const QString &why);
+    // A readable event (logins, logouts, refusals): on stderr with the trace, and to sig_Event.
+    void note(const QString &text);
+    QString new_Key() const;
+    // Leaves a room: the others see it, the hall sees the new count. False when not in it.
+    bool leave_Room(int srvIdx, int room, const QString &uid);
+    // The user left the game server (logout or lost line): rooms left, the others told.
+    void game_UserGone(int srvIdx, const QString &uid, const QString &why);
+
+    // User and room records as the clients read them.
+    std::unique_ptr<TTENRONETSERObject> rec_User(const QString &uid) const;
+    std::unique_ptr<TTENRONETSERObject> rec_Room(const TRoomState &r) const;
+    std::unique_ptr<TTENRONETSERObject> rec_RoomUsers(int room, int users) const;
+    std::unique_ptr<TTENRONETSERObject> rec_SrvCounts(int kind) const;
+
+Q_SIGNALS:
+    void sig_Frame(bool incoming, int connId, const QString &who, int kind, int msgid, const QString &text);
+    void sig_Event(const QString &text);
+
+private:
+    bool listen_Tcp(QTcpServer *s, quint16 port, QString *err);
+    void on_NewConn(QTcpServer *s, TStandinRole role, int srvIdx);
+    void on_Read(TStandinConn *c);
+    void on_Gone(TStandinConn *c);
+    void on_Udp(int srvIdx);
+    void dispatch(TStandinConn &c, const TTENRONETSERMessage &msg);
+    void trace_Frame(bool incoming, const TStandinConn &c, const TTENRONETSERMessage &msg);
+
+    TStandinTable m_table;
+    QTcpServer *m_hall = nullptr;
+    QList<QPointer<TStandinConn>> m_conns;
+    int m_nextId = 1;
+    bool m_trace = false;
+    int m_maxFrame = 1024 * 1024;
+    int m_maxOutput = 4 * 1024 * 1024;
+};
+
+// Readable form of a wire value: [1, "text", true, null, [...]].
+QString standin_Text(const TTENRONETSERObject *v);
+// The game servers and hall port of a program folder's server list (TENROL.rcc); false when
+// the file or its list is missing.
+bool standin_ReadServerList(const QString &folder, int &hallPort, QList<TStandinGameSrv> &servers, QString *err);
+// Makes a program folder log in to the stand-in by itself: the account is saved with its password
+// as the last login and automatic login is switched on (the launcher's own files).
+bool standin_PrepareLogin(const QString &folder, const TStandinAccount &acc, QString *err);

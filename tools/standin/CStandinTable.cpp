@@ -1,0 +1,19 @@
+#include "CStandinTable.h"
+
+void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
+{
+    m_rows.insert(key(role, kind, msgid), h);
+}
+
+TStandinHandler TStandinTable::find(TStandinRole role, int kind, int msgid) const
+{
+    return m_rows.value(key(role, kind, msgid), nullptr);
+}
+
+void reg_StandinFamilies(TStandinTable &t)
+{
+    // A new family is a new file and one line here.
+    reg_StandinHall(t);
+    reg_StandinGameLogin(t);
+    reg_StandinRooms(t);
+}

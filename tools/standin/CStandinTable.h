@@ -1,0 +1,45 @@
+#pragma once
+#include <QHash>
+
+class TStandinServer;
+class TStandinConn;
+class TTENRONETSERMessage;
+
+// Which listener a connection came in on.
+enum class TStandinRole { Hall, Query, Game, Extra };
+
+// One received request: the server, the connection it came on and the message. Handlers read
+// the body with the codec's checked reads; an item that is missing or of another kind throws,
+// and the server then closes that connection.
+struct TStandinReq
+{
+    TStandinServer &srv;
+    TStandinConn &conn;
+    const TTENRONETSERMessage &msg;
+};
+
+using TStandinHandler = void (*)(TStandinReq &req);
+
+// The handlers by (listener, message kind, message id). Each family of messages lives in a file
+// of its own and registers its rows through one function listed in reg_StandinFamilies.
+class TStandinTable
+{
+public:
+    void add(TStandinRole role, int kind, int msgid, TStandinHandler h);
+    TStandinHandler find(TStandinRole role, int kind, int msgid) const;
+    int count() const { return int(m_rows.size()); }
+
+private:
+    static quint64 key(TStandinRole role, int kind, int msgid)
+    {
+        return (quint64(quint8(role)) << 48) ^ (quint64(quint16(kind)) << 32) ^ quint32(msgid);
+    }
+    QHash<quint64, TStandinHandler> m_rows;
+};
+
+// The families: the launcher's hall server, the game server's connection and login, rooms and chat.
+void reg_StandinHall(TStandinTable &t);
+void reg_StandinGameLogin(TStandinTable &t);
+void reg_StandinRooms(TStandinTable &t);
+// Every family above.
+void reg_StandinFamilies(TStandinTable &t);
