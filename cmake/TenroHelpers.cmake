@@ -34,7 +34,8 @@ function(tenro_test name)
   target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
       TENRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TENRO_BIN_DIR="${TENRO_BIN_DIR}")
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+  # Parameterised cases are named by their tables' name generators, not by their bytes.
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CNetErrors.h"
 #include "CTENROSEROBJ.h"
 
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFrame{"KindNotInteger", frame_Of(hex("0400000000" "3000000009 020000000400000005" "0500000000 0500000000"))},
         BadFrame{"HeadNotSequence", frame_Of(hex("020000000400000001" "0500000000" "0500000000 0500000000"))},
         BadFrame{"NestedTooDeep", frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth + 1) + hex("0500000000"))}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST(SerValues, FramesThatStillParse)
 {
