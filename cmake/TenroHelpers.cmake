@@ -38,7 +38,8 @@ function(tenro_test name)
   if(A_TIMEOUT)
     list(APPEND props TIMEOUT ${A_TIMEOUT})
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+  # Parameterised cases are named by their tables' name generators, not by their bytes.
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ${props})
 endfunction()

@@ -1,9 +1,11 @@
 #include "CGoTrsSend.h"
+#include "CGoLog.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroTrsBean.h"
 #include "IGoGameRelay.h"
 
+#include "CSharedLog.h"
 #include "CTENROGameRuleInfo.h"
 
 namespace {
@@ -183,6 +185,8 @@ public:
             }
             return 0;
         } catch (...) {
+            qCWarning(lcGo) << "game arrangement message" << m.get_Head_Operation() << "of kind" << m.get_MsgKind()
+                            << "failed:" << tenro_ErrWhat();
             return RES_BADBODY;
         }
     }

@@ -1,10 +1,12 @@
 #include "CTenroTrsBean.h"
+#include "CGoLog.h"
 
 #include "CTenroFrameInterface.h"
 #include "CTenroVaryListMng.h"
 #include "IGoRooms.h"
 #include "IRoomRegistry.h"
 
+#include "CSharedLog.h"
 #include "CTenroUserOBJ.h"
 
 namespace {
@@ -82,6 +84,7 @@ IGoPlayRoom *TTenroTrsBean::get_GoGamePlayRoom(int32_t roomid)
                 return play;
         }
     } catch (...) {
+        qCWarning(lcGo) << "looking up the game room" << roomid << "failed:" << tenro_ErrWhat();
     }
     return nullptr;
 }
@@ -138,6 +141,7 @@ bool TTenroTrsBean::is_HaveGmRoomPlaying()
             }
         }
     } catch (...) {
+        qCWarning(lcGo) << "asking the rooms whether a game is on failed:" << tenro_ErrWhat();
     }
     return false;
 }
@@ -293,6 +297,7 @@ void TTenroTrsBean::dotrs_GoSNDisConnect(int32_t roomid, const QString &usid, co
         }
     } catch (...) {
         // A room that fails on a disconnection notice must not stop the message loop.
+        qCWarning(lcGo) << "room" << roomid << "failed on the disconnection of" << usid << ":" << tenro_ErrWhat();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "CKZQPGnrlTrsBean.h"
+#include "CLauncherLog.h"
 #include "IQPHallNet.h"
 
+#include "CSharedLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 #include "CTENROSEROBJ.h"
@@ -167,6 +169,8 @@ void TKZQPTransActionRoot::do_ReceiveTrs(const TTENRONETSERMessage &rcmsg)
         bean->do_ReceiveTrs(rcmsg);
     } catch (...) {
         // A body that does not read drops the message.
+        qCWarning(lcLauncher) << "hall message" << rcmsg.get_Head_Operation() << "of kind" << rcmsg.get_MsgKind()
+                              << "failed:" << tenro_ErrWhat();
     }
 }
 
@@ -174,6 +178,8 @@ void TKZQPTransActionRoot::do_SendTrs(int32_t trsID, const QStringList &parmeter
 {
     if (auto bean = get_SendTrsBean(trsID))
         bean->do_SendTrs(parmeters);
+    else
+        qCWarning(lcLauncher) << "hall request" << trsID << "has no send class; nothing was sent";
 }
 
 TKZQPGnrlTrsBean::TKZQPGnrlTrsBean(IQPHallNet *hall) : m_hall(hall)

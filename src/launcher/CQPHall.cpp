@@ -5,11 +5,13 @@
 #include "CKZQPExeStDllFnc.h"
 #include "CKZQPGnrlTrsBean.h"
 #include "CKZQPServerListDic.h"
+#include "CLauncherLog.h"
 #include "CQPResourceMIX.h"
 #include "CQPUsActFileStore.h"
 #include "CTENROQPLangDic.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CSharedLog.h"
 #include "CTENROLangDic.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -214,6 +216,7 @@ void TQPHall::load_Res_Other()
         try {
             failed = !RES_MIX->Load_MnRes();
         } catch (...) {
+            qCWarning(lcLauncher) << "loading the main resources failed:" << tenro_ErrWhat();
             exc = true;
         }
     }

@@ -4,8 +4,10 @@
 #include "CHallSetDic.h"
 #include "CKZQPGnrlTrsBean.h"
 #include "CKZQPServerListDic.h"
+#include "CLauncherLog.h"
 #include "IQPUsActStore.h"
 
+#include "CSharedLog.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroNetRecvUtils.h"
@@ -62,6 +64,7 @@ void TQPHall::Client_SocketRead()
     try {
         NetTrans_Util->trs_NetReceive(Client_Socket_->readAll());
     } catch (...) {
+        qCWarning(lcLauncher) << "reading the hall connection failed:" << tenro_ErrWhat();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "CSrvUsCtInfo.h"
+#include "CLauncherLog.h"
 #include "CTENROSEROBJ.h"
+
+#include "CSharedLog.h"
 
 void TSrvUsCtInfoList::ini_allif(const std::vector<TSrvUsCtInfo> *svlst)
 {
@@ -25,6 +28,7 @@ bool get_SrvUsCtInfo(const TTENRONETSERObject *value, TSrvUsCtInfo &out)
         out = e;
         return true;
     } catch (...) {
+        qCWarning(lcLauncher) << "a server's user count does not read:" << tenro_ErrWhat();
         return false;
     }
 }

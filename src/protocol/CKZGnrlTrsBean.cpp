@@ -1,4 +1,5 @@
 #include "CKZGnrlTrsBean.h"
+#include "CProtocolLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 #include "CTENRONTAct_Login.h"
@@ -8,9 +9,12 @@
 #include "IRoomRegistry.h"
 
 #include "CKZHanvoSmcDgm.h"
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
+
+#include <source_location>
 
 namespace {
 
@@ -18,11 +22,13 @@ TKZGnrlTrsBean *the_Bean = nullptr;
 
 // Runs one step of a receiver; a failing window does not stop the steps after it.
 template <class F>
-void guarded(F &&step)
+void guarded(F &&step, std::source_location at = std::source_location::current())
 {
     try {
         step();
     } catch (...) {
+        qCWarning(lcProtocol) << "a step of" << at.function_name() << "at line" << at.line()
+                              << "failed:" << tenro_ErrWhat();
     }
 }
 
@@ -116,6 +122,7 @@ IRoomFrame *TKZGnrlTrsBean::get_LotteryRm()
                 found = fm;
         return found;
     } catch (...) {
+        qCWarning(lcProtocol) << "looking up the lottery room failed:" << tenro_ErrWhat();
         return nullptr;
     }
 }

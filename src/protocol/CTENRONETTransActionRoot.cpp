@@ -1,8 +1,10 @@
 #include "CTENRONETTransActionRoot.h"
+#include "CProtocolLog.h"
 #include "CTENRONTAct_Login.h"
 #include "CTENROSEROBJ.h"
 #include "INetMainWnd.h"
 
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 
 // ---- family tables ---------------------------------------------------------------------
@@ -47,6 +49,7 @@ namespace {
 struct TFamilyTables
 {
     TTrsBeanTable general, cchess, ichess, draughts;
+    int unsent = 0, last_unsent = 0;
 };
 
 TFamilyTables &tables()
@@ -202,6 +205,7 @@ void TTENRONETTransActionRoot::do_ReceiveTrs(const TTENRONETSERMessage &recmsg)
         if (res >= 1 && res <= 99998 && wnd)
             wnd->opt_Error(msgid, res);
     } catch (...) {
+        qCWarning(lcProtocol) << "message" << msgid << "of kind" << kind << "failed:" << tenro_ErrWhat();
         if (wnd)
             wnd->KZGlobExceptionHandler(std::current_exception(), msgid);
     }
@@ -231,10 +235,31 @@ void TTENRONETTransActionRoot::do_SendTrs(int trsID, const QStringList &parmeter
     }
     if (bean)
         bean->do_SendTrs(parmeters);
+    else
+        report_Unsent(trsID);
 }
 
 void TTENRONETTransActionRoot::do_SendTrs(int trsID)
 {
     if (trsID == 1002)
         TTENRONTAct_Login::do_LogOut();
+    else
+        report_Unsent(trsID);
+}
+
+void TTENRONETTransActionRoot::report_Unsent(int trsID)
+{
+    ++tables().unsent;
+    tables().last_unsent = trsID;
+    qCWarning(lcProtocol) << "request" << trsID << "has no send class; nothing was sent";
+}
+
+int TTENRONETTransActionRoot::get_UnsentCount()
+{
+    return tables().unsent;
+}
+
+int TTENRONETTransActionRoot::get_LastUnsentId()
+{
+    return tables().last_unsent;
 }

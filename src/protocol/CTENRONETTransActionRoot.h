@@ -72,9 +72,14 @@ public:
     static TNetFamily get_Family(int id);
 
     static void do_ReceiveTrs(const TTENRONETSERMessage &recmsg);
+    // A request id without a send class sends nothing: it is logged and counted, so that a
+    // sender whose class was never registered does not look as if it had worked.
     static void do_SendTrs(int trsID, const QStringList &parmeters);
-    // The parameterless form: request 1002 is the logout; other ids do nothing.
+    // The parameterless form: request 1002 is the logout; other ids send nothing and are reported alike.
     static void do_SendTrs(int trsID);
+    // Requests dropped for want of a send class since start (or clear_AllTrs), and the last such id.
+    static int get_UnsentCount();
+    static int get_LastUnsentId();
 
     // Registration; false when the id lies in a range that has no message classes.
     static bool reg_RecTrs(int kind, int msgid, TTrsBeanMaker maker);
@@ -101,4 +106,5 @@ public:
 
 private:
     static TTrsBeanTable *get_Table(TNetFamily fam);
+    static void report_Unsent(int trsID);
 };

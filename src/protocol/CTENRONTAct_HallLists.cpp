@@ -1,7 +1,9 @@
 #include "CKZGnrlTrsBean.h"
+#include "CProtocolLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROTRANSOBJ.h"
 
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 
 namespace {
@@ -38,6 +40,8 @@ public:
                 return 0;
             }
         } catch (...) {
+            qCWarning(lcProtocol) << "hall user list message" << recmsg.get_Head_Operation() << "of kind"
+                                  << recmsg.get_MsgKind() << "failed:" << tenro_ErrWhat();
             return 1001;
         }
     }

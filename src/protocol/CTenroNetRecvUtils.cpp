@@ -1,5 +1,8 @@
 #include "CTenroNetRecvUtils.h"
+#include "CProtocolLog.h"
 #include "INetMainWnd.h"
+
+#include "CSharedLog.h"
 
 #include <QPointer>
 #include <QtEndian>
@@ -186,6 +189,8 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
                 m_Owner->opt_netcommand(*msg);
             } catch (...) {
                 // The dispatcher reports its own exceptions; nothing else may stop the drain.
+                qCWarning(lcProtocol) << "handling message" << msg->get_Head_Operation() << "of kind"
+                                      << msg->get_MsgKind() << "failed:" << tenro_ErrWhat();
             }
             if (!alive)
                 return;

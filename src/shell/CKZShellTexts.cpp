@@ -1,4 +1,5 @@
 #include "CKZShellTexts.h"
+#include "CShellLog.h"
 #include "ILangDic.h"
 
 #include "CTenroLangKey.h"
@@ -131,6 +132,7 @@ bool is_FatalGlobException(std::exception_ptr err, QString &msg)
     } catch (const std::exception &e) {
         msg = QString::fromUtf8(e.what());
     } catch (...) {
+        qCWarning(lcShell) << "an exception of unknown type reached the global handler";
     }
     return false;
 }

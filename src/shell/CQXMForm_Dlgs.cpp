@@ -2,10 +2,12 @@
 #include "CQXMForm.h"
 #include "CKZDlgPlace.h"
 #include "CKZWaitSvBox.h"
+#include "CShellLog.h"
 
 #include "CKZDlgListMng.h"
 #include "CKZFormStyle.h"
 #include "CQXMDlgMnger.h"
+#include "CSharedLog.h"
 #include "CTENROLangDic.h"
 #include "CTenroUiEnv.h"
 
@@ -212,6 +214,7 @@ void TQXMForm::do_SysWaitDlg_Show(const QString &showmsg, bool lockwid)
         SW_DLG->set_ShowMsg(showmsg);
         SW_DLG->show();
     } catch (...) {
+        qCWarning(lcShell) << "showing the wait box failed:" << tenro_ErrWhat();
     }
 }
 
@@ -228,6 +231,7 @@ void TQXMForm::do_SysWaitDlg_Close(bool unlockwid)
             delete SW_DLG.data();
         }
     } catch (...) {
+        qCWarning(lcShell) << "closing the wait box failed:" << tenro_ErrWhat();
     }
     SW_DLG = nullptr;
     if (unlockwid) {

@@ -4,12 +4,14 @@
 #include "CKZExeStDllFnc.h"
 #include "CKZIconList.h"
 #include "CKZShellTexts.h"
+#include "CShellLog.h"
 
 #include "CKZDlgListMng.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZWordShield.h"
 #include "CQXMDlgMnger.h"
+#include "CSharedLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROLangDic.h"
 #include "CTENROSettingInfoDic.h"
@@ -97,6 +99,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
         QXMDlg_Mnger = std::make_unique<TQXMDlgMnger>();
         CtGmDlg_List = std::make_unique<TKZGmFullScrDlgMng>();
     } catch (...) {
+        qCWarning(lcShell) << "loading the base resources failed:" << tenro_ErrWhat();
         ctx.LANG_DIC = nullptr;
         LANG_DIC.reset();
         tenroUi().RES_MIX = nullptr;
@@ -194,6 +197,7 @@ TKZLdResResult TQXMForm::do_LoadBsRes_A()
         }
         WORDSHIELD_DIC = std::make_unique<TKZWordShield>(RES_MIX->WdShdDic_List);
     } catch (...) {
+        qCWarning(lcShell) << "loading resources, stage A, failed:" << tenro_ErrWhat();
         r.fail = TKZLdResResult::Exception;
     }
     return r;
@@ -268,6 +272,7 @@ TKZLdResResult TQXMForm::do_LoadBsRes_B()
         }
         r.btm_bak = strip;
     } catch (...) {
+        qCWarning(lcShell) << "loading resources, stage B, failed:" << tenro_ErrWhat();
         r.fail = TKZLdResResult::Exception;
     }
     return r;

@@ -2,7 +2,9 @@
 // the error display and the handler of exceptions that reach the message loop.
 #include "CQXMForm.h"
 #include "CKZShellTexts.h"
+#include "CShellLog.h"
 
+#include "CSharedLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROLangDic.h"
 #include "CTenroNetRecvUtils.h"
@@ -17,6 +19,7 @@ void TQXMForm::Client_SocketRead(QTcpSocket *skt)
             NetTrans_Util->trs_NetReceive(bytes);
     } catch (...) {
         // A read error must not end the client; the watchdog notices a dead link.
+        qCWarning(lcShell) << "reading the main connection failed:" << tenro_ErrWhat();
     }
 }
 
@@ -27,6 +30,7 @@ void TQXMForm::Client_Skt_ExtRead()
         if (NetTrans_Sckt_Ext && !bytes.isEmpty())
             NetTrans_Sckt_Ext->trs_NetReceive(bytes);
     } catch (...) {
+        qCWarning(lcShell) << "reading the extended connection failed:" << tenro_ErrWhat();
     }
 }
 
@@ -36,6 +40,8 @@ void TQXMForm::opt_netcommand(TTENRONETSERMessage &msg)
     try {
         TTENRONETTransActionRoot::do_ReceiveTrs(msg);
     } catch (...) {
+        qCWarning(lcShell) << "dispatching message" << msg.get_Head_Operation() << "of kind" << msg.get_MsgKind()
+                           << "failed:" << tenro_ErrWhat();
         KZGlobExceptionHandler(std::current_exception(), -1);
     }
 }
@@ -50,6 +56,7 @@ void TQXMForm::net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf)
         if (socketctrl && socketctrl->state() == QAbstractSocket::ConnectedState)
             socketctrl->write(buf);
     } catch (...) {
+        qCWarning(lcShell) << "writing a frame of" << buf.size() << "bytes failed:" << tenro_ErrWhat();
     }
 }
 
@@ -118,11 +125,13 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
     try {
         text = get_GlobExceptionText(LANG_DIC.get(), msg, msghd);
     } catch (...) {
+        qCWarning(lcShell) << "the text of the fatal error" << msg << "could not be made:" << tenro_ErrWhat();
     }
     try {
         if (m_FatalBox)
             m_FatalBox(text);
     } catch (...) {
+        qCWarning(lcShell) << "the fatal error box failed:" << tenro_ErrWhat();
     }
     to_TerminateApp();
 }

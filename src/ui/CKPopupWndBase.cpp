@@ -1,5 +1,6 @@
 #include "CKPopupWndBase.h"
 #include "CTenroUiEnv.h"
+#include "CUiLog.h"
 
 #include <QCursor>
 #include <QEventLoop>
@@ -55,7 +56,7 @@ int TKPopupWndBase::show_At(QWidget *ctrl, int defWidth, int defHeight)
 int TKPopupWndBase::ShowModalAt(QWidget *wnd, int defWidth, int defHeight, bool)
 {
     if (!wnd) {
-        qWarning("TKPopupWndBase::ShowModalAt: invalid control");
+        qCWarning(lcUi) << "TKPopupWndBase::ShowModalAt: invalid control";
         return mrCancel;
     }
     FWinCtrlAttached = wnd;
@@ -65,7 +66,7 @@ int TKPopupWndBase::ShowModalAt(QWidget *wnd, int defWidth, int defHeight, bool)
 int TKPopupWndBase::ShowModalAt_Ctrl(QWidget *tctrl, int defWidth, int defHeight, bool)
 {
     if (!tctrl) {
-        qWarning("TKPopupWndBase::ShowModalAt: invalid control");
+        qCWarning(lcUi) << "TKPopupWndBase::ShowModalAt: invalid control";
         return mrCancel;
     }
     return show_At(tctrl, defWidth, defHeight);

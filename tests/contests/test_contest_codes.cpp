@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CKZQXContestOBJ.h"
 #include "ContestFakes.h"
 
@@ -59,7 +60,9 @@ TEST_P(LevelTable, TypeCaptionBracketAndColour)
     EXPECT_EQ(get_CntLevelColor(c.level), c.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, LevelTable, ::testing::ValuesIn(LEVEL_CASES));
+INSTANTIATE_TEST_SUITE_P(Codes, LevelTable, ::testing::ValuesIn(LEVEL_CASES), [](const auto &info) {
+    return tenro_CaseName("Level" + std::to_string(info.param.level));
+});
 
 TEST(ContestCodes, ColoursAreWindowsValuesTurnedRound)
 {

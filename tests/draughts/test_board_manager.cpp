@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "PDBoardRig.h"
 
 #include "CKZHanvoSmcDgm.h"
@@ -58,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{25, 25, false, true, {9, 9}},       // black at the bottom: turned
                       HitCase{24 + 44 + 1, 25, false, true, {8, 9}},
                       HitCase{25, 25, false, false, {0, 0}},      // screen coordinates stay
-                      HitCase{463, 30, false, true, {0, 9}}));
+                      HitCase{463, 30, false, true, {0, 9}}),
+    [](const auto &info) {
+        const HitCase &c = info.param;
+        return tenro_CaseName("X" + std::to_string(c.x) + "_Y" + std::to_string(c.y) + (c.wtdown ? "" : "_BlackDown")
+                              + (c.board ? "" : "_Screen"));
+    });
 
 TEST(PDManager, TinyPanelHasNoSquaresToHit)
 {
@@ -467,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"B:W41,42,46:B46", false, PDRST_NONE, PDNRST_NONE, ""},
                       ResultCase{"W:W31:B5", false, PDRST_NONE, PDNRST_NONE, ""},
                       ResultCase{"W:WK46,K50:BK5,K1", true, PDRST_EQ3, PDNRST_EQ,
-                                 "【 <VRGM_RESTSTDOFF> 】( <CGR_PD_EQ3> )"}));
+                                 "【 <VRGM_RESTSTDOFF> 】( <CGR_PD_EQ3> )"}),
+    [](const auto &info) { return tenro_CaseName(info.param.fen); });
 
 TEST(PDManager, ViewCoordinatesAndSkin)
 {

@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "GoBoardRig.h"
 
 #include "CTerritoryJudge.h"
@@ -53,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{291, 100, false, kNone},       // W - P
                       HitCase{300, 100, false, kNone},       // outside the picture
                       HitCase{-3, 100, false, kNone},
-                      HitCase{100, 400, false, kNone}));
+                      HitCase{100, 400, false, kNone}),
+    [](const auto &info) {
+        const HitCase &c = info.param;
+        return tenro_CaseName("X" + std::to_string(c.x) + "_Y" + std::to_string(c.y) + (c.precise ? "_Precise" : ""));
+    });
 
 TEST(GoManager, NoCellsNoPoint)
 {

@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "GoBoardRig.h"
 
 #include "CTENROSettingInfoDic.h"
@@ -39,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{400, 300, 19, true, 3, 15, 291, 54, 4},    // small: min(W, H), margin 3
                       LayoutCase{400, 300, 9, false, 6, 31, 291, 45, 4},
                       LayoutCase{20, 20, 19, false, 6, 0, 12, -5, 4},       // too small: no cells, no crash
-                      LayoutCase{400, 300, 0, false, 6, 0, 12, 184, 144})); // no lines from a bad size
+                      LayoutCase{400, 300, 0, false, 6, 0, 12, 184, 144}), // no lines from a bad size
+    [](const auto &info) {
+        const LayoutCase &c = info.param;
+        return tenro_CaseName("W" + std::to_string(c.w) + "_H" + std::to_string(c.h) + "_Road" + std::to_string(c.road)
+                              + (c.small ? "_Small" : ""));
+    });
 
 TEST(GoPainter, CoordinateMarginTogglesBackToTheSameLayout)
 {

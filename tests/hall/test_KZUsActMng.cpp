@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CKZUsActMng.h"
 
 #include <QDir>
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "brelk" + QString(K) + "alias" + A + "n" + F + "x" + F + "1" + A + K + "brelk" + A + "2" + F
                        + "y" + F + "1" + A + "1" + F + F + "0" + A + K},
         LayoutCase{"NothingSaved", {}, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST_F(UsActFile, EmptyStoreWritesAnEmptyFileAndReadsBackEmpty)
 {
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ParseCase{"OtherKindsKept", "qq" + QString(K) + "qq" + A + "z" + F + "s" + F + "1" + A + K,
                   {"default=qq", "qq|z|s|1"}, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 // ------------------------------------------------------------------ damaged files
 
@@ -439,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MigrateCase{"SettingOff", false, false, true, {"default=brelk"}},
                       MigrateCase{"ByNumber", true, true, true, {"default=brelk"}},
                       MigrateCase{"Unreadable", true, false, false, {"default=brelk"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST(UsActMigrateFail, OldFileStaysWhenItsLoginCouldNotBeWritten)
 {

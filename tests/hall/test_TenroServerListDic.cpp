@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CTenroServerListDic.h"
 
 #include <QFile>
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"MalformedLinesIgnored", 0,
                  QStringList{"", "=", "garbage", "=1001", "SERVERCOUNT=1", "# note"} + server(1, "1001"),
                  {"1001"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST(ServerList, ReadsEveryFieldOfARoute)
 {

@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "ICBoardRig.h"
 
 #include "CKZICPaintCtrl.h"
@@ -52,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         // small: 5 px margins, flat even with the 3-D switch on
         LayoutCase{300, 200, true, true, 23, QRect(53, 3, 194, 194), QPoint(58, 8), QSize(23, 23)},
         // too small for a square
-        LayoutCase{60, 50, false, false, 0, QRect(-20, -15, 80, 80), QPoint(20, 25), QSize(0, 0)}));
+        LayoutCase{60, 50, false, false, 0, QRect(-20, -15, 80, 80), QPoint(20, 25), QSize(0, 0)}),
+    [](const auto &info) {
+        const LayoutCase &c = info.param;
+        return tenro_CaseName("W" + std::to_string(c.w) + "_H" + std::to_string(c.h) + (c.small ? "_Small" : "")
+                              + (c.d3 ? "_3D" : ""));
+    });
 
 // Centre pixel of a screen square on the board image.
 QRgb centre(const TKZICPaintCtrl &pc, int sx, int sy)

@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "ICBoardRig.h"
 
 #include "CKZICShowManagerInterface.h"
@@ -142,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"4k3/8/8/8/8/8/p7/4K3 b - - 0 1", "a2", "a1", false, 13, 13, "a1=B", {"go"}},
         MoveCase{"4k3/8/8/8/8/8/p7/7K b - - 0 1", "a2", "a1", false, 99, 10, "a1=Q+", {"go", "chk"}},
         MoveCase{"7k/8/6K1/8/8/8/8/R7 w - - 0 1", "a1", "a8", true, 0, 7, "Ra8#  1-0", {"chk"}},
-        MoveCase{"7k/5K2/8/8/8/8/8/6Q1 w - - 0 1", "g1", "g6", false, 0, 6, "1/2-1/2", {"go"}}));
+        MoveCase{"7k/5K2/8/8/8/8/8/6Q1 w - - 0 1", "g1", "g6", false, 0, 6, "1/2-1/2", {"go"}}),
+    [](const auto &info) {
+        const MoveCase &c = info.param;
+        return tenro_CaseName(std::string(c.from) + c.to + "_" + c.pgnEnds);
+    });
 
 TEST(ICManager, CastlingWhereTheRookChecks)
 {

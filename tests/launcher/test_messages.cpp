@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CKZQPGnrlTrsBean.h"
 #include "IQPHallNet.h"
 
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecCase{"error_kind0", 0, -1, [] { return ser_Int(5); }, {}},
         RecCase{"error_kind1", 1, -1, [] { return ser_Null(); }, {}},
         RecCase{"unknown_head", 1, 99, [] { return ser_Int(0); }, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST(HallCounts, OnlyEntriesNamingAServerAreKept)
 {

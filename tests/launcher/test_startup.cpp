@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CLauncherFakes.h"
 #include "CTenroStartup.h"
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"launcher_runs", true, 1, {"tok"}, true, TTenroStartEnd::Quiet, {"hall?"}, 0},
         StartCase{"only_high_bits", true, 0x100, {"tok"}, true, TTenroStartEnd::Run, runCalls, 0},
         StartCase{"library_missing", false, 0, {"tok"}, true, TTenroStartEnd::FileBad, {}, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST(TenroStartupEnd, RemovesTheSingleInstanceObjectAndIsSilentWithoutLibrary)
 {

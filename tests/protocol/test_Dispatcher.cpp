@@ -124,3 +124,14 @@ TEST_F(Dispatcher, AFailingMessageClassDoesNotStopTheQueue)
                                                           {9106, "Wire value of an unexpected kind"}}));
     EXPECT_EQ(g_Log, QStringList{"A 1/9101"});
 }
+
+TEST(DispatcherRanges, FamilyEdges)
+{
+    using F = TNetFamily;
+    const std::pair<int, F> edges[] = {{-1, F::General},   {19999, F::General}, {20000, F::CChess},
+                                       {29999, F::CChess},  {30000, F::IChess},  {39999, F::IChess},
+                                       {40000, F::Draughts}, {49999, F::Draughts}, {50000, F::Gomoku},
+                                       {59999, F::Gomoku},  {60000, F::None}};
+    for (const auto &[id, fam] : edges)
+        EXPECT_EQ(TTENRONETTransActionRoot::get_Family(id), fam) << id;
+}

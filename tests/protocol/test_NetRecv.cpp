@@ -80,11 +80,45 @@ TEST_F(NetRecv, ProgressIsReportedWhileThirtyTwoBytesAreHeld)
     const QByteArray f = ser_Message(2, 183, ser_Str(QString(100, 'x')))->create_NETMessage();
     feed(f.left(31));
     EXPECT_TRUE(w.m_Progress.isEmpty());
-    feed(f.mid(31, 20));
+    feed(f.mid(31, 1));
     ASSERT_EQ(w.m_Progress.size(), 1);
-    EXPECT_EQ(w.m_Progress[0].msgid, 183);
-    EXPECT_EQ(w.m_Progress[0].msglen, f.size() - 4);
-    EXPECT_EQ(w.m_Progress[0].held, 47);
+    EXPECT_EQ(w.m_Progress[0].held, 28);
+    feed(f.mid(32, 19));
+    ASSERT_EQ(w.m_Progress.size(), 2);
+    EXPECT_EQ(w.m_Progress[1].msgid, 183);
+    EXPECT_EQ(w.m_Progress[1].msglen, f.size() - 4);
+    EXPECT_EQ(w.m_Progress[1].held, 47);
+}
+
+// The longest frame is read whole; a prefix one byte longer breaks the stream.
+TEST_F(NetRecv, FrameLengthCapIsTheLastLengthAccepted)
+{
+    const quint32 cap = TTenroNetRecvUtils::MAX_NetFrameLen;
+    const qsizetype overhead = ser_Message(1, 77, ser_Bytes(QByteArray()))->create_NETMessage().size() - 4;
+    const QByteArray big = ser_Message(1, 77, ser_Bytes(QByteArray(qsizetype(cap) - overhead, 'x')))->create_NETMessage();
+    ASSERT_EQ(big.size(), qsizetype(cap) + 4);
+    feed(big.left(4));
+    EXPECT_FALSE(w.NetTrans_Util.is_Broken());
+    feed(big.mid(4));
+    drain();
+    EXPECT_EQ(ids(w), QList<int>{77});
+
+    QByteArray over(4, 0);
+    TTENRONETSERObject::writeByteLength(over.data(), qint32(cap + 1));
+    EXPECT_FALSE(w.NetTrans_Util.trs_NetReceive(over));
+}
+
+// Three bytes of a length prefix are held until the fourth comes, whatever they are.
+TEST_F(NetRecv, APrefixOfThreeBytesWaits)
+{
+    feed(QByteArray::fromHex("FFFFFF"));
+    EXPECT_FALSE(w.NetTrans_Util.is_Broken());
+    EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 3);
+    w.NetTrans_Util.reSet_NetMsgQuene();
+    feed(frame(61).left(3));
+    feed(frame(61).mid(3));
+    drain();
+    EXPECT_EQ(ids(w), QList<int>{61});
 }
 
 TEST_F(NetRecv, ImpossibleLengthBreaksTheStream)

@@ -54,3 +54,13 @@ TEST(NetUtils, MismatchedOrBadParametersSendNothing)
     EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QStringList{"s", "12a"}, {NET_VT_STRING, NET_VT_INTEGER}),
                  ENetConvertError);
 }
+
+TEST(NetUtils, IntegerParameterRange)
+{
+    for (const char *ok : {"2147483647", "-2147483648"})
+        EXPECT_EQ(parsed(TTENRONETUtils::crt_NormMsg(0, 9, QString::fromLatin1(ok), NET_VT_INTEGER))->get_Bd().to_Int(),
+                  QString::fromLatin1(ok).toLongLong())
+            << ok;
+    for (const char *bad : {"2147483648", "-2147483649"})
+        EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QString::fromLatin1(bad), NET_VT_INTEGER), ENetConvertError) << bad;
+}

@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CNetErrors.h"
 #include "CTENROSEROBJ.h"
 
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFrame{"KindNotInteger", frame_Of(hex("0400000000" "3000000009 020000000400000005" "0500000000 0500000000"))},
         BadFrame{"HeadNotSequence", frame_Of(hex("020000000400000001" "0500000000" "0500000000 0500000000"))},
         BadFrame{"NestedTooDeep", frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth + 1) + hex("0500000000"))}),
-    [](const auto &info) { return std::string(info.param.name); });
+    TCaseNameOf());
 
 TEST(SerValues, FramesThatStillParse)
 {
@@ -175,4 +176,82 @@ TEST(SerValues, FramesThatStillParse)
     // Nesting right at the bound is accepted.
     TTENRONETSERMessage deep(frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth - 2) + hex("0500000000")));
     EXPECT_EQ(deep.MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
+}
+
+// Each length check of the decoder at its edge: the last size accepted and the first refused.
+TEST(SerLimits, ScalarValueLengths)
+{
+    auto dec = [](const char *h) { return TTENRONETSERCodeUtils::decodeSEROBJ(hex(h)); };
+    // An Integer needs four value bytes; a longer one keeps its first four.
+    EXPECT_FALSE(dec("0200000003 000007"));
+    ASSERT_TRUE(dec("0200000004 00000007"));
+    EXPECT_EQ(dec("0200000004 00000007")->to_Int(), 7);
+    ASSERT_TRUE(dec("0200000005 00000007FF"));
+    EXPECT_EQ(dec("0200000005 00000007FF")->to_Int(), 7);
+    // A Boolean needs one; a longer one reads its first.
+    EXPECT_FALSE(dec("0100000000"));
+    ASSERT_TRUE(dec("0100000002 0000"));
+    EXPECT_FALSE(dec("0100000002 0000")->to_Bool());
+    // The items after a long value start where its length says.
+    auto q = dec("300000001A" "0200000005 00000007FF" "0100000002 0100" "020000000400000009");
+    ASSERT_TRUE(q);
+    ASSERT_EQ(q->to_Seq().count(), 3);
+    EXPECT_EQ(q->to_Seq().get_Int(0), 7);
+    EXPECT_TRUE(q->to_Seq().get_Bool(1));
+    EXPECT_EQ(q->to_Seq().get_Int(2), 9);
+}
+
+TEST(SerLimits, ValueMustFitItsBuffer)
+{
+    auto dec = [](const char *h) { return TTENRONETSERCodeUtils::decodeSEROBJ(hex(h)); };
+    ASSERT_TRUE(dec("0400000003 414243"));
+    EXPECT_EQ(dec("0400000003 414243")->to_Str(), QStringLiteral("ABC"));
+    EXPECT_FALSE(dec("0400000004 414243")); // one byte short
+    ASSERT_TRUE(dec("0500000000"));         // the smallest value
+    EXPECT_FALSE(dec("05000000"));
+    EXPECT_FALSE(dec(""));
+}
+
+TEST(SerLimits, ChildMustFitItsSequence)
+{
+    auto items = [](const char *h) {
+        auto v = TTENRONETSERCodeUtils::decodeSEROBJ(hex(h));
+        return v ? v->to_Seq().count() : -1;
+    };
+    // The last child fills the content exactly, or claims one byte more than is left.
+    EXPECT_EQ(items("3000000011" "020000000400000009" "0400000003414243"), 2);
+    EXPECT_EQ(items("3000000011" "020000000400000009" "0400000004414243"), 1);
+    // Fewer than five bytes after the last child cannot hold a value and are passed over.
+    EXPECT_EQ(items("3000000009" "0500000000" "AABBCCDD"), 1);
+    EXPECT_EQ(items("300000000A" "0500000000" "0500000000"), 2);
+    // Content of exactly one child.
+    EXPECT_EQ(items("3000000005" "0500000000"), 1);
+    EXPECT_EQ(items("3000000004" "AABBCCDD"), 0);
+}
+
+TEST(SerLimits, NestingDepth)
+{
+    const int max = TTENRONETSERCodeUtils::MAX_SerDepth;
+    // A value on its own: its outermost Sequence is level one.
+    EXPECT_TRUE(TTENRONETSERCodeUtils::decodeSEROBJ(deep_Nest(max)));
+    EXPECT_FALSE(TTENRONETSERCodeUtils::decodeSEROBJ(deep_Nest(max + 1)));
+    // A message body sits one level down, inside the message's own Sequence.
+    auto status = [](int levels) {
+        return TTENRONETSERMessage(frame_Of(kKindHead + deep_Nest(levels) + hex("0500000000"))).MSG_STATUS;
+    };
+    EXPECT_EQ(status(max - 1), TTENRONETSERMessage::MSG_ST_PARSED);
+    EXPECT_EQ(status(max), TTENRONETSERMessage::MSG_ST_INVALID);
+}
+
+TEST(SerLimits, FrameLengthAgainstTheBytes)
+{
+    // The frame's own length and the top Sequence's length each exactly right, or one too long.
+    EXPECT_EQ(TTENRONETSERMessage(kExample).MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
+    EXPECT_EQ(TTENRONETSERMessage(kExample.left(45)).MSG_STATUS, TTENRONETSERMessage::MSG_ST_INVALID);
+    QByteArray topTooLong = kExample;
+    topTooLong[8] = char(0x26);
+    EXPECT_EQ(TTENRONETSERMessage(topTooLong).MSG_STATUS, TTENRONETSERMessage::MSG_ST_INVALID);
+    // Exactly four items are enough (three are not: see MalformedFrame).
+    EXPECT_EQ(TTENRONETSERMessage(frame_Of(kKindHead + hex("0500000000 0500000000"))).MSG_STATUS,
+              TTENRONETSERMessage::MSG_ST_PARSED);
 }

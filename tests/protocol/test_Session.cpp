@@ -1,4 +1,5 @@
 #include "CFakeNetWnd.h"
+#include "CLogCapture.h"
 #include "CRecSessionRelay.h"
 #include "CScriptedPeer.h"
 #include "CTENRONETTransActionRoot.h"
@@ -117,6 +118,30 @@ TEST_F(Session, LogoutIsTheExactFrame)
     EXPECT_EQ(peer.take_Frame(), QByteArray::fromHex("00000026 3000000021 020000000400000000"
                                                      "3000000009 020000000400000002 0500000000 0500000000"));
     EXPECT_TRUE(peer.expect_Silence(50));
+}
+
+// A request id without a send class, in every id range, is logged and counted and writes
+// nothing; a registered id right after it still goes out.
+TEST_F(Session, AnUnknownRequestIsReportedAndSendsNothing)
+{
+    TLogCapture log("tenro.protocol");
+    const int before = R::get_UnsentCount();
+    const int unknown[] = {9999, 20001, 30001, 40001, 50001, 60000, -3};
+    for (int id : unknown) {
+        R::do_SendTrs(id, {"1", "2"});
+        EXPECT_EQ(R::get_LastUnsentId(), id);
+    }
+    R::do_SendTrs(1003);
+    EXPECT_EQ(R::get_UnsentCount(), before + int(std::size(unknown)) + 1);
+    EXPECT_EQ(R::get_LastUnsentId(), 1003);
+    ASSERT_EQ(log.m_Lines.size(), qsizetype(std::size(unknown)) + 1);
+    EXPECT_TRUE(log.m_Lines[0].contains(QStringLiteral("9999"))) << log.m_Lines[0].toStdString();
+    EXPECT_TRUE(log.m_Lines.last().contains(QStringLiteral("1003")));
+    EXPECT_TRUE(peer.expect_Silence(100));
+
+    R::do_SendTrs(105, {"sv1"});
+    EXPECT_TRUE(peer.expect_Msg(0, 25));
+    EXPECT_EQ(R::get_UnsentCount(), before + int(std::size(unknown)) + 1);
 }
 
 TEST_F(Session, SendersCheckTheirParameters)

@@ -1,6 +1,8 @@
 #include "CKZICQPStudyMng.h"
+#include "CIChessLog.h"
 
 #include "CKZHanvoSmcDgm.h"
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "IICStudyHost.h"
@@ -404,6 +406,7 @@ void TKZICQPStudyMng::toShow_QPStdStpNote(const QString &text)
     try {
         Study_Host->show_StudyNote(Room_ID, text);
     } catch (...) {
+        qCWarning(lcIChess) << "showing the study note of room" << Room_ID << "failed:" << tenro_ErrWhat();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "CKZICShowManagerInterface.h"
+#include "CIChessLog.h"
 
+#include "CSharedLog.h"
 #include "CTenroResourceMIX.h"
 #include "IICBoardHost.h"
 
@@ -316,6 +318,7 @@ void TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Sto
             if (!Board_Host->ask_FullScrPawnChange(Room_ID, col, type))
                 type = Board_Host->ask_DlgPawnChange(ctl_parent, col);
         } catch (...) {
+            qCWarning(lcIChess) << "room" << Room_ID << "full-screen promotion choice failed:" << tenro_ErrWhat();
             type = Board_Host->ask_DlgPawnChange(ctl_parent, col);
         }
     }

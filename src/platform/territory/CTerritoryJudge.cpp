@@ -1,5 +1,6 @@
 #include "CTerritoryJudge.h"
 #include "CGoTerritoryEngine.h"
+#include "CTerritoryLog.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,6 +51,7 @@ bool TTerritoryJudge::do_DllJudge(std::span<const int32_t> stones, int size, std
         }
         return true;
     } catch (...) {
+        qCWarning(lcTerritory) << "the territory engine failed on a board of size" << size;
         return fail();
     }
 }

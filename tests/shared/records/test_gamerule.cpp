@@ -1,3 +1,4 @@
+#include "CCaseName.h"
 #include "CTENROGameRuleInfo.h"
 #include "FakeLangDic.h"
 
@@ -24,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ChineseCaption, ::testing::Values(
     CaptionCase{2.5f, "2<MSG_GAMEOVERCHN><MSG_CHNRESHALF>"},
     CaptionCase{0.25f, "1/4<MSG_GAMEOVERCHN>"},
     CaptionCase{5.25f, "5<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"},
-    CaptionCase{12.1f, "12<MSG_GAMEOVERCHN>"}));
+    CaptionCase{12.1f, "12<MSG_GAMEOVERCHN>"}),
+    [](const auto &info) { return tenro_CaseName(QString::number(info.param.v).toStdString()); });
 
 TEST(GameRule, YieldShowTexts)
 {

@@ -1,4 +1,5 @@
 // The default resource set against the loading stages.
+#include "CCaseName.h"
 #include "ResFixture.h"
 
 #include <QImageReader>
@@ -138,7 +139,8 @@ TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
     EXPECT_EQ(mix.crs_BK.pixmap().size(), QSize(32, 32));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DefaultSetKinds, ::testing::Values(0, 1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Kinds, DefaultSetKinds, ::testing::Values(0, 1, 2, 3, 4),
+                         [](const auto &info) { return "Kind" + std::to_string(info.param); });
 
 // Each library taken away in turn stops its stage with the missing-library text.
 TEST(DefaultSet, EveryMissingLibraryIsTold)

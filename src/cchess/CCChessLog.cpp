@@ -1,0 +1,3 @@
+#include "CCChessLog.h"
+
+Q_LOGGING_CATEGORY(lcCChess, "tenro.cchess")

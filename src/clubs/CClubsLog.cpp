@@ -1,0 +1,3 @@
+#include "CClubsLog.h"
+
+Q_LOGGING_CATEGORY(lcClubs, "tenro.clubs")

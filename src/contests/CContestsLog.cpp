@@ -1,0 +1,3 @@
+#include "CContestsLog.h"
+
+Q_LOGGING_CATEGORY(lcContests, "tenro.contests")

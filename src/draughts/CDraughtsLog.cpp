@@ -1,0 +1,3 @@
+#include "CDraughtsLog.h"
+
+Q_LOGGING_CATEGORY(lcDraughts, "tenro.draughts")

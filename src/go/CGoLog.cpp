@@ -1,0 +1,3 @@
+#include "CGoLog.h"
+
+Q_LOGGING_CATEGORY(lcGo, "tenro.go")

@@ -1,0 +1,3 @@
+#include "CHallLog.h"
+
+Q_LOGGING_CATEGORY(lcHall, "tenro.hall")

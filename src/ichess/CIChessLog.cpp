@@ -1,0 +1,3 @@
+#include "CIChessLog.h"
+
+Q_LOGGING_CATEGORY(lcIChess, "tenro.ichess")

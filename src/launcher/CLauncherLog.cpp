@@ -1,0 +1,3 @@
+#include "CLauncherLog.h"
+
+Q_LOGGING_CATEGORY(lcLauncher, "tenro.launcher")

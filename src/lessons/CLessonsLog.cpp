@@ -1,0 +1,3 @@
+#include "CLessonsLog.h"
+
+Q_LOGGING_CATEGORY(lcLessons, "tenro.lessons")

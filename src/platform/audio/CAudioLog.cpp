@@ -1,0 +1,3 @@
+#include "CAudioLog.h"
+
+Q_LOGGING_CATEGORY(lcAudio, "tenro.audio")

@@ -1,0 +1,3 @@
+#include "CHotKeyLog.h"
+
+Q_LOGGING_CATEGORY(lcHotKey, "tenro.hotkey")

@@ -1,0 +1,3 @@
+#include "CLaunchLibLog.h"
+
+Q_LOGGING_CATEGORY(lcLaunchLib, "tenro.launchlib")

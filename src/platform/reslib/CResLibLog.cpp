@@ -1,0 +1,3 @@
+#include "CResLibLog.h"
+
+Q_LOGGING_CATEGORY(lcResLib, "tenro.reslib")

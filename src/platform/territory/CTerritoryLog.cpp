@@ -1,0 +1,3 @@
+#include "CTerritoryLog.h"
+
+Q_LOGGING_CATEGORY(lcTerritory, "tenro.territory")

@@ -1,0 +1,3 @@
+#include "CVoiceCodecLog.h"
+
+Q_LOGGING_CATEGORY(lcVoiceCodec, "tenro.voicecodec")

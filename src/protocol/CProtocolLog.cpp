@@ -1,0 +1,3 @@
+#include "CProtocolLog.h"
+
+Q_LOGGING_CATEGORY(lcProtocol, "tenro.protocol")

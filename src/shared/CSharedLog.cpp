@@ -1,0 +1,3 @@
+#include "CSharedLog.h"
+
+Q_LOGGING_CATEGORY(lcShared, "tenro.shared")

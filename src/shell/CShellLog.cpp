@@ -1,0 +1,3 @@
+#include "CShellLog.h"
+
+Q_LOGGING_CATEGORY(lcShell, "tenro.shell")

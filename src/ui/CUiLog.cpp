@@ -1,0 +1,3 @@
+#include "CUiLog.h"
+
+Q_LOGGING_CATEGORY(lcUi, "tenro.ui")

@@ -1,0 +1,3 @@
+#include "CWalletLog.h"
+
+Q_LOGGING_CATEGORY(lcWallet, "tenro.wallet")
