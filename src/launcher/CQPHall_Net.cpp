@@ -3,7 +3,7 @@
 #include "CDlgPtLoginNw.h"
 #include "CHallSetDic.h"
 #include "CKZQPGnrlTrsBean.h"
-#include "CKZQPServerListDic.h"
+#include "CTenroServerListDic.h"
 #include "IQPUsActStore.h"
 
 #include "CTENROSettingInfoDic.h"
