@@ -5,7 +5,7 @@
 #include "CTenroUserOBJ.h"
 #include "ILangDic.h"
 #include "IMainWndLookup.h"
-#include "IParamTable.h"
+#include "CFakeParamTable.h"
 #include "IQXCntEnv.h"
 
 #include <QHash>
@@ -97,22 +97,10 @@ public:
 };
 
 // Score bands of 0..999, 1000..1999, 2000..2999 and 3000 up.
-class FakeCntParams : public IParamTable
+class FakeCntParams : public TFakeParamTable
 {
 public:
-    int32_t mnyfe_gold_min() const override { return 0; }
-    int32_t mnyfe_gold_unt() const override { return 0; }
-    int32_t mnyfe_gold_max() const override { return 0; }
-    QString mnyfe_gold_max_str() const override { return QString(); }
-    int32_t mnyfe_copp_min() const override { return 0; }
-    int32_t mnyfe_copp_unt() const override { return 0; }
-    int32_t mnyfe_copp_max() const override { return 0; }
-    QString mnyfe_copp_max_str() const override { return QString(); }
-    int32_t psscr_go_1() const override { return 6; }
-    int32_t psscr_go_2() const override { return 9; }
-    int32_t psscr_go_3() const override { return 12; }
-    std::array<TKZScrRange, 4> pstmtscr_range() const override { return bands(); }
-    std::array<TKZScrRange, 4> gctscr_range() const override { return bands(); }
+    FakeCntParams() { v.pstmtscr_range = v.gctscr_range = bands(); }
     static std::array<TKZScrRange, 4> bands() { return {{{0, 999}, {1000, 1999}, {2000, 2999}, {3000, 99999}}}; }
 };
 
