@@ -4,7 +4,7 @@
 #include "IKZGrpFundNet.h"
 #include "IKZGrpHallLookup.h"
 #include "IKZGrpTreeView.h"
-#include "ILangDic.h"
+#include "FakeLangDic.h"
 #include "IMainWndLookup.h"
 #include "CFakeParamTable.h"
 
@@ -12,13 +12,6 @@
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-// Dictionary whose text of a key is "<KEY>".
-class FakeClubLangDic : public ILangDic
-{
-public:
-    QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
-};
 
 // Club score bands of -1..999, 1000..1999, 2000..2999 and 3000 up.
 class FakeClubParams : public TFakeParamTable
@@ -95,7 +88,7 @@ protected:
     }
     void TearDown() override { tenroCtx() = saved_; }
 
-    FakeClubLangDic dic;
+    FakeLangDic dic;
     FakeClubParams params;
     FakeClubLookup lookup;
     TTenroUserInfo me;

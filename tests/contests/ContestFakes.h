@@ -3,25 +3,13 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
-#include "ILangDic.h"
+#include "FakeLangDic.h"
 #include "IMainWndLookup.h"
 #include "CFakeParamTable.h"
 #include "IQXCntEnv.h"
 
 #include <QHash>
 #include <map>
-
-// Dictionary whose text of a key is "<KEY>" unless set.
-class FakeCntLangDic : public ILangDic
-{
-public:
-    QString get_String(const QString &key) const override
-    {
-        const auto it = texts.constFind(key);
-        return it != texts.constEnd() ? *it : QLatin1Char('<') + key + QLatin1Char('>');
-    }
-    QHash<QString, QString> texts;
-};
 
 class FakeCntRules : public IQXCntRules
 {
@@ -129,7 +117,7 @@ public:
 
     static QString k(const char *key) { return QLatin1Char('<') + QString::fromLatin1(key) + QLatin1Char('>'); }
 
-    FakeCntLangDic dic;
+    FakeLangDic dic;
     FakeCntRules rules;
     FakeCntZone zone;
     FakeCntLookup lookup;

@@ -352,7 +352,7 @@ TEST(PDPaint, PreviewPieceAndShadow)
         img.fill(Qt::white);
         QPainter p(&img);
         TKZPDPaintCtrl::PaintShadow_WImg(p, 0, 0, 60, shd);
-        TKZPDPaintCtrl::PaintStone_WImg(p, 0, 0, 60, rigDisc(kPdBK));
+        TKZPDPaintCtrl::PaintStone_WImg(p, 0, 0, 60, rig_Disc(kPdBK));
         p.end();
         EXPECT_TRUE(pdNear(img.pixel(30, 30), kPdBK));
         EXPECT_TRUE(pdNear(img.pixel(2, 2), Qt::white, 0)) << "inset by 4";

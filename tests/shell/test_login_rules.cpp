@@ -16,7 +16,7 @@ TEST(LoginRules, ResultCodesAndTheirTexts)
     for (const auto &a : acts)
         EXPECT_EQ(CKZLoginRules::get_LoginRstAct(a.rst), a.act) << a.rst;
 
-    TFakeLangDic dic;
+    FakeLangDic dic;
     dic.texts = {{"MSG_TICKOFF_SHOW", "off for %1%"}, {"ERR_UNPWD", "bad password"}};
     EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3007, 120), "off for " + TTenroUtils::get_TimeShowStr(120));
     EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3002, 0), "bad password");
