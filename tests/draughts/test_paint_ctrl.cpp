@@ -1,7 +1,7 @@
 #include "PDBoardRig.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "CWaitUntil.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -307,10 +307,7 @@ TEST(PDPaint, AnimatedKingSlidesOverTheNearerLandings)
     for (int n : {32, 28})
         EXPECT_TRUE(pc.statmv_ptlst.contains(origin + pc.get_CellRect(sq(n)).topLeft())) << n;
     EXPECT_EQ(pc.statmv_ptlst.size(), 2 * 5); // 5 squares crossed, 2 steps each, plus the start, minus the last
-    QElapsedTimer t;
-    t.start();
-    while (pc.is_Animating() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    tenro_WaitUntil([&] { return !pc.is_Animating(); });
     EXPECT_EQ(mng.over, 1);
     EXPECT_TRUE(pc.ctl_stMoveImg->isHidden());
     const QImage img = pc.get_ComposedImage();

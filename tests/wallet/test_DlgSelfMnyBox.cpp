@@ -1,4 +1,4 @@
-#include "../ui/dialogs/DlgTestEnv.h"
+#include "DlgTestEnv.h"
 #include "CDlgSelfMnyBox.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXPropsTMnger.h"
