@@ -170,13 +170,9 @@ int32_t TKZCCQiPu::loadFromString(const QString &filecont, bool fromfile)
     };
     xml.on_Stone = [&stones](const QXmlStreamAttributes &attrs) {
         CSCCStone st;
-        for (const QXmlStreamAttribute &a : attrs) {
-            const QString an = a.name().toString().toLower(), v = a.value().toString();
-            if ((an == QLatin1String("cdnt") && !readPoint(v, st.c_pos))
-                || (an == QLatin1String("color") && !TTenroQiPuXml::read_Int(v, st.c_col))
-                || (an == QLatin1String("type") && !TTenroQiPuXml::read_Int(v, st.c_type)))
-                return QStringLiteral("set-up piece %1: unreadable %2 \"%3\"").arg(stones.size() + 1).arg(an, v);
-        }
+        const QString why = TTenroQiPuXml::read_StoneAttrs(attrs, st, KZCC_BD_COLS, KZCC_BD_ROWS, stones.size() + 1);
+        if (!why.isEmpty())
+            return why;
         // Painters and boards index their tables by colour and kind.
         if (st.c_col < KZCC_COL_RED || st.c_col > KZCC_COL_BLACK || st.c_type < KZCC_ST_KING || st.c_type > KZCC_ST_BING
             || !kzcc_OnBoard(st.c_pos))
@@ -185,15 +181,10 @@ int32_t TKZCCQiPu::loadFromString(const QString &filecont, bool fromfile)
         return QString();
     };
     xml.on_Mark = [&marks, &mk](const QXmlStreamAttributes &attrs) {
-        for (const QXmlStreamAttribute &a : attrs) {
-            const QString an = a.name().toString().toLower(), v = a.value().toString();
-            if (an == QLatin1String("mkpos") && !readPoint(v, mk.mk_pos))
-                return QStringLiteral("mark %1: unreadable point \"%2\"").arg(marks.size() + 1).arg(v);
-            if (an == QLatin1String("mkval"))
-                mk.mk_val = v;
-        }
-        marks.append(mk);
-        return QString();
+        const QString why = TTenroQiPuXml::read_MarkAttrs(attrs, mk, KZCC_BD_COLS, KZCC_BD_ROWS, marks.size() + 1, "point");
+        if (why.isEmpty())
+            marks.append(mk);
+        return why;
     };
     xml.on_Step = [&moves, &mv](const QXmlStreamAttributes &attrs) {
         mv = CSCCMovPs();

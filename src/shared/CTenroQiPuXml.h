@@ -41,6 +41,37 @@ public:
     // A decimal integer; out is left as it was otherwise.
     static bool read_Int(const QString &v, int32_t &out);
 
+    // The attributes of a set-up piece (cdnt, color, type) into a piece with c_pos, c_col and
+    // c_type; those missing keep their values. Empty, or why they cannot be read (n: the
+    // piece's number).
+    template <class Stone>
+    static QString read_StoneAttrs(const QXmlStreamAttributes &attrs, Stone &st, int32_t cols, int32_t rows, qsizetype n)
+    {
+        for (const QXmlStreamAttribute &a : attrs) {
+            const QString an = a.name().toString().toLower(), v = a.value().toString();
+            if ((an == QLatin1String("cdnt") && !read_Point(v, st.c_pos, cols, rows))
+                || (an == QLatin1String("color") && !read_Int(v, st.c_col))
+                || (an == QLatin1String("type") && !read_Int(v, st.c_type)))
+                return QStringLiteral("set-up piece %1: unreadable %2 \"%3\"").arg(n).arg(an, v);
+        }
+        return QString();
+    }
+    // The attributes of a mark (mkpos, mkval) into a mark with mk_pos and mk_val, likewise;
+    // point: what the game calls a point in its messages.
+    template <class Mark>
+    static QString read_MarkAttrs(const QXmlStreamAttributes &attrs, Mark &mk, int32_t cols, int32_t rows, qsizetype n,
+                                  const char *point)
+    {
+        for (const QXmlStreamAttribute &a : attrs) {
+            const QString an = a.name().toString().toLower(), v = a.value().toString();
+            if (an == QLatin1String("mkpos") && !read_Point(v, mk.mk_pos, cols, rows))
+                return QStringLiteral("mark %1: unreadable %2 \"%3\"").arg(n).arg(QLatin1String(point), v);
+            if (an == QLatin1String("mkval"))
+                mk.mk_val = v;
+        }
+        return QString();
+    }
+
     // Larger files are no records; they are refused before parsing.
     static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
     // The bytes of a record file; false with why for a file that cannot be read, is too large

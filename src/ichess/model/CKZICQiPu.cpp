@@ -213,28 +213,19 @@ int32_t TKZICQiPu::loadFromString(const QString &text, bool fromFile)
         return -2;
     };
     xml.on_Stone = [&stones, &st](const QXmlStreamAttributes &attrs) {
-        for (const QXmlStreamAttribute &a : attrs) {
-            const QString an = a.name().toString().toLower(), v = a.value().toString();
-            if ((an == QLatin1String("cdnt") && !readSquare(v, st.c_pos))
-                || (an == QLatin1String("color") && !TTenroQiPuXml::read_Int(v, st.c_col))
-                || (an == QLatin1String("type") && !TTenroQiPuXml::read_Int(v, st.c_type)))
-                return QStringLiteral("set-up piece %1: unreadable %2 \"%3\"").arg(stones.size() + 1).arg(an, v);
-        }
+        const QString why = TTenroQiPuXml::read_StoneAttrs(attrs, st, 8, 8, stones.size() + 1);
+        if (!why.isEmpty())
+            return why;
         if (st.c_col < 1 || st.c_col > 2 || st.c_type < 1 || st.c_type > 6)
             return QStringLiteral("set-up piece %1: no such colour or piece").arg(stones.size() + 1);
         stones.append(st);
         return QString();
     };
     xml.on_Mark = [&marks, &mk](const QXmlStreamAttributes &attrs) {
-        for (const QXmlStreamAttribute &a : attrs) {
-            const QString an = a.name().toString().toLower(), v = a.value().toString();
-            if (an == QLatin1String("mkpos") && !readSquare(v, mk.mk_pos))
-                return QStringLiteral("mark %1: unreadable square \"%2\"").arg(marks.size() + 1).arg(v);
-            if (an == QLatin1String("mkval"))
-                mk.mk_val = v;
-        }
-        marks.append(mk);
-        return QString();
+        const QString why = TTenroQiPuXml::read_MarkAttrs(attrs, mk, 8, 8, marks.size() + 1, "square");
+        if (why.isEmpty())
+            marks.append(mk);
+        return why;
     };
     xml.on_Step = [&moves, &mv](const QXmlStreamAttributes &attrs) {
         for (const QXmlStreamAttribute &a : attrs) {
