@@ -6,5 +6,5 @@ tenro_fuzz(fuzz_ichess
           ${ichess_src}/CKZICQiPu_Pgn.cpp
           ${ichess_shared}/CTenroContext.cpp ${ichess_shared}/CTenroUtils_Time.cpp ${ichess_shared}/CTenroUtils_Numbers.cpp
           ${ichess_shared}/CTenroStrUtils.cpp ${ichess_shared}/CTenroUserOBJ.cpp ${ichess_shared}/CKZHanvoLogicDef.cpp
-          ${ichess_shared}/CTenroUtils_Money.cpp
+          ${ichess_shared}/CTenroUtils_Money.cpp ${ichess_shared}/CTenroQiPuXml.cpp
   INCLUDES ${ichess_src} ${ichess_shared})

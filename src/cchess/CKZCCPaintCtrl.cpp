@@ -6,8 +6,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -16,29 +14,10 @@ constexpr int32_t kBorderNormal = 8;
 constexpr int32_t kBorderCoords = 20;
 constexpr int32_t kBorderSmall = 2;
 constexpr int32_t kRightFree = 20; // kept free right of a normal board
-constexpr int32_t kMaxTileWidth = 400;
 const QColor kGridPen(24, 0, 0);
 const QColor kLastMark(0, 0, 255);
 const QColor kSelMark(0x56, 0, 0);
 const QColor kCoordText(0x57, 0, 0);
-
-QImage newLayer(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return QImage();
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void clearRect(QImage &img, const QRect &r)
-{
-    if (img.isNull())
-        return;
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(r, Qt::transparent);
-}
 
 // Pieces drawn without a picture set: a disc with the piece's character.
 void paintFallbackStone(QPainter &p, const QRect &r, const CSCCStone &cst)
@@ -62,63 +41,18 @@ const QString kNumerals[] = {QStringLiteral("一"), QStringLiteral("二"), QStri
                              QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九")};
 } // namespace
 
-// ---- layer widget ----
-
-TKZCCBoardLayer::TKZCCBoardLayer(QWidget *parent, bool opaque) : QWidget(parent)
-{
-    if (opaque)
-        setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TKZCCBoardLayer::paintEvent(QPaintEvent *e)
-{
-    QPainter p(this);
-    if (!img.isNull())
-        p.drawImage(e->rect(), img, e->rect());
-}
-
-void TKZCCBoardLayer::mousePressEvent(QMouseEvent *e)
-{
-    if (on_MouseDown)
-        on_MouseDown(e);
-}
-
-void TKZCCBoardLayer::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (on_MouseUp)
-        on_MouseUp(e);
-}
-
-void TKZCCBoardLayer::mouseMoveEvent(QMouseEvent *e)
-{
-    if (on_MouseMove)
-        on_MouseMove(e);
-}
-
 // ---- painter ----
 
 TKZCCPaintCtrl::TKZCCPaintCtrl(QWidget *host, TTenroResourceMIX *resmix, bool smallboard)
-    : ctl_parent(host), cc_resmix(resmix), Is_SmallBoard(smallboard)
+    : TTenroLayerBoardCtrl(host, smallboard), cc_resmix(resmix)
 {
     board_preSize = smallboard ? kBorderSmall : kBorderNormal;
     stone_pitch = smallboard ? 1 : 3;
-    ctl_board = new TKZCCBoardLayer(host, true);
-    ctl_chrmarks = new TKZCCBoardLayer(host, false);
-    ctl_marks = new TKZCCBoardLayer(host, false);
-    ctl_marks->setMouseTracking(true);
-    // Creation order is the stacking order, bottom to top.
-    ctl_board->raise();
-    ctl_chrmarks->raise();
-    ctl_marks->raise();
+    ctl_board = add_Layer(LayerOpaque | LayerKeepMouse);
+    ctl_chrmarks = add_Layer(LayerKeepMouse);
+    ctl_marks = add_Layer(LayerKeepMouse | LayerTracking);
     set_BoardCtrlSize();
     Draw_BakImage();
-}
-
-TKZCCPaintCtrl::~TKZCCPaintCtrl()
-{
-    delete ctl_marks;
-    delete ctl_chrmarks;
-    delete ctl_board;
 }
 
 void TKZCCPaintCtrl::set_BoardCtrlSize()
@@ -129,12 +63,9 @@ void TKZCCPaintCtrl::set_BoardCtrlSize()
     ST_UnitSz = std::max(0, std::min(h0 - b, w0 - b) / 10);
     const int32_t w = ST_UnitSz * 9 + b, h = ST_UnitSz * 10 + b;
     const QRect geo((w0 - w) / 2, (h0 - h) / 2, w, h);
-    for (TKZCCBoardLayer *l : {ctl_board.data(), ctl_chrmarks.data(), ctl_marks.data()})
-        if (l) {
-            l->setGeometry(geo);
-            l->img = newLayer(w, h);
-        }
-    img_bgbmp = newLayer(w, h);
+    for (TTenroBoardLayer *l : {ctl_board.data(), ctl_chrmarks.data(), ctl_marks.data()})
+        place_Layer(l, geo);
+    img_bgbmp = new_Image(w, h);
 }
 
 void TKZCCPaintCtrl::to_ResizeBdSize()
@@ -154,31 +85,7 @@ void TKZCCPaintCtrl::todraw_boardcod()
 
 void TKZCCPaintCtrl::set_Visible(bool vis)
 {
-    for (TKZCCBoardLayer *l : {ctl_board.data(), ctl_chrmarks.data(), ctl_marks.data()})
-        if (l)
-            l->setVisible(vis);
-}
-
-void TKZCCPaintCtrl::update_All()
-{
-    for (TKZCCBoardLayer *l : {ctl_board.data(), ctl_chrmarks.data(), ctl_marks.data()})
-        if (l)
-            l->update();
-}
-
-QImage TKZCCPaintCtrl::get_ComposedImage() const
-{
-    if (!ctl_board)
-        return QImage();
-    QImage out = ctl_board->img.copy();
-    if (out.isNull())
-        return out;
-    QPainter p(&out);
-    if (ctl_chrmarks)
-        p.drawImage(0, 0, ctl_chrmarks->img);
-    if (ctl_marks)
-        p.drawImage(0, 0, ctl_marks->img);
-    return out;
+    set_LayersVisible(vis);
 }
 
 // ---- the empty board ----
@@ -197,13 +104,9 @@ void TKZCCPaintCtrl::Draw_BakImage()
         const QImage pic = board_Picture();
         if (pic.isNull()) {
             p.fillRect(img_bgbmp.rect(), QColor(222, 178, 98));
-        } else if (pic.width() <= kMaxTileWidth) {
-            for (int y = 0; y < img_bgbmp.height(); y += pic.height())
-                for (int x = 0; x < img_bgbmp.width(); x += pic.width())
-                    p.drawImage(x, y, pic);
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(img_bgbmp.rect(), pic);
+            paint_BoardPicture(p, img_bgbmp.rect(), pic);
         }
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.setPen(QColor(51, 51, 51));
@@ -225,7 +128,7 @@ void TKZCCPaintCtrl::Draw_BakImage()
         ctl_board->img = img_bgbmp.copy();
     clrDraw_ChrNumMarks();
     clrDraw_MarkLayer();
-    update_All();
+    update_Layer(ctl_board);
 }
 
 namespace {
@@ -427,9 +330,7 @@ void TKZCCPaintCtrl::copy_FromEmpty(const QRect &r)
     const QRect rr = r.intersected(img_bgbmp.rect());
     if (rr.isEmpty())
         return;
-    QPainter p(&ctl_board->img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(rr, img_bgbmp, rr);
+    restore_Empty(ctl_board, rr);
     ctl_board->update(rr);
 }
 
@@ -529,24 +430,18 @@ void TKZCCPaintCtrl::Dw_ClnMark(int32_t x, int32_t y)
     if (!cell_Ok(x, y) || !ctl_marks)
         return;
     const QRect r(cell_Origin(x, y), QSize(ST_UnitSz, ST_UnitSz));
-    clearRect(ctl_marks->img, r);
+    clear_Rect(ctl_marks->img, r);
     ctl_marks->update(r);
 }
 
 void TKZCCPaintCtrl::clrDraw_MarkLayer()
 {
-    if (!ctl_marks)
-        return;
-    ctl_marks->img.fill(Qt::transparent);
-    ctl_marks->update();
+    clear_Layer(ctl_marks);
 }
 
 void TKZCCPaintCtrl::clrDraw_ChrNumMarks()
 {
-    if (!ctl_chrmarks)
-        return;
-    ctl_chrmarks->img.fill(Qt::transparent);
-    ctl_chrmarks->update();
+    clear_Layer(ctl_chrmarks);
 }
 
 void TKZCCPaintCtrl::Draw_Mark(int32_t x, int32_t y, bool islaststp)
@@ -577,7 +472,7 @@ void TKZCCPaintCtrl::Draw_ChrMark(int32_t x, int32_t y, const QString &addchr)
         return;
     const int u = ST_UnitSz;
     const QPoint c = cell_Origin(x, y) + QPoint(stone_pitch, stone_pitch);
-    clearRect(ctl_chrmarks->img, QRect(QPoint(c.x() + 3, c.y() + 3), QPoint(c.x() + u - 6, c.y() + u - 6)));
+    clear_Rect(ctl_chrmarks->img, QRect(QPoint(c.x() + 3, c.y() + 3), QPoint(c.x() + u - 6, c.y() + u - 6)));
     const int size = get_ChrMarkFontSize(u);
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(size);

@@ -1,44 +1,23 @@
 #pragma once
 #include "CKZCCBoard.h"
+#include "CTenroLayerBoardCtrl.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
 #include <cstdint>
-#include <functional>
 
 class QPainter;
 class TTenroResourceMIX;
-
-// One layer of the Chinese-chess board: a widget showing its own picture. The top layer hands
-// the mouse to the board manager through the callbacks.
-class TKZCCBoardLayer : public QWidget
-{
-public:
-    using MouseHook = std::function<void(QMouseEvent *)>;
-    TKZCCBoardLayer(QWidget *parent, bool opaque);
-    QImage img;
-    MouseHook on_MouseDown, on_MouseUp, on_MouseMove;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-};
 
 // Draws a Chinese-chess board on a control of a room in three stacked layers of equal size:
 // board with shadows and pieces, character marks, and move marks (which takes the mouse). It
 // works in display cells (x 0-8 from the left, y 0-9 from the top); the manager flips board
 // points. Pieces are erased by copying back the empty board kept in img_bgbmp.
-class TKZCCPaintCtrl
+class TKZCCPaintCtrl : public TTenroLayerBoardCtrl
 {
 public:
     TKZCCPaintCtrl(QWidget *host, TTenroResourceMIX *resmix, bool smallboard);
-    ~TKZCCPaintCtrl();
-    TKZCCPaintCtrl(const TKZCCPaintCtrl &) = delete;
-    TKZCCPaintCtrl &operator=(const TKZCCPaintCtrl &) = delete;
 
     void set_BoardCtrlSize();
     void Draw_BakImage();
@@ -73,23 +52,17 @@ public:
     // Font size of character marks and pen width of move marks for a cell size.
     static int32_t get_ChrMarkFontSize(int32_t unit) { return unit <= 49 ? 20 : (unit <= 74 ? 28 : 32); }
     static int32_t get_MarkPenWidth(int32_t unit) { return unit <= 55 ? 3 : (unit <= 75 ? 4 : 5); }
-    // The three layers bottom to top, as the user sees them.
-    QImage get_ComposedImage() const;
 
-    QWidget *ctl_parent = nullptr;
     // Where the platform keyed transparency by this colour, ours are cleared to alpha 0.
     QColor mark_trsColor{225, 165, 74};
-    QImage img_bgbmp;
     TTenroResourceMIX *cc_resmix = nullptr;
     bool red_IsDown = true;
-    // Children of the host: guarded, since the host may be freed before the painter.
-    QPointer<TKZCCBoardLayer> ctl_board;
-    QPointer<TKZCCBoardLayer> ctl_chrmarks;
-    QPointer<TKZCCBoardLayer> ctl_marks;
+    QPointer<TTenroBoardLayer> ctl_board;
+    QPointer<TTenroBoardLayer> ctl_chrmarks;
+    QPointer<TTenroBoardLayer> ctl_marks;
     int32_t board_preSize = 8;
     int32_t stone_pitch = 3;
     int32_t ST_UnitSz = 0;
-    bool Is_SmallBoard = false;
 
 private:
     static bool cell_Ok(int32_t x, int32_t y) { return kzcc_OnBoard(x, y); }
@@ -106,5 +79,4 @@ private:
     void draw_Bevel(QPainter &p);
     void draw_River(QPainter &p);
     void draw_Coordinates(QPainter &p);
-    void update_All();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "CKZCChsGameRuleInfo.h"
 #include "CKZCCLogicDef.h"
+#include "CTenroQiPuXml.h"
 
 #include <QStringList>
 
@@ -44,7 +45,7 @@ public:
     QString qipu_cont; // the text last read
 
     // Larger files are no records; they are refused before parsing.
-    static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
+    static constexpr qint64 MAX_FILE_BYTES = TTenroQiPuXml::MAX_FILE_BYTES;
 
     // ---- content ----
     void initial_sgf();

@@ -125,7 +125,7 @@ int32_t TKZCCShowManagerInterface::get_StoneCol(const QPoint &srcpst) const
 void TKZCCShowManagerInterface::transClickPosToLogicPos(int32_t x, int32_t y, QPoint &cell) const
 {
     cell = kNoPoint;
-    const TKZCCBoardLayer *marks = paint_ctrl->ctl_marks;
+    const TTenroBoardLayer *marks = paint_ctrl->ctl_marks;
     const int32_t b = paint_ctrl->board_preSize, u = paint_ctrl->ST_UnitSz;
     if (!marks || u <= 0)
         return;

@@ -6,8 +6,6 @@
 #include "CTenroUiEnv.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -19,34 +17,12 @@
 namespace {
 constexpr int32_t kOutNormal = 24;
 constexpr int32_t kOutSmall = 3;
-constexpr int32_t kMaxTileWidth = 400;
 constexpr int32_t kCodGap = 6;
-
-QImage newImage(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return QImage();
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void copyRect(QImage &dst, const QImage &src, const QRect &r)
-{
-    if (dst.isNull() || src.isNull())
-        return;
-    const QRect rr = r.intersected(dst.rect()).intersected(src.rect());
-    if (rr.isEmpty())
-        return;
-    QPainter p(&dst);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(rr, src, rr);
-}
 
 // A piece drawn without a picture of the set, so that a missing set never hides the game.
 QImage fallbackPiece(int32_t sttp, int32_t stcol)
 {
-    QImage img = newImage(64, 64);
+    QImage img = TTenroLayerBoardCtrl::new_Image(64, 64);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(24, 22, 44);
@@ -68,39 +44,6 @@ QImage fallbackPiece(int32_t sttp, int32_t stcol)
     return img;
 }
 } // namespace
-
-// ---- layer widget ----
-
-TKZPDLayer::TKZPDLayer(QWidget *parent, bool opaque) : QWidget(parent)
-{
-    if (opaque)
-        setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TKZPDLayer::paintEvent(QPaintEvent *e)
-{
-    QPainter p(this);
-    if (!img.isNull())
-        p.drawImage(e->rect(), img, e->rect());
-    if (on_Paint)
-        on_Paint(p);
-}
-
-void TKZPDLayer::mousePressEvent(QMouseEvent *e)
-{
-    if (on_MouseDown) {
-        const QPoint pt = e->position().toPoint();
-        on_MouseDown(e->button(), e->modifiers(), pt.x(), pt.y());
-    }
-}
-
-void TKZPDLayer::mouseMoveEvent(QMouseEvent *e)
-{
-    if (on_MouseMove) {
-        const QPoint pt = e->position().toPoint();
-        on_MouseMove(e->modifiers(), pt.x(), pt.y());
-    }
-}
 
 // ---- routes ----
 
@@ -125,24 +68,16 @@ void TKZPDRdDwCtrl::Add_OneRdObj(TKZPDRdDwUnt &rdobj)
 // ---- painter ----
 
 TKZPDPaintCtrl::TKZPDPaintCtrl(QWidget *Owner, TTenroResourceMIX *resmix, bool smallbd)
-    : ctl_parent(Owner), res_mix(resmix), Is_SmallBoard(smallbd)
+    : TTenroLayerBoardCtrl(Owner, smallbd), res_mix(resmix)
 {
-    ctl_board = new TKZPDLayer(Owner, true);
-    ctl_stMoveImg = new TKZPDLayer(Owner, false);
-    ctl_stmvlayer = new TKZPDLayer(Owner, false);
-    ctl_stlayer = new TKZPDLayer(Owner, false);
-    ctl_chmks = new TKZPDLayer(Owner, false);
-    ctl_bdcod = new TKZPDLayer(Owner, false);
-    ctl_msdrt = new TKZPDLayer(Owner, false);
-    ctl_msdrt->setMouseTracking(true);
-    // Creation order is the stacking order, bottom to top.
-    for (TKZPDLayer *l : {ctl_board.data(), ctl_stMoveImg.data(), ctl_stmvlayer.data(), ctl_stlayer.data(),
-                          ctl_chmks.data(), ctl_bdcod.data(), ctl_msdrt.data()})
-        l->raise();
-    for (TKZPDLayer *l : {ctl_stMoveImg.data(), ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(),
-                          ctl_bdcod.data()})
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ctl_stMoveImg->hide();
+    ctl_board = add_Layer(LayerOpaque | LayerKeepMouse);
+    ctl_stMoveImg = add_Layer(LayerKeepMouse | LayerClickThrough | LayerTransient);
+    ctl_stmvlayer = add_Layer(LayerKeepMouse | LayerClickThrough);
+    ctl_stlayer = add_Layer(LayerKeepMouse | LayerClickThrough);
+    ctl_chmks = add_Layer(LayerKeepMouse | LayerClickThrough);
+    ctl_bdcod = add_Layer(LayerKeepMouse | LayerClickThrough);
+    // The pointer layer on top paints and takes the mouse through the board manager.
+    ctl_msdrt = add_Layer(LayerKeepMouse | LayerTracking);
     ctl_tm = new QTimer(Owner);
     QObject::connect(ctl_tm, &QTimer::timeout, ctl_tm, [this] { on_TimerTick(); });
     ini_DrawBoard();
@@ -150,37 +85,24 @@ TKZPDPaintCtrl::TKZPDPaintCtrl(QWidget *Owner, TTenroResourceMIX *resmix, bool s
 
 TKZPDPaintCtrl::~TKZPDPaintCtrl()
 {
-    // The controls are the panel's children; free them here unless the panel went first.
+    // The timer is the panel's child; it goes with the painter unless the panel went first.
     delete ctl_tm;
-    delete ctl_msdrt;
-    delete ctl_bdcod;
-    delete ctl_chmks;
-    delete ctl_stlayer;
-    delete ctl_stmvlayer;
-    delete ctl_stMoveImg;
-    delete ctl_board;
 }
 
-QList<TKZPDLayer *> TKZPDPaintCtrl::layers() const
+QList<TTenroBoardLayer *> TKZPDPaintCtrl::layers() const
 {
-    QList<TKZPDLayer *> out;
-    for (TKZPDLayer *l : {ctl_board.data(), ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(),
+    QList<TTenroBoardLayer *> out;
+    for (TTenroBoardLayer *l : {ctl_board.data(), ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(),
                           ctl_bdcod.data(), ctl_msdrt.data()})
         if (l)
             out.append(l);
     return out;
 }
 
-void TKZPDPaintCtrl::update_Layer(TKZPDLayer *l)
-{
-    if (l)
-        l->update();
-}
-
 void TKZPDPaintCtrl::setOverlaysVisible(bool vis)
 {
-    for (TKZPDLayer *l : {ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(), ctl_bdcod.data(),
-                          ctl_msdrt.data()})
+    for (TTenroBoardLayer *l : {ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(), ctl_bdcod.data(),
+                                ctl_msdrt.data()})
         if (l)
             l->setVisible(vis);
 }
@@ -208,17 +130,15 @@ void TKZPDPaintCtrl::set_BoardCtrlSize()
     PSTImg_ShdSz = std::max(0, PSTImg_UnitSz - 6);
     const int32_t side = 10 * u + 2 * out;
     const QRect bounds((W - side) / 2, (H - side) / 2, side, side);
-    for (TKZPDLayer *l : layers()) {
-        l->setGeometry(bounds);
-        l->img = newImage(side, side);
-    }
+    for (TTenroBoardLayer *l : layers())
+        place_Layer(l, bounds);
     if (ctl_stMoveImg) {
         ctl_stMoveImg->resize(std::max(u, 1), std::max(u, 1));
-        ctl_stMoveImg->img = newImage(u, u);
+        ctl_stMoveImg->img = new_Image(u, u);
     }
-    img_bgbmp = newImage(side, side);
-    img_bgsel = newImage(u, u);
-    img_bgdst = newImage(u, u);
+    img_bgbmp = new_Image(side, side);
+    img_bgsel = new_Image(u, u);
+    img_bgdst = new_Image(u, u);
     cod_font = tenroUi().SFT_NORM;
     cod_color = QColor(255, 255, 0);
     // Label positions: every square seen with white at the bottom, and five per edge.
@@ -283,16 +203,7 @@ void TKZPDPaintCtrl::Draw_BoardImg()
     img_bgsel.fill(Qt::transparent);
     img_bgdst.fill(Qt::transparent);
     QPainter p(&img_bgbmp);
-    const QImage bg = boardImage(0);
-    if (!bg.isNull()) {
-        if (bg.width() <= kMaxTileWidth) {
-            for (int32_t y = 0; y < side; y += bg.height())
-                for (int32_t x = 0; x < side; x += bg.width())
-                    p.drawImage(x, y, bg);
-        } else {
-            p.drawImage(QRect(0, 0, side, side), bg);
-        }
-    }
+    paint_BoardPicture(p, img_bgbmp.rect(), boardImage(0));
     const QImage light = boardImage(1), dark = boardImage(2);
     for (int32_t x = 0; x < 10; ++x)
         for (int32_t y = 0; y < 10; ++y) {
@@ -408,12 +319,9 @@ void TKZPDPaintCtrl::set_BoardSmall(bool Value)
     ini_DrawBoard();
 }
 
-void TKZPDPaintCtrl::clrDraw_ImgLayer(TKZPDLayer *imgctrl)
+void TKZPDPaintCtrl::clrDraw_ImgLayer(TTenroBoardLayer *imgctrl)
 {
-    if (!imgctrl)
-        return;
-    imgctrl->img.fill(Qt::transparent);
-    imgctrl->update();
+    clear_Layer(imgctrl);
 }
 
 // ---- pieces ----
@@ -493,8 +401,7 @@ void TKZPDPaintCtrl::Draw_StoneList(const QList<TPDStone> &stnlst)
 void TKZPDPaintCtrl::ClrDw_OneStone(const QPoint &stpt)
 {
     // The empty board holds the square as it was drawn; pieces stand only on dark squares.
-    if (ctl_board)
-        copyRect(ctl_board->img, img_bgbmp, get_CellRect(stpt));
+    restore_Empty(ctl_board, get_CellRect(stpt));
     update_Layer(ctl_board);
 }
 
@@ -513,9 +420,9 @@ void TKZPDPaintCtrl::Draw_LstMvPos(const QPoint &srcpt, const QPoint &dstpt)
         return;
     QImage &img = ctl_stmvlayer->img;
     const QRect sc = get_CellRect(srcpt), dc = get_CellRect(dstpt);
-    copyRect(img, ctl_board->img, sc);
+    copy_Rect(img, ctl_board->img, sc);
     if (dstpt != srcpt)
-        copyRect(img, ctl_board->img, dc);
+        copy_Rect(img, ctl_board->img, dc);
     if (res_mix) {
         drawTile(img, sc, res_mix->PD_LSTMV_SRC.isNull() ? QImage() : res_mix->PD_LSTMV_SRC.scaled(sc.size()));
         drawTile(img, dc, res_mix->PD_LSTMV_DST.isNull() ? QImage() : res_mix->PD_LSTMV_DST.scaled(dc.size()));
@@ -785,7 +692,7 @@ void TKZPDPaintCtrl::doStMv_At(const TPDMvPsMk *mvobj, int32_t scsttp, int32_t s
     }
     const qsizetype n = statmv_ptlst.size();
     ctl_tm->setInterval(n <= 2 ? 50 : n <= 6 ? 40 : n <= 10 ? 30 : 20);
-    ctl_stMoveImg->img = newImage(u, u);
+    ctl_stMoveImg->img = new_Image(u, u);
     drawStoneAt(ctl_stMoveImg->img, QRect(0, 0, u, u), statmv_srcimg, false);
     if (n > 1)
         statmv_ptlst.removeLast();
@@ -879,18 +786,4 @@ void TKZPDPaintCtrl::PaintShadow_WImg(QPainter &g2, int32_t x, int32_t y, int32_
     g2.setBrush(g);
     g2.drawEllipse(r);
     g2.restore();
-}
-
-QImage TKZPDPaintCtrl::get_ComposedImage() const
-{
-    if (!ctl_board)
-        return QImage();
-    QImage out = ctl_board->img.copy();
-    QPainter p(&out);
-    if (ctl_stMoveImg && !ctl_stMoveImg->isHidden())
-        p.drawImage(ctl_stMoveImg->pos() - ctl_board->pos(), ctl_stMoveImg->img);
-    for (TKZPDLayer *l : {ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(), ctl_bdcod.data()})
-        if (l && !l->isHidden())
-            p.drawImage(0, 0, l->img);
-    return out;
 }

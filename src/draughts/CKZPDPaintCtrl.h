@@ -1,6 +1,7 @@
 #pragma once
 #include "CKZPDBoard.h"
 #include "CKZPDLogicDef.h"
+#include "CTenroLayerBoardCtrl.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,32 +10,12 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 class QPainter;
 class QTimer;
 class TTenroResourceMIX;
-
-// One stacked control of the draughts board: shows its own picture; the pointer layer on top
-// hands its paint and mouse events to the board manager.
-class TKZPDLayer : public QWidget
-{
-public:
-    TKZPDLayer(QWidget *parent, bool opaque);
-    QImage img;
-    std::function<void(QPainter &)> on_Paint;
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> on_MouseDown;
-    std::function<void(Qt::KeyboardModifiers, int, int)> on_MouseMove;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-};
 
 // One capture route on show.
 class TKZPDRdDwUnt
@@ -65,13 +46,11 @@ public:
 // marks, the highlights and capture routes, a mark layer, the square labels and the pointer layer
 // on top, plus the sliding piece of a move animation. It owns no game state: its board manager
 // says what to draw.
-class TKZPDPaintCtrl
+class TKZPDPaintCtrl : public TTenroLayerBoardCtrl
 {
 public:
     TKZPDPaintCtrl(QWidget *Owner, TTenroResourceMIX *resmix, bool smallbd);
-    ~TKZPDPaintCtrl();
-    TKZPDPaintCtrl(const TKZPDPaintCtrl &) = delete;
-    TKZPDPaintCtrl &operator=(const TKZPDPaintCtrl &) = delete;
+    ~TKZPDPaintCtrl() override;
 
     void ini_DrawBoard();
     void set_BoardCtrlSize();
@@ -86,7 +65,7 @@ public:
     void set_BoardSmall(bool Value);
     void set_ResMix(TTenroResourceMIX *resmix) { res_mix = resmix; }
 
-    void clrDraw_ImgLayer(TKZPDLayer *imgctrl);
+    void clrDraw_ImgLayer(TTenroBoardLayer *imgctrl);
     void to_RepaintAll(const TKZPDBoard *pdboard);
     void Draw_OneStone(const TPDStone *dststn, bool fsclrbd);
     void Draw_StoneList(const QList<TPDStone> &stnlst);
@@ -113,12 +92,8 @@ public:
     // The view cell of a board point; an empty rectangle off the board.
     QRect get_CellRect(const QPoint &bdpt) const;
     QPoint get_ViewPt(const QPoint &bdpt) const;
-    // The visible layers bottom to top, composed as the user sees them.
-    QImage get_ComposedImage() const;
 
-    QWidget *ctl_parent = nullptr;
     TTenroResourceMIX *res_mix = nullptr;
-    QImage img_bgbmp;
     QImage img_bgsel;
     QImage img_bgdst;
     std::array<QPoint, 50> dwcod_pts_all{};
@@ -126,15 +101,14 @@ public:
     int32_t codstr_wid_mid = 6, codstr_wid = 12, codstr_hgt = 12, codstr_hgt_mid = 6;
     int32_t F_DwBdCod_Mode = PDCOD_NONE;
     bool F_Is_WTDown = true;
-    // Children of the panel: guarded, since the panel may be freed before the painter.
-    QPointer<TKZPDLayer> ctl_board;
-    QPointer<TKZPDLayer> ctl_stlayer;
-    QPointer<TKZPDLayer> ctl_stmvlayer;
-    QPointer<TKZPDLayer> ctl_chmks;
-    QPointer<TKZPDLayer> ctl_bdcod;
-    QPointer<TKZPDLayer> ctl_msdrt;
+    QPointer<TTenroBoardLayer> ctl_board;
+    QPointer<TTenroBoardLayer> ctl_stlayer;
+    QPointer<TTenroBoardLayer> ctl_stmvlayer;
+    QPointer<TTenroBoardLayer> ctl_chmks;
+    QPointer<TTenroBoardLayer> ctl_bdcod;
+    QPointer<TTenroBoardLayer> ctl_msdrt;
     QPointer<QTimer> ctl_tm;
-    QPointer<TKZPDLayer> ctl_stMoveImg;
+    QPointer<TTenroBoardLayer> ctl_stMoveImg;
     TKZPDRdDwCtrl ctl_rodmnger;
     TKZPDSMngInterface *ctl_prt_mnger = nullptr;
     QFont cod_font;
@@ -146,7 +120,6 @@ public:
     int32_t PSTImg_ShdMvz = 0;
     int32_t PSTImg_ShdAlpG = 0;
     int32_t PSTImg_ShdVal = 0; // the shadow setting the parameters were taken from; 0 no shadow
-    bool Is_SmallBoard = false;
     int32_t BOARD_PREOUTSIZE = 24;
     bool is_SdPlay = true;
     int32_t statmv_idx = 0;
@@ -157,7 +130,7 @@ public:
     QImage statmv_dstimg;
 
 private:
-    QList<TKZPDLayer *> layers() const;
+    QList<TTenroBoardLayer *> layers() const;
     QImage boardImage(int32_t idx) const;
     void drawStoneAt(QImage &target, const QRect &cell, const QImage &img, bool shadow) const;
     void drawShadowAt(QPainter &p, const QRect &cell) const;
@@ -170,5 +143,4 @@ private:
     void drawRouteArrow(const TKZPDRdDwUnt &rd);
     void on_TimerTick();
     bool anim_enabled() const;
-    void update_Layer(TKZPDLayer *l);
 };

@@ -7,6 +7,7 @@
 #include "IPDBoardHost.h"
 
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -17,9 +18,15 @@ TKZPDSMngItfc::TKZPDSMngItfc(QWidget *Owner, TTenroResourceMIX *resmix, IPDBoard
 {
     the_board = std::make_unique<TKZPDBoard>();
     paint_ctrl = std::make_unique<TKZPDPaintCtrl>(Owner, resmix, issmallboard);
-    if (TKZPDLayer *top = paint_ctrl->ctl_msdrt) {
-        top->on_MouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { doMouse_Down(b, m, x, y); };
-        top->on_MouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { doMouse_Move(m, x, y); };
+    if (TTenroBoardLayer *top = paint_ctrl->ctl_msdrt) {
+        top->on_MouseDown = [this](QMouseEvent *e) {
+            const QPoint pt = e->position().toPoint();
+            doMouse_Down(e->button(), e->modifiers(), pt.x(), pt.y());
+        };
+        top->on_MouseMove = [this](QMouseEvent *e) {
+            const QPoint pt = e->position().toPoint();
+            doMouse_Move(e->modifiers(), pt.x(), pt.y());
+        };
         top->on_Paint = [](QPainter &) {};
     }
     paint_ctrl->ctl_prt_mnger = this;
@@ -31,7 +38,7 @@ TKZPDSMngItfc::~TKZPDSMngItfc()
     // The painter's timer and pointer layer call back into this object: free it first.
     if (paint_ctrl) {
         paint_ctrl->ctl_prt_mnger = nullptr;
-        if (TKZPDLayer *top = paint_ctrl->ctl_msdrt) {
+        if (TTenroBoardLayer *top = paint_ctrl->ctl_msdrt) {
             top->on_MouseDown = nullptr;
             top->on_MouseMove = nullptr;
         }
@@ -113,7 +120,7 @@ QPoint TKZPDSMngItfc::get_DwCod_BD(int32_t msx, int32_t msy, bool needtscod) con
 
 void TKZPDSMngItfc::doMouse_Move(Qt::KeyboardModifiers, int32_t X, int32_t Y)
 {
-    TKZPDLayer *top = paint_ctrl->ctl_msdrt;
+    TTenroBoardLayer *top = paint_ctrl->ctl_msdrt;
     if (!top)
         return;
     top->setCursor(Qt::ArrowCursor);

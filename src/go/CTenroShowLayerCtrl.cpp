@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRadialGradient>
@@ -18,39 +17,7 @@ constexpr int32_t kMarginNormal = 6;
 constexpr int32_t kMarginCoords = 24;
 constexpr int32_t kMarginSmall = 3;
 constexpr int32_t kRightFree = 20;   // kept free right of the board
-constexpr int32_t kMaxTileWidth = 400;
 constexpr int32_t kMaxFontSize = 200; // a bound for the measuring loops
-
-// Copies the rectangle r of src into the same place of dst.
-void copyRect(QImage &dst, const QImage &src, const QRect &r)
-{
-    if (dst.isNull() || src.isNull())
-        return;
-    const QRect rr = r.intersected(dst.rect()).intersected(src.rect());
-    if (rr.isEmpty())
-        return;
-    QPainter p(&dst);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(rr, src, rr);
-}
-
-void clearRect(QImage &img, const QRect &r)
-{
-    if (img.isNull())
-        return;
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(r, Qt::transparent);
-}
-
-QImage newImage(int w)
-{
-    if (w <= 0)
-        return QImage();
-    QImage img(w, w, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
 
 // A stone drawn without a picture of the set.
 void paintFallbackStone(QPainter &p, const QRectF &r, int32_t stcol)
@@ -78,27 +45,10 @@ QFont numFont(const QString &family, int32_t px, bool bold)
 }
 } // namespace
 
-// ---- layer widget ----
-
-TTenroBoardLayer::TTenroBoardLayer(QWidget *parent, bool opaque) : QWidget(parent)
-{
-    if (opaque)
-        setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TTenroBoardLayer::paintEvent(QPaintEvent *e)
-{
-    QPainter p(this);
-    if (!img.isNull())
-        p.drawImage(e->rect(), img, e->rect());
-    if (on_Paint)
-        on_Paint(p);
-}
-
 // ---- painter ----
 
 TTenroShowLayerCtrl::TTenroShowLayerCtrl(QWidget *owner, TTenroResourceMIX *resmix, int32_t goroad, bool samallboard)
-    : ctl_parent(owner), go_road(goroad), Is_SmallBoard(samallboard)
+    : TTenroLayerBoardCtrl(owner, samallboard), go_road(goroad)
 {
     BOARD_PRESIZE = samallboard ? kMarginSmall : kMarginNormal;
     df_numfontsize_one = df_numfontsize_two = df_numfontsize_three = df_addchrtfontsize = FONTSIZE_DEFAULT;
@@ -106,15 +56,6 @@ TTenroShowLayerCtrl::TTenroShowLayerCtrl(QWidget *owner, TTenroResourceMIX *resm
     create_Layers();
     set_LayerBounds();
     Draw_BakImage();
-}
-
-TTenroShowLayerCtrl::~TTenroShowLayerCtrl()
-{
-    // The layers are the parent's children; free them with the painter unless the parent went first.
-    delete ctl_codlayer;
-    delete ctl_rctmarks;
-    delete ctl_marks;
-    delete ctl_stones;
 }
 
 void TTenroShowLayerCtrl::take_ResImages(TTenroResourceMIX *resmix)
@@ -135,16 +76,11 @@ void TTenroShowLayerCtrl::reset_GoImg(TTenroResourceMIX *resmix)
 
 void TTenroShowLayerCtrl::create_Layers()
 {
-    ctl_stones = new TTenroBoardLayer(ctl_parent, true);
-    ctl_marks = new TTenroBoardLayer(ctl_parent, false);
-    ctl_rctmarks = new TTenroBoardLayer(ctl_parent, false);
-    ctl_codlayer = new TTenroBoardLayer(ctl_parent, false);
-    ctl_codlayer->setMouseTracking(true);
-    // Creation order is the stacking order, bottom to top.
-    ctl_stones->raise();
-    ctl_marks->raise();
-    ctl_rctmarks->raise();
-    ctl_codlayer->raise();
+    ctl_stones = add_Layer(LayerOpaque);
+    ctl_marks = add_Layer();
+    ctl_rctmarks = add_Layer();
+    // The hover layer on top paints through the board manager and has no picture of its own.
+    ctl_codlayer = add_Layer(LayerTracking);
 }
 
 void TTenroShowLayerCtrl::set_LayerBounds()
@@ -161,14 +97,13 @@ void TTenroShowLayerCtrl::set_LayerBounds()
     const int32_t top = (h0 - w) / 2;
     if (!ctl_stones || !ctl_marks || !ctl_rctmarks || !ctl_codlayer)
         return;
-    for (TTenroBoardLayer *l : {ctl_stones, ctl_marks, ctl_rctmarks, ctl_codlayer})
-        l->setGeometry(left, top, w, w);
-    ctl_stones->img = newImage(w);
-    ctl_marks->img = newImage(w);
-    ctl_rctmarks->img = newImage(w);
-    img_bgbmp = newImage(w);
-    img_boardbmp = newImage(w);
-    img_show_redraw = newImage(w);
+    const QRect geo(left, top, w, w);
+    for (TTenroBoardLayer *l : {ctl_stones, ctl_marks, ctl_rctmarks})
+        place_Layer(l, geo);
+    ctl_codlayer->setGeometry(geo);
+    img_bgbmp = new_Image(w, w);
+    img_boardbmp = new_Image(w, w);
+    img_show_redraw = new_Image(w, w);
 }
 
 int32_t TTenroShowLayerCtrl::get_CellSize() const
@@ -176,12 +111,6 @@ int32_t TTenroShowLayerCtrl::get_CellSize() const
     if (go_road <= 0 || !ctl_stones)
         return 0;
     return std::max(0, (ctl_stones->width() - 2 * BOARD_PRESIZE) / go_road);
-}
-
-void TTenroShowLayerCtrl::update_Layer(TTenroBoardLayer *layer)
-{
-    if (layer)
-        layer->update();
 }
 
 void TTenroShowLayerCtrl::resize_board()
@@ -207,9 +136,7 @@ void TTenroShowLayerCtrl::todraw_boardcod()
 
 void TTenroShowLayerCtrl::set_Visible(bool isvis)
 {
-    for (TTenroBoardLayer *l : {ctl_stones, ctl_marks, ctl_rctmarks, ctl_codlayer})
-        if (l)
-            l->setVisible(isvis);
+    set_LayersVisible(isvis);
 }
 
 // ---- the empty board ----
@@ -218,19 +145,14 @@ void TTenroShowLayerCtrl::Draw_BakImage()
 {
     if (img_bgbmp.isNull())
         return;
-    const int32_t w = img_bgbmp.width();
     const int32_t c = get_CellSize();
     {
         QPainter p(&img_bgbmp);
         if (img_showbg.isNull()) {
             p.fillRect(img_bgbmp.rect(), QColor(222, 178, 98));
-        } else if (img_showbg.width() <= kMaxTileWidth) {
-            for (int y = 0; y < w; y += img_showbg.height())
-                for (int x = 0; x < w; x += img_showbg.width())
-                    p.drawImage(x, y, img_showbg);
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(img_bgbmp.rect(), img_showbg);
+            paint_BoardPicture(p, img_bgbmp.rect(), img_showbg);
             p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         }
         if (c > 0) {
@@ -408,7 +330,7 @@ void TTenroShowLayerCtrl::Draw_ShaDow(int32_t posx, int32_t posy)
         return;
     paint_ShadowEllipse(img_boardbmp, posx, posy, c);
     const int32_t s = now_shadow;
-    copyRect(ctl_stones->img, img_boardbmp,
+    copy_Rect(ctl_stones->img, img_boardbmp,
              QRect(BOARD_PRESIZE + posx * c + s, BOARD_PRESIZE + posy * c + s, c - 6 + 1, c - 6 + 1));
     update_Layer(ctl_stones);
 }
@@ -420,8 +342,8 @@ void TTenroShowLayerCtrl::clear_ShadowRect(int32_t posx, int32_t posy)
         return;
     const int32_t s = now_shadow;
     const QRect r(BOARD_PRESIZE + posx * c + s, BOARD_PRESIZE + posy * c + s, c - 6 + 1, c - 6 + 1);
-    copyRect(img_boardbmp, img_bgbmp, r);
-    copyRect(ctl_stones->img, img_boardbmp, r);
+    copy_Rect(img_boardbmp, img_bgbmp, r);
+    copy_Rect(ctl_stones->img, img_boardbmp, r);
 }
 
 void TTenroShowLayerCtrl::paint_StoneImg(QImage &target, int32_t posx, int32_t posy, int32_t stcol, int32_t c)
@@ -451,7 +373,7 @@ void TTenroShowLayerCtrl::Paint_Stone(int32_t posx, int32_t posy, int32_t stcol,
     if (!cell_Ok(posx, posy) || c <= 0)
         return;
     if (isrepaint)
-        copyRect(ctl_stones->img, img_boardbmp, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
+        copy_Rect(ctl_stones->img, img_boardbmp, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
     paint_StoneImg(ctl_stones->img, posx, posy, stcol, c);
     update_Layer(ctl_stones);
 }
@@ -462,7 +384,7 @@ void TTenroShowLayerCtrl::Draw_ClearStone(int32_t posx, int32_t posy, bool clrsh
     if (!cell_Ok(posx, posy) || c <= 0)
         return;
     clear_ShadowRect(posx, posy);
-    copyRect(ctl_stones->img, img_boardbmp, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
+    copy_Rect(ctl_stones->img, img_boardbmp, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
     update_Layer(ctl_stones);
     Draw_ClearMark(posx, posy);
 }
@@ -521,7 +443,7 @@ void TTenroShowLayerCtrl::Draw_ClearMark(int32_t posx, int32_t posy)
     const int32_t c = get_CellSize();
     if (!cell_Ok(posx, posy) || c <= 0)
         return;
-    clearRect(ctl_marks->img, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
+    clear_Rect(ctl_marks->img, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
     update_Layer(ctl_marks);
 }
 
@@ -530,7 +452,7 @@ void TTenroShowLayerCtrl::Draw_ClearRectMark(int32_t posx, int32_t posy)
     const int32_t c = get_CellSize();
     if (!cell_Ok(posx, posy) || c <= 0)
         return;
-    clearRect(ctl_rctmarks->img, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
+    clear_Rect(ctl_rctmarks->img, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
     update_Layer(ctl_rctmarks);
 }
 
@@ -746,15 +668,4 @@ void TTenroShowLayerCtrl::Draw_MousePostion(QPainter &p, int32_t posx, int32_t p
         const int32_t off = (c - 2 * (c / 5)) / 2;
         p.fillRect(QRect(x0 + off, y0 + off, side, side), isblack ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 160));
     }
-}
-
-QImage TTenroShowLayerCtrl::get_ComposedImage() const
-{
-    QImage out = ctl_stones->img.copy();
-    if (out.isNull())
-        return out;
-    QPainter p(&out);
-    p.drawImage(0, 0, ctl_marks->img);
-    p.drawImage(0, 0, ctl_rctmarks->img);
-    return out;
 }

@@ -1,42 +1,24 @@
 #pragma once
 #include "CTenroBoard.h"
+#include "CTenroLayerBoardCtrl.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
-#include <functional>
 
 class QPainter;
 class TTenroResourceMIX;
-
-// One layer of the board: a widget showing its own picture, or (the top layer) painting
-// through a callback of the board manager.
-class TTenroBoardLayer : public QWidget
-{
-public:
-    using PaintHook = std::function<void(QPainter &)>;
-    TTenroBoardLayer(QWidget *parent, bool opaque);
-    QImage img;
-    PaintHook on_Paint;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-};
 
 // Draws a Go board, its stones and its marks on a control of a room frame, in four stacked layers
 // of equal size: board and stones (opaque), move marks, square and circle marks, and the hover
 // layer on top. Three off-screen pictures let a stone be erased by copying back what lay under it.
 // It knows nothing of the rules: the board manager says what to draw.
-class TTenroShowLayerCtrl
+class TTenroShowLayerCtrl : public TTenroLayerBoardCtrl
 {
 public:
     TTenroShowLayerCtrl(QWidget *owner, TTenroResourceMIX *resmix, int32_t goroad, bool samallboard);
-    ~TTenroShowLayerCtrl();
-    TTenroShowLayerCtrl(const TTenroShowLayerCtrl &) = delete;
-    TTenroShowLayerCtrl &operator=(const TTenroShowLayerCtrl &) = delete;
 
     void reset_GoImg(TTenroResourceMIX *resmix);
     void resize_board();
@@ -75,13 +57,10 @@ public:
     int32_t get_CellSize() const;
     int32_t get_LayerWidth() const { return ctl_stones ? ctl_stones->width() : 0; }
     int32_t get_LayerLeft() const { return ctl_stones ? ctl_stones->x() : 0; }
-    // The four layers bottom to top, composed as the user sees them.
-    QImage get_ComposedImage() const;
 
     QImage img_showbg;
     QImage img_showbkstone;
     QImage img_showwtstone;
-    QImage img_bgbmp;
     QImage img_boardbmp;
     QImage img_show_redraw;
     int32_t df_numfontsize_one = 1;
@@ -94,9 +73,7 @@ public:
     int32_t FONTSIZE_DEFAULT = 1;
     // Colour key of the mark layers where the platform had no alpha; ours are cleared to alpha 0.
     QColor mark_trsColor{127, 127, 127};
-    QWidget *ctl_parent = nullptr;
     int32_t BOARD_PRESIZE = 6;
-    // Children of the parent: guarded, since the parent may be freed before the painter.
     QPointer<TTenroBoardLayer> ctl_stones;
     QPointer<TTenroBoardLayer> ctl_codlayer;
     QPointer<TTenroBoardLayer> ctl_marks;
@@ -104,7 +81,6 @@ public:
     int32_t go_road = 19;
     int32_t now_shadow = 0;
     int32_t now_board3d = 0;
-    bool Is_SmallBoard = false;
 
 private:
     void take_ResImages(TTenroResourceMIX *resmix);
@@ -128,5 +104,4 @@ private:
     {
         return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road;
     }
-    void update_Layer(TTenroBoardLayer *layer);
 };

@@ -85,8 +85,11 @@ void TTenroServerListDic::ini_ServerList(const QStringList &servDic)
         if (hall.isEmpty())
             return;
         Srv_Hall_IP = dashesToDots(hall);
-        if (!dic.integer(QStringLiteral("SVHALL_PRT"), Srv_Hall_PORT))
+        int32_t port = 0;
+        // A port outside the TCP range would only be truncated by the socket.
+        if (!dic.integer(QStringLiteral("SVHALL_PRT"), port) || port <= 0 || port > 65535)
             return;
+        Srv_Hall_PORT = port;
     }
     int32_t count = 0;
     if (!dic.integer(QStringLiteral("SERVERCOUNT"), count) || count < 1)
@@ -134,6 +137,31 @@ int32_t TTenroServerListDic::get_ServerIndex(const QString &servid) const
 TTenroServerInfo *TTenroServerListDic::get_ServerAt(int32_t idx) const
 {
     return idx >= 0 && size_t(idx) < Server_List.size() ? Server_List[size_t(idx)].get() : nullptr;
+}
+
+int32_t TTenroServerListDic::get_LoginIndex(const QString &servid) const
+{
+    if (Server_List.empty())
+        return -1;
+    return std::max(get_ServerIndex(servid), 0);
+}
+
+int32_t TTenroServerListDic::get_NextIndex(const QString &servid) const
+{
+    if (Server_List.empty())
+        return -1;
+    const int32_t i = get_ServerIndex(servid);
+    if (i >= 0)
+        return i;
+    return Server_Index >= 0 && Server_Index + 1 < get_ServerCount() ? Server_Index + 1 : 0;
+}
+
+const SrvRount_Info *TTenroServerListDic::get_NowRoute() const
+{
+    const TTenroServerInfo *srv = get_NowServer();
+    if (!srv || SrvRount_Index < 0 || size_t(SrvRount_Index) >= srv->Server_Rount.size())
+        return nullptr;
+    return &srv->Server_Rount[size_t(SrvRount_Index)];
 }
 
 TTenroServerInfo *TTenroServerListDic::get_OneServerInfo(const QString &servid) const

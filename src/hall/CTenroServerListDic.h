@@ -33,7 +33,8 @@ public:
 // The game servers, read once from the server dictionary (name=value lines).
 //
 // Game client: the constructor with a game kind keeps only the servers whose id lies in that
-// kind's range and empties the dictionary it was given (it is read once per run).
+// kind's range and empties the dictionary it was given (it is read once per run). A login picks
+// its server with get_LoginIndex and get_NextIndex and goes by get_NowRoute.
 // Launcher: the default constructor reads nothing; ini_ServerList then also reads the hall
 // server's address and keeps the servers of every kind.
 class TTenroServerListDic
@@ -53,9 +54,12 @@ public:
     TTenroServerListDic(QStringList &servDic, int32_t gmtype); // game client
     TTenroServerListDic(const TTenroServerListDic &) = delete;
     TTenroServerListDic &operator=(const TTenroServerListDic &) = delete;
+    TTenroServerListDic(TTenroServerListDic &&) = default;
+    TTenroServerListDic &operator=(TTenroServerListDic &&) = default;
 
     // Fills the list from a dictionary: in the client's mode the servers of its game kind, in
-    // the launcher's mode the hall address first (nothing is read without one), then all servers.
+    // the launcher's mode the hall address first (nothing is read without one, nor without a
+    // port from 1 to 65535), then all servers.
     void ini_ServerList(const QStringList &servDic);
 
     bool is_ForHall() const { return pt_gmtype < 0; }
@@ -71,6 +75,15 @@ public:
     // Server at an index, null when out of range.
     TTenroServerInfo *get_ServerAt(int32_t idx) const;
     int32_t get_ServerCount() const { return int32_t(Server_List.size()); }
+
+    // The server a login with that id goes to: the listed one, else the first (-1 when empty).
+    int32_t get_LoginIndex(const QString &servid) const;
+    // The server a "server full" answer moves to: the suggested one when listed, else the one
+    // after the current, wrapping to the first (-1 when empty).
+    int32_t get_NextIndex(const QString &servid) const;
+    // The server in use and its route in use; null when none is chosen or the index is out of range.
+    TTenroServerInfo *get_NowServer() const { return get_ServerAt(Server_Index); }
+    const SrvRount_Info *get_NowRoute() const;
 
     void doUpd_SvUsCount(int32_t servid, int32_t uscount);
     void doUpd_SvUsCount(const QString &servid, int32_t uscount);

@@ -1,9 +1,5 @@
 #include "CKZQPExeStDllFnc.h"
 #include "CTenroLaunchLib.h"
-#include "IDialogHub.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace CKZQPExeStDllFnc
 {
@@ -13,17 +9,6 @@ TLibLoader &loaderHook()
 {
     static TLibLoader hook;
     return hook;
-}
-
-bool ask_Plain(const QString &text, bool okCancel)
-{
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kOwnerless;
-    a.title = get_ProductTitle();
-    a.text = text;
-    a.onlyOk = !okCancel;
-    a.showTime = -1;
-    return tenro_AskBox(a) == 1;
 }
 }
 
@@ -95,36 +80,5 @@ void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t g
                                const QString &usid, const QString &gmkey, const QString &uspwd)
 {
     isfound = lib != nullptr && lib->do_StartApp_OneGmPwd(folder, gmidx, usid, gmkey, uspwd);
-}
-
-QString get_ProductTitle()
-{
-    return QStringLiteral("天弈棋苑");
-}
-
-QString get_DownloadUrl()
-{
-    return QStringLiteral("http://127.0.0.1/download.html");
-}
-
-QString get_FileBadText()
-{
-    return QStringLiteral("程序文件不全，请重新下载安装程序！要进入官网进行下载吗？");
-}
-
-void show_FileBadMsg()
-{
-    show_FileBadMsg_Ext(QString());
-}
-
-void show_FileBadMsg_Ext(const QString &leadtext)
-{
-    if (ask_Plain(leadtext + get_FileBadText(), true))
-        QDesktopServices::openUrl(QUrl(get_DownloadUrl()));
-}
-
-void show_WarnMsg(const QString &text)
-{
-    ask_Plain(text, false);
 }
 }

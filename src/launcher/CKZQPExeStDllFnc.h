@@ -8,7 +8,7 @@ class ILaunchLib;
 
 // The launcher's calls of the launch library. The library is loaded whenever it is needed and
 // released at once; a null library is one that did not load, and every wrapper then reports the
-// call as not found and answers its default.
+// call as not found and answers its default (the caller then shows TTenroFailBox::show_FileBad).
 namespace CKZQPExeStDllFnc
 {
 // Loads the launch library of a program folder; null when it cannot be loaded.
@@ -36,14 +36,4 @@ int32_t call_is_SExeBeRuning_OneGM_Ld(int32_t gmidx, const QString &folder, uint
 // isfound is false too when the client could not be started.
 void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t gmidx, bool &isfound,
                                const QString &usid, const QString &gmkey, const QString &uspwd);
-
-QString get_ProductTitle();
-QString get_DownloadUrl();
-QString get_FileBadText();
-
-// Missing or broken program files; OK opens the download page.
-void show_FileBadMsg();
-void show_FileBadMsg_Ext(const QString &leadtext);
-// A warning with OK only.
-void show_WarnMsg(const QString &text);
 }

@@ -3,9 +3,10 @@
 #include "CDlgPtLoginNw.h"
 #include "CHallSetDic.h"
 #include "CKZQPExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CKZQPGnrlTrsBean.h"
-#include "CKZQPServerListDic.h"
 #include "CLauncherLog.h"
+#include "CTenroServerListDic.h"
 #include "CQPResourceMIX.h"
 #include "CQPUsActFileStore.h"
 #include "CTENROQPLangDic.h"
@@ -50,7 +51,7 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
 
     HallSet_Dic = std::make_unique<THallSetDic>();
     LANG_DIC = std::make_unique<TTENROQPLangDic>();
-    SERVLIST_DIC = std::make_unique<TKZQPServerListDic>();
+    SERVLIST_DIC = std::make_unique<TTenroServerListDic>();
     // One settings file serves both programs.
     SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_Hall, true);
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
@@ -64,20 +65,20 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     });
 
     if (!RES_MIX->load_LangDic(SERVLIST_DIC.get())) {
-        show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
     }
     LangKeys_Dic = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
     if (!tenroCtx().LANG_DIC)
         tenroCtx().LANG_DIC = LangKeys_Dic.get();
     if (!RES_MIX->Load_BsRes(SETTING_DIC->INFO_APPSKIN_BKIMG, HallSet_Dic.get(), LANG_DIC.get())) {
-        show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
         Res_Failed = true;
         return;
     }
     if (!lgdlgif_obj.doChk_RsFile(RootPath_Hall + QStringLiteral("SQPLGMG.sds"))) {
-        show_FileBadMsg_Ext(QStringLiteral("文件 SQPLGMG.sds 损坏! "));
+        TTenroFailBox::show_FileBad(QStringLiteral("文件 SQPLGMG.sds 损坏! "));
         to_TerminateApp(true);
         Res_Failed = true;
         return;
@@ -241,10 +242,10 @@ void TQPHall::on_LoaderFinished()
         exc = ldr_Exception;
     }
     if (exc) {
-        show_WarnMsg(LANG_DIC->MSG_OUTRES);
+        TTenroFailBox::show_Warn(LANG_DIC->MSG_OUTRES);
         to_TerminateApp(true);
     } else if (failed) {
-        show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
     } else {
         load_DefaultBtnPic();
@@ -434,7 +435,7 @@ void TQPHall::do_ChkGm(int32_t chstp)
     if (chstp < 0 || chstp >= btnlst_gm.size())
         return;
     if (!QFileInfo::exists(RootPath_Hall + QStringLiteral("Pexa"))) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return;
     }
     bool found = false;
@@ -451,20 +452,20 @@ void TQPHall::do_OpenGm(int32_t chstp, const QString &gmkey)
         return;
     auto lib = load_Lib(RootPath_Hall);
     if (!lib) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return;
     }
     bool found = false;
     QString token;
     call_Get_StExePmt_PEXA(lib.get(), found, token);
     if (!found) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return;
     }
     call_do_StartApp_OneGmPwd(lib.get(), RootPath_Hall, chstp, found, UserInfo_Self.us_id, gmkey,
                               UserInfo_Self.us_pwd);
     if (!found)
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
     else
         dSet_GmBtnEnb(chstp, false);
 }

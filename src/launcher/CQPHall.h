@@ -23,7 +23,7 @@ class TTENROSettingInfoDic;
 class TTENROLangDic;
 class THallSetDic;
 class TTENROQPLangDic;
-class TKZQPServerListDic;
+class TTenroServerListDic;
 class TQPResourceMIX;
 class TKZQPGnrlTrsBean;
 class IQPUsActStore;
@@ -80,7 +80,7 @@ public:
     bool Is_LdMRes = false;
     std::unique_ptr<THallSetDic> HallSet_Dic;
     std::unique_ptr<TTENROQPLangDic> LANG_DIC;
-    std::unique_ptr<TKZQPServerListDic> SERVLIST_DIC;
+    std::unique_ptr<TTenroServerListDic> SERVLIST_DIC;
     std::unique_ptr<TTENROSettingInfoDic> SETTING_DIC;
     std::unique_ptr<TQPResourceMIX> RES_MIX;
     std::unique_ptr<TTENROLangDic> LangKeys_Dic;   // the language list by key

@@ -3,8 +3,8 @@
 #include "CDlgPtLoginNw.h"
 #include "CHallSetDic.h"
 #include "CKZQPGnrlTrsBean.h"
-#include "CKZQPServerListDic.h"
 #include "CLauncherLog.h"
+#include "CTenroServerListDic.h"
 #include "IQPUsActStore.h"
 
 #include "CSharedLog.h"

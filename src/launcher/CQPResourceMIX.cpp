@@ -1,6 +1,6 @@
 #include "CQPResourceMIX.h"
 #include "CHallSetDic.h"
-#include "CKZQPServerListDic.h"
+#include "CTenroServerListDic.h"
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
 
@@ -68,7 +68,7 @@ QString TQPResourceMIX::get_LangValue(const QString &key) const
     return qp_ListValue(LangDic_List, key);
 }
 
-bool TQPResourceMIX::load_LangDic(TKZQPServerListDic *servers)
+bool TQPResourceMIX::load_LangDic(TTenroServerListDic *servers)
 {
     res_sts = false;
     auto lib = openLib(m_root, QStringLiteral("TENROL"), res_err_str);
@@ -83,7 +83,7 @@ bool TQPResourceMIX::load_LangDic(TKZQPServerListDic *servers)
         return false;
     const QStringList srvList = qp_TextLines(srv);
     if (servers)
-        servers->ini_ServerList(&srvList);
+        servers->ini_ServerList(srvList);
     const QByteArray urls = lib->get_Data(RC, 800);
     if (urls.isNull())
         return false;

@@ -6,7 +6,7 @@
 
 class THallSetDic;
 class TTENROQPLangDic;
-class TKZQPServerListDic;
+class TTenroServerListDic;
 
 // The launcher's pictures of its own resource library (login button, input frame, marks, icons).
 struct TKZResHall
@@ -30,7 +30,7 @@ public:
     ~TQPResourceMIX();
 
     // TENROL: language list, server dictionary, address list, registration lists.
-    bool load_LangDic(TKZQPServerListDic *servers);
+    bool load_LangDic(TTenroServerListDic *servers);
     // TENROS skins (the picture of skidx into skin_img), TENROBN buttons, then the hall pictures.
     bool Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang);
     bool Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang);

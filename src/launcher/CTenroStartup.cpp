@@ -1,5 +1,6 @@
 #include "CTenroStartup.h"
 #include "CKZQPExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CTenroUtils.h"
 #include "ILaunchLib.h"
 
@@ -12,7 +13,7 @@ TTenroStartEnd do_CheckTenroStart(const QStringList &params, const QString &fold
 
     auto lib = load_Lib(folder);
     if (!lib) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return TTenroStartEnd::FileBad;
     }
     bool found = false;
@@ -21,25 +22,25 @@ TTenroStartEnd do_CheckTenroStart(const QStringList &params, const QString &fold
     if ((running & 0xFF) != 0)
         return TTenroStartEnd::Quiet;
     if (!found) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return TTenroStartEnd::FileBad;
     }
     const QString token = call_Get_StExePmt_Hall(lib.get(), found);
     if (!found) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return TTenroStartEnd::FileBad;
     }
     if (!params.isEmpty() && params.first() == token) {
         call_doCrtMutxObj_Hall(lib.get(), found);
         if (!found) {
-            show_FileBadMsg();
+            TTenroFailBox::show_FileBad();
             return TTenroStartEnd::FileBad;
         }
         return TTenroStartEnd::Run;
     }
     call_do_StartApp_UpGrade(lib.get(), folder, found);
     if (!found) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         return TTenroStartEnd::FileBad;
     }
     return TTenroStartEnd::UpdaterStarted;

@@ -1,5 +1,6 @@
 #include "CPexaStartup.h"
 #include "CKZExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "ILaunchLib.h"
 
 using namespace CKZExeStDllFnc;
@@ -15,7 +16,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
 {
     TPexaStartPlan plan;
     if (!lib) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         plan.end = TPexaStartEnd::FileBad;
         return plan;
     }
@@ -23,7 +24,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
     if (params.size() < 4) {
         call_do_StartApp_UpGrade(lib, folder, found);
         if (!found) {
-            show_FileBadMsg();
+            TTenroFailBox::show_FileBad();
             plan.end = TPexaStartEnd::FileBad;
         } else {
             plan.end = TPexaStartEnd::UpdaterStarted;
@@ -32,7 +33,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
     }
     const QString token = call_Get_StExePmt_PEXA(lib, found);
     if (!found) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         plan.end = TPexaStartEnd::FileBad;
         return plan;
     }
@@ -45,7 +46,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
         return plan;
     call_doCrtMutxObj_OChs(lib, plan.gmtp, found);
     if (!found) {
-        show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         plan.end = TPexaStartEnd::FileBad;
         return plan;
     }

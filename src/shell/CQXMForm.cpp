@@ -1,6 +1,6 @@
 #include "CQXMForm.h"
 #include "CKZAtUsPwdFile.h"
-#include "CKZExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CKZShellGnrlLinks.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
@@ -55,7 +55,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     };
     m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
     m_FatalBox = [](const QString &text) {
-        CKZExeStDllFnc::show_PlainBox(text, CKZExeStDllFnc::get_ProductTitle(), false);
+        TTenroFailBox::show_Warn(text);
     };
 
     tenroUi().MainForm = this;

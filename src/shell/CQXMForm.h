@@ -4,7 +4,7 @@
 #include "INetMainWnd.h"
 #include "ITenroResHost.h"
 #include "CTenroSktOut.h"
-#include "CKZLoginSrvList.h"
+#include "CTenroServerListDic.h"
 #include "CKZNetKeepAlive.h"
 #include "ISessionRelay.h"
 
@@ -198,7 +198,7 @@ public:
 
     // ---- connection, login and server transfer
     // The servers of the game kind (filled in phase 1; tests point it at their peers).
-    TKZLoginSrvList SrvLst_Login;
+    TTenroServerListDic SrvLst_Login;
     // The platform parameter table and the club-contest clock choices; read-only once built.
     std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
     std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
@@ -222,7 +222,7 @@ public:
     void dotrs_LoginFail();
     void dotrs_LogOut();
     void optLogin_NextSrv(int newsvid);
-    const TKZSrvEntry *get_NowSrvInfo() const { return SrvLst_Login.get_NowSrvInfo(); }
+    const TTenroServerInfo *get_NowSrvInfo() const { return SrvLst_Login.get_NowServer(); }
     void dts_RecLoginSussOver();
     void dotrs_RecInfoOver(bool isclosedlg);
     void dts_DSnd_TrsSvKey(const QString &servid);

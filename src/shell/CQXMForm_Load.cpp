@@ -1,7 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
-#include "CKZExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CKZIconList.h"
 #include "CKZShellTexts.h"
 #include "CShellLog.h"
@@ -81,7 +81,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
         tenroUi().RES_MIX = RES_MIX.get();
         RES_MIX->load_BsRes(SETTING_DIC->INFO_APPSKIN_BKIMG);
         if (!RES_MIX->res_OK) {
-            CKZExeStDllFnc::show_FileBadMsg_Ext(RES_MIX->res_err_str);
+            TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
             to_TerminateApp();
             Q_EMIT sig_LoadFinished(false);
             return;
@@ -91,7 +91,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
         svcount = get_ServerCount(RES_MIX->ServDic_List);
         ini_LoginRes();
         if (svcount <= 0) {
-            CKZExeStDllFnc::show_FileBadMsg();
+            TTenroFailBox::show_FileBad();
             to_TerminateApp();
             Q_EMIT sig_LoadFinished(false);
             return;
@@ -156,7 +156,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
     if (!RES_MIX->res_OK) {
         Is_TerminaForm = true;
         do_SysWaitDlg_Close(false);
-        CKZExeStDllFnc::show_FileBadMsg_Ext(RES_MIX->res_err_str);
+        TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp();
         Q_EMIT sig_LoadFinished(false);
         return;
@@ -399,10 +399,10 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
     do_SysWaitDlg_Close(false);
     switch (r.fail) {
     case TKZLdResResult::FileBadExt:
-        CKZExeStDllFnc::show_FileBadMsg_Ext(r.err_str);
+        TTenroFailBox::show_FileBad(r.err_str);
         break;
     case TKZLdResResult::Codec:
-        CKZExeStDllFnc::show_WarnMsg(LANG_DIC->get_String(QStringLiteral("MSG_ERR_FNTET"))
+        TTenroFailBox::show_Warn(LANG_DIC->get_String(QStringLiteral("MSG_ERR_FNTET"))
                                          .replace(QStringLiteral("%1%"), QStringLiteral("TENRONBM.dat")));
         break;
     default:

@@ -1,7 +1,7 @@
 // Connection, login and server transfer: the port query on the query socket, the login on the
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
-#include "CKZExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CKZLoginRules.h"
 #include "CKZShellGnrlLinks.h"
 #include "CKZWaitSvBox.h"
@@ -82,7 +82,9 @@ void TQXMForm::wire_LoginFlow()
 
 void TQXMForm::ini_LoginRes()
 {
-    SrvLst_Login = TKZLoginSrvList::from_ServDic(RES_MIX->ServDic_List, PT_GM_TYPE);
+    // The resources keep their copy of the dictionary: the list empties the one it reads.
+    QStringList servDic = RES_MIX->ServDic_List;
+    SrvLst_Login = TTenroServerListDic(servDic, PT_GM_TYPE);
     if (!CNTRULE_DIC) {
         // The list serves the table alone: it is dropped once read.
         CNTRULE_DIC = std::make_unique<TKZQXContestDftRuleObj>(&RES_MIX->SysDftRuleDic_List);
@@ -97,15 +99,15 @@ void TQXMForm::ini_LoginRes()
 
 void TQXMForm::do_LoginStart(int)
 {
-    if (SrvLst_Login.count() == 0) {
+    if (SrvLst_Login.get_ServerCount() == 0) {
         // The dictionary lists no server of this game kind: the program files are incomplete.
         Is_TerminaForm = true;
         do_SysWaitDlg_Close(false);
-        CKZExeStDllFnc::show_FileBadMsg();
+        TTenroFailBox::show_FileBad();
         to_TerminateApp();
         return;
     }
-    if (SrvLst_Login.count() < 2)
+    if (SrvLst_Login.get_ServerCount() < 2)
         optLogin_Rdy();
 }
 
@@ -119,7 +121,7 @@ void TQXMForm::optLogin_Rdy()
 void TQXMForm::optLogin_Rdy(int32_t lgmark)
 {
     sctlgn_mark = lgmark >= 1 && lgmark <= 3 ? lgmark : 3;
-    do_LoginTo(SrvLst_Login.count() > 0 ? 0 : -1);
+    do_LoginTo(SrvLst_Login.get_ServerCount() > 0 ? 0 : -1);
 }
 
 void TQXMForm::optLogin_Rdy(const QString &svid)
@@ -144,19 +146,19 @@ void TQXMForm::do_LoginTo(int idx)
 
 void TQXMForm::open_QuerySocket()
 {
-    const TKZSrvRoute *r = SrvLst_Login.get_NowRoute();
+    const SrvRount_Info *r = SrvLst_Login.get_NowRoute();
     if (!r)
         return;
-    Sv_UdpIp = r->ip;
-    Sv_UdpPort = r->udpport;
+    Sv_UdpIp = r->SRount_IP;
+    Sv_UdpPort = r->SRount_UdpPt;
     // A host name is resolved by the connection; its peer address then stands for the server.
-    m_UdpSrvAddr = QHostAddress(r->ip);
-    if (!is_Port(r->qport)) {
+    m_UdpSrvAddr = QHostAddress(r->SRount_IP);
+    if (!is_Port(r->SRount_PORT_QY)) {
         Client_SocketError(Client_Skt_Query, QAbstractSocket::ConnectionRefusedError);
         return;
     }
     m_QryAwaitPort = true;
-    Client_Skt_Query->connectToHost(r->ip, quint16(r->qport));
+    Client_Skt_Query->connectToHost(r->SRount_IP, quint16(r->SRount_PORT_QY));
 }
 
 void TQXMForm::close_Sockets()
@@ -196,7 +198,7 @@ void TQXMForm::optLogin_RecNmPort(int nmport)
 {
     m_QryAwaitPort = false;
     TTENRONETTransActionRoot::do_SendTrs(131, QStringList());
-    const TKZSrvRoute *r = SrvLst_Login.get_NowRoute();
+    const SrvRount_Info *r = SrvLst_Login.get_NowRoute();
     if (!r)
         return;
     if (Client_Skt_Main->state() != QAbstractSocket::UnconnectedState) {
@@ -215,7 +217,7 @@ void TQXMForm::optLogin_RecNmPort(int nmport)
         return;
     }
     m_MainForLogin = true;
-    Client_Skt_Main->connectToHost(r->ip, quint16(nmport));
+    Client_Skt_Main->connectToHost(r->SRount_IP, quint16(nmport));
 }
 
 void TQXMForm::optLogin_RecExPortReCnt()
@@ -282,7 +284,7 @@ void TQXMForm::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QStrin
     case TKZLoginRstAct::Kicked:
     case TKZLoginRstAct::Refused:
         do_SysWaitDlg_Close(false);
-        CKZExeStDllFnc::show_WarnMsg(CKZLoginRules::get_LoginFailText(LANG_DIC.get(), lgrst, rstpmt));
+        TTenroFailBox::show_Warn(CKZLoginRules::get_LoginFailText(LANG_DIC.get(), lgrst, rstpmt));
         dotrs_LoginFail();
         break;
     }
@@ -405,8 +407,8 @@ void TQXMForm::optLogin_NextSrv(int newsvid)
     Is_ToReLogin = true;
     close_Sockets();
     reset_Framers();
-    const TKZSrvEntry *old = SrvLst_Login.get_NowSrvInfo();
-    const QString oldname = old ? old->name : QString();
+    const TTenroServerInfo *old = SrvLst_Login.get_NowServer();
+    const QString oldname = old ? old->Server_Name : QString();
     const int idx = SrvLst_Login.get_NextIndex(QString::number(newsvid));
     if (idx < 0) {
         Is_ToReLogin = false;
@@ -416,7 +418,7 @@ void TQXMForm::optLogin_NextSrv(int newsvid)
     SrvLst_Login.SrvRount_Index = 0;
     const QString text = (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_LOGIN_SRVOF")) : QString())
                              .replace(QStringLiteral("%1%"), oldname)
-                             .replace(QStringLiteral("%2%"), SrvLst_Login.Server_List.at(idx).name);
+                             .replace(QStringLiteral("%2%"), SrvLst_Login.get_ServerAt(idx)->Server_Name);
     const bool waitShown = SW_DLG && SW_DLG->isVisible();
     if (waitShown)
         SW_DLG->hide();
@@ -429,7 +431,7 @@ void TQXMForm::optLogin_NextSrv(int newsvid)
 
 void TQXMForm::dts_DSnd_TrsSvKey(const QString &servid)
 {
-    const int idx = SrvLst_Login.find_Id(servid);
+    const int idx = SrvLst_Login.get_ServerIndex(servid);
     if (idx < 0 || idx == SrvLst_Login.Server_Index)
         return;
     if (!to_LeaveAllRooms(false))
@@ -446,7 +448,7 @@ void TQXMForm::dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString
         do_SysWaitDlg_Close(true);
         return;
     }
-    const int idx = SrvLst_Login.find_Id(servid);
+    const int idx = SrvLst_Login.get_ServerIndex(servid);
     if (idx >= 0 && idx == SrvLst_Login.Server_Index) {
         do_SysWaitDlg_Close(true);
         return;
@@ -496,7 +498,7 @@ void TQXMForm::do_TransUsid_ToLogin()
 
 void TQXMForm::do_TransServer(const QString &newsvid)
 {
-    const int idx = SrvLst_Login.find_Id(newsvid);
+    const int idx = SrvLst_Login.get_ServerIndex(newsvid);
     if (idx < 0 || idx == SrvLst_Login.Server_Index)
         return;
     if (!to_LeaveAllRooms(false))
@@ -611,7 +613,7 @@ void TQXMForm::end_WithConnErr()
     Is_ToReLogin = true;
     close_Sockets();
     if (!Is_ToLogOut)
-        CKZExeStDllFnc::show_WarnMsg(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+        TTenroFailBox::show_Warn(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
     to_TerminateApp();
 }
 
@@ -621,7 +623,7 @@ void TQXMForm::Client_SocketError(QTcpSocket *, QAbstractSocket::SocketError err
     if (err == QAbstractSocket::RemoteHostClosedError || Is_ToReLogin || m_ConnErrEnded)
         return;
     do_SysWaitDlg_Close(false);
-    if (SrvLst_Login.count() > 1) {
+    if (SrvLst_Login.get_ServerCount() > 1) {
         // Another server can be chosen on the login frame.
         if (Panel_FrameLogin->isVisible()) {
             Panel_FrameLogin->setEnabled(true);

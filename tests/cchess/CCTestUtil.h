@@ -181,29 +181,4 @@ inline quint64 perft(TKZCCBoard &bd, int32_t col, int depth)
     return n;
 }
 
-// A dictionary that answers "<KEY>" for every key, so texts show which keys they used.
-class KeyEchoDic : public ILangDic
-{
-public:
-    QHash<QString, QString> texts;
-    QString get_String(const QString &key) const override
-    {
-        const auto it = texts.constFind(key);
-        return it != texts.constEnd() ? *it : QLatin1Char('<') + key + QLatin1Char('>');
-    }
-};
-
-class ScopedDic
-{
-public:
-    KeyEchoDic dic;
-    ScopedDic() : old(tenroCtx().LANG_DIC) { tenroCtx().LANG_DIC = &dic; }
-    ~ScopedDic() { tenroCtx().LANG_DIC = old; }
-    ScopedDic(const ScopedDic &) = delete;
-    ScopedDic &operator=(const ScopedDic &) = delete;
-
-private:
-    ILangDic *old;
-};
-
 } // namespace cctest

@@ -1,4 +1,5 @@
 // Records, flips and rule texts of the definitions unit; the history and game-rule records.
+#include "FakeLangDic.h"
 #include "CCTestUtil.h"
 #include "CKZCCLogicDef.h"
 #include "CKZCChsGameRuleInfo.h"
@@ -110,8 +111,8 @@ TEST(CCLogicDef, MoveRecordCopiesWithAndWithoutRuleTexts)
 
 TEST(CCLogicDef, RuleResultAndPromptTexts)
 {
-    ScopedDic d;
-    d.dic.texts["CGR_ALRD_E"] = "no capture in %1% moves, %2% stays";
+    FakeLangDic d;
+    d.texts["CGR_ALRD_E"] = "no capture in %1% moves, %2% stays";
     struct Case
     {
         int32_t code;

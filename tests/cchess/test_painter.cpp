@@ -1,3 +1,4 @@
+#include "CBoardPictures.h"
 #include "CKZCCShowManagerInterface.h"
 #include "CTenroResourceMIX.h"
 #include "ICCBoardHost.h"
@@ -33,17 +34,6 @@ QColor pieceColour(int i)
     return QColor(i < 7 ? 255 : 0, 20 + 30 * (i % 7), i < 7 ? 0 : 255);
 }
 
-QImage disc(QColor c)
-{
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(QRectF(0, 0, 64, 64));
-    return img;
-}
-
 // A room control with a resource object of plain pictures and named sounds.
 struct CCRig
 {
@@ -61,7 +51,7 @@ struct CCRig
         res->img_bg = {wood};
         QList<QImage> set;
         for (int i = 0; i < 14; ++i)
-            set << disc(pieceColour(i));
+            set << rig_Disc(pieceColour(i), false);
         res->CC_StoneList = {set};
         res->CC_NowShaDow = shadow;
         res->WAVEHANDLE_CC_SEL = "sel";

@@ -1,3 +1,4 @@
+#include "FakeLangDic.h"
 #include "CCTestUtil.h"
 #include "CKZCCQiPu.h"
 #include "CTenroUserOBJ.h"
@@ -232,7 +233,7 @@ TEST(CCQiPuText, LoadingEmptiesUnlessFromFile)
 // record left as it was.
 TEST(CCQiPuFile, WritesAndReadsFiles)
 {
-    cctest::ScopedDic dic;
+    FakeLangDic dic;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TKZCCQiPu q;
@@ -302,8 +303,8 @@ TEST(CCQiPuFile, WritesAndReadsFiles)
 // the name with the date only, and an empty record is refused with a message.
 TEST(CCQiPuFile, SavesUnderTheRecordFolder)
 {
-    cctest::ScopedDic dic;
-    dic.dic.texts.insert(QStringLiteral("USER_CCHSLV_K"), QStringLiteral("%1%K"));
+    FakeLangDic dic;
+    dic.texts.insert(QStringLiteral("USER_CCHSLV_K"), QStringLiteral("%1%K"));
     QTemporaryDir dir;
     RecordHost host;
     host.root = dir.path();
@@ -341,7 +342,7 @@ TEST(CCQiPuFile, SavesUnderTheRecordFolder)
 
 TEST(CCQiPuCaptions, ResultsTypesAndLines)
 {
-    cctest::ScopedDic dic;
+    FakeLangDic dic;
     const std::pair<const char *, const char *> results[] = {
         {"NOUSE", "<MSG_GAMINGNOTVLD>"}, {"revoke", "<MSG_GAMINGNOTVLD>"}, {"ST", "<MSG_GAMESTANDOFF>"},
         {"SJT", "<MSG_NTMNGSTANDOFF>"},  {"SEQ", "<MSG_CGMRULESEQ>"},      {"rm+", "<MSG_GMOVRDW_M>"},
@@ -357,8 +358,8 @@ TEST(CCQiPuCaptions, ResultsTypesAndLines)
     EXPECT_EQ(TKZCCQiPu::get_GMTypeString(20), QStringLiteral("<QXCSMCT_TP_GENRALCAP>"));
     EXPECT_TRUE(TKZCCQiPu::get_GMTypeString(10).isEmpty());
 
-    dic.dic.texts.insert(QStringLiteral("GAME_LMTMCAP"), QStringLiteral("%S1% min"));
-    dic.dic.texts.insert(QStringLiteral("GAME_LMTMCAPS"), QStringLiteral("%S1% s"));
+    dic.texts.insert(QStringLiteral("GAME_LMTMCAP"), QStringLiteral("%S1% min"));
+    dic.texts.insert(QStringLiteral("GAME_LMTMCAPS"), QStringLiteral("%S1% s"));
     TKZCCQiPu q;
     fillHeader(q);
     q.game_alltime = QStringLiteral("45");

@@ -1,5 +1,6 @@
 // Rule judgements: perpetual check, chases, repetition and the no-capture limit, first over
 // written move histories, then along games played on the board.
+#include "FakeLangDic.h"
 #include "CCTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ const char *const kWalk[] = {"a5b3", "i6h8", "b3c5", "h8g6", "c5b7", "g6h4", "b7
 
 TEST(CCRules, JudgementOfWrittenHistories)
 {
-    ScopedDic d;
+    FakeLangDic d;
     for (const HistCase &c : kHist) {
         TKZCCBoard bd;
         bd.ini_StoneToBoard();
@@ -145,7 +146,7 @@ TEST(CCRules, MovePredicates)
 
 TEST(CCRules, PerpetualCheckOnTheBoard)
 {
-    ScopedDic d;
+    FakeLangDic d;
     // After four moves of padding red checks with a chariot along rows 10 and 9 while the
     // black king steps between d10 and d9.
     TKZCCBoard bd;
@@ -162,7 +163,7 @@ TEST(CCRules, PerpetualCheckOnTheBoard)
 
 TEST(CCRules, RepetitionDrawOnTheBoard)
 {
-    ScopedDic d;
+    FakeLangDic d;
     TKZCCBoard bd;
     playSteps("3k5/9/9/9/9/9/9/9/9/5K3 w",
               {{"f1f2", 1, 0, 0}, {"d10d9", 1, 0, 0}, {"f2f1", 1, 0, 0}, {"d9d10", 1, 0, 0},
@@ -173,7 +174,7 @@ TEST(CCRules, RepetitionDrawOnTheBoard)
 
 TEST(CCRules, PerpetualChaseOnTheBoard)
 {
-    ScopedDic d;
+    FakeLangDic d;
     // The chariot follows the horse between b10 and c8.
     TKZCCBoard bd;
     playSteps("1n2k4/9/9/9/9/R8/9/9/9/3K5 w",
@@ -187,7 +188,7 @@ TEST(CCRules, PerpetualChaseOnTheBoard)
 
 TEST(CCRules, NoCaptureLimitOnTheBoard)
 {
-    ScopedDic d;
+    FakeLangDic d;
     TKZCCBoard bd;
     ASSERT_TRUE(loadFen(bd, kHorseWalk));
     // A check, taken back: the mark stays where the check set it, so the count runs one ply

@@ -4,40 +4,22 @@
 #include "IKZGrpFundNet.h"
 #include "IKZGrpHallLookup.h"
 #include "IKZGrpTreeView.h"
-#include "ILangDic.h"
+#include "FakeLangDic.h"
 #include "IMainWndLookup.h"
-#include "IParamTable.h"
+#include "CFakeParamTable.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// Dictionary whose text of a key is "<KEY>".
-class FakeClubLangDic : public ILangDic
+// Club score bands of -1..999, 1000..1999, 2000..2999 and 3000 up.
+class FakeClubParams : public TFakeParamTable
 {
 public:
-    QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
-};
-
-class FakeClubParams : public IParamTable
-{
-public:
-    int32_t mnyfe_gold_min() const override { return 0; }
-    int32_t mnyfe_gold_unt() const override { return 0; }
-    int32_t mnyfe_gold_max() const override { return 0; }
-    QString mnyfe_gold_max_str() const override { return {}; }
-    int32_t mnyfe_copp_min() const override { return 0; }
-    int32_t mnyfe_copp_unt() const override { return 0; }
-    int32_t mnyfe_copp_max() const override { return 0; }
-    QString mnyfe_copp_max_str() const override { return {}; }
-    int32_t psscr_go_1() const override { return 0; }
-    int32_t psscr_go_2() const override { return 0; }
-    int32_t psscr_go_3() const override { return 0; }
-    std::array<TKZScrRange, 4> pstmtscr_range() const override { return {}; }
-    std::array<TKZScrRange, 4> gctscr_range() const override
+    FakeClubParams()
     {
-        return {TKZScrRange{-1, 999}, TKZScrRange{1000, 1999}, TKZScrRange{2000, 2999}, TKZScrRange{3000, 99999}};
+        v.gctscr_range = {TKZScrRange{-1, 999}, TKZScrRange{1000, 1999}, TKZScrRange{2000, 2999}, TKZScrRange{3000, 99999}};
     }
 };
 
@@ -106,7 +88,7 @@ protected:
     }
     void TearDown() override { tenroCtx() = saved_; }
 
-    FakeClubLangDic dic;
+    FakeLangDic dic;
     FakeClubParams params;
     FakeClubLookup lookup;
     TTenroUserInfo me;

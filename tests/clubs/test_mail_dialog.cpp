@@ -1,4 +1,4 @@
-#include "../ui/dialogs/DlgTestEnv.h"
+#include "DlgTestEnv.h"
 
 #include "CDlgQXUserMail.h"
 #include "CKZImgGdiBitBtn.h"

@@ -3,25 +3,13 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
-#include "ILangDic.h"
+#include "FakeLangDic.h"
 #include "IMainWndLookup.h"
-#include "IParamTable.h"
+#include "CFakeParamTable.h"
 #include "IQXCntEnv.h"
 
 #include <QHash>
 #include <map>
-
-// Dictionary whose text of a key is "<KEY>" unless set.
-class FakeCntLangDic : public ILangDic
-{
-public:
-    QString get_String(const QString &key) const override
-    {
-        const auto it = texts.constFind(key);
-        return it != texts.constEnd() ? *it : QLatin1Char('<') + key + QLatin1Char('>');
-    }
-    QHash<QString, QString> texts;
-};
 
 class FakeCntRules : public IQXCntRules
 {
@@ -97,22 +85,10 @@ public:
 };
 
 // Score bands of 0..999, 1000..1999, 2000..2999 and 3000 up.
-class FakeCntParams : public IParamTable
+class FakeCntParams : public TFakeParamTable
 {
 public:
-    int32_t mnyfe_gold_min() const override { return 0; }
-    int32_t mnyfe_gold_unt() const override { return 0; }
-    int32_t mnyfe_gold_max() const override { return 0; }
-    QString mnyfe_gold_max_str() const override { return QString(); }
-    int32_t mnyfe_copp_min() const override { return 0; }
-    int32_t mnyfe_copp_unt() const override { return 0; }
-    int32_t mnyfe_copp_max() const override { return 0; }
-    QString mnyfe_copp_max_str() const override { return QString(); }
-    int32_t psscr_go_1() const override { return 6; }
-    int32_t psscr_go_2() const override { return 9; }
-    int32_t psscr_go_3() const override { return 12; }
-    std::array<TKZScrRange, 4> pstmtscr_range() const override { return bands(); }
-    std::array<TKZScrRange, 4> gctscr_range() const override { return bands(); }
+    FakeCntParams() { v.pstmtscr_range = v.gctscr_range = bands(); }
     static std::array<TKZScrRange, 4> bands() { return {{{0, 999}, {1000, 1999}, {2000, 2999}, {3000, 99999}}}; }
 };
 
@@ -141,7 +117,7 @@ public:
 
     static QString k(const char *key) { return QLatin1Char('<') + QString::fromLatin1(key) + QLatin1Char('>'); }
 
-    FakeCntLangDic dic;
+    FakeLangDic dic;
     FakeCntRules rules;
     FakeCntZone zone;
     FakeCntLookup lookup;

@@ -1,4 +1,5 @@
 #pragma once
+#include "CBoardPictures.h"
 #include "CKZPDPaintCtrl.h"
 #include "CKZPDSMngItfc.h"
 #include "DraughtsTestUtil.h"
@@ -7,7 +8,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
-#include "ILangDic.h"
+#include "FakeLangDic.h"
 
 #include <QImage>
 #include <QPainter>
@@ -45,48 +46,10 @@ public:
     QString get_OwnUserId() const override { return QStringLiteral("u77"); }
 };
 
-class PDRigDic : public ILangDic
-{
-public:
-    QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
-};
-
 // Plain colours the pixel checks can tell apart.
 inline const QColor kPdBg(90, 60, 30), kPdLight(230, 220, 200), kPdDark(60, 110, 60);
 inline const QColor kPdWM(245, 245, 245), kPdWK(245, 200, 40), kPdBM(15, 15, 15), kPdBK(150, 20, 20);
 inline const QColor kPdSel(0, 0, 255), kPdCmv(0, 255, 0), kPdSrc(255, 0, 255), kPdDst(0, 255, 255);
-
-inline QImage rigFill(QColor c)
-{
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-    img.fill(c);
-    return img;
-}
-
-inline QImage rigDisc(QColor c)
-{
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(QRectF(0, 0, 64, 64));
-    return img;
-}
-
-// A frame along the edge of a square picture, clear inside.
-inline QImage rigFrame(QColor c)
-{
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.fillRect(0, 0, 64, 8, c);
-    p.fillRect(0, 56, 64, 8, c);
-    p.fillRect(0, 0, 8, 64, c);
-    p.fillRect(56, 0, 8, 64, c);
-    return img;
-}
 
 // A panel, plain pictures, named sounds, settings (no shadow, no animation) and a key dictionary.
 struct TPDBoardRig
@@ -94,9 +57,8 @@ struct TPDBoardRig
     QTemporaryDir dir;
     std::unique_ptr<TTenroResourceMIX> res;
     TTENROSettingInfoDic set{QStringLiteral("/nonexistent"), false};
-    PDRigDic dic;
+    FakeLangDic dic;
     TTENROSettingInfoDic *old_set = nullptr;
-    ILangDic *old_dic = nullptr;
     QWidget parent;
 
     explicit TPDBoardRig(int w = 500, int h = 500)
@@ -104,12 +66,12 @@ struct TPDBoardRig
         res = std::make_unique<TTenroResourceMIX>(dir.path(), 3, false);
         QImage bg(64, 64, QImage::Format_RGB32);
         bg.fill(kPdBg);
-        res->IC_BoardList = {{bg, rigFill(kPdLight), rigFill(kPdDark)}};
-        res->PD_StnList = {{rigDisc(kPdWM), rigDisc(kPdWK), rigDisc(kPdBM), rigDisc(kPdBK)}};
-        res->PD_STN_SEL = rigFrame(kPdSel);
-        res->PD_STN_CMV = rigFrame(kPdCmv);
-        res->PD_LSTMV_SRC = rigFrame(kPdSrc);
-        res->PD_LSTMV_DST = rigFrame(kPdDst);
+        res->IC_BoardList = {{bg, rig_Solid(32, 32, kPdLight), rig_Solid(32, 32, kPdDark)}};
+        res->PD_StnList = {{rig_Disc(kPdWM), rig_Disc(kPdWK), rig_Disc(kPdBM), rig_Disc(kPdBK)}};
+        res->PD_STN_SEL = rig_Frame(kPdSel);
+        res->PD_STN_CMV = rig_Frame(kPdCmv);
+        res->PD_LSTMV_SRC = rig_Frame(kPdSrc);
+        res->PD_LSTMV_DST = rig_Frame(kPdDst);
         res->PD_SD_Sel = "sel";
         res->PD_SD_Mv = "mv";
         res->PD_SD_EtO = "eto";
@@ -117,15 +79,12 @@ struct TPDBoardRig
         set.INFO_PD_SHADOW = 0;
         set.INFO_PD_STMVAVI = false;
         old_set = tenroCtx().SETTING_DIC;
-        old_dic = tenroCtx().LANG_DIC;
         tenroCtx().SETTING_DIC = &set;
-        tenroCtx().LANG_DIC = &dic;
         parent.resize(w, h);
     }
     ~TPDBoardRig()
     {
         tenroCtx().SETTING_DIC = old_set;
-        tenroCtx().LANG_DIC = old_dic;
     }
 };
 

@@ -489,7 +489,7 @@ TEST(PDManager, ViewCoordinatesAndSkin)
         EXPECT_EQ(r.mng.paint_ctrl->get_DwBdCodMd(), want);
     }
     // a new skin: the next board set is drawn
-    r.rig.res->IC_BoardList.append({rigFill(kPdBg), rigFill(QColor(200, 200, 255)), rigFill(QColor(20, 20, 120))});
+    r.rig.res->IC_BoardList.append({rig_Solid(32, 32, kPdBg), rig_Solid(32, 32, QColor(200, 200, 255)), rig_Solid(32, 32, QColor(20, 20, 120))});
     r.rig.res->PD_NowBDIdx = 1;
     r.mng.reset_GoImg();
     EXPECT_TRUE(pdNear(r.centre(25), QColor(20, 20, 120), 0));

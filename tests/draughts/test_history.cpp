@@ -1,10 +1,10 @@
 #include "CKZPDGmRuleIf.h"
 #include "CKZPDHistory.h"
 #include "DraughtsTestUtil.h"
+#include "FakeLangDic.h"
 
 #include "CKZHanvoGmTmMng.h"
 #include "CTenroContext.h"
-#include "ILangDic.h"
 
 #include <gtest/gtest.h>
 
@@ -134,20 +134,9 @@ TEST(DraughtsHistory, DrawsFollowPlayAndTakeBack)
     EXPECT_FALSE(b.play_history.crt_LstMvQPPdnDsc());
 }
 
-namespace
-{
-class KeyDic : public ILangDic
-{
-public:
-    QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
-};
-}
-
 TEST(DraughtsHistory, ResultTexts)
 {
-    KeyDic dic;
-    ILangDic *saved = tenroCtx().LANG_DIC;
-    tenroCtx().LANG_DIC = &dic;
+    FakeLangDic dic;
     EXPECT_EQ(TKZPDHistory::get_BdRstText(PDRST_WTNOROD), QStringLiteral("<CGR_PD_WTNOROD>"));
     EXPECT_EQ(TKZPDHistory::get_BdRstText(PDRST_EQ16), QStringLiteral("【 <VRGM_RESTSTDOFF> 】( <CGR_PD_EQ16> )"));
     EXPECT_EQ(TKZPDHistory::get_BdRstText(PDRST_NOTE_EQ25), QStringLiteral("<CGR_NOTE_E>( <CGR_PD_EQ25> )"));
@@ -155,7 +144,6 @@ TEST(DraughtsHistory, ResultTexts)
     TKZPDGmRuleIf r;
     r.game_type = 10;
     EXPECT_EQ(r.get_GmTpShowStr(), QStringLiteral("<GAME_TPQXCNT>"));
-    tenroCtx().LANG_DIC = saved;
 }
 
 TEST(DraughtsHistory, GameRuleRecord)

@@ -1,8 +1,8 @@
 #include "CCaseName.h"
 #include "PDBoardRig.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "CWaitUntil.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -312,10 +312,7 @@ TEST(PDPaint, AnimatedKingSlidesOverTheNearerLandings)
     for (int n : {32, 28})
         EXPECT_TRUE(pc.statmv_ptlst.contains(origin + pc.get_CellRect(sq(n)).topLeft())) << n;
     EXPECT_EQ(pc.statmv_ptlst.size(), 2 * 5); // 5 squares crossed, 2 steps each, plus the start, minus the last
-    QElapsedTimer t;
-    t.start();
-    while (pc.is_Animating() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    tenro_WaitUntil([&] { return !pc.is_Animating(); });
     EXPECT_EQ(mng.over, 1);
     EXPECT_TRUE(pc.ctl_stMoveImg->isHidden());
     const QImage img = pc.get_ComposedImage();
@@ -357,7 +354,7 @@ TEST(PDPaint, PreviewPieceAndShadow)
         img.fill(Qt::white);
         QPainter p(&img);
         TKZPDPaintCtrl::PaintShadow_WImg(p, 0, 0, 60, shd);
-        TKZPDPaintCtrl::PaintStone_WImg(p, 0, 0, 60, rigDisc(kPdBK));
+        TKZPDPaintCtrl::PaintStone_WImg(p, 0, 0, 60, rig_Disc(kPdBK));
         p.end();
         EXPECT_TRUE(pdNear(img.pixel(30, 30), kPdBK));
         EXPECT_TRUE(pdNear(img.pixel(2, 2), Qt::white, 0)) << "inset by 4";

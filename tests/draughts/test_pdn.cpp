@@ -1,8 +1,8 @@
 #include "CKZPDQiPu.h"
 #include "DraughtsTestUtil.h"
+#include "FakeLangDic.h"
 
 #include "CTenroContext.h"
-#include "ILangDic.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,19 +27,6 @@ QStringList texts(const QList<TPDPdnDsc> &moves)
     return out;
 }
 
-class KeyDic : public ILangDic
-{
-public:
-    QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
-};
-
-struct DicScope
-{
-    KeyDic dic;
-    ILangDic *saved = tenroCtx().LANG_DIC;
-    DicScope() { tenroCtx().LANG_DIC = &dic; }
-    ~DicScope() { tenroCtx().LANG_DIC = saved; }
-};
 }
 
 TEST(DraughtsPdn, SquareTableAndNotation)
@@ -197,7 +184,7 @@ TEST(DraughtsPdn, ResultsAndGameOverCodes)
         qp.set_QPRst_ItVal(QString::fromLatin1(r.text));
         EXPECT_EQ(qp.game_rst_qp, r.rst) << r.text;
     }
-    DicScope dic;
+    FakeLangDic dic;
     EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("wl+")), PDNRST_WTWIN);
     EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("WJ-")), PDNRST_BKWIN);
     EXPECT_EQ(TKZPDQiPu::get_GameOverItval(QStringLiteral("SEQ")), PDNRST_EQ);
@@ -241,7 +228,7 @@ TEST(DraughtsPdn, DamagedTextsGiveAnErrorAndNoPartialGame)
 
 TEST(DraughtsPdn, WhatWeWriteWeReadBack)
 {
-    DicScope dic;
+    FakeLangDic dic;
     TKZPDQiPu qp;
     qp.game_name = QStringLiteral("Spring cup");
     qp.game_datetime = QStringLiteral("2024-05-06 10:11:12");
@@ -333,7 +320,7 @@ TEST(DraughtsPdn, PlayedGameSurvivesTheRecord)
 
 TEST(DraughtsPdn, RecordWithAnUnplayableMoveGivesNoPartialGame)
 {
-    DicScope dic;
+    FakeLangDic dic;
     TKZPDQiPu qp;
     ASSERT_EQ(qp.Load_QPPdn(QStringLiteral("1. 32-28 18-23 2. 37-31 12-18")), 0);
     TKZPDBoard b;
@@ -411,7 +398,7 @@ public:
 
 TEST(DraughtsPdn, SavesFilesSafely)
 {
-    DicScope dic;
+    FakeLangDic dic;
     QTemporaryDir dir;
     FakeHost host;
     host.root = dir.path();

@@ -6,66 +6,12 @@
 #include "CTenroBoard.h"
 #include "CTenroVaryListMng.h"
 
-namespace {
-
-QString ser_Text(const TTENRONETSERObject *obj)
-{
-    if (!obj)
-        return QStringLiteral("?");
-    switch (obj->get_Type()) {
-    case SER_TAG_INTEGER:
-        return QString::number(obj->to_Int());
-    case SER_TAG_STRING:
-        return QLatin1Char('"') + obj->to_Str() + QLatin1Char('"');
-    case SER_TAG_BOOLEAN:
-        return obj->to_Bool() ? QStringLiteral("T") : QStringLiteral("F");
-    case SER_TAG_NULL:
-        return QStringLiteral("N");
-    case SER_TAG_SEQUENCE: {
-        QStringList items;
-        for (const auto &it : obj->to_Seq().the_value)
-            items << ser_Text(it.get());
-        return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    default:
-        return QStringLiteral("?");
-    }
-}
-
-} // namespace
-
-QString go_FrameText(const QByteArray &frame)
-{
-    TTENRONETSERMessage msg(frame);
-    if (msg.MSG_STATUS != TTENRONETSERMessage::MSG_ST_PARSED)
-        return QStringLiteral("invalid");
-    return QStringLiteral("%1/%2 %3").arg(msg.get_MsgKind()).arg(msg.get_Head_Operation()).arg(ser_Text(msg.MSG_Body.get()));
-}
-
 QString go_LogLine(const char *op, const QVariantList &args)
 {
     QStringList parts{QString::fromLatin1(op)};
     for (const QVariant &a : args)
         parts << (a.typeId() == QMetaType::Bool ? QString::number(int(a.toBool())) : a.toString());
     return parts.join(QLatin1Char(' '));
-}
-
-TGoFrameWnd::TGoFrameWnd() : m_Prev(tenroCtx().NET_MAINWND)
-{
-    tenroCtx().NET_MAINWND = this;
-}
-
-TGoFrameWnd::~TGoFrameWnd()
-{
-    tenroCtx().NET_MAINWND = m_Prev;
-}
-
-QStringList TGoFrameWnd::frame_Texts() const
-{
-    QStringList out;
-    for (const QByteArray &f : m_Frames)
-        out << go_FrameText(f);
-    return out;
 }
 
 void TGoRecRoom::log(const char *op, const QVariantList &args) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFrameRecWnd.h"
 #include "CTenroTrsBean.h"
 #include "IGoGameRelay.h"
 #include "IGoRoomRelay.h"
@@ -23,37 +24,6 @@
 
 // "op a b c" with Booleans as 1/0.
 QString go_LogLine(const char *op, const QVariantList &args);
-
-// "kind/head body" of a frame: I as a number, S quoted, B as T/F, Q as [a,b].
-QString go_FrameText(const QByteArray &frame);
-
-// A main window whose main connection records the frames written to it and whose
-// error display and exception handler record what they get.
-class TGoFrameWnd : public INetMainWnd, public INetOut
-{
-public:
-    TGoFrameWnd();
-    ~TGoFrameWnd() override;
-
-    QList<QByteArray> m_Frames;
-    QStringList m_Errors;
-    QStringList frame_Texts() const;
-
-    void net_SendMsg(const QByteArray &frame) override { m_Frames.append(frame); }
-    INetOut *Client_Socket() override { return this; }
-    INetOut *Client_Skt_Qry() override { return nullptr; }
-    INetOut *Client_Skt_Ext() override { return nullptr; }
-    void opt_netcommand(TTENRONETSERMessage &) override {}
-    void show_MsgRecLength(int, qint64, qint64) override {}
-    void opt_Error(int msgid, int code) override { m_Errors << QStringLiteral("error %1 %2").arg(msgid).arg(code); }
-    void KZGlobExceptionHandler(std::exception_ptr, int msgid) override
-    {
-        m_Errors << QStringLiteral("exception %1").arg(msgid);
-    }
-
-private:
-    INetMainWnd *m_Prev;
-};
 
 // One open room of any Go kind: the room type decides which calls the handler makes.
 class TGoRecRoom : public IRoomFrame,

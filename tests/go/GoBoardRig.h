@@ -1,4 +1,5 @@
 #pragma once
+#include "CBoardPictures.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroShowManager.h"
 #include "IGoBoardHost.h"
@@ -27,19 +28,6 @@ public:
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override { msgs.append({msg, wparam, lparam}); }
 };
 
-// Plain pictures whose colours the pixel checks can tell apart.
-inline QImage rigStonePic(QColor col)
-{
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(col);
-    p.drawEllipse(QRectF(0, 0, 64, 64));
-    return img;
-}
-
 inline const QColor kRigWood(200, 160, 80);
 
 // A parent control with a resource object holding plain pictures and named sounds.
@@ -55,8 +43,8 @@ struct TGoBoardRig
         QImage wood(64, 64, QImage::Format_RGB32);
         wood.fill(kRigWood);
         res->img_showbg = wood;
-        res->img_showbkstone = rigStonePic(QColor(10, 10, 10));
-        res->img_showwtstone = rigStonePic(QColor(250, 250, 250));
+        res->img_showbkstone = rig_Disc(QColor(10, 10, 10));
+        res->img_showwtstone = rig_Disc(QColor(250, 250, 250));
         res->now_shadow = shadow;
         res->now_board3d = board3d;
         res->WAVEHANDLE_GO = "go";

@@ -25,7 +25,7 @@ protected:
     {
         R::do_ReceiveTrs(*ser_Message(kind, head, std::move(body)));
     }
-    TGoFrameWnd wnd;
+    TFrameRecWnd wnd;
     TGoRecTargets tg;
 };
 
@@ -152,7 +152,7 @@ TEST(GoReceiversNoTargets, NothingToCallIsNoError)
 {
     R::clear_AllTrs();
     reg_GoTrs();
-    TGoFrameWnd wnd;
+    TFrameRecWnd wnd;
     TTenroGoTargets prev = goTargets();
     goTargets() = {};
     R::do_ReceiveTrs(*ser_Message(0, 701, ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1), ser_Int(1),

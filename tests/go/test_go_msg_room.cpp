@@ -20,7 +20,7 @@ protected:
         reg_GoTrs();
     }
     void TearDown() override { R::clear_AllTrs(); }
-    TGoFrameWnd wnd;
+    TFrameRecWnd wnd;
     TGoRecTargets tg;
 };
 

@@ -32,7 +32,7 @@ protected:
         R::do_SendTrs(trsid, p);
         return wnd.frame_Texts();
     }
-    TGoFrameWnd wnd;
+    TFrameRecWnd wnd;
     TTenroUserInfo me;
     TTenroUserInfo *prev = nullptr;
 };

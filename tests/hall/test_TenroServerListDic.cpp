@@ -163,6 +163,55 @@ TEST(ServerList, LauncherStopsWithoutAHall)
     TTenroServerListDic ok;
     ok.ini_ServerList(QStringList{"SVHALL_ADR=h", "SVHALL_PRT=1"} + servers);
     EXPECT_EQ(ids(ok), QStringList({"not-an-id"})) << "the launcher neither checks nor filters ids";
+
+    // A port outside the TCP range stops reading as a missing one does; a hall without servers
+    // keeps its address and port.
+    const struct
+    {
+        QStringList dic;
+        int port;
+        int servers;
+    } cases[] = {{{"SVHALL_ADR=a", "SVHALL_PRT=70000"}, 0, 0},
+                 {{"SVHALL_ADR=a", "SVHALL_PRT=0"}, 0, 0},
+                 {{"SVHALL_ADR=a", "SVHALL_PRT=65535"}, 65535, 1},
+                 {{"SVHALL_ADR=a", "SVHALL_PRT=5", "SERVERCOUNT=0"}, 5, 0}};
+    for (const auto &c : cases) {
+        TTenroServerListDic d;
+        d.ini_ServerList(c.dic + servers);
+        EXPECT_EQ(d.Srv_Hall_IP, "a") << c.dic.join(' ').toStdString();
+        EXPECT_EQ(d.Srv_Hall_PORT, c.port) << c.dic.join(' ').toStdString();
+        EXPECT_EQ(d.get_ServerCount(), c.servers) << c.dic.join(' ').toStdString();
+    }
+}
+
+TEST(ServerList, ChoosesTheServerOfALoginAndOfAServerFullAnswer)
+{
+    QStringList dic = QStringList{"SERVERCOUNT=3"} + server(1, "1001") + server(2, "1999") + server(3, "01001");
+    TTenroServerListDic l(dic, 0);
+    // Text equality: "1001" is not "01001".
+    EXPECT_EQ(l.get_ServerIndex("1001"), 0);
+    EXPECT_EQ(l.get_ServerIndex("01001"), 2);
+    EXPECT_EQ(l.get_LoginIndex("1999"), 1);
+    EXPECT_EQ(l.get_LoginIndex("7777"), 0);
+    EXPECT_EQ(l.get_NowServer(), nullptr);
+
+    // Not listed: the next one, after the last the first.
+    const struct { int cur; const char *id; int want; } cases[] = {
+        {0, "9999", 1}, {1, "9999", 2}, {2, "9999", 0}, {-1, "9999", 0}, {2, "1999", 1}, {0, "1001", 0}};
+    for (const auto &c : cases) {
+        l.Server_Index = c.cur;
+        EXPECT_EQ(l.get_NextIndex(c.id), c.want) << c.cur << " " << c.id;
+    }
+    l.Server_Index = 1;
+    ASSERT_NE(l.get_NowRoute(), nullptr);
+    EXPECT_EQ(l.get_NowRoute()->SRount_IP, "10.0.0.2");
+    l.SrvRount_Index = 1;
+    EXPECT_EQ(l.get_NowRoute(), nullptr) << "the server has one route";
+    l.SrvRount_Index = 0;
+    l.Server_Index = 3;
+    EXPECT_EQ(l.get_NowRoute(), nullptr);
+    EXPECT_EQ(TTenroServerListDic().get_NextIndex("1"), -1);
+    EXPECT_EQ(TTenroServerListDic().get_LoginIndex("1"), -1);
 }
 
 TEST(ServerList, LookupsAndUserCountsMatchTheIdText)

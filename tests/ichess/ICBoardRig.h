@@ -1,4 +1,5 @@
 #pragma once
+#include "CBoardPictures.h"
 #include "CKZICShowManagerInterface.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -55,13 +56,6 @@ inline const QColor kRigLight(236, 220, 190), kRigDark(120, 80, 40), kRigBg(40, 
 inline const QColor kRigLtSrc(0, 0, 255), kRigLtDst(255, 0, 255), kRigHover(0, 255, 255), kRigMvSrc(255, 255, 0),
     kRigMv(255, 128, 0);
 
-inline QImage rigSolid(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(c);
-    return img;
-}
-
 // A piece: its colour inside a clear rim of 12 px at the sides (and top and bottom when flat),
 // so that marks under it stay visible at the square's edge.
 inline QImage rigPiece(int w, int h, QColor c)
@@ -69,19 +63,6 @@ inline QImage rigPiece(int w, int h, QColor c)
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter(&img).fillRect(QRect(12, h == w ? 12 : 0, w - 24, h == w ? h - 24 : h), c);
-    return img;
-}
-
-// A square frame of 8 px in a 64 px picture: the middle stays clear for the piece.
-inline QImage rigRing(QColor c)
-{
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.fillRect(0, 0, 64, 8, c);
-    p.fillRect(0, 56, 64, 8, c);
-    p.fillRect(0, 0, 8, 64, c);
-    p.fillRect(56, 0, 8, 64, c);
     return img;
 }
 
@@ -112,21 +93,21 @@ struct TICBoardRig
     TICBoardRig(int w, int h, bool stone3d = false)
     {
         res = std::make_unique<TTenroResourceMIX>(dir.path(), 0, false);
-        res->IC_BoardList = {{rigSolid(64, 64, kRigBg), rigSolid(32, 32, kRigLight), rigSolid(32, 32, kRigDark)}};
+        res->IC_BoardList = {{rig_Solid(64, 64, kRigBg), rig_Solid(32, 32, kRigLight), rig_Solid(32, 32, kRigDark)}};
         QList<QImage> flat, tall;
         for (int i = 0; i < 12; ++i) {
             flat.append(rigPiece(64, 64, rigPieceColour(i)));
             tall.append(rigPiece(64, 96, rigPieceColour(i))); // 1.5 squares high
-            res->IC_NMStoneList.append(rigSolid(28, 28, rigPieceColour(i)));
+            res->IC_NMStoneList.append(rig_Solid(28, 28, rigPieceColour(i)));
         }
         res->IC_PtStoneList = {flat};
         res->IC_3DStoneList = {tall};
-        res->IC_3DSHADOW = rigSolid(64, 64, QColor(0, 0, 0, 0));
-        res->IC_LTMARKSRC = rigRing(kRigLtSrc);
-        res->IC_LTMARKDST = rigRing(kRigLtDst);
-        res->IC_DKMARK = rigRing(kRigHover);
-        res->IC_MOVMARKSRC = rigRing(kRigMvSrc);
-        res->IC_MOVMARK = rigRing(kRigMv);
+        res->IC_3DSHADOW = rig_Solid(64, 64, QColor(0, 0, 0, 0));
+        res->IC_LTMARKSRC = rig_Frame(kRigLtSrc);
+        res->IC_LTMARKDST = rig_Frame(kRigLtDst);
+        res->IC_DKMARK = rig_Frame(kRigHover);
+        res->IC_MOVMARKSRC = rig_Frame(kRigMvSrc);
+        res->IC_MOVMARK = rig_Frame(kRigMv);
         res->IC_IsStone3D = stone3d;
         res->IC_StoneMove = false;
         res->WAVEHANDLE_IC_SEL = "sel";

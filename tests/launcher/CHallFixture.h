@@ -2,8 +2,9 @@
 #include "CLauncherFakes.h"
 
 #include "CDlgPtLoginNw.h"
+#include "CFailBoxRecorder.h"
 #include "CHallSetDic.h"
-#include "CKZQPServerListDic.h"
+#include "CTenroServerListDic.h"
 #include "CQPHall.h"
 #include "CQPUsActMemStore.h"
 #include "CScriptedPeer.h"
@@ -27,6 +28,7 @@ protected:
     QTemporaryDir dir;
     TFakeQPLibGuard lib;
     TScriptHubGuard hub;
+    TFailBoxRecorder failBoxes;
     TScriptedPeer peer;
     TQPUsActMemStore *store = nullptr;
     std::unique_ptr<TQPHall> hall;

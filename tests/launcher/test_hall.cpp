@@ -159,7 +159,7 @@ TEST_F(HallFixture, NoKeyIsAskedForWhileAClientOfTheKindRunsOrWithoutTheClientPr
     QFile::remove(dir.filePath("Pexa"));
     hall->do_ChkGm(0);
     EXPECT_TRUE(peer.expect_Silence());
-    ASSERT_EQ(hub.hub.texts.size(), 1);
+    ASSERT_EQ(failBoxes.texts.size(), 1);
     EXPECT_TRUE(hall->SBtn_Gm_Go->isEnabled());
 }
 

@@ -111,12 +111,11 @@ TEST(LoginPictureHall, ADamagedContainerEndsTheProgramWithTheDownloadOffer)
     f.resize(99);
     f.close();
     TFakeQPLibGuard lib;
-    TScriptHubGuard hub;
-    hub.hub.answer = 2;
+    TFailBoxRecorder boxes;
     TQPHall hall(dir.path() + "/", std::make_unique<TQPUsActMemStore>());
     EXPECT_TRUE(hall.Res_Failed);
     EXPECT_TRUE(hall.Is_Terminated);
-    ASSERT_EQ(hub.hub.texts.size(), 1);
-    EXPECT_TRUE(hub.hub.texts.first().startsWith(QStringLiteral("文件 SQPLGMG.sds 损坏! ")));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.first().startsWith(QStringLiteral("文件 SQPLGMG.sds 损坏! ")));
 }
 }

@@ -1,4 +1,5 @@
 #include "CCaseName.h"
+#include "CFailBoxRecorder.h"
 #include "CLauncherFakes.h"
 #include "CTenroStartup.h"
 
@@ -40,12 +41,11 @@ TEST_P(TenroStartup, EndsAsTheTableSays)
     lib.st.loadable = c.loadable;
     lib.st.hallRunning = c.hallRunning;
     lib.st.updaterOk = c.updaterOk;
-    TScriptHubGuard hub;
-    hub.hub.answer = 2;
+    TFailBoxRecorder boxes;
 
     EXPECT_EQ(do_CheckTenroStart(c.params, dir.path() + "/"), c.want);
     EXPECT_EQ(lib.st.calls, c.wantCalls);
-    EXPECT_EQ(hub.hub.texts.size(), c.boxes);
+    EXPECT_EQ(boxes.texts.size(), c.boxes);
 
     QFile upd(dir.filePath("TenroUpGrade"));
     ASSERT_TRUE(upd.open(QIODevice::ReadOnly));

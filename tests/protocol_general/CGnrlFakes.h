@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFrameRecWnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENROSEROBJ.h"
 #include "IGnrlMainWnd.h"
@@ -19,39 +20,6 @@
 #include <QStringList>
 #include <map>
 #include <memory>
-
-// Compact text of a wire value: I as a number, S quoted, B as T/F, N, Q as [a,b].
-QString ser_Text(const TTENRONETSERObject *obj);
-// "kind/head body" of a frame; "invalid" when it does not parse.
-QString frame_Text(const QByteArray &frame);
-
-// A main window whose main connection records the frames written to it.
-class TFrameRecWnd : public INetMainWnd, public INetOut
-{
-public:
-    TFrameRecWnd();
-    ~TFrameRecWnd() override;
-
-    QList<QByteArray> m_Frames;
-    QStringList m_Exceptions;
-
-    QStringList frame_Texts() const;
-
-    void net_SendMsg(const QByteArray &frame) override { m_Frames.append(frame); }
-    INetOut *Client_Socket() override { return this; }
-    INetOut *Client_Skt_Qry() override { return this; }
-    INetOut *Client_Skt_Ext() override { return nullptr; }
-    void opt_netcommand(TTENRONETSERMessage &) override {}
-    void show_MsgRecLength(int, qint64, qint64) override {}
-    void opt_Error(int msgid, int code) override { m_Exceptions << QStringLiteral("error %1 %2").arg(msgid).arg(code); }
-    void KZGlobExceptionHandler(std::exception_ptr, int msgid) override
-    {
-        m_Exceptions << QStringLiteral("exception %1").arg(msgid);
-    }
-
-private:
-    INetMainWnd *m_Prev;
-};
 
 // An open room that records the calls it gets.
 class TRecRoom : public IRoomFrame

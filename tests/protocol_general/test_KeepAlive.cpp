@@ -6,7 +6,7 @@
 #include "IGnrlRelays.h"
 
 #include "CTenroContext.h"
-#include "IParamTable.h"
+#include "CFakeParamTable.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -15,40 +15,21 @@ namespace {
 
 using R = TTENRONETTransActionRoot;
 
-// The parameter table with its built-in defaults replaced by a name=value parameter list;
-// only the keep-alive keys matter here.
-class TParamList : public IParamTable
+// The parameter table with its keep-alive values replaced by a name=value parameter list.
+class TParamList : public TFakeParamTable
 {
 public:
-    int32_t nmsdht = 120000, nmrcht = 480000;
-
     void load(const QString &list)
     {
         for (const QString &line : list.split(QLatin1Char('\n'))) {
             const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
             const int val = line.section(QLatin1Char('='), 1).trimmed().toInt();
             if (key == QLatin1String("pmt_nmsdht"))
-                nmsdht = val;
+                v.pmt_nmsdht = val;
             else if (key == QLatin1String("pmt_nmrcht"))
-                nmrcht = val;
+                v.pmt_nmrcht = val;
         }
     }
-
-    int32_t pmt_nmsdht() const override { return nmsdht; }
-    int32_t pmt_nmrcht() const override { return nmrcht; }
-    int32_t mnyfe_gold_min() const override { return 0; }
-    int32_t mnyfe_gold_unt() const override { return 0; }
-    int32_t mnyfe_gold_max() const override { return 0; }
-    QString mnyfe_gold_max_str() const override { return {}; }
-    int32_t mnyfe_copp_min() const override { return 0; }
-    int32_t mnyfe_copp_unt() const override { return 0; }
-    int32_t mnyfe_copp_max() const override { return 0; }
-    QString mnyfe_copp_max_str() const override { return {}; }
-    int32_t psscr_go_1() const override { return 0; }
-    int32_t psscr_go_2() const override { return 0; }
-    int32_t psscr_go_3() const override { return 0; }
-    std::array<TKZScrRange, 4> pstmtscr_range() const override { return {}; }
-    std::array<TKZScrRange, 4> gctscr_range() const override { return {}; }
 };
 
 // The main window's part: closes its connection, reports the error, and hands the

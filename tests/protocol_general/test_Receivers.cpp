@@ -138,7 +138,7 @@ TEST_F(Receivers, EveryNoticeReachesItsTarget)
         rec(c.kind, c.msgid, c.body());
         EXPECT_EQ(tg.m_Log, c.log);
     }
-    EXPECT_TRUE(wnd.m_Exceptions.isEmpty()) << wnd.m_Exceptions.join('\n').toStdString();
+    EXPECT_TRUE(wnd.m_Errors.isEmpty()) << wnd.m_Errors.join('\n').toStdString();
 }
 
 // A body that lacks an item reaches no receiver; the dispatcher reports it.
@@ -150,7 +150,7 @@ TEST_F(Receivers, ShortBodiesReachNoReceiver)
     rec(1, 913, ser_Str("301"));
     rec(1, 121, Q(ser_Str("u2")));
     EXPECT_TRUE(tg.m_Log.isEmpty());
-    EXPECT_EQ(wnd.m_Exceptions, (QStringList{"exception 920", "exception 1200", "exception 2005", "exception 913",
+    EXPECT_EQ(wnd.m_Errors, (QStringList{"exception 920", "exception 1200", "exception 2005", "exception 913",
                                               "exception 121"}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(Receivers, RoomNotOpenDoesNothing)
     rec(1, 509, Q(ser_Int(7), ser_Int(300)));
     EXPECT_TRUE(tg.m_Log.isEmpty());
     EXPECT_EQ(tg.bean.get_LotteryRm(7), nullptr);
-    EXPECT_TRUE(wnd.m_Exceptions.isEmpty());
+    EXPECT_TRUE(wnd.m_Errors.isEmpty());
 
     // Without any targets every notice is dropped quietly.
     TKZGnrlTargets saved = gnrlTargets();
@@ -173,7 +173,7 @@ TEST_F(Receivers, RoomNotOpenDoesNothing)
     rec(2, 101, Q(user_Rec("10086", "x")));
     gnrlTargets() = saved;
     EXPECT_TRUE(tg.m_Log.isEmpty());
-    EXPECT_TRUE(wnd.m_Exceptions.isEmpty());
+    EXPECT_TRUE(wnd.m_Errors.isEmpty());
 }
 
 // The all-users list updates the own record only from the own user's entry.
@@ -193,7 +193,7 @@ TEST_F(Receivers, UserListNeverReplacesTheOwnIdentity)
     // A first element that is not a record changes nothing.
     rec(2, 101, Q(ser_Str("10086"), user_Rec("u2", "other", 9)));
     EXPECT_EQ(me.user_nickname, QStringLiteral("renamed"));
-    EXPECT_TRUE(wnd.m_Exceptions.isEmpty());
+    EXPECT_TRUE(wnd.m_Errors.isEmpty());
 }
 
 // The settings reply carries seven switches; the other six keep their values.

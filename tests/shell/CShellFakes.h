@@ -1,23 +1,9 @@
 #pragma once
-#include "ILangDic.h"
+#include "FakeLangDic.h"
 #include "ILaunchLib.h"
 
 #include <QHash>
 #include <QStringList>
-
-// A dictionary that answers "<KEY>" for every key, or the text of a table.
-class TFakeLangDic : public ILangDic
-{
-public:
-    QHash<QString, QString> texts;
-    bool echo = true;
-    QString get_String(const QString &key) const override
-    {
-        if (texts.contains(key))
-            return texts.value(key);
-        return echo ? QLatin1Char('<') + key + QLatin1Char('>') : QString();
-    }
-};
 
 // A launch library that records its calls and answers as scripted.
 class TFakeLaunchLib : public ILaunchLib

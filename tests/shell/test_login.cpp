@@ -1,4 +1,4 @@
-#include "CKZExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "IQXCntEnv.h"
@@ -26,6 +26,18 @@
 
 namespace
 {
+// A server of the list as the tests write it.
+struct TSrvRoute
+{
+    QString name, ip;
+    qint32 qport = 0, udpport = 0;
+};
+struct TSrvEntry
+{
+    QString id, name;
+    QList<TSrvRoute> routes;
+};
+
 // The server's side of one game server: the query port, the normal port and the UDP port.
 struct TFakeServer
 {
@@ -35,9 +47,9 @@ struct TFakeServer
     {
         return qry.start() && main.start() && udp.bind(QHostAddress::LocalHost, 0);
     }
-    TKZSrvEntry entry(const QString &id, const QString &name)
+    TSrvEntry entry(const QString &id, const QString &name)
     {
-        TKZSrvEntry e;
+        TSrvEntry e;
         e.id = id;
         e.name = name;
         e.routes.append({"local", "127.0.0.1", qint32(qry.port()), qint32(udp.localPort())});
@@ -112,7 +124,7 @@ protected:
     void SetUp() override
     {
         qApp->setQuitOnLastWindowClosed(false);
-        CKZExeStDllFnc::set_PlainBox([this](const QString &t, const QString &, bool) {
+        TTenroFailBox::set_Hook([this](const QString &t, const QString &, bool) {
             plainBoxes << t;
             return false;
         });
@@ -132,14 +144,26 @@ protected:
     void TearDown() override
     {
         form.reset();
-        CKZExeStDllFnc::set_PlainBox({});
+        TTenroFailBox::set_Hook({});
     }
     QString text(const char *key) const { return form->LANG_DIC->get_String(QString::fromLatin1(key)); }
-    void useServers(std::initializer_list<TKZSrvEntry> servers)
+    void useServers(std::initializer_list<TSrvEntry> servers)
     {
-        form->SrvLst_Login = TKZLoginSrvList();
-        for (const TKZSrvEntry &e : servers)
-            form->SrvLst_Login.Server_List.append(e);
+        form->SrvLst_Login = TTenroServerListDic();
+        for (const TSrvEntry &e : servers) {
+            auto srv = std::make_unique<TTenroServerInfo>();
+            srv->Server_ID = e.id;
+            srv->Server_Name = e.name;
+            for (const TSrvRoute &r : e.routes) {
+                SrvRount_Info ri;
+                ri.SRount_Name = r.name;
+                ri.SRount_IP = r.ip;
+                ri.SRount_PORT_QY = r.qport;
+                ri.SRount_UdpPt = r.udpport;
+                srv->Server_Rount.push_back(ri);
+            }
+            form->SrvLst_Login.Server_List.push_back(std::move(srv));
+        }
     }
     // A full login on s up to the hall with its first heartbeat.
     bool loginOn(TFakeServer &s, const QString &uskey = "key")
@@ -406,8 +430,8 @@ TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const qint32 deadPort = closed.serverPort();
     closed.close();
-    TKZSrvEntry dead{"1001", "Dead", {{"r", "127.0.0.1", deadPort, 0}}};
-    TKZSrvEntry other{"1002", "Other", {{"r", "127.0.0.1", deadPort, 0}}};
+    TSrvEntry dead{"1001", "Dead", {{"r", "127.0.0.1", deadPort, 0}}};
+    TSrvEntry other{"1002", "Other", {{"r", "127.0.0.1", deadPort, 0}}};
 
     useServers({dead, other});
     form->Show_LoginFrame();
@@ -513,14 +537,14 @@ TEST_F(Login, NoServerOfTheGameKindMeansIncompleteProgramFiles)
     useServers({});
     form->do_LoginStart(5);
     EXPECT_EQ(terminated, 1);
-    EXPECT_EQ(plainBoxes, QStringList{CKZExeStDllFnc::get_FileBadText()});
+    EXPECT_EQ(plainBoxes, QStringList{TTenroFailBox::get_FileBadText()});
 }
 
 TEST(LoginEarly, AReplyBeforeTheLoaderPhasesKeepsItsUserAndWaitsForThem)
 {
     qApp->setQuitOnLastWindowClosed(false);
     QStringList boxes;
-    CKZExeStDllFnc::set_PlainBox([&](const QString &t, const QString &, bool) {
+    TTenroFailBox::set_Hook([&](const QString &t, const QString &, bool) {
         boxes << t;
         return false;
     });
@@ -545,7 +569,7 @@ TEST(LoginEarly, AReplyBeforeTheLoaderPhasesKeepsItsUserAndWaitsForThem)
         EXPECT_EQ(terminated, 0);
     }
     EXPECT_TRUE(boxes.isEmpty());
-    CKZExeStDllFnc::set_PlainBox({});
+    TTenroFailBox::set_Hook({});
 }
 
 // A server on this machine answers before the client has loaded what the hall needs: the end

@@ -1,5 +1,4 @@
 #include "CKZLoginRules.h"
-#include "CKZLoginSrvList.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CShellFakes.h"
 
@@ -7,69 +6,6 @@
 
 #include <QHostAddress>
 #include <gtest/gtest.h>
-
-namespace
-{
-const QStringList kDic = {
-    "SERVERCOUNT=5",
-    "SERVERID1=1001", "SEVNAME1=Go A", "SEVRTCT1=1", "SEVADDRESS1_1=10-0-0-7", "SEVPORT1_1=7201",
-    "SEVUDPPORT1_1=7202",
-    "SERVERID2=2001", "SEVNAME2=Chess", "SEVRTCT2=1", "SEVADDRESS2_1=127-0-0-1", "SEVPORT2_1=7211",
-    // Valid id, but no route: dropped.
-    "SERVERID3=1500", "SEVNAME3=No route", "SEVRTCT3=0",
-    "SERVERID4=1999", "SEVNAME4=Go B", "SEVRTCT4=2", "SEVADDRESS4_1=go.example", "SEVPORT4_1=x",
-    "SEVUDPPORT4_1=7302", "SEVADDRESS4_2=10-0-0-9", "SEVPORT4_2=7401",
-    "SERVERID5=01001", "SEVNAME5=Go C", "SEVRTCT5=1", "SEVADDRESS5_1=1-2-3-4", "SEVPORT5_1=1",
-};
-}
-
-TEST(LoginSrvList, KeepsTheGameKindsServersWithRoutesInDictionaryOrder)
-{
-    const TKZLoginSrvList go = TKZLoginSrvList::from_ServDic(kDic, 0);
-    ASSERT_EQ(go.count(), 3);
-    EXPECT_EQ(go.Server_List[0].id, "1001");
-    EXPECT_EQ(go.Server_List[1].id, "1999");
-    EXPECT_EQ(go.Server_List[2].id, "01001");
-    EXPECT_EQ(go.Server_Index, -1);
-    const TKZSrvRoute &r = go.Server_List[0].routes[0];
-    EXPECT_EQ(r.ip, "10.0.0.7");
-    EXPECT_EQ(r.qport, 7201);
-    EXPECT_EQ(r.udpport, 7202);
-    ASSERT_EQ(go.Server_List[1].routes.size(), 2);
-    EXPECT_EQ(go.Server_List[1].routes[0].ip, "go.example");
-    EXPECT_EQ(go.Server_List[1].routes[0].qport, 0);   // not a number
-
-    EXPECT_EQ(TKZLoginSrvList::from_ServDic(kDic, 1).count(), 1);
-    EXPECT_EQ(TKZLoginSrvList::from_ServDic(kDic, 4).count(), 0);
-    for (const char *bad : {"SERVERCOUNT=0", "SERVERCOUNT=x", "SERVERID1=1001"})
-        EXPECT_EQ(TKZLoginSrvList::from_ServDic(QStringList{bad, "SERVERID1=1001", "SEVRTCT1=1"}, 0).count(), 0) << bad;
-}
-
-TEST(LoginSrvList, ChoosesTheServerOfALoginAndOfAServerFullAnswer)
-{
-    TKZLoginSrvList l = TKZLoginSrvList::from_ServDic(kDic, 0);
-    // Text equality: "1001" is not "01001".
-    EXPECT_EQ(l.find_Id("1001"), 0);
-    EXPECT_EQ(l.find_Id("01001"), 2);
-    EXPECT_EQ(l.get_LoginIndex("1999"), 1);
-    EXPECT_EQ(l.get_LoginIndex("7777"), 0);
-    EXPECT_EQ(l.get_NowSrvInfo(), nullptr);
-
-    // Not listed: the next one, after the last the first.
-    const struct { int cur; const char *id; int want; } cases[] = {
-        {0, "9999", 1}, {1, "9999", 2}, {2, "9999", 0}, {-1, "9999", 0}, {2, "1999", 1}, {0, "1001", 0}};
-    for (const auto &c : cases) {
-        l.Server_Index = c.cur;
-        EXPECT_EQ(l.get_NextIndex(c.id), c.want) << c.cur << " " << c.id;
-    }
-    l.Server_Index = 1;
-    ASSERT_NE(l.get_NowRoute(), nullptr);
-    EXPECT_EQ(l.get_NowRoute()->ip, "go.example");
-    l.Server_Index = 3;
-    EXPECT_EQ(l.get_NowRoute(), nullptr);
-    EXPECT_EQ(TKZLoginSrvList().get_NextIndex("1"), -1);
-    EXPECT_EQ(TKZLoginSrvList().get_LoginIndex("1"), -1);
-}
 
 TEST(LoginRules, ResultCodesAndTheirTexts)
 {
@@ -80,7 +16,7 @@ TEST(LoginRules, ResultCodesAndTheirTexts)
     for (const auto &a : acts)
         EXPECT_EQ(CKZLoginRules::get_LoginRstAct(a.rst), a.act) << a.rst;
 
-    TFakeLangDic dic;
+    FakeLangDic dic;
     dic.texts = {{"MSG_TICKOFF_SHOW", "off for %1%"}, {"ERR_UNPWD", "bad password"}};
     EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3007, 120), "off for " + TTenroUtils::get_TimeShowStr(120));
     EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3002, 0), "bad password");

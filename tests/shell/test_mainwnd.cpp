@@ -1,4 +1,4 @@
-#include "CKZExeStDllFnc.h"
+#include "CTenroFailBox.h"
 #include "CKZIconList.h"
 #include "CPexaApplication.h"
 #include "CQXMForm.h"
@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         qApp->setQuitOnLastWindowClosed(false);
-        CKZExeStDllFnc::set_PlainBox([this](const QString &t, const QString &, bool) {
+        TTenroFailBox::set_Hook([this](const QString &t, const QString &, bool) {
             plainBoxes << t;
             return false;
         });
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        CKZExeStDllFnc::set_PlainBox({});
+        TTenroFailBox::set_Hook({});
     }
     void make(const QStringList &leaveOut = {})
     {
@@ -173,7 +173,7 @@ TEST_F(MainWnd, MissingLibraryShowsItsTextAndEnds)
     EXPECT_EQ(terminated, 1);
     ASSERT_EQ(plainBoxes.size(), 1);
     EXPECT_TRUE(plainBoxes[0].startsWith(QStringLiteral("文件 TENROL.rcc 没有找到!"))) << plainBoxes[0].toStdString();
-    EXPECT_TRUE(plainBoxes[0].endsWith(CKZExeStDllFnc::get_FileBadText()));
+    EXPECT_TRUE(plainBoxes[0].endsWith(TTenroFailBox::get_FileBadText()));
     EXPECT_FALSE(form->Is_StLdRes_A);
 }
 

@@ -1,6 +1,6 @@
 #include "CShellFakes.h"
 
-#include "CKZExeStDllFnc.h"
+#include "CFailBoxRecorder.h"
 #include "CPexaStartup.h"
 #include "CTenroLaunchLib.h"
 
@@ -9,20 +9,6 @@
 
 namespace
 {
-// Records the plain boxes instead of showing them.
-struct TBoxRecorder
-{
-    QStringList boxes;
-    TBoxRecorder()
-    {
-        CKZExeStDllFnc::set_PlainBox([this](const QString &t, const QString &, bool) {
-            boxes << t;
-            return false;
-        });
-    }
-    ~TBoxRecorder() { CKZExeStDllFnc::set_PlainBox({}); }
-};
-
 struct TStartCase
 {
     const char *name;
@@ -51,7 +37,7 @@ TEST(PexaStartup, CommandLineTable)
         {"other kind runs", {"tok", "2", "u1", "key"}, {0}, TPexaStartEnd::Run, true, 2, true},
     };
     for (const TStartCase &c : cases) {
-        TBoxRecorder boxes;
+        TFailBoxRecorder boxes;
         TFakeLaunchLib lib;
         lib.running = c.running;
         const TPexaStartPlan p = do_CheckPexaStart(c.params, &lib, "/tmp/x/");
@@ -65,7 +51,7 @@ TEST(PexaStartup, CommandLineTable)
             EXPECT_EQ(p.gmtp, c.gmtp) << c.name;
         }
         EXPECT_EQ(lib.calls.contains(QString("lock%1").arg(c.gmtp)), c.lockMade) << c.name;
-        EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
+        EXPECT_TRUE(boxes.texts.isEmpty()) << c.name;
     }
 }
 
@@ -86,13 +72,13 @@ TEST(PexaStartup, RunHandsOverIdsAndThePasswordBehindTheTicket)
 
 TEST(PexaStartup, MissingLibraryOrUpdaterShowsTheFileBox)
 {
-    TBoxRecorder boxes;
+    TFailBoxRecorder boxes;
     EXPECT_EQ(do_CheckPexaStart({"tok", "0", "u", "k"}, nullptr, "/f/").end, TPexaStartEnd::FileBad);
     TFakeLaunchLib lib;
     lib.updaterOk = false;
     EXPECT_EQ(do_CheckPexaStart({}, &lib, "/f/").end, TPexaStartEnd::FileBad);
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    EXPECT_EQ(boxes.boxes[0], CKZExeStDllFnc::get_FileBadText());
+    ASSERT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(boxes.texts[0], TTenroFailBox::get_FileBadText());
 }
 
 TEST(PexaStartup, EndReleasesTheGameKindAndAnotherClientMayStart)

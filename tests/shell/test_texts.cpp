@@ -12,7 +12,7 @@
 
 TEST(OptErrorAct, CodesToActions)
 {
-    TFakeLangDic dic;
+    FakeLangDic dic;
     dic.texts["ERR_NETMSG"] = "err%1%";
     const struct
     {
@@ -45,7 +45,7 @@ TEST(OptErrorAct, CodesToActions)
 
 TEST(ShellTexts, ErrorResultStrings)
 {
-    TFakeLangDic dic;
+    FakeLangDic dic;
     dic.texts["ERR_QXCT_GPUSINCT"] = "in %1% contest";
     EXPECT_EQ(get_ErrorResultString(&dic, 15002), "<ERR_QXCT_CTPSJSNOPW>");
     EXPECT_EQ(get_ErrorResultString(&dic, 3013), "<ERR_LOGIN_GMKEYNVD>");
@@ -72,7 +72,7 @@ TEST(ShellTexts, FatalExceptionsAndTheirText)
     EXPECT_FALSE(is_FatalGlobException(std::make_exception_ptr(42), msg));
     EXPECT_FALSE(is_FatalGlobException(nullptr, msg));
 
-    TFakeLangDic dic;
+    FakeLangDic dic;
     EXPECT_EQ(get_GlobExceptionText(&dic, "oom", 701), "<ERR_OUTOFMEMORY> ；( errmsg=oom )  【 errhdid= 701】");
     EXPECT_EQ(get_GlobExceptionText(&dic, "oom", -1), "<ERR_OUTOFMEMORY> ；( errmsg=oom ) ");
     EXPECT_EQ(get_GlobExceptionText(nullptr, "oom", 701), "oom ( errhdid= 701)");
@@ -81,7 +81,7 @@ TEST(ShellTexts, FatalExceptionsAndTheirText)
 
 TEST(ShellTexts, TitleServersAndAnimations)
 {
-    TFakeLangDic dic;
+    FakeLangDic dic;
     const QString t = get_PexaTitle(&dic, 2);
     EXPECT_EQ(t.at(0).unicode(), 130);
     EXPECT_EQ(t.mid(1), QStringLiteral("<APP_CAP>『 <CAP_CPICHS> 』"));
@@ -99,7 +99,7 @@ TEST(ShellTexts, TitleServersAndAnimations)
 
 TEST(MsgNoteCmd, CommandsToNotes)
 {
-    TFakeLangDic dic;
+    FakeLangDic dic;
     dic.texts["MSG_USPS_NOTSDMSG"] = "%1% blocks, %1% again";
     dic.texts["MSG_USPS_NOTRCMSG"] = "no placeholder";
     EXPECT_EQ(CKZMsgNoteCmd::get_UsPsNoteStr("77", "Ann", "ps_01", &dic), "Ann ( 77 ) blocks, Ann ( 77 ) again");

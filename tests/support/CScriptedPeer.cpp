@@ -5,22 +5,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-bool tenro_WaitUntil(const std::function<bool()> &pred, int ms)
-{
-    if (pred())
-        return true;
-    // The deadline timer wakes the loop even when nothing else happens.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(ms);
-    while (!pred()) {
-        if (!deadline.isActive())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 TScriptedPeer::TScriptedPeer(QObject *parent) : QObject(parent)
 {
     connect(&m_Srv, &QTcpServer::newConnection, this, &TScriptedPeer::on_NewConnection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTENROSEROBJ.h"
+#include "CWaitUntil.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,9 +11,6 @@
 #include <QTcpSocket>
 #include <functional>
 #include <memory>
-
-// Runs the event loop until pred holds or ms pass; true when it holds.
-bool tenro_WaitUntil(const std::function<bool()> &pred, int ms = 5000);
 
 // The server's side of one exchange, on 127.0.0.1 with an ephemeral port. It reads the
 // client's frames with the project's codec and sends what the test scripts.

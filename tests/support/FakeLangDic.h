@@ -4,7 +4,8 @@
 
 #include <QHash>
 
-// A dictionary whose texts are "<KEY>" unless set, installed in the context for one test.
+// A dictionary whose texts are "<KEY>" unless set (or empty with echoKeys off), so that results
+// show which keys were used; installed in the context while it lives.
 class FakeLangDic : public ILangDic
 {
 public:
@@ -16,10 +17,13 @@ public:
     QString get_String(const QString &key) const override
     {
         const auto it = texts.constFind(key);
-        return it != texts.constEnd() ? *it : QLatin1Char('<') + key + QLatin1Char('>');
+        if (it != texts.constEnd())
+            return *it;
+        return echoKeys ? QLatin1Char('<') + key + QLatin1Char('>') : QString();
     }
 
     QHash<QString, QString> texts;
+    bool echoKeys = true;
 
 private:
     ILangDic *m_prev;

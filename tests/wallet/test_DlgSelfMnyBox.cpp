@@ -1,4 +1,4 @@
-#include "../ui/dialogs/DlgTestEnv.h"
+#include "DlgTestEnv.h"
 #include "CDlgSelfMnyBox.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXPropsTMnger.h"
@@ -7,7 +7,7 @@
 #include "CTenroUtils.h"
 #include "CWltStsCart.h"
 #include "CWltStsPage.h"
-#include "IParamTable.h"
+#include "CFakeParamTable.h"
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
 
@@ -24,26 +24,6 @@
 #include <map>
 
 namespace {
-
-class RuleTable : public IParamTable
-{
-public:
-    TKZPmtRuleVals v;
-    int32_t mnyfe_gold_min() const override { return v.mnyfe_gold_min; }
-    int32_t mnyfe_gold_unt() const override { return v.mnyfe_gold_unt; }
-    int32_t mnyfe_gold_max() const override { return v.mnyfe_gold_max; }
-    QString mnyfe_gold_max_str() const override { return v.mnyfe_gold_max_str; }
-    int32_t mnyfe_copp_min() const override { return v.mnyfe_copp_min; }
-    int32_t mnyfe_copp_unt() const override { return v.mnyfe_copp_unt; }
-    int32_t mnyfe_copp_max() const override { return v.mnyfe_copp_max; }
-    QString mnyfe_copp_max_str() const override { return v.mnyfe_copp_max_str; }
-    int32_t psscr_go_1() const override { return v.psscr_go_1; }
-    int32_t psscr_go_2() const override { return v.psscr_go_2; }
-    int32_t psscr_go_3() const override { return v.psscr_go_3; }
-    std::array<TKZScrRange, 4> pstmtscr_range() const override { return v.pstmtscr_range; }
-    std::array<TKZScrRange, 4> gctscr_range() const override { return v.gctscr_range; }
-    const TKZPmtRuleVals &get_RuleVals() const override { return v; }
-};
 
 // The main window and the transaction handler as the wallet sees them: records every request.
 class RecWalletHost : public IWalletBoxHost
@@ -183,7 +163,7 @@ protected:
 
     TDlgEnvGuard env;
     TTenroUserInfo user;
-    RuleTable rules;
+    TFakeParamTable rules;
     RecWalletHost host;
     BoxPropsHost propsHost;
     TQXPropsTMnger mng{QString(), &propsHost};

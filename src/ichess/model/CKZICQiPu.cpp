@@ -2,6 +2,7 @@
 
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
+#include "CTenroQiPuXml.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
@@ -10,47 +11,16 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QXmlStreamReader>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-// Larger files are not records; they are refused before parsing.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+constexpr int32_t kKind = 2;
 
-// Values are escaped so that a name with "<" or "&" cannot break the file. Line ends and tabs
-// are written as references where a reader would otherwise change them; characters that XML
-// cannot hold at all become "?".
-QString esc(const QString &v, bool attr = false)
+// The header texts of a record in the file's order.
+template <class Q>
+auto icHeader(Q &q) -> std::array<decltype(&q.game_name), TTenroQiPuXml::HEADER_COUNT>
 {
-    QString out;
-    out.reserve(v.size());
-    for (const QChar c : v) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'<': out += QStringLiteral("&lt;"); break;
-        case u'>': out += QStringLiteral("&gt;"); break;
-        case u'&': out += QStringLiteral("&amp;"); break;
-        case u'"': out += QStringLiteral("&quot;"); break;
-        case u'\r': out += QStringLiteral("&#13;"); break;
-        case u'\n': out += attr ? QStringLiteral("&#10;") : QStringLiteral("\n"); break;
-        case u'\t': out += attr ? QStringLiteral("&#9;") : QStringLiteral("\t"); break;
-        default: out += (u < 0x20 || u == 0xFFFE || u == 0xFFFF) ? QChar(u'?') : c; break;
-        }
-    }
-    return out;
-}
-
-// The first character of a mark, a surrogate pair kept whole.
-QString firstChar(const QString &v)
-{
-    if (v.size() >= 2 && v.at(0).isHighSurrogate() && v.at(1).isLowSurrogate())
-        return v.left(2);
-    return v.left(1);
-}
-
-QString xy(QPoint p)
-{
-    return QString::number(p.x()) + QString::number(p.y());
+    return {&q.game_name, &q.game_datetime, &q.game_location, &q.game_alltime, &q.game_steptime, &q.game_sectime,
+            &q.game_white, &q.game_whitelevel, &q.game_black, &q.game_blacklevel, &q.game_result, &q.qp_note};
 }
 
 struct ResultRow
@@ -111,20 +81,7 @@ QString safeFileName(QString name)
 
 bool readSquare(const QString &v, QPoint &p)
 {
-    if (v.size() != 2 || v.at(0) < QLatin1Char('0') || v.at(0) > QLatin1Char('7') || v.at(1) < QLatin1Char('0')
-        || v.at(1) > QLatin1Char('7'))
-        return false;
-    p = QPoint(v.at(0).unicode() - u'0', v.at(1).unicode() - u'0');
-    return true;
-}
-
-bool readInt(const QString &v, int32_t &out)
-{
-    bool ok = false;
-    const int32_t n = v.toInt(&ok);
-    if (ok)
-        out = n;
-    return ok;
+    return TTenroQiPuXml::read_Point(v, p, 8, 8);
 }
 }
 
@@ -211,157 +168,92 @@ void TKZICQiPu::set_QiPuAttrInfo(const TKZICQiPu *other)
 
 QString TKZICQiPu::get_SaveQiPuString() const
 {
-    QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + QStringLiteral("<qipu type=\"2\">") + kCrLf;
-    auto tag = [&](const char *name, const QString &v) {
-        s += QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>') + esc(v) + QStringLiteral("</")
-             + QLatin1String(name) + QLatin1Char('>') + kCrLf;
-    };
-    tag("gmname", game_name);
-    tag("gmdatetime", game_datetime);
-    tag("gmlocation", game_location);
-    tag("totaltime", game_alltime);
-    tag("steptime", game_steptime);
-    tag("sectime", game_sectime);
-    tag("whiteid", game_white);
-    tag("whitelevel", game_whitelevel);
-    tag("blackid", game_black);
-    tag("blacklevel", game_blacklevel);
-    tag("result", game_result);
-    if (!qp_note.isEmpty())
-        tag("sccnote", qp_note);
-    if (!add_stones.isEmpty()) {
-        s += QStringLiteral("<addst>") + kCrLf;
-        for (const KZIC_Stone &st : add_stones)
-            s += QStringLiteral("  <sstn  cdnt=\"%1\"  color=\"%2\"  type=\"%3\"  />").arg(xy(st.c_pos)).arg(st.c_col).arg(st.c_type)
-                 + kCrLf;
-        s += QStringLiteral("</addst>") + kCrLf;
-    }
-    if (!add_marks.isEmpty()) {
-        s += QStringLiteral("<addmark>") + kCrLf;
-        for (const KZIC_MARK &mk : add_marks)
-            if (!mk.mk_val.isEmpty())
-                s += QStringLiteral("  <admk  mkpos=\"%1\"  mkval=\"%2\" />").arg(xy(mk.mk_pos), esc(firstChar(mk.mk_val), true)) + kCrLf;
-        s += QStringLiteral("</addmark>") + kCrLf;
-    }
-    if (!stone_id.isEmpty()) {
-        s += QStringLiteral("<steplist>") + kCrLf;
-        for (const KZIC_MOVPOS &mv : stone_id) {
-            s += QStringLiteral("  <step  prev=\"%1\"  next=\"%2\"  pwchg=\"%3\"").arg(xy(mv.src_pos), xy(mv.dst_pos)).arg(mv.pwn_chg);
-            s += mv.stp_note.isEmpty() ? QStringLiteral(" />") : QLatin1Char('>') + esc(mv.stp_note) + QStringLiteral("</step>");
-            s += kCrLf;
-        }
-        s += QStringLiteral("</steplist>") + kCrLf;
-    }
-    s += QStringLiteral("</qipu>");
-    return s;
+    TTenroQiPuXmlWriter w(kKind, QStringLiteral("\r\n"), TTenroQiPuXml::TextStyle::Mark);
+    w.add_Header(icHeader(*this));
+    for (const KZIC_Stone &st : add_stones)
+        w.add_Stone(st.c_pos, st.c_col, st.c_type);
+    // The marks element stands whenever there are marks, even if none has text to write.
+    if (!add_marks.isEmpty())
+        w.keep_MarkList();
+    for (const KZIC_MARK &mk : add_marks)
+        if (!mk.mk_val.isEmpty())
+            w.add_Mark(mk.mk_pos, TTenroQiPuXml::first_Char(mk.mk_val));
+    for (const KZIC_MOVPOS &mv : stone_id)
+        w.add_Step(mv.src_pos, mv.dst_pos, QStringLiteral("  pwchg=\"%1\"").arg(mv.pwn_chg), mv.stp_note);
+    return w.get_Text();
 }
 
 int32_t TKZICQiPu::loadFromString(const QString &text, bool fromFile)
 {
     load_error.clear();
     // Everything is read aside first, so that a damaged text changes nothing.
-    QMap<QString, QString> header;
     QList<KZIC_Stone> stones;
     QList<KZIC_MARK> marks;
     QList<KZIC_MOVPOS> moves;
-    auto fail = [this](int32_t code, const QString &why) {
-        load_error = why;
-        return code;
-    };
+    // An attribute missing on an element keeps the value of the element before it in its list.
+    KZIC_Stone st;
+    KZIC_MARK mk;
+    KZIC_MOVPOS mv;
 
-    QXmlStreamReader xml(text);
-    if (!xml.readNextStartElement())
-        return fail(-1, QStringLiteral("not a record: %1").arg(xml.hasError() ? xml.errorString() : QStringLiteral("no root element")));
-    const QXmlStreamAttributes rootAttrs = xml.attributes();
-    const QString kind = rootAttrs.isEmpty() ? QString() : rootAttrs.first().value().toString();
-    if (kind != QLatin1String("2")) {
-        if (kind == QLatin1String("1"))
-            return fail(-3, QStringLiteral("a Chinese-chess record"));
-        return fail(-2, QStringLiteral("not an international-chess record (type \"%1\")").arg(kind));
-    }
-    while (xml.readNextStartElement()) {
-        const QString name = xml.name().toString().toLower();
-        if (name == QLatin1String("addst")) {
-            KZIC_Stone st;
-            while (xml.readNextStartElement()) {
-                if (xml.name().toString().toLower() != QLatin1String("sstn")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                for (const QXmlStreamAttribute &a : xml.attributes()) {
-                    const QString an = a.name().toString().toLower(), v = a.value().toString();
-                    if ((an == QLatin1String("cdnt") && !readSquare(v, st.c_pos))
-                        || (an == QLatin1String("color") && !readInt(v, st.c_col))
-                        || (an == QLatin1String("type") && !readInt(v, st.c_type)))
-                        return fail(-1, QStringLiteral("set-up piece %1: unreadable %2 \"%3\"").arg(stones.size() + 1).arg(an, v));
-                }
-                if (st.c_col < 1 || st.c_col > 2 || st.c_type < 1 || st.c_type > 6)
-                    return fail(-1, QStringLiteral("set-up piece %1: no such colour or piece").arg(stones.size() + 1));
-                stones.append(st);
-                xml.skipCurrentElement();
-            }
-        } else if (name == QLatin1String("addmark")) {
-            KZIC_MARK mk;
-            while (xml.readNextStartElement()) {
-                if (xml.name().toString().toLower() != QLatin1String("admk")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                for (const QXmlStreamAttribute &a : xml.attributes()) {
-                    const QString an = a.name().toString().toLower(), v = a.value().toString();
-                    if (an == QLatin1String("mkpos") && !readSquare(v, mk.mk_pos))
-                        return fail(-1, QStringLiteral("mark %1: unreadable square \"%2\"").arg(marks.size() + 1).arg(v));
-                    if (an == QLatin1String("mkval"))
-                        mk.mk_val = v;
-                }
-                marks.append(mk);
-                xml.skipCurrentElement();
-            }
-        } else if (name == QLatin1String("steplist")) {
-            KZIC_MOVPOS mv;
-            while (xml.readNextStartElement()) {
-                if (xml.name().toString().toLower() != QLatin1String("step")) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                for (const QXmlStreamAttribute &a : xml.attributes()) {
-                    const QString an = a.name().toString().toLower(), v = a.value().toString();
-                    if ((an == QLatin1String("prev") && !readSquare(v, mv.src_pos))
-                        || (an == QLatin1String("next") && !readSquare(v, mv.dst_pos))
-                        || (an == QLatin1String("pwchg") && !readInt(v, mv.pwn_chg)))
-                        return fail(-1, QStringLiteral("move %1: unreadable %2 \"%3\"").arg(moves.size() + 1).arg(an, v));
-                }
-                if (mv.pwn_chg != 0 && (mv.pwn_chg < KZIC_PWCHG_QUEEN || mv.pwn_chg > KZIC_PWCHG_BISHOP))
-                    return fail(-1, QStringLiteral("move %1: no such promotion %2").arg(moves.size() + 1).arg(mv.pwn_chg));
-                mv.stp_note = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                mv.is_chk = mv.is_kcmv = false;
-                moves.append(mv);
-            }
-        } else {
-            header.insert(name, xml.readElementText(QXmlStreamReader::SkipChildElements));
+    TTenroQiPuXmlReader xml;
+    xml.text_Mode = QXmlStreamReader::SkipChildElements;
+    xml.on_List = [&st, &mk, &mv](const QString &) {
+        st = KZIC_Stone();
+        mk = KZIC_MARK();
+        mv = KZIC_MOVPOS();
+    };
+    xml.on_Kind = [](const QString &kind, QString &why) {
+        if (kind == QLatin1String("2"))
+            return 0;
+        if (kind == QLatin1String("1")) {
+            why = QStringLiteral("a Chinese-chess record");
+            return -3;
         }
-        if (xml.hasError())
-            break;
+        why = QStringLiteral("not an international-chess record (type \"%1\")").arg(kind);
+        return -2;
+    };
+    xml.on_Stone = [&stones, &st](const QXmlStreamAttributes &attrs) {
+        const QString why = TTenroQiPuXml::read_StoneAttrs(attrs, st, 8, 8, stones.size() + 1);
+        if (!why.isEmpty())
+            return why;
+        if (st.c_col < 1 || st.c_col > 2 || st.c_type < 1 || st.c_type > 6)
+            return QStringLiteral("set-up piece %1: no such colour or piece").arg(stones.size() + 1);
+        stones.append(st);
+        return QString();
+    };
+    xml.on_Mark = [&marks, &mk](const QXmlStreamAttributes &attrs) {
+        const QString why = TTenroQiPuXml::read_MarkAttrs(attrs, mk, 8, 8, marks.size() + 1, "square");
+        if (why.isEmpty())
+            marks.append(mk);
+        return why;
+    };
+    xml.on_Step = [&moves, &mv](const QXmlStreamAttributes &attrs) {
+        for (const QXmlStreamAttribute &a : attrs) {
+            const QString an = a.name().toString().toLower(), v = a.value().toString();
+            if ((an == QLatin1String("prev") && !readSquare(v, mv.src_pos))
+                || (an == QLatin1String("next") && !readSquare(v, mv.dst_pos))
+                || (an == QLatin1String("pwchg") && !TTenroQiPuXml::read_Int(v, mv.pwn_chg)))
+                return QStringLiteral("move %1: unreadable %2 \"%3\"").arg(moves.size() + 1).arg(an, v);
+        }
+        if (mv.pwn_chg != 0 && (mv.pwn_chg < KZIC_PWCHG_QUEEN || mv.pwn_chg > KZIC_PWCHG_BISHOP))
+            return QStringLiteral("move %1: no such promotion %2").arg(moves.size() + 1).arg(mv.pwn_chg);
+        return QString();
+    };
+    xml.on_StepNote = [&moves, &mv](const QString &note) {
+        mv.stp_note = note;
+        mv.is_chk = mv.is_kcmv = false;
+        moves.append(mv);
+    };
+    const int32_t r = xml.read(text);
+    if (r != 1) {
+        load_error = xml.get_Error();
+        return r;
     }
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError())
-        return fail(-1, QStringLiteral("damaged record, line %1: %2").arg(xml.lineNumber()).arg(xml.errorString()));
 
     if (!fromFile)
         initial_sgf();
     qipu_cont = text;
-    const std::pair<const char *, QString *> fields[] = {
-        {"gmname", &game_name}, {"gmdatetime", &game_datetime}, {"gmlocation", &game_location},
-        {"totaltime", &game_alltime}, {"steptime", &game_steptime}, {"sectime", &game_sectime},
-        {"whiteid", &game_white}, {"whitelevel", &game_whitelevel}, {"blackid", &game_black},
-        {"blacklevel", &game_blacklevel}, {"result", &game_result}, {"sccnote", &qp_note},
-    };
-    for (const auto &f : fields) {
-        const auto it = header.constFind(QLatin1String(f.first));
-        if (it != header.constEnd())
-            *f.second = it.value();
-    }
+    xml.take_Header(icHeader(*this));
     add_stones += stones;
     add_marks += marks;
     stone_id += moves;
@@ -371,20 +263,9 @@ int32_t TKZICQiPu::loadFromString(const QString &text, bool fromFile)
 int32_t TKZICQiPu::loadFromFile(const QString &fileName)
 {
     load_error.clear();
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        load_error = QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString());
+    QByteArray bytes;
+    if (!TTenroQiPuXml::read_FileBytes(fileName, bytes, load_error))
         return -1;
-    }
-    if (f.size() > kMaxFileBytes) {
-        load_error = QStringLiteral("%1 is too large for a record").arg(fileName);
-        return -1;
-    }
-    const QByteArray bytes = f.readAll();
-    if (bytes.size() <= 9) {
-        load_error = QStringLiteral("%1 is too short for a record").arg(fileName);
-        return -1;
-    }
     QStringDecoder::Encoding enc = QStringDecoder::System;
     qsizetype skip = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -416,12 +297,7 @@ int32_t TKZICQiPu::loadFromFile(const QString &fileName)
 
 bool TKZICQiPu::writeRecordFile(const QString &path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write("\xEF\xBB\xBF", 3);
-    f.write(get_SaveQiPuString().toUtf8());
-    return f.commit();
+    return TTenroQiPuXml::write_File(path, get_SaveQiPuString());
 }
 
 bool TKZICQiPu::writePgnFile(const QString &path) const

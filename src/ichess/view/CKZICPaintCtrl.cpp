@@ -7,8 +7,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QTimer>
@@ -19,89 +17,21 @@ namespace {
 constexpr int32_t kRightFree = 20;   // kept free right of the board
 constexpr int32_t kDeadIcon = 28;
 constexpr int32_t kAnimDiv = 5;      // ticks per square
-constexpr int32_t kMaxTileWidth = 401;
 const QColor kFramePen(0xB0, 0x7B, 0x1A); // TColor 0x1A7BB0 (BGR)
-
-QImage newImage(int32_t w, int32_t h)
-{
-    if (w <= 0 || h <= 0)
-        return QImage();
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void clearImage(QImage &img)
-{
-    if (!img.isNull())
-        img.fill(Qt::transparent);
-}
-
-void copyRect(QImage &dst, const QImage &src, const QRect &r)
-{
-    if (dst.isNull() || src.isNull())
-        return;
-    const QRect rr = r.intersected(dst.rect()).intersected(src.rect());
-    if (rr.isEmpty())
-        return;
-    QPainter p(&dst);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(rr, src, rr);
-}
 } // namespace
-
-// ---- layer widget ----
-
-TKZICLayer::TKZICLayer(QWidget *parent, bool opaque) : QWidget(parent)
-{
-    if (opaque)
-        setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TKZICLayer::paintEvent(QPaintEvent *e)
-{
-    if (img.isNull())
-        return;
-    QPainter p(this);
-    p.drawImage(e->rect(), img, e->rect());
-}
-
-void TKZICLayer::mousePressEvent(QMouseEvent *e)
-{
-    if (on_MouseDown)
-        on_MouseDown(e->button(), int(e->position().x()), int(e->position().y()));
-}
-
-void TKZICLayer::mouseMoveEvent(QMouseEvent *e)
-{
-    if (on_MouseMove)
-        on_MouseMove(int(e->position().x()), int(e->position().y()));
-}
-
-void TKZICLayer::leaveEvent(QEvent *)
-{
-    if (on_MouseLeave)
-        on_MouseLeave();
-}
 
 // ---- painter ----
 
 TKZICPaintCtrl::TKZICPaintCtrl(QWidget *owner, bool isSmallBoard, TTenroResourceMIX *resmix, IICBoardHost *host)
-    : ctl_parent(owner), Is_SmallBoard(isSmallBoard), cc_resmix(resmix), Board_Host(host)
+    : TTenroLayerBoardCtrl(owner, isSmallBoard), cc_resmix(resmix), Board_Host(host)
 {
     ctl_tm = std::make_unique<QTimer>();
     ctl_tm->setSingleShot(false);
     QObject::connect(ctl_tm.get(), &QTimer::timeout, [this] { ctl_tmTimer(); });
-    ctl_board = new TKZICLayer(owner, true);
-    ctl_chrmarks = new TKZICLayer(owner, false);
-    ctl_StMKLayer = new TKZICLayer(owner, false);
-    ctl_StMKLayer->setMouseTracking(true);
-    ctl_stMoveImg = new TKZICLayer(owner, false);
-    ctl_stMoveImg->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // creation order is the stacking order
-    for (TKZICLayer *l : {ctl_board.data(), ctl_chrmarks.data(), ctl_StMKLayer.data(), ctl_stMoveImg.data()})
-        l->raise();
-    ctl_stMoveImg->hide();
+    ctl_board = add_Layer(LayerOpaque | LayerKeepMouse);
+    ctl_chrmarks = add_Layer(LayerKeepMouse);
+    ctl_StMKLayer = add_Layer(LayerKeepMouse | LayerTracking);
+    ctl_stMoveImg = add_Layer(LayerKeepMouse | LayerClickThrough | LayerTransient);
     mv_srcbd = std::make_unique<TKZICBoard>();
     mv_movs.src_pos = mv_movs.dst_pos = QPoint(-1, -1);
     ini_DrawBoard(true);
@@ -110,17 +40,6 @@ TKZICPaintCtrl::TKZICPaintCtrl(QWidget *owner, bool isSmallBoard, TTenroResource
 TKZICPaintCtrl::~TKZICPaintCtrl()
 {
     ctl_tm->stop();
-    // the layers are the panel's children; free them unless the panel went first
-    delete ctl_stMoveImg;
-    delete ctl_StMKLayer;
-    delete ctl_chrmarks;
-    delete ctl_board;
-}
-
-void TKZICPaintCtrl::update_Layer(TKZICLayer *l)
-{
-    if (l)
-        l->update();
 }
 
 bool TKZICPaintCtrl::setting_SelStMv() const
@@ -168,15 +87,12 @@ void TKZICPaintCtrl::set_BoardCtrlSize()
     ST_UnitSz = u;
     if (!ctl_board || !ctl_chrmarks || !ctl_StMKLayer || !ctl_stMoveImg)
         return;
-    ctl_board->setGeometry(left, top, bw, bh);
-    ctl_chrmarks->setGeometry(left + mx, top + my, 8 * u, 8 * u);
-    ctl_StMKLayer->setGeometry(left + mx, top + my, 8 * u, 8 * u);
+    place_Layer(ctl_board, QRect(left, top, bw, bh));
+    place_Layer(ctl_chrmarks, QRect(left + mx, top + my, 8 * u, 8 * u));
+    place_Layer(ctl_StMKLayer, QRect(left + mx, top + my, 8 * u, 8 * u));
     ctl_stMoveImg->resize(u, is_3D ? 2 * u : u);
-    ctl_board->img = newImage(bw, bh);
-    img_bgbmp = newImage(bw, bh);
-    ctl_chrmarks->img = newImage(8 * u, 8 * u);
-    ctl_StMKLayer->img = newImage(8 * u, 8 * u);
-    ctl_stMoveImg->img = newImage(u, is_3D ? 2 * u : u);
+    ctl_stMoveImg->img = new_Image(u, is_3D ? 2 * u : u);
+    img_bgbmp = new_Image(bw, bh);
 }
 
 void TKZICPaintCtrl::ini_DrawBoard(bool iswtDown)
@@ -220,19 +136,7 @@ void TKZICPaintCtrl::Draw_BakImage(bool)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage bg = board_SetImage(0);
-    if (!bg.isNull()) {
-        const QRect area(0, bgTop, W, H - bgTop);
-        if (bg.width() < kMaxTileWidth) {
-            p.save();
-            p.setClipRect(area);
-            for (int32_t y = bgTop; y < H; y += bg.height())
-                for (int32_t x = 0; x < W; x += bg.width())
-                    p.drawImage(x, y, bg);
-            p.restore();
-        } else {
-            p.drawImage(area, bg);
-        }
-    }
+    paint_BoardPicture(p, QRect(0, bgTop, W, H - bgTop), bg);
     if (u > 0) {
         const QImage light = board_SetImage(1), dark = board_SetImage(2);
         for (int32_t x = 0; x < 8; ++x)
@@ -332,8 +236,7 @@ void TKZICPaintCtrl::paint_Piece(QPainter &p, int32_t sx, int32_t sy, const KZIC
 
 void TKZICPaintCtrl::restore_Rect(const QRect &r)
 {
-    if (ctl_board)
-        copyRect(ctl_board->img, img_bgbmp, r);
+    restore_Empty(ctl_board, r);
 }
 
 void TKZICPaintCtrl::redraw_Square(int32_t sx, int32_t sy, const TKZICBoard *board, bool iswtDown, bool drawOwn)
@@ -389,7 +292,7 @@ void TKZICPaintCtrl::Draw_RepaintAll(const TKZICBoard *board, bool iswtDown)
 {
     if (!ctl_board || ctl_board->img.isNull())
         return;
-    copyRect(ctl_board->img, img_bgbmp, ctl_board->img.rect());
+    copy_Rect(ctl_board->img, img_bgbmp, ctl_board->img.rect());
     if (ST_UnitSz > 0 && board) {
         QPainter p(&ctl_board->img);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -476,10 +379,7 @@ void TKZICPaintCtrl::Draw_MouseMark(int32_t x, int32_t y, int32_t type)
 
 void TKZICPaintCtrl::clrDraw_StsMarkLayer()
 {
-    if (!ctl_StMKLayer)
-        return;
-    clearImage(ctl_StMKLayer->img);
-    update_Layer(ctl_StMKLayer);
+    clear_Layer(ctl_StMKLayer);
 }
 
 int32_t TKZICPaintCtrl::get_ChrMarkFontSize() const
@@ -509,10 +409,7 @@ void TKZICPaintCtrl::Draw_ChrMark(int32_t x, int32_t y, const QString &text)
 
 void TKZICPaintCtrl::clrDraw_ChrNumMarks()
 {
-    if (!ctl_chrmarks)
-        return;
-    clearImage(ctl_chrmarks->img);
-    update_Layer(ctl_chrmarks);
+    clear_Layer(ctl_chrmarks);
 }
 
 // ---- captured pieces ----
@@ -647,7 +544,7 @@ void TKZICPaintCtrl::Draw_StoneMove(const KZIC_MOVPOS &mv, const KZIC_Stone &mov
     }
     const int32_t u = ST_UnitSz;
     // the sliding piece
-    clearImage(ctl_stMoveImg->img);
+    clear_Image(ctl_stMoveImg->img);
     if (const QImage *img = piece_Image(mover)) {
         QPainter p(&ctl_stMoveImg->img);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -744,17 +641,13 @@ void TKZICPaintCtrl::clrDraw_MoveStoneImg()
 {
     if (!ctl_stMoveImg)
         return;
-    clearImage(ctl_stMoveImg->img);
+    clear_Image(ctl_stMoveImg->img);
     ctl_stMoveImg->hide();
 }
 
 void TKZICPaintCtrl::set_Visible(bool val)
 {
-    for (TKZICLayer *l : {ctl_board.data(), ctl_chrmarks.data(), ctl_StMKLayer.data()})
-        if (l)
-            l->setVisible(val);
-    if (ctl_stMoveImg)
-        ctl_stMoveImg->hide();
+    set_LayersVisible(val);
     if (!cc_resmix)
         return;
     // a show without a hide before it leaves the shared switch alone
@@ -766,20 +659,4 @@ void TKZICPaintCtrl::set_Visible(bool val)
         cc_resmix->IC_StoneMove = sdmvav_temp;
         sdmv_saved = false;
     }
-}
-
-QImage TKZICPaintCtrl::get_ComposedImage() const
-{
-    if (!ctl_board || ctl_board->img.isNull())
-        return QImage();
-    QImage out = ctl_board->img.copy();
-    QPainter p(&out);
-    const QPoint off = ctl_StMKLayer ? ctl_StMKLayer->pos() - ctl_board->pos() : QPoint();
-    if (ctl_chrmarks)
-        p.drawImage(off, ctl_chrmarks->img);
-    if (ctl_StMKLayer)
-        p.drawImage(off, ctl_StMKLayer->img);
-    if (ctl_stMoveImg && ctl_stMoveImg->isVisibleTo(ctl_parent))
-        p.drawImage(ctl_stMoveImg->pos() - ctl_board->pos(), ctl_stMoveImg->img);
-    return out;
 }

@@ -1,15 +1,14 @@
 #pragma once
 #include "CKZICBoard.h"
 #include "CKZICLogicDef.h"
+#include "CTenroLayerBoardCtrl.h"
 
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QPainter;
@@ -17,35 +16,15 @@ class QTimer;
 class TTenroResourceMIX;
 class IICBoardHost;
 
-// One stacked control of the chess board showing its own picture; the status layer on top also
-// hands its mouse events to the board manager.
-class TKZICLayer : public QWidget
-{
-public:
-    TKZICLayer(QWidget *parent, bool opaque);
-    QImage img;
-    std::function<void(Qt::MouseButton, int, int)> on_MouseDown;
-    std::function<void(int, int)> on_MouseMove;
-    std::function<void()> on_MouseLeave;
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void leaveEvent(QEvent *e) override;
-};
-
 // Draws an international-chess board on a panel as four stacked images (board with pieces,
 // text marks, last-move and hover marks, the sliding piece) and animates moves. It keeps no game
 // state: the board manager passes the position in each call. Board squares are mirrored to screen
 // squares here when black is at the bottom; the mark calls take screen squares.
-class TKZICPaintCtrl
+class TKZICPaintCtrl : public TTenroLayerBoardCtrl
 {
 public:
     TKZICPaintCtrl(QWidget *owner, bool isSmallBoard, TTenroResourceMIX *resmix, IICBoardHost *host = nullptr);
-    ~TKZICPaintCtrl();
-    TKZICPaintCtrl(const TKZICPaintCtrl &) = delete;
-    TKZICPaintCtrl &operator=(const TKZICPaintCtrl &) = delete;
+    ~TKZICPaintCtrl() override;
 
     // ---- layout
     void set_BoardCtrlSize();
@@ -101,11 +80,7 @@ public:
     int32_t get_SquareTop() const { return is_3D ? ST_UnitSz : sq_Margin(); }
     int32_t get_SquareLeft() const { return sq_Margin(); }
     bool get_Is3D() const { return is_3D; }
-    // The layers bottom to top, composed as the user sees them (board image coordinates).
-    QImage get_ComposedImage() const;
 
-    QWidget *ctl_parent = nullptr;
-    QImage img_bgbmp;
     int32_t mvstep_x = 0;
     int32_t mvstep_y = 0;
     int32_t mvstep_ct = 0;
@@ -114,13 +89,12 @@ public:
     std::unique_ptr<TKZICBoard> mv_srcbd;
     bool mv_iswtdown = true;
     KZIC_Stone mv_deadstoen;
-    QPointer<TKZICLayer> ctl_board;
-    QPointer<TKZICLayer> ctl_chrmarks;
-    QPointer<TKZICLayer> ctl_StMKLayer;
+    QPointer<TTenroBoardLayer> ctl_board;
+    QPointer<TTenroBoardLayer> ctl_chrmarks;
+    QPointer<TTenroBoardLayer> ctl_StMKLayer;
     std::unique_ptr<QTimer> ctl_tm;
-    QPointer<TKZICLayer> ctl_stMoveImg;
+    QPointer<TTenroBoardLayer> ctl_stMoveImg;
     int32_t ST_UnitSz = 0;
-    bool Is_SmallBoard = false;
     bool is_DrawBoardCod = false;
     bool white_IsDown = true;
     bool is_SdPlay = true;
@@ -146,7 +120,6 @@ private:
     void redraw_Square(int32_t sx, int32_t sy, const TKZICBoard *board, bool iswtDown, bool drawOwn);
     void restore_Rect(const QRect &r);
     void play_Sound(int32_t sound);
-    void update_Layer(TKZICLayer *l);
     bool setting_SelStMv() const;
     bool setting_DrawDead() const;
     bool is_3D = false;

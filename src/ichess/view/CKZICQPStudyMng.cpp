@@ -7,6 +7,8 @@
 #include "CTenroUserOBJ.h"
 #include "IICStudyHost.h"
 
+#include <QMouseEvent>
+
 namespace {
 constexpr int32_t kMaxMarks = 26;
 constexpr int32_t kViewerRoom = -302;
@@ -17,16 +19,16 @@ TKZICQPStudyMng::TKZICQPStudyMng(QWidget *owner, TTenroResourceMIX *resmix, IICB
       Study_Host(studyHost)
 {
     Mng_Mode = KZIC_QPMODE_NONE;
-    if (TKZICLayer *l = paint_ctrl->ctl_StMKLayer) {
-        l->on_MouseDown = [this](Qt::MouseButton, int x, int y) { ctl_StMKLayerMouseDown(x, y); };
-        l->on_MouseMove = [this](int x, int y) { ctl_StMKLayerMouseMove(x, y); };
+    if (TTenroBoardLayer *l = paint_ctrl->ctl_StMKLayer) {
+        l->on_MouseDown = [this](QMouseEvent *e) { ctl_StMKLayerMouseDown(int(e->position().x()), int(e->position().y())); };
+        l->on_MouseMove = [this](QMouseEvent *e) { ctl_StMKLayerMouseMove(int(e->position().x()), int(e->position().y())); };
         l->on_MouseLeave = [this] { ctl_StMKLayerMouseLeave(); };
     }
 }
 
 TKZICQPStudyMng::~TKZICQPStudyMng()
 {
-    if (TKZICLayer *l = paint_ctrl->ctl_StMKLayer) {
+    if (TTenroBoardLayer *l = paint_ctrl->ctl_StMKLayer) {
         l->on_MouseDown = nullptr;
         l->on_MouseMove = nullptr;
         l->on_MouseLeave = nullptr;

@@ -492,7 +492,7 @@ void TKZICShowManagerInterface::to_PaintMoveMark()
 
 void TKZICShowManagerInterface::set_MarkCursor(bool onSquare)
 {
-    TKZICLayer *layer = paint_ctrl->ctl_StMKLayer;
+    TTenroBoardLayer *layer = paint_ctrl->ctl_StMKLayer;
     if (!layer)
         return;
     const QImage img = Resource_Mix ? (onSquare ? Resource_Mix->CURSOR_BK : Resource_Mix->CURSOR_KZ) : QImage();

@@ -3,32 +3,31 @@
 #include "CTenroUserOBJ.h"
 #include "FakeLangDic.h"
 #include "IMainWndLookup.h"
-#include "IParamTable.h"
+#include "CFakeParamTable.h"
 
 #include <QHash>
 
-class FakeParamTable : public IParamTable
+// Money limits of 100..10000 gold by 100 and 1000..50000 copper, Go score thresholds of
+// 1000, 2000 and 3000.
+class FakeParamTable : public TFakeParamTable
 {
 public:
-    int32_t goldMin = 100, goldUnit = 100, goldMax = 10000;
-    int32_t coppMin = 1000, coppUnit = 0, coppMax = 50000;
-    int32_t go1 = 1000, go2 = 2000, go3 = 3000;
-    std::array<TKZScrRange, 4> pstm{{{0, 999}, {1000, 1999}, {2000, 2999}, {3000, 99999}}};
-    std::array<TKZScrRange, 4> gct{{{0, 1499}, {1500, 2999}, {3000, 4499}, {4500, 99999}}};
-
-    int32_t mnyfe_gold_min() const override { return goldMin; }
-    int32_t mnyfe_gold_unt() const override { return goldUnit; }
-    int32_t mnyfe_gold_max() const override { return goldMax; }
-    QString mnyfe_gold_max_str() const override { return QStringLiteral("1万"); }
-    int32_t mnyfe_copp_min() const override { return coppMin; }
-    int32_t mnyfe_copp_unt() const override { return coppUnit; }
-    int32_t mnyfe_copp_max() const override { return coppMax; }
-    QString mnyfe_copp_max_str() const override { return QStringLiteral("5万"); }
-    int32_t psscr_go_1() const override { return go1; }
-    int32_t psscr_go_2() const override { return go2; }
-    int32_t psscr_go_3() const override { return go3; }
-    std::array<TKZScrRange, 4> pstmtscr_range() const override { return pstm; }
-    std::array<TKZScrRange, 4> gctscr_range() const override { return gct; }
+    FakeParamTable()
+    {
+        v.mnyfe_gold_min = 100;
+        v.mnyfe_gold_unt = 100;
+        v.mnyfe_gold_max = 10000;
+        v.mnyfe_gold_max_str = QStringLiteral("1万");
+        v.mnyfe_copp_min = 1000;
+        v.mnyfe_copp_unt = 0;
+        v.mnyfe_copp_max = 50000;
+        v.mnyfe_copp_max_str = QStringLiteral("5万");
+        v.psscr_go_1 = 1000;
+        v.psscr_go_2 = 2000;
+        v.psscr_go_3 = 3000;
+        v.pstmtscr_range = {{{0, 999}, {1000, 1999}, {2000, 2999}, {3000, 99999}}};
+        v.gctscr_range = {{{0, 1499}, {1500, 2999}, {3000, 4499}, {4500, 99999}}};
+    }
 };
 
 class FakeLookup : public IMainWndLookup

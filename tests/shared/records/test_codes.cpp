@@ -81,7 +81,7 @@ TEST(Money, FeeCheck)
         EXPECT_EQ(chk_MnyFeeVal(c.kind, c.amount, msg), c.result) << c.kind << "/" << c.amount;
         EXPECT_EQ(msg, c.msg) << c.kind << "/" << c.amount;
     }
-    env.params.goldUnit = -5;
+    env.params.v.mnyfe_gold_unt = -5;
     QString msg;
     EXPECT_EQ(chk_MnyFeeVal(MNYTP_GOLD, 333, msg), 1);
 }

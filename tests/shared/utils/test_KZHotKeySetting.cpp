@@ -26,13 +26,13 @@ public:
 class HotKey : public ::testing::Test
 {
 protected:
-    ScopedLangDic d;
+    FakeLangDic d;
     FakeHost host;
     QTemporaryDir dir;
     std::unique_ptr<TTENROSettingInfoDic> settings;
     void SetUp() override
     {
-        d.dic.texts = {{"CAP_HKNULL", "none"}, {"CAP_HOTKEYRGSNO", "taken: %1%"}};
+        d.texts = {{"CAP_HKNULL", "none"}, {"CAP_HOTKEYRGSNO", "taken: %1%"}};
         settings = std::make_unique<TTENROSettingInfoDic>(dir.path(), true);
         tenroCtx().HOTKEY_HOST = &host;
         tenroCtx().SETTING_DIC = settings.get();

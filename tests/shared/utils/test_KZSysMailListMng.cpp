@@ -22,14 +22,14 @@ QString mail(const char *cmd, const QStringList &parts)
 class SysMail : public ::testing::Test
 {
 protected:
-    ScopedLangDic d;
+    FakeLangDic d;
     FakeProps props;
     IPropsText *old = nullptr;
     void SetUp() override
     {
         old = tenroCtx().PROPS_TEXT;
         tenroCtx().PROPS_TEXT = &props;
-        d.dic.texts = {
+        d.texts = {
             {"APP_LV", "3"}, {"MNY_GOLD", "gold"}, {"MNY_SILVER", "silver"}, {"MNY_COPPER", "copper"},
             {"MNY_MNYSENDMILINFO", "sent %1%|%2%|%3%|%4%"}, {"MNY_COMMSIN", "fee %1%"},
             {"MNY_MNYBETINFOOK", "bet %1%|%2%|%3%|%4%|%5%"}, {"USGP_MAIL_USREJTVT", "rej %1%|%2%"},

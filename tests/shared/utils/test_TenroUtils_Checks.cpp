@@ -6,10 +6,10 @@ namespace {
 class Checks : public ::testing::Test
 {
 protected:
-    ScopedLangDic d;
+    FakeLangDic d;
     void SetUp() override
     {
-        d.dic.texts = {{"MSG_DATAEP_ERRIPT", "Please fill %1%"}, {"LGIN_USNK", "Nick"}, {"LGIN_RNT_UNK", "too short"},
+        d.texts = {{"MSG_DATAEP_ERRIPT", "Please fill %1%"}, {"LGIN_USNK", "Nick"}, {"LGIN_RNT_UNK", "too short"},
                        {"LGIN_USNK_NT", "bad chars"}, {"LGIN_USID", "Id"}, {"LGIN_MSG_IDML", "bad id"},
                        {"CAP_PWD", "Pwd"}, {"LGIN_MSG_PDLM", "at least %1%"}};
     }

@@ -57,8 +57,8 @@ TEST(TenroUtilsExport, TextFile)
 
 TEST(TenroUtilsExport, SpreadsheetFile)
 {
-    ScopedLangDic d;
-    d.dic.texts = {{"APP_CAP", "Tenro"}};
+    FakeLangDic d;
+    d.texts = {{"APP_CAP", "Tenro"}};
     TTenroUtils::set_ExportCompany("example.org");
     QTemporaryDir dir;
     const QString name = dir.filePath("list.xml");

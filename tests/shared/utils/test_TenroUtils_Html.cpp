@@ -55,8 +55,8 @@ TEST(TenroUtilsHtml, ChatLinesForOrdinaryInput)
 
 TEST(TenroUtilsHtml, DiagramLines)
 {
-    ScopedLangDic d;
-    d.dic.texts = {{"CAP_SCMDGM", "Dgm"}, {"CAP_CPGO", "Go"}};
+    FakeLangDic d;
+    d.texts = {{"CAP_SCMDGM", "Dgm"}, {"CAP_CPGO", "Go"}};
     EXPECT_EQ(TTenroUtils::get_HtmlUsScmDgmMsgString("D1", "7", "Ann", "1D", "my note", true),
               kBlock + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;my&nbsp;note</span>)" + kBlue
                   + R"(<a  style=cursor:hand onclick=set_scdg("D1")> ( Dgm-D1 )</a></span></div>)");
@@ -70,7 +70,7 @@ TEST(TenroUtilsHtml, DiagramLines)
 
 TEST(TenroUtilsHtml, UserValuesNeverBecomeMarkup)
 {
-    ScopedLangDic d;
+    FakeLangDic d;
     struct Values { QString nick, id, note, dgm; };
     const Values bad{R"(<img src=x onerror=alert(1)>")", R"(1") onclick=set_pm("9)", "<script>x</script>",
                      R"(D")><script>x</script>)"};
@@ -109,8 +109,8 @@ TEST(TenroUtilsHtml, UserValuesNeverBecomeMarkup)
 
 TEST(TenroUtilsHtml, PageSkeletons)
 {
-    ScopedLangDic d;
-    d.dic.texts = {{"CAP_SCMDGM", "Dgm"}, {"BOC_VYDGMNTCAP_CC", "step %1% cc"}, {"BOC_VYIPTERROR", "bad"}};
+    FakeLangDic d;
+    d.texts = {{"CAP_SCMDGM", "Dgm"}, {"BOC_VYDGMNTCAP_CC", "step %1% cc"}, {"BOC_VYIPTERROR", "bad"}};
     const QString page = TTenroUtils::get_HtmlPageString();
     EXPECT_TRUE(page.startsWith(R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" /><style type="text/css">.rwdacol{)"));
     EXPECT_TRUE(page.contains(R"(</style></head><body width=100% bgcolor=#f8f8f8 align=left clientTop=0 clientLeft=0 style="{margin:3;line-height:170%;overflow:auto;font-size:12px;border:0;padding:0}"><form name="myform" id="myform"><input type="hidden" id="auto_scroll" onclick=to_scroll()>)"));

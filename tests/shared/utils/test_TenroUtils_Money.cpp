@@ -8,10 +8,10 @@ struct MoneyCase { int64_t amount; const char *want; };
 class ChineseEdition : public ::testing::Test
 {
 protected:
-    ScopedLangDic d;
+    FakeLangDic d;
     void SetUp() override
     {
-        d.dic.texts = {{"APP_LV", "1"}, {"MNY_UNT_TT", "W"}, {"MNY_UNT_HM", "Y"}};
+        d.texts = {{"APP_LV", "1"}, {"MNY_UNT_TT", "W"}, {"MNY_UNT_HM", "Y"}};
     }
 };
 }
@@ -47,8 +47,8 @@ TEST_F(ChineseEdition, EveryUnitSpelledOut)
 
 TEST(TenroUtilsMoney, ThousandsStyleInOtherEditions)
 {
-    ScopedLangDic d;
-    d.dic.texts = {{"APP_LV", "3"}};
+    FakeLangDic d;
+    d.texts = {{"APP_LV", "3"}};
     const MoneyCase cases[] = {
         {1234567, "1,234,567"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"},
         {-123, "-123"}, {INT64_MAX, "9,223,372,036,854,775,807"}, {INT64_MIN, "-9,223,372,036,854,775,808"},

@@ -5,8 +5,8 @@
 
 TEST(TenroUtilsTime, DurationCaptionSwitchesUnitAtEachBoundary)
 {
-    ScopedLangDic d;
-    d.dic.texts = {{"GAME_TMSNDCAP", "%1%s"}, {"GAME_TMMINCAP", "%1%m"},
+    FakeLangDic d;
+    d.texts = {{"GAME_TMSNDCAP", "%1%s"}, {"GAME_TMMINCAP", "%1%m"},
                    {"GAME_TMHORCAP", "%1%h"}, {"MNGS_OPETIME_DAY", "%1%d"}};
     const struct { int t; const char *want; } cases[] = {
         {-1, ""}, {0, "0s"}, {59, "59s"}, {60, "1m"}, {3599, "59m"}, {3600, "1h"},
@@ -56,8 +56,8 @@ TEST(TenroUtilsTime, DateTexts)
 
 TEST(TenroUtilsTime, ChineseResultCaption)
 {
-    ScopedLangDic d;
-    d.dic.texts = {{"MSG_GAMEOVERCHN", "Z"}, {"MSG_CHNRESPREOVER", "+"}, {"MSG_CHNRESHALF", "H"}};
+    FakeLangDic d;
+    d.texts = {{"MSG_GAMEOVERCHN", "Z"}, {"MSG_CHNRESPREOVER", "+"}, {"MSG_CHNRESHALF", "H"}};
     const struct { float m; const char *want; } cases[] = {
         {0.0f, ""}, {5.0f, "5Z"}, {0.25f, "1/4Z"}, {2.25f, "2+1/4Z"}, {0.5f, "HZ"},
         {6.5f, "6ZH"}, {0.75f, "3/4Z"}, {3.75f, "3+3/4Z"}, {361.0f, "361Z"},

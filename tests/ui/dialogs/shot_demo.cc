@@ -1,5 +1,6 @@
 // Shows a message box, a game invitation and a chat pane with a face, and saves pictures of them
 // into the folder given as the first argument (run under Xvfb by the screenshot test).
+#include "CFileLangDic.h"
 #include "CDialogSysInfoQuery.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
@@ -25,23 +26,6 @@
 #include <cstdio>
 
 namespace {
-class TLang : public ILangDic
-{
-public:
-    TLang()
-    {
-        QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : f.readAll().split('\n')) {
-                const int eq = line.indexOf('=');
-                if (eq > 0)
-                    t.insert(QString::fromUtf8(line.left(eq)).trimmed(), QString::fromUtf8(line.mid(eq + 1)).trimmed());
-            }
-    }
-    QString get_String(const QString &k) const override { return t.value(k); }
-    QHash<QString, QString> t;
-};
-
 QImage grad(const QColor &a, const QColor &b, int w = 60, int h = 24)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -156,7 +140,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
-    TLang lang;
+    TFileLangDic lang;
     TRes res;
     tenroCtx().LANG_DIC = &lang;
     TTenroUiEnv &ui = tenroUi();

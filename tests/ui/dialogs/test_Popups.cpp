@@ -207,10 +207,10 @@ TEST(FlashDialog, PlaysOurGifOnceAndClosesItself)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.Timer_Ctrl->isActive());
     w.to_Show(dir.filePath(QStringLiteral("other.gif")));   // ignored while showing
-    EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
+    EXPECT_TRUE(tenro_WaitUntil([&] { return !w.isVisible(); }));
     EXPECT_FALSE(w.Timer_Ctrl->isActive());
     w.to_Show(dir.filePath(QStringLiteral("missing.gif")));
-    EXPECT_TRUE(waitFor([&] { return !w.isVisible(); })) << "an animation that cannot play closes at once";
+    EXPECT_TRUE(tenro_WaitUntil([&] { return !w.isVisible(); })) << "an animation that cannot play closes at once";
 }
 
 TEST(PlayProgress, LimitsLoadAndDrag)

@@ -1,5 +1,6 @@
 // A skinned window with a title bar, image buttons in each face, a word label, clocks and a popup,
 // shot under Xvfb (the test runs itself there) and kept as an artifact for looking at.
+#include "CFileLangDic.h"
 #include "CKPopupWndBase.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXGroup.h"
@@ -113,25 +114,6 @@ protected:
         QPainter w(this);
         w.drawImage(0, 0, img);
     }
-};
-
-// The default Chinese texts of the program, read from the language source file.
-class TFileLangDic : public ILangDic
-{
-public:
-    TFileLangDic()
-    {
-        QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const int eq = line.indexOf('=');
-            if (eq > 0)
-                texts.insert(QString::fromUtf8(line.left(eq)).trimmed(), QString::fromUtf8(line.mid(eq + 1)).trimmed());
-        }
-    }
-    QString get_String(const QString &key) const override { return texts.value(key); }
-    QHash<QString, QString> texts;
 };
 
 struct TLangGuard

@@ -1,7 +1,9 @@
 #pragma once
 // The services the dialogs take from the main window, faked: the default Chinese texts, simple
 // pictures, a recording main window and a scripted message-box hub.
+#include "CFileLangDic.h"
 #include "CTenroContext.h"
+#include "CWaitUntil.h"
 #include "CTenroUiEnv.h"
 #include "IDialogHub.h"
 #include "IDlgMainWnd.h"
@@ -9,7 +11,6 @@
 #include "IResources.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -17,24 +18,6 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
-
-class TDlgFileLangDic : public ILangDic
-{
-public:
-    TDlgFileLangDic()
-    {
-        QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            return;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const int eq = line.indexOf('=');
-            if (eq > 0)
-                texts.insert(QString::fromUtf8(line.left(eq)).trimmed(), QString::fromUtf8(line.mid(eq + 1)).trimmed());
-        }
-    }
-    QString get_String(const QString &key) const override { return texts.value(key); }
-    QHash<QString, QString> texts;
-};
 
 class TDlgFakeRes : public IResources
 {
@@ -118,7 +101,7 @@ public:
 // Puts the fakes into the context and the UI services, and takes them out again.
 struct TDlgEnvGuard
 {
-    TDlgFileLangDic dic;
+    TFileLangDic dic;
     TDlgFakeRes res;
     TDlgFakeMainWnd mainWnd;
     TDlgScriptHub hub;
@@ -150,16 +133,6 @@ struct TDlgEnvGuard
     QString T(const char *key) const { return dic.get_String(QLatin1String(key)); }
 };
 
-// Runs the event loop until cond holds or ms pass; answers whether it held.
-inline bool waitFor(const std::function<bool()> &cond, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return cond();
-}
-
 #include <QDialog>
 // The results a dialog finished with.
 struct TFinishSpy
@@ -169,7 +142,7 @@ struct TFinishSpy
     {
         QObject::connect(d, &QDialog::finished, d, [this](int r) { results << r; });
     }
-    bool wait(int ms = 5000) { return waitFor([this] { return !results.isEmpty(); }, ms); }
+    bool wait(int ms = 5000) { return tenro_WaitUntil([this] { return !results.isEmpty(); }, ms); }
     int size() const { return int(results.size()); }
 };
 
