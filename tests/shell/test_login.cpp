@@ -39,6 +39,26 @@ struct TSrvEntry
 };
 
 // The server's side of one game server: the query port, the normal port and the UDP port.
+// The client's login list holds exactly these servers.
+void setLoginServers(TQXMForm &form, std::initializer_list<TSrvEntry> servers)
+{
+    form.SrvLst_Login = TTenroServerListDic();
+    for (const TSrvEntry &e : servers) {
+        auto srv = std::make_unique<TTenroServerInfo>();
+        srv->Server_ID = e.id;
+        srv->Server_Name = e.name;
+        for (const TSrvRoute &r : e.routes) {
+            SrvRount_Info ri;
+            ri.SRount_Name = r.name;
+            ri.SRount_IP = r.ip;
+            ri.SRount_PORT_QY = r.qport;
+            ri.SRount_UdpPt = r.udpport;
+            srv->Server_Rount.push_back(ri);
+        }
+        form.SrvLst_Login.Server_List.push_back(std::move(srv));
+    }
+}
+
 struct TFakeServer
 {
     TScriptedPeer qry, main;
@@ -147,24 +167,7 @@ protected:
         TTenroFailBox::set_Hook({});
     }
     QString text(const char *key) const { return form->LANG_DIC->get_String(QString::fromLatin1(key)); }
-    void useServers(std::initializer_list<TSrvEntry> servers)
-    {
-        form->SrvLst_Login = TTenroServerListDic();
-        for (const TSrvEntry &e : servers) {
-            auto srv = std::make_unique<TTenroServerInfo>();
-            srv->Server_ID = e.id;
-            srv->Server_Name = e.name;
-            for (const TSrvRoute &r : e.routes) {
-                SrvRount_Info ri;
-                ri.SRount_Name = r.name;
-                ri.SRount_IP = r.ip;
-                ri.SRount_PORT_QY = r.qport;
-                ri.SRount_UdpPt = r.udpport;
-                srv->Server_Rount.push_back(ri);
-            }
-            form->SrvLst_Login.Server_List.push_back(std::move(srv));
-        }
-    }
+    void useServers(std::initializer_list<TSrvEntry> servers) { setLoginServers(*form, servers); }
     // A full login on s up to the hall with its first heartbeat.
     bool loginOn(TFakeServer &s, const QString &uskey = "key")
     {
@@ -578,7 +581,7 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
 {
     qApp->setQuitOnLastWindowClosed(false);
     QTemporaryDir dir;
-    CKZExeStDllFnc::set_PlainBox([](const QString &, const QString &, bool) { return false; });
+    TTenroFailBox::set_Hook([](const QString &, const QString &, bool) { return false; });
     auto form = std::make_unique<TQXMForm>(makeRoot(dir));
     form->m_Terminator = [] {};
     form->m_BoxRunner = [](TKZBoxAsk &) { return 1; };
@@ -587,8 +590,7 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     form->do_Set_GmTp(false, 0, "10086", "key", "pw");
     TFakeServer s;
     ASSERT_TRUE(s.start());
-    form->SrvLst_Login = TKZLoginSrvList();
-    form->SrvLst_Login.Server_List.append(s.entry("1001", "one"));
+    setLoginServers(*form, {s.entry("1001", "one")});
     form->optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
     EXPECT_FALSE(form->get_IsLoadRes_B());   // the race this test is about
@@ -598,6 +600,6 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     ASSERT_TRUE(tenro_WaitUntil([&] { return !form->is_WaitDlgShown() && form->PageControl_Main->isEnabled(); }));
     EXPECT_TRUE(form->Timer_CntRmCheck->isActive());
     form.reset();
-    CKZExeStDllFnc::set_PlainBox({});
+    TTenroFailBox::set_Hook({});
 }
 
