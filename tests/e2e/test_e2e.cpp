@@ -2,6 +2,7 @@
 // in this process on ports of its own, the programs as child processes in a private program
 // folder, and ends every process it started.
 #include "CE2EEnv.h"
+#include "CStandinTrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -236,3 +237,30 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     EXPECT_EQ(tenro.game_Pid(0), 0);
 }
 } // namespace
+
+// After login the client binds its mailbox and asks for the props list without being asked;
+// a mail from a user on the own blocked list is deleted on the server at once.
+TEST_F(E2E, MailboxAndPropsAfterLoginAndBlockedSendersMailDeleted)
+{
+    TStandinConfig c = srv.config();
+    c.params.insert("blocked.10001", "10003");
+    srv.set_Config(c);
+    TE2EProgram &p = runPexa("10001", srv.issue_GameKey("10001", 0));
+    ASSERT_TRUE(loggedIn("10001")) << p.text().toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 1510, 0, "10001")) << p.text().toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 3200));
+    ASSERT_TRUE(frame(false, "10001", 1, 1511));
+    ASSERT_TRUE(frame(false, "10001", 1, 3201));
+
+    // A friend's mail stays; the blocked user's goes at once, by its id.
+    const int mark = frames.size();
+    const QString kept = standin_DeliverMail(srv, "10002", "10001", "hello", "kept");
+    const QString gone = standin_DeliverMail(srv, "10003", "10001", "spam", "gone");
+    ASSERT_TRUE(frame(true, "10001", 0, 1524, mark, "\"" + gone + "\"")) << p.text().toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 1524, mark), 1);
+    ASSERT_TRUE(frame(false, "10001", 1, 1525, mark));
+    const auto &inbox = standin_Purse(srv, "10001").boxes[0];
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_EQ(inbox.first().id, kept);
+    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
+}
