@@ -139,6 +139,15 @@ public:
     void dRec_MailBoxAllDel(int retcode, int maildir);
     void dRec_GrpMultMail(int retcode, int csmcount);
 
+    // ---- web-broadcast rooms
+    void doSnd_CrtNetBocRm(int chstype, const QString &neturl, const QString &rmmsg);
+    void doSnd_DelNetBocRm(int rmid);
+    void doSnd_EdtRmDsc(int rmid, const QString &nwmsg);
+    void doRec_CrtNetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg);
+    // From the hall when a room record changes or goes.
+    void doRec_NBcRmMsgUpd(int rmid, const QString &nwmsg);
+    void doRec_NetBocRmCls(int rmid);
+
     // ---- paid content
     void doSnd_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
                          const QString &owusid);

@@ -262,6 +262,74 @@ void TKZGnrlTrsBean::dRec_GrpMultMail(int retcode, int csmcount)
         w->sgrp_RecGpMailRst(retcode, csmcount);
 }
 
+// ---- web-broadcast rooms ---------------------------------------------------------------
+
+void TKZGnrlTrsBean::doSnd_CrtNetBocRm(int chstype, const QString &neturl, const QString &rmmsg)
+{
+    tb_Send(2060, {tb_Num(chstype), neturl, rmmsg});
+}
+
+void TKZGnrlTrsBean::doSnd_DelNetBocRm(int rmid)
+{
+    tb_Send(2061, {tb_Num(rmid)});
+}
+
+void TKZGnrlTrsBean::doSnd_EdtRmDsc(int rmid, const QString &nwmsg)
+{
+    tb_Send(2062, {tb_Num(rmid), nwmsg});
+}
+
+void TKZGnrlTrsBean::doRec_CrtNetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg)
+{
+    IGnrlTradeMainWnd *w = tb_Wnd();
+    if (!w)
+        return;
+    const int img = chstype == 0 ? 0 : chstype == 1 ? 1 : 2;
+    static const char *const keys[] = {"ROOM_NBCPGO", "ROOM_NBCPCC", "ROOM_NBCPIC"};
+    tb_Guard([&] { w->open_NetBocRm(rmid, chstype, neturl, rmmsg, QLatin1String(keys[img]), img); });
+}
+
+namespace tenro_tradebean {
+
+// The room is the active tab; a failure while asking counts as not.
+bool tb_IsActive(int rmid)
+{
+    IRoomRegistry *rooms = gnrlTargets().rooms;
+    if (!rooms)
+        return false;
+    try {
+        IRoomFrame *now = rooms->get_NowOpenRoomFrame();
+        return now && now->get_RoomNum() == rmid;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace tenro_tradebean
+
+void TKZGnrlTrsBean::doRec_NBcRmMsgUpd(int rmid, const QString &nwmsg)
+{
+    IRoomFrame *fm = get_NetBocRm(rmid);
+    if (!fm || !tb_IsActive(rmid))
+        return;
+    if (IEntRoomSlots *r = tb_Ent(fm))
+        r->set_NetBocRmMsg(nwmsg);
+    if (IGnrlTradeMainWnd *w = tb_Wnd())
+        w->doUpdate_PageChged();
+}
+
+void TKZGnrlTrsBean::doRec_NetBocRmCls(int rmid)
+{
+    if (!get_NetBocRm(rmid))
+        return;
+    IGnrlTradeMainWnd *w = tb_Wnd();
+    if (!w)
+        return;
+    if (tb_IsActive(rmid))
+        w->Show_KZFMsgDlg(tenroText(QStringLiteral("ROOM_NTBCLS")));
+    w->dotrs_CloseCurRoom(rmid, false);
+}
+
 // ---- paid content -----------------------------------------------------------------------
 
 void TKZGnrlTrsBean::doSnd_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,

@@ -150,6 +150,11 @@ public:
     virtual void open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,
                                const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist) {}
     virtual void dotrs_CloseCurRoom(int rmid, bool ntsd) {}
+    // Web-broadcast room: its tab (caption key and tab image chosen by the game kind), and the
+    // window title after the active room's description changed.
+    virtual void open_NetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg,
+                               const QString &captionKey, int imgidx) {}
+    virtual void doUpdate_PageChged() {}
     virtual void dRec_RewardRmNewOpen(int nowst, int allbox) {}
     virtual void qxmny_RefreshSelf(const TKZMnyBalances &hold) {}
     // HTML of the entertainment notices.
@@ -188,4 +193,6 @@ public:
     virtual void dRec_RewardRmChged(int nowst, int rmdbox, int uscouty, int usgrp, const QString &usnick,
                                     int usrwdcount) {}
     virtual void dRec_RewardRmNewOpen(int nowst, int allbox) {}
+    // Web-broadcast room: its shown description.
+    virtual void set_NetBocRmMsg(const QString &rmmsg) {}
 };

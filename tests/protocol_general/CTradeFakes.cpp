@@ -523,3 +523,8 @@ void TTradeRoom::do_RmBet_RecToBetErr(int e)
 {
     say(QStringLiteral("RmBet_RecToBetErr %1").arg(e));
 }
+
+void TTradeTargets::open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key, int img)
+{
+    log(QStringLiteral("open_NetBocRm %1 %2 %3 %4 %5 %6").arg(rmid).arg(chstype).arg(url, msg, key).arg(img));
+}

@@ -102,6 +102,8 @@ public:
     void open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &us,
                        const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwd) override;
     void dotrs_CloseCurRoom(int rmid, bool ntsd) override;
+    void open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key, int img) override;
+    void doUpdate_PageChged() override { log(QStringLiteral("PageChged")); }
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;
     void qxmny_RefreshSelf(const TKZMnyBalances &h) override;
     QString get_LotRmResultWebMsg(int rmid, const QString &text) override;
@@ -127,6 +129,7 @@ public:
     void dRec_OpenBox_Error(int e) override;
     void dRec_RewardRmChged(int a, int b, int c, int d, const QString &n, int e) override;
     void dRec_RewardRmNewOpen(int a, int b) override;
+    void set_NetBocRmMsg(const QString &m) override { say(QStringLiteral("rm_msg %1").arg(m)); }
     void do_RmBet_RcBsIf(const TKZQXRmBetBsInfo *b) override;
     void do_RmBet_BsIfChg(int a, int st, const QString &u, const QString &n, int d, const QString &c, int t) override;
     void do_RmBet_RecToBetErr(int e) override;

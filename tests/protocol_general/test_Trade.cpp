@@ -618,3 +618,25 @@ TEST_F(Trade, HugeMailList)
     gnrlTargets().mail_relay = &tt;
     EXPECT_EQ(count.n, 100000);
 }
+
+// Web-broadcast rooms: the tab by game kind; a description change is stored only for the
+// active room; closing a background room removes its tab without a notice.
+TEST_F(Trade, WebBroadcastRooms)
+{
+    TKZGnrlTrsBean &b = tg.bean;
+    b.doRec_CrtNetBocRm(8, 1, "http://x", "hello");
+    b.doRec_CrtNetBocRm(9, 4, "http://y", "");
+    EXPECT_EQ(take_Log(), (QStringList{"open_NetBocRm 8 1 http://x hello ROOM_NBCPCC 1",
+                                       "open_NetBocRm 9 4 http://y  ROOM_NBCPIC 2"}));
+    add_Room(8, FRMTP_NETBOC);
+    add_Room(9, FRMTP_NETBOC);
+    tg.m_Active = static_cast<TRecRoom *>(tg.m_Tabs.back().get());
+    b.doRec_NBcRmMsgUpd(8, "bg");
+    b.doRec_NBcRmMsgUpd(9, "fg");
+    b.doRec_NBcRmMsgUpd(7, "none");
+    EXPECT_EQ(take_Log(), (QStringList{"room9.rm_msg fg", "PageChged"}));
+    b.doRec_NetBocRmCls(8);
+    b.doRec_NetBocRmCls(9);
+    b.doRec_NetBocRmCls(7);
+    EXPECT_EQ(take_Log(), (QStringList{"CloseCurRoom 8 F", "msgbox <ROOM_NTBCLS>", "CloseCurRoom 9 F"}));
+}
