@@ -6,6 +6,7 @@
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroContext.h"
+#include "CTENROTRANSOBJ.h"
 #include "CTenroUserOBJ.h"
 
 TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail, TQXPropsTMnger **props)
@@ -18,6 +19,8 @@ TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail, TQXP
         t.props_relay = this;
     if (!t.trade_wnd)
         t.trade_wnd = this;
+    if (!t.money_relay)
+        t.money_relay = this;
     if (!t.frame_hall)
         t.frame_hall = this;
 }
@@ -31,6 +34,8 @@ TKZShellTradeLinks::~TKZShellTradeLinks()
         t.props_relay = nullptr;
     if (t.trade_wnd == this)
         t.trade_wnd = nullptr;
+    if (t.money_relay == this)
+        t.money_relay = nullptr;
     if (t.frame_hall == this)
         t.frame_hall = nullptr;
 }
@@ -161,6 +166,54 @@ void TKZShellTradeLinks::dNet_Rec_StUs_Inf(int mark, int stsid, const QString &t
 {
     if (TQXPropsTMnger *p = *m_Props)
         p->dNet_Rec_StUs_Inf(mark, stsid, text);
+}
+
+// ---- money
+
+void TKZShellTradeLinks::set_OwnBalances(const TKZMnyBalances &hold)
+{
+    TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (!me)
+        return;
+    me->omny_gold = trs_AmountOf(hold.gold);
+    me->omny_silv = trs_AmountOf(hold.silver);
+    me->omny_copp = trs_AmountOf(hold.copper);
+}
+
+void TKZShellTradeLinks::dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold)
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (me && usid == me->user_id)
+        set_OwnBalances(hold);
+}
+
+void TKZShellTradeLinks::dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold)
+{
+    dts_QXMny_RspUserHold(usid, hold);
+}
+
+void TKZShellTradeLinks::dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
+                                              const QString &)
+{
+    set_OwnBalances(hold);
+}
+
+void TKZShellTradeLinks::dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
+                                             const QString &)
+{
+    set_OwnBalances(hold);
+}
+
+void TKZShellTradeLinks::dts_QXMny_RspRmidToBet(int, int, int, const QString &, const TKZMnyBalances &hold, int errcode)
+{
+    if (errcode <= 0)
+        set_OwnBalances(hold);
+}
+
+void TKZShellTradeLinks::dts_QXMny_RecBetPftLos(int, int, int, const QString &, const QString &, const QString &,
+                                                const TKZMnyBalances &hold)
+{
+    set_OwnBalances(hold);
 }
 
 // ---- the window

@@ -17,6 +17,7 @@ class TQXPropsTMnger;
 // blocked user is deleted at once.
 class TKZShellTradeLinks : public IMailRelay,
                            public IPropsRelay,
+                           public IMoneyRelay,
                            public IGnrlTradeMainWnd,
                            public IKZMailDlgNet,
                            public IKZGrpHallLookup,
@@ -55,6 +56,17 @@ public:
     void dNet_Rec_StUs_Lck(int mark, const QList<int> *consumed, const TQXPropsCtList *got) override;
     void dNet_Rec_StsUse_Err(int mark, int stsid, int errid) override;
     void dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text) override;
+
+    // IMoneyRelay: the own balances after each money reply. Gold, silver and copper are stored
+    // each as itself, and 0 is a balance like any other.
+    void dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold) override;
+    void dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold) override;
+    void dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold, const QString &) override;
+    void dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold, const QString &) override;
+    void dts_QXMny_RspRmidToBet(int, int, int, const QString &, const TKZMnyBalances &hold, int errcode) override;
+    void dts_QXMny_RecBetPftLos(int, int, int, const QString &, const QString &, const QString &,
+                                const TKZMnyBalances &hold) override;
+    static void set_OwnBalances(const TKZMnyBalances &hold);
 
     // IGnrlTradeMainWnd
     int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) override;

@@ -152,22 +152,41 @@ void mny_FeeAgreed(TStandinReq &q)
 }
 } // namespace standin_money
 
-bool standin_FeeDue(TStandinReq &q, int room)
+namespace standin_money
 {
-    using namespace standin_money;
+// Sends the fee question of a paid room on one connection; false for a room without a fee.
+bool ask_Fee(TStandinServer &srv, TStandinConn &conn, int room)
+{
     int kind = 0, amount = 0;
-    if (q.conn.uid.isEmpty() || !fee_Of(q.srv, room, kind, amount))
+    if (conn.uid.isEmpty() || conn.srvIdx < 0 || !fee_Of(srv, room, kind, amount))
         return false;
-    TStandinTrade &t = standin_Trade(q.srv);
-    if (t.paidRooms.value(q.conn.uid).contains(room))
-        return false;
+    TStandinTrade &t = standin_Trade(srv);
     const QString key = QStringLiteral("fee%1").arg(t.nextKey++);
     t.feeKeys.insert(key, room);
-    const TStandinServer::TSrvState &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
-    q.srv.note(QStringLiteral("money: room %1 asks %2 for its fee").arg(room).arg(q.conn.uid));
-    q.srv.send(q.conn, 1, 3020, ser_Seq(ser_Int(1), ser_Int(st.info.kind), ser_Int(kind), ser_Int(amount), ser_Str(key),
-                                        ser_Str(q.srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)))));
+    const TStandinServer::TSrvState &st = *srv.srv_States[size_t(conn.srvIdx)];
+    srv.note(QStringLiteral("money: room %1 asks %2 for its fee").arg(room).arg(conn.uid));
+    srv.send(conn, 1, 3020, ser_Seq(ser_Int(1), ser_Int(st.info.kind), ser_Int(kind), ser_Int(amount), ser_Str(key),
+                                    ser_Str(srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)))));
     return true;
+}
+} // namespace standin_money
+
+bool standin_FeeDue(TStandinReq &q, int room)
+{
+    if (standin_Trade(q.srv).paidRooms.value(q.conn.uid).contains(room))
+        return false;
+    return standin_money::ask_Fee(q.srv, q.conn, room);
+}
+
+bool standin_AskFee(TStandinServer &srv, const QString &uid, int room)
+{
+    bool asked = false;
+    for (const auto &st : srv.srv_States) {
+        const auto u = st->users.constFind(uid);
+        if (u != st->users.cend() && u->conn)
+            asked = standin_money::ask_Fee(srv, *u->conn, room) || asked;
+    }
+    return asked;
 }
 
 void standin_PushHoldings(TStandinServer &srv, const QString &uid)

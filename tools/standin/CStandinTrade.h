@@ -46,6 +46,8 @@ void standin_PushHoldings(TStandinServer &srv, const QString &uid);
 // A paid room (param fee.<room>=<money kind>:<amount>) asks an entrant who has not paid yet;
 // true when the fee question went out and the entry must wait.
 bool standin_FeeDue(TStandinReq &q, int room);
+// Asks a logged-in user for the fee of a paid room, as on an entry; false when nothing was asked.
+bool standin_AskFee(TStandinServer &srv, const QString &uid, int room);
 // Ids of the user's blocked list (param blocked.<id>=<id>,<id>).
 QStringList standin_Blocked(const TStandinServer &srv, const QString &uid);
 
