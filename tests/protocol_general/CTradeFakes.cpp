@@ -2,12 +2,12 @@
 
 namespace {
 
-QString hold_Text(const TKZMnyBalances &h)
+QString tf_Hold(const TKZMnyBalances &h)
 {
     return QStringLiteral("g=%1 s=%2 c=%3").arg(h.gold, h.silver, h.copper);
 }
 
-QString mails_Text(const TKZMailList *l)
+QString tf_Mails(const TKZMailList *l)
 {
     if (!l)
         return QStringLiteral("nil");
@@ -17,7 +17,7 @@ QString mails_Text(const TKZMailList *l)
     return QLatin1Char('[') + ids.join(',') + QLatin1Char(']');
 }
 
-QString b(bool v)
+QString tf_B(bool v)
 {
     return v ? QStringLiteral("T") : QStringLiteral("F");
 }
@@ -95,12 +95,12 @@ void TTradeTargets::dNtRec_FstMailLst(const TKZMailList *rec, const TKZMailList 
                                       const TKZMailList *fav, const TKZMailList *snd)
 {
     log(QStringLiteral("mail.Fst %1 %2 %3 %4 %5")
-            .arg(mails_Text(rec), mails_Text(sys), mails_Text(grp), mails_Text(fav), mails_Text(snd)));
+            .arg(tf_Mails(rec), tf_Mails(sys), tf_Mails(grp), tf_Mails(fav), tf_Mails(snd)));
 }
 
 void TTradeTargets::dNtRec_MoreMailLst(int box, const TKZMailList *list)
 {
-    log(QStringLiteral("mail.More %1 %2").arg(box).arg(mails_Text(list)));
+    log(QStringLiteral("mail.More %1 %2").arg(box).arg(tf_Mails(list)));
 }
 
 void TTradeTargets::dNtRec_MailContInfo(int code, int box, const QString &id, const QString &content)
@@ -111,7 +111,7 @@ void TTradeTargets::dNtRec_MailContInfo(int code, int box, const QString &id, co
 void TTradeTargets::dNtRec_MailWrite(int code, const QString &id, bool bynick, const QString &rcusid,
                                      const QString &rcusnk, const QString &title, const QString &content)
 {
-    log(QStringLiteral("mail.Write %1 %2 %3 %4 %5 %6 %7").arg(code).arg(id, b(bynick), rcusid, rcusnk, title, content));
+    log(QStringLiteral("mail.Write %1 %2 %3 %4 %5 %6 %7").arg(code).arg(id, tf_B(bynick), rcusid, rcusnk, title, content));
 }
 
 void TTradeTargets::dNtRec_NewMail(const TKZUsMailInfo *m)
@@ -145,24 +145,24 @@ void TTradeTargets::dNtRec_MailBoxAllDel(int code, int box)
 
 void TTradeTargets::dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &h)
 {
-    log(QStringLiteral("mny.Hold %1 %2").arg(usid, hold_Text(h)));
+    log(QStringLiteral("mny.Hold %1 %2").arg(usid, tf_Hold(h)));
 }
 
 void TTradeTargets::dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &h)
 {
-    log(QStringLiteral("mny.Trs %1 %2").arg(usid, hold_Text(h)));
+    log(QStringLiteral("mny.Trs %1 %2").arg(usid, tf_Hold(h)));
 }
 
 void TTradeTargets::dts_QXMny_RspSendMny(const QString &dst, int tp, const QString &amount, const TKZMnyBalances &h,
                                          const QString &fee)
 {
-    log(QStringLiteral("mny.Send %1 %2 %3 %4 fee=%5").arg(dst).arg(tp).arg(amount, hold_Text(h), fee));
+    log(QStringLiteral("mny.Send %1 %2 %3 %4 fee=%5").arg(dst).arg(tp).arg(amount, tf_Hold(h), fee));
 }
 
 void TTradeTargets::dts_QXMny_RspRecMny(const QString &sd, int tp, const QString &amount, const TKZMnyBalances &h,
                                         const QString &fee)
 {
-    log(QStringLiteral("mny.Rec %1 %2 %3 %4 fee=%5").arg(sd).arg(tp).arg(amount, hold_Text(h), fee));
+    log(QStringLiteral("mny.Rec %1 %2 %3 %4 fee=%5").arg(sd).arg(tp).arg(amount, tf_Hold(h), fee));
 }
 
 void TTradeTargets::dts_QXMny_RspRmBetInfo(int rmid, int st, int tp, const QString &all, const QString &fst)
@@ -179,7 +179,7 @@ void TTradeTargets::dts_QXMny_RspRmidBtClrInfo(int rmid, int st, int tp, const Q
 void TTradeTargets::dts_QXMny_RspRmidToBet(int rmid, int side, int tp, const QString &amount,
                                            const TKZMnyBalances &h, int err)
 {
-    log(QStringLiteral("mny.ToBet %1 %2 %3 %4 %5 err=%6").arg(rmid).arg(side).arg(tp).arg(amount, hold_Text(h)).arg(err));
+    log(QStringLiteral("mny.ToBet %1 %2 %3 %4 %5 err=%6").arg(rmid).arg(side).arg(tp).arg(amount, tf_Hold(h)).arg(err));
 }
 
 void TTradeTargets::dts_QXMny_RecBetPftLos(int rmid, int outcome, int tp, const QString &bet, const QString &won,
@@ -189,7 +189,7 @@ void TTradeTargets::dts_QXMny_RecBetPftLos(int rmid, int outcome, int tp, const 
             .arg(rmid)
             .arg(outcome)
             .arg(tp)
-            .arg(bet, won, earn, hold_Text(h)));
+            .arg(bet, won, earn, tf_Hold(h)));
 }
 
 void TTradeTargets::doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own, const QList<TQXPropsNetPtIf> *server)
@@ -258,7 +258,7 @@ void TTradeTargets::dNet_Rec_StUs_Inf(int mark, int id, const QString &text)
     log(QStringLiteral("props.Inf %1 %2 %3").arg(mark).arg(id).arg(text));
 }
 
-static QString sgfs(const QList<TenroSGF_Info> &l)
+static QString tf_Sgfs(const QList<TenroSGF_Info> &l)
 {
     QStringList s;
     for (const TenroSGF_Info &r : l)
@@ -272,7 +272,7 @@ static QString sgfs(const QList<TenroSGF_Info> &l)
     return QLatin1Char('[') + s.join(',') + QLatin1Char(']');
 }
 
-static QString qps(const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
+static QString tf_Qps(const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
 {
     QStringList s;
     for (const auto &r : l)
@@ -282,7 +282,7 @@ static QString qps(const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
 
 void TTradeTargets::dotrs_GetRspUserSGFListSingle(const QList<TenroSGF_Info> &l)
 {
-    log(QStringLiteral("rec.SGFList %1").arg(sgfs(l)));
+    log(QStringLiteral("rec.SGFList %1").arg(tf_Sgfs(l)));
 }
 
 void TTradeTargets::dotrs_GetRspUserSGFInfoSingle(const QString &s)
@@ -292,7 +292,7 @@ void TTradeTargets::dotrs_GetRspUserSGFInfoSingle(const QString &s)
 
 void TTradeTargets::dts_GOSclRspQPLIST(const QString &usid, int rmid, const QList<TenroSGF_Info> &l)
 {
-    log(QStringLiteral("rec.SclList %1 %2 %3").arg(usid).arg(rmid).arg(sgfs(l)));
+    log(QStringLiteral("rec.SclList %1 %2 %3").arg(usid).arg(rmid).arg(tf_Sgfs(l)));
 }
 
 void TTradeTargets::dts_GOSclRspQPINFO(int rmid, const QString &s)
@@ -306,7 +306,7 @@ void TTradeTargets::dotrs_RspSRVSGFUNLIST(int k, int g, int m, const std::vector
     for (const auto &r : l)
         s << QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
                  .arg(r->qpun_id, r->qpun_usid, r->qpun_name, r->qpun_tpid, r->qpun_updatime, r->qpun_langug,
-                      b(r->qpun_islock), b(r->qpun_iscsmf))
+                      tf_B(r->qpun_islock), tf_B(r->qpun_iscsmf))
                  .arg(r->qpun_grpid);
     log(QStringLiteral("rec.UnList %1 %2 %3 [%4]").arg(k).arg(g).arg(m).arg(s.join(',')));
 }
@@ -323,7 +323,7 @@ void TTradeTargets::dotrs_RspSRVVIDLIST(int k, int g, int m, const std::vector<s
         s << QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
                  .arg(r->vid_id, r->vid_usid, r->vid_name, r->vid_tpid, r->vid_updatime, r->vid_langug)
                  .arg(r->vid_tmlength)
-                 .arg(b(r->vid_islock), b(r->vid_iscsmf)) +
+                 .arg(tf_B(r->vid_islock), tf_B(r->vid_iscsmf)) +
              QStringLiteral("/%1").arg(r->vid_grpid);
     log(QStringLiteral("rec.VidList %1 %2 %3 [%4]").arg(k).arg(g).arg(m).arg(s.join(',')));
 }
@@ -335,7 +335,7 @@ void TTradeTargets::dotrs_RspSRVVIDINFO(const QByteArray &bytes)
 
 void TTradeTargets::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
 {
-    log(QStringLiteral("pd.UsList %1 %2").arg(usid, qps(l)));
+    log(QStringLiteral("pd.UsList %1 %2").arg(usid, tf_Qps(l)));
 }
 
 void TTradeTargets::pd_UsQpInfo(const QString &s)
@@ -345,7 +345,7 @@ void TTradeTargets::pd_UsQpInfo(const QString &s)
 
 void TTradeTargets::pd_RmQpList(int k, const QString &v, int rmid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
 {
-    log(QStringLiteral("pd.RmList %1 %2 %3 %4").arg(k).arg(v).arg(rmid).arg(qps(l)));
+    log(QStringLiteral("pd.RmList %1 %2 %3 %4").arg(k).arg(v).arg(rmid).arg(tf_Qps(l)));
 }
 
 void TTradeTargets::pd_RmQpInfo(int rmid, const QString &s)
@@ -414,7 +414,7 @@ void TTradeTargets::open_LotteryRm(int rmid, int nowst, bool cancbuy, int lststn
     log(QStringLiteral("open_LotteryRm %1 %2 %3 %4 %5 [%6] %7 %8")
             .arg(rmid)
             .arg(nowst)
-            .arg(b(cancbuy))
+            .arg(tf_B(cancbuy))
             .arg(lststn)
             .arg(wtm)
             .arg(us.join(','), lots_Text(all), lots_Text(own)));
@@ -436,7 +436,7 @@ void TTradeTargets::open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, c
 
 void TTradeTargets::dotrs_CloseCurRoom(int rmid, bool ntsd)
 {
-    log(QStringLiteral("CloseCurRoom %1 %2").arg(rmid).arg(b(ntsd)));
+    log(QStringLiteral("CloseCurRoom %1 %2").arg(rmid).arg(tf_B(ntsd)));
 }
 
 void TTradeTargets::dRec_RewardRmNewOpen(int nowst, int allbox)
@@ -446,7 +446,7 @@ void TTradeTargets::dRec_RewardRmNewOpen(int nowst, int allbox)
 
 void TTradeTargets::qxmny_RefreshSelf(const TKZMnyBalances &h)
 {
-    log(QStringLiteral("RefreshSelf %1").arg(hold_Text(h)));
+    log(QStringLiteral("RefreshSelf %1").arg(tf_Hold(h)));
 }
 
 QString TTradeTargets::get_LotRmResultWebMsg(int rmid, const QString &text)
@@ -476,7 +476,7 @@ void TTradeRoom::dRec_BuyLottery_Err(int rmid, int e)
 
 void TTradeRoom::dRec_LotRmChged(bool cancbuy, const TKZLotList &all)
 {
-    say(QStringLiteral("LotRmChged %1 %2").arg(b(cancbuy), lots_Text(all)));
+    say(QStringLiteral("LotRmChged %1 %2").arg(tf_B(cancbuy), lots_Text(all)));
 }
 
 void TTradeRoom::dRec_LotSelfRwd(int a, int b2, int c)

@@ -14,32 +14,32 @@
 namespace {
 
 using R = TTENRONETTransActionRoot;
-using TBody = std::function<std::unique_ptr<TTENRONETSERObject>()>;
+using TTrBody = std::function<std::unique_ptr<TTENRONETSERObject>()>;
 
 template <class... Items>
-std::unique_ptr<TTENRONETSERObject> Q(Items &&...items)
+std::unique_ptr<TTENRONETSERObject> TQ(Items &&...items)
 {
     return ser_Seq(std::forward<Items>(items)...);
 }
 
 // A mail record of eleven items.
-std::unique_ptr<TTENRONETSERObject> mail_Rec(const QString &id, int box = 1, int kind = 1)
+std::unique_ptr<TTENRONETSERObject> tr_MailRec(const QString &id, int box = 1, int kind = 1)
 {
-    return Q(ser_Str(id), ser_Str("s1"), ser_Str("sn"), ser_Str("r1"), ser_Str("rn"), ser_Str("2026-01-02"),
+    return TQ(ser_Str(id), ser_Str("s1"), ser_Str("sn"), ser_Str("r1"), ser_Str("rn"), ser_Str("2026-01-02"),
              ser_Str("t"), ser_Int(box), ser_Int(kind), ser_Bool(false), ser_Bool(false));
 }
 
-std::unique_ptr<TTENRONETSERObject> pair_Rec(int id, int count)
+std::unique_ptr<TTENRONETSERObject> tr_PairRec(int id, int count)
 {
-    return Q(ser_Int(id), ser_Int(count));
+    return TQ(ser_Int(id), ser_Int(count));
 }
 
-std::unique_ptr<TTENRONETSERObject> bet_User(const QString &id, const QString &amount)
+std::unique_ptr<TTENRONETSERObject> tr_BetUser(const QString &id, const QString &amount)
 {
-    return Q(ser_Str(id), ser_Str("n" + id), ser_Int(3), ser_Str(amount), ser_Int(1), ser_Int(2), ser_Int(0));
+    return TQ(ser_Str(id), ser_Str("n" + id), ser_Int(3), ser_Str(amount), ser_Int(1), ser_Int(2), ser_Int(0));
 }
 
-std::unique_ptr<TTENRONETSERObject> qp_Rec(const QString &id)
+std::unique_ptr<TTENRONETSERObject> tr_QpRec(const QString &id)
 {
     auto q = std::make_unique<TTENRONETSERSequenceObject>();
     for (int i = 0; i < 11; ++i)
@@ -47,9 +47,9 @@ std::unique_ptr<TTENRONETSERObject> qp_Rec(const QString &id)
     return q;
 }
 
-std::unique_ptr<TTENRONETSERObject> sgf_Rec(const QString &id)
+std::unique_ptr<TTENRONETSERObject> tr_SgfRec(const QString &id)
 {
-    return Q(ser_Str(id), ser_Str("d"), ser_Str("w"), ser_Str("wn"), ser_Int(5), ser_Str("b"), ser_Str("bn"),
+    return TQ(ser_Str(id), ser_Str("d"), ser_Str("w"), ser_Str("wn"), ser_Int(5), ser_Str("b"), ser_Str("bn"),
              ser_Int(6), ser_Int(0), ser_Int(1), ser_Str("B+R"), ser_Int(120), ser_Int(2));
 }
 
@@ -101,18 +101,18 @@ protected:
     TTenroUserInfo *prevUser = nullptr;
 };
 
-struct TSendCase
+struct TTrSendCase
 {
     int trsid;
     QStringList pmts;
     const char *frame; // "" when nothing may be sent
 };
 
-struct TRecCase
+struct TTrRecCase
 {
     const char *label;
     int kind, msgid;
-    TBody body;
+    TTrBody body;
     QStringList log;
 };
 
@@ -121,7 +121,7 @@ struct TRecCase
 // Each request id with its parameters gives exactly one frame; a wrong count sends nothing.
 TEST_F(Trade, MessageClassesBuildTheirFrames)
 {
-    const TSendCase cases[] = {
+    const TTrSendCase cases[] = {
         // mail
         {2040, {"10086", "2"}, R"(0/1500 ["10086",2])"},
         {2041, {"1"}, "0/1502 [T,[]]"},
@@ -185,7 +185,7 @@ TEST_F(Trade, MessageClassesBuildTheirFrames)
         {414, {"3", "7", "q1"}, R"(0/417 [3,7,"q1"])"},
         {414, {"3", "7"}, ""},
     };
-    for (const TSendCase &c : cases) {
+    for (const TTrSendCase &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.trsid).arg(c.pmts.join('|')).toStdString());
         wnd.m_Frames.clear();
         R::do_SendTrs(c.trsid, c.pmts);
@@ -264,170 +264,170 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
     tt.add_Dlg(TKZPaidDlg::Courseware, "un", true);
     tt.add_Dlg(TKZPaidDlg::VideoCChess, "ccvd", true);
     const QByteArray raw("\xff\x00\xc3\x28", 4);
-    const TRecCase cases[] = {
+    const TTrRecCase cases[] = {
         // mail
         {"first load", 1, 1511,
-         [] { return Q(Q(mail_Rec("a"), mail_Rec("b")), Q(), Q(mail_Rec("c", 3, 3)), Q(), Q(mail_Rec("d", 5))); },
+         [] { return TQ(TQ(tr_MailRec("a"), tr_MailRec("b")), TQ(), TQ(tr_MailRec("c", 3, 3)), TQ(), TQ(tr_MailRec("d", 5))); },
          {"mail.Fst [a,b] [] [c] [] [d]"}},
-        {"first load of four lists", 1, 1511, [] { return Q(Q(mail_Rec("a")), Q(), Q(), Q()); }, {}},
-        {"more", 1, 1513, [] { return Q(ser_Int(3), Q(mail_Rec("x"), ser_Int(5), mail_Rec("y"))); }, {"mail.More 3 [x,y]"}},
-        {"more empty", 1, 1513, [] { return Q(ser_Int(3), Q()); }, {"mail.More 3 []"}},
-        {"content", 1, 1515, [] { return Q(ser_Int(0), ser_Int(1), ser_Str("m1"), ser_Str("hello")); }, {"mail.Cont 0 1 m1 hello"}},
+        {"first load of four lists", 1, 1511, [] { return TQ(TQ(tr_MailRec("a")), TQ(), TQ(), TQ()); }, {}},
+        {"more", 1, 1513, [] { return TQ(ser_Int(3), TQ(tr_MailRec("x"), ser_Int(5), tr_MailRec("y"))); }, {"mail.More 3 [x,y]"}},
+        {"more empty", 1, 1513, [] { return TQ(ser_Int(3), TQ()); }, {"mail.More 3 []"}},
+        {"content", 1, 1515, [] { return TQ(ser_Int(0), ser_Int(1), ser_Str("m1"), ser_Str("hello")); }, {"mail.Cont 0 1 m1 hello"}},
         {"write", 1, 1517,
-         [] { return Q(ser_Int(17100), ser_Str("m9"), ser_Bool(true), ser_Str("u2"), ser_Str("n2"), ser_Str("t"), ser_Str("c")); },
+         [] { return TQ(ser_Int(17100), ser_Str("m9"), ser_Bool(true), ser_Str("u2"), ser_Str("n2"), ser_Str("t"), ser_Str("c")); },
          {"mail.Write 17100 m9 T u2 n2 t c"}},
         {"new mail", 1, 1519,
          [] {
-             return Q(ser_Str("m7"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("dt"), ser_Str("ti"),
+             return TQ(ser_Str("m7"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("dt"), ser_Str("ti"),
                       ser_Int(3), ser_Int(2), ser_Str("body"));
          },
          {"mail.New m7 s sn r rn dt ti box=3 kind=2 body"}},
-        {"fav", 1, 1521, [] { return Q(ser_Int(0), ser_Int(1), ser_Str("m1")); }, {"mail.Fav 0 1 m1"}},
-        {"report", 1, 1523, [] { return Q(ser_Int(1), ser_Int(2), ser_Str("m1")); }, {"mail.Rpt 1 2 m1"}},
-        {"selection deleted", 1, 1525, [] { return Q(ser_Int(0), ser_Int(1), Q(ser_Str("a"), ser_Str("b"))); }, {"mail.SelDel 0 1 [a,b]"}},
-        {"selection deleted short", 1, 1525, [] { return Q(ser_Int(0), ser_Int(1)); }, {}},
-        {"box deleted", 1, 1527, [] { return Q(ser_Int(0), ser_Int(4)); }, {"mail.AllDel 0 4"}},
-        {"club mass mail", 1, 1529, [] { return Q(ser_Int(0), ser_Int(300)); }, {"GpMailRst 0 300"}},
-        {"system mails dropped", 1, 1501, [] { return Q(Q(ser_Str("1"), ser_Str("d"), ser_Str("c"))); }, {}},
+        {"fav", 1, 1521, [] { return TQ(ser_Int(0), ser_Int(1), ser_Str("m1")); }, {"mail.Fav 0 1 m1"}},
+        {"report", 1, 1523, [] { return TQ(ser_Int(1), ser_Int(2), ser_Str("m1")); }, {"mail.Rpt 1 2 m1"}},
+        {"selection deleted", 1, 1525, [] { return TQ(ser_Int(0), ser_Int(1), TQ(ser_Str("a"), ser_Str("b"))); }, {"mail.SelDel 0 1 [a,b]"}},
+        {"selection deleted short", 1, 1525, [] { return TQ(ser_Int(0), ser_Int(1)); }, {}},
+        {"box deleted", 1, 1527, [] { return TQ(ser_Int(0), ser_Int(4)); }, {"mail.AllDel 0 4"}},
+        {"club mass mail", 1, 1529, [] { return TQ(ser_Int(0), ser_Int(300)); }, {"GpMailRst 0 300"}},
+        {"system mails dropped", 1, 1501, [] { return TQ(TQ(ser_Str("1"), ser_Str("d"), ser_Str("c"))); }, {}},
         {"system delete dropped", 1, 1503, [] { return ser_Bool(true); }, {}},
-        {"system new dropped", 1, 1504, [] { return Q(ser_Str("1"), ser_Str("d"), ser_Str("c")); }, {}},
+        {"system new dropped", 1, 1504, [] { return TQ(ser_Str("1"), ser_Str("d"), ser_Str("c")); }, {}},
         // money
-        {"holdings", 1, 3001, [] { return Q(ser_Str("10086"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }, {"mny.Hold 10086 g=1 s=2 c=3"}},
-        {"conversion", 1, 3003, [] { return Q(ser_Str("10086"), ser_Str("4"), ser_Str("5"), ser_Str("x")); }, {"mny.Trs 10086 g=4 s=5 c=x"}},
+        {"holdings", 1, 3001, [] { return TQ(ser_Str("10086"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }, {"mny.Hold 10086 g=1 s=2 c=3"}},
+        {"conversion", 1, 3003, [] { return TQ(ser_Str("10086"), ser_Str("4"), ser_Str("5"), ser_Str("x")); }, {"mny.Trs 10086 g=4 s=5 c=x"}},
         {"sent", 1, 3006,
-         [] { return Q(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Str("5")); },
+         [] { return TQ(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Str("5")); },
          {"mny.Send u2 3 50 g=1 s=2 c=3 fee=5"}},
         {"received", 1, 3005,
-         [] { return Q(ser_Str("u3"), ser_Int(1), ser_Str("9"), ser_Str("10"), ser_Str("20"), ser_Str("30"), ser_Str("0")); },
+         [] { return TQ(ser_Str("u3"), ser_Int(1), ser_Str("9"), ser_Str("10"), ser_Str("20"), ser_Str("30"), ser_Str("0")); },
          {"mny.Rec u3 1 9 g=10 s=20 c=30 fee=0"}},
-        {"room bet state", 1, 3007, [] { return Q(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400")); }, {"mny.RmBet 12 1 3 900 400"}},
+        {"room bet state", 1, 3007, [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400")); }, {"mny.RmBet 12 1 3 900 400"}},
         {"settlement view", 1, 3009,
-         [] { return Q(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400"), ser_Str("10"), ser_Str("0")); },
+         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400"), ser_Str("10"), ser_Str("0")); },
          {"mny.RmBetClr 12 1 3 900 400 10 0"}},
         {"own bet", 1, 3011,
          [] {
-             return Q(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Int(12003));
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Int(12003));
          },
          {"mny.ToBet 12 1 3 5000 g=1 s=2 c=3 err=12003"}},
         {"bet result", 1, 3012,
          [] {
-             return Q(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("10"), ser_Str("20"), ser_Str("10"), ser_Str("1"), ser_Str("2"),
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("10"), ser_Str("20"), ser_Str("10"), ser_Str("1"), ser_Str("2"),
                       ser_Str("3"));
          },
          {"mny.BetRst 12 1 3 10 20 10 g=1 s=2 c=3"}},
         // paid content
         {"courseware price", 1, 3020,
-         [] { return Q(ser_Int(3), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
+         [] { return TQ(ser_Int(3), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
          {"un.Qry 3 0 1 20 k o"}},
         {"cchess recording price", 1, 3020,
-         [] { return Q(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
+         [] { return TQ(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
          {"ccvd.Qry 2 1 1 20 k o"}},
         {"go recording price, no dialog", 1, 3020,
-         [] { return Q(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
+         [] { return TQ(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
          {}},
-        {"recording price error", 1, 3022, [] { return Q(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Int(18003)); }, {"ccvd.QryErr 2 1 1 20 18003"}},
-        {"room fee error other", 1, 3022, [] { return Q(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(20), ser_Int(18001)); }, {}},
-        {"room fee error money", 1, 3022, [] { return Q(ser_Int(1), ser_Int(0), ser_Int(2), ser_Int(20), ser_Int(18003)); }, {"VrMnyToBuy 2"}},
-        {"owner clubs", 1, 191, [] { return Q(ser_Int(1), ser_Int(0), Q(Q(ser_Int(44), ser_Int(3)))); }, {"un.GpOwn [44:3]"}},
-        {"owner clubs other combination", 1, 191, [] { return Q(ser_Int(1), ser_Int(1), Q()); }, {}},
+        {"recording price error", 1, 3022, [] { return TQ(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Int(18003)); }, {"ccvd.QryErr 2 1 1 20 18003"}},
+        {"room fee error other", 1, 3022, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(20), ser_Int(18001)); }, {}},
+        {"room fee error money", 1, 3022, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(2), ser_Int(20), ser_Int(18003)); }, {"VrMnyToBuy 2"}},
+        {"owner clubs", 1, 191, [] { return TQ(ser_Int(1), ser_Int(0), TQ(TQ(ser_Int(44), ser_Int(3)))); }, {"un.GpOwn [44:3]"}},
+        {"owner clubs other combination", 1, 191, [] { return TQ(ser_Int(1), ser_Int(1), TQ()); }, {}},
         // bets
         {"bet base", 1, 3100,
-         [] { return Q(ser_Int(12), ser_Int(1), ser_Int(1), ser_Int(2), ser_Str("100"), ser_Str("x"), ser_Str("250")); },
+         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(1), ser_Int(2), ser_Str("100"), ser_Str("x"), ser_Str("250")); },
          {"room12.RmBet_RcBsIf 12 1 1 2 all=350"}},
-        {"bet base unreadable", 1, 3100, [] { return Q(ser_Int(12), ser_Int(1)); }, {}},
+        {"bet base unreadable", 1, 3100, [] { return TQ(ser_Int(12), ser_Int(1)); }, {}},
         {"bet placed", 1, 3101,
-         [] { return Q(ser_Int(12), ser_Int(1), ser_Int(2), ser_Str("u2"), ser_Str("n2"), ser_Int(1), ser_Str("77"), ser_Int(1001)); },
+         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(2), ser_Str("u2"), ser_Str("n2"), ser_Int(1), ser_Str("77"), ser_Int(1001)); },
          {"room12.RmBet_BsIfChg 1 2 u2 n2 1 77 1001"}},
-        {"bet refused", 1, 3105, [] { return Q(ser_Int(12), ser_Int(12004)); }, {"room12.RmBet_RecToBetErr 12004"}},
+        {"bet refused", 1, 3105, [] { return TQ(ser_Int(12), ser_Int(12004)); }, {"room12.RmBet_RecToBetErr 12004"}},
         {"settlement: first area of an id stays", 1, 3103,
          [] {
-             return Q(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"), ser_Str("1d"),
+             return TQ(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"), ser_Str("1d"),
                       ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"),
-                      Q(Q(ser_Int(1), Q(bet_User("u1", "10"), bet_User("u1", "99")), Q(), Q()), ser_Null(),
-                        Q(ser_Int(1), Q(bet_User("u2", "5")), Q(), Q()), Q(ser_Int(2), Q(), Q(), Q())));
+                      TQ(TQ(ser_Int(1), TQ(tr_BetUser("u1", "10"), tr_BetUser("u1", "99")), TQ(), TQ()), ser_Null(),
+                        TQ(ser_Int(1), TQ(tr_BetUser("u2", "5")), TQ(), TQ()), TQ(ser_Int(2), TQ(), TQ(), TQ())));
          },
          {"RmBetIf 9 12 2 1 1 3 a/1d/0 b/2d/1 1{u1=10},2{}"}},
         // props
         {"props list", 1, 3201,
          [] {
-             return Q(ser_Int(1), Q(pair_Rec(1001, 2), ser_Str("bad"), pair_Rec(3001, 1)),
-                      Q(Q(ser_Int(1001), ser_Int(10), ser_Int(2), ser_Int(3), Q(pair_Rec(1, 50)), Q()), Q(ser_Int(9))));
+             return TQ(ser_Int(1), TQ(tr_PairRec(1001, 2), ser_Str("bad"), tr_PairRec(3001, 1)),
+                      TQ(TQ(ser_Int(1001), ser_Int(10), ser_Int(2), ser_Int(3), TQ(tr_PairRec(1, 50)), TQ()), TQ(ser_Int(9))));
          },
          {"props.SysLst 1 [1001:2,3001:1] [1001/10/2/3/[1:50]/[]]"}},
-        {"bought", 1, 3203, [] { return Q(ser_Int(2), ser_Str("30"), Q(pair_Rec(1001, 2)), Q(pair_Rec(3, 5))); }, {"props.Buy 2 30 [1001:2] [3:5]"}},
-        {"buy refused", 1, 3204, [] { return Q(ser_Int(2), ser_Int(19001)); }, {"props.BuyErr 2 19001"}},
-        {"exchanged", 1, 3206, [] { return Q(ser_Int(2), ser_Str("4"), Q(), Q()); }, {"props.Dmd 2 4 [] []"}},
-        {"exchange refused", 1, 3207, [] { return Q(ser_Int(2), ser_Int(5)); }, {"props.DmdErr 2 5"}},
-        {"recycled", 1, 3209, [] { return Q(ser_Int(2), ser_Str("12"), Q(pair_Rec(1001, 1))); }, {"props.Rcy 2 12 [1001:1]"}},
-        {"recycle refused", 1, 3210, [] { return Q(ser_Int(2), ser_Int(6)); }, {"props.RcyErr 2 6"}},
-        {"system reward", 1, 3211, [] { return Q(ser_Int(1001), ser_Int(2)); }, {"SysRwdIf 1001 2"}},
-        {"lock used", 1, 3213, [] { return Q(ser_Int(3), Q(ser_Int(2001), ser_Int(2002)), Q(pair_Rec(2003, 1))); }, {"props.Lck 3 [2001,2002] [2003:1]"}},
-        {"use refused", 1, 3214, [] { return Q(ser_Int(3), ser_Int(2001), ser_Int(7)); }, {"props.UseErr 3 2001 7"}},
-        {"info used", 1, 3216, [] { return Q(ser_Int(3), ser_Int(3002), ser_Str("nn")); }, {"props.Inf 3 3002 nn"}},
-        {"own props update", 1, 3217, [] { return Q(pair_Rec(1001, 4)); }, {"props.SelfOwn [1001:4]"}},
-        {"own props update empty", 1, 3217, [] { return Q(); }, {"props.SelfOwn []"}},
+        {"bought", 1, 3203, [] { return TQ(ser_Int(2), ser_Str("30"), TQ(tr_PairRec(1001, 2)), TQ(tr_PairRec(3, 5))); }, {"props.Buy 2 30 [1001:2] [3:5]"}},
+        {"buy refused", 1, 3204, [] { return TQ(ser_Int(2), ser_Int(19001)); }, {"props.BuyErr 2 19001"}},
+        {"exchanged", 1, 3206, [] { return TQ(ser_Int(2), ser_Str("4"), TQ(), TQ()); }, {"props.Dmd 2 4 [] []"}},
+        {"exchange refused", 1, 3207, [] { return TQ(ser_Int(2), ser_Int(5)); }, {"props.DmdErr 2 5"}},
+        {"recycled", 1, 3209, [] { return TQ(ser_Int(2), ser_Str("12"), TQ(tr_PairRec(1001, 1))); }, {"props.Rcy 2 12 [1001:1]"}},
+        {"recycle refused", 1, 3210, [] { return TQ(ser_Int(2), ser_Int(6)); }, {"props.RcyErr 2 6"}},
+        {"system reward", 1, 3211, [] { return TQ(ser_Int(1001), ser_Int(2)); }, {"SysRwdIf 1001 2"}},
+        {"lock used", 1, 3213, [] { return TQ(ser_Int(3), TQ(ser_Int(2001), ser_Int(2002)), TQ(tr_PairRec(2003, 1))); }, {"props.Lck 3 [2001,2002] [2003:1]"}},
+        {"use refused", 1, 3214, [] { return TQ(ser_Int(3), ser_Int(2001), ser_Int(7)); }, {"props.UseErr 3 2001 7"}},
+        {"info used", 1, 3216, [] { return TQ(ser_Int(3), ser_Int(3002), ser_Str("nn")); }, {"props.Inf 3 3002 nn"}},
+        {"own props update", 1, 3217, [] { return TQ(tr_PairRec(1001, 4)); }, {"props.SelfOwn [1001:4]"}},
+        {"own props update empty", 1, 3217, [] { return TQ(); }, {"props.SelfOwn []"}},
         // lottery and reward rooms
         {"lottery room entered", 1, 210,
          [] {
-             return Q(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), Q(ser_Str("u1"), ser_Str("u2")),
-                      Q(Q(ser_Int(1), ser_Str("99999999999")), Q(ser_Int(2), ser_Str("3"), ser_Int(1001))), Q());
+             return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(ser_Str("u1"), ser_Str("u2")),
+                      TQ(TQ(ser_Int(1), ser_Str("99999999999")), TQ(ser_Int(2), ser_Str("3"), ser_Int(1001))), TQ());
          },
          {"open_LotteryRm 5 8 T 2 30 [u1,u2] [1:99999999999:0,2:3:1001] []"}},
-        {"bought lots", 1, 212, [] { return Q(ser_Int(5), ser_Int(1), ser_Int(10), ser_Int(0)); }, {"room5.BuyLottery_OK 1 10 0"}},
-        {"buying refused", 1, 213, [] { return Q(ser_Int(5), ser_Int(3)); }, {"room5.BuyLottery_Err 5 3"}},
-        {"lots changed", 1, 214, [] { return Q(ser_Int(5), ser_Bool(false), Q(Q(ser_Int(3), ser_Str("7")))); }, {"room5.LotRmChged F [3:7:0]"}},
-        {"own win", 1, 215, [] { return Q(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(400)); }, {"room5.LotSelfRwd 8 2 400"}},
-        {"turn result in range", 1, 216, [] { return Q(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), Q()); },
+        {"bought lots", 1, 212, [] { return TQ(ser_Int(5), ser_Int(1), ser_Int(10), ser_Int(0)); }, {"room5.BuyLottery_OK 1 10 0"}},
+        {"buying refused", 1, 213, [] { return TQ(ser_Int(5), ser_Int(3)); }, {"room5.BuyLottery_Err 5 3"}},
+        {"lots changed", 1, 214, [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Int(3), ser_Str("7")))); }, {"room5.LotRmChged F [3:7:0]"}},
+        {"own win", 1, 215, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(400)); }, {"room5.LotSelfRwd 8 2 400"}},
+        {"turn result in range", 1, 216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), TQ()); },
          {"room5.add_ChatMsg <lot 5><LTRD_LTMSG_OPRST>", "room5.LotStgOver 8 2 0 []"}},
-        {"turn result out of range", 1, 216, [] { return Q(ser_Int(5), ser_Int(8), ser_Int(4), ser_Int(30), Q()); },
+        {"turn result out of range", 1, 216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(4), ser_Int(30), TQ()); },
          {"room5.LotStgOver 8 4 30 []"}},
         {"lottery room closed", 1, 217, [] { return ser_Int(5); }, {"CloseCurRoom 5 F"}},
         {"reward room entered", 1, 218,
-         [] { return Q(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), Q(), Q(Q(ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(3)))); },
+         [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(), TQ(TQ(ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(3)))); },
          {"open_RewardRm 6 2 10 4 [] [86/44/n/3]"}},
         {"box opened", 1, 220,
-         [] { return Q(ser_Int(6), ser_Int(2), ser_Int(1), ser_Str("100"), ser_Str("0"), ser_Str("55")); },
+         [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(1), ser_Str("100"), ser_Str("0"), ser_Str("55")); },
          {"RefreshSelf g=100 s=0 c=55", "room6.OpenBox 2 1 100 0 55"}},
-        {"box refused", 1, 221, [] { return Q(ser_Int(6), ser_Int(4)); }, {"room6.OpenBox_Error 4"}},
+        {"box refused", 1, 221, [] { return TQ(ser_Int(6), ser_Int(4)); }, {"room6.OpenBox_Error 4"}},
         {"box opened by someone", 1, 222,
-         [] { return Q(ser_Int(6), ser_Int(2), ser_Int(3), ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(1)); },
+         [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(3), ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(1)); },
          {"room6.RewardRmChged 2 3 86 44 n 1"}},
         {"reward room closed", 1, 224, [] { return ser_Int(6); }, {"CloseCurRoom 6 F"}},
-        {"reward room opens", 1, 225, [] { return Q(ser_Int(6), ser_Int(3), ser_Int(10)); },
+        {"reward room opens", 1, 225, [] { return TQ(ser_Int(6), ser_Int(3), ser_Int(10)); },
          {"hall <rwd 6><LTRD_RWDMSG_RMOPEN>", "club <rwd 6><LTRD_RWDMSG_RMOPEN>", "RewardRmNewOpen 3 10",
           "room6.RewardRmNewOpen 3 10"}},
         // record lists
-        {"go records", 1, 126, [] { return Q(sgf_Rec("s1")); }, {"rec.SGFList [s1/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
-        {"go records empty", 1, 126, [] { return Q(); }, {"rec.SGFList []"}},
+        {"go records", 1, 126, [] { return TQ(tr_SgfRec("s1")); }, {"rec.SGFList [s1/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
+        {"go records empty", 1, 126, [] { return TQ(); }, {"rec.SGFList []"}},
         {"go record", 1, 129, [] { return ser_Str("(;GM[1])"); }, {"rec.SGFInfo (;GM[1])"}},
-        {"classroom records", 1, 131, [] { return Q(ser_Str("u1"), ser_Int(7), Q(sgf_Rec("s2"))); }, {"rec.SclList u1 7 [s2/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
-        {"classroom record", 1, 1031, [] { return Q(ser_Int(7), ser_Str("c")); }, {"rec.SclInfo 7 c"}},
+        {"classroom records", 1, 131, [] { return TQ(ser_Str("u1"), ser_Int(7), TQ(tr_SgfRec("s2"))); }, {"rec.SclList u1 7 [s2/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
+        {"classroom record", 1, 1031, [] { return TQ(ser_Int(7), ser_Str("c")); }, {"rec.SclInfo 7 c"}},
         {"coursewares", 1, 171,
          [] {
-             return Q(ser_Int(1), ser_Int(44), ser_Int(9),
-                      Q(Q(ser_Str("c1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"), ser_Bool(true),
+             return TQ(ser_Int(1), ser_Int(44), ser_Int(9),
+                      TQ(TQ(ser_Str("c1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"), ser_Bool(true),
                           ser_Bool(false), ser_Int(44))));
          },
          {"rec.UnList 1 44 9 [c1/u/n/t/d/zh/T/F/44]"}},
         {"courseware", 1, 173, [] { return ser_Str("x"); }, {"rec.UnInfo x"}},
         {"recordings", 1, 181,
          [] {
-             return Q(ser_Int(1), ser_Int(0), ser_Int(9),
-                      Q(Q(ser_Str("v1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"), ser_Int(600),
+             return TQ(ser_Int(1), ser_Int(0), ser_Int(9),
+                      TQ(TQ(ser_Str("v1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"), ser_Int(600),
                           ser_Bool(false), ser_Bool(true), ser_Int(0))));
          },
          {"rec.VidList 1 0 9 [v1/u/n/t/d/zh/600/F/T/0]"}},
         {"recording bytes untouched", 1, 183, [raw] { return ser_Bytes(raw); }, {"rec.VidInfo ff00c328"}},
-        {"draughts user records", 1, 412, [] { return Q(ser_Str("u2"), ser_Int(3), Q(qp_Rec("q1"), Q(ser_Int(1)), qp_Rec("q2"))); },
+        {"draughts user records", 1, 412, [] { return TQ(ser_Str("u2"), ser_Int(3), TQ(tr_QpRec("q1"), TQ(ser_Int(1)), tr_QpRec("q2"))); },
          {"pd.UsList u2 [q1,q2]"}},
-        {"cchess user records empty", 1, 412, [] { return Q(ser_Str("u2"), ser_Int(1), Q()); }, {"msgbox <MSG_NOQPLISTINFO>"}},
-        {"draughts user record", 1, 414, [] { return Q(ser_Int(3), ser_Str("pdn")); }, {"pd.UsInfo pdn"}},
-        {"go user record ignored", 1, 414, [] { return Q(ser_Int(0), ser_Str("pdn")); }, {}},
-        {"draughts room records", 1, 416, [] { return Q(ser_Int(3), ser_Int(1), ser_Str("v"), ser_Int(7), Q(qp_Rec("q3"))); },
+        {"cchess user records empty", 1, 412, [] { return TQ(ser_Str("u2"), ser_Int(1), TQ()); }, {"msgbox <MSG_NOQPLISTINFO>"}},
+        {"draughts user record", 1, 414, [] { return TQ(ser_Int(3), ser_Str("pdn")); }, {"pd.UsInfo pdn"}},
+        {"go user record ignored", 1, 414, [] { return TQ(ser_Int(0), ser_Str("pdn")); }, {}},
+        {"draughts room records", 1, 416, [] { return TQ(ser_Int(3), ser_Int(1), ser_Str("v"), ser_Int(7), TQ(tr_QpRec("q3"))); },
          {"pd.RmList 1 v 7 [q3]"}},
-        {"draughts room record", 1, 418, [] { return Q(ser_Int(3), ser_Int(-2), ser_Str("pdn")); }, {"pd.RmInfo -2 pdn"}},
+        {"draughts room record", 1, 418, [] { return TQ(ser_Int(3), ser_Int(-2), ser_Str("pdn")); }, {"pd.RmInfo -2 pdn"}},
     };
-    for (const TRecCase &c : cases) {
+    for (const TTrRecCase &c : cases) {
         SCOPED_TRACE(c.label);
         tg.m_Log.clear();
         wnd.m_Exceptions.clear();
@@ -443,7 +443,7 @@ TEST_F(Trade, RoomFeeQuestion)
 {
     dic.texts[QStringLiteral("MNY_CSMRMNT")] = QStringLiteral("pay %1% %2%?");
     dic.texts[QStringLiteral("MNY_GOLD")] = QStringLiteral("gold");
-    auto fee = [] { return Q(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str("key7"), ser_Str("owner")); };
+    auto fee = [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str("key7"), ser_Str("owner")); };
 
     rec(1, 3020, fee());
     EXPECT_EQ(take_Log(), QStringList{"ask 30s"});
@@ -468,14 +468,14 @@ TEST_F(Trade, RoomFeeQuestion)
 TEST_F(Trade, PaidListDialogsOnlyWhenShown)
 {
     tt.add_Dlg(TKZPaidDlg::VideoGo, "govd", false);
-    rec(1, 3020, Q(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")));
-    rec(1, 3022, Q(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Int(18003)));
+    rec(1, 3020, TQ(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")));
+    rec(1, 3022, TQ(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Int(18003)));
     EXPECT_TRUE(take_Log().isEmpty());
-    rec(1, 191, Q(ser_Int(2), ser_Int(0), Q()));
+    rec(1, 191, TQ(ser_Int(2), ser_Int(0), TQ()));
     EXPECT_EQ(take_Log(), QStringList{"govd.GpOwn []"});
     // courseware questions for another game kind go nowhere
     tt.add_Dlg(TKZPaidDlg::Courseware, "un", true);
-    rec(1, 3020, Q(ser_Int(3), ser_Int(1), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")));
+    rec(1, 3020, TQ(ser_Int(3), ser_Int(1), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")));
     EXPECT_TRUE(take_Log().isEmpty());
 }
 
@@ -516,7 +516,7 @@ TEST_F(Trade, MalformedBodiesReachNothing)
     struct TBad
     {
         int msgid;
-        TBody body;
+        TTrBody body;
     };
     // Each class: Null body, a short body, wrong kinds, Null or a wrong element where a list belongs.
     const std::vector<int> ids = {1501, 1503, 1504, 1511, 1513, 1515, 1517, 1519, 1521, 1523, 1525, 1527, 1529,
@@ -524,10 +524,10 @@ TEST_F(Trade, MalformedBodiesReachNothing)
                                   3105, 3201, 3203, 3204, 3206, 3207, 3209, 3210, 3211, 3213, 3214, 3216, 3217,
                                   210,  212,  213,  214,  215,  216,  217,  218,  220,  221,  222,  224,  225,
                                   241,  126,  129,  131,  1031, 171,  173,  181,  183,  191,  412,  414,  416, 418};
-    const std::vector<TBody> generic = {
+    const std::vector<TTrBody> generic = {
         [] { return ser_Null(); },
         [] { return ser_Int(5); },
-        [] { return Q(ser_Null()); },
+        [] { return TQ(ser_Null()); },
         [] {
             auto q = std::make_unique<TTENRONETSERSequenceObject>();
             for (int i = 0; i < 13; ++i)
@@ -537,7 +537,7 @@ TEST_F(Trade, MalformedBodiesReachNothing)
     };
     for (int id : ids) {
         int n = 0;
-        for (const TBody &body : generic) {
+        for (const TTrBody &body : generic) {
             SCOPED_TRACE(QStringLiteral("%1 generic %2").arg(id).arg(n++).toStdString());
             tg.m_Log.clear();
             rec(1, id, body());
@@ -554,33 +554,33 @@ TEST_F(Trade, MalformedBodiesReachNothing)
     }
     // Lists that are Null or hold wrong elements, and bodies one item short.
     const TBad specific[] = {
-        {1511, [] { return Q(Q(), Q(), ser_Null(), Q(), Q()); }},
-        {1511, [] { return Q(Q(), Q(), Q(), Q(), ser_Str("x")); }},
-        {1513, [] { return Q(ser_Int(1), ser_Null()); }},
-        {1525, [] { return Q(ser_Int(0), ser_Int(1), ser_Null()); }},
-        {1519, [] { return Q(ser_Str("m"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("d"), ser_Str("t"), ser_Int(1), ser_Int(1)); }},
-        {3006, [] { return Q(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }},
-        {3011, [] { return Q(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }},
-        {3020, [] { return Q(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str("k")); }},
-        {3020, [] { return Q(ser_Int(1), ser_Int(0), ser_Int(1), ser_Str("300"), ser_Str("k"), ser_Str("o")); }},
-        {3103, [] { return Q(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"), ser_Str("1d"), ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"), ser_Null()); }},
-        {3201, [] { return Q(ser_Int(1), ser_Null(), Q()); }},
-        {3201, [] { return Q(ser_Int(1), Q(), ser_Null()); }},
-        {3203, [] { return Q(ser_Int(2), ser_Str("30"), Q(), ser_Null()); }},
-        {3213, [] { return Q(ser_Int(3), Q(ser_Str("2001")), Q()); }},
+        {1511, [] { return TQ(TQ(), TQ(), ser_Null(), TQ(), TQ()); }},
+        {1511, [] { return TQ(TQ(), TQ(), TQ(), TQ(), ser_Str("x")); }},
+        {1513, [] { return TQ(ser_Int(1), ser_Null()); }},
+        {1525, [] { return TQ(ser_Int(0), ser_Int(1), ser_Null()); }},
+        {1519, [] { return TQ(ser_Str("m"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("d"), ser_Str("t"), ser_Int(1), ser_Int(1)); }},
+        {3006, [] { return TQ(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }},
+        {3011, [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }},
+        {3020, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str("k")); }},
+        {3020, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Str("300"), ser_Str("k"), ser_Str("o")); }},
+        {3103, [] { return TQ(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"), ser_Str("1d"), ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"), ser_Null()); }},
+        {3201, [] { return TQ(ser_Int(1), ser_Null(), TQ()); }},
+        {3201, [] { return TQ(ser_Int(1), TQ(), ser_Null()); }},
+        {3203, [] { return TQ(ser_Int(2), ser_Str("30"), TQ(), ser_Null()); }},
+        {3213, [] { return TQ(ser_Int(3), TQ(ser_Str("2001")), TQ()); }},
         {3217, [] { return ser_Null(); }},
-        {210, [] { return Q(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), Q(ser_Int(1)), Q(), Q()); }},
-        {210, [] { return Q(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), Q(), Q(Q(ser_Int(1))), Q()); }},
-        {214, [] { return Q(ser_Int(5), ser_Bool(false), Q(Q(ser_Str("1"), ser_Str("7")))); }},
-        {216, [] { return Q(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), ser_Null()); }},
-        {218, [] { return Q(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), Q(), Q(Q(ser_Int(86), ser_Int(44), ser_Str("n")))); }},
-        {126, [] { return Q(sgf_Rec("s1"), Q(ser_Str("s2"))); }},
-        {131, [] { return Q(ser_Str("u1"), ser_Int(7), ser_Null()); }},
-        {171, [] { return Q(ser_Int(1), ser_Int(44), ser_Int(9), Q(Q(ser_Str("c1")))); }},
-        {181, [] { return Q(ser_Int(1), ser_Int(44), ser_Int(9), ser_Null()); }},
-        {191, [] { return Q(ser_Int(1), ser_Int(0), Q(Q(ser_Int(44)))); }},
-        {412, [] { return Q(ser_Str("u2"), ser_Int(3), ser_Null()); }},
-        {416, [] { return Q(ser_Int(3), ser_Int(1), ser_Str("v"), ser_Int(7)); }},
+        {210, [] { return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(ser_Int(1)), TQ(), TQ()); }},
+        {210, [] { return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(), TQ(TQ(ser_Int(1))), TQ()); }},
+        {214, [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Str("1"), ser_Str("7")))); }},
+        {216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), ser_Null()); }},
+        {218, [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(), TQ(TQ(ser_Int(86), ser_Int(44), ser_Str("n")))); }},
+        {126, [] { return TQ(tr_SgfRec("s1"), TQ(ser_Str("s2"))); }},
+        {131, [] { return TQ(ser_Str("u1"), ser_Int(7), ser_Null()); }},
+        {171, [] { return TQ(ser_Int(1), ser_Int(44), ser_Int(9), TQ(TQ(ser_Str("c1")))); }},
+        {181, [] { return TQ(ser_Int(1), ser_Int(44), ser_Int(9), ser_Null()); }},
+        {191, [] { return TQ(ser_Int(1), ser_Int(0), TQ(TQ(ser_Int(44)))); }},
+        {412, [] { return TQ(ser_Str("u2"), ser_Int(3), ser_Null()); }},
+        {416, [] { return TQ(ser_Int(3), ser_Int(1), ser_Str("v"), ser_Int(7)); }},
     };
     for (const TBad &c : specific) {
         SCOPED_TRACE(c.msgid);
@@ -590,7 +590,7 @@ TEST_F(Trade, MalformedBodiesReachNothing)
     }
     // The dispatcher still works afterwards.
     tg.m_Log.clear();
-    rec(1, 1527, Q(ser_Int(0), ser_Int(4)));
+    rec(1, 1527, TQ(ser_Int(0), ser_Int(4)));
     EXPECT_EQ(tg.m_Log, QStringList{"mail.AllDel 0 4"});
 }
 
@@ -599,7 +599,7 @@ TEST_F(Trade, HugeMailList)
 {
     auto big = std::make_unique<TTENRONETSERSequenceObject>();
     for (int i = 0; i < 100000; ++i)
-        big->add(mail_Rec(QString::number(i)));
+        big->add(tr_MailRec(QString::number(i)));
     struct TCount : IMailRelay
     {
         qsizetype n = -1;
@@ -611,7 +611,7 @@ TEST_F(Trade, HugeMailList)
     } count;
     gnrlTargets().mail_relay = &count;
     // through the wire bytes, as the server would send it
-    const QByteArray frame = ser_Message(1, 1511, Q(std::move(big), Q(), Q(), Q(), Q()))->create_NETMessage();
+    const QByteArray frame = ser_Message(1, 1511, TQ(std::move(big), TQ(), TQ(), TQ(), TQ()))->create_NETMessage();
     TTENRONETSERMessage msg(frame);
     ASSERT_EQ(msg.MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
     R::do_ReceiveTrs(msg);
