@@ -115,8 +115,9 @@ void TKZShellTradeLinks::dNet_Rec_SelfOwnSts(const TQXPropsCtList *list)
 void TKZShellTradeLinks::dNet_Rec_BuyStsWGold(int mark, const QString &gold, const TQXPropsCtList *gtptlst,
                                               const TQXPropsCtList *ssndlst)
 {
+    // The manager takes the list the system sent along first.
     if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_BuyStsWGold(mark, gold, gtptlst, ssndlst);
+        p->dNet_Rec_BuyStsWGold(mark, gold, ssndlst, gtptlst);
 }
 
 void TKZShellTradeLinks::dNet_Rec_BuyStsWGold_Err(int mark, int code)
@@ -129,7 +130,7 @@ void TKZShellTradeLinks::dNet_Rec_ChgStsWDmd(int mark, const QString &dmd, const
                                              const TQXPropsCtList *ssndlst)
 {
     if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_ChgStsWDmd(mark, dmd, gtptlst, ssndlst);
+        p->dNet_Rec_ChgStsWDmd(mark, dmd, ssndlst, gtptlst);
 }
 
 void TKZShellTradeLinks::dNet_Rec_ChgStsWDmd_Err(int mark, int code)
