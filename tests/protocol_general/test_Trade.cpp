@@ -540,7 +540,11 @@ TEST_F(Trade, MalformedBodiesReachNothing)
         for (const TTrBody &body : generic) {
             SCOPED_TRACE(QStringLiteral("%1 generic %2").arg(id).arg(n++).toStdString());
             tg.m_Log.clear();
+            wnd.m_Exceptions.clear();
             rec(1, id, body());
+            // A Null body is reported as a broken message; the bet base alone reads it as no record.
+            if (n == 1 && id != 3100)
+                EXPECT_EQ(wnd.m_Exceptions, QStringList{QStringLiteral("exception %1").arg(id)});
             // a bare Integer is the whole body of the two room-closed notices
             if ((id == 217 || id == 224) && n == 2)
                 continue;
