@@ -1,6 +1,7 @@
 #pragma once
 #include "CKZQXRmBetClrInfo.h"
 #include "IRoomFrameHost.h"
+#include "IGnrlTradeRelays.h"
 #include "IRoomRegistry.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ constexpr int32_t FRMTP_ICLESSON_LKON = 42;
 // the handlers reach only through these operations. It also keeps what all rooms share: the room
 // number, the room's user list, the voice notes of school rooms, the message-box route and the
 // room-bet panel.
-class TTenroFrameInterface : public QFrame, public IRoomFrame
+class TTenroFrameInterface : public QFrame, public IRoomFrame, public IBetRoomSlots
 {
 public:
     explicit TTenroFrameInterface(QWidget *aowner = nullptr);
@@ -65,6 +66,12 @@ public:
     void dNet_SclRc_OwDsOff() override = 0;
     virtual void betCtrl_Spt_Paint(QObject *Sender);
     virtual void do_RmBet_RcBsIf(const TKZQXRmBetBsInfo &btbsif);
+    // The general handler's bet notices (IBetRoomSlots); a notice without a record does nothing.
+    void do_RmBet_RcBsIf(const TKZQXRmBetBsInfo *btbsif) override
+    {
+        if (btbsif)
+            do_RmBet_RcBsIf(*btbsif);
+    }
     // May the user call a referee now.
     virtual bool can_CallManager() { return false; }
 
@@ -92,10 +99,10 @@ public:
     // ---- room bets
     void do_RmBet_IniCtrl(QWidget *fmpnl, QWidget *pnlspt);
     void do_RmBet_BsIfChg(int32_t nowareaid, int32_t btstus, const QString &betusid, const QString &betusnk,
-                          int32_t betdrt, const QString &betcount, int32_t bettoolid);
+                          int32_t betdrt, const QString &betcount, int32_t bettoolid) override;
     void do_RmBet_RecClrIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif);
     void do_RmBet_ReqClrIf(int32_t opemark);
-    void do_RmBet_RecToBetErr(int32_t errcd);
+    void do_RmBet_RecToBetErr(int32_t errcd) override;
     QString get_BetDrt_ShowStr(int32_t btdrt) const;
     static QString get_RmBetErr_ShowMsg(int32_t errcd);
     void SBtn_ToBet_Click(QObject *Sender) { do_RmBet_ReqClrIf(1); }

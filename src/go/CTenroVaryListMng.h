@@ -1,4 +1,5 @@
 #pragma once
+#include "CTenroSgfRecords.h"
 #include "CTenroBoard.h"
 
 #include <QChar>
@@ -17,24 +18,6 @@ struct Stone_Mark
     QChar adchr;
     int32_t imgindex = 0;
     bool operator==(const Stone_Mark &o) const = default;
-};
-
-// One entry of a server list of a user's Go records.
-struct TenroSGF_Info
-{
-    QString sgf_id;
-    QString sgf_dt;
-    QString sgf_wtuserid;
-    QString sgf_wtnick;
-    int32_t sgf_wtlevel = 0;
-    QString sgf_bkuserid;
-    QString sgf_bknick;
-    int32_t sgf_bklevel = 0;
-    int32_t sgf_gmtype = 0;
-    int32_t sgf_gmmode = 0;
-    QString sgf_result;
-    int32_t sgf_count = 0;
-    int32_t sgf_gmrule = 0;
 };
 
 // One entry of a server list of relayed-game or broadcast records.

@@ -143,4 +143,9 @@ void reg_GnrlTrs()
     reg_GnrlLinkTrs();
     reg_GnrlMngTrs();
     reg_GnrlSchoolTrs();
+    reg_GnrlMailTrs();
+    reg_GnrlMoneyTrs();
+    reg_GnrlShopTrs();
+    reg_GnrlLotteryTrs();
+    reg_GnrlRecordTrs();
 }

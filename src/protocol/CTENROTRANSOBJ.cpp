@@ -329,3 +329,73 @@ void trs_SERSeqToRoomList(const TTENRONETSERObject *obj, TTenroRoomListManager *
             list->add_room(r.get());
         }
 }
+
+// ---- mail and props ---------------------------------------------------------------------
+
+std::unique_ptr<TKZUsMailInfo> trs_SERSeqToUsMailInfo(const TTENRONETSERObject *obj)
+{
+    auto m = std::make_unique<TKZUsMailInfo>();
+    if (!obj)
+        return m;
+    keep_Read([&] {
+        const auto &s = seq_Of(obj);
+        m->mail_id = s.get_Str(0);
+        m->sdus_id = s.get_Str(1);
+        m->sdus_nk = s.get_Str(2);
+        m->rcus_id = s.get_Str(3);
+        m->rcus_nk = s.get_Str(4);
+        m->mail_datetm = s.get_Str(5);
+        m->mail_title = s.get_Str(6);
+        m->mail_drt = s.get_Int(7);
+        m->mail_kind = s.get_Int(8);
+        m->is_readed = s.get_Bool(9);
+        m->is_rpted = s.get_Bool(10);
+    });
+    return m;
+}
+
+QList<TKZUsMailInfo *> trs_SERSeqToUsMailList(const TTENRONETSERObject *obj)
+{
+    QList<TKZUsMailInfo *> list;
+    if (!obj || obj->get_Type() != SER_TAG_SEQUENCE)
+        return list;
+    const auto &s = seq_Of(obj);
+    list.reserve(s.count());
+    for (const auto &el : s.the_value) {
+        // an element that is no record is not a mail at all
+        if (el && el->get_Type() == SER_TAG_SEQUENCE)
+            list.append(trs_SERSeqToUsMailInfo(el.get()).release());
+    }
+    return list;
+}
+
+std::unique_ptr<TQXPropsCtInfo> trs_SERSeqToPropsCtInfo(const TTENRONETSERObject *obj)
+{
+    return strict_Read<TQXPropsCtInfo>(obj, [](const TTENRONETSERSequenceObject &s, TQXPropsCtInfo &p) {
+        p.prp_id = s.get_Int(0);
+        p.prp_count = s.get_Int(1);
+    });
+}
+
+void trs_SERSeqToPropsCtList(const TTENRONETSERObject *obj, TQXPropsCtList *list)
+{
+    if (!obj || !list || obj->get_Type() != SER_TAG_SEQUENCE)
+        return;
+    for (const auto &el : seq_Of(obj).the_value)
+        if (auto p = trs_SERSeqToPropsCtInfo(el.get()))
+            list->append(*p);
+}
+
+std::unique_ptr<TQXPropsNetPtIf> trs_SERSeqToPropsNetPtIf(const TTENRONETSERObject *obj)
+{
+    return strict_Read<TQXPropsNetPtIf>(obj, [](const TTENRONETSERSequenceObject &s, TQXPropsNetPtIf &p) {
+        p.prp_id = s.get_Int(0);
+        p.prp_pct_gold = s.get_Int(1);
+        p.prp_pct_dmd = s.get_Int(2);
+        p.prp_pct_copp = s.get_Int(3);
+        const auto &gd = s.get_Seq(4);
+        const auto &dmd = s.get_Seq(5);
+        trs_SERSeqToPropsCtList(&gd, &p.prp_adlst_gd);
+        trs_SERSeqToPropsCtList(&dmd, &p.prp_adlst_dmd);
+    });
+}

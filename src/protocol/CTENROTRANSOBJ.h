@@ -5,6 +5,8 @@
 #include "CDbListStrPkg.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZQXRmBetClrInfo.h"
+#include "CKZUsMailInfo.h"
+#include "CQXPropsCtInfo.h"
 #include "CSQXQPListInfo.h"
 #include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
@@ -41,7 +43,17 @@ std::unique_ptr<TKZQXRmBetBsInfo> trs_SERSeqToRmBetBsInfo(const TTENRONETSERObje
 std::unique_ptr<TKZQXRmBetUsInfo> trs_SERSeqToRmBetUsInfo(const TTENRONETSERObject *seq);
 std::unique_ptr<TKZQXRmBetAreaIf> trs_SERSeqToRmBetAreaIf(const TTENRONETSERObject *seq);
 
+std::unique_ptr<TQXPropsCtInfo> trs_SERSeqToPropsCtInfo(const TTENRONETSERObject *seq);
+std::unique_ptr<TQXPropsNetPtIf> trs_SERSeqToPropsNetPtIf(const TTENRONETSERObject *seq);
+
+// keep
+std::unique_ptr<TKZUsMailInfo> trs_SERSeqToUsMailInfo(const TTENRONETSERObject *seq);
+
 // list
+// One mail per element; the caller owns the records.
+QList<TKZUsMailInfo *> trs_SERSeqToUsMailList(const TTENRONETSERObject *seq);
+// Props pairs of a Sequence appended to a list; pairs that cannot be read are skipped.
+void trs_SERSeqToPropsCtList(const TTENRONETSERObject *seq, TQXPropsCtList *list);
 std::vector<std::unique_ptr<TSQXQPListInfo>> trs_SERSeqToQPList(const TTENRONETSERObject *seq);
 void trs_SERSeqToDbListStrPkgList(const TTENRONETSERObject *seq, std::vector<std::unique_ptr<TDbListStrPkg>> *list);
 // Users and rooms of a list Sequence into a manager (a repeated id keeps the first record;

@@ -1,4 +1,7 @@
 #include "CQXMForm.h"
+#include "CKZShellTradeLinks.h"
+#include "CKZUsMailMng.h"
+#include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
 #include "CTenroFailBox.h"
 #include "CKZShellGnrlLinks.h"
@@ -81,6 +84,11 @@ TQXMForm::~TQXMForm()
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
     m_Links.reset();
+    UsMail_Mnger = nullptr;
+    Props_Dic = nullptr;
+    m_TradeLinks.reset();
+    m_MailOwn.reset();
+    m_PropsOwn.reset();
     GnrlTrs_Bean.reset();
 
     TTenroContext &ctx = tenroCtx();

@@ -28,6 +28,9 @@ class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
 class QThread;
 class TKZGnrlTrsBean;
+class TKZUsMailMng;
+class TQXPropsTMnger;
+class TKZShellTradeLinks;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -120,6 +123,9 @@ public:
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean;   // the general transaction handler
+    // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
+    TKZUsMailMng *UsMail_Mnger = nullptr;
+    TQXPropsTMnger *Props_Dic = nullptr;
     TTenroNetRecvUtils *NetTrans_Util = nullptr;
     TTenroNetRecvUtils *NetTrans_Sckt_Ext = nullptr;
     QStringList Grp_DscList;   // the club descriptor lines, for the club list
@@ -341,6 +347,9 @@ private:
     bool m_Terminated = false;
     QPointer<TKZWaitSvBox> SW_DLG;
     std::unique_ptr<TKZShellGnrlLinks> m_Links;
+    std::unique_ptr<TKZShellTradeLinks> m_TradeLinks;
+    std::unique_ptr<TKZUsMailMng> m_MailOwn;
+    std::unique_ptr<TQXPropsTMnger> m_PropsOwn;
     QHostAddress m_UdpSrvAddr;
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;

@@ -1,6 +1,9 @@
 // Connection, login and server transfer: the port query on the query socket, the login on the
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
+#include "CKZShellTradeLinks.h"
+#include "CKZUsMailMng.h"
+#include "CQXPropsTMnger.h"
 #include "CTenroFailBox.h"
 #include "CKZLoginRules.h"
 #include "CKZShellGnrlLinks.h"
@@ -71,6 +74,11 @@ void TQXMForm::init_LoginParts()
 
     tenroCtx().SESSION_RELAY = this;
     m_Links = std::make_unique<TKZShellGnrlLinks>(this);
+    m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this, &UsMail_Mnger, &Props_Dic);
+    m_MailOwn = std::make_unique<TKZUsMailMng>(nullptr, m_TradeLinks.get(), m_TradeLinks.get());
+    UsMail_Mnger = m_MailOwn.get();
+    m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE());
+    Props_Dic = m_PropsOwn.get();
 }
 
 void TQXMForm::wire_LoginFlow()
@@ -381,6 +389,10 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
     do_SysWaitDlg_Close(false);
     // The hall, the zone, the mailbox and the props list take it from here.
     Q_EMIT sig_LoginInfoOver();
+    if (UsMail_Mnger)
+        UsMail_Mnger->set_SelfMailUser();
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Sts_SysAllLst(1);
     lock_Hall(false);
     Panel_SPF_ContBase->setEnabled(true);
 

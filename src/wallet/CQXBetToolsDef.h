@@ -1,27 +1,10 @@
 #pragma once
+#include "CQXPropsCtInfo.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-// A props or money id with a count (for money ids the count is an amount).
-class TQXPropsCtInfo
-{
-public:
-    int32_t prp_id = 0;
-    int32_t prp_count = 0;
-
-    TQXPropsCtInfo() = default;
-    TQXPropsCtInfo(int32_t id, int32_t count) : prp_id(id), prp_count(count) {}
-    // A null source gives the empty pair.
-    explicit TQXPropsCtInfo(const TQXPropsCtInfo *other)
-    {
-        if (other)
-            *this = *other;
-    }
-};
-
-using TQXPropsCtList = QList<TQXPropsCtInfo>;
 
 // Kinds of an id; props ids share the id space of the money kinds.
 constexpr int32_t PRPKIND_NONE = 0;

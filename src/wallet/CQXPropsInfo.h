@@ -4,18 +4,6 @@
 #include <QString>
 #include <cstdint>
 
-// One entry of the server's props list: prices and what the system adds on a purchase.
-class TQXPropsNetPtIf
-{
-public:
-    int32_t prp_id = 0;
-    int32_t prp_pct_gold = 0; // 0 or less: not sold for gold
-    int32_t prp_pct_dmd = 0;  // 0 or less: not sold for diamonds
-    int32_t prp_pct_copp = 0; // copper paid back for one recycled
-    TQXPropsCtList prp_adlst_gd;
-    TQXPropsCtList prp_adlst_dmd;
-};
-
 // One catalogue entry with its ready display texts.
 class TQXPropsInfo
 {

@@ -145,7 +145,9 @@ bool TE2EProgram::start(const QString &program, const QStringList &args)
         return false;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", qpa);
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     // Sound is not under test: no sound server is looked for.
     env.insert("PULSE_SERVER", "unix:/nonexistent");

@@ -33,6 +33,9 @@ public:
     QTemporaryDir runtime;
     QProcess proc;
     QByteArray output;
+    // The Qt platform and X display it runs on (offscreen unless a test shows it on a screen).
+    QString qpa = QStringLiteral("offscreen");
+    QString display;
 
     TE2EProgram();
     ~TE2EProgram();

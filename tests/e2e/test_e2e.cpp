@@ -2,13 +2,17 @@
 // in this process on ports of its own, the programs as child processes in a private program
 // folder, and ends every process it started.
 #include "CE2EEnv.h"
+#include "CStandinTrade.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <dlfcn.h>
 
 namespace
 {
@@ -236,3 +240,155 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     EXPECT_EQ(tenro.game_Pid(0), 0);
 }
 } // namespace
+
+// After login the client binds its mailbox and asks for the props list without being asked;
+// a mail from a user on the own blocked list is deleted on the server at once.
+TEST_F(E2E, MailboxAndPropsAfterLoginAndBlockedSendersMailDeleted)
+{
+    TStandinConfig c = srv.config();
+    c.params.insert("blocked.10001", "10003");
+    srv.set_Config(c);
+    TE2EProgram &p = runPexa("10001", srv.issue_GameKey("10001", 0));
+    ASSERT_TRUE(loggedIn("10001")) << p.text().toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 1510, 0, "10001")) << p.text().toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 3200));
+    ASSERT_TRUE(frame(false, "10001", 1, 1511));
+    ASSERT_TRUE(frame(false, "10001", 1, 3201));
+
+    // A friend's mail stays; the blocked user's goes at once, by its id.
+    const int mark = frames.size();
+    const QString kept = standin_DeliverMail(srv, "10002", "10001", "hello", "kept");
+    const QString gone = standin_DeliverMail(srv, "10003", "10001", "spam", "gone");
+    ASSERT_TRUE(frame(true, "10001", 0, 1524, mark, "\"" + gone + "\"")) << p.text().toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 1524, mark), 1);
+    ASSERT_TRUE(frame(false, "10001", 1, 1525, mark));
+    const auto &inbox = standin_Purse(srv, "10001").boxes[0];
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_EQ(inbox.first().id, kept);
+    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
+}
+
+namespace
+{
+// An X server of its own for a test that must see and press on the client's window.
+class TE2EXServer
+{
+public:
+    QProcess proc;
+    QString display;
+
+    bool start()
+    {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+            return false;
+        for (int n = 70 + int(QCoreApplication::applicationPid() % 20); n < 120; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            display = QStringLiteral(":%1").arg(n);
+            proc.start("Xvfb", {display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+            if (proc.waitForStarted(5000)
+                && e2e_WaitUntil([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 5000))
+                return true;
+            proc.kill();
+            proc.waitForFinished(3000);
+        }
+        return false;
+    }
+    // A left click at a screen position, through the X test extension (loaded at run time).
+    bool click(int x, int y)
+    {
+        void *x11 = dlopen("libX11.so.6", RTLD_NOW);
+        void *xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11 || !xtst)
+            return false;
+        using TOpen = void *(*)(const char *);
+        using TClose = int (*)(void *);
+        using TMotion = int (*)(void *, int, int, int, unsigned long);
+        using TButton = int (*)(void *, unsigned, int, unsigned long);
+        auto open = reinterpret_cast<TOpen>(dlsym(x11, "XOpenDisplay"));
+        auto flush = reinterpret_cast<TClose>(dlsym(x11, "XFlush"));
+        auto close = reinterpret_cast<TClose>(dlsym(x11, "XCloseDisplay"));
+        auto motion = reinterpret_cast<TMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+        auto button = reinterpret_cast<TButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+        if (!open || !flush || !close || !motion || !button)
+            return false;
+        void *d = open(display.toLocal8Bit().constData());
+        if (!d)
+            return false;
+        motion(d, -1, x, y, 0);
+        button(d, 1, 1, 50);
+        button(d, 1, 0, 50);
+        flush(d);
+        close(d);
+        return true;
+    }
+    // The whole screen as a picture file.
+    bool shot(const QString &path)
+    {
+        return QProcess::execute("import", {"-display", display, "-window", "root", path}) == 0 && QFile::exists(path);
+    }
+    ~TE2EXServer()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            if (!proc.waitForFinished(5000))
+                proc.kill();
+        }
+    }
+};
+} // namespace
+
+// A paid room's fee question is shown over the main window for 30 seconds; yes with enough
+// money sends the six values back unchanged, yes with too little sends nothing.
+TEST_F(E2E, RoomFeeQuestionAnsweredInTheWindow)
+{
+    TE2EXServer x;
+    if (!x.start())
+        GTEST_SKIP() << "no X server for the window";
+    TStandinConfig c = srv.config();
+    c.params.insert("fee.3", "1:300");
+    c.params.insert("owner.3", "10002");
+    srv.set_Config(c);
+    progs.push_back(std::make_unique<TE2EProgram>());
+    TE2EProgram &p = *progs.back();
+    p.qpa = "xcb";
+    p.display = x.display;
+    ASSERT_TRUE(p.start(folder.path + "Pexa", {PEXA_TOKEN, "0", "10001", srv.issue_GameKey("10001", 0)}));
+    ASSERT_TRUE(loggedIn("10001")) << p.text().toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3201));
+    standin_Purse(srv, "10001").gold = 500;
+    standin_PushHoldings(srv, "10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 3001));
+
+    // The box is centred on the 1280 x 800 screen; its yes button sits left of the middle.
+    const int yesX = 640 - 139, yesY = 400 + 37;
+    int mark = frames.size();
+    ASSERT_TRUE(standin_AskFee(srv, "10001", 3));
+    ASSERT_TRUE(frame(false, "10001", 1, 3020, mark));
+    QString asked;
+    for (int i = mark; i < frames.size(); ++i)
+        if (!frames[i].in && frames[i].id == 3020)
+            asked = frames[i].text;
+    e2e_WaitUntil([] { return false; }, 2500);
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    EXPECT_TRUE(x.shot(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_fee_question.png")));
+    ASSERT_TRUE(x.click(yesX, yesY));
+    ASSERT_TRUE(frame(true, "10001", 0, 3021, mark)) << p.text().toStdString();
+    for (int i = mark; i < frames.size(); ++i)
+        if (frames[i].in && frames[i].id == 3021)
+            EXPECT_EQ(frames[i].text, asked);
+    EXPECT_TRUE(event("money: 10001 paid the fee of room 3"));
+    EXPECT_EQ(standin_Purse(srv, "10001").gold, 200);
+    ASSERT_TRUE(frame(false, "10001", 1, 3001, mark));
+
+    // 200 left: yes opens the buying suggestion and sends nothing.
+    e2e_WaitUntil([] { return false; }, 500);
+    mark = frames.size();
+    ASSERT_TRUE(standin_AskFee(srv, "10001", 3));
+    e2e_WaitUntil([] { return false; }, 2500);
+    ASSERT_TRUE(x.click(yesX, yesY));
+    e2e_WaitUntil([] { return false; }, 2000);
+    EXPECT_TRUE(x.shot(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_fee_buy_suggestion.png")));
+    EXPECT_EQ(count(true, "10001", 0, 3021, mark), 0);
+    EXPECT_EQ(standin_Purse(srv, "10001").gold, 200);
+}

@@ -426,3 +426,22 @@ TEST_F(GoFrame, RoomFreedWithItsBetPanel)
     SUCCEED();
 }
 } // namespace
+
+// The general handler reaches a room's bet slots through the bet interface.
+TEST_F(GoFrame, BetNoticesThroughTheHandlersInterface)
+{
+    QWidget panel(&room);
+    room.do_RmBet_IniCtrl(&panel, nullptr);
+    IBetRoomSlots &bets = room;
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 1;
+    open.rbtbs_status = 2;
+    bets.do_RmBet_RcBsIf(nullptr);
+    bets.do_RmBet_RcBsIf(&open);
+    ASSERT_TRUE(room.RmBetIf_Base);
+    EXPECT_EQ(room.RmBetIf_Base->rbtbs_status, 2);
+    bets.do_RmBet_BsIfChg(1, 2, "5", "other", 1, "100", 7);
+    EXPECT_EQ(room.RmBetIf_Base->rbtbs_fstc, "100");
+    bets.do_RmBet_RecToBetErr(12007);
+    EXPECT_EQ(host.boxes, QStringList{"max 5"});
+}

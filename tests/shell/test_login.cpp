@@ -381,6 +381,13 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     ASSERT_TRUE(loginOn(a));
     a.main.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
+    // The end of the data binds the mailbox and asks for the props list, unasked.
+    auto mail = a.main.expect_Msg(0, 1510);
+    ASSERT_TRUE(mail != nullptr);
+    EXPECT_EQ(mail->get_Bd().to_Str(), "10086");
+    auto props = a.main.expect_Msg(0, 3200);
+    ASSERT_TRUE(props != nullptr);
+    EXPECT_EQ(props->get_Bd().to_Int(), 1);
 
     // The current server or an unknown one: nothing is asked.
     form->dts_DSnd_TrsSvKey("1001");

@@ -1,6 +1,7 @@
 // The game server's connection: the port query, the login with the launcher's game key and the
 // initial data, server transfer, heartbeats, user counts, own settings and logout.
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 namespace
 {
@@ -39,7 +40,10 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
             users->add(q.srv.rec_User(o));
     q.srv.send(q.conn, 2, 101, std::move(users));
     q.srv.send(q.conn, 2, 103, ser_Seq());   // friends
-    q.srv.send(q.conn, 2, 104, ser_Seq());   // blocked users
+    auto blocked = ser_Seq();
+    for (const QString &b : standin_Blocked(q.srv, uid))
+        blocked->add(q.srv.rec_User(b));
+    q.srv.send(q.conn, 2, 104, std::move(blocked));
     auto rooms = ser_Seq();
     for (const auto &r : std::as_const(st.rooms))
         rooms->add(q.srv.rec_Room(r));

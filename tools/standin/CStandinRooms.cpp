@@ -2,6 +2,7 @@
 // preset chat messages and short messages between users. A user id in a request is never taken
 // as given: everything is said in the name of the connection's logged-in user.
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 namespace
 {
@@ -46,6 +47,9 @@ void room_Enter(TStandinReq &q)
         q.srv.send_Error(q.conn, RM_WrongPassword);
         return;
     }
+    // A paid room asks its fee first; the client enters again once it is paid.
+    if (standin_FeeDue(q, room))
+        return;
     if (r->users.size() >= q.srv.cfg.param_Int(QStringLiteral("room_max"), 100)) {
         q.srv.send_Error(q.conn, RM_Full);
         return;

@@ -1,4 +1,5 @@
 #include "CStandinTable.h"
+#include "CStandinTrade.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
 {
@@ -16,4 +17,8 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinHall(t);
     reg_StandinGameLogin(t);
     reg_StandinRooms(t);
+    reg_StandinMail(t);
+    reg_StandinMoney(t);
+    reg_StandinShop(t);
+    reg_StandinRecordLists(t);
 }

@@ -1,0 +1,57 @@
+#pragma once
+#include "CStandinServer.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <array>
+
+// Mailboxes, money, props and stored records of the stand-in's accounts. The state lives beside
+// the server (one per server object) and is made on first use; accounts start with the
+// parameters gold.<id>, silver.<id>, copper.<id>, dmd.<id> (default 1000 gold, the rest 0).
+
+struct TStandinMail
+{
+    QString id, from, fromNick, to, toNick, date, title, content;
+    int box = 1, kind = 1;
+    bool read = false, rpt = false;
+};
+
+struct TStandinPurse
+{
+    qint64 gold = 0, silver = 0, copper = 0, dmd = 0;
+    QMap<int, int> props; // props id -> count
+    std::array<QList<TStandinMail>, 6> boxes; // boxes 1-6, newest first
+};
+
+struct TStandinTrade
+{
+    QHash<QString, TStandinPurse> purses;
+    QHash<QString, QSet<int>> paidRooms; // by user: rooms whose fee is paid
+    QHash<QString, int> feeKeys;         // key -> room
+    int nextMail = 1;
+    int nextKey = 1;
+};
+
+TStandinTrade &standin_Trade(TStandinServer &srv);
+// The account's purse, made with the starting balances on first use.
+TStandinPurse &standin_Purse(TStandinServer &srv, const QString &uid);
+// Files a mail in the addressee's received box and tells the addressee when online; the sender
+// keeps a copy in the sent box. The new mail's id.
+QString standin_DeliverMail(TStandinServer &srv, const QString &from, const QString &to, const QString &title,
+                            const QString &content, int kind = 1);
+// Sends the holdings 1/3001 to a logged-in user, as after a change made by the server.
+void standin_PushHoldings(TStandinServer &srv, const QString &uid);
+// A paid room (param fee.<room>=<money kind>:<amount>) asks an entrant who has not paid yet;
+// true when the fee question went out and the entry must wait.
+bool standin_FeeDue(TStandinReq &q, int room);
+// Asks a logged-in user for the fee of a paid room, as on an entry; false when nothing was asked.
+bool standin_AskFee(TStandinServer &srv, const QString &uid, int room);
+// Ids of the user's blocked list (param blocked.<id>=<id>,<id>).
+QStringList standin_Blocked(const TStandinServer &srv, const QString &uid);
+
+void reg_StandinMail(TStandinTable &t);
+void reg_StandinMoney(TStandinTable &t);
+void reg_StandinShop(TStandinTable &t);
+void reg_StandinRecordLists(TStandinTable &t);
