@@ -430,10 +430,10 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
     for (const TTrRecCase &c : cases) {
         SCOPED_TRACE(c.label);
         tg.m_Log.clear();
-        wnd.m_Exceptions.clear();
+        wnd.m_Errors.clear();
         rec(c.kind, c.msgid, c.body());
         EXPECT_EQ(tg.m_Log, c.log);
-        EXPECT_TRUE(wnd.m_Exceptions.isEmpty()) << wnd.m_Exceptions.join(';').toStdString();
+        EXPECT_TRUE(wnd.m_Errors.isEmpty()) << wnd.m_Errors.join(';').toStdString();
     }
 }
 
@@ -540,11 +540,11 @@ TEST_F(Trade, MalformedBodiesReachNothing)
         for (const TTrBody &body : generic) {
             SCOPED_TRACE(QStringLiteral("%1 generic %2").arg(id).arg(n++).toStdString());
             tg.m_Log.clear();
-            wnd.m_Exceptions.clear();
+            wnd.m_Errors.clear();
             rec(1, id, body());
             // A Null body is reported as a broken message; the bet base alone reads it as no record.
             if (n == 1 && id != 3100)
-                EXPECT_EQ(wnd.m_Exceptions, QStringList{QStringLiteral("exception %1").arg(id)});
+                EXPECT_EQ(wnd.m_Errors, QStringList{QStringLiteral("exception %1").arg(id)});
             // a bare Integer is the whole body of the two room-closed notices
             if ((id == 217 || id == 224) && n == 2)
                 continue;
