@@ -99,7 +99,6 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     reg_GoTrs();
 
     const std::set<int> stillToWrite = {
-        1702, 1704,                                                                   // Go server records
         2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012,       // Go virtual game rooms
         2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, // Go broadcast rooms
         2033, 2034, 2035, 2036,                                                       //
