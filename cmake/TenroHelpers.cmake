@@ -1,9 +1,17 @@
+set(TENRO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # tenro_library(<name> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # One static library per source folder: every .cpp/.h below the calling folder.
 function(tenro_library name)
   cmake_parse_arguments(A "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A subfolder with its own CMakeLists.txt is a library of its own (a game's model/).
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(l ${own_lists})
+    get_filename_component(d ${l} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${d}/")
+  endforeach()
   if(NOT srcs MATCHES "\\.cpp")
     # A folder whose code is still to come: the target exists so that others can name it.
     add_library(${name} INTERFACE)
@@ -14,6 +22,25 @@ function(tenro_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+endfunction()
+
+# tenro_core_only(<library>)
+# A rules model and its records must build with Qt Core alone, so that fuzz targets, benchmarks and
+# the server-side tools can use them: the library links Qt6::Core only and every build checks that
+# none of its files includes a header of another Qt module (say <QtWidgets/QWidget>, which the
+# include path would otherwise find).
+function(tenro_core_only name)
+  get_target_property(srcs ${name} SOURCES)
+  find_path(TENRO_QTCORE_DIR QObject HINTS ${Qt6Core_INCLUDE_DIRS} PATH_SUFFIXES QtCore NO_DEFAULT_PATH REQUIRED)
+  list(JOIN srcs "|" files)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_core_only.stamp)
+  add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DQTCORE_DIR=${TENRO_QTCORE_DIR} -DSTAMP=${stamp} -DFILES=${files}
+              -P ${TENRO_CMAKE_DIR}/TenroCheckCoreOnly.cmake
+      DEPENDS ${srcs} ${TENRO_CMAKE_DIR}/TenroCheckCoreOnly.cmake
+      COMMENT "Checking that ${name} includes Qt Core headers only" VERBATIM)
+  add_custom_target(${name}_core_only DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_core_only)
 endfunction()
 
 # tenro_test(<name> LIBS ... [GUI])
