@@ -4,19 +4,6 @@
 
 #include <QStringList>
 
-// What a record needs of the main window to be saved: the record folder, a message box and
-// the save dialog.
-class ICCRecordHost
-{
-public:
-    virtual ~ICCRecordHost() = default;
-    virtual QString get_QiPuRtPath_CChs() const = 0;
-    virtual void Show_KZFMsgDlg(const QString &text) = 0;
-    // The chosen file, or an empty text when the user cancelled.
-    virtual QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
-                                     const QString &proposed) = 0;
-};
-
 // The record of one Chinese-chess game: header texts, set-up pieces, marks and moves with
 // their notes, written and read as an XML text (the .ccf file).
 class TKZCCQiPu
@@ -73,13 +60,12 @@ public:
     // The text of a record file: a byte-order mark decides; without one UTF-8 when the bytes
     // are valid UTF-8, else GB18030 (old files). False for bytes that are neither.
     static bool decode_FileBytes(const QByteArray &bytes, QString &text);
-    // Into the record folder's month folder under the players' names and the date; written to
-    // a temporary file and renamed. False when nothing was written.
-    bool saveToFile(ICCRecordHost *host) const;
-    bool saveToFileByNODate(ICCRecordHost *host) const;
     // The UTF-8 byte-order mark and the record text, replacing the file only when complete.
+    // Where to save (record folder, save dialog) is decided above (TKZCCQiPuSaver).
     bool writeRecordFile(const QString &path) const;
-    QString get_SaveFileName() const; // the name saveToFile uses, without folder
+    QString get_SaveFileName() const; // the name in the record folder: players' names and the date
+    QString get_ProposedFileName() const; // the name the save dialog proposes
+    bool has_Content() const;
 
     // ---- display ----
     QString get_QPDate() const;

@@ -5,7 +5,6 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
-#include <QDir>
 
 namespace {
 struct ResultRow
@@ -77,33 +76,14 @@ QString TKZCCQiPu::get_SaveFileName() const
     return safeFileName(proposed_Name() + TTenroUtils::trimDtStr(game_datetime)) + QStringLiteral(".ccf");
 }
 
-bool TKZCCQiPu::saveToFile(ICCRecordHost *host) const
+QString TKZCCQiPu::get_ProposedFileName() const
 {
-    if (!host)
-        return false;
-    QString root = host->get_QiPuRtPath_CChs();
-    if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    const QString folder = root + TTenroUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
-    if (!QDir().mkpath(folder))
-        return false;
-    return writeRecordFile(folder + get_SaveFileName());
+    return safeFileName(proposed_Name() + get_QPDate());
 }
 
-bool TKZCCQiPu::saveToFileByNODate(ICCRecordHost *host) const
+bool TKZCCQiPu::has_Content() const
 {
-    if (!host)
-        return false;
-    if ((add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty()) || get_SaveQiPuString().size() <= 9) {
-        host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
-        return false;
-    }
-    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.ccf)|*.ccf"),
-                                                host->get_QiPuRtPath_CChs(), QStringLiteral("ccf"),
-                                                safeFileName(proposed_Name() + get_QPDate()));
-    if (path.isEmpty())
-        return false;
-    return writeRecordFile(path);
+    return !(add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty()) && get_SaveQiPuString().size() > 9;
 }
 
 QString TKZCCQiPu::get_QPDate() const

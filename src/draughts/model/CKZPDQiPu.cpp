@@ -8,9 +8,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -476,40 +474,6 @@ QString TKZPDQiPu::fileSafeName() const
     if (name.startsWith(QLatin1Char('.')))
         name.replace(0, 1, QLatin1Char('_'));
     return name + QLatin1Char('.') + QLatin1String(PDN_FILEEXT);
-}
-
-bool TKZPDQiPu::do_SaveQP_SelfGm(IPDRecordHost *host)
-{
-    QString content;
-    if (!host || !get_SaveContent(false, content))
-        return false;
-    QString root = host->get_QiPuRtPath_PD();
-    if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    const QString folder = root + TTenroUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
-    if (!QDir().mkpath(folder))
-        return false;
-    QString err;
-    return writeFile(folder + fileSafeName(), content, err);
-}
-
-bool TKZPDQiPu::do_SaveQP_ToFile(IPDRecordHost *host)
-{
-    if (!host)
-        return false;
-    QString content;
-    if (!get_SaveContent(true, content)) {
-        host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
-        return false;
-    }
-    const QString path = host->ask_SaveFileName(QLatin1String(PDN_FILEFILTER), host->get_QiPuRtPath_PD(),
-                                                QLatin1String(PDN_FILEEXT), fileSafeName());
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo::exists(path) && host->Show_KZFMsgDlg_UsSure(tenroText(QStringLiteral("DTT_MSG_FRPSE")), 20) != 1)
-        return false;
-    QString err;
-    return writeFile(path, content, err);
 }
 
 bool TKZPDQiPu::do_SaveQP_ToFileFnc(const QString &filename, QString &errmsg)

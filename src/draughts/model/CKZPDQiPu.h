@@ -9,21 +9,6 @@
 
 class TKZPDHistory;
 
-// What a draughts record needs of the main window to be saved: the record folder, message
-// boxes and the save dialog.
-class IPDRecordHost
-{
-public:
-    virtual ~IPDRecordHost() = default;
-    virtual QString get_QiPuRtPath_PD() const = 0;
-    virtual void Show_KZFMsgDlg(const QString &text) = 0;
-    // 1 for yes; any other answer refuses.
-    virtual int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) = 0;
-    // The chosen file, or an empty text when the user cancelled.
-    virtual QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
-                                     const QString &proposed) = 0;
-};
-
 // A draughts game record: header, set-up, moves and its PDN text.
 class TKZPDQiPu
 {
@@ -87,8 +72,12 @@ public:
     void doCrt_QPStr_Fen();
     void doCrtQPStr_StMv();
 
-    bool do_SaveQP_SelfGm(IPDRecordHost *host);
-    bool do_SaveQP_ToFile(IPDRecordHost *host);
+    // Where to save (record folder, save dialog) is decided above (TKZPDQiPuSaver).
+    // The text a save writes; false when there is nothing to save.
+    bool get_SaveContent(bool withfen, QString &content);
+    bool writeFile(const QString &path, const QString &content, QString &errmsg) const;
+    // The file name under the players' names and the date, safe to put in a folder.
+    QString fileSafeName() const;
     bool do_SaveQP_ToFileFnc(const QString &filename, QString &errmsg);
     bool do_SaveQP_ToStriFnc(QString &qpstr, QString &errmsg);
 
@@ -107,9 +96,5 @@ public:
     static bool read_PdnFile(const QString &path, QString &text, QString &errkey);
 
 private:
-    // The text a save writes; false when there is nothing to save.
-    bool get_SaveContent(bool withfen, QString &content);
-    bool writeFile(const QString &path, const QString &content, QString &errmsg) const;
     void applyTagRules();
-    QString fileSafeName() const;
 };

@@ -4,7 +4,6 @@
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 
-#include <QDir>
 #include <QSaveFile>
 
 namespace {
@@ -273,32 +272,7 @@ bool TTenroSGFInfo::writeToFile(const QString &path) const
     return f.commit();
 }
 
-bool TTenroSGFInfo::saveToFile(IGoRecordHost *host) const
+bool TTenroSGFInfo::has_Content() const
 {
-    if (!host)
-        return false;
-    QString root = host->get_QiPuRtPath_Go();
-    if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    const QString folder = root + TTenroUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
-    if (!QDir().mkpath(folder))
-        return false;
-    return writeToFile(folder + fileSafeName());
-}
-
-bool TTenroSGFInfo::saveToFileByNODate(IGoRecordHost *host) const
-{
-    if (!host)
-        return false;
-    if ((stone_id.isEmpty() && add_stones.isEmpty()) || create_SgfString().size() <= 9) {
-        host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
-        return false;
-    }
-    const QString proposed = game_black + QLatin1Char('(') + game_blacklevel + QStringLiteral(")vs") + game_white
-                             + QLatin1Char('(') + game_whitelevel + QLatin1Char(')') + get_SgfDate();
-    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"),
-                                                host->get_QiPuRtPath_Go(), QStringLiteral("sgf"), proposed);
-    if (path.isEmpty())
-        return false;
-    return writeToFile(path);
+    return !(stone_id.isEmpty() && add_stones.isEmpty()) && create_SgfString().size() > 9;
 }

@@ -10,19 +10,6 @@
 
 class TTENROGameRuleInfo;
 
-// What a record needs of the main window to be saved: the record folder, a message box and
-// the save dialog.
-class IGoRecordHost
-{
-public:
-    virtual ~IGoRecordHost() = default;
-    virtual QString get_QiPuRtPath_Go() const = 0;
-    virtual void Show_KZFMsgDlg(const QString &text) = 0;
-    // The chosen file, or an empty text when the user cancelled.
-    virtual QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
-                                     const QString &proposed) = 0;
-};
-
 // A Go game record: header texts, handicap points, set-up stones, labels and the main line,
 // with the SGF writer and a tolerant reader.
 class TTenroSGFInfo
@@ -60,10 +47,12 @@ public:
     const QString &get_LoadError() const { return load_error; }
     const QStringList &get_LoadWarnings() const { return load_warnings; }
 
-    // Written to a temporary file and renamed; false when nothing was written.
-    bool saveToFile(IGoRecordHost *host) const;
-    bool saveToFileByNODate(IGoRecordHost *host) const;
+    // Written to a temporary file and renamed; false when nothing was written. Where to save
+    // (record folder, save dialog) is decided above (TTenroSGFSaver).
     bool writeToFile(const QString &path) const;
+    // The file name under the players' names and the date, safe to put in a folder.
+    QString fileSafeName() const;
+    bool has_Content() const;
 
     void setStone(const TTenroStone *sts);
     void setStones(const QList<TTenroStone> *sts);
@@ -101,7 +90,6 @@ public:
 
 private:
     static QString result_Text(const QString &gmresult, const QString &ruleWord);
-    QString fileSafeName() const;
 
     QString load_error;
     QStringList load_warnings;
