@@ -1,5 +1,22 @@
 set(TENRO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Unity builds: a library's or test program's files are compiled a batch at a time, so the Qt and
+# standard headers every file includes are parsed once per batch instead of once per file.
+option(TENRO_UNITY "Compile libraries and test programs in batches (unity build)" ON)
+set(TENRO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+
+# tenro_unity(<target>): a batched build for the target when TENRO_UNITY is on.
+function(tenro_unity name)
+  if(TENRO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TENRO_UNITY_BATCH})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # In a batch every file is "included", so GCC takes a test fixture in an anonymous
+      # namespace for a header's type and warns on each test of it.
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # tenro_library(<name> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # One static library per source folder: every .cpp/.h below the calling folder.
 function(tenro_library name)
@@ -20,6 +37,7 @@ function(tenro_library name)
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  tenro_unity(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
@@ -53,6 +71,7 @@ function(tenro_test name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  tenro_unity(test_${name})
   if(A_GUI)
     target_link_libraries(test_${name} PRIVATE tenro_test_main_gui)
   else()

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int RES_BADBODY = 1001;
-
 using R = TTENRONETTransActionRoot;
 
 } // namespace

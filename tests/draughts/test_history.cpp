@@ -136,7 +136,7 @@ TEST(DraughtsHistory, DrawsFollowPlayAndTakeBack)
 
 namespace
 {
-class KeyDic : public ILangDic
+class HistoryKeyDic : public ILangDic
 {
 public:
     QString get_String(const QString &key) const override { return QLatin1Char('<') + key + QLatin1Char('>'); }
@@ -145,7 +145,7 @@ public:
 
 TEST(DraughtsHistory, ResultTexts)
 {
-    KeyDic dic;
+    HistoryKeyDic dic;
     ILangDic *saved = tenroCtx().LANG_DIC;
     tenroCtx().LANG_DIC = &dic;
     EXPECT_EQ(TKZPDHistory::get_BdRstText(PDRST_WTNOROD), QStringLiteral("<CGR_PD_WTNOROD>"));

@@ -4,11 +4,6 @@
 
 namespace {
 constexpr int32_t kMaxRoad = 25;
-
-int32_t otherColor(int32_t c)
-{
-    return c == STONE_BLACK ? STONE_WHITE : STONE_BLACK;
-}
 } // namespace
 
 // ---- history ----

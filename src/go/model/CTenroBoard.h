@@ -12,6 +12,11 @@ constexpr int32_t STONE_EMPTY = -1;
 constexpr int32_t STONE_BLACK = 1;
 constexpr int32_t STONE_WHITE = 2;
 
+constexpr int32_t otherColor(int32_t c)
+{
+    return c == STONE_BLACK ? STONE_WHITE : STONE_BLACK;
+}
+
 // Owner codes of the area table and results of the shared-point toggle.
 constexpr int32_t AREA_BLACKSHARED = 5;
 constexpr int32_t AREA_WHITESHARED = 6;

@@ -2,13 +2,6 @@
 
 #include "CTENROGameRuleInfo.h"
 
-namespace {
-int32_t otherColor(int32_t c)
-{
-    return c == STONE_BLACK ? STONE_WHITE : STONE_BLACK;
-}
-} // namespace
-
 void TTenroBoard::ini_Calc()
 {
     dead_clblack = dead_clwhite = alive_double = 0;
