@@ -1,1 +1,1 @@
-tenro_bench(cchess SOURCES ${CMAKE_CURRENT_LIST_DIR}/cchess_perft.cpp LIBS tenro_cchess)
+tenro_bench(cchess SOURCES ${CMAKE_CURRENT_LIST_DIR}/cchess_perft.cpp LIBS tenro_cchess_model)

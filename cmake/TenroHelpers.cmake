@@ -1,9 +1,34 @@
+set(TENRO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Unity builds: a library's or test program's files are compiled a batch at a time, so the Qt and
+# standard headers every file includes are parsed once per batch instead of once per file.
+option(TENRO_UNITY "Compile libraries and test programs in batches (unity build)" ON)
+set(TENRO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+
+# tenro_unity(<target>): a batched build for the target when TENRO_UNITY is on.
+function(tenro_unity name)
+  if(TENRO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TENRO_UNITY_BATCH})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # In a batch every file is "included", so GCC takes a test fixture in an anonymous
+      # namespace for a header's type and warns on each test of it.
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # tenro_library(<name> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # One static library per source folder: every .cpp/.h below the calling folder.
 function(tenro_library name)
   cmake_parse_arguments(A "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A subfolder with its own CMakeLists.txt is a library of its own (a game's model/).
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(l ${own_lists})
+    get_filename_component(d ${l} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${d}/")
+  endforeach()
   if(NOT srcs MATCHES "\\.cpp")
     # A folder whose code is still to come: the target exists so that others can name it.
     add_library(${name} INTERFACE)
@@ -12,8 +37,28 @@ function(tenro_library name)
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  tenro_unity(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+endfunction()
+
+# tenro_core_only(<library>)
+# A rules model and its records must build with Qt Core alone, so that fuzz targets, benchmarks and
+# the server-side tools can use them: the library links Qt6::Core only and every build checks that
+# none of its files includes a header of another Qt module (say <QtWidgets/QWidget>, which the
+# include path would otherwise find).
+function(tenro_core_only name)
+  get_target_property(srcs ${name} SOURCES)
+  find_path(TENRO_QTCORE_DIR QObject HINTS ${Qt6Core_INCLUDE_DIRS} PATH_SUFFIXES QtCore NO_DEFAULT_PATH REQUIRED)
+  list(JOIN srcs "|" files)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_core_only.stamp)
+  add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DQTCORE_DIR=${TENRO_QTCORE_DIR} -DSTAMP=${stamp} -DFILES=${files}
+              -P ${TENRO_CMAKE_DIR}/TenroCheckCoreOnly.cmake
+      DEPENDS ${srcs} ${TENRO_CMAKE_DIR}/TenroCheckCoreOnly.cmake
+      COMMENT "Checking that ${name} includes Qt Core headers only" VERBATIM)
+  add_custom_target(${name}_core_only DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_core_only)
 endfunction()
 
 # tenro_test(<name> LIBS ... [GUI] [TIMEOUT <seconds>])
@@ -26,6 +71,7 @@ function(tenro_test name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  tenro_unity(test_${name})
   if(A_GUI)
     target_link_libraries(test_${name} PRIVATE tenro_test_main_gui)
   else()

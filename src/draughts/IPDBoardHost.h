@@ -1,5 +1,5 @@
 #pragma once
-#include "CKZPDQiPu.h"
+#include "CKZPDQiPuSaver.h"
 
 #include <QByteArray>
 #include <QString>

@@ -11,6 +11,9 @@ class TTENROGameRuleInfo;
 
 // Helpers of the Go message classes for building requests and reading bodies.
 
+// What a receiver answers for a body it cannot read.
+inline constexpr int RES_BADBODY = 1001;
+
 // Typed values from request parameters; an Integer that is not decimal throws ENetConvertError.
 inline std::unique_ptr<TTENRONETSERObject> go_PI(const QString &v)
 {

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int RES_BADBODY = 1001;
-
 using R = TTENRONETTransActionRoot;
 
 // Counting request 0/801 (room) and its answer 0/802 [room, agree].

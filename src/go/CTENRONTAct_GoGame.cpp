@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int RES_BADBODY = 1001;
-
 using R = TTENRONETTransActionRoot;
 
 } // namespace

@@ -9,22 +9,15 @@
 #include "CSharedLog.h"
 #include "CTenroUserOBJ.h"
 
-namespace {
+using namespace GoTrs;
 
-constexpr int32_t GO_CHSTYPE = 0;
-constexpr int32_t RMID_SGFMAKER = -101;
-constexpr int32_t RMID_QPREPLAY = -102;
+namespace {
 
 TTenroTrsBean *the_Bean = nullptr;
 
 bool is_GoPlayType(int32_t tp)
 {
     return tp == FRMTP_PLAY || tp == FRMTP_LOOKON;
-}
-
-IGoTrsMainWnd *mainWnd()
-{
-    return goTargets().main_wnd;
 }
 
 } // namespace

@@ -89,6 +89,18 @@ struct TTenroGoTargets
 
 TTenroGoTargets &goTargets();
 
+// What the handler's files share: the chess type of Go rooms, the two local room ids and the
+// main window.
+namespace GoTrs {
+inline constexpr int32_t GO_CHSTYPE = 0;
+inline constexpr int32_t RMID_SGFMAKER = -101;
+inline constexpr int32_t RMID_QPREPLAY = -102;
+inline IGoTrsMainWnd *mainWnd()
+{
+    return goTargets().main_wnd;
+}
+} // namespace GoTrs
+
 // The Go transaction handler: finds the Go room a decoded message concerns and calls it.
 // Stateless; one instance exists, reached through goTrsBean().
 class TTenroTrsBean

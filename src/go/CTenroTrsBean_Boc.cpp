@@ -12,16 +12,9 @@
 
 // Receivers that open broadcast rooms, and the server's record answers.
 
+using namespace GoTrs;
+
 namespace {
-
-constexpr int32_t GO_CHSTYPE = 0;
-constexpr int32_t RMID_SGFMAKER = -101;
-constexpr int32_t RMID_QPREPLAY = -102;
-
-IGoTrsMainWnd *mainWnd()
-{
-    return goTargets().main_wnd;
-}
 
 TENRO_GAMEINFO crt_GameInfo(const TGoBocGmTexts &gm, bool withresult)
 {

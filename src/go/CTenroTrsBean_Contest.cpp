@@ -10,14 +10,11 @@
 
 // Receivers that open contest game rooms and virtual game rooms on a tab.
 
+using namespace GoTrs;
+
 namespace {
 
 constexpr int TRS_DBSCR_AGREE = 3711;
-
-IGoTrsMainWnd *mainWnd()
-{
-    return goTargets().main_wnd;
-}
 
 QString cnt_Caption(int32_t rmid)
 {

@@ -12,12 +12,9 @@
 
 // Receivers that open a Go play room on a new tab, as look-on or for the own come-back.
 
-namespace {
+using namespace GoTrs;
 
-IGoTrsMainWnd *mainWnd()
-{
-    return goTargets().main_wnd;
-}
+namespace {
 
 const TTenroUserInfo *hall_User(const QString &usid)
 {

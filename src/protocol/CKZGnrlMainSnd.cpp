@@ -9,17 +9,17 @@
 
 namespace {
 
-void send(int trsid, const QStringList &pmts)
+void sendTrs(int trsid, const QStringList &pmts)
 {
     TTENRONETTransActionRoot::do_SendTrs(trsid, pmts);
 }
 
-QString num(int v)
+QString numPmt(int v)
 {
     return QString::number(v);
 }
 
-QString flag(bool b)
+QString flagPmt(bool b)
 {
     return TTENRONETUtils::crt_SERBooleanStrPmt(b);
 }
@@ -33,80 +33,80 @@ const TTenroUserInfo *own_User()
 
 void TKZGnrlMainSnd::dotrs_AppCrtGameRoom(const QString &dsc, bool islock, const QString &rmpwd)
 {
-    send(1411, {dsc, flag(islock), rmpwd});
+    sendTrs(1411, {dsc, flagPmt(islock), rmpwd});
 }
 
 void TKZGnrlMainSnd::dotrs_ReqUserInfo(const QString &usid, int opemark, bool isusid)
 {
-    send(1601, {num(isusid ? 1001 : 1004), usid, num(opemark)});
+    sendTrs(1601, {numPmt(isusid ? 1001 : 1004), usid, numPmt(opemark)});
 }
 
 void TKZGnrlMainSnd::dotrs_ReqAddUserToSAct(int usertype, const QString &usid)
 {
-    send(usertype == 2 ? 1802 : 1801, {usid});
+    sendTrs(usertype == 2 ? 1802 : 1801, {usid});
 }
 
 void TKZGnrlMainSnd::dotrs_ReqDelUserToSAct(int usertype, const QString &usid)
 {
-    send(usertype == 2 ? 1804 : 1803, {usid});
+    sendTrs(usertype == 2 ? 1804 : 1803, {usid});
 }
 
 void TKZGnrlMainSnd::dotrs_ReqUserSetInfo()
 {
-    send(1810, {gnrl_OwnUserId()});
+    sendTrs(1810, {gnrl_OwnUserId()});
 }
 
 void TKZGnrlMainSnd::dotrs_ReqUpdateUserSetInfo(const USER_SETTING &u)
 {
-    send(1811, {flag(u.IS_RCGMINVAT), flag(u.IS_RCCCHSGMINVAT), flag(u.IS_RCICHSGMINVAT), flag(u.IS_RCGMINVAT_PD),
-                flag(u.IS_RCGMINVAT_WZQ), flag(u.IS_NMAILADLG), flag(u.IS_ACGRPCT)});
+    sendTrs(1811, {flagPmt(u.IS_RCGMINVAT), flagPmt(u.IS_RCCCHSGMINVAT), flagPmt(u.IS_RCICHSGMINVAT), flagPmt(u.IS_RCGMINVAT_PD),
+                flagPmt(u.IS_RCGMINVAT_WZQ), flagPmt(u.IS_NMAILADLG), flagPmt(u.IS_ACGRPCT)});
 }
 
 void TKZGnrlMainSnd::dotrs_UserReqSendShortMsg(const QString &usid, const QString &shdmsg)
 {
-    send(1650, {usid, shdmsg});
+    sendTrs(1650, {usid, shdmsg});
 }
 
 void TKZGnrlMainSnd::dotrs_UserReqTickOffRm(int rmid, const QString &usid)
 {
-    send(1651, {num(rmid), usid});
+    sendTrs(1651, {numPmt(rmid), usid});
 }
 
 void TKZGnrlMainSnd::dotrs_UserReqForbidMsg(int rmid, const QString &usid)
 {
-    send(1652, {num(rmid), usid});
+    sendTrs(1652, {numPmt(rmid), usid});
 }
 
 void TKZGnrlMainSnd::dotrs_UserReqPermitMsg(int rmid, const QString &usid)
 {
-    send(1653, {num(rmid), usid});
+    sendTrs(1653, {numPmt(rmid), usid});
 }
 
 void TKZGnrlMainSnd::dotrs_UserReqTickOffRmByMng(int rmid, const QString &usid)
 {
     const TTenroUserInfo *me = own_User();
     if (me && me->ustype_IsNormMng())
-        send(2200, {num(rmid), usid});
+        sendTrs(2200, {numPmt(rmid), usid});
 }
 
 void TKZGnrlMainSnd::dotrs_NTMngJdgGMLoss(int rmid, int resid)
 {
     const TTenroUserInfo *me = own_User();
     if (me && me->ustype_CanMnyQXCntRm())
-        send(2203, {num(rmid), num(resid)});
+        sendTrs(2203, {numPmt(rmid), numPmt(resid)});
 }
 
 void TKZGnrlMainSnd::dotrs_USCallNTMNG(int rmid, int callrsint)
 {
-    send(2204, {num(rmid), gnrl_OwnUserId(), num(callrsint), QString()});
+    sendTrs(2204, {numPmt(rmid), gnrl_OwnUserId(), numPmt(callrsint), QString()});
 }
 
 void TKZGnrlMainSnd::dts_SdSelfCanMsg()
 {
-    send(2206, {gnrl_OwnUserId()});
+    sendTrs(2206, {gnrl_OwnUserId()});
 }
 
 void TKZGnrlMainSnd::doNt_Snd_CgRecSoundTp(int rmid, bool isudptp)
 {
-    send(111, {num(rmid), flag(isudptp)});
+    sendTrs(111, {numPmt(rmid), flagPmt(isudptp)});
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-ILinkRelay *relay()
+ILinkRelay *linkRelay()
 {
     return gnrlTargets().link_relay;
 }
@@ -17,7 +17,7 @@ class TKZNMACT_NMHeartBeat : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (ILinkRelay *r = relay())
+        if (ILinkRelay *r = linkRelay())
             r->dts_RecServerHeartBeatInfo();
         return 0;
     }
@@ -45,7 +45,7 @@ class TKZNMACT_GMHearBeat_2 : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (ILinkRelay *r = relay())
+        if (ILinkRelay *r = linkRelay())
             r->dts_RecServerHeartBeatInfo();
         return 0;
     }
@@ -61,7 +61,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0);
         const QString usid = bd.get_Str(1), usnick = bd.get_Str(2);
-        if (ILinkRelay *r = relay())
+        if (ILinkRelay *r = linkRelay())
             r->dotrs_DisConnectSomeOne(rmid, usid, usnick);
         return 0;
     }
@@ -156,7 +156,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0);
         const QString loseusid = bd.get_Str(1), loseusnick = bd.get_Str(2);
-        if (ILinkRelay *r = relay())
+        if (ILinkRelay *r = linkRelay())
             r->dotrs_DisConnectUserGmLose(rmid, loseusid, loseusnick);
         return 0;
     }
@@ -171,7 +171,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int rmid = recmsg.get_Bd().to_Int();
-        if (ILinkRelay *r = relay())
+        if (ILinkRelay *r = linkRelay())
             (r->*Slot)(rmid);
         return 0;
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-ISessionRelay *relay()
+ISessionRelay *sessionRelay()
 {
     return tenroCtx().SESSION_RELAY;
 }
@@ -53,7 +53,7 @@ public:
     {
         const auto &bd = recmsg.get_BdSeq();
         const QString usid = bd.get_Str(0), cmd = bd.get_Str(1);
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->do_ReceiveUsCmd(usid, cmd);
         return 0;
     }
@@ -70,7 +70,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int mode = recmsg.get_Bd().to_Int();
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->dts_Rec_SpUsRgsIf(mode);
         return 0;
     }
@@ -98,7 +98,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int code = recmsg.get_Bd().to_Int();
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->dts_Rec_SpUsRgsIf_Err(code);
         return 0;
     }
@@ -113,7 +113,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int code = bd.get_Int(0);
         const QString svid = bd.get_Str(1), svkey = bd.get_Str(2);
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->dts_DRec_TrsSvKey(code, svid, svkey);
         return 0;
     }
@@ -131,7 +131,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int code = recmsg.get_Bd().to_Int();
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->dRec_Grl_SckUsDoRgs(code);
         return 0;
     }
@@ -149,7 +149,7 @@ class TSAct_LoginSussIfOver : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->dRec_Grl_LoginSussIfOver();
         return 0;
     }
@@ -162,7 +162,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int port = recmsg.get_Bd().to_Int();
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->optLogin_RecNmPort(port);
         return 0;
     }
@@ -200,7 +200,7 @@ class TSAct_SckExtPortReCnt : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (ISessionRelay *r = relay())
+        if (ISessionRelay *r = sessionRelay())
             r->optLogin_RecExPortReCnt();
         return 0;
     }
@@ -215,7 +215,7 @@ int TTENRONTAct_Login::do_ReceiveTrs(const TTENRONETSERMessage &recmsg)
     const auto &bd = recmsg.get_BdSeq();
     const int lgrst = bd.get_Int(0), rstpmt = bd.get_Int(1), extport = bd.get_Int(2);
     const QString usid = bd.get_Str(3);
-    if (ISessionRelay *r = relay())
+    if (ISessionRelay *r = sessionRelay())
         r->dotrs_Login_SRtn(lgrst, rstpmt, extport, usid);
     return 0;
 }

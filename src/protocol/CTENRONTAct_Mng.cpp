@@ -4,7 +4,7 @@
 
 namespace {
 
-IModerationRelay *relay()
+IModerationRelay *mngRelay()
 {
     return gnrlTargets().mng_relay;
 }
@@ -17,7 +17,7 @@ public:
     {
         const auto &bd = recmsg.get_BdSeq();
         const QString usid = bd.get_Str(0), shdmsg = bd.get_Str(1);
-        if (IModerationRelay *r = relay())
+        if (IModerationRelay *r = mngRelay())
             r->dotrs_UserRecSendShortMsg(usid, shdmsg);
         return 0;
     }
@@ -35,7 +35,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int rmid = recmsg.get_Bd().to_Int();
-        IModerationRelay *r = relay();
+        IModerationRelay *r = mngRelay();
         if (!r)
             return 0;
         switch (Act) {
@@ -67,7 +67,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int pmttm = bd.get_Int(1);
         const bool istick = bd.get_Bool(2);
-        if (IModerationRelay *r = relay())
+        if (IModerationRelay *r = mngRelay())
             r->dts_RecIsTickOffPtFm(pmttm, istick);
         return 0;
     }
@@ -83,7 +83,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int pmttm = bd.get_Int(1);
         const bool isfbt = bd.get_Bool(2), ismngope = bd.get_Bool(3);
-        if (IModerationRelay *r = relay())
+        if (IModerationRelay *r = mngRelay())
             r->dts_RecIsFbtMsgAll(pmttm, isfbt, ismngope);
         return 0;
     }
@@ -98,7 +98,7 @@ public:
     {
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0), resid = bd.get_Int(1);
-        if (IModerationRelay *r = relay())
+        if (IModerationRelay *r = mngRelay())
             r->net_GMRMNtMngResult(rmid, resid);
         return 0;
     }
@@ -116,7 +116,7 @@ public:
         const QString usid = bd.get_Str(1);
         const int callrst = bd.get_Int(2);
         bd.get_Str(3); // read and not passed on
-        if (IModerationRelay *r = relay())
+        if (IModerationRelay *r = mngRelay())
             r->dotrs_NtMngBeCalled(rmid, usid, callrst);
         return 0;
     }

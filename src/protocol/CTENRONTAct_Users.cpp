@@ -5,7 +5,7 @@
 
 namespace {
 
-IUserRelay *relay()
+IUserRelay *userRelay()
 {
     return gnrlTargets().user_relay;
 }
@@ -17,7 +17,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int roomid = recmsg.get_Bd().to_Int();
-        if (IUserRelay *r = relay())
+        if (IUserRelay *r = userRelay())
             r->dotrs_CrtGameRoom(roomid);
         return 0;
     }
@@ -32,7 +32,7 @@ public:
     {
         const auto &bd = recmsg.get_BdSeq();
         const int roomid = bd.get_Int(0), isok = bd.get_Int(1);
-        if (IUserRelay *r = relay())
+        if (IUserRelay *r = userRelay())
             r->dotrs_SetGmRmChallanger(roomid, isok);
         return 0;
     }
@@ -44,7 +44,7 @@ class TTENRONTAct_UDPOK : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (IUserRelay *r = relay())
+        if (IUserRelay *r = userRelay())
             r->dotrs_UDPOK();
         return 0;
     }
@@ -124,7 +124,7 @@ public:
         auto us = trs_SERSeqToUserInfo(&recmsg.get_BdSeq());
         if (us->user_id.isEmpty())
             return 0; // no user to add
-        if (IUserRelay *r = relay())
+        if (IUserRelay *r = userRelay())
             r->dotrs_RspAddUserToSAct(UsType, *us);
         return 0;
     }
@@ -141,7 +141,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const QString usid = recmsg.get_Bd().to_Str();
-        if (IUserRelay *r = relay())
+        if (IUserRelay *r = userRelay())
             r->dotrs_RspDelUserToSAct(UsType, usid);
         return 0;
     }
@@ -164,7 +164,7 @@ public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const auto &bd = recmsg.get_BdSeq();
-        IUserRelay *r = relay();
+        IUserRelay *r = userRelay();
         // The reply carries seven of the thirteen switches; the others stay as they are.
         USER_SETTING ust = r ? r->get_UserSetInfo() : USER_SETTING{};
         bool vals[7];

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
-
 const IParamTable *params()
 {
     return tenroCtx().CNTRULE_DIC;
@@ -75,9 +70,9 @@ QString get_LevRangeCaption(int32_t level, int32_t chstype)
         return cap;
     QString range;
     if (level == 1)
-        range = TTenroUtils::fill_Pmt(K("USGP_CNT_GPLVSCRRG_MIN"), 1, QStringLiteral("999"));
+        range = TTenroUtils::fill_Pmt(tenroText("USGP_CNT_GPLVSCRRG_MIN"), 1, QStringLiteral("999"));
     else if (level == CNTLEV_COUNT)
-        range = TTenroUtils::fill_Pmt(K("USGP_CNT_GPLVSCRRG_MAX"), 1, QStringLiteral("13000"));
+        range = TTenroUtils::fill_Pmt(tenroText("USGP_CNT_GPLVSCRRG_MAX"), 1, QStringLiteral("13000"));
     else
         range = QString::number(1000 * (level - 1)) + QStringLiteral(" ~ ") + QString::number(1000 * level - 1);
     return cap + QStringLiteral(" ( ") + range + QStringLiteral(" )");
@@ -104,10 +99,10 @@ QString get_ScrRangeCaption(int32_t low, int32_t high)
     if (low == high)
         return QString();
     if (low <= -1)
-        return TTenroUtils::fill_Pmt(K("USGP_CNT_GPLVSCRRG_MIN"), 1, QString::number(high));
+        return TTenroUtils::fill_Pmt(tenroText("USGP_CNT_GPLVSCRRG_MIN"), 1, QString::number(high));
     if (high < 99999)
         return QString::number(low) + QStringLiteral(" ~ ") + QString::number(high);
-    return TTenroUtils::fill_Pmt(K("USGP_CNT_GPLVSCRRG_MAX"), 1, QString::number(low));
+    return TTenroUtils::fill_Pmt(tenroText("USGP_CNT_GPLVSCRRG_MAX"), 1, QString::number(low));
 }
 
 int32_t get_PsScrBand(int32_t score)
@@ -129,12 +124,12 @@ QString get_PsScrBandCap(int32_t score)
 {
     const IParamTable *p = params();
     if (!p || score <= p->psscr_go_1())
-        return K("QXCNT_PSUNTLEV_1");
+        return tenroText("QXCNT_PSUNTLEV_1");
     if (score <= p->psscr_go_2())
-        return K("QXCNT_PSUNTLEV_2");
+        return tenroText("QXCNT_PSUNTLEV_2");
     if (score > p->psscr_go_3())
-        return K("QXCNT_PSUNTLEV_4");
-    return K("QXCNT_PSUNTLEV_3");
+        return tenroText("QXCNT_PSUNTLEV_4");
+    return tenroText("QXCNT_PSUNTLEV_3");
 }
 
 TKZColor get_PsScrBandColor(int32_t score)
@@ -155,10 +150,10 @@ TKZColor get_PsScrBandColor(int32_t score)
 QString get_MnyKindCaption(int32_t mnykind)
 {
     switch (mnykind) {
-    case MNYTP_GOLD: return K("MNY_GOLD");
-    case MNYTP_SILVER: return K("MNY_SILVER");
-    case MNYTP_COPPER: return K("MNY_COPPER");
-    case MNYTP_DMD: return K("USIF_CLRIF_QXPTCAP");
+    case MNYTP_GOLD: return tenroText("MNY_GOLD");
+    case MNYTP_SILVER: return tenroText("MNY_SILVER");
+    case MNYTP_COPPER: return tenroText("MNY_COPPER");
+    case MNYTP_DMD: return tenroText("USIF_CLRIF_QXPTCAP");
     default: return QString();
     }
 }
@@ -168,7 +163,7 @@ QString get_RwdMnyCaption(int32_t mnykind, const QString &amount)
     const char *key = mnykind == MNYTP_GOLD ? LANG_KEY("SMAIL_RWD_GOLD") : mnykind == MNYTP_COPPER ? LANG_KEY("SMAIL_RWD_COP") : nullptr;
     if (!key)
         return QString();
-    return TTenroUtils::fill_Pmt(K(key), 1, QStringLiteral("『") + TTenroUtils::to_splitMoneyStr(amount) + QStringLiteral("』"));
+    return TTenroUtils::fill_Pmt(tenroText(key), 1, QStringLiteral("『") + TTenroUtils::to_splitMoneyStr(amount) + QStringLiteral("』"));
 }
 
 bool is_SelfMnyEnough(int32_t mnykind, int32_t amount)
@@ -190,14 +185,14 @@ int32_t chk_MnyFeeVal(int32_t mnykind, int32_t amount, QString &message)
     const int32_t mn = gold ? p->mnyfe_gold_min() : p->mnyfe_copp_min();
     const int32_t unit = gold ? p->mnyfe_gold_unt() : p->mnyfe_copp_unt();
     const int32_t mx = gold ? p->mnyfe_gold_max() : p->mnyfe_copp_max();
-    const QString cap = K(gold ? "MNY_GOLD" : "MNY_COPPER");
+    const QString cap = tenroText(gold ? "MNY_GOLD" : "MNY_COPPER");
     // A unit of 0 or less from the parameter list sets no step.
     if (amount < mn || (unit > 0 && amount % unit != 0)) {
-        message = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(K("MNY_NOTE2"), 1, cap), 2, QString::number(mn));
+        message = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(tenroText("MNY_NOTE2"), 1, cap), 2, QString::number(mn));
         return 0;
     }
     if (amount > mx) {
-        message = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(K("MNY_NOTE3"), 1, cap), 2,
+        message = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(tenroText("MNY_NOTE3"), 1, cap), 2,
                              gold ? p->mnyfe_gold_max_str() : p->mnyfe_copp_max_str());
         return 0;
     }
@@ -221,7 +216,7 @@ int32_t chk_CanInRoom(bool islock, bool iscsmmny, int32_t lmtgrp, bool msgflag, 
     if (islock || iscsmmny)
         return byLock();
     const IMainWndLookup *lk = tenroCtx().MAIN_LOOKUP;
-    message = TTenroUtils::fill_Pmt(K(msgflag ? "MNY_NOTE6" : "MNY_NOTE5"), 1, lk ? lk->get_GroupName(lmtgrp) : QString());
+    message = TTenroUtils::fill_Pmt(tenroText(msgflag ? "MNY_NOTE6" : "MNY_NOTE5"), 1, lk ? lk->get_GroupName(lmtgrp) : QString());
     return RMIN_REFUSED;
 }
 
@@ -230,13 +225,13 @@ QString get_WinSideCaption(int32_t chstype, int32_t side)
     const bool goLike = chstype == CHSTP_GO || chstype == CHSTP_WZQ;
     switch (side) {
     case BETSIDE_FST:
-        return K(goLike ? "CAP_BLACK" : chstype == CHSTP_CCHS ? "CAP_RED" : "CAP_WHITE");
+        return tenroText(goLike ? "CAP_BLACK" : chstype == CHSTP_CCHS ? "CAP_RED" : "CAP_WHITE");
     case BETSIDE_SCT:
-        return K(goLike ? "CAP_WHITE" : "CAP_BLACK");
+        return tenroText(goLike ? "CAP_WHITE" : "CAP_BLACK");
     case BETSIDE_EQF:
-        return K("VRGM_RESTSTDOFF");
+        return tenroText("VRGM_RESTSTDOFF");
     default:
-        return K("CAP_MSIMGNONE");
+        return tenroText("CAP_MSIMGNONE");
     }
 }
 
@@ -246,7 +241,7 @@ QString get_ChessTypeCaption(int32_t chstype, bool isshort)
     static const char *const abbr[] = {LANG_KEY("CAP_CPGO_AB"), LANG_KEY("CAP_CPCCHS_AB"), LANG_KEY("CAP_CPICHS_AB"), LANG_KEY("CAP_CPPD_AB"), LANG_KEY("CAP_CPWZQ_AB")};
     if (!is_ChessType(chstype))
         return QString();
-    return K(isshort ? abbr[chstype] : full[chstype]);
+    return tenroText(isshort ? abbr[chstype] : full[chstype]);
 }
 
 int32_t get_ChessTypeImgIdx(int32_t chstype)
@@ -262,7 +257,7 @@ int32_t get_ChessTypeIconIdx(int32_t chstype)
 
 QString get_AppTitle()
 {
-    const QString title = K("APP_TITLE");
+    const QString title = tenroText("APP_TITLE");
     const IMainWndLookup *lk = tenroCtx().MAIN_LOOKUP;
     QString name;
     if (!lk || !lk->get_NowServerName(name))

@@ -12,3 +12,8 @@ QString tenroText(const QString &key)
     const ILangDic *dic = tenroCtx().LANG_DIC;
     return dic ? dic->get_String(key) : QString();
 }
+
+QString tenroText(const char *key)
+{
+    return tenroText(QString::fromLatin1(key));
+}

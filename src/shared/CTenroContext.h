@@ -39,3 +39,4 @@ TTenroContext &tenroCtx();
 // Text of a key through the context's dictionary; empty when there is none yet.
 class QString;
 QString tenroText(const QString &key);
+QString tenroText(const char *key); // a Latin-1 key

@@ -5,11 +5,6 @@
 
 namespace {
 
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
-
 enum class RoomGroup { None, School, Broadcast, Game, Relayed, Lottery };
 
 RoomGroup groupOf(int32_t rmtype)
@@ -81,8 +76,8 @@ void TTenroRoomInfo::updIf_WithProp(int32_t key, const QString &val)
 QString TTenroRoomInfo::get_RMShowString_Type() const
 {
     switch (room_type) {
-    case RMTP_GSBOC: return K("ROOM_GSBOC");
-    case RMTP_NTBOC: return K("ROOM_NTBOC");
+    case RMTP_GSBOC: return tenroText("ROOM_GSBOC");
+    case RMTP_NTBOC: return tenroText("ROOM_NTBOC");
     default: return get_RMTypeShowString(room_type);
     }
 }
@@ -90,15 +85,15 @@ QString TTenroRoomInfo::get_RMShowString_Type() const
 QString TTenroRoomInfo::get_RMTypeShowString(int32_t rmtype)
 {
     switch (rmtype) {
-    case RMTP_CLASS: return K("ROOM_CLASS");
-    case RMTP_BOC: case RMTP_BOC5: case RMTP_BOC7: return K("ROOM_BOC");
-    case RMTP_GAME: return K("ROOM_GAME");
-    case RMTP_FD: return K("ROOM_FD");
-    case RMTP_BCBOC: case RMTP_BCBOC8: return K("ROOM_BCBOC");
-    case RMTP_VRGM: return K("ROOM_VRGMRM");
-    case RMTP_QXGM: return K("ROOM_QXGM");
-    case RMTP_LOTTERY: return K("LTRD_RMTP_LT");
-    case RMTP_RWDBOX: return K("LTRD_RMTP_RW");
+    case RMTP_CLASS: return tenroText("ROOM_CLASS");
+    case RMTP_BOC: case RMTP_BOC5: case RMTP_BOC7: return tenroText("ROOM_BOC");
+    case RMTP_GAME: return tenroText("ROOM_GAME");
+    case RMTP_FD: return tenroText("ROOM_FD");
+    case RMTP_BCBOC: case RMTP_BCBOC8: return tenroText("ROOM_BCBOC");
+    case RMTP_VRGM: return tenroText("ROOM_VRGMRM");
+    case RMTP_QXGM: return tenroText("ROOM_QXGM");
+    case RMTP_LOTTERY: return tenroText("LTRD_RMTP_LT");
+    case RMTP_RWDBOX: return tenroText("LTRD_RMTP_RW");
     default: return QString();
     }
 }
@@ -106,22 +101,22 @@ QString TTenroRoomInfo::get_RMTypeShowString(int32_t rmtype)
 QString TTenroRoomInfo::get_RMShowString_Status() const
 {
     switch (groupOf(room_type)) {
-    case RoomGroup::Lottery: return K(room_status == 2 ? "ROOM_CLSOVER" : "LTRD_NWPING");
-    case RoomGroup::School: return K(room_status == 2 ? "ROOM_CLSOVER" : "ROOM_CLSPY");
+    case RoomGroup::Lottery: return tenroText(room_status == 2 ? "ROOM_CLSOVER" : "LTRD_NWPING");
+    case RoomGroup::School: return tenroText(room_status == 2 ? "ROOM_CLSOVER" : "ROOM_CLSPY");
     case RoomGroup::Broadcast:
-        return K(room_status == 2 ? "ROOM_BOCPY" : room_status == 3 ? "ROOM_BOCOVER" : "ROOM_BOCREADY");
+        return tenroText(room_status == 2 ? "ROOM_BOCPY" : room_status == 3 ? "ROOM_BOCOVER" : "ROOM_BOCREADY");
     case RoomGroup::Game:
         switch (room_status) {
-        case 2: return K("ROOM_GMREQ");
-        case 3: return K("ROOM_GMPLAY");
-        case 4: return K("ROOM_GMOVER");
-        case 5: case 6: return K("ROOM_GMREPY");
-        default: return K("ROOM_GMWAIT");
+        case 2: return tenroText("ROOM_GMREQ");
+        case 3: return tenroText("ROOM_GMPLAY");
+        case 4: return tenroText("ROOM_GMOVER");
+        case 5: case 6: return tenroText("ROOM_GMREPY");
+        default: return tenroText("ROOM_GMWAIT");
         }
-    case RoomGroup::Relayed: return K("ROOM_BOCPY");
+    case RoomGroup::Relayed: return tenroText("ROOM_BOCPY");
     case RoomGroup::None: break;
     }
-    return K("ROOM_GMWAIT");
+    return tenroText("ROOM_GMWAIT");
 }
 
 TKZColor TTenroRoomInfo::get_RmShowColor_Status() const

@@ -6,11 +6,6 @@
 
 namespace {
 
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
-
 // A caption split into its digits (read as one number) and the other characters.
 void splitCaption(const QString &caption, int32_t &n, QString &suffix)
 {
@@ -36,19 +31,19 @@ QString goCaption(int32_t level)
         return QString::number(19 - level) + QLatin1Char('K');
     if (level <= 27)
         return QString::number(level - 18) + QLatin1Char('D');
-    return TTenroUtils::fill_Pmt(K("USER_GOPCP"), 1, QLatin1Char('P') + QString::number(level - 27));
+    return TTenroUtils::fill_Pmt(tenroText("USER_GOPCP"), 1, QLatin1Char('P') + QString::number(level - 27));
 }
 
 QString chessCaption(int32_t level, const char *kyuKey, const char *d1Key, const char *d2Key)
 {
     if (level <= 0)
-        return TTenroUtils::fill_Pmt(K(kyuKey), 1, QStringLiteral("16"));
+        return TTenroUtils::fill_Pmt(tenroText(kyuKey), 1, QStringLiteral("16"));
     if (level <= 16)
-        return TTenroUtils::fill_Pmt(K(kyuKey), 1, QString::number(17 - level));
+        return TTenroUtils::fill_Pmt(tenroText(kyuKey), 1, QString::number(17 - level));
     if (level == 17)
-        return K(d1Key);
+        return tenroText(d1Key);
     if (level == 18)
-        return K(d2Key);
+        return tenroText(d2Key);
     return QLatin1Char('P') + QString::number(level - 18);
 }
 
@@ -71,9 +66,9 @@ int32_t goParse(const QString &caption)
 
 int32_t chessParse(const QString &caption, const char *d1Key, const char *d2Key)
 {
-    if (caption == K(d1Key))
+    if (caption == tenroText(d1Key))
         return 17;
-    if (caption == K(d2Key))
+    if (caption == tenroText(d2Key))
         return 18;
     int32_t n = 0;
     QString suffix;
@@ -455,11 +450,11 @@ TKZColor TTenroUserInfo::get_UsScrShowColor_WZQ() const
 QString TTenroUserInfo::get_UsShowString_Act() const
 {
     switch (user_act) {
-    case USACT_WAIT: return K("USER_PSWAIT");
-    case USACT_LKON: return K("USER_PSLKON");
-    case USACT_GMING: return K("USER_PSGMING");
-    case USACT_NOT: return K("USER_PSNOT");
-    case USACT_REPLAY: return K("ROOM_GMREPY");
+    case USACT_WAIT: return tenroText("USER_PSWAIT");
+    case USACT_LKON: return tenroText("USER_PSLKON");
+    case USACT_GMING: return tenroText("USER_PSGMING");
+    case USACT_NOT: return tenroText("USER_PSNOT");
+    case USACT_REPLAY: return tenroText("ROOM_GMREPY");
     default: return QString();
     }
 }
@@ -467,10 +462,10 @@ QString TTenroUserInfo::get_UsShowString_Act() const
 QString TTenroUserInfo::getUsStatus_ShowStr(int32_t status)
 {
     switch (status) {
-    case 1: return K("QXCNT_GRPST_NULL");
-    case 3: return K("QXCNT_VTBST_5");
-    case 4: return K("USER_PSNOT");
-    case 8: return K("USER_RMSTWAIT");
+    case 1: return tenroText("QXCNT_GRPST_NULL");
+    case 3: return tenroText("QXCNT_VTBST_5");
+    case 4: return tenroText("USER_PSNOT");
+    case 8: return tenroText("USER_RMSTWAIT");
     default: return QString();
     }
 }

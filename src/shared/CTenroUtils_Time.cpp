@@ -1,6 +1,7 @@
 #include "CTenroUtils.h"
 #include "CTenroContext.h"
 
+#include <QDir>
 #include <QLocale>
 #include <cmath>
 
@@ -116,6 +117,15 @@ QString TTenroUtils::get_SysNowDate(const QDate &d)
 QString TTenroUtils::get_SysYearAndMonthStr()
 {
     return get_SysYearAndMonthStr(QDateTime::currentDateTimeUtc().date());
+}
+
+QString TTenroUtils::make_MonthFolder(const QString &root)
+{
+    QString folder = root;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    folder += get_SysYearAndMonthStr() + QLatin1Char('/');
+    return QDir().mkpath(folder) ? folder : QString();
 }
 
 QString TTenroUtils::get_SysYearAndMonthStr(const QDate &d)

@@ -3,9 +3,9 @@
 #include "CTenroResLib.h"
 
 namespace {
-QImage png(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id)); }
+QImage libPng(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id)); }
 QImage raw(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("RCDATA"), id)); }
-QImage bmp(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id)); }
+QImage libBmp(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id)); }
 }
 
 void TTenroResourceMIX::load_boards()
@@ -56,8 +56,8 @@ void TTenroResourceMIX::load_ccres()
     if (!lib)
         return;
     res_OK = false;
-    CC_ChuHe = png(*lib, 900);
-    CC_HanJie = png(*lib, 901);
+    CC_ChuHe = libPng(*lib, 900);
+    CC_HanJie = libPng(*lib, 901);
     CC_NowShaDow = 0;
     int n = 0;
     if (!read_Count(*lib, QStringLiteral("KZCCS"), 600, 10, n))
@@ -67,7 +67,7 @@ void TTenroResourceMIX::load_ccres()
     for (int k = 0; k < n; ++k) {
         QList<QImage> set;
         for (int i = 0; i < 14; ++i)
-            set.append(png(*lib, 1001 + 100 * i + k));
+            set.append(libPng(*lib, 1001 + 100 * i + k));
         CC_StoneList.append(set);
     }
     CC_MenuStoneList = menu_Pictures(CC_StoneList.value(0));
@@ -81,19 +81,19 @@ void TTenroResourceMIX::load_icres()
         return;
     res_OK = false;
     clr_icBoardAndStones();
-    IC_3DSHADOW = trsTPngToGdipGrpcs(png(*lib, 3000));
-    IC_LTMARKDST = trsTPngToGdipGrpcs(png(*lib, 3100));
-    IC_LTMARKSRC = trsTPngToGdipGrpcs(png(*lib, 3200));
-    IC_DKMARK = trsTPngToGdipGrpcs(png(*lib, 3300));
-    IC_MOVMARK = trsTPngToGdipGrpcs(png(*lib, 3400));
-    IC_MOVMARKSRC = trsTPngToGdipGrpcs(png(*lib, 3500));
+    IC_3DSHADOW = trsTPngToGdipGrpcs(libPng(*lib, 3000));
+    IC_LTMARKDST = trsTPngToGdipGrpcs(libPng(*lib, 3100));
+    IC_LTMARKSRC = trsTPngToGdipGrpcs(libPng(*lib, 3200));
+    IC_DKMARK = trsTPngToGdipGrpcs(libPng(*lib, 3300));
+    IC_MOVMARK = trsTPngToGdipGrpcs(libPng(*lib, 3400));
+    IC_MOVMARKSRC = trsTPngToGdipGrpcs(libPng(*lib, 3500));
     int boards = 0, sets2d = 0, sets3d = 0;
     if (!read_Count(*lib, QStringLiteral("KZICS"), 600, 10, boards) || !read_Count(*lib, QStringLiteral("KZICS"), 700, 10, sets2d)
         || !read_Count(*lib, QStringLiteral("KZICS"), 800, 10, sets3d))
         return;
     for (int k = 0; k < boards; ++k)
-        IC_BoardList.append({trsTBmpToGdipGrpcs(bmp(*lib, 1001 + k)), trsTBmpToGdipGrpcs(bmp(*lib, 1101 + k)),
-                             trsTBmpToGdipGrpcs(bmp(*lib, 1201 + k))});
+        IC_BoardList.append({trsTBmpToGdipGrpcs(libBmp(*lib, 1001 + k)), trsTBmpToGdipGrpcs(libBmp(*lib, 1101 + k)),
+                             trsTBmpToGdipGrpcs(libBmp(*lib, 1201 + k))});
     if (PT_GM_TYPE == 3) {
         res_OK = true;
         return;
@@ -102,7 +102,7 @@ void TTenroResourceMIX::load_icres()
     for (int k = sets2d - 1; k >= 0; --k) {
         QList<QImage> set;
         for (int i = 0; i < 12; ++i) {
-            const QImage p = png(*lib, 10001 + 100 * i + k);
+            const QImage p = libPng(*lib, 10001 + 100 * i + k);
             set.append(trsTPngToGdipGrpcs(p));
             if (k == 0)
                 IC_PtStonePngList.append(p);
@@ -112,11 +112,11 @@ void TTenroResourceMIX::load_icres()
     for (int k = 0; k < sets3d; ++k) {
         QList<QImage> set;
         for (int i = 0; i < 12; ++i)
-            set.append(trsTPngToGdipGrpcs(png(*lib, 20001 + 100 * i + k)));
+            set.append(trsTPngToGdipGrpcs(libPng(*lib, 20001 + 100 * i + k)));
         IC_3DStoneList.append(set);
     }
     for (int i = 0; i < 12; ++i)
-        IC_NMStoneList.append(trsTPngToGdipGrpcs(png(*lib, 30001 + i)));
+        IC_NMStoneList.append(trsTPngToGdipGrpcs(libPng(*lib, 30001 + i)));
     IC_MenuStoneList = menu_Pictures(IC_NMStoneList);
     res_OK = true;
 }
@@ -128,18 +128,18 @@ void TTenroResourceMIX::load_pdres()
         return;
     res_OK = false;
     clr_PdStones();
-    PD_LSTMV_SRC = trsTPngToGdipGrpcs(png(*lib, 1001));
-    PD_LSTMV_DST = trsTPngToGdipGrpcs(png(*lib, 1002));
-    PD_STN_SEL = trsTPngToGdipGrpcs(png(*lib, 1003));
-    PD_STN_CMV = trsTPngToGdipGrpcs(png(*lib, 1004));
-    PD_MOUSE_PT = trsTPngToGdipGrpcs(png(*lib, 1005));
+    PD_LSTMV_SRC = trsTPngToGdipGrpcs(libPng(*lib, 1001));
+    PD_LSTMV_DST = trsTPngToGdipGrpcs(libPng(*lib, 1002));
+    PD_STN_SEL = trsTPngToGdipGrpcs(libPng(*lib, 1003));
+    PD_STN_CMV = trsTPngToGdipGrpcs(libPng(*lib, 1004));
+    PD_MOUSE_PT = trsTPngToGdipGrpcs(libPng(*lib, 1005));
     int n = 0;
     if (!read_Count(*lib, QStringLiteral("KZPD"), 100, 10, n))
         return;
     for (int k = 0; k < n; ++k) {
         QList<QImage> set;
         for (int i = 0; i < 4; ++i)
-            set.append(trsTPngToGdipGrpcs(png(*lib, 10001 + 10 * k + i)));
+            set.append(trsTPngToGdipGrpcs(libPng(*lib, 10001 + 10 * k + i)));
         PD_StnList.append(set);
     }
     res_OK = true;

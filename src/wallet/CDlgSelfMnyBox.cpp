@@ -28,11 +28,6 @@ namespace
 constexpr int kLeftW = 112, kTopH = 44, kContW = 800, kContH = 470;
 constexpr int kCartW = 250;
 
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
-
 QLabel *label(QWidget *parent, const QString &text, const QRect &r, Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new QLabel(text, parent);
@@ -66,7 +61,7 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(TQXPropsTMnger *props, IWalletBoxHost *host) : m_
     apply_MainSkin();
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);
-    set_S_Title(K("MNY_BOXCAP"));
+    set_S_Title(tenroText("MNY_BOXCAP"));
     TKZFormStyle::set_StayOnTop(this, true);
 
     QWidget *base = Panel_SPF_ContBase;
@@ -74,8 +69,8 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(TQXPropsTMnger *props, IWalletBoxHost *host) : m_
     Pnl_Content->setGeometry(0, 0, kContW, kContH);
     buildTop(Pnl_Content);
 
-    const QString toolCaps[PAGE_COUNT] = {K("MNY_SENDERCOP"), K("USGP_MNY_SENDMNY"), K("MNY_TRANS"),
-                                          K("BET_TOOL_BUY"),  K("BET_TOOL_SELF"),    K("STS_DMDBUY")};
+    const QString toolCaps[PAGE_COUNT] = {tenroText("MNY_SENDERCOP"), tenroText("USGP_MNY_SENDMNY"), tenroText("MNY_TRANS"),
+                                          tenroText("BET_TOOL_BUY"),  tenroText("BET_TOOL_SELF"),    tenroText("STS_DMDBUY")};
     for (int i = 0; i < PAGE_COUNT; ++i) {
         auto *b = new TKZImgGdiBitBtn(Pnl_Content);
         TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, tenroUi().SFT_NORM, false);
@@ -104,7 +99,7 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(TQXPropsTMnger *props, IWalletBoxHost *host) : m_
     auto *waitBox = new QWidget(Pnl_SysWait);
     waitBox->setGeometry((kContW - 320) / 2, (kContH - 60) / 2, 320, 60);
     waitBox->setAutoFillBackground(true);
-    Lbl_SysWaitCap = label(waitBox, K("CAP_WAITMSG_DATAUPD"), QRect(0, 0, 320, 60), Qt::AlignCenter);
+    Lbl_SysWaitCap = label(waitBox, tenroText("CAP_WAITMSG_DATAUPD"), QRect(0, 0, 320, 60), Qt::AlignCenter);
     QFont wf = tenroUi().SFT_BIG;
     wf.setBold(true);
     Lbl_SysWaitCap->setFont(wf);
@@ -118,12 +113,12 @@ TDlgSelfMnyBox::~TDlgSelfMnyBox() = default;
 
 void TDlgSelfMnyBox::buildTop(QWidget *p)
 {
-    const QString own = K("MNY_SFOWNCAP");
+    const QString own = tenroText("MNY_SFOWNCAP");
     QFont bf = tenroUi().SFT_BIG;
     bf.setBold(true);
-    Lbl_SfOwGd_Cap = label(p, own + K("MNY_GOLD"), QRect(kLeftW, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_SfOwGd_Cap = label(p, own + tenroText("MNY_GOLD"), QRect(kLeftW, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
     Lbl_SfOw_Gold = label(p, QStringLiteral("0"), QRect(kLeftW + 92, 8, 150, 28), Qt::AlignCenter);
-    Lbl_SfOwCp_Cap = label(p, own + K("MNY_COPPER"), QRect(kLeftW + 250, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_SfOwCp_Cap = label(p, own + tenroText("MNY_COPPER"), QRect(kLeftW + 250, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
     Lbl_SfOw_Copp = label(p, QStringLiteral("0"), QRect(kLeftW + 342, 8, 170, 28), Qt::AlignCenter);
     for (QLabel *l : {Lbl_SfOw_Gold, Lbl_SfOw_Copp}) {
         l->setFont(bf);
@@ -132,22 +127,22 @@ void TDlgSelfMnyBox::buildTop(QWidget *p)
     }
     Lbl_SfOw_Gold->setStyleSheet(QStringLiteral("color:#b8860b"));
     Lbl_SfOw_Copp->setStyleSheet(QStringLiteral("color:#8b4513"));
-    SBtn_BuyGd = button(p, K("MNY_DORECG"), QRect(kContW - 150, 8, 140, 28));
+    SBtn_BuyGd = button(p, tenroText("MNY_DORECG"), QRect(kContW - 150, 8, 140, 28));
     connect(SBtn_BuyGd, &TKZImgGdiBitBtn::clicked, this, &TDlgSelfMnyBox::SBtn_BuyGdClick);
 }
 
 QWidget *TDlgSelfMnyBox::buildSendUser()
 {
     auto *pg = new QWidget;
-    Lbl_SdUsid = label(pg, K("MNY_SDRCUSCAP") + QStringLiteral("【") + K("LGIN_USNK") + QStringLiteral("】"),
+    Lbl_SdUsid = label(pg, tenroText("MNY_SDRCUSCAP") + QStringLiteral("【") + tenroText("LGIN_USNK") + QStringLiteral("】"),
                        QRect(20, 20, 200, 26), Qt::AlignRight | Qt::AlignVCenter);
     Edt_SdUsid = new QLineEdit(pg);
     Edt_SdUsid->setGeometry(226, 20, 200, 26);
-    Lbl_SdCount = label(pg, K("MNY_SDCOUNT") + QLatin1Char(' '), QRect(20, 56, 200, 26), Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_SdCount = label(pg, tenroText("MNY_SDCOUNT") + QLatin1Char(' '), QRect(20, 56, 200, 26), Qt::AlignRight | Qt::AlignVCenter);
     Edt_SdCount = new QLineEdit(QStringLiteral("0"), pg);
     Edt_SdCount->setGeometry(226, 56, 200, 26);
     connect(Edt_SdCount, &QLineEdit::textEdited, this, [this] { amountEdited(Edt_SdCount); });
-    Btn_SdMny = button(pg, K("CAP_OK"), QRect(440, 56, 100, 26));
+    Btn_SdMny = button(pg, tenroText("CAP_OK"), QRect(440, 56, 100, 26));
     connect(Btn_SdMny, &TKZImgGdiBitBtn::clicked, this, &TDlgSelfMnyBox::dts_ToSndMny);
     REdt_SdMny = logEdit(pg, QRect(20, 96, kContW - kLeftW - 40, kContH - kTopH - 110));
     return pg;
@@ -157,22 +152,22 @@ QWidget *TDlgSelfMnyBox::buildSendGroup()
 {
     auto *pg = new QWidget;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    Lbl_SMGp_GpID = label(pg, K("USGP_JNVT_VTGPID"), QRect(20, 16, 140, 26), right);
+    Lbl_SMGp_GpID = label(pg, tenroText("USGP_JNVT_VTGPID"), QRect(20, 16, 140, 26), right);
     Edt_SMGp_GpID = new QLineEdit(pg);
     Edt_SMGp_GpID->setGeometry(166, 16, 120, 26);
-    Lbl_GPName_Cap = label(pg, K("USGP_GP_NAMECAP"), QRect(300, 16, 100, 26), right);
+    Lbl_GPName_Cap = label(pg, tenroText("USGP_GP_NAMECAP"), QRect(300, 16, 100, 26), right);
     Lbl_GPName = label(pg, QString(), QRect(406, 16, 240, 26), Qt::AlignCenter);
     Lbl_GPName->setFrameShape(QFrame::Panel);
     Lbl_GPName->setFrameShadow(QFrame::Sunken);
-    Lbl_SMGp_Cut = label(pg, K("USGP_MNY_SDGPCOUT"), QRect(20, 50, 140, 26), right);
+    Lbl_SMGp_Cut = label(pg, tenroText("USGP_MNY_SDGPCOUT"), QRect(20, 50, 140, 26), right);
     Edt_SMGp_Cut = new QLineEdit(QStringLiteral("0"), pg);
     Edt_SMGp_Cut->setGeometry(166, 50, 200, 26);
     connect(Edt_SMGp_Cut, &QLineEdit::textEdited, this, [this] { amountEdited(Edt_SMGp_Cut); });
-    Lbl_SMGp_Note = label(pg, K("USGP_MNY_NOTE"), QRect(20, 84, 140, 26), right);
+    Lbl_SMGp_Note = label(pg, tenroText("USGP_MNY_NOTE"), QRect(20, 84, 140, 26), right);
     Edt_SMGp_Note = new QLineEdit(pg);
     Edt_SMGp_Note->setGeometry(166, 84, 480, 26);
-    SBtn_SdGpMny_Chk = button(pg, K("USGP_SDMNY_CHK"), QRect(166, 118, 120, 28));
-    SBtn_SdGpMny_OK = button(pg, K("USGP_SDMNY_CAP"), QRect(296, 118, 120, 28));
+    SBtn_SdGpMny_Chk = button(pg, tenroText("USGP_SDMNY_CHK"), QRect(166, 118, 120, 28));
+    SBtn_SdGpMny_OK = button(pg, tenroText("USGP_SDMNY_CAP"), QRect(296, 118, 120, 28));
     connect(SBtn_SdGpMny_Chk, &TKZImgGdiBitBtn::clicked, this, [this] {
         QString amount;
         chk_SdGrpInput(true, amount);
@@ -209,12 +204,12 @@ QWidget *TDlgSelfMnyBox::buildCart(TWltStsCart *cart, QLabel *&cap, QLabel *&tot
     btn = button(box, QString(), QRect((kCartW - 120) / 2, 342, 120, 30));
     note = label(box, QString(), QRect(4, 376, kCartW - 8, 40), Qt::AlignLeft | Qt::AlignTop);
     note->setWordWrap(true);
-    const QString priceCap = K("STS_SPRIC") + QLatin1Char('(');
-    const QString curr = cart->stlst_type() == PRPPNL_RCY   ? K("MNY_COPPER")
-                         : cart->stlst_type() == PRPPNL_DMD ? K("USIF_CLRIF_QXPTCAP")
-                                                            : K("MNY_GOLD");
+    const QString priceCap = tenroText("STS_SPRIC") + QLatin1Char('(');
+    const QString curr = cart->stlst_type() == PRPPNL_RCY   ? tenroText("MNY_COPPER")
+                         : cart->stlst_type() == PRPPNL_DMD ? tenroText("USIF_CLRIF_QXPTCAP")
+                                                            : tenroText("MNY_GOLD");
     QTreeWidget *lv = cart->LstVw_Sts;
-    lv->setHeaderLabels({QString(), K("CAP_SGFUTNAME"), K("USGP_MNY_COUNT"), priceCap + curr + QLatin1Char(')')});
+    lv->setHeaderLabels({QString(), tenroText("CAP_SGFUTNAME"), tenroText("USGP_MNY_COUNT"), priceCap + curr + QLatin1Char(')')});
     const int widths[4] = {1, 95, 45, 85};
     for (int c = 0; c < 4; ++c) {
         lv->setColumnWidth(c, widths[c]);
@@ -226,7 +221,7 @@ QWidget *TDlgSelfMnyBox::buildCart(TWltStsCart *cart, QLabel *&cap, QLabel *&tot
 QWidget *TDlgSelfMnyBox::buildBuy()
 {
     auto *pg = new QWidget;
-    const QString tabs[3] = {K("STS_BETCAP"), K("STS_LUKCAP"), K("STS_ADCCAP")};
+    const QString tabs[3] = {tenroText("STS_BETCAP"), tenroText("STS_LUKCAP"), tenroText("STS_ADCCAP")};
     NtBk_Buy = new QStackedWidget(pg);
     NtBk_Buy->setGeometry(4, 36, 420, 380);
     for (int i = 0; i < 3; ++i) {
@@ -242,11 +237,11 @@ QWidget *TDlgSelfMnyBox::buildBuy()
     QWidget *box = buildCart(fmlsvw_buysts, Lbl_SpCrt_Cap, Lbl_ToTal_Cap, Lbl_ToTal, Lbl_Buy_Note, SBtn_BuySts);
     box->setParent(pg);
     box->move(430, 0);
-    Lbl_SpCrt_Cap->setText(K("MNY_SFOWNCAP") + K("MNY_SHOPCART"));
-    Lbl_ToTal_Cap->setText(TTenroUtils::fill_Pmt(K("STS_TOTNDCAP"), 1,
-                                                 QStringLiteral(" 『 ") + K("MNY_GOLD") + QStringLiteral(" 』")));
-    SBtn_BuySts->set_Caption(K("STS_DOBUY"));
-    Lbl_Buy_Note->setText(K("STS_UPBCT_NT"));
+    Lbl_SpCrt_Cap->setText(tenroText("MNY_SFOWNCAP") + tenroText("MNY_SHOPCART"));
+    Lbl_ToTal_Cap->setText(TTenroUtils::fill_Pmt(tenroText("STS_TOTNDCAP"), 1,
+                                                 QStringLiteral(" 『 ") + tenroText("MNY_GOLD") + QStringLiteral(" 』")));
+    SBtn_BuySts->set_Caption(tenroText("STS_DOBUY"));
+    Lbl_Buy_Note->setText(tenroText("STS_UPBCT_NT"));
     fmlsvw_buysts->OnLstVwItemChged = [this] { do_BuyShopCat_Chg(); };
     connect(SBtn_BuySts, &TKZImgGdiBitBtn::clicked, this, &TDlgSelfMnyBox::doBuySts_Gold);
     return pg;
@@ -255,7 +250,7 @@ QWidget *TDlgSelfMnyBox::buildBuy()
 QWidget *TDlgSelfMnyBox::buildOwn()
 {
     auto *pg = new QWidget;
-    const QString tabs[3] = {K("STS_BETCAP"), K("STS_LUKCAP"), K("STS_ADCCAP")};
+    const QString tabs[3] = {tenroText("STS_BETCAP"), tenroText("STS_LUKCAP"), tenroText("STS_ADCCAP")};
     NtBk_SfOw = new QStackedWidget(pg);
     NtBk_SfOw->setGeometry(4, 36, 420, 380);
     for (int i = 0; i < 3; ++i) {
@@ -272,11 +267,11 @@ QWidget *TDlgSelfMnyBox::buildOwn()
     QWidget *box = buildCart(fmlsvw_rcysts, Lbl_RcyCrt_Cap, Lbl_ToTalRcy_Cap, Lbl_ToTalRcy, Lbl_Recy_Note, SBtn_RcySts);
     box->setParent(pg);
     box->move(430, 0);
-    Lbl_RcyCrt_Cap->setText(K("MNY_SFOWNCAP") + K("STS_RETSCAP"));
-    Lbl_ToTalRcy_Cap->setText(K("CAP_BETTOTAL") + K("STS_RETSYS") + QStringLiteral("【") + K("MNY_COPPER")
+    Lbl_RcyCrt_Cap->setText(tenroText("MNY_SFOWNCAP") + tenroText("STS_RETSCAP"));
+    Lbl_ToTalRcy_Cap->setText(tenroText("CAP_BETTOTAL") + tenroText("STS_RETSYS") + QStringLiteral("【") + tenroText("MNY_COPPER")
                               + QStringLiteral("】"));
-    SBtn_RcySts->set_Caption(K("STS_RETSYS"));
-    Lbl_Recy_Note->setText(K("STS_UPRCT_NT"));
+    SBtn_RcySts->set_Caption(tenroText("STS_RETSYS"));
+    Lbl_Recy_Note->setText(tenroText("STS_UPRCT_NT"));
     fmlsvw_rcysts->OnLstVwRcyChged = [this](int32_t id, int32_t ct) { do_SysRecyCat_Chg(id, ct); };
     connect(SBtn_RcySts, &TKZImgGdiBitBtn::clicked, this, &TDlgSelfMnyBox::doRcySts_Copp);
     return pg;
@@ -285,7 +280,7 @@ QWidget *TDlgSelfMnyBox::buildOwn()
 QWidget *TDlgSelfMnyBox::buildDmd()
 {
     auto *pg = new QWidget;
-    Lbl_SfOwDmd_Cap = label(pg, K("MNY_SFOWNCAP") + K("USIF_CLRIF_QXPTCAP"), QRect(4, 5, 90, 26),
+    Lbl_SfOwDmd_Cap = label(pg, tenroText("MNY_SFOWNCAP") + tenroText("USIF_CLRIF_QXPTCAP"), QRect(4, 5, 90, 26),
                             Qt::AlignRight | Qt::AlignVCenter);
     Lbl_SfOw_Dmd = label(pg, QStringLiteral("0"), QRect(98, 5, 150, 26), Qt::AlignCenter);
     QFont bf = tenroUi().SFT_BIG;
@@ -294,7 +289,7 @@ QWidget *TDlgSelfMnyBox::buildDmd()
     Lbl_SfOw_Dmd->setFrameShape(QFrame::Panel);
     Lbl_SfOw_Dmd->setFrameShadow(QFrame::Sunken);
     Lbl_SfOw_Dmd->setStyleSheet(QStringLiteral("color:#1e90ff"));
-    Lbl_MoreDmd = new TKZClickLabel(K("STS_DMDMORCHG"), pg);
+    Lbl_MoreDmd = new TKZClickLabel(tenroText("STS_DMDMORCHG"), pg);
     QFont lf = font();
     lf.setBold(true);
     lf.setUnderline(true);
@@ -310,11 +305,11 @@ QWidget *TDlgSelfMnyBox::buildDmd()
     QWidget *box = buildCart(fmlsvw_dmdsts, Lbl_DmdCrt_Cap, Lbl_ToTalDmd_Cap, Lbl_ToTalDmd, Lbl_Dmd_Note, SBtn_DmdSts);
     box->setParent(pg);
     box->move(430, 0);
-    Lbl_DmdCrt_Cap->setText(K("MNY_SFOWNCAP") + K("STS_DMDBUY"));
+    Lbl_DmdCrt_Cap->setText(tenroText("MNY_SFOWNCAP") + tenroText("STS_DMDBUY"));
     Lbl_ToTalDmd_Cap->setText(TTenroUtils::fill_Pmt(
-        K("STS_TOTNDCAP"), 1, QStringLiteral(" 『 ") + K("USIF_CLRIF_QXPTCAP") + QStringLiteral(" 』")));
-    SBtn_DmdSts->set_Caption(K("MNY_DOCHGD"));
-    Lbl_Dmd_Note->setText(K("STS_UPBCT_NT"));
+        tenroText("STS_TOTNDCAP"), 1, QStringLiteral(" 『 ") + tenroText("USIF_CLRIF_QXPTCAP") + QStringLiteral(" 』")));
+    SBtn_DmdSts->set_Caption(tenroText("MNY_DOCHGD"));
+    Lbl_Dmd_Note->setText(tenroText("STS_UPBCT_NT"));
     fmlsvw_dmdsts->OnLstVwItemChged = [this] { do_SysDmdCat_Chg(); };
     connect(SBtn_DmdSts, &TKZImgGdiBitBtn::clicked, this, &TDlgSelfMnyBox::doChgSts_Dmd);
     if (m_props)

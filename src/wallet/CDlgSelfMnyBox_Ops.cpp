@@ -21,11 +21,6 @@
 
 namespace
 {
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
-
 const TKZPmtRuleVals &ruleVals()
 {
     static const TKZPmtRuleVals dft;
@@ -36,10 +31,10 @@ const TKZPmtRuleVals &ruleVals()
 QString mnyCaption(int32_t kind)
 {
     switch (kind) {
-    case 1: return K("MNY_GOLD");
-    case 2: return K("MNY_SILVER");
-    case 4: return K("USIF_CLRIF_QXPTCAP");
-    default: return K("MNY_COPPER");
+    case 1: return tenroText("MNY_GOLD");
+    case 2: return tenroText("MNY_SILVER");
+    case 4: return tenroText("USIF_CLRIF_QXPTCAP");
+    default: return tenroText("MNY_COPPER");
     }
 }
 
@@ -323,7 +318,7 @@ void TDlgSelfMnyBox::doBuySts_Gold()
         return;
     const TTenroUserInfo *u = ownUser();
     if (!u || u->omny_gold < fmlsvw_buysts->Price_All_Gold) {
-        if (Show_SugBuyMnyDlg(TTenroUtils::fill_Pmt(K("MSG_SUGS_BUYMNY_MYTP"), 1, K("MNY_GOLD"))) == 1)
+        if (Show_SugBuyMnyDlg(TTenroUtils::fill_Pmt(tenroText("MSG_SUGS_BUYMNY_MYTP"), 1, tenroText("MNY_GOLD"))) == 1)
             close();
     }
     if (m_host)
@@ -348,7 +343,7 @@ void TDlgSelfMnyBox::doChgSts_Dmd()
         return;
     const TTenroUserInfo *u = ownUser();
     if (!u || u->omny_dmd < fmlsvw_dmdsts->Price_All_Gold) {
-        showMsg(TTenroUtils::fill_Pmt(K("STS_MSG_MNYNOF"), 1, K("USIF_CLRIF_QXPTCAP")));
+        showMsg(TTenroUtils::fill_Pmt(tenroText("STS_MSG_MNYNOF"), 1, tenroText("USIF_CLRIF_QXPTCAP")));
         return;
     }
     if (m_host)
@@ -379,30 +374,30 @@ void TDlgSelfMnyBox::dts_ToSndMny()
     if (!u)
         return;
     if (u->ustype_IsNormMng() || u->ustype_IsQXCntMng()) {
-        showMsg(K("MNY_ERRMNGOPEPMT"));
+        showMsg(tenroText("MNY_ERRMNGOPEPMT"));
         return;
     }
     const QString receiver = Edt_SdUsid->text();
     if (receiver.isEmpty() || Edt_SdCount->text().isEmpty()) {
-        showMsg(K("MNY_SENDREQERR"));
+        showMsg(tenroText("MNY_SENDREQERR"));
         return;
     }
     bool recvMng = false;
     if (m_host && m_host->hall_FindUser(receiver, recvMng) && recvMng) {
-        showMsg(K("ERR_QXADM_NOTAPPGM"));
+        showMsg(tenroText("ERR_QXADM_NOTAPPGM"));
         return;
     }
     int64_t amount = 0;
     if (!TTenroUtils::to_GetIntValBySplitMny(Edt_SdCount->text(), amount)) {
-        showMsg(K("MNY_MNYINPUTERROR"));
+        showMsg(tenroText("MNY_MNYINPUTERROR"));
         return;
     }
     if (amount <= 0 || amount > u->omny_copp / 2) {
-        showMsg(K("MNY_SENDREQERR"));
+        showMsg(tenroText("MNY_SENDREQERR"));
         return;
     }
     if (amount % 100 != 0) {
-        showMsg(K("MNY_MNYSENDCPMSTUT"));
+        showMsg(tenroText("MNY_MNYSENDCPMSTUT"));
         return;
     }
     if (m_host)
@@ -437,24 +432,24 @@ int32_t TDlgSelfMnyBox::chk_SdGrpInput(bool note, QString &amountText)
     bool idOk = false;
     const int32_t grpId = idText.toInt(&idOk);
     if (!idOk)
-        errs << K("USGP_ERR_GPIDNMPT");
+        errs << tenroText("USGP_ERR_GPIDNMPT");
     QString grpName;
     if (idOk && m_host && m_host->club_Find(grpId, grpName)) {
         Lbl_GPName->setText(grpName);
     } else {
         Lbl_GPName->clear();
-        errs << TTenroUtils::fill_Pmt(K("USGP_ERR_GPIDNOTEXT"), 1, idText);
+        errs << TTenroUtils::fill_Pmt(tenroText("USGP_ERR_GPIDNOTEXT"), 1, idText);
     }
     amountText = QString(Edt_SMGp_Cut->text()).remove(QLatin1Char(','));
     int64_t amount = 0;
     if (!TTenroUtils::to_GetIntValBySplitMny(Edt_SMGp_Cut->text(), amount)) {
-        errs << K("MNY_MNYINPUTERROR");
+        errs << tenroText("MNY_MNYINPUTERROR");
     } else {
         const TKZPmtRuleVals &v = ruleVals();
         // a unit of 0 or less in the table would divide by zero: every amount is then a multiple
         const int64_t unit = v.pmt_vtgpmnyunt > 0 ? v.pmt_vtgpmnyunt : 1;
         if (amount < v.pmt_vtgpmnymin || amount % unit != 0) {
-            QString t = TTenroUtils::fill_Pmt(K("USGP_ERR_SDMNYTOGPVD"), 1, v.pmt_vtgpmnymin_str);
+            QString t = TTenroUtils::fill_Pmt(tenroText("USGP_ERR_SDMNYTOGPVD"), 1, v.pmt_vtgpmnymin_str);
             errs << TTenroUtils::fill_Pmt(t, 2, v.pmt_vtgpmnyunt_str);
         }
         const int64_t fee = commissionOf(amount, v.mnyfe_ustogp);
@@ -464,11 +459,11 @@ int32_t TDlgSelfMnyBox::chk_SdGrpInput(bool note, QString &amountText)
         const TTenroUserInfo *u = ownUser();
         const int64_t copp = u ? u->omny_copp : 0;
         if (overflow || copp < total) {
-            QString t = TTenroUtils::fill_Pmt(K("USGP_SDMNY_OVFCLR"), 1, TTenroUtils::to_splitMoneyStr(amount));
+            QString t = TTenroUtils::fill_Pmt(tenroText("USGP_SDMNY_OVFCLR"), 1, TTenroUtils::to_splitMoneyStr(amount));
             t = TTenroUtils::fill_Pmt(t, 2, TTenroUtils::to_splitMoneyStr(fee));
             t = TTenroUtils::fill_Pmt(t, 3, overflow ? QStringLiteral(">") + TTenroUtils::to_splitMoneyStr(total)
                                                      : TTenroUtils::to_splitMoneyStr(total));
-            errs << K("USGP_SDMNY_OVFWSF") + QStringLiteral(" < ") + t + QStringLiteral(">");
+            errs << tenroText("USGP_SDMNY_OVFWSF") + QStringLiteral(" < ") + t + QStringLiteral(">");
         }
     }
     if (!errs.isEmpty()) {
@@ -476,7 +471,7 @@ int32_t TDlgSelfMnyBox::chk_SdGrpInput(bool note, QString &amountText)
         return 0;
     }
     if (note)
-        add_InfoToREdt(REdt_GpSdMny, K("USGP_SDMNY_CHKOK"));
+        add_InfoToREdt(REdt_GpSdMny, tenroText("USGP_SDMNY_CHKOK"));
     return grpId;
 }
 
@@ -499,16 +494,16 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TWltGrpMnyRec &rec, const QStr
     if (mark != 2)
         return;
     SBtn_SdGpMny_OK->set_S_Enabled(true);
-    QString t = TTenroUtils::fill_Pmt(K("USGP_SDMNY_MAIL"), 1, QString());
+    QString t = TTenroUtils::fill_Pmt(tenroText("USGP_SDMNY_MAIL"), 1, QString());
     t = TTenroUtils::fill_Pmt(t, 4, mnyCaption(rec.mny_kind));
     t = TTenroUtils::fill_Pmt(t, 3, TTenroUtils::to_splitMoneyStr(rec.mny_count));
     QString name;
     const QString club = m_host && m_host->club_Find(grpId, name)
-                             ? name + QStringLiteral(" ( ") + K("USGP_JNVT_VTGPID") + QStringLiteral(" : ")
+                             ? name + QStringLiteral(" ( ") + tenroText("USGP_JNVT_VTGPID") + QStringLiteral(" : ")
                                    + QString::number(grpId) + QStringLiteral(" )")
                              : QString::number(grpId);
     t = TTenroUtils::fill_Pmt(t, 2, club);
-    t += QStringLiteral("( ") + TTenroUtils::fill_Pmt(K("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission))
+    t += QStringLiteral("( ") + TTenroUtils::fill_Pmt(tenroText("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission))
          + QStringLiteral(" )");
     if (!rec.mny_note.isEmpty())
         t += QStringLiteral("『 ") + rec.mny_note + QStringLiteral(" 』");
@@ -518,7 +513,7 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TWltGrpMnyRec &rec, const QStr
 void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_Err(int32_t code)
 {
     SBtn_SdGpMny_OK->set_S_Enabled(true);
-    add_InfoToREdt(REdt_GpSdMny, code == ERR_GRPMNY_NOTENOUGH ? K("USGP_SDMNY_OVFWSF") : K("USGP_MNY_OPEFAIL"));
+    add_InfoToREdt(REdt_GpSdMny, code == ERR_GRPMNY_NOTENOUGH ? tenroText("USGP_SDMNY_OVFWSF") : tenroText("USGP_MNY_OPEFAIL"));
 }
 
 // ---- logs

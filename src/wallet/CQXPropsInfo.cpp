@@ -11,10 +11,6 @@ const QString N = QStringLiteral("\r\n");
 const QString B2 = QStringLiteral("  ");
 const QString B2Line = QStringLiteral("  \r\n");
 
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
 } // namespace
 
 TQXPropsInfo::TQXPropsInfo(const TQXPropsInfo *other)
@@ -57,30 +53,30 @@ void TQXPropsInfo::ini_AllShowStr()
     prp_dmdct_str = TTenroUtils::get_MnyShowDctStr(prp_dmdct);
     // The hint list writes line breaks as "%10%".
     prp_hint.replace(QStringLiteral("%10%"), N + B2);
-    prp_buygd_hint = priceHint(prp_buygd, prp_buygd_str, LANG_KEY("STS_DOBUY"), K("MNY_GOLD"), prp_buicud_list);
-    prp_dmdct_hint = priceHint(prp_dmdct, prp_dmdct_str, LANG_KEY("MNY_DOCHGD"), K("USIF_CLRIF_QXPTCAP"), prp_dmdud_list);
+    prp_buygd_hint = priceHint(prp_buygd, prp_buygd_str, LANG_KEY("STS_DOBUY"), tenroText("MNY_GOLD"), prp_buicud_list);
+    prp_dmdct_hint = priceHint(prp_dmdct, prp_dmdct_str, LANG_KEY("MNY_DOCHGD"), tenroText("USIF_CLRIF_QXPTCAP"), prp_dmdud_list);
 
     QString r = N + prp_name + N;
     if (!prp_rcycp_str.isEmpty())
-        r += N + K("STS_RETSYSCAP") + QStringLiteral(" : ") + prp_rcycp_str + QLatin1Char(' ') + K("MNY_COPPER") + N;
+        r += N + tenroText("STS_RETSYSCAP") + QStringLiteral(" : ") + prp_rcycp_str + QLatin1Char(' ') + tenroText("MNY_COPPER") + N;
     r += usageHint();
     const int32_t kind = CQXBetToolsDef::get_PropsKind(prp_id);
     if (kind == PRPKIND_BET)
-        r += B2Line + K("STS_OPE_US2") + B2Line;
+        r += B2Line + tenroText("STS_OPE_US2") + B2Line;
     else if (kind == PRPKIND_LCK || kind == PRPKIND_INF)
-        r += B2Line + B2 + K("STS_OPE_US1") + B2Line;
+        r += B2Line + B2 + tenroText("STS_OPE_US1") + B2Line;
     prp_rcycd_hint = r;
 
     prp_bet_hint = N + prp_name + N;
     if (!prp_hint.isEmpty())
-        prp_bet_hint += B2 + N + K("STS_PSUSFL") + QStringLiteral(" : ") + N + B2 + prp_hint + N + B2 + N;
+        prp_bet_hint += B2 + N + tenroText("STS_PSUSFL") + QStringLiteral(" : ") + N + B2 + prp_hint + N + B2 + N;
 }
 
 QString TQXPropsInfo::usageHint() const
 {
     if (prp_hint.isEmpty())
         return QString();
-    return B2Line + K("STS_PSUSFL") + QStringLiteral(" : ") + N + B2 + prp_hint + N + B2Line;
+    return B2Line + tenroText("STS_PSUSFL") + QStringLiteral(" : ") + N + B2 + prp_hint + N + B2Line;
 }
 
 QString TQXPropsInfo::priceHint(int32_t price, const QString &priceStr, const char *verbKey,
@@ -88,10 +84,10 @@ QString TQXPropsInfo::priceHint(int32_t price, const QString &priceStr, const ch
 {
     QString s = N + prp_name + N;
     if (price > 0)
-        s += N + K(verbKey) + K("STS_SPRIC") + QStringLiteral(" : ") + priceStr + QLatin1Char(' ') + moneyCaption + N;
+        s += N + tenroText(verbKey) + tenroText("STS_SPRIC") + QStringLiteral(" : ") + priceStr + QLatin1Char(' ') + moneyCaption + N;
     s += usageHint();
     if (!added.isEmpty()) {
-        s += B2Line + K(verbKey) + K("STS_DOCSND") + QStringLiteral(" : ") + N;
+        s += B2Line + tenroText(verbKey) + tenroText("STS_DOCSND") + QStringLiteral(" : ") + N;
         for (const TQXPropsCtInfo &p : added) {
             const QString name = CQXBetToolsDef::get_PropsName(p.prp_id);
             if (!name.isEmpty())
@@ -100,9 +96,9 @@ QString TQXPropsInfo::priceHint(int32_t price, const QString &priceStr, const ch
     }
     const int32_t kind = CQXBetToolsDef::get_PropsKind(prp_id);
     if (kind == PRPKIND_BET)
-        s += B2Line + K("STS_OPE_US2") + B2Line;
+        s += B2Line + tenroText("STS_OPE_US2") + B2Line;
     else if (kind == PRPKIND_LCK || kind == PRPKIND_INF)
-        s += B2Line + K("STS_OPE_US1") + B2Line;
+        s += B2Line + tenroText("STS_OPE_US1") + B2Line;
     return s;
 }
 

@@ -17,12 +17,7 @@ namespace
 constexpr int32_t MSG_SECS = 20;
 constexpr int32_t MNYMSG_SECS = 30;
 
-QString K(const char *key)
-{
-    return tenroText(QString::fromLatin1(key));
-}
-
-QString quoted(const QString &text)
+QString quotedName(const QString &text)
 {
     return QString::fromUtf8(" 『 ") + text + QString::fromUtf8(" 』 ");
 }
@@ -32,7 +27,7 @@ QString section(const char *key, const QString &open, const QString &listText, c
 {
     if (listText.isEmpty())
         return QString();
-    return TTenroUtils::fill_Pmt(K(key), 1, open + listText + close);
+    return TTenroUtils::fill_Pmt(tenroText(key), 1, open + listText + close);
 }
 
 int32_t addCount(int32_t have, int32_t more)
@@ -371,7 +366,7 @@ bool TQXPropsTMnger::get_LckSts_OPStid(int32_t id, int32_t &partner) const
 
 QString TQXPropsTMnger::get_LckOp_NoStr(int32_t partner) const
 {
-    return TTenroUtils::fill_Pmt(K("STS_FDTNONE"), 1, quoted(CQXBetToolsDef::get_PropsName(partner)));
+    return TTenroUtils::fill_Pmt(tenroText("STS_FDTNONE"), 1, quotedName(CQXBetToolsDef::get_PropsName(partner)));
 }
 
 // ---------------------------------------------------------------- replies
@@ -413,7 +408,7 @@ void TQXPropsTMnger::doShowMsg_InStsOrMn(const QString &text)
 void TQXPropsTMnger::dNet_Rec_BuyOrChg(const QString &moneyCaption, const QString &spent,
                                        const TQXPropsCtList *sysSent, const TQXPropsCtList *got, int32_t panelType)
 {
-    QString msg = K("USGP_MNY_OPEOK");
+    QString msg = tenroText("USGP_MNY_OPEOK");
     msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QStringLiteral(" "), CQXBetToolsDef::get_PropsCountStrT(moneyCaption, spent, true),
                    QStringLiteral(" "));
     msg += section(LANG_KEY("STS_MSG_GETCTCP"), QString::fromUtf8(" 『  "), CQXBetToolsDef::get_PropsCtListStr(got),
@@ -446,14 +441,14 @@ void TQXPropsTMnger::dNet_Rec_ChgStsWDmd(int32_t, const QString &dmdSpent, const
 void TQXPropsTMnger::dNet_Rec_RcyStsWCop(int32_t, const QString &coppGot, const TQXPropsCtList *recycled)
 {
     if (!recycled || recycled->isEmpty()) {
-        showMsg(K("STS_FDTLOSE"), MSG_SECS);
+        showMsg(tenroText("STS_FDTLOSE"), MSG_SECS);
         if (walletExists()) {
             m_host->wallet_ClearCart(PRPPNL_RCY);
             m_host->wallet_HideWait();
         }
         return;
     }
-    QString msg = K("USGP_MNY_OPEOK");
+    QString msg = tenroText("USGP_MNY_OPEOK");
     msg += section(LANG_KEY("STS_MSG_GETCTCP"), QString::fromUtf8(" 『  "),
                    CQXBetToolsDef::get_PropsCountStrT(get_MnyKindCaption(MNYTP_COPPER), coppGot, true),
                    QString::fromUtf8(" 』 "));
@@ -492,7 +487,7 @@ void TQXPropsTMnger::dNet_Rec_SelfOwnSts(const TQXPropsCtList *list)
 
 void TQXPropsTMnger::dNet_Rec_StUs_Lck(int32_t, const QList<int32_t> *consumed, const TQXPropsCtList *got)
 {
-    QString msg = K("USGP_MNY_OPEOK");
+    QString msg = tenroText("USGP_MNY_OPEOK");
     msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QString::fromUtf8(" 【  "), CQXBetToolsDef::get_PropsIdListStr(consumed),
                    QString::fromUtf8(" 】 "));
     msg += section(LANG_KEY("STS_MSG_GETCTCP"), QString::fromUtf8(" 『  "), CQXBetToolsDef::get_PropsCtListStr(got),
@@ -519,7 +514,7 @@ void TQXPropsTMnger::dNet_Rec_StUs_Inf(int32_t, int32_t id, const QString &text)
     QString msg;
     if (id == PRPID_CHGFACE) {
         us->user_faceid = text;
-        msg = K("USGP_MNY_OPEOK") + QLatin1Char(' ') + K("STS_SFCOK");
+        msg = tenroText("USGP_MNY_OPEOK") + QLatin1Char(' ') + tenroText("STS_SFCOK");
         if (m_host && m_host->has_UsFace(text)) {
             if (m_host->wallet_IsVisible())
                 m_host->wallet_ShowMsgImg(text, msg, MSG_SECS);
@@ -534,7 +529,7 @@ void TQXPropsTMnger::dNet_Rec_StUs_Inf(int32_t, int32_t id, const QString &text)
         if (m_host)
             m_host->accounts_UpdNick(us->user_nickname, text);
         us->user_nickname = text;
-        msg = K("USGP_MNY_OPEOK") + QLatin1Char(' ') + TTenroUtils::fill_Pmt(K("STS_SNKOK"), 1, text);
+        msg = tenroText("USGP_MNY_OPEOK") + QLatin1Char(' ') + TTenroUtils::fill_Pmt(tenroText("STS_SNKOK"), 1, text);
     } else if (const int32_t kind = CQXBetToolsDef::get_ScrClrChsType(id); kind >= 0) {
         // A score that cannot be read leaves the known one rather than inventing 0.
         if (ok)
@@ -571,7 +566,7 @@ void TQXPropsTMnger::doUse_Sts(int32_t id)
     }
     if (id == PRPID_CHGFACE || id == PRPID_CHGNICK) {
         if (!IsSf_OwnSts(id))
-            doShowMsg_InStsOrMn(K("STS_FDTLOSE"));
+            doShowMsg_InStsOrMn(tenroText("STS_FDTLOSE"));
         else if (m_host)
             m_host->open_InfoPropsDlg(id);
     } else if (const int32_t kind = CQXBetToolsDef::get_ScrClrChsType(id); kind >= 0) {
@@ -597,7 +592,7 @@ void TQXPropsTMnger::doUse_Sts_Lck(int32_t id)
 {
     int32_t partner = 0;
     if (!IsSf_OwnSts(id) || !get_LckSts_OPStid(id, partner)) {
-        doShowMsg_InStsOrMn(K("STS_FDTLOSE"));
+        doShowMsg_InStsOrMn(tenroText("STS_FDTLOSE"));
         return;
     }
     if (IsSf_OwnSts(partner))
@@ -610,27 +605,27 @@ void TQXPropsTMnger::doUse_Sts_ScrClr(int32_t id, int32_t chstype)
 {
     TTenroUserInfo *us = tenroCtx().USER_INFO;
     if (!IsSf_OwnSts(id) || !us) {
-        doShowMsg_InStsOrMn(K("STS_FDTLOSE"));
+        doShowMsg_InStsOrMn(tenroText("STS_FDTLOSE"));
         return;
     }
     if (*scoreOf(us, chstype) < 0)
         waitAndSend(id);
     else
-        doShowMsg_InStsOrMn(TTenroUtils::fill_Pmt(K("STS_FSCNC"), 1, quoted(get_ChessTypeCaption(chstype, false))));
+        doShowMsg_InStsOrMn(TTenroUtils::fill_Pmt(tenroText("STS_FSCNC"), 1, quotedName(get_ChessTypeCaption(chstype, false))));
 }
 
 void TQXPropsTMnger::doUse_Sts_LevUp(int32_t id, int32_t chstype)
 {
     TTenroUserInfo *us = tenroCtx().USER_INFO;
     if (!IsSf_OwnSts(id) || !us) {
-        doShowMsg_InStsOrMn(K("STS_FDTLOSE"));
+        doShowMsg_InStsOrMn(tenroText("STS_FDTLOSE"));
         return;
     }
     const int32_t limit = m_host ? m_host->get_LevUpLimit(chstype) : 0;
     if (*levelOf(us, chstype) < limit)
         waitAndSend(id);
     else
-        doShowMsg_InStsOrMn(TTenroUtils::fill_Pmt(K("STS_FLVOF"), 1, quoted(get_ChessTypeCaption(chstype, false))));
+        doShowMsg_InStsOrMn(TTenroUtils::fill_Pmt(tenroText("STS_FLVOF"), 1, quotedName(get_ChessTypeCaption(chstype, false))));
 }
 
 // ---------------------------------------------------------------- pictures and hints

@@ -1,6 +1,7 @@
 #include "FakeLangDic.h"
 #include "CCTestUtil.h"
 #include "CKZCCQiPu.h"
+#include "CKZCCQiPuSaver.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
@@ -310,7 +311,7 @@ TEST(CCQiPuFile, SavesUnderTheRecordFolder)
     host.root = dir.path();
     TKZCCQiPu q;
     fillHeader(q);
-    EXPECT_FALSE(q.saveToFileByNODate(&host));
+    EXPECT_FALSE(TKZCCQiPuSaver::saveToFileByNODate(q, &host));
     EXPECT_EQ(host.boxes, QStringList{QStringLiteral("<ERR_NOSGFINFOTOSAVE>")});
     EXPECT_TRUE(host.askedFilter.isEmpty());
 
@@ -318,23 +319,23 @@ TEST(CCQiPuFile, SavesUnderTheRecordFolder)
     q.addLastStep(&m);
     const QString name = QStringLiteral("A(14K)vsB(x)20140506102030.ccf");
     EXPECT_EQ(q.get_SaveFileName(), name);
-    ASSERT_TRUE(q.saveToFile(&host));
+    ASSERT_TRUE(TKZCCQiPuSaver::saveToFile(q, &host));
     const QString month = dir.filePath(TTenroUtils::get_SysYearAndMonthStr());
     EXPECT_TRUE(QFile::exists(month + QLatin1Char('/') + name));
 
     q.game_red = QStringLiteral("../../x/y");
-    ASSERT_TRUE(q.saveToFile(&host));
+    ASSERT_TRUE(TKZCCQiPuSaver::saveToFile(q, &host));
     EXPECT_EQ(QDir(month).entryList(QDir::Files).size(), 2);
 
     q.game_red = QStringLiteral("A");
     host.answer.clear();
-    EXPECT_FALSE(q.saveToFileByNODate(&host));
+    EXPECT_FALSE(TKZCCQiPuSaver::saveToFileByNODate(q, &host));
     EXPECT_EQ(host.askedFilter, QStringLiteral("<CAP_SGFCAP>(*.ccf)|*.ccf"));
     EXPECT_EQ(host.askedFolder, dir.path());
     EXPECT_EQ(host.askedExt, QStringLiteral("ccf"));
     EXPECT_EQ(host.askedName, QStringLiteral("A(14K)vsB(x)2014-05-06"));
     host.answer = dir.filePath(QStringLiteral("chosen.ccf"));
-    ASSERT_TRUE(q.saveToFileByNODate(&host));
+    ASSERT_TRUE(TKZCCQiPuSaver::saveToFileByNODate(q, &host));
     TKZCCQiPu r;
     EXPECT_EQ(r.loadFromFile(host.answer), 1);
     EXPECT_EQ(host.boxes.size(), 1);

@@ -128,3 +128,14 @@ private:
     TTenroContext m_ctx;
     TKZQXCntEnv m_env;
 };
+
+// Dictionary text of a key, as the code under test shows it.
+inline QString k(const char *key)
+{
+    return CntEnv::k(key);
+}
+
+// Contest ids the list and zone tests share: a knockout, a unit contest and a club contest.
+inline const QString PS = QStringLiteral("2~x~0~5~7~0501~t");
+inline const QString UNT = QStringLiteral("2~x~0~31~7~0501~t");
+inline const QString CLUB = QStringLiteral("2~x~0~91~u9~0501~t");

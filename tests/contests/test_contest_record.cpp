@@ -6,7 +6,6 @@
 
 namespace
 {
-QString k(const char *key) { return CntEnv::k(key); }
 
 class ContestRecord : public ::testing::Test
 {

@@ -6,7 +6,6 @@
 
 namespace
 {
-QString k(const char *key) { return CntEnv::k(key); }
 
 TKZQXContestInfo contest(int32_t type, int32_t stage, bool running = true, bool open = true)
 {

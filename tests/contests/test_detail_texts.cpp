@@ -6,12 +6,9 @@
 
 namespace
 {
-QString k(const char *key) { return CntEnv::k(key); }
 
-const QString PS = QStringLiteral("2~x~0~5~7~0501~t");
-const QString UNT = QStringLiteral("2~x~0~31~7~0501~t");
 
-TKZQXGameInfo game(const QString &cnt, const QString &id, int32_t round, const QString &a, const QString &b)
+TKZQXGameInfo detailGame(const QString &cnt, const QString &id, int32_t round, const QString &a, const QString &b)
 {
     TKZQXGameInfo g;
     g.qxgm_cntseqid = cnt;
@@ -38,12 +35,12 @@ protected:
 TEST_F(DetailTexts, PersonalScoreReport)
 {
     TKZQXContestInfo ps(PS);
-    auto onlyTwo = game(PS, "g2", 2, "a", "b");
+    auto onlyTwo = detailGame(PS, "g2", 2, "a", "b");
     mng.add_NewContestGame(&ps, {&onlyTwo});
     const QString head = "0501| 7 | 【 " + k("CAP_CPGO") + " 】| 【 " + k("QXCNT_PSLEV_5") + " 】";
     EXPECT_EQ(mng.get_CntInfoStrLst(PS), QStringList{head});
 
-    auto r1 = game(PS, "g1", 1, "ann", "bob"), r3 = game(PS, "g3", 3, "c", "d");
+    auto r1 = detailGame(PS, "g1", 1, "ann", "bob"), r3 = detailGame(PS, "g3", 3, "c", "d");
     r1.qxgm_winner = 3;
     mng.del_OneGmInfo("g2");
     mng.add_LstGmInfo({&r1, &r3});
@@ -66,7 +63,7 @@ TEST_F(DetailTexts, GroupScoreReport)
         m->gpscrct_gpnm_1 = "A";
         m->gpscrct_gpnm_2 = "B";
         m->gpscrct_winner = 1;
-        auto g = std::make_unique<TKZQXGameInfo>(game(QString(), QStringLiteral("g%1").arg(i), 1, "x", "y"));
+        auto g = std::make_unique<TKZQXGameInfo>(detailGame(QString(), QStringLiteral("g%1").arg(i), 1, "x", "y"));
         m->add_OwnGame(std::move(g));
         s1.push_back(m.get());
         owned.push_back(std::move(m));
@@ -134,7 +131,7 @@ TEST_F(DetailTexts, KnockoutReports)
 TEST_F(DetailTexts, OtherContestsHaveNoReport)
 {
     TKZQXContestInfo db(QStringLiteral("2~x~0~103~1~d~t"));
-    auto g = game(db.qxcnt_seqid, "d", 1, "a", "b");
+    auto g = detailGame(db.qxcnt_seqid, "d", 1, "a", "b");
     mng.add_NewDBScrCnt(&db, &g);
     EXPECT_TRUE(mng.get_CntInfoStrLst(db.qxcnt_seqid).isEmpty());
     TKZQXContestInfo club(QStringLiteral("2~x~0~91~u~d~t"));

@@ -7,7 +7,6 @@
 
 namespace
 {
-QString k(const char *key) { return CntEnv::k(key); }
 
 class GameRecord : public ::testing::Test
 {

@@ -6,11 +6,8 @@
 
 namespace
 {
-const QString PS = QStringLiteral("2~x~0~5~7~0501~t");
-const QString UNT = QStringLiteral("2~x~0~31~7~0501~t");
-const QString CLUB = QStringLiteral("2~x~0~91~u9~0501~t");
 
-TKZQXGameInfo game(const QString &cnt, const QString &id, int32_t round = 1, int32_t status = 0, int32_t room = 0)
+TKZQXGameInfo listGame(const QString &cnt, const QString &id, int32_t round = 1, int32_t status = 0, int32_t room = 0)
 {
     TKZQXGameInfo g;
     g.qxgm_cntseqid = cnt;
@@ -53,7 +50,7 @@ TEST_F(ListManager, AddingKeepsCopiesAndUpdatesInPlace)
     EXPECT_EQ(store.get_CsmCtBsInfo_ByName("Club cup"), store.get_CsmContestInfo(CLUB));
     EXPECT_EQ(store.get_CsmCtBsInfo_ByName("club cup"), nullptr);
 
-    auto g = game(PS, "g1");
+    auto g = listGame(PS, "g1");
     TKZQXGameInfo *sg = store.add_OneGmInfo(&g);
     g.qxgm_status = 4;
     EXPECT_EQ(sg->qxgm_status, 0);
@@ -78,7 +75,7 @@ TEST_F(ListManager, TeamMatchesListStoredGamesWithoutOwningThem)
     m.gpscrct_seqid = UNT;
     m.gpscrct_stage = 2;
     TKZQXCntGroupPtInfo *sm = store.add_OneGrpPtpInfo(&m);
-    auto g = game(UNT, "g1");
+    auto g = listGame(UNT, "g1");
     sm->gpscrct_cntlist.push_back(store.add_OneGmInfo(&g));
     EXPECT_EQ(store.add_OneGrpPtpInfo(&m), sm);
     EXPECT_TRUE(sm->gpscrct_cntlist.empty());
@@ -99,7 +96,7 @@ TEST_F(ListManager, TeamMatchesListStoredGamesWithoutOwningThem)
 
 TEST_F(ListManager, DeletingAContestTakesItsDependants)
 {
-    auto a = game(PS, "a"), b = game(CLUB, "b"), c = game("other", "c");
+    auto a = listGame(PS, "a"), b = listGame(CLUB, "b"), c = listGame("other", "c");
     store.add_ListGminfo({&a, &b, &c, nullptr});
     TKZQXCntGroupPtInfo m;
     m.gpscrct_vtpid = "m";
@@ -124,7 +121,7 @@ TEST_F(ListManager, DeletingAContestTakesItsDependants)
 
 TEST_F(ListManager, GameListsAndRounds)
 {
-    auto a = game(PS, "a", 1), b = game(PS, "b", 2), c = game(PS, "c", 0), d = game(PS, "d", 4), e = game("x", "e");
+    auto a = listGame(PS, "a", 1), b = listGame(PS, "b", 2), c = listGame(PS, "c", 0), d = listGame(PS, "d", 4), e = listGame("x", "e");
     store.add_ListGminfo({&a, &b, &c, &d, &e});
     EXPECT_EQ(store.get_CntGameList(PS).size(), 4u);
     EXPECT_TRUE(store.get_CntGameList("x").empty());
@@ -139,10 +136,10 @@ TEST_F(ListManager, GameListsAndRounds)
 
     TKZQXContestInfo js(QStringLiteral("2~x~0~22~0601"));
     js.qxcnt_info = "knockout text";
-    auto f = game(js.qxcnt_seqid, "f");
+    auto f = listGame(js.qxcnt_seqid, "f");
     store.add_ListGminfo(&js, {&f});
     EXPECT_EQ(store.get_GameInfo("f")->qxgm_showinfo, "knockout text");
-    auto gps = game(PS, "g");
+    auto gps = listGame(PS, "g");
     const TKZQXContestInfo *ps = store.get_ContestInfo(PS);
     store.add_ListGminfo(ps, {&gps});
     EXPECT_EQ(store.get_GameInfo("g")->qxgm_showinfo, QString());
@@ -150,8 +147,8 @@ TEST_F(ListManager, GameListsAndRounds)
 
 TEST_F(ListManager, RoomsInPlayAndOwnGames)
 {
-    auto a = game(CLUB, "a", 1, QXGMST_PLAY, 12), b = game(CLUB, "b", 1, QXGMST_PLAY, 7),
-         c = game(CLUB, "c", 1, QXGMST_WAIT, 3), d = game(CLUB, "d", 1, QXGMST_OVER, 9);
+    auto a = listGame(CLUB, "a", 1, QXGMST_PLAY, 12), b = listGame(CLUB, "b", 1, QXGMST_PLAY, 7),
+         c = listGame(CLUB, "c", 1, QXGMST_WAIT, 3), d = listGame(CLUB, "d", 1, QXGMST_OVER, 9);
     store.add_ListGminfo({&a, &b, &c, &d});
     QString rooms = "stale";
     EXPECT_TRUE(store.Is_CntExistInGmingRm(CLUB, rooms));
@@ -163,7 +160,7 @@ TEST_F(ListManager, RoomsInPlayAndOwnGames)
     EXPECT_FALSE(store.Is_CntExistInGmingRm("unknown"));
 
     EXPECT_FALSE(store.get_SelfInCtGaming(CLUB));
-    auto mine = game(CLUB, "m");
+    auto mine = listGame(CLUB, "m");
     mine.qxgm_sctusid = "u1";
     mine.qxgm_winner = -1;
     store.add_OneGmInfo(&mine);

@@ -7,7 +7,6 @@
 
 namespace
 {
-QString k(const char *key) { return CntEnv::k(key); }
 
 TKZQXCntUsVsTableInfo pairing(int32_t status, int32_t winner)
 {

@@ -6,7 +6,6 @@
 
 namespace
 {
-QString k(const char *key) { return CntEnv::k(key); }
 
 TQxCtRgsStsInfo count(int32_t id, int32_t now, int32_t need)
 {

@@ -30,7 +30,7 @@ public:
     int depth = 0, sorts = 0;
 };
 
-TKZQXGameInfo game(const QString &cnt, const QString &id, int32_t round = 1)
+TKZQXGameInfo zoneGame(const QString &cnt, const QString &id, int32_t round = 1)
 {
     TKZQXGameInfo g;
     g.qxgm_cntseqid = cnt;
@@ -41,8 +41,6 @@ TKZQXGameInfo game(const QString &cnt, const QString &id, int32_t round = 1)
 
 const QString ROOT = QStringLiteral("1~x~0~1~2026~3~0501");
 const QString LV22 = QStringLiteral("2~x~0~22~0601");
-const QString PS = QStringLiteral("2~x~0~5~7~0501~t");
-const QString CLUB = QStringLiteral("2~x~0~91~u9~0501~t");
 
 class ZoneManager : public ::testing::Test
 {
@@ -75,7 +73,7 @@ protected:
 TEST_F(ZoneManager, ScoreContestGamesGetRowsInBothLists)
 {
     TKZQXContestInfo ps(PS);
-    auto a = game(PS, "a"), b = game(PS, "b", 2), stray = game("other", "s");
+    auto a = zoneGame(PS, "a"), b = zoneGame(PS, "b", 2), stray = zoneGame("other", "s");
     mng.add_NewContestGame(&ps, {&a, &b, &stray});
     EXPECT_EQ(zone.rows.size(), 2u);
     EXPECT_EQ(hall.rows.size(), 2u);
@@ -100,7 +98,7 @@ TEST_F(ZoneManager, ScoreContestGamesGetRowsInBothLists)
 TEST_F(ZoneManager, KnockoutGameChangeRemovesFinishedGamesInStagesThreeAndFour)
 {
     addKnockout(3);
-    auto g = game(LV22, "k");
+    auto g = zoneGame(LV22, "k");
     mng.add_OneGmInfo(&g);
     ASSERT_EQ(zone.rows.size(), 1u);
     mng.upd_OneGmInfo("k", QXGMST_PLAY, 1, "W+R");
@@ -197,7 +195,7 @@ TEST_F(ZoneManager, ClubContestsHaveARowInEveryClubList)
     vt->usvt_gmid = "c1";
     st.qxcsmct_nowvtlist.push_back(std::move(vt));
     mng.add_OneCsmCntClrInfo(&st);
-    auto g = game(CLUB, "c1");
+    auto g = zoneGame(CLUB, "c1");
     mng.add_LstGmInfo({&g});
     mng.upd_OneGmInfo("c1", -1, 2, "x");
     EXPECT_EQ(mng.get_CsmCntClrInfo(CLUB)->get_OneVtbInfo_NowVtb("c1")->usvt_gmstus, 0);
@@ -244,7 +242,7 @@ TEST_F(ZoneManager, GroupScoreMatchesAndDoubleScoreGames)
 
     const QString db = QStringLiteral("2~x~0~103~1~d~t");
     TKZQXContestInfo dbc(db);
-    auto dg = game(db, "dg"), other = game(PS, "og");
+    auto dg = zoneGame(db, "dg"), other = zoneGame(PS, "og");
     mng.add_NewDBScrCnt(&dbc, &other);
     EXPECT_EQ(mng.get_ContestInfo(db), nullptr);
     mng.add_NewDBScrCnt(&dbc, &dg);
@@ -267,7 +265,7 @@ TEST_F(ZoneManager, GroupScoreMatchesAndDoubleScoreGames)
 TEST_F(ZoneManager, RemovingGames)
 {
     TKZQXContestInfo ps(PS);
-    auto a = game(PS, "a"), b = game(PS, "b"), lost = game("gone", "l");
+    auto a = zoneGame(PS, "a"), b = zoneGame(PS, "b"), lost = zoneGame("gone", "l");
     mng.add_NewContestGame(&ps, {&a, &b});
     mng.add_OneGmInfo(&lost);
     EXPECT_FALSE(mng.del_OneGmInfo("l"));

@@ -1,4 +1,5 @@
 #include "CKZPDQiPu.h"
+#include "CKZPDQiPuSaver.h"
 #include "DraughtsTestUtil.h"
 #include "FakeLangDic.h"
 
@@ -407,7 +408,7 @@ TEST(DraughtsPdn, SavesFilesSafely)
     qp.game_black = QStringLiteral("b/c");
     qp.game_datetime = QStringLiteral("2024-05-06 10:11:12");
     qp.stone_id = {mv("32-28")};
-    ASSERT_TRUE(qp.do_SaveQP_SelfGm(&host));
+    ASSERT_TRUE(TKZPDQiPuSaver::do_SaveQP_SelfGm(qp, &host));
     const QStringList months = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(months.size(), 1);
     const QStringList files = QDir(dir.filePath(months.first())).entryList(QDir::Files);
@@ -421,19 +422,19 @@ TEST(DraughtsPdn, SavesFilesSafely)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("keep");
     f.close();
-    EXPECT_FALSE(qp.do_SaveQP_ToFile(&host));
+    EXPECT_FALSE(TKZPDQiPuSaver::do_SaveQP_ToFile(qp, &host));
     QString text, key;
     ASSERT_TRUE(TKZPDQiPu::read_PdnFile(host.chosen, text, key));
     EXPECT_EQ(text, QStringLiteral("keep"));
     host.answer = 1;
-    EXPECT_TRUE(qp.do_SaveQP_ToFile(&host));
+    EXPECT_TRUE(TKZPDQiPuSaver::do_SaveQP_ToFile(qp, &host));
     ASSERT_TRUE(TKZPDQiPu::read_PdnFile(host.chosen, text, key));
     TKZPDQiPu back;
     ASSERT_EQ(back.Load_QPPdn(text), 0);
     EXPECT_EQ(back.stone_id, qp.stone_id);
 
     TKZPDQiPu empty;
-    EXPECT_FALSE(empty.do_SaveQP_ToFile(&host));
+    EXPECT_FALSE(TKZPDQiPuSaver::do_SaveQP_ToFile(empty, &host));
     EXPECT_EQ(host.boxes.last(), QStringLiteral("<ERR_NOSGFINFOTOSAVE>"));
     EXPECT_FALSE(TKZPDQiPu::read_PdnFile(dir.filePath(QStringLiteral("none.pdn")), text, key));
     EXPECT_FALSE(key.isEmpty());

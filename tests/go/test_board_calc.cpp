@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void setup(TTenroBoard &b, const std::vector<std::string> &rows)
+void setupCalc(TTenroBoard &b, const std::vector<std::string> &rows)
 {
     for (int y = 0; y < int(rows.size()); ++y)
         for (int x = 0; x < int(rows[size_t(y)].size()); ++x) {
@@ -80,7 +80,7 @@ TEST(GoCount, NeutralRegionStaysNeutralWhereverTheScanEntersIt)
     whiteInMiddle[4] = "X.OXXXXXX";
     for (const auto &rows : {whiteAtTop, whiteAtBottom, whiteInMiddle}) {
         TTenroBoard b(9);
-        setup(b, rows);
+        setupCalc(b, rows);
         b.calc_Start();
         for (int y = 0; y < 9; ++y)
             EXPECT_EQ(b.get_AreaOwner(1, y), STONE_EMPTY) << "row " << y;
@@ -144,7 +144,7 @@ TEST(GoCount, OwnersDoNotDependOnScanOrderInRandomPositions)
 TEST(GoCount, DeadToggleFloodsReachableStonesOfTheColour)
 {
     TTenroBoard b(9);
-    setup(b, {"XXXXXXXXX",
+    setupCalc(b, {"XXXXXXXXX",
               ".........",
               "..O...O..",
               ".........",

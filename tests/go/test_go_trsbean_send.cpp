@@ -26,7 +26,7 @@ void reg_Recorders()
     (R::reg_SendTrs<TRecSend<Ids>>(Ids), ...);
 }
 
-struct TSendCase
+struct TBeanSendCase
 {
     std::function<void(TTenroTrsBean &)> call;
     const char *sent; // "" when nothing may be sent
@@ -49,7 +49,7 @@ TEST(GoTrsBeanSenders, ParameterListsInOrder)
     dgm.sdgm_qpinfo = "(;SZ[19])";
     dgm.sdgm_admkinfo = "A";
     dgm.sdgm_note = QString::fromUtf8("好棋");
-    const TSendCase cases[] = {
+    const TBeanSendCase cases[] = {
         {[](TTenroTrsBean &b) { b.dts_GoAppCrtVRBocRoom(7, "desc", true, "pw"); }, "2020 7|desc|1|pw"},
         {[](TTenroTrsBean &b) { b.dts_GOAppBOCMngChgSts(7, 16, 40); }, "2021 7|16|40"},
         {[](TTenroTrsBean &b) { b.dts_GOAppBOCMngGoStep(7, 3, 4, 1); }, "2022 7|1|3|4"},

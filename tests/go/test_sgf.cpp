@@ -1,6 +1,7 @@
 #include "CTENROGameRuleInfo.h"
 #include "CTenroContext.h"
 #include "CTenroSGFInfo.h"
+#include "CTenroSGFSaver.h"
 #include "ILangDic.h"
 
 #include <QDir>
@@ -274,7 +275,7 @@ TEST_F(GoSgf, FilesWithEncodingsAndSaving)
     addMove(rec, TTenroStone(3, 3, STONE_BLACK));
     FakeHost host;
     host.root = dir.filePath(QStringLiteral("records"));
-    ASSERT_TRUE(rec.saveToFile(&host));
+    ASSERT_TRUE(TTenroSGFSaver::saveToFile(rec, &host));
     const QStringList months = QDir(host.root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(months.size(), 1);
     const QDir month(host.root + QLatin1Char('/') + months[0]);
@@ -288,13 +289,13 @@ TEST_F(GoSgf, FilesWithEncodingsAndSaving)
     // saving under a chosen name: an empty record only shows the message
     TTenroSGFInfo empty;
     empty.initial_sgf();
-    EXPECT_FALSE(empty.saveToFileByNODate(&host));
+    EXPECT_FALSE(TTenroSGFSaver::saveToFileByNODate(empty, &host));
     EXPECT_EQ(host.shown, QStringLiteral("<ERR_NOSGFINFOTOSAVE>"));
     EXPECT_EQ(host.asked, 0);
     host.answer = dir.filePath(QStringLiteral("chosen.sgf"));
     rec.game_blacklevel = QStringLiteral("1D");
     rec.game_whitelevel = QStringLiteral("2K");
-    ASSERT_TRUE(rec.saveToFileByNODate(&host));
+    ASSERT_TRUE(TTenroSGFSaver::saveToFileByNODate(rec, &host));
     EXPECT_EQ(host.askedProposed, QStringLiteral("../../evil(1D)vsw/x(2K)2024-05-01"));
     QFile chosen(host.answer);
     ASSERT_TRUE(chosen.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "CKZICQiPu.h"
+#include "CKZICQiPuSaver.h"
 #include "CTenroUtils.h"
 #include "IChsTestSupport.h"
 
@@ -212,7 +213,7 @@ TEST_F(IChsRecord, SavesIntoTheMonthFolderAndReadsBack)
     TKZICQiPu q;
     fillSample(q);
     q.game_white = QStringLiteral("A/nn"); // a name is no path
-    ASSERT_TRUE(q.saveToFile(&host));
+    ASSERT_TRUE(TKZICQiPuSaver::saveToFile(q, &host));
     QDirIterator it(dir.path(), {"*.icf"}, QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(it.hasNext());
     const QString path = it.next();
@@ -280,21 +281,21 @@ TEST_F(IChsRecord, SaveDialogs)
     FakeHost host;
     host.folder = dir.path();
     TKZICQiPu empty;
-    EXPECT_FALSE(empty.saveToFileByNODate(&host));
-    EXPECT_FALSE(empty.saveToFile_AllFmt(&host));
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFileByNODate(empty, &host));
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFile_AllFmt(empty, &host));
     EXPECT_EQ(host.shown, (QStringList{"<ERR_NOSGFINFOTOSAVE>", "<ERR_NOSGFINFOTOSAVE>"}));
 
     TKZICQiPu q;
     fillSample(q);
     q.pgn_filecont = QStringLiteral("[Event \"x\"]\r\n1. e4  *");
     host.chosen = dir.filePath("game.icf");
-    ASSERT_TRUE(q.saveToFileByNODate(&host));
+    ASSERT_TRUE(TKZICQiPuSaver::saveToFileByNODate(q, &host));
     EXPECT_EQ(host.lastFilter, "<CAP_SGFCAP>(*.icf)|*.icf");
     EXPECT_EQ(host.lastDefExt, "icf");
     EXPECT_EQ(host.lastProposed, "Ann(14K)vsBo(pro)2014-03-07");
 
     host.chosen = dir.filePath("game.pgn");
-    ASSERT_TRUE(q.saveToFile_AllFmt(&host));
+    ASSERT_TRUE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host));
     EXPECT_EQ(host.lastFilter, "<CAP_QPFMT_PGN>(*.pgn)|*.pgn|<CAP_QPFMT_SYS>(*.icf)|*.icf");
     EXPECT_EQ(host.lastDefExt, "pgn|icf");
     QFile p(host.chosen);
@@ -306,24 +307,24 @@ TEST_F(IChsRecord, SaveDialogs)
     // An existing file is replaced only on yes.
     q.pgn_filecont = QStringLiteral("changed");
     host.answer = 2;
-    EXPECT_FALSE(q.saveToFile_AllFmt(&host));
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host));
     EXPECT_EQ(host.asked, QStringList{"<DTT_MSG_FRPSE>"});
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.readAll(), QByteArray("[Event \"x\"]\r\n1. e4  *"));
     p.close();
     host.answer = 1;
-    ASSERT_TRUE(q.saveToFile_AllFmt(&host));
+    ASSERT_TRUE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host));
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_EQ(p.readAll(), QByteArray("changed"));
     p.close();
 
     host.chosen = dir.filePath("other.icf");
-    ASSERT_TRUE(q.saveToFile_AllFmt(&host));
+    ASSERT_TRUE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host));
     TKZICQiPu r;
     ASSERT_EQ(r.loadFromFile(host.chosen), 1);
     EXPECT_EQ(r.stone_id.size(), 2);
     host.chosen.clear();
-    EXPECT_FALSE(q.saveToFile_AllFmt(&host));
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host));
     EXPECT_TRUE(TKZICQiPu::is_FilsSvFmt_Pgn(QStringLiteral("a.pgn")));
     EXPECT_FALSE(TKZICQiPu::is_FilsSvFmt_Pgn(QStringLiteral("a.PGN")));
 }

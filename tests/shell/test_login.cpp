@@ -122,7 +122,7 @@ std::unique_ptr<TTENRONETSERMessage> nextOf(TScriptedPeer &p, int kind, int msgi
     return nullptr;
 }
 
-QString makeRoot(QTemporaryDir &dir)
+QString makeLoginRoot(QTemporaryDir &dir)
 {
     const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
     for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
@@ -148,7 +148,7 @@ protected:
             plainBoxes << t;
             return false;
         });
-        form = std::make_unique<TQXMForm>(makeRoot(dir));
+        form = std::make_unique<TQXMForm>(makeLoginRoot(dir));
         form->m_Terminator = [this] { ++terminated; };
         form->m_BoxRunner = [this](TKZBoxAsk &a) {
             asks << a;
@@ -560,7 +560,7 @@ TEST(LoginEarly, AReplyBeforeTheLoaderPhasesKeepsItsUserAndWaitsForThem)
     });
     QTemporaryDir dir;
     {
-        TQXMForm form(makeRoot(dir));
+        TQXMForm form(makeLoginRoot(dir));
         int terminated = 0, finished = -1, halls = 0;
         form.m_Terminator = [&] { ++terminated; };
         form.m_BoxRunner = [](TKZBoxAsk &) { return 1; };

@@ -112,7 +112,7 @@ void typeInto(QWidget *w, const QString &text)
     }
 }
 
-TQXPropsNetPtIf net(int32_t id, int32_t gold, int32_t dmd, int32_t copp)
+TQXPropsNetPtIf netProp(int32_t id, int32_t gold, int32_t dmd, int32_t copp)
 {
     TQXPropsNetPtIf n;
     n.prp_id = id;
@@ -151,8 +151,8 @@ protected:
         mng.ptimg_none = none;
         propsHost.box = &box;
         const TQXPropsCtList own{{1001, 5}, {2002, 1}, {3001, 2}};
-        const QList<TQXPropsNetPtIf> server{net(1001, 200, 0, 50), net(1002, 2000000, 0, 0), net(2002, 300, 0, 100),
-                                            net(3001, 500, 5, 100), net(3010, 0, 20, 0)};
+        const QList<TQXPropsNetPtIf> server{netProp(1001, 200, 0, 50), netProp(1002, 2000000, 0, 0), netProp(2002, 300, 0, 100),
+                                            netProp(3001, 500, 5, 100), netProp(3010, 0, 20, 0)};
         mng.doNet_Rec_SysPropsLst(1, &own, &server);
     }
     ~WalletBoxTest() override { CQXBetToolsDef::set_PropsNameList({}); }

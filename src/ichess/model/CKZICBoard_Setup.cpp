@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 namespace {
-const KZIC_Stone kEmpty{};
+const KZIC_Stone kNoStone{};
 }
 
 void TKZICBoard::clear_Board()
 {
     for (int32_t x = 0; x < 8; ++x)
         for (int32_t y = 0; y < 8; ++y)
-            the_borad[x][y] = kEmpty;
+            the_borad[x][y] = kNoStone;
     add_stones.clear();
     play_history.clear_allcont();
     Have_King_W = Have_King_B = false;
@@ -117,7 +117,7 @@ void TKZICBoard::del_LastAddOneStone(KZIC_Stone &st)
         return;
     }
     st = last;
-    the_borad[last.c_pos.x()][last.c_pos.y()] = kEmpty;
+    the_borad[last.c_pos.x()][last.c_pos.y()] = kNoStone;
     if (last.c_type == KZIC_ST_KING) {
         const bool white = last.c_col == KZIC_COL_WHITE;
         (white ? Have_King_W : Have_King_B) = false;

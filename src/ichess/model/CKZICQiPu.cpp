@@ -6,7 +6,6 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -326,53 +325,14 @@ bool TKZICQiPu::has_Content() const
     return (!add_stones.isEmpty() || !add_marks.isEmpty() || !stone_id.isEmpty()) && get_SaveQiPuString().size() > 9;
 }
 
-bool TKZICQiPu::saveToFile(IICRecordHost *host) const
+QString TKZICQiPu::get_SaveFileName() const
 {
-    if (!host)
-        return false;
-    QString root = host->get_QiPuRtPath_IChs();
-    if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    const QString folder = root + TTenroUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
-    if (!QDir().mkpath(folder))
-        return false;
-    return writeRecordFile(folder + safeFileName(proposed_Name() + TTenroUtils::trimDtStr(game_datetime)) + QStringLiteral(".icf"));
+    return safeFileName(proposed_Name() + TTenroUtils::trimDtStr(game_datetime)) + QStringLiteral(".icf");
 }
 
-bool TKZICQiPu::saveToFileByNODate(IICRecordHost *host) const
+QString TKZICQiPu::get_ProposedFileName() const
 {
-    if (!host)
-        return false;
-    if (!has_Content()) {
-        host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
-        return false;
-    }
-    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.icf)|*.icf"),
-                                                host->get_QiPuRtPath_IChs(), QStringLiteral("icf"),
-                                                safeFileName(proposed_Name() + get_QPDate()));
-    if (path.isEmpty())
-        return false;
-    return writeRecordFile(path);
-}
-
-bool TKZICQiPu::saveToFile_AllFmt(IICRecordHost *host) const
-{
-    if (!host)
-        return false;
-    if (!has_Content()) {
-        host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
-        return false;
-    }
-    const QString filter = tenroText(QStringLiteral("CAP_QPFMT_PGN")) + QStringLiteral("(*.pgn)|*.pgn|")
-                           + tenroText(QStringLiteral("CAP_QPFMT_SYS")) + QStringLiteral("(*.icf)|*.icf");
-    const QString path = host->ask_SaveFileName(filter, host->get_QiPuRtPath_IChs(), QStringLiteral("pgn|icf"),
-                                                safeFileName(proposed_Name() + get_QPDate()));
-    if (path.isEmpty())
-        return false;
-    // The old file is replaced only once the new one is complete.
-    if (QFile::exists(path) && host->Show_KZFMsgDlg_UsSure(tenroText(QStringLiteral("DTT_MSG_FRPSE")), 20) != 1)
-        return false;
-    return is_FilsSvFmt_Pgn(path) ? writePgnFile(path) : writeRecordFile(path);
+    return safeFileName(proposed_Name() + get_QPDate());
 }
 
 // ---- display ----

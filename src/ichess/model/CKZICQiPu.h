@@ -4,21 +4,6 @@
 
 #include <QStringList>
 
-// What a record needs of the main window to be saved: the record folder, message boxes and
-// the save dialog.
-class IICRecordHost
-{
-public:
-    virtual ~IICRecordHost() = default;
-    virtual QString get_QiPuRtPath_IChs() const = 0;
-    virtual void Show_KZFMsgDlg(const QString &text) = 0;
-    // 1 for yes.
-    virtual int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) = 0;
-    // The chosen file, or an empty text when the user cancelled.
-    virtual QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
-                                     const QString &proposed) = 0;
-};
-
 // The record of one international-chess game: header, set-up pieces, marks and moves, with
 // its XML text and file (.icf) and the PGN text made from it.
 class TKZICQiPu
@@ -74,11 +59,12 @@ public:
     int32_t loadFromString(const QString &text, bool fromFile = false);
     int32_t loadFromFile(const QString &fileName);
     const QString &get_LoadError() const { return load_error; }
-    // Written to a temporary file and renamed; false when nothing was written.
-    bool saveToFile(IICRecordHost *host) const;
-    bool saveToFileByNODate(IICRecordHost *host) const;
-    bool saveToFile_AllFmt(IICRecordHost *host) const;
+    // Written to a temporary file and renamed; false when nothing was written. Where to save
+    // (record folder, save dialog) is decided above (TKZICQiPuSaver).
     bool writeRecordFile(const QString &path) const;
+    QString get_SaveFileName() const; // the name in the record folder: players' names and the date
+    QString get_ProposedFileName() const; // the name the save dialog proposes
+    bool has_Content() const;
     bool writePgnFile(const QString &path) const;
     static bool is_FilsSvFmt_Pgn(const QString &fileName);
 
@@ -109,7 +95,6 @@ public:
 private:
     QString pgn_Header(bool boc, const QString &fen, int32_t plies, int32_t rst) const;
     QString proposed_Name() const;
-    bool has_Content() const;
 
     QString load_error;
 };

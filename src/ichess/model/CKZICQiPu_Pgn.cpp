@@ -4,7 +4,7 @@
 #include "CTenroStrUtils.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kPgnEol = QStringLiteral("\r\n");
 
 QString trimRight(QString s)
 {
@@ -17,7 +17,7 @@ QString trimRight(QString s)
 
 QString pgnTag(const char *name, const QString &value)
 {
-    return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value + QStringLiteral("\"]") + kCrLf;
+    return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value + QStringLiteral("\"]") + kPgnEol;
 }
 }
 

@@ -38,7 +38,7 @@ QList<TRecdPiece> rd_Pieces(const TTENRONETSERSequenceObject &seq)
     return out;
 }
 
-QList<TRecdMark> rd_Marks(const TTENRONETSERSequenceObject &seq)
+QList<TRecdMark> rd_XQMarks(const TTENRONETSERSequenceObject &seq)
 {
     QList<TRecdMark> out;
     for (int i = 0; i < seq.count(); ++i)
@@ -64,10 +64,10 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
         const QString qp = b.get_Str(1);
         const int idx = b.get_Int(2);
         auto pcs = rd_Pieces(b.get_Seq(3));
-        auto mks = rd_Marks(b.get_Seq(4));
+        auto mks = rd_XQMarks(b.get_Seq(4));
         auto play = rd_Moves(b.get_Seq(5), promo);
         auto stdy = rd_Moves(b.get_Seq(6), promo);
-        auto stdymk = rd_Marks(b.get_Seq(7));
+        auto stdymk = rd_XQMarks(b.get_Seq(7));
         return [=](IRecdXQBoard &bd) { bd.ini_RoomState(mode, qp, idx, pcs, mks, play, stdy, stdymk); };
     }
     case 1:

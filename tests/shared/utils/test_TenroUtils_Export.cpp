@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray readAll(const QString &path)
+QByteArray readFileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -44,11 +44,11 @@ TEST(TenroUtilsExport, TextFile)
     const QString name = dir.filePath("list.txt");
     TTenroListViewData lv = sample(true);
     ASSERT_TRUE(TTenroUtils::LstData_ToTxt(name, &lv));
-    EXPECT_EQ(readAll(name), QByteArray("\xEF\xBB\xBFName\tScore\tClub\r\nAnn\t12\tA&B\r\n<Bob>\t7\t\r\n"));
+    EXPECT_EQ(readFileBytes(name), QByteArray("\xEF\xBB\xBFName\tScore\tClub\r\nAnn\t12\tA&B\r\n<Bob>\t7\t\r\n"));
     lv.ShowColumnHeaders = false;
     lv.Columns = {{"Only", 10}};
     ASSERT_TRUE(TTenroUtils::LstData_ToTxt(name, &lv));
-    EXPECT_EQ(readAll(name), QByteArray("\xEF\xBB\xBF" "Ann\r\n<Bob>\r\n"));
+    EXPECT_EQ(readFileBytes(name), QByteArray("\xEF\xBB\xBF" "Ann\r\n<Bob>\r\n"));
 
     EXPECT_FALSE(TTenroUtils::LstData_ToTxt(name, nullptr));
     EXPECT_FALSE(TTenroUtils::LstData_ToTxt("a.txt", &lv));
@@ -64,7 +64,7 @@ TEST(TenroUtilsExport, SpreadsheetFile)
     const QString name = dir.filePath("list.xml");
     const TTenroListViewData lv = sample(true);
     ASSERT_EQ(TTenroUtils::LstData_ToXLSFile(name, &lv), 1);
-    const QByteArray file = readAll(name);
+    const QByteArray file = readFileBytes(name);
     ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"));
     EXPECT_TRUE(file.contains("    xmlns:html=\"http://www.w3.org/TR/REC-html40\">\r\n"));
     EXPECT_TRUE(file.contains("    <Author>Tenro</Author>\r\n"));

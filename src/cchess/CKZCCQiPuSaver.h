@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+class TKZCCQiPu;
+
+// What saving a record needs of the main window: the record folder, a message box and the save
+// dialog.
+class ICCRecordHost
+{
+public:
+    virtual ~ICCRecordHost() = default;
+    virtual QString get_QiPuRtPath_CChs() const = 0;
+    virtual void Show_KZFMsgDlg(const QString &text) = 0;
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
+                                     const QString &proposed) = 0;
+};
+
+// Where a Chinese-chess record is saved: the month folder of the record folder, or the file the
+// player picks. The record itself only writes to a path.
+class TKZCCQiPuSaver
+{
+public:
+    // Written to a temporary file and renamed; false when nothing was written.
+    static bool saveToFile(const TKZCCQiPu &rec, ICCRecordHost *host);
+    static bool saveToFileByNODate(const TKZCCQiPu &rec, ICCRecordHost *host);
+};

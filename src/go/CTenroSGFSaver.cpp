@@ -1,0 +1,29 @@
+#include "CTenroSGFSaver.h"
+
+#include "CTenroContext.h"
+#include "CTenroSGFInfo.h"
+#include "CTenroUtils.h"
+
+bool TTenroSGFSaver::saveToFile(const TTenroSGFInfo &rec, IGoRecordHost *host)
+{
+    if (!host)
+        return false;
+    const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_Go());
+    return !folder.isEmpty() && rec.writeToFile(folder + rec.fileSafeName());
+}
+
+bool TTenroSGFSaver::saveToFileByNODate(const TTenroSGFInfo &rec, IGoRecordHost *host)
+{
+    if (!host)
+        return false;
+    if (!rec.has_Content()) {
+        host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
+        return false;
+    }
+    const QString proposed = rec.game_black + QLatin1Char('(') + rec.game_blacklevel + QStringLiteral(")vs")
+                             + rec.game_white + QLatin1Char('(') + rec.game_whitelevel + QLatin1Char(')')
+                             + rec.get_SgfDate();
+    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"),
+                                                host->get_QiPuRtPath_Go(), QStringLiteral("sgf"), proposed);
+    return !path.isEmpty() && rec.writeToFile(path);
+}
