@@ -589,7 +589,7 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     qApp->setQuitOnLastWindowClosed(false);
     QTemporaryDir dir;
     TTenroFailBox::set_Hook([](const QString &, const QString &, bool) { return false; });
-    auto form = std::make_unique<TQXMForm>(makeRoot(dir));
+    auto form = std::make_unique<TQXMForm>(makeLoginRoot(dir));
     form->m_Terminator = [] {};
     form->m_BoxRunner = [](TKZBoxAsk &) { return 1; };
     int finished = -1;
