@@ -48,12 +48,13 @@ private:
         if (!recmsg.MSG_Body)
             return 0;
         TTenroUserListManager users;
+        // The whole list is read before anything changes: a bad item leaves all as it was.
+        trs_SERSeqToUserList(recmsg.MSG_Body.get(), &users);
         if (ustype == 1 && recmsg.get_BdCount() > 0) {
             const TTENRONETSERObject *first = recmsg.get_BdSeq().the_value.front().get();
             if (first && first->get_Type() == SER_TAG_SEQUENCE)
                 upd_SelfFromList(*trs_SERSeqToUserInfo(first));
         }
-        trs_SERSeqToUserList(recmsg.MSG_Body.get(), &users);
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
             b->dRec_Grl_UserList(ustype, users);
         return 0;
@@ -126,6 +127,7 @@ void reg_GnrlUserTrs();
 void reg_GnrlLinkTrs();
 void reg_GnrlMngTrs();
 void reg_GnrlSchoolTrs();
+void reg_GnrlHallTrs();
 
 void reg_GnrlTrs()
 {
@@ -139,4 +141,5 @@ void reg_GnrlTrs()
     reg_GnrlLinkTrs();
     reg_GnrlMngTrs();
     reg_GnrlSchoolTrs();
+    reg_GnrlHallTrs();
 }

@@ -2,6 +2,7 @@
 #include "CKZAtUsPwdFile.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZShellGnrlLinks.h"
+#include "CFrameHall.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -80,6 +81,7 @@ TQXMForm::~TQXMForm()
     stop_SessionTimers();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
+    free_FrameHall();
     m_Links.reset();
     GnrlTrs_Bean.reset();
 

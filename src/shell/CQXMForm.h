@@ -24,6 +24,8 @@ class QTabWidget;
 class QTcpSocket;
 class QUdpSocket;
 class TKZShellGnrlLinks;
+class TFrameHall;
+class IHallHost;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
 class QThread;
@@ -244,6 +246,13 @@ public:
     void Show_Hall();
     void Show_LoginFrame();
 
+    // ---- the hall tab (CQXMForm_Hall.cpp): made at every login, freed before the next
+    TFrameHall *frame_hall = nullptr;
+    void crt_FrameHall();
+    void free_FrameHall();
+    // Called with each new hall frame (the end-to-end script channel hooks in here).
+    std::function<void(TFrameHall *)> m_UiScriptHook;
+
     // ---- keep-alive, UDP channel and session timers
     TKZNetKeepAlive *KeepAlive = nullptr;
     QTimer *Timer_SysUdp = nullptr, *Timer_CntRmCheck = nullptr, *Tm_FulTmRwd = nullptr;
@@ -341,6 +350,7 @@ private:
     bool m_Terminated = false;
     QPointer<TKZWaitSvBox> SW_DLG;
     std::unique_ptr<TKZShellGnrlLinks> m_Links;
+    std::unique_ptr<IHallHost> m_HallHost;
     QHostAddress m_UdpSrvAddr;
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;

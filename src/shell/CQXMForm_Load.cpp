@@ -284,6 +284,7 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
     Is_LoadMainRes = true;
     build_PreChatMenu();
     Bmp_BtmBak = b.btm_bak;
+    crt_FrameHall();
 }
 
 void TQXMForm::doIni_MainRes_Sct()
@@ -297,11 +298,13 @@ void TQXMForm::doIni_MainRes_Sct()
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
         Grp_DscList = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    crt_FrameHall();
 }
 
 void TQXMForm::doFree_MainRes()
 {
     Is_FstLdMRes = true;
+    free_FrameHall();
     if (MsgDlg_List)
         MsgDlg_List->del_AllDlg();
     if (QXMDlg_Mnger)

@@ -4,6 +4,7 @@
 #include "CKZExeStDllFnc.h"
 #include "CKZLoginRules.h"
 #include "CKZShellGnrlLinks.h"
+#include "CFrameHall.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"

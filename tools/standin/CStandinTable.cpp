@@ -16,4 +16,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinHall(t);
     reg_StandinGameLogin(t);
     reg_StandinRooms(t);
+    reg_StandinHallLists(t);
 }
