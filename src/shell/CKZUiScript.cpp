@@ -89,6 +89,8 @@ void TKZUiScript::run(const QString &line)
         QApplication::sendEvent(h->Edit_Chat, &release);
     } else if (cmd == QLatin1String("autoapply")) {
         click(h->Btn_AutoReq);
+    } else if (cmd == QLatin1String("ready")) {
+        click(h->SBtn_GmRdy_All);
     } else if (cmd == QLatin1String("dump")) {
         qInfo("ui: users=%s", qUtf8Printable(column(h->ListView_UsInfo_All, 1).join(QLatin1Char(','))));
         qInfo("ui: rooms=%s", qUtf8Printable(column(h->ListView_RmInfo_All, 0).join(QLatin1Char(','))));

@@ -13,6 +13,7 @@ class TFrameHall;
 // printed as "ui: ..." lines on the program's output. Commands:
 //   chat <text>     types the text into the hall chat line and presses Enter
 //   autoapply       clicks the automatic pairing button
+//   ready           clicks the readiness button
 //   dump            prints "ui: users=<nicknames in row order>", "ui: rooms=<numbers in row order>"
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window

@@ -26,6 +26,7 @@ public:
         show_Msg(tenroText(QStringLiteral("MSG_ROOMOVERFLOW")), 0);
         return false;
     }
+    const TKZWordShield *word_Shield() const override { return m_Form->WORDSHIELD_DIC.get(); }
     void show_Msg(const QString &text, int showtm) override
     {
         if (showtm > 0)
@@ -47,7 +48,7 @@ void TQXMForm::crt_FrameHall()
         auto *lay = new QVBoxLayout(TabSheet_Hall);
         lay->setContentsMargins(0, 0, 0, 0);
     }
-    frame_hall = new TFrameHall(TabSheet_Hall, m_HallHost.get(), WORDSHIELD_DIC.get());
+    frame_hall = new TFrameHall(TabSheet_Hall, m_HallHost.get());
     TabSheet_Hall->layout()->addWidget(frame_hall);
     frame_hall->set_HallTabActive(PageControl_Main->currentIndex() == 0);
     gnrlTargets().frame_hall = frame_hall;

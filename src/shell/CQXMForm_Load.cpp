@@ -284,7 +284,6 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
     Is_LoadMainRes = true;
     build_PreChatMenu();
     Bmp_BtmBak = b.btm_bak;
-    crt_FrameHall();
 }
 
 void TQXMForm::doIni_MainRes_Sct()
@@ -298,7 +297,6 @@ void TQXMForm::doIni_MainRes_Sct()
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
         Grp_DscList = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    crt_FrameHall();
 }
 
 void TQXMForm::doFree_MainRes()

@@ -299,6 +299,8 @@ void TQXMForm::dotrs_LoginFail()
 
 void TQXMForm::dotrs_LogFstOk(int)
 {
+    // A new hall for every login, in place before the lists that follow the answer.
+    crt_FrameHall();
     if (!m_Terminated)
         Is_TerminaForm = false;
     Is_ToTrsSrv = false;

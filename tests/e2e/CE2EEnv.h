@@ -1,6 +1,7 @@
 #pragma once
 #include "CStandinServer.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ public:
     QTemporaryDir runtime;
     QProcess proc;
     QByteArray output;
+    // Environment entries of the program beyond the test defaults (they may replace them).
+    QHash<QString, QString> env_extra;
 
     TE2EProgram();
     ~TE2EProgram();

@@ -51,6 +51,8 @@ public:
     virtual void show_Msg(const QString &text, int showtm) { (void)text; (void)showtm; }
     // The user-information dialog for contest managers (in place of the search by nickname).
     virtual void show_SearchUserDlg() {}
+    // The chat word filter, or null.
+    virtual const TKZWordShield *word_Shield() const { return nullptr; }
     // An address the broadcast page asked to open; only http and https reach here.
     virtual void open_Url(const QString &url);
 };

@@ -15,7 +15,8 @@ void TFrameHall::do_HallChatSend(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (m_Shield && m_Shield->Is_InWordShield(text)) {
+    const TKZWordShield *shield = m_Shield ? m_Shield : m_Host->word_Shield();
+    if (shield && shield->Is_InWordShield(text)) {
         add_HallInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText(QStringLiteral("CAP_SYSTIPSHEAD")),
                                                            tenroText(QStringLiteral("CAP_SYSWORDCIVILITYPLS"))),
                      false);

@@ -4,6 +4,7 @@
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 #include "CKZWebMsgUtil.h"
@@ -74,6 +75,8 @@ void TFrameHall::auto_AppGmStart(int chstype)
     if (chstype < 0 || chstype > 4 || !m_Host->can_OpenNewRoom())
         return;
     AutoApp_Chess = chstype;
+    if (const TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC)
+        AutoAppSetting = set->INFO_SYS_AUTOAPPGM;
     AutoApp_UsList = get_AllAppGmUs(chstype, AutoAppSetting);
     AutoApp_Index = 0;
     if (AutoApp_UsList.isEmpty()) {
