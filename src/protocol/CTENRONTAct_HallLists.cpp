@@ -6,6 +6,25 @@
 
 namespace {
 
+// Items a user record needs up to its club (the scores after it may be missing); a room record
+// needs its first seven items, as a single room message does.
+constexpr int USER_REC_MIN = 27;
+constexpr int ROOM_REC_MIN = 7;
+
+// A list is taken whole or not at all: every item must be a record of at least minItems items.
+bool list_IsWhole(const TTENRONETSERMessage &recmsg, int minItems)
+{
+    if (!recmsg.MSG_Body || recmsg.MSG_Body->get_Type() != SER_TAG_SEQUENCE)
+        return false;
+    for (const auto &el : recmsg.get_BdSeq().the_value) {
+        if (!el || el->get_Type() != SER_TAG_SEQUENCE)
+            return false;
+        if (int(static_cast<const TTENRONETSERSequenceObject &>(*el).the_value.size()) < minItems)
+            return false;
+    }
+    return true;
+}
+
 // The own record takes the first user of the all-users list only when that user is the
 // own user: a list in another order must never change who the client thinks it is.
 void upd_SelfFromList(const TTenroUserInfo &first)
@@ -47,6 +66,8 @@ private:
     {
         if (!recmsg.MSG_Body)
             return 0;
+        if (!list_IsWhole(recmsg, USER_REC_MIN))
+            return 0;   // a damaged list changes nothing
         TTenroUserListManager users;
         // The whole list is read before anything changes: a bad item leaves all as it was.
         trs_SERSeqToUserList(recmsg.MSG_Body.get(), &users);
@@ -61,6 +82,8 @@ private:
     }
     static int do_addOneUser(const TTENRONETSERMessage &recmsg)
     {
+        if (recmsg.get_BdCount() < USER_REC_MIN)
+            return 0;   // not a whole record: nobody to show
         auto us = trs_SERSeqToUserInfo(&recmsg.get_BdSeq());
         if (us->user_id.isEmpty())
             return 0; // no user to show
@@ -85,6 +108,8 @@ public:
     {
         if (recmsg.get_BdCount() == 0)
             return 0;
+        if (!list_IsWhole(recmsg, ROOM_REC_MIN))
+            return 0;   // a damaged list changes nothing
         TTenroRoomListManager rooms;
         trs_SERSeqToRoomList(recmsg.MSG_Body.get(), &rooms);
         if (TKZGnrlTrsBean *b = gnrlTrsBean())

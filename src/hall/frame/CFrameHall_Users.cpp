@@ -196,7 +196,11 @@ void TFrameHall::user_AddOne(int usertype, const TTenroUserInfo &nu, bool isupnu
         return;
     if (usertype == 1 && is_OwnUser(nu)) {
         TTenroUserInfo *me = tenroCtx().USER_INFO;
+        // Recognised by nickname, a record of another id must not change who we are.
+        const QString ownid = me->user_id;
         me->update_User(&nu);
+        if (!ownid.isEmpty())
+            me->user_id = ownid;
         if (QTreeWidgetItem *it = user_Row(ListView_UsInfo_All, me->user_id))
             set_UserListItemText(ListView_UsInfo_All, it, me);
         else {
