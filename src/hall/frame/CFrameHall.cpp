@@ -273,8 +273,11 @@ void TFrameHall::build_Controls()
     for (auto *b : {SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt, SBtn_SelfMny})
         brow->addWidget(b);
     tg->addLayout(brow);
-    SBtn_MngTools = make_Btn(tools, QStringLiteral("MNGS_MNGFNCCAP"), 126, 26);
-    SBtn_ExtUsGrp = make_Btn(tools, QStringLiteral("USGP_OPE_SelfLeave"), 126, 26);
+    // The moderator and leave-club buttons sit on a page that is never shown.
+    auto *tmpNoUse = new QWidget(this);
+    tmpNoUse->hide();
+    SBtn_MngTools = make_Btn(tmpNoUse, QStringLiteral("MNGS_MNGFNCCAP"), 126, 26);
+    SBtn_ExtUsGrp = make_Btn(tmpNoUse, QStringLiteral("USGP_OPE_SelfLeave"), 126, 26);
     SBtn_MngTools->hide();
     SBtn_ExtUsGrp->hide();
     rl->addWidget(tools);
