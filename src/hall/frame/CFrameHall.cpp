@@ -287,6 +287,11 @@ void TFrameHall::build_Controls()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
 
+    // Tab buttons stay down while their page shows.
+    for (TKZImgGdiBitBtn *b : {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps,
+                               SBtn_HallUs_Grp, SBtn_TBSht[0], SBtn_TBSht[1], SBtn_TBSht[2], SBtn_TBSht[3]})
+        b->set_s_AlowDown(true);
+
     // Timers and helpers.
     Timer_GrpAtten = new QTimer(this);
     Timer_GrpAtten->setInterval(600);
@@ -469,8 +474,12 @@ void TFrameHall::set_GpPageVisible(bool vis)
 
 void TFrameHall::toStart_GpInfoNote()
 {
-    // Nothing to call attention to while the club page shows or another main tab is active.
-    if (m_InfoPage == 3 || !m_HallActive || Timer_GrpAtten->isActive())
+    // Nothing to call attention to while the club page shows; with another main tab active the
+    // button is highlighted without flashing.
+    if (m_InfoPage == 3)
+        return;
+    setFlaBtn(false);
+    if (!m_HallActive)
         return;
     atten_grp_idx = 1;
     Timer_GrpAtten->start();
@@ -479,16 +488,29 @@ void TFrameHall::toStart_GpInfoNote()
 void TFrameHall::toStop_GpInfoNote(bool isnmbtn)
 {
     Timer_GrpAtten->stop();
-    atten_grp_idx = 1;
-    if (isnmbtn)
-        SBtn_TBSht[2]->set_S_FontColor(QColor(Qt::black));
+    setFlaBtn(isnmbtn);
+}
+
+void TFrameHall::setFlaBtn(bool isnmbtn)
+{
+    const bool normal = isnmbtn || SBtn_TBSht[2]->Down();
+    SBtn_TBSht[2]->set_S_FontColor(normal ? QColor(Qt::black) : QColor(Qt::red));
+    SBtn_TBSht[2]->update();
+}
+
+bool TFrameHall::is_GrpBtnHighlighted() const
+{
+    return SBtn_TBSht[2]->S_FontColor() == QColor(Qt::red);
 }
 
 void TFrameHall::flash_Tick()
 {
-    SBtn_TBSht[2]->set_S_FontColor(atten_grp_idx % 2 ? QColor(Qt::red) : QColor(Qt::black));
-    if (++atten_grp_idx > 10)
-        toStop_GpInfoNote(true);
+    // Ten ticks alternate the look; the eleventh stops with the highlight left on.
+    if (++atten_grp_idx > 10) {
+        toStop_GpInfoNote(false);
+        return;
+    }
+    setFlaBtn(atten_grp_idx % 2 == 0);
 }
 
 void TFrameHall::clear_AllList()

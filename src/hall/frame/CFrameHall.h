@@ -95,6 +95,11 @@ public:
     // active main tab; ends after 10 ticks.
     void toStart_GpInfoNote();
     void toStop_GpInfoNote(bool isnmbtn);
+    void setFlaBtn(bool isnmbtn);
+    bool is_GrpBtnHighlighted() const;
+    int room_Page() const { return m_RoomPage; }
+    int info_Page() const { return m_InfoPage; }
+    int user_PageIdx() const { return m_UserPage; }
     void set_HallTabActive(bool active) { m_HallActive = active; }
     void set_GpPageVisible(bool vis);
     int atten_grp_idx = 1;

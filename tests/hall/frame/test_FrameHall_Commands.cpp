@@ -163,12 +163,27 @@ TEST(FrameHallWeb, OnlyHttpAndHttpsAddressesOpen)
         EXPECT_FALSE(TFrameHall::is_WebAddrOpenable(bad)) << bad;
 }
 
+TEST_F(FrameHallCmds, StartStateShowsTheFirstPagesWithTheirButtonsDown)
+{
+    EXPECT_EQ(hall->room_Page(), 0);
+    EXPECT_EQ(hall->user_PageIdx(), 0);
+    EXPECT_EQ(hall->info_Page(), 1);
+    EXPECT_TRUE(hall->SBtn_HallRm_All->Down());
+    EXPECT_TRUE(hall->SBtn_HallUs_All->Down());
+    EXPECT_TRUE(hall->SBtn_TBSht[0]->Down());
+    EXPECT_FALSE(hall->SBtn_HallRm_VR->isVisibleTo(hall.get()));
+    EXPECT_FALSE(hall->SBtn_HallUs_Grp->isVisibleTo(hall.get()));
+    hall->reSet_TabBtnDown(5);   // changes no page
+    EXPECT_EQ(hall->info_Page(), 1);
+}
+
 TEST_F(FrameHallCmds, ClubFlashEndsAfterTenTicksAndWaitsForTheHallTab)
 {
     hall->set_GpPageVisible(true);
     hall->set_HallTabActive(false);
     hall->toStart_GpInfoNote();
     EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+    EXPECT_TRUE(hall->is_GrpBtnHighlighted());
     hall->set_HallTabActive(true);
     hall->toStart_GpInfoNote();
     ASSERT_TRUE(hall->Timer_GrpAtten->isActive());
@@ -178,8 +193,10 @@ TEST_F(FrameHallCmds, ClubFlashEndsAfterTenTicksAndWaitsForTheHallTab)
         ++ticks;
     }
     EXPECT_EQ(ticks, 10);
-    // On the club page itself nothing flashes.
+    EXPECT_TRUE(hall->is_GrpBtnHighlighted());
+    // On the club page itself nothing flashes, and the highlight goes.
     hall->reSet_TabBtnDown(3);
+    EXPECT_FALSE(hall->is_GrpBtnHighlighted());
     hall->toStart_GpInfoNote();
     EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
 }
