@@ -315,6 +315,7 @@ void TFrameHall::build_Controls()
     connect(Btn_AutoReq, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::Btn_AutoReqClick);
     connect(Btn_CreateRoom, &TKZImgGdiBitBtn::clicked, this, [this] { open_DlgCrtRoom(gmType()); });
     connect(SBtn_ToSrUser, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ToSrUserClick);
+    connect(SBtn_ExtUsGrp, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ExtUsGrpClick);
     connect(SBtn_GmRdy_All, &TKZImgGdiBitBtn::clicked, this, [this] {
         const TTenroUserInfo *me = ownUser();
         if (me && me->ustype_CanMnyQXCntRm()) {

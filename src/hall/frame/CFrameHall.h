@@ -51,6 +51,12 @@ public:
     virtual void show_Msg(const QString &text, int showtm) { (void)text; (void)showtm; }
     // The user-information dialog for contest managers (in place of the search by nickname).
     virtual void show_SearchUserDlg() {}
+    // The own club's name while the main window holds its record; empty without one.
+    virtual QString own_ClubName() const { return {}; }
+    // A yes/no question that answers itself after showtm seconds; 1 is yes.
+    virtual int ask_Sure(const QString &text, int showtm) { (void)text; (void)showtm; return 0; }
+    // Leaving the own club (the club request of the general handler).
+    virtual void dSnd_GnGrp_UserLeave() {}
     // The chat word filter, or null.
     virtual const TKZWordShield *word_Shield() const { return nullptr; }
     // An address the broadcast page asked to open; only http and https reach here.
@@ -188,6 +194,7 @@ public:
     void open_DlgCrtRoom(int chstype);
     void SBtn_ToSrUserClick();
     void toSet_TopToolBtns(bool ismng);
+    void SBtn_ExtUsGrpClick();
 
     // ---- readiness and pairing (CFrameHall_Pairing.cpp)
     static bool is_CanInvated_Kind(const TTenroUserInfo *us, int chstype, const QString &ownid);

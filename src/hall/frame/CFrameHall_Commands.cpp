@@ -103,3 +103,18 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
     else
         SBtn_SelfMny->set_S_Enabled(false);   // until the props list enables it
 }
+
+void TFrameHall::SBtn_ExtUsGrpClick()
+{
+    SBtn_ExtUsGrp->set_S_Enabled(false);
+    const TTenroUserInfo *me = ownUser();
+    const QString club = m_Host->own_ClubName();
+    // A creator cannot leave his club; the button stays off then, as without a club.
+    if (!me || !me->ustype_IsInQXGroup() || me->ustype_IsQXGroupCrt() || club.isEmpty())
+        return;
+    const QString ask = tenroText(QStringLiteral("USGP_MSG_SUREEXTGRP")).replace(QStringLiteral("%1%"), club);
+    if (m_Host->ask_Sure(ask, 20) == 1)
+        m_Host->dSnd_GnGrp_UserLeave();
+    else
+        SBtn_ExtUsGrp->set_S_Enabled(true);
+}

@@ -39,6 +39,15 @@ public:
         return true;
     }
     void show_Msg(const QString &text, int tm) override { log << QStringLiteral("box %1 %2").arg(text).arg(tm); }
+    QString club;
+    int sure = 0;
+    QString own_ClubName() const override { return club; }
+    int ask_Sure(const QString &text, int tm) override
+    {
+        log << QStringLiteral("ask %1 %2").arg(text).arg(tm);
+        return sure;
+    }
+    void dSnd_GnGrp_UserLeave() override { log << QStringLiteral("leave"); }
 };
 
 // The own user, a language list that answers "<KEY>", and a fresh frame on the recording host.

@@ -360,3 +360,40 @@ TEST_F(FrameHallCmds, F5ReloadsOnlyTheBroadcastPane)
     EXPECT_FALSE(hall->WBS_HallBoc->toHtml().contains("javascript"));
 }
 }
+
+namespace
+{
+TEST_F(FrameHallCmds, LeavingTheClubAsksTwentySecondsCreatorsCannot)
+{
+    lang.texts.insert("USGP_MSG_SUREEXTGRP", "leave %1%?");
+    host.club = "Go Club";
+    me.ustype_gpset_InGroup(true);
+    hall->SBtn_ExtUsGrpClick();   // "no": asked, nothing sent, the button back on
+    EXPECT_EQ(host.log, QStringList{"ask leave Go Club? 20"});
+    EXPECT_TRUE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
+    host.sure = 1;
+    hall->SBtn_ExtUsGrpClick();
+    EXPECT_EQ(host.log.last(), "leave");
+    EXPECT_FALSE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
+
+    host.log.clear();
+    me.ustp_grp = USTPGRP_CRT;
+    hall->SBtn_ExtUsGrp->set_S_Enabled(true);
+    hall->SBtn_ExtUsGrpClick();
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_FALSE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
+}
+
+TEST_F(FrameHallCmds, ToolButtonsByRole)
+{
+    hall->toSet_TopToolBtns(true);
+    EXPECT_FALSE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
+    EXPECT_FALSE(hall->Btn_AutoReq->isEnabledTo(hall.get()));
+    EXPECT_TRUE(hall->SBtn_MngTools->isVisibleTo(hall->SBtn_MngTools->parentWidget()));
+    hall->toSet_TopToolBtns(false);
+    EXPECT_TRUE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
+    EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+    EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get()));   // until the props list
+    EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
+}
+}
