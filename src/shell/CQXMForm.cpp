@@ -3,6 +3,7 @@
 #include "CKZExeStDllFnc.h"
 #include "CKZShellGnrlLinks.h"
 #include "CFrameHall.h"
+#include "CKZUsActMng.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"

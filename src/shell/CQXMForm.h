@@ -40,6 +40,7 @@ class TTENROSettingInfoDic;
 class TTenroNetRecvUtils;
 class TTenroResourceMIX;
 class TTenroUserInfo;
+class TUsActSetMng;
 
 // What a loader thread hands back to the main thread: data only.
 struct TKZLdResResult
@@ -118,6 +119,8 @@ public:
     std::unique_ptr<TTENROLangDic> LANG_DIC;
     std::unique_ptr<TKZWordShield> WORDSHIELD_DIC;
     std::unique_ptr<TTenroUserInfo> USER_INFO;
+    // The saved accounts (QXQp.dat), made by loader thread A.
+    std::unique_ptr<TUsActSetMng> USActSet_Mng;
     std::unique_ptr<TQXMDlgMnger> QXMDlg_Mnger;
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;

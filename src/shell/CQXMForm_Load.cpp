@@ -1,6 +1,8 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CKZAtUsPwdFile.h"
+#include "CKZUsActMng.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZIconList.h"
 #include "CKZShellTexts.h"
@@ -73,7 +75,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
     TTenroContext &ctx = tenroCtx();
     int svcount = 0;
     try {
-        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath);
+        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath, true);
         ctx.SETTING_DIC = SETTING_DIC.get();
         RES_MIX = std::make_unique<TTenroResourceMIX>(m_RootPath, PT_GM_TYPE, PT_SF_DEFAULT, this);
         tenroUi().RES_MIX = RES_MIX.get();
@@ -193,6 +195,18 @@ TKZLdResResult TQXMForm::do_LoadBsRes_A()
             return r;
         }
         WORDSHIELD_DIC = std::make_unique<TKZWordShield>(RES_MIX->WdShdDic_List);
+        // The saved accounts; the login of the older one-login file moves in once, and that
+        // file goes also when automatic login is off.
+        USActSet_Mng = std::make_unique<TUsActSetMng>(m_RootPath);
+        const QString root = m_RootPath;
+        USActSet_Mng->do_MigrateOldLogin(SETTING_DIC ? SETTING_DIC->INFO_SYS_AUTOUSPWD : true,
+                                         [root](bool &bynumber, QString &usname, QString &uspwd) {
+                                             QStringList fields;
+                                             if (!CKZAtUsPwdFile::read_Fields(root, fields))
+                                                 return false;
+                                             CKZAtUsPwdFile::auto_GetUsPwd(root, bynumber, usname, uspwd);
+                                             return !usname.isEmpty();
+                                         });
     } catch (...) {
         r.fail = TKZLdResResult::Exception;
     }
