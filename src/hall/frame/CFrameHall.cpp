@@ -541,8 +541,8 @@ void TFrameHall::usnote_UpdUsCt(int chstype, int uscut, bool isgmrdy)
 
 void TFrameHall::dotrs_LoginInfoOver()
 {
-    ini_WebBrowserCtrl();
-    doUsListSort_IniLog();
     const TTenroUserInfo *me = ownUser();
     toSet_TopToolBtns(me && me->ustype_CanMnyQXCntRm());
+    doUsListSort_IniLog();
+    ini_WebBrowserCtrl();
 }
