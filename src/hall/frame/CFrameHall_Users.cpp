@@ -203,14 +203,8 @@ void TFrameHall::user_AddOne(int usertype, const TTenroUserInfo &nu, bool isupnu
             me->user_id = ownid;
         if (QTreeWidgetItem *it = user_Row(ListView_UsInfo_All, me->user_id))
             set_UserListItemText(ListView_UsInfo_All, it, me);
-        else {
-            // The own row always leads, a professional included.
-            auto *row = new QTreeWidgetItem;
-            row->setData(0, Qt::UserRole, me->user_id);
-            LstItem_UserAll_Map.insert(me->user_id, row);
-            set_UserListItemText(ListView_UsInfo_All, row, me);
-            ListView_UsInfo_All->insertTopLevelItem(0, row);
-        }
+        else
+            add_UserListItem(ListView_UsInfo_All, me, true);   // on top; a professional like any other
         if (me->ustype_CanMnyQXCntRm()) {
             SBtn_SelfMny->set_Caption(tenroText(QStringLiteral("MNGS_MNGFNCCAP")));
             SBtn_GmRdy_All->set_S_Enabled(false);
@@ -336,8 +330,9 @@ void TFrameHall::sort_UserAll()
         return user_Less(*a, *b, ctx);
     });
     v->addTopLevelItems(items);
+    // The own row goes back on top, or after the first row when the own user is a professional.
     if (own)
-        v->insertTopLevelItem(0, own);
+        v->insertTopLevelItem(me->user_IsProfessioner() && v->topLevelItemCount() >= 2 ? 1 : 0, own);
 }
 
 void TFrameHall::doUsListSort_IniLog()

@@ -173,6 +173,10 @@ TEST_F(FrameHallLists, OwnRowFirstProfessionalSecondCountInTitle)
     EXPECT_EQ(hall->user_RowOrder(1).size(), 6);
     hall->user_Delete(1, "a");
     EXPECT_EQ(hall->user_CountTitle(), "<USER_HALLTIT>(5)");
+    // An own user who is a professional is placed like any professional.
+    me.user_level = 28;
+    hall->ListView_UsInfo_AllColumnClick(2);
+    EXPECT_EQ(hall->user_RowOrder(1).indexOf("me"), 1);
 }
 
 TEST_F(FrameHallLists, FriendWhoLogsOutTurnsGreyAndSortsLast)
