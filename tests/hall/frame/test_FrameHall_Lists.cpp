@@ -341,3 +341,35 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"roomPropsJunk", 1, 119, [] { return ser_Seq(ser_Str("r")); }, {"x"}, {5}}),
     [](const auto &i) { return std::string(i.param.label); });
 }
+
+namespace
+{
+class HallMessages : public BadLists
+{
+};
+
+// The hall's messages, in the order a session brings them, through the dispatcher into the frame.
+TEST_F(HallMessages, ListsLoginsRoomsAndUpdatesReachTheFrame)
+{
+    R::do_ReceiveTrs(*ser_Message(2, 101, ser_Seq(userRec("me", "Me"), userRec("y", "Yo"), userRec("z", "Zed"))));
+    EXPECT_EQ(hall->user_RowOrder(1).first(), "me");
+    EXPECT_EQ(hall->user_RowOrder(1).size(), 3);
+    R::do_ReceiveTrs(*ser_Message(2, 104, ser_Seq(userRec("z", "Zed"))));
+    EXPECT_TRUE(hall->user_IsInPS("z"));
+    R::do_ReceiveTrs(*ser_Message(2, 105, userRec("w", "Wu")));
+    EXPECT_TRUE(hall->user_RowOrder(1).contains("w"));
+    R::do_ReceiveTrs(*ser_Message(2, 106, ser_Str("y")));
+    EXPECT_FALSE(hall->user_RowOrder(1).contains("y"));
+
+    R::do_ReceiveTrs(*ser_Message(2, 102, ser_Seq(roomRec(6), roomRec(7))));
+    EXPECT_EQ(hall->room_RowOrder(), (QList<int>{5, 6, 7}));
+    R::do_ReceiveTrs(*ser_Message(2, 108, roomRec(8)));
+    EXPECT_EQ(hall->room_RowOrder().last(), 8);
+    R::do_ReceiveTrs(*ser_Message(0, 991, ser_Int(6)));
+    EXPECT_EQ(hall->room_RowOrder(), (QList<int>{5, 7, 8}));
+    // Room property 1 is the user count.
+    R::do_ReceiveTrs(*ser_Message(1, 119, ser_Seq(ser_Seq(ser_Int(7), ser_Seq(ser_Seq(ser_Int(1), ser_Str("4")))))));
+    EXPECT_EQ(hall->get_RoomInfo_InAll(7)->room_users, 4);
+    EXPECT_EQ(hall->ListView_RmInfo_All->topLevelItem(1)->text(3), "4");
+}
+}
