@@ -2,6 +2,7 @@
 // its attention flash, and the default host that talks to the server directly.
 #include "CFrameHall.h"
 
+#include "dlgfrms/CDialogFaceImgs.h"
 #include "CKZGnrlMainSnd.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTxtHoriScrollCtrl.h"
@@ -326,6 +327,12 @@ void TFrameHall::build_Controls()
         dts_NmGmRdyOrCnl(gmType());
     });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameHall::Edit_ChatReturn);
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] {
+        if (!m_Faces)
+            m_Faces = std::make_unique<TDialogFaceImgs>();
+        if (m_Faces->to_Show(Btn_ChatImgs) == 1)
+            add_FaceCode(m_Faces->sel_img);
+    });
 }
 
 void TFrameHall::ini_HallCtrls()

@@ -23,6 +23,7 @@ class TKZImgGdiBitBtn;
 class TKZTxtHoriScrollCtrl;
 class TKZWebBSUtil;
 class TKZWordShield;
+class TDialogFaceImgs;
 
 // What the hall asks of the main window. Every operation has a default that talks to the server
 // directly, so that the frame works (and is tested) without the rest of the client.
@@ -300,6 +301,7 @@ private:
 
     IHallHost *m_Host;
     std::unique_ptr<IHallHost> m_OwnHost;
+    std::unique_ptr<TDialogFaceImgs> m_Faces;   // the face picker, made on first use
     const TKZWordShield *m_Shield;
     bool m_HallActive = true;
     bool m_GpVisible = false;
