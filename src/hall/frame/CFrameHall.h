@@ -153,7 +153,7 @@ public:
     QStringList user_RowOrder(int usertype) const;   // user ids in row order
     bool user_RowIsGrey(int usertype, const QString &usid) const;
     QString user_CountTitle() const;
-    // The user menu for a target: which items are enabled or shown (Part of the menu table).
+    // The user menu for the target USID_SHOW: which items are enabled (the moderator item: shown).
     enum TUsMenuItem { MI_PlayApply, MI_Usinfo, MI_ShUsPos, MI_AddFd, MI_SetPris, MI_SdMsg, MI_TrsMoney, MI_Mng, MI_Count };
     struct TUsMenuState
     {
@@ -190,7 +190,7 @@ public:
         int trsid = 0;
     };
     static TCrtRoomReq route_CrtRoom(int chstype, const TCrtRoomResult &r);
-    // The creation dialog (issue of its own) is asked through this; result 1 means created.
+    // Runs the room creation dialog (not part of the hall); result 1 means created.
     std::function<int(int chstype, TCrtRoomResult &)> run_CrtRoomDlg;
     void open_DlgCrtRoom(int chstype);
     void SBtn_ToSrUserClick();
