@@ -46,8 +46,12 @@ private:
     QHash<QString, QString> map;
 };
 
+// Legacy lists write addresses with dashes ("10-0-0-1"); a value that has dots already is a
+// name or address of its own, whose hyphens stay.
 QString dashesToDots(QString s)
 {
+    if (s.contains(QLatin1Char('.')))
+        return s;
     return s.replace(QLatin1Char('-'), QLatin1Char('.'));
 }
 

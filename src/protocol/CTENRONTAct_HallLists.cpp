@@ -8,6 +8,25 @@
 
 namespace {
 
+// Items a user record needs up to its club (the scores after it may be missing); a room record
+// needs its first seven items, as a single room message does.
+constexpr int USER_REC_MIN = 27;
+constexpr int ROOM_REC_MIN = 7;
+
+// A list is taken whole or not at all: every item must be a record of at least minItems items.
+bool list_IsWhole(const TTENRONETSERMessage &recmsg, int minItems)
+{
+    if (!recmsg.MSG_Body || recmsg.MSG_Body->get_Type() != SER_TAG_SEQUENCE)
+        return false;
+    for (const auto &el : recmsg.get_BdSeq().the_value) {
+        if (!el || el->get_Type() != SER_TAG_SEQUENCE)
+            return false;
+        if (int(static_cast<const TTENRONETSERSequenceObject &>(*el).the_value.size()) < minItems)
+            return false;
+    }
+    return true;
+}
+
 // The own record takes the first user of the all-users list only when that user is the
 // own user: a list in another order must never change who the client thinks it is.
 void upd_SelfFromList(const TTenroUserInfo &first)
@@ -51,19 +70,24 @@ private:
     {
         if (!recmsg.MSG_Body)
             return 0;
+        if (!list_IsWhole(recmsg, USER_REC_MIN))
+            return 0;   // a damaged list changes nothing
         TTenroUserListManager users;
+        // The whole list is read before anything changes: a bad item leaves all as it was.
+        trs_SERSeqToUserList(recmsg.MSG_Body.get(), &users);
         if (ustype == 1 && recmsg.get_BdCount() > 0) {
             const TTENRONETSERObject *first = recmsg.get_BdSeq().the_value.front().get();
             if (first && first->get_Type() == SER_TAG_SEQUENCE)
                 upd_SelfFromList(*trs_SERSeqToUserInfo(first));
         }
-        trs_SERSeqToUserList(recmsg.MSG_Body.get(), &users);
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
             b->dRec_Grl_UserList(ustype, users);
         return 0;
     }
     static int do_addOneUser(const TTENRONETSERMessage &recmsg)
     {
+        if (recmsg.get_BdCount() < USER_REC_MIN)
+            return 0;   // not a whole record: nobody to show
         auto us = trs_SERSeqToUserInfo(&recmsg.get_BdSeq());
         if (us->user_id.isEmpty())
             return 0; // no user to show
@@ -88,6 +112,8 @@ public:
     {
         if (recmsg.get_BdCount() == 0)
             return 0;
+        if (!list_IsWhole(recmsg, ROOM_REC_MIN))
+            return 0;   // a damaged list changes nothing
         TTenroRoomListManager rooms;
         trs_SERSeqToRoomList(recmsg.MSG_Body.get(), &rooms);
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
@@ -130,6 +156,7 @@ void reg_GnrlUserTrs();
 void reg_GnrlLinkTrs();
 void reg_GnrlMngTrs();
 void reg_GnrlSchoolTrs();
+void reg_GnrlHallTrs();
 
 void reg_GnrlTrs()
 {
@@ -148,4 +175,5 @@ void reg_GnrlTrs()
     reg_GnrlShopTrs();
     reg_GnrlLotteryTrs();
     reg_GnrlRecordTrs();
+    reg_GnrlHallTrs();
 }

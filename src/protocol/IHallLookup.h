@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class TTenroUserInfo;
@@ -7,6 +8,8 @@ class TTenroUserListManager;
 class TTenroRoomInfo;
 class TTenroRoomListManager;
 class TKZHanvoSmcDgm;
+class TTenroUserPropUpd;
+class TTenroRoomPropUpd;
 
 // What the general handler asks of the hall frame. Records are copied by the hall.
 class IHallLookup
@@ -31,4 +34,11 @@ public:
     virtual void add_HallInfo(const QString &infostr, bool wantreturn) = 0;
     virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
     virtual void doSetBtnEnb_SrchUser(bool isenb) = 0;
+    // Property updates of users (1/118) and rooms (1/119).
+    virtual void user_updprops(const QList<TTenroUserPropUpd> &) {}
+    virtual void roomall_updprops(const QList<TTenroRoomPropUpd> &) {}
+    // The answer to the own game application (true: accepted) moves automatic pairing on.
+    virtual void dRec_GmApplyAnswer(bool accepted) { (void)accepted; }
+    // A user of the all-users list (the own user included), or null.
+    virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) const { (void)usid; return nullptr; }
 };

@@ -5,6 +5,8 @@
 #include "CKZAtUsPwdFile.h"
 #include "CTenroFailBox.h"
 #include "CKZShellGnrlLinks.h"
+#include "CFrameHall.h"
+#include "CKZUsActMng.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -83,6 +85,7 @@ TQXMForm::~TQXMForm()
     stop_SessionTimers();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
+    free_FrameHall();
     m_Links.reset();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;

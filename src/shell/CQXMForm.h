@@ -24,6 +24,8 @@ class QTabWidget;
 class QTcpSocket;
 class QUdpSocket;
 class TKZShellGnrlLinks;
+class TFrameHall;
+class IHallHost;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
 class QThread;
@@ -41,6 +43,7 @@ class TTENROSettingInfoDic;
 class TTenroNetRecvUtils;
 class TTenroResourceMIX;
 class TTenroUserInfo;
+class TUsActSetMng;
 
 // What a loader thread hands back to the main thread: data only.
 struct TKZLdResResult
@@ -119,6 +122,8 @@ public:
     std::unique_ptr<TTENROLangDic> LANG_DIC;
     std::unique_ptr<TKZWordShield> WORDSHIELD_DIC;
     std::unique_ptr<TTenroUserInfo> USER_INFO;
+    // The saved accounts (QXQp.dat), made by loader thread A.
+    std::unique_ptr<TUsActSetMng> USActSet_Mng;
     std::unique_ptr<TQXMDlgMnger> QXMDlg_Mnger;
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
@@ -250,6 +255,13 @@ public:
     void Show_Hall();
     void Show_LoginFrame();
 
+    // ---- the hall tab (CQXMForm_Hall.cpp): made at every login, freed before the next
+    TFrameHall *frame_hall = nullptr;
+    void crt_FrameHall();
+    void free_FrameHall();
+    // Called with each new hall frame (the end-to-end script channel hooks in here).
+    std::function<void(TFrameHall *)> m_UiScriptHook;
+
     // ---- keep-alive, UDP channel and session timers
     TKZNetKeepAlive *KeepAlive = nullptr;
     QTimer *Timer_SysUdp = nullptr, *Timer_CntRmCheck = nullptr, *Tm_FulTmRwd = nullptr;
@@ -350,6 +362,7 @@ private:
     std::unique_ptr<TKZShellTradeLinks> m_TradeLinks;
     std::unique_ptr<TKZUsMailMng> m_MailOwn;
     std::unique_ptr<TQXPropsTMnger> m_PropsOwn;
+    std::unique_ptr<IHallHost> m_HallHost;
     QHostAddress m_UdpSrvAddr;
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;

@@ -1,6 +1,9 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CKZAtUsPwdFile.h"
+#include "CKZUsActMng.h"
+#include "CKZExeStDllFnc.h"
 #include "CTenroFailBox.h"
 #include "CKZIconList.h"
 #include "CKZShellTexts.h"
@@ -75,7 +78,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
     TTenroContext &ctx = tenroCtx();
     int svcount = 0;
     try {
-        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath);
+        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath, true);
         ctx.SETTING_DIC = SETTING_DIC.get();
         RES_MIX = std::make_unique<TTenroResourceMIX>(m_RootPath, PT_GM_TYPE, PT_SF_DEFAULT, this);
         tenroUi().RES_MIX = RES_MIX.get();
@@ -196,6 +199,18 @@ TKZLdResResult TQXMForm::do_LoadBsRes_A()
             return r;
         }
         WORDSHIELD_DIC = std::make_unique<TKZWordShield>(RES_MIX->WdShdDic_List);
+        // The saved accounts; the login of the older one-login file moves in once, and that
+        // file goes also when automatic login is off.
+        USActSet_Mng = std::make_unique<TUsActSetMng>(m_RootPath);
+        const QString root = m_RootPath;
+        USActSet_Mng->do_MigrateOldLogin(SETTING_DIC ? SETTING_DIC->INFO_SYS_AUTOUSPWD : true,
+                                         [root](bool &bynumber, QString &usname, QString &uspwd) {
+                                             QStringList fields;
+                                             if (!CKZAtUsPwdFile::read_Fields(root, fields))
+                                                 return false;
+                                             CKZAtUsPwdFile::auto_GetUsPwd(root, bynumber, usname, uspwd);
+                                             return !usname.isEmpty();
+                                         });
     } catch (...) {
         qCWarning(lcShell) << "loading resources, stage A, failed:" << tenro_ErrWhat();
         r.fail = TKZLdResResult::Exception;
@@ -307,6 +322,7 @@ void TQXMForm::doIni_MainRes_Sct()
 void TQXMForm::doFree_MainRes()
 {
     Is_FstLdMRes = true;
+    free_FrameHall();
     if (MsgDlg_List)
         MsgDlg_List->del_AllDlg();
     if (QXMDlg_Mnger)

@@ -7,6 +7,7 @@
 #include "CTenroFailBox.h"
 #include "CKZLoginRules.h"
 #include "CKZShellGnrlLinks.h"
+#include "CFrameHall.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -308,6 +309,8 @@ void TQXMForm::dotrs_LoginFail()
 
 void TQXMForm::dotrs_LogFstOk(int)
 {
+    // A new hall for every login, in place before the lists that follow the answer.
+    crt_FrameHall();
     if (!m_Terminated)
         Is_TerminaForm = false;
     Is_ToTrsSrv = false;

@@ -151,6 +151,8 @@ bool TE2EProgram::start(const QString &program, const QStringList &args)
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     // Sound is not under test: no sound server is looked for.
     env.insert("PULSE_SERVER", "unix:/nonexistent");
+    for (auto it = env_extra.cbegin(); it != env_extra.cend(); ++it)
+        env.insert(it.key(), it.value());
     proc.setProcessEnvironment(env);
     proc.start(program, args);
     return proc.waitForStarted(10000);

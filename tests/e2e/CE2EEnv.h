@@ -1,6 +1,7 @@
 #pragma once
 #include "CStandinServer.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +37,8 @@ public:
     // The Qt platform and X display it runs on (offscreen unless a test shows it on a screen).
     QString qpa = QStringLiteral("offscreen");
     QString display;
+    // Environment entries of the program beyond the test defaults (they may replace them).
+    QHash<QString, QString> env_extra;
 
     TE2EProgram();
     ~TE2EProgram();

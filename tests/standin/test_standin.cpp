@@ -423,4 +423,68 @@ TEST(StandinConfigFile, DefaultFileOfTheProgramFolderReads)
     EXPECT_EQ(c.find_ById("10001")->pwd, "tenro1");
     EXPECT_GE(c.rooms.size(), 4);
 }
+// The hall family: hall chat goes to everyone, readiness counts per kind, rooms made and
+// removed are announced, and game applications are passed on or answered for the addressee.
+TEST_F(StandinTest, HallChatReadinessRoomsAndApplications)
+{
+    TStandinClient ha, ga, hb, gb;
+    ASSERT_TRUE(enterGame(ha, ga, "10001", "pw1"));
+    ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
+    ASSERT_TRUE(gb.next(1, 115));
+
+    ga.send(2, 902, ser_Seq(ser_Int(-1), ser_Str("forged"), ser_Str("<b>hi</b>")));
+    for (TStandinClient *c : {&ga, &gb}) {
+        auto line = c->next(2, 902);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->get_BdSeq().get_Int(0), -1);
+        EXPECT_EQ(line->get_BdSeq().get_Str(1), "10001");   // said by the logged-in user
+        EXPECT_EQ(line->get_BdSeq().get_Str(2), "<b>hi</b>");
+    }
+
+    // Every ready or cancel gives everyone the count of the kind.
+    auto count = [](TStandinClient &c) {
+        auto m = c.next(1, 21);
+        return m ? m->get_BdSeq().get_Int(1) : -1;
+    };
+    ga.send(0, 20, ser_Seq(ser_Int(0), ser_Int(1)));
+    EXPECT_EQ(count(ga), 1);
+    EXPECT_EQ(count(gb), 1);
+    gb.send(0, 20, ser_Seq(ser_Int(0), ser_Int(1)));
+    EXPECT_EQ(count(ga), 2);
+    EXPECT_EQ(count(gb), 2);
+    ga.send(0, 20, ser_Seq(ser_Int(0), ser_Int(2)));
+    EXPECT_EQ(count(ga), 1);
+    EXPECT_EQ(count(gb), 1);
+    ga.send(0, 20, ser_Seq(ser_Int(9), ser_Int(1)));   // no such kind: no count
+    EXPECT_TRUE(gb.none(1, 21));
+
+    TStandinRoom r;
+    r.num = 70;
+    r.type = 3;
+    r.desc = "new";
+    srv.announce_Room(0, r);
+    auto made = gb.next(2, 108);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->get_BdSeq().get_Int(0), 70);
+    srv.remove_Room(0, 70);
+    EXPECT_EQ(ga.next(0, 991)->get_Bd().to_Int(), 70);
+
+    // Passed on: B hears A's application and A hears B's answer.
+    ga.send(0, 3, ser_Str("10002"));
+    auto app = gb.next(0, 4);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->get_Bd().to_Str(), "10001");
+    gb.send(1, 4, ser_Seq(ser_Int(1), ser_Str("10001")));
+    auto ans = ga.next(1, 3);
+    ASSERT_TRUE(ans);
+    EXPECT_EQ(ans->get_BdSeq().get_Int(0), 1);
+    EXPECT_EQ(ans->get_BdSeq().get_Str(1), "10002");
+    // Answered for B; an absent user refuses.
+    srv.apply_Answer.insert("10002", 0);
+    ga.send(0, 3, ser_Str("10002"));
+    EXPECT_EQ(ga.next(1, 3)->get_BdSeq().get_Int(0), 0);
+    EXPECT_TRUE(gb.none(0, 4));
+    ga.send(0, 3, ser_Str("nobody"));
+    EXPECT_EQ(ga.next(1, 3)->get_BdSeq().get_Int(0), 1);
+}
 } // namespace

@@ -14,7 +14,7 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid)
         s->add(ser_Int(0));
         s->add(ser_Bool(true));
     }
-    s->add(ser_Int(0));   // action
+    s->add(ser_Int(1));   // action: waiting in the hall
     s->add(ser_Int(0));   // platform role
     s->add(ser_Int(0));   // club role
     s->add(ser_Int(0));   // country

@@ -82,6 +82,10 @@ void room_Chat(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     const QString text = clip(bd.get_Str(2), q.srv.cfg.param_Int(QStringLiteral("chat_max"), 1000));
+    if (room == -1) {
+        standin_HallChat(q, text);
+        return;
+    }
     if (!in_Room(q, room))
         return;
     q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(text)));

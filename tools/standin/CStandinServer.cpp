@@ -500,6 +500,8 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
         if (r->users.contains(uid))
             leave_Room(srvIdx, r.key(), uid);
     st.users.remove(uid);
+    for (QStringList &r : st.ready)
+        r.removeAll(uid);
     st.order.removeAll(uid);
     send_ToSrv(srvIdx, 2, 106, *ser_Str(uid));
     note(QStringLiteral("game %1: %2 gone (%3)").arg(st.info.id, uid, why));

@@ -95,6 +95,7 @@ public:
         QStringList order;       // users in login order
         QHash<QString, TGameUser> users;
         QMap<int, TRoomState> rooms;
+        QMap<int, QStringList> ready;   // by game kind: users ready for a quick game
     };
 
     explicit TStandinServer(QObject *parent = nullptr);
@@ -118,6 +119,12 @@ public:
     // Closes every connection of a user, as a broken line would.
     void drop_User(const QString &uid);
     bool is_HallOnline(const QString &uid) const;
+    // A room made or removed on a game server: every user there hears 2/108 or 0/991.
+    void announce_Room(int srvIdx, const TStandinRoom &room);
+    void remove_Room(int srvIdx, int room);
+    // Game applications to this user are answered by the stand-in with this code (0 accepted,
+    // 1 refused) instead of being passed to the user's client.
+    QHash<QString, int> apply_Answer;
     // The server index where the user is logged in for a game kind, or -1.
     int game_SrvOf(const QString &uid, int kind) const;
     QStringList game_Users(int srvIdx) const;

@@ -21,4 +21,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinMoney(t);
     reg_StandinShop(t);
     reg_StandinRecordLists(t);
+    reg_StandinHallLists(t);
 }

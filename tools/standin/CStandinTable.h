@@ -41,5 +41,8 @@ private:
 void reg_StandinHall(TStandinTable &t);
 void reg_StandinGameLogin(TStandinTable &t);
 void reg_StandinRooms(TStandinTable &t);
+void reg_StandinHallLists(TStandinTable &t);
+// Hall chat (room -1) of the room chat request, relayed by the hall family.
+void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.
 void reg_StandinFamilies(TStandinTable &t);

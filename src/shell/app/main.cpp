@@ -2,6 +2,7 @@
 #include "CPexaApplication.h"
 #include "CPexaStartup.h"
 #include "CQXMForm.h"
+#include "CKZUiScript.h"
 
 #include "CTenroEndSignal.h"
 #include "CTenroLaunchLib.h"
@@ -44,6 +45,9 @@ int main(int argc, char **argv)
         auto form = std::make_unique<TQXMForm>(folder);
         TQXMForm *f = form.get();
         f->wire_LoginFlow();
+        // Off unless a test names its command file (see CKZUiScript.h).
+        if (const QString script = qEnvironmentVariable(TKZUiScript::ENV_NAME); !script.isEmpty())
+            new TKZUiScript(f, script);
         // The desktop session ending closes the client as its close button does (with the logout).
         QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, f, &TQXMForm::terminate_Form);
         // An exception out of the first loading steps ends the client, after its message when

@@ -1,0 +1,555 @@
+// The hall frame: its controls, the tab buttons that stand in for page tabs, the club page and
+// its attention flash, and the default host that talks to the server directly.
+#include "CFrameHall.h"
+
+#include "dlgfrms/CDialogFaceImgs.h"
+#include "CKZGnrlMainSnd.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZTxtHoriScrollCtrl.h"
+#include "CKZWebBSUtil.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroContext.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// ---- default host ------------------------------------------------------------------------------
+
+void IHallHost::dotrs_AppComInRoom(int rmid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1410, {QString::number(rmid), QString()});
+}
+
+void IHallHost::dotrs_SendChatTxtMsg(int rmid, const QString &text)
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    TTENRONETTransActionRoot::do_SendTrs(1402, {QString::number(rmid), me ? me->user_id : QString(), text});
+}
+
+void IHallHost::dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid)
+{
+    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, opemark, byid);
+}
+
+void IHallHost::dotrs_ReqAddUserToSAct(int usertype, const QString &usid)
+{
+    TKZGnrlMainSnd::dotrs_ReqAddUserToSAct(usertype, usid);
+}
+
+void IHallHost::dotrs_ReqDelUserToSAct(int usertype, const QString &usid)
+{
+    TKZGnrlMainSnd::dotrs_ReqDelUserToSAct(usertype, usid);
+}
+
+bool IHallHost::dotrs_GMApply(int chstype, const QString &usid)
+{
+    // Only Go has its application message in this client; the other kinds refuse here.
+    if (chstype != 0 || usid.isEmpty())
+        return false;
+    TTENRONETTransActionRoot::do_SendTrs(1003, {usid});
+    return true;
+}
+
+void IHallHost::open_Url(const QString &url)
+{
+    if (TFrameHall::is_WebAddrOpenable(url))
+        QDesktopServices::openUrl(QUrl(url));
+}
+
+namespace hallframe_detail
+{
+class TDefaultHost : public IHallHost
+{
+};
+}
+
+// ---- construction ----------------------------------------------------------------------------
+
+TFrameHall::TFrameHall(QWidget *parent, IHallHost *host, const TKZWordShield *shield)
+    : QWidget(parent), m_Host(host), m_Shield(shield)
+{
+    setObjectName(QStringLiteral("FrameHall"));
+    if (!m_Host) {
+        m_OwnHost = std::make_unique<hallframe_detail::TDefaultHost>();
+        m_Host = m_OwnHost.get();
+    }
+    build_Controls();
+    ini_HallCtrls();
+    set_GpPageVisible(false);
+    reSet_TabBtnDown(1);
+    reSet_TabBtnDown_Us(0);
+    reSet_TabBtnDown_Rm(0);
+}
+
+TFrameHall::~TFrameHall()
+{
+    clear_AllList();
+}
+
+QString TFrameHall::txt(const char *key) const
+{
+    return tenroText(QString::fromLatin1(key));
+}
+
+int TFrameHall::gmType() const
+{
+    return tenroCtx().PT_GM_TYPE;
+}
+
+const TTenroUserInfo *TFrameHall::ownUser() const
+{
+    return tenroCtx().USER_INFO;
+}
+
+TKZImgGdiBitBtn *TFrameHall::make_Btn(QWidget *parent, const QString &capkey, int w, int h)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->setObjectName(capkey);
+    b->set_Caption(tenroText(capkey));
+    b->setFixedSize(w, h);
+    return b;
+}
+
+QTreeWidget *TFrameHall::make_List(QWidget *parent, const QStringList &caps, const QList<int> &widths)
+{
+    auto *v = new QTreeWidget(parent);
+    v->setRootIsDecorated(false);
+    v->setUniformRowHeights(true);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setColumnCount(int(caps.size()));
+    v->setHeaderLabels(caps);
+    for (int i = 0; i < widths.size(); ++i)
+        v->setColumnWidth(i, widths.at(i));
+    v->header()->setSectionsClickable(true);
+    v->header()->setSortIndicatorShown(false);
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    return v;
+}
+
+void TFrameHall::build_Controls()
+{
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Top row: room tab buttons, user tab buttons, pairing and room creation.
+    auto *top = new QWidget(this);
+    top->setFixedHeight(32);
+    auto *tl = new QHBoxLayout(top);
+    tl->setContentsMargins(2, 2, 2, 2);
+    tl->setSpacing(2);
+    SBtn_HallRm_All = make_Btn(top, QStringLiteral("CAP_ROOMALL"), 90, 28);
+    SBtn_HallRm_Cnt = make_Btn(top, QStringLiteral("QXCNT_TBCAP_GMALL"), 90, 28);
+    SBtn_HallRm_VR = make_Btn(top, QStringLiteral("CAP_RMBOCGM"), 90, 28);
+    Btn_AutoReq = make_Btn(top, QStringLiteral("CAP_AUTOAPPLYGO"), 109, 29);
+    Btn_CreateRoom = make_Btn(top, QStringLiteral("CAP_CREATEROOM"), 109, 29);
+    SBtn_HallUs_All = make_Btn(top, QStringLiteral("CAP_ROOMALL"), 70, 28);
+    SBtn_HallUs_Fd = make_Btn(top, QStringLiteral("CAP_USERFRID"), 70, 28);
+    SBtn_HallUs_Ps = make_Btn(top, QStringLiteral("CAP_USERPRIS"), 70, 28);
+    SBtn_HallUs_Grp = make_Btn(top, QStringLiteral("USGP_CAP"), 70, 28);
+    for (auto *b : {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR})
+        tl->addWidget(b);
+    tl->addStretch(1);
+    tl->addWidget(Btn_AutoReq);
+    tl->addWidget(Btn_CreateRoom);
+    for (auto *b : {SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallUs_Grp})
+        tl->addWidget(b);
+    root->addWidget(top);
+
+    auto *split = new QSplitter(Qt::Horizontal, this);
+    root->addWidget(split, 1);
+
+    // Left: room pages above the hall information pages.
+    auto *left = new QSplitter(Qt::Vertical, split);
+    PgCtrl_Room = new QStackedWidget(left);
+    const QStringList rmcaps = {txt("USER_HALLRMCD"), txt("USER_HALLTYPE"), txt("USER_CHS_TYPE"),
+                                txt("USER_HALLUSNUM"), txt("CAP_WHITE") + QStringLiteral("（") + txt("CAP_RED") + QStringLiteral("）"),
+                                txt("USER_HALLLEV"), txt("CAP_BLACK"), txt("USER_HALLLEV"), txt("USER_HALLSTUS"),
+                                QStringLiteral("    ") + txt("CAP_CHATMSGPREINTC")};
+    const QList<int> rmw = {60, 40, 30, 40, 90, 40, 90, 40, 70, 140};
+    ListView_RmInfo_All = make_List(PgCtrl_Room, rmcaps, rmw);
+    LstVw_GmInfoList_All = make_List(PgCtrl_Room, {QString()}, {80});
+    ListView_VRRm_ALL = make_List(PgCtrl_Room, rmcaps, rmw);
+    PgCtrl_Room->addWidget(ListView_RmInfo_All);
+    PgCtrl_Room->addWidget(LstVw_GmInfoList_All);
+    PgCtrl_Room->addWidget(ListView_VRRm_ALL);
+
+    auto *info = new QWidget(left);
+    auto *il = new QVBoxLayout(info);
+    il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(0);
+    auto *pgbtns = new QWidget(info);
+    pgbtns->setFixedHeight(27);
+    auto *pl = new QHBoxLayout(pgbtns);
+    pl->setContentsMargins(2, 0, 2, 0);
+    const char *pgkeys[4] = {"CAP_HALLCHATMSGWINDOW", "QXCNT_LVCLM_RGSSTSIFCAP", "CAP_GRPCHAT", "QXCSMCT_CAP_N"};
+    for (int i = 0; i < 4; ++i) {
+        SBtn_TBSht[i] = make_Btn(pgbtns, QString::fromLatin1(pgkeys[i]), 100, 25);
+        pl->addWidget(SBtn_TBSht[i]);
+        connect(SBtn_TBSht[i], &TKZImgGdiBitBtn::clicked, this, [this, i] { reSet_TabBtnDown(i + 1); });
+    }
+    pl->addStretch(1);
+    il->addWidget(pgbtns);
+    PgCtrl_HallIf = new QStackedWidget(info);
+    // Page 1: hall chat.
+    auto *p1 = new QWidget(PgCtrl_HallIf);
+    auto *p1l = new QVBoxLayout(p1);
+    p1l->setContentsMargins(0, 0, 0, 0);
+    WBsw_HallInfo = new QTextBrowser(p1);
+    WBsw_HallInfo->setObjectName(QStringLiteral("WBsw_HallInfo"));
+    p1l->addWidget(WBsw_HallInfo, 1);
+    auto *ce = new QWidget(p1);
+    auto *cel = new QHBoxLayout(ce);
+    cel->setContentsMargins(0, 0, 0, 0);
+    Edit_Chat = new QLineEdit(ce);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    Edit_Chat->setMaxLength(100);
+    Btn_ChatImgs = make_Btn(ce, QStringLiteral("CAP_CHATIMGS"), 28, 24);
+    cel->addWidget(Edit_Chat, 1);
+    cel->addWidget(Btn_ChatImgs);
+    p1l->addWidget(ce);
+    PgCtrl_HallIf->addWidget(p1);
+    LstVw_RgsIf_All = make_List(PgCtrl_HallIf, {QString()}, {80});
+    PgCtrl_HallIf->addWidget(LstVw_RgsIf_All);
+    Pnl_GrpPage = new QWidget(PgCtrl_HallIf);
+    auto *p3l = new QVBoxLayout(Pnl_GrpPage);
+    p3l->setContentsMargins(0, 0, 0, 0);
+    WBSw_GrpChatInfo = new QTextBrowser(Pnl_GrpPage);
+    Edit_Chat_Grp = new QLineEdit(Pnl_GrpPage);
+    Edit_Chat_Grp->setMaxLength(100);
+    p3l->addWidget(WBSw_GrpChatInfo, 1);
+    p3l->addWidget(Edit_Chat_Grp);
+    PgCtrl_HallIf->addWidget(Pnl_GrpPage);
+    LstVw_CsmCnt_All = make_List(PgCtrl_HallIf, {QString()}, {80});
+    PgCtrl_HallIf->addWidget(LstVw_CsmCnt_All);
+    il->addWidget(PgCtrl_HallIf, 1);
+    Pnl_ScrTxt = new QWidget(info);
+    Pnl_ScrTxt->setFixedHeight(32);
+    il->addWidget(Pnl_ScrTxt);
+
+    // Right: user pages, the tool block and the broadcast pane.
+    auto *right = new QSplitter(Qt::Vertical, split);
+    auto *rtop = new QWidget(right);
+    auto *rl = new QVBoxLayout(rtop);
+    rl->setContentsMargins(0, 0, 0, 0);
+    PgCtrl_User = new QStackedWidget(rtop);
+    const QString ustit = txt("USER_HALLTIT");
+    ListView_UsInfo_All = make_List(PgCtrl_User,
+                                    {QString(), ustit, txt("USER_LEVEL"), txt("USER_WINCT"), txt("USER_FAILCT"), txt("USER_HALLPOS")},
+                                    {1, 116, 42, 42, 42, 42});
+    ListView_Us_FdList = make_List(PgCtrl_User, {QString(), ustit, txt("USER_HALLPOS")}, {4, 135, 90});
+    ListView_Us_PsList = make_List(PgCtrl_User, {QString(), ustit, txt("USER_HALLPOS")}, {4, 135, 90});
+    PgCtrl_User->addWidget(ListView_UsInfo_All);
+    PgCtrl_User->addWidget(ListView_Us_FdList);
+    PgCtrl_User->addWidget(ListView_Us_PsList);
+    rl->addWidget(PgCtrl_User, 1);
+    auto *tools = new QWidget(rtop);
+    tools->setFixedHeight(110);
+    auto *tg = new QVBoxLayout(tools);
+    tg->setContentsMargins(4, 4, 4, 4);
+    auto *srow = new QHBoxLayout;
+    Edt_SrchUser = new QLineEdit(tools);
+    Edt_SrchUser->setObjectName(QStringLiteral("Edt_SrchUser"));
+    SBtn_ToSrUser = make_Btn(tools, QStringLiteral("CAP_SEARCHBYNAME"), 90, 26);
+    srow->addWidget(Edt_SrchUser, 1);
+    srow->addWidget(SBtn_ToSrUser);
+    tg->addLayout(srow);
+    auto *brow = new QHBoxLayout;
+    SBtn_CrtCnt = make_Btn(tools, QStringLiteral("QXCNT_PSOPE_APPCRTCT"), 70, 48);
+    SBtn_GmRdy_All = make_Btn(tools, QStringLiteral("GAME_NMGMCAP"), 70, 48);
+    SBtn_AppPSCt = make_Btn(tools, QStringLiteral("USGP_CNT_JNSCRCT"), 70, 48);
+    SBtn_SelfMny = make_Btn(tools, QStringLiteral("MNY_BOXCAP"), 70, 48);
+    for (auto *b : {SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt, SBtn_SelfMny})
+        brow->addWidget(b);
+    tg->addLayout(brow);
+    // The moderator and leave-club buttons sit on a page that is never shown.
+    auto *tmpNoUse = new QWidget(this);
+    tmpNoUse->hide();
+    SBtn_MngTools = make_Btn(tmpNoUse, QStringLiteral("MNGS_MNGFNCCAP"), 126, 26);
+    SBtn_ExtUsGrp = make_Btn(tmpNoUse, QStringLiteral("USGP_OPE_SelfLeave"), 126, 26);
+    SBtn_MngTools->hide();
+    SBtn_ExtUsGrp->hide();
+    rl->addWidget(tools);
+    WBS_HallBoc = new QTextBrowser(right);
+    WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
+    WBS_HallBoc->setOpenLinks(false);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+
+    // Tab buttons stay down while their page shows.
+    for (TKZImgGdiBitBtn *b : {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps,
+                               SBtn_HallUs_Grp, SBtn_TBSht[0], SBtn_TBSht[1], SBtn_TBSht[2], SBtn_TBSht[3]})
+        b->set_s_AlowDown(true);
+
+    // Timers and helpers.
+    Timer_GrpAtten = new QTimer(this);
+    Timer_GrpAtten->setInterval(600);
+    connect(Timer_GrpAtten, &QTimer::timeout, this, &TFrameHall::flash_Tick);
+    Timer_RdGm = new QTimer(this);
+    Timer_RdGm->setInterval(3000);
+    connect(Timer_RdGm, &QTimer::timeout, this, &TFrameHall::Timer_RdGmTimer);
+    Tm_Scroll_All = new QTimer(this);
+    UsCt_ScrollCtrl = new TKZTxtHoriScrollCtrl(Pnl_ScrTxt, Tm_Scroll_All);
+    SWeb_HallInfo = std::make_unique<TKZWebBSUtil>(this, WBsw_HallInfo);
+    SWebBws_GrpInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_GrpChatInfo);
+
+    // Buttons.
+    connect(SBtn_HallRm_All, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Rm(0); });
+    connect(SBtn_HallRm_Cnt, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Rm(1); });
+    connect(SBtn_HallRm_VR, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Rm(2); });
+    connect(SBtn_HallUs_All, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Us(0); });
+    connect(SBtn_HallUs_Fd, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Us(1); });
+    connect(SBtn_HallUs_Ps, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Us(2); });
+    connect(SBtn_HallUs_Grp, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Us(3); });
+    connect(Btn_AutoReq, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::Btn_AutoReqClick);
+    connect(Btn_CreateRoom, &TKZImgGdiBitBtn::clicked, this, [this] { open_DlgCrtRoom(gmType()); });
+    connect(SBtn_ToSrUser, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ToSrUserClick);
+    connect(SBtn_ExtUsGrp, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ExtUsGrpClick);
+    connect(SBtn_GmRdy_All, &TKZImgGdiBitBtn::clicked, this, [this] {
+        const TTenroUserInfo *me = ownUser();
+        if (me && me->ustype_CanMnyQXCntRm()) {
+            SBtn_GmRdy_All->set_S_Enabled(false);
+            SBtn_AppPSCt->set_S_Enabled(false);
+            return;
+        }
+        dts_NmGmRdyOrCnl(gmType());
+    });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameHall::Edit_ChatReturn);
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] {
+        if (!m_Faces)
+            m_Faces = std::make_unique<TDialogFaceImgs>();
+        if (m_Faces->to_Show(Btn_ChatImgs) == 1)
+            add_FaceCode(m_Faces->sel_img);
+    });
+}
+
+void TFrameHall::ini_HallCtrls()
+{
+    SBtn_HallRm_VR->hide();
+    SBtn_AppPSCt->set_S_Enabled(false);
+    SBtn_ExtUsGrp->set_S_Enabled(false);
+    for (QTreeWidget *v : {ListView_RmInfo_All, ListView_VRRm_ALL}) {
+        connect(v, &QTreeWidget::itemDoubleClicked, this, [this, v] { ListView_RmInfo_AllDblClick(v); });
+        connect(v, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *it) {
+            if (it)
+                AppComIn_RmID = it->data(0, Qt::UserRole).toInt();
+        });
+        connect(v, &QTreeWidget::customContextMenuRequested, this, [this, v](const QPoint &p) {
+            if (QTreeWidgetItem *it = v->itemAt(p)) {
+                AppComIn_RmID = it->data(0, Qt::UserRole).toInt();
+                PopMenu_Room->popup(v->viewport()->mapToGlobal(p));
+            }
+        });
+    }
+    connect(ListView_RmInfo_All->header(), &QHeaderView::sectionClicked, this, &TFrameHall::ListView_RmInfo_AllColumnClick);
+    connect(ListView_UsInfo_All->header(), &QHeaderView::sectionClicked, this, &TFrameHall::ListView_UsInfo_AllColumnClick);
+    connect(ListView_Us_FdList->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Us_PsListColumnClick(1); });
+    connect(ListView_Us_PsList->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Us_PsListColumnClick(2); });
+
+    PopMenu_Room = new QMenu(this);
+    connect(PopMenu_Room->addAction(txt("MENU_CMINROOM")), &QAction::triggered, this,
+            [this] { m_Host->dotrs_AppComInRoom(AppComIn_RmID); });
+
+    PopMenu_User = new QMenu(this);
+    const char *mkeys[MI_Count] = {"MENU_PLAYAPPLY", "MENU_USINFO_CAP", "MENU_SHUSPOS", "MENU_ADDFD",
+                                   "MENU_ADDPRS", "MENU_KZDMSG", "MENU_TRSMNY", "MENU_MNGOPCP"};
+    for (int i = 0; i < MI_Count; ++i) {
+        MnUs[i] = PopMenu_User->addAction(txt(mkeys[i]));
+        connect(MnUs[i], &QAction::triggered, this, [this, i] { doMenu(TUsMenuItem(i)); });
+    }
+    for (QTreeWidget *v : {ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList}) {
+        connect(v, &QTreeWidget::customContextMenuRequested, this, [this, v](const QPoint &p) {
+            if (QTreeWidgetItem *it = v->itemAt(p))
+                open_UserMenu(it->data(0, Qt::UserRole).toString(), false, v->viewport()->mapToGlobal(p));
+        });
+        connect(v, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *it) {
+            if (!it)
+                return;
+            USID_SHOW = it->data(0, Qt::UserRole).toString();
+            const TTenroUserInfo *u = get_UserInfo_InAll(USID_SHOW);
+            if (!(u && u->ustype_IsNormMng()))
+                m_Host->dotrs_ReqUserInfo(USID_SHOW, 0, true);
+        });
+    }
+
+    PopMenu_WBOpe = new QMenu(this);
+    connect(PopMenu_WBOpe->addAction(txt("MENU_INCFTSIZE")), &QAction::triggered, this, [this] { SWeb_HallInfo->inc_WbFtSize(); });
+    connect(PopMenu_WBOpe->addAction(txt("MENU_DECFTSIZE")), &QAction::triggered, this, [this] { SWeb_HallInfo->dec_WbFtSize(); });
+    connect(PopMenu_WBOpe->addAction(txt("MENU_DFTFTSIZE")), &QAction::triggered, this, [this] { SWeb_HallInfo->dft_WbFtSize(); });
+    connect(PopMenu_WBOpe->addAction(txt("MENU_CLRWBINFO")), &QAction::triggered, this, &TFrameHall::clr_HallInfoWB);
+    MnWBOpe_AutoScroll = PopMenu_WBOpe->addAction(txt("CAP_INFO_AUTOSCROL"));
+    MnWBOpe_AutoScrollNot = PopMenu_WBOpe->addAction(txt("CAP_INFO_AUTOSCROLNOT"));
+    MnWBOpe_AutoScroll->setCheckable(true);
+    MnWBOpe_AutoScrollNot->setCheckable(true);
+    MnWBOpe_AutoScroll->setChecked(true);
+    connect(MnWBOpe_AutoScroll, &QAction::triggered, this, [this] {
+        hallinfo_autoscroll = true;
+        MnWBOpe_AutoScroll->setChecked(true);
+        MnWBOpe_AutoScrollNot->setChecked(false);
+    });
+    connect(MnWBOpe_AutoScrollNot, &QAction::triggered, this, [this] {
+        hallinfo_autoscroll = false;
+        MnWBOpe_AutoScroll->setChecked(false);
+        MnWBOpe_AutoScrollNot->setChecked(true);
+    });
+    // The panes' own context menus and F5 never reach the browsers (see eventFilter).
+    for (QTextBrowser *b : {WBsw_HallInfo, WBSw_GrpChatInfo, WBS_HallBoc}) {
+        b->setContextMenuPolicy(Qt::NoContextMenu);
+        b->installEventFilter(this);
+        b->viewport()->installEventFilter(this);
+    }
+    connect(SWeb_HallInfo.get(), &TKZWebBSUtil::userClicked, this,
+            [this](const QString &usid) { open_UserMenu(usid, true, QCursor::pos()); });
+    connect(SWeb_HallInfo.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) { m_Host->dotrs_AppComInRoom(rmid); });
+    SWeb_HallInfo->Report_MainWnd = false;
+    connect(WBS_HallBoc, &QTextBrowser::anchorClicked, this, [this](const QUrl &u) { wbEvt_BocToJump(u.toString()); });
+    reDraw_RdyGmBtn(gmType(), true);
+}
+
+// ---- tab buttons -------------------------------------------------------------------------------
+
+void TFrameHall::reSet_TabBtnDown(int btidx)
+{
+    if (btidx < 1 || btidx > 4)
+        return;
+    m_InfoPage = btidx;
+    for (int i = 0; i < 4; ++i)
+        SBtn_TBSht[i]->set_Down(i + 1 == btidx);
+    PgCtrl_HallIf->setCurrentIndex(btidx - 1);
+    if (btidx == 3)
+        toStop_GpInfoNote(true);
+}
+
+void TFrameHall::reSet_TabBtnDown_Rm(int idx)
+{
+    if (idx < 0 || idx > 2)
+        return;
+    m_RoomPage = idx;
+    SBtn_HallRm_All->set_Down(idx == 0);
+    SBtn_HallRm_Cnt->set_Down(idx == 1);
+    SBtn_HallRm_VR->set_Down(idx == 2);
+    PgCtrl_Room->setCurrentIndex(idx);
+}
+
+void TFrameHall::reSet_TabBtnDown_Us(int idx)
+{
+    if (idx < 0 || idx > 3)
+        return;
+    if (idx == 3 && !m_GpVisible)
+        return;
+    m_UserPage = idx;
+    SBtn_HallUs_All->set_Down(idx == 0);
+    SBtn_HallUs_Fd->set_Down(idx == 1);
+    SBtn_HallUs_Ps->set_Down(idx == 2);
+    SBtn_HallUs_Grp->set_Down(idx == 3);
+    if (idx < 3)
+        PgCtrl_User->setCurrentIndex(idx);
+}
+
+int TFrameHall::user_Page() const
+{
+    return m_UserPage;
+}
+
+// ---- club page and its attention flash -----------------------------------------------------------
+
+void TFrameHall::set_GpPageVisible(bool vis)
+{
+    m_GpVisible = vis;
+    SBtn_HallUs_Grp->setVisible(vis);
+    SBtn_TBSht[2]->setVisible(vis);
+    SBtn_TBSht[3]->setVisible(vis);
+    if (!vis) {
+        toStop_GpInfoNote(true);
+        if (m_InfoPage >= 3)
+            reSet_TabBtnDown(1);
+        if (m_UserPage == 3)
+            reSet_TabBtnDown_Us(0);
+    }
+}
+
+void TFrameHall::toStart_GpInfoNote()
+{
+    // Nothing to call attention to while the club page shows; with another main tab active the
+    // button is highlighted without flashing.
+    if (m_InfoPage == 3)
+        return;
+    setFlaBtn(false);
+    if (!m_HallActive)
+        return;
+    atten_grp_idx = 1;
+    Timer_GrpAtten->start();
+}
+
+void TFrameHall::toStop_GpInfoNote(bool isnmbtn)
+{
+    Timer_GrpAtten->stop();
+    setFlaBtn(isnmbtn);
+}
+
+void TFrameHall::setFlaBtn(bool isnmbtn)
+{
+    const bool normal = isnmbtn || SBtn_TBSht[2]->Down();
+    SBtn_TBSht[2]->set_S_FontColor(normal ? QColor(Qt::black) : QColor(Qt::red));
+    SBtn_TBSht[2]->update();
+}
+
+bool TFrameHall::is_GrpBtnHighlighted() const
+{
+    return SBtn_TBSht[2]->S_FontColor() == QColor(Qt::red);
+}
+
+void TFrameHall::flash_Tick()
+{
+    // Ten ticks alternate the look; the eleventh stops with the highlight left on.
+    if (++atten_grp_idx > 10) {
+        toStop_GpInfoNote(false);
+        return;
+    }
+    setFlaBtn(atten_grp_idx % 2 == 0);
+}
+
+void TFrameHall::clear_AllList()
+{
+    AutoApp_UsList.clear();
+    Is_AutoApping = false;
+    for (QTreeWidget *v : {ListView_RmInfo_All, ListView_VRRm_ALL, ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList})
+        if (v)
+            v->clear();
+    LstItem_RmAll_Map.clear();
+    LstItem_RmVRGm_Map.clear();
+    LstItem_UserAll_Map.clear();
+    LstItem_UserFD_Map.clear();
+    LstItem_UserPS_Map.clear();
+    ListMng_User_All.delete_alluser();
+    ListMng_User_PS.delete_alluser();
+    ListMng_User_FD.delete_alluser();
+    ListMng_Room_All.delete_allroom();
+    ListMng_Room_VR.delete_allroom();
+}
+
+void TFrameHall::usnote_UpdUsCt(int chstype, int uscut, bool isgmrdy)
+{
+    UsCt_ScrollCtrl->setUsrCount(chstype, uscut, isgmrdy);
+    Q_EMIT sig_Note(QStringLiteral("ready %1 %2").arg(chstype).arg(uscut));
+}
+
+void TFrameHall::dotrs_LoginInfoOver()
+{
+    const TTenroUserInfo *me = ownUser();
+    toSet_TopToolBtns(me && me->ustype_CanMnyQXCntRm());
+    doUsListSort_IniLog();
+    ini_WebBrowserCtrl();
+}

@@ -1,0 +1,309 @@
+#pragma once
+#include "IHallLookup.h"
+
+#include "CTenroRoomOBJ.h"
+#include "CTenroUserOBJ.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QMenu;
+class QAction;
+class QStackedWidget;
+class QTextBrowser;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QLabel;
+class TKZImgGdiBitBtn;
+class TKZTxtHoriScrollCtrl;
+class TKZWebBSUtil;
+class TKZWordShield;
+class TDialogFaceImgs;
+
+// What the hall asks of the main window. Every operation has a default that talks to the server
+// directly, so that the frame works (and is tested) without the rest of the client.
+class IHallHost
+{
+public:
+    virtual ~IHallHost() = default;
+    // One more room tab may be opened (the host tells the user when not).
+    virtual bool can_OpenNewRoom() { return true; }
+    // The room is open in a tab.
+    virtual bool is_RoomOpen(int rmid) const { (void)rmid; return false; }
+    // Closes an open room tab; with sendexit false no exit request goes out.
+    virtual void dotrs_CloseCurRoom(int rmid, bool sendexit) { (void)rmid; (void)sendexit; }
+    // Asks to enter a room: 0/904 [room, password].
+    virtual void dotrs_AppComInRoom(int rmid);
+    // A chat line: 2/902 [room, own id, text]; room -1 is the hall, -2 the club.
+    virtual void dotrs_SendChatTxtMsg(int rmid, const QString &text);
+    // Information about a user (1601), by id or by nickname.
+    virtual void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
+    virtual void dotrs_ReqAddUserToSAct(int usertype, const QString &usid);
+    virtual void dotrs_ReqDelUserToSAct(int usertype, const QString &usid);
+    // A game application to a user for a game kind; false when it was refused here and nothing
+    // went out (the kind has no application message, or the user may not be asked).
+    virtual bool dotrs_GMApply(int chstype, const QString &usid);
+    // A message box that closes itself after showtm seconds (0: stays).
+    virtual void show_Msg(const QString &text, int showtm) { (void)text; (void)showtm; }
+    // The user-information dialog for contest managers (in place of the search by nickname).
+    virtual void show_SearchUserDlg() {}
+    // The own club's name while the main window holds its record; empty without one.
+    virtual QString own_ClubName() const { return {}; }
+    // A yes/no question that answers itself after showtm seconds; 1 is yes.
+    virtual int ask_Sure(const QString &text, int showtm) { (void)text; (void)showtm; return 0; }
+    // Leaving the own club (the club request of the general handler).
+    virtual void dSnd_GnGrp_UserLeave() {}
+    // The chat word filter, or null.
+    virtual const TKZWordShield *word_Shield() const { return nullptr; }
+    // An address the broadcast page asked to open; only http and https reach here.
+    virtual void open_Url(const QString &url);
+};
+
+// The hall tab of the game client. It keeps the room and user lists in step with the server,
+// shows the hall chat and notices, starts the hall's commands and runs readiness and automatic
+// pairing. Rows hold ids; the records belong to the list managers.
+class TFrameHall : public QWidget, public IHallLookup
+{
+    Q_OBJECT
+public:
+    // host: the main window's operations (null: the defaults). shield: the chat word filter.
+    TFrameHall(QWidget *parent, IHallHost *host = nullptr, const TKZWordShield *shield = nullptr);
+    ~TFrameHall() override;
+
+    // ---- IHallLookup
+    void user_Add(int usertype, const TTenroUserInfo &newuser, bool isupnum) override;
+    void user_Add(int usertype, const TTenroUserListManager &userlist) override;
+    void user_Delete(int usertype, const QString &userid) override;
+    bool user_IsInPS(const QString &userid) const override;
+    void roomAll_Add(const TTenroRoomInfo &roominfo, bool needst) override;
+    void roomAll_Add(const TTenroRoomListManager &roomlist) override;
+    void roomAll_Delete(int roomnum) override;
+    const TTenroRoomInfo *get_RoomInfo_InAll(int rmid) const override;
+    void usnote_UpdUsCt(int chstype, int uscut, bool isgmrdy) override;
+    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override {}
+    void add_HallInfo(const QString &infostr, bool wantreturn) override;
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override {}
+    void doSetBtnEnb_SrchUser(bool isenb) override;
+    void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
+    void dRec_GmApplyAnswer(bool accepted) override;
+
+    // ---- frame (CFrameHall.cpp)
+    void clear_AllList();
+    void reSet_TabBtnDown(int btidx);        // hall information page 1 to 4
+    void reSet_TabBtnDown_Rm(int idx);       // room page 0 all, 1 contest games, 2 relayed games
+    void reSet_TabBtnDown_Us(int idx);       // user page 0 all, 1 friends, 2 blocked, 3 club
+    // Club attention flash: runs only while the club page is not shown and the hall is the
+    // active main tab; ends after 10 ticks.
+    void toStart_GpInfoNote();
+    void toStop_GpInfoNote(bool isnmbtn);
+    void setFlaBtn(bool isnmbtn);
+    bool is_GrpBtnHighlighted() const;
+    int room_Page() const { return m_RoomPage; }
+    int info_Page() const { return m_InfoPage; }
+    int user_PageIdx() const { return m_UserPage; }
+    void set_HallTabActive(bool active) { m_HallActive = active; }
+    void set_GpPageVisible(bool vis);
+    int atten_grp_idx = 1;
+    QTimer *Timer_GrpAtten = nullptr;
+    // Called by the main window once the server reports the login complete.
+    void dotrs_LoginInfoOver();
+
+    // ---- rooms (CFrameHall_Rooms.cpp)
+    struct TRoomKeyCtx
+    {
+        int col = 1;
+        bool asc = false;
+        QString ownnick;
+    };
+    // Strict weak ordering: (priority class, sub-class, column value in the direction, room number).
+    static bool room_Less(const TTenroRoomInfo &a, const TTenroRoomInfo &b, const TRoomKeyCtx &ctx);
+    static int room_PriClass(const TTenroRoomInfo &r, const QString &ownnick);
+    void ListView_RmInfo_AllColumnClick(int col);
+    void sort_RoomList();
+    void doCntRm_CheckIn();
+    QList<int> get_SelfNotInCntPlyingRmList() const;
+    void ListView_RmInfo_AllDblClick(QTreeWidget *view);
+    // Room numbers in the order of the rows.
+    QList<int> room_RowOrder(bool vr = false) const;
+    bool Sort_FQ = false;
+    int Comp_Sort = 1;
+    int UsComp_Sort = 2;
+    int AppComIn_RmID = -1;
+
+    // ---- users (CFrameHall_Users.cpp)
+    struct TUserKeyCtx
+    {
+        int col = 2;
+        bool asc = false;
+        int chstype = 0;
+        int ownorg = 0;
+    };
+    static bool user_Less(const TTenroUserInfo &a, const TTenroUserInfo &b, const TUserKeyCtx &ctx);
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) const override;
+    const TTenroUserInfo *get_UserInfo_InFD(const QString &usid) const;
+    void ListView_UsInfo_AllColumnClick(int col);
+    void ListView_Us_PsListColumnClick(int list);   // 1 friends, 2 blocked
+    void doUsListSort_IniLog();
+    QStringList user_RowOrder(int usertype) const;   // user ids in row order
+    bool user_RowIsGrey(int usertype, const QString &usid) const;
+    QString user_CountTitle() const;
+    // The user menu for the target USID_SHOW: which items are enabled (the moderator item: shown).
+    enum TUsMenuItem { MI_PlayApply, MI_Usinfo, MI_ShUsPos, MI_AddFd, MI_SetPris, MI_SdMsg, MI_TrsMoney, MI_Mng, MI_Count };
+    struct TUsMenuState
+    {
+        bool enb[MI_Count] = {};
+        QString fdcap, pscap;
+    };
+    // page: 0 all, 1 friends, 2 blocked (the active user page).
+    TUsMenuState set_UserMenuState(int page);
+    QString USID_SHOW;
+    bool Is_InPage = false, Is_InWeb = false;
+
+    // ---- chat (CFrameHall_Chat.cpp)
+    void do_HallChatSend(const QString &text);
+    void Edit_ChatReturn();
+    void add_FaceCode(const QString &code);
+    bool hallinfo_autoscroll = true;
+    QString hallInfo_PlainText() const;
+
+    // ---- commands (CFrameHall_Commands.cpp)
+    // The creation dialog's result fields that choose the request.
+    struct TCrtRoomResult
+    {
+        int c_rmtp = 0;
+        bool c_islock = false, c_issound = false, c_isbcogs = false;
+        QString c_pwd, c_rmnturl, c_rmmsg, c_grpid;
+        int c_alrmnum = 0, c_mnytp = 0, c_mnyct = 0;
+    };
+    // The request of a creation: the handler operation that makes it, its parameters in order,
+    // and the request id where this client has the message (0: not sent from here).
+    struct TCrtRoomReq
+    {
+        QString handler;
+        QStringList pmts;
+        int trsid = 0;
+    };
+    static TCrtRoomReq route_CrtRoom(int chstype, const TCrtRoomResult &r);
+    // Runs the room creation dialog (not part of the hall); result 1 means created.
+    std::function<int(int chstype, TCrtRoomResult &)> run_CrtRoomDlg;
+    void open_DlgCrtRoom(int chstype);
+    void SBtn_ToSrUserClick();
+    void toSet_TopToolBtns(bool ismng);
+    void SBtn_ExtUsGrpClick();
+
+    // ---- readiness and pairing (CFrameHall_Pairing.cpp)
+    static bool is_CanInvated_Kind(const TTenroUserInfo *us, int chstype, const QString &ownid);
+    // Candidates (user ids) for a kind by the pairing setting (0 all, 1 same level, 2 +-1).
+    QStringList get_AllAppGmUs(int chstype, int setting) const;
+    void auto_AppGmStart(int chstype);
+    void auto_AppGmContinue();
+    void auto_AppGmStop();
+    void Btn_AutoReqClick();
+    void dts_NmGmRdyOrCnl(int chstype);
+    void dts_NmGmRdyOrCnl(int chstype, bool doready, bool dosdmsg);
+    void reDraw_RdyGmBtn(int chstype, bool enabled);
+    void Timer_RdGmTimer();
+    bool canRdyGm(int chstype) const;
+    QStringList AutoApp_UsList;
+    bool Is_AutoApping = false;
+    int AutoApp_Index = 0, AutoApp_Chess = 0;
+    bool CanRdyGm[5] = {true, true, true, true, true};
+    int AutoAppSetting = 0;   // INFO_SYS_AUTOAPPGM
+    QTimer *Timer_RdGm = nullptr;
+
+    // ---- web panes (CFrameHall_Web.cpp)
+    void ini_WebBrowserCtrl();
+    void clr_HallInfoWB();
+    void ini_WebPage_Boc();
+    void reRefsh_WebPage_Boc();
+    int BocLoadCount = 0;
+    // The remote broadcast page: shown as our own page with a link to the address.
+    QString BocAddr;
+    static bool is_WebAddrOpenable(const QString &url);
+    void wbEvt_BocToJump(const QString &url);
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    // ---- controls
+    TKZImgGdiBitBtn *SBtn_HallRm_All = nullptr, *SBtn_HallRm_Cnt = nullptr, *SBtn_HallRm_VR = nullptr;
+    TKZImgGdiBitBtn *SBtn_HallUs_All = nullptr, *SBtn_HallUs_Fd = nullptr, *SBtn_HallUs_Ps = nullptr,
+                    *SBtn_HallUs_Grp = nullptr;
+    TKZImgGdiBitBtn *Btn_AutoReq = nullptr, *Btn_CreateRoom = nullptr;
+    TKZImgGdiBitBtn *SBtn_TBSht[4] = {};
+    TKZImgGdiBitBtn *SBtn_ToSrUser = nullptr, *SBtn_GmRdy_All = nullptr, *SBtn_AppPSCt = nullptr,
+                    *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr, *SBtn_MngTools = nullptr, *SBtn_ExtUsGrp = nullptr;
+    QStackedWidget *PgCtrl_Room = nullptr, *PgCtrl_User = nullptr, *PgCtrl_HallIf = nullptr;
+    QTreeWidget *ListView_RmInfo_All = nullptr, *LstVw_GmInfoList_All = nullptr, *ListView_VRRm_ALL = nullptr;
+    QTreeWidget *ListView_UsInfo_All = nullptr, *ListView_Us_FdList = nullptr, *ListView_Us_PsList = nullptr;
+    QTreeWidget *LstVw_RgsIf_All = nullptr, *LstVw_CsmCnt_All = nullptr;
+    QTextBrowser *WBsw_HallInfo = nullptr, *WBSw_GrpChatInfo = nullptr, *WBS_HallBoc = nullptr;
+    QLineEdit *Edit_Chat = nullptr, *Edit_Chat_Grp = nullptr, *Edt_SrchUser = nullptr;
+    TKZImgGdiBitBtn *Btn_ChatImgs = nullptr;
+    QWidget *Pnl_ScrTxt = nullptr, *Pnl_GrpPage = nullptr;
+    QMenu *PopMenu_Room = nullptr, *PopMenu_User = nullptr, *PopMenu_WBOpe = nullptr;
+    QAction *MnUs[MI_Count] = {};
+    QAction *MnWBOpe_AutoScroll = nullptr, *MnWBOpe_AutoScrollNot = nullptr;
+    std::unique_ptr<TKZWebBSUtil> SWeb_HallInfo, SWebBws_GrpInfo;
+    TKZTxtHoriScrollCtrl *UsCt_ScrollCtrl = nullptr;
+    QTimer *Tm_Scroll_All = nullptr;
+
+    TTenroUserListManager ListMng_User_All, ListMng_User_PS, ListMng_User_FD;
+    TTenroRoomListManager ListMng_Room_All, ListMng_Room_VR;
+
+    IHallHost *host() const { return m_Host; }
+    int gmType() const;
+    const TTenroUserInfo *ownUser() const;
+
+Q_SIGNALS:
+    // A line of the hall's own log for the scripting channel of the end-to-end tests.
+    void sig_Note(const QString &text);
+
+private:
+    void build_Controls();
+    void ini_HallCtrls();
+    QTreeWidget *make_List(QWidget *parent, const QStringList &caps, const QList<int> &widths);
+    TKZImgGdiBitBtn *make_Btn(QWidget *parent, const QString &capkey, int w, int h);
+    QString txt(const char *key) const;
+    void flash_Tick();
+
+    // rows
+    QTreeWidgetItem *room_Row(QTreeWidget *v, int rmid) const;
+    void add_RoomListItem(QTreeWidget *v, const TTenroRoomInfo *r, bool attop);
+    void set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo *r);
+    void del_RoomListItem(QTreeWidget *v, int rmid);
+    void room_AddOne(const TTenroRoomInfo &roominfo, bool needst);
+    QTreeWidgetItem *user_Row(QTreeWidget *v, const QString &usid) const;
+    void add_UserListItem(QTreeWidget *v, const TTenroUserInfo *u, bool attop);
+    void set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const TTenroUserInfo *u);
+    void del_UserListItem(QTreeWidget *v, const QString &usid);
+    void updLstVw_UserCount();
+    void sort_UserAll();
+    void sort_FdPs(QTreeWidget *v);
+    bool is_OwnUser(const TTenroUserInfo &u) const;
+    void user_AddOne(int usertype, const TTenroUserInfo &u, bool isupnum);
+    int user_Page() const;
+    void open_UserMenu(const QString &usid, bool inweb, const QPoint &pos);
+    void doMenu(TUsMenuItem mi);
+    bool apply_To(int chstype, const QString &usid);
+
+    // Row indexes: room number or user id to the row of a list (rows hold ids, not records).
+    QHash<int, QTreeWidgetItem *> LstItem_RmAll_Map, LstItem_RmVRGm_Map;
+    QHash<QString, QTreeWidgetItem *> LstItem_UserAll_Map, LstItem_UserFD_Map, LstItem_UserPS_Map;
+    QHash<int, QTreeWidgetItem *> &rmMap(QTreeWidget *v);
+    const QHash<int, QTreeWidgetItem *> &rmMap(QTreeWidget *v) const;
+    QHash<QString, QTreeWidgetItem *> &usMap(QTreeWidget *v);
+    const QHash<QString, QTreeWidgetItem *> &usMap(QTreeWidget *v) const;
+
+    IHallHost *m_Host;
+    std::unique_ptr<IHallHost> m_OwnHost;
+    std::unique_ptr<TDialogFaceImgs> m_Faces;   // the face picker, made on first use
+    const TKZWordShield *m_Shield;
+    bool m_HallActive = true;
+    bool m_GpVisible = false;
+    int m_RoomPage = 0, m_UserPage = 0, m_InfoPage = 1;
+};

@@ -1,0 +1,120 @@
+// Hall commands: room creation routed by room type and game kind, the search by nickname that
+// locks its button until the answer, and the tool buttons by role.
+#include "CFrameHall.h"
+
+#include "CKZImgGdiBitBtn.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENRONETUtils.h"
+#include "CTenroContext.h"
+
+#include <QLineEdit>
+
+TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomResult &r)
+{
+    const QString go = QStringLiteral("go"), cc = QStringLiteral("cc"), ic = QStringLiteral("ic");
+    const QString fam = chstype == 0 ? go : (chstype == 1 ? cc : ic);
+    auto flag = [](bool b) { return TTENRONETUtils::crt_SERBooleanStrPmt(b); };
+    auto num = [](int v) { return QString::number(v); };
+    TCrtRoomReq q;
+    switch (r.c_rmtp) {
+    case 9:
+        q.handler = chstype == 0 ? QStringLiteral("dts_GOAppCrtVRGmRm")
+                                 : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRGmRm") : QStringLiteral("dts_ICAppCrtVRGmRm"));
+        q.pmts = {r.c_rmmsg, flag(r.c_isbcogs)};
+        q.trsid = chstype == 0 ? 2001 : 0;
+        break;
+    case 24:
+        q.handler = QStringLiteral("doSnd_CrtNetBocRm");
+        q.pmts = {num(chstype), r.c_rmnturl, r.c_rmmsg};
+        break;
+    case 2:
+        q.handler = chstype == 0 ? QStringLiteral("dts_GoAppCrtVRBocRoom")
+                                 : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRBocRoom") : QStringLiteral("dts_ICAppCrtVRBocRoom"));
+        q.pmts = {num(r.c_alrmnum), r.c_rmmsg, flag(r.c_islock), r.c_pwd};
+        q.trsid = chstype == 0 ? 2020 : 0;
+        break;
+    case 3:
+        q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtGameRoom")
+                                 : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtGmRm") : QStringLiteral("dotrs_IChsAppCrtGmRm"));
+        q.pmts = {r.c_rmmsg, flag(r.c_islock), r.c_pwd};
+        q.trsid = chstype == 0 ? 1411 : 0;
+        break;
+    case 1:
+        q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtSCLRM")
+                                 : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtSCLRM") : QStringLiteral("dotrs_IChsAppCrtSCLRM"));
+        q.pmts = {r.c_rmmsg, flag(r.c_issound), r.c_pwd, r.c_grpid, num(r.c_mnytp), num(r.c_mnyct)};
+        break;
+    default:
+        break;
+    }
+    (void)fam;
+    return q;
+}
+
+void TFrameHall::open_DlgCrtRoom(int chstype)
+{
+    // Draughts and gomoku have no room creation.
+    if (chstype == 3 || chstype == 4) {
+        Btn_CreateRoom->set_S_Enabled(false);
+        return;
+    }
+    if (!m_Host->can_OpenNewRoom() || !run_CrtRoomDlg)
+        return;
+    TCrtRoomResult r;
+    if (run_CrtRoomDlg(chstype, r) != 1)
+        return;
+    const TCrtRoomReq q = route_CrtRoom(chstype, r);
+    if (q.trsid > 0)
+        TTENRONETTransActionRoot::do_SendTrs(q.trsid, q.pmts);
+}
+
+void TFrameHall::SBtn_ToSrUserClick()
+{
+    if (!SBtn_ToSrUser->S_Enabled())
+        return;
+    const TTenroUserInfo *me = ownUser();
+    if (me && me->ustype_IsQXCntMng()) {
+        m_Host->show_SearchUserDlg();
+        return;
+    }
+    const QString nick = Edt_SrchUser->text().trimmed();
+    if (nick.isEmpty()) {
+        m_Host->show_Msg(tenroText(QStringLiteral("CAP_SUSRNOTE")), 15);
+        return;
+    }
+    // Locked until the answer or an error arrives.
+    SBtn_ToSrUser->set_S_Enabled(false);
+    m_Host->dotrs_ReqUserInfo(nick, 0, false);
+}
+
+void TFrameHall::doSetBtnEnb_SrchUser(bool isenb)
+{
+    SBtn_ToSrUser->set_S_Enabled(isenb);
+}
+
+void TFrameHall::toSet_TopToolBtns(bool ismng)
+{
+    SBtn_GmRdy_All->set_S_Enabled(!ismng);
+    SBtn_AppPSCt->set_S_Enabled(!ismng);
+    SBtn_MngTools->setVisible(ismng);
+    SBtn_ExtUsGrp->setVisible(!ismng);
+    if (ismng)
+        Btn_AutoReq->set_S_Enabled(false);
+    else
+        SBtn_SelfMny->set_S_Enabled(false);   // until the props list enables it
+}
+
+void TFrameHall::SBtn_ExtUsGrpClick()
+{
+    SBtn_ExtUsGrp->set_S_Enabled(false);
+    const TTenroUserInfo *me = ownUser();
+    const QString club = m_Host->own_ClubName();
+    // A creator cannot leave his club; the button stays off then, as without a club.
+    if (!me || !me->ustype_IsInQXGroup() || me->ustype_IsQXGroupCrt() || club.isEmpty())
+        return;
+    const QString ask = tenroText(QStringLiteral("USGP_MSG_SUREEXTGRP")).replace(QStringLiteral("%1%"), club);
+    if (m_Host->ask_Sure(ask, 20) == 1)
+        m_Host->dSnd_GnGrp_UserLeave();
+    else
+        SBtn_ExtUsGrp->set_S_Enabled(true);
+}

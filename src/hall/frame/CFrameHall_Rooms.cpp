@@ -1,0 +1,319 @@
+// Hall room lists: rows by room number, the priority classes of the sort, destroyed rooms and
+// the contest-room check-in.
+#include "CFrameHall.h"
+
+#include "CTenroContext.h"
+
+#include <QTreeWidget>
+#include <tuple>
+
+namespace hallrooms_detail
+{
+bool is_Boc(int t)
+{
+    return t == 2 || t == 5;
+}
+// Types that go to row 2 when a room of them is added.
+bool is_NeedFd(int t)
+{
+    return t == 1 || t == 2 || t == 5 || t == 23 || t == 24;
+}
+int level_Int(const QString &s)
+{
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+// Go and gomoku show the second player in column 4.
+bool second_First(const TTenroRoomInfo &r)
+{
+    return r.chess_type == 0 || r.chess_type == 4;
+}
+}
+using namespace hallrooms_detail;
+
+int TFrameHall::room_PriClass(const TTenroRoomInfo &r, const QString &ownnick)
+{
+    switch (r.room_type) {
+    case 21: return 0;
+    case 22: return 1;
+    case 24: return 2;
+    case 2:
+    case 5: return 3;
+    case 23: return 4;
+    case 1: return 5;
+    default: break;
+    }
+    if (!ownnick.isEmpty() && (r.rm_fuser_nknm == ownnick || r.rm_suser_nknm == ownnick))
+        return 6;
+    return 7;
+}
+
+bool TFrameHall::room_Less(const TTenroRoomInfo &a, const TTenroRoomInfo &b, const TRoomKeyCtx &ctx)
+{
+    const int ca = room_PriClass(a, ctx.ownnick), cb = room_PriClass(b, ctx.ownnick);
+    if (ca != cb)
+        return ca < cb;
+    // Broadcast rooms in progress (status 2) lead their class.
+    if (ca == 3 || ca == 4) {
+        const int sa = a.room_status == 2 ? 0 : 1, sb = b.room_status == 2 ? 0 : 1;
+        if (sa != sb)
+            return sa < sb;
+    }
+    int c = 0;
+    auto num = [&](qint64 x, qint64 y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    switch (ctx.col) {
+    case 0: c = num(a.room_num, b.room_num); break;
+    case 1: c = num(a.room_type, b.room_type); break;
+    case 2: c = num(a.chess_type, b.chess_type); break;
+    case 3: c = num(a.room_users, b.room_users); break;
+    case 5:
+        c = num(level_Int(second_First(a) ? a.rm_suser_level : a.rm_fuser_level),
+                level_Int(second_First(b) ? b.rm_suser_level : b.rm_fuser_level));
+        break;
+    case 7:
+        c = num(level_Int(second_First(a) ? a.rm_fuser_level : a.rm_suser_level),
+                level_Int(second_First(b) ? b.rm_fuser_level : b.rm_suser_level));
+        break;
+    case 8: c = a.room_status_showstr.compare(b.room_status_showstr, Qt::CaseInsensitive); break;
+    case 9: c = a.room_msg.compare(b.room_msg, Qt::CaseInsensitive); break;
+    default: break;
+    }
+    if (c != 0)
+        return ctx.asc ? c < 0 : c > 0;
+    return a.room_num < b.room_num;
+}
+
+QHash<int, QTreeWidgetItem *> &TFrameHall::rmMap(QTreeWidget *v)
+{
+    return v == ListView_VRRm_ALL ? LstItem_RmVRGm_Map : LstItem_RmAll_Map;
+}
+
+const QHash<int, QTreeWidgetItem *> &TFrameHall::rmMap(QTreeWidget *v) const
+{
+    return v == ListView_VRRm_ALL ? LstItem_RmVRGm_Map : LstItem_RmAll_Map;
+}
+
+QTreeWidgetItem *TFrameHall::room_Row(QTreeWidget *v, int rmid) const
+{
+    return rmMap(v).value(rmid, nullptr);
+}
+
+QList<int> TFrameHall::room_RowOrder(bool vr) const
+{
+    QTreeWidget *v = vr ? ListView_VRRm_ALL : ListView_RmInfo_All;
+    QList<int> out;
+    for (int i = 0, n = v->topLevelItemCount(); i < n; ++i)
+        out << v->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    return out;
+}
+
+void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo *r)
+{
+    if (!it || !r)
+        return;
+    const bool sf = second_First(*r);
+    QString msg = r->room_msg;
+    if (r->room_type == 21 || r->room_type == 22) {
+        bool ok = false;
+        const int stage = r->room_msg.toInt(&ok);
+        if (ok)
+            msg = tenroText(QStringLiteral("LTRD_STGCP")).replace(QStringLiteral("%1%"), QString::number(stage));
+    }
+    // Plain items: every text is shown as text, never as markup.
+    it->setText(0, QString::number(r->room_num));
+    it->setText(1, r->get_RMShowString_Type());
+    it->setText(3, QString::number(r->room_users));
+    it->setText(4, sf ? r->rm_suser_nknm : r->rm_fuser_nknm);
+    it->setText(5, sf ? r->rm_suser_levelshow : r->rm_fuser_levelshow);
+    it->setText(6, sf ? r->rm_fuser_nknm : r->rm_suser_nknm);
+    it->setText(7, sf ? r->rm_fuser_levelshow : r->rm_suser_levelshow);
+    it->setText(8, r->room_status_showstr);
+    it->setText(9, msg);
+    QColor c;
+    switch (r->room_type) {
+    case 21:
+    case 22: c = QColor(233, 155, 24); break;
+    case 1: c = QColor(0, 128, 0); break;
+    case 5: c = QColor(128, 0, 128); break;
+    case 3:
+    case 4: c = QColor(0, 0, 255); break;
+    case 11: c = QColor(128, 0, 0); break;
+    default: break;
+    }
+    if (c.isValid())
+        it->setForeground(1, c);
+    for (int col : {0, 1, 2, 3, 4, 5, 6, 7, 8})
+        it->setTextAlignment(col, Qt::AlignCenter);
+}
+
+void TFrameHall::add_RoomListItem(QTreeWidget *v, const TTenroRoomInfo *r, bool attop)
+{
+    if (!r || room_Row(v, r->room_num))
+        return;
+    auto *it = new QTreeWidgetItem;
+    it->setData(0, Qt::UserRole, r->room_num);
+    rmMap(v).insert(r->room_num, it);
+    set_RoomListItemText(it, r);
+    if (r->room_type == 21 || r->room_type == 22 || attop)
+        v->insertTopLevelItem(0, it);
+    else if (!is_NeedFd(r->room_type))
+        v->addTopLevelItem(it);
+    else
+        v->insertTopLevelItem(v == ListView_RmInfo_All && v->topLevelItemCount() > 2 ? 2 : 0, it);
+}
+
+void TFrameHall::del_RoomListItem(QTreeWidget *v, int rmid)
+{
+    delete rmMap(v).take(rmid);
+}
+
+void TFrameHall::room_AddOne(const TTenroRoomInfo &in, bool needst)
+{
+    TTenroRoomInfo rec(&in);
+    rec.toSet_RoomUsLevShowStr();
+    const bool vr = rec.room_type == 9;
+    TTenroRoomListManager &mng = vr ? ListMng_Room_VR : ListMng_Room_All;
+    QTreeWidget *v = vr ? ListView_VRRm_ALL : ListView_RmInfo_All;
+    // A room changing between the relayed and the ordinary kind leaves its old list.
+    TTenroRoomListManager &other = vr ? ListMng_Room_All : ListMng_Room_VR;
+    if (other.get_room(rec.room_num)) {
+        del_RoomListItem(vr ? ListView_RmInfo_All : ListView_VRRm_ALL, rec.room_num);
+        other.delete_room(rec.room_num);
+    }
+    if (TTenroRoomInfo *old = mng.get_room(rec.room_num)) {
+        old->update_RoomInfo(&rec);
+        set_RoomListItemText(room_Row(v, rec.room_num), old);
+        return;
+    }
+    const TTenroRoomInfo *r = mng.add_room(&rec);
+    add_RoomListItem(v, r, false);
+    if (!vr && needst && r && r->room_type != 21 && r->room_type != 22 && is_NeedFd(r->room_type)
+        && v->topLevelItemCount() > 3)
+        sort_RoomList();
+}
+
+void TFrameHall::roomAll_Add(const TTenroRoomInfo &roominfo, bool needst)
+{
+    if (roominfo.room_num < 0)
+        return;
+    room_AddOne(roominfo, needst);
+    Q_EMIT sig_Note(QStringLiteral("room %1 in").arg(roominfo.room_num));
+}
+
+void TFrameHall::roomAll_Add(const TTenroRoomListManager &roomlist)
+{
+    if (roomlist.get_size() == 0)
+        return;
+    ListView_RmInfo_All->setUpdatesEnabled(false);
+    for (const TTenroRoomInfo *r : roomlist.get_roomlist())
+        if (r && r->room_num >= 0)
+            room_AddOne(*r, false);
+    Comp_Sort = 5;
+    Sort_FQ = false;
+    if (ListView_RmInfo_All->topLevelItemCount() > 3)
+        sort_RoomList();
+    ListView_RmInfo_All->setUpdatesEnabled(true);
+}
+
+void TFrameHall::roomAll_Delete(int roomnum)
+{
+    const TTenroRoomInfo *r = get_RoomInfo_InAll(roomnum);
+    if (!r)
+        return;
+    if (r->room_type == 9) {
+        if (m_Host->is_RoomOpen(roomnum)) {
+            m_Host->show_Msg(tenroText(QStringLiteral("ROOM_NTBCLS")), 0);
+            m_Host->dotrs_CloseCurRoom(roomnum, false);
+        }
+        del_RoomListItem(ListView_VRRm_ALL, roomnum);
+        ListMng_Room_VR.delete_room(roomnum);
+    } else {
+        del_RoomListItem(ListView_RmInfo_All, roomnum);
+        ListMng_Room_All.delete_room(roomnum);
+    }
+    Q_EMIT sig_Note(QStringLiteral("room %1 out").arg(roomnum));
+}
+
+void TFrameHall::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
+{
+    for (TTenroRoomListManager *m : {&ListMng_Room_All, &ListMng_Room_VR}) {
+        QTreeWidget *v = m == &ListMng_Room_All ? ListView_RmInfo_All : ListView_VRRm_ALL;
+        for (TTenroRoomInfo *r : m->upd_RmProp(rmproplst)) {
+            if (!r)
+                continue;
+            r->toSet_RoomUsLevShowStr();
+            set_RoomListItemText(room_Row(v, r->room_num), r);
+        }
+    }
+}
+
+const TTenroRoomInfo *TFrameHall::get_RoomInfo_InAll(int rmid) const
+{
+    if (const TTenroRoomInfo *r = ListMng_Room_All.get_room(rmid))
+        return r;
+    return ListMng_Room_VR.get_room(rmid);
+}
+
+void TFrameHall::sort_RoomList()
+{
+    QTreeWidget *v = ListView_RmInfo_All;
+    const TTenroUserInfo *me = ownUser();
+    const TRoomKeyCtx ctx{Comp_Sort, Sort_FQ, me ? me->user_nickname : QString()};
+    QList<QTreeWidgetItem *> items;
+    while (v->topLevelItemCount() > 0)
+        items << v->takeTopLevelItem(v->topLevelItemCount() - 1);
+    // Rows without a record keep to the end.
+    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem *x, QTreeWidgetItem *y) {
+        const TTenroRoomInfo *a = ListMng_Room_All.get_room(x->data(0, Qt::UserRole).toInt());
+        const TTenroRoomInfo *b = ListMng_Room_All.get_room(y->data(0, Qt::UserRole).toInt());
+        if (!a || !b)
+            return a && !b;
+        return room_Less(*a, *b, ctx);
+    });
+    v->addTopLevelItems(items);
+}
+
+void TFrameHall::ListView_RmInfo_AllColumnClick(int col)
+{
+    const int n = ListView_RmInfo_All->topLevelItemCount();
+    if (n < 2)
+        return;
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = col;
+    if (n > 2)
+        sort_RoomList();
+}
+
+void TFrameHall::ListView_RmInfo_AllDblClick(QTreeWidget *view)
+{
+    QTreeWidgetItem *it = view ? view->currentItem() : nullptr;
+    if (!it)
+        return;
+    const int rmid = it->data(0, Qt::UserRole).toInt();
+    if (get_RoomInfo_InAll(rmid))
+        m_Host->dotrs_AppComInRoom(rmid);
+}
+
+QList<int> TFrameHall::get_SelfNotInCntPlyingRmList() const
+{
+    QList<int> out;
+    const TTenroUserInfo *me = ownUser();
+    if (!me || me->user_nickname.isEmpty())
+        return out;
+    for (const auto &[num, r] : ListMng_Room_All.Room_ListMap) {
+        if (r->room_type != 11 || (r->room_status != 2 && r->room_status != 3))
+            continue;
+        if (r->rm_fuser_nknm != me->user_nickname && r->rm_suser_nknm != me->user_nickname)
+            continue;
+        if (!m_Host->is_RoomOpen(num))
+            out << num;
+    }
+    return out;
+}
+
+void TFrameHall::doCntRm_CheckIn()
+{
+    for (int rmid : get_SelfNotInCntPlyingRmList())
+        m_Host->dotrs_AppComInRoom(rmid);
+}

@@ -1,0 +1,100 @@
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+
+TKZUiScript::TKZUiScript(TQXMForm *form, const QString &path)
+    : QObject(form), m_Form(form), m_Path(path), m_Timer(new QTimer(this))
+{
+    form->m_UiScriptHook = [this](TFrameHall *fh) { hook(fh); };
+    if (form->frame_hall)
+        hook(form->frame_hall);
+    connect(m_Timer, &QTimer::timeout, this, &TKZUiScript::poll);
+    m_Timer->start(200);
+}
+
+void TKZUiScript::hook(TFrameHall *fh)
+{
+    m_Hall = fh;
+    connect(fh, &TFrameHall::sig_Note, this, [](const QString &n) { qInfo("ui: note %s", qUtf8Printable(n)); });
+}
+
+void TKZUiScript::poll()
+{
+    QFile f(m_Path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() <= m_Pos)
+        return;
+    f.seek(m_Pos);
+    const QByteArray data = f.readAll();
+    const int end = data.lastIndexOf('\n');
+    if (end < 0)
+        return;
+    m_Pos += end + 1;
+    for (const QByteArray &line : data.left(end).split('\n'))
+        if (!line.trimmed().isEmpty())
+            run(QString::fromUtf8(line));
+}
+
+namespace uiscript_detail
+{
+void click(QWidget *w)
+{
+    const QPointF c(w->width() / 2.0, w->height() / 2.0);
+    const QPointF g = w->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+QStringList column(QTreeWidget *v, int col)
+{
+    QStringList out;
+    for (int i = 0; i < v->topLevelItemCount(); ++i)
+        out << v->topLevelItem(i)->text(col);
+    return out;
+}
+}
+
+void TKZUiScript::run(const QString &line)
+{
+    using namespace uiscript_detail;
+    const QString cmd = line.section(QLatin1Char(' '), 0, 0);
+    const QString arg = line.section(QLatin1Char(' '), 1);
+    qInfo("ui: run %s", qUtf8Printable(cmd));
+    if (cmd == QLatin1String("shot")) {
+        m_Form->grab().save(arg);
+        qInfo("ui: shot %s", qUtf8Printable(arg));
+        return;
+    }
+    TFrameHall *h = m_Hall;
+    if (!h)
+        return;
+    if (cmd == QLatin1String("chat")) {
+        h->Edit_Chat->setFocus();
+        h->Edit_Chat->setText(arg);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(h->Edit_Chat, &press);
+        QApplication::sendEvent(h->Edit_Chat, &release);
+    } else if (cmd == QLatin1String("autoapply")) {
+        click(h->Btn_AutoReq);
+    } else if (cmd == QLatin1String("ready")) {
+        click(h->SBtn_GmRdy_All);
+    } else if (cmd == QLatin1String("dump")) {
+        qInfo("ui: users=%s", qUtf8Printable(column(h->ListView_UsInfo_All, 1).join(QLatin1Char(','))));
+        qInfo("ui: rooms=%s", qUtf8Printable(column(h->ListView_RmInfo_All, 0).join(QLatin1Char(','))));
+        const QStringList lines = h->WBsw_HallInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        qInfo("ui: hallinfo=%s", qUtf8Printable(lines.isEmpty() ? QString() : lines.last()));
+    }
+}

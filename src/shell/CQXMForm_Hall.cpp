@@ -1,0 +1,74 @@
+// The hall tab: the frame is made anew for every login on page 0 and reached by the general
+// handler; what it asks of the main window goes through a small host.
+#include "CQXMForm.h"
+
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZWordShield.h"
+#include "CTenroContext.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace shellhall_detail
+{
+// The room tabs of the main window: the hall and the zone, then one tab per open room.
+constexpr int MAX_ROOMTABS = 8;
+
+class TShellHallHost : public IHallHost
+{
+public:
+    explicit TShellHallHost(TQXMForm *f) : m_Form(f) {}
+    bool can_OpenNewRoom() override
+    {
+        if (m_Form->PageControl_Main->count() - 2 < MAX_ROOMTABS)
+            return true;
+        show_Msg(tenroText(QStringLiteral("MSG_ROOMOVERFLOW")), 0);
+        return false;
+    }
+    const TKZWordShield *word_Shield() const override { return m_Form->WORDSHIELD_DIC.get(); }
+    void show_Msg(const QString &text, int showtm) override
+    {
+        if (showtm > 0)
+            m_Form->Show_KZFMsgDlg(text, showtm);
+        else
+            m_Form->Show_KZFMsgDlg(text);
+    }
+
+private:
+    TQXMForm *m_Form;
+};
+}
+
+void TQXMForm::crt_FrameHall()
+{
+    free_FrameHall();
+    m_HallHost = std::make_unique<shellhall_detail::TShellHallHost>(this);
+    if (!TabSheet_Hall->layout()) {
+        auto *lay = new QVBoxLayout(TabSheet_Hall);
+        lay->setContentsMargins(0, 0, 0, 0);
+    }
+    frame_hall = new TFrameHall(TabSheet_Hall, m_HallHost.get());
+    TabSheet_Hall->layout()->addWidget(frame_hall);
+    frame_hall->set_HallTabActive(PageControl_Main->currentIndex() == 0);
+    gnrlTargets().frame_hall = frame_hall;
+
+    TFrameHall *fh = frame_hall;
+    connect(this, &TQXMForm::sig_ShowHall, fh, &TFrameHall::ini_WebPage_Boc);
+    connect(this, &TQXMForm::sig_LoginInfoOver, fh, &TFrameHall::dotrs_LoginInfoOver);
+    connect(this, &TQXMForm::sig_HallAutoAppGmStop, fh, &TFrameHall::auto_AppGmStop);
+    connect(this, &TQXMForm::sig_SrchUserEnable, fh, [fh] { fh->doSetBtnEnb_SrchUser(true); });
+    connect(this, &TQXMForm::sig_CntRmCheck, fh, &TFrameHall::doCntRm_CheckIn);
+    connect(PageControl_Main, &QTabWidget::currentChanged, fh, [fh](int idx) { fh->set_HallTabActive(idx == 0); });
+    if (m_UiScriptHook)
+        m_UiScriptHook(fh);
+}
+
+void TQXMForm::free_FrameHall()
+{
+    if (gnrlTargets().frame_hall == frame_hall)
+        gnrlTargets().frame_hall = nullptr;
+    delete frame_hall;
+    frame_hall = nullptr;
+    m_HallHost.reset();
+}

@@ -1,0 +1,224 @@
+// Two real game clients in the hall of the stand-in. The clients' hall is driven through its
+// test-only command file (TENRO_UI_SCRIPT, see CKZUiScript.h): typed lines and button clicks go
+// to the real widgets, and the lists and the pane are read back from the widgets as "ui:" lines.
+#include "CE2EEnv.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace e2ehall
+{
+const QString PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
+// A nickname holding markup: it must arrive as text.
+const QString MARKUP_NICK = QStringLiteral("Ann<b>X</b>");
+
+QString langText(const char *key)
+{
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString prefix = QLatin1String(key) + QLatin1Char('=');
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
+struct THallFrame
+{
+    bool in;
+    QString who;
+    int kind, id;
+    QString text;
+};
+
+class E2EHall : public ::testing::Test
+{
+protected:
+    TStandinServer srv;
+    TStandinConfig cfg;
+    TE2EFolder folder;
+    QStringList events;
+    QList<THallFrame> frames;
+    std::vector<std::unique_ptr<TE2EProgram>> progs;
+    std::vector<QString> scripts;
+
+    static void SetUpTestSuite() { e2e::adopt_Orphans(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        for (TStandinAccount &a : cfg.accounts)
+            if (a.id == "10001")
+                a.nick = MARKUP_NICK;
+        TStandinOptions o;
+        o.folder = folder.path;
+        o.ephemeral = true;
+        o.config = &cfg;
+        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
+        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
+        QObject::connect(&srv, &TStandinServer::sig_Frame,
+                         [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
+                             frames << THallFrame{in, who, kind, id, text};
+                         });
+    }
+
+    void TearDown() override
+    {
+        for (auto &p : progs)
+            if (p->proc.state() != QProcess::NotRunning) {
+                p->proc.kill();
+                p->proc.waitForFinished(5000);
+            }
+        e2e::end_All();
+        srv.stop();
+    }
+
+    // A client with its command file; index into progs and scripts.
+    int runPexa(const QString &uid)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &p = *progs.back();
+        const QString script = p.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        p.env_extra.insert("TENRO_UI_SCRIPT", script);
+        // A display given by the caller (Xvfb) shows the real window; offscreen otherwise.
+        if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
+            p.env_extra.insert("QT_QPA_PLATFORM", "xcb");
+            p.env_extra.insert("DISPLAY", qEnvironmentVariable("TENRO_E2E_DISPLAY"));
+        }
+        scripts.push_back(script);
+        EXPECT_TRUE(p.start(folder.path + "Pexa", {PEXA_TOKEN, "0", uid, srv.issue_GameKey(uid, 0)}));
+        return int(progs.size()) - 1;
+    }
+    void say(int who, const QString &line)
+    {
+        QFile f(scripts.at(size_t(who)));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write((line + "\n").toUtf8());
+    }
+    bool event(const QString &e, int ms = 20000)
+    {
+        return e2e_WaitUntil([&] { return events.contains(e); }, ms);
+    }
+    bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000)
+    {
+        return e2e_WaitUntil(
+            [&] {
+                for (int i = from; i < frames.size(); ++i) {
+                    const THallFrame &f = frames.at(i);
+                    if (f.in == in && f.who.startsWith("game#") && f.who.endsWith(" " + uid) && f.kind == kind
+                        && f.id == id && f.text.contains(part))
+                        return true;
+                }
+                return false;
+            },
+            ms);
+    }
+    // The last value printed for "ui: <key>=" after asking for a dump.
+    QString dumped(int who, const QString &key)
+    {
+        TE2EProgram &p = *progs.at(size_t(who));
+        const int mark = p.text().size();
+        say(who, "dump");
+        QString value;
+        e2e_WaitUntil(
+            [&] {
+                const QString t = p.text().mid(mark);
+                const QRegularExpression re("ui: " + key + "=([^\\n]*)");
+                auto m = re.match(t);
+                if (!m.hasMatch())
+                    return false;
+                value = m.captured(1);
+                return true;
+            },
+            10000);
+        return value;
+    }
+    bool dumpHas(int who, const QString &key, const QString &part, int ms = 15000)
+    {
+        return e2e_WaitUntil([&] { return dumped(who, key).contains(part); }, ms);
+    }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+};
+
+TEST_F(E2EHall, TwoClientsListEachOtherChatEnterRoomsPairAndLeave)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << progs[0]->text().toStdString();
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << progs[1]->text().toStdString();
+    const QString nickB = cfg.find_ById("10002")->nick;
+
+    // Each lists the other (A after B's arrival, B from its list), the own row first.
+    EXPECT_TRUE(dumpHas(a, "users", nickB)) << progs[a]->text().toStdString();
+    EXPECT_TRUE(dumpHas(b, "users", MARKUP_NICK)) << progs[b]->text().toStdString();
+    EXPECT_EQ(dumped(b, "users").section(',', 0, 0), nickB);
+
+    // A's hall line reaches B with A's nickname and the line as text, not as markup.
+    say(a, "chat hi <i>there</i>");
+    ASSERT_TRUE(frame(true, "10001", 2, 902, 0, "there"));
+    EXPECT_TRUE(dumpHas(b, "hallinfo", MARKUP_NICK)) << progs[b]->text().toStdString();
+    const QString line = dumped(b, "hallinfo");
+    EXPECT_TRUE(line.contains("<i>there</i>")) << line.toStdString();
+
+    // A room the server announces appears in both halls, at its place (a play room goes last).
+    TStandinRoom room;
+    room.kind = 0;
+    room.num = 77;
+    room.type = 3;
+    room.desc = "new room";
+    srv.announce_Room(srv.game_SrvOf("10001", 0), room);
+    EXPECT_TRUE(dumpHas(a, "rooms", "77"));
+    EXPECT_TRUE(dumpHas(b, "rooms", "77"));
+    EXPECT_EQ(dumped(a, "rooms").section(',', -1), "77");
+    EXPECT_EQ(dumped(a, "rooms"), dumped(b, "rooms"));
+
+    // B types "/77": the entry request goes out, no chat.
+    int mark = frames.size();
+    say(b, "chat /77");
+    EXPECT_TRUE(frame(true, "10002", 0, 904, mark, "77"));
+    EXPECT_TRUE(event("game 1001: 10002 entered room 77"));
+
+    // Readiness: 0/20 [0, 1] and the count comes back to everyone.
+    mark = frames.size();
+    say(a, "ready");
+    EXPECT_TRUE(frame(true, "10001", 0, 20, mark, "[0, 1]"));
+    EXPECT_TRUE(frame(false, "10002", 1, 21, mark, "[0, 1]"));
+
+    // A's automatic pairing offers B, B refuses (the stand-in answers for B's client, which has
+    // no invitation dialog yet), and the run ends with the failure line.
+    srv.apply_Answer.insert("10002", 1);
+    mark = frames.size();
+    say(a, "autoapply");
+    EXPECT_TRUE(frame(true, "10001", 0, 3, mark, "10002"));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->has_Text("ui: note autoapp failed"); }, 15000))
+        << progs[a]->text().toStdString();
+    const QString fail = langText("MSG_GMAUTOAPPFAIL");
+    ASSERT_FALSE(fail.isEmpty());
+    EXPECT_TRUE(dumpHas(a, "hallinfo", fail));
+
+    // A picture of the filled hall when asked for.
+    if (const QString shot = qEnvironmentVariable("TENRO_E2E_SHOT"); !shot.isEmpty()) {
+        say(a, "shot " + shot);
+        e2e_WaitUntil([&] { return progs[a]->has_Text("ui: shot"); }, 10000);
+    }
+
+    // B logs out and leaves A's list.
+    const pid_t bpid = pid_t(progs[b]->proc.processId());
+    ::kill(bpid, SIGTERM);
+    EXPECT_TRUE(event("game 1001: 10002 logged out"));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->has_Text("ui: note user 10002 out"); }, 15000));
+    EXPECT_FALSE(dumped(a, "users").contains(nickB));
+    EXPECT_FALSE(progs[a]->has_Text("box:")) << progs[a]->text().toStdString();
+}
+} // namespace e2ehall

@@ -1,0 +1,399 @@
+// Hall chat commands, room creation routing, search, web addresses, the club flash, readiness
+// and automatic pairing.
+#include "CHallFixture.h"
+
+#include "CKZImgGdiBitBtn.h"
+#include "CKZWordShield.h"
+#include "CTENRONETUtils.h"
+#include "CTENROSEROBJ.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace
+{
+using R = TTENRONETTransActionRoot;
+using FrameHallCmds = HallFixture;
+
+struct TChatCase
+{
+    const char *label;
+    const char *typed;
+    const char *sent;   // what the host was asked, or "" for nothing
+};
+
+class HallChat : public FrameHallCmds, public ::testing::WithParamInterface<TChatCase>
+{
+};
+
+TEST_P(HallChat, SlashNumberEntersOtherwiseText)
+{
+    hall->Edit_Chat->setText(QString::fromUtf8(GetParam().typed));
+    hall->Edit_ChatReturn();
+    EXPECT_TRUE(hall->Edit_Chat->text().isEmpty());
+    const QString want = QString::fromUtf8(GetParam().sent);
+    EXPECT_EQ(host.log, want.isEmpty() ? QStringList{} : QStringList{want});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HallChat,
+                         ::testing::Values(TChatCase{"room25", "/25", "enter 25"}, TChatCase{"slashZero", "/0", "chat -1 /0"},
+                                           TChatCase{"slashAlone", "/", "chat -1 /"},
+                                           TChatCase{"slashLetters", "/ab", "chat -1 /ab"},
+                                           TChatCase{"markup", "<b>hi</b>", "chat -1 <b>hi</b>"},
+                                           TChatCase{"empty", "", ""}),
+                         [](const auto &i) { return std::string(i.param.label); });
+
+TEST_F(FrameHallCmds, FilteredWordShowsTheTipAndSendsNothing)
+{
+    lang.texts.insert("CAP_SYSWORDCIVILITYPLS", "please be civil");
+    TKZWordShield shield({QStringLiteral("WDSHDCOUNT=1"), QStringLiteral("WDSHD1=badword")});
+    TFrameHall h(nullptr, &host, &shield);
+    h.do_HallChatSend(QStringLiteral("a badword here"));
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_TRUE(h.hallInfo_PlainText().contains("please be civil")) << h.hallInfo_PlainText().toStdString();
+}
+
+TEST_F(FrameHallCmds, FaceCodeIsAppendedWithCaretAtEnd)
+{
+    hall->Edit_Chat->setText("hello");
+    hall->add_FaceCode("12");
+    EXPECT_EQ(hall->Edit_Chat->text(), "hello///12");
+    EXPECT_EQ(hall->Edit_Chat->cursorPosition(), 10);
+}
+
+TEST_F(FrameHallCmds, PaneStaysPutWithAutoScrollOff)
+{
+    hall->resize(800, 600);
+    hall->show();
+    for (int i = 0; i < 80; ++i)
+        hall->add_HallInfo(QStringLiteral("<div>line %1</div>").arg(i), false);
+    QScrollBar *sb = hall->WBsw_HallInfo->verticalScrollBar();
+    ASSERT_GT(sb->maximum(), 0);
+    EXPECT_EQ(sb->value(), sb->maximum());
+    hall->hallinfo_autoscroll = false;
+    sb->setValue(0);
+    for (int i = 0; i < 20; ++i)
+        hall->add_HallInfo(QStringLiteral("<div>more %1</div>").arg(i), false);
+    EXPECT_EQ(sb->value(), 0);
+}
+
+// Room creation: room type x game kind -> the request and its values, in order.
+struct TRouteCase
+{
+    const char *label;
+    int kind, rmtp;
+    const char *handler;
+    const char *pmts;
+    int trsid;
+};
+
+class CrtRoute : public ::testing::TestWithParam<TRouteCase>
+{
+};
+
+TEST_P(CrtRoute, RequestAndValues)
+{
+    TFrameHall::TCrtRoomResult r;
+    r.c_rmtp = GetParam().rmtp;
+    r.c_islock = true;
+    r.c_issound = true;
+    r.c_isbcogs = false;
+    r.c_pwd = "pw";
+    r.c_alrmnum = 33;
+    r.c_rmnturl = "https://x.example/";
+    r.c_rmmsg = "desc";
+    r.c_grpid = "g1";
+    r.c_mnytp = 2;
+    r.c_mnyct = 50;
+    const auto q = TFrameHall::route_CrtRoom(GetParam().kind, r);
+    EXPECT_EQ(q.handler, GetParam().handler);
+    const QString t = TTENRONETUtils::crt_SERBooleanStrPmt(true), f = TTENRONETUtils::crt_SERBooleanStrPmt(false);
+    EXPECT_EQ(q.pmts.join('|'), QString(GetParam().pmts).replace("T", t).replace("F", f));
+    EXPECT_EQ(q.trsid, GetParam().trsid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrtRoute,
+    ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
+                      TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 0},
+                      TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 0},
+                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 0},
+                      TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
+                      TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 0},
+                      TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
+                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
+                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                      TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                      TRouteCase{"otherType", 0, 7, "", "", 0}),
+    [](const auto &i) { return std::string(i.param.label); });
+
+TEST_F(FrameHallCmds, CreateButtonOffForDraughtsAndGomokuCancelSendsNothing)
+{
+    int asked = 0;
+    hall->run_CrtRoomDlg = [&](int, TFrameHall::TCrtRoomResult &) { return ++asked, 2; };
+    hall->open_DlgCrtRoom(3);
+    EXPECT_FALSE(hall->Btn_CreateRoom->S_Enabled());
+    EXPECT_EQ(asked, 0);
+    hall->open_DlgCrtRoom(0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(host.log.isEmpty());
+}
+
+TEST_F(FrameHallCmds, SearchLocksItsButtonUntilTheAnswer)
+{
+    hall->SBtn_ToSrUserClick();   // empty text: the note, no request
+    EXPECT_EQ(host.log, QStringList{"box <CAP_SUSRNOTE> 15"});
+    host.log.clear();
+    hall->Edt_SrchUser->setText("  bob ");
+    hall->SBtn_ToSrUserClick();
+    hall->SBtn_ToSrUserClick();
+    EXPECT_EQ(host.log, QStringList{"info bob 0 0"});
+    EXPECT_FALSE(hall->SBtn_ToSrUser->S_Enabled());
+    hall->doSetBtnEnb_SrchUser(true);
+    EXPECT_TRUE(hall->SBtn_ToSrUser->S_Enabled());
+}
+
+TEST(FrameHallWeb, OnlyHttpAndHttpsAddressesOpen)
+{
+    for (const char *ok : {"http://a.example/x", "https://a.example", "HTTPS://A.EXAMPLE/p?q=1"})
+        EXPECT_TRUE(TFrameHall::is_WebAddrOpenable(ok)) << ok;
+    for (const char *bad : {"file:///etc/passwd", "javascript:alert(1)", "tenro://set_pm/1", "ftp://a.example", "http://",
+                            "", "a.example", "data:text/html,x"})
+        EXPECT_FALSE(TFrameHall::is_WebAddrOpenable(bad)) << bad;
+}
+
+TEST_F(FrameHallCmds, StartStateShowsTheFirstPagesWithTheirButtonsDown)
+{
+    EXPECT_EQ(hall->room_Page(), 0);
+    EXPECT_EQ(hall->user_PageIdx(), 0);
+    EXPECT_EQ(hall->info_Page(), 1);
+    EXPECT_TRUE(hall->SBtn_HallRm_All->Down());
+    EXPECT_TRUE(hall->SBtn_HallUs_All->Down());
+    EXPECT_TRUE(hall->SBtn_TBSht[0]->Down());
+    EXPECT_FALSE(hall->SBtn_HallRm_VR->isVisibleTo(hall.get()));
+    EXPECT_FALSE(hall->SBtn_HallUs_Grp->isVisibleTo(hall.get()));
+    hall->reSet_TabBtnDown(5);   // changes no page
+    EXPECT_EQ(hall->info_Page(), 1);
+}
+
+TEST_F(FrameHallCmds, ClubFlashEndsAfterTenTicksAndWaitsForTheHallTab)
+{
+    hall->set_GpPageVisible(true);
+    hall->set_HallTabActive(false);
+    hall->toStart_GpInfoNote();
+    EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+    EXPECT_TRUE(hall->is_GrpBtnHighlighted());
+    hall->set_HallTabActive(true);
+    hall->toStart_GpInfoNote();
+    ASSERT_TRUE(hall->Timer_GrpAtten->isActive());
+    int ticks = 0;
+    while (hall->Timer_GrpAtten->isActive() && ticks < 20) {
+        QMetaObject::invokeMethod(hall->Timer_GrpAtten, "timeout", Qt::DirectConnection);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 10);
+    EXPECT_TRUE(hall->is_GrpBtnHighlighted());
+    // On the club page itself nothing flashes, and the highlight goes.
+    hall->reSet_TabBtnDown(3);
+    EXPECT_FALSE(hall->is_GrpBtnHighlighted());
+    hall->toStart_GpInfoNote();
+    EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+}
+
+// ---- readiness --------------------------------------------------------------------------------
+
+QStringList g_Sent;
+class TRecRdy : public TTENRONETTransActionBean
+{
+public:
+    void do_SendTrs(const QStringList &p) override { g_Sent << QStringLiteral("%1").arg(p.join(',')); }
+};
+
+class FrameHallReady : public HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        R::clear_AllTrs();
+        R::reg_SendTrs<TRecRdy>(1020);
+        bean = std::make_unique<TKZGnrlTrsBean>();
+        g_Sent.clear();
+    }
+    void TearDown() override
+    {
+        bean.reset();
+        R::clear_AllTrs();
+        HallFixture::TearDown();
+    }
+    std::unique_ptr<TKZGnrlTrsBean> bean;
+};
+
+TEST_F(FrameHallReady, ReadyThenCancelWithTheButtonLock)
+{
+    hall->dts_NmGmRdyOrCnl(0);
+    EXPECT_EQ(g_Sent, QStringList{"0,1"});
+    EXPECT_FALSE(hall->SBtn_GmRdy_All->S_Enabled());
+    EXPECT_TRUE(hall->Timer_RdGm->isActive());
+    EXPECT_EQ(hall->SBtn_GmRdy_All->Caption(), "<GAME_CTGMCNL>");
+    hall->reDraw_RdyGmBtn(0, true);   // asked during the lock: stays locked
+    EXPECT_FALSE(hall->SBtn_GmRdy_All->S_Enabled());
+    hall->Timer_RdGmTimer();
+    EXPECT_TRUE(hall->SBtn_GmRdy_All->S_Enabled());
+    hall->dts_NmGmRdyOrCnl(0);
+    EXPECT_EQ(g_Sent, (QStringList{"0,1", "0,2"}));
+    EXPECT_EQ(hall->SBtn_GmRdy_All->Caption(), "<GAME_NMGMCAP>");
+    // A game start cancels readiness and tells the server only when it was ready.
+    hall->dts_NmGmRdyOrCnl(0, false, true);
+    EXPECT_EQ(g_Sent.size(), 2);
+    // No room may be opened: getting ready does nothing.
+    host.canOpen = false;
+    hall->dts_NmGmRdyOrCnl(1);
+    EXPECT_EQ(g_Sent.size(), 2);
+    hall->usnote_UpdUsCt(0, 3, true);   // the count arrives in the bar without trouble
+}
+
+// ---- automatic pairing -------------------------------------------------------------------------
+
+TEST_F(FrameHallCmds, CandidatesByLevelWithExclusions)
+{
+    auto mng = user("mng"), cmng = user("cmng");
+    mng->ustp_ptf = USTPPTF_MNG;
+    cmng->ustp_ptf = USTPPTF_QXCNTMNG;
+    for (auto *u : {user("s1", 10).release(), user("n1", 11).release(), user("far", 15).release(), user("n2", 9).release(),
+                    user("s2", 10).release(), mng.release(), cmng.release(), user("blk").release(),
+                    user("busy", 10, 3).release(), user("off", 10, 1, false).release(), user("look", 10, 2).release()}) {
+        hall->user_Add(1, *u, true);
+        delete u;
+    }
+    hall->user_Add(2, *user("blk"), true);
+    EXPECT_EQ(hall->get_AllAppGmUs(0, 0), (QStringList{"look", "s1", "s2", "n1", "n2", "far"}));
+    EXPECT_EQ(hall->get_AllAppGmUs(0, 1), (QStringList{"look", "s1", "s2"}));
+    EXPECT_EQ(hall->get_AllAppGmUs(0, 2), (QStringList{"look", "s1", "s2", "n1", "n2"}));
+}
+
+TEST_F(FrameHallCmds, RefusalMovesOnAcceptanceEndsTheRun)
+{
+    for (const QString &id : {"a", "b", "c", "d"})
+        hall->user_Add(1, *user(id), true);
+    lang.texts.insert("MSG_GMAUTOAPPFAIL", "no partner found");
+    host.refuseLocally = {"b"};   // refused here: the next one at once
+    hall->Btn_AutoReqClick();
+    EXPECT_TRUE(hall->Is_AutoApping);
+    EXPECT_EQ(hall->Btn_AutoReq->Caption(), "<CAP_AUTOAPPLYGO_CNL>");
+    EXPECT_EQ(host.log, QStringList{"apply 0 a"});
+    hall->dRec_GmApplyAnswer(false);
+    EXPECT_EQ(host.log, (QStringList{"apply 0 a", "apply 0 c"}));
+    // A candidate who logged out meanwhile is passed over.
+    hall->user_Delete(1, "d");
+    hall->dRec_GmApplyAnswer(false);
+    EXPECT_FALSE(hall->Is_AutoApping);
+    EXPECT_TRUE(hall->hallInfo_PlainText().contains("no partner found"));
+    EXPECT_EQ(hall->Btn_AutoReq->Caption(), "<CAP_AUTOAPPLYGO>");
+
+    host.log.clear();
+    hall->Btn_AutoReqClick();
+    hall->dRec_GmApplyAnswer(true);
+    EXPECT_FALSE(hall->Is_AutoApping);
+    EXPECT_EQ(hall->Btn_AutoReq->Caption(), "<CAP_AUTOAPPLYGO>");
+    EXPECT_EQ(host.log, QStringList{"apply 0 a"});
+    hall->dRec_GmApplyAnswer(false);   // a late answer starts nothing
+    EXPECT_EQ(host.log.size(), 1);
+}
+
+TEST_F(FrameHallCmds, GomokuPairingStaysOff)
+{
+    tenroCtx().PT_GM_TYPE = 4;
+    hall->user_Add(1, *user("a"), true);
+    hall->Btn_AutoReqClick();
+    EXPECT_FALSE(hall->Is_AutoApping);
+    EXPECT_TRUE(host.log.isEmpty());
+}
+}
+
+namespace
+{
+// Received hall lines: markup in nicknames and texts arrives as text; blocked users are not heard.
+TEST_F(FrameHallReady, HallLinesAreEscapedAndBlockedUsersIgnored)
+{
+    R::reg_CoreTrs();
+    reg_GnrlTrs();
+    gnrlTargets().frame_hall = hall.get();
+    auto a = user("a");
+    a->user_nickname = "<b>Ann</b>";
+    hall->user_Add(1, *a, true);
+    hall->user_Add(1, *user("blk"), true);
+    hall->user_Add(2, *user("blk"), true);
+    R::do_ReceiveTrs(*ser_Message(2, 902, ser_Seq(ser_Int(-1), ser_Str("a"), ser_Str("<i>x</i><script>y</script>"))));
+    R::do_ReceiveTrs(*ser_Message(2, 902, ser_Seq(ser_Int(-1), ser_Str("blk"), ser_Str("spam"))));
+    R::do_ReceiveTrs(*ser_Message(2, 902, ser_Seq(ser_Int(7), ser_Str("a"), ser_Str("room line"))));
+    const QString shown = hall->hallInfo_PlainText();
+    EXPECT_TRUE(shown.contains("<b>Ann</b>")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<i>x</i><script>y</script>")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("spam"));
+    EXPECT_FALSE(shown.contains("room line"));
+    gnrlTargets().frame_hall = nullptr;
+}
+
+// F5 reloads only the broadcast pane; right clicks never reach the panes' own menus.
+TEST_F(FrameHallCmds, F5ReloadsOnlyTheBroadcastPane)
+{
+    auto key = [](QWidget *w, QEvent::Type t) {
+        QKeyEvent e(t, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    const int n = hall->BocLoadCount;
+    key(hall->WBS_HallBoc, QEvent::KeyPress);
+    key(hall->WBS_HallBoc, QEvent::KeyRelease);
+    EXPECT_EQ(hall->BocLoadCount, n + 2);
+    key(hall->WBsw_HallInfo, QEvent::KeyPress);
+    key(hall->WBSw_GrpChatInfo, QEvent::KeyPress);
+    EXPECT_EQ(hall->BocLoadCount, n + 2);
+    // The broadcast page opens only web addresses, whatever its link says.
+    hall->BocAddr = "javascript:alert(1)";
+    hall->ini_WebPage_Boc();
+    EXPECT_FALSE(hall->WBS_HallBoc->toHtml().contains("javascript"));
+}
+}
+
+namespace
+{
+TEST_F(FrameHallCmds, LeavingTheClubAsksTwentySecondsCreatorsCannot)
+{
+    lang.texts.insert("USGP_MSG_SUREEXTGRP", "leave %1%?");
+    host.club = "Go Club";
+    me.ustype_gpset_InGroup(true);
+    hall->SBtn_ExtUsGrpClick();   // "no": asked, nothing sent, the button back on
+    EXPECT_EQ(host.log, QStringList{"ask leave Go Club? 20"});
+    EXPECT_TRUE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
+    host.sure = 1;
+    hall->SBtn_ExtUsGrpClick();
+    EXPECT_EQ(host.log.last(), "leave");
+    EXPECT_FALSE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
+
+    host.log.clear();
+    me.ustp_grp = USTPGRP_CRT;
+    hall->SBtn_ExtUsGrp->set_S_Enabled(true);
+    hall->SBtn_ExtUsGrpClick();
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_FALSE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
+}
+
+TEST_F(FrameHallCmds, ToolButtonsByRole)
+{
+    hall->toSet_TopToolBtns(true);
+    EXPECT_FALSE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
+    EXPECT_FALSE(hall->Btn_AutoReq->isEnabledTo(hall.get()));
+    EXPECT_TRUE(hall->SBtn_MngTools->isVisibleTo(hall->SBtn_MngTools->parentWidget()));
+    hall->toSet_TopToolBtns(false);
+    EXPECT_TRUE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
+    EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+    EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get()));   // until the props list
+    EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
+}
+}
