@@ -1,4 +1,5 @@
 #include "CKZShellTradeLinks.h"
+#include "IHallLookup.h"
 #include "CQXMForm.h"
 
 #include "CKZGnrlTrsBean.h"
@@ -21,8 +22,6 @@ TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail, TQXP
         t.trade_wnd = this;
     if (!t.money_relay)
         t.money_relay = this;
-    if (!t.frame_hall)
-        t.frame_hall = this;
 }
 
 TKZShellTradeLinks::~TKZShellTradeLinks()
@@ -36,8 +35,6 @@ TKZShellTradeLinks::~TKZShellTradeLinks()
         t.trade_wnd = nullptr;
     if (t.money_relay == this)
         t.money_relay = nullptr;
-    if (t.frame_hall == this)
-        t.frame_hall = nullptr;
 }
 
 // ---- mail replies to the model
@@ -295,9 +292,10 @@ void TKZShellTradeLinks::dSnd_UMailBeRd(int32_t box, const QString &id)
 
 // ---- hall lists
 
-bool TKZShellTradeLinks::get_UserInfo_InAll(const QString &) const
+bool TKZShellTradeLinks::get_UserInfo_InAll(const QString &usid) const
 {
-    return false;
+    const IHallLookup *hall = gnrlTargets().frame_hall;
+    return hall && hall->get_UserInfo_InAll(usid) != nullptr;
 }
 
 bool TKZShellTradeLinks::get_UserInfo_InPS(const QString &usid) const
@@ -306,23 +304,3 @@ bool TKZShellTradeLinks::get_UserInfo_InPS(const QString &usid) const
     return hall ? hall->user_IsInPS(usid) : false;
 }
 
-void TKZShellTradeLinks::user_Add(int usertype, const TTenroUserInfo &newuser, bool)
-{
-    if (usertype == 2 && !m_Blocked.contains(newuser.user_id))
-        m_Blocked.append(newuser.user_id);
-}
-
-void TKZShellTradeLinks::user_Add(int usertype, const TTenroUserListManager &userlist)
-{
-    if (usertype != 2)
-        return;
-    for (const TTenroUserInfo *u : userlist.get_userlist())
-        if (u && !m_Blocked.contains(u->user_id))
-            m_Blocked.append(u->user_id);
-}
-
-void TKZShellTradeLinks::user_Delete(int usertype, const QString &userid)
-{
-    if (usertype == 2)
-        m_Blocked.removeAll(userid);
-}

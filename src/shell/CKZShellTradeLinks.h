@@ -1,6 +1,5 @@
 #pragma once
 #include "IGnrlTradeRelays.h"
-#include "IHallLookup.h"
 #include "IKZGrpHallLookup.h"
 #include "IKZMailDlgNet.h"
 
@@ -13,15 +12,14 @@ class TQXPropsTMnger;
 // Connects the mail model and the props manager of the main window to the general handler:
 // the mail replies reach UsMail_Mnger and the props replies Props_Dic unchanged; the mail
 // model sends through the handler. It also answers the paid-room question for the window.
-// Until the hall tab exists it keeps the blocked list the server sends, so that mail from a
-// blocked user is deleted at once.
+// Whether a user is online or blocked (mail from a blocked user is deleted at once) is asked of
+// the hall tab.
 class TKZShellTradeLinks : public IMailRelay,
                            public IPropsRelay,
                            public IMoneyRelay,
                            public IGnrlTradeMainWnd,
                            public IKZMailDlgNet,
-                           public IKZGrpHallLookup,
-                           public IHallLookup
+                           public IKZGrpHallLookup
 {
 public:
     TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail, TQXPropsTMnger **props);
@@ -88,24 +86,8 @@ public:
     bool get_UserInfo_InAll(const QString &usid) const override;
     bool get_UserInfo_InPS(const QString &usid) const override;
 
-    // IHallLookup, only while no hall tab has taken the target: the blocked list.
-    void user_Add(int usertype, const TTenroUserInfo &newuser, bool isupnum) override;
-    void user_Add(int usertype, const TTenroUserListManager &userlist) override;
-    void user_Delete(int usertype, const QString &userid) override;
-    bool user_IsInPS(const QString &userid) const override { return m_Blocked.contains(userid); }
-    void roomAll_Add(const TTenroRoomInfo &, bool) override {}
-    void roomAll_Add(const TTenroRoomListManager &) override {}
-    void roomAll_Delete(int) override {}
-    const TTenroRoomInfo *get_RoomInfo_InAll(int) const override { return nullptr; }
-    void usnote_UpdUsCt(int, int, bool) override {}
-    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override {}
-    void add_HallInfo(const QString &, bool) override {}
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override {}
-    void doSetBtnEnb_SrchUser(bool) override {}
-
 private:
     TQXMForm *m_Form;
     TKZUsMailMng **m_Mail;
     TQXPropsTMnger **m_Props;
-    QStringList m_Blocked;
 };

@@ -1,5 +1,6 @@
 // The main window's hall tab: a frame on page 0 for each login, reached by the general handler,
 // and the window's signals that the hall takes over.
+#include "CTenroFailBox.h"
 #include "CFrameHall.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZGnrlTrsBean.h"
@@ -28,7 +29,7 @@ QString rootWithResources(QTemporaryDir &dir)
 TEST(HallWiring, FrameOnTheHallTabForEachLoginWithTheWindowSignals)
 {
     qApp->setQuitOnLastWindowClosed(false);
-    CKZExeStDllFnc::set_PlainBox([](const QString &, const QString &, bool) { return false; });
+    TTenroFailBox::set_Hook([](const QString &, const QString &, bool) { return false; });
     QTemporaryDir dir;
     auto form = std::make_unique<TQXMForm>(rootWithResources(dir));
     form->m_Terminator = [] {};
@@ -64,6 +65,6 @@ TEST(HallWiring, FrameOnTheHallTabForEachLoginWithTheWindowSignals)
     EXPECT_EQ(gnrlTargets().frame_hall, static_cast<IHallLookup *>(form->frame_hall));
     form.reset();
     EXPECT_EQ(gnrlTargets().frame_hall, nullptr);
-    CKZExeStDllFnc::set_PlainBox({});
+    TTenroFailBox::set_Hook({});
 }
 }

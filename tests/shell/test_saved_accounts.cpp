@@ -1,4 +1,5 @@
 // Loader thread A makes the saved-accounts store and moves the older one-login file into it once.
+#include "CTenroFailBox.h"
 #include "CKZAtUsPwdFile.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZUsActMng.h"
@@ -38,7 +39,7 @@ std::unique_ptr<TQXMForm> loadedForm(const QString &root)
 TEST(SavedAccounts, OldLoginMovesInOnceAndTheOldFileGoesEvenWhenAutoLoginIsOff)
 {
     qApp->setQuitOnLastWindowClosed(false);
-    CKZExeStDllFnc::set_PlainBox([](const QString &, const QString &, bool) { return false; });
+    TTenroFailBox::set_Hook([](const QString &, const QString &, bool) { return false; });
     for (bool autoLogin : {true, false}) {
         SCOPED_TRACE(autoLogin);
         QTemporaryDir dir;
@@ -67,6 +68,6 @@ TEST(SavedAccounts, OldLoginMovesInOnceAndTheOldFileGoesEvenWhenAutoLoginIsOff)
         auto again = loadedForm(root);
         EXPECT_FALSE(QFile::exists(CKZAtUsPwdFile::file_Path(root)));
     }
-    CKZExeStDllFnc::set_PlainBox({});
+    TTenroFailBox::set_Hook({});
 }
 }
