@@ -33,16 +33,15 @@ bool has_SendClass(int id)
 }
 
 // Request ids that the senders under src/ hand to the dispatcher, with the files that do:
-// calls of TTENRONETTransActionRoot::do_SendTrs and of a file's local send() that forwards to
-// it, whose id is a number, a constexpr int of the same file, or "cond ? a : b" of those.
+// calls of TTENRONETTransActionRoot::do_SendTrs and of a file's local function that only
+// forwards to it, whose id is a number, a constexpr int of the same file, or "cond ? a : b" of those.
 std::map<int, std::set<QString>> sender_Ids()
 {
     static const QRegularExpression constRe(QStringLiteral(R"(constexpr\s+int\s+(\w+)\s*=\s*(-?\d+)\s*;)"));
     static const QRegularExpression forwarderRe(QStringLiteral(
-        R"(void\s+send\s*\(\s*int\s+\w+\s*,\s*const\s+QStringList\s*&\s*\w+\s*\)\s*\{\s*TTENRONETTransActionRoot::do_SendTrs\()"));
+        R"(void\s+(\w+)\s*\(\s*int\s+\w+\s*,\s*const\s+QStringList\s*&\s*\w+\s*\)\s*\{\s*TTENRONETTransActionRoot::do_SendTrs\()"));
     static const QRegularExpression rootCallRe(
         QStringLiteral(R"(TTENRONETTransActionRoot::do_SendTrs\(\s*([^,()]+?)\s*([,)]))"));
-    static const QRegularExpression sendCallRe(QStringLiteral(R"((?<![\w:.>])send\(\s*([^,()]+?)\s*(,))"));
     static const QRegularExpression numberRe(QStringLiteral(R"(^-?\d+$)"));
 
     std::map<int, std::set<QString>> out;
@@ -59,10 +58,11 @@ std::map<int, std::set<QString>> sender_Ids()
             const auto c = m.next();
             consts[c.captured(1)] = c.captured(2).toInt();
         }
-        std::vector<const QRegularExpression *> calls{&rootCallRe};
-        if (forwarderRe.match(text).hasMatch())
-            calls.push_back(&sendCallRe);
-        for (const QRegularExpression *re : calls) {
+        std::vector<QRegularExpression> calls{rootCallRe};
+        for (auto f = forwarderRe.globalMatch(text); f.hasNext();)
+            calls.emplace_back(QStringLiteral(R"((?<![\w:.>])%1\(\s*([^,()]+?)\s*(,))").arg(f.next().captured(1)));
+        for (const QRegularExpression &call : calls) {
+            const QRegularExpression *re = &call;
             for (auto m = re->globalMatch(text); m.hasNext();) {
                 const auto c = m.next();
                 QString arg = c.captured(1);
@@ -103,6 +103,7 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
         2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, // Go broadcast rooms
         2033, 2034, 2035, 2036,                                                       //
         2500, 2501, 2502, 2503, 2504, 2505,                                           // Go room records
+        2060, 2061, 2062,                                                             // web-broadcast rooms
         2630,                                                                         // diagram to a friend
         3711,                                                                         // contest score agreement
         3720, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 3732, // Go contest games
