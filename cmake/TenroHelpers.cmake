@@ -3,7 +3,7 @@ set(TENRO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Unity builds: a library's or test program's files are compiled a batch at a time, so the Qt and
 # standard headers every file includes are parsed once per batch instead of once per file.
 option(TENRO_UNITY "Compile libraries and test programs in batches (unity build)" ON)
-set(TENRO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+set(TENRO_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
 
 # tenro_unity(<target>): a batched build for the target when TENRO_UNITY is on.
 function(tenro_unity name)
@@ -61,12 +61,25 @@ function(tenro_core_only name)
   add_dependencies(${name} ${name}_core_only)
 endfunction()
 
-# tenro_test(<name> LIBS ... [GUI] [TIMEOUT <seconds>])
-# One GoogleTest program per test folder, built from every .cpp in it; its tests are listed
-# when CTest runs, so building stays fast. TIMEOUT bounds each of its tests.
+# tenro_test(<name> LIBS ... [GUI] [SANITIZE] [SANITIZE_ONLY] [SOURCES <files>]
+#            [TIMEOUT <seconds>])
+# One GoogleTest program per test folder, built from every .cpp in it (or the SOURCES given);
+# its tests are listed when CTest runs, so building stays fast. TIMEOUT bounds each of its tests.
+# The sanitizer build (TENRO_SANITIZE) makes only the programs marked SANITIZE; SANITIZE_ONLY
+# programs (a folder's tests of a Qt-Core-only library) exist in that build alone.
 function(tenro_test name)
-  cmake_parse_arguments(A "GUI" "TIMEOUT" "LIBS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(A "GUI;SANITIZE;SANITIZE_ONLY" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
+  if(TENRO_SANITIZE AND NOT (A_SANITIZE OR A_SANITIZE_ONLY))
+    return()
+  endif()
+  if(A_SANITIZE_ONLY AND NOT TENRO_SANITIZE)
+    return()
+  endif()
+  if(A_SOURCES)
+    list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE srcs)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   if(NOT srcs MATCHES "\\.cpp")
     return()
   endif()
@@ -80,6 +93,9 @@ function(tenro_test name)
   target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
       TENRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TENRO_BIN_DIR="${TENRO_BIN_DIR}")
+  if(TENRO_SANITIZE)
+    add_dependencies(tenro_sanitize_tests test_${name})
+  endif()
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(A_TIMEOUT)
     list(APPEND props TIMEOUT ${A_TIMEOUT})

@@ -305,7 +305,9 @@ TEST_F(UsActFile, LoginsWriteOnlyWhenSomethingChanged)
     m.set_LstLoginAct("111", "b", true);
     EXPECT_EQ(TUsActSetMng(dir.path()).get_OneActObj(0)->usact_pwd, "b");
     m.set_LstLoginAct("111", "b", false);
-    const TUsActInfo *first = TUsActSetMng(dir.path()).get_OneActObj(0);
+    // The manager read back must outlive the account it hands out.
+    TUsActSetMng reread(dir.path());
+    const TUsActInfo *first = reread.get_OneActObj(0);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->usact_svpwd);
     EXPECT_TRUE(first->usact_pwd.isEmpty());
