@@ -34,8 +34,8 @@ void loadRows(TKZCCBoard &bd, const char *rows)
             x += *p - '0';
         } else {
             const bool isRed = *p >= 'A' && *p <= 'Z';
-            lst.append(CSCCStone(kindOf(*p), isRed ? KZCC_COL_RED : KZCC_COL_BLACK, isRed ? red++ : black++,
-                                 QPoint(x++, y)));
+            lst.append(
+                CSCCStone(kindOf(*p), isRed ? KZCC_COL_RED : KZCC_COL_BLACK, isRed ? red++ : black++, QPoint(x++, y)));
         }
     }
     bd.ini_BoardByAddStones(&lst);

@@ -59,7 +59,7 @@ void BM_PerftKings(benchmark::State &state)
 {
     runPerft(state, "W:WK46,K3,31,32,33,37,38:BK45,K5,17,18,19,22,23");
 }
-}
+} // namespace
 
 BENCHMARK(BM_PerftOpening)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftKings)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);

@@ -14,8 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-namespace hallbench
-{
+namespace hallbench {
 void ensure_App()
 {
     static int argc = 1;
@@ -59,11 +58,11 @@ std::unique_ptr<TTENRONETSERObject> user_Rec(int i)
 std::unique_ptr<TTENRONETSERObject> room_Rec(int i)
 {
     static const int types[] = {3, 3, 3, 3, 1, 2, 11, 23, 9, 21};
-    return ser_Seq(ser_Int(i + 1), ser_Int(types[i % 10]), ser_Int(i % 12), ser_Int(i % 5), ser_Str(QStringLiteral("a%1").arg(i)),
-                   ser_Str(QString::number(i % 20)), ser_Int(0), ser_Str(QStringLiteral("b%1").arg(i)),
-                   ser_Str(QString::number(i % 18)), ser_Int(0), ser_Int(1 + i % 3), ser_Str(QStringLiteral("room %1").arg(i)),
-                   ser_Bool(false), ser_Int(0), ser_Str(QString()), ser_Bool(false), ser_Bool(false), ser_Bool(false),
-                   ser_Int(0));
+    return ser_Seq(ser_Int(i + 1), ser_Int(types[i % 10]), ser_Int(i % 12), ser_Int(i % 5),
+                   ser_Str(QStringLiteral("a%1").arg(i)), ser_Str(QString::number(i % 20)), ser_Int(0),
+                   ser_Str(QStringLiteral("b%1").arg(i)), ser_Str(QString::number(i % 18)), ser_Int(0),
+                   ser_Int(1 + i % 3), ser_Str(QStringLiteral("room %1").arg(i)), ser_Bool(false), ser_Int(0),
+                   ser_Str(QString()), ser_Bool(false), ser_Bool(false), ser_Bool(false), ser_Int(0));
 }
 
 QByteArray frame_Of(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body)
@@ -113,7 +112,8 @@ void BM_HallFilledFromLists(benchmark::State &state)
         TTENRONETTransActionRoot::do_ReceiveTrs(TTENRONETSERMessage(roomBytes));
         hall.doUsListSort_IniLog();
         benchmark::DoNotOptimize(hall.ListView_UsInfo_All);
-        if (hall.user_RowOrder(1).size() != nUsers || hall.room_RowOrder().size() + hall.room_RowOrder(true).size() != nRooms)
+        if (hall.user_RowOrder(1).size() != nUsers
+            || hall.room_RowOrder().size() + hall.room_RowOrder(true).size() != nRooms)
             state.SkipWithError("lists not complete");
         rssFilled = std::max(rssFilled, rss_Kb());
         gnrlTargets().frame_hall = nullptr;
@@ -124,4 +124,4 @@ void BM_HallFilledFromLists(benchmark::State &state)
     tenroCtx().USER_INFO = nullptr;
 }
 BENCHMARK(BM_HallFilledFromLists)->Args({5000, 2000})->Unit(benchmark::kMillisecond);
-}
+} // namespace hallbench

@@ -67,10 +67,22 @@ void run(benchmark::State &state, const char *fen, int depth, bool bulk)
 const char *kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const char *kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
-void BM_PerftStartBulk(benchmark::State &s) { run(s, kStart, 4, true); }
-void BM_PerftKiwipeteBulk(benchmark::State &s) { run(s, kKiwipete, 3, true); }
-void BM_PerftStartMade(benchmark::State &s) { run(s, kStart, 3, false); }
-void BM_PerftKiwipeteMade(benchmark::State &s) { run(s, kKiwipete, 3, false); }
+void BM_PerftStartBulk(benchmark::State &s)
+{
+    run(s, kStart, 4, true);
+}
+void BM_PerftKiwipeteBulk(benchmark::State &s)
+{
+    run(s, kKiwipete, 3, true);
+}
+void BM_PerftStartMade(benchmark::State &s)
+{
+    run(s, kStart, 3, false);
+}
+void BM_PerftKiwipeteMade(benchmark::State &s)
+{
+    run(s, kKiwipete, 3, false);
+}
 
 } // namespace
 

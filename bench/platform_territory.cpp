@@ -10,18 +10,16 @@ namespace {
 
 // Rows from the top edge: 'X' black, 'O' white.
 const char *const FINISHED[] = {
-    ".XXXXOOXXX...XOOO..", "XXXXOOXXOX....XO.OO", ".XXO..OXOX...XXOOOX", "XXO.O.OOOX.X..XXOXX",
-    "XO.O..OXXX..XXXOOOX", "XO..O.OXOXXX..XO.OX", "XOO..OOOOOOOXXO.OOX", "OOXOOXXOXXO.OXOOOXX",
-    "OXXOOXXXXOOO.OOXOX.", "OOXOOOOX.XXXOOOXXX.", "OXXXXOXX...XOXXOX.X", "X.XO.X..X.XXOXXOXXO",
-    "...O..X.XOOXXO.OOOO", ".X..XXO.O.OXOOO..O.", ".....OO.O.OOXXO...X", "..X.X...O.OOXXO.O..",
-    "......X.XXOXXO.O.O.", ".........XXXXO.O...", ".........XOOOOOO...",
+    ".XXXXOOXXX...XOOO..", "XXXXOOXXOX....XO.OO", ".XXO..OXOX...XXOOOX", "XXO.O.OOOX.X..XXOXX", "XO.O..OXXX..XXXOOOX",
+    "XO..O.OXOXXX..XO.OX", "XOO..OOOOOOOXXO.OOX", "OOXOOXXOXXO.OXOOOXX", "OXXOOXXXXOOO.OOXOX.", "OOXOOOOX.XXXOOOXXX.",
+    "OXXXXOXX...XOXXOX.X", "X.XO.X..X.XXOXXOXXO", "...O..X.XOOXXO.OOOO", ".X..XXO.O.OXOOO..O.", ".....OO.O.OOXXO...X",
+    "..X.X...O.OOXXO.O..", "......X.XXOXXO.O.O.", ".........XXXXO.O...", ".........XOOOOOO...",
 };
 const char *const MIDDLE[] = {
-    "....OO..OOX........", "..O..XO.OX.X.......", "..OXX.O..X...X..XX.", "...O.XXX..X....XXO.",
-    ".................X.", "...O.O.XXO..O.O.OO.", "......X.X.X........", "..O....XOX.........",
-    ".O.O.O.OOX...X..O..", ".OOX...O.X.X.......", ".XX.....O.X..X.O...", "..X.X.O..X.X.......",
-    "........X.XOO..O...", "O..X..O..OO...XXO..", "..X.............OO.", "OXXO.O.O.O.OO..XXXO",
-    ".OO.......OXX.X....", ".....O.X.XX........", "...................",
+    "....OO..OOX........", "..O..XO.OX.X.......", "..OXX.O..X...X..XX.", "...O.XXX..X....XXO.", ".................X.",
+    "...O.O.XXO..O.O.OO.", "......X.X.X........", "..O....XOX.........", ".O.O.O.OOX...X..O..", ".OOX...O.X.X.......",
+    ".XX.....O.X..X.O...", "..X.X.O..X.X.......", "........X.XOO..O...", "O..X..O..OO...XXO..", "..X.............OO.",
+    "OXXO.O.O.O.OO..XXXO", ".OO.......OXX.X....", ".....O.X.XX........", "...................",
 };
 
 std::vector<int32_t> stones(const char *const rows[19])
@@ -46,9 +44,18 @@ void judge(benchmark::State &state, const char *const rows[19])
     }
 }
 
-void BM_Judge19_Finished(benchmark::State &state) { judge(state, FINISHED); }
-void BM_Judge19_MiddleGame(benchmark::State &state) { judge(state, MIDDLE); }
-void BM_Judge19_Empty(benchmark::State &state) { judge(state, nullptr); }
+void BM_Judge19_Finished(benchmark::State &state)
+{
+    judge(state, FINISHED);
+}
+void BM_Judge19_MiddleGame(benchmark::State &state)
+{
+    judge(state, MIDDLE);
+}
+void BM_Judge19_Empty(benchmark::State &state)
+{
+    judge(state, nullptr);
+}
 
 } // namespace
 

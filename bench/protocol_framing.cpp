@@ -30,22 +30,24 @@ public:
         ++count;
         idsum += msg.get_Head_Operation();
     }
-    void show_MsgRecLength(int, qint64, qint64) override {}
-    void opt_Error(int, int) override {}
-    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+    void show_MsgRecLength(int, qint64, qint64) override { }
+    void opt_Error(int, int) override { }
+    void KZGlobExceptionHandler(std::exception_ptr, int) override { }
 };
 
 // A game move, a chat line and a user-list entry, repeated.
 QByteArray small_Stream(int n)
 {
-    const QByteArray move = ser_Message(0, 701, ser_Seq(ser_Int(1234), ser_Int(1), ser_Int(72), ser_Int(1800), ser_Int(3)))
+    const QByteArray move =
+        ser_Message(0, 701, ser_Seq(ser_Int(1234), ser_Int(1), ser_Int(72), ser_Int(1800), ser_Int(3)))
+            ->create_NETMessage();
+    const QByteArray chat = ser_Message(2, 2001,
+                                        ser_Seq(ser_Int(1234), ser_Str("10086"), ser_Str(QString::fromUtf8("棋手")),
+                                                ser_Str(QString::fromUtf8("好棋！nice move, well played")), ser_Int(0)))
                                 ->create_NETMessage();
-    const QByteArray chat = ser_Message(2, 2001, ser_Seq(ser_Int(1234), ser_Str("10086"), ser_Str(QString::fromUtf8("棋手")),
-                                                         ser_Str(QString::fromUtf8("好棋！nice move, well played")),
-                                                         ser_Int(0)))
-                                ->create_NETMessage();
-    const QByteArray user = ser_Message(2, 101, ser_Seq(ser_Seq(ser_Str("10087"), ser_Str("player"), ser_Int(15), ser_Int(120),
-                                                                ser_Int(80), ser_Bool(true))))
+    const QByteArray user = ser_Message(2, 101,
+                                        ser_Seq(ser_Seq(ser_Str("10087"), ser_Str("player"), ser_Int(15), ser_Int(120),
+                                                        ser_Int(80), ser_Bool(true))))
                                 ->create_NETMessage();
     QByteArray s;
     for (int i = 0; i < n; ++i)
@@ -102,8 +104,8 @@ QByteArray large_Frame(bool list)
     auto lst = std::make_unique<TTENRONETSERSequenceObject>();
     qsizetype size = 0;
     for (int i = 0; size < mb * 1024 * 1024; ++i) {
-        auto rec = ser_Seq(ser_Int(i), ser_Str(QStringLiteral("record-%1.sgf").arg(i)), ser_Str(QStringLiteral("black")),
-                           ser_Str(QStringLiteral("white")), ser_Int(20240101));
+        auto rec = ser_Seq(ser_Int(i), ser_Str(QStringLiteral("record-%1.sgf").arg(i)),
+                           ser_Str(QStringLiteral("black")), ser_Str(QStringLiteral("white")), ser_Int(20240101));
         size += rec->get_EncodedSize();
         lst->add(std::move(rec));
     }

@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 QApplication &app()
 {
     static int argc = 1;
@@ -63,4 +62,4 @@ void BM_MainWndLoading(benchmark::State &state)
     state.counters["loaded_ok"] = ok / n;
 }
 BENCHMARK(BM_MainWndLoading)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-}
+} // namespace

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const CSCCMovPs &mv : std::as_const(rec.stone_id))
         if (board.go_Stone(mv.src_pos, mv.dst_pos) == KZCC_MV_ILLEGAL)
             break;
-    while (board.go_OneBackSt()) {
-    }
+    while (board.go_OneBackSt()) { }
 
     const QString once = rec.get_SaveQiPuString();
     TKZCCQiPu again;

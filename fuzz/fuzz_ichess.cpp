@@ -15,8 +15,7 @@ void takeAllBack(TKZICBoard &bd)
     QPoint a, b;
     KZIC_Stone rs, rd, mv, dd;
     KZIC_MOVPOS prev;
-    while (bd.go_OneBackSt(a, b, rs, rd, prev, mv, dd)) {
-    }
+    while (bd.go_OneBackSt(a, b, rs, rd, prev, mv, dd)) { }
 }
 
 void playRecord(const TKZICQiPu &rec)
@@ -38,13 +37,15 @@ void playRecord(const TKZICQiPu &rec)
                                  : mv.pwn_chg == KZIC_PWCHG_KNIGHT ? KZIC_ST_KNIGHT
                                  : mv.pwn_chg == KZIC_PWCHG_BISHOP ? KZIC_ST_BISHOP
                                                                    : KZIC_ST_QUEEN;
-            bd.do_PawnChange(mv.dst_pos, KZIC_Stone{type, mv.dst_pos, bd.the_borad[mv.dst_pos.x()][mv.dst_pos.y()].c_col});
+            bd.do_PawnChange(mv.dst_pos,
+                             KZIC_Stone{type, mv.dst_pos, bd.the_borad[mv.dst_pos.x()][mv.dst_pos.y()].c_col});
         }
         side = CKZICLogicDef::get_OtherColor(side);
     }
     TKZICQiPu pgn;
     pgn.set_QiPuBaseInfo(&rec);
-    pgn.PgnFile_DoCreate(bd.PgnStr_Fen, QStringLiteral(" w "), true, &bd.play_history.stone_movs_pgn, bd.PgnStr_Fen_KCMV);
+    pgn.PgnFile_DoCreate(bd.PgnStr_Fen, QStringLiteral(" w "), true, &bd.play_history.stone_movs_pgn,
+                         bd.PgnStr_Fen_KCMV);
     (void)bd.is_BiHe(side);
     takeAllBack(bd);
     if (bd.get_NowFenString(1) != start)

@@ -12,26 +12,26 @@ namespace {
 class TNullBoard : public IRecdGoBoard
 {
 public:
-    void add_Stone(int, int, int) override {}
-    void add_CNMark(int, int, QChar) override {}
-    void clear_Marks() override {}
-    void go_Pres() override {}
-    void go_Pres5() override {}
-    void go_Start() override {}
-    void go_Next() override {}
-    void go_Next5() override {}
+    void add_Stone(int, int, int) override { }
+    void add_CNMark(int, int, QChar) override { }
+    void clear_Marks() override { }
+    void go_Pres() override { }
+    void go_Pres5() override { }
+    void go_Start() override { }
+    void go_Next() override { }
+    void go_Next5() override { }
     void go_ToNum(int n) override
     {
         if (n < 0)
             abort();
     }
-    void reset_BoardSize(int) override {}
-    void load_SGFString(const QString &) override {}
-    void set_ToStudyPlay() override {}
-    void set_ToStudyOnly() override {}
-    void clear_RMBoard() override {}
-    void show_Text(const QString &) override {}
-    void add_SmcDgm(const TKZHanvoSmcDgm &) override {}
+    void reset_BoardSize(int) override { }
+    void load_SGFString(const QString &) override { }
+    void set_ToStudyPlay() override { }
+    void set_ToStudyOnly() override { }
+    void clear_RMBoard() override { }
+    void show_Text(const QString &) override { }
+    void add_SmcDgm(const TKZHanvoSmcDgm &) override { }
 };
 
 class TNullXQBoard : public IRecdXQBoard
@@ -41,29 +41,29 @@ public:
                        const QList<TRecdMove> &, const QList<TRecdMove> &, const QList<TRecdMark> &) override
     {
     }
-    void clear_Board() override {}
-    void set_ToEditBoard() override {}
-    void add_Piece(int, int, int, int) override {}
+    void clear_Board() override { }
+    void set_ToEditBoard() override { }
+    void add_Piece(int, int, int, int) override { }
     void add_Mark(const QString &admk, int, int) override
     {
         if (admk.isEmpty())
             abort();
     }
-    void play_FromSetup() override {}
-    void play_FromStart() override {}
-    void load_Record(const QString &) override {}
-    void go_Next() override {}
-    void go_Next5() override {}
-    void go_End() override {}
-    void go_Back() override {}
-    void go_Back5() override {}
-    void go_Start() override {}
-    void play_Move(const TRecdMove &) override {}
-    void clear_Marks() override {}
-    void begin_Trial() override {}
-    void end_Trial() override {}
-    void show_Text(const QString &) override {}
-    void add_SmcDgm(const TKZHanvoSmcDgm &) override {}
+    void play_FromSetup() override { }
+    void play_FromStart() override { }
+    void load_Record(const QString &) override { }
+    void go_Next() override { }
+    void go_Next5() override { }
+    void go_End() override { }
+    void go_Back() override { }
+    void go_Back5() override { }
+    void go_Start() override { }
+    void play_Move(const TRecdMove &) override { }
+    void clear_Marks() override { }
+    void begin_Trial() override { }
+    void end_Trial() override { }
+    void show_Text(const QString &) override { }
+    void add_SmcDgm(const TKZHanvoSmcDgm &) override { }
 };
 
 void read_Raw(const QByteArray &unit)
@@ -88,8 +88,8 @@ void read_Raw(const QByteArray &unit)
     if (kind != rd.chetype || sdtype != rd.sdtype || tm != rd.tmval)
         abort();
     // What was read writes back to a unit that reads the same.
-    const QByteArray again = TTenroRecdUtils::crt_RawUnit(rd.chetype, rd.sdtype, rd.sound, rd.tmval,
-                                                          rd.get_ActionBytes());
+    const QByteArray again =
+        TTenroRecdUtils::crt_RawUnit(rd.chetype, rd.sdtype, rd.sound, rd.tmval, rd.get_ActionBytes());
     TTenroRecdUnit rd2;
     if (!TTenroRecdUtils::read_RecdUnit(again, rd2) || rd2.sound != rd.sound || rd2.frames != rd.frames
         || rd2.dropped != 0 || rd2.tmval != rd.tmval || rd2.chetype != rd.chetype)

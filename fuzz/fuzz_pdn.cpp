@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 QString rewrite(const TKZPDQiPu &rec)
 {
     TKZPDQiPu copy;
@@ -19,7 +18,7 @@ QString rewrite(const TKZPDQiPu &rec)
         return QString();
     return text;
 }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -31,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TKZPDBoard board;
     if (board.ini_StoneByQiPu(rec) >= 0 && !board.play_history.mvhis_lst.isEmpty())
         std::abort();
-    while (board.doMvStn_BackOne()) {
-    }
+    while (board.doMvStn_BackOne()) { }
 
     const QString once = rewrite(rec);
     if (once.isEmpty())

@@ -18,9 +18,9 @@ public:
     INetOut *Client_Skt_Qry() override { return nullptr; }
     INetOut *Client_Skt_Ext() override { return nullptr; }
     void opt_netcommand(TTENRONETSERMessage &msg) override { frames.append(msg.create_NETMessage()); }
-    void show_MsgRecLength(int, qint64, qint64) override {}
-    void opt_Error(int, int) override {}
-    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+    void show_MsgRecLength(int, qint64, qint64) override { }
+    void opt_Error(int, int) override { }
+    void KZGlobExceptionHandler(std::exception_ptr, int) override { }
 };
 
 QList<QByteArray> run(const char *p, qsizetype n, const qsizetype *cuts, int ncuts)

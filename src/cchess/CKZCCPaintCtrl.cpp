@@ -193,8 +193,8 @@ void TKZCCPaintCtrl::draw_PosMarks(QPainter &p)
     {
         int x, y;
     };
-    static const Pt pts[] = {{1, 2}, {7, 2}, {1, 7}, {7, 7}, {2, 3}, {4, 3}, {6, 3}, {2, 6},
-                             {4, 6}, {6, 6}, {0, 3}, {0, 6}, {8, 3}, {8, 6}};
+    static const Pt pts[] = {{1, 2}, {7, 2}, {1, 7}, {7, 7}, {2, 3}, {4, 3}, {6, 3},
+                             {2, 6}, {4, 6}, {6, 6}, {0, 3}, {0, 6}, {8, 3}, {8, 6}};
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 2));
@@ -450,7 +450,8 @@ void TKZCCPaintCtrl::Draw_Mark(int32_t x, int32_t y, bool islaststp)
         return;
     Dw_ClnMark(x, y);
     const int u = ST_UnitSz, arm = u / 5;
-    const QRectF r(cell_Origin(x, y) + QPoint(stone_pitch, stone_pitch), QSizeF(u - 2 * stone_pitch, u - 2 * stone_pitch));
+    const QRectF r(cell_Origin(x, y) + QPoint(stone_pitch, stone_pitch),
+                   QSizeF(u - 2 * stone_pitch, u - 2 * stone_pitch));
     const int pw = get_MarkPenWidth(u);
     QPainter p(&ctl_marks->img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -480,6 +481,7 @@ void TKZCCPaintCtrl::Draw_ChrMark(int32_t x, int32_t y, const QString &addchr)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(f);
     p.setPen(Qt::blue);
-    p.drawText(QRect(c.x() + u / 2 - size / 2, c.y() + u / 2 - 3 * size / 4, u, u), Qt::AlignLeft | Qt::AlignTop, addchr);
+    p.drawText(QRect(c.x() + u / 2 - size / 2, c.y() + u / 2 - 3 * size / 4, u, u), Qt::AlignLeft | Qt::AlignTop,
+               addchr);
     ctl_chrmarks->update();
 }

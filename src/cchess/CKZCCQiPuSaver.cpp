@@ -20,8 +20,8 @@ bool TKZCCQiPuSaver::saveToFileByNODate(const TKZCCQiPu &rec, ICCRecordHost *hos
         host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
         return false;
     }
-    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.ccf)|*.ccf"),
-                                                host->get_QiPuRtPath_CChs(), QStringLiteral("ccf"),
-                                                rec.get_ProposedFileName());
+    const QString path =
+        host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.ccf)|*.ccf"),
+                               host->get_QiPuRtPath_CChs(), QStringLiteral("ccf"), rec.get_ProposedFileName());
     return !path.isEmpty() && rec.writeRecordFile(path);
 }

@@ -283,7 +283,19 @@ void TKZCCShowManagerInterface::play_Wave(const QByteArray *wave)
         Board_Host->play_CCSound(*wave);
 }
 
-void TKZCCShowManagerInterface::PlaySoundOfSel() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_SEL : nullptr); }
-void TKZCCShowManagerInterface::PlaySoundOfGo() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_GO : nullptr); }
-void TKZCCShowManagerInterface::PlaySoundOfEat() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_EAT : nullptr); }
-void TKZCCShowManagerInterface::PlaySoundOfGent() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_CHK : nullptr); }
+void TKZCCShowManagerInterface::PlaySoundOfSel()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_SEL : nullptr);
+}
+void TKZCCShowManagerInterface::PlaySoundOfGo()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_GO : nullptr);
+}
+void TKZCCShowManagerInterface::PlaySoundOfEat()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_EAT : nullptr);
+}
+void TKZCCShowManagerInterface::PlaySoundOfGent()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_CC_CHK : nullptr);
+}

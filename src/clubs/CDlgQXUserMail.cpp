@@ -27,8 +27,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-namespace
-{
+namespace {
 constexpr int DLG_W = 780, DLG_H = 540;
 constexpr int LFT_W = 124;
 constexpr int PG_W = 640, PG_H = 494;
@@ -37,9 +36,15 @@ constexpr int PAGE_MAILVIEW = 7;
 constexpr int ROLE_MAILID = Qt::UserRole;
 const QColor DARK_RED(128, 0, 0);
 
-QString K(const char *key) { return tenroText(QString::fromLatin1(key)); }
+QString K(const char *key)
+{
+    return tenroText(QString::fromLatin1(key));
+}
 
-QString keyText(const QString &key) { return tenroText(key); }
+QString keyText(const QString &key)
+{
+    return tenroText(key);
+}
 } // namespace
 
 TDlgQXUserMail::TDlgQXUserMail(TKZUsMailMng *mng, IKZMailDlgNet *net) : mng_(mng), net_(net)
@@ -85,8 +90,12 @@ void TDlgQXUserMail::crt_Controls()
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { LftBtnClick(i); });
         lftbt_list << b;
     }
-    SBtn_Lft_1 = lftbt_list[0]; SBtn_Lft_2 = lftbt_list[1]; SBtn_Lft_3 = lftbt_list[2];
-    SBtn_Lft_4 = lftbt_list[3]; SBtn_Lft_5 = lftbt_list[4]; SBtn_Lft_6 = lftbt_list[5];
+    SBtn_Lft_1 = lftbt_list[0];
+    SBtn_Lft_2 = lftbt_list[1];
+    SBtn_Lft_3 = lftbt_list[2];
+    SBtn_Lft_4 = lftbt_list[3];
+    SBtn_Lft_5 = lftbt_list[4];
+    SBtn_Lft_6 = lftbt_list[5];
     SBtn_Lft_7 = lftbt_list[6];
     Chk_AutoDlg = new QCheckBox(Pnl_LftBase);
     Chk_AutoDlg->setGeometry(8, 340, 20, 20);
@@ -370,7 +379,10 @@ QWidget *TDlgQXUserMail::get_BoxPage(int32_t box) const
     return TKZUsMailMng::is_MailBox(box) ? Pnl_Tb[size_t(box)] : nullptr;
 }
 
-QWidget *TDlgQXUserMail::get_ActivePage() const { return PgCtrl_All->currentWidget(); }
+QWidget *TDlgQXUserMail::get_ActivePage() const
+{
+    return PgCtrl_All->currentWidget();
+}
 
 int32_t TDlgQXUserMail::box_OfList(const QTreeWidget *lv) const
 {
@@ -508,7 +520,10 @@ void TDlgQXUserMail::restore_BtnStates()
     press_LftBtn(pressed_lft);
 }
 
-void TDlgQXUserMail::show_Msg(const QString &text) { Show_NPMsgDlg(text, MSG_SHOWTM); }
+void TDlgQXUserMail::show_Msg(const QString &text)
+{
+    Show_NPMsgDlg(text, MSG_SHOWTM);
+}
 
 void TDlgQXUserMail::show_ErrCode(int32_t code)
 {
@@ -588,7 +603,8 @@ void TDlgQXUserMail::finish_Close()
     if (closed_)
         return;
     closed_ = true;
-    if (TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC; set && Chk_AutoDlg->isChecked() != set->INFO_SYS_NMAILADLG) {
+    if (TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
+        set && Chk_AutoDlg->isChecked() != set->INFO_SYS_NMAILADLG) {
         set->INFO_SYS_NMAILADLG = Chk_AutoDlg->isChecked();
         set->saveSettingInfo();
     }
@@ -616,9 +632,15 @@ void TDlgQXUserMail::select_Page(int idx)
     press_LftBtn(idx);
 }
 
-void TDlgQXUserMail::LftBtnClick(int idx) { select_Page(idx); }
+void TDlgQXUserMail::LftBtnClick(int idx)
+{
+    select_Page(idx);
+}
 
-void TDlgQXUserMail::doShow_WriteToUser(const QString &nick) { doShow_WriteToUser(nick, K("UMIL_NOTI")); }
+void TDlgQXUserMail::doShow_WriteToUser(const QString &nick)
+{
+    doShow_WriteToUser(nick, K("UMIL_NOTI"));
+}
 
 void TDlgQXUserMail::doShow_WriteToUser(const QString &nick, const QString &title)
 {
@@ -746,11 +768,8 @@ void TDlgQXUserMail::show_Mail(TKZUsMailInfo *m, bool fromReply)
         fav = true;
         rpt = !m->is_rpted && !mgr;
         break;
-    case MAILBOX_SYS:
-        fav = true;
-        break;
-    default:
-        break;
+    case MAILBOX_SYS: fav = true; break;
+    default: break;
     }
     SBtn_Mct_Fav->setVisible(fav);
     SBtn_Mct_Rpt->setVisible(rpt);
@@ -866,7 +885,10 @@ void TDlgQXUserMail::SBtn_Mct_ReplyClick()
 
 // ---- write page
 
-void TDlgQXUserMail::SBtn_Sd_ClrClick() { RhEdt_WrtMail->clear(); }
+void TDlgQXUserMail::SBtn_Sd_ClrClick()
+{
+    RhEdt_WrtMail->clear();
+}
 
 void TDlgQXUserMail::SBtn_Sd_SendClick()
 {
@@ -890,8 +912,8 @@ void TDlgQXUserMail::SBtn_Sd_SendClick()
         return;
     }
     bool hasContent = false;
-    const QString cont = TTenroUtils::get_RchEditLinesString(RhEdt_WrtMail->toPlainText().split(QLatin1Char('\n')),
-                                                             hasContent);
+    const QString cont =
+        TTenroUtils::get_RchEditLinesString(RhEdt_WrtMail->toPlainText().split(QLatin1Char('\n')), hasContent);
     if (!hasContent) {
         missing("SMIL_CONT");
         return;
@@ -929,7 +951,10 @@ void TDlgQXUserMail::dNtRec_MailContInfo(TKZUsMailInfo *mail)
     show_Mail(mail, true);
 }
 
-void TDlgQXUserMail::dNtRec_MailContInfo(int32_t code) { show_ErrCode(code); }
+void TDlgQXUserMail::dNtRec_MailContInfo(int32_t code)
+{
+    show_ErrCode(code);
+}
 
 void TDlgQXUserMail::dNtRec_WritMail(TKZUsMailInfo *mail)
 {
@@ -943,7 +968,10 @@ void TDlgQXUserMail::dNtRec_WritMail(TKZUsMailInfo *mail)
     select_Page(MAILBOX_SND);
 }
 
-void TDlgQXUserMail::dNtRec_WritMail(int32_t code) { show_ErrCode(code); }
+void TDlgQXUserMail::dNtRec_WritMail(int32_t code)
+{
+    show_ErrCode(code);
+}
 
 void TDlgQXUserMail::dNtRec_NewMail(TKZUsMailInfo *mail)
 {
@@ -988,7 +1016,10 @@ void TDlgQXUserMail::dNtRec_FavMail(int32_t srcbox, TKZUsMailInfo *mail)
         select_Page(MAILBOX_FAV);
 }
 
-void TDlgQXUserMail::dNtRec_FavMail(int32_t code) { show_ErrCode(code); }
+void TDlgQXUserMail::dNtRec_FavMail(int32_t code)
+{
+    show_ErrCode(code);
+}
 
 void TDlgQXUserMail::dNtRec_RptMail(int32_t, TKZUsMailInfo *mail)
 {
@@ -997,7 +1028,10 @@ void TDlgQXUserMail::dNtRec_RptMail(int32_t, TKZUsMailInfo *mail)
     show_Msg(K("UMIL_RPOK"));
 }
 
-void TDlgQXUserMail::dNtRec_RptMail(int32_t code) { show_ErrCode(code); }
+void TDlgQXUserMail::dNtRec_RptMail(int32_t code)
+{
+    show_ErrCode(code);
+}
 
 void TDlgQXUserMail::dNtRec_DelMailSel(int32_t box, const QStringList &ids)
 {
@@ -1016,7 +1050,10 @@ void TDlgQXUserMail::dNtRec_DelMailSel(int32_t box, const QStringList &ids)
         show_RowAfterRemove();
 }
 
-void TDlgQXUserMail::dNtRec_DelMailSel(int32_t code) { show_ErrCode(code); }
+void TDlgQXUserMail::dNtRec_DelMailSel(int32_t code)
+{
+    show_ErrCode(code);
+}
 
 void TDlgQXUserMail::dNtRec_DelMailAll(int32_t box)
 {
@@ -1028,4 +1065,7 @@ void TDlgQXUserMail::dNtRec_DelMailAll(int32_t box)
     show_Msg(K("MSG_OPE_OK"));
 }
 
-void TDlgQXUserMail::dNtRec_DelMailAllErr(int32_t code) { show_ErrCode(code); }
+void TDlgQXUserMail::dNtRec_DelMailAllErr(int32_t code)
+{
+    show_ErrCode(code);
+}

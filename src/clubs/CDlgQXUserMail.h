@@ -50,8 +50,8 @@ public:
     TKZClickLabel *Lbl_AutoDlg = nullptr;
     QCheckBox *Chk_AutoDlg = nullptr;
     QStackedWidget *PgCtrl_All = nullptr;
-    std::array<QWidget *, 8> Pnl_Tb{};   // TbSht_1 ... TbSht_8
-    QWidget *TbSht_8 = nullptr;          // mail view
+    std::array<QWidget *, 8> Pnl_Tb{}; // TbSht_1 ... TbSht_8
+    QWidget *TbSht_8 = nullptr;        // mail view
     // write page
     QLineEdit *Edt_Sd_Us = nullptr, *Edt_Sd_Title = nullptr;
     QTextEdit *RhEdt_WrtMail = nullptr;
@@ -103,7 +103,7 @@ public:
 
     // Handlers (public so that the program and the tests drive them alike).
     void FormShow();
-    void LftBtnClick(int idx);           // 0 write ... 6 report
+    void LftBtnClick(int idx); // 0 write ... 6 report
     void SelAllClick(int32_t box);
     void SelAllLabelClick(int32_t box);
     void DelSelClick(int32_t box);
@@ -164,7 +164,7 @@ private:
     void fill_Lists();
     void refresh_Box(int32_t box);
 
-    void select_Page(int idx);           // 0 write, 1..6 boxes
+    void select_Page(int idx); // 0 write, 1..6 boxes
     void select_BoxPage(int32_t box) { select_Page(box); }
     void press_LftBtn(int idx);
     void open_Row(QTreeWidget *lv, int row);

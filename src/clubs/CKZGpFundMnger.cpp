@@ -5,8 +5,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 struct THisState
 {
     bool &received;
@@ -79,11 +78,26 @@ void TKZGpFundMnger::ini_allInfo()
         net_->call(group_id, pg);                                                                                      \
     reqing = true;
 
-void TKZGpFundMnger::dReq_MoreRcMnyRcd() { KZ_ASK(rcmny_reqing, rcmny_rqengh, rcmny_pgeidx, dReq_GnGrp_MoreRcMnyRcd) }
-void TKZGpFundMnger::dReq_MoreWnCntRcd() { KZ_ASK(wncnt_reqing, wncnt_rqengh, wncnt_pgeidx, dReq_GnGrp_MoreWnCntRcd) }
-void TKZGpFundMnger::dReq_MoreBetRsRcd() { KZ_ASK(betrs_reqing, betrs_rqengh, betrs_pgeidx, dReq_GnGrp_MoreBetRsRcd) }
-void TKZGpFundMnger::dReq_MoreCumstRcd() { KZ_ASK(cumst_reqing, cumst_rqengh, cumst_pgeidx, dReq_GnGrp_MoreCumstRcd) }
-void TKZGpFundMnger::dReq_MoreDpMnyRcd() { KZ_ASK(dpmny_reqing, dpmny_rqengh, dpmny_pgeidx, dReq_GnGrp_MoreDpMnyRcd) }
+void TKZGpFundMnger::dReq_MoreRcMnyRcd()
+{
+    KZ_ASK(rcmny_reqing, rcmny_rqengh, rcmny_pgeidx, dReq_GnGrp_MoreRcMnyRcd)
+}
+void TKZGpFundMnger::dReq_MoreWnCntRcd()
+{
+    KZ_ASK(wncnt_reqing, wncnt_rqengh, wncnt_pgeidx, dReq_GnGrp_MoreWnCntRcd)
+}
+void TKZGpFundMnger::dReq_MoreBetRsRcd()
+{
+    KZ_ASK(betrs_reqing, betrs_rqengh, betrs_pgeidx, dReq_GnGrp_MoreBetRsRcd)
+}
+void TKZGpFundMnger::dReq_MoreCumstRcd()
+{
+    KZ_ASK(cumst_reqing, cumst_rqengh, cumst_pgeidx, dReq_GnGrp_MoreCumstRcd)
+}
+void TKZGpFundMnger::dReq_MoreDpMnyRcd()
+{
+    KZ_ASK(dpmny_reqing, dpmny_rqengh, dpmny_pgeidx, dReq_GnGrp_MoreDpMnyRcd)
+}
 #undef KZ_ASK
 
 void TKZGpFundMnger::dRec_HisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> *page)
@@ -107,17 +121,47 @@ void TKZGpFundMnger::dRec_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> *page)
     receivePage(dpmnylst, {brq_drp, dpmny_reqing, dpmny_rqengh, dpmny_pgeidx}, page);
 }
 
-void TKZGpFundMnger::addOne_RcMnyRcd(const TKZQXGroupRcMnyObj *rec, bool tofront) { addOne(rcmnylst, rec, tofront); }
-void TKZGpFundMnger::addOne_WnCntRcd(const TKZQXGroupWinCntObj *rec, bool tofront) { addOne(winctlst, rec, tofront); }
-void TKZGpFundMnger::addOne_BetRsRcd(const TKZQXGroupBetObj *rec, bool tofront) { addOne(betrslst, rec, tofront); }
-void TKZGpFundMnger::addOne_CumstRcd(const TKZQXGroupCstmObj *rec, bool tofront) { addOne(cumstlst, rec, tofront); }
-void TKZGpFundMnger::addOne_DpMnyRcd(const TKZQXGroupDspMnyObj *rec, bool tofront) { addOne(dpmnylst, rec, tofront); }
+void TKZGpFundMnger::addOne_RcMnyRcd(const TKZQXGroupRcMnyObj *rec, bool tofront)
+{
+    addOne(rcmnylst, rec, tofront);
+}
+void TKZGpFundMnger::addOne_WnCntRcd(const TKZQXGroupWinCntObj *rec, bool tofront)
+{
+    addOne(winctlst, rec, tofront);
+}
+void TKZGpFundMnger::addOne_BetRsRcd(const TKZQXGroupBetObj *rec, bool tofront)
+{
+    addOne(betrslst, rec, tofront);
+}
+void TKZGpFundMnger::addOne_CumstRcd(const TKZQXGroupCstmObj *rec, bool tofront)
+{
+    addOne(cumstlst, rec, tofront);
+}
+void TKZGpFundMnger::addOne_DpMnyRcd(const TKZQXGroupDspMnyObj *rec, bool tofront)
+{
+    addOne(dpmnylst, rec, tofront);
+}
 
-QList<TKZQXGroupRcMnyObj *> TKZGpFundMnger::get_RcMnyList() const { return listOf(rcmnylst); }
-QList<TKZQXGroupWinCntObj *> TKZGpFundMnger::get_WnCntList() const { return listOf(winctlst); }
-QList<TKZQXGroupBetObj *> TKZGpFundMnger::get_BetRsList() const { return listOf(betrslst); }
-QList<TKZQXGroupCstmObj *> TKZGpFundMnger::get_CumstList() const { return listOf(cumstlst); }
-QList<TKZQXGroupDspMnyObj *> TKZGpFundMnger::get_DpMnyList() const { return listOf(dpmnylst); }
+QList<TKZQXGroupRcMnyObj *> TKZGpFundMnger::get_RcMnyList() const
+{
+    return listOf(rcmnylst);
+}
+QList<TKZQXGroupWinCntObj *> TKZGpFundMnger::get_WnCntList() const
+{
+    return listOf(winctlst);
+}
+QList<TKZQXGroupBetObj *> TKZGpFundMnger::get_BetRsList() const
+{
+    return listOf(betrslst);
+}
+QList<TKZQXGroupCstmObj *> TKZGpFundMnger::get_CumstList() const
+{
+    return listOf(cumstlst);
+}
+QList<TKZQXGroupDspMnyObj *> TKZGpFundMnger::get_DpMnyList() const
+{
+    return listOf(dpmnylst);
+}
 
 bool TKZGpFundMnger::get_MnyVal(const QString &text, int64_t &value)
 {

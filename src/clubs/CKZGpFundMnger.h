@@ -98,7 +98,7 @@ public:
     bool dpmny_reqing = false, dpmny_rqengh = false;
     int32_t dpmny_pgeidx = 0;
 
-    explicit TKZGpFundMnger(int32_t grpid = 0, IKZGrpFundNet *net = nullptr) : group_id(grpid), net_(net) {}
+    explicit TKZGpFundMnger(int32_t grpid = 0, IKZGrpFundNet *net = nullptr) : group_id(grpid), net_(net) { }
     TKZGpFundMnger(const TKZGpFundMnger &) = delete;
     TKZGpFundMnger &operator=(const TKZGpFundMnger &) = delete;
 

@@ -6,8 +6,7 @@
 
 #include <QString>
 
-namespace
-{
+namespace {
 // Copies the registration's values; the shown group letter changes only for a real group.
 void copyPtp(TKZQXCntGroupPtPInfo &to, const TKZQXCntGroupPtPInfo &from)
 {
@@ -33,22 +32,16 @@ QString winnerText(const QString &name)
 QString resultText(int32_t result, const QString &own, const QString &other)
 {
     switch (result) {
-    case BCHGM_OWNWIN:
-        return winnerText(own);
-    case BCHGM_CHGWIN:
-        return winnerText(other);
-    case BCHGM_STDOFF:
-        return tenroText(QStringLiteral("VRGM_RESTSTDOFF"));
-    case BCHGM_NOUSE:
-        return tenroText(QStringLiteral("VRGM_RESTNOUSE"));
-    default:
-        return QString();
+    case BCHGM_OWNWIN: return winnerText(own);
+    case BCHGM_CHGWIN: return winnerText(other);
+    case BCHGM_STDOFF: return tenroText(QStringLiteral("VRGM_RESTSTDOFF"));
+    case BCHGM_NOUSE: return tenroText(QStringLiteral("VRGM_RESTNOUSE"));
+    default: return QString();
     }
 }
 
 // Files a copy under its key, or updates the record filed there.
-template <class Map, class T, class Key, class Upd>
-void fileCopy(Map &map, const T *rec, const Key &key, Upd upd)
+template <class Map, class T, class Key, class Upd> void fileCopy(Map &map, const T *rec, const Key &key, Upd upd)
 {
     if (!rec)
         return;
@@ -77,7 +70,10 @@ template <class Map> Map copies(const Map &from)
 }
 } // namespace
 
-TKZQXCntGroupPtPInfo::TKZQXCntGroupPtPInfo(const TKZQXCntGroupPtPInfo &other) { copyPtp(*this, other); }
+TKZQXCntGroupPtPInfo::TKZQXCntGroupPtPInfo(const TKZQXCntGroupPtPInfo &other)
+{
+    copyPtp(*this, other);
+}
 
 void TKZQXCntGroupPtPInfo::update_CntUsInfo(const TKZQXCntGroupPtPInfo *other)
 {
@@ -85,7 +81,10 @@ void TKZQXCntGroupPtPInfo::update_CntUsInfo(const TKZQXCntGroupPtPInfo *other)
         copyPtp(*this, *other);
 }
 
-void TKZQXCntGroupPtPInfo::update_UsIDList(const QStringList *ids) { ctgrp_uslst = ids ? *ids : QStringList(); }
+void TKZQXCntGroupPtPInfo::update_UsIDList(const QStringList *ids)
+{
+    ctgrp_uslst = ids ? *ids : QStringList();
+}
 
 void TKZQXCntGroupPtPInfo::set_cttype()
 {
@@ -107,9 +106,15 @@ void TKZBchUsGmInfo::upd_bhusgminfo(const TKZBchUsGmInfo *other)
         *this = *other;
 }
 
-QString TKZBchUsGmInfo::get_RstString() const { return resultText(gmwinner, bchus_nick, chgus_nick); }
+QString TKZBchUsGmInfo::get_RstString() const
+{
+    return resultText(gmwinner, bchus_nick, chgus_nick);
+}
 
-TKZBchCntGmInfo::TKZBchCntGmInfo(const TKZBchCntGmInfo &other) { upd_BchRndGmInfo(&other); }
+TKZBchCntGmInfo::TKZBchCntGmInfo(const TKZBchCntGmInfo &other)
+{
+    upd_BchRndGmInfo(&other);
+}
 
 void TKZBchCntGmInfo::upd_BchRndGmInfo(const TKZBchCntGmInfo *other)
 {
@@ -127,9 +132,8 @@ void TKZBchCntGmInfo::upd_BchRndGmInfo(const TKZBchCntGmInfo *other)
 void TKZBchCntGmInfo::addOneUsGmInfo(const TKZBchUsGmInfo *game)
 {
     if (game)
-        fileCopy(usscr_map, game, game->cntgm_id, [](TKZBchUsGmInfo &to, const TKZBchUsGmInfo *from) {
-            to.upd_bhusgminfo(from);
-        });
+        fileCopy(usscr_map, game, game->cntgm_id,
+                 [](TKZBchUsGmInfo &to, const TKZBchUsGmInfo *from) { to.upd_bhusgminfo(from); });
 }
 
 void TKZBchCntGmInfo::addUsGmLst(const QList<TKZBchUsGmInfo *> *games)
@@ -138,13 +142,15 @@ void TKZBchCntGmInfo::addUsGmLst(const QList<TKZBchUsGmInfo *> *games)
     std::map<QString, std::unique_ptr<TKZBchUsGmInfo>> map;
     if (games)
         for (const TKZBchUsGmInfo *g : *games)
-            fileCopy(map, g, g ? g->cntgm_id : QString(), [](TKZBchUsGmInfo &to, const TKZBchUsGmInfo *from) {
-                to.upd_bhusgminfo(from);
-            });
+            fileCopy(map, g, g ? g->cntgm_id : QString(),
+                     [](TKZBchUsGmInfo &to, const TKZBchUsGmInfo *from) { to.upd_bhusgminfo(from); });
     usscr_map.swap(map);
 }
 
-QList<TKZBchUsGmInfo *> TKZBchCntGmInfo::get_AllUsGmInfo() const { return values(usscr_map); }
+QList<TKZBchUsGmInfo *> TKZBchCntGmInfo::get_AllUsGmInfo() const
+{
+    return values(usscr_map);
+}
 
 QString TKZBchCntGmInfo::get_RstString() const
 {
@@ -152,7 +158,10 @@ QString TKZBchCntGmInfo::get_RstString() const
     return resultText(gmwinner, bch_name, lookup ? lookup->get_GroupName(chg_grpid) : QString());
 }
 
-TKZGrpBchCntClrInfo::TKZGrpBchCntClrInfo(const TKZGrpBchCntClrInfo &other) { upd_BchClrInfo(&other); }
+TKZGrpBchCntClrInfo::TKZGrpBchCntClrInfo(const TKZGrpBchCntClrInfo &other)
+{
+    upd_BchClrInfo(&other);
+}
 
 void TKZGrpBchCntClrInfo::upd_BchClrInfo(const TKZGrpBchCntClrInfo *other)
 {
@@ -170,9 +179,8 @@ void TKZGrpBchCntClrInfo::upd_BchClrInfo(const TKZGrpBchCntClrInfo *other)
 void TKZGrpBchCntClrInfo::addOneBchRndInfo(const TKZBchCntGmInfo *round)
 {
     if (round)
-        fileCopy(bchrdgm_map, round, round->cnt_rnd, [](TKZBchCntGmInfo &to, const TKZBchCntGmInfo *from) {
-            to.upd_BchRndGmInfo(from);
-        });
+        fileCopy(bchrdgm_map, round, round->cnt_rnd,
+                 [](TKZBchCntGmInfo &to, const TKZBchCntGmInfo *from) { to.upd_BchRndGmInfo(from); });
 }
 
 void TKZGrpBchCntClrInfo::addBchRndInfoLst(const QList<TKZBchCntGmInfo *> *rounds)
@@ -180,13 +188,15 @@ void TKZGrpBchCntClrInfo::addBchRndInfoLst(const QList<TKZBchCntGmInfo *> *round
     std::map<int32_t, std::unique_ptr<TKZBchCntGmInfo>> map;
     if (rounds)
         for (const TKZBchCntGmInfo *r : *rounds)
-            fileCopy(map, r, r ? r->cnt_rnd : 0, [](TKZBchCntGmInfo &to, const TKZBchCntGmInfo *from) {
-                to.upd_BchRndGmInfo(from);
-            });
+            fileCopy(map, r, r ? r->cnt_rnd : 0,
+                     [](TKZBchCntGmInfo &to, const TKZBchCntGmInfo *from) { to.upd_BchRndGmInfo(from); });
     bchrdgm_map.swap(map);
 }
 
-QList<TKZBchCntGmInfo *> TKZGrpBchCntClrInfo::get_AllBchRndInfo() const { return values(bchrdgm_map); }
+QList<TKZBchCntGmInfo *> TKZGrpBchCntClrInfo::get_AllBchRndInfo() const
+{
+    return values(bchrdgm_map);
+}
 
 TKZGrpJSCntClrInfo::TKZGrpJSCntClrInfo(const TKZGrpJSCntClrInfo &other)
     : group_id(other.group_id), grpjsct_map(copies(other.grpjsct_map))
@@ -206,9 +216,15 @@ TKZGrpBchCntClrInfo *TKZGrpJSCntClrInfo::get_OneBchCntInfo(const QString &ctid) 
     return it != grpjsct_map.end() ? it->second.get() : nullptr;
 }
 
-QList<TKZGrpBchCntClrInfo *> TKZGrpJSCntClrInfo::get_AllBchCntInfo() const { return values(grpjsct_map); }
+QList<TKZGrpBchCntClrInfo *> TKZGrpJSCntClrInfo::get_AllBchCntInfo() const
+{
+    return values(grpjsct_map);
+}
 
-TKZGrpCntHisInfo::TKZGrpCntHisInfo(const TKZGrpCntHisInfo &other) { upd_GrpHisInfo(&other); }
+TKZGrpCntHisInfo::TKZGrpCntHisInfo(const TKZGrpCntHisInfo &other)
+{
+    upd_GrpHisInfo(&other);
+}
 
 void TKZGrpCntHisInfo::upd_GrpHisInfo(const TKZGrpCntHisInfo *other)
 {
@@ -240,4 +256,7 @@ TKZBnchCntScrHisInfo *TKZGrpCntHisInfo::get_OneBchCntHisInfo(int32_t bchid) cons
     return it != bchscrhis_map.end() ? it->second.get() : nullptr;
 }
 
-QList<TKZBnchCntScrHisInfo *> TKZGrpCntHisInfo::get_AllBchCntHisInfo() const { return values(bchscrhis_map); }
+QList<TKZBnchCntScrHisInfo *> TKZGrpCntHisInfo::get_AllBchCntHisInfo() const
+{
+    return values(bchscrhis_map);
+}

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
+namespace {
 // More clubs than this in a descriptor file is a damaged count, not a list.
 constexpr int32_t GRPDSC_MAXCOUNT = 100000;
 // The descriptor file is a small table; a larger file is not one.
@@ -60,22 +59,22 @@ private:
 void addSat(int32_t &counter, int32_t count)
 {
     const int64_t sum = int64_t(counter) + count;
-    counter = int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    counter =
+        int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int64_t honour(int32_t s1, int32_t s2, int32_t s3, int32_t s4, int32_t l1, int32_t l2, int32_t l3, int32_t l4)
 {
     return int64_t(s1) + int64_t(s2) * 10 + int64_t(s3) * 20 + int64_t(s4) * 30 + int64_t(l1) * 20 + int64_t(l2) * 40
-        + int64_t(l3) * 60 + int64_t(l4) * 80;
+           + int64_t(l3) * 60 + int64_t(l4) * 80;
 }
 } // namespace
 
 KZUsGrp_GrpInfo::KZUsGrp_GrpInfo(const KZUsGrp_GrpInfo &other)
     : qxgrp_id(other.qxgrp_id), qxgrp_name(other.qxgrp_name), qxgrp_imgidx(other.qxgrp_imgidx),
-      qxgrp_crtusid(other.qxgrp_crtusid), qxgrp_crtusname(other.qxgrp_crtusname),
-      qxgrp_crtdate(other.qxgrp_crtdate), qxgrp_usercount(other.qxgrp_usercount),
-      qxgrp_govtcount(other.qxgrp_govtcount), qxgrp_ccvtcount(other.qxgrp_ccvtcount),
-      qxgrp_icvtcount(other.qxgrp_icvtcount), qxgrp_note(other.qxgrp_note)
+      qxgrp_crtusid(other.qxgrp_crtusid), qxgrp_crtusname(other.qxgrp_crtusname), qxgrp_crtdate(other.qxgrp_crtdate),
+      qxgrp_usercount(other.qxgrp_usercount), qxgrp_govtcount(other.qxgrp_govtcount),
+      qxgrp_ccvtcount(other.qxgrp_ccvtcount), qxgrp_icvtcount(other.qxgrp_icvtcount), qxgrp_note(other.qxgrp_note)
 {
     for (const auto &c : other.qxgrp_chmplist)
         add_ChmpObj(*c);
@@ -209,8 +208,8 @@ void TKZQXGroupListMng::iniGps_WithIniFile(const QString &fileName)
     if (!f.open(QIODevice::ReadOnly) || f.size() > GRPDSC_MAXBYTES)
         return;
     const TIniText ini(TTenroUtils::decode_FileTextLoose(f.readAll()));
-    const int32_t count = std::min(ini.readInteger(QStringLiteral("GPBS"), QStringLiteral("QXGRPALLCNT"), 0),
-                                   GRPDSC_MAXCOUNT);
+    const int32_t count =
+        std::min(ini.readInteger(QStringLiteral("GPBS"), QStringLiteral("QXGRPALLCNT"), 0), GRPDSC_MAXCOUNT);
     const QString sec = QStringLiteral("GPCLR");
     for (int32_t i = 1; i <= count; ++i) {
         KZUsGrp_GrpInfo info;
@@ -226,7 +225,7 @@ void TKZQXGroupListMng::iniGps_WithIniFile(const QString &fileName)
 QString KZUsGrp_AppOrVteInfo::get_InfoKey() const
 {
     return QString::number(qxapvt_gp_id) + QLatin1Char('-') + qxapvt_user_id + QLatin1Char('-')
-        + QString::number(qxapvt_opetype);
+           + QString::number(qxapvt_opetype);
 }
 
 bool TKZQXGroupOpeInfoList::add_GroupOpeInfo(const KZUsGrp_AppOrVteInfo *info)

@@ -33,7 +33,10 @@ void TKZUsMailMng::ini_MailMng()
     isfst_FstNewMail = false;
 }
 
-IKZMailDlg *TKZUsMailMng::dlg() const { return mainwnd_ ? mainwnd_->getDlg_QXUserMail() : nullptr; }
+IKZMailDlg *TKZUsMailMng::dlg() const
+{
+    return mainwnd_ ? mainwnd_->getDlg_QXUserMail() : nullptr;
+}
 
 bool TKZUsMailMng::isBlocked(const QString &usid) const
 {
@@ -127,7 +130,10 @@ QList<TKZUsMailInfo *> TKZUsMailMng::fillBox(int32_t code, const QList<TKZUsMail
     return added;
 }
 
-void TKZUsMailMng::Add_OneBoxList(int32_t code, const QList<TKZUsMailInfo *> *list) { fillBox(code, list, false); }
+void TKZUsMailMng::Add_OneBoxList(int32_t code, const QList<TKZUsMailInfo *> *list)
+{
+    fillBox(code, list, false);
+}
 
 QList<TKZUsMailInfo *> TKZUsMailMng::Add_OneBoxList(int32_t code, const QList<TKZUsMailInfo *> *list, bool page)
 {
@@ -181,8 +187,8 @@ void TKZUsMailMng::dNtRec_MailContInfo(int32_t code, int32_t boxcode, const QStr
         d->dNtRec_MailContInfo(mail);
 }
 
-void TKZUsMailMng::dNtRec_MailWrite(int32_t code, const QString &id, bool, const QString &rcusid,
-                                    const QString &rcusnk, const QString &title, const QString &content)
+void TKZUsMailMng::dNtRec_MailWrite(int32_t code, const QString &id, bool, const QString &rcusid, const QString &rcusnk,
+                                    const QString &title, const QString &content)
 {
     IKZMailDlg *d = dlg();
     if (code != 0 || id.isEmpty()) {
@@ -364,9 +370,9 @@ QList<TKZUsMailInfo *> TKZUsMailMng::get_BoxMailList(int32_t code) const
     return list;
 }
 
-void TKZUsMailMng::doCrt_MailList(QList<TKZUsMailInfo *> &rec, QList<TKZUsMailInfo *> &sys,
-                                  QList<TKZUsMailInfo *> &rpt, QList<TKZUsMailInfo *> &snd,
-                                  QList<TKZUsMailInfo *> &fav, QList<TKZUsMailInfo *> &grp) const
+void TKZUsMailMng::doCrt_MailList(QList<TKZUsMailInfo *> &rec, QList<TKZUsMailInfo *> &sys, QList<TKZUsMailInfo *> &rpt,
+                                  QList<TKZUsMailInfo *> &snd, QList<TKZUsMailInfo *> &fav,
+                                  QList<TKZUsMailInfo *> &grp) const
 {
     rec = get_BoxMailList(MAILBOX_REC);
     sys = get_BoxMailList(MAILBOX_SYS);
@@ -404,25 +410,22 @@ TKZUsMailInfo *TKZUsMailMng::get_Mail(int32_t code, const QString &id) const
 
 QString TKZUsMailMng::get_MailCtReqNote(int32_t code, int32_t count) const
 {
-    QString note = tenroText(QStringLiteral("UMIL_MLCT")).replace(QStringLiteral("%1%"), QString::number(count) + QLatin1Char(' '));
+    QString note = tenroText(QStringLiteral("UMIL_MLCT"))
+                       .replace(QStringLiteral("%1%"), QString::number(count) + QLatin1Char(' '));
     if (const TMailBox *b = get_Box(code))
         note += QStringLiteral(" ( ")
-            + (b->isovrq ? tenroText(QStringLiteral("UMIL_ALOV")) : tenroText(QStringLiteral("UMIL_CNMR")))
-            + QStringLiteral(" )");
+                + (b->isovrq ? tenroText(QStringLiteral("UMIL_ALOV")) : tenroText(QStringLiteral("UMIL_CNMR")))
+                + QStringLiteral(" )");
     return note;
 }
 
 QString TKZUsMailMng::get_NtErrMsg(int32_t code)
 {
     switch (code) {
-    case MAILERR_NOUSER:
-        return tenroText(QStringLiteral("ERR_QXCT_CTPSUSNTEXT"));
-    case MAILERR_BEPT:
-        return tenroText(QStringLiteral("UMIL_ERR_BEPT"));
-    case MAILERR_GPEM:
-        return tenroText(QStringLiteral("UMIL_ERR_GPEM"));
-    default:
-        return QString();
+    case MAILERR_NOUSER: return tenroText(QStringLiteral("ERR_QXCT_CTPSUSNTEXT"));
+    case MAILERR_BEPT: return tenroText(QStringLiteral("UMIL_ERR_BEPT"));
+    case MAILERR_GPEM: return tenroText(QStringLiteral("UMIL_ERR_GPEM"));
+    default: return QString();
     }
 }
 
@@ -436,18 +439,12 @@ QList<TKZMailColumn> TKZUsMailMng::get_MailListLayout(int32_t code, int32_t widt
     const int32_t w = width - 28;
     switch (code) {
     case MAILBOX_REC:
-    case MAILBOX_FAV:
-        return {{sdus, 90}, {tite, w - 204}, {date, 90}};
-    case MAILBOX_SYS:
-        return {{tite, w - 144}, {date, 120}};
-    case MAILBOX_GRP:
-        return {{club, 120}, {tite, w - 264}, {date, 120}};
-    case MAILBOX_SND:
-        return {{rcus, 90}, {tite, w - 204}, {date, 90}};
-    case MAILBOX_RPT:
-        return {{sdus, 80}, {rcus, 80}, {tite, w - 264}, {date, 80}};
-    default:
-        return {};
+    case MAILBOX_FAV: return {{sdus, 90}, {tite, w - 204}, {date, 90}};
+    case MAILBOX_SYS: return {{tite, w - 144}, {date, 120}};
+    case MAILBOX_GRP: return {{club, 120}, {tite, w - 264}, {date, 120}};
+    case MAILBOX_SND: return {{rcus, 90}, {tite, w - 204}, {date, 90}};
+    case MAILBOX_RPT: return {{sdus, 80}, {rcus, 80}, {tite, w - 264}, {date, 80}};
+    default: return {};
     }
 }
 
@@ -458,15 +455,10 @@ QStringList TKZUsMailMng::get_MailRowTexts(int32_t code, const TKZUsMailInfo *m)
     switch (code) {
     case MAILBOX_REC:
     case MAILBOX_FAV:
-    case MAILBOX_GRP:
-        return {m->sdus_nk, m->mail_title, m->mail_datetm};
-    case MAILBOX_SYS:
-        return {m->mail_title, m->mail_datetm};
-    case MAILBOX_SND:
-        return {m->rcus_nk, m->mail_title, m->mail_datetm};
-    case MAILBOX_RPT:
-        return {m->sdus_nk, m->rcus_nk, m->mail_title, m->mail_datetm};
-    default:
-        return {};
+    case MAILBOX_GRP: return {m->sdus_nk, m->mail_title, m->mail_datetm};
+    case MAILBOX_SYS: return {m->mail_title, m->mail_datetm};
+    case MAILBOX_SND: return {m->rcus_nk, m->mail_title, m->mail_datetm};
+    case MAILBOX_RPT: return {m->sdus_nk, m->rcus_nk, m->mail_title, m->mail_datetm};
+    default: return {};
     }
 }

@@ -9,12 +9,14 @@
 
 #include <exception>
 
-namespace
-{
+namespace {
 const char *const UNIT_LEVEL_KEYS[] = {LANG_KEY("USGP_LEVEL_1"), LANG_KEY("USGP_LEVEL_2"), LANG_KEY("USGP_LEVEL_3"),
                                        LANG_KEY("USGP_LEVEL_4"), LANG_KEY("USGP_LEVEL_5")};
 
-QString defaultUnitName() { return tenroText(QStringLiteral("USGP_UNIT_DFTNAME")); }
+QString defaultUnitName()
+{
+    return tenroText(QStringLiteral("USGP_UNIT_DFTNAME"));
+}
 
 template <class Map> auto lookup(const Map &map, const typename Map::key_type &key)
 {
@@ -43,14 +45,10 @@ QString KZUsGrp_GUnit::get_QXGPBchLevelString(int32_t level)
 int32_t KZUsGrp_GUnit::get_BchCheImgIdx() const
 {
     switch (gunit_chstype) {
-    case CHSTP_GO:
-        return 2;
-    case CHSTP_CCHS:
-        return 3;
-    case CHSTP_ICHS:
-        return 4;
-    default:
-        return -1;
+    case CHSTP_GO: return 2;
+    case CHSTP_CCHS: return 3;
+    case CHSTP_ICHS: return 4;
+    default: return -1;
     }
 }
 
@@ -64,7 +62,10 @@ void KZUsGrp_GUnit::Add_OneJsCntPtInfo(const TKZQXCntGroupPtPInfo *reg)
         gunit_cnt_jsmap.emplace(reg->ctgrp_ctid_clrct, std::make_unique<TKZQXCntGroupPtPInfo>(*reg));
 }
 
-TKZQXCntGroupPtPInfo *KZUsGrp_GUnit::get_JSCntPtpInfo(const QString &key) const { return lookup(gunit_cnt_jsmap, key); }
+TKZQXCntGroupPtPInfo *KZUsGrp_GUnit::get_JSCntPtpInfo(const QString &key) const
+{
+    return lookup(gunit_cnt_jsmap, key);
+}
 
 QList<TKZQXCntGroupPtPInfo *> KZUsGrp_GUnit::get_AllPntJSCntLst() const
 {
@@ -104,15 +105,11 @@ QString KZUsGrp_GUnit::get_ScrCntStsShowStr() const
 {
     switch (gunit_cnt_scr.ctgrp_cntstus) {
     case GRPCTST_NULL:
-    case GRPCTST_NULL2:
-        return tenroText(QStringLiteral("QXCNT_GRPST_NULL"));
-    case GRPCTST_WAIT:
-        return tenroText(QStringLiteral("QXCNT_GRPST_WAIT"));
+    case GRPCTST_NULL2: return tenroText(QStringLiteral("QXCNT_GRPST_NULL"));
+    case GRPCTST_WAIT: return tenroText(QStringLiteral("QXCNT_GRPST_WAIT"));
     case GRPCTST_PLAY:
-    case GRPCTST_PLAY2:
-        return tenroText(QStringLiteral("QXCNT_GRPST_GMPLY"));
-    default:
-        return QString();
+    case GRPCTST_PLAY2: return tenroText(QStringLiteral("QXCNT_GRPST_GMPLY"));
+    default: return QString();
     }
 }
 
@@ -144,20 +141,11 @@ int32_t KZUsGrp_GUser::get_UsImgIdx() const
 {
     int32_t offset = 0;
     switch (guser_type) {
-    case GUSTP_CRT:
-        offset = 0;
-        break;
-    case GUSTP_DPMNG:
-        offset = 1;
-        break;
-    case GUSTP_BHMNG:
-        offset = 2;
-        break;
-    case GUSTP_NORMAL:
-        offset = 3;
-        break;
-    default:
-        return -1;
+    case GUSTP_CRT: offset = 0; break;
+    case GUSTP_DPMNG: offset = 1; break;
+    case GUSTP_BHMNG: offset = 2; break;
+    case GUSTP_NORMAL: offset = 3; break;
+    default: return -1;
     }
     const int32_t base = guser_iscnt ? (guser_sex == 0 ? 5 : 9) : (guser_sex == 0 ? 13 : 17);
     return base + offset;
@@ -166,17 +154,10 @@ int32_t KZUsGrp_GUser::get_UsImgIdx() const
 bool KZUsGrp_GUser::get_ScoreByChess(int32_t chstype, int32_t &score) const
 {
     switch (chstype) {
-    case CHSTP_GO:
-        score = guser_scoreGO;
-        return true;
-    case CHSTP_CCHS:
-        score = guser_scoreCC;
-        return true;
-    case CHSTP_ICHS:
-        score = guser_scoreIC;
-        return true;
-    default:
-        return false;
+    case CHSTP_GO: score = guser_scoreGO; return true;
+    case CHSTP_CCHS: score = guser_scoreCC; return true;
+    case CHSTP_ICHS: score = guser_scoreIC; return true;
+    default: return false;
     }
 }
 
@@ -349,8 +330,9 @@ void TKZUserGroup::IniKZGroup(IKZGrpTreeView *trvw, QString &caption, const QLis
                 KZUsGrp_GUser *rec = copy.get();
                 GUser_Map.emplace(rec->guser_id, std::move(copy));
                 ++UsCount_All;
-                if (me && ((!me->user_id.isEmpty() && rec->guser_id == me->user_id)
-                           || (!me->user_nickname.isEmpty() && rec->guser_name == me->user_nickname))) {
+                if (me
+                    && ((!me->user_id.isEmpty() && rec->guser_id == me->user_id)
+                        || (!me->user_nickname.isEmpty() && rec->guser_name == me->user_nickname))) {
                     if (!rec->guser_iscnt)
                         rec->guser_iscnt = true;
                     if (!own)
@@ -371,7 +353,7 @@ void TKZUserGroup::IniKZGroup(IKZGrpTreeView *trvw, QString &caption, const QLis
         return true;
     });
     caption = group_name + QStringLiteral(" ( ") + QString::number(UsCount_Cnt) + QStringLiteral(" / ")
-        + QString::number(UsCount_All) + QStringLiteral(" )");
+              + QString::number(UsCount_All) + QStringLiteral(" )");
 }
 
 bool TKZUserGroup::AddOneUnit(const KZUsGrp_GUnit *unit)
@@ -581,7 +563,10 @@ void TKZUserGroup::usTypeSet_DpMng(const QStringList *ids, bool flag)
     repaint();
 }
 
-KZUsGrp_GUnit *TKZUserGroup::getUnitRcd(int32_t unitid) const { return lookup(GUnit_Map, unitid); }
+KZUsGrp_GUnit *TKZUserGroup::getUnitRcd(int32_t unitid) const
+{
+    return lookup(GUnit_Map, unitid);
+}
 
 KZUsGrp_GUnit *TKZUserGroup::getUnitRcdByName(const QString &name) const
 {
@@ -591,7 +576,10 @@ KZUsGrp_GUnit *TKZUserGroup::getUnitRcdByName(const QString &name) const
     return nullptr;
 }
 
-KZUsGrp_GUser *TKZUserGroup::getUserRcd(const QString &usid) const { return lookup(GUser_Map, usid); }
+KZUsGrp_GUser *TKZUserGroup::getUserRcd(const QString &usid) const
+{
+    return lookup(GUser_Map, usid);
+}
 
 KZUsGrp_GUser *TKZUserGroup::getUserRcdByUsNick(const QString &nick) const
 {
@@ -623,7 +611,7 @@ QStringList TKZUserGroup::getUserNickByID_List(const QStringList *ids) const
 QString TKZUserGroup::get_GrpShowCap() const
 {
     return group_name + QStringLiteral(" (") + QString::number(UsCount_Cnt) + QLatin1Char('/')
-        + QString::number(UsCount_All) + QLatin1Char(')');
+           + QString::number(UsCount_All) + QLatin1Char(')');
 }
 
 void TKZUserGroup::get_AllBnchInfoList(std::map<int32_t, KZUsGrp_GUnit *> &units) const
@@ -745,8 +733,8 @@ bool TKZUserGroup::get_RowDrawInfo(const TKZGrpTreeNode *node, TKZGrpRowDraw &in
     if (node->unit->gunit_id == GUNIT_DEFAULT) {
         info.text = node->unit->gunit_name;
     } else {
-        info.text = node->unit->gunit_name + QStringLiteral(" 【 ") + node->unit->get_BchLevelString()
-            + QStringLiteral(" 】");
+        info.text =
+            node->unit->gunit_name + QStringLiteral(" 【 ") + node->unit->get_BchLevelString() + QStringLiteral(" 】");
         info.chsimgidx = node->unit->get_BchCheImgIdx();
     }
     return true;

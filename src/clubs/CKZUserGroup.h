@@ -164,7 +164,10 @@ public:
     bool getUserNickByID(const QString &usid, QString &nick) const;
     QStringList getUserNickByID_List(const QStringList *ids) const;
     QString get_GrpShowCap() const;
-    int32_t get_BnchCount_ExtDft() const { return int32_t(GUnit_Map.size()) - (GUnit_Map.count(GUNIT_DEFAULT) ? 1 : 0); }
+    int32_t get_BnchCount_ExtDft() const
+    {
+        return int32_t(GUnit_Map.size()) - (GUnit_Map.count(GUNIT_DEFAULT) ? 1 : 0);
+    }
     void get_AllBnchInfoList(std::map<int32_t, KZUsGrp_GUnit *> &units) const;
     void get_AllUserInfoList(std::map<QString, KZUsGrp_GUser *> &plain, std::map<QString, KZUsGrp_GUser *> &dpmngs,
                              std::map<QString, KZUsGrp_GUser *> &dftunit,

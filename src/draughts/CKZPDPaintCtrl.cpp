@@ -93,7 +93,7 @@ QList<TTenroBoardLayer *> TKZPDPaintCtrl::layers() const
 {
     QList<TTenroBoardLayer *> out;
     for (TTenroBoardLayer *l : {ctl_board.data(), ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(),
-                          ctl_bdcod.data(), ctl_msdrt.data()})
+                                ctl_bdcod.data(), ctl_msdrt.data()})
         if (l)
             out.append(l);
     return out;
@@ -101,8 +101,8 @@ QList<TTenroBoardLayer *> TKZPDPaintCtrl::layers() const
 
 void TKZPDPaintCtrl::setOverlaysVisible(bool vis)
 {
-    for (TTenroBoardLayer *l : {ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(), ctl_bdcod.data(),
-                                ctl_msdrt.data()})
+    for (TTenroBoardLayer *l :
+         {ctl_stmvlayer.data(), ctl_stlayer.data(), ctl_chmks.data(), ctl_bdcod.data(), ctl_msdrt.data()})
         if (l)
             l->setVisible(vis);
 }
@@ -248,7 +248,8 @@ void TKZPDPaintCtrl::Draw_BoardImg()
         if (!over.isNull())
             tp.drawImage(tile, over);
         else
-            tp.fillRect(tile.adjusted(2, 2, -2, -2), t == &img_bgsel ? QColor(40, 120, 230, 90) : QColor(60, 200, 80, 90));
+            tp.fillRect(tile.adjusted(2, 2, -2, -2),
+                        t == &img_bgsel ? QColor(40, 120, 230, 90) : QColor(60, 200, 80, 90));
     }
     Draw_BakImage();
 }
@@ -618,8 +619,8 @@ void TKZPDPaintCtrl::clrData_AtMv()
 void TKZPDPaintCtrl::doStMv_At(const TPDMvPsMk *mvobj, int32_t scsttp, int32_t scstcol)
 {
     const QImage mover = get_StoneImg(scsttp, scstcol);
-    const bool valid = mvobj && CKZPDLogicDef::is_PdBdPt(mvobj->dstpos) && CKZPDLogicDef::is_PdBdPt(mvobj->srcpos)
-        && !mover.isNull();
+    const bool valid =
+        mvobj && CKZPDLogicDef::is_PdBdPt(mvobj->dstpos) && CKZPDLogicDef::is_PdBdPt(mvobj->srcpos) && !mover.isNull();
     const QImage dstimg = valid && mvobj->is_pwg ? get_StoneImg(PDSTTP_KG, scstcol) : mover;
     if (!anim_enabled()) {
         if (ctl_tm)

@@ -92,11 +92,11 @@ void TKZPDSMngItfc::ply_sd_st(int32_t itval)
 {
     if (!is_SoundAffect || !board_host || !res_mix)
         return;
-    const QByteArray *wave = itval == 1 ? &res_mix->PD_SD_Sel
-        : itval == 2                    ? &res_mix->PD_SD_Mv
-        : itval == 3                    ? &res_mix->PD_SD_EtO
-        : itval == 4                    ? &res_mix->PD_SD_EtM
-                                        : nullptr;
+    const QByteArray *wave = itval == 1   ? &res_mix->PD_SD_Sel
+                             : itval == 2 ? &res_mix->PD_SD_Mv
+                             : itval == 3 ? &res_mix->PD_SD_EtO
+                             : itval == 4 ? &res_mix->PD_SD_EtM
+                                          : nullptr;
     if (wave)
         board_host->play_PDSound(*wave);
 }
@@ -498,8 +498,7 @@ bool TKZPDSMngItfc::doBtn_GoBackOne()
     switch (Mng_Mode) {
     case 3:
     case 5:
-    case 7:
-        return goQP_Study_Pres();
+    case 7: return goQP_Study_Pres();
     case 2:
     case 4:
         if (!goBack_OneStepBase())
@@ -507,27 +506,21 @@ bool TKZPDSMngItfc::doBtn_GoBackOne()
         doParse_NowBd();
         doDraw_NowBd();
         return true;
-    case 6:
-        return goQP_Pres();
-    default:
-        return false;
+    case 6: return goQP_Pres();
+    default: return false;
     }
 }
 
 bool TKZPDSMngItfc::doBtn_GoBackStart()
 {
     switch (Mng_Mode) {
-    case 6:
-        return goQP_Start();
+    case 6: return goQP_Start();
     case 3:
     case 5:
-    case 7:
-        return goQP_Study_Start(true);
+    case 7: return goQP_Study_Start(true);
     case 2:
-    case 4:
-        return goQP_CBST_Start();
-    default:
-        return false;
+    case 4: return goQP_CBST_Start();
+    default: return false;
     }
 }
 
@@ -536,8 +529,7 @@ bool TKZPDSMngItfc::goQP_CBST_Start()
     if (the_board->play_history.mvhis_lst.isEmpty())
         return false;
     paint_ctrl->doStop_Move(false);
-    while (go_BackStep_Logic()) {
-    }
+    while (go_BackStep_Logic()) { }
     to_RePaintAll();
     doParse_NowBd();
     doDraw_NowBd();
@@ -834,8 +826,7 @@ std::unique_ptr<TKZPDQiPu> TKZPDSMngItfc::crt_NowMndQPObj(bool) const
         qp->set_StnList(&setup, &his, true);
         return qp;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

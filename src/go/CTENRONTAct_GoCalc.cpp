@@ -52,8 +52,7 @@ private:
 };
 
 // A message of the room number alone, both ways (kind 0).
-template <int Head, void (IGoGameRelay::*On)(int32_t)>
-class TGoCalcRoomTrs : public TTENRONETTransActionBean
+template <int Head, void (IGoGameRelay::*On)(int32_t)> class TGoCalcRoomTrs : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &m) override
@@ -151,8 +150,7 @@ public:
 
 // A rematch question (received) and the side's answer 1/RspHead [room, agree] (sent).
 // Status: 1 colours exchanged, 2 same colours, 0 handicap (3 or 4 by the body's side item).
-template <int RspHead, int Status>
-class TGoReGmQueryTrs : public TTENRONETTransActionBean
+template <int RspHead, int Status> class TGoReGmQueryTrs : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &m) override
@@ -169,10 +167,7 @@ public:
             r->dotrs_RecRMReGMQuery(rmid, status);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        go_SendAtLeast(1, RspHead, p, {NET_VT_INTEGER, NET_VT_BOOLEAN});
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendAtLeast(1, RspHead, p, {NET_VT_INTEGER, NET_VT_BOOLEAN}); }
 };
 
 using TTENRONTAct_RMREGMBWTRS = TGoReGmQueryTrs<612, 1>;

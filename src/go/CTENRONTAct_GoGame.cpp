@@ -171,14 +171,10 @@ public:
                 if (bd.count() < 2)
                     return RES_BADBODY;
                 switch (bd.get_Int(0)) {
-                case 0:
-                    return do_RecTrs_OK(bd);
-                case 1:
-                    return do_RecTrs_Cancel(bd);
-                case 2:
-                    return do_RecTrs_Retry(bd);
-                default:
-                    return 0;
+                case 0: return do_RecTrs_OK(bd);
+                case 1: return do_RecTrs_Cancel(bd);
+                case 2: return do_RecTrs_Retry(bd);
+                default: return 0;
                 }
             }
             return 0;
@@ -271,8 +267,7 @@ public:
 };
 
 // An offer (0/Req room) and its answer (1/Rsp [room, agree]); told apart by the parameter count.
-template <int ReqHead, int RspHead, void (IGoGameRelay::*OnReq)(int32_t),
-          void (IGoGameRelay::*OnRsp)(int32_t, bool)>
+template <int ReqHead, int RspHead, void (IGoGameRelay::*OnReq)(int32_t), void (IGoGameRelay::*OnRsp)(int32_t, bool)>
 class TGoOfferTrs : public TTENRONETTransActionBean
 {
 public:
@@ -306,8 +301,7 @@ using TTENRONTAct_PlayRegret =
     TGoOfferTrs<702, 703, &IGoGameRelay::dotrs_GMRegRequest, &IGoGameRelay::dotrs_GMRegResponse>;
 
 // A message of the room number alone, both ways (kind 0).
-template <int Head, void (IGoGameRelay::*On)(int32_t)>
-class TGoRoomOnlyTrs : public TTENRONETTransActionBean
+template <int Head, void (IGoGameRelay::*On)(int32_t)> class TGoRoomOnlyTrs : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &m) override
@@ -365,8 +359,9 @@ public:
         auto stone = ser_Seq(go_PI(p[1]), go_PI(p[2]), go_PI(p[3]));
         auto tm = go_PI(p[4]);
         auto sct = go_PI(p[5]);
-        go_SendBody(0, 701, ser_Seq(std::move(room), ser_Str(gnrl_OwnUserId()), std::move(tm), std::move(sct),
-                                    std::move(stone)));
+        go_SendBody(
+            0, 701,
+            ser_Seq(std::move(room), ser_Str(gnrl_OwnUserId()), std::move(tm), std::move(sct), std::move(stone)));
     }
 };
 

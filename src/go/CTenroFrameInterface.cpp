@@ -53,8 +53,14 @@ int cmpInt(int64_t a, int64_t b, bool asc)
 }
 } // namespace
 
-void TTenroFrameInterface::set_FrameHost(IRoomFrameHost *host) { g_frameHost = host; }
-IRoomFrameHost *TTenroFrameInterface::get_FrameHost() { return g_frameHost; }
+void TTenroFrameInterface::set_FrameHost(IRoomFrameHost *host)
+{
+    g_frameHost = host;
+}
+IRoomFrameHost *TTenroFrameInterface::get_FrameHost()
+{
+    return g_frameHost;
+}
 
 TTenroFrameInterface::TTenroFrameInterface(QWidget *aowner) : QFrame(aowner)
 {
@@ -417,10 +423,16 @@ QString TTenroFrameInterface::get_BetDrt_ShowStr(int32_t btdrt) const
     }
     QString key;
     switch (get_ChessType()) {
-    case 1: key = btdrt == 1 ? tenroText(QStringLiteral("VRGM_RESTRDWIN")) : tenroText(QStringLiteral("VRGM_RESTBKWIN")); break;
+    case 1:
+        key = btdrt == 1 ? tenroText(QStringLiteral("VRGM_RESTRDWIN")) : tenroText(QStringLiteral("VRGM_RESTBKWIN"));
+        break;
     case 2:
-    case 3: key = btdrt == 1 ? tenroText(QStringLiteral("VRGM_RESTWTWIN")) : tenroText(QStringLiteral("VRGM_RESTBKWIN")); break;
-    default: key = btdrt == 1 ? tenroText(QStringLiteral("VRGM_RESTBKWIN")) : tenroText(QStringLiteral("VRGM_RESTWTWIN")); break;
+    case 3:
+        key = btdrt == 1 ? tenroText(QStringLiteral("VRGM_RESTWTWIN")) : tenroText(QStringLiteral("VRGM_RESTBKWIN"));
+        break;
+    default:
+        key = btdrt == 1 ? tenroText(QStringLiteral("VRGM_RESTBKWIN")) : tenroText(QStringLiteral("VRGM_RESTWTWIN"));
+        break;
     }
     return QStringLiteral("【 ") + key + QStringLiteral(" 】");
 }
@@ -459,7 +471,9 @@ QString TTenroFrameInterface::get_RmBetErr_ShowMsg(int32_t errcd)
     case 12001: return tenroText(QStringLiteral("BET_TBT_NONE"));
     case 12002: return tenroText(QStringLiteral("BET_ERRBYOVTM"));
     case 12003: return fail + tenroText(QStringLiteral("ERR_CSCT_12003"));
-    case 12004: return tenroText(QStringLiteral("BET_ERRBYNTEGH")).replace(QStringLiteral("%1%"), tenroText(QStringLiteral("MNY_COPPER")));
+    case 12004:
+        return tenroText(QStringLiteral("BET_ERRBYNTEGH"))
+            .replace(QStringLiteral("%1%"), tenroText(QStringLiteral("MNY_COPPER")));
     case 12005: return fail + tenroText(QStringLiteral("ERR_CSCT_12005"));
     case 12006: return tenroText(QStringLiteral("BET_ERRBYBTDB"));
     case 12007: {

@@ -135,7 +135,7 @@ private:
 class TRoomUserItem : public QTreeWidgetItem
 {
 public:
-    explicit TRoomUserItem(const TTenroFrameInterface *frame) : m_frame(frame) {}
+    explicit TRoomUserItem(const TTenroFrameInterface *frame) : m_frame(frame) { }
     bool operator<(const QTreeWidgetItem &other) const override;
 
 private:

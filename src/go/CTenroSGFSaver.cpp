@@ -23,7 +23,8 @@ bool TTenroSGFSaver::saveToFileByNODate(const TTenroSGFInfo &rec, IGoRecordHost 
     const QString proposed = rec.game_black + QLatin1Char('(') + rec.game_blacklevel + QStringLiteral(")vs")
                              + rec.game_white + QLatin1Char('(') + rec.game_whitelevel + QLatin1Char(')')
                              + rec.get_SgfDate();
-    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"),
-                                                host->get_QiPuRtPath_Go(), QStringLiteral("sgf"), proposed);
+    const QString path =
+        host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"),
+                               host->get_QiPuRtPath_Go(), QStringLiteral("sgf"), proposed);
     return !path.isEmpty() && rec.writeToFile(path);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kMarginNormal = 6;
 constexpr int32_t kMarginCoords = 24;
 constexpr int32_t kMarginSmall = 3;
-constexpr int32_t kRightFree = 20;   // kept free right of the board
+constexpr int32_t kRightFree = 20;    // kept free right of the board
 constexpr int32_t kMaxFontSize = 200; // a bound for the measuring loops
 
 // A stone drawn without a picture of the set.
@@ -280,7 +280,8 @@ void TTenroShowLayerCtrl::draw_Coordinates(QPainter &p, int32_t c)
     const int32_t pp = BOARD_PRESIZE;
     const int32_t want = std::min<int32_t>(c, 16);
     int32_t fs = 5;
-    while (fs < kMaxFontSize && QFontMetricsF(numFont(FONT_NAME_NUM, fs, true)).horizontalAdvance(QStringLiteral("19")) < want)
+    while (fs < kMaxFontSize
+           && QFontMetricsF(numFont(FONT_NAME_NUM, fs, true)).horizontalAdvance(QStringLiteral("19")) < want)
         ++fs;
     const QFont f = numFont(FONT_NAME_NUM, fs, true);
     const QFontMetricsF fm(f);
@@ -331,7 +332,7 @@ void TTenroShowLayerCtrl::Draw_ShaDow(int32_t posx, int32_t posy)
     paint_ShadowEllipse(img_boardbmp, posx, posy, c);
     const int32_t s = now_shadow;
     copy_Rect(ctl_stones->img, img_boardbmp,
-             QRect(BOARD_PRESIZE + posx * c + s, BOARD_PRESIZE + posy * c + s, c - 6 + 1, c - 6 + 1));
+              QRect(BOARD_PRESIZE + posx * c + s, BOARD_PRESIZE + posy * c + s, c - 6 + 1, c - 6 + 1));
     update_Layer(ctl_stones);
 }
 
@@ -373,7 +374,8 @@ void TTenroShowLayerCtrl::Paint_Stone(int32_t posx, int32_t posy, int32_t stcol,
     if (!cell_Ok(posx, posy) || c <= 0)
         return;
     if (isrepaint)
-        copy_Rect(ctl_stones->img, img_boardbmp, QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
+        copy_Rect(ctl_stones->img, img_boardbmp,
+                  QRect(BOARD_PRESIZE + posx * c + 1, BOARD_PRESIZE + posy * c + 1, c, c));
     paint_StoneImg(ctl_stones->img, posx, posy, stcol, c);
     update_Layer(ctl_stones);
 }

@@ -51,7 +51,7 @@ public:
     void draw_AllNums(const TTenroBoard *logic_board, int32_t marklast);
     // Hover indicator, drawn with the top layer's painter from its paint event.
     void Draw_MousePostion(QPainter &p, int32_t posx, int32_t posy, bool isblack);
-    void ChangeBoardBakground(const QImage &imgbg) {}
+    void ChangeBoardBakground(const QImage &imgbg) { }
 
     // Cell side C of the current layout; 0 when the board does not fit or has no lines.
     int32_t get_CellSize() const;

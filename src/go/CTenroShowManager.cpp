@@ -14,10 +14,16 @@ const QList<QPoint> &yieldPoints(int32_t count)
 {
     static const QList<QPoint> four{{15, 3}, {3, 15}, {3, 3}, {15, 15}};
     static const QList<QPoint> six = four + QList<QPoint>{{3, 9}, {15, 9}};
-    static const QList<QList<QPoint>> table{
-        {}, {}, {{15, 3}, {3, 15}}, {{15, 3}, {3, 15}, {3, 3}}, four,
-        four + QList<QPoint>{{9, 9}}, six, six + QList<QPoint>{{9, 9}},
-        six + QList<QPoint>{{9, 3}, {9, 15}}, six + QList<QPoint>{{9, 3}, {9, 9}, {9, 15}}};
+    static const QList<QList<QPoint>> table{{},
+                                            {},
+                                            {{15, 3}, {3, 15}},
+                                            {{15, 3}, {3, 15}, {3, 3}},
+                                            four,
+                                            four + QList<QPoint>{{9, 9}},
+                                            six,
+                                            six + QList<QPoint>{{9, 9}},
+                                            six + QList<QPoint>{{9, 3}, {9, 15}},
+                                            six + QList<QPoint>{{9, 3}, {9, 9}, {9, 15}}};
     static const QList<QPoint> none;
     return count >= 0 && count < table.size() ? table[count] : none;
 }
@@ -307,10 +313,22 @@ void TTenroShowManager::play_Wave(const QByteArray *wave)
         Board_Host->play_GoSound(*wave);
 }
 
-void TTenroShowManager::PlaySoundOfGo() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_GO : nullptr); }
-void TTenroShowManager::PlaySoundOfPass() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_PASS : nullptr); }
-void TTenroShowManager::PlaySoundOfEatOne() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_EATONE : nullptr); }
-void TTenroShowManager::PlaySoundOfEatMore() { play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_EATMORE : nullptr); }
+void TTenroShowManager::PlaySoundOfGo()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_GO : nullptr);
+}
+void TTenroShowManager::PlaySoundOfPass()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_PASS : nullptr);
+}
+void TTenroShowManager::PlaySoundOfEatOne()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_EATONE : nullptr);
+}
+void TTenroShowManager::PlaySoundOfEatMore()
+{
+    play_Wave(Resource_Mix ? &Resource_Mix->WAVEHANDLE_EATMORE : nullptr);
+}
 
 // ---- look and layout ----
 
@@ -323,11 +341,26 @@ void TTenroShowManager::reset_GoImg(TTenroResourceMIX *resmix)
     Ctrl_Show->Draw_BakImage();
 }
 
-void TTenroShowManager::set_Resize() { Ctrl_Show->resize_board(); }
-void TTenroShowManager::set_Visible(bool isvis) { Ctrl_Show->set_Visible(isvis); }
-void TTenroShowManager::draw_boardcod() { Ctrl_Show->todraw_boardcod(); }
-int32_t TTenroShowManager::get_BoardImgLeft() const { return Ctrl_Show->get_LayerLeft(); }
-int32_t TTenroShowManager::get_BoardImgWidth() const { return Ctrl_Show->get_LayerWidth(); }
+void TTenroShowManager::set_Resize()
+{
+    Ctrl_Show->resize_board();
+}
+void TTenroShowManager::set_Visible(bool isvis)
+{
+    Ctrl_Show->set_Visible(isvis);
+}
+void TTenroShowManager::draw_boardcod()
+{
+    Ctrl_Show->todraw_boardcod();
+}
+int32_t TTenroShowManager::get_BoardImgLeft() const
+{
+    return Ctrl_Show->get_LayerLeft();
+}
+int32_t TTenroShowManager::get_BoardImgWidth() const
+{
+    return Ctrl_Show->get_LayerWidth();
+}
 
 void TTenroShowManager::paint_CodLayer(QPainter &p)
 {

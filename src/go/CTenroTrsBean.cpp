@@ -151,8 +151,7 @@ bool TTenroTrsBean::is_RoomInGming(IRoomFrame *rm)
 
 namespace {
 
-template <class Msg>
-void route_Chat(int32_t roomid, const QString &userid, const Msg &msg)
+template <class Msg> void route_Chat(int32_t roomid, const QString &userid, const Msg &msg)
 {
     if (roomid < 0)
         return;
@@ -174,15 +173,12 @@ void route_Chat(int32_t roomid, const QString &userid, const Msg &msg)
     case FRMTP_PLAY:
     case FRMTP_LOOKON:
     case FRMTP_BROADCAST:
-    case FRMTP_BROADCAST_LKON:
-        rm->add_ChatMsg(line);
-        break;
+    case FRMTP_BROADCAST_LKON: rm->add_ChatMsg(line); break;
     case FRMTP_QXCNTGM:
         if (auto *cnt = dynamic_cast<IGoCntGmRoom *>(rm))
             cnt->dts_RecChatMsg(userid, msg);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -227,8 +223,7 @@ void TTenroTrsBean::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
         if (auto *boc = dynamic_cast<IGoBocRoom *>(rm))
             boc->rec_ScmDgmByUser(sminfo);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -326,8 +321,8 @@ void TTenroTrsBean::dotrs_GoRecGmConsultLKON(int32_t roomid, const QString &bkus
 
 // ---- contest game room
 
-void TTenroTrsBean::dts_GoQXGm_RecGoStone(int32_t rmid, const QString &usid, int32_t posx, int32_t posy,
-                                          int32_t stcol, int32_t bstime, int32_t secct)
+void TTenroTrsBean::dts_GoQXGm_RecGoStone(int32_t rmid, const QString &usid, int32_t posx, int32_t posy, int32_t stcol,
+                                          int32_t bstime, int32_t secct)
 {
     if (IGoCntGmRoom *rm = get_GoQXCntGmRm(rmid))
         rm->dts_RecGoStone(usid, posx, posy, stcol, bstime, secct);
@@ -402,8 +397,7 @@ void TTenroTrsBean::dts_GoQXGm_RecGmUsComBack(int32_t rmid, const QString &usid,
     // Only a room on a tab: a full-screen contest window is not this message's concern.
     if (!rm || tb < 2)
         return;
-    rm->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1lfsdct, us2lfsdct, us1dsct, us2dsct,
-                        actvus);
+    rm->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1lfsdct, us2lfsdct, us1dsct, us2dsct, actvus);
     if (IGoTrsMainWnd *wnd = mainWnd()) {
         wnd->set_ActivePageIndex(tb);
         wnd->doUpdate_PageChged();

@@ -212,9 +212,9 @@ public:
     void dts_GoQXGm_RecCalOver(int32_t rmid, const QString &usid);
     void dts_GoQXGm_RecResult(int32_t rmid, const QString &winner, const QString &score);
     void dts_GoQXGm_RecGameOver(int32_t rmid, const QString &winner, const QString &winscr);
-    void dts_GoQXGm_RecGmUsComBack(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet,
-                                   int32_t us1lftm, int32_t us2lftm, int32_t us1lfsdct, int32_t us2lfsdct,
-                                   int32_t us1dsct, int32_t us2dsct, int32_t actvus);
+    void dts_GoQXGm_RecGmUsComBack(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
+                                   int32_t us2lftm, int32_t us1lfsdct, int32_t us2lfsdct, int32_t us1dsct,
+                                   int32_t us2dsct, int32_t actvus);
 
     // ---- virtual game room
     void dts_GORspUPVRGmInfo(int32_t rmid, bool isok);
@@ -224,10 +224,10 @@ public:
     void dts_GORspVRGmAuzhBocUsid(int32_t rmid, const QString &usid, int32_t retid);
 
     // ---- broadcast rooms: the relayed live game (the broadcast room, else its look-on room)
-    void dts_GORspBOCGmInfoChange(int32_t rmid, const QString &bknick, const QString &bkfaceid,
-                                  const QString &bklevel, const QString &wtnick, const QString &wtfaceid,
-                                  const QString &wtlevel, const QString &gmname, int32_t gmlmtm, int32_t gmlmsec,
-                                  int32_t gmsecct, const QString &bkyet, const QString &gmotherinfo);
+    void dts_GORspBOCGmInfoChange(int32_t rmid, const QString &bknick, const QString &bkfaceid, const QString &bklevel,
+                                  const QString &wtnick, const QString &wtfaceid, const QString &wtlevel,
+                                  const QString &gmname, int32_t gmlmtm, int32_t gmlmsec, int32_t gmsecct,
+                                  const QString &bkyet, const QString &gmotherinfo);
     void dts_GORspBOCGmStart(int32_t rmid);
     void dts_GORspBOCGoStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct,
                             int32_t wtlftm, int32_t wtsct);
@@ -264,14 +264,13 @@ public:
                                 const QString &ownid);
     void dotrs_GoCrtLkOnGmRmRStdSng(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
                                     const QString &wtnick, int32_t bklevel, int32_t wtlevel, const QString &winner,
-                                    const QString &winscor, const QList<TTenroStone> &strec,
-                                    const QStringList &uslist, const QString &rmowner, const QString &bdchuser,
-                                    int32_t stidx);
+                                    const QString &winscor, const QList<TTenroStone> &strec, const QStringList &uslist,
+                                    const QString &rmowner, const QString &bdchuser, int32_t stidx);
     void dotrs_GoCrtLkOnGmRmRStdPly(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
                                     const QString &wtnick, int32_t bklevel, int32_t wtlevel, const QString &winner,
-                                    const QString &winscor, const QList<TTenroStone> &strec,
-                                    const QStringList &uslist, const QString &rmowner, const QString &bdchuser,
-                                    int32_t stidx, const QList<TTenroStone> &strecd, const QList<Stone_Mark> &mkrecd);
+                                    const QString &winscor, const QList<TTenroStone> &strec, const QStringList &uslist,
+                                    const QString &rmowner, const QString &bdchuser, int32_t stidx,
+                                    const QList<TTenroStone> &strecd, const QList<Stone_Mark> &mkrecd);
     // ---- receivers that open contest and virtual game room tabs
     void dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
                              const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
@@ -286,8 +285,8 @@ public:
                             const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct, int32_t wtlftm,
                             int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
     void dts_GORspBocMngCnBoc(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm, int32_t gmnowstatus,
-                              const QStringList &uslist, const QList<TTenroStone> &strec, int32_t bklftm,
-                              int32_t bksct, int32_t wtlftm, int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
+                              const QStringList &uslist, const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct,
+                              int32_t wtlftm, int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist);
     void dts_GOCrtVRBocLkOnRoom(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm, int32_t gmnowstatus,
                                 const TGoBocMngInfo &mnginfo, const QStringList &uslist,
                                 const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct, int32_t wtlftm,

@@ -78,11 +78,10 @@ void TTenroTrsBean::dts_GORspBocMngCnBoc(int32_t rlyrmid, int32_t rmid, const TG
     activate_Page(wnd->get_PageCount() - 1);
 }
 
-void TTenroTrsBean::dts_GOCrtVRBocLkOnRoom(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm,
-                                           int32_t gmnowstatus, const TGoBocMngInfo &mnginfo,
-                                           const QStringList &uslist, const QList<TTenroStone> &strec,
-                                           int32_t bklftm, int32_t bksct, int32_t wtlftm, int32_t wtsct,
-                                           const QList<TKZHanvoSmcDgm> &bcsdgmlist)
+void TTenroTrsBean::dts_GOCrtVRBocLkOnRoom(int32_t rlyrmid, int32_t rmid, const TGoBocGmTexts &gm, int32_t gmnowstatus,
+                                           const TGoBocMngInfo &mnginfo, const QStringList &uslist,
+                                           const QList<TTenroStone> &strec, int32_t bklftm, int32_t bksct,
+                                           int32_t wtlftm, int32_t wtsct, const QList<TKZHanvoSmcDgm> &bcsdgmlist)
 {
     IGoTrsMainWnd *wnd = mainWnd();
     if (!wnd)

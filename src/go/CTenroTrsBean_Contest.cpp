@@ -24,10 +24,9 @@ QString cnt_Caption(int32_t rmid)
 } // namespace
 
 void TTenroTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
-                                        const QString &us1nick, int32_t us1lev, int32_t us1score,
-                                        const QString &us2id, const QString &us2nick, int32_t us2lev,
-                                        int32_t us2score, int32_t dwsdct, bool iaaddgm, bool isneedag,
-                                        const QStringList &uslist)
+                                        const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                                        const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct,
+                                        bool iaaddgm, bool isneedag, const QStringList &uslist)
 {
     IGoTrsMainWnd *wnd = mainWnd();
     if (!wnd)
@@ -35,8 +34,8 @@ void TTenroTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, cons
     auto *rm = dynamic_cast<IGoCntGmRoom *>(wnd->crt_RoomTab(TGoRoomKind::CntGm, rmid, cnt_Caption(rmid), 0));
     if (!rm)
         return;
-    rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
-                          dwsdct, iaaddgm, isneedag, uslist);
+    rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
+                          iaaddgm, isneedag, uslist);
     wnd->set_ActivePageIndex(wnd->get_PageCount() - 1);
     rm->set_BdSmBtnPos(true);
     wnd->doUpdate_PageChged();
@@ -49,8 +48,8 @@ void TTenroTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, cons
                              .replace(QStringLiteral("%2%"), QString::number(us1score));
     const bool agree = wnd->ask_SysInfoQuery(tenroText("GAME_TPSEL_DBSCR"), text, tenroText("CAP_STPUS_YES"),
                                              tenroText("CAP_STPUS_NO"));
-    TTENRONETTransActionRoot::do_SendTrs(
-        TRS_DBSCR_AGREE, {QString::number(rmid), cntid, TTENRONETUtils::crt_SERBooleanStrPmt(agree)});
+    TTENRONETTransActionRoot::do_SendTrs(TRS_DBSCR_AGREE,
+                                         {QString::number(rmid), cntid, TTENRONETUtils::crt_SERBooleanStrPmt(agree)});
     if (agree)
         return;
     // The window may have been closed while the question was open.

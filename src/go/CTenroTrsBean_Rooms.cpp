@@ -171,9 +171,9 @@ void TTenroTrsBean::review_LookOn(int32_t roomid, const TTENROGameRuleInfo &gmru
     activate_Page(tb);
 }
 
-void TTenroTrsBean::dotrs_GoCrtLkOnGmRmRStdSng(int32_t roomid, const TTENROGameRuleInfo &gmrule,
-                                               const QString &bknick, const QString &wtnick, int32_t bklevel,
-                                               int32_t wtlevel, const QString &winner, const QString &winscor,
+void TTenroTrsBean::dotrs_GoCrtLkOnGmRmRStdSng(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
+                                               const QString &wtnick, int32_t bklevel, int32_t wtlevel,
+                                               const QString &winner, const QString &winscor,
                                                const QList<TTenroStone> &strec, const QStringList &uslist,
                                                const QString &rmowner, const QString &bdchuser, int32_t stidx)
 {
@@ -181,9 +181,9 @@ void TTenroTrsBean::dotrs_GoCrtLkOnGmRmRStdSng(int32_t roomid, const TTENROGameR
                   stidx, nullptr, nullptr);
 }
 
-void TTenroTrsBean::dotrs_GoCrtLkOnGmRmRStdPly(int32_t roomid, const TTENROGameRuleInfo &gmrule,
-                                               const QString &bknick, const QString &wtnick, int32_t bklevel,
-                                               int32_t wtlevel, const QString &winner, const QString &winscor,
+void TTenroTrsBean::dotrs_GoCrtLkOnGmRmRStdPly(int32_t roomid, const TTENROGameRuleInfo &gmrule, const QString &bknick,
+                                               const QString &wtnick, int32_t bklevel, int32_t wtlevel,
+                                               const QString &winner, const QString &winscor,
                                                const QList<TTenroStone> &strec, const QStringList &uslist,
                                                const QString &rmowner, const QString &bdchuser, int32_t stidx,
                                                const QList<TTenroStone> &strecd, const QList<Stone_Mark> &mkrecd)
@@ -192,9 +192,9 @@ void TTenroTrsBean::dotrs_GoCrtLkOnGmRmRStdPly(int32_t roomid, const TTENROGameR
                   stidx, &strecd, &mkrecd);
 }
 
-void TTenroTrsBean::dotrs_GoUsCmBackToGmSelf(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm,
-                                             int32_t wtlsct, const QString &turnuser, bool isowner,
-                                             const QString &tgtuser, int32_t stfcut, const TTENROGameRuleInfo &gmrule,
+void TTenroTrsBean::dotrs_GoUsCmBackToGmSelf(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
+                                             const QString &turnuser, bool isowner, const QString &tgtuser,
+                                             int32_t stfcut, const TTENROGameRuleInfo &gmrule,
                                              const QList<TTenroStone> &strec, const QStringList &uslist)
 {
     int32_t tb = -1;

@@ -32,8 +32,7 @@ public:
     virtual void set_USER_CHALLENGER(const TTenroUserInfo *usinfo) = 0;
 
     virtual void dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
-                                          const QString &rmowner, const QString &uslogin,
-                                          const QString &turnuser) = 0;
+                                          const QString &rmowner, const QString &uslogin, const QString &turnuser) = 0;
     virtual void dotm_gmfail() = 0;
     virtual void dotm_gmtmoverflow(const QString &usid, const QString &usnick) = 0;
     virtual void net_LkOnGMNTMngLoss(int32_t resid) = 0;
@@ -69,9 +68,9 @@ public:
     // The clock timer Timer_Cal.
     virtual void set_CalTimerEnabled(bool enb) = 0;
     virtual void dotm_ReContinueGameSelf(int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,
-                                         const QString &turnuser, bool isowner, const QString &tgtuser,
-                                         int32_t stfcut, const TTENROGameRuleInfo &gmrule,
-                                         const QList<TTenroStone> &strec, const QStringList &uslist) = 0;
+                                         const QString &turnuser, bool isowner, const QString &tgtuser, int32_t stfcut,
+                                         const TTENROGameRuleInfo &gmrule, const QList<TTenroStone> &strec,
+                                         const QStringList &uslist) = 0;
 };
 
 // School room (type 1, teacher side) and school look-on room (type 4, listener side).
@@ -182,8 +181,8 @@ public:
     virtual ~IGoBocRoom() = default;
     virtual void ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo) = 0;
     virtual void ntRc_GmStart() = 0;
-    virtual void ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct,
-                             int32_t wtlftm, int32_t wtsct) = 0;
+    virtual void ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct, int32_t wtlftm,
+                             int32_t wtsct) = 0;
     virtual void ntRc_GmRegretOne() = 0;
     virtual void ntRc_GmPassOne() = 0;
     virtual void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) = 0;

@@ -9,8 +9,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-namespace
-{
+namespace {
 const QChar SEP_KIND(0x0001);
 const QChar SEP_ACT(0x0006);
 const QChar SEP_FIELD(0x0007);
@@ -26,7 +25,7 @@ bool hasControl(const QString &text)
             return true;
     return false;
 }
-}
+} // namespace
 
 // ---------------------------------------------------------------- TUsActInfo
 
@@ -76,8 +75,8 @@ QString TUsActInfo::get_ActObjSvString() const
     if (!is_StorableName(usact_id))
         return QString();
     const bool sv = usact_svpwd && is_StorablePwd(usact_pwd);
-    return usact_id + SEP_FIELD + (sv ? usact_pwd : QString()) + SEP_FIELD
-           + (sv ? QLatin1Char('1') : QLatin1Char('0')) + SEP_ACT;
+    return usact_id + SEP_FIELD + (sv ? usact_pwd : QString()) + SEP_FIELD + (sv ? QLatin1Char('1') : QLatin1Char('0'))
+           + SEP_ACT;
 }
 
 // ---------------------------------------------------------------- TUsActMng
@@ -364,8 +363,7 @@ int32_t TUsActSetMng::set_LstLoginAct(const QString &usname, const QString &uspw
     return set_LstLoginAct(uslg_seqid, usname, issvpwd, uspwd);
 }
 
-int32_t TUsActSetMng::set_LstLoginAct(const QString &setid, const QString &usname, bool issvpwd,
-                                      const QString &uspwd)
+int32_t TUsActSetMng::set_LstLoginAct(const QString &setid, const QString &usname, bool issvpwd, const QString &uspwd)
 {
     if (!TUsActInfo::is_StorableName(usname) || !TUsActInfo::is_StorableName(setid))
         return USACT_OK;

@@ -22,13 +22,13 @@ inline const QString USACT_KIND_NICK = QStringLiteral("alias");
 class TUsActInfo
 {
 public:
-    QString usact_id;             // account number or nickname as typed
-    QString usact_pwd;            // empty whenever the password is not saved
+    QString usact_id;  // account number or nickname as typed
+    QString usact_pwd; // empty whenever the password is not saved
     bool usact_svpwd = false;
 
     TUsActInfo() = default;
     TUsActInfo(const QString &usid, bool issvpwd, const QString &uspwd);
-    explicit TUsActInfo(const TUsActInfo *usactobj);   // copy; an empty entry for null
+    explicit TUsActInfo(const TUsActInfo *usactobj); // copy; an empty entry for null
 
     // One account text (id, password, flag); null when it is not exactly that.
     static std::unique_ptr<TUsActInfo> crt_OneActObjWithStr(const QString &objstr);
@@ -46,7 +46,7 @@ public:
 class TUsActMng
 {
 public:
-    static constexpr int32_t MAX_SAVED = 9;   // accounts written per kind
+    static constexpr int32_t MAX_SAVED = 9; // accounts written per kind
 
     QString usact_setid;
     std::vector<std::unique_ptr<TUsActInfo>> usact_lst;
@@ -63,8 +63,8 @@ public:
     // (empty when not saved).
     void add_OneActObj(const QString &usname, const QString &uspwd, bool issvpwd);
     TUsActInfo *get_OneUsAct(const QString &usid) const;
-    TUsActInfo *get_OneUsAct(const QString &usid, int32_t &idx) const;   // idx -1 when absent
-    TUsActInfo *get_OneUsAct(int32_t idx) const;                         // null out of range
+    TUsActInfo *get_OneUsAct(const QString &usid, int32_t &idx) const; // idx -1 when absent
+    TUsActInfo *get_OneUsAct(int32_t idx) const;                       // null out of range
     void del_OneUsAct(const QString &usid);
     void del_OneUsAct(int32_t idx);
     void clr_AllUsAct() { usact_lst.clear(); }
@@ -74,11 +74,11 @@ public:
 // Results of reading and writing the file: 0 success, positive codes are errors.
 enum TUsActFileErr : int32_t {
     USACT_OK = 0,
-    USACT_ERR_UNREADABLE = 1,   // the file exists but could not be read
-    USACT_ERR_TOOLARGE = 2,     // far larger than any store; not read
-    USACT_ERR_DAMAGED = 3,      // not UTF-8, cut short or with malformed parts (those were skipped)
-    USACT_ERR_WRITE = 4,        // the new file could not be written; the old one is unchanged
-    USACT_ERR_KEEPBAD = 5,      // the damaged file could not be set aside; it was not replaced
+    USACT_ERR_UNREADABLE = 1, // the file exists but could not be read
+    USACT_ERR_TOOLARGE = 2,   // far larger than any store; not read
+    USACT_ERR_DAMAGED = 3,    // not UTF-8, cut short or with malformed parts (those were skipped)
+    USACT_ERR_WRITE = 4,      // the new file could not be written; the old one is unchanged
+    USACT_ERR_KEEPBAD = 5,    // the damaged file could not be set aside; it was not replaced
 };
 
 // The whole store. A damaged file is read as far as it goes (the readable accounts are kept)
@@ -89,10 +89,10 @@ class TUsActSetMng
 public:
     enum TUsActBuild { UsAct_Client, UsAct_Launcher };
 
-    QString uslg_seqid = USACT_KIND_NUMBER;      // default kind: the kind of the last login
-    QString uslg_seq_fst;                        // launcher: the default kind as last read or saved
+    QString uslg_seqid = USACT_KIND_NUMBER; // default kind: the kind of the last login
+    QString uslg_seq_fst;                   // launcher: the default kind as last read or saved
     std::map<QString, std::unique_ptr<TUsActMng>> UsAct_ListMap;
-    bool is_svLastAct = false;                   // launcher: a login was recorded
+    bool is_svLastAct = false; // launcher: a login was recorded
 
     // Reads rootPath/QXQp.dat. The game client then calls do_MigrateOldLogin.
     explicit TUsActSetMng(const QString &rootPath, TUsActBuild build = UsAct_Client);
@@ -101,7 +101,7 @@ public:
 
     static QString file_Name() { return QStringLiteral("QXQp.dat"); }
     QString file_Path() const;
-    QString get_BadCopyPath() const;             // where a damaged file is set aside
+    QString get_BadCopyPath() const; // where a damaged file is set aside
     int32_t get_LoadErr() const { return ld_err; }
 
     // Reads the older one-login file "atuswd.dat" once (game client). readOld gives its login
@@ -117,13 +117,13 @@ public:
     bool ini_UsActFrmString(const QString &actallstr);
     int32_t save_UsActFile();
     QString crt_SvFileString();
-    static QByteArray auto_desbytes(const QByteArray &incbts);   // both directions
+    static QByteArray auto_desbytes(const QByteArray &incbts); // both directions
 
-    void add_OneActSet(std::unique_ptr<TUsActMng> oneset);       // replaces a list of that kind
+    void add_OneActSet(std::unique_ptr<TUsActMng> oneset); // replaces a list of that kind
     TUsActMng *get_OneActSet(const QString &stkey) const;
-    TUsActInfo *get_OneActObj(const QString &usnm) const;        // in the default kind
+    TUsActInfo *get_OneActObj(const QString &usnm) const; // in the default kind
     TUsActInfo *get_OneActObj(int32_t sidx) const;
-    void del_OneUsAct(int32_t idx);                              // default kind; writes nothing
+    void del_OneUsAct(int32_t idx); // default kind; writes nothing
     void del_OneUsAct(const QString &usname);
 
     // Record a login (in the default kind, or in a given kind which becomes the default) and
@@ -142,5 +142,5 @@ private:
     QString root_path;
     TUsActBuild build_kind;
     int32_t ld_err = USACT_OK;
-    bool bad_pending = false;    // a damaged file is still in place and not yet set aside
+    bool bad_pending = false; // a damaged file is still in place and not yet set aside
 };

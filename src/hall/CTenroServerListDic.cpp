@@ -5,8 +5,7 @@
 #include <QHash>
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Name=value lines by name without regard to case; the first line of a name counts. Lines
 // without "=" or with an empty name are not entries.
 class TDicLookup
@@ -64,7 +63,7 @@ QString routeKey(const char *word, int32_t i, int32_t j)
 {
     return QLatin1String(word) + QString::number(i) + QLatin1Char('_') + QString::number(j);
 }
-}
+} // namespace
 
 TTenroServerListDic::TTenroServerListDic() = default;
 

@@ -9,25 +9,25 @@
 struct SrvRount_Info
 {
     QString SRount_Name;
-    QString SRount_IP;            // host with dots
-    int32_t SRount_PORT = 0;      // not in the dictionary
-    int32_t SRount_UdpPt = 0;     // keep-alive and voice datagrams
-    int32_t SRount_PORT_QY = 0;   // query port: asked first for the normal port
-    int32_t SRount_PORT_NM = 0;   // told by the server at login
-    int32_t SRount_PORT_EX = 0;   // told by the server at login
+    QString SRount_IP;          // host with dots
+    int32_t SRount_PORT = 0;    // not in the dictionary
+    int32_t SRount_UdpPt = 0;   // keep-alive and voice datagrams
+    int32_t SRount_PORT_QY = 0; // query port: asked first for the normal port
+    int32_t SRount_PORT_NM = 0; // told by the server at login
+    int32_t SRount_PORT_EX = 0; // told by the server at login
 };
 
 // One game server; also the carrier of a received user count (id and count only).
 class TTenroServerInfo
 {
 public:
-    QString Server_ID;            // as written in the dictionary
+    QString Server_ID; // as written in the dictionary
     QString Server_Name;
-    std::vector<SrvRount_Info> Server_Rount;   // dictionary order
+    std::vector<SrvRount_Info> Server_Rount; // dictionary order
     int32_t Server_NUsCount = 0;
 
     TTenroServerInfo() = default;
-    TTenroServerInfo(const QString &id, int32_t uscount) : Server_ID(id), Server_NUsCount(uscount) {}
+    TTenroServerInfo(const QString &id, int32_t uscount) : Server_ID(id), Server_NUsCount(uscount) { }
 };
 
 // The game servers, read once from the server dictionary (name=value lines).
@@ -42,15 +42,15 @@ class TTenroServerListDic
 public:
     using TServerList = std::vector<std::unique_ptr<TTenroServerInfo>>;
 
-    TServerList Server_List;      // dictionary order
-    int32_t Server_Index = -1;    // server in use, -1 none chosen yet
-    int32_t SrvRount_Index = 0;   // route in use within that server
-    QString SrvIpNt_CltUrl;       // "SERVERIPURL" with dots restored
+    TServerList Server_List;    // dictionary order
+    int32_t Server_Index = -1;  // server in use, -1 none chosen yet
+    int32_t SrvRount_Index = 0; // route in use within that server
+    QString SrvIpNt_CltUrl;     // "SERVERIPURL" with dots restored
     // Launcher only: the hall server.
     QString Srv_Hall_IP;
     int32_t Srv_Hall_PORT = 0;
 
-    TTenroServerListDic();                                   // launcher
+    TTenroServerListDic();                                     // launcher
     TTenroServerListDic(QStringList &servDic, int32_t gmtype); // game client
     TTenroServerListDic(const TTenroServerListDic &) = delete;
     TTenroServerListDic &operator=(const TTenroServerListDic &) = delete;
@@ -92,5 +92,5 @@ public:
     void doUpd_SvUsCount(const std::vector<TTenroServerInfo> &suslst);
 
 private:
-    int32_t pt_gmtype = -1;       // -1: the launcher's variant
+    int32_t pt_gmtype = -1; // -1: the launcher's variant
 };

@@ -148,9 +148,8 @@ void TDlgHallSet::SBtn_Set_FontClick()
 
 void TDlgHallSet::SBtn_Set_CrtStClick()
 {
-    const QString desk = desktop_Dir.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                             : desktop_Dir;
+    const QString desk =
+        desktop_Dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : desktop_Dir;
     if (TTenroUtils::create_DesktopShotCut(m_hall->LANG_DIC->CAP_TITLE,
                                            m_hall->RootPath_Hall + QStringLiteral("TenroUpGrade"), desk))
         Show_KZFMsgDlg(tenroText("MSG_OPE_OK"));

@@ -25,8 +25,7 @@ public:
     QLabel *Image_SkinImg = nullptr;
     QCheckBox *CBx_AtDLgn = nullptr;
     TKZClickLabel *Lbl_AtDLgn = nullptr;
-    TKZImgGdiBitBtn *SBtn_Set_Font = nullptr, *SBtn_Set_CrtSt = nullptr, *SBtn_Ok = nullptr,
-                    *SBtn_Cancel = nullptr;
+    TKZImgGdiBitBtn *SBtn_Set_Font = nullptr, *SBtn_Set_CrtSt = nullptr, *SBtn_Ok = nullptr, *SBtn_Cancel = nullptr;
 
     QList<QImage> skbkimg_lst;
     QString stft_name;
@@ -39,7 +38,7 @@ public:
     void SBtn_Set_CrtStClick();
     void Show_KZFMsgDlg(const QString &showstr);
     bool is_SkinChoiceShown() const { return m_skinShown; }
-    void to_PaintInnerBkImg(bool) override {}
+    void to_PaintInnerBkImg(bool) override { }
 
     // Where the desktop link goes (the user's desktop unless set).
     static QString desktop_Dir;

@@ -22,9 +22,9 @@ TDlgKZUsActSel::TDlgKZUsActSel(QWidget *parent) : TKPopupWndBase(parent)
     LstVw_UsAct->setCursor(Qt::PointingHandCursor);
     LstVw_UsAct->setFont(tenroUi().SFT_BIG);
     LstVw_UsAct->setMouseTracking(true);
-    LstVw_UsAct->setStyleSheet(QStringLiteral(
-        "QTreeWidget::item:hover, QTreeWidget::item:selected { color: blue; font-weight: bold;"
-        " border: 1px dotted rgb(0,128,255); }"));
+    LstVw_UsAct->setStyleSheet(
+        QStringLiteral("QTreeWidget::item:hover, QTreeWidget::item:selected { color: blue; font-weight: bold;"
+                       " border: 1px dotted rgb(0,128,255); }"));
     lay->addWidget(LstVw_UsAct);
     connect(LstVw_UsAct, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { sel_Act(LstVw_UsAct->indexOfTopLevelItem(it)); });

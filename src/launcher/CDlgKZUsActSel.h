@@ -15,9 +15,9 @@ public:
 
     QTreeWidget *LstVw_UsAct = nullptr;
 
-    QString sel_usact;      // chosen account
-    QString usact_setid;    // kind the list was filled for
-    QString dft_usname;     // account to preselect
+    QString sel_usact;   // chosen account
+    QString usact_setid; // kind the list was filled for
+    QString dft_usname;  // account to preselect
     int sel_usidx = -1;
     bool is_delact = false; // an account was deleted
     QList<QToolButton *> sbtn_list;

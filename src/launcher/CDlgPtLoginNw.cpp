@@ -48,9 +48,9 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Img_LgPic->setGeometry(0, 0, 372, BANNER_H);
     const QImage &pic = m_hall->lgdlgif_obj.img_pic;
     if (!pic.isNull())
-        Img_LgPic->setPixmap(QPixmap::fromImage(pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding,
-                                                           Qt::SmoothTransformation)
-                                                    .copy(QRect(QPoint(0, 0), Img_LgPic->size()))));
+        Img_LgPic->setPixmap(
+            QPixmap::fromImage(pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                   .copy(QRect(QPoint(0, 0), Img_LgPic->size()))));
     Img_LgPic->installEventFilter(this);
     Img_LgPic->setMouseTracking(true);
 
@@ -319,7 +319,7 @@ void TDlgPtLoginNw::do_SetCtrlEnable(bool isenb)
 {
     SBtn_ToLogin->set_S_Enabled(isenb);
     for (QWidget *w : std::initializer_list<QWidget *>{Lbl_DoRegs, Edt_UsAct, Edt_UsPwd, Lbl_SvPwd, CBx_SvPwd,
-                                                        CBx_AtDLgn, Lbl_AtDLgn, Lbl_UsQPCap, Lbl_UsNKCap})
+                                                       CBx_AtDLgn, Lbl_AtDLgn, Lbl_UsQPCap, Lbl_UsNKCap})
         w->setEnabled(isenb);
 }
 

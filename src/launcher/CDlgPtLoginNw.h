@@ -18,7 +18,7 @@ class TDlgLgLdRsThread : public QThread
 {
     Q_OBJECT
 public:
-    explicit TDlgLgLdRsThread(TDlgPtLoginNw *dlg) : pdlg(dlg) {}
+    explicit TDlgLgLdRsThread(TDlgPtLoginNw *dlg) : pdlg(dlg) { }
 
 protected:
     void run() override;
@@ -47,14 +47,14 @@ public:
     QWidget *Img_UsIptBkBd = nullptr;
     QWidget *Pnl_FgtPwd = nullptr, *Pnl_DoRgs = nullptr;
     QWidget *Shp_ActSel = nullptr;
-    QLabel *Img_LgPic = nullptr;     // the login picture
-    static constexpr int BANNER_H = 130;   // dotted frame around the hovered kind caption
+    QLabel *Img_LgPic = nullptr;         // the login picture
+    static constexpr int BANNER_H = 130; // dotted frame around the hovered kind caption
     TDlgKZUsActSel *dlg_actsel = nullptr;
 
-    int usact_frm = -1;   // 2 by nickname, 3 by number
-    int cls_mk = -1;      // -1 not logged in, 0 freed at the end, 1 logged in, 2 profile dialog
+    int usact_frm = -1; // 2 by nickname, 3 by number
+    int cls_mk = -1;    // -1 not logged in, 0 freed at the end, 1 logged in, 2 profile dialog
     QString act_Hint, pwd_Hint;
-    QString fdpw_Url;     // the find-password address, read by the loader
+    QString fdpw_Url; // the find-password address, read by the loader
 
     static QString get_LgActMarkByFrm(int frm) { return frm == 3 ? QStringLiteral("brelk") : QStringLiteral("alias"); }
     static int get_LgActFrmByMark(const QString &mk) { return mk == QLatin1String("alias") ? 2 : 3; }
@@ -81,7 +81,7 @@ public:
     // Runs fn once the loader has finished (started when it has not been).
     void when_LoadRes(std::function<void()> fn);
     void do_LoadResOther();
-    void to_PaintInnerBkImg(bool) override {}
+    void to_PaintInnerBkImg(bool) override { }
 
     // Opens addresses (tests put their own in place).
     static std::function<void(const QString &)> url_Opener;

@@ -14,13 +14,13 @@ public:
     static constexpr qint64 MAX_FileSize = 32LL * 1024 * 1024;
 
     bool is_fok = false;
-    bool is_img_vt = false;     // the picture is a GIF (it may animate)
+    bool is_img_vt = false; // the picture is a GIF (it may animate)
     QString lgf_ver;
-    int lgf_imgtp = 0;          // 1 GIF, 2 JPEG, 3 PNG, 4 Windows bitmap
-    int lgf_avhgt = 0;          // the link band ends this many pixels below the dialog's top
-    QString lgf_durl;           // empty when none
-    QImage img_pic;             // the picture (the first frame of a GIF)
-    QByteArray gif_bytes;       // a GIF as read, for animating it
+    int lgf_imgtp = 0;    // 1 GIF, 2 JPEG, 3 PNG, 4 Windows bitmap
+    int lgf_avhgt = 0;    // the link band ends this many pixels below the dialog's top
+    QString lgf_durl;     // empty when none
+    QImage img_pic;       // the picture (the first frame of a GIF)
+    QByteArray gif_bytes; // a GIF as read, for animating it
 
     void do_iniRes();
     // Reads a container file; the result is is_fok.

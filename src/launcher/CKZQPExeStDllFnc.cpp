@@ -1,16 +1,14 @@
 #include "CKZQPExeStDllFnc.h"
 #include "CTenroLaunchLib.h"
 
-namespace CKZQPExeStDllFnc
-{
-namespace
-{
+namespace CKZQPExeStDllFnc {
+namespace {
 TLibLoader &loaderHook()
 {
     static TLibLoader hook;
     return hook;
 }
-}
+} // namespace
 
 void set_LibLoader(TLibLoader loader)
 {
@@ -63,8 +61,7 @@ void call_Get_StExePmt_PEXA(ILaunchLib *lib, bool &isfound, QString &token)
         token = lib->Get_StExePmt_PEXA().left(255);
 }
 
-int32_t call_is_SExeBeRuning_OneGM(ILaunchLib *lib, int32_t gmidx, const QString &folder, uint8_t flag,
-                                   bool &isfound)
+int32_t call_is_SExeBeRuning_OneGM(ILaunchLib *lib, int32_t gmidx, const QString &folder, uint8_t flag, bool &isfound)
 {
     isfound = lib != nullptr;
     return lib ? lib->is_SExeBeRuning_OneGM(gmidx, folder, flag) : 1;
@@ -81,4 +78,4 @@ void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t g
 {
     isfound = lib != nullptr && lib->do_StartApp_OneGmPwd(folder, gmidx, usid, gmkey, uspwd);
 }
-}
+} // namespace CKZQPExeStDllFnc

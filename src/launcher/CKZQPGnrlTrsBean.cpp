@@ -7,8 +7,7 @@
 #include "CTENRONETUtils.h"
 #include "CTENROSEROBJ.h"
 
-namespace
-{
+namespace {
 TKZQPGnrlTrsBean *g_trs = nullptr;
 
 IQPHallNet *hall()
@@ -39,10 +38,7 @@ public:
             g_trs->dRec_DLogin(code, usid, usnk, skey, fcid, lst);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        send(80, p, 3, {NET_VT_STRING, NET_VT_STRING, NET_VT_STRING});
-    }
+    void do_SendTrs(const QStringList &p) override { send(80, p, 3, {NET_VT_STRING, NET_VT_STRING, NET_VT_STRING}); }
 };
 
 // Session key: 0/82 [S id, S key]; 1/83 [I code, S key, Seq counts].
@@ -76,10 +72,7 @@ public:
             g_trs->dRec_CGmKey(code, gm, key);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        send(84, p, 3, {NET_VT_INTEGER, NET_VT_STRING, NET_VT_STRING});
-    }
+    void do_SendTrs(const QStringList &p) override { send(84, p, 3, {NET_VT_INTEGER, NET_VT_STRING, NET_VT_STRING}); }
 };
 
 // Logout: 0/86 [S id, S key]; no reply.
@@ -100,10 +93,7 @@ public:
             g_trs->dRec_SckUsDoRgs(code);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        send(301, p, 3, {NET_VT_STRING, NET_VT_STRING, NET_VT_STRING});
-    }
+    void do_SendTrs(const QStringList &p) override { send(301, p, 3, {NET_VT_STRING, NET_VT_STRING, NET_VT_STRING}); }
 };
 
 // Profile: 0/51 with 11 values; 1/52 I code.
@@ -127,9 +117,8 @@ public:
 
 // Error replies (head -1): accepted and not read.
 class TTENRONTAct_ErrorOpt : public TTENRONETTransActionBean
-{
-};
-}
+{ };
+} // namespace
 
 std::unique_ptr<TTENRONETTransActionBean> TKZQPTransActionRoot::get_RecTrsBean(int32_t msgtp, int32_t hdope)
 {
@@ -253,13 +242,12 @@ void TKZQPGnrlTrsBean::dSnd_SckUsDoRgs(const QString &usid, const QString &usnic
 }
 
 void TKZQPGnrlTrsBean::dSnd_SpUsRgsIf(const QString &usnick, int32_t ussex, const QString &usfaceid, int32_t usarea,
-                                      int32_t uslvgo, int32_t uslvcc, int32_t uslvic, int32_t uslvpd,
-                                      int32_t uslvwzq)
+                                      int32_t uslvgo, int32_t uslvcc, int32_t uslvic, int32_t uslvpd, int32_t uslvwzq)
 {
     set_Pending(QPTRS_UPIF,
                 {usnick, QString::number(ussex), usfaceid, QString::number(usarea), QString::number(uslvgo),
-                 QString::number(uslvcc), QString::number(uslvic), QString::number(uslvpd),
-                 QString::number(uslvwzq), TTENRONETUtils::crt_SERBooleanStrPmt(true), QString()},
+                 QString::number(uslvcc), QString::number(uslvic), QString::number(uslvpd), QString::number(uslvwzq),
+                 TTENRONETUtils::crt_SERBooleanStrPmt(true), QString()},
                 QPSTS_UPIF);
 }
 

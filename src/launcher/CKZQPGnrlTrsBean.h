@@ -11,17 +11,21 @@ class TTENRONETTransActionBean;
 
 // Link states of the hall window.
 enum : int32_t {
-    QPSTS_LOGIN = 1,    // not logged in, or a login is under way
-    QPSTS_REGS = 2,     // registration sent
-    QPSTS_UPIF = 3,     // profile update sent
-    QPSTS_LOGGED = 4,   // logged in
-    QPSTS_LOGOUT = 5,   // logging out
+    QPSTS_LOGIN = 1,  // not logged in, or a login is under way
+    QPSTS_REGS = 2,   // registration sent
+    QPSTS_UPIF = 3,   // profile update sent
+    QPSTS_LOGGED = 4, // logged in
+    QPSTS_LOGOUT = 5, // logging out
 };
 
 // Request ids of the hall link.
 enum : int32_t {
-    QPTRS_LOGIN = 101, QPTRS_SESSKEY = 102, QPTRS_GMKEY = 103, QPTRS_LOGOUT = 104,
-    QPTRS_REGS = 105, QPTRS_UPIF = 106,
+    QPTRS_LOGIN = 101,
+    QPTRS_SESSKEY = 102,
+    QPTRS_GMKEY = 103,
+    QPTRS_LOGOUT = 104,
+    QPTRS_REGS = 105,
+    QPTRS_UPIF = 106,
 };
 
 // The launcher's dispatcher: it knows the hall server's messages only.
@@ -57,8 +61,8 @@ public:
     void dSnd_CGmKey(int32_t opmark, const QString &usid, const QString &sekey);
     void dSnd_DLogOut(const QString &usid, const QString &sekey);
     void dSnd_SckUsDoRgs(const QString &usid, const QString &usnick, const QString &uwpsd);
-    void dSnd_SpUsRgsIf(const QString &usnick, int32_t ussex, const QString &usfaceid, int32_t usarea,
-                        int32_t uslvgo, int32_t uslvcc, int32_t uslvic, int32_t uslvpd, int32_t uslvwzq);
+    void dSnd_SpUsRgsIf(const QString &usnick, int32_t ussex, const QString &usfaceid, int32_t usarea, int32_t uslvgo,
+                        int32_t uslvcc, int32_t uslvic, int32_t uslvpd, int32_t uslvwzq);
 
     void dRec_DLogin(int32_t retcode, const QString &usid, const QString &usnk, const QString &usskey,
                      const QString &usfcid, const std::vector<TSrvUsCtInfo> &svctlst);

@@ -92,10 +92,10 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     if (auto exe = TTenroResLib::open(RootPath_Hall + QStringLiteral("TENROEXE.rcc"))) {
         TSkinTitlePics pics;
         const std::pair<QImage *, int> want[] = {
-            {&pics.pmin, TTitleResId::MIN_NM}, {&pics.pminps, TTitleResId::MIN_PS},
-            {&pics.pnm, TTitleResId::MAX_NM}, {&pics.pnmps, TTitleResId::MAX_PS},
-            {&pics.pmax, TTitleResId::RST_NM}, {&pics.pmaxps, TTitleResId::RST_PS},
-            {&pics.pcls, TTitleResId::CLOSE_NM}, {&pics.pclsps, TTitleResId::CLOSE_PS},
+            {&pics.pmin, TTitleResId::MIN_NM},     {&pics.pminps, TTitleResId::MIN_PS},
+            {&pics.pnm, TTitleResId::MAX_NM},      {&pics.pnmps, TTitleResId::MAX_PS},
+            {&pics.pmax, TTitleResId::RST_NM},     {&pics.pmaxps, TTitleResId::RST_PS},
+            {&pics.pcls, TTitleResId::CLOSE_NM},   {&pics.pclsps, TTitleResId::CLOSE_PS},
             {&pics.icimg, TTitleResId::TITLE_ICON}};
         for (const auto &[img, id] : want)
             img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
@@ -462,8 +462,7 @@ void TQPHall::do_OpenGm(int32_t chstp, const QString &gmkey)
         TTenroFailBox::show_FileBad();
         return;
     }
-    call_do_StartApp_OneGmPwd(lib.get(), RootPath_Hall, chstp, found, UserInfo_Self.us_id, gmkey,
-                              UserInfo_Self.us_pwd);
+    call_do_StartApp_OneGmPwd(lib.get(), RootPath_Hall, chstp, found, UserInfo_Self.us_id, gmkey, UserInfo_Self.us_pwd);
     if (!found)
         TTenroFailBox::show_FileBad();
     else

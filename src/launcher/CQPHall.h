@@ -33,10 +33,10 @@ class TQPHall;
 // The player's own data after login.
 struct TQPUserSfInfo
 {
-    QString us_lgmk;   // "brelk" or "alias"
-    QString us_id;     // user id, or the number typed before a login by number
+    QString us_lgmk; // "brelk" or "alias"
+    QString us_id;   // user id, or the number typed before a login by number
     QString us_nk;
-    QString us_pwd;    // as typed; kept in memory only
+    QString us_pwd; // as typed; kept in memory only
     QString us_fcid;
     QString us_sekey;
 };
@@ -46,7 +46,7 @@ class TKZHallLdRedThread : public QThread
 {
     Q_OBJECT
 public:
-    explicit TKZHallLdRedThread(TQPHall *hall) : m_hall(hall) {}
+    explicit TKZHallLdRedThread(TQPHall *hall) : m_hall(hall) { }
 
 protected:
     void run() override;
@@ -75,7 +75,7 @@ public:
     QTimer *Tm_GmBtn_GO = nullptr, *Tm_GmBtn_CC = nullptr, *Tm_GmBtn_IC = nullptr, *Tm_GmBtn_PD = nullptr;
 
     bool Is_TerminaForm = false;
-    bool Is_Terminated = false;   // the application has been asked to end
+    bool Is_Terminated = false; // the application has been asked to end
     QString RootPath_Hall;
     bool Is_LdMRes = false;
     std::unique_ptr<THallSetDic> HallSet_Dic;
@@ -83,9 +83,9 @@ public:
     std::unique_ptr<TTenroServerListDic> SERVLIST_DIC;
     std::unique_ptr<TTENROSettingInfoDic> SETTING_DIC;
     std::unique_ptr<TQPResourceMIX> RES_MIX;
-    std::unique_ptr<TTENROLangDic> LangKeys_Dic;   // the language list by key
+    std::unique_ptr<TTENROLangDic> LangKeys_Dic; // the language list by key
     TSrvUsCtInfoList GmCtIf_Dic;
-    TKZLgDlgIf lgdlgif_obj;       // the login picture
+    TKZLgDlgIf lgdlgif_obj; // the login picture
     std::unique_ptr<IQPUsActStore> USActSet_Mng;
     std::unique_ptr<TKZQPGnrlTrsBean> TrsBean;
     TTenroNetRecvUtils *NetTrans_Util = nullptr;
@@ -94,7 +94,7 @@ public:
     QList<TKZImgGdiBitBtn *> btnlst_gm;
     QList<QTimer *> tmctrl_gm;
     QPointer<TDlgPtLoginNw> dlg_dlogin;
-    bool Res_Failed = false;      // creation stopped at a resource failure
+    bool Res_Failed = false; // creation stopped at a resource failure
 
     int now_skidx = 0;
     // Redraws the hall's background with a skin picture.
@@ -160,9 +160,9 @@ public:
     INetOut *Client_Skt_Qry() override { return nullptr; }
     INetOut *Client_Skt_Ext() override { return nullptr; }
     void opt_netcommand(TTENRONETSERMessage &msg) override;
-    void show_MsgRecLength(int, qint64, qint64) override {}
-    void opt_Error(int, int) override {}
-    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+    void show_MsgRecLength(int, qint64, qint64) override { }
+    void opt_Error(int, int) override { }
+    void KZGlobExceptionHandler(std::exception_ptr, int) override { }
 
 Q_SIGNALS:
     // The application should end (main() quits its loop).

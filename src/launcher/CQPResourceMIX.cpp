@@ -8,8 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace
-{
+namespace {
 const QString RC = QStringLiteral("RCDATA");
 const QString PNG = QStringLiteral("PNG");
 
@@ -36,7 +35,7 @@ QImage pngOf(const TTenroResLib &lib, int id)
     img.loadFromData(lib.get_Data(PNG, id), "PNG");
     return img;
 }
-}
+} // namespace
 
 QStringList qp_TextLines(const QByteArray &bytes)
 {

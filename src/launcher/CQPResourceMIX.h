@@ -46,10 +46,10 @@ public:
     int qxskin_count = 0;
     QString first_facekey;
     QStringList LangDic_List, LGURL_DIC, UsAdClrIfDic_List;
-    QImage skin_img;      // the chosen skin picture
+    QImage skin_img; // the chosen skin picture
     int skin_idx = 0;
-    QImage BTNBKIMG_DSB, BTNBKLGTA_NM, BTNBKLGTA_HOT, BTNBKLGTA_PRS, BTNBKLGTB_NM, BTNBKLGTB_HOT,
-        BTNBKLGTB_PRS, BTPTTS_HOT, BTPTTS_PRS, BTPTGM_HOT, BTPTGM_PRS;
+    QImage BTNBKIMG_DSB, BTNBKLGTA_NM, BTNBKLGTA_HOT, BTNBKLGTA_PRS, BTNBKLGTB_NM, BTNBKLGTB_HOT, BTNBKLGTB_PRS,
+        BTPTTS_HOT, BTPTTS_PRS, BTPTGM_HOT, BTPTGM_PRS;
     TKZResHall resAll_Hall;
 
 private:

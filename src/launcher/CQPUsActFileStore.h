@@ -7,7 +7,7 @@
 class TQPUsActFileStore : public IQPUsActStore
 {
 public:
-    explicit TQPUsActFileStore(const QString &rootPath) : m_mng(rootPath, TUsActSetMng::UsAct_Launcher) {}
+    explicit TQPUsActFileStore(const QString &rootPath) : m_mng(rootPath, TUsActSetMng::UsAct_Launcher) { }
 
     QString get_DftKind() const override { return m_mng.uslg_seqid; }
     void set_DftKind(const QString &kind) override { m_mng.uslg_seqid = kind; }

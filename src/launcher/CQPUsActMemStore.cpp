@@ -11,8 +11,7 @@ bool TQPUsActMemStore::get_Act(int idx, QString &usid, QString &uspwd, bool &svp
     return true;
 }
 
-void TQPUsActMemStore::set_LstLoginAct(const QString &kind, const QString &usname, bool issvpwd,
-                                       const QString &uspwd)
+void TQPUsActMemStore::set_LstLoginAct(const QString &kind, const QString &usname, bool issvpwd, const QString &uspwd)
 {
     if (kind.isEmpty() || usname.isEmpty())
         return;

@@ -58,8 +58,9 @@ void TKZGnrlMainSnd::dotrs_ReqUserSetInfo()
 
 void TKZGnrlMainSnd::dotrs_ReqUpdateUserSetInfo(const USER_SETTING &u)
 {
-    sendTrs(1811, {flagPmt(u.IS_RCGMINVAT), flagPmt(u.IS_RCCCHSGMINVAT), flagPmt(u.IS_RCICHSGMINVAT), flagPmt(u.IS_RCGMINVAT_PD),
-                flagPmt(u.IS_RCGMINVAT_WZQ), flagPmt(u.IS_NMAILADLG), flagPmt(u.IS_ACGRPCT)});
+    sendTrs(1811,
+            {flagPmt(u.IS_RCGMINVAT), flagPmt(u.IS_RCCCHSGMINVAT), flagPmt(u.IS_RCICHSGMINVAT),
+             flagPmt(u.IS_RCGMINVAT_PD), flagPmt(u.IS_RCGMINVAT_WZQ), flagPmt(u.IS_NMAILADLG), flagPmt(u.IS_ACGRPCT)});
 }
 
 void TKZGnrlMainSnd::dotrs_UserReqSendShortMsg(const QString &usid, const QString &shdmsg)

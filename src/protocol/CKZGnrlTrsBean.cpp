@@ -21,8 +21,7 @@ namespace {
 TKZGnrlTrsBean *the_Bean = nullptr;
 
 // Runs one step of a receiver; a failing window does not stop the steps after it.
-template <class F>
-void guarded(F &&step, std::source_location at = std::source_location::current())
+template <class F> void guarded(F &&step, std::source_location at = std::source_location::current())
 {
     try {
         step();

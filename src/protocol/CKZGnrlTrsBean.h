@@ -219,7 +219,8 @@ public:
     void dSnd_QPALL_UsQpInfo(int chstype, const QString &qpseqid);
     void dSnd_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid, int pgidx);
     void dSnd_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpseqid);
-    void dRec_QPALL_UsQpList(const QString &usid, int chstype, const std::vector<std::unique_ptr<TSQXQPListInfo>> *qplist);
+    void dRec_QPALL_UsQpList(const QString &usid, int chstype,
+                             const std::vector<std::unique_ptr<TSQXQPListInfo>> *qplist);
     void dRec_QPALL_UsQpInfo(int chstype, const QString &qpinfo);
     void dRec_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid,
                              const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);

@@ -38,8 +38,7 @@ void tb_SendBody(int msgid, std::unique_ptr<TTENRONETSERObject> body)
 }
 
 // Runs one step; a failing window does not stop the handler.
-template <class F>
-void tb_Guard(F &&step)
+template <class F> void tb_Guard(F &&step)
 {
     try {
         step();
@@ -525,8 +524,8 @@ void TKZGnrlTrsBean::dRec_OpenBox_Error(int rmid, int errcode)
         r->dRec_OpenBox_Error(errcode);
 }
 
-void TKZGnrlTrsBean::dRec_RewardRmChged(int rmid, int nowst, int rmdbox, int uscouty, int usgrp,
-                                        const QString &usnick, int usrwdcount)
+void TKZGnrlTrsBean::dRec_RewardRmChged(int rmid, int nowst, int rmdbox, int uscouty, int usgrp, const QString &usnick,
+                                        int usrwdcount)
 {
     if (IEntRoomSlots *r = tb_Ent(get_RewardRm(rmid)))
         r->dRec_RewardRmChged(nowst, rmdbox, uscouty, usgrp, usnick, usrwdcount);

@@ -77,16 +77,11 @@ TNetFamily TTENRONETTransActionRoot::get_Family(int id)
 TTrsBeanTable *TTENRONETTransActionRoot::get_Table(TNetFamily fam)
 {
     switch (fam) {
-    case TNetFamily::General:
-        return &tables().general;
-    case TNetFamily::CChess:
-        return &tables().cchess;
-    case TNetFamily::IChess:
-        return &tables().ichess;
-    case TNetFamily::Draughts:
-        return &tables().draughts;
-    default:
-        return nullptr; // gomoku has no message classes
+    case TNetFamily::General: return &tables().general;
+    case TNetFamily::CChess: return &tables().cchess;
+    case TNetFamily::IChess: return &tables().ichess;
+    case TNetFamily::Draughts: return &tables().draughts;
+    default: return nullptr; // gomoku has no message classes
     }
 }
 
@@ -179,23 +174,12 @@ void TTENRONETTransActionRoot::do_ReceiveTrs(const TTENRONETSERMessage &recmsg)
     const int kind = recmsg.get_MsgKind();
     std::unique_ptr<TTENRONETTransActionBean> bean;
     switch (get_Family(msgid)) {
-    case TNetFamily::General:
-        bean = get_RecTrsBean(kind, msgid);
-        break;
-    case TNetFamily::CChess:
-        bean = get_CCHSRecTrsBean(kind, msgid);
-        break;
-    case TNetFamily::IChess:
-        bean = get_ICHSRecTrsBean(kind, msgid);
-        break;
-    case TNetFamily::Draughts:
-        bean = get_RecTrsBean_PD(kind, msgid);
-        break;
-    case TNetFamily::Gomoku:
-        bean = get_RecTrsBean_WZQ(kind, msgid);
-        break;
-    case TNetFamily::None:
-        break;
+    case TNetFamily::General: bean = get_RecTrsBean(kind, msgid); break;
+    case TNetFamily::CChess: bean = get_CCHSRecTrsBean(kind, msgid); break;
+    case TNetFamily::IChess: bean = get_ICHSRecTrsBean(kind, msgid); break;
+    case TNetFamily::Draughts: bean = get_RecTrsBean_PD(kind, msgid); break;
+    case TNetFamily::Gomoku: bean = get_RecTrsBean_WZQ(kind, msgid); break;
+    case TNetFamily::None: break;
     }
     if (!bean)
         return;
@@ -215,23 +199,12 @@ void TTENRONETTransActionRoot::do_SendTrs(int trsID, const QStringList &parmeter
 {
     std::unique_ptr<TTENRONETTransActionBean> bean;
     switch (get_Family(trsID)) {
-    case TNetFamily::General:
-        bean = get_SendTrsBean(trsID);
-        break;
-    case TNetFamily::CChess:
-        bean = get_CCHSSendTrsBean(trsID);
-        break;
-    case TNetFamily::IChess:
-        bean = get_ICHSSendTrsBean(trsID);
-        break;
-    case TNetFamily::Draughts:
-        bean = get_SendTrsBean_PD(trsID);
-        break;
-    case TNetFamily::Gomoku:
-        bean = get_SendTrsBean_WZQ(trsID);
-        break;
-    case TNetFamily::None:
-        break;
+    case TNetFamily::General: bean = get_SendTrsBean(trsID); break;
+    case TNetFamily::CChess: bean = get_CCHSSendTrsBean(trsID); break;
+    case TNetFamily::IChess: bean = get_ICHSSendTrsBean(trsID); break;
+    case TNetFamily::Draughts: bean = get_SendTrsBean_PD(trsID); break;
+    case TNetFamily::Gomoku: bean = get_SendTrsBean_WZQ(trsID); break;
+    case TNetFamily::None: break;
     }
     if (bean)
         bean->do_SendTrs(parmeters);

@@ -15,13 +15,12 @@ public:
     virtual ~TTENRONETTransActionBean() = default;
     // 0 on success, otherwise an error code (1 to 99998 is shown to the user).
     virtual int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) { return 0; }
-    virtual void do_SendTrs(const QStringList &parmeters) {}
+    virtual void do_SendTrs(const QStringList &parmeters) { }
 };
 
 using TTrsBeanMaker = std::unique_ptr<TTENRONETTransActionBean> (*)();
 
-template <class T>
-std::unique_ptr<TTENRONETTransActionBean> make_TrsBean()
+template <class T> std::unique_ptr<TTENRONETTransActionBean> make_TrsBean()
 {
     return std::make_unique<T>();
 }
@@ -84,10 +83,8 @@ public:
     // Registration; false when the id lies in a range that has no message classes.
     static bool reg_RecTrs(int kind, int msgid, TTrsBeanMaker maker);
     static bool reg_SendTrs(int trsid, TTrsBeanMaker maker);
-    template <class T>
-    static bool reg_RecTrs(int kind, int msgid) { return reg_RecTrs(kind, msgid, &make_TrsBean<T>); }
-    template <class T>
-    static bool reg_SendTrs(int trsid) { return reg_SendTrs(trsid, &make_TrsBean<T>); }
+    template <class T> static bool reg_RecTrs(int kind, int msgid) { return reg_RecTrs(kind, msgid, &make_TrsBean<T>); }
+    template <class T> static bool reg_SendTrs(int trsid) { return reg_SendTrs(trsid, &make_TrsBean<T>); }
     // Registers the classes of the protocol core itself (error reply, login, session, ports).
     static void reg_CoreTrs();
     // Empties every table (tests).

@@ -18,8 +18,7 @@ std::unique_ptr<TTENRONETSERSequenceObject> TTENRONETUtils::crt_MsgHead(int hdva
 std::unique_ptr<TTENRONETSERObject> TTENRONETUtils::crt_TypedValue(const QString &val, int valtype)
 {
     switch (valtype) {
-    case NET_VT_BOOLEAN:
-        return ser_Bool(val != QLatin1String("0"));
+    case NET_VT_BOOLEAN: return ser_Bool(val != QLatin1String("0"));
     case NET_VT_INTEGER: {
         bool ok = false;
         const int v = val.toInt(&ok, 10);
@@ -27,10 +26,8 @@ std::unique_ptr<TTENRONETSERObject> TTENRONETUtils::crt_TypedValue(const QString
             throw ENetConvertError("Integer parameter is not a decimal number");
         return ser_Int(v);
     }
-    case NET_VT_STRING:
-        return ser_Str(val);
-    default:
-        return nullptr;
+    case NET_VT_STRING: return ser_Str(val);
+    default: return nullptr;
     }
 }
 

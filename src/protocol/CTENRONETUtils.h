@@ -26,7 +26,8 @@ public:
     static QByteArray crt_NormMsg(int msgtp, int msghd, const QStringList &msgval, const QList<int> &valtype);
 
     static void do_SendMsg(INetOut *socketctrl, int msgtp, int msghd, const QString &msgval, int valtype);
-    static void do_SendMsg(INetOut *socketctrl, int msgtp, int msghd, const QStringList &msgval, const QList<int> &valtype);
+    static void do_SendMsg(INetOut *socketctrl, int msgtp, int msghd, const QStringList &msgval,
+                           const QList<int> &valtype);
     // The same on the main window's main connection.
     static void do_SendMsg(int msgtp, int msghd, const QString &msgval, int valtype);
     static void do_SendMsg(int msgtp, int msghd, const QStringList &msgval, const QList<int> &valtype);

@@ -10,8 +10,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
-namespace gnrlhall_detail
-{
+namespace gnrlhall_detail {
 IHallLookup *hall()
 {
     return gnrlTargets().frame_hall;
@@ -83,13 +82,15 @@ public:
         const auto &bd = m.get_BdSeq();
         const int answer = bd.get_Int(0);
         const QString usid = bd.get_Str(1);
-        static const char *keys[6] = {"MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME",
-                                      "MSG_OTHERROOMOVERFLOW", nullptr, "MSG_USERBEENAPPING"};
+        static const char *keys[6] = {
+            "MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME", "MSG_OTHERROOMOVERFLOW",
+            nullptr,           "MSG_USERBEENAPPING"};
         if (IHallLookup *h = hall()) {
             const TTenroUserInfo *u = h->get_UserInfo_InAll(usid);
             if (u && answer >= 0 && answer < 6 && keys[answer]) {
-                h->add_HallInfo(QStringLiteral("<p>%1 %2</p>").arg(u->user_nickname.toHtmlEscaped(),
-                                                                   tenroText(QString::fromLatin1(keys[answer])).toHtmlEscaped()),
+                h->add_HallInfo(QStringLiteral("<p>%1 %2</p>")
+                                    .arg(u->user_nickname.toHtmlEscaped(),
+                                         tenroText(QString::fromLatin1(keys[answer])).toHtmlEscaped()),
                                 false);
             }
             h->dRec_GmApplyAnswer(answer == 0);
@@ -129,7 +130,7 @@ public:
         return 0;
     }
 };
-}
+} // namespace gnrlhall_detail
 
 void reg_GnrlHallTrs()
 {

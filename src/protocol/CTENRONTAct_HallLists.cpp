@@ -45,18 +45,12 @@ public:
     {
         try {
             switch (recmsg.get_Head_Operation()) {
-            case 101:
-                return do_addList(recmsg, 1);
-            case 103:
-                return do_addList(recmsg, 3);
-            case 104:
-                return do_addList(recmsg, 2);
-            case 105:
-                return do_addOneUser(recmsg);
-            case 106:
-                return do_deleteUser(recmsg);
-            default:
-                return 0;
+            case 101: return do_addList(recmsg, 1);
+            case 103: return do_addList(recmsg, 3);
+            case 104: return do_addList(recmsg, 2);
+            case 105: return do_addOneUser(recmsg);
+            case 106: return do_deleteUser(recmsg);
+            default: return 0;
             }
         } catch (...) {
             qCWarning(lcProtocol) << "hall user list message" << recmsg.get_Head_Operation() << "of kind"
@@ -71,7 +65,7 @@ private:
         if (!recmsg.MSG_Body)
             return 0;
         if (!list_IsWhole(recmsg, USER_REC_MIN))
-            return 0;   // a damaged list changes nothing
+            return 0; // a damaged list changes nothing
         TTenroUserListManager users;
         // The whole list is read before anything changes: a bad item leaves all as it was.
         trs_SERSeqToUserList(recmsg.MSG_Body.get(), &users);
@@ -87,7 +81,7 @@ private:
     static int do_addOneUser(const TTENRONETSERMessage &recmsg)
     {
         if (recmsg.get_BdCount() < USER_REC_MIN)
-            return 0;   // not a whole record: nobody to show
+            return 0; // not a whole record: nobody to show
         auto us = trs_SERSeqToUserInfo(&recmsg.get_BdSeq());
         if (us->user_id.isEmpty())
             return 0; // no user to show
@@ -113,7 +107,7 @@ public:
         if (recmsg.get_BdCount() == 0)
             return 0;
         if (!list_IsWhole(recmsg, ROOM_REC_MIN))
-            return 0;   // a damaged list changes nothing
+            return 0; // a damaged list changes nothing
         TTenroRoomListManager rooms;
         trs_SERSeqToRoomList(recmsg.MSG_Body.get(), &rooms);
         if (TKZGnrlTrsBean *b = gnrlTrsBean())

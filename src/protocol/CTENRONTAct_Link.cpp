@@ -21,20 +21,14 @@ public:
             r->dts_RecServerHeartBeatInfo();
         return 0;
     }
-    void do_SendTrs(const QStringList &) override
-    {
-        TTENRONETUtils::do_SendMsg(0, 2102, QStringLiteral("1"), VT_I);
-    }
+    void do_SendTrs(const QStringList &) override { TTENRONETUtils::do_SendMsg(0, 2102, QStringLiteral("1"), VT_I); }
 };
 
 // The client gives the link up: 0/2104 S own user id.
 class TKZNMACT_NMHeartBeatLost : public TTENRONETTransActionBean
 {
 public:
-    void do_SendTrs(const QStringList &) override
-    {
-        TTENRONETUtils::do_SendMsg(0, 2104, gnrl_OwnUserId(), VT_S);
-    }
+    void do_SendTrs(const QStringList &) override { TTENRONETUtils::do_SendMsg(0, 2104, gnrl_OwnUserId(), VT_S); }
 };
 
 // In-game heartbeat: 0/2100 [I room, S own user id, I main time left, I byo-yomi count].
@@ -164,8 +158,7 @@ public:
 };
 
 // Notices of one room id: void by disconnection 0/1205, not valid 1/830, review may discuss 0/1249.
-template <void (ILinkRelay::*Slot)(int)>
-class TTENRONTAct_RoomNotice : public TTENRONETTransActionBean
+template <void (ILinkRelay::*Slot)(int)> class TTENRONTAct_RoomNotice : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override

@@ -89,8 +89,7 @@ public:
 };
 
 // [I room, I error] refusals of buying (1/213) and of opening a box (1/221).
-template <void (TKZGnrlTrsBean::*Slot)(int, int)>
-class TSAct_EntErr : public TTENRONETTransActionBean
+template <void (TKZGnrlTrsBean::*Slot)(int, int)> class TSAct_EntErr : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
@@ -151,8 +150,7 @@ public:
 };
 
 // A room closed: 1/217 (lottery) and 1/224 (reward), the room number as the whole body.
-template <void (TKZGnrlTrsBean::*Slot)(int)>
-class TSAct_EntRmDel : public TTENRONETTransActionBean
+template <void (TKZGnrlTrsBean::*Slot)(int)> class TSAct_EntRmDel : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override

@@ -14,7 +14,7 @@ struct TMailListHold
 {
     QList<TKZUsMailInfo *> list;
     TMailListHold() = default;
-    explicit TMailListHold(const TTENRONETSERSequenceObject &seq) : list(trs_SERSeqToUsMailList(&seq)) {}
+    explicit TMailListHold(const TTENRONETSERSequenceObject &seq) : list(trs_SERSeqToUsMailList(&seq)) { }
     TMailListHold(TMailListHold &&o) noexcept : list(std::move(o.list)) { o.list.clear(); }
     TMailListHold(const TMailListHold &) = delete;
     ~TMailListHold() { qDeleteAll(list); }

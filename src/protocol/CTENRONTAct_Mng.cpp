@@ -28,8 +28,7 @@ public:
 // owner and a manager sending a user out share one receiver, told apart by ByOwner.
 enum TRmAct { RMACT_TICKOFF, RMACT_FORBID, RMACT_PERMIT };
 
-template <int SendId, TRmAct Act, bool ByOwner>
-class TTENRONTAct_RmUserAct : public TTENRONETTransActionBean
+template <int SendId, TRmAct Act, bool ByOwner> class TTENRONTAct_RmUserAct : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
@@ -39,15 +38,9 @@ public:
         if (!r)
             return 0;
         switch (Act) {
-        case RMACT_TICKOFF:
-            r->dotrs_UserRecTickOffRm(rmid, ByOwner);
-            break;
-        case RMACT_FORBID:
-            r->dotrs_UserRecForbidMsg(rmid, ByOwner);
-            break;
-        case RMACT_PERMIT:
-            r->dotrs_UserRecPermitMsg(rmid);
-            break;
+        case RMACT_TICKOFF: r->dotrs_UserRecTickOffRm(rmid, ByOwner); break;
+        case RMACT_FORBID: r->dotrs_UserRecForbidMsg(rmid, ByOwner); break;
+        case RMACT_PERMIT: r->dotrs_UserRecPermitMsg(rmid); break;
         }
         return 0;
     }

@@ -169,10 +169,7 @@ public:
             b->doRec_UsCms_Qry(tp, chstp, mnytp, count, key, owner);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        gnrl_SendExactly(3021, p, {VT_I, VT_I, VT_I, VT_I, VT_S, VT_S});
-    }
+    void do_SendTrs(const QStringList &p) override { gnrl_SendExactly(3021, p, {VT_I, VT_I, VT_I, VT_I, VT_S, VT_S}); }
 };
 
 // A fee refused: 1/3022 [I type, I game kind, I money kind, I amount, I error].

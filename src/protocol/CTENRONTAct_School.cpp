@@ -51,8 +51,7 @@ public:
 };
 
 // Diagrams or hand-raising on or off: request [I room, B on]; notice [I room, B on].
-template <int SendId, void (TKZGnrlTrsBean::*Slot)(int, bool)>
-class TSAct_SCL_OnOff : public TTENRONETTransActionBean
+template <int SendId, void (TKZGnrlTrsBean::*Slot)(int, bool)> class TSAct_SCL_OnOff : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override

@@ -87,8 +87,7 @@ public:
 };
 
 // Two numbers to a handler slot: [I a, I b].
-template <void (TKZGnrlTrsBean::*Slot)(int, int)>
-class TSAct_TwoInts : public TTENRONETTransActionBean
+template <void (TKZGnrlTrsBean::*Slot)(int, int)> class TSAct_TwoInts : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override

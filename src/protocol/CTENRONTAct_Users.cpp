@@ -111,12 +111,10 @@ public:
 
 // Where the user is: 1/123, not read.
 class TTENRONTAct_USERPOSINFO : public TTENRONETTransActionBean
-{
-};
+{ };
 
 // Friend (list 3) and blocked (list 2) additions: S user id; reply one user record.
-template <int UsType, int SendId>
-class TTENRONTAct_USERADD : public TTENRONETTransActionBean
+template <int UsType, int SendId> class TTENRONTAct_USERADD : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
@@ -134,8 +132,7 @@ using TTENRONTAct_USERADDFD = TTENRONTAct_USERADD<3, 140>;
 using TTENRONTAct_USERADDPS = TTENRONTAct_USERADD<2, 146>;
 
 // Friend and blocked removals: S user id both ways.
-template <int UsType, int SendId>
-class TTENRONTAct_USERDEL : public TTENRONETTransActionBean
+template <int UsType, int SendId> class TTENRONTAct_USERDEL : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
@@ -152,7 +149,7 @@ using TTENRONTAct_USERDELPS = TTENRONTAct_USERDEL<2, 148>;
 
 // The seven switches that travel, in wire order.
 bool USER_SETTING::*const WireSettings[7] = {
-    &USER_SETTING::IS_RCGMINVAT,     &USER_SETTING::IS_RCCCHSGMINVAT, &USER_SETTING::IS_RCICHSGMINVAT,
+    &USER_SETTING::IS_RCGMINVAT,    &USER_SETTING::IS_RCCCHSGMINVAT, &USER_SETTING::IS_RCICHSGMINVAT,
     &USER_SETTING::IS_RCGMINVAT_PD, &USER_SETTING::IS_RCGMINVAT_WZQ, &USER_SETTING::IS_NMAILADLG,
     &USER_SETTING::IS_ACGRPCT,
 };

@@ -30,8 +30,7 @@ public:
     {
         const char *val = p + 5;
         switch (quint8(p[0])) {
-        case SER_TAG_NULL:
-            return std::make_unique<TTENRONETSERNullObject>();
+        case SER_TAG_NULL: return std::make_unique<TTENRONETSERNullObject>();
         case SER_TAG_BOOLEAN:
             if (len < 1) {
                 bad = true;
@@ -45,12 +44,9 @@ public:
                 return nullptr;
             }
             return std::make_unique<TTENRONETSERIntegerObject>(qFromBigEndian<qint32>(val));
-        case SER_TAG_STRING:
-            return TTENRONETSERStringObject::crt_FromBytes(QByteArray(val, qsizetype(len)));
-        case SER_TAG_SEQUENCE:
-            return decode_Seq(val, len, depth);
-        default:
-            return nullptr;
+        case SER_TAG_STRING: return TTENRONETSERStringObject::crt_FromBytes(QByteArray(val, qsizetype(len)));
+        case SER_TAG_SEQUENCE: return decode_Seq(val, len, depth);
+        default: return nullptr;
         }
     }
 

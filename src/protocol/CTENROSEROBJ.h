@@ -43,7 +43,7 @@ public:
 class TTENRONETSERBooleanObject final : public TTENRONETSERObject
 {
 public:
-    explicit TTENRONETSERBooleanObject(bool val = false) : the_val(val) {}
+    explicit TTENRONETSERBooleanObject(bool val = false) : the_val(val) { }
     bool get_Value() const { return the_val; }
     quint8 get_Type() const override { return SER_TAG_BOOLEAN; }
     qsizetype get_EncodedSize() const override { return 6; }
@@ -56,7 +56,7 @@ private:
 class TTENRONETSERIntegerObject final : public TTENRONETSERObject
 {
 public:
-    explicit TTENRONETSERIntegerObject(qint32 val = 0) : the_val(val) {}
+    explicit TTENRONETSERIntegerObject(qint32 val = 0) : the_val(val) { }
     qint32 get_Value() const { return the_val; }
     void set_Value(qint32 intval) { the_val = intval; }
     quint8 get_Type() const override { return SER_TAG_INTEGER; }
@@ -72,7 +72,7 @@ class TTENRONETSERStringObject final : public TTENRONETSERObject
 {
 public:
     TTENRONETSERStringObject() = default;
-    explicit TTENRONETSERStringObject(const QString &text) : the_value(text) {}
+    explicit TTENRONETSERStringObject(const QString &text) : the_value(text) { }
     static std::unique_ptr<TTENRONETSERStringObject> crt_FromBytes(QByteArray pdbytes);
 
     QString get_Value() const;
@@ -136,7 +136,10 @@ public:
     TTENRONETSERMessage() = default;
     // Parses one frame (4-byte length, then the top-level Sequence); MSG_STATUS tells the outcome.
     TTENRONETSERMessage(const char *netBytes, qsizetype btslength);
-    explicit TTENRONETSERMessage(const QByteArray &netBytes) : TTENRONETSERMessage(netBytes.constData(), netBytes.size()) {}
+    explicit TTENRONETSERMessage(const QByteArray &netBytes)
+        : TTENRONETSERMessage(netBytes.constData(), netBytes.size())
+    {
+    }
 
     // The frame bytes; empty when an item is missing.
     QByteArray create_NETMessage() const;
@@ -173,13 +176,27 @@ public:
 };
 
 // Short makers for building bodies by hand.
-inline std::unique_ptr<TTENRONETSERObject> ser_Int(qint32 v) { return std::make_unique<TTENRONETSERIntegerObject>(v); }
-inline std::unique_ptr<TTENRONETSERObject> ser_Bool(bool v) { return std::make_unique<TTENRONETSERBooleanObject>(v); }
-inline std::unique_ptr<TTENRONETSERObject> ser_Str(const QString &v) { return std::make_unique<TTENRONETSERStringObject>(v); }
-inline std::unique_ptr<TTENRONETSERObject> ser_Bytes(const QByteArray &v) { return TTENRONETSERStringObject::crt_FromBytes(v); }
-inline std::unique_ptr<TTENRONETSERObject> ser_Null() { return std::make_unique<TTENRONETSERNullObject>(); }
-template <class... Items>
-std::unique_ptr<TTENRONETSERSequenceObject> ser_Seq(Items &&...items)
+inline std::unique_ptr<TTENRONETSERObject> ser_Int(qint32 v)
+{
+    return std::make_unique<TTENRONETSERIntegerObject>(v);
+}
+inline std::unique_ptr<TTENRONETSERObject> ser_Bool(bool v)
+{
+    return std::make_unique<TTENRONETSERBooleanObject>(v);
+}
+inline std::unique_ptr<TTENRONETSERObject> ser_Str(const QString &v)
+{
+    return std::make_unique<TTENRONETSERStringObject>(v);
+}
+inline std::unique_ptr<TTENRONETSERObject> ser_Bytes(const QByteArray &v)
+{
+    return TTENRONETSERStringObject::crt_FromBytes(v);
+}
+inline std::unique_ptr<TTENRONETSERObject> ser_Null()
+{
+    return std::make_unique<TTENRONETSERNullObject>();
+}
+template <class... Items> std::unique_ptr<TTENRONETSERSequenceObject> ser_Seq(Items &&...items)
 {
     auto seq = std::make_unique<TTENRONETSERSequenceObject>();
     seq->the_value.reserve(sizeof...(items));

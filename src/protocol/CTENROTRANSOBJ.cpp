@@ -11,8 +11,7 @@ const TTENRONETSERSequenceObject &seq_Of(const TTENRONETSERObject *obj)
 }
 
 // Runs a keep reader's reads; the first failure ends them silently.
-template <class F>
-void keep_Read(F &&reads)
+template <class F> void keep_Read(F &&reads)
 {
     try {
         reads();
@@ -21,8 +20,7 @@ void keep_Read(F &&reads)
 }
 
 // Runs a strict reader; any failure drops the record.
-template <class T, class F>
-std::unique_ptr<T> strict_Read(const TTENRONETSERObject *obj, F &&reads)
+template <class T, class F> std::unique_ptr<T> strict_Read(const TTENRONETSERObject *obj, F &&reads)
 {
     if (!obj)
         return nullptr;
@@ -36,8 +34,7 @@ std::unique_ptr<T> strict_Read(const TTENRONETSERObject *obj, F &&reads)
 }
 
 // Property pairs [I number, S value] applied in order.
-template <class T>
-void read_PropPairs(const TTENRONETSERSequenceObject &pairs, T &rec)
+template <class T> void read_PropPairs(const TTENRONETSERSequenceObject &pairs, T &rec)
 {
     for (int i = 0; i < pairs.count(); ++i) {
         const auto &pr = pairs.get_Seq(i);

@@ -23,7 +23,9 @@ qsizetype room_For(quint32 len, qsizetype have)
 }
 } // namespace
 
-TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner) {}
+TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner)
+{
+}
 
 TTenroNetRecvUtils::~TTenroNetRecvUtils() = default;
 

@@ -9,7 +9,7 @@
 class TTenroSktOut : public INetOut
 {
 public:
-    explicit TTenroSktOut(QTcpSocket *skt = nullptr) : m_Skt(skt) {}
+    explicit TTenroSktOut(QTcpSocket *skt = nullptr) : m_Skt(skt) { }
     void set_Socket(QTcpSocket *skt) { m_Skt = skt; }
     QTcpSocket *get_Socket() const { return m_Skt; }
     void net_SendMsg(const QByteArray &frame) override

@@ -119,8 +119,7 @@ public:
                                           const TTENROGameRuleInfo &gmrule, const QList<TKZRtnStone> &strec,
                                           const QStringList &uslist) = 0;
     virtual void dotrs_GoUsCmBackToGmOther(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct,
-                                           const QString &rmowner, const QString &uslogin,
-                                           const QString &turnuser) = 0;
+                                           const QString &rmowner, const QString &uslogin, const QString &turnuser) = 0;
 };
 
 // Voice data relayed over the game connection.

@@ -26,12 +26,12 @@ public:
     virtual void update_user(const TTenroUserInfo &usinfo) = 0;
 
     // Classroom slots; other rooms ignore them.
-    virtual void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) {}
-    virtual void dNet_SclRc_PmFtDgm(bool ispms) {}
-    virtual void dNet_SclRc_PmFtHnd(bool ispms) {}
-    virtual void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) {}
-    virtual void dNet_SclRc_OwDisnt(int wtsnd) {}
-    virtual void dNet_SclRc_OwDsOff() {}
+    virtual void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) { }
+    virtual void dNet_SclRc_PmFtDgm(bool ispms) { }
+    virtual void dNet_SclRc_PmFtHnd(bool ispms) { }
+    virtual void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) { }
+    virtual void dNet_SclRc_OwDisnt(int wtsnd) { }
+    virtual void dNet_SclRc_OwDsOff() { }
 };
 
 // The main window's open rooms: full-screen contest windows and the room tabs.

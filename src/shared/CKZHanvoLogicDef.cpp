@@ -160,10 +160,13 @@ QString get_MnyKindCaption(int32_t mnykind)
 
 QString get_RwdMnyCaption(int32_t mnykind, const QString &amount)
 {
-    const char *key = mnykind == MNYTP_GOLD ? LANG_KEY("SMAIL_RWD_GOLD") : mnykind == MNYTP_COPPER ? LANG_KEY("SMAIL_RWD_COP") : nullptr;
+    const char *key = mnykind == MNYTP_GOLD     ? LANG_KEY("SMAIL_RWD_GOLD")
+                      : mnykind == MNYTP_COPPER ? LANG_KEY("SMAIL_RWD_COP")
+                                                : nullptr;
     if (!key)
         return QString();
-    return TTenroUtils::fill_Pmt(tenroText(key), 1, QStringLiteral("『") + TTenroUtils::to_splitMoneyStr(amount) + QStringLiteral("』"));
+    return TTenroUtils::fill_Pmt(tenroText(key), 1,
+                                 QStringLiteral("『") + TTenroUtils::to_splitMoneyStr(amount) + QStringLiteral("』"));
 }
 
 bool is_SelfMnyEnough(int32_t mnykind, int32_t amount)
@@ -171,7 +174,9 @@ bool is_SelfMnyEnough(int32_t mnykind, int32_t amount)
     const TTenroUserInfo *us = tenroCtx().USER_INFO;
     if (!us)
         return false;
-    const int64_t have = mnykind == MNYTP_GOLD ? us->omny_gold : mnykind == MNYTP_SILVER ? us->omny_silv : us->omny_copp;
+    const int64_t have = mnykind == MNYTP_GOLD     ? us->omny_gold
+                         : mnykind == MNYTP_SILVER ? us->omny_silv
+                                                   : us->omny_copp;
     return have >= int64_t(amount);
 }
 
@@ -193,7 +198,7 @@ int32_t chk_MnyFeeVal(int32_t mnykind, int32_t amount, QString &message)
     }
     if (amount > mx) {
         message = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(tenroText("MNY_NOTE3"), 1, cap), 2,
-                             gold ? p->mnyfe_gold_max_str() : p->mnyfe_copp_max_str());
+                                        gold ? p->mnyfe_gold_max_str() : p->mnyfe_copp_max_str());
         return 0;
     }
     return 1;
@@ -216,7 +221,8 @@ int32_t chk_CanInRoom(bool islock, bool iscsmmny, int32_t lmtgrp, bool msgflag, 
     if (islock || iscsmmny)
         return byLock();
     const IMainWndLookup *lk = tenroCtx().MAIN_LOOKUP;
-    message = TTenroUtils::fill_Pmt(tenroText(msgflag ? "MNY_NOTE6" : "MNY_NOTE5"), 1, lk ? lk->get_GroupName(lmtgrp) : QString());
+    message = TTenroUtils::fill_Pmt(tenroText(msgflag ? "MNY_NOTE6" : "MNY_NOTE5"), 1,
+                                    lk ? lk->get_GroupName(lmtgrp) : QString());
     return RMIN_REFUSED;
 }
 
@@ -224,21 +230,19 @@ QString get_WinSideCaption(int32_t chstype, int32_t side)
 {
     const bool goLike = chstype == CHSTP_GO || chstype == CHSTP_WZQ;
     switch (side) {
-    case BETSIDE_FST:
-        return tenroText(goLike ? "CAP_BLACK" : chstype == CHSTP_CCHS ? "CAP_RED" : "CAP_WHITE");
-    case BETSIDE_SCT:
-        return tenroText(goLike ? "CAP_WHITE" : "CAP_BLACK");
-    case BETSIDE_EQF:
-        return tenroText("VRGM_RESTSTDOFF");
-    default:
-        return tenroText("CAP_MSIMGNONE");
+    case BETSIDE_FST: return tenroText(goLike ? "CAP_BLACK" : chstype == CHSTP_CCHS ? "CAP_RED" : "CAP_WHITE");
+    case BETSIDE_SCT: return tenroText(goLike ? "CAP_WHITE" : "CAP_BLACK");
+    case BETSIDE_EQF: return tenroText("VRGM_RESTSTDOFF");
+    default: return tenroText("CAP_MSIMGNONE");
     }
 }
 
 QString get_ChessTypeCaption(int32_t chstype, bool isshort)
 {
-    static const char *const full[] = {LANG_KEY("CAP_CPGO"), LANG_KEY("CAP_CPCCHS"), LANG_KEY("CAP_CPICHS"), LANG_KEY("CAP_CPPD"), LANG_KEY("CAP_CPWZQ")};
-    static const char *const abbr[] = {LANG_KEY("CAP_CPGO_AB"), LANG_KEY("CAP_CPCCHS_AB"), LANG_KEY("CAP_CPICHS_AB"), LANG_KEY("CAP_CPPD_AB"), LANG_KEY("CAP_CPWZQ_AB")};
+    static const char *const full[] = {LANG_KEY("CAP_CPGO"), LANG_KEY("CAP_CPCCHS"), LANG_KEY("CAP_CPICHS"),
+                                       LANG_KEY("CAP_CPPD"), LANG_KEY("CAP_CPWZQ")};
+    static const char *const abbr[] = {LANG_KEY("CAP_CPGO_AB"), LANG_KEY("CAP_CPCCHS_AB"), LANG_KEY("CAP_CPICHS_AB"),
+                                       LANG_KEY("CAP_CPPD_AB"), LANG_KEY("CAP_CPWZQ_AB")};
     if (!is_ChessType(chstype))
         return QString();
     return tenroText(isshort ? abbr[chstype] : full[chstype]);

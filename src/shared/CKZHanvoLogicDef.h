@@ -66,7 +66,10 @@ constexpr int32_t CNTLEV_TOPSCORE = 999999999;
 // Colours as 0xAARRGGBB; an alpha of 0 stands for the list's own default colour.
 using TKZColor = uint32_t;
 constexpr TKZColor CLR_DEFAULT = 0;
-constexpr TKZColor kzRgb(uint32_t rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
+constexpr TKZColor kzRgb(uint32_t rgb)
+{
+    return 0xFF000000u | (rgb & 0xFFFFFFu);
+}
 constexpr TKZColor CLR_BLACK = kzRgb(0x000000);
 constexpr TKZColor CLR_RED = kzRgb(0xFF0000);
 constexpr TKZColor CLR_BLUE = kzRgb(0x0000FF);

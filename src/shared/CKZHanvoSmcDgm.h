@@ -10,7 +10,7 @@
 class TKZHanvoSmcDgm
 {
 public:
-    int32_t sdgm_stdidx = 0;   // move of the game the diagram refers to
+    int32_t sdgm_stdidx = 0; // move of the game the diagram refers to
     QString sdgm_id;
     QString sdgm_usid;
     QString sdgm_usnick;

@@ -20,7 +20,7 @@ constexpr uint32_t VK_BACK = 8;
 constexpr uint32_t VK_DELETE = 46;
 constexpr uint32_t VK_F1 = 112;
 constexpr uint32_t VK_F12 = 123;
-}
+} // namespace
 
 TKZHotKeySetting::TKZHotKeySetting()
 {

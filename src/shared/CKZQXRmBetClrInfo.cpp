@@ -150,8 +150,8 @@ void TKZQXRmBetAreaIf::do_IniSelfBetInfo(bool force)
     }
 }
 
-void TKZQXRmBetAreaIf::do_RmBet_BsIfChg(const QString &usid, const QString &usnick, int32_t side,
-                                        const QString &amount, int32_t toolid, int32_t level)
+void TKZQXRmBetAreaIf::do_RmBet_BsIfChg(const QString &usid, const QString &usnick, int32_t side, const QString &amount,
+                                        int32_t toolid, int32_t level)
 {
     if (side <= 0)
         return;
@@ -185,9 +185,18 @@ QList<TKZQXRmBetUsInfo *> TKZQXRmBetAreaIf::get_AllBetUsIf(bool isfst) const
     return out;
 }
 
-int64_t TKZQXRmBetAreaIf::get_AllCount_Fst() const { return sumOf(rbtar_fst); }
-int64_t TKZQXRmBetAreaIf::get_AllCount_Sct() const { return sumOf(rbtar_sct); }
-int64_t TKZQXRmBetAreaIf::get_AllCount_Eqf() const { return sumOf(rbtar_eqf); }
+int64_t TKZQXRmBetAreaIf::get_AllCount_Fst() const
+{
+    return sumOf(rbtar_fst);
+}
+int64_t TKZQXRmBetAreaIf::get_AllCount_Sct() const
+{
+    return sumOf(rbtar_sct);
+}
+int64_t TKZQXRmBetAreaIf::get_AllCount_Eqf() const
+{
+    return sumOf(rbtar_eqf);
+}
 
 void TKZQXRmBetAreaIf::calcShares(int64_t fst, int64_t sct, int32_t &fstrate, int32_t &sctrate)
 {

@@ -10,8 +10,8 @@ class TKZQXRmBetBsInfo
 {
 public:
     int32_t rbtbs_rmid = 0;
-    int32_t rbtbs_arct = 0;   // bet areas; 0: the room has no betting
-    int32_t rbtbs_nowa = 0;   // area of the last change
+    int32_t rbtbs_arct = 0; // bet areas; 0: the room has no betting
+    int32_t rbtbs_nowa = 0; // area of the last change
     int32_t rbtbs_status = 0;
     QString rbtbs_allc = QStringLiteral("0");
     QString rbtbs_fstc = QStringLiteral("0");
@@ -38,7 +38,7 @@ public:
     int32_t rbtus_chlv = 0;
     int64_t rbtus_btct = 0;
     int32_t rbtus_btlv = 0;
-    int32_t rbtus_tool = 0;   // props id; 0 none
+    int32_t rbtus_tool = 0; // props id; 0 none
     int32_t rbtus_bet_tms = 0;
 
     TKZQXRmBetUsInfo() = default;

@@ -8,9 +8,9 @@
 class TKZSelfLotteryInfo
 {
 public:
-    int32_t lotstone_type = 0;   // 1 Go, 2 Chinese chess, 3 chess
+    int32_t lotstone_type = 0; // 1 Go, 2 Chinese chess, 3 chess
     QString lotstone_count;
-    int32_t lot_wists_id = 0;    // props id; 0 none
+    int32_t lot_wists_id = 0; // props id; 0 none
 
     void ini_LotCount()
     {

@@ -135,7 +135,7 @@ QString propsTail(const QString &p, bool withCaption, bool blankAfterMark)
         return QString();
     const QString open = blankAfterMark ? QString::fromUtf8(" 『 ") : QString::fromUtf8(" 『");
     return open + (withCaption ? tenroText("MNY_SYSRET_CAP") + QLatin1Char(' ') : QString()) + pr
-        + QString::fromUtf8(" 』 ！");
+           + QString::fromUtf8(" 』 ！");
 }
 
 QString rewardMail(const QString &tmpl, const QStringList &p, const QString &fileKeyText)
@@ -163,7 +163,7 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
         if (!needs(7))
             return QString();
         return fill(tenroText("MNY_MNYSENDMILINFO"), {p[1], bracket(p[3]), kind(p[4]), money(p[5])})
-            + QStringLiteral("  ") + commission(money(p[6]));
+               + QStringLiteral("  ") + commission(money(p[6]));
     case 2:
         if (!needs(6))
             return QString();
@@ -193,16 +193,11 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
         const QString tail = n >= 5 ? propsTail(p[4], true, false) : QString();
         return fill(t, {(ok && back > 0) ? p[2] : p[1], TTenroUtils::get_MnyShowDctStr(p[3]), tail});
     }
-    case 5:
-        return needs(4) ? fill(tenroText("USGP_MAIL_USREJTVT"), {p[1], bracket(p[3])}) : QString();
-    case 6:
-        return needs(4) ? fill(tenroText("USGP_MAIL_GPREJAPP"), {p[1], p[3], p[2]}) : QString();
-    case 7:
-        return needs(4) ? fill(tenroText("USGP_MAIL_PTMNGCNOTBEVT"), {p[1], bracket(p[3])}) : QString();
-    case 8:
-        return needs(4) ? fill(tenroText("SMAIL_SYSRTNMNY_PS"), {p[1], money(p[3]), kind(p[2])}) : QString();
-    case 9:
-        return needs(3) ? fill(tenroText("SMAIL_SYSRTNMNY_GRP"), {p[1], money(p[2])}) : QString();
+    case 5: return needs(4) ? fill(tenroText("USGP_MAIL_USREJTVT"), {p[1], bracket(p[3])}) : QString();
+    case 6: return needs(4) ? fill(tenroText("USGP_MAIL_GPREJAPP"), {p[1], p[3], p[2]}) : QString();
+    case 7: return needs(4) ? fill(tenroText("USGP_MAIL_PTMNGCNOTBEVT"), {p[1], bracket(p[3])}) : QString();
+    case 8: return needs(4) ? fill(tenroText("SMAIL_SYSRTNMNY_PS"), {p[1], money(p[3]), kind(p[2])}) : QString();
+    case 9: return needs(3) ? fill(tenroText("SMAIL_SYSRTNMNY_GRP"), {p[1], money(p[2])}) : QString();
     case 10: {
         if (n >= 4 && isInt(p[3])) {
             QString s = fill(tenroText("USGP_MSG_SEFGETBM_OLD"), {p[1], p[2], money(p[3])});
@@ -229,10 +224,10 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
     case 15: {
         if (!needs(6))
             return QString();
-        QString s = fill(tenroText("USGP_SDMNY_MAIL"),
-                         {p[1], p[3] + QStringLiteral(" ( ") + tenroText("USGP_JNVT_VTGPID") + QStringLiteral(" : ") + p[2]
-                                    + QStringLiteral(" )"),
-                          money(p[4]), tenroText("MNY_COPPER")});
+        QString s = fill(tenroText("USGP_SDMNY_MAIL"), {p[1],
+                                                        p[3] + QStringLiteral(" ( ") + tenroText("USGP_JNVT_VTGPID")
+                                                            + QStringLiteral(" : ") + p[2] + QStringLiteral(" )"),
+                                                        money(p[4]), tenroText("MNY_COPPER")});
         bool ok = false;
         p[5].toLongLong(&ok);
         if (ok)
@@ -253,19 +248,18 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
     case 21:
         if (!needs(7))
             return QString();
-        return fill(tenroText("SMAIL_0021"), {p[1], p[3], (num(p[5]) > 0 ? rwdcop(p[5]) : QString())
-                                                             + (num(p[6]) > 0 ? rwddmd(p[6]) : QString())});
-    case 22:
-        return needs(6) ? fill(tenroText("SMAIL_0022"), {p[1], p[3], rwdcop(p[4]), rwdcop(p[5])}) : QString();
+        return fill(
+            tenroText("SMAIL_0021"),
+            {p[1], p[3], (num(p[5]) > 0 ? rwdcop(p[5]) : QString()) + (num(p[6]) > 0 ? rwddmd(p[6]) : QString())});
+    case 22: return needs(6) ? fill(tenroText("SMAIL_0022"), {p[1], p[3], rwdcop(p[4]), rwdcop(p[5])}) : QString();
     case 23:
         if (!needs(6))
             return QString();
-        return fill(tenroText("SMAIL_0023"), {p[1], p[3], (num(p[4]) > 0 ? rwdcop(p[4]) : QString())
-                                                             + (num(p[5]) > 0 ? rwddmd(p[5]) : QString())});
-    case 24:
-        return needs(5) ? fill(tenroText("SMAIL_0024"), {p[1], p[3], rwdcop(p[4])}) : QString();
-    case 25:
-        return needs(5) ? fill(tenroText("SMAIL_0025"), {p[1], p[3], rwdcop(p[4])}) : QString();
+        return fill(
+            tenroText("SMAIL_0023"),
+            {p[1], p[3], (num(p[4]) > 0 ? rwdcop(p[4]) : QString()) + (num(p[5]) > 0 ? rwddmd(p[5]) : QString())});
+    case 24: return needs(5) ? fill(tenroText("SMAIL_0024"), {p[1], p[3], rwdcop(p[4])}) : QString();
+    case 25: return needs(5) ? fill(tenroText("SMAIL_0025"), {p[1], p[3], rwdcop(p[4])}) : QString();
     case 26: {
         if (!needs(6) || !isInt(p[3]) || !isInt(p[5]))
             return QString();
@@ -284,8 +278,9 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
         if (!needs(5))
             return QString();
         const int64_t before = num(p[3]), after = num(p[4]);
-        QString fifth = after > before ? tenroText("SMAIL_RWDCAP_WIN")
-                        : after < before ? tenroText("SMAIL_RWDCAP_LOSS") : QString();
+        QString fifth = after > before   ? tenroText("SMAIL_RWDCAP_WIN")
+                        : after < before ? tenroText("SMAIL_RWDCAP_LOSS")
+                                         : QString();
         if (n >= 6)
             fifth += propsTail(p[5], false, true);
         return fill(tenroText("SMAIL_0029"), {p[1], p[2], rwdcop(p[3]), rwdcop(p[4]), fifth});
@@ -293,9 +288,9 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
     case 30:
         if (!needs(5))
             return QString();
-        return fill(tenroText("SMAIL_0030"), {p[1], p[2], symbol(p[3]), TTenroUtils::get_MnyShowDctStr_All(num(p.value(5)))});
-    default:
-        return content;
+        return fill(tenroText("SMAIL_0030"),
+                    {p[1], p[2], symbol(p[3]), TTenroUtils::get_MnyShowDctStr_All(num(p.value(5)))});
+    default: return content;
     }
 }
 

@@ -58,4 +58,3 @@ void TKZUsMailInfo::set_GroupSdUser()
         mail_grpsdus = sdus_nk;
     }
 }
-

@@ -51,4 +51,3 @@ public:
     QString get_MailSdUser() const { return mail_kind == MAILKD_GRP ? mail_grpsdus : sdus_nk; }
     bool can_AutoShowDlg() const { return mail_kind != MAILKD_SYS; }
 };
-

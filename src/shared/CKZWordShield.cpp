@@ -39,7 +39,8 @@ TKZWordShield::TKZWordShield(const QStringList &dicList)
 QString TKZWordShield::normalise(const QString &text)
 {
     QString s = text;
-    for (QChar c : {QLatin1Char(' '), QLatin1Char('-'), QLatin1Char('_'), QLatin1Char('*'), QLatin1Char('~'), QLatin1Char('.')})
+    for (QChar c :
+         {QLatin1Char(' '), QLatin1Char('-'), QLatin1Char('_'), QLatin1Char('*'), QLatin1Char('~'), QLatin1Char('.')})
         s.remove(c);
     return s.toUpper();
 }

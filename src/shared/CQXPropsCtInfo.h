@@ -10,7 +10,7 @@ public:
     int32_t prp_count = 0;
 
     TQXPropsCtInfo() = default;
-    TQXPropsCtInfo(int32_t id, int32_t count) : prp_id(id), prp_count(count) {}
+    TQXPropsCtInfo(int32_t id, int32_t count) : prp_id(id), prp_count(count) { }
     // A null source gives the empty pair.
     explicit TQXPropsCtInfo(const TQXPropsCtInfo *other)
     {
@@ -32,4 +32,3 @@ public:
     TQXPropsCtList prp_adlst_gd;
     TQXPropsCtList prp_adlst_dmd;
 };
-

@@ -6,13 +6,13 @@
 class TTENROGameRuleInfo
 {
 public:
-    int32_t time_base = 0;   // main time
-    int32_t time_sec = 0;    // byo-yomi seconds
-    int32_t time_count = 0;  // byo-yomi periods
-    int32_t stone_col = 0;   // 1 black, 2 white, 0 either
-    int32_t perm_regt = 0;   // take-backs: 1 allowed, 2 not allowed
-    int32_t game_rule = 0;   // 1 Chinese, 2 Japanese
-    int32_t game_road = 0;   // board lines
+    int32_t time_base = 0;  // main time
+    int32_t time_sec = 0;   // byo-yomi seconds
+    int32_t time_count = 0; // byo-yomi periods
+    int32_t stone_col = 0;  // 1 black, 2 white, 0 either
+    int32_t perm_regt = 0;  // take-backs: 1 allowed, 2 not allowed
+    int32_t game_rule = 0;  // 1 Chinese, 2 Japanese
+    int32_t game_road = 0;  // board lines
     int32_t game_type = 0;
     int32_t req_mod = 0;
     int32_t regt_count = 0;

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-const char *const TTenroQiPuXml::HEADER_NAMES[HEADER_COUNT] = {
-    "gmname", "gmdatetime", "gmlocation", "totaltime", "steptime", "sectime",
-    "whiteid", "whitelevel", "blackid", "blacklevel", "result", "sccnote"};
+const char *const TTenroQiPuXml::HEADER_NAMES[HEADER_COUNT] = {"gmname",   "gmdatetime", "gmlocation", "totaltime",
+                                                               "steptime", "sectime",    "whiteid",    "whitelevel",
+                                                               "blackid",  "blacklevel", "result",     "sccnote"};
 
 namespace {
 bool xmlChar(char32_t c)
@@ -199,7 +199,8 @@ int32_t TTenroQiPuXmlReader::read(const QString &text)
     };
     QXmlStreamReader xml(text);
     if (!xml.readNextStartElement())
-        return fail(-1, QStringLiteral("not a record: %1").arg(xml.hasError() ? xml.errorString() : QStringLiteral("no root element")));
+        return fail(-1, QStringLiteral("not a record: %1")
+                            .arg(xml.hasError() ? xml.errorString() : QStringLiteral("no root element")));
     const QXmlStreamAttributes rootAttrs = xml.attributes();
     const QString kind = rootAttrs.isEmpty() ? QString() : rootAttrs.first().value().toString();
     if (on_Kind) {

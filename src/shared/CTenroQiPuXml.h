@@ -45,7 +45,8 @@ public:
     // c_type; those missing keep their values. Empty, or why they cannot be read (n: the
     // piece's number).
     template <class Stone>
-    static QString read_StoneAttrs(const QXmlStreamAttributes &attrs, Stone &st, int32_t cols, int32_t rows, qsizetype n)
+    static QString read_StoneAttrs(const QXmlStreamAttributes &attrs, Stone &st, int32_t cols, int32_t rows,
+                                   qsizetype n)
     {
         for (const QXmlStreamAttribute &a : attrs) {
             const QString an = a.name().toString().toLower(), v = a.value().toString();

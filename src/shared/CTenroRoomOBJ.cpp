@@ -11,11 +11,20 @@ RoomGroup groupOf(int32_t rmtype)
 {
     switch (rmtype) {
     case RMTP_CLASS: return RoomGroup::School;
-    case RMTP_BOC: case RMTP_BOC5: case RMTP_BCBOC: case RMTP_BOC7: case RMTP_BCBOC8:
-    case RMTP_BOC10: case RMTP_GSBOC: case RMTP_NTBOC: return RoomGroup::Broadcast;
-    case RMTP_GAME: case RMTP_FD: case RMTP_QXGM: return RoomGroup::Game;
+    case RMTP_BOC:
+    case RMTP_BOC5:
+    case RMTP_BCBOC:
+    case RMTP_BOC7:
+    case RMTP_BCBOC8:
+    case RMTP_BOC10:
+    case RMTP_GSBOC:
+    case RMTP_NTBOC: return RoomGroup::Broadcast;
+    case RMTP_GAME:
+    case RMTP_FD:
+    case RMTP_QXGM: return RoomGroup::Game;
     case RMTP_VRGM: return RoomGroup::Relayed;
-    case RMTP_LOTTERY: case RMTP_RWDBOX: return RoomGroup::Lottery;
+    case RMTP_LOTTERY:
+    case RMTP_RWDBOX: return RoomGroup::Lottery;
     default: return RoomGroup::None;
     }
 }
@@ -86,10 +95,13 @@ QString TTenroRoomInfo::get_RMTypeShowString(int32_t rmtype)
 {
     switch (rmtype) {
     case RMTP_CLASS: return tenroText("ROOM_CLASS");
-    case RMTP_BOC: case RMTP_BOC5: case RMTP_BOC7: return tenroText("ROOM_BOC");
+    case RMTP_BOC:
+    case RMTP_BOC5:
+    case RMTP_BOC7: return tenroText("ROOM_BOC");
     case RMTP_GAME: return tenroText("ROOM_GAME");
     case RMTP_FD: return tenroText("ROOM_FD");
-    case RMTP_BCBOC: case RMTP_BCBOC8: return tenroText("ROOM_BCBOC");
+    case RMTP_BCBOC:
+    case RMTP_BCBOC8: return tenroText("ROOM_BCBOC");
     case RMTP_VRGM: return tenroText("ROOM_VRGMRM");
     case RMTP_QXGM: return tenroText("ROOM_QXGM");
     case RMTP_LOTTERY: return tenroText("LTRD_RMTP_LT");
@@ -110,7 +122,8 @@ QString TTenroRoomInfo::get_RMShowString_Status() const
         case 2: return tenroText("ROOM_GMREQ");
         case 3: return tenroText("ROOM_GMPLAY");
         case 4: return tenroText("ROOM_GMOVER");
-        case 5: case 6: return tenroText("ROOM_GMREPY");
+        case 5:
+        case 6: return tenroText("ROOM_GMREPY");
         default: return tenroText("ROOM_GMWAIT");
         }
     case RoomGroup::Relayed: return tenroText("ROOM_BOCPY");
@@ -141,7 +154,12 @@ int32_t TTenroRoomInfo::get_RmShowIcon() const
     case RMTP_CLASS: return 1;
     case RMTP_NTBOC: return 24;
     case RMTP_GSBOC: return 25;
-    case RMTP_BOC: case RMTP_BOC5: case RMTP_BCBOC: case RMTP_BOC7: case RMTP_BCBOC8: case RMTP_BOC10: return 2;
+    case RMTP_BOC:
+    case RMTP_BOC5:
+    case RMTP_BCBOC:
+    case RMTP_BOC7:
+    case RMTP_BCBOC8:
+    case RMTP_BOC10: return 2;
     default: return -1;
     }
 }
@@ -213,8 +231,8 @@ void TTenroRoomInfo::toSet_RoomUsLevShowStr()
 
 bool TTenroRoomInfo::isRoomType_NeedFd() const
 {
-    return room_type == RMTP_CLASS || room_type == RMTP_BOC || room_type == RMTP_BOC5
-        || room_type == RMTP_GSBOC || room_type == RMTP_NTBOC;
+    return room_type == RMTP_CLASS || room_type == RMTP_BOC || room_type == RMTP_BOC5 || room_type == RMTP_GSBOC
+           || room_type == RMTP_NTBOC;
 }
 
 TTenroRoomInfo *TTenroRoomListManager::add_room(const TTenroRoomInfo *rminfo)

@@ -2,8 +2,7 @@
 
 #include <QLocale>
 
-namespace CTenroStrUtils
-{
+namespace CTenroStrUtils {
 
 QString trim_Ctl(const QString &text)
 {
@@ -237,8 +236,8 @@ void rep_StrAtPos(const QString &text, const QString &repl, QChar open, QChar cl
     result = (keep ? text.left(a + 1) : text.left(a)) + repl + (keep ? text.mid(c) : text.mid(c + 1));
 }
 
-void rep_BracketAt(const QString &text, const QString &repl, QChar open, QChar close, bool keep,
-                   int32_t start, QString &result, int32_t &next)
+void rep_BracketAt(const QString &text, const QString &repl, QChar open, QChar close, bool keep, int32_t start,
+                   QString &result, int32_t &next)
 {
     result = text;
     next = -1;
@@ -359,4 +358,4 @@ double get_StrLstFloatVal(const QStringList &list, const QString &key, double de
     return ok ? v : def;
 }
 
-}
+} // namespace CTenroStrUtils

@@ -5,8 +5,7 @@
 
 // Free routines that cut and rewrite texts (record tag lines, numbered move texts, name=value
 // lists). Positions are 1-based; "trimmed" strips blanks and control characters at both ends.
-namespace CTenroStrUtils
-{
+namespace CTenroStrUtils {
 QString trim_Ctl(const QString &text);
 
 int32_t get_SubStrCount(const QString &text, const QString &part);
@@ -26,8 +25,8 @@ bool get_NumberedPartLst(const QString &moves, QStringList &list);
 bool get_MovePair(const QString &entry, QString &first, QString &second);
 
 void rep_StrAtPos(const QString &text, const QString &repl, QChar open, QChar close, bool keep, QString &result);
-void rep_BracketAt(const QString &text, const QString &repl, QChar open, QChar close, bool keep,
-                   int32_t start, QString &result, int32_t &next);
+void rep_BracketAt(const QString &text, const QString &repl, QChar open, QChar close, bool keep, int32_t start,
+                   QString &result, int32_t &next);
 void rep_AllStr(const QString &text, const QString &repl, QChar open, QChar close, bool keep, QString &result);
 bool get_WordBeforeChr(const QString &text, QChar first, QChar second, QString &result);
 bool get_WordBeforeChr2(const QString &text, QChar first, QChar second, QString &result);
@@ -36,4 +35,4 @@ void get_DigitsOnly(const QString &text, QString &result);
 int32_t get_StrLstIntVal(const QStringList &list, const QString &key, int32_t def);
 int32_t get_StrLstBoolVal(const QStringList &list, const QString &key, int32_t def);
 double get_StrLstFloatVal(const QStringList &list, const QString &key, double def);
-}
+} // namespace CTenroStrUtils

@@ -246,11 +246,31 @@ int32_t TTenroUserInfo::get_UsScr_WithChsTp(int32_t chstype) const
 void TTenroUserInfo::dget_UsLevWinLos_Itval(int32_t chstype, int32_t &level, int32_t &wins, int32_t &losses) const
 {
     switch (chstype) {
-    case CHSTP_CCHS: level = us_cchs_level; wins = us_cchs_wins; losses = us_cchs_fails; break;
-    case CHSTP_ICHS: level = us_ichs_level; wins = us_ichs_wins; losses = us_ichs_fails; break;
-    case CHSTP_PD: level = us_pd_level; wins = us_pd_wins; losses = us_pd_fails; break;
-    case CHSTP_WZQ: level = us_wzq_level; wins = us_wzq_wins; losses = us_wzq_fails; break;
-    default: level = user_level; wins = user_wins; losses = user_fails; break;
+    case CHSTP_CCHS:
+        level = us_cchs_level;
+        wins = us_cchs_wins;
+        losses = us_cchs_fails;
+        break;
+    case CHSTP_ICHS:
+        level = us_ichs_level;
+        wins = us_ichs_wins;
+        losses = us_ichs_fails;
+        break;
+    case CHSTP_PD:
+        level = us_pd_level;
+        wins = us_pd_wins;
+        losses = us_pd_fails;
+        break;
+    case CHSTP_WZQ:
+        level = us_wzq_level;
+        wins = us_wzq_wins;
+        losses = us_wzq_fails;
+        break;
+    default:
+        level = user_level;
+        wins = user_wins;
+        losses = user_fails;
+        break;
     }
 }
 
@@ -262,8 +282,14 @@ void TTenroUserInfo::dget_WinLossStr_InLstVw(int32_t chstype, QString &wins, QSt
     losses = QString::number(l);
 }
 
-QString TTenroUserInfo::getUserLevelString(int32_t level) { return goCaption(level); }
-QString TTenroUserInfo::getUserWZQLevelString(int32_t level) { return goCaption(level); }
+QString TTenroUserInfo::getUserLevelString(int32_t level)
+{
+    return goCaption(level);
+}
+QString TTenroUserInfo::getUserWZQLevelString(int32_t level)
+{
+    return goCaption(level);
+}
 
 QString TTenroUserInfo::getUserCCHSLevelString(int32_t level)
 {
@@ -275,7 +301,10 @@ QString TTenroUserInfo::getUserICHSLevelString(int32_t level)
     return chessCaption(level, LANG_KEY("USER_ICHSLV_K"), LANG_KEY("USER_ICHSLV_D1"), LANG_KEY("USER_ICHSLV_D2"));
 }
 
-QString TTenroUserInfo::getUserPDLevelString(int32_t level) { return getUserICHSLevelString(level); }
+QString TTenroUserInfo::getUserPDLevelString(int32_t level)
+{
+    return getUserICHSLevelString(level);
+}
 
 QStringList TTenroUserInfo::getUserLevelStringList()
 {
@@ -285,8 +314,14 @@ QStringList TTenroUserInfo::getUserLevelStringList()
     return out;
 }
 
-int32_t TTenroUserInfo::getUsGoLevIntVal(const QString &caption) { return goParse(caption); }
-int32_t TTenroUserInfo::getUsWZQLevIntVal(const QString &caption) { return goParse(caption); }
+int32_t TTenroUserInfo::getUsGoLevIntVal(const QString &caption)
+{
+    return goParse(caption);
+}
+int32_t TTenroUserInfo::getUsWZQLevIntVal(const QString &caption)
+{
+    return goParse(caption);
+}
 
 int32_t TTenroUserInfo::getUsCChsLevIntVal(const QString &caption)
 {
@@ -298,13 +333,31 @@ int32_t TTenroUserInfo::getUsIChsLevIntVal(const QString &caption)
     return chessParse(caption, LANG_KEY("USER_ICHSLV_D1"), LANG_KEY("USER_ICHSLV_D2"));
 }
 
-int32_t TTenroUserInfo::getUsPDLevIntVal(const QString &caption) { return getUsIChsLevIntVal(caption); }
+int32_t TTenroUserInfo::getUsPDLevIntVal(const QString &caption)
+{
+    return getUsIChsLevIntVal(caption);
+}
 
-TKZColor TTenroUserInfo::getUserLevelColor(int32_t level) { return goLevelColor(level); }
-TKZColor TTenroUserInfo::getUserWZQLevelColor(int32_t level) { return goLevelColor(level); }
-TKZColor TTenroUserInfo::getUserCChsLevelColor(int32_t level) { return chessLevelColor(level); }
-TKZColor TTenroUserInfo::getUserIChsLevelColor(int32_t level) { return chessLevelColor(level); }
-TKZColor TTenroUserInfo::getUserPDLevelColor(int32_t level) { return chessLevelColor(level); }
+TKZColor TTenroUserInfo::getUserLevelColor(int32_t level)
+{
+    return goLevelColor(level);
+}
+TKZColor TTenroUserInfo::getUserWZQLevelColor(int32_t level)
+{
+    return goLevelColor(level);
+}
+TKZColor TTenroUserInfo::getUserCChsLevelColor(int32_t level)
+{
+    return chessLevelColor(level);
+}
+TKZColor TTenroUserInfo::getUserIChsLevelColor(int32_t level)
+{
+    return chessLevelColor(level);
+}
+TKZColor TTenroUserInfo::getUserPDLevelColor(int32_t level)
+{
+    return chessLevelColor(level);
+}
 
 TKZColor TTenroUserInfo::getUserLevelColorByString(const QString &caption)
 {
@@ -382,11 +435,26 @@ QString TTenroUserInfo::get_UsScrLevelShowStr(int32_t chstype) const
     }
 }
 
-TKZColor TTenroUserInfo::getUsScrLevelColor_GO(int32_t score) { return goScoreColor(score); }
-TKZColor TTenroUserInfo::getUsScrLevelColor_WZQ(int32_t score) { return goScoreColor(score); }
-TKZColor TTenroUserInfo::getUsScrLevelColor_CC(int32_t score) { return chessScoreColor(score); }
-TKZColor TTenroUserInfo::getUsScrLevelColor_IC(int32_t score) { return chessScoreColor(score); }
-TKZColor TTenroUserInfo::getUsScrLevelColor_PD(int32_t score) { return chessScoreColor(score); }
+TKZColor TTenroUserInfo::getUsScrLevelColor_GO(int32_t score)
+{
+    return goScoreColor(score);
+}
+TKZColor TTenroUserInfo::getUsScrLevelColor_WZQ(int32_t score)
+{
+    return goScoreColor(score);
+}
+TKZColor TTenroUserInfo::getUsScrLevelColor_CC(int32_t score)
+{
+    return chessScoreColor(score);
+}
+TKZColor TTenroUserInfo::getUsScrLevelColor_IC(int32_t score)
+{
+    return chessScoreColor(score);
+}
+TKZColor TTenroUserInfo::getUsScrLevelColor_PD(int32_t score)
+{
+    return chessScoreColor(score);
+}
 
 TKZColor TTenroUserInfo::getUsScrLevelColor_ByChess(int32_t score, int32_t chstype)
 {

@@ -79,8 +79,14 @@ public:
     // Line getters over the lines of a memo or rich edit (the widgets hand over their lines).
     static QString get_MemoLinesString(const QStringList &lines, bool &hasContent);
     static QString get_MemoLinesString2(const QStringList &lines, bool &hasContent);
-    static QString get_RchEditLinesString(const QStringList &lines, bool &hasContent) { return get_MemoLinesString(lines, hasContent); }
-    static QString get_RchEditLinesString2(const QStringList &lines, bool &hasContent) { return get_MemoLinesString2(lines, hasContent); }
+    static QString get_RchEditLinesString(const QStringList &lines, bool &hasContent)
+    {
+        return get_MemoLinesString(lines, hasContent);
+    }
+    static QString get_RchEditLinesString2(const QStringList &lines, bool &hasContent)
+    {
+        return get_MemoLinesString2(lines, hasContent);
+    }
     static QString get_FileNewLineStr() { return QStringLiteral("\r"); }
 
     // ---- packing and conversions (CTenroUtils_Numbers.cpp) ----

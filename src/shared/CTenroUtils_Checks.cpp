@@ -16,7 +16,7 @@ int32_t TTenroUtils::chkUsNick_IsVid(const QString &nick, QString &msg)
     for (QChar c : nick) {
         const char16_t u = c.unicode();
         const bool ok = u > 255 || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
-            || u == '_' || u == '(' || u == ')' || u == '.' || u == '[' || u == ']' || u == '@';
+                        || u == '_' || u == '(' || u == ')' || u == '.' || u == '[' || u == ']' || u == '@';
         if (!ok)
             return 0;
     }

@@ -19,7 +19,8 @@ QString xml(const QString &text)
 
 QString cell(const QString &text)
 {
-    return QLatin1String("        <Cell><Data ss:Type=\"String\">") + xml(text) + QLatin1String("</Data></Cell>") + kCrLf;
+    return QLatin1String("        <Cell><Data ss:Type=\"String\">") + xml(text) + QLatin1String("</Data></Cell>")
+           + kCrLf;
 }
 
 bool writeUtf8Bom(const QString &fileName, const QString &text)
@@ -90,10 +91,10 @@ QString TTenroUtils::LstData_OneLstWkSheetStr(const QString &sheetName, const TT
     if (!lv || sheetName.size() <= 2)
         return QString();
     QString s = QLatin1String("  <Worksheet ss:Name=\"") + xml(sheetName) + QLatin1String("\">") + kCrLf
-        + QLatin1String("    <Table ss:DefaultColumnWidth=\"60\" ss:DefaultRowHeight=\"16\">") + kCrLf;
+                + QLatin1String("    <Table ss:DefaultColumnWidth=\"60\" ss:DefaultRowHeight=\"16\">") + kCrLf;
     for (const auto &c : lv->Columns)
         s += QLatin1String("      <Column ss:StyleID=\"sqx001\" ss:AutoFitWidth=\"0\" ss:Width=\"")
-            + QString::number(c.width > 5 ? c.width : 6) + QLatin1String("\"/>") + kCrLf;
+             + QString::number(c.width > 5 ? c.width : 6) + QLatin1String("\"/>") + kCrLf;
     const QLatin1String rowOpen("      <Row ss:AutoFitHeight=\"0\">"), rowClose("      </Row>");
     if (lv->ShowColumnHeaders && !lv->Columns.isEmpty()) {
         s += rowOpen + kCrLf;
@@ -120,7 +121,7 @@ int32_t TTenroUtils::LstData_ToXLSFile(const QString &fileName, const TTenroList
     if (!lv || fileName.size() < 8)
         return 0;
     const QString text = LstData_XLSXML_HeaderStr() + kCrLf + LstData_OneLstWkSheetStr(QStringLiteral("Sheet1"), lv)
-        + kCrLf + LstData_XLSXML_EndStr() + kCrLf;
+                         + kCrLf + LstData_XLSXML_EndStr() + kCrLf;
     return writeUtf8Bom(fileName, text) ? 1 : 0;
 }
 

@@ -83,7 +83,8 @@ void TTenroUtils::to_getScrIDFromNetStr(const QString &text, int32_t &count, QVe
 
 int32_t TTenroUtils::TrsBytes_ToInt32(const uint8_t (&b)[4])
 {
-    return static_cast<int32_t>((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]));
+    return static_cast<int32_t>((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8)
+                                | uint32_t(b[3]));
 }
 
 bool TTenroUtils::TrsBytes_ToInt32(const QByteArray &bytes, int32_t &value)

@@ -25,7 +25,8 @@ bool TTenroUtils::get_NowOsIsSuperXP()
 QString TTenroUtils::get_FileVersion(const QString &fileName)
 {
     if (QCoreApplication::instance()
-        && QFileInfo(fileName).canonicalFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+        && QFileInfo(fileName).canonicalFilePath()
+               == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
         return QCoreApplication::applicationVersion();
     return QString();
 }
@@ -52,13 +53,12 @@ bool TTenroUtils::create_DesktopShotCut(const QString &title, const QString &fil
         return QLatin1Char('"') + v + QLatin1Char('"');
     };
     auto oneLine = [](QString v) { return v.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
-    const QString text = QStringLiteral("[Desktop Entry]\n")
-        + QStringLiteral("Type=Application\n")
-        + QStringLiteral("Name=") + name + QLatin1Char('\n')
-        + QStringLiteral("Exec=") + oneLine(quoted(target.absoluteFilePath())) + QLatin1Char('\n')
-        + QStringLiteral("Path=") + oneLine(folder) + QLatin1Char('\n')
-        + QStringLiteral("Icon=") + oneLine(QDir(folder).filePath(QStringLiteral("TENRO.ico"))) + QLatin1Char('\n')
-        + QStringLiteral("Terminal=false\n");
+    const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n")
+                         + QStringLiteral("Name=") + name + QLatin1Char('\n') + QStringLiteral("Exec=")
+                         + oneLine(quoted(target.absoluteFilePath())) + QLatin1Char('\n') + QStringLiteral("Path=")
+                         + oneLine(folder) + QLatin1Char('\n') + QStringLiteral("Icon=")
+                         + oneLine(QDir(folder).filePath(QStringLiteral("TENRO.ico"))) + QLatin1Char('\n')
+                         + QStringLiteral("Terminal=false\n");
     if (!QDir().mkpath(desktopDir))
         return false;
     QSaveFile f(QDir(desktopDir).filePath(name + QStringLiteral(".desktop")));
@@ -86,7 +86,7 @@ bool replaceUpdater(const QString &rootPath, bool wait)
     std::rename(QFile::encodeName(bak).constData(), QFile::encodeName(exe).constData());
     return true;
 }
-}
+} // namespace
 
 bool TTenroUtils::doUpFile_Replace_Start(const QString &rootPath)
 {

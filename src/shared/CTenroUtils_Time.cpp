@@ -40,8 +40,7 @@ QString TTenroUtils::get_TimeStringShow(int32_t t)
 {
     if (t <= 0)
         return QStringLiteral("0");
-    return twoDigits(t / 3600) + QLatin1Char(':') + twoDigits((t / 60) % 60) + QLatin1Char(':')
-        + twoDigits(t % 60);
+    return twoDigits(t / 3600) + QLatin1Char(':') + twoDigits((t / 60) % 60) + QLatin1Char(':') + twoDigits(t % 60);
 }
 
 QString TTenroUtils::get_TimeMidSecStringShow(int32_t t)
@@ -95,7 +94,7 @@ QString TTenroUtils::get_NowDatetimeString()
 QString TTenroUtils::get_NowDatetimeString(const QDateTime &local)
 {
     QString s = get_SysNowDate(local.date()) + QLatin1Char(' ')
-        + QLocale::system().toString(local.time(), localeLongTimeFormat());
+                + QLocale::system().toString(local.time(), localeLongTimeFormat());
     s.remove(QLatin1Char('\\'));
     s.remove(QLatin1Char('/'));
     return s;

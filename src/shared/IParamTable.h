@@ -10,7 +10,6 @@ struct TKZScrRange
     int32_t high = 0;
 };
 
-
 // Every value of the platform parameter table, named as in the parameter list, with its
 // built-in value. Texts are the display forms of the amounts of the same name; the table fills them.
 struct TKZPmtRuleVals
@@ -108,7 +107,7 @@ struct TKZPmtRuleVals
     int32_t csmus_fq_max = 1;
     int32_t csmus_pdb_min = 4;
     int32_t csmus_pdb_max = 64;
-    int32_t csmus_pdb_maxrnd = 6;   // knockout rounds for csmus_pdb_max players
+    int32_t csmus_pdb_maxrnd = 6; // knockout rounds for csmus_pdb_max players
     int32_t csmus_gdb_min = 5;
     int32_t csmus_gdb_max = 65;
     int32_t csmus_gpg_min = 3;
@@ -148,9 +147,8 @@ struct TKZPmtRuleVals
     int32_t adgm_tmall_pd = 60, adgm_tmstp_pd = 1, adgm_tmscnd_pd = 0, adgm_tmscount_pd = 0;
 
     // PSSCRFEE: personal score-contest fees by level 1-14 (index 0 is level 1), in copper.
-    static constexpr std::array<int32_t, 14> PSSCRFEE_DFT{20000,  20000,  20000,  100000, 100000,
-                                                          100000, 100000, 400000, 400000, 400000,
-                                                          400000, 1500000, 1500000, 1500000};
+    static constexpr std::array<int32_t, 14> PSSCRFEE_DFT{20000,  20000,  20000,  100000, 100000,  100000,  100000,
+                                                          400000, 400000, 400000, 400000, 1500000, 1500000, 1500000};
     std::array<int32_t, 14> cntfee_psscr_go = PSSCRFEE_DFT, cntfee_psscr_cc = PSSCRFEE_DFT,
                             cntfee_psscr_ic = PSSCRFEE_DFT, cntfee_psscr_pd = PSSCRFEE_DFT,
                             cntfee_psscr_wzq = PSSCRFEE_DFT;

@@ -4,10 +4,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
-namespace CKZAtUsPwdFile
-{
-namespace
-{
+namespace CKZAtUsPwdFile {
+namespace {
 const char SCRAMBLE = char(0x5A);
 const QString MARKER = QStringLiteral("TNRATUS2");
 // Far larger than any name and password; a bigger file is not ours.
@@ -25,7 +23,7 @@ bool write_Fields(const QString &rootPath, const QStringList &fields)
     f.write(scramble(fields.join(QChar(13)).toUtf8()));
     return f.commit();
 }
-}
+} // namespace
 
 QString file_Path(const QString &rootPath)
 {
@@ -105,4 +103,4 @@ bool auto_SaveUsPwd(const QString &rootPath, const QString &usname, const QStrin
 {
     return write_Fields(rootPath, {MARKER, QString::number(idctmk), usname, uspwd});
 }
-}
+} // namespace CKZAtUsPwdFile

@@ -5,10 +5,9 @@
 
 // The one login that earlier clients remembered in "atuswd.dat" beside the program: fields
 // joined by CR, UTF-8, every byte after the first scrambled with a fixed value.
-namespace CKZAtUsPwdFile
-{
+namespace CKZAtUsPwdFile {
 QString file_Path(const QString &rootPath);
-QByteArray scramble(const QByteArray &bytes);   // its own inverse
+QByteArray scramble(const QByteArray &bytes); // its own inverse
 // Fields of the file; false when it is missing or unreadable.
 bool read_Fields(const QString &rootPath, QStringList &fields);
 
@@ -19,4 +18,4 @@ void auto_GetUsPwd(const QString &rootPath, QString &usname, QString &uspwd, int
 // Replace the file; false when it could not be written (the old file then stays whole).
 bool auto_SaveUsPwd(const QString &rootPath, bool isid, const QString &usname, const QString &uspwd);
 bool auto_SaveUsPwd(const QString &rootPath, const QString &usname, const QString &uspwd, int32_t idctmk);
-}
+} // namespace CKZAtUsPwdFile

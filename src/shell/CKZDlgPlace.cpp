@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace CKZDlgPlace
-{
+namespace CKZDlgPlace {
 QPoint calc_InSFmCenter(const QRect &mainRect, const QSize &dlg)
 {
     const int dx = std::max(0, (mainRect.width() - dlg.width()) / 2);
@@ -13,8 +12,7 @@ QPoint calc_InSFmCenter(const QRect &mainRect, const QSize &dlg)
 
 QPoint calc_FlashPos(const QRect &mainRect, const QSize &dlg)
 {
-    return {mainRect.left() + mainRect.width() - dlg.width(),
-            mainRect.top() + (mainRect.height() - dlg.height()) / 2};
+    return {mainRect.left() + mainRect.width() - dlg.width(), mainRect.top() + (mainRect.height() - dlg.height()) / 2};
 }
 
 QPoint calc_VolCtrlPos(const QPoint &btnTopLeft, const QSize &btn, const QSize &popup, const QRect &workArea)
@@ -28,4 +26,4 @@ QPoint calc_VolCtrlPos(const QPoint &btnTopLeft, const QSize &btn, const QSize &
         x = workArea.left();
     return {x, std::max(workArea.top(), y - popup.height())};
 }
-}
+} // namespace CKZDlgPlace

@@ -1,8 +1,7 @@
 #include "CKZExeStDllFnc.h"
 #include "ILaunchLib.h"
 
-namespace CKZExeStDllFnc
-{
+namespace CKZExeStDllFnc {
 QString call_Get_StExePmt_PEXA(ILaunchLib *lib, bool &isfound)
 {
     isfound = lib != nullptr;
@@ -40,4 +39,4 @@ void call_do_StartApp_UpGrade(ILaunchLib *lib, const QString &folder, bool &isfo
     // An updater that cannot be started is as good as a missing one: the user must reinstall.
     isfound = lib != nullptr && lib->do_StartApp_UpGrade(folder);
 }
-}
+} // namespace CKZExeStDllFnc

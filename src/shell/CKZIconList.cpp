@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QPainter>
 
-namespace CKZIconList
-{
+namespace CKZIconList {
 QImage to_Masked(const QImage &img)
 {
     if (img.isNull())
@@ -59,4 +58,4 @@ bool write_MngUsIcons(const QString &rootPath, const QList<QImage> &cells)
     return to_UsIcon(cells.at(CELL_NMMNGER)).save(dir + QStringLiteral("-1.bmp"), "BMP")
            && to_UsIcon(cells.at(CELL_CTMNGER)).save(dir + QStringLiteral("-2.bmp"), "BMP");
 }
-}
+} // namespace CKZIconList

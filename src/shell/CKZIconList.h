@@ -4,8 +4,7 @@
 #include <QString>
 
 // The main window's small icons (rooms, users, flags, clubs), 18 x 18 each.
-namespace CKZIconList
-{
+namespace CKZIconList {
 constexpr int CELL = 18;
 // Cells of the room-icon bitmap that also stand alone.
 constexpr int CELL_NMMNGER = 5, CELL_SNDRM = 6, CELL_SNDRMPSD = 7, CELL_CTMNGER = 16;
@@ -22,4 +21,4 @@ QImage to_UsIcon(const QImage &cell);
 // "-1.bmp" (manager) and "-2.bmp" (contest manager) in "other/usicon/" under the folder;
 // false when a file could not be written or the cells are missing.
 bool write_MngUsIcons(const QString &rootPath, const QList<QImage> &cells);
-}
+} // namespace CKZIconList

@@ -6,25 +6,17 @@
 
 #include <QHostAddress>
 
-namespace CKZLoginRules
-{
+namespace CKZLoginRules {
 TKZLoginRstAct get_LoginRstAct(int lgrst)
 {
     switch (lgrst) {
-    case 0:
-        return TKZLoginRstAct::FirstOk;
-    case 3011:
-        return TKZLoginRstAct::NextSrv;
-    case 3004:
-        return TKZLoginRstAct::RgsIf1;
-    case 3012:
-        return TKZLoginRstAct::RgsIf2;
-    case 3006:
-        return TKZLoginRstAct::ChatBan;
-    case 3007:
-        return TKZLoginRstAct::Kicked;
-    default:
-        return TKZLoginRstAct::Refused;
+    case 0: return TKZLoginRstAct::FirstOk;
+    case 3011: return TKZLoginRstAct::NextSrv;
+    case 3004: return TKZLoginRstAct::RgsIf1;
+    case 3012: return TKZLoginRstAct::RgsIf2;
+    case 3006: return TKZLoginRstAct::ChatBan;
+    case 3007: return TKZLoginRstAct::Kicked;
+    default: return TKZLoginRstAct::Refused;
     }
 }
 
@@ -52,4 +44,4 @@ bool step_RwdRmDwCt(int32_t &count)
     --count;
     return true;
 }
-}
+} // namespace CKZLoginRules

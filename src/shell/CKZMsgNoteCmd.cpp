@@ -4,8 +4,7 @@
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
 
-namespace CKZMsgNoteCmd
-{
+namespace CKZMsgNoteCmd {
 QString get_UsPsNoteStr(const QString &usid, const QString &usnick, const QString &cmd, const ILangDic *dic)
 {
     static const struct
@@ -26,4 +25,4 @@ QString get_UsPsNoteStr(const QString &usid, const QString &usnick, const QStrin
     const QString who = usnick + QStringLiteral(" ( ") + usid + QStringLiteral(" )");
     return tmpl.replace(QStringLiteral("%1%"), who, Qt::CaseInsensitive);
 }
-}
+} // namespace CKZMsgNoteCmd

@@ -9,8 +9,7 @@
 #include <new>
 #include <system_error>
 
-namespace
-{
+namespace {
 QString K(const ILangDic *dic, const char *key)
 {
     return dic ? dic->get_String(QString::fromLatin1(key)) : QString();
@@ -24,7 +23,7 @@ QString nameValue(const QStringList &list, const QString &name)
             return line.mid(pre.size()).trimmed();
     return {};
 }
-}
+} // namespace
 
 QString get_ErrNetMsgText(const ILangDic *dic, int msghead, int errorcode)
 {
@@ -35,10 +34,12 @@ QString get_ErrNetMsgText(const ILangDic *dic, int msghead, int errorcode)
 TOptErrAct get_OptErrorAct(const ILangDic *dic, int msghead, int errorcode)
 {
     static const QHash<int, const char *> boxes = {
-        {3001, LANG_KEY("ERR_LOGINED")},      {3002, LANG_KEY("ERR_UNPWD")},         {3005, LANG_KEY("MNGS_NOLOGIN_NOMNG")},
-        {9002, LANG_KEY("ERR_RMUserFLOW")},   {9003, LANG_KEY("ERR_RMUNPWD")},       {9004, LANG_KEY("ERR_RMNOTEXIST")},
-        {9005, LANG_KEY("ERR_VDRIGHT")},      {4001, LANG_KEY("ERR_DSTREJECTSHTMSG")}, {9010, LANG_KEY("ERR_NOVDUSBYBOC")},
-        {9012, LANG_KEY("ERR_BOCBEENCREATE")}, {9013, LANG_KEY("ERR_GMOVERBOCNO")},  {10001, LANG_KEY("ERR_USBEINCNTN")},
+        {3001, LANG_KEY("ERR_LOGINED")},        {3002, LANG_KEY("ERR_UNPWD")},
+        {3005, LANG_KEY("MNGS_NOLOGIN_NOMNG")}, {9002, LANG_KEY("ERR_RMUserFLOW")},
+        {9003, LANG_KEY("ERR_RMUNPWD")},        {9004, LANG_KEY("ERR_RMNOTEXIST")},
+        {9005, LANG_KEY("ERR_VDRIGHT")},        {4001, LANG_KEY("ERR_DSTREJECTSHTMSG")},
+        {9010, LANG_KEY("ERR_NOVDUSBYBOC")},    {9012, LANG_KEY("ERR_BOCBEENCREATE")},
+        {9013, LANG_KEY("ERR_GMOVERBOCNO")},    {10001, LANG_KEY("ERR_USBEINCNTN")},
     };
     TOptErrAct act;
     if (errorcode < 0)
@@ -72,39 +73,57 @@ TOptErrAct get_OptErrorAct(const ILangDic *dic, int msghead, int errorcode)
 QString get_ErrorResultString(const ILangDic *dic, int errorcode)
 {
     static const QHash<int, const char *> keys = {
-        {3002, LANG_KEY("ERR_UNPWD")},            {3005, LANG_KEY("MNGS_NOLOGIN_NOMNG")},    {3013, LANG_KEY("ERR_LOGIN_GMKEYNVD")},
-        {3008, LANG_KEY("ERR_USNKBEEN")},         {3009, LANG_KEY("ERR_USIFBESP")},          {3010, LANG_KEY("ERR_QXCT_INISCRSYS")},
-        {15016, LANG_KEY("MSG_VRMNY_COPLACK")},   {15018, LANG_KEY("MSG_VRMNY_NDTRS")},      {14001, LANG_KEY("ERR_QXCT_INISCRBED")},
-        {15004, LANG_KEY("QXCNT_MSG_SCRNTSTART")}, {14002, LANG_KEY("ERR_QXCT_INISCRLEV")},  {14003, LANG_KEY("ERR_QXCT_INISCRSYS")},
-        {15002, LANG_KEY("ERR_QXCT_CTPSJSNOPW")}, {15003, LANG_KEY("ERR_QXCT_CTPSJSEXT")},   {15010, LANG_KEY("ERR_QXCT_CTPSSTGCMF")},
-        {15011, LANG_KEY("ERR_QXCT_CTPSNOVTBSTG")}, {15013, LANG_KEY("ERR_QXCT_CTPSUSNTEXT")}, {15006, LANG_KEY("ERR_QXCT_CTPSBEAPPED")},
-        {15007, LANG_KEY("ERR_QXCT_CTPSNTAPPTM")}, {15005, LANG_KEY("ERR_QXCT_CTPSJSIDERR")}, {15008, LANG_KEY("ERR_QXCT_CTPSBEARNED")},
-        {15012, LANG_KEY("ERR_QXCT_CTGPJSNTSTT")}, {15015, LANG_KEY("ERR_QXCT_CTGPJSUSNEQ")}, {15014, LANG_KEY("ERR_QXCT_CTGPJSGPNIN")},
-        {15009, LANG_KEY("ERR_QXCT_CTGPJSNTGPM")}, {15017, LANG_KEY("ERR_QXCT_CTSCPSBEGED")}, {13003, LANG_KEY("ERR_QXCT_GRPBCHINCT")},
-        {15001, LANG_KEY("ERR_QXCT_GRPBCHDEL")},  {13015, LANG_KEY("ERR_QXCT_GPUSSFINCT")},
+        {3002, LANG_KEY("ERR_UNPWD")},
+        {3005, LANG_KEY("MNGS_NOLOGIN_NOMNG")},
+        {3013, LANG_KEY("ERR_LOGIN_GMKEYNVD")},
+        {3008, LANG_KEY("ERR_USNKBEEN")},
+        {3009, LANG_KEY("ERR_USIFBESP")},
+        {3010, LANG_KEY("ERR_QXCT_INISCRSYS")},
+        {15016, LANG_KEY("MSG_VRMNY_COPLACK")},
+        {15018, LANG_KEY("MSG_VRMNY_NDTRS")},
+        {14001, LANG_KEY("ERR_QXCT_INISCRBED")},
+        {15004, LANG_KEY("QXCNT_MSG_SCRNTSTART")},
+        {14002, LANG_KEY("ERR_QXCT_INISCRLEV")},
+        {14003, LANG_KEY("ERR_QXCT_INISCRSYS")},
+        {15002, LANG_KEY("ERR_QXCT_CTPSJSNOPW")},
+        {15003, LANG_KEY("ERR_QXCT_CTPSJSEXT")},
+        {15010, LANG_KEY("ERR_QXCT_CTPSSTGCMF")},
+        {15011, LANG_KEY("ERR_QXCT_CTPSNOVTBSTG")},
+        {15013, LANG_KEY("ERR_QXCT_CTPSUSNTEXT")},
+        {15006, LANG_KEY("ERR_QXCT_CTPSBEAPPED")},
+        {15007, LANG_KEY("ERR_QXCT_CTPSNTAPPTM")},
+        {15005, LANG_KEY("ERR_QXCT_CTPSJSIDERR")},
+        {15008, LANG_KEY("ERR_QXCT_CTPSBEARNED")},
+        {15012, LANG_KEY("ERR_QXCT_CTGPJSNTSTT")},
+        {15015, LANG_KEY("ERR_QXCT_CTGPJSUSNEQ")},
+        {15014, LANG_KEY("ERR_QXCT_CTGPJSGPNIN")},
+        {15009, LANG_KEY("ERR_QXCT_CTGPJSNTGPM")},
+        {15017, LANG_KEY("ERR_QXCT_CTSCPSBEGED")},
+        {13003, LANG_KEY("ERR_QXCT_GRPBCHINCT")},
+        {15001, LANG_KEY("ERR_QXCT_GRPBCHDEL")},
+        {13015, LANG_KEY("ERR_QXCT_GPUSSFINCT")},
     };
     if (auto it = keys.constFind(errorcode); it != keys.cend())
         return K(dic, it.value());
     switch (errorcode) {
-    case 13014:
-        return K(dic, "ERR_QXCT_GPUSINCT").remove(QStringLiteral("%1%"), Qt::CaseInsensitive);
-    case 17022:
-        return K(dic, "MSG_OPE_FAIL") + QStringLiteral(" : ") + K(dic, "KZR_SGSXP");
-    case 17023:
-        return K(dic, "MSG_OPE_FAIL") + QStringLiteral(" : ") + K(dic, "KZR_SGAPER");
-    default:
-        return QStringLiteral("发生错误，错误码：") + QString::number(errorcode);
+    case 13014: return K(dic, "ERR_QXCT_GPUSINCT").remove(QStringLiteral("%1%"), Qt::CaseInsensitive);
+    case 17022: return K(dic, "MSG_OPE_FAIL") + QStringLiteral(" : ") + K(dic, "KZR_SGSXP");
+    case 17023: return K(dic, "MSG_OPE_FAIL") + QStringLiteral(" : ") + K(dic, "KZR_SGAPER");
+    default: return QStringLiteral("发生错误，错误码：") + QString::number(errorcode);
     }
 }
 
 QString get_ErrRstStr_Loty(const ILangDic *dic, int errorcode, const QString &deftext)
 {
     static const QHash<int, const char *> keys = {
-        {16001, LANG_KEY("ERR_LOTRM_STOPED")}, {16002, LANG_KEY("ERR_LOTRM_CPLACK")}, {16003, LANG_KEY("ERR_LOTRM_CTOVFW")},
-        {16004, LANG_KEY("ERR_RWDRM_STOPED")}, {16005, LANG_KEY("ERR_RWDRM_CPLACK")}, {16006, LANG_KEY("ERR_RWDRM_CTOVFW")},
+        {16001, LANG_KEY("ERR_LOTRM_STOPED")}, {16002, LANG_KEY("ERR_LOTRM_CPLACK")},
+        {16003, LANG_KEY("ERR_LOTRM_CTOVFW")}, {16004, LANG_KEY("ERR_RWDRM_STOPED")},
+        {16005, LANG_KEY("ERR_RWDRM_CPLACK")}, {16006, LANG_KEY("ERR_RWDRM_CTOVFW")},
     };
     static const QHash<int, const char *> failed = {
-        {16007, LANG_KEY("ERR_CSCT_16007")}, {16008, LANG_KEY("ERR_CSCT_12003")}, {19004, LANG_KEY("ERR_CSCT_19004")},
+        {16007, LANG_KEY("ERR_CSCT_16007")},
+        {16008, LANG_KEY("ERR_CSCT_12003")},
+        {19004, LANG_KEY("ERR_CSCT_19004")},
     };
     if (auto it = keys.constFind(errorcode); it != keys.cend())
         return K(dic, it.value());
@@ -176,7 +195,7 @@ int get_ServerCount(const QStringList &servDic)
 
 QString get_FlashFileName(int flashid)
 {
-    static const char *const names[] = {"bkwin.swf", "wtwin.swf", "rdwin.swf", "bkfail.swf",
+    static const char *const names[] = {"bkwin.swf",  "wtwin.swf",  "rdwin.swf", "bkfail.swf",
                                         "wtfail.swf", "rdfail.swf", "he.swf"};
     return flashid >= 1 && flashid <= 7 ? QString::fromLatin1(names[flashid - 1]) : QString();
 }

@@ -7,13 +7,13 @@ class ILangDic;
 
 // What the error display does with an error code of a message.
 enum class TOptErrKind {
-    Nothing,        // negative code, or a malformed user-list push
-    Box,            // message box with the text
-    AbnormalDisc,   // the connection is taken as lost
-    BoxHallStop,    // box, then the hall stops applying for games automatically
-    SearchAndBox,   // search buttons enabled again, then the box
-    ZoneMoney,      // the contest zone shows its money error
-    AskRelogin,     // a malformed message: close, or log in again
+    Nothing,      // negative code, or a malformed user-list push
+    Box,          // message box with the text
+    AbnormalDisc, // the connection is taken as lost
+    BoxHallStop,  // box, then the hall stops applying for games automatically
+    SearchAndBox, // search buttons enabled again, then the box
+    ZoneMoney,    // the contest zone shows its money error
+    AskRelogin,   // a malformed message: close, or log in again
 };
 
 struct TOptErrAct

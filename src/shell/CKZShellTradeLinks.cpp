@@ -97,7 +97,8 @@ void TKZShellTradeLinks::dNtRec_MailBoxAllDel(int code, int box)
 
 // ---- props replies to the manager
 
-void TKZShellTradeLinks::doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own, const QList<TQXPropsNetPtIf> *server)
+void TKZShellTradeLinks::doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own,
+                                               const QList<TQXPropsNetPtIf> *server)
 {
     if (TQXPropsTMnger *p = *m_Props)
         p->doNet_Rec_SysPropsLst(mark, own, server);
@@ -303,4 +304,3 @@ bool TKZShellTradeLinks::get_UserInfo_InPS(const QString &usid) const
     const IHallLookup *hall = gnrlTargets().frame_hall;
     return hall ? hall->user_IsInPS(usid) : false;
 }
-

@@ -59,8 +59,10 @@ public:
     // each as itself, and 0 is a balance like any other.
     void dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold) override;
     void dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold) override;
-    void dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold, const QString &) override;
-    void dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold, const QString &) override;
+    void dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
+                              const QString &) override;
+    void dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
+                             const QString &) override;
     void dts_QXMny_RspRmidToBet(int, int, int, const QString &, const TKZMnyBalances &hold, int errcode) override;
     void dts_QXMny_RecBetPftLos(int, int, int, const QString &, const QString &, const QString &,
                                 const TKZMnyBalances &hold) override;

@@ -45,8 +45,7 @@ void TKZUiScript::poll()
             run(QString::fromUtf8(line));
 }
 
-namespace uiscript_detail
-{
+namespace uiscript_detail {
 void click(QWidget *w)
 {
     const QPointF c(w->width() / 2.0, w->height() / 2.0);
@@ -64,7 +63,7 @@ QStringList column(QTreeWidget *v, int col)
         out << v->topLevelItem(i)->text(col);
     return out;
 }
-}
+} // namespace uiscript_detail
 
 void TKZUiScript::run(const QString &line)
 {

@@ -16,7 +16,7 @@ enum class TPexaStartEnd {
 struct TPexaStartPlan
 {
     TPexaStartEnd end = TPexaStartEnd::Quiet;
-    bool issfpt = false;   // parameter 1 equalled the start token
+    bool issfpt = false; // parameter 1 equalled the start token
     int32_t gmtp = -1;
     QString usid, uskey, uspwd;
 };

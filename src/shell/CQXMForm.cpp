@@ -59,9 +59,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
     m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
-    m_FatalBox = [](const QString &text) {
-        TTenroFailBox::show_Warn(text);
-    };
+    m_FatalBox = [](const QString &text) { TTenroFailBox::show_Warn(text); };
 
     tenroUi().MainForm = this;
     TTenroContext &ctx = tenroCtx();

@@ -50,20 +50,40 @@ struct TKZLdResResult
 {
     enum Fail { None, FileBadExt, Codec, Exception, Stopped };
     Fail fail = None;
-    QString err_str;      // the loader's text for FileBadExt
-    QStringList grp_dsc;  // phase B: lines of the club descriptor file
-    QImage btm_bak;       // phase B: the tab background strip
+    QString err_str;     // the loader's text for FileBadExt
+    QStringList grp_dsc; // phase B: lines of the club descriptor file
+    QImage btm_bak;      // phase B: the tab background strip
 };
 
 // Dialog types of the register.
 enum TQXMDlgType : int {
-    DGTP_QXCNTOPE = 10, DGTP_QXCNTMNG = 11, DGTP_USERINFO = 31, DGTP_USSETTING = 32,
-    DGTP_JUSGRPINFO = 40, DGTP_GRPSET = 41, DGTP_GRPMNY = 42, DGTP_GRPCNT = 43,
-    DGTP_CSMCRT_FQ = 60, DGTP_CSMCRT_PDB = 61, DGTP_CSMCRT_GDB = 62, DGTP_CSMCRT_GPG = 63,
-    DGTP_CSMCRT_PRT = 64, DGTP_CSMCTIF_FQ = 65, DGTP_CSMCTIF_PDB = 66, DGTP_CSMCTIF_GDB = 67,
-    DGTP_CSMCTIF_GPG = 68, DGTP_CSMCTIF_PRT = 69, DGTP_CSMCRT_PLG = 71, DGTP_CSMCTIF_PLG = 72,
-    DGTP_QXUSERMAIL = 100, DGTP_SRCHUSER = 101, DGTP_UPDSVD = 103, DGTP_RMBETIF = 110,
-    DGTP_STS_CHGFACE = 200, DGTP_STS_CHGNK = 201, DGTP_STS_SYSRWDIF = 202,
+    DGTP_QXCNTOPE = 10,
+    DGTP_QXCNTMNG = 11,
+    DGTP_USERINFO = 31,
+    DGTP_USSETTING = 32,
+    DGTP_JUSGRPINFO = 40,
+    DGTP_GRPSET = 41,
+    DGTP_GRPMNY = 42,
+    DGTP_GRPCNT = 43,
+    DGTP_CSMCRT_FQ = 60,
+    DGTP_CSMCRT_PDB = 61,
+    DGTP_CSMCRT_GDB = 62,
+    DGTP_CSMCRT_GPG = 63,
+    DGTP_CSMCRT_PRT = 64,
+    DGTP_CSMCTIF_FQ = 65,
+    DGTP_CSMCTIF_PDB = 66,
+    DGTP_CSMCTIF_GDB = 67,
+    DGTP_CSMCTIF_GPG = 68,
+    DGTP_CSMCTIF_PRT = 69,
+    DGTP_CSMCRT_PLG = 71,
+    DGTP_CSMCTIF_PLG = 72,
+    DGTP_QXUSERMAIL = 100,
+    DGTP_SRCHUSER = 101,
+    DGTP_UPDSVD = 103,
+    DGTP_RMBETIF = 110,
+    DGTP_STS_CHGFACE = 200,
+    DGTP_STS_CHGNK = 201,
+    DGTP_STS_SYSRWDIF = 202,
 };
 
 // The client's one main window: it owns the dictionaries, registers, sockets and dialogs, loads
@@ -72,8 +92,12 @@ enum TQXMDlgType : int {
 // (CQXMForm.cpp), loading (CQXMForm_Load.cpp), messages and errors (CQXMForm_Net.cpp), the
 // dialog hub (CQXMForm_Dlgs.cpp), connection, login and server transfer (CQXMForm_Login.cpp),
 // keep-alive, UDP and the session timers (CQXMForm_Alive.cpp).
-class TQXMForm : public TSPanelSkinForm, public INetMainWnd, public IDialogHub, public ITenroResHost,
-                 public ISessionRelay, public IKeepAliveHost
+class TQXMForm : public TSPanelSkinForm,
+                 public INetMainWnd,
+                 public IDialogHub,
+                 public ITenroResHost,
+                 public ISessionRelay,
+                 public IKeepAliveHost
 {
     Q_OBJECT
 
@@ -127,13 +151,13 @@ public:
     std::unique_ptr<TQXMDlgMnger> QXMDlg_Mnger;
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
-    std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean;   // the general transaction handler
+    std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
     TTenroNetRecvUtils *NetTrans_Util = nullptr;
     TTenroNetRecvUtils *NetTrans_Sckt_Ext = nullptr;
-    QStringList Grp_DscList;   // the club descriptor lines, for the club list
+    QStringList Grp_DscList; // the club descriptor lines, for the club list
     QImage Bmp_BtmBak;
     // Room, user, flag and club icons (18 x 18): 100 room-icon cells, then flags, then logos.
     QList<QImage> IMGLIST_ICONS;
@@ -366,7 +390,7 @@ private:
     QHostAddress m_UdpSrvAddr;
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;
-    bool m_InfoOverPending = false;   // the initial data ended before the hall could be shown
+    bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
 };

@@ -19,13 +19,12 @@
 #include <QScreen>
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 // A window message of the main window: its number and its last parameter.
 class TKZWndMsgEvent : public QEvent
 {
 public:
-    TKZWndMsgEvent(int msg, int32_t lparam) : QEvent(QEvent::Type(msg)), lParam(lparam) {}
+    TKZWndMsgEvent(int msg, int32_t lparam) : QEvent(QEvent::Type(msg)), lParam(lparam) { }
     const int32_t lParam;
 };
 
@@ -34,7 +33,7 @@ QRect primaryWorkArea()
     const QScreen *scr = QGuiApplication::primaryScreen();
     return scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
 }
-}
+} // namespace
 
 int TQXMForm::ask(TKZBoxAsk &a)
 {

@@ -10,15 +10,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace shellhall_detail
-{
+namespace shellhall_detail {
 // The room tabs of the main window: the hall and the zone, then one tab per open room.
 constexpr int MAX_ROOMTABS = 8;
 
 class TShellHallHost : public IHallHost
 {
 public:
-    explicit TShellHallHost(TQXMForm *f) : m_Form(f) {}
+    explicit TShellHallHost(TQXMForm *f) : m_Form(f) { }
     bool can_OpenNewRoom() override
     {
         if (m_Form->PageControl_Main->count() - 2 < MAX_ROOMTABS)
@@ -38,7 +37,7 @@ public:
 private:
     TQXMForm *m_Form;
 };
-}
+} // namespace shellhall_detail
 
 void TQXMForm::crt_FrameHall()
 {

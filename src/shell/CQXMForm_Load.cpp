@@ -33,8 +33,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
-namespace
-{
+namespace {
 // The club descriptor file is small; anything bigger is not one.
 const qint64 MAX_GRPDSC_FILE = 4 * 1024 * 1024;
 
@@ -48,7 +47,7 @@ void reg_TrsOnce()
         done = true;
     }
 }
-}
+} // namespace
 
 bool TQXMForm::get_IsLoadRes_A() const
 {
@@ -116,9 +115,10 @@ void TQXMForm::do_LoadBsRes_FstBs()
     // kinds 1-4 have their own title icon.
     TSkinTitlePics pics;
     const std::pair<QImage *, int> want[] = {
-        {&pics.pmin, TTitleResId::MIN_NM}, {&pics.pminps, TTitleResId::MIN_PS}, {&pics.pnm, TTitleResId::MAX_NM},
-        {&pics.pnmps, TTitleResId::MAX_PS}, {&pics.pmax, TTitleResId::RST_NM}, {&pics.pmaxps, TTitleResId::RST_PS},
-        {&pics.pcls, TTitleResId::CLOSE_NM}, {&pics.pclsps, TTitleResId::CLOSE_PS},
+        {&pics.pmin, TTitleResId::MIN_NM},     {&pics.pminps, TTitleResId::MIN_PS},
+        {&pics.pnm, TTitleResId::MAX_NM},      {&pics.pnmps, TTitleResId::MAX_PS},
+        {&pics.pmax, TTitleResId::RST_NM},     {&pics.pmaxps, TTitleResId::RST_PS},
+        {&pics.pcls, TTitleResId::CLOSE_NM},   {&pics.pclsps, TTitleResId::CLOSE_PS},
         {&pics.icimg, TTitleResId::TITLE_ICON}};
     for (const auto &[img, id] : want)
         *img = RES_MIX->get_ProgramPng(id);
@@ -378,11 +378,14 @@ void TQXMForm::start_LdThread(bool isA)
     auto res = std::make_shared<TKZLdResResult>();
     QThread *t = QThread::create([this, isA, res] { *res = isA ? do_LoadBsRes_A() : do_LoadBsRes_B(); });
     ++m_LdRunning;
-    connect(t, &QThread::finished, this, [this, t, isA, res] {
-        t->deleteLater();
-        --m_LdRunning;
-        on_LdThreadDone(isA, *res);
-    }, Qt::QueuedConnection);
+    connect(
+        t, &QThread::finished, this,
+        [this, t, isA, res] {
+            t->deleteLater();
+            --m_LdRunning;
+            on_LdThreadDone(isA, *res);
+        },
+        Qt::QueuedConnection);
     (isA ? thdres_a : thdres_b) = t;
     t->start();
 }
@@ -414,15 +417,12 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
     Is_TerminaForm = true;
     do_SysWaitDlg_Close(false);
     switch (r.fail) {
-    case TKZLdResResult::FileBadExt:
-        TTenroFailBox::show_FileBad(r.err_str);
-        break;
+    case TKZLdResResult::FileBadExt: TTenroFailBox::show_FileBad(r.err_str); break;
     case TKZLdResResult::Codec:
         TTenroFailBox::show_Warn(LANG_DIC->get_String(QStringLiteral("MSG_ERR_FNTET"))
-                                         .replace(QStringLiteral("%1%"), QStringLiteral("TENRONBM.dat")));
+                                     .replace(QStringLiteral("%1%"), QStringLiteral("TENRONBM.dat")));
         break;
-    default:
-        break;
+    default: break;
     }
     // A lost connection has its box up and ends the client once the box is read.
     if (!m_ConnErrEnded)

@@ -32,13 +32,12 @@
 #include <limits>
 #include <utility>
 
-namespace
-{
+namespace {
 bool is_Port(int port)
 {
     return port > 0 && port <= 65535;
 }
-}
+} // namespace
 
 void TQXMForm::init_LoginParts()
 {
@@ -69,7 +68,8 @@ void TQXMForm::init_LoginParts()
             Client_SocketError(Client_Skt_Query, QAbstractSocket::ConnectionRefusedError);
     });
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query})
-        connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) { Client_SocketError(s, e); });
+        connect(s, &QTcpSocket::errorOccurred, this,
+                [this, s](QAbstractSocket::SocketError e) { Client_SocketError(s, e); });
 
     connect(this, &TQXMForm::sig_AbnormalDisConnect, this, &TQXMForm::dts_AbnormalDisConnect);
 
@@ -268,12 +268,8 @@ void TQXMForm::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QStrin
     USER_INFO->user_pwd = PT_GM_PWD;
 
     switch (CKZLoginRules::get_LoginRstAct(lgrst)) {
-    case TKZLoginRstAct::FirstOk:
-        dotrs_LogFstOk(extport);
-        break;
-    case TKZLoginRstAct::NextSrv:
-        optLogin_NextSrv(rstpmt);
-        break;
+    case TKZLoginRstAct::FirstOk: dotrs_LogFstOk(extport); break;
+    case TKZLoginRstAct::NextSrv: optLogin_NextSrv(rstpmt); break;
     case TKZLoginRstAct::RgsIf1:
     case TKZLoginRstAct::RgsIf2:
         show();
@@ -324,14 +320,17 @@ void TQXMForm::dotrs_LogFstOk(int)
     if (m_LogFstOkPending)
         return;
     m_LogFstOkPending = true;
-    connect(this, &TQXMForm::sig_LoadFinished, this, [this](bool ok) {
-        m_LogFstOkPending = false;
-        if (!ok)
-            return;
-        finish_LogFstOk();
-        if (std::exchange(m_InfoOverPending, false))
-            dts_RecLoginSussOver();
-    }, Qt::SingleShotConnection);
+    connect(
+        this, &TQXMForm::sig_LoadFinished, this,
+        [this](bool ok) {
+            m_LogFstOkPending = false;
+            if (!ok)
+                return;
+            finish_LogFstOk();
+            if (std::exchange(m_InfoOverPending, false))
+                dts_RecLoginSussOver();
+        },
+        Qt::SingleShotConnection);
 }
 
 void TQXMForm::finish_LogFstOk()

@@ -79,14 +79,9 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
 {
     const TOptErrAct act = get_OptErrorAct(LANG_DIC.get(), msghead, errorcode);
     switch (act.kind) {
-    case TOptErrKind::Nothing:
-        break;
-    case TOptErrKind::Box:
-        Show_KZFMsgDlg(act.text);
-        break;
-    case TOptErrKind::AbnormalDisc:
-        Q_EMIT sig_AbnormalDisConnect();
-        break;
+    case TOptErrKind::Nothing: break;
+    case TOptErrKind::Box: Show_KZFMsgDlg(act.text); break;
+    case TOptErrKind::AbnormalDisc: Q_EMIT sig_AbnormalDisConnect(); break;
     case TOptErrKind::BoxHallStop:
         Show_KZFMsgDlg(act.text);
         Q_EMIT sig_HallAutoAppGmStop();
@@ -95,15 +90,14 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
         Q_EMIT sig_SrchUserEnable();
         Show_KZFMsgDlg(act.text);
         break;
-    case TOptErrKind::ZoneMoney:
-        Q_EMIT sig_ZoneMoneyError(errorcode);
-        break;
+    case TOptErrKind::ZoneMoney: Q_EMIT sig_ZoneMoneyError(errorcode); break;
     case TOptErrKind::AskRelogin: {
         // Hidden by the hot key the question is not asked; its "no" must not log in again.
         if (!Is_SelfShowWnd || !isVisible())
             break;
-        const int r = Show_KZFMsgDlg_UsSure(act.text, LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_CLOSE")) : QString(),
-                                            LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_RELOGIN")) : QString(), -1);
+        const int r =
+            Show_KZFMsgDlg_UsSure(act.text, LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_CLOSE")) : QString(),
+                                  LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_RELOGIN")) : QString(), -1);
         if (r == 2)
             Q_EMIT sig_TransUsidToLoginAbNormal();
         break;

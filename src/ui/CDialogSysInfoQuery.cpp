@@ -41,7 +41,9 @@ TDialogSysInfoQuery::TDialogSysInfoQuery(QWidget *owner)
 {
 }
 
-TDialogSysInfoQuery2::TDialogSysInfoQuery2() : TDialogSysInfoQuery(vOwnerless, nullptr) {}
+TDialogSysInfoQuery2::TDialogSysInfoQuery2() : TDialogSysInfoQuery(vOwnerless, nullptr)
+{
+}
 
 TDialogSysInfoQuery::TDialogSysInfoQuery(Variant v, QWidget *owner) : TSPanelSkinForm(owner), variant(v)
 {

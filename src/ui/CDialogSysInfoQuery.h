@@ -17,7 +17,7 @@ class TDialogSysInfoQuery : public TSPanelSkinForm
 {
     Q_OBJECT
 public:
-    explicit TDialogSysInfoQuery(QWidget *owner = nullptr);   // null: the main window
+    explicit TDialogSysInfoQuery(QWidget *owner = nullptr); // null: the main window
     ~TDialogSysInfoQuery() override;
 
     enum { mrOk = 1, mrCancel = 2 };

@@ -99,9 +99,11 @@ bool tenro_HasCompositor()
     // resolved at run time: the library links no X11 client library of its own
     QLibrary lib(QStringLiteral("xcb"), 1);
     using InternFn = xcb_intern_atom_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *);
-    using InternReplyFn = xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_intern_atom_cookie_t, xcb_generic_error_t **);
+    using InternReplyFn =
+        xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_intern_atom_cookie_t, xcb_generic_error_t **);
     using OwnerFn = xcb_get_selection_owner_cookie_t (*)(xcb_connection_t *, xcb_atom_t);
-    using OwnerReplyFn = xcb_get_selection_owner_reply_t *(*)(xcb_connection_t *, xcb_get_selection_owner_cookie_t, xcb_generic_error_t **);
+    using OwnerReplyFn = xcb_get_selection_owner_reply_t *(*)(xcb_connection_t *, xcb_get_selection_owner_cookie_t,
+                                                              xcb_generic_error_t **);
     auto intern = reinterpret_cast<InternFn>(lib.resolve("xcb_intern_atom"));
     auto internReply = reinterpret_cast<InternReplyFn>(lib.resolve("xcb_intern_atom_reply"));
     auto owner = reinterpret_cast<OwnerFn>(lib.resolve("xcb_get_selection_owner"));
@@ -123,7 +125,8 @@ bool tenro_HasCompositor()
 }
 
 TFormShadow::TFormShadow(QWidget *owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     Q_UNUSED(owner);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -227,11 +230,8 @@ bool TFormShadow::eventFilter(QObject *o, QEvent *e)
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-        case QEvent::WindowStateChange:
-            UpdateShadowWindow();
-            break;
-        default:
-            break;
+        case QEvent::WindowStateChange: UpdateShadowWindow(); break;
+        default: break;
         }
     }
     return false;

@@ -5,11 +5,10 @@
 #include <QWidget>
 
 // Shared walks of the registers: hide every visible window, show again those that were hidden so.
-namespace TKZDlgWalk
-{
+namespace TKZDlgWalk {
 void hide_One(QWidget *w);
 void show_One(QWidget *w);
-}
+} // namespace TKZDlgWalk
 
 // Register of many dialogs of one kind (the received short-message windows), keyed by a running
 // number it gives. It owns what it holds: what it removes, it frees.
@@ -37,5 +36,5 @@ public:
 private:
     int fm_id = 0;
     QMap<int, QPointer<QWidget>> Dlg_ListMap;
-    mutable QRecursiveMutex Syn_Ope;   // a dialog closed by del_AllDlg reports back into del_Dlg
+    mutable QRecursiveMutex Syn_Ope; // a dialog closed by del_AllDlg reports back into del_Dlg
 };

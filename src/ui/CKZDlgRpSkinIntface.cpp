@@ -140,7 +140,8 @@ QString TKZDlgRpSkinIntface::trs_Filter(const QString &vclFilter)
     const QStringList p = vclFilter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < p.size(); i += 2)
-        out << p[i] + QStringLiteral(" (") + QString(p[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        out << p[i] + QStringLiteral(" (") + QString(p[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
+                   + QLatin1Char(')');
     return out.join(QStringLiteral(";;"));
 }
 
@@ -202,8 +203,8 @@ QString TKZDlgRpSkinIntface::get_SaveTXTFileName(const QString &sgsname)
 QString TKZDlgRpSkinIntface::get_SaveXLSFileName(const QString &sgsname)
 {
     QString n;
-    pick_File(true, export_Dir(), tenroText(QStringLiteral("DTT_XLSF_FT")) + QStringLiteral("|*.xls;*.xlsx"),
-              QString(), sgsname, n, false);
+    pick_File(true, export_Dir(), tenroText(QStringLiteral("DTT_XLSF_FT")) + QStringLiteral("|*.xls;*.xlsx"), QString(),
+              sgsname, n, false);
     return n;
 }
 

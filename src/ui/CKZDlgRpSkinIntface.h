@@ -51,6 +51,6 @@ private:
     int ask_Sel(const QString &scapstr, const QString &showstr, const QString &okcap, const QString &cancap,
                 bool autoRefuse);
     QString export_Dir() const;
-    bool pick_File(bool save, const QString &fpath, const QString &ffilt, const QString &fexts,
-                   const QString &fdftnm, QString &filename, bool mkdirFails);
+    bool pick_File(bool save, const QString &fpath, const QString &ffilt, const QString &fexts, const QString &fdftnm,
+                   QString &filename, bool mkdirFails);
 };

@@ -24,9 +24,9 @@ public:
     void del_Dlg(int rmnum);
     void del_AllDlg();
     void upd_AllDlgTitle(const QString &title);
-    void set_SmDlgsOnTop(bool) {}
-    void to_HideAllDlg() {}
-    void to_ShowAllDlg() {}
+    void set_SmDlgsOnTop(bool) { }
+    void to_HideAllDlg() { }
+    void to_ShowAllDlg() { }
 
 private:
     QMap<int, QPointer<TDlgCtGmFullScrInterface>> Dlg_ListMap;

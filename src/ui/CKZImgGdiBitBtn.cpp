@@ -84,12 +84,12 @@ TKZBtnLayoutOut calc_BtnLabelPos(const TKZBtnLayoutIn &in)
         return o;
     }
     // icon above or below the caption
-    o.cap_left = in.textAlign == taLeftJustify ? TM
-               : in.textAlign == taRightJustify ? qMax(0, W - tw - TM)
-                                                : (W - tw) / 2;
-    o.icon_left = in.iconAlign == taLeftJustify ? IM
-                : in.iconAlign == taRightJustify ? qMax(0, W - iw - IM)
-                                                 : qMax(0, (W - iw) / 2);
+    o.cap_left = in.textAlign == taLeftJustify    ? TM
+                 : in.textAlign == taRightJustify ? qMax(0, W - tw - TM)
+                                                  : (W - tw) / 2;
+    o.icon_left = in.iconAlign == taLeftJustify    ? IM
+                  : in.iconAlign == taRightJustify ? qMax(0, W - iw - IM)
+                                                   : qMax(0, (W - iw) / 2);
     const int V = H - ih - th - S;
     if (in.layout == blGlyphTop) {
         if (V > 0) {
@@ -120,8 +120,18 @@ QPolygon crt_RndOutline(int W, int H)
 
 QPolygon crt_RndInline(int W, int H)
 {
-    return QPolygon({{2, 1}, {W - 3, 1}, {W - 3, 2}, {W - 2, 2}, {W - 2, H - 3}, {W - 3, H - 3},
-                     {W - 3, H - 2}, {2, H - 2}, {2, H - 3}, {1, H - 3}, {1, 2}, {2, 2}});
+    return QPolygon({{2, 1},
+                     {W - 3, 1},
+                     {W - 3, 2},
+                     {W - 2, 2},
+                     {W - 2, H - 3},
+                     {W - 3, H - 3},
+                     {W - 3, H - 2},
+                     {2, H - 2},
+                     {2, H - 3},
+                     {1, H - 3},
+                     {1, 2},
+                     {2, 2}});
 }
 
 TKZImgGdiBitBtn::TKZImgGdiBitBtn(QWidget *parent) : QWidget(parent)
@@ -178,14 +188,39 @@ void TKZImgGdiBitBtn::set_S_HotFontColor(const QColor &c)
     col_prs = c;
 }
 
-void TKZImgGdiBitBtn::set_S_PrsFontColor(const QColor &c) { col_prs = c; }
-void TKZImgGdiBitBtn::set_S_DisableFontColor(const QColor &c) { col_dsb = c; }
+void TKZImgGdiBitBtn::set_S_PrsFontColor(const QColor &c)
+{
+    col_prs = c;
+}
+void TKZImgGdiBitBtn::set_S_DisableFontColor(const QColor &c)
+{
+    col_dsb = c;
+}
 
-void TKZImgGdiBitBtn::set_S_BKNormPic(const QImage &p) { if (!p.isNull()) pic_nm = p; }
-void TKZImgGdiBitBtn::set_S_BKHotPic(const QImage &p) { if (!p.isNull()) pic_hot = p; }
-void TKZImgGdiBitBtn::set_S_BKPressPic(const QImage &p) { if (!p.isNull()) pic_prs = p; }
-void TKZImgGdiBitBtn::set_S_BKDisablePic(const QImage &p) { if (!p.isNull()) pic_dsb = p; }
-void TKZImgGdiBitBtn::setBmpPic_Norm(const QImage &bmpval) { set_S_BKNormPic(bmpval); }
+void TKZImgGdiBitBtn::set_S_BKNormPic(const QImage &p)
+{
+    if (!p.isNull())
+        pic_nm = p;
+}
+void TKZImgGdiBitBtn::set_S_BKHotPic(const QImage &p)
+{
+    if (!p.isNull())
+        pic_hot = p;
+}
+void TKZImgGdiBitBtn::set_S_BKPressPic(const QImage &p)
+{
+    if (!p.isNull())
+        pic_prs = p;
+}
+void TKZImgGdiBitBtn::set_S_BKDisablePic(const QImage &p)
+{
+    if (!p.isNull())
+        pic_dsb = p;
+}
+void TKZImgGdiBitBtn::setBmpPic_Norm(const QImage &bmpval)
+{
+    set_S_BKNormPic(bmpval);
+}
 
 void TKZImgGdiBitBtn::set_S_ShowPic(const QImage &p)
 {
@@ -220,8 +255,14 @@ void TKZImgGdiBitBtn::set_s_AlowDown(bool a)
         to_rePaint();
 }
 
-void TKZImgGdiBitBtn::set_S_TextMargin(int m) { ss_txtmargin = qBound(0, m, width()); }
-void TKZImgGdiBitBtn::set_S_IconMargin(int m) { ss_icnmargin = qBound(0, m, width()); }
+void TKZImgGdiBitBtn::set_S_TextMargin(int m)
+{
+    ss_txtmargin = qBound(0, m, width());
+}
+void TKZImgGdiBitBtn::set_S_IconMargin(int m)
+{
+    ss_icnmargin = qBound(0, m, width());
+}
 
 void TKZImgGdiBitBtn::set_Down(bool d)
 {
@@ -241,14 +282,38 @@ void TKZImgGdiBitBtn::set_S_BKTimageCtrl(TTenroImage *img)
     reSet_BakImg();
 }
 
-void TKZImgGdiBitBtn::set_DrawBoard(bool dwbd) { is_dwboard = dwbd; }
-void TKZImgGdiBitBtn::set_DrawRndRectBoard(bool rdbd) { is_bdRndRec = rdbd; }
-void TKZImgGdiBitBtn::set_Is3DInBoard(bool b) { Is_InLine3D = b; }
-void TKZImgGdiBitBtn::set_OnlyBdInHot(bool b) { only_hotboard = b; }
-void TKZImgGdiBitBtn::set_HotTransParent(bool b) { transparent_hot = transparent_prs = b; }
-void TKZImgGdiBitBtn::set_HotTransParent_Only(bool b) { transparent_hot = b; }
-void TKZImgGdiBitBtn::set_IsDownRaisedBd(bool b) { is_DownRaise = b; }
-void TKZImgGdiBitBtn::set_GduStartAlpha(int gdalval) { Alpha_GduStart = gdalval - 8; }
+void TKZImgGdiBitBtn::set_DrawBoard(bool dwbd)
+{
+    is_dwboard = dwbd;
+}
+void TKZImgGdiBitBtn::set_DrawRndRectBoard(bool rdbd)
+{
+    is_bdRndRec = rdbd;
+}
+void TKZImgGdiBitBtn::set_Is3DInBoard(bool b)
+{
+    Is_InLine3D = b;
+}
+void TKZImgGdiBitBtn::set_OnlyBdInHot(bool b)
+{
+    only_hotboard = b;
+}
+void TKZImgGdiBitBtn::set_HotTransParent(bool b)
+{
+    transparent_hot = transparent_prs = b;
+}
+void TKZImgGdiBitBtn::set_HotTransParent_Only(bool b)
+{
+    transparent_hot = b;
+}
+void TKZImgGdiBitBtn::set_IsDownRaisedBd(bool b)
+{
+    is_DownRaise = b;
+}
+void TKZImgGdiBitBtn::set_GduStartAlpha(int gdalval)
+{
+    Alpha_GduStart = gdalval - 8;
+}
 
 void TKZImgGdiBitBtn::set_GduNmHotAlpha(int nmst, int nmed, int hotst, int hoted)
 {
@@ -370,7 +435,10 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
 {
     if (stidx < FACE_NORM || stidx > FACE_DISABLE || !isVisible())
         return {};
-    const QImage P = stidx == FACE_NORM ? pic_nm : stidx == FACE_HOT ? pic_hot : stidx == FACE_PRESS ? pic_prs : pic_dsb;
+    const QImage P = stidx == FACE_NORM    ? pic_nm
+                     : stidx == FACE_HOT   ? pic_hot
+                     : stidx == FACE_PRESS ? pic_prs
+                                           : pic_dsb;
     if (bk_imgctrl)
         img_trsptbk = bk_imgctrl->part_Under(this);
     if (img_trsptbk.isNull() || img_trsptbk.width() == 0 || img_trsptbk.height() == 0)
@@ -398,13 +466,17 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
         }
     }
     if (!ss_caption.isEmpty()) {
-        const QColor c = stidx == FACE_DISABLE ? col_dsb : stidx == FACE_NORM ? col_nm : stidx == FACE_HOT ? col_hot : col_prs;
+        const QColor c = stidx == FACE_DISABLE ? col_dsb
+                         : stidx == FACE_NORM  ? col_nm
+                         : stidx == FACE_HOT   ? col_hot
+                                               : col_prs;
         g.setRenderHint(QPainter::TextAntialiasing);
         g.setFont(btfont);
         g.setPen(c);
         const QFontMetrics fm(btfont);
-        g.drawText(QRect(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2), fm.height()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);
+        g.drawText(
+            QRect(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2), fm.height()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);
     }
     return out;
 }

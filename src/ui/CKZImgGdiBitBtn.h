@@ -15,12 +15,12 @@ class QPainter;
 // Inputs and result of the caption and icon layout of an image button.
 struct TKZBtnLayoutIn
 {
-    int W = 0, H = 0;         // button size
-    int tw = 0, th = 0;       // caption size (tw already limited to 0..W)
+    int W = 0, H = 0;   // button size
+    int tw = 0, th = 0; // caption size (tw already limited to 0..W)
     bool hasCaption = false;
-    bool showIcon = false;    // S_IsShowIcon
+    bool showIcon = false; // S_IsShowIcon
     bool iconHasGraphic = false;
-    int iw = 0, ih = 0;       // icon size
+    int iw = 0, ih = 0; // icon size
     TButtonLayout layout = blGlyphLeft;
     TAlignment iconAlign = taCenter, textAlign = taCenter;
     int TM = 3, IM = 3, S = 4; // text margin, icon margin, spacing
@@ -56,7 +56,7 @@ public:
     QColor S_FontColor() const { return col_nm; }
     void set_S_FontColor(const QColor &c);
     QColor S_HotFontColor() const { return col_hot; }
-    void set_S_HotFontColor(const QColor &c);   // also sets the pressed colour
+    void set_S_HotFontColor(const QColor &c); // also sets the pressed colour
     QColor S_PrsFontColor() const { return col_prs; }
     void set_S_PrsFontColor(const QColor &c);
     QColor S_DisableFontColor() const { return col_dsb; }
@@ -114,8 +114,8 @@ public:
     void set_DrawRndRectBoard(bool rdbd);
     void set_Is3DInBoard(bool b);
     void set_OnlyBdInHot(bool b);
-    void set_HotTransParent(bool b);       // hot and pressed
-    void set_HotTransParent_Only(bool b);  // hot only
+    void set_HotTransParent(bool b);      // hot and pressed
+    void set_HotTransParent_Only(bool b); // hot only
     void set_IsDownRaisedBd(bool b);
     void set_GduStartAlpha(int gdalval);
     void set_GduNmHotAlpha(int nmst, int nmed, int hotst, int hoted);
@@ -184,8 +184,8 @@ private:
     QFont btfont;
     QColor col_nm, col_hot, col_prs, col_dsb;
     QImage pic_nm, pic_hot, pic_prs, pic_dsb, pic_icon, pic_icon_dsb;
-    QImage img_trsptbk;   // captured background
-    QImage pic_face;      // last drawn face
+    QImage img_trsptbk; // captured background
+    QImage pic_face;    // last drawn face
     TButtonLayout ss_layout = blGlyphLeft;
     TAlignment ss_txtalign = taCenter, ss_icnalign = taCenter;
     int ss_spacing = 4, ss_txtmargin = 3, ss_icnmargin = 3;

@@ -7,7 +7,10 @@
 #include <QPainterPath>
 
 namespace {
-QColor grey(int g, int a) { return QColor(g, g, g, a); }
+QColor grey(int g, int a)
+{
+    return QColor(g, g, g, a);
+}
 const QColor HIGHLIGHT(255, 190, 38, 145);
 
 void line(QPainter &g, const QColor &c, int x1, int y1, int x2, int y2)
@@ -45,7 +48,7 @@ void vGradient(QPainter &g, const QRect &span, const QRect &fill, int aTop, int 
     lg.setColorAt(1, QColor(255, 255, 255, qBound(0, aBottom, 255)));
     g.fillRect(fill, lg);
 }
-}
+} // namespace
 
 void TKZImgGdiBitBtn::draw_Stretched(QPainter &g, const QImage &P)
 {
@@ -111,8 +114,8 @@ void TKZImgGdiBitBtn::draw_Lines3D(QPainter &g, bool raised, bool rounded, int l
     const int W = width(), H = height();
     const QColor lt(255, 255, 255, lightAlpha), dk(0, 0, 0, 85);
     const QColor lt2(255, 255, 255, 85);
-    const QColor &a = raised ? lt : dk;      // left and top
-    const QColor &b = raised ? dk : lt2;     // right and bottom
+    const QColor &a = raised ? lt : dk;  // left and top
+    const QColor &b = raised ? dk : lt2; // right and bottom
     if (rounded) {
         line(g, a, 1, H - 2, 1, 2);
         line(g, a, 2, 1, W - 3, 1);

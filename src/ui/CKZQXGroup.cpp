@@ -22,7 +22,10 @@ TKZQXGroup::TKZQXGroup(QWidget *parent) : QWidget(parent)
     doReSet_CtrlPs_All();
 }
 
-QString TKZQXGroup::Caption() const { return sCtrl_Label->text(); }
+QString TKZQXGroup::Caption() const
+{
+    return sCtrl_Label->text();
+}
 
 void TKZQXGroup::set_Caption(const QString &c)
 {
@@ -33,7 +36,10 @@ void TKZQXGroup::set_Caption(const QString &c)
     doReSet_CtrlPs_LbImg();
 }
 
-QFont TKZQXGroup::S_Font() const { return sCtrl_Label->font(); }
+QFont TKZQXGroup::S_Font() const
+{
+    return sCtrl_Label->font();
+}
 
 void TKZQXGroup::set_S_Font(const QFont &f)
 {
@@ -86,15 +92,16 @@ void TKZQXGroup::doReset_CtrlPs_Label()
 {
     const int lw = sCtrl_Label->width();
     const int left = f_Lb_Alignment == taLeftJustify ? f_Lb_Spacing
-                   : f_Lb_Alignment == taCenter     ? (width() - lw) / 2
-                                                    : width() - lw - f_Lb_Spacing;
+                     : f_Lb_Alignment == taCenter    ? (width() - lw) / 2
+                                                     : width() - lw - f_Lb_Spacing;
     sCtrl_Label->move(left, sCtrl_Label->y());
     doReSet_CtrlPs_LbImg();
 }
 
 void TKZQXGroup::doReSet_CtrlPs_LbImg()
 {
-    sCtrl_LbImg->setGeometry(sCtrl_Label->x() - 2, sCtrl_Label->y() - 2, sCtrl_Label->width() + 4, sCtrl_Label->height() + 4);
+    sCtrl_LbImg->setGeometry(sCtrl_Label->x() - 2, sCtrl_Label->y() - 2, sCtrl_Label->width() + 4,
+                             sCtrl_Label->height() + 4);
     copy_ImgBk(f_pnl_bkimg, sCtrl_LbImg);
 }
 

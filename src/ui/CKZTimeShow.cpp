@@ -50,7 +50,10 @@ void TKZTimeShow::set_S_Enabled(bool e)
     reset_ShapeColor();
 }
 
-QFont TKZTimeShow::S_Font() const { return Show_Label->font(); }
+QFont TKZTimeShow::S_Font() const
+{
+    return Show_Label->font();
+}
 
 void TKZTimeShow::set_S_Font(const QFont &f)
 {
@@ -87,7 +90,10 @@ void TKZTimeShow::reset_ShapeColor()
     update();
 }
 
-QString TKZTimeShow::ShowText() const { return Show_Label->text(); }
+QString TKZTimeShow::ShowText() const
+{
+    return Show_Label->text();
+}
 
 void TKZTimeShow::set_LabelColor(unsigned int c)
 {

@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-TKZTxtHoriScrollCtrl::TKZTxtHoriScrollCtrl(QWidget *mnpnl, QTimer *tmall) : QObject(mnpnl), Scroll_MnPanel(mnpnl), Tm_Scroll_All(tmall)
+TKZTxtHoriScrollCtrl::TKZTxtHoriScrollCtrl(QWidget *mnpnl, QTimer *tmall)
+    : QObject(mnpnl), Scroll_MnPanel(mnpnl), Tm_Scroll_All(tmall)
 {
     if (Tm_Scroll_All)
         Tm_Scroll_All->stop();
@@ -108,10 +109,22 @@ void TKZTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy)
     l->adjustSize();
 }
 
-QLabel *TKZTxtHoriScrollCtrl::rdyCaption(int k) const { return k >= 0 && k < 5 ? LblNt_Rdy[k] : nullptr; }
-QLabel *TKZTxtHoriScrollCtrl::rdyCount(int k) const { return k >= 0 && k < 5 ? LblCut_Rdy[k] : nullptr; }
-QLabel *TKZTxtHoriScrollCtrl::cntCaption(int k) const { return k >= 0 && k < 5 ? LblNt_Cnt[k] : nullptr; }
-QLabel *TKZTxtHoriScrollCtrl::cntCount(int k) const { return k >= 0 && k < 5 ? LblCut_Cnt[k] : nullptr; }
+QLabel *TKZTxtHoriScrollCtrl::rdyCaption(int k) const
+{
+    return k >= 0 && k < 5 ? LblNt_Rdy[k] : nullptr;
+}
+QLabel *TKZTxtHoriScrollCtrl::rdyCount(int k) const
+{
+    return k >= 0 && k < 5 ? LblCut_Rdy[k] : nullptr;
+}
+QLabel *TKZTxtHoriScrollCtrl::cntCaption(int k) const
+{
+    return k >= 0 && k < 5 ? LblNt_Cnt[k] : nullptr;
+}
+QLabel *TKZTxtHoriScrollCtrl::cntCount(int k) const
+{
+    return k >= 0 && k < 5 ? LblCut_Cnt[k] : nullptr;
+}
 
 bool TKZTxtHoriScrollCtrl::eventFilter(QObject *o, QEvent *e)
 {

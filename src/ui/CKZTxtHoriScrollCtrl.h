@@ -12,8 +12,8 @@ class TKZTxtHoriScrollCtrl : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int GAP_CAPTION = 4;   // caption to its count
-    static constexpr int GAP_NEXT = 15;     // count to the next caption
+    static constexpr int GAP_CAPTION = 4; // caption to its count
+    static constexpr int GAP_NEXT = 15;   // count to the next caption
     static constexpr int LEFT_MARGIN = 4;
 
     TKZTxtHoriScrollCtrl(QWidget *mnpnl, QTimer *tmall);
@@ -23,8 +23,8 @@ public:
     void Pnl_AllResize() { reSet_LblPos(); }
     // Count of a game kind (0-4): ready players when isgmrdy, else contest players.
     void setUsrCount(int chstype, int uscut, bool isgmrdy);
-    void set_AllScroll() {}
-    void upd_AllUsCount() {}
+    void set_AllScroll() { }
+    void upd_AllUsCount() { }
 
     // Labels by game kind (0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku).
     QLabel *rdyCaption(int kind) const;

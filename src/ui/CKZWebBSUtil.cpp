@@ -17,11 +17,10 @@ namespace {
 const QLatin1String kScheme("tenro://");
 
 // The style classes of the program's chat page, as far as the text browser draws them.
-const char *kPaneCss =
-    "a { text-decoration: underline; }"
-    "a.rwdacol { color:#990000; font-weight:bold; }"
-    "a.lotacol { color:#005600; font-weight:bold; }"
-    "a.cirmcol { color:#0000cc; font-weight:bold; }";
+const char *kPaneCss = "a { text-decoration: underline; }"
+                       "a.rwdacol { color:#990000; font-weight:bold; }"
+                       "a.lotacol { color:#005600; font-weight:bold; }"
+                       "a.cirmcol { color:#0000cc; font-weight:bold; }";
 } // namespace
 
 TKZWebBSUtil::TKZWebBSUtil(QWidget *owner, QTextBrowser *browser)
@@ -150,8 +149,9 @@ void TKZWebBSUtil::add_CmimHook()
 
 QString TKZWebBSUtil::trs_ClickChannels(const QString &html)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<(a|img)\b([^>]*?)\s*onclick=(set_pm|set_scdg|set_cmrm|set_ct_plg)\("([^"<>]*)"\)([^>]*)>)re"),
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"re(<(a|img)\b([^>]*?)\s*onclick=(set_pm|set_scdg|set_cmrm|set_ct_plg)\("([^"<>]*)"\)([^>]*)>)re"),
         QRegularExpression::CaseInsensitiveOption);
     QString out;
     qsizetype last = 0;
@@ -160,14 +160,15 @@ QString TKZWebBSUtil::trs_ClickChannels(const QString &html)
         const auto m = it.next();
         out += html.mid(last, m.capturedStart() - last);
         // the value goes into the address percent-encoded, whatever it holds
-        const QString href = QStringLiteral("href=\"") + kScheme + m.captured(3) + QLatin1Char('/')
+        const QString href =
+            QStringLiteral("href=\"") + kScheme + m.captured(3) + QLatin1Char('/')
             + QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromPercentEncoding(m.captured(4).toUtf8())))
             + QLatin1Char('"');
         if (m.captured(1).compare(QLatin1String("a"), Qt::CaseInsensitive) == 0)
             out += QStringLiteral("<a") + m.captured(2) + QLatin1Char(' ') + href + m.captured(5) + QLatin1Char('>');
         else
             out += QStringLiteral("<a ") + href + QStringLiteral("><") + m.captured(1) + m.captured(2) + m.captured(5)
-                + QStringLiteral("></a>");
+                   + QStringLiteral("></a>");
         last = m.capturedEnd();
     }
     out += html.mid(last);

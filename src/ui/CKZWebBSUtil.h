@@ -19,7 +19,7 @@ class TKZWebBSUtil : public QObject
     Q_OBJECT
 public:
     static constexpr int WEB_MAX_LINES = 1000;
-    static constexpr int DFT_FT_SIZE = 12;   // pixels
+    static constexpr int DFT_FT_SIZE = 12; // pixels
     static constexpr int MAX_FT_SIZE = 21, MIN_FT_SIZE = 9;
 
     TKZWebBSUtil(QWidget *owner, QTextBrowser *browser);

@@ -19,7 +19,10 @@ public:
     TKZWebMsgUtil() = delete;
 
     // ---- shared pieces
-    static QString fill(const QString &text, int n, const QString &value) { return TTenroUtils::fill_Pmt(text, n, value); }
+    static QString fill(const QString &text, int n, const QString &value)
+    {
+        return TTenroUtils::fill_Pmt(text, n, value);
+    }
     static QString esc(const QString &userText) { return TTenroUtils::esc_HtmlText(userText); }
     static QString split(const QString &digits) { return TTenroUtils::to_splitMoneyStr(digits); }
     static QString boldPiece(const QString &v);
@@ -60,7 +63,8 @@ public:
     static QString ruleRow();
     static QString stageCaptionStart();
     static QString columnHeaderRow();
-    static QString gameRow(const QString &lnick, int32_t lscr, const QString &rnick, int32_t rscr, const QString &result);
+    static QString gameRow(const QString &lnick, int32_t lscr, const QString &rnick, int32_t rscr,
+                           const QString &result);
     static QString tableClosing() { return ruleRow() + QStringLiteral("</table></span></div>"); }
     static QString getMemoStrToHtmlStr(const QString &srcstr);
     static QString get_CsmCntPlgInfo(const QString &cntid, const QString &cntname);
@@ -122,10 +126,12 @@ QString TKZWebMsgUtil::getPsScrCntHtmlStr(const TCnt *c, const QList<TGm *> *g1,
     QString h = tenroText(QStringLiteral("CNTWSG_PSCTST"));
     h = fill(h, 1, esc(c->qxcnt_bgdate));
     h = fill(h, 2, QStringLiteral("&nbsp;") + QString::number(c->qxcnt_Period) + QStringLiteral("&nbsp;"));
-    h = fill(h, 3, QStringLiteral("</font>】&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#AA0000\">")
-                       + c->qxcnt_chstypeshow + QStringLiteral("</font>&nbsp;】"));
-    h = fill(h, 4, QStringLiteral("&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#AA0000\">")
-                       + c->qxcnt_levelshow + QStringLiteral("</font>&nbsp;】</b>"));
+    h = fill(h, 3,
+             QStringLiteral("</font>】&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#AA0000\">")
+                 + c->qxcnt_chstypeshow + QStringLiteral("</font>&nbsp;】"));
+    h = fill(h, 4,
+             QStringLiteral("&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#AA0000\">") + c->qxcnt_levelshow
+                 + QStringLiteral("</font>&nbsp;】</b>"));
     h = QStringLiteral("<b>【&nbsp;<font style=\"font-size:1.1em;color:#005AB5\">") + h;
     QString r = tableOpening() + fullRowStart() + h + QStringLiteral("</td></tr>");
     const QList<TGm *> *lists[3] = {g1, g2, g3};
@@ -150,17 +156,17 @@ QString TKZWebMsgUtil::getGrpScrCntClrGmInfoHtml(const QString &gmhdhtml, const 
     if (!gmlst)
         return r;
     const auto team = [](const QString &nm, const QString &bch) {
-        return QStringLiteral("<font style=\"font-size:1.1em;color:#510002\"><b>") + esc(nm) + QStringLiteral("【&nbsp;")
-            + esc(bch) + QStringLiteral("&nbsp】</b></font></td>");
+        return QStringLiteral("<font style=\"font-size:1.1em;color:#510002\"><b>") + esc(nm)
+               + QStringLiteral("【&nbsp;") + esc(bch) + QStringLiteral("&nbsp】</b></font></td>");
     };
     for (qsizetype i = 0; i < gmlst->size(); ++i) {
         const TPair *p = gmlst->at(i);
         if (!p)
             continue;
         r += QStringLiteral("<tr align=\"center\"><td colspan=2>") + team(p->gpscrct_gpnm_1, p->gpscrct_gpbchnm_1)
-            + QStringLiteral("<td colspan=2>") + team(p->gpscrct_gpnm_2, p->gpscrct_gpbchnm_2)
-            + QStringLiteral("<td><font style=\"font-size:1.1em;color:#CE0005\"><b>") + p->get_GmResult_WebStr()
-            + QStringLiteral("</b></font></td></tr>");
+             + QStringLiteral("<td colspan=2>") + team(p->gpscrct_gpnm_2, p->gpscrct_gpbchnm_2)
+             + QStringLiteral("<td><font style=\"font-size:1.1em;color:#CE0005\"><b>") + p->get_GmResult_WebStr()
+             + QStringLiteral("</b></font></td></tr>");
         if (p->gpscrct_cntlist && !p->gpscrct_cntlist->isEmpty()) {
             r += gmhdhtml;
             for (const auto *g : *p->gpscrct_cntlist) {
@@ -187,31 +193,34 @@ QString TKZWebMsgUtil::getGrpScrCntHtml(const TCnt *c, const QList<TPair *> *g1,
     if (!c)
         return QString();
     QString h = QStringLiteral("<b>【&nbsp;<font style=\"font-size:1.1em;color:#AA0000\">")
-        + tenroText(QStringLiteral("CNTWSG_GRPCTST"));
+                + tenroText(QStringLiteral("CNTWSG_GRPCTST"));
     h = fill(h, 1, esc(c->qxcnt_bgdate));
     h = fill(h, 2, QStringLiteral("&nbsp;") + QString::number(c->qxcnt_Period) + QStringLiteral("&nbsp;"));
-    h = fill(h, 3, QStringLiteral("</font>】&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#005AB5\">")
-                       + c->qxcnt_chstypeshow + QStringLiteral("</font>&nbsp;】"));
-    h = fill(h, 4, QStringLiteral("&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#005AB5\">")
-                       + c->qxcnt_levelshow + QStringLiteral("</font>&nbsp;】</b>"));
+    h = fill(h, 3,
+             QStringLiteral("</font>】&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#005AB5\">")
+                 + c->qxcnt_chstypeshow + QStringLiteral("</font>&nbsp;】"));
+    h = fill(h, 4,
+             QStringLiteral("&nbsp;&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#005AB5\">") + c->qxcnt_levelshow
+                 + QStringLiteral("</font>&nbsp;】</b>"));
     QString r = tableOpening() + fullRowStart() + h + QStringLiteral("</td></tr>");
     if (g1 && !g1->isEmpty()) {
-        r += stageCaptionStart() + tenroText(QStringLiteral("QXGM_CNTSTAGE_1")) + QStringLiteral("</b></font></td></tr>")
-            + ruleRow() + getGrpScrCntClrGmInfoHtml(columnHeaderRow(), g1);
+        r += stageCaptionStart() + tenroText(QStringLiteral("QXGM_CNTSTAGE_1"))
+             + QStringLiteral("</b></font></td></tr>") + ruleRow() + getGrpScrCntClrGmInfoHtml(columnHeaderRow(), g1);
         if (g2 && !g2->isEmpty())
             r += stageCaptionStart() + tenroText(QStringLiteral("QXGM_CNTSTAGE_2"))
-                + QStringLiteral("</b></font></td></tr>") + ruleRow() + getGrpScrCntClrGmInfoHtml(columnHeaderRow(), g2);
+                 + QStringLiteral("</b></font></td></tr>") + ruleRow()
+                 + getGrpScrCntClrGmInfoHtml(columnHeaderRow(), g2);
     }
     return r + tableClosing();
 }
 
-template <class TCnt>
-QString TKZWebMsgUtil::getGrpScrCntLoseHtml(const TCnt *c, const QString &bchname)
+template <class TCnt> QString TKZWebMsgUtil::getGrpScrCntLoseHtml(const TCnt *c, const QString &bchname)
 {
     if (!c)
         return QString();
     QString t = tenroText(QStringLiteral("QXGM_GRPSRCTLOST"));
-    t = fill(t, 1, grpHead(c->qxcnt_bgdate, QString::number(c->qxcnt_Period), c->qxcnt_chstypeshow, c->qxcnt_levelshow));
+    t = fill(t, 1,
+             grpHead(c->qxcnt_bgdate, QString::number(c->qxcnt_Period), c->qxcnt_chstypeshow, c->qxcnt_levelshow));
     t = fill(t, 2, unitPiece(bchname));
     return wrap180(spBlue11, t);
 }
@@ -236,11 +245,15 @@ QString TKZWebMsgUtil::getGrpScrCntWinHtml(const TCnt *c, const QString &bchname
         t = tenroText(QStringLiteral("QXGM_GRPSRCTWIN_ODMD"));
     else
         t = tenroText(QStringLiteral("QXGM_GRPSRCTWIN_DMDCP_2"));
-    t = fill(t, 1, grpHead(c->qxcnt_bgdate, QString::number(c->qxcnt_Period), c->qxcnt_chstypeshow, c->qxcnt_levelshow));
+    t = fill(t, 1,
+             grpHead(c->qxcnt_bgdate, QString::number(c->qxcnt_Period), c->qxcnt_chstypeshow, c->qxcnt_levelshow));
     t = fill(t, 2, unitPiece(bchname));
-    t = fill(t, 3, QStringLiteral("&nbsp;<b><font style=\"font-size:1.1em;color:#ff0000\">") + esc(bchseqstr)
-                       + QStringLiteral("</font></b>&nbsp;"));
-    const auto red = [](const QString &v) { return QStringLiteral("<b><font color=\"ff0000\">") + v + QStringLiteral("</font></b>"); };
+    t = fill(t, 3,
+             QStringLiteral("&nbsp;<b><font style=\"font-size:1.1em;color:#ff0000\">") + esc(bchseqstr)
+                 + QStringLiteral("</font></b>&nbsp;"));
+    const auto red = [](const QString &v) {
+        return QStringLiteral("<b><font color=\"ff0000\">") + v + QStringLiteral("</font></b>");
+    };
     if (money && dmd) {
         t = fill(t, 4, red(split(mnyct)));
         t = fill(t, 5, mnytp);
@@ -256,44 +269,43 @@ QString TKZWebMsgUtil::getGrpScrCntWinHtml(const TCnt *c, const QString &bchname
     return wrap180(spMaroon11, t);
 }
 
-template <class TCnt>
-QString TKZWebMsgUtil::getJSCntHtmlStr(const TCnt *c, const QList<TCnt *> *allsub)
+template <class TCnt> QString TKZWebMsgUtil::getJSCntHtmlStr(const TCnt *c, const QList<TCnt *> *allsub)
 {
     if (!c)
         return QString();
     const QString ind6 = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-    QString r = QStringLiteral("<hr width=\"100%\"><div width=\"100%\" align=\"left\" style=\"line-height:180%\">"
-                               "<span style=\"font-size:1.1em;color:#CE0005\">&nbsp;&nbsp;&nbsp;&nbsp;<b>【&nbsp;&nbsp;")
+    QString r =
+        QStringLiteral("<hr width=\"100%\"><div width=\"100%\" align=\"left\" style=\"line-height:180%\">"
+                       "<span style=\"font-size:1.1em;color:#CE0005\">&nbsp;&nbsp;&nbsp;&nbsp;<b>【&nbsp;&nbsp;")
         + getMemoStrToHtmlStr(c->qxcnt_info) + QStringLiteral("&nbsp;&nbsp;】</b><br>") + ind6
-        + QStringLiteral("<font color=\"173706\">") + getMemoStrToHtmlStr(c->qxcnt_allinfo) + QStringLiteral("</font><br>")
-        + ind6 + QStringLiteral("<font color=\"0B006C\">") + getMemoStrToHtmlStr(c->qxcnt_stginfo)
-        + QStringLiteral("</font>");
+        + QStringLiteral("<font color=\"173706\">") + getMemoStrToHtmlStr(c->qxcnt_allinfo)
+        + QStringLiteral("</font><br>") + ind6 + QStringLiteral("<font color=\"0B006C\">")
+        + getMemoStrToHtmlStr(c->qxcnt_stginfo) + QStringLiteral("</font>");
     if (allsub)
         for (const TCnt *s : *allsub)
             if (s && !s->qxcnt_allinfo.isEmpty())
                 r += QStringLiteral("<br>") + ind6 + QStringLiteral("<b>【&nbsp;&nbsp;") + s->qxcnt_levelshow
-                    + QStringLiteral("&nbsp;&nbsp;】</b><font color=\"173706\">") + getMemoStrToHtmlStr(s->qxcnt_allinfo)
-                    + QStringLiteral("</font>");
+                     + QStringLiteral("&nbsp;&nbsp;】</b><font color=\"173706\">")
+                     + getMemoStrToHtmlStr(s->qxcnt_allinfo) + QStringLiteral("</font>");
     return r + QStringLiteral("</span></div>");
 }
 
-template <class TClr, class TCnt>
-QString TKZWebMsgUtil::get_CsmCntHtmlStr(const TCnt *c)
+template <class TClr, class TCnt> QString TKZWebMsgUtil::get_CsmCntHtmlStr(const TCnt *c)
 {
     if (!c || !c->qxcnt_IsCsmCnt)
         return QString();
     const QString rule = QStringLiteral("<hr width=\"76%\" noshade=\"noshade\" style=\"height:1px;color:gray\" />");
     QString b = QStringLiteral("&nbsp;&nbsp;『 <font style=\"font-size:1.1em;color:#A60000\"><b>") + esc(c->qxcnt_name)
-        + QStringLiteral("&nbsp;&nbsp;</b></font> 』<br><hr width=\"76%\" style=\"height:2px;color:green\" />"
-                         "&nbsp;&nbsp;【&nbsp;")
-        + TClr::get_CsmCntTpStr(c->qxcnt_type) + QStringLiteral("&nbsp;】&nbsp;&nbsp;【&nbsp;")
-        + get_ChessTypeCaption(c->qxcnt_chstype, false) + QStringLiteral("&nbsp;】&nbsp;&nbsp;&nbsp;&nbsp;")
-        + tenroText(QStringLiteral("QXCSMCT_OWNUSER"))
-        + QStringLiteral(" : &nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#FF0000\"><b>")
-        + esc(c->qxcnt_csm_ownusnick) + QStringLiteral("</b></font>&nbsp;】&nbsp;<br>");
+                + QStringLiteral("&nbsp;&nbsp;</b></font> 』<br><hr width=\"76%\" style=\"height:2px;color:green\" />"
+                                 "&nbsp;&nbsp;【&nbsp;")
+                + TClr::get_CsmCntTpStr(c->qxcnt_type) + QStringLiteral("&nbsp;】&nbsp;&nbsp;【&nbsp;")
+                + get_ChessTypeCaption(c->qxcnt_chstype, false) + QStringLiteral("&nbsp;】&nbsp;&nbsp;&nbsp;&nbsp;")
+                + tenroText(QStringLiteral("QXCSMCT_OWNUSER"))
+                + QStringLiteral(" : &nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#FF0000\"><b>")
+                + esc(c->qxcnt_csm_ownusnick) + QStringLiteral("</b></font>&nbsp;】&nbsp;<br>");
     if (c->qxcnt_stginfo.size() > 1)
         b += rule + QStringLiteral("&nbsp;&nbsp;") + esc(c->qxcnt_stginfo) + QStringLiteral("<br>");
     b += rule + QStringLiteral("&nbsp;&nbsp;") + esc(c->qxcnt_allinfo) + QStringLiteral("<br>");
     return QStringLiteral("<br><div width=\"100%\" align=\"left\" style=\"line-height:180%;font-size:1.1em;\">") + b
-        + QStringLiteral("</div>");
+           + QStringLiteral("</div>");
 }

@@ -11,7 +11,7 @@ QString personalTail(int32_t rgscount, int32_t fullusct)
 {
     const auto piece = [](int32_t n) {
         return QStringLiteral("【&nbsp;<b><font color=\"#7a1010\">") + QString::number(n)
-            + QStringLiteral("</font></b>&nbsp;】");
+               + QStringLiteral("</font></b>&nbsp;】");
     };
     if (rgscount <= 0)
         return QString();
@@ -21,7 +21,7 @@ QString personalTail(int32_t rgscount, int32_t fullusct)
         return TKZWebMsgUtil::fill(t, 2, piece(fullusct - rgscount));
     }
     return QStringLiteral("【&nbsp;<b><font color=\"#7a1010\">") + tenroText(QStringLiteral("QXCNT_MSG_SCRREGUSFULL"))
-        + QStringLiteral("</font></b>&nbsp;】");
+           + QStringLiteral("</font></b>&nbsp;】");
 }
 
 QString nickFont(const QString &col, const QString &v)
@@ -42,12 +42,14 @@ QString TKZWebMsgUtil::redAmount(const QString &v)
 
 QString TKZWebMsgUtil::redCount(int32_t n)
 {
-    return QStringLiteral("<b>&nbsp;<font color=\"#ff0000\">") + QString::number(n) + QStringLiteral("</font>&nbsp;</b>");
+    return QStringLiteral("<b>&nbsp;<font color=\"#ff0000\">") + QString::number(n)
+           + QStringLiteral("</font>&nbsp;</b>");
 }
 
 QString TKZWebMsgUtil::blueCount(int32_t n)
 {
-    return QStringLiteral("<b>&nbsp;<font color=\"#0000ff\">") + QString::number(n) + QStringLiteral("</font>&nbsp;</b>");
+    return QStringLiteral("<b>&nbsp;<font color=\"#0000ff\">") + QString::number(n)
+           + QStringLiteral("</font>&nbsp;</b>");
 }
 
 QString TKZWebMsgUtil::unitPiece(const QString &name)
@@ -62,14 +64,14 @@ QString TKZWebMsgUtil::wrap180(TSpan sp, const QString &body)
         "<span style=\"font-size:1.1em;color:#AA0000\">", "<span style=\"font-size:1.1em;color:#174893\">",
         "<span style=\"font-size:1.1em;color:#800000\">"};
     return QStringLiteral("<div width=\"100%\" align=\"left\" style=\"line-height:180%\">") + QLatin1String(spans[sp])
-        + body + QStringLiteral("</span></div>");
+           + body + QStringLiteral("</span></div>");
 }
 
 QString TKZWebMsgUtil::wrap240(const QString &body)
 {
     return QStringLiteral("<div width=\"100%\" align=\"left\" style=\"line-height:240%\">"
                           "<span style=\"font-size:1.1em;color:#000000\">")
-        + body + QStringLiteral("</span></div>");
+           + body + QStringLiteral("</span></div>");
 }
 
 QString TKZWebMsgUtil::getCntRgsHtmlStr_Nt(const QString &chsstr, const QString &cntpstr)
@@ -99,8 +101,8 @@ QString TKZWebMsgUtil::getPtpDBScrCntHtmlStr(const QString &chsstr, const QStrin
     return wrap180(spRed10, t);
 }
 
-QString TKZWebMsgUtil::getCancelDBScrCntHtmlStr(const QString &chsstr, const QString &cntpstr,
-                                                const QString &mnyctstr, const QString &mnytpestr)
+QString TKZWebMsgUtil::getCancelDBScrCntHtmlStr(const QString &chsstr, const QString &cntpstr, const QString &mnyctstr,
+                                                const QString &mnytpestr)
 {
     QString t = K("CNTWSG_CNLANYCNT");
     t = fill(t, 1, boldPiece(chsstr));
@@ -110,8 +112,7 @@ QString TKZWebMsgUtil::getCancelDBScrCntHtmlStr(const QString &chsstr, const QSt
     return wrap180(spBlue10, t);
 }
 
-QString TKZWebMsgUtil::getCancelScrCntHtmlStr(const QString &chsstr, const QString &mnyctstr,
-                                              const QString &mnytpestr)
+QString TKZWebMsgUtil::getCancelScrCntHtmlStr(const QString &chsstr, const QString &mnyctstr, const QString &mnytpestr)
 {
     QString t = K("CNTWSG_CNLSCRCNT");
     t = fill(t, 1, boldPiece(chsstr));
@@ -148,7 +149,7 @@ QString TKZWebMsgUtil::getGrpScrCntAppOkHtml(const QString &bchname, const QStri
     QString players;
     for (const QString &n : uslist)
         players += QStringLiteral("【&nbsp;<font style=\"color:#000080\"><b>") + esc(n)
-            + QStringLiteral("</b></font>&nbsp;】");
+                   + QStringLiteral("</b></font>&nbsp;】");
     QString t = K("CNTWSG_APPGRPSCRCNTOK");
     t = fill(t, 1, unitPiece(bchname));
     t = fill(t, 2, QStringLiteral("&nbsp;<b>") + chesstype + QStringLiteral("</b>&nbsp;"));
@@ -158,11 +159,11 @@ QString TKZWebMsgUtil::getGrpScrCntAppOkHtml(const QString &bchname, const QStri
     QString tail = QStringLiteral("<br>");
     if (rgscount == 0) {
         tail += QStringLiteral("<b>&nbsp;<font color=\"#7a1010\">") + K("QXCNT_MSG_SCRREGUSFULL")
-            + QStringLiteral("</font>&nbsp;</b>");
+                + QStringLiteral("</font>&nbsp;</b>");
     } else {
         const auto piece = [](int32_t n) {
             return QStringLiteral("【&nbsp;<font color=\"#7a1010\"><b>") + QString::number(n)
-                + QStringLiteral("</font></b>&nbsp;】");
+                   + QStringLiteral("</font></b>&nbsp;】");
         };
         QString c = K("QXCNT_MSG_GPSCRREGCUNT");
         c = fill(c, 1, piece(rgscount));
@@ -210,9 +211,11 @@ QString TKZWebMsgUtil::getGrpHtmlStr_SdMnyToGrp(const QString &usid, const QStri
 QString TKZWebMsgUtil::get_UsNowScrChg(int32_t chstype, int32_t nowscr)
 {
     QString t = K("QXCNT_USSCOR_CHGNOW");
-    t = fill(t, 1, QStringLiteral("【&nbsp;<font style=\"color:#AA0000\"><b> ") + get_ChessTypeCaption(chstype, false)
-                       + QStringLiteral("</b></font>&nbsp;】"));
-    t = fill(t, 2, QStringLiteral("<b><font style=\"font-size:1.2em;color:#ff0000\">") + QString::number(nowscr)
-                       + QStringLiteral("</font></b>"));
+    t = fill(t, 1,
+             QStringLiteral("【&nbsp;<font style=\"color:#AA0000\"><b> ") + get_ChessTypeCaption(chstype, false)
+                 + QStringLiteral("</b></font>&nbsp;】"));
+    t = fill(t, 2,
+             QStringLiteral("<b><font style=\"font-size:1.2em;color:#ff0000\">") + QString::number(nowscr)
+                 + QStringLiteral("</font></b>"));
     return wrap180(spMaroon11, t);
 }

@@ -10,8 +10,10 @@ const QLatin1String kMark2("<span style=\"font-size:1.1em;\"><b>&nbsp;&gt;&gt;&n
 const QLatin1String kLinkClose("</a></span></div>");
 const QLatin1String kBoldClose("</b></span></div>");
 const QLatin1String kPicOpen("<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:200%\">");
-const QLatin1String kPicBlue("<span style=\"font-size:1.1em;color:blue;line-height:150%;vertical-align:text-bottom\"><b>");
-const QLatin1String kPicRed("<span style=\"font-size:1.1em;color:red;line-height:150%;vertical-align:text-bottom\"><b>");
+const QLatin1String
+    kPicBlue("<span style=\"font-size:1.1em;color:blue;line-height:150%;vertical-align:text-bottom\"><b>");
+const QLatin1String
+    kPicRed("<span style=\"font-size:1.1em;color:red;line-height:150%;vertical-align:text-bottom\"><b>");
 const QLatin1String kPicClose("</b></span><hr width=\"96%\" align=\"center\"></div>");
 
 QString linkLine(int32_t rmid, const QString &m, const QLatin1String &span, const QLatin1String &mark,
@@ -24,7 +26,7 @@ QString picLine(const QLatin1String &span, const QString &img, const QString &te
 {
     // a room notice is written by the room's owner: shown as text, never as markup
     return kPicOpen + span + QStringLiteral("<img src=\"") + img.toHtmlEscaped() + QStringLiteral("\" border=\"0\">")
-        + QStringLiteral("&nbsp;&nbsp;") + TKZWebMsgUtil::esc(text) + kPicClose;
+           + QStringLiteral("&nbsp;&nbsp;") + TKZWebMsgUtil::esc(text) + kPicClose;
 }
 
 QString ctpPiece(const QString &ctpstr)
@@ -83,7 +85,9 @@ QString TKZWebMsgUtil::get_NmGmRwdWebMsg(int32_t rmid, int32_t gmrst, int32_t co
     }
     if (dmdct > 0)
         d = fill(tenroText(QStringLiteral("SMAIL_RWD_DMD")), 1, TTenroUtils::to_splitMoneyStr(dmdct));
-    t = fill(t, 1, QStringLiteral("<span style=\"font-size:1.1em;\"><b>&nbsp;") + c + d + QStringLiteral("&nbsp;</b></span>"));
+    t = fill(t, 1,
+             QStringLiteral("<span style=\"font-size:1.1em;\"><b>&nbsp;") + c + d
+                 + QStringLiteral("&nbsp;</b></span>"));
     return kLine + kRed + kMark1 + QStringLiteral("<b>") + t + kBoldClose;
 }
 

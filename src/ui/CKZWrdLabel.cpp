@@ -10,7 +10,8 @@ TKZWrdLabel::TKZWrdLabel(QWidget *parent) : QWidget(parent)
     resize(120, 28);
 }
 
-QStringList TKZWrdLabel::split_CaptionLines(const QString &cap, int W, const std::function<int(const QString &)> &textWidth)
+QStringList TKZWrdLabel::split_CaptionLines(const QString &cap, int W,
+                                            const std::function<int(const QString &)> &textWidth)
 {
     const int avail = W - K_PAD;
     if (textWidth(cap) <= avail)

@@ -22,7 +22,8 @@ public:
 
     // Greedy line breaking: lines as wide as fit in W - 12 (measured by textWidth); a character
     // that alone is too wide keeps the rest of the text on one line.
-    static QStringList split_CaptionLines(const QString &cap, int W, const std::function<int(const QString &)> &textWidth);
+    static QStringList split_CaptionLines(const QString &cap, int W,
+                                          const std::function<int(const QString &)> &textWidth);
 
     QString Caption() const { return ss_caption; }
     void set_Caption(const QString &c);

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <cmath>
 
-TLnMoveImage::TLnMoveImage(QWidget *parent) : TTenroImage(parent) {}
+TLnMoveImage::TLnMoveImage(QWidget *parent) : TTenroImage(parent)
+{
+}
 
 void TLnMoveImage::set_PictureNormal(const QImage &p)
 {

@@ -12,7 +12,7 @@ class TThumbEvent : public QEvent
 public:
     static constexpr QEvent::Type MOVED = QEvent::Type(13025);
     static constexpr QEvent::Type RELEASED = QEvent::Type(13026);
-    TThumbEvent(QEvent::Type t, int dx = 0, int dy = 0) : QEvent(t), dx(dx), dy(dy) {}
+    TThumbEvent(QEvent::Type t, int dx = 0, int dy = 0) : QEvent(t), dx(dx), dy(dy) { }
     int dx, dy;
 };
 

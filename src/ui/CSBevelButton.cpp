@@ -31,8 +31,14 @@ void TSBevelButton::set_KZ_BBtnColor(unsigned int c)
     set_PanelColor(c);
 }
 
-QString TSBevelButton::Caption() const { return s_panel->text(); }
-void TSBevelButton::set_Caption(const QString &c) { s_panel->setText(c); }
+QString TSBevelButton::Caption() const
+{
+    return s_panel->text();
+}
+void TSBevelButton::set_Caption(const QString &c)
+{
+    s_panel->setText(c);
+}
 
 void TSBevelButton::set_KZ_Font(const QFont &f, unsigned int color)
 {
@@ -109,8 +115,7 @@ bool TSBevelButton::eventFilter(QObject *o, QEvent *e)
             emit clicked();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -64,7 +64,7 @@ Qt::CursorShape cursorOf(int ht)
     default: return Qt::ArrowCursor;
     }
 }
-}
+} // namespace
 
 void TSPFTitleImg::mouseReleaseEvent(QMouseEvent *e)
 {
@@ -99,7 +99,8 @@ TSPanelSkinForm::TSPanelSkinForm(QWidget *parent) : QDialog(parent, Qt::Window |
     }
     Panel_SPF_ContBase = new QWidget(this);
 
-    for (QObject *o : std::initializer_list<QObject *>{Panel_SPF_TitlBase, Image_TitlBak, Lab_Caption, Img_Icon, Panel_SPF_ContBase})
+    for (QObject *o :
+         std::initializer_list<QObject *>{Panel_SPF_TitlBase, Image_TitlBak, Lab_Caption, Img_Icon, Panel_SPF_ContBase})
         o->installEventFilter(this);
 
     connect(Img_Min, &TSPFTitleImg::clicked, this, &TSPanelSkinForm::Img_MinClick);
@@ -252,8 +253,8 @@ void TSPanelSkinForm::load_DftIconFromRes()
     TSkinTitlePics p = pics;
     if (const IResources *r = tenroUi().RES_MIX) {
         const std::pair<QImage *, int> want[] = {
-            {&p.pmin, TTitleResId::MIN_NM}, {&p.pminps, TTitleResId::MIN_PS}, {&p.pnm, TTitleResId::MAX_NM},
-            {&p.pnmps, TTitleResId::MAX_PS}, {&p.pmax, TTitleResId::RST_NM}, {&p.pmaxps, TTitleResId::RST_PS},
+            {&p.pmin, TTitleResId::MIN_NM},   {&p.pminps, TTitleResId::MIN_PS},   {&p.pnm, TTitleResId::MAX_NM},
+            {&p.pnmps, TTitleResId::MAX_PS},  {&p.pmax, TTitleResId::RST_NM},     {&p.pmaxps, TTitleResId::RST_PS},
             {&p.pcls, TTitleResId::CLOSE_NM}, {&p.pclsps, TTitleResId::CLOSE_PS}, {&p.icimg, TTitleResId::TITLE_ICON}};
         for (const auto &[img, id] : want)
             if (img->isNull())
@@ -319,8 +320,18 @@ QPolygon TSPanelSkinForm::outline_Out(int W, int H)
 
 QPolygon TSPanelSkinForm::outline_In(int W, int H)
 {
-    return QPolygon({{2, 1}, {W - 3, 1}, {W - 3, 2}, {W - 2, 2}, {W - 2, H - 3}, {W - 3, H - 3},
-                     {W - 3, H - 2}, {2, H - 2}, {2, H - 3}, {1, H - 3}, {1, 2}, {2, 2}});
+    return QPolygon({{2, 1},
+                     {W - 3, 1},
+                     {W - 3, 2},
+                     {W - 2, 2},
+                     {W - 2, H - 3},
+                     {W - 3, H - 3},
+                     {W - 3, H - 2},
+                     {2, H - 2},
+                     {2, H - 3},
+                     {1, H - 3},
+                     {1, 2},
+                     {2, 2}});
 }
 
 QPolygon TSPanelSkinForm::outline_Region(int W, int H)
@@ -342,7 +353,8 @@ void TSPanelSkinForm::to_ReAlign()
     Image_Bak->lower();
     draw_SkinBakImg();
     Panel_SPF_TitlBase->setGeometry(1, 1, W - 2, SPF_TITLE_H);
-    Panel_SPF_ContBase->setGeometry(SPF_CONT_INSET, SPF_CONT_TOP, W - 2 * SPF_CONT_INSET, H - SPF_CONT_TOP - SPF_CONT_INSET);
+    Panel_SPF_ContBase->setGeometry(SPF_CONT_INSET, SPF_CONT_TOP, W - 2 * SPF_CONT_INSET,
+                                    H - SPF_CONT_TOP - SPF_CONT_INSET);
     if (shadow_windlg)
         shadow_windlg->set_FormShape(is_max ? QPolygon() : outline_Region(W, H));
     if (lock)
@@ -355,9 +367,7 @@ void TSPanelSkinForm::draw_SkinPicture(QPainter &p, const QImage &pic, int W, in
     if (pic.isNull() || w <= 0 || h <= 0)
         return;
     switch (st) {
-    case spfdws_stretch:
-        p.drawImage(QRect(0, 0, W, H), pic);
-        break;
+    case spfdws_stretch: p.drawImage(QRect(0, 0, W, H), pic); break;
     case spfdws_title:
         for (int c = 0; c <= W / w; ++c)
             for (int r = 0; r <= H / h; ++r)
@@ -407,7 +417,8 @@ void TSPanelSkinForm::to_ReDraw_TitleBak()
 {
     Image_TitlBak->setGeometry(0, 0, Panel_SPF_TitlBase->width(), Panel_SPF_TitlBase->height());
     Image_TitlBak->lower();
-    Image_TitlBak->set_Picture(Image_Bak->Picture.isNull() ? QImage() : Image_Bak->Picture.copy(Panel_SPF_TitlBase->geometry()));
+    Image_TitlBak->set_Picture(Image_Bak->Picture.isNull() ? QImage()
+                                                           : Image_Bak->Picture.copy(Panel_SPF_TitlBase->geometry()));
 }
 
 // ---- maximise and restore ---------------------------------------------------------------------------
@@ -626,11 +637,8 @@ bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)
         }
         break;
     }
-    case QEvent::MouseButtonRelease:
-        drag = DragNone;
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonRelease: drag = DragNone; break;
+    default: break;
     }
     return QDialog::eventFilter(o, e);
 }

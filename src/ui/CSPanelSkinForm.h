@@ -11,8 +11,15 @@ class TFormShadow;
 
 // Hit-test answers of the skinned form's own border (the window-system codes).
 enum TSPFHitTest : int {
-    HTTRANSPARENT = -1, HTNOWHERE = 0, HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13,
-    HTBOTTOMLEFT = 16, HTBOTTOM = 15, HTBOTTOMRIGHT = 17
+    HTTRANSPARENT = -1,
+    HTNOWHERE = 0,
+    HTLEFT = 10,
+    HTRIGHT = 11,
+    HTTOP = 12,
+    HTTOPLEFT = 13,
+    HTBOTTOMLEFT = 16,
+    HTBOTTOM = 15,
+    HTBOTTOMRIGHT = 17
 };
 // Which resize zone a screen point lies in (form rectangle on the screen, corner size R).
 int calc_SPFHitTest(const QPoint &pt, const QRect &form, bool isMax, bool sizeable, int R = 11);
@@ -27,6 +34,7 @@ signals:
     void clicked();
     void entered();
     void left();
+
 protected:
     void enterEvent(QEnterEvent *) override { emit entered(); }
     void leaveEvent(QEvent *) override { emit left(); }
@@ -44,8 +52,8 @@ class TSPanelSkinForm : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int SPF_CONT_INSET = 5;  // content panel's left inset (and half the extra width)
-    static constexpr int SPF_CONT_TOP = 31;   // content panel's top
+    static constexpr int SPF_CONT_INSET = 5; // content panel's left inset (and half the extra width)
+    static constexpr int SPF_CONT_TOP = 31;  // content panel's top
     static constexpr int SPF_TITLE_H = 30;
 
     explicit TSPanelSkinForm(QWidget *parent = nullptr);
@@ -133,7 +141,7 @@ private:
     bool FS_SBoardSizeable = true, FS_BTENB_MIN = true, FS_BTENB_MAX = true, FS_BTENB_CLOSE = true;
     bool fst_show = true, s_isactive = false, is_max = false;
     int RndRec_SZ = 11;
-    QRect tpos;  // rectangle before maximising
+    QRect tpos; // rectangle before maximising
     TSkinTitlePics pics;
     QImage pic_SkinBakImage;
     TFormShadow *shadow_windlg = nullptr;

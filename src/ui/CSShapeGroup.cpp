@@ -21,7 +21,10 @@ TSShapeGroup::TSShapeGroup(QWidget *parent) : QWidget(parent)
     to_SetResize();
 }
 
-QString TSShapeGroup::Caption() const { return Show_Label->text(); }
+QString TSShapeGroup::Caption() const
+{
+    return Show_Label->text();
+}
 
 void TSShapeGroup::set_Caption(const QString &c)
 {
@@ -29,7 +32,10 @@ void TSShapeGroup::set_Caption(const QString &c)
     Show_Label->adjustSize();
 }
 
-QFont TSShapeGroup::Font() const { return Show_Label->font(); }
+QFont TSShapeGroup::Font() const
+{
+    return Show_Label->font();
+}
 
 void TSShapeGroup::set_Font(const QFont &f)
 {

@@ -11,7 +11,10 @@ TSShapeLabel::TSShapeLabel(QWidget *parent) : QWidget(parent)
     resize(120, 24);
 }
 
-QString TSShapeLabel::Caption() const { return Show_Label->text(); }
+QString TSShapeLabel::Caption() const
+{
+    return Show_Label->text();
+}
 
 void TSShapeLabel::set_Caption(const QString &c)
 {
@@ -20,7 +23,10 @@ void TSShapeLabel::set_Caption(const QString &c)
     reset_LabelPos();
 }
 
-QFont TSShapeLabel::Font() const { return Show_Label->font(); }
+QFont TSShapeLabel::Font() const
+{
+    return Show_Label->font();
+}
 
 void TSShapeLabel::set_Font(const QFont &f)
 {

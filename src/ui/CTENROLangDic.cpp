@@ -2,7 +2,9 @@
 
 #include <QStringView>
 
-TTENROLangDic::TTENROLangDic(const QStringList *langList) : m_list(langList) {}
+TTENROLangDic::TTENROLangDic(const QStringList *langList) : m_list(langList)
+{
+}
 
 QString TTENROLangDic::get_String(const QString &key) const
 {

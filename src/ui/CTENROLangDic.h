@@ -43,9 +43,9 @@ public:
     QString HDSTR_KZICREC, HDSTR_KZICQPUN;
 
 private:
-    void buildRecTypes(int categories, int32_t base, const char *lvKey, const char *sdKey,
-                       const QString &recPrefix, const QString &qpunPrefix, int32_t (*codes)[9],
-                       QList<QStringList> &texts, QHash<QString, QString> &caps) const;
+    void buildRecTypes(int categories, int32_t base, const char *lvKey, const char *sdKey, const QString &recPrefix,
+                       const QString &qpunPrefix, int32_t (*codes)[9], QList<QStringList> &texts,
+                       QHash<QString, QString> &caps) const;
 
     const QStringList *m_list;
 };

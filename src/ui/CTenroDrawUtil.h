@@ -31,24 +31,26 @@ class TTenroDrawUtil
 public:
     TTenroDrawUtil() = delete;
 
-    static constexpr int FRAME_LINE_ALPHA = 128;  // dark outline and light inner edge of a frame
-    static constexpr int FRAME_FILL_ALPHA = 98;   // default fill of a frame
-    static constexpr int LIGHT_VEIL_ALPHA = 208;  // the standard light veil
-    static constexpr int SOLID_VEIL_ALPHA = 230;  // from here on a veil is solid even when a gradient is asked
+    static constexpr int FRAME_LINE_ALPHA = 128; // dark outline and light inner edge of a frame
+    static constexpr int FRAME_FILL_ALPHA = 98;  // default fill of a frame
+    static constexpr int LIGHT_VEIL_ALPHA = 208; // the standard light veil
+    static constexpr int SOLID_VEIL_ALPHA = 230; // from here on a veil is solid even when a gradient is asked
 
     // --- backgrounds and veils ---------------------------------------------------------------
     // Lays a veil over an image: alpha < 0 none; gradient (below SOLID_VEIL_ALPHA) from white at
     // the veil alpha at the top to the colour at the bottom alpha; otherwise solid colour.
     static void draw_Veil(QImage &img, unsigned int col, int alpha, int btmAlpha, bool gdu);
     // Copies the part of the source picture under the destination control into it, then the veil.
-    static void copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha, int btmAlpha, bool gdu);
+    static void copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha, int btmAlpha,
+                                 bool gdu);
     static void copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha, bool gdu);
     static void copy_BakImg(const TTenroImage *src, TTenroImage *dst, int alpha, int btmAlpha, bool gdu);
     static void copy_BakImg(const TTenroImage *src, TTenroImage *dst, int alpha, bool gdu);
     static void copy_BakImg_WLgt(const TTenroImage *src, TTenroImage *dst);
     // The part under any widget (a tab control) as a picture with a white veil; the caller paints it.
     static QImage copy_BakImg(const TTenroImage *src, const QWidget *dst, int alpha, bool gdu);
-    static void copy_BakImgToBmp(const TTenroImage *src, QImage &dst, int w, int h, const QPoint &scrPt, int alpha, bool gdu);
+    static void copy_BakImgToBmp(const TTenroImage *src, QImage &dst, int w, int h, const QPoint &scrPt, int alpha,
+                                 bool gdu);
     static void copy_Img(const TTenroImage *src, TTenroImage *dst);
 
     // --- tiling ------------------------------------------------------------------------------
@@ -88,40 +90,57 @@ public:
 
     // --- button skins --------------------------------------------------------------------------
     static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
-    static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f,
+                                      bool transparent);
     static void set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
-    static void set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f,
+                                      bool transparent);
     static void set_GdiBtnSkin_Dark(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
     static void set_GdiBtnSkin_SmBtnA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
-    static void set_GdiBtnSkin_SmBtnA(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_SmBtnA(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f,
+                                      bool transparent);
     static void set_GdiBtnSkin_SmBtnB(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);
-    static void set_GdiBtnSkin_SmBtnB(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, bool transparent);
+    static void set_GdiBtnSkin_SmBtnB(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f,
+                                      bool transparent);
     static void set_GdiBtnSkin_LfMIcon(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, bool left);
-    static void set_GdiBtnSkin_BKTransPnt(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool lightA);
-    static void set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f);
-    static void set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f);
+    static void set_GdiBtnSkin_BKTransPnt(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                          const QImage &dsbIcon, TTenroImage *bak, bool lightA);
+    static void set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon,
+                                          const QFont &f);
+    static void set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon,
+                                            const QFont &f);
     static void set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QFont &f, bool withIcon);
     static void set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QFont &f, bool withIcon);
     static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak, bool down);
-    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak, bool down);
-    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak,
+                                     bool down);
+    static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                     TTenroImage *bak, bool down);
     static void set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, bool down);
-    static void set_GdiBtnSkin_TabNm2(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm2(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak,
+                                      bool down);
     static void set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak, bool down);
-    static void set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool down);
+    static void set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                         const QImage &dsbIcon, TTenroImage *bak, bool down);
     static void set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak, bool down);
-    static void set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak, bool down);
-    static void set_RgtTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
-    static void set_TopTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                        TTenroImage *bak, bool down);
+    static void set_RgtTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                 TTenroImage *bak);
+    static void set_TopTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                 TTenroImage *bak);
     static void set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak);
-    static void set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                     TTenroImage *bak);
     static void set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, TTenroImage *bak);
-    static void set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
+    static void set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                      TTenroImage *bak);
     static void set_SmallIcon_Btn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak);
     static void set_SmallBtn_ChatImg(TKZImgGdiBitBtn *btn);
     static void set_SmallIcon_BdRgTool(const QList<TKZImgGdiBitBtn *> &btns);
     static void set_SmallIcon_SGoBtns(const QList<TKZImgGdiBitBtn *> &btns, TTenroImage *bak);
-    static void set_BetPanelGdiBtn(TKZImgGdiBitBtn *btnAss, TKZImgGdiBitBtn *btnInfo, TKZImgGdiBitBtn *btnBet, TTenroImage *bak = nullptr);
+    static void set_BetPanelGdiBtn(TKZImgGdiBitBtn *btnAss, TKZImgGdiBitBtn *btnInfo, TKZImgGdiBitBtn *btnBet,
+                                   TTenroImage *bak = nullptr);
 
     // --- controls, lists, clocks ----------------------------------------------------------------
     static void Add_RichEdtStr(QTextEdit *edt, const QString &text, unsigned int col);
@@ -143,6 +162,6 @@ public:
     static void ini_PDStrGrid_Ctrl(QTableWidget *grid, QWidget *panel);
     static void set_ChessType_ImgShow(TTenroImage *img, int gameKind);
     static void SfTbNbk_DwBtnDown(QStackedWidget *nbk, const TTenroImage *lineBak, TTenroImage *lineImg,
-                                  const QList<TKZImgGdiBitBtn *> &btns, TKZImgGdiBitBtn *pressed,
-                                  int downTop, int normTop, int downHeight, int normHeight);
+                                  const QList<TKZImgGdiBitBtn *> &btns, TKZImgGdiBitBtn *pressed, int downTop,
+                                  int normTop, int downHeight, int normHeight);
 };

@@ -30,7 +30,7 @@ void drawFrameLines(QPainter &p, const QPolygon &out, const QPolygon &in)
     p.setPen(QPen(QColor(255, 255, 255, TTenroDrawUtil::FRAME_LINE_ALPHA), 1));
     p.drawPolygon(in);
 }
-}
+} // namespace
 
 // ---- veils and background copies ---------------------------------------------------------------
 
@@ -47,7 +47,8 @@ void TTenroDrawUtil::draw_Veil(QImage &img, unsigned int col, int alpha, int btm
         p.fillRect(r, trs_DfColorToGDIColor(alpha, col));
 }
 
-void TTenroDrawUtil::copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha, int btmAlpha, bool gdu)
+void TTenroDrawUtil::copy_BakImg_WCol(const TTenroImage *src, TTenroImage *dst, unsigned int col, int alpha,
+                                      int btmAlpha, bool gdu)
 {
     if (!src || !dst)
         return;
@@ -85,7 +86,8 @@ QImage TTenroDrawUtil::copy_BakImg(const TTenroImage *src, const QWidget *dst, i
     return img;
 }
 
-void TTenroDrawUtil::copy_BakImgToBmp(const TTenroImage *src, QImage &dst, int w, int h, const QPoint &scrPt, int alpha, bool gdu)
+void TTenroDrawUtil::copy_BakImgToBmp(const TTenroImage *src, QImage &dst, int w, int h, const QPoint &scrPt, int alpha,
+                                      bool gdu)
 {
     if (!src)
         return;
@@ -208,15 +210,27 @@ void TTenroDrawUtil::toDraw_GdixToImg(TTenroImage *img, const QImage &gdix)
 QPolygon TTenroDrawUtil::frame_Outline(const QRect &r)
 {
     const int x0 = r.x(), y0 = r.y(), W = r.width(), H = r.height();
-    return QPolygon({{x0 + 2, y0}, {x0, y0 + 2}, {x0, y0 + H - 3}, {x0 + 2, y0 + H - 1},
-                     {x0 + W - 3, y0 + H - 1}, {x0 + W - 1, y0 + H - 3}, {x0 + W - 1, y0 + 2}, {x0 + W - 3, y0}});
+    return QPolygon({{x0 + 2, y0},
+                     {x0, y0 + 2},
+                     {x0, y0 + H - 3},
+                     {x0 + 2, y0 + H - 1},
+                     {x0 + W - 3, y0 + H - 1},
+                     {x0 + W - 1, y0 + H - 3},
+                     {x0 + W - 1, y0 + 2},
+                     {x0 + W - 3, y0}});
 }
 
 QPolygon TTenroDrawUtil::frame_InnerEdge(const QRect &r)
 {
     const int x0 = r.x(), y0 = r.y(), W = r.width(), H = r.height();
-    return QPolygon({{x0 + 3, y0 + 1}, {x0 + 1, y0 + 3}, {x0 + 1, y0 + H - 4}, {x0 + 3, y0 + H - 2},
-                     {x0 + W - 4, y0 + H - 2}, {x0 + W - 2, y0 + H - 4}, {x0 + W - 2, y0 + 3}, {x0 + W - 4, y0 + 1}});
+    return QPolygon({{x0 + 3, y0 + 1},
+                     {x0 + 1, y0 + 3},
+                     {x0 + 1, y0 + H - 4},
+                     {x0 + 3, y0 + H - 2},
+                     {x0 + W - 4, y0 + H - 2},
+                     {x0 + W - 2, y0 + H - 4},
+                     {x0 + W - 2, y0 + 3},
+                     {x0 + W - 4, y0 + 1}});
 }
 
 void TTenroDrawUtil::draw_Frame(QImage &img, const QRect &r, int fillAlpha, bool darken)
@@ -319,7 +333,8 @@ void TTenroDrawUtil::draw_Btmap_RecAndMore(QImage &bmp, int fillAlpha, bool dark
     const int W = bmp.width(), H = bmp.height();
     if (bmp.isNull() || W < 6 || H < 6)
         return;
-    const QPolygon out({{2, 0}, {0, 2}, {0, H - 4}, {2, H - 3}, {W - 4, H - 3}, {W - 2, H - 4}, {W - 2, 2}, {W - 4, 0}});
+    const QPolygon out(
+        {{2, 0}, {0, 2}, {0, H - 4}, {2, H - 3}, {W - 4, H - 3}, {W - 2, H - 4}, {W - 2, 2}, {W - 4, 0}});
     const QPolygon in({{3, 1}, {1, 3}, {1, H - 5}, {3, H - 3}, {W - 5, H - 3}, {W - 3, H - 5}, {W - 3, 5}, {W - 5, 1}});
     QPainter p(&bmp);
     if (fillAlpha >= 0) {
@@ -357,7 +372,8 @@ void TTenroDrawUtil::draw_Imgage_RDAlpha(QImage &img, const QRect &area, int alp
         p.fillRect(area, QColor(c, c, c, qBound(0, alpha1, 255)));
 }
 
-void TTenroDrawUtil::draw_Imgage_RDAlpha(TTenroImage *img, const QRect &area, int alpha1, int alpha2, bool gdu, bool white)
+void TTenroDrawUtil::draw_Imgage_RDAlpha(TTenroImage *img, const QRect &area, int alpha1, int alpha2, bool gdu,
+                                         bool white)
 {
     if (!img)
         return;

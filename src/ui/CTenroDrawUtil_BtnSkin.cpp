@@ -18,7 +18,10 @@ QImage lst(const char *list, int i)
     return r ? r->get_ListPicture(QString::fromLatin1(list), i) : QImage();
 }
 
-QColor vcl(unsigned int c) { return trs_VclColor(c); }
+QColor vcl(unsigned int c)
+{
+    return trs_VclColor(c);
+}
 
 // caption colours named by the skins
 constexpr unsigned int C_BLACK = 0, C_WHITE = 16777215, C_DKRED = 128, C_RED125 = 125, C_DKRED166 = 166;
@@ -51,7 +54,10 @@ void base(TKZImgGdiBitBtn *b, const QFont &f, bool transparent)
     b->set_S_bkTransparent(transparent);
 }
 
-bool bothIcons(const QImage &a, const QImage &b) { return !a.isNull() && !b.isNull(); }
+bool bothIcons(const QImage &a, const QImage &b)
+{
+    return !a.isNull() && !b.isNull();
+}
 
 void icons(TKZImgGdiBitBtn *b, const QImage &icon, const QImage &dsb, TButtonLayout layout)
 {
@@ -75,7 +81,7 @@ void bakCtrl(TKZImgGdiBitBtn *b, TTenroImage *bak)
     if (bak)
         b->set_S_BKTimageCtrl(bak);
 }
-}
+} // namespace
 
 // ---- base skins -------------------------------------------------------------------------------------
 
@@ -83,7 +89,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &f,
 {
     if (!btn)
         return;
-    pics(btn, pic(TResName::BTNBKLGTA_NM), pic(TResName::BTNBKLGTA_HOT), pic(TResName::BTNBKLGTA_PRS), pic(TResName::BTNBKIMG_DSB));
+    pics(btn, pic(TResName::BTNBKLGTA_NM), pic(TResName::BTNBKLGTA_HOT), pic(TResName::BTNBKLGTA_PRS),
+         pic(TResName::BTNBKIMG_DSB));
     colours(btn, C_BLACK, C_DKRED, C_BLACK);
     base(btn, f, transparent);
     btn->to_rePaint();
@@ -93,7 +100,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QFont &f,
 {
     if (!btn)
         return;
-    pics(btn, pic(TResName::BTNBKLGTB_NM), pic(TResName::BTNBKLGTB_HOT), pic(TResName::BTNBKLGTB_PRS), pic(TResName::BTNBKIMG_DSB));
+    pics(btn, pic(TResName::BTNBKLGTB_NM), pic(TResName::BTNBKLGTB_HOT), pic(TResName::BTNBKLGTB_PRS),
+         pic(TResName::BTNBKIMG_DSB));
     colours(btn, C_BLACK, C_DKRED, C_BLACK);
     base(btn, f, transparent);
     btn->to_rePaint();
@@ -103,7 +111,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_Dark(TKZImgGdiBitBtn *btn, const QFont &f, b
 {
     if (!btn)
         return;
-    pics(btn, pic(TResName::BTNBKDARK_NM), pic(TResName::BTNBKDARK_HOT), pic(TResName::BTNBKDARK_PRS), pic(TResName::BTNBKIMG_DSB));
+    pics(btn, pic(TResName::BTNBKDARK_NM), pic(TResName::BTNBKDARK_HOT), pic(TResName::BTNBKDARK_PRS),
+         pic(TResName::BTNBKIMG_DSB));
     colours(btn, C_WHITE, C_PALEYELLOW);
     btn->Is_InLine3D = false;
     base(btn, f, transparent);
@@ -114,7 +123,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(TKZImgGdiBitBtn *btn, const QFont &f,
 {
     if (!btn)
         return;
-    pics(btn, lst(TResName::SMBTNList_A, 0), lst(TResName::SMBTNList_A, 1), lst(TResName::SMBTNList_A, 2), pic(TResName::BTNBKIMG_DSB));
+    pics(btn, lst(TResName::SMBTNList_A, 0), lst(TResName::SMBTNList_A, 1), lst(TResName::SMBTNList_A, 2),
+         pic(TResName::BTNBKIMG_DSB));
     colours(btn, C_BLACK, C_RED125);
     base(btn, f, transparent);
     btn->to_rePaint();
@@ -124,22 +134,23 @@ void TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(TKZImgGdiBitBtn *btn, const QFont &f,
 {
     if (!btn)
         return;
-    pics(btn, lst(TResName::SMBTNList_B, 0), lst(TResName::SMBTNList_B, 1), lst(TResName::SMBTNList_B, 2), pic(TResName::BTNBKIMG_DSB));
+    pics(btn, lst(TResName::SMBTNList_B, 0), lst(TResName::SMBTNList_B, 1), lst(TResName::SMBTNList_B, 2),
+         pic(TResName::BTNBKIMG_DSB));
     colours(btn, C_BLACK, C_DKGREEN);
     base(btn, f, transparent);
     btn->to_rePaint();
 }
 
 // icon forms: the base skin, then the icon left of the caption when both icons are given
-#define TENRO_ICON_FORM(NAME)                                                                                   \
-    void TTenroDrawUtil::NAME(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f, \
-                              bool transparent)                                                                \
-    {                                                                                                          \
-        NAME(btn, f, transparent);                                                                             \
-        if (!btn || !bothIcons(icon, dsbIcon))                                                                 \
-            return;                                                                                            \
-        icons(btn, icon, dsbIcon, blGlyphLeft);                                                                \
-        btn->to_rePaint();                                                                                     \
+#define TENRO_ICON_FORM(NAME)                                                                                          \
+    void TTenroDrawUtil::NAME(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f,         \
+                              bool transparent)                                                                        \
+    {                                                                                                                  \
+        NAME(btn, f, transparent);                                                                                     \
+        if (!btn || !bothIcons(icon, dsbIcon))                                                                         \
+            return;                                                                                                    \
+        icons(btn, icon, dsbIcon, blGlyphLeft);                                                                        \
+        btn->to_rePaint();                                                                                             \
     }
 TENRO_ICON_FORM(set_GdiBtnSkin_LightA)
 TENRO_ICON_FORM(set_GdiBtnSkin_LightB)
@@ -161,8 +172,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_LfMIcon(TKZImgGdiBitBtn *btn, const QImage &
 
 // ---- tool and tab skins -------------------------------------------------------------------------
 
-void TTenroDrawUtil::set_GdiBtnSkin_BKTransPnt(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
-                                               TTenroImage *bak, bool lightA)
+void TTenroDrawUtil::set_GdiBtnSkin_BKTransPnt(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                               const QImage &dsbIcon, TTenroImage *bak, bool lightA)
 {
     if (!btn)
         return;
@@ -209,13 +220,15 @@ static void dwTools(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbI
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f)
+void TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon,
+                                               const QFont &f)
 {
     if (btn)
         dwTools(btn, icon, dsbIcon, f, true);
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, const QFont &f)
+void TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn_B(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon,
+                                                 const QFont &f)
 {
     if (btn)
         dwTools(btn, icon, dsbIcon, f, false);
@@ -268,7 +281,8 @@ static void tabCommon(TKZImgGdiBitBtn *btn, const QFont &f, bool down)
     btn->set_Down(down);
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak, bool down)
+void TTenroDrawUtil::set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak,
+                                          bool down)
 {
     if (!btn)
         return;
@@ -287,8 +301,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, 
     set_GdiBtnSkin_TabNm(btn, pic(TResName::BTNTABRP_PRS), f, bak, down);
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
-                                          TTenroImage *bak, bool down)
+void TTenroDrawUtil::set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                          const QImage &dsbIcon, TTenroImage *bak, bool down)
 {
     set_GdiBtnSkin_TabNm(btn, f, bak, down);
     if (!btn || !bothIcons(icon, dsbIcon))
@@ -315,7 +329,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_TabNm(TKZImgGdiBitBtn *btn, const QFont &f, 
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_TabNm2(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak, bool down)
+void TTenroDrawUtil::set_GdiBtnSkin_TabNm2(TKZImgGdiBitBtn *btn, const QImage &prsPic, const QFont &f, TTenroImage *bak,
+                                           bool down)
 {
     if (!btn)
         return;
@@ -349,8 +364,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont 
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
-                                              TTenroImage *bak, bool down)
+void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                              const QImage &dsbIcon, TTenroImage *bak, bool down)
 {
     set_GdiBtnSkin_TabNm_Dcd(btn, f, bak, down);
     if (!btn || !bothIcons(icon, dsbIcon))
@@ -373,8 +388,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
-                                             TTenroImage *bak, bool down)
+void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                             const QImage &dsbIcon, TTenroImage *bak, bool down)
 {
     set_GdiBtnSkin_TabNm_Dk(btn, f, bak, down);
     if (!btn || !bothIcons(icon, dsbIcon))
@@ -387,7 +402,8 @@ void TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKZImgGdiBitBtn *btn, const QFont &
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_RgtTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak)
+void TTenroDrawUtil::set_RgtTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                      TTenroImage *bak)
 {
     if (!btn)
         return;
@@ -403,7 +419,8 @@ void TTenroDrawUtil::set_RgtTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, cons
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_TopTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak)
+void TTenroDrawUtil::set_TopTools_Btn(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon,
+                                      TTenroImage *bak)
 {
     if (!btn)
         return;
@@ -439,7 +456,8 @@ void TTenroDrawUtil::set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, 
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak)
+void TTenroDrawUtil::set_TrsBtn_WithBoard(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                          const QImage &dsbIcon, TTenroImage *bak)
 {
     if (btn && bothIcons(icon, dsbIcon)) {
         icons(btn, icon, dsbIcon, blGlyphLeft);
@@ -468,7 +486,8 @@ void TTenroDrawUtil::set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f,
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak)
+void TTenroDrawUtil::set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f, const QImage &icon,
+                                           const QImage &dsbIcon, TTenroImage *bak)
 {
     set_TrsBtn_WithBoard2(btn, f, bak);
     if (!btn || !bothIcons(icon, dsbIcon))
@@ -479,7 +498,8 @@ void TTenroDrawUtil::set_TrsBtn_WithBoard2(TKZImgGdiBitBtn *btn, const QFont &f,
     btn->to_rePaint();
 }
 
-void TTenroDrawUtil::set_SmallIcon_Btn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon, TTenroImage *bak)
+void TTenroDrawUtil::set_SmallIcon_Btn(TKZImgGdiBitBtn *btn, const QImage &icon, const QImage &dsbIcon,
+                                       TTenroImage *bak)
 {
     if (!btn || !bothIcons(icon, dsbIcon))
         return;
@@ -494,7 +514,8 @@ void TTenroDrawUtil::set_SmallBtn_ChatImg(TKZImgGdiBitBtn *btn)
 {
     if (!btn)
         return;
-    set_GdiBtnSkin_SmBtnA(btn, lst(TResName::SBtnIcnList, 2), lst(TResName::SBtnIcnAList, 2), tenroUi().SFT_NORM, false);
+    set_GdiBtnSkin_SmBtnA(btn, lst(TResName::SBtnIcnList, 2), lst(TResName::SBtnIcnAList, 2), tenroUi().SFT_NORM,
+                          false);
     btn->set_S_bkTransparent(true);
     hotOnlyBorder(btn);
     btn->to_rePaint();
@@ -506,7 +527,8 @@ void TTenroDrawUtil::set_SmallIcon_BdRgTool(const QList<TKZImgGdiBitBtn *> &btns
         return;
     static const char *const hints[] = {"HINT_HIDETOOLBAR", "HINT_BOARDCOD", "CAP_FULLSCREEN"};
     for (int i = 0; i < 3; ++i) {
-        set_SmallIcon_Btn(btns[i], lst(TResName::NormToolsBtnList, i + 1), lst(TResName::NormToolsBtnAList, i + 1), nullptr);
+        set_SmallIcon_Btn(btns[i], lst(TResName::NormToolsBtnList, i + 1), lst(TResName::NormToolsBtnAList, i + 1),
+                          nullptr);
         if (btns[i])
             btns[i]->setToolTip(tenroText(QString::fromLatin1(hints[i])));
     }
@@ -529,7 +551,8 @@ void TTenroDrawUtil::set_SmallIcon_SGoBtns(const QList<TKZImgGdiBitBtn *> &btns,
         set_SmallIcon_Btn(btns[i], lst(TResName::KZToolsBtnList, idx[i]), lst(TResName::KZToolsBtnList_A, idx[i]), bak);
 }
 
-void TTenroDrawUtil::set_BetPanelGdiBtn(TKZImgGdiBitBtn *btnAss, TKZImgGdiBitBtn *btnInfo, TKZImgGdiBitBtn *btnBet, TTenroImage *bak)
+void TTenroDrawUtil::set_BetPanelGdiBtn(TKZImgGdiBitBtn *btnAss, TKZImgGdiBitBtn *btnInfo, TKZImgGdiBitBtn *btnBet,
+                                        TTenroImage *bak)
 {
     TKZImgGdiBitBtn *const btns[3] = {btnAss, btnInfo, btnBet};
     static const char *const caps[3] = {"CAP_BETASSHINT", "CAP_BETINFOHINT", "CAP_ROOMBET"};

@@ -198,7 +198,7 @@ public:
 class TPDGridFilter : public QObject
 {
 public:
-    TPDGridFilter(QTableWidget *g, QWidget *panel) : QObject(g), grid(g), pnl(panel) {}
+    TPDGridFilter(QTableWidget *g, QWidget *panel) : QObject(g), grid(g), pnl(panel) { }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Wheel && o != pnl)
@@ -222,7 +222,7 @@ public:
     QTableWidget *grid;
     QWidget *pnl;
 };
-}
+} // namespace
 
 void TTenroDrawUtil::ini_PDStrGrid_Ctrl(QTableWidget *grid, QWidget *panel)
 {
@@ -250,13 +250,15 @@ void TTenroDrawUtil::set_ChessType_ImgShow(TTenroImage *img, int gameKind)
     const IResources *r = tenroUi().RES_MIX;
     if (!img || !r)
         return;
-    const char *list = gameKind == 0 ? TResName::StoneIconList_GO : gameKind == 1 ? TResName::StoneIconList_CC : TResName::StoneIconList_IC;
+    const char *list = gameKind == 0   ? TResName::StoneIconList_GO
+                       : gameKind == 1 ? TResName::StoneIconList_CC
+                                       : TResName::StoneIconList_IC;
     img->set_Picture(r->get_ListPicture(QString::fromLatin1(list), 4));
 }
 
 void TTenroDrawUtil::SfTbNbk_DwBtnDown(QStackedWidget *nbk, const TTenroImage *lineBak, TTenroImage *lineImg,
-                                       const QList<TKZImgGdiBitBtn *> &btns, TKZImgGdiBitBtn *pressed,
-                                       int downTop, int normTop, int downHeight, int normHeight)
+                                       const QList<TKZImgGdiBitBtn *> &btns, TKZImgGdiBitBtn *pressed, int downTop,
+                                       int normTop, int downHeight, int normHeight)
 {
     if (lineBak && lineImg)
         lineImg->Picture = lineBak->Picture.copy();

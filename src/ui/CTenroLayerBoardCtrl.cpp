@@ -56,7 +56,8 @@ void TTenroBoardLayer::leaveEvent(QEvent *)
 
 // ---- layer stack ----
 
-TTenroLayerBoardCtrl::TTenroLayerBoardCtrl(QWidget *owner, bool smallboard) : ctl_parent(owner), Is_SmallBoard(smallboard)
+TTenroLayerBoardCtrl::TTenroLayerBoardCtrl(QWidget *owner, bool smallboard)
+    : ctl_parent(owner), Is_SmallBoard(smallboard)
 {
 }
 

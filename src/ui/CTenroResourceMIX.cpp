@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 namespace {
-const char *const CacheDirs[] = {"other/", "other/faces/", "other/usfaces/", "other/skimg/",
+const char *const CacheDirs[] = {"other/",       "other/faces/", "other/usfaces/", "other/skimg/",
                                  "other/flash/", "other/props/", "other/usicon/"};
 }
 
@@ -22,7 +22,7 @@ TTenroResourceMIX::TTenroResourceMIX(const QString &rootPath, int gmType, bool s
     if (!file_path.isEmpty() && !file_path.endsWith(QLatin1Char('/')))
         file_path += QLatin1Char('/');
     for (const char *d : CacheDirs)
-        QDir().mkpath(file_path + QLatin1String(d));   // errors ignored
+        QDir().mkpath(file_path + QLatin1String(d)); // errors ignored
     build_Registry();
 }
 
@@ -32,14 +32,20 @@ TTenroResourceMIX::~TTenroResourceMIX()
     QFile::remove(file_path + QStringLiteral("TENROSR.dat"));
 }
 
-QString TTenroResourceMIX::lib_Path(const QString &lib) const { return file_path + lib + QStringLiteral(".rcc"); }
+QString TTenroResourceMIX::lib_Path(const QString &lib) const
+{
+    return file_path + lib + QStringLiteral(".rcc");
+}
 
 QString TTenroResourceMIX::txt_Missing(const QString &fileName)
 {
     return QStringLiteral("文件 ") + fileName + QStringLiteral(" 没有找到!");
 }
 
-QString TTenroResourceMIX::txt_Damaged(const QString &fileName) { return fileName + QStringLiteral("文件损坏!"); }
+QString TTenroResourceMIX::txt_Damaged(const QString &fileName)
+{
+    return fileName + QStringLiteral("文件损坏!");
+}
 
 std::unique_ptr<TTenroResLib> TTenroResourceMIX::open_Lib(const QString &lib)
 {
@@ -93,7 +99,10 @@ bool TTenroResourceMIX::load_TextList(TTenroResLib &lib, int id, QStringList &li
     return true;
 }
 
-QString TTenroResourceMIX::cache_Dir(const QString &sub) const { return file_path + sub; }
+QString TTenroResourceMIX::cache_Dir(const QString &sub) const
+{
+    return file_path + sub;
+}
 
 bool TTenroResourceMIX::write_Cache(const QString &relPath, const QByteArray &bytes) const
 {
@@ -115,12 +124,30 @@ void TTenroResourceMIX::del_Folder(const QString &sub)
     QDir().rmdir(d.absolutePath());
 }
 
-void TTenroResourceMIX::del_faces() { del_Folder(QStringLiteral("other/faces/")); }
-void TTenroResourceMIX::del_usfaces() { del_Folder(QStringLiteral("other/usfaces/")); }
-void TTenroResourceMIX::del_skins() { del_Folder(QStringLiteral("other/skimg/")); }
-void TTenroResourceMIX::del_flash() { del_Folder(QStringLiteral("other/flash/")); }
-void TTenroResourceMIX::del_uswebicon() { del_Folder(QStringLiteral("other/usicon/")); }
-void TTenroResourceMIX::clr_PrpsRes() { del_Folder(QStringLiteral("other/props/")); }
+void TTenroResourceMIX::del_faces()
+{
+    del_Folder(QStringLiteral("other/faces/"));
+}
+void TTenroResourceMIX::del_usfaces()
+{
+    del_Folder(QStringLiteral("other/usfaces/"));
+}
+void TTenroResourceMIX::del_skins()
+{
+    del_Folder(QStringLiteral("other/skimg/"));
+}
+void TTenroResourceMIX::del_flash()
+{
+    del_Folder(QStringLiteral("other/flash/"));
+}
+void TTenroResourceMIX::del_uswebicon()
+{
+    del_Folder(QStringLiteral("other/usicon/"));
+}
+void TTenroResourceMIX::clr_PrpsRes()
+{
+    del_Folder(QStringLiteral("other/props/"));
+}
 
 void TTenroResourceMIX::del_GrpIniFile()
 {
@@ -194,10 +221,22 @@ QImage TTenroResourceMIX::trsTPngToGdipGrpcs(const QImage &png)
     return png.isNull() ? QImage() : png.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage TTenroResourceMIX::trsTPicToGdipGrpcs(const QImage &pic) { return trsTPngToGdipGrpcs(pic); }
-QImage TTenroResourceMIX::trsTBmpToGdipGrpcs(const QImage &bmp) { return trsTPngToGdipGrpcs(bmp); }
-QImage TTenroResourceMIX::trsTBmpToGdipGrpcs_Bmp(const QImage &bmp) { return trsTPngToGdipGrpcs(bmp); }
-QImage TTenroResourceMIX::trsTPngToGdipGrpcs_Bmp(const QImage &png) { return trsTPngToGdipGrpcs(png); }
+QImage TTenroResourceMIX::trsTPicToGdipGrpcs(const QImage &pic)
+{
+    return trsTPngToGdipGrpcs(pic);
+}
+QImage TTenroResourceMIX::trsTBmpToGdipGrpcs(const QImage &bmp)
+{
+    return trsTPngToGdipGrpcs(bmp);
+}
+QImage TTenroResourceMIX::trsTBmpToGdipGrpcs_Bmp(const QImage &bmp)
+{
+    return trsTPngToGdipGrpcs(bmp);
+}
+QImage TTenroResourceMIX::trsTPngToGdipGrpcs_Bmp(const QImage &png)
+{
+    return trsTPngToGdipGrpcs(png);
+}
 
 QString TTenroResourceMIX::get_SkinBkImgFName(int index)
 {
@@ -260,41 +299,130 @@ void TTenroResourceMIX::build_Registry()
 {
 #define TENRO_PIC(f) m_pics.insert(QStringLiteral(#f), &f)
 #define TENRO_LST(f) m_lists.insert(QStringLiteral(#f), &f)
-    TENRO_PIC(BTNBKIMG_DSB); TENRO_PIC(BTNBKDARK_NM); TENRO_PIC(BTNBKDARK_HOT); TENRO_PIC(BTNBKDARK_PRS);
-    TENRO_PIC(BTNBKLGTA_NM); TENRO_PIC(BTNBKLGTA_HOT); TENRO_PIC(BTNBKLGTA_PRS); TENRO_PIC(BTNBKLGTB_NM);
-    TENRO_PIC(BTNBKLGTB_HOT); TENRO_PIC(BTNBKLGTB_PRS); TENRO_PIC(BTPTTS_HOT); TENRO_PIC(BTPTTS_PRS);
-    TENRO_PIC(BTPTGM_HOT); TENRO_PIC(BTPTGM_PRS); TENRO_PIC(BTNTABRP_NM); TENRO_PIC(BTNTABRP_HOT);
-    TENRO_PIC(BTNTABRP_PRS); TENRO_PIC(BTNTABRP_HOT_2); TENRO_PIC(BTNTABRP_HOT_3);
-    TENRO_PIC(SPgCtrlTabSelBk_Png); TENRO_PIC(SPgCtrlTabSelBk_Bmp); TENRO_PIC(SPgCtrlTabSelBk_GDImg);
-    TENRO_PIC(bkimg_ivtdlg); TENRO_PIC(bgimg_gocstbase); TENRO_PIC(bgimg_gocstvs); TENRO_PIC(bgimg_cccstbase);
-    TENRO_PIC(bgimg_cccstvs); TENRO_PIC(bgimg_iccstbase); TENRO_PIC(bgimg_iccstvs);
-    TENRO_PIC(listbmp_rmic); TENRO_PIC(listbmp_uspos); TENRO_PIC(us_shopcart); TENRO_PIC(us_selfbox);
-    TENRO_PIC(us_rcybox); TENRO_PIC(uscrimg_win); TENRO_PIC(uscrimg_fail); TENRO_PIC(uscrimg_stdoff);
-    TENRO_PIC(Invate_Go); TENRO_PIC(Invate_CChs); TENRO_PIC(Invate_IChs); TENRO_PIC(Invate_PD);
-    TENRO_PIC(Invate_WZQ); TENRO_PIC(InvGPImg_GO); TENRO_PIC(InvGPImg_CC); TENRO_PIC(InvGPImg_IC);
-    TENRO_PIC(SGmRstPng_W); TENRO_PIC(SGmRstPng_S); TENRO_PIC(SGmRstPng_N); TENRO_PIC(SelStBk_SrcPng);
-    TENRO_PIC(RwdPng_Box); TENRO_PIC(RwdPng_Ok); TENRO_PIC(RwdPng_No); TENRO_PIC(bmp_OK); TENRO_PIC(bmp_NO);
-    TENRO_PIC(CURSOR_BK); TENRO_PIC(CURSOR_WT); TENRO_PIC(CURSOR_KZ); TENRO_PIC(WHOLE_TRSPNG);
-    TENRO_PIC(ImgCsmCt_Chmp); TENRO_PIC(ImgCsmCt_Chmp_A); TENRO_PIC(QXBet_Rate_Fst); TENRO_PIC(QXBet_Rate_Sct);
-    TENRO_PIC(ptimg_none); TENRO_PIC(ptimg_none_s); TENRO_PIC(skin_Img);
-    TENRO_PIC(img_showbg); TENRO_PIC(img_showbkstone); TENRO_PIC(img_showwtstone);
-    TENRO_PIC(CC_ChuHe); TENRO_PIC(CC_HanJie);
-    TENRO_PIC(IC_3DSHADOW); TENRO_PIC(IC_LTMARKDST); TENRO_PIC(IC_LTMARKSRC); TENRO_PIC(IC_DKMARK);
-    TENRO_PIC(IC_MOVMARK); TENRO_PIC(IC_MOVMARKSRC);
-    TENRO_PIC(PD_LSTMV_SRC); TENRO_PIC(PD_LSTMV_DST); TENRO_PIC(PD_STN_SEL); TENRO_PIC(PD_STN_CMV); TENRO_PIC(PD_MOUSE_PT);
+    TENRO_PIC(BTNBKIMG_DSB);
+    TENRO_PIC(BTNBKDARK_NM);
+    TENRO_PIC(BTNBKDARK_HOT);
+    TENRO_PIC(BTNBKDARK_PRS);
+    TENRO_PIC(BTNBKLGTA_NM);
+    TENRO_PIC(BTNBKLGTA_HOT);
+    TENRO_PIC(BTNBKLGTA_PRS);
+    TENRO_PIC(BTNBKLGTB_NM);
+    TENRO_PIC(BTNBKLGTB_HOT);
+    TENRO_PIC(BTNBKLGTB_PRS);
+    TENRO_PIC(BTPTTS_HOT);
+    TENRO_PIC(BTPTTS_PRS);
+    TENRO_PIC(BTPTGM_HOT);
+    TENRO_PIC(BTPTGM_PRS);
+    TENRO_PIC(BTNTABRP_NM);
+    TENRO_PIC(BTNTABRP_HOT);
+    TENRO_PIC(BTNTABRP_PRS);
+    TENRO_PIC(BTNTABRP_HOT_2);
+    TENRO_PIC(BTNTABRP_HOT_3);
+    TENRO_PIC(SPgCtrlTabSelBk_Png);
+    TENRO_PIC(SPgCtrlTabSelBk_Bmp);
+    TENRO_PIC(SPgCtrlTabSelBk_GDImg);
+    TENRO_PIC(bkimg_ivtdlg);
+    TENRO_PIC(bgimg_gocstbase);
+    TENRO_PIC(bgimg_gocstvs);
+    TENRO_PIC(bgimg_cccstbase);
+    TENRO_PIC(bgimg_cccstvs);
+    TENRO_PIC(bgimg_iccstbase);
+    TENRO_PIC(bgimg_iccstvs);
+    TENRO_PIC(listbmp_rmic);
+    TENRO_PIC(listbmp_uspos);
+    TENRO_PIC(us_shopcart);
+    TENRO_PIC(us_selfbox);
+    TENRO_PIC(us_rcybox);
+    TENRO_PIC(uscrimg_win);
+    TENRO_PIC(uscrimg_fail);
+    TENRO_PIC(uscrimg_stdoff);
+    TENRO_PIC(Invate_Go);
+    TENRO_PIC(Invate_CChs);
+    TENRO_PIC(Invate_IChs);
+    TENRO_PIC(Invate_PD);
+    TENRO_PIC(Invate_WZQ);
+    TENRO_PIC(InvGPImg_GO);
+    TENRO_PIC(InvGPImg_CC);
+    TENRO_PIC(InvGPImg_IC);
+    TENRO_PIC(SGmRstPng_W);
+    TENRO_PIC(SGmRstPng_S);
+    TENRO_PIC(SGmRstPng_N);
+    TENRO_PIC(SelStBk_SrcPng);
+    TENRO_PIC(RwdPng_Box);
+    TENRO_PIC(RwdPng_Ok);
+    TENRO_PIC(RwdPng_No);
+    TENRO_PIC(bmp_OK);
+    TENRO_PIC(bmp_NO);
+    TENRO_PIC(CURSOR_BK);
+    TENRO_PIC(CURSOR_WT);
+    TENRO_PIC(CURSOR_KZ);
+    TENRO_PIC(WHOLE_TRSPNG);
+    TENRO_PIC(ImgCsmCt_Chmp);
+    TENRO_PIC(ImgCsmCt_Chmp_A);
+    TENRO_PIC(QXBet_Rate_Fst);
+    TENRO_PIC(QXBet_Rate_Sct);
+    TENRO_PIC(ptimg_none);
+    TENRO_PIC(ptimg_none_s);
+    TENRO_PIC(skin_Img);
+    TENRO_PIC(img_showbg);
+    TENRO_PIC(img_showbkstone);
+    TENRO_PIC(img_showwtstone);
+    TENRO_PIC(CC_ChuHe);
+    TENRO_PIC(CC_HanJie);
+    TENRO_PIC(IC_3DSHADOW);
+    TENRO_PIC(IC_LTMARKDST);
+    TENRO_PIC(IC_LTMARKSRC);
+    TENRO_PIC(IC_DKMARK);
+    TENRO_PIC(IC_MOVMARK);
+    TENRO_PIC(IC_MOVMARKSRC);
+    TENRO_PIC(PD_LSTMV_SRC);
+    TENRO_PIC(PD_LSTMV_DST);
+    TENRO_PIC(PD_STN_SEL);
+    TENRO_PIC(PD_STN_CMV);
+    TENRO_PIC(PD_MOUSE_PT);
 
-    TENRO_LST(SBtnIcnList); TENRO_LST(SBtnIcnAList); TENRO_LST(bak_bmpList); TENRO_LST(SMBTNList_A);
-    TENRO_LST(SMBTNList_B); TENRO_LST(bet_clrinfo_vscp); TENRO_LST(SclWvBtnList); TENRO_LST(SclWvBtnAList);
-    TENRO_LST(DirectBtnList); TENRO_LST(DirectBtnAList); TENRO_LST(NormToolsBtnList); TENRO_LST(NormToolsBtnAList);
-    TENRO_LST(KZToolsBtnList); TENRO_LST(KZToolsBtnList_A); TENRO_LST(UsMailIcnList); TENRO_LST(UsMailIcnList_A);
-    TENRO_LST(SMenuIconList); TENRO_LST(SMenuIconList_GDImg); TENRO_LST(StoneIconList_GO);
-    TENRO_LST(StoneIconList_CC); TENRO_LST(StoneIconList_IC); TENRO_LST(StoneIconList_PD);
-    TENRO_LST(StoneIconList_WZQ); TENRO_LST(QXCntGuess_GO); TENRO_LST(QXCntGuess_CC); TENRO_LST(QXCntGuess_IC);
-    TENRO_LST(QXCntGuess_PD); TENRO_LST(ListBmp_UsCountry); TENRO_LST(ListBmp_UsGrpLogo);
-    TENRO_LST(QXGrpTvBmp_List); TENRO_LST(QXGrpOpeBtnIc_List); TENRO_LST(QXGrpOpeBtnIc_List_A);
-    TENRO_LST(QXBet_BtCutList); TENRO_LST(QXBet_BtCutList_A); TENRO_LST(QXBet_BtCtCpList);
-    TENRO_LST(QXBet_BtNtList); TENRO_LST(img_bg); TENRO_LST(imgstone_bk); TENRO_LST(imgstone_wt);
-    TENRO_LST(CC_MenuStoneList); TENRO_LST(IC_PtStonePngList); TENRO_LST(IC_NMStoneList);
+    TENRO_LST(SBtnIcnList);
+    TENRO_LST(SBtnIcnAList);
+    TENRO_LST(bak_bmpList);
+    TENRO_LST(SMBTNList_A);
+    TENRO_LST(SMBTNList_B);
+    TENRO_LST(bet_clrinfo_vscp);
+    TENRO_LST(SclWvBtnList);
+    TENRO_LST(SclWvBtnAList);
+    TENRO_LST(DirectBtnList);
+    TENRO_LST(DirectBtnAList);
+    TENRO_LST(NormToolsBtnList);
+    TENRO_LST(NormToolsBtnAList);
+    TENRO_LST(KZToolsBtnList);
+    TENRO_LST(KZToolsBtnList_A);
+    TENRO_LST(UsMailIcnList);
+    TENRO_LST(UsMailIcnList_A);
+    TENRO_LST(SMenuIconList);
+    TENRO_LST(SMenuIconList_GDImg);
+    TENRO_LST(StoneIconList_GO);
+    TENRO_LST(StoneIconList_CC);
+    TENRO_LST(StoneIconList_IC);
+    TENRO_LST(StoneIconList_PD);
+    TENRO_LST(StoneIconList_WZQ);
+    TENRO_LST(QXCntGuess_GO);
+    TENRO_LST(QXCntGuess_CC);
+    TENRO_LST(QXCntGuess_IC);
+    TENRO_LST(QXCntGuess_PD);
+    TENRO_LST(ListBmp_UsCountry);
+    TENRO_LST(ListBmp_UsGrpLogo);
+    TENRO_LST(QXGrpTvBmp_List);
+    TENRO_LST(QXGrpOpeBtnIc_List);
+    TENRO_LST(QXGrpOpeBtnIc_List_A);
+    TENRO_LST(QXBet_BtCutList);
+    TENRO_LST(QXBet_BtCutList_A);
+    TENRO_LST(QXBet_BtCtCpList);
+    TENRO_LST(QXBet_BtNtList);
+    TENRO_LST(img_bg);
+    TENRO_LST(imgstone_bk);
+    TENRO_LST(imgstone_wt);
+    TENRO_LST(CC_MenuStoneList);
+    TENRO_LST(IC_PtStonePngList);
+    TENRO_LST(IC_NMStoneList);
     TENRO_LST(IC_MenuStoneList);
 #undef TENRO_PIC
 #undef TENRO_LST

@@ -100,55 +100,51 @@ public:
     int PT_GM_TYPE = 0;
 
     // ---- texts and pages (language library)
-    QStringList LangDic_List, ServDic_List, CtRgsAtIf_List, WdShdDic_List, WebUrlDic_List,
-        UsAdClrIfDic_List, SysDftRuleDic_List;
+    QStringList LangDic_List, ServDic_List, CtRgsAtIf_List, WdShdDic_List, WebUrlDic_List, UsAdClrIfDic_List,
+        SysDftRuleDic_List;
     QString QXUSFaceSel_Html, QXUSLoginJmp_Html;
 
     // ---- first stage pictures
     QList<QImage> SBtnIcnList, SBtnIcnAList;
-    QByteArray atimg_wait;   // GIF
+    QByteArray atimg_wait; // GIF
     QList<QImage> bak_bmpList;
-    QImage BTNBKIMG_DSB, BTNBKDARK_NM, BTNBKDARK_HOT, BTNBKDARK_PRS, BTNBKLGTA_NM, BTNBKLGTA_HOT,
-        BTNBKLGTA_PRS, BTNBKLGTB_NM, BTNBKLGTB_HOT, BTNBKLGTB_PRS, BTPTTS_HOT, BTPTTS_PRS, BTPTGM_HOT,
-        BTPTGM_PRS, BTNTABRP_NM, BTNTABRP_HOT, BTNTABRP_PRS, BTNTABRP_HOT_2, BTNTABRP_HOT_3;
+    QImage BTNBKIMG_DSB, BTNBKDARK_NM, BTNBKDARK_HOT, BTNBKDARK_PRS, BTNBKLGTA_NM, BTNBKLGTA_HOT, BTNBKLGTA_PRS,
+        BTNBKLGTB_NM, BTNBKLGTB_HOT, BTNBKLGTB_PRS, BTPTTS_HOT, BTPTTS_PRS, BTPTGM_HOT, BTPTGM_PRS, BTNTABRP_NM,
+        BTNTABRP_HOT, BTNTABRP_PRS, BTNTABRP_HOT_2, BTNTABRP_HOT_3;
     QList<QImage> SMBTNList_A, SMBTNList_B;
     QImage SPgCtrlTabSelBk_Png, SPgCtrlTabSelBk_Bmp, SPgCtrlTabSelBk_GDImg;
-    QImage skin_Img;   // the chosen window skin, also handed to the host
+    QImage skin_Img; // the chosen window skin, also handed to the host
     TSPnlSkFmImgDwStyle skin_DrawStyle = spfdws_stretch;
     int skin_Index = 0;
-    QImage bkimg_ivtdlg, bgimg_gocstbase, bgimg_gocstvs, bgimg_cccstbase, bgimg_cccstvs,
-        bgimg_iccstbase, bgimg_iccstvs;
+    QImage bkimg_ivtdlg, bgimg_gocstbase, bgimg_gocstvs, bgimg_cccstbase, bgimg_cccstvs, bgimg_iccstbase, bgimg_iccstvs;
 
     // ---- second stage: icons
-    QImage listbmp_rmic, listbmp_uspos, us_shopcart, us_selfbox, us_rcybox, uscrimg_win, uscrimg_fail,
-        uscrimg_stdoff, Invate_Go, Invate_CChs, Invate_IChs, Invate_PD, Invate_WZQ, InvGPImg_GO,
-        InvGPImg_CC, InvGPImg_IC, SGmRstPng_W, SGmRstPng_S, SGmRstPng_N, SelStBk_SrcPng, RwdPng_Box,
-        RwdPng_Ok, RwdPng_No, bmp_OK, bmp_NO, CURSOR_BK, CURSOR_WT, CURSOR_KZ, WHOLE_TRSPNG;
-    QList<QImage> bet_clrinfo_vscp, SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList,
-        NormToolsBtnList, NormToolsBtnAList, KZToolsBtnList, KZToolsBtnList_A, UsMailIcnList,
-        UsMailIcnList_A, SMenuIconList, SMenuIconList_GDImg, StoneIconList_GO, StoneIconList_CC,
-        StoneIconList_IC, StoneIconList_PD, StoneIconList_WZQ, QXCntGuess_GO, QXCntGuess_CC,
-        QXCntGuess_IC, QXCntGuess_PD;
-    QByteArray gmrunt_1, gmrunt_2, gmrunt_3;   // GIF
+    QImage listbmp_rmic, listbmp_uspos, us_shopcart, us_selfbox, us_rcybox, uscrimg_win, uscrimg_fail, uscrimg_stdoff,
+        Invate_Go, Invate_CChs, Invate_IChs, Invate_PD, Invate_WZQ, InvGPImg_GO, InvGPImg_CC, InvGPImg_IC, SGmRstPng_W,
+        SGmRstPng_S, SGmRstPng_N, SelStBk_SrcPng, RwdPng_Box, RwdPng_Ok, RwdPng_No, bmp_OK, bmp_NO, CURSOR_BK,
+        CURSOR_WT, CURSOR_KZ, WHOLE_TRSPNG;
+    QList<QImage> bet_clrinfo_vscp, SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList, NormToolsBtnList,
+        NormToolsBtnAList, KZToolsBtnList, KZToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, SMenuIconList,
+        SMenuIconList_GDImg, StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, StoneIconList_PD, StoneIconList_WZQ,
+        QXCntGuess_GO, QXCntGuess_CC, QXCntGuess_IC, QXCntGuess_PD;
+    QByteArray gmrunt_1, gmrunt_2, gmrunt_3; // GIF
 
     // ---- areas, clubs, bets, props
-    QList<QImage> ListBmp_UsCountry, ListBmp_UsGrpLogo, QXGrpTvBmp_List, QXGrpOpeBtnIc_List,
-        QXGrpOpeBtnIc_List_A, QXBet_BtCutList, QXBet_BtCutList_A, QXBet_BtCtCpList, QXBet_BtNtList;
+    QList<QImage> ListBmp_UsCountry, ListBmp_UsGrpLogo, QXGrpTvBmp_List, QXGrpOpeBtnIc_List, QXGrpOpeBtnIc_List_A,
+        QXBet_BtCutList, QXBet_BtCutList_A, QXBet_BtCtCpList, QXBet_BtNtList;
     QImage ImgCsmCt_Chmp, ImgCsmCt_Chmp_A, QXBet_Rate_Fst, QXBet_Rate_Sct;
-    QStringList prp_ids, prpini_name, prpini_hint;   // handed to the props manager by the main window
+    QStringList prp_ids, prpini_name, prpini_hint; // handed to the props manager by the main window
     QImage ptimg_none, ptimg_none_s;
 
     // ---- sounds (WAVE bytes; empty is silence)
-    QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_REQ,
-        WAVEHANDLE_CCREQ, WAVEHANDLE_ICREQ, WAVEHANDLE_PD, WAVEHANDLE_WZQ, WAVEHANDLE_GMBEGIN,
-        WAVEHANDLE_BGSCT, WAVEHANDLE_QZY, WAVEHANDLE_CSPF, WAVEHANDLE_CT4, WAVEHANDLE_CT3,
-        WAVEHANDLE_CT2, WAVEHANDLE_CT1, WAVEHANDLE_S58M, WAVEHANDLE_S55M, WAVEHANDLE_S28M,
-        WAVEHANDLE_S25M, WAVEHANDLE_S8M, WAVEHANDLE_S5M, WAVEHANDLE_S10M, WAVEHANDLE_S20M,
-        WAVEHANDLE_S30M, WAVEHANDLE_S40M, WAVEHANDLE_S50M, WAVEHANDLE_S9, WAVEHANDLE_S8, WAVEHANDLE_S7,
-        WAVEHANDLE_S6, WAVEHANDLE_S5, WAVEHANDLE_S4, WAVEHANDLE_S3, WAVEHANDLE_S2, WAVEHANDLE_S1,
-        WAVEHANDLE_CC_SEL, WAVEHANDLE_CC_GO, WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL,
-        WAVEHANDLE_IC_GO, WAVEHANDLE_IC_EAT, WAVEHANDLE_IC_CHK, WAVEHANDLE_ATTENTION, PD_SD_Sel,
-        PD_SD_Mv, PD_SD_EtO, PD_SD_EtM;
+    QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_REQ, WAVEHANDLE_CCREQ,
+        WAVEHANDLE_ICREQ, WAVEHANDLE_PD, WAVEHANDLE_WZQ, WAVEHANDLE_GMBEGIN, WAVEHANDLE_BGSCT, WAVEHANDLE_QZY,
+        WAVEHANDLE_CSPF, WAVEHANDLE_CT4, WAVEHANDLE_CT3, WAVEHANDLE_CT2, WAVEHANDLE_CT1, WAVEHANDLE_S58M,
+        WAVEHANDLE_S55M, WAVEHANDLE_S28M, WAVEHANDLE_S25M, WAVEHANDLE_S8M, WAVEHANDLE_S5M, WAVEHANDLE_S10M,
+        WAVEHANDLE_S20M, WAVEHANDLE_S30M, WAVEHANDLE_S40M, WAVEHANDLE_S50M, WAVEHANDLE_S9, WAVEHANDLE_S8, WAVEHANDLE_S7,
+        WAVEHANDLE_S6, WAVEHANDLE_S5, WAVEHANDLE_S4, WAVEHANDLE_S3, WAVEHANDLE_S2, WAVEHANDLE_S1, WAVEHANDLE_CC_SEL,
+        WAVEHANDLE_CC_GO, WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO, WAVEHANDLE_IC_EAT,
+        WAVEHANDLE_IC_CHK, WAVEHANDLE_ATTENTION, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO, PD_SD_EtM;
 
     // ---- Go boards and stones
     QList<QImage> img_bg, imgstone_bk, imgstone_wt;

@@ -11,7 +11,7 @@
 namespace {
 constexpr int LogoCell = 24, LogosPerRow = 30;
 constexpr qint64 MaxLogoFile = 64LL * 1024 * 1024;
-}
+} // namespace
 
 void TTenroResourceMIX::load_usgrplogos()
 {
@@ -44,7 +44,8 @@ void TTenroResourceMIX::load_usgrplogos()
     // A bitmap file shorter than its own header says is cut off, though Qt would still show it.
     const QByteArray bmpBytes = data.mid(qsizetype(12 + len));
     if (bmpBytes.size() < 6 || !bmpBytes.startsWith("BM")
-        || qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bmpBytes.constData()) + 2) > quint32(bmpBytes.size())) {
+        || qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bmpBytes.constData()) + 2)
+               > quint32(bmpBytes.size())) {
         damaged();
         return;
     }

@@ -3,10 +3,19 @@
 #include "CTenroResLib.h"
 
 namespace {
-QImage libPng(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id)); }
-QImage raw(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("RCDATA"), id)); }
-QImage libBmp(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id)); }
+QImage libPng(const TTenroResLib &lib, int id)
+{
+    return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id));
 }
+QImage raw(const TTenroResLib &lib, int id)
+{
+    return QImage::fromData(lib.get_Data(QStringLiteral("RCDATA"), id));
+}
+QImage libBmp(const TTenroResLib &lib, int id)
+{
+    return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id));
+}
+} // namespace
 
 void TTenroResourceMIX::load_boards()
 {
@@ -88,7 +97,8 @@ void TTenroResourceMIX::load_icres()
     IC_MOVMARK = trsTPngToGdipGrpcs(libPng(*lib, 3400));
     IC_MOVMARKSRC = trsTPngToGdipGrpcs(libPng(*lib, 3500));
     int boards = 0, sets2d = 0, sets3d = 0;
-    if (!read_Count(*lib, QStringLiteral("KZICS"), 600, 10, boards) || !read_Count(*lib, QStringLiteral("KZICS"), 700, 10, sets2d)
+    if (!read_Count(*lib, QStringLiteral("KZICS"), 600, 10, boards)
+        || !read_Count(*lib, QStringLiteral("KZICS"), 700, 10, sets2d)
         || !read_Count(*lib, QStringLiteral("KZICS"), 800, 10, sets3d))
         return;
     for (int k = 0; k < boards; ++k)
@@ -175,4 +185,7 @@ void TTenroResourceMIX::clr_icBoardAndStones()
     IC_MenuStoneList.clear();
 }
 
-void TTenroResourceMIX::clr_PdStones() { PD_StnList.clear(); }
+void TTenroResourceMIX::clr_PdStones()
+{
+    PD_StnList.clear();
+}

@@ -11,9 +11,18 @@
 
 namespace {
 
-QImage png(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id)); }
-QImage bmp(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id)); }
-QImage jpeg(const TTenroResLib &lib, int id) { return QImage::fromData(lib.get_Data(QStringLiteral("JPEG"), id)); }
+QImage png(const TTenroResLib &lib, int id)
+{
+    return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id));
+}
+QImage bmp(const TTenroResLib &lib, int id)
+{
+    return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id));
+}
+QImage jpeg(const TTenroResLib &lib, int id)
+{
+    return QImage::fromData(lib.get_Data(QStringLiteral("JPEG"), id));
+}
 
 QList<QImage> pngRange(const TTenroResLib &lib, int first, int count)
 {
@@ -94,7 +103,8 @@ bool TTenroResourceMIX::bs_Texts()
         return true;
     QStringConverter::Encoding enc = QStringConverter::Utf8;
     QString html = decodePage(face, &enc);
-    const QString faceDir = QString(file_path + QStringLiteral("other/usfaces/")).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString faceDir =
+        QString(file_path + QStringLiteral("other/usfaces/")).replace(QLatin1Char('\\'), QLatin1Char('/'));
     html.replace(QStringLiteral("%1%"), faceDir, Qt::CaseInsensitive);
     QXUSFaceSel_Html = html;
     const QByteArray jump = lib->get_Data(QStringLiteral("RCDATA"), 600);
@@ -205,7 +215,7 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
 bool TTenroResourceMIX::bs_Faces()
 {
     if (PT_SF_DEFAULT)
-        return res_OK;   // the faces are in their folder already
+        return res_OK; // the faces are in their folder already
     auto lib = open_Lib(QStringLiteral("TENROP"));
     if (!lib)
         return false;
@@ -219,7 +229,8 @@ bool TTenroResourceMIX::bs_Faces()
         const QString name = lib->get_String(101 + i).left(20);
         const QByteArray pic = lib->get_Data(QStringLiteral("PNG"), 1001 + i);
         // A name that could leave the folder is a damaged library, not a path.
-        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+            || name.startsWith(QLatin1Char('.'))) {
             set_Damaged(QStringLiteral("TENROP"));
             return false;
         }
@@ -238,8 +249,8 @@ bool TTenroResourceMIX::bs_Faces()
 void TTenroResourceMIX::load_MnRes()
 {
     res_OK = false;
-    if (!mn_Icons() || !mn_Areas() || !mn_Sounds() || !mn_ChatFaces() || !mn_Flash() || !mn_Clubs()
-        || !mn_Bets() || !mn_Props() || !mn_GameKind())
+    if (!mn_Icons() || !mn_Areas() || !mn_Sounds() || !mn_ChatFaces() || !mn_Flash() || !mn_Clubs() || !mn_Bets()
+        || !mn_Props() || !mn_GameKind())
         return;
     mn_ToolCaches();
 }
@@ -343,36 +354,40 @@ bool TTenroResourceMIX::mn_Sounds()
     auto lib = open_Lib(QStringLiteral("TENROD"));
     if (!lib)
         return false;
-    struct W { int id; QByteArray TTenroResourceMIX::*field; };
+    struct W
+    {
+        int id;
+        QByteArray TTenroResourceMIX::*field;
+    };
     static const W table[] = {
-        {6000, &TTenroResourceMIX::WAVEHANDLE_GO}, {6001, &TTenroResourceMIX::WAVEHANDLE_PASS},
+        {6000, &TTenroResourceMIX::WAVEHANDLE_GO},     {6001, &TTenroResourceMIX::WAVEHANDLE_PASS},
         {6002, &TTenroResourceMIX::WAVEHANDLE_EATONE}, {6003, &TTenroResourceMIX::WAVEHANDLE_EATMORE},
-        {7004, &TTenroResourceMIX::WAVEHANDLE_REQ}, {7005, &TTenroResourceMIX::WAVEHANDLE_CCREQ},
-        {7006, &TTenroResourceMIX::WAVEHANDLE_ICREQ}, {7801, &TTenroResourceMIX::WAVEHANDLE_PD},
-        {7901, &TTenroResourceMIX::WAVEHANDLE_WZQ}, {7008, &TTenroResourceMIX::WAVEHANDLE_CSPF},
-        {7009, &TTenroResourceMIX::WAVEHANDLE_QZY}, {7010, &TTenroResourceMIX::WAVEHANDLE_GMBEGIN},
-        {7011, &TTenroResourceMIX::WAVEHANDLE_BGSCT}, {7012, &TTenroResourceMIX::WAVEHANDLE_CT4},
-        {7013, &TTenroResourceMIX::WAVEHANDLE_CT3}, {7014, &TTenroResourceMIX::WAVEHANDLE_CT2},
-        {7015, &TTenroResourceMIX::WAVEHANDLE_CT1}, {7016, &TTenroResourceMIX::WAVEHANDLE_S58M},
-        {7017, &TTenroResourceMIX::WAVEHANDLE_S55M}, {7021, &TTenroResourceMIX::WAVEHANDLE_S28M},
-        {7023, &TTenroResourceMIX::WAVEHANDLE_S25M}, {7035, &TTenroResourceMIX::WAVEHANDLE_S8M},
-        {7036, &TTenroResourceMIX::WAVEHANDLE_S5M}, {7018, &TTenroResourceMIX::WAVEHANDLE_S50M},
-        {7019, &TTenroResourceMIX::WAVEHANDLE_S40M}, {7020, &TTenroResourceMIX::WAVEHANDLE_S30M},
-        {7024, &TTenroResourceMIX::WAVEHANDLE_S20M}, {7025, &TTenroResourceMIX::WAVEHANDLE_S10M},
-        {7026, &TTenroResourceMIX::WAVEHANDLE_S9}, {7027, &TTenroResourceMIX::WAVEHANDLE_S8},
-        {7028, &TTenroResourceMIX::WAVEHANDLE_S7}, {7029, &TTenroResourceMIX::WAVEHANDLE_S6},
-        {7030, &TTenroResourceMIX::WAVEHANDLE_S5}, {7031, &TTenroResourceMIX::WAVEHANDLE_S4},
-        {7032, &TTenroResourceMIX::WAVEHANDLE_S3}, {7033, &TTenroResourceMIX::WAVEHANDLE_S2},
-        {7034, &TTenroResourceMIX::WAVEHANDLE_S1}, {7501, &TTenroResourceMIX::WAVEHANDLE_CC_SEL},
-        {7502, &TTenroResourceMIX::WAVEHANDLE_CC_GO}, {7503, &TTenroResourceMIX::WAVEHANDLE_CC_EAT},
+        {7004, &TTenroResourceMIX::WAVEHANDLE_REQ},    {7005, &TTenroResourceMIX::WAVEHANDLE_CCREQ},
+        {7006, &TTenroResourceMIX::WAVEHANDLE_ICREQ},  {7801, &TTenroResourceMIX::WAVEHANDLE_PD},
+        {7901, &TTenroResourceMIX::WAVEHANDLE_WZQ},    {7008, &TTenroResourceMIX::WAVEHANDLE_CSPF},
+        {7009, &TTenroResourceMIX::WAVEHANDLE_QZY},    {7010, &TTenroResourceMIX::WAVEHANDLE_GMBEGIN},
+        {7011, &TTenroResourceMIX::WAVEHANDLE_BGSCT},  {7012, &TTenroResourceMIX::WAVEHANDLE_CT4},
+        {7013, &TTenroResourceMIX::WAVEHANDLE_CT3},    {7014, &TTenroResourceMIX::WAVEHANDLE_CT2},
+        {7015, &TTenroResourceMIX::WAVEHANDLE_CT1},    {7016, &TTenroResourceMIX::WAVEHANDLE_S58M},
+        {7017, &TTenroResourceMIX::WAVEHANDLE_S55M},   {7021, &TTenroResourceMIX::WAVEHANDLE_S28M},
+        {7023, &TTenroResourceMIX::WAVEHANDLE_S25M},   {7035, &TTenroResourceMIX::WAVEHANDLE_S8M},
+        {7036, &TTenroResourceMIX::WAVEHANDLE_S5M},    {7018, &TTenroResourceMIX::WAVEHANDLE_S50M},
+        {7019, &TTenroResourceMIX::WAVEHANDLE_S40M},   {7020, &TTenroResourceMIX::WAVEHANDLE_S30M},
+        {7024, &TTenroResourceMIX::WAVEHANDLE_S20M},   {7025, &TTenroResourceMIX::WAVEHANDLE_S10M},
+        {7026, &TTenroResourceMIX::WAVEHANDLE_S9},     {7027, &TTenroResourceMIX::WAVEHANDLE_S8},
+        {7028, &TTenroResourceMIX::WAVEHANDLE_S7},     {7029, &TTenroResourceMIX::WAVEHANDLE_S6},
+        {7030, &TTenroResourceMIX::WAVEHANDLE_S5},     {7031, &TTenroResourceMIX::WAVEHANDLE_S4},
+        {7032, &TTenroResourceMIX::WAVEHANDLE_S3},     {7033, &TTenroResourceMIX::WAVEHANDLE_S2},
+        {7034, &TTenroResourceMIX::WAVEHANDLE_S1},     {7501, &TTenroResourceMIX::WAVEHANDLE_CC_SEL},
+        {7502, &TTenroResourceMIX::WAVEHANDLE_CC_GO},  {7503, &TTenroResourceMIX::WAVEHANDLE_CC_EAT},
         {7504, &TTenroResourceMIX::WAVEHANDLE_CC_CHK}, {7601, &TTenroResourceMIX::WAVEHANDLE_IC_SEL},
-        {7602, &TTenroResourceMIX::WAVEHANDLE_IC_GO}, {7603, &TTenroResourceMIX::WAVEHANDLE_IC_EAT},
+        {7602, &TTenroResourceMIX::WAVEHANDLE_IC_GO},  {7603, &TTenroResourceMIX::WAVEHANDLE_IC_EAT},
         {7604, &TTenroResourceMIX::WAVEHANDLE_IC_CHK}, {7701, &TTenroResourceMIX::WAVEHANDLE_ATTENTION},
-        {7802, &TTenroResourceMIX::PD_SD_Sel}, {7803, &TTenroResourceMIX::PD_SD_Mv},
-        {7804, &TTenroResourceMIX::PD_SD_EtO}, {7805, &TTenroResourceMIX::PD_SD_EtM},
+        {7802, &TTenroResourceMIX::PD_SD_Sel},         {7803, &TTenroResourceMIX::PD_SD_Mv},
+        {7804, &TTenroResourceMIX::PD_SD_EtO},         {7805, &TTenroResourceMIX::PD_SD_EtM},
     };
     for (const W &w : table)
-        this->*w.field = lib->get_Data(QStringLiteral("WAVE"), w.id);   // absent: silence
+        this->*w.field = lib->get_Data(QStringLiteral("WAVE"), w.id); // absent: silence
     return true;
 }
 
@@ -417,7 +432,8 @@ bool TTenroResourceMIX::mn_Flash()
     if (!lib)
         return false;
     res_OK = false;
-    static const char *names[7] = {"bkwin.swf", "wtwin.swf", "rdwin.swf", "bkfail.swf", "wtfail.swf", "rdfail.swf", "he.swf"};
+    static const char *names[7] = {"bkwin.swf",  "wtwin.swf",  "rdwin.swf", "bkfail.swf",
+                                   "wtfail.swf", "rdfail.swf", "he.swf"};
     for (int i = 0; i < 7; ++i) {
         const QByteArray anim = lib->get_Data(QStringLiteral("RCDATA"), 1001 + i);
         if (anim.isNull())
@@ -501,16 +517,13 @@ bool TTenroResourceMIX::mn_GameKind()
         if (res_OK)
             load_ccres();
         break;
-    case 2:
-        load_icres();
-        break;
+    case 2: load_icres(); break;
     case 3:
         load_icres();
         if (res_OK)
             load_pdres();
         break;
-    default:
-        res_OK = false;
+    default: res_OK = false;
     }
     return res_OK;
 }

@@ -41,16 +41,10 @@ void TTenroShape::paintEvent(QPaintEvent *)
     const qreal rr = qMin(r.width(), r.height()) / 4;
     switch (s_shape) {
     case stRectangle:
-    case stSquare:
-        p.drawRect(r);
-        break;
+    case stSquare: p.drawRect(r); break;
     case stRoundRect:
-    case stRoundSquare:
-        p.drawRoundedRect(r, rr, rr);
-        break;
+    case stRoundSquare: p.drawRoundedRect(r, rr, rr); break;
     case stEllipse:
-    case stCircle:
-        p.drawEllipse(r);
-        break;
+    case stCircle: p.drawEllipse(r); break;
     }
 }

@@ -11,10 +11,10 @@ class QWidget;
 
 // How the skin background picture covers a window.
 enum TSPnlSkFmImgDwStyle : unsigned char {
-    spfdws_stretch = 0,   // stretched over the whole window
-    spfdws_title = 1,     // tiled at natural size
-    spfdws_hortitle = 2,  // tiled horizontally, each tile as high as the window
-    spfdws_vertitle = 3,  // tiled vertically, each tile as wide as the window
+    spfdws_stretch = 0,  // stretched over the whole window
+    spfdws_title = 1,    // tiled at natural size
+    spfdws_hortitle = 2, // tiled horizontally, each tile as high as the window
+    spfdws_vertitle = 3, // tiled vertically, each tile as wide as the window
 };
 
 // Placement of an icon relative to a caption.
@@ -25,11 +25,11 @@ enum TAlignment : unsigned char { taLeftJustify = 0, taRightJustify = 1, taCente
 // The nine title-bar pictures: shared by every skinned window (the main window owns them).
 struct TSkinTitlePics
 {
-    QImage icimg;            // title icon
-    QImage pmin, pminps;     // minimise: normal, hover
-    QImage pnm, pnmps;       // maximise face: normal, hover
-    QImage pmax, pmaxps;     // restore face: normal, hover
-    QImage pcls, pclsps;     // close: normal, hover
+    QImage icimg;        // title icon
+    QImage pmin, pminps; // minimise: normal, hover
+    QImage pnm, pnmps;   // maximise face: normal, hover
+    QImage pmax, pmaxps; // restore face: normal, hover
+    QImage pcls, pclsps; // close: normal, hover
 };
 
 // The main window's services that every skinned window takes over: fonts, skin, title pictures,
@@ -40,13 +40,13 @@ struct TTenroUiEnv
 
     QFont SFT_SMALL, SFT_NORM, SFT_BIG, SFT_XBIG;
 
-    QImage S_SkinBakGdiBmp;                                // skin background picture
-    TSPnlSkFmImgDwStyle S_SBkImgDwStyle = spfdws_stretch;  // and how it is drawn
+    QImage S_SkinBakGdiBmp;                               // skin background picture
+    TSPnlSkFmImgDwStyle S_SBkImgDwStyle = spfdws_stretch; // and how it is drawn
     TSkinTitlePics TitlePics;
-    QImage Image_Bak;                                      // the main window's background picture
+    QImage Image_Bak; // the main window's background picture
 
-    QCursor CURSOR_KZ;        // third board cursor (draughts move list)
-    int PT_GM_TYPE = 0;       // own game kind: 0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku
+    QCursor CURSOR_KZ;  // third board cursor (draughts move list)
+    int PT_GM_TYPE = 0; // own game kind: 0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku
     QWidget *MainForm = nullptr;
 
     // The four program fonts from the user's font setting (family, point size s):

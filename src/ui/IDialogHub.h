@@ -6,12 +6,12 @@ struct TKZBoxAsk
 {
     enum Kind { kMain = 1, kOwnerless = 2, kNotRemind = 3 };
     Kind kind = kOwnerless;
-    QString title;            // empty: the text of APP_TITLE
+    QString title; // empty: the text of APP_TITLE
     QString text;
-    bool onlyOk = false;      // close button only (its caption CAP_OK when okCaption is empty)
-    QString okCaption, cancelCaption;   // empty: the box's defaults
-    int showTime = 24;        // count-down seconds; negative: none
-    QString notRemindCaption; // kNotRemind only
+    bool onlyOk = false;              // close button only (its caption CAP_OK when okCaption is empty)
+    QString okCaption, cancelCaption; // empty: the box's defaults
+    int showTime = 24;                // count-down seconds; negative: none
+    QString notRemindCaption;         // kNotRemind only
     bool stayOnTop = true;
 
     // filled by the box

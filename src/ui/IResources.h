@@ -23,8 +23,7 @@ public:
 };
 
 // Names the skinned controls ask for: the loader's field names.
-namespace TResName
-{
+namespace TResName {
 // button backgrounds
 inline constexpr const char *BTNBKIMG_DSB = "BTNBKIMG_DSB";
 inline constexpr const char *BTNBKDARK_NM = "BTNBKDARK_NM";
@@ -42,7 +41,7 @@ inline constexpr const char *BTNTABRP_PRS = "BTNTABRP_PRS";
 inline constexpr const char *BTNTABRP_HOT_2 = "BTNTABRP_HOT_2";
 inline constexpr const char *BTNTABRP_HOT_3 = "BTNTABRP_HOT_3";
 // picture lists
-inline constexpr const char *SMBTNList_A = "SMBTNList_A";   // small buttons: 0 normal, 1 hot, 2 pressed
+inline constexpr const char *SMBTNList_A = "SMBTNList_A"; // small buttons: 0 normal, 1 hot, 2 pressed
 inline constexpr const char *SMBTNList_B = "SMBTNList_B";
 inline constexpr const char *bak_bmpList = "bak_bmpList";   // background tiles
 inline constexpr const char *SBtnIcnList = "SBtnIcnList";   // small button icons, normal
@@ -54,14 +53,13 @@ inline constexpr const char *KZToolsBtnList_A = "KZToolsBtnList_A";
 inline constexpr const char *StoneIconList_GO = "StoneIconList_GO";
 inline constexpr const char *StoneIconList_CC = "StoneIconList_CC";
 inline constexpr const char *StoneIconList_IC = "StoneIconList_IC";
-}
+} // namespace TResName
 
 // Numbers of the title-bar pictures among the program's PNG resources.
-namespace TTitleResId
-{
+namespace TTitleResId {
 inline constexpr int MIN_NM = 6000, MIN_PS = 6001;
-inline constexpr int MAX_NM = 6010, MAX_PS = 6011;    // maximise face
-inline constexpr int RST_NM = 6020, RST_PS = 6021;    // restore face
+inline constexpr int MAX_NM = 6010, MAX_PS = 6011; // maximise face
+inline constexpr int RST_NM = 6020, RST_PS = 6021; // restore face
 inline constexpr int CLOSE_NM = 6030, CLOSE_PS = 6031;
 inline constexpr int TITLE_ICON = 7001;
-}
+} // namespace TTitleResId

@@ -23,8 +23,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-namespace
-{
+namespace {
 constexpr int kLeftW = 112, kTopH = 44, kContW = 800, kContH = 470;
 constexpr int kCartW = 250;
 
@@ -69,8 +68,9 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(TQXPropsTMnger *props, IWalletBoxHost *host) : m_
     Pnl_Content->setGeometry(0, 0, kContW, kContH);
     buildTop(Pnl_Content);
 
-    const QString toolCaps[PAGE_COUNT] = {tenroText("MNY_SENDERCOP"), tenroText("USGP_MNY_SENDMNY"), tenroText("MNY_TRANS"),
-                                          tenroText("BET_TOOL_BUY"),  tenroText("BET_TOOL_SELF"),    tenroText("STS_DMDBUY")};
+    const QString toolCaps[PAGE_COUNT] = {tenroText("MNY_SENDERCOP"), tenroText("USGP_MNY_SENDMNY"),
+                                          tenroText("MNY_TRANS"),     tenroText("BET_TOOL_BUY"),
+                                          tenroText("BET_TOOL_SELF"), tenroText("STS_DMDBUY")};
     for (int i = 0; i < PAGE_COUNT; ++i) {
         auto *b = new TKZImgGdiBitBtn(Pnl_Content);
         TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, tenroUi().SFT_NORM, false);
@@ -118,7 +118,8 @@ void TDlgSelfMnyBox::buildTop(QWidget *p)
     bf.setBold(true);
     Lbl_SfOwGd_Cap = label(p, own + tenroText("MNY_GOLD"), QRect(kLeftW, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
     Lbl_SfOw_Gold = label(p, QStringLiteral("0"), QRect(kLeftW + 92, 8, 150, 28), Qt::AlignCenter);
-    Lbl_SfOwCp_Cap = label(p, own + tenroText("MNY_COPPER"), QRect(kLeftW + 250, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_SfOwCp_Cap =
+        label(p, own + tenroText("MNY_COPPER"), QRect(kLeftW + 250, 8, 90, 28), Qt::AlignRight | Qt::AlignVCenter);
     Lbl_SfOw_Copp = label(p, QStringLiteral("0"), QRect(kLeftW + 342, 8, 170, 28), Qt::AlignCenter);
     for (QLabel *l : {Lbl_SfOw_Gold, Lbl_SfOw_Copp}) {
         l->setFont(bf);
@@ -134,11 +135,13 @@ void TDlgSelfMnyBox::buildTop(QWidget *p)
 QWidget *TDlgSelfMnyBox::buildSendUser()
 {
     auto *pg = new QWidget;
-    Lbl_SdUsid = label(pg, tenroText("MNY_SDRCUSCAP") + QStringLiteral("【") + tenroText("LGIN_USNK") + QStringLiteral("】"),
-                       QRect(20, 20, 200, 26), Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_SdUsid =
+        label(pg, tenroText("MNY_SDRCUSCAP") + QStringLiteral("【") + tenroText("LGIN_USNK") + QStringLiteral("】"),
+              QRect(20, 20, 200, 26), Qt::AlignRight | Qt::AlignVCenter);
     Edt_SdUsid = new QLineEdit(pg);
     Edt_SdUsid->setGeometry(226, 20, 200, 26);
-    Lbl_SdCount = label(pg, tenroText("MNY_SDCOUNT") + QLatin1Char(' '), QRect(20, 56, 200, 26), Qt::AlignRight | Qt::AlignVCenter);
+    Lbl_SdCount = label(pg, tenroText("MNY_SDCOUNT") + QLatin1Char(' '), QRect(20, 56, 200, 26),
+                        Qt::AlignRight | Qt::AlignVCenter);
     Edt_SdCount = new QLineEdit(QStringLiteral("0"), pg);
     Edt_SdCount->setGeometry(226, 56, 200, 26);
     connect(Edt_SdCount, &QLineEdit::textEdited, this, [this] { amountEdited(Edt_SdCount); });
@@ -209,7 +212,8 @@ QWidget *TDlgSelfMnyBox::buildCart(TWltStsCart *cart, QLabel *&cap, QLabel *&tot
                          : cart->stlst_type() == PRPPNL_DMD ? tenroText("USIF_CLRIF_QXPTCAP")
                                                             : tenroText("MNY_GOLD");
     QTreeWidget *lv = cart->LstVw_Sts;
-    lv->setHeaderLabels({QString(), tenroText("CAP_SGFUTNAME"), tenroText("USGP_MNY_COUNT"), priceCap + curr + QLatin1Char(')')});
+    lv->setHeaderLabels(
+        {QString(), tenroText("CAP_SGFUTNAME"), tenroText("USGP_MNY_COUNT"), priceCap + curr + QLatin1Char(')')});
     const int widths[4] = {1, 95, 45, 85};
     for (int c = 0; c < 4; ++c) {
         lv->setColumnWidth(c, widths[c]);
@@ -238,8 +242,8 @@ QWidget *TDlgSelfMnyBox::buildBuy()
     box->setParent(pg);
     box->move(430, 0);
     Lbl_SpCrt_Cap->setText(tenroText("MNY_SFOWNCAP") + tenroText("MNY_SHOPCART"));
-    Lbl_ToTal_Cap->setText(TTenroUtils::fill_Pmt(tenroText("STS_TOTNDCAP"), 1,
-                                                 QStringLiteral(" 『 ") + tenroText("MNY_GOLD") + QStringLiteral(" 』")));
+    Lbl_ToTal_Cap->setText(TTenroUtils::fill_Pmt(
+        tenroText("STS_TOTNDCAP"), 1, QStringLiteral(" 『 ") + tenroText("MNY_GOLD") + QStringLiteral(" 』")));
     SBtn_BuySts->set_Caption(tenroText("STS_DOBUY"));
     Lbl_Buy_Note->setText(tenroText("STS_UPBCT_NT"));
     fmlsvw_buysts->OnLstVwItemChged = [this] { do_BuyShopCat_Chg(); };
@@ -268,8 +272,8 @@ QWidget *TDlgSelfMnyBox::buildOwn()
     box->setParent(pg);
     box->move(430, 0);
     Lbl_RcyCrt_Cap->setText(tenroText("MNY_SFOWNCAP") + tenroText("STS_RETSCAP"));
-    Lbl_ToTalRcy_Cap->setText(tenroText("CAP_BETTOTAL") + tenroText("STS_RETSYS") + QStringLiteral("【") + tenroText("MNY_COPPER")
-                              + QStringLiteral("】"));
+    Lbl_ToTalRcy_Cap->setText(tenroText("CAP_BETTOTAL") + tenroText("STS_RETSYS") + QStringLiteral("【")
+                              + tenroText("MNY_COPPER") + QStringLiteral("】"));
     SBtn_RcySts->set_Caption(tenroText("STS_RETSYS"));
     Lbl_Recy_Note->setText(tenroText("STS_UPRCT_NT"));
     fmlsvw_rcysts->OnLstVwRcyChged = [this](int32_t id, int32_t ct) { do_SysRecyCat_Chg(id, ct); };
@@ -306,8 +310,9 @@ QWidget *TDlgSelfMnyBox::buildDmd()
     box->setParent(pg);
     box->move(430, 0);
     Lbl_DmdCrt_Cap->setText(tenroText("MNY_SFOWNCAP") + tenroText("STS_DMDBUY"));
-    Lbl_ToTalDmd_Cap->setText(TTenroUtils::fill_Pmt(
-        tenroText("STS_TOTNDCAP"), 1, QStringLiteral(" 『 ") + tenroText("USIF_CLRIF_QXPTCAP") + QStringLiteral(" 』")));
+    Lbl_ToTalDmd_Cap->setText(
+        TTenroUtils::fill_Pmt(tenroText("STS_TOTNDCAP"), 1,
+                              QStringLiteral(" 『 ") + tenroText("USIF_CLRIF_QXPTCAP") + QStringLiteral(" 』")));
     SBtn_DmdSts->set_Caption(tenroText("MNY_DOCHGD"));
     Lbl_Dmd_Note->setText(tenroText("STS_UPBCT_NT"));
     fmlsvw_dmdsts->OnLstVwItemChged = [this] { do_SysDmdCat_Chg(); };

@@ -19,8 +19,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 const TKZPmtRuleVals &ruleVals()
 {
     static const TKZPmtRuleVals dft;
@@ -461,8 +460,9 @@ int32_t TDlgSelfMnyBox::chk_SdGrpInput(bool note, QString &amountText)
         if (overflow || copp < total) {
             QString t = TTenroUtils::fill_Pmt(tenroText("USGP_SDMNY_OVFCLR"), 1, TTenroUtils::to_splitMoneyStr(amount));
             t = TTenroUtils::fill_Pmt(t, 2, TTenroUtils::to_splitMoneyStr(fee));
-            t = TTenroUtils::fill_Pmt(t, 3, overflow ? QStringLiteral(">") + TTenroUtils::to_splitMoneyStr(total)
-                                                     : TTenroUtils::to_splitMoneyStr(total));
+            t = TTenroUtils::fill_Pmt(t, 3,
+                                      overflow ? QStringLiteral(">") + TTenroUtils::to_splitMoneyStr(total)
+                                               : TTenroUtils::to_splitMoneyStr(total));
             errs << tenroText("USGP_SDMNY_OVFWSF") + QStringLiteral(" < ") + t + QStringLiteral(">");
         }
     }
@@ -503,7 +503,8 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TWltGrpMnyRec &rec, const QStr
                                    + QString::number(grpId) + QStringLiteral(" )")
                              : QString::number(grpId);
     t = TTenroUtils::fill_Pmt(t, 2, club);
-    t += QStringLiteral("( ") + TTenroUtils::fill_Pmt(tenroText("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission))
+    t += QStringLiteral("( ")
+         + TTenroUtils::fill_Pmt(tenroText("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission))
          + QStringLiteral(" )");
     if (!rec.mny_note.isEmpty())
         t += QStringLiteral("『 ") + rec.mny_note + QStringLiteral(" 』");
@@ -513,7 +514,8 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TWltGrpMnyRec &rec, const QStr
 void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_Err(int32_t code)
 {
     SBtn_SdGpMny_OK->set_S_Enabled(true);
-    add_InfoToREdt(REdt_GpSdMny, code == ERR_GRPMNY_NOTENOUGH ? tenroText("USGP_SDMNY_OVFWSF") : tenroText("USGP_MNY_OPEFAIL"));
+    add_InfoToREdt(REdt_GpSdMny,
+                   code == ERR_GRPMNY_NOTENOUGH ? tenroText("USGP_SDMNY_OVFWSF") : tenroText("USGP_MNY_OPEFAIL"));
 }
 
 // ---- logs

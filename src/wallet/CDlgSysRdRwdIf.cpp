@@ -15,15 +15,13 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace
-{
+namespace {
 const QString kLead = QStringLiteral("      "); // six blanks before a text beside a picture
 constexpr int kPad = 12;
 constexpr int kBtnW = 150, kBtnH = 32;
 } // namespace
 
-TDlgSysRdRwdIf::TDlgSysRdRwdIf(const TQXPropsTMnger *props, QWidget *parent)
-    : TSPanelSkinForm(parent), m_props(props)
+TDlgSysRdRwdIf::TDlgSysRdRwdIf(const TQXPropsTMnger *props, QWidget *parent) : TSPanelSkinForm(parent), m_props(props)
 {
     const TTenroUiEnv &env = tenroUi();
     setFont(env.SFT_NORM);
@@ -60,8 +58,8 @@ TDlgSysRdRwdIf::TDlgSysRdRwdIf(const TQXPropsTMnger *props, QWidget *parent)
 QString TDlgSysRdRwdIf::get_RwdText(int32_t propsId, int32_t count)
 {
     return kLead
-        + TTenroUtils::fill_Pmt(tenroText(QStringLiteral("STS_SYSRWD_MSG")), 1,
-                                CQXBetToolsDef::get_PropsIdCountStr(propsId, count));
+           + TTenroUtils::fill_Pmt(tenroText(QStringLiteral("STS_SYSRWD_MSG")), 1,
+                                   CQXBetToolsDef::get_PropsIdCountStr(propsId, count));
 }
 
 void TDlgSysRdRwdIf::placeContent(bool withPicture)

@@ -5,11 +5,9 @@
 #include "CTenroStrUtils.h"
 #include "CTenroUtils.h"
 
-namespace CQXBetToolsDef
-{
+namespace CQXBetToolsDef {
 
-namespace
-{
+namespace {
 QStringList &nameList()
 {
     static QStringList names;

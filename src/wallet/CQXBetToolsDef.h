@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <cstdint>
 
-
 // Kinds of an id; props ids share the id space of the money kinds.
 constexpr int32_t PRPKIND_NONE = 0;
 constexpr int32_t PRPKIND_MNY = 1;
@@ -18,7 +17,7 @@ constexpr int32_t PRPID_CHGFACE = 3001;
 constexpr int32_t PRPID_CHGNICK = 3002;
 constexpr int32_t PRPID_SCRCLR_FST = 3003; // 3003-3007: game kinds 0-4
 constexpr int32_t PRPID_SCRCLR_LST = 3007;
-constexpr int32_t PRPID_LEVUP_FST = 3010;  // 3010-3014: game kinds 0-4
+constexpr int32_t PRPID_LEVUP_FST = 3010; // 3010-3014: game kinds 0-4
 constexpr int32_t PRPID_LEVUP_LST = 3014;
 
 // Panel types of the shop and own-props pages.
@@ -27,8 +26,7 @@ constexpr int32_t PRPPNL_RCY = 2;
 constexpr int32_t PRPPNL_DMD = 3;
 
 // Ids, kinds and display texts of props and money.
-namespace CQXBetToolsDef
-{
+namespace CQXBetToolsDef {
 int32_t get_PropsKind(int32_t id);
 bool is_BetProps(int32_t id);
 bool is_MnyKindId(int32_t id);
@@ -59,4 +57,4 @@ QString get_LevUpOkStr(int32_t id);
 
 void clr_PropsCtList(TQXPropsCtList *list);
 void copy_PropsCtList(const TQXPropsCtList *source, TQXPropsCtList *target);
-}
+} // namespace CQXBetToolsDef

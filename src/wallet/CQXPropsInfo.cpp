@@ -5,8 +5,7 @@
 #include "CTenroLangKey.h"
 #include "CTenroUtils.h"
 
-namespace
-{
+namespace {
 const QString N = QStringLiteral("\r\n");
 const QString B2 = QStringLiteral("  ");
 const QString B2Line = QStringLiteral("  \r\n");
@@ -54,11 +53,13 @@ void TQXPropsInfo::ini_AllShowStr()
     // The hint list writes line breaks as "%10%".
     prp_hint.replace(QStringLiteral("%10%"), N + B2);
     prp_buygd_hint = priceHint(prp_buygd, prp_buygd_str, LANG_KEY("STS_DOBUY"), tenroText("MNY_GOLD"), prp_buicud_list);
-    prp_dmdct_hint = priceHint(prp_dmdct, prp_dmdct_str, LANG_KEY("MNY_DOCHGD"), tenroText("USIF_CLRIF_QXPTCAP"), prp_dmdud_list);
+    prp_dmdct_hint =
+        priceHint(prp_dmdct, prp_dmdct_str, LANG_KEY("MNY_DOCHGD"), tenroText("USIF_CLRIF_QXPTCAP"), prp_dmdud_list);
 
     QString r = N + prp_name + N;
     if (!prp_rcycp_str.isEmpty())
-        r += N + tenroText("STS_RETSYSCAP") + QStringLiteral(" : ") + prp_rcycp_str + QLatin1Char(' ') + tenroText("MNY_COPPER") + N;
+        r += N + tenroText("STS_RETSYSCAP") + QStringLiteral(" : ") + prp_rcycp_str + QLatin1Char(' ')
+             + tenroText("MNY_COPPER") + N;
     r += usageHint();
     const int32_t kind = CQXBetToolsDef::get_PropsKind(prp_id);
     if (kind == PRPKIND_BET)
@@ -84,7 +85,8 @@ QString TQXPropsInfo::priceHint(int32_t price, const QString &priceStr, const ch
 {
     QString s = N + prp_name + N;
     if (price > 0)
-        s += N + tenroText(verbKey) + tenroText("STS_SPRIC") + QStringLiteral(" : ") + priceStr + QLatin1Char(' ') + moneyCaption + N;
+        s += N + tenroText(verbKey) + tenroText("STS_SPRIC") + QStringLiteral(" : ") + priceStr + QLatin1Char(' ')
+             + moneyCaption + N;
     s += usageHint();
     if (!added.isEmpty()) {
         s += B2Line + tenroText(verbKey) + tenroText("STS_DOCSND") + QStringLiteral(" : ") + N;

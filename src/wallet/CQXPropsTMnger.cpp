@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr int32_t MSG_SECS = 20;
 constexpr int32_t MNYMSG_SECS = 30;
 
@@ -218,8 +217,8 @@ void TQXPropsTMnger::doSts_SfOwn_Add(int32_t id, int32_t count, bool refresh)
     const int32_t kind = CQXBetToolsDef::get_PropsKind(id);
     if (kind == PRPKIND_MNY) {
         if (int64_t *bal = balanceOf(tenroCtx().USER_INFO, id))
-            *bal = *bal > std::numeric_limits<int64_t>::max() - count ? std::numeric_limits<int64_t>::max()
-                                                                      : *bal + count;
+            *bal =
+                *bal > std::numeric_limits<int64_t>::max() - count ? std::numeric_limits<int64_t>::max() : *bal + count;
         return;
     }
     TQXPropsCtList *own = selfList(kind);
@@ -405,12 +404,12 @@ void TQXPropsTMnger::doShowMsg_InStsOrMn(const QString &text)
     showMsg(text, MSG_SECS);
 }
 
-void TQXPropsTMnger::dNet_Rec_BuyOrChg(const QString &moneyCaption, const QString &spent,
-                                       const TQXPropsCtList *sysSent, const TQXPropsCtList *got, int32_t panelType)
+void TQXPropsTMnger::dNet_Rec_BuyOrChg(const QString &moneyCaption, const QString &spent, const TQXPropsCtList *sysSent,
+                                       const TQXPropsCtList *got, int32_t panelType)
 {
     QString msg = tenroText("USGP_MNY_OPEOK");
-    msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QStringLiteral(" "), CQXBetToolsDef::get_PropsCountStrT(moneyCaption, spent, true),
-                   QStringLiteral(" "));
+    msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QStringLiteral(" "),
+                   CQXBetToolsDef::get_PropsCountStrT(moneyCaption, spent, true), QStringLiteral(" "));
     msg += section(LANG_KEY("STS_MSG_GETCTCP"), QString::fromUtf8(" 『  "), CQXBetToolsDef::get_PropsCtListStr(got),
                    QString::fromUtf8(" 』 "));
     msg += section(LANG_KEY("STS_MSG_SYSSDCP"), QString::fromUtf8(" 【  "), CQXBetToolsDef::get_PropsCtListStr(sysSent),
@@ -452,8 +451,8 @@ void TQXPropsTMnger::dNet_Rec_RcyStsWCop(int32_t, const QString &coppGot, const 
     msg += section(LANG_KEY("STS_MSG_GETCTCP"), QString::fromUtf8(" 『  "),
                    CQXBetToolsDef::get_PropsCountStrT(get_MnyKindCaption(MNYTP_COPPER), coppGot, true),
                    QString::fromUtf8(" 』 "));
-    msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QString::fromUtf8(" 【  "), CQXBetToolsDef::get_PropsCtListStr(recycled),
-                   QString::fromUtf8(" 】 "));
+    msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QString::fromUtf8(" 【  "),
+                   CQXBetToolsDef::get_PropsCtListStr(recycled), QString::fromUtf8(" 】 "));
     doDel_Sts_SelfOwn_2(recycled, false);
     if (walletExists()) {
         m_host->wallet_ClearCart(PRPPNL_RCY);
@@ -488,8 +487,8 @@ void TQXPropsTMnger::dNet_Rec_SelfOwnSts(const TQXPropsCtList *list)
 void TQXPropsTMnger::dNet_Rec_StUs_Lck(int32_t, const QList<int32_t> *consumed, const TQXPropsCtList *got)
 {
     QString msg = tenroText("USGP_MNY_OPEOK");
-    msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QString::fromUtf8(" 【  "), CQXBetToolsDef::get_PropsIdListStr(consumed),
-                   QString::fromUtf8(" 】 "));
+    msg += section(LANG_KEY("STS_MSG_CSMCTCP"), QString::fromUtf8(" 【  "),
+                   CQXBetToolsDef::get_PropsIdListStr(consumed), QString::fromUtf8(" 】 "));
     msg += section(LANG_KEY("STS_MSG_GETCTCP"), QString::fromUtf8(" 『  "), CQXBetToolsDef::get_PropsCtListStr(got),
                    QString::fromUtf8(" 』 "));
     doDel_Sts_SelfOwn(consumed, false);
@@ -611,7 +610,8 @@ void TQXPropsTMnger::doUse_Sts_ScrClr(int32_t id, int32_t chstype)
     if (*scoreOf(us, chstype) < 0)
         waitAndSend(id);
     else
-        doShowMsg_InStsOrMn(TTenroUtils::fill_Pmt(tenroText("STS_FSCNC"), 1, quotedName(get_ChessTypeCaption(chstype, false))));
+        doShowMsg_InStsOrMn(
+            TTenroUtils::fill_Pmt(tenroText("STS_FSCNC"), 1, quotedName(get_ChessTypeCaption(chstype, false))));
 }
 
 void TQXPropsTMnger::doUse_Sts_LevUp(int32_t id, int32_t chstype)
@@ -625,7 +625,8 @@ void TQXPropsTMnger::doUse_Sts_LevUp(int32_t id, int32_t chstype)
     if (*levelOf(us, chstype) < limit)
         waitAndSend(id);
     else
-        doShowMsg_InStsOrMn(TTenroUtils::fill_Pmt(tenroText("STS_FLVOF"), 1, quotedName(get_ChessTypeCaption(chstype, false))));
+        doShowMsg_InStsOrMn(
+            TTenroUtils::fill_Pmt(tenroText("STS_FLVOF"), 1, quotedName(get_ChessTypeCaption(chstype, false))));
 }
 
 // ---------------------------------------------------------------- pictures and hints

@@ -28,9 +28,9 @@ public:
 
     void set_Host(IPropsHost *host) { m_host = host; }
 
-    QImage ptimg_none;   // large placeholder picture
-    QImage ptimg_none_s; // small placeholder picture
-    QStringList prp_ids;     // catalogued ids as decimal texts, from the props library
+    QImage ptimg_none;                                 // large placeholder picture
+    QImage ptimg_none_s;                               // small placeholder picture
+    QStringList prp_ids;                               // catalogued ids as decimal texts, from the props library
     QList<int32_t> prpids_bet, prpids_lck, prpids_inf; // sold for gold, ascending
     TQXPropsCtList prpids_self_bet, prpids_self_lck, prpids_self_inf;
     QList<int32_t> prpids_dmds; // sold for diamonds, ascending
@@ -49,9 +49,15 @@ public:
     // ---- own stock
     void ini_SfOwnPrps_WSys(const TQXPropsCtList *list);
     void doSts_SfOwn_Add(int32_t id, int32_t count, bool refresh);
-    void doSts_SfOwn_Add(const TQXPropsCtInfo &pair, bool refresh) { doSts_SfOwn_Add(pair.prp_id, pair.prp_count, refresh); }
+    void doSts_SfOwn_Add(const TQXPropsCtInfo &pair, bool refresh)
+    {
+        doSts_SfOwn_Add(pair.prp_id, pair.prp_count, refresh);
+    }
     void doSts_SfOwn_Del(int32_t id, int32_t count, bool refresh);
-    void doSts_SfOwn_Del(const TQXPropsCtInfo &pair, bool refresh) { doSts_SfOwn_Del(pair.prp_id, pair.prp_count, refresh); }
+    void doSts_SfOwn_Del(const TQXPropsCtInfo &pair, bool refresh)
+    {
+        doSts_SfOwn_Del(pair.prp_id, pair.prp_count, refresh);
+    }
     void doAdd_Sts_SelfOwn(const TQXPropsCtList *list, bool refresh);
     void doDel_Sts_SelfOwn(const QList<int32_t> *ids, bool refresh);
     void doDel_Sts_SelfOwn_2(const TQXPropsCtList *list, bool refresh);

@@ -10,8 +10,7 @@ bool TTENROBetInfo::parse_Amount(const QString &text, int64_t &value)
     return ok;
 }
 
-namespace
-{
+namespace {
 bool checkedAdd(int64_t a, int64_t b, int64_t &out)
 {
     return !__builtin_add_overflow(a, b, &out);

@@ -8,7 +8,7 @@
 // One user's bet on one side of a game.
 struct UserBet_Record
 {
-    QString usid;    // also the key of the entry
+    QString usid; // also the key of the entry
     QString usnick;
     QString usmoney; // amount, a decimal integer text
 };

@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace
-{
+namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 const QColor kRowColours[4] = {QColor(255, 240, 240), QColor(238, 241, 253), QColor(255, 255, 240),
                                QColor(238, 253, 243)};
@@ -56,7 +55,8 @@ void TWltStsCart::begin_EdtCt(int row)
     selitem_sv = row;
     is_edtCt = false;
     const QRect r = LstVw_Sts->visualItemRect(LstVw_Sts->topLevelItem(row));
-    const QPoint at = LstVw_Sts->viewport()->mapTo(this, QPoint(LstVw_Sts->columnWidth(0) + LstVw_Sts->columnWidth(1), r.top() + 1));
+    const QPoint at =
+        LstVw_Sts->viewport()->mapTo(this, QPoint(LstVw_Sts->columnWidth(0) + LstVw_Sts->columnWidth(1), r.top() + 1));
     const int w = LstVw_Sts->columnWidth(POS_STNUM);
     Pnl_EdtCt->setGeometry(at.x(), at.y(), w + 22, std::max(18, r.height()));
     Edt_Ct2->setGeometry(0, 0, w, Pnl_EdtCt->height());
@@ -137,7 +137,9 @@ QString TWltStsCart::unitPriceStr(int32_t id) const
     const TQXPropsInfo *info = m_props ? m_props->get_OnePrpObj(id) : nullptr;
     if (!info)
         return QString();
-    return m_type == PRPPNL_RCY ? info->prp_rcycp_str : m_type == PRPPNL_DMD ? info->prp_dmdct_str : info->prp_buygd_str;
+    return m_type == PRPPNL_RCY   ? info->prp_rcycp_str
+           : m_type == PRPPNL_DMD ? info->prp_dmdct_str
+                                  : info->prp_buygd_str;
 }
 
 int32_t TWltStsCart::ownCount(int32_t id) const

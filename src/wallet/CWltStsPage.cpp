@@ -63,7 +63,8 @@ void TWltStsOnePnl::set_StsPnlType(int32_t type)
         Img_Sts->move(5, 2);
         Edt_Ct->setGeometry(4, 128, 40, 24);
         SBtn_Op->setGeometry(48, 128, 44, 24);
-        SBtn_Op->set_Caption(tenroText(type == PRPPNL_DMD ? QStringLiteral("MNY_DOCHGD") : QStringLiteral("STS_DOBUY")));
+        SBtn_Op->set_Caption(
+            tenroText(type == PRPPNL_DMD ? QStringLiteral("MNY_DOCHGD") : QStringLiteral("STS_DOBUY")));
         Lbl_Nm->setVisible(true);
         SBtn_DoUse->setVisible(false);
     }
@@ -83,9 +84,8 @@ void TWltStsOnePnl::setEmpty()
     Img_Sts->set_Picture(m_props ? m_props->ptimg_none : QImage());
     Img_Sts->setToolTip(QString());
     setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(Lbl_Nm), static_cast<QWidget *>(Lbl_SPc),
-                       static_cast<QWidget *>(Edt_Ct), static_cast<QWidget *>(SBtn_Op),
-                       static_cast<QWidget *>(SBtn_DoUse)})
+    for (QWidget *w : {static_cast<QWidget *>(Lbl_Nm), static_cast<QWidget *>(Lbl_SPc), static_cast<QWidget *>(Edt_Ct),
+                       static_cast<QWidget *>(SBtn_Op), static_cast<QWidget *>(SBtn_DoUse)})
         w->setVisible(false);
 }
 

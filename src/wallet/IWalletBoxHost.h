@@ -15,16 +15,20 @@ public:
     virtual bool hall_FindUser(const QString &userId, bool &isMng) const { return false; }
     // A club of the list of all clubs.
     virtual bool club_Find(int32_t grpId, QString &name) const { return false; }
-    virtual void hall_SetWalletBtnEnabled(bool enabled) {}
-    virtual void open_BuyGoldPage() {}
-    virtual void open_ShopPage() {}
+    virtual void hall_SetWalletBtnEnabled(bool enabled) { }
+    virtual void open_BuyGoldPage() { }
+    virtual void open_ShopPage() { }
 
     // ---- requests
-    virtual void send_MnyToUser(const QString &ownId, const QString &receiver, bool receiverIsId,
-                                const QString &amount, int32_t mnyKind) {}
+    virtual void send_MnyToUser(const QString &ownId, const QString &receiver, bool receiverIsId, const QString &amount,
+                                int32_t mnyKind)
+    {
+    }
     virtual void send_MnyToGroup(int32_t mnyKind, const QString &amount, int32_t mark, int32_t grpId,
-                                 const QString &note) {}
-    virtual void send_BuyStsWGold(int32_t mark, const TQXPropsCtList &pairs) {}
-    virtual void send_RcyStsWCop(int32_t mark, const TQXPropsCtList &pairs) {}
-    virtual void send_ChgStsWDmd(int32_t mark, const TQXPropsCtList &pairs) {}
+                                 const QString &note)
+    {
+    }
+    virtual void send_BuyStsWGold(int32_t mark, const TQXPropsCtList &pairs) { }
+    virtual void send_RcyStsWCop(int32_t mark, const TQXPropsCtList &pairs) { }
+    virtual void send_ChgStsWDmd(int32_t mark, const TQXPropsCtList &pairs) { }
 };

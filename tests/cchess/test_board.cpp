@@ -79,8 +79,8 @@ const MoveCase kMoves[] = {
 QString snapshot(const TKZCCBoard &bd)
 {
     return toFen(bd, KZCC_COL_RED) + QStringLiteral(" R") + QString::number(bd.Have_King_R) + QStringLiteral("B")
-        + QString::number(bd.Have_King_B) + QStringLiteral(" ") + get_PosShowStr(bd.REDJIANG_POS)
-        + get_PosShowStr(bd.BKJIANG_POS);
+           + QString::number(bd.Have_King_B) + QStringLiteral(" ") + get_PosShowStr(bd.REDJIANG_POS)
+           + get_PosShowStr(bd.BKJIANG_POS);
 }
 } // namespace
 
@@ -199,7 +199,7 @@ TEST(CCBoard, KingCaptureStopsPlayUntilTakenBack)
     EXPECT_EQ(bd.BKJIANG_POS, QPoint(3, 0));
     EXPECT_EQ(bd.get_StoneAt(QPoint(3, 0)).c_type, KZCC_ST_KING);
     EXPECT_EQ(bd.go_Stone(QPoint(4, 9), QPoint(4, 8)), 6); // black is left without a move
-    EXPECT_FALSE(bd.go_OneBackSt() && bd.go_OneBackSt()); // only one move to take back
+    EXPECT_FALSE(bd.go_OneBackSt() && bd.go_OneBackSt());  // only one move to take back
 }
 
 TEST(CCBoard, TakeBackOfAnEmptyHistoryChangesNothing)
@@ -355,8 +355,8 @@ TEST(CCBoard, SetUpPlacement)
         int32_t want;
     };
     const Case cases[] = {
-        {KZCC_ST_SHI, KZCC_COL_BLACK, {4, 0}, 0},   // occupied by the king
-        {KZCC_ST_SHI, KZCC_COL_BLACK, {4, 2}, 0},   // not an advisor point
+        {KZCC_ST_SHI, KZCC_COL_BLACK, {4, 0}, 0}, // occupied by the king
+        {KZCC_ST_SHI, KZCC_COL_BLACK, {4, 2}, 0}, // not an advisor point
         {KZCC_ST_SHI, KZCC_COL_BLACK, {4, 1}, 1},
         {KZCC_ST_SHI, KZCC_COL_RED, {3, 7}, 1},
         {KZCC_ST_SHI, KZCC_COL_RED, {3, 2}, 0},
@@ -364,11 +364,11 @@ TEST(CCBoard, SetUpPlacement)
         {KZCC_ST_XIANG, KZCC_COL_BLACK, {1, 2}, 0},
         {KZCC_ST_XIANG, KZCC_COL_BLACK, {2, 6}, 0}, // across the river
         {KZCC_ST_XIANG, KZCC_COL_RED, {8, 5}, 1},
-        {KZCC_ST_BING, KZCC_COL_BLACK, {1, 3}, 0},  // odd file at home
+        {KZCC_ST_BING, KZCC_COL_BLACK, {1, 3}, 0}, // odd file at home
         {KZCC_ST_BING, KZCC_COL_BLACK, {0, 4}, 1},
-        {KZCC_ST_BING, KZCC_COL_BLACK, {0, 3}, 0},  // the file already has its soldier
+        {KZCC_ST_BING, KZCC_COL_BLACK, {0, 3}, 0}, // the file already has its soldier
         {KZCC_ST_BING, KZCC_COL_BLACK, {2, 2}, 0},
-        {KZCC_ST_BING, KZCC_COL_BLACK, {1, 7}, 1},  // anywhere across
+        {KZCC_ST_BING, KZCC_COL_BLACK, {1, 7}, 1}, // anywhere across
         {KZCC_ST_BING, KZCC_COL_RED, {2, 6}, 1},
         {KZCC_ST_BING, KZCC_COL_RED, {2, 5}, 0},
         {KZCC_ST_BING, KZCC_COL_RED, {3, 0}, 1},
@@ -380,8 +380,8 @@ TEST(CCBoard, SetUpPlacement)
     };
     for (const Case &c : cases) {
         const CSCCStone st(c.kind, c.col, 150);
-        EXPECT_EQ(bd.add_OneStoneInBD(&st, c.pos), c.want) << c.kind << " " << c.col << " " << c.pos.x() << ","
-                                                           << c.pos.y();
+        EXPECT_EQ(bd.add_OneStoneInBD(&st, c.pos), c.want)
+            << c.kind << " " << c.col << " " << c.pos.x() << "," << c.pos.y();
     }
     EXPECT_EQ(bd.add_OneStoneInBD(nullptr, QPoint(0, 5)), 0);
 }

@@ -15,9 +15,15 @@ TEST(CCLogicDef, FlipMapsBothWaysAndKeepsNoPointOffTheBoard)
         QPoint in, out;
     };
     const Case cases[] = {
-        {{0, 0}, {8, 9}}, {{4, 9}, {4, 0}}, {{8, 9}, {0, 0}}, {{2, 3}, {6, 6}},
+        {{0, 0}, {8, 9}},
+        {{4, 9}, {4, 0}},
+        {{8, 9}, {0, 0}},
+        {{2, 3}, {6, 6}},
         // Off the board stays "no point" rather than turning into the corner (0, 0).
-        {{-1, -1}, {-1, -1}}, {{9, 0}, {-1, -1}}, {{0, 10}, {-1, -1}}, {{-1, 5}, {-1, -1}},
+        {{-1, -1}, {-1, -1}},
+        {{9, 0}, {-1, -1}},
+        {{0, 10}, {-1, -1}},
+        {{-1, 5}, {-1, -1}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(trs_PosToRevPos(c.in), c.out) << c.in.x() << "," << c.in.y();
@@ -119,9 +125,19 @@ TEST(CCLogicDef, RuleResultAndPromptTexts)
         const char *rst;
     };
     const Case cases[] = {
-        {1000, "<CGR_DPLP_E>"}, {1001, "no capture in 30 moves, %2% stays"}, {1002, "<CGR_DPGT_E>"},
-        {1003, "<CGR_DPLP_E>"}, {1004, "<CGR_DPAK_E>"}, {2000, "<CGR_LPGT_F>"},
-        {2001, "<CGR_LHGT_F>"}, {2002, "<CGR_LAST_F>"}, {0, ""}, {999, ""}, {1500, ""}, {-5, ""}, {3000, ""},
+        {1000, "<CGR_DPLP_E>"},
+        {1001, "no capture in 30 moves, %2% stays"},
+        {1002, "<CGR_DPGT_E>"},
+        {1003, "<CGR_DPLP_E>"},
+        {1004, "<CGR_DPAK_E>"},
+        {2000, "<CGR_LPGT_F>"},
+        {2001, "<CGR_LHGT_F>"},
+        {2002, "<CGR_LAST_F>"},
+        {0, ""},
+        {999, ""},
+        {1500, ""},
+        {-5, ""},
+        {3000, ""},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(get_MvRuleRstString(c.code), QString::fromUtf8(c.rst)) << c.code;

@@ -101,7 +101,8 @@ struct CCRig
 
 bool near(QColor a, QColor b, int tol = 12)
 {
-    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol && std::abs(a.blue() - b.blue()) <= tol;
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol
+           && std::abs(a.blue() - b.blue()) <= tol;
 }
 
 } // namespace
@@ -116,10 +117,8 @@ TEST(CCPainter, BoardSizeFollowsTheHost)
         int unit, bw, bh, left, top;
     };
     const Case cases[] = {
-        {600, 700, false, false, 56, 520, 576, 30, 62},
-        {600, 700, false, true, 54, 526, 580, 27, 60},
-        {800, 400, false, false, 38, 358, 396, 211, 2},
-        {300, 300, true, false, 29, 265, 294, 17, 3},
+        {600, 700, false, false, 56, 520, 576, 30, 62}, {600, 700, false, true, 54, 526, 580, 27, 60},
+        {800, 400, false, false, 38, 358, 396, 211, 2}, {300, 300, true, false, 29, 265, 294, 17, 3},
         {10, 10, false, false, 0, 16, 16, -13, -3},
     };
     for (const Case &c : cases) {
@@ -157,11 +156,19 @@ TEST(CCPainter, PixelsToCells)
         QPoint cell;
     };
     const Case cases[] = {
-        {8, 100, false, {-1, -1}},   {9, 9, false, {0, 0}},        {63, 63, false, {0, 0}},
-        {64, 64, false, {1, 1}},     {511, 567, false, {8, 9}},    {512, 300, false, {-1, -1}},
-        {300, 568, false, {-1, -1}}, {-5, 40, false, {-1, -1}},    {8 + 56 * 4 + 28, 8 + 56 * 9 + 28, true, {4, 9}},
-        {8 + 56 * 4 + 13, 8 + 28, true, {-1, -1}},                 {8 + 56 * 4 + 14, 8 + 42, true, {4, 0}},
-        {8 + 56 * 4 + 43, 8 + 28, true, {-1, -1}},                 {8 + 56 * 4 + 28, 8 + 56 * 2 + 2, true, {-1, -1}},
+        {8, 100, false, {-1, -1}},
+        {9, 9, false, {0, 0}},
+        {63, 63, false, {0, 0}},
+        {64, 64, false, {1, 1}},
+        {511, 567, false, {8, 9}},
+        {512, 300, false, {-1, -1}},
+        {300, 568, false, {-1, -1}},
+        {-5, 40, false, {-1, -1}},
+        {8 + 56 * 4 + 28, 8 + 56 * 9 + 28, true, {4, 9}},
+        {8 + 56 * 4 + 13, 8 + 28, true, {-1, -1}},
+        {8 + 56 * 4 + 14, 8 + 42, true, {4, 0}},
+        {8 + 56 * 4 + 43, 8 + 28, true, {-1, -1}},
+        {8 + 56 * 4 + 28, 8 + 56 * 2 + 2, true, {-1, -1}},
     };
     for (const Case &c : cases) {
         r.res->is_mouseCrt = c.precise;

@@ -87,8 +87,9 @@ TEST(CCQiPuText, WritesTheRecordLayout)
     q.set_StepList(nullptr);
     q.qp_note = QStringLiteral("n");
     const QString tail = q.get_SaveQiPuString().section(QStringLiteral("<result>RL+</result>\r"), 1);
-    EXPECT_EQ(tail, QStringLiteral("<sccnote>n</sccnote>\r<addst>\r  <sstn  cdnt=\"49\"  color=\"1\"  type=\"1\"  />\r</addst>\r"
-                                   "<addmark>\r  <admk  mkpos=\"12\"  mkval=\"A\" />\r</addmark>\r</qipu>"));
+    EXPECT_EQ(tail, QStringLiteral(
+                        "<sccnote>n</sccnote>\r<addst>\r  <sstn  cdnt=\"49\"  color=\"1\"  type=\"1\"  />\r</addst>\r"
+                        "<addmark>\r  <admk  mkpos=\"12\"  mkval=\"A\" />\r</addmark>\r</qipu>"));
 }
 
 // Whatever a record holds, what is written reads back to the same fields: markup, quotes,
@@ -104,19 +105,22 @@ TEST(CCQiPuText, ReadsBackWhatItWrites)
     q.game_location = QStringLiteral("</gmlocation><result>RE-</result>");
     KZCCStoneList st{CSCCStone(KZCC_ST_KING, KZCC_COL_RED, 0, QPoint(4, 9)),
                      CSCCStone(KZCC_ST_PAO, KZCC_COL_BLACK, 0, QPoint(8, 0))};
-    QList<KZCC_MARK> mk{{QPoint(0, 0), QStringLiteral("\U0001F600x")}, {QPoint(8, 9), QStringLiteral("\"q")},
-                        {QPoint(2, 2), QString()}, {QPoint(5, 5), QStringLiteral("\n")}};
-    KZCCMovPsList mv{move(4, 9, 4, 8, QStringLiteral("<b>\tx\uFEFFy\r\n")), move(8, 0, 8, 9), move(0, 0, 0, 1, QStringLiteral(" "))};
+    QList<KZCC_MARK> mk{{QPoint(0, 0), QStringLiteral("\U0001F600x")},
+                        {QPoint(8, 9), QStringLiteral("\"q")},
+                        {QPoint(2, 2), QString()},
+                        {QPoint(5, 5), QStringLiteral("\n")}};
+    KZCCMovPsList mv{move(4, 9, 4, 8, QStringLiteral("<b>\tx\uFEFFy\r\n")), move(8, 0, 8, 9),
+                     move(0, 0, 0, 1, QStringLiteral(" "))};
     q.set_AddStList(&st);
     q.set_AddMarkList(&mk);
     q.set_StepList(&mv);
 
     TKZCCQiPu r;
     ASSERT_EQ(r.loadFromString(q.get_SaveQiPuString()), 1) << r.get_LoadError().toStdString();
-    for (auto f : {&TKZCCQiPu::game_name, &TKZCCQiPu::game_datetime, &TKZCCQiPu::game_location, &TKZCCQiPu::game_alltime,
-                   &TKZCCQiPu::game_steptime, &TKZCCQiPu::game_sectime, &TKZCCQiPu::game_black,
-                   &TKZCCQiPu::game_blacklevel, &TKZCCQiPu::game_red, &TKZCCQiPu::game_redlevel,
-                   &TKZCCQiPu::game_result, &TKZCCQiPu::qp_note})
+    for (auto f :
+         {&TKZCCQiPu::game_name, &TKZCCQiPu::game_datetime, &TKZCCQiPu::game_location, &TKZCCQiPu::game_alltime,
+          &TKZCCQiPu::game_steptime, &TKZCCQiPu::game_sectime, &TKZCCQiPu::game_black, &TKZCCQiPu::game_blacklevel,
+          &TKZCCQiPu::game_red, &TKZCCQiPu::game_redlevel, &TKZCCQiPu::game_result, &TKZCCQiPu::qp_note})
         EXPECT_EQ(r.*f, q.*f);
     ASSERT_EQ(r.add_stones.size(), 2);
     EXPECT_EQ(r.add_stones[1].c_pos, QPoint(8, 0));
@@ -184,7 +188,8 @@ TEST(CCQiPuText, RefusedTextsChangeNothing)
         {"<qipu type=\"2\"><steplist><step prev=\"00\" next=\"01\"/></steplist></qipu>", -2},
         {"<qipu type=\"3\"/>", -3},
         {"<qipu><gmname>x</gmname></qipu>", -3},
-        {"<qipu type=\"1\"><steplist><step prev=\"00\" next=\"01\"/><step prev=\"4\" next=\"01\"/></steplist></qipu>", -1},
+        {"<qipu type=\"1\"><steplist><step prev=\"00\" next=\"01\"/><step prev=\"4\" next=\"01\"/></steplist></qipu>",
+         -1},
         {"<qipu type=\"1\"><steplist><step prev=\"4a\" next=\"01\"/></steplist></qipu>", -1},
         {"<qipu type=\"1\"><steplist><step prev=\"94\" next=\"01\"/></steplist></qipu>", -1},
         {"<qipu type=\"1\"><steplist><step prev=\"\xd9\xa1\xd9\xa2\" next=\"01\"/></steplist></qipu>", -1},
@@ -217,7 +222,8 @@ TEST(CCQiPuText, LoadingEmptiesUnlessFromFile)
     fillHeader(q);
     CSCCMovPs m = move(1, 2, 3, 4);
     q.addLastStep(&m);
-    const QString other = QStringLiteral("<qipu type=\"1\"><blackid>Z</blackid><steplist><step prev=\"00\" next=\"01\"/></steplist></qipu>");
+    const QString other = QStringLiteral(
+        "<qipu type=\"1\"><blackid>Z</blackid><steplist><step prev=\"00\" next=\"01\"/></steplist></qipu>");
     TKZCCQiPu merged;
     merged.set_QiPuAttrInfo(&q);
     ASSERT_EQ(merged.loadFromString(other, true), 1);
@@ -345,14 +351,15 @@ TEST(CCQiPuCaptions, ResultsTypesAndLines)
 {
     FakeLangDic dic;
     const std::pair<const char *, const char *> results[] = {
-        {"NOUSE", "<MSG_GAMINGNOTVLD>"}, {"revoke", "<MSG_GAMINGNOTVLD>"}, {"ST", "<MSG_GAMESTANDOFF>"},
-        {"SJT", "<MSG_NTMNGSTANDOFF>"},  {"SEQ", "<MSG_CGMRULESEQ>"},      {"rm+", "<MSG_GMOVRDW_M>"},
-        {"RE+", "<MSG_GMOVESC_RW>"},     {"RJ-", "<MSG_GMOVRDF_J>"},        {"RE-", "<MSG_GMOVESC_BW>"},
-        {"XYZ", "XYZ"},
+        {"NOUSE", "<MSG_GAMINGNOTVLD>"}, {"revoke", "<MSG_GAMINGNOTVLD>"},
+        {"ST", "<MSG_GAMESTANDOFF>"},    {"SJT", "<MSG_NTMNGSTANDOFF>"},
+        {"SEQ", "<MSG_CGMRULESEQ>"},     {"rm+", "<MSG_GMOVRDW_M>"},
+        {"RE+", "<MSG_GMOVESC_RW>"},     {"RJ-", "<MSG_GMOVRDF_J>"},
+        {"RE-", "<MSG_GMOVESC_BW>"},     {"XYZ", "XYZ"},
     };
     for (const auto &r : results)
         EXPECT_EQ(TKZCCQiPu::get_GameOverString(QLatin1String(r.first)), QLatin1String(r.second)) << r.first;
-    const std::pair<const char *, int32_t> black[] = {{"RL-", 1}, {"RJ-", 1}, {"SEQ", 3}, {"ST", 3},
+    const std::pair<const char *, int32_t> black[] = {{"RL-", 1}, {"RJ-", 1}, {"SEQ", 3},   {"ST", 3},
                                                       {"RE-", 2}, {"RL+", 2}, {"NOUSE", 2}, {"", 2}};
     for (const auto &b : black)
         EXPECT_EQ(TKZCCQiPu::get_GMBKResultInteger(QLatin1String(b.first)), b.second) << b.first;
@@ -365,18 +372,19 @@ TEST(CCQiPuCaptions, ResultsTypesAndLines)
     fillHeader(q);
     q.game_alltime = QStringLiteral("45");
     const QString lv3 = TTenroUserInfo::getUserCCHSLevelString(3);
-    EXPECT_EQ(q.get_QPInfoShowStrList(),
-              (QStringList{QStringLiteral("<GAME_RED> : A( ") + lv3 + QStringLiteral(" )"), QStringLiteral("<GAME_BLACK> : B( x )"),
-                           QStringLiteral("<GAME_TPCONT>"), QStringLiteral("<CAP_SGFDATE> : 2014-05-06 10:20:30"),
-                           QStringLiteral("45 s"), QStringLiteral("<GAME_ONESTEPADSEC> : 10"),
-                           QStringLiteral("<CAP_SGFRESULT> : <MSG_GMOVRDW_L>")}));
+    EXPECT_EQ(
+        q.get_QPInfoShowStrList(),
+        (QStringList{QStringLiteral("<GAME_RED> : A( ") + lv3 + QStringLiteral(" )"),
+                     QStringLiteral("<GAME_BLACK> : B( x )"), QStringLiteral("<GAME_TPCONT>"),
+                     QStringLiteral("<CAP_SGFDATE> : 2014-05-06 10:20:30"), QStringLiteral("45 s"),
+                     QStringLiteral("<GAME_ONESTEPADSEC> : 10"), QStringLiteral("<CAP_SGFRESULT> : <MSG_GMOVRDW_L>")}));
     q.game_alltime = QStringLiteral("600");
     q.game_steptime = QStringLiteral("-");
     q.game_name = QStringLiteral("2");
     EXPECT_EQ(q.get_QPInfoShowStrListSimple(),
               (QStringList{QStringLiteral("A( ") + lv3 + QStringLiteral(" )"), QStringLiteral("B( x )"),
-                           QStringLiteral("<GAME_TPFDSP>"), QStringLiteral("2014-05-06 10:20:30"), QStringLiteral("10 min"),
-                           QStringLiteral("<MSG_GMOVRDW_L>")}));
+                           QStringLiteral("<GAME_TPFDSP>"), QStringLiteral("2014-05-06 10:20:30"),
+                           QStringLiteral("10 min"), QStringLiteral("<MSG_GMOVRDW_L>")}));
     q.game_name = QStringLiteral("Final");
     EXPECT_EQ(q.get_QPInfoShowStrList().at(2), QStringLiteral("Final"));
     EXPECT_EQ(q.get_QPDate(), QStringLiteral("2014-05-06"));

@@ -19,7 +19,8 @@ class FakeClubParams : public TFakeParamTable
 public:
     FakeClubParams()
     {
-        v.gctscr_range = {TKZScrRange{-1, 999}, TKZScrRange{1000, 1999}, TKZScrRange{2000, 2999}, TKZScrRange{3000, 99999}};
+        v.gctscr_range = {TKZScrRange{-1, 999}, TKZScrRange{1000, 1999}, TKZScrRange{2000, 2999},
+                          TKZScrRange{3000, 99999}};
     }
 };
 

@@ -3,8 +3,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 QList<TKZQXGroupRcMnyObj *> page(std::vector<TKZQXGroupRcMnyObj> &store, int n, const QString &tag)
 {
     store.clear();

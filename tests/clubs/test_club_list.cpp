@@ -5,8 +5,7 @@
 #include <QStringConverter>
 #include <QTemporaryDir>
 
-namespace
-{
+namespace {
 QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
 {
     const QString path = dir.filePath(QStringLiteral("grpdsc_temp.ini"));

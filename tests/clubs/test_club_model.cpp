@@ -3,8 +3,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 KZUsGrp_GUnit unit(int32_t id, const QString &name, int32_t chstype = CHSTP_GO, int32_t level = 1)
 {
     KZUsGrp_GUnit u;
@@ -35,10 +34,16 @@ protected:
         units.clear();
         units.push_back(unit(1, QStringLiteral("U1")));
         units.push_back(unit(2, QStringLiteral("U2"), CHSTP_CCHS, 2));
-        members = {user(QStringLiteral("a"), 1), user(QStringLiteral("b"), 1), user(QStringLiteral("me"), 1),
-                   user(QStringLiteral("c"), 1), user(QStringLiteral("d"), 2, GUSTP_BHMNG),
-                   user(QStringLiteral("e"), 2), user(QStringLiteral("f"), 0), user(QStringLiteral("g"), 0),
-                   user(QStringLiteral("h"), 0, GUSTP_DPMNG), user(QStringLiteral("crt"), 0, GUSTP_CRT)};
+        members = {user(QStringLiteral("a"), 1),
+                   user(QStringLiteral("b"), 1),
+                   user(QStringLiteral("me"), 1),
+                   user(QStringLiteral("c"), 1),
+                   user(QStringLiteral("d"), 2, GUSTP_BHMNG),
+                   user(QStringLiteral("e"), 2),
+                   user(QStringLiteral("f"), 0),
+                   user(QStringLiteral("g"), 0),
+                   user(QStringLiteral("h"), 0, GUSTP_DPMNG),
+                   user(QStringLiteral("crt"), 0, GUSTP_CRT)};
         for (const auto &m : extra)
             members.push_back(m);
         hall.online = {QStringLiteral("c"), QStringLiteral("d")};
@@ -443,9 +448,7 @@ TEST_F(ClubModelTest, RandomNoticesKeepTreeRecordsAndCountsInStep)
             grp.AddOneUnit(&u);
             break;
         }
-        case 1:
-            grp.DelOneUnit(unitid);
-            break;
+        case 1: grp.DelOneUnit(unitid); break;
         case 2:
         case 3: {
             KZUsGrp_GUser u = user(anyUser(), unitid, GUSTP_NORMAL + int32_t(next(4)));
@@ -454,24 +457,12 @@ TEST_F(ClubModelTest, RandomNoticesKeepTreeRecordsAndCountsInStep)
             grp.AddOneUser(&u);
             break;
         }
-        case 4:
-            grp.DelOneUser(anyUser());
-            break;
-        case 5:
-            grp.MoveUserToUnit(next(4) ? anyUser() : QStringLiteral("me"), unitid);
-            break;
-        case 6:
-            grp.InCome_GrpUser(anyUser());
-            break;
-        case 7:
-            grp.OutLeave_GrpUser(anyUser());
-            break;
-        case 8:
-            grp.bhAdmin_set(unitid, next(3) ? anyUser() : QString());
-            break;
-        default:
-            grp.RenameUnitNm(unitid, QStringLiteral("R") + QString::number(step));
-            break;
+        case 4: grp.DelOneUser(anyUser()); break;
+        case 5: grp.MoveUserToUnit(next(4) ? anyUser() : QStringLiteral("me"), unitid); break;
+        case 6: grp.InCome_GrpUser(anyUser()); break;
+        case 7: grp.OutLeave_GrpUser(anyUser()); break;
+        case 8: grp.bhAdmin_set(unitid, next(3) ? anyUser() : QString()); break;
+        default: grp.RenameUnitNm(unitid, QStringLiteral("R") + QString::number(step)); break;
         }
         checkTree();
         if (HasFailure())
@@ -488,10 +479,18 @@ TEST(ClubMember, PictureIndexes)
         int32_t sex;
         int32_t img;
     } cases[] = {
-        {GUSTP_CRT, true, 0, 5},    {GUSTP_DPMNG, true, 0, 6},   {GUSTP_BHMNG, true, 0, 7},
-        {GUSTP_NORMAL, true, 0, 8}, {GUSTP_CRT, true, 1, 9},     {GUSTP_NORMAL, true, 2, 12},
-        {GUSTP_CRT, false, 0, 13},  {GUSTP_NORMAL, false, 0, 16}, {GUSTP_DPMNG, false, 1, 18},
-        {GUSTP_NORMAL, false, 1, 20}, {3, true, 0, -1},          {8, false, 1, -1},
+        {GUSTP_CRT, true, 0, 5},
+        {GUSTP_DPMNG, true, 0, 6},
+        {GUSTP_BHMNG, true, 0, 7},
+        {GUSTP_NORMAL, true, 0, 8},
+        {GUSTP_CRT, true, 1, 9},
+        {GUSTP_NORMAL, true, 2, 12},
+        {GUSTP_CRT, false, 0, 13},
+        {GUSTP_NORMAL, false, 0, 16},
+        {GUSTP_DPMNG, false, 1, 18},
+        {GUSTP_NORMAL, false, 1, 20},
+        {3, true, 0, -1},
+        {8, false, 1, -1},
     };
     for (const auto &c : cases) {
         KZUsGrp_GUser u;
@@ -519,17 +518,18 @@ TEST_F(ClubCtxFixture, UnitCaptionsPicturesAndScoreRanges)
     EXPECT_EQ(u.get_BchCheImgIdx(), -1);
     EXPECT_TRUE(u.get_GpLevScRngShowStr().isEmpty()); // level 5: -1 to -1
     u.gunit_level = 2;
-    EXPECT_EQ(u.get_GpLevScRngShowStr(), QStringLiteral("<USGP_CNT_GPLVSCRRG>").replace("%1%", get_ScrRangeCaption(1000, 1999)));
+    EXPECT_EQ(u.get_GpLevScRngShowStr(),
+              QStringLiteral("<USGP_CNT_GPLVSCRRG>").replace("%1%", get_ScrRangeCaption(1000, 1999)));
 
     struct Case
     {
         int32_t chstype, level, go, cc, ic;
         bool can;
     } cases[] = {
-        {CHSTP_GO, 1, 999, 0, 0, true},      {CHSTP_GO, 1, 1000, 0, 0, false},  {CHSTP_GO, 1, -1, 0, 0, true},
-        {CHSTP_GO, 1, -2, 0, 0, false},      {CHSTP_CCHS, 2, 0, 1999, 0, true}, {CHSTP_CCHS, 2, 5000, 999, 0, false},
-        {CHSTP_ICHS, 4, 0, 0, 99999, true},  {CHSTP_PD, 1, 0, 0, 0, false},     {CHSTP_WZQ, 1, 0, 0, 0, false},
-        {CHSTP_GO, 5, -1, 0, 0, true},       {CHSTP_GO, 5, 0, 0, 0, false},
+        {CHSTP_GO, 1, 999, 0, 0, true},     {CHSTP_GO, 1, 1000, 0, 0, false},  {CHSTP_GO, 1, -1, 0, 0, true},
+        {CHSTP_GO, 1, -2, 0, 0, false},     {CHSTP_CCHS, 2, 0, 1999, 0, true}, {CHSTP_CCHS, 2, 5000, 999, 0, false},
+        {CHSTP_ICHS, 4, 0, 0, 99999, true}, {CHSTP_PD, 1, 0, 0, 0, false},     {CHSTP_WZQ, 1, 0, 0, 0, false},
+        {CHSTP_GO, 5, -1, 0, 0, true},      {CHSTP_GO, 5, 0, 0, 0, false},
     };
     for (const auto &c : cases) {
         KZUsGrp_GUnit bu = unit(1, QStringLiteral("B"), c.chstype, c.level);

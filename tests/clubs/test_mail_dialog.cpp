@@ -20,14 +20,13 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 class DlgMailWnd : public IKZMailMainWnd
 {
 public:
     IKZMailDlg *getDlg_QXUserMail() override { return dialog; }
-    void setRgtBtn_MailEnb(bool) override {}
-    void setRgtBtn_Ope_Mail(bool) override {}
+    void setRgtBtn_MailEnb(bool) override { }
+    void setRgtBtn_Ope_Mail(bool) override { }
     void doRBtn_Mail() override { log << QStringLiteral("open"); }
     void setFsAtn_NewMail(bool start) override { log << (start ? QStringLiteral("flash") : QStringLiteral("noflash")); }
     IKZMailDlg *dialog = nullptr;
@@ -42,7 +41,10 @@ public:
     {
         log << QStringLiteral("seldel:%1:").arg(box) + ids.join(QLatin1Char(','));
     }
-    void dSnd_MailReqMore(int32_t box, int32_t pgidx) override { log << QStringLiteral("more:%1:%2").arg(box).arg(pgidx); }
+    void dSnd_MailReqMore(int32_t box, int32_t pgidx) override
+    {
+        log << QStringLiteral("more:%1:%2").arg(box).arg(pgidx);
+    }
     void dSnd_MailClrCont(int32_t box, const QString &id, bool rd) override
     {
         log << QStringLiteral("cont:%1:%2:%3").arg(box).arg(id).arg(int(rd));
@@ -243,8 +245,8 @@ TEST_F(MailDlgTest, MailViewButtonsFollowTheBox)
         const char *person;
         QString shownPerson;
     } cases[] = {
-        {1, true, true, true, "UMIL_SDUS", "Sr0"},  {2, true, false, false, "UMIL_SDUS", "Sy0"},
-        {3, true, true, false, "UMIL_SDUS", "Sg0"}, {4, false, false, false, "UMIL_SDUS", "Sf0"},
+        {1, true, true, true, "UMIL_SDUS", "Sr0"},    {2, true, false, false, "UMIL_SDUS", "Sy0"},
+        {3, true, true, false, "UMIL_SDUS", "Sg0"},   {4, false, false, false, "UMIL_SDUS", "Sf0"},
         {5, false, false, false, "UMIL_RCUS", "Rd0"},
     };
     for (const Case &c : cases) {
@@ -418,7 +420,8 @@ TEST_F(MailDlgTest, SendingChecksInOrderThenSends)
     open();
     const QString missing = env->T("MSG_DATAEP_ERRIPT");
     auto miss = [&](const char *key) {
-        return QString(missing).replace(QStringLiteral("%1%"), QStringLiteral("【 ") + env->T(key) + QStringLiteral(" 】"));
+        return QString(missing).replace(QStringLiteral("%1%"),
+                                        QStringLiteral("【 ") + env->T(key) + QStringLiteral(" 】"));
     };
     struct Case
     {

@@ -4,8 +4,7 @@
 #include "ClubFakes.h"
 #include "IKZMailHost.h"
 
-namespace
-{
+namespace {
 class FakeMailDlg : public IKZMailDlg
 {
 public:
@@ -48,7 +47,10 @@ class FakeMailWnd : public IKZMailMainWnd
 public:
     IKZMailDlg *getDlg_QXUserMail() override { return dialog; }
     void setRgtBtn_MailEnb(bool e) override { log << (e ? QStringLiteral("enable") : QStringLiteral("disable")); }
-    void setRgtBtn_Ope_Mail(bool normal) override { log << (normal ? QStringLiteral("normal") : QStringLiteral("highlight")); }
+    void setRgtBtn_Ope_Mail(bool normal) override
+    {
+        log << (normal ? QStringLiteral("normal") : QStringLiteral("highlight"));
+    }
     void doRBtn_Mail() override { log << QStringLiteral("open"); }
     void setFsAtn_NewMail(bool start) override { log << (start ? QStringLiteral("flash") : QStringLiteral("noflash")); }
     IKZMailDlg *dialog = nullptr;
@@ -142,7 +144,7 @@ TEST_F(MailTest, FirstListsFillBoxesAndMarkUnread)
     EXPECT_TRUE(mng.get_IsOvRq(MAILBOX_REC));
     EXPECT_FALSE(mng.get_IsOvRq(MAILBOX_SYS)); // exactly 28: more to ask for
     EXPECT_EQ(mng.get_PgIdx(MAILBOX_SYS), 28);
-    EXPECT_TRUE(mng.get_IsOvRq(MAILBOX_FAV));  // empty first list: unchanged
+    EXPECT_TRUE(mng.get_IsOvRq(MAILBOX_FAV)); // empty first list: unchanged
     EXPECT_EQ(mng.get_PgIdx(MAILBOX_FAV), 0);
     EXPECT_EQ(mng.newMail_Drt, MAILBOX_GRP); // the last box with unread mail
     EXPECT_TRUE(mng.isfst_FstNewMail);
@@ -419,7 +421,11 @@ TEST_F(MailTest, NotesErrorsAndListLayouts)
     {
         int32_t code;
         QString text;
-    } errs[] = {{0, ""}, {17100, "<ERR_QXCT_CTPSUSNTEXT>"}, {17101, "<UMIL_ERR_BEPT>"}, {17102, "<UMIL_ERR_GPEM>"}, {17103, ""}};
+    } errs[] = {{0, ""},
+                {17100, "<ERR_QXCT_CTPSUSNTEXT>"},
+                {17101, "<UMIL_ERR_BEPT>"},
+                {17102, "<UMIL_ERR_GPEM>"},
+                {17103, ""}};
     for (const auto &e : errs)
         EXPECT_EQ(TKZUsMailMng::get_NtErrMsg(e.code), e.text) << e.code;
 

@@ -6,14 +6,13 @@
 
 using namespace CKZQXContestOBJ;
 
-namespace
-{
+namespace {
 struct LevelCase
 {
     int32_t level;
     int32_t type;
-    const char *caption;   // null: empty
-    const char *family;    // null: no bracketed caption
+    const char *caption; // null: empty
+    const char *family;  // null: no bracketed caption
     TKZColor colour;
 };
 
@@ -56,13 +55,13 @@ TEST_P(LevelTable, TypeCaptionBracketAndColour)
     EXPECT_EQ(get_CntTypeByLevel(c.level), c.type);
     EXPECT_EQ(get_CntLevelCaption(c.level), c.caption ? CntEnv::k(c.caption) : QString());
     EXPECT_EQ(get_CntLevelShowStr(c.level),
-              c.family ? CntEnv::k(c.family) + QStringLiteral("【") + CntEnv::k(c.caption) + QStringLiteral("】") : QString());
+              c.family ? CntEnv::k(c.family) + QStringLiteral("【") + CntEnv::k(c.caption) + QStringLiteral("】")
+                       : QString());
     EXPECT_EQ(get_CntLevelColor(c.level), c.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, LevelTable, ::testing::ValuesIn(LEVEL_CASES), [](const auto &info) {
-    return tenro_CaseName("Level" + std::to_string(info.param.level));
-});
+INSTANTIATE_TEST_SUITE_P(Codes, LevelTable, ::testing::ValuesIn(LEVEL_CASES),
+                         [](const auto &info) { return tenro_CaseName("Level" + std::to_string(info.param.level)); });
 
 TEST(ContestCodes, ColoursAreWindowsValuesTurnedRound)
 {
@@ -156,8 +155,8 @@ TEST(ContestCodes, PairingOperationLists)
 
 TEST(ContestCodes, KnockoutRoundCount)
 {
-    const std::pair<int32_t, int32_t> cases[] = {{-3, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2},
-                                                 {5, 3}, {8, 3}, {9, 4}, {64, 6}, {2147483647, 31}};
+    const std::pair<int32_t, int32_t> cases[] = {{-3, 0}, {0, 0}, {1, 0}, {2, 1},  {3, 2},          {4, 2},
+                                                 {5, 3},  {8, 3}, {9, 4}, {64, 6}, {2147483647, 31}};
     for (const auto &[n, r] : cases)
         EXPECT_EQ(get_JSRoundCount(n), r) << n;
 }

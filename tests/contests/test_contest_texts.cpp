@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TKZQXContestInfo contest(int32_t type, int32_t stage, bool running = true, bool open = true)
 {
@@ -116,9 +115,11 @@ TEST(ContestTexts, StageOperationTables)
     env.dic.texts.insert("QXCNT_OPE_STAGECONTINUE", "go on %1%");
     QVector<int32_t> ope{7};
 
-    EXPECT_EQ(contest(CNTTP_PSJS, 1, true, false).get_JSStageOpeString(ope), QStringList{"start " + k("QXCNT_JSSTAGE_2")});
+    EXPECT_EQ(contest(CNTTP_PSJS, 1, true, false).get_JSStageOpeString(ope),
+              QStringList{"start " + k("QXCNT_JSSTAGE_2")});
     EXPECT_EQ(ope, QVector<int32_t>{2});
-    EXPECT_EQ(contest(CNTTP_PSJS, 3, true, true).get_JSStageOpeString(ope), QStringList{"close " + k("QXCNT_JSSTAGE_3")});
+    EXPECT_EQ(contest(CNTTP_PSJS, 3, true, true).get_JSStageOpeString(ope),
+              QStringList{"close " + k("QXCNT_JSSTAGE_3")});
     EXPECT_EQ(ope, QVector<int32_t>{0});
     EXPECT_EQ(contest(CNTTP_PSJS, 4, true, false).get_JSStageOpeString(ope),
               (QStringList{"go on " + k("QXCNT_JSSTAGE_4"), "start " + k("QXCNT_JSSTAGE_5")}));

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-
+namespace {
 
 TKZQXGameInfo detailGame(const QString &cnt, const QString &id, int32_t round, const QString &a, const QString &b)
 {
@@ -45,7 +43,11 @@ TEST_F(DetailTexts, PersonalScoreReport)
     mng.del_OneGmInfo("g2");
     mng.add_LstGmInfo({&r1, &r3});
     const QStringList lines = mng.get_CntInfoStrLst(PS);
-    const QStringList want{head, "----------------", "   " + k("QXGM_CNTSTAGE_1"), "----------------", "",
+    const QStringList want{head,
+                           "----------------",
+                           "   " + k("QXGM_CNTSTAGE_1"),
+                           "----------------",
+                           "",
                            " 【 ann 】    VS    【 bob 】    " + k("VRGM_RESTSTDOFF")};
     EXPECT_EQ(lines, want);
     EXPECT_EQ(TKZQXCntGmMng::get_CntGmShowInfo_ToMemo(nullptr), QString());
@@ -109,7 +111,8 @@ TEST_F(DetailTexts, KnockoutReports)
     EXPECT_EQ(lines[2], k("QXCNT_JSUNTSTG_2_2"));
     EXPECT_EQ(lines[4], k("QXCNT_PSOPE_LSTVSTBCAP"));
     EXPECT_TRUE(lines[6].startsWith("  ***  【 "));
-    EXPECT_EQ(lines.mid(lines.size() - 5), (QStringList{"=========", "line one", "line two", "---------", "stage note"}));
+    EXPECT_EQ(lines.mid(lines.size() - 5),
+              (QStringList{"=========", "line one", "line two", "---------", "stage note"}));
 
     // The personal report keeps the root's description as one line.
     TKZQXContestInfo ps(QStringLiteral("2~x~0~21~0601"));

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 class GameRecord : public ::testing::Test
 {
@@ -64,8 +63,10 @@ TEST_F(GameRecord, KnockoutStagesAndColours)
         const char *key;
         TKZColor colour;
     };
-    const Case cases[] = {{"2", "QXCNT_JSSTAGE_2", kzBgr(0xFF0000)}, {"3", "QXCNT_JSSTAGE_3", kzBgr(0xE17100)},
-                          {"4", "QXCNT_JSSTAGE_4", kzBgr(0x065BC4)}, {"8", "QXCNT_JSSTAGE_8", kzBgr(0x0000BB)},
+    const Case cases[] = {{"2", "QXCNT_JSSTAGE_2", kzBgr(0xFF0000)},
+                          {"3", "QXCNT_JSSTAGE_3", kzBgr(0xE17100)},
+                          {"4", "QXCNT_JSSTAGE_4", kzBgr(0x065BC4)},
+                          {"8", "QXCNT_JSSTAGE_8", kzBgr(0x0000BB)},
                           {"99", "QXCNT_JSSTAGE_99", kzBgr(0x808080)}};
     for (const Case &c : cases) {
         const auto g = game("c", QStringLiteral("3~x~0~22~d~%1~2~9").arg(c.stage));

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TKZQXGameInfo listGame(const QString &cnt, const QString &id, int32_t round = 1, int32_t status = 0, int32_t room = 0)
 {
@@ -121,7 +120,8 @@ TEST_F(ListManager, DeletingAContestTakesItsDependants)
 
 TEST_F(ListManager, GameListsAndRounds)
 {
-    auto a = listGame(PS, "a", 1), b = listGame(PS, "b", 2), c = listGame(PS, "c", 0), d = listGame(PS, "d", 4), e = listGame("x", "e");
+    auto a = listGame(PS, "a", 1), b = listGame(PS, "b", 2), c = listGame(PS, "c", 0), d = listGame(PS, "d", 4),
+         e = listGame("x", "e");
     store.add_ListGminfo({&a, &b, &c, &d, &e});
     EXPECT_EQ(store.get_CntGameList(PS).size(), 4u);
     EXPECT_TRUE(store.get_CntGameList("x").empty());

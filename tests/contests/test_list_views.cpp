@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TEST(ListViews, GameListColumnsRowAndColours)
 {
@@ -98,10 +97,9 @@ TEST(ListViews, ClubContestColumnWidthsFollowTheView)
         int32_t w, w5, w7, n5, n6, n7;
     };
     const Case cases[] = {
-        {true, 1000, 100, 200, 280, 96, 334},  {true, 900, 280, 334, 190, 96, 330},
-        {false, 600, 90, 40, 180, -1, 74},     {true, 1000, 100, 100, 280, 96, 334},
-        {true, 1000, 300, 200, -1, 96, 314},   {true, 1000, 100, 600, -1, 96, -1},
-        {true, 1000, 200, 360, 254, 96, -1},   {false, 450, 10, 10, 90, -1, 40},
+        {true, 1000, 100, 200, 280, 96, 334}, {true, 900, 280, 334, 190, 96, 330}, {false, 600, 90, 40, 180, -1, 74},
+        {true, 1000, 100, 100, 280, 96, 334}, {true, 1000, 300, 200, -1, 96, 314}, {true, 1000, 100, 600, -1, 96, -1},
+        {true, 1000, 200, 360, 254, 96, -1},  {false, 450, 10, 10, 90, -1, 40},
     };
     for (const Case &c : cases) {
         int32_t n5 = 0, n6 = 0, n7 = 0;

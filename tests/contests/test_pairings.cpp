@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TKZQXCntUsVsTableInfo pairing(int32_t status, int32_t winner)
 {
@@ -55,9 +54,9 @@ TEST(Pairings, StatusCaptionsAndReset)
         const char *key;
         bool reset;
     };
-    const Case cases[] = {{0, "QXCNT_VTBST_1", true}, {1, "QXCNT_VTBST_2", true}, {2, "QXCNT_VTBST_3", true},
+    const Case cases[] = {{0, "QXCNT_VTBST_1", true},  {1, "QXCNT_VTBST_2", true},  {2, "QXCNT_VTBST_3", true},
                           {3, "QXCNT_VTBST_4", false}, {4, "QXCNT_VTBST_5", false}, {8, "QXCNT_VTBST_8", true},
-                          {6, nullptr, false}, {7, nullptr, false}, {-1, nullptr, false}};
+                          {6, nullptr, false},         {7, nullptr, false},         {-1, nullptr, false}};
     for (const Case &c : cases) {
         const auto v = pairing(c.status, -1);
         EXPECT_EQ(v.get_gmStusShowString(), c.key ? k(c.key) : QString()) << c.status;

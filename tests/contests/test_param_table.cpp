@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using Table = TKZQXContestDftRuleObj;
 }
 
@@ -51,16 +50,16 @@ TEST(ParamTable, ListLinesOverrideOrKeepTheValue)
     };
     const Case cases[] = {
         {{"pmt_lotct=5"}, 5},
-        {{"PMT_LOTCT=5"}, 5},                    // names without regard to case
-        {{"pmt_lotct =5"}, 4},                   // a blank makes another name
-        {{"pmt_lotct=5", "pmt_lotct=6"}, 5},     // the first line counts
+        {{"PMT_LOTCT=5"}, 5},                // names without regard to case
+        {{"pmt_lotct =5"}, 4},               // a blank makes another name
+        {{"pmt_lotct=5", "pmt_lotct=6"}, 5}, // the first line counts
         {{"pmt_lotct="}, 4},
         {{"pmt_lotct=x"}, 4},
         {{"pmt_lotct=5.5"}, 4},
-        {{"pmt_lotct=2147483648"}, 4},           // beyond 32 bits
+        {{"pmt_lotct=2147483648"}, 4}, // beyond 32 bits
         {{"pmt_lotct=-2147483648"}, -2147483648},
         {{"garbage", "=7", "", "pmt_lotct=9"}, 9},
-        {{"pmt_lotct=8=9"}, 4},                  // everything after the first "=" is the value
+        {{"pmt_lotct=8=9"}, 4}, // everything after the first "=" is the value
     };
     for (const Case &c : cases)
         EXPECT_EQ(Table(c.lines).Vals.pmt_lotct, c.lotct) << c.lines.join('|').toStdString();
@@ -83,7 +82,7 @@ TEST(ParamTable, FlagRatesAndWideAmounts)
         {"mnyfe_ustogp=-0.1", false, 0.05, 0.2, 1000000000},
         {"mnyfe_ustogp=inf", false, 0.05, 0.2, 1000000000},
         {"csmapp_fee=0.3", false, 0.05, 0.3, 1000000000},
-        {"csmapp_fee=1", false, 0.05, 0.2, 1000000000},   // would divide by zero
+        {"csmapp_fee=1", false, 0.05, 0.2, 1000000000}, // would divide by zero
         {"bet_btc_max=5000000000", false, 0.05, 0.2, 5000000000},
         {"bet_btc_max=lots", false, 0.05, 0.2, 1000000000},
     };
@@ -121,8 +120,8 @@ TEST(ParamTable, IntervalsAndUnitsNeverBelowTheirFloor)
 
 TEST(ParamTable, TextsFollowTheOverriddenAmounts)
 {
-    const Table t({"csmijt_max=123456789", "mnyfe_gold_max=5000", "pmt_gpdpmnyothus_unit=20000",
-                   "pmt_gpmail_csmfee=0"});
+    const Table t(
+        {"csmijt_max=123456789", "mnyfe_gold_max=5000", "pmt_gpdpmnyothus_unit=20000", "pmt_gpmail_csmfee=0"});
     EXPECT_EQ(t.Vals.csmijt_max_str, "123,456,789");
     EXPECT_EQ(t.mnyfe_gold_max_str(), "5,000");
     EXPECT_EQ(t.Vals.pmt_gpdpmnyothus_unit_str, "20,000");
@@ -136,9 +135,10 @@ TEST(ParamTable, KnockoutRoundsFromTheLargestField)
         QString value;
         int32_t rounds;
     };
-    for (const Case &c : {Case{"64", 6}, Case{"100", 7}, Case{"2", 1}, Case{"1", 0}, Case{"-3", 0},
-                          Case{"2147483647", 31}})
-        EXPECT_EQ(Table(QStringList{"csmus_pdb_max=" + c.value}).Vals.csmus_pdb_maxrnd, c.rounds) << c.value.toStdString();
+    for (const Case &c :
+         {Case{"64", 6}, Case{"100", 7}, Case{"2", 1}, Case{"1", 0}, Case{"-3", 0}, Case{"2147483647", 31}})
+        EXPECT_EQ(Table(QStringList{"csmus_pdb_max=" + c.value}).Vals.csmus_pdb_maxrnd, c.rounds)
+            << c.value.toStdString();
 }
 
 TEST(ParamTable, ScoreBandsEachBoundHasItsKey)
@@ -176,10 +176,10 @@ TEST(ParamTable, FeeRowsFallBackToTheGoRowAfterItsOverride)
         int64_t fee;
     };
     const Case cases[] = {
-        {1, 5, false, true, 7},       {2, 5, false, true, 100000}, {3, 3, false, true, 20000},
-        {9, 3, false, true, 30000},   {0, 0, false, false, 0},     {0, 15, false, false, 0},
-        {3, 2, true, true, 3000000},  {4, 2, true, true, 3000000}, {1, 2, true, true, 3000000},
-        {1, 1, true, true, 400000},   {0, 5, true, false, 0},
+        {1, 5, false, true, 7},      {2, 5, false, true, 100000}, {3, 3, false, true, 20000},
+        {9, 3, false, true, 30000},  {0, 0, false, false, 0},     {0, 15, false, false, 0},
+        {3, 2, true, true, 3000000}, {4, 2, true, true, 3000000}, {1, 2, true, true, 3000000},
+        {1, 1, true, true, 400000},  {0, 5, true, false, 0},
     };
     for (const Case &c : cases) {
         fee = 0;

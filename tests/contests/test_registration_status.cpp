@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TQxCtRgsStsInfo count(int32_t id, int32_t now, int32_t need)
 {
@@ -43,8 +42,10 @@ TEST(RegistrationStatus, DerivedFromTheId)
         int32_t id, chess, level, type;
         QString levelCap;
     };
-    const Case cases[] = {{2014, 2, 14, 3, k("QXCNT_PSUNTLEV_4")}, {4101, 4, 101, 7, k("QXCNT_PSLEV_1")},
-                          {1007, 1, 7, 3, k("QXCNT_PSUNTLEV_2")},   {33, 0, 33, 5, k("QXCNT_PSUNTLEV_3")},
+    const Case cases[] = {{2014, 2, 14, 3, k("QXCNT_PSUNTLEV_4")},
+                          {4101, 4, 101, 7, k("QXCNT_PSLEV_1")},
+                          {1007, 1, 7, 3, k("QXCNT_PSUNTLEV_2")},
+                          {33, 0, 33, 5, k("QXCNT_PSUNTLEV_3")},
                           {3003, 3, 3, 3, k("QXCNT_PSUNTLEV_1")}};
     for (const Case &c : cases) {
         const auto src = count(c.id, 1, 4);
@@ -82,8 +83,8 @@ TEST(RegistrationStatus, OneMissingNoteAndColours)
     EXPECT_EQ(r.get_ChtTpIconIdx(), 10);
     EXPECT_EQ(r.get_LstVw_BKColor(), kzRgb(0xEEF1FD));
     EXPECT_EQ(r.get_LstVw_UCtColor(), kzRgb(0x15107A));
-    const std::pair<int32_t, TKZColor> counts[] = {{0, CLR_DEFAULT}, {-2, CLR_DEFAULT}, {2, kzRgb(0x0B5911)},
-                                                   {5, kzRgb(0x15107A)}, {6, kzRgb(0xBA1014)}};
+    const std::pair<int32_t, TKZColor> counts[] = {
+        {0, CLR_DEFAULT}, {-2, CLR_DEFAULT}, {2, kzRgb(0x0B5911)}, {5, kzRgb(0x15107A)}, {6, kzRgb(0xBA1014)}};
     for (const auto &[n, colour] : counts) {
         const auto c = count(4001, n, 9);
         EXPECT_EQ(TQxCtRgsStsInfo(&c).get_LstVw_UCtColor(), colour) << n;

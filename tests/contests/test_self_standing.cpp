@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TKZQXCntUserPtPInfo scoreEntry(const QString &cntid, int32_t status)
 {
     TKZQXCntUserPtPInfo p;

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // Records what the manager does to a game list.
 class FakeGmView : public IQXCntGmListView
 {
@@ -45,7 +44,7 @@ const QString LV22 = QStringLiteral("2~x~0~22~0601");
 class ZoneManager : public ::testing::Test
 {
 protected:
-    ZoneManager() : mng(&zone, &hall, {&csm1, nullptr, &csm2}) {}
+    ZoneManager() : mng(&zone, &hall, {&csm1, nullptr, &csm2}) { }
 
     void addKnockout(int32_t stage)
     {

@@ -86,5 +86,7 @@ inline QString randomFen(Rng &rng)
     }
     if (w.isEmpty() || bl.isEmpty())
         return QString();
-    return QStringLiteral("%1:W%2:B%3").arg(rng.next(2) ? QStringLiteral("W") : QStringLiteral("B"), w.join(QLatin1Char(',')), bl.join(QLatin1Char(',')));
+    return QStringLiteral("%1:W%2:B%3")
+        .arg(rng.next(2) ? QStringLiteral("W") : QStringLiteral("B"), w.join(QLatin1Char(',')),
+             bl.join(QLatin1Char(',')));
 }

@@ -82,10 +82,7 @@ struct TPDBoardRig
         tenroCtx().SETTING_DIC = &set;
         parent.resize(w, h);
     }
-    ~TPDBoardRig()
-    {
-        tenroCtx().SETTING_DIC = old_set;
-    }
+    ~TPDBoardRig() { tenroCtx().SETTING_DIC = old_set; }
 };
 
 // Pixels of the composed board at a cell: its centre and a point near its top-left corner.
@@ -104,7 +101,7 @@ inline QRgb pdCorner(const TKZPDPaintCtrl &pc, const QImage &img, const QPoint &
 inline bool pdNear(QRgb px, QColor c, int tol = 12)
 {
     return std::abs(qRed(px) - c.red()) <= tol && std::abs(qGreen(px) - c.green()) <= tol
-        && std::abs(qBlue(px) - c.blue()) <= tol;
+           && std::abs(qBlue(px) - c.blue()) <= tol;
 }
 
 // Sets up a position from a FEN value on a manager's model and analyses the side to move.

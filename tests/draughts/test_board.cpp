@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 QList<int32_t> capturedNums(const TPDMvPsMk &m)
 {
     QList<int32_t> out;
@@ -25,7 +24,7 @@ QStringList legalTexts(const TKZPDBoard &b)
     out.sort();
     return out;
 }
-}
+} // namespace
 
 TEST(DraughtsBoard, OpeningPositionHasNineWhiteMovesAndNoCapture)
 {
@@ -202,10 +201,10 @@ TEST(DraughtsBoard, BoardStates)
         int32_t sts;
     };
     const Case cases[] = {
-        {"W:WK46:BK5,1", PDBDSTS_END5},      {"W:WK46:BK5", PDBDSTS_END5},
-        {"W:WK46:BK5,1,2", PDBDSTS_END16},   {"W:WK46:B5,1,2", PDBDSTS_NORMAL},
-        {"W:W46:BK5,1", PDBDSTS_NORMAL},     {"B:WK46,K47,40:BK5", PDBDSTS_END16},
-        {"B:WK46,40:BK5", PDBDSTS_END5},     {"W:WK46,K47,K48,K49:BK5", PDBDSTS_NORMAL},
+        {"W:WK46:BK5,1", PDBDSTS_END5},    {"W:WK46:BK5", PDBDSTS_END5},
+        {"W:WK46:BK5,1,2", PDBDSTS_END16}, {"W:WK46:B5,1,2", PDBDSTS_NORMAL},
+        {"W:W46:BK5,1", PDBDSTS_NORMAL},   {"B:WK46,K47,40:BK5", PDBDSTS_END16},
+        {"B:WK46,40:BK5", PDBDSTS_END5},   {"W:WK46,K47,K48,K49:BK5", PDBDSTS_NORMAL},
     };
     for (const Case &c : cases) {
         TKZPDBoard b;
@@ -280,11 +279,11 @@ TEST(DraughtsBoard, RecordsAreHeldToTheSideToMoveAndItsWholePosition)
         qsizetype bad;
     };
     const Case cases[] = {
-        {"W:W28,45:B22,19", "19-24", 0},        // black's move while white is to move
-        {"W:W28,45:B23", "45-40", 0},           // the capture 28x19 is left out
-        {"W:W28,45:B23", "28x19 23-28", 1},     // black's man is gone; 23 is empty
-        {"W:W45,38,37:B22,33", "33x42x31", 0},  // black's capture while white is to move
-        {"W:W28,45:B23,14", "28x19 14x23", 0},  // 28x10 takes two: 28x19 is too short
+        {"W:W28,45:B22,19", "19-24", 0},           // black's move while white is to move
+        {"W:W28,45:B23", "45-40", 0},              // the capture 28x19 is left out
+        {"W:W28,45:B23", "28x19 23-28", 1},        // black's man is gone; 23 is empty
+        {"W:W45,38,37:B22,33", "33x42x31", 0},     // black's capture while white is to move
+        {"W:W28,45:B23,14", "28x19 14x23", 0},     // 28x10 takes two: 28x19 is too short
         {"W:W28,45:B23,14,10", "28x19 14x23", -1}, // as it should be
     };
     for (const Case &c : cases) {

@@ -14,7 +14,7 @@ struct MngRig
     TPDBoardRig rig;
     TRecPDHost host;
     TKZPDSMngItfc mng;
-    explicit MngRig(int w = 500, int h = 500) : rig(w, h), mng(&rig.parent, rig.res.get(), &host) {}
+    explicit MngRig(int w = 500, int h = 500) : rig(w, h), mng(&rig.parent, rig.res.get(), &host) { }
     QImage img() const { return mng.paint_ctrl->get_ComposedImage(); }
     QRgb centre(int n) const { return pdCentre(*mng.paint_ctrl, img(), sq(n)); }
     QRgb corner(int n) const { return pdCorner(*mng.paint_ctrl, img(), sq(n)); }
@@ -32,8 +32,7 @@ struct HitCase
 };
 
 class PDHitTest : public ::testing::TestWithParam<HitCase>
-{
-};
+{ };
 
 TEST_P(PDHitTest, MousePixelsToSquares)
 {
@@ -45,21 +44,18 @@ TEST_P(PDHitTest, MousePixelsToSquares)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PDHitTest,
-    ::testing::Values(HitCase{25, 25, true, true, {0, 0}},        // light corner square
-                      HitCase{24 + 44 + 1, 25, true, true, {1, 0}}, // dark square 1
-                      HitCase{24 + 43, 24 + 43, true, true, {0, 0}}, // last pixel of the first square
-                      HitCase{24 + 44, 24 + 43, true, true, {1, 0}},
-                      HitCase{463, 463, true, true, {9, 9}},      // last pixel inside
-                      HitCase{24, 100, true, true, {-1, -1}},     // exactly on the margin
-                      HitCase{100, 24, true, true, {-1, -1}},
-                      HitCase{464, 100, true, true, {-1, -1}},    // exactly at w - m
-                      HitCase{12, 12, true, true, {-1, -1}},      // on the border
-                      HitCase{-5, 40, true, true, {-1, -1}},      // outside the layer
-                      HitCase{700, 700, true, true, {-1, -1}},
-                      HitCase{25, 25, false, true, {9, 9}},       // black at the bottom: turned
-                      HitCase{24 + 44 + 1, 25, false, true, {8, 9}},
-                      HitCase{25, 25, false, false, {0, 0}},      // screen coordinates stay
-                      HitCase{463, 30, false, true, {0, 9}}),
+    ::testing::Values(
+        HitCase{25, 25, true, true, {0, 0}},           // light corner square
+        HitCase{24 + 44 + 1, 25, true, true, {1, 0}},  // dark square 1
+        HitCase{24 + 43, 24 + 43, true, true, {0, 0}}, // last pixel of the first square
+        HitCase{24 + 44, 24 + 43, true, true, {1, 0}}, HitCase{463, 463, true, true, {9, 9}}, // last pixel inside
+        HitCase{24, 100, true, true, {-1, -1}},                                               // exactly on the margin
+        HitCase{100, 24, true, true, {-1, -1}}, HitCase{464, 100, true, true, {-1, -1}},      // exactly at w - m
+        HitCase{12, 12, true, true, {-1, -1}},                                                // on the border
+        HitCase{-5, 40, true, true, {-1, -1}},                                                // outside the layer
+        HitCase{700, 700, true, true, {-1, -1}}, HitCase{25, 25, false, true, {9, 9}}, // black at the bottom: turned
+        HitCase{24 + 44 + 1, 25, false, true, {8, 9}}, HitCase{25, 25, false, false, {0, 0}}, // screen coordinates stay
+        HitCase{463, 30, false, true, {0, 9}}),
     [](const auto &info) {
         const HitCase &c = info.param;
         return tenro_CaseName("X" + std::to_string(c.x) + "_Y" + std::to_string(c.y) + (c.wtdown ? "" : "_BlackDown")
@@ -445,8 +441,7 @@ struct ResultCase
 };
 
 class PDBoardResult : public ::testing::TestWithParam<ResultCase>
-{
-};
+{ };
 
 TEST_P(PDBoardResult, JudgesThePosition)
 {
@@ -465,16 +460,16 @@ TEST_P(PDBoardResult, JudgesThePosition)
     EXPECT_EQ(msg, QString::fromUtf8(c.msg));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PDBoardResult,
-    ::testing::Values(ResultCase{"W:B5", false, PDRST_WTEMPTY, PDNRST_BKWIN, "<CGR_PD_WTEMPTY>"},
-                      ResultCase{"B:W31", false, PDRST_BKEMPTY, PDNRST_WTWIN, "<CGR_PD_BKEMPTY>"},
-                      ResultCase{"W:W6:B1", false, PDRST_WTNOROD, PDNRST_BKWIN, "<CGR_PD_WTNOROD>"},
-                      ResultCase{"B:W41,42,46:B46", false, PDRST_NONE, PDNRST_NONE, ""},
-                      ResultCase{"W:W31:B5", false, PDRST_NONE, PDNRST_NONE, ""},
-                      ResultCase{"W:WK46,K50:BK5,K1", true, PDRST_EQ3, PDNRST_EQ,
-                                 "【 <VRGM_RESTSTDOFF> 】( <CGR_PD_EQ3> )"}),
-    [](const auto &info) { return tenro_CaseName(info.param.fen); });
+INSTANTIATE_TEST_SUITE_P(Cases, PDBoardResult,
+                         ::testing::Values(ResultCase{"W:B5", false, PDRST_WTEMPTY, PDNRST_BKWIN, "<CGR_PD_WTEMPTY>"},
+                                           ResultCase{"B:W31", false, PDRST_BKEMPTY, PDNRST_WTWIN, "<CGR_PD_BKEMPTY>"},
+                                           ResultCase{"W:W6:B1", false, PDRST_WTNOROD, PDNRST_BKWIN,
+                                                      "<CGR_PD_WTNOROD>"},
+                                           ResultCase{"B:W41,42,46:B46", false, PDRST_NONE, PDNRST_NONE, ""},
+                                           ResultCase{"W:W31:B5", false, PDRST_NONE, PDNRST_NONE, ""},
+                                           ResultCase{"W:WK46,K50:BK5,K1", true, PDRST_EQ3, PDNRST_EQ,
+                                                      "【 <VRGM_RESTSTDOFF> 】( <CGR_PD_EQ3> )"}),
+                         [](const auto &info) { return tenro_CaseName(info.param.fen); });
 
 TEST(PDManager, ViewCoordinatesAndSkin)
 {
@@ -489,7 +484,8 @@ TEST(PDManager, ViewCoordinatesAndSkin)
         EXPECT_EQ(r.mng.paint_ctrl->get_DwBdCodMd(), want);
     }
     // a new skin: the next board set is drawn
-    r.rig.res->IC_BoardList.append({rig_Solid(32, 32, kPdBg), rig_Solid(32, 32, QColor(200, 200, 255)), rig_Solid(32, 32, QColor(20, 20, 120))});
+    r.rig.res->IC_BoardList.append(
+        {rig_Solid(32, 32, kPdBg), rig_Solid(32, 32, QColor(200, 200, 255)), rig_Solid(32, 32, QColor(20, 20, 120))});
     r.rig.res->PD_NowBDIdx = 1;
     r.mng.reset_GoImg();
     EXPECT_TRUE(pdNear(r.centre(25), QColor(20, 20, 120), 0));

@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TPdMvMkClrIf rec(int32_t tp, int32_t src, int32_t dst, bool eat = false, int32_t sts = PDBDSTS_NORMAL)
 {
     TPdMvMkClrIf r;
@@ -33,7 +32,7 @@ void shuttle(TKZPDHistory &h, int moves)
             h.mvhis_lst.append(out ? rec(PDSTTP_KG, 5, 10) : rec(PDSTTP_KG, 10, 5));
     }
 }
-}
+} // namespace
 
 TEST(DraughtsHistory, RepetitionRule)
 {

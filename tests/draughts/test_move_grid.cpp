@@ -67,7 +67,7 @@ TEST(PDMoveGrid, FillsFromAMoveListForBothSidesToBegin)
     EXPECT_EQ(g->rowCount(), 0);
     TKZPDQiPuGrid::doSGrid_IniAll(g.get(), static_cast<const TKZPDQiPu *>(nullptr));
     TKZPDQiPuGrid::doSGrid_IniAll(nullptr, &three, true); // nothing for a null grid
-    TKZPDQiPuGrid::doSGrid_DelLstPdn(g.get());             // nor a move to remove from an empty one
+    TKZPDQiPuGrid::doSGrid_DelLstPdn(g.get());            // nor a move to remove from an empty one
     EXPECT_EQ(g->rowCount(), 0);
 
     TKZPDQiPu qp;

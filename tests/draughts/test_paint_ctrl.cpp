@@ -14,8 +14,7 @@ struct PaintLayoutCase
 };
 
 class PDPaintLayout : public ::testing::TestWithParam<PaintLayoutCase>
-{
-};
+{ };
 
 TEST_P(PDPaintLayout, FitsTheBoardToItsPanel)
 {
@@ -41,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaintLayoutCase{500, 500, true, 3, 48, 1, 46, 40, 486, 7, 7},
                       PaintLayoutCase{600, 400, false, 24, 34, 4, 26, 20, 388, 106, 6}, // height-bound
                       PaintLayoutCase{400, 600, false, 24, 35, 4, 27, 21, 398, 1, 101}, // width-bound
-                      PaintLayoutCase{30, 30, false, 24, 0, 4, 0, 0, 48, -9, -9}), // no squares, no crash
+                      PaintLayoutCase{30, 30, false, 24, 0, 4, 0, 0, 48, -9, -9}),      // no squares, no crash
     [](const auto &info) {
         const PaintLayoutCase &c = info.param;
         return tenro_CaseName("W" + std::to_string(c.w) + "_H" + std::to_string(c.h) + (c.small ? "_Small" : ""));

@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TPDPdnDsc mv(const char *text)
 {
     TPDPdnDsc d;
@@ -28,7 +27,7 @@ QStringList texts(const QList<TPDPdnDsc> &moves)
     return out;
 }
 
-}
+} // namespace
 
 TEST(DraughtsPdn, SquareTableAndNotation)
 {
@@ -352,7 +351,9 @@ TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
         for (const auto &m : moves) {
             bool twin = false;
             for (const auto &o : moves)
-                twin = twin || (m.eat_idx >= 0 && o.eat_idx >= 0 && o.eat_idx != m.eat_idx && m.src == o.src && m.dst == o.dst);
+                twin =
+                    twin
+                    || (m.eat_idx >= 0 && o.eat_idx >= 0 && o.eat_idx != m.eat_idx && m.src == o.src && m.dst == o.dst);
             if (!twin)
                 continue;
             ++ambiguous;
@@ -375,8 +376,7 @@ TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
     EXPECT_GT(shortWrong, 0);
 }
 
-namespace
-{
+namespace {
 class FakeHost : public IPDRecordHost
 {
 public:
@@ -395,7 +395,7 @@ public:
         return chosen;
     }
 };
-}
+} // namespace
 
 TEST(DraughtsPdn, SavesFilesSafely)
 {
@@ -491,15 +491,14 @@ TEST(DraughtsPdn, TakingNoneOfTheLastMovesReadsNothing)
 
 // Records as other programs write them: each must read to the same game, or be refused as
 // damaged at the move that cannot be played.
-namespace
-{
+namespace {
 struct WriterCase
 {
     const char *label;
     const char *text;
-    QStringList moves;   // as read (captures with "x")
-    qsizetype badMove;   // index of the first move the rules refuse, -1 for none
-    int pieces = 40;     // pieces on the board at the start
+    QStringList moves; // as read (captures with "x")
+    qsizetype badMove; // index of the first move the rules refuse, -1 for none
+    int pieces = 40;   // pieces on the board at the start
     bool whiteFirst = true;
 };
 
@@ -509,8 +508,7 @@ const char *const kGameTags = "[Event \"Kampioenschap\"]\n[Date \"2019.04.13\"]\
 const QStringList kGame = {"32-28", "19-23", "28x19", "14x23", "37-32", "10-14", "41-37", "5-10", "31-27"};
 
 class DraughtsPdnWriters : public ::testing::TestWithParam<WriterCase>
-{
-};
+{ };
 
 TEST_P(DraughtsPdnWriters, ReadAsWritten)
 {
@@ -546,8 +544,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, DraughtsPdnWriters,
     ::testing::Values(
         // one line per game, result after white's last move (database exports)
-        WriterCase{"database_one_line", keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 "
-                                                    "5. 31-27 2-0\n")),
+        WriterCase{"database_one_line",
+                   keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 "
+                               "5. 31-27 2-0\n")),
                    kGame, -1},
         // move pairs broken over lines and padded with blanks (hand-edited and older programs)
         WriterCase{"pairs_over_lines",
@@ -576,29 +575,39 @@ INSTANTIATE_TEST_SUITE_P(
                    kGame, -1},
         // number glued to the move, long capture notation
         WriterCase{"glued_numbers_long_captures",
-                   keep(QStringLiteral("[FEN \"W:W32:B27,17\"]\n1.32x21x12 ... ")), {"32x21x12"}, -1, 3},
+                   keep(QStringLiteral("[FEN \"W:W32:B27,17\"]\n1.32x21x12 ... ")),
+                   {"32x21x12"},
+                   -1,
+                   3},
         // a set-up with ranges of squares and kings, black to move
         WriterCase{"fen_ranges_and_kings",
                    keep(QStringLiteral("[FEN \"B:W31-35,K46:B16-18,K1\"]\n1... 18-22 2. 31-27 22x31 3. 32-28")),
-                   {"18-22", "31-27", "22x31", "32-28"}, -1, 10, false},
+                   {"18-22", "31-27", "22x31", "32-28"},
+                   -1,
+                   10,
+                   false},
         WriterCase{"fen_full_opening_ranges",
                    keep(QStringLiteral("[FEN \"W:W31-50:B1-20\"]\n1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 "
                                        "4. 41-37 5-10 5. 31-27 *")),
                    kGame, -1},
         // a collection: the first game is read, the second left alone
         WriterCase{"collection_first_game",
-                   keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 5. 31-27 2-0\n\n") +
-                        QStringLiteral("[Event \"second\"]\n[Result \"0-2\"]\n1. 33-29 17-21 0-2\n")),
+                   keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 5. 31-27 2-0\n\n")
+                        + QStringLiteral("[Event \"second\"]\n[Result \"0-2\"]\n1. 33-29 17-21 0-2\n")),
                    kGame, -1},
         // damaged: white moves twice (the second move of the pair is white's)
-        WriterCase{"damaged_side_not_to_move", keep(tagged("1. 32-28 37-32 2. 41-37 2-0")),
-                   {"32-28", "37-32", "41-37"}, 1},
+        WriterCase{
+            "damaged_side_not_to_move", keep(tagged("1. 32-28 37-32 2. 41-37 2-0")), {"32-28", "37-32", "41-37"}, 1},
         // damaged: the compulsory capture 28x19 is skipped
-        WriterCase{"damaged_capture_skipped", keep(tagged("1. 32-28 19-23 2. 37-32 14-19 2-0")),
-                   {"32-28", "19-23", "37-32", "14-19"}, 2},
+        WriterCase{"damaged_capture_skipped",
+                   keep(tagged("1. 32-28 19-23 2. 37-32 14-19 2-0")),
+                   {"32-28", "19-23", "37-32", "14-19"},
+                   2},
         // damaged: a move from an empty square
-        WriterCase{"damaged_empty_square", keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 27-22 2-0")),
-                   {"32-28", "19-23", "28x19", "14x23", "27-22"}, 4}),
+        WriterCase{"damaged_empty_square",
+                   keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 27-22 2-0")),
+                   {"32-28", "19-23", "28x19", "14x23", "27-22"},
+                   4}),
     [](const ::testing::TestParamInfo<WriterCase> &info) { return std::string(info.param.label); });
 
 TEST(DraughtsPdn, NumbersThatDoNotFollowTheMovesAreRefused)
@@ -633,4 +642,4 @@ TEST(DraughtsPdn, DamagedMoveIsNamedByItsNumberInTheFile)
     EXPECT_EQ(TKZPDQiPu::get_BadMoveErrText(3, false), QStringLiteral("bad move 3. in the file"));
     tenroCtx().LANG_DIC = saved;
 }
-}
+} // namespace

@@ -22,8 +22,7 @@ TEST(DraughtsPerft, OpeningPosition)
     EXPECT_TRUE(b.play_history.mvhis_lst.isEmpty());
 }
 
-namespace
-{
+namespace {
 // A second move generator, written plainly from the rules and sharing nothing with the board:
 // every capture sequence by depth-first search, flying kings, captured pieces stay on the board
 // until the end, the longest sequences only, one move per (from, to, captured set).
@@ -151,7 +150,7 @@ std::set<RefMove> boardMoves(const TKZPDBoard &b)
     return out;
 }
 
-}
+} // namespace
 
 TEST(DraughtsPerft, OpeningPositionAgreesWithPlainGenerator)
 {
@@ -179,9 +178,11 @@ TEST(DraughtsPerft, RandomPositionsAgreeWithPlainGenerator)
             const std::set<RefMove> got = boardMoves(b);
             ++positions;
             ASSERT_EQ(got.size(), want.size()) << fen.toStdString() << " ply " << ply;
-            ASSERT_TRUE(std::equal(got.begin(), got.end(), want.begin(), [](const RefMove &a, const RefMove &c) {
-                return a.from == c.from && a.to == c.to && a.taken == c.taken;
-            })) << fen.toStdString() << " ply " << ply;
+            ASSERT_TRUE(std::equal(got.begin(), got.end(), want.begin(),
+                                   [](const RefMove &a, const RefMove &c) {
+                                       return a.from == c.from && a.to == c.to && a.taken == c.taken;
+                                   }))
+                << fen.toStdString() << " ply " << ply;
             const auto moves = b.get_NowLegalMoves();
             if (moves.isEmpty())
                 break;
@@ -202,9 +203,8 @@ TEST(DraughtsPerft, RandomPositionsAgreeWithPlainGenerator)
 // Move counts of king positions against the plain generator's own perft.
 TEST(DraughtsPerft, KingPositionsAgreeWithPlainGeneratorToDepthThree)
 {
-    const char *fens[] = {
-        "W:WK46,K3,31,32,33:BK45,K5,17,18,19,22", "B:WK28,K37,40,44:BK23,K11,9,14,15",
-        "W:WK1,K50,27,38:B12,13,22,23,32,33,42,K44", "W:WK46:B41,37,32,28,23,19,14,10"};
+    const char *fens[] = {"W:WK46,K3,31,32,33:BK45,K5,17,18,19,22", "B:WK28,K37,40,44:BK23,K11,9,14,15",
+                          "W:WK1,K50,27,38:B12,13,22,23,32,33,42,K44", "W:WK46:B41,37,32,28,23,19,14,10"};
     for (const char *fen : fens) {
         TKZPDBoard b;
         setupFen(b, QString::fromLatin1(fen));

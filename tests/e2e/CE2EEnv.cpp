@@ -41,14 +41,16 @@ bool TE2EFolder::make()
         return false;
     path = dir->path() + QLatin1Char('/');
     const QDir bin(QStringLiteral(TENRO_BIN_DIR));
-    const QStringList names = bin.entryList({"Tenro", "Pexa", "*.rcc", "*.dat", "*.sds", "TenroStandin.txt"}, QDir::Files);
+    const QStringList names =
+        bin.entryList({"Tenro", "Pexa", "*.rcc", "*.dat", "*.sds", "TenroStandin.txt"}, QDir::Files);
     if (!names.contains("Pexa") || !names.contains("Tenro"))
         return false;
     for (const QString &n : names) {
         if (n == QLatin1String("QXQp.dat"))
-            continue;   // the build folder's saved accounts are a developer's own
+            continue; // the build folder's saved accounts are a developer's own
         const QString from = bin.filePath(n), to = path + n;
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0 && !QFile::copy(from, to))
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0
+            && !QFile::copy(from, to))
             return false;
     }
     return true;
@@ -84,12 +86,13 @@ bool TE2EFolder::point_At(const TStandinServer &srv, int heartbeatMs, QString *e
                        .arg(srv.servers().size());
     int i = 1;
     for (const TStandinGameSrv &g : srv.servers()) {
-        list += QStringLiteral("SERVERID%1=%2\nSEVNAME%1=%3\nSEVRTCT%1=1\nSEVRTNAME%1_1=local\nSEVADDRESS%1_1=127-0-0-1\n"
-                               "SEVPORT%1_1=%4\nSEVUDPPORT%1_1=%5\n")
-                    .arg(i)
-                    .arg(g.id, g.name)
-                    .arg(g.queryPort)
-                    .arg(g.udpPort);
+        list +=
+            QStringLiteral("SERVERID%1=%2\nSEVNAME%1=%3\nSEVRTCT%1=1\nSEVRTNAME%1_1=local\nSEVADDRESS%1_1=127-0-0-1\n"
+                           "SEVPORT%1_1=%4\nSEVUDPPORT%1_1=%5\n")
+                .arg(i)
+                .arg(g.id, g.name)
+                .arg(g.queryPort)
+                .arg(g.udpPort);
         ++i;
     }
     QFile srvFile(w + "TENROL/RCDATA/200");
@@ -118,7 +121,8 @@ bool TE2EFolder::point_At(const TStandinServer &srv, int heartbeatMs, QString *e
     // A new file in place of the link: the build's library stays as it is.
     QFile::remove(path + "TENROL.rcc");
     QSaveFile out(path + "TENROL.rcc");
-    if (!out.open(QIODevice::WriteOnly) || out.write(TTenroResLib::wrap_Payload(payload.readAll())) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(TTenroResLib::wrap_Payload(payload.readAll())) < 0
+        || !out.commit())
         return fail("cannot write TENROL.rcc");
     return true;
 }
@@ -160,7 +164,8 @@ bool TE2EProgram::start(const QString &program, const QStringList &args)
 
 pid_t TE2EProgram::game_Pid(int kind) const
 {
-    QDirIterator it(runtime.path(), {QStringLiteral("game-%1.lock").arg(kind)}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(runtime.path(), {QStringLiteral("game-%1.lock").arg(kind)}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly)) {
@@ -181,8 +186,7 @@ QString TE2EProgram::text()
 
 // ---- processes ----------------------------------------------------------------------------------
 
-namespace e2e
-{
+namespace e2e {
 void adopt_Orphans()
 {
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -192,12 +196,14 @@ bool wait_Exit(pid_t pid, int ms)
 {
     if (pid <= 0)
         return true;
-    return e2e_WaitUntil([pid] {
-        int st = 0;
-        const pid_t r = ::waitpid(pid, &st, WNOHANG);
-        // Not our child (any more): gone once no signal reaches it.
-        return r == pid || (r < 0 && ::kill(pid, 0) != 0);
-    }, ms);
+    return e2e_WaitUntil(
+        [pid] {
+            int st = 0;
+            const pid_t r = ::waitpid(pid, &st, WNOHANG);
+            // Not our child (any more): gone once no signal reaches it.
+            return r == pid || (r < 0 && ::kill(pid, 0) != 0);
+        },
+        ms);
 }
 
 QStringList cmdline(pid_t pid)
@@ -233,4 +239,4 @@ void end_All()
     for (pid_t pid : kids)
         wait_Exit(pid, 5000);
 }
-}
+} // namespace e2e

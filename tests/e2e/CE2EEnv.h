@@ -18,7 +18,7 @@ class TE2EFolder
 {
 public:
     std::unique_ptr<QTemporaryDir> dir;
-    QString path;   // with a trailing "/"
+    QString path; // with a trailing "/"
 
     // Links the programs and data of the build's program folder.
     bool make();
@@ -53,8 +53,7 @@ public:
 
 // Process clean-up: the test process adopts the clients that the launcher starts detached, so
 // that they can be waited for and ended by their id.
-namespace e2e
-{
+namespace e2e {
 void adopt_Orphans();
 // True once the process has ended (and it is reaped); waits up to ms.
 bool wait_Exit(pid_t pid, int ms);
@@ -62,4 +61,4 @@ bool wait_Exit(pid_t pid, int ms);
 void end_All();
 // Command line of a running process.
 QStringList cmdline(pid_t pid);
-}
+} // namespace e2e

@@ -14,8 +14,7 @@
 #include <csignal>
 #include <dlfcn.h>
 
-namespace
-{
+namespace {
 const QString HALL_TOKEN = QStringLiteral("TnrHall.7c41e9b2");
 const QString PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
 
@@ -93,10 +92,7 @@ protected:
         EXPECT_TRUE(progs.back()->start(folder.path + program, args));
         return *progs.back();
     }
-    TE2EProgram &runPexa(const QString &uid, const QString &key)
-    {
-        return run("Pexa", {PEXA_TOKEN, "0", uid, key});
-    }
+    TE2EProgram &runPexa(const QString &uid, const QString &key) { return run("Pexa", {PEXA_TOKEN, "0", uid, key}); }
     bool event(const QString &e, int ms = 20000)
     {
         return e2e_WaitUntil([&] { return events.contains(e); }, ms);
@@ -220,7 +216,7 @@ TEST_F(E2E, DroppedConnectionShowsItsTextAndLeavesNothingRunning)
     term(p.proc.processId());
     EXPECT_TRUE(p.proc.waitForFinished(10000));
     EXPECT_EQ(p.game_Pid(0), 0);
-    EXPECT_EQ(count(true, "10001", 0, 1, mark), 0);   // it did not come back
+    EXPECT_EQ(count(true, "10001", 0, 1, mark), 0); // it did not come back
 }
 
 TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
@@ -268,8 +264,7 @@ TEST_F(E2E, MailboxAndPropsAfterLoginAndBlockedSendersMailDeleted)
     EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
 }
 
-namespace
-{
+namespace {
 // An X server of its own for a test that must see and press on the client's window.
 class TE2EXServer
 {
@@ -282,7 +277,8 @@ public:
         if (QStandardPaths::findExecutable("Xvfb").isEmpty())
             return false;
         for (int n = 70 + int(QCoreApplication::applicationPid() % 20); n < 120; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 continue;
             display = QStringLiteral(":%1").arg(n);
             proc.start("Xvfb", {display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});

@@ -9,8 +9,7 @@
 
 #include <csignal>
 
-namespace e2ehall
-{
+namespace e2ehall {
 const QString PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
 // A nickname holding markup: it must arrive as text.
 const QString MARKUP_NICK = QStringLiteral("Ann<b>X</b>");

@@ -23,9 +23,9 @@ void TGoRecRoom::log(const char *op, const QVariantList &args) const
 
 void TGoRecRoom::ntRc_GmInfoChg(const TENRO_GAMEINFO &gi)
 {
-    log("ntRc_GmInfoChg", {gi.bk_name, gi.bk_faceid, gi.bk_level, gi.wt_name, gi.wt_faceid, gi.wt_level, gi.gm_name,
-                           gi.gm_lmttm, gi.gm_lmtsec, gi.gm_lmtsecct, gi.gm_bkyet, gi.gm_otherinfo, gi.gm_result,
-                           gi.gm_road, gi.gm_hdcap});
+    log("ntRc_GmInfoChg",
+        {gi.bk_name, gi.bk_faceid, gi.bk_level, gi.wt_name, gi.wt_faceid, gi.wt_level, gi.gm_name, gi.gm_lmttm,
+         gi.gm_lmtsec, gi.gm_lmtsecct, gi.gm_bkyet, gi.gm_otherinfo, gi.gm_result, gi.gm_road, gi.gm_hdcap});
 }
 
 TGoRecTargets::TGoRecTargets() : m_Prev(goTargets())
@@ -116,8 +116,11 @@ void TGoRecTargets::rec(const char *op, const QVariantList &args)
 IRoomFrame *TGoRecTargets::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
 {
     m_Log << QStringLiteral("crt_RoomTab %1 %2 %3 %4").arg(int(kind)).arg(roomid).arg(caption).arg(imgidx);
-    const int tp = kind == TGoRoomKind::CntGm ? 20 : kind == TGoRoomKind::VRGm ? 7 : kind == TGoRoomKind::Boc ? 5
-                   : kind == TGoRoomKind::BocLkOn ? 6 : 0;
+    const int tp = kind == TGoRoomKind::CntGm     ? 20
+                   : kind == TGoRoomKind::VRGm    ? 7
+                   : kind == TGoRoomKind::Boc     ? 5
+                   : kind == TGoRoomKind::BocLkOn ? 6
+                                                  : 0;
     return add_Room(roomid, tp);
 }
 

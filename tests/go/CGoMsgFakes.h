@@ -39,7 +39,9 @@ class TGoRecRoom : public IRoomFrame,
                    public IGoSgfMakerRoom
 {
 public:
-    TGoRecRoom(QStringList *log, int num, int type, int chstype) : m_Log(log), m_Num(num), m_Type(type), m_Chs(chstype) {}
+    TGoRecRoom(QStringList *log, int num, int type, int chstype) : m_Log(log), m_Num(num), m_Type(type), m_Chs(chstype)
+    {
+    }
 
     bool m_InGaming = false, m_LkOnInGm = false, m_SelfPlay = false, m_Throw = false;
     const TTenroUserInfo *m_Owner = nullptr;
@@ -48,30 +50,55 @@ public:
     int get_ChessType() const override { return m_Chs; }
     int get_RoomNum() const override { return m_Num; }
     void add_ChatMsg(const QString &msg) override { log("add_ChatMsg", {msg}); }
-    void update_user(const TTenroUserInfo &) override {}
+    void update_user(const TTenroUserInfo &) override { }
 
     bool is_InGaming() const override { return m_InGaming; }
     bool is_LkOnInGming() const override { return m_LkOnInGm; }
-    void set_LkOnInGming(bool v) override { m_LkOnInGm = v; log("set_LkOnInGming", {v}); }
+    void set_LkOnInGming(bool v) override
+    {
+        m_LkOnInGm = v;
+        log("set_LkOnInGming", {v});
+    }
     const TTenroUserInfo *get_USER_ROOM() const override { return m_Owner; }
     void set_USER_CHALLENGER(const TTenroUserInfo *u) override { log("set_USER_CHALLENGER", {u ? u->user_id : "-"}); }
     void dotm_ReContinueGameOther(int32_t a, int32_t b, int32_t c, int32_t d, const QString &o, const QString &l,
-                                  const QString &t) override { log("dotm_ReContinueGameOther", {a, b, c, d, o, l, t}); }
+                                  const QString &t) override
+    {
+        log("dotm_ReContinueGameOther", {a, b, c, d, o, l, t});
+    }
     void dotm_gmfail() override { log("dotm_gmfail", {}); }
     void dotm_gmtmoverflow(const QString &u, const QString &n) override { log("dotm_gmtmoverflow", {u, n}); }
     void net_LkOnGMNTMngLoss(int32_t r) override { log("net_LkOnGMNTMngLoss", {r}); }
     void game_to_NtMngJudge(int32_t r) override { log("game_to_NtMngJudge", {r}); }
-    void dotrs_SomeOneDisConnect(const QString &u, const QString &n) override { log("dotrs_SomeOneDisConnect", {u, n}); }
+    void dotrs_SomeOneDisConnect(const QString &u, const QString &n) override
+    {
+        log("dotrs_SomeOneDisConnect", {u, n});
+    }
     void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { log("rec_UsScmDgm", {}); }
-    void set_RMType_GMLkOn() override { m_Type = 3; log("set_RMType_GMLkOn", {}); }
+    void set_RMType_GMLkOn() override
+    {
+        m_Type = 3;
+        log("set_RMType_GMLkOn", {});
+    }
     void set_LkGMRule(const TTENROGameRuleInfo &, bool ini) override { log("set_LkGMRule", {ini}); }
     void set_UserListGMOrder() override { log("set_UserListGMOrder", {}); }
     void set_GmUsRmShowInfo(const QString &o, const QString &r, const QString &bk, const QString &wt, int32_t bl,
-                            int32_t wl, bool ob) override { log("set_GmUsRmShowInfo", {o, r, bk, wt, bl, wl, ob}); }
+                            int32_t wl, bool ob) override
+    {
+        log("set_GmUsRmShowInfo", {o, r, bk, wt, bl, wl, ob});
+    }
     const TTenroUserInfo *m_Rival = nullptr;
-    void set_USER_ROOM(const TTenroUserInfo *u) override { m_Owner = u; log("set_USER_ROOM", {u ? u->user_id : "-"}); }
+    void set_USER_ROOM(const TTenroUserInfo *u) override
+    {
+        m_Owner = u;
+        log("set_USER_ROOM", {u ? u->user_id : "-"});
+    }
     const TTenroUserInfo *get_USER_CHALLENGER() const override { return m_Rival; }
-    void set_RMType_GMPlay() override { m_Type = 2; log("set_RMType_GMPlay", {}); }
+    void set_RMType_GMPlay() override
+    {
+        m_Type = 2;
+        log("set_RMType_GMPlay", {});
+    }
     void add_user(const TTenroUserInfo *u, bool ru) override
     {
         if (u && !m_Owner)
@@ -85,9 +112,15 @@ public:
     {
         log("set_LKIniInfo", {int(st.size()), l.join(',')});
     }
-    void set_LKIniTimeInfo(int32_t a, int32_t b, int32_t c, int32_t d) override { log("set_LKIniTimeInfo", {a, b, c, d}); }
+    void set_LKIniTimeInfo(int32_t a, int32_t b, int32_t c, int32_t d) override
+    {
+        log("set_LKIniTimeInfo", {a, b, c, d});
+    }
     void show_CminLkOnGmOver(const QString &bk, const QString &wt, int32_t bl, int32_t wl, const QString &w,
-                             const QString &s) override { log("show_CminLkOnGmOver", {bk, wt, bl, wl, w, s}); }
+                             const QString &s) override
+    {
+        log("show_CminLkOnGmOver", {bk, wt, bl, wl, w, s});
+    }
     void set_SaveSGFFile(const QString &r, bool f) override { log("set_SaveSGFFile", {r, f}); }
     void set_ToDiscuss(bool d) override { log("set_ToDiscuss", {d}); }
     void fupan_RecToOwnDiscuss(const QString &u) override { log("fupan_RecToOwnDiscuss", {u}); }
@@ -97,8 +130,8 @@ public:
     void fupan_StoneList(const QList<TTenroStone> &st) override { log("fupan_StoneList", {int(st.size())}); }
     void fupan_MarkList(const QList<Stone_Mark> &mk) override { log("fupan_MarkList", {int(mk.size())}); }
     void set_CalTimerEnabled(bool e) override { log("set_CalTimerEnabled", {e}); }
-    void dotm_ReContinueGameSelf(int32_t a, int32_t b, int32_t c, int32_t d, const QString &t, bool o,
-                                 const QString &g, int32_t f, const TTENROGameRuleInfo &, const QList<TTenroStone> &st,
+    void dotm_ReContinueGameSelf(int32_t a, int32_t b, int32_t c, int32_t d, const QString &t, bool o, const QString &g,
+                                 int32_t f, const TTENROGameRuleInfo &, const QList<TTenroStone> &st,
                                  const QStringList &l) override
     {
         log("dotm_ReContinueGameSelf", {a, b, c, d, t, o, g, f, int(st.size()), l.join(',')});
@@ -126,7 +159,10 @@ public:
     void dts_RecCalcResult(const QString &w, const QString &s) override { log("dts_RecCalcResult", {w, s}); }
     void dts_RecGameOver(const QString &w, const QString &s) override { log("dts_RecGameOver", {w, s}); }
     void dts_GmUsComBack(const QString &u, bool d1, bool d2, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
-                         int32_t f, int32_t g) override { log("dts_GmUsComBack", {u, d1, d2, a, b, c, d, e, f, g}); }
+                         int32_t f, int32_t g) override
+    {
+        log("dts_GmUsComBack", {u, d1, d2, a, b, c, d, e, f, g});
+    }
 
     void dts_RecIniGmNotRm(int32_t r, const QString &c, const QString &g, const QString &u1, const QString &n1,
                            int32_t l1, int32_t s1, const QString &u2, const QString &n2, int32_t l2, int32_t s2,
@@ -183,21 +219,25 @@ public:
     void ini_FstSetInfo(int32_t rl, int32_t rm, const TENRO_GAMEINFO &gi, int32_t st, const QList<TTenroStone> &sr,
                         int32_t a, int32_t b, int32_t c, int32_t d, const QList<TKZHanvoSmcDgm> &dg) override
     {
-        log("ini_FstSetInfo", {rl, rm, gi.bk_name, gi.gm_result, gi.gm_road, st, int(sr.size()), a, b, c, d, int(dg.size())});
+        log("ini_FstSetInfo",
+            {rl, rm, gi.bk_name, gi.gm_result, gi.gm_road, st, int(sr.size()), a, b, c, d, int(dg.size())});
     }
     void ini_FstSetInfo(int32_t rl, int32_t rm, const TENRO_GAMEINFO &gi, int32_t st, const QList<TTenroStone> &sr,
                         int32_t a, int32_t b, int32_t c, int32_t d, const QList<TKZHanvoSmcDgm> &dg,
                         const QStringList &l, const TGoBocMngInfo &m) override
     {
-        log("ini_FstSetInfo", {rl, rm, gi.bk_name, gi.gm_result, st, int(sr.size()), a, b, c, d, int(dg.size()),
-                               l.join(','), m.bcmngid, m.bcmngmod, m.bcmngstidx, int(m.bcstlist.size()),
-                               int(m.mkrecd.size())});
+        log("ini_FstSetInfo",
+            {rl, rm, gi.bk_name, gi.gm_result, st, int(sr.size()), a, b, c, d, int(dg.size()), l.join(','), m.bcmngid,
+             m.bcmngmod, m.bcmngstidx, int(m.bcstlist.size()), int(m.mkrecd.size())});
     }
     void rec_QXGmQPListInfo(const QString &u, const QList<TenroSGF_Info> &l) override
     {
         log("rec_QXGmQPListInfo", {u, int(l.size())});
     }
-    void rec_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &l) override { log("rec_VRGmQPListInfo", {int(l.size())}); }
+    void rec_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &l) override
+    {
+        log("rec_VRGmQPListInfo", {int(l.size())});
+    }
     void rec_BocQPListInfo(const QList<TenroVRGmQPList_Info> &l) override { log("rec_BocQPListInfo", {int(l.size())}); }
     void rec_QXGmQPInfo(const QString &q) override { log("rec_QXGmQPInfo", {q.size()}); }
     void rec_VRGmQPInfo(const QString &q, const QList<TKZHanvoSmcDgm> &d) override
@@ -220,7 +260,7 @@ private:
 class TGoRecDlg : public IGoSvSgfDlg
 {
 public:
-    explicit TGoRecDlg(QStringList *log) : m_Log(log) {}
+    explicit TGoRecDlg(QStringList *log) : m_Log(log) { }
     bool m_Visible = false;
     void set_OpeCtrlEnable(bool e) override { *m_Log << go_LogLine("dlg.set_OpeCtrlEnable", {e}); }
     void set_RoomID(int32_t r) override { *m_Log << go_LogLine("dlg.set_RoomID", {r}); }
@@ -307,7 +347,10 @@ public:
     {
         rec("dotrs_CrtGameRoom", {r, t, o, c});
     }
-    void dRec_NmGmRwdInfo(int32_t r, int32_t g, int32_t c, int32_t d) override { rec("dRec_NmGmRwdInfo", {r, g, c, d}); }
+    void dRec_NmGmRwdInfo(int32_t r, int32_t g, int32_t c, int32_t d) override
+    {
+        rec("dRec_NmGmRwdInfo", {r, g, c, d});
+    }
     void dotrs_PlayGoStone(const QString &u, int32_t r, int32_t x, int32_t y, int32_t c, int32_t t, int32_t s) override
     {
         rec("dotrs_PlayGoStone", {u, r, x, y, c, t, s});
@@ -350,7 +393,10 @@ public:
     void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &l) override;
     void dotrs_UserEnterRoom(int32_t r, const QString &u) override { rec("dotrs_UserEnterRoom", {r, u}); }
     void dotrs_UserExitRoom(int32_t r, const QString &u) override { rec("dotrs_UserExitRoom", {r, u}); }
-    void dotrs_ShowChatMsg(int32_t r, const QString &u, const QString &m) override { rec("dotrs_ShowChatMsg", {r, u, m}); }
+    void dotrs_ShowChatMsg(int32_t r, const QString &u, const QString &m) override
+    {
+        rec("dotrs_ShowChatMsg", {r, u, m});
+    }
     void dotrs_ShowChatMsg(int32_t r, const QString &u, int32_t id) override { rec("dotrs_ShowChatMsg#", {r, u, id}); }
     void dts_RecSmcDgm(int32_t r, const TKZHanvoSmcDgm &d) override
     {
@@ -361,4 +407,3 @@ private:
     void rec(const char *op, const QVariantList &args);
     TTenroGoTargets m_Prev;
 };
-

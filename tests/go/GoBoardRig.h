@@ -72,7 +72,8 @@ inline CellInk inkOf(const QImage &layer, int p, int c, int x, int y)
     CellInk k;
     for (int px = p + x * c + 1; px <= p + x * c + c; ++px)
         for (int py = p + y * c + 1; py <= p + y * c + c; ++py) {
-            const QColor q = QColor::fromRgba(qUnpremultiply(layer.pixel(px, py))); // pixel() keeps premultiplied values
+            const QColor q =
+                QColor::fromRgba(qUnpremultiply(layer.pixel(px, py))); // pixel() keeps premultiplied values
             if (q.alpha() < 128)
                 continue;
             ++k.any;
@@ -84,4 +85,3 @@ inline CellInk inkOf(const QImage &layer, int p, int c, int x, int y)
         }
     return k;
 }
-

@@ -13,8 +13,10 @@ void setup(TTenroBoard &b, const std::vector<std::string> &rows)
     for (int y = 0; y < int(rows.size()); ++y)
         for (int x = 0; x < int(rows[size_t(y)].size()); ++x) {
             const char c = rows[size_t(y)][size_t(x)];
-            if (c == 'X') b.add_Stone(x, y, STONE_BLACK);
-            if (c == 'O') b.add_Stone(x, y, STONE_WHITE);
+            if (c == 'X')
+                b.add_Stone(x, y, STONE_BLACK);
+            if (c == 'O')
+                b.add_Stone(x, y, STONE_WHITE);
         }
 }
 
@@ -76,26 +78,19 @@ TEST(GoBoard, RefusedMovesChangeNothing)
 TEST(GoBoard, SuicideRefusedButCapturingMoveIsLegal)
 {
     TTenroBoard b(9);
-    setup(b, {".O.",
-              "O..",
-              "..."});
+    setup(b, {".O.", "O..", "..."});
     EXPECT_EQ(play(b, 0, 0, STONE_BLACK), QList<QPoint>{kRefused});
     EXPECT_EQ(b.get_StoneColor(0, 0), STONE_EMPTY);
     // a group filling its own last liberty is suicide too
     TTenroBoard g(9);
-    setup(g, {"XXO.",
-              "OOO.",
-              "...."});
+    setup(g, {"XXO.", "OOO.", "...."});
     EXPECT_EQ(play(g, 3, 0, STONE_BLACK), QList<QPoint>{QPoint(1, 1)});
     TTenroBoard s(9);
-    setup(s, {"X.O",
-              "OOO"});
+    setup(s, {"X.O", "OOO"});
     EXPECT_EQ(play(s, 1, 0, STONE_BLACK), QList<QPoint>{kRefused});
     // no liberty but it captures: legal
     TTenroBoard c(9);
-    setup(c, {".OX",
-              "OX.",
-              "X.."});
+    setup(c, {".OX", "OX.", "X.."});
     EXPECT_EQ(play(c, 0, 0, STONE_BLACK), (QList<QPoint>{QPoint(1, 1), QPoint(1, 0), QPoint(0, 1)}));
     EXPECT_EQ(c.dead_white, 2);
 }
@@ -103,9 +98,7 @@ TEST(GoBoard, SuicideRefusedButCapturingMoveIsLegal)
 TEST(GoBoard, CapturesSeveralGroupsInNeighbourOrder)
 {
     TTenroBoard b(9);
-    setup(b, {".XX.X.",
-              "XOO.OX",
-              ".XX.X."});
+    setup(b, {".XX.X.", "XOO.OX", ".XX.X."});
     const QList<QPoint> r = play(b, 3, 1, STONE_BLACK);
     // (x-1, y) first: the two-stone group, then (x+1, y): the single stone
     ASSERT_EQ(r.size(), 4);
@@ -122,10 +115,7 @@ TEST(GoBoard, CapturesSeveralGroupsInNeighbourOrder)
 TEST(GoBoard, SimpleKoPointSetRefusedAndCleared)
 {
     TTenroBoard b(9);
-    setup(b, {".XO.",
-              "XO.O",
-              ".XO.",
-              "...."});
+    setup(b, {".XO.", "XO.O", ".XO.", "...."});
     // black (2,1) takes white (1,1): black's stone has its only liberty on (1,1)
     EXPECT_EQ(play(b, 2, 1, STONE_BLACK), (QList<QPoint>{QPoint(1, 1), QPoint(1, 1)}));
     EXPECT_EQ(b.get_RobPoint(), QPoint(1, 1));
@@ -145,16 +135,12 @@ TEST(GoBoard, SimpleKoPointSetRefusedAndCleared)
 TEST(GoBoard, NoKoWhenTwoTakenOrCapturerKeepsLiberty)
 {
     TTenroBoard a(9);
-    setup(a, {".X..",
-              "XO..",
-              ".X.."});
+    setup(a, {".X..", "XO..", ".X.."});
     play(a, 2, 1, STONE_BLACK);
     EXPECT_EQ(a.dead_white, 1);
     EXPECT_EQ(a.get_RobPoint(), kNoKo);
     TTenroBoard t(9);
-    setup(t, {".XX.",
-              "XOO.",
-              ".XX."});
+    setup(t, {".XX.", "XOO.", ".XX."});
     EXPECT_EQ(play(t, 3, 1, STONE_BLACK).size(), 3);
     EXPECT_EQ(t.get_RobPoint(), kNoKo);
 }
@@ -164,16 +150,13 @@ TEST(GoBoard, TakeBackRestoresCapturesNumbersAndKoAtAnyDepth)
     // A ko made by the 3rd move, then one more move: taking that move back must bring the ko
     // point back even this early in the game.
     TTenroBoard b(9);
-    setup(b, {".XO.",
-              "X..O",
-              ".XO.",
-              "...."});
-    play(b, 1, 1, STONE_WHITE);               // move 0
-    play(b, 5, 5, STONE_BLACK);               // move 1
-    play(b, 5, 6, STONE_WHITE);               // move 2
-    play(b, 2, 1, STONE_BLACK);               // move 3: ko capture
+    setup(b, {".XO.", "X..O", ".XO.", "...."});
+    play(b, 1, 1, STONE_WHITE); // move 0
+    play(b, 5, 5, STONE_BLACK); // move 1
+    play(b, 5, 6, STONE_WHITE); // move 2
+    play(b, 2, 1, STONE_BLACK); // move 3: ko capture
     ASSERT_EQ(b.get_RobPoint(), QPoint(1, 1));
-    play(b, 8, 8, STONE_WHITE);               // move 4 clears it
+    play(b, 8, 8, STONE_WHITE); // move 4 clears it
     ASSERT_EQ(b.get_RobPoint(), kNoKo);
     EXPECT_EQ(b.play_Reback(), QList<QPoint>{QPoint(8, 8)});
     EXPECT_EQ(b.get_RobPoint(), QPoint(1, 1));
@@ -196,10 +179,7 @@ TEST(GoBoard, TakeBackRestoresCapturesNumbersAndKoAtAnyDepth)
 TEST(GoBoard, TakeBackDeepInTheGameRestoresKo)
 {
     TTenroBoard b(9);
-    setup(b, {".XO.",
-              "X..O",
-              ".XO.",
-              "...."});
+    setup(b, {".XO.", "X..O", ".XO.", "...."});
     for (int i = 0; i < 8; ++i)
         play(b, 8, i, i % 2 ? STONE_WHITE : STONE_BLACK);
     play(b, 1, 1, STONE_WHITE);

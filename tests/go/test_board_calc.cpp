@@ -14,8 +14,10 @@ void setupCalc(TTenroBoard &b, const std::vector<std::string> &rows)
     for (int y = 0; y < int(rows.size()); ++y)
         for (int x = 0; x < int(rows[size_t(y)].size()); ++x) {
             const char c = rows[size_t(y)][size_t(x)];
-            if (c == 'X') b.add_Stone(x, y, STONE_BLACK);
-            if (c == 'O') b.add_Stone(x, y, STONE_WHITE);
+            if (c == 'X')
+                b.add_Stone(x, y, STONE_BLACK);
+            if (c == 'O')
+                b.add_Stone(x, y, STONE_WHITE);
         }
 }
 
@@ -32,9 +34,8 @@ Counts counts(const TTenroBoard &b)
 
 std::ostream &operator<<(std::ostream &os, const Counts &c)
 {
-    return os << "dead B/W " << c.dead_clblack << "/" << c.dead_clwhite << " shared " << c.alive_double
-              << " area B/W " << c.area_black << "/" << c.area_white << " stones B/W " << c.black_count << "/"
-              << c.white_count;
+    return os << "dead B/W " << c.dead_clblack << "/" << c.dead_clwhite << " shared " << c.alive_double << " area B/W "
+              << c.area_black << "/" << c.area_white << " stones B/W " << c.black_count << "/" << c.white_count;
 }
 } // namespace
 
@@ -72,9 +73,8 @@ TEST(GoCount, NeutralRegionStaysNeutralWhereverTheScanEntersIt)
     // Column 1 is empty and bordered by black, except for one live white stone at one end.
     // Entered next to that stone, a search that stops at the second colour used to leave the
     // rest of the column to be claimed by black on the next try.
-    const std::vector<std::string> whiteAtTop = {
-        "X.OXXXXXX", "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX",
-        "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX"};
+    const std::vector<std::string> whiteAtTop = {"X.OXXXXXX", "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX",
+                                                 "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX", "X.XXXXXXX"};
     std::vector<std::string> whiteAtBottom(whiteAtTop.rbegin(), whiteAtTop.rend());
     std::vector<std::string> whiteInMiddle(9, "X.XXXXXXX");
     whiteInMiddle[4] = "X.OXXXXXX";
@@ -106,8 +106,10 @@ TEST(GoCount, OwnersDoNotDependOnScanOrderInRandomPositions)
         for (int x = 0; x < N; ++x)
             for (int y = 0; y < N; ++y) {
                 const int r = int(rng.bounded(10));
-                if (r < 3) a.add_Stone(x, y, STONE_BLACK);
-                else if (r < 6) a.add_Stone(x, y, STONE_WHITE);
+                if (r < 3)
+                    a.add_Stone(x, y, STONE_BLACK);
+                else if (r < 6)
+                    a.add_Stone(x, y, STONE_WHITE);
             }
         QList<QPoint> clicks;
         for (int k = 0; k < 3; ++k) {
@@ -144,12 +146,7 @@ TEST(GoCount, OwnersDoNotDependOnScanOrderInRandomPositions)
 TEST(GoCount, DeadToggleFloodsReachableStonesOfTheColour)
 {
     TTenroBoard b(9);
-    setupCalc(b, {"XXXXXXXXX",
-              ".........",
-              "..O...O..",
-              ".........",
-              "..O.O....",
-              "OOOOOOOOO"});
+    setupCalc(b, {"XXXXXXXXX", ".........", "..O...O..", ".........", "..O.O....", "OOOOOOOOO"});
     b.calc_Start();
     b.clear_CalcDead(2, 2);
     // all four white stones above the wall are reachable through empty points; the wall is
@@ -217,10 +214,10 @@ TEST(GoCount, ResultUnderBothRulesWithCompensation)
     TTENROGameRuleInfo even;
     QList<float> r = b.calc_GameResult(even);
     ASSERT_EQ(r.size(), 6);
-    EXPECT_FLOAT_EQ(r[2], 190);               // B
-    EXPECT_FLOAT_EQ(r[3], 171);               // W
-    EXPECT_FLOAT_EQ(r[0], 190 - 184.25f);     // 180.5 + 3.75
-    EXPECT_FLOAT_EQ(r[4], 171);               // PB: area only
+    EXPECT_FLOAT_EQ(r[2], 190);           // B
+    EXPECT_FLOAT_EQ(r[3], 171);           // W
+    EXPECT_FLOAT_EQ(r[0], 190 - 184.25f); // 180.5 + 3.75
+    EXPECT_FLOAT_EQ(r[4], 171);           // PB: area only
     EXPECT_FLOAT_EQ(r[5], 152);
     EXPECT_FLOAT_EQ(r[1], 171 - 152 - 6.5f);
     // white gives compensation: half stones (Chinese), points (Japanese)

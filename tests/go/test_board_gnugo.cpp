@@ -204,7 +204,12 @@ TEST(GoBoardOracle, RandomGamesAgreeWithGnuGo)
         GTEST_SKIP() << "GNU Go is not installed (Debian package gnugo, /usr/games/gnugo): oracle test skipped";
     Gtp gtp;
     ASSERT_TRUE(gtp.start(exe)) << "GNU Go did not start";
-    const struct { int size; int plies; quint32 seed; } games[] = {
+    const struct
+    {
+        int size;
+        int plies;
+        quint32 seed;
+    } games[] = {
         {9, 420, 11}, {9, 420, 12}, {13, 450, 21}, {19, 450, 31}, {19, 450, 32},
     };
     int kos = 0;

@@ -20,38 +20,38 @@ class TTestRoom : public TTenroFrameInterface
 {
 public:
     int kind = 0;
-    void reset_GoImg(TTenroResourceMIX *) override {}
-    void reset_WebFont() override {}
+    void reset_GoImg(TTenroResourceMIX *) override { }
+    void reset_WebFont() override { }
     int get_RoomType() const override { return FRMTP_PLAY; }
-    void add_user(const TTenroUserInfo &, bool) override {}
-    void del_user(const QString &) override {}
-    void update_user(const TTenroUserInfo &) override {}
+    void add_user(const TTenroUserInfo &, bool) override { }
+    void del_user(const QString &) override { }
+    void update_user(const TTenroUserInfo &) override { }
     int get_ChessType() const override { return kind; }
-    void game_goStone(int32_t, int32_t, int32_t) override {}
-    void game_goMark(int32_t, int32_t, QChar) override {}
-    void add_ChatMsg(const QString &) override {}
-    void exit_Room() override {}
-    void set_CanChat(bool) override {}
-    void set_StoneSoundAffect(bool) override {}
+    void game_goStone(int32_t, int32_t, int32_t) override { }
+    void game_goMark(int32_t, int32_t, QChar) override { }
+    void add_ChatMsg(const QString &) override { }
+    void exit_Room() override { }
+    void set_CanChat(bool) override { }
+    void set_StoneSoundAffect(bool) override { }
     QString get_FrameTitleInfo() override { return {}; }
-    void dNet_SclRc_OwnDoSelMicPw(const QString &) override {}
-    void dNet_SclRc_WhoMicPw(const QString &, int) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString &, bool) override {}
-    void dNet_SclRc_OwDisnt(int) override {}
-    void dNet_SclRc_OwDsOff() override {}
+    void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
+    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
+    void dNet_SclRc_PmFtDgm(bool) override { }
+    void dNet_SclRc_PmFtHnd(bool) override { }
+    void dNet_SclRc_UsACHnd(const QString &, bool) override { }
+    void dNet_SclRc_OwDisnt(int) override { }
+    void dNet_SclRc_OwDsOff() override { }
 };
 
 class TRecOvew : public QWidget, public IRmBetOvew
 {
 public:
-    explicit TRecOvew(QWidget *parent) : QWidget(parent) {}
+    explicit TRecOvew(QWidget *parent) : QWidget(parent) { }
     int inis = 0, upds = 0, kind = -1;
     bool toBet = true, betInfo = true;
     std::function<void()> clickToBet, clickBetInfo;
     QWidget *get_Widget() override { return this; }
-    void reSet_Size() override {}
+    void reSet_Size() override { }
     void ini_BetIf(int32_t chesstype, const TKZQXRmBetBsInfo &) override { ++inis, kind = chesstype; }
     void upd_BetIf(const TKZQXRmBetBsInfo &) override { ++upds; }
     void set_BtnClicks(std::function<void()> a, std::function<void()> b) override { clickToBet = a, clickBetInfo = b; }
@@ -72,7 +72,10 @@ public:
 
     TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t) override { return nullptr; }
     void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
-    void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override { userReqs << usid + "/" + QString::number(kind); }
+    void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override
+    {
+        userReqs << usid + "/" + QString::number(kind);
+    }
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override
     {
         auto it = hall.find(usid);
@@ -103,8 +106,8 @@ public:
 class TKeyDic : public ILangDic
 {
 public:
-    QMap<QString, QString> texts{{"BET_RMBETOK", "R%1%|%2%|%3%"}, {"SMAIL_RWD_COP", "C%1%"},
-                                 {"STS_STUNT_CAP", "T%1%%2%"}, {"BET_BTMSG_CTOVF", "max %1%"},
+    QMap<QString, QString> texts{{"BET_RMBETOK", "R%1%|%2%|%3%"},  {"SMAIL_RWD_COP", "C%1%"},
+                                 {"STS_STUNT_CAP", "T%1%%2%"},     {"BET_BTMSG_CTOVF", "max %1%"},
                                  {"QXGM_WINNAME_CNT", "%1% wins"}, {"SCM_PUNT1", "mic to %1%"}};
     QString get_String(const QString &key) const override { return texts.value(key, key); }
 };
@@ -219,7 +222,10 @@ TEST_F(GoFrame, UserRowsAndPlayerIcons)
     host.hall["2"]->user_wins = 4;
     room.doUs_LstVw_Update(&lst, host.hall["2"].get());
     EXPECT_EQ(room.doUs_LstVw_GetUsItem(&lst, "2")->text(2), "9");
-    struct IconCase { int kind, fst, sct; };
+    struct IconCase
+    {
+        int kind, fst, sct;
+    };
     for (const IconCase c : {IconCase{0, 31, 32}, {1, 33, 34}, {2, 35, 36}, {3, 37, 38}, {4, 31, 32}, {9, 31, 32}}) {
         room.kind = c.kind;
         EXPECT_EQ(room.doUs_LstVw_GmUsIconIdx(true), c.fst) << c.kind;
@@ -299,21 +305,38 @@ TEST_F(GoFrame, VoiceNotesAndMessageRoute)
 
 TEST_F(GoFrame, BetErrorsAndSides)
 {
-    struct ErrCase { int code; QString text; };
-    for (const ErrCase &c : {ErrCase{12001, "BET_TBT_NONE"}, {12003, "MSG_OPE_FAIL ！ ERR_CSCT_12003"},
-                             {12004, "BET_ERRBYNTEGH"}, {12007, "max 5"}, {12008, "BET_ERRMSTBETSF"},
-                             {19004, "MSG_OPE_FAIL ！ ERR_CSCT_19004"}, {12009, ""}, {0, ""}})
+    struct ErrCase
+    {
+        int code;
+        QString text;
+    };
+    for (const ErrCase &c : {ErrCase{12001, "BET_TBT_NONE"},
+                             {12003, "MSG_OPE_FAIL ！ ERR_CSCT_12003"},
+                             {12004, "BET_ERRBYNTEGH"},
+                             {12007, "max 5"},
+                             {12008, "BET_ERRMSTBETSF"},
+                             {19004, "MSG_OPE_FAIL ！ ERR_CSCT_19004"},
+                             {12009, ""},
+                             {0, ""}})
         EXPECT_EQ(TTenroFrameInterface::get_RmBetErr_ShowMsg(c.code), c.text) << c.code;
     room.do_RmBet_RecToBetErr(777);
     EXPECT_TRUE(host.boxes.isEmpty());
     room.do_RmBet_RecToBetErr(12007);
     EXPECT_EQ(host.boxes, QStringList{"max 5"});
 
-    struct SideCase { int kind, side; QString text; };
-    for (const SideCase &c : {SideCase{0, 1, "【 VRGM_RESTBKWIN 】"}, {0, 2, "【 VRGM_RESTWTWIN 】"},
-                              {4, 1, "【 VRGM_RESTBKWIN 】"}, {1, 1, "【 VRGM_RESTRDWIN 】"},
-                              {1, 2, "【 VRGM_RESTBKWIN 】"}, {2, 1, "【 VRGM_RESTWTWIN 】"},
-                              {3, 2, "【 VRGM_RESTBKWIN 】"}, {0, 3, ""}}) {
+    struct SideCase
+    {
+        int kind, side;
+        QString text;
+    };
+    for (const SideCase &c : {SideCase{0, 1, "【 VRGM_RESTBKWIN 】"},
+                              {0, 2, "【 VRGM_RESTWTWIN 】"},
+                              {4, 1, "【 VRGM_RESTBKWIN 】"},
+                              {1, 1, "【 VRGM_RESTRDWIN 】"},
+                              {1, 2, "【 VRGM_RESTBKWIN 】"},
+                              {2, 1, "【 VRGM_RESTWTWIN 】"},
+                              {3, 2, "【 VRGM_RESTBKWIN 】"},
+                              {0, 3, ""}}) {
         room.kind = c.kind;
         EXPECT_EQ(room.get_BetDrt_ShowStr(c.side), c.text) << c.kind << "/" << c.side;
     }
@@ -394,13 +417,17 @@ TEST_F(GoFrame, BetNotesOnlyForTheUsersOwnBets)
     EXPECT_TRUE(host.usedTools.isEmpty());
 
     const QString money = TTenroUtils::to_splitMoneyStr(int64_t(2500));
-    struct NoteCase { QString amount; int tool; QString note; };
-    for (const NoteCase &c :
-         {NoteCase{"2500", 7, "R12|【 VRGM_RESTBKWIN 】| 『 C" + money + " ；T1 Flower 』"},
-          {"2500", 0, "R12|【 VRGM_RESTBKWIN 】| 『 C" + money + "  』"},
-          {"x", 7, "R12|【 VRGM_RESTBKWIN 】| 『 T1 Flower 』"},
-          {"0", 0, "R12|【 VRGM_RESTBKWIN 】|"},
-          {"10", 3, "R12|【 VRGM_RESTBKWIN 】| 『 C10 ；T1 " + get_MnyKindCaption(3) + " 』"}}) {
+    struct NoteCase
+    {
+        QString amount;
+        int tool;
+        QString note;
+    };
+    for (const NoteCase &c : {NoteCase{"2500", 7, "R12|【 VRGM_RESTBKWIN 】| 『 C" + money + " ；T1 Flower 』"},
+                              {"2500", 0, "R12|【 VRGM_RESTBKWIN 】| 『 C" + money + "  』"},
+                              {"x", 7, "R12|【 VRGM_RESTBKWIN 】| 『 T1 Flower 』"},
+                              {"0", 0, "R12|【 VRGM_RESTBKWIN 】|"},
+                              {"10", 3, "R12|【 VRGM_RESTBKWIN 】| 『 C10 ；T1 " + get_MnyKindCaption(3) + " 』"}}) {
         host.boxes.clear();
         room.do_RmBet_BsIfChg(1, 2, "100", "me", 1, c.amount, c.tool);
         EXPECT_EQ(host.boxes, QStringList{c.note}) << c.amount.toStdString() << " " << c.tool;

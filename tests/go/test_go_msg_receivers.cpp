@@ -38,9 +38,9 @@ struct TRecCase
 
 std::unique_ptr<TTENRONETSERObject> rule_Group(int room)
 {
-    return ser_Seq(ser_Int(room), ser_Seq(ser_Int(1800), ser_Int(30), ser_Int(3)),
-                   ser_Seq(ser_Int(1), ser_Int(2), ser_Int(19), ser_Int(2), ser_Int(3), ser_Bool(true), ser_Int(375),
-                           ser_Int(1)));
+    return ser_Seq(
+        ser_Int(room), ser_Seq(ser_Int(1800), ser_Int(30), ser_Int(3)),
+        ser_Seq(ser_Int(1), ser_Int(2), ser_Int(19), ser_Int(2), ser_Int(3), ser_Bool(true), ser_Int(375), ser_Int(1)));
 }
 
 } // namespace
@@ -57,7 +57,8 @@ TEST_F(GoReceivers, MessagesReachTheirReceivers)
         {0, 602, [] { return rule_Group(7); }, "dotrs_ShowGmReqDlg 7 1800 30 3 1 2 19 2 3 1 375 1"},
         {1, 601, [] { return ser_Seq(ser_Int(0), ser_Int(7)); }, "dotrs_GMPlayOK 7"},
         {1, 601, [] { return ser_Seq(ser_Int(1), ser_Int(7)); }, "dotrs_GMPlayCancel 7"},
-        {1, 601, [] { return ser_Seq(ser_Int(2), rule_Group(8)); }, "dotrs_ShowGmReqDlg 8 1800 30 3 1 2 19 2 3 1 375 1"},
+        {1, 601, [] { return ser_Seq(ser_Int(2), rule_Group(8)); },
+         "dotrs_ShowGmReqDlg 8 1800 30 3 1 2 19 2 3 1 375 1"},
         {1, 601, [] { return ser_Seq(ser_Int(3), ser_Int(7)); }, ""},
         {1, 602, [] { return rule_Group(7); }, ""},
         {0, 601, [] { return rule_Group(7); }, ""},
@@ -70,7 +71,10 @@ TEST_F(GoReceivers, MessagesReachTheirReceivers)
          "dotrs_CrtGameRoom 7 1 u1 u2"},
         {2, 107, [] { return ser_Seq(ser_Int(7), ser_Int(1), ser_Str("u1")); }, ""},
         {0, 701,
-         [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq(ser_Int(2), ser_Int(3), ser_Int(15))); },
+         [] {
+             return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3),
+                            ser_Seq(ser_Int(2), ser_Int(3), ser_Int(15)));
+         },
          "dotrs_PlayGoStone u1 7 3 15 2 1200 3"},
         {0, 704, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3)); },
          "dotrs_PlayPassOne u1 7 1200 3"},
@@ -85,7 +89,8 @@ TEST_F(GoReceivers, MessagesReachTheirReceivers)
         {0, 808, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(1), ser_Int(0), ser_Int(18))); },
          "dotrs_GMCalcDBAlive 7 0 18 1"},
         {0, 804, [] { return ser_Int(7); }, "dotrs_GMCalOVERReq 7"},
-        {0, 805, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Str("B+3.5")); }, "dotrs_GMCalResultReq 7 u1 B+3.5"},
+        {0, 805, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Str("B+3.5")); },
+         "dotrs_GMCalResultReq 7 u1 B+3.5"},
         {0, 806, [] { return ser_Int(7); }, "dotrs_GMCalAgreeRst 7"},
         {0, 617, [] { return ser_Int(7); }, "dotrs_RspReGM 7"},
         {0, 618, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, "dotrs_RspReGM 7 u2"},
@@ -127,9 +132,11 @@ TEST_F(GoReceivers, MalformedBodiesFailCleanly)
         {0, 802, [] { return ser_Seq(ser_Int(7)); }, "error 802 1001"},
         {0, 805, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, "error 805 1001"},
         {0, 805, [] { return ser_Int(7); }, "error 805 1001"},
-        {0, 701, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq(ser_Int(2), ser_Int(3))); },
+        {0, 701,
+         [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq(ser_Int(2), ser_Int(3))); },
          "exception 701"},
-        {0, 701, [] { return ser_Seq(ser_Str("7"), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq()); }, "exception 701"},
+        {0, 701, [] { return ser_Seq(ser_Str("7"), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq()); },
+         "exception 701"},
         {0, 704, [] { return ser_Seq(ser_Int(7)); }, "exception 704"},
         {0, 706, [] { return ser_Null(); }, "exception 706"},
         {0, 706, [] { return nullptr; }, "exception 706"},
@@ -155,8 +162,9 @@ TEST(GoReceiversNoTargets, NothingToCallIsNoError)
     TFrameRecWnd wnd;
     TTenroGoTargets prev = goTargets();
     goTargets() = {};
-    R::do_ReceiveTrs(*ser_Message(0, 701, ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1), ser_Int(1),
-                                                   ser_Seq(ser_Int(1), ser_Int(0), ser_Int(0)))));
+    R::do_ReceiveTrs(*ser_Message(
+        0, 701,
+        ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1), ser_Int(1), ser_Seq(ser_Int(1), ser_Int(0), ser_Int(0)))));
     R::do_ReceiveTrs(*ser_Message(1, 601, ser_Seq(ser_Int(0), ser_Int(7))));
     goTargets() = prev;
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
@@ -174,18 +182,18 @@ public:
     {
         m_Log << QStringLiteral("%1:%2:%3").arg(chstype).arg(uscut).arg(isgmrdy);
     }
-    void user_Add(int, const TTenroUserInfo &, bool) override {}
-    void user_Add(int, const TTenroUserListManager &) override {}
-    void user_Delete(int, const QString &) override {}
+    void user_Add(int, const TTenroUserInfo &, bool) override { }
+    void user_Add(int, const TTenroUserListManager &) override { }
+    void user_Delete(int, const QString &) override { }
     bool user_IsInPS(const QString &) const override { return false; }
-    void roomAll_Add(const TTenroRoomInfo &, bool) override {}
-    void roomAll_Add(const TTenroRoomListManager &) override {}
-    void roomAll_Delete(int) override {}
+    void roomAll_Add(const TTenroRoomInfo &, bool) override { }
+    void roomAll_Add(const TTenroRoomListManager &) override { }
+    void roomAll_Delete(int) override { }
     const TTenroRoomInfo *get_RoomInfo_InAll(int) const override { return nullptr; }
-    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override {}
-    void add_HallInfo(const QString &, bool) override {}
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override {}
-    void doSetBtnEnb_SrchUser(bool) override {}
+    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override { }
+    void add_HallInfo(const QString &, bool) override { }
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { }
+    void doSetBtnEnb_SrchUser(bool) override { }
 };
 
 } // namespace
@@ -208,12 +216,12 @@ TEST_F(GoReceivers, ReadyCountsReachTheHallNote)
 // error display or the exception handler; nothing escapes the dispatcher.
 TEST_F(GoReceivers, OddBodiesNeverCrash)
 {
-    const std::pair<int, int> ids[] = {
-        {0, 4}, {1, 3}, {1, 10}, {1, 11}, {1, 21}, {1, 22}, {1, 40}, {0, 601}, {1, 601}, {0, 602}, {1, 602},
-        {0, 606}, {0, 708}, {1, 709}, {0, 706}, {0, 712}, {2, 107}, {0, 701}, {0, 704}, {0, 702}, {1, 703},
-        {0, 801}, {0, 802}, {0, 807}, {0, 803}, {0, 808}, {0, 804}, {0, 805}, {0, 806}, {0, 617}, {0, 618},
-        {0, 611}, {0, 613}, {0, 621}, {0, 623}, {0, 631}, {0, 633}, {1, 615}, {1, 119}, {1, 118}, {1, 71},
-        {1, 907}, {0, 990}, {2, 902}, {2, 901}, {1, 931}};
+    const std::pair<int, int> ids[] = {{0, 4},   {1, 3},   {1, 10},  {1, 11},  {1, 21},  {1, 22},  {1, 40},  {0, 601},
+                                       {1, 601}, {0, 602}, {1, 602}, {0, 606}, {0, 708}, {1, 709}, {0, 706}, {0, 712},
+                                       {2, 107}, {0, 701}, {0, 704}, {0, 702}, {1, 703}, {0, 801}, {0, 802}, {0, 807},
+                                       {0, 803}, {0, 808}, {0, 804}, {0, 805}, {0, 806}, {0, 617}, {0, 618}, {0, 611},
+                                       {0, 613}, {0, 621}, {0, 623}, {0, 631}, {0, 633}, {1, 615}, {1, 119}, {1, 118},
+                                       {1, 71},  {1, 907}, {0, 990}, {2, 902}, {2, 901}, {1, 931}};
     const TBody bodies[] = {
         [] { return nullptr; },
         [] { return ser_Null(); },

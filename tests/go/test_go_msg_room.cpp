@@ -100,7 +100,8 @@ TEST_F(GoRoomMsgs, ReceiversAndShortBodies)
     // A diagram missing its note and a server entry missing its count are dropped whole.
     tg.m_Log.clear();
     wnd.m_Errors.clear();
-    R::do_ReceiveTrs(*ser_Message(1, 931, ser_Seq(ser_Int(7), ser_Str("d9"), ser_Str("u2"), ser_Str("(;)"), ser_Str("A"))));
+    R::do_ReceiveTrs(
+        *ser_Message(1, 931, ser_Seq(ser_Int(7), ser_Str("d9"), ser_Str("u2"), ser_Str("(;)"), ser_Str("A"))));
     R::do_ReceiveTrs(*ser_Message(1, 71, ser_Seq(ser_Seq(ser_Int(1001), ser_Int(35)), ser_Seq(ser_Int(1002)))));
     EXPECT_TRUE(tg.m_Log.isEmpty());
     EXPECT_EQ(wnd.m_Errors, (QStringList{"exception 931", "exception 71"}));

@@ -84,18 +84,18 @@ TEST_F(GoTrsBean, ChatAndDiagramsByRoomType)
         b.dotrs_ShowChatMsg(tp, "u1", "hi");
     b.dotrs_ShowChatMsg(20, "u1", 20103);
     b.dotrs_ShowChatMsg(2, "u1", 20103);
-    EXPECT_EQ(tg.m_Log, (QStringList{"room1.add_ChatMsgByUsid u1 hi", "room2.add_ChatMsg <u1:hi:0>",
-                                     "room3.add_ChatMsg <u1:hi:0>", "room4.add_ChatMsgByUsid u1 hi",
-                                     "room5.add_ChatMsg <u1:hi:0>", "room6.add_ChatMsg <u1:hi:0>",
-                                     "room20.dts_RecChatMsg u1 hi", "room20.dts_RecChatMsg# u1 20103",
-                                     "room2.add_ChatMsg <u1:#20103:0>"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{"room1.add_ChatMsgByUsid u1 hi", "room2.add_ChatMsg <u1:hi:0>",
+                           "room3.add_ChatMsg <u1:hi:0>", "room4.add_ChatMsgByUsid u1 hi",
+                           "room5.add_ChatMsg <u1:hi:0>", "room6.add_ChatMsg <u1:hi:0>", "room20.dts_RecChatMsg u1 hi",
+                           "room20.dts_RecChatMsg# u1 20103", "room2.add_ChatMsg <u1:#20103:0>"}));
     tg.m_Log.clear();
     TKZHanvoSmcDgm dgm;
     for (int tp : {1, 2, 3, 4, 5, 6, 7, 20, -102})
         b.dts_RecSmcDgm(tp, dgm);
-    EXPECT_EQ(tg.m_Log, (QStringList{"room1.rec_UsScmDgm", "room2.rec_UsScmDgm", "room3.rec_UsScmDgm",
-                                     "room4.rec_UsScmDgm", "room5.rec_ScmDgmByUser", "room6.rec_ScmDgmByUser",
-                                     "room20.rec_UsScmDgm"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{"room1.rec_UsScmDgm", "room2.rec_UsScmDgm", "room3.rec_UsScmDgm", "room4.rec_UsScmDgm",
+                           "room5.rec_ScmDgmByUser", "room6.rec_ScmDgmByUser", "room20.rec_UsScmDgm"}));
 }
 
 namespace {
@@ -118,7 +118,8 @@ const TCallCase kCalls[] = {
     {[](TTenroTrsBean &b) { b.dotrs_GoGMRMNtMngResult(2, 4); }, "room2.game_to_NtMngJudge 4"},
     {[](TTenroTrsBean &b) { b.dotrs_GoSNDisConnect(2, "u", "n"); }, "room2.dotrs_SomeOneDisConnect u n"},
     {[](TTenroTrsBean &b) { b.dotrs_GoSNDisConnect(20, "u", "n"); }, "room20.dts_SOneDisConnect u n"},
-    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecGoStone(20, "u", 3, 15, 1, 600, 2); }, "room20.dts_RecGoStone u 3 15 1 600 2"},
+    {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecGoStone(20, "u", 3, 15, 1, 600, 2); },
+     "room20.dts_RecGoStone u 3 15 1 600 2"},
     {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecStdOff(20, "u"); }, "room20.dts_RecStdOff u"},
     {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecRspStdOff(20, "u", true); }, "room20.dts_RecRspStdOff u 1"},
     {[](TTenroTrsBean &b) { b.dts_GoQXGm_RecCalcReq(20, "u"); }, "room20.dts_RecReqCalc u"},
@@ -136,7 +137,9 @@ const TCallCase kCalls[] = {
     {[](TTenroTrsBean &b) { b.dts_GORspVRGmOver(7, true); }, "room7.dts_NRvGmOver 1"},
     {[](TTenroTrsBean &b) { b.dts_GORspVRGmSvQP(7, true); }, "room7.dts_NRvSvSaveQP 1"},
     {[](TTenroTrsBean &b) { b.dts_GORspVRGmAuzhBocUsid(7, "u", 3); }, "room7.dts_NRvAuthBocUser u 3"},
-    {[](TTenroTrsBean &b) { b.dts_GORspBOCGmInfoChange(5, "bk", "f1", "5d", "wt", "f2", "6d", "final", 3600, 30, 3, "6.5", "note"); },
+    {[](TTenroTrsBean &b) {
+         b.dts_GORspBOCGmInfoChange(5, "bk", "f1", "5d", "wt", "f2", "6d", "final", 3600, 30, 3, "6.5", "note");
+     },
      "room5.ntRc_GmInfoChg bk f1 5d wt f2 6d final 3600 30 3 6.5 note  19 0"},
     {[](TTenroTrsBean &b) { b.dts_GORspBOCGmStart(5); }, "room5.ntRc_GmStart"},
     {[](TTenroTrsBean &b) { b.dts_GORspBOCGmStart(6); }, "room6.ntRc_GmStart"},
@@ -235,8 +238,7 @@ TEST_F(GoTrsBean, ConsultLookOnSetsPlayersAndColours)
     tg.add_HallUser("u2", "Rival", 9);
     b.dotrs_GoRecGmConsultLKON(3, "u1", "u2", rule);
     EXPECT_EQ(tg.m_Log, (QStringList{"room3.set_USER_CHALLENGER u2", "room3.set_RMType_GMLkOn", "room3.set_LkGMRule 1",
-                                     "room3.set_UserListGMOrder",
-                                     "room3.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
+                                     "room3.set_UserListGMOrder", "room3.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
                                      "room3.set_LkOnInGming 1", "update_FormCaption"}));
     tg.m_Log.clear();
     b.dotrs_GoRecGmConsultLKON(3, "u2", "u1", rule);
@@ -272,8 +274,9 @@ TEST_F(GoTrsBeanTabs, ReadyLookOn)
     b.dotrs_GoCrtLkOnGmRmRDY(8, {"u1"}, "u1");
     EXPECT_TRUE(tg.m_Log.isEmpty());
     b.dotrs_GoCrtLkOnGmRmRDY(7, {"u1", "u3"}, "u1");
-    EXPECT_EQ(tg.m_Log, (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.add_userList u1,u3", "room7.set_USER_ROOM u1",
-                                     "room7.set_LkOnInGming 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.add_userList u1,u3", "room7.set_USER_ROOM u1",
+                           "room7.set_LkOnInGming 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     ASSERT_EQ(tg.m_Tabs.size(), 2u);
     EXPECT_EQ(tg.m_Tabs[1]->get_RoomType(), FRMTP_LOOKON);
 }
@@ -283,12 +286,11 @@ TEST_F(GoTrsBeanTabs, ReadyLookOn)
 TEST_F(GoTrsBeanTabs, GameInProgressLookOnReportsMissingPlayer)
 {
     b.dotrs_GoCrtLkOnGmRmSAT(9, rule, moves, {"u1", "u2"}, "u1", "u2", "Owner", "Rival", 12, 9, true, 600, 500, 3, 2);
-    EXPECT_EQ(tg.m_Log, (QStringList{
-                            "crt_RoomTab 0 9 9" + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM") + " 0",
-                            "room9.set_RMType_GMLkOn", "room9.set_LKIniInfo 2 u1,u2", "room9.add_user u1 0",
-                            "room9.add_user u2 0", "room9.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
-                            "room9.set_LkOnInGming 1", "room9.set_LKIniTimeInfo 600 3 500 2",
-                            "room9.set_UserListGMOrder", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Log, (QStringList{"crt_RoomTab 0 9 9" + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM") + " 0",
+                                     "room9.set_RMType_GMLkOn", "room9.set_LKIniInfo 2 u1,u2", "room9.add_user u1 0",
+                                     "room9.add_user u2 0", "room9.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
+                                     "room9.set_LkOnInGming 1", "room9.set_LKIniTimeInfo 600 3 500 2",
+                                     "room9.set_UserListGMOrder", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     tg.m_Log.clear();
     b.dotrs_GoCrtLkOnGmRmSAT(10, rule, moves, {}, "u1", "gone", "Owner", "X", 12, 9, true, 600, 500, 3, 2);
     EXPECT_EQ(tg.m_Log.last(), "room10.dotrs_SomeOneDisConnect gone ");
@@ -303,11 +305,11 @@ TEST_F(GoTrsBeanTabs, FinishedGameLookOnFindsRival)
 {
     b.dotrs_GoCrtLkOnGmRmOVR(7, rule, "Rival", "Owner", 9, 12, "u2", "R", moves, {"u1", "u3", "nobody", "u2"}, "u1");
     const QString res = TTenroSGFInfo::get_GMResultSaveString("u2", "R");
-    EXPECT_EQ(tg.m_Log, (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.set_LKIniInfo 2 u1,u3,nobody,u2",
-                                     "room7.set_USER_ROOM u1", "room7.set_GmUsRmShowInfo u1 u2 Rival Owner 9 12 0",
-                                     "room7.show_CminLkOnGmOver Rival Owner 9 12 u2 R",
-                                     "room7.set_SaveSGFFile " + res + " 0", "room7.set_LkOnInGming 0",
-                                     "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.set_LKIniInfo 2 u1,u3,nobody,u2",
+                           "room7.set_USER_ROOM u1", "room7.set_GmUsRmShowInfo u1 u2 Rival Owner 9 12 0",
+                           "room7.show_CminLkOnGmOver Rival Owner 9 12 u2 R", "room7.set_SaveSGFFile " + res + " 0",
+                           "room7.set_LkOnInGming 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     tg.m_Log.clear();
     b.dotrs_GoCrtLkOnGmRmOVR(7, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1");
     EXPECT_TRUE(tg.m_Log.contains("room7.set_GmUsRmShowInfo u1  Owner Rival 12 9 1"));
@@ -337,9 +339,9 @@ TEST_F(GoTrsBeanTabs, ReviewLookOnStudyModes)
 TEST_F(GoTrsBeanTabs, OwnComeBackOpensPlayerRoom)
 {
     b.dotrs_GoUsCmBackToGmSelf(9, 600, 3, 500, 2, "u1", true, "u2", 1, rule, moves, {"u1", "u2"});
-    EXPECT_EQ(tg.m_Log.mid(1), (QStringList{"room9.set_RMType_GMPlay",
-                                            "room9.dotm_ReContinueGameSelf 600 3 500 2 u1 1 u2 1 2 u1,u2",
-                                            "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Log.mid(1),
+              (QStringList{"room9.set_RMType_GMPlay", "room9.dotm_ReContinueGameSelf 600 3 500 2 u1 1 u2 1 2 u1,u2",
+                           "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     EXPECT_EQ(tg.m_Tabs.back()->get_RoomType(), FRMTP_PLAY);
 }
 
@@ -395,8 +397,8 @@ TEST_F(GoTrsBeanContest, NotStartedAsksOnlyTheSecondPlayer)
     tg.m_Answer = true;
     not_Started(true);
     const QString q = tenroText("GAME_TPSEL_ISAGREE").replace("%1%", "Owner").replace("%2%", "1500");
-    EXPECT_EQ(tg.m_Log.mid(5), (QStringList{"ask_SysInfoQuery " + tenroText("GAME_TPSEL_DBSCR") + "|" + q + "|" +
-                                            tenroText("CAP_STPUS_YES") + "|" + tenroText("CAP_STPUS_NO")}));
+    EXPECT_EQ(tg.m_Log.mid(5), (QStringList{"ask_SysInfoQuery " + tenroText("GAME_TPSEL_DBSCR") + "|" + q + "|"
+                                            + tenroText("CAP_STPUS_YES") + "|" + tenroText("CAP_STPUS_NO")}));
     EXPECT_EQ(s_Sent, QStringList{"30|c1|1"});
 
     tg.m_Log.clear();
@@ -471,12 +473,13 @@ TEST_F(GoTrsBeanTabs, BroadcastRoomsOpen)
     const QString cap = tenroText("ROOM_GOBDRM").replace("%1%", "60");
     QList<TKZHanvoSmcDgm> dgms(1);
     b.dts_GOCrtVRBocRoom(40, 60, boc_Texts(), 2, moves, 100, 3, 90, 2, dgms);
-    EXPECT_EQ(tg.m_Log, (QStringList{"crt_RoomTab 3 60 " + cap + " 0", "room60.ini_FstSetInfo 40 60 BK  19 2 2 100 3 90 2 1",
-                                     "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{"crt_RoomTab 3 60 " + cap + " 0", "room60.ini_FstSetInfo 40 60 BK  19 2 2 100 3 90 2 1",
+                           "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     tg.m_Log.clear();
     b.dts_GORspBocMngCnBoc(40, 60, boc_Texts(), 2, {"u1", "u2"}, moves, 100, 3, 90, 2, dgms);
-    EXPECT_EQ(tg.m_Log.mid(1, 2), (QStringList{"room60.ini_FstSetInfo 40 60 BK B+R 19 2 2 100 3 90 2 1",
-                                               "room60.add_userList u1,u2"}));
+    EXPECT_EQ(tg.m_Log.mid(1, 2),
+              (QStringList{"room60.ini_FstSetInfo 40 60 BK B+R 19 2 2 100 3 90 2 1", "room60.add_userList u1,u2"}));
     EXPECT_EQ(tg.m_Tabs.size(), 3u); // a second tab even for the same number
     tg.m_Log.clear();
     TGoBocMngInfo mng;
@@ -534,7 +537,8 @@ TEST_F(GoTrsBeanTabs, SingleRecordsByRoomNumber)
     EXPECT_EQ(tg.m_Log, QStringList{"room-102.rec_QXGmQPInfo " + sz});
     tg.m_Log.clear();
     b.dts_GOSclRspQPINFO(-101, sgf);
-    EXPECT_EQ(tg.m_Log, (QStringList{"dlg.set_OpeCtrlEnable 1", "dlg.hide_Dlg", "room-101.load_SingleServerSGF " + sz}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{"dlg.set_OpeCtrlEnable 1", "dlg.hide_Dlg", "room-101.load_SingleServerSGF " + sz}));
     tg.m_Log.clear();
     b.dts_GOSclRspQPINFO(8, sgf);
     EXPECT_EQ(tg.m_Log.last(), "room8.dotrs_LoadServerSGFString " + sz);

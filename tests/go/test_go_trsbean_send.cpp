@@ -13,15 +13,13 @@ using R = TTENRONETTransActionRoot;
 QStringList g_Sent;
 
 // Stands in for the message class of a request id and records the list it gets.
-template <int Id>
-class TRecSend : public TTENRONETTransActionBean
+template <int Id> class TRecSend : public TTENRONETTransActionBean
 {
 public:
     void do_SendTrs(const QStringList &p) override { g_Sent << QStringLiteral("%1 %2").arg(Id).arg(p.join('|')); }
 };
 
-template <int... Ids>
-void reg_Recorders()
+template <int... Ids> void reg_Recorders()
 {
     (R::reg_SendTrs<TRecSend<Ids>>(Ids), ...);
 }
@@ -68,7 +66,9 @@ TEST(GoTrsBeanSenders, ParameterListsInOrder)
         {[](TTenroTrsBean &b) { b.dts_GOBocNmUserAppExtRm(3, 7); }, "2035 3|7"},
         {[](TTenroTrsBean &b) { b.dts_GOTsBocNmUserAppExtRm(3, 7); }, "2036 3|7"},
         {[](TTenroTrsBean &b) { b.dts_GOAppCrtVRGmRm("desc", false); }, "2001 desc|0"},
-        {[](TTenroTrsBean &b) { b.dts_GOAppUPVRGmInfo(7, "B", "f1", "5d", "W", "f2", "6d", "G", 3600, 30, 3, "6.5", "o"); },
+        {[](TTenroTrsBean &b) {
+             b.dts_GOAppUPVRGmInfo(7, "B", "f1", "5d", "W", "f2", "6d", "G", 3600, 30, 3, "6.5", "o");
+         },
          "2002 7|B|f1|5d|W|f2|6d|G|3600|30|3|6.5|o"},
         {[](TTenroTrsBean &b) { b.dts_GOAppVRGmStart(7); }, "2003 7"},
         {[](TTenroTrsBean &b) { b.dts_GOAppVRGmGoSt(7, 2, 3, 4, 100, 3, 90, 2); }, "2004 7|2|3|4|100|3|90|2"},

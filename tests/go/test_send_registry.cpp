@@ -16,18 +16,12 @@ using R = TTENRONETTransActionRoot;
 bool has_SendClass(int id)
 {
     switch (R::get_Family(id)) {
-    case TNetFamily::General:
-        return bool(R::get_SendTrsBean(id));
-    case TNetFamily::CChess:
-        return bool(R::get_CCHSSendTrsBean(id));
-    case TNetFamily::IChess:
-        return bool(R::get_ICHSSendTrsBean(id));
-    case TNetFamily::Draughts:
-        return bool(R::get_SendTrsBean_PD(id));
-    case TNetFamily::Gomoku:
-        return bool(R::get_SendTrsBean_WZQ(id));
-    case TNetFamily::None:
-        break;
+    case TNetFamily::General: return bool(R::get_SendTrsBean(id));
+    case TNetFamily::CChess: return bool(R::get_CCHSSendTrsBean(id));
+    case TNetFamily::IChess: return bool(R::get_ICHSSendTrsBean(id));
+    case TNetFamily::Draughts: return bool(R::get_SendTrsBean_PD(id));
+    case TNetFamily::Gomoku: return bool(R::get_SendTrsBean_WZQ(id));
+    case TNetFamily::None: break;
     }
     return false;
 }
@@ -124,6 +118,7 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
                               << QStringList(files.begin(), files.end()).join(QStringLiteral(", ")).toStdString();
         }
     for (int id : stillToWrite)
-        EXPECT_TRUE(missing.count(id)) << "request " << id << " has a send class now (or no sender): take it off the list";
+        EXPECT_TRUE(missing.count(id)) << "request " << id
+                                       << " has a send class now (or no sender): take it off the list";
     R::clear_AllTrs();
 }

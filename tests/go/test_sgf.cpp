@@ -131,13 +131,13 @@ TEST_F(GoSgf, FullRecordRoundTripsIdentically)
 
 TEST_F(GoSgf, ReadsOtherProgramsFiles)
 {
-    const QString text = QStringLiteral(
-        "\n(;FF[3]GM[1]SZ[9]CA[UTF-8]AP[Other:1.0]HA[2]KM[0.5]RU[Japanese]\n"
-        "PB[Honinbo \\] Shusaku]PW[Gennan\\\\Inseki]AB[cc][gg]AW[ee:ef]C[root comment]\n"
-        ";W[gc]C[白の一手: 好手\n次];B[]\n"
-        ";W[tt]\n"
-        "(;B[cg];W[gd]TR[dd]LB[aa:x];B[ii](;W[hh])(;W[ha]))\n"
-        "(;B[ia];W[ib]))");
+    const QString text =
+        QStringLiteral("\n(;FF[3]GM[1]SZ[9]CA[UTF-8]AP[Other:1.0]HA[2]KM[0.5]RU[Japanese]\n"
+                       "PB[Honinbo \\] Shusaku]PW[Gennan\\\\Inseki]AB[cc][gg]AW[ee:ef]C[root comment]\n"
+                       ";W[gc]C[白の一手: 好手\n次];B[]\n"
+                       ";W[tt]\n"
+                       "(;B[cg];W[gd]TR[dd]LB[aa:x];B[ii](;W[hh])(;W[ha]))\n"
+                       "(;B[ia];W[ib]))");
     TTenroSGFInfo r;
     ASSERT_EQ(r.loadFromString(text), 1) << r.get_LoadError().toStdString();
     EXPECT_EQ(r.game_road, 9);
@@ -152,7 +152,7 @@ TEST_F(GoSgf, ReadsOtherProgramsFiles)
     EXPECT_EQ(r.add_stones[3], TTenroStone(4, 5, STONE_WHITE));
     // main line: the first variation at every branch
     const QList<QPoint> expect{QPoint(6, 2), QPoint(-1, -1), QPoint(-1, -1), QPoint(2, 6),
-                               QPoint(6, 3), QPoint(8, 8), QPoint(7, 7)};
+                               QPoint(6, 3), QPoint(8, 8),   QPoint(7, 7)};
     ASSERT_EQ(r.stone_id.size(), expect.size());
     for (int i = 0; i < expect.size(); ++i) {
         EXPECT_EQ(QPoint(r.stone_id[i].pos_x, r.stone_id[i].pos_y), expect[i]) << i;
@@ -191,16 +191,16 @@ TEST_F(GoSgf, DamagedTextsFailAndLeaveTheRecordAlone)
     ASSERT_EQ(r.loadFromString(kExample), 1);
     const QString good = r.create_SgfString();
     const QString damaged[] = {
-        QStringLiteral("(;GM[1]"),                                  // too short
+        QStringLiteral("(;GM[1]"), // too short
         QStringLiteral("no game record here at all"),
-        QStringLiteral("(;GM[1]SZ[19];B[dd];W[ee]"),                 // not closed
-        QStringLiteral("(;GM[1]SZ[19];B[dd];W[ee)"),                 // value not closed
-        QStringLiteral("(;GM[1]SZ[19]PB[a\\]"),                      // escape eats the bracket
+        QStringLiteral("(;GM[1]SZ[19];B[dd];W[ee]"), // not closed
+        QStringLiteral("(;GM[1]SZ[19];B[dd];W[ee)"), // value not closed
+        QStringLiteral("(;GM[1]SZ[19]PB[a\\]"),      // escape eats the bracket
         QStringLiteral("(;GM[1]SZ[abc];B[dd])"),
         QStringLiteral("(;GM[1]SZ[7];B[dd])"),
         QStringLiteral("(;GM[1]SZ[21];B[dd])"),
         QStringLiteral("(;GM[1]HA[two];B[dd])"),
-        QStringLiteral("(;GM[1]SZ[19]PB;B[dd])"),                    // property without value
+        QStringLiteral("(;GM[1]SZ[19]PB;B[dd])"), // property without value
         QStringLiteral("(()(;;;))"),
     };
     for (const QString &t : damaged) {
@@ -221,8 +221,7 @@ TEST_F(GoSgf, ResultCodeBecomesItsDisplayText)
     EXPECT_EQ(r.game_result, QStringLiteral("<GAME_RES_BKW:3.75|<MSG_GAMEOVERCHN>>"));
     dic.appLv = QStringLiteral("1");
     ASSERT_EQ(r.loadFromString(QStringLiteral("(;SZ[19]RU[1]RE[bc-3.75];B[dd])")), 1);
-    EXPECT_EQ(r.game_result,
-              QStringLiteral("<GAME_RES_WTW:3<MSG_CHNRESPREOVER>3/4<MSG_GAMEOVERCHN>|>"));
+    EXPECT_EQ(r.game_result, QStringLiteral("<GAME_RES_WTW:3<MSG_CHNRESPREOVER>3/4<MSG_GAMEOVERCHN>|>"));
     ASSERT_EQ(r.loadFromString(QStringLiteral("(;SZ[19]RU[jpn]RE[BC+6.5];B[dd])")), 1);
     EXPECT_EQ(r.game_result, QStringLiteral("<GAME_RES_BKW:6.5|<MSG_GAMEOVERJPN>>"));
 }
@@ -402,41 +401,66 @@ TEST_F(GoSgf, RecordSetters)
 
 TEST_F(GoSgf, ResultCodesFromTheServer)
 {
-    const struct { const char *winner, *score, *code; int black; } cases[] = {
-        {"w", "3.5", "BC-3.5", 2}, {"B", "3.5", "BC+3.5", 1}, {"B", "-1", "BM+", 1}, {"w", "-1", "BM-", 2},
-        {"b", "-2", "BT+", 1},     {"W", "-2", "BT-", 2},     {"B", "-3", "BJ+", 1}, {"W", "-3", "BJ-", 2},
+    const struct
+    {
+        const char *winner, *score, *code;
+        int black;
+    } cases[] = {
+        {"w", "3.5", "BC-3.5", 2}, {"B", "3.5", "BC+3.5", 1}, {"B", "-1", "BM+", 1},   {"w", "-1", "BM-", 2},
+        {"b", "-2", "BT+", 1},     {"W", "-2", "BT-", 2},     {"B", "-3", "BJ+", 1},   {"W", "-3", "BJ-", 2},
         {"B", "0", "ST", 3},       {"B", "-6", "SJT", 9},     {"B", "-4", "NOUSE", 2}, {"B", "-5", "NOUSE", 2},
-        {"B", "-9", "NOUSE", 2},   {"B", "x", "NOUSE", 2},   {"B", "", "NOUSE", 2},
+        {"B", "-9", "NOUSE", 2},   {"B", "x", "NOUSE", 2},    {"B", "", "NOUSE", 2},
     };
     for (const auto &c : cases) {
-        const QString code = TTenroSGFInfo::get_GMResultSaveString(QString::fromLatin1(c.winner), QString::fromLatin1(c.score));
+        const QString code =
+            TTenroSGFInfo::get_GMResultSaveString(QString::fromLatin1(c.winner), QString::fromLatin1(c.score));
         EXPECT_EQ(code, QString::fromLatin1(c.code)) << c.winner << c.score;
         EXPECT_EQ(TTenroSGFInfo::get_GMBKResultInteger(code), c.black) << c.code;
     }
     EXPECT_EQ(TTenroSGFInfo::get_GMBKResultInteger(QStringLiteral("bj+")), 1);
     EXPECT_EQ(TTenroSGFInfo::get_GMBKResultInteger(QStringLiteral("RK")), 2);
 
-    const struct { const char *code; const char *text; } shown[] = {
-        {"ST", "<MSG_GAMESTANDOFF>"},        {"SJT", "<MSG_NTMNGSTANDOFF>"},   {"BT+", "<MSG_BLACKTIMERWIN>"},
-        {"bt-", "<MSG_BLACKTIMERLOSS>"},     {"BM+", "<MSG_BLACKMIDWIN>"},     {"BM-", "<MSG_BLACKMIDLOSS>"},
-        {"NOUSE", "<GAME_RES_NOUSE>"},       {"RK", "<GAME_RES_NOUSE>"},       {"BJ+", "<MSG_NTMNGBLACKMIDWIN>"},
-        {"BJ-", "<MSG_NTMNGBLACKMIDLOSS>"},  {"W+R", "W+R"},                   {"B", "B"},
+    const struct
+    {
+        const char *code;
+        const char *text;
+    } shown[] = {
+        {"ST", "<MSG_GAMESTANDOFF>"},
+        {"SJT", "<MSG_NTMNGSTANDOFF>"},
+        {"BT+", "<MSG_BLACKTIMERWIN>"},
+        {"bt-", "<MSG_BLACKTIMERLOSS>"},
+        {"BM+", "<MSG_BLACKMIDWIN>"},
+        {"BM-", "<MSG_BLACKMIDLOSS>"},
+        {"NOUSE", "<GAME_RES_NOUSE>"},
+        {"RK", "<GAME_RES_NOUSE>"},
+        {"BJ+", "<MSG_NTMNGBLACKMIDWIN>"},
+        {"BJ-", "<MSG_NTMNGBLACKMIDLOSS>"},
+        {"W+R", "W+R"},
+        {"B", "B"},
     };
     for (const auto &c : shown)
-        EXPECT_EQ(TTenroSGFInfo::get_GMResultString(QString::fromLatin1(c.code), 2), QString::fromLatin1(c.text)) << c.code;
+        EXPECT_EQ(TTenroSGFInfo::get_GMResultString(QString::fromLatin1(c.code), 2), QString::fromLatin1(c.text))
+            << c.code;
 }
 
 TEST_F(GoSgf, ContestResultTextsWithQuarterStones)
 {
     dic.appLv = QStringLiteral("1");
-    EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(3.25f), QStringLiteral("3<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"));
+    EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(3.25f),
+              QStringLiteral("3<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"));
     EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(0.5f), QStringLiteral("<MSG_CHNRESHALF><MSG_GAMEOVERCHN>"));
     EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(2.5f), QStringLiteral("2<MSG_GAMEOVERCHN><MSG_CHNRESHALF>"));
     EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(0.75f), QStringLiteral("3/4<MSG_GAMEOVERCHN>"));
     EXPECT_EQ(TTenroSGFInfo::get_ChineseResultCaption(7.0f), QStringLiteral("7<MSG_GAMEOVERCHN>"));
     EXPECT_TRUE(TTenroSGFInfo::get_ChineseResultCaption(0.0f).isEmpty());
 
-    const struct { int gmwn; const char *score; bool user1First, chinese; const char *text; } cases[] = {
+    const struct
+    {
+        int gmwn;
+        const char *score;
+        bool user1First, chinese;
+        const char *text;
+    } cases[] = {
         {1, "3.25", true, true, "<MSG_BLACKWIN>3<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"},
         {1, "3.25", false, true, "<MSG_BLACKLOSS>3<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>"},
         {2, "6.5", false, false, "<MSG_BLACKWINJPN:6.5>"},

@@ -20,8 +20,7 @@ struct HitCase
 };
 
 class GoManagerHit : public ::testing::TestWithParam<HitCase>
-{
-};
+{ };
 
 // 400 x 300 parent, 19 lines: margin P 6, layer W 297, cell C 15.
 TEST_P(GoManagerHit, MousePixelToPoint)
@@ -36,25 +35,19 @@ TEST_P(GoManagerHit, MousePixelToPoint)
 const QPoint kNone(-1, -1);
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoManagerHit,
-    ::testing::Values(HitCase{6, 50, false, kNone},          // on the margin line
-                      HitCase{5, 50, false, kNone},          // in the margin
-                      HitCase{50, 6, false, kNone},
-                      HitCase{7, 7, false, {0, 0}},
-                      HitCase{7, 7, true, kNone},            // cell edge, precise: offset 1 < 3
-                      HitCase{58, 73, false, {3, 4}},        // on the crossing
-                      HitCase{58, 73, true, {3, 4}},
-                      HitCase{51, 73, false, {3, 4}},        // half-way between two lines
-                      HitCase{51, 73, true, kNone},
-                      HitCase{54, 73, true, {3, 4}},         // offset 3 = C div 4: inside
-                      HitCase{53, 73, true, kNone},
-                      HitCase{60, 73, true, {3, 4}},         // offset 9 = 3 x (C div 4): inside
-                      HitCase{61, 73, true, kNone},
-                      HitCase{58, 61, true, kNone},
-                      HitCase{290, 290, false, {18, 18}},    // last pixel before the right margin
-                      HitCase{291, 100, false, kNone},       // W - P
-                      HitCase{300, 100, false, kNone},       // outside the picture
-                      HitCase{-3, 100, false, kNone},
-                      HitCase{100, 400, false, kNone}),
+    ::testing::Values(HitCase{6, 50, false, kNone}, // on the margin line
+                      HitCase{5, 50, false, kNone}, // in the margin
+                      HitCase{50, 6, false, kNone}, HitCase{7, 7, false, {0, 0}},
+                      HitCase{7, 7, true, kNone},                                    // cell edge, precise: offset 1 < 3
+                      HitCase{58, 73, false, {3, 4}},                                // on the crossing
+                      HitCase{58, 73, true, {3, 4}}, HitCase{51, 73, false, {3, 4}}, // half-way between two lines
+                      HitCase{51, 73, true, kNone}, HitCase{54, 73, true, {3, 4}},   // offset 3 = C div 4: inside
+                      HitCase{53, 73, true, kNone}, HitCase{60, 73, true, {3, 4}},   // offset 9 = 3 x (C div 4): inside
+                      HitCase{61, 73, true, kNone}, HitCase{58, 61, true, kNone},
+                      HitCase{290, 290, false, {18, 18}}, // last pixel before the right margin
+                      HitCase{291, 100, false, kNone},    // W - P
+                      HitCase{300, 100, false, kNone},    // outside the picture
+                      HitCase{-3, 100, false, kNone}, HitCase{100, 400, false, kNone}),
     [](const auto &info) {
         const HitCase &c = info.param;
         return tenro_CaseName("X" + std::to_string(c.x) + "_Y" + std::to_string(c.y) + (c.precise ? "_Precise" : ""));
@@ -99,7 +92,7 @@ struct TPlayRig : TGoBoardRig
 {
     TRecGoHost host;
     TTenroShowManager mng;
-    TPlayRig(int road = 19) : TGoBoardRig(820, 800, 10, 0), mng(&parent, res.get(), road, &host) {}
+    TPlayRig(int road = 19) : TGoBoardRig(820, 800, 10, 0), mng(&parent, res.get(), road, &host) { }
     int c() const { return mng.Ctrl_Show->get_CellSize(); }
     int centre(int v) const { return 6 + v * c() + 1 + c() / 2; }
     QRgb stonePx(int x, int y) const { return mng.Ctrl_Show->ctl_stones->img.pixel(centre(x), centre(y)); }
@@ -131,8 +124,11 @@ TEST(GoManager, StepOnePlaysCapturesAndSounds)
 
     // two stones at once: the sound of several captures
     r.mng.game_resetRoad(19);
-    for (const auto &[x, y, col] : {std::tuple{1, 0, STONE_BLACK}, {0, 0, STONE_WHITE}, {1, 1, STONE_BLACK},
-                                    {0, 1, STONE_WHITE}, {0, 2, STONE_BLACK}})
+    for (const auto &[x, y, col] : {std::tuple{1, 0, STONE_BLACK},
+                                    {0, 0, STONE_WHITE},
+                                    {1, 1, STONE_BLACK},
+                                    {0, 1, STONE_WHITE},
+                                    {0, 2, STONE_BLACK}})
         ASSERT_EQ(r.mng.game_StepOne(x, y, col), 1);
     EXPECT_EQ(r.host.sounds.last(), QByteArray("eatmore"));
     EXPECT_EQ(r.stonePx(0, 1), r.emptyPx(0, 1));
@@ -246,9 +242,9 @@ TEST(GoManager, TerritoryJudgement)
     EXPECT_EQ(seen[0], 0);
     EXPECT_EQ(r.squares(0, 0).black, r.squares(8, 8).white); // same square, other colour
     EXPECT_GT(r.squares(0, 0).black, 10);
-    EXPECT_GT(r.squares(2, 3).black, 10);  // dead white stone
-    EXPECT_GT(r.squares(7, 7).white, 10);  // dead black stone
-    EXPECT_EQ(r.squares(2, 2).any, 0);     // live stones unmarked
+    EXPECT_GT(r.squares(2, 3).black, 10); // dead white stone
+    EXPECT_GT(r.squares(7, 7).white, 10); // dead black stone
+    EXPECT_EQ(r.squares(2, 2).any, 0);    // live stones unmarked
     EXPECT_EQ(r.squares(6, 6).any, 0);
 
     r.mng.orbit_cancel();

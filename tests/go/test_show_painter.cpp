@@ -16,8 +16,7 @@ struct LayoutCase
 };
 
 class GoPainterLayout : public ::testing::TestWithParam<LayoutCase>
-{
-};
+{ };
 
 TEST_P(GoPainterLayout, FitsTheBoardToItsParent)
 {
@@ -35,11 +34,11 @@ TEST_P(GoPainterLayout, FitsTheBoardToItsParent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoPainterLayout,
-    ::testing::Values(LayoutCase{400, 300, 19, false, 6, 15, 297, 42, 1},   // side min(297, 380)
-                      LayoutCase{300, 400, 19, false, 6, 14, 278, 1, 61},   // width-bound: 280 free
-                      LayoutCase{400, 300, 19, true, 3, 15, 291, 54, 4},    // small: min(W, H), margin 3
+    ::testing::Values(LayoutCase{400, 300, 19, false, 6, 15, 297, 42, 1}, // side min(297, 380)
+                      LayoutCase{300, 400, 19, false, 6, 14, 278, 1, 61}, // width-bound: 280 free
+                      LayoutCase{400, 300, 19, true, 3, 15, 291, 54, 4},  // small: min(W, H), margin 3
                       LayoutCase{400, 300, 9, false, 6, 31, 291, 45, 4},
-                      LayoutCase{20, 20, 19, false, 6, 0, 12, -5, 4},       // too small: no cells, no crash
+                      LayoutCase{20, 20, 19, false, 6, 0, 12, -5, 4},      // too small: no cells, no crash
                       LayoutCase{400, 300, 0, false, 6, 0, 12, 184, 144}), // no lines from a bad size
     [](const auto &info) {
         const LayoutCase &c = info.param;
@@ -79,18 +78,18 @@ TEST(GoPainter, EmptyBoardPixels)
     const int a = 6 + 7, l = a + 15 * 18, mid = a + 15 * 4 + 7; // mid: half-way between two lines
     const QRgb wood = kRigWood.rgb();
     EXPECT_EQ(img.pixel(mid, mid), wood);
-    EXPECT_EQ(img.pixel(a + 15 * 5, mid), qRgb(0, 0, 0));     // a line
-    EXPECT_EQ(img.pixel(a - 1, mid), qRgb(0, 0, 0));          // border doubled outward
+    EXPECT_EQ(img.pixel(a + 15 * 5, mid), qRgb(0, 0, 0)); // a line
+    EXPECT_EQ(img.pixel(a - 1, mid), qRgb(0, 0, 0));      // border doubled outward
     EXPECT_EQ(img.pixel(l + 1, mid), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(mid, l + 1), qRgb(0, 0, 0));
-    const int sx = a + 15 * 3, sy = a + 15 * 9;                // star point (3, 9)
+    const int sx = a + 15 * 3, sy = a + 15 * 9; // star point (3, 9)
     EXPECT_EQ(img.pixel(sx + 2, sy - 1), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(sx - 1, sy + 2), qRgb(0, 0, 0));
-    EXPECT_NE(img.pixel(sx + 2, sy - 2), qRgb(0, 0, 0));       // the outer strokes are 3 wide
+    EXPECT_NE(img.pixel(sx + 2, sy - 2), qRgb(0, 0, 0));                 // the outer strokes are 3 wide
     EXPECT_NE(img.pixel(a + 15 * 4 + 2, a + 15 * 9 - 1), qRgb(0, 0, 0)); // no star on line 4
-    EXPECT_GT(grey(img.pixel(a + 15 * 5 + 1, mid)), grey(wood)); // 3D: light right of a line
-    EXPECT_LT(grey(img.pixel(a + 15 * 5 - 1, mid)), grey(wood)); // dark left of it
-    EXPECT_EQ(img.pixel(0, 100), qRgb(185, 185, 185));          // bevel
+    EXPECT_GT(grey(img.pixel(a + 15 * 5 + 1, mid)), grey(wood));         // 3D: light right of a line
+    EXPECT_LT(grey(img.pixel(a + 15 * 5 - 1, mid)), grey(wood));         // dark left of it
+    EXPECT_EQ(img.pixel(0, 100), qRgb(185, 185, 185));                   // bevel
     EXPECT_LT(grey(img.pixel(img.width() - 1, 100)), grey(wood));
 }
 

@@ -66,13 +66,12 @@ struct Login
 struct LayoutCase
 {
     const char *name;
-    std::vector<Login> logins;   // oldest first
+    std::vector<Login> logins; // oldest first
     QString text;
 };
 
 class UsActLayoutCases : public ::testing::TestWithParam<LayoutCase>
-{
-};
+{ };
 
 TEST_P(UsActLayoutCases, WritesTheExactText)
 {
@@ -91,16 +90,17 @@ TEST_P(UsActLayoutCases, WritesTheExactText)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, UsActLayoutCases,
-    ::testing::Values(
-        LayoutCase{"Example", {{"brelk", "1234567", false, "secret"}},
-                   "brelk" + QString(K) + "brelk" + A + "1234567" + F + F + "0" + A + K},
-        LayoutCase{"SavedPassword", {{"alias", "棋手", true, "p w"}},
-                   "alias" + QString(K) + "alias" + A + "棋手" + F + "p w" + F + "1" + A + K},
-        LayoutCase{"NewestFirstTwoKinds",
-                   {{"brelk", "1", false, ""}, {"alias", "n", true, "x"}, {"brelk", "2", true, "y"}},
-                   "brelk" + QString(K) + "alias" + A + "n" + F + "x" + F + "1" + A + K + "brelk" + A + "2" + F
-                       + "y" + F + "1" + A + "1" + F + F + "0" + A + K},
-        LayoutCase{"NothingSaved", {}, ""}),
+    ::testing::Values(LayoutCase{"Example",
+                                 {{"brelk", "1234567", false, "secret"}},
+                                 "brelk" + QString(K) + "brelk" + A + "1234567" + F + F + "0" + A + K},
+                      LayoutCase{"SavedPassword",
+                                 {{"alias", "棋手", true, "p w"}},
+                                 "alias" + QString(K) + "alias" + A + "棋手" + F + "p w" + F + "1" + A + K},
+                      LayoutCase{"NewestFirstTwoKinds",
+                                 {{"brelk", "1", false, ""}, {"alias", "n", true, "x"}, {"brelk", "2", true, "y"}},
+                                 "brelk" + QString(K) + "alias" + A + "n" + F + "x" + F + "1" + A + K + "brelk" + A
+                                     + "2" + F + "y" + F + "1" + A + "1" + F + F + "0" + A + K},
+                      LayoutCase{"NothingSaved", {}, ""}),
     TCaseNameOf());
 
 TEST_F(UsActFile, EmptyStoreWritesAnEmptyFileAndReadsBackEmpty)
@@ -134,9 +134,10 @@ TEST_F(UsActFile, FileIsReadableByItsOwnerOnly)
     TUsActSetMng m(dir.path());
     m.set_LstLoginAct("alias", "n", true, "pw");
     const QFileInfo fi(path());
-    EXPECT_EQ(fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                  | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
+    EXPECT_EQ(
+        fi.permissions()
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
 }
 
 // ------------------------------------------------------------------ reading
@@ -145,13 +146,12 @@ struct ParseCase
 {
     const char *name;
     QString text;
-    QStringList want;   // dump()
-    bool whole;         // no part of the text was malformed
+    QStringList want; // dump()
+    bool whole;       // no part of the text was malformed
 };
 
 class UsActParseCases : public ::testing::TestWithParam<ParseCase>
-{
-};
+{ };
 
 TEST_P(UsActParseCases, ReadsWhatIsValid)
 {
@@ -161,7 +161,7 @@ TEST_P(UsActParseCases, ReadsWhatIsValid)
     EXPECT_EQ(dump(m), GetParam().want);
 }
 
-const QString ONE = QString("brelk") + A + "123" + F + F + "0" + A + K;   // a valid kind text
+const QString ONE = QString("brelk") + A + "123" + F + F + "0" + A + K; // a valid kind text
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, UsActParseCases,
@@ -169,30 +169,38 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Empty", "", {"default=brelk"}, true},
         ParseCase{"NineCharacters", QString("alias") + K + "a" + A + "b", {"default=brelk"}, false},
         ParseCase{"NoKindSeparator", QString("alias") + A + "n" + F + F + "0" + A, {"default=brelk"}, false},
-        ParseCase{"DefaultWithoutListTakesAKindHeld", "alias" + QString(K) + ONE, {"default=brelk", "brelk|123||0"},
-                  true},
+        ParseCase{
+            "DefaultWithoutListTakesAKindHeld", "alias" + QString(K) + ONE, {"default=brelk", "brelk|123||0"}, true},
         ParseCase{"FourFieldsOrEmptyIdSkipped",
                   "brelk" + QString(K) + "brelk" + A + "1" + F + "a" + F + "1" + F + "x" + A + F + "p" + F + "1" + A
                       + "2" + F + "q" + F + "1" + A + K,
-                  {"default=brelk", "brelk|2|q|1"}, false},
+                  {"default=brelk", "brelk|2|q|1"},
+                  false},
         ParseCase{"BlanksTrimmed",
                   "brelk" + QString(K) + "brelk" + A + " 7 " + F + "  pw  " + F + " 1 " + A + K,
-                  {"default=brelk", "brelk|7|pw|1"}, true},
+                  {"default=brelk", "brelk|7|pw|1"},
+                  true},
         ParseCase{"UnsavedFlagKeepsWhatTheFileHeld",
                   "brelk" + QString(K) + "brelk" + A + "7" + F + "pw" + F + "2" + A + K,
-                  {"default=brelk", "brelk|7|pw|0"}, true},
+                  {"default=brelk", "brelk|7|pw|0"},
+                  true},
         ParseCase{"KindReadTwiceKeepsTheLast",
                   "brelk" + QString(K) + ONE + "brelk" + A + "456" + F + F + "0" + A + K,
-                  {"default=brelk", "brelk|456||0"}, true},
+                  {"default=brelk", "brelk|456||0"},
+                  true},
         ParseCase{"KindWithoutValidAccount",
                   "alias" + QString(K) + "alias" + A + "x" + F + "y" + A + K + ONE,
-                  {"default=brelk", "brelk|123||0"}, false},
-        ParseCase{"CutShort", "brelk" + QString(K) + ONE + "alias" + A + "nick" + F + "pa",
-                  {"default=brelk", "brelk|123||0"}, false},
-        ParseCase{"CutAtAnAccountEnd", "brelk" + QString(K) + ONE.chopped(1), {"default=brelk", "brelk|123||0"},
+                  {"default=brelk", "brelk|123||0"},
                   false},
-        ParseCase{"OtherKindsKept", "qq" + QString(K) + "qq" + A + "z" + F + "s" + F + "1" + A + K,
-                  {"default=qq", "qq|z|s|1"}, true}),
+        ParseCase{"CutShort",
+                  "brelk" + QString(K) + ONE + "alias" + A + "nick" + F + "pa",
+                  {"default=brelk", "brelk|123||0"},
+                  false},
+        ParseCase{"CutAtAnAccountEnd", "brelk" + QString(K) + ONE.chopped(1), {"default=brelk", "brelk|123||0"}, false},
+        ParseCase{"OtherKindsKept",
+                  "qq" + QString(K) + "qq" + A + "z" + F + "s" + F + "1" + A + K,
+                  {"default=qq", "qq|z|s|1"},
+                  true}),
     TCaseNameOf());
 
 // ------------------------------------------------------------------ damaged files
@@ -208,8 +216,7 @@ TEST_F(UsActFile, MissingFileGivesAnEmptyStore)
 
 TEST_F(UsActFile, BytesThatAreNotUtf8LoseOnlyTheirAccountAndTheFileIsKeptAside)
 {
-    QByteArray plain = (QString("alias") + K + "alias" + A + "good" + F + "pw" + F + "1" + A + "bad" + F + "p")
-                           .toUtf8()
+    QByteArray plain = (QString("alias") + K + "alias" + A + "good" + F + "pw" + F + "1" + A + "bad" + F + "p").toUtf8()
                        + QByteArray("\xff\xfe") + (QString(F) + "1" + A + K).toUtf8();
     const QByteArray raw = TUsActSetMng::auto_desbytes(plain);
     writeAll(path(), raw);
@@ -371,8 +378,8 @@ TEST_F(UsActFile, LauncherComparesWithTheKindLastSaved)
 
 TEST_F(UsActFile, DefaultKindLookupsAndDeletionsWriteNothing)
 {
-    putText("alias" + QString(K) + "alias" + A + "a" + F + F + "0" + A + "b" + F + F + "0" + A + "c" + F + F + "0"
-            + A + K);
+    putText("alias" + QString(K) + "alias" + A + "a" + F + F + "0" + A + "b" + F + F + "0" + A + "c" + F + F + "0" + A
+            + K);
     const QByteArray before = readAll(path());
     TUsActSetMng m(dir.path());
     EXPECT_EQ(m.get_OneActObj("b"), m.get_OneActObj(1));
@@ -413,8 +420,7 @@ struct MigrateCase
 };
 
 class UsActMigrate : public ::testing::TestWithParam<MigrateCase>
-{
-};
+{ };
 
 TEST_P(UsActMigrate, TakesANicknameLoginOnceAndDeletesTheOldFile)
 {
@@ -450,7 +456,7 @@ TEST(UsActMigrateFail, OldFileStaysWhenItsLoginCouldNotBeWritten)
     const QString old = QDir(dir.path()).filePath("atuswd.dat");
     writeAll(old, "whatever");
     TUsActSetMng m(dir.path());
-    ASSERT_TRUE(QDir().mkpath(m.file_Path() + "/x"));   // a folder in the way of the new file
+    ASSERT_TRUE(QDir().mkpath(m.file_Path() + "/x")); // a folder in the way of the new file
     m.do_MigrateOldLogin(true, [](bool &bynumber, QString &name, QString &pwd) {
         bynumber = false;
         name = "n";
@@ -459,7 +465,7 @@ TEST(UsActMigrateFail, OldFileStaysWhenItsLoginCouldNotBeWritten)
     });
     EXPECT_TRUE(QFile::exists(old));
     TUsActSetMng none(dir.path());
-    none.do_MigrateOldLogin(true, nullptr);   // no reader: nothing taken, still deleted
+    none.do_MigrateOldLogin(true, nullptr); // no reader: nothing taken, still deleted
     EXPECT_FALSE(QFile::exists(old));
 }
 
@@ -482,4 +488,4 @@ TEST(UsActFuzzCorpus, Replays)
         EXPECT_EQ(third.crt_SvFileString(), twice) << qPrintable(name);
     }
 }
-}
+} // namespace

@@ -24,8 +24,9 @@ QStringList ids(const TTenroServerListDic &d)
 QStringList server(int i, const QString &id, const QString &routes = QStringLiteral("1"))
 {
     const QString n = QString::number(i);
-    return {"SERVERID" + n + "=" + id, "SEVNAME" + n + "=S" + n, "SEVRTCT" + n + "=" + routes,
-            "SEVRTNAME" + n + "_1=R", "SEVADDRESS" + n + "_1=10-0-0-" + n, "SEVPORT" + n + "_1=7000",
+    return {"SERVERID" + n + "=" + id,           "SEVNAME" + n + "=S" + n,
+            "SEVRTCT" + n + "=" + routes,        "SEVRTNAME" + n + "_1=R",
+            "SEVADDRESS" + n + "_1=10-0-0-" + n, "SEVPORT" + n + "_1=7000",
             "SEVUDPPORT" + n + "_1=7001"};
 }
 
@@ -38,8 +39,7 @@ struct ListCase
 };
 
 class ServerListCases : public ::testing::TestWithParam<ListCase>
-{
-};
+{ };
 
 TEST_P(ServerListCases, KeepsTheRightServersInDictionaryOrder)
 {
@@ -57,39 +57,51 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"CountZero", 0, QStringList{"SERVERCOUNT=0"} + server(1, "1001"), {}},
         ListCase{"CountNotANumber", 0, QStringList{"SERVERCOUNT=two"} + server(1, "1001"), {}},
         ListCase{"CountNegative", 0, QStringList{"SERVERCOUNT=-3"} + server(1, "1001"), {}},
-        ListCase{"OnlyOwnKindKept", 0,
+        ListCase{"OnlyOwnKindKept",
+                 0,
                  QStringList{"SERVERCOUNT=3"} + server(1, "1001") + server(2, "2001") + server(3, "1002"),
                  {"1001", "1002"}},
-        ListCase{"GoRangeEdges", 0,
+        ListCase{"GoRangeEdges",
+                 0,
                  QStringList{"SERVERCOUNT=4"} + server(1, "999") + server(2, "1000") + server(3, "1999")
                      + server(4, "2000"),
                  {"1000", "1999"}},
-        ListCase{"GomokuRange", 4,
+        ListCase{"GomokuRange",
+                 4,
                  QStringList{"SERVERCOUNT=3"} + server(1, "4999") + server(2, "5000") + server(3, "5999"),
                  {"5000", "5999"}},
-        ListCase{"IdNotANumberSkipped", 0, QStringList{"SERVERCOUNT=2"} + server(1, "abc") + server(2, "1001"),
-                 {"1001"}},
-        ListCase{"NoRoutesDropped", 0,
-                 QStringList{"SERVERCOUNT=3"} + server(1, "1001", "0") + server(2, "1002", "x")
-                     + server(3, "1003"),
+        ListCase{
+            "IdNotANumberSkipped", 0, QStringList{"SERVERCOUNT=2"} + server(1, "abc") + server(2, "1001"), {"1001"}},
+        ListCase{"NoRoutesDropped",
+                 0,
+                 QStringList{"SERVERCOUNT=3"} + server(1, "1001", "0") + server(2, "1002", "x") + server(3, "1003"),
                  {"1003"}},
-        ListCase{"RouteCountMissingDropped", 0,
-                 QStringList{"SERVERCOUNT=2", "SERVERID1=1001", "SEVNAME1=A"} + server(2, "1002"), {"1002"}},
+        ListCase{"RouteCountMissingDropped",
+                 0,
+                 QStringList{"SERVERCOUNT=2", "SERVERID1=1001", "SEVNAME1=A"} + server(2, "1002"),
+                 {"1002"}},
         ListCase{"CountBeyondEntries", 1, QStringList{"SERVERCOUNT=5"} + server(1, "2001"), {"2001"}},
         ListCase{"IdTextKeptAsWritten", 0, QStringList{"SERVERCOUNT=1"} + server(1, "01001"), {"01001"}},
-        ListCase{"MalformedLinesIgnored", 0,
+        ListCase{"MalformedLinesIgnored",
+                 0,
                  QStringList{"", "=", "garbage", "=1001", "SERVERCOUNT=1", "# note"} + server(1, "1001"),
                  {"1001"}}),
     TCaseNameOf());
 
 TEST(ServerList, ReadsEveryFieldOfARoute)
 {
-    QStringList dic{"servercount=1\r",       "SERVERIPURL=www-example-com\r",
-                    "SERVERID1= 1001 \r",    "SEVNAME1=围棋一区\r",
-                    "SEVRTCT1=2\r",          "SEVRTNAME1_1=电信\r",
-                    "SEVADDRESS1_1=10-0-0-7\r", "SEVPORT1_1=7201\r",
-                    "SEVUDPPORT1_1=7202\r",  "SEVRTNAME1_2=a=b",
-                    "SEVADDRESS1_2=host-two", "SEVPORT1_2=x",
+    QStringList dic{"servercount=1\r",
+                    "SERVERIPURL=www-example-com\r",
+                    "SERVERID1= 1001 \r",
+                    "SEVNAME1=围棋一区\r",
+                    "SEVRTCT1=2\r",
+                    "SEVRTNAME1_1=电信\r",
+                    "SEVADDRESS1_1=10-0-0-7\r",
+                    "SEVPORT1_1=7201\r",
+                    "SEVUDPPORT1_1=7202\r",
+                    "SEVRTNAME1_2=a=b",
+                    "SEVADDRESS1_2=host-two",
+                    "SEVPORT1_2=x",
                     "SEVPORT1_2=9999" /* only the first line of a name counts */};
     const TTenroServerListDic d(dic, 0);
     EXPECT_TRUE(dic.isEmpty()) << "the dictionary is read once per run";
@@ -196,8 +208,12 @@ TEST(ServerList, ChoosesTheServerOfALoginAndOfAServerFullAnswer)
     EXPECT_EQ(l.get_NowServer(), nullptr);
 
     // Not listed: the next one, after the last the first.
-    const struct { int cur; const char *id; int want; } cases[] = {
-        {0, "9999", 1}, {1, "9999", 2}, {2, "9999", 0}, {-1, "9999", 0}, {2, "1999", 1}, {0, "1001", 0}};
+    const struct
+    {
+        int cur;
+        const char *id;
+        int want;
+    } cases[] = {{0, "9999", 1}, {1, "9999", 2}, {2, "9999", 0}, {-1, "9999", 0}, {2, "1999", 1}, {0, "1001", 0}};
     for (const auto &c : cases) {
         l.Server_Index = c.cur;
         EXPECT_EQ(l.get_NextIndex(c.id), c.want) << c.cur << " " << c.id;
@@ -249,4 +265,4 @@ TEST(ServerList, LookupsAndUserCountsMatchTheIdText)
     d.doUpd_SvUsCount(std::vector<TTenroServerInfo>{TTenroServerInfo(QStringLiteral("1001"), 1)});
     EXPECT_EQ(d.Server_List[0]->Server_NUsCount, 1);
 }
-}
+} // namespace

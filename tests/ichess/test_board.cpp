@@ -15,8 +15,8 @@ TEST_F(IChsBoard, StartPositionMoves)
     EXPECT_EQ(play(bd, "g8", "f6"), KZIC_MV_NORMAL);
     EXPECT_EQ(play(bd, "g1", "f3"), KZIC_MV_NORMAL);
     EXPECT_EQ(play(bd, "f6", "e4"), KZIC_MV_EAT);
-    EXPECT_EQ(play(bd, "e1", "e3"), -1);                  // kings step one square
-    EXPECT_EQ(play(bd, "a1", "a3"), -1);                  // blocked rook
+    EXPECT_EQ(play(bd, "e1", "e3"), -1); // kings step one square
+    EXPECT_EQ(play(bd, "a1", "a3"), -1); // blocked rook
     EXPECT_EQ(play(bd, "c1", "c1"), -1);
     EXPECT_EQ(play(bd, "e4", "e4"), -1);
     ASSERT_EQ(bd.play_history.stone_movs.size(), 4);
@@ -52,8 +52,8 @@ TEST_F(IChsBoard, EnPassantAndItsTakeBack)
     EXPECT_EQ(bd.the_borad[4][4].c_type, 0);
     EXPECT_EQ(lastText(bd), "dxe3");
     ASSERT_TRUE(takeBack(bd));
-    EXPECT_EQ(bd.the_borad[4][4].c_type, KZIC_ST_PAWN); // e4 white pawn back
-    EXPECT_EQ(bd.the_borad[4][5].c_type, 0);            // e3 empty again
+    EXPECT_EQ(bd.the_borad[4][4].c_type, KZIC_ST_PAWN);  // e4 white pawn back
+    EXPECT_EQ(bd.the_borad[4][5].c_type, 0);             // e3 empty again
     EXPECT_EQ(bd.the_borad[3][4].c_col, KZIC_COL_BLACK); // d4
     // Only straight after the double step.
     TKZICBoard late;
@@ -171,8 +171,7 @@ TEST_F(IChsBoard, RookCapturedOnItsCornerLeavesNoRightBehind)
     ASSERT_EQ(play(bd, "h2", "h1"), 1);
     ASSERT_EQ(play(bd, "d8", "e8"), 1);
     EXPECT_EQ(play(bd, "e1", "g1"), -1);
-    while (takeBack(bd)) {
-    }
+    while (takeBack(bd)) { }
     EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1");
     ASSERT_EQ(play(bd, "e8", "d8"), 1);
     EXPECT_EQ(play(bd, "e1", "g1"), KZIC_MV_CASTLE);
@@ -201,8 +200,10 @@ TEST_F(IChsBoard, KingTakenEndsTheGame)
 {
     // Set up from pieces (the board does not forbid leaving a king en prise there).
     TKZICBoard bd;
-    const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_QUEEN, sq("d1"), 1},
-                                   {KZIC_ST_KING, sq("d8"), 2}, {KZIC_ST_PAWN, sq("a7"), 2}};
+    const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("e1"), 1},
+                                   {KZIC_ST_QUEEN, sq("d1"), 1},
+                                   {KZIC_ST_KING, sq("d8"), 2},
+                                   {KZIC_ST_PAWN, sq("a7"), 2}};
     bd.ini_BoardByAddStones(&pcs);
     EXPECT_EQ(play(bd, "d1", "d8"), KZIC_MV_KILLKING);
     EXPECT_FALSE(bd.Have_King_B);
@@ -288,8 +289,12 @@ TEST_F(IChsBoard, SetUpMode)
 
     // A position set up from pieces never castles, even with king and rook at home.
     TKZICBoard fromList;
-    const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_ROOK, sq("h1"), 1}, {KZIC_ST_KING, sq("e8"), 2},
-                                   {KZIC_ST_ROOK, QPoint(9, 9), 2}, {9, sq("a1"), 1}, {KZIC_ST_QUEEN, sq("b1"), 5}};
+    const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("e1"), 1},
+                                   {KZIC_ST_ROOK, sq("h1"), 1},
+                                   {KZIC_ST_KING, sq("e8"), 2},
+                                   {KZIC_ST_ROOK, QPoint(9, 9), 2},
+                                   {9, sq("a1"), 1},
+                                   {KZIC_ST_QUEEN, sq("b1"), 5}};
     fromList.ini_BoardByAddStones(&pcs);
     EXPECT_EQ(play(fromList, "e1", "g1"), -1);
     EXPECT_EQ(fromList.PgnStr_Fen, "4k3/8/8/8/8/8/8/4K2R");
@@ -300,7 +305,7 @@ TEST_F(IChsBoard, FenReaderRefusesMalformedText)
 {
     const char *bad[] = {
         "",
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1",  // seven rows
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", // seven rows
         "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w - - 0 1",
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ1BNR w - - 0 1", // no white king

@@ -24,7 +24,8 @@ TEST_F(IChsMoveText, AlgebraicTexts)
         {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "c1", "O-O-O"},
         {"5k2/8/8/8/8/8/8/4K2R w K - 0 1", "e1", "g1", "O-O+"}, // the rook checks from f1
         {"4k3/8/8/8/8/8/1B6/R3K3 w - - 0 1", "a1", "a8", "Ra8+"},
-        {"4k3/8/8/8/8/8/4K3/R6R w - - 0 1", "a1", "d1", "Rad1"}, {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "a1", "d1", "Rd1"},
+        {"4k3/8/8/8/8/8/4K3/R6R w - - 0 1", "a1", "d1", "Rad1"},
+        {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "a1", "d1", "Rd1"},
     };
     for (const TextCase &c : cases) {
         TKZICBoard bd;
@@ -72,7 +73,8 @@ TEST_F(IChsMoveText, DecidedGameMarks)
 {
     TKZICBoard bd;
     bd.ini_StoneToBoard();
-    const char *moves[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}};
+    const char *moves[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"},
+                              {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}};
     for (const auto &m : moves)
         ASSERT_GT(play(bd, m[0], m[1]), 0);
     EXPECT_EQ(lastText(bd), "Qxf7+");

@@ -18,8 +18,7 @@ struct LayoutCase
 };
 
 class ICPainterLayout : public ::testing::TestWithParam<LayoutCase>
-{
-};
+{ };
 
 TEST_P(ICPainterLayout, FitsTheBoardToItsPanel)
 {
@@ -78,9 +77,9 @@ TEST(ICPainter, FlatPiecesSquaresFrameAndFlip)
     EXPECT_TRUE(near(centre(pc, 0, 0), rigPieceColour(rigIdx(KZIC_ST_ROOK, KZIC_COL_BLACK))));  // a8
     EXPECT_TRUE(near(centre(pc, 4, 7), rigPieceColour(rigIdx(KZIC_ST_KING, KZIC_COL_WHITE))));  // e1
     EXPECT_TRUE(near(centre(pc, 3, 0), rigPieceColour(rigIdx(KZIC_ST_QUEEN, KZIC_COL_BLACK)))); // d8
-    EXPECT_TRUE(near(centre(pc, 0, 2), kRigLight));  // a6: x + y even is light
+    EXPECT_TRUE(near(centre(pc, 0, 2), kRigLight)); // a6: x + y even is light
     EXPECT_TRUE(near(centre(pc, 1, 2), kRigDark));
-    EXPECT_TRUE(near(img.pixel(20, 250), kRigBg));   // margin
+    EXPECT_TRUE(near(img.pixel(20, 250), kRigBg));                       // margin
     EXPECT_TRUE(near(img.pixel(40 - 2, 250), QColor(0xB0, 0x7B, 0x1A))); // frame around the squares
     EXPECT_TRUE(near(img.pixel(40 + 400 + 1, 250), QColor(0xB0, 0x7B, 0x1A)));
     EXPECT_GT(qGray(img.pixel(1, 250)), qGray(kRigBg.rgb()));   // bevel: lighter left edge
@@ -111,8 +110,8 @@ TEST(ICPainter, TallPiecesRiseIntoTheSquareBehind)
     EXPECT_EQ(e2.topLeft(), QPoint(40 + 4 * u, u + 6 * u));
     const int cx = e2.center().x();
     EXPECT_TRUE(near(img.pixel(cx, e2.top() + 5), wp));
-    EXPECT_TRUE(near(img.pixel(cx, e2.bottom() - 10), wk));  // the king in front rises over the pawn's foot
-    EXPECT_TRUE(near(img.pixel(cx, e3.bottom() - 10), wp));  // top of the pawn in e3's square
+    EXPECT_TRUE(near(img.pixel(cx, e2.bottom() - 10), wk));   // the king in front rises over the pawn's foot
+    EXPECT_TRUE(near(img.pixel(cx, e3.bottom() - 10), wp));   // top of the pawn in e3's square
     EXPECT_TRUE(near(img.pixel(cx, e3.top() + 5), kRigDark)); // e3 itself stays free above it
     EXPECT_TRUE(near(img.pixel(e2.left() + 2, e2.top() + 5), kRigLight)); // beside the piece: the square
 
@@ -151,7 +150,9 @@ TEST(ICPainter, StatusMarksMoveMarksAndSelectionSetting)
 
     // g1 with its targets f3 and h3; the targets only while the setting is on
     const QList<QPoint> marks{sq("g1"), sq("f3"), sq("h3")};
-    auto edge = [&](QPoint b) { return pc.ctl_board->img.pixel(pc.get_SquareRect(b.x(), b.y()).topLeft() + QPoint(2, 2)); };
+    auto edge = [&](QPoint b) {
+        return pc.ctl_board->img.pixel(pc.get_SquareRect(b.x(), b.y()).topLeft() + QPoint(2, 2));
+    };
     {
         TICSettingsScope s(false, false);
         pc.Draw_MoveMarks(marks, &bd, true);
@@ -244,9 +245,14 @@ TEST(ICPainter, CapturedIconsAndTheirErasing)
 
 TEST(ICPainter, TextMarksBackgroundTilingAndSmallBoard)
 {
-    struct FontCase { int h; int u; int pt; };
-    for (const FontCase c : {FontCase{90 + 8 * 49, 49, 18}, FontCase{90 + 8 * 50, 50, 28}, FontCase{90 + 8 * 74, 74, 28},
-                             FontCase{90 + 8 * 75, 75, 32}}) {
+    struct FontCase
+    {
+        int h;
+        int u;
+        int pt;
+    };
+    for (const FontCase c : {FontCase{90 + 8 * 49, 49, 18}, FontCase{90 + 8 * 50, 50, 28},
+                             FontCase{90 + 8 * 74, 74, 28}, FontCase{90 + 8 * 75, 75, 32}}) {
         TICBoardRig rig(2000, c.h);
         TKZICPaintCtrl pc(&rig.panel, false, rig.res.get());
         EXPECT_EQ(pc.ST_UnitSz, c.u);
@@ -258,7 +264,8 @@ TEST(ICPainter, TextMarksBackgroundTilingAndSmallBoard)
     int red = 0;
     for (int x = 50; x < 100; ++x)
         for (int y = 50; y < 100; ++y)
-            red += near(pc.ctl_chrmarks->img.pixel(x, y), QColor(255, 0, 0), 40) && qAlpha(pc.ctl_chrmarks->img.pixel(x, y)) > 200;
+            red += near(pc.ctl_chrmarks->img.pixel(x, y), QColor(255, 0, 0), 40)
+                   && qAlpha(pc.ctl_chrmarks->img.pixel(x, y)) > 200;
     EXPECT_GT(red, 20);
     pc.clrDraw_ChrNumMarks();
     EXPECT_EQ(qAlpha(pc.ctl_chrmarks->img.pixel(75, 75)), 0);
@@ -310,7 +317,7 @@ TEST(ICPainter, MoveAnimationTicksAndEnd)
     EXPECT_EQ(pc.ctl_tm->interval(), 35);
     EXPECT_EQ(QPoint(pc.mvstep_x, pc.mvstep_y), QPoint(-s / 2, -s));
     EXPECT_EQ(pc.ctl_stMoveImg->pos(), pc.ctl_board->pos() + QPoint(40 + 6 * u, 40 + 7 * u));
-    EXPECT_TRUE(near(centre(pc, 6, 7), kRigDark)); // the source is empty while it slides
+    EXPECT_TRUE(near(centre(pc, 6, 7), kRigDark));  // the source is empty while it slides
     EXPECT_TRUE(near(centre(pc, 5, 5), kRigLight)); // and the target not yet drawn
     for (int i = 0; i < 10; ++i)
         pc.ctl_tmTimer();
@@ -334,7 +341,8 @@ TEST(ICPainter, MoveAnimationTicksAndEnd)
     EXPECT_EQ(pc.ctl_tm->interval(), 16);
     EXPECT_TRUE(near(centre(pc, 0, 0), rigPieceColour(rigIdx(KZIC_ST_KNIGHT, KZIC_COL_BLACK))));
     // a new move finishes the running one first
-    pc.Draw_StoneMove(mv("e1", "e2"), KZIC_Stone{KZIC_ST_KING, sq("e2"), KZIC_COL_WHITE}, KZIC_Stone(), {}, true, &bd2, -1);
+    pc.Draw_StoneMove(mv("e1", "e2"), KZIC_Stone{KZIC_ST_KING, sq("e2"), KZIC_COL_WHITE}, KZIC_Stone(), {}, true, &bd2,
+                      -1);
     EXPECT_TRUE(near(centre(pc, 0, 0), rigPieceColour(rigIdx(KZIC_ST_ROOK, KZIC_COL_WHITE))));
     EXPECT_EQ(rig.host.sounds.last(), QByteArray("eat"));
 }

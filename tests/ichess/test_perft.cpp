@@ -116,8 +116,8 @@ TEST(IChsPerft, MoveCountsAgreeWithStockfish)
                 printf("%s d%d %llu\n", c.name, d, (unsigned long long)ours);
             EXPECT_EQ(refused, 0u) << c.name << ": listed targets that go_Stone refused";
             // the board is back where it started
-            EXPECT_EQ(bd.get_NowFenString(side).section(' ', 0, 3),
-                      QString::fromLatin1(c.fen).section(' ', 0, 3)) << c.name;
+            EXPECT_EQ(bd.get_NowFenString(side).section(' ', 0, 3), QString::fromLatin1(c.fen).section(' ', 0, 3))
+                << c.name;
         }
     }
 }

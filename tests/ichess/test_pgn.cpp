@@ -66,7 +66,8 @@ TEST_F(IChsPgn, WholeTextOfAFinishedGame)
 {
     TKZICBoard bd;
     bd.ini_StoneToBoard();
-    const char *moves[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}};
+    const char *moves[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"},
+                              {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}};
     for (const auto &m : moves)
         ASSERT_GT(play(bd, m[0], m[1]), 0);
     bd.do_PgnLastMove_Rst(KZIC_COL_WHITE, false, false);
@@ -106,7 +107,8 @@ TEST_F(IChsPgn, WholeTextOfAFinishedGame)
 TEST_F(IChsPgn, SetUpPositionGetsAFenTag)
 {
     TKZICBoard bd;
-    const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_ROOK, sq("h1"), 1}, {KZIC_ST_KING, sq("e8"), 2}};
+    const QList<KZIC_Stone> pcs = {
+        {KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_ROOK, sq("h1"), 1}, {KZIC_ST_KING, sq("e8"), 2}};
     bd.ini_BoardByAddStones(&pcs);
     ASSERT_EQ(play(bd, "h1", "h2"), 1);
     ASSERT_EQ(play(bd, "e8", "d7"), 1);
@@ -114,7 +116,8 @@ TEST_F(IChsPgn, SetUpPositionGetsAFenTag)
     TKZICQiPu q;
     q.game_result = QStringLiteral("NOUSE");
     q.PgnFile_DoCreate(bd.PgnStr_Fen, QStringLiteral(" w "), true, &bd.play_history.stone_movs_pgn, bd.PgnStr_Fen_KCMV);
-    EXPECT_TRUE(q.pgn_filecont.contains("[Result \"*\"]\r\n[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 2\"]\r\n1. Rh2 Kd7 2. Rh7+{<MSG_GAMINGNOTVLD>}  *"))
+    EXPECT_TRUE(q.pgn_filecont.contains(
+        "[Result \"*\"]\r\n[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 2\"]\r\n1. Rh2 Kd7 2. Rh7+{<MSG_GAMINGNOTVLD>}  *"))
         << q.pgn_filecont.toStdString();
 
     // No castling piece at home: "-" stands in the castling field.
@@ -123,7 +126,8 @@ TEST_F(IChsPgn, SetUpPositionGetsAFenTag)
     bare.ini_BoardByAddStones(&two);
     EXPECT_EQ(bare.PgnStr_Fen_KCMV, "");
     TKZICQiPu p;
-    p.PgnFile_DoCreate(bare.PgnStr_Fen, QStringLiteral(" w "), true, &bare.play_history.stone_movs_pgn, bare.PgnStr_Fen_KCMV);
+    p.PgnFile_DoCreate(bare.PgnStr_Fen, QStringLiteral(" w "), true, &bare.play_history.stone_movs_pgn,
+                       bare.PgnStr_Fen_KCMV);
     EXPECT_TRUE(p.pgn_filecont.endsWith("[FEN \"4k3/8/8/8/8/8/8/3K4 w - - 0 1\"]\r\n")) << p.pgn_filecont.toStdString();
     // Without a placement there is no FEN tag.
     TKZICQiPu s;
@@ -188,7 +192,8 @@ TEST_F(IChsPgn, PgnExtractReadsTheExport)
     {
         TKZICBoard bd;
         bd.ini_StoneToBoard();
-        const char *mv[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"}, {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}};
+        const char *mv[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"f1", "c4"}, {"b8", "c6"},
+                               {"d1", "h5"}, {"g8", "f6"}, {"h5", "f7"}};
         for (const auto &m : mv)
             ASSERT_GT(play(bd, m[0], m[1]), 0);
         bd.do_PgnLastMove_Rst(KZIC_COL_WHITE, false, false);
@@ -200,14 +205,16 @@ TEST_F(IChsPgn, PgnExtractReadsTheExport)
     // A set-up position without castling pieces, black moving first.
     {
         TKZICBoard bd;
-        const QList<KZIC_Stone> pcs = {{KZIC_ST_KING, sq("d1"), 1}, {KZIC_ST_QUEEN, sq("a2"), 2}, {KZIC_ST_KING, sq("e8"), 2}};
+        const QList<KZIC_Stone> pcs = {
+            {KZIC_ST_KING, sq("d1"), 1}, {KZIC_ST_QUEEN, sq("a2"), 2}, {KZIC_ST_KING, sq("e8"), 2}};
         bd.ini_BoardByAddStones(&pcs);
         ASSERT_GT(play(bd, "a2", "b2"), 0);
         ASSERT_GT(play(bd, "d1", "e1"), 0);
         ASSERT_GT(play(bd, "b2", "c2"), 0);
         TKZICQiPu q;
         q.game_result = QStringLiteral("WL-");
-        q.PgnFile_DoCreate(bd.PgnStr_Fen, QStringLiteral(" b "), false, &bd.play_history.stone_movs_pgn, bd.PgnStr_Fen_KCMV);
+        q.PgnFile_DoCreate(bd.PgnStr_Fen, QStringLiteral(" b "), false, &bd.play_history.stone_movs_pgn,
+                           bd.PgnStr_Fen_KCMV);
         all += q.pgn_filecont + QStringLiteral("\r\n");
     }
     const QString in = dir.filePath("in.pgn"), out = dir.filePath("out.pgn");
@@ -221,7 +228,9 @@ TEST_F(IChsPgn, PgnExtractReadsTheExport)
     ASSERT_TRUE(p.waitForStarted(5000));
     ASSERT_TRUE(p.waitForFinished(15000)) << "pgn-extract did not finish";
     const QString diag = QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput());
-    EXPECT_TRUE(diag.trimmed().isEmpty()) << "pgn-extract complained:\n" << diag.toStdString() << "\ninput:\n" << all.toStdString();
+    EXPECT_TRUE(diag.trimmed().isEmpty()) << "pgn-extract complained:\n"
+                                          << diag.toStdString() << "\ninput:\n"
+                                          << all.toStdString();
     QFile o(out);
     ASSERT_TRUE(o.open(QIODevice::ReadOnly));
     const QString got = QString::fromUtf8(o.readAll());

@@ -65,7 +65,8 @@ Game randomGame(Rng &rng, int index)
         if (bd.is_BiHe(opp)) {
             const bool mate = bd.is_WillLose(opp);
             bd.do_PgnLastMove_Rst(side, !mate, false);
-            result = mate ? (side == KZIC_COL_WHITE ? QStringLiteral("WM+") : QStringLiteral("WM-")) : QStringLiteral("ST");
+            result =
+                mate ? (side == KZIC_COL_WHITE ? QStringLiteral("WM+") : QStringLiteral("WM-")) : QStringLiteral("ST");
             break;
         }
         if (bd.SRule_Mk > 1000) {
@@ -119,7 +120,8 @@ TEST_F(IChsPgnRandom, RandomGamesAgreeWithPgnExtract)
     f.write(all.toUtf8());
     f.close();
     QProcess p;
-    p.start(tool, {QStringLiteral("-s"), QStringLiteral("-F"), QStringLiteral("-w1000"), QStringLiteral("-o") + out, in});
+    p.start(tool,
+            {QStringLiteral("-s"), QStringLiteral("-F"), QStringLiteral("-w1000"), QStringLiteral("-o") + out, in});
     ASSERT_TRUE(p.waitForStarted(5000));
     ASSERT_TRUE(p.waitForFinished(20000)) << "pgn-extract did not finish";
     const QString diag = QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput());
@@ -150,8 +152,8 @@ TEST_F(IChsPgnRandom, RandomGamesAgreeWithPgnExtract)
         ASSERT_EQ(theirs.size(), games.at(i).tokens.size()) << "game " << i;
         for (int k = 0; k < theirs.size(); ++k)
             EXPECT_TRUE(sameMove(games.at(i).tokens.at(k), theirs.at(k)))
-                << "game " << i << " ply " << k + 1 << ": ours " << games.at(i).tokens.at(k).toStdString() << ", theirs "
-                << theirs.at(k).toStdString();
+                << "game " << i << " ply " << k + 1 << ": ours " << games.at(i).tokens.at(k).toStdString()
+                << ", theirs " << theirs.at(k).toStdString();
     }
 }
 

@@ -29,7 +29,8 @@ public:
         asked << text;
         return answer;
     }
-    QString ask_SaveFileName(const QString &filter, const QString &, const QString &defext, const QString &proposed) override
+    QString ask_SaveFileName(const QString &filter, const QString &, const QString &defext,
+                             const QString &proposed) override
     {
         lastFilter = filter;
         lastDefExt = defext;
@@ -85,7 +86,8 @@ TEST_F(IChsRecord, WritesTheExactLayout)
     EXPECT_TRUE(bare.endsWith(QStringLiteral("<result></result>\r\n</qipu>")));
     EXPECT_FALSE(bare.contains(QStringLiteral("sccnote")));
     empty.qp_note = QStringLiteral("n");
-    EXPECT_TRUE(empty.get_SaveQiPuString().contains(QStringLiteral("<result></result>\r\n<sccnote>n</sccnote>\r\n</qipu>")));
+    EXPECT_TRUE(
+        empty.get_SaveQiPuString().contains(QStringLiteral("<result></result>\r\n<sccnote>n</sccnote>\r\n</qipu>")));
 }
 
 TEST_F(IChsRecord, ReadsBackWhatItWrote)
@@ -149,9 +151,10 @@ TEST_F(IChsRecord, ReaderRulesAndErrors)
     }
 
     // Names compared without case, unknown elements ignored, attributes carried over.
-    const QString ok = head + "<qipu type=\"2\"><GMNAME>Open</GMNAME><Whiteid>W</Whiteid><other>o</other>"
-                              "<addst><sstn cdnt=\"47\" color=\"1\" type=\"1\" /><sstn cdnt=\"40\" /><x/></addst>"
-                              "<STEPLIST><Step prev=\"46\" next=\"44\" pwchg=\"0\" /><step next=\"34\" /></STEPLIST></qipu>";
+    const QString ok = head
+                       + "<qipu type=\"2\"><GMNAME>Open</GMNAME><Whiteid>W</Whiteid><other>o</other>"
+                         "<addst><sstn cdnt=\"47\" color=\"1\" type=\"1\" /><sstn cdnt=\"40\" /><x/></addst>"
+                         "<STEPLIST><Step prev=\"46\" next=\"44\" pwchg=\"0\" /><step next=\"34\" /></STEPLIST></qipu>";
     ASSERT_EQ(q.loadFromString(ok), 1) << q.get_LoadError().toStdString();
     EXPECT_EQ(q.game_name, "Open");
     EXPECT_EQ(q.game_white, "W");
@@ -190,7 +193,8 @@ TEST_F(IChsRecord, DisplayLists)
     EXPECT_EQ(q.get_QPInfoShowStrList(),
               (QStringList{"<GAME_WHITE> : Ann( 14K )", "<GAME_BLACK> : Bo( pro )", "<GAME_TPFDSP>",
                            "<CAP_SGFDATE> : 2014-03-07 18:05:09", "<GAME_LMTMCAPS:45>", "<GAME_ONESTEPADSEC> : 10",
-                           "<CAP_SGFRESULT> : <MSG_GMOVWTM_M>"}).replaceInStrings("WTM_M", "WTW_M"));
+                           "<CAP_SGFRESULT> : <MSG_GMOVWTM_M>"})
+                  .replaceInStrings("WTM_M", "WTW_M"));
     q.game_alltime = QStringLiteral("600");
     q.game_steptime = QStringLiteral("n/a");
     q.game_name = QStringLiteral("1");

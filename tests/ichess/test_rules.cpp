@@ -15,14 +15,14 @@ struct MaterialCase
 TEST_F(IChsDrawRules, MaterialAfterACapture)
 {
     const MaterialCase cases[] = {
-        {"4k3/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "d2", KZIC_SR_DD_MINOR},         // king against king
-        {"4k3/8/8/8/8/2n5/3r4/4KB2 w - - 0 1", "e1", "d2", KZIC_SR_DD_MINOR},      // bishop against knight
-        {"4k3/8/8/8/8/8/3r4/4K2R w - - 0 1", "e1", "d2", KZIC_SR_NONE},            // rook left
+        {"4k3/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "d2", KZIC_SR_DD_MINOR},          // king against king
+        {"4k3/8/8/8/8/2n5/3r4/4KB2 w - - 0 1", "e1", "d2", KZIC_SR_DD_MINOR},       // bishop against knight
+        {"4k3/8/8/8/8/8/3r4/4K2R w - - 0 1", "e1", "d2", KZIC_SR_NONE},             // rook left
         {"4k3/8/8/8/8/8/3r4/1N2K1N1 w - - 0 1", "e1", "d2", KZIC_SR_DD_TWOKNIGHTS}, // two knights
-        {"4k3/8/8/8/8/8/3r4/1N2KB2 w - - 0 1", "e1", "d2", KZIC_SR_NONE},          // knight and bishop
-        {"4k3/8/n7/8/8/8/3r4/1N2K1N1 w - - 0 1", "e1", "d2", KZIC_SR_NONE},       // two knights against one
-        {"4k3/8/8/8/8/8/3r4/4K1N1 w - - 0 1", "e1", "f1", KZIC_SR_NONE},           // no capture: not looked at
-        {"4k3/p7/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "d2", KZIC_SR_NONE},            // a pawn is left
+        {"4k3/8/8/8/8/8/3r4/1N2KB2 w - - 0 1", "e1", "d2", KZIC_SR_NONE},           // knight and bishop
+        {"4k3/8/n7/8/8/8/3r4/1N2K1N1 w - - 0 1", "e1", "d2", KZIC_SR_NONE},         // two knights against one
+        {"4k3/8/8/8/8/8/3r4/4K1N1 w - - 0 1", "e1", "f1", KZIC_SR_NONE},            // no capture: not looked at
+        {"4k3/p7/8/8/8/8/3r4/4K3 w - - 0 1", "e1", "d2", KZIC_SR_NONE},             // a pawn is left
     };
     for (const MaterialCase &c : cases) {
         TKZICBoard bd;

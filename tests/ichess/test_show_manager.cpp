@@ -35,7 +35,8 @@ struct TICMngRig
     QRgb edge(const char *name) const
     {
         const QPoint s = TKZICPaintCtrl::to_Screen(sq(name), mng.is_WhiteDown);
-        return mng.paint_ctrl->ctl_board->img.pixel(mng.paint_ctrl->get_SquareRect(s.x(), s.y()).topLeft() + QPoint(2, 2));
+        return mng.paint_ctrl->ctl_board->img.pixel(mng.paint_ctrl->get_SquareRect(s.x(), s.y()).topLeft()
+                                                    + QPoint(2, 2));
     }
     QString lastPgn() const { return mng.the_board->play_history.stone_movs_pgn.last()->pgn_dsc; }
 };
@@ -48,10 +49,14 @@ QColor piece(int32_t type, int32_t col)
 TEST(ICManager, MousePixelsToSquares)
 {
     TICMngRig r;
-    struct Case { int x, y; QPoint sq; };
-    for (const Case c : {Case{0, 0, {0, 0}}, Case{49, 49, {0, 0}}, Case{50, 0, {1, 0}}, Case{399, 399, {7, 7}},
-                         Case{375, 25, {7, 0}}, Case{-1, 10, {-1, -1}}, Case{10, -1, {-1, -1}},
-                         Case{400, 10, {8, 0}}}) // not bounded: callers check
+    struct Case
+    {
+        int x, y;
+        QPoint sq;
+    };
+    for (const Case c :
+         {Case{0, 0, {0, 0}}, Case{49, 49, {0, 0}}, Case{50, 0, {1, 0}}, Case{399, 399, {7, 7}}, Case{375, 25, {7, 0}},
+          Case{-1, 10, {-1, -1}}, Case{10, -1, {-1, -1}}, Case{400, 10, {8, 0}}}) // not bounded: callers check
         EXPECT_EQ(r.mng.transClickPosToLogicPos(c.x, c.y), c.sq) << c.x << "," << c.y;
     // a panel too small for a square gives no square instead of dividing by zero
     TICBoardRig tiny(60, 50);
@@ -72,8 +77,9 @@ TEST(ICManager, SelectionWithBlackAtTheBottom)
     EXPECT_TRUE(r.mng.MovMarkList.contains(sq("h8")));
     EXPECT_TRUE(r.mng.MovMarkList.contains(sq("g1")));
     EXPECT_EQ(r.rig.host.sounds, QList<QByteArray>{"sel"});
-    EXPECT_TRUE(near(r.mng.paint_ctrl->ctl_board->img.pixel(r.mng.paint_ctrl->get_SquareRect(0, 0).topLeft() + QPoint(2, 2)),
-                     kRigMvSrc));
+    EXPECT_TRUE(
+        near(r.mng.paint_ctrl->ctl_board->img.pixel(r.mng.paint_ctrl->get_SquareRect(0, 0).topLeft() + QPoint(2, 2)),
+             kRigMvSrc));
     EXPECT_TRUE(near(r.edge("h5"), kRigMv));
     // while selected a second selection does nothing
     r.mng.do_selStone(3, 7);
@@ -100,15 +106,14 @@ struct MoveCase
     const char *fen;
     const char *from, *to;
     bool self;
-    int32_t code;     // promotion code sent with an opponent's move, or the dialog's piece for one's own
+    int32_t code; // promotion code sent with an opponent's move, or the dialog's piece for one's own
     int32_t result;
     const char *pgnEnds; // end of the last move's text
     QList<QByteArray> sounds;
 };
 
 class ICManagerMoves : public ::testing::TestWithParam<MoveCase>
-{
-};
+{ };
 
 TEST_P(ICManagerMoves, ResultTextAndSound)
 {
@@ -116,8 +121,8 @@ TEST_P(ICManagerMoves, ResultTextAndSound)
     TICMngRig r(c.fen);
     r.rig.host.dlg_Type = c.code;
     int32_t pc = -1;
-    const int32_t res = c.self ? r.mng.dotrs_GoStoneSelf(mv(c.from, c.to), pc)
-                               : r.mng.dotrs_GoStoneOther(mv(c.from, c.to), c.code);
+    const int32_t res =
+        c.self ? r.mng.dotrs_GoStoneSelf(mv(c.from, c.to), pc) : r.mng.dotrs_GoStoneOther(mv(c.from, c.to), c.code);
     EXPECT_EQ(res, c.result);
     EXPECT_TRUE(r.lastPgn().endsWith(QString::fromUtf8(c.pgnEnds))) << r.lastPgn().toStdString();
     EXPECT_EQ(r.rig.host.sounds, c.sounds);
@@ -195,7 +200,12 @@ TEST(ICManager, RefusedAndEmptyMovesChangeNothing)
 
 TEST(ICManager, PromotionAskedOfTheFullScreenWindowFirst)
 {
-    struct Case { bool fullScr, throws; int dlgAsked; int32_t result; };
+    struct Case
+    {
+        bool fullScr, throws;
+        int dlgAsked;
+        int32_t result;
+    };
     for (const Case c : {Case{true, false, 0, 11}, Case{false, false, 1, 13}, Case{true, true, 1, 13}}) {
         TICMngRig p("7k/8/8/8/8/8/p7/7K b - - 0 1");
         p.mng.Room_ID = 77;
@@ -336,8 +346,13 @@ TEST(ICManager, MouseOverMarksAndSoundSwitch)
     EXPECT_TRUE(r.rig.host.sounds.isEmpty());
 
     // rule judgement classes
-    struct Case { int32_t mk; int32_t cls; };
-    for (const Case c : {Case{0, 0}, Case{101, 1}, Case{102, 1}, Case{1001, 2}, Case{1004, 2}, Case{1005, 0}, Case{5, 0}}) {
+    struct Case
+    {
+        int32_t mk;
+        int32_t cls;
+    };
+    for (const Case c :
+         {Case{0, 0}, Case{101, 1}, Case{102, 1}, Case{1001, 2}, Case{1004, 2}, Case{1005, 0}, Case{5, 0}}) {
         r.mng.the_board->SRule_Mk = c.mk;
         r.mng.the_board->SRule_Nt = QStringLiteral("note");
         EXPECT_EQ(r.mng.get_SysRuleJd_MngMk(), c.cls) << c.mk;
@@ -387,7 +402,8 @@ TEST(ICManager, PictureOfABoardInPlay)
         EXPECT_NE(shot.pixel(g1.center() + QPoint(0, d3 ? -g1.height() / 3 : 0)),
                   mng.paint_ctrl->img_bgbmp.pixel(mng.paint_ctrl->get_SquareRect(6, 7).center()));
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        EXPECT_TRUE(shot.save(QStringLiteral(TENRO_ARTIFACT_DIR) + (d3 ? "/ichess_painter_3d.png" : "/ichess_painter.png")));
+        EXPECT_TRUE(
+            shot.save(QStringLiteral(TENRO_ARTIFACT_DIR) + (d3 ? "/ichess_painter_3d.png" : "/ichess_painter.png")));
     }
 }
 } // namespace

@@ -66,8 +66,8 @@ struct TStudyRig
     }
 };
 
-const QList<KZIC_MOVPOS> kOpening{mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"), mv("f1", "b5"),
-                                  mv("a7", "a6"), mv("b5", "c6"), mv("d7", "c6")};
+const QList<KZIC_MOVPOS> kOpening{mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"),
+                                  mv("f1", "b5"), mv("a7", "a6"), mv("b5", "c6"), mv("d7", "c6")};
 
 TEST(ICStudy, LoadingBuildsThePgnAndNavigates)
 {
@@ -227,7 +227,8 @@ TEST(ICStudy, StudyNoteOfMate)
     ILangDic *const saved = tenroCtx().LANG_DIC;
     tenroCtx().LANG_DIC = &dic;
     TStudyRig r;
-    KZIC_Stone setup[] = {{KZIC_ST_KING, sq("h8"), KZIC_COL_BLACK}, {KZIC_ST_KING, sq("g6"), KZIC_COL_WHITE},
+    KZIC_Stone setup[] = {{KZIC_ST_KING, sq("h8"), KZIC_COL_BLACK},
+                          {KZIC_ST_KING, sq("g6"), KZIC_COL_WHITE},
                           {KZIC_ST_ROOK, sq("a1"), KZIC_COL_WHITE}};
     ASSERT_TRUE(r.mng.Load_QPString(recordText({}, {}, QList<KZIC_Stone>(std::begin(setup), std::end(setup))), true));
     r.mng.Room_ID = -302;
@@ -281,7 +282,8 @@ TEST(ICStudy, SetUpBecomesARecordOfItsOwn)
                      rigPieceColour(rigIdx(KZIC_ST_PAWN, KZIC_COL_WHITE))));
     EXPECT_TRUE(r.mng.doqp_goPres()); // removes b7 again
     EXPECT_EQ(r.mng.the_board->add_stones.size(), 3);
-    EXPECT_TRUE(near(r.mng.paint_ctrl->ctl_board->img.pixel(r.mng.paint_ctrl->get_SquareRect(1, 1).center()), kRigLight));
+    EXPECT_TRUE(
+        near(r.mng.paint_ctrl->ctl_board->img.pixel(r.mng.paint_ctrl->get_SquareRect(1, 1).center()), kRigLight));
 
     ASSERT_TRUE(r.mng.do_BeginStudy());
     EXPECT_EQ(r.mng.Mng_Mode, KZIC_QPMODE_STUDY);

@@ -26,7 +26,7 @@ struct TFakeQPLibState
 class TFakeQPLaunchLib : public ILaunchLib
 {
 public:
-    explicit TFakeQPLaunchLib(TFakeQPLibState *st) : s(st) {}
+    explicit TFakeQPLaunchLib(TFakeQPLibState *st) : s(st) { }
     QString Get_StExePmt_Hall() override
     {
         s->calls << "hallToken";
@@ -49,8 +49,8 @@ public:
     }
     void doCrtMutxObj_Hall() override { s->calls << "lockHall"; }
     void doDelMutxObj_Hall() override { s->calls << "unlockHall"; }
-    void doCrtMutxObj_OChs(int32_t) override {}
-    void doDelMutxObj_OChs(int32_t) override {}
+    void doCrtMutxObj_OChs(int32_t) override { }
+    void doDelMutxObj_OChs(int32_t) override { }
     bool do_StartApp_UpGrade(const QString &) override
     {
         s->calls << "updater";

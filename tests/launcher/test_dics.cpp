@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TEST(QPLangDic, AddressesGetDotsOtherTextsKeepDashes)
 {
     TTENROQPLangDic d;
@@ -18,4 +17,4 @@ TEST(QPLangDic, AddressesGetDotsOtherTextsKeepDashes)
     EXPECT_EQ(d.LGS_TITL, "a=b");
     EXPECT_TRUE(d.URL_BUYMNY.isEmpty());
 }
-}
+} // namespace

@@ -8,8 +8,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-namespace
-{
+namespace {
 TEST_F(HallFixture, LoginByNumberShowsTheHallRecordsTheAccountAndKeepsTheSession)
 {
     login();
@@ -128,10 +127,10 @@ TEST_F(HallFixture, AGameButtonAsksForAKeyAndStartsTheClientWithIt)
     EXPECT_TRUE(hall->tmctrl_gm.at(1)->isActive());
     // A second click while the button is disabled does nothing.
     const QPointF c(10, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, c, hall->SBtn_Gm_CC->mapToGlobal(c), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, hall->SBtn_Gm_CC->mapToGlobal(c), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, c, hall->SBtn_Gm_CC->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, hall->SBtn_Gm_CC->mapToGlobal(c), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(hall->SBtn_Gm_CC, &press);
     QApplication::sendEvent(hall->SBtn_Gm_CC, &release);
     EXPECT_TRUE(peer.expect_Silence());
@@ -208,7 +207,7 @@ TEST_F(HallFixture, ALogoutThatCannotBeSentEndsTheProgramToo)
     login();
     hall->Tm_HrtBeart->stop();
     hall->Client_Socket_->abort();
-    hall->SERVLIST_DIC->Srv_Hall_PORT = 1;   // nothing listens there
+    hall->SERVLIST_DIC->Srv_Hall_PORT = 1; // nothing listens there
     hub.hub.answer = 1;
     hall->close();
     ASSERT_TRUE(tenro_WaitUntil([this] { return hall->Is_Terminated; }));
@@ -241,12 +240,11 @@ TEST_F(HallFixture, AutomaticLoginLogsInWithTheSavedAccount)
     EXPECT_TRUE(dlg()->CBx_AtDLgn->isChecked());
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("brelk"), ser_Str("20002"), ser_Str("spw"))));
 }
-}
+} // namespace
 
 #include "CKZUsActMng.h"
 
-namespace
-{
+namespace {
 TEST_F(HallFixture, WithoutAGivenStoreTheLoginIsWrittenToTheSharedAccountsFile)
 {
     hall.reset();
@@ -260,16 +258,17 @@ TEST_F(HallFixture, WithoutAGivenStoreTheLoginIsWrittenToTheSharedAccountsFile)
     ASSERT_NE(saved.get_OneActObj(0), nullptr);
     EXPECT_EQ(saved.get_OneActObj(0)->usact_id, "10001");
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 TEST_F(HallFixture, ABrokenStreamFromTheServerEndsTheLinkLikeAConnectionError)
 {
     login();
     hall->Tm_HrtBeart->stop();
     // A frame that does not decode is dropped and the link stays.
-    peer.send_Raw(QByteArray("\x00\x00\x00\x05" "junk!", 9));
+    peer.send_Raw(QByteArray("\x00\x00\x00\x05"
+                             "junk!",
+                             9));
     peer.send_Msg(1, 83, ser_Seq(ser_Int(0), ser_Str("sk3"), ser_Seq()));
     ASSERT_TRUE(tenro_WaitUntil([this] { return hall->UserInfo_Self.us_sekey == "sk3"; }));
     EXPECT_TRUE(hall->isVisible());
@@ -298,5 +297,4 @@ TEST_F(HallFixture, TheSessionEndLogsOutWithoutAsking)
     EXPECT_TRUE(hall->Is_Terminated);
     EXPECT_TRUE(hub.hub.texts.isEmpty());
 }
-}
-
+} // namespace

@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QtEndian>
 
-namespace
-{
+namespace {
 QByteArray bmp1x1()
 {
     QImage img(1, 1, QImage::Format_RGB32);
@@ -21,10 +20,10 @@ QByteArray bmp1x1()
 
 QByteArray gif1x1()
 {
-    static const unsigned char g[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
-                                      0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x00,
-                                      0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02,
-                                      0x44, 0x01, 0x00, 0x3b};
+    static const unsigned char g[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                      0x00, 0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04,
+                                      0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                      0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
     return QByteArray(reinterpret_cast<const char *>(g), sizeof g);
 }
 
@@ -63,8 +62,7 @@ TEST(LoginPicture, ContainerChecks)
         {"height_not_number", container(v, "4;x;http://127.0.0.1/" + QString(40, 'a'), bmp), false},
         {"type_5", container(v, "5;160;http://127.0.0.1/" + QString(40, 'a'), bmp), false},
         {"header_past_end", container(v, "4;160;http://127.0.0.1/" + QString(40, 'a'), bmp, 5000), false},
-        {"header_length_negative", container(v, "4;160;http://127.0.0.1/" + QString(40, 'a'), bmp, 0xFFFFFFF0u),
-         false},
+        {"header_length_negative", container(v, "4;160;http://127.0.0.1/" + QString(40, 'a'), bmp, 0xFFFFFFF0u), false},
         {"damaged_picture", container(v, "3;160;http://127.0.0.1/" + QString(40, 'a'), bmp), false},
     };
     for (const C &c : cases) {
@@ -118,4 +116,4 @@ TEST(LoginPictureHall, ADamagedContainerEndsTheProgramWithTheDownloadOffer)
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts.first().startsWith(QStringLiteral("文件 SQPLGMG.sds 损坏! ")));
 }
-}
+} // namespace

@@ -13,8 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace
-{
+namespace {
 class LoginDlg : public HallFixture
 {
 protected:
@@ -152,4 +151,4 @@ TEST_F(LoginDlg, TheFindPasswordLinkOpensOnlyWebAddresses)
     EXPECT_EQ(opened.size(), 1);
     TDlgPtLoginNw::url_Opener = nullptr;
 }
-}
+} // namespace

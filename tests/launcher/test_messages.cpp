@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // A hall window that keeps the written frames and the replies it is handed.
 class TFakeHallNet : public IQPHallNet, public INetOut
 {
@@ -16,7 +15,7 @@ public:
     QList<QByteArray> frames;
     QStringList calls;
     int32_t sts = 0;
-    bool sendNow = true;   // the link is open
+    bool sendNow = true; // the link is open
     TKZQPGnrlTrsBean *trs = nullptr;
 
     void net_SendMsg(const QByteArray &frame) override { frames << frame; }
@@ -110,7 +109,7 @@ TEST_F(HallMessages, APendingRequestIsReplacedAndTooFewParametersSendNothing)
     trs.do_SendTrsMsg();
     ASSERT_EQ(hall.frames.size(), 1);
     EXPECT_EQ(hall.frames.first(), frameOf(0, 84, ser_Seq(ser_Int(0), ser_Str("1"), ser_Str("b"))));
-    trs.do_SendTrsMsg();   // nothing pending
+    trs.do_SendTrsMsg(); // nothing pending
     EXPECT_EQ(hall.frames.size(), 1);
 
     for (int id : {QPTRS_LOGIN, QPTRS_SESSKEY, QPTRS_GMKEY, QPTRS_LOGOUT, QPTRS_REGS, QPTRS_UPIF})
@@ -128,8 +127,7 @@ struct RecCase
 };
 
 class HallReplies : public HallMessages, public ::testing::WithParamInterface<RecCase>
-{
-};
+{ };
 
 TEST_P(HallReplies, AreDecodedOrDropped)
 {
@@ -143,8 +141,8 @@ TEST_P(HallReplies, AreDecodedOrDropped)
 std::unique_ptr<TTENRONETSERObject> loginBody(int code)
 {
     return ser_Seq(ser_Int(code), ser_Str("10001"), ser_Str("nick"), ser_Str("sk"), ser_Str("U1"),
-                   ser_Seq(ser_Seq(ser_Int(1001), ser_Int(5)), ser_Seq(ser_Int(-1), ser_Int(9)),
-                           ser_Seq(ser_Int(7)), ser_Str("junk"), ser_Seq(ser_Int(2001), ser_Int(0))));
+                   ser_Seq(ser_Seq(ser_Int(1001), ser_Int(5)), ser_Seq(ser_Int(-1), ser_Int(9)), ser_Seq(ser_Int(7)),
+                           ser_Str("junk"), ser_Seq(ser_Int(2001), ser_Int(0))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,24 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Entries without a server id are dropped by the hall's list, not here.
         RecCase{"login", 1, 81, [] { return loginBody(0); }, {"login:0|10001|nick|sk|U1|1001=5,-1=9,2001=0"}},
-        RecCase{"login_empty_counts", 1, 81,
-                [] {
-                    return ser_Seq(ser_Int(3012), ser_Str(""), ser_Str("nk"), ser_Str(""), ser_Str(""), ser_Seq());
-                },
+        RecCase{"login_empty_counts",
+                1,
+                81,
+                [] { return ser_Seq(ser_Int(3012), ser_Str(""), ser_Str("nk"), ser_Str(""), ser_Str(""), ser_Seq()); },
                 {"login:3012||nk|||"}},
-        RecCase{"login_short_body_dropped", 1, 81,
-                [] { return ser_Seq(ser_Int(0), ser_Str("1"), ser_Str("n"), ser_Str("k"), ser_Str("f")); }, {}},
-        RecCase{"login_wrong_kind_ignored", 0, 81, [] { return loginBody(0); }, {}},
-        RecCase{"login_code_not_integer", 1, 81,
-                [] {
-                    return ser_Seq(ser_Str("0"), ser_Str("1"), ser_Str("n"), ser_Str("k"), ser_Str("f"), ser_Seq());
-                },
+        RecCase{"login_short_body_dropped",
+                1,
+                81,
+                [] { return ser_Seq(ser_Int(0), ser_Str("1"), ser_Str("n"), ser_Str("k"), ser_Str("f")); },
                 {}},
-        RecCase{"session", 1, 83,
+        RecCase{"login_wrong_kind_ignored", 0, 81, [] { return loginBody(0); }, {}},
+        RecCase{"login_code_not_integer",
+                1,
+                81,
+                [] { return ser_Seq(ser_Str("0"), ser_Str("1"), ser_Str("n"), ser_Str("k"), ser_Str("f"), ser_Seq()); },
+                {}},
+        RecCase{"session",
+                1,
+                83,
                 [] { return ser_Seq(ser_Int(0), ser_Str("sk2"), ser_Seq(ser_Seq(ser_Int(3001), ser_Int(2)))); },
                 {"sess:0|sk2|3001=2"}},
-        RecCase{"game_key", 1, 85, [] { return ser_Seq(ser_Int(0), ser_Int(2), ser_Str("gk")); },
-                {"gmkey:0|2|gk"}},
+        RecCase{"game_key", 1, 85, [] { return ser_Seq(ser_Int(0), ser_Int(2), ser_Str("gk")); }, {"gmkey:0|2|gk"}},
         RecCase{"registration", 1, 302, [] { return ser_Int(2); }, {"regs:2"}},
         RecCase{"profile", 1, 52, [] { return ser_Int(3009); }, {"upif:3009"}},
         RecCase{"profile_as_seq_dropped", 1, 52, [] { return ser_Seq(ser_Int(0)); }, {}},
@@ -189,4 +191,4 @@ TEST(HallCounts, OnlyEntriesNamingAServerAreKept)
     l.ini_allif(nullptr);
     EXPECT_TRUE(l.svct_list.empty());
 }
-}
+} // namespace

@@ -14,8 +14,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 QString binDir()
 {
     return QString::fromUtf8(TENRO_BIN_DIR) + QLatin1Char('/');
@@ -71,8 +70,9 @@ TEST(TenroProgram, PictureUnderXvfb)
     QFile::remove(shot);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
-    const QString script = QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 5; import -window root \"%3\"; kill $pid; wait $pid")
-                               .arg(dir.filePath("Tenro"), hallToken(), shot);
+    const QString script =
+        QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 5; import -window root \"%3\"; kill $pid; wait $pid")
+            .arg(dir.filePath("Tenro"), hallToken(), shot);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
@@ -119,8 +119,8 @@ TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
                 if (m.get_MsgKind() == 0 && m.get_Head_Operation() == 80) {
                     ++logins;
                     conn->write(ser_Message(1, 81,
-                                            ser_Seq(ser_Int(0), ser_Str("10001"), ser_Str("棋友10001"),
-                                                    ser_Str("sk"), ser_Str("U10001"), ser_Seq()))
+                                            ser_Seq(ser_Int(0), ser_Str("10001"), ser_Str("棋友10001"), ser_Str("sk"),
+                                                    ser_Str("U10001"), ser_Seq()))
                                     ->create_NETMessage());
                 }
             }
@@ -130,8 +130,9 @@ TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
     QDir().mkpath(outDir);
     const QString shot = outDir + "/tenro_hall.png";
     QFile::remove(shot);
-    const QString script = QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 6; import -window root \"%3\"; kill $pid; wait $pid")
-                               .arg(root + "Tenro", hallToken(), shot);
+    const QString script =
+        QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 6; import -window root \"%3\"; kill $pid; wait $pid")
+            .arg(root + "Tenro", hallToken(), shot);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
@@ -141,4 +142,4 @@ TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
     EXPECT_EQ(logins, 1);
     ASSERT_TRUE(QFileInfo::exists(shot));
 }
-}
+} // namespace

@@ -7,8 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 
-namespace
-{
+namespace {
 class HallSetDlg : public HallFixture
 {
 protected:
@@ -47,7 +46,7 @@ TEST_F(HallSetDlg, CancelAfterAPreviewRestoresTheHallBackground)
     TQPHall::setDlg_Runner = [this, &previewed](TDlgHallSet *d) {
         d->CBox_SkinSel->setCurrentIndex(1);
         previewed = hall->S_SkinBakGdiBmp();
-        d->CBox_SkinSel->setCurrentIndex(7);   // beyond the pictures: nothing
+        d->CBox_SkinSel->setCurrentIndex(7); // beyond the pictures: nothing
         return 2;
     };
     EXPECT_EQ(hall->doShow_SetDlg(), 2);
@@ -88,4 +87,4 @@ TEST_F(HallSetDlg, TheQuickLinkPointsAtTheUpdater)
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(dir.filePath("TenroUpGrade")));
     EXPECT_EQ(hub.hub.texts, QStringList{tenroText("MSG_OPE_OK")});
 }
-}
+} // namespace

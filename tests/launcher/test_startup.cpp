@@ -6,8 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct StartCase
 {
     const char *name;
@@ -21,8 +20,7 @@ struct StartCase
 };
 
 class TenroStartup : public ::testing::TestWithParam<StartCase>
-{
-};
+{ };
 
 TEST_P(TenroStartup, EndsAsTheTableSays)
 {
@@ -58,15 +56,15 @@ const QStringList updCalls{"hall?", "hallToken", "updater"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TenroStartup,
-    ::testing::Values(
-        StartCase{"right_token", true, 0, {"tok"}, true, TTenroStartEnd::Run, runCalls, 0},
-        StartCase{"extra_params_ignored", true, 0, {"tok", "x"}, true, TTenroStartEnd::Run, runCalls, 0},
-        StartCase{"no_params", true, 0, {}, true, TTenroStartEnd::UpdaterStarted, updCalls, 0},
-        StartCase{"token_other_case", true, 0, {"TOK"}, true, TTenroStartEnd::UpdaterStarted, updCalls, 0},
-        StartCase{"updater_missing", true, 0, {}, false, TTenroStartEnd::FileBad, updCalls, 1},
-        StartCase{"launcher_runs", true, 1, {"tok"}, true, TTenroStartEnd::Quiet, {"hall?"}, 0},
-        StartCase{"only_high_bits", true, 0x100, {"tok"}, true, TTenroStartEnd::Run, runCalls, 0},
-        StartCase{"library_missing", false, 0, {"tok"}, true, TTenroStartEnd::FileBad, {}, 1}),
+    ::testing::Values(StartCase{"right_token", true, 0, {"tok"}, true, TTenroStartEnd::Run, runCalls, 0},
+                      StartCase{"extra_params_ignored", true, 0, {"tok", "x"}, true, TTenroStartEnd::Run, runCalls, 0},
+                      StartCase{"no_params", true, 0, {}, true, TTenroStartEnd::UpdaterStarted, updCalls, 0},
+                      StartCase{
+                          "token_other_case", true, 0, {"TOK"}, true, TTenroStartEnd::UpdaterStarted, updCalls, 0},
+                      StartCase{"updater_missing", true, 0, {}, false, TTenroStartEnd::FileBad, updCalls, 1},
+                      StartCase{"launcher_runs", true, 1, {"tok"}, true, TTenroStartEnd::Quiet, {"hall?"}, 0},
+                      StartCase{"only_high_bits", true, 0x100, {"tok"}, true, TTenroStartEnd::Run, runCalls, 0},
+                      StartCase{"library_missing", false, 0, {"tok"}, true, TTenroStartEnd::FileBad, {}, 1}),
     TCaseNameOf());
 
 TEST(TenroStartupEnd, RemovesTheSingleInstanceObjectAndIsSilentWithoutLibrary)
@@ -87,21 +85,19 @@ struct GameOptCase
 };
 
 class TenroStartGame : public ::testing::TestWithParam<GameOptCase>
-{
-};
+{ };
 
 TEST_P(TenroStartGame, ReadsTheGameOptionAfterTheToken)
 {
     EXPECT_EQ(get_TenroStartGame(GetParam().params), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TenroStartGame,
-    ::testing::Values(GameOptCase{"none", {"tok"}, -1}, GameOptCase{"go", {"tok", "--game=go"}, 0},
-                      GameOptCase{"draughts_after_other", {"tok", "x", "--game=draughts"}, 3},
-                      GameOptCase{"by_index", {"tok", "--game=2"}, 2},
-                      GameOptCase{"gomoku_has_no_button", {"tok", "--game=4"}, -1},
-                      GameOptCase{"unknown_name", {"tok", "--game=chess"}, -1},
-                      GameOptCase{"in_the_token_place", {"--game=go"}, -1}),
-    [](const auto &info) { return std::string(info.param.name); });
-}
+INSTANTIATE_TEST_SUITE_P(Cases, TenroStartGame,
+                         ::testing::Values(GameOptCase{"none", {"tok"}, -1}, GameOptCase{"go", {"tok", "--game=go"}, 0},
+                                           GameOptCase{"draughts_after_other", {"tok", "x", "--game=draughts"}, 3},
+                                           GameOptCase{"by_index", {"tok", "--game=2"}, 2},
+                                           GameOptCase{"gomoku_has_no_button", {"tok", "--game=4"}, -1},
+                                           GameOptCase{"unknown_name", {"tok", "--game=chess"}, -1},
+                                           GameOptCase{"in_the_token_place", {"--game=go"}, -1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+} // namespace

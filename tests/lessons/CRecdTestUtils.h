@@ -27,14 +27,10 @@ inline QByteArray be32(qint32 v)
 inline QString render(const TTENRONETSERObject &o)
 {
     switch (o.get_Type()) {
-    case SER_TAG_INTEGER:
-        return QStringLiteral("I%1").arg(o.to_Int());
-    case SER_TAG_STRING:
-        return QStringLiteral("S'%1'").arg(o.to_Str());
-    case SER_TAG_NULL:
-        return QStringLiteral("N");
-    case SER_TAG_BOOLEAN:
-        return QStringLiteral("B%1").arg(int(o.to_Bool()));
+    case SER_TAG_INTEGER: return QStringLiteral("I%1").arg(o.to_Int());
+    case SER_TAG_STRING: return QStringLiteral("S'%1'").arg(o.to_Str());
+    case SER_TAG_NULL: return QStringLiteral("N");
+    case SER_TAG_BOOLEAN: return QStringLiteral("B%1").arg(int(o.to_Bool()));
     default: {
         const auto &seq = o.to_Seq();
         QStringList parts;

@@ -119,8 +119,8 @@ TEST(FuzzCorpus, LessonRecordingsReplay)
         int dropped;
     };
     const Want wants[] = {
-        {"seed_go_actions", 20, 0},   {"seed_worked_example", 1, 0}, {"seed_cchess_pcm", 4, 0},
-        {"seed_ichess_gsm", 2, 0},    {"seed_bad_frames", 2, 1},     {"seed_truncated_frame", -1, 0},
+        {"seed_go_actions", 20, 0},       {"seed_worked_example", 1, 0}, {"seed_cchess_pcm", 4, 0},
+        {"seed_ichess_gsm", 2, 0},        {"seed_bad_frames", 2, 1},     {"seed_truncated_frame", -1, 0},
         {"seed_truncated_stream", -1, 0},
     };
     for (const Want &w : wants) {

@@ -150,8 +150,8 @@ public:
     void show_Text(const QString &t) override { log << "text " + t; }
     void add_SmcDgm(const TKZHanvoSmcDgm &d) override
     {
-        log << QStringList{"dgm", d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note, d.sdgm_usnick,
-                           d.sdgm_uslvstr}
+        log << QStringList{"dgm",           d.sdgm_id,   d.sdgm_usid,   d.sdgm_qpinfo,
+                           d.sdgm_admkinfo, d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr}
                    .join(' ');
     }
 };
@@ -205,11 +205,13 @@ TEST(RecdActions, GoReplay)
         {"stone missing colour", go_Raw(103, ser_Seq(ser_Int(1), ser_Int(2))), ""},
         {"mark with empty text", go_Raw(104, ser_Seq(ser_Int(1), ser_Int(2), ser_Str(""))), ""},
         {"jump as text", go_Raw(111, ser_Str("5")), ""},
-        {"diagram of six texts", go_Raw(121, ser_Seq(ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Str("4"),
-                                                     ser_Str("5"), ser_Str("6"))), ""},
+        {"diagram of six texts",
+         go_Raw(121, ser_Seq(ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Str("4"), ser_Str("5"), ser_Str("6"))), ""},
         // One empty mark text spoils the whole initial state: nothing of it reaches the board.
-        {"IniA with an empty mark", go_Raw(100, ser_Seq(ser_Int(19), ser_Seq(ser_Seq(ser_Int(1), ser_Int(0), ser_Int(0))),
-                                                         ser_Seq(ser_Seq(ser_Str(""), ser_Int(1), ser_Int(1))))), ""},
+        {"IniA with an empty mark",
+         go_Raw(100, ser_Seq(ser_Int(19), ser_Seq(ser_Seq(ser_Int(1), ser_Int(0), ser_Int(0))),
+                             ser_Seq(ser_Seq(ser_Str(""), ser_Int(1), ser_Int(1))))),
+         ""},
         {"IniD missing trial marks", go_Raw(118, ser_Seq(ser_Int(19), ser_Seq(), ser_Seq(), ser_Seq())), ""},
     };
     for (const Case &c : cases) {
@@ -228,10 +230,10 @@ TEST(RecdActions, GoReplay)
 // A recording made by the builders replays in order from the unit read back.
 TEST(RecdActions, RecordingReplaysInOrder)
 {
-    const QByteArray acts = R::crt_TENROMsgUnit(R::crt_TENROMsgUnit(R::crtMsgBts_IniA(19, {}, {}),
-                                                                    R::crtMsgBts_GoStone(3, 3, 3, 1)),
-                                                R::crtMsgBts_GoStone(8, 15, 15, 2))
-                            + R::crtMsgBts_GoBack(12);
+    const QByteArray acts =
+        R::crt_TENROMsgUnit(R::crt_TENROMsgUnit(R::crtMsgBts_IniA(19, {}, {}), R::crtMsgBts_GoStone(3, 3, 3, 1)),
+                            R::crtMsgBts_GoStone(8, 15, 15, 2))
+        + R::crtMsgBts_GoBack(12);
     TTenroRecdUnit rd;
     ASSERT_TRUE(R::load_RecdData(R::crt_HanvoRecData(1, {}, acts, 1, 0), rd, nullptr, 1));
     TLogBoard bd;

@@ -44,8 +44,14 @@ public:
     }
     void clear_Board() override { log << "clear"; }
     void set_ToEditBoard() override { log << "edit"; }
-    void add_Piece(int x, int y, int c, int t) override { log << QStringLiteral("piece %1,%2,%3,%4").arg(x).arg(y).arg(c).arg(t); }
-    void add_Mark(const QString &m, int x, int y) override { log << QStringLiteral("mark %1@%2,%3").arg(m).arg(x).arg(y); }
+    void add_Piece(int x, int y, int c, int t) override
+    {
+        log << QStringLiteral("piece %1,%2,%3,%4").arg(x).arg(y).arg(c).arg(t);
+    }
+    void add_Mark(const QString &m, int x, int y) override
+    {
+        log << QStringLiteral("mark %1@%2,%3").arg(m).arg(x).arg(y);
+    }
     void play_FromSetup() override { log << "playsetup"; }
     void play_FromStart() override { log << "playstart"; }
     void load_Record(const QString &q) override { log << "load " + q; }
@@ -60,7 +66,10 @@ public:
     void begin_Trial() override { log << "trial"; }
     void end_Trial() override { log << "endtrial"; }
     void show_Text(const QString &t) override { log << "text " + t; }
-    void add_SmcDgm(const TKZHanvoSmcDgm &d) override { log << QStringLiteral("dgm %1 %2").arg(d.sdgm_id).arg(d.sdgm_chstype); }
+    void add_SmcDgm(const TKZHanvoSmcDgm &d) override
+    {
+        log << QStringLiteral("dgm %1 %2").arg(d.sdgm_id).arg(d.sdgm_chstype);
+    }
 };
 
 QByteArray raw(int code, std::unique_ptr<TTENRONETSERObject> body)

@@ -25,8 +25,8 @@ QByteArray unit(int kind, const QByteArray &sound, const QByteArray &tag, qint32
 QByteArray sample_Actions()
 {
     return TTenroRecdUtils::crtMsgBts_IniA(19, {{1, 3, 3}}, {{QChar('A'), 4, 4}})
-         + TTenroRecdUtils::crtMsgBts_GoStone(5, 15, 15, 2) + TTenroRecdUtils::crtMsgBts_ShowTxt(9, "\u4f60\u597d")
-         + GO_NEXT_25;
+           + TTenroRecdUtils::crtMsgBts_GoStone(5, 15, 15, 2) + TTenroRecdUtils::crtMsgBts_ShowTxt(9, "\u4f60\u597d")
+           + GO_NEXT_25;
 }
 
 QByteArray voice(int n)
@@ -67,11 +67,11 @@ TEST(RecdUnit, FileRoundTrip)
     const QByteArray acts = sample_Actions();
     for (int kind : {1, 2, 3}) {
         SCOPED_TRACE(kind);
-        const QString path = TTenroRecdUtils::get_RecdFolder(tmp.path()) + "/lesson."
-                           + TTenroRecdUtils::get_RecdFileExt(kind);
+        const QString path =
+            TTenroRecdUtils::get_RecdFolder(tmp.path()) + "/lesson." + TTenroRecdUtils::get_RecdFileExt(kind);
         // The writer hands over its whole buffer and the count of bytes used.
-        const QByteArray cm = TTenroRecdUtils::crt_HanvoRecData(kind, snd + QByteArray(100, 'x'), acts, 1234,
-                                                                qint32(snd.size()));
+        const QByteArray cm =
+            TTenroRecdUtils::crt_HanvoRecData(kind, snd + QByteArray(100, 'x'), acts, 1234, qint32(snd.size()));
         QString err;
         ASSERT_TRUE(TTenroRecdUtils::save_RecdFile(path, cm, &err)) << err.toStdString();
         TTenroRecdUnit rd;
@@ -262,8 +262,9 @@ TEST(RecdUnit, InflateFailures)
         EXPECT_EQ(rd.chetype, -1);
     }
     // A stream that ends exactly at the bound is whole.
-    EXPECT_EQ(TTenroRecdUtils::crt_DeCompsMsgData(TTenroRecdUtils::crt_CompsMsgData(QByteArray(1000, 'a')), 1000).size(),
-              1000);
+    EXPECT_EQ(
+        TTenroRecdUtils::crt_DeCompsMsgData(TTenroRecdUtils::crt_CompsMsgData(QByteArray(1000, 'a')), 1000).size(),
+        1000);
     // Large but honest data inflates in full.
     EXPECT_EQ(TTenroRecdUtils::crt_DeCompsMsgData(bomb).size(), 8 * 1024 * 1024);
 }

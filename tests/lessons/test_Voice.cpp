@@ -22,7 +22,7 @@ struct TAudioLog
 class TFakeOut : public IPcmOut
 {
 public:
-    explicit TFakeOut(TAudioLog *log) : log(log) {}
+    explicit TFakeOut(TAudioLog *log) : log(log) { }
     ~TFakeOut() override { log->calls << "close"; }
     void write(const QByteArray &pcm) override { log->written << pcm; }
     void pause() override { log->calls << "pause"; }
@@ -34,7 +34,7 @@ public:
 class TFakeIn : public IPcmIn
 {
 public:
-    explicit TFakeIn(TAudioLog *log) : log(log) {}
+    explicit TFakeIn(TAudioLog *log) : log(log) { }
     ~TFakeIn() override { log->calls << "in closed"; }
     TAudioLog *log;
 };
@@ -47,7 +47,7 @@ public:
     FrameSink sink;
     int inBytes = 0;
     bool play_WaveData(const QByteArray &) override { return false; }
-    void stop_WaveData() override {}
+    void stop_WaveData() override { }
     std::unique_ptr<IPcmOut> open_PcmOut(int rate, int chans) override
     {
         log.calls << QStringLiteral("open %1/%2").arg(rate).arg(chans);

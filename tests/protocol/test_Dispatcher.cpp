@@ -10,14 +10,14 @@ namespace {
 QStringList g_Log;
 
 // Logs which class saw the message and returns the Integer body as its result.
-template <char Tag>
-class TRecBean : public TTENRONETTransActionBean
+template <char Tag> class TRecBean : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &m) override
     {
         g_Log << QStringLiteral("%1 %2/%3").arg(QChar(Tag)).arg(m.get_MsgKind()).arg(m.get_Head_Operation());
-        return m.get_BdCount() == 0 && m.MSG_Body && m.MSG_Body->get_Type() == SER_TAG_INTEGER ? m.get_Bd().to_Int() : 0;
+        return m.get_BdCount() == 0 && m.MSG_Body && m.MSG_Body->get_Type() == SER_TAG_INTEGER ? m.get_Bd().to_Int()
+                                                                                               : 0;
     }
 };
 
@@ -128,10 +128,10 @@ TEST_F(Dispatcher, AFailingMessageClassDoesNotStopTheQueue)
 TEST(DispatcherRanges, FamilyEdges)
 {
     using F = TNetFamily;
-    const std::pair<int, F> edges[] = {{-1, F::General},   {19999, F::General}, {20000, F::CChess},
-                                       {29999, F::CChess},  {30000, F::IChess},  {39999, F::IChess},
+    const std::pair<int, F> edges[] = {{-1, F::General},     {19999, F::General},  {20000, F::CChess},
+                                       {29999, F::CChess},   {30000, F::IChess},   {39999, F::IChess},
                                        {40000, F::Draughts}, {49999, F::Draughts}, {50000, F::Gomoku},
-                                       {59999, F::Gomoku},  {60000, F::None}};
+                                       {59999, F::Gomoku},   {60000, F::None}};
     for (const auto &[id, fam] : edges)
         EXPECT_EQ(TTENRONETTransActionRoot::get_Family(id), fam) << id;
 }

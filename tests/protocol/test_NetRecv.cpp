@@ -95,7 +95,8 @@ TEST_F(NetRecv, FrameLengthCapIsTheLastLengthAccepted)
 {
     const quint32 cap = TTenroNetRecvUtils::MAX_NetFrameLen;
     const qsizetype overhead = ser_Message(1, 77, ser_Bytes(QByteArray()))->create_NETMessage().size() - 4;
-    const QByteArray big = ser_Message(1, 77, ser_Bytes(QByteArray(qsizetype(cap) - overhead, 'x')))->create_NETMessage();
+    const QByteArray big =
+        ser_Message(1, 77, ser_Bytes(QByteArray(qsizetype(cap) - overhead, 'x')))->create_NETMessage();
     ASSERT_EQ(big.size(), qsizetype(cap) + 4);
     feed(big.left(4));
     EXPECT_FALSE(w.NetTrans_Util.is_Broken());
@@ -212,9 +213,9 @@ public:
         delete recv;
         recv = nullptr;
     }
-    void show_MsgRecLength(int, qint64, qint64) override {}
-    void opt_Error(int, int) override {}
-    void KZGlobExceptionHandler(std::exception_ptr, int) override {}
+    void show_MsgRecLength(int, qint64, qint64) override { }
+    void opt_Error(int, int) override { }
+    void KZGlobExceptionHandler(std::exception_ptr, int) override { }
 };
 } // namespace
 

@@ -30,9 +30,9 @@ TEST(NetUtils, ListBodyTypesEveryParameter)
     EXPECT_EQ(one->get_BdSeq().get_Int(0), 5);
 
     // Boolean texts: only "0" is false. Code 3 is left out, the others keep their order.
-    auto m = parsed(TTENRONETUtils::crt_NormMsg(0, 9, QStringList{"0", "1", "true", "", "x", "-5"},
-                                                {NET_VT_BOOLEAN, NET_VT_BOOLEAN, NET_VT_BOOLEAN, NET_VT_BOOLEAN, 3,
-                                                 NET_VT_INTEGER}));
+    auto m = parsed(TTENRONETUtils::crt_NormMsg(
+        0, 9, QStringList{"0", "1", "true", "", "x", "-5"},
+        {NET_VT_BOOLEAN, NET_VT_BOOLEAN, NET_VT_BOOLEAN, NET_VT_BOOLEAN, 3, NET_VT_INTEGER}));
     const auto &bd = m->get_BdSeq();
     ASSERT_EQ(bd.count(), 5);
     EXPECT_FALSE(bd.get_Bool(0));
@@ -50,7 +50,8 @@ TEST(NetUtils, MismatchedOrBadParametersSendNothing)
     EXPECT_TRUE(TTENRONETUtils::crt_NormMsg(0, 9, QStringList{"a", "b", "c"}, {4, 4, 4, 4}).isEmpty());
     EXPECT_TRUE(TTENRONETUtils::crt_NormMsg(0, 9, QStringList{}, {}).isEmpty());
     for (const char *bad : {"12a", "", "2147483648", "0x10"})
-        EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QString::fromLatin1(bad), NET_VT_INTEGER), ENetConvertError) << bad;
+        EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QString::fromLatin1(bad), NET_VT_INTEGER), ENetConvertError)
+            << bad;
     EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QStringList{"s", "12a"}, {NET_VT_STRING, NET_VT_INTEGER}),
                  ENetConvertError);
 }
@@ -62,5 +63,6 @@ TEST(NetUtils, IntegerParameterRange)
                   QString::fromLatin1(ok).toLongLong())
             << ok;
     for (const char *bad : {"2147483648", "-2147483649"})
-        EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QString::fromLatin1(bad), NET_VT_INTEGER), ENetConvertError) << bad;
+        EXPECT_THROW(TTENRONETUtils::crt_NormMsg(0, 9, QString::fromLatin1(bad), NET_VT_INTEGER), ENetConvertError)
+            << bad;
 }

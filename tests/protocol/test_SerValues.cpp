@@ -31,7 +31,9 @@ QByteArray frame_Of(const QByteArray &content)
     return pre + top;
 }
 
-const QByteArray kKindHead = hex("020000000400000001" "3000000009" "020000000400000005");
+const QByteArray kKindHead = hex("020000000400000001"
+                                 "3000000009"
+                                 "020000000400000005");
 
 std::unique_ptr<TTENRONETSERObject> roundTrip(const TTENRONETSERObject &v)
 {
@@ -93,12 +95,17 @@ TEST(SerValues, DecoderEdgeValues)
     // A Sequence whose content is 1 to 4 bytes is empty.
     EXPECT_EQ(TTENRONETSERCodeUtils::decodeSEROBJ(hex("3000000003AABBCC"))->to_Seq().count(), 0);
     // A truncated child ends the list; the whole Integer before it is kept.
-    auto q = TTENRONETSERCodeUtils::decodeSEROBJ(hex("3000000011" "020000000400000009" "0400000009414243"));
+    auto q = TTENRONETSERCodeUtils::decodeSEROBJ(hex("3000000011"
+                                                     "020000000400000009"
+                                                     "0400000009414243"));
     ASSERT_TRUE(q);
     ASSERT_EQ(q->to_Seq().count(), 1);
     EXPECT_EQ(q->to_Seq().get_Int(0), 9);
     // A child of an unknown tag keeps its place; reading it fails, its neighbours read fine.
-    auto u = TTENRONETSERCodeUtils::decodeSEROBJ(hex("3000000014" "0700000001AA" "0700000000" "020000000400000003"));
+    auto u = TTENRONETSERCodeUtils::decodeSEROBJ(hex("3000000014"
+                                                     "0700000001AA"
+                                                     "0700000000"
+                                                     "020000000400000003"));
     ASSERT_TRUE(u);
     ASSERT_EQ(u->to_Seq().count(), 3);
     EXPECT_THROW(u->to_Seq().item(0), ENetValueKind);
@@ -127,8 +134,7 @@ struct BadFrame
 };
 
 class MalformedFrame : public ::testing::TestWithParam<BadFrame>
-{
-};
+{ };
 
 TEST_P(MalformedFrame, IsRefused)
 {
@@ -150,21 +156,33 @@ static QByteArray deep_Nest(int levels)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedFrame,
-    ::testing::Values(
-        BadFrame{"Empty", QByteArray()}, BadFrame{"EightBytes", kExample.left(8)},
-        BadFrame{"LengthFour", hex("00000004 3000000000")},
-        BadFrame{"LengthBeyondBytes", kExample.left(45)},
-        BadFrame{"LengthTopBitSet", hex("FFFFFFFF") + kExample.mid(4)},
-        BadFrame{"TopIsInteger", hex("00000009 020000000400000001")},
-        BadFrame{"ThreeItems", frame_Of(kKindHead + hex("0500000000"))},
-        BadFrame{"TruncatedFourthItem", frame_Of(kKindHead + hex("0500000000" "0400000009414243"))},
-        BadFrame{"TopUnknownTag", hex("00000005 0700000000")},
-        BadFrame{"EmptyBoolean", frame_Of(kKindHead + hex("0100000000" "0500000000"))},
-        BadFrame{"EmptyBooleanDeepInBody", frame_Of(kKindHead + hex("3000000005 0100000000" "0500000000"))},
-        BadFrame{"ShortInteger", frame_Of(kKindHead + hex("02000000020007" "0500000000"))},
-        BadFrame{"KindNotInteger", frame_Of(hex("0400000000" "3000000009 020000000400000005" "0500000000 0500000000"))},
-        BadFrame{"HeadNotSequence", frame_Of(hex("020000000400000001" "0500000000" "0500000000 0500000000"))},
-        BadFrame{"NestedTooDeep", frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth + 1) + hex("0500000000"))}),
+    ::testing::Values(BadFrame{"Empty", QByteArray()}, BadFrame{"EightBytes", kExample.left(8)},
+                      BadFrame{"LengthFour", hex("00000004 3000000000")},
+                      BadFrame{"LengthBeyondBytes", kExample.left(45)},
+                      BadFrame{"LengthTopBitSet", hex("FFFFFFFF") + kExample.mid(4)},
+                      BadFrame{"TopIsInteger", hex("00000009 020000000400000001")},
+                      BadFrame{"ThreeItems", frame_Of(kKindHead + hex("0500000000"))},
+                      BadFrame{"TruncatedFourthItem", frame_Of(kKindHead
+                                                               + hex("0500000000"
+                                                                     "0400000009414243"))},
+                      BadFrame{"TopUnknownTag", hex("00000005 0700000000")},
+                      BadFrame{"EmptyBoolean", frame_Of(kKindHead
+                                                        + hex("0100000000"
+                                                              "0500000000"))},
+                      BadFrame{"EmptyBooleanDeepInBody", frame_Of(kKindHead
+                                                                  + hex("3000000005 0100000000"
+                                                                        "0500000000"))},
+                      BadFrame{"ShortInteger", frame_Of(kKindHead
+                                                        + hex("02000000020007"
+                                                              "0500000000"))},
+                      BadFrame{"KindNotInteger", frame_Of(hex("0400000000"
+                                                              "3000000009 020000000400000005"
+                                                              "0500000000 0500000000"))},
+                      BadFrame{"HeadNotSequence", frame_Of(hex("020000000400000001"
+                                                               "0500000000"
+                                                               "0500000000 0500000000"))},
+                      BadFrame{"NestedTooDeep", frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth + 1)
+                                                         + hex("0500000000"))}),
     TCaseNameOf());
 
 TEST(SerValues, FramesThatStillParse)
@@ -174,7 +192,8 @@ TEST(SerValues, FramesThatStillParse)
     ASSERT_EQ(five.MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
     EXPECT_EQ(five.get_Head_Operation(), 5);
     // Nesting right at the bound is accepted.
-    TTENRONETSERMessage deep(frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth - 2) + hex("0500000000")));
+    TTENRONETSERMessage deep(
+        frame_Of(kKindHead + deep_Nest(TTENRONETSERCodeUtils::MAX_SerDepth - 2) + hex("0500000000")));
     EXPECT_EQ(deep.MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
 }
 
@@ -193,7 +212,10 @@ TEST(SerLimits, ScalarValueLengths)
     ASSERT_TRUE(dec("0100000002 0000"));
     EXPECT_FALSE(dec("0100000002 0000")->to_Bool());
     // The items after a long value start where its length says.
-    auto q = dec("300000001A" "0200000005 00000007FF" "0100000002 0100" "020000000400000009");
+    auto q = dec("300000001A"
+                 "0200000005 00000007FF"
+                 "0100000002 0100"
+                 "020000000400000009");
     ASSERT_TRUE(q);
     ASSERT_EQ(q->to_Seq().count(), 3);
     EXPECT_EQ(q->to_Seq().get_Int(0), 7);
@@ -219,14 +241,30 @@ TEST(SerLimits, ChildMustFitItsSequence)
         return v ? v->to_Seq().count() : -1;
     };
     // The last child fills the content exactly, or claims one byte more than is left.
-    EXPECT_EQ(items("3000000011" "020000000400000009" "0400000003414243"), 2);
-    EXPECT_EQ(items("3000000011" "020000000400000009" "0400000004414243"), 1);
+    EXPECT_EQ(items("3000000011"
+                    "020000000400000009"
+                    "0400000003414243"),
+              2);
+    EXPECT_EQ(items("3000000011"
+                    "020000000400000009"
+                    "0400000004414243"),
+              1);
     // Fewer than five bytes after the last child cannot hold a value and are passed over.
-    EXPECT_EQ(items("3000000009" "0500000000" "AABBCCDD"), 1);
-    EXPECT_EQ(items("300000000A" "0500000000" "0500000000"), 2);
+    EXPECT_EQ(items("3000000009"
+                    "0500000000"
+                    "AABBCCDD"),
+              1);
+    EXPECT_EQ(items("300000000A"
+                    "0500000000"
+                    "0500000000"),
+              2);
     // Content of exactly one child.
-    EXPECT_EQ(items("3000000005" "0500000000"), 1);
-    EXPECT_EQ(items("3000000004" "AABBCCDD"), 0);
+    EXPECT_EQ(items("3000000005"
+                    "0500000000"),
+              1);
+    EXPECT_EQ(items("3000000004"
+                    "AABBCCDD"),
+              0);
 }
 
 TEST(SerLimits, NestingDepth)

@@ -22,7 +22,10 @@ protected:
         ASSERT_TRUE(w.connect_Main(peer.port()));
         ASSERT_TRUE(peer.wait_Connected());
     }
-    bool wait_Log(int n) { return tenro_WaitUntil([&] { return relay.m_Log.size() >= n; }); }
+    bool wait_Log(int n)
+    {
+        return tenro_WaitUntil([&] { return relay.m_Log.size() >= n; });
+    }
 
     TScriptedPeer peer;
     TFakeNetWnd w;
@@ -76,7 +79,8 @@ TEST_F(Session, LoginRepliesReachTheMainWindow)
     {
         int kind, result, param;
     };
-    const Case cases[] = {{1, 0, 0}, {2, 3011, 2}, {1, 3004, 0}, {1, 3012, 0}, {1, 3006, 30}, {1, 3007, 600}, {1, 3002, 0}};
+    const Case cases[] = {{1, 0, 0},     {2, 3011, 2},   {1, 3004, 0}, {1, 3012, 0},
+                          {1, 3006, 30}, {1, 3007, 600}, {1, 3002, 0}};
     QStringList want;
     for (const Case &c : cases) {
         peer.send_Msg(c.kind, 1, ser_Seq(ser_Int(c.result), ser_Int(c.param), ser_Int(0), ser_Str("10086")));
@@ -105,8 +109,8 @@ TEST_F(Session, SessionNoticesReachTheirReceivers)
     peer.send_Msg(0, 111, ser_Seq(ser_Str("1"), ser_Str("ps_01"))); // wrong kind: no class
     peer.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(wait_Log(7));
-    EXPECT_EQ(relay.m_Log, (QStringList{"ReceiveUsCmd 777 ps_04", "SpUsRgsIf 2", "SpUsRgsIf_Err 3008", "TrsSvKey 0 sv2 key9",
-                                        "SckUsDoRgs 0", "RecExPortReCnt", "LoginSussIfOver"}));
+    EXPECT_EQ(relay.m_Log, (QStringList{"ReceiveUsCmd 777 ps_04", "SpUsRgsIf 2", "SpUsRgsIf_Err 3008",
+                                        "TrsSvKey 0 sv2 key9", "SckUsDoRgs 0", "RecExPortReCnt", "LoginSussIfOver"}));
     EXPECT_TRUE(w.m_Errors.isEmpty());
     EXPECT_TRUE(w.m_Exceptions.isEmpty());
 }
@@ -147,10 +151,10 @@ TEST_F(Session, AnUnknownRequestIsReportedAndSendsNothing)
 TEST_F(Session, SendersCheckTheirParameters)
 {
     const QStringList profile{"nick", "1", "12", "3", "0", "0", "0", "0", "0", "1", ""};
-    R::do_SendTrs(101, profile.mid(0, 10));            // too few: nothing
-    R::do_SendTrs(1001, {"10086", "key"});             // too few: nothing
-    R::do_SendTrs(1001, {"10086", "key", "1", "x"});   // more than typed: nothing
-    R::do_SendTrs(132, {"10086"});                     // extended connection is off
+    R::do_SendTrs(101, profile.mid(0, 10));          // too few: nothing
+    R::do_SendTrs(1001, {"10086", "key"});           // too few: nothing
+    R::do_SendTrs(1001, {"10086", "key", "1", "x"}); // more than typed: nothing
+    R::do_SendTrs(132, {"10086"});                   // extended connection is off
     R::do_SendTrs(105, {});
     R::do_SendTrs(101, profile);
     auto p = peer.expect_Msg(0, 51);

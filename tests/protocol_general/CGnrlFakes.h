@@ -25,7 +25,10 @@
 class TRecRoom : public IRoomFrame
 {
 public:
-    TRecRoom(QStringList *log, int num, int type, int chstype = 0) : m_Log(log), m_Num(num), m_Type(type), m_Chs(chstype) {}
+    TRecRoom(QStringList *log, int num, int type, int chstype = 0)
+        : m_Log(log), m_Num(num), m_Type(type), m_Chs(chstype)
+    {
+    }
 
     int get_RoomType() const override { return m_Type; }
     int get_ChessType() const override { return m_Chs; }
@@ -102,7 +105,10 @@ public:
     {
         m_Log << QStringLiteral("UserBeForbitMsgAll %1 %2").arg(canmsg).arg(isshownt);
     }
-    void sgrp_UsIfStsChg(const TTenroUserInfo &u) override { m_Log << QStringLiteral("sgrp_UsIfStsChg %1").arg(u.user_id); }
+    void sgrp_UsIfStsChg(const TTenroUserInfo &u) override
+    {
+        m_Log << QStringLiteral("sgrp_UsIfStsChg %1").arg(u.user_id);
+    }
     void sgrp_UsScmDgm(const TKZHanvoSmcDgm &d) override { m_Log << QStringLiteral("sgrp_UsScmDgm %1").arg(d.sdgm_id); }
     bool sgrp_AddWebShowMsg(const QString &m) override
     {
@@ -120,7 +126,10 @@ public:
     }
     void showDlg_InCenter(IUserInfoDlg *) override { m_Log << QStringLiteral("showDlg_InCenter"); }
     void JUsGrpInfo_EnbSrchUser() override { m_Log << QStringLiteral("JUsGrpInfo_EnbSrchUser"); }
-    QString get_CmInRmWebMsg(int rmid, const QString &m) override { return QStringLiteral("<room %1>%2").arg(rmid).arg(m); }
+    QString get_CmInRmWebMsg(int rmid, const QString &m) override
+    {
+        return QStringLiteral("<room %1>%2").arg(rmid).arg(m);
+    }
     QString get_NmMngSysWebMsg(const QString &m, bool) override { return QStringLiteral("<mng>%1").arg(m); }
 
     // IUserInfoDlg
@@ -173,10 +182,14 @@ public:
     }
     void dShowMngDlg_Rst(int rstmk, int opemk, const QString &usid, const QString &usnick, int optm) override
     {
-        m_Log << QStringLiteral("hall.dShowMngDlg_Rst %1 %2 %3 %4 %5").arg(rstmk).arg(opemk).arg(usid, usnick).arg(optm);
+        m_Log
+            << QStringLiteral("hall.dShowMngDlg_Rst %1 %2 %3 %4 %5").arg(rstmk).arg(opemk).arg(usid, usnick).arg(optm);
     }
     void add_HallInfo(const QString &s, bool) override { m_Log << QStringLiteral("hall %1").arg(s); }
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &d) override { m_Log << QStringLiteral("hall.rec_UsScmDgm %1").arg(d.sdgm_id); }
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &d) override
+    {
+        m_Log << QStringLiteral("hall.rec_UsScmDgm %1").arg(d.sdgm_id);
+    }
     void doSetBtnEnb_SrchUser(bool e) override { m_Log << QStringLiteral("hall.SrchUser %1").arg(e); }
 
     // IRoomRegistry
@@ -220,7 +233,10 @@ public:
         m_Log << QStringLiteral("RecForbidMsg %1 %2").arg(rmid).arg(own);
     }
     void dotrs_UserRecPermitMsg(int rmid) override { m_Log << QStringLiteral("RecPermitMsg %1").arg(rmid); }
-    void dts_RecIsTickOffPtFm(int t, bool b) override { m_Log << QStringLiteral("RecIsTickOffPtFm %1 %2").arg(t).arg(b); }
+    void dts_RecIsTickOffPtFm(int t, bool b) override
+    {
+        m_Log << QStringLiteral("RecIsTickOffPtFm %1 %2").arg(t).arg(b);
+    }
     void dts_RecIsFbtMsgAll(int t, bool a, bool b) override
     {
         m_Log << QStringLiteral("RecIsFbtMsgAll %1 %2 %3").arg(t).arg(a).arg(b);

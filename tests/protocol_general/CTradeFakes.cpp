@@ -111,7 +111,9 @@ void TTradeTargets::dNtRec_MailContInfo(int code, int box, const QString &id, co
 void TTradeTargets::dNtRec_MailWrite(int code, const QString &id, bool bynick, const QString &rcusid,
                                      const QString &rcusnk, const QString &title, const QString &content)
 {
-    log(QStringLiteral("mail.Write %1 %2 %3 %4 %5 %6 %7").arg(code).arg(id, tf_B(bynick), rcusid, rcusnk, title, content));
+    log(QStringLiteral("mail.Write %1 %2 %3 %4 %5 %6 %7")
+            .arg(code)
+            .arg(id, tf_B(bynick), rcusid, rcusnk, title, content));
 }
 
 void TTradeTargets::dNtRec_NewMail(const TKZUsMailInfo *m)
@@ -119,8 +121,8 @@ void TTradeTargets::dNtRec_NewMail(const TKZUsMailInfo *m)
     log(QStringLiteral("mail.New %1 %2 %3 %4 %5 %6 %7 box=%8 kind=%9")
             .arg(m->mail_id, m->sdus_id, m->sdus_nk, m->rcus_id, m->rcus_nk, m->mail_datetm, m->mail_title)
             .arg(m->mail_drt)
-            .arg(m->mail_kind) +
-        QLatin1Char(' ') + m->mail_cont);
+            .arg(m->mail_kind)
+        + QLatin1Char(' ') + m->mail_cont);
 }
 
 void TTradeTargets::dNtRec_MailToFav(int code, int box, const QString &id)
@@ -176,8 +178,8 @@ void TTradeTargets::dts_QXMny_RspRmidBtClrInfo(int rmid, int st, int tp, const Q
     log(QStringLiteral("mny.RmBetClr %1 %2 %3 %4 %5 %6 %7").arg(rmid).arg(st).arg(tp).arg(all, fst, sf1, sf2));
 }
 
-void TTradeTargets::dts_QXMny_RspRmidToBet(int rmid, int side, int tp, const QString &amount,
-                                           const TKZMnyBalances &h, int err)
+void TTradeTargets::dts_QXMny_RspRmidToBet(int rmid, int side, int tp, const QString &amount, const TKZMnyBalances &h,
+                                           int err)
 {
     log(QStringLiteral("mny.ToBet %1 %2 %3 %4 %5 err=%6").arg(rmid).arg(side).arg(tp).arg(amount, tf_Hold(h)).arg(err));
 }
@@ -210,7 +212,8 @@ void TTradeTargets::dNet_Rec_SelfOwnSts(const TQXPropsCtList *list)
     log(QStringLiteral("props.SelfOwn %1").arg(pairs_Text(list)));
 }
 
-void TTradeTargets::dNet_Rec_BuyStsWGold(int mark, const QString &gold, const TQXPropsCtList *a, const TQXPropsCtList *b2)
+void TTradeTargets::dNet_Rec_BuyStsWGold(int mark, const QString &gold, const TQXPropsCtList *a,
+                                         const TQXPropsCtList *b2)
 {
     log(QStringLiteral("props.Buy %1 %2 %3 %4").arg(mark).arg(gold, pairs_Text(a), pairs_Text(b2)));
 }
@@ -263,12 +266,16 @@ static QString tf_Sgfs(const QList<TenroSGF_Info> &l)
     QStringList s;
     for (const TenroSGF_Info &r : l)
         s << QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
-                 .arg(r.sgf_id, r.sgf_dt, r.sgf_wtuserid, r.sgf_wtnick)
-                 .arg(r.sgf_wtlevel)
-                 .arg(r.sgf_bkuserid, r.sgf_bknick)
-                 .arg(r.sgf_bklevel)
-                 .arg(r.sgf_gmtype) +
-             QStringLiteral("/%1/%2/%3/%4").arg(r.sgf_gmmode).arg(r.sgf_result).arg(r.sgf_count).arg(r.sgf_gmrule);
+                     .arg(r.sgf_id, r.sgf_dt, r.sgf_wtuserid, r.sgf_wtnick)
+                     .arg(r.sgf_wtlevel)
+                     .arg(r.sgf_bkuserid, r.sgf_bknick)
+                     .arg(r.sgf_bklevel)
+                     .arg(r.sgf_gmtype)
+                 + QStringLiteral("/%1/%2/%3/%4")
+                       .arg(r.sgf_gmmode)
+                       .arg(r.sgf_result)
+                       .arg(r.sgf_count)
+                       .arg(r.sgf_gmrule);
     return QLatin1Char('[') + s.join(',') + QLatin1Char(']');
 }
 
@@ -321,10 +328,10 @@ void TTradeTargets::dotrs_RspSRVVIDLIST(int k, int g, int m, const std::vector<s
     QStringList s;
     for (const auto &r : l)
         s << QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
-                 .arg(r->vid_id, r->vid_usid, r->vid_name, r->vid_tpid, r->vid_updatime, r->vid_langug)
-                 .arg(r->vid_tmlength)
-                 .arg(tf_B(r->vid_islock), tf_B(r->vid_iscsmf)) +
-             QStringLiteral("/%1").arg(r->vid_grpid);
+                     .arg(r->vid_id, r->vid_usid, r->vid_name, r->vid_tpid, r->vid_updatime, r->vid_langug)
+                     .arg(r->vid_tmlength)
+                     .arg(tf_B(r->vid_islock), tf_B(r->vid_iscsmf))
+                 + QStringLiteral("/%1").arg(r->vid_grpid);
     log(QStringLiteral("rec.VidList %1 %2 %3 [%4]").arg(k).arg(g).arg(m).arg(s.join(',')));
 }
 
@@ -343,7 +350,8 @@ void TTradeTargets::pd_UsQpInfo(const QString &s)
     log(QStringLiteral("pd.UsInfo %1").arg(s));
 }
 
-void TTradeTargets::pd_RmQpList(int k, const QString &v, int rmid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
+void TTradeTargets::pd_RmQpList(int k, const QString &v, int rmid,
+                                const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
 {
     log(QStringLiteral("pd.RmList %1 %2 %3 %4").arg(k).arg(v).arg(rmid).arg(tf_Qps(l)));
 }
@@ -511,7 +519,12 @@ void TTradeRoom::dRec_RewardRmNewOpen(int a, int b2)
 
 void TTradeRoom::do_RmBet_RcBsIf(const TKZQXRmBetBsInfo *bs)
 {
-    say(QStringLiteral("RmBet_RcBsIf %1 %2 %3 %4 all=%5").arg(bs->rbtbs_rmid).arg(bs->rbtbs_arct).arg(bs->rbtbs_nowa).arg(bs->rbtbs_status).arg(bs->rbtbs_allc));
+    say(QStringLiteral("RmBet_RcBsIf %1 %2 %3 %4 all=%5")
+            .arg(bs->rbtbs_rmid)
+            .arg(bs->rbtbs_arct)
+            .arg(bs->rbtbs_nowa)
+            .arg(bs->rbtbs_status)
+            .arg(bs->rbtbs_allc));
 }
 
 void TTradeRoom::do_RmBet_BsIfChg(int a, int st, const QString &u, const QString &n, int d, const QString &c, int t)
@@ -524,7 +537,8 @@ void TTradeRoom::do_RmBet_RecToBetErr(int e)
     say(QStringLiteral("RmBet_RecToBetErr %1").arg(e));
 }
 
-void TTradeTargets::open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key, int img)
+void TTradeTargets::open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key,
+                                  int img)
 {
     log(QStringLiteral("open_NetBocRm %1 %2 %3 %4 %5 %6").arg(rmid).arg(chstype).arg(url, msg, key).arg(img));
 }

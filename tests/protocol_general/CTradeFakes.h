@@ -102,7 +102,8 @@ public:
     void open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &us,
                        const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwd) override;
     void dotrs_CloseCurRoom(int rmid, bool ntsd) override;
-    void open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key, int img) override;
+    void open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key,
+                       int img) override;
     void doUpdate_PageChged() override { log(QStringLiteral("PageChged")); }
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;
     void qxmny_RefreshSelf(const TKZMnyBalances &h) override;
@@ -119,7 +120,7 @@ private:
 class TTradeRoom : public TRecRoom, public IEntRoomSlots, public IBetRoomSlots
 {
 public:
-    TTradeRoom(QStringList *log, int num, int type) : TRecRoom(log, num, type), m_L(log), m_N(num) {}
+    TTradeRoom(QStringList *log, int num, int type) : TRecRoom(log, num, type), m_L(log), m_N(num) { }
     void dRec_BuyLottery_OK(int a, int b, int c) override;
     void dRec_BuyLottery_Err(int rmid, int e) override;
     void dRec_LotRmChged(bool cancbuy, const TKZLotList &all) override;

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hallsenders
-{
+namespace hallsenders {
 using R = TTENRONETTransActionRoot;
 
 TEST(HallSenders, RequestsOfTheHallReachTheWire)
@@ -18,7 +17,7 @@ TEST(HallSenders, RequestsOfTheHallReachTheWire)
     {
         int trsid;
         QStringList pmts;
-        const char *frame;   // "" when nothing may be sent
+        const char *frame; // "" when nothing may be sent
     } cases[] = {
         {1410, {"25", ""}, R"(0/904 [25,""])"},
         {1410, {"25", "pw", "x"}, R"(0/904 [25,"pw"])"},
@@ -42,4 +41,4 @@ TEST(HallSenders, RequestsOfTheHallReachTheWire)
     }
     R::clear_AllTrs();
 }
-}
+} // namespace hallsenders

@@ -37,7 +37,7 @@ public:
 class TLinkHost : public IKeepAliveHost, public ILinkRelay
 {
 public:
-    explicit TLinkHost(TFakeNetWnd *w) : m_Wnd(w) {}
+    explicit TLinkHost(TFakeNetWnd *w) : m_Wnd(w) { }
     TKZNetKeepAlive *m_Alive = nullptr;
     QStringList m_Log;
 
@@ -53,11 +53,11 @@ public:
         m_Log << QStringLiteral("answer");
         m_Alive->dts_RecServerHeartBeatInfo();
     }
-    void dotrs_DisConnectSomeOne(int, const QString &, const QString &) override {}
-    void dotrs_DisConnectUserGmLose(int, const QString &, const QString &) override {}
-    void dotrs_GmFailByDisconnect(int) override {}
-    void dotrs_GMNotValid(int) override {}
-    void fupan_RecCanDiscuss(int) override {}
+    void dotrs_DisConnectSomeOne(int, const QString &, const QString &) override { }
+    void dotrs_DisConnectUserGmLose(int, const QString &, const QString &) override { }
+    void dotrs_GmFailByDisconnect(int) override { }
+    void dotrs_GMNotValid(int) override { }
+    void fupan_RecCanDiscuss(int) override { }
 
 private:
     TFakeNetWnd *m_Wnd;

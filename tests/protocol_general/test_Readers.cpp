@@ -82,8 +82,7 @@ QStringList item_Texts(const TItems &items)
     return out;
 }
 
-template <class Rec>
-std::optional<QStringList> fp_Of(const std::unique_ptr<Rec> &rec, QStringList (*f)(const Rec &))
+template <class Rec> std::optional<QStringList> fp_Of(const std::unique_ptr<Rec> &rec, QStringList (*f)(const Rec &))
 {
     if (!rec)
         return std::nullopt;
@@ -92,21 +91,23 @@ std::optional<QStringList> fp_Of(const std::unique_ptr<Rec> &rec, QStringList (*
 
 QStringList fp_User(const TTenroUserInfo &u)
 {
-    return {u.user_id, u.user_nickname, t(u.user_level), t(u.user_wins), t(u.user_fails), t(u.is_invated),
-            t(u.us_cchs_level), t(u.us_cchs_wins), t(u.us_cchs_fails), t(u.us_cchs_isinvated), t(u.us_ichs_level),
-            t(u.us_ichs_wins), t(u.us_ichs_fails), t(u.us_ichs_isinvated), t(u.us_pd_level), t(u.us_pd_wins),
-            t(u.us_pd_fails), t(u.us_pd_isinvated), t(u.us_wzq_level), t(u.us_wzq_wins), t(u.us_wzq_fails),
-            t(u.us_wzq_isinvated), t(u.user_act), t(u.ustp_ptf), t(u.ustp_grp), t(u.user_countryid),
-            t(u.user_orgid), u.user_faceid, t(u.usScore_GO), t(u.usScore_CC), t(u.usScore_IC), t(u.usScore_PD),
+    return {u.user_id,          u.user_nickname,        t(u.user_level),    t(u.user_wins),
+            t(u.user_fails),    t(u.is_invated),        t(u.us_cchs_level), t(u.us_cchs_wins),
+            t(u.us_cchs_fails), t(u.us_cchs_isinvated), t(u.us_ichs_level), t(u.us_ichs_wins),
+            t(u.us_ichs_fails), t(u.us_ichs_isinvated), t(u.us_pd_level),   t(u.us_pd_wins),
+            t(u.us_pd_fails),   t(u.us_pd_isinvated),   t(u.us_wzq_level),  t(u.us_wzq_wins),
+            t(u.us_wzq_fails),  t(u.us_wzq_isinvated),  t(u.user_act),      t(u.ustp_ptf),
+            t(u.ustp_grp),      t(u.user_countryid),    t(u.user_orgid),    u.user_faceid,
+            t(u.usScore_GO),    t(u.usScore_CC),        t(u.usScore_IC),    t(u.usScore_PD),
             t(u.usScore_WZQ)};
 }
 
 QStringList fp_Room(const TTenroRoomInfo &r)
 {
-    return {t(r.room_num),      t(r.room_type),      t(r.room_users),    t(r.chess_type),   r.rm_fuser_nknm,
-            r.rm_fuser_level,   t(r.rm_fuser_orgid), r.rm_suser_nknm,    r.rm_suser_level,  t(r.rm_suser_orgid),
-            t(r.room_status),   r.room_msg,          t(r.is_sound),      t(r.is_bet),       r.room_qxcnt_gmid,
-            t(r.is_delpreang),  t(r.is_lock),        t(r.is_csmmny),     t(r.rm_lmtgrp)};
+    return {t(r.room_num),     t(r.room_type),      t(r.room_users), t(r.chess_type),  r.rm_fuser_nknm,
+            r.rm_fuser_level,  t(r.rm_fuser_orgid), r.rm_suser_nknm, r.rm_suser_level, t(r.rm_suser_orgid),
+            t(r.room_status),  r.room_msg,          t(r.is_sound),   t(r.is_bet),      r.room_qxcnt_gmid,
+            t(r.is_delpreang), t(r.is_lock),        t(r.is_csmmny),  t(r.rm_lmtgrp)};
 }
 
 QStringList fp_GmTm(const TKZHanvoGmTmMng &m)
@@ -116,27 +117,27 @@ QStringList fp_GmTm(const TKZHanvoGmTmMng &m)
 
 QStringList fp_QP(const TSQXQPListInfo &q)
 {
-    return {q.sqpaif_id,    q.sqpaif_dt,    q.sqpaif_fusid,     q.sqpaif_fusnk,   q.sqpaif_fuslvl, q.sqpaif_susid,
+    return {q.sqpaif_id,    q.sqpaif_dt,     q.sqpaif_fusid,     q.sqpaif_fusnk,  q.sqpaif_fuslvl, q.sqpaif_susid,
             q.sqpaif_susnk, q.sqpaif_suslvl, t(q.sqpaif_gmtype), q.sqpaif_gmname, q.sqpaif_result};
 }
 
 QStringList fp_Consule(const TKZQXNGmConsule &c)
 {
-    return {t(c.rmid),          t(c.gmtype),        t(c.reg_count),   t(c.stone_col),  t(c.chs_go_rutype),
-            t(c.chs_go_bdsize), t(c.chs_go_komi),   t(c.chpst_count), t(c.is_sysjudge), t(c.is_fullscreen),
-            t(c.tm_all),        t(c.tm_step),       t(c.tm_sec),      t(c.tm_sct)};
+    return {t(c.rmid),          t(c.gmtype),      t(c.reg_count),   t(c.stone_col),   t(c.chs_go_rutype),
+            t(c.chs_go_bdsize), t(c.chs_go_komi), t(c.chpst_count), t(c.is_sysjudge), t(c.is_fullscreen),
+            t(c.tm_all),        t(c.tm_step),     t(c.tm_sec),      t(c.tm_sct)};
 }
 
 QStringList fp_BetBs(const TKZQXRmBetBsInfo &b)
 {
-    return {t(b.rbtbs_rmid), t(b.rbtbs_arct), t(b.rbtbs_nowa), t(b.rbtbs_status), b.rbtbs_fstc, b.rbtbs_allc,
-            b.rbtbs_stfc};
+    return {t(b.rbtbs_rmid), t(b.rbtbs_arct), t(b.rbtbs_nowa), t(b.rbtbs_status),
+            b.rbtbs_fstc,    b.rbtbs_allc,    b.rbtbs_stfc};
 }
 
 QStringList fp_BetUs(const TKZQXRmBetUsInfo &u)
 {
-    return {u.rbtus_usid, u.rbtus_usnk, t(u.rbtus_chlv), t(u.rbtus_btct), t(u.rbtus_bet_tms), t(u.rbtus_btlv),
-            t(u.rbtus_tool)};
+    return {u.rbtus_usid,       u.rbtus_usnk,    t(u.rbtus_chlv), t(u.rbtus_btct),
+            t(u.rbtus_bet_tms), t(u.rbtus_btlv), t(u.rbtus_tool)};
 }
 
 QString bets_Text(const TKZRmBetUsMap &m)
@@ -152,8 +153,7 @@ QStringList fp_Area(const TKZQXRmBetAreaIf &a)
     return {t(a.rbtar_id), bets_Text(a.rbtar_fst), bets_Text(a.rbtar_sct), bets_Text(a.rbtar_eqf)};
 }
 
-template <class M>
-QString props_Text(const M &m)
+template <class M> QString props_Text(const M &m)
 {
     QStringList out;
     for (auto it = m.begin(); it != m.end(); ++it)
@@ -180,36 +180,51 @@ std::vector<TLayout> layouts()
 {
     const QString zh = QString::fromUtf8("棋手甲");
     return {
-        {"user", TDisc::Keep,
-         {S("10086"), S(zh),  I(12), I(30), I(4),  B(true), I(5),  I(6),  I(7),  B(true), I(8),
-          I(9),       I(10),  B(true), I(11), I(12), I(13), B(true), I(14), I(15), I(16), B(true),
-          I(3),       I(8),   I(6),  I(86), I(77), S("face9"), I(2100), I(2200), I(2300), I(2400), I(2500)},
+        {"user",
+         TDisc::Keep,
+         {S("10086"), S(zh), I(12),   I(30), I(4),  B(true),    I(5),    I(6),    I(7),    B(true), I(8),
+          I(9),       I(10), B(true), I(11), I(12), I(13),      B(true), I(14),   I(15),   I(16),   B(true),
+          I(3),       I(8),  I(6),    I(86), I(77), S("face9"), I(2100), I(2200), I(2300), I(2400), I(2500)},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToUserInfo(o), fp_User); }},
-        {"room", TDisc::Keep,
+        {"room",
+         TDisc::Keep,
          {I(301), I(3), I(12), I(1), S(zh), S("5D"), I(44), S("b"), S("3K"), I(45), I(2), S("msg"), B(true), I(1),
           S("gm-1"), B(true), B(true), B(true), I(9)},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToRoomInfo(o), fp_Room); }},
-        {"time rule", TDisc::Keep, {I(1800), I(30), I(30), I(3)},
+        {"time rule",
+         TDisc::Keep,
+         {I(1800), I(30), I(30), I(3)},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToGmTmMng(o), fp_GmTm); }},
-        {"game list entry", TDisc::Strict,
+        {"game list entry",
+         TDisc::Strict,
          {S("q1"), S("2026-01-02"), S("u1"), S("n1"), S("5D"), S("u2"), S("n2"), S("4D"), I(2), S("g"), S("B+R")},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToQPListInfo(o), fp_QP); }},
-        {"game terms", TDisc::Strict,
+        {"game terms",
+         TDisc::Strict,
          {I(77), I(1), I(2), I(1), I(2), I(13), I(7), I(3), B(false), B(true), I(600), I(30), I(20), I(3)},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToNGmConsule(o), fp_Consule); }},
-        {"bet summary", TDisc::Strict, {I(5), I(2), I(1), I(3), S("100"), S("x"), S("250")},
+        {"bet summary",
+         TDisc::Strict,
+         {I(5), I(2), I(1), I(3), S("100"), S("x"), S("250")},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToRmBetBsInfo(o), fp_BetBs); },
          {"5", "2", "1", "3", "100", "350", "250"}},
-        {"user bet", TDisc::Strict, {S("u1"), S("n1"), I(3), S("9000000000"), I(2), I(5), I(9)},
+        {"user bet",
+         TDisc::Strict,
+         {S("u1"), S("n1"), I(3), S("9000000000"), I(2), I(5), I(9)},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToRmBetUsInfo(o), fp_BetUs); }},
-        {"bet area", TDisc::Strict,
+        {"bet area",
+         TDisc::Strict,
          {I(4), Q({bet("a", "10"), bet("a", "99"), bet("b", "20")}), Q({bet("c", "30")}), Q({})},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToRmBetAreaIf(o), fp_Area); },
          {"4", "a=10 b=20", "c=30", ""}},
-        {"user properties", TDisc::Strict, {S("u1"), Q({Q({I(3), S("x")}), Q({I(9), S("y")})})},
+        {"user properties",
+         TDisc::Strict,
+         {S("u1"), Q({Q({I(3), S("x")}), Q({I(9), S("y")})})},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToUserPropUpd(o), fp_UsProp); },
          {"u1", "3=x 9=y"}},
-        {"room properties", TDisc::Strict, {I(301), Q({Q({I(1), S("2")})})},
+        {"room properties",
+         TDisc::Strict,
+         {I(301), Q({Q({I(1), S("2")})})},
          [](const TTENRONETSERObject *o) { return fp_Of(trs_SERSeqToRoomPropUpd(o), fp_RmProp); },
          {"301", "1=2"}},
     };
@@ -318,7 +333,8 @@ TEST(Readers, TextListsBothWays)
 // Rows of text groups: a group that is no Sequence counts as empty, a text that is not one ends the row.
 TEST(Readers, TextRowGroups)
 {
-    auto row = trs_SERSeqToDbListStrPkg(build({Q({S("a"), S("b")}), I(1), Q({S("c"), I(2), S("d")}), Q({S("e")})}, 4).get());
+    auto row =
+        trs_SERSeqToDbListStrPkg(build({Q({S("a"), S("b")}), I(1), Q({S("c"), I(2), S("d")}), Q({S("e")})}, 4).get());
     EXPECT_EQ(row->str_list, (QStringList{"a", "b", "c"}));
     EXPECT_TRUE(trs_SERSeqToDbListStrPkg(nullptr)->str_list.isEmpty());
 

@@ -11,8 +11,7 @@ namespace {
 using R = TTENRONETTransActionRoot;
 using TBody = std::function<std::unique_ptr<TTENRONETSERObject>()>;
 
-template <class... Items>
-std::unique_ptr<TTENRONETSERObject> Q(Items &&...items)
+template <class... Items> std::unique_ptr<TTENRONETSERObject> Q(Items &&...items)
 {
     return ser_Seq(std::forward<Items>(items)...);
 }
@@ -95,8 +94,12 @@ TEST_F(Receivers, EveryNoticeReachesItsTarget)
         // The in-game heartbeat's answer shows the link is alive; it never ends the session.
         {0, 2101, [] { return ser_Int(1); }, {"RecServerHeartBeatInfo"}},
         {0, 1200, [] { return Q(ser_Int(7), ser_Str("u2"), ser_Str("n2")); }, {"DisConnectSomeOne 7 u2 n2"}},
-        {0, 1202,
-         [] { return Q(ser_Int(7), ser_Str("own"), ser_Str("u2"), Q(ser_Int(600), ser_Int(3)), Q(ser_Int(500), ser_Int(2)), ser_Str("u2")); },
+        {0,
+         1202,
+         [] {
+             return Q(ser_Int(7), ser_Str("own"), ser_Str("u2"), Q(ser_Int(600), ser_Int(3)),
+                      Q(ser_Int(500), ser_Int(2)), ser_Str("u2"));
+         },
          {"BackToGmOther 7 600/3 500/2 own u2 u2"}},
         {0, 1204, [] { return Q(ser_Int(7), ser_Str("u2"), ser_Str("n2")); }, {"DisConnectUserGmLose 7 u2 n2"}},
         {0, 1205, [] { return ser_Int(7); }, {"GmFailByDisconnect 7"}},
@@ -108,10 +111,15 @@ TEST_F(Receivers, EveryNoticeReachesItsTarget)
         {1, 164, [] { return ser_Int(7); }, {"RecForbidMsg 7 1"}},
         {1, 166, [] { return ser_Int(7); }, {"RecPermitMsg 7"}},
         {1, 2003, [] { return Q(ser_Bool(false), ser_Int(600), ser_Bool(true)); }, {"RecIsTickOffPtFm 600 1"}},
-        {1, 2005, [] { return Q(ser_Null(), ser_Int(60), ser_Bool(true), ser_Bool(false)); }, {"RecIsFbtMsgAll 60 1 0"}},
+        {1,
+         2005,
+         [] { return Q(ser_Null(), ser_Int(60), ser_Bool(true), ser_Bool(false)); },
+         {"RecIsFbtMsgAll 60 1 0"}},
         {1, 2007, [] { return Q(ser_Int(7), ser_Int(2)); }, {"GMRMNtMngResult 7 2"}},
         {1, 2009, [] { return Q(ser_Int(7), ser_Str("u2"), ser_Int(3), ser_Str("why")); }, {"NtMngBeCalled 7 u2 3"}},
-        {1, 2014, [] { return Q(ser_Int(1), ser_Int(2), ser_Str("u2"), ser_Str("n2"), ser_Int(60)); },
+        {1,
+         2014,
+         [] { return Q(ser_Int(1), ser_Int(2), ser_Str("u2"), ser_Str("n2"), ser_Int(60)); },
          {"hall.dShowMngDlg_Rst 1 2 u2 n2 60"}},
         {1, 2012, [] { return Q(ser_Bool(true), ser_Bool(false), ser_Int(0), ser_Str("hi")); }, {"hall <mng>hi"}},
         {1, 62, [voice] { return Q(ser_Int(7), ser_Bytes(voice)); }, {"SoundData 7 ff00fe80"}},
@@ -128,7 +136,9 @@ TEST_F(Receivers, EveryNoticeReachesItsTarget)
         {2, 102, [] { return Q(); }, {}},
         {2, 103, [] { return Q(user_Rec("u2", "a"), user_Rec("u3", "b")); }, {"hall.user_Add 3 [u2,u3]"}},
         {2, 104, [] { return Q(); }, {"hall.user_Add 2 []"}},
-        {2, 105, [] { return user_Rec("u2", "a"); },
+        {2,
+         105,
+         [] { return user_Rec("u2", "a"); },
          {"hall.user_Add 1 u2 1", "room7.update_user u2", "sgrp_UsIfStsChg u2"}},
         {2, 106, [] { return ser_Str("u2"); }, {"hall.user_Delete 1 u2"}},
     };
@@ -150,8 +160,8 @@ TEST_F(Receivers, ShortBodiesReachNoReceiver)
     rec(1, 913, ser_Str("301"));
     rec(1, 121, Q(ser_Str("u2")));
     EXPECT_TRUE(tg.m_Log.isEmpty());
-    EXPECT_EQ(wnd.m_Errors, (QStringList{"exception 920", "exception 1200", "exception 2005", "exception 913",
-                                              "exception 121"}));
+    EXPECT_EQ(wnd.m_Errors,
+              (QStringList{"exception 920", "exception 1200", "exception 2005", "exception 913", "exception 121"}));
 }
 
 // Classroom and room notices for a room that is not open do nothing.
@@ -208,8 +218,9 @@ TEST_F(Receivers, SettingsReplyKeepsWhatItDoesNotCarry)
           &USER_SETTING::IS_ACGRPCT})
         all.*f = true;
     tg.m_Settings = all;
-    rec(1, 203, Q(ser_Bool(false), ser_Bool(true), ser_Bool(false), ser_Bool(true), ser_Bool(false), ser_Bool(false),
-                  ser_Bool(false)));
+    rec(1, 203,
+        Q(ser_Bool(false), ser_Bool(true), ser_Bool(false), ser_Bool(true), ser_Bool(false), ser_Bool(false),
+          ser_Bool(false)));
     USER_SETTING want = all;
     want.IS_RCGMINVAT = want.IS_RCICHSGMINVAT = want.IS_RCGMINVAT_WZQ = want.IS_NMAILADLG = want.IS_ACGRPCT = false;
     EXPECT_EQ(tg.m_Settings, want);
@@ -279,16 +290,19 @@ TEST_F(Receivers, UserCardFillsTheDialog)
 TEST_F(Receivers, ReturnToGameCarriesTheWholeState)
 {
     auto body = [](std::unique_ptr<TTENRONETSERObject> stones) {
-        return Q(ser_Int(7), Q(ser_Int(600), ser_Int(3)), Q(ser_Int(500), ser_Int(2)), ser_Str("u2"), ser_Bool(true),
-                 ser_Str("u3"), ser_Int(4),
-                 Q(ser_Str("anything"), Q(ser_Int(1800), ser_Int(30), ser_Int(3)),
-                   Q(ser_Int(2), ser_Int(1), ser_Int(19), ser_Int(0), ser_Int(3), ser_Bool(true), ser_Int(15), ser_Int(1))),
-                 std::move(stones), Q(ser_Str("u2"), ser_Str("u3")));
+        return Q(
+            ser_Int(7), Q(ser_Int(600), ser_Int(3)), Q(ser_Int(500), ser_Int(2)), ser_Str("u2"), ser_Bool(true),
+            ser_Str("u3"), ser_Int(4),
+            Q(ser_Str("anything"), Q(ser_Int(1800), ser_Int(30), ser_Int(3)),
+              Q(ser_Int(2), ser_Int(1), ser_Int(19), ser_Int(0), ser_Int(3), ser_Bool(true), ser_Int(15), ser_Int(1))),
+            std::move(stones), Q(ser_Str("u2"), ser_Str("u3")));
     };
     rec(0, 1201, body(Q(Q(ser_Int(1), ser_Int(3), ser_Int(15)), Q(ser_Int(2), ser_Int(15), ser_Int(15)))));
     rec(0, 1201, body(Q()));
-    EXPECT_EQ(tg.m_Log, (QStringList{"BackToGmSelf 7 600/3 500/2 u2 1 u3 4 rule 1800 30 3 2 1 19 0 3 1 15 1 [1:3,15 2:15,15] [u2,u3]",
-                                     "BackToGmSelf 7 600/3 500/2 u2 1 u3 4 rule 1800 30 3 2 1 19 0 3 1 15 1 [] [u2,u3]"}));
+    EXPECT_EQ(
+        tg.m_Log,
+        (QStringList{"BackToGmSelf 7 600/3 500/2 u2 1 u3 4 rule 1800 30 3 2 1 19 0 3 1 15 1 [1:3,15 2:15,15] [u2,u3]",
+                     "BackToGmSelf 7 600/3 500/2 u2 1 u3 4 rule 1800 30 3 2 1 19 0 3 1 15 1 [] [u2,u3]"}));
     tg.m_Log.clear();
     rec(0, 1201, Q(ser_Int(7), Q(ser_Int(600), ser_Int(3))));
     EXPECT_TRUE(tg.m_Log.isEmpty());
@@ -325,8 +339,8 @@ TEST_F(Receivers, ModeratorNotices)
     EXPECT_TRUE(tg.m_Log.isEmpty());
     tg.bean.dRec_MngSysMsg(false, true, 12, "go");
     tg.bean.dRec_MngSysMsg(true, true, 0, "hall");
-    EXPECT_EQ(tg.m_Log, (QStringList{"hall <room 12>go", "room7.add_ChatMsg <room 12>go", "club <room 12>go",
-                                     "hall <mng>hall"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{"hall <room 12>go", "room7.add_ChatMsg <room 12>go", "club <room 12>go", "hall <mng>hall"}));
 }
 
 TEST_F(Receivers, WebNoticesLeaveClassroomsOut)
@@ -373,9 +387,10 @@ TEST_F(Receivers, QuickGameCountsAndLoginSteps)
     tg.bean.dRec_GmRdy_UsCount(5, 6, 7, 8, 9);
     tg.bean.dRec_Grl_SckUsDoRgs(3008);
     tg.bean.dRec_Grl_LoginSussIfOver();
-    EXPECT_EQ(tg.m_Log, (QStringList{"hall.usnote_UpdUsCt 1 30 1", "hall.usnote_UpdUsCt 0 5 1", "hall.usnote_UpdUsCt 1 6 1",
-                                     "hall.usnote_UpdUsCt 2 7 1", "hall.usnote_UpdUsCt 3 8 1", "hall.usnote_UpdUsCt 4 9 1",
-                                     "UsDoRgs 3008", "dts_RecLoginSussOver"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{"hall.usnote_UpdUsCt 1 30 1", "hall.usnote_UpdUsCt 0 5 1", "hall.usnote_UpdUsCt 1 6 1",
+                           "hall.usnote_UpdUsCt 2 7 1", "hall.usnote_UpdUsCt 3 8 1", "hall.usnote_UpdUsCt 4 9 1",
+                           "UsDoRgs 3008", "dts_RecLoginSussOver"}));
 }
 
 // Bodies of every wrong shape reach no receiver and crash nothing; what a message class
@@ -383,12 +398,12 @@ TEST_F(Receivers, QuickGameCountsAndLoginSteps)
 TEST_F(Receivers, MalformedBodiesAreRejectedCleanly)
 {
     tg.add_Room(7, FRMTP_CLASS);
-    const QPair<int, int> rows[] = {{1, 913}, {1, 920}, {1, 121}, {1, 141}, {1, 147}, {1, 143}, {1, 149},
-                                    {1, 203}, {0, 1200}, {0, 1201}, {0, 1202}, {0, 1204}, {0, 1205}, {1, 830},
-                                    {0, 1249}, {1, 152}, {1, 162}, {1, 164}, {1, 166}, {1, 2001}, {1, 2003},
-                                    {1, 2005}, {1, 2007}, {1, 2009}, {1, 2012}, {1, 2014}, {1, 62}, {1, 502},
-                                    {1, 504}, {1, 506}, {1, 508}, {1, 509}, {1, 510}, {0, 991}, {2, 102},
-                                    {2, 101}, {2, 103}, {2, 104}, {2, 105}, {2, 106}, {2, 108}};
+    const QPair<int, int> rows[] = {{1, 913},  {1, 920},  {1, 121},  {1, 141},  {1, 147},  {1, 143},  {1, 149},
+                                    {1, 203},  {0, 1200}, {0, 1201}, {0, 1202}, {0, 1204}, {0, 1205}, {1, 830},
+                                    {0, 1249}, {1, 152},  {1, 162},  {1, 164},  {1, 166},  {1, 2001}, {1, 2003},
+                                    {1, 2005}, {1, 2007}, {1, 2009}, {1, 2012}, {1, 2014}, {1, 62},   {1, 502},
+                                    {1, 504},  {1, 506},  {1, 508},  {1, 509},  {1, 510},  {0, 991},  {2, 102},
+                                    {2, 101},  {2, 103},  {2, 104},  {2, 105},  {2, 106},  {2, 108}};
     const std::function<std::unique_ptr<TTENRONETSERObject>()> bodies[] = {
         [] { return nullptr; },
         [] { return ser_Null(); },
@@ -415,10 +430,9 @@ TEST_F(Receivers, MalformedBodiesAreRejectedCleanly)
             // Only the list notices accept such bodies (they hand on what they could read),
             // and the removals, whose body is a single text.
             for (const QString &line : tg.m_Log)
-                EXPECT_TRUE(line.startsWith("hall.user_") || line.startsWith("hall.roomAll_") ||
-                            line.startsWith("RspAddUserToSAct") || line.startsWith("RspDelUserToSAct") ||
-                            line.startsWith("room7.update_user") ||
-                            line.startsWith("sgrp_UsIfStsChg"))
+                EXPECT_TRUE(line.startsWith("hall.user_") || line.startsWith("hall.roomAll_")
+                            || line.startsWith("RspAddUserToSAct") || line.startsWith("RspDelUserToSAct")
+                            || line.startsWith("room7.update_user") || line.startsWith("sgrp_UsIfStsChg"))
                     << line.toStdString();
         }
     EXPECT_EQ(me.user_id, QStringLiteral("10086"));

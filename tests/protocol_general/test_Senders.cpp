@@ -134,8 +134,7 @@ namespace {
 QStringList g_Sent;
 
 // Stands in for the message class of a request id and records the parameters it gets.
-template <int Id>
-class TRecSend : public TTENRONETTransActionBean
+template <int Id> class TRecSend : public TTENRONETTransActionBean
 {
 public:
     void do_SendTrs(const QStringList &p) override
@@ -144,8 +143,7 @@ public:
     }
 };
 
-template <int... Ids>
-void reg_Recorders()
+template <int... Ids> void reg_Recorders()
 {
     (R::reg_SendTrs<TRecSend<Ids>>(Ids), ...);
 }

@@ -16,8 +16,7 @@ namespace {
 using R = TTENRONETTransActionRoot;
 using TTrBody = std::function<std::unique_ptr<TTENRONETSERObject>()>;
 
-template <class... Items>
-std::unique_ptr<TTENRONETSERObject> TQ(Items &&...items)
+template <class... Items> std::unique_ptr<TTENRONETSERObject> TQ(Items &&...items)
 {
     return ser_Seq(std::forward<Items>(items)...);
 }
@@ -26,7 +25,7 @@ std::unique_ptr<TTENRONETSERObject> TQ(Items &&...items)
 std::unique_ptr<TTENRONETSERObject> tr_MailRec(const QString &id, int box = 1, int kind = 1)
 {
     return TQ(ser_Str(id), ser_Str("s1"), ser_Str("sn"), ser_Str("r1"), ser_Str("rn"), ser_Str("2026-01-02"),
-             ser_Str("t"), ser_Int(box), ser_Int(kind), ser_Bool(false), ser_Bool(false));
+              ser_Str("t"), ser_Int(box), ser_Int(kind), ser_Bool(false), ser_Bool(false));
 }
 
 std::unique_ptr<TTENRONETSERObject> tr_PairRec(int id, int count)
@@ -50,7 +49,7 @@ std::unique_ptr<TTENRONETSERObject> tr_QpRec(const QString &id)
 std::unique_ptr<TTENRONETSERObject> tr_SgfRec(const QString &id)
 {
     return TQ(ser_Str(id), ser_Str("d"), ser_Str("w"), ser_Str("wn"), ser_Int(5), ser_Str("b"), ser_Str("bn"),
-             ser_Int(6), ser_Int(0), ser_Int(1), ser_Str("B+R"), ser_Int(120), ser_Int(2));
+              ser_Int(6), ser_Int(0), ser_Int(1), ser_Str("B+R"), ser_Int(120), ser_Int(2));
 }
 
 class Trade : public ::testing::Test
@@ -266,25 +265,49 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
     const QByteArray raw("\xff\x00\xc3\x28", 4);
     const TTrRecCase cases[] = {
         // mail
-        {"first load", 1, 1511,
-         [] { return TQ(TQ(tr_MailRec("a"), tr_MailRec("b")), TQ(), TQ(tr_MailRec("c", 3, 3)), TQ(), TQ(tr_MailRec("d", 5))); },
+        {"first load",
+         1,
+         1511,
+         [] {
+             return TQ(TQ(tr_MailRec("a"), tr_MailRec("b")), TQ(), TQ(tr_MailRec("c", 3, 3)), TQ(),
+                       TQ(tr_MailRec("d", 5)));
+         },
          {"mail.Fst [a,b] [] [c] [] [d]"}},
         {"first load of four lists", 1, 1511, [] { return TQ(TQ(tr_MailRec("a")), TQ(), TQ(), TQ()); }, {}},
-        {"more", 1, 1513, [] { return TQ(ser_Int(3), TQ(tr_MailRec("x"), ser_Int(5), tr_MailRec("y"))); }, {"mail.More 3 [x,y]"}},
+        {"more",
+         1,
+         1513,
+         [] { return TQ(ser_Int(3), TQ(tr_MailRec("x"), ser_Int(5), tr_MailRec("y"))); },
+         {"mail.More 3 [x,y]"}},
         {"more empty", 1, 1513, [] { return TQ(ser_Int(3), TQ()); }, {"mail.More 3 []"}},
-        {"content", 1, 1515, [] { return TQ(ser_Int(0), ser_Int(1), ser_Str("m1"), ser_Str("hello")); }, {"mail.Cont 0 1 m1 hello"}},
-        {"write", 1, 1517,
-         [] { return TQ(ser_Int(17100), ser_Str("m9"), ser_Bool(true), ser_Str("u2"), ser_Str("n2"), ser_Str("t"), ser_Str("c")); },
-         {"mail.Write 17100 m9 T u2 n2 t c"}},
-        {"new mail", 1, 1519,
+        {"content",
+         1,
+         1515,
+         [] { return TQ(ser_Int(0), ser_Int(1), ser_Str("m1"), ser_Str("hello")); },
+         {"mail.Cont 0 1 m1 hello"}},
+        {"write",
+         1,
+         1517,
          [] {
-             return TQ(ser_Str("m7"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("dt"), ser_Str("ti"),
-                      ser_Int(3), ser_Int(2), ser_Str("body"));
+             return TQ(ser_Int(17100), ser_Str("m9"), ser_Bool(true), ser_Str("u2"), ser_Str("n2"), ser_Str("t"),
+                       ser_Str("c"));
+         },
+         {"mail.Write 17100 m9 T u2 n2 t c"}},
+        {"new mail",
+         1,
+         1519,
+         [] {
+             return TQ(ser_Str("m7"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("dt"),
+                       ser_Str("ti"), ser_Int(3), ser_Int(2), ser_Str("body"));
          },
          {"mail.New m7 s sn r rn dt ti box=3 kind=2 body"}},
         {"fav", 1, 1521, [] { return TQ(ser_Int(0), ser_Int(1), ser_Str("m1")); }, {"mail.Fav 0 1 m1"}},
         {"report", 1, 1523, [] { return TQ(ser_Int(1), ser_Int(2), ser_Str("m1")); }, {"mail.Rpt 1 2 m1"}},
-        {"selection deleted", 1, 1525, [] { return TQ(ser_Int(0), ser_Int(1), TQ(ser_Str("a"), ser_Str("b"))); }, {"mail.SelDel 0 1 [a,b]"}},
+        {"selection deleted",
+         1,
+         1525,
+         [] { return TQ(ser_Int(0), ser_Int(1), TQ(ser_Str("a"), ser_Str("b"))); },
+         {"mail.SelDel 0 1 [a,b]"}},
         {"selection deleted short", 1, 1525, [] { return TQ(ser_Int(0), ser_Int(1)); }, {}},
         {"box deleted", 1, 1527, [] { return TQ(ser_Int(0), ser_Int(4)); }, {"mail.AllDel 0 4"}},
         {"club mass mail", 1, 1529, [] { return TQ(ser_Int(0), ser_Int(300)); }, {"GpMailRst 0 300"}},
@@ -292,140 +315,275 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
         {"system delete dropped", 1, 1503, [] { return ser_Bool(true); }, {}},
         {"system new dropped", 1, 1504, [] { return TQ(ser_Str("1"), ser_Str("d"), ser_Str("c")); }, {}},
         // money
-        {"holdings", 1, 3001, [] { return TQ(ser_Str("10086"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }, {"mny.Hold 10086 g=1 s=2 c=3"}},
-        {"conversion", 1, 3003, [] { return TQ(ser_Str("10086"), ser_Str("4"), ser_Str("5"), ser_Str("x")); }, {"mny.Trs 10086 g=4 s=5 c=x"}},
-        {"sent", 1, 3006,
-         [] { return TQ(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Str("5")); },
-         {"mny.Send u2 3 50 g=1 s=2 c=3 fee=5"}},
-        {"received", 1, 3005,
-         [] { return TQ(ser_Str("u3"), ser_Int(1), ser_Str("9"), ser_Str("10"), ser_Str("20"), ser_Str("30"), ser_Str("0")); },
-         {"mny.Rec u3 1 9 g=10 s=20 c=30 fee=0"}},
-        {"room bet state", 1, 3007, [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400")); }, {"mny.RmBet 12 1 3 900 400"}},
-        {"settlement view", 1, 3009,
-         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400"), ser_Str("10"), ser_Str("0")); },
-         {"mny.RmBetClr 12 1 3 900 400 10 0"}},
-        {"own bet", 1, 3011,
+        {"holdings",
+         1,
+         3001,
+         [] { return TQ(ser_Str("10086"), ser_Str("1"), ser_Str("2"), ser_Str("3")); },
+         {"mny.Hold 10086 g=1 s=2 c=3"}},
+        {"conversion",
+         1,
+         3003,
+         [] { return TQ(ser_Str("10086"), ser_Str("4"), ser_Str("5"), ser_Str("x")); },
+         {"mny.Trs 10086 g=4 s=5 c=x"}},
+        {"sent",
+         1,
+         3006,
          [] {
-             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3"), ser_Int(12003));
+             return TQ(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3"),
+                       ser_Str("5"));
+         },
+         {"mny.Send u2 3 50 g=1 s=2 c=3 fee=5"}},
+        {"received",
+         1,
+         3005,
+         [] {
+             return TQ(ser_Str("u3"), ser_Int(1), ser_Str("9"), ser_Str("10"), ser_Str("20"), ser_Str("30"),
+                       ser_Str("0"));
+         },
+         {"mny.Rec u3 1 9 g=10 s=20 c=30 fee=0"}},
+        {"room bet state",
+         1,
+         3007,
+         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400")); },
+         {"mny.RmBet 12 1 3 900 400"}},
+        {"settlement view",
+         1,
+         3009,
+         [] {
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("900"), ser_Str("400"), ser_Str("10"),
+                       ser_Str("0"));
+         },
+         {"mny.RmBetClr 12 1 3 900 400 10 0"}},
+        {"own bet",
+         1,
+         3011,
+         [] {
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3"),
+                       ser_Int(12003));
          },
          {"mny.ToBet 12 1 3 5000 g=1 s=2 c=3 err=12003"}},
-        {"bet result", 1, 3012,
+        {"bet result",
+         1,
+         3012,
          [] {
-             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("10"), ser_Str("20"), ser_Str("10"), ser_Str("1"), ser_Str("2"),
-                      ser_Str("3"));
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("10"), ser_Str("20"), ser_Str("10"), ser_Str("1"),
+                       ser_Str("2"), ser_Str("3"));
          },
          {"mny.BetRst 12 1 3 10 20 10 g=1 s=2 c=3"}},
         // paid content
-        {"courseware price", 1, 3020,
+        {"courseware price",
+         1,
+         3020,
          [] { return TQ(ser_Int(3), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
          {"un.Qry 3 0 1 20 k o"}},
-        {"cchess recording price", 1, 3020,
+        {"cchess recording price",
+         1,
+         3020,
          [] { return TQ(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
          {"ccvd.Qry 2 1 1 20 k o"}},
-        {"go recording price, no dialog", 1, 3020,
+        {"go recording price, no dialog",
+         1,
+         3020,
          [] { return TQ(ser_Int(2), ser_Int(0), ser_Int(1), ser_Int(20), ser_Str("k"), ser_Str("o")); },
          {}},
-        {"recording price error", 1, 3022, [] { return TQ(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Int(18003)); }, {"ccvd.QryErr 2 1 1 20 18003"}},
-        {"room fee error other", 1, 3022, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(20), ser_Int(18001)); }, {}},
-        {"room fee error money", 1, 3022, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(2), ser_Int(20), ser_Int(18003)); }, {"VrMnyToBuy 2"}},
-        {"owner clubs", 1, 191, [] { return TQ(ser_Int(1), ser_Int(0), TQ(TQ(ser_Int(44), ser_Int(3)))); }, {"un.GpOwn [44:3]"}},
+        {"recording price error",
+         1,
+         3022,
+         [] { return TQ(ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(20), ser_Int(18003)); },
+         {"ccvd.QryErr 2 1 1 20 18003"}},
+        {"room fee error other",
+         1,
+         3022,
+         [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(20), ser_Int(18001)); },
+         {}},
+        {"room fee error money",
+         1,
+         3022,
+         [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(2), ser_Int(20), ser_Int(18003)); },
+         {"VrMnyToBuy 2"}},
+        {"owner clubs",
+         1,
+         191,
+         [] { return TQ(ser_Int(1), ser_Int(0), TQ(TQ(ser_Int(44), ser_Int(3)))); },
+         {"un.GpOwn [44:3]"}},
         {"owner clubs other combination", 1, 191, [] { return TQ(ser_Int(1), ser_Int(1), TQ()); }, {}},
         // bets
-        {"bet base", 1, 3100,
-         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(1), ser_Int(2), ser_Str("100"), ser_Str("x"), ser_Str("250")); },
+        {"bet base",
+         1,
+         3100,
+         [] {
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(1), ser_Int(2), ser_Str("100"), ser_Str("x"), ser_Str("250"));
+         },
          {"room12.RmBet_RcBsIf 12 1 1 2 all=350"}},
         {"bet base unreadable", 1, 3100, [] { return TQ(ser_Int(12), ser_Int(1)); }, {}},
-        {"bet placed", 1, 3101,
-         [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(2), ser_Str("u2"), ser_Str("n2"), ser_Int(1), ser_Str("77"), ser_Int(1001)); },
+        {"bet placed",
+         1,
+         3101,
+         [] {
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(2), ser_Str("u2"), ser_Str("n2"), ser_Int(1), ser_Str("77"),
+                       ser_Int(1001));
+         },
          {"room12.RmBet_BsIfChg 1 2 u2 n2 1 77 1001"}},
         {"bet refused", 1, 3105, [] { return TQ(ser_Int(12), ser_Int(12004)); }, {"room12.RmBet_RecToBetErr 12004"}},
-        {"settlement: first area of an id stays", 1, 3103,
+        {"settlement: first area of an id stays",
+         1,
+         3103,
          [] {
-             return TQ(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"), ser_Str("1d"),
-                      ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"),
-                      TQ(TQ(ser_Int(1), TQ(tr_BetUser("u1", "10"), tr_BetUser("u1", "99")), TQ(), TQ()), ser_Null(),
-                        TQ(ser_Int(1), TQ(tr_BetUser("u2", "5")), TQ(), TQ()), TQ(ser_Int(2), TQ(), TQ(), TQ())));
+             return TQ(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"),
+                       ser_Str("1d"), ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"),
+                       TQ(TQ(ser_Int(1), TQ(tr_BetUser("u1", "10"), tr_BetUser("u1", "99")), TQ(), TQ()), ser_Null(),
+                          TQ(ser_Int(1), TQ(tr_BetUser("u2", "5")), TQ(), TQ()), TQ(ser_Int(2), TQ(), TQ(), TQ())));
          },
          {"RmBetIf 9 12 2 1 1 3 a/1d/0 b/2d/1 1{u1=10},2{}"}},
         // props
-        {"props list", 1, 3201,
+        {"props list",
+         1,
+         3201,
          [] {
              return TQ(ser_Int(1), TQ(tr_PairRec(1001, 2), ser_Str("bad"), tr_PairRec(3001, 1)),
-                      TQ(TQ(ser_Int(1001), ser_Int(10), ser_Int(2), ser_Int(3), TQ(tr_PairRec(1, 50)), TQ()), TQ(ser_Int(9))));
+                       TQ(TQ(ser_Int(1001), ser_Int(10), ser_Int(2), ser_Int(3), TQ(tr_PairRec(1, 50)), TQ()),
+                          TQ(ser_Int(9))));
          },
          {"props.SysLst 1 [1001:2,3001:1] [1001/10/2/3/[1:50]/[]]"}},
-        {"bought", 1, 3203, [] { return TQ(ser_Int(2), ser_Str("30"), TQ(tr_PairRec(1001, 2)), TQ(tr_PairRec(3, 5))); }, {"props.Buy 2 30 [1001:2] [3:5]"}},
+        {"bought",
+         1,
+         3203,
+         [] { return TQ(ser_Int(2), ser_Str("30"), TQ(tr_PairRec(1001, 2)), TQ(tr_PairRec(3, 5))); },
+         {"props.Buy 2 30 [1001:2] [3:5]"}},
         {"buy refused", 1, 3204, [] { return TQ(ser_Int(2), ser_Int(19001)); }, {"props.BuyErr 2 19001"}},
         {"exchanged", 1, 3206, [] { return TQ(ser_Int(2), ser_Str("4"), TQ(), TQ()); }, {"props.Dmd 2 4 [] []"}},
         {"exchange refused", 1, 3207, [] { return TQ(ser_Int(2), ser_Int(5)); }, {"props.DmdErr 2 5"}},
-        {"recycled", 1, 3209, [] { return TQ(ser_Int(2), ser_Str("12"), TQ(tr_PairRec(1001, 1))); }, {"props.Rcy 2 12 [1001:1]"}},
+        {"recycled",
+         1,
+         3209,
+         [] { return TQ(ser_Int(2), ser_Str("12"), TQ(tr_PairRec(1001, 1))); },
+         {"props.Rcy 2 12 [1001:1]"}},
         {"recycle refused", 1, 3210, [] { return TQ(ser_Int(2), ser_Int(6)); }, {"props.RcyErr 2 6"}},
         {"system reward", 1, 3211, [] { return TQ(ser_Int(1001), ser_Int(2)); }, {"SysRwdIf 1001 2"}},
-        {"lock used", 1, 3213, [] { return TQ(ser_Int(3), TQ(ser_Int(2001), ser_Int(2002)), TQ(tr_PairRec(2003, 1))); }, {"props.Lck 3 [2001,2002] [2003:1]"}},
+        {"lock used",
+         1,
+         3213,
+         [] { return TQ(ser_Int(3), TQ(ser_Int(2001), ser_Int(2002)), TQ(tr_PairRec(2003, 1))); },
+         {"props.Lck 3 [2001,2002] [2003:1]"}},
         {"use refused", 1, 3214, [] { return TQ(ser_Int(3), ser_Int(2001), ser_Int(7)); }, {"props.UseErr 3 2001 7"}},
         {"info used", 1, 3216, [] { return TQ(ser_Int(3), ser_Int(3002), ser_Str("nn")); }, {"props.Inf 3 3002 nn"}},
         {"own props update", 1, 3217, [] { return TQ(tr_PairRec(1001, 4)); }, {"props.SelfOwn [1001:4]"}},
         {"own props update empty", 1, 3217, [] { return TQ(); }, {"props.SelfOwn []"}},
         // lottery and reward rooms
-        {"lottery room entered", 1, 210,
+        {"lottery room entered",
+         1,
+         210,
          [] {
-             return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(ser_Str("u1"), ser_Str("u2")),
-                      TQ(TQ(ser_Int(1), ser_Str("99999999999")), TQ(ser_Int(2), ser_Str("3"), ser_Int(1001))), TQ());
+             return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30),
+                       TQ(ser_Str("u1"), ser_Str("u2")),
+                       TQ(TQ(ser_Int(1), ser_Str("99999999999")), TQ(ser_Int(2), ser_Str("3"), ser_Int(1001))), TQ());
          },
          {"open_LotteryRm 5 8 T 2 30 [u1,u2] [1:99999999999:0,2:3:1001] []"}},
-        {"bought lots", 1, 212, [] { return TQ(ser_Int(5), ser_Int(1), ser_Int(10), ser_Int(0)); }, {"room5.BuyLottery_OK 1 10 0"}},
+        {"bought lots",
+         1,
+         212,
+         [] { return TQ(ser_Int(5), ser_Int(1), ser_Int(10), ser_Int(0)); },
+         {"room5.BuyLottery_OK 1 10 0"}},
         {"buying refused", 1, 213, [] { return TQ(ser_Int(5), ser_Int(3)); }, {"room5.BuyLottery_Err 5 3"}},
-        {"lots changed", 1, 214, [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Int(3), ser_Str("7")))); }, {"room5.LotRmChged F [3:7:0]"}},
-        {"own win", 1, 215, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(400)); }, {"room5.LotSelfRwd 8 2 400"}},
-        {"turn result in range", 1, 216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), TQ()); },
+        {"lots changed",
+         1,
+         214,
+         [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Int(3), ser_Str("7")))); },
+         {"room5.LotRmChged F [3:7:0]"}},
+        {"own win",
+         1,
+         215,
+         [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(400)); },
+         {"room5.LotSelfRwd 8 2 400"}},
+        {"turn result in range",
+         1,
+         216,
+         [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), TQ()); },
          {"room5.add_ChatMsg <lot 5><LTRD_LTMSG_OPRST>", "room5.LotStgOver 8 2 0 []"}},
-        {"turn result out of range", 1, 216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(4), ser_Int(30), TQ()); },
+        {"turn result out of range",
+         1,
+         216,
+         [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(4), ser_Int(30), TQ()); },
          {"room5.LotStgOver 8 4 30 []"}},
         {"lottery room closed", 1, 217, [] { return ser_Int(5); }, {"CloseCurRoom 5 F"}},
-        {"reward room entered", 1, 218,
-         [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(), TQ(TQ(ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(3)))); },
+        {"reward room entered",
+         1,
+         218,
+         [] {
+             return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(),
+                       TQ(TQ(ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(3))));
+         },
          {"open_RewardRm 6 2 10 4 [] [86/44/n/3]"}},
-        {"box opened", 1, 220,
+        {"box opened",
+         1,
+         220,
          [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(1), ser_Str("100"), ser_Str("0"), ser_Str("55")); },
          {"RefreshSelf g=100 s=0 c=55", "room6.OpenBox 2 1 100 0 55"}},
         {"box refused", 1, 221, [] { return TQ(ser_Int(6), ser_Int(4)); }, {"room6.OpenBox_Error 4"}},
-        {"box opened by someone", 1, 222,
+        {"box opened by someone",
+         1,
+         222,
          [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(3), ser_Int(86), ser_Int(44), ser_Str("n"), ser_Int(1)); },
          {"room6.RewardRmChged 2 3 86 44 n 1"}},
         {"reward room closed", 1, 224, [] { return ser_Int(6); }, {"CloseCurRoom 6 F"}},
-        {"reward room opens", 1, 225, [] { return TQ(ser_Int(6), ser_Int(3), ser_Int(10)); },
+        {"reward room opens",
+         1,
+         225,
+         [] { return TQ(ser_Int(6), ser_Int(3), ser_Int(10)); },
          {"hall <rwd 6><LTRD_RWDMSG_RMOPEN>", "club <rwd 6><LTRD_RWDMSG_RMOPEN>", "RewardRmNewOpen 3 10",
           "room6.RewardRmNewOpen 3 10"}},
         // record lists
         {"go records", 1, 126, [] { return TQ(tr_SgfRec("s1")); }, {"rec.SGFList [s1/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
         {"go records empty", 1, 126, [] { return TQ(); }, {"rec.SGFList []"}},
         {"go record", 1, 129, [] { return ser_Str("(;GM[1])"); }, {"rec.SGFInfo (;GM[1])"}},
-        {"classroom records", 1, 131, [] { return TQ(ser_Str("u1"), ser_Int(7), TQ(tr_SgfRec("s2"))); }, {"rec.SclList u1 7 [s2/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
+        {"classroom records",
+         1,
+         131,
+         [] { return TQ(ser_Str("u1"), ser_Int(7), TQ(tr_SgfRec("s2"))); },
+         {"rec.SclList u1 7 [s2/d/w/wn/5/b/bn/6/0/1/B+R/120/2]"}},
         {"classroom record", 1, 1031, [] { return TQ(ser_Int(7), ser_Str("c")); }, {"rec.SclInfo 7 c"}},
-        {"coursewares", 1, 171,
+        {"coursewares",
+         1,
+         171,
          [] {
              return TQ(ser_Int(1), ser_Int(44), ser_Int(9),
-                      TQ(TQ(ser_Str("c1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"), ser_Bool(true),
-                          ser_Bool(false), ser_Int(44))));
+                       TQ(TQ(ser_Str("c1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"),
+                             ser_Bool(true), ser_Bool(false), ser_Int(44))));
          },
          {"rec.UnList 1 44 9 [c1/u/n/t/d/zh/T/F/44]"}},
         {"courseware", 1, 173, [] { return ser_Str("x"); }, {"rec.UnInfo x"}},
-        {"recordings", 1, 181,
+        {"recordings",
+         1,
+         181,
          [] {
              return TQ(ser_Int(1), ser_Int(0), ser_Int(9),
-                      TQ(TQ(ser_Str("v1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"), ser_Int(600),
-                          ser_Bool(false), ser_Bool(true), ser_Int(0))));
+                       TQ(TQ(ser_Str("v1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("zh"),
+                             ser_Int(600), ser_Bool(false), ser_Bool(true), ser_Int(0))));
          },
          {"rec.VidList 1 0 9 [v1/u/n/t/d/zh/600/F/T/0]"}},
         {"recording bytes untouched", 1, 183, [raw] { return ser_Bytes(raw); }, {"rec.VidInfo ff00c328"}},
-        {"draughts user records", 1, 412, [] { return TQ(ser_Str("u2"), ser_Int(3), TQ(tr_QpRec("q1"), TQ(ser_Int(1)), tr_QpRec("q2"))); },
+        {"draughts user records",
+         1,
+         412,
+         [] { return TQ(ser_Str("u2"), ser_Int(3), TQ(tr_QpRec("q1"), TQ(ser_Int(1)), tr_QpRec("q2"))); },
          {"pd.UsList u2 [q1,q2]"}},
-        {"cchess user records empty", 1, 412, [] { return TQ(ser_Str("u2"), ser_Int(1), TQ()); }, {"msgbox <MSG_NOQPLISTINFO>"}},
+        {"cchess user records empty",
+         1,
+         412,
+         [] { return TQ(ser_Str("u2"), ser_Int(1), TQ()); },
+         {"msgbox <MSG_NOQPLISTINFO>"}},
         {"draughts user record", 1, 414, [] { return TQ(ser_Int(3), ser_Str("pdn")); }, {"pd.UsInfo pdn"}},
         {"go user record ignored", 1, 414, [] { return TQ(ser_Int(0), ser_Str("pdn")); }, {}},
-        {"draughts room records", 1, 416, [] { return TQ(ser_Int(3), ser_Int(1), ser_Str("v"), ser_Int(7), TQ(tr_QpRec("q3"))); },
+        {"draughts room records",
+         1,
+         416,
+         [] { return TQ(ser_Int(3), ser_Int(1), ser_Str("v"), ser_Int(7), TQ(tr_QpRec("q3"))); },
          {"pd.RmList 1 v 7 [q3]"}},
-        {"draughts room record", 1, 418, [] { return TQ(ser_Int(3), ser_Int(-2), ser_Str("pdn")); }, {"pd.RmInfo -2 pdn"}},
+        {"draughts room record",
+         1,
+         418,
+         [] { return TQ(ser_Int(3), ser_Int(-2), ser_Str("pdn")); },
+         {"pd.RmInfo -2 pdn"}},
     };
     for (const TTrRecCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -519,11 +677,11 @@ TEST_F(Trade, MalformedBodiesReachNothing)
         TTrBody body;
     };
     // Each class: Null body, a short body, wrong kinds, Null or a wrong element where a list belongs.
-    const std::vector<int> ids = {1501, 1503, 1504, 1511, 1513, 1515, 1517, 1519, 1521, 1523, 1525, 1527, 1529,
-                                  3001, 3003, 3005, 3006, 3007, 3009, 3011, 3012, 3020, 3022, 3100, 3101, 3103,
-                                  3105, 3201, 3203, 3204, 3206, 3207, 3209, 3210, 3211, 3213, 3214, 3216, 3217,
-                                  210,  212,  213,  214,  215,  216,  217,  218,  220,  221,  222,  224,  225,
-                                  241,  126,  129,  131,  1031, 171,  173,  181,  183,  191,  412,  414,  416, 418};
+    const std::vector<int> ids = {1501, 1503, 1504, 1511, 1513, 1515, 1517, 1519, 1521, 1523, 1525, 1527, 1529, 3001,
+                                  3003, 3005, 3006, 3007, 3009, 3011, 3012, 3020, 3022, 3100, 3101, 3103, 3105, 3201,
+                                  3203, 3204, 3206, 3207, 3209, 3210, 3211, 3213, 3214, 3216, 3217, 210,  212,  213,
+                                  214,  215,  216,  217,  218,  220,  221,  222,  224,  225,  241,  126,  129,  131,
+                                  1031, 171,  173,  181,  183,  191,  412,  414,  416,  418};
     const std::vector<TTrBody> generic = {
         [] { return ser_Null(); },
         [] { return ser_Int(5); },
@@ -562,22 +720,43 @@ TEST_F(Trade, MalformedBodiesReachNothing)
         {1511, [] { return TQ(TQ(), TQ(), TQ(), TQ(), ser_Str("x")); }},
         {1513, [] { return TQ(ser_Int(1), ser_Null()); }},
         {1525, [] { return TQ(ser_Int(0), ser_Int(1), ser_Null()); }},
-        {1519, [] { return TQ(ser_Str("m"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("d"), ser_Str("t"), ser_Int(1), ser_Int(1)); }},
+        {1519,
+         [] {
+             return TQ(ser_Str("m"), ser_Str("s"), ser_Str("sn"), ser_Str("r"), ser_Str("rn"), ser_Str("d"),
+                       ser_Str("t"), ser_Int(1), ser_Int(1));
+         }},
         {3006, [] { return TQ(ser_Str("u2"), ser_Int(3), ser_Str("50"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }},
-        {3011, [] { return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3")); }},
+        {3011,
+         [] {
+             return TQ(ser_Int(12), ser_Int(1), ser_Int(3), ser_Str("5000"), ser_Str("1"), ser_Str("2"), ser_Str("3"));
+         }},
         {3020, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str("k")); }},
         {3020, [] { return TQ(ser_Int(1), ser_Int(0), ser_Int(1), ser_Str("300"), ser_Str("k"), ser_Str("o")); }},
-        {3103, [] { return TQ(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"), ser_Str("1d"), ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"), ser_Null()); }},
+        {3103,
+         [] {
+             return TQ(ser_Int(9), ser_Int(12), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(3), ser_Str("a"),
+                       ser_Str("1d"), ser_Str("0"), ser_Str("b"), ser_Str("2d"), ser_Str("1"), ser_Null());
+         }},
         {3201, [] { return TQ(ser_Int(1), ser_Null(), TQ()); }},
         {3201, [] { return TQ(ser_Int(1), TQ(), ser_Null()); }},
         {3203, [] { return TQ(ser_Int(2), ser_Str("30"), TQ(), ser_Null()); }},
         {3213, [] { return TQ(ser_Int(3), TQ(ser_Str("2001")), TQ()); }},
         {3217, [] { return ser_Null(); }},
-        {210, [] { return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(ser_Int(1)), TQ(), TQ()); }},
-        {210, [] { return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(), TQ(TQ(ser_Int(1))), TQ()); }},
+        {210,
+         [] {
+             return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(ser_Int(1)), TQ(), TQ());
+         }},
+        {210,
+         [] {
+             return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(), TQ(TQ(ser_Int(1))), TQ());
+         }},
         {214, [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Str("1"), ser_Str("7")))); }},
         {216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), ser_Null()); }},
-        {218, [] { return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(), TQ(TQ(ser_Int(86), ser_Int(44), ser_Str("n")))); }},
+        {218,
+         [] {
+             return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(),
+                       TQ(TQ(ser_Int(86), ser_Int(44), ser_Str("n"))));
+         }},
         {126, [] { return TQ(tr_SgfRec("s1"), TQ(ser_Str("s2"))); }},
         {131, [] { return TQ(ser_Str("u1"), ser_Int(7), ser_Null()); }},
         {171, [] { return TQ(ser_Int(1), ser_Int(44), ser_Int(9), TQ(TQ(ser_Str("c1")))); }},

@@ -11,7 +11,7 @@ class TFakeLaunchLib : public ILaunchLib
 public:
     QString token = QStringLiteral("tok");
     bool updaterOk = true;
-    QList<int> running;          // game kinds that already run
+    QList<int> running; // game kinds that already run
     QStringList calls;
     QString password = QStringLiteral("pw");
 
@@ -31,8 +31,8 @@ public:
         calls << QString("running?%1").arg(k);
         return running.contains(k) ? 1 : 0;
     }
-    void doCrtMutxObj_Hall() override {}
-    void doDelMutxObj_Hall() override {}
+    void doCrtMutxObj_Hall() override { }
+    void doDelMutxObj_Hall() override { }
     void doCrtMutxObj_OChs(int32_t k) override
     {
         calls << QString("lock%1").arg(k);

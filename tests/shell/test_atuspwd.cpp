@@ -6,15 +6,14 @@
 
 using namespace CKZAtUsPwdFile;
 
-namespace
-{
+namespace {
 void writeRaw(const QString &root, const QByteArray &plain)
 {
     QFile f(file_Path(root));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(scramble(plain));
 }
-}
+} // namespace
 
 TEST(AtUsPwdFile, RoundTripsBothLayouts)
 {
@@ -40,7 +39,7 @@ TEST(AtUsPwdFile, RoundTripsBothLayouts)
     EXPECT_EQ(mk, 7);
     EXPECT_EQ(n, "10086");
     auto_GetUsPwd(root, isid, n, p);
-    EXPECT_FALSE(isid);   // kind "7" is no platform account
+    EXPECT_FALSE(isid); // kind "7" is no platform account
 
     ASSERT_TRUE(auto_SaveUsPwd(root, true, "10086", "pw"));
     auto_GetUsPwd(root, isid, n, p);

@@ -16,8 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace hallwiring
-{
+namespace hallwiring {
 QString rootWithResources(QTemporaryDir &dir)
 {
     const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
@@ -67,4 +66,4 @@ TEST(HallWiring, FrameOnTheHallTabForEachLoginWithTheWindowSignals)
     EXPECT_EQ(gnrlTargets().frame_hall, nullptr);
     TTenroFailBox::set_Hook({});
 }
-}
+} // namespace hallwiring

@@ -24,8 +24,7 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 // A server of the list as the tests write it.
 struct TSrvRoute
 {
@@ -63,10 +62,7 @@ struct TFakeServer
 {
     TScriptedPeer qry, main;
     QUdpSocket udp;
-    bool start()
-    {
-        return qry.start() && main.start() && udp.bind(QHostAddress::LocalHost, 0);
-    }
+    bool start() { return qry.start() && main.start() && udp.bind(QHostAddress::LocalHost, 0); }
     TSrvEntry entry(const QString &id, const QString &name)
     {
         TSrvEntry e;
@@ -100,11 +96,13 @@ struct TFakeServer
     QList<QNetworkDatagram> datagrams(int ms)
     {
         QList<QNetworkDatagram> got;
-        tenro_WaitUntil([&] {
-            while (udp.hasPendingDatagrams())
-                got << udp.receiveDatagram();
-            return false;
-        }, ms);
+        tenro_WaitUntil(
+            [&] {
+                while (udp.hasPendingDatagrams())
+                    got << udp.receiveDatagram();
+                return false;
+            },
+            ms);
         return got;
     }
 };
@@ -177,7 +175,7 @@ protected:
         return s.main.expect_Msg(0, 2102) != nullptr;
     }
 };
-}
+} // namespace
 
 TEST_F(Login, StartUpBuildsTheParameterTableAndClockChoices)
 {
@@ -409,7 +407,7 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     form->dts_DSnd_TrsSvKey("1002");
     ASSERT_TRUE(a.main.expect_Msg(0, 25) != nullptr);
     a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("1002"), ser_Str("newkey")));
-    EXPECT_TRUE(a.main.expect_Msg(0, 2) != nullptr);   // logout before leaving
+    EXPECT_TRUE(a.main.expect_Msg(0, 2) != nullptr); // logout before leaving
     EXPECT_TRUE(a.main.wait_Disconnected());
     ASSERT_TRUE(b.portExchange("10086", "newkey"));
     EXPECT_TRUE(form->Is_ToTrsSrv);
@@ -600,7 +598,7 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     setLoginServers(*form, {s.entry("1001", "one")});
     form->optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
-    EXPECT_FALSE(form->get_IsLoadRes_B());   // the race this test is about
+    EXPECT_FALSE(form->get_IsLoadRes_B()); // the race this test is about
     s.loginReply(0);
     s.main.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(tenro_WaitUntil([&] { return finished >= 0; }, 20000));
@@ -609,4 +607,3 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     form.reset();
     TTenroFailBox::set_Hook({});
 }
-

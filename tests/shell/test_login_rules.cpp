@@ -9,10 +9,13 @@
 
 TEST(LoginRules, ResultCodesAndTheirTexts)
 {
-    const struct { int rst; TKZLoginRstAct act; } acts[] = {
-        {0, TKZLoginRstAct::FirstOk}, {3011, TKZLoginRstAct::NextSrv}, {3004, TKZLoginRstAct::RgsIf1},
-        {3012, TKZLoginRstAct::RgsIf2}, {3006, TKZLoginRstAct::ChatBan}, {3007, TKZLoginRstAct::Kicked},
-        {3002, TKZLoginRstAct::Refused}, {-1, TKZLoginRstAct::Refused}, {1, TKZLoginRstAct::Refused}};
+    const struct
+    {
+        int rst;
+        TKZLoginRstAct act;
+    } acts[] = {{0, TKZLoginRstAct::FirstOk},    {3011, TKZLoginRstAct::NextSrv}, {3004, TKZLoginRstAct::RgsIf1},
+                {3012, TKZLoginRstAct::RgsIf2},  {3006, TKZLoginRstAct::ChatBan}, {3007, TKZLoginRstAct::Kicked},
+                {3002, TKZLoginRstAct::Refused}, {-1, TKZLoginRstAct::Refused},   {1, TKZLoginRstAct::Refused}};
     for (const auto &a : acts)
         EXPECT_EQ(CKZLoginRules::get_LoginRstAct(a.rst), a.act) << a.rst;
 
@@ -28,12 +31,17 @@ TEST(LoginRules, ResultCodesAndTheirTexts)
 TEST(LoginRules, VoiceDatagramsOnlyFromTheServerAndOfVoiceSize)
 {
     const QHostAddress srv("127.0.0.1");
-    const struct { const char *from; qsizetype size; bool ok; } cases[] = {
-        {"127.0.0.1", 100, true},  {"127.0.0.1", 99, false},  {"127.0.0.1", 1024, true},
-        {"127.0.0.1", 1025, false}, {"127.0.0.2", 100, false}, {"::ffff:127.0.0.1", 500, true},
-        {"10.0.0.1", 500, false}};
+    const struct
+    {
+        const char *from;
+        qsizetype size;
+        bool ok;
+    } cases[] = {{"127.0.0.1", 100, true},   {"127.0.0.1", 99, false},  {"127.0.0.1", 1024, true},
+                 {"127.0.0.1", 1025, false}, {"127.0.0.2", 100, false}, {"::ffff:127.0.0.1", 500, true},
+                 {"10.0.0.1", 500, false}};
     for (const auto &c : cases)
-        EXPECT_EQ(CKZLoginRules::is_UdpVoiceAccepted(QHostAddress(c.from), srv, c.size), c.ok) << c.from << " " << c.size;
+        EXPECT_EQ(CKZLoginRules::is_UdpVoiceAccepted(QHostAddress(c.from), srv, c.size), c.ok)
+            << c.from << " " << c.size;
     // No server known yet: nothing is taken.
     EXPECT_FALSE(CKZLoginRules::is_UdpVoiceAccepted(srv, QHostAddress(), 500));
 }
@@ -61,12 +69,12 @@ TEST(ShellParamTable, DefaultsAndListValues)
     EXPECT_EQ(dft.gctscr_range()[2].high, 50000);
 
     // Names are taken as they stand: "PMT_NMRCHT " with its blank names nothing.
-    const TKZQXContestDftRuleObj t(QStringList{"pmt_nmsdht=1000", "PMT_NMRCHT = 2000", "pmt_etipt=x", "garbage",
-                                               "=5", "pstmtscr_4_0=12000", "PMT_FTMRWD=2000"});
+    const TKZQXContestDftRuleObj t(QStringList{"pmt_nmsdht=1000", "PMT_NMRCHT = 2000", "pmt_etipt=x", "garbage", "=5",
+                                               "pstmtscr_4_0=12000", "PMT_FTMRWD=2000"});
     EXPECT_EQ(t.pmt_nmsdht(), 1000);
     EXPECT_EQ(t.pmt_nmrcht(), 480000);
     EXPECT_EQ(t.Vals.pmt_ftmrwd, 2000);
-    EXPECT_EQ(t.Vals.pmt_etipt, 15);   // not a number: the default stays
+    EXPECT_EQ(t.Vals.pmt_etipt, 15); // not a number: the default stays
     EXPECT_EQ(t.pstmtscr_range()[3].low, 12000);
     EXPECT_EQ(t.pstmtscr_range()[3].high, 99999);
 }

@@ -27,8 +27,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace
-{
+namespace {
 // A program folder with the default resource set, optionally without some of its files.
 QString makeRoot(QTemporaryDir &dir, const QStringList &leaveOut = {})
 {
@@ -48,7 +47,7 @@ protected:
     QStringList plainBoxes, fatalBoxes;
     QList<TKZBoxAsk> asks;
     int answer = 1;
-    int finished = -1;   // -1 running, 0 failed, 1 loaded
+    int finished = -1; // -1 running, 0 failed, 1 loaded
 
     void SetUp() override
     {
@@ -81,7 +80,7 @@ protected:
         return tenro_WaitUntil([this] { return finished >= 0; }, 20000) && finished == 1;
     }
 };
-}
+} // namespace
 
 TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
 {
@@ -216,8 +215,7 @@ TEST_F(MainWnd, ClosingWhileLoadingWaitsForTheThreads)
     EXPECT_FALSE(form->get_IsLoadRes_B());
 }
 
-namespace
-{
+namespace {
 class TThrowOutOfRange : public TTENRONETTransActionBean
 {
 public:
@@ -238,7 +236,7 @@ public:
         return 0;
     }
 };
-}
+} // namespace
 
 TEST_F(MainWnd, FramesFromThePeerReachTheDispatcherAndErrorsTheHub)
 {
@@ -297,7 +295,7 @@ TEST_F(MainWnd, SendPathWritesOnlyToAnOpenSocket)
     make();
     const QByteArray frame = TTENRONETUtils::crt_NormMsg(0, 2102, "1", NET_VT_INTEGER);
     ASSERT_FALSE(frame.isEmpty());
-    form->net_SendMsg(frame);   // closed: nothing, no exception
+    form->net_SendMsg(frame); // closed: nothing, no exception
     form->net_SendMsg(nullptr, frame);
 
     TScriptedPeer peer;
@@ -397,13 +395,12 @@ TEST(PexaApplication, GuardedCallCatchesWhatADeliveryThrows)
     EXPECT_FALSE(tenro_GuardedCall([] { throw 1; }, [](std::exception_ptr) { throw 2; }));
 }
 
-namespace
-{
+namespace {
 // A registered dialog that asks the main window to drop it when it closes.
 class TSelfDroppingDlg : public QDialog
 {
 public:
-    TSelfDroppingDlg(TQXMForm *f, int t) : form(f), type(t) {}
+    TSelfDroppingDlg(TQXMForm *f, int t) : form(f), type(t) { }
     bool stillHere = false;
 
 protected:
@@ -418,7 +415,7 @@ private:
     TQXMForm *form;
     int type;
 };
-}
+} // namespace
 
 TEST_F(MainWnd, ClosingDialogsAreFreedAfterTheirCloseHandling)
 {

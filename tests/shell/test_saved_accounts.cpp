@@ -13,8 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace savedaccounts
-{
+namespace savedaccounts {
 QString rootWithResources(QTemporaryDir &dir)
 {
     const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
@@ -70,4 +69,4 @@ TEST(SavedAccounts, OldLoginMovesInOnceAndTheOldFileGoesEvenWhenAutoLoginIsOff)
     }
     TTenroFailBox::set_Hook({});
 }
-}
+} // namespace savedaccounts

@@ -7,8 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct TStartCase
 {
     const char *name;
@@ -19,7 +18,7 @@ struct TStartCase
     int gmtp;
     bool lockMade;
 };
-}
+} // namespace
 
 TEST(PexaStartup, CommandLineTable)
 {

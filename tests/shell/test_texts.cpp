@@ -122,9 +122,9 @@ TEST(DlgPlace, PlacementArithmetic)
     const QRect wa(0, 0, 1024, 740);
     const QSize pop(60, 150);
     EXPECT_EQ(calc_VolCtrlPos({300, 400}, {20, 20}, pop, wa), QPoint(319, 264));
-    EXPECT_EQ(calc_VolCtrlPos({1000, 400}, {20, 20}, pop, wa), QPoint(964, 264));   // right edge
-    EXPECT_EQ(calc_VolCtrlPos({-50, 400}, {20, 20}, pop, wa), QPoint(0, 264));     // left edge
-    EXPECT_EQ(calc_VolCtrlPos({300, 10}, {20, 20}, pop, wa), QPoint(319, 0));      // top edge
+    EXPECT_EQ(calc_VolCtrlPos({1000, 400}, {20, 20}, pop, wa), QPoint(964, 264)); // right edge
+    EXPECT_EQ(calc_VolCtrlPos({-50, 400}, {20, 20}, pop, wa), QPoint(0, 264));    // left edge
+    EXPECT_EQ(calc_VolCtrlPos({300, 10}, {20, 20}, pop, wa), QPoint(319, 0));     // top edge
 }
 
 TEST(IconList, CellsAreCutRowByRowAndMasked)
@@ -136,7 +136,7 @@ TEST(IconList, CellsAreCutRowByRowAndMasked)
     const QList<QImage> cells = CKZIconList::cut_RoomIcons(rmic);
     ASSERT_EQ(cells.size(), 100);
     EXPECT_EQ(qRed(cells[37].pixel(9, 9)), 37);
-    EXPECT_EQ(qAlpha(cells[37].pixel(0, 0)), 0);   // the background colour is see-through
+    EXPECT_EQ(qAlpha(cells[37].pixel(0, 0)), 0); // the background colour is see-through
     // A short bitmap gives only the cells it holds.
     EXPECT_EQ(CKZIconList::cut_RoomIcons(rmic.copy(0, 0, 40, 20)).size(), 2);
     EXPECT_TRUE(CKZIconList::cut_RoomIcons(QImage()).isEmpty());

@@ -13,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 struct TMsgHost : IPropsHost
 {
     QStringList shown;
@@ -55,7 +54,7 @@ TEST_F(TradeLinks, TakesFreeTargetsOnly)
     EXPECT_EQ(gnrlTargets().mail_relay, links.get());
     EXPECT_EQ(gnrlTargets().props_relay, links.get());
     EXPECT_EQ(gnrlTargets().money_relay, links.get());
-    EXPECT_EQ(gnrlTargets().frame_hall, nullptr);   // the hall tab's own
+    EXPECT_EQ(gnrlTargets().frame_hall, nullptr); // the hall tab's own
     links.reset();
     EXPECT_EQ(gnrlTargets().mail_relay, nullptr);
 }
@@ -100,25 +99,24 @@ TEST_F(TradeLinks, MoneyRepliesSetTheOwnBalances)
     EXPECT_EQ(me.omny_gold, 100);
 }
 
-namespace
-{
+namespace {
 // A hall that knows one blocked user and one online user.
 class TBlockHall : public IHallLookup
 {
 public:
-    void user_Add(int, const TTenroUserInfo &, bool) override {}
-    void user_Add(int, const TTenroUserListManager &) override {}
-    void user_Delete(int, const QString &) override {}
+    void user_Add(int, const TTenroUserInfo &, bool) override { }
+    void user_Add(int, const TTenroUserListManager &) override { }
+    void user_Delete(int, const QString &) override { }
     bool user_IsInPS(const QString &userid) const override { return userid == QLatin1String("10003"); }
-    void roomAll_Add(const TTenroRoomInfo &, bool) override {}
-    void roomAll_Add(const TTenroRoomListManager &) override {}
-    void roomAll_Delete(int) override {}
+    void roomAll_Add(const TTenroRoomInfo &, bool) override { }
+    void roomAll_Add(const TTenroRoomListManager &) override { }
+    void roomAll_Delete(int) override { }
     const TTenroRoomInfo *get_RoomInfo_InAll(int) const override { return nullptr; }
-    void usnote_UpdUsCt(int, int, bool) override {}
-    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override {}
-    void add_HallInfo(const QString &, bool) override {}
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override {}
-    void doSetBtnEnb_SrchUser(bool) override {}
+    void usnote_UpdUsCt(int, int, bool) override { }
+    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override { }
+    void add_HallInfo(const QString &, bool) override { }
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { }
+    void doSetBtnEnb_SrchUser(bool) override { }
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) const override
     {
         return usid == online.user_id ? &online : nullptr;
@@ -130,7 +128,7 @@ public:
 // Mail from a blocked user is deleted at once: who is blocked or online is asked of the hall tab.
 TEST_F(TradeLinks, BlockedAndOnlineFromTheHall)
 {
-    EXPECT_FALSE(links->get_UserInfo_InPS("10003"));   // no hall: nobody is known
+    EXPECT_FALSE(links->get_UserInfo_InPS("10003")); // no hall: nobody is known
     TBlockHall hall;
     hall.online.user_id = "10002";
     gnrlTargets().frame_hall = &hall;

@@ -40,17 +40,19 @@ public:
     std::unique_ptr<TTENRONETSERMessage> next(int kind, int msgid, int ms = 3000)
     {
         std::unique_ptr<TTENRONETSERMessage> m;
-        tenro_WaitUntil([&] {
-            while (!got.empty()) {
-                auto f = std::move(got.front());
-                got.pop_front();
-                if (f->get_MsgKind() == kind && f->get_Head_Operation() == msgid) {
-                    m = std::move(f);
-                    return true;
+        tenro_WaitUntil(
+            [&] {
+                while (!got.empty()) {
+                    auto f = std::move(got.front());
+                    got.pop_front();
+                    if (f->get_MsgKind() == kind && f->get_Head_Operation() == msgid) {
+                        m = std::move(f);
+                        return true;
+                    }
                 }
-            }
-            return false;
-        }, ms);
+                return false;
+            },
+            ms);
         return m;
     }
     // True when no message of that kind and id arrives within ms (others are dropped).

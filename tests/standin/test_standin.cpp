@@ -6,8 +6,7 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class StandinTest : public ::testing::Test
 {
 protected:
@@ -28,7 +27,8 @@ protected:
     }
 
     // Logs in at the hall and returns the session key (empty on refusal).
-    QString hallLogin(TStandinClient &c, const QString &mark, const QString &act, const QString &pwd, int *code = nullptr)
+    QString hallLogin(TStandinClient &c, const QString &mark, const QString &act, const QString &pwd,
+                      int *code = nullptr)
     {
         if (c.skt.state() != QAbstractSocket::ConnectedState && !c.open(srv.hallPort()))
             return {};
@@ -75,8 +75,7 @@ struct HallLoginCase
 };
 
 class HallLogin : public StandinTest, public ::testing::WithParamInterface<HallLoginCase>
-{
-};
+{ };
 
 TEST_P(HallLogin, AnswersEachAccountAndRefusal)
 {
@@ -150,10 +149,10 @@ TEST_F(StandinTest, GameLoginSendsInitialDataAndTellsTheOthers)
     ASSERT_TRUE(rooms);
     EXPECT_EQ(rooms->get_BdSeq().count(), 2);
     EXPECT_EQ(rooms->get_BdSeq().get_Seq(1).count(), 19);
-    EXPECT_TRUE(rooms->get_BdSeq().get_Seq(1).get_Bool(16));   // locked
+    EXPECT_TRUE(rooms->get_BdSeq().get_Seq(1).get_Bool(16)); // locked
     auto counts = ga.next(1, 71);
     ASSERT_TRUE(counts);
-    EXPECT_EQ(counts->get_BdSeq().count(), 2);   // the Go servers
+    EXPECT_EQ(counts->get_BdSeq().count(), 2); // the Go servers
     ASSERT_TRUE(ga.next(1, 115));
 
     ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
@@ -223,7 +222,7 @@ TEST_F(StandinTest, TransferKeyMovesToAnotherServerOfTheKind)
 {
     TStandinClient h, g, g2, dummy;
     ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
-    g.send(0, 25, ser_Str("2001"));   // another game kind
+    g.send(0, 25, ser_Str("2001")); // another game kind
     EXPECT_NE(g.next(1, 26)->get_BdSeq().get_Int(0), 0);
     g.send(0, 25, ser_Str("1002"));
     auto r = g.next(1, 26);
@@ -252,7 +251,7 @@ TEST_F(StandinTest, RoomsChatAndShortMessagesSpeakForTheLoggedInUser)
     auto self = ga.next(1, 907);
     ASSERT_TRUE(self);
     EXPECT_EQ(self->get_BdSeq().get_Str(1), "10001");
-    auto count = gb.next(1, 119);   // the hall sees the room fill
+    auto count = gb.next(1, 119); // the hall sees the room fill
     ASSERT_TRUE(count);
     EXPECT_EQ(count->get_BdSeq().get_Seq(0).get_Seq(1).get_Seq(0).get_Str(1), "1");
 
@@ -317,8 +316,7 @@ struct BadClientCase
 };
 
 class BadClient : public StandinTest, public ::testing::WithParamInterface<BadClientCase>
-{
-};
+{ };
 
 TEST_P(BadClient, ClosesThatConnectionOnly)
 {
@@ -370,9 +368,8 @@ TEST_F(StandinTest, ClientThatStopsReadingIsClosed)
     for (int i = 0; i < 4000; ++i)
         lots += hb;
     bool closed = false;
-    QObject::connect(&srv, &TStandinServer::sig_Event, [&](const QString &e) {
-        closed = closed || e.contains("client stopped reading");
-    });
+    QObject::connect(&srv, &TStandinServer::sig_Event,
+                     [&](const QString &e) { closed = closed || e.contains("client stopped reading"); });
     for (int round = 0; round < 400 && !closed; ++round) {
         mute.write(lots);
         tenro_WaitUntil([&] { return closed || mute.bytesToWrite() == 0; }, 200);
@@ -389,8 +386,7 @@ struct ConfigCase
 };
 
 class ConfigParse : public ::testing::TestWithParam<ConfigCase>
-{
-};
+{ };
 
 TEST_P(ConfigParse, AcceptsGoodLinesAndNamesTheBadOne)
 {
@@ -404,14 +400,16 @@ TEST_P(ConfigParse, AcceptsGoodLinesAndNamesTheBadOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigParse,
-    ::testing::Values(ConfigCase{"Full", "# c\naccount 1 甲 p face=3 level=4 gamelogin=3011:1002\nroom cchess 2 3 - a b\nparam x = 5\n", true},
-                      ConfigCase{"AccountTooShort", "\naccount 1 n\n", false},
-                      ConfigCase{"SameIdTwice", "account 1 a p\naccount 1 b p\n", false},
-                      ConfigCase{"BadLevel", "account 1 a p\naccount 2 b p level=x\n", false},
-                      ConfigCase{"UnknownGame", "\nroom chess 1 3 - x\n", false},
-                      ConfigCase{"SameRoomTwice", "room go 1 3 - x\nroom go 1 3 - y\n", false},
-                      ConfigCase{"ParamWithoutValue", "\nparam x\n", false},
-                      ConfigCase{"UnknownEntry", "\nuser 1 a p\n", false}),
+    ::testing::Values(
+        ConfigCase{"Full",
+                   "# c\naccount 1 甲 p face=3 level=4 gamelogin=3011:1002\nroom cchess 2 3 - a b\nparam x = 5\n",
+                   true},
+        ConfigCase{"AccountTooShort", "\naccount 1 n\n", false},
+        ConfigCase{"SameIdTwice", "account 1 a p\naccount 1 b p\n", false},
+        ConfigCase{"BadLevel", "account 1 a p\naccount 2 b p level=x\n", false},
+        ConfigCase{"UnknownGame", "\nroom chess 1 3 - x\n", false},
+        ConfigCase{"SameRoomTwice", "room go 1 3 - x\nroom go 1 3 - y\n", false},
+        ConfigCase{"ParamWithoutValue", "\nparam x\n", false}, ConfigCase{"UnknownEntry", "\nuser 1 a p\n", false}),
     [](const auto &i) { return std::string(i.param.label); });
 
 TEST(StandinConfigFile, DefaultFileOfTheProgramFolderReads)
@@ -437,7 +435,7 @@ TEST_F(StandinTest, HallChatReadinessRoomsAndApplications)
         auto line = c->next(2, 902);
         ASSERT_TRUE(line);
         EXPECT_EQ(line->get_BdSeq().get_Int(0), -1);
-        EXPECT_EQ(line->get_BdSeq().get_Str(1), "10001");   // said by the logged-in user
+        EXPECT_EQ(line->get_BdSeq().get_Str(1), "10001"); // said by the logged-in user
         EXPECT_EQ(line->get_BdSeq().get_Str(2), "<b>hi</b>");
     }
 
@@ -455,7 +453,7 @@ TEST_F(StandinTest, HallChatReadinessRoomsAndApplications)
     ga.send(0, 20, ser_Seq(ser_Int(0), ser_Int(2)));
     EXPECT_EQ(count(ga), 1);
     EXPECT_EQ(count(gb), 1);
-    ga.send(0, 20, ser_Seq(ser_Int(9), ser_Int(1)));   // no such kind: no count
+    ga.send(0, 20, ser_Seq(ser_Int(9), ser_Int(1))); // no such kind: no count
     EXPECT_TRUE(gb.none(1, 21));
 
     TStandinRoom r;

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class StandinTrade : public ::testing::Test
 {
 protected:
@@ -154,18 +153,22 @@ TEST_F(StandinTrade, PaidRoomAsksItsFee)
     EXPECT_EQ(a.get_Int(3), 300);
     EXPECT_EQ(a.get_Str(5), "10002");
     EXPECT_TRUE(srv.room_Users(0, 2).isEmpty());
-    ga.send(0, 3021, ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10002")));
+    ga.send(0, 3021,
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10002")));
     EXPECT_EQ(ga.next(1, 3001)->get_BdSeq().get_Str(1), "700");
     ga.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
     EXPECT_TRUE(ga.next(1, 907));
     // the same key does not pay twice
-    ga.send(0, 3021, ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10002")));
+    ga.send(0, 3021,
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10002")));
     EXPECT_EQ(ga.next(1, 3022)->get_BdSeq().get_Int(4), 18001);
 
     gb.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
     auto askb = gb.next(1, 3020);
     ASSERT_TRUE(askb);
-    gb.send(0, 3021, ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(askb->get_BdSeq().get_Str(4)), ser_Str("10002")));
+    gb.send(0, 3021,
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(askb->get_BdSeq().get_Str(4)),
+                    ser_Str("10002")));
     EXPECT_EQ(gb.next(1, 3022)->get_BdSeq().get_Int(4), 18003);
 }
 
@@ -179,7 +182,8 @@ TEST_F(StandinTrade, PropsShopTrades)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->get_BdSeq().get_Seq(1).count(), 0);
     EXPECT_EQ(list->get_BdSeq().get_Seq(2).count(), 4);
-    ga.send(0, 3202, ser_Seq(ser_Int(1), ser_Seq(ser_Seq(ser_Int(1001), ser_Int(3)), ser_Seq(ser_Int(1002), ser_Int(1)))));
+    ga.send(0, 3202,
+            ser_Seq(ser_Int(1), ser_Seq(ser_Seq(ser_Int(1001), ser_Int(3)), ser_Seq(ser_Int(1002), ser_Int(1)))));
     auto bought = ga.next(1, 3203);
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->get_BdSeq().get_Str(1), "50");

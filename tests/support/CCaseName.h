@@ -30,8 +30,7 @@ inline std::string tenro_CaseName(std::string_view label)
 // The name generator of a case table whose cases carry their label as `name`.
 struct TCaseNameOf
 {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P> &info) const
+    template <class P> std::string operator()(const ::testing::TestParamInfo<P> &info) const
     {
         return tenro_CaseName(info.param.name);
     }

@@ -7,22 +7,17 @@ QString ser_Text(const TTENRONETSERObject *obj)
     if (!obj)
         return QStringLiteral("?");
     switch (obj->get_Type()) {
-    case SER_TAG_INTEGER:
-        return QString::number(obj->to_Int());
-    case SER_TAG_STRING:
-        return QLatin1Char('"') + obj->to_Str() + QLatin1Char('"');
-    case SER_TAG_BOOLEAN:
-        return obj->to_Bool() ? QStringLiteral("T") : QStringLiteral("F");
-    case SER_TAG_NULL:
-        return QStringLiteral("N");
+    case SER_TAG_INTEGER: return QString::number(obj->to_Int());
+    case SER_TAG_STRING: return QLatin1Char('"') + obj->to_Str() + QLatin1Char('"');
+    case SER_TAG_BOOLEAN: return obj->to_Bool() ? QStringLiteral("T") : QStringLiteral("F");
+    case SER_TAG_NULL: return QStringLiteral("N");
     case SER_TAG_SEQUENCE: {
         QStringList items;
         for (const auto &it : obj->to_Seq().the_value)
             items << ser_Text(it.get());
         return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
     }
-    default:
-        return QStringLiteral("?");
+    default: return QStringLiteral("?");
     }
 }
 

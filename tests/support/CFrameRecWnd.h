@@ -33,8 +33,8 @@ public:
     INetOut *Client_Socket() override { return this; }
     INetOut *Client_Skt_Qry() override { return this; }
     INetOut *Client_Skt_Ext() override { return nullptr; }
-    void opt_netcommand(TTENRONETSERMessage &) override {}
-    void show_MsgRecLength(int, qint64, qint64) override {}
+    void opt_netcommand(TTENRONETSERMessage &) override { }
+    void show_MsgRecLength(int, qint64, qint64) override { }
     void opt_Error(int msgid, int code) override { m_Errors << QStringLiteral("error %1 %2").arg(msgid).arg(code); }
     void KZGlobExceptionHandler(std::exception_ptr, int msgid) override
     {

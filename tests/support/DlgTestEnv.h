@@ -35,7 +35,10 @@ public:
             return solid(QColor(qHash(name) % 256, 120, 60), 55, 55);
         return solid(QColor(200, 190, 160), 60, 24);
     }
-    QImage get_ListPicture(const QString &, int i) const override { return solid(QColor::fromHsv((i * 40) % 360, 180, 220), 16, 16); }
+    QImage get_ListPicture(const QString &, int i) const override
+    {
+        return solid(QColor::fromHsv((i * 40) % 360, 180, 220), 16, 16);
+    }
     int get_ListCount(const QString &) const override { return 16; }
 };
 
@@ -59,7 +62,10 @@ public:
     QString RootPath_EXE() const override { return QStringLiteral("/opt/tenro/"); }
     void post_DelMsgDlg(int32_t id) override { calls << QStringLiteral("del2029:%1").arg(id); }
     void post_DelQXMDlg(int32_t tp) override { calls << QStringLiteral("del2032:%1").arg(tp); }
-    void dotrs_UserReqSendShortMsg(const QString &u, const QString &t) override { calls << QStringLiteral("sms:") + u + QLatin1Char(':') + t; }
+    void dotrs_UserReqSendShortMsg(const QString &u, const QString &t) override
+    {
+        calls << QStringLiteral("sms:") + u + QLatin1Char(':') + t;
+    }
     void dotrs_ReqAddUserToSAct(int32_t k, const QString &u) override { calls << QStringLiteral("add%1:").arg(k) + u; }
     void dotrs_ReqDelUserToSAct(int32_t k, const QString &u) override { calls << QStringLiteral("del%1:").arg(k) + u; }
     bool is_UserInList(int32_t k, const QString &u) const override { return k == 3 && friends.contains(u); }
@@ -72,7 +78,11 @@ public:
                 return true;
         return false;
     }
-    QVector<TDlgSrvItem> get_ServerList(int32_t &now) const override { now = nowServer; return servers; }
+    QVector<TDlgSrvItem> get_ServerList(int32_t &now) const override
+    {
+        now = nowServer;
+        return servers;
+    }
     void set_NowServerUserCount(int32_t c) override { nowCountSet = c; }
     int32_t get_HallUserCount() const override { return hallUsers; }
     int32_t pmt_srv_maxct() const override { return maxUsers; }
@@ -142,7 +152,10 @@ struct TFinishSpy
     {
         QObject::connect(d, &QDialog::finished, d, [this](int r) { results << r; });
     }
-    bool wait(int ms = 5000) { return tenro_WaitUntil([this] { return !results.isEmpty(); }, ms); }
+    bool wait(int ms = 5000)
+    {
+        return tenro_WaitUntil([this] { return !results.isEmpty(); }, ms);
+    }
     int size() const { return int(results.size()); }
 };
 

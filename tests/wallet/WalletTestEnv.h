@@ -74,7 +74,10 @@ public:
     bool has_UsFace(const QString &f) const override { return faces.contains(f); }
     void hall_SetWalletBtnEnabled(bool e) override { log << QStringLiteral("btn:%1").arg(e); }
     void hall_UpdSelfRow() override { log << QStringLiteral("row"); }
-    void accounts_UpdNick(const QString &o, const QString &n) override { log << QStringLiteral("nick:%1>%2").arg(o, n); }
+    void accounts_UpdNick(const QString &o, const QString &n) override
+    {
+        log << QStringLiteral("nick:%1>%2").arg(o, n);
+    }
     void lottery_ReshSelfSts() override { log << QStringLiteral("lottery"); }
     void betDlg_ReshSelfSts() override { log << QStringLiteral("betdlg"); }
     void open_InfoPropsDlg(int32_t id) override { log << QStringLiteral("dlg:%1").arg(id); }
@@ -86,7 +89,10 @@ public:
     }
 
     // Entries of the log that start with the prefix.
-    QStringList with(const QString &prefix) const { return log.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix))); }
+    QStringList with(const QString &prefix) const
+    {
+        return log.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)));
+    }
 };
 
 // Readable texts in failure messages.

@@ -11,10 +11,10 @@ TEST(PropsIds, KindsCodesAndPartners)
     {
         int32_t id, kind;
     };
-    const Case cases[] = {{0, PRPKIND_NONE},    {1, PRPKIND_MNY},     {2, PRPKIND_MNY},     {4, PRPKIND_MNY},
-                          {5, PRPKIND_NONE},    {-3, PRPKIND_NONE},   {500, PRPKIND_NONE},  {999, PRPKIND_NONE},
-                          {1000, PRPKIND_BET},  {1999, PRPKIND_BET},  {2000, PRPKIND_LCK},  {2999, PRPKIND_LCK},
-                          {3000, PRPKIND_INF},  {3999, PRPKIND_INF},  {4000, PRPKIND_NONE}, {40001, PRPKIND_NONE}};
+    const Case cases[] = {{0, PRPKIND_NONE},   {1, PRPKIND_MNY},    {2, PRPKIND_MNY},     {4, PRPKIND_MNY},
+                          {5, PRPKIND_NONE},   {-3, PRPKIND_NONE},  {500, PRPKIND_NONE},  {999, PRPKIND_NONE},
+                          {1000, PRPKIND_BET}, {1999, PRPKIND_BET}, {2000, PRPKIND_LCK},  {2999, PRPKIND_LCK},
+                          {3000, PRPKIND_INF}, {3999, PRPKIND_INF}, {4000, PRPKIND_NONE}, {40001, PRPKIND_NONE}};
     for (const Case &c : cases) {
         EXPECT_EQ(get_PropsKind(c.id), c.kind) << c.id;
         EXPECT_EQ(is_BetProps(c.id), c.kind == PRPKIND_BET) << c.id;
@@ -41,9 +41,9 @@ TEST(PropsIds, KindsCodesAndPartners)
 TEST(PropsIds, NamesFromAMalformedList)
 {
     WalletEnv env;
-    set_PropsNameList({QStringLiteral("garbage"), QStringLiteral("=nokey"), QStringLiteral(""),
-                       QStringLiteral("1001"), QStringLiteral(" 1002 = Egg "), QStringLiteral("1003="),
-                       QStringLiteral("1004=Rose=red"), QStringLiteral("1004=second")});
+    set_PropsNameList({QStringLiteral("garbage"), QStringLiteral("=nokey"), QStringLiteral(""), QStringLiteral("1001"),
+                       QStringLiteral(" 1002 = Egg "), QStringLiteral("1003="), QStringLiteral("1004=Rose=red"),
+                       QStringLiteral("1004=second")});
     EXPECT_EQ(get_PropsName(1002), QStringLiteral("Egg"));
     EXPECT_EQ(get_PropsName(1004), QStringLiteral("Rose=red")); // the first line of an id counts
     EXPECT_EQ(get_PropsName(1001), QString());
@@ -62,12 +62,12 @@ TEST(PropsTexts, CountsOfIds)
         const char *text;
     };
     const Case cases[] = {
-        {3, 9999, "9999 copper"},          // caption without a place for the amount: amount first
-        {3, 10000, "10,000 copper"},       // money formatted, a blank, the caption
+        {3, 9999, "9999 copper"},    // caption without a place for the amount: amount first
+        {3, 10000, "10,000 copper"}, // money formatted, a blank, the caption
         {1, 123456789, "123,456,789 gold"},
-        {500, 1, ""},                       // no text for 100-999
+        {500, 1, ""}, // no text for 100-999
         {1001, 2, "2 x Flower"},
-        {1003, 2, ""},                      // nameless props: nothing
+        {1003, 2, ""}, // nameless props: nothing
         {4200, 1, ""},
     };
     for (const Case &c : cases)
@@ -77,9 +77,11 @@ TEST(PropsTexts, CountsOfIds)
     EXPECT_EQ(get_PropsIdCountStr(3, 9999), QStringLiteral("9999 copper coins"));
 
     EXPECT_EQ(get_PropsCountStr(QString(), 5, false), QString());
-    EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("1234567"), true), QStringLiteral("1,234,567 gold"));
+    EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("1234567"), true),
+              QStringLiteral("1,234,567 gold"));
     EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("12x"), true), QString());
-    EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("9000000000"), true), QStringLiteral("9,000,000,000 gold"));
+    EXPECT_EQ(get_PropsCountStrT(QStringLiteral("gold"), QStringLiteral("9000000000"), true),
+              QStringLiteral("9,000,000,000 gold"));
 }
 
 TEST(PropsTexts, ListTextsSkipEmptyPartsAndNeverFail)
@@ -105,8 +107,8 @@ TEST(PropsTexts, ListTextsSkipEmptyPartsAndNeverFail)
         {";;;", ""},
         {"1001=", ""},
         {"a=b;1001=b;b=2", ""},
-        {"1001=2=3", ""},                          // value "2=3" is not a number
-        {"99999999999=1;1002=99999999999", ""},   // beyond 32 bits: skipped
+        {"1001=2=3", ""},                       // value "2=3" is not a number
+        {"99999999999=1;1002=99999999999", ""}, // beyond 32 bits: skipped
         {"3=20000; 1002 = 3 ", "20,000 copper ; 3 x Egg"},
         {"1001=2;", "2 x Flower"},
     };

@@ -67,9 +67,18 @@ public:
             s << QStringLiteral("%1x%2").arg(p.prp_id).arg(p.prp_count);
         return s.join(QLatin1Char(','));
     }
-    void send_BuyStsWGold(int32_t m, const TQXPropsCtList &l) override { log << QStringLiteral("buy:%1:").arg(m) + pairs(l); }
-    void send_RcyStsWCop(int32_t m, const TQXPropsCtList &l) override { log << QStringLiteral("rcy:%1:").arg(m) + pairs(l); }
-    void send_ChgStsWDmd(int32_t m, const TQXPropsCtList &l) override { log << QStringLiteral("dmd:%1:").arg(m) + pairs(l); }
+    void send_BuyStsWGold(int32_t m, const TQXPropsCtList &l) override
+    {
+        log << QStringLiteral("buy:%1:").arg(m) + pairs(l);
+    }
+    void send_RcyStsWCop(int32_t m, const TQXPropsCtList &l) override
+    {
+        log << QStringLiteral("rcy:%1:").arg(m) + pairs(l);
+    }
+    void send_ChgStsWDmd(int32_t m, const TQXPropsCtList &l) override
+    {
+        log << QStringLiteral("dmd:%1:").arg(m) + pairs(l);
+    }
 };
 
 // The main window's side of the props manager: wallet calls go to the box, the rest is recorded.
@@ -92,8 +101,16 @@ public:
             box->do_UPdStsPnl_Sf_Inf(true);
     }
     void wallet_ClearCart(int32_t type) override { box->doClr_ShopCat(type); }
-    void wallet_ShowWait() override { log << QStringLiteral("wait"); box->doShow_SysWaitIf(true); }
-    void wallet_HideWait() override { log << QStringLiteral("unwait"); box->doShow_SysWaitIf(false); }
+    void wallet_ShowWait() override
+    {
+        log << QStringLiteral("wait");
+        box->doShow_SysWaitIf(true);
+    }
+    void wallet_HideWait() override
+    {
+        log << QStringLiteral("unwait");
+        box->doShow_SysWaitIf(false);
+    }
     void wallet_ShowMsg(const QString &t, int32_t) override { log << QStringLiteral("wmsg:") + t; }
     void main_ShowMsg(const QString &t, int32_t) override { log << QStringLiteral("mmsg:") + t; }
     void open_InfoPropsDlg(int32_t id) override { log << QStringLiteral("dlg:%1").arg(id); }
@@ -141,8 +158,9 @@ protected:
         rules.v.pmt_vtgpmnymin_str = QStringLiteral("10,000,000");
         rules.v.pmt_vtgpmnyunt_str = QStringLiteral("1,000,000");
         rules.v.mnyfe_ustogp = 0.05;
-        const QStringList names{QStringLiteral("1001=Flower"), QStringLiteral("1002=Crown"), QStringLiteral("2002=Key A"),
-                                QStringLiteral("3001=Face card"), QStringLiteral("3010=Go up")};
+        const QStringList names{QStringLiteral("1001=Flower"), QStringLiteral("1002=Crown"),
+                                QStringLiteral("2002=Key A"), QStringLiteral("3001=Face card"),
+                                QStringLiteral("3010=Go up")};
         mng.prp_ids = {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("2002"), QStringLiteral("3001"),
                        QStringLiteral("3010")};
         mng.ini_SysAllPrps(names, {});
@@ -151,8 +169,9 @@ protected:
         mng.ptimg_none = none;
         propsHost.box = &box;
         const TQXPropsCtList own{{1001, 5}, {2002, 1}, {3001, 2}};
-        const QList<TQXPropsNetPtIf> server{netProp(1001, 200, 0, 50), netProp(1002, 2000000, 0, 0), netProp(2002, 300, 0, 100),
-                                            netProp(3001, 500, 5, 100), netProp(3010, 0, 20, 0)};
+        const QList<TQXPropsNetPtIf> server{netProp(1001, 200, 0, 50), netProp(1002, 2000000, 0, 0),
+                                            netProp(2002, 300, 0, 100), netProp(3001, 500, 5, 100),
+                                            netProp(3010, 0, 20, 0)};
         mng.doNet_Rec_SysPropsLst(1, &own, &server);
     }
     ~WalletBoxTest() override { CQXBetToolsDef::set_PropsNameList({}); }
@@ -271,8 +290,10 @@ TEST_F(WalletBoxTest, CopperToAUserIsCheckedInOrder)
             EXPECT_TRUE(box.Btn_SdMny->S_Enabled());
         } else {
             EXPECT_TRUE(env.hub.asked.isEmpty());
-            EXPECT_EQ(host.log, QStringList{QStringLiteral("user:10086:%1:0:%2:3").arg(QString::fromUtf8(c.to),
-                                                                                        QString::fromUtf8(c.sent))});
+            EXPECT_EQ(
+                host.log,
+                QStringList{
+                    QStringLiteral("user:10086:%1:0:%2:3").arg(QString::fromUtf8(c.to), QString::fromUtf8(c.sent))});
             EXPECT_FALSE(box.Btn_SdMny->S_Enabled());
         }
     }
@@ -305,12 +326,13 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
         const int32_t r = box.chk_SdGrpInput(true, text);
         return std::make_pair(r, lines(box.REdt_GpSdMny));
     };
-    const QString shortOf = T("USGP_SDMNY_OVFWSF") + QStringLiteral(" < ")
-                            + TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(T("USGP_SDMNY_OVFCLR"), 1,
-                                                                                                 QStringLiteral("12,000,000")),
-                                                                          2, QStringLiteral("600,000")),
-                                                    3, QStringLiteral("12,600,000"))
-                            + QStringLiteral(">");
+    const QString shortOf =
+        T("USGP_SDMNY_OVFWSF") + QStringLiteral(" < ")
+        + TTenroUtils::fill_Pmt(
+            TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(T("USGP_SDMNY_OVFCLR"), 1, QStringLiteral("12,000,000")), 2,
+                                  QStringLiteral("600,000")),
+            3, QStringLiteral("12,600,000"))
+        + QStringLiteral(">");
     // commission 5 %: 12,000,000 needs 12,600,000
     auto [r, l] = check(QStringLiteral(" 401 "), QStringLiteral("12,000,000"), 12599999);
     EXPECT_EQ(r, 0);
@@ -321,15 +343,16 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
     EXPECT_EQ(l.mid(2), QStringList{T("USGP_SDMNY_CHKOK")});
     // step of 1,000,000
     std::tie(r, l) = check(QStringLiteral("401"), QStringLiteral("12,500,000"), 100000000);
-    const QString stepErr = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(T("USGP_ERR_SDMNYTOGPVD"), 1, QStringLiteral("10,000,000")),
-                                                  2, QStringLiteral("1,000,000"));
+    const QString stepErr =
+        TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(T("USGP_ERR_SDMNYTOGPVD"), 1, QStringLiteral("10,000,000")), 2,
+                              QStringLiteral("1,000,000"));
     EXPECT_EQ(l.mid(2), QStringList{stepErr});
     // every reason under one header
     std::tie(r, l) = check(QString(), QStringLiteral("9,000,000"), 0);
     EXPECT_EQ(r, 0);
     ASSERT_GE(l.size(), 5);
-    EXPECT_EQ(l.mid(2, 3), (QStringList{T("USGP_ERR_GPIDNMPT"), TTenroUtils::fill_Pmt(T("USGP_ERR_GPIDNOTEXT"), 1, QString()),
-                                        stepErr}));
+    EXPECT_EQ(l.mid(2, 3), (QStringList{T("USGP_ERR_GPIDNMPT"),
+                                        TTenroUtils::fill_Pmt(T("USGP_ERR_GPIDNOTEXT"), 1, QString()), stepErr}));
     EXPECT_EQ(l.filter(QStringLiteral("===")).size(), 1);
     EXPECT_TRUE(box.Lbl_GPName->text().isEmpty());
     std::tie(r, l) = check(QStringLiteral("401"), QStringLiteral("1e7"), 100000000);
@@ -366,8 +389,10 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
     QString mail = TTenroUtils::fill_Pmt(T("USGP_SDMNY_MAIL"), 1, QString());
     mail = TTenroUtils::fill_Pmt(mail, 4, T("MNY_COPPER"));
     mail = TTenroUtils::fill_Pmt(mail, 3, QStringLiteral("12,000,000"));
-    mail = TTenroUtils::fill_Pmt(mail, 2, QStringLiteral("Go Club ( ") + T("USGP_JNVT_VTGPID") + QStringLiteral(" : 401 )"));
-    mail += QStringLiteral("( ") + TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000")) + QStringLiteral(" )");
+    mail = TTenroUtils::fill_Pmt(mail, 2,
+                                 QStringLiteral("Go Club ( ") + T("USGP_JNVT_VTGPID") + QStringLiteral(" : 401 )"));
+    mail += QStringLiteral("( ") + TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"))
+            + QStringLiteral(" )");
     mail += QStringLiteral("『 for the team 』");
     EXPECT_EQ(lines(box.REdt_GpSdMny).last(), mail);
 
@@ -537,7 +562,8 @@ TEST_F(WalletBoxTest, PagesOfEightWithPaging)
     QStringList clicks;
     page.Fclick_Op = [&](int32_t id, int32_t ct) { clicks << QStringLiteral("%1x%2").arg(id).arg(ct); };
     page.setFm_Ids(QList<int32_t>{1001});
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QCoreApplication::sendEvent(page.stslist_fm[1]->Img_Sts, &dbl);
     EXPECT_TRUE(clicks.isEmpty());
     page.stslist_fm[0]->Edt_Ct->setText(QStringLiteral("x"));

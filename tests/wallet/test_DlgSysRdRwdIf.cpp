@@ -25,17 +25,17 @@ public:
 
     QList<int32_t> dropped;
 
-    void dotrs_AppComInRoom(int32_t) override {}
-    void web_UserClick(const QString &) override {}
-    void web_DgmClick(const QString &) override {}
-    void web_CntPlgClick(const QString &) override {}
+    void dotrs_AppComInRoom(int32_t) override { }
+    void web_UserClick(const QString &) override { }
+    void web_DgmClick(const QString &) override { }
+    void web_CntPlgClick(const QString &) override { }
     QString parse_RecChatMsg(const QString &t) const override { return t; }
     QString RootPath_EXE() const override { return QString(); }
-    void post_DelMsgDlg(int32_t) override {}
+    void post_DelMsgDlg(int32_t) override { }
     void post_DelQXMDlg(int32_t dgtp) override { dropped << dgtp; }
-    void dotrs_UserReqSendShortMsg(const QString &, const QString &) override {}
-    void dotrs_ReqAddUserToSAct(int32_t, const QString &) override {}
-    void dotrs_ReqDelUserToSAct(int32_t, const QString &) override {}
+    void dotrs_UserReqSendShortMsg(const QString &, const QString &) override { }
+    void dotrs_ReqAddUserToSAct(int32_t, const QString &) override { }
+    void dotrs_ReqDelUserToSAct(int32_t, const QString &) override { }
     bool is_UserInList(int32_t, const QString &) const override { return false; }
     bool IS_CanChatAll() const override { return true; }
     int32_t fbtmsg_dwct() const override { return 0; }
@@ -45,13 +45,13 @@ public:
         nowIndex = -1;
         return {};
     }
-    void set_NowServerUserCount(int32_t) override {}
+    void set_NowServerUserCount(int32_t) override { }
     int32_t get_HallUserCount() const override { return 0; }
     int32_t pmt_srv_maxct() const override { return 0; }
     QString lgurl_LoginPage() const override { return QString(); }
     int32_t lgsz_w() const override { return 0; }
-    void dts_DSnd_TrsSvKey(int32_t) override {}
-    void doPageUrl_BuyGold() override {}
+    void dts_DSnd_TrsSvKey(int32_t) override { }
+    void doPageUrl_BuyGold() override { }
     TQXMDlgMnger *get_QXMDlgMnger() override { return nullptr; }
     int get_RmBetIfDlgType() const override { return 0; }
 
@@ -86,7 +86,8 @@ TEST_F(RewardNoticeTest, CountsDownOnItsCloseButtonThenCloses)
         dlg.Timer1Timer();
         captions << dlg.SBtn_Close->Caption();
     }
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Close (2)"), QStringLiteral("Close (1)"), QStringLiteral("Close (0)")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Close (2)"), QStringLiteral("Close (1)"), QStringLiteral("Close (0)")}));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(mainWnd.dropped.isEmpty());
     dlg.Timer1Timer(); // one second after 0

@@ -11,10 +11,10 @@
 
 namespace {
 
-const QStringList kNames{QStringLiteral("1001=Flower"), QStringLiteral("1500=Chip"), QStringLiteral("2002=Key A"),
-                         QStringLiteral("2006=Key B"), QStringLiteral("3001=Face card"),
-                         QStringLiteral("3003=Go clear"), QStringLiteral("3010=Go up"), QStringLiteral("500=Odd"),
-                         QStringLiteral("4200=Far")};
+const QStringList kNames{
+    QStringLiteral("1001=Flower"), QStringLiteral("1500=Chip"),      QStringLiteral("2002=Key A"),
+    QStringLiteral("2006=Key B"),  QStringLiteral("3001=Face card"), QStringLiteral("3003=Go clear"),
+    QStringLiteral("3010=Go up"),  QStringLiteral("500=Odd"),        QStringLiteral("4200=Far")};
 
 // A manager with a catalogue of 1001, 1500, 2002, 2006, 3001, 3003, 3010, 500 and 4200.
 class PropsMngerTest : public ::testing::Test
@@ -24,7 +24,7 @@ protected:
     {
         mng.prp_ids = {QStringLiteral("1001"), QStringLiteral("1500"), QStringLiteral("2002"),
                        QStringLiteral("2006"), QStringLiteral("3001"), QStringLiteral("3003"),
-                       QStringLiteral("3010"), QStringLiteral("500"), QStringLiteral("4200")};
+                       QStringLiteral("3010"), QStringLiteral("500"),  QStringLiteral("4200")};
         mng.ini_SysAllPrps(kNames, {QStringLiteral("1001=Give it%10%to a friend")});
         env.dic.texts.insert(QStringLiteral("USGP_MNY_OPEOK"), QStringLiteral("OK"));
         env.dic.texts.insert(QStringLiteral("STS_MSG_CSMCTCP"), QStringLiteral(", spent%1%"));
@@ -59,8 +59,8 @@ TQXPropsNetPtIf net(int32_t id, int32_t gold, int32_t dmd, int32_t copp = 0)
 TEST_F(PropsMngerTest, CatalogueFromTheLibraryTexts)
 {
     TQXPropsTMnger m;
-    m.prp_ids = {QStringLiteral(" 1001 "), QStringLiteral("x"), QString(), QStringLiteral("12ab"),
-                 QStringLiteral("3001"), QStringLiteral("1001")};
+    m.prp_ids = {QStringLiteral(" 1001 "), QStringLiteral("x"),    QString(),
+                 QStringLiteral("12ab"),   QStringLiteral("3001"), QStringLiteral("1001")};
     m.ini_SysAllPrps({QStringLiteral("1001=Flower"), QStringLiteral("junk"), QStringLiteral("=3001")},
                      {QStringLiteral("1001=line one%10%line two"), QStringLiteral("3001")});
     ASSERT_EQ(m.prpif_map.size(), 2u);
@@ -88,8 +88,8 @@ TEST_F(PropsMngerTest, CatalogueFromTheLibraryTexts)
 TEST_F(PropsMngerTest, PropsListFillsShopAndOwnStock)
 {
     TQXPropsCtList ownList{{1001, 2}, {1001, 3}, {2002, 0}, {3, 500}, {4200, 1}, {3001, 1}};
-    QList<TQXPropsNetPtIf> server{net(3001, 10, 0), net(1500, 100, 0), net(1001, 50, 5, 7), net(500, 9, 9),
-                                  net(4200, 9, 0), net(1600, 100, 100), net(2002, 0, 0), net(1500, 100, 0)};
+    QList<TQXPropsNetPtIf> server{net(3001, 10, 0), net(1500, 100, 0),   net(1001, 50, 5, 7), net(500, 9, 9),
+                                  net(4200, 9, 0),  net(1600, 100, 100), net(2002, 0, 0),     net(1500, 100, 0)};
     server[2].prp_adlst_gd = {{3, 1000}};
     mng.doNet_Rec_SysPropsLst(1, &ownList, &server);
 
@@ -173,8 +173,8 @@ TEST_F(PropsMngerTest, OwnStockArithmetic)
     EXPECT_EQ(mng.get_OnePrpObj_SfOwn(2006), nullptr);
     EXPECT_EQ(count(1500), 4);
     EXPECT_EQ(env.user.omny_copp, 500);
-    EXPECT_EQ(host.log.mid(1), (QStringList{QStringLiteral("self_all:0"), QStringLiteral("lottery"),
-                                            QStringLiteral("betdlg")}));
+    EXPECT_EQ(host.log.mid(1),
+              (QStringList{QStringLiteral("self_all:0"), QStringLiteral("lottery"), QStringLiteral("betdlg")}));
 
     // Spending a bet props takes one; at 0 the entry goes.
     host.log.clear();
@@ -204,11 +204,12 @@ TEST_F(PropsMngerTest, BuyExchangeAndRecycleReplies)
     EXPECT_EQ(count(1500), 1);
     EXPECT_EQ(env.user.omny_copp, 500);
     EXPECT_EQ(env.user.omny_gold, 1000); // the gold spent is only shown
-    const QString msg = QStringLiteral("OK, spent 12,000 gold , got") + QString::fromUtf8(" 『  2 x Flower ; 500 copper 』 ")
-        + QStringLiteral(", sent") + QString::fromUtf8(" 【  1 x Chip 】 ");
-    EXPECT_EQ(host.log, (QStringList{QStringLiteral("cart:1"), QStringLiteral("self_all:1"), QStringLiteral("unwait"),
-                                     QStringLiteral("mmsg:30:") + msg, QStringLiteral("lottery"),
-                                     QStringLiteral("betdlg")}));
+    const QString msg = QStringLiteral("OK, spent 12,000 gold , got")
+                        + QString::fromUtf8(" 『  2 x Flower ; 500 copper 』 ") + QStringLiteral(", sent")
+                        + QString::fromUtf8(" 【  1 x Chip 】 ");
+    EXPECT_EQ(host.log,
+              (QStringList{QStringLiteral("cart:1"), QStringLiteral("self_all:1"), QStringLiteral("unwait"),
+                           QStringLiteral("mmsg:30:") + msg, QStringLiteral("lottery"), QStringLiteral("betdlg")}));
 
     // Exchange for diamonds, wallet visible: an empty system list adds no section.
     host.visible = true;
@@ -216,8 +217,8 @@ TEST_F(PropsMngerTest, BuyExchangeAndRecycleReplies)
     TQXPropsCtList got2{{2002, 1}};
     mng.dNet_Rec_ChgStsWDmd(1, QStringLiteral("3"), nullptr, &got2);
     EXPECT_EQ(host.log.value(0), QStringLiteral("cart:3"));
-    EXPECT_EQ(host.with(QStringLiteral("wmsg")),
-              QStringList{QStringLiteral("wmsg:30:OK, spent 3 diamond , got") + QString::fromUtf8(" 『  1 x Key A 』 ")});
+    EXPECT_EQ(host.with(QStringLiteral("wmsg")), QStringList{QStringLiteral("wmsg:30:OK, spent 3 diamond , got")
+                                                             + QString::fromUtf8(" 『  1 x Key A 』 ")});
     EXPECT_EQ(count(2002), 1);
 
     // Recycling with no list is a failure that changes no stock.
@@ -248,10 +249,12 @@ TEST_F(PropsMngerTest, RefusalsShowTheirTextOrNothing)
     mng.dNet_Rec_RcyStsWCop_Err(1, 12345);
     host.exists = false;
     mng.dNet_Rec_StsUse_Err(19004);
-    EXPECT_EQ(host.log, (QStringList{QStringLiteral("unwait"),
-                                     QStringLiteral("mmsg:20:Failed") + QString::fromUtf8(" ！ ") + QStringLiteral("<ERR_CSCT_19003>"),
-                                     QStringLiteral("unwait"),
-                                     QStringLiteral("mmsg:20:Failed") + QString::fromUtf8(" ！ ") + QStringLiteral("<ERR_CSCT_19004>")}));
+    EXPECT_EQ(host.log,
+              (QStringList{
+                  QStringLiteral("unwait"),
+                  QStringLiteral("mmsg:20:Failed") + QString::fromUtf8(" ！ ") + QStringLiteral("<ERR_CSCT_19003>"),
+                  QStringLiteral("unwait"),
+                  QStringLiteral("mmsg:20:Failed") + QString::fromUtf8(" ！ ") + QStringLiteral("<ERR_CSCT_19004>")}));
     EXPECT_EQ(count(1001), 1);
 }
 
@@ -278,9 +281,10 @@ TEST_F(PropsMngerTest, LockPropsUsedAndRefused)
     EXPECT_TRUE(mng.prpids_self_lck.isEmpty());
     EXPECT_EQ(count(1500), 3);
     EXPECT_EQ(env.user.omny_gold, 100);
-    EXPECT_EQ(host.log, (QStringList{QStringLiteral("self_all:1"), QStringLiteral("unwait"),
-                                     QStringLiteral("wmsg:30:OK, spent") + QString::fromUtf8(" 【  1 x Key A ; 1 x Key B 】 ")
-                                         + QStringLiteral(", got") + QString::fromUtf8(" 『  3 x Chip ; 100 gold 』 ")}));
+    EXPECT_EQ(host.log,
+              (QStringList{QStringLiteral("self_all:1"), QStringLiteral("unwait"),
+                           QStringLiteral("wmsg:30:OK, spent") + QString::fromUtf8(" 【  1 x Key A ; 1 x Key B 】 ")
+                               + QStringLiteral(", got") + QString::fromUtf8(" 『  3 x Chip ; 100 gold 』 ")}));
 }
 
 TEST_F(PropsMngerTest, ScoreAndLevelProps)

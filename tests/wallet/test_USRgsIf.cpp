@@ -25,12 +25,24 @@ TEST(RegistrationChoices, WithoutDictionaryTheDefaultsStay)
 
 TEST(RegistrationChoices, ListsFromTheDictionary)
 {
-    QStringList dict{QStringLiteral("CT_AREA=3"),      QStringLiteral("AREA_ST_1=North"), QStringLiteral("AREA_ID_1=101"),
-                     QStringLiteral("AREA_ST_2=South"), QStringLiteral("AREA_ID_2=x"),    QStringLiteral("CT_LEV_GO=2"),
-                     QStringLiteral("LVGO_ST_1=30k"),   QStringLiteral("LVGO_ID_1=30"),   QStringLiteral("LVGO_ST_2=1d"),
-                     QStringLiteral("LVGO_ID_2=41"),    QStringLiteral("CT_LEV_CC=1"),    QStringLiteral("LVCC_ID_1=7"),
-                     QStringLiteral("CT_LEV_IC=2"),     QStringLiteral("LVIC_ID_1=11"),   QStringLiteral("LVIC_ID_2=12"),
-                     QStringLiteral("CT_LVNT_GO=pick one"), QStringLiteral("SX_F=2"),     QStringLiteral("garbage"),
+    QStringList dict{QStringLiteral("CT_AREA=3"),
+                     QStringLiteral("AREA_ST_1=North"),
+                     QStringLiteral("AREA_ID_1=101"),
+                     QStringLiteral("AREA_ST_2=South"),
+                     QStringLiteral("AREA_ID_2=x"),
+                     QStringLiteral("CT_LEV_GO=2"),
+                     QStringLiteral("LVGO_ST_1=30k"),
+                     QStringLiteral("LVGO_ID_1=30"),
+                     QStringLiteral("LVGO_ST_2=1d"),
+                     QStringLiteral("LVGO_ID_2=41"),
+                     QStringLiteral("CT_LEV_CC=1"),
+                     QStringLiteral("LVCC_ID_1=7"),
+                     QStringLiteral("CT_LEV_IC=2"),
+                     QStringLiteral("LVIC_ID_1=11"),
+                     QStringLiteral("LVIC_ID_2=12"),
+                     QStringLiteral("CT_LVNT_GO=pick one"),
+                     QStringLiteral("SX_F=2"),
+                     QStringLiteral("garbage"),
                      QStringLiteral("=")};
     TKZQXUSRgsIf r(&dict);
     EXPECT_TRUE(dict.isEmpty()); // read once
@@ -62,7 +74,8 @@ TEST(RegistrationChoices, ListsFromTheDictionary)
 
 TEST(RegistrationChoices, DamagedCountsStayBounded)
 {
-    QStringList dict{QStringLiteral("CT_AREA=2000000000"), QStringLiteral("CT_LEV_GO=-5"), QStringLiteral("CT_LEV_CC=abc")};
+    QStringList dict{QStringLiteral("CT_AREA=2000000000"), QStringLiteral("CT_LEV_GO=-5"),
+                     QStringLiteral("CT_LEV_CC=abc")};
     TKZQXUSRgsIf r(&dict);
     EXPECT_EQ(r.lstss_area.size(), TKZQXUSRgsIf::MAX_CHOICES);
     EXPECT_TRUE(r.lstss_go.isEmpty());

@@ -120,7 +120,8 @@ void gen_DataFiles(TResOut &out)
         f.setBold(false);
         p.setFont(f);
         p.setPen(QColor(220, 230, 255));
-        p.drawText(QRectF(32, 150, 300, 30), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("围棋 · 象棋 · 国际象棋 · 国际跳棋"));
+        p.drawText(QRectF(32, 150, 300, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8("围棋 · 象棋 · 国际象棋 · 国际跳棋"));
     }
     const QByteArray head = QByteArray("3;160;http://127.0.0.1/");
     QByteArray sds;

@@ -9,7 +9,10 @@ namespace {
 // Palette: 0 transparent, then a 6x7x6 colour cube.
 constexpr int RL = 6, GL = 7, BL = 6;
 
-int cubeIndex(int r, int g, int b) { return 1 + (r * GL + g) * BL + b; }
+int cubeIndex(int r, int g, int b)
+{
+    return 1 + (r * GL + g) * BL + b;
+}
 
 void le16(QByteArray &o, int v)
 {
@@ -20,7 +23,7 @@ void le16(QByteArray &o, int v)
 class TLzw
 {
 public:
-    explicit TLzw(QByteArray &out) : m_out(out) {}
+    explicit TLzw(QByteArray &out) : m_out(out) { }
 
     void encode(const QByteArray &idx)
     {
@@ -142,7 +145,7 @@ QByteArray make_Gif(const QVector<QImage> &frames, int delayCs, bool loop)
     }
     for (const QImage &f : frames) {
         o.append("\x21\xF9\x04", 3);
-        o.append(char(0x09));   // restore to background, transparent index given
+        o.append(char(0x09)); // restore to background, transparent index given
         le16(o, delayCs);
         o.append(char(0));
         o.append(char(0));

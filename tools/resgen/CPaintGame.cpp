@@ -118,7 +118,7 @@ QImage paint_GoStone(bool black, int set, int size)
             g.setColorAt(0.18, QColor(58, 58, 62));
             g.setColorAt(0.7, QColor(16, 16, 18));
             g.setColorAt(1.0, QColor(0, 0, 0));
-        } else {   // matte slate
+        } else { // matte slate
             g.setColorAt(0.0, QColor(78, 80, 84));
             g.setColorAt(0.5, QColor(40, 41, 44));
             g.setColorAt(1.0, QColor(14, 14, 16));
@@ -333,7 +333,8 @@ void gen_GameLibs(TResOut &out)
     const QColor woods[4] = {QColor(222, 176, 96), QColor(236, 200, 140), QColor(176, 120, 66), QColor(214, 190, 120)};
     out.putString("TENROA", 100, "4");
     for (int k = 0; k < 4; ++k)
-        out.put("TENROA", "RCDATA", 3000 + k, TResOut::jpeg(paint_Wood(640, 640, woods[k], 11 + k, k == 3 ? 0.6 : 1.0), 88));
+        out.put("TENROA", "RCDATA", 3000 + k,
+                TResOut::jpeg(paint_Wood(640, 640, woods[k], 11 + k, k == 3 ? 0.6 : 1.0), 88));
 
     out.putString("TENROB", 200, "3");
     for (int k = 0; k < 3; ++k) {
@@ -346,7 +347,8 @@ void gen_GameLibs(TResOut &out)
         QImage img = new_Image(180, 64);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        centeredText(p, img.rect(), QString::fromUtf8(i == 0 ? "楚 河" : "漢 界"), cjkFont(44, false), QColor(92, 52, 20, 220));
+        centeredText(p, img.rect(), QString::fromUtf8(i == 0 ? "楚 河" : "漢 界"), cjkFont(44, false),
+                     QColor(92, 52, 20, 220));
         p.end();
         out.putPng("KZCCS", 900 + i, img);
     }
@@ -360,16 +362,16 @@ void gen_GameLibs(TResOut &out)
         QImage img = new_Image(80, 80);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        if (kind == 0) {   // shadow under a 3D piece
+        if (kind == 0) { // shadow under a 3D piece
             QRadialGradient g(40, 40, 36);
             g.setColorAt(0, QColor(0, 0, 0, 110));
             g.setColorAt(1, QColor(0, 0, 0, 0));
             p.setBrush(g);
             p.setPen(Qt::NoPen);
             p.drawEllipse(QRectF(4, 52, 72, 24));
-        } else if (kind == 1) {   // filled square tint
+        } else if (kind == 1) { // filled square tint
             p.fillRect(img.rect(), c);
-        } else {   // framed square
+        } else { // framed square
             p.setPen(QPen(c, 5));
             p.drawRect(QRectF(2.5, 2.5, 75, 75));
         }

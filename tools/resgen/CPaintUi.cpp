@@ -105,14 +105,15 @@ QImage avatar(int i, int size)
     p.setBrush(skins[i % 4]);
     p.drawEllipse(QRectF(s * 0.28, s * 0.22, s * 0.44, s * 0.50));
     // Hair.
-    const QColor hairs[5] = {QColor(40, 30, 24), QColor(96, 60, 30), QColor(20, 20, 20), QColor(170, 120, 60), QColor(120, 40, 30)};
+    const QColor hairs[5] = {QColor(40, 30, 24), QColor(96, 60, 30), QColor(20, 20, 20), QColor(170, 120, 60),
+                             QColor(120, 40, 30)};
     p.setBrush(hairs[i % 5]);
     QPainterPath hair;
     hair.moveTo(s * 0.26, s * 0.45);
     hair.cubicTo(s * 0.22, s * 0.12, s * 0.78, s * 0.12, s * 0.74, s * 0.45);
     hair.cubicTo(s * 0.70, s * 0.30, s * 0.50 + (i % 3 - 1) * s * 0.08, s * 0.26, s * 0.26, s * 0.45);
     p.drawPath(hair);
-    if (i % 2 == 1) {   // long hair
+    if (i % 2 == 1) { // long hair
         p.drawRoundedRect(QRectF(s * 0.24, s * 0.35, s * 0.08, s * 0.32), s * 0.04, s * 0.04);
         p.drawRoundedRect(QRectF(s * 0.68, s * 0.35, s * 0.08, s * 0.32), s * 0.04, s * 0.04);
     }
@@ -123,7 +124,7 @@ QImage avatar(int i, int size)
     p.setPen(QPen(QColor(150, 60, 50), s * 0.025, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(s * 0.42, s * 0.52, s * 0.16, s * 0.1), 200 * 16, 140 * 16);
-    if (i % 4 == 2) {   // glasses
+    if (i % 4 == 2) { // glasses
         p.setPen(QPen(QColor(30, 30, 30), s * 0.018));
         p.drawEllipse(QPointF(s * 0.41, s * 0.48), s * 0.06, s * 0.05);
         p.drawEllipse(QPointF(s * 0.59, s * 0.48), s * 0.06, s * 0.05);
@@ -169,11 +170,17 @@ QImage chatFace(int group, int k, int frame)
     p.setBrush(Qt::NoBrush);
     const double wob = frame == 1 ? 1.0 : 0.0;
     switch (mood) {
-    case 0: p.drawArc(QRectF(7, 11 + wob, 10, 7), 200 * 16, 140 * 16); break;       // smile
-    case 1: p.drawArc(QRectF(7, 15 + wob, 10, 6), 20 * 16, 140 * 16); break;        // sad
-    case 2: p.setBrush(QColor(140, 30, 20)); p.drawEllipse(QRectF(9, 14, 6, 5 + wob)); break;  // surprised
-    case 3: p.drawLine(QPointF(8, 16), QPointF(16, 16 + wob)); break;               // flat
-    case 4: p.setBrush(QColor(200, 40, 40)); p.drawChord(QRectF(7, 10, 10, 9 + wob), 180 * 16, 180 * 16); break;  // laugh
+    case 0: p.drawArc(QRectF(7, 11 + wob, 10, 7), 200 * 16, 140 * 16); break; // smile
+    case 1: p.drawArc(QRectF(7, 15 + wob, 10, 6), 20 * 16, 140 * 16); break;  // sad
+    case 2:
+        p.setBrush(QColor(140, 30, 20));
+        p.drawEllipse(QRectF(9, 14, 6, 5 + wob));
+        break;                                                        // surprised
+    case 3: p.drawLine(QPointF(8, 16), QPointF(16, 16 + wob)); break; // flat
+    case 4:
+        p.setBrush(QColor(200, 40, 40));
+        p.drawChord(QRectF(7, 10, 10, 9 + wob), 180 * 16, 180 * 16);
+        break; // laugh
     default:   // blush and smile
         p.drawArc(QRectF(8, 12, 8, 5 + wob), 200 * 16, 140 * 16);
         p.setPen(Qt::NoPen);
@@ -293,7 +300,8 @@ QVector<QImage> spinnerFrames(int s, QColor c)
             QColor cc = c;
             cc.setAlpha(40 + ((d - f + 8) % 8) * 30);
             p.setBrush(cc);
-            p.drawEllipse(QPointF(s / 2.0 + std::cos(a) * s * 0.36, s / 2.0 + std::sin(a) * s * 0.36), s * 0.09, s * 0.09);
+            p.drawEllipse(QPointF(s / 2.0 + std::cos(a) * s * 0.36, s / 2.0 + std::sin(a) * s * 0.36), s * 0.09,
+                          s * 0.09);
         }
         frames.append(img);
     }
@@ -405,7 +413,9 @@ QImage titleButton(int kind, bool hover)
     case 1: p.drawRect(QRectF(c.x() - 6, c.y() - 5, 12, 10)); break;
     case 2:
         p.drawRect(QRectF(c.x() - 6, c.y() - 2, 9, 8));
-        p.drawPolyline(QPolygonF({QPointF(c.x() - 3, c.y() - 2), QPointF(c.x() - 3, c.y() - 5), QPointF(c.x() + 6, c.y() - 5), QPointF(c.x() + 6, c.y() + 3), QPointF(c.x() + 3, c.y() + 3)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(c.x() - 3, c.y() - 2), QPointF(c.x() - 3, c.y() - 5), QPointF(c.x() + 6, c.y() - 5),
+                       QPointF(c.x() + 6, c.y() + 3), QPointF(c.x() + 3, c.y() + 3)}));
         break;
     default:
         p.drawLine(QPointF(c.x() - 5, c.y() - 5), QPointF(c.x() + 5, c.y() + 5));
@@ -441,7 +451,7 @@ QImage appIcon(int s, int kind = 0)
             if (kind != 1 || i != 2)
                 p.drawLine(QPointF(0, s * i / double(n)), QPointF(s, s * i / double(n)));
         }
-        if (kind == 1) {   // the river and the palace's cross
+        if (kind == 1) { // the river and the palace's cross
             p.fillRect(QRectF(0, s * 0.25 + 0.5, s, s * 0.5 - 1), QColor(222, 176, 96, 90));
             p.drawLine(QPointF(s * 0.25, 0), QPointF(s * 0.75, s * 0.25));
             p.drawLine(QPointF(s * 0.75, 0), QPointF(s * 0.25, s * 0.25));
@@ -467,7 +477,7 @@ QImage appIcon(int s, int kind = 0)
         put(0.3, 0.7, 0.5, [](int n) { return paint_PdPiece(0, 0, n); });
         put(0.7, 0.3, 0.5, [](int n) { return paint_PdPiece(3, 0, n); });
         break;
-    case 4:   // a row of black stones between two white ones
+    case 4: // a row of black stones between two white ones
         for (int k = 1; k <= 4; ++k)
             put(k / 5.0, 1 - k / 5.0, 0.26, go(true));
         put(0.2, 0.2, 0.26, go(false));
@@ -687,7 +697,7 @@ QImage roomIcon(int i)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     switch (i) {
-    case 0: {   // padlock
+    case 0: { // padlock
         p.setPen(thinPen(QColor(100, 104, 116), 2));
         p.setBrush(Qt::NoBrush);
         QPainterPath shackle;
@@ -705,7 +715,7 @@ QImage roomIcon(int i)
         p.drawRect(QRectF(8.5, 12, 1, 2.6));
         break;
     }
-    case 1:   // blackboard on an easel
+    case 1: // blackboard on an easel
         p.setPen(thinPen(QColor(110, 70, 30), 1.3));
         p.drawLine(QPointF(5, 12), QPointF(3.5, 16.8));
         p.drawLine(QPointF(13, 12), QPointF(14.5, 16.8));
@@ -719,8 +729,8 @@ QImage roomIcon(int i)
         p.drawLine(QPointF(4.6, 6.2), QPointF(9.5, 6.2));
         p.drawLine(QPointF(4.6, 8.8), QPointF(12.6, 8.8));
         break;
-    case 2:   // broadcast: a set showing a programme
-    case 25:   // guest broadcast: a star on the screen
+    case 2:  // broadcast: a set showing a programme
+    case 25: // guest broadcast: a star on the screen
         tvSet(p, i == 2 ? QColor(70, 150, 236) : QColor(150, 90, 200));
         if (i == 2) {
             p.setBrush(Qt::white);
@@ -735,16 +745,16 @@ QImage roomIcon(int i)
         p.setBrush(QColor(236, 40, 40));
         p.drawEllipse(QPointF(5, 7.2), 1.1, 1.1);
         break;
-    case 3:   // betting open
+    case 3: // betting open
         coin(p, true);
         cornerMark(p, QColor(60, 170, 70), 0);
         break;
-    case 4:   // betting closed or settled
+    case 4: // betting closed or settled
         coin(p, false);
         cornerMark(p, QColor(210, 60, 50), 1);
         break;
-    case 5:   // platform manager: a red shield with a star
-    case 16: {   // official-contest manager: a blue shield with a cup
+    case 5:    // platform manager: a red shield with a star
+    case 16: { // official-contest manager: a blue shield with a cup
         const QColor base = i == 5 ? QColor(206, 44, 40) : QColor(40, 100, 200);
         p.setPen(thinPen(QColor(230, 170, 40), 1.2));
         p.setBrush(vGrad(1, 17, base));
@@ -771,35 +781,35 @@ QImage roomIcon(int i)
         }
         break;
     }
-    case 6:   // school room with voice
+    case 6: // school room with voice
         speaker(p, QColor(70, 110, 196));
         p.setPen(thinPen(QColor(40, 160, 70), 1.4));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(7.6, 5.8, 4.6, 6.4), -55 * 16, 110 * 16);
         p.drawArc(QRectF(7, 3, 9, 12), -55 * 16, 110 * 16);
         break;
-    case 7:   // school room without voice
+    case 7: // school room without voice
         speaker(p, QColor(150, 152, 160));
         p.setPen(thinPen(QColor(214, 40, 40), 1.8));
         p.drawLine(QPointF(11.4, 6.6), QPointF(15.8, 11.4));
         p.drawLine(QPointF(15.8, 6.6), QPointF(11.4, 11.4));
         break;
-    case 8:   // a game room: a board with two stones
+    case 8: // a game room: a board with two stones
         woodTile(p, QRectF(1.5, 1.5, 15, 15), 3);
         p.drawImage(QRectF(3.2, 3.2, 7, 7), paint_GoStone(true, 0, 7));
         p.drawImage(QRectF(7.7, 7.7, 7, 7), paint_GoStone(false, 0, 7));
         break;
-    case 9:   // Go
+    case 9: // Go
         p.drawImage(QRectF(5, 1, 12, 12), paint_GoStone(false, 0, 12));
         p.drawImage(QRectF(1, 5, 12, 12), paint_GoStone(true, 0, 12));
         break;
-    case 10:   // Chinese chess
+    case 10: // Chinese chess
         p.drawImage(QRectF(5, 1, 12, 12), paint_CcPiece(7, 0, 12));
         p.drawImage(QRectF(1, 5, 12, 12), paint_CcPiece(0, 0, 12));
         break;
     case 11: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_IcPiece(9, 0, 17)); break;
     case 12:   // folder
-    case 13: {   // open folder
+    case 13: { // open folder
         const QColor c(246, 196, 70);
         p.setPen(thinPen(QColor(176, 120, 20), 0.8));
         p.setBrush(c.darker(110));
@@ -818,7 +828,7 @@ QImage roomIcon(int i)
         }
         break;
     }
-    case 14: {   // a recording: a strip of film
+    case 14: { // a recording: a strip of film
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(46, 48, 58));
         p.drawRoundedRect(QRectF(2, 2, 14, 14), 1.5, 1.5);
@@ -833,7 +843,7 @@ QImage roomIcon(int i)
         p.drawPolygon(QPolygonF({QPointF(7.6, 6.6), QPointF(11, 9), QPointF(7.6, 11.4)}));
         break;
     }
-    case 15:   // courseware: a book
+    case 15: // courseware: a book
         p.setPen(thinPen(QColor(150, 150, 150), 0.7));
         p.setBrush(QColor(252, 252, 248));
         p.drawRect(QRectF(4.5, 3, 11, 13.5));
@@ -846,12 +856,12 @@ QImage roomIcon(int i)
         p.setBrush(QColor(255, 240, 210));
         p.drawRect(QRectF(6.5, 4, 5.5, 3));
         break;
-    case 17:   // a full room: a crowd
+    case 17: // a full room: a crowd
         person(p, QRectF(7, 0.5, 10, 10), QColor(150, 150, 160));
         person(p, QRectF(0.8, 1.5, 9, 9), QColor(120, 170, 120));
         person(p, QRectF(3.5, 5, 12, 12), QColor(60, 110, 190));
         break;
-    case 18: {   // lottery room: a ticket
+    case 18: { // lottery room: a ticket
         p.translate(9, 9);
         p.rotate(-18);
         QPainterPath t;
@@ -869,7 +879,7 @@ QImage roomIcon(int i)
         p.drawPath(starPath(QPointF(-2, 0), 3.4));
         break;
     }
-    case 19:   // reward box: a chest
+    case 19: // reward box: a chest
         p.setPen(thinPen(QColor(100, 56, 20), 0.8));
         p.setBrush(vGrad(2.5, 8.5, QColor(186, 110, 44)));
         p.drawRoundedRect(QRectF(1.5, 2.5, 15, 7), 3.5, 3.5);
@@ -883,13 +893,13 @@ QImage roomIcon(int i)
         p.setPen(thinPen(QColor(150, 100, 10), 0.6));
         p.drawRoundedRect(QRectF(7.6, 6.8, 2.8, 3.6), 0.6, 0.6);
         break;
-    case 20:   // check mark
+    case 20: // check mark
         p.setPen(thinPen(QColor(36, 140, 56), 3.2));
         p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7, 13.5), QPointF(15, 4.5)}));
         p.setPen(thinPen(QColor(120, 220, 120), 1.2));
         p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7, 13.5), QPointF(15, 4.5)}));
         break;
-    case 21: {   // professional: a medal on a ribbon
+    case 21: { // professional: a medal on a ribbon
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(210, 50, 50));
         p.drawPolygon(QPolygonF({QPointF(3.5, 0.8), QPointF(7.5, 0.8), QPointF(10, 7), QPointF(7, 8)}));
@@ -906,13 +916,13 @@ QImage roomIcon(int i)
         p.drawPath(starPath(QPointF(9, 11.8), 3.3));
         break;
     }
-    case 22:   // unread mail: a closed envelope with a red dot
+    case 22: // unread mail: a closed envelope with a red dot
         envelope(p, QColor(255, 236, 170), QColor(170, 120, 30));
         p.setPen(thinPen(Qt::white, 0.8));
         p.setBrush(QColor(230, 40, 40));
         p.drawEllipse(QPointF(14.5, 4.5), 2.6, 2.6);
         break;
-    case 23: {   // read mail: an open envelope with the letter out
+    case 23: { // read mail: an open envelope with the letter out
         p.setPen(thinPen(QColor(130, 130, 136), 0.8));
         p.setBrush(QColor(214, 214, 220));
         p.drawPolygon(QPolygonF({QPointF(1.5, 8.5), QPointF(9, 3), QPointF(16.5, 8.5)}));
@@ -923,11 +933,11 @@ QImage roomIcon(int i)
         p.drawLine(QPointF(5.5, 6.2), QPointF(11, 6.2));
         p.setPen(thinPen(QColor(130, 130, 136), 0.8));
         p.setBrush(vGrad(8, 16, QColor(226, 226, 232)));
-        p.drawPolygon(QPolygonF({QPointF(1.5, 8.5), QPointF(9, 13), QPointF(16.5, 8.5), QPointF(16.5, 16),
-                                 QPointF(1.5, 16)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(1.5, 8.5), QPointF(9, 13), QPointF(16.5, 8.5), QPointF(16.5, 16), QPointF(1.5, 16)}));
         break;
     }
-    case 24: {   // web broadcast: a globe that plays
+    case 24: { // web broadcast: a globe that plays
         QRadialGradient g(5, 4.5, 13);
         g.setColorAt(0, QColor(150, 210, 255));
         g.setColorAt(1, QColor(30, 100, 200));
@@ -944,7 +954,7 @@ QImage roomIcon(int i)
         cornerMark(p, QColor(226, 50, 40), 4);
         break;
     }
-    case 26: {   // raised hand
+    case 26: { // raised hand
         QPainterPath h;
         h.addRoundedRect(QRectF(4.3, 8, 9.6, 8.8), 3.2, 3.2);
         h.addRoundedRect(QRectF(4.4, 3.6, 2.3, 8), 1.15, 1.15);
@@ -962,7 +972,7 @@ QImage roomIcon(int i)
         p.drawPath(h);
         break;
     }
-    case 27:   // microphone
+    case 27: // microphone
         p.setPen(thinPen(QColor(80, 84, 100), 1.3));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(4, 4.5, 10, 9.5), 180 * 16, 180 * 16);
@@ -975,7 +985,7 @@ QImage roomIcon(int i)
         p.drawLine(QPointF(7, 4.5), QPointF(11, 4.5));
         p.drawLine(QPointF(7, 6.5), QPointF(11, 6.5));
         break;
-    case 28:   // teacher: a person in a mortar-board
+    case 28: // teacher: a person in a mortar-board
         person(p, QRectF(1, 3.5, 16, 16), QColor(50, 90, 160));
         p.setPen(thinPen(QColor(20, 20, 24), 0.5));
         p.setBrush(QColor(36, 36, 44));
@@ -983,11 +993,11 @@ QImage roomIcon(int i)
         p.setPen(thinPen(QColor(240, 190, 40), 0.9));
         p.drawLine(QPointF(14.5, 3.6), QPointF(14.5, 7.4));
         break;
-    case 29:   // draughts
+    case 29: // draughts
         p.drawImage(QRectF(5, 1, 12, 12), paint_PdPiece(0, 0, 12));
         p.drawImage(QRectF(1, 5, 12, 12), paint_PdPiece(2, 0, 12));
         break;
-    case 30:   // gomoku: a row of stones
+    case 30: // gomoku: a row of stones
         woodTile(p, QRectF(1, 1, 16, 16), 3);
         for (int k = 0; k < 3; ++k)
             p.drawImage(QRectF(2.2 + k * 4, 10.2 - k * 4, 5.6, 5.6), paint_GoStone(true, 0, 6));
@@ -1001,13 +1011,14 @@ QImage roomIcon(int i)
     case 36: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_IcPiece(i == 35 ? 0 : 6, 0, 17)); break;
     case 37:
     case 38: p.drawImage(QRectF(0.5, 0.5, 17, 17), paint_PdPiece(i == 37 ? 0 : 2, 0, 17)); break;
-    case 39: {   // room waiting: an hourglass
+    case 39: { // room waiting: an hourglass
         p.setPen(thinPen(QColor(120, 80, 40), 1.4));
         p.drawLine(QPointF(4, 1.8), QPointF(14, 1.8));
         p.drawLine(QPointF(4, 16.2), QPointF(14, 16.2));
         p.setPen(thinPen(QColor(110, 140, 170), 0.8));
         p.setBrush(QColor(220, 236, 250));
-        const QPolygonF glass({QPointF(5, 2.5), QPointF(13, 2.5), QPointF(9.6, 9), QPointF(13, 15.5), QPointF(5, 15.5), QPointF(8.4, 9)});
+        const QPolygonF glass(
+            {QPointF(5, 2.5), QPointF(13, 2.5), QPointF(9.6, 9), QPointF(13, 15.5), QPointF(5, 15.5), QPointF(8.4, 9)});
         p.drawPolygon(glass);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(236, 180, 60));
@@ -1015,13 +1026,13 @@ QImage roomIcon(int i)
         p.drawPolygon(QPolygonF({QPointF(9, 12), QPointF(12.4, 15.2), QPointF(5.6, 15.2)}));
         break;
     }
-    case 40:   // asked to play: a question
+    case 40: // asked to play: a question
         bubble(p, QColor(70, 130, 220));
         p.setFont(sansFont(9, true));
         p.setPen(Qt::white);
         p.drawText(QRectF(1.5, 2, 15, 10.5), Qt::AlignCenter, QStringLiteral("?"));
         break;
-    case 41:   // playing
+    case 41: // playing
         p.setPen(thinPen(QColor(30, 120, 40), 0.8));
         p.setBrush(vGrad(1, 17, QColor(60, 176, 70)));
         p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
@@ -1029,7 +1040,7 @@ QImage roomIcon(int i)
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF({QPointF(7, 5), QPointF(13, 9), QPointF(7, 13)}));
         break;
-    case 42:   // game over: a chequered flag
+    case 42: // game over: a chequered flag
         p.setPen(thinPen(QColor(90, 70, 50), 1.3));
         p.drawLine(QPointF(3.5, 1.5), QPointF(3.5, 16.8));
         p.setPen(Qt::NoPen);
@@ -1042,7 +1053,7 @@ QImage roomIcon(int i)
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(4.2, 2, 12, 8.4));
         break;
-    case 43: {   // replay: a turning arrow
+    case 43: { // replay: a turning arrow
         p.setPen(thinPen(QColor(40, 110, 200), 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(3, 3, 12, 12), 100 * 16, 290 * 16);
@@ -1051,8 +1062,8 @@ QImage roomIcon(int i)
         p.drawPolygon(QPolygonF({QPointF(5.2, 0.6), QPointF(10.4, 3.2), QPointF(5.6, 6.6)}));
         break;
     }
-    case 44: person(p, QRectF(1, 1, 16, 16), QColor(60, 170, 80)); break;       // waiting
-    case 45: {   // looking on: an eye
+    case 44: person(p, QRectF(1, 1, 16, 16), QColor(60, 170, 80)); break; // waiting
+    case 45: {                                                            // looking on: an eye
         QPainterPath eye;
         eye.moveTo(1, 9);
         eye.quadTo(9, 1, 17, 9);
@@ -1069,11 +1080,11 @@ QImage roomIcon(int i)
         p.drawEllipse(QPointF(8, 8), 0.7, 0.7);
         break;
     }
-    case 46:   // playing (a user): a person with a stone
+    case 46: // playing (a user): a person with a stone
         person(p, QRectF(0, 0.5, 15, 15), QColor(236, 140, 40));
         p.drawImage(QRectF(10, 10, 7.5, 7.5), paint_GoStone(true, 0, 8));
         break;
-    case 47: {   // not present: a moon
+    case 47: { // not present: a moon
         QPainterPath moon;
         moon.addEllipse(QRectF(1.5, 2, 13, 13));
         QPainterPath bite;
@@ -1086,7 +1097,7 @@ QImage roomIcon(int i)
         p.drawText(QRectF(10, 8, 8, 9), Qt::AlignCenter, QStringLiteral("z"));
         break;
     }
-    case 48:   // reviewing: a magnifier over a sheet
+    case 48: // reviewing: a magnifier over a sheet
         p.setPen(thinPen(QColor(150, 150, 150), 0.7));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(2, 1.5, 10.5, 13.5));
@@ -1100,7 +1111,7 @@ QImage roomIcon(int i)
         p.drawEllipse(QPointF(10, 10), 3.6, 3.6);
         break;
     case 49:   // male
-    case 50: {   // female
+    case 50: { // female
         const QColor c = i == 49 ? QColor(40, 110, 210) : QColor(226, 70, 130);
         p.setPen(thinPen(c, 2));
         p.setBrush(Qt::NoBrush);
@@ -1116,16 +1127,16 @@ QImage roomIcon(int i)
         }
         break;
     }
-    case 51:   // friend
+    case 51: // friend
         person(p, QRectF(0, 0.5, 15, 15), QColor(60, 170, 80));
         cornerMark(p, QColor(60, 170, 70), 3);
         break;
-    case 52:   // shut out
+    case 52: // shut out
         person(p, QRectF(0, 0.5, 15, 15), QColor(130, 130, 140));
         cornerMark(p, QColor(210, 50, 40), 2);
         break;
-    case 53:   // chat
-    case 54:   // chat forbidden
+    case 53: // chat
+    case 54: // chat forbidden
         bubble(p, i == 53 ? QColor(110, 190, 250) : QColor(176, 176, 184));
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
@@ -1134,7 +1145,7 @@ QImage roomIcon(int i)
         if (i == 54)
             cornerMark(p, QColor(210, 50, 40), 1);
         break;
-    case 55:   // gift
+    case 55: // gift
         p.setPen(thinPen(QColor(140, 20, 30), 0.8));
         p.setBrush(vGrad(7, 16.5, QColor(214, 46, 56)));
         p.drawRect(QRectF(2.5, 8, 13, 8.5));
@@ -1148,7 +1159,7 @@ QImage roomIcon(int i)
         p.drawEllipse(QRectF(4.5, 1.8, 4.5, 3.6));
         p.drawEllipse(QRectF(9, 1.8, 4.5, 3.6));
         break;
-    case 56: {   // flower
+    case 56: { // flower
         p.setPen(thinPen(QColor(50, 140, 50), 1.2));
         p.drawLine(QPointF(9, 10), QPointF(9, 17));
         p.setPen(Qt::NoPen);
@@ -1161,7 +1172,7 @@ QImage roomIcon(int i)
         p.drawEllipse(QPointF(9, 7), 1.8, 1.8);
         break;
     }
-    case 57: {   // bell
+    case 57: { // bell
         QPainterPath b;
         b.moveTo(3, 13.5);
         b.cubicTo(5, 12, 4.5, 3, 9, 3);
@@ -1174,12 +1185,12 @@ QImage roomIcon(int i)
         p.drawEllipse(QPointF(9, 2.2), 1, 1);
         break;
     }
-    case 58:   // favourite
+    case 58: // favourite
         p.setPen(thinPen(QColor(190, 120, 0), 0.9));
         p.setBrush(vGrad(1, 17, QColor(255, 200, 40)));
         p.drawPath(starPath(QPointF(9, 9.6), 8, 0.42));
         break;
-    case 59: {   // liked
+    case 59: { // liked
         QPainterPath h;
         h.moveTo(9, 16);
         h.cubicTo(1, 10.5, 1, 3.5, 5.2, 3);
@@ -1191,7 +1202,7 @@ QImage roomIcon(int i)
         p.drawPath(h);
         break;
     }
-    default: {   // the rest: glossy plates with a symbol each, for lists that want a marker
+    default: { // the rest: glossy plates with a symbol each, for lists that want a marker
         static const QStringList marks = chars("⚙⌂☰✎✂⌫↺↻▲▼◀▶◆●■♠♣♥♦☺⚑⚐♪♫✉☎✈✿⚡☀☁☂♛♜♞♝⊕⊖⊗⊘");
         const int k = i - 60;
         return badge(18, marks[k % marks.size()], hsv(0.55 + k * 0.061, 0.6, 0.86));
@@ -1213,7 +1224,7 @@ QImage roomIconStrip()
             for (int x = 0; x < 18; ++x) {
                 const QRgb c = cell.pixel(x, y);
                 const int a = qAlpha(c);
-                if (a < 96 || (x == 0 && y == 17))   // the mask colour's own pixel stays free
+                if (a < 96 || (x == 0 && y == 17)) // the mask colour's own pixel stays free
                     continue;
                 auto mix = [a](int v) { return (v * a + 255 * (255 - a)) / 255; };
                 QRgb px = qRgb(mix(qRed(c)), mix(qGreen(c)), mix(qBlue(c)));
@@ -1238,7 +1249,7 @@ void gen_UiLibs(TResOut &out)
     for (int i = 0; i < 3; ++i) {
         const QByteArray gif = make_Gif(pulseFrames(16, runColours[i]), 12);
         out.put("TENROC", "GIF", 7002 + i, gif);
-        out.put("TENROC", "RCDATA", 7002 + i, gif);   // the launcher reads them as raw data
+        out.put("TENROC", "RCDATA", 7002 + i, gif); // the launcher reads them as raw data
     }
     out.put("TENROC", "RCDATA", 12510, make_Ico({appIcon(16), appIcon(32), appIcon(48), appIcon(256)}));
     {
@@ -1275,7 +1286,8 @@ void gen_UiLibs(TResOut &out)
     out.putPng("TENROC", 7601, textPlate(48, 24, QString::fromUtf8("胜"), QColor(210, 40, 30), 16));
     out.putPng("TENROC", 7602, textPlate(48, 24, QString::fromUtf8("和"), QColor(60, 140, 60), 16));
     out.putPng("TENROC", 7603, textPlate(48, 24, QString::fromUtf8("无效"), QColor(128, 128, 128), 14));
-    out.putPng("TENROC", 12701, buttonBg(120, 60, QColor(250, 246, 230), QColor(226, 210, 170), QColor(170, 140, 90), 8));
+    out.putPng("TENROC", 12701,
+               buttonBg(120, 60, QColor(250, 246, 230), QColor(226, 210, 170), QColor(170, 140, 90), 8));
     out.putPng("TENROC", 12702, badge(64, QString::fromUtf8("奖"), QColor(220, 60, 40), true));
     out.putPng("TENROC", 12703, badge(32, QString::fromUtf8("✓"), QColor(60, 170, 70)));
     out.putPng("TENROC", 12704, badge(32, QString::fromUtf8("✗"), QColor(200, 60, 50)));
@@ -1290,7 +1302,8 @@ void gen_UiLibs(TResOut &out)
     {
         const char *vs[4] = {"红方", "黑方", "和局", "VS"};
         for (int i = 0; i < 4; ++i)
-            out.putPng("TENROC", 2010 + i, textPlate(60, 24, QString::fromUtf8(vs[i]), hsv(0.0 + i * 0.17, 0.65, 0.8), 13));
+            out.putPng("TENROC", 2010 + i,
+                       textPlate(60, 24, QString::fromUtf8(vs[i]), hsv(0.0 + i * 0.17, 0.65, 0.8), 13));
     }
     putPair(out, "TENROC", 11001, 11101, badges(8, 24, chars("♫♪■▶‖✋✎☰"), 0.3));
     putPair(out, "TENROC", 12001, 12101, badges(9, 20, chars("⇤«◀▶»⇥↷⟲⟳"), 0.58));
@@ -1320,8 +1333,10 @@ void gen_UiLibs(TResOut &out)
             QImage img = buttonBg(64, 64, QColor(252, 248, 236), QColor(230, 220, 196), QColor(170, 150, 110), 10);
             QPainter p(&img);
             for (int n = 0; n <= i; ++n) {
-                QImage pc = g == 0 ? paint_GoStone(n % 2 == 1, 0, 24) : g == 1 ? paint_CcPiece(n % 2 ? 7 : 0, 0, 24)
-                          : g == 2 ? paint_IcPiece(n % 2 ? 11 : 5, 0, 24) : paint_PdPiece(n % 2 ? 2 : 0, 0, 24);
+                QImage pc = g == 0   ? paint_GoStone(n % 2 == 1, 0, 24)
+                            : g == 1 ? paint_CcPiece(n % 2 ? 7 : 0, 0, 24)
+                            : g == 2 ? paint_IcPiece(n % 2 ? 11 : 5, 0, 24)
+                                     : paint_PdPiece(n % 2 ? 2 : 0, 0, 24);
                 p.drawImage(8 + n * 12, 20 + (n % 2) * 6, pc);
             }
             p.end();
@@ -1370,9 +1385,12 @@ void gen_UiLibs(TResOut &out)
     }
     for (int set = 0; set < 2; ++set) {
         const double h = set == 0 ? 0.58 : 0.08;
-        out.putPng("TENROBN", 11013 + 3 * set, buttonBg(20, 20, hsv(h, 0.15, 1.0), hsv(h, 0.35, 0.9), hsv(h, 0.6, 0.6), 3));
-        out.putPng("TENROBN", 11014 + 3 * set, buttonBg(20, 20, hsv(h, 0.25, 1.0), hsv(h, 0.5, 0.95), hsv(h, 0.7, 0.6), 3));
-        out.putPng("TENROBN", 11015 + 3 * set, buttonBg(20, 20, hsv(h, 0.5, 0.85), hsv(h, 0.3, 0.95), hsv(h, 0.8, 0.5), 3));
+        out.putPng("TENROBN", 11013 + 3 * set,
+                   buttonBg(20, 20, hsv(h, 0.15, 1.0), hsv(h, 0.35, 0.9), hsv(h, 0.6, 0.6), 3));
+        out.putPng("TENROBN", 11014 + 3 * set,
+                   buttonBg(20, 20, hsv(h, 0.25, 1.0), hsv(h, 0.5, 0.95), hsv(h, 0.7, 0.6), 3));
+        out.putPng("TENROBN", 11015 + 3 * set,
+                   buttonBg(20, 20, hsv(h, 0.5, 0.85), hsv(h, 0.3, 0.95), hsv(h, 0.8, 0.5), 3));
     }
     {
         QImage tab = buttonBg(96, 28, QColor(255, 255, 255), QColor(232, 240, 250), QColor(120, 150, 190), 5);
@@ -1385,14 +1403,18 @@ void gen_UiLibs(TResOut &out)
     for (int k = 0; k < 4; ++k) {
         const QByteArray jpg = TResOut::jpeg(skinPicture(k, 1024, 768), 85);
         out.put("TENROS", "JPEG", 2001 + k, jpg);
-        out.put("TENROS", "RCDATA", 2001 + k, jpg);   // the launcher reads them as raw data
+        out.put("TENROS", "RCDATA", 2001 + k, jpg); // the launcher reads them as raw data
     }
     {
         QImage inv = skinPicture(0, 420, 260);
         out.put("TENROS", "JPEG", 1011, TResOut::jpeg(inv));
         const QString vs = QStringLiteral("VS");
         for (int g = 0; g < 3; ++g) {
-            QImage base = paint_Wood(800, 520, g == 0 ? QColor(200, 160, 96) : g == 1 ? QColor(190, 120, 70) : QColor(120, 90, 70), 70 + g);
+            QImage base = paint_Wood(800, 520,
+                                     g == 0   ? QColor(200, 160, 96)
+                                     : g == 1 ? QColor(190, 120, 70)
+                                              : QColor(120, 90, 70),
+                                     70 + g);
             out.put("TENROS", "JPEG", 1012 + 2 * g, TResOut::jpeg(base));
             QImage v = skinPicture(g + 1, 800, 160);
             QPainter p(&v);
@@ -1437,10 +1459,11 @@ void gen_UiLibs(TResOut &out)
     // ---- TENROK: result animations in place of the flash files
     {
         const char *texts[7] = {"黑胜", "白胜", "红胜", "黑负", "白负", "红负", "和棋"};
-        const QColor cols[7] = {QColor(40, 40, 40), QColor(240, 240, 240), QColor(220, 30, 30), QColor(90, 90, 90),
-                                QColor(200, 200, 200), QColor(160, 60, 60), QColor(60, 160, 80)};
+        const QColor cols[7] = {QColor(40, 40, 40),    QColor(240, 240, 240), QColor(220, 30, 30), QColor(90, 90, 90),
+                                QColor(200, 200, 200), QColor(160, 60, 60),   QColor(60, 160, 80)};
         for (int i = 0; i < 7; ++i)
-            out.put("TENROK", "RCDATA", 1001 + i, make_Gif(bannerFrames(QString::fromUtf8(texts[i]), cols[i]), 8, false));
+            out.put("TENROK", "RCDATA", 1001 + i,
+                    make_Gif(bannerFrames(QString::fromUtf8(texts[i]), cols[i]), 8, false));
     }
 
     // ---- KZGPC: club icons
@@ -1482,7 +1505,8 @@ void gen_UiLibs(TResOut &out)
             out.putPng("KZBTM", 2000 + i, chip(24, hsv(0.1 + i * 0.12, 0.65, 0.9), QString::number(i + 1)));
         const char *notes[5] = {"押黑", "押白", "押和", "一赔", "二赔"};
         for (int i = 0; i < 5; ++i)
-            out.putPng("KZBTM", 3000 + i, textPlate(56, 24, QString::fromUtf8(notes[i]), hsv(0.55 + i * 0.09, 0.6, 0.8), 13));
+            out.putPng("KZBTM", 3000 + i,
+                       textPlate(56, 24, QString::fromUtf8(notes[i]), hsv(0.55 + i * 0.09, 0.6, 0.8), 13));
     }
 
     // ---- KZPTS: props. Ids follow the client's kinds: 1-4 money, 1000s bet, 2000s lock (partners
@@ -1550,10 +1574,14 @@ void gen_UiLibs(TResOut &out)
 
     // ---- KZQPPT: the launcher's hall pictures
     {
-        out.putPng("KZQPPT", 1001, buttonBg(120, 36, QColor(255, 190, 80), QColor(236, 120, 20), QColor(170, 80, 10), 6));
-        out.putPng("KZQPPT", 1002, buttonBg(120, 36, QColor(255, 214, 120), QColor(250, 150, 40), QColor(180, 90, 10), 6));
-        out.putPng("KZQPPT", 1003, buttonBg(120, 36, QColor(220, 110, 10), QColor(250, 170, 60), QColor(150, 70, 10), 6));
-        out.putPng("KZQPPT", 1004, buttonBg(120, 36, QColor(230, 230, 230), QColor(200, 200, 200), QColor(150, 150, 150), 6));
+        out.putPng("KZQPPT", 1001,
+                   buttonBg(120, 36, QColor(255, 190, 80), QColor(236, 120, 20), QColor(170, 80, 10), 6));
+        out.putPng("KZQPPT", 1002,
+                   buttonBg(120, 36, QColor(255, 214, 120), QColor(250, 150, 40), QColor(180, 90, 10), 6));
+        out.putPng("KZQPPT", 1003,
+                   buttonBg(120, 36, QColor(220, 110, 10), QColor(250, 170, 60), QColor(150, 70, 10), 6));
+        out.putPng("KZQPPT", 1004,
+                   buttonBg(120, 36, QColor(230, 230, 230), QColor(200, 200, 200), QColor(150, 150, 150), 6));
         out.putPng("KZQPPT", 1101, buttonBg(40, 28, Qt::white, QColor(246, 248, 252), QColor(150, 170, 200), 3));
         out.putPng("KZQPPT", 1102, badge(16, QString::fromUtf8("✓"), QColor(60, 160, 70), false, true));
         out.putPng("KZQPPT", 1103, badge(16, QString(), QColor(200, 200, 200), false, true));
@@ -1564,7 +1592,8 @@ void gen_UiLibs(TResOut &out)
         const QStringList top = chars("⌂☰⚙✉★?");
         for (int k = 1; k <= 6; ++k)
             out.putPng("KZQPPT", 1200 + k, badge(32, top[k - 1], hsv(0.55 + k * 0.05, 0.6, 0.85)));
-        QImage games[5] = {paint_GoStone(true, 0, 56), paint_CcPiece(0, 0, 56), paint_IcPiece(1, 2, 56), paint_PdPiece(3, 1, 56), paint_GoStone(false, 0, 56)};
+        QImage games[5] = {paint_GoStone(true, 0, 56), paint_CcPiece(0, 0, 56), paint_IcPiece(1, 2, 56),
+                           paint_PdPiece(3, 1, 56), paint_GoStone(false, 0, 56)};
         for (int k = 1; k <= 5; ++k) {
             QImage img = new_Image(64, 64);
             QPainter p(&img);
@@ -1582,11 +1611,16 @@ void gen_UiLibs(TResOut &out)
     // Title icons: 7001 Go, 7001 + kind for the other game kinds.
     for (int kind = 0; kind < 5; ++kind)
         out.putPng("TENROEXE", 7001 + kind, appIcon(20, kind));
-    out.putPng("TENROEXE", 6060, buttonBg(100, 30, QColor(236, 242, 250), QColor(214, 226, 242), QColor(140, 160, 190), 5));
-    out.putPng("TENROEXE", 6061, buttonBg(100, 30, QColor(255, 250, 230), QColor(250, 226, 150), QColor(200, 150, 60), 5));
-    out.putPng("TENROEXE", 6062, buttonBg(100, 30, QColor(240, 200, 110), QColor(255, 236, 180), QColor(180, 130, 40), 5));
-    out.putPng("TENROEXE", 6063, buttonBg(100, 30, QColor(230, 246, 255), QColor(170, 214, 246), QColor(80, 140, 200), 5));
-    out.putPng("TENROEXE", 6064, buttonBg(100, 30, QColor(236, 255, 236), QColor(170, 230, 170), QColor(70, 160, 80), 5));
+    out.putPng("TENROEXE", 6060,
+               buttonBg(100, 30, QColor(236, 242, 250), QColor(214, 226, 242), QColor(140, 160, 190), 5));
+    out.putPng("TENROEXE", 6061,
+               buttonBg(100, 30, QColor(255, 250, 230), QColor(250, 226, 150), QColor(200, 150, 60), 5));
+    out.putPng("TENROEXE", 6062,
+               buttonBg(100, 30, QColor(240, 200, 110), QColor(255, 236, 180), QColor(180, 130, 40), 5));
+    out.putPng("TENROEXE", 6063,
+               buttonBg(100, 30, QColor(230, 246, 255), QColor(170, 214, 246), QColor(80, 140, 200), 5));
+    out.putPng("TENROEXE", 6064,
+               buttonBg(100, 30, QColor(236, 255, 236), QColor(170, 230, 170), QColor(70, 160, 80), 5));
     for (int k = 0; k < 3; ++k)
         out.put("TENROEXE", "CURSOR", 5001 + k, TResOut::png(cursorPic(k)));
 }

@@ -97,7 +97,8 @@ QString font_Cjk()
 {
     static QString fam;
     if (fam.isEmpty()) {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
         const QStringList fams = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         fam = fams.isEmpty() ? QStringLiteral("WenQuanYi Micro Hei") : fams.first();
     }
@@ -108,7 +109,8 @@ QString font_Sans()
 {
     static QString fam;
     if (fam.isEmpty()) {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
         const QStringList fams = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         fam = fams.isEmpty() ? QStringLiteral("DejaVu Sans") : fams.first();
     }

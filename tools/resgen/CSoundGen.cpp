@@ -36,7 +36,8 @@ QVector<float> tone(const QVector<double> &freqs, double noteLen, double decay, 
         for (int i = 0; i < n; ++i) {
             const double t = double(i) / Rate;
             const double env = std::min(1.0, t * 200) * std::exp(-t * decay);
-            const double v = std::sin(2 * M_PI * f * t) + 0.3 * std::sin(4 * M_PI * f * t) + 0.1 * std::sin(6 * M_PI * f * t);
+            const double v =
+                std::sin(2 * M_PI * f * t) + 0.3 * std::sin(4 * M_PI * f * t) + 0.1 * std::sin(6 * M_PI * f * t);
             out.append(float(vol * env * v / 1.4));
         }
     }
@@ -57,8 +58,8 @@ QByteArray speak(const QString &text, const QString &workDir, int idx)
     QDir().mkpath(workDir);
     const QString wav = workDir + QStringLiteral("/say_%1.wav").arg(idx);
     QProcess p;
-    p.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("cmn"), QStringLiteral("-s"), QStringLiteral("150"),
-                                          QStringLiteral("-w"), wav, text});
+    p.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("cmn"), QStringLiteral("-s"),
+                                          QStringLiteral("150"), QStringLiteral("-w"), wav, text});
     if (p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
         QFile f(wav);
         if (f.open(QIODevice::ReadOnly)) {
@@ -80,7 +81,8 @@ void gen_Sounds(TResOut &out, const QString &workDir)
     put(6000, click(820, 38, 1));
     put(6001, tone({523.25}, 0.25, 9, 0.35));
     put(6002, concat({click(820, 38, 2, 0.1), click(1100, 60, 3, 0.14)}));
-    put(6003, concat({click(820, 38, 4, 0.08), click(1000, 60, 5, 0.07), click(1150, 60, 6, 0.07), click(1300, 60, 7, 0.14)}));
+    put(6003, concat({click(820, 38, 4, 0.08), click(1000, 60, 5, 0.07), click(1150, 60, 6, 0.07),
+                      click(1300, 60, 7, 0.14)}));
     // Requests of the games and the other games' move sounds.
     put(7004, tone({659.25, 783.99, 1046.5}, 0.12, 10));
     put(7005, tone({587.33, 739.99, 880.0}, 0.12, 10));
@@ -101,13 +103,18 @@ void gen_Sounds(TResOut &out, const QString &workDir)
     put(7804, concat({click(680, 40, 20, 0.09), click(540, 34, 21, 0.2)}));
     put(7805, concat({click(680, 40, 22, 0.07), click(600, 40, 23, 0.07), click(540, 34, 24, 0.2)}));
     // Spoken words of the game flow and the count-downs.
-    struct Word { int id; const char *text; };
+    struct Word
+    {
+        int id;
+        const char *text;
+    };
     const Word words[] = {
-        {7008, "超时判负"}, {7009, "请注意"}, {7010, "对局开始"}, {7011, "开始读秒"},
-        {7012, "四"}, {7013, "三"}, {7014, "二"}, {7015, "一"},
-        {7016, "五十八秒"}, {7017, "五十五秒"}, {7021, "二十八秒"}, {7023, "二十五秒"}, {7035, "八秒"}, {7036, "五秒"},
-        {7018, "五十秒"}, {7019, "四十秒"}, {7020, "三十秒"}, {7024, "二十秒"}, {7025, "十秒"},
-        {7026, "九"}, {7027, "八"}, {7028, "七"}, {7029, "六"}, {7030, "五"}, {7031, "四"}, {7032, "三"}, {7033, "二"}, {7034, "一"},
+        {7008, "超时判负"}, {7009, "请注意"},   {7010, "对局开始"}, {7011, "开始读秒"}, {7012, "四"},
+        {7013, "三"},       {7014, "二"},       {7015, "一"},       {7016, "五十八秒"}, {7017, "五十五秒"},
+        {7021, "二十八秒"}, {7023, "二十五秒"}, {7035, "八秒"},     {7036, "五秒"},     {7018, "五十秒"},
+        {7019, "四十秒"},   {7020, "三十秒"},   {7024, "二十秒"},   {7025, "十秒"},     {7026, "九"},
+        {7027, "八"},       {7028, "七"},       {7029, "六"},       {7030, "五"},       {7031, "四"},
+        {7032, "三"},       {7033, "二"},       {7034, "一"},
     };
     int idx = 0;
     for (const Word &w : words)

@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 const char *const KIND_WORDS[] = {"go", "cchess", "ichess", "draughts", "gomoku"};
 
 bool toInt(const QString &s, int &v)
@@ -15,7 +14,7 @@ bool toInt(const QString &s, int &v)
         v = n;
     return ok;
 }
-}
+} // namespace
 
 int TStandinConfig::kind_OfWord(const QString &word)
 {
@@ -77,7 +76,8 @@ bool TStandinConfig::parse(const QString &text, QString *err)
             out.accounts << a;
         } else if (word == QLatin1String("room")) {
             TStandinRoom r;
-            if (f.size() < 5 || (r.kind = kind_OfWord(f.at(1))) < 0 || !toInt(f.at(2), r.num) || !toInt(f.at(3), r.type))
+            if (f.size() < 5 || (r.kind = kind_OfWord(f.at(1))) < 0 || !toInt(f.at(2), r.num)
+                || !toInt(f.at(3), r.type))
                 return fail(i + 1, QStringLiteral("a room is <game> <number> <type> <password or -> <description>"));
             r.pwd = f.at(4) == QLatin1String("-") ? QString() : f.at(4);
             r.desc = f.mid(5).join(QLatin1Char(' '));

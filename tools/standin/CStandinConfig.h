@@ -7,7 +7,7 @@
 // An account of the stand-in.
 struct TStandinAccount
 {
-    QString id;          // the platform account number
+    QString id; // the platform account number
     QString nick;
     QString pwd;
     QString face = QStringLiteral("1");
@@ -21,10 +21,10 @@ struct TStandinAccount
 // A room as configured: it exists on every game server of its game kind.
 struct TStandinRoom
 {
-    int kind = 0;        // game kind 0-4
+    int kind = 0; // game kind 0-4
     int num = 0;
-    int type = 1;        // room type of the hall's room list
-    QString pwd;         // empty: open to all
+    int type = 1; // room type of the hall's room list
+    QString pwd;  // empty: open to all
     QString desc;
 };
 

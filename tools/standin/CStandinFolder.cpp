@@ -7,12 +7,11 @@
 #include "CTenroResLib.h"
 #include "CTenroServerListDic.h"
 
-namespace
-{
+namespace {
 // The normal and extra ports lie just above the query port of a route.
 constexpr int NORMAL_PortStep = 2;
 constexpr int EXTRA_PortStep = 3;
-}
+} // namespace
 
 bool standin_ReadServerList(const QString &folder, int &hallPort, QList<TStandinGameSrv> &servers, QString *err)
 {

@@ -3,8 +3,7 @@
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
-namespace
-{
+namespace {
 // Login results.
 constexpr int GM_AlreadyOnline = 3001;
 constexpr int GM_KeyInvalid = 3013;
@@ -39,7 +38,7 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
         if (o != uid)
             users->add(q.srv.rec_User(o));
     q.srv.send(q.conn, 2, 101, std::move(users));
-    q.srv.send(q.conn, 2, 103, ser_Seq());   // friends
+    q.srv.send(q.conn, 2, 103, ser_Seq()); // friends
     auto blocked = ser_Seq();
     for (const QString &b : standin_Blocked(q.srv, uid))
         blocked->add(q.srv.rec_User(b));
@@ -59,11 +58,12 @@ void game_Login(TStandinReq &q)
     const QString uid = bd.get_Str(0), key = bd.get_Str(1);
     TSrv &st = srv_Of(q);
     auto reply = [&](int code, int value) {
-        q.srv.send(q.conn, 1, 1, ser_Seq(ser_Int(code), ser_Int(value), ser_Int(code == 0 || code == GM_ChatBan ? st.info.extraPort : 0),
-                                         ser_Str(uid)));
+        q.srv.send(q.conn, 1, 1,
+                   ser_Seq(ser_Int(code), ser_Int(value),
+                           ser_Int(code == 0 || code == GM_ChatBan ? st.info.extraPort : 0), ser_Str(uid)));
     };
     if (!q.conn.uid.isEmpty())
-        return;   // one login per connection
+        return; // one login per connection
     const auto k = q.srv.game_Keys.constFind(key);
     const bool keyOk = k != q.srv.game_Keys.cend() && k->uid == uid && k->kind == st.info.kind
                        && (k->srvIdx < 0 || k->srvIdx == q.conn.srvIdx) && q.srv.cfg.find_ById(uid);
@@ -193,7 +193,7 @@ void game_UpdSettings(TStandinReq &q)
         pairs->add(ser_Seq(ser_Int(props[i]), ser_Str(v[i] ? QStringLiteral("1") : QStringLiteral("0"))));
     q.srv.send_ToSrv(q.conn.srvIdx, 1, 118, *ser_Seq(ser_Seq(ser_Str(q.conn.uid), std::move(pairs))));
 }
-}
+} // namespace
 
 void reg_StandinGameLogin(TStandinTable &t)
 {

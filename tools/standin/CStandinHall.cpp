@@ -3,8 +3,7 @@
 
 #include <QTcpSocket>
 
-namespace
-{
+namespace {
 // Refusals of the hall login; the launcher treats every one alike.
 constexpr int HALL_AlreadyOnline = 3001;
 constexpr int HALL_WrongPassword = 3002;
@@ -44,7 +43,7 @@ void hall_Login(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString mark = bd.get_Str(0), act = bd.get_Str(1), pwd = bd.get_Str(2);
-    const TStandinAccount *a = mark == QLatin1String("alias") ? q.srv.cfg.find_ByNick(act)
+    const TStandinAccount *a = mark == QLatin1String("alias")   ? q.srv.cfg.find_ByNick(act)
                                : mark == QLatin1String("brelk") ? q.srv.cfg.find_ById(act)
                                                                 : nullptr;
     int code = 0;
@@ -53,7 +52,7 @@ void hall_Login(TStandinReq &q)
     else if (a->pwd != pwd)
         code = HALL_WrongPassword;
     else if (!q.conn.uid.isEmpty() && q.conn.uid != a->id)
-        code = HALL_AlreadyOnline;   // this link already speaks for someone else
+        code = HALL_AlreadyOnline; // this link already speaks for someone else
     else if (auto it = q.srv.hall_Sessions.constFind(a->id);
              it != q.srv.hall_Sessions.cend() && it->conn && it->conn != &q.conn)
         code = HALL_AlreadyOnline;
@@ -120,7 +119,7 @@ void hall_LogOut(TStandinReq &q)
     q.conn.uid.clear();
     q.srv.close_Conn(q.conn, QStringLiteral("logged out"));
 }
-}
+} // namespace
 
 void reg_StandinHall(TStandinTable &t)
 {

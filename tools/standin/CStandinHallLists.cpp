@@ -3,8 +3,7 @@
 // of the login family; log-ins and log-outs (2/105, 2/106) with the login and the session's end.
 #include "CStandinServer.h"
 
-namespace standinhall_detail
-{
+namespace standinhall_detail {
 using TSrv = TStandinServer::TSrvState;
 
 TSrv *srv_Of(TStandinReq &q)
@@ -26,8 +25,8 @@ void hall_Ready(TStandinReq &q)
     r.removeAll(q.conn.uid);
     if (mode == 1)
         r << q.conn.uid;
-    q.srv.note(QStringLiteral("game %1: %2 %3 for kind %4").arg(st->info.id, q.conn.uid,
-                                                              mode == 1 ? QStringLiteral("ready") : QStringLiteral("not ready"))
+    q.srv.note(QStringLiteral("game %1: %2 %3 for kind %4")
+                   .arg(st->info.id, q.conn.uid, mode == 1 ? QStringLiteral("ready") : QStringLiteral("not ready"))
                    .arg(kind));
     q.srv.send_ToSrv(q.conn.srvIdx, 1, 21, *ser_Seq(ser_Int(kind), ser_Int(int(r.size()))));
 }
@@ -68,7 +67,7 @@ void hall_ApplyAnswer(TStandinReq &q)
     if (u != st->users.cend() && u->conn)
         q.srv.send(*u->conn, 1, 3, ser_Seq(ser_Int(answer), ser_Str(q.conn.uid), ser_Bool(false)));
 }
-}
+} // namespace standinhall_detail
 
 void standin_HallChat(TStandinReq &q, const QString &text)
 {

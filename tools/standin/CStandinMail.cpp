@@ -5,8 +5,7 @@
 
 #include <QDateTime>
 
-namespace standin_mail
-{
+namespace standin_mail {
 constexpr int MAIL_NoUser = 17100;
 constexpr int MAIL_NoMail = 17103;
 constexpr int MAIL_Page = 28;
@@ -116,18 +115,19 @@ void mail_Write(TStandinReq &q)
     const QString to = bd.get_Str(1), title = bd.get_Str(2), content = bd.get_Str(3);
     const TStandinAccount *a = bynick ? q.srv.cfg.find_ByNick(to) : q.srv.cfg.find_ById(to);
     if (!a) {
-        q.srv.send(q.conn, 1, 1517, ser_Seq(ser_Int(MAIL_NoUser), ser_Str(QString()), ser_Bool(bynick), ser_Str(to),
-                                            ser_Str(QString()), ser_Str(title), ser_Str(content)));
+        q.srv.send(q.conn, 1, 1517,
+                   ser_Seq(ser_Int(MAIL_NoUser), ser_Str(QString()), ser_Bool(bynick), ser_Str(to), ser_Str(QString()),
+                           ser_Str(title), ser_Str(content)));
         return;
     }
     const QString id = standin_DeliverMail(q.srv, q.conn.uid, a->id, title, content);
-    q.srv.send(q.conn, 1, 1517, ser_Seq(ser_Int(0), ser_Str(id), ser_Bool(bynick), ser_Str(a->id), ser_Str(a->nick),
-                                        ser_Str(title), ser_Str(content)));
+    q.srv.send(q.conn, 1, 1517,
+               ser_Seq(ser_Int(0), ser_Str(id), ser_Bool(bynick), ser_Str(a->id), ser_Str(a->nick), ser_Str(title),
+                       ser_Str(content)));
 }
 
 // Moves one mail into box `to`: favourites (0/1520 -> 1/1521) or report (0/1522 -> 1/1523).
-template <int ToBox, int Reply>
-void mail_Move(TStandinReq &q)
+template <int ToBox, int Reply> void mail_Move(TStandinReq &q)
 {
     if (q.conn.uid.isEmpty())
         return;
@@ -260,10 +260,9 @@ void reg_StandinMail(TStandinTable &t)
         int id;
         TStandinHandler h;
     } rows[] = {
-        {1510, &mail_First},         {1512, &mail_More},         {1514, &mail_Content},
-        {1516, &mail_Write},         {1520, &mail_Move<4, 1521>}, {1522, &mail_Move<6, 1523>},
-        {1524, &mail_DelSel},        {1526, &mail_DelBox},       {1528, &mail_Group},
-        {1530, &mail_Read},
+        {1510, &mail_First},         {1512, &mail_More},          {1514, &mail_Content}, {1516, &mail_Write},
+        {1520, &mail_Move<4, 1521>}, {1522, &mail_Move<6, 1523>}, {1524, &mail_DelSel},  {1526, &mail_DelBox},
+        {1528, &mail_Group},         {1530, &mail_Read},
     };
     for (const auto &r : rows)
         t.add(TStandinRole::Game, 0, r.id, r.h);

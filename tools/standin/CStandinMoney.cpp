@@ -2,8 +2,7 @@
 // of a paid room, which the server asks for before letting the user in.
 #include "CStandinTrade.h"
 
-namespace standin_money
-{
+namespace standin_money {
 constexpr int MNY_NotEnough = 18003;
 constexpr int MNY_BadRequest = 18001;
 constexpr int MNY_NoUser = 18004;
@@ -99,14 +98,16 @@ void mny_Send(TStandinReq &q)
         return std::array<QString, 3>{QString::number(p.gold), QString::number(p.silver), QString::number(p.copper)};
     };
     const auto m = bal(mine);
-    q.srv.send(q.conn, 1, 3006, ser_Seq(ser_Str(a->id), ser_Int(kind), ser_Str(amountText), ser_Str(m[0]), ser_Str(m[1]),
-                                        ser_Str(m[2]), ser_Str(QStringLiteral("0"))));
+    q.srv.send(q.conn, 1, 3006,
+               ser_Seq(ser_Str(a->id), ser_Int(kind), ser_Str(amountText), ser_Str(m[0]), ser_Str(m[1]), ser_Str(m[2]),
+                       ser_Str(QStringLiteral("0"))));
     const auto t = bal(theirs);
     for (const auto &st : q.srv.srv_States) {
         const auto u = st->users.constFind(a->id);
         if (u != st->users.cend() && u->conn)
-            q.srv.send(*u->conn, 1, 3005, ser_Seq(ser_Str(q.conn.uid), ser_Int(kind), ser_Str(amountText), ser_Str(t[0]),
-                                                  ser_Str(t[1]), ser_Str(t[2]), ser_Str(QStringLiteral("0"))));
+            q.srv.send(*u->conn, 1, 3005,
+                       ser_Seq(ser_Str(q.conn.uid), ser_Int(kind), ser_Str(amountText), ser_Str(t[0]), ser_Str(t[1]),
+                               ser_Str(t[2]), ser_Str(QStringLiteral("0"))));
     }
 }
 
@@ -135,13 +136,15 @@ void mny_FeeAgreed(TStandinReq &q)
     int fkind = 0, famount = 0;
     const int room = t.feeKeys.value(key, -1);
     if (room < 0 || !fee_Of(q.srv, room, fkind, famount) || fkind != kind || famount != amount) {
-        q.srv.send(q.conn, 1, 3022, ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Int(MNY_BadRequest)));
+        q.srv.send(q.conn, 1, 3022,
+                   ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Int(MNY_BadRequest)));
         return;
     }
     TStandinPurse &p = standin_Purse(q.srv, q.conn.uid);
     qint64 *bal = kind_Of(p, kind);
     if (!bal || *bal < amount) {
-        q.srv.send(q.conn, 1, 3022, ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Int(MNY_NotEnough)));
+        q.srv.send(q.conn, 1, 3022,
+                   ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Int(MNY_NotEnough)));
         return;
     }
     *bal -= amount;
@@ -152,8 +155,7 @@ void mny_FeeAgreed(TStandinReq &q)
 }
 } // namespace standin_money
 
-namespace standin_money
-{
+namespace standin_money {
 // Sends the fee question of a paid room on one connection; false for a room without a fee.
 bool ask_Fee(TStandinServer &srv, TStandinConn &conn, int room)
 {
@@ -165,8 +167,9 @@ bool ask_Fee(TStandinServer &srv, TStandinConn &conn, int room)
     t.feeKeys.insert(key, room);
     const TStandinServer::TSrvState &st = *srv.srv_States[size_t(conn.srvIdx)];
     srv.note(QStringLiteral("money: room %1 asks %2 for its fee").arg(room).arg(conn.uid));
-    srv.send(conn, 1, 3020, ser_Seq(ser_Int(1), ser_Int(st.info.kind), ser_Int(kind), ser_Int(amount), ser_Str(key),
-                                    ser_Str(srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)))));
+    srv.send(conn, 1, 3020,
+             ser_Seq(ser_Int(1), ser_Int(st.info.kind), ser_Int(kind), ser_Int(amount), ser_Str(key),
+                     ser_Str(srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)))));
     return true;
 }
 } // namespace standin_money

@@ -2,8 +2,7 @@
 // with their contents; the server's courseware and recording lists are empty.
 #include "CStandinTrade.h"
 
-namespace standin_reclists
-{
+namespace standin_reclists {
 constexpr int REC_Count = 3;
 
 QString rec_Content(int kind, int n)
@@ -22,7 +21,8 @@ void rec_GoList(TStandinReq &q)
     for (int n = 1; page == 0 && n <= REC_Count; ++n)
         list->add(ser_Seq(ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-0%1").arg(n)), ser_Str(uid),
                           ser_Str(uid), ser_Int(5), ser_Str(QStringLiteral("10009")), ser_Str(QStringLiteral("rival")),
-                          ser_Int(5), ser_Int(0), ser_Int(1), ser_Str(QStringLiteral("B+R")), ser_Int(120), ser_Int(0)));
+                          ser_Int(5), ser_Int(0), ser_Int(1), ser_Str(QStringLiteral("B+R")), ser_Int(120),
+                          ser_Int(0)));
     q.srv.send(q.conn, 1, 126, std::move(list));
 }
 
@@ -56,8 +56,7 @@ void rec_UsInfo(TStandinReq &q)
 }
 
 // 0/170 and 0/180 [I key, S text, I page, I club, I mark] -> empty lists 1/171 and 1/181.
-template <int Reply>
-void rec_SrvList(TStandinReq &q)
+template <int Reply> void rec_SrvList(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int key = bd.get_Int(0), club = bd.get_Int(3), mark = bd.get_Int(4);
@@ -72,8 +71,8 @@ void reg_StandinRecordLists(TStandinTable &t)
     {
         int id;
         TStandinHandler h;
-    } rows[] = {{125, &rec_GoList},          {128, &rec_GoInfo}, {411, &rec_UsList}, {413, &rec_UsInfo},
-                {170, &rec_SrvList<171>}, {180, &rec_SrvList<181>}};
+    } rows[] = {{125, &rec_GoList}, {128, &rec_GoInfo},       {411, &rec_UsList},
+                {413, &rec_UsInfo}, {170, &rec_SrvList<171>}, {180, &rec_SrvList<181>}};
     for (const auto &r : rows)
         t.add(TStandinRole::Game, 0, r.id, r.h);
 }

@@ -14,24 +14,24 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid)
         s->add(ser_Int(0));
         s->add(ser_Bool(true));
     }
-    s->add(ser_Int(1));   // action: waiting in the hall
-    s->add(ser_Int(0));   // platform role
-    s->add(ser_Int(0));   // club role
-    s->add(ser_Int(0));   // country
-    s->add(ser_Int(0));   // club
+    s->add(ser_Int(1)); // action: waiting in the hall
+    s->add(ser_Int(0)); // platform role
+    s->add(ser_Int(0)); // club role
+    s->add(ser_Int(0)); // country
+    s->add(ser_Int(0)); // club
     s->add(ser_Str(a ? a->face : QStringLiteral("1")));
     for (int g = 0; g < 5; ++g)
-        s->add(ser_Int(0));   // contest scores
+        s->add(ser_Int(0)); // contest scores
     return s;
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r) const
 {
     return ser_Seq(ser_Int(r.cfg.num), ser_Int(r.cfg.type), ser_Int(int(r.users.size())), ser_Int(r.cfg.kind),
-                   ser_Str(QString()), ser_Str(QString()), ser_Int(0),    // first player
-                   ser_Str(QString()), ser_Str(QString()), ser_Int(0),    // second player
-                   ser_Int(0), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(QString()),
-                   ser_Bool(false), ser_Bool(!r.cfg.pwd.isEmpty()), ser_Bool(false), ser_Int(0));
+                   ser_Str(QString()), ser_Str(QString()), ser_Int(0), // first player
+                   ser_Str(QString()), ser_Str(QString()), ser_Int(0), // second player
+                   ser_Int(0), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(QString()), ser_Bool(false),
+                   ser_Bool(!r.cfg.pwd.isEmpty()), ser_Bool(false), ser_Int(0));
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_RoomUsers(int room, int users) const

@@ -4,8 +4,7 @@
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
-namespace
-{
+namespace {
 constexpr int RM_Full = 9002;
 constexpr int RM_WrongPassword = 9003;
 constexpr int RM_NoSuchRoom = 9004;
@@ -43,7 +42,8 @@ void room_Enter(TStandinReq &q)
     if (r->users.contains(q.conn.uid))
         return;
     if (!r->cfg.pwd.isEmpty() && r->cfg.pwd != pwd) {
-        q.srv.note(QStringLiteral("game %1: %2 gave a wrong password for room %3").arg(st->info.id, q.conn.uid).arg(room));
+        q.srv.note(
+            QStringLiteral("game %1: %2 gave a wrong password for room %3").arg(st->info.id, q.conn.uid).arg(room));
         q.srv.send_Error(q.conn, RM_WrongPassword);
         return;
     }
@@ -118,7 +118,7 @@ void user_ShortMsg(TStandinReq &q)
     q.srv.note(QStringLiteral("game %1: short message from %2 to %3").arg(st->info.id, q.conn.uid, to));
     q.srv.send(*u->conn, 1, 152, ser_Seq(ser_Str(q.conn.uid), ser_Str(text)));
 }
-}
+} // namespace
 
 void reg_StandinRooms(TStandinTable &t)
 {

@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace
-{
+namespace {
 // Registration datagrams carry a user id; voice datagrams are longer and are not served.
 constexpr int UDP_RegMax = 99;
 
@@ -33,7 +32,7 @@ void err_Out(QString *err, const QString &text)
     if (err)
         *err = text;
 }
-}
+} // namespace
 
 // ---- connection ----------------------------------------------------------------------------
 
@@ -57,12 +56,9 @@ QString standin_Text(const TTENRONETSERObject *v)
     if (!v)
         return QStringLiteral("-");
     switch (v->get_Type()) {
-    case SER_TAG_BOOLEAN:
-        return v->to_Bool() ? QStringLiteral("true") : QStringLiteral("false");
-    case SER_TAG_INTEGER:
-        return QString::number(v->to_Int());
-    case SER_TAG_NULL:
-        return QStringLiteral("null");
+    case SER_TAG_BOOLEAN: return v->to_Bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case SER_TAG_INTEGER: return QString::number(v->to_Int());
+    case SER_TAG_NULL: return QStringLiteral("null");
     case SER_TAG_STRING: {
         QString s = v->to_Str();
         if (s.size() > 80)
@@ -79,8 +75,7 @@ QString standin_Text(const TTENRONETSERObject *v)
             parts << QStringLiteral("... %1 more").arg(seq.count() - shown);
         return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
-    default:
-        return QStringLiteral("?");
+    default: return QStringLiteral("?");
     }
 }
 
@@ -110,8 +105,8 @@ bool TStandinServer::start(const TStandinOptions &opt, QString *err)
 {
     stop();
     m_trace = opt.trace;
-    const QString folder = opt.folder.isEmpty() || opt.folder.endsWith(QLatin1Char('/')) ? opt.folder
-                                                                                         : opt.folder + QLatin1Char('/');
+    const QString folder =
+        opt.folder.isEmpty() || opt.folder.endsWith(QLatin1Char('/')) ? opt.folder : opt.folder + QLatin1Char('/');
     const QString cfgPath = opt.configPath.isEmpty() ? folder + QStringLiteral("TenroStandin.txt") : opt.configPath;
     if (opt.config)
         cfg = *opt.config;
@@ -169,9 +164,12 @@ bool TStandinServer::start(const TStandinOptions &opt, QString *err)
         p->info.normalPort = p->nm->serverPort();
         p->info.extraPort = p->ex->serverPort();
         p->info.udpPort = p->udp->localPort();
-        connect(p->qry, &QTcpServer::newConnection, this, [this, p, idx] { on_NewConn(p->qry, TStandinRole::Query, idx); });
-        connect(p->nm, &QTcpServer::newConnection, this, [this, p, idx] { on_NewConn(p->nm, TStandinRole::Game, idx); });
-        connect(p->ex, &QTcpServer::newConnection, this, [this, p, idx] { on_NewConn(p->ex, TStandinRole::Extra, idx); });
+        connect(p->qry, &QTcpServer::newConnection, this,
+                [this, p, idx] { on_NewConn(p->qry, TStandinRole::Query, idx); });
+        connect(p->nm, &QTcpServer::newConnection, this,
+                [this, p, idx] { on_NewConn(p->nm, TStandinRole::Game, idx); });
+        connect(p->ex, &QTcpServer::newConnection, this,
+                [this, p, idx] { on_NewConn(p->ex, TStandinRole::Extra, idx); });
         connect(p->udp, &QUdpSocket::readyRead, this, [this, idx] { on_Udp(idx); });
         for (const TStandinRoom &r : std::as_const(cfg.rooms))
             if (r.kind == p->info.kind)
@@ -264,7 +262,10 @@ void TStandinServer::dispatch(TStandinConn &c, const TTENRONETSERMessage &msg)
     const TStandinHandler h = m_table.find(c.role, msg.get_MsgKind(), msg.get_Head_Operation());
     if (!h) {
         if (m_trace)
-            note(QStringLiteral("%1: no handler for %2/%3").arg(c.who()).arg(msg.get_MsgKind()).arg(msg.get_Head_Operation()));
+            note(QStringLiteral("%1: no handler for %2/%3")
+                     .arg(c.who())
+                     .arg(msg.get_MsgKind())
+                     .arg(msg.get_Head_Operation()));
         return;
     }
     QPointer<TStandinConn> alive(&c);
@@ -406,10 +407,13 @@ void TStandinServer::close_Conn(TStandinConn &c, const QString &why)
     }
     // abort() emits no disconnected() for a connected socket in every case: clean up here too.
     if (c.skt->state() == QAbstractSocket::UnconnectedState)
-        QMetaObject::invokeMethod(this, [this, p = QPointer<TStandinConn>(&c)] {
-            if (p)
-                on_Gone(p);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, p = QPointer<TStandinConn>(&c)] {
+                if (p)
+                    on_Gone(p);
+            },
+            Qt::QueuedConnection);
 }
 
 void TStandinServer::note(const QString &text)

@@ -19,25 +19,25 @@ class QUdpSocket;
 // One game server as the stand-in serves it.
 struct TStandinGameSrv
 {
-    QString id;              // "1001": the thousands give the game kind (1001 Go, 2001 Chinese chess, ...)
+    QString id; // "1001": the thousands give the game kind (1001 Go, 2001 Chinese chess, ...)
     QString name;
     int kind = 0;
-    quint16 queryPort = 0;   // the client asks here for the normal port
-    quint16 normalPort = 0;  // login and session
-    quint16 extraPort = 0;   // the extended channel (accepted, not used by the client)
-    quint16 udpPort = 0;     // the client's UDP registration
+    quint16 queryPort = 0;  // the client asks here for the normal port
+    quint16 normalPort = 0; // login and session
+    quint16 extraPort = 0;  // the extended channel (accepted, not used by the client)
+    quint16 udpPort = 0;    // the client's UDP registration
 };
 
 struct TStandinOptions
 {
     // The program folder: its TENROL.rcc gives the default ports, its TenroStandin.txt the accounts.
     QString folder;
-    QString configPath;          // empty: folder + "TenroStandin.txt"
-    const TStandinConfig *config = nullptr;   // given: used in place of the file
-    bool ephemeral = false;      // every port chosen by the system (tests read them back)
-    int hallPort = -1;           // -1: the hall port of the server list
-    bool trace = false;          // every frame in and out, readably, on stderr
-    QList<TStandinGameSrv> servers;   // empty: the game servers of the server list
+    QString configPath;                     // empty: folder + "TenroStandin.txt"
+    const TStandinConfig *config = nullptr; // given: used in place of the file
+    bool ephemeral = false;                 // every port chosen by the system (tests read them back)
+    int hallPort = -1;                      // -1: the hall port of the server list
+    bool trace = false;                     // every frame in and out, readably, on stderr
+    QList<TStandinGameSrv> servers;         // empty: the game servers of the server list
 };
 
 // One client connection: its frames are cut with a size cap and its output is bounded.
@@ -49,9 +49,9 @@ public:
 
     const int id;
     const TStandinRole role;
-    const int srvIdx;            // game server index; -1 on the hall
+    const int srvIdx; // game server index; -1 on the hall
     QTcpSocket *const skt;
-    QString uid;                 // the logged-in user; empty before login
+    QString uid; // the logged-in user; empty before login
     QByteArray inbuf;
     bool closing = false;
 
@@ -73,7 +73,7 @@ public:
     {
         QString uid;
         int kind = 0;
-        int srvIdx = -1;         // a transfer key is good on one server only
+        int srvIdx = -1; // a transfer key is good on one server only
     };
     struct TGameUser
     {
@@ -85,17 +85,17 @@ public:
     struct TRoomState
     {
         TStandinRoom cfg;
-        QStringList users;       // in order of entry
+        QStringList users; // in order of entry
     };
     struct TSrvState
     {
         TStandinGameSrv info;
         QTcpServer *qry = nullptr, *nm = nullptr, *ex = nullptr;
         QUdpSocket *udp = nullptr;
-        QStringList order;       // users in login order
+        QStringList order; // users in login order
         QHash<QString, TGameUser> users;
         QMap<int, TRoomState> rooms;
-        QMap<int, QStringList> ready;   // by game kind: users ready for a quick game
+        QMap<int, QStringList> ready; // by game kind: users ready for a quick game
     };
 
     explicit TStandinServer(QObject *parent = nullptr);
@@ -135,8 +135,8 @@ public:
 
     // ---- for the message families
     TStandinConfig cfg;
-    QHash<QString, THallSession> hall_Sessions;     // by user id
-    QHash<QString, TGameKey> game_Keys;             // by key: one client start each
+    QHash<QString, THallSession> hall_Sessions; // by user id
+    QHash<QString, TGameKey> game_Keys;         // by key: one client start each
     std::vector<std::unique_ptr<TSrvState>> srv_States;
     QHash<QString, QPair<int, int>> login_Override; // by user id: code, value
 

@@ -3,8 +3,7 @@
 // or, without it, a small built-in one.
 #include "CStandinTrade.h"
 
-namespace standin_shop
-{
+namespace standin_shop {
 constexpr int STS_NotEnough = 19001;
 constexpr int STS_NotSold = 19002;
 constexpr int STS_NotOwned = 19003;
@@ -66,13 +65,13 @@ void sts_List(TStandinReq &q)
     auto entries = ser_Seq();
     for (const TPrice &p : price_Table(q.srv))
         entries->add(ser_Seq(ser_Int(p.id), ser_Int(p.gold), ser_Int(p.dmd), ser_Int(p.copper), ser_Seq(), ser_Seq()));
-    q.srv.send(q.conn, 1, 3201, ser_Seq(ser_Int(mark), pairs(standin_Purse(q.srv, q.conn.uid).props), std::move(entries)));
+    q.srv.send(q.conn, 1, 3201,
+               ser_Seq(ser_Int(mark), pairs(standin_Purse(q.srv, q.conn.uid).props), std::move(entries)));
 }
 
 // Buying with gold (0/3202 -> 1/3203 or 1/3204) or diamonds (0/3205 -> 1/3206 or 1/3207):
 // [I mark, Q of [I id, I count]].
-template <bool WithGold>
-void sts_Buy(TStandinReq &q)
+template <bool WithGold> void sts_Buy(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int mark = bd.get_Int(0);

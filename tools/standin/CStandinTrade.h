@@ -21,7 +21,7 @@ struct TStandinMail
 struct TStandinPurse
 {
     qint64 gold = 0, silver = 0, copper = 0, dmd = 0;
-    QMap<int, int> props; // props id -> count
+    QMap<int, int> props;                     // props id -> count
     std::array<QList<TStandinMail>, 6> boxes; // boxes 1-6, newest first
 };
 

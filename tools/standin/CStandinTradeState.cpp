@@ -4,14 +4,13 @@
 #include <map>
 #include <memory>
 
-namespace standin_tradestate
-{
+namespace standin_tradestate {
 std::map<const TStandinServer *, std::unique_ptr<TStandinTrade>> &states()
 {
     static std::map<const TStandinServer *, std::unique_ptr<TStandinTrade>> s;
     return s;
 }
-}
+} // namespace standin_tradestate
 
 TStandinTrade &standin_Trade(TStandinServer &srv)
 {

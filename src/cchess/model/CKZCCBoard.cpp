@@ -24,10 +24,10 @@ struct OpeningPiece
 
 // Red's pieces; black's stand on the point turned by 180 degrees with the id plus 100.
 constexpr OpeningPiece kOpening[] = {
-    {KZCC_ST_KING, 101, 4, 9},  {KZCC_ST_SHI, 102, 3, 9},   {KZCC_ST_SHI, 103, 5, 9},  {KZCC_ST_XIANG, 104, 2, 9},
-    {KZCC_ST_XIANG, 105, 6, 9}, {KZCC_ST_MA, 106, 1, 9},    {KZCC_ST_MA, 107, 7, 9},   {KZCC_ST_CHE, 108, 0, 9},
-    {KZCC_ST_CHE, 109, 8, 9},   {KZCC_ST_PAO, 110, 1, 7},   {KZCC_ST_PAO, 111, 7, 7},  {KZCC_ST_BING, 112, 0, 6},
-    {KZCC_ST_BING, 113, 2, 6},  {KZCC_ST_BING, 114, 4, 6},  {KZCC_ST_BING, 115, 6, 6}, {KZCC_ST_BING, 116, 8, 6},
+    {KZCC_ST_KING, 101, 4, 9},  {KZCC_ST_SHI, 102, 3, 9},  {KZCC_ST_SHI, 103, 5, 9},  {KZCC_ST_XIANG, 104, 2, 9},
+    {KZCC_ST_XIANG, 105, 6, 9}, {KZCC_ST_MA, 106, 1, 9},   {KZCC_ST_MA, 107, 7, 9},   {KZCC_ST_CHE, 108, 0, 9},
+    {KZCC_ST_CHE, 109, 8, 9},   {KZCC_ST_PAO, 110, 1, 7},  {KZCC_ST_PAO, 111, 7, 7},  {KZCC_ST_BING, 112, 0, 6},
+    {KZCC_ST_BING, 113, 2, 6},  {KZCC_ST_BING, 114, 4, 6}, {KZCC_ST_BING, 115, 6, 6}, {KZCC_ST_BING, 116, 8, 6},
 };
 } // namespace
 
@@ -145,20 +145,11 @@ int32_t TKZCCBoard::add_OneStoneInBD(const CSCCStone *st, const QPoint &pos)
         return 0;
     bool ok = true;
     switch (st->c_type) {
-    case KZCC_ST_KING:
-        ok = can_AddKingAt(pos, col);
-        break;
-    case KZCC_ST_SHI:
-        ok = can_AddShiAt(pos, col);
-        break;
-    case KZCC_ST_XIANG:
-        ok = can_AddXiangAt(pos, col);
-        break;
-    case KZCC_ST_BING:
-        ok = can_AddBingAt(pos, col);
-        break;
-    default:
-        break;
+    case KZCC_ST_KING: ok = can_AddKingAt(pos, col); break;
+    case KZCC_ST_SHI: ok = can_AddShiAt(pos, col); break;
+    case KZCC_ST_XIANG: ok = can_AddXiangAt(pos, col); break;
+    case KZCC_ST_BING: ok = can_AddBingAt(pos, col); break;
+    default: break;
     }
     if (!ok)
         return 0;
@@ -318,8 +309,7 @@ int32_t TKZCCBoard::chk_Rules(int32_t kind, const QPoint &src, const QPoint &dst
             return -1;
         break;
     }
-    default:
-        return -1;
+    default: return -1;
     }
     if (!targetOpp)
         return KZCC_MV_NORMAL;
@@ -384,22 +374,14 @@ int32_t TKZCCBoard::chk_BingMove(const QPoint &src, const QPoint &dst, bool appl
 int32_t TKZCCBoard::chk_ByKind(int32_t kind, const QPoint &src, const QPoint &dst, bool apply)
 {
     switch (kind) {
-    case KZCC_ST_KING:
-        return chk_KingMove(src, dst, apply);
-    case KZCC_ST_SHI:
-        return chk_ShiMove(src, dst, apply);
-    case KZCC_ST_XIANG:
-        return chk_XiangMove(src, dst, apply);
-    case KZCC_ST_MA:
-        return chk_MaMove(src, dst, apply);
-    case KZCC_ST_CHE:
-        return chk_CheMove(src, dst, apply);
-    case KZCC_ST_PAO:
-        return chk_PaoMove(src, dst, apply);
-    case KZCC_ST_BING:
-        return chk_BingMove(src, dst, apply);
-    default:
-        return -1;
+    case KZCC_ST_KING: return chk_KingMove(src, dst, apply);
+    case KZCC_ST_SHI: return chk_ShiMove(src, dst, apply);
+    case KZCC_ST_XIANG: return chk_XiangMove(src, dst, apply);
+    case KZCC_ST_MA: return chk_MaMove(src, dst, apply);
+    case KZCC_ST_CHE: return chk_CheMove(src, dst, apply);
+    case KZCC_ST_PAO: return chk_PaoMove(src, dst, apply);
+    case KZCC_ST_BING: return chk_BingMove(src, dst, apply);
+    default: return -1;
     }
 }
 
@@ -449,8 +431,7 @@ bool TKZCCBoard::is_WillLose(int32_t jgcol) const
             if (chk_Rules(s.c_type, QPoint(i / KZCC_BD_ROWS, i % KZCC_BD_ROWS), king) == KZCC_MV_KILLKING)
                 return true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return false;
@@ -516,8 +497,8 @@ namespace {
 const QPoint kOrtho[4] = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
 const QPoint kDiag1[4] = {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)};
 const QPoint kDiag2[4] = {QPoint(2, 2), QPoint(-2, 2), QPoint(2, -2), QPoint(-2, -2)};
-const QPoint kHorse[8] = {QPoint(2, 1),  QPoint(-2, 1),  QPoint(2, -1), QPoint(-2, -1),
-                          QPoint(1, 2),  QPoint(-1, 2),  QPoint(1, -2), QPoint(-1, -2)};
+const QPoint kHorse[8] = {QPoint(2, 1), QPoint(-2, 1), QPoint(2, -1), QPoint(-2, -1),
+                          QPoint(1, 2), QPoint(-1, 2), QPoint(1, -2), QPoint(-1, -2)};
 } // namespace
 
 bool TKZCCBoard::get_KingCanGoPts(const QPoint &pos, QList<QPoint> &pts)
@@ -557,19 +538,13 @@ bool TKZCCBoard::collect_StoneTargets(const QPoint &pos, QList<QPoint> *pts)
     const int32_t kind = at(pos).c_type;
     switch (kind) {
     case KZCC_ST_KING:
-    case KZCC_ST_BING:
-        return gen_Targets(pos, kind, kOrtho, 4, pts);
-    case KZCC_ST_SHI:
-        return gen_Targets(pos, kind, kDiag1, 4, pts);
-    case KZCC_ST_XIANG:
-        return gen_Targets(pos, kind, kDiag2, 4, pts);
-    case KZCC_ST_MA:
-        return gen_Targets(pos, kind, kHorse, 8, pts);
+    case KZCC_ST_BING: return gen_Targets(pos, kind, kOrtho, 4, pts);
+    case KZCC_ST_SHI: return gen_Targets(pos, kind, kDiag1, 4, pts);
+    case KZCC_ST_XIANG: return gen_Targets(pos, kind, kDiag2, 4, pts);
+    case KZCC_ST_MA: return gen_Targets(pos, kind, kHorse, 8, pts);
     case KZCC_ST_CHE:
-    case KZCC_ST_PAO:
-        return gen_Lines(pos, kind, pts);
-    default:
-        return false;
+    case KZCC_ST_PAO: return gen_Lines(pos, kind, pts);
+    default: return false;
     }
 }
 
@@ -590,8 +565,7 @@ bool TKZCCBoard::has_AnyLegalMove(int32_t stcol)
     return false;
 }
 
-void TKZCCBoard::get_AtkStoneIds(const QPoint &pos, const QList<QPoint> *pts, QList<int32_t> *ids,
-                                 bool withKing) const
+void TKZCCBoard::get_AtkStoneIds(const QPoint &pos, const QList<QPoint> *pts, QList<int32_t> *ids, bool withKing) const
 {
     if (!pts || pts->isEmpty() || !ids)
         return;
@@ -684,8 +658,7 @@ int32_t TKZCCBoard::go_Stone(const QPoint &scpos, const QPoint &dstpos)
     return rst;
 }
 
-bool TKZCCBoard::go_OneBackSt(QPoint &dstpos, QPoint &srspos, CSCCStone *dstst, CSCCStone *srcst,
-                              CSCCMovPs *lstmv)
+bool TKZCCBoard::go_OneBackSt(QPoint &dstpos, QPoint &srspos, CSCCStone *dstst, CSCCStone *srcst, CSCCMovPs *lstmv)
 {
     auto &mvs = play_history.stone_movs;
     auto &dead = play_history.dead_rec;

@@ -97,7 +97,7 @@ bool TKZCCBoard::is_AttackSmStone_5(const KZCCMovRefList *lst, bool isjdgtd)
         return false;
     const auto &l = *lst;
     return is_AttackSmStone(l[0], l[4]) && is_AttackSmStone(l[1], l[4]) && is_AttackSmStone(l[2], l[4])
-        && is_AttackSmStone(l[3], l[4]);
+           && is_AttackSmStone(l[3], l[4]);
 }
 
 bool TKZCCBoard::is_LoopThird(const KZCCMovRefList *la, const KZCCMovRefList *lb)
@@ -108,13 +108,13 @@ bool TKZCCBoard::is_LoopThird(const KZCCMovRefList *la, const KZCCMovRefList *lb
 bool TKZCCBoard::is_Loop_4(const KZCCMovRefList *la, const KZCCMovRefList *lb, bool isjdgtd)
 {
     return lenOf(la) >= 4 && lenOf(lb) >= 4 && (isjdgtd || is_LoopThird(la, lb)) && is_MvEqual(la->at(1), la->at(3))
-        && is_MvEqual(lb->at(1), lb->at(3));
+           && is_MvEqual(lb->at(1), lb->at(3));
 }
 
 bool TKZCCBoard::is_Loop_5(const KZCCMovRefList *la, const KZCCMovRefList *lb, bool isjdgtd)
 {
-    return lenOf(la) >= 5 && lenOf(lb) >= 5 && (isjdgtd || is_Loop_4(la, lb, true))
-        && is_MvEqual(la->at(0), la->at(4)) && is_MvEqual(lb->at(0), lb->at(4));
+    return lenOf(la) >= 5 && lenOf(lb) >= 5 && (isjdgtd || is_Loop_4(la, lb, true)) && is_MvEqual(la->at(0), la->at(4))
+           && is_MvEqual(lb->at(0), lb->at(4));
 }
 
 bool TKZCCBoard::is_SingleStepChk_3(const KZCCMovRefList *la, const KZCCMovRefList *lb)
@@ -135,9 +135,9 @@ bool TKZCCBoard::is_LoopThird(const QPoint &scpos, const QPoint &dstpos) const
         return false;
     auto mv = [&](qsizetype back) -> const CSCCMovPs * { return &mvs.at(n - back); };
     const CSCCMovPs p = proposed(scpos, dstpos);
-    return is_MvEqual(mv(1), mv(5)) && is_MvEqual(mv(1), mv(9)) && is_MvEqual(mv(3), mv(7))
-        && is_MvEqual(mv(3), mv(11)) && isReversed(*mv(3), *mv(1)) && is_MvEqual(&p, mv(4))
-        && is_MvEqual(&p, mv(8)) && is_MvEqual(mv(2), mv(6)) && is_MvEqual(mv(2), mv(10)) && isReversed(*mv(2), p);
+    return is_MvEqual(mv(1), mv(5)) && is_MvEqual(mv(1), mv(9)) && is_MvEqual(mv(3), mv(7)) && is_MvEqual(mv(3), mv(11))
+           && isReversed(*mv(3), *mv(1)) && is_MvEqual(&p, mv(4)) && is_MvEqual(&p, mv(8)) && is_MvEqual(mv(2), mv(6))
+           && is_MvEqual(mv(2), mv(10)) && isReversed(*mv(2), p);
 }
 
 bool TKZCCBoard::is_SingleStepChk(const QPoint &scpos, const QPoint &dstpos) const

@@ -54,22 +54,16 @@ QString get_MvRuleRstString(int32_t code)
 {
     switch (code) {
     case KZCC_JDG_DPLP:
-    case KZCC_JDG_DPLP2:
-        return tenroText(QStringLiteral("CGR_DPLP_E"));
+    case KZCC_JDG_DPLP2: return tenroText(QStringLiteral("CGR_DPLP_E"));
     case KZCC_JDG_ALRD:
-        return tenroText(QStringLiteral("CGR_ALRD_E")).replace(QStringLiteral("%1%"), QString::number(KZCC_NOEAT_SHOWNUM));
-    case KZCC_JDG_DPGT:
-        return tenroText(QStringLiteral("CGR_DPGT_E"));
-    case KZCC_JDG_DPAK:
-        return tenroText(QStringLiteral("CGR_DPAK_E"));
-    case KZCC_JDG_LPGT:
-        return tenroText(QStringLiteral("CGR_LPGT_F"));
-    case KZCC_JDG_LHGT:
-        return tenroText(QStringLiteral("CGR_LHGT_F"));
-    case KZCC_JDG_LAST:
-        return tenroText(QStringLiteral("CGR_LAST_F"));
-    default:
-        return QString();
+        return tenroText(QStringLiteral("CGR_ALRD_E"))
+            .replace(QStringLiteral("%1%"), QString::number(KZCC_NOEAT_SHOWNUM));
+    case KZCC_JDG_DPGT: return tenroText(QStringLiteral("CGR_DPGT_E"));
+    case KZCC_JDG_DPAK: return tenroText(QStringLiteral("CGR_DPAK_E"));
+    case KZCC_JDG_LPGT: return tenroText(QStringLiteral("CGR_LPGT_F"));
+    case KZCC_JDG_LHGT: return tenroText(QStringLiteral("CGR_LHGT_F"));
+    case KZCC_JDG_LAST: return tenroText(QStringLiteral("CGR_LAST_F"));
+    default: return QString();
     }
 }
 
@@ -78,7 +72,8 @@ QString get_MvRulePmtString(int32_t code)
     const QString rst = get_MvRuleRstString(code);
     if (rst.isEmpty())
         return QString();
-    const QString head = code >= KZCC_JDG_LPGT ? tenroText(QStringLiteral("CGR_NOTE_F")) : tenroText(QStringLiteral("CGR_NOTE_E"));
+    const QString head =
+        code >= KZCC_JDG_LPGT ? tenroText(QStringLiteral("CGR_NOTE_F")) : tenroText(QStringLiteral("CGR_NOTE_E"));
     return head + QStringLiteral(" ( ") + tenroText(QStringLiteral("CGR_NOTE_CAP")) + QStringLiteral(" : ") + rst
-        + QStringLiteral(" )");
+           + QStringLiteral(" )");
 }

@@ -51,9 +51,9 @@ constexpr int32_t KZCC_JDG_LPGT = 2000; // perpetual check
 constexpr int32_t KZCC_JDG_LHGT = 2001;
 constexpr int32_t KZCC_JDG_LAST = 2002; // perpetual chase
 
-constexpr int32_t KZCC_JDG_WINDOW = 8;      // plies looked at by the judgement
-constexpr int32_t KZCC_NOEAT_LIMIT = 60;    // plies without check or capture
-constexpr int32_t KZCC_NOEAT_SHOWNUM = 30;  // the number written into that rule's text
+constexpr int32_t KZCC_JDG_WINDOW = 8;       // plies looked at by the judgement
+constexpr int32_t KZCC_NOEAT_LIMIT = 60;     // plies without check or capture
+constexpr int32_t KZCC_NOEAT_SHOWNUM = 30;   // the number written into that rule's text
 constexpr int32_t KZCC_RULETXT_MINMOVES = 6; // rooms show no rule text below this many moves
 
 // Game result codes of records, rooms and lists: "+" red wins, "-" black wins.
@@ -79,7 +79,10 @@ inline bool kzcc_OnBoard(int32_t x, int32_t y)
 {
     return x >= 0 && x < KZCC_BD_COLS && y >= 0 && y < KZCC_BD_ROWS;
 }
-inline bool kzcc_OnBoard(const QPoint &p) { return kzcc_OnBoard(p.x(), p.y()); }
+inline bool kzcc_OnBoard(const QPoint &p)
+{
+    return kzcc_OnBoard(p.x(), p.y());
+}
 
 // One piece, or the content of one board point.
 class CSCCStone
@@ -98,7 +101,9 @@ public:
             *this = *sctobj;
     }
     CSCCStone(int32_t kind, int32_t col, int32_t id, QPoint pos = QPoint(-1, -1))
-        : c_type(kind), c_pos(pos), c_col(col), c_id(id) {}
+        : c_type(kind), c_pos(pos), c_col(col), c_id(id)
+    {
+    }
 
     // Empties the piece but keeps its point.
     void ini_StData()
@@ -123,15 +128,15 @@ public:
     QPoint src_pos{-1, -1};
     QPoint dst_pos{-1, -1};
     bool is_chk = false;
-    int32_t eat_st = 0;          // id of the captured piece
-    QList<int32_t> atk_st;       // ids of the opponent's pieces the moved piece can now take
+    int32_t eat_st = 0;    // id of the captured piece
+    QList<int32_t> atk_st; // ids of the opponent's pieces the moved piece can now take
     QString stp_note;
     QString mv_rule_pmt;
     QString mv_rule_rst;
     int32_t mv_rule_sysjdg = KZCC_JDG_NONE;
 
     CSCCMovPs() = default;
-    CSCCMovPs(QPoint src, QPoint dst) : src_pos(src), dst_pos(dst) {}
+    CSCCMovPs(QPoint src, QPoint dst) : src_pos(src), dst_pos(dst) { }
     // A full copy; null gives the defaults.
     explicit CSCCMovPs(const CSCCMovPs *smvobj)
     {

@@ -13,11 +13,10 @@ bool readPoint(const QString &v, QPoint &p)
 }
 
 // The header texts of a record in the file's order: red plays as "white".
-template <class Q>
-auto ccHeader(Q &q) -> std::array<decltype(&q.game_name), TTenroQiPuXml::HEADER_COUNT>
+template <class Q> auto ccHeader(Q &q) -> std::array<decltype(&q.game_name), TTenroQiPuXml::HEADER_COUNT>
 {
-    return {&q.game_name, &q.game_datetime, &q.game_location, &q.game_alltime, &q.game_steptime, &q.game_sectime,
-            &q.game_red,  &q.game_redlevel, &q.game_black,    &q.game_blacklevel, &q.game_result, &q.qp_note};
+    return {&q.game_name, &q.game_datetime, &q.game_location, &q.game_alltime,    &q.game_steptime, &q.game_sectime,
+            &q.game_red,  &q.game_redlevel, &q.game_black,    &q.game_blacklevel, &q.game_result,   &q.qp_note};
 }
 } // namespace
 
@@ -181,7 +180,8 @@ int32_t TKZCCQiPu::loadFromString(const QString &filecont, bool fromfile)
         return QString();
     };
     xml.on_Mark = [&marks, &mk](const QXmlStreamAttributes &attrs) {
-        const QString why = TTenroQiPuXml::read_MarkAttrs(attrs, mk, KZCC_BD_COLS, KZCC_BD_ROWS, marks.size() + 1, "point");
+        const QString why =
+            TTenroQiPuXml::read_MarkAttrs(attrs, mk, KZCC_BD_COLS, KZCC_BD_ROWS, marks.size() + 1, "point");
         if (why.isEmpty())
             marks.append(mk);
         return why;

@@ -64,7 +64,7 @@ public:
     // The UTF-8 byte-order mark and the record text, replacing the file only when complete.
     // Where to save (record folder, save dialog) is decided above (TKZCCQiPuSaver).
     bool writeRecordFile(const QString &path) const;
-    QString get_SaveFileName() const; // the name in the record folder: players' names and the date
+    QString get_SaveFileName() const;     // the name in the record folder: players' names and the date
     QString get_ProposedFileName() const; // the name the save dialog proposes
     bool has_Content() const;
 

@@ -5,7 +5,6 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
-
 namespace {
 struct ResultRow
 {
@@ -14,14 +13,14 @@ struct ResultRow
 };
 
 const ResultRow kResults[] = {
-    {"NOUSE", LANG_KEY("MSG_GAMINGNOTVLD")},  {"REVOKE", LANG_KEY("MSG_GAMINGNOTVLD")},
-    {"ST", LANG_KEY("MSG_GAMESTANDOFF")},     {"SJT", LANG_KEY("MSG_NTMNGSTANDOFF")},
-    {"SEQ", LANG_KEY("MSG_CGMRULESEQ")},      {"RL+", LANG_KEY("MSG_GMOVRDW_L")},
-    {"RM+", LANG_KEY("MSG_GMOVRDW_M")},       {"RT+", LANG_KEY("MSG_GMOVRDW_T")},
-    {"RR+", LANG_KEY("MSG_GMOVRDW_R")},       {"RJ+", LANG_KEY("MSG_GMOVRDW_J")},
-    {"RE+", LANG_KEY("MSG_GMOVESC_RW")},      {"RL-", LANG_KEY("MSG_GMOVRDF_L")},
-    {"RM-", LANG_KEY("MSG_GMOVRDF_M")},       {"RT-", LANG_KEY("MSG_GMOVRDF_T")},
-    {"RR-", LANG_KEY("MSG_GMOVRDF_R")},       {"RJ-", LANG_KEY("MSG_GMOVRDF_J")},
+    {"NOUSE", LANG_KEY("MSG_GAMINGNOTVLD")}, {"REVOKE", LANG_KEY("MSG_GAMINGNOTVLD")},
+    {"ST", LANG_KEY("MSG_GAMESTANDOFF")},    {"SJT", LANG_KEY("MSG_NTMNGSTANDOFF")},
+    {"SEQ", LANG_KEY("MSG_CGMRULESEQ")},     {"RL+", LANG_KEY("MSG_GMOVRDW_L")},
+    {"RM+", LANG_KEY("MSG_GMOVRDW_M")},      {"RT+", LANG_KEY("MSG_GMOVRDW_T")},
+    {"RR+", LANG_KEY("MSG_GMOVRDW_R")},      {"RJ+", LANG_KEY("MSG_GMOVRDW_J")},
+    {"RE+", LANG_KEY("MSG_GMOVESC_RW")},     {"RL-", LANG_KEY("MSG_GMOVRDF_L")},
+    {"RM-", LANG_KEY("MSG_GMOVRDF_M")},      {"RT-", LANG_KEY("MSG_GMOVRDF_T")},
+    {"RR-", LANG_KEY("MSG_GMOVRDF_R")},      {"RJ-", LANG_KEY("MSG_GMOVRDF_J")},
     {"RE-", LANG_KEY("MSG_GMOVESC_BW")},
 };
 
@@ -57,7 +56,7 @@ void timeLines(const TKZCCQiPu &q, QStringList &out)
     if (isNumber(q.game_steptime, &step))
         out << tenroText(QStringLiteral("GAME_ONESTEPADSEC")) + QStringLiteral(" : ") + QString::number(step);
 }
-}
+} // namespace
 
 QString TKZCCQiPu::get_QPSvStr_UsLev(const QString &level)
 {
@@ -153,7 +152,8 @@ QStringList TKZCCQiPu::get_QPInfoShowStrListSimple() const
     QStringList out;
     out << game_red + QStringLiteral("( ") + get_QPSvStr_UsLev(game_redlevel) + QStringLiteral(" )");
     out << game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )");
-    out << (game_name == QLatin1String("1") ? tenroText(QStringLiteral("GAME_TPCONT")) : tenroText(QStringLiteral("GAME_TPFDSP")));
+    out << (game_name == QLatin1String("1") ? tenroText(QStringLiteral("GAME_TPCONT"))
+                                            : tenroText(QStringLiteral("GAME_TPFDSP")));
     out << game_datetime;
     timeLines(*this, out);
     out << get_GameOverString(game_result);

@@ -4,8 +4,7 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
-namespace
-{
+namespace {
 // Begin and end of update on a set of views, closed also when an error interrupts.
 template <class View> class TUpdateBracket
 {
@@ -82,7 +81,10 @@ void TKZQXCntGmMng::set_CsmRows(TKZQXContestInfo *cnt, bool resort)
     }
 }
 
-TKZQXGameInfo *TKZQXCntGmMng::storeGame(const TKZQXGameInfo *gm) { return cntlistmng->add_OneGmInfo(gm); }
+TKZQXGameInfo *TKZQXCntGmMng::storeGame(const TKZQXGameInfo *gm)
+{
+    return cntlistmng->add_OneGmInfo(gm);
+}
 
 // ---- server pushes ----
 
@@ -124,7 +126,8 @@ void TKZQXCntGmMng::add_NewContestGame(const TKZQXContestInfo *cnt, const TGameL
             set_GmRows(storeGame(g));
 }
 
-void TKZQXCntGmMng::add_ListGrpGminfo(const TKZQXContestInfo *cnt, const std::vector<const TKZQXCntGroupPtInfo *> *stage1,
+void TKZQXCntGmMng::add_ListGrpGminfo(const TKZQXContestInfo *cnt,
+                                      const std::vector<const TKZQXCntGroupPtInfo *> *stage1,
                                       const std::vector<const TKZQXCntGroupPtInfo *> *stage2)
 {
     const TKZQXContestInfo *stored = cntlistmng->add_OneContestInfo(cnt);
@@ -229,8 +232,8 @@ void TKZQXCntGmMng::upd_OneGmInfo(const QString &gmid, int32_t status, int32_t w
         return;
     const QString cntid = g->qxgm_cntseqid;
     const TKZQXContestInfo *cnt = get_ContestInfo(cntid);
-    if (cnt && cnt->qxcnt_type == CNTTP_PSJS && (cnt->qxcnt_nowstage == 3 || cnt->qxcnt_nowstage == 4) &&
-        (status == QXGMST_OVER || winner != -1)) {
+    if (cnt && cnt->qxcnt_type == CNTTP_PSJS && (cnt->qxcnt_nowstage == 3 || cnt->qxcnt_nowstage == 4)
+        && (status == QXGMST_OVER || winner != -1)) {
         del_OneGmInfo(gmid);
         return;
     }
@@ -246,10 +249,10 @@ void TKZQXCntGmMng::upd_OneGmInfo(const QString &gmid, int32_t status, int32_t w
             clr->upd_OneVtbInfo(gmid, winner, winscr);
 }
 
-namespace
-{
-template <class T> void cacheCopies(std::map<QString, std::vector<std::unique_ptr<T>>> &cache, const QString &id,
-                                    const std::vector<const T *> &list)
+namespace {
+template <class T>
+void cacheCopies(std::map<QString, std::vector<std::unique_ptr<T>>> &cache, const QString &id,
+                 const std::vector<const T *> &list)
 {
     if (list.empty())
         return;
@@ -387,8 +390,8 @@ void TKZQXCntGmMng::get_CntInfoGmLst_PsScr(const TKZQXContestInfo *cnt, std::vec
 }
 
 TKZQXContestInfo *TKZQXCntGmMng::get_CntInfoAndGmLst_PsScrCnt(const QString &id, std::vector<TKZQXGameInfo *> *r1,
-                                                             std::vector<TKZQXGameInfo *> *r2,
-                                                             std::vector<TKZQXGameInfo *> *r3) const
+                                                              std::vector<TKZQXGameInfo *> *r2,
+                                                              std::vector<TKZQXGameInfo *> *r3) const
 {
     TKZQXContestInfo *c = get_ContestInfo(id);
     if (!c || c->qxcnt_type != CNTTP_PSSCR)
@@ -407,14 +410,15 @@ void TKZQXCntGmMng::get_CntInfoGmLst_GrpScr(const TKZQXContestInfo *cnt, std::ve
     cntlistmng->get_GrpScrCntGpList(cnt->qxcnt_seqid, s1, s2);
 }
 
-namespace
-{
+namespace {
 bool userLevel(int32_t chstype, int32_t &level)
 {
     const TTenroUserInfo *us = tenroCtx().USER_INFO;
     if (!us || !us->usScore_IsIni)
         return false;
-    const int32_t score = chstype == CHSTP_GO ? us->usScore_GO : chstype == CHSTP_CCHS ? us->usScore_CC : us->usScore_IC;
+    const int32_t score = chstype == CHSTP_GO     ? us->usScore_GO
+                          : chstype == CHSTP_CCHS ? us->usScore_CC
+                                                  : us->usScore_IC;
     level = CKZQXContestOBJ::get_JSLevelByScore(score);
     return true;
 }

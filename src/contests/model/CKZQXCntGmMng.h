@@ -115,7 +115,10 @@ public:
     {
         return cntlistmng->get_AllSelfActvCnt_Plg_Rgs();
     }
-    int32_t get_AllSelfOwnCsmCnt_Cnt(bool notOverOnly) const { return cntlistmng->get_AllSelfOwnCsmCnt_Cnt(notOverOnly); }
+    int32_t get_AllSelfOwnCsmCnt_Cnt(bool notOverOnly) const
+    {
+        return cntlistmng->get_AllSelfOwnCsmCnt_Cnt(notOverOnly);
+    }
     bool get_SelfInCtGaming(const QString &id) const { return cntlistmng->get_SelfInCtGaming(id); }
     bool Is_CntExistInGmingRm(const QString &id) const { return cntlistmng->Is_CntExistInGmingRm(id); }
     bool Is_CntExistInGmingRm(const QString &id, QString &rmids) const
@@ -134,8 +137,8 @@ public:
     void get_CntInfoGmLst_PsScr(const TKZQXContestInfo *cnt, std::vector<TKZQXGameInfo *> *r1,
                                 std::vector<TKZQXGameInfo *> *r2, std::vector<TKZQXGameInfo *> *r3) const;
     TKZQXContestInfo *get_CntInfoAndGmLst_PsScrCnt(const QString &id, std::vector<TKZQXGameInfo *> *r1,
-                                                  std::vector<TKZQXGameInfo *> *r2,
-                                                  std::vector<TKZQXGameInfo *> *r3) const;
+                                                   std::vector<TKZQXGameInfo *> *r2,
+                                                   std::vector<TKZQXGameInfo *> *r3) const;
     void get_CntInfoGmLst_GrpScr(const TKZQXContestInfo *cnt, std::vector<TKZQXCntGroupPtInfo *> *s1,
                                  std::vector<TKZQXCntGroupPtInfo *> *s2) const;
     TKZQXContestInfo *get_SelfCanAppJsInfo_GO() const { return selfCanApp(CHSTP_GO); }

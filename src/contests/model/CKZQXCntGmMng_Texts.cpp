@@ -3,8 +3,7 @@
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 
-namespace
-{
+namespace {
 QString heading(const TKZQXContestInfo *cnt, bool group)
 {
     QString s = group ? tenroText(QStringLiteral("CNTWSG_GRPCTST")) : tenroText(QStringLiteral("CNTWSG_PSCTST"));
@@ -36,8 +35,8 @@ QString TKZQXCntGmMng::get_CntGmShowInfo_ToMemo(const TKZQXGameInfo *gm)
 {
     if (!gm)
         return QString();
-    return QStringLiteral(" 【 ") + gm->qxgm_fstusnick + QStringLiteral(" 】") + QStringLiteral("    VS    【 ") +
-           gm->qxgm_sctusnick + QStringLiteral(" 】    ") + gm->get_GmResult_ShowStr();
+    return QStringLiteral(" 【 ") + gm->qxgm_fstusnick + QStringLiteral(" 】") + QStringLiteral("    VS    【 ")
+           + gm->qxgm_sctusnick + QStringLiteral(" 】    ") + gm->get_GmResult_ShowStr();
 }
 
 QStringList TKZQXCntGmMng::get_CntInfoStrLst(const QString &cntid) const
@@ -96,8 +95,9 @@ QStringList TKZQXCntGmMng::get_CntInfoStrLst_GRPSCR(const TKZQXContestInfo *cnt)
         lines << EQ16 << stageTitle(stage) << EQ16 << QString();
         for (size_t i = 0; i < matches->size(); ++i) {
             const TKZQXCntGroupPtInfo *m = (*matches)[i];
-            lines << QStringLiteral(" << ") + m->gpscrct_gpnm_1 + QStringLiteral(" >>") + QStringLiteral("    VS    << ") +
-                         m->gpscrct_gpnm_2 + QStringLiteral(" >>    ") + m->get_GmResult_WebStr();
+            lines << QStringLiteral(" << ") + m->gpscrct_gpnm_1 + QStringLiteral(" >>")
+                         + QStringLiteral("    VS    << ") + m->gpscrct_gpnm_2 + QStringLiteral(" >>    ")
+                         + m->get_GmResult_WebStr();
             for (const TKZQXGameInfo *g : m->gpscrct_cntlist)
                 lines << get_CntGmShowInfo_ToMemo(g);
             if (i + 1 < matches->size())
@@ -141,8 +141,8 @@ QStringList TKZQXCntGmMng::knockoutReport(TKZQXContestInfo *cnt, bool group) con
     }
     lines << cnt->qxcnt_allinfo;
     lines << (group ? tenroText(QStringLiteral("QXCNT_PSOPE_JSGRPCNTCAP"))
-                    : tenroText(QStringLiteral("QXCNT_PSOPE_JSUSCNTCAP"))) +
-                 QStringLiteral(" : ") + QString::number(cnt->qxcnt_usercount);
+                    : tenroText(QStringLiteral("QXCNT_PSOPE_JSUSCNTCAP")))
+                 + QStringLiteral(" : ") + QString::number(cnt->qxcnt_usercount);
     lines << (group ? cnt->get_JSStageShowString_GRP() : cnt->get_JSStageShowString_US());
     QStringList pairs;
     if (group) {

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 template <class T> T *find(const TKZQXCntListMng::TOwnMap<T> &map, const QString &id)
 {
     const auto it = map.find(id);
@@ -49,9 +48,15 @@ TKZQXCntListMng::~TKZQXCntListMng()
 
 // ---- adding ----
 
-TKZQXContestInfo *TKZQXCntListMng::add_OneContestInfo(const TKZQXContestInfo *cnt) { return storeContest(Cont_ListMap, cnt); }
+TKZQXContestInfo *TKZQXCntListMng::add_OneContestInfo(const TKZQXContestInfo *cnt)
+{
+    return storeContest(Cont_ListMap, cnt);
+}
 
-TKZQXContestInfo *TKZQXCntListMng::add_CsmContestInfo(const TKZQXContestInfo *cnt) { return storeContest(CsmCont_ListMap, cnt); }
+TKZQXContestInfo *TKZQXCntListMng::add_CsmContestInfo(const TKZQXContestInfo *cnt)
+{
+    return storeContest(CsmCont_ListMap, cnt);
+}
 
 TKZQXCsmCntClrInfo *TKZQXCntListMng::add_OneCsmCntClrInfo(const TKZQXCsmCntClrInfo *clr)
 {
@@ -120,11 +125,26 @@ void TKZQXCntListMng::add_ListGminfo(const TKZQXContestInfo *cnt, const std::vec
 
 // ---- looking up ----
 
-TKZQXContestInfo *TKZQXCntListMng::get_ContestInfo(const QString &id) const { return find(Cont_ListMap, id); }
-TKZQXContestInfo *TKZQXCntListMng::get_CsmContestInfo(const QString &id) const { return find(CsmCont_ListMap, id); }
-TKZQXCsmCntClrInfo *TKZQXCntListMng::get_CsmCntClrInfo(const QString &id) const { return find(CsmClr_ListMap, id); }
-TKZQXGameInfo *TKZQXCntListMng::get_GameInfo(const QString &gmid) const { return find(Game_ListMap, gmid); }
-TKZQXCntGroupPtInfo *TKZQXCntListMng::get_GrpPtpInfo(const QString &id) const { return find(GrpPt_ListMap, id); }
+TKZQXContestInfo *TKZQXCntListMng::get_ContestInfo(const QString &id) const
+{
+    return find(Cont_ListMap, id);
+}
+TKZQXContestInfo *TKZQXCntListMng::get_CsmContestInfo(const QString &id) const
+{
+    return find(CsmCont_ListMap, id);
+}
+TKZQXCsmCntClrInfo *TKZQXCntListMng::get_CsmCntClrInfo(const QString &id) const
+{
+    return find(CsmClr_ListMap, id);
+}
+TKZQXGameInfo *TKZQXCntListMng::get_GameInfo(const QString &gmid) const
+{
+    return find(Game_ListMap, gmid);
+}
+TKZQXCntGroupPtInfo *TKZQXCntListMng::get_GrpPtpInfo(const QString &id) const
+{
+    return find(GrpPt_ListMap, id);
+}
 
 TKZQXContestInfo *TKZQXCntListMng::get_CsmCtBsInfo_ByName(const QString &name) const
 {
@@ -246,8 +266,8 @@ std::vector<TKZQXCsmCntClrInfo *> TKZQXCntListMng::get_AllCsmClrInfo_BTp(int32_t
 std::vector<TKZQXContestInfo *> TKZQXCntListMng::get_AllSelfActvCnt_Plg() const
 {
     return select(CsmCont_ListMap, [](const TKZQXContestInfo &c) {
-        return c.qxcnt_type == CNTTP_CSM_PSPLG && c.qxcnt_selfinct && c.qxcnt_nowstage == CNTSTG_PLAYING &&
-               c.qxcnt_stg_Isactive;
+        return c.qxcnt_type == CNTTP_CSM_PSPLG && c.qxcnt_selfinct && c.qxcnt_nowstage == CNTSTG_PLAYING
+               && c.qxcnt_stg_Isactive;
     });
 }
 
@@ -289,8 +309,8 @@ bool TKZQXCntListMng::get_SelfInCtGaming(const QString &id) const
     if (!us || !is_KnownCnt(id))
         return false;
     for (const auto &[gid, g] : Game_ListMap)
-        if (g->qxgm_cntseqid == id && g->qxgm_winner < 1 &&
-            (g->qxgm_fstusid == us->user_id || g->qxgm_sctusid == us->user_id))
+        if (g->qxgm_cntseqid == id && g->qxgm_winner < 1
+            && (g->qxgm_fstusid == us->user_id || g->qxgm_sctusid == us->user_id))
             return true;
     return false;
 }
@@ -317,9 +337,18 @@ bool TKZQXCntListMng::roomsOfGames(const QString &id, bool withReady, QString *r
     return found;
 }
 
-bool TKZQXCntListMng::Is_CntExistInGmingRm(const QString &id) const { return roomsOfGames(id, false, nullptr); }
-bool TKZQXCntListMng::Is_CntExistInGmingRm(const QString &id, QString &rmids) const { return roomsOfGames(id, false, &rmids); }
-bool TKZQXCntListMng::Is_CntExistInRdyOrGmingRm(const QString &id) const { return roomsOfGames(id, true, nullptr); }
+bool TKZQXCntListMng::Is_CntExistInGmingRm(const QString &id) const
+{
+    return roomsOfGames(id, false, nullptr);
+}
+bool TKZQXCntListMng::Is_CntExistInGmingRm(const QString &id, QString &rmids) const
+{
+    return roomsOfGames(id, false, &rmids);
+}
+bool TKZQXCntListMng::Is_CntExistInRdyOrGmingRm(const QString &id) const
+{
+    return roomsOfGames(id, true, nullptr);
+}
 bool TKZQXCntListMng::Is_CntExistInRdyOrGmingRm(const QString &id, QString &rmids) const
 {
     return roomsOfGames(id, true, &rmids);

@@ -82,9 +82,15 @@ QVector<TKZQXLvCell> TKZQXCntLstVwRules::get_CsmRowCells(TKZQXContestInfo *cnt)
             {cnt->qxcnt_allinfo}};
 }
 
-QString TKZQXCntLstVwRules::get_CsmRowTip(const TKZQXContestInfo *cnt) { return cnt ? cnt->qxcnt_allinfo : QString(); }
+QString TKZQXCntLstVwRules::get_CsmRowTip(const TKZQXContestInfo *cnt)
+{
+    return cnt ? cnt->qxcnt_allinfo : QString();
+}
 
-bool TKZQXCntLstVwRules::is_Pinned(const TKZQXContestInfo *cnt) { return cnt && cnt->qxcnt_tplevel == -1; }
+bool TKZQXCntLstVwRules::is_Pinned(const TKZQXContestInfo *cnt)
+{
+    return cnt && cnt->qxcnt_tplevel == -1;
+}
 
 TKZQXLvCellStyle TKZQXCntLstVwRules::get_CsmCellStyle(const TKZQXContestInfo *cnt, int32_t column)
 {

@@ -6,8 +6,7 @@
 
 using namespace CKZQXContestOBJ;
 
-namespace
-{
+namespace {
 // Game kind (part 2) and level code (part 3) of a contest id of kind "2", the places the
 // contest record reads them from.
 bool kindAndType(const QString &cntid, int32_t &chstype, int32_t &cnttype)
@@ -42,7 +41,10 @@ void TKZQXCntUserPtPInfo::update_CntUsInfo(const TKZQXCntUserPtPInfo *s)
     set_cttype();
 }
 
-void TKZQXCntUserPtPInfo::set_cttype() { kindAndType(ctuspt_ctseqid_clrct, ctuspt_cntchess, ctuspt_cnttype); }
+void TKZQXCntUserPtPInfo::set_cttype()
+{
+    kindAndType(ctuspt_ctseqid_clrct, ctuspt_cntchess, ctuspt_cnttype);
+}
 
 // ---- knockout and club participation ----
 
@@ -161,8 +163,14 @@ bool TKZQXCntSelfInfo::addTo(std::map<QString, std::unique_ptr<TKZQXCntUserJSClr
     return true;
 }
 
-bool TKZQXCntSelfInfo::add_JsCntInfo(const TKZQXCntUserJSClrPtInfo *info) { return addTo(jscnt_map, info); }
-bool TKZQXCntSelfInfo::add_CsmCntInfo(const TKZQXCntUserJSClrPtInfo *info) { return addTo(cscnt_map, info); }
+bool TKZQXCntSelfInfo::add_JsCntInfo(const TKZQXCntUserJSClrPtInfo *info)
+{
+    return addTo(jscnt_map, info);
+}
+bool TKZQXCntSelfInfo::add_CsmCntInfo(const TKZQXCntUserJSClrPtInfo *info)
+{
+    return addTo(cscnt_map, info);
+}
 
 TKZQXCntUserJSClrPtInfo *TKZQXCntSelfInfo::get_JsCntInfo(const QString &cntid) const
 {

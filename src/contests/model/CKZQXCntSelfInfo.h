@@ -30,7 +30,7 @@ public:
 
     TKZQXCntUserPtPInfo() = default;
     explicit TKZQXCntUserPtPInfo(const TKZQXCntUserPtPInfo *src) { update_CntUsInfo(src); }
-    TKZQXCntUserPtPInfo(const TKZQXCntUserPtPInfo &src) : TKZQXCntUserPtPInfo(&src) {}
+    TKZQXCntUserPtPInfo(const TKZQXCntUserPtPInfo &src) : TKZQXCntUserPtPInfo(&src) { }
     TKZQXCntUserPtPInfo &operator=(const TKZQXCntUserPtPInfo &) = delete;
 
     void update_CntUsInfo(const TKZQXCntUserPtPInfo *src);
@@ -64,7 +64,7 @@ public:
 
     TKZQXCntUserJSClrPtInfo() = default;
     explicit TKZQXCntUserJSClrPtInfo(const TKZQXCntUserJSClrPtInfo *src) { upd_ClrInfo(src); }
-    TKZQXCntUserJSClrPtInfo(const TKZQXCntUserJSClrPtInfo &src) : TKZQXCntUserJSClrPtInfo(&src) {}
+    TKZQXCntUserJSClrPtInfo(const TKZQXCntUserJSClrPtInfo &src) : TKZQXCntUserJSClrPtInfo(&src) { }
     TKZQXCntUserJSClrPtInfo &operator=(const TKZQXCntUserJSClrPtInfo &) = delete;
 
     void upd_ClrInfo(const TKZQXCntUserJSClrPtInfo *src);

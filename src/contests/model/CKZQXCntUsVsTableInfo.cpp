@@ -5,8 +5,7 @@
 #include "CTenroUtils.h"
 #include "IMainWndLookup.h"
 
-namespace
-{
+namespace {
 QString winnerName(const QString &name)
 {
     return TTenroUtils::fill_Pmt(tenroText(QStringLiteral("QXGM_WINNAME_CNT")), 1, name);
@@ -132,8 +131,8 @@ QString TKZQXCntUsVsTableInfo::get_DscbNoteString_ForMemo() const
     QString r = get_rstShowString();
     if (r.size() > 1)
         r = QStringLiteral(" { ") + r + QStringLiteral(" }  ");
-    QString line = QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  VS  【 ") + usvt_usnick_2 +
-                   QStringLiteral(" 】  ") + r;
+    QString line = QStringLiteral("【 ") + usvt_usnick_1 + QStringLiteral(" 】  VS  【 ") + usvt_usnick_2
+                   + QStringLiteral(" 】  ") + r;
     if (usvt_otherinfo.size() > 1)
         line += QStringLiteral("[ ") + usvt_otherinfo + QStringLiteral(" ]");
     return line;
@@ -211,15 +210,15 @@ QString TKZQXCntGrpVsTableInfo::get_rstShowString() const
 
 QString TKZQXCntGrpVsTableInfo::get_DscbNoteString_ForMemo() const
 {
-    const QString side1 = QStringLiteral("【 ") + gpvt_grpname_1 + QStringLiteral("( ") + gpvt_bchname_1 +
-                          QStringLiteral(" ) 】");
+    const QString side1 =
+        QStringLiteral("【 ") + gpvt_grpname_1 + QStringLiteral("( ") + gpvt_bchname_1 + QStringLiteral(" ) 】");
     if (gpvt_gmstus == VTBST_SIDEONE)
-        return side1 + QStringLiteral(" ") + QStringLiteral(" { ") + tenroText(QStringLiteral("QXCNT_VTBST_8")) +
-               QStringLiteral(" }  ");
+        return side1 + QStringLiteral(" ") + QStringLiteral(" { ") + tenroText(QStringLiteral("QXCNT_VTBST_8"))
+               + QStringLiteral(" }  ");
     QString r = get_rstShowString();
     r = QStringLiteral(" { ") + (r.size() < 2 ? get_gmStusShowString() : r) + QStringLiteral(" }  ");
-    QString line = side1 + QStringLiteral("  VS  【 ") + gpvt_grpname_2 + QStringLiteral("( ") + gpvt_bchname_2 +
-                   QStringLiteral(" ) 】  ") + r;
+    QString line = side1 + QStringLiteral("  VS  【 ") + gpvt_grpname_2 + QStringLiteral("( ") + gpvt_bchname_2
+                   + QStringLiteral(" ) 】  ") + r;
     if (gpvt_otherinfo.size() > 1)
         line += QStringLiteral("[ ") + gpvt_otherinfo + QStringLiteral(" ]");
     return line;

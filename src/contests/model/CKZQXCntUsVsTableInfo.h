@@ -48,7 +48,7 @@ public:
     TKZQXCntUsVsTableInfo() = default;
     // A copy works its order number out again; no source gives an empty pairing numbered 0.
     explicit TKZQXCntUsVsTableInfo(const TKZQXCntUsVsTableInfo *src);
-    TKZQXCntUsVsTableInfo(const TKZQXCntUsVsTableInfo &src) : TKZQXCntUsVsTableInfo(&src) {}
+    TKZQXCntUsVsTableInfo(const TKZQXCntUsVsTableInfo &src) : TKZQXCntUsVsTableInfo(&src) { }
     TKZQXCntUsVsTableInfo &operator=(const TKZQXCntUsVsTableInfo &src);
 
     void update_UsVtInfo(const TKZQXCntUsVsTableInfo *src);

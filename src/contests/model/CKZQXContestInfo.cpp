@@ -7,8 +7,7 @@
 
 using namespace CKZQXContestOBJ;
 
-namespace
-{
+namespace {
 int32_t gdbMin()
 {
     const IQXCntRules *r = qxCntEnv().CNTRULE_DIC;
@@ -25,7 +24,9 @@ QString seriesInfo(const QString &part3, const QString &year, const QString &per
 }
 } // namespace
 
-TKZQXContestInfo::TKZQXContestInfo() : qxcnt_csm_maxct(gdbMin()) {}
+TKZQXContestInfo::TKZQXContestInfo() : qxcnt_csm_maxct(gdbMin())
+{
+}
 
 TKZQXContestInfo::TKZQXContestInfo(const TKZQXContestInfo *cntinfo)
 {
@@ -440,8 +441,8 @@ void TKZQXContestInfo::upd_USVtInfo(const QString &gmid, int32_t /*gmstus*/, int
 
 bool TKZQXContestInfo::can_AppJSCntPtp() const
 {
-    return (qxcnt_type == CNTTP_PSJS || qxcnt_type == CNTTP_GRPJS) && qxcnt_Isactive && qxcnt_stg_Isactive &&
-           qxcnt_nowstage == CNTSTG_REGIST;
+    return (qxcnt_type == CNTTP_PSJS || qxcnt_type == CNTTP_GRPJS) && qxcnt_Isactive && qxcnt_stg_Isactive
+           && qxcnt_nowstage == CNTSTG_REGIST;
 }
 
 bool TKZQXContestInfo::can_CsmCtAppPtp() const

@@ -64,7 +64,7 @@ public:
     // A copy of the source with copies of its pairings and branches; no source: the defaults.
     explicit TKZQXContestInfo(const TKZQXContestInfo *cntinfo);
     explicit TKZQXContestInfo(const QString &cntid);
-    TKZQXContestInfo(const TKZQXContestInfo &cntinfo) : TKZQXContestInfo(&cntinfo) {}
+    TKZQXContestInfo(const TKZQXContestInfo &cntinfo) : TKZQXContestInfo(&cntinfo) { }
     TKZQXContestInfo &operator=(const TKZQXContestInfo &) = delete;
     ~TKZQXContestInfo();
 

@@ -6,13 +6,15 @@
 
 using namespace CKZQXContestOBJ;
 
-namespace
-{
+namespace {
 QString roundCap(int32_t round)
 {
     return TTenroUtils::fill_Pmt(tenroText(QStringLiteral("QXCNT_LSTSHOW_RND")), 1, QString::number(round));
 }
-QString endCap() { return tenroText(QStringLiteral("QXCNT_OPE_CNTENDSTR")); }
+QString endCap()
+{
+    return tenroText(QStringLiteral("QXCNT_OPE_CNTENDSTR"));
+}
 
 // One stage operation: its caption with the stage named, and its code.
 void addOpe(QStringList &caps, QVector<int32_t> &codes, const QString &opecap, const QString &stagecap, int32_t code)
@@ -20,16 +22,34 @@ void addOpe(QStringList &caps, QVector<int32_t> &codes, const QString &opecap, c
     caps << TTenroUtils::fill_Pmt(opecap, 1, stagecap);
     codes << code;
 }
-QString opeOver() { return tenroText(QStringLiteral("QXCNT_OPE_STAGEOVER")); }
-QString opeCont() { return tenroText(QStringLiteral("QXCNT_OPE_STAGECONTINUE")); }
-QString opeStart() { return tenroText(QStringLiteral("QXCNT_OPE_STAGESTART")); }
+QString opeOver()
+{
+    return tenroText(QStringLiteral("QXCNT_OPE_STAGEOVER"));
+}
+QString opeCont()
+{
+    return tenroText(QStringLiteral("QXCNT_OPE_STAGECONTINUE"));
+}
+QString opeStart()
+{
+    return tenroText(QStringLiteral("QXCNT_OPE_STAGESTART"));
+}
 } // namespace
 
-int32_t TKZQXContestInfo::get_ChsTypeIconIdx() const { return get_ChessTypeImgIdx(qxcnt_chstype); }
+int32_t TKZQXContestInfo::get_ChsTypeIconIdx() const
+{
+    return get_ChessTypeImgIdx(qxcnt_chstype);
+}
 
-QString TKZQXContestInfo::get_ChsTypeShowStr() const { return get_ChessTypeCaption(qxcnt_chstype, false); }
+QString TKZQXContestInfo::get_ChsTypeShowStr() const
+{
+    return get_ChessTypeCaption(qxcnt_chstype, false);
+}
 
-QString TKZQXContestInfo::get_CntGmLevelShowString(int32_t gmlev) const { return get_CntLevelCaption(gmlev); }
+QString TKZQXContestInfo::get_CntGmLevelShowString(int32_t gmlev) const
+{
+    return get_CntLevelCaption(gmlev);
+}
 
 QString TKZQXContestInfo::get_CntTypeStr() const
 {
@@ -65,7 +85,8 @@ QString TKZQXContestInfo::get_CntStgOrRnd_ShowString(bool ismng)
             return endCap();
         switch (qxcnt_nowstage) {
         case CNTSTG_NOTOPEN:
-            return ismng ? tenroText(QStringLiteral("QXCNT_JSSTAGE_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_1_NM"));
+            return ismng ? tenroText(QStringLiteral("QXCNT_JSSTAGE_1"))
+                         : tenroText(QStringLiteral("QXCNT_JSSTAGE_1_NM"));
         case CNTSTG_REGIST: return tenroText(QStringLiteral("QXCNT_JSSTAGE_2"));
         case CNTSTG_PLAYING: return roundCap(qxcnt_CtRound);
         case CNTSTG_OVER: return tenroText(QStringLiteral("QXCNT_JSSTAGE_99"));
@@ -114,9 +135,12 @@ QString TKZQXContestInfo::get_JSStageShowString_US() const
     const bool open = qxcnt_stg_Isactive;
     switch (qxcnt_nowstage) {
     case 1: return tenroText(QStringLiteral("QXCNT_JSSTAGE_1_NM"));
-    case 2: return open ? tenroText(QStringLiteral("QXCNT_JSSTAGE_2_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_2_2"));
-    case 3: return open ? tenroText(QStringLiteral("QXCNT_JSSTAGE_3_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_3_2"));
-    case 4: return open ? tenroText(QStringLiteral("QXCNT_JSSTAGE_4_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_4_2"));
+    case 2:
+        return open ? tenroText(QStringLiteral("QXCNT_JSSTAGE_2_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_2_2"));
+    case 3:
+        return open ? tenroText(QStringLiteral("QXCNT_JSSTAGE_3_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_3_2"));
+    case 4:
+        return open ? tenroText(QStringLiteral("QXCNT_JSSTAGE_4_1")) : tenroText(QStringLiteral("QXCNT_JSSTAGE_4_2"));
     default:
         if (qxcnt_nowstage >= 5 && qxcnt_nowstage <= 11)
             return get_JSStageStr(qxcnt_nowstage);
@@ -140,7 +164,8 @@ QString TKZQXContestInfo::get_JSStageShowString_GRP()
     case CNTSTG_PLAYING:
         if (qxcnt_CtRound == 0)
             qxcnt_CtRound = 1;
-        return TTenroUtils::fill_Pmt(tenroText(QStringLiteral("QXCNT_JSUNTSTG_3_3")), 1, QString::number(qxcnt_CtRound));
+        return TTenroUtils::fill_Pmt(tenroText(QStringLiteral("QXCNT_JSUNTSTG_3_3")), 1,
+                                     QString::number(qxcnt_CtRound));
     case CNTSTG_OVER: return tenroText(QStringLiteral("QXCNT_JSUNTSTG_4"));
     default: return QString();
     }
@@ -164,7 +189,10 @@ QStringList TKZQXContestInfo::get_CntInfoLst_PSJS() const
     return {qxcnt_Isactive ? get_JSStageStr(qxcnt_nowstage) : endCap(), qxcnt_allinfo};
 }
 
-QStringList TKZQXContestInfo::get_CntInfoLst_GRPJS() { return {get_JSStageShowString_GRP(), qxcnt_allinfo}; }
+QStringList TKZQXContestInfo::get_CntInfoLst_GRPJS()
+{
+    return {get_JSStageShowString_GRP(), qxcnt_allinfo};
+}
 
 QStringList TKZQXContestInfo::get_CntInfoLst_CsmCt() const
 {
@@ -193,8 +221,11 @@ QStringList TKZQXContestInfo::get_JSStageOpeString_US(QVector<int32_t> &opelst) 
     QStringList caps;
     if (!qxcnt_Isactive)
         return caps;
-    const QString st[] = {QString(), QString(), tenroText(QStringLiteral("QXCNT_JSSTAGE_2")),
-                          tenroText(QStringLiteral("QXCNT_JSSTAGE_3")), tenroText(QStringLiteral("QXCNT_JSSTAGE_4")),
+    const QString st[] = {QString(),
+                          QString(),
+                          tenroText(QStringLiteral("QXCNT_JSSTAGE_2")),
+                          tenroText(QStringLiteral("QXCNT_JSSTAGE_3")),
+                          tenroText(QStringLiteral("QXCNT_JSSTAGE_4")),
                           tenroText(QStringLiteral("QXCNT_JSSTAGE_5"))};
     const int32_t s = qxcnt_nowstage;
     if (s == 1) {
@@ -275,8 +306,8 @@ QString TKZQXContestInfo::get_JSALL_ShowInfo(const QString &pctid)
 QString TKZQXContestInfo::get_SelfInPlg_GmingStr() const
 {
     const IQXCntZone *z = qxCntEnv().ZONE;
-    if (!z || qxcnt_type != CNTTP_CSM_PSPLG || !qxcnt_selfinct || qxcnt_nowstage != CNTSTG_PLAYING ||
-        !qxcnt_stg_Isactive)
+    if (!z || qxcnt_type != CNTTP_CSM_PSPLG || !qxcnt_selfinct || qxcnt_nowstage != CNTSTG_PLAYING
+        || !qxcnt_stg_Isactive)
         return QString();
     return z->get_CsmCntPlgInfo(qxcnt_seqid, qxcnt_name);
 }

@@ -7,10 +7,8 @@
 
 #include <array>
 
-namespace CKZQXContestOBJ
-{
-namespace
-{
+namespace CKZQXContestOBJ {
+namespace {
 struct TLevelRow
 {
     int32_t first, last, type;
@@ -84,9 +82,9 @@ QString typeCaption(const QString &cnttype, bool islong)
     return cnttype;
 }
 
-const char *const JSSTAGE[] = {LANG_KEY("QXCNT_JSSTAGE_1"), LANG_KEY("QXCNT_JSSTAGE_2"), LANG_KEY("QXCNT_JSSTAGE_3"),
-                               LANG_KEY("QXCNT_JSSTAGE_4"), LANG_KEY("QXCNT_JSSTAGE_5"), LANG_KEY("QXCNT_JSSTAGE_6"),
-                               LANG_KEY("QXCNT_JSSTAGE_7"), LANG_KEY("QXCNT_JSSTAGE_8"), LANG_KEY("QXCNT_JSSTAGE_9"),
+const char *const JSSTAGE[] = {LANG_KEY("QXCNT_JSSTAGE_1"),  LANG_KEY("QXCNT_JSSTAGE_2"), LANG_KEY("QXCNT_JSSTAGE_3"),
+                               LANG_KEY("QXCNT_JSSTAGE_4"),  LANG_KEY("QXCNT_JSSTAGE_5"), LANG_KEY("QXCNT_JSSTAGE_6"),
+                               LANG_KEY("QXCNT_JSSTAGE_7"),  LANG_KEY("QXCNT_JSSTAGE_8"), LANG_KEY("QXCNT_JSSTAGE_9"),
                                LANG_KEY("QXCNT_JSSTAGE_10"), LANG_KEY("QXCNT_JSSTAGE_11")};
 
 const char *const VTBOPE[] = {LANG_KEY("QXCNT_VTBOPE_1"), LANG_KEY("QXCNT_VTBOPE_2"), LANG_KEY("QXCNT_VTBOPE_3"),
@@ -119,9 +117,15 @@ int32_t get_CntTypeByLevel(int32_t level)
     return r ? r->type : -1;
 }
 
-QString get_CntTypeCaption(const QString &cnttype) { return typeCaption(cnttype, true); }
+QString get_CntTypeCaption(const QString &cnttype)
+{
+    return typeCaption(cnttype, true);
+}
 
-QString get_CntTypeShortCaption(const QString &cnttype) { return typeCaption(cnttype, false); }
+QString get_CntTypeShortCaption(const QString &cnttype)
+{
+    return typeCaption(cnttype, false);
+}
 
 QString get_CntLevelCaption(int32_t level)
 {
@@ -155,8 +159,8 @@ QString get_CntLevelShowStr(int32_t level)
     const TLevelRow *r = levelRow(level);
     if (!r || !r->levkeys)
         return QString();
-    return tenroText(QString::fromLatin1(r->family)) + QStringLiteral("【") + get_CntLevelCaption(level) +
-           QStringLiteral("】");
+    return tenroText(QString::fromLatin1(r->family)) + QStringLiteral("【") + get_CntLevelCaption(level)
+           + QStringLiteral("】");
 }
 
 QString get_LevelLetter(int32_t n)
@@ -188,7 +192,10 @@ void get_GmIdGroupLetter(const QString &gmid, QString &letter, QString &table)
     table = p[7];
 }
 
-int32_t get_UsLevelByScore(int32_t score, int32_t chstype) { return get_ScrLevIdx(score, chstype); }
+int32_t get_UsLevelByScore(int32_t score, int32_t chstype)
+{
+    return get_ScrLevIdx(score, chstype);
+}
 
 int32_t get_JSLevelByScore(int32_t score)
 {
@@ -224,7 +231,8 @@ bool chk_CntFeeMnyEnough(int32_t levidx, int32_t chstype, bool isshow, int64_t &
             text = TTenroUtils::fill_Pmt(text, 1, QString::number(fee));
             text = TTenroUtils::fill_Pmt(text, 2, get_MnyKindCaption(mnykind));
             if (z->show_SysInfoQuery(tenroText(QStringLiteral("APP_TITLE")), text,
-                                     tenroText(QStringLiteral("QXCNT_USCNTMNY_BUYVIRMNY")), 20, true) == 1)
+                                     tenroText(QStringLiteral("QXCNT_USCNTMNY_BUYVIRMNY")), 20, true)
+                == 1)
                 z->doPageUrl_BuyGold();
         }
     }
@@ -279,7 +287,10 @@ bool is_GrpLevelTpOk(int32_t level, int32_t untlevel)
     }
 }
 
-int32_t get_GrpJSLevelIdx(int32_t level) { return level >= 41 && level <= 44 ? level - 40 : -1; }
+int32_t get_GrpJSLevelIdx(int32_t level)
+{
+    return level >= 41 && level <= 44 ? level - 40 : -1;
+}
 
 QString get_StdRstOpeStr(int32_t rule)
 {

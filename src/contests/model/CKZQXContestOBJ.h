@@ -40,8 +40,7 @@ constexpr TKZColor kzBgr(uint32_t bgr)
 }
 
 // Free routines of the contest vocabulary: identifiers, types, levels, captions, fees.
-namespace CKZQXContestOBJ
-{
+namespace CKZQXContestOBJ {
 // Parts of an identifier cut at "~" when there are more than three, else none.
 QStringList get_SeqIdParts(const QString &seqid);
 int32_t get_CntTypeByLevel(int32_t level);

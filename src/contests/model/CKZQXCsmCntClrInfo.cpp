@@ -53,4 +53,7 @@ QString TKZQXCsmCntUserInfo::get_UserBeInStr() const
     return m && csmctuser_grpid >= QXGRP_MINID ? m->get_GroupName(csmctuser_grpid) : QString();
 }
 
-int32_t TKZQXCsmCntUserInfo::get_UserImgIdx() const { return get_VtbUserIconIdx(csmctuser_grpid, csmctuser_ctyid); }
+int32_t TKZQXCsmCntUserInfo::get_UserImgIdx() const
+{
+    return get_VtbUserIconIdx(csmctuser_grpid, csmctuser_ctyid);
+}

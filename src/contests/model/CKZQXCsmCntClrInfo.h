@@ -26,7 +26,7 @@ public:
 
     TKZQXCsmCntClrInfo() = default;
     explicit TKZQXCsmCntClrInfo(const TKZQXCsmCntClrInfo *csmctif) { update_CsmCtInfo(csmctif); }
-    TKZQXCsmCntClrInfo(const TKZQXCsmCntClrInfo &csmctif) : TKZQXCsmCntClrInfo(&csmctif) {}
+    TKZQXCsmCntClrInfo(const TKZQXCsmCntClrInfo &csmctif) : TKZQXCsmCntClrInfo(&csmctif) { }
     TKZQXCsmCntClrInfo &operator=(const TKZQXCsmCntClrInfo &) = delete;
 
     // The whole state replaced by a copy of the source; no source: nothing.
@@ -58,7 +58,7 @@ public:
     TKZQXCsmCntUserInfo() = default;
     // A copy; a current stage of 0 or less becomes 1.
     explicit TKZQXCsmCntUserInfo(const TKZQXCsmCntUserInfo *csmusif);
-    TKZQXCsmCntUserInfo(const TKZQXCsmCntUserInfo &csmusif) : TKZQXCsmCntUserInfo(&csmusif) {}
+    TKZQXCsmCntUserInfo(const TKZQXCsmCntUserInfo &csmusif) : TKZQXCsmCntUserInfo(&csmusif) { }
     TKZQXCsmCntUserInfo &operator=(const TKZQXCsmCntUserInfo &) = default;
 
     QString get_UserBeInStr() const;

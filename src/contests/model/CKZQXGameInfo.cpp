@@ -10,15 +10,29 @@
 
 using namespace CKZQXContestOBJ;
 
-namespace
+namespace {
+QString fill1(const QString &text, const QString &value)
 {
-QString fill1(const QString &text, const QString &value) { return TTenroUtils::fill_Pmt(text, 1, value); }
-QString rndCap(const QString &v) { return fill1(tenroText(QStringLiteral("QXCNT_LSTSHOW_RND")), v); }
-QString tbsCap(const QString &v) { return fill1(tenroText(QStringLiteral("QXCNT_LSTSHOW_TBS")), v); }
-QString pedCap(const QString &v) { return fill1(tenroText(QStringLiteral("QXCNT_LSTSHOW_PED")), v); }
+    return TTenroUtils::fill_Pmt(text, 1, value);
+}
+QString rndCap(const QString &v)
+{
+    return fill1(tenroText(QStringLiteral("QXCNT_LSTSHOW_RND")), v);
+}
+QString tbsCap(const QString &v)
+{
+    return fill1(tenroText(QStringLiteral("QXCNT_LSTSHOW_TBS")), v);
+}
+QString pedCap(const QString &v)
+{
+    return fill1(tenroText(QStringLiteral("QXCNT_LSTSHOW_PED")), v);
+}
 
 // The part at the index as a number; false when missing or not a number.
-bool num(const QStringList &p, int i, int32_t &v) { return i < p.size() && to_Int(p[i], v); }
+bool num(const QStringList &p, int i, int32_t &v)
+{
+    return i < p.size() && to_Int(p[i], v);
+}
 
 const TKZQXContestInfo *zoneContest(const QString &cntid)
 {
@@ -26,7 +40,10 @@ const TKZQXContestInfo *zoneContest(const QString &cntid)
     return z ? z->get_ContestInfo(cntid) : nullptr;
 }
 
-QString bracket(const QString &open, const QString &text, const QString &close) { return open + text + close; }
+QString bracket(const QString &open, const QString &text, const QString &close)
+{
+    return open + text + close;
+}
 } // namespace
 
 TKZQXGameInfo::TKZQXGameInfo(const TKZQXGameInfo *gminfo)
@@ -341,8 +358,7 @@ QString TKZQXGameInfo::get_GmShowStr(const QString &gmid)
         if (p.size() < need)
             return cap;
         switch (tp) {
-        case CNTTP_CSM_PSDBSDT:
-            return cap + open + rndCap(p[7]) + QStringLiteral(" ") + p[7] + tbsCap(p[9]) + close;
+        case CNTTP_CSM_PSDBSDT: return cap + open + rndCap(p[7]) + QStringLiteral(" ") + p[7] + tbsCap(p[9]) + close;
         case CNTTP_CSM_GRPDSDT: return cap + open + tbsCap(p[7]) + close;
         case CNTTP_CSM_PSITRDT: return cap + open + rndCap(p[7]) + QStringLiteral("  ") + tbsCap(p[8]) + close;
         default: return cap + open + rndCap(p[7]) + close;
@@ -482,8 +498,7 @@ QString TKZQXGameInfo::get_GmResult_WebStr() const
     }
 }
 
-namespace
-{
+namespace {
 QString stdOffByKind(int32_t chstype)
 {
     return chstype == CHSTP_CCHS || chstype == CHSTP_ICHS ? tenroText(QStringLiteral("QXGMMSG_FSTSTDFAIL"))
@@ -507,8 +522,8 @@ QString TKZQXGameInfo::get_GmStdOff_OpeShowStr(bool isadgm)
                 note = tenroText(QStringLiteral("QXGMMSG_FSTSTDFAIL"));
             else if (ct->qxcnt_stdoffopk == 2)
                 note = tenroText(QStringLiteral("QXGMMSG_FSTSTDADGM"));
-        } else if (ct->qxcnt_type == CNTTP_PSSCR || ct->qxcnt_type == CNTTP_DBUSSCR ||
-                   (ct->qxcnt_type == CNTTP_PSJS && ct->qxcnt_nowstage >= 8 && ct->qxcnt_nowstage <= 11)) {
+        } else if (ct->qxcnt_type == CNTTP_PSSCR || ct->qxcnt_type == CNTTP_DBUSSCR
+                   || (ct->qxcnt_type == CNTTP_PSJS && ct->qxcnt_nowstage >= 8 && ct->qxcnt_nowstage <= 11)) {
             note = stdOffByKind(ct->qxcnt_chstype);
         }
     }
@@ -544,10 +559,12 @@ TKZColor TKZQXGameInfo::getColor_GmStus() const
     return kzBgr(0x2F9315);
 }
 
-int32_t TKZQXGameInfo::get_ChsTypeIconIdx() const { return get_ChessTypeImgIdx(qxgm_chstype); }
-
-namespace
+int32_t TKZQXGameInfo::get_ChsTypeIconIdx() const
 {
+    return get_ChessTypeImgIdx(qxgm_chstype);
+}
+
+namespace {
 int32_t userIcon(int32_t grpid, int32_t ctry)
 {
     if (grpid < QXGRP_MINID)
@@ -557,9 +574,21 @@ int32_t userIcon(int32_t grpid, int32_t ctry)
 }
 } // namespace
 
-int32_t TKZQXGameInfo::get_FstUserIconIdx() const { return userIcon(qxgm_fstusgroup, qxgm_fstusctry); }
-int32_t TKZQXGameInfo::get_SctUserIconIdx() const { return userIcon(qxgm_sctusgroup, qxgm_sctusctry); }
+int32_t TKZQXGameInfo::get_FstUserIconIdx() const
+{
+    return userIcon(qxgm_fstusgroup, qxgm_fstusctry);
+}
+int32_t TKZQXGameInfo::get_SctUserIconIdx() const
+{
+    return userIcon(qxgm_sctusgroup, qxgm_sctusctry);
+}
 
-bool TKZQXGameInfo::is_GmCtType_SysCt() const { return qxgm_cnttype >= CNTTP_PSSCR && qxgm_cnttype <= CNTTP_DBUSSCR; }
+bool TKZQXGameInfo::is_GmCtType_SysCt() const
+{
+    return qxgm_cnttype >= CNTTP_PSSCR && qxgm_cnttype <= CNTTP_DBUSSCR;
+}
 
-bool TKZQXGameInfo::is_GmCtType_FullScreen() const { return is_GmCtType_SysCt() && qxgm_chstype != CHSTP_GO; }
+bool TKZQXGameInfo::is_GmCtType_FullScreen() const
+{
+    return is_GmCtType_SysCt() && qxgm_chstype != CHSTP_GO;
+}

@@ -56,7 +56,7 @@ public:
 
     TKZQXGameInfo() = default;
     explicit TKZQXGameInfo(const TKZQXGameInfo *gminfo);
-    TKZQXGameInfo(const TKZQXGameInfo &gminfo) : TKZQXGameInfo(&gminfo) {}
+    TKZQXGameInfo(const TKZQXGameInfo &gminfo) : TKZQXGameInfo(&gminfo) { }
     TKZQXGameInfo &operator=(const TKZQXGameInfo &) = delete;
 
     void update_GmInfo(const TKZQXGameInfo *gminfo);

@@ -141,8 +141,12 @@ QStringList TQxCtRgsStsInfoMngCtrl::get_RowCells(const TQxCtRgsStsInfo *info) co
 {
     if (!info)
         return {};
-    return {QString(), isin_area ? info->rgs_cttypestr : info->rgs_cttypestr_nt, QString(), info->rgs_ctlevelstr,
-            QString::number(info->rgs_nowct), QString::number(info->rgs_rstct)};
+    return {QString(),
+            isin_area ? info->rgs_cttypestr : info->rgs_cttypestr_nt,
+            QString(),
+            info->rgs_ctlevelstr,
+            QString::number(info->rgs_nowct),
+            QString::number(info->rgs_rstct)};
 }
 
 void TQxCtRgsStsInfoMngCtrl::put_Row(TQxCtRgsStsInfo *info)
@@ -250,4 +254,7 @@ QString TQxGrpCtRgsInfo::get_GrpListShowStr() const
     return names.join(QStringLiteral(" ; "));
 }
 
-QString TQxGrpCtRgsInfo::get_LevelShowStr() const { return get_CntLevelCaption(cnt_level); }
+QString TQxGrpCtRgsInfo::get_LevelShowStr() const
+{
+    return get_CntLevelCaption(cnt_level);
+}

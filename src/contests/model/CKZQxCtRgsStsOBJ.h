@@ -28,7 +28,7 @@ public:
 
     TQxCtRgsStsInfo() = default;
     explicit TQxCtRgsStsInfo(const TQxCtRgsStsInfo *src) { update_RgsInfo(src); }
-    TQxCtRgsStsInfo(const TQxCtRgsStsInfo &src) : TQxCtRgsStsInfo(&src) {}
+    TQxCtRgsStsInfo(const TQxCtRgsStsInfo &src) : TQxCtRgsStsInfo(&src) { }
     TQxCtRgsStsInfo &operator=(const TQxCtRgsStsInfo &) = delete;
 
     void update_RgsInfo(const TQxCtRgsStsInfo *src);

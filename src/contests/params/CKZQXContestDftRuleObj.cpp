@@ -6,8 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 // The parameter list by lower-case name; the first line of a name counts. Names and values are
 // taken as they stand (a blank before the "=" makes another name).
 class TRuleList
@@ -100,7 +99,7 @@ QString grouped(int32_t v)
 // Steps and units divide amounts: never below 1.
 #define RD_UNIT(f) rl.rdInt(QStringLiteral(#f), v.f, 1)
 #define RD_TIMER(f) rl.rdInt(QStringLiteral(#f), v.f, TKZQXContestDftRuleObj::MIN_INTERVAL_MS)
-}
+} // namespace
 
 TKZQXContestDftRuleObj::TKZQXContestDftRuleObj(const QStringList *pmtList)
 {
@@ -256,8 +255,9 @@ void TKZQXContestDftRuleObj::upd_FromDftRuleDic(const QStringList *pmtList)
     RD_INT(psscr_go_3);
     RD_INT(psscr_go_4);
 
-    for (const auto &[stem, range] : {std::pair<const char *, std::array<TKZScrRange, 4> *>{"pstmtscr_", &v.pstmtscr_range},
-                                      {"gctscr_", &v.gctscr_range}}) {
+    for (const auto &[stem, range] :
+         {std::pair<const char *, std::array<TKZScrRange, 4> *>{"pstmtscr_", &v.pstmtscr_range},
+          {"gctscr_", &v.gctscr_range}}) {
         for (int b = 0; b < 4; ++b) {
             const QString key = QLatin1String(stem) + QString::number(b + 1);
             rl.rdInt(key + QLatin1String("_0"), (*range)[b].low);
@@ -265,14 +265,38 @@ void TKZQXContestDftRuleObj::upd_FromDftRuleDic(const QStringList *pmtList)
         }
     }
 
-    RD_INT(dft_tmall_go); RD_INT(dft_tmstp_go); RD_INT(dft_tmscnd_go); RD_INT(dft_tmscount_go);
-    RD_INT(dft_tmall_cc); RD_INT(dft_tmstp_cc); RD_INT(dft_tmscnd_cc); RD_INT(dft_tmscount_cc);
-    RD_INT(dft_tmall_ic); RD_INT(dft_tmstp_ic); RD_INT(dft_tmscnd_ic); RD_INT(dft_tmscount_ic);
-    RD_INT(dft_tmall_pd); RD_INT(dft_tmstp_pd); RD_INT(dft_tmscnd_pd); RD_INT(dft_tmscount_pd);
-    RD_INT(adgm_tmall_go); RD_INT(adgm_tmstp_go); RD_INT(adgm_tmscnd_go); RD_INT(adgm_tmscount_go);
-    RD_INT(adgm_tmall_cc); RD_INT(adgm_tmstp_cc); RD_INT(adgm_tmscnd_cc); RD_INT(adgm_tmscount_cc);
-    RD_INT(adgm_tmall_ic); RD_INT(adgm_tmstp_ic); RD_INT(adgm_tmscnd_ic); RD_INT(adgm_tmscount_ic);
-    RD_INT(adgm_tmall_pd); RD_INT(adgm_tmstp_pd); RD_INT(adgm_tmscnd_pd); RD_INT(adgm_tmscount_pd);
+    RD_INT(dft_tmall_go);
+    RD_INT(dft_tmstp_go);
+    RD_INT(dft_tmscnd_go);
+    RD_INT(dft_tmscount_go);
+    RD_INT(dft_tmall_cc);
+    RD_INT(dft_tmstp_cc);
+    RD_INT(dft_tmscnd_cc);
+    RD_INT(dft_tmscount_cc);
+    RD_INT(dft_tmall_ic);
+    RD_INT(dft_tmstp_ic);
+    RD_INT(dft_tmscnd_ic);
+    RD_INT(dft_tmscount_ic);
+    RD_INT(dft_tmall_pd);
+    RD_INT(dft_tmstp_pd);
+    RD_INT(dft_tmscnd_pd);
+    RD_INT(dft_tmscount_pd);
+    RD_INT(adgm_tmall_go);
+    RD_INT(adgm_tmstp_go);
+    RD_INT(adgm_tmscnd_go);
+    RD_INT(adgm_tmscount_go);
+    RD_INT(adgm_tmall_cc);
+    RD_INT(adgm_tmstp_cc);
+    RD_INT(adgm_tmscnd_cc);
+    RD_INT(adgm_tmscount_cc);
+    RD_INT(adgm_tmall_ic);
+    RD_INT(adgm_tmstp_ic);
+    RD_INT(adgm_tmscnd_ic);
+    RD_INT(adgm_tmscount_ic);
+    RD_INT(adgm_tmall_pd);
+    RD_INT(adgm_tmstp_pd);
+    RD_INT(adgm_tmscnd_pd);
+    RD_INT(adgm_tmscount_pd);
 
     // A row with a key reads each level; an absent level falls back to the given row's value.
     const auto readRow = [&rl](const char *stem, auto &row, const auto *fallback) {

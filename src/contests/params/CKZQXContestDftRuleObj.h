@@ -15,7 +15,7 @@ public:
 
     // Null or empty list: the built-in values (derived values and texts still computed).
     explicit TKZQXContestDftRuleObj(const QStringList *pmtList = nullptr);
-    explicit TKZQXContestDftRuleObj(const QStringList &pmtList) : TKZQXContestDftRuleObj(&pmtList) {}
+    explicit TKZQXContestDftRuleObj(const QStringList &pmtList) : TKZQXContestDftRuleObj(&pmtList) { }
 
     // Note shown when a club's payment to an outsider breaks the limits.
     QString get_GrpDspMnyToOthUs_ErrNote() const;

@@ -2,29 +2,29 @@
 
 #include "CTenroContext.h"
 
-namespace
-{
-static_assert([] {
-    for (size_t i = 0; i < csmtm_all_val.size(); ++i)
-        if (csmtm_all_min[i] * 60 != csmtm_all_val[i])
-            return false;
-    return true;
-}(), "main times in minutes and seconds out of step");
+namespace {
+static_assert(
+    [] {
+        for (size_t i = 0; i < csmtm_all_val.size(); ++i)
+            if (csmtm_all_min[i] * 60 != csmtm_all_val[i])
+                return false;
+        return true;
+    }(),
+    "main times in minutes and seconds out of step");
 
 QString fill(const QString &tpl, int32_t v)
 {
     return QString(tpl).replace(QLatin1String("%1%"), QString::number(v));
 }
 
-template <size_t N>
-int32_t indexOf(const std::array<int32_t, N> &tbl, int32_t v)
+template <size_t N> int32_t indexOf(const std::array<int32_t, N> &tbl, int32_t v)
 {
     for (size_t i = 0; i < N; ++i)
         if (tbl[i] == v)
             return int32_t(i);
     return 0;
 }
-}
+} // namespace
 
 TKZQXCsmCntDftTmSet::TKZQXCsmCntDftTmSet()
 {
@@ -46,15 +46,15 @@ TKZQXCsmCntDftTmSet::TKZQXCsmCntDftTmSet()
 
 void TKZQXCsmCntDftTmSet::set_DftTmSel_GO(int32_t &alltm, int32_t &sndtm, int32_t &sctse)
 {
-    alltm = 4;   // 15 minutes
-    sndtm = 3;   // 30 seconds
-    sctse = 1;   // 3 periods
+    alltm = 4; // 15 minutes
+    sndtm = 3; // 30 seconds
+    sctse = 1; // 3 periods
 }
 
 void TKZQXCsmCntDftTmSet::set_DftTmSel_CC(int32_t &alltm, int32_t &stptm, int32_t &sndtm)
 {
     alltm = 4;
-    stptm = 2;   // 3 seconds per move
+    stptm = 2; // 3 seconds per move
     sndtm = 1;
 }
 

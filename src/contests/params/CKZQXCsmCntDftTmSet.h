@@ -5,7 +5,8 @@
 
 // Clock choices of club contests and of the game-rule proposals: main times in seconds and in
 // minutes (kept in step), byo-yomi seconds and periods of Go, seconds added per move.
-inline constexpr std::array<int32_t, 12> csmtm_all_val{60, 180, 300, 600, 900, 1200, 1800, 2400, 3000, 3600, 7200, 10800};
+inline constexpr std::array<int32_t, 12> csmtm_all_val{60,   180,  300,  600,  900,  1200,
+                                                       1800, 2400, 3000, 3600, 7200, 10800};
 inline constexpr std::array<int32_t, 12> csmtm_all_min{1, 3, 5, 10, 15, 20, 30, 40, 50, 60, 120, 180};
 inline constexpr std::array<int32_t, 5> csmtm_snd_val{5, 10, 20, 30, 60};
 inline constexpr std::array<int32_t, 3> csmtm_sct_val{1, 3, 5};

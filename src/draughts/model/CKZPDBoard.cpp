@@ -4,8 +4,7 @@
 
 using namespace CKZPDLogicDef;
 
-namespace
-{
+namespace {
 // Direction orders of the searches; they decide the order of the listed captures.
 const QPoint kDirTest[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 const QPoint kDirKingRoot[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
@@ -17,7 +16,7 @@ int32_t squareNum(const QPoint &pt)
     get_PdnNum(pt, n);
     return n;
 }
-}
+} // namespace
 
 TKZPDBoard::TKZPDBoard() = default;
 
@@ -754,8 +753,7 @@ qsizetype TKZPDBoard::ini_StoneByQiPu(const TKZPDQiPu &qp)
         const TPDPdnDsc &mv = qp.stone_id.at(i);
         const QPoint src = get_SquarePt(mv.pdn_src_dt);
         const TPDStone *s = stone_At(src);
-        if (s && s->is_RealStone() && s->st_col == now_col && is_NowMvSrcPt(src)
-            && doMvStn_Dt(&mv, true) != PDMV_NO)
+        if (s && s->is_RealStone() && s->st_col == now_col && is_NowMvSrcPt(src) && doMvStn_Dt(&mv, true) != PDMV_NO)
             continue;
         ini_StoneToBoard(&qp.add_stones, qp.isfst_wt);
         parse_StMov(now_col);

@@ -112,25 +112,17 @@ QString TKZPDHistory::get_BdRstText(int32_t bdrst)
 {
     auto ruleText = [](int32_t r) {
         switch (r % 100) {
-        case PDRST_EQ3:
-            return tenroText(QStringLiteral("CGR_PD_EQ3"));
-        case PDRST_EQ25:
-            return tenroText(QStringLiteral("CGR_PD_EQ25"));
-        case PDRST_EQ16:
-            return tenroText(QStringLiteral("CGR_PD_EQ16"));
-        default:
-            return tenroText(QStringLiteral("CGR_PD_EQ5"));
+        case PDRST_EQ3: return tenroText(QStringLiteral("CGR_PD_EQ3"));
+        case PDRST_EQ25: return tenroText(QStringLiteral("CGR_PD_EQ25"));
+        case PDRST_EQ16: return tenroText(QStringLiteral("CGR_PD_EQ16"));
+        default: return tenroText(QStringLiteral("CGR_PD_EQ5"));
         }
     };
     switch (bdrst) {
-    case PDRST_WTEMPTY:
-        return tenroText(QStringLiteral("CGR_PD_WTEMPTY"));
-    case PDRST_BKEMPTY:
-        return tenroText(QStringLiteral("CGR_PD_BKEMPTY"));
-    case PDRST_WTNOROD:
-        return tenroText(QStringLiteral("CGR_PD_WTNOROD"));
-    case PDRST_BKNOROD:
-        return tenroText(QStringLiteral("CGR_PD_BKNOROD"));
+    case PDRST_WTEMPTY: return tenroText(QStringLiteral("CGR_PD_WTEMPTY"));
+    case PDRST_BKEMPTY: return tenroText(QStringLiteral("CGR_PD_BKEMPTY"));
+    case PDRST_WTNOROD: return tenroText(QStringLiteral("CGR_PD_WTNOROD"));
+    case PDRST_BKNOROD: return tenroText(QStringLiteral("CGR_PD_BKNOROD"));
     case PDRST_EQ3:
     case PDRST_EQ25:
     case PDRST_EQ16:
@@ -141,9 +133,7 @@ QString TKZPDHistory::get_BdRstText(int32_t bdrst)
     case PDRST_NOTE_EQ25:
     case PDRST_NOTE_EQ16:
     case PDRST_NOTE_EQ5:
-        return tenroText(QStringLiteral("CGR_NOTE_E")) + QStringLiteral("( ") + ruleText(bdrst)
-               + QStringLiteral(" )");
-    default:
-        return QString();
+        return tenroText(QStringLiteral("CGR_NOTE_E")) + QStringLiteral("( ") + ruleText(bdrst) + QStringLiteral(" )");
+    default: return QString();
     }
 }

@@ -1,7 +1,6 @@
 #include "CKZPDLogicDef.h"
 
-namespace CKZPDLogicDef
-{
+namespace CKZPDLogicDef {
 
 QPoint get_SquarePt(int32_t num)
 {
@@ -101,22 +100,18 @@ int32_t get_PdnRstByBdRst(int32_t bdrst)
 {
     switch (bdrst) {
     case PDRST_WTEMPTY:
-    case PDRST_WTNOROD:
-        return PDNRST_BKWIN;
+    case PDRST_WTNOROD: return PDNRST_BKWIN;
     case PDRST_BKEMPTY:
-    case PDRST_BKNOROD:
-        return PDNRST_WTWIN;
+    case PDRST_BKNOROD: return PDNRST_WTWIN;
     case PDRST_EQ3:
     case PDRST_EQ25:
     case PDRST_EQ16:
-    case PDRST_EQ5:
-        return PDNRST_EQ;
-    default:
-        return PDNRST_NONE;
+    case PDRST_EQ5: return PDNRST_EQ;
+    default: return PDNRST_NONE;
     }
 }
 
-}
+} // namespace CKZPDLogicDef
 
 using namespace CKZPDLogicDef;
 
@@ -191,8 +186,8 @@ QString TPDMvPsMk::get_RoadPdnDsc(bool issmp)
         }
     }
     if (mv_rd_pdndsc_simp.isEmpty() && known)
-        mv_rd_pdndsc_simp = QString::number(src) + QLatin1String(eatpslst.isEmpty() ? PDN_MVSEP : PDN_EATSEP)
-                            + QString::number(dst);
+        mv_rd_pdndsc_simp =
+            QString::number(src) + QLatin1String(eatpslst.isEmpty() ? PDN_MVSEP : PDN_EATSEP) + QString::number(dst);
     return issmp ? mv_rd_pdndsc_simp : mv_rd_pdndsc;
 }
 
@@ -237,8 +232,8 @@ bool TPDMvPsMk::is_AllSrcPtEqual(const QList<TPDMvPsMk> *mvlist)
 
 bool TPDMvPsMk::is_EqualEatRoadSts(const TPDMvPsMk *mvobj1, const TPDMvPsMk *mvobj2, bool isbn)
 {
-    if (!mvobj1 || !mvobj2 || mvobj1->eatpslst.size() != mvobj2->eatpslst.size()
-        || mvobj1->srcpos != mvobj2->srcpos || !is_SamePtSet(&mvobj1->eatpslst, &mvobj2->eatpslst))
+    if (!mvobj1 || !mvobj2 || mvobj1->eatpslst.size() != mvobj2->eatpslst.size() || mvobj1->srcpos != mvobj2->srcpos
+        || !is_SamePtSet(&mvobj1->eatpslst, &mvobj2->eatpslst))
         return false;
     if (isbn)
         return !mvobj1->mvpslst.isEmpty() && !mvobj2->mvpslst.isEmpty()

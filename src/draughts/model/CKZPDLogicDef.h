@@ -206,8 +206,16 @@ public:
     static constexpr qsizetype PDN_MAXTEXT = 64 * 1024;
     // parse_result codes.
     // PDNP_BADMOVE is not a parse result: the record read but a move of it cannot be played.
-    enum { PDNP_OK = 0, PDNP_NOTEXT = 1, PDNP_NOTAG = 2, PDNP_BADNUMBER = 3, PDNP_BADFEN = 4, PDNP_EMPTY = 5,
-           PDNP_TOOLONG = 6, PDNP_BADMOVE = 7 };
+    enum {
+        PDNP_OK = 0,
+        PDNP_NOTEXT = 1,
+        PDNP_NOTAG = 2,
+        PDNP_BADNUMBER = 3,
+        PDNP_BADFEN = 4,
+        PDNP_EMPTY = 5,
+        PDNP_TOOLONG = 6,
+        PDNP_BADMOVE = 7
+    };
 
     QStringList pdn_key_list;
     QStringList pdn_val_list;
@@ -232,8 +240,7 @@ private:
 };
 
 // Free routines of the unit.
-namespace CKZPDLogicDef
-{
+namespace CKZPDLogicDef {
 QPoint get_SquarePt(int32_t num); // (-1, -1) outside 1..50
 QString get_SquareStr(int32_t num);
 bool is_PdBdPt(int32_t x, int32_t y);
@@ -250,4 +257,4 @@ QPoint get_NextDrtPt(const QPoint &p, int32_t tx, int32_t ty);
 QPoint get_BeyondPt(const QPoint &p, const QPoint &q);
 int32_t get_OppColor(int32_t col);
 int32_t get_PdnRstByBdRst(int32_t bdrst);
-}
+} // namespace CKZPDLogicDef

@@ -7,8 +7,7 @@
 
 using namespace CTenroStrUtils;
 
-namespace
-{
+namespace {
 // Cut at a separator into trimmed, non-empty pieces; a text without it is one piece.
 QStringList cutPieces(const QString &text, QChar sep)
 {
@@ -28,7 +27,7 @@ bool squareOf(const QString &text, int32_t &num)
     num = text.toInt(&ok);
     return ok && num >= 1 && num <= 50;
 }
-}
+} // namespace
 
 void TKZPdPdnParser::ini_AllData()
 {
@@ -44,18 +43,12 @@ void TKZPdPdnParser::ini_AllData()
 QString TKZPdPdnParser::get_ParseErrKey(int32_t code)
 {
     switch (code) {
-    case PDNP_OK:
-        return QString();
-    case PDNP_BADNUMBER:
-        return QString::fromLatin1(LANG_KEY("ERR_PDN_MOVENUM"));
-    case PDNP_BADFEN:
-        return QString::fromLatin1(LANG_KEY("ERR_PDN_FEN"));
-    case PDNP_TOOLONG:
-        return QString::fromLatin1(LANG_KEY("ERR_PDN_TOOLONG"));
-    case PDNP_BADMOVE:
-        return QString::fromLatin1(LANG_KEY("ERR_PDN_BADMOVE"));
-    default:
-        return QString::fromLatin1(LANG_KEY("ERR_PDN_EMPTY"));
+    case PDNP_OK: return QString();
+    case PDNP_BADNUMBER: return QString::fromLatin1(LANG_KEY("ERR_PDN_MOVENUM"));
+    case PDNP_BADFEN: return QString::fromLatin1(LANG_KEY("ERR_PDN_FEN"));
+    case PDNP_TOOLONG: return QString::fromLatin1(LANG_KEY("ERR_PDN_TOOLONG"));
+    case PDNP_BADMOVE: return QString::fromLatin1(LANG_KEY("ERR_PDN_BADMOVE"));
+    default: return QString::fromLatin1(LANG_KEY("ERR_PDN_EMPTY"));
     }
 }
 
@@ -124,14 +117,13 @@ bool TKZPdPdnParser::parse_PdnTags(const QString &text, QString &movetext)
     return true;
 }
 
-namespace
-{
+namespace {
 // Results as the writers put them into the move text: international scoring (2-0, 1-1) and
 // the chess-like one.
 bool isResultToken(const QString &w)
 {
-    static const QStringList results{QStringLiteral("2-0"), QStringLiteral("0-2"), QStringLiteral("1-1"),
-                                     QStringLiteral("0-0"), QStringLiteral("1-0"), QStringLiteral("0-1"),
+    static const QStringList results{QStringLiteral("2-0"),     QStringLiteral("0-2"), QStringLiteral("1-1"),
+                                     QStringLiteral("0-0"),     QStringLiteral("1-0"), QStringLiteral("0-1"),
                                      QStringLiteral("1/2-1/2"), QStringLiteral("*")};
     return results.contains(w);
 }
@@ -166,7 +158,7 @@ QStringList moveWords(const QString &movetext)
     out.replace(gluedNumber, QStringLiteral("\\1 "));
     return out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
-}
+} // namespace
 
 void TKZPdPdnParser::parse_PdnMoves(const QString &movetext)
 {

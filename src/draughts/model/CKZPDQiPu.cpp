@@ -14,8 +14,7 @@
 
 using namespace CKZPDLogicDef;
 
-namespace
-{
+namespace {
 const QLatin1String kCrLf(PDN_LINEEND);
 
 // Header values go between double quotes and a closing bracket, and the reader drops comments
@@ -42,7 +41,7 @@ bool isWholeNumber(const QString &s, int32_t &n)
     n = s.trimmed().toInt(&ok);
     return ok;
 }
-}
+} // namespace
 
 void TKZPDQiPu::ini_alldata()
 {
@@ -147,8 +146,8 @@ void TKZPDQiPu::set_StnList(const QList<TPDPdnDsc> *stidlst, bool isctgm)
 }
 
 void TKZPDQiPu::set_QPProp_WithGm(const QString &pname, const QString &pdate, const QString &pwtuser,
-                                  const QString &pwtlev, const QString &pbkuser, const QString &pbklev,
-                                  int32_t palltm, int32_t pstptm, int32_t pgmrst)
+                                  const QString &pwtlev, const QString &pbkuser, const QString &pbklev, int32_t palltm,
+                                  int32_t pstptm, int32_t pgmrst)
 {
     game_name = pname;
     game_datetime = pdate;
@@ -158,7 +157,8 @@ void TKZPDQiPu::set_QPProp_WithGm(const QString &pname, const QString &pdate, co
     game_black = pbkuser;
     game_blacklevel = pbklev;
     if (palltm < 60)
-        game_alltime = tenroText(QStringLiteral("GAME_LMTMCAPS")).replace(QLatin1String("%S1%"), QString::number(palltm));
+        game_alltime =
+            tenroText(QStringLiteral("GAME_LMTMCAPS")).replace(QLatin1String("%S1%"), QString::number(palltm));
     else
         game_alltime =
             tenroText(QStringLiteral("GAME_LMTMCAP")).replace(QLatin1String("%S1%"), QString::number(palltm / 60));
@@ -254,14 +254,10 @@ QString TKZPDQiPu::get_QPSvStr_RstStr() const
     if (!game_result.isEmpty())
         return game_result;
     switch (game_rst_qp) {
-    case PDNRST_WTWIN:
-        return QLatin1String(PDN_RST_WTWIN);
-    case PDNRST_BKWIN:
-        return QLatin1String(PDN_RST_BKWIN);
-    case PDNRST_EQ:
-        return QLatin1String(PDN_RST_EQ);
-    default:
-        return QLatin1String(PDN_RST_NONE);
+    case PDNRST_WTWIN: return QLatin1String(PDN_RST_WTWIN);
+    case PDNRST_BKWIN: return QLatin1String(PDN_RST_BKWIN);
+    case PDNRST_EQ: return QLatin1String(PDN_RST_EQ);
+    default: return QLatin1String(PDN_RST_NONE);
     }
 }
 
@@ -300,8 +296,7 @@ QStringList TKZPDQiPu::get_QPInfo_List() const
     return out;
 }
 
-namespace
-{
+namespace {
 struct OverCode
 {
     const char *code;
@@ -309,14 +304,14 @@ struct OverCode
     const char *key;
 };
 const OverCode kOverCodes[] = {
-    {"NOUSE", PDNRST_NONE, LANG_KEY("MSG_GAMINGNOTVLD")},  {"REVOKE", PDNRST_NONE, LANG_KEY("MSG_GAMINGNOTVLD")},
-    {"ST", PDNRST_EQ, LANG_KEY("MSG_GAMESTANDOFF")},       {"SJT", PDNRST_EQ, LANG_KEY("MSG_NTMNGSTANDOFF")},
-    {"SEQ", PDNRST_EQ, LANG_KEY("MSG_CGMRULESEQ")},        {"WL+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVWTW_L")},
-    {"WM+", PDNRST_WTWIN, LANG_KEY("MSG_BLACKLOSS")},      {"WT+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVWTW_T")},
-    {"WE+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVESC_WW")},     {"WR+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVWTW_R")},
+    {"NOUSE", PDNRST_NONE, LANG_KEY("MSG_GAMINGNOTVLD")},     {"REVOKE", PDNRST_NONE, LANG_KEY("MSG_GAMINGNOTVLD")},
+    {"ST", PDNRST_EQ, LANG_KEY("MSG_GAMESTANDOFF")},          {"SJT", PDNRST_EQ, LANG_KEY("MSG_NTMNGSTANDOFF")},
+    {"SEQ", PDNRST_EQ, LANG_KEY("MSG_CGMRULESEQ")},           {"WL+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVWTW_L")},
+    {"WM+", PDNRST_WTWIN, LANG_KEY("MSG_BLACKLOSS")},         {"WT+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVWTW_T")},
+    {"WE+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVESC_WW")},        {"WR+", PDNRST_WTWIN, LANG_KEY("MSG_GMOVWTW_R")},
     {"WJ+", PDNRST_WTWIN, LANG_KEY("MSG_NTMNGBLACKMIDLOSS")}, {"WL-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVWTF_L")},
-    {"WM-", PDNRST_BKWIN, LANG_KEY("MSG_BLACKWIN")},       {"WT-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVWTF_T")},
-    {"WE-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVESC_BW")},     {"WR-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVWTF_R")},
+    {"WM-", PDNRST_BKWIN, LANG_KEY("MSG_BLACKWIN")},          {"WT-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVWTF_T")},
+    {"WE-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVESC_BW")},        {"WR-", PDNRST_BKWIN, LANG_KEY("MSG_GMOVWTF_R")},
     {"WJ-", PDNRST_BKWIN, LANG_KEY("MSG_NTMNGBLACKMIDWIN")},
 };
 
@@ -328,7 +323,7 @@ const OverCode *findOver(const QString &overstr)
             return &c;
     return nullptr;
 }
-}
+} // namespace
 
 int32_t TKZPDQiPu::get_GameOverItval(const QString &overstr)
 {
@@ -339,14 +334,10 @@ int32_t TKZPDQiPu::get_GameOverItval(const QString &overstr)
 int32_t TKZPDQiPu::get_GameOverItval(int32_t gmwn, bool us1isfst)
 {
     switch (gmwn) {
-    case 3:
-        return PDNRST_EQ;
-    case 1:
-        return us1isfst ? PDNRST_WTWIN : PDNRST_BKWIN;
-    case 2:
-        return us1isfst ? PDNRST_BKWIN : PDNRST_WTWIN;
-    default:
-        return PDNRST_NONE;
+    case 3: return PDNRST_EQ;
+    case 1: return us1isfst ? PDNRST_WTWIN : PDNRST_BKWIN;
+    case 2: return us1isfst ? PDNRST_BKWIN : PDNRST_WTWIN;
+    default: return PDNRST_NONE;
     }
 }
 

@@ -59,10 +59,14 @@ bool TTenroBoard::set_BoardRoad(int32_t boardroad)
     for (int x = 0; x < board_road; ++x)
         for (int y = 0; y < board_road; ++y) {
             int16_t *nb = &nb_list[size_t(idx(x, y)) * 4];
-            if (x > 0) nb[0] = int16_t(idx(x - 1, y));
-            if (x + 1 < board_road) nb[1] = int16_t(idx(x + 1, y));
-            if (y > 0) nb[2] = int16_t(idx(x, y - 1));
-            if (y + 1 < board_road) nb[3] = int16_t(idx(x, y + 1));
+            if (x > 0)
+                nb[0] = int16_t(idx(x - 1, y));
+            if (x + 1 < board_road)
+                nb[1] = int16_t(idx(x + 1, y));
+            if (y > 0)
+                nb[2] = int16_t(idx(x, y - 1));
+            if (y + 1 < board_road)
+                nb[3] = int16_t(idx(x, y + 1));
         }
     stack.reserve(size_t(n) + 4);
     rob_point = QPoint(-1, -1);
@@ -429,8 +433,7 @@ QPoint TTenroBoard::ko_AfterLastMove()
     const int pi = idx(p.x(), p.y());
     the_board[size_t(pi)].st_color = pc;
     clear_DeadGroup();
-    const bool ko = is_KillOther(p.x(), p.y(), pc) && alldeadcuttemp == 1
-                    && deadtemp == QPoint(last.pos_x, last.pos_y);
+    const bool ko = is_KillOther(p.x(), p.y(), pc) && alldeadcuttemp == 1 && deadtemp == QPoint(last.pos_x, last.pos_y);
     the_board[size_t(pi)].st_color = STONE_EMPTY;
     clear_DeadGroup();
     return ko ? p : QPoint(-1, -1);

@@ -40,11 +40,15 @@ public:
     QString st_exp;
 
     TTenroStone() = default;
-    TTenroStone(int32_t posx, int32_t posy, int32_t stcol) : pos_x(posx), pos_y(posy), st_color(stcol) {}
+    TTenroStone(int32_t posx, int32_t posy, int32_t stcol) : pos_x(posx), pos_y(posy), st_color(stcol) { }
     TTenroStone(int32_t posx, int32_t posy, int32_t stcol, int32_t stnum)
-        : pos_x(posx), pos_y(posy), st_color(stcol), st_num(stnum) {}
+        : pos_x(posx), pos_y(posy), st_color(stcol), st_num(stnum)
+    {
+    }
     TTenroStone(int32_t posx, int32_t posy, int32_t stcol, int32_t stnum, const QString &stexp)
-        : pos_x(posx), pos_y(posy), st_color(stcol), st_num(stnum), st_exp(stexp) {}
+        : pos_x(posx), pos_y(posy), st_color(stcol), st_num(stnum), st_exp(stexp)
+    {
+    }
 
     void set_Stone(const TTenroStone *stinfo)
     {
@@ -167,7 +171,7 @@ private:
     void mark_GroupDead(int start, bool dead, int32_t colour);
 
     // Neighbours of each point in the fixed order (x-1, y), (x+1, y), (x, y-1), (x, y+1).
-    std::vector<int16_t> nb_list;   // 4 per point, -1 where off the board
-    std::vector<int16_t> stack;     // scratch of the flood searches
+    std::vector<int16_t> nb_list; // 4 per point, -1 where off the board
+    std::vector<int16_t> stack;   // scratch of the flood searches
     uint32_t visit_mark = 1;
 };

@@ -224,8 +224,7 @@ int32_t TTenroBoard::mark_DBAlive(int32_t posx, int32_t posy)
         ++area_white;
         --alive_double;
         return STONE_WHITE;
-    default:
-        return STONE_EMPTY;
+    default: return STONE_EMPTY;
     }
 }
 

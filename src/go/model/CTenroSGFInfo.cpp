@@ -222,7 +222,7 @@ QString TTenroSGFInfo::get_SgfDate() const
 QString TTenroSGFInfo::get_ResultString() const
 {
     const QString word = tenroText(game_rule.toUpper() == QLatin1String("CHN") ? QStringLiteral("MSG_GAMEOVERCHN")
-                                                                                : QStringLiteral("MSG_GAMEOVERJPN"));
+                                                                               : QStringLiteral("MSG_GAMEOVERJPN"));
     return result_Text(game_result, word);
 }
 
@@ -251,8 +251,8 @@ QStringList TTenroSGFInfo::get_SGFBaseInfoList() const
 // Player names come from other users: nothing in them may leave the record folder.
 QString TTenroSGFInfo::fileSafeName() const
 {
-    QString name = game_black + QLatin1Char('-') + game_white + QLatin1Char('-')
-                   + TTenroUtils::trimDtStr(game_datetime);
+    QString name =
+        game_black + QLatin1Char('-') + game_white + QLatin1Char('-') + TTenroUtils::trimDtStr(game_datetime);
     for (QChar &c : name)
         if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('_');

@@ -72,12 +72,15 @@ QString TTenroSGFInfo::result_Text(const QString &gmresult, const QString &ruleW
         }
         return text;
     }
-    static const struct { const char *code; const char *key; } table[] = {
-        {"ST", "MSG_GAMESTANDOFF"},       {"SJT", "MSG_NTMNGSTANDOFF"},
-        {"BT+", "MSG_BLACKTIMERWIN"},     {"BT-", "MSG_BLACKTIMERLOSS"},
-        {"BM+", "MSG_BLACKMIDWIN"},       {"BM-", "MSG_BLACKMIDLOSS"},
-        {"NOUSE", "GAME_RES_NOUSE"},      {"RK", "GAME_RES_NOUSE"},
-        {"BJ+", "MSG_NTMNGBLACKMIDWIN"},  {"BJ-", "MSG_NTMNGBLACKMIDLOSS"},
+    static const struct
+    {
+        const char *code;
+        const char *key;
+    } table[] = {
+        {"ST", "MSG_GAMESTANDOFF"},       {"SJT", "MSG_NTMNGSTANDOFF"}, {"BT+", "MSG_BLACKTIMERWIN"},
+        {"BT-", "MSG_BLACKTIMERLOSS"},    {"BM+", "MSG_BLACKMIDWIN"},   {"BM-", "MSG_BLACKMIDLOSS"},
+        {"NOUSE", "GAME_RES_NOUSE"},      {"RK", "GAME_RES_NOUSE"},     {"BJ+", "MSG_NTMNGBLACKMIDWIN"},
+        {"BJ-", "MSG_NTMNGBLACKMIDLOSS"},
     };
     for (const auto &e : table)
         if (startsWithCode(u, e.code))
@@ -128,8 +131,8 @@ QString TTenroSGFInfo::get_CntGmRstShowStr(int gmwn, const QString &rsscr, bool 
 
 QString TTenroSGFInfo::get_GMModeString(int gmmode)
 {
-    static const char *keys[] = {"GAME_RANDOM",    "GAME_YIELDONE",   "GAME_YIELDTWO", "GAME_YIELDTHREE",
-                                 "GAME_YIELDFOUR", "GAME_YIELDFIVE",  "GAME_YIELDSIX", "GAME_YIELDSEVEN",
+    static const char *keys[] = {"GAME_RANDOM",     "GAME_YIELDONE",  "GAME_YIELDTWO", "GAME_YIELDTHREE",
+                                 "GAME_YIELDFOUR",  "GAME_YIELDFIVE", "GAME_YIELDSIX", "GAME_YIELDSEVEN",
                                  "GAME_YIELDEIGHT", "GAME_YIELDNINE"};
     return gmmode >= 0 && gmmode <= 9 ? key(keys[gmmode]) : QString();
 }

@@ -104,7 +104,7 @@ QString decodeSgfBytes(const QByteArray &raw, QString &warning)
 class SgfParser
 {
 public:
-    SgfParser(const QString &text, QStringList &warnings) : t(text), warn(warnings) {}
+    SgfParser(const QString &text, QStringList &warnings) : t(text), warn(warnings) { }
 
     bool parse(QList<SgfNode> &mainLine)
     {
@@ -394,8 +394,8 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
                     move = &p;
             } else if (p.id == QLatin1String("C")) {
                 comment = p.values.join(QLatin1Char('\n'));
-            } else if (&node != &root && (p.id == QLatin1String("AB") || p.id == QLatin1String("AW")
-                                          || p.id == QLatin1String("AE"))) {
+            } else if (&node != &root
+                       && (p.id == QLatin1String("AB") || p.id == QLatin1String("AW") || p.id == QLatin1String("AE"))) {
                 warn(QStringLiteral("set-up %1 after the start ignored").arg(p.id));
             }
         }
@@ -409,17 +409,28 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
     for (const SgfProp &p : root) {
         const QString &id = p.id;
         for (const QString &v : p.values) {
-            if (id == QLatin1String("RU")) rec.game_rule = v;
-            else if (id == QLatin1String("GN")) rec.game_name = v;
-            else if (id == QLatin1String("DT")) rec.game_datetime = v;
-            else if (id == QLatin1String("RE")) rec.game_result = v;
-            else if (id == QLatin1String("PC")) rec.game_location = v;
-            else if (id == QLatin1String("TM")) rec.game_timelimit = v;
-            else if (id == QLatin1String("PB")) rec.game_black = v;
-            else if (id == QLatin1String("BR")) rec.game_blacklevel = v;
-            else if (id == QLatin1String("PW")) rec.game_white = v;
-            else if (id == QLatin1String("WR")) rec.game_whitelevel = v;
-            else if (id == QLatin1String("KM")) rec.game_bgmode = v;
+            if (id == QLatin1String("RU"))
+                rec.game_rule = v;
+            else if (id == QLatin1String("GN"))
+                rec.game_name = v;
+            else if (id == QLatin1String("DT"))
+                rec.game_datetime = v;
+            else if (id == QLatin1String("RE"))
+                rec.game_result = v;
+            else if (id == QLatin1String("PC"))
+                rec.game_location = v;
+            else if (id == QLatin1String("TM"))
+                rec.game_timelimit = v;
+            else if (id == QLatin1String("PB"))
+                rec.game_black = v;
+            else if (id == QLatin1String("BR"))
+                rec.game_blacklevel = v;
+            else if (id == QLatin1String("PW"))
+                rec.game_white = v;
+            else if (id == QLatin1String("WR"))
+                rec.game_whitelevel = v;
+            else if (id == QLatin1String("KM"))
+                rec.game_bgmode = v;
             else if (id == QLatin1String("AB")) {
                 for (const QPoint &pt : pointsOf(v, id)) {
                     rec.yield_stones.append(pt);

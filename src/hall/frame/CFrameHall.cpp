@@ -67,12 +67,10 @@ void IHallHost::open_Url(const QString &url)
         QDesktopServices::openUrl(QUrl(url));
 }
 
-namespace hallframe_detail
-{
+namespace hallframe_detail {
 class TDefaultHost : public IHallHost
-{
-};
-}
+{ };
+} // namespace hallframe_detail
 
 // ---- construction ----------------------------------------------------------------------------
 
@@ -174,9 +172,15 @@ void TFrameHall::build_Controls()
     // Left: room pages above the hall information pages.
     auto *left = new QSplitter(Qt::Vertical, split);
     PgCtrl_Room = new QStackedWidget(left);
-    const QStringList rmcaps = {txt("USER_HALLRMCD"), txt("USER_HALLTYPE"), txt("USER_CHS_TYPE"),
-                                txt("USER_HALLUSNUM"), txt("CAP_WHITE") + QStringLiteral("（") + txt("CAP_RED") + QStringLiteral("）"),
-                                txt("USER_HALLLEV"), txt("CAP_BLACK"), txt("USER_HALLLEV"), txt("USER_HALLSTUS"),
+    const QStringList rmcaps = {txt("USER_HALLRMCD"),
+                                txt("USER_HALLTYPE"),
+                                txt("USER_CHS_TYPE"),
+                                txt("USER_HALLUSNUM"),
+                                txt("CAP_WHITE") + QStringLiteral("（") + txt("CAP_RED") + QStringLiteral("）"),
+                                txt("USER_HALLLEV"),
+                                txt("CAP_BLACK"),
+                                txt("USER_HALLLEV"),
+                                txt("USER_HALLSTUS"),
                                 QStringLiteral("    ") + txt("CAP_CHATMSGPREINTC")};
     const QList<int> rmw = {60, 40, 30, 40, 90, 40, 90, 40, 70, 140};
     ListView_RmInfo_All = make_List(PgCtrl_Room, rmcaps, rmw);
@@ -246,9 +250,9 @@ void TFrameHall::build_Controls()
     rl->setContentsMargins(0, 0, 0, 0);
     PgCtrl_User = new QStackedWidget(rtop);
     const QString ustit = txt("USER_HALLTIT");
-    ListView_UsInfo_All = make_List(PgCtrl_User,
-                                    {QString(), ustit, txt("USER_LEVEL"), txt("USER_WINCT"), txt("USER_FAILCT"), txt("USER_HALLPOS")},
-                                    {1, 116, 42, 42, 42, 42});
+    ListView_UsInfo_All = make_List(
+        PgCtrl_User, {QString(), ustit, txt("USER_LEVEL"), txt("USER_WINCT"), txt("USER_FAILCT"), txt("USER_HALLPOS")},
+        {1, 116, 42, 42, 42, 42});
     ListView_Us_FdList = make_List(PgCtrl_User, {QString(), ustit, txt("USER_HALLPOS")}, {4, 135, 90});
     ListView_Us_PsList = make_List(PgCtrl_User, {QString(), ustit, txt("USER_HALLPOS")}, {4, 135, 90});
     PgCtrl_User->addWidget(ListView_UsInfo_All);
@@ -289,8 +293,9 @@ void TFrameHall::build_Controls()
     split->setStretchFactor(1, 1);
 
     // Tab buttons stay down while their page shows.
-    for (TKZImgGdiBitBtn *b : {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps,
-                               SBtn_HallUs_Grp, SBtn_TBSht[0], SBtn_TBSht[1], SBtn_TBSht[2], SBtn_TBSht[3]})
+    for (TKZImgGdiBitBtn *b :
+         {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps,
+          SBtn_HallUs_Grp, SBtn_TBSht[0], SBtn_TBSht[1], SBtn_TBSht[2], SBtn_TBSht[3]})
         b->set_s_AlowDown(true);
 
     // Timers and helpers.
@@ -353,10 +358,14 @@ void TFrameHall::ini_HallCtrls()
             }
         });
     }
-    connect(ListView_RmInfo_All->header(), &QHeaderView::sectionClicked, this, &TFrameHall::ListView_RmInfo_AllColumnClick);
-    connect(ListView_UsInfo_All->header(), &QHeaderView::sectionClicked, this, &TFrameHall::ListView_UsInfo_AllColumnClick);
-    connect(ListView_Us_FdList->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Us_PsListColumnClick(1); });
-    connect(ListView_Us_PsList->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Us_PsListColumnClick(2); });
+    connect(ListView_RmInfo_All->header(), &QHeaderView::sectionClicked, this,
+            &TFrameHall::ListView_RmInfo_AllColumnClick);
+    connect(ListView_UsInfo_All->header(), &QHeaderView::sectionClicked, this,
+            &TFrameHall::ListView_UsInfo_AllColumnClick);
+    connect(ListView_Us_FdList->header(), &QHeaderView::sectionClicked, this,
+            [this] { ListView_Us_PsListColumnClick(1); });
+    connect(ListView_Us_PsList->header(), &QHeaderView::sectionClicked, this,
+            [this] { ListView_Us_PsListColumnClick(2); });
 
     PopMenu_Room = new QMenu(this);
     connect(PopMenu_Room->addAction(txt("MENU_CMINROOM")), &QAction::triggered, this,
@@ -364,7 +373,7 @@ void TFrameHall::ini_HallCtrls()
 
     PopMenu_User = new QMenu(this);
     const char *mkeys[MI_Count] = {"MENU_PLAYAPPLY", "MENU_USINFO_CAP", "MENU_SHUSPOS", "MENU_ADDFD",
-                                   "MENU_ADDPRS", "MENU_KZDMSG", "MENU_TRSMNY", "MENU_MNGOPCP"};
+                                   "MENU_ADDPRS",    "MENU_KZDMSG",     "MENU_TRSMNY",  "MENU_MNGOPCP"};
     for (int i = 0; i < MI_Count; ++i) {
         MnUs[i] = PopMenu_User->addAction(txt(mkeys[i]));
         connect(MnUs[i], &QAction::triggered, this, [this, i] { doMenu(TUsMenuItem(i)); });
@@ -385,9 +394,12 @@ void TFrameHall::ini_HallCtrls()
     }
 
     PopMenu_WBOpe = new QMenu(this);
-    connect(PopMenu_WBOpe->addAction(txt("MENU_INCFTSIZE")), &QAction::triggered, this, [this] { SWeb_HallInfo->inc_WbFtSize(); });
-    connect(PopMenu_WBOpe->addAction(txt("MENU_DECFTSIZE")), &QAction::triggered, this, [this] { SWeb_HallInfo->dec_WbFtSize(); });
-    connect(PopMenu_WBOpe->addAction(txt("MENU_DFTFTSIZE")), &QAction::triggered, this, [this] { SWeb_HallInfo->dft_WbFtSize(); });
+    connect(PopMenu_WBOpe->addAction(txt("MENU_INCFTSIZE")), &QAction::triggered, this,
+            [this] { SWeb_HallInfo->inc_WbFtSize(); });
+    connect(PopMenu_WBOpe->addAction(txt("MENU_DECFTSIZE")), &QAction::triggered, this,
+            [this] { SWeb_HallInfo->dec_WbFtSize(); });
+    connect(PopMenu_WBOpe->addAction(txt("MENU_DFTFTSIZE")), &QAction::triggered, this,
+            [this] { SWeb_HallInfo->dft_WbFtSize(); });
     connect(PopMenu_WBOpe->addAction(txt("MENU_CLRWBINFO")), &QAction::triggered, this, &TFrameHall::clr_HallInfoWB);
     MnWBOpe_AutoScroll = PopMenu_WBOpe->addAction(txt("CAP_INFO_AUTOSCROL"));
     MnWBOpe_AutoScrollNot = PopMenu_WBOpe->addAction(txt("CAP_INFO_AUTOSCROLNOT"));
@@ -412,7 +424,8 @@ void TFrameHall::ini_HallCtrls()
     }
     connect(SWeb_HallInfo.get(), &TKZWebBSUtil::userClicked, this,
             [this](const QString &usid) { open_UserMenu(usid, true, QCursor::pos()); });
-    connect(SWeb_HallInfo.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) { m_Host->dotrs_AppComInRoom(rmid); });
+    connect(SWeb_HallInfo.get(), &TKZWebBSUtil::roomClicked, this,
+            [this](int rmid) { m_Host->dotrs_AppComInRoom(rmid); });
     SWeb_HallInfo->Report_MainWnd = false;
     connect(WBS_HallBoc, &QTextBrowser::anchorClicked, this, [this](const QUrl &u) { wbEvt_BocToJump(u.toString()); });
     reDraw_RdyGmBtn(gmType(), true);
@@ -525,7 +538,8 @@ void TFrameHall::clear_AllList()
 {
     AutoApp_UsList.clear();
     Is_AutoApping = false;
-    for (QTreeWidget *v : {ListView_RmInfo_All, ListView_VRRm_ALL, ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList})
+    for (QTreeWidget *v :
+         {ListView_RmInfo_All, ListView_VRRm_ALL, ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList})
         if (v)
             v->clear();
     LstItem_RmAll_Map.clear();

@@ -34,9 +34,17 @@ public:
     // One more room tab may be opened (the host tells the user when not).
     virtual bool can_OpenNewRoom() { return true; }
     // The room is open in a tab.
-    virtual bool is_RoomOpen(int rmid) const { (void)rmid; return false; }
+    virtual bool is_RoomOpen(int rmid) const
+    {
+        (void)rmid;
+        return false;
+    }
     // Closes an open room tab; with sendexit false no exit request goes out.
-    virtual void dotrs_CloseCurRoom(int rmid, bool sendexit) { (void)rmid; (void)sendexit; }
+    virtual void dotrs_CloseCurRoom(int rmid, bool sendexit)
+    {
+        (void)rmid;
+        (void)sendexit;
+    }
     // Asks to enter a room: 0/904 [room, password].
     virtual void dotrs_AppComInRoom(int rmid);
     // A chat line: 2/902 [room, own id, text]; room -1 is the hall, -2 the club.
@@ -49,15 +57,24 @@ public:
     // went out (the kind has no application message, or the user may not be asked).
     virtual bool dotrs_GMApply(int chstype, const QString &usid);
     // A message box that closes itself after showtm seconds (0: stays).
-    virtual void show_Msg(const QString &text, int showtm) { (void)text; (void)showtm; }
+    virtual void show_Msg(const QString &text, int showtm)
+    {
+        (void)text;
+        (void)showtm;
+    }
     // The user-information dialog for contest managers (in place of the search by nickname).
-    virtual void show_SearchUserDlg() {}
+    virtual void show_SearchUserDlg() { }
     // The own club's name while the main window holds its record; empty without one.
     virtual QString own_ClubName() const { return {}; }
     // A yes/no question that answers itself after showtm seconds; 1 is yes.
-    virtual int ask_Sure(const QString &text, int showtm) { (void)text; (void)showtm; return 0; }
+    virtual int ask_Sure(const QString &text, int showtm)
+    {
+        (void)text;
+        (void)showtm;
+        return 0;
+    }
     // Leaving the own club (the club request of the general handler).
-    virtual void dSnd_GnGrp_UserLeave() {}
+    virtual void dSnd_GnGrp_UserLeave() { }
     // The chat word filter, or null.
     virtual const TKZWordShield *word_Shield() const { return nullptr; }
     // An address the broadcast page asked to open; only http and https reach here.
@@ -85,9 +102,9 @@ public:
     void roomAll_Delete(int roomnum) override;
     const TTenroRoomInfo *get_RoomInfo_InAll(int rmid) const override;
     void usnote_UpdUsCt(int chstype, int uscut, bool isgmrdy) override;
-    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override {}
+    void dShowMngDlg_Rst(int, int, const QString &, const QString &, int) override { }
     void add_HallInfo(const QString &infostr, bool wantreturn) override;
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override {}
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { }
     void doSetBtnEnb_SrchUser(bool isenb) override;
     void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
     void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
@@ -95,9 +112,9 @@ public:
 
     // ---- frame (CFrameHall.cpp)
     void clear_AllList();
-    void reSet_TabBtnDown(int btidx);        // hall information page 1 to 4
-    void reSet_TabBtnDown_Rm(int idx);       // room page 0 all, 1 contest games, 2 relayed games
-    void reSet_TabBtnDown_Us(int idx);       // user page 0 all, 1 friends, 2 blocked, 3 club
+    void reSet_TabBtnDown(int btidx);  // hall information page 1 to 4
+    void reSet_TabBtnDown_Rm(int idx); // room page 0 all, 1 contest games, 2 relayed games
+    void reSet_TabBtnDown_Us(int idx); // user page 0 all, 1 friends, 2 blocked, 3 club
     // Club attention flash: runs only while the club page is not shown and the hall is the
     // active main tab; ends after 10 ticks.
     void toStart_GpInfoNote();
@@ -148,13 +165,23 @@ public:
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) const override;
     const TTenroUserInfo *get_UserInfo_InFD(const QString &usid) const;
     void ListView_UsInfo_AllColumnClick(int col);
-    void ListView_Us_PsListColumnClick(int list);   // 1 friends, 2 blocked
+    void ListView_Us_PsListColumnClick(int list); // 1 friends, 2 blocked
     void doUsListSort_IniLog();
-    QStringList user_RowOrder(int usertype) const;   // user ids in row order
+    QStringList user_RowOrder(int usertype) const; // user ids in row order
     bool user_RowIsGrey(int usertype, const QString &usid) const;
     QString user_CountTitle() const;
     // The user menu for the target USID_SHOW: which items are enabled (the moderator item: shown).
-    enum TUsMenuItem { MI_PlayApply, MI_Usinfo, MI_ShUsPos, MI_AddFd, MI_SetPris, MI_SdMsg, MI_TrsMoney, MI_Mng, MI_Count };
+    enum TUsMenuItem {
+        MI_PlayApply,
+        MI_Usinfo,
+        MI_ShUsPos,
+        MI_AddFd,
+        MI_SetPris,
+        MI_SdMsg,
+        MI_TrsMoney,
+        MI_Mng,
+        MI_Count
+    };
     struct TUsMenuState
     {
         bool enb[MI_Count] = {};
@@ -214,7 +241,7 @@ public:
     bool Is_AutoApping = false;
     int AutoApp_Index = 0, AutoApp_Chess = 0;
     bool CanRdyGm[5] = {true, true, true, true, true};
-    int AutoAppSetting = 0;   // INFO_SYS_AUTOAPPGM
+    int AutoAppSetting = 0; // INFO_SYS_AUTOAPPGM
     QTimer *Timer_RdGm = nullptr;
 
     // ---- web panes (CFrameHall_Web.cpp)
@@ -301,7 +328,7 @@ private:
 
     IHallHost *m_Host;
     std::unique_ptr<IHallHost> m_OwnHost;
-    std::unique_ptr<TDialogFaceImgs> m_Faces;   // the face picker, made on first use
+    std::unique_ptr<TDialogFaceImgs> m_Faces; // the face picker, made on first use
     const TKZWordShield *m_Shield;
     bool m_HallActive = true;
     bool m_GpVisible = false;

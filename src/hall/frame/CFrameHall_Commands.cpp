@@ -18,8 +18,9 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
     TCrtRoomReq q;
     switch (r.c_rmtp) {
     case 9:
-        q.handler = chstype == 0 ? QStringLiteral("dts_GOAppCrtVRGmRm")
-                                 : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRGmRm") : QStringLiteral("dts_ICAppCrtVRGmRm"));
+        q.handler = chstype == 0
+                        ? QStringLiteral("dts_GOAppCrtVRGmRm")
+                        : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRGmRm") : QStringLiteral("dts_ICAppCrtVRGmRm"));
         q.pmts = {r.c_rmmsg, flag(r.c_isbcogs)};
         q.trsid = chstype == 0 ? 2001 : 0;
         break;
@@ -29,23 +30,25 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
         break;
     case 2:
         q.handler = chstype == 0 ? QStringLiteral("dts_GoAppCrtVRBocRoom")
-                                 : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRBocRoom") : QStringLiteral("dts_ICAppCrtVRBocRoom"));
+                                 : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRBocRoom")
+                                                 : QStringLiteral("dts_ICAppCrtVRBocRoom"));
         q.pmts = {num(r.c_alrmnum), r.c_rmmsg, flag(r.c_islock), r.c_pwd};
         q.trsid = chstype == 0 ? 2020 : 0;
         break;
     case 3:
         q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtGameRoom")
-                                 : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtGmRm") : QStringLiteral("dotrs_IChsAppCrtGmRm"));
+                                 : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtGmRm")
+                                                 : QStringLiteral("dotrs_IChsAppCrtGmRm"));
         q.pmts = {r.c_rmmsg, flag(r.c_islock), r.c_pwd};
         q.trsid = chstype == 0 ? 1411 : 0;
         break;
     case 1:
         q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtSCLRM")
-                                 : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtSCLRM") : QStringLiteral("dotrs_IChsAppCrtSCLRM"));
+                                 : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtSCLRM")
+                                                 : QStringLiteral("dotrs_IChsAppCrtSCLRM"));
         q.pmts = {r.c_rmmsg, flag(r.c_issound), r.c_pwd, r.c_grpid, num(r.c_mnytp), num(r.c_mnyct)};
         break;
-    default:
-        break;
+    default: break;
     }
     (void)fam;
     return q;
@@ -101,7 +104,7 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
     if (ismng)
         Btn_AutoReq->set_S_Enabled(false);
     else
-        SBtn_SelfMny->set_S_Enabled(false);   // until the props list enables it
+        SBtn_SelfMny->set_S_Enabled(false); // until the props list enables it
 }
 
 void TFrameHall::SBtn_ExtUsGrpClick()

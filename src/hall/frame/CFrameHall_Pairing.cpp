@@ -11,8 +11,7 @@
 
 #include <QTimer>
 
-namespace hallpairing_detail
-{
+namespace hallpairing_detail {
 int level_Of(const TTenroUserInfo &u, int k)
 {
     switch (k) {
@@ -38,7 +37,7 @@ const char *kind_Cap(int k)
     static const char *caps[5] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
     return caps[k];
 }
-}
+} // namespace hallpairing_detail
 using namespace hallpairing_detail;
 
 bool TFrameHall::is_CanInvated_Kind(const TTenroUserInfo *us, int chstype, const QString &ownid)
@@ -160,7 +159,8 @@ void TFrameHall::dts_NmGmRdyOrCnl(int chstype)
     const bool old = CanRdyGm[chstype];
     if (old && !m_Host->can_OpenNewRoom())
         return;
-    const QString label = QStringLiteral("【 ") + tenroText(QString::fromLatin1(kind_Cap(chstype))) + QStringLiteral(" 】");
+    const QString label =
+        QStringLiteral("【 ") + tenroText(QString::fromLatin1(kind_Cap(chstype))) + QStringLiteral(" 】");
     const QString note = TKZWebMsgUtil::get_GmRdyOrCnlSysInfo(label, old);
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_GrlGm_RdyOrCnl(chstype, old);
@@ -186,7 +186,8 @@ void TFrameHall::reDraw_RdyGmBtn(int chstype, bool enabled)
 {
     if (Timer_RdGm->isActive())
         return;
-    SBtn_GmRdy_All->set_Caption(tenroText(canRdyGm(chstype) ? QStringLiteral("GAME_NMGMCAP") : QStringLiteral("GAME_CTGMCNL")));
+    SBtn_GmRdy_All->set_Caption(
+        tenroText(canRdyGm(chstype) ? QStringLiteral("GAME_NMGMCAP") : QStringLiteral("GAME_CTGMCNL")));
     SBtn_GmRdy_All->set_S_Enabled(enabled);
     SBtn_GmRdy_All->update();
 }

@@ -7,8 +7,7 @@
 #include <QTreeWidget>
 #include <tuple>
 
-namespace hallrooms_detail
-{
+namespace hallrooms_detail {
 bool is_Boc(int t)
 {
     return t == 2 || t == 5;
@@ -29,7 +28,7 @@ bool second_First(const TTenroRoomInfo &r)
 {
     return r.chess_type == 0 || r.chess_type == 4;
 }
-}
+} // namespace hallrooms_detail
 using namespace hallrooms_detail;
 
 int TFrameHall::room_PriClass(const TTenroRoomInfo &r, const QString &ownnick)

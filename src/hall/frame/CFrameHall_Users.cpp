@@ -10,8 +10,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-namespace hallusers_detail
-{
+namespace hallusers_detail {
 // Managers first, then professionals, then everybody else.
 int user_PriClass(const TTenroUserInfo &u)
 {
@@ -19,7 +18,7 @@ int user_PriClass(const TTenroUserInfo &u)
         return 0;
     return u.user_IsProfessioner() ? 1 : 2;
 }
-}
+} // namespace hallusers_detail
 using namespace hallusers_detail;
 
 bool TFrameHall::user_Less(const TTenroUserInfo &a, const TTenroUserInfo &b, const TUserKeyCtx &ctx)
@@ -53,8 +52,7 @@ bool TFrameHall::user_Less(const TTenroUserInfo &a, const TTenroUserInfo &b, con
         ka = a.user_act;
         kb = b.user_act;
         break;
-    default:
-        break;
+    default: break;
     }
     if (ka != kb)
         return ctx.asc ? ka < kb : ka > kb;
@@ -131,7 +129,8 @@ QString TFrameHall::user_CountTitle() const
 void TFrameHall::updLstVw_UserCount()
 {
     ListView_UsInfo_All->headerItem()->setText(
-        1, tenroText(QStringLiteral("USER_HALLTIT")) + QStringLiteral("(%1)").arg(ListView_UsInfo_All->topLevelItemCount()));
+        1, tenroText(QStringLiteral("USER_HALLTIT"))
+               + QStringLiteral("(%1)").arg(ListView_UsInfo_All->topLevelItemCount()));
 }
 
 void TFrameHall::set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const TTenroUserInfo *u)
@@ -204,7 +203,7 @@ void TFrameHall::user_AddOne(int usertype, const TTenroUserInfo &nu, bool isupnu
         if (QTreeWidgetItem *it = user_Row(ListView_UsInfo_All, me->user_id))
             set_UserListItemText(ListView_UsInfo_All, it, me);
         else
-            add_UserListItem(ListView_UsInfo_All, me, true);   // on top; a professional like any other
+            add_UserListItem(ListView_UsInfo_All, me, true); // on top; a professional like any other
         if (me->ustype_CanMnyQXCntRm()) {
             SBtn_SelfMny->set_Caption(tenroText(QStringLiteral("MNGS_MNGFNCCAP")));
             SBtn_GmRdy_All->set_S_Enabled(false);
@@ -442,15 +441,9 @@ void TFrameHall::doMenu(TUsMenuItem mi)
     if (id.isEmpty())
         return;
     switch (mi) {
-    case MI_PlayApply:
-        apply_To(gmType(), id);
-        break;
-    case MI_Usinfo:
-        m_Host->dotrs_ReqUserInfo(id, 0, true);
-        break;
-    case MI_ShUsPos:
-        m_Host->dotrs_ReqUserInfo(id, 2, true);
-        break;
+    case MI_PlayApply: apply_To(gmType(), id); break;
+    case MI_Usinfo: m_Host->dotrs_ReqUserInfo(id, 0, true); break;
+    case MI_ShUsPos: m_Host->dotrs_ReqUserInfo(id, 2, true); break;
     case MI_AddFd:
         if (m_UserPage != 1 || Is_InWeb)
             m_Host->dotrs_ReqAddUserToSAct(3, id);
@@ -465,7 +458,6 @@ void TFrameHall::doMenu(TUsMenuItem mi)
             m_Host->dotrs_ReqDelUserToSAct(2, id);
         Is_InWeb = false;
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -36,7 +36,8 @@ void TFrameHall::clr_HallInfoWB()
 void TFrameHall::ini_WebPage_Boc()
 {
     ++BocLoadCount;
-    QString html = QStringLiteral("<html><body><p><b>%1</b></p>").arg(tenroText(QStringLiteral("CAP_BOTTOALL")).toHtmlEscaped());
+    QString html =
+        QStringLiteral("<html><body><p><b>%1</b></p>").arg(tenroText(QStringLiteral("CAP_BOTTOALL")).toHtmlEscaped());
     if (is_WebAddrOpenable(BocAddr))
         html += QStringLiteral("<p><a href=\"%1\">%2</a></p>").arg(BocAddr.toHtmlEscaped(), BocAddr.toHtmlEscaped());
     html += QStringLiteral("</body></html>");
@@ -60,7 +61,8 @@ bool TFrameHall::eventFilter(QObject *o, QEvent *e)
     const QEvent::Type t = e->type();
     const bool rpress = t == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
     const bool rdbl = t == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
-    const bool f5 = (t == QEvent::KeyPress || t == QEvent::KeyRelease) && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F5;
+    const bool f5 =
+        (t == QEvent::KeyPress || t == QEvent::KeyRelease) && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F5;
     if (in(WBSw_GrpChatInfo)) {
         if (rpress) {
             SWebBws_GrpInfo->PopMenu_WBFontOpe->popup(static_cast<QMouseEvent *>(e)->globalPosition().toPoint());

@@ -5,8 +5,11 @@
 namespace {
 const KZIC_Stone kEmpty{};
 
-int32_t sgn(int32_t v) { return (v > 0) - (v < 0); }
+int32_t sgn(int32_t v)
+{
+    return (v > 0) - (v < 0);
 }
+} // namespace
 
 TKZICBoard::TKZICBoard()
 {
@@ -48,8 +51,11 @@ const KZIC_MOVPOS *TKZICBoard::last_Move() const
 // ply, so that no other rook can take it over (a rook arriving later on that corner cannot
 // castle) and the take-back of exactly that ply finds it again.
 namespace {
-QPoint parked(QPoint p, qsizetype ply) { return QPoint(-100 - int32_t(ply), -100 - (p.x() * 8 + p.y())); }
+QPoint parked(QPoint p, qsizetype ply)
+{
+    return QPoint(-100 - int32_t(ply), -100 - (p.x() * 8 + p.y()));
 }
+} // namespace
 
 void TKZICBoard::bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step)
 {
@@ -599,7 +605,7 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
                 QPoint(x - 2, y + 1), QPoint(x + 2, y + 1), QPoint(x - 2, y - 1), QPoint(x + 2, y - 1)};
         break;
     case KZIC_ST_KING:
-        cand = {QPoint(x, y + 1), QPoint(x, y - 1), QPoint(x + 1, y), QPoint(x - 1, y),
+        cand = {QPoint(x, y + 1),     QPoint(x, y - 1),     QPoint(x + 1, y),     QPoint(x - 1, y),
                 QPoint(x + 1, y + 1), QPoint(x + 1, y - 1), QPoint(x - 1, y + 1), QPoint(x - 1, y - 1)};
         if (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0))
             cand << QPoint(2, 0) << QPoint(6, 0);

@@ -95,10 +95,7 @@ private:
     int32_t frame_Pre(QPoint src, QPoint dst, int32_t type) const;
     int32_t frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken);
     bool path_Clear(QPoint src, QPoint dst) const;
-    bool is_Occupied(int32_t x, int32_t y) const
-    {
-        return the_borad[x][y].c_type > 0 && the_borad[x][y].c_col > 0;
-    }
+    bool is_Occupied(int32_t x, int32_t y) const { return the_borad[x][y].c_type > 0 && the_borad[x][y].c_col > 0; }
     QPoint &king_Pos(int32_t col) { return col == KZIC_COL_WHITE ? WHITEJIANG_POS : BKJIANG_POS; }
     const KZIC_MOVPOS *last_Move() const;
     void record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, const QString &text);
@@ -108,8 +105,8 @@ private:
     void bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step);
     void build_SetupFen();
 
-    QString mv_text;          // text of the move being made
-    bool mv_castleChk = false; // the castling being made gives check
+    QString mv_text;             // text of the move being made
+    bool mv_castleChk = false;   // the castling being made gives check
     bool have_StartLast = false; // an en-passant chance given by a FEN, before the first move
     KZIC_MOVPOS start_LastMove;
 };

@@ -55,7 +55,7 @@ QString officer(const QString &letter, const QString &dis, QPoint dst, bool eat)
 {
     return letter + dis + (eat ? QStringLiteral("x") : QString()) + KZIC_PGNMOV::trs_QxCodToPgn(dst);
 }
-}
+} // namespace
 
 QString TKZICBoard::get_PgnDsc_Che(QPoint src, QPoint dst, bool eat)
 {

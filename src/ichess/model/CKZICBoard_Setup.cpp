@@ -162,7 +162,7 @@ bool isPiece(const KZIC_Stone &s, int32_t type, int32_t col)
 {
     return s.c_type == type && s.c_col == col;
 }
-}
+} // namespace
 
 void TKZICBoard::build_SetupFen()
 {
@@ -252,7 +252,8 @@ bool TKZICBoard::ini_BoardByFen(const QString &fen, int32_t &sidecol, QString *e
             const bool white = i < 2;
             const int32_t row = white ? 7 : 0, col = white ? KZIC_COL_WHITE : KZIC_COL_BLACK;
             const QPoint corner((i % 2 == 0) ? 7 : 0, row);
-            if (!isPiece(the_borad[4][row], KZIC_ST_KING, col) || !isPiece(the_borad[corner.x()][row], KZIC_ST_ROOK, col))
+            if (!isPiece(the_borad[4][row], KZIC_ST_KING, col)
+                || !isPiece(the_borad[corner.x()][row], KZIC_ST_ROOK, col))
                 continue;
             const int32_t slot = white ? (i == 0 ? 2 : 0) : (i == 2 ? 5 : 3);
             Lst_Pst[slot] = corner;

@@ -43,8 +43,7 @@ QString KZIC_PGNMOV::trs_QXIcStToPgn_Fen(const KZIC_Stone &st)
     return QString(st.c_col == KZIC_COL_WHITE ? c.toUpper() : c);
 }
 
-namespace CKZICLogicDef
-{
+namespace CKZICLogicDef {
 QString get_PgnResultStr(int32_t rst)
 {
     switch (rst) {
@@ -89,8 +88,8 @@ int32_t get_OtherColor(int32_t col)
 QString get_SRuleNoteStr(int32_t mark)
 {
     auto note = [](const QString &rule) {
-        return tenroText(QStringLiteral("CGR_NOTE_E")) + QStringLiteral(" ( ") + tenroText(QStringLiteral("CGR_NOTE_CAP"))
-               + QStringLiteral(" : ") + rule + QStringLiteral(" )");
+        return tenroText(QStringLiteral("CGR_NOTE_E")) + QStringLiteral(" ( ")
+               + tenroText(QStringLiteral("CGR_NOTE_CAP")) + QStringLiteral(" : ") + rule + QStringLiteral(" )");
     };
     const QString fifty = TTenroUtils::fill_Pmt(tenroText(QStringLiteral("CGR_ALRD_ICE")), 1, QStringLiteral("50"));
     const QString repeat = TTenroUtils::fill_Pmt(tenroText(QStringLiteral("CGR_LPEQ_ICE")), 1, QStringLiteral("3"));
@@ -131,4 +130,4 @@ void free_MvRcdList(TKZICMvRcdList *&list)
     delete list;
     list = nullptr;
 }
-}
+} // namespace CKZICLogicDef

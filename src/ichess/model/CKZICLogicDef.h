@@ -121,7 +121,7 @@ struct KZICVRGmQPList_Info
 class TKZICStone
 {
 public:
-    TKZICStone(int32_t type, QPoint pos, int32_t col) : c_type(type), c_col(col), c_pos(pos) {}
+    TKZICStone(int32_t type, QPoint pos, int32_t col) : c_type(type), c_col(col), c_pos(pos) { }
     int32_t c_type = 0;
     int32_t c_col = 0;
     QPoint c_pos;
@@ -131,13 +131,17 @@ public:
 class TKZICMvRcd
 {
 public:
-    TKZICMvRcd() : src_pos(-1, -1), dst_pos(-1, -1) {}
+    TKZICMvRcd() : src_pos(-1, -1), dst_pos(-1, -1) { }
     TKZICMvRcd(QPoint src, int32_t pwchg, bool kcmv, bool chk, QPoint dst)
-        : src_pos(src), dst_pos(dst), is_chk(chk), is_kcmv(kcmv), pwn_chg(pwchg) {}
-    TKZICMvRcd(QPoint src, QPoint dst) : src_pos(src), dst_pos(dst) {}
+        : src_pos(src), dst_pos(dst), is_chk(chk), is_kcmv(kcmv), pwn_chg(pwchg)
+    {
+    }
+    TKZICMvRcd(QPoint src, QPoint dst) : src_pos(src), dst_pos(dst) { }
     explicit TKZICMvRcd(const KZIC_MOVPOS &mv)
-        : src_pos(mv.src_pos), dst_pos(mv.dst_pos), is_chk(mv.is_chk), is_kcmv(mv.is_kcmv),
-          pwn_chg(mv.pwn_chg), stp_note(mv.stp_note) {}
+        : src_pos(mv.src_pos), dst_pos(mv.dst_pos), is_chk(mv.is_chk), is_kcmv(mv.is_kcmv), pwn_chg(mv.pwn_chg),
+          stp_note(mv.stp_note)
+    {
+    }
 
     // Same squares; flags, code and note are not compared.
     bool is_EqualPos(const TKZICMvRcd *other) const
@@ -157,7 +161,7 @@ public:
 class KZIC_PGNMOV
 {
 public:
-    explicit KZIC_PGNMOV(const QString &dsc = QString()) : pgn_dsc(dsc) {}
+    explicit KZIC_PGNMOV(const QString &dsc = QString()) : pgn_dsc(dsc) { }
     QString pgn_dsc;
     QString pgn_note;
 
@@ -173,10 +177,15 @@ using TKZICStoneList = QList<TKZICStone *>;
 using TKZICPgnMovList = QList<KZIC_PGNMOV *>;
 using TKZICMvRcdList = QList<TKZICMvRcd *>;
 
-namespace CKZICLogicDef
+namespace CKZICLogicDef {
+inline bool is_OnBoard(int32_t x, int32_t y)
 {
-inline bool is_OnBoard(int32_t x, int32_t y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
-inline bool is_OnBoard(QPoint p) { return is_OnBoard(p.x(), p.y()); }
+    return x >= 0 && x < 8 && y >= 0 && y < 8;
+}
+inline bool is_OnBoard(QPoint p)
+{
+    return is_OnBoard(p.x(), p.y());
+}
 
 QString get_PgnResultStr(int32_t rst);
 bool is_ValidStone(const KZIC_Stone &st);
@@ -189,4 +198,4 @@ QString get_SRuleNoteStr(int32_t mark);
 void free_StoneList(TKZICStoneList *&list);
 void free_PgnMovList(TKZICPgnMovList *&list);
 void free_MvRcdList(TKZICMvRcdList *&list);
-}
+} // namespace CKZICLogicDef

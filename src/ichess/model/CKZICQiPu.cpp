@@ -15,11 +15,10 @@ namespace {
 constexpr int32_t kKind = 2;
 
 // The header texts of a record in the file's order.
-template <class Q>
-auto icHeader(Q &q) -> std::array<decltype(&q.game_name), TTenroQiPuXml::HEADER_COUNT>
+template <class Q> auto icHeader(Q &q) -> std::array<decltype(&q.game_name), TTenroQiPuXml::HEADER_COUNT>
 {
-    return {&q.game_name, &q.game_datetime, &q.game_location, &q.game_alltime, &q.game_steptime, &q.game_sectime,
-            &q.game_white, &q.game_whitelevel, &q.game_black, &q.game_blacklevel, &q.game_result, &q.qp_note};
+    return {&q.game_name,  &q.game_datetime,   &q.game_location, &q.game_alltime,    &q.game_steptime, &q.game_sectime,
+            &q.game_white, &q.game_whitelevel, &q.game_black,    &q.game_blacklevel, &q.game_result,   &q.qp_note};
 }
 
 struct ResultRow
@@ -31,24 +30,15 @@ struct ResultRow
 };
 
 const ResultRow kResults[] = {
-    {"NOUSE", LANG_KEY("MSG_GAMINGNOTVLD"), -1, 2},
-    {"REVOKE", LANG_KEY("MSG_GAMINGNOTVLD"), -1, 2},
-    {"ST", LANG_KEY("MSG_GAMESTANDOFF"), 3, 3},
-    {"WH+", LANG_KEY("MSG_GMOVBIHE_W"), 3, 3},
-    {"WH-", LANG_KEY("MSG_GMOVBIHE_B"), 3, 3},
-    {"WL+", LANG_KEY("MSG_GMOVWTW_L"), 1, 2},
-    {"WM+", LANG_KEY("MSG_GMOVWTW_M"), 1, 2},
-    {"WT+", LANG_KEY("MSG_GMOVWTW_T"), 1, 2},
-    {"WE+", LANG_KEY("MSG_GMOVESC_WW"), 1, 2},
-    {"WR+", LANG_KEY("MSG_GMOVWTW_R"), 1, 2},
-    {"WJ+", LANG_KEY("MSG_NTMNGBLACKMIDLOSS"), 1, 2},
-    {"WL-", LANG_KEY("MSG_GMOVWTF_L"), 2, 1},
-    {"WM-", LANG_KEY("MSG_GMOVWTF_M"), 2, 1},
-    {"WT-", LANG_KEY("MSG_GMOVWTF_T"), 2, 1},
-    {"WE-", LANG_KEY("MSG_GMOVESC_BW"), 2, 2},
-    {"WR-", LANG_KEY("MSG_GMOVWTF_R"), 2, 1},
-    {"WJ-", LANG_KEY("MSG_NTMNGBLACKMIDWIN"), 2, 1},
-    {"SJT", LANG_KEY("MSG_NTMNGSTANDOFF"), 3, 3},
+    {"NOUSE", LANG_KEY("MSG_GAMINGNOTVLD"), -1, 2},   {"REVOKE", LANG_KEY("MSG_GAMINGNOTVLD"), -1, 2},
+    {"ST", LANG_KEY("MSG_GAMESTANDOFF"), 3, 3},       {"WH+", LANG_KEY("MSG_GMOVBIHE_W"), 3, 3},
+    {"WH-", LANG_KEY("MSG_GMOVBIHE_B"), 3, 3},        {"WL+", LANG_KEY("MSG_GMOVWTW_L"), 1, 2},
+    {"WM+", LANG_KEY("MSG_GMOVWTW_M"), 1, 2},         {"WT+", LANG_KEY("MSG_GMOVWTW_T"), 1, 2},
+    {"WE+", LANG_KEY("MSG_GMOVESC_WW"), 1, 2},        {"WR+", LANG_KEY("MSG_GMOVWTW_R"), 1, 2},
+    {"WJ+", LANG_KEY("MSG_NTMNGBLACKMIDLOSS"), 1, 2}, {"WL-", LANG_KEY("MSG_GMOVWTF_L"), 2, 1},
+    {"WM-", LANG_KEY("MSG_GMOVWTF_M"), 2, 1},         {"WT-", LANG_KEY("MSG_GMOVWTF_T"), 2, 1},
+    {"WE-", LANG_KEY("MSG_GMOVESC_BW"), 2, 2},        {"WR-", LANG_KEY("MSG_GMOVWTF_R"), 2, 1},
+    {"WJ-", LANG_KEY("MSG_NTMNGBLACKMIDWIN"), 2, 1},  {"SJT", LANG_KEY("MSG_NTMNGSTANDOFF"), 3, 3},
     {"SEQ", LANG_KEY("MSG_CGMRULESEQ"), 3, 3},
 };
 
@@ -82,7 +72,7 @@ bool readSquare(const QString &v, QPoint &p)
 {
     return TTenroQiPuXml::read_Point(v, p, 8, 8);
 }
-}
+} // namespace
 
 TKZICQiPu::~TKZICQiPu()
 {
@@ -398,14 +388,16 @@ void timeLines(const TKZICQiPu &q, QStringList &out)
     int32_t all = 0, step = 0;
     if (isNumber(q.game_alltime, &all)) {
         if (all < 60)
-            out << tenroText(QStringLiteral("GAME_LMTMCAPS")).replace(QStringLiteral("%S1%"), QString::number(all), Qt::CaseInsensitive);
+            out << tenroText(QStringLiteral("GAME_LMTMCAPS"))
+                       .replace(QStringLiteral("%S1%"), QString::number(all), Qt::CaseInsensitive);
         else
-            out << tenroText(QStringLiteral("GAME_LMTMCAP")).replace(QStringLiteral("%S1%"), QString::number(all / 60), Qt::CaseInsensitive);
+            out << tenroText(QStringLiteral("GAME_LMTMCAP"))
+                       .replace(QStringLiteral("%S1%"), QString::number(all / 60), Qt::CaseInsensitive);
     }
     if (isNumber(q.game_steptime, &step))
         out << tenroText(QStringLiteral("GAME_ONESTEPADSEC")) + QStringLiteral(" : ") + QString::number(step);
 }
-}
+} // namespace
 
 QStringList TKZICQiPu::get_QPInfoShowStrList() const
 {
@@ -426,7 +418,8 @@ QStringList TKZICQiPu::get_QPInfoShowStrListSimple() const
     QStringList out;
     out << game_white + QStringLiteral("( ") + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )");
     out << game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )");
-    out << (game_name == QLatin1String("1") ? tenroText(QStringLiteral("GAME_TPCONT")) : tenroText(QStringLiteral("GAME_TPFDSP")));
+    out << (game_name == QLatin1String("1") ? tenroText(QStringLiteral("GAME_TPCONT"))
+                                            : tenroText(QStringLiteral("GAME_TPFDSP")));
     out << game_datetime;
     timeLines(*this, out);
     out << get_GameOverString(game_result);

@@ -46,8 +46,8 @@ public:
     void set_StepList(const QList<KZIC_MOVPOS> *list) { stone_id = list ? *list : QList<KZIC_MOVPOS>(); }
     void set_QiPuRuleInfo(const TKZIChsGameRuleInfo *rule);
     void set_QiPuAttrInfo(const TKZIChsGameRuleInfo *rule, const QString &datetime, const QString &note,
-                          const QString &result, const QString &bklevel, const QString &bkname,
-                          const QString &wtlevel, const QString &wtname, const QString &location);
+                          const QString &result, const QString &bklevel, const QString &bkname, const QString &wtlevel,
+                          const QString &wtname, const QString &location);
     void set_QiPuAttrInfo(const TKZICQiPu *other);
     void set_QiPuBaseInfo(const TKZICQiPu *other);
 
@@ -62,7 +62,7 @@ public:
     // Written to a temporary file and renamed; false when nothing was written. Where to save
     // (record folder, save dialog) is decided above (TKZICQiPuSaver).
     bool writeRecordFile(const QString &path) const;
-    QString get_SaveFileName() const; // the name in the record folder: players' names and the date
+    QString get_SaveFileName() const;     // the name in the record folder: players' names and the date
     QString get_ProposedFileName() const; // the name the save dialog proposes
     bool has_Content() const;
     bool writePgnFile(const QString &path) const;

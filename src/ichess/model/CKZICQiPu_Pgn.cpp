@@ -19,7 +19,7 @@ QString pgnTag(const char *name, const QString &value)
 {
     return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value + QStringLiteral("\"]") + kPgnEol;
 }
-}
+} // namespace
 
 QString TKZICQiPu::get_QPDate_Pgn() const
 {
@@ -141,8 +141,8 @@ void TKZICQiPu::PgnFile_DoCreate(const QString &placement, const QString &side, 
     // An empty castling field is written "-": a FEN with two blanks there is unreadable to
     // other programs. The move number counts the plies of the whole game, as always.
     const qsizetype plies = movs ? movs->size() : 0;
-    const QString fen = placement + side + (castling.isEmpty() ? QStringLiteral("-") : castling) + QStringLiteral(" - 0 ")
-                        + QString::number(plies / 2 + 1);
+    const QString fen = placement + side + (castling.isEmpty() ? QStringLiteral("-") : castling)
+                        + QStringLiteral(" - 0 ") + QString::number(plies / 2 + 1);
     PgnFile_DoCreate(fen, movs, whiteFirst);
 }
 

@@ -14,9 +14,9 @@
 #include <cstdlib>
 
 namespace {
-constexpr int32_t kRightFree = 20;   // kept free right of the board
+constexpr int32_t kRightFree = 20; // kept free right of the board
 constexpr int32_t kDeadIcon = 28;
-constexpr int32_t kAnimDiv = 5;      // ticks per square
+constexpr int32_t kAnimDiv = 5;           // ticks per square
 const QColor kFramePen(0xB0, 0x7B, 0x1A); // TColor 0x1A7BB0 (BGR)
 } // namespace
 
@@ -363,7 +363,7 @@ void TKZICPaintCtrl::Draw_MouseMark(int32_t x, int32_t y, int32_t type)
 {
     if (!sq_Ok(x, y) || !ctl_StMKLayer || ctl_StMKLayer->img.isNull() || !cc_resmix)
         return;
-    const QImage *mk = type == 1 ? &cc_resmix->IC_LTMARKSRC
+    const QImage *mk = type == 1   ? &cc_resmix->IC_LTMARKSRC
                        : type == 2 ? &cc_resmix->IC_LTMARKDST
                        : type == 3 ? &cc_resmix->IC_DKMARK
                                    : nullptr;
@@ -529,8 +529,8 @@ void TKZICPaintCtrl::Draw_StoneMove(const KZIC_MOVPOS &mv, const KZIC_Stone &mov
     clrDraw_StsMarkLayer();
     clrDraw_Stone(mv.src_pos.x(), mv.src_pos.y(), iswtDown, board);
     const QPoint ss = to_Screen(mv.src_pos, iswtDown), sd = to_Screen(mv.dst_pos, iswtDown);
-    const bool deadElsewhere = CKZICLogicDef::is_ValidStone(dead) && CKZICLogicDef::is_OnBoard(dead.c_pos)
-                               && dead.c_pos != mv.dst_pos;
+    const bool deadElsewhere =
+        CKZICLogicDef::is_ValidStone(dead) && CKZICLogicDef::is_OnBoard(dead.c_pos) && dead.c_pos != mv.dst_pos;
     const bool animate = cc_resmix && cc_resmix->IC_StoneMove && !Is_SmallBoard && ST_UnitSz > 0 && ctl_stMoveImg;
     if (!animate) {
         clrDraw_MoveMarks(marks, board, iswtDown);

@@ -20,8 +20,12 @@ TKZICQPStudyMng::TKZICQPStudyMng(QWidget *owner, TTenroResourceMIX *resmix, IICB
 {
     Mng_Mode = KZIC_QPMODE_NONE;
     if (TTenroBoardLayer *l = paint_ctrl->ctl_StMKLayer) {
-        l->on_MouseDown = [this](QMouseEvent *e) { ctl_StMKLayerMouseDown(int(e->position().x()), int(e->position().y())); };
-        l->on_MouseMove = [this](QMouseEvent *e) { ctl_StMKLayerMouseMove(int(e->position().x()), int(e->position().y())); };
+        l->on_MouseDown = [this](QMouseEvent *e) {
+            ctl_StMKLayerMouseDown(int(e->position().x()), int(e->position().y()));
+        };
+        l->on_MouseMove = [this](QMouseEvent *e) {
+            ctl_StMKLayerMouseMove(int(e->position().x()), int(e->position().y()));
+        };
         l->on_MouseLeave = [this] { ctl_StMKLayerMouseLeave(); };
     }
 }
@@ -151,8 +155,7 @@ bool TKZICQPStudyMng::doqp_goNext5()
 {
     if (Index_QPStep < 0 || record_Moves() == 0)
         return false;
-    for (int i = 0; i < 5 && logic_Next(); ++i) {
-    }
+    for (int i = 0; i < 5 && logic_Next(); ++i) { }
     to_ResizeBdSize();
     return true;
 }
@@ -163,8 +166,7 @@ bool TKZICQPStudyMng::doqp_goEnd()
         to_PaintAddMark();
         return false;
     }
-    while (logic_Next()) {
-    }
+    while (logic_Next()) { }
     to_ResizeBdSize();
     return true;
 }
@@ -174,8 +176,7 @@ bool TKZICQPStudyMng::doqp_QP_goJump(int32_t index)
     if (Mng_Mode != KZIC_QPMODE_RECORD || record_Moves() == 0 || index < 0 || index == Index_QPStep)
         return false;
     index = std::min(index, record_Moves());
-    while (Index_QPStep < index && logic_Next()) {
-    }
+    while (Index_QPStep < index && logic_Next()) { }
     while (Index_QPStep > index && go_LogicBackOneStep())
         --Index_QPStep;
     to_ResizeBdSize();

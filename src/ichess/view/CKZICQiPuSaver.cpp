@@ -22,9 +22,9 @@ bool TKZICQiPuSaver::saveToFileByNODate(const TKZICQiPu &rec, IICRecordHost *hos
         host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
         return false;
     }
-    const QString path = host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.icf)|*.icf"),
-                                                host->get_QiPuRtPath_IChs(), QStringLiteral("icf"),
-                                                rec.get_ProposedFileName());
+    const QString path =
+        host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.icf)|*.icf"),
+                               host->get_QiPuRtPath_IChs(), QStringLiteral("icf"), rec.get_ProposedFileName());
     return !path.isEmpty() && rec.writeRecordFile(path);
 }
 

@@ -241,7 +241,8 @@ int32_t TKZICShowManagerInterface::go_Stone(const KZIC_MOVPOS &mv)
         paint_ctrl->clrDraw_StsMarkLayer();
         draw_LastMoveMarks();
         if (Resource_Mix)
-            play_Sound(CKZICLogicDef::is_ValidStone(dead) ? Resource_Mix->WAVEHANDLE_IC_EAT : Resource_Mix->WAVEHANDLE_IC_GO);
+            play_Sound(CKZICLogicDef::is_ValidStone(dead) ? Resource_Mix->WAVEHANDLE_IC_EAT
+                                                          : Resource_Mix->WAVEHANDLE_IC_GO);
         return r;
     }
     if (r == KZIC_MV_CASTLE) {
@@ -251,7 +252,8 @@ int32_t TKZICShowManagerInterface::go_Stone(const KZIC_MOVPOS &mv)
         paint_ctrl->Draw_Stone(king.dst_pos.x(), king.dst_pos.y(), is_WhiteDown, the_board.get());
         if (CKZICLogicDef::is_OnBoard(rook.src_pos) && CKZICLogicDef::is_OnBoard(rook.dst_pos)) {
             const KZIC_Stone rookSt = the_board->the_borad[rook.dst_pos.x()][rook.dst_pos.y()];
-            paint_ctrl->Draw_StoneMove(rook, rookSt, KZIC_Stone(), MovMarkList, is_WhiteDown, the_board.get(), sd ? 1 : -1);
+            paint_ctrl->Draw_StoneMove(rook, rookSt, KZIC_Stone(), MovMarkList, is_WhiteDown, the_board.get(),
+                                       sd ? 1 : -1);
             const QPoint enemyKing = Gent_Col == KZIC_COL_BLACK ? the_board->WHITEJIANG_POS : the_board->BKJIANG_POS;
             if (the_board->go_VirtualStone(rook.dst_pos, enemyKing) == KZIC_MV_KILLKING) {
                 to_clrMoveMark(false);

@@ -23,7 +23,8 @@ class TTenroResourceMIX;
 class TKZICShowManagerInterface
 {
 public:
-    TKZICShowManagerInterface(QWidget *owner, bool isSmallBoard, TTenroResourceMIX *resmix, IICBoardHost *host = nullptr);
+    TKZICShowManagerInterface(QWidget *owner, bool isSmallBoard, TTenroResourceMIX *resmix,
+                              IICBoardHost *host = nullptr);
     TKZICShowManagerInterface(QWidget *owner, TTenroResourceMIX *resmix, IICBoardHost *host = nullptr);
     virtual ~TKZICShowManagerInterface();
     TKZICShowManagerInterface(const TKZICShowManagerInterface &) = delete;

@@ -10,8 +10,7 @@
 #include <QFontDatabase>
 #include <memory>
 
-namespace
-{
+namespace {
 QString programFolder(const char *argv0)
 {
     // The folder of the executable; the resource libraries lie beside it.
@@ -20,7 +19,7 @@ QString programFolder(const char *argv0)
         path = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -43,8 +42,7 @@ int main(int argc, char **argv)
         // The desktop session ending logs out without asking and ends the launcher.
         QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, hall.get(),
                          &TQPHall::do_SessionEnd);
-        QObject::connect(hall.get(), &TQPHall::sig_TerminateApp, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(hall.get(), &TQPHall::sig_TerminateApp, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         if (!hall->Is_Terminated) {
             hall->doShow_LoginDlg(true);
             app.exec();

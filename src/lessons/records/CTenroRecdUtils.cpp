@@ -59,14 +59,10 @@ void set_Err(QString *errtxt, const char *text)
 const char *tag_Of(int sdtype)
 {
     switch (sdtype) {
-    case TTenroRecdUtils::SDTYPE_GSM:
-        return TAG_GSM;
-    case TTenroRecdUtils::SDTYPE_PCM:
-        return TAG_PCM;
-    case TTenroRecdUtils::SDTYPE_ILBC:
-        return TAG_ILBC;
-    default:
-        return nullptr;
+    case TTenroRecdUtils::SDTYPE_GSM: return TAG_GSM;
+    case TTenroRecdUtils::SDTYPE_PCM: return TAG_PCM;
+    case TTenroRecdUtils::SDTYPE_ILBC: return TAG_ILBC;
+    default: return nullptr;
     }
 }
 
@@ -408,14 +404,10 @@ bool TTenroRecdUtils::save_RecdFile(const QString &path, const QByteArray &cmdat
 QString TTenroRecdUtils::get_RecdFileExt(int chetype)
 {
     switch (chetype) {
-    case RECD_GO:
-        return QStringLiteral("sgd");
-    case RECD_CCHESS:
-        return QStringLiteral("cgd");
-    case RECD_ICHESS:
-        return QStringLiteral("igd");
-    default:
-        return {};
+    case RECD_GO: return QStringLiteral("sgd");
+    case RECD_CCHESS: return QStringLiteral("cgd");
+    case RECD_ICHESS: return QStringLiteral("igd");
+    default: return {};
     }
 }
 

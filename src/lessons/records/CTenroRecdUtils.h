@@ -21,7 +21,7 @@ class TACMWaveOut;
 class ERecdDamaged : public std::runtime_error
 {
 public:
-    explicit ERecdDamaged(const std::string &what) : std::runtime_error(what) {}
+    explicit ERecdDamaged(const std::string &what) : std::runtime_error(what) { }
 };
 
 // Items of the initial-state actions.
@@ -68,10 +68,10 @@ struct TRecdMove
 // The fields of one checked, uncompressed lesson record unit.
 struct TTenroRecdUnit
 {
-    int chetype = -1;        // 1 Go, 2 Chinese chess, 3 chess
-    int sdtype = -1;         // 1 GSM 6.10, 2 PCM, 3 voice frames of 38 bytes
-    QByteArray sound;        // as stored, not converted
-    qint32 tmval = 0;        // length in whole seconds
+    int chetype = -1;         // 1 Go, 2 Chinese chess, 3 chess
+    int sdtype = -1;          // 1 GSM 6.10, 2 PCM, 3 voice frames of 38 bytes
+    QByteArray sound;         // as stored, not converted
+    qint32 tmval = 0;         // length in whole seconds
     QList<QByteArray> frames; // the action frames that parse, in file order
     int dropped = 0;          // whole frames that did not parse
 
@@ -163,7 +163,8 @@ public:
     static bool traOldToNew2(const QByteArray &cmdata, IVoiceCodec *encoder, IRecdSaveTarget *target);
 
     // --- Go actions ---
-    static QByteArray crtMsgBts_IniA(qint32 bdsize, const QList<TRecdGoStone> &strecd, const QList<TRecdGoMark> &mkrecd);
+    static QByteArray crtMsgBts_IniA(qint32 bdsize, const QList<TRecdGoStone> &strecd,
+                                     const QList<TRecdGoMark> &mkrecd);
     static QByteArray crtMsgBts_IniB(const QString &sgfstring, qint32 stdidx);
     static QByteArray crtMsgBts_IniC(const QString &sgfstring, qint32 stdidx, const QList<TRecdGoStone> &strecd,
                                      const QList<TRecdGoMark> &mkrecd);

@@ -5,18 +5,50 @@
 namespace {
 
 enum : int {
-    GO_INIA = 100, GO_INIB = 101, GO_INIC = 102, GO_STONE = 103, GO_MARK = 104, GO_CLRMARK = 105,
-    GO_BACK = 106, GO_BACK5 = 107, GO_START = 108, GO_NEXT = 109, GO_NEXT5 = 110, GO_JUMP = 111,
-    GO_RESIZE = 112, GO_LOADSGF = 113, GO_BGSTUDY = 114, GO_OVSTUDY = 115, GO_CLRBOARD = 116,
-    GO_SHOWTXT = 117, GO_INID = 118, GO_SMCDGM = 121,
+    GO_INIA = 100,
+    GO_INIB = 101,
+    GO_INIC = 102,
+    GO_STONE = 103,
+    GO_MARK = 104,
+    GO_CLRMARK = 105,
+    GO_BACK = 106,
+    GO_BACK5 = 107,
+    GO_START = 108,
+    GO_NEXT = 109,
+    GO_NEXT5 = 110,
+    GO_JUMP = 111,
+    GO_RESIZE = 112,
+    GO_LOADSGF = 113,
+    GO_BGSTUDY = 114,
+    GO_OVSTUDY = 115,
+    GO_CLRBOARD = 116,
+    GO_SHOWTXT = 117,
+    GO_INID = 118,
+    GO_SMCDGM = 121,
 };
 
 // Offsets of the Chinese-chess actions; chess adds 1000.
 enum : int {
-    XQ_INI = 0, XQ_CLRBOARD = 1, XQ_SETMDCBD = 2, XQ_ADDSTONE = 3, XQ_ADDMARK = 4, XQ_SETCBDPLAY = 5,
-    XQ_SETNBDPLAY = 6, XQ_LOADQP = 7, XQ_GONEXT = 8, XQ_GONEXT5 = 9, XQ_GOEND = 10, XQ_GOBACK = 11,
-    XQ_GOBACK5 = 12, XQ_GOSTART = 13, XQ_PYSTEP = 14, XQ_CLRMARK = 15, XQ_BGSTUDY = 16, XQ_OVSTUDY = 17,
-    XQ_SHOWTXT = 18, XQ_SMCDGM = 19,
+    XQ_INI = 0,
+    XQ_CLRBOARD = 1,
+    XQ_SETMDCBD = 2,
+    XQ_ADDSTONE = 3,
+    XQ_ADDMARK = 4,
+    XQ_SETCBDPLAY = 5,
+    XQ_SETNBDPLAY = 6,
+    XQ_LOADQP = 7,
+    XQ_GONEXT = 8,
+    XQ_GONEXT5 = 9,
+    XQ_GOEND = 10,
+    XQ_GOBACK = 11,
+    XQ_GOBACK5 = 12,
+    XQ_GOSTART = 13,
+    XQ_PYSTEP = 14,
+    XQ_CLRMARK = 15,
+    XQ_BGSTUDY = 16,
+    XQ_OVSTUDY = 17,
+    XQ_SHOWTXT = 18,
+    XQ_SMCDGM = 19,
 };
 constexpr int CC_BASE = 1000;
 constexpr int IC_BASE = 2000;
@@ -111,8 +143,7 @@ QByteArray xq_Ints(int base, int act, qint32 tmmark, std::initializer_list<qint3
 
 QByteArray xq_Mark(int base, qint32 tmmark, qint32 posx, qint32 posy, const QString &admk)
 {
-    return TTENRONETUtils::crt_NormMsg(tmmark, base + XQ_ADDMARK,
-                                       {admk, QString::number(posx), QString::number(posy)},
+    return TTENRONETUtils::crt_NormMsg(tmmark, base + XQ_ADDMARK, {admk, QString::number(posx), QString::number(posy)},
                                        {NET_VT_STRING, NET_VT_INTEGER, NET_VT_INTEGER});
 }
 
@@ -146,9 +177,9 @@ QByteArray TTenroRecdUtils::crtMsgBts_IniD(qint32 bdsize, const QList<TRecdGoSto
                                            const QList<TRecdGoStone> &stdystlist, const QList<TRecdGoMark> &mkrecd,
                                            const QList<TRecdGoMark> &stdymklist)
 {
-    return go_Frame(0, GO_INID,
-                    ser_Seq(ser_Int(bdsize), go_Stones(strecd), go_Stones(stdystlist), go_Marks(mkrecd),
-                            go_Marks(stdymklist)));
+    return go_Frame(
+        0, GO_INID,
+        ser_Seq(ser_Int(bdsize), go_Stones(strecd), go_Stones(stdystlist), go_Marks(mkrecd), go_Marks(stdymklist)));
 }
 
 QByteArray TTenroRecdUtils::crtMsgBts_GoStone(qint32 tmmark, qint32 posx, qint32 posy, qint32 stcol)
@@ -161,15 +192,42 @@ QByteArray TTenroRecdUtils::crtMsgBts_GoMark(qint32 tmmark, qint32 posx, qint32 
     return go_Frame(tmmark, GO_MARK, ser_Seq(ser_Int(posx), ser_Int(posy), ser_Str(QString(mkchr))));
 }
 
-QByteArray TTenroRecdUtils::crtMsgBts_ClrMark(qint32 tmmark) { return go_Frame(tmmark, GO_CLRMARK, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoBack(qint32 tmmark) { return go_Frame(tmmark, GO_BACK, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoBack5(qint32 tmmark) { return go_Frame(tmmark, GO_BACK5, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoStart(qint32 tmmark) { return go_Frame(tmmark, GO_START, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoNext(qint32 tmmark) { return go_Frame(tmmark, GO_NEXT, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoNext5(qint32 tmmark) { return go_Frame(tmmark, GO_NEXT5, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoBeginStudy(qint32 tmmark) { return go_Frame(tmmark, GO_BGSTUDY, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoEndStudy(qint32 tmmark) { return go_Frame(tmmark, GO_OVSTUDY, ser_Null()); }
-QByteArray TTenroRecdUtils::crtMsgBts_GoClrBoard(qint32 tmmark) { return go_Frame(tmmark, GO_CLRBOARD, ser_Null()); }
+QByteArray TTenroRecdUtils::crtMsgBts_ClrMark(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_CLRMARK, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoBack(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_BACK, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoBack5(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_BACK5, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoStart(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_START, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoNext(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_NEXT, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoNext5(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_NEXT5, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoBeginStudy(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_BGSTUDY, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoEndStudy(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_OVSTUDY, ser_Null());
+}
+QByteArray TTenroRecdUtils::crtMsgBts_GoClrBoard(qint32 tmmark)
+{
+    return go_Frame(tmmark, GO_CLRBOARD, ser_Null());
+}
 
 QByteArray TTenroRecdUtils::crtMsgBts_GoJump(qint32 tmmark, qint32 stidx)
 {
@@ -204,14 +262,20 @@ QByteArray TTenroRecdUtils::crtMsgBts_GO_SmcDgm(qint32 tmmark, const QString &sm
 // ---- Chinese chess and chess ----
 
 #define TENRO_XQ_ZERO(NAME, ACT)                                                                                       \
-    QByteArray TTenroRecdUtils::crtMB_CC_##NAME(qint32 tmmark) { return xq_Zero(CC_BASE, ACT, tmmark); }               \
-    QByteArray TTenroRecdUtils::crtMB_IC_##NAME(qint32 tmmark) { return xq_Zero(IC_BASE, ACT, tmmark); }
+    QByteArray TTenroRecdUtils::crtMB_CC_##NAME(qint32 tmmark)                                                         \
+    {                                                                                                                  \
+        return xq_Zero(CC_BASE, ACT, tmmark);                                                                          \
+    }                                                                                                                  \
+    QByteArray TTenroRecdUtils::crtMB_IC_##NAME(qint32 tmmark)                                                         \
+    {                                                                                                                  \
+        return xq_Zero(IC_BASE, ACT, tmmark);                                                                          \
+    }
 #define TENRO_XQ_STEP(NAME, ACT)                                                                                       \
-    QByteArray TTenroRecdUtils::crtMB_CC_##NAME(qint32 tmmark, qint32 nowstepidx)                                     \
+    QByteArray TTenroRecdUtils::crtMB_CC_##NAME(qint32 tmmark, qint32 nowstepidx)                                      \
     {                                                                                                                  \
         return xq_Int(CC_BASE, ACT, tmmark, nowstepidx);                                                               \
     }                                                                                                                  \
-    QByteArray TTenroRecdUtils::crtMB_IC_##NAME(qint32 tmmark, qint32 nowstepidx)                                     \
+    QByteArray TTenroRecdUtils::crtMB_IC_##NAME(qint32 tmmark, qint32 nowstepidx)                                      \
     {                                                                                                                  \
         return xq_Int(IC_BASE, ACT, tmmark, nowstepidx);                                                               \
     }

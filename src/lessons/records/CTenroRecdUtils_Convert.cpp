@@ -42,8 +42,8 @@ bool TTenroRecdUtils::traOldToNew(const QByteArray &cmdata, IRecdSaveTarget *tar
     if (chkDataType_Snd(old, 5 + qsizetype(s)) >= 1)
         return false;
     const int kind = quint8(old.at(0));
-    const QByteArray unit = crt_RawUnit(kind, SDTYPE_GSM, old.mid(5, s), qint32(s / GSM_BytesPerSec),
-                                        old.mid(5 + qsizetype(s)));
+    const QByteArray unit =
+        crt_RawUnit(kind, SDTYPE_GSM, old.mid(5, s), qint32(s / GSM_BytesPerSec), old.mid(5 + qsizetype(s)));
     if (unit.isEmpty())
         return false;
     return offer_Save(target, kind, crt_CompsMsgData(unit));

@@ -131,18 +131,12 @@ std::function<void(IRecdGoBoard &)> plan_Action(int code, const TTENRONETSERMess
         const QChar mk = first_Char(b.get_Str(2));
         return [=](IRecdGoBoard &bd) { bd.add_CNMark(x, y, mk); };
     }
-    case 105:
-        return [](IRecdGoBoard &bd) { bd.clear_Marks(); };
-    case 106:
-        return [](IRecdGoBoard &bd) { bd.go_Pres(); };
-    case 107:
-        return [](IRecdGoBoard &bd) { bd.go_Pres5(); };
-    case 108:
-        return [](IRecdGoBoard &bd) { bd.go_Start(); };
-    case 109:
-        return [](IRecdGoBoard &bd) { bd.go_Next(); };
-    case 110:
-        return [](IRecdGoBoard &bd) { bd.go_Next5(); };
+    case 105: return [](IRecdGoBoard &bd) { bd.clear_Marks(); };
+    case 106: return [](IRecdGoBoard &bd) { bd.go_Pres(); };
+    case 107: return [](IRecdGoBoard &bd) { bd.go_Pres5(); };
+    case 108: return [](IRecdGoBoard &bd) { bd.go_Start(); };
+    case 109: return [](IRecdGoBoard &bd) { bd.go_Next(); };
+    case 110: return [](IRecdGoBoard &bd) { bd.go_Next5(); };
     case 111: {
         const int idx = msg.get_Bd().to_Int();
         return [=](IRecdGoBoard &bd) { jump_To(bd, idx); };
@@ -155,12 +149,9 @@ std::function<void(IRecdGoBoard &)> plan_Action(int code, const TTENRONETSERMess
         const QString sgf = msg.get_Bd().to_Str();
         return [=](IRecdGoBoard &bd) { bd.load_SGFString(sgf); };
     }
-    case 114:
-        return [](IRecdGoBoard &bd) { bd.set_ToStudyPlay(); };
-    case 115:
-        return [](IRecdGoBoard &bd) { bd.set_ToStudyOnly(); };
-    case 116:
-        return [](IRecdGoBoard &bd) { bd.clear_RMBoard(); };
+    case 114: return [](IRecdGoBoard &bd) { bd.set_ToStudyPlay(); };
+    case 115: return [](IRecdGoBoard &bd) { bd.set_ToStudyOnly(); };
+    case 116: return [](IRecdGoBoard &bd) { bd.clear_RMBoard(); };
     case 117: {
         const QString txt = msg.get_Bd().to_Str();
         return [=](IRecdGoBoard &bd) { bd.show_Text(txt); };
@@ -169,8 +160,7 @@ std::function<void(IRecdGoBoard &)> plan_Action(int code, const TTENRONETSERMess
         const TKZHanvoSmcDgm dgm = recd_ReadSmcDgm(msg.get_BdSeq());
         return [=](IRecdGoBoard &bd) { bd.add_SmcDgm(dgm); };
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

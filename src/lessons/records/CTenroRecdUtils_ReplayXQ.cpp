@@ -70,10 +70,8 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
         auto stdymk = rd_XQMarks(b.get_Seq(7));
         return [=](IRecdXQBoard &bd) { bd.ini_RoomState(mode, qp, idx, pcs, mks, play, stdy, stdymk); };
     }
-    case 1:
-        return [](IRecdXQBoard &bd) { bd.clear_Board(); };
-    case 2:
-        return [](IRecdXQBoard &bd) { bd.set_ToEditBoard(); };
+    case 1: return [](IRecdXQBoard &bd) { bd.clear_Board(); };
+    case 2: return [](IRecdXQBoard &bd) { bd.set_ToEditBoard(); };
     case 3: {
         const auto &b = msg.get_BdSeq();
         const TRecdPiece p{b.get_Int(0), b.get_Int(1), b.get_Int(2), b.get_Int(3)};
@@ -83,10 +81,8 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
         const TRecdMark m = rd_Mark(msg.get_BdSeq());
         return [=](IRecdXQBoard &bd) { bd.add_Mark(m.admk, m.posx, m.posy); };
     }
-    case 5:
-        return [](IRecdXQBoard &bd) { bd.play_FromSetup(); };
-    case 6:
-        return [](IRecdXQBoard &bd) { bd.play_FromStart(); };
+    case 5: return [](IRecdXQBoard &bd) { bd.play_FromSetup(); };
+    case 6: return [](IRecdXQBoard &bd) { bd.play_FromStart(); };
     case 7: {
         const QString qp = msg.get_Bd().to_Str();
         return [=](IRecdXQBoard &bd) { bd.load_Record(qp); };
@@ -99,8 +95,8 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
     case 13: {
         (void)msg.get_Bd().to_Int(); // the teacher's step index; stepping is relative
         static const std::function<void(IRecdXQBoard &)> steps[] = {
-            [](IRecdXQBoard &bd) { bd.go_Next(); }, [](IRecdXQBoard &bd) { bd.go_Next5(); },
-            [](IRecdXQBoard &bd) { bd.go_End(); },  [](IRecdXQBoard &bd) { bd.go_Back(); },
+            [](IRecdXQBoard &bd) { bd.go_Next(); },  [](IRecdXQBoard &bd) { bd.go_Next5(); },
+            [](IRecdXQBoard &bd) { bd.go_End(); },   [](IRecdXQBoard &bd) { bd.go_Back(); },
             [](IRecdXQBoard &bd) { bd.go_Back5(); }, [](IRecdXQBoard &bd) { bd.go_Start(); },
         };
         return steps[act - 8];
@@ -109,12 +105,9 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
         const TRecdMove mv = rd_Move(msg.get_BdSeq(), promo);
         return [=](IRecdXQBoard &bd) { bd.play_Move(mv); };
     }
-    case 15:
-        return [](IRecdXQBoard &bd) { bd.clear_Marks(); };
-    case 16:
-        return [](IRecdXQBoard &bd) { bd.begin_Trial(); };
-    case 17:
-        return [](IRecdXQBoard &bd) { bd.end_Trial(); };
+    case 15: return [](IRecdXQBoard &bd) { bd.clear_Marks(); };
+    case 16: return [](IRecdXQBoard &bd) { bd.begin_Trial(); };
+    case 17: return [](IRecdXQBoard &bd) { bd.end_Trial(); };
     case 18: {
         const QString txt = msg.get_Bd().to_Str();
         return [=](IRecdXQBoard &bd) { bd.show_Text(txt); };
@@ -124,8 +117,7 @@ Work plan_Action(int act, bool promo, int chstype, const TTENRONETSERMessage &ms
         dgm.sdgm_chstype = chstype;
         return [=](IRecdXQBoard &bd) { bd.add_SmcDgm(dgm); };
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

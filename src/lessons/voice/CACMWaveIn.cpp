@@ -10,7 +10,10 @@ TACMWaveIn::TACMWaveIn(ITenroAudio *audio, const IVoiceEnv *env, QObject *parent
 {
 }
 
-TACMWaveIn::~TACMWaveIn() { Close(); }
+TACMWaveIn::~TACMWaveIn()
+{
+    Close();
+}
 
 bool TACMWaveIn::OpenByFormat_Ilbc()
 {

@@ -13,13 +13,25 @@ TACMWaveOut::TACMWaveOut(ITenroAudio *audio, const IVoiceEnv *env, QObject *pare
 {
 }
 
-TACMWaveOut::~TACMWaveOut() { Close(); }
+TACMWaveOut::~TACMWaveOut()
+{
+    Close();
+}
 
-bool TACMWaveOut::OpenByFormat_Ilbc() { return open_Device(2, 8000, 1); }
+bool TACMWaveOut::OpenByFormat_Ilbc()
+{
+    return open_Device(2, 8000, 1);
+}
 
-bool TACMWaveOut::Open() { return open_Device(1, 8000, 1); }
+bool TACMWaveOut::Open()
+{
+    return open_Device(1, 8000, 1);
+}
 
-bool TACMWaveOut::OpenByWaveFormat() { return open_Device(2, 22050, 2); }
+bool TACMWaveOut::OpenByWaveFormat()
+{
+    return open_Device(2, 22050, 2);
+}
 
 bool TACMWaveOut::open_Device(int sdfmt, int rate, int chans)
 {

@@ -16,6 +16,5 @@ public:
     static QByteArray ilbc_EncodeFrames(IVoiceCodec &codec, const QByteArray &pcm, int frmct, int &outtotal);
     // Decodes the whole frames among the first btct bytes of data into little-endian PCM;
     // pcmbtct gets the PCM byte count. Empty, without a call to the coder, below one frame.
-    static QByteArray ilbc_DecodeFrames(IVoiceCodec &codec, const QByteArray &data, qsizetype btct,
-                                        qsizetype &pcmbtct);
+    static QByteArray ilbc_DecodeFrames(IVoiceCodec &codec, const QByteArray &data, qsizetype btct, qsizetype &pcmbtct);
 };

@@ -35,8 +35,17 @@ int CKZMixerUtil::micVolumeValue(int percent)
     return int(std::clamp(v, 0.0, 65535.0));
 }
 
-void CKZMixerUtil::set_MicVolume(int percent) { set_MixerLineVolume(LINE_MIC, micVolumeValue(percent)); }
+void CKZMixerUtil::set_MicVolume(int percent)
+{
+    set_MixerLineVolume(LINE_MIC, micVolumeValue(percent));
+}
 
-double CKZMixerUtil::micLevel() { return g_levels[LINE_MIC] / 65535.0; }
+double CKZMixerUtil::micLevel()
+{
+    return g_levels[LINE_MIC] / 65535.0;
+}
 
-double CKZMixerUtil::outputLevel() { return g_levels[LINE_SPEAKERS] / 65535.0 * (g_levels[LINE_WAVE] / 65535.0); }
+double CKZMixerUtil::outputLevel()
+{
+    return g_levels[LINE_SPEAKERS] / 65535.0 * (g_levels[LINE_WAVE] / 65535.0);
+}

@@ -151,7 +151,9 @@ private:
     ITenroAudio::FrameSink m_sink;
 };
 
-TTenroAudio::TTenroAudio(QObject *parent) : QObject(parent) {}
+TTenroAudio::TTenroAudio(QObject *parent) : QObject(parent)
+{
+}
 
 TTenroAudio::~TTenroAudio() = default;
 
@@ -168,9 +170,15 @@ bool TTenroAudio::play_WaveData(const QByteArray &wave)
     return true;
 }
 
-void TTenroAudio::stop_WaveData() { m_wave.reset(); }
+void TTenroAudio::stop_WaveData()
+{
+    m_wave.reset();
+}
 
-bool TTenroAudio::isPlayingWave() const { return m_wave && !m_wave->drained(); }
+bool TTenroAudio::isPlayingWave() const
+{
+    return m_wave && !m_wave->drained();
+}
 
 std::unique_ptr<IPcmOut> TTenroAudio::open_PcmOut(int sampleRate, int channels)
 {

@@ -7,8 +7,14 @@
 
 namespace {
 
-quint32 u32(const char *p) { return qFromLittleEndian<quint32>(p); }
-quint16 u16(const char *p) { return qFromLittleEndian<quint16>(p); }
+quint32 u32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+quint16 u16(const char *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
 
 } // namespace
 

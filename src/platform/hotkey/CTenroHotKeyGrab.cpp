@@ -21,23 +21,23 @@ uint32_t TTenroHotKeyGrab::vkToKeysym(uint32_t vk)
     if (vk >= 96 && vk <= 105)
         return 0xFFB0 + (vk - 96); // keypad digits
     switch (vk) {
-    case 8: return 0xFF08;   // backspace
-    case 9: return 0xFF09;   // tab
-    case 13: return 0xFF0D;  // return
-    case 18: return 0xFFE9;  // alt
-    case 19: return 0xFF13;  // pause
-    case 27: return 0xFF1B;  // escape
-    case 32: return 0x20;    // space
-    case 33: return 0xFF55;  // page up
-    case 34: return 0xFF56;  // page down
-    case 35: return 0xFF57;  // end
-    case 36: return 0xFF50;  // home
-    case 37: return 0xFF51;  // left
-    case 38: return 0xFF52;  // up
-    case 39: return 0xFF53;  // right
-    case 40: return 0xFF54;  // down
-    case 45: return 0xFF63;  // insert
-    case 46: return 0xFFFF;  // delete
+    case 8: return 0xFF08;  // backspace
+    case 9: return 0xFF09;  // tab
+    case 13: return 0xFF0D; // return
+    case 18: return 0xFFE9; // alt
+    case 19: return 0xFF13; // pause
+    case 27: return 0xFF1B; // escape
+    case 32: return 0x20;   // space
+    case 33: return 0xFF55; // page up
+    case 34: return 0xFF56; // page down
+    case 35: return 0xFF57; // end
+    case 36: return 0xFF50; // home
+    case 37: return 0xFF51; // left
+    case 38: return 0xFF52; // up
+    case 39: return 0xFF53; // right
+    case 40: return 0xFF54; // down
+    case 45: return 0xFF63; // insert
+    case 46: return 0xFFFF; // delete
     default: return 0;
     }
 }
@@ -64,7 +64,7 @@ Display *x11Display()
     auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->display() : nullptr;
 }
-}
+} // namespace
 #endif
 
 TTenroHotKeyGrab::TTenroHotKeyGrab(QObject *parent) : QObject(parent)

@@ -8,8 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 int g_fds[2] = {-1, -1};
 
 // Only async-signal-safe work here: one byte into the pipe, read by the main thread.
@@ -18,7 +17,7 @@ void on_EndSignal(int)
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_fds[0], &c, 1);
 }
-}
+} // namespace
 
 TTenroEndSignal::TTenroEndSignal(QObject *parent) : QObject(parent)
 {

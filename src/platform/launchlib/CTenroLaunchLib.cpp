@@ -42,9 +42,15 @@ QString cleanFolder(const QString &folder)
     return path;
 }
 
-bool validKind(int32_t kind) { return kind >= 0 && kind < TTenroLaunchLib::GAME_KINDS; }
+bool validKind(int32_t kind)
+{
+    return kind >= 0 && kind < TTenroLaunchLib::GAME_KINDS;
+}
 
-QString hallLock(const QString &folder) { return TTenroLaunchLib::runtimeFolder(folder) + "/hall.lock"; }
+QString hallLock(const QString &folder)
+{
+    return TTenroLaunchLib::runtimeFolder(folder) + "/hall.lock";
+}
 QString gameLock(const QString &folder, int32_t kind)
 {
     return TTenroLaunchLib::runtimeFolder(folder) + QString("/game-%1.lock").arg(kind);
@@ -90,8 +96,8 @@ bool isPrivateDir(const QString &dir)
     const QFileInfo fi(dir);
     if (!fi.isDir() || fi.isSymLink() || fi.ownerId() != uint(::geteuid()))
         return false;
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     if (fi.permissions() & others)
         return QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return true;
@@ -124,7 +130,9 @@ bool startProgram(const QString &folder, const QString &name, const QStringList 
 
 } // namespace
 
-TTenroLaunchLib::TTenroLaunchLib(const QString &programFolder) : m_folder(cleanFolder(programFolder)) {}
+TTenroLaunchLib::TTenroLaunchLib(const QString &programFolder) : m_folder(cleanFolder(programFolder))
+{
+}
 
 QString TTenroLaunchLib::runtimeFolder(const QString &folder)
 {
@@ -141,9 +149,15 @@ QString TTenroLaunchLib::runtimeFolder(const QString &folder)
     return dir;
 }
 
-QString TTenroLaunchLib::Get_StExePmt_Hall() { return QString::fromLatin1(HALL_TOKEN); }
+QString TTenroLaunchLib::Get_StExePmt_Hall()
+{
+    return QString::fromLatin1(HALL_TOKEN);
+}
 
-QString TTenroLaunchLib::Get_StExePmt_PEXA() { return QString::fromLatin1(PEXA_TOKEN); }
+QString TTenroLaunchLib::Get_StExePmt_PEXA()
+{
+    return QString::fromLatin1(PEXA_TOKEN);
+}
 
 int32_t TTenroLaunchLib::is_SExeBeRuning_Hall(const QString &folder, uint8_t)
 {
@@ -157,9 +171,15 @@ int32_t TTenroLaunchLib::is_SExeBeRuning_OneGM(int32_t gameKind, const QString &
     return isLocked(gameLock(folder, gameKind));
 }
 
-void TTenroLaunchLib::doCrtMutxObj_Hall() { takeLock(hallLock(m_folder)); }
+void TTenroLaunchLib::doCrtMutxObj_Hall()
+{
+    takeLock(hallLock(m_folder));
+}
 
-void TTenroLaunchLib::doDelMutxObj_Hall() { dropLock(hallLock(m_folder)); }
+void TTenroLaunchLib::doDelMutxObj_Hall()
+{
+    dropLock(hallLock(m_folder));
+}
 
 void TTenroLaunchLib::doCrtMutxObj_OChs(int32_t gameKind)
 {
@@ -179,7 +199,7 @@ bool TTenroLaunchLib::do_StartApp_UpGrade(const QString &folder)
 }
 
 bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId,
-                                          const QString &gameKey, const QString &password)
+                                           const QString &gameKey, const QString &password)
 {
     if (!validKind(gameKind))
         return false;
@@ -189,8 +209,7 @@ bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKi
     dropOldTickets(dir);
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
-    const QString ticket =
-        QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    const QString ticket = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
     const QString path = dir + "/pwd-" + ticket;
     {
         QFile f(path);

@@ -21,8 +21,8 @@ public:
     void doCrtMutxObj_OChs(int32_t gameKind) override;
     void doDelMutxObj_OChs(int32_t gameKind) override;
     bool do_StartApp_UpGrade(const QString &folder) override;
-    bool do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId,
-                              const QString &gameKey, const QString &password) override;
+    bool do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId, const QString &gameKey,
+                              const QString &password) override;
     QString take_StartPassword(const QString &folder, const QString &ticket) override;
 
     // The private runtime subfolder of a program folder (made with owner-only access).

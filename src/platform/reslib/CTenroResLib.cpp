@@ -15,14 +15,20 @@ constexpr quint32 FormatVersion = 1;
 
 QAtomicInt g_rootCounter;
 
-quint32 be32(const uchar *p) { return qFromBigEndian<quint32>(p); }
-quint16 be16(const uchar *p) { return qFromBigEndian<quint16>(p); }
+quint32 be32(const uchar *p)
+{
+    return qFromBigEndian<quint32>(p);
+}
+quint16 be16(const uchar *p)
+{
+    return qFromBigEndian<quint16>(p);
+}
 
 // Walks the rcc tree the way Qt's reader will, every read checked against the size.
 class TRccWalker
 {
 public:
-    TRccWalker(const uchar *d, qint64 n) : m_d(d), m_n(n) {}
+    TRccWalker(const uchar *d, qint64 n) : m_d(d), m_n(n) { }
 
     bool run()
     {
@@ -58,7 +64,7 @@ public:
             const uchar *node = m_d + m_tree + i * m_nodeSize;
             const quint16 flags = be16(node + 4);
             if (flags & ~quint16(Directory))
-                return false;   // compressed or unknown kinds
+                return false; // compressed or unknown kinds
             if (flags & Directory) {
                 const quint64 count = be32(node + 6);
                 const quint64 first = be32(node + 10);
@@ -144,8 +150,8 @@ private:
 // QResource keeps isDir() to itself.
 struct TRes : QResource
 {
-    using QResource::QResource;
     using QResource::isDir;
+    using QResource::QResource;
 };
 
 QString resPath(const QString &root, const QString &type, int id)
@@ -204,9 +210,10 @@ std::unique_ptr<TTenroResLib> TTenroResLib::fromBytes(const QByteArray &file, TO
         return nullptr;
     std::unique_ptr<TTenroResLib> lib(new TTenroResLib);
     lib->m_file = file;
-    lib->m_file.detach();   // registered bytes must never move
+    lib->m_file.detach(); // registered bytes must never move
     lib->m_root = QStringLiteral("/tenrolib%1").arg(g_rootCounter.fetchAndAddRelaxed(1));
-    if (!QResource::registerResource(reinterpret_cast<const uchar *>(lib->m_file.constData() + HeaderSize), lib->m_root))
+    if (!QResource::registerResource(reinterpret_cast<const uchar *>(lib->m_file.constData() + HeaderSize),
+                                     lib->m_root))
         return nullptr;
     lib->m_registered = true;
     if (why)

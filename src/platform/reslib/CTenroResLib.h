@@ -45,7 +45,7 @@ public:
 
 private:
     TTenroResLib() = default;
-    QByteArray m_file;   // keeps the registered bytes alive
+    QByteArray m_file; // keeps the registered bytes alive
     QString m_root;
     bool m_registered = false;
 };

@@ -12,8 +12,8 @@ void TGoTerritoryEngine::NewEvent(uint8_t size)
     m_board.assign(size_t(size) * size, 0);
 }
 
-void TGoTerritoryEngine::SetMove(DllStonePos pos, int32_t colour, int32_t *moveCount,
-                                 DllStonePos *moves, int32_t highIndex)
+void TGoTerritoryEngine::SetMove(DllStonePos pos, int32_t colour, int32_t *moveCount, DllStonePos *moves,
+                                 int32_t highIndex)
 {
     if (m_size == 0)
         throw TTerritoryEngineError("no position started");

@@ -9,8 +9,7 @@ class TGoTerritoryEngine : public ITerritoryEngine
 {
 public:
     void NewEvent(uint8_t size) override;
-    void SetMove(DllStonePos pos, int32_t colour, int32_t *moveCount, DllStonePos *moves,
-                 int32_t highIndex) override;
+    void SetMove(DllStonePos pos, int32_t colour, int32_t *moveCount, DllStonePos *moves, int32_t highIndex) override;
     void CalcTerritory(int32_t *result, int32_t highIndex) override;
 
 private:

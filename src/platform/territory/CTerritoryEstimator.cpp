@@ -9,7 +9,10 @@ constexpr int MAXW = TTerritoryEstimator::MAX_SIZE + 2;
 constexpr int CELLS = MAXW * MAXW;
 enum : uint8_t { EMPTY = 0, BLACK = 1, WHITE = 2, EDGE = 3 };
 
-inline uint8_t other(uint8_t c) { return uint8_t(3 - c); }
+inline uint8_t other(uint8_t c)
+{
+    return uint8_t(3 - c);
+}
 
 // Small fast generator; seeded from the position so that a judgement is repeatable.
 struct Rng
@@ -355,10 +358,14 @@ std::vector<int8_t> TTerritoryEstimator::estimate(const std::vector<int8_t> &boa
     std::vector<int> stack, members;
     auto nb = [n](int k, auto &&f) {
         int x = k % n, y = k / n;
-        if (x > 0) f(k - 1);
-        if (x < n - 1) f(k + 1);
-        if (y > 0) f(k - n);
-        if (y < n - 1) f(k + n);
+        if (x > 0)
+            f(k - 1);
+        if (x < n - 1)
+            f(k + 1);
+        if (y > 0)
+            f(k - n);
+        if (y < n - 1)
+            f(k + n);
     };
     for (int k = 0; k < cells; ++k) {
         if (board[k] == 0 || chain[k] >= 0)

@@ -40,8 +40,8 @@ bool TTerritoryJudge::do_DllJudge(std::span<const int32_t> stones, int size, std
             for (int j = 0; j < size; ++j) {
                 const int32_t v = stones[size_t(i) + size_t(size) * j];
                 if (v != 0)
-                    trtDll->SetMove(DllStonePos{uint8_t(i + 1), uint8_t(j + 1)}, v, &moveCount,
-                                    moves.data(), int32_t(cells) - 1);
+                    trtDll->SetMove(DllStonePos{uint8_t(i + 1), uint8_t(j + 1)}, v, &moveCount, moves.data(),
+                                    int32_t(cells) - 1);
             }
         std::vector<int32_t> result(cells, 0);
         trtDll->CalcTerritory(result.data(), int32_t(cells) - 1);

@@ -6,7 +6,10 @@
 
 #include <cstring>
 
-TGsmWav49Decoder::TGsmWav49Decoder() { reset(); }
+TGsmWav49Decoder::TGsmWav49Decoder()
+{
+    reset();
+}
 
 TGsmWav49Decoder::~TGsmWav49Decoder()
 {

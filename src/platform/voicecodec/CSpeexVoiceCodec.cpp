@@ -14,7 +14,9 @@ struct TSpeexVoiceCodec::Impl
     bool bitsReady = false;
 };
 
-TSpeexVoiceCodec::TSpeexVoiceCodec() : d(new Impl) {}
+TSpeexVoiceCodec::TSpeexVoiceCodec() : d(new Impl)
+{
+}
 
 TSpeexVoiceCodec::~TSpeexVoiceCodec()
 {

@@ -12,8 +12,7 @@
 #include <QFileInfo>
 #include <memory>
 
-namespace
-{
+namespace {
 QString programFolder(const char *argv0)
 {
     // The folder of the executable; the resource libraries lie beside it.
@@ -22,7 +21,7 @@ QString programFolder(const char *argv0)
         path = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

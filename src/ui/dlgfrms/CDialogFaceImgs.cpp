@@ -133,8 +133,9 @@ QString TDialogFaceImgs::get_HtmlPageFacesBottomString()
 
 QString TDialogFaceImgs::get_HtmlPageFacesString(const QString &dir, int count, int first, int rows, int cols)
 {
-    QString g = QStringLiteral("<div style={display:block;left:2;top:2;position:absolute}><table align=\"left\" width=196 "
-                               "border=\"0\" cellspacing=\"1\" cellpading=\"0\" bgcolor=\"#aaaaaa\">");
+    QString g =
+        QStringLiteral("<div style={display:block;left:2;top:2;position:absolute}><table align=\"left\" width=196 "
+                       "border=\"0\" cellspacing=\"1\" cellpading=\"0\" bgcolor=\"#aaaaaa\">");
     int i = 0;
     for (int r = 0; r < rows; ++r) {
         g += QStringLiteral("<tr align=\"middle\" height=\"32\" bgcolor=\"#EEEEEE\">");
@@ -146,10 +147,11 @@ QString TDialogFaceImgs::get_HtmlPageFacesString(const QString &dir, int count, 
             const QString f = QString::number(first + i);
             const QString path = QString(dir + f + QStringLiteral(".gif")).replace(QLatin1Char('\\'), QLatin1Char('/'));
             const QString side = c < 3 ? QStringLiteral("2") : QStringLiteral("1");
-            g += QStringLiteral("<td width=\"32\"><img src=\"") + path + QStringLiteral("\" width=\"30\" height=\"30\"  ")
-                + QStringLiteral("onmouseover='border=1;to_enter(\"") + path + QStringLiteral("\",\"") + side
-                + QStringLiteral("\")' onMouseout=\"border=0;") + QStringLiteral("to_leave()\" onclick=set_pm(\"") + f
-                + QStringLiteral("\")></td>");
+            g += QStringLiteral("<td width=\"32\"><img src=\"") + path
+                 + QStringLiteral("\" width=\"30\" height=\"30\"  ")
+                 + QStringLiteral("onmouseover='border=1;to_enter(\"") + path + QStringLiteral("\",\"") + side
+                 + QStringLiteral("\")' onMouseout=\"border=0;") + QStringLiteral("to_leave()\" onclick=set_pm(\"") + f
+                 + QStringLiteral("\")></td>");
         }
         g += QStringLiteral("</tr>");
     }

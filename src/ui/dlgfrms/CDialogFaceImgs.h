@@ -18,7 +18,7 @@ public:
     QWidget *Panel_Base = nullptr;
     QListWidget *LstBox_ImgTypes = nullptr;
     QTextBrowser *WB_Faces = nullptr;
-    QLabel *s_show = nullptr;   // the enlarged face under the pointer
+    QLabel *s_show = nullptr; // the enlarged face under the pointer
 
     QString img_dir;
     int ori_index = -1;

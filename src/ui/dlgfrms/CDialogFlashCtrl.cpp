@@ -65,7 +65,7 @@ void TDialogFlashCtrl::to_Close()
     if (movie) {
         movie->stop();
         Ctrl_Flash->setMovie(nullptr);
-        movie->deleteLater();   // unloads the animation
+        movie->deleteLater(); // unloads the animation
         movie = nullptr;
     }
     close();

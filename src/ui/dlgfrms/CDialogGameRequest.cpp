@@ -62,8 +62,8 @@ TDialogGameRequest::TDialogGameRequest(QWidget *parent)
     Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label_Req->setFont(env.SFT_XBIG);
     Label_Acp->setFont(env.SFT_XBIG);
-    Label_Req->setStyleSheet(QStringLiteral("color:#800000"));   // VCL 128
-    Label_Acp->setStyleSheet(QStringLiteral("color:#0000ff"));   // VCL 0xFF0000
+    Label_Req->setStyleSheet(QStringLiteral("color:#800000")); // VCL 128
+    Label_Acp->setStyleSheet(QStringLiteral("color:#0000ff")); // VCL 0xFF0000
     tl->addWidget(Image1);
     tl->addWidget(Label_Req, 1);
     tl->addWidget(Label_Acp, 1);
@@ -95,8 +95,8 @@ TDialogGameRequest::TDialogGameRequest(QWidget *parent)
     connect(Btn_Edit, &TKZImgGdiBitBtn::clicked, this, [this] { close_With(mrReRequest); });
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { close_With(mrCancel); });
 
-    setWindowTitle(tenroText(QStringLiteral("GAME_REQTITLE")) + QStringLiteral(" 【 ") + tenroText(QStringLiteral("CAP_CPGO"))
-                   + QStringLiteral(" 】"));
+    setWindowTitle(tenroText(QStringLiteral("GAME_REQTITLE")) + QStringLiteral(" 【 ")
+                   + tenroText(QStringLiteral("CAP_CPGO")) + QStringLiteral(" 】"));
     Image_FormBag->lower();
 }
 
@@ -113,7 +113,8 @@ TDialogGameRequest::TRulePage TDialogGameRequest::build_Page(bool fs)
     };
     auto *base = new QGroupBox(tenroText(QStringLiteral("GAME_BASESET")), p.page);
     auto *bf = new QFormLayout(base);
-    p.game_rule = combo({tenroText(QStringLiteral("GAME_RULECHN")), tenroText(QStringLiteral("GAME_RULEJP"))}, QString());
+    p.game_rule =
+        combo({tenroText(QStringLiteral("GAME_RULECHN")), tenroText(QStringLiteral("GAME_RULEJP"))}, QString());
     p.game_rule->setCurrentIndex(0);
     bf->addRow(fs ? cap(LANG_KEY("GAME_RULE")) : cap(LANG_KEY("GAME_RULE"), ":"), p.game_rule);
     if (fs) {
@@ -239,8 +240,12 @@ void TDialogGameRequest::show_Page(const TRulePage &p, bool fs, const TTENROGame
     // an unlisted main time leaves the default of 20 minutes
     select(p.time_base, QStringLiteral("20"));
     select(p.time_base, QString::number(r.time_base));
-    select(p.time_sec, r.time_sec == 10 ? QStringLiteral("10") : r.time_sec == 30 ? QStringLiteral("30") : QStringLiteral("60"));
-    select(p.time_count, r.time_count == 1 ? QStringLiteral("1") : r.time_count == 3 ? QStringLiteral("3") : QStringLiteral("5"));
+    select(p.time_sec, r.time_sec == 10   ? QStringLiteral("10")
+                       : r.time_sec == 30 ? QStringLiteral("30")
+                                          : QStringLiteral("60"));
+    select(p.time_count, r.time_count == 1   ? QStringLiteral("1")
+                         : r.time_count == 3 ? QStringLiteral("3")
+                                             : QStringLiteral("5"));
     p.CkBox_Regret->setChecked(r.regt_count > 0);
     if (kCounts.contains(QString::number(r.regt_count)))
         select(p.regret_count, QString::number(r.regt_count));
@@ -248,7 +253,9 @@ void TDialogGameRequest::show_Page(const TRulePage &p, bool fs, const TTENROGame
     p.ChkBox_Orbit->setChecked(r.orbit_judge);
     if (!fs)
         return;
-    select(p.game_road, r.game_road == 9 ? QStringLiteral("9") : r.game_road == 13 ? QStringLiteral("13") : QStringLiteral("19"));
+    select(p.game_road, r.game_road == 9    ? QStringLiteral("9")
+                        : r.game_road == 13 ? QStringLiteral("13")
+                                            : QStringLiteral("19"));
     if (r.yield_count > 0) {
         p.ChkBox_Yield->setChecked(true);
         p.ComBox_Yield->setCurrentIndex(qBound(0, r.yield_count - 1, p.ComBox_Yield->count() - 1));

@@ -23,7 +23,8 @@ const char *const kCaps[] = {LANG_KEY("CAP_CPGO"), LANG_KEY("CAP_CPCCHS"), LANG_
                              LANG_KEY("CAP_CPWZQ")};
 } // namespace
 
-TDialogInvate::TDialogInvate(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TDialogInvate::TDialogInvate(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     const TTenroUiEnv &env = tenroUi();
     setFixedSize(547, 168);
@@ -39,7 +40,7 @@ TDialogInvate::TDialogInvate(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
     Label_Userinfo->setGeometry(80, 20, 433, 39);
     Label_Userinfo->setWordWrap(true);
     Label_Userinfo->setFont(env.SFT_XBIG);
-    Label_Userinfo->setStyleSheet(QStringLiteral("color:#00009f"));   // 0x9F0000 as a VCL value
+    Label_Userinfo->setStyleSheet(QStringLiteral("color:#00009f")); // 0x9F0000 as a VCL value
     PB1 = new QProgressBar(this);
     PB1->setGeometry(12, 80, 523, 11);
     PB1->setRange(0, 100);
@@ -68,7 +69,8 @@ void TDialogInvate::set_InvateType(int ivtp)
     const int k = ivtp >= 1 && ivtp <= 4 ? ivtp : 0;
     if (const IResources *r = tenroUi().RES_MIX)
         Image_Ivt->set_Picture(r->get_Picture(QLatin1String(kPics[k])));
-    setWindowTitle(tenroText(QStringLiteral("GAME_REQCAP")) + QStringLiteral("  --  ") + tenroText(QLatin1String(kCaps[k])));
+    setWindowTitle(tenroText(QStringLiteral("GAME_REQCAP")) + QStringLiteral("  --  ")
+                   + tenroText(QLatin1String(kCaps[k])));
 }
 
 void TDialogInvate::set_UserInfo(const QString &us_id, const QString &us_info)
@@ -96,7 +98,7 @@ void TDialogInvate::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();   // the whole screen, not the work area
+        const QRect g = s->geometry(); // the whole screen, not the work area
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
     }
     Timer1->start(tick_IntervalMs);

@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TDialogIptPwdToRm::TDialogIptPwdToRm()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TDialogIptPwdToRm::TDialogIptPwdToRm() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     const TTenroUiEnv &env = tenroUi();
     setFixedWidth(459);

@@ -126,7 +126,8 @@ void TDialogRecShortMsg::Btn_OKClick()
         return;
     }
     const int ban = m ? m->fbtmsg_dwct() : 0;
-    Show_KZFMsgDlg(TTenroUtils::fill_Pmt(tenroText(QStringLiteral("MSG_FBTMSG_SHOW")), 1, TTenroUtils::get_TimeShowStr(ban)));
+    Show_KZFMsgDlg(
+        TTenroUtils::fill_Pmt(tenroText(QStringLiteral("MSG_FBTMSG_SHOW")), 1, TTenroUtils::get_TimeShowStr(ban)));
 }
 
 void TDialogRecShortMsg::keyPressEvent(QKeyEvent *e)

@@ -18,7 +18,7 @@ public:
 
     QWidget *Panel_Bak = nullptr;
     TTenroImage *Image_Bg = nullptr;
-    QLabel *Image1 = nullptr;   // the animation
+    QLabel *Image1 = nullptr; // the animation
     QLabel *Label1 = nullptr;
     TSBevelButton *Btn_Ok = nullptr;
 

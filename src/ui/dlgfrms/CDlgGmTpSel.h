@@ -29,11 +29,11 @@ public:
     void set_Info(const QString &usnick, int usscr);
     void set_DwTmCt(int dwtm);
 
-    static int tick_IntervalMs;   // one second in the program
+    static int tick_IntervalMs; // one second in the program
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void reject() override {}   // closes only through its button or the count-down
+    void reject() override { } // closes only through its button or the count-down
 
 private:
     void show_Count();

@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 
 namespace {
-constexpr int ROLE_SERVER = Qt::UserRole + 1;   // the server id of a row (absent: no server)
+constexpr int ROLE_SERVER = Qt::UserRole + 1; // the server id of a row (absent: no server)
 constexpr int MARGIN = 6;
 } // namespace
 
@@ -62,14 +62,18 @@ TDlgSrvLst::TDlgSrvLst()
     QFont bf = env.SFT_BIG;
     bf.setBold(true);
     const IResources *r = env.RES_MIX;
-    const auto icon = [r](const char *list, int i) { return r ? r->get_ListPicture(QLatin1String(list), i) : QImage(); };
-    TTenroDrawUtil::set_GdiBtnSkin_LightA(SBtn_ReFresh, icon(TResName::SBtnIcnList, 6), icon(TResName::SBtnIcnAList, 6), bf, false);
-    TTenroDrawUtil::set_GdiBtnSkin_LightB(SBtn_Close, icon(TResName::SBtnIcnList, 1), icon(TResName::SBtnIcnAList, 1), bf, false);
+    const auto icon = [r](const char *list, int i) {
+        return r ? r->get_ListPicture(QLatin1String(list), i) : QImage();
+    };
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(SBtn_ReFresh, icon(TResName::SBtnIcnList, 6), icon(TResName::SBtnIcnAList, 6),
+                                          bf, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(SBtn_Close, icon(TResName::SBtnIcnList, 1), icon(TResName::SBtnIcnAList, 1),
+                                          bf, false);
     SBtn_ReFresh->set_Caption(tenroText(QStringLiteral("CAP_REFRESH")));
     SBtn_Close->set_Caption(tenroText(QStringLiteral("CAP_CLOSE")));
     SBtn_ReFresh->resize(110, 32);
     SBtn_Close->resize(110, 32);
-    SBtn_ReFresh->hide();   // never shown
+    SBtn_ReFresh->hide(); // never shown
     SBtn_Close->move((width() - SBtn_Close->width()) / 2, top + listH + 2 * MARGIN + 10);
     connect(SBtn_Close, &TKZImgGdiBitBtn::clicked, this, [this] { set_ModalResult(mrCancel); });
 

@@ -45,12 +45,13 @@ void TDlgStrInput::showEvent(QShowEvent *e)
     Lbl_IptCap->setText(tenroText(QStringLiteral("QP_VDSVNM")));
     Panel_SPF_ContBase->setFont(env.SFT_BIG);
     Lbl_Note->set_Font(env.SFT_BIG);
-    Lbl_Note->set_Caption(QStringLiteral("    ")
-                          + TTenroUtils::fill_Pmt(tenroText(QStringLiteral("QP_VDSVMSG")), 1, QString::number(MAX_LEN)));
+    Lbl_Note->set_Caption(
+        QStringLiteral("    ")
+        + TTenroUtils::fill_Pmt(tenroText(QStringLiteral("QP_VDSVMSG")), 1, QString::number(MAX_LEN)));
     const IResources *r = env.RES_MIX;
-    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_OK, r ? r->get_ListPicture(QLatin1String(TResName::SBtnIcnList), 0) : QImage(),
-                                          r ? r->get_ListPicture(QLatin1String(TResName::SBtnIcnAList), 0) : QImage(),
-                                          env.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(
+        Btn_OK, r ? r->get_ListPicture(QLatin1String(TResName::SBtnIcnList), 0) : QImage(),
+        r ? r->get_ListPicture(QLatin1String(TResName::SBtnIcnAList), 0) : QImage(), env.SFT_BIG, false);
     Btn_OK->set_Caption(tenroText(QStringLiteral("CAP_OK")));
     TKZDlgRpSkinIntface::showEvent(e);
     to_PaintInnerBkImg(true);

@@ -22,15 +22,27 @@ public:
 
     bool can_OpenNewRoom() override { return canOpen; }
     bool is_RoomOpen(int rmid) const override { return openRooms.contains(rmid); }
-    void dotrs_CloseCurRoom(int rmid, bool sendexit) override { log << QStringLiteral("close %1 %2").arg(rmid).arg(sendexit); }
+    void dotrs_CloseCurRoom(int rmid, bool sendexit) override
+    {
+        log << QStringLiteral("close %1 %2").arg(rmid).arg(sendexit);
+    }
     void dotrs_AppComInRoom(int rmid) override { log << QStringLiteral("enter %1").arg(rmid); }
-    void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { log << QStringLiteral("chat %1 %2").arg(rmid).arg(text); }
+    void dotrs_SendChatTxtMsg(int rmid, const QString &text) override
+    {
+        log << QStringLiteral("chat %1 %2").arg(rmid).arg(text);
+    }
     void dotrs_ReqUserInfo(const QString &usid, int op, bool byid) override
     {
         log << QStringLiteral("info %1 %2 %3").arg(usid).arg(op).arg(byid);
     }
-    void dotrs_ReqAddUserToSAct(int t, const QString &usid) override { log << QStringLiteral("add %1 %2").arg(t).arg(usid); }
-    void dotrs_ReqDelUserToSAct(int t, const QString &usid) override { log << QStringLiteral("del %1 %2").arg(t).arg(usid); }
+    void dotrs_ReqAddUserToSAct(int t, const QString &usid) override
+    {
+        log << QStringLiteral("add %1 %2").arg(t).arg(usid);
+    }
+    void dotrs_ReqDelUserToSAct(int t, const QString &usid) override
+    {
+        log << QStringLiteral("del %1 %2").arg(t).arg(usid);
+    }
     bool dotrs_GMApply(int k, const QString &usid) override
     {
         if (k == 4 || refuseLocally.contains(usid))

@@ -14,8 +14,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-namespace
-{
+namespace {
 using R = TTENRONETTransActionRoot;
 using FrameHallCmds = HallFixture;
 
@@ -23,12 +22,11 @@ struct TChatCase
 {
     const char *label;
     const char *typed;
-    const char *sent;   // what the host was asked, or "" for nothing
+    const char *sent; // what the host was asked, or "" for nothing
 };
 
 class HallChat : public FrameHallCmds, public ::testing::WithParamInterface<TChatCase>
-{
-};
+{ };
 
 TEST_P(HallChat, SlashNumberEntersOtherwiseText)
 {
@@ -39,13 +37,12 @@ TEST_P(HallChat, SlashNumberEntersOtherwiseText)
     EXPECT_EQ(host.log, want.isEmpty() ? QStringList{} : QStringList{want});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HallChat,
-                         ::testing::Values(TChatCase{"room25", "/25", "enter 25"}, TChatCase{"slashZero", "/0", "chat -1 /0"},
-                                           TChatCase{"slashAlone", "/", "chat -1 /"},
-                                           TChatCase{"slashLetters", "/ab", "chat -1 /ab"},
-                                           TChatCase{"markup", "<b>hi</b>", "chat -1 <b>hi</b>"},
-                                           TChatCase{"empty", "", ""}),
-                         [](const auto &i) { return std::string(i.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, HallChat,
+    ::testing::Values(TChatCase{"room25", "/25", "enter 25"}, TChatCase{"slashZero", "/0", "chat -1 /0"},
+                      TChatCase{"slashAlone", "/", "chat -1 /"}, TChatCase{"slashLetters", "/ab", "chat -1 /ab"},
+                      TChatCase{"markup", "<b>hi</b>", "chat -1 <b>hi</b>"}, TChatCase{"empty", "", ""}),
+    [](const auto &i) { return std::string(i.param.label); });
 
 TEST_F(FrameHallCmds, FilteredWordShowsTheTipAndSendsNothing)
 {
@@ -92,8 +89,7 @@ struct TRouteCase
 };
 
 class CrtRoute : public ::testing::TestWithParam<TRouteCase>
-{
-};
+{ };
 
 TEST_P(CrtRoute, RequestAndValues)
 {
@@ -116,20 +112,20 @@ TEST_P(CrtRoute, RequestAndValues)
     EXPECT_EQ(q.trsid, GetParam().trsid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CrtRoute,
-    ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
-                      TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 0},
-                      TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 0},
-                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 0},
-                      TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
-                      TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 0},
-                      TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
-                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
-                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
-                      TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
-                      TRouteCase{"otherType", 0, 7, "", "", 0}),
-    [](const auto &i) { return std::string(i.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, CrtRoute,
+                         ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
+                                           TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 0},
+                                           TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 0},
+                                           TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc",
+                                                      0},
+                                           TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
+                                           TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 0},
+                                           TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
+                                           TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
+                                           TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                                           TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                                           TRouteCase{"otherType", 0, 7, "", "", 0}),
+                         [](const auto &i) { return std::string(i.param.label); });
 
 TEST_F(FrameHallCmds, CreateButtonOffForDraughtsAndGomokuCancelSendsNothing)
 {
@@ -145,7 +141,7 @@ TEST_F(FrameHallCmds, CreateButtonOffForDraughtsAndGomokuCancelSendsNothing)
 
 TEST_F(FrameHallCmds, SearchLocksItsButtonUntilTheAnswer)
 {
-    hall->SBtn_ToSrUserClick();   // empty text: the note, no request
+    hall->SBtn_ToSrUserClick(); // empty text: the note, no request
     EXPECT_EQ(host.log, QStringList{"box <CAP_SUSRNOTE> 15"});
     host.log.clear();
     hall->Edt_SrchUser->setText("  bob ");
@@ -161,8 +157,8 @@ TEST(FrameHallWeb, OnlyHttpAndHttpsAddressesOpen)
 {
     for (const char *ok : {"http://a.example/x", "https://a.example", "HTTPS://A.EXAMPLE/p?q=1"})
         EXPECT_TRUE(TFrameHall::is_WebAddrOpenable(ok)) << ok;
-    for (const char *bad : {"file:///etc/passwd", "javascript:alert(1)", "tenro://set_pm/1", "ftp://a.example", "http://",
-                            "", "a.example", "data:text/html,x"})
+    for (const char *bad : {"file:///etc/passwd", "javascript:alert(1)", "tenro://set_pm/1", "ftp://a.example",
+                            "http://", "", "a.example", "data:text/html,x"})
         EXPECT_FALSE(TFrameHall::is_WebAddrOpenable(bad)) << bad;
 }
 
@@ -176,7 +172,7 @@ TEST_F(FrameHallCmds, StartStateShowsTheFirstPagesWithTheirButtonsDown)
     EXPECT_TRUE(hall->SBtn_TBSht[0]->Down());
     EXPECT_FALSE(hall->SBtn_HallRm_VR->isVisibleTo(hall.get()));
     EXPECT_FALSE(hall->SBtn_HallUs_Grp->isVisibleTo(hall.get()));
-    hall->reSet_TabBtnDown(5);   // changes no page
+    hall->reSet_TabBtnDown(5); // changes no page
     EXPECT_EQ(hall->info_Page(), 1);
 }
 
@@ -240,7 +236,7 @@ TEST_F(FrameHallReady, ReadyThenCancelWithTheButtonLock)
     EXPECT_FALSE(hall->SBtn_GmRdy_All->S_Enabled());
     EXPECT_TRUE(hall->Timer_RdGm->isActive());
     EXPECT_EQ(hall->SBtn_GmRdy_All->Caption(), "<GAME_CTGMCNL>");
-    hall->reDraw_RdyGmBtn(0, true);   // asked during the lock: stays locked
+    hall->reDraw_RdyGmBtn(0, true); // asked during the lock: stays locked
     EXPECT_FALSE(hall->SBtn_GmRdy_All->S_Enabled());
     hall->Timer_RdGmTimer();
     EXPECT_TRUE(hall->SBtn_GmRdy_All->S_Enabled());
@@ -254,7 +250,7 @@ TEST_F(FrameHallReady, ReadyThenCancelWithTheButtonLock)
     host.canOpen = false;
     hall->dts_NmGmRdyOrCnl(1);
     EXPECT_EQ(g_Sent.size(), 2);
-    hall->usnote_UpdUsCt(0, 3, true);   // the count arrives in the bar without trouble
+    hall->usnote_UpdUsCt(0, 3, true); // the count arrives in the bar without trouble
 }
 
 // ---- automatic pairing -------------------------------------------------------------------------
@@ -264,9 +260,10 @@ TEST_F(FrameHallCmds, CandidatesByLevelWithExclusions)
     auto mng = user("mng"), cmng = user("cmng");
     mng->ustp_ptf = USTPPTF_MNG;
     cmng->ustp_ptf = USTPPTF_QXCNTMNG;
-    for (auto *u : {user("s1", 10).release(), user("n1", 11).release(), user("far", 15).release(), user("n2", 9).release(),
-                    user("s2", 10).release(), mng.release(), cmng.release(), user("blk").release(),
-                    user("busy", 10, 3).release(), user("off", 10, 1, false).release(), user("look", 10, 2).release()}) {
+    for (auto *u :
+         {user("s1", 10).release(), user("n1", 11).release(), user("far", 15).release(), user("n2", 9).release(),
+          user("s2", 10).release(), mng.release(), cmng.release(), user("blk").release(), user("busy", 10, 3).release(),
+          user("off", 10, 1, false).release(), user("look", 10, 2).release()}) {
         hall->user_Add(1, *u, true);
         delete u;
     }
@@ -281,7 +278,7 @@ TEST_F(FrameHallCmds, RefusalMovesOnAcceptanceEndsTheRun)
     for (const QString &id : {"a", "b", "c", "d"})
         hall->user_Add(1, *user(id), true);
     lang.texts.insert("MSG_GMAUTOAPPFAIL", "no partner found");
-    host.refuseLocally = {"b"};   // refused here: the next one at once
+    host.refuseLocally = {"b"}; // refused here: the next one at once
     hall->Btn_AutoReqClick();
     EXPECT_TRUE(hall->Is_AutoApping);
     EXPECT_EQ(hall->Btn_AutoReq->Caption(), "<CAP_AUTOAPPLYGO_CNL>");
@@ -301,7 +298,7 @@ TEST_F(FrameHallCmds, RefusalMovesOnAcceptanceEndsTheRun)
     EXPECT_FALSE(hall->Is_AutoApping);
     EXPECT_EQ(hall->Btn_AutoReq->Caption(), "<CAP_AUTOAPPLYGO>");
     EXPECT_EQ(host.log, QStringList{"apply 0 a"});
-    hall->dRec_GmApplyAnswer(false);   // a late answer starts nothing
+    hall->dRec_GmApplyAnswer(false); // a late answer starts nothing
     EXPECT_EQ(host.log.size(), 1);
 }
 
@@ -313,10 +310,9 @@ TEST_F(FrameHallCmds, GomokuPairingStaysOff)
     EXPECT_FALSE(hall->Is_AutoApping);
     EXPECT_TRUE(host.log.isEmpty());
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 // Received hall lines: markup in nicknames and texts arrives as text; blocked users are not heard.
 TEST_F(FrameHallReady, HallLinesAreEscapedAndBlockedUsersIgnored)
 {
@@ -359,16 +355,15 @@ TEST_F(FrameHallCmds, F5ReloadsOnlyTheBroadcastPane)
     hall->ini_WebPage_Boc();
     EXPECT_FALSE(hall->WBS_HallBoc->toHtml().contains("javascript"));
 }
-}
+} // namespace
 
-namespace
-{
+namespace {
 TEST_F(FrameHallCmds, LeavingTheClubAsksTwentySecondsCreatorsCannot)
 {
     lang.texts.insert("USGP_MSG_SUREEXTGRP", "leave %1%?");
     host.club = "Go Club";
     me.ustype_gpset_InGroup(true);
-    hall->SBtn_ExtUsGrpClick();   // "no": asked, nothing sent, the button back on
+    hall->SBtn_ExtUsGrpClick(); // "no": asked, nothing sent, the button back on
     EXPECT_EQ(host.log, QStringList{"ask leave Go Club? 20"});
     EXPECT_TRUE(hall->SBtn_ExtUsGrp->isEnabledTo(hall.get()));
     host.sure = 1;
@@ -393,7 +388,7 @@ TEST_F(FrameHallCmds, ToolButtonsByRole)
     hall->toSet_TopToolBtns(false);
     EXPECT_TRUE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
     EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
-    EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get()));   // until the props list
+    EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get())); // until the props list
     EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
 }
-}
+} // namespace

@@ -8,8 +8,7 @@
 #include <array>
 #include <QTreeWidget>
 
-namespace
-{
+namespace {
 using R = TTENRONETTransActionRoot;
 using FrameHallLists = HallFixture;
 
@@ -17,15 +16,15 @@ TEST_F(FrameHallLists, RoomRowsByKind)
 {
     for (int i = 1; i <= 10; ++i)
         hall->roomAll_Add(*room(i, 3), false);
-    hall->roomAll_Add(*room(50, 21), false);   // lottery: row 0
+    hall->roomAll_Add(*room(50, 21), false); // lottery: row 0
     EXPECT_EQ(hall->room_RowOrder().first(), 50);
-    hall->roomAll_Add(*room(51, 3), false);    // a game room is appended
+    hall->roomAll_Add(*room(51, 3), false); // a game room is appended
     EXPECT_EQ(hall->room_RowOrder().last(), 51);
 
     TFrameHall small(nullptr, &host);
     for (int i = 1; i <= 5; ++i)
         small.roomAll_Add(*room(i, 3), false);
-    small.roomAll_Add(*room(60, 1), false);     // a class room: row 2 of 5
+    small.roomAll_Add(*room(60, 1), false); // a class room: row 2 of 5
     EXPECT_EQ(small.room_RowOrder().indexOf(60), 2);
     // A second record of a room refreshes its row, never adds one.
     small.roomAll_Add(*room(60, 1, 9), false);
@@ -40,8 +39,7 @@ struct TRoomSortCase
 };
 
 class RoomSort : public FrameHallLists, public ::testing::WithParamInterface<TRoomSortCase>
-{
-};
+{ };
 
 // Whatever the column and direction, the priority classes lead in their order.
 TEST_P(RoomSort, KeepsPriorityClassesAheadAndReversesOnSecondClick)
@@ -51,9 +49,17 @@ TEST_P(RoomSort, KeepsPriorityClassesAheadAndReversesOnSecondClick)
     own->rm_fuser_nknm = "Me";
     std::vector<std::unique_ptr<TTenroRoomInfo>> rooms;
     rooms.push_back(std::move(own));
-    for (auto [n, t, u, s] : std::initializer_list<std::array<int, 4>>{{1, 3, 5, 1}, {2, 3, 1, 1}, {3, 1, 2, 1}, {4, 23, 3, 2},
-                                                                     {5, 23, 3, 1}, {6, 2, 4, 1}, {7, 24, 9, 1}, {8, 22, 0, 1},
-                                                                     {9, 21, 0, 1}, {10, 3, 7, 1}, {11, 4, 3, 1}})
+    for (auto [n, t, u, s] : std::initializer_list<std::array<int, 4>>{{1, 3, 5, 1},
+                                                                       {2, 3, 1, 1},
+                                                                       {3, 1, 2, 1},
+                                                                       {4, 23, 3, 2},
+                                                                       {5, 23, 3, 1},
+                                                                       {6, 2, 4, 1},
+                                                                       {7, 24, 9, 1},
+                                                                       {8, 22, 0, 1},
+                                                                       {9, 21, 0, 1},
+                                                                       {10, 3, 7, 1},
+                                                                       {11, 4, 3, 1}})
         rooms.push_back(room(n, t, u, s));
     for (const auto &r : rooms)
         hall->roomAll_Add(*r, false);
@@ -73,9 +79,10 @@ TEST_P(RoomSort, KeepsPriorityClassesAheadAndReversesOnSecondClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, RoomSort,
-                         ::testing::Values(TRoomSortCase{"number", 0}, TRoomSortCase{"type", 1}, TRoomSortCase{"kind", 2},
-                                           TRoomSortCase{"users", 3}, TRoomSortCase{"level", 5},
-                                           TRoomSortCase{"status", 8}, TRoomSortCase{"text", 9}),
+                         ::testing::Values(TRoomSortCase{"number", 0}, TRoomSortCase{"type", 1},
+                                           TRoomSortCase{"kind", 2}, TRoomSortCase{"users", 3},
+                                           TRoomSortCase{"level", 5}, TRoomSortCase{"status", 8},
+                                           TRoomSortCase{"text", 9}),
                          [](const auto &i) { return std::string(i.param.label); });
 
 // The comparators are strict weak orderings (std::sort needs one): irreflexive, asymmetric and
@@ -132,7 +139,7 @@ TEST_F(FrameHallLists, DestroyedOpenRelayedRoomClosesWithoutExit)
     hall->roomAll_Delete(90);
     EXPECT_EQ(host.log, (QStringList{"box <ROOM_NTBCLS> 0", "close 90 0"}));
     EXPECT_EQ(hall->get_RoomInfo_InAll(90), nullptr);
-    hall->roomAll_Delete(12345);   // unknown: ignored
+    hall->roomAll_Delete(12345); // unknown: ignored
     EXPECT_EQ(hall->room_RowOrder(), QList<int>{91});
 }
 
@@ -200,14 +207,13 @@ struct TMenuCase
 {
     const char *label;
     bool ownMng;
-    int page;         // 0 all, 1 friends, 2 blocked
+    int page; // 0 all, 1 friends, 2 blocked
     const char *target;
-    const char *enabled;   // items: P apply, I info, L location, F friend, B blocked, M mail, $ money, X moderator
+    const char *enabled; // items: P apply, I info, L location, F friend, B blocked, M mail, $ money, X moderator
 };
 
 class UserMenu : public FrameHallLists, public ::testing::WithParamInterface<TMenuCase>
-{
-};
+{ };
 
 TEST_P(UserMenu, EnabledItems)
 {
@@ -238,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TMenuCase{"own", false, 0, "me", "I"}, TMenuCase{"plain", false, 0, "u", "PILFBM$"},
                       TMenuCase{"busyPlayer", false, 0, "busy", "ILFBM$"}, TMenuCase{"manager", false, 0, "m", "ILM"},
                       TMenuCase{"blockedInAll", false, 0, "b", "IL"}, TMenuCase{"blockedPage", false, 2, "b", "ILB"},
-                      TMenuCase{"friendPage", false, 1, "f", "PILFM$"}, TMenuCase{"friendInAll", false, 0, "f", "PILM$"},
-                      TMenuCase{"asManager", true, 0, "u", "ILFBMX"}, TMenuCase{"offline", false, 0, "gone", "I"},
-                      TMenuCase{"none", false, 0, "", ""}),
+                      TMenuCase{"friendPage", false, 1, "f", "PILFM$"},
+                      TMenuCase{"friendInAll", false, 0, "f", "PILM$"}, TMenuCase{"asManager", true, 0, "u", "ILFBMX"},
+                      TMenuCase{"offline", false, 0, "gone", "I"}, TMenuCase{"none", false, 0, "", ""}),
     [](const auto &i) { return std::string(i.param.label); });
 
 // ---- malformed list messages through the dispatcher -------------------------------------------
@@ -274,8 +280,8 @@ struct TBadCase
     const char *label;
     int kind, msgid;
     std::function<std::unique_ptr<TTENRONETSERObject>()> body;
-    QStringList users;   // the all-users list afterwards
-    QList<int> rooms;    // the room list afterwards
+    QStringList users; // the all-users list afterwards
+    QList<int> rooms;  // the room list afterwards
 };
 
 class BadLists : public FrameHallLists, public ::testing::WithParamInterface<TBadCase>
@@ -324,7 +330,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"usersNull", 2, 101, [] { return ser_Null(); }, {"x"}, {5}},
         TBadCase{"usersNotAList", 2, 101, [] { return ser_Int(3); }, {"x"}, {5}},
         // The own record first, then a broken one: neither the list nor the own record change.
-        TBadCase{"usersBrokenItem", 2, 101, [] { return ser_Seq(userRec("me", "Renamed"), ser_Seq(ser_Str("y"))); }, {"x"}, {5}},
+        TBadCase{"usersBrokenItem",
+                 2,
+                 101,
+                 [] { return ser_Seq(userRec("me", "Renamed"), ser_Seq(ser_Str("y"))); },
+                 {"x"},
+                 {5}},
         TBadCase{"usersDuplicateIds", 2, 101, [] { return ser_Seq(userRec("y", "a"), userRec("y", "b")); }, {"y"}, {5}},
         TBadCase{"oneUserShort", 2, 105, [] { return ser_Seq(ser_Str("z")); }, {"x"}, {5}},
         TBadCase{"oneUserNoId", 2, 105, [] { return userRec("", "nobody"); }, {"x"}, {5}},
@@ -340,13 +351,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{"userPropsJunk", 1, 118, [] { return ser_Seq(ser_Int(1), ser_Null()); }, {"x"}, {5}},
         TBadCase{"roomPropsJunk", 1, 119, [] { return ser_Seq(ser_Str("r")); }, {"x"}, {5}}),
     [](const auto &i) { return std::string(i.param.label); });
-}
+} // namespace
 
-namespace
-{
+namespace {
 class HallMessages : public BadLists
-{
-};
+{ };
 
 // The hall's messages, in the order a session brings them, through the dispatcher into the frame.
 TEST_F(HallMessages, ListsLoginsRoomsAndUpdatesReachTheFrame)
@@ -372,4 +381,4 @@ TEST_F(HallMessages, ListsLoginsRoomsAndUpdatesReachTheFrame)
     EXPECT_EQ(hall->get_RoomInfo_InAll(7)->room_users, 4);
     EXPECT_EQ(hall->ListView_RmInfo_All->topLevelItem(1)->text(3), "4");
 }
-}
+} // namespace

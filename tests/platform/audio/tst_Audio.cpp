@@ -25,7 +25,8 @@ QByteArray tone(double hz, int ms, int rate = 8000, int amplitude = 10000)
     const int n = rate * ms / 1000;
     QByteArray pcm(n * 2, '\0');
     for (int i = 0; i < n; ++i)
-        qToLittleEndian<qint16>(qint16(std::lround(amplitude * std::sin(2 * M_PI * hz * i / rate))), pcm.data() + 2 * i);
+        qToLittleEndian<qint16>(qint16(std::lround(amplitude * std::sin(2 * M_PI * hz * i / rate))),
+                                pcm.data() + 2 * i);
     return pcm;
 }
 
@@ -40,7 +41,10 @@ QByteArray chunk(const char *id, const QByteArray &body, quint32 sizeField)
         c += '\0';
     return c;
 }
-QByteArray chunk(const char *id, const QByteArray &body) { return chunk(id, body, quint32(body.size())); }
+QByteArray chunk(const char *id, const QByteArray &body)
+{
+    return chunk(id, body, quint32(body.size()));
+}
 
 QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits, int size = 16)
 {
@@ -54,7 +58,10 @@ QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits, in
     return b;
 }
 
-QByteArray riff(const QByteArray &chunks) { return chunk("RIFF", "WAVE" + chunks); }
+QByteArray riff(const QByteArray &chunks)
+{
+    return chunk("RIFF", "WAVE" + chunks);
+}
 
 // Runs this test program again with one disabled test selected and the given environment;
 // sound devices are chosen once per process, so each device situation gets its own process.
@@ -121,7 +128,8 @@ TEST(WaveData, ReadsPlayablePcmWaves)
     // Other chunks (odd-sized ones padded) before the sound; 8-bit stereo.
     TWaveData w8;
     const QByteArray stereo8(400, '\x80');
-    ASSERT_TRUE(w8.parse(riff(chunk("LIST", "abc") + chunk("fmt ", fmtBody(1, 2, 22050, 8, 18)) + chunk("data", stereo8))));
+    ASSERT_TRUE(
+        w8.parse(riff(chunk("LIST", "abc") + chunk("fmt ", fmtBody(1, 2, 22050, 8, 18)) + chunk("data", stereo8))));
     EXPECT_EQ(w8.channels, 2);
     EXPECT_EQ(w8.bitsPerSample, 8);
     EXPECT_EQ(w8.pcm, stereo8);
@@ -299,6 +307,6 @@ TEST(AudioInChild, DISABLED_LoopBack)
     std::printf("captured %d ms in %d frames; loudest 100 ms: RMS %.0f, %.0f%% of it at 1000 Hz\n",
                 int(captured.size() / 16), frames, rms, share * 100);
     EXPECT_GE(captured.size(), 8000 * 2); // the monitor records while the sink plays
-    EXPECT_GT(rms, 2000.0);                   // the tone's RMS is about 7000
+    EXPECT_GT(rms, 2000.0);               // the tone's RMS is about 7000
     EXPECT_GT(share, 0.8);
 }

@@ -8,7 +8,10 @@
 
 TEST(TenroHotKeyGrab, VirtualKeysMapToKeySymbols)
 {
-    const struct { uint32_t vk, sym; } cases[] = {
+    const struct
+    {
+        uint32_t vk, sym;
+    } cases[] = {
         {'A', 0x61}, {'Z', 0x7A}, {'5', 0x35}, {112, 0xFFBE}, {123, 0xFFC9}, {46, 0xFFFF}, {32, 0x20}, {200, 0},
     };
     for (const auto &c : cases)

@@ -63,7 +63,10 @@ struct ProgramFolder
             return {};
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
-    bool waitRun(const QString &name) { return waitFor([&] { return QFileInfo::exists(path() + "/" + name + "-run.txt"); }); }
+    bool waitRun(const QString &name)
+    {
+        return waitFor([&] { return QFileInfo::exists(path() + "/" + name + "-run.txt"); });
+    }
 };
 
 QStringList values(const QStringList &lines, const QString &key)
@@ -195,9 +198,9 @@ TEST(LaunchLib, MalformedTicketsGiveNoPassword)
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.write("not for you");
     outside.close();
-    for (const QString &t : {QString(), QString("secret"), QString("../tenro-outside-test"),
-                             QString("0123456789ABCDEF0123456789ABCDEF"), QString("0123456789abcdef"),
-                             QString("0123456789abcdef0123456789abcdef/..")}) {
+    for (const QString &t :
+         {QString(), QString("secret"), QString("../tenro-outside-test"), QString("0123456789ABCDEF0123456789ABCDEF"),
+          QString("0123456789abcdef"), QString("0123456789abcdef0123456789abcdef/..")}) {
         SCOPED_TRACE(t.toStdString());
         EXPECT_EQ(lib.take_StartPassword(folder.path(), t), QString());
     }

@@ -69,12 +69,21 @@ TEST(ResLib, MissingAndDamagedFilesAreTold)
     EXPECT_EQ(why, TTenroResLib::rlMissing);
 
     const QByteArray good = TTenroResLib::wrap_Payload(fixturePayload());
-    struct Case { const char *name; QByteArray bytes; };
-    QByteArray flippedMagic = good; flippedMagic[0] = 'X';
-    QByteArray flippedVersion = good; flippedVersion[7] = 2;
-    QByteArray flippedLength = good; flippedLength[11] = char(flippedLength[11] ^ 1);
-    QByteArray flippedDigest = good; flippedDigest[20] = char(flippedDigest[20] ^ 0x40);
-    QByteArray flippedPayload = good; flippedPayload[good.size() - 3] = char(flippedPayload[good.size() - 3] ^ 1);
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray flippedMagic = good;
+    flippedMagic[0] = 'X';
+    QByteArray flippedVersion = good;
+    flippedVersion[7] = 2;
+    QByteArray flippedLength = good;
+    flippedLength[11] = char(flippedLength[11] ^ 1);
+    QByteArray flippedDigest = good;
+    flippedDigest[20] = char(flippedDigest[20] ^ 0x40);
+    QByteArray flippedPayload = good;
+    flippedPayload[good.size() - 3] = char(flippedPayload[good.size() - 3] ^ 1);
     const Case cases[] = {
         {"empty", QByteArray()},
         {"header only", good.left(TTenroResLib::HeaderSize)},
@@ -106,10 +115,10 @@ TEST(ResLib, PayloadStructureIsCheckedEvenUnderAGoodDigest)
     EXPECT_FALSE(TTenroResLib::check_Payload(payload.left(payload.size() - 1)));
     EXPECT_FALSE(TTenroResLib::check_Payload(QByteArray("qres")));
     QByteArray compressed = payload;
-    compressed[23] = 1;   // overall flags: compressed data
+    compressed[23] = 1; // overall flags: compressed data
     EXPECT_FALSE(TTenroResLib::check_Payload(compressed));
     QByteArray farTree = payload;
-    farTree[8] = char(0x7f);   // tree offset past the end
+    farTree[8] = char(0x7f); // tree offset past the end
     EXPECT_FALSE(TTenroResLib::check_Payload(farTree));
     EXPECT_FALSE(TTenroResLib::fromBytes(TTenroResLib::wrap_Payload(farTree)));
 }
@@ -134,7 +143,7 @@ TEST(ResLib, RandomDamageUnderAMatchingDigestNeverReachesQtUnchecked)
             (void)lib->get_String(100);
         }
     }
-    EXPECT_GT(accepted, 0);   // data bytes may change freely
+    EXPECT_GT(accepted, 0); // data bytes may change freely
 }
 
 // Inputs kept by the fuzz target replay here through both of its paths.

@@ -186,15 +186,15 @@ TEST(TerritoryEngine, SmallPositions)
          {"..X.O..", "..X.O..", "..X.O..", "..X.O..", "..X.O..", "..X.O..", "..X.O.."},
          {"XXX.OOO", "XXX.OOO", "XXX.OOO", "XXX.OOO", "XXX.OOO", "XXX.OOO", "XXX.OOO"}},
         {"a lone stone in the opponent's area is dead",
-         {"...X.O...", "...X.O...", ".O.X.O...", "...X.O...", "...X.O...", "...X.O.X.", "...X.O...",
-          "...X.O...", "...X.O..."},
-         {"XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO",
-          "XXXX.OOOO", "XXXX.OOOO"}},
+         {"...X.O...", "...X.O...", ".O.X.O...", "...X.O...", "...X.O...", "...X.O.X.", "...X.O...", "...X.O...",
+          "...X.O..."},
+         {"XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO", "XXXX.OOOO",
+          "XXXX.OOOO"}},
         {"a group with two eyes in the corner lives beside a bigger area",
-         {"OOO.X....", "O.O.X....", "OOO.X....", "O.O.X....", "OOO.X....", "XXXXX....", ".........",
-          ".........", "........."},
-         {"OOO.XXXXX", "OOO.XXXXX", "OOO.XXXXX", "OOO.XXXXX", "OOO.XXXXX", "XXXXXXXXX", "XXXXXXXXX",
-          "XXXXXXXXX", "XXXXXXXXX"}},
+         {"OOO.X....", "O.O.X....", "OOO.X....", "O.O.X....", "OOO.X....", "XXXXX....", ".........", ".........",
+          "........."},
+         {"OOO.XXXXX", "OOO.XXXXX", "OOO.XXXXX", "OOO.XXXXX", "OOO.XXXXX", "XXXXXXXXX", "XXXXXXXXX", "XXXXXXXXX",
+          "XXXXXXXXX"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,15 +256,13 @@ TEST(TerritoryEngine, AgreesWithGnuGoOnFinishedGames)
     long same = 0, all = 0;
     for (auto &[size, counts] : bySize) {
         const double pct = 100.0 * counts.first / counts.second;
-        std::printf("territory agreement with GNU Go on %dx%d: %.1f%% of %ld points\n", size, size, pct,
-                    counts.second);
+        std::printf("territory agreement with GNU Go on %dx%d: %.1f%% of %ld points\n", size, size, pct, counts.second);
         EXPECT_GE(pct, 90.0) << "on " << size << " lines";
         same += counts.first;
         all += counts.second;
     }
     EXPECT_EQ(bySize.size(), 3u);
     const double pct = 100.0 * same / all;
-    std::printf("territory agreement with GNU Go overall: %.1f%% of %ld points in %zu games\n", pct, all,
-                games.size());
+    std::printf("territory agreement with GNU Go overall: %.1f%% of %ld points in %zu games\n", pct, all, games.size());
     EXPECT_GE(pct, 90.0);
 }

@@ -79,11 +79,23 @@ TEST(BetArea, RepeatedBetsSidesAndOwnBet)
 
 TEST(BetArea, SharesAndOdds)
 {
-    struct Case { int64_t f; int64_t s; int32_t rf; int32_t rs; };
+    struct Case
+    {
+        int64_t f;
+        int64_t s;
+        int32_t rf;
+        int32_t rs;
+    };
     const Case cases[] = {
-        {0, 0, 0, 0}, {0, 5, 0, 100}, {5, 0, 100, 0}, {1, 2, 33, 67}, {300, 100, 75, 25},
+        {0, 0, 0, 0},
+        {0, 5, 0, 100},
+        {5, 0, 100, 0},
+        {1, 2, 33, 67},
+        {300, 100, 75, 25},
         // Totals where F * 100 and F + S leave 64 bits.
-        {kMax, kMax, 50, 50}, {kMax / 2, kMax / 2, 50, 50}, {kMax, 1, 99, 1},
+        {kMax, kMax, 50, 50},
+        {kMax / 2, kMax / 2, 50, 50},
+        {kMax, 1, 99, 1},
     };
     for (const Case &c : cases) {
         int32_t rf = -1, rs = -1;

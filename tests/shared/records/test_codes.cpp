@@ -9,11 +9,16 @@ namespace {
 TEST(ContestLevels, ScoreToLevelAndCaptions)
 {
     FakeLangDic dic;
-    struct Case { int32_t score; int32_t kind; int32_t level; };
+    struct Case
+    {
+        int32_t score;
+        int32_t kind;
+        int32_t level;
+    };
     const Case cases[] = {
-        {999, CHSTP_GO, 1}, {1000, CHSTP_GO, 2}, {1999, CHSTP_GO, 2}, {6500, CHSTP_CCHS, 7},
-        {12999, CHSTP_GO, 13}, {13000, CHSTP_GO, 14}, {999999999, CHSTP_WZQ, 14},
-        {2'000'000'000, CHSTP_ICHS, 14}, {-5, CHSTP_ICHS, 1}, {5000, CHSTP_PD, 6},
+        {999, CHSTP_GO, 1},    {1000, CHSTP_GO, 2},   {1999, CHSTP_GO, 2},        {6500, CHSTP_CCHS, 7},
+        {12999, CHSTP_GO, 13}, {13000, CHSTP_GO, 14}, {999999999, CHSTP_WZQ, 14}, {2'000'000'000, CHSTP_ICHS, 14},
+        {-5, CHSTP_ICHS, 1},   {5000, CHSTP_PD, 6},
     };
     for (const Case &c : cases)
         EXPECT_EQ(get_ScrLevIdx(c.score, c.kind), c.level) << c.score;
@@ -44,9 +49,15 @@ TEST(ContestLevels, ScoreToLevelAndCaptions)
 TEST(ContestLevels, ScoreBandsOfTheParameterTable)
 {
     RecordEnv env;
-    struct Case { int32_t s; int32_t band; const char *cap; TKZColor colour; };
+    struct Case
+    {
+        int32_t s;
+        int32_t band;
+        const char *cap;
+        TKZColor colour;
+    };
     const Case cases[] = {
-        {-10, 1, "<QXCNT_PSUNTLEV_1>", kzRgb(0x0062C4)}, {999, 1, "<QXCNT_PSUNTLEV_1>", kzRgb(0x0062C4)},
+        {-10, 1, "<QXCNT_PSUNTLEV_1>", kzRgb(0x0062C4)},  {999, 1, "<QXCNT_PSUNTLEV_1>", kzRgb(0x0062C4)},
         {1000, 2, "<QXCNT_PSUNTLEV_1>", kzRgb(0x0062C4)}, {1600, 2, "<QXCNT_PSUNTLEV_2>", kzRgb(0x008000)},
         {2500, 3, "<QXCNT_PSUNTLEV_3>", kzRgb(0x008000)}, {3100, 4, "<QXCNT_PSUNTLEV_4>", kzRgb(0x5F2F9F)},
         {4500, 4, "<QXCNT_PSUNTLEV_4>", kzRgb(0x884004)},
@@ -63,7 +74,13 @@ TEST(Money, FeeCheck)
     RecordEnv env;
     env.dic.texts.insert("MNY_NOTE2", "%1% min %2%");
     env.dic.texts.insert("MNY_NOTE3", "%1% max %2%");
-    struct Case { int32_t kind; int32_t amount; int32_t result; const char *msg; };
+    struct Case
+    {
+        int32_t kind;
+        int32_t amount;
+        int32_t result;
+        const char *msg;
+    };
     const Case cases[] = {
         {MNYTP_GOLD, 99, 0, "<MNY_GOLD> min 100"},
         {MNYTP_GOLD, 150, 0, "<MNY_GOLD> min 100"},
@@ -110,7 +127,17 @@ TEST(RoomEntry, Rule)
     env.dic.texts.insert("MNY_NOTE5", "only %1%");
     env.dic.texts.insert("MNY_NOTE6", "watch only %1%");
     env.lookup.clubNames.insert(405, "Club405");
-    struct Case { int32_t role; int32_t org; bool lock; bool fee; int32_t grp; bool flag; int32_t answer; const char *msg; };
+    struct Case
+    {
+        int32_t role;
+        int32_t org;
+        bool lock;
+        bool fee;
+        int32_t grp;
+        bool flag;
+        int32_t answer;
+        const char *msg;
+    };
     const Case cases[] = {
         {0, 0, false, false, 0, false, RMIN_FREE, ""},
         {0, 0, true, true, 0, false, RMIN_PWDFEE, ""},
@@ -147,10 +174,15 @@ TEST(GameKinds, CaptionsIconsAndSides)
     EXPECT_EQ(get_ChessTypeCaption(CHSTP_CCHS, true), "<CAP_CPCCHS_AB>");
     EXPECT_TRUE(get_ChessTypeCaption(5, true).isEmpty());
 
-    struct Case { int32_t kind; int32_t side; const char *cap; };
+    struct Case
+    {
+        int32_t kind;
+        int32_t side;
+        const char *cap;
+    };
     const Case cases[] = {
-        {CHSTP_GO, 0, "<CAP_MSIMGNONE>"}, {CHSTP_GO, 1, "<CAP_BLACK>"}, {CHSTP_WZQ, 2, "<CAP_WHITE>"},
-        {CHSTP_CCHS, 1, "<CAP_RED>"}, {CHSTP_ICHS, 1, "<CAP_WHITE>"}, {CHSTP_PD, 2, "<CAP_BLACK>"},
+        {CHSTP_GO, 0, "<CAP_MSIMGNONE>"},     {CHSTP_GO, 1, "<CAP_BLACK>"},     {CHSTP_WZQ, 2, "<CAP_WHITE>"},
+        {CHSTP_CCHS, 1, "<CAP_RED>"},         {CHSTP_ICHS, 1, "<CAP_WHITE>"},   {CHSTP_PD, 2, "<CAP_BLACK>"},
         {CHSTP_CCHS, 3, "<VRGM_RESTSTDOFF>"}, {CHSTP_GO, 9, "<CAP_MSIMGNONE>"},
     };
     for (const Case &c : cases)

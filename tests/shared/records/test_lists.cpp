@@ -54,14 +54,25 @@ TEST(Diagrams, BroadcastManagerKeepsRepeatedIdsInOrder)
 TEST(GameList, ResultCaptionsAndColours)
 {
     FakeLangDic dic;
-    struct Case { const char *code; const char *cap; TKZColor colour; };
+    struct Case
+    {
+        const char *code;
+        const char *cap;
+        TKZColor colour;
+    };
     const Case cases[] = {
-        {"NOUSE", "<MSG_GAMINGNOTVLD>", kzRgb(0xA6CAF0)}, {"revoke", "<MSG_GAMINGNOTVLD>", kzRgb(0xA6CAF0)},
-        {"SJT", "<MSG_NTMNGSTANDOFF>", kzRgb(0x006000)}, {"seq", "<MSG_CGMRULESEQ>", kzRgb(0x006000)},
-        {"ST", "<MSG_GAMESTANDOFF>", kzRgb(0x006000)}, {"wl+", "<MSG_GMOVWTW_L>", kzRgb(0x800000)},
-        {"WM+", "<MSG_BLACKLOSS>", kzRgb(0x800000)}, {"WJ+", "<MSG_NTMNGBLACKMIDLOSS>", kzRgb(0x800000)},
-        {"WE-", "<MSG_GMOVESC_BW>", kzRgb(0x044866)}, {"WM-", "<MSG_BLACKWIN>", kzRgb(0x044866)},
-        {"B+R", "B+R", CLR_DEFAULT}, {"", "", CLR_DEFAULT},
+        {"NOUSE", "<MSG_GAMINGNOTVLD>", kzRgb(0xA6CAF0)},
+        {"revoke", "<MSG_GAMINGNOTVLD>", kzRgb(0xA6CAF0)},
+        {"SJT", "<MSG_NTMNGSTANDOFF>", kzRgb(0x006000)},
+        {"seq", "<MSG_CGMRULESEQ>", kzRgb(0x006000)},
+        {"ST", "<MSG_GAMESTANDOFF>", kzRgb(0x006000)},
+        {"wl+", "<MSG_GMOVWTW_L>", kzRgb(0x800000)},
+        {"WM+", "<MSG_BLACKLOSS>", kzRgb(0x800000)},
+        {"WJ+", "<MSG_NTMNGBLACKMIDLOSS>", kzRgb(0x800000)},
+        {"WE-", "<MSG_GMOVESC_BW>", kzRgb(0x044866)},
+        {"WM-", "<MSG_BLACKWIN>", kzRgb(0x044866)},
+        {"B+R", "B+R", CLR_DEFAULT},
+        {"", "", CLR_DEFAULT},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TSQXQPListInfo::get_QPACPGmRst_ShowStr(c.code), c.cap) << c.code;

@@ -15,8 +15,7 @@ struct EscCase
 };
 
 class QiPuXmlEscape : public ::testing::TestWithParam<EscCase>
-{
-};
+{ };
 
 TEST_P(QiPuXmlEscape, BothStylesReadBackAsWritten)
 {
@@ -32,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"LineEndsInAttribute", "a\r\nb\tc", true, "a&#13;&#10;b&#9;c", "a&#13;&#10;b&#9;c"},
                       EscCase{"ControlCharacter", QString("a") + QChar(1) + "b", false, "ab", "a?b"},
                       EscCase{"NonCharacter", QString("a") + QChar(0xFFFE), false, "a", "a?"},
-                      EscCase{"ByteOrderMark", QString(QChar(0xFEFF)) + "a", false, "&#65279;a", QString(QChar(0xFEFF)) + "a"}),
+                      EscCase{"ByteOrderMark", QString(QChar(0xFEFF)) + "a", false, "&#65279;a",
+                              QString(QChar(0xFEFF)) + "a"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(QiPuXml, WritesTheRecordInItsFixedLayout)
@@ -88,9 +88,10 @@ TEST(QiPuXml, WalksTheListsAndTakesTheHeaderOnlyFromASoundText)
         return kind == QLatin1String("1") ? 0 : -2;
     };
 
-    const QString text = "<qipu type=\"1\"><GMNAME>a</GMNAME><other>x</other><gmname>b</gmname>"
-                         "<addst><sstn cdnt=\"00\"/><junk/><SSTN cdnt=\"11\"/></addst>"
-                         "<steplist><step prev=\"22\">go</step></steplist><addmark><admk mkval=\"m\"/></addmark></qipu>";
+    const QString text =
+        "<qipu type=\"1\"><GMNAME>a</GMNAME><other>x</other><gmname>b</gmname>"
+        "<addst><sstn cdnt=\"00\"/><junk/><SSTN cdnt=\"11\"/></addst>"
+        "<steplist><step prev=\"22\">go</step></steplist><addmark><admk mkval=\"m\"/></addmark></qipu>";
     ASSERT_EQ(r.read(text), 1) << r.get_Error().toStdString();
     EXPECT_EQ(seen, QStringList({"list:addst", "stone:00", "stone:11", "list:steplist", "step:22", "note:go",
                                  "list:addmark", "mark:m"}));

@@ -13,14 +13,21 @@ TEST(RoomRecord, NewRecordAndTypeCaptions)
     EXPECT_EQ(r.room_type, -1);
     EXPECT_TRUE(r.get_RMShowString_Type().isEmpty());
 
-    struct Case { int32_t type; const char *caption; bool top; };
+    struct Case
+    {
+        int32_t type;
+        const char *caption;
+        bool top;
+    };
     const Case cases[] = {
-        {1, "<ROOM_CLASS>", true}, {2, "<ROOM_BOC>", true}, {3, "<ROOM_GAME>", false},
-        {4, "<ROOM_FD>", false}, {5, "<ROOM_BOC>", true}, {6, "<ROOM_BCBOC>", false},
-        {7, "<ROOM_BOC>", false}, {8, "<ROOM_BCBOC>", false}, {9, "<ROOM_VRGMRM>", false},
-        {10, "", false}, {11, "<ROOM_QXGM>", false}, {21, "<LTRD_RMTP_LT>", false},
-        {22, "<LTRD_RMTP_RW>", false}, {23, "<ROOM_GSBOC>", true}, {24, "<ROOM_NTBOC>", true},
-        {12, "", false},
+        {1, "<ROOM_CLASS>", true},     {2, "<ROOM_BOC>", true},
+        {3, "<ROOM_GAME>", false},     {4, "<ROOM_FD>", false},
+        {5, "<ROOM_BOC>", true},       {6, "<ROOM_BCBOC>", false},
+        {7, "<ROOM_BOC>", false},      {8, "<ROOM_BCBOC>", false},
+        {9, "<ROOM_VRGMRM>", false},   {10, "", false},
+        {11, "<ROOM_QXGM>", false},    {21, "<LTRD_RMTP_LT>", false},
+        {22, "<LTRD_RMTP_RW>", false}, {23, "<ROOM_GSBOC>", true},
+        {24, "<ROOM_NTBOC>", true},    {12, "", false},
     };
     for (const Case &c : cases) {
         r.room_type = c.type;
@@ -34,15 +41,20 @@ TEST(RoomRecord, NewRecordAndTypeCaptions)
 TEST(RoomRecord, StatusCaptionsAndColours)
 {
     FakeLangDic dic;
-    struct Case { int32_t type; int32_t status; const char *caption; TKZColor colour; };
+    struct Case
+    {
+        int32_t type;
+        int32_t status;
+        const char *caption;
+        TKZColor colour;
+    };
     const Case cases[] = {
-        {21, 2, "<ROOM_CLSOVER>", CLR_GREY}, {22, 1, "<LTRD_NWPING>", CLR_RED},
-        {1, 2, "<ROOM_CLSOVER>", CLR_GREY}, {1, 1, "<ROOM_CLSPY>", CLR_BLUE},
-        {2, 2, "<ROOM_BOCPY>", CLR_RED}, {24, 3, "<ROOM_BOCOVER>", CLR_GREY}, {10, 0, "<ROOM_BOCREADY>", CLR_BLUE},
-        {3, 1, "<ROOM_GMWAIT>", CLR_BLUE}, {4, 2, "<ROOM_GMREQ>", CLR_BLUE}, {11, 3, "<ROOM_GMPLAY>", CLR_RED},
-        {3, 4, "<ROOM_GMOVER>", CLR_GREY}, {3, 5, "<ROOM_GMREPY>", CLR_RED}, {3, 6, "<ROOM_GMREPY>", CLR_RED},
-        {3, 7, "<ROOM_GMWAIT>", CLR_BLUE},
-        {9, 3, "<ROOM_BOCPY>", CLR_DEFAULT}, {-1, 3, "<ROOM_GMWAIT>", CLR_DEFAULT},
+        {21, 2, "<ROOM_CLSOVER>", CLR_GREY},   {22, 1, "<LTRD_NWPING>", CLR_RED}, {1, 2, "<ROOM_CLSOVER>", CLR_GREY},
+        {1, 1, "<ROOM_CLSPY>", CLR_BLUE},      {2, 2, "<ROOM_BOCPY>", CLR_RED},   {24, 3, "<ROOM_BOCOVER>", CLR_GREY},
+        {10, 0, "<ROOM_BOCREADY>", CLR_BLUE},  {3, 1, "<ROOM_GMWAIT>", CLR_BLUE}, {4, 2, "<ROOM_GMREQ>", CLR_BLUE},
+        {11, 3, "<ROOM_GMPLAY>", CLR_RED},     {3, 4, "<ROOM_GMOVER>", CLR_GREY}, {3, 5, "<ROOM_GMREPY>", CLR_RED},
+        {3, 6, "<ROOM_GMREPY>", CLR_RED},      {3, 7, "<ROOM_GMWAIT>", CLR_BLUE}, {9, 3, "<ROOM_BOCPY>", CLR_DEFAULT},
+        {-1, 3, "<ROOM_GMWAIT>", CLR_DEFAULT},
     };
     for (const Case &c : cases) {
         TTenroRoomInfo r;
@@ -57,11 +69,18 @@ TEST(RoomRecord, Icons)
 {
     RecordEnv env;
     env.lookup.logos.insert(412, 40);
-    struct Case { int32_t type; bool lock; bool fee; int32_t grp; int32_t icon; };
+    struct Case
+    {
+        int32_t type;
+        bool lock;
+        bool fee;
+        int32_t grp;
+        int32_t icon;
+    };
     const Case cases[] = {
-        {3, true, false, 0, 0}, {3, false, true, 0, 0}, {1, false, false, 400, 0}, {2, true, false, 405, 0},
-        {1, false, false, 399, 1}, {24, false, false, 0, 24}, {23, false, false, 0, 25},
-        {2, false, false, 0, 2}, {10, false, false, 0, 2}, {3, false, false, 0, -1}, {9, false, false, 0, -1},
+        {3, true, false, 0, 0},    {3, false, true, 0, 0},    {1, false, false, 400, 0}, {2, true, false, 405, 0},
+        {1, false, false, 399, 1}, {24, false, false, 0, 24}, {23, false, false, 0, 25}, {2, false, false, 0, 2},
+        {10, false, false, 0, 2},  {3, false, false, 0, -1},  {9, false, false, 0, -1},
     };
     for (const Case &c : cases) {
         TTenroRoomInfo r;

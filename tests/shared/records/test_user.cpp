@@ -16,19 +16,27 @@ void chineseTexts(FakeLangDic &dic)
     dic.texts.insert("USER_ICHSLV_D2", QStringLiteral("特级大师"));
 }
 
-struct LevelCase { int32_t kind; int32_t level; const char *caption; };
+struct LevelCase
+{
+    int32_t kind;
+    int32_t level;
+    const char *caption;
+};
 
 TEST(UserLevels, CaptionsPerKind)
 {
     FakeLangDic dic;
     chineseTexts(dic);
     const LevelCase cases[] = {
-        {CHSTP_GO, 0, ""}, {CHSTP_GO, -3, ""}, {CHSTP_GO, 1, "18K"}, {CHSTP_GO, 18, "1K"},
-        {CHSTP_GO, 19, "1D"}, {CHSTP_GO, 27, "9D"}, {CHSTP_GO, 28, "职业P1"}, {CHSTP_GO, 36, "职业P9"},
-        {CHSTP_WZQ, 20, "2D"},
-        {CHSTP_CCHS, 0, "16级"}, {CHSTP_CCHS, 1, "16级"}, {CHSTP_CCHS, 16, "1级"},
-        {CHSTP_CCHS, 17, "大师"}, {CHSTP_CCHS, 18, "特级大师"}, {CHSTP_CCHS, 19, "P1"},
-        {CHSTP_ICHS, 17, "国际大师"}, {CHSTP_PD, 17, "国际大师"}, {CHSTP_PD, 21, "P3"},
+        {CHSTP_GO, 0, ""},          {CHSTP_GO, -3, ""},
+        {CHSTP_GO, 1, "18K"},       {CHSTP_GO, 18, "1K"},
+        {CHSTP_GO, 19, "1D"},       {CHSTP_GO, 27, "9D"},
+        {CHSTP_GO, 28, "职业P1"},   {CHSTP_GO, 36, "职业P9"},
+        {CHSTP_WZQ, 20, "2D"},      {CHSTP_CCHS, 0, "16级"},
+        {CHSTP_CCHS, 1, "16级"},    {CHSTP_CCHS, 16, "1级"},
+        {CHSTP_CCHS, 17, "大师"},   {CHSTP_CCHS, 18, "特级大师"},
+        {CHSTP_CCHS, 19, "P1"},     {CHSTP_ICHS, 17, "国际大师"},
+        {CHSTP_PD, 17, "国际大师"}, {CHSTP_PD, 21, "P3"},
     };
     for (const LevelCase &c : cases) {
         const QString got = TTenroUserInfo::getUsLevelShow_InLstVw(c.level, c.kind);
@@ -70,14 +78,19 @@ TEST(UserLevels, ParsingBack)
 
 TEST(UserLevels, LevelAndScoreColours)
 {
-    struct Case { int32_t v; TKZColor go; TKZColor chess; };
+    struct Case
+    {
+        int32_t v;
+        TKZColor go;
+        TKZColor chess;
+    };
     const Case levels[] = {
-        {0, CLR_BLACK, CLR_BLACK}, {4, CLR_BLACK, CLR_BLACK}, {5, CLR_BLACK, CLR_LVGREEN},
-        {8, CLR_BLACK, CLR_LVGREEN}, {9, CLR_BLACK, CLR_LVBROWN}, {11, CLR_BLACK, CLR_LVBROWN},
+        {0, CLR_BLACK, CLR_BLACK},      {4, CLR_BLACK, CLR_BLACK},   {5, CLR_BLACK, CLR_LVGREEN},
+        {8, CLR_BLACK, CLR_LVGREEN},    {9, CLR_BLACK, CLR_LVBROWN}, {11, CLR_BLACK, CLR_LVBROWN},
         {12, CLR_LVGREEN, CLR_LVBROWN}, {13, CLR_LVGREEN, CLR_BLUE}, {16, CLR_LVGREEN, CLR_BLUE},
-        {17, CLR_LVGREEN, CLR_RED}, {18, CLR_LVGREEN, CLR_RED}, {19, CLR_LVBROWN, CLR_PURPLE},
-        {21, CLR_LVBROWN, CLR_PURPLE}, {22, CLR_BLUE, CLR_PURPLE}, {25, CLR_BLUE, CLR_PURPLE},
-        {26, CLR_RED, CLR_PURPLE}, {27, CLR_RED, CLR_PURPLE}, {28, CLR_PURPLE, CLR_PURPLE},
+        {17, CLR_LVGREEN, CLR_RED},     {18, CLR_LVGREEN, CLR_RED},  {19, CLR_LVBROWN, CLR_PURPLE},
+        {21, CLR_LVBROWN, CLR_PURPLE},  {22, CLR_BLUE, CLR_PURPLE},  {25, CLR_BLUE, CLR_PURPLE},
+        {26, CLR_RED, CLR_PURPLE},      {27, CLR_RED, CLR_PURPLE},   {28, CLR_PURPLE, CLR_PURPLE},
     };
     for (const Case &c : levels) {
         EXPECT_EQ(TTenroUserInfo::getUsLevelColor_ByChess(c.v, CHSTP_GO), c.go) << c.v;
@@ -86,9 +99,9 @@ TEST(UserLevels, LevelAndScoreColours)
         EXPECT_EQ(TTenroUserInfo::getUsLevelColor_ByChess(c.v, CHSTP_PD), c.chess) << c.v;
     }
     const Case scores[] = {
-        {-5, CLR_BLACK, CLR_BLACK}, {1999, CLR_BLACK, CLR_BLACK}, {2000, CLR_BLACK, CLR_LVGREEN},
-        {2999, CLR_BLACK, CLR_LVGREEN}, {3000, CLR_LVGREEN, CLR_LVGREEN}, {5000, CLR_LVGREEN, CLR_LVBROWN},
-        {6000, CLR_LVBROWN, CLR_LVBROWN}, {9000, CLR_BLUE, CLR_BLUE}, {12999, CLR_BLUE, CLR_BLUE},
+        {-5, CLR_BLACK, CLR_BLACK},       {1999, CLR_BLACK, CLR_BLACK},     {2000, CLR_BLACK, CLR_LVGREEN},
+        {2999, CLR_BLACK, CLR_LVGREEN},   {3000, CLR_LVGREEN, CLR_LVGREEN}, {5000, CLR_LVGREEN, CLR_LVBROWN},
+        {6000, CLR_LVBROWN, CLR_LVBROWN}, {9000, CLR_BLUE, CLR_BLUE},       {12999, CLR_BLUE, CLR_BLUE},
         {13000, CLR_RED, CLR_RED},
     };
     for (const Case &c : scores) {
@@ -147,11 +160,11 @@ TEST(UserRecord, PropertyUpdates)
     upd.set_prop(14, "25");
     upd.set_prop(18, "3");
     upd.set_prop(21, "0");
-    upd.set_prop(28, "abc");  // no integer: 0
-    upd.set_prop(19, "99");   // ignored
+    upd.set_prop(28, "abc"); // no integer: 0
+    upd.set_prop(19, "99");  // ignored
     upd.set_prop(30, "新名字");
     upd.set_prop(29, "7");
-    upd.set_prop(29, "8");    // the later text replaces the earlier
+    upd.set_prop(29, "8"); // the later text replaces the earlier
     u.usScore_WZQ = 55;
     u.us_wzq_isinvated = true;
     u.updIf_WithProp(&upd);

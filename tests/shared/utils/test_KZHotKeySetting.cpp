@@ -43,7 +43,7 @@ protected:
         tenroCtx().SETTING_DIC = nullptr;
     }
 };
-}
+} // namespace
 
 TEST_F(HotKey, DisplayTextsAndFlags)
 {
@@ -53,7 +53,14 @@ TEST_F(HotKey, DisplayTextsAndFlags)
     EXPECT_GE(k.gbatom_hkey, 0xC000);
     EXPECT_EQ(TKZHotKeySetting().FHotKeyId, k.FHotKeyId);
 
-    const struct { uint16_t key; uint32_t state; bool set; const char *text; uint32_t mods; } cases[] = {
+    const struct
+    {
+        uint16_t key;
+        uint32_t state;
+        bool set;
+        const char *text;
+        uint32_t mods;
+    } cases[] = {
         {116, TKZHotKeySetting::SS_CTRL | TKZHotKeySetting::SS_ALT, true, "Ctrl + Alt + F5", 3},
         {'Q', TKZHotKeySetting::SS_SHIFT, true, "Shift + Q", 4},
         {123, 0, true, "F12", 0},

@@ -30,21 +30,38 @@ protected:
         old = tenroCtx().PROPS_TEXT;
         tenroCtx().PROPS_TEXT = &props;
         d.texts = {
-            {"APP_LV", "3"}, {"MNY_GOLD", "gold"}, {"MNY_SILVER", "silver"}, {"MNY_COPPER", "copper"},
-            {"MNY_MNYSENDMILINFO", "sent %1%|%2%|%3%|%4%"}, {"MNY_COMMSIN", "fee %1%"},
-            {"MNY_MNYBETINFOOK", "bet %1%|%2%|%3%|%4%|%5%"}, {"USGP_MAIL_USREJTVT", "rej %1%|%2%"},
-            {"USGP_MSG_SEFGETBM_OLD", "old %1%|%2%|%3%"}, {"USGP_MSG_SEFGETBM", "new %1%|%2%|%3%|%4%"},
-            {"MNY_BTLOTVTRET", "ret %1%|%2%|%3%"}, {"MNY_MNYSYSDWRTUS", "sys %1%|%2%|%3%"}, {"MNY_SYSRET_CAP", "with"},
-            {"SMAIL_0029", "r %1%|%2%|%3%|%4%|%5%"}, {"SMAIL_RWD_COP", "%1%c"}, {"SMAIL_RWDCAP_WIN", "WIN"},
-            {"SMAIL_RWDCAP_LOSS", "LOSS"}, {"SMAIL_0030", "lot %1%|%2%|%3%|%4%"}, {"SMAIL_0026", "rw %1%|%2%|%3%"},
-            {"SMAIL_RWD_GOLD", "%1%g"}, {"SMIL_CMD_0001", "T1"}, {"SMIL_CMD_0003", "T3"}, {"SMIL_CMD_0024", "T24"},
-            {"SMIL_CMD_0026", "T26"}, {"SMAIL_0027", "f %1%|%2%|%3%|%4%|%5%"}, {"KZREC_FILESGN", "N"},
+            {"APP_LV", "3"},
+            {"MNY_GOLD", "gold"},
+            {"MNY_SILVER", "silver"},
+            {"MNY_COPPER", "copper"},
+            {"MNY_MNYSENDMILINFO", "sent %1%|%2%|%3%|%4%"},
+            {"MNY_COMMSIN", "fee %1%"},
+            {"MNY_MNYBETINFOOK", "bet %1%|%2%|%3%|%4%|%5%"},
+            {"USGP_MAIL_USREJTVT", "rej %1%|%2%"},
+            {"USGP_MSG_SEFGETBM_OLD", "old %1%|%2%|%3%"},
+            {"USGP_MSG_SEFGETBM", "new %1%|%2%|%3%|%4%"},
+            {"MNY_BTLOTVTRET", "ret %1%|%2%|%3%"},
+            {"MNY_MNYSYSDWRTUS", "sys %1%|%2%|%3%"},
+            {"MNY_SYSRET_CAP", "with"},
+            {"SMAIL_0029", "r %1%|%2%|%3%|%4%|%5%"},
+            {"SMAIL_RWD_COP", "%1%c"},
+            {"SMAIL_RWDCAP_WIN", "WIN"},
+            {"SMAIL_RWDCAP_LOSS", "LOSS"},
+            {"SMAIL_0030", "lot %1%|%2%|%3%|%4%"},
+            {"SMAIL_0026", "rw %1%|%2%|%3%"},
+            {"SMAIL_RWD_GOLD", "%1%g"},
+            {"SMIL_CMD_0001", "T1"},
+            {"SMIL_CMD_0003", "T3"},
+            {"SMIL_CMD_0024", "T24"},
+            {"SMIL_CMD_0026", "T26"},
+            {"SMAIL_0027", "f %1%|%2%|%3%|%4%|%5%"},
+            {"KZREC_FILESGN", "N"},
             {"KZREC_FILESGD", "D"},
         };
     }
     void TearDown() override { tenroCtx().PROPS_TEXT = old; }
 };
-}
+} // namespace
 
 TEST_F(SysMail, Commands)
 {
@@ -58,7 +75,11 @@ TEST_F(SysMail, Commands)
 
 TEST_F(SysMail, NoticeTexts)
 {
-    const struct { QString content; const char *want; } cases[] = {
+    const struct
+    {
+        QString content;
+        const char *want;
+    } cases[] = {
         {mail("%0001%", {"", "Ann", "x", "Club", "1", "1234567", "100"}),
          "sent Ann| 【 Club 】|gold|1,234,567  fee 100"},
         {mail("%0001%", {"", "Ann", "x", "Club", "1", "5"}), ""},
@@ -72,8 +93,7 @@ TEST_F(SysMail, NoticeTexts)
         {mail("%0010%", {"", "a", "b", "c", "4000", "why"}), "new a|b|c|4,000 ( why )"},
         {mail("%0010%", {"", "a", "b", "c"}), ""},
         {mail("%0029%", {"", "a", "b", "100", "250"}), "r a|b|100c|250c|WIN"},
-        {mail("%0029%", {"", "a", "b", "100", "100", "p"}),
-         "r a|b|100c|100c| 『 props:p 』 ！"},
+        {mail("%0029%", {"", "a", "b", "100", "100", "p"}), "r a|b|100c|100c| 『 props:p 』 ！"},
         {mail("%0029%", {"", "a", "b", "300", "100"}), "r a|b|300c|100c|LOSS"},
         {mail("%0026%", {"", "a", "b", "1", "5000", "0"}), "rw a|b|『5,000』g"},
         {mail("%0026%", {"", "a", "b", "x", "5000", "0"}), ""},
@@ -90,14 +110,18 @@ TEST_F(SysMail, NoticeTexts)
 TEST_F(SysMail, ValuesAreNeverFilledTwice)
 {
     // A nickname that looks like a placeholder stays as it is.
-    EXPECT_EQ(TKZSysMailListMng::SMail_MCont(mail("%0005%", {"", "%2%", "x", "Club"})), QString::fromUtf8("rej %2%| 【 Club 】"));
+    EXPECT_EQ(TKZSysMailListMng::SMail_MCont(mail("%0005%", {"", "%2%", "x", "Club"})),
+              QString::fromUtf8("rej %2%| 【 Club 】"));
 }
 
 TEST_F(SysMail, TitlesAndRecords)
 {
-    const struct { const char *cmd, *title; } cases[] = {
-        {"%0001%", "T1"}, {"%0029%", "T3"}, {"%0030%", "T24"}, {"%0027%", "T26"}, {"%0028%", "T26"},
-        {"%0099%", "%0099%"}, {"-1", "-1"},
+    const struct
+    {
+        const char *cmd, *title;
+    } cases[] = {
+        {"%0001%", "T1"},  {"%0029%", "T3"},     {"%0030%", "T24"}, {"%0027%", "T26"},
+        {"%0028%", "T26"}, {"%0099%", "%0099%"}, {"-1", "-1"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TKZSysMailListMng::SMail_MTitle(c.cmd), c.title) << c.cmd;

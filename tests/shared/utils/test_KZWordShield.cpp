@@ -3,13 +3,25 @@
 
 TEST(KZWordShield, FindsWordsThroughFillersAndCase)
 {
-    const TKZWordShield ws({"WDSHDCOUNT=4", "WDSHD1=spam", "WDSHD2=坏话", "WDSHD3=free-gold", "WDSHD4=",
-                            "WDSHD5=beyondcount"});
+    const TKZWordShield ws(
+        {"WDSHDCOUNT=4", "WDSHD1=spam", "WDSHD2=坏话", "WDSHD3=free-gold", "WDSHD4=", "WDSHD5=beyondcount"});
     EXPECT_EQ(ws.wdshd_list, QStringList({"SPAM", QString::fromUtf8("坏话"), "FREEGOLD"}));
-    const struct { const char *text; bool hit; } cases[] = {
-        {"", false}, {"   ", false}, {"...--", false}, {"hello", false},
-        {"buy SPAM now", true}, {"s p-a_m", true}, {"S*p~A.m", true},
-        {"说坏 话", true}, {"free gold", true}, {"freegold", true}, {"f.r.e.e-g.o.l.d", true},
+    const struct
+    {
+        const char *text;
+        bool hit;
+    } cases[] = {
+        {"", false},
+        {"   ", false},
+        {"...--", false},
+        {"hello", false},
+        {"buy SPAM now", true},
+        {"s p-a_m", true},
+        {"S*p~A.m", true},
+        {"说坏 话", true},
+        {"free gold", true},
+        {"freegold", true},
+        {"f.r.e.e-g.o.l.d", true},
         {"beyondcount", false},
     };
     for (const auto &c : cases)

@@ -21,11 +21,11 @@ void writeAll(const QString &path, const QByteArray &bytes)
 bool sameStored(const TTENROSettingInfoDic &a, const TTENROSettingInfoDic &b)
 {
     return a.INFO_SKIN_BOARD == b.INFO_SKIN_BOARD && a.INFO_CCSKIN_BOARD == b.INFO_CCSKIN_BOARD
-        && a.INFO_ICSKIN_STONE3D == b.INFO_ICSKIN_STONE3D && a.INFO_PD_SHADOW == b.INFO_PD_SHADOW
-        && a.INFO_WZQ_MOUSEDTIMG == b.INFO_WZQ_MOUSEDTIMG && a.INFO_SYS_AUTOAPPGM == b.INFO_SYS_AUTOAPPGM
-        && a.INFO_USER_IsGrpCtRmd == b.INFO_USER_IsGrpCtRmd && a.INFO_FONT_NAME == b.INFO_FONT_NAME
-        && a.INFO_FONT_HEIGHT == b.INFO_FONT_HEIGHT && a.INFO_HTKEY_KECHR == b.INFO_HTKEY_KECHR
-        && a.INFO_HALL_AUTOLOGIN == b.INFO_HALL_AUTOLOGIN && a.INFO_SYS_NMAILADLG == b.INFO_SYS_NMAILADLG;
+           && a.INFO_ICSKIN_STONE3D == b.INFO_ICSKIN_STONE3D && a.INFO_PD_SHADOW == b.INFO_PD_SHADOW
+           && a.INFO_WZQ_MOUSEDTIMG == b.INFO_WZQ_MOUSEDTIMG && a.INFO_SYS_AUTOAPPGM == b.INFO_SYS_AUTOAPPGM
+           && a.INFO_USER_IsGrpCtRmd == b.INFO_USER_IsGrpCtRmd && a.INFO_FONT_NAME == b.INFO_FONT_NAME
+           && a.INFO_FONT_HEIGHT == b.INFO_FONT_HEIGHT && a.INFO_HTKEY_KECHR == b.INFO_HTKEY_KECHR
+           && a.INFO_HALL_AUTOLOGIN == b.INFO_HALL_AUTOLOGIN && a.INFO_SYS_NMAILADLG == b.INFO_SYS_NMAILADLG;
 }
 
 const char kFirstStartFile[] =
@@ -54,7 +54,7 @@ protected:
         path = dir.filePath("TENRO.INI");
     }
 };
-}
+} // namespace
 
 TEST_F(SettingsFile, FirstStartWritesEveryKeyInOrder)
 {
@@ -67,7 +67,8 @@ TEST_F(SettingsFile, FirstStartWritesEveryKeyInOrder)
 
 TEST_F(SettingsFile, PartialFileKeepsUnknownKeysAndIsNotRewrittenByReading)
 {
-    const QByteArray partial = "; launcher keys\r\n[Launcher]\r\nLastUser=12\r\n\r\n[skin]\r\n board = 5 \r\nTheme=dark\r\n\r\n";
+    const QByteArray partial =
+        "; launcher keys\r\n[Launcher]\r\nLastUser=12\r\n\r\n[skin]\r\n board = 5 \r\nTheme=dark\r\n\r\n";
     writeAll(path, partial);
     TTENROSettingInfoDic s(dir.path(), true);
     EXPECT_EQ(s.INFO_SKIN_BOARD, 5);
@@ -79,7 +80,8 @@ TEST_F(SettingsFile, PartialFileKeepsUnknownKeysAndIsNotRewrittenByReading)
     s.INFO_SKIN_BOARD = 6;
     ASSERT_TRUE(s.saveSettingInfo());
     const QString text = QString::fromUtf8(readAll(path));
-    EXPECT_TRUE(text.startsWith("; launcher keys\r\n[Launcher]\r\nLastUser=12\r\n\r\n[skin]\r\nboard=6\r\nTheme=dark\r\nSTONE=1\r\n"))
+    EXPECT_TRUE(text.startsWith(
+        "; launcher keys\r\n[Launcher]\r\nLastUser=12\r\n\r\n[skin]\r\nboard=6\r\nTheme=dark\r\nSTONE=1\r\n"))
         << text.toStdString();
     EXPECT_EQ(text.count("[SKIN]", Qt::CaseInsensitive), 1);
     EXPECT_EQ(text.count("board=", Qt::CaseInsensitive), 5); // SKIN, CCHSSKIN, ICHSSKIN, PDSKIN, WZQSKIN

@@ -22,8 +22,12 @@ TEST(TenroStrUtils, SearchingAndCounting)
 
 TEST(TenroStrUtils, HourMinuteText)
 {
-    const struct { const char *text; bool ok; } cases[] = {
-        {"23:59", true}, {"00:00", true}, {"24:00", false}, {"7:30", false}, {"12-30", false},
+    const struct
+    {
+        const char *text;
+        bool ok;
+    } cases[] = {
+        {"23:59", true},  {"00:00", true},  {"24:00", false}, {"7:30", false}, {"12-30", false},
         {"12:60", false}, {"+1:30", false}, {" 1:30", false}, {"", false},
     };
     for (const auto &c : cases)
@@ -83,10 +87,17 @@ TEST(TenroStrUtils, SplitIntoList)
 
 TEST(TenroStrUtils, TagLines)
 {
-    const struct { const char *line; bool ok; const char *key, *value; } cases[] = {
+    const struct
+    {
+        const char *line;
+        bool ok;
+        const char *key, *value;
+    } cases[] = {
         {"[Event \"Club final\"]", true, "Event", "Club final"},
         {"[  Site \"Hall 3\"]", true, "Site", "Hall 3"},
-        {"[Round]", false, "", ""}, {"Event \"x\"", false, "", ""}, {"", false, "", ""},
+        {"[Round]", false, "", ""},
+        {"Event \"x\"", false, "", ""},
+        {"", false, "", ""},
     };
     for (const auto &c : cases) {
         QString k, v;
@@ -134,10 +145,15 @@ TEST(TenroStrUtils, BracketReplacement)
     rep_BracketAt("abc", "X", '{', '}', false, 1, r, next);
     EXPECT_EQ(next, -1);
 
-    const struct { const char *text, *repl; bool keep; const char *want; } cases[] = {
+    const struct
+    {
+        const char *text, *repl;
+        bool keep;
+        const char *want;
+    } cases[] = {
         {"1. a {note {inner}} b {x} c", "", false, "1. a  b  c"},
         {"p{1}q{2}", " ", true, "p{ }q{ }"},
-        {"{a}{b}", "", false, ""},       // spans at the very start are all replaced
+        {"{a}{b}", "", false, ""},          // spans at the very start are all replaced
         {"x{a}y{b}z", "{", false, "x{y{z"}, // a replacement holding the bracket ends
         {"", "X", false, ""},
     };
@@ -159,7 +175,10 @@ TEST(TenroStrUtils, GapsAndDigits)
     EXPECT_TRUE(get_WordBeforeChr2("[x] [  ]", '[', ']', r));
     EXPECT_EQ(r, "[x] []");
 
-    const struct { const char *text, *want; } digits[] = {{"1a2", "12"}, {"-5", "-5"}, {"x", "x"}, {"a-b", ""}};
+    const struct
+    {
+        const char *text, *want;
+    } digits[] = {{"1a2", "12"}, {"-5", "-5"}, {"x", "x"}, {"a-b", ""}};
     for (const auto &c : digits) {
         get_DigitsOnly(c.text, r);
         EXPECT_EQ(r, c.want) << c.text;

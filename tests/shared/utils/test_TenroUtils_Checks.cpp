@@ -9,20 +9,40 @@ protected:
     FakeLangDic d;
     void SetUp() override
     {
-        d.texts = {{"MSG_DATAEP_ERRIPT", "Please fill %1%"}, {"LGIN_USNK", "Nick"}, {"LGIN_RNT_UNK", "too short"},
-                       {"LGIN_USNK_NT", "bad chars"}, {"LGIN_USID", "Id"}, {"LGIN_MSG_IDML", "bad id"},
-                       {"CAP_PWD", "Pwd"}, {"LGIN_MSG_PDLM", "at least %1%"}};
+        d.texts = {{"MSG_DATAEP_ERRIPT", "Please fill %1%"},
+                   {"LGIN_USNK", "Nick"},
+                   {"LGIN_RNT_UNK", "too short"},
+                   {"LGIN_USNK_NT", "bad chars"},
+                   {"LGIN_USID", "Id"},
+                   {"LGIN_MSG_IDML", "bad id"},
+                   {"CAP_PWD", "Pwd"},
+                   {"LGIN_MSG_PDLM", "at least %1%"}};
     }
 };
-}
+} // namespace
 
 TEST_F(Checks, Nicknames)
 {
-    const struct { const char *nick; int ok; const char *msg; } cases[] = {
-        {"", 0, "Please fill Nick"}, {"a", 0, "【Nick】 too short"}, {"ab", 1, ""}, {"Go_Fan(2).[x]@y", 1, ""},
-        {"棋手", 1, ""}, {"a b", 0, "bad chars"}, {"a-b", 0, "bad chars"}, {"a*b", 0, "bad chars"},
-        {"a#b", 0, "bad chars"}, {"a!b", 0, "bad chars"}, {"a~b", 0, "bad chars"}, {"<b>", 0, "bad chars"},
-        {"a\"b", 0, "bad chars"}, {"a\xC3\xA9", 0, "bad chars"},
+    const struct
+    {
+        const char *nick;
+        int ok;
+        const char *msg;
+    } cases[] = {
+        {"", 0, "Please fill Nick"},
+        {"a", 0, "【Nick】 too short"},
+        {"ab", 1, ""},
+        {"Go_Fan(2).[x]@y", 1, ""},
+        {"棋手", 1, ""},
+        {"a b", 0, "bad chars"},
+        {"a-b", 0, "bad chars"},
+        {"a*b", 0, "bad chars"},
+        {"a#b", 0, "bad chars"},
+        {"a!b", 0, "bad chars"},
+        {"a~b", 0, "bad chars"},
+        {"<b>", 0, "bad chars"},
+        {"a\"b", 0, "bad chars"},
+        {"a\xC3\xA9", 0, "bad chars"},
     };
     for (const auto &c : cases) {
         QString msg = "old";
@@ -33,9 +53,14 @@ TEST_F(Checks, Nicknames)
 
 TEST_F(Checks, AccountIdsAndPasswords)
 {
-    const struct { const char *id; int ok; } cases[] = {
-        {"a@b.c", 1}, {"ann@example.org", 1}, {"a@b.c.", 0}, {"a@.bc", 0}, {"a@b@c.d", 0}, {"@ab.cd", 0},
-        {"ab.cd@", 0}, {"a@bc.", 0}, {"a@b", 0}, {"abcd", 0}, {"a@bcd", 0}, {"ab@c.", 0}, {"abcdef", 0},
+    const struct
+    {
+        const char *id;
+        int ok;
+    } cases[] = {
+        {"a@b.c", 1},  {"ann@example.org", 1}, {"a@b.c.", 0}, {"a@.bc", 0}, {"a@b@c.d", 0},
+        {"@ab.cd", 0}, {"ab.cd@", 0},          {"a@bc.", 0},  {"a@b", 0},   {"abcd", 0},
+        {"a@bcd", 0},  {"ab@c.", 0},           {"abcdef", 0},
     };
     for (const auto &c : cases) {
         QString msg = "old";
@@ -61,13 +86,23 @@ TEST_F(Checks, AccountIdsAndPasswords)
 
 TEST(TenroUtilsChecks, ChatCommands)
 {
-    const struct { const char *text; int room; } rooms[] = {{"/12", 12}, {"/x", -1}, {"/", -1}, {"12", -1}, {"/1a", -1}};
+    const struct
+    {
+        const char *text;
+        int room;
+    } rooms[] = {{"/12", 12}, {"/x", -1}, {"/", -1}, {"12", -1}, {"/1a", -1}};
     for (const auto &c : rooms)
         EXPECT_EQ(TTenroUtils::parse_ChatMsgIsToRoom(c.text), c.room) << c.text;
 
-    const struct { const char *text; int first; int second; const char *msg; } cmds[] = {
-        {"///00012hello", 0, 12, "hello"}, {"///12", 12, 0, "keep"}, {" ///00007 ", 7, 7, ""},
-        {"///", 0, 0, "keep"}, {"//12345", 0, 0, "keep"}, {"///abcde1", 0, 0, "keep"}, {"hello", 0, 0, "keep"},
+    const struct
+    {
+        const char *text;
+        int first;
+        int second;
+        const char *msg;
+    } cmds[] = {
+        {"///00012hello", 0, 12, "hello"}, {"///12", 12, 0, "keep"},    {" ///00007 ", 7, 7, ""}, {"///", 0, 0, "keep"},
+        {"//12345", 0, 0, "keep"},         {"///abcde1", 0, 0, "keep"}, {"hello", 0, 0, "keep"},
     };
     for (const auto &c : cmds) {
         QString msg = "keep";
@@ -84,9 +119,18 @@ TEST(TenroUtilsChecks, MoneyEditAndServerAddress)
     EXPECT_EQ(caret, 9);
     EXPECT_EQ(TTenroUtils::LbEdt_ValChange("1,2345", caret), "12,345");
 
-    const struct { const char *text; const char *addr; int port; } cases[] = {
-        {"127.0.0.1:8080", "127.0.0.1", 8080}, {"host:", "", -1}, {"host", "", -1}, {"host:x", "", -1},
-        {"host:70000", "", -1}, {"a:1:2", "", -1},
+    const struct
+    {
+        const char *text;
+        const char *addr;
+        int port;
+    } cases[] = {
+        {"127.0.0.1:8080", "127.0.0.1", 8080},
+        {"host:", "", -1},
+        {"host", "", -1},
+        {"host:x", "", -1},
+        {"host:70000", "", -1},
+        {"a:1:2", "", -1},
     };
     for (const auto &c : cases) {
         QString addr = "old";

@@ -36,7 +36,7 @@ QList<QStringList> rowsOf(const QByteArray &file)
     EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
     return rows;
 }
-}
+} // namespace
 
 TEST(TenroUtilsExport, TextFile)
 {
@@ -48,7 +48,8 @@ TEST(TenroUtilsExport, TextFile)
     lv.ShowColumnHeaders = false;
     lv.Columns = {{"Only", 10}};
     ASSERT_TRUE(TTenroUtils::LstData_ToTxt(name, &lv));
-    EXPECT_EQ(readFileBytes(name), QByteArray("\xEF\xBB\xBF" "Ann\r\n<Bob>\r\n"));
+    EXPECT_EQ(readFileBytes(name), QByteArray("\xEF\xBB\xBF"
+                                              "Ann\r\n<Bob>\r\n"));
 
     EXPECT_FALSE(TTenroUtils::LstData_ToTxt(name, nullptr));
     EXPECT_FALSE(TTenroUtils::LstData_ToTxt("a.txt", &lv));
@@ -65,7 +66,8 @@ TEST(TenroUtilsExport, SpreadsheetFile)
     const TTenroListViewData lv = sample(true);
     ASSERT_EQ(TTenroUtils::LstData_ToXLSFile(name, &lv), 1);
     const QByteArray file = readFileBytes(name);
-    ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"));
+    ASSERT_TRUE(
+        file.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"));
     EXPECT_TRUE(file.contains("    xmlns:html=\"http://www.w3.org/TR/REC-html40\">\r\n"));
     EXPECT_TRUE(file.contains("    <Author>Tenro</Author>\r\n"));
     EXPECT_TRUE(file.contains("    <Company>example.org</Company>\r\n"));
@@ -74,7 +76,8 @@ TEST(TenroUtilsExport, SpreadsheetFile)
                               "      <Column ss:StyleID=\"sqx001\" ss:AutoFitWidth=\"0\" ss:Width=\"80\"/>\r\n"
                               "      <Column ss:StyleID=\"sqx001\" ss:AutoFitWidth=\"0\" ss:Width=\"6\"/>\r\n"));
     EXPECT_TRUE(file.endsWith("    </Table>\r\n  </Worksheet>\r\n\r\n</Workbook>\r\n"));
-    EXPECT_EQ(rowsOf(file.mid(3)), (QList<QStringList>{{"Name", "Score", "Club"}, {"Ann", "12", "A&B"}, {"<Bob>", "7", ""}}));
+    EXPECT_EQ(rowsOf(file.mid(3)),
+              (QList<QStringList>{{"Name", "Score", "Club"}, {"Ann", "12", "A&B"}, {"<Bob>", "7", ""}}));
 
     const TTenroListViewData noHeads = sample(false);
     const QString sheet = TTenroUtils::LstData_OneLstWkSheetStr("Results", &noHeads);

@@ -26,7 +26,7 @@ void expectSameShape(const QString &hostile, const QString &benign)
     }
     EXPECT_EQ(calls, benign.count("set_pm(\"") + benign.count("set_scdg(\""));
 }
-}
+} // namespace
 
 TEST(TenroUtilsHtml, Escaping)
 {
@@ -40,7 +40,8 @@ TEST(TenroUtilsHtml, Escaping)
 TEST(TenroUtilsHtml, ChatLinesForOrdinaryInput)
 {
     EXPECT_EQ(TTenroUtils::get_HtmlUsTextMsgString_New("7", "Ann", "", "hi there", false, "", true),
-              kBlock + kBlue + R"(<a  style=cursor:hand onclick=set_pm("7")><u>Ann</u>)" + kEnd + "hi&nbsp;there</div>");
+              kBlock + kBlue + R"(<a  style=cursor:hand onclick=set_pm("7")><u>Ann</u>)" + kEnd
+                  + "hi&nbsp;there</div>");
     EXPECT_EQ(TTenroUtils::get_HtmlUsTextMsgString_New("7", "Ann", "5D", "<b>", true, "<img src=\"f.png\">", false),
               kBlock + kBlue + R"(<img src="f.png">&nbsp;<a  style=cursor:hand onclick=set_pm("7")><u>Ann</u>&nbsp;5D)"
                   + kEnd + R"(<span style="color:red;"><b><b></b></span></div>)");
@@ -65,13 +66,17 @@ TEST(TenroUtilsHtml, DiagramLines)
                   + R"(<a  style=cursor:hand onclick=set_scdg("D1")> ( Dgm-D1 )</a></span></div>)");
     EXPECT_EQ(TTenroUtils::get_HtmlUsScmDgmMsgString_InHaGp("D1", "7", "Ann", "n", CHSTP_GO),
               kBlock + kBlue + R"(<a  style=cursor:hand onclick=set_pm("7")><u>Ann</u>)" + kEnd + "n" + kBlue
-                  + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("D1")>  ( Dgm : D1 )【 * Go * 】</a></span></div>)"));
+                  + QString::fromUtf8(
+                      R"(<a  style=cursor:hand onclick=set_scdg("D1")>  ( Dgm : D1 )【 * Go * 】</a></span></div>)"));
 }
 
 TEST(TenroUtilsHtml, UserValuesNeverBecomeMarkup)
 {
     FakeLangDic d;
-    struct Values { QString nick, id, note, dgm; };
+    struct Values
+    {
+        QString nick, id, note, dgm;
+    };
     const Values bad{R"(<img src=x onerror=alert(1)>")", R"(1") onclick=set_pm("9)", "<script>x</script>",
                      R"(D")><script>x</script>)"};
     const Values good{"Ann", "1", "note", "D"};
@@ -101,7 +106,10 @@ TEST(TenroUtilsHtml, UserValuesNeverBecomeMarkup)
     };
     expectSameShape(bocPage(bad), bocPage(good));
 
-    struct V { QString vary_id, vary_text; };
+    struct V
+    {
+        QString vary_id, vary_text;
+    };
     const QList<V> vBad{{bad.id, bad.note}}, vGood{{good.id, good.note}};
     expectSameShape(TTenroUtils::get_HtmlTextFromGMVaryInfo(QString("Var"), &vBad),
                     TTenroUtils::get_HtmlTextFromGMVaryInfo(QString("Var"), &vGood));
@@ -112,9 +120,12 @@ TEST(TenroUtilsHtml, PageSkeletons)
     FakeLangDic d;
     d.texts = {{"CAP_SCMDGM", "Dgm"}, {"BOC_VYDGMNTCAP_CC", "step %1% cc"}, {"BOC_VYIPTERROR", "bad"}};
     const QString page = TTenroUtils::get_HtmlPageString();
-    EXPECT_TRUE(page.startsWith(R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" /><style type="text/css">.rwdacol{)"));
-    EXPECT_TRUE(page.contains(R"(</style></head><body width=100% bgcolor=#f8f8f8 align=left clientTop=0 clientLeft=0 style="{margin:3;line-height:170%;overflow:auto;font-size:12px;border:0;padding:0}"><form name="myform" id="myform"><input type="hidden" id="auto_scroll" onclick=to_scroll()>)"));
-    EXPECT_TRUE(page.contains(R"(<input type="hidden" id="rqct_plg"><input type="hidden"  id="rqct_plgevent"></form></body><script>)"));
+    EXPECT_TRUE(page.startsWith(
+        R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" /><style type="text/css">.rwdacol{)"));
+    EXPECT_TRUE(page.contains(
+        R"(</style></head><body width=100% bgcolor=#f8f8f8 align=left clientTop=0 clientLeft=0 style="{margin:3;line-height:170%;overflow:auto;font-size:12px;border:0;padding:0}"><form name="myform" id="myform"><input type="hidden" id="auto_scroll" onclick=to_scroll()>)"));
+    EXPECT_TRUE(page.contains(
+        R"(<input type="hidden" id="rqct_plg"><input type="hidden"  id="rqct_plgevent"></form></body><script>)"));
     EXPECT_TRUE(page.endsWith("</script></html>"));
     for (const char *f : {"set_pm(pm)", "set_scdg(pm)", "set_cmrm(pm)", "set_ct_plg(pm)", "to_scroll()", "incFontSz()",
                           "decFontSz()", "dftFontSz()", "if(sz>20)return;", "if(sz<10)return;"})
@@ -133,18 +144,27 @@ TEST(TenroUtilsHtml, PageSkeletons)
     plain.sdgm_note = "B";
     const QList<TKZHanvoSmcDgm *> list{&plain, &withData};
     const QString full = TTenroUtils::get_HtmlPageString_Boc(CHSTP_CCHS, 12, &list, true);
-    EXPECT_TRUE(full.contains(R"(</form><div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="color:#0000ff"><b>step &nbsp;<font color="#800000">12</font>&nbsp; cc</b></span></div>)"));
-    EXPECT_TRUE(full.contains(kBlock + "B</div>" + kBlock + kBlock + "A</div>" + kBlue
-                              + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("9")><b> 【 Dgm-2 】</b></a></span></div>)")));
-    EXPECT_TRUE(full.contains(R"(<span style="font-size:1.0em;color:red">&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">bad</span></div></body>)"));
+    EXPECT_TRUE(full.contains(
+        R"(</form><div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="color:#0000ff"><b>step &nbsp;<font color="#800000">12</font>&nbsp; cc</b></span></div>)"));
+    EXPECT_TRUE(full.contains(
+        kBlock + "B</div>" + kBlock + kBlock + "A</div>" + kBlue
+        + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("9")><b> 【 Dgm-2 】</b></a></span></div>)")));
+    EXPECT_TRUE(full.contains(
+        R"(<span style="font-size:1.0em;color:red">&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">bad</span></div></body>)"));
 
-    struct V { QString vary_id, vary_text; };
-    const QString head = TTenroUtils::get_HtmlPageBocRMHeadString(), tail = TTenroUtils::get_HtmlPageBocRMBottomString();
-    EXPECT_EQ(TTenroUtils::get_HtmlTextFromGMVaryInfo(QString("Var"), static_cast<const QList<V> *>(nullptr)), head + tail);
+    struct V
+    {
+        QString vary_id, vary_text;
+    };
+    const QString head = TTenroUtils::get_HtmlPageBocRMHeadString(),
+                  tail = TTenroUtils::get_HtmlPageBocRMBottomString();
+    EXPECT_EQ(TTenroUtils::get_HtmlTextFromGMVaryInfo(QString("Var"), static_cast<const QList<V> *>(nullptr)),
+              head + tail);
     const QList<V> vs{{"", "only text"}, {"v2", ""}};
     const QString vary = TTenroUtils::get_HtmlTextFromGMVaryInfo(QString("Var"), &vs);
     EXPECT_TRUE(vary.contains(R"(<font size="2">only&nbsp;text </font></td></tr></table></td></tr></table>)"));
-    EXPECT_TRUE(vary.contains(R"(<font color=blue><a  style=cursor:hand onclick=set_pm("v2")>Var-2</a></td></tr></table></td></tr></table></body><script>)"));
+    EXPECT_TRUE(vary.contains(
+        R"(<font color=blue><a  style=cursor:hand onclick=set_pm("v2")>Var-2</a></td></tr></table></td></tr></table></body><script>)"));
     EXPECT_TRUE(head.contains("line-height:150%") && head.contains("<form name='myform'>"));
 }
 
@@ -152,21 +172,30 @@ TEST(TenroUtilsHtml, SystemTexts)
 {
     EXPECT_EQ(TTenroUtils::get_HtmlSystemInfoClipStr("t", "red", true),
               R"(<span style="font-size:1.0em;line-height:240%;color:red"><b>t</b></span>)");
-    EXPECT_EQ(TTenroUtils::get_HtmlSystemInfoString("t", "#00f"),
-              R"(<div width="100%" align="left" style="line-height:240%"><span style="font-size:1.0em;color:#00f">t</span></div>)");
-    EXPECT_EQ(TTenroUtils::get_HtmlSplitLineStr(),
-              QString::fromUtf8(R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="font-size:1.0em;color:red"> ※※※※※※※※  </span></div>)"));
-    EXPECT_EQ(TTenroUtils::get_HtmlOnlyIMGString("a.png", false), R"(<img src="a.png" border="1" style="vertical-align:middle">)");
+    EXPECT_EQ(
+        TTenroUtils::get_HtmlSystemInfoString("t", "#00f"),
+        R"(<div width="100%" align="left" style="line-height:240%"><span style="font-size:1.0em;color:#00f">t</span></div>)");
+    EXPECT_EQ(
+        TTenroUtils::get_HtmlSplitLineStr(),
+        QString::fromUtf8(
+            R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%"><span style="font-size:1.0em;color:red"> ※※※※※※※※  </span></div>)"));
+    EXPECT_EQ(TTenroUtils::get_HtmlOnlyIMGString("a.png", false),
+              R"(<img src="a.png" border="1" style="vertical-align:middle">)");
 }
 
 TEST(TenroUtilsHtml, StoneAndMarkListTexts)
 {
-    struct Stone {
+    struct Stone
+    {
         int pos_x = 0, pos_y = 0, st_color = 0;
         Stone() = default;
-        Stone(int x, int y, int c) : pos_x(x), pos_y(y), st_color(c) {}
+        Stone(int x, int y, int c) : pos_x(x), pos_y(y), st_color(c) { }
     };
-    struct Mark { int x = 0, y = 0; QChar adchr; };
+    struct Mark
+    {
+        int x = 0, y = 0;
+        QChar adchr;
+    };
     Stone s1(3, 4, 1), s2(10, 0, 2);
     const QList<Stone *> ptrs{&s1, &s2};
     EXPECT_EQ(TTenroUtils::to_getStringByStoneList(&ptrs), "3,4,1;10,0,2;");

@@ -3,9 +3,17 @@
 
 TEST(TenroUtilsNumbers, SplitKeepsInnerEmptyPartsButNoTrailingOne)
 {
-    const struct { const char *text, *sep; QStringList want; } cases[] = {
-        {"a,,b,", ",", {"a", "", "b"}}, {"", ",", {}}, {"abc", ",", {"abc"}},
-        {",a", ",", {"", "a"}}, {"x\r\ny\r\n", "\r\n", {"x", "y"}}, {"a::b", "::", {"a", "b"}},
+    const struct
+    {
+        const char *text, *sep;
+        QStringList want;
+    } cases[] = {
+        {"a,,b,", ",", {"a", "", "b"}},
+        {"", ",", {}},
+        {"abc", ",", {"abc"}},
+        {",a", ",", {"", "a"}},
+        {"x\r\ny\r\n", "\r\n", {"x", "y"}},
+        {"a::b", "::", {"a", "b"}},
         {",", ",", {""}},
     };
     for (const auto &c : cases) {

@@ -24,7 +24,7 @@ struct Counted
     Counted() { ++alive; }
     ~Counted() { --alive; }
 };
-}
+} // namespace
 
 TEST(TenroUtilsPlatform, UpdaterIsReplacedInOneStep)
 {

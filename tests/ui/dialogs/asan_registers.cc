@@ -15,10 +15,11 @@ int g_destroyed = 0;
 class TReportingDlg : public QDialog
 {
 public:
-    TReportingDlg(TKZDlgListMng *reg) : reg(reg) {}
+    TReportingDlg(TKZDlgListMng *reg) : reg(reg) { }
     ~TReportingDlg() override { ++g_destroyed; }
     int dlg_id = -1;
     TKZDlgListMng *reg;
+
 protected:
     void closeEvent(QCloseEvent *e) override
     {

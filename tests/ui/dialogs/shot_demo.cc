@@ -113,7 +113,7 @@ public:
             return grad(QColor(250, 244, 228), QColor(222, 206, 170), 547, 168);
         if (n.startsWith(QLatin1String("BTNBKLGTA")))
             return n.endsWith(QLatin1String("HOT")) ? grad(QColor(255, 250, 226), QColor(244, 214, 142))
-                                                     : grad(QColor(250, 250, 246), QColor(214, 222, 206));
+                                                    : grad(QColor(250, 250, 246), QColor(214, 222, 206));
         return grad(QColor(236, 244, 252), QColor(186, 208, 232));
     }
     QImage get_ListPicture(const QString &l, int i) const override
@@ -167,10 +167,11 @@ int main(int argc, char **argv)
     tp.pmaxps = res.get_ProgramPng(6021);
     tp.pcls = res.get_ProgramPng(6030);
     tp.pclsps = res.get_ProgramPng(6031);
-    TDialogSysInfoQuery::tick_IntervalMs = 1000000;   // keep the count still for the picture
+    TDialogSysInfoQuery::tick_IntervalMs = 1000000; // keep the count still for the picture
 
     TDialogSysInfoQuery2 box;
-    box.set_ShowInfo(QStringLiteral("棋友“小明”（ID：10086）请求与您下一盘让先的友谊对局，用时 20 分钟，3 次 30 秒读秒。是否接受？"));
+    box.set_ShowInfo(QStringLiteral(
+        "棋友“小明”（ID：10086）请求与您下一盘让先的友谊对局，用时 20 分钟，3 次 30 秒读秒。是否接受？"));
     box.move(20, 20);
     box.show();
     box.Show_Time = 18;
@@ -194,11 +195,13 @@ int main(int argc, char **argv)
     pane.add_CmimHook();
     const QString img = QStringLiteral("<img src=\"") + facePath + QStringLiteral("\" width=24 height=24>");
     pane.add_WebShowMsg(TTenroUtils::get_HtmlUsTextMsgString(QStringLiteral("10086"), QStringLiteral("小明"),
-                                                             QStringLiteral("3段"), QStringLiteral("大家好，今晚谁来一盘？"), true));
+                                                             QStringLiteral("3段"),
+                                                             QStringLiteral("大家好，今晚谁来一盘？"), true));
     pane.add_WebShowMsg(TTenroUtils::get_HtmlUsTextMsgString(QStringLiteral("20001"), QStringLiteral("黑白<之道>"),
                                                              QStringLiteral("5段"), QStringLiteral("我来！"), true)
                             .replace(QStringLiteral("我来！"), QStringLiteral("我来！") + img));
-    pane.add_WebShowMsg(TKZWebMsgUtil::get_CmInRmWebMsg(1205, QStringLiteral("第 1205 号房间正在进行升段赛，快来观战")));
+    pane.add_WebShowMsg(
+        TKZWebMsgUtil::get_CmInRmWebMsg(1205, QStringLiteral("第 1205 号房间正在进行升段赛，快来观战")));
     pane.add_WebShowMsg(TKZWebMsgUtil::get_GmRuNtWebMsg(QStringLiteral("中国规则 19 路 黑贴 3 又 3/4 子"), facePath));
     pane.add_WebShowMsg(TKZWebMsgUtil::get_GmReadySysInfo());
     paneWnd.move(600, 20);

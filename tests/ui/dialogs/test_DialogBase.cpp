@@ -44,7 +44,7 @@ TEST(DialogBase, BuyMoneyOpensThePageOnlyOnOk)
     TBaseDlg d;
     d.show();
     env.hub.answers = {2, 1};
-    EXPECT_EQ(d.Show_SugBuyMnyDlg(QString()), 2);   // an empty text is asked all the same
+    EXPECT_EQ(d.Show_SugBuyMnyDlg(QString()), 2); // an empty text is asked all the same
     EXPECT_EQ(env.hub.asked[0].showTime, 30);
     EXPECT_EQ(env.hub.asked[0].okCaption, env.T("QXCNT_USCNTMNY_BUYVIRMNY"));
     EXPECT_TRUE(env.mainWnd.calls.isEmpty());

@@ -31,8 +31,12 @@ class TRecAudio : public ITenroAudio
 {
 public:
     QList<QByteArray> played;
-    bool play_WaveData(const QByteArray &w) override { played << w; return true; }
-    void stop_WaveData() override {}
+    bool play_WaveData(const QByteArray &w) override
+    {
+        played << w;
+        return true;
+    }
+    void stop_WaveData() override { }
     std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return nullptr; }
     std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
 };
@@ -110,7 +114,7 @@ TEST(Invitation, WithoutASoundDeviceGoesOnSilently)
 {
     TDlgEnvGuard env;
     TSoundRes snd;
-    snd.res.WAVEHANDLE_REQ = TWaveData::make16(QByteArray(1600, '\0'), 8000, 1);   // 100 ms of silence
+    snd.res.WAVEHANDLE_REQ = TWaveData::make16(QByteArray(1600, '\0'), 8000, 1); // 100 ms of silence
     TTenroAudio audio;
     tenroUi().RES_MIX = &snd.res;
     tenroCtx().AUDIO = &audio;
@@ -125,7 +129,8 @@ TEST(Invitation, WithoutASoundDeviceGoesOnSilently)
 // ---- game request ----------------------------------------------------------------------------------
 
 namespace {
-TTENROGameRuleInfo rule(int type, int rl, int tb, int ts, int tc, int col, int regt, bool orbit, int road, int yield, int wy)
+TTENROGameRuleInfo rule(int type, int rl, int tb, int ts, int tc, int col, int regt, bool orbit, int road, int yield,
+                        int wy)
 {
     TTENROGameRuleInfo r;
     r.game_type = type;
@@ -148,7 +153,11 @@ TEST(GameRequest, RulesShownAndReadBackAsATable)
 {
     TDlgEnvGuard env;
     // proposal -> what this side sends back after agreeing without a change
-    const struct { TTENROGameRuleInfo in; TTENROGameRuleInfo out; } cases[] = {
+    const struct
+    {
+        TTENROGameRuleInfo in;
+        TTENROGameRuleInfo out;
+    } cases[] = {
         // friendly, Japanese, handicap 3 on 19, white's compensation kept, proposer white -> we are black
         {rule(2, 2, 30, 60, 5, 2, 3, true, 13, 3, 0), rule(2, 2, 30, 60, 5, 1, 3, true, 19, 3, 0)},
         // unlisted times fall back: 25 minutes -> 20, 45 s -> 60, 4 periods -> 5; take-back count 2 keeps 3

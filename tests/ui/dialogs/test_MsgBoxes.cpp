@@ -45,7 +45,7 @@ TEST(MsgBoxes, CountDownShowsTwentyThreeToZeroThenRefuses)
     TRun r;
     r.run(box, box.Btn_Cancel);
     EXPECT_EQ(r.result, 2);
-    ASSERT_EQ(r.captions.size(), 25);   // 24 numbers, then the closing tick
+    ASSERT_EQ(r.captions.size(), 25); // 24 numbers, then the closing tick
     EXPECT_EQ(r.captions.first(), env.T("CAP_REFUSE") + " (23)");
     EXPECT_EQ(r.captions[23], env.T("CAP_REFUSE") + " (0)");
     EXPECT_EQ(box.Btn_OK->Caption(), env.T("GAME_AGREE"));
@@ -66,7 +66,7 @@ TEST(MsgBoxes, ZeroClosesAtFirstTickAndNegativeWaits)
     {
         TDialogSysInfoQuery2 box;
         box.set_ShowTime(-1);
-        box.set_ShowTime(5);   // never turned back on
+        box.set_ShowTime(5); // never turned back on
         EXPECT_FALSE(box.Auto_TM_Refuse);
         TFinishSpy fin(&box);
         box.open();
@@ -114,14 +114,15 @@ TEST(MsgBoxes, LongTextGrowsTheBox)
     const QString longText = QString(QStringLiteral("很长的消息内容")).repeated(30);
     TDialogSysInfoQuery2 b2;
     b2.set_ShowTime(-1);
-    b2.show();   // the content panel laid out
+    b2.show(); // the content panel laid out
     b2.set_ShowInfo(longText);
     const int lh = b2.Label_Info->height();
     EXPECT_GT(b2.Label_Info->drawLines().size(), 2);
     for (const QString &l : b2.Label_Info->drawLines())
         EXPECT_LE(QFontMetrics(b2.Label_Info->Font()).horizontalAdvance(l), b2.Panel_SPF_ContBase->width() - 30);
     EXPECT_GT(QFontMetrics(b2.Label_Info->Font()).horizontalAdvance(b2.Label_Info->drawLines().first()),
-              b2.Panel_SPF_ContBase->width() - 100) << "lines use the width there is";
+              b2.Panel_SPF_ContBase->width() - 100)
+        << "lines use the width there is";
     EXPECT_EQ(b2.height(), lh + 126);
     EXPECT_EQ(b2.Btn_OK->y(), lh + 36);
     TDialogSysInfoQuery3 b3;
@@ -133,7 +134,7 @@ TEST(MsgBoxes, LongTextGrowsTheBox)
 
 TEST(MsgBoxes, DoNotRemindReadAfterClosingThroughTheModalPath)
 {
-    TDlgEnvGuard env(false);   // the real boxes
+    TDlgEnvGuard env(false); // the real boxes
     TKZBoxAsk a;
     a.kind = TKZBoxAsk::kNotRemind;
     a.text = QStringLiteral("比赛即将开始");
@@ -147,7 +148,7 @@ TEST(MsgBoxes, DoNotRemindReadAfterClosingThroughTheModalPath)
         emit box->Lbl_NotRmd->clicked();
         emit box->Lbl_NotRmd->clicked();
         emit box->Lbl_NotRmd->clicked();
-        emit box->Img_Close->clicked();   // any way of closing
+        emit box->Img_Close->clicked(); // any way of closing
     });
     EXPECT_EQ(tenro_AskBox(a), 2);
     EXPECT_TRUE(a.notRemind);

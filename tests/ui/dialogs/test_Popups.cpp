@@ -28,10 +28,10 @@ namespace {
 // A GIF of one pixel in two frames of 20 ms, played once.
 QByteArray twoFrameGif()
 {
-    const unsigned char b[] = {
-        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF,
-        0x21, 0xF9, 4, 0, 2, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0,
-        0x21, 0xF9, 4, 0, 2, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 1, 0, 0x3B};
+    const unsigned char b[] = {'G',  'I',  'F',  '8',  '9', 'a',  1, 0, 1,    0,    0x80, 0,    0, 0, 0,   0, 0xFF,
+                               0xFF, 0xFF, 0x21, 0xF9, 4,   0,    2, 0, 0,    0,    0x2C, 0,    0, 0, 0,   1, 0,
+                               1,    0,    0,    2,    2,   0x44, 1, 0, 0x21, 0xF9, 4,    0,    2, 0, 0,   0, 0x2C,
+                               0,    0,    0,    0,    1,   0,    1, 0, 0,    2,    2,    0x4C, 1, 0, 0x3B};
     return QByteArray(reinterpret_cast<const char *>(b), sizeof b);
 }
 
@@ -206,7 +206,7 @@ TEST(FlashDialog, PlaysOurGifOnceAndClosesItself)
     w.to_Show(gif);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.Timer_Ctrl->isActive());
-    w.to_Show(dir.filePath(QStringLiteral("other.gif")));   // ignored while showing
+    w.to_Show(dir.filePath(QStringLiteral("other.gif"))); // ignored while showing
     EXPECT_TRUE(tenro_WaitUntil([&] { return !w.isVisible(); }));
     EXPECT_FALSE(w.Timer_Ctrl->isActive());
     w.to_Show(dir.filePath(QStringLiteral("missing.gif")));
@@ -217,7 +217,7 @@ TEST(PlayProgress, LimitsLoadAndDrag)
 {
     TPlayProgress p;
     p.resize(210, 16);
-    p.show();   // the first resize gives the thumb its bar
+    p.show(); // the first resize gives the thumb its bar
     p.set_PictureLoad(TDlgFakeRes::solid(Qt::gray, 4, 6));
     p.set_PicturePlay(TDlgFakeRes::solid(Qt::green, 4, 6));
     p.set_Max(0);

@@ -48,7 +48,7 @@ TEST(Registers, RunningNumbersRestartOnlyWhenEmpty)
     reg.del_Dlg(0);
     reg.del_Dlg(2);
     reg.del_Dlg(3);
-    reg.del_Dlg(42);   // not listed: nothing
+    reg.del_Dlg(42); // not listed: nothing
     flushDeletes();
     EXPECT_TRUE(a.isNull() && c.isNull());
     EXPECT_EQ(reg.add_Dlg(new QDialog), 0);
@@ -161,7 +161,7 @@ TEST(Registers, FullScreenWindowsByRoomAndGameId)
     EXPECT_TRUE(a.isNull());
     auto *c = new TFullScr(303);
     mng.add_Dlg(c);
-    delete c;   // freed behind the register's back
+    delete c; // freed behind the register's back
     EXPECT_EQ(mng.get_DlgCount(), 1);
     EXPECT_EQ(mng.add_Dlg(new TFullScr(303)), 303);
     mng.del_AllDlg();

@@ -19,7 +19,8 @@ TEST(DialogsScreenshot, MessageBoxInvitationAndChatPane)
                    QStringLiteral(DLG_SHOT_EXE), out});
     ASSERT_TRUE(p.waitForFinished(60000)) << "the demo did not end";
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    for (const char *name : {"dialogs_msgbox.png", "dialogs_invitation.png", "dialogs_chatpane.png", "dialogs_screen.png"}) {
+    for (const char *name :
+         {"dialogs_msgbox.png", "dialogs_invitation.png", "dialogs_chatpane.png", "dialogs_screen.png"}) {
         const QImage img(out + QLatin1Char('/') + QLatin1String(name));
         ASSERT_FALSE(img.isNull()) << name;
         EXPECT_GT(img.width(), 100) << name;

@@ -79,26 +79,41 @@ TEST(WebMsgUtil, RegistrationAndMoneyNotices)
 {
     TMarkEnv e;
     using U = TKZWebMsgUtil;
-    const struct { QString got, want; } cases[] = {
+    const struct
+    {
+        QString got, want;
+    } cases[] = {
         {U::getCntRgsHtmlStr_Nt("围棋", "积分赛"), W180 + RED10 + "R[<b>&nbsp;积分赛&nbsp;</b>|围棋]" + END},
         // the double-score amounts stay as given, the score-contest amounts are split
         {U::getPtpDBScrCntHtmlStr("GO", "X", "1234567", "金"),
-         W180 + RED10 + "D[<b>&nbsp;GO&nbsp;</b>|<b>&nbsp;X&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">1234567</font></b>&nbsp;|金]" + END},
+         W180 + RED10
+             + "D[<b>&nbsp;GO&nbsp;</b>|<b>&nbsp;X&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">1234567</font></b>&nbsp;|金]"
+             + END},
         {U::getCancelScrCntHtmlStr("GO", "1234567", "金"),
-         W180 + "<span style=\"font-size:1.0em;color:#174893\">C[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">1,234,567</font></b>&nbsp;|金]" + END},
-        {U::getPtpScrCntHtmlStr("GO", "500", "铜", 0, 8), W180 + RED10 + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]" + END},
+         W180
+             + "<span style=\"font-size:1.0em;color:#174893\">C[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">1,234,567</font></b>&nbsp;|金]"
+             + END},
+        {U::getPtpScrCntHtmlStr("GO", "500", "铜", 0, 8),
+         W180 + RED10 + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]" + END},
         {U::getPtpScrCntHtmlStr("GO", "500", "铜", 3, 8),
-         W180 + RED10 + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]"
-             "N[【&nbsp;<b><font color=\"#7a1010\">3</font></b>&nbsp;】|【&nbsp;<b><font color=\"#7a1010\">5</font></b>&nbsp;】]" + END},
+         W180 + RED10
+             + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]"
+               "N[【&nbsp;<b><font color=\"#7a1010\">3</font></b>&nbsp;】|【&nbsp;<b><font color=\"#7a1010\">5</font></b>&nbsp;】]"
+             + END},
         {U::getPtpScrCntHtmlStr("GO", "500", "铜", 9, 8),
-         W180 + RED10 + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]"
-             "【&nbsp;<b><font color=\"#7a1010\">FULL</font></b>&nbsp;】" + END},
+         W180 + RED10
+             + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]"
+               "【&nbsp;<b><font color=\"#7a1010\">FULL</font></b>&nbsp;】"
+             + END},
         {U::getGrpScrCntAppOkHtml("一队", "GO", "100", "银", {}, 0, 4),
-         W180 + MAROON11 + "U[&nbsp;<font style=\"color:#AA0000\"><b>一队</b></font>&nbsp;|&nbsp;<b>GO</b>&nbsp;|"
-             "&nbsp;<b><font color=\"ff0000\">100</font></b>&nbsp;|银|]<br><b>&nbsp;<font color=\"#7a1010\">FULL</font>&nbsp;</b>" + END},
-        {U::get_UsNowScrChg(0, 1850),
-         W180 + MAROON11 + "S[【&nbsp;<font style=\"color:#AA0000\"><b> GO</b></font>&nbsp;】|"
-             "<b><font style=\"font-size:1.2em;color:#ff0000\">1850</font></b>]" + END},
+         W180 + MAROON11
+             + "U[&nbsp;<font style=\"color:#AA0000\"><b>一队</b></font>&nbsp;|&nbsp;<b>GO</b>&nbsp;|"
+               "&nbsp;<b><font color=\"ff0000\">100</font></b>&nbsp;|银|]<br><b>&nbsp;<font color=\"#7a1010\">FULL</font>&nbsp;</b>"
+             + END},
+        {U::get_UsNowScrChg(0, 1850), W180 + MAROON11
+                                          + "S[【&nbsp;<font style=\"color:#AA0000\"><b> GO</b></font>&nbsp;】|"
+                                            "<b><font style=\"font-size:1.2em;color:#ff0000\">1850</font></b>]"
+                                          + END},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.got, c.want);
@@ -112,19 +127,24 @@ TEST(WebMsgUtil, UserTextIsEscaped)
     EXPECT_FALSE(s.contains("<script>"));
     EXPECT_TRUE(s.contains("&lt;script&gt;x&lt;/script&gt;"));
     EXPECT_TRUE(s.contains("<b>a&lt;b</b>"));
-    EXPECT_TRUE(s.contains("G[【&nbsp;<font color=\"#7a1010\"><b>1</font></b>&nbsp;】|【&nbsp;<font color=\"#7a1010\"><b>2</font></b>&nbsp;】]"));
+    EXPECT_TRUE(s.contains(
+        "G[【&nbsp;<font color=\"#7a1010\"><b>1</font></b>&nbsp;】|【&nbsp;<font color=\"#7a1010\"><b>2</font></b>&nbsp;】]"));
     // a room link line: the chat text cannot break the link
     const QString link = TKZWebMsgUtil::get_CmInRmWebMsg(12, "a<b>\")x");
-    EXPECT_EQ(link, "<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:170%\">"
-                    "<span style=\"color:blue;font-size:1.0em;\"><span style=\"font-size:1.1em;\"><b>&nbsp;&gt;&nbsp;</b></span>"
-                    "<a  class=\"cirmcol\" onclick=set_cmrm(\"12\")>a&lt;b&gt;\")x</a></span></div>");
+    EXPECT_EQ(
+        link,
+        "<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:170%\">"
+        "<span style=\"color:blue;font-size:1.0em;\"><span style=\"font-size:1.1em;\"><b>&nbsp;&gt;&nbsp;</b></span>"
+        "<a  class=\"cirmcol\" onclick=set_cmrm(\"12\")>a&lt;b&gt;\")x</a></span></div>");
     EXPECT_TRUE(TKZWebMsgUtil::get_LotRmResultWebMsg(3, "x").contains("<a class=\"lotacol\" onclick=set_cmrm(\"3\")>"));
-    EXPECT_TRUE(TKZWebMsgUtil::get_RwdRmOpenWebMsg(3, "a\nb").contains("<a  class=\"rwdacol\" onclick=set_cmrm(\"3\")>a<br>b</a>"));
+    EXPECT_TRUE(TKZWebMsgUtil::get_RwdRmOpenWebMsg(3, "a\nb").contains(
+        "<a  class=\"rwdacol\" onclick=set_cmrm(\"3\")>a<br>b</a>"));
     // a room notice written by its owner
-    EXPECT_EQ(TKZWebMsgUtil::get_RmNtWebMsg("欢迎<i>", "/p/n.gif"),
-              "<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:200%\">"
-              "<span style=\"font-size:1.1em;color:blue;line-height:150%;vertical-align:text-bottom\"><b>"
-              "<img src=\"/p/n.gif\" border=\"0\">&nbsp;&nbsp;欢迎&lt;i&gt;</b></span><hr width=\"96%\" align=\"center\"></div>");
+    EXPECT_EQ(
+        TKZWebMsgUtil::get_RmNtWebMsg("欢迎<i>", "/p/n.gif"),
+        "<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:200%\">"
+        "<span style=\"font-size:1.1em;color:blue;line-height:150%;vertical-align:text-bottom\"><b>"
+        "<img src=\"/p/n.gif\" border=\"0\">&nbsp;&nbsp;欢迎&lt;i&gt;</b></span><hr width=\"96%\" align=\"center\"></div>");
     EXPECT_TRUE(TKZWebMsgUtil::get_GmRstNtWebMsg("黑胜").contains("<img src=\"/opt/tenro/other/faces/gmnt_3.gif\""));
     EXPECT_EQ(TKZWebMsgUtil::getMemoStrToHtmlStr("  \n\t "), QString());
     EXPECT_EQ(TKZWebMsgUtil::getMemoStrToHtmlStr("a b\nc<d"), "a&nbsp;b<br>c&lt;d");
@@ -133,8 +153,9 @@ TEST(WebMsgUtil, UserTextIsEscaped)
 TEST(WebMsgUtil, GameRewardAndReadyLines)
 {
     TMarkEnv e;
-    const QString head = "<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:170%\">"
-                         "<span style=\"color:red;font-size:1.0em;\"><span style=\"font-size:1.1em;\"><b>&nbsp;&gt;&nbsp;</b></span><b>";
+    const QString head =
+        "<div width=\"100%\" align=\"left\" style=\"font-size:1.0em;line-height:170%\">"
+        "<span style=\"color:red;font-size:1.0em;\"><span style=\"font-size:1.1em;\"><b>&nbsp;&gt;&nbsp;</b></span><b>";
     const QString pre = "<span style=\"font-size:1.1em;\"><b>&nbsp;", post = "&nbsp;</b></span>";
     EXPECT_EQ(TKZWebMsgUtil::get_NmGmRwdWebMsg(1, 1, 0, 0), QString());
     EXPECT_EQ(TKZWebMsgUtil::get_NmGmRwdWebMsg(1, 1, 0, 5), head + "W[" + pre + "dmd5" + post + "]</b></span></div>");
@@ -143,7 +164,9 @@ TEST(WebMsgUtil, GameRewardAndReadyLines)
     EXPECT_EQ(TKZWebMsgUtil::get_GmRdyOrCnlSysInfo("赛", true),
               W180 + RED10 + "RDY[<span style=\"font-size:1.1em;\"><b>赛</b></span>]" + END);
     EXPECT_EQ(TKZWebMsgUtil::get_GmCnlRdySysInfo(),
-              W180 + "<span style=\"font-size:1.0em;color:#174893\">CNL[<span style=\"font-size:1.1em;\"><b></b></span>]" + END);
+              W180
+                  + "<span style=\"font-size:1.0em;color:#174893\">CNL[<span style=\"font-size:1.1em;\"><b></b></span>]"
+                  + END);
 }
 
 TEST(WebMsgUtil, ContestTables)
@@ -175,6 +198,7 @@ TEST(WebMsgUtil, ContestTables)
     EXPECT_TRUE(TKZWebMsgUtil::getGrpScrCntWinHtml(&c, "队", "2", "0", "金", 0).contains("NONE[H[2026-03-01|3||]|"));
     EXPECT_EQ(TKZWebMsgUtil::getGrpScrCntWinHtml<TFakeCnt>(nullptr, "队", "1", "5", "金", 1), QString());
     // the runner-up is shown only with both id and nickname
-    EXPECT_TRUE(TKZWebMsgUtil::get_PSJSLastGmOverChpIf("赛", "1", "甲", "2", "").contains("ONE[&nbsp;&nbsp;<b>赛</b>|"));
+    EXPECT_TRUE(
+        TKZWebMsgUtil::get_PSJSLastGmOverChpIf("赛", "1", "甲", "2", "").contains("ONE[&nbsp;&nbsp;<b>赛</b>|"));
     EXPECT_TRUE(TKZWebMsgUtil::get_PSJSLastGmOverChpIf("赛", "1", "甲", "2", "乙").contains("TWO"));
 }

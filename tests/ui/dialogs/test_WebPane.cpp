@@ -29,7 +29,12 @@ struct TPane
     QWidget owner;
     QTextBrowser *browser = new QTextBrowser(&owner);
     TKZWebBSUtil pane{&owner, browser};
-    TPane() { owner.resize(300, 200); browser->resize(300, 200); owner.show(); }
+    TPane()
+    {
+        owner.resize(300, 200);
+        browser->resize(300, 200);
+        owner.show();
+    }
     void click(const QString &href) { emit browser->anchorClicked(QUrl(href)); }
 };
 } // namespace
@@ -106,7 +111,7 @@ TEST(WebPane, ClickChannelsReachTheMainWindow)
     TPane p;
     p.pane.add_CmimHook();
     p.pane.add_WebShowMsg(TTenroUtils::get_HtmlUsTextMsgString(QStringLiteral("12345"), QStringLiteral("小明"),
-                                                                QStringLiteral("1段"), QStringLiteral("你好"), true));
+                                                               QStringLiteral("1段"), QStringLiteral("你好"), true));
     p.pane.add_WebShowMsg(TKZWebMsgUtil::get_CmInRmWebMsg(678, QStringLiteral("来下棋")));
     p.pane.add_WebShowMsg(TKZWebMsgUtil::get_CsmCntPlgInfo(QStringLiteral("55"), QStringLiteral("春季赛")));
     p.pane.add_WebShowMsg(QStringLiteral("<a style=cursor:hand onclick=set_scdg(\"D9\")>图</a>"));
@@ -149,9 +154,14 @@ TEST(WebPane, ClearingLeavesAWorkingPaneWhoseRoomLinksWaitForTheHook)
 
 TEST(WebPane, ScriptCallsBecomeLinks)
 {
-    const struct { const char *in, *out; } cases[] = {
-        {R"(<a  class="cirmcol" onclick=set_cmrm("42")>go</a>)", R"(<a  class="cirmcol" href="tenro://set_cmrm/42">go</a>)"},
-        {R"(<img src="f.gif" width="30" onclick=set_pm("1100")>)", R"(<a href="tenro://set_pm/1100"><img src="f.gif" width="30"></a>)"},
+    const struct
+    {
+        const char *in, *out;
+    } cases[] = {
+        {R"(<a  class="cirmcol" onclick=set_cmrm("42")>go</a>)",
+         R"(<a  class="cirmcol" href="tenro://set_cmrm/42">go</a>)"},
+        {R"(<img src="f.gif" width="30" onclick=set_pm("1100")>)",
+         R"(<a href="tenro://set_pm/1100"><img src="f.gif" width="30"></a>)"},
         {R"(<a onclick=set_pm("a%20b")>x</a>)", R"(<a href="tenro://set_pm/a%20b">x</a>)"},
         {R"(<a onclick=evil("1")>x</a>)", R"(<a onclick=evil("1")>x</a>)"},
         {R"(plain text)", R"(plain text)"},

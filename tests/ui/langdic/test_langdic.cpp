@@ -46,7 +46,10 @@ QStringList recordTypeList(const QString &goRec, const QString &goQpun)
         l << "TENRO_RECSL_KEY=" + goRec;
     if (!goQpun.isNull())
         l << "TENRO_QPUNSL_KEY=" + goQpun;
-    l << "KZCC_RECSL_KEY=CR" << "KZCC_QPUNSL_KEY=CQ" << "KZIC_RECSL_KEY=IR" << "KZIC_QPUNSL_KEY=IQ";
+    l << "KZCC_RECSL_KEY=CR"
+      << "KZCC_QPUNSL_KEY=CQ"
+      << "KZIC_RECSL_KEY=IR"
+      << "KZIC_QPUNSL_KEY=IQ";
     for (int c = 1; c <= 7; ++c)
         if (c != 2)
             l << QStringLiteral("TENRO_RECLV_%1=G%1").arg(c);

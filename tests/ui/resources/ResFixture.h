@@ -18,9 +18,9 @@
 // Every library the client loads, as files of the default set.
 inline const QStringList &clientLibs()
 {
-    static const QStringList libs = {"TENROL", "TENROC", "TENROBN", "TENROS", "TENROP", "KZMGP", "TENROD",
-                                     "TENROF", "TENROK", "KZGPC", "KZBTM", "KZPTS", "TENROA", "TENROB",
-                                     "KZCCS", "KZICS", "KZPD", "TENROEXE"};
+    static const QStringList libs = {"TENROL", "TENROC", "TENROBN", "TENROS", "TENROP", "KZMGP",
+                                     "TENROD", "TENROF", "TENROK",  "KZGPC",  "KZBTM",  "KZPTS",
+                                     "TENROA", "TENROB", "KZCCS",   "KZICS",  "KZPD",   "TENROEXE"};
     return libs;
 }
 
@@ -65,7 +65,8 @@ inline bool makeLib(const QString &dir, const QString &name, const QList<QPair<Q
     q.write(qrc.toUtf8());
     q.close();
     QProcess rcc;
-    rcc.start(QStringLiteral(TENRO_RCC), {"--binary", "--no-compress", "-o", work.filePath("lib.bin"), work.filePath("lib.qrc")});
+    rcc.start(QStringLiteral(TENRO_RCC),
+              {"--binary", "--no-compress", "-o", work.filePath("lib.bin"), work.filePath("lib.qrc")});
     if (!rcc.waitForFinished(30000) || rcc.exitCode() != 0)
         return false;
     QFile bin(work.filePath("lib.bin"));

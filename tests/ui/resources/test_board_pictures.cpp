@@ -67,13 +67,14 @@ TEST(BoardPictures, GoBoardWithStones)
         p.drawText(QRectF(4, m + i * cell - 10, 24, 20), Qt::AlignCenter, QString::number(n - i));
     }
     // An opening with a fight in the corner.
-    const int moves[][2] = {{15, 3}, {3, 15}, {16, 15}, {3, 2}, {2, 4}, {5, 3}, {14, 16}, {15, 14}, {14, 14}, {16, 16},
-                            {17, 16}, {16, 17}, {15, 16}, {17, 17}, {14, 15}, {2, 14}, {3, 13}, {2, 3}, {9, 9}, {13, 2},
-                            {14, 2}, {13, 3}, {14, 5}, {16, 10}};
+    const int moves[][2] = {{15, 3},  {3, 15},  {16, 15}, {3, 2},   {2, 4},   {5, 3},   {14, 16}, {15, 14},
+                            {14, 14}, {16, 16}, {17, 16}, {16, 17}, {15, 16}, {17, 17}, {14, 15}, {2, 14},
+                            {3, 13},  {2, 3},   {9, 9},   {13, 2},  {14, 2},  {13, 3},  {14, 5},  {16, 10}};
     const int count = int(sizeof(moves) / sizeof(moves[0]));
     for (int k = 0; k < count; ++k) {
         const QImage &st = k % 2 == 0 ? mix->get_BKStoneImg() : mix->get_WTStoneImg();
-        const QRectF r(m + moves[k][0] * cell - cell / 2.0 + 0.5, m + moves[k][1] * cell - cell / 2.0 + 0.5, cell - 1, cell - 1);
+        const QRectF r(m + moves[k][0] * cell - cell / 2.0 + 0.5, m + moves[k][1] * cell - cell / 2.0 + 0.5, cell - 1,
+                       cell - 1);
         drawShadowed(p, st, r, 2);
     }
     const auto &last = moves[count - 1];
@@ -117,16 +118,20 @@ TEST(BoardPictures, ChineseChessBoardWithPieces)
     p.drawImage(QRectF(pt(0.6, 4.05), QSizeF(cell * 2.8, cell * 0.9)), mix->CC_ChuHe);
     p.drawImage(QRectF(pt(4.6, 4.05), QSizeF(cell * 2.8, cell * 0.9)), mix->CC_HanJie);
     // Start position after a central cannon and a horse: black on top, red below.
-    struct Pc { int i, c, r; };
+    struct Pc
+    {
+        int i, c, r;
+    };
     const Pc pcs[] = {
-        {11, 0, 0}, {10, 1, 0}, {9, 2, 0}, {8, 3, 0}, {7, 4, 0}, {8, 5, 0}, {9, 6, 0}, {11, 8, 0},
+        {11, 0, 0}, {10, 1, 0}, {9, 2, 0},  {8, 3, 0},  {7, 4, 0},  {8, 5, 0},  {9, 6, 0},  {11, 8, 0},
         {10, 6, 2}, {12, 1, 2}, {12, 7, 2}, {13, 0, 3}, {13, 2, 3}, {13, 4, 3}, {13, 6, 3}, {13, 8, 3},
-        {4, 0, 9}, {3, 1, 9}, {2, 2, 9}, {1, 3, 9}, {0, 4, 9}, {1, 5, 9}, {2, 6, 9}, {3, 7, 9}, {4, 8, 9},
-        {5, 4, 7}, {5, 7, 7}, {6, 0, 6}, {6, 2, 6}, {6, 4, 6}, {6, 6, 6}, {6, 8, 6},
+        {4, 0, 9},  {3, 1, 9},  {2, 2, 9},  {1, 3, 9},  {0, 4, 9},  {1, 5, 9},  {2, 6, 9},  {3, 7, 9},
+        {4, 8, 9},  {5, 4, 7},  {5, 7, 7},  {6, 0, 6},  {6, 2, 6},  {6, 4, 6},  {6, 6, 6},  {6, 8, 6},
     };
     const QList<QImage> &set = mix->CC_StoneList.value(0);
     for (const Pc &pc : pcs)
-        drawShadowed(p, set.value(pc.i), QRectF(pt(pc.c, pc.r) - QPointF(cell * 0.46, cell * 0.46), QSizeF(cell * 0.92, cell * 0.92)), 3);
+        drawShadowed(p, set.value(pc.i),
+                     QRectF(pt(pc.c, pc.r) - QPointF(cell * 0.46, cell * 0.46), QSizeF(cell * 0.92, cell * 0.92)), 3);
     p.end();
     EXPECT_TRUE(saveArtifact(img, "cchess_board.png"));
 }
@@ -171,7 +176,8 @@ TEST(BoardPictures, ChessBoardWithPieces)
         p.drawText(QRect(4, m + i * cell, 22, cell), Qt::AlignCenter, QString::number(8 - i));
     }
     // The Ruy Lopez after 3.Bb5: indices 0-5 white K Q B N R P, 6-11 black.
-    const char *rows[8] = {"r.bqkbnr", "pppp.ppp", "..n.....", ".B..p...", "....P...", ".....N..", "PPPP.PPP", "RNBQK..R"};
+    const char *rows[8] = {"r.bqkbnr", "pppp.ppp", "..n.....", ".B..p...",
+                           "....P...", ".....N..", "PPPP.PPP", "RNBQK..R"};
     const QString order = QStringLiteral("KQBNRPkqbnrp");
     // Last move f1-b5 marked.
     p.drawImage(QRect(m + 5 * cell, m + 7 * cell, cell, cell), mix->IC_LTMARKSRC);

@@ -19,8 +19,7 @@ void expectAll(const QList<QImage> &list, int count, QSize size = QSize(), const
 }
 
 class DefaultSetKinds : public ::testing::TestWithParam<int>
-{
-};
+{ };
 
 } // namespace
 
@@ -145,12 +144,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DefaultSetKinds, ::testing::Values(0, 1, 2, 3, 4
 // Each library taken away in turn stops its stage with the missing-library text.
 TEST(DefaultSet, EveryMissingLibraryIsTold)
 {
-    struct Case { const char *lib; int kind; };
+    struct Case
+    {
+        const char *lib;
+        int kind;
+    };
     const Case cases[] = {
-        {"TENROL", 0}, {"TENROC", 0}, {"TENROBN", 0}, {"TENROS", 0}, {"TENROP", 0}, {"KZMGP", 0},
-        {"TENROD", 0}, {"TENROF", 0}, {"TENROK", 0}, {"KZGPC", 0}, {"KZBTM", 0}, {"KZPTS", 0},
-        {"TENROA", 0}, {"TENROB", 4}, {"TENROA", 1}, {"KZCCS", 1}, {"KZICS", 2}, {"KZICS", 3}, {"KZPD", 3},
-        {"TENROEXE", 2},
+        {"TENROL", 0}, {"TENROC", 0}, {"TENROBN", 0}, {"TENROS", 0}, {"TENROP", 0}, {"KZMGP", 0},    {"TENROD", 0},
+        {"TENROF", 0}, {"TENROK", 0}, {"KZGPC", 0},   {"KZBTM", 0},  {"KZPTS", 0},  {"TENROA", 0},   {"TENROB", 4},
+        {"TENROA", 1}, {"KZCCS", 1},  {"KZICS", 2},   {"KZICS", 3},  {"KZPD", 3},   {"TENROEXE", 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.lib) + " kind " + std::to_string(c.kind));
@@ -177,10 +179,14 @@ TEST(DefaultSet, WithoutTheLanguageLibraryNothingElseIsLoaded)
 // A few changed bytes anywhere in a library: refused before Qt reads it, told as damaged.
 TEST(DefaultSet, EveryDamagedLibraryIsTold)
 {
-    const struct { const char *lib; int kind; } cases[] = {
+    const struct
+    {
+        const char *lib;
+        int kind;
+    } cases[] = {
         {"TENROL", 0}, {"TENROC", 0}, {"TENROBN", 0}, {"TENROS", 0}, {"TENROP", 0}, {"KZMGP", 0},
-        {"TENROD", 0}, {"TENROF", 0}, {"TENROK", 0}, {"KZGPC", 0}, {"KZBTM", 0}, {"KZPTS", 0},
-        {"TENROA", 0}, {"TENROB", 0}, {"KZCCS", 1}, {"KZICS", 2}, {"KZPD", 3},
+        {"TENROD", 0}, {"TENROF", 0}, {"TENROK", 0},  {"KZGPC", 0},  {"KZBTM", 0},  {"KZPTS", 0},
+        {"TENROA", 0}, {"TENROB", 0}, {"KZCCS", 1},   {"KZICS", 2},  {"KZPD", 3},
     };
     for (const auto &c : cases) {
         for (double where : {0.01, 0.5, 0.97}) {
@@ -224,7 +230,7 @@ TEST(DefaultSet, LaunchedClientFindsTheCachesAndWritesNone)
     marked.fill(QColor(10, 200, 30));
     ASSERT_TRUE(marked.save(dir.file("other/skimg/kzqxskbk_2.jpg"), "JPG"));
     auto afterMark = listFiles(dir.path() + "other");
-    afterMark.remove("grpdsc_temp.ini");   // the club list's descriptor is copied on every start
+    afterMark.remove("grpdsc_temp.ini"); // the club list's descriptor is copied on every start
 
     TFakeResHost host;
     TTenroResourceMIX mix(dir.path(), 0, true, &host);
@@ -264,13 +270,17 @@ TEST(DefaultSet, CacheCleanersRemoveTheirFolders)
     mix.clr_PrpsRes();
     mix.del_GrpIniFile();
     EXPECT_TRUE(listFiles(dir.path() + "other").isEmpty());
-    mix.del_faces();   // a missing folder does nothing
+    mix.del_faces(); // a missing folder does nothing
 }
 
 // What the launcher reads from the default set (its own loader is elsewhere).
 TEST(DefaultSet, LauncherEntriesArePresent)
 {
-    struct Lib { const char *name; QList<QPair<QString, QList<int>>> res; };
+    struct Lib
+    {
+        const char *name;
+        QList<QPair<QString, QList<int>>> res;
+    };
     auto range = [](int first, int last) {
         QList<int> v;
         for (int i = first; i <= last; ++i)
@@ -281,8 +291,10 @@ TEST(DefaultSet, LauncherEntriesArePresent)
         {"TENROL", {{"RCDATA", {100, 200, 800, 910, 900}}}},
         {"TENROS", {{"STRING", {2000}}, {"RCDATA", range(2001, 2004)}}},
         {"TENROBN", {{"PNG", {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011}}}},
-        {"KZQPPT", {{"RCDATA", {100, 101, 1105}}, {"PNG", range(1001, 1004) + range(1101, 1104) + QList<int>{1106, 1107}
-                                                              + range(1201, 1206) + range(2001, 2005)}}},
+        {"KZQPPT",
+         {{"RCDATA", {100, 101, 1105}},
+          {"PNG",
+           range(1001, 1004) + range(1101, 1104) + QList<int>{1106, 1107} + range(1201, 1206) + range(2001, 2005)}}},
         {"TENROP", {{"STRING", {100, 101, 102}}, {"PNG", {1001, 1002}}}},
         {"TENROF", {{"STRING", {100, 201}}, {"RCDATA", {1100}}}},
         {"TENROK", {{"RCDATA", range(1001, 1007)}}},
@@ -362,7 +374,13 @@ TEST(DefaultSet, AnimationsDecode)
     TProgramDir dir;
     TTenroResourceMIX mix(dir.path(), 0, false);
     ASSERT_TRUE(runAllStages(mix));
-    const struct { const char *what; QByteArray gif; int frames; QSize size; } cases[] = {
+    const struct
+    {
+        const char *what;
+        QByteArray gif;
+        int frames;
+        QSize size;
+    } cases[] = {
         {"wait", mix.atimg_wait, 8, QSize(32, 32)},
         {"running", mix.gmrunt_2, 6, QSize(16, 16)},
     };

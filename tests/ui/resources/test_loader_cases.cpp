@@ -8,7 +8,10 @@ namespace {
 
 using Entries = QList<QPair<QString, QByteArray>>;
 
-void add(Entries &e, const QString &key, const QByteArray &bytes) { e.append(qMakePair(key, bytes)); }
+void add(Entries &e, const QString &key, const QByteArray &bytes)
+{
+    e.append(qMakePair(key, bytes));
+}
 
 QByteArray be32(quint32 v)
 {
@@ -28,7 +31,10 @@ QByteArray bmpOf(const QImage &img)
 
 Entries languageLib(bool withUrls)
 {
-    Entries e = {{"RCDATA/100", "APP_TITLE=t\n"}, {"RCDATA/200", "SERVERCOUNT=0\n"}, {"RCDATA/610", "A=1\n"}, {"RCDATA/300", "x\n"}};
+    Entries e = {{"RCDATA/100", "APP_TITLE=t\n"},
+                 {"RCDATA/200", "SERVERCOUNT=0\n"},
+                 {"RCDATA/610", "A=1\n"},
+                 {"RCDATA/300", "x\n"}};
     if (withUrls)
         add(e, "RCDATA/800", "U=1\n");
     add(e, "RCDATA/500", "pmt_nmsdht=1\n");
@@ -48,7 +54,7 @@ TEST(LoaderCases, OptionalTextListsStopAtTheFirstMissing)
     EXPECT_TRUE(mix.res_OK) << mix.res_err_str.toStdString();
     EXPECT_EQ(mix.LangDic_List, QStringList{"APP_TITLE=t"});
     EXPECT_FALSE(mix.has_TextList(800));
-    EXPECT_FALSE(mix.has_TextList(500));   // after the missing one: left unset
+    EXPECT_FALSE(mix.has_TextList(500)); // after the missing one: left unset
     EXPECT_TRUE(mix.QXUSFaceSel_Html.isEmpty());
 
     ASSERT_TRUE(makeLib(dir.path(), "TENROL", languageLib(true)));
@@ -57,14 +63,15 @@ TEST(LoaderCases, OptionalTextListsStopAtTheFirstMissing)
     ASSERT_TRUE(full.res_OK);
     EXPECT_TRUE(full.has_TextList(910));
     // Every "%1%" in any letter case becomes the face folder.
-    EXPECT_EQ(full.QXUSFaceSel_Html, QStringLiteral("<img src=\"%1a.png\"><img src=\"%1B.png\">").arg(dir.path() + "other/usfaces/"));
+    EXPECT_EQ(full.QXUSFaceSel_Html,
+              QStringLiteral("<img src=\"%1a.png\"><img src=\"%1B.png\">").arg(dir.path() + "other/usfaces/"));
 }
 
 TEST(LoaderCases, RequiredTextListMissingFailsWithoutText)
 {
     TProgramDir dir;
     Entries e = languageLib(true);
-    e.removeAt(3);   // the word filter list
+    e.removeAt(3); // the word filter list
     ASSERT_TRUE(makeLib(dir.path(), "TENROL", e));
     TTenroResourceMIX mix(dir.path(), 0, false);
     mix.load_BsRes(0);
@@ -75,8 +82,12 @@ TEST(LoaderCases, RequiredTextListMissingFailsWithoutText)
 TEST(LoaderCases, SkinIndexAndDrawStyle)
 {
     TProgramDir dir;
-    ASSERT_TRUE(makeLib(dir.path(), "TENROS", {{"STRING/2000", "4"}, {"JPEG/2001", jpgBytes(347, 40)}, {"JPEG/2002", jpgBytes(348, 40)},
-                                               {"JPEG/2003", jpgBytes(500, 40)}, {"JPEG/2004", jpgBytes(600, 40)}}));
+    ASSERT_TRUE(makeLib(dir.path(), "TENROS",
+                        {{"STRING/2000", "4"},
+                         {"JPEG/2001", jpgBytes(347, 40)},
+                         {"JPEG/2002", jpgBytes(348, 40)},
+                         {"JPEG/2003", jpgBytes(500, 40)},
+                         {"JPEG/2004", jpgBytes(600, 40)}}));
     {
         TFakeResHost host;
         TTenroResourceMIX mix(dir.path(), 0, false, &host);
@@ -86,7 +97,7 @@ TEST(LoaderCases, SkinIndexAndDrawStyle)
         EXPECT_EQ(mix.skin_Index, 0);
         EXPECT_EQ(host.skin.width(), 347);
         EXPECT_EQ(host.style, spfdws_title);
-        EXPECT_TRUE(mix.bkimg_ivtdlg.isNull());   // absent backgrounds stay unset
+        EXPECT_TRUE(mix.bkimg_ivtdlg.isNull()); // absent backgrounds stay unset
     }
     {
         TFakeResHost host;
@@ -117,7 +128,8 @@ TEST(LoaderCases, NoUserFacesFailsAndAFaceNameMayNotLeaveItsFolder)
     EXPECT_FALSE(mix.res_OK);
     EXPECT_TRUE(mix.res_err_str.isEmpty());
 
-    ASSERT_TRUE(makeLib(dir.path(), "TENROP", {{"STRING/100", "1"}, {"STRING/101", "../../evil"}, {"PNG/1001", pngBytes(4, 4)}}));
+    ASSERT_TRUE(makeLib(dir.path(), "TENROP",
+                        {{"STRING/100", "1"}, {"STRING/101", "../../evil"}, {"PNG/1001", pngBytes(4, 4)}}));
     TTenroResourceMIX bad(dir.path(), 0, false);
     bad.load_BsRes(0);
     EXPECT_FALSE(bad.res_OK);
@@ -129,11 +141,22 @@ TEST(LoaderCases, ChatFacesAndPropsCaches)
 {
     TProgramDir dir;
     const QByteArray gif = QByteArray("GIF89a");
-    ASSERT_TRUE(makeLib(dir.path(), "TENROF", {{"STRING/100", "2"}, {"STRING/201", "3"}, {"STRING/202", "2"}, {"STRING/301", "a"},
-                                               {"STRING/302", "b"}, {"RCDATA/1100", gif}, {"RCDATA/1101", gif}, {"RCDATA/1102", gif},
-                                               {"RCDATA/1200", gif}, {"RCDATA/1201", gif}}));
-    ASSERT_TRUE(makeLib(dir.path(), "KZPTS", {{"RCDATA/30010", "40001\nnot a number\n40002\n"}, {"PNG/40001", pngBytes(8, 8)},
-                                              {"PNG/40002", pngBytes(8, 8)}, {"PNG/30000", pngBytes(8, 8)}}));
+    ASSERT_TRUE(makeLib(dir.path(), "TENROF",
+                        {{"STRING/100", "2"},
+                         {"STRING/201", "3"},
+                         {"STRING/202", "2"},
+                         {"STRING/301", "a"},
+                         {"STRING/302", "b"},
+                         {"RCDATA/1100", gif},
+                         {"RCDATA/1101", gif},
+                         {"RCDATA/1102", gif},
+                         {"RCDATA/1200", gif},
+                         {"RCDATA/1201", gif}}));
+    ASSERT_TRUE(makeLib(dir.path(), "KZPTS",
+                        {{"RCDATA/30010", "40001\nnot a number\n40002\n"},
+                         {"PNG/40001", pngBytes(8, 8)},
+                         {"PNG/40002", pngBytes(8, 8)},
+                         {"PNG/30000", pngBytes(8, 8)}}));
     TTenroResourceMIX mix(dir.path(), 0, false);
     ASSERT_TRUE(runAllStages(mix)) << mix.res_err_str.toStdString();
     QStringList gifs = QDir(dir.path() + "other/faces").entryList({"1*.gif"});
@@ -147,19 +170,23 @@ TEST(LoaderCases, ChatFacesAndPropsCaches)
 TEST(LoaderCases, AMissingChatFaceEndsTheStep)
 {
     TProgramDir dir;
-    ASSERT_TRUE(makeLib(dir.path(), "TENROF", {{"STRING/100", "1"}, {"STRING/201", "2"}, {"STRING/301", "a"}, {"RCDATA/1100", "GIF89a"}}));
+    ASSERT_TRUE(makeLib(dir.path(), "TENROF",
+                        {{"STRING/100", "1"}, {"STRING/201", "2"}, {"STRING/301", "a"}, {"RCDATA/1100", "GIF89a"}}));
     TTenroResourceMIX mix(dir.path(), 0, false);
     EXPECT_FALSE(runAllStages(mix));
     EXPECT_TRUE(mix.res_err_str.isEmpty());
-    EXPECT_TRUE(mix.WAVEHANDLE_GO.startsWith("RIFF"));   // earlier steps stay filled
-    EXPECT_TRUE(mix.QXGrpTvBmp_List.isEmpty());          // later ones unset
+    EXPECT_TRUE(mix.WAVEHANDLE_GO.startsWith("RIFF")); // earlier steps stay filled
+    EXPECT_TRUE(mix.QXGrpTvBmp_List.isEmpty());        // later ones unset
 }
 
 TEST(LoaderCases, ChessSetsOrderAndTheDraughtsClient)
 {
     TProgramDir dir;
-    Entries e = {{"STRING/600", "1"}, {"STRING/700", "3"}, {"STRING/800", "1"},
-                 {"BITMAP/1001", bmpOf(QImage(8, 8, QImage::Format_RGB32))}, {"BITMAP/1101", bmpOf(QImage(4, 4, QImage::Format_RGB32))},
+    Entries e = {{"STRING/600", "1"},
+                 {"STRING/700", "3"},
+                 {"STRING/800", "1"},
+                 {"BITMAP/1001", bmpOf(QImage(8, 8, QImage::Format_RGB32))},
+                 {"BITMAP/1101", bmpOf(QImage(4, 4, QImage::Format_RGB32))},
                  {"BITMAP/1201", bmpOf(QImage(4, 4, QImage::Format_RGB32))}};
     for (int m = 0; m < 6; ++m)
         add(e, QStringLiteral("PNG/%1").arg(3000 + 100 * m), pngBytes(5, 5));
@@ -176,7 +203,7 @@ TEST(LoaderCases, ChessSetsOrderAndTheDraughtsClient)
         mix.load_icres();
         ASSERT_TRUE(mix.res_OK);
         ASSERT_EQ(mix.IC_PtStoneList.size(), 3);
-        EXPECT_EQ(mix.IC_PtStoneList[0][0].width(), 3);   // the last set first
+        EXPECT_EQ(mix.IC_PtStoneList[0][0].width(), 3); // the last set first
         EXPECT_EQ(mix.IC_PtStoneList[2][11].width(), 1);
         EXPECT_EQ(mix.IC_PtStonePngList.size(), 12);
         EXPECT_EQ(mix.IC_PtStonePngList[5].width(), 1);
@@ -199,7 +226,10 @@ TEST(LoaderCases, ChessSetsOrderAndTheDraughtsClient)
 TEST(LoaderCases, ChineseChessSelections)
 {
     TTenroResourceMIX mix(QString(), 1, false);
-    const struct { int in, shadow, board3d; } cases[] = {{0, 0, 0}, {1, 8, 15}, {2, 9, 30}, {-1, 0, -15}};
+    const struct
+    {
+        int in, shadow, board3d;
+    } cases[] = {{0, 0, 0}, {1, 8, 15}, {2, 9, 30}, {-1, 0, -15}};
     for (const auto &c : cases) {
         mix.set_CCHsSkinShadow(c.in);
         mix.set_CCHsSkinBD3D(c.in);
@@ -212,9 +242,15 @@ TEST(LoaderCases, FewerThanFourToolPicturesAreNotCached)
 {
     TProgramDir dir;
     const QByteArray gif = QByteArray("GIF89a");
-    ASSERT_TRUE(makeLib(dir.path(), "TENROC", {{"RCDATA/12510", "ico"}, {"GIF/7001", gif}, {"GIF/7002", gif}, {"GIF/7003", gif},
-                                               {"GIF/7004", gif}, {"PNG/12050", pngBytes(8, 8)}, {"PNG/12051", pngBytes(8, 8)},
-                                               {"PNG/12052", pngBytes(8, 8)}}));
+    ASSERT_TRUE(makeLib(dir.path(), "TENROC",
+                        {{"RCDATA/12510", "ico"},
+                         {"GIF/7001", gif},
+                         {"GIF/7002", gif},
+                         {"GIF/7003", gif},
+                         {"GIF/7004", gif},
+                         {"PNG/12050", pngBytes(8, 8)},
+                         {"PNG/12051", pngBytes(8, 8)},
+                         {"PNG/12052", pngBytes(8, 8)}}));
     TTenroResourceMIX mix(dir.path(), 0, false);
     ASSERT_TRUE(runAllStages(mix)) << mix.res_err_str.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.file("other/faces/bt_stp.png")));
@@ -313,7 +349,11 @@ TEST(ClubLogos, MissingAndDamagedFiles)
     lengthPastEnd.replace(4, 4, be32(0x7ffffff0));
     QByteArray lengthJustPast = good;
     lengthJustPast.replace(4, 4, be32(good.size() - 11));
-    const struct { const char *name; QByteArray bytes; } damaged[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } damaged[] = {
         {"99 bytes", QByteArray(99, 'x')},
         {"100 bytes without a bitmap", be32(0) + be32(4) + "abcd" + be32(1) + QByteArray(84, 'z')},
         {"length past the end", lengthPastEnd},

@@ -170,11 +170,10 @@ private:
         case 1: p.drawRect(QRectF(8, 5, 10, 9)); break;
         case 2:
             p.drawRect(QRectF(7.5, 7.5, 8, 7));
-            p.drawPolyline(QPolygonF({QPointF(10.5, 7.5), QPointF(10.5, 4.5), QPointF(18.5, 4.5), QPointF(18.5, 11.5), QPointF(15.5, 11.5)}));
+            p.drawPolyline(QPolygonF({QPointF(10.5, 7.5), QPointF(10.5, 4.5), QPointF(18.5, 4.5), QPointF(18.5, 11.5),
+                                      QPointF(15.5, 11.5)}));
             break;
-        default:
-            p.drawLine(QPointF(8.5, 5.5), QPointF(17.5, 14.5));
-            p.drawLine(QPointF(17.5, 5.5), QPointF(8.5, 14.5));
+        default: p.drawLine(QPointF(8.5, 5.5), QPointF(17.5, 14.5)); p.drawLine(QPointF(17.5, 5.5), QPointF(8.5, 14.5));
         }
         return img;
     }

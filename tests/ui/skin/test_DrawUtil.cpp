@@ -13,12 +13,15 @@
 
 TEST(DrawUtilColour, VclValuesTakeTheLowestByteAsRed)
 {
-    struct Case { unsigned int vcl; int alpha; int r, g, b; } cases[] = {
-        {0x000000FF, 255, 255, 0, 0},
-        {0x00FF0000, 255, 0, 0, 255},
-        {0x00008000, 200, 0, 128, 0},
-        {11993087, 255, 255, 255, 182},   // pale cream
-        {0x12345678, 255, 0x78, 0x56, 0x34}, // the top byte is not a colour
+    struct Case
+    {
+        unsigned int vcl;
+        int alpha;
+        int r, g, b;
+    } cases[] = {
+        {0x000000FF, 255, 255, 0, 0},        {0x00FF0000, 255, 0, 0, 255},
+        {0x00008000, 200, 0, 128, 0},        {11993087, 255, 255, 255, 182}, // pale cream
+        {0x12345678, 255, 0x78, 0x56, 0x34},                                 // the top byte is not a colour
     };
     for (const Case &c : cases) {
         const QColor q = TTenroDrawUtil::trs_DfColorToGDIColor(c.alpha, c.vcl);
@@ -37,12 +40,13 @@ TEST(DrawUtilColour, DeeperLowersEachChannelAboveTwelve)
 
 TEST(DrawUtilTiling, ColumnsAndRowsCoverTheAreaCutAtItsEdge)
 {
-    struct Case { QSize tile, area; int cols, rows; } cases[] = {
-        {{100, 30}, {250, 60}, 3, 2},
-        {{100, 30}, {250, 61}, 3, 3},
-        {{100, 30}, {100, 30}, 1, 1},
-        {{100, 30}, {0, 30}, 0, 0},
-        {{0, 30}, {250, 60}, 0, 0},
+    struct Case
+    {
+        QSize tile, area;
+        int cols, rows;
+    } cases[] = {
+        {{100, 30}, {250, 60}, 3, 2}, {{100, 30}, {250, 61}, 3, 3}, {{100, 30}, {100, 30}, 1, 1},
+        {{100, 30}, {0, 30}, 0, 0},   {{0, 30}, {250, 60}, 0, 0},
     };
     for (const Case &c : cases) {
         const QVector<QPoint> pos = TTenroDrawUtil::calc_TilePos(c.tile, c.area);
@@ -121,8 +125,8 @@ TEST(DrawUtilVeil, GradientOnlyBelowTheSolidThreshold)
     EXPECT_EQ(pixelAt(solid, 5, 0), pixelAt(solid, 5, 99));
     EXPECT_TRUE(nearColor(pixelAt(solid, 5, 50), 230, 0, 0));
     const QImage grad = veiled(229);
-    EXPECT_GT(pixelAt(grad, 5, 0).green(), 200);  // white at the top
-    EXPECT_LT(pixelAt(grad, 5, 99).green(), 10);  // red at the bottom
+    EXPECT_GT(pixelAt(grad, 5, 0).green(), 200); // white at the top
+    EXPECT_LT(pixelAt(grad, 5, 99).green(), 10); // red at the bottom
     EXPECT_GT(pixelAt(grad, 5, 99).red(), 240);
     // below 0 no veil, above 255 counts as 255
     EXPECT_EQ(pixelAt(veiled(-1), 5, 5), QColor(Qt::black));
@@ -138,11 +142,16 @@ TEST(DrawUtilFrame, FillOutlineAndInnerEdge)
         return img;
     };
     const int lit98 = grey + (255 - grey) * 98 / 255;
-    struct Case { int fill; bool darken; int centre; } cases[] = {
-        {0, false, lit98},      // 0 takes the default alpha
-        {255, false, lit98},    // so does anything above 254
+    struct Case
+    {
+        int fill;
+        bool darken;
+        int centre;
+    } cases[] = {
+        {0, false, lit98},   // 0 takes the default alpha
+        {255, false, lit98}, // so does anything above 254
         {98, false, lit98},
-        {-1, false, grey},      // no fill
+        {-1, false, grey}, // no fill
         {98, true, grey * 157 / 255},
         {200, false, grey + (255 - grey) * 200 / 255},
     };
@@ -151,7 +160,7 @@ TEST(DrawUtilFrame, FillOutlineAndInnerEdge)
         EXPECT_TRUE(nearColor(pixelAt(img, 20, 10), c.centre, c.centre, c.centre)) << c.fill;
     }
     const QImage img = framed(-1, false);
-    EXPECT_TRUE(nearColor(pixelAt(img, 20, 0), 64, 64, 64));    // dark outline
+    EXPECT_TRUE(nearColor(pixelAt(img, 20, 0), 64, 64, 64)); // dark outline
     EXPECT_TRUE(nearColor(pixelAt(img, 0, 10), 64, 64, 64));
     EXPECT_TRUE(nearColor(pixelAt(img, 20, 1), 192, 192, 192)); // light inner edge
     EXPECT_EQ(pixelAt(img, 0, 0), QColor(grey, grey, grey));    // cut corner untouched
@@ -180,14 +189,18 @@ TEST(DrawUtilPath, RoundRectRadiusAndRefusals)
     EXPECT_FALSE(TTenroDrawUtil::doSetPath_RoundRect2(0, 0, 20, 20, nullptr, &in, 4));
     ASSERT_TRUE(TTenroDrawUtil::doSetPath_RoundRect2(10, 10, 40, 20, &out, &in, 6));
     EXPECT_EQ(out.boundingRect().toRect(), QRect(10, 10, 40, 20));
-    EXPECT_FALSE(out.contains(QPointF(10.5, 10.5)));  // rounded corner
+    EXPECT_FALSE(out.contains(QPointF(10.5, 10.5))); // rounded corner
     EXPECT_TRUE(out.contains(QPointF(30, 20)));
     EXPECT_TRUE(in.boundingRect().width() < 40);
 }
 
 TEST(DrawUtilText, TimeStrings)
 {
-    struct Case { int s; const char *text; } cases[] = {
+    struct Case
+    {
+        int s;
+        const char *text;
+    } cases[] = {
         {0, "0"}, {-3, "0"}, {59, "00:00:59"}, {3725, "01:02:05"}, {360000, "100:00:00"},
     };
     for (const Case &c : cases)

@@ -25,26 +25,38 @@ const LayoutCase layoutCases[] = {
     // name                  W   H  tw  th  cap  icon iw ih layout        icon align     text align     TM IM S  cl  ct  il  it
     {"caption centred", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 40, 7, 0, 0},
     {"caption left", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taLeftJustify, 3, 3, 4, 3, 7, 0, 0},
-    {"caption left, big margin", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taLeftJustify, 50, 3, 4, 40, 7, 0, 0},
+    {"caption left, big margin", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taLeftJustify, 50, 3, 4, 40,
+     7, 0, 0},
     {"caption right", 120, 28, 40, 14, true, false, 0, 0, blGlyphLeft, taCenter, taRightJustify, 3, 3, 4, 77, 7, 0, 0},
-    {"caption wider than button", 120, 28, 120, 14, true, false, 0, 0, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 0, 7, 0, 0},
+    {"caption wider than button", 120, 28, 120, 14, true, false, 0, 0, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 0, 7,
+     0, 0},
     {"icon only centred", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 0, 0, 52, 6},
     {"icon only left", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taLeftJustify, taCenter, 3, 3, 4, 0, 0, 3, 6},
-    {"icon only right", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taRightJustify, taCenter, 3, 3, 4, 0, 0, 101, 6},
-    {"pair centred, icon first", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 50, 7, 30, 6},
+    {"icon only right", 120, 28, 0, 14, false, true, 16, 16, blGlyphLeft, taRightJustify, taCenter, 3, 3, 4, 0, 0, 101,
+     6},
+    {"pair centred, icon first", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 50, 7,
+     30, 6},
     {"pair too wide", 50, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taCenter, taCenter, 3, 3, 4, 10, 7, 0, 6},
-    {"icon left, text left", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taLeftJustify, 6, 10, 12, 32, 7, 10, 6},
-    {"icon left, text centred", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taCenter, 3, 3, 4, 49, 7, 3, 6},
-    {"icon left, text right", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taRightJustify, 3, 3, 4, 77, 7, 3, 6},
-    {"icon left beyond the button", 20, 28, 10, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taLeftJustify, 3, 3, 4, 19, 7, 3, 6},
-    {"icon right, text centred", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taRightJustify, taCenter, 3, 3, 4, 30, 7, 101, 6},
-    {"icon right, text left", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taRightJustify, taLeftJustify, 3, 3, 4, 3, 7, 101, 6},
-    {"pair centred, caption first", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taCenter, taCenter, 3, 3, 4, 30, 7, 74, 6},
+    {"icon left, text left", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taLeftJustify, 6, 10, 12,
+     32, 7, 10, 6},
+    {"icon left, text centred", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taCenter, 3, 3, 4, 49,
+     7, 3, 6},
+    {"icon left, text right", 120, 28, 40, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taRightJustify, 3, 3, 4,
+     77, 7, 3, 6},
+    {"icon left beyond the button", 20, 28, 10, 14, true, true, 16, 16, blGlyphLeft, taLeftJustify, taLeftJustify, 3, 3,
+     4, 19, 7, 3, 6},
+    {"icon right, text centred", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taRightJustify, taCenter, 3, 3, 4,
+     30, 7, 101, 6},
+    {"icon right, text left", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taRightJustify, taLeftJustify, 3, 3, 4,
+     3, 7, 101, 6},
+    {"pair centred, caption first", 120, 28, 40, 14, true, true, 16, 16, blGlyphRight, taCenter, taCenter, 3, 3, 4, 30,
+     7, 74, 6},
     {"icon above", 60, 50, 30, 14, true, true, 16, 16, blGlyphTop, taCenter, taCenter, 3, 3, 3, 15, 28, 22, 8},
     {"icon below", 60, 50, 30, 14, true, true, 16, 16, blGlyphBottom, taCenter, taCenter, 3, 3, 3, 15, 8, 22, 26},
-    {"icon above, no room", 60, 28, 30, 14, true, true, 16, 16, blGlyphTop, taLeftJustify, taRightJustify, 3, 5, 3, 27, 14, 5, 0},
+    {"icon above, no room", 60, 28, 30, 14, true, true, 16, 16, blGlyphTop, taLeftJustify, taRightJustify, 3, 5, 3, 27,
+     14, 5, 0},
 };
-}
+} // namespace
 
 TEST(ImgBtnLayout, TableOfCases)
 {
@@ -107,13 +119,13 @@ TEST_F(ImgBtnFace, SquareBorderWith3DLines)
     ASSERT_EQ(nm.size(), QSize(60, 24));
     EXPECT_TRUE(nearColor(pixelAt(nm, 0, 0), 86, 86, 86));
     EXPECT_TRUE(nearColor(pixelAt(nm, 30, 12), 0, 0, 200));
-    EXPECT_TRUE(nearColor(pixelAt(nm, 1, 10), 85, 85, 218));   // light line left
-    EXPECT_TRUE(nearColor(pixelAt(nm, 58, 10), 0, 0, 133));    // shadow line right
+    EXPECT_TRUE(nearColor(pixelAt(nm, 1, 10), 85, 85, 218)); // light line left
+    EXPECT_TRUE(nearColor(pixelAt(nm, 58, 10), 0, 0, 133));  // shadow line right
     const QImage hot = btn->crt_DwDrctBmp(2);
     EXPECT_TRUE(nearColor(pixelAt(hot, 0, 0), 66, 66, 66));
     EXPECT_TRUE(nearColor(pixelAt(hot, 30, 12), 200, 0, 0));
     const QImage prs = btn->crt_DwDrctBmp(3);
-    EXPECT_TRUE(nearColor(pixelAt(prs, 1, 10), 0, 133, 0));    // sunken: shadow on the left
+    EXPECT_TRUE(nearColor(pixelAt(prs, 1, 10), 0, 133, 0)); // sunken: shadow on the left
     const QImage dsb = btn->crt_DwDrctBmp(4);
     EXPECT_TRUE(nearColor(pixelAt(dsb, 1, 10), 100, 100, 100)); // no 3D lines
     EXPECT_TRUE(btn->crt_DwDrctBmp(5).isNull());
@@ -252,7 +264,8 @@ TEST(ImgBtnState, MouseWalksThroughTheFaces)
     QMouseEvent press(QEvent::MouseButtonPress, in, b->mapToGlobal(in), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(b, &press);
     EXPECT_EQ(b->now_Face(), 3);
-    QMouseEvent release(QEvent::MouseButtonRelease, in, b->mapToGlobal(in), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, in, b->mapToGlobal(in), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(b, &release);
     EXPECT_EQ(b->now_Face(), 2);
     EXPECT_EQ(clicks, 1);
@@ -260,7 +273,8 @@ TEST(ImgBtnState, MouseWalksThroughTheFaces)
     QApplication::sendEvent(b, &leave);
     EXPECT_EQ(b->now_Face(), 1);
     // a middle double click without a double-click handler clicks once
-    QMouseEvent mdbl(QEvent::MouseButtonDblClick, in, b->mapToGlobal(in), Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent mdbl(QEvent::MouseButtonDblClick, in, b->mapToGlobal(in), Qt::MiddleButton, Qt::MiddleButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(b, &mdbl);
     EXPECT_EQ(clicks, 2);
     int dbl = 0;

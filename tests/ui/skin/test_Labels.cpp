@@ -30,14 +30,26 @@ TEST(WordLabel, GreedyLineBreaking)
         }
         return w;
     };
-    struct Case { QString cap; int W; QStringList lines; } cases[] = {
+    struct Case
+    {
+        QString cap;
+        int W;
+        QStringList lines;
+    } cases[] = {
         {QStringLiteral("abcde"), 62, {QStringLiteral("abcde")}},
         {QStringLiteral("abcdefghij"), 62, {QStringLiteral("abcde"), QStringLiteral("fghij")}},
         {QStringLiteral("abcdefghijk"), 62, {QStringLiteral("abcde"), QStringLiteral("fghij"), QStringLiteral("k")}},
         {QString(), 62, {QString()}},
-        {QStringLiteral("abWcd"), 62, {QStringLiteral("ab"), QStringLiteral("Wcd")}},  // too wide alone: the rest stays
-        {QStringLiteral("围棋象棋国际象棋跳棋五子棋"), 52, {QStringLiteral("围棋象棋"), QStringLiteral("国际象棋"), QStringLiteral("跳棋五子"), QStringLiteral("棋")}},
-        {QString::fromUtf8("ab\xF0\x9F\x98\x80" "cdef"), 52, {QString::fromUtf8("ab\xF0\x9F\x98\x80" "c"), QStringLiteral("def")}},
+        {QStringLiteral("abWcd"), 62, {QStringLiteral("ab"), QStringLiteral("Wcd")}}, // too wide alone: the rest stays
+        {QStringLiteral("围棋象棋国际象棋跳棋五子棋"),
+         52,
+         {QStringLiteral("围棋象棋"), QStringLiteral("国际象棋"), QStringLiteral("跳棋五子"), QStringLiteral("棋")}},
+        {QString::fromUtf8("ab\xF0\x9F\x98\x80"
+                           "cdef"),
+         52,
+         {QString::fromUtf8("ab\xF0\x9F\x98\x80"
+                            "c"),
+          QStringLiteral("def")}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TKZWrdLabel::split_CaptionLines(c.cap, c.W, tw), c.lines) << c.cap.toStdString();
@@ -106,7 +118,8 @@ TEST(GroupBox, CentredCaptionMovesOnlyOnResizeOrAlignment)
     EXPECT_EQ(g->sCtrl_LbImg->geometry(), g->sCtrl_Label->geometry().adjusted(-2, -2, 2, 2));
     g->resize(240, 100);
     EXPECT_EQ(g->sCtrl_Label->x(), (240 - g->sCtrl_Label->width()) / 2);
-    EXPECT_EQ(g->sCtrl_Bevel->geometry(), QRect(2, 3 + g->sCtrl_Label->height() / 2, 236, 100 - 3 - g->sCtrl_Label->height() / 2 - 2));
+    EXPECT_EQ(g->sCtrl_Bevel->geometry(),
+              QRect(2, 3 + g->sCtrl_Label->height() / 2, 236, 100 - 3 - g->sCtrl_Label->height() / 2 - 2));
     g->set_S_Alignment(taRightJustify);
     EXPECT_EQ(g->sCtrl_Label->x(), 240 - g->sCtrl_Label->width() - 12);
 }
@@ -145,8 +158,13 @@ TEST(ShapeControls, BevelButtonShapeGroupAndShapeLabel)
 
 TEST(TimeShow, TextsAndColours)
 {
-    struct Case { int v, fields; const char *text; } cases[] = {
-        {3725, 3, "01:02:05"}, {3725, 2, "02:05"}, {3725, 1, "5"}, {90000, 3, "25:00:00"}, {59, 2, "00:59"}, {0, 3, "0"},
+    struct Case
+    {
+        int v, fields;
+        const char *text;
+    } cases[] = {
+        {3725, 3, "01:02:05"},  {3725, 2, "02:05"}, {3725, 1, "5"},
+        {90000, 3, "25:00:00"}, {59, 2, "00:59"},   {0, 3, "0"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TKZTimeShow::get_TmText(c.v, c.fields), QString::fromLatin1(c.text));
@@ -154,7 +172,7 @@ TEST(TimeShow, TextsAndColours)
     TKZTimeShow t;
     EXPECT_EQ(t.ShowText(), QStringLiteral("00:00:00"));
     EXPECT_EQ(t.size(), QSize(86, 26));
-    t.set_S_Time(-5);                 // nothing while the shown time is 0
+    t.set_S_Time(-5); // nothing while the shown time is 0
     EXPECT_EQ(t.ShowText(), QStringLiteral("00:00:00"));
     t.set_S_Time(70);
     EXPECT_EQ(t.ShowText(), QStringLiteral("00:01:10"));
@@ -177,7 +195,14 @@ TEST(TimeShow, TextsAndColours)
 TEST(Popup, PlacementAgainstTheWorkArea)
 {
     const QRect wa(0, 0, 1000, 700);
-    struct Case { const char *name; QPoint cursor; QRect ctrl; int dw, dh; QRect want; } cases[] = {
+    struct Case
+    {
+        const char *name;
+        QPoint cursor;
+        QRect ctrl;
+        int dw, dh;
+        QRect want;
+    } cases[] = {
         {"defaults, 100 wide", {120, 110}, {100, 100, 100, 20}, 0, 0, {122, 112, 100, 62}},
         {"defaults, 30 wide", {120, 110}, {100, 100, 30, 20}, 0, 0, {122, 112, 60, 37}},
         {"given size", {120, 110}, {100, 100, 30, 20}, 200, 80, {122, 112, 200, 80}},

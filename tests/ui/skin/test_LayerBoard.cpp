@@ -41,8 +41,8 @@ QImage filled(int w, int h, QColor c)
 
 void click(QWidget *w, QPoint at)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
 }
 } // namespace
@@ -105,7 +105,8 @@ TEST(LayerBoard, MouseGoesToTheHookOrStopsOrPassesToThePanel)
         bool hook;
         int hooked, atPanel;
     };
-    const Case cases[] = {{"passes", 0, false, 0, 1}, {"kept", TBoard::kKeepMouse, false, 0, 0}, {"hooked", 0, true, 1, 0}};
+    const Case cases[] = {
+        {"passes", 0, false, 0, 1}, {"kept", TBoard::kKeepMouse, false, 0, 0}, {"hooked", 0, true, 1, 0}};
     for (const Case &c : cases) {
         TPanel panel;
         TBoard b(&panel, c.flags);

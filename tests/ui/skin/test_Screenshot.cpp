@@ -63,9 +63,13 @@ QImage goBoard(int size)
     p.setBrush(QColor(60, 40, 20));
     for (QPoint s : {QPoint(3, 3), QPoint(9, 3), QPoint(6, 6), QPoint(3, 9), QPoint(9, 9)})
         p.drawEllipse(QPointF(m + s.x() * step, m + s.y() * step), 2.5, 2.5);
-    const struct { int x, y; bool black; } stones[] = {
-        {3, 3, true}, {9, 9, false}, {9, 3, true}, {3, 9, false}, {4, 9, true}, {4, 10, false}, {5, 10, true},
-        {3, 10, false}, {6, 9, true}, {10, 5, false}, {9, 6, true}, {10, 6, false}, {10, 7, true}, {6, 3, false},
+    const struct
+    {
+        int x, y;
+        bool black;
+    } stones[] = {
+        {3, 3, true},   {9, 9, false}, {9, 3, true},   {3, 9, false}, {4, 9, true},   {4, 10, false}, {5, 10, true},
+        {3, 10, false}, {6, 9, true},  {10, 5, false}, {9, 6, true},  {10, 6, false}, {10, 7, true},  {6, 3, false},
     };
     const qreal r = step * 0.47;
     for (const auto &s : stones) {
@@ -86,10 +90,8 @@ QImage goBoard(int size)
 class TDemoPopup : public TKPopupWndBase
 {
 public:
-    TDemoPopup()
-    {
-        setAttribute(Qt::WA_StyledBackground, false);
-    }
+    TDemoPopup() { setAttribute(Qt::WA_StyledBackground, false); }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -191,13 +193,15 @@ TDemo build_Demo()
     msg->set_Caption(QStringLiteral("对方请求悔棋一步，是否同意？本局规则：每局最多悔棋三次，超时未答复视为拒绝。"));
 
     // the four faces
-    const QString caps[4] = {QStringLiteral("开始对局"), QStringLiteral("申请和棋"), QStringLiteral("点目"), QStringLiteral("悔棋")};
+    const QString caps[4] = {QStringLiteral("开始对局"), QStringLiteral("申请和棋"), QStringLiteral("点目"),
+                             QStringLiteral("悔棋")};
     for (int i = 0; i < 4; ++i) {
         auto *b = new TKZImgGdiBitBtn(cont);
         b->setGeometry(486 + (i % 2) * 126, 258 + (i / 2) * 40, 118, 32);
         b->set_Caption(caps[i]);
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, env.RES_MIX->get_ListPicture(TResName::SBtnIcnList, i * 3),
-                                              env.RES_MIX->get_ListPicture(TResName::SBtnIcnAList, i * 3), env.SFT_BIG, false);
+                                              env.RES_MIX->get_ListPicture(TResName::SBtnIcnAList, i * 3), env.SFT_BIG,
+                                              false);
         d.btns[i] = b;
     }
     d.btns[2]->set_s_AlowDown(true);
@@ -242,7 +246,7 @@ TDemo build_Demo()
     d.popup->setGeometry(at.x() + 60, at.y() + d.srvBtn->height() + 1, 184, 104);
     return d;
 }
-}
+} // namespace
 
 TEST(Screenshot, SkinnedWindowUnderXvfb)
 {
@@ -256,14 +260,15 @@ TEST(Screenshot, SkinnedWindowUnderXvfb)
         waitMs(800);
         d.btns[1]->to_drawBaseImg(TKZImgGdiBitBtn::FACE_HOT);
         waitMs(300);
-        const int rc = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), inner});
+        const int rc =
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), inner});
         EXPECT_EQ(rc, 0);
         delete d.popup;
         delete d.form;
         return;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
         GTEST_SKIP() << "xvfb-run or import (ImageMagick) not installed";
     const QString shot = artifactDir() + QStringLiteral("/skin_xvfb.png");
     QFile::remove(shot);
@@ -273,9 +278,10 @@ TEST(Screenshot, SkinnedWindowUnderXvfb)
     pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(pe);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-                                         QCoreApplication::applicationFilePath(),
-                                         QStringLiteral("--gtest_filter=Screenshot.SkinnedWindowUnderXvfb")});
+    p.start(QStringLiteral("xvfb-run"),
+            {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
+             QCoreApplication::applicationFilePath(),
+             QStringLiteral("--gtest_filter=Screenshot.SkinnedWindowUnderXvfb")});
     ASSERT_TRUE(p.waitForFinished(90000)) << "the run under Xvfb did not end";
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     const QImage img(shot);

@@ -13,23 +13,16 @@
 TEST(SkinFormHitTest, ZonesOfTheBorder)
 {
     const QRect f(100, 100, 400, 300); // L, T, W, H
-    struct Case { int x, y; int ht; } cases[] = {
-        {110, 397, HTBOTTOMLEFT},
-        {499, 100, HTRIGHT},       // no top-right corner code
-        {102, 250, HTLEFT},
-        {250, 102, HTTOP},
-        {250, 105, HTTOP},
-        {250, 106, HTNOWHERE},
-        {494, 250, HTRIGHT},
-        {493, 250, HTNOWHERE},
-        {250, 394, HTBOTTOM},
-        {481, 381, HTBOTTOMRIGHT},
-        {480, 381, HTNOWHERE},
-        {480, 394, HTBOTTOM},
-        {119, 119, HTTOPLEFT},
-        {120, 119, HTNOWHERE},
-        {120, 105, HTTOP},
-        {250, 250, HTNOWHERE},
+    struct Case
+    {
+        int x, y;
+        int ht;
+    } cases[] = {
+        {110, 397, HTBOTTOMLEFT}, {499, 100, HTRIGHT}, // no top-right corner code
+        {102, 250, HTLEFT},       {250, 102, HTTOP},     {250, 105, HTTOP},     {250, 106, HTNOWHERE},
+        {494, 250, HTRIGHT},      {493, 250, HTNOWHERE}, {250, 394, HTBOTTOM},  {481, 381, HTBOTTOMRIGHT},
+        {480, 381, HTNOWHERE},    {480, 394, HTBOTTOM},  {119, 119, HTTOPLEFT}, {120, 119, HTNOWHERE},
+        {120, 105, HTTOP},        {250, 250, HTNOWHERE},
     };
     for (const Case &c : cases)
         EXPECT_EQ(calc_SPFHitTest({c.x, c.y}, f, false, true), c.ht) << c.x << "," << c.y;
@@ -59,7 +52,7 @@ TEST_F(SkinForm, PanelsOutlineAndShape)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("对局室"));
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     const QRegion m = form->mask();
-    EXPECT_FALSE(m.contains(QPoint(0, 0)));     // cut corner
+    EXPECT_FALSE(m.contains(QPoint(0, 0))); // cut corner
     EXPECT_TRUE(m.contains(QPoint(2, 0)));
     EXPECT_TRUE(m.contains(QPoint(200, 150)));
     EXPECT_FALSE(m.contains(QPoint(399, 299)));
@@ -101,7 +94,7 @@ TEST_F(SkinForm, MaximiseToTheWorkAreaAndBack)
     EXPECT_TRUE(form->is_Max());
     EXPECT_EQ(form->geometry(), wa);
     EXPECT_EQ(form->mask(), QRegion(0, 0, wa.width(), wa.height()));
-    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pmax);   // restore face
+    EXPECT_EQ(form->Img_Norm->Picture, env.res.titlePics().pmax); // restore face
     EXPECT_EQ(calc_SPFHitTest(wa.topLeft(), wa, form->is_Max(), true), HTTRANSPARENT);
     form->to_TrsMaxNormWindow();
     EXPECT_FALSE(form->is_Max());
@@ -180,10 +173,10 @@ TEST(SkinFormDraw, StylesOfTheSkinPicture)
     EXPECT_EQ(t.pixelColor(30, 20), QColor(Qt::red));
     EXPECT_EQ(t.pixelColor(90, 40), QColor(Qt::red));
     EXPECT_EQ(t.pixelColor(99, 49), QColor(Qt::blue));
-    const QImage h = drawn(spfdws_hortitle);   // tiles as high as the window
+    const QImage h = drawn(spfdws_hortitle); // tiles as high as the window
     EXPECT_EQ(h.pixelColor(30, 0), QColor(Qt::red));
     EXPECT_EQ(h.pixelColor(30, 20), QColor(Qt::blue));
-    const QImage v = drawn(spfdws_vertitle);   // tiles as wide as the window
+    const QImage v = drawn(spfdws_vertitle); // tiles as wide as the window
     EXPECT_EQ(v.pixelColor(0, 20), QColor(Qt::red));
     EXPECT_EQ(v.pixelColor(30, 20), QColor(Qt::blue));
     const QImage s = drawn(spfdws_stretch);
@@ -194,9 +187,13 @@ TEST(SkinFormDraw, StylesOfTheSkinPicture)
 TEST(FormShadow, GeometryAndFormPixels)
 {
     EXPECT_EQ(TFormShadowCalc::shadow_Rect(QRect(100, 100, 100, 50), 2), QRect(86, 86, 132, 82));
-    struct Case { int x, y; bool form; } cases[] = {
-        {14, 14, false}, {16, 14, true}, {15, 14, false}, {15, 15, true}, {14, 16, true},
-        {113, 14, false}, {111, 14, true}, {113, 20, true}, {114, 20, false}, {20, 63, true}, {20, 64, false},
+    struct Case
+    {
+        int x, y;
+        bool form;
+    } cases[] = {
+        {14, 14, false}, {16, 14, true},  {15, 14, false},  {15, 15, true}, {14, 16, true},  {113, 14, false},
+        {111, 14, true}, {113, 20, true}, {114, 20, false}, {20, 63, true}, {20, 64, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TFormShadowCalc::IsFormPixel(c.x, c.y, 100, 50, 2), c.form) << c.x << "," << c.y;
@@ -206,7 +203,7 @@ TEST(FormShadow, BlurredMaskInTheShadowColour)
 {
     const QImage img = TFormShadowCalc::crt_ShadowImage({100, 50}, TSPanelSkinForm::outline_Region(100, 50), 2, 0);
     ASSERT_EQ(img.size(), QSize(132, 82));
-    EXPECT_EQ(img.pixelColor(16, 14).alpha(), 0);        // over the form
+    EXPECT_EQ(img.pixelColor(16, 14).alpha(), 0); // over the form
     EXPECT_EQ(img.pixelColor(60, 40).alpha(), 0);
     const QColor corner = img.pixelColor(14, 14), side = img.pixelColor(12, 40), far = img.pixelColor(0, 0);
     EXPECT_GT(corner.alpha(), 0);
@@ -249,7 +246,8 @@ TEST_F(SkinForm, DraggedByTheTitleResizedByTheEdgeEscapeIgnored)
     const QPoint edge(398, 150);
     send(form, QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
     const QPoint g = form->mapToGlobal(edge) + QPoint(40, 0);
-    QMouseEvent mv(QEvent::MouseMove, QPointF(form->mapFromGlobal(g)), QPointF(g), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent mv(QEvent::MouseMove, QPointF(form->mapFromGlobal(g)), QPointF(g), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
     QApplication::sendEvent(form, &mv);
     send(form, QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(form->width(), 440);

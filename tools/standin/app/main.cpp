@@ -11,8 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 int g_sigfd[2] = {-1, -1};
 
 void on_Signal(int)
@@ -32,24 +31,24 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     std::fflush(stderr);
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("TenroStandin"));
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Stand-in for the platform's hall and game servers on 127.0.0.1 (development and tests only)."));
+    p.setApplicationDescription(
+        QStringLiteral("Stand-in for the platform's hall and game servers on 127.0.0.1 (development and tests only)."));
     p.addHelpOption();
     const QCommandLineOption folderOpt(QStringLiteral("folder"),
                                        QStringLiteral("Program folder with TENROL.rcc (default: this program's)."),
                                        QStringLiteral("dir"));
-    const QCommandLineOption configOpt(QStringLiteral("config"),
-                                       QStringLiteral("Accounts, rooms and parameters (default: <folder>/TenroStandin.txt)."),
-                                       QStringLiteral("file"));
-    const QCommandLineOption hallOpt(QStringLiteral("hall-port"), QStringLiteral("Hall port (default: the server list's)."),
-                                     QStringLiteral("port"));
+    const QCommandLineOption configOpt(
+        QStringLiteral("config"),
+        QStringLiteral("Accounts, rooms and parameters (default: <folder>/TenroStandin.txt)."), QStringLiteral("file"));
+    const QCommandLineOption hallOpt(QStringLiteral("hall-port"),
+                                     QStringLiteral("Hall port (default: the server list's)."), QStringLiteral("port"));
     const QCommandLineOption ephOpt(QStringLiteral("ephemeral"), QStringLiteral("Let the system choose every port."));
     const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("Log every frame in and out."));
     const QCommandLineOption prepOpt(QStringLiteral("prepare-login"),
@@ -78,7 +77,8 @@ int main(int argc, char **argv)
     if (p.isSet(prepOpt)) {
         TStandinConfig cfg;
         QString err;
-        const QString cfgPath = opt.configPath.isEmpty() ? opt.folder + QStringLiteral("TenroStandin.txt") : opt.configPath;
+        const QString cfgPath =
+            opt.configPath.isEmpty() ? opt.folder + QStringLiteral("TenroStandin.txt") : opt.configPath;
         if (!cfg.load(cfgPath, &err)) {
             say(QStringLiteral("TenroStandin: ") + err);
             return 1;
