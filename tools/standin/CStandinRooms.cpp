@@ -13,7 +13,7 @@ constexpr int SM_UserNotOnline = 2001;
 using TSrv = TStandinServer::TSrvState;
 
 // The logged-in user's server, or null before login.
-TSrv *srv_Of(TStandinReq &q)
+TSrv *rooms_SrvOf(TStandinReq &q)
 {
     if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
         return nullptr;
@@ -28,7 +28,7 @@ QString clip(const QString &text, int maxlen)
 // 0/904 [room, password] -> 1/907 [room, user] to everyone in the room, the entrant too.
 void room_Enter(TStandinReq &q)
 {
-    TSrv *st = srv_Of(q);
+    TSrv *st = rooms_SrvOf(q);
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     const QString pwd = bd.get_Str(1);
@@ -63,7 +63,7 @@ void room_Enter(TStandinReq &q)
 // 0/990 [room, user] -> 0/990 [room, user] to everyone who was in the room.
 void room_Exit(TStandinReq &q)
 {
-    TSrv *st = srv_Of(q);
+    TSrv *st = rooms_SrvOf(q);
     const int room = q.msg.get_BdSeq().get_Int(0);
     if (st)
         q.srv.leave_Room(q.conn.srvIdx, room, q.conn.uid);
@@ -72,7 +72,7 @@ void room_Exit(TStandinReq &q)
 // Room messages reach the room only from a user in it.
 bool in_Room(TStandinReq &q, int room)
 {
-    TSrv *st = srv_Of(q);
+    TSrv *st = rooms_SrvOf(q);
     return st && st->rooms.value(room).users.contains(q.conn.uid);
 }
 
@@ -104,7 +104,7 @@ void room_PreChat(TStandinReq &q)
 // 0/151 [addressee, text] -> 1/152 [sender, text] to the addressee on the same server.
 void user_ShortMsg(TStandinReq &q)
 {
-    TSrv *st = srv_Of(q);
+    TSrv *st = rooms_SrvOf(q);
     const auto &bd = q.msg.get_BdSeq();
     const QString to = bd.get_Str(0);
     const QString text = clip(bd.get_Str(1), q.srv.cfg.param_Int(QStringLiteral("chat_max"), 1000));
