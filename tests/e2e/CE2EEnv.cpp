@@ -240,3 +240,68 @@ void end_All()
         wait_Exit(pid, 5000);
 }
 } // namespace e2e
+
+const QString E2E_HALL_TOKEN = QStringLiteral("TnrHall.7c41e9b2");
+const QString E2E_PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
+
+QString e2e_LangText(const char *key)
+{
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString prefix = QLatin1String(key) + QLatin1Char('=');
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
+void TE2ETest::start_Standin(const TStandinConfig *cfg)
+{
+    ASSERT_TRUE(folder.path.isEmpty() ? folder.make() : true);
+    TStandinOptions o;
+    o.folder = folder.path;
+    o.ephemeral = true;
+    o.config = cfg;
+    QString err;
+    ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+    ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
+    QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
+    QObject::connect(&srv, &TStandinServer::sig_Frame,
+                     [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
+                         frames << TE2EFrame{in, who, kind, id, text};
+                     });
+}
+
+void TE2ETest::TearDown()
+{
+    for (auto &p : progs)
+        if (p->proc.state() != QProcess::NotRunning) {
+            p->proc.kill();
+            p->proc.waitForFinished(5000);
+        }
+    // The clients the launcher started were adopted by this process.
+    e2e::end_All();
+    srv.stop();
+}
+
+bool TE2ETest::event(const QString &e, int ms)
+{
+    return e2e_WaitUntil([&] { return events.contains(e); }, ms);
+}
+
+int TE2ETest::count(bool in, const QString &uid, int kind, int id, int from, const QString &part) const
+{
+    int n = 0;
+    for (int i = from; i < frames.size(); ++i) {
+        const TE2EFrame &f = frames.at(i);
+        n += f.in == in && f.who.startsWith("game#") && f.who.endsWith(" " + uid) && f.kind == kind && f.id == id
+             && f.text.contains(part);
+    }
+    return n;
+}
+
+bool TE2ETest::frame(bool in, const QString &uid, int kind, int id, int from, const QString &part, int ms)
+{
+    return e2e_WaitUntil([&] { return count(in, uid, kind, id, from, part) > 0; }, ms);
+}

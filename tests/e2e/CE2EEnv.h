@@ -2,12 +2,16 @@
 #include "CStandinServer.h"
 
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <sys/types.h>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 // Runs the event loop until pred holds or ms pass.
 bool e2e_WaitUntil(const std::function<bool()> &pred, int ms);
@@ -62,3 +66,42 @@ void end_All();
 // Command line of a running process.
 QStringList cmdline(pid_t pid);
 } // namespace e2e
+
+// Start tokens of the two programs, as the updater and the launcher give them.
+extern const QString E2E_HALL_TOKEN;
+extern const QString E2E_PEXA_TOKEN;
+
+// The text of a key of the default language list.
+QString e2e_LangText(const char *key);
+
+// A frame the stand-in saw (in) or sent, with its connection's name ("game#3 10001").
+struct TE2EFrame
+{
+    bool in;
+    QString who;
+    int kind, id;
+    QString text;
+};
+
+// The frame of every end-to-end test: a private program folder, the stand-in in this process
+// on ports of its own (its events and frames recorded), the programs it runs ended afterwards.
+class TE2ETest : public ::testing::Test
+{
+protected:
+    TStandinServer srv;
+    TE2EFolder folder;
+    QStringList events;
+    QList<TE2EFrame> frames;
+    std::vector<std::unique_ptr<TE2EProgram>> progs;
+
+    static void SetUpTestSuite() { e2e::adopt_Orphans(); }
+    void TearDown() override;
+
+    // Starts the stand-in with the folder's accounts (or cfg) and points the folder at it, with a
+    // heartbeat every second so that a few are seen within a test. Fails the test when it cannot.
+    void start_Standin(const TStandinConfig *cfg = nullptr);
+    bool event(const QString &e, int ms = 20000);
+    // Frames of a user's game connection from an index on.
+    int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const;
+    bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000);
+};

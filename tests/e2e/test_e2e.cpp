@@ -15,20 +15,12 @@
 #include <dlfcn.h>
 
 namespace {
-const QString HALL_TOKEN = QStringLiteral("TnrHall.7c41e9b2");
-const QString PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
+const QString &HALL_TOKEN = E2E_HALL_TOKEN;
+const QString &PEXA_TOKEN = E2E_PEXA_TOKEN;
 
-// The text of a key of the default language list.
 QString lang(const char *key)
 {
-    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString prefix = QLatin1String(key) + QLatin1Char('=');
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed();
-    return {};
+    return e2e_LangText(key);
 }
 
 // Asks one process to end as the desktop session does; never a process group.
@@ -38,53 +30,10 @@ void term(qint64 pid)
         ::kill(pid_t(pid), SIGTERM);
 }
 
-struct TFrame
-{
-    bool in;
-    QString who;
-    int kind, id;
-    QString text;
-};
-
-class E2E : public ::testing::Test
+class E2E : public TE2ETest
 {
 protected:
-    TStandinServer srv;
-    TE2EFolder folder;
-    QStringList events;
-    QList<TFrame> frames;
-    std::vector<std::unique_ptr<TE2EProgram>> progs;
-
-    static void SetUpTestSuite() { e2e::adopt_Orphans(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.make());
-        TStandinOptions o;
-        o.folder = folder.path;
-        o.ephemeral = true;
-        QString err;
-        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
-        // A heartbeat every second, so that a few are seen within a test.
-        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
-        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
-        QObject::connect(&srv, &TStandinServer::sig_Frame,
-                         [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
-                             frames << TFrame{in, who, kind, id, text};
-                         });
-    }
-
-    void TearDown() override
-    {
-        for (auto &p : progs)
-            if (p->proc.state() != QProcess::NotRunning) {
-                p->proc.kill();
-                p->proc.waitForFinished(5000);
-            }
-        // The clients the launcher started were adopted by this process.
-        e2e::end_All();
-        srv.stop();
-    }
+    void SetUp() override { start_Standin(); }
 
     TE2EProgram &run(const QString &program, const QStringList &args)
     {
@@ -93,25 +42,6 @@ protected:
         return *progs.back();
     }
     TE2EProgram &runPexa(const QString &uid, const QString &key) { return run("Pexa", {PEXA_TOKEN, "0", uid, key}); }
-    bool event(const QString &e, int ms = 20000)
-    {
-        return e2e_WaitUntil([&] { return events.contains(e); }, ms);
-    }
-    // Frames of a user's game connection from an index on.
-    int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const
-    {
-        int n = 0;
-        for (int i = from; i < frames.size(); ++i) {
-            const TFrame &f = frames.at(i);
-            n += f.in == in && f.who.startsWith("game#") && f.who.endsWith(" " + uid) && f.kind == kind && f.id == id
-                 && f.text.contains(part);
-        }
-        return n;
-    }
-    bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000)
-    {
-        return e2e_WaitUntil([&] { return count(in, uid, kind, id, from, part) > 0; }, ms);
-    }
     // A Go client logged in with the initial data behind it.
     bool loggedIn(const QString &uid)
     {

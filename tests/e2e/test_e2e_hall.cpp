@@ -10,42 +10,20 @@
 #include <csignal>
 
 namespace e2ehall {
-const QString PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
+const QString &PEXA_TOKEN = E2E_PEXA_TOKEN;
 // A nickname holding markup: it must arrive as text.
 const QString MARKUP_NICK = QStringLiteral("Ann<b>X</b>");
 
 QString langText(const char *key)
 {
-    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString prefix = QLatin1String(key) + QLatin1Char('=');
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed();
-    return {};
+    return e2e_LangText(key);
 }
 
-struct THallFrame
-{
-    bool in;
-    QString who;
-    int kind, id;
-    QString text;
-};
-
-class E2EHall : public ::testing::Test
+class E2EHall : public TE2ETest
 {
 protected:
-    TStandinServer srv;
     TStandinConfig cfg;
-    TE2EFolder folder;
-    QStringList events;
-    QList<THallFrame> frames;
-    std::vector<std::unique_ptr<TE2EProgram>> progs;
     std::vector<QString> scripts;
-
-    static void SetUpTestSuite() { e2e::adopt_Orphans(); }
 
     void SetUp() override
     {
@@ -55,28 +33,7 @@ protected:
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10001")
                 a.nick = MARKUP_NICK;
-        TStandinOptions o;
-        o.folder = folder.path;
-        o.ephemeral = true;
-        o.config = &cfg;
-        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
-        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
-        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
-        QObject::connect(&srv, &TStandinServer::sig_Frame,
-                         [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
-                             frames << THallFrame{in, who, kind, id, text};
-                         });
-    }
-
-    void TearDown() override
-    {
-        for (auto &p : progs)
-            if (p->proc.state() != QProcess::NotRunning) {
-                p->proc.kill();
-                p->proc.waitForFinished(5000);
-            }
-        e2e::end_All();
-        srv.stop();
+        start_Standin(&cfg);
     }
 
     // A client with its command file; index into progs and scripts.
@@ -101,24 +58,6 @@ protected:
         QFile f(scripts.at(size_t(who)));
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write((line + "\n").toUtf8());
-    }
-    bool event(const QString &e, int ms = 20000)
-    {
-        return e2e_WaitUntil([&] { return events.contains(e); }, ms);
-    }
-    bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000)
-    {
-        return e2e_WaitUntil(
-            [&] {
-                for (int i = from; i < frames.size(); ++i) {
-                    const THallFrame &f = frames.at(i);
-                    if (f.in == in && f.who.startsWith("game#") && f.who.endsWith(" " + uid) && f.kind == kind
-                        && f.id == id && f.text.contains(part))
-                        return true;
-                }
-                return false;
-            },
-            ms);
     }
     // The last value printed for "ui: <key>=" after asking for a dump.
     QString dumped(int who, const QString &key)
