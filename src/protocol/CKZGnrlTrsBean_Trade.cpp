@@ -1,10 +1,12 @@
 #include "CKZGnrlTrsBean.h"
+#include "CProtocolLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 #include "CTENROTRANSOBJ.h"
 #include "IRoomRegistry.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -26,7 +28,7 @@ void tb_Send(int trsid, const QStringList &pmts)
     TTENRONETTransActionRoot::do_SendTrs(trsid, pmts);
 }
 
-// A request whose body the handler builds; a failure sends nothing and is not reported.
+// A request whose body the handler builds; a failure sends nothing and is logged.
 void tb_SendBody(int msgid, std::unique_ptr<TTENRONETSERObject> body)
 {
     try {
@@ -34,6 +36,7 @@ void tb_SendBody(int msgid, std::unique_ptr<TTENRONETSERObject> body)
         if (!frame.isEmpty())
             TTENRONETUtils::do_SendBytes(frame);
     } catch (...) {
+        qCWarning(lcProtocol) << "building request" << msgid << "failed; nothing was sent:" << tenro_ErrWhat();
     }
 }
 
