@@ -4,7 +4,7 @@
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
 #include "CTenroFailBox.h"
-#include "CKZShellGnrlLinks.h"
+#include "CTenroFrameInterface.h"
 #include "CFrameHall.h"
 #include "CKZUsActMng.h"
 #include "CKZWaitSvBox.h"
@@ -83,8 +83,9 @@ TQXMForm::~TQXMForm()
     stop_SessionTimers();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
+    close_RoomTabs();
     free_FrameHall();
-    m_Links.reset();
+    unwire_Targets();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;
     m_TradeLinks.reset();
@@ -117,6 +118,52 @@ TQXMForm::~TQXMForm()
     // The dictionary reads the loader's text list: it goes first.
     LANG_DIC.reset();
     RES_MIX.reset();
+}
+
+// The handlers and the rooms reach the window through these targets; the trade targets belong
+// to m_TradeLinks.
+void TQXMForm::wire_Targets()
+{
+    TKZGnrlTargets &g = gnrlTargets();
+    g.main_wnd = this;
+    g.rooms = this;
+    g.user_relay = this;
+    g.mng_relay = this;
+    g.link_relay = this;
+    g.go_relay = this;
+    g.school_relay = this;
+    TTenroGoTargets &t = goTargets();
+    t.main_wnd = this;
+    t.rooms = this;
+    t.game_relay = this;
+    t.room_relay = this;
+    TTenroFrameInterface::set_FrameHost(this);
+    tenroCtx().DLG_MAINWND = this;
+}
+
+void TQXMForm::unwire_Targets()
+{
+    TKZGnrlTargets &g = gnrlTargets();
+    auto drop = [this](auto *&target) {
+        if (target == this)
+            target = nullptr;
+    };
+    drop(g.main_wnd);
+    drop(g.rooms);
+    drop(g.user_relay);
+    drop(g.mng_relay);
+    drop(g.link_relay);
+    drop(g.go_relay);
+    drop(g.school_relay);
+    TTenroGoTargets &t = goTargets();
+    drop(t.main_wnd);
+    drop(t.rooms);
+    drop(t.game_relay);
+    drop(t.room_relay);
+    if (TTenroFrameInterface::get_FrameHost() == this)
+        TTenroFrameInterface::set_FrameHost(nullptr);
+    if (tenroCtx().DLG_MAINWND == this)
+        tenroCtx().DLG_MAINWND = nullptr;
 }
 
 void TQXMForm::build_Controls()

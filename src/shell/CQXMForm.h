@@ -7,6 +7,16 @@
 #include "CTenroServerListDic.h"
 #include "CKZNetKeepAlive.h"
 #include "ISessionRelay.h"
+#include "CTenroTrsBean.h"
+#include "IDlgMainWnd.h"
+#include "IGnrlMainWnd.h"
+#include "IGnrlRelays.h"
+#include "IGoBoardHost.h"
+#include "IGoGameRelay.h"
+#include "IGoRoomRelay.h"
+#include "IRoomFactory.h"
+#include "IRoomFrameHost.h"
+#include "IRoomRegistry.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -23,7 +33,8 @@ class QMenu;
 class QTabWidget;
 class QTcpSocket;
 class QUdpSocket;
-class TKZShellGnrlLinks;
+class TTenroFrameInterface;
+class TACMWaveOut;
 class TFrameHall;
 class IHallHost;
 class TKZQXContestDftRuleObj;
@@ -97,7 +108,20 @@ class TQXMForm : public TSPanelSkinForm,
                  public IDialogHub,
                  public ITenroResHost,
                  public ISessionRelay,
-                 public IKeepAliveHost
+                 public IKeepAliveHost,
+                 public IRoomRegistry,
+                 public IGoTrsMainWnd,
+                 public IGoGameRelay,
+                 public IGoRoomRelay,
+                 public IGoReturnRelay,
+                 public IGnrlMainWnd,
+                 public IUserRelay,
+                 public ILinkRelay,
+                 public IModerationRelay,
+                 public ISchoolRelay,
+                 public IRoomFrameHost,
+                 public IGoBoardHost,
+                 public IDlgMainWnd
 {
     Q_OBJECT
 
@@ -132,7 +156,7 @@ public:
     QString PT_GM_TITLE, PT_GM_USID, PT_GM_USKEY, PT_GM_PWD;
     bool PT_SF_DEFAULT = true;
     // The program folder with a trailing "/".
-    QString RootPath_EXE() const { return m_RootPath; }
+    QString RootPath_EXE() const override { return m_RootPath; }
     bool Is_StLdRes_A = false, Is_StLdRes_B = false;
     std::atomic<bool> Is_TerminaForm{false};
     bool Is_FstLdMRes = true, Is_LoadMainRes = false;
@@ -164,7 +188,7 @@ public:
     QImage Bmp_SndRm, Bmp_SndRmPSd, Bmp_NmMnger, Bmp_CtMnger;
     QMenu *PMnu_PreChatMsg = nullptr;
     // The user may chat everywhere (false while barred from chatting).
-    bool IS_CanChatAll() const { return m_CanChatAll; }
+    bool IS_CanChatAll() const override { return m_CanChatAll; }
     bool MngFnc_Set_IsRecMsg = true;
     QList<QWidget *> trsdlgshowhd_list;
 
@@ -195,7 +219,7 @@ public:
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
-    void Show_KZFMsgDlg(const QString &showstr);
+    void Show_KZFMsgDlg(const QString &showstr) override;
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
     void Show_KZFMsgDlg2(const QString &showstr);
@@ -215,8 +239,8 @@ public:
     void do_SysWaitDlg_Close(bool unlockwid);
     // A closing dialog asks to be removed from its register and freed once its own close
     // handling has returned (window messages 2029 and 2032).
-    void post_DelMsgDlg(int32_t dlgid);
-    void post_DelQXMDlg(int32_t dgtp);
+    void post_DelMsgDlg(int32_t dlgid) override;
+    void post_DelQXMDlg(int32_t dgtp) override;
     static constexpr int WM_DELMSGDLG = 2029;
     static constexpr int WM_DELQXMDLG = 2032;
     bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
@@ -258,7 +282,7 @@ public:
     void dotrs_LogOut();
     void optLogin_NextSrv(int newsvid);
     const TTenroServerInfo *get_NowSrvInfo() const { return SrvLst_Login.get_NowServer(); }
-    void dts_RecLoginSussOver();
+    void dts_RecLoginSussOver() override;
     void dotrs_RecInfoOver(bool isclosedlg);
     void dts_DSnd_TrsSvKey(const QString &servid);
     void dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey) override;
@@ -274,8 +298,8 @@ public:
     void dts_Rec_SpUsRgsIf_Err(int code) override;
     void dRec_Grl_SckUsDoRgs(int code) override;
     void dRec_Grl_LoginSussIfOver() override;
-    void loginFrame_UsDoRgs(int retcode);
-    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt);
+    void loginFrame_UsDoRgs(int retcode) override;
+    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) override;
     void Show_Hall();
     void Show_LoginFrame();
 
@@ -292,14 +316,197 @@ public:
     QTimer *Timer_RwdRm_DwCt = nullptr, *Tm_ChkPmtMsg = nullptr;
     QUdpSocket *UDPSv_Sys = nullptr;
     int32_t Self_FullTmCt = 0, EntRwdRm_DwCt = 0;
-    void dts_RecServerHeartBeatInfo();
+    void dts_RecServerHeartBeatInfo() override;
     void dts_SdHrtBeatWithGmPlay(int rmid, int rmdtm, int scdct);
     void dotrs_PreCntSvByUdp();
-    void dotrs_UDPOK();
+    void dotrs_UDPOK() override;
     // One datagram from the client's UDP socket; errors are not reported.
     void to_SendUdpMsg(const QString &dstip, int dstport, const QByteArray &sdbuff);
     // Where UDP goes to and is accepted from: the current server.
     QHostAddress get_UdpSrvAddr() const { return m_UdpSrvAddr; }
+
+    // ---- room tabs (CQXMForm_Rooms.cpp): tab 0 the hall, tab 1 the zone, rooms from tab 2
+    // Where room frames come from (the program's own factory; tests set theirs).
+    IRoomFactory *m_RoomFactory = nullptr;
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;
+    TTenroFrameInterface *get_RoomFrame(int32_t roomid);
+    IRoomFrame *get_NowOpenRoomFrame() override;
+    QList<IRoomFrame *> get_TabRoomFrames() override;
+    // The Go play room of that number (frame type 2 or 3), or null.
+    TTenroFrameInterface *get_GamePlayRoom(int32_t roomid);
+    QList<TTenroFrameInterface *> get_AllRoomFrame();
+    TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) override;
+    // A new last tab holding a new frame of that kind numbered roomid, made active; null when
+    // the factory cannot make the kind (no tab is left behind then).
+    TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx);
+    bool can_OpenNewRoom();
+    bool can_OpenNewRoom_BeAcceptIvt();
+    bool can_CrtPlayRoom() { return true; }
+    void dotrs_AppComInRoom(int32_t rmid) override;
+    void dotrs_CloseCurRoom(int32_t roomid, bool ntsd);
+    void to_CloseAllRoomTabs();
+    void doUpdate_PageChged() override;
+    // IGoTrsMainWnd
+    void update_FormCaption() override;
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
+    void set_ActivePageIndex(int32_t tbindex) override;
+    IRoomFrame *crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
+    int32_t get_PageCount() override;
+    bool is_HallRoom(int32_t roomid) override;
+    QString get_OwnUserId() override;
+    bool ask_SysInfoQuery(const QString &title, const QString &text, const QString &okcap,
+                          const QString &cancelcap) override;
+    void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
+    void close_RoomByMsg(int32_t rmid) override;
+    void show_ErrorResult(int32_t errcd) override;
+    IGoSvSgfDlg *get_SvSgfDlg() override;
+    void showDlg_InCenter(IGoSvSgfDlg *dlg) override;
+    // IRoomFrameHost (the room-bet services belong to the money relays)
+    QIcon get_ListIcon(int32_t index) override;
+    void close_RmBetDlgs(int32_t roomnum) override;
+    void showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif) override;
+    void dNet_StsUs_Bet(int32_t bettoolid) override;
+    QString get_PropsName(int32_t propsid) override;
+    void dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark) override;
+    int32_t get_bet_area_maxct() override;
+    IRmBetOvew *crt_RmBetOvew(QWidget *parent) override;
+    // IGoBoardHost
+    bool do_DllJudge(const std::vector<int32_t> &stones, std::vector<int32_t> &owners, int32_t size) override;
+    void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
+
+    // ---- window messages and the close sequence (CQXMForm_Close.cpp)
+
+    // ---- game relays (CQXMForm_Game.cpp)
+    bool USIs_GmApping = false, USIs_GmRsting = false, UsIs_GmPlying = false;
+    // IGoGameRelay
+    void dotrs_RecGMApply(const QString &userid) override;
+    void dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr) override;
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString &useid) override;
+    void dts_RecRmOvFwByGmApp(const QString &useid, int32_t chesstype) override;
+    void dotrs_ShowGmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo) override;
+    void dotrs_GMPlayOK(int32_t roomid) override;
+    void dotrs_GMPlayCancel(int32_t roomid) override;
+    void dotrs_GMBegin(int32_t roomid, const QString &black_userid, bool isnet) override;
+    void dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QString &user_room,
+                           const QString &user_challenger) override;
+    void dRec_NmGmRwdInfo(int32_t rmid, int32_t gmrst, int32_t copct, int32_t dmdct) override;
+    void dotrs_PlayGoStone(const QString &usid, int32_t roomid, int32_t posx, int32_t posy, int32_t stcol,
+                           int32_t bstime, int32_t secct) override;
+    void dotrs_PlayPassOne(const QString &usid, int32_t roomid, int32_t bstime, int32_t secct) override;
+    void dotrs_GMRegRequest(int32_t roomid) override;
+    void dotrs_GMRegResponse(int32_t roomid, bool isagree) override;
+    void dotrs_GMStdOffRequest(int32_t roomid) override;
+    void dotrs_GMStdOffResponse(int32_t roomid, bool isagree) override;
+    void dotrs_GMSurrend(int32_t roomid) override;
+    void dotrs_GMTimeFlow(int32_t roomid) override;
+    void dotrs_GMAPPCalcReq(int32_t rmid) override;
+    void dotrs_GMAPPCalcRsp(int32_t roomid, bool isagree) override;
+    void dotrs_GMContinue(int32_t roomid) override;
+    void dotrs_GMCalcDeadStone(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void dotrs_GMCalcDBAlive(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void dotrs_GMCalOVERReq(int32_t rmid) override;
+    void dotrs_GMCalResultReq(int32_t rmid, const QString &winner, const QString &score) override;
+    void dotrs_GMCalAgreeRst(int32_t rmid) override;
+    void dotrs_RspReGM(int32_t rmid) override;
+    void dotrs_RspReGM(int32_t rmid, const QString &blackuser) override;
+    void dotrs_RecRMReGMQuery(int32_t rmid, int32_t regmstus) override;
+    void dotrs_RecCHRspReGM(int32_t rmid, bool isagree) override;
+    // IGoReturnRelay
+    void dotrs_GoUsCmBackToGmSelf(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct, const QString &turnuser,
+                                  bool isowner, const QString &tgtuser, int stfcut, const TTENROGameRuleInfo &gmrule,
+                                  const QList<TKZRtnStone> &strec, const QStringList &uslist) override;
+    void dotrs_GoUsCmBackToGmOther(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct, const QString &rmowner,
+                                   const QString &uslogin, const QString &turnuser) override;
+    // IUserRelay and ILinkRelay: rooms and disconnections
+    void dotrs_CrtGameRoom(int roomid) override;
+    void dotrs_SetGmRmChallanger(int roomid, int isok) override;
+    void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick) override;
+    void dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick) override;
+    void dotrs_GmFailByDisconnect(int rmid) override;
+    void dotrs_GMNotValid(int rmid) override;
+
+    // ---- look-on, review, school and voice relays (CQXMForm_Watch.cpp, CQXMForm_School.cpp)
+    // ISchoolRelay
+    void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
+    void fupan_RecCanDiscuss(int rmnum) override;
+    // IGoBoardHost
+    void play_GoSound(const QByteArray &wave) override;
+
+    // ---- chat and preset messages (CQXMForm_Chat.cpp)
+    // IGoTrsMainWnd
+    QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
+    QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
+    // IGoRoomRelay
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
+    void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
+    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
+    // IDlgMainWnd
+    void web_UserClick(const QString &usid) override;
+    void web_DgmClick(const QString &dgmid) override;
+    void web_CntPlgClick(const QString &cntid) override;
+    QString parse_RecChatMsg(const QString &text) const override;
+    bool is_InWordShield(const QString &text) const override;
+    // IGnrlMainWnd
+    void sgrp_UsIfStsChg(const TTenroUserInfo &usif) override;
+    void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) override;
+    bool sgrp_AddWebShowMsg(const QString &webmsg) override;
+    QString get_CmInRmWebMsg(int rmid, const QString &webmsg) override;
+    QString get_NmMngSysWebMsg(const QString &webmsg, bool flag) override;
+
+    // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
+    QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
+    // IGoRoomRelay
+    void dotrs_UserEnterRoom(int32_t roomid, const QString &usid) override;
+    void dotrs_UserExitRoom(int32_t roomid, const QString &usid) override;
+    // IModerationRelay
+    void dotrs_UserRecSendShortMsg(const QString &usid, const QString &shdmsg) override;
+    void dotrs_UserRecTickOffRm(int rmid, bool isrmowner) override;
+    void dotrs_UserRecForbidMsg(int rmid, bool isrmowner) override;
+    void dotrs_UserRecPermitMsg(int rmid) override;
+    void dts_RecIsTickOffPtFm(int pmttm, bool istick) override;
+    void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope) override;
+    void net_GMRMNtMngResult(int rmid, int resid) override;
+    void dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst) override;
+    // IGnrlMainWnd
+    QList<int> &FbdRm_EnterList() override { return FbdRm_EnterListData; }
+    QList<int> &FbdRm_ChatList() override { return FbdRm_ChatListData; }
+    // IDlgMainWnd
+    void dotrs_UserReqSendShortMsg(const QString &usid, const QString &text) override;
+    int32_t get_FbtMsgDwct() const override { return fbtmsg_dwct; }
+
+    // ---- list and information relays (CQXMForm_Lists.cpp)
+    // IUserRelay
+    void dotrs_RspAddUserToSAct(int usertype, const TTenroUserInfo &usinfo) override;
+    void dotrs_RspDelUserToSAct(int usertype, const QString &usid) override;
+    USER_SETTING get_UserSetInfo() const override;
+    void dotrs_RspUserSetInfo(const USER_SETTING &ust) override;
+    // IGoRoomRelay
+    void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst) override;
+    // IRoomFrameHost
+    void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
+    // IGnrlMainWnd
+    void del_Dlg(int dgtype) override;
+    IUserInfoDlg *getDlg_UserInfo() override;
+    IUserInfoDlg *crtDlg_UserInfo() override;
+    void showDlg_InCenter(IUserInfoDlg *dlg) override;
+    void JUsGrpInfo_EnbSrchUser() override;
+    // IDlgMainWnd
+    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
+    void dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid) override;
+    bool is_UserInList(int32_t usertype, const QString &usid) const override;
+    QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const override;
+    void set_NowServerUserCount(int32_t count) override;
+    int32_t get_HallUserCount() const override;
+    int32_t pmt_srv_maxct() const override;
+    QString lgurl_LoginPage() const override;
+    int32_t lgsz_w() const override;
+    void dts_DSnd_TrsSvKey(int32_t svid) override;
+    void doPageUrl_BuyGold() override;
+    TQXMDlgMnger *get_QXMDlgMnger() override;
+    int get_RmBetIfDlgType() const override;
 
     // ---- replaceable in tests
     // Ends the message loop (default: a queued quit of the application).
@@ -340,6 +547,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void wire_Targets();
+    void unwire_Targets();
     void build_Controls();
     void make_Framers();
     void start_LdThread(bool isA);
@@ -382,12 +591,12 @@ private:
     int m_WorkAreaW = 800;
     bool m_Terminated = false;
     QPointer<TKZWaitSvBox> SW_DLG;
-    std::unique_ptr<TKZShellGnrlLinks> m_Links;
     std::unique_ptr<TKZShellTradeLinks> m_TradeLinks;
     std::unique_ptr<TKZUsMailMng> m_MailOwn;
     std::unique_ptr<TQXPropsTMnger> m_PropsOwn;
     std::unique_ptr<IHallHost> m_HallHost;
     QHostAddress m_UdpSrvAddr;
+    USER_SETTING m_UsSet;
     bool m_ConnErrEnded = false;
     bool m_LogFstOkPending = false;
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown

@@ -1,6 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CTenroTrsBean.h"
 #include "CKZAtUsPwdFile.h"
 #include "CKZUsActMng.h"
 #include "CKZExeStDllFnc.h"
@@ -43,6 +44,8 @@ void reg_TrsOnce()
     static bool done = false;
     if (!done) {
         TTENRONETTransActionRoot::reg_CoreTrs();
+        // Go first: the general family's hall stand-ins for the same ids then stay unused.
+        reg_GoTrs();
         reg_GnrlTrs();
         done = true;
     }

@@ -6,7 +6,6 @@
 #include "CQXPropsTMnger.h"
 #include "CTenroFailBox.h"
 #include "CKZLoginRules.h"
-#include "CKZShellGnrlLinks.h"
 #include "CFrameHall.h"
 #include "CKZWaitSvBox.h"
 #include "IQXCntEnv.h"
@@ -74,7 +73,7 @@ void TQXMForm::init_LoginParts()
     connect(this, &TQXMForm::sig_AbnormalDisConnect, this, &TQXMForm::dts_AbnormalDisConnect);
 
     tenroCtx().SESSION_RELAY = this;
-    m_Links = std::make_unique<TKZShellGnrlLinks>(this);
+    wire_Targets();
     m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this, &UsMail_Mnger, &Props_Dic);
     m_MailOwn = std::make_unique<TKZUsMailMng>(nullptr, m_TradeLinks.get(), m_TradeLinks.get());
     UsMail_Mnger = m_MailOwn.get();

@@ -41,7 +41,7 @@ public:
     virtual void dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid) = 0;
     virtual bool is_UserInList(int32_t usertype, const QString &usid) const = 0;
     virtual bool IS_CanChatAll() const = 0;
-    virtual int32_t fbtmsg_dwct() const = 0; // seconds left of a chat ban
+    virtual int32_t get_FbtMsgDwct() const = 0; // seconds left of a chat ban
     virtual bool is_InWordShield(const QString &text) const = 0;
 
     // ---- servers

@@ -70,7 +70,7 @@ public:
     void dotrs_ReqDelUserToSAct(int32_t k, const QString &u) override { calls << QStringLiteral("del%1:").arg(k) + u; }
     bool is_UserInList(int32_t k, const QString &u) const override { return k == 3 && friends.contains(u); }
     bool IS_CanChatAll() const override { return canChat; }
-    int32_t fbtmsg_dwct() const override { return banSeconds; }
+    int32_t get_FbtMsgDwct() const override { return banSeconds; }
     bool is_InWordShield(const QString &t) const override
     {
         for (const QString &w : shielded)

@@ -38,7 +38,7 @@ public:
     void dotrs_ReqDelUserToSAct(int32_t, const QString &) override { }
     bool is_UserInList(int32_t, const QString &) const override { return false; }
     bool IS_CanChatAll() const override { return true; }
-    int32_t fbtmsg_dwct() const override { return 0; }
+    int32_t get_FbtMsgDwct() const override { return 0; }
     bool is_InWordShield(const QString &) const override { return false; }
     QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const override
     {

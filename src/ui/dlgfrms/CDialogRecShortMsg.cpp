@@ -125,7 +125,7 @@ void TDialogRecShortMsg::Btn_OKClick()
             close();
         return;
     }
-    const int ban = m ? m->fbtmsg_dwct() : 0;
+    const int ban = m ? m->get_FbtMsgDwct() : 0;
     Show_KZFMsgDlg(
         TTenroUtils::fill_Pmt(tenroText(QStringLiteral("MSG_FBTMSG_SHOW")), 1, TTenroUtils::get_TimeShowStr(ban)));
 }

@@ -1,0 +1,124 @@
+#pragma once
+// A loaded main window with scripted boxes, and room frames that record what reaches them:
+// the room tests of the shell build on these.
+#include "CTenroFailBox.h"
+#include "CQXMForm.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroUserOBJ.h"
+#include "CWaitUntil.h"
+#include "IRoomFactory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace shellenv {
+
+inline QString rootWithResources(QTemporaryDir &dir)
+{
+    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
+    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
+        QFile::link(bin.filePath(f), dir.filePath(f));
+    return dir.path() + "/";
+}
+
+// A room frame of a given type and game kind; every slot call is written to calls.
+class TFakeRoomFrame : public TTenroFrameInterface
+{
+public:
+    explicit TFakeRoomFrame(QWidget *parent, int rmtype = FRMTP_PLAY, int chstype = 0)
+        : TTenroFrameInterface(parent), roomType(rmtype), chessType(chstype)
+    {
+    }
+    int roomType, chessType;
+    QStringList calls;
+
+    void reset_GoImg(TTenroResourceMIX *) override { }
+    void reset_WebFont() override { }
+    int get_RoomType() const override { return roomType; }
+    void add_user(const TTenroUserInfo &u, bool isroom) override
+    {
+        calls << QStringLiteral("add_user %1 %2").arg(u.user_id).arg(isroom);
+    }
+    void del_user(const QString &usid) override { calls << "del_user " + usid; }
+    void update_user(const TTenroUserInfo &u) override { calls << "update_user " + u.user_id; }
+    int get_ChessType() const override { return chessType; }
+    void game_goStone(int32_t x, int32_t y, int32_t c) override
+    {
+        calls << QStringLiteral("game_goStone %1 %2 %3").arg(x).arg(y).arg(c);
+    }
+    void game_goMark(int32_t x, int32_t y, QChar m) override
+    {
+        calls << QStringLiteral("game_goMark %1 %2 %3").arg(x).arg(y).arg(m);
+    }
+    void add_ChatMsg(const QString &msg) override { calls << "add_ChatMsg " + msg; }
+    void exit_Room() override { calls << "exit_Room"; }
+    void set_CanChat(bool can) override { calls << QStringLiteral("set_CanChat %1").arg(can); }
+    void set_StoneSoundAffect(bool on) override { calls << QStringLiteral("set_StoneSoundAffect %1").arg(on); }
+    QString get_FrameTitleInfo() override { return QStringLiteral("room %1").arg(get_RoomNum()); }
+    void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
+    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
+    void dNet_SclRc_PmFtDgm(bool) override { }
+    void dNet_SclRc_PmFtHnd(bool) override { }
+    void dNet_SclRc_UsACHnd(const QString &, bool) override { }
+    void dNet_SclRc_OwDisnt(int) override { }
+    void dNet_SclRc_OwDsOff() override { }
+};
+
+// Makes the frames the test asks for; by default a fake play room of the client's game kind.
+class TFakeRoomFactory : public IRoomFactory
+{
+public:
+    std::function<TTenroFrameInterface *(TRoomKind, QWidget *)> maker;
+    QList<TRoomKind> made;
+    TTenroFrameInterface *crt_RoomFrame(TRoomKind kind, QWidget *parent) override
+    {
+        made << kind;
+        if (maker)
+            return maker(kind, parent);
+        return new TFakeRoomFrame(parent);
+    }
+};
+
+// The real main window, loaded from the default resources, with its boxes answered by the test
+// (asks keeps every question, answer is what they get) and its end only counted.
+class TLoadedForm
+{
+public:
+    QTemporaryDir dir;
+    std::unique_ptr<TQXMForm> form;
+    TFakeRoomFactory factory;
+    QList<TKZBoxAsk> asks;
+    int answer = 1;
+    int terminated = 0;
+
+    TLoadedForm() { qApp->setQuitOnLastWindowClosed(false); }
+    ~TLoadedForm()
+    {
+        form.reset();
+        TTenroFailBox::set_Hook({});
+    }
+    // False when the resources did not load.
+    bool load(int gmtp = 0, const QString &usid = QStringLiteral("10001"))
+    {
+        TTenroFailBox::set_Hook([](const QString &, const QString &, bool) { return false; });
+        form = std::make_unique<TQXMForm>(rootWithResources(dir));
+        form->m_Terminator = [this] { ++terminated; };
+        form->m_BoxRunner = [this](TKZBoxAsk &a) {
+            asks << a;
+            return answer;
+        };
+        form->m_FatalBox = [](const QString &) { };
+        form->m_RoomFactory = &factory;
+        int finished = -1;
+        QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [&finished](bool ok) { finished = ok ? 1 : 0; });
+        form->do_Set_GmTp(false, gmtp, usid, QStringLiteral("key"), QString());
+        return tenro_WaitUntil([&finished] { return finished >= 0; }, 20000) && finished == 1;
+    }
+};
+
+} // namespace shellenv
