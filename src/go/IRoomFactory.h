@@ -6,21 +6,21 @@ class TTenroFrameInterface;
 // Every room frame the main window can put on a tab. The kinds name the frame class, not the
 // room's role: a play room opened as player or as onlooker is one kind.
 enum class TRoomKind {
-    PlayGo,         // Go play room (player or look-on)
-    SchoolGo,       // Go school room, teacher side
-    SchoolLkOnGo,   // Go school look-on room, listener side
-    CntGmGo,        // Go contest game room
-    VRGmGo,         // Go relayed (virtual) game room
-    BocGo,          // Go broadcast room, commentator side
-    BocLkOnGo,      // Go broadcast look-on room
-    RecdLkOnGo,     // lesson-record look-on rooms, room numbers -100, -200, -300
+    PlayGo,       // Go play room (player or look-on)
+    SchoolGo,     // Go school room, teacher side
+    SchoolLkOnGo, // Go school look-on room, listener side
+    CntGmGo,      // Go contest game room
+    VRGmGo,       // Go relayed (virtual) game room
+    BocGo,        // Go broadcast room, commentator side
+    BocLkOnGo,    // Go broadcast look-on room
+    RecdLkOnGo,   // lesson-record look-on rooms, room numbers -100, -200, -300
     RecdLkOnCC,
     RecdLkOnIC,
-    QPPcGo,         // record replay rooms, room numbers -102, -202, -302, -402
+    QPPcGo, // record replay rooms, room numbers -102, -202, -302, -402
     QPPcCC,
     QPPcIC,
     QPPcPD,
-    SGFMaker,       // Go record maker, room number -101
+    SGFMaker, // Go record maker, room number -101
 };
 
 // Makes room frames by kind. Each room's issue fills in its kind; a kind the program cannot

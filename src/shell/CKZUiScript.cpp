@@ -76,6 +76,9 @@ void TKZUiScript::run(const QString &line)
         qInfo("ui: shot %s", qUtf8Printable(arg));
         return;
     }
+    if (run_Rooms(cmd, arg) || run_Game(cmd, arg) || run_Watch(cmd, arg) || run_Chat(cmd, arg) || run_Users(cmd, arg)
+        || run_Lists(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

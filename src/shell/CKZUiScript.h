@@ -18,6 +18,8 @@ class TFrameHall;
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window
 // The hall's own notes (users and rooms in and out, pairing steps) are printed as "ui: note ...".
+// Commands of the room tabs, games, rooms, chat, users and lists live in CKZUiScript_<topic>.cpp;
+// each run_<topic> answers true when it knew the command.
 class TKZUiScript : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,12 @@ private:
     void poll();
     void run(const QString &line);
     void hook(TFrameHall *fh);
+    bool run_Rooms(const QString &cmd, const QString &arg);
+    bool run_Game(const QString &cmd, const QString &arg);
+    bool run_Watch(const QString &cmd, const QString &arg);
+    bool run_Chat(const QString &cmd, const QString &arg);
+    bool run_Users(const QString &cmd, const QString &arg);
+    bool run_Lists(const QString &cmd, const QString &arg);
 
     TQXMForm *m_Form;
     QPointer<TFrameHall> m_Hall;

@@ -378,6 +378,8 @@ public:
     // ---- window messages and the close sequence (CQXMForm_Close.cpp)
 
     // ---- game relays (CQXMForm_Game.cpp)
+    // An invitation to a game of that kind; false when nothing went out.
+    bool dotrs_GMApply(int chstype, const QString &usid);
     bool USIs_GmApping = false, USIs_GmRsting = false, UsIs_GmPlying = false;
     // IGoGameRelay
     void dotrs_RecGMApply(const QString &userid) override;
@@ -434,6 +436,7 @@ public:
     void play_GoSound(const QByteArray &wave) override;
 
     // ---- chat and preset messages (CQXMForm_Chat.cpp)
+    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text);
     // IGoTrsMainWnd
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
@@ -478,6 +481,8 @@ public:
     int32_t get_FbtMsgDwct() const override { return fbtmsg_dwct; }
 
     // ---- list and information relays (CQXMForm_Lists.cpp)
+    // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
+    void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
     // IUserRelay
     void dotrs_RspAddUserToSAct(int usertype, const TTenroUserInfo &usinfo) override;
     void dotrs_RspDelUserToSAct(int usertype, const QString &usid) override;

@@ -3,6 +3,13 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroUserOBJ.h"
+
+void TQXMForm::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1402, {QString::number(rmid), get_OwnUserId(), text});
+}
 
 QString TQXMForm::get_ShowChatMsg_New(const QString &, const QString &, int32_t)
 {
@@ -22,12 +29,24 @@ void TQXMForm::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
     if (frame_hall && !usproplst.isEmpty())
         frame_hall->user_updprops(usproplst);
 }
-void TQXMForm::dotrs_ShowChatMsg(int32_t, const QString &, const QString &) { }
-void TQXMForm::dotrs_ShowChatMsg(int32_t, const QString &, int32_t) { }
-void TQXMForm::dts_RecSmcDgm(int32_t, const TKZHanvoSmcDgm &) { }
-void TQXMForm::web_UserClick(const QString &) { }
-void TQXMForm::web_DgmClick(const QString &) { }
-void TQXMForm::web_CntPlgClick(const QString &) { }
+void TQXMForm::dotrs_ShowChatMsg(int32_t, const QString &, const QString &)
+{
+}
+void TQXMForm::dotrs_ShowChatMsg(int32_t, const QString &, int32_t)
+{
+}
+void TQXMForm::dts_RecSmcDgm(int32_t, const TKZHanvoSmcDgm &)
+{
+}
+void TQXMForm::web_UserClick(const QString &)
+{
+}
+void TQXMForm::web_DgmClick(const QString &)
+{
+}
+void TQXMForm::web_CntPlgClick(const QString &)
+{
+}
 QString TQXMForm::parse_RecChatMsg(const QString &text) const
 {
     return text;
@@ -36,8 +55,12 @@ bool TQXMForm::is_InWordShield(const QString &) const
 {
     return false;
 }
-void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &) { }
-void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &) { }
+void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &)
+{
+}
+void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &)
+{
+}
 bool TQXMForm::sgrp_AddWebShowMsg(const QString &)
 {
     return false;

@@ -11,20 +11,29 @@
 #include <QVBoxLayout>
 
 namespace shellhall_detail {
-// The room tabs of the main window: the hall and the zone, then one tab per open room.
-constexpr int MAX_ROOMTABS = 8;
-
+// What the hall asks of the main window: each goes to the window's own operation.
 class TShellHallHost : public IHallHost
 {
 public:
     explicit TShellHallHost(TQXMForm *f) : m_Form(f) { }
-    bool can_OpenNewRoom() override
+    bool can_OpenNewRoom() override { return m_Form->can_OpenNewRoom(); }
+    bool is_RoomOpen(int rmid) const override { return m_Form->get_RoomFrame(rmid) != nullptr; }
+    void dotrs_CloseCurRoom(int rmid, bool sendexit) override { m_Form->dotrs_CloseCurRoom(rmid, sendexit); }
+    void dotrs_AppComInRoom(int rmid) override { m_Form->dotrs_AppComInRoom(rmid); }
+    void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->dotrs_SendChatTxtMsg(rmid, text); }
+    void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) override
     {
-        if (m_Form->PageControl_Main->count() - 2 < MAX_ROOMTABS)
-            return true;
-        show_Msg(tenroText(QStringLiteral("MSG_ROOMOVERFLOW")), 0);
-        return false;
+        m_Form->dotrs_ReqUserInfo(usid, opemark, byid);
     }
+    void dotrs_ReqAddUserToSAct(int usertype, const QString &usid) override
+    {
+        m_Form->dotrs_ReqAddUserToSAct(usertype, usid);
+    }
+    void dotrs_ReqDelUserToSAct(int usertype, const QString &usid) override
+    {
+        m_Form->dotrs_ReqDelUserToSAct(usertype, usid);
+    }
+    bool dotrs_GMApply(int chstype, const QString &usid) override { return m_Form->dotrs_GMApply(chstype, usid); }
     const TKZWordShield *word_Shield() const override { return m_Form->WORDSHIELD_DIC.get(); }
     void show_Msg(const QString &text, int showtm) override
     {

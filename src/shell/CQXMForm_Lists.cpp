@@ -2,10 +2,20 @@
 // user counts, record and courseware lists, record folders.
 #include "CQXMForm.h"
 
+#include "CKZGnrlMainSnd.h"
 #include "CQXMDlgMnger.h"
 
-void TQXMForm::dotrs_RspAddUserToSAct(int, const TTenroUserInfo &) { }
-void TQXMForm::dotrs_RspDelUserToSAct(int, const QString &) { }
+void TQXMForm::dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid)
+{
+    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, opemark, byid);
+}
+
+void TQXMForm::dotrs_RspAddUserToSAct(int, const TTenroUserInfo &)
+{
+}
+void TQXMForm::dotrs_RspDelUserToSAct(int, const QString &)
+{
+}
 USER_SETTING TQXMForm::get_UserSetInfo() const
 {
     return m_UsSet;
@@ -14,8 +24,12 @@ void TQXMForm::dotrs_RspUserSetInfo(const USER_SETTING &ust)
 {
     m_UsSet = ust;
 }
-void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &) { }
-void TQXMForm::dotrs_ReqUserInfo(const QString &, int32_t) { }
+void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &)
+{
+}
+void TQXMForm::dotrs_ReqUserInfo(const QString &, int32_t)
+{
+}
 void TQXMForm::del_Dlg(int dgtype)
 {
     if (QXMDlg_Mnger)
@@ -29,10 +43,20 @@ IUserInfoDlg *TQXMForm::crtDlg_UserInfo()
 {
     return nullptr;
 }
-void TQXMForm::showDlg_InCenter(IUserInfoDlg *) { }
-void TQXMForm::JUsGrpInfo_EnbSrchUser() { }
-void TQXMForm::dotrs_ReqAddUserToSAct(int32_t, const QString &) { }
-void TQXMForm::dotrs_ReqDelUserToSAct(int32_t, const QString &) { }
+void TQXMForm::showDlg_InCenter(IUserInfoDlg *)
+{
+}
+void TQXMForm::JUsGrpInfo_EnbSrchUser()
+{
+}
+void TQXMForm::dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid)
+{
+    TKZGnrlMainSnd::dotrs_ReqAddUserToSAct(usertype, usid);
+}
+void TQXMForm::dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid)
+{
+    TKZGnrlMainSnd::dotrs_ReqDelUserToSAct(usertype, usid);
+}
 bool TQXMForm::is_UserInList(int32_t, const QString &) const
 {
     return false;
@@ -42,7 +66,9 @@ QVector<TDlgSrvItem> TQXMForm::get_ServerList(int32_t &nowIndex) const
     nowIndex = -1;
     return {};
 }
-void TQXMForm::set_NowServerUserCount(int32_t) { }
+void TQXMForm::set_NowServerUserCount(int32_t)
+{
+}
 int32_t TQXMForm::get_HallUserCount() const
 {
     return 0;
@@ -63,7 +89,9 @@ void TQXMForm::dts_DSnd_TrsSvKey(int32_t svid)
 {
     dts_DSnd_TrsSvKey(QString::number(svid));
 }
-void TQXMForm::doPageUrl_BuyGold() { }
+void TQXMForm::doPageUrl_BuyGold()
+{
+}
 TQXMDlgMnger *TQXMForm::get_QXMDlgMnger()
 {
     return QXMDlg_Mnger.get();

@@ -6,6 +6,7 @@
 #include "CFrameHall.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CShellLog.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
 
@@ -64,8 +65,8 @@ QList<TTenroFrameInterface *> TQXMForm::get_AllRoomFrame()
 TTenroFrameInterface *TQXMForm::get_GamePlayRoom(int32_t roomid)
 {
     for (TTenroFrameInterface *f : get_AllRoomFrame())
-        if (f->get_RoomNum() == roomid && (f->get_RoomType() == FRMTP_PLAY || f->get_RoomType() == FRMTP_LOOKON) &&
-            f->get_ChessType() == 0)
+        if (f->get_RoomNum() == roomid && (f->get_RoomType() == FRMTP_PLAY || f->get_RoomType() == FRMTP_LOOKON)
+            && f->get_ChessType() == 0)
             return f;
     return nullptr;
 }
@@ -113,7 +114,10 @@ bool TQXMForm::can_OpenNewRoom_BeAcceptIvt()
     return PageControl_Main->count() < 7;
 }
 
-void TQXMForm::dotrs_AppComInRoom(int32_t) { }
+void TQXMForm::dotrs_AppComInRoom(int32_t rmid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1410, {QString::number(rmid), QString()});
+}
 
 void TQXMForm::dotrs_CloseCurRoom(int32_t roomid, bool)
 {
@@ -131,9 +135,13 @@ void TQXMForm::to_CloseAllRoomTabs()
     close_RoomTabs();
 }
 
-void TQXMForm::doUpdate_PageChged() { }
+void TQXMForm::doUpdate_PageChged()
+{
+}
 
-void TQXMForm::update_FormCaption() { }
+void TQXMForm::update_FormCaption()
+{
+}
 
 const TTenroUserInfo *TQXMForm::get_UserInfo_InAll(const QString &usid)
 {
@@ -169,37 +177,51 @@ bool TQXMForm::ask_SysInfoQuery(const QString &, const QString &, const QString 
     return false;
 }
 
-void TQXMForm::area_SelfDBScrCntOver(const QString &, const QString &) { }
+void TQXMForm::area_SelfDBScrCntOver(const QString &, const QString &)
+{
+}
 
 void TQXMForm::close_RoomByMsg(int32_t rmid)
 {
     dotrs_CloseCurRoom(rmid, false);
 }
 
-void TQXMForm::show_ErrorResult(int32_t) { }
+void TQXMForm::show_ErrorResult(int32_t)
+{
+}
 
 IGoSvSgfDlg *TQXMForm::get_SvSgfDlg()
 {
     return nullptr;
 }
 
-void TQXMForm::showDlg_InCenter(IGoSvSgfDlg *) { }
+void TQXMForm::showDlg_InCenter(IGoSvSgfDlg *)
+{
+}
 
 QIcon TQXMForm::get_ListIcon(int32_t)
 {
     return {};
 }
 
-void TQXMForm::close_RmBetDlgs(int32_t) { }
-void TQXMForm::showDlg_RmBetIf(int32_t, const TKZQXRmBetClrInfo &) { }
-void TQXMForm::dNet_StsUs_Bet(int32_t) { }
+void TQXMForm::close_RmBetDlgs(int32_t)
+{
+}
+void TQXMForm::showDlg_RmBetIf(int32_t, const TKZQXRmBetClrInfo &)
+{
+}
+void TQXMForm::dNet_StsUs_Bet(int32_t)
+{
+}
 
 QString TQXMForm::get_PropsName(int32_t)
 {
     return {};
 }
 
-void TQXMForm::dSnd_NwBet_BsClrIf(int32_t, int32_t) { }
+void TQXMForm::dSnd_NwBet_BsClrIf(int32_t, int32_t)
+{
+}
 
 int32_t TQXMForm::get_bet_area_maxct()
 {
@@ -216,4 +238,6 @@ bool TQXMForm::do_DllJudge(const std::vector<int32_t> &, std::vector<int32_t> &,
     return false;
 }
 
-void TQXMForm::send_WndMessage(int32_t, int32_t, int32_t) { }
+void TQXMForm::send_WndMessage(int32_t, int32_t, int32_t)
+{
+}

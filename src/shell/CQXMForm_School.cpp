@@ -2,5 +2,9 @@
 // out over the main connection and in over UDP or TCP, stone sounds by the setting.
 #include "CQXMForm.h"
 
-void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &) { }
-void TQXMForm::play_GoSound(const QByteArray &) { }
+void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &)
+{
+}
+void TQXMForm::play_GoSound(const QByteArray &)
+{
+}

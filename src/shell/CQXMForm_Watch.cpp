@@ -2,4 +2,6 @@
 // of a review to the play room.
 #include "CQXMForm.h"
 
-void TQXMForm::fupan_RecCanDiscuss(int) { }
+void TQXMForm::fupan_RecCanDiscuss(int)
+{
+}

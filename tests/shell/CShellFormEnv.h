@@ -112,7 +112,7 @@ public:
             asks << a;
             return answer;
         };
-        form->m_FatalBox = [](const QString &) { };
+        form->m_FatalBox = [](const QString &) {};
         form->m_RoomFactory = &factory;
         int finished = -1;
         QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [&finished](bool ok) { finished = ok ? 1 : 0; });

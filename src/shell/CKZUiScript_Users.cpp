@@ -1,0 +1,9 @@
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
+{
+    (void)cmd;
+    (void)arg;
+    return false;
+}
