@@ -336,6 +336,17 @@ public:
     TTenroFrameInterface *get_GamePlayRoom(int32_t roomid);
     QList<TTenroFrameInterface *> get_AllRoomFrame();
     TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
+    // -1 on the hall tab, -2 on the zone tab, else the active room's number.
+    int32_t get_NowPageRmNum();
+    // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
+    TTenroFrameInterface *get_RoomSchool(int &tbindex);
+    TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);
+    // Room -100 when it is on a tab as a Go lesson-record look-on room.
+    TTenroFrameInterface *get_RoomVdLkOn();
+    // The game kind of the hall's room entry; Go without one.
+    int32_t get_RoomChessType(int32_t rmnum);
+    // A game runs in the room, by its game kind's handler; false for rooms not open.
+    bool rm_IsInGming(int32_t rmid);
     TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) override;
     // A new last tab holding a new frame of that kind numbered roomid, made active; null when
     // the factory cannot make the kind (no tab is left behind then).
@@ -380,6 +391,9 @@ public:
     // ---- game relays (CQXMForm_Game.cpp)
     // An invitation to a game of that kind; false when nothing went out.
     bool dotrs_GMApply(int chstype, const QString &usid);
+    // Window-message relays: a stone or mark placed in a room's frame.
+    void game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid);
+    void game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark);
     bool USIs_GmApping = false, USIs_GmRsting = false, UsIs_GmPlying = false;
     // IGoGameRelay
     void dotrs_RecGMApply(const QString &userid) override;
@@ -430,6 +444,10 @@ public:
 
     // ---- look-on, review, school and voice relays (CQXMForm_Watch.cpp, CQXMForm_School.cpp)
     // ISchoolRelay
+    // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
+    bool Is_HaveVoiceRm();
+    // Stone sounds on or off in every room frame by the stone-sound setting.
+    void update_RoomSoundAffect();
     void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
     void fupan_RecCanDiscuss(int rmnum) override;
     // IGoBoardHost
@@ -437,6 +455,8 @@ public:
 
     // ---- chat and preset messages (CQXMForm_Chat.cpp)
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text);
+    // A system line in a Go room: school rooms as system information, play rooms as chat.
+    void dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html);
     // IGoTrsMainWnd
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
@@ -461,6 +481,12 @@ public:
 
     // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
     QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
+    // A user-command note to a user (1010): "ps_01" … "ps_04".
+    void do_SendUsCmd(const QString &usid, const QString &cmd);
+    bool is_InForbitChatRm(int rmid) const { return FbdRm_ChatListData.contains(rmid); }
+    bool is_InForbitEnterRm(int rmid) const { return FbdRm_EnterListData.contains(rmid); }
+    // Leaves a room the client could not open (1400).
+    void dts_SndExtRmMsg(int32_t rmid);
     // IGoRoomRelay
     void dotrs_UserEnterRoom(int32_t roomid, const QString &usid) override;
     void dotrs_UserExitRoom(int32_t roomid, const QString &usid) override;

@@ -73,3 +73,6 @@ QString TQXMForm::get_NmMngSysWebMsg(const QString &webmsg, bool)
 {
     return webmsg;
 }
+void TQXMForm::dotrs_ShowSysInfoInRoom(int32_t, const QString &)
+{
+}

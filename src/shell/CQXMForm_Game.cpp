@@ -12,6 +12,18 @@ bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
     return true;
 }
 
+void TQXMForm::game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)
+{
+    if (TTenroFrameInterface *f = get_RoomFrame(rmid))
+        f->game_goStone(posx, posy, stcol);
+}
+
+void TQXMForm::game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark)
+{
+    if (TTenroFrameInterface *f = get_RoomFrame(rmid))
+        f->game_goMark(posx, posy, addmark);
+}
+
 void TQXMForm::dotrs_RecGMApply(const QString &)
 {
 }

@@ -8,6 +8,7 @@
 #include "CShellLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroFrameInterface.h"
+#include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
 
 #include <QTabWidget>
@@ -69,6 +70,58 @@ TTenroFrameInterface *TQXMForm::get_GamePlayRoom(int32_t roomid)
             && f->get_ChessType() == 0)
             return f;
     return nullptr;
+}
+
+int32_t TQXMForm::get_NowPageRmNum()
+{
+    const int idx = PageControl_Main->currentIndex();
+    if (idx == 0)
+        return -1;
+    if (idx == 1)
+        return -2;
+    const TTenroFrameInterface *f = get_RoomFrameAt(idx);
+    return f ? f->get_RoomNum() : -1;
+}
+
+namespace shellrooms_detail {
+TTenroFrameInterface *first_OfType(TQXMForm *f, int rmtype, int &tbindex)
+{
+    for (int i = 2; i < f->PageControl_Main->count(); ++i)
+        if (TTenroFrameInterface *r = f->get_RoomFrameAt(i); r && r->get_RoomType() == rmtype) {
+            tbindex = i;
+            return r;
+        }
+    return nullptr;
+}
+} // namespace shellrooms_detail
+
+TTenroFrameInterface *TQXMForm::get_RoomSchool(int &tbindex)
+{
+    return shellrooms_detail::first_OfType(this, FRMTP_CLASS, tbindex);
+}
+
+TTenroFrameInterface *TQXMForm::get_RoomSchoolLookOn(int &tbindex)
+{
+    return shellrooms_detail::first_OfType(this, FRMTP_CLASS_LKON, tbindex);
+}
+
+TTenroFrameInterface *TQXMForm::get_RoomVdLkOn()
+{
+    for (TTenroFrameInterface *f : get_AllRoomFrame())
+        if (f->get_RoomNum() == -100)
+            return f->get_RoomType() == FRMTP_GOLESSON_LKON ? f : nullptr;
+    return nullptr;
+}
+
+int32_t TQXMForm::get_RoomChessType(int32_t rmnum)
+{
+    const TTenroRoomInfo *r = frame_hall ? frame_hall->get_RoomInfo_InAll(rmnum) : nullptr;
+    return r ? r->chess_type : 0;
+}
+
+bool TQXMForm::rm_IsInGming(int32_t)
+{
+    return false;
 }
 
 TDlgCtGmFullScrInterface *TQXMForm::get_GmFullScrDlg(int32_t roomnum)

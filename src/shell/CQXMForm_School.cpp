@@ -8,3 +8,10 @@ void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &)
 void TQXMForm::play_GoSound(const QByteArray &)
 {
 }
+bool TQXMForm::Is_HaveVoiceRm()
+{
+    return false;
+}
+void TQXMForm::update_RoomSoundAffect()
+{
+}

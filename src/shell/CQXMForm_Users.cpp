@@ -1,6 +1,18 @@
 // Moderation, short messages and who enters and leaves rooms.
 #include "CQXMForm.h"
 
+#include "CTENRONETTransActionRoot.h"
+
+void TQXMForm::do_SendUsCmd(const QString &usid, const QString &cmd)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1010, {usid, cmd});
+}
+
+void TQXMForm::dts_SndExtRmMsg(int32_t rmid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1400, {QString::number(rmid), get_OwnUserId()});
+}
+
 void TQXMForm::dotrs_UserEnterRoom(int32_t, const QString &)
 {
 }
