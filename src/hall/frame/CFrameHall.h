@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include "IHallLookup.h"
 
 #include "CTenroRoomOBJ.h"
@@ -79,6 +80,12 @@ public:
     virtual const TKZWordShield *word_Shield() const { return nullptr; }
     // An address the broadcast page asked to open; only http and https reach here.
     virtual void open_Url(const QString &url);
+    // A picture of the main window's icon list (rooms, levels, clubs); empty when there is none.
+    virtual QIcon list_Icon(int index) const
+    {
+        (void)index;
+        return {};
+    }
 };
 
 // The hall tab of the game client. It keeps the room and user lists in step with the server,

@@ -142,6 +142,24 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo 
     }
     if (c.isValid())
         it->setForeground(1, c);
+    // Levels in the colour of their rank, the status in its own; a level that is no number is 0.
+    const auto levelColor = [r](const QString &level) {
+        bool ok = false;
+        const int lv = level.trimmed().toInt(&ok);
+        const TKZColor lc = TTenroUserInfo::getUsLevelColor_ByChess(ok ? lv : 0, r->chess_type);
+        return lc == CLR_DEFAULT ? QColor(Qt::black) : QColor::fromRgb(QRgb(lc));
+    };
+    it->setForeground(5, levelColor(sf ? r->rm_suser_level : r->rm_fuser_level));
+    it->setForeground(7, levelColor(sf ? r->rm_fuser_level : r->rm_suser_level));
+    const TKZColor st = r->get_RmShowColor_Status();
+    it->setForeground(8, st == CLR_DEFAULT ? QColor(Qt::black) : QColor::fromRgb(QRgb(st)));
+    if (IHallHost *h = host()) {
+        it->setIcon(0, h->list_Icon(r->get_RmShowIcon()));
+        it->setIcon(2, h->list_Icon(r->get_RmShowIcon_ChessType()));
+        it->setIcon(4, h->list_Icon(r->get_UsLvOrgIcon(!sf)));
+        it->setIcon(6, h->list_Icon(r->get_UsLvOrgIcon(sf)));
+        it->setIcon(8, h->list_Icon(r->get_RmShowIcon_Status()));
+    }
     for (int col : {0, 1, 2, 3, 4, 5, 6, 7, 8})
         it->setTextAlignment(col, Qt::AlignCenter);
 }

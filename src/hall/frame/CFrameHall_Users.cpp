@@ -141,6 +141,8 @@ void TFrameHall::set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const
     // Plain items: nicknames are shown as text, never as markup.
     it->setText(1, u->user_nickname);
     if (v == ListView_UsInfo_All) {
+        if (IHallHost *h = host())
+            it->setIcon(1, h->list_Icon(u->usicon_GetListVWIconIdx()));
         QString w, l;
         u->dget_WinLossStr_InLstVw(gm, w, l);
         it->setText(2, u->get_UsLevelStr_InLstVw(gm));

@@ -1,0 +1,81 @@
+// Pictures and colours of the hall's list rows: icons come from the main window's icon list by
+// the record's own icon numbers, levels take their rank's colour.
+#include "CHallFixture.h"
+
+#include <QPixmap>
+#include <QTreeWidget>
+
+namespace hallpictures {
+// Icon n is an n×1 picture, so a cell's icon tells which number it was asked for.
+class TIconHost : public THallRecHost
+{
+public:
+    QIcon list_Icon(int index) const override
+    {
+        if (index < 1 || index > 99)
+            return {};
+        QPixmap p(index, 1);
+        p.fill(Qt::red);
+        return QIcon(p);
+    }
+};
+
+int iconNumber(const QTreeWidgetItem *it, int col)
+{
+    const QList<QSize> sizes = it->icon(col).availableSizes();
+    return sizes.isEmpty() ? 0 : sizes.first().width();
+}
+
+// What a cell shows for an icon number: the picture, or none for numbers outside the list.
+int shownAs(int n)
+{
+    return n >= 1 && n <= 99 ? n : 0;
+}
+
+class FrameHallPictures : public HallFixture
+{ };
+
+TEST_F(FrameHallPictures, RoomAndUserRowsTakeTheRecordsIconsAndLevelColours)
+{
+    TIconHost icons;
+    TFrameHall h(nullptr, &icons);
+    auto r = room(12, 2, 2, 2); // a broadcast room with an open bet: room and status icons
+    r->is_bet = 2;
+    r->chess_type = 0;
+    r->rm_fuser_nknm = "A";
+    r->rm_fuser_level = "15";
+    r->rm_suser_nknm = "B";
+    r->rm_suser_level = "x"; // not a number: counts as 0
+    h.roomAll_Add(*r, false);
+    const QTreeWidgetItem *row = h.ListView_RmInfo_All->topLevelItem(0);
+    ASSERT_TRUE(row);
+    TTenroRoomInfo shown(r.get());
+    shown.toSet_RoomUsLevShowStr();
+    ASSERT_EQ(shown.get_RmShowIcon(), 2);
+    ASSERT_EQ(shown.get_RmShowIcon_Status(), 3);
+    EXPECT_EQ(iconNumber(row, 0), shownAs(shown.get_RmShowIcon()));
+    EXPECT_EQ(iconNumber(row, 2), shownAs(shown.get_RmShowIcon_ChessType()));
+    EXPECT_EQ(iconNumber(row, 8), shownAs(shown.get_RmShowIcon_Status()));
+    // Go shows the second player in column 4 and the first in column 6.
+    EXPECT_EQ(row->text(4), "B");
+    EXPECT_EQ(iconNumber(row, 4), shownAs(shown.get_UsLvOrgIcon(false)));
+    EXPECT_EQ(iconNumber(row, 6), shownAs(shown.get_UsLvOrgIcon(true)));
+    const auto colour = [](int level) {
+        const TKZColor c = TTenroUserInfo::getUsLevelColor_ByChess(level, 0);
+        return c == CLR_DEFAULT ? QColor(Qt::black) : QColor::fromRgb(QRgb(c));
+    };
+    EXPECT_EQ(row->foreground(5).color(), colour(0));
+    EXPECT_EQ(row->foreground(7).color(), colour(15));
+
+    TTenroUserInfo u;
+    u.user_id = "u1";
+    u.user_nickname = "U";
+    h.user_Add(1, u, true);
+    for (int i = 0; i < h.ListView_UsInfo_All->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = h.ListView_UsInfo_All->topLevelItem(i);
+        if (it->text(1) == "U") {
+            EXPECT_EQ(iconNumber(it, 1), shownAs(u.usicon_GetListVWIconIdx()));
+        }
+    }
+}
+} // namespace hallpictures
