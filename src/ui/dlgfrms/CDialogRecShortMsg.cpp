@@ -65,6 +65,8 @@ TDialogRecShortMsg::TDialogRecShortMsg() : QDialog(nullptr, Qt::Window)
     ChkBx_AddPs = new QCheckBox(this);
     Lbl_AddPs = new TKZClickLabel(this);
     Lbl_AddPs->setWordWrap(true);
+    // The text carries another user's nickname: never markup.
+    Lbl_AddPs->setTextFormat(Qt::PlainText);
     Lbl_AddPs->setGeometry(30, 338, 320, 36);
     QFont bf = env.SFT_BIG;
     bf.setBold(true);

@@ -53,6 +53,7 @@ TEST(ShortMessage, BlankReplyRefusedAndNothingSent)
     t.d.set_UsInfo(QStringLiteral("777"), QStringLiteral("老王"), QStringLiteral("在吗\n下一盘"), true);
     EXPECT_EQ(t.d.Memo_RecMsg->toPlainText(), QStringLiteral("在吗\n下一盘"));
     EXPECT_EQ(t.d.Lbl_AddPs->text(), TTenroUtils::fill_Pmt(t.env.T("CAP_SET_ADUSTOPS"), 1, QStringLiteral("老王")));
+    EXPECT_EQ(t.d.Lbl_AddPs->textFormat(), Qt::PlainText); // a nickname is never markup
     t.d.show();
     t.d.Memo_SdMsg->setPlainText(QStringLiteral("   \n\n  "));
     t.d.Btn_OK->click();
