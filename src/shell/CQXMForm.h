@@ -538,6 +538,49 @@ public:
     void doPageUrl_BuyGold() override;
     TQXMDlgMnger *get_QXMDlgMnger() override;
     int get_RmBetIfDlgType() const override;
+    // Requests of lists, records and settings.
+    // The user counts of the servers (after the login data): nothing with no server listed.
+    void doNt_Snd_SrvLstUsCt();
+    // A page of a user's Go records; page 0 starts the record dialog's paging anew.
+    void dotrs_ReqUserSGFListSingle(const QString &usid, const QString &usnick, int32_t pgidx);
+    void dotrs_ReqUserSGFInfoSingle(const QString &sgfid);
+    // Courseware and recording lists: the page index goes third on the wire.
+    void dotrs_ReqSRVSGFUNLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
+    void dotrs_ReqSRVSGFUNINFO(const QString &unid, const QString &pwd);
+    void dotrs_ReqSRVVIDLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
+    void dotrs_ReqSRVVIDINFO(const QString &vdid, const QString &pwd);
+    // The own switches to the server: those given, or (no argument) those of the settings.
+    void dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust);
+    void dotrs_ReqUpdateUserSetInfo();
+    // Folders of saved game records, one per game, ending in "/"; made when missing.
+    QString get_QiPuRtPath_Go() const;
+    QString get_QiPuRtPath_CChs() const;
+    QString get_QiPuRtPath_IChs() const;
+    QString get_QiPuRtPath_PD() const;
+    QString get_QiPuRtPath_WZQ() const;
+    // The user-record dialog as the relays use it (the record dialogs provide it).
+    class IUserSGFDlg
+    {
+    public:
+        virtual ~IUserSGFDlg() = default;
+        virtual void set_UserID(const QString &usid) = 0;
+        virtual void set_UserNick(const QString &usnick) = 0;
+        virtual void reset_PageIndex() = 0;
+        virtual void clear_Lists() = 0;
+        virtual void add_SgfListInfo(const QList<TenroSGF_Info> &sgflist) = 0;
+        virtual QWidget *dlg_Widget() = 0;
+    };
+    IUserSGFDlg *USSGF_DLG = nullptr;
+    // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
+    // DGTP_USERINFO. Without a maker no dialog opens.
+    std::function<QWidget *()> m_UserInfoDlgMaker;
+    // Opens a saved record in the study dialog (the record dialogs provide it).
+    std::function<void(const QString &)> m_ShowUserSGF;
+    // The title bar's change-server button: shown only with more than one server.
+    QWidget *SBtn_Mn_ChgServer = nullptr;
+    // The list relays' handler targets, on (construction) or off (end).
+    void wire_ListTargets(bool on);
+    std::shared_ptr<class IRecordListRelay> m_RecordRelay;
 
     // ---- replaceable in tests
     // Ends the message loop (default: a queued quit of the application).
