@@ -142,9 +142,10 @@ void TQXMForm::wire_ListTargets(bool on)
 
 // ---- requests ------------------------------------------------------------------------------------
 
+// Purposes are 1 (show) and 2 (locate); the hall's menus pass 0 for showing.
 void TQXMForm::dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid)
 {
-    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, opemark, byid);
+    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, opemark == 2 ? 2 : 1, byid);
 }
 
 // A room's user menu: kind 1 shows the information, 2 locates the user.
