@@ -102,7 +102,8 @@ public:
         calls << QStringLiteral("unlist %1 %2 %3 %4").arg(k).arg(g).arg(m).arg(l.size());
     }
     void dotrs_LoadSgfUNData(const QString &s) override { calls << "undata " + s; }
-    void toRec_VidListInfo(int32_t k, int32_t g, int32_t m, const std::vector<std::unique_ptr<TTenroVidInfo>> &l) override
+    void toRec_VidListInfo(int32_t k, int32_t g, int32_t m,
+                           const std::vector<std::unique_ptr<TTenroVidInfo>> &l) override
     {
         calls << QStringLiteral("vidlist %1 %2 %3 %4").arg(k).arg(g).arg(m).arg(l.size());
     }
@@ -183,8 +184,9 @@ TEST_F(Lists, SettingsAnswerKeepsRoomInvitationsAndBetMessages)
     s.INFO_USER_IsRcBetMsg = false;
     s.INFO_USER_IsGmInvate = true;
     f().USER_INFO->is_invated = true;
-    receive(1, 203, ser_Seq(ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Bool(false), ser_Bool(true),
-                            ser_Bool(false), ser_Bool(false)));
+    receive(1, 203,
+            ser_Seq(ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Bool(false), ser_Bool(true), ser_Bool(false),
+                    ser_Bool(false)));
     EXPECT_FALSE(s.INFO_USER_IsGmInvate);
     EXPECT_TRUE(s.INFO_USER_CCHSInvate);
     EXPECT_TRUE(s.INFO_USER_ICHSInvate);
@@ -303,8 +305,8 @@ TEST_F(Lists, CoursewareAndRecordingAnswersReachTheirRooms)
 {
     auto unl = [] {
         return ser_Seq(ser_Int(2), ser_Int(44), ser_Int(1),
-                       ser_Seq(ser_Seq(ser_Str("1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"), ser_Str("l"),
-                                       ser_Bool(false), ser_Bool(false), ser_Int(0))));
+                       ser_Seq(ser_Seq(ser_Str("1"), ser_Str("u"), ser_Str("n"), ser_Str("t"), ser_Str("d"),
+                                       ser_Str("l"), ser_Bool(false), ser_Bool(false), ser_Int(0))));
     };
     receive(1, 171, unl()); // no room: nothing
     receive(1, 183, ser_Str("bytes"));
@@ -360,7 +362,7 @@ TEST_F(Lists, RecordFoldersAreMadeAndEndInASeparator)
     const QString root = f().RootPath_EXE();
     const QString top = root + tenroText("CAP_SGFCAP") + "/";
     const std::pair<QString, const char *> games[] = {
-        {f().get_QiPuRtPath_Go(), "CAP_CPGO"},   {f().get_QiPuRtPath_CChs(), "CAP_CPCCHS"},
+        {f().get_QiPuRtPath_Go(), "CAP_CPGO"},     {f().get_QiPuRtPath_CChs(), "CAP_CPCCHS"},
         {f().get_QiPuRtPath_IChs(), "CAP_CPICHS"}, {f().get_QiPuRtPath_PD(), "CAP_CPPD"},
         {f().get_QiPuRtPath_WZQ(), "CAP_CPWZQ"},
     };
