@@ -61,7 +61,8 @@ std::set<int> direct_Ids(const QString &text, const QStringList &extraCallers = 
         callers << f.next().captured(1);
     std::set<int> out;
     for (const QString &c : callers) {
-        const QRegularExpression call(QStringLiteral(R"((?<![\w.>])%1\(\s*([^,(){}]+?)\s*,)").arg(QRegularExpression::escape(c)));
+        const QRegularExpression call(
+            QStringLiteral(R"((?<![\w.>])%1\(\s*([^,(){}]+?)\s*,)").arg(QRegularExpression::escape(c)));
         for (auto m = call.globalMatch(text); m.hasNext();)
             add_Ids(m.next().captured(1), out);
     }
