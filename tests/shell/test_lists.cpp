@@ -3,6 +3,7 @@
 #include "CShellFormEnv.h"
 
 #include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CFrameRecWnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CQXMDlgMnger.h"
@@ -11,8 +12,11 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroSgfRecords.h"
+#include "dlgfrms/CDlgSrvLst.h"
 
 #include <QDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -372,5 +376,34 @@ TEST_F(Lists, RecordFoldersAreMadeAndEndInASeparator)
     }
     // Asked again: the same folder.
     EXPECT_EQ(f().get_QiPuRtPath_Go(), games[0].first);
+}
+
+// The change-server button opens the server list with the counts; the server in use shows the
+// hall's users and the user himself.
+TEST_F(Lists, ChangeServerButtonOpensTheServerListWithTheCounts)
+{
+    f().SrvLst_Login.Server_List.clear();
+    add_Server(f(), "1001", "Go A", 3);
+    add_Server(f(), "1002", "Go B", 17);
+    f().SrvLst_Login.Server_Index = 0;
+    f().crt_FrameHall();
+    TTenroUserInfo bob;
+    bob.user_id = "20002";
+    f().frame_hall->user_Add(1, bob, true);
+
+    QStringList rows;
+    QTimer::singleShot(0, [&rows] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dlg = qobject_cast<TDlgSrvLst *>(w); dlg && dlg->isVisible()) {
+                for (int i = 0; i < dlg->LstVw_SrvIf_All->topLevelItemCount(); ++i)
+                    rows << dlg->LstVw_SrvIf_All->topLevelItem(i)->text(1) + " "
+                                + dlg->LstVw_SrvIf_All->topLevelItem(i)->text(2);
+                dlg->set_ModalResult(TKPopupWndBase::mrCancel);
+            }
+    });
+    Q_EMIT static_cast<TKZImgGdiBitBtn *>(f().SBtn_Mn_ChgServer)->clicked();
+    const QString max = "/" + QString::number(f().pmt_srv_maxct());
+    EXPECT_EQ(rows, QStringList({"Go A 2" + max, "Go B 17" + max}));
+    EXPECT_EQ(f().SrvLst_Login.Server_List[0]->Server_NUsCount, 2);
 }
 } // namespace shelllists

@@ -71,8 +71,11 @@ protected:
         bob.user_id = "20002";
         bob.user_nickname = "bob";
         f.frame_hall->user_Add(1, bob, true);
-        const std::pair<int, int> rooms[] = {{25, FRMTP_PLAY},     {26, FRMTP_LOOKON},          {27, FRMTP_CLASS},
-                                             {28, FRMTP_CLASS_LKON}, {-100, FRMTP_GOLESSON_LKON}};
+        const std::pair<int, int> rooms[] = {{25, FRMTP_PLAY},
+                                             {26, FRMTP_LOOKON},
+                                             {27, FRMTP_CLASS},
+                                             {28, FRMTP_CLASS_LKON},
+                                             {-100, FRMTP_GOLESSON_LKON}};
         for (const auto &[num, type] : rooms) {
             env.factory.maker = [type](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, type); };
             auto *fm = static_cast<TFakeRoomFrame *>(f.open_RoomTab(TRoomKind::PlayGo, num, QString::number(num), 0));
@@ -99,8 +102,8 @@ protected:
     {
         TQXMForm &f = *env.form;
         for (TFakeRoomFrame *fm : frames)
-            EXPECT_TRUE(fm->calls.isEmpty()) << "room " << fm->get_RoomNum() << ": "
-                                             << fm->calls.join("; ").toStdString();
+            EXPECT_TRUE(fm->calls.isEmpty())
+                << "room " << fm->get_RoomNum() << ": " << fm->calls.join("; ").toStdString();
         EXPECT_EQ(f.PageControl_Main->count(), tabs);
         EXPECT_TRUE(rec->m_Frames.isEmpty()) << rec->frame_Texts().join("; ").toStdString();
         // What a message class could not read the dispatcher reports; nothing else is.
@@ -174,8 +177,12 @@ TEST_F(RelayBodies, ClosedRoomsUnknownUsersAndBadPresetsAreDropped)
     };
     const Case cases[] = {
         {"stone in a room not open", 0, 701,
-         [] { return ser_Seq(ser_Int(999), ser_Str("20002"), ser_Int(100), ser_Int(3), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(3))); }},
-        {"pass in a room not open", 0, 704, [] { return ser_Seq(ser_Int(999), ser_Str("20002"), ser_Int(100), ser_Int(3)); }},
+         [] {
+             return ser_Seq(ser_Int(999), ser_Str("20002"), ser_Int(100), ser_Int(3),
+                            ser_Seq(ser_Int(1), ser_Int(3), ser_Int(3)));
+         }},
+        {"pass in a room not open", 0, 704,
+         [] { return ser_Seq(ser_Int(999), ser_Str("20002"), ser_Int(100), ser_Int(3)); }},
         {"start in a room not open", 0, 606, [] { return ser_Seq(ser_Int(999), ser_Str("20002")); }},
         {"chat in a room not open", 2, 902, [] { return ser_Seq(ser_Int(999), ser_Str("20002"), ser_Str("hi")); }},
         {"preset in a room not open", 2, 901, [] { return ser_Seq(ser_Int(999), ser_Str("20002"), ser_Int(20101)); }},
@@ -206,8 +213,8 @@ TEST_F(RelayBodies, ClosedRoomsUnknownUsersAndBadPresetsAreDropped)
         receive(c.kind, c.msgid, c.body());
         if (roomless)
             for (int i = 0; i < frames.size(); ++i)
-                frames[i]->roomType = QList<int>{FRMTP_PLAY, FRMTP_LOOKON, FRMTP_CLASS, FRMTP_CLASS_LKON,
-                                                 FRMTP_GOLESSON_LKON}[i];
+                frames[i]->roomType =
+                    QList<int>{FRMTP_PLAY, FRMTP_LOOKON, FRMTP_CLASS, FRMTP_CLASS_LKON, FRMTP_GOLESSON_LKON}[i];
         expect_Untouched();
         EXPECT_FALSE(f.is_UserInList(3, "99999"));
         EXPECT_FALSE(f.is_UserInList(3, ""));
