@@ -75,6 +75,10 @@ public:
     // May the user call a referee now.
     virtual bool can_CallManager() { return false; }
 
+    // ---- chat relays of the main window
+    // A system line in a school room's information pane; other rooms have none.
+    virtual void add_SysInfo(const QString &html) { (void)html; }
+
     int get_RoomNum() const override { return Room_Num; }
 
     // ---- the room's user list
