@@ -94,7 +94,10 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
          [&] { return f->get_ShowChatMsg_Hall("20002", "<script>x</script> & ///0012"); },
          {"&lt;script&gt;x&lt;/script&gt;&nbsp;&amp;&nbsp;" + img12, "&lt;i&gt;Bob&amp;amp;"},
          {"<script>", "<i>", bold}},
-        {"own user without a hall row", [&] { return f->get_ShowChatMsg_Hall("10001", "hi"); }, {"me&lt;b&gt;"}, {"<b>hi"}},
+        {"own user without a hall row",
+         [&] { return f->get_ShowChatMsg_Hall("10001", "hi"); },
+         {"me&lt;b&gt;"},
+         {"<b>hi"}},
         {"platform manager", [&] { return f->get_ShowChatMsg_Hall("30003", "hi"); }, {mgrIcon, bold + "hi"}, {}},
         {"contest manager", [&] { return f->get_ShowChatMsg_New("40004", "hi", 0); }, {cntIcon, bold + "hi"}, {}},
         {"unknown sender", [&] { return f->get_ShowChatMsg_Hall("99999", "hi"); }, {"hi"}, {"<img", bold}},
@@ -123,9 +126,9 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
 TEST_F(Chat, PresetTextsOnlyForGroupsOneToEightAndPhrasesOneToSix)
 {
     const std::pair<int, const char *> cases[] = {
-        {20000, nullptr},     {20001, nullptr},     {20100, nullptr}, {20101, "CHAT_1_1"}, {20106, "CHAT_1_6"},
-        {20107, nullptr},     {20110, nullptr},     {20305, "CHAT_3_5"}, {20801, "CHAT_8_1"}, {20806, "CHAT_8_6"},
-        {20807, nullptr},     {20901, nullptr},     {20999, nullptr}, {-20305, nullptr},   {INT_MAX, nullptr},
+        {20000, nullptr}, {20001, nullptr}, {20100, nullptr},    {20101, "CHAT_1_1"}, {20106, "CHAT_1_6"},
+        {20107, nullptr}, {20110, nullptr}, {20305, "CHAT_3_5"}, {20801, "CHAT_8_1"}, {20806, "CHAT_8_6"},
+        {20807, nullptr}, {20901, nullptr}, {20999, nullptr},    {-20305, nullptr},   {INT_MAX, nullptr},
     };
     for (const auto &[id, key] : cases)
         EXPECT_EQ(f->preMsg_TrsCmdToStr(id), key ? text(key) : QString()) << id;
@@ -188,7 +191,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
     f->dotrs_SendChatTxtMsg(-1, QStringLiteral("hi"));
     const QStringList one = sent();
     ASSERT_EQ(one.size(), 1);
-    EXPECT_TRUE(one[0].contains("\"10001\"") && one[0].contains("\"hi\"")) << one[0].toStdString();
+    EXPECT_EQ(one[0], R"(2/902 [-1,"10001","hi"])");
 
     // The preset menu's items send to the room the room set, only for phrases of the menu.
     f->preMsg_SetRmNum(25);
@@ -199,7 +202,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
     Q_EMIT f->sig_PreChatMsg(20107);
     const QStringList pre = sent();
     ASSERT_EQ(pre.size(), 1);
-    EXPECT_TRUE(pre[0].contains("25") && pre[0].contains("20305")) << pre[0].toStdString();
+    EXPECT_EQ(pre[0], R"(2/901 [25,"10001",20305])");
 
     // Muted in that room: nothing goes and nothing is said.
     f->FbdRm_ChatListData << 25;
