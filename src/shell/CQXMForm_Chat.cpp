@@ -31,7 +31,6 @@ QString escText(const QString &text)
 void TQXMForm::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
 {
     if (!IS_CanChatAll()) {
-        dotrs_UserBeForbitMsgAll(false, true);
         show_FbtMsgNote();
         return;
     }
@@ -46,7 +45,6 @@ void TQXMForm::dotrs_SendPreChatMsg(int32_t msgid)
     if (preMsg_TrsCmdToStr(msgid).isEmpty())
         return;
     if (!IS_CanChatAll()) {
-        dotrs_UserBeForbitMsgAll(false, true);
         show_FbtMsgNote();
         return;
     }

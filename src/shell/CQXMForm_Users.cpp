@@ -350,7 +350,7 @@ void TQXMForm::dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope)
 {
     if (!isfbt) {
         Tm_ChkPmtMsg->stop();
-        dotrs_UserBeForbitMsgAll(true, true);
+        dotrs_UserBeForbitMsgAll(true, false);
         return;
     }
     if (pmttm <= 0)
@@ -358,7 +358,8 @@ void TQXMForm::dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope)
     // Five seconds more than the server's time, so that the question comes after its end.
     fbtmsg_dwct = pmttm > std::numeric_limits<int32_t>::max() - 5 ? std::numeric_limits<int32_t>::max() : pmttm + 5;
     Tm_ChkPmtMsg->start();
-    dotrs_UserBeForbitMsgAll(false, ismngope);
+    // The note is shown here, once.
+    dotrs_UserBeForbitMsgAll(false, false);
     if (ismngope)
         show_FbtMsgNote();
 }

@@ -3,7 +3,10 @@
 #include "CFrameHall.h"
 #include "CFrameRecWnd.h"
 #include "CShellFormEnv.h"
+#include "CKZDlgListMng.h"
 #include "CTENROLangDic.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
 #include "CTenroUtils.h"
 
 #include <QAction>
@@ -219,5 +222,42 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
     EXPECT_TRUE(sent().isEmpty());
     ASSERT_EQ(env.asks.size(), 2);
     EXPECT_TRUE(env.asks[0].text.contains(TTenroUtils::get_TimeShowStr(35)));
+}
+} // namespace chattest
+
+namespace chattest {
+// Through the program's own registration: chat and short messages from the wire reach the
+// window; malformed bodies and presets outside the menu change nothing.
+TEST_F(Chat, WireMessagesReachTheWindowAndBadBodiesAreDropped)
+{
+    using R = TTENRONETTransActionRoot;
+    TFakeRoomFrame *play = room(25);
+    ASSERT_TRUE(play);
+    auto feed = [](int kind, int head, std::unique_ptr<TTENRONETSERObject> body) {
+        R::do_ReceiveTrs(*ser_Message(kind, head, std::move(body)));
+    };
+    const QString hall0 = f->frame_hall->hallInfo_PlainText();
+    const int dlgs = f->MsgDlg_List->count();
+    // Dropped: too short, wrong kinds, presets outside the menu, a room that is not open, no sender.
+    feed(2, 902, ser_Seq(ser_Int(-1), ser_Str("20002")));
+    feed(2, 902, ser_Seq(ser_Str("x"), ser_Str("20002"), ser_Str("hi")));
+    feed(2, 901, ser_Seq(ser_Int(-1), ser_Str("20002"), ser_Int(20999)));
+    feed(2, 901, ser_Seq(ser_Int(25), ser_Str("20002"), ser_Int(20107)));
+    feed(2, 902, ser_Seq(ser_Int(77), ser_Str("20002"), ser_Str("nowhere")));
+    feed(1, 152, ser_Seq(ser_Str("20002")));
+    feed(1, 152, ser_Seq(ser_Str(""), ser_Str("who")));
+    feed(1, 2005, ser_Seq(ser_Int(30)));
+    EXPECT_EQ(f->frame_hall->hallInfo_PlainText(), hall0);
+    EXPECT_TRUE(play->calls.isEmpty());
+    EXPECT_EQ(f->MsgDlg_List->count(), dlgs);
+    EXPECT_TRUE(f->IS_CanChatAll());
+    EXPECT_TRUE(sent().isEmpty());
+
+    feed(2, 902, ser_Seq(ser_Int(-1), ser_Str("20002"), ser_Str("from the wire")));
+    feed(2, 901, ser_Seq(ser_Int(25), ser_Str("20002"), ser_Int(20305)));
+    feed(1, 152, ser_Seq(ser_Str("20002"), ser_Str("short")));
+    EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains("from the wire"));
+    EXPECT_EQ(play->calls.filter(text("CHAT_3_5")).size(), 1);
+    EXPECT_EQ(f->MsgDlg_List->count(), dlgs + 1);
 }
 } // namespace chattest

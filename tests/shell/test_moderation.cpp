@@ -222,9 +222,9 @@ TEST_F(Moderation, ShortMessagesOpenTheirOwnDialogAndTheReplyIsSent)
         const char *name;
         QString sender;
         bool accept;
-        QString note;   // the note sent back, or empty
-        bool dialog;    // a dialog opens
-        QString nick;   // shown in it
+        QString note; // the note sent back, or empty
+        bool dialog;  // a dialog opens
+        QString nick; // shown in it
         bool canReply;
     };
     const Case cases[] = {
