@@ -116,8 +116,9 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
             EXPECT_TRUE(html.contains(s)) << c.name << ": " << html.toStdString() << "\n  lacks " << s.toStdString();
         for (const QString &s : c.hasNot)
             EXPECT_FALSE(html.contains(s)) << c.name << ": " << html.toStdString() << "\n  has " << s.toStdString();
-        if (std::string(c.name) == "empty")
+        if (std::string(c.name) == "empty") {
             EXPECT_TRUE(html.isEmpty());
+        }
     }
     // Preset lines outside the menu are empty in every layout.
     for (int id : {20000, 20107, 20999})

@@ -4,6 +4,8 @@
 #include "CKZDlgListMng.h"
 #include "CShellFormEnv.h"
 #include "CTENROLangDic.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroUtils.h"
 #include "dlgfrms/CDialogRecShortMsg.h"
@@ -240,8 +242,9 @@ TEST_F(Moderation, ShortMessagesOpenTheirOwnDialogAndTheReplyIsSent)
         f->dotrs_UserRecSendShortMsg(c.sender, QStringLiteral("hello <b>"));
         const QStringList out = sent();
         EXPECT_EQ(out.size(), c.note.isEmpty() ? 0 : 1) << c.name;
-        if (!c.note.isEmpty() && !out.isEmpty())
+        if (!c.note.isEmpty() && !out.isEmpty()) {
             EXPECT_EQ(out[0], c.note) << c.name;
+        }
         EXPECT_EQ(f->MsgDlg_List->count(), before + (c.dialog ? 1 : 0)) << c.name;
         if (!c.dialog)
             continue;
@@ -284,5 +287,25 @@ TEST_F(Moderation, NotesAndRoomMembership)
     f->dotrs_UserExitRoom(25, "20002");
     f->dotrs_UserExitRoom(26, "20002");
     EXPECT_EQ(play->calls, (QStringList{"add_user 20002 0", "del_user 20002"}));
+}
+} // namespace moderationtest
+
+namespace moderationtest {
+// The server's moderation notices through the program's registration.
+TEST_F(Moderation, WireNoticesReachTheRoomAndTheMute)
+{
+    auto feed = [](int kind, int head, std::unique_ptr<TTENRONETSERObject> body) {
+        TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(kind, head, std::move(body)));
+    };
+    feed(1, 164, ser_Int(25));
+    feed(1, 166, ser_Int(25));
+    feed(1, 2001, ser_Int(25));
+    EXPECT_EQ(play->calls, (QStringList{"set_CanChat 0", "set_CanChat 1", "exit_Room"}));
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_TRUE(env.asks[0].text.endsWith(text("MSG_MNGTICKOFFRM_SHOW")));
+    feed(1, 2005, ser_Seq(ser_Str("10001"), ser_Int(30), ser_Bool(true), ser_Bool(false)));
+    EXPECT_EQ(f->fbtmsg_dwct, 35);
+    EXPECT_FALSE(f->IS_CanChatAll());
+    EXPECT_EQ(env.asks.size(), 1); // not by a manager: no note
 }
 } // namespace moderationtest
