@@ -12,6 +12,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
@@ -376,8 +377,12 @@ void TQXMForm::dts_RecIsTickOffPtFm(int pmttm, bool istick)
     to_TerminateApp();
 }
 
-void TQXMForm::net_GMRMNtMngResult(int, int)
+// A manager's verdict on a room's game, by the room's game kind.
+void TQXMForm::net_GMRMNtMngResult(int rmid, int resid)
 {
+    TTenroFrameInterface *frm = get_RoomFrame(rmid);
+    if (frm && frm->get_ChessType() == 0)
+        goTrsBean()->dotrs_GoGMRMNtMngResult(rmid, resid);
 }
 
 void TQXMForm::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst)
