@@ -88,6 +88,10 @@ public:
     }
     virtual void Load_RecData(const QByteArray &recdata) { }
 
+    // ---- chat relays of the main window
+    // A system line in a school room's information pane; other rooms have none.
+    virtual void add_SysInfo(const QString &html) { (void)html; }
+
     int get_RoomNum() const override { return Room_Num; }
 
     // ---- the room's user list

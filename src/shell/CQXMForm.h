@@ -454,7 +454,31 @@ public:
     void play_GoSound(const QByteArray &wave) override;
 
     // ---- chat and preset messages (CQXMForm_Chat.cpp)
+    // 1402 only while the user may chat there; muted everywhere: the mute note instead.
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text);
+    // The preset menu's choice (1401) to RMNUM_CHATMSG, under the same bans.
+    void dotrs_SendPreChatMsg(int32_t msgid);
+    // A room sets where its next preset message goes before it pops up PMnu_PreChatMsg.
+    void preMsg_SetRmNum(int32_t rmid) { RMNUM_CHATMSG = rmid; }
+    int32_t RMNUM_CHATMSG = -1;
+    static int32_t preMsg_TrsToCmd(int group, int index) { return 20000 + 100 * group + index; }
+    // Empty for anything but groups 1-8, phrases 1-6.
+    QString preMsg_TrsCmdToStr(int32_t msgid) const;
+    // Chat lines as HTML fragments; every user value is escaped.
+    QString get_ShowChatMsg(const QString &userid, const QString &msg, int32_t chstype);
+    QString get_ShowChatMsg(const QString &userid, const QString &msg);
+    QString get_ShowChatMsg(const QString &msg);
+    QString get_ShowChatMsg(int32_t msgid);
+    QString get_ShowChatMsg(const QString &userid, int32_t msgid);
+    QString get_ShowChatMsg_Hall(const QString &userid, const QString &msg);
+    QString get_ShowChatMsg_Hall(const QString &userid, int32_t msgid);
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
+    QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
+    QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
+    QString get_SysTipsWordCivility() const;
+    QStringList get_SysChsRmOpeInfos() const;
+    // The file of face n, or empty when there is none.
+    QString get_FaceFile(int n) const;
     // A system line in a Go room: school rooms as system information, play rooms as chat.
     void dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html);
     // IGoTrsMainWnd
@@ -478,6 +502,9 @@ public:
     bool sgrp_AddWebShowMsg(const QString &webmsg) override;
     QString get_CmInRmWebMsg(int rmid, const QString &webmsg) override;
     QString get_NmMngSysWebMsg(const QString &webmsg, bool flag) override;
+    // The chat's and the users' receivers of the window's own signals, connected while it is built.
+    bool wire_ChatAndUsers();
+    bool m_ChatUsWired = wire_ChatAndUsers();
 
     // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
     QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
@@ -505,6 +532,48 @@ public:
     // IDlgMainWnd
     void dotrs_UserReqSendShortMsg(const QString &usid, const QString &text) override;
     int32_t get_FbtMsgDwct() const override { return fbtmsg_dwct; }
+    // The shared user menu of the rooms: its target, its items and what they do.
+    struct USER_POPMENUOPE
+    {
+        int32_t rmid = 0;
+        QString usid;
+    } UsOpeMenu_rec;
+    QMenu *PopMenu_User = nullptr; // made on first use
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *N6 = nullptr,
+            *MenuUs_TickOff = nullptr, *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *N8 = nullptr,
+            *MenuUsMNG_FT = nullptr, *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr,
+            *MenuUsMNG_FBTPTCom = nullptr;
+    QMenu *get_PopMenuUser();
+    void PopMenu_UserPopup();
+    void MenuUs_PlayApplyClick();
+    void MenuUs_UsinfoClick();
+    void MenuUs_UsAddFdClick();
+    void MenuUs_UsSetPrisClick();
+    void MenuUs_SdMsgClick();
+    void MenuUs_TrsMoneyClick();
+    void MenuUs_TickOffClick();
+    void MenuUs_ForbidMsgClick();
+    void MenuUs_PermitMsgClick();
+    void MenuUsMNG_FBTAllChatClick();
+    void MenuUsMNG_FBTPTComClick();
+    void MenuUsMNG_FBTRmEnterClick();
+    // Room-owner and manager moderation requests.
+    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid);
+    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid);
+    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid);
+    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid);
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid);
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid);
+    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid);
+    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason);
+    // Short messages: the received one in its own dialog, the compose path.
+    void dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &text);
+    void dotrs_ShowReqSdMsgDlg(const QString &usid);
+    // The mute note with the time left.
+    void show_FbtMsgNote();
+    // The note of a user command another client sent about this user.
+    void show_UsCmdNote(const QString &usid, const QString &cmd);
 
     // ---- list and information relays (CQXMForm_Lists.cpp)
     // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
