@@ -405,11 +405,8 @@ public:
     void dotrs_EditGameArrange(int32_t roomid, const TTENROGameRuleInfo &rule);
     // Only the room owner starts; an open colour is drawn at random here.
     void dotrs_GMStart(int32_t roomid);
-    void game_Ready(int32_t roomid);
-    void game_Arrange(int32_t roomid);
-    // The invitation line of the hall pane; empty for an unknown user.
+    // The invitation line of the hall pane; empty for no user.
     QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
-    QString get_GMApplyWebStr_Go(const QString &usid) const;
     // IGoGameRelay
     void dotrs_RecGMApply(const QString &userid) override;
     void dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr) override;

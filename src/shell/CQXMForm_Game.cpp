@@ -81,11 +81,6 @@ QString TQXMForm::get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const
            + QStringLiteral("</div>");
 }
 
-QString TQXMForm::get_GMApplyWebStr_Go(const QString &usid) const
-{
-    return get_GMApplyWebStr_Go(frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr);
-}
-
 bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
 {
     // Other game kinds invite through their own handlers.
@@ -223,18 +218,6 @@ void TQXMForm::dts_RecRmOvFwByGmApp(const QString &useid, int32_t chesstype)
 }
 
 // ---- the rules arrangement
-
-void TQXMForm::game_Ready(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->set_GameReady();
-}
-
-void TQXMForm::game_Arrange(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->set_GameArrange();
-}
 
 void TQXMForm::dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
 {

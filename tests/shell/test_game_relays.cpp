@@ -156,7 +156,8 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     add_User(f->frame_hall, QStringLiteral("20003"), QStringLiteral("<i>Eve</i>"), 3);
     f->frame_hall->Is_AutoApping = true;
     f->dotrs_RecGMResponse(1, QStringLiteral("20003"), false);
-    EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("<i>Eve</i> ") + tenroText("MSG_GAMEAPPLYREFUSE")))
+    EXPECT_TRUE(
+        f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("<i>Eve</i> ") + tenroText("MSG_GAMEAPPLYREFUSE")))
         << f->frame_hall->hallInfo_PlainText().toStdString();
     EXPECT_TRUE(sent().isEmpty());
 
@@ -363,5 +364,39 @@ TEST_F(GameRelays, ChallengerRefusedAndOverflowNotices)
     f->dotrs_CrtGameRoom(30, 2, QStringLiteral("20002"), QStringLiteral("10001"));
     EXPECT_EQ(sent(), QStringList{R"(0/990 [30,"10001"])"});
     EXPECT_FALSE(f->USIs_GmRsting);
+}
+// Inviting: managers and blocked users get nothing; an invitation sent is shown in the hall pane.
+// A proposal from a blocked opponent is refused without a dialog.
+TEST_F(GameRelays, InvitingAndBlockedOpponents)
+{
+    QStringList notes;
+    QObject::connect(f, &TQXMForm::sig_ReceiveUsCmd,
+                     [&notes](const QString &usid, const QString &cmd) { notes << usid + " " + cmd; });
+    TTenroUserInfo boss;
+    boss.user_id = QStringLiteral("20005");
+    boss.user_nickname = QStringLiteral("Boss");
+    boss.ustp_ptf = USTPPTF_MNG;
+    f->frame_hall->user_Add(1, boss, false);
+    EXPECT_FALSE(f->dotrs_GMApply(0, QStringLiteral("20005")));
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, tenroText("ERR_QXADM_NOTAPPGM"));
+    EXPECT_FALSE(f->dotrs_GMApply(0, QStringLiteral("99999")));
+    EXPECT_TRUE(sent().isEmpty());
+
+    EXPECT_TRUE(f->dotrs_GMApply(0, QStringLiteral("20002")));
+    EXPECT_EQ(sent(), QStringList{R"(0/3 "20002")"});
+    EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(tenroText("MSG_GMAPRECPRE")));
+    EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob")));
+
+    f->frame_hall->user_Add(2, *f->get_UserInfo_InAll(QStringLiteral("20002")), false);
+    net->m_Frames.clear();
+    EXPECT_FALSE(f->dotrs_GMApply(0, QStringLiteral("20002")));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(notes, QStringList{"20002 ps_03"});
+
+    room(26, QStringLiteral("20002"), QString());
+    f->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
+    EXPECT_TRUE(dialogs.isEmpty());
+    EXPECT_EQ(sent(), (QStringList{"1/602 [1,26]", R"(0/110 ["20002","ps_04"])"}));
 }
 } // namespace gamerelays
