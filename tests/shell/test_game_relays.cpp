@@ -399,4 +399,53 @@ TEST_F(GameRelays, InvitingAndBlockedOpponents)
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_EQ(sent(), (QStringList{"1/602 [1,26]", R"(0/110 ["20002","ps_04"])"}));
 }
+// Each play-room message reaches its one room operation, in player and look-on rooms of Go only.
+TEST_F(GameRelays, PlayRoomMessagesReachTheirOperation)
+{
+    struct TCase
+    {
+        std::function<void(int)> relay;
+        const char *call;
+    };
+    const TCase cases[] = {
+        {[this](int r) { f->dotrs_GMRegRequest(r); }, "game_ShowRegret"},
+        {[this](int r) { f->dotrs_GMRegResponse(r, true); }, "game_setRegret 1"},
+        {[this](int r) { f->dotrs_GMStdOffRequest(r); }, "game_ShowStandOff"},
+        {[this](int r) { f->dotrs_GMStdOffResponse(r, false); }, "game_setStandOff 0"},
+        {[this](int r) { f->dotrs_GMSurrend(r); }, "game_to_Surrender 1"},
+        {[this](int r) { f->dotrs_GMTimeFlow(r); }, "game_to_TimeFlow 1"},
+        {[this](int r) { f->dotrs_GMAPPCalcReq(r); }, "game_ShowReqCalc"},
+        {[this](int r) { f->dotrs_GMAPPCalcRsp(r, true); }, "game_setAppCalc 1"},
+        {[this](int r) { f->dotrs_GMContinue(r); }, "game_ShowCancelCalc"},
+        {[this](int r) { f->dotrs_GMCalcDeadStone(r, 3, 4, 1); }, "net_StoneMarkDead 3 4 1"},
+        {[this](int r) { f->dotrs_GMCalcDBAlive(r, 5, 6, 2); }, "net_StoneMarkDBAlive 5 6 2"},
+        {[this](int r) { f->dotrs_GMCalOVERReq(r); }, "game_ShowCalcOver"},
+        {[this](int r) { f->dotrs_GMCalResultReq(r, "w", "3.5"); }, "game_ShowCalcResult w 3.5"},
+        {[this](int r) { f->dotrs_GMCalAgreeRst(r); }, "game_ShowAgreeCalc"},
+        {[this](int r) { f->dotrs_GMNotValid(r); }, "net_RecGmNotValid"},
+        {[this](int r) { f->dotrs_RecRMReGMQuery(r, 3); }, "dotrs_RecQueryReGame 3"},
+        {[this](int r) { f->dotrs_RecCHRspReGM(r, false); }, "dotrs_RecRspReGame 0"},
+        {[this](int r) { f->dotrs_RspReGM(r, "u9"); }, "dotrs_RecReGm_LKON u9"},
+        {[this](int r) { f->dotrs_RspReGM(r); }, "dotrs_RecReGm"},
+        {[this](int r) { f->game_goStone(7, 8, 1, r); }, "game_goStone 7 8 1"},
+    };
+    TFakeRoomFrame *play = room(25, QStringLiteral("10001"), QStringLiteral("20002"));
+    TFakeRoomFrame *lookon = room(26, QString(), QString(), FRMTP_LOOKON);
+    TFakeRoomFrame *chess = room(27, QString(), QString());
+    chess->chessType = 1;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.call);
+        for (TFakeRoomFrame *rm : {play, lookon, chess})
+            rm->calls.clear();
+        c.relay(25);
+        c.relay(26);
+        c.relay(27);
+        c.relay(99); // not open
+        EXPECT_EQ(play->calls, QStringList{c.call});
+        EXPECT_EQ(lookon->calls, QStringList{c.call});
+        // The stone window message goes to any room; the game messages to Go play rooms only.
+        EXPECT_EQ(chess->calls.size(), QString(c.call).startsWith("game_goStone") ? 1 : 0);
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
 } // namespace gamerelays
