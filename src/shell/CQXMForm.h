@@ -407,6 +407,9 @@ public:
     void dotrs_GMStart(int32_t roomid);
     // The invitation line of the hall pane; empty for no user.
     QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
+    // The rules dialogs themselves, run from the event loop after the message that asked for them.
+    void run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
+    void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);
     // IGoGameRelay
     void dotrs_RecGMApply(const QString &userid) override;
     void dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr) override;

@@ -63,6 +63,13 @@ bool same_Room(TTenroFrameInterface *now, const QPointer<TTenroFrameInterface> &
 {
     return now && before && now == before.data();
 }
+
+// Dialogs run from the event loop, not inside the message being handled: the messages behind it
+// (the other side's cancel, heartbeats) must go on arriving while a dialog is open.
+void later(TQXMForm *f, std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(f, std::move(fn), Qt::QueuedConnection);
+}
 } // namespace qxmform_game
 
 using namespace qxmform_game;
@@ -143,24 +150,28 @@ void TQXMForm::dotrs_RecGMApply(const QString &userid)
         TTenroUtils::get_HtmlSystemInfoString(
             tenroText("GAME_APPGOGM").replace(QStringLiteral("%1%"), usnick.toHtmlEscaped()), kRed),
         true);
-    int code = 2;
-    if (Is_SelfShowWnd && isVisible()) {
+    if (!Is_SelfShowWnd || !isVisible()) {
+        answer(2);
+        USIs_GmApping = false;
+        return;
+    }
+    later(this, [this, userid, text] {
         QPointer<TDialogInvate> dlg = new TDialogInvate(this);
         dlg->set_InvateType(GO_KIND);
         dlg->set_UserInfo(userid, text);
         const int r = m_GmDlgRunner ? m_GmDlgRunner(dlg) : showModelDlg_InCenter(dlg, true);
-        code = !dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
+        int code = !dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
         if (dlg)
             dlg->deleteLater();
-    }
-    if (code == 0) {
-        if (!can_CrtPlayRoom())
-            code = 3;
-        if (frame_hall)
-            frame_hall->auto_AppGmStop();
-    }
-    answer(code);
-    USIs_GmApping = false;
+        if (code == 0) {
+            if (!can_CrtPlayRoom())
+                code = 3;
+            if (frame_hall)
+                frame_hall->auto_AppGmStop();
+        }
+        TTENRONETTransActionRoot::do_SendTrs(1004, {QString::number(code), userid});
+        USIs_GmApping = false;
+    });
 }
 
 void TQXMForm::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr)
@@ -185,8 +196,13 @@ void TQXMForm::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool ca
     const int32_t usscore = us->usScore_GO;
     frame_hall->auto_AppGmStop();
     frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kGreen), true);
-    int choice = 2;
-    if (candbscr && m_CanAppDbScrGo && m_CanAppDbScrGo()) {
+    if (!candbscr || !m_CanAppDbScrGo || !m_CanAppDbScrGo()) {
+        if (GnrlTrs_Bean)
+            GnrlTrs_Bean->dSnd_GmTpSel(2, useid);
+        return;
+    }
+    later(this, [this, useid, usnick, usscore] {
+        int choice = 2;
         QPointer<TDlgGmTpSel> dlg = new TDlgGmTpSel;
         dlg->set_Info(usnick, usscore);
         m_GmDlgRunner ? m_GmDlgRunner(dlg) : showModelDlg_InCenter(dlg, true);
@@ -194,9 +210,9 @@ void TQXMForm::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool ca
             choice = dlg->gm_sel;
             dlg->deleteLater();
         }
-    }
-    if (GnrlTrs_Bean)
-        GnrlTrs_Bean->dSnd_GmTpSel(choice, useid);
+        if (GnrlTrs_Bean)
+            GnrlTrs_Bean->dSnd_GmTpSel(choice, useid);
+    });
 }
 
 void TQXMForm::dts_RecUsCNotRspGmAppByRmOvFw(const QString &useid)
@@ -220,6 +236,15 @@ void TQXMForm::dts_RecRmOvFwByGmApp(const QString &useid, int32_t chesstype)
 // ---- the rules arrangement
 
 void TQXMForm::dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
+{
+    if (!get_UserInfo_InAll(challenger) || !get_GamePlayRoom(roomid) || !USER_INFO) {
+        USIs_GmRsting = false;
+        return;
+    }
+    later(this, [this, roomid, page, challenger] { run_FirstGmReqDlg(roomid, page, challenger); });
+}
+
+void TQXMForm::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
 {
     const TTenroUserInfo *ch = get_UserInfo_InAll(challenger);
     QPointer<TTenroFrameInterface> room = get_GamePlayRoom(roomid);
@@ -300,6 +325,18 @@ void TQXMForm::dotrs_ShowGmReqDlg(int32_t roomid, const TTENROGameRuleInfo &rule
     if (frame_hall && frame_hall->user_IsInPS(opponent)) {
         send_Arrange(roomid, false);
         do_SendUsCmd(opponent, QStringLiteral("ps_04"));
+        USIs_GmRsting = false;
+        return;
+    }
+    later(this, [this, roomid, ruleinfo] { run_GmReqDlg(roomid, ruleinfo); });
+}
+
+void TQXMForm::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo)
+{
+    QPointer<TTenroFrameInterface> room = get_GamePlayRoom(roomid);
+    const TTenroUserInfo *owner = room ? room->get_USER_ROOM() : nullptr;
+    const TTenroUserInfo *second = room ? room->get_USER_CHALLENGER() : nullptr;
+    if (!owner || !second || !USER_INFO) {
         USIs_GmRsting = false;
         return;
     }

@@ -10,6 +10,7 @@
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ protected:
         return rm;
     }
     QStringList sent() const { return net->frame_Texts(); }
+    // Dialogs run once the message that asked for them has been handled.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
     TLoadedForm env;
     TQXMForm *f = nullptr;
@@ -131,6 +134,7 @@ TEST_F(GameRelays, InvitationAnswers)
             c.setup();
         const bool busy = f->USIs_GmApping;
         f->dotrs_RecGMApply(bob);
+        settle();
         EXPECT_EQ(sent(), c.frames);
         EXPECT_EQ(dialogs.size(), c.dialogs);
         if (c.box) {
@@ -147,6 +151,7 @@ TEST_F(GameRelays, InvitationAnswers)
     // An invitation from a user the hall does not know is not answered.
     net->m_Frames.clear();
     f->dotrs_RecGMApply(QStringLiteral("99999"));
+    settle();
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -156,12 +161,14 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     add_User(f->frame_hall, QStringLiteral("20003"), QStringLiteral("<i>Eve</i>"), 3);
     f->frame_hall->Is_AutoApping = true;
     f->dotrs_RecGMResponse(1, QStringLiteral("20003"), false);
+    settle();
     EXPECT_TRUE(
         f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("<i>Eve</i> ") + tenroText("MSG_GAMEAPPLYREFUSE")))
         << f->frame_hall->hallInfo_PlainText().toStdString();
     EXPECT_TRUE(sent().isEmpty());
 
     f->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
+    settle();
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob ") + tenroText("MSG_GAMEAPPLYOK")));
     EXPECT_FALSE(f->frame_hall->Is_AutoApping);
     EXPECT_TRUE(dialogs.isEmpty()); // the zone allows no double-score game
@@ -175,6 +182,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     };
     net->m_Frames.clear();
     f->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
+    settle();
     EXPECT_EQ(dialogs, QStringList{"TDlgGmTpSel"});
     EXPECT_EQ(sent(), QStringList{R"(0/6 [1,"20002"])"});
 
@@ -182,6 +190,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     net->m_Frames.clear();
     const QString before = f->frame_hall->hallInfo_PlainText();
     f->dotrs_RecGMResponse(0, QStringLiteral("99999"), true);
+    settle();
     EXPECT_EQ(f->frame_hall->hallInfo_PlainText(), before);
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -199,6 +208,7 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
         return int(TDialogGameRequest::mrAgree);
     };
     f->dotrs_CrtGameRoom(25, 1, QStringLiteral("10001"), QStringLiteral("20004"));
+    settle();
     auto *rm = static_cast<TFakeRoomFrame *>(f->get_GamePlayRoom(25));
     ASSERT_TRUE(rm);
     EXPECT_TRUE(f->USIs_GmRsting);
@@ -213,6 +223,7 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
 
     // The challenger's side changes the proposal: 13 items, code 2 first on the wire.
     TFakeRoomFrame *other = room(26, QStringLiteral("20002"), QString());
+    dialogs.clear();
     TTENROGameRuleInfo prop;
     prop.game_type = 2;
     prop.stone_col = 1; // the proposer plays black
@@ -226,6 +237,10 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
     };
     net->m_Frames.clear();
     f->dotrs_ShowGmReqDlg(26, prop);
+    // The message is handled before the dialog opens, so that the next ones are not held up.
+    EXPECT_TRUE(dialogs.isEmpty());
+    settle();
+    EXPECT_EQ(dialogs, QStringList{"TDialogGameRequest"});
     ASSERT_TRUE(other->get_USER_CHALLENGER());
     EXPECT_EQ(other->get_USER_CHALLENGER()->user_id, QStringLiteral("10001"));
     ASSERT_EQ(sent().size(), 1);
@@ -235,12 +250,14 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
     net->m_Frames.clear();
     dlgAnswer = [](QDialog *) { return int(TDialogGameRequest::mrAgree); };
     f->dotrs_ShowGmReqDlg(26, prop);
+    settle();
     EXPECT_EQ(sent(), QStringList{"1/602 [0,26]"});
     net->m_Frames.clear();
     other->calls.clear();
     f->USIs_GmRsting = true;
     dlgAnswer = [](QDialog *) { return int(TDialogGameRequest::mrCancel); };
     f->dotrs_ShowGmReqDlg(26, prop);
+    settle();
     EXPECT_EQ(sent(), QStringList{"1/602 [1,26]"});
     EXPECT_FALSE(other->get_USER_CHALLENGER());
     EXPECT_TRUE(other->calls.contains("set_GameReady"));
@@ -322,6 +339,7 @@ TEST_F(GameRelays, RoomClosedDuringTheDialogIsNotTouched)
         return int(TDialogGameRequest::mrAgree);
     };
     f->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
+    settle();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(f->USIs_GmRsting);
 
@@ -333,6 +351,7 @@ TEST_F(GameRelays, RoomClosedDuringTheDialogIsNotTouched)
         return int(TDialogGameRequest::mrCancel);
     };
     f->dotrs_CrtGameRoom(25, 2, QStringLiteral("10001"), QStringLiteral("20002"));
+    settle();
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->calls.isEmpty());
     EXPECT_TRUE(sent().isEmpty());
@@ -362,6 +381,7 @@ TEST_F(GameRelays, ChallengerRefusedAndOverflowNotices)
     // No frame for the agreed room: the room is left and invitations are taken again.
     env.factory.maker = [](TRoomKind, QWidget *) { return nullptr; };
     f->dotrs_CrtGameRoom(30, 2, QStringLiteral("20002"), QStringLiteral("10001"));
+    settle();
     EXPECT_EQ(sent(), QStringList{R"(0/990 [30,"10001"])"});
     EXPECT_FALSE(f->USIs_GmRsting);
 }
@@ -396,6 +416,7 @@ TEST_F(GameRelays, InvitingAndBlockedOpponents)
 
     room(26, QStringLiteral("20002"), QString());
     f->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
+    settle();
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_EQ(sent(), (QStringList{"1/602 [1,26]", R"(0/110 ["20002","ps_04"])"}));
 }
