@@ -183,30 +183,48 @@ TEST_F(WatchSchool, EachRelayReachesOnlyRoomsOfItsFrameType)
     // Look-on copies do not look at the game kind (a client opens rooms of its own kind only).
     const QList<int> lkon{13, 15}, review{12, 13}, school{14};
     const QList<TRelayCase> cases = {
-        {"move", [](TQXMForm &w, int r) { w.net_LKONGoStone(r, 300, 2, 3, 4, 1); },
-         {"net_LkOnGoStone 3 4 1", "game_LkOnsetTime 1 300 2"}, lkon},
+        {"move",
+         [](TQXMForm &w, int r) { w.net_LKONGoStone(r, 300, 2, 3, 4, 1); },
+         {"net_LkOnGoStone 3 4 1", "game_LkOnsetTime 1 300 2"},
+         lkon},
         {"undo ask", [](TQXMForm &w, int r) { w.net_LKONAppRegRet(r, "a"); }, {"net_LkOnAppRegRet a"}, lkon},
-        {"undo answer", [](TQXMForm &w, int r) { w.net_LKONRespRegRet(r, "a", true); },
-         {"net_LkOnRespRegRet a true"}, lkon},
+        {"undo answer",
+         [](TQXMForm &w, int r) { w.net_LKONRespRegRet(r, "a", true); },
+         {"net_LkOnRespRegRet a true"},
+         lkon},
         {"pass", [](TQXMForm &w, int r) { w.net_LKONGoPass(r, "a", 60, 3); }, {"net_LkOnGoPass a 60 3"}, lkon},
         {"resign", [](TQXMForm &w, int r) { w.net_LKONGMSurrend(r, "a"); }, {"net_LkOnGMSurrend a"}, lkon},
         {"draw ask", [](TQXMForm &w, int r) { w.net_LKONAppStdOff(r, "a"); }, {"net_LkOnAppStdOff a"}, lkon},
-        {"draw answer", [](TQXMForm &w, int r) { w.net_LKONRespStdOff(r, "a", false); },
-         {"net_LkOnRespStdOff a false"}, lkon},
+        {"draw answer",
+         [](TQXMForm &w, int r) { w.net_LKONRespStdOff(r, "a", false); },
+         {"net_LkOnRespStdOff a false"},
+         lkon},
         {"time out", [](TQXMForm &w, int r) { w.net_LKONGMTimeFlow(r, "a"); }, {"net_LkOnGMTimeFlow a"}, lkon},
         {"count ask", [](TQXMForm &w, int r) { w.net_LKONAPPCalc(r, "a"); }, {"net_LkOnAPPCalc a"}, lkon},
-        {"count answer", [](TQXMForm &w, int r) { w.net_LKONRespCalc(r, "a", true); },
-         {"net_LkOnRespCalc a true"}, lkon},
-        {"dead", [](TQXMForm &w, int r) { w.net_LKONStoneMarkDead(r, 1, 2, 2); }, {"net_LkOnStoneMarkDead 1 2 2"}, lkon},
+        {"count answer",
+         [](TQXMForm &w, int r) { w.net_LKONRespCalc(r, "a", true); },
+         {"net_LkOnRespCalc a true"},
+         lkon},
+        {"dead",
+         [](TQXMForm &w, int r) { w.net_LKONStoneMarkDead(r, 1, 2, 2); },
+         {"net_LkOnStoneMarkDead 1 2 2"},
+         lkon},
         {"count over", [](TQXMForm &w, int r) { w.net_LKONCalcOver(r, "a"); }, {"net_LkOnCalcOver a"}, lkon},
         {"result", [](TQXMForm &w, int r) { w.net_LKONCalcResult(r, "b", "3.5"); }, {"net_LkOnCalcResult b 3.5"}, lkon},
         {"count off", [](TQXMForm &w, int r) { w.net_LKONCancelCalc(r, "a"); }, {"net_LkOnCancelCalc a"}, lkon},
-        {"alive", [](TQXMForm &w, int r) { w.net_LKONStoneMarkDBAlive(r, 5, 6, 1); },
-         {"net_LkOnStoneMarkDBAlive 5 6 1"}, lkon},
+        {"alive",
+         [](TQXMForm &w, int r) { w.net_LKONStoneMarkDBAlive(r, 5, 6, 1); },
+         {"net_LkOnStoneMarkDBAlive 5 6 1"},
+         lkon},
 
         {"may review", [](TQXMForm &w, int r) { w.fupan_RecCanDiscuss(r); }, {"fupan_RecCanDiscuss"}, review},
-        {"review begins", [](TQXMForm &w, int r) { w.fupan_RecToDiscuss(r, true); }, {"fupan_RecToDiscuss true"}, review},
-        {"review ends", [](TQXMForm &w, int r) { w.fupan_RecToDiscuss(r, false); }, {"fupan_RecToDiscuss false"},
+        {"review begins",
+         [](TQXMForm &w, int r) { w.fupan_RecToDiscuss(r, true); },
+         {"fupan_RecToDiscuss true"},
+         review},
+        {"review ends",
+         [](TQXMForm &w, int r) { w.fupan_RecToDiscuss(r, false); },
+         {"fupan_RecToDiscuss false"},
          review},
         {"back", [](TQXMForm &w, int r) { w.fupan_RecDSGoPres(r); }, {"fupan_RecDSGoPres"}, review},
         {"back 5", [](TQXMForm &w, int r) { w.fupan_RecDSGoPres5(r); }, {"fupan_RecDSGoPres5"}, review},
@@ -216,16 +234,23 @@ TEST_F(WatchSchool, EachRelayReachesOnlyRoomsOfItsFrameType)
         {"jump", [](TQXMForm &w, int r) { w.fupan_RecDSGoJump(r, 42); }, {"fupan_RecDSGoJump 42"}, review},
         {"trial", [](TQXMForm &w, int r) { w.fupan_RecDSToStudyPlay(r); }, {"fupan_RecDSToStudyPlay"}, review},
         {"replay", [](TQXMForm &w, int r) { w.fupan_RecDSToStudyOnly(r); }, {"fupan_RecDSToStudyOnly"}, review},
-        {"trial stone", [](TQXMForm &w, int r) { w.fupan_RecDSAddStone(r, 7, 8, 2); }, {"fupan_RecDSAddStone 7 8 2"},
+        {"trial stone",
+         [](TQXMForm &w, int r) { w.fupan_RecDSAddStone(r, 7, 8, 2); },
+         {"fupan_RecDSAddStone 7 8 2"},
          review},
         {"mark", [](TQXMForm &w, int r) { w.fupan_RecDSAddMark(r, 7, 8, 'C'); }, {"fupan_RecDSAddMark 7 8 C"}, review},
         {"clear marks", [](TQXMForm &w, int r) { w.fupan_RecDSClrMarks(r); }, {"fupan_RecDSClrMarks"}, review},
         {"power to", [](TQXMForm &w, int r) { w.fupan_RecToOwnDiscuss(r, "u"); }, {"fupan_RecToOwnDiscuss u"}, review},
         {"power back", [](TQXMForm &w, int r) { w.fupan_RecUsOwnerRecPower(r); }, {"fupan_RecUsOwnerRecPower"}, review},
 
-        {"school stone", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoStone(r, 3, 3, 1); }, {"net_AddStone 3 3 1"},
+        {"school stone",
+         [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoStone(r, 3, 3, 1); },
+         {"net_AddStone 3 3 1"},
          school},
-        {"school mark", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoMark(r, 3, 3, '1'); }, {"net_AddMark 3 3 1"}, school},
+        {"school mark",
+         [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoMark(r, 3, 3, '1'); },
+         {"net_AddMark 3 3 1"},
+         school},
         {"school clear marks", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmClrMark(r); }, {"net_ClrMarks"}, school},
         {"school back", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoPres(r); }, {"net_GoPres"}, school},
         {"school back 5", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoPres5(r); }, {"net_GoPres5"}, school},
@@ -234,8 +259,10 @@ TEST_F(WatchSchool, EachRelayReachesOnlyRoomsOfItsFrameType)
         {"school next 5", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoNext5(r); }, {"net_GoNext5"}, school},
         {"school jump", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoJump(r, 9); }, {"net_GoJump 9"}, school},
         {"school size", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmRBdSz(r, 13); }, {"net_ResetBDSize 13"}, school},
-        {"school record", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmLoadSGF(r, "(;SZ[9])"); },
-         {"net_LoadSGFString (;SZ[9])"}, school},
+        {"school record",
+         [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmLoadSGF(r, "(;SZ[9])"); },
+         {"net_LoadSGFString (;SZ[9])"},
+         school},
         {"school trial", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmBgPlay(r); }, {"net_SetStudyPlay"}, school},
         {"school trial ends", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmEndPlay(r); }, {"net_SetStudyOnly"}, school},
         {"school clear record", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmClrSGF(r); }, {"net_ClrSGF"}, school},
@@ -312,6 +339,42 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
     f.ACWave_Out->Close();
     f.doNt_Rec_SoundData(5, QByteArray(76, '\x5a'));
     EXPECT_EQ(audio.writes.size(), 2);
+}
+
+TEST_F(WatchSchool, VoiceMessagesFromTheServerPlayAndMalformedOnesAreDropped)
+{
+    TQXMForm &f = *env.form;
+    TScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    f.Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+    ASSERT_TRUE(peer.wait_Connected());
+    // Short, wrong kinds, no body: none plays, none ends the client.
+    peer.send_Msg(1, 62, ser_Seq(ser_Int(5)));
+    peer.send_Msg(1, 62, ser_Seq(ser_Int(5), ser_Int(77)));
+    peer.send_Msg(1, 62, ser_Int(5));
+    peer.send_Msg(1, 62, ser_Seq(ser_Str(QStringLiteral("x")), ser_Bytes(QByteArray(77, '\x33'))));
+    peer.send_Msg(1, 62, ser_Seq(ser_Int(5), ser_Bytes(QByteArray(37, '\x33'))));
+    peer.send_Msg(1, 62, ser_Seq(ser_Int(5), ser_Bytes(QByteArray(77, '\x33'))));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !audio.writes.isEmpty(); }));
+    EXPECT_EQ(audio.writes.size(), 1);
+    EXPECT_EQ(audio.writes[0].size(), 2 * 320);
+    EXPECT_EQ(env.terminated, 0);
+    EXPECT_TRUE(peer.is_Connected());
+}
+
+TEST_F(WatchSchool, OwnerMayReviewNoticeFromTheServerReachesThePlayRoom)
+{
+    openAll();
+    TQXMForm &f = *env.form;
+    TScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    f.Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+    ASSERT_TRUE(peer.wait_Connected());
+    peer.send_Msg(0, 1249, ser_Int(14)); // a school look-on room: no review there
+    peer.send_Msg(0, 1249, ser_Int(12));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !rooms[12]->calls.isEmpty(); }));
+    EXPECT_EQ(rooms[12]->calls, QStringList{"fupan_RecCanDiscuss"});
+    EXPECT_EQ(reached(), QList<int>{12});
 }
 
 TEST_F(WatchSchool, VoiceDatagramFromAnAddressOtherThanTheServerPlaysNothing)
