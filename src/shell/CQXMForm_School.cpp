@@ -39,6 +39,10 @@ private:
     const TQXMForm *m_form;
 };
 
+// The most frames a sender's capture buffer holds (5 s): a longer packet is no voice packet,
+// and decoding it would take eight and a half times its size in memory.
+constexpr qsizetype MAX_PacketFrames = 250;
+
 // The listener's room under that number, or null.
 IGoSclLkOnRoom *sclLkOnRoom(TQXMForm &form, int32_t rmid)
 {
@@ -233,6 +237,10 @@ void TQXMForm::doSclRm_PlaySd(const QByteArray &sddata)
     IVoiceCodec *codec = m_VoiceParts ? m_VoiceParts->decoder() : nullptr;
     if (!ACWave_Out || ACWave_Out->is_Closed() || !codec || sddata.size() < IVoiceCodec::FRAME_BYTES)
         return;
+    if (sddata.size() / IVoiceCodec::FRAME_BYTES > qxmform_school::MAX_PacketFrames) {
+        qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes dropped: longer than a capture buffer";
+        return;
+    }
     // A packet that does not decode or play is lost; the next one plays.
     try {
         qsizetype pcmlen = 0;

@@ -12,6 +12,7 @@
 #include <QHostAddress>
 #include <QTabWidget>
 #include <QUdpSocket>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -335,10 +336,21 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
     Q_EMIT f.sig_UdpSoundData(QByteArray(3 * 38, '\x11'));
     ASSERT_EQ(audio.writes.size(), 2);
     EXPECT_EQ(audio.writes[1].size(), 3 * 320);
+    // The volume is the window's, not the one of start-up before the settings were read.
+    const quint32 v = quint32(std::lround(f.sdvol_wave / 100.0 * 65535.0));
+    EXPECT_NE(f.sdvol_wave, 0);
+    EXPECT_EQ(f.ACWave_Out->get_WOutVolume(), v | (v << 16));
+    // Up to 250 frames (5 s, a sender's largest buffer) a packet plays; a longer one is dropped
+    // before anything is decoded.
+    f.doNt_Rec_SoundData(5, QByteArray(250 * 38 + 37, '\x11'));
+    ASSERT_EQ(audio.writes.size(), 3);
+    EXPECT_EQ(audio.writes[2].size(), 250 * 320);
+    f.doNt_Rec_SoundData(5, QByteArray(251 * 38, '\x11'));
+    EXPECT_EQ(audio.writes.size(), 3);
     // Closed playback: dropped.
     f.ACWave_Out->Close();
     f.doNt_Rec_SoundData(5, QByteArray(76, '\x5a'));
-    EXPECT_EQ(audio.writes.size(), 2);
+    EXPECT_EQ(audio.writes.size(), 3);
 }
 
 TEST_F(WatchSchool, VoiceMessagesFromTheServerPlayAndMalformedOnesAreDropped)
