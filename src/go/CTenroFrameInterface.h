@@ -75,6 +75,10 @@ public:
     // May the user call a referee now.
     virtual bool can_CallManager() { return false; }
 
+    // ---- asked by the main window's window messages (empty where a room has no such part)
+    // The room frees its recording or video list dialog.
+    virtual void free_ListDlg() { }
+
     int get_RoomNum() const override { return Room_Num; }
 
     // ---- the room's user list

@@ -12,6 +12,7 @@
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
 
+#include "dlgfrms/CDlgSrvLst.h"
 #include "CKZGnrlMainSnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
@@ -21,8 +22,10 @@
 #include "CTenroContext.h"
 #include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -411,6 +414,43 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
         QXUSLoginJmp_Html = QString(RES_MIX->QXUSLoginJmp_Html)
                                 .replace(QStringLiteral("%1%"), USER_INFO->user_nickname)
                                 .replace(QStringLiteral("%2%"), USER_INFO->user_pwd);
+    update_FormCaption();
+    doNt_Snd_SrvUsCounts();
+}
+
+void TQXMForm::ini_ChgServerBtn()
+{
+    auto *btn = new QPushButton(Panel_SPF_TitlBase ? Panel_SPF_TitlBase : this);
+    btn->setObjectName(QStringLiteral("SBtn_Mn_ChgServer"));
+    btn->setFlat(true);
+    btn->hide();
+    connect(btn, &QPushButton::clicked, this, [this] {
+        TDlgSrvLst dlg;
+        dlg.to_Show(this);
+    });
+    SBtn_Mn_ChgServer = btn;
+}
+
+void TQXMForm::doNt_Snd_SrvUsCounts()
+{
+    if (SBtn_Mn_ChgServer && LANG_DIC)
+        static_cast<QPushButton *>(SBtn_Mn_ChgServer)->setText(LANG_DIC->get_String(QStringLiteral("CAP_CHG_SERVER")));
+    const TTenroServerInfo *sv = SrvLst_Login.get_NowServer();
+    if (!sv) {
+        if (SBtn_Mn_ChgServer)
+            SBtn_Mn_ChgServer->hide();
+        return;
+    }
+    TTENRONETTransActionRoot::do_SendTrs(120, {sv->Server_ID});
+}
+
+void TQXMForm::upd_SrvUsCounts(const QList<TGoSrvUsCount> &srviflst)
+{
+    for (const TGoSrvUsCount &c : srviflst)
+        SrvLst_Login.doUpd_SvUsCount(c.Server_ID, c.Server_NUsCount);
+    // Changing servers makes sense only with another one to go to.
+    if (SBtn_Mn_ChgServer)
+        SBtn_Mn_ChgServer->setVisible(SrvLst_Login.get_ServerCount() > 1);
 }
 
 // ---- moving between servers --------------------------------------------------------------------
@@ -530,9 +570,19 @@ void TQXMForm::do_TransServer(const QString &newsvid)
     open_QuerySocket();
 }
 
-bool TQXMForm::to_LeaveAllRooms(bool)
+bool TQXMForm::to_LeaveAllRooms(bool force)
 {
-    // No room tab reports a game in play yet, so there is nothing to ask before closing them.
+    // Leaving a game in play loses it: the user says so first (the box's count-down refuses).
+    TTenroTrsBean *go = goTrsBean();
+    if (!force && go && go->is_HaveGmRoomPlaying()) {
+        TKZBoxAsk a;
+        a.kind = TKZBoxAsk::kMain;
+        a.text = (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_QTRMINGMING")) : QString()) + QStringLiteral("  ")
+                 + (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_ACQSURE")) : QString());
+        a.title = a.text;
+        if (ask(a) != 1)
+            return false;
+    }
     close_RoomTabs();
     return true;
 }
