@@ -13,6 +13,7 @@
 
 class QTreeWidget;
 class TTenroResourceMIX;
+class TTenroRoomPropUpd;
 class TTenroUserInfo;
 
 // Room-frame types (get_RoomType); the hall's room types are another code set.
@@ -78,6 +79,10 @@ public:
     // ---- asked by the main window's window messages (empty where a room has no such part)
     // The room frees its recording or video list dialog.
     virtual void free_ListDlg() { }
+    // Property updates of this room's hall entry (only items of its own number arrive).
+    virtual void upd_RoomProps(const QList<TTenroRoomPropUpd> &rmproplst) { (void)rmproplst; }
+    // A school room's voice on or off, set when it opens.
+    virtual void set_IsSound(bool issound) { (void)issound; }
 
     int get_RoomNum() const override { return Room_Num; }
 

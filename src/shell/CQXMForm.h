@@ -382,7 +382,7 @@ public:
     TTenroFrameInterface *dotrs_CrtQPPcRm_PD();
     TTenroFrameInterface *dotrs_CrtSGFMakerRoom();
     // The own school room / a lecture joined as listener (the base frame's part only).
-    TTenroFrameInterface *dotrs_CrtSchoolRoom(int32_t roomid, bool issound);
+    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
     TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
     void PageControl_MainChange(int index);
     void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);

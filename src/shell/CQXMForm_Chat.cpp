@@ -3,6 +3,8 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroRoomOBJ.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 
@@ -23,6 +25,15 @@ void TQXMForm::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
 {
     if (frame_hall && !rmproplst.isEmpty())
         frame_hall->roomall_updprops(rmproplst);
+    // The one receiver of 1/119: open rooms take the items of their own number.
+    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
+        QList<TTenroRoomPropUpd> own;
+        for (const TTenroRoomPropUpd &u : rmproplst)
+            if (u.rmid == f->get_RoomNum())
+                own << u;
+        if (!own.isEmpty())
+            f->upd_RoomProps(own);
+    }
 }
 void TQXMForm::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
 {

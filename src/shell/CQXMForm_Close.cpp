@@ -76,7 +76,9 @@ void TQXMForm::customEvent(QEvent *e)
         }
         case WM_FREELSTDLG: {
             int idx = -1;
-            TTenroFrameInterface *f = m->lParam == 1 ? get_RoomSchool(idx) : m->lParam == 2 ? get_RoomVdLkOn() : nullptr;
+            TTenroFrameInterface *f = m->lParam == 1   ? get_RoomSchool(idx)
+                                      : m->lParam == 2 ? get_RoomVdLkOn()
+                                                       : nullptr;
             if (f)
                 f->free_ListDlg();
             break;

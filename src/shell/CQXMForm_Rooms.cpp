@@ -379,16 +379,15 @@ TTenroFrameInterface *TQXMForm::dotrs_CrtSGFMakerRoom()
     return shellrooms_detail::open_Local(this, TRoomKind::SGFMaker, -101, "USPOS_RMSGFMK", 0, false);
 }
 
-TTenroFrameInterface *TQXMForm::dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
+void TQXMForm::dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
 {
     TTenroFrameInterface *frm =
         open_RoomTab(TRoomKind::SchoolGo, roomid, shellrooms_detail::room_Caption(this, roomid, "USPOS_RMCLASS"), 0);
     if (!frm)
-        return nullptr;
-    frm->Is_recSound_Udp = issound;
+        return;
+    frm->set_IsSound(issound);
     if (USER_INFO)
         frm->add_user(*USER_INFO, true);
-    return frm;
 }
 
 TTenroFrameInterface *TQXMForm::dotrs_CrtStudyLookOnRM(int32_t roomid)

@@ -110,7 +110,8 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
     f.send_WndMessage(TQXMForm::WM_CLOSEROOM, 5, 5);
     f.send_WndMessage(2031, 5, 5);
     QCoreApplication::sendPostedEvents(&f);
-    EXPECT_EQ(rec.frame_Texts(), QStringList({"0/990 [70000,\"" + f.get_OwnUserId() + "\"]", "0/990 [5,\"" + f.get_OwnUserId() + "\"]"}));
+    EXPECT_EQ(rec.frame_Texts(),
+              QStringList({"0/990 [70000,\"" + f.get_OwnUserId() + "\"]", "0/990 [5,\"" + f.get_OwnUserId() + "\"]"}));
 }
 
 // The window shown, its main socket on a scripted server, its questions answered in turn.

@@ -5,6 +5,8 @@
 #include "CFrameHall.h"
 #include "CFrameRecWnd.h"
 #include "CTENROLangDic.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
 #include "CTenroRoomOBJ.h"
 #include "dlgfrms/CDialogIptPwdToRm.h"
 
@@ -14,6 +16,11 @@
 
 namespace roomtabs {
 using namespace shellenv;
+
+TFakeRoomFrame *fake(TTenroFrameInterface *f)
+{
+    return static_cast<TFakeRoomFrame *>(f);
+}
 
 TEST(RoomTabs, FactoryFrameOnANewTabIsFoundAndClosedBackToTheFixedTab)
 {
@@ -237,5 +244,63 @@ TEST_F(RoomEntry, LocalRoomsAreFoundAgainAndOnlyDraughtsPastTheLimit)
     env.factory.maker = [](TRoomKind, QWidget *) { return nullptr; };
     EXPECT_FALSE(f->dotrs_CrtSGFMakerRoom());
     EXPECT_EQ(f->PageControl_Main->count(), 2 + TQXMForm::MAX_ROOMTABS - 1);
+}
+} // namespace roomtabs
+
+namespace roomtabs {
+// A room that records the property updates it is given.
+class TPropsRoom : public TFakeRoomFrame
+{
+public:
+    using TFakeRoomFrame::TFakeRoomFrame;
+    void upd_RoomProps(const QList<TTenroRoomPropUpd> &l) override
+    {
+        for (const TTenroRoomPropUpd &u : l)
+            calls << QStringLiteral("upd_RoomProps %1 %2").arg(u.rmid).arg(u.prop_map.value(1));
+    }
+};
+
+std::unique_ptr<TTENRONETSERObject> users_Item(int rmid, const char *users)
+{
+    return ser_Seq(ser_Int(rmid), ser_Seq(ser_Seq(ser_Int(1), ser_Str(users))));
+}
+
+TEST_F(RoomEntry, RoomPropertiesReachTheHallAndOpenRoomsThroughTheOneReceiver)
+{
+    addRoom(7, RMTP_GAME);
+    addRoom(8, RMTP_GAME);
+    env.factory.maker = [](TRoomKind, QWidget *p) { return new TPropsRoom(p); };
+    auto *room = static_cast<TPropsRoom *>(f->open_RoomTab(TRoomKind::PlayGo, 7, QString(), 0));
+    ASSERT_TRUE(room);
+    TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 119, ser_Seq(users_Item(7, "5"), users_Item(8, "9"))));
+    EXPECT_EQ(room->calls, QStringList{"upd_RoomProps 7 5"});
+    EXPECT_EQ(f->frame_hall->get_RoomInfo_InAll(7)->room_users, 5);
+    EXPECT_EQ(f->frame_hall->get_RoomInfo_InAll(8)->room_users, 9);
+    EXPECT_TRUE(rec->m_Errors.isEmpty());
+}
+} // namespace roomtabs
+
+namespace roomtabs {
+TEST_F(RoomEntry, SchoolRoomAskedForAndOpenedOnTheAnswer)
+{
+    f->dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QStringLiteral("pw"), 0, 1, 20);
+    EXPECT_EQ(rec->frame_Texts(), QStringList{"0/1001 [\"lesson\",T,\"pw\",0,1,20]"});
+
+    TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 1024, ser_Seq(ser_Int(88), ser_Bool(true))));
+    TTenroFrameInterface *frm = f->get_RoomFrame(88);
+    ASSERT_TRUE(frm);
+    EXPECT_EQ(env.factory.made.last(), TRoomKind::SchoolGo);
+    EXPECT_EQ(fake(frm)->calls, QStringList{"add_user " + f->get_OwnUserId() + " 1"});
+    EXPECT_TRUE(f->PageControl_Main->tabText(2).startsWith("88"));
+
+    // While a lesson-record look-on room is open no school room is asked for.
+    env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, FRMTP_GOLESSON_LKON); };
+    ASSERT_TRUE(f->dotrs_CrtRecoreViewRoom());
+    rec->m_Frames.clear();
+    env.asks.clear();
+    f->dotrs_AppCrtSCLRM(QStringLiteral("lesson"), false, QString(), 0, 1, 20);
+    EXPECT_TRUE(rec->m_Frames.isEmpty());
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
 }
 } // namespace roomtabs
