@@ -24,8 +24,9 @@ void TQXMForm::dotrs_RspUserSetInfo(const USER_SETTING &ust)
 {
     m_UsSet = ust;
 }
-void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &)
+void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst)
 {
+    upd_SrvUsCounts(srviflst);
 }
 void TQXMForm::dotrs_ReqUserInfo(const QString &, int32_t)
 {

@@ -4,6 +4,8 @@
 #include "CFrameRecWnd.h"
 #include "CTENROLangDic.h"
 #include "CScriptedPeer.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
 #include "IGoRooms.h"
 
 #include <QCoreApplication>
@@ -233,8 +235,13 @@ TEST(EndOfData, CountsAskedForAndTheChangeButtonOnlyWithAnotherServer)
     EXPECT_TRUE(rec.frame_Texts().contains("0/70 1002")) << rec.frame_Texts().join(" | ").toStdString();
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Pexa【 Go 1002 】")));
 
+    // The answer 1/71 through the registered receiver.
     ASSERT_TRUE(f.SBtn_Mn_ChgServer);
-    f.upd_SrvUsCounts({{"1001", 12}, {"1002", 30}, {"9999", 5}});
+    TTENRONETTransActionRoot::do_ReceiveTrs(
+        *ser_Message(1, 71,
+                     ser_Seq(ser_Seq(ser_Int(1001), ser_Int(12)), ser_Seq(ser_Int(1002), ser_Int(30)),
+                             ser_Seq(ser_Int(9999), ser_Int(5)))));
+    EXPECT_TRUE(rec.m_Errors.isEmpty()) << rec.m_Errors.join(" ").toStdString();
     EXPECT_EQ(f.SrvLst_Login.get_ServerAt(0)->Server_NUsCount, 12);
     EXPECT_EQ(f.SrvLst_Login.get_ServerAt(1)->Server_NUsCount, 30);
     EXPECT_FALSE(f.SBtn_Mn_ChgServer->isHidden());

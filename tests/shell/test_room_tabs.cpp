@@ -10,7 +10,12 @@
 #include "CTenroRoomOBJ.h"
 #include "dlgfrms/CDialogIptPwdToRm.h"
 
+#include "CKZHanvoSmcDgm.h"
+#include "CKZRoomTabBar.h"
+
 #include <QLineEdit>
+#include <QPainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -302,5 +307,64 @@ TEST_F(RoomEntry, SchoolRoomAskedForAndOpenedOnTheAnswer)
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
+}
+} // namespace roomtabs
+
+namespace roomtabs {
+TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
+{
+    TKZHanvoSmcDgm d;
+    d.sdgm_usid = QStringLiteral("u1");
+    d.sdgm_qpinfo = QStringLiteral("(;SZ[19])");
+    d.sdgm_admkinfo = QStringLiteral("A");
+    d.sdgm_note = QStringLiteral("n");
+    f->dts_SdSmcDgm(7, d);
+    EXPECT_EQ(rec->frame_Texts(), QStringList{R"x(0/930 [7,"u1","(;SZ[19])","A","n"])x"});
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, lang("MSG_SCMDGMBESDED"));
+
+    // Barred from this room, an empty diagram, barred everywhere (with the notice): nothing out.
+    rec->m_Frames.clear();
+    env.asks.clear();
+    f->FbdRm_ChatListData << 7;
+    f->dts_SdSmcDgm(7, d);
+    f->dts_SdSmcDgm(8, TKZHanvoSmcDgm());
+    EXPECT_TRUE(env.asks.isEmpty());
+    f->dotrs_UserBeForbitMsgAll(false, false);
+    f->dts_SdSmcDgm(8, d);
+    EXPECT_TRUE(rec->m_Frames.isEmpty());
+    EXPECT_EQ(env.asks.size(), 1);
+}
+
+TEST_F(RoomEntry, TabStripLightsTheCurrentTabAndPlacesItsIcon)
+{
+    ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0));
+    QTabBar *bar = f->PageControl_Main->tabBar();
+    ASSERT_TRUE(f->RoomTab_Bar);
+    QImage icon(10, 10, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    f->RoomTab_Bar->m_Icons = {icon};
+    f->RoomTab_Bar->m_Background = [](const QSize &s) {
+        QImage bk(s, QImage::Format_ARGB32);
+        bk.fill(Qt::black);
+        return bk;
+    };
+    f->PageControl_Main->setTabText(0, QStringLiteral("hall"));
+    f->PageControl_Main->setTabText(1, QStringLiteral("zone"));
+    f->PageControl_Main->resize(800, 600);
+    bar->resize(bar->sizeHint().width() + 20, bar->sizeHint().height());
+    bar->setCurrentIndex(2);
+    QImage out(bar->size(), QImage::Format_ARGB32);
+    out.fill(Qt::black);
+    {
+        QPainter p(&out);
+        f->RoomTab_Bar->paint_Strip(p);
+    }
+    const QRect cur = bar->tabRect(2), other = bar->tabRect(1);
+    // The icon 6 pixels in, vertically centred.
+    EXPECT_EQ(out.pixelColor(cur.left() + 6 + 5, cur.center().y()), QColor(Qt::red));
+    // The current tab is lit more than the others.
+    const QPoint probe(4, cur.height() - 4);
+    EXPECT_GT(qGray(out.pixel(cur.topLeft() + probe)), qGray(out.pixel(other.topLeft() + probe)));
 }
 } // namespace roomtabs
