@@ -384,6 +384,8 @@ public:
     // The own school room / a lecture joined as listener (the base frame's part only).
     void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
     TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
+    // The full-screen contest window of a contest game id, or null.
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg_WithGmID(const QString &ctgmid);
     void PageControl_MainChange(int index);
     void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
     // Runs the room-password dialog (default: modal, centred); tests answer it.

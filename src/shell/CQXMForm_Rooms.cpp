@@ -150,6 +150,11 @@ TDlgCtGmFullScrInterface *TQXMForm::get_GmFullScrDlg(int32_t roomnum)
     return CtGmDlg_List ? CtGmDlg_List->get_OneDlg(roomnum) : nullptr;
 }
 
+TDlgCtGmFullScrInterface *TQXMForm::get_GmFullScrDlg_WithGmID(const QString &ctgmid)
+{
+    return CtGmDlg_List ? CtGmDlg_List->get_OneDlg_WithGmID(ctgmid) : nullptr;
+}
+
 TTenroFrameInterface *TQXMForm::open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
 {
     if (!m_RoomFactory)

@@ -72,6 +72,14 @@ public:
     }
 };
 
+// A room with a list dialog to free.
+class TListRoom : public TFakeRoomFrame
+{
+public:
+    using TFakeRoomFrame::TFakeRoomFrame;
+    void free_ListDlg() override { calls << "free_ListDlg"; }
+};
+
 TFakeRoomFrame *fake(TTenroFrameInterface *f)
 {
     return static_cast<TFakeRoomFrame *>(f);
@@ -106,6 +114,24 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
     EXPECT_TRUE(pa && pb);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pa || pb);
+
+    // 2027: 1 the school room's recording list, 2 the lesson-record room's video list.
+    env.factory.maker = [](TRoomKind k, QWidget *p) {
+        return new TListRoom(p, k == TRoomKind::SchoolGo ? FRMTP_CLASS : FRMTP_GOLESSON_LKON);
+    };
+    TFakeRoomFrame *scl = fake(f.open_RoomTab(TRoomKind::SchoolGo, 9, QString(), 0));
+    TFakeRoomFrame *vd = fake(f.open_RoomTab(TRoomKind::RecdLkOnGo, -100, QString(), 0));
+    ASSERT_TRUE(scl && vd);
+    f.send_WndMessage(TQXMForm::WM_FREELSTDLG, 1, 1);
+    QCoreApplication::sendPostedEvents(&f);
+    EXPECT_EQ(scl->calls, QStringList{"free_ListDlg"});
+    EXPECT_TRUE(vd->calls.isEmpty());
+    f.send_WndMessage(TQXMForm::WM_FREELSTDLG, 2, 2);
+    f.send_WndMessage(TQXMForm::WM_FREELSTDLG, 3, 3);
+    QCoreApplication::sendPostedEvents(&f);
+    EXPECT_EQ(vd->calls, QStringList{"free_ListDlg"});
+    f.dotrs_CloseCurRoom(9, false);
+    f.dotrs_CloseCurRoom(-100, false);
 
     // Rooms not open and unknown messages: nothing.
     f.send_WndMessage(TQXMForm::WM_GOSTONE, 5, 0);
