@@ -428,11 +428,6 @@ public:
     // Messages from rooms, boards and dialogs, posted to the window and handled from its loop.
     static constexpr int WM_CLOSEROOM = 2024, WM_GOSTONE = 2025, WM_GOMARK = 2026, WM_FREELSTDLG = 2027,
                          WM_SGFDEADST = 2028, WM_CLOSEROOM_NS = 2030;
-    // Three bytes into one value: x in bits 16-23, y in 8-15, the third in 0-7.
-    static int32_t pack_WndPoint(int32_t x, int32_t y, int32_t v)
-    {
-        return ((x & 255) << 16) | ((y & 255) << 8) | (v & 255);
-    }
     bool FormCloseQuery();
     bool to_LogOutForClose();
     void customEvent(QEvent *e) override;

@@ -4,6 +4,7 @@
 #include "CFrameRecWnd.h"
 #include "CTENROLangDic.h"
 #include "CScriptedPeer.h"
+#include "CTenroShowManager.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "IGoRooms.h"
@@ -96,8 +97,8 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
     TFakeRoomFrame *b = fake(f.open_RoomTab(TRoomKind::PlayGo, low, QString(), 0));
     ASSERT_TRUE(a && b);
 
-    f.send_WndMessage(TQXMForm::WM_GOSTONE, big, TQXMForm::pack_WndPoint(3, 18, 2));
-    f.send_WndMessage(TQXMForm::WM_GOMARK, big, TQXMForm::pack_WndPoint(18, 0, 'A'));
+    f.send_WndMessage(TQXMForm::WM_GOSTONE, big, TTenroShowManager::pack_Point(3, 18, 2));
+    f.send_WndMessage(TQXMForm::WM_GOMARK, big, TTenroShowManager::pack_Point(18, 0, 'A'));
     EXPECT_TRUE(a->calls.isEmpty()); // not before the sender has returned
     QCoreApplication::sendPostedEvents(&f);
     EXPECT_EQ(a->calls, QStringList({"game_goStone 3 18 2", "game_goMark 18 0 A"}));
