@@ -228,13 +228,17 @@ void TQXMForm::ini_RoomTabs()
         GoTrs_Bean = std::make_unique<TTenroTrsBean>();
     connect(PageControl_Main, &QTabWidget::currentChanged, this, &TQXMForm::PageControl_MainChange);
     RoomTab_Bar = new TKZRoomTabBar(PageControl_Main->tabBar(), this);
-    RoomTab_Bar->m_Background = [this](const QSize &sz) {
+    // The part of the window's picture under the strip; the picture is scaled once per window size.
+    RoomTab_Bar->m_Background = [this, scaled = QImage(), from = qint64(0)](const QSize &sz) mutable {
         const QImage &bk = S_SkinBakGdiBmp();
         if (bk.isNull())
             return QImage();
-        // The part of the window's picture under the strip.
+        if (scaled.size() != size() || from != bk.cacheKey()) {
+            scaled = bk.scaled(size());
+            from = bk.cacheKey();
+        }
         const QPoint at = PageControl_Main->tabBar()->mapTo(this, QPoint(0, 0));
-        return bk.scaled(size()).copy(QRect(at, sz));
+        return scaled.copy(QRect(at, sz));
     };
 }
 
