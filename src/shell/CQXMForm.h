@@ -362,6 +362,38 @@ public:
     void dotrs_CloseCurRoom(int32_t roomid, bool ntsd);
     void to_CloseAllRoomTabs();
     void doUpdate_PageChged() override;
+    // At most this many room tabs besides the hall and the zone (managers may open more).
+    static constexpr int MAX_ROOMTABS = 5;
+    // The entry rule of a hall room: true when the entry request may go out, with the password.
+    bool get_IsCmInRoomCd(const class TTenroRoomInfo &rminfo, QString &rmpwd);
+    void dotrs_AppCrtGameRoom(const QString &dsc, bool islock, const QString &rmpwd);
+    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int32_t rmgrpid, int32_t rmmnytp,
+                           int32_t rmmnyct);
+    // Local rooms (fixed negative numbers): the open one is activated, else a new tab; null when
+    // nothing opened.
+    TTenroFrameInterface *dotrs_CrtRecoreViewRoom();
+    TTenroFrameInterface *dotrs_CrtCChsRecoreViewRoom();
+    TTenroFrameInterface *dotrs_CrtIChsRecoreViewRoom();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_GO();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_CC();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_IC();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_PD();
+    TTenroFrameInterface *dotrs_CrtSGFMakerRoom();
+    // The own school room / a lecture joined as listener (the base frame's part only).
+    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
+    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
+    // The full-screen contest window of a contest game id, or null.
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg_WithGmID(const QString &ctgmid);
+    void PageControl_MainChange(int index);
+    void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+    // Runs the room-password dialog (default: modal, centred); tests answer it.
+    std::function<int(class TDialogIptPwdToRm &)> m_PwdDlgRunner;
+    class TKZRoomTabBar *RoomTab_Bar = nullptr;
+    // The Go transaction handler: the one instance the Go messages and the room lookups reach.
+    std::unique_ptr<TTenroTrsBean> GoTrs_Bean;
+    // The tab strip's painter and page events (at creation) and its icons (once loaded).
+    void ini_RoomTabs();
+    void ini_RoomTabIcons();
     // IGoTrsMainWnd
     void update_FormCaption() override;
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
@@ -391,6 +423,12 @@ public:
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
 
     // ---- window messages and the close sequence (CQXMForm_Close.cpp)
+    // Messages from rooms, boards and dialogs, posted to the window and handled from its loop.
+    static constexpr int WM_CLOSEROOM = 2024, WM_GOSTONE = 2025, WM_GOMARK = 2026, WM_FREELSTDLG = 2027,
+                         WM_SGFDEADST = 2028, WM_CLOSEROOM_NS = 2030;
+    bool FormCloseQuery();
+    bool to_LogOutForClose();
+    void customEvent(QEvent *e) override;
 
     // ---- game relays (CQXMForm_Game.cpp)
     // An invitation to a game of that kind; false when nothing went out.

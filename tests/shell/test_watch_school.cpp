@@ -164,8 +164,10 @@ protected:
     }
     void clearCalls()
     {
-        for (TWatchFrame *f : rooms)
+        for (TWatchFrame *f : rooms) {
             f->calls.clear();
+            f->stoneSounds.clear();
+        }
     }
 };
 
@@ -456,15 +458,15 @@ TEST_F(WatchSchool, StoneSoundsBySettingAndVisibleTab)
         clearCalls();
         f.update_RoomSoundAffect();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(rooms[21 + i]->calls, QStringList{QStringLiteral("set_StoneSoundAffect %1").arg(c.on[i])});
+            EXPECT_EQ(rooms[21 + i]->stoneSounds, QList<bool>{c.on[i]});
     }
     // After a tab change the update follows the visible room.
     f.SETTING_DIC->INFO_STSDAFFECT = 2;
     f.PageControl_Main->setCurrentIndex(4);
     clearCalls();
     f.update_RoomSoundAffect();
-    EXPECT_EQ(rooms[23]->calls, QStringList{"set_StoneSoundAffect 1"});
-    EXPECT_EQ(rooms[22]->calls, QStringList{"set_StoneSoundAffect 0"});
+    EXPECT_EQ(rooms[23]->stoneSounds, QList<bool>{true});
+    EXPECT_EQ(rooms[22]->stoneSounds, QList<bool>{false});
 
     f.play_GoSound(QByteArray("RIFF"));
     EXPECT_EQ(audio.waves, QList<QByteArray>{QByteArray("RIFF")});
