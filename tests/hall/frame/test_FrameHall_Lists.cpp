@@ -376,8 +376,11 @@ TEST_F(HallMessages, ListsLoginsRoomsAndUpdatesReachTheFrame)
     EXPECT_EQ(hall->room_RowOrder().last(), 8);
     R::do_ReceiveTrs(*ser_Message(0, 991, ser_Int(6)));
     EXPECT_EQ(hall->room_RowOrder(), (QList<int>{5, 7, 8}));
-    // Room property 1 is the user count.
-    R::do_ReceiveTrs(*ser_Message(1, 119, ser_Seq(ser_Seq(ser_Int(7), ser_Seq(ser_Seq(ser_Int(1), ser_Str("4")))))));
+    // Room property 1 is the user count (1/119 reaches the hall through the main window's relay).
+    TTenroRoomPropUpd upd;
+    upd.rmid = 7;
+    upd.set_prop(1, "4");
+    hall->roomall_updprops({upd});
     EXPECT_EQ(hall->get_RoomInfo_InAll(7)->room_users, 4);
     EXPECT_EQ(hall->ListView_RmInfo_All->topLevelItem(1)->text(3), "4");
 }
