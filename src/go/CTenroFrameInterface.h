@@ -75,6 +75,23 @@ public:
     // May the user call a referee now.
     virtual bool can_CallManager() { return false; }
 
+    // ---- server lists for the teacher's school room and the lesson-record look-on room
+    // (rooms that show none keep these empty)
+    virtual void toRec_UnListInfo(int32_t srchkey, int32_t grpid, int32_t opemark,
+                                  const std::vector<std::unique_ptr<TTenroSgfUnInfo>> &sgfunlist)
+    {
+    }
+    virtual void dotrs_LoadSgfUNData(const QString &sgfuninfo) { }
+    virtual void toRec_VidListInfo(int32_t srchkey, int32_t grpid, int32_t opemark,
+                                   const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist)
+    {
+    }
+    virtual void Load_RecData(const QByteArray &recdata) { }
+
+    // ---- chat relays of the main window
+    // A system line in a school room's information pane; other rooms have none.
+    virtual void add_SysInfo(const QString &html) { (void)html; }
+
     int get_RoomNum() const override { return Room_Num; }
 
     // ---- the room's user list

@@ -139,6 +139,8 @@ void TQXMForm::wire_Targets()
     t.room_relay = this;
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
+    // The record and courseware answers and the change-server button.
+    wire_ListTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -155,6 +157,7 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    wire_ListTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

@@ -454,7 +454,31 @@ public:
     void play_GoSound(const QByteArray &wave) override;
 
     // ---- chat and preset messages (CQXMForm_Chat.cpp)
+    // 1402 only while the user may chat there; muted everywhere: the mute note instead.
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text);
+    // The preset menu's choice (1401) to RMNUM_CHATMSG, under the same bans.
+    void dotrs_SendPreChatMsg(int32_t msgid);
+    // A room sets where its next preset message goes before it pops up PMnu_PreChatMsg.
+    void preMsg_SetRmNum(int32_t rmid) { RMNUM_CHATMSG = rmid; }
+    int32_t RMNUM_CHATMSG = -1;
+    static int32_t preMsg_TrsToCmd(int group, int index) { return 20000 + 100 * group + index; }
+    // Empty for anything but groups 1-8, phrases 1-6.
+    QString preMsg_TrsCmdToStr(int32_t msgid) const;
+    // Chat lines as HTML fragments; every user value is escaped.
+    QString get_ShowChatMsg(const QString &userid, const QString &msg, int32_t chstype);
+    QString get_ShowChatMsg(const QString &userid, const QString &msg);
+    QString get_ShowChatMsg(const QString &msg);
+    QString get_ShowChatMsg(int32_t msgid);
+    QString get_ShowChatMsg(const QString &userid, int32_t msgid);
+    QString get_ShowChatMsg_Hall(const QString &userid, const QString &msg);
+    QString get_ShowChatMsg_Hall(const QString &userid, int32_t msgid);
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
+    QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
+    QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
+    QString get_SysTipsWordCivility() const;
+    QStringList get_SysChsRmOpeInfos() const;
+    // The file of face n, or empty when there is none.
+    QString get_FaceFile(int n) const;
     // A system line in a Go room: school rooms as system information, play rooms as chat.
     void dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html);
     // IGoTrsMainWnd
@@ -478,6 +502,9 @@ public:
     bool sgrp_AddWebShowMsg(const QString &webmsg) override;
     QString get_CmInRmWebMsg(int rmid, const QString &webmsg) override;
     QString get_NmMngSysWebMsg(const QString &webmsg, bool flag) override;
+    // The chat's and the users' receivers of the window's own signals, connected while it is built.
+    bool wire_ChatAndUsers();
+    bool m_ChatUsWired = wire_ChatAndUsers();
 
     // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
     QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
@@ -505,6 +532,48 @@ public:
     // IDlgMainWnd
     void dotrs_UserReqSendShortMsg(const QString &usid, const QString &text) override;
     int32_t get_FbtMsgDwct() const override { return fbtmsg_dwct; }
+    // The shared user menu of the rooms: its target, its items and what they do.
+    struct USER_POPMENUOPE
+    {
+        int32_t rmid = 0;
+        QString usid;
+    } UsOpeMenu_rec;
+    QMenu *PopMenu_User = nullptr; // made on first use
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *N6 = nullptr,
+            *MenuUs_TickOff = nullptr, *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *N8 = nullptr,
+            *MenuUsMNG_FT = nullptr, *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr,
+            *MenuUsMNG_FBTPTCom = nullptr;
+    QMenu *get_PopMenuUser();
+    void PopMenu_UserPopup();
+    void MenuUs_PlayApplyClick();
+    void MenuUs_UsinfoClick();
+    void MenuUs_UsAddFdClick();
+    void MenuUs_UsSetPrisClick();
+    void MenuUs_SdMsgClick();
+    void MenuUs_TrsMoneyClick();
+    void MenuUs_TickOffClick();
+    void MenuUs_ForbidMsgClick();
+    void MenuUs_PermitMsgClick();
+    void MenuUsMNG_FBTAllChatClick();
+    void MenuUsMNG_FBTPTComClick();
+    void MenuUsMNG_FBTRmEnterClick();
+    // Room-owner and manager moderation requests.
+    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid);
+    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid);
+    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid);
+    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid);
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid);
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid);
+    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid);
+    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason);
+    // Short messages: the received one in its own dialog, the compose path.
+    void dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &text);
+    void dotrs_ShowReqSdMsgDlg(const QString &usid);
+    // The mute note with the time left.
+    void show_FbtMsgNote();
+    // The note of a user command another client sent about this user.
+    void show_UsCmdNote(const QString &usid, const QString &cmd);
 
     // ---- list and information relays (CQXMForm_Lists.cpp)
     // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
@@ -538,6 +607,49 @@ public:
     void doPageUrl_BuyGold() override;
     TQXMDlgMnger *get_QXMDlgMnger() override;
     int get_RmBetIfDlgType() const override;
+    // Requests of lists, records and settings.
+    // The user counts of the servers (after the login data): nothing with no server listed.
+    void doNt_Snd_SrvLstUsCt();
+    // A page of a user's Go records; page 0 starts the record dialog's paging anew.
+    void dotrs_ReqUserSGFListSingle(const QString &usid, const QString &usnick, int32_t pgidx);
+    void dotrs_ReqUserSGFInfoSingle(const QString &sgfid);
+    // Courseware and recording lists: the page index goes third on the wire.
+    void dotrs_ReqSRVSGFUNLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
+    void dotrs_ReqSRVSGFUNINFO(const QString &unid, const QString &pwd);
+    void dotrs_ReqSRVVIDLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
+    void dotrs_ReqSRVVIDINFO(const QString &vdid, const QString &pwd);
+    // The own switches to the server: those given, or (no argument) those of the settings.
+    void dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust);
+    void dotrs_ReqUpdateUserSetInfo();
+    // Folders of saved game records, one per game, ending in "/"; made when missing.
+    QString get_QiPuRtPath_Go() const;
+    QString get_QiPuRtPath_CChs() const;
+    QString get_QiPuRtPath_IChs() const;
+    QString get_QiPuRtPath_PD() const;
+    QString get_QiPuRtPath_WZQ() const;
+    // The user-record dialog as the relays use it (the record dialogs provide it).
+    class IUserSGFDlg
+    {
+    public:
+        virtual ~IUserSGFDlg() = default;
+        virtual void set_UserID(const QString &usid) = 0;
+        virtual void set_UserNick(const QString &usnick) = 0;
+        virtual void reset_PageIndex() = 0;
+        virtual void clear_Lists() = 0;
+        virtual void add_SgfListInfo(const QList<TenroSGF_Info> &sgflist) = 0;
+        virtual QWidget *dlg_Widget() = 0;
+    };
+    IUserSGFDlg *USSGF_DLG = nullptr;
+    // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
+    // DGTP_USERINFO. Without a maker no dialog opens.
+    std::function<QWidget *()> m_UserInfoDlgMaker;
+    // Opens a saved record in the study dialog (the record dialogs provide it).
+    std::function<void(const QString &)> m_ShowUserSGF;
+    // The title bar's change-server button: shown only with more than one server.
+    QWidget *SBtn_Mn_ChgServer = nullptr;
+    // The list relays' handler targets, on (construction) or off (end).
+    void wire_ListTargets(bool on);
+    std::shared_ptr<class IRecordListRelay> m_RecordRelay;
 
     // ---- replaceable in tests
     // Ends the message loop (default: a queued quit of the application).

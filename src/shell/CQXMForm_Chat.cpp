@@ -3,22 +3,325 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CKZHanvoSmcDgm.h"
+#include "CKZWebBSUtil.h"
+#include "CKZWordShield.h"
+#include "CTENROLangDic.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroContext.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+
+#include <QFileInfo>
+
+namespace qxmform_chat {
+// A user's text as HTML: "&" too, so that no entity of the sender's reaches the pane.
+QString escText(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    return TTenroUtils::get_HtmlTextFromMsgString(s);
+}
+} // namespace qxmform_chat
+
+// ---- sending ---------------------------------------------------------------------------------------
 
 void TQXMForm::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
 {
+    if (!IS_CanChatAll()) {
+        show_FbtMsgNote();
+        return;
+    }
+    // The room has already switched its chat input off.
+    if (is_InForbitChatRm(rmid))
+        return;
     TTENRONETTransActionRoot::do_SendTrs(1402, {QString::number(rmid), get_OwnUserId(), text});
 }
 
-QString TQXMForm::get_ShowChatMsg_New(const QString &, const QString &, int32_t)
+void TQXMForm::dotrs_SendPreChatMsg(int32_t msgid)
 {
-    return {};
+    if (preMsg_TrsCmdToStr(msgid).isEmpty())
+        return;
+    if (!IS_CanChatAll()) {
+        show_FbtMsgNote();
+        return;
+    }
+    if (is_InForbitChatRm(RMNUM_CHATMSG))
+        return;
+    TTENRONETTransActionRoot::do_SendTrs(1401,
+                                         {QString::number(RMNUM_CHATMSG), get_OwnUserId(), QString::number(msgid)});
 }
-QString TQXMForm::get_ShowChatMsg_New(const QString &, int32_t, int32_t)
+
+bool TQXMForm::wire_ChatAndUsers()
 {
-    return {};
+    connect(this, &TQXMForm::sig_PreChatMsg, this, &TQXMForm::dotrs_SendPreChatMsg);
+    connect(this, &TQXMForm::sig_ReceiveUsCmd, this, &TQXMForm::show_UsCmdNote);
+    return true;
 }
+
+// ---- preset messages -------------------------------------------------------------------------------
+
+QString TQXMForm::preMsg_TrsCmdToStr(int32_t msgid) const
+{
+    if (msgid <= 20000 || !LANG_DIC)
+        return {};
+    const int32_t g = (msgid - 20000) / 100;
+    const int32_t i = msgid % 100;
+    if (g < 1 || g > 8 || i < 1 || i > 6)
+        return {};
+    return LANG_DIC->CHAT_PRMSG[g][i];
+}
+
+// ---- received lines --------------------------------------------------------------------------------
+
+void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg)
+{
+    if (frame_hall && frame_hall->user_IsInPS(userid))
+        return;
+    if (roomid == -1) {
+        if (frame_hall)
+            frame_hall->add_HallInfo(get_ShowChatMsg_Hall(userid, msg), false);
+        return;
+    }
+    if (roomid == -2) {
+        const TTenroUserInfo *us = get_UserInfo_InAll(userid);
+        sgrp_AddWebShowMsg(TTenroUtils::get_HtmlUsTextMsgString_InGroup(
+            userid, us ? us->user_nickname : QString(), parse_RecChatMsg(qxmform_chat::escText(msg)), false));
+        return;
+    }
+    TTenroFrameInterface *frm = get_RoomFrame(roomid);
+    if (!frm)
+        return;
+    if (frm->get_RoomType() == FRMTP_LOTTERY || frm->get_RoomType() == FRMTP_REWARD)
+        frm->add_ChatMsg(get_ShowChatMsg_Hall(userid, msg));
+    // The other games' handlers come with their rooms.
+    if (frm->get_ChessType() == 0)
+        goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
+}
+
+void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid)
+{
+    if (frame_hall && frame_hall->user_IsInPS(userid))
+        return;
+    // A preset outside the menu shows nothing anywhere.
+    if (preMsg_TrsCmdToStr(msgid).isEmpty())
+        return;
+    if (roomid == -1) {
+        if (frame_hall)
+            frame_hall->add_HallInfo(get_ShowChatMsg_Hall(userid, msgid), false);
+        return;
+    }
+    if (roomid == -2) {
+        sgrp_AddWebShowMsg(get_ShowChatMsg(userid, msgid));
+        return;
+    }
+    TTenroFrameInterface *frm = get_RoomFrame(roomid);
+    if (!frm)
+        return;
+    if (frm->get_RoomType() == FRMTP_LOTTERY || frm->get_RoomType() == FRMTP_REWARD)
+        frm->add_ChatMsg(get_ShowChatMsg_Hall(userid, msgid));
+    if (frm->get_ChessType() == 0)
+        goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
+}
+
+void TQXMForm::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
+{
+    if (frame_hall && frame_hall->user_IsInPS(sminfo.sdgm_usid))
+        return;
+    TTenroFrameInterface *frm = get_RoomFrame(rmid);
+    if (!frm)
+        return;
+    if (frm->get_ChessType() == 0)
+        goTrsBean()->dts_RecSmcDgm(rmid, sminfo);
+}
+
+void TQXMForm::dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html)
+{
+    TTenroFrameInterface *frm = get_RoomFrame(rmid);
+    if (!frm || frm->get_ChessType() != 0)
+        return;
+    switch (frm->get_RoomType()) {
+    case FRMTP_CLASS:
+    case FRMTP_CLASS_LKON: frm->add_SysInfo(html); break;
+    case FRMTP_PLAY:
+    case FRMTP_LOOKON: frm->add_ChatMsg(html); break;
+    default: break;
+    }
+}
+
+// ---- HTML of chat lines ----------------------------------------------------------------------------
+
+QString TQXMForm::get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const
+{
+    return usif ? usif->get_UsLevelStr_InLstVw(chstype) : QString();
+}
+
+QString TQXMForm::get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const
+{
+    return get_ChatMsg_UsLevStr(usif, PT_GM_TYPE);
+}
+
+void TQXMForm::doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg)
+{
+    levstr.clear();
+    icimg.clear();
+    const TTenroUserInfo *us = get_UserInfo_InAll(usid);
+    if (!us)
+        return;
+    QString file;
+    if (us->ustype_IsNormMng())
+        file = QStringLiteral("-1");
+    else if (us->ustype_IsQXCntMng())
+        file = QStringLiteral("-2");
+    else if (const int32_t k = us->usicon_GetListVWIconIdx(); k >= 400)
+        file = QString::number(k - 400);
+    if (!file.isEmpty())
+        icimg = TTenroUtils::get_HtmlOnlyIMGString(
+            m_RootPath + QStringLiteral("other/usicon/") + file + QStringLiteral(".bmp"), true);
+    const QString lev = get_ChatMsg_UsLevStr(us, chstype);
+    if (!lev.isEmpty())
+        levstr = QString::fromUtf8("【") + TTenroUtils::esc_HtmlText(lev) + QString::fromUtf8("】");
+}
+
+QString TQXMForm::get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype)
+{
+    const TTenroUserInfo *us = get_UserInfo_InAll(userid);
+    QString lev, icon;
+    doSet_UsWebScrLvAndIcImgUrl(userid, chstype, lev, icon);
+    if (!lev.isEmpty())
+        lev = QString::fromUtf8("【 ") + lev.mid(1, lev.size() - 2) + QString::fromUtf8(" 】");
+    return TTenroUtils::get_HtmlUsTextMsgString_New(userid, us ? us->user_nickname : QString(), lev,
+                                                    parse_RecChatMsg(qxmform_chat::escText(msg)),
+                                                    us && us->ustype_CanMnyQXCntRm(), icon, false);
+}
+
+QString TQXMForm::get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype)
+{
+    const QString text = preMsg_TrsCmdToStr(msgid);
+    if (text.isEmpty())
+        return {};
+    const TTenroUserInfo *us = get_UserInfo_InAll(userid);
+    QString lev, icon;
+    doSet_UsWebScrLvAndIcImgUrl(userid, chstype, lev, icon);
+    if (!lev.isEmpty())
+        lev = QString::fromUtf8("【 ") + lev.mid(1, lev.size() - 2) + QString::fromUtf8(" 】");
+    return TTenroUtils::get_HtmlUsTextMsgString_New(userid, us ? us->user_nickname : QString(), lev, text,
+                                                    us && us->ustype_CanMnyQXCntRm(), icon, true);
+}
+
+QString TQXMForm::get_ShowChatMsg_Hall(const QString &userid, const QString &msg)
+{
+    return get_ShowChatMsg_New(userid, msg, PT_GM_TYPE);
+}
+
+QString TQXMForm::get_ShowChatMsg_Hall(const QString &userid, int32_t msgid)
+{
+    return get_ShowChatMsg_New(userid, msgid, PT_GM_TYPE);
+}
+
+QString TQXMForm::get_ShowChatMsg(const QString &userid, const QString &msg, int32_t chstype)
+{
+    const TTenroUserInfo *us = get_UserInfo_InAll(userid);
+    return TTenroUtils::get_HtmlUsTextMsgString(userid, us ? us->user_nickname : QString(),
+                                                TTenroUtils::esc_HtmlText(get_ChatMsg_UsLevStr(us, chstype)),
+                                                parse_RecChatMsg(qxmform_chat::escText(msg)), false);
+}
+
+QString TQXMForm::get_ShowChatMsg(const QString &userid, const QString &msg)
+{
+    return get_ShowChatMsg(userid, msg, PT_GM_TYPE);
+}
+
+QString TQXMForm::get_ShowChatMsg(const QString &msg)
+{
+    return TTenroUtils::get_HtmlTextMsgString(parse_RecChatMsg(qxmform_chat::escText(msg)), false);
+}
+
+QString TQXMForm::get_ShowChatMsg(int32_t msgid)
+{
+    const QString text = preMsg_TrsCmdToStr(msgid);
+    return text.isEmpty() ? QString() : TTenroUtils::get_HtmlTextMsgString(text, true);
+}
+
+QString TQXMForm::get_ShowChatMsg(const QString &userid, int32_t msgid)
+{
+    const QString text = preMsg_TrsCmdToStr(msgid);
+    if (text.isEmpty())
+        return {};
+    const TTenroUserInfo *us = get_UserInfo_InAll(userid);
+    return TTenroUtils::get_HtmlUsTextMsgString_InGroup(userid, us ? us->user_nickname : QString(), text, true);
+}
+
+QString TQXMForm::get_FaceFile(int n) const
+{
+    const QString f = m_RootPath + QStringLiteral("other/faces/") + QString::number(n) + QStringLiteral(".gif");
+    return QFileInfo::exists(f) ? f : QString();
+}
+
+// "///" and four characters that read as a number name a face picture; other codes stay as text.
+QString TQXMForm::parse_RecChatMsg(const QString &text) const
+{
+    const QString code = QStringLiteral("///");
+    QString out;
+    qsizetype s = 0;
+    qsizetype p = text.indexOf(code, s);
+    while (p >= 0) {
+        if (p + 7 > text.size()) {
+            out += text.mid(s);
+            return out;
+        }
+        bool ok = false;
+        const QString digits = text.mid(p + 3, 4);
+        const int n = digits.toInt(&ok);
+        // Only plain digits: "+1 2" or "0x1f" are text.
+        bool plain = ok;
+        for (QChar c : digits)
+            plain = plain && c.isDigit();
+        if (plain) {
+            out += text.mid(s, p - s);
+            if (const QString f = get_FaceFile(n); !f.isEmpty())
+                out += TTenroUtils::get_HtmlOnlyIMGString(f, true);
+        } else {
+            out += text.mid(s, p + 7 - s);
+        }
+        s = p + 7;
+        p = text.indexOf(code, s);
+    }
+    out += text.mid(s);
+    return out;
+}
+
+QString TQXMForm::get_SysTipsWordCivility() const
+{
+    return TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"), tenroText("CAP_SYSWORDCIVILITYPLS"));
+}
+
+QStringList TQXMForm::get_SysChsRmOpeInfos() const
+{
+    const QString dir = m_RootPath + QStringLiteral("other/faces/");
+    const QString gap = QStringLiteral("&nbsp;&nbsp;");
+    auto img = [&dir](const char *f, bool noborder) {
+        return TTenroUtils::get_HtmlOnlyIMGString(dir + QLatin1String(f), noborder);
+    };
+    const QString head = tenroText("CAP_SYSTIPSHEAD");
+    return {TTenroUtils::get_HtmlSystemTipsString(head, tenroText("MSG_SHTBDRU") + gap + img("bt_max.png", true) + gap
+                                                            + tenroText("MSG_SHTORMAXFSN")),
+            TTenroUtils::get_HtmlSystemTipsString(head, tenroText("MSG_SHTBDRD") + gap + img("bt_cod.png", true) + gap
+                                                            + tenroText("MSG_SHTORSHOWCOD")),
+            TTenroUtils::get_HtmlSystemTipsString(head, tenroText("MSG_SHTBDRD") + gap + img("bt_stp.png", true) + gap
+                                                            + img("bt_htp.png", false) + gap
+                                                            + tenroText("MSG_SHTORSHOWTPANEL"))};
+}
+
+bool TQXMForm::is_InWordShield(const QString &text) const
+{
+    return WORDSHIELD_DIC && WORDSHIELD_DIC->Is_InWordShield(text);
+}
+
+// ---- property updates and panes --------------------------------------------------------------------
+
 void TQXMForm::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
 {
     if (frame_hall && !rmproplst.isEmpty())
@@ -29,15 +332,6 @@ void TQXMForm::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
     if (frame_hall && !usproplst.isEmpty())
         frame_hall->user_updprops(usproplst);
 }
-void TQXMForm::dotrs_ShowChatMsg(int32_t, const QString &, const QString &)
-{
-}
-void TQXMForm::dotrs_ShowChatMsg(int32_t, const QString &, int32_t)
-{
-}
-void TQXMForm::dts_RecSmcDgm(int32_t, const TKZHanvoSmcDgm &)
-{
-}
 void TQXMForm::web_UserClick(const QString &)
 {
 }
@@ -47,23 +341,19 @@ void TQXMForm::web_DgmClick(const QString &)
 void TQXMForm::web_CntPlgClick(const QString &)
 {
 }
-QString TQXMForm::parse_RecChatMsg(const QString &text) const
-{
-    return text;
-}
-bool TQXMForm::is_InWordShield(const QString &) const
-{
-    return false;
-}
 void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &)
 {
 }
 void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &)
 {
 }
-bool TQXMForm::sgrp_AddWebShowMsg(const QString &)
+// The club chat pane lives in the hall.
+bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)
 {
-    return false;
+    if (webmsg.isEmpty() || !frame_hall || !frame_hall->SWebBws_GrpInfo)
+        return false;
+    frame_hall->SWebBws_GrpInfo->add_WebShowMsg(webmsg);
+    return true;
 }
 QString TQXMForm::get_CmInRmWebMsg(int, const QString &webmsg)
 {
@@ -72,7 +362,4 @@ QString TQXMForm::get_CmInRmWebMsg(int, const QString &webmsg)
 QString TQXMForm::get_NmMngSysWebMsg(const QString &webmsg, bool)
 {
     return webmsg;
-}
-void TQXMForm::dotrs_ShowSysInfoInRoom(int32_t, const QString &)
-{
 }

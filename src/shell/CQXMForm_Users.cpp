@@ -1,7 +1,40 @@
 // Moderation, short messages and who enters and leaves rooms.
 #include "CQXMForm.h"
 
+#include "dlgfrms/CDialogRecShortMsg.h"
+#include "CFrameHall.h"
+#include "CKZDlgListMng.h"
+#include "CKZGmFullScrDlgMng.h"
+#include "CKZMsgNoteCmd.h"
+#include "CShellLog.h"
+#include "CTENROLangDic.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroTrsBean.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IDialogHub.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QTcpSocket>
+
+namespace qxmform_users {
+// A room frame's own fault must not end the relay that called it.
+template <class F> void guarded(const char *what, F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        qCWarning(lcShell) << what << "failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcShell) << what << "failed";
+    }
+}
+} // namespace qxmform_users
 
 void TQXMForm::do_SendUsCmd(const QString &usid, const QString &cmd)
 {
@@ -13,36 +46,363 @@ void TQXMForm::dts_SndExtRmMsg(int32_t rmid)
     TTENRONETTransActionRoot::do_SendTrs(1400, {QString::number(rmid), get_OwnUserId()});
 }
 
-void TQXMForm::dotrs_UserEnterRoom(int32_t, const QString &)
+// ---- room membership ------------------------------------------------------------------------------
+
+void TQXMForm::dotrs_UserEnterRoom(int32_t roomid, const QString &usid)
 {
+    TTenroFrameInterface *frm = get_RoomFrame(roomid);
+    const TTenroUserInfo *us = get_UserInfo_InAll(usid);
+    if (!frm || !us)
+        return;
+    qxmform_users::guarded("add_user", [&] { frm->add_user(*us, false); });
 }
-void TQXMForm::dotrs_UserExitRoom(int32_t, const QString &)
+
+void TQXMForm::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
 {
+    if (TTenroFrameInterface *frm = get_RoomFrame(roomid))
+        qxmform_users::guarded("del_user", [&] { frm->del_user(usid); });
 }
-void TQXMForm::dotrs_UserRecSendShortMsg(const QString &, const QString &)
+
+// ---- short messages and notes ---------------------------------------------------------------------
+
+void TQXMForm::dotrs_UserRecSendShortMsg(const QString &usid, const QString &shdmsg)
 {
+    dotrs_ShowRecSdMsgDlg(usid, shdmsg);
 }
-void TQXMForm::dotrs_UserRecTickOffRm(int, bool)
+
+void TQXMForm::dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &text)
 {
+    if (usid.isEmpty())
+        return;
+    if (frame_hall && frame_hall->user_IsInPS(usid)) {
+        do_SendUsCmd(usid, QStringLiteral("ps_02"));
+        return;
+    }
+    if (SETTING_DIC && !SETTING_DIC->INFO_USER_IsDrtMsg)
+        return;
+    if (!MsgDlg_List)
+        return;
+    const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
+    auto *dlg = new TDialogRecShortMsg;
+    dlg->dlg_id = MsgDlg_List->add_Dlg(dlg);
+    dlg->sdus_id = usid;
+    dlg->set_UsInfo(usid, us ? us->user_nickname : QString(), text, us != nullptr);
+    // Over a full-screen contest window it has to stay on top to be seen at all.
+    const bool ontop = CtGmDlg_List && CtGmDlg_List->get_DlgCount() > 0;
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint, ontop);
+    showDlg_InCenter(dlg);
+    dlg->raise();
 }
-void TQXMForm::dotrs_UserRecForbidMsg(int, bool)
+
+void TQXMForm::dotrs_UserReqSendShortMsg(const QString &usid, const QString &text)
 {
+    if (usid.isEmpty() || text.isEmpty())
+        return;
+    TTENRONETTransActionRoot::do_SendTrs(1650, {usid, text});
 }
-void TQXMForm::dotrs_UserRecPermitMsg(int)
+
+void TQXMForm::dotrs_ShowReqSdMsgDlg(const QString &usid)
 {
+    // Written short messages go through the mail editor, which comes with the mail relays.
+    (void)usid;
 }
-void TQXMForm::dts_RecIsTickOffPtFm(int, bool)
+
+void TQXMForm::show_UsCmdNote(const QString &usid, const QString &cmd)
 {
+    const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
+    Show_KZFMsgDlg(CKZMsgNoteCmd::get_UsPsNoteStr(usid, us ? us->user_nickname : QString(), cmd, LANG_DIC.get()));
 }
-void TQXMForm::dts_RecIsFbtMsgAll(int, bool, bool)
+
+// ---- the user menu --------------------------------------------------------------------------------
+
+QMenu *TQXMForm::get_PopMenuUser()
 {
+    if (PopMenu_User)
+        return PopMenu_User;
+    PopMenu_User = new QMenu(this);
+    auto item = [this](QMenu *m, const QString &cap, void (TQXMForm::*slot)()) {
+        QAction *a = m->addAction(cap);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu *m = PopMenu_User;
+    MenuUs_PlayApply = item(m, tenroText("MENU_PLAYAPPLY"), &TQXMForm::MenuUs_PlayApplyClick);
+    MenuUs_Usinfo = item(m, tenroText("MENU_USINFO_CAP"), &TQXMForm::MenuUs_UsinfoClick);
+    m->addSeparator();
+    MenuUs_UsAddFd = item(m, tenroText("MENU_ADDFD"), &TQXMForm::MenuUs_UsAddFdClick);
+    MenuUs_UsSetPris = item(m, tenroText("MENU_ADDPRS"), &TQXMForm::MenuUs_UsSetPrisClick);
+    m->addSeparator();
+    MenuUs_SdMsg = item(m, tenroText("MENU_KZDMSG"), &TQXMForm::MenuUs_SdMsgClick);
+    m->addSeparator();
+    MenuUs_TrsMoney = item(m, tenroText("MENU_TRSMNY"), &TQXMForm::MenuUs_TrsMoneyClick);
+    N6 = m->addSeparator();
+    MenuUs_TickOff = item(m, tenroText("MENU_US_TICKOFF"), &TQXMForm::MenuUs_TickOffClick);
+    MenuUs_ForbidMsg = item(m, tenroText("MENU_US_FORBIDMSG"), &TQXMForm::MenuUs_ForbidMsgClick);
+    MenuUs_PermitMsg = item(m, tenroText("MENU_US_PERMITMSG"), &TQXMForm::MenuUs_PermitMsgClick);
+    N8 = m->addSeparator();
+    QMenu *mng = m->addMenu(tenroText("MENU_MNGOPCP"));
+    MenuUsMNG_FT = mng->menuAction();
+    MenuUsMNG_FBTAllChat = item(mng, tenroText("MENU_USMNG_FBTALLCHAT"), &TQXMForm::MenuUsMNG_FBTAllChatClick);
+    mng->addSeparator();
+    MenuUsMNG_FBTRmEnter = item(mng, tenroText("MENU_USMNG_FBTRMENTER"), &TQXMForm::MenuUsMNG_FBTRmEnterClick);
+    mng->addSeparator();
+    MenuUsMNG_FBTPTCom = item(mng, tenroText("MENU_USMNG_FBTPTCOM"), &TQXMForm::MenuUsMNG_FBTPTComClick);
+    connect(PopMenu_User, &QMenu::aboutToShow, this, &TQXMForm::PopMenu_UserPopup);
+    return PopMenu_User;
 }
-void TQXMForm::net_GMRMNtMngResult(int, int)
+
+// Hides what the own role cannot do; the rooms set the enabled states before popping it up.
+void TQXMForm::PopMenu_UserPopup()
 {
+    get_PopMenuUser();
+    if (USER_INFO && USER_INFO->ustype_IsNormMng()) {
+        for (QAction *a :
+             {MenuUs_PlayApply, MenuUs_TrsMoney, N6, MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, N8})
+            a->setVisible(false);
+    } else {
+        N8->setVisible(false);
+        MenuUsMNG_FT->setVisible(false);
+    }
+    const QString &us = UsOpeMenu_rec.usid;
+    if (!us.isEmpty() && us != get_OwnUserId() && frame_hall && frame_hall->user_IsInPS(us)) {
+        MenuUs_SdMsg->setEnabled(false);
+        MenuUs_TrsMoney->setEnabled(false);
+    }
 }
-void TQXMForm::dotrs_NtMngBeCalled(int, const QString &, int)
+
+void TQXMForm::MenuUs_PlayApplyClick()
 {
+    const QString usid = UsOpeMenu_rec.usid;
+    if (usid.isEmpty() || UsOpeMenu_rec.rmid <= 0 || !frame_hall)
+        return;
+    const TTenroUserInfo *us = frame_hall->get_UserInfo_InAll(usid);
+    if (!us)
+        return;
+    if (us->ustype_CanMnyQXCntRm()) {
+        Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
+        return;
+    }
+    dotrs_GMApply(PT_GM_TYPE, usid);
 }
-void TQXMForm::dotrs_UserReqSendShortMsg(const QString &, const QString &)
+
+void TQXMForm::MenuUs_UsinfoClick()
 {
+    if (!UsOpeMenu_rec.usid.isEmpty())
+        dotrs_ReqUserInfo(UsOpeMenu_rec.usid, 1, true);
+}
+
+void TQXMForm::MenuUs_UsAddFdClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty())
+        dotrs_ReqAddUserToSAct(3, UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUs_UsSetPrisClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty())
+        dotrs_ReqAddUserToSAct(2, UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUs_SdMsgClick()
+{
+    const QString &usid = UsOpeMenu_rec.usid;
+    if (!usid.isEmpty() && frame_hall && frame_hall->get_UserInfo_InAll(usid))
+        dotrs_ShowReqSdMsgDlg(usid);
+}
+
+void TQXMForm::MenuUs_TrsMoneyClick()
+{
+    // The money transfer dialog comes with the money relays.
+}
+
+void TQXMForm::MenuUs_TickOffClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty() && UsOpeMenu_rec.rmid > 0)
+        dotrs_UserReqTickOffRm(UsOpeMenu_rec.rmid, UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUs_ForbidMsgClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty() && UsOpeMenu_rec.rmid > 0)
+        dotrs_UserReqForbidMsg(UsOpeMenu_rec.rmid, UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUs_PermitMsgClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty() && UsOpeMenu_rec.rmid > 0)
+        dotrs_UserReqPermitMsg(UsOpeMenu_rec.rmid, UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUsMNG_FBTAllChatClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty())
+        dotrs_UserReqForbidMsgPtFormByMng(UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUsMNG_FBTPTComClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty())
+        dotrs_UserReqTickOffPtFormByMng(UsOpeMenu_rec.usid);
+}
+
+void TQXMForm::MenuUsMNG_FBTRmEnterClick()
+{
+    if (!UsOpeMenu_rec.usid.isEmpty())
+        dotrs_UserReqTickOffRmByMng(UsOpeMenu_rec.rmid, UsOpeMenu_rec.usid);
+}
+
+// ---- moderation requests --------------------------------------------------------------------------
+
+namespace qxmform_users {
+// The owner's note in the room about the user concerned; none for a user the hall does not know.
+void rmOwnerTip(TQXMForm *f, int32_t rmid, const QString &usid, const QString &note)
+{
+    const TTenroUserInfo *us = f->frame_hall ? f->frame_hall->get_UserInfo_InAll(usid) : nullptr;
+    if (!us)
+        return;
+    f->dotrs_ShowSysInfoInRoom(
+        rmid, TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
+                                                    TTenroUtils::esc_HtmlText(us->user_nickname) + note));
+}
+} // namespace qxmform_users
+
+void TQXMForm::dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1652, {QString::number(rmid), usid});
+    qxmform_users::rmOwnerTip(this, rmid, usid, tenroText("MSG_RMOWNEFORBIDMSG_SHOW"));
+}
+
+void TQXMForm::dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1653, {QString::number(rmid), usid});
+    qxmform_users::rmOwnerTip(this, rmid, usid, tenroText("MSG_RMOWNEPERMITMSG_SHOW"));
+}
+
+void TQXMForm::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(1651, {QString::number(rmid), usid});
+    qxmform_users::rmOwnerTip(this, rmid, usid, tenroText("MSG_RMOWNERTICKOFFRM_SHOW"));
+}
+
+void TQXMForm::dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid)
+{
+    if (USER_INFO && USER_INFO->ustype_IsNormMng())
+        TTENRONETTransActionRoot::do_SendTrs(2200, {QString::number(rmid), usid});
+}
+
+void TQXMForm::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
+{
+    // The moderator dialog's mute page comes with the hall's moderator dialog.
+    (void)usid;
+}
+
+void TQXMForm::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
+{
+    // The moderator dialog's send-off page comes with the hall's moderator dialog.
+    (void)usid;
+}
+
+void TQXMForm::dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid)
+{
+    TTENRONETTransActionRoot::do_SendTrs(2015, {QString::number(vrrmid), QString::number(bcrmid)});
+}
+
+void TQXMForm::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
+{
+    TTENRONETTransActionRoot::do_SendTrs(2204,
+                                         {QString::number(rmid), get_OwnUserId(), QString::number(reason), QString()});
+}
+
+// ---- received moderation --------------------------------------------------------------------------
+
+void TQXMForm::dotrs_UserRecForbidMsg(int rmid, bool)
+{
+    if (FbdRm_ChatListData.contains(rmid))
+        return;
+    FbdRm_ChatListData.append(rmid);
+    if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
+        qxmform_users::guarded("set_CanChat", [&] { frm->set_CanChat(false); });
+}
+
+void TQXMForm::dotrs_UserRecPermitMsg(int rmid)
+{
+    if (!FbdRm_ChatListData.removeOne(rmid))
+        return;
+    if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
+        qxmform_users::guarded("set_CanChat", [&] { frm->set_CanChat(true); });
+}
+
+void TQXMForm::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
+{
+    const QString prefix = tenroText("USER_HALLRMCD") + QLatin1Char(':') + QString::number(rmid);
+    if (!FbdRm_EnterListData.contains(rmid))
+        FbdRm_EnterListData.append(rmid);
+    if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
+        qxmform_users::guarded("exit_Room", [&] { frm->exit_Room(); });
+    Show_KZFMsgDlg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
+}
+
+void TQXMForm::show_FbtMsgNote()
+{
+    Show_KZFMsgDlg(TTenroUtils::fill_Pmt(tenroText("MSG_FBTMSG_SHOW"), 1, TTenroUtils::get_TimeShowStr(fbtmsg_dwct)));
+}
+
+void TQXMForm::dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope)
+{
+    if (!isfbt) {
+        Tm_ChkPmtMsg->stop();
+        dotrs_UserBeForbitMsgAll(true, false);
+        return;
+    }
+    if (pmttm <= 0)
+        return;
+    // Five seconds more than the server's time, so that the question comes after its end.
+    fbtmsg_dwct = pmttm > std::numeric_limits<int32_t>::max() - 5 ? std::numeric_limits<int32_t>::max() : pmttm + 5;
+    Tm_ChkPmtMsg->start();
+    // The note is shown here, once.
+    dotrs_UserBeForbitMsgAll(false, false);
+    if (ismngope)
+        show_FbtMsgNote();
+}
+
+void TQXMForm::dts_RecIsTickOffPtFm(int pmttm, bool istick)
+{
+    if (!istick)
+        return;
+    Is_ToReLogin = true;
+    Client_Skt_Main->abort();
+    Show_KZFMsgDlg(pmttm > 0
+                       ? TTenroUtils::fill_Pmt(tenroText("MSG_TICKOFF_SHOW"), 1, TTenroUtils::get_TimeShowStr(pmttm))
+                       : tenroText("MSG_TICKOFF_EQID"));
+    to_TerminateApp();
+}
+
+// A manager's verdict on a room's game, by the room's game kind.
+void TQXMForm::net_GMRMNtMngResult(int rmid, int resid)
+{
+    TTenroFrameInterface *frm = get_RoomFrame(rmid);
+    if (frm && frm->get_ChessType() == 0)
+        goTrsBean()->dotrs_GoGMRMNtMngResult(rmid, resid);
+}
+
+void TQXMForm::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst)
+{
+    if (!MngFnc_Set_IsRecMsg || !USER_INFO || !USER_INFO->ustype_CanMnyQXCntRm())
+        return;
+    QString text = tenroText("USER_HALLRMCD") + QLatin1Char('=') + QString::number(rmid) + QString::fromUtf8("  ；");
+    if (const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr)
+        text += us->user_nickname + QString::fromUtf8("（") + tenroText("CAP_USERID") + QString::fromUtf8("：") + usid
+                + QString::fromUtf8("），");
+    text += tenroText("MENU_CALLPTMNG") + QString::fromUtf8("。");
+    if (callrst == 1)
+        text += tenroText("MENU_CMNG_GMROGUE");
+    else if (callrst == 2)
+        text += tenroText("MENU_CMNG_RMIMPOLITE");
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.okCaption = tenroText("MENU_CMINROOM");
+    a.showTime = 15;
+    if (ask(a) == 1)
+        dotrs_AppComInRoom(rmid);
 }
