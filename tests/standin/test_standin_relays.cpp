@@ -54,11 +54,11 @@ protected:
 struct RelayCase
 {
     const char *label;
-    bool fromA;     // else from B
+    bool fromA; // else from B
     int kind, msgid;
     std::function<std::unique_ptr<TTENRONETSERObject>()> body;
-    bool toA;       // who hears the answer
-    int akind, aid; // 0/0: nobody hears anything
+    bool toA;           // who hears the answer
+    int akind, aid;     // 0/0: nobody hears anything
     const char *answer; // readable body of the answer; for a user record its user id
     bool record = false;
 };
@@ -73,9 +73,10 @@ const RelayCase relayCases[] = {
      false, 1, 152, "[\"10001\", \"hi <b>B</b>\"]"},
     {"short message back", false, 0, 151, [] { return ser_Seq(ser_Str("10001"), ser_Str("hello")); }, true, 1, 152,
      "[\"10002\", \"hello\"]"},
-    {"friend added: the record to the sender", true, 0, 140, [] { return ser_Str("10002"); }, true, 1, 141, "10002", true},
-    {"blocked added: the record to the sender", false, 0, 146, [] { return ser_Str("10001"); }, false, 1, 147,
-     "10001", true},
+    {"friend added: the record to the sender", true, 0, 140, [] { return ser_Str("10002"); }, true, 1, 141, "10002",
+     true},
+    {"blocked added: the record to the sender", false, 0, 146, [] { return ser_Str("10001"); }, false, 1, 147, "10001",
+     true},
     {"unknown friend: nothing", true, 0, 140, [] { return ser_Str("99999"); }, true, 0, 0, nullptr},
     {"oneself as friend: nothing", true, 0, 140, [] { return ser_Str("10001"); }, true, 0, 0, nullptr},
     {"friend not in the list removed: nothing", true, 0, 142, [] { return ser_Str("10002"); }, true, 0, 0, nullptr},
