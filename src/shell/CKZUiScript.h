@@ -26,7 +26,8 @@ class TFrameHall;
 //   friend <usid>   adds the user as a friend through the hall user menu
 //   boxes <yes|no>  from now on message boxes are answered so, each printed as "ui: box <text>"
 //   close           closes the main window as the user would, answering its questions yes
-//   dump            also prints "ui: shortmsg from=<id> text=<text>" for each shown short
+//   dump            also prints "ui: hallprev=<the line before the hall pane's last>",
+//                   "ui: shortmsg from=<id> text=<text>" for each shown short
 //                   message, "ui: invitation from=<id>" for a shown invitation and
 //                   "ui: friends=<user ids in row order>"
 // The hall's own notes (users and rooms in and out, pairing steps) are printed as "ui: note ...".
