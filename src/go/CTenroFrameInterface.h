@@ -12,6 +12,7 @@
 #include <memory>
 
 class QTreeWidget;
+class TTENROGameRuleInfo;
 class TTenroResourceMIX;
 class TTenroUserInfo;
 
@@ -93,6 +94,50 @@ public:
     virtual void add_SysInfo(const QString &html) { (void)html; }
 
     int get_RoomNum() const override { return Room_Num; }
+
+    // ---- a play room's game as the main window's game relays reach it; rooms without a game of
+    // their own keep these empty. The Go play room implements the player slots and the play state
+    // together with IGoPlayRoom's operations of the same names.
+    virtual const TTenroUserInfo *get_USER_ROOM() const { return nullptr; }
+    virtual const TTenroUserInfo *get_USER_CHALLENGER() const { return nullptr; }
+    // The room copies the record; null empties the slot.
+    virtual void set_USER_ROOM(const TTenroUserInfo *) { }
+    virtual void set_USER_CHALLENGER(const TTenroUserInfo *) { }
+    virtual void set_RMType_GMPlay() { }
+    // 2 as player, 3 as onlooker.
+    virtual void set_PlayRoomType(int32_t) { }
+    // The room's rule (null in rooms without one); stone_col is the own colour.
+    virtual const TTENROGameRuleInfo *get_Rule() const { return nullptr; }
+    virtual void set_Rule(const TTENROGameRuleInfo &) { }
+    virtual void set_GameReady() { }
+    virtual void set_GameArrange() { }
+    virtual void set_GameCancel() { }
+    virtual void set_GameStart() { }
+    virtual void doGm_HeartBeat(bool) { }
+    virtual void net_GoStone(int32_t, int32_t, int32_t) { }
+    // The clock of one colour, and of the side that just passed.
+    virtual void game_setTime(int32_t, int32_t, int32_t) { }
+    virtual void game_setTime(int32_t, int32_t) { }
+    virtual void game_to_GamePass(bool) { }
+    virtual void game_ShowRegret() { }
+    virtual void game_setRegret(bool) { }
+    virtual void game_ShowStandOff() { }
+    virtual void game_setStandOff(bool) { }
+    virtual void game_to_Surrender(bool) { }
+    virtual void game_to_TimeFlow(bool) { }
+    virtual void game_ShowReqCalc() { }
+    virtual void game_setAppCalc(bool) { }
+    virtual void net_StoneMarkDead(int32_t, int32_t, int32_t) { }
+    virtual void net_StoneMarkDBAlive(int32_t, int32_t, int32_t) { }
+    virtual void game_ShowCalcOver() { }
+    virtual void game_ShowCalcResult(const QString &, const QString &) { }
+    virtual void game_ShowAgreeCalc() { }
+    virtual void game_ShowCancelCalc() { }
+    virtual void net_RecGmNotValid() { }
+    virtual void dotrs_RecQueryReGame(int32_t) { }
+    virtual void dotrs_RecRspReGame(bool) { }
+    virtual void dotrs_RecReGm_LKON(const QString &) { }
+    virtual void dotrs_RecReGm() { }
 
     // ---- the room's user list
     void doUs_LstVw_IniAllColumns(QTreeWidget *uslstvw);

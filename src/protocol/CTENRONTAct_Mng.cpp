@@ -156,6 +156,13 @@ public:
     }
 };
 
+// A manager withdraws a broadcast room: 0/2010 [I relayed game's room, I broadcast room].
+class TSAct_MngRevkBCRM : public TTENRONETTransActionBean
+{
+public:
+    void do_SendTrs(const QStringList &p) override { gnrl_SendExactly(2010, p, {VT_I, VT_I}); }
+};
+
 } // namespace
 
 void reg_GnrlMngTrs()
@@ -182,5 +189,6 @@ void reg_GnrlMngTrs()
     R::reg_SendTrs<TSAct_MngSysMsg>(2205);
     R::reg_RecTrs<TSAct_MngSysMsg>(1, 2012);
     R::reg_SendTrs<TSAct_SELFISCANMSG>(2206);
+    R::reg_SendTrs<TSAct_MngRevkBCRM>(2015);
     R::reg_RecTrs<TSAct_MngOpeRst>(1, 2014);
 }

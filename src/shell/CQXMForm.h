@@ -395,6 +395,21 @@ public:
     void game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid);
     void game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark);
     bool USIs_GmApping = false, USIs_GmRsting = false, UsIs_GmPlying = false;
+    // The invitation, game-type and rules dialogs run modally through this (default: centred on
+    // the screen, small dialogs off the top layer); tests answer them here.
+    std::function<int(QDialog *)> m_GmDlgRunner;
+    // The zone allows a double-score Go game (there is no zone frame yet: never).
+    std::function<bool()> m_CanAppDbScrGo;
+    // The owner's first rules proposal for a new room: page 1 rated, 2 friendly.
+    void dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
+    void dotrs_EditGameArrange(int32_t roomid, const TTENROGameRuleInfo &rule);
+    // Only the room owner starts; an open colour is drawn at random here.
+    void dotrs_GMStart(int32_t roomid);
+    // The invitation line of the hall pane; empty for no user.
+    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
+    // The rules dialogs themselves, run from the event loop after the message that asked for them.
+    void run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
+    void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);
     // IGoGameRelay
     void dotrs_RecGMApply(const QString &userid) override;
     void dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr) override;

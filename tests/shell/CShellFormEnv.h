@@ -2,6 +2,7 @@
 // A loaded main window with scripted boxes, and room frames that record what reaches them:
 // the room tests of the shell build on these.
 #include "CTenroFailBox.h"
+#include "CTENROGameRuleInfo.h"
 #include "CQXMForm.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace shellenv {
 
@@ -67,6 +69,75 @@ public:
     void dNet_SclRc_UsACHnd(const QString &, bool) override { }
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
+
+    // ---- the play room's game: slots and rule kept, every operation recorded
+    std::optional<TTenroUserInfo> owner, challenger;
+    std::optional<TTENROGameRuleInfo> rule;
+    const TTenroUserInfo *get_USER_ROOM() const override { return owner ? &*owner : nullptr; }
+    const TTenroUserInfo *get_USER_CHALLENGER() const override { return challenger ? &*challenger : nullptr; }
+    void set_USER_ROOM(const TTenroUserInfo *u) override { keep(owner, u, "set_USER_ROOM"); }
+    void set_USER_CHALLENGER(const TTenroUserInfo *u) override { keep(challenger, u, "set_USER_CHALLENGER"); }
+    void set_PlayRoomType(int32_t tp) override { roomType = tp; }
+    const TTENROGameRuleInfo *get_Rule() const override { return rule ? &*rule : nullptr; }
+    void set_Rule(const TTENROGameRuleInfo &r) override
+    {
+        rule = r;
+        calls
+            << QStringLiteral("set_Rule col %1 type %2 yield %3").arg(r.stone_col).arg(r.game_type).arg(r.yield_count);
+    }
+    void set_RMType_GMPlay() override { calls << "set_RMType_GMPlay"; }
+    void set_GameReady() override { calls << "set_GameReady"; }
+    void set_GameArrange() override { calls << "set_GameArrange"; }
+    void set_GameCancel() override { calls << "set_GameCancel"; }
+    void set_GameStart() override { calls << "set_GameStart"; }
+    void doGm_HeartBeat(bool on) override { calls << QStringLiteral("doGm_HeartBeat %1").arg(on); }
+    void net_GoStone(int32_t x, int32_t y, int32_t c) override
+    {
+        calls << QStringLiteral("net_GoStone %1 %2 %3").arg(x).arg(y).arg(c);
+    }
+    void game_setTime(int32_t c, int32_t t, int32_t s) override
+    {
+        calls << QStringLiteral("game_setTime %1 %2 %3").arg(c).arg(t).arg(s);
+    }
+    void game_setTime(int32_t t, int32_t s) override { calls << QStringLiteral("game_setTime %1 %2").arg(t).arg(s); }
+    void game_to_GamePass(bool n) override { calls << QStringLiteral("game_to_GamePass %1").arg(n); }
+    void game_ShowRegret() override { calls << "game_ShowRegret"; }
+    void game_setRegret(bool a) override { calls << QStringLiteral("game_setRegret %1").arg(a); }
+    void game_ShowStandOff() override { calls << "game_ShowStandOff"; }
+    void game_setStandOff(bool a) override { calls << QStringLiteral("game_setStandOff %1").arg(a); }
+    void game_to_Surrender(bool n) override { calls << QStringLiteral("game_to_Surrender %1").arg(n); }
+    void game_to_TimeFlow(bool n) override { calls << QStringLiteral("game_to_TimeFlow %1").arg(n); }
+    void game_ShowReqCalc() override { calls << "game_ShowReqCalc"; }
+    void game_setAppCalc(bool a) override { calls << QStringLiteral("game_setAppCalc %1").arg(a); }
+    void net_StoneMarkDead(int32_t x, int32_t y, int32_t c) override
+    {
+        calls << QStringLiteral("net_StoneMarkDead %1 %2 %3").arg(x).arg(y).arg(c);
+    }
+    void net_StoneMarkDBAlive(int32_t x, int32_t y, int32_t c) override
+    {
+        calls << QStringLiteral("net_StoneMarkDBAlive %1 %2 %3").arg(x).arg(y).arg(c);
+    }
+    void game_ShowCalcOver() override { calls << "game_ShowCalcOver"; }
+    void game_ShowCalcResult(const QString &w, const QString &s) override
+    {
+        calls << "game_ShowCalcResult " + w + " " + s;
+    }
+    void game_ShowAgreeCalc() override { calls << "game_ShowAgreeCalc"; }
+    void game_ShowCancelCalc() override { calls << "game_ShowCancelCalc"; }
+    void net_RecGmNotValid() override { calls << "net_RecGmNotValid"; }
+    void dotrs_RecQueryReGame(int32_t st) override { calls << QStringLiteral("dotrs_RecQueryReGame %1").arg(st); }
+    void dotrs_RecRspReGame(bool a) override { calls << QStringLiteral("dotrs_RecRspReGame %1").arg(a); }
+    void dotrs_RecReGm_LKON(const QString &bk) override { calls << "dotrs_RecReGm_LKON " + bk; }
+    void dotrs_RecReGm() override { calls << "dotrs_RecReGm"; }
+
+private:
+    void keep(std::optional<TTenroUserInfo> &slot, const TTenroUserInfo *u, const char *op)
+    {
+        slot.reset();
+        if (u)
+            slot.emplace(u);
+        calls << QString::fromLatin1(op) + " " + (u ? u->user_id : QStringLiteral("-"));
+    }
 };
 
 // Makes the frames the test asks for; by default a fake play room of the client's game kind.

@@ -158,6 +158,10 @@ TEST_F(RelayBodies, WrongShapesAreDropped)
             // An empty record list is a list: its note is the answer (tested with the lists).
             if (kind == 1 && id == 126 && b == 2)
                 continue;
+            // Being sent out of a room is told and remembered whether or not its tab is open
+            // (tested with the moderation).
+            if (kind == 1 && (id == 162 || id == 2001) && (b == 3 || b == 4))
+                continue;
             SCOPED_TRACE(QStringLiteral("%1/%2 body %3").arg(kind).arg(id).arg(b).toStdString());
             receive(kind, id, bodies[b]());
             expect_Untouched();
