@@ -14,6 +14,7 @@
 class QTreeWidget;
 class TTENROGameRuleInfo;
 class TTenroResourceMIX;
+class TTenroRoomPropUpd;
 class TTenroUserInfo;
 
 // Room-frame types (get_RoomType); the hall's room types are another code set.
@@ -92,6 +93,14 @@ public:
     // ---- chat relays of the main window
     // A system line in a school room's information pane; other rooms have none.
     virtual void add_SysInfo(const QString &html) { (void)html; }
+
+    // ---- asked by the main window's window messages (empty where a room has no such part)
+    // The room frees its recording or video list dialog.
+    virtual void free_ListDlg() { }
+    // Property updates of this room's hall entry (only items of its own number arrive).
+    virtual void upd_RoomProps(const QList<TTenroRoomPropUpd> &rmproplst) { (void)rmproplst; }
+    // A school room's voice on or off, set when it opens.
+    virtual void set_IsSound(bool issound) { (void)issound; }
 
     int get_RoomNum() const override { return Room_Num; }
 

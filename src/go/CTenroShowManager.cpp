@@ -393,11 +393,11 @@ int32_t TTenroShowManager::pack_Point(int32_t posx, int32_t posy, int32_t third)
 void TTenroShowManager::send_GoStoneMsg(int32_t posx, int32_t posy, int32_t stcol)
 {
     if (Board_Host)
-        Board_Host->send_WndMessage(TENRO_WM_GOSTONE, Room_ID & 0xFFFF, pack_Point(posx, posy, stcol));
+        Board_Host->send_WndMessage(TENRO_WM_GOSTONE, Room_ID, pack_Point(posx, posy, stcol));
 }
 
 void TTenroShowManager::send_GoMarkMsg(int32_t posx, int32_t posy, QChar mark)
 {
     if (Board_Host)
-        Board_Host->send_WndMessage(TENRO_WM_GOMARK, Room_ID & 0xFFFF, pack_Point(posx, posy, mark.unicode()));
+        Board_Host->send_WndMessage(TENRO_WM_GOMARK, Room_ID, pack_Point(posx, posy, mark.unicode()));
 }

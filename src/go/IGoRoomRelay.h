@@ -32,4 +32,10 @@ public:
     virtual void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) = 0;
     virtual void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) = 0;
     virtual void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) = 0;
+    // The own school room was made (answer to request 1501).
+    virtual void dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
+    {
+        (void)roomid;
+        (void)issound;
+    }
 };

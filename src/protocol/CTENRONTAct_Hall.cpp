@@ -100,36 +100,6 @@ public:
     void do_SendTrs(const QStringList &p) override { gnrl_SendOne(3, p, VT_S); }
 };
 
-// Property updates: 1/118 users, 1/119 rooms; unreadable items are skipped.
-class TSAct_HallUsProps : public TTENRONETTransActionBean
-{
-public:
-    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
-    {
-        QList<TTenroUserPropUpd> lst;
-        for (const auto &it : m.get_BdSeq().the_value)
-            if (auto p = trs_SERSeqToUserPropUpd(it.get()))
-                lst.append(*p);
-        if (IHallLookup *h = hall(); h && !lst.isEmpty())
-            h->user_updprops(lst);
-        return 0;
-    }
-};
-
-class TSAct_HallRmProps : public TTENRONETTransActionBean
-{
-public:
-    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
-    {
-        QList<TTenroRoomPropUpd> lst;
-        for (const auto &it : m.get_BdSeq().the_value)
-            if (auto p = trs_SERSeqToRoomPropUpd(it.get()))
-                lst.append(*p);
-        if (IHallLookup *h = hall(); h && !lst.isEmpty())
-            h->roomall_updprops(lst);
-        return 0;
-    }
-};
 } // namespace gnrlhall_detail
 
 void reg_GnrlHallTrs()
@@ -143,6 +113,4 @@ void reg_GnrlHallTrs()
     R::reg_RecTrs<TSAct_HallGmRdy>(1, 21);
     R::reg_SendTrs<TSAct_HallGmApply>(1003);
     R::reg_RecTrs<TSAct_HallGmApply>(1, 3);
-    R::reg_RecTrs<TSAct_HallUsProps>(1, 118);
-    R::reg_RecTrs<TSAct_HallRmProps>(1, 119);
 }

@@ -40,6 +40,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     Is_FstLdMRes = true;
     USBE_PAGE_DFTIDX = 0;
     build_Controls();
+    ini_RoomTabs();
 
     Client_Skt_Main = new QTcpSocket(this);
     Client_Skt_Query = new QTcpSocket(this);
@@ -248,14 +249,14 @@ void TQXMForm::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    // The user's confirmation, the rooms left and the logout out before the sockets close.
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
     TSPanelSkinForm::closeEvent(e);
     if (!e->isAccepted())
         return;
-    // Closing ends the session on the server as well; a lost link has nothing to say.
-    if (!m_ConnErrEnded) {
-        Is_ToLogOut = true;
-        dotrs_LogOut();
-    }
     to_TerminateApp();
 }
 

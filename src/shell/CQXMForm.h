@@ -14,6 +14,8 @@
 #include "IGoBoardHost.h"
 #include "IGoGameRelay.h"
 #include "IGoRoomRelay.h"
+#include "IGoSchoolRelay.h"
+#include "IGoWatchRelay.h"
 #include "IRoomFactory.h"
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
@@ -119,6 +121,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public ILinkRelay,
                  public IModerationRelay,
                  public ISchoolRelay,
+                 public IGoWatchRelay,
+                 public IGoSchoolRelay,
                  public IRoomFrameHost,
                  public IGoBoardHost,
                  public IDlgMainWnd
@@ -358,6 +362,38 @@ public:
     void dotrs_CloseCurRoom(int32_t roomid, bool ntsd);
     void to_CloseAllRoomTabs();
     void doUpdate_PageChged() override;
+    // At most this many room tabs besides the hall and the zone (managers may open more).
+    static constexpr int MAX_ROOMTABS = 5;
+    // The entry rule of a hall room: true when the entry request may go out, with the password.
+    bool get_IsCmInRoomCd(const class TTenroRoomInfo &rminfo, QString &rmpwd);
+    void dotrs_AppCrtGameRoom(const QString &dsc, bool islock, const QString &rmpwd);
+    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int32_t rmgrpid, int32_t rmmnytp,
+                           int32_t rmmnyct);
+    // Local rooms (fixed negative numbers): the open one is activated, else a new tab; null when
+    // nothing opened.
+    TTenroFrameInterface *dotrs_CrtRecoreViewRoom();
+    TTenroFrameInterface *dotrs_CrtCChsRecoreViewRoom();
+    TTenroFrameInterface *dotrs_CrtIChsRecoreViewRoom();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_GO();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_CC();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_IC();
+    TTenroFrameInterface *dotrs_CrtQPPcRm_PD();
+    TTenroFrameInterface *dotrs_CrtSGFMakerRoom();
+    // The own school room / a lecture joined as listener (the base frame's part only).
+    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
+    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
+    // The full-screen contest window of a contest game id, or null.
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg_WithGmID(const QString &ctgmid);
+    void PageControl_MainChange(int index);
+    void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+    // Runs the room-password dialog (default: modal, centred); tests answer it.
+    std::function<int(class TDialogIptPwdToRm &)> m_PwdDlgRunner;
+    class TKZRoomTabBar *RoomTab_Bar = nullptr;
+    // The Go transaction handler: the one instance the Go messages and the room lookups reach.
+    std::unique_ptr<TTenroTrsBean> GoTrs_Bean;
+    // The tab strip's painter and page events (at creation) and its icons (once loaded).
+    void ini_RoomTabs();
+    void ini_RoomTabIcons();
     // IGoTrsMainWnd
     void update_FormCaption() override;
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
@@ -387,6 +423,12 @@ public:
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
 
     // ---- window messages and the close sequence (CQXMForm_Close.cpp)
+    // Messages from rooms, boards and dialogs, posted to the window and handled from its loop.
+    static constexpr int WM_CLOSEROOM = 2024, WM_GOSTONE = 2025, WM_GOMARK = 2026, WM_FREELSTDLG = 2027,
+                         WM_SGFDEADST = 2028, WM_CLOSEROOM_NS = 2030;
+    bool FormCloseQuery();
+    bool to_LogOutForClose();
+    void customEvent(QEvent *e) override;
 
     // ---- game relays (CQXMForm_Game.cpp)
     // An invitation to a game of that kind; false when nothing went out.
@@ -458,15 +500,78 @@ public:
     void dotrs_GMNotValid(int rmid) override;
 
     // ---- look-on, review, school and voice relays (CQXMForm_Watch.cpp, CQXMForm_School.cpp)
-    // ISchoolRelay
+    // IGoWatchRelay: look-on copies reach frames of type 3 only, review steps Go play rooms
+    void net_LKONGoStone(int32_t rmid, int32_t bstime, int32_t secct, int32_t posx, int32_t posy,
+                         int32_t stcol) override;
+    void net_LKONAppRegRet(int32_t rmid, const QString &usid) override;
+    void net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isagree) override;
+    void net_LKONGoPass(int32_t rmid, const QString &usid, int32_t bstime, int32_t secct) override;
+    void net_LKONGMSurrend(int32_t rmid, const QString &usid) override;
+    void net_LKONAppStdOff(int32_t rmid, const QString &usid) override;
+    void net_LKONRespStdOff(int32_t rmid, const QString &usid, bool isagree) override;
+    void net_LKONGMTimeFlow(int32_t rmid, const QString &usid) override;
+    void net_LKONAPPCalc(int32_t rmid, const QString &usid) override;
+    void net_LKONRespCalc(int32_t rmid, const QString &usid, bool isagree) override;
+    void net_LKONStoneMarkDead(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void net_LKONCalcOver(int32_t rmid, const QString &usid) override;
+    void net_LKONCalcResult(int32_t rmid, const QString &winner, const QString &score) override;
+    void net_LKONCancelCalc(int32_t rmid, const QString &usid) override;
+    void net_LKONStoneMarkDBAlive(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void fupan_RecToDiscuss(int32_t rmid, bool isdis) override;
+    void fupan_RecDSGoPres(int32_t rmid) override;
+    void fupan_RecDSGoPres5(int32_t rmid) override;
+    void fupan_RecDSGoStart(int32_t rmid) override;
+    void fupan_RecDSGoNext(int32_t rmid) override;
+    void fupan_RecDSGoNext5(int32_t rmid) override;
+    void fupan_RecDSGoJump(int32_t rmid, int32_t stidx) override;
+    void fupan_RecDSToStudyPlay(int32_t rmid) override;
+    void fupan_RecDSToStudyOnly(int32_t rmid) override;
+    void fupan_RecDSAddStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void fupan_RecDSAddMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark) override;
+    void fupan_RecDSClrMarks(int32_t rmid) override;
+    void fupan_RecToOwnDiscuss(int32_t rmid, const QString &usid) override;
+    void fupan_RecUsOwnerRecPower(int32_t rmid) override;
+    // ILinkRelay (1249)
+    void fupan_RecCanDiscuss(int rmnum) override;
+    // IGoSchoolRelay: the teacher's board reaches frames of type 4 only, 1016 type 1
+    void dotrs_SclLkOnRmGoStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void dotrs_SclLkOnRmGoMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark) override;
+    void dotrs_SclLkOnRmClrMark(int32_t rmid) override;
+    void dotrs_SclLkOnRmGoPres(int32_t rmid) override;
+    void dotrs_SclLkOnRmGoPres5(int32_t rmid) override;
+    void dotrs_SclLkOnRmGoStart(int32_t rmid) override;
+    void dotrs_SclLkOnRmGoNext(int32_t rmid) override;
+    void dotrs_SclLkOnRmGoNext5(int32_t rmid) override;
+    void dotrs_SclLkOnRmGoJump(int32_t rmid, int32_t stidx) override;
+    void dotrs_SclLkOnRmRBdSz(int32_t rmid, int32_t bdsize) override;
+    void dotrs_SclLkOnRmLoadSGF(int32_t rmid, const QString &sgf) override;
+    void dotrs_SclLkOnRmBgPlay(int32_t rmid) override;
+    void dotrs_SclLkOnRmEndPlay(int32_t rmid) override;
+    void dotrs_SclLkOnRmClrSGF(int32_t rmid) override;
+    void dotrs_CmUserToSCLRM(int32_t rmid, const QString &usid, int32_t port) override;
+    // Voice out: 0/60 [room, bytes] built here and written to the main socket.
+    void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata) override;
+    void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp) override;
     // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
-    bool Is_HaveVoiceRm();
+    bool Is_HaveVoiceRm() override;
     // Stone sounds on or off in every room frame by the stone-sound setting.
     void update_RoomSoundAffect();
+    // ISchoolRelay (62)
     void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
-    void fupan_RecCanDiscuss(int rmnum) override;
+    // Whole 38-byte voice frames decoded and played; nothing while the playback is closed.
+    void doSclRm_PlaySd(const QByteArray &sddata);
     // IGoBoardHost
     void play_GoSound(const QByteArray &wave) override;
+    // The voice playback, made with the window; closed when no sound output opens.
+    TACMWaveOut *ACWave_Out = nullptr;
+    // Sound output, voice decoder and playback, made with the window and gone after it.
+    class TVoiceParts;
+    struct TVoicePartsDel
+    {
+        void operator()(TVoiceParts *p) const;
+    };
+    std::unique_ptr<TVoiceParts, TVoicePartsDel> m_VoiceParts{crt_VoiceParts()};
+    TVoiceParts *crt_VoiceParts();
 
     // ---- chat and preset messages (CQXMForm_Chat.cpp)
     // 1402 only while the user may chat there; muted everywhere: the mute note instead.

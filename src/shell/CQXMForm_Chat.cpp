@@ -8,6 +8,7 @@
 #include "CKZWordShield.h"
 #include "CTENROLangDic.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroRoomOBJ.h"
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroTrsBean.h"
@@ -326,6 +327,15 @@ void TQXMForm::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
 {
     if (frame_hall && !rmproplst.isEmpty())
         frame_hall->roomall_updprops(rmproplst);
+    // The one receiver of 1/119: open rooms take the items of their own number.
+    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
+        QList<TTenroRoomPropUpd> own;
+        for (const TTenroRoomPropUpd &u : rmproplst)
+            if (u.rmid == f->get_RoomNum())
+                own << u;
+        if (!own.isEmpty())
+            f->upd_RoomProps(own);
+    }
 }
 void TQXMForm::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
 {

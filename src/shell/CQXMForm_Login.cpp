@@ -12,6 +12,7 @@
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
 
+#include "dlgfrms/CDlgSrvLst.h"
 #include "CKZGnrlMainSnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
@@ -21,8 +22,10 @@
 #include "CTenroContext.h"
 #include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -411,6 +414,8 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
         QXUSLoginJmp_Html = QString(RES_MIX->QXUSLoginJmp_Html)
                                 .replace(QStringLiteral("%1%"), USER_INFO->user_nickname)
                                 .replace(QStringLiteral("%2%"), USER_INFO->user_pwd);
+    update_FormCaption();
+    doNt_Snd_SrvLstUsCt();
 }
 
 // ---- moving between servers --------------------------------------------------------------------
@@ -530,9 +535,19 @@ void TQXMForm::do_TransServer(const QString &newsvid)
     open_QuerySocket();
 }
 
-bool TQXMForm::to_LeaveAllRooms(bool)
+bool TQXMForm::to_LeaveAllRooms(bool force)
 {
-    // No room tab reports a game in play yet, so there is nothing to ask before closing them.
+    // Leaving a game in play loses it: the user says so first (the box's count-down refuses).
+    TTenroTrsBean *go = goTrsBean();
+    if (!force && go && go->is_HaveGmRoomPlaying()) {
+        TKZBoxAsk a;
+        a.kind = TKZBoxAsk::kMain;
+        a.text = (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_QTRMINGMING")) : QString()) + QStringLiteral("  ")
+                 + (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_ACQSURE")) : QString());
+        a.title = a.text;
+        if (ask(a) != 1)
+            return false;
+    }
     close_RoomTabs();
     return true;
 }

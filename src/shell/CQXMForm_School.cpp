@@ -1,17 +1,289 @@
 // School-room and voice relays: the teacher's board actions to the listeners' rooms, voice
 // out over the main connection and in over UDP or TCP, stone sounds by the setting.
 #include "CQXMForm.h"
+#include "CACMWaveOut.h"
+#include "CFrameHall.h"
+#include "CSharedLog.h"
+#include "CShellLog.h"
+#include "CSpeexVoiceCodec.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroAudio.h"
+#include "CTenroContext.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroVoiceFrames.h"
+#include "IParamTable.h"
+#include "IVoiceEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
 
-void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &)
+#include <QTabWidget>
+
+namespace qxmform_school {
+
+// Voice buffers from the parameter table once it is read, the playback volume from the window.
+class TFormVoiceEnv : public IVoiceEnv
 {
-}
-void TQXMForm::play_GoSound(const QByteArray &)
+public:
+    explicit TFormVoiceEnv(const TQXMForm *form) : m_form(form) { }
+    int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
+    int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
+    int sdvol_wave() const override { return m_form->sdvol_wave; }
+
+private:
+    const TKZPmtRuleVals &vals() const
+    {
+        static const TKZPmtRuleVals dft;
+        return m_form->CNTRULE_DIC ? m_form->CNTRULE_DIC->get_RuleVals() : dft;
+    }
+    const TQXMForm *m_form;
+};
+
+// The most frames a sender's capture buffer holds (5 s): a longer packet is no voice packet,
+// and decoding it would take eight and a half times its size in memory.
+constexpr qsizetype MAX_PacketFrames = 250;
+
+// The listener's room under that number, or null.
+IGoSclLkOnRoom *sclLkOnRoom(TQXMForm &form, int32_t rmid)
 {
+    TTenroFrameInterface *f = form.get_RoomFrame(rmid);
+    if (!f || f->get_RoomType() != FRMTP_CLASS_LKON)
+        return nullptr;
+    return dynamic_cast<IGoSclLkOnRoom *>(f);
 }
+
+} // namespace qxmform_school
+
+using qxmform_school::sclLkOnRoom;
+
+// ---- voice parts made with the window ---------------------------------------------------------
+
+class TQXMForm::TVoiceParts
+{
+public:
+    explicit TVoiceParts(TQXMForm *form) : m_form(form), m_env(form)
+    {
+        TTenroContext &ctx = tenroCtx();
+        // The program's sound output; a test may have put its own there first.
+        if (!ctx.AUDIO) {
+            m_audio = std::make_unique<TTenroAudio>();
+            ctx.AUDIO = m_audio.get();
+        }
+        m_waveOut = std::make_unique<TACMWaveOut>(ctx.AUDIO, &m_env);
+        if (!m_waveOut->OpenByFormat_Ilbc())
+            qCInfo(lcShell) << "no sound output: lecture voice stays silent";
+        form->ACWave_Out = m_waveOut.get();
+        m_codecOk = m_codec.ilbc_init();
+        goWatchTargets().watch_relay = form;
+        goSchoolTargets().school_relay = form;
+        QObject::connect(form, &TQXMForm::sig_UdpSoundData, form, &TQXMForm::doSclRm_PlaySd);
+    }
+    ~TVoiceParts()
+    {
+        if (goWatchTargets().watch_relay == m_form)
+            goWatchTargets().watch_relay = nullptr;
+        if (goSchoolTargets().school_relay == m_form)
+            goSchoolTargets().school_relay = nullptr;
+        m_form->ACWave_Out = nullptr;
+        m_waveOut.reset();
+        if (m_audio && tenroCtx().AUDIO == m_audio.get())
+            tenroCtx().AUDIO = nullptr;
+    }
+    // The decoder keeps state from frame to frame: one for the one incoming stream.
+    IVoiceCodec *decoder() { return m_codecOk ? &m_codec : nullptr; }
+
+private:
+    TQXMForm *m_form;
+    qxmform_school::TFormVoiceEnv m_env;
+    std::unique_ptr<TTenroAudio> m_audio;
+    std::unique_ptr<TACMWaveOut> m_waveOut;
+    TSpeexVoiceCodec m_codec;
+    bool m_codecOk = false;
+};
+
+TQXMForm::TVoiceParts *TQXMForm::crt_VoiceParts()
+{
+    return new TVoiceParts(this);
+}
+
+void TQXMForm::TVoicePartsDel::operator()(TVoiceParts *p) const
+{
+    delete p;
+}
+
+// ---- the teacher's board to the listeners -----------------------------------------------------
+
+void TQXMForm::dotrs_SclLkOnRmGoStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_AddStone(posx, posy, stcol);
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_AddMark(posx, posy, mark);
+}
+
+void TQXMForm::dotrs_SclLkOnRmClrMark(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_ClrMarks();
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoPres(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_GoPres();
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoPres5(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_GoPres5();
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoStart(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_GoStart();
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoNext(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_GoNext();
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoNext5(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_GoNext5();
+}
+
+void TQXMForm::dotrs_SclLkOnRmGoJump(int32_t rmid, int32_t stidx)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_GoJump(stidx);
+}
+
+void TQXMForm::dotrs_SclLkOnRmRBdSz(int32_t rmid, int32_t bdsize)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_ResetBDSize(bdsize);
+}
+
+void TQXMForm::dotrs_SclLkOnRmLoadSGF(int32_t rmid, const QString &sgf)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_LoadSGFString(sgf);
+}
+
+void TQXMForm::dotrs_SclLkOnRmBgPlay(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_SetStudyPlay();
+}
+
+void TQXMForm::dotrs_SclLkOnRmEndPlay(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_SetStudyOnly();
+}
+
+void TQXMForm::dotrs_SclLkOnRmClrSGF(int32_t rmid)
+{
+    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
+        rm->net_ClrSGF();
+}
+
+void TQXMForm::dotrs_CmUserToSCLRM(int32_t rmid, const QString &usid, int32_t port)
+{
+    TTenroFrameInterface *f = get_RoomFrame(rmid);
+    if (!f || f->get_RoomType() != FRMTP_CLASS || !frame_hall)
+        return;
+    auto *rm = dynamic_cast<IGoSclTeacherRoom *>(f);
+    const TTenroUserInfo *us = frame_hall->get_UserInfo_InAll(usid);
+    if (rm && us)
+        rm->add_userByIP(*us, port);
+}
+
+// ---- voice ------------------------------------------------------------------------------------
+
+void TQXMForm::doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata)
+{
+    if (sddata.isEmpty())
+        return;
+    // Voice goes past the message classes: 0/60 [I room, S the coded bytes as they are].
+    const auto msg = ser_Message(0, 60, ser_Seq(ser_Int(rmid), ser_Bytes(sddata)));
+    const QByteArray buf = msg->create_NETMessage();
+    if (!buf.isEmpty())
+        net_SendMsg(buf);
+}
+
+void TQXMForm::doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp)
+{
+    TTENRONETTransActionRoot::do_SendTrs(111,
+                                         {QString::number(rmid), isudp ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &sddata)
+{
+    doSclRm_PlaySd(sddata);
+}
+
+void TQXMForm::doSclRm_PlaySd(const QByteArray &sddata)
+{
+    IVoiceCodec *codec = m_VoiceParts ? m_VoiceParts->decoder() : nullptr;
+    if (!ACWave_Out || ACWave_Out->is_Closed() || !codec || sddata.size() < IVoiceCodec::FRAME_BYTES)
+        return;
+    if (sddata.size() / IVoiceCodec::FRAME_BYTES > qxmform_school::MAX_PacketFrames) {
+        qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes dropped: longer than a capture buffer";
+        return;
+    }
+    // A packet that does not decode or play is lost; the next one plays.
+    try {
+        qsizetype pcmlen = 0;
+        const QByteArray pcm = TTenroVoiceFrames::ilbc_DecodeFrames(*codec, sddata, sddata.size(), pcmlen);
+        if (pcm.isEmpty())
+            return;
+        // The volume is set after the output opened: take the current one.
+        ACWave_Out->set_NowWOutValue(ACWave_Out->get_NowWOutValue());
+        ACWave_Out->PlayBack(pcm);
+    } catch (...) {
+        qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes lost:" << tenro_ErrWhat();
+    }
+}
+
 bool TQXMForm::Is_HaveVoiceRm()
 {
+    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
+        const int tp = f->get_RoomType();
+        const int num = f->get_RoomNum();
+        if (tp == FRMTP_CLASS || tp == FRMTP_CLASS_LKON || num == -100 || num == -200 || num == -300)
+            return true;
+    }
     return false;
 }
+
+// ---- stone sounds -----------------------------------------------------------------------------
+
 void TQXMForm::update_RoomSoundAffect()
 {
+    const int mode = SETTING_DIC ? SETTING_DIC->INFO_STSDAFFECT : 0;
+    TTenroFrameInterface *shown = mode == 2 ? get_RoomFrameAt(PageControl_Main->currentIndex()) : nullptr;
+    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
+        // One room that cannot switch must not keep the others from switching.
+        try {
+            f->set_StoneSoundAffect(mode == 3 || (mode == 2 && f == shown));
+        } catch (...) {
+            qCWarning(lcShell) << "stone sounds of room" << f->get_RoomNum() << "unchanged:" << tenro_ErrWhat();
+        }
+    }
+}
+
+void TQXMForm::play_GoSound(const QByteArray &wave)
+{
+    if (ITenroAudio *a = tenroCtx().AUDIO; a && !wave.isEmpty())
+        a->play_WaveData(wave);
 }

@@ -302,8 +302,8 @@ TEST(GoManager, StoneAndMarkMessagesToTheMainWindow)
     r.mng.send_GoStoneMsg(3, 15, STONE_WHITE);
     r.mng.send_GoMarkMsg(4, 5, QLatin1Char('A'));
     ASSERT_EQ(r.host.msgs.size(), 2);
-    EXPECT_EQ(r.host.msgs[0], std::make_tuple(2025, 70001 & 0xFFFF, (3 << 16) | (15 << 8) | 2));
-    EXPECT_EQ(r.host.msgs[1], std::make_tuple(2026, 70001 & 0xFFFF, (4 << 16) | (5 << 8) | 65));
+    EXPECT_EQ(r.host.msgs[0], std::make_tuple(2025, 70001, (3 << 16) | (15 << 8) | 2));
+    EXPECT_EQ(r.host.msgs[1], std::make_tuple(2026, 70001, (4 << 16) | (5 << 8) | 65));
     EXPECT_EQ(TTenroShowManager::pack_Point(-1, -1, STONE_BLACK), (255 << 16) | (255 << 8) | 1);
 }
 

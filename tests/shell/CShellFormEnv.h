@@ -60,7 +60,9 @@ public:
     void add_ChatMsg(const QString &msg) override { calls << "add_ChatMsg " + msg; }
     void exit_Room() override { calls << "exit_Room"; }
     void set_CanChat(bool can) override { calls << QStringLiteral("set_CanChat %1").arg(can); }
-    void set_StoneSoundAffect(bool on) override { calls << QStringLiteral("set_StoneSoundAffect %1").arg(on); }
+    // Kept apart from calls: every tab change sets it on every room.
+    QList<bool> stoneSounds;
+    void set_StoneSoundAffect(bool on) override { stoneSounds << on; }
     QString get_FrameTitleInfo() override { return QStringLiteral("room %1").arg(get_RoomNum()); }
     void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
     void dNet_SclRc_WhoMicPw(const QString &, int) override { }

@@ -386,6 +386,9 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     auto props = a.main.expect_Msg(0, 3200);
     ASSERT_TRUE(props != nullptr);
     EXPECT_EQ(props->get_Bd().to_Int(), 1);
+    auto counts = a.main.expect_Msg(0, 70);
+    ASSERT_TRUE(counts != nullptr);
+    EXPECT_EQ(counts->get_Bd().to_Int(), 1001);
 
     // The current server or an unknown one: nothing is asked.
     form->dts_DSnd_TrsSvKey("1001");

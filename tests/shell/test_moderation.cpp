@@ -3,6 +3,7 @@
 #include "CFrameRecWnd.h"
 #include "CKZDlgListMng.h"
 #include "CShellFormEnv.h"
+#include "CTenroRoomOBJ.h"
 #include "CTENROLangDic.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
@@ -195,7 +196,10 @@ TEST_F(Moderation, ManagerCallBoxCountsDownFifteenSecondsAndEntersOnlyOnOk)
     EXPECT_TRUE(sent().isEmpty());
 
     env.answer = 1;
-    f->dotrs_NtMngBeCalled(25, "99999", 1);
+    TTenroRoomInfo rm; // a hall room not open yet is entered as from the hall
+    rm.room_num = 77;
+    f->frame_hall->roomAll_Add(rm, false);
+    f->dotrs_NtMngBeCalled(77, "99999", 1);
     EXPECT_TRUE(env.asks[1].text.contains(text("MENU_CMNG_GMROGUE")));
     EXPECT_FALSE(env.asks[1].text.contains(text("CAP_USERID")));
     EXPECT_EQ(sent().size(), 1); // the room is asked for

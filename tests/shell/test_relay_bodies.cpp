@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace relaybodies {
 using namespace shellenv;
@@ -158,9 +159,12 @@ TEST_F(RelayBodies, WrongShapesAreDropped)
             // An empty record list is a list: its note is the answer (tested with the lists).
             if (kind == 1 && id == 126 && b == 2)
                 continue;
-            // Being sent out of a room is told and remembered whether or not its tab is open
-            // (tested with the moderation).
-            if (kind == 1 && (id == 162 || id == 2001) && (b == 3 || b == 4))
+            // Some of these shapes are whole, right bodies of a few messages, which then act
+            // (tested with their topics): sent out of a room (told whether or not its tab is
+            // open), the own play room made, a room overflow told by user and game kind.
+            static const std::set<std::tuple<int, int, size_t>> rightShapes = {
+                {1, 162, 3}, {1, 162, 4}, {1, 2001, 3}, {1, 2001, 4}, {1, 913, 3}, {1, 913, 4}, {1, 11, 5}};
+            if (rightShapes.count({kind, id, b}))
                 continue;
             SCOPED_TRACE(QStringLiteral("%1/%2 body %3").arg(kind).arg(id).arg(b).toStdString());
             receive(kind, id, bodies[b]());

@@ -1,0 +1,131 @@
+// Window messages from rooms, boards and dialogs, and the close sequence: the question, the
+// rooms left, the logout before the sockets close.
+#include "CQXMForm.h"
+
+#include "CFrameHall.h"
+#include "CShellLog.h"
+#include "CTENROLangDic.h"
+#include "CTenroFrameInterface.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTcpSocket>
+
+namespace shellclose_detail {
+// A room's window message: both parameters as the sender gave them, the room number in full.
+class TKZRoomWndMsg : public QEvent
+{
+public:
+    TKZRoomWndMsg(int msg, int32_t wparam, int32_t lparam) : QEvent(QEvent::Type(msg)), wParam(wparam), lParam(lparam)
+    {
+    }
+    const int32_t wParam, lParam;
+};
+
+struct TWndPoint
+{
+    int32_t x, y, v;
+};
+
+TWndPoint unpack(int32_t packed)
+{
+    return {(packed >> 16) & 255, (packed >> 8) & 255, packed & 255};
+}
+} // namespace shellclose_detail
+
+// Every message is posted: the sender (often the room that is to close) has returned before the
+// window acts on it.
+void TQXMForm::send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam)
+{
+    if (msg == WM_DELMSGDLG) {
+        post_DelMsgDlg(lparam);
+        return;
+    }
+    if (msg == WM_DELQXMDLG) {
+        post_DelQXMDlg(lparam);
+        return;
+    }
+    if (msg < WM_CLOSEROOM || msg > WM_CLOSEROOM_NS)
+        return;
+    QCoreApplication::postEvent(this, new shellclose_detail::TKZRoomWndMsg(msg, wparam, lparam));
+}
+
+void TQXMForm::customEvent(QEvent *e)
+{
+    using namespace shellclose_detail;
+    const int t = int(e->type());
+    if (t < WM_CLOSEROOM || t > WM_CLOSEROOM_NS || t == WM_DELMSGDLG) {
+        TSPanelSkinForm::customEvent(e);
+        return;
+    }
+    const auto *m = static_cast<TKZRoomWndMsg *>(e);
+    try {
+        switch (t) {
+        case WM_CLOSEROOM: dotrs_CloseCurRoom(m->wParam, true); break;
+        case WM_CLOSEROOM_NS: dotrs_CloseCurRoom(m->wParam, false); break;
+        case WM_GOSTONE: {
+            const TWndPoint p = unpack(m->lParam);
+            game_goStone(p.x, p.y, p.v, m->wParam);
+            break;
+        }
+        case WM_GOMARK: {
+            const TWndPoint p = unpack(m->lParam);
+            game_goMark(p.x, p.y, m->wParam, QChar(char16_t(p.v)));
+            break;
+        }
+        case WM_FREELSTDLG: {
+            int idx = -1;
+            TTenroFrameInterface *f = m->lParam == 1   ? get_RoomSchool(idx)
+                                      : m->lParam == 2 ? get_RoomVdLkOn()
+                                                       : nullptr;
+            if (f)
+                f->free_ListDlg();
+            break;
+        }
+        case WM_SGFDEADST:
+            // The look-on record dialog is not part of this client yet: nothing to mark.
+            break;
+        default: break;
+        }
+    } catch (...) {
+        qCWarning(lcShell) << "window message" << t << "failed";
+    }
+    e->accept();
+}
+
+// ---- the close sequence ---------------------------------------------------------------------
+
+bool TQXMForm::FormCloseQuery()
+{
+    if (!Is_TerminaForm) {
+        TKZBoxAsk a;
+        a.kind = TKZBoxAsk::kMain;
+        a.text = LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_SUREQUIT")) : QString();
+        a.showTime = -1;
+        if (ask(a) != 1)
+            return false;
+    }
+    return to_LogOutForClose();
+}
+
+bool TQXMForm::to_LogOutForClose()
+{
+    // Logged in: from the first login answer until the per-login objects are freed.
+    if (!Is_LoadMainRes || !frame_hall)
+        return true;
+    setUpdatesEnabled(false);
+    // Ending without questions leaves the rooms without asking either.
+    const bool go = to_LeaveAllRooms(Is_TerminaForm);
+    setUpdatesEnabled(true);
+    if (!go)
+        return false;
+    // A lost link has nobody to tell.
+    if (!m_ConnErrEnded) {
+        Is_ToLogOut = true;
+        dotrs_LogOut();
+    }
+    Is_ToReLogin = true;
+    close_Sockets();
+    return true;
+}
