@@ -68,8 +68,7 @@ protected:
     }
 };
 
-// Waits for the invitation dialog of the game relays and the quit question of the close sequence.
-TEST_F(E2ERelays, DISABLED_InviteRefusedShortMessagesFriendAndClose)
+TEST_F(E2ERelays, InviteRefusedShortMessagesFriendAndClose)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
@@ -118,7 +117,9 @@ TEST_F(E2ERelays, DISABLED_InviteRefusedShortMessagesFriendAndClose)
     EXPECT_FALSE(out(a).contains("ui: box")) << out(a).toStdString(); // no box so far
     mark = frames.size();
     say(a, "close");
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: box"); }, 15000)) << out(a).toStdString();
+    const QString sure = e2e_LangText("MSG_SUREQUIT");
+    ASSERT_FALSE(sure.isEmpty());
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: box " + sure); }, 15000)) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 2, mark)) << out(a).toStdString();
     EXPECT_TRUE(event("game 1001: 10001 logged out"));
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->proc.state() == QProcess::NotRunning; }, 15000))
