@@ -17,6 +17,19 @@ class TFrameHall;
 //   dump            prints "ui: users=<nicknames in row order>", "ui: rooms=<numbers in row order>"
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window
+//   invite <usid>   the hall user menu's game invitation to that user (the main window's
+//                   invitation when the user has no row or the item is off)
+//   answer <accept|refuse>  clicks the button of the shown invitation dialog
+//   shortmsg <usid> <text>  sends a short message to that user as the short-message dialogs do
+//   reply <text>    types the reply into the shown received short message and sends it
+//   shotmsg <file>  saves a picture of the shown received short message
+//   friend <usid>   adds the user as a friend through the hall user menu
+//   boxes <yes|no>  from now on message boxes are answered so, each printed as "ui: box <text>"
+//   close           closes the main window as the user would, answering its questions yes
+//   dump            also prints "ui: hallprev=<the line before the hall pane's last>",
+//                   "ui: shortmsg from=<id> text=<text>" for each shown short
+//                   message, "ui: invitation from=<id>" for a shown invitation and
+//                   "ui: friends=<user ids in row order>"
 // The hall's own notes (users and rooms in and out, pairing steps) are printed as "ui: note ...".
 // Commands of the room tabs, games, rooms, chat, users and lists live in CKZUiScript_<topic>.cpp;
 // each run_<topic> answers true when it knew the command.
@@ -38,6 +51,11 @@ private:
     bool run_Chat(const QString &cmd, const QString &arg);
     bool run_Users(const QString &cmd, const QString &arg);
     bool run_Lists(const QString &cmd, const QString &arg);
+    // The hall user menu opened on the user's row of the all-users list and one of its items
+    // chosen; false when the user has no row or the item is off.
+    bool user_Menu(const QString &usid, int item);
+    // Answers every later message box with the result (1 yes, 2 no) and prints it.
+    void answer_Boxes(int result);
 
     TQXMForm *m_Form;
     QPointer<TFrameHall> m_Hall;

@@ -1,9 +1,55 @@
+// Test commands of the game relays: invitations and their answers.
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "dlgfrms/CDialogInvate.h"
+#include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace uiscriptgame_detail {
+TDialogInvate *shownInvitation()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDialogInvate *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+void press(QWidget *w)
+{
+    const QPointF c(w->width() / 2.0, w->height() / 2.0);
+    const QPointF g = w->mapToGlobal(c);
+    QMouseEvent down(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QApplication::sendEvent(w, &up);
+}
+} // namespace uiscriptgame_detail
+
 bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
 {
-    (void)cmd;
-    (void)arg;
+    using namespace uiscriptgame_detail;
+    if (cmd == QLatin1String("invite")) {
+        if (!user_Menu(arg, TFrameHall::MI_PlayApply))
+            qInfo("ui: invite by the main window %s", m_Form->dotrs_GMApply(0, arg) ? "sent" : "refused");
+        return true;
+    }
+    if (cmd == QLatin1String("answer")) {
+        TDialogInvate *d = shownInvitation();
+        if (!d) {
+            qInfo("ui: answer no invitation shown");
+            return true;
+        }
+        press(arg == QLatin1String("accept") ? static_cast<QWidget *>(d->But_OK) : d->But_CANCEL);
+        return true;
+    }
+    if (cmd == QLatin1String("dump")) {
+        if (TDialogInvate *d = shownInvitation())
+            qInfo("ui: invitation from=%s", qUtf8Printable(d->userid));
+        return false;
+    }
     return false;
 }

@@ -1,9 +1,109 @@
+// Test commands of the users topic: the hall user menu, short messages and the boxes.
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "dlgfrms/CDialogRecShortMsg.h"
+#include "CFrameHall.h"
+#include "IDialogHub.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace uiscriptusers_detail {
+// The received short messages on the screen, oldest first.
+QList<TDialogRecShortMsg *> shownMsgs()
+{
+    QList<TDialogRecShortMsg *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDialogRecShortMsg *>(w); d && d->isVisible())
+            out << d;
+    std::sort(out.begin(), out.end(), [](auto *a, auto *b) { return a->dlg_id < b->dlg_id; });
+    return out;
+}
+
+QString oneLine(QString s)
+{
+    return s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+} // namespace uiscriptusers_detail
+
+bool TKZUiScript::user_Menu(const QString &usid, int item)
+{
+    TFrameHall *h = m_Hall;
+    if (!h || item < 0 || item >= TFrameHall::MI_Count)
+        return false;
+    QTreeWidget *v = h->ListView_UsInfo_All;
+    for (int i = 0; i < v->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = v->topLevelItem(i);
+        if (it->data(0, Qt::UserRole).toString() != usid)
+            continue;
+        v->scrollToItem(it);
+        // The right click on the row: the hall opens its menu for that user.
+        Q_EMIT v->customContextMenuRequested(v->visualItemRect(it).center());
+        QAction *a = h->MnUs[item];
+        const bool on = h->PopMenu_User->isVisible() && a->isEnabled();
+        qInfo("ui: menu %s %s", qUtf8Printable(a->text()), on ? "chosen" : "off");
+        if (on)
+            a->trigger();
+        h->PopMenu_User->close();
+        return on;
+    }
+    qInfo("ui: menu no row for %s", qUtf8Printable(usid));
+    return false;
+}
+
+void TKZUiScript::answer_Boxes(int result)
+{
+    m_Form->m_BoxRunner = [result](TKZBoxAsk &a) {
+        qInfo("ui: box %s -> %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)), result == 1 ? "yes" : "no");
+        return result;
+    };
+}
+
 bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
 {
-    (void)cmd;
-    (void)arg;
+    using namespace uiscriptusers_detail;
+    if (cmd == QLatin1String("shortmsg")) {
+        // Nothing on the screen composes a first short message (the menus open the mail editor):
+        // it goes out as the dialogs send it.
+        const QString usid = arg.section(QLatin1Char(' '), 0, 0), text = arg.section(QLatin1Char(' '), 1);
+        m_Form->dotrs_UserReqSendShortMsg(usid, text);
+        return true;
+    }
+    if (cmd == QLatin1String("reply")) {
+        const auto msgs = shownMsgs();
+        if (msgs.isEmpty()) {
+            qInfo("ui: reply no short message shown");
+            return true;
+        }
+        TDialogRecShortMsg *d = msgs.last();
+        d->Memo_SdMsg->setFocus();
+        d->Memo_SdMsg->setPlainText(arg);
+        if (!d->Btn_OK->isEnabled())
+            qInfo("ui: reply off");
+        d->Btn_OK->click();
+        return true;
+    }
+    if (cmd == QLatin1String("shotmsg")) {
+        const auto msgs = shownMsgs();
+        if (!msgs.isEmpty() && msgs.last()->grab().save(arg))
+            qInfo("ui: shotmsg %s", qUtf8Printable(arg));
+        return true;
+    }
+    if (cmd == QLatin1String("boxes")) {
+        answer_Boxes(arg == QLatin1String("yes") ? 1 : 2);
+        return true;
+    }
+    if (cmd == QLatin1String("dump")) {
+        for (TDialogRecShortMsg *d : shownMsgs())
+            qInfo("ui: shortmsg from=%s text=%s", qUtf8Printable(d->Edit_SdID->text()),
+                  qUtf8Printable(oneLine(d->Memo_RecMsg->toPlainText())));
+        return false; // the hall's part of the dump follows
+    }
     return false;
 }

@@ -133,17 +133,27 @@ TEST_F(E2EHall, TwoClientsListEachOtherChatEnterRoomsPairAndLeave)
     EXPECT_TRUE(frame(true, "10001", 0, 20, mark, "[0, 1]"));
     EXPECT_TRUE(frame(false, "10002", 1, 21, mark, "[0, 1]"));
 
-    // A's automatic pairing offers B, B refuses (the stand-in answers for B's client, which has
-    // no invitation dialog yet), and the run ends with the failure line.
-    srv.apply_Answer.insert("10002", 1);
+    // A's automatic pairing offers B, B refuses at its invitation dialog, and the run ends with
+    // the failure line.
     mark = frames.size();
     say(a, "autoapply");
     EXPECT_TRUE(frame(true, "10001", 0, 3, mark, "10002"));
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "dump");
+            return e2e_WaitUntil([&] { return progs[b]->has_Text("ui: invitation from=10001"); }, 1000);
+        },
+        15000))
+        << progs[b]->text().toStdString();
+    say(b, "answer refuse");
+    EXPECT_TRUE(frame(true, "10002", 1, 4, mark, "[1, \"10001\"]"));
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->has_Text("ui: note autoapp failed"); }, 15000))
         << progs[a]->text().toStdString();
     const QString fail = langText("MSG_GMAUTOAPPFAIL");
     ASSERT_FALSE(fail.isEmpty());
-    EXPECT_TRUE(dumpHas(a, "hallinfo", fail));
+    // The failure line, then B's refusal.
+    EXPECT_TRUE(dumpHas(a, "hallprev", fail)) << progs[a]->text().toStdString();
+    EXPECT_TRUE(dumped(a, "hallinfo").contains(langText("MSG_GAMEAPPLYREFUSE")));
 
     // A picture of the filled hall when asked for.
     if (const QString shot = qEnvironmentVariable("TENRO_E2E_SHOT"); !shot.isEmpty()) {

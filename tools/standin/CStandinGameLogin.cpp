@@ -38,7 +38,11 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
         if (o != uid)
             users->add(q.srv.rec_User(o));
     q.srv.send(q.conn, 2, 101, std::move(users));
-    q.srv.send(q.conn, 2, 103, ser_Seq()); // friends
+    auto friends = ser_Seq();
+    for (const QString &f :
+         q.srv.cfg.params.value(QStringLiteral("friends.") + uid).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        friends->add(q.srv.rec_User(f));
+    q.srv.send(q.conn, 2, 103, std::move(friends));
     auto blocked = ser_Seq();
     for (const QString &b : standin_Blocked(q.srv, uid))
         blocked->add(q.srv.rec_User(b));

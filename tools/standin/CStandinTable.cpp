@@ -22,4 +22,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinShop(t);
     reg_StandinRecordLists(t);
     reg_StandinHallLists(t);
+    reg_StandinRelays(t);
 }

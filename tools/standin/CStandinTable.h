@@ -42,6 +42,8 @@ void reg_StandinHall(TStandinTable &t);
 void reg_StandinGameLogin(TStandinTable &t);
 void reg_StandinRooms(TStandinTable &t);
 void reg_StandinHallLists(TStandinTable &t);
+// Friends and blocked users.
+void reg_StandinRelays(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.

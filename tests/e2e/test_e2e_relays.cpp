@@ -1,0 +1,132 @@
+// Two real game clients relaying through the stand-in: an invitation refused at the other
+// client's dialog, short messages both ways, a friend added and the window closed with its
+// question and logout. Driven through the clients' test command file (see CKZUiScript.h).
+#include "CE2EEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2erelays {
+class E2ERelays : public TE2ETest
+{
+protected:
+    std::vector<QString> scripts;
+
+    void SetUp() override { start_Standin(); }
+
+    int runPexa(const QString &uid)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &p = *progs.back();
+        const QString script = p.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        p.env_extra.insert("TENRO_UI_SCRIPT", script);
+        // On a display given by the caller (Xvfb) the windows are real ones.
+        if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
+            p.env_extra.insert("QT_QPA_PLATFORM", "xcb");
+            p.env_extra.insert("DISPLAY", qEnvironmentVariable("TENRO_E2E_DISPLAY"));
+        }
+        scripts.push_back(script);
+        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "0", uid, srv.issue_GameKey(uid, 0)}));
+        return int(progs.size()) - 1;
+    }
+    void say(int who, const QString &line)
+    {
+        QFile f(scripts.at(size_t(who)));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write((line + "\n").toUtf8());
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    // The value printed for "ui: <key>=" by the next dump.
+    QString dumped(int who, const QString &key)
+    {
+        const int mark = out(who).size();
+        say(who, "dump");
+        QString value;
+        e2e_WaitUntil(
+            [&] {
+                const QString t = out(who).mid(mark);
+                // The dump ends with the hall's information line.
+                if (!t.contains("ui: hallinfo="))
+                    return false;
+                auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
+                value = m.hasMatch() ? m.captured(1) : QString();
+                return true;
+            },
+            10000);
+        return value;
+    }
+    bool dumpHas(int who, const QString &key, const QString &part, int ms = 15000)
+    {
+        return e2e_WaitUntil([&] { return dumped(who, key).contains(part); }, ms);
+    }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+};
+
+TEST_F(E2ERelays, InviteRefusedShortMessagesFriendAndClose)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    const QString nickB = srv.config().find_ById("10002")->nick;
+    ASSERT_TRUE(dumpHas(a, "users=", nickB)) << out(a).toStdString();
+
+    // A invites B from the hall's user menu; B sees the invitation dialog and refuses it.
+    int mark = frames.size();
+    say(a, "invite 10002");
+    ASSERT_TRUE(frame(true, "10001", 0, 3, mark, "10002")) << out(a).toStdString();
+    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    say(b, "answer refuse");
+    EXPECT_TRUE(frame(true, "10002", 1, 4, mark, "[1, \"10001\"]")) << out(b).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 3, mark, "[1, \"10002\""));
+    const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(dumpHas(a, "hallinfo=", refused)) << out(a).toStdString();
+    EXPECT_FALSE(dumped(b, "invitation from=").contains("10001")); // the dialog is gone
+
+    // Short messages: A writes, B's dialog shows it with A's id; B replies from that dialog.
+    mark = frames.size();
+    say(a, "shortmsg 10002 hello <b>B</b>");
+    ASSERT_TRUE(frame(false, "10002", 1, 152, mark, "hello")) << out(a).toStdString();
+    EXPECT_TRUE(dumpHas(b, "shortmsg ", "from=10001 text=hello <b>B</b>")) << out(b).toStdString();
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_relays_shortmsg.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    QFile::remove(shot);
+    say(b, "shotmsg " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: shotmsg"); }, 10000));
+    EXPECT_TRUE(QFile::exists(shot));
+    say(b, "reply hi A");
+    ASSERT_TRUE(frame(true, "10002", 0, 151, mark, "hi A")) << out(b).toStdString();
+    EXPECT_TRUE(dumpHas(a, "shortmsg ", "from=10002 text=hi A")) << out(a).toStdString();
+    EXPECT_FALSE(dumped(b, "shortmsg ").contains("from=10001")); // sending closed B's dialog
+
+    // A adds B as a friend from the user menu; the server's answer fills A's friends list.
+    mark = frames.size();
+    say(a, "friend 10002");
+    ASSERT_TRUE(frame(true, "10001", 0, 140, mark, "10002")) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 141, mark, "10002"));
+    EXPECT_TRUE(dumpHas(a, "friends=", "10002")) << out(a).toStdString();
+
+    // A closes its window: the quit question, answered yes; the logout before the link closes.
+    EXPECT_FALSE(out(a).contains("ui: box")) << out(a).toStdString(); // no box so far
+    mark = frames.size();
+    say(a, "close");
+    const QString sure = e2e_LangText("MSG_SUREQUIT");
+    ASSERT_FALSE(sure.isEmpty());
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: box " + sure); }, 15000)) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 2, mark)) << out(a).toStdString();
+    EXPECT_TRUE(event("game 1001: 10001 logged out"));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->proc.state() == QProcess::NotRunning; }, 15000))
+        << out(a).toStdString();
+    EXPECT_EQ(progs[a]->proc.exitStatus(), QProcess::NormalExit);
+    // B stays, and hears that A left.
+    EXPECT_TRUE(frame(false, "10002", 2, 106, mark, "10001"));
+    EXPECT_EQ(progs[b]->proc.state(), QProcess::Running);
+}
+} // namespace e2erelays
