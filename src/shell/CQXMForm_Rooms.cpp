@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 
 #include "CDlgCtGmFullScrInterface.h"
+#include "CFmRmBetOvew.h"
 #include "CFrameHall.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CShellLog.h"
@@ -576,9 +577,9 @@ int32_t TQXMForm::get_bet_area_maxct()
     return 0;
 }
 
-IRmBetOvew *TQXMForm::crt_RmBetOvew(QWidget *)
+IRmBetOvew *TQXMForm::crt_RmBetOvew(QWidget *parent)
 {
-    return nullptr;
+    return new TFmRmBetOvew(parent);
 }
 
 bool TQXMForm::do_DllJudge(const std::vector<int32_t> &, std::vector<int32_t> &, int32_t)
