@@ -62,7 +62,7 @@ struct SplitCase
 };
 
 class BetSplit : public ::testing::TestWithParam<SplitCase>
-{};
+{ };
 
 TEST_P(BetSplit, BarRatesAndButton)
 {
@@ -80,12 +80,12 @@ TEST_P(BetSplit, BarRatesAndButton)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, BetSplit,
-    ::testing::Values(SplitCase{"0", "0", 2, 106, "1.0", "1.0", true},          // no bets: the middle
-                      SplitCase{"12", "0", 2, 1, "*", "1.0", true},            // second side only
-                      SplitCase{"12", "12", 3, 211, "1.0", "*", false},        // first side only
-                      SplitCase{"40", "30", 2, 159, "1.3", "4.0", true},       // 75 %
-                      SplitCase{"5", "10", 4, 211, "1.0", "*", false},         // total below the first: none second
-                      SplitCase{"x7", "-3", 1, 106, "1.0", "1.0", false},      // no numbers count as none
+    ::testing::Values(SplitCase{"0", "0", 2, 106, "1.0", "1.0", true},    // no bets: the middle
+                      SplitCase{"12", "0", 2, 1, "*", "1.0", true},       // second side only
+                      SplitCase{"12", "12", 3, 211, "1.0", "*", false},   // first side only
+                      SplitCase{"40", "30", 2, 159, "1.3", "4.0", true},  // 75 %
+                      SplitCase{"5", "10", 4, 211, "1.0", "*", false},    // total below the first: none second
+                      SplitCase{"x7", "-3", 1, 106, "1.0", "1.0", false}, // no numbers count as none
                       SplitCase{"9223372036854775807", "1", 2, 1, "9223372036854775808.0", "1.0", true}));
 
 TEST(BetOverview, UpdateKeepsTheGameKindAndButtonsFollowTheRoom)

@@ -1,4 +1,5 @@
 #include "CGoMsgFakes.h"
+#include "CGoSendRecorder.h"
 
 #include "CKZHanvoSmcDgm.h"
 #include "CTENRONETTransActionRoot.h"
@@ -9,20 +10,7 @@
 namespace {
 
 using R = TTENRONETTransActionRoot;
-
-QStringList g_Sent;
-
-// Stands in for the message class of a request id and records the list it gets.
-template <int Id> class TRecSend : public TTENRONETTransActionBean
-{
-public:
-    void do_SendTrs(const QStringList &p) override { g_Sent << QStringLiteral("%1 %2").arg(Id).arg(p.join('|')); }
-};
-
-template <int... Ids> void reg_Recorders()
-{
-    (R::reg_SendTrs<TRecSend<Ids>>(Ids), ...);
-}
+using go_send_rec::reg_Recorders;
 
 struct TBeanSendCase
 {
@@ -107,10 +95,10 @@ TEST(GoTrsBeanSenders, ParameterListsInOrder)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        g_Sent.clear();
+        go_send_rec::sent().clear();
         cases[i].call(bean);
         const QStringList want = *cases[i].sent ? QStringList{QString::fromUtf8(cases[i].sent)} : QStringList{};
-        EXPECT_EQ(g_Sent, want);
+        EXPECT_EQ(go_send_rec::sent(), want);
     }
     R::clear_AllTrs();
 }
