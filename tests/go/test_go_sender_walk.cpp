@@ -39,11 +39,11 @@ const std::set<int> kLaterIds = {
 // Request ids whose classes are being added alongside the walk: walked as unsent until their
 // classes are registered, then held to the frames below.
 const std::set<int> kComingIds = {
-    2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2020, 2021, 2022, 2023, 2024,
-    2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 2035, 2036, 2500, 2501, 2502, 2503, 2504,
-    2505, 3720, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 3732, 2630, 2301, 2302,
-    2303, 2304, 2305, 2306, 2307, 2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315, 1501, 1502, 1503, 1504,
-    1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1515,
+    2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2020, 2021, 2022, 2023,
+    2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 2035, 2036, 2500, 2501, 2502,
+    2503, 2504, 2505, 3720, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 3732,
+    2630, 2301, 2302, 2303, 2304, 2305, 2306, 2307, 2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315,
+    1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1515,
 };
 
 // The frame recorder with the extra-port connection recording too (the port count goes there).
@@ -55,7 +55,7 @@ public:
 
 struct TWalkRow
 {
-    int id;                    // request id the call hands to the dispatcher (0: writes its frame itself)
+    int id; // request id the call hands to the dispatcher (0: writes its frame itself)
     std::function<void()> call;
     // The exact frame; "" when the call may send nothing at all; null while the frame of a class
     // still to come is not written down (the walk then fails once the class writes one).
@@ -234,7 +234,8 @@ TEST_F(SenderWalk, GeneralHandlerSenders)
         // the extended connection is off in this build: its class sends nothing
         {132, [&] { g.dSnd_Grl_ScktExPortCnt(); }, ""},
         {102, [&] { g.dSnd_Grl_SckUsDoRgs("u1", "nick", "pw"); }, R"(0/301 ["u1","nick","pw"])"},
-        {101, [&] { g.dSnd_Grl_SpUsRgsIf("f", "o", "nick", 1, "12", 3, 4, 5, 6, 7, 8); }, R"(0/51 ["nick",1,"12",3,4,5,6,7,8,T,""])"},
+        {101, [&] { g.dSnd_Grl_SpUsRgsIf("f", "o", "nick", 1, "12", 3, 4, 5, 6, 7, 8); },
+         R"(0/51 ["nick",1,"12",3,4,5,6,7,8,T,""])"},
         {1008, [&] { g.dSnd_GmTpSel(2, "u1"); }, R"(0/6 [2,"u1"])"},
         {1020, [&] { g.dSnd_GrlGm_RdyOrCnl(1, true); }, "0/20 [1,1]"},
         {1020, [&] { g.dSnd_GrlGm_RdyOrCnl(1, false); }, "0/20 [1,2]"},
@@ -258,7 +259,8 @@ TEST_F(SenderWalk, GeneralHandlerSenders)
         {2056, [&] { g.dSnd_MailBoxSelDel(1, QStringLiteral("m1")); }, R"(0/1524 [1,["m1"]])"},
         {2057, [&] { g.dSnd_MailBoxAllDel(1); }, "0/1526 1"},
         {2059, [&] { g.dSnd_UMailBeRd(1, "m1"); }, R"(0/1530 [1,"m1"])"},
-        {0, [&] { g.dSnd_GrpMultMail("title", "text", &users, &nicks); }, R"(0/1528 ["title","text",["u1","u2"],["n1","n2"]])"},
+        {0, [&] { g.dSnd_GrpMultMail("title", "text", &users, &nicks); },
+         R"(0/1528 ["title","text",["u1","u2"],["n1","n2"]])"},
         {0, [&] { g.dSnd_GrpMultMail("title", "text", &users, nullptr); }, ""},
         {2060, [&] { g.doSnd_CrtNetBocRm(0, "http://x", "msg"); }, nullptr},
         {2061, [&] { g.doSnd_DelNetBocRm(7); }, nullptr},
