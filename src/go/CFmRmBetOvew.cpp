@@ -55,8 +55,7 @@ QImage stretchedStrip(const QSize &sz, const QImage &pic, const QColor &brush)
 
 using namespace CFmRmBetOvew_ns;
 
-TFmRmBetOvew::TFmRmBetOvew(QWidget *parent)
-    : QWidget(parent)
+TFmRmBetOvew::TFmRmBetOvew(QWidget *parent) : QWidget(parent)
 {
     const TTenroUiEnv &env = tenroUi();
     resize(DESIGN_W, DESIGN_H);

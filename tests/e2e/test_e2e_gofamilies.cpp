@@ -113,8 +113,8 @@ std::vector<TPush> wellFormed()
         {1, 1132, [] { return ser_Seq(ser_Int(R), ser_Seq(ser_Str("A"), ser_Int(3), ser_Int(4))); }},
         {1, 1150,
          [] {
-             return ser_Seq(ser_Int(R), ser_Int(12), ser_Str("d1"), ser_Str("u1"), ser_Str("(;SZ[19])"),
-                            ser_Str("A"), ser_Str("note"));
+             return ser_Seq(ser_Int(R), ser_Int(12), ser_Str("d1"), ser_Str("u1"), ser_Str("(;SZ[19])"), ser_Str("A"),
+                            ser_Str("note"));
          }},
         // records
         {1, 1401, [] { return ser_Seq(ser_Int(R), ser_Seq()); }},
@@ -171,7 +171,7 @@ std::vector<TPush> shortOpeners()
             return TObj(std::move(q));
         };
     };
-    std::vector<TPush> v = {{1, 905, items(13)}, {1, 908, items(9)},   {1, 906, items(2)},  {1, 1280, items(11)},
+    std::vector<TPush> v = {{1, 905, items(13)},  {1, 908, items(9)},   {1, 906, items(2)},   {1, 1280, items(11)},
                             {1, 1281, items(11)}, {1, 1116, items(19)}, {1, 1121, items(18)}, {1, 1157, items(20)},
                             {1, 1158, items(27)}, {1, 5100, items(32)}, {1, 1024, items(1)}};
     for (int id : {1020, 1021, 1022, 1023, 1025, 1026})

@@ -255,26 +255,29 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
 {
     const TSeed seeds[] = {
         {1, 906, [] { return items(ser_Int(7), users(), ser_Str("u1")); }, {}},
-        {1, 905,
+        {1,
+         905,
          [] {
              return items(game_Block(7), stones(3), users(), ser_Str("u1"), ser_Str("u2"), ser_Str("bn"), ser_Int(5),
-                          ser_Str("wn"), ser_Int(6), ser_Bool(true), ser_Int(100), ser_Int(90), ser_Int(3),
-                          ser_Int(2));
+                          ser_Str("wn"), ser_Int(6), ser_Bool(true), ser_Int(100), ser_Int(90), ser_Int(3), ser_Int(2));
          },
          {1}},
-        {1, 908,
+        {1,
+         908,
          [] {
              return items(game_Block(7), ser_Str("bn"), ser_Int(5), ser_Str("wn"), ser_Int(6), ser_Str("u1"),
                           ser_Str("B+3"), stones(3), users(), ser_Str("u1"));
          },
          {7}},
-        {1, 1280,
+        {1,
+         1280,
          [] {
              return items(game_Block(7), ser_Str("bn"), ser_Int(5), ser_Str("wn"), ser_Int(6), ser_Str("u1"),
                           ser_Str("B+3"), stones(3), users(), ser_Str("u1"), ser_Str("u2"), ser_Int(2));
          },
          {7}},
-        {1, 1116,
+        {1,
+         1116,
          [] {
              return items(ser_Int(7), ser_Str("B"), ser_Str("f1"), ser_Str("5d"), ser_Str("W"), ser_Str("f2"),
                           ser_Str("6d"), ser_Str("G"), ser_Int(3600), ser_Int(30), ser_Int(3), ser_Str("6.5"),
@@ -282,8 +285,7 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
                           ser_Seq(ser_Int(100), ser_Int(3)), ser_Seq(ser_Int(90), ser_Int(2)), stones(3));
          },
          {19}},
-        {2, 721,
-         [] { return items(ser_Int(7), ser_Str("u1"), ser_Int(100), ser_Int(3), stone(1, 3, 4)); }, {}},
+        {2, 721, [] { return items(ser_Int(7), ser_Str("u1"), ser_Int(100), ser_Int(3), stone(1, 3, 4)); }, {}},
         {1, 1269, [] { return items(ser_Int(7), stone(1, 3, 16)); }, {}},
         {1, 1271, [] { return items(ser_Int(7), ser_Seq(ser_Str("A"), ser_Int(3), ser_Int(16))); }, {}},
         {0, 1002, [] { return items(ser_Int(15), stone(1, 3, 4)); }, {}},
