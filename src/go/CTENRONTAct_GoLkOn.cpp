@@ -282,23 +282,23 @@ using TTENRONTAct_LKONStoneMarkDBAlive = TLkOnMarkTrs<&W::net_LKONStoneMarkDBAli
 void reg_GoLkOnTrs()
 {
     using namespace golkon_detail;
-    R::reg_RecTrs<TTENRONTAct_RCGMRMRDY>(1, 906);
-    R::reg_RecTrs<TTENRONTAct_RCGMRMArrange>(2, 607);
-    R::reg_RecTrs<TTENRONTAct_RCGMRMBGN>(1, 905);
-    R::reg_RecTrs<TTENRONTAct_RCGMRMOVER>(1, 908);
-    R::reg_RecTrs<TTENRONTAct_LKONGoStone>(2, 721);
-    R::reg_RecTrs<TTENRONTAct_LKONAppRegRet>(2, 722);
-    R::reg_RecTrs<TTENRONTAct_LKONRespRegRet>(2, 723);
-    R::reg_RecTrs<TTENRONTAct_LKONGoPass>(2, 724);
-    R::reg_RecTrs<TTENRONTAct_LKONGMSurrend>(2, 726);
-    R::reg_RecTrs<TTENRONTAct_LKONAppStdOff>(2, 728);
-    R::reg_RecTrs<TTENRONTAct_LKONRespStdOff>(2, 729);
-    R::reg_RecTrs<TTENRONTAct_LKONGMTimeFlow>(2, 732);
-    R::reg_RecTrs<TTENRONTAct_LKONAPPCalc>(2, 821);
-    R::reg_RecTrs<TTENRONTAct_LKONRespCalc>(2, 822);
-    R::reg_RecTrs<TTENRONTAct_LKONStoneMarkDead>(2, 823);
-    R::reg_RecTrs<TTENRONTAct_LKONCalcOver>(2, 824);
-    R::reg_RecTrs<TTENRONTAct_LKONCalcResult>(2, 826);
-    R::reg_RecTrs<TTENRONTAct_LKONCancelCalc>(2, 827);
-    R::reg_RecTrs<TTENRONTAct_LKONStoneMarkDBAlive>(2, 828);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_RCGMRMRDY>(1, 906);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_RCGMRMArrange>(2, 607);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_RCGMRMBGN>(1, 905);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_RCGMRMOVER>(1, 908);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONGoStone>(2, 721);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONAppRegRet>(2, 722);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONRespRegRet>(2, 723);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONGoPass>(2, 724);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONGMSurrend>(2, 726);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONAppStdOff>(2, 728);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONRespStdOff>(2, 729);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONGMTimeFlow>(2, 732);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONAPPCalc>(2, 821);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONRespCalc>(2, 822);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONStoneMarkDead>(2, 823);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONCalcOver>(2, 824);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONCalcResult>(2, 826);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONCancelCalc>(2, 827);
+    golkon_detail::R::reg_RecTrs<TTENRONTAct_LKONStoneMarkDBAlive>(2, 828);
 }

@@ -236,6 +236,6 @@ void reg_GoReviewTrs()
     reg_Step<TTENRONTAct_FPANCLRMARK>(2313, 1272);
     reg_Step<TTENRONTAct_FPANTOSDPOWER>(2314, 1274);
     reg_Step<TTENRONTAct_FPANTORECPOWER>(2315, 1276);
-    R::reg_RecTrs<TTENRONTAct_RCGMRMFuPanStudyOnly>(1, 1280);
-    R::reg_RecTrs<TTENRONTAct_RCGMRMFuPanStudyPlay>(1, 1281);
+    goreview_detail::R::reg_RecTrs<TTENRONTAct_RCGMRMFuPanStudyOnly>(1, 1280);
+    goreview_detail::R::reg_RecTrs<TTENRONTAct_RCGMRMFuPanStudyPlay>(1, 1281);
 }

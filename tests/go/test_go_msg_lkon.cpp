@@ -132,8 +132,6 @@ protected:
     TGoWatchTargets prev;
 };
 
-
-
 std::unique_ptr<TTENRONETSERSequenceObject> stone(int c, int x, int y)
 {
     return ser_Seq(ser_Int(c), ser_Int(x), ser_Int(y));
@@ -166,9 +164,9 @@ std::unique_ptr<TTENRONETSERSequenceObject> users(const QStringList &ids)
 // 1/905 of 14 items; the items from `cut` on are left off.
 std::unique_ptr<TTENRONETSERSequenceObject> in_Progress(int nstones, const QStringList &us, int cut = 14)
 {
-    auto b = ser_Seq(game_Block(7), stones(nstones), users(us), ser_Str("u1"), ser_Str("u2"), ser_Str("Owner"),
-                     ser_Int(12), ser_Str("Rival"), ser_Int(9), ser_Bool(true), ser_Int(600), ser_Int(500), ser_Int(3),
-                     ser_Int(2));
+    auto b =
+        ser_Seq(game_Block(7), stones(nstones), users(us), ser_Str("u1"), ser_Str("u2"), ser_Str("Owner"), ser_Int(12),
+                ser_Str("Rival"), ser_Int(9), ser_Bool(true), ser_Int(600), ser_Int(500), ser_Int(3), ser_Int(2));
     b->the_value.resize(size_t(cut));
     return b;
 }
@@ -176,46 +174,49 @@ std::unique_ptr<TTENRONETSERSequenceObject> in_Progress(int nstones, const QStri
 // The 12 items of 1/1280, or with the review stones and marks the 14 of 1/1281.
 std::unique_ptr<TTENRONETSERSequenceObject> in_Review(int stidx, int cut = 12)
 {
-    auto b = ser_Seq(game_Block(7), ser_Str("Owner"), ser_Int(12), ser_Str("Rival"), ser_Int(9), ser_Str("u1"),
-                     ser_Str("B+R"), stones(3), users({"u1", "u2", "u3"}), ser_Str("u1"), ser_Str("u2"),
-                     ser_Int(stidx));
+    auto b =
+        ser_Seq(game_Block(7), ser_Str("Owner"), ser_Int(12), ser_Str("Rival"), ser_Int(9), ser_Str("u1"),
+                ser_Str("B+R"), stones(3), users({"u1", "u2", "u3"}), ser_Str("u1"), ser_Str("u2"), ser_Int(stidx));
     b->the_value.resize(size_t(cut));
     return b;
 }
-
 
 // Each copy reaches its relay with the values in the relay's order; coordinates off the board
 // are handed on for the room to refuse, and the move copy's mover id plays no part.
 TEST_F(GoLkOnMsgs, CopiesReachTheLookOnRelays)
 {
     run_Cases({
-                  {2, 721,
-                   [] { return ser_Seq(ser_Int(7), ser_Str("stranger"), ser_Int(1200), ser_Int(3), stone(2, 3, 15)); },
-                   {"net_LKONGoStone 7 1200 3 3 15 2"}},
-                  {2, 721, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(0), ser_Int(0), stone(1, -5, 40)); },
-                   {"net_LKONGoStone 7 0 0 -5 40 1"}},
-                  {2, 722, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONAppRegRet 7 u1"}},
-                  {2, 723, [] { return ser_Seq(ser_Int(7), ser_Str("u2"), ser_Bool(true)); },
-                   {"net_LKONRespRegRet 7 u2 1"}},
-                  {2, 724, [] { return ser_Seq(ser_Int(7), ser_Int(1200), ser_Int(3), ser_Str("u1")); },
-                   {"net_LKONGoPass 7 u1 1200 3"}},
-                  {2, 726, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONGMSurrend 7 u1"}},
-                  {2, 728, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONAppStdOff 7 u1"}},
-                  {2, 729, [] { return ser_Seq(ser_Int(7), ser_Str("u2"), ser_Bool(false)); },
-                   {"net_LKONRespStdOff 7 u2 0"}},
-                  {2, 732, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, {"net_LKONGMTimeFlow 7 u2"}},
-                  {2, 821, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONAPPCalc 7 u1"}},
-                  {2, 822, [] { return ser_Seq(ser_Int(7), ser_Str("u2"), ser_Bool(true)); },
-                   {"net_LKONRespCalc 7 u2 1"}},
-                  {2, 823, [] { return ser_Seq(ser_Int(7), stone(2, 4, 5)); }, {"net_LKONStoneMarkDead 7 4 5 2"}},
-                  {2, 824, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONCalcOver 7 u1"}},
-                  {2, 826, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Str("B+3.5")); },
-                   {"net_LKONCalcResult 7 u1 B+3.5"}},
-                  {2, 827, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, {"net_LKONCancelCalc 7 u2"}},
-                  {2, 828, [] { return ser_Seq(ser_Int(7), stone(1, 0, 18)); }, {"net_LKONStoneMarkDBAlive 7 0 18 1"}},
-                  // the players' own kind is not a copy
-                  {0, 721, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {}},
-              });
+        {2,
+         721,
+         [] { return ser_Seq(ser_Int(7), ser_Str("stranger"), ser_Int(1200), ser_Int(3), stone(2, 3, 15)); },
+         {"net_LKONGoStone 7 1200 3 3 15 2"}},
+        {2,
+         721,
+         [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(0), ser_Int(0), stone(1, -5, 40)); },
+         {"net_LKONGoStone 7 0 0 -5 40 1"}},
+        {2, 722, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONAppRegRet 7 u1"}},
+        {2, 723, [] { return ser_Seq(ser_Int(7), ser_Str("u2"), ser_Bool(true)); }, {"net_LKONRespRegRet 7 u2 1"}},
+        {2,
+         724,
+         [] { return ser_Seq(ser_Int(7), ser_Int(1200), ser_Int(3), ser_Str("u1")); },
+         {"net_LKONGoPass 7 u1 1200 3"}},
+        {2, 726, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONGMSurrend 7 u1"}},
+        {2, 728, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONAppStdOff 7 u1"}},
+        {2, 729, [] { return ser_Seq(ser_Int(7), ser_Str("u2"), ser_Bool(false)); }, {"net_LKONRespStdOff 7 u2 0"}},
+        {2, 732, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, {"net_LKONGMTimeFlow 7 u2"}},
+        {2, 821, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONAPPCalc 7 u1"}},
+        {2, 822, [] { return ser_Seq(ser_Int(7), ser_Str("u2"), ser_Bool(true)); }, {"net_LKONRespCalc 7 u2 1"}},
+        {2, 823, [] { return ser_Seq(ser_Int(7), stone(2, 4, 5)); }, {"net_LKONStoneMarkDead 7 4 5 2"}},
+        {2, 824, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {"net_LKONCalcOver 7 u1"}},
+        {2,
+         826,
+         [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Str("B+3.5")); },
+         {"net_LKONCalcResult 7 u1 B+3.5"}},
+        {2, 827, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, {"net_LKONCancelCalc 7 u2"}},
+        {2, 828, [] { return ser_Seq(ser_Int(7), stone(1, 0, 18)); }, {"net_LKONStoneMarkDBAlive 7 0 18 1"}},
+        // the players' own kind is not a copy
+        {0, 721, [] { return ser_Seq(ser_Int(7), ser_Str("u1")); }, {}},
+    });
 }
 
 // A copy that lacks an item, has one of another kind or no body at all is dropped by the
@@ -223,25 +224,25 @@ TEST_F(GoLkOnMsgs, CopiesReachTheLookOnRelays)
 TEST_F(GoLkOnMsgs, MalformedCopiesAreDropped)
 {
     run_Cases({
-                  {2, 721, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3)); },
-                   {"exception 721"}},
-                  {2, 721, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq(ser_Int(1), ser_Int(2))); },
-                   {"exception 721"}},
-                  {2, 724, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(3), ser_Str("u1")); },
-                   {"exception 724"}},
-                  {2, 723, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, {"exception 723"}},
-                  {2, 726, [] { return ser_Int(7); }, {"exception 726"}},
-                  {2, 823, [] { return ser_Seq(ser_Int(7), ser_Null()); }, {"exception 823"}},
-                  {2, 826, [] { return nullptr; }, {"exception 826"}},
-              });
+        {2, 721, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3)); }, {"exception 721"}},
+        {2,
+         721,
+         [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(1200), ser_Int(3), ser_Seq(ser_Int(1), ser_Int(2))); },
+         {"exception 721"}},
+        {2, 724, [] { return ser_Seq(ser_Int(7), ser_Str("u1"), ser_Int(3), ser_Str("u1")); }, {"exception 724"}},
+        {2, 723, [] { return ser_Seq(ser_Int(7), ser_Str("u2")); }, {"exception 723"}},
+        {2, 726, [] { return ser_Int(7); }, {"exception 726"}},
+        {2, 823, [] { return ser_Seq(ser_Int(7), ser_Null()); }, {"exception 823"}},
+        {2, 826, [] { return nullptr; }, {"exception 826"}},
+    });
 }
 
 // The openers hand every item to the Go handler, which opens the look-on room; too short a
 // body opens nothing. Lists arrive whole, empty ones as empty lists.
 TEST_F(GoLkOnMsgs, LookOnOpeners)
 {
-    const QString tab = QStringLiteral("crt_RoomTab 0 7 7") + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM") +
-                        QStringLiteral(" 0");
+    const QString tab = QStringLiteral("crt_RoomTab 0 7 7") + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM")
+                        + QStringLiteral(" 0");
     EXPECT_EQ(feed(1, 905, in_Progress(300, {"u1", "u2", "u3"})),
               (QStringList{tab, "room7.set_RMType_GMLkOn", "room7.set_LKIniInfo 300 u1,u2,u3", "room7.add_user u1 0",
                            "room7.add_user u2 0", "room7.set_GmUsRmShowInfo u1 u2 Owner Rival 12 9 1",
@@ -372,33 +373,33 @@ TEST_F(GoLkOnMsgs, ReviewRequestsBuildTheirFrames)
 TEST_F(GoLkOnMsgs, ReviewNoticesReachTheRelays)
 {
     run_Cases({
-                  {1, 1251, [] { return ser_Int(15); }, {"fupan_RecToDiscuss 15 1"}},
-                  {1, 1279, [] { return ser_Int(15); }, {"fupan_RecToDiscuss 15 0"}},
-                  {1, 1253, [] { return ser_Int(15); }, {"fupan_RecDSGoPres 15"}},
-                  {1, 1255, [] { return ser_Int(15); }, {"fupan_RecDSGoPres5 15"}},
-                  {1, 1257, [] { return ser_Int(15); }, {"fupan_RecDSGoStart 15"}},
-                  {1, 1259, [] { return ser_Int(15); }, {"fupan_RecDSGoNext 15"}},
-                  {1, 1261, [] { return ser_Int(15); }, {"fupan_RecDSGoNext5 15"}},
-                  {1, 1263, [] { return ser_Seq(ser_Int(15), ser_Int(40)); }, {"fupan_RecDSGoJump 15 40"}},
-                  {1, 1265, [] { return ser_Int(15); }, {"fupan_RecDSToStudyPlay 15"}},
-                  {1, 1267, [] { return ser_Int(15); }, {"fupan_RecDSToStudyOnly 15"}},
-                  {1, 1269, [] { return ser_Seq(ser_Int(15), stone(1, 3, 16)); }, {"fupan_RecDSAddStone 15 3 16 1"}},
-                  {1, 1269, [] { return ser_Seq(ser_Int(15), stone(2, 19, -1)); },
-                   {"fupan_RecDSAddStone 15 19 -1 2"}},
-                  {1, 1271, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Str("BC"), ser_Int(3), ser_Int(16))); },
-                   {"fupan_RecDSAddMark 15 3 16 B"}},
-                  {1, 1271, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Str(""), ser_Int(3), ser_Int(16))); }, {}},
-                  {1, 1273, [] { return ser_Int(15); }, {"fupan_RecDSClrMarks 15"}},
-                  {1, 1275, [] { return ser_Seq(ser_Int(15), ser_Str("u 2")); }, {"fupan_RecToOwnDiscuss 15 u 2"}},
-                  {1, 1277, [] { return ser_Int(15); }, {"fupan_RecUsOwnerRecPower 15"}},
-                  // malformed: dropped whole
-                  {1, 1263, [] { return ser_Seq(ser_Int(15)); }, {"exception 1263"}},
-                  {1, 1269, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Int(1), ser_Int(3))); }, {"exception 1269"}},
-                  {1, 1271, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(4))); },
-                   {"exception 1271"}},
-                  {1, 1253, [] { return ser_Str("15"); }, {"exception 1253"}},
-                  {1, 1275, [] { return ser_Int(15); }, {"exception 1275"}},
-              });
+        {1, 1251, [] { return ser_Int(15); }, {"fupan_RecToDiscuss 15 1"}},
+        {1, 1279, [] { return ser_Int(15); }, {"fupan_RecToDiscuss 15 0"}},
+        {1, 1253, [] { return ser_Int(15); }, {"fupan_RecDSGoPres 15"}},
+        {1, 1255, [] { return ser_Int(15); }, {"fupan_RecDSGoPres5 15"}},
+        {1, 1257, [] { return ser_Int(15); }, {"fupan_RecDSGoStart 15"}},
+        {1, 1259, [] { return ser_Int(15); }, {"fupan_RecDSGoNext 15"}},
+        {1, 1261, [] { return ser_Int(15); }, {"fupan_RecDSGoNext5 15"}},
+        {1, 1263, [] { return ser_Seq(ser_Int(15), ser_Int(40)); }, {"fupan_RecDSGoJump 15 40"}},
+        {1, 1265, [] { return ser_Int(15); }, {"fupan_RecDSToStudyPlay 15"}},
+        {1, 1267, [] { return ser_Int(15); }, {"fupan_RecDSToStudyOnly 15"}},
+        {1, 1269, [] { return ser_Seq(ser_Int(15), stone(1, 3, 16)); }, {"fupan_RecDSAddStone 15 3 16 1"}},
+        {1, 1269, [] { return ser_Seq(ser_Int(15), stone(2, 19, -1)); }, {"fupan_RecDSAddStone 15 19 -1 2"}},
+        {1,
+         1271,
+         [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Str("BC"), ser_Int(3), ser_Int(16))); },
+         {"fupan_RecDSAddMark 15 3 16 B"}},
+        {1, 1271, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Str(""), ser_Int(3), ser_Int(16))); }, {}},
+        {1, 1273, [] { return ser_Int(15); }, {"fupan_RecDSClrMarks 15"}},
+        {1, 1275, [] { return ser_Seq(ser_Int(15), ser_Str("u 2")); }, {"fupan_RecToOwnDiscuss 15 u 2"}},
+        {1, 1277, [] { return ser_Int(15); }, {"fupan_RecUsOwnerRecPower 15"}},
+        // malformed: dropped whole
+        {1, 1263, [] { return ser_Seq(ser_Int(15)); }, {"exception 1263"}},
+        {1, 1269, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Int(1), ser_Int(3))); }, {"exception 1269"}},
+        {1, 1271, [] { return ser_Seq(ser_Int(15), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(4))); }, {"exception 1271"}},
+        {1, 1253, [] { return ser_Str("15"); }, {"exception 1253"}},
+        {1, 1275, [] { return ser_Int(15); }, {"exception 1275"}},
+    });
 }
 
 // The review openers put the onlooker at the review's move, with the review layer of study
@@ -438,6 +439,15 @@ TEST_F(GoLkOnMsgs, ReviewOpeners)
     thirteen->add(stones(1));
     EXPECT_EQ(feed(1, 1281, std::move(thirteen)), QStringList{});
     EXPECT_EQ(feed(1, 1281, ser_Null()), QStringList{});
+}
+
+// Before the main window sets itself as the relay, copies and review notices are read and dropped.
+TEST_F(GoLkOnMsgs, NoRelayDropsQuietly)
+{
+    goWatchTargets().watch_relay = nullptr;
+    EXPECT_EQ(feed(2, 724, ser_Seq(ser_Int(7), ser_Int(1200), ser_Int(3), ser_Str("u1"))), QStringList{});
+    EXPECT_EQ(feed(1, 1269, ser_Seq(ser_Int(15), stone(1, 3, 16))), QStringList{});
+    EXPECT_EQ(feed(1, 1251, ser_Int(15)), QStringList{});
 }
 
 } // namespace golkon_test

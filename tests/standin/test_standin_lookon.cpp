@@ -76,17 +76,21 @@ TEST_F(StandinLookOn, PlayersEventsReachTheOtherPlayerAndTheWatchers)
         const char *copied;
     };
     const TCase cases[] = {
-        {0, 0, 701, [] { return ser_Seq(ser_Int(1), ser_Str("fake"), ser_Int(1200), ser_Int(3), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15))); },
+        {0, 0, 701,
+         [] {
+             return ser_Seq(ser_Int(1), ser_Str("fake"), ser_Int(1200), ser_Int(3),
+                            ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15)));
+         },
          R"([1, "10001", 1200, 3, [1, 3, 15]])", 721, R"([1, "10001", 1200, 3, [1, 3, 15]])"},
         {1, 0, 704, [] { return ser_Seq(ser_Int(1), ser_Str("fake"), ser_Int(1200), ser_Int(3)); },
          R"([1, "10002", 1200, 3])", 724, R"([1, 1200, 3, "10002"])"},
         {0, 0, 702, [] { return ser_Int(1); }, "1", 722, R"([1, "10001"])"},
         {1, 1, 703, [] { return ser_Seq(ser_Int(1), ser_Bool(true)); }, "[1, true]", 723, R"([1, "10002", true])"},
         {0, 0, 801, [] { return ser_Int(1); }, "1", 821, R"([1, "10001"])"},
-        {1, 0, 803, [] { return ser_Seq(ser_Int(1), ser_Seq(ser_Int(2), ser_Int(4), ser_Int(5))); },
-         "[1, [2, 4, 5]]", 823, "[1, [2, 4, 5]]"},
-        {0, 0, 805, [] { return ser_Seq(ser_Int(1), ser_Str("10001"), ser_Str("B+3.5")); },
-         R"([1, "10001", "B+3.5"])", 826, R"([1, "10001", "B+3.5"])"},
+        {1, 0, 803, [] { return ser_Seq(ser_Int(1), ser_Seq(ser_Int(2), ser_Int(4), ser_Int(5))); }, "[1, [2, 4, 5]]",
+         823, "[1, [2, 4, 5]]"},
+        {0, 0, 805, [] { return ser_Seq(ser_Int(1), ser_Str("10001"), ser_Str("B+3.5")); }, R"([1, "10001", "B+3.5"])",
+         826, R"([1, "10001", "B+3.5"])"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.head);
