@@ -2,6 +2,7 @@
 // reach everyone else in the room.
 #include "CStandinClient.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace standinlookon_test {
