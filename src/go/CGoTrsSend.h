@@ -71,3 +71,6 @@ void go_AddRuleGroup(TTENRONETSERSequenceObject &seq, const QStringList &p, int 
 void reg_GoGameTrs();
 void reg_GoCalcTrs();
 void reg_GoRoomTrs();
+// Look-on openers and copies; review steps and openers.
+void reg_GoLkOnTrs();
+void reg_GoReviewTrs();
