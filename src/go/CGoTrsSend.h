@@ -71,3 +71,4 @@ void go_AddRuleGroup(TTENRONETSERSequenceObject &seq, const QStringList &p, int 
 void reg_GoGameTrs();
 void reg_GoCalcTrs();
 void reg_GoRoomTrs();
+void reg_GoSchoolTrs();

@@ -432,4 +432,5 @@ void reg_GoTrs()
     reg_GoGameTrs();
     reg_GoCalcTrs();
     reg_GoRoomTrs();
+    reg_GoSchoolTrs();
 }
