@@ -276,12 +276,12 @@ TEST_F(GoSchoolMsgs, RoomStatesKeepTheirListOrders)
     }
     {
         SCOPED_TRACE("1025: study stones after the marks");
-        EXPECT_EQ(receive(1, 1025,
-                          ser_Seq(ser_Int(7), ser_Bool(true), ser_Str("t1"), ser_Str("Teacher"), ser_Int(19),
-                                  ser_Str("u2"), ser_Int(300), ser_Bool(true), ser_Bool(false), ser_Int(2),
-                                  ser_Str("(;SZ[19])"), ser_Int(4), users(), hands(), stones(), marks(), ststones(),
-                                  stmarks())),
-                  QStringList{"CrtStudyLookOnRM 1025 7"});
+        EXPECT_EQ(
+            receive(1, 1025,
+                    ser_Seq(ser_Int(7), ser_Bool(true), ser_Str("t1"), ser_Str("Teacher"), ser_Int(19), ser_Str("u2"),
+                            ser_Int(300), ser_Bool(true), ser_Bool(false), ser_Int(2), ser_Str("(;SZ[19])"), ser_Int(4),
+                            users(), hands(), stones(), marks(), ststones(), stmarks())),
+            QStringList{"CrtStudyLookOnRM 1025 7"});
         const TGoSclRmState &s = relay.m_States.last();
         EXPECT_EQ(s.ownid, "t1");
         EXPECT_EQ(s.ownnick, "Teacher");
@@ -300,11 +300,11 @@ TEST_F(GoSchoolMsgs, RoomStatesKeepTheirListOrders)
     }
     {
         SCOPED_TRACE("1026: the teacher's own room, study stones after the marks");
-        EXPECT_EQ(receive(1, 1026,
-                          ser_Seq(ser_Int(7), ser_Bool(false), ser_Int(9), ser_Bool(false), ser_Bool(true), ser_Int(1),
-                                  ser_Str(""), ser_Int(-1), users(), hands(), stones(), marks(), ststones(),
-                                  stmarks())),
-                  QStringList{"CrtSchoolRoom 1026 7"});
+        EXPECT_EQ(
+            receive(1, 1026,
+                    ser_Seq(ser_Int(7), ser_Bool(false), ser_Int(9), ser_Bool(false), ser_Bool(true), ser_Int(1),
+                            ser_Str(""), ser_Int(-1), users(), hands(), stones(), marks(), ststones(), stmarks())),
+            QStringList{"CrtSchoolRoom 1026 7"});
         const TGoSclRmState &s = relay.m_States.last();
         EXPECT_EQ(s.bdsize, 9);
         EXPECT_FALSE(s.candgm);
@@ -328,8 +328,8 @@ TEST_F(GoSchoolMsgs, EmptyAndLongListsArriveWhole)
                               none(), none(), none(), none(), none(), none())),
               QStringList{"CrtStudyLookOnRM 1025 7"});
     const TGoSclRmState &s = relay.m_States.last();
-    EXPECT_TRUE(s.uslist.isEmpty() && s.ushndlst.isEmpty() && s.strecd.isEmpty() && s.mkrecd.isEmpty() &&
-                s.stdystlist.isEmpty() && s.stdymklist.isEmpty());
+    EXPECT_TRUE(s.uslist.isEmpty() && s.ushndlst.isEmpty() && s.strecd.isEmpty() && s.mkrecd.isEmpty()
+                && s.stdystlist.isEmpty() && s.stdymklist.isEmpty());
 
     // Ten thousand stones, and marks where the empty ones are left out of the list.
     auto many = ser_Seq();
@@ -406,9 +406,9 @@ TEST_F(GoSchoolMsgs, NothingHappensWithoutTheMainWindow)
     goTargets().room_relay = nullptr;
     R::do_ReceiveTrs(*ser_Message(0, 1002, ser_Seq(ser_Int(7), stone(1, 3, 3))));
     R::do_ReceiveTrs(*ser_Message(1, 1024, ser_Seq(ser_Int(88), ser_Bool(true))));
-    R::do_ReceiveTrs(*ser_Message(1, 1021,
-                                  ser_Seq(ser_Int(7), ser_Bool(true), ser_Str("(;)"), ser_Str("t1"), ser_Int(0),
-                                          ser_Seq(), ser_Int(0))));
+    R::do_ReceiveTrs(*ser_Message(
+        1, 1021,
+        ser_Seq(ser_Int(7), ser_Bool(true), ser_Str("(;)"), ser_Str("t1"), ser_Int(0), ser_Seq(), ser_Int(0))));
     EXPECT_TRUE(relay.m_Log.isEmpty());
     EXPECT_TRUE(tg.m_Log.isEmpty());
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
