@@ -16,8 +16,8 @@ QString owner_Key(int srvIdx, int room)
 
 bool is_Teacher(TStandinReq &q, int room)
 {
-    return !q.conn.uid.isEmpty() && q.conn.srvIdx >= 0 &&
-           q.srv.cfg.params.value(owner_Key(q.conn.srvIdx, room)) == q.conn.uid;
+    return !q.conn.uid.isEmpty() && q.conn.srvIdx >= 0
+           && q.srv.cfg.params.value(owner_Key(q.conn.srvIdx, room)) == q.conn.uid;
 }
 
 // To everyone in the teacher's room but the teacher.
