@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-namespace {
+namespace goschoolmsg_test {
 
 using R = TTENRONETTransActionRoot;
 using TBody = std::function<std::unique_ptr<TTENRONETSERObject>()>;
@@ -115,8 +115,6 @@ std::unique_ptr<TTENRONETSERObject> mark(const char *t, int x, int y)
 {
     return ser_Seq(ser_Str(t), ser_Int(x), ser_Int(y));
 }
-
-} // namespace
 
 TEST_F(GoSchoolMsgs, SendersWriteExactFrames)
 {
@@ -413,3 +411,4 @@ TEST_F(GoSchoolMsgs, NothingHappensWithoutTheMainWindow)
     EXPECT_TRUE(tg.m_Log.isEmpty());
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
 }
+} // namespace goschoolmsg_test

@@ -67,9 +67,9 @@ std::unique_ptr<TTENRONETSERObject> teacher_1026(int rmid)
 {
     auto stones = ser_Seq(ser_Seq(ser_Int(1), ser_Int(3), ser_Int(3)));
     auto marks = ser_Seq(ser_Seq(ser_Str("A"), ser_Int(4), ser_Int(4)));
-    return ser_Seq(ser_Int(rmid), ser_Bool(false), ser_Int(19), ser_Bool(true), ser_Bool(true), ser_Int(1),
-                   ser_Str(""), ser_Int(-1), ser_Seq(ser_Str("10001")), ser_Seq(), std::move(stones),
-                   std::move(marks), ser_Seq(), ser_Seq());
+    return ser_Seq(ser_Int(rmid), ser_Bool(false), ser_Int(19), ser_Bool(true), ser_Bool(true), ser_Int(1), ser_Str(""),
+                   ser_Int(-1), ser_Seq(ser_Str("10001")), ser_Seq(), std::move(stones), std::move(marks), ser_Seq(),
+                   ser_Seq());
 }
 
 TEST_F(SchoolState, ListenerRoomOpensOnceWithItsState)
