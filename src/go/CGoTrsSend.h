@@ -74,3 +74,4 @@ void reg_GoRoomTrs();
 // Look-on openers and copies; review steps and openers.
 void reg_GoLkOnTrs();
 void reg_GoReviewTrs();
+void reg_GoSchoolTrs();

@@ -434,4 +434,5 @@ void reg_GoTrs()
     reg_GoRoomTrs();
     reg_GoLkOnTrs();
     reg_GoReviewTrs();
+    reg_GoSchoolTrs();
 }

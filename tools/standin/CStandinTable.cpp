@@ -24,4 +24,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
     reg_StandinLookOn(t);
+    reg_StandinSchool(t);
 }

@@ -46,6 +46,8 @@ void reg_StandinHallLists(TStandinTable &t);
 void reg_StandinRelays(TStandinTable &t);
 // A game's events to the other player and its watchers; review steps to the room.
 void reg_StandinLookOn(TStandinTable &t);
+// School rooms: the teacher's board relayed to the listeners.
+void reg_StandinSchool(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.
