@@ -147,10 +147,7 @@ public:
         }
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        go_SendExactly(0, SendHead, p, {NET_VT_INTEGER, NET_VT_BOOLEAN});
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendExactly(0, SendHead, p, {NET_VT_INTEGER, NET_VT_BOOLEAN}); }
 };
 
 using TSAct_QXCtGmRspClac_Go = TGoCntAnswerTrs<5105, true, &TTenroTrsBean::dts_GoQXGm_RecCalcRsp>;
