@@ -15,17 +15,24 @@ using TBody = std::function<std::unique_ptr<TTENRONETSERObject>()>;
 
 QString entry_Text(const TenroVRGmQPList_Info &e)
 {
-    return QStringList{e.sgf_id,     e.sgf_dt,     e.sgf_gmname,
-                       e.sgf_bkname, e.sgf_bklevel, e.sgf_wtname,
-                       e.sgf_wtlevel, e.sgf_result, QString::number(e.sgf_count),
+    return QStringList{e.sgf_id,
+                       e.sgf_dt,
+                       e.sgf_gmname,
+                       e.sgf_bkname,
+                       e.sgf_bklevel,
+                       e.sgf_wtname,
+                       e.sgf_wtlevel,
+                       e.sgf_result,
+                       QString::number(e.sgf_count),
                        QString::number(e.sgf_dgmcount)}
         .join('|');
 }
 
 QString dgm_Text(const TKZHanvoSmcDgm &d)
 {
-    return QStringList{QString::number(d.sdgm_stdidx), d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
-                       d.sdgm_note, QString::number(d.sdgm_chstype)}
+    return QStringList{
+        QString::number(d.sdgm_stdidx), d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note,
+        QString::number(d.sdgm_chstype)}
         .join('|');
 }
 
@@ -158,11 +165,12 @@ protected:
     static std::unique_ptr<TTENRONETSERSequenceObject> cnt_Room(std::unique_ptr<TTENRONETSERObject> stones,
                                                                 std::unique_ptr<TTENRONETSERObject> users)
     {
-        return ser_Seq(ser_Int(20), ser_Str("c1"), ser_Str("g1"), ser_Str("u1"), ser_Str("Ann"), ser_Int(5), ser_Int(100),
-                       ser_Str("u2"), ser_Str("Bob"), ser_Int(6), ser_Int(90), ser_Bool(true), ser_Bool(false),
-                       ser_Bool(true), ser_Int(600), ser_Int(500), ser_Int(3), ser_Int(2), ser_Int(0), ser_Int(1),
-                       ser_Int(0), ser_Int(1), ser_Int(2), ser_Int(2), ser_Int(0), ser_Str(""), ser_Bool(false),
-                       ser_Int(1800), ser_Int(30), ser_Int(3), ser_Int(5), std::move(stones), std::move(users));
+        return ser_Seq(ser_Int(20), ser_Str("c1"), ser_Str("g1"), ser_Str("u1"), ser_Str("Ann"), ser_Int(5),
+                       ser_Int(100), ser_Str("u2"), ser_Str("Bob"), ser_Int(6), ser_Int(90), ser_Bool(true),
+                       ser_Bool(false), ser_Bool(true), ser_Int(600), ser_Int(500), ser_Int(3), ser_Int(2), ser_Int(0),
+                       ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(2), ser_Int(2), ser_Int(0), ser_Str(""),
+                       ser_Bool(false), ser_Int(1800), ser_Int(30), ser_Int(3), ser_Int(5), std::move(stones),
+                       std::move(users));
     }
 };
 
@@ -313,8 +321,7 @@ TEST_F(GoRecordMsgs, RecordsWithDiagramsReachTheirRooms)
     const QString sgf = QStringLiteral("(;SZ[19];B[pd];W[dp])");
 
     feed(1, 1409, ser_Seq(ser_Int(-102), ser_Str(sgf), ser_Seq(dgm(12, "d1"), dgm(40, "d2"))));
-    EXPECT_EQ(replay->dgms,
-              (QStringList{"12|d1||(;SZ[19];B[pd])|A|note|0", "40|d2||(;SZ[19];B[pd])|A|note|0"}));
+    EXPECT_EQ(replay->dgms, (QStringList{"12|d1||(;SZ[19];B[pd])|A|note|0", "40|d2||(;SZ[19];B[pd])|A|note|0"}));
     const struct
     {
         int head;
@@ -391,11 +398,12 @@ TEST_F(GoRecordMsgs, ContestRoomStateArrivesWhole)
     EXPECT_EQ(i.rmid, 20);
     EXPECT_EQ(QStringList({i.cntid, i.gmid, i.us1id, i.us1nick, i.us2id, i.us2nick, i.actvus, i.gmwiner, i.winscr}),
               QStringList({"c1", "g1", "u1", "Ann", "u2", "Bob", "2", "0", ""}));
-    EXPECT_EQ(QList<int>({i.us1lev, i.us1score, i.us2lev, i.us2score, i.us1lftm, i.us2lftm, i.us1sdct, i.us2sdct,
-                          i.us1dsct, i.us2dsct, i.us1apstct, i.us2apstct, i.gmstus, i.stmall, i.stmstp, i.stmsnd,
-                          i.stmcut}),
-              QList<int>({5, 100, 6, 90, 600, 500, 3, 2, 0, 1, 0, 1, 2, 1800, 30, 3, 5}));
-    EXPECT_EQ(QList<bool>({i.us1isfst, i.us1isdsnet, i.us2isdsnet, i.isaddgm}), QList<bool>({true, false, true, false}));
+    EXPECT_EQ(
+        QList<int>({i.us1lev, i.us1score, i.us2lev, i.us2score, i.us1lftm, i.us2lftm, i.us1sdct, i.us2sdct, i.us1dsct,
+                    i.us2dsct, i.us1apstct, i.us2apstct, i.gmstus, i.stmall, i.stmstp, i.stmsnd, i.stmcut}),
+        QList<int>({5, 100, 6, 90, 600, 500, 3, 2, 0, 1, 0, 1, 2, 1800, 30, 3, 5}));
+    EXPECT_EQ(QList<bool>({i.us1isfst, i.us1isdsnet, i.us2isdsnet, i.isaddgm}),
+              QList<bool>({true, false, true, false}));
     EXPECT_EQ(i.stids, (QList<TTenroStone>{TTenroStone(3, 3, 1), TTenroStone(15, 15, 2), TTenroStone(3, 15, 1)}));
     EXPECT_EQ(i.uslist, QStringList{"u1"});
 

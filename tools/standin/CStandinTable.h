@@ -44,6 +44,8 @@ void reg_StandinRooms(TStandinTable &t);
 void reg_StandinHallLists(TStandinTable &t);
 // Friends and blocked users.
 void reg_StandinRelays(TStandinTable &t);
+// Go server records: contest, relayed and broadcast games with diagrams.
+void reg_StandinGoRecords(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.
