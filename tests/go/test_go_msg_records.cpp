@@ -430,9 +430,19 @@ TEST_F(GoRecordMsgs, ClubDiagramReachesTheHall)
          ser_Seq(ser_Int(-1), ser_Str("d7"), ser_Str("u1"), ser_Int(0), ser_Str("(;SZ[19])"), ser_Str("A"),
                  ser_Str("n")));
     feed(1, 2236, ser_Seq(ser_Int(-1), ser_Str("d7"), ser_Str("u1"), ser_Int(0), ser_Str("(;SZ[19])")));
-    gnrlTargets() = prevT;
     EXPECT_EQ(hall.dgms, QStringList{"0|d7|u1|(;SZ[19])|A|n|0"});
     EXPECT_EQ(wnd.m_Errors, QStringList{"exception 2236"});
+
+    // The general handler's sender reaches the class with the own id and the game kind.
+    TKZHanvoSmcDgm mine;
+    mine.sdgm_chstype = 1;
+    mine.sdgm_qpinfo = "q";
+    mine.sdgm_admkinfo = "m";
+    mine.sdgm_note = "n";
+    wnd.m_Frames.clear();
+    gnrl.dSnd_HGpSmcDgm(12, &mine);
+    gnrlTargets() = prevT;
+    EXPECT_EQ(wnd.frame_Texts(), QStringList{R"(0/2235 [12,"10086",1,"q","m","n"])"});
 }
 
 // Short bodies, wrong kinds and Null for a list call nothing: the read fails, the dispatcher

@@ -39,8 +39,7 @@ const TGoRecDgm kDgms[] = {
 QString sgf_Of(const TGoRec &r)
 {
     return QStringLiteral("(;GM[1]FF[4]SZ[19]GN[%1]PB[%2]PW[%3]RE[%4];B[pd];W[dp];B[qf])")
-        .arg(QString::fromUtf8(r.game), QString::fromUtf8(r.bk), QString::fromUtf8(r.wt),
-             QString::fromUtf8(r.result));
+        .arg(QString::fromUtf8(r.game), QString::fromUtf8(r.bk), QString::fromUtf8(r.wt), QString::fromUtf8(r.result));
 }
 
 const TGoRec *find_Rec(TGoRecKind kind, const QString &id)
@@ -63,8 +62,9 @@ template <TGoRecKind Kind, int Reply> void gorec_List(TStandinReq &q)
     for (const TGoRec &r : kRecs) {
         if (r.kind != Kind || page != 0)
             continue;
-        const QString hay = QStringList{QString::fromUtf8(r.game), QString::fromUtf8(r.bk), QString::fromUtf8(r.wt)}
-                                .join(QLatin1Char('\n'));
+        const QString hay =
+            QStringList{QString::fromUtf8(r.game), QString::fromUtf8(r.bk), QString::fromUtf8(r.wt)}.join(
+                QLatin1Char('\n'));
         if (key != 0 && !hay.contains(text, Qt::CaseInsensitive))
             continue;
         // Black before white; the list carries no diagram count.
@@ -102,9 +102,9 @@ void reg_StandinGoRecords(TStandinTable &t)
     {
         int id;
         TStandinHandler h;
-    } rows[] = {{1400, &gorec_List<REC_Relayed, 1401>},  {1402, &gorec_List<REC_Boc, 1403>},
-                {1404, &gorec_Info<REC_Relayed, 1405>},  {1406, &gorec_Info<REC_Contest, 1407>},
-                {1408, &gorec_Info<REC_Relayed, 1409>},  {1410, &gorec_Info<REC_Boc, 1411>}};
+    } rows[] = {{1400, &gorec_List<REC_Relayed, 1401>}, {1402, &gorec_List<REC_Boc, 1403>},
+                {1404, &gorec_Info<REC_Relayed, 1405>}, {1406, &gorec_Info<REC_Contest, 1407>},
+                {1408, &gorec_Info<REC_Relayed, 1409>}, {1410, &gorec_Info<REC_Boc, 1411>}};
     for (const auto &r : rows)
         t.add(TStandinRole::Game, 0, r.id, r.h);
 }
