@@ -1,5 +1,6 @@
 #include "CGoTrsSend.h"
 #include "CGoLog.h"
+#include "CGoRecordTrs.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroTrsBean.h"
@@ -435,4 +436,6 @@ void reg_GoTrs()
     reg_GoLkOnTrs();
     reg_GoReviewTrs();
     reg_GoSchoolTrs();
+    reg_GoRecordTrs();
+    reg_GoCntGmTrs();
 }

@@ -25,4 +25,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinRelays(t);
     reg_StandinLookOn(t);
     reg_StandinSchool(t);
+    reg_StandinGoRecords(t);
 }

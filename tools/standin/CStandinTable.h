@@ -48,6 +48,8 @@ void reg_StandinRelays(TStandinTable &t);
 void reg_StandinLookOn(TStandinTable &t);
 // School rooms: the teacher's board relayed to the listeners.
 void reg_StandinSchool(TStandinTable &t);
+// Go server records: contest, relayed and broadcast games with diagrams.
+void reg_StandinGoRecords(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.
