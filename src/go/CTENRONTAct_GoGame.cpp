@@ -432,4 +432,6 @@ void reg_GoTrs()
     reg_GoGameTrs();
     reg_GoCalcTrs();
     reg_GoRoomTrs();
+    reg_GoVRTrs();
+    reg_GoBocTrs();
 }
