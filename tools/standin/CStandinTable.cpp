@@ -23,4 +23,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinRecordLists(t);
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
+    reg_StandinBroadcast(t);
 }

@@ -44,6 +44,8 @@ void reg_StandinRooms(TStandinTable &t);
 void reg_StandinHallLists(TStandinTable &t);
 // Friends and blocked users.
 void reg_StandinRelays(TStandinTable &t);
+// Virtual games and their broadcasts (after the rooms: it extends their entry).
+void reg_StandinBroadcast(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.
