@@ -128,10 +128,7 @@ public:
             (b->*On)(rmid, stidx);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        go_SendExactly(0, SendHead, p, {NET_VT_INTEGER, NET_VT_INTEGER});
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendExactly(0, SendHead, p, {NET_VT_INTEGER, NET_VT_INTEGER}); }
 };
 
 // A relay or a viewer leaving: [virtual room, broadcast room]; the answer, where there is one,
@@ -148,10 +145,7 @@ public:
         }
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        go_SendExactly(0, SendHead, p, {NET_VT_INTEGER, NET_VT_INTEGER});
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendExactly(0, SendHead, p, {NET_VT_INTEGER, NET_VT_INTEGER}); }
 };
 
 // Creating a broadcast room: 0/1120 [virtual room, description, locked, password]; the room
@@ -263,8 +257,7 @@ public:
         read_Clock(bd, 19, wtlftm, wtsct);
         gm.gmrstinfo = bd.get_Str(20);
         if (TTenroTrsBean *b = goTrsBean())
-            b->dts_GORspBocMngCnBoc(rlyrmid, rmid, gm, gmnowstatus, uslist, strec, bklftm, bksct, wtlftm, wtsct,
-                                    dgms);
+            b->dts_GORspBocMngCnBoc(rlyrmid, rmid, gm, gmnowstatus, uslist, strec, bklftm, bksct, wtlftm, wtsct, dgms);
         return 0;
     }
 };
@@ -296,8 +289,8 @@ public:
         read_Clock(bd, 26, wtlftm, wtsct);
         gm.gmrstinfo = bd.get_Str(27);
         if (TTenroTrsBean *b = goTrsBean())
-            b->dts_GOCrtVRBocLkOnRoom(rlyrmid, rmid, gm, gmnowstatus, mng, uslist, strec, bklftm, bksct, wtlftm,
-                                      wtsct, dgms);
+            b->dts_GOCrtVRBocLkOnRoom(rlyrmid, rmid, gm, gmnowstatus, mng, uslist, strec, bklftm, bksct, wtlftm, wtsct,
+                                      dgms);
         return 0;
     }
 };

@@ -23,7 +23,11 @@ QString dgms_Text(const QList<TKZHanvoSmcDgm> &l)
 {
     QStringList out;
     for (const TKZHanvoSmcDgm &d : l)
-        out << QStringList{QString::number(d.sdgm_stdidx), d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
+        out << QStringList{QString::number(d.sdgm_stdidx),
+                           d.sdgm_id,
+                           d.sdgm_usid,
+                           d.sdgm_qpinfo,
+                           d.sdgm_admkinfo,
                            d.sdgm_note}
                    .join('|');
     return out.join(',');
@@ -327,10 +331,10 @@ TEST_F(GoVRBoc, HandlerSendersReachTheClasses)
 // mark without a character, get nothing.
 TEST_F(GoVRBoc, MessagesReachTheirRooms)
 {
-    tg.open(7, 7);   // virtual game room
-    tg.open(30, 5);  // broadcast room
-    tg.open(33, 5);  // broadcast room
-    tg.open(9, 6);   // broadcast look-on room
+    tg.open(7, 7);  // virtual game room
+    tg.open(30, 5); // broadcast room
+    tg.open(33, 5); // broadcast room
+    tg.open(9, 6);  // broadcast look-on room
     struct TCase
     {
         int head;
@@ -353,7 +357,8 @@ TEST_F(GoVRBoc, MessagesReachTheirRooms)
          },
          "room30.ntRc_GmInfoChg bk bkf 3d wt wtf 5d gm 3600 30 3 6.5 other  19 0"},
         {1123, [] { return ser_Int(30); }, "room30.ntRc_GmStart"},
-        {1124, [] { return ser_Seq(ser_Int(33), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)), clk(600, 3), clk(540, 3)); },
+        {1124,
+         [] { return ser_Seq(ser_Int(33), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)), clk(600, 3), clk(540, 3)); },
          "room33.ntRc_GmGoSt 15 3 2 600 3 540 3"},
         {1124, [] { return ser_Seq(ser_Int(9), ser_Seq(ser_Int(1), ser_Int(0), ser_Int(0)), clk(1, 2), clk(3, 4)); },
          "room9.ntRc_GmGoSt 0 0 1 1 2 3 4"},
@@ -406,7 +411,8 @@ TEST_F(GoVRBoc, DiagramIdComesFromTheServer)
 // A user coming into a virtual game room gets the whole state, the clocks black then white.
 TEST_F(GoVRBoc, VirtualRoomStateOpensTheRoom)
 {
-    feed(1, 1116, vr_State(ser_Seq(ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15)), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)))));
+    feed(1, 1116,
+         vr_State(ser_Seq(ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15)), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)))));
     ASSERT_FALSE(tg.m_Tabs.empty());
     EXPECT_EQ(tg.m_Log.value(0), "crt_RoomTab 2 7");
     const TGoVRGmIniInfo &i = tg.last()->m_VR;
@@ -514,7 +520,10 @@ TEST_F(GoVRBoc, MalformedBodiesReachNoRoom)
         {1118, [] { return ser_Seq(ser_Int(7), ser_Int(5), ser_Int(0)); }},
         {1116, [] { return vr_State(nullptr); }},
         {1116, [] { return vr_State(ser_Null()); }},
-        {1116, [] { return vr_State(ser_Seq(ser_Seq(ser_Int(1), ser_Int(3), ser_Int(3)), ser_Seq(ser_Int(1), ser_Int(3)))); }},
+        {1116,
+         [] {
+             return vr_State(ser_Seq(ser_Seq(ser_Int(1), ser_Int(3), ser_Int(3)), ser_Seq(ser_Int(1), ser_Int(3))));
+         }},
         {1116, [] { return ser_Null(); }},
         {1121, [] { return boc_Room(nullptr); }},
         {1121, [] { return boc_Room(ser_Seq(ser_Seq(ser_Int(3), ser_Str("d1")))); }},
@@ -536,7 +545,8 @@ TEST_F(GoVRBoc, MalformedBodiesReachNoRoom)
         {1136, [] { return ser_Int(9); }},
         {1140, [] { return ser_Str("9"); }},
         {1148, [] { return ser_Seq(ser_Int(9)); }},
-        {1150, [] { return ser_Seq(ser_Int(30), ser_Int(12), ser_Str("u5"), ser_Str("q"), ser_Str("m"), ser_Str("n")); }},
+        {1150,
+         [] { return ser_Seq(ser_Int(30), ser_Int(12), ser_Str("u5"), ser_Str("q"), ser_Str("m"), ser_Str("n")); }},
     };
     for (const TBad &c : cases) {
         SCOPED_TRACE(c.head);

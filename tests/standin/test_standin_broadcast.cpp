@@ -77,8 +77,9 @@ protected:
         EXPECT_EQ(text(ga.next(1, 1103)), QStringLiteral("[%1, true]").arg(vroom));
         ga.send(0, 1104, ser_Int(vroom));
         EXPECT_EQ(text(ga.next(1, 1105)), QStringLiteral("[%1, true]").arg(vroom));
-        ga.send(0, 1106, ser_Seq(ser_Int(vroom), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15)),
-                                 ser_Seq(ser_Int(600), ser_Int(3)), ser_Seq(ser_Int(540), ser_Int(2))));
+        ga.send(0, 1106,
+                ser_Seq(ser_Int(vroom), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15)), ser_Seq(ser_Int(600), ser_Int(3)),
+                        ser_Seq(ser_Int(540), ser_Int(2))));
         ga.send(0, 1117, ser_Seq(ser_Int(vroom), ser_Str("99999")));
         EXPECT_EQ(text(ga.next(1, 1118)), QStringLiteral("[%1, \"99999\", 1]").arg(vroom));
         ga.send(0, 1117, ser_Seq(ser_Int(vroom), ser_Str("10002")));
@@ -135,15 +136,17 @@ TEST_F(StandinBroadcast, GameBroadcastAndViewer)
     EXPECT_TRUE(gb.none(1, 1132));
 
     // A diagram gets its id from the server and goes to the whole room.
-    gb.send(0, 1149, ser_Seq(ser_Int(boc), ser_Int(12), ser_Str("someone"), ser_Str("(;B[dd])"), ser_Str("A:3:3"),
-                             ser_Str("note")));
+    gb.send(
+        0, 1149,
+        ser_Seq(ser_Int(boc), ser_Int(12), ser_Str("someone"), ser_Str("(;B[dd])"), ser_Str("A:3:3"), ser_Str("note")));
     const QString dgm = QStringLiteral("[%1, 12, \"D1\", \"10002\", \"(;B[dd])\", \"A:3:3\", \"note\"]").arg(boc);
     EXPECT_EQ(text(gb.next(1, 1150)), dgm);
     EXPECT_EQ(text(gd.next(1, 1150)), dgm);
 
     // The relayed game's steps reach both sides of the broadcast.
-    ga.send(0, 1106, ser_Seq(ser_Int(vroom), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)),
-                             ser_Seq(ser_Int(590), ser_Int(3)), ser_Seq(ser_Int(530), ser_Int(2))));
+    ga.send(0, 1106,
+            ser_Seq(ser_Int(vroom), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)), ser_Seq(ser_Int(590), ser_Int(3)),
+                    ser_Seq(ser_Int(530), ser_Int(2))));
     const QString step = QStringLiteral("[%1, [2, 15, 3], [590, 3], [530, 2]]").arg(boc);
     EXPECT_EQ(text(gb.next(1, 1124)), step);
     EXPECT_EQ(text(gd.next(1, 1124)), step);

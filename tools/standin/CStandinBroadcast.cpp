@@ -249,8 +249,7 @@ void vg_Move(TStandinReq &q)
     g->moves << st;
     std::copy(bk, bk + 2, g->bk);
     std::copy(wt, wt + 2, g->wt);
-    to_Bocs(q, *g, 1124,
-            [&](int b) { return ser_Seq(ser_Int(b), ser_Stone(st), ser_Clock(g->bk), ser_Clock(g->wt)); });
+    to_Bocs(q, *g, 1124, [&](int b) { return ser_Seq(ser_Int(b), ser_Stone(st), ser_Clock(g->bk), ser_Clock(g->wt)); });
 }
 
 // 0/1108 take-back and 0/1107 pass (room): the broadcast rooms get 1/1125 and 1/1126.
