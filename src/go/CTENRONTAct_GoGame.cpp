@@ -438,4 +438,6 @@ void reg_GoTrs()
     reg_GoSchoolTrs();
     reg_GoRecordTrs();
     reg_GoCntGmTrs();
+    reg_GoVRTrs();
+    reg_GoBocTrs();
 }

@@ -26,4 +26,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinLookOn(t);
     reg_StandinSchool(t);
     reg_StandinGoRecords(t);
+    reg_StandinBroadcast(t);
 }

@@ -50,6 +50,8 @@ void reg_StandinLookOn(TStandinTable &t);
 void reg_StandinSchool(TStandinTable &t);
 // Go server records: contest, relayed and broadcast games with diagrams.
 void reg_StandinGoRecords(TStandinTable &t);
+// Virtual games and their broadcasts (after the rooms: it extends their entry).
+void reg_StandinBroadcast(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.
