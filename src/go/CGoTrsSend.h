@@ -8,6 +8,9 @@
 
 class IGoGameRelay;
 class TTENROGameRuleInfo;
+class TTenroStone;
+class TKZHanvoSmcDgm;
+struct Stone_Mark;
 
 // Helpers of the Go message classes for building requests and reading bodies.
 
@@ -71,3 +74,16 @@ void go_AddRuleGroup(TTENRONETSERSequenceObject &seq, const QStringList &p, int 
 void reg_GoGameTrs();
 void reg_GoCalcTrs();
 void reg_GoRoomTrs();
+// Look-on openers and copies; review steps and openers.
+void reg_GoLkOnTrs();
+void reg_GoReviewTrs();
+void reg_GoSchoolTrs();
+
+// Lists of the broadcast and virtual-game bodies, read whole before anything is handed on:
+// stones [colour, x, y]; marks [text, x, y] (a mark without text has no character to draw and is
+// left out); diagrams [move, id, record, marks, note].
+QList<TTenroStone> gotrs_ReadStoneList(const TTENRONETSERSequenceObject &seq);
+QList<Stone_Mark> gotrs_ReadMarkList(const TTENRONETSERSequenceObject &seq);
+QList<TKZHanvoSmcDgm> gotrs_ReadDgmList(const TTENRONETSERSequenceObject &seq);
+void reg_GoVRTrs();
+void reg_GoBocTrs();

@@ -1,5 +1,6 @@
 #include "CGoTrsSend.h"
 #include "CGoLog.h"
+#include "CGoRecordTrs.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroTrsBean.h"
@@ -432,4 +433,11 @@ void reg_GoTrs()
     reg_GoGameTrs();
     reg_GoCalcTrs();
     reg_GoRoomTrs();
+    reg_GoLkOnTrs();
+    reg_GoReviewTrs();
+    reg_GoSchoolTrs();
+    reg_GoRecordTrs();
+    reg_GoCntGmTrs();
+    reg_GoVRTrs();
+    reg_GoBocTrs();
 }

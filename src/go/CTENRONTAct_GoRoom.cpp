@@ -174,27 +174,6 @@ public:
     }
 };
 
-// Making a school room: 0/1001 [description, voice, password, club, money kind, fee], exactly
-// six; the answer 1/1024 [room, voice].
-class TTENRONTAct_SCLCRTRoom : public TTENRONETTransActionBean
-{
-public:
-    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
-    {
-        const auto &bd = m.get_BdSeq();
-        const int32_t roomid = bd.get_Int(0);
-        const bool issound = bd.get_Bool(1);
-        if (IGoRoomRelay *r = relay())
-            r->dotrs_CrtSchoolRoom(roomid, issound);
-        return 0;
-    }
-    void do_SendTrs(const QStringList &p) override
-    {
-        go_SendExactly(0, 1001, p,
-                       {NET_VT_STRING, NET_VT_BOOLEAN, NET_VT_STRING, NET_VT_INTEGER, NET_VT_INTEGER, NET_VT_INTEGER});
-    }
-};
-
 } // namespace
 
 void reg_GoRoomTrs()
@@ -213,6 +192,4 @@ void reg_GoRoomTrs()
     R::reg_RecTrs<TTENRONTAct_PRECHATMSG>(2, 901);
     R::reg_SendTrs<TTENRONTAct_SmcDgm>(1403);
     R::reg_RecTrs<TTENRONTAct_SmcDgm>(1, 931);
-    R::reg_SendTrs<TTENRONTAct_SCLCRTRoom>(1501);
-    R::reg_RecTrs<TTENRONTAct_SCLCRTRoom>(1, 1024);
 }

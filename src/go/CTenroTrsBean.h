@@ -157,13 +157,14 @@ public:
     void dts_GOAppVRGmExtRmDelRm(int32_t rmid);
     void dts_GOAppVRGmAuzhBocUsid(int32_t rmid, const QString &usid);
 
-    // ---- senders: server records (a negative room is the record replay room)
-    void dts_GOSclAppQPLIST(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
-    void dts_GOAppVRGmQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
-    void dts_GOAppBocQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
-    void dts_GOSclAppQPINFO(int32_t rmid, const QString &qpnum);
-    void dts_GOAppVRGmQPInfo(int32_t rmid, const QString &qpnum);
-    void dts_GOAppBocQPInfo(int32_t rmid, const QString &qpnum);
+    // ---- senders: server records (a negative room is the record replay room). True when the
+    // request left; on false no answer comes and the caller re-enables what waits for one.
+    bool dts_GOSclAppQPLIST(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    bool dts_GOAppVRGmQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    bool dts_GOAppBocQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    bool dts_GOSclAppQPINFO(int32_t rmid, const QString &qpnum);
+    bool dts_GOAppVRGmQPInfo(int32_t rmid, const QString &qpnum);
+    bool dts_GOAppBocQPInfo(int32_t rmid, const QString &qpnum);
 
     // ---- senders: contest games
     void dts_GoQXGm_AppGoStone(int32_t rmid, int32_t bstime, int32_t secct, int32_t stcol, int32_t posx, int32_t posy);

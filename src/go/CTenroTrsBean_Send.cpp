@@ -1,5 +1,6 @@
 #include "CTenroTrsBean.h"
 
+#include "CGoRecordTrs.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 
@@ -183,36 +184,61 @@ void TTenroTrsBean::dts_GOAppVRGmAuzhBocUsid(int32_t rmid, const QString &usid)
 
 // ---- server records
 
-void TTenroTrsBean::dts_GOSclAppQPLIST(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx)
+namespace trsbean_send {
+
+// Runs one send of a Go record request; true when its class wrote a frame.
+template <class F> bool go_RecSent(F sendit)
+{
+    const int before = go_RecordFramesSent();
+    sendit();
+    return go_RecordFramesSent() != before;
+}
+
+// A general record request (1702, 1704) always writes once its class and the connection are
+// there, as the handler gives it the full list.
+bool gnrl_RecSent(int trsid)
+{
+    return TTENRONETTransActionRoot::get_SendTrsBean(trsid) && TTENRONETUtils::get_MainSocket();
+}
+
+} // namespace trsbean_send
+
+bool TTenroTrsBean::dts_GOSclAppQPLIST(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx)
 {
     send(1702, {n(srchkey), srchdata, n(rmid), n(pgidx)});
+    return trsbean_send::gnrl_RecSent(1702);
 }
 
-void TTenroTrsBean::dts_GOAppVRGmQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx)
+bool TTenroTrsBean::dts_GOAppVRGmQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx)
 {
-    send(2500, {n(srchkey), srchdata, n(rmid), n(pgidx)});
+    return trsbean_send::go_RecSent([&] { send(2500, {n(srchkey), srchdata, n(rmid), n(pgidx)}); });
 }
 
-void TTenroTrsBean::dts_GOAppBocQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx)
+bool TTenroTrsBean::dts_GOAppBocQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx)
 {
-    send(2501, {n(srchkey), srchdata, n(rmid), n(pgidx)});
+    return trsbean_send::go_RecSent([&] { send(2501, {n(srchkey), srchdata, n(rmid), n(pgidx)}); });
 }
 
-void TTenroTrsBean::dts_GOSclAppQPINFO(int32_t rmid, const QString &qpnum)
+bool TTenroTrsBean::dts_GOSclAppQPINFO(int32_t rmid, const QString &qpnum)
 {
-    send(rmid < 0 ? 2503 : 1704, {n(rmid), qpnum});
+    // Contest records of other rooms come from the general record messages.
+    if (rmid < 0)
+        return trsbean_send::go_RecSent([&] { send(2503, {n(rmid), qpnum}); });
+    send(1704, {n(rmid), qpnum});
+    return trsbean_send::gnrl_RecSent(1704);
 }
 
-void TTenroTrsBean::dts_GOAppVRGmQPInfo(int32_t rmid, const QString &qpnum)
+bool TTenroTrsBean::dts_GOAppVRGmQPInfo(int32_t rmid, const QString &qpnum)
 {
-    send(rmid < 0 ? 2504 : 2502, {n(rmid), qpnum});
+    return trsbean_send::go_RecSent([&] { send(rmid < 0 ? 2504 : 2502, {n(rmid), qpnum}); });
 }
 
-void TTenroTrsBean::dts_GOAppBocQPInfo(int32_t rmid, const QString &qpnum)
+bool TTenroTrsBean::dts_GOAppBocQPInfo(int32_t rmid, const QString &qpnum)
 {
     // Broadcast records are asked only by the record replay room.
-    if (rmid < 0)
-        send(2505, {n(rmid), qpnum});
+    if (rmid >= 0)
+        return false;
+    return trsbean_send::go_RecSent([&] { send(2505, {n(rmid), qpnum}); });
 }
 
 // ---- contest games

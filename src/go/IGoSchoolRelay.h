@@ -1,10 +1,40 @@
 #pragma once
 
+#include "CTenroBoard.h"
+#include "CTenroVaryListMng.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class TTenroUserInfo;
+
+// A school room's whole state as the room messages 1/1020-1/1026 carry it. `form` is the
+// message head; the items that form does not carry keep their defaults. Lists are complete
+// and in the order received (empty lists arrive as empty lists).
+struct TGoSclRmState
+{
+    int32_t form = 0;
+    int32_t roomid = 0;
+    bool issound = false;
+    int32_t bdsize = 19;
+    QString ownid, ownnick;
+    int32_t usport = 0;
+    QString micuserid;
+    int32_t disnettm = 0;
+    bool candgm = false, canhnd = false;
+    int32_t sclsts = 0;
+    QString sgfstring;
+    // Step index in the loaded record; below 0: at the start.
+    int32_t sdindex = -1;
+    QStringList uslist, ushndlst;
+    QList<TTenroStone> strecd;
+    QList<Stone_Mark> mkrecd;
+    QList<TTenroStone> stdystlist;
+    QList<Stone_Mark> stdymklist;
+};
 
 // What the Go school message classes and the school rooms of every game call in the main
 // window: the teacher's board actions to the listeners' rooms (frame type 4), a listener
@@ -32,6 +62,12 @@ public:
     virtual void dotrs_SclLkOnRmClrSGF(int32_t rmid) = 0;
     // A listener entered the teacher's room; port is the listener's UDP port.
     virtual void dotrs_CmUserToSCLRM(int32_t rmid, const QString &usid, int32_t port) = 0;
+
+    // ---- rooms opened with their whole state
+    // A listener's school look-on room (1/1020-1/1025) and the teacher's own room again (1/1026).
+    // The state belongs to the caller.
+    virtual void dotrs_CrtStudyLookOnRM(const TGoSclRmState &st) { (void)st; }
+    virtual void dotrs_CrtSchoolRoom(const TGoSclRmState &st) { (void)st; }
 
     // ---- voice
     // The microphone holder's coded voice out over the main connection.
@@ -61,6 +97,14 @@ public:
     virtual void net_SetStudyPlay() = 0;
     virtual void net_SetStudyOnly() = 0;
     virtual void net_ClrSGF() = 0;
+};
+
+// A school room or school look-on room frame takes the state it is opened with.
+class IGoSclRmIni
+{
+public:
+    virtual ~IGoSclRmIni() = default;
+    virtual void ini_SclRmState(const TGoSclRmState &st) = 0;
 };
 
 // The teacher's school room (frame type 1): the listeners it sends its datagrams to.

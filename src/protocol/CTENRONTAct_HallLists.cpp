@@ -151,6 +151,7 @@ void reg_GnrlLinkTrs();
 void reg_GnrlMngTrs();
 void reg_GnrlSchoolTrs();
 void reg_GnrlHallTrs();
+void reg_GnrlClubTrs();
 
 void reg_GnrlTrs()
 {
@@ -170,4 +171,5 @@ void reg_GnrlTrs()
     reg_GnrlLotteryTrs();
     reg_GnrlRecordTrs();
     reg_GnrlHallTrs();
+    reg_GnrlClubTrs();
 }

@@ -549,6 +549,9 @@ public:
     void dotrs_SclLkOnRmEndPlay(int32_t rmid) override;
     void dotrs_SclLkOnRmClrSGF(int32_t rmid) override;
     void dotrs_CmUserToSCLRM(int32_t rmid, const QString &usid, int32_t port) override;
+    // School rooms opened with their whole state (CQXMForm_SclState.cpp)
+    void dotrs_CrtStudyLookOnRM(const TGoSclRmState &st) override;
+    void dotrs_CrtSchoolRoom(const TGoSclRmState &st) override;
     // Voice out: 0/60 [room, bytes] built here and written to the main socket.
     void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata) override;
     void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp) override;

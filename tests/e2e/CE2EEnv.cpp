@@ -305,3 +305,8 @@ bool TE2ETest::frame(bool in, const QString &uid, int kind, int id, int from, co
 {
     return e2e_WaitUntil([&] { return count(in, uid, kind, id, from, part) > 0; }, ms);
 }
+
+bool TE2EProgram::wait_Ended(int ms)
+{
+    return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
+}

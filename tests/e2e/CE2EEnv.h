@@ -53,6 +53,9 @@ public:
     // Everything printed so far (the launcher's output also holds that of the clients it starts).
     QString text();
     bool has_Text(const QString &part) { return text().contains(part); }
+    // True once the program has ended, waiting up to ms. (QProcess::waitForFinished answers
+    // false for a program that ended before the call.)
+    bool wait_Ended(int ms);
 };
 
 // Process clean-up: the test process adopts the clients that the launcher starts detached, so

@@ -83,7 +83,7 @@ TEST_F(E2E, LauncherStartsTheGoClientWhichLogsInStaysAliveAndBothLogOut)
     EXPECT_TRUE(e2e::wait_Exit(pexa, 10000));
     term(tenro.proc.processId());
     EXPECT_TRUE(event("hall: 10001 logged out"));
-    EXPECT_TRUE(tenro.proc.waitForFinished(10000)) << tenro.text().toStdString();
+    EXPECT_TRUE(tenro.wait_Ended(10000)) << tenro.text().toStdString();
     EXPECT_FALSE(tenro.has_Text("box:")) << tenro.text().toStdString();
 }
 
@@ -108,7 +108,7 @@ TEST_F(E2E, TwoClientsSeeEachOtherArriveAndLeave)
     term(bpid);
     EXPECT_TRUE(event("game 1001: 10002 logged out"));
     EXPECT_TRUE(frame(false, "10001", 2, 106, 0, "\"10002\""));
-    EXPECT_TRUE(b.proc.waitForFinished(10000));
+    EXPECT_TRUE(b.wait_Ended(10000));
     mark = frames.size();
     EXPECT_TRUE(frame(true, "10001", 0, 2102, mark));
     EXPECT_EQ(a.proc.state(), QProcess::Running);
@@ -126,7 +126,7 @@ TEST_F(E2E, RefusedGameLoginShowsItsTextAndLeavesNothingRunning)
     const pid_t pid = pid_t(p.proc.processId());
     EXPECT_EQ(p.game_Pid(0), pid);
     term(pid);
-    EXPECT_TRUE(p.proc.waitForFinished(10000));
+    EXPECT_TRUE(p.wait_Ended(10000));
     EXPECT_EQ(p.game_Pid(0), 0);
     EXPECT_TRUE(srv.game_Users(0).isEmpty());
 }
@@ -144,7 +144,7 @@ TEST_F(E2E, DroppedConnectionShowsItsTextAndLeavesNothingRunning)
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
     const int mark = frames.size();
     term(p.proc.processId());
-    EXPECT_TRUE(p.proc.waitForFinished(10000));
+    EXPECT_TRUE(p.wait_Ended(10000));
     EXPECT_EQ(p.game_Pid(0), 0);
     EXPECT_EQ(count(true, "10001", 0, 1, mark), 0); // it did not come back
 }
@@ -162,7 +162,7 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     EXPECT_EQ(tenro.proc.state(), QProcess::Running);
     EXPECT_FALSE(events.contains("hall: 10002 got a key for game 0"));
     term(tenro.proc.processId());
-    EXPECT_TRUE(tenro.proc.waitForFinished(10000));
+    EXPECT_TRUE(tenro.wait_Ended(10000));
     EXPECT_EQ(tenro.game_Pid(0), 0);
 }
 } // namespace

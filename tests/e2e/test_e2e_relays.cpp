@@ -122,8 +122,7 @@ TEST_F(E2ERelays, InviteRefusedShortMessagesFriendAndClose)
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: box " + sure); }, 15000)) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 2, mark)) << out(a).toStdString();
     EXPECT_TRUE(event("game 1001: 10001 logged out"));
-    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->proc.state() == QProcess::NotRunning; }, 15000))
-        << out(a).toStdString();
+    EXPECT_TRUE(progs[a]->wait_Ended(15000)) << out(a).toStdString();
     EXPECT_EQ(progs[a]->proc.exitStatus(), QProcess::NormalExit);
     // B stays, and hears that A left.
     EXPECT_TRUE(frame(false, "10002", 2, 106, mark, "10001"));

@@ -93,14 +93,8 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     reg_GoTrs();
 
     const std::set<int> stillToWrite = {
-        2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012,       // Go virtual game rooms
-        2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, // Go broadcast rooms
-        2033, 2034, 2035, 2036,                                                       //
-        2500, 2501, 2502, 2503, 2504, 2505,                                           // Go room records
-        2060, 2061, 2062,                                                             // web-broadcast rooms
-        2630,                                                                         // diagram to a friend
-        3711,                                                                         // contest score agreement
-        3720, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 3732, // Go contest games
+        2060, 2061, 2062, // web-broadcast rooms
+        3711,             // contest score agreement
     };
 
     const auto used = sender_Ids();

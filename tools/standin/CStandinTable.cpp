@@ -23,4 +23,8 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinRecordLists(t);
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
+    reg_StandinLookOn(t);
+    reg_StandinSchool(t);
+    reg_StandinGoRecords(t);
+    reg_StandinBroadcast(t);
 }

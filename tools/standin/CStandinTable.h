@@ -44,6 +44,14 @@ void reg_StandinRooms(TStandinTable &t);
 void reg_StandinHallLists(TStandinTable &t);
 // Friends and blocked users.
 void reg_StandinRelays(TStandinTable &t);
+// A game's events to the other player and its watchers; review steps to the room.
+void reg_StandinLookOn(TStandinTable &t);
+// School rooms: the teacher's board relayed to the listeners.
+void reg_StandinSchool(TStandinTable &t);
+// Go server records: contest, relayed and broadcast games with diagrams.
+void reg_StandinGoRecords(TStandinTable &t);
+// Virtual games and their broadcasts (after the rooms: it extends their entry).
+void reg_StandinBroadcast(TStandinTable &t);
 // Hall chat (room -1) of the room chat request, relayed by the hall family.
 void standin_HallChat(TStandinReq &q, const QString &text);
 // Every family above.

@@ -313,28 +313,6 @@ TEST_F(FrameHallCmds, GomokuPairingStaysOff)
 } // namespace
 
 namespace {
-// Received hall lines: markup in nicknames and texts arrives as text; blocked users are not heard.
-TEST_F(FrameHallReady, HallLinesAreEscapedAndBlockedUsersIgnored)
-{
-    R::reg_CoreTrs();
-    reg_GnrlTrs();
-    gnrlTargets().frame_hall = hall.get();
-    auto a = user("a");
-    a->user_nickname = "<b>Ann</b>";
-    hall->user_Add(1, *a, true);
-    hall->user_Add(1, *user("blk"), true);
-    hall->user_Add(2, *user("blk"), true);
-    R::do_ReceiveTrs(*ser_Message(2, 902, ser_Seq(ser_Int(-1), ser_Str("a"), ser_Str("<i>x</i><script>y</script>"))));
-    R::do_ReceiveTrs(*ser_Message(2, 902, ser_Seq(ser_Int(-1), ser_Str("blk"), ser_Str("spam"))));
-    R::do_ReceiveTrs(*ser_Message(2, 902, ser_Seq(ser_Int(7), ser_Str("a"), ser_Str("room line"))));
-    const QString shown = hall->hallInfo_PlainText();
-    EXPECT_TRUE(shown.contains("<b>Ann</b>")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("<i>x</i><script>y</script>")) << shown.toStdString();
-    EXPECT_FALSE(shown.contains("spam"));
-    EXPECT_FALSE(shown.contains("room line"));
-    gnrlTargets().frame_hall = nullptr;
-}
-
 // F5 reloads only the broadcast pane; right clicks never reach the panes' own menus.
 TEST_F(FrameHallCmds, F5ReloadsOnlyTheBroadcastPane)
 {

@@ -1,0 +1,201 @@
+// The stand-in's virtual games and broadcasts on the wire: an operator (Ann) keys in a game,
+// a commentator (Bob) broadcasts it and a viewer (Dan) follows both.
+#include "CStandinClient.h"
+
+#include <gtest/gtest.h>
+
+namespace test_standin_broadcast {
+
+class StandinBroadcast : public ::testing::Test
+{
+protected:
+    TStandinServer srv;
+    TStandinConfig cfg;
+    TStandinClient ha, ga, hb, gb, hd, gd;
+    int vroom = 0;
+
+    void SetUp() override
+    {
+        QString err;
+        ASSERT_TRUE(cfg.parse(QStringLiteral("account 10001 Ann pw1\n"
+                                             "account 10002 Bob pw2 level=7\n"
+                                             "account 10004 Dan pw4\n"
+                                             "room go 1 3 - open room\n"),
+                              &err))
+            << err.toStdString();
+        TStandinOptions o;
+        o.config = &cfg;
+        o.ephemeral = true;
+        o.servers = {TStandinGameSrv{"1001", "Go 1", 0}};
+        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+        ASSERT_TRUE(enter(ha, ga, "10001", "pw1"));
+        ASSERT_TRUE(enter(hb, gb, "10002", "pw2"));
+        ASSERT_TRUE(enter(hd, gd, "10004", "pw4"));
+    }
+    bool enter(TStandinClient &hall, TStandinClient &g, const QString &uid, const QString &pwd)
+    {
+        if (!hall.open(srv.hallPort()))
+            return false;
+        hall.send(0, 80, ser_Seq(ser_Str("brelk"), ser_Str(uid), ser_Str(pwd)));
+        auto r = hall.next(1, 81);
+        if (!r)
+            return false;
+        hall.send(0, 84, ser_Seq(ser_Int(0), ser_Str(uid), ser_Str(r->get_BdSeq().get_Str(3))));
+        auto k = hall.next(1, 85);
+        TStandinClient q;
+        if (!k || !q.open(srv.servers().at(0).queryPort))
+            return false;
+        q.send(0, 41, ser_Int(1));
+        auto port = q.next(1, 42);
+        if (!port || !g.open(quint16(port->get_Bd().to_Int())))
+            return false;
+        g.send(0, 1, ser_Seq(ser_Str(uid), ser_Str(k->get_BdSeq().get_Str(2)), ser_Bool(true)));
+        auto l = g.next(1, 1);
+        return l && l->get_BdSeq().get_Int(0) == 0 && g.next(1, 115);
+    }
+    static QString text(const std::unique_ptr<TTENRONETSERMessage> &m)
+    {
+        return m ? standin_Text(&m->get_Bd()) : QStringLiteral("(none)");
+    }
+    // Ann's game: created, described, started, one move; Bob authorised.
+    void make_Game()
+    {
+        ga.send(0, 1100, ser_Seq(ser_Str("Final"), ser_Bool(true)));
+        auto made = ga.next(1, 1101);
+        ASSERT_TRUE(made);
+        vroom = made->get_BdSeq().get_Int(0);
+        EXPECT_EQ(text(made), QStringLiteral("[%1, \"Final\", 0]").arg(vroom));
+        auto info = ser_Seq(ser_Int(vroom));
+        for (const char *t : {"bk", "bkf", "3d", "wt", "wtf", "5d", "gm"})
+            info->add(ser_Str(QString::fromLatin1(t)));
+        info->add(ser_Int(3600));
+        info->add(ser_Int(30));
+        info->add(ser_Int(3));
+        info->add(ser_Str("6.5"));
+        info->add(ser_Str("other"));
+        ga.send(0, 1102, std::move(info));
+        EXPECT_EQ(text(ga.next(1, 1103)), QStringLiteral("[%1, true]").arg(vroom));
+        ga.send(0, 1104, ser_Int(vroom));
+        EXPECT_EQ(text(ga.next(1, 1105)), QStringLiteral("[%1, true]").arg(vroom));
+        ga.send(0, 1106,
+                ser_Seq(ser_Int(vroom), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(15)), ser_Seq(ser_Int(600), ser_Int(3)),
+                        ser_Seq(ser_Int(540), ser_Int(2))));
+        ga.send(0, 1117, ser_Seq(ser_Int(vroom), ser_Str("99999")));
+        EXPECT_EQ(text(ga.next(1, 1118)), QStringLiteral("[%1, \"99999\", 1]").arg(vroom));
+        ga.send(0, 1117, ser_Seq(ser_Int(vroom), ser_Str("10002")));
+        EXPECT_EQ(text(ga.next(1, 1118)), QStringLiteral("[%1, \"10002\", 0]").arg(vroom));
+    }
+    // Bob's broadcast room for it; its number.
+    int make_Boc()
+    {
+        gb.send(0, 1120, ser_Seq(ser_Int(vroom), ser_Str("talk"), ser_Bool(false), ser_Str("")));
+        auto r = gb.next(1, 1121);
+        if (!r)
+            return -1;
+        const auto &bd = r->get_BdSeq();
+        EXPECT_EQ(bd.count(), 19);
+        EXPECT_EQ(bd.get_Int(0), vroom);
+        EXPECT_EQ(bd.get_Str(2), "bk");
+        EXPECT_EQ(bd.get_Int(14), 2);
+        EXPECT_EQ(standin_Text(&bd.item(15)), "[[1, 3, 15]]");
+        EXPECT_EQ(standin_Text(&bd.item(16)), "[600, 3]");
+        EXPECT_EQ(standin_Text(&bd.item(17)), "[540, 2]");
+        EXPECT_EQ(bd.item(18).get_Type(), SER_TAG_NULL);
+        return bd.get_Int(1);
+    }
+};
+
+// The operator's game, a broadcast of it, a viewer coming in, the commentator's steps and the
+// game's moves reaching both broadcast sides, and the operator's return.
+TEST_F(StandinBroadcast, GameBroadcastAndViewer)
+{
+    make_Game();
+    // Only the authorised user broadcasts.
+    gd.send(0, 1120, ser_Seq(ser_Int(vroom), ser_Str("mine"), ser_Bool(false), ser_Str("")));
+    EXPECT_TRUE(gd.next(1, -1));
+    const int boc = make_Boc();
+    ASSERT_GT(boc, 0);
+
+    gd.send(0, 904, ser_Seq(ser_Int(boc), ser_Str("")));
+    auto lk = gd.next(1, 1158);
+    ASSERT_TRUE(lk);
+    const auto &bd = lk->get_BdSeq();
+    ASSERT_EQ(bd.count(), 28);
+    EXPECT_EQ(QStringList({bd.get_Str(15), bd.get_Str(16)}), QStringList({"10002", "Bob"}));
+    EXPECT_EQ(QList<int>({bd.get_Int(17), bd.get_Int(18)}), QList<int>({7, 14}));
+    EXPECT_EQ(standin_Text(&bd.item(22)), "[\"10002\", \"10004\"]");
+    EXPECT_EQ(standin_Text(&bd.item(23)), "[[1, 3, 15]]");
+
+    // The commentator's steps reach the viewer, not the commentator; a viewer's are dropped.
+    gb.send(0, 1129, ser_Seq(ser_Int(boc), ser_Seq(ser_Int(1), ser_Int(3), ser_Int(3))));
+    EXPECT_EQ(text(gd.next(1, 1130)), QStringLiteral("[%1, [1, 3, 3]]").arg(boc));
+    gb.send(0, 1147, ser_Seq(ser_Int(boc), ser_Int(40)));
+    EXPECT_EQ(text(gd.next(1, 1148)), QStringLiteral("[%1, 40]").arg(boc));
+    EXPECT_TRUE(gb.none(1, 1148));
+    gd.send(0, 1131, ser_Seq(ser_Int(boc), ser_Seq(ser_Str("A"), ser_Int(4), ser_Int(5))));
+    EXPECT_TRUE(gb.none(1, 1132));
+
+    // A diagram gets its id from the server and goes to the whole room.
+    gb.send(
+        0, 1149,
+        ser_Seq(ser_Int(boc), ser_Int(12), ser_Str("someone"), ser_Str("(;B[dd])"), ser_Str("A:3:3"), ser_Str("note")));
+    const QString dgm = QStringLiteral("[%1, 12, \"D1\", \"10002\", \"(;B[dd])\", \"A:3:3\", \"note\"]").arg(boc);
+    EXPECT_EQ(text(gb.next(1, 1150)), dgm);
+    EXPECT_EQ(text(gd.next(1, 1150)), dgm);
+
+    // The relayed game's steps reach both sides of the broadcast.
+    ga.send(0, 1106,
+            ser_Seq(ser_Int(vroom), ser_Seq(ser_Int(2), ser_Int(15), ser_Int(3)), ser_Seq(ser_Int(590), ser_Int(3)),
+                    ser_Seq(ser_Int(530), ser_Int(2))));
+    const QString step = QStringLiteral("[%1, [2, 15, 3], [590, 3], [530, 2]]").arg(boc);
+    EXPECT_EQ(text(gb.next(1, 1124)), step);
+    EXPECT_EQ(text(gd.next(1, 1124)), step);
+    ga.send(0, 1110, ser_Seq(ser_Int(vroom), ser_Str("W+R"), ser_Str("o"), ser_Int(2)));
+    EXPECT_EQ(text(ga.next(1, 1111)), QStringLiteral("[%1, true]").arg(vroom));
+    EXPECT_EQ(text(gd.next(1, 1152)), QStringLiteral("[%1, \"W+R\", \"o\"]").arg(boc));
+
+    // The operator leaves, keeping the room, and comes back to the whole state.
+    ga.send(0, 1114, ser_Int(vroom));
+    ASSERT_TRUE(ga.next(0, 990));
+    ga.send(0, 904, ser_Seq(ser_Int(vroom), ser_Str("")));
+    auto back = ga.next(1, 1116);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(text(back), QStringLiteral("[%1, \"bk\", \"bkf\", \"3d\", \"wt\", \"wtf\", \"5d\", \"gm\", 3600, 30, 3, "
+                                         "\"6.5\", \"other\", 3, false, \"W+R\", \"10002\", [590, 3], [530, 2], "
+                                         "[[1, 3, 15], [2, 15, 3]]]")
+                              .arg(vroom));
+}
+
+// The commentator pauses and comes back; ending the broadcast tells the viewers and removes it.
+TEST_F(StandinBroadcast, CommentatorPausesReturnsAndEnds)
+{
+    make_Game();
+    const int boc = make_Boc();
+    ASSERT_GT(boc, 0);
+    gd.send(0, 904, ser_Seq(ser_Int(boc), ser_Str("")));
+    ASSERT_TRUE(gd.next(1, 1158));
+    gb.send(0, 1149, ser_Seq(ser_Int(boc), ser_Int(3), ser_Str(""), ser_Str("r"), ser_Str("m"), ser_Str("n")));
+    ASSERT_TRUE(gd.next(1, 1150));
+
+    gb.send(0, 1153, ser_Seq(ser_Int(vroom), ser_Int(boc)));
+    EXPECT_EQ(text(gd.next(1, 1154)), QString::number(boc));
+    gb.send(0, 904, ser_Seq(ser_Int(boc), ser_Str("")));
+    auto again = gb.next(1, 1157);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->get_BdSeq().count(), 21);
+    EXPECT_EQ(standin_Text(&again->get_BdSeq().item(15)), "[\"10004\", \"10002\"]");
+    EXPECT_EQ(standin_Text(&again->get_BdSeq().item(17)), "[[3, \"D1\", \"r\", \"m\", \"n\"]]");
+    EXPECT_EQ(text(gd.next(1, 1159)), QStringLiteral("[%1, \"10002\"]").arg(boc));
+
+    gb.send(0, 1155, ser_Seq(ser_Int(vroom), ser_Int(boc)));
+    EXPECT_EQ(text(gd.next(1, 1156)), QString::number(boc));
+    EXPECT_EQ(text(gd.next(0, 991)), QString::number(boc));
+    EXPECT_TRUE(srv.room_Users(0, boc).isEmpty());
+    // A malformed step closes only the sender's line.
+    gb.send(0, 1129, ser_Seq(ser_Int(boc)));
+    EXPECT_TRUE(gb.wait_Closed());
+    ga.send(0, 1112, ser_Int(vroom));
+    EXPECT_EQ(text(ga.next(1, 1113)), QStringLiteral("[%1, true]").arg(vroom));
+}
+
+} // namespace test_standin_broadcast
