@@ -157,6 +157,8 @@ protected:
         // a play room and a school look-on room that the bodies below name
         tg.add_Room(7, 1);
         tg.add_Room(15, 4);
+        // a room of the hall that is not open here: the look-on openers open it
+        tg.m_HallRooms.insert(8);
     }
     void TearDown() override
     {
@@ -234,6 +236,7 @@ struct TSeed
     int kind, id;
     std::function<std::vector<TObj>()> items;
     std::vector<size_t> stoneLists; // positions of the stone lists
+    bool opens = false;             // a whole body opens a room (others find no room of theirs)
 };
 
 TObj seq_Of(std::vector<TObj> items)
@@ -254,28 +257,31 @@ template <class... T> std::vector<TObj> items(T &&...o)
 TEST_F(GoMsgBodies, ListsWholeOrNothing)
 {
     const TSeed seeds[] = {
-        {1, 906, [] { return items(ser_Int(7), users(), ser_Str("u1")); }, {}},
+        {1, 906, [] { return items(ser_Int(8), users(), ser_Str("u1")); }, {}, true},
         {1,
          905,
          [] {
-             return items(game_Block(7), stones(3), users(), ser_Str("u1"), ser_Str("u2"), ser_Str("bn"), ser_Int(5),
+             return items(game_Block(8), stones(3), users(), ser_Str("u1"), ser_Str("u2"), ser_Str("bn"), ser_Int(5),
                           ser_Str("wn"), ser_Int(6), ser_Bool(true), ser_Int(100), ser_Int(90), ser_Int(3), ser_Int(2));
          },
-         {1}},
+         {1},
+         true},
         {1,
          908,
          [] {
-             return items(game_Block(7), ser_Str("bn"), ser_Int(5), ser_Str("wn"), ser_Int(6), ser_Str("u1"),
+             return items(game_Block(8), ser_Str("bn"), ser_Int(5), ser_Str("wn"), ser_Int(6), ser_Str("u1"),
                           ser_Str("B+3"), stones(3), users(), ser_Str("u1"));
          },
-         {7}},
+         {7},
+         true},
         {1,
          1280,
          [] {
-             return items(game_Block(7), ser_Str("bn"), ser_Int(5), ser_Str("wn"), ser_Int(6), ser_Str("u1"),
+             return items(game_Block(8), ser_Str("bn"), ser_Int(5), ser_Str("wn"), ser_Int(6), ser_Str("u1"),
                           ser_Str("B+3"), stones(3), users(), ser_Str("u1"), ser_Str("u2"), ser_Int(2));
          },
-         {7}},
+         {7},
+         true},
         {1,
          1116,
          [] {
@@ -300,7 +306,8 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
         ++walked;
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(s.kind).arg(s.id).toStdString());
         EXPECT_TRUE(feed(s.kind, s.id, seq_Of(s.items()))) << wnd.m_Errors.join("; ").toStdString();
-        EXPECT_FALSE(tg.m_Log.isEmpty()) << "the whole body was dropped";
+        if (s.opens)
+            EXPECT_FALSE(tg.m_Log.isEmpty()) << "the whole body was dropped";
         const size_t n = s.items().size();
         for (size_t i = 0; i < n; ++i) {
             auto v = s.items();
@@ -314,7 +321,8 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
             auto big = s.items();
             big[at] = stones(10000);
             EXPECT_TRUE(feed(s.kind, s.id, seq_Of(std::move(big)))) << "10,000 stones at " << at;
-            EXPECT_FALSE(tg.m_Log.isEmpty());
+            if (s.opens)
+                EXPECT_FALSE(tg.m_Log.isEmpty());
             auto broken = s.items();
             broken[at] = stones(10000, true);
             EXPECT_FALSE(feed(s.kind, s.id, seq_Of(std::move(broken)))) << "broken last stone at " << at;

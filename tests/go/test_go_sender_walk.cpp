@@ -36,16 +36,6 @@ const std::set<int> kLaterIds = {
     2060, 2061, 2062, // web-broadcast rooms
 };
 
-// Request ids whose classes are being added alongside the walk: walked as unsent until their
-// classes are registered, then held to the frames below.
-const std::set<int> kComingIds = {
-    2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2020, 2021, 2022, 2023,
-    2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 2035, 2036, 2500, 2501, 2502,
-    2503, 2504, 2505, 3720, 3721, 3722, 3723, 3724, 3725, 3726, 3727, 3728, 3729, 3730, 3731, 3732,
-    2630, 2301, 2302, 2303, 2304, 2305, 2306, 2307, 2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315,
-    1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1515,
-};
-
 // The frame recorder with the extra-port connection recording too (the port count goes there).
 class TWalkWnd : public TFrameRecWnd
 {
@@ -109,8 +99,7 @@ protected:
             // nothing written: only for an id without its class yet, and then reported
             EXPECT_EQ(R::get_UnsentCount(), unsent + 1) << "request " << row.id << " wrote nothing";
             EXPECT_EQ(R::get_LastUnsentId(), row.id);
-            EXPECT_TRUE(kComingIds.count(row.id) || kLaterIds.count(row.id))
-                << "request " << row.id << " has no message class";
+            EXPECT_TRUE(kLaterIds.count(row.id)) << "request " << row.id << " has no message class";
             unsentIds.insert(row.id);
         }
     }
@@ -346,6 +335,52 @@ TEST(SenderWalkSetup, LaterIdsStillNeeded)
         EXPECT_EQ(R::get_UnsentCount(), unsent + 1) << id;
         EXPECT_EQ(R::get_LastUnsentId(), id);
     }
+    R::clear_AllTrs();
+}
+
+// The record senders say whether they sent, so that the record dialog can take its buttons back.
+TEST_F(SenderWalk, RecordSendersTellWhetherTheySent)
+{
+    TTenroTrsBean b;
+    const struct
+    {
+        std::function<bool()> call;
+        bool sent;
+    } cases[] = {
+        {[&] { return b.dts_GOSclAppQPLIST(1, "key", 7, 2); }, true},
+        {[&] { return b.dts_GOAppVRGmQPList(1, "key", -102, 0); }, true},
+        {[&] { return b.dts_GOAppBocQPList(1, "", 7, 0); }, true},
+        {[&] { return b.dts_GOSclAppQPINFO(12, "q9"); }, true},
+        {[&] { return b.dts_GOAppVRGmQPInfo(-102, "q9"); }, true},
+        {[&] { return b.dts_GOAppBocQPInfo(-102, "q9"); }, true},
+        // no request for a broadcast record asked from a room
+        {[&] { return b.dts_GOAppBocQPInfo(0, "q9"); }, false},
+        {[&] { return b.dts_GOAppBocQPInfo(12, "q9"); }, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        wnd.m_Frames.clear();
+        EXPECT_EQ(cases[i].call(), cases[i].sent);
+        EXPECT_EQ(wnd.m_Frames.size(), cases[i].sent ? 1 : 0);
+    }
+}
+
+// No Go request goes out without its parameters (the single-value commentator steps included).
+TEST(SenderWalkSetup, GoRequestsWithoutParametersSendNothing)
+{
+    R::clear_AllTrs();
+    reg_GoTrs();
+    TFrameRecWnd wnd;
+    int classes = 0;
+    for (int id = 1; id < 10000; ++id) {
+        if (R::get_Family(id) != TNetFamily::General || !R::get_SendTrsBean(id))
+            continue;
+        ++classes;
+        R::do_SendTrs(id, {});
+        EXPECT_TRUE(wnd.m_Frames.isEmpty()) << id << ": " << wnd.frame_Texts().join("; ").toStdString();
+        wnd.m_Frames.clear();
+    }
+    EXPECT_GT(classes, 100);
     R::clear_AllTrs();
 }
 
