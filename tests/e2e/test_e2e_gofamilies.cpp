@@ -226,6 +226,11 @@ TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
             push(m, bad());
     }
     ASSERT_GT(pushed, 400);
+    // Messages are read in order: once a last malformed move is reported, all came through.
+    const QString moveFailed = QStringLiteral("message 701 of kind 0 failed");
+    const int before = p.text().count(moveFailed);
+    push({0, 701, {}}, ser_Str("last"));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return p.text().count(moveFailed) > before; }, 30000)) << p.text().toStdString();
 
     // Still there: connected, logged in, its heartbeats going on and answered.
     EXPECT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, mark) >= 3; }, 20000))
@@ -234,8 +239,10 @@ TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
     EXPECT_TRUE(gameConn("10001"));
     EXPECT_FALSE(events.join('\n').contains("10001 logged out")) << events.join('\n').toStdString();
-    // The client did read them: the play room's malformed moves are reported as it drops them.
-    EXPECT_TRUE(p.has_Text("message 701 of kind 0 failed")) << p.text().toStdString();
+    // The room states of the school, every one malformed, were each refused.
+    for (int id : {1020, 1021, 1022, 1023, 1025, 1026})
+        EXPECT_EQ(p.text().count(QStringLiteral("message %1 of kind 1 failed").arg(id)), 1 + int(std::size(kBadBodies)))
+            << id;
     // It never gave the link up.
     EXPECT_EQ(count(true, "10001", 0, 2104), 0);
     // Nothing opened a room: the client asked the server for nothing about room 999.
