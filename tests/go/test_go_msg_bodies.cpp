@@ -100,6 +100,8 @@ public:
     void doNt_Snd_SclRmSdSound(int32_t, const QByteArray &) override { rec("doNt_Snd_SclRmSdSound"); }
     void doNt_Snd_CgRecSoundTp(int32_t, bool) override { rec("doNt_Snd_CgRecSoundTp"); }
     bool Is_HaveVoiceRm() override { return false; }
+    void dotrs_CrtStudyLookOnRM(const TGoSclRmState &) override { rec("dotrs_CrtStudyLookOnRM"); }
+    void dotrs_CrtSchoolRoom(const TGoSclRmState &) override { rec("dotrs_CrtSchoolRoom"); }
 };
 
 TObj stone(int col, int x, int y)
@@ -134,6 +136,12 @@ TObj game_Block(int room)
     return ser_Seq(
         ser_Int(room), ser_Seq(ser_Int(1800), ser_Int(30), ser_Int(3)),
         ser_Seq(ser_Int(1), ser_Int(2), ser_Int(19), ser_Int(2), ser_Int(3), ser_Bool(true), ser_Int(375), ser_Int(1)));
+}
+
+// Marks [text, x, y], one of them with an empty text.
+TObj marks()
+{
+    return ser_Seq(ser_Seq(ser_Str("A"), ser_Int(3), ser_Int(4)), ser_Seq(ser_Str(""), ser_Int(5), ser_Int(5)));
 }
 
 TObj users()
@@ -291,6 +299,25 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
                           ser_Seq(ser_Int(100), ser_Int(3)), ser_Seq(ser_Int(90), ser_Int(2)), stones(3));
          },
          {19}},
+        {1,
+         1023,
+         [] {
+             return items(ser_Int(8), ser_Bool(true), ser_Int(19), ser_Str("u1"), ser_Int(7000), users(), stones(3),
+                          stones(2), marks(), marks());
+         },
+         {6, 7},
+         true},
+        // a broadcast room for its commentator; Null for the diagrams means none
+        {1,
+         1121,
+         [] {
+             return items(ser_Int(3), ser_Int(8), ser_Str("B"), ser_Str("f1"), ser_Str("5d"), ser_Str("W"),
+                          ser_Str("f2"), ser_Str("6d"), ser_Str("G"), ser_Int(3600), ser_Int(30), ser_Int(3),
+                          ser_Str("6.5"), ser_Str("o"), ser_Int(1), stones(3), ser_Seq(ser_Int(100), ser_Int(3)),
+                          ser_Seq(ser_Int(90), ser_Int(2)), ser_Null());
+         },
+         {15},
+         true},
         {2, 721, [] { return items(ser_Int(7), ser_Str("u1"), ser_Int(100), ser_Int(3), stone(1, 3, 4)); }, {}},
         {1, 1269, [] { return items(ser_Int(7), stone(1, 3, 16)); }, {}},
         {1, 1271, [] { return items(ser_Int(7), ser_Seq(ser_Str("A"), ser_Int(3), ser_Int(16))); }, {}},
