@@ -79,10 +79,12 @@ void reg_GoLkOnTrs();
 void reg_GoReviewTrs();
 void reg_GoSchoolTrs();
 
-// Lists of the broadcast and virtual-game bodies, read whole before anything is handed on:
-// stones [colour, x, y]; marks [text, x, y] (a mark without text has no character to draw and is
-// left out); diagrams [move, id, record, marks, note].
+// Lists of the Go bodies, read whole before anything is handed on: stones [colour, x, y]; user
+// ids; marks [text, x, y] (a mark without text has no character to draw: false, and left out of
+// lists); diagrams [move, id, record, marks, note].
 QList<TTenroStone> gotrs_ReadStoneList(const TTENRONETSERSequenceObject &seq);
+QStringList gotrs_ReadUserList(const TTENRONETSERSequenceObject &seq);
+bool gotrs_ReadMark(const TTENRONETSERSequenceObject &it, Stone_Mark &mk);
 QList<Stone_Mark> gotrs_ReadMarkList(const TTENRONETSERSequenceObject &seq);
 QList<TKZHanvoSmcDgm> gotrs_ReadDgmList(const TTENRONETSERSequenceObject &seq);
 void reg_GoVRTrs();

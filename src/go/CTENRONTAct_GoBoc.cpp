@@ -12,51 +12,6 @@
 // them and every step of the commentator's board. What a body carries is read whole before the
 // Go handler is called, so a body that fails to read reaches no room.
 
-QList<TTenroStone> gotrs_ReadStoneList(const TTENRONETSERSequenceObject &seq)
-{
-    QList<TTenroStone> out;
-    out.reserve(seq.count());
-    for (int i = 0; i < seq.count(); ++i) {
-        const auto &st = seq.get_Seq(i);
-        const int32_t stcol = st.get_Int(0), posx = st.get_Int(1), posy = st.get_Int(2);
-        out.append(TTenroStone(posx, posy, stcol));
-    }
-    return out;
-}
-
-QList<Stone_Mark> gotrs_ReadMarkList(const TTENRONETSERSequenceObject &seq)
-{
-    QList<Stone_Mark> out;
-    for (int i = 0; i < seq.count(); ++i) {
-        const auto &it = seq.get_Seq(i);
-        const QString text = it.get_Str(0);
-        Stone_Mark mk;
-        mk.x = it.get_Int(1);
-        mk.y = it.get_Int(2);
-        if (text.isEmpty())
-            continue;
-        mk.adchr = text.at(0);
-        out.append(mk);
-    }
-    return out;
-}
-
-QList<TKZHanvoSmcDgm> gotrs_ReadDgmList(const TTENRONETSERSequenceObject &seq)
-{
-    QList<TKZHanvoSmcDgm> out;
-    for (int i = 0; i < seq.count(); ++i) {
-        const auto &it = seq.get_Seq(i);
-        TKZHanvoSmcDgm d;
-        d.sdgm_stdidx = it.get_Int(0);
-        d.sdgm_id = it.get_Str(1);
-        d.sdgm_qpinfo = it.get_Str(2);
-        d.sdgm_admkinfo = it.get_Str(3);
-        d.sdgm_note = it.get_Str(4);
-        out.append(d);
-    }
-    return out;
-}
-
 namespace gotrs_boc {
 
 using R = TTENRONETTransActionRoot;
@@ -88,14 +43,6 @@ void read_Clock(const TTENRONETSERSequenceObject &bd, int at, int32_t &lftm, int
     const auto &c = bd.get_Seq(at);
     lftm = c.get_Int(0);
     sct = c.get_Int(1);
-}
-
-QStringList read_Users(const TTENRONETSERSequenceObject &seq)
-{
-    QStringList out;
-    for (int i = 0; i < seq.count(); ++i)
-        out << seq.get_Str(i);
-    return out;
 }
 
 // A message of the room alone; with a send head the request is that room as the whole body.
@@ -249,7 +196,7 @@ public:
         const int32_t rlyrmid = bd.get_Int(0), rmid = bd.get_Int(1);
         TGoBocGmTexts gm = read_GmTexts(bd, 2);
         const int32_t gmnowstatus = bd.get_Int(14);
-        const QStringList uslist = read_Users(bd.get_Seq(15));
+        const QStringList uslist = gotrs_ReadUserList(bd.get_Seq(15));
         const QList<TTenroStone> strec = gotrs_ReadStoneList(bd.get_Seq(16));
         const QList<TKZHanvoSmcDgm> dgms = gotrs_ReadDgmList(bd.get_Seq(17));
         int32_t bklftm = 0, bksct = 0, wtlftm = 0, wtsct = 0;
@@ -281,7 +228,7 @@ public:
         mng.bcmngstidx = bd.get_Int(19);
         mng.bcstlist = gotrs_ReadStoneList(bd.get_Seq(20));
         mng.mkrecd = gotrs_ReadMarkList(bd.get_Seq(21));
-        const QStringList uslist = read_Users(bd.get_Seq(22));
+        const QStringList uslist = gotrs_ReadUserList(bd.get_Seq(22));
         const QList<TTenroStone> strec = gotrs_ReadStoneList(bd.get_Seq(23));
         const QList<TKZHanvoSmcDgm> dgms = gotrs_ReadDgmList(bd.get_Seq(24));
         int32_t bklftm = 0, bksct = 0, wtlftm = 0, wtsct = 0;

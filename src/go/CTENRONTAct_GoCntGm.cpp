@@ -59,14 +59,8 @@ public:
         in.stmstp = bd.get_Int(28);
         in.stmsnd = bd.get_Int(29);
         in.stmcut = bd.get_Int(30);
-        const auto &stids = bd.get_Seq(31);
-        for (int i = 0; i < stids.count(); ++i) {
-            const auto &st = stids.get_Seq(i);
-            in.stids.append(TTenroStone(st.get_Int(1), st.get_Int(2), st.get_Int(0)));
-        }
-        const auto &users = bd.get_Seq(32);
-        for (int i = 0; i < users.count(); ++i)
-            in.uslist.append(users.get_Str(i));
+        in.stids = gotrs_ReadStoneList(bd.get_Seq(31));
+        in.uslist = gotrs_ReadUserList(bd.get_Seq(32));
         if (TTenroTrsBean *b = goTrsBean())
             b->dts_GoQXGm_CmStRm(in);
         return 0;

@@ -1,5 +1,4 @@
 #include "CGoTrsSend.h"
-#include "CGoWatchRead.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroTrsBean.h"
 #include "IGoWatchRelay.h"
@@ -11,58 +10,9 @@
 // Look-on messages: the four openers of a look-on room and the copies of the players' events.
 // All are receive-only.
 
-QList<TTenroStone> GoWatchRead::read_Stones(const TTENRONETSERSequenceObject &lst)
-{
-    QList<TTenroStone> out;
-    out.reserve(lst.count());
-    for (int i = 0; i < lst.count(); ++i) {
-        const auto &st = lst.get_Seq(i);
-        TTenroStone s;
-        s.st_color = st.get_Int(0);
-        s.pos_x = st.get_Int(1);
-        s.pos_y = st.get_Int(2);
-        out.append(s);
-    }
-    return out;
-}
-
-QStringList GoWatchRead::read_Users(const TTENRONETSERSequenceObject &lst)
-{
-    QStringList out;
-    out.reserve(lst.count());
-    for (int i = 0; i < lst.count(); ++i)
-        out.append(lst.get_Str(i));
-    return out;
-}
-
-bool GoWatchRead::read_Mark(const TTENRONETSERSequenceObject &it, Stone_Mark &mk)
-{
-    const QString text = it.get_Str(0);
-    mk.x = it.get_Int(1);
-    mk.y = it.get_Int(2);
-    // Drawn as its character; the picture index is not carried by the message.
-    mk.imgindex = 0;
-    if (text.isEmpty())
-        return false;
-    mk.adchr = text.at(0);
-    return true;
-}
-
-QList<Stone_Mark> GoWatchRead::read_Marks(const TTENRONETSERSequenceObject &lst)
-{
-    QList<Stone_Mark> out;
-    for (int i = 0; i < lst.count(); ++i) {
-        Stone_Mark mk;
-        if (read_Mark(lst.get_Seq(i), mk))
-            out.append(mk);
-    }
-    return out;
-}
-
 namespace golkon_detail {
 
 using R = TTENRONETTransActionRoot;
-using namespace GoWatchRead;
 
 IGoWatchRelay *relay()
 {
@@ -87,7 +37,7 @@ public:
             return 0;
         const auto &bd = m.get_BdSeq();
         const int roomid = bd.get_Int(0);
-        const QStringList uslist = read_Users(bd.get_Seq(1));
+        const QStringList uslist = gotrs_ReadUserList(bd.get_Seq(1));
         const QString ownid = bd.get_Str(2);
         if (TTenroTrsBean *b = goTrsBean())
             b->dotrs_GoCrtLkOnGmRmRDY(roomid, uslist, ownid);
@@ -124,8 +74,8 @@ public:
         const auto &bd = m.get_BdSeq();
         TTENROGameRuleInfo rule;
         const int roomid = read_GameBlock(bd.get_Seq(0), rule);
-        const QList<TTenroStone> strec = read_Stones(bd.get_Seq(1));
-        const QStringList uslist = read_Users(bd.get_Seq(2));
+        const QList<TTenroStone> strec = gotrs_ReadStoneList(bd.get_Seq(1));
+        const QStringList uslist = gotrs_ReadUserList(bd.get_Seq(2));
         const QString owner = bd.get_Str(3), rival = bd.get_Str(4);
         const QString bknick = bd.get_Str(5);
         const int bklevel = bd.get_Int(6);
@@ -156,8 +106,8 @@ public:
         const QString wtnick = bd.get_Str(3);
         const int wtlevel = bd.get_Int(4);
         const QString winner = bd.get_Str(5), score = bd.get_Str(6);
-        const QList<TTenroStone> strec = read_Stones(bd.get_Seq(7));
-        const QStringList uslist = read_Users(bd.get_Seq(8));
+        const QList<TTenroStone> strec = gotrs_ReadStoneList(bd.get_Seq(7));
+        const QStringList uslist = gotrs_ReadUserList(bd.get_Seq(8));
         const QString ownid = bd.get_Str(9);
         if (TTenroTrsBean *b = goTrsBean())
             b->dotrs_GoCrtLkOnGmRmOVR(roomid, rule, bknick, wtnick, bklevel, wtlevel, winner, score, strec, uslist,

@@ -1,5 +1,4 @@
 #include "CGoTrsSend.h"
-#include "CGoWatchRead.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroTrsBean.h"
 #include "IGoWatchRelay.h"
@@ -14,7 +13,6 @@
 namespace goreview_detail {
 
 using R = TTENRONETTransActionRoot;
-using namespace GoWatchRead;
 
 IGoWatchRelay *relay()
 {
@@ -98,7 +96,7 @@ public:
         const auto &bd = m.get_BdSeq();
         const int rmid = bd.get_Int(0);
         Stone_Mark mk;
-        if (!read_Mark(bd.get_Seq(1), mk))
+        if (!gotrs_ReadMark(bd.get_Seq(1), mk))
             return 0;
         if (IGoWatchRelay *r = relay())
             r->fupan_RecDSAddMark(rmid, mk.x, mk.y, mk.adchr);
@@ -166,8 +164,8 @@ TReviewOpen read_Open(const TTENRONETSERSequenceObject &bd)
     o.wtlevel = bd.get_Int(4);
     o.winner = bd.get_Str(5);
     o.score = bd.get_Str(6);
-    o.strec = read_Stones(bd.get_Seq(7));
-    o.uslist = read_Users(bd.get_Seq(8));
+    o.strec = gotrs_ReadStoneList(bd.get_Seq(7));
+    o.uslist = gotrs_ReadUserList(bd.get_Seq(8));
     o.rmowner = bd.get_Str(9);
     o.bdchuser = bd.get_Str(10);
     o.stidx = bd.get_Int(11);
@@ -200,8 +198,8 @@ public:
             return 0;
         const auto &bd = m.get_BdSeq();
         const TReviewOpen o = read_Open(bd);
-        const QList<TTenroStone> strecd = read_Stones(bd.get_Seq(12));
-        const QList<Stone_Mark> mkrecd = read_Marks(bd.get_Seq(13));
+        const QList<TTenroStone> strecd = gotrs_ReadStoneList(bd.get_Seq(12));
+        const QList<Stone_Mark> mkrecd = gotrs_ReadMarkList(bd.get_Seq(13));
         if (TTenroTrsBean *b = goTrsBean())
             b->dotrs_GoCrtLkOnGmRmRStdPly(o.roomid, o.rule, o.bknick, o.wtnick, o.bklevel, o.wtlevel, o.winner, o.score,
                                           o.strec, o.uslist, o.rmowner, o.bdchuser, o.stidx, strecd, mkrecd);

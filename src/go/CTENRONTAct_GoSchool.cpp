@@ -22,55 +22,6 @@ void send_Flat(int msgid, const QStringList &p, const QList<int> &kinds)
     go_SendAtLeast(0, msgid, p, kinds);
 }
 
-// [S, x, y] where S is a mark text: only its first character is drawn. An empty text marks
-// nothing, so it yields no mark.
-bool read_Mark(const TTENRONETSERSequenceObject &it, Stone_Mark &mk)
-{
-    const QString txt = it.get_Str(0);
-    mk.x = it.get_Int(1);
-    mk.y = it.get_Int(2);
-    if (txt.isEmpty())
-        return false;
-    mk.adchr = txt.at(0);
-    return true;
-}
-
-QStringList read_Users(const TTENRONETSERSequenceObject &bd, int at)
-{
-    QStringList l;
-    const auto &seq = bd.get_Seq(at);
-    for (int i = 0; i < seq.count(); ++i)
-        l.append(seq.get_Str(i));
-    return l;
-}
-
-// Stone triples [colour, x, y] in the order received.
-QList<TTenroStone> read_Stones(const TTENRONETSERSequenceObject &bd, int at)
-{
-    QList<TTenroStone> l;
-    const auto &seq = bd.get_Seq(at);
-    l.reserve(seq.count());
-    for (int i = 0; i < seq.count(); ++i) {
-        const auto &it = seq.get_Seq(i);
-        const int32_t col = it.get_Int(0);
-        l.append(TTenroStone(it.get_Int(1), it.get_Int(2), col));
-    }
-    return l;
-}
-
-// Mark triples [mark, x, y] in the order received; marks with an empty text are left out.
-QList<Stone_Mark> read_Marks(const TTENRONETSERSequenceObject &bd, int at)
-{
-    QList<Stone_Mark> l;
-    const auto &seq = bd.get_Seq(at);
-    for (int i = 0; i < seq.count(); ++i) {
-        Stone_Mark mk;
-        if (read_Mark(seq.get_Seq(i), mk))
-            l.append(mk);
-    }
-    return l;
-}
-
 // Making a school room: 0/1001 [description, voice, password, club, money kind, fee], exactly
 // six; the answer 1/1024 [room, voice] opens the teacher's room.
 class TTENRONTAct_SCLCRTRoom : public TTENRONETTransActionBean
@@ -123,7 +74,7 @@ public:
         const auto &bd = m.get_BdSeq();
         const int32_t rmid = bd.get_Int(0);
         Stone_Mark mk;
-        if (!read_Mark(bd.get_Seq(1), mk))
+        if (!gotrs_ReadMark(bd.get_Seq(1), mk))
             return 0;
         if (IGoSchoolRelay *r = relay())
             r->dotrs_SclLkOnRmGoMark(rmid, mk.x, mk.y, mk.adchr);
@@ -243,9 +194,9 @@ void read_1020(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
     st.bdsize = bd.get_Int(2);
     st.ownid = bd.get_Str(3);
     st.usport = bd.get_Int(4);
-    st.uslist = read_Users(bd, 5);
-    st.strecd = read_Stones(bd, 6);
-    st.mkrecd = read_Marks(bd, 7);
+    st.uslist = gotrs_ReadUserList(bd.get_Seq(5));
+    st.strecd = gotrs_ReadStoneList(bd.get_Seq(6));
+    st.mkrecd = gotrs_ReadMarkList(bd.get_Seq(7));
 }
 
 // 1/1021 [room, voice, sgf, owner, port, users, step index]
@@ -256,7 +207,7 @@ void read_1021(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
     st.sgfstring = bd.get_Str(2);
     st.ownid = bd.get_Str(3);
     st.usport = bd.get_Int(4);
-    st.uslist = read_Users(bd, 5);
+    st.uslist = gotrs_ReadUserList(bd.get_Seq(5));
     st.sdindex = bd.get_Int(6);
 }
 
@@ -264,8 +215,8 @@ void read_1021(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
 void read_1022(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
 {
     read_1021(bd, st);
-    st.strecd = read_Stones(bd, 7);
-    st.mkrecd = read_Marks(bd, 8);
+    st.strecd = gotrs_ReadStoneList(bd.get_Seq(7));
+    st.mkrecd = gotrs_ReadMarkList(bd.get_Seq(8));
 }
 
 // 1/1023 [room, voice, board size, owner, port, users, stones, study stones, marks, study marks]
@@ -276,11 +227,11 @@ void read_1023(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
     st.bdsize = bd.get_Int(2);
     st.ownid = bd.get_Str(3);
     st.usport = bd.get_Int(4);
-    st.uslist = read_Users(bd, 5);
-    st.strecd = read_Stones(bd, 6);
-    st.stdystlist = read_Stones(bd, 7);
-    st.mkrecd = read_Marks(bd, 8);
-    st.stdymklist = read_Marks(bd, 9);
+    st.uslist = gotrs_ReadUserList(bd.get_Seq(5));
+    st.strecd = gotrs_ReadStoneList(bd.get_Seq(6));
+    st.stdystlist = gotrs_ReadStoneList(bd.get_Seq(7));
+    st.mkrecd = gotrs_ReadMarkList(bd.get_Seq(8));
+    st.stdymklist = gotrs_ReadMarkList(bd.get_Seq(9));
 }
 
 // From `at`: [sgf, step index, users, raised hands, stones, marks, study stones, study marks],
@@ -289,12 +240,12 @@ void read_FullTail(const TTENRONETSERSequenceObject &bd, int at, TGoSclRmState &
 {
     st.sgfstring = bd.get_Str(at);
     st.sdindex = bd.get_Int(at + 1);
-    st.uslist = read_Users(bd, at + 2);
-    st.ushndlst = read_Users(bd, at + 3);
-    st.strecd = read_Stones(bd, at + 4);
-    st.mkrecd = read_Marks(bd, at + 5);
-    st.stdystlist = read_Stones(bd, at + 6);
-    st.stdymklist = read_Marks(bd, at + 7);
+    st.uslist = gotrs_ReadUserList(bd.get_Seq(at + 2));
+    st.ushndlst = gotrs_ReadUserList(bd.get_Seq(at + 3));
+    st.strecd = gotrs_ReadStoneList(bd.get_Seq(at + 4));
+    st.mkrecd = gotrs_ReadMarkList(bd.get_Seq(at + 5));
+    st.stdystlist = gotrs_ReadStoneList(bd.get_Seq(at + 6));
+    st.stdymklist = gotrs_ReadMarkList(bd.get_Seq(at + 7));
 }
 
 // 1/1025 [room, voice, owner id, owner nickname, board size, microphone user, disconnection

@@ -2,7 +2,7 @@
 // the review requests' frames, and malformed bodies dropped whole.
 #include "CGoMsgFakes.h"
 #include "CGoTrsSend.h"
-#include "CGoWatchRead.h"
+#include "CGoTrsSend.h"
 #include "IGoWatchRelay.h"
 
 #include "CNetErrors.h"
@@ -308,22 +308,22 @@ TEST_F(GoLkOnMsgs, MalformedOpenersOpenNothing)
 TEST_F(GoLkOnMsgs, ListReaders)
 {
     auto l = ser_Seq(stone(1, 3, 15), stone(2, -1, -1), stone(2, 19, 25));
-    const QList<TTenroStone> st = GoWatchRead::read_Stones(*l);
+    const QList<TTenroStone> st = gotrs_ReadStoneList(*l);
     ASSERT_EQ(st.size(), 3);
     EXPECT_EQ(QList<int>({st[0].st_color, st[0].pos_x, st[0].pos_y}), QList<int>({1, 3, 15}));
     EXPECT_EQ(QList<int>({st[1].st_color, st[1].pos_x, st[1].pos_y}), QList<int>({2, -1, -1}));
     EXPECT_EQ(QList<int>({st[2].st_color, st[2].pos_x, st[2].pos_y}), QList<int>({2, 19, 25}));
-    EXPECT_EQ(GoWatchRead::read_Stones(*stones(10000)).size(), 10000);
+    EXPECT_EQ(gotrs_ReadStoneList(*stones(10000)).size(), 10000);
 
     auto mk = ser_Seq(ser_Seq(ser_Str("AB"), ser_Int(3), ser_Int(4)), ser_Seq(ser_Str(""), ser_Int(5), ser_Int(6)),
                       ser_Seq(ser_Str(QString::fromUtf8("甲")), ser_Int(30), ser_Int(-2)));
-    const QList<Stone_Mark> m = GoWatchRead::read_Marks(*mk);
+    const QList<Stone_Mark> m = gotrs_ReadMarkList(*mk);
     ASSERT_EQ(m.size(), 2);
     EXPECT_EQ(m[0].adchr, QChar('A'));
     EXPECT_EQ(QList<int>({m[0].x, m[0].y}), QList<int>({3, 4}));
     EXPECT_EQ(m[1].adchr, QString::fromUtf8("甲").at(0));
     EXPECT_EQ(QList<int>({m[1].x, m[1].y}), QList<int>({30, -2}));
-    EXPECT_EQ(GoWatchRead::read_Users(*users({"u1", "", "u3"})), (QStringList{"u1", "", "u3"}));
+    EXPECT_EQ(gotrs_ReadUserList(*users({"u1", "", "u3"})), (QStringList{"u1", "", "u3"}));
 }
 
 // Review requests write their frames; too few parameters send nothing.
