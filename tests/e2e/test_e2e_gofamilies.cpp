@@ -243,6 +243,8 @@ TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
     for (int id : {1020, 1021, 1022, 1023, 1025, 1026})
         EXPECT_EQ(p.text().count(QStringLiteral("message %1 of kind 1 failed").arg(id)), 1 + int(std::size(kBadBodies)))
             << id;
+    // Dropped quietly: no message box for any of them.
+    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
     // It never gave the link up.
     EXPECT_EQ(count(true, "10001", 0, 2104), 0);
     // Nothing opened a room: the client asked the server for nothing about room 999.
