@@ -125,7 +125,7 @@ TEST(BetOverview, PictureWithTheProgramResources)
     TTenroUiEnv &ui = tenroUi();
     IResources *savedRes = ui.RES_MIX;
     ILangDic *savedDic = tenroCtx().LANG_DIC;
-    const QFont savedBig = ui.SFT_BIG;
+    const QFont savedFonts[] = {ui.SFT_SMALL, ui.SFT_NORM, ui.SFT_BIG, ui.SFT_XBIG};
     ui.RES_MIX = &res;
     tenroCtx().LANG_DIC = &dic;
     ui.ini_Fonts(QStringLiteral("WenQuanYi Micro Hei"), 9);
@@ -150,7 +150,10 @@ TEST(BetOverview, PictureWithTheProgramResources)
     }
     ui.RES_MIX = savedRes;
     tenroCtx().LANG_DIC = savedDic;
-    ui.SFT_BIG = savedBig;
+    ui.SFT_SMALL = savedFonts[0];
+    ui.SFT_NORM = savedFonts[1];
+    ui.SFT_BIG = savedFonts[2];
+    ui.SFT_XBIG = savedFonts[3];
 }
 
 } // namespace test_bet_overview
