@@ -39,24 +39,7 @@ protected:
     }
     bool login(TStandinClient &h, TStandinClient &g, const QString &uid, const QString &pwd)
     {
-        if (!h.open(srv.hallPort()))
-            return false;
-        h.send(0, 80, ser_Seq(ser_Str("brelk"), ser_Str(uid), ser_Str(pwd)));
-        auto r = h.next(1, 81);
-        if (!r)
-            return false;
-        h.send(0, 84, ser_Seq(ser_Int(0), ser_Str(uid), ser_Str(r->get_BdSeq().get_Str(3))));
-        auto k = h.next(1, 85);
-        TStandinClient q;
-        if (!k || !q.open(srv.servers().at(0).queryPort))
-            return false;
-        q.send(0, 41, ser_Int(1));
-        auto port = q.next(1, 42);
-        if (!port || !g.open(quint16(port->get_Bd().to_Int())))
-            return false;
-        g.send(0, 1, ser_Seq(ser_Str(uid), ser_Str(k->get_BdSeq().get_Str(2)), ser_Bool(true)));
-        auto l = g.next(1, 1);
-        return l && l->get_BdSeq().get_Int(0) == 0 && g.next(1, 115);
+        return standin_EnterGame(srv, h, g, uid, pwd);
     }
     QString body_Of(TStandinClient &c, int kind, int msgid)
     {

@@ -37,24 +37,7 @@ protected:
     }
     bool enter(TStandinClient &hall, TStandinClient &g, const QString &uid, const QString &pwd)
     {
-        if (!hall.open(srv.hallPort()))
-            return false;
-        hall.send(0, 80, ser_Seq(ser_Str("brelk"), ser_Str(uid), ser_Str(pwd)));
-        auto r = hall.next(1, 81);
-        if (!r)
-            return false;
-        hall.send(0, 84, ser_Seq(ser_Int(0), ser_Str(uid), ser_Str(r->get_BdSeq().get_Str(3))));
-        auto k = hall.next(1, 85);
-        TStandinClient q;
-        if (!k || !q.open(srv.servers().at(0).queryPort))
-            return false;
-        q.send(0, 41, ser_Int(1));
-        auto port = q.next(1, 42);
-        if (!port || !g.open(quint16(port->get_Bd().to_Int())))
-            return false;
-        g.send(0, 1, ser_Seq(ser_Str(uid), ser_Str(k->get_BdSeq().get_Str(2)), ser_Bool(true)));
-        auto l = g.next(1, 1);
-        return l && l->get_BdSeq().get_Int(0) == 0 && g.next(1, 115);
+        return standin_EnterGame(srv, hall, g, uid, pwd);
     }
     // Whether any school step (0/1002-0/1015) reached c before the answer to a heartbeat.
     bool heard_Step(TStandinClient &c)
