@@ -188,6 +188,10 @@ void TKZPdPdnParser::parse_PdnMoves(const QString &movetext)
         w.remove(suffix);
         if (!move.match(w).hasMatch())
             continue; // a word of no move: dropped, as a move the rules refuse is found later
+        // "1-01" moves nothing; written back as "1-1" it would read as a drawn result.
+        if (const qsizetype dash = w.indexOf(QLatin1Char('-'));
+            dash > 0 && w.left(dash).toInt() == w.mid(dash + 1).toInt())
+            continue;
         TPDPdnDsc dsc;
         if (doGet_PdnStUnit(w, dsc))
             pdn_stmv_list.append(dsc);
