@@ -1,0 +1,8 @@
+#include "CTenroGamePlayManager.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlayManager, Builds)
+{
+    SUCCEED();
+}
