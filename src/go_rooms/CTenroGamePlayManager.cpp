@@ -64,6 +64,7 @@ TTenroGamePlayManager::TTenroGamePlayManager(QWidget *Owner, int32_t goroad, TTe
             ShowCtrl_MouseMove(int32_t(e->position().x()), int32_t(e->position().y()));
         };
         top->on_MouseUp = [this](QMouseEvent *) { ShowCtrl_MNGMouseUp(); };
+        top->on_MouseLeave = [this] { clear_Hover(); };
         top->setMouseTracking(true);
     }
 }
@@ -254,8 +255,7 @@ void TTenroGamePlayManager::show_DeadCalc()
 }
 
 // Toggles a group dead or alive; ownCol > 0 limits it to groups of that colour.
-int32_t TTenroGamePlayManager::mark_DeadStones(int32_t posx, int32_t posy, int32_t ownCol, bool sendreq,
-                                               bool wndmsg)
+int32_t TTenroGamePlayManager::mark_DeadStones(int32_t posx, int32_t posy, int32_t ownCol, bool sendreq, bool wndmsg)
 {
     if (!Logic_Board->is_OnBoard(posx, posy))
         return -1;
@@ -468,8 +468,10 @@ void TTenroGamePlayManager::set_BoardCursor(int32_t kind)
         return;
     const QCursor *own = nullptr;
     if (Resource_Mix)
-        own = kind == 3 ? &Resource_Mix->crs_BK : kind == 4 ? &Resource_Mix->crs_WT : kind == 5 ? &Resource_Mix->crs_KZ
-                                                                                                : nullptr;
+        own = kind == 3   ? &Resource_Mix->crs_BK
+              : kind == 4 ? &Resource_Mix->crs_WT
+              : kind == 5 ? &Resource_Mix->crs_KZ
+                          : nullptr;
     if (own && !own->pixmap().isNull())
         top->setCursor(*own);
     else if (kind == 5)
@@ -517,23 +519,12 @@ void TTenroGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X
         if (!Is_DiscussOwner)
             return;
         switch (Mark_Mode) {
-        case MARKMODE_ALTERNATE:
-            add_Stone(x, y, false, Is_BlackTurn ? STONE_BLACK : STONE_WHITE);
-            break;
-        case MARKMODE_BLACK:
-            add_Stone(x, y, true, STONE_BLACK);
-            break;
-        case MARKMODE_WHITE:
-            add_Stone(x, y, true, STONE_WHITE);
-            break;
-        case MARKMODE_NUMBER:
-            add_CNMark(x, y, true);
-            break;
-        case MARKMODE_LETTER:
-            add_CNMark(x, y, false);
-            break;
-        default:
-            break;
+        case MARKMODE_ALTERNATE: add_Stone(x, y, false, Is_BlackTurn ? STONE_BLACK : STONE_WHITE); break;
+        case MARKMODE_BLACK: add_Stone(x, y, true, STONE_BLACK); break;
+        case MARKMODE_WHITE: add_Stone(x, y, true, STONE_WHITE); break;
+        case MARKMODE_NUMBER: add_CNMark(x, y, true); break;
+        case MARKMODE_LETTER: add_CNMark(x, y, false); break;
+        default: break;
         }
         return;
     }
@@ -555,11 +546,11 @@ void TTenroGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X
     const int32_t col = Is_BlackTurn ? STONE_BLACK : STONE_WHITE;
     if (game_StepOne(x, y, col) != 1)
         return;
-    if (Ctrl_Show->ctl_codlayer)
-        Ctrl_Show->ctl_codlayer->hide();
+    // The hover stone goes at once. The top layer is not hidden for it: hidden while it holds
+    // the mouse it would lose the release and never be shown again.
+    clear_Hover();
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
-    mouse_X = mouse_Y = -1;
     int32_t bstime = 0, sctct = 0;
     if (Room_Frame)
         Room_Frame->get_BsTimeAndSctCt(bstime, sctct);

@@ -449,7 +449,9 @@ int32_t TTenroGamePlayManager::clear_Marks(bool ntsd)
         return 0;
     St_Marks.clear();
     // Labels start again where the chosen label mode starts them.
-    Char_Add = Mark_Mode == MARKMODE_NUMBER ? QLatin1Char('1') : Mark_Mode == MARKMODE_LETTER ? QLatin1Char('A') : QChar();
+    Char_Add = Mark_Mode == MARKMODE_NUMBER   ? QLatin1Char('1')
+               : Mark_Mode == MARKMODE_LETTER ? QLatin1Char('A')
+                                              : QChar();
     if (Now_Mod == PLAYMOD_STUDYPLAY)
         to_RepaintNum();
     else
