@@ -4,6 +4,8 @@
 
 #include "CTENRONETTransActionRoot.h"
 
+#include <algorithm>
+
 namespace playmgr_discuss {
 bool isStoneColour(int32_t c)
 {

@@ -579,3 +579,39 @@ TEST_F(PlayMng, LabelsStopAfterNineAndZ)
     EXPECT_EQ(m->St_Marks.last().adchr, QLatin1Char('Z'));
     EXPECT_EQ(m->add_CNMark(9, 0, false), -1);
 }
+
+// A handicap record: the stones come with entering the discussion, go at the start and come
+// back as a step of their own; trial play on them alone starts with white.
+TEST_F(PlayMng, HandicapRecordStepsItsSetupStones)
+{
+    auto m = start(9, STONE_BLACK);
+    m->SGF_Info.game_road = 9;
+    m->SGF_Info.yield_stones = {QPoint(2, 2), QPoint(6, 6)};
+    m->SGF_Info.add_marks = {Stone_Mark{4, 4, QLatin1Char('A'), -1}};
+    m->SGF_Info.stone_id = {TTenroStone(6, 2, STONE_WHITE), TTenroStone(2, 6, STONE_BLACK)};
+    ASSERT_EQ(m->set_ToDiscuss(), 1);
+    EXPECT_EQ(m->Yd_index, 1);
+    EXPECT_EQ(m->Logic_Board->get_NowBoardStones().size(), 2);
+
+    EXPECT_EQ(m->go_Pres(true), 1); // at move 0: the set-up stones go
+    EXPECT_EQ(m->Yd_index, 0);
+    EXPECT_TRUE(m->Logic_Board->get_NowBoardStones().isEmpty());
+    EXPECT_EQ(m->go_Pres(true), 0);
+    EXPECT_EQ(m->go_Next(true), 1); // only the set-up stones and their labels
+    EXPECT_EQ(m->St_Index, 0);
+    EXPECT_EQ(m->St_Marks.size(), 1);
+    EXPECT_EQ(m->Logic_Board->get_NowBoardStones().size(), 2);
+    EXPECT_EQ(frames(), (QStringList{"0/1252 7", "0/1258 7"}));
+
+    m->set_IsDiscussOwner(true);
+    m->set_ToStudyPlay();
+    EXPECT_FALSE(m->Is_BlackTurn);
+    EXPECT_TRUE(m->St_Marks.isEmpty());
+    m->go_RecAddMark(9, 0, QLatin1Char('B')); // off the board: dropped
+    m->go_RecAddMark(0, 0, QChar());          // no character: dropped
+    m->go_RecAddMark(0, 0, QLatin1Char('B'));
+    EXPECT_EQ(m->St_Marks.size(), 1);
+    m->set_ToStudyOnly();
+    EXPECT_EQ(m->St_Marks.size(), 1); // the record's label again
+    EXPECT_EQ(m->St_Marks.first().adchr, QLatin1Char('A'));
+}
