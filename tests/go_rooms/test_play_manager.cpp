@@ -461,7 +461,17 @@ TEST_F(PlayMng, LookOnBoardReplaysMovesWithPassesOffTheBoard)
     const QPoint q = px(m, 0, 0);
     m.ShowCtrl_MouseDown(Qt::RightButton, q.x(), q.y());
     EXPECT_EQ(m.Label_Hint->text(), QStringLiteral(" A , 1  "));
+
+    // the players' marks, shown without stone messages or requests
+    m.ini_StonesInfo(9, 0);
+    twoWalls(m);
+    m.set_LkOnModeSingleCalc();
+    EXPECT_EQ(m.game_LkOnNetmarkDead(5, 2, STONE_WHITE), 1);
+    EXPECT_TRUE(m.Logic_Board->is_CalcDead(5, 8));
+    EXPECT_EQ(m.game_LkOnNetmarkDBLive(1, 1, STONE_BLACK), 1);
+    EXPECT_EQ(m.game_LkOnNetmarkDBLive(4, 4, 0), -1);
     EXPECT_TRUE(frames().isEmpty());
+    EXPECT_TRUE(host.msgs.isEmpty());
 }
 
 // ---------------------------------------------------------------- discussion
