@@ -158,8 +158,10 @@ TDlgCtGmFullScrInterface *TQXMForm::get_GmFullScrDlg_WithGmID(const QString &ctg
 
 TTenroFrameInterface *TQXMForm::open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
 {
-    if (!m_RoomFactory)
+    if (!m_RoomFactory) {
+        qCInfo(lcShell) << "room" << roomid << "of kind" << int(kind) << "has no frame to show it";
         return nullptr;
+    }
     if (RoomTab_Bar && RoomTab_Bar->m_Icons.isEmpty())
         ini_RoomTabIcons();
     auto *page = new QWidget;
@@ -167,6 +169,7 @@ TTenroFrameInterface *TQXMForm::open_RoomTab(TRoomKind kind, int32_t roomid, con
     lay->setContentsMargins(0, 0, 0, 0);
     TTenroFrameInterface *frm = m_RoomFactory->crt_RoomFrame(kind, page);
     if (!frm) {
+        qCInfo(lcShell) << "room" << roomid << "of kind" << int(kind) << "has no frame to show it";
         delete page;
         return nullptr;
     }
