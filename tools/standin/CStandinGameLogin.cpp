@@ -1,5 +1,6 @@
 // The game server's connection: the port query, the login with the launcher's game key and the
 // initial data, server transfer, heartbeats, user counts, own settings and logout.
+#include "CStandinGoGame.h"
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
@@ -108,6 +109,7 @@ void game_Login(TStandinReq &q)
     reply(code, value);
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    standin_GoPlayerBack(q);
 }
 
 // 0/2: the session ends; no answer.

@@ -1,7 +1,8 @@
 // A game's events as its room sees them: the first two users in a room play, the others watch.
 // A player's event goes to the other player as it came (in the sender's name) and to the watchers
-// as their copy (kind 2). Review steps go to everyone else in the room. The stand-in keeps no
-// game state: a board, clocks and results are the clients' own.
+// as their copy (kind 2). Review steps go to everyone else in the room. Where a Go game is kept
+// in the room (CStandinGoGame.cpp) it sees each event first and may refuse it.
+#include "CStandinGoGame.h"
 #include "CStandinServer.h"
 
 namespace standinlookon_detail {
@@ -51,6 +52,8 @@ template <int Kind, int Head, int CopyHead, TShape Shape> void game_Event(TStand
     const int me = int(us.indexOf(q.conn.uid));
     if (me < 0 || me > 1)
         return; // only the players speak for the game
+    if (!standin_GoBefore(q, room, Kind, Head))
+        return;
     const QString uid = q.conn.uid;
     std::unique_ptr<TTENRONETSERObject> same, copy;
     if constexpr (Shape == SH_Room) {
@@ -80,7 +83,9 @@ template <int Kind, int Head, int CopyHead, TShape Shape> void game_Event(TStand
     }
     if (us.size() > 1)
         send_To(q, {us.at(1 - me)}, Kind, Head, *same);
-    send_To(q, us.mid(2), 2, CopyHead, *copy);
+    if (CopyHead != 0)
+        send_To(q, us.mid(2), 2, CopyHead, *copy);
+    standin_GoAfter(q, room, Kind, Head);
 }
 
 // A review step 0/Head -> 1/(Head + 1) with the same body to everyone else in the room.
@@ -118,6 +123,8 @@ void reg_StandinLookOn(TStandinTable &t)
     t.add(G, 0, 803, &game_Event<0, 803, 823, SH_Same>);
     t.add(G, 0, 804, &game_Event<0, 804, 824, SH_Room>);
     t.add(G, 0, 805, &game_Event<0, 805, 826, SH_Same>);
+    // The accepted result has no watchers' copy: they hear the result itself.
+    t.add(G, 0, 806, &game_Event<0, 806, 0, SH_Room>);
     t.add(G, 0, 807, &game_Event<0, 807, 827, SH_Room>);
     t.add(G, 0, 808, &game_Event<0, 808, 828, SH_Same>);
     reg_Review<1250, 1252, 1254, 1256, 1258, 1260, 1262, 1264, 1266, 1268, 1270, 1272, 1274, 1276, 1278>(t);

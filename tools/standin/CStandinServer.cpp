@@ -1,4 +1,5 @@
 #include "CStandinServer.h"
+#include "CStandinGoGame.h"
 
 #include "CNetErrors.h"
 
@@ -500,6 +501,7 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
 void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString &why)
 {
     TSrvState &st = *srv_States[size_t(srvIdx)];
+    standin_GoPlayerGone(*this, srvIdx, uid);
     for (auto r = st.rooms.begin(); r != st.rooms.end(); ++r)
         if (r->users.contains(uid))
             leave_Room(srvIdx, r.key(), uid);

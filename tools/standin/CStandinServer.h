@@ -9,12 +9,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
 class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
+struct TStandinGoGame;
 
 // One game server as the stand-in serves it.
 struct TStandinGameSrv
@@ -95,7 +97,8 @@ public:
         QStringList order; // users in login order
         QHash<QString, TGameUser> users;
         QMap<int, TRoomState> rooms;
-        QMap<int, QStringList> ready; // by game kind: users ready for a quick game
+        QMap<int, QStringList> ready;                            // by game kind: users ready for a quick game
+        std::map<int, std::shared_ptr<TStandinGoGame>> go_Games; // by room: the Go game kept there
     };
 
     explicit TStandinServer(QObject *parent = nullptr);
@@ -129,6 +132,8 @@ public:
     int game_SrvOf(const QString &uid, int kind) const;
     QStringList game_Users(int srvIdx) const;
     QStringList room_Users(int srvIdx, int room) const;
+    // The Go game kept in a room, or null.
+    const TStandinGoGame *go_Game(int srvIdx, int room) const;
     // Limits of one connection (defaults from the parameters max_frame and max_output).
     int max_Frame() const { return m_maxFrame; }
     int max_Output() const { return m_maxOutput; }

@@ -24,6 +24,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
     reg_StandinLookOn(t);
+    reg_StandinGoGame(t);
     reg_StandinSchool(t);
     reg_StandinGoRecords(t);
     reg_StandinBroadcast(t);

@@ -46,6 +46,8 @@ void reg_StandinHallLists(TStandinTable &t);
 void reg_StandinRelays(TStandinTable &t);
 // A game's events to the other player and its watchers; review steps to the room.
 void reg_StandinLookOn(TStandinTable &t);
+// Go games kept per room: arrangement, start, rematch and a player's return.
+void reg_StandinGoGame(TStandinTable &t);
 // School rooms: the teacher's board relayed to the listeners.
 void reg_StandinSchool(TStandinTable &t);
 // Go server records: contest, relayed and broadcast games with diagrams.

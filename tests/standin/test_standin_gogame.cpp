@@ -1,0 +1,243 @@
+// The stand-in's Go games: kept per room from the start, every move checked on the position it
+// keeps, relayed to the other player and copied to the watchers, ended with the review notice, and
+// given back to a player who returns after a lost line.
+#include "CStandinClient.h"
+#include "CStandinGoGame.h"
+
+#include <gtest/gtest.h>
+
+namespace standingogame_test {
+
+class StandinGoGame : public ::testing::Test
+{
+protected:
+    TStandinServer srv;
+    TStandinConfig cfg = standin_TestConfig();
+    TStandinClient hall[3], game[3];
+    const QString ids[3] = {"10001", "10002", "10004"};
+    const char *pwds[3] = {"pw1", "pw2", "pw4"};
+
+    void SetUp() override
+    {
+        cfg.accounts.append(TStandinAccount{"10004", "Dan", "pw4"});
+        TStandinOptions o;
+        o.config = &cfg;
+        o.ephemeral = true;
+        o.servers = {TStandinGameSrv{"1001", "Go 1", 0}};
+        QString err;
+        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+        // A owns room 1, B is the challenger, C watches.
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(standin_EnterGame(srv, hall[i], game[i], ids[i], pwds[i])) << i;
+            game[i].send(0, 904, ser_Seq(ser_Int(1), ser_Str("")));
+            ASSERT_TRUE(game[i].next(1, 907)) << i;
+        }
+        for (TStandinClient &g : game)
+            g.got.clear();
+    }
+    QString body_Of(TStandinClient &c, int kind, int msgid)
+    {
+        auto m = c.next(kind, msgid);
+        return m ? standin_Text(&m->get_Bd()) : QStringLiteral("(none)");
+    }
+    const TStandinGoGame &kept() { return *srv.go_Game(0, 1); }
+    // 9x9, Chinese rule, 60 s and 3 x 10 s; A black.
+    void start()
+    {
+        game[0].send(0, 601,
+                     ser_Seq(ser_Int(1), ser_Seq(ser_Int(60), ser_Int(10), ser_Int(3)),
+                             ser_Seq(ser_Int(0), ser_Int(1), ser_Int(9), ser_Int(0), ser_Int(3), ser_Bool(true),
+                                     ser_Int(0), ser_Int(1))));
+        ASSERT_EQ(body_Of(game[1], 0, 602), "[1, [60, 10, 3], [0, 1, 9, 0, 3, true, 0, 1]]");
+        game[1].send(1, 602, ser_Seq(ser_Int(0), ser_Int(1)));
+        ASSERT_EQ(body_Of(game[0], 1, 601), "[0, 1]");
+        game[0].send(0, 605, ser_Seq(ser_Int(1), ser_Str(ids[0])));
+        ASSERT_EQ(body_Of(game[1], 0, 606), R"([1, "10001"])");
+        ASSERT_NE(srv.go_Game(0, 1), nullptr);
+    }
+    void send_Move(int from, int col, int x, int y, int tm = 50)
+    {
+        game[from].send(0, 701, ser_Seq(ser_Int(1), ser_Str(ids[from]), ser_Int(tm), ser_Int(3),
+                                        ser_Seq(ser_Int(col), ser_Int(x), ser_Int(y))));
+    }
+    // A legal move reaches the other player and the watcher, not the mover.
+    void move(int from, int col, int x, int y, int tm = 50)
+    {
+        const int n = int(kept().moves.size());
+        send_Move(from, col, x, y, tm);
+        const QString want = QStringLiteral(R"([1, "%1", %2, 3, [%3, %4, %5]])").arg(ids[from]).arg(tm).arg(col).arg(x).arg(y);
+        ASSERT_EQ(body_Of(game[1 - from], 0, 701), want);
+        ASSERT_EQ(body_Of(game[2], 2, 721), want);
+        ASSERT_EQ(kept().moves.size(), n + 1);
+    }
+    // A refused move goes nowhere and changes nothing.
+    void refused(int from, int col, int x, int y)
+    {
+        const int n = int(kept().moves.size());
+        send_Move(from, col, x, y);
+        EXPECT_TRUE(game[1 - from].none(0, 701));
+        EXPECT_TRUE(game[2].none(2, 721, 50));
+        EXPECT_EQ(kept().moves.size(), n);
+    }
+};
+
+TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
+{
+    start();
+    EXPECT_TRUE(game[0].none(0, 606, 50)) << "the start goes to the challenger only";
+    EXPECT_TRUE(game[2].none(0, 606, 50));
+    // A ko: black's capture at (2, 1) takes the white stone at (1, 1); white may not retake at once.
+    move(0, 1, 0, 1);
+    move(1, 2, 2, 0);
+    move(0, 1, 1, 0);
+    move(1, 2, 3, 1);
+    move(0, 1, 1, 2);
+    move(1, 2, 2, 2);
+    refused(1, 2, 8, 8); // not white's turn
+    move(0, 1, 8, 8);
+    refused(1, 2, 0, 1); // occupied
+    refused(1, 1, 5, 5); // the other side's colour
+    refused(1, 2, 9, 0); // off the board
+    move(1, 2, 1, 1);
+    move(0, 1, 2, 1);
+    EXPECT_EQ(kept().board.get_StoneColor(1, 1), STONE_EMPTY) << "captured";
+    refused(1, 2, 1, 1); // the ko retake
+    EXPECT_TRUE(game[0].none(0, 701, 50)) << "no echo to the mover";
+    // What the clients reported is kept beside what was measured here.
+    move(1, 2, 5, 5, 41);
+    EXPECT_EQ(kept().reportedTime[2], 41);
+    EXPECT_GE(kept().used_Ms(2), 0);
+
+    // An agreed take-back removes the asker's last move; the position follows.
+    move(0, 1, 6, 6);
+    game[0].send(0, 702, ser_Int(1));
+    EXPECT_EQ(body_Of(game[1], 0, 702), "1");
+    game[1].send(1, 703, ser_Seq(ser_Int(1), ser_Bool(true)));
+    EXPECT_EQ(body_Of(game[0], 1, 703), "[1, true]");
+    EXPECT_EQ(kept().board.get_StoneColor(6, 6), STONE_EMPTY);
+    EXPECT_EQ(kept().toMove, 1);
+    move(0, 1, 6, 6);
+
+    // A pass goes to the other player and the watcher; then the ko point is free again.
+    game[1].send(0, 704, ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(40), ser_Int(3)));
+    EXPECT_EQ(body_Of(game[0], 0, 704), R"([1, "10002", 40, 3])");
+    EXPECT_EQ(body_Of(game[2], 2, 724), R"([1, 40, 3, "10002"])");
+    EXPECT_TRUE(game[1].none(0, 704, 50));
+    EXPECT_EQ(kept().moves.last().x, -1);
+
+    // Counting marks are relayed without echo; the accepted result ends the game.
+    game[0].send(0, 803, ser_Seq(ser_Int(1), ser_Seq(ser_Int(2), ser_Int(5), ser_Int(5))));
+    EXPECT_EQ(body_Of(game[1], 0, 803), "[1, [2, 5, 5]]");
+    EXPECT_TRUE(game[0].none(0, 803, 50));
+    game[1].send(0, 806, ser_Int(1));
+    EXPECT_EQ(body_Of(game[0], 0, 806), "1");
+    for (TStandinClient &g : game)
+        EXPECT_EQ(body_Of(g, 0, 1249), "1");
+    EXPECT_TRUE(kept().over);
+    refused(1, 2, 7, 7);
+}
+
+TEST_F(StandinGoGame, EndsAndRematches)
+{
+    struct TCase
+    {
+        int kind, head;
+        bool agree;
+    };
+    // Resignation, time-out and an agreed draw end the game; a refused draw does not.
+    for (const TCase c : {TCase{0, 706, true}, TCase{0, 712, true}, TCase{1, 709, false}, TCase{1, 709, true}}) {
+        SCOPED_TRACE(c.head);
+        if (!srv.go_Game(0, 1) || kept().over)
+            start();
+        if (c.kind == 0)
+            game[0].send(0, c.head, ser_Int(1));
+        else
+            game[1].send(1, c.head, ser_Seq(ser_Int(1), ser_Bool(c.agree)));
+        EXPECT_TRUE(game[c.kind == 0 ? 1 : 0].next(c.kind, c.head));
+        EXPECT_EQ(kept().over, c.agree);
+        EXPECT_EQ(game[0].next(0, 1249, c.agree ? 5000 : 50) != nullptr, c.agree);
+        for (TStandinClient &g : game)
+            g.got.clear();
+    }
+    // B asks for another game; A (the owner) is asked with the colours exchanged and agrees.
+    game[1].send(0, 616, ser_Int(1));
+    EXPECT_EQ(body_Of(game[0], 0, 611), "1");
+    game[0].send(1, 612, ser_Seq(ser_Int(1), ser_Bool(true)));
+    EXPECT_EQ(body_Of(game[1], 0, 617), "1");
+    EXPECT_EQ(body_Of(game[2], 0, 618), R"([1, "10002"])");
+    EXPECT_TRUE(game[0].none(0, 617, 50));
+    EXPECT_FALSE(kept().over);
+    refused(0, 1, 4, 4);
+    move(1, 1, 4, 4);
+    game[0].send(0, 706, ser_Int(1));
+    EXPECT_TRUE(game[1].next(0, 1249));
+    // Refused: the asker hears so and no game starts.
+    game[0].send(0, 616, ser_Int(1));
+    EXPECT_EQ(body_Of(game[1], 0, 613), "1");
+    game[1].send(1, 614, ser_Seq(ser_Int(1), ser_Bool(false)));
+    EXPECT_EQ(body_Of(game[0], 1, 615), "[1, false]");
+    EXPECT_TRUE(kept().over);
+}
+
+TEST_F(StandinGoGame, ReturningPlayerGetsTheGameBack)
+{
+    start();
+    move(0, 1, 2, 2);
+    move(1, 2, 6, 6);
+    move(0, 1, 2, 6);
+    // B's program is killed: its links just end.
+    hall[1].skt.abort();
+    game[1].skt.abort();
+    const QString nick = srv.config().find_ById(ids[1])->nick;
+    EXPECT_EQ(body_Of(game[0], 0, 1200), QStringLiteral(R"([1, "10002", "%1"])").arg(nick));
+    EXPECT_EQ(body_Of(game[2], 0, 1200), QStringLiteral(R"([1, "10002", "%1"])").arg(nick));
+    EXPECT_TRUE(kept().paused);
+
+    // His program starts again once the old links are gone.
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !srv.hall_Sessions.value(ids[1]).conn; }));
+    TStandinClient h2, g2;
+    ASSERT_TRUE(standin_EnterGame(srv, h2, g2, ids[1], pwds[1]));
+    auto back = g2.next(0, 1201);
+    ASSERT_TRUE(back);
+    const auto &bd = back->get_BdSeq();
+    EXPECT_EQ(bd.get_Int(0), 1);
+    EXPECT_LE(bd.get_Seq(1).get_Int(0), 60);
+    EXPECT_EQ(bd.get_Str(3), ids[1]) << "white to move";
+    EXPECT_FALSE(bd.get_Bool(4));
+    EXPECT_EQ(bd.get_Str(5), ids[0]);
+    EXPECT_EQ(standin_Text(&bd.get_Seq(7).item(2)), "[0, 1, 9, 0, 3, true, 0, 2]") << "his own colour";
+    EXPECT_EQ(standin_Text(&bd.item(8)), "[[1, 2, 2], [2, 6, 6], [1, 2, 6]]");
+    EXPECT_EQ(standin_Text(&bd.item(9)), R"(["10001", "10002", "10004"])");
+    auto other = game[0].next(0, 1202);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->get_BdSeq().get_Str(1), ids[0]);
+    EXPECT_EQ(other->get_BdSeq().get_Str(2), ids[1]);
+    EXPECT_EQ(other->get_BdSeq().get_Str(5), ids[1]);
+    EXPECT_TRUE(game[2].next(0, 1202));
+    EXPECT_TRUE(g2.none(0, 1202, 50));
+
+    // The game goes on where it was.
+    EXPECT_FALSE(kept().paused);
+    g2.send(0, 701, ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(30), ser_Int(3),
+                            ser_Seq(ser_Int(2), ser_Int(6), ser_Int(2))));
+    EXPECT_EQ(body_Of(game[0], 0, 701), R"([1, "10002", 30, 3, [2, 6, 2]])");
+    EXPECT_EQ(body_Of(game[2], 2, 721), R"([1, "10002", 30, 3, [2, 6, 2]])");
+}
+
+TEST_F(StandinGoGame, AbsentPlayerLosesWhenTheWaitRunsOut)
+{
+    start();
+    move(0, 1, 2, 2);
+    srv.drop_User(ids[1]);
+    ASSERT_TRUE(game[0].next(0, 1200));
+    EXPECT_TRUE(kept().paused) << "the clocks stand while he is away";
+    game[2].send(0, 1203, ser_Int(1)); // a watcher cannot decide it
+    EXPECT_TRUE(game[0].none(0, 1204, 50));
+    game[0].send(0, 1203, ser_Int(1));
+    const QString nick = srv.config().find_ById(ids[1])->nick;
+    EXPECT_EQ(body_Of(game[2], 0, 1204), QStringLiteral(R"([1, "10002", "%1"])").arg(nick));
+    EXPECT_TRUE(game[0].next(0, 1249));
+    EXPECT_TRUE(kept().over);
+}
+
+} // namespace standingogame_test

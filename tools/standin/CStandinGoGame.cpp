@@ -1,0 +1,422 @@
+// Go games kept per room. The game events themselves travel through the look-on family; this one
+// keeps what they do to the game: the agreed rules, the position (a move that is not legal on it is
+// refused and goes nowhere), the time each side has used, the end (after which the owner may open
+// a review), the rematch and a player's return after a lost line.
+#include "CStandinGoGame.h"
+#include "CStandinServer.h"
+
+namespace standingogame_detail {
+
+using TSrv = TStandinServer::TSrvState;
+using TGame = TStandinGoGame;
+
+TSrv *gg_Srv(TStandinReq &q)
+{
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
+        return nullptr;
+    return q.srv.srv_States[size_t(q.conn.srvIdx)].get();
+}
+
+TGame *gg_Game(TSrv &st, int room)
+{
+    const auto g = st.go_Games.find(room);
+    return g == st.go_Games.end() ? nullptr : g->second.get();
+}
+
+void send_To(TStandinServer &srv, TSrv &st, const QStringList &to, int kind, int msgid, const TTENRONETSERObject &body)
+{
+    const QByteArray enc = body.get_Encoded();
+    for (const QString &uid : to) {
+        const auto u = st.users.constFind(uid);
+        if (u != st.users.cend() && u->conn)
+            srv.send(*u->conn, kind, msgid, TTENRONETSERCodeUtils::decodeSEROBJ(enc));
+    }
+}
+
+QString gg_Nick(const TStandinServer &srv, const QString &uid)
+{
+    const TStandinAccount *a = srv.cfg.find_ById(uid);
+    return a ? a->nick : uid;
+}
+
+// The players of the sender's room: the sender's index (0 owner, 1 challenger) or -1.
+int player_Index(TStandinReq &q, int room, QStringList *users = nullptr)
+{
+    TSrv *st = gg_Srv(q);
+    if (!st)
+        return -1;
+    const QStringList us = q.srv.room_Users(q.conn.srvIdx, room);
+    if (users)
+        *users = us;
+    const int me = int(us.indexOf(q.conn.uid));
+    return me <= 1 ? me : -1;
+}
+
+// The side to move has finished its turn: its time is charged and the other side's starts.
+void end_Turn(TGame &g)
+{
+    if (!g.paused)
+        g.usedMs[g.toMove] += g.turn.elapsed();
+    g.turn.restart();
+    g.toMove = 3 - g.toMove;
+}
+
+void replay(TGame &g)
+{
+    g.board.set_BoardRoad(g.size); // an empty board
+    QList<QPoint> ret;
+    for (const TGame::TMove &m : std::as_const(g.moves)) {
+        if (m.x < 0)
+            g.board.pass_One(m.col);
+        else
+            g.board.set_Stone(m.x, m.y, m.col, &ret);
+        ret.clear();
+    }
+}
+
+void start_Game(TGame &g, const QString &black)
+{
+    g.black = black;
+    g.white = black == g.owner ? g.challenger : g.owner;
+    g.moves.clear();
+    g.toMove = 1;
+    g.running = true;
+    g.over = g.paused = false;
+    g.absent.clear();
+    for (int c = 0; c < 3; ++c) {
+        g.usedMs[c] = 0;
+        g.reportedTime[c] = g.reportedCount[c] = -1;
+    }
+    replay(g);
+    g.turn.start();
+}
+
+// The game ended: the time is charged and everyone in the room hears that a review may open.
+void end_Game(TStandinServer &srv, int srvIdx, TGame &g)
+{
+    if (g.over)
+        return;
+    if (!g.paused)
+        g.usedMs[g.toMove] += g.turn.elapsed();
+    g.over = true;
+    TSrv &st = *srv.srv_States[size_t(srvIdx)];
+    send_To(srv, st, srv.room_Users(srvIdx, g.room), 0, 1249, *ser_Int(g.room));
+    srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves").arg(st.info.id).arg(g.room).arg(g.moves.size()));
+}
+
+// The clock entry of a side: [main time left, byo-yomi count left], the main time as measured here.
+std::unique_ptr<TTENRONETSERObject> clock_Of(const TGame &g, int col)
+{
+    const int left = qMax(0, g.timeBase - int(g.used_Ms(col) / 1000));
+    const int count = g.reportedCount[col] >= 0 ? g.reportedCount[col] : g.timeCount;
+    return ser_Seq(ser_Int(left), ser_Int(count));
+}
+
+bool read_Rules(TGame &g, const TTENRONETSERSequenceObject &tm, const TTENRONETSERSequenceObject &gm)
+{
+    const int size = gm.get_Int(2);
+    if (size < 2 || size > 25)
+        return false;
+    g.timeBase = tm.get_Int(0);
+    g.timeSec = tm.get_Int(1);
+    g.timeCount = tm.get_Int(2);
+    g.gameType = gm.get_Int(0);
+    g.gameRule = gm.get_Int(1);
+    g.size = size;
+    g.handicap = gm.get_Int(3);
+    g.regtCount = gm.get_Int(4);
+    g.judge = gm.get_Bool(5);
+    g.whiteYield = gm.get_Int(6);
+    g.stoneCol = gm.get_Int(7);
+    return true;
+}
+
+// 0/601 [room, times, game] from the owner: kept, and passed to the challenger as 0/602.
+void go_Arrange(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    QStringList us;
+    TSrv *st = gg_Srv(q);
+    if (!st || player_Index(q, room, &us) != 0 || us.size() < 2)
+        return;
+    auto &slot = st->go_Games[room];
+    if (!slot || slot->running)
+        slot = std::make_shared<TGame>();
+    TGame &g = *slot;
+    g.room = room;
+    g.owner = us.at(0);
+    g.challenger = us.at(1);
+    if (!read_Rules(g, bd.get_Seq(1), bd.get_Seq(2)))
+        return;
+    send_To(q.srv, *st, {g.challenger}, 0, 602, q.msg.get_Bd());
+}
+
+// 1/602 [code, room | [room, times, game]] from the challenger: passed to the owner as 1/601.
+void go_ArrangeAnswer(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int code = bd.get_Int(0);
+    const auto &item = bd.item(1);
+    const int room = item.get_Type() == SER_TAG_SEQUENCE ? bd.get_Seq(1).get_Int(0) : item.to_Int();
+    QStringList us;
+    TSrv *st = gg_Srv(q);
+    if (!st || player_Index(q, room, &us) != 1)
+        return;
+    TGame *g = gg_Game(*st, room);
+    if (code == 2 && g && !g->running) {
+        const auto &rq = bd.get_Seq(1);
+        if (!read_Rules(*g, rq.get_Seq(1), rq.get_Seq(2)))
+            return;
+    }
+    send_To(q.srv, *st, {us.at(0)}, 1, 601, q.msg.get_Bd());
+}
+
+// 0/605 [room, black] from a player: the game starts; the other player hears 0/606.
+void go_Start(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const QString black = bd.get_Str(1);
+    QStringList us;
+    TSrv *st = gg_Srv(q);
+    const int me = player_Index(q, room, &us);
+    if (!st || me < 0 || us.size() < 2 || (black != us.at(0) && black != us.at(1)))
+        return;
+    auto &slot = st->go_Games[room];
+    if (!slot || slot->owner != us.at(0) || slot->challenger != us.at(1)) {
+        slot = std::make_shared<TGame>();
+        slot->room = room;
+        slot->owner = us.at(0);
+        slot->challenger = us.at(1);
+    }
+    start_Game(*slot, black);
+    q.srv.note(QStringLiteral("game %1: a %2x%2 game starts in room %3, %4 black")
+                   .arg(st->info.id)
+                   .arg(slot->size)
+                   .arg(room)
+                   .arg(black));
+    send_To(q.srv, *st, {us.at(1 - me)}, 0, 606, *ser_Seq(ser_Int(room), ser_Str(black)));
+}
+
+// 0/616 room from a player after a game: the other player is asked whether to play again with
+// the colours exchanged (0/611 to the owner, 0/613 to the challenger).
+void go_Rematch(TStandinReq &q)
+{
+    const int room = q.msg.get_Bd().to_Int();
+    QStringList us;
+    TSrv *st = gg_Srv(q);
+    const int me = player_Index(q, room, &us);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (me < 0 || us.size() < 2 || !g || !g->over)
+        return;
+    g->rematchAsker = q.conn.uid;
+    send_To(q.srv, *st, {us.at(1 - me)}, 0, me == 0 ? 613 : 611, *ser_Int(room));
+}
+
+// The answer to a rematch question [room, agree]: 1/612, 1/614 with the colours exchanged, the
+// others with the same colours. Agreed: a new game, 0/617 to the asker and 0/618 to the watchers;
+// refused: 1/615 to the asker.
+template <bool Swap> void go_RematchAnswer(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const bool agree = bd.get_Bool(1);
+    QStringList us;
+    TSrv *st = gg_Srv(q);
+    const int me = player_Index(q, room, &us);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (me < 0 || us.size() < 2 || !g || !g->over || g->rematchAsker != us.at(1 - me))
+        return;
+    const QString asker = g->rematchAsker;
+    g->rematchAsker.clear();
+    if (!agree) {
+        send_To(q.srv, *st, {asker}, 1, 615, *ser_Seq(ser_Int(room), ser_Bool(false)));
+        return;
+    }
+    start_Game(*g, Swap ? g->white : g->black);
+    send_To(q.srv, *st, {asker}, 0, 617, *ser_Int(room));
+    send_To(q.srv, *st, us.mid(2), 0, 618, *ser_Seq(ser_Int(room), ser_Str(g->black)));
+}
+
+// 0/1203 room: the remaining player's wait for the absent one ran out; the absent one lost.
+void go_AbsentLost(TStandinReq &q)
+{
+    const int room = q.msg.get_Bd().to_Int();
+    TSrv *st = gg_Srv(q);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (!g || g->over || g->absent.isEmpty() || g->colour_Of(q.conn.uid) == 0)
+        return;
+    const QString loser = g->absent;
+    send_To(q.srv, *st, q.srv.room_Users(q.conn.srvIdx, room), 0, 1204,
+            *ser_Seq(ser_Int(room), ser_Str(loser), ser_Str(gg_Nick(q.srv, loser))));
+    end_Game(q.srv, q.conn.srvIdx, *g);
+}
+
+} // namespace standingogame_detail
+
+bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (!g || !g->running)
+        return true; // no game kept here: the events go as they came
+    const int col = g->colour_Of(q.conn.uid);
+    if (col == 0)
+        return false;
+    const bool play = !g->over && !g->paused;
+    auto refuse = [&](const char *why) {
+        q.srv.note(QStringLiteral("game %1: %2's message %3 in room %4 refused: %5")
+                       .arg(st->info.id, q.conn.uid)
+                       .arg(head)
+                       .arg(room)
+                       .arg(QLatin1String(why)));
+        return false;
+    };
+    if (kind == 0 && head == 701) {
+        const auto &s = q.msg.get_BdSeq();
+        const auto &stn = s.get_Seq(4);
+        const int c = stn.get_Int(0), x = stn.get_Int(1), y = stn.get_Int(2);
+        if (!play || col != g->toMove)
+            return refuse("not the mover's turn");
+        if (c != col || !g->board.is_LegalMove(x, y, c))
+            return refuse("not a legal move");
+        QList<QPoint> ret;
+        g->board.set_Stone(x, y, c, &ret);
+        g->moves.append({c, x, y});
+        g->reportedTime[col] = s.get_Int(2);
+        g->reportedCount[col] = s.get_Int(3);
+        end_Turn(*g);
+    } else if (kind == 0 && head == 704) {
+        const auto &s = q.msg.get_BdSeq();
+        if (!play || col != g->toMove)
+            return refuse("not the passer's turn");
+        g->board.pass_One(col);
+        g->moves.append({col, -1, -1});
+        g->reportedTime[col] = s.get_Int(2);
+        g->reportedCount[col] = s.get_Int(3);
+        end_Turn(*g);
+    } else if (kind == 1 && head == 703) {
+        // Agreed: the asker's last move goes, with the answerer's moves after it.
+        if (play && q.msg.get_BdSeq().get_Bool(1)) {
+            const int asker = 3 - col;
+            const auto last = std::find_if(g->moves.crbegin(), g->moves.crend(),
+                                           [&](const TGame::TMove &m) { return m.col == asker; });
+            if (last == g->moves.crend())
+                return refuse("nothing to take back");
+            g->moves.resize(g->moves.crend() - last - 1);
+            replay(*g);
+            if (!g->paused)
+                g->usedMs[g->toMove] += g->turn.elapsed();
+            g->turn.restart();
+            g->toMove = asker;
+        }
+    } else if ((kind == 0 && (head == 701 || head == 704 || head == 702 || head == 801 || head == 803 || head == 808))
+               && !play) {
+        return refuse("no game running");
+    }
+    return true;
+}
+
+void standin_GoAfter(TStandinReq &q, int room, int kind, int head)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (!g || !g->running || g->over)
+        return;
+    const bool ends = (kind == 0 && (head == 706 || head == 712 || head == 806))
+                      || (kind == 1 && head == 709 && q.msg.get_BdSeq().get_Bool(1));
+    if (ends)
+        end_Game(q.srv, q.conn.srvIdx, *g);
+}
+
+void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
+{
+    using namespace standingogame_detail;
+    TSrv &st = *srv.srv_States[size_t(srvIdx)];
+    for (auto &[room, g] : st.go_Games) {
+        if (!g->running || g->over || g->colour_Of(uid) == 0 || !g->absent.isEmpty())
+            continue;
+        if (!g->paused)
+            g->usedMs[g->toMove] += g->turn.elapsed();
+        g->turn.restart();
+        g->paused = true;
+        g->absent = uid;
+        QStringList others = srv.room_Users(srvIdx, room);
+        others.removeAll(uid);
+        send_To(srv, st, others, 0, 1200, *ser_Seq(ser_Int(room), ser_Str(uid), ser_Str(gg_Nick(srv, uid))));
+        srv.note(QStringLiteral("game %1: %2 lost the line in the game of room %3").arg(st.info.id, uid).arg(room));
+    }
+}
+
+void standin_GoPlayerBack(TStandinReq &q)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    if (!st)
+        return;
+    const QString uid = q.conn.uid;
+    for (auto &[room, gp] : st->go_Games) {
+        TGame &g = *gp;
+        if (g.over || g.absent != uid)
+            continue;
+        auto r = st->rooms.find(room);
+        if (r == st->rooms.end())
+            continue;
+        // Back in his player's place: the owner first, the challenger second.
+        r->users.removeAll(uid);
+        r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
+        g.absent.clear();
+        g.paused = false;
+        g.turn.restart();
+        const int col = g.colour_Of(uid);
+        const QString opp = col == 1 ? g.white : g.black;
+        const QString turnUser = g.toMove == 1 ? g.black : g.white;
+        auto moves = ser_Seq();
+        for (const TGame::TMove &m : std::as_const(g.moves))
+            moves->add(ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y)));
+        auto users = ser_Seq();
+        for (const QString &u : std::as_const(r->users))
+            users->add(ser_Str(u));
+        auto rules = ser_Seq(ser_Int(0), ser_Seq(ser_Int(g.timeBase), ser_Int(g.timeSec), ser_Int(g.timeCount)),
+                             ser_Seq(ser_Int(g.gameType), ser_Int(g.gameRule), ser_Int(g.size), ser_Int(g.handicap),
+                                     ser_Int(g.regtCount), ser_Bool(g.judge), ser_Int(g.whiteYield), ser_Int(col)));
+        q.srv.send(q.conn, 0, 1201,
+                   ser_Seq(ser_Int(room), clock_Of(g, 1), clock_Of(g, 2), ser_Str(turnUser), ser_Bool(uid == g.owner),
+                           ser_Str(opp), ser_Int(0), std::move(rules), std::move(moves), std::move(users)));
+        QStringList others = r->users;
+        others.removeAll(uid);
+        send_To(q.srv, *st, others, 0, 1202,
+                *ser_Seq(ser_Int(room), ser_Str(g.owner), ser_Str(uid), clock_Of(g, 1), clock_Of(g, 2),
+                         ser_Str(turnUser)));
+        q.srv.note(QStringLiteral("game %1: %2 is back in the game of room %3").arg(st->info.id, uid).arg(room));
+    }
+}
+
+const TStandinGoGame *TStandinServer::go_Game(int srvIdx, int room) const
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
+        return nullptr;
+    const auto &gs = srv_States[size_t(srvIdx)]->go_Games;
+    const auto g = gs.find(room);
+    return g == gs.end() ? nullptr : g->second.get();
+}
+
+void reg_StandinGoGame(TStandinTable &t)
+{
+    using namespace standingogame_detail;
+    constexpr auto G = TStandinRole::Game;
+    t.add(G, 0, 601, &go_Arrange);
+    t.add(G, 1, 602, &go_ArrangeAnswer);
+    t.add(G, 0, 605, &go_Start);
+    t.add(G, 0, 616, &go_Rematch);
+    t.add(G, 1, 612, &go_RematchAnswer<true>);
+    t.add(G, 1, 614, &go_RematchAnswer<true>);
+    t.add(G, 1, 622, &go_RematchAnswer<false>);
+    t.add(G, 1, 624, &go_RematchAnswer<false>);
+    t.add(G, 1, 632, &go_RematchAnswer<false>);
+    t.add(G, 1, 634, &go_RematchAnswer<false>);
+    t.add(G, 0, 1203, &go_AbsentLost);
+}

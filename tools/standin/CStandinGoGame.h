@@ -1,0 +1,49 @@
+#pragma once
+#include "CTenroBoard.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+class TStandinServer;
+struct TStandinReq;
+
+// A Go game as the stand-in keeps it per room, from its start to its end and after: the position
+// (every move is checked on it), the time each side has used and what the clients said.
+struct TStandinGoGame
+{
+    struct TMove
+    {
+        int col = 0, x = -1, y = -1; // a pass is (-1, -1)
+    };
+    int room = 0;
+    QString owner, challenger, black, white;
+    // The agreed rules: main time, byo-yomi seconds and count, then the game group.
+    int timeBase = 0, timeSec = 0, timeCount = 0;
+    int gameType = 0, gameRule = 0, size = 19, handicap = 0, regtCount = 0, whiteYield = 0, stoneCol = 1;
+    bool judge = false;
+    TTenroBoard board{19};
+    QList<TMove> moves;
+    int toMove = 1;
+    bool running = false, over = false, paused = false;
+    QString absent;       // a player whose line was lost mid-game
+    QString rematchAsker; // the player who asked for another game
+    qint64 usedMs[3] = {0, 0, 0};      // by colour: time used as measured here
+    int reportedTime[3] = {-1, -1, -1}; // by colour: the main time left the client last reported
+    int reportedCount[3] = {-1, -1, -1};
+    QElapsedTimer turn;
+
+    int colour_Of(const QString &uid) const { return uid == black ? 1 : uid == white ? 2 : 0; }
+    // The time the side to move has used, the running turn included.
+    qint64 used_Ms(int col) const
+    {
+        return usedMs[col] + (running && !over && !paused && col == toMove && turn.isValid() ? turn.elapsed() : 0);
+    }
+};
+
+// Hooks of the game events family: before relaying (false: refused, nothing relayed) and after.
+bool standin_GoBefore(TStandinReq &q, int room, int kind, int head);
+void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
+// A player's line was lost (the room is told) or he logged in again (he gets his game back).
+void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
+void standin_GoPlayerBack(TStandinReq &q);
