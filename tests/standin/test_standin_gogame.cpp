@@ -42,13 +42,14 @@ protected:
     }
     const TStandinGoGame &kept() { return *srv.go_Game(0, 1); }
     // 9x9, Chinese rule, 60 s and 3 x 10 s; A black.
-    void start()
+    void start(int handicap = 0)
     {
         game[0].send(0, 601,
                      ser_Seq(ser_Int(1), ser_Seq(ser_Int(60), ser_Int(10), ser_Int(3)),
-                             ser_Seq(ser_Int(0), ser_Int(1), ser_Int(9), ser_Int(0), ser_Int(3), ser_Bool(true),
+                             ser_Seq(ser_Int(0), ser_Int(1), ser_Int(9), ser_Int(handicap), ser_Int(3), ser_Bool(true),
                                      ser_Int(0), ser_Int(1))));
-        ASSERT_EQ(body_Of(game[1], 0, 602), "[1, [60, 10, 3], [0, 1, 9, 0, 3, true, 0, 1]]");
+        ASSERT_EQ(body_Of(game[1], 0, 602),
+                  QStringLiteral("[1, [60, 10, 3], [0, 1, 9, %1, 3, true, 0, 1]]").arg(handicap));
         game[1].send(1, 602, ser_Seq(ser_Int(0), ser_Int(1)));
         ASSERT_EQ(body_Of(game[0], 1, 601), "[0, 1]");
         game[0].send(0, 605, ser_Seq(ser_Int(1), ser_Str(ids[0])));
@@ -57,15 +58,17 @@ protected:
     }
     void send_Move(int from, int col, int x, int y, int tm = 50)
     {
-        game[from].send(0, 701, ser_Seq(ser_Int(1), ser_Str(ids[from]), ser_Int(tm), ser_Int(3),
-                                        ser_Seq(ser_Int(col), ser_Int(x), ser_Int(y))));
+        game[from].send(0, 701,
+                        ser_Seq(ser_Int(1), ser_Str(ids[from]), ser_Int(tm), ser_Int(3),
+                                ser_Seq(ser_Int(col), ser_Int(x), ser_Int(y))));
     }
     // A legal move reaches the other player and the watcher, not the mover.
     void move(int from, int col, int x, int y, int tm = 50)
     {
         const int n = int(kept().moves.size());
         send_Move(from, col, x, y, tm);
-        const QString want = QStringLiteral(R"([1, "%1", %2, 3, [%3, %4, %5]])").arg(ids[from]).arg(tm).arg(col).arg(x).arg(y);
+        const QString want =
+            QStringLiteral(R"([1, "%1", %2, 3, [%3, %4, %5]])").arg(ids[from]).arg(tm).arg(col).arg(x).arg(y);
         ASSERT_EQ(body_Of(game[1 - from], 0, 701), want);
         ASSERT_EQ(body_Of(game[2], 2, 721), want);
         ASSERT_EQ(kept().moves.size(), n + 1);
@@ -137,6 +140,18 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     refused(1, 2, 7, 7);
 }
 
+// With a handicap the stones stand where the clients put them and white moves first.
+TEST_F(StandinGoGame, HandicapStonesAndWhiteFirst)
+{
+    start(4);
+    EXPECT_EQ(kept().board.get_StoneColor(2, 2), STONE_BLACK);
+    EXPECT_EQ(kept().board.get_StoneColor(6, 6), STONE_BLACK);
+    refused(0, 1, 4, 4);
+    refused(1, 2, 2, 6); // a handicap point
+    move(1, 2, 4, 4);
+    move(0, 1, 5, 4);
+}
+
 TEST_F(StandinGoGame, EndsAndRematches)
 {
     struct TCase
@@ -185,6 +200,11 @@ TEST_F(StandinGoGame, ReturningPlayerGetsTheGameBack)
     move(0, 1, 2, 2);
     move(1, 2, 6, 6);
     move(0, 1, 2, 6);
+    game[1].send(0, 708, ser_Int(1));
+    ASSERT_TRUE(game[0].next(0, 708));
+    // A new arrangement or start while the game is on changes nothing.
+    game[0].send(0, 605, ser_Seq(ser_Int(1), ser_Str(ids[1])));
+    EXPECT_TRUE(game[1].none(0, 606));
     // B's program is killed: its links just end.
     hall[1].skt.abort();
     game[1].skt.abort();
@@ -201,10 +221,12 @@ TEST_F(StandinGoGame, ReturningPlayerGetsTheGameBack)
     ASSERT_TRUE(back);
     const auto &bd = back->get_BdSeq();
     EXPECT_EQ(bd.get_Int(0), 1);
-    EXPECT_LE(bd.get_Seq(1).get_Int(0), 60);
+    EXPECT_EQ(bd.get_Seq(1).get_Int(0), kept().main_Left(1));
+    EXPECT_EQ(bd.get_Seq(2).get_Int(1), 3);
     EXPECT_EQ(bd.get_Str(3), ids[1]) << "white to move";
     EXPECT_FALSE(bd.get_Bool(4));
     EXPECT_EQ(bd.get_Str(5), ids[0]);
+    EXPECT_EQ(bd.get_Int(6), 1) << "his draw offers";
     EXPECT_EQ(standin_Text(&bd.get_Seq(7).item(2)), "[0, 1, 9, 0, 3, true, 0, 2]") << "his own colour";
     EXPECT_EQ(standin_Text(&bd.item(8)), "[[1, 2, 2], [2, 6, 6], [1, 2, 6]]");
     EXPECT_EQ(standin_Text(&bd.item(9)), R"(["10001", "10002", "10004"])");
@@ -218,8 +240,8 @@ TEST_F(StandinGoGame, ReturningPlayerGetsTheGameBack)
 
     // The game goes on where it was.
     EXPECT_FALSE(kept().paused);
-    g2.send(0, 701, ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(30), ser_Int(3),
-                            ser_Seq(ser_Int(2), ser_Int(6), ser_Int(2))));
+    g2.send(0, 701,
+            ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(30), ser_Int(3), ser_Seq(ser_Int(2), ser_Int(6), ser_Int(2))));
     EXPECT_EQ(body_Of(game[0], 0, 701), R"([1, "10002", 30, 3, [2, 6, 2]])");
     EXPECT_EQ(body_Of(game[2], 2, 721), R"([1, "10002", 30, 3, [2, 6, 2]])");
 }

@@ -61,9 +61,35 @@ void end_Turn(TGame &g)
     g.toMove = 3 - g.toMove;
 }
 
+// The handicap stones where the clients put them: the 19-line points mapped onto smaller boards.
+void put_Handicap(TGame &g)
+{
+    if (g.handicap < 2 || g.handicap > 9)
+        return;
+    const QList<QPoint> four{{15, 3}, {3, 15}, {3, 3}, {15, 15}};
+    const QList<QPoint> six = four + QList<QPoint>{{3, 9}, {15, 9}};
+    const QList<QList<QPoint>> table{{{15, 3}, {3, 15}},
+                                     {{15, 3}, {3, 15}, {3, 3}},
+                                     four,
+                                     four + QList<QPoint>{{9, 9}},
+                                     six,
+                                     six + QList<QPoint>{{9, 9}},
+                                     six + QList<QPoint>{{9, 3}, {9, 15}},
+                                     six + QList<QPoint>{{9, 3}, {9, 9}, {9, 15}}};
+    auto line = [&](int v) {
+        const int d = g.size >= 13 ? 3 : 2;
+        return g.size == 19 ? v : v == 3 ? d : v == 15 ? g.size - 1 - d : (g.size - 1) / 2;
+    };
+    for (const QPoint &p : table.at(g.handicap - 2))
+        if (g.board.is_OnBoard(line(p.x()), line(p.y()))
+            && g.board.get_StoneColor(line(p.x()), line(p.y())) == STONE_EMPTY)
+            g.board.add_Stone(line(p.x()), line(p.y()), STONE_BLACK);
+}
+
 void replay(TGame &g)
 {
     g.board.set_BoardRoad(g.size); // an empty board
+    put_Handicap(g);
     QList<QPoint> ret;
     for (const TGame::TMove &m : std::as_const(g.moves)) {
         if (m.x < 0)
@@ -79,13 +105,14 @@ void start_Game(TGame &g, const QString &black)
     g.black = black;
     g.white = black == g.owner ? g.challenger : g.owner;
     g.moves.clear();
-    g.toMove = 1;
+    g.toMove = g.handicap >= 2 ? 2 : 1; // white moves first after a handicap
     g.running = true;
     g.over = g.paused = false;
     g.absent.clear();
     for (int c = 0; c < 3; ++c) {
         g.usedMs[c] = 0;
         g.reportedTime[c] = g.reportedCount[c] = -1;
+        g.drawOffers[c] = 0;
     }
     replay(g);
     g.turn.start();
@@ -101,13 +128,16 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g)
     g.over = true;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
     send_To(srv, st, srv.room_Users(srvIdx, g.room), 0, 1249, *ser_Int(g.room));
-    srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves").arg(st.info.id).arg(g.room).arg(g.moves.size()));
+    srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves")
+                 .arg(st.info.id)
+                 .arg(g.room)
+                 .arg(g.moves.size()));
 }
 
 // The clock entry of a side: [main time left, byo-yomi count left], the main time as measured here.
 std::unique_ptr<TTENRONETSERObject> clock_Of(const TGame &g, int col)
 {
-    const int left = qMax(0, g.timeBase - int(g.used_Ms(col) / 1000));
+    const int left = g.main_Left(col);
     const int count = g.reportedCount[col] >= 0 ? g.reportedCount[col] : g.timeCount;
     return ser_Seq(ser_Int(left), ser_Int(count));
 }
@@ -141,6 +171,8 @@ void go_Arrange(TStandinReq &q)
     if (!st || player_Index(q, room, &us) != 0 || us.size() < 2)
         return;
     auto &slot = st->go_Games[room];
+    if (slot && slot->running && !slot->over)
+        return; // a game is on: its rules stay
     if (!slot || slot->running)
         slot = std::make_shared<TGame>();
     TGame &g = *slot;
@@ -189,6 +221,8 @@ void go_Start(TStandinReq &q)
         slot->room = room;
         slot->owner = us.at(0);
         slot->challenger = us.at(1);
+    } else if (slot->running && !slot->over && !slot->moves.isEmpty()) {
+        return; // a game is on
     }
     start_Game(*slot, black);
     q.srv.note(QStringLiteral("game %1: a %2x%2 game starts in room %3, %4 black")
@@ -312,6 +346,8 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
             g->turn.restart();
             g->toMove = asker;
         }
+    } else if (kind == 0 && head == 708 && play) {
+        ++g->drawOffers[col];
     } else if ((kind == 0 && (head == 701 || head == 704 || head == 702 || head == 801 || head == 803 || head == 808))
                && !play) {
         return refuse("no game running");
@@ -385,12 +421,13 @@ void standin_GoPlayerBack(TStandinReq &q)
                                      ser_Int(g.regtCount), ser_Bool(g.judge), ser_Int(g.whiteYield), ser_Int(col)));
         q.srv.send(q.conn, 0, 1201,
                    ser_Seq(ser_Int(room), clock_Of(g, 1), clock_Of(g, 2), ser_Str(turnUser), ser_Bool(uid == g.owner),
-                           ser_Str(opp), ser_Int(0), std::move(rules), std::move(moves), std::move(users)));
+                           ser_Str(opp), ser_Int(g.drawOffers[col]), std::move(rules), std::move(moves),
+                           std::move(users)));
         QStringList others = r->users;
         others.removeAll(uid);
-        send_To(q.srv, *st, others, 0, 1202,
-                *ser_Seq(ser_Int(room), ser_Str(g.owner), ser_Str(uid), clock_Of(g, 1), clock_Of(g, 2),
-                         ser_Str(turnUser)));
+        send_To(
+            q.srv, *st, others, 0, 1202,
+            *ser_Seq(ser_Int(room), ser_Str(g.owner), ser_Str(uid), clock_Of(g, 1), clock_Of(g, 2), ser_Str(turnUser)));
         q.srv.note(QStringLiteral("game %1: %2 is back in the game of room %3").arg(st->info.id, uid).arg(room));
     }
 }

@@ -26,11 +26,12 @@ struct TStandinGoGame
     QList<TMove> moves;
     int toMove = 1;
     bool running = false, over = false, paused = false;
-    QString absent;       // a player whose line was lost mid-game
-    QString rematchAsker; // the player who asked for another game
-    qint64 usedMs[3] = {0, 0, 0};      // by colour: time used as measured here
+    QString absent;                     // a player whose line was lost mid-game
+    QString rematchAsker;               // the player who asked for another game
+    qint64 usedMs[3] = {0, 0, 0};       // by colour: time used as measured here
     int reportedTime[3] = {-1, -1, -1}; // by colour: the main time left the client last reported
     int reportedCount[3] = {-1, -1, -1};
+    int drawOffers[3] = {0, 0, 0}; // by colour
     QElapsedTimer turn;
 
     int colour_Of(const QString &uid) const { return uid == black ? 1 : uid == white ? 2 : 0; }
@@ -39,6 +40,8 @@ struct TStandinGoGame
     {
         return usedMs[col] + (running && !over && !paused && col == toMove && turn.isValid() ? turn.elapsed() : 0);
     }
+    // The main time a side has left by the time measured here, in seconds.
+    int main_Left(int col) const { return qMax(0, timeBase - int(used_Ms(col) / 1000)); }
 };
 
 // Hooks of the game events family: before relaying (false: refused, nothing relayed) and after.
