@@ -5,6 +5,7 @@
 #include "CStandinGoGame.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace standingogame_test {
 
@@ -128,7 +129,12 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     EXPECT_TRUE(game[1].none(0, 704, 50));
     EXPECT_EQ(kept().moves.last().x, -1);
 
-    // Counting marks are relayed without echo; the accepted result ends the game.
+    // Counting marks are relayed without echo; marks off the board or of no colour go nowhere.
+    for (const auto &[c, x, y] :
+         {std::tuple{3, 5, 5}, std::tuple{0, 5, 5}, std::tuple{2, 9, 5}, std::tuple{2, 5, -1}}) {
+        game[0].send(0, 808, ser_Seq(ser_Int(1), ser_Seq(ser_Int(c), ser_Int(x), ser_Int(y))));
+        EXPECT_TRUE(game[1].none(0, 808, 50)) << c << x << y;
+    }
     game[0].send(0, 803, ser_Seq(ser_Int(1), ser_Seq(ser_Int(2), ser_Int(5), ser_Int(5))));
     EXPECT_EQ(body_Of(game[1], 0, 803), "[1, [2, 5, 5]]");
     EXPECT_TRUE(game[0].none(0, 803, 50));

@@ -346,6 +346,11 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
             g->turn.restart();
             g->toMove = asker;
         }
+    } else if (kind == 0 && (head == 803 || head == 808)) {
+        const auto &stn = q.msg.get_BdSeq().get_Seq(1);
+        const int c = stn.get_Int(0);
+        if ((c != 1 && c != 2) || !g->board.is_OnBoard(stn.get_Int(1), stn.get_Int(2)))
+            return refuse("not a point of the board");
     } else if (kind == 0 && head == 708 && play) {
         ++g->drawOffers[col];
     } else if ((kind == 0 && (head == 701 || head == 704 || head == 702 || head == 801 || head == 803 || head == 808))
