@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         cfg.accounts.append(TStandinAccount{"10004", "Dan", "pw4"});
+        cfg.accounts.append(TStandinAccount{"10005", "Eve", "pw5"});
         TStandinOptions o;
         o.config = &cfg;
         o.ephemeral = true;
@@ -129,6 +130,20 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     EXPECT_TRUE(game[1].none(0, 704, 50));
     EXPECT_EQ(kept().moves.last().x, -1);
 
+    // A watcher coming in now gets the game so far.
+    TStandinClient h3, g3;
+    ASSERT_TRUE(standin_EnterGame(srv, h3, g3, "10005", "pw5"));
+    g3.send(0, 904, ser_Seq(ser_Int(1), ser_Str("")));
+    auto on = g3.next(1, 905);
+    ASSERT_TRUE(on);
+    const auto &ob = on->get_BdSeq();
+    EXPECT_EQ(ob.count(), 14);
+    EXPECT_EQ(standin_Text(&ob.item(0)), "[1, [60, 10, 3], [0, 1, 9, 0, 3, true, 0, 1]]");
+    EXPECT_EQ(ob.get_Seq(1).count(), kept().moves.size());
+    EXPECT_EQ(standin_Text(&ob.get_Seq(1).item(0)), "[1, 0, 1]");
+    EXPECT_EQ(ob.get_Str(3), ids[0]);
+    EXPECT_TRUE(ob.get_Bool(9));
+
     // Counting marks are relayed without echo; marks off the board or of no colour go nowhere.
     for (const auto &[c, x, y] :
          {std::tuple{3, 5, 5}, std::tuple{0, 5, 5}, std::tuple{2, 9, 5}, std::tuple{2, 5, -1}}) {
@@ -143,6 +158,13 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     for (TStandinClient &g : game)
         EXPECT_EQ(body_Of(g, 0, 1249), "1");
     EXPECT_TRUE(kept().over);
+    // One more watcher after the end gets the finished game.
+    g3.send(0, 990, ser_Seq(ser_Int(1), ser_Str("10005")));
+    ASSERT_TRUE(g3.next(0, 990));
+    g3.send(0, 904, ser_Seq(ser_Int(1), ser_Str("")));
+    auto done = g3.next(1, 908);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->get_BdSeq().count(), 10);
     refused(1, 2, 7, 7);
 }
 

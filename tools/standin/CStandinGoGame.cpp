@@ -114,6 +114,8 @@ void start_Game(TGame &g, const QString &black)
         g.reportedTime[c] = g.reportedCount[c] = -1;
         g.drawOffers[c] = 0;
     }
+    g.winner.clear();
+    g.score.clear();
     replay(g);
     g.turn.start();
 }
@@ -351,6 +353,10 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         const int c = stn.get_Int(0);
         if ((c != 1 && c != 2) || !g->board.is_OnBoard(stn.get_Int(1), stn.get_Int(2)))
             return refuse("not a point of the board");
+    } else if (kind == 0 && head == 805) {
+        const auto &s = q.msg.get_BdSeq();
+        g->winner = s.get_Str(1);
+        g->score = s.get_Str(2);
     } else if (kind == 0 && head == 708 && play) {
         ++g->drawOffers[col];
     } else if ((kind == 0 && (head == 701 || head == 704 || head == 702 || head == 801 || head == 803 || head == 808))
@@ -435,6 +441,51 @@ void standin_GoPlayerBack(TStandinReq &q)
             *ser_Seq(ser_Int(room), ser_Str(g.owner), ser_Str(uid), clock_Of(g, 1), clock_Of(g, 2), ser_Str(turnUser)));
         q.srv.note(QStringLiteral("game %1: %2 is back in the game of room %3").arg(st->info.id, uid).arg(room));
     }
+}
+
+void standin_GoWatcherIn(TStandinReq &q, int room)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    const QStringList us = q.srv.room_Users(q.conn.srvIdx, room);
+    if (!g || us.indexOf(q.conn.uid) < 2)
+        return;
+    auto list = [](const QStringList &l) {
+        auto v = ser_Seq();
+        for (const QString &u : l)
+            v->add(ser_Str(u));
+        return v;
+    };
+    if (!g->running) {
+        q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(g->owner)));
+        return;
+    }
+    auto block = ser_Seq(ser_Int(room), ser_Seq(ser_Int(g->timeBase), ser_Int(g->timeSec), ser_Int(g->timeCount)),
+                         ser_Seq(ser_Int(g->gameType), ser_Int(g->gameRule), ser_Int(g->size), ser_Int(g->handicap),
+                                 ser_Int(g->regtCount), ser_Bool(g->judge), ser_Int(g->whiteYield), ser_Int(1)));
+    auto stones = ser_Seq();
+    for (const TGame::TMove &m : std::as_const(g->moves))
+        stones->add(ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y)));
+    auto level = [&](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->level : 0;
+    };
+    const QString bk = gg_Nick(q.srv, g->black), wt = gg_Nick(q.srv, g->white);
+    if (g->over) {
+        q.srv.send(q.conn, 1, 908,
+                   ser_Seq(std::move(block), ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt),
+                           ser_Int(level(g->white)), ser_Str(g->winner), ser_Str(g->score), std::move(stones), list(us),
+                           ser_Str(g->owner)));
+        return;
+    }
+    const int bc = g->reportedCount[1] >= 0 ? g->reportedCount[1] : g->timeCount;
+    const int wc = g->reportedCount[2] >= 0 ? g->reportedCount[2] : g->timeCount;
+    q.srv.send(q.conn, 1, 905,
+               ser_Seq(std::move(block), std::move(stones), list(us), ser_Str(g->owner), ser_Str(g->challenger),
+                       ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt), ser_Int(level(g->white)),
+                       ser_Bool(g->black == g->owner), ser_Int(g->main_Left(1)), ser_Int(g->main_Left(2)), ser_Int(bc),
+                       ser_Int(wc)));
 }
 
 const TStandinGoGame *TStandinServer::go_Game(int srvIdx, int room) const

@@ -32,6 +32,7 @@ struct TStandinGoGame
     int reportedTime[3] = {-1, -1, -1}; // by colour: the main time left the client last reported
     int reportedCount[3] = {-1, -1, -1};
     int drawOffers[3] = {0, 0, 0}; // by colour
+    QString winner, score;         // the counted result as the owner sent it
     QElapsedTimer turn;
 
     int colour_Of(const QString &uid) const { return uid == black ? 1 : uid == white ? 2 : 0; }
@@ -50,3 +51,5 @@ void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
 // A player's line was lost (the room is told) or he logged in again (he gets his game back).
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 void standin_GoPlayerBack(TStandinReq &q);
+// A watcher entered the room: he gets the game kept there (getting ready, on or over).
+void standin_GoWatcherIn(TStandinReq &q, int room);
