@@ -122,6 +122,13 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     EXPECT_EQ(kept().board.get_StoneColor(6, 6), STONE_EMPTY);
     EXPECT_EQ(kept().toMove, 1);
     move(0, 1, 6, 6);
+    // An answer nobody asked for takes nothing back, nor does a draw answer end the game.
+    game[0].send(1, 703, ser_Seq(ser_Int(1), ser_Bool(true)));
+    EXPECT_TRUE(game[1].none(1, 703));
+    game[0].send(1, 709, ser_Seq(ser_Int(1), ser_Bool(true)));
+    EXPECT_TRUE(game[1].none(1, 709));
+    EXPECT_EQ(kept().board.get_StoneColor(6, 6), STONE_BLACK);
+    EXPECT_FALSE(kept().over);
 
     // A pass goes to the other player and the watcher; then the ko point is free again.
     game[1].send(0, 704, ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(40), ser_Int(3)));
@@ -192,10 +199,13 @@ TEST_F(StandinGoGame, EndsAndRematches)
         SCOPED_TRACE(c.head);
         if (!srv.go_Game(0, 1) || kept().over)
             start();
-        if (c.kind == 0)
+        if (c.kind == 0) {
             game[0].send(0, c.head, ser_Int(1));
-        else
+        } else {
+            game[0].send(0, 708, ser_Int(1));
+            ASSERT_TRUE(game[1].next(0, 708));
             game[1].send(1, c.head, ser_Seq(ser_Int(1), ser_Bool(c.agree)));
+        }
         EXPECT_TRUE(game[c.kind == 0 ? 1 : 0].next(c.kind, c.head));
         EXPECT_EQ(kept().over, c.agree);
         EXPECT_EQ(game[0].next(0, 1249, c.agree ? 5000 : 50) != nullptr, c.agree);

@@ -116,6 +116,8 @@ void start_Game(TGame &g, const QString &black)
     }
     g.winner.clear();
     g.score.clear();
+    g.regretAsker.clear();
+    g.drawAsker.clear();
     replay(g);
     g.turn.start();
 }
@@ -335,8 +337,12 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         end_Turn(*g);
     } else if (kind == 1 && head == 703) {
         // Agreed: the asker's last move goes, with the answerer's moves after it.
+        const int asker = 3 - col;
+        const bool asked = g->regretAsker == (asker == 1 ? g->black : g->white);
+        g->regretAsker.clear();
+        if (!asked)
+            return refuse("no take-back asked");
         if (play && q.msg.get_BdSeq().get_Bool(1)) {
-            const int asker = 3 - col;
             const auto last = std::find_if(g->moves.crbegin(), g->moves.crend(),
                                            [&](const TGame::TMove &m) { return m.col == asker; });
             if (last == g->moves.crend())
@@ -357,8 +363,16 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         const auto &s = q.msg.get_BdSeq();
         g->winner = s.get_Str(1);
         g->score = s.get_Str(2);
+    } else if (kind == 0 && head == 702 && play) {
+        g->regretAsker = q.conn.uid;
     } else if (kind == 0 && head == 708 && play) {
         ++g->drawOffers[col];
+        g->drawAsker = q.conn.uid;
+    } else if (kind == 1 && head == 709) {
+        const bool asked = !g->drawAsker.isEmpty() && g->drawAsker != q.conn.uid;
+        g->drawAsker.clear();
+        if (!asked)
+            return refuse("no draw offered");
     } else if ((kind == 0 && (head == 701 || head == 704 || head == 702 || head == 801 || head == 803 || head == 808))
                && !play) {
         return refuse("no game running");

@@ -28,6 +28,7 @@ struct TStandinGoGame
     bool running = false, over = false, paused = false;
     QString absent;                     // a player whose line was lost mid-game
     QString rematchAsker;               // the player who asked for another game
+    QString regretAsker, drawAsker;     // open take-back and draw requests
     qint64 usedMs[3] = {0, 0, 0};       // by colour: time used as measured here
     int reportedTime[3] = {-1, -1, -1}; // by colour: the main time left the client last reported
     int reportedCount[3] = {-1, -1, -1};
