@@ -4,6 +4,7 @@
 #include "CTenroFailBox.h"
 #include "CTENROGameRuleInfo.h"
 #include "CQXMForm.h"
+#include "CFrameHall.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
 #include "CWaitUntil.h"
@@ -141,6 +142,16 @@ private:
         calls << QString::fromLatin1(op) + " " + (u ? u->user_id : QStringLiteral("-"));
     }
 };
+
+// Puts a user with that id, nickname and platform role into one of the hall's lists.
+inline void hall_AddUser(TFrameHall *h, int list, const QString &id, const QString &nick, int ptf = USTPPTF_NORM)
+{
+    TTenroUserInfo u;
+    u.user_id = id;
+    u.user_nickname = nick;
+    u.ustp_ptf = ptf;
+    h->user_Add(list, u, false);
+}
 
 // Makes the frames the test asks for; by default a fake play room of the client's game kind.
 class TFakeRoomFactory : public IRoomFactory

@@ -18,15 +18,6 @@
 namespace chattest {
 using namespace shellenv;
 
-void addUser(TFrameHall *h, int list, const QString &id, const QString &nick, int ptf = USTPPTF_NORM)
-{
-    TTenroUserInfo u;
-    u.user_id = id;
-    u.user_nickname = nick;
-    u.ustp_ptf = ptf;
-    h->user_Add(list, u, false);
-}
-
 // A loaded, shown window with its hall: own user 10001, users 20002 (markup in the nickname),
 // 30003 platform manager, 40004 contest manager, 50005 blocked. Requests are recorded.
 class Chat : public ::testing::Test
@@ -42,11 +33,11 @@ protected:
         f->USER_INFO->user_id = QStringLiteral("10001");
         f->USER_INFO->user_nickname = QStringLiteral("me<b>");
         TFrameHall *h = f->frame_hall;
-        addUser(h, 1, "20002", "<i>Bob&amp;");
-        addUser(h, 1, "30003", "boss", USTPPTF_MNG);
-        addUser(h, 1, "40004", "judge", USTPPTF_QXCNTMNG);
-        addUser(h, 1, "50005", "pest");
-        addUser(h, 2, "50005", "pest");
+        hall_AddUser(h, 1, "20002", "<i>Bob&amp;");
+        hall_AddUser(h, 1, "30003", "boss", USTPPTF_MNG);
+        hall_AddUser(h, 1, "40004", "judge", USTPPTF_QXCNTMNG);
+        hall_AddUser(h, 1, "50005", "pest");
+        hall_AddUser(h, 2, "50005", "pest");
         rec = std::make_unique<TFrameRecWnd>();
     }
     QStringList sent()

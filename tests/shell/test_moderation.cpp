@@ -22,15 +22,6 @@
 namespace moderationtest {
 using namespace shellenv;
 
-void putUser(TFrameHall *h, int list, const QString &id, const QString &nick, int ptf = USTPPTF_NORM)
-{
-    TTenroUserInfo u;
-    u.user_id = id;
-    u.user_nickname = nick;
-    u.ustp_ptf = ptf;
-    h->user_Add(list, u, false);
-}
-
 // Shown window with its hall: own user 10001; 20002 (markup in the nickname), 50005 blocked;
 // a Go play room 25 is open. Requests are recorded.
 class Moderation : public ::testing::Test
@@ -44,9 +35,9 @@ protected:
         f->crt_FrameHall();
         ASSERT_TRUE(f->frame_hall);
         f->USER_INFO->user_id = QStringLiteral("10001");
-        putUser(f->frame_hall, 1, "20002", "<i>Bob");
-        putUser(f->frame_hall, 1, "50005", "pest");
-        putUser(f->frame_hall, 2, "50005", "pest");
+        hall_AddUser(f->frame_hall, 1, "20002", "<i>Bob");
+        hall_AddUser(f->frame_hall, 1, "50005", "pest");
+        hall_AddUser(f->frame_hall, 2, "50005", "pest");
         play = static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0));
         ASSERT_TRUE(play);
         rec = std::make_unique<TFrameRecWnd>();
