@@ -310,3 +310,27 @@ bool TE2EProgram::wait_Ended(int ms)
 {
     return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
 }
+
+int TE2ETest::runPexa(const QString &uid)
+{
+    progs.push_back(std::make_unique<TE2EProgram>());
+    TE2EProgram &p = *progs.back();
+    const QString script = p.runtime.path() + "/ui-script.txt";
+    QFile(script).open(QIODevice::WriteOnly);
+    p.env_extra.insert("TENRO_UI_SCRIPT", script);
+    // A display given by the caller (Xvfb) shows the real windows; offscreen otherwise.
+    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
+        p.env_extra.insert("QT_QPA_PLATFORM", "xcb");
+        p.env_extra.insert("DISPLAY", qEnvironmentVariable("TENRO_E2E_DISPLAY"));
+    }
+    scripts.push_back(script);
+    EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "0", uid, srv.issue_GameKey(uid, 0)}));
+    return int(progs.size()) - 1;
+}
+
+void TE2ETest::say(int who, const QString &line)
+{
+    QFile f(scripts.at(size_t(who)));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write((line + "\n").toUtf8());
+}

@@ -107,4 +107,10 @@ protected:
     // Frames of a user's game connection from an index on.
     int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const;
     bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000);
+
+    // Game clients driven through their test command files (TENRO_UI_SCRIPT), on the display of
+    // TENRO_E2E_DISPLAY when one is given; runPexa answers the index into progs and scripts.
+    std::vector<QString> scripts;
+    int runPexa(const QString &uid);
+    void say(int who, const QString &line);
 };

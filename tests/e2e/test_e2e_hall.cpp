@@ -10,7 +10,6 @@
 #include <csignal>
 
 namespace e2ehall {
-const QString &PEXA_TOKEN = E2E_PEXA_TOKEN;
 // A nickname holding markup: it must arrive as text.
 const QString MARKUP_NICK = QStringLiteral("Ann<b>X</b>");
 
@@ -23,7 +22,6 @@ class E2EHall : public TE2ETest
 {
 protected:
     TStandinConfig cfg;
-    std::vector<QString> scripts;
 
     void SetUp() override
     {
@@ -36,29 +34,6 @@ protected:
         start_Standin(&cfg);
     }
 
-    // A client with its command file; index into progs and scripts.
-    int runPexa(const QString &uid)
-    {
-        progs.push_back(std::make_unique<TE2EProgram>());
-        TE2EProgram &p = *progs.back();
-        const QString script = p.runtime.path() + "/ui-script.txt";
-        QFile(script).open(QIODevice::WriteOnly);
-        p.env_extra.insert("TENRO_UI_SCRIPT", script);
-        // A display given by the caller (Xvfb) shows the real window; offscreen otherwise.
-        if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-            p.env_extra.insert("QT_QPA_PLATFORM", "xcb");
-            p.env_extra.insert("DISPLAY", qEnvironmentVariable("TENRO_E2E_DISPLAY"));
-        }
-        scripts.push_back(script);
-        EXPECT_TRUE(p.start(folder.path + "Pexa", {PEXA_TOKEN, "0", uid, srv.issue_GameKey(uid, 0)}));
-        return int(progs.size()) - 1;
-    }
-    void say(int who, const QString &line)
-    {
-        QFile f(scripts.at(size_t(who)));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write((line + "\n").toUtf8());
-    }
     // The last value printed for "ui: <key>=" after asking for a dump.
     QString dumped(int who, const QString &key)
     {

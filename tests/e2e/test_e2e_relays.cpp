@@ -12,32 +12,8 @@ namespace e2erelays {
 class E2ERelays : public TE2ETest
 {
 protected:
-    std::vector<QString> scripts;
-
     void SetUp() override { start_Standin(); }
 
-    int runPexa(const QString &uid)
-    {
-        progs.push_back(std::make_unique<TE2EProgram>());
-        TE2EProgram &p = *progs.back();
-        const QString script = p.runtime.path() + "/ui-script.txt";
-        QFile(script).open(QIODevice::WriteOnly);
-        p.env_extra.insert("TENRO_UI_SCRIPT", script);
-        // On a display given by the caller (Xvfb) the windows are real ones.
-        if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-            p.env_extra.insert("QT_QPA_PLATFORM", "xcb");
-            p.env_extra.insert("DISPLAY", qEnvironmentVariable("TENRO_E2E_DISPLAY"));
-        }
-        scripts.push_back(script);
-        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "0", uid, srv.issue_GameKey(uid, 0)}));
-        return int(progs.size()) - 1;
-    }
-    void say(int who, const QString &line)
-    {
-        QFile f(scripts.at(size_t(who)));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write((line + "\n").toUtf8());
-    }
     QString out(int who) { return progs.at(size_t(who))->text(); }
     // The value printed for "ui: <key>=" by the next dump.
     QString dumped(int who, const QString &key)
