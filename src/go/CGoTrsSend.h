@@ -37,6 +37,17 @@ inline void go_SendBody(int kind, int msgid, std::unique_ptr<TTENRONETSERObject>
     TTENRONETUtils::do_SendBytes(ser_Message(kind, msgid, std::move(body))->create_NETMessage());
 }
 
+// A point in a room, 0/msgid [room, [first, x, y]] from room, first, x, y: first is a colour
+// (a number) or, with textfirst, a mark's text. Needs at least four parameters.
+inline void go_SendRoomPoint(int msgid, const QStringList &p, bool textfirst = false)
+{
+    if (p.size() < 4)
+        return;
+    auto room = go_PI(p[0]);
+    auto pt = ser_Seq(textfirst ? go_PS(p[1]) : go_PI(p[1]), go_PI(p[2]), go_PI(p[3]));
+    go_SendBody(0, msgid, ser_Seq(std::move(room), std::move(pt)));
+}
+
 // A flat body typed by the kinds; needs at least as many parameters, extra ones are ignored.
 inline void go_SendAtLeast(int kind, int msgid, const QStringList &p, const QList<int> &kinds)
 {

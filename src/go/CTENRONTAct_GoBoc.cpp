@@ -291,14 +291,7 @@ public:
             b->dts_GORspBOCMngGoStep(rmid, posx, posy, stcol);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        auto room = go_PI(p[0]);
-        auto st = ser_Seq(go_PI(p[1]), go_PI(p[2]), go_PI(p[3]));
-        go_SendBody(0, 1129, ser_Seq(std::move(room), std::move(st)));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(1129, p); }
 };
 
 // A mark: 0/1131 [room, [text, x, y]] from room, text, x, y; 1/1132 alike.
@@ -316,14 +309,7 @@ public:
             b->dts_GORspBOCMngAddMark(rmid, posx, posy, admk);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        auto room = go_PI(p[0]);
-        auto mk = ser_Seq(go_PS(p[1]), go_PI(p[2]), go_PI(p[3]));
-        go_SendBody(0, 1131, ser_Seq(std::move(room), std::move(mk)));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(1131, p, true); }
 };
 
 using TSAct_GOBocMngClrMark = TGoBocRoomMsg<1133, &TTenroTrsBean::dts_GORspBOCMngClrMark>;

@@ -84,14 +84,7 @@ public:
             (r->*On)(roomid, posx, posy, stcol);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        auto room = go_PI(p[0]);
-        auto st = ser_Seq(go_PI(p[1]), go_PI(p[2]), go_PI(p[3]));
-        go_SendBody(0, Head, ser_Seq(std::move(room), std::move(st)));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(Head, p); }
 };
 
 using TTENRONTAct_GMCALCDEAD = TGoCalcMarkTrs<803, &IGoGameRelay::dotrs_GMCalcDeadStone>;

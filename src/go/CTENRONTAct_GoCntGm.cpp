@@ -167,9 +167,7 @@ public:
     {
         if (p.size() != 4)
             return;
-        auto room = go_PI(p[0]);
-        auto st = ser_Seq(go_PI(p[1]), go_PI(p[2]), go_PI(p[3]));
-        go_SendBody(0, SendHead, ser_Seq(std::move(room), std::move(st)));
+        go_SendRoomPoint(SendHead, p);
     }
 };
 

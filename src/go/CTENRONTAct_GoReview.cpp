@@ -76,14 +76,7 @@ public:
             r->fupan_RecDSAddStone(rmid, posx, posy, stcol);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        auto room = go_PI(p[0]);
-        auto st = ser_Seq(go_PI(p[1]), go_PI(p[2]), go_PI(p[3]));
-        go_SendBody(0, 1268, ser_Seq(std::move(room), std::move(st)));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(1268, p); }
 };
 
 // A study mark: [room, [text, x, y]] from room, text, x, y. A mark without text has no
@@ -102,14 +95,7 @@ public:
             r->fupan_RecDSAddMark(rmid, mk.x, mk.y, mk.adchr);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        auto room = go_PI(p[0]);
-        auto mk = ser_Seq(go_PS(p[1]), go_PI(p[2]), go_PI(p[3]));
-        go_SendBody(0, 1270, ser_Seq(std::move(room), std::move(mk)));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(1270, p, true); }
 };
 
 // The review board handed to a user: [room, user].

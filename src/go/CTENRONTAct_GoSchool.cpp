@@ -57,12 +57,7 @@ public:
             r->dotrs_SclLkOnRmGoStone(rmid, x, y, col);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        go_SendBody(0, 1002, ser_Seq(go_PI(p[0]), ser_Seq(go_PI(p[1]), go_PI(p[2]), go_PI(p[3]))));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(1002, p); }
 };
 
 // A mark on the teacher's board: 0/1003 [room, [mark, x, y]], both ways.
@@ -80,12 +75,7 @@ public:
             r->dotrs_SclLkOnRmGoMark(rmid, mk.x, mk.y, mk.adchr);
         return 0;
     }
-    void do_SendTrs(const QStringList &p) override
-    {
-        if (p.size() < 4)
-            return;
-        go_SendBody(0, 1003, ser_Seq(go_PI(p[0]), ser_Seq(go_PS(p[1]), go_PI(p[2]), go_PI(p[3]))));
-    }
+    void do_SendTrs(const QStringList &p) override { go_SendRoomPoint(1003, p, true); }
 };
 
 // The board actions whose body is the room alone, both ways.
