@@ -176,8 +176,8 @@ public:
 // The room-state messages. Each reads its items in its own order into one state; the state is
 // handed on only when the whole body has read.
 
-// 1/1020 [room, voice, board size, owner, port, users, stones, marks]
-void read_1020(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
+// [room, voice, board size, owner, port, users]: the head of 1/1020 and 1/1023.
+void read_SizeHead(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
 {
     st.roomid = bd.get_Int(0);
     st.issound = bd.get_Bool(1);
@@ -185,6 +185,12 @@ void read_1020(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
     st.ownid = bd.get_Str(3);
     st.usport = bd.get_Int(4);
     st.uslist = gotrs_ReadUserList(bd.get_Seq(5));
+}
+
+// 1/1020 [room, voice, board size, owner, port, users, stones, marks]
+void read_1020(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
+{
+    read_SizeHead(bd, st);
     st.strecd = gotrs_ReadStoneList(bd.get_Seq(6));
     st.mkrecd = gotrs_ReadMarkList(bd.get_Seq(7));
 }
@@ -212,12 +218,7 @@ void read_1022(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
 // 1/1023 [room, voice, board size, owner, port, users, stones, study stones, marks, study marks]
 void read_1023(const TTENRONETSERSequenceObject &bd, TGoSclRmState &st)
 {
-    st.roomid = bd.get_Int(0);
-    st.issound = bd.get_Bool(1);
-    st.bdsize = bd.get_Int(2);
-    st.ownid = bd.get_Str(3);
-    st.usport = bd.get_Int(4);
-    st.uslist = gotrs_ReadUserList(bd.get_Seq(5));
+    read_SizeHead(bd, st);
     st.strecd = gotrs_ReadStoneList(bd.get_Seq(6));
     st.stdystlist = gotrs_ReadStoneList(bd.get_Seq(7));
     st.mkrecd = gotrs_ReadMarkList(bd.get_Seq(8));
