@@ -15,6 +15,7 @@
 #include "CTenroUserOBJ.h"
 
 #include <source_location>
+#include <utility>
 
 namespace {
 
@@ -65,16 +66,34 @@ QString gnrl_OwnUserId()
     return me ? me->user_id : QString();
 }
 
+namespace gnrltrsbean {
+IQXCntGnrlRecv *the_CntRecv = nullptr;
+}
+
+IQXCntGnrlRecv *qxCntRecv()
+{
+    return gnrltrsbean::the_CntRecv;
+}
+
+IQXCntGnrlRecv *set_QXCntRecv(IQXCntGnrlRecv *recv)
+{
+    return std::exchange(gnrltrsbean::the_CntRecv, recv);
+}
+
 TKZGnrlTrsBean::TKZGnrlTrsBean()
 {
-    if (!the_Bean)
+    if (!the_Bean) {
         the_Bean = this;
+        set_QXCntRecv(this);
+    }
 }
 
 TKZGnrlTrsBean::~TKZGnrlTrsBean()
 {
     if (the_Bean == this)
         the_Bean = nullptr;
+    if (qxCntRecv() == this)
+        set_QXCntRecv(nullptr);
 }
 
 // ---- shared operations ----------------------------------------------------------------

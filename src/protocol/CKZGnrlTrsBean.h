@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IGnrlTradeRelays.h"
+#include "IQXCntGnrlRecv.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,11 +50,11 @@ TKZGnrlTargets &gnrlTargets();
 
 // The general transaction handler: one sender per general request, one receiver per reply.
 // Exactly one instance exists at a time; it is reached through gnrlTrsBean().
-class TKZGnrlTrsBean
+class TKZGnrlTrsBean : public IQXCntGnrlRecv
 {
 public:
     TKZGnrlTrsBean();
-    ~TKZGnrlTrsBean();
+    ~TKZGnrlTrsBean() override;
     TKZGnrlTrsBean(const TKZGnrlTrsBean &) = delete;
     TKZGnrlTrsBean &operator=(const TKZGnrlTrsBean &) = delete;
 
