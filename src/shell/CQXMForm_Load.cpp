@@ -19,6 +19,7 @@
 #include "CQXMDlgMnger.h"
 #include "CSharedLog.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
 #include "CTENROLangDic.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -51,6 +52,7 @@ void reg_TrsOnce()
         reg_GnrlTrs();
         reg_CChsTrs();
         reg_IChsTrs();
+        reg_QXCntTrs();
         done = true;
     }
 }

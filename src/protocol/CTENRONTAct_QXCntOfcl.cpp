@@ -1,0 +1,3 @@
+#include "CTENRONTAct_QXCnt.h"
+
+void reg_QXCntOfclTrs() {}
