@@ -1,3 +1,5 @@
 #include "CTENRONTAct_QXCnt.h"
 
-void reg_QXCntCsmTrs() {}
+void reg_QXCntCsmTrs()
+{
+}

@@ -1,3 +1,5 @@
 #include "CTENRONTAct_QXCnt.h"
 
-void reg_QXCntOfclTrs() {}
+void reg_QXCntOfclTrs()
+{
+}

@@ -5,8 +5,7 @@
 
 // Every receiver the contest message classes call; the general handler implements it.
 class IQXCntGnrlRecv : public IQXCntRecvOfcl, public IQXCntRecvCsm
-{
-};
+{ };
 
 // The receiver the contest messages reach: the general handler once the main window made it,
 // or a test's own. Null drops the decoded message.
