@@ -171,8 +171,7 @@ public:
     void dRec_NGm_ReGmNo(int32_t rmid, bool ownagree, bool chgagree);
     void dRec_NGm_BkToGmSelf(int32_t rmid, int32_t wtlftm, int32_t bklftm, const QString &ownerid,
                              const QString &rivalid, bool owniswt, int32_t regrmct, int32_t stdcut,
-                             const TKZPDGmRuleIf &gmruif, const QStringList &strec,
-                             const QStringList &uslist) override;
+                             const TKZPDGmRuleIf &gmruif, const QStringList &strec, const QStringList &uslist) override;
     void dRec_NGm_BkToGmOther(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
                               int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
     void dRec_NGm_CrtNRm(int32_t rnum) override;
@@ -189,8 +188,8 @@ public:
     // Called by the general handler for a draughts contest room entered before its game began.
     void dRec_QXPDGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
                                const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
-                               const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct,
-                               bool iaaddgm, bool isneedag, const QStringList &uslist);
+                               const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct, bool iaaddgm,
+                               bool isneedag, const QStringList &uslist);
     void dRec_QXPDGm_GmMvStn(int32_t rmid, const QString &usid, int32_t rmtm, const QString &mvpdnstr) override;
     void dRec_QXPDGm_EquApplay(int32_t rmid, const QString &appusid) override;
     void dRec_QXPDGm_EquRst(int32_t rmid, const QString &usid, bool isagree) override;

@@ -19,9 +19,7 @@ public:
     // ---- normal games
     virtual void dRec_NGm_ApplyGm(const QString &userid) { }
     virtual void dRec_NGm_ApplyGmRst(int32_t rst, const QString &usid, bool candblv) { }
-    virtual void dRec_NGm_GmTypeRst(int32_t rmid, int32_t gmtype, const QString &rmownusid,
-                                    const QString &rmchgusid)
-    {
+    virtual void dRec_NGm_GmTypeRst(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid) {
     }
     virtual void dRec_NGm_Consult(const TKZQXNGmConsule &ngmcsobj) { }
     virtual void dRec_NGm_ConsultRst(int32_t ctrst, int32_t rmid) { }
@@ -49,10 +47,10 @@ public:
     }
     virtual void dRec_NGm_CrtNRm(int32_t rnum) { }
     virtual void dRec_NGm_CToRm(int32_t rmid, int32_t rmstus, const QString &ownusid, const QString &chgusid,
-                                const QString &adusid, const QString &fstusnk, int32_t fstuslev,
-                                const QString &sctusnk, int32_t sctuslev, bool ownisfst, int32_t fstuslftm,
-                                int32_t sctuslftm, int32_t stdyidx, const QString &ovrst, const TKZPDGmRuleIf &gmruif,
-                                const QStringList &rmuslist, const QStringList &gmstrec, const QStringList &studyrec)
+                                const QString &adusid, const QString &fstusnk, int32_t fstuslev, const QString &sctusnk,
+                                int32_t sctuslev, bool ownisfst, int32_t fstuslftm, int32_t sctuslftm, int32_t stdyidx,
+                                const QString &ovrst, const TKZPDGmRuleIf &gmruif, const QStringList &rmuslist,
+                                const QStringList &gmstrec, const QStringList &studyrec)
     {
     }
 
