@@ -88,8 +88,7 @@ TPDCntGmPlayInfo cnt_Play(const TPDVals &v)
 const TPDMsgDecl kDecls[] = {
     // ---- normal games: sent and received
     {"TSAct_PD_GmApply", 40001, 40001, "S", 40002, "S", PD_CALL(dRec_NGm_ApplyGm(S(v, 0)))},
-    {"TSAct_PD_GmAppRsp", 40002, 40003, "IS", 40004, "ISB",
-     PD_CALL(dRec_NGm_ApplyGmRst(I(v, 0), S(v, 1), B(v, 2)))},
+    {"TSAct_PD_GmAppRsp", 40002, 40003, "IS", 40004, "ISB", PD_CALL(dRec_NGm_ApplyGmRst(I(v, 0), S(v, 1), B(v, 2)))},
     {"TSAct_PD_GmTpSel", 40003, 40005, "IS", 0, nullptr, nullptr},
     {"TSAct_PD_GmConsult", 40004, 40010, "IIIIIIIIBBIIII", 40011, "C", PD_CALL(dRec_NGm_Consult(C(v, 0)))},
     {"TSAct_PD_GmCstRst", 40005, 40012, "II", 40013, "II", PD_CALL(dRec_NGm_ConsultRst(I(v, 0), I(v, 1)))},

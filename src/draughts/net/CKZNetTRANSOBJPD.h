@@ -36,10 +36,10 @@ using TPDCall = void (*)(const TPDVals &v);
 struct TPDMsgDecl
 {
     const char *name;
-    int trsid;          // 0: only receives
-    int sndhead;        // kind 0
+    int trsid;   // 0: only receives
+    int sndhead; // kind 0
     const char *sndlayout;
-    int rchead;         // kind 1; 0: only sends
+    int rchead; // kind 1; 0: only sends
     const char *rclayout;
     TPDCall call;
 };

@@ -95,8 +95,9 @@ bool read_Consult(const TTENRONETSERObject *o, TKZQXNGmConsule &cs, QString &why
     TPDVal v[n];
     for (int k = 0; k < n; ++k)
         if (!read_Plain(kConsult[k], seq->the_value[size_t(k)].get(), v[k])) {
-            why = QStringLiteral("has item %1 of its consultation record %2").arg(k).arg(
-                QLatin1String(kind_Name(seq->the_value[size_t(k)].get())));
+            why = QStringLiteral("has item %1 of its consultation record %2")
+                      .arg(k)
+                      .arg(QLatin1String(kind_Name(seq->the_value[size_t(k)].get())));
             return false;
         }
     cs.rmid = v[0].i;
@@ -142,11 +143,10 @@ bool read_Item(char c, const TTENRONETSERObject *o, TPDVal &out, QString &why)
     if (read_Plain(c, o, out))
         return true;
     why = QStringLiteral("is %1, not %2")
-              .arg(QLatin1String(kind_Name(o)),
-                   QLatin1String(c == 'I'   ? "an Integer"
-                                 : c == 'B' ? "a Boolean"
-                                 : c == 'S' ? "a String"
-                                            : "known to the layout"));
+              .arg(QLatin1String(kind_Name(o)), QLatin1String(c == 'I'   ? "an Integer"
+                                                              : c == 'B' ? "a Boolean"
+                                                              : c == 'S' ? "a String"
+                                                                         : "known to the layout"));
     return false;
 }
 

@@ -195,8 +195,8 @@ void TKZPDTrsBean::dSnd_NGm_GmTypeRst(int32_t gmtype, const QString &usid)
 void TKZPDTrsBean::dSnd_NGm_Consult(const TKZQXNGmConsule &c)
 {
     send(40004, {num(c.rmid), num(c.gmtype), num(c.reg_count), num(c.stone_col), num(c.chs_go_rutype),
-                 num(c.chs_go_bdsize), num(c.chs_go_komi), num(c.chpst_count), bit(c.is_sysjudge),
-                 bit(c.is_fullscreen), num(c.tm_all), num(c.tm_step), num(c.tm_sec), num(c.tm_sct)});
+                 num(c.chs_go_bdsize), num(c.chs_go_komi), num(c.chpst_count), bit(c.is_sysjudge), bit(c.is_fullscreen),
+                 num(c.tm_all), num(c.tm_step), num(c.tm_sec), num(c.tm_sct)});
 }
 
 void TKZPDTrsBean::dSnd_NGm_ConsultRst(int32_t ctrst, int32_t rmid)

@@ -95,15 +95,16 @@ void TKZPDTrsBean::dRec_NGm_ApplyGm(const QString &userid)
     if (!us)
         return;
     w->set_GmApping(true);
-    const QString desc = us->user_nickname + QStringLiteral("（") + TTenroUserInfo::getUserPDLevelString(us->us_pd_level)
-                         + QString::number(us->us_pd_wins) + QStringLiteral(" ") + tenroText("USER_WINCT")
-                         + QString::number(us->us_pd_fails) + QStringLiteral(" ") + tenroText("USER_FAILCT")
-                         + QStringLiteral("）") + tenroText("MSG_GAMEAPPLY");
-    w->add_HallInfo_PD(TTenroUtils::get_HtmlSystemInfoString(tenroText("GAME_APPGMALL")
-                                                                 .replace(QStringLiteral("%1%"),
-                                                                          us->user_nickname.toHtmlEscaped())
-                                                                 .replace(QStringLiteral("%2%"), tenroText("CAP_CPPD")),
-                                                             kRed));
+    const QString desc = us->user_nickname + QStringLiteral("（")
+                         + TTenroUserInfo::getUserPDLevelString(us->us_pd_level) + QString::number(us->us_pd_wins)
+                         + QStringLiteral(" ") + tenroText("USER_WINCT") + QString::number(us->us_pd_fails)
+                         + QStringLiteral(" ") + tenroText("USER_FAILCT") + QStringLiteral("）")
+                         + tenroText("MSG_GAMEAPPLY");
+    w->add_HallInfo_PD(
+        TTenroUtils::get_HtmlSystemInfoString(tenroText("GAME_APPGMALL")
+                                                  .replace(QStringLiteral("%1%"), us->user_nickname.toHtmlEscaped())
+                                                  .replace(QStringLiteral("%2%"), tenroText("CAP_CPPD")),
+                                              kRed));
     w->ask_GmInvitation_PD(userid, desc, [this, userid](int32_t code) {
         IPDTrsMainWnd *w = wnd();
         if (!w)
@@ -196,8 +197,7 @@ void TKZPDTrsBean::dRec_NGm_CrtNRm(int32_t rnum)
         show_LastPage();
 }
 
-void TKZPDTrsBean::doTs_NGm_CrtNewRm(int32_t rmid, int32_t gmtype, const QString &rmownusid,
-                                     const QString &rmchgusid)
+void TKZPDTrsBean::doTs_NGm_CrtNewRm(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid)
 {
     IPDTrsMainWnd *w = wnd();
     if (!w || activate_OpenRoom(rmid) || !w->can_OpenNewRoom_PD())
@@ -209,8 +209,7 @@ void TKZPDTrsBean::doTs_NGm_CrtNewRm(int32_t rmid, int32_t gmtype, const QString
     rm->ini_RmInfo(rmid, gmtype, rmownusid, rmchgusid);
 }
 
-void TKZPDTrsBean::dRec_NGm_GmTypeRst(int32_t rmid, int32_t gmtype, const QString &rmownusid,
-                                      const QString &rmchgusid)
+void TKZPDTrsBean::dRec_NGm_GmTypeRst(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid)
 {
     doTs_NGm_CrtNewRm(rmid, gmtype, rmownusid, rmchgusid);
     if (IPDTrsMainWnd *w = wnd())
@@ -220,9 +219,8 @@ void TKZPDTrsBean::dRec_NGm_GmTypeRst(int32_t rmid, int32_t gmtype, const QStrin
 void TKZPDTrsBean::dRec_NGm_CToRm(int32_t rmid, int32_t rmstus, const QString &ownusid, const QString &chgusid,
                                   const QString &adusid, const QString &fstusnk, int32_t fstuslev,
                                   const QString &sctusnk, int32_t sctuslev, bool ownisfst, int32_t fstuslftm,
-                                  int32_t sctuslftm, int32_t stdyidx, const QString &ovrst,
-                                  const TKZPDGmRuleIf &gmruif, const QStringList &rmuslist,
-                                  const QStringList &gmstrec, const QStringList &studyrec)
+                                  int32_t sctuslftm, int32_t stdyidx, const QString &ovrst, const TKZPDGmRuleIf &gmruif,
+                                  const QStringList &rmuslist, const QStringList &gmstrec, const QStringList &studyrec)
 {
     if (activate_OpenRoom(rmid))
         return;
@@ -236,8 +234,7 @@ void TKZPDTrsBean::dRec_NGm_CToRm(int32_t rmid, int32_t rmstus, const QString &o
 
 void TKZPDTrsBean::dRec_NGm_BkToGmSelf(int32_t rmid, int32_t wtlftm, int32_t bklftm, const QString &ownerid,
                                        const QString &rivalid, bool owniswt, int32_t regrmct, int32_t stdcut,
-                                       const TKZPDGmRuleIf &gmruif, const QStringList &strec,
-                                       const QStringList &uslist)
+                                       const TKZPDGmRuleIf &gmruif, const QStringList &strec, const QStringList &uslist)
 {
     if (activate_OpenRoom(rmid))
         return;
@@ -306,11 +303,10 @@ void TKZPDTrsBean::dRec_QXPDGm_CmStRm(const TPDCntGmPlayInfo &info)
     }
 }
 
-void TKZPDTrsBean::dRec_QXPDGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid,
-                                         const QString &us1id, const QString &us1nick, int32_t us1lev,
-                                         int32_t us1score, const QString &us2id, const QString &us2nick,
-                                         int32_t us2lev, int32_t us2score, int32_t dwsdct, bool iaaddgm, bool isneedag,
-                                         const QStringList &uslist)
+void TKZPDTrsBean::dRec_QXPDGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                         const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                                         const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct,
+                                         bool iaaddgm, bool isneedag, const QStringList &uslist)
 {
     const bool fullscr = is_CntFullScreen(gmid, us1id, us2id);
     bool isnewdlg = false;
@@ -324,8 +320,8 @@ void TKZPDTrsBean::dRec_QXPDGm_GmRmNotSt(int32_t rmid, const QString &cntid, con
             w->show_PDFullScrDlg(rmid);
         shown = true;
     }
-    rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
-                          dwsdct, iaaddgm, isneedag, uslist);
+    rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
+                          iaaddgm, isneedag, uslist);
     if (!isnewdlg)
         show_LastPage();
     else if (!shown)
