@@ -178,8 +178,7 @@ void TPDRecRecv::dRec_NGm_ReGmNo(int32_t rmid, const QString &usid, bool isagree
 
 void TPDRecRecv::dRec_NGm_BkToGmSelf(int32_t rmid, int32_t wtlftm, int32_t bklftm, const QString &ownerid,
                                      const QString &rivalid, bool owniswt, int32_t regrmct, int32_t stdcut,
-                                     const TKZPDGmRuleIf &gmruif, const QStringList &strec,
-                                     const QStringList &uslist)
+                                     const TKZPDGmRuleIf &gmruif, const QStringList &strec, const QStringList &uslist)
 {
     m_Calls << QStringLiteral("BkToGmSelf %1 %2 %3 %4 %5 %6 %7 %8 ")
                        .arg(rmid)
@@ -211,11 +210,10 @@ void TPDRecRecv::dRec_NGm_CrtNRm(int32_t rnum)
 }
 
 void TPDRecRecv::dRec_NGm_CToRm(int32_t rmid, int32_t rmstus, const QString &ownusid, const QString &chgusid,
-                                const QString &adusid, const QString &fstusnk, int32_t fstuslev,
-                                const QString &sctusnk, int32_t sctuslev, bool ownisfst, int32_t fstuslftm,
-                                int32_t sctuslftm, int32_t stdyidx, const QString &ovrst,
-                                const TKZPDGmRuleIf &gmruif, const QStringList &rmuslist, const QStringList &gmstrec,
-                                const QStringList &studyrec)
+                                const QString &adusid, const QString &fstusnk, int32_t fstuslev, const QString &sctusnk,
+                                int32_t sctuslev, bool ownisfst, int32_t fstuslftm, int32_t sctuslftm, int32_t stdyidx,
+                                const QString &ovrst, const TKZPDGmRuleIf &gmruif, const QStringList &rmuslist,
+                                const QStringList &gmstrec, const QStringList &studyrec)
 {
     m_Calls << QStringLiteral("CToRm %1 %2 %3 %4 %5 %6 %7 %8 %9")
                        .arg(rmid)

@@ -46,8 +46,7 @@ public:
     void dRec_NGm_ReGmNo(int32_t rmid, const QString &usid, bool isagree) override;
     void dRec_NGm_BkToGmSelf(int32_t rmid, int32_t wtlftm, int32_t bklftm, const QString &ownerid,
                              const QString &rivalid, bool owniswt, int32_t regrmct, int32_t stdcut,
-                             const TKZPDGmRuleIf &gmruif, const QStringList &strec,
-                             const QStringList &uslist) override;
+                             const TKZPDGmRuleIf &gmruif, const QStringList &strec, const QStringList &uslist) override;
     void dRec_NGm_BkToGmOther(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
                               int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
     void dRec_NGm_CrtNRm(int32_t rnum) override;
