@@ -60,9 +60,9 @@ public:
     {
         rec(QStringLiteral("ini %1 %2 %3 %4").arg(rmid).arg(gmtype).arg(own, chg));
     }
-    void ini_RmInfo_DsNtBack(int32_t rmid, int32_t wt, int32_t bk, const QString &own, const QString &chg,
-                             bool ownfst, int32_t reg, int32_t stoff, const TKZPDGmRuleIf &r,
-                             const QStringList &strec, const QStringList &us) override
+    void ini_RmInfo_DsNtBack(int32_t rmid, int32_t wt, int32_t bk, const QString &own, const QString &chg, bool ownfst,
+                             int32_t reg, int32_t stoff, const TKZPDGmRuleIf &r, const QStringList &strec,
+                             const QStringList &us) override
     {
         rec(QStringLiteral("back %1 %2 %3 %4 %5 %6 %7 %8 ")
                 .arg(rmid)
@@ -87,7 +87,10 @@ public:
     {
         rec(QStringLiteral("start %1 %2 %3").arg(f, s).arg(c.tm_all));
     }
-    void doGm_GoStn_Other(const QString &pdn, int32_t lftm) override { rec(QStringLiteral("move %1 %2").arg(pdn).arg(lftm)); }
+    void doGm_GoStn_Other(const QString &pdn, int32_t lftm) override
+    {
+        rec(QStringLiteral("move %1 %2").arg(pdn).arg(lftm));
+    }
     void doGm_RegSt_RecAp(const QString &usid) override { rec("regapp " + usid); }
     void doGm_RegSt_RecRst(const QString &usid, bool ok) override { rec("regrst " + usid + " " + b(ok)); }
     void doGm_GmToEq_RecAp(const QString &usid) override { rec("drawapp " + usid); }
@@ -114,7 +117,10 @@ public:
     {
         rec(QStringLiteral("cntnotst %1 %2 %3").arg(rmid).arg(gmid, b(isneedag)));
     }
-    void doGm_Over(int32_t winner, const QString &winscr) override { rec(QStringLiteral("cntover %1 ").arg(winner) + winscr); }
+    void doGm_Over(int32_t winner, const QString &winscr) override
+    {
+        rec(QStringLiteral("cntover %1 ").arg(winner) + winscr);
+    }
     void dts_RecChatMsg(const QString &userid, const QString &msg) override { rec("cntchat " + userid + " " + msg); }
     void dts_RecChatMsg(const QString &userid, int32_t msgid) override
     {
@@ -129,7 +135,7 @@ class TFakePDMain : public IRoomRegistry, public IPDTrsMainWnd
 {
 public:
     QStringList calls;
-    std::vector<std::unique_ptr<TFakePDRoom>> tabs;       // tabs 2.. of the page control
+    std::vector<std::unique_ptr<TFakePDRoom>> tabs;        // tabs 2.. of the page control
     std::vector<std::unique_ptr<TFakePDRoom>> fullscreens; // full-screen contest windows
     std::map<QString, std::unique_ptr<TTenroUserInfo>> users;
     std::map<QString, std::unique_ptr<TKZQXGameInfo>> games;
@@ -137,6 +143,7 @@ public:
     QString ownid = QStringLiteral("10001");
     QStringList blocked;
     bool apping = false, rsting = false, plying = false, inviteon = true, cancrt = true, canopen = true;
+    bool canfullscreen = true;
     std::deque<int32_t> answers;
     std::vector<std::function<void()>> pending;
 
@@ -236,6 +243,8 @@ public:
     IRoomFrame *crt_PDFullScrRoom(int32_t rmid, const QString &gmid) override
     {
         calls << QStringLiteral("newfullscreen %1 %2").arg(rmid).arg(gmid);
+        if (!canfullscreen)
+            return nullptr;
         fullscreens.push_back(std::make_unique<TFakePDRoom>(rmid, PDRm::RMTP_CNTGM));
         return fullscreens.back().get();
     }

@@ -288,8 +288,8 @@ TEST_F(PDTrsBean, EchoRules)
 // number, kind or type.
 TEST_F(PDTrsBean, RoomMessagesFindTheirRoom)
 {
-    main.add_Room(7, PDRm::RMTP_PLAY, 2);  // a chess room of the same number
-    main.add_Room(8, PDRm::RMTP_CNTGM);    // a draughts contest room
+    main.add_Room(7, PDRm::RMTP_PLAY, 2); // a chess room of the same number
+    main.add_Room(8, PDRm::RMTP_CNTGM);   // a draughts contest room
     TFakePDRoom *rm = main.add_Room(7, PDRm::RMTP_LOOKON);
     feed(40011, QStringLiteral("[7,2,2,1,1,19,0,0,T,F,600,5,0,0]"));
     feed(40013, "[1,7]");
@@ -440,8 +440,8 @@ TEST_F(PDTrsBean, ContestRoomTabOrFullScreen)
 {
     const QString tail = QStringLiteral(R"(,F,F,F,0,0,0,0,0,0,0,%1,0,"",F,600,5,0,0,["32-28"],["u1"]])");
     auto cmst = [&](int rm, const char *gm, const char *us1, int gmstus) {
-        feed(42000, QStringLiteral(R"([%1,"c1","%2","%3","a",5,0,"u2","b",6,0)").arg(rm).arg(gm, us1)
-                        + tail.arg(gmstus));
+        feed(42000,
+             QStringLiteral(R"([%1,"c1","%2","%3","a",5,0,"u2","b",6,0)").arg(rm).arg(gm, us1) + tail.arg(gmstus));
     };
     // An onlooker: a tab, even for a game the zone does not hold.
     cmst(30, "g0", "u1", 3);
@@ -470,8 +470,8 @@ TEST_F(PDTrsBean, ContestRoomTabOrFullScreen)
     main.calls.clear();
     cmst(33, "g2", "10001", 3);
     cmst(34, "g3", "10001", 3);
-    EXPECT_EQ(main.calls, (QStringList{"newfullscreen 33 g2", "showfullscreen 33",
-                                       "newtab 1 34 <QXGM_RMTIT_ALLSMP> 11", "activate 4"}));
+    EXPECT_EQ(main.calls, (QStringList{"newfullscreen 33 g2", "showfullscreen 33", "newtab 1 34 <QXGM_RMTIT_ALLSMP> 11",
+                                       "activate 4"}));
     // A room entered before its game: a window asked to agree is shown before it is filled.
     main.calls.clear();
     bean.dRec_QXPDGm_GmRmNotSt(35, "c1", "g9", "u1", "a", 5, 0, "10001", "b", 6, 0, 10, false, true, {"u1"});
@@ -486,6 +486,12 @@ TEST_F(PDTrsBean, ContestRoomTabOrFullScreen)
     feed(42012, R"([35,1,"WL+"])");
     feed(42013, R"([35,"u1",F,F,100,90,0,0,1])");
     EXPECT_EQ(main.room(35)->calls.mid(2), (QStringList{"cntover 1 WL+", "comeback u1 F F 100 90 1"}));
+    // A full-screen window that cannot be made leaves the game in a tab.
+    main.calls.clear();
+    main.canfullscreen = false;
+    cmst(36, "g1", "10001", 3);
+    EXPECT_EQ(main.calls, (QStringList{"newfullscreen 36 g1", "newtab 1 36 <QXGM_RMTIT_ALLSMP> 11", "activate 5"}));
+    EXPECT_EQ(main.room(36)->calls, QStringList{"cntplay 36 g1 3 32-28"});
 }
 
 } // namespace pd_trsbean_test
