@@ -49,7 +49,10 @@ public:
     void dtsDlg_Consult(const TKZPDGmRuleIf &, bool) override { calls << "consult"; }
     void doNt_Rec_CsultRst(int32_t) override { }
     void doGm_Start(const QString &, const QString &, const TKZQXNGmConsule &) override { }
-    void doGm_GoStn_Other(const QString &pdn, int32_t t) override { calls << QStringLiteral("move %1 %2").arg(pdn).arg(t); }
+    void doGm_GoStn_Other(const QString &pdn, int32_t t) override
+    {
+        calls << QStringLiteral("move %1 %2").arg(pdn).arg(t);
+    }
     void doGm_RegSt_RecAp(const QString &) override { }
     void doGm_RegSt_RecRst(const QString &, bool) override { }
     void doGm_GmToEq_RecAp(const QString &) override { }
@@ -72,7 +75,8 @@ QString read_Text(const QString &path)
 // The request ids the draughts handler's senders pass on.
 std::set<int> handler_Ids()
 {
-    static const QRegularExpression callRe(QStringLiteral(R"((?<![\w.>])(?:send|TTENRONETTransActionRoot::do_SendTrs)\(\s*(\d+)\s*,)"));
+    static const QRegularExpression callRe(
+        QStringLiteral(R"((?<![\w.>])(?:send|TTENRONETTransActionRoot::do_SendTrs)\(\s*(\d+)\s*,)"));
     std::set<int> out;
     QDirIterator it(QStringLiteral(TENRO_SOURCE_DIR "/src/draughts/net"), {QStringLiteral("CKZPDTrsBean*.cpp")},
                     QDir::Files);
@@ -136,13 +140,13 @@ TEST(PDWiring, DraughtsRoomReachedThroughTheWindow)
     };
     TFrameRecWnd net;
 
-    auto msg = ser_Message(1, 40102, ser_Seq(ser_Int(77), ser_Int(3), ser_Str("20002"), ser_Str("20003"), ser_Str(""),
-                                             ser_Str("Bob"), ser_Int(5), ser_Str("Eve"), ser_Int(6), ser_Bool(true),
-                                             ser_Int(100), ser_Int(90), ser_Int(-1), ser_Str(""),
-                                             ser_Seq(ser_Int(77), ser_Int(2), ser_Int(2), ser_Int(1), ser_Int(1),
-                                                     ser_Int(19), ser_Int(0), ser_Int(0), ser_Bool(true),
-                                                     ser_Bool(false), ser_Int(600), ser_Int(5), ser_Int(0), ser_Int(0)),
-                                             ser_Seq(ser_Str("20002")), ser_Seq(ser_Str("32-28")), ser_Seq()));
+    auto msg = ser_Message(
+        1, 40102,
+        ser_Seq(ser_Int(77), ser_Int(3), ser_Str("20002"), ser_Str("20003"), ser_Str(""), ser_Str("Bob"), ser_Int(5),
+                ser_Str("Eve"), ser_Int(6), ser_Bool(true), ser_Int(100), ser_Int(90), ser_Int(-1), ser_Str(""),
+                ser_Seq(ser_Int(77), ser_Int(2), ser_Int(2), ser_Int(1), ser_Int(1), ser_Int(19), ser_Int(0),
+                        ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(600), ser_Int(5), ser_Int(0), ser_Int(0)),
+                ser_Seq(ser_Str("20002")), ser_Seq(ser_Str("32-28")), ser_Seq()));
     R::do_ReceiveTrs(*msg);
     ASSERT_TRUE(made);
     EXPECT_EQ(env.factory.made, QList<TRoomKind>{TRoomKind::PlayPD});
