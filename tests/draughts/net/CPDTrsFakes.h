@@ -225,6 +225,7 @@ public:
     bool is_GmRsting() override { return rsting; }
     bool is_GmPlying() override { return plying; }
     bool can_OpenNewRoom_PD() override { return canopen; }
+    void dts_SndExtRmMsg(int32_t rmid) override { calls << QStringLiteral("exitroom %1").arg(rmid); }
     IRoomFrame *crt_PDRoomTab(TPDRoomKind kind, int32_t roomid, const QString &caption, int32_t img) override
     {
         calls << QStringLiteral("newtab %1 %2 %3 %4").arg(int(kind)).arg(roomid).arg(caption).arg(img);

@@ -356,10 +356,13 @@ TEST_F(PDTrsBean, RoomOpening)
 
     // No room may be opened: nothing for the new-room messages.
     main.canopen = false;
+    main.calls.clear();
     bean.dRec_NGm_GmTypeRst(12, 1, "10001", "u2");
     feed(40101, "13");
     EXPECT_FALSE(main.room(12));
     EXPECT_FALSE(main.room(13));
+    // The agreed game's room is left rather than kept without a tab.
+    EXPECT_EQ(main.calls, (QStringList{"exitroom 12", "readyoff"}));
 }
 
 // The rematch question: its text, and an answer given after the room moved on is dropped.
