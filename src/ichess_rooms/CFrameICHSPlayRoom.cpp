@@ -1,5 +1,8 @@
 #include "CFrameICHSPlayRoom.h"
 
+#include "CKZChatPaneGuard.h"
+#include "CTENROSettingInfoDic.h"
+
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
@@ -58,6 +61,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     set_ButtonOpe();
     set_CanChat(true);
+    add_SysOpeTips();
 }
 
 TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
@@ -209,6 +213,8 @@ void TFrameICHSPlayRoom::build_Controls()
     right->addLayout(rbtns);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
+    TKZChatPaneGuard::install(
+        Edit_Chat, [this] { Edit_ChatReturn(); }, Web_Chat);
     lay->addLayout(right, 1);
 
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
@@ -542,8 +548,22 @@ void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString &scmid)
 
 void TFrameICHSPlayRoom::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)
 {
-    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick,
-                                                           dgminfo.sdgm_uslvstr, dgminfo.sdgm_note, QString(), false));
+    QString lev, icon;
+    if (m_Host)
+        m_Host->doSet_UsWebScrLvAndIcImgUrl(dgminfo.sdgm_usid, IC_CHSTYPE, lev, icon);
+    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick, lev,
+                                                           dgminfo.sdgm_note, icon, false));
+}
+
+void TFrameICHSPlayRoom::add_SysOpeTips()
+{
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (!m_Host || !st || !st->INFO_USER_IsRmOpeTips || is_AddSystpInfo)
+        return;
+    const QStringList tips = m_Host->get_SysOpeTipInfo_RmOpe();
+    for (int i = 0; i < tips.size() && i < 3; ++i)
+        add_ChatMsg(tips[i]);
+    is_AddSystpInfo = true;
 }
 
 // ---- the user pop-up menu

@@ -69,6 +69,8 @@ public:
     // Chat lines and diagrams may be sent from this room.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
+    // The room-operation tips were put into the chat pane.
+    bool is_AddSystpInfo = false;
     bool Chat_Told = false;
     // Grows with every arrangement and game: answers to questions of an earlier one are dropped.
     int32_t Gm_Serial = 0;
@@ -108,6 +110,8 @@ public:
     // ---- room slots
     void reset_GoImg(TTenroResourceMIX *resmix) override;
     void reset_WebFont() override;
+    // The main window's room-operation tips, once, when the setting asks for them.
+    void add_SysOpeTips();
     int get_RoomType() const override { return SFRM_TYPE; }
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;

@@ -85,6 +85,13 @@ public:
     bool is_InWordShield(const QString &text) const override { return text.contains(QStringLiteral("badword")); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void dotrs_AppComInRoom(int32_t rm) override { calls << QStringLiteral("enter %1").arg(rm); }
+    QStringList tips;
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return tips; }
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t kind, QString &lev, QString &icon) override
+    {
+        lev = QStringLiteral("lv%1").arg(kind);
+        icon = "icon-" + usid + ".png";
+    }
     void popup_PreChatMsg(int32_t rm, const QPoint &) override { calls << QStringLiteral("prechat %1").arg(rm); }
     QString choose_ChatFace(QWidget *) override
     {
