@@ -90,73 +90,10 @@ void TFrameICHSPlayRoom::build_Controls()
 {
     auto *lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
-    auto *left = new QVBoxLayout;
-    Panel_LeftTopBase = new QWidget(this);
-    Panel_LeftTopBase->setMinimumSize(480, 480);
-    left->addWidget(Panel_LeftTopBase, 1);
-    auto *tools = new QHBoxLayout;
-    Btn_Regret = new QPushButton(tenroText("CAP_REGRET"), this);
-    Btn_StandOff = new QPushButton(tenroText("CAP_STANDOFF"), this);
-    Btn_ToLoss = new QPushButton(tenroText("CAP_TOLOSS"), this);
-    Btn_BgDiscuss = new QPushButton(tenroText("CAP_BGDISCUSS"), this);
-    Btn_DiscussOver = new QPushButton(tenroText("CAP_DISCUSSOVER"), this);
-    Btn_FPStart = new QPushButton(QStringLiteral("|<"), this);
-    Btn_FPPres = new QPushButton(QStringLiteral("<"), this);
-    Btn_FPNext = new QPushButton(QStringLiteral(">"), this);
-    Btn_FPEnd = new QPushButton(QStringLiteral(">|"), this);
-    Btn_FPPres5 = new QPushButton(QStringLiteral("<<"), this);
-    Btn_FPNext5 = new QPushButton(QStringLiteral(">>"), this);
-    Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
-    Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
-    Btn_RecPower = new QPushButton(tenroText("CAP_RECPOWER"), this);
-    Btn_ClearMark = new QPushButton(tenroText("CAP_CLEARMARK"), this);
-    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), this);
-    for (QPushButton *b :
-         {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_DiscussOver, Btn_FPStart, Btn_FPPres5, Btn_FPPres,
-          Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark, Btn_RExtRoom})
-        tools->addWidget(b);
-    const char *const names[] = {"Btn_Regret",      "Btn_StandOff", "Btn_ToLoss",    "Btn_BgDiscuss",
-                                 "Btn_DiscussOver", "Btn_FPStart",  "Btn_FPPres5",   "Btn_FPPres",
-                                 "Btn_FPNext",      "Btn_FPNext5",  "Btn_FPEnd",     "Btn_Study",
-                                 "Btn_Restore",     "Btn_RecPower", "Btn_ClearMark", "Btn_RExtRoom"};
-    QPushButton *const btns[] = {Btn_Regret,  Btn_StandOff, Btn_ToLoss,    Btn_BgDiscuss, Btn_DiscussOver, Btn_FPStart,
-                                 Btn_FPPres5, Btn_FPPres,   Btn_FPNext,    Btn_FPNext5,   Btn_FPEnd,       Btn_Study,
-                                 Btn_Restore, Btn_RecPower, Btn_ClearMark, Btn_RExtRoom};
-    for (int i = 0; i < int(std::size(btns)); ++i)
-        btns[i]->setObjectName(QLatin1String(names[i]));
-    ChkBox_AddMark = new QCheckBox(tenroText("CAP_ADDMARK"), this);
-    ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
-    ChkBox_AddMark->setEnabled(false);
-    tools->addWidget(ChkBox_AddMark);
-    left->addLayout(tools);
-    lay->addLayout(left, 3);
+    build_LeftSide();
+    lay->addWidget(Panel_LeftBase, 3);
 
     auto *right = new QVBoxLayout;
-    auto player = [this, right](QLabel *&name, QLabel *&clock, QLabel *&flag) {
-        auto *row = new QHBoxLayout;
-        name = new QLabel(this);
-        clock = new QLabel(QStringLiteral("00:00"), this);
-        flag = new QLabel(QStringLiteral("★"), this);
-        flag->hide();
-        row->addWidget(name, 1);
-        row->addWidget(flag);
-        row->addWidget(clock);
-        right->addLayout(row);
-    };
-    player(Label_WTName, SpTm_Wt_AllTm, Img_RstF_WT);
-    player(Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK);
-    Label_LmtmInfo = new QLabel(this);
-    Label_StpTmInfo = new QLabel(this);
-    Img_RstF_EQ = new QLabel(QStringLiteral("="), this);
-    Img_RstF_EQ->hide();
-    ShpLabel_DisCont = new QLabel(QStringLiteral("05 : 00"), this);
-    ShpLabel_DisCont->hide();
-    auto *tm = new QHBoxLayout;
-    tm->addWidget(Label_LmtmInfo);
-    tm->addWidget(Label_StpTmInfo);
-    tm->addWidget(Img_RstF_EQ);
-    tm->addWidget(ShpLabel_DisCont);
-    right->addLayout(tm);
     Memo_ResultInfo = new QTextEdit(this);
     Memo_ResultInfo->setReadOnly(true);
     right->addWidget(Memo_ResultInfo, 1);
@@ -210,12 +147,18 @@ void TFrameICHSPlayRoom::build_Controls()
     Btn_RMenu->setToolTip(tenroText("CAP_MENU"));
     rbtns->addWidget(Btn_RStudy);
     rbtns->addWidget(Btn_RMenu);
+    rbtns->addWidget(Btn_RExtRoom);
     right->addLayout(rbtns);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
     TKZChatPaneGuard::install(
         Edit_Chat, [this] { Edit_ChatReturn(); }, Web_Chat);
-    lay->addLayout(right, 1);
+    Panel_RightBase = new QWidget(this);
+    Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
+    Panel_RightBase->setFixedWidth(262);
+    right->setContentsMargins(0, 0, 0, 0);
+    Panel_RightBase->setLayout(right);
+    lay->addWidget(Panel_RightBase);
 
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });

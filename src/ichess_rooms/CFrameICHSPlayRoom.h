@@ -76,6 +76,17 @@ public:
     int32_t Gm_Serial = 0;
 
     // ---- controls
+    // Left: the player column and the board above the tool panels; right: information and chat.
+    QWidget *Panel_LeftBase = nullptr, *Panel_LtTopBase = nullptr, *Panel_RightBase = nullptr;
+    QWidget *Panel_GMUsBase = nullptr, *Panel_FstUser = nullptr, *Panel_SctUser = nullptr;
+    QWidget *Panel_GmTimeInfo = nullptr;
+    QWidget *Panel_LeftBotmBase = nullptr, *Panel_LeftBtomTools = nullptr, *Panel_GmStudyTools = nullptr;
+    QLabel *Image_WTFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
+    // The board panel's corner buttons: full screen, tool bar, coordinates, board turned.
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr;
+    QPushButton *Btn_TrsBoard = nullptr;
+    // The tool panels below the board are shown (the corner button hides them).
+    bool Tools_Shown = true;
     QWidget *Panel_LeftTopBase = nullptr;
     QLabel *Label_WTName = nullptr, *Label_BlackName = nullptr;
     QLabel *SpTm_Wt_AllTm = nullptr, *SpTm_BK_AllTm = nullptr;
@@ -112,6 +123,16 @@ public:
     void reset_WebFont() override;
     // The main window's room-operation tips, once, when the setting asks for them.
     void add_SysOpeTips();
+    // A player's face picture (resource face id); nothing when there is no such face.
+    void set_UsFace(const QString &fcid, bool isblack);
+    // The player column: 112 wide until the board leaves room, the own side at the bottom.
+    void place_PlayerPanels();
+    // The corner buttons follow the board panel's size.
+    void place_BoardButtons();
+    // The game tools, or the review tools during a review, centred under the board.
+    void place_ToolPanels();
+    // Shows or hides the tool panels below the board.
+    void Btn_ShowToolsClick();
     int get_RoomType() const override { return SFRM_TYPE; }
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;
@@ -311,6 +332,8 @@ private:
     void do_GmRegret();
     void show_RstFlags(const QString &ovrst);
     void build_Controls();
+    void build_LeftSide();
+    bool eventFilter(QObject *obj, QEvent *e) override;
     void build_UserMenu();
     QString nick_Of(const QString &usid) const;
     void fill_Record(const QString &ovrst);

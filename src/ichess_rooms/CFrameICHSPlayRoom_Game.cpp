@@ -193,6 +193,13 @@ void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString &ownerid, const QStrin
     };
     Label_WTName->setText(shown(wtusnick, wtlevel));
     Label_BlackName->setText(shown(bkusnick, bklevel));
+    for (const bool black : {false, true}) {
+        const QString &id = black ? gm_usid_bk : gm_usid_wt;
+        const bool own = m_Host && id == m_Host->get_OwnUserId();
+        const TTenroUserInfo *us = own ? tenroCtx().USER_INFO : (m_Host ? m_Host->get_UserInfo_InAll(id) : nullptr);
+        if (us)
+            set_UsFace(us->user_faceid, black);
+    }
     // The players come first in the user list, marked with their colours.
     set_UserListGMOrder();
 }
@@ -876,6 +883,8 @@ QString TFrameICHSPlayRoom::get_LastGmQPInfo() const
 
 void TFrameICHSPlayRoom::set_ButtonOpe()
 {
+    place_ToolPanels();
+    place_PlayerPanels();
     for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_FPStart, Btn_FPPres5, Btn_FPPres,
                            Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark})
         b->setEnabled(false);

@@ -20,6 +20,8 @@ public:
     // Asks the main window to close the room's tab; the frame is freed later, never in this call.
     virtual void post_CloseRoom(int32_t roomnum) = 0;
     virtual void update_FormCaption() = 0;
+    // Full screen of the main window on or off.
+    virtual void opt_FullScreen() = 0;
     // The own user takes part in arranging a game (the main window's USIs_GmRsting).
     virtual void set_GmRsting(bool isrsting) = 0;
     // Heartbeat of a running game (request 1953).

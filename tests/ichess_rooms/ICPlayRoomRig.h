@@ -53,6 +53,7 @@ public:
     }
     void post_CloseRoom(int32_t rm) override { calls << QStringLiteral("close %1").arg(rm); }
     void update_FormCaption() override { }
+    void opt_FullScreen() override { calls << QStringLiteral("fullscreen"); }
     void set_GmRsting(bool on) override { calls << QStringLiteral("rsting %1").arg(on); }
     void dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t tm, int32_t c) override
     {

@@ -39,7 +39,8 @@ TEST(ChatPaneGuard, PaneKeysAndLineDoubleClick)
     pane.installEventFilter(&seen);
     pane.viewport()->installEventFilter(&seen);
     int sends = 0;
-    TKZChatPaneGuard::install(&edit, [&] { ++sends; }, &pane);
+    TKZChatPaneGuard::install(
+        &edit, [&] { ++sends; }, &pane);
 
     for (int key : {int(Qt::Key_F5), int(Qt::Key_A)}) {
         QKeyEvent k(QEvent::KeyPress, key, Qt::NoModifier);
