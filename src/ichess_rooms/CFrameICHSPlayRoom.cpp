@@ -1,6 +1,7 @@
 #include "CFrameICHSPlayRoom.h"
 
 #include "CKZChatPaneGuard.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTENROSettingInfoDic.h"
 
 #include "CKZHanvoSmcDgm.h"
@@ -49,6 +50,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     Mng_GamePlay->ini_Board();
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_UserMenu();
+    set_BtnSkins();
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
     Timer_Cal->setTimerType(Qt::PreciseTimer);
@@ -107,11 +109,11 @@ void TFrameICHSPlayRoom::build_Controls()
     Web_Chat = new QTextBrowser(this);
     right->addWidget(Web_Chat, 1);
     auto *chatline = new QHBoxLayout;
-    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), this);
+    Btn_PreChatMsg = crt_Btn(this, "PRECHAT_TITLE");
     Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
     Edit_Chat = new QLineEdit(this);
     Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = new QPushButton(this);
+    Btn_ChatImgs = new TKZImgGdiBitBtn(this);
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
     Btn_ChatImgs->setFixedSize(22, 22);
     chatline->addWidget(Btn_PreChatMsg);
@@ -133,23 +135,23 @@ void TFrameICHSPlayRoom::build_Controls()
     });
     // A cleared pane keeps its room links.
     connect(SWeb_ChatInfo->MnWBFontOpe_ClrCnt, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::add_CmimHook);
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
     });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
     auto *rbtns = new QHBoxLayout;
-    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), this);
+    Btn_RStudy = crt_Btn(this, "CAP_STUDYGO");
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RStudy->setToolTip(tenroText("CAP_STUDYGO"));
-    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), this);
+    Btn_RMenu = crt_Btn(this, "CAP_MENU");
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
     Btn_RMenu->setToolTip(tenroText("CAP_MENU"));
     rbtns->addWidget(Btn_RStudy);
     rbtns->addWidget(Btn_RMenu);
     rbtns->addWidget(Btn_RExtRoom);
     right->addLayout(rbtns);
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
     TKZChatPaneGuard::install(
         Edit_Chat, [this] { Edit_ChatReturn(); }, Web_Chat);
@@ -160,22 +162,22 @@ void TFrameICHSPlayRoom::build_Controls()
     Panel_RightBase->setLayout(right);
     lay->addWidget(Panel_RightBase);
 
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] { fp_Begin(); });
-    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
-    connect(Btn_FPStart, &QPushButton::clicked, this, [this] { fp_Step(ICFP_BKST); });
-    connect(Btn_FPPres5, &QPushButton::clicked, this, [this] { fp_Step(ICFP_BK5); });
-    connect(Btn_FPPres, &QPushButton::clicked, this, [this] { fp_Step(ICFP_BKONE); });
-    connect(Btn_FPNext, &QPushButton::clicked, this, [this] { fp_Step(ICFP_FDONE); });
-    connect(Btn_FPNext5, &QPushButton::clicked, this, [this] { fp_Step(ICFP_FD5); });
-    connect(Btn_FPEnd, &QPushButton::clicked, this, [this] { fp_Step(ICFP_FDED); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(); });
-    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(); });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { fp_ClearMark(); });
+    connect(Btn_Regret, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RegretClick(); });
+    connect(Btn_StandOff, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StandOffClick(); });
+    connect(Btn_ToLoss, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ToLossClick(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RExtRoomClick(); });
+    connect(Btn_BgDiscuss, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Begin(); });
+    connect(Btn_DiscussOver, &TKZImgGdiBitBtn::clicked, this, [this] { fp_End(true); });
+    connect(Btn_FPStart, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_BKST); });
+    connect(Btn_FPPres5, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_BK5); });
+    connect(Btn_FPPres, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_BKONE); });
+    connect(Btn_FPNext, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_FDONE); });
+    connect(Btn_FPNext5, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_FD5); });
+    connect(Btn_FPEnd, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_FDED); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { fp_BgStudy(); });
+    connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] { fp_EdStudy(); });
+    connect(Btn_RecPower, &TKZImgGdiBitBtn::clicked, this, [this] { fp_OwnRecDsPower(); });
+    connect(Btn_ClearMark, &TKZImgGdiBitBtn::clicked, this, [this] { fp_ClearMark(); });
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->add_mode = on ? 2 : -1; });
 }
 
@@ -556,7 +558,7 @@ void TFrameICHSPlayRoom::build_UserMenu()
             if (m_Host)
                 act(m_Host, get_RoomNum());
         });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (set_UserOptMenu())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });

@@ -1,6 +1,7 @@
 #include "CFrameICHSPlayRoom.h"
 
 #include "CKZICGMPlayMng.h"
+#include "CKZImgGdiBitBtn.h"
 #include "IICPlayRoomHost.h"
 
 #include "CKZICBoard.h"
@@ -885,8 +886,9 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
 {
     place_ToolPanels();
     place_PlayerPanels();
-    for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_FPStart, Btn_FPPres5, Btn_FPPres,
-                           Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark})
+    for (TKZImgGdiBitBtn *b :
+         {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext,
+          Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark})
         b->setEnabled(false);
     // Marks are added only in free study, by the holder of the review power.
     const bool marking = Is_InDiscuss && is_SelfChgDiscuss() && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_STUDY;
@@ -909,9 +911,9 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
         if (!is_SelfChgDiscuss())
             return;
         const bool study = Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_STUDY;
-        for (QPushButton *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres})
+        for (TKZImgGdiBitBtn *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres})
             b->setEnabled(true);
-        for (QPushButton *b : {Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study})
+        for (TKZImgGdiBitBtn *b : {Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study})
             b->setEnabled(!study);
         Btn_Restore->setEnabled(study);
         Btn_ClearMark->setEnabled(study);

@@ -4,8 +4,11 @@
 
 #include "CKZICGMPlayMng.h"
 #include "CKZICPaintCtrl.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "IICPlayRoomHost.h"
 
@@ -36,12 +39,11 @@ QLabel *label(QWidget *parent, const char *name, const QRect &geo)
     return l;
 }
 
-QPushButton *cornerButton(QWidget *parent, const char *name, const char *hint)
+TKZImgGdiBitBtn *cornerButton(QWidget *parent, const char *name, const char *hint)
 {
-    auto *b = new QPushButton(parent);
+    auto *b = new TKZImgGdiBitBtn(parent);
     b->setObjectName(QLatin1String(name));
-    b->setFixedSize(18, 18);
-    b->setFlat(true);
+    b->resize(18, 18);
     b->setToolTip(tenroText(hint));
     return b;
 }
@@ -113,13 +115,10 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Btn_ShowTools = cornerButton(Panel_LeftTopBase, "Btn_ShowTools", "HINT_HIDETOOLBAR");
     Btn_ShowCodP = cornerButton(Panel_LeftTopBase, "Btn_ShowCodP", "HINT_BOARDCOD");
     Btn_TrsBoard = cornerButton(Panel_LeftTopBase, "Btn_TrsBoard", "HINT_TRSBOARD");
-    Btn_ShowCodP->setText(QStringLiteral("#"));
-    Btn_TrsBoard->setText(QStringLiteral("⇅"));
-    Btn_FullScreenP->setText(QStringLiteral("□"));
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+    connect(Btn_ShowTools, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ShowToolsClick(); });
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
+    connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->opt_FullScreen();
     });
@@ -128,7 +127,7 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Panel_LeftBotmBase = new QWidget(Panel_LeftBase);
     Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
     left->addWidget(Panel_LeftBotmBase);
-    auto named = [](QPushButton *b, const char *name) {
+    auto named = [](TKZImgGdiBitBtn *b, const char *name) {
         b->setObjectName(QLatin1String(name));
         return b;
     };
@@ -136,12 +135,12 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
     auto *game = new QHBoxLayout(Panel_LeftBtomTools);
     game->setContentsMargins(2, 2, 2, 2);
-    Btn_Regret = named(new QPushButton(tenroText("CAP_REGRET"), Panel_LeftBtomTools), "Btn_Regret");
-    Btn_StandOff = named(new QPushButton(tenroText("CAP_STANDOFF"), Panel_LeftBtomTools), "Btn_StandOff");
-    Btn_ToLoss = named(new QPushButton(tenroText("CAP_TOLOSS"), Panel_LeftBtomTools), "Btn_ToLoss");
-    Btn_BgDiscuss = named(new QPushButton(tenroText("CAP_BGDISCUSS"), Panel_LeftBtomTools), "Btn_BgDiscuss");
-    for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) {
-        b->setMinimumSize(102, 28);
+    Btn_Regret = named(crt_Btn(Panel_LeftBtomTools, "CAP_REGRET"), "Btn_Regret");
+    Btn_StandOff = named(crt_Btn(Panel_LeftBtomTools, "CAP_STANDOFF"), "Btn_StandOff");
+    Btn_ToLoss = named(crt_Btn(Panel_LeftBtomTools, "CAP_TOLOSS"), "Btn_ToLoss");
+    Btn_BgDiscuss = named(crt_Btn(Panel_LeftBtomTools, "CAP_BGDISCUSS"), "Btn_BgDiscuss");
+    for (TKZImgGdiBitBtn *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) {
+        b->setFixedSize(102, 28);
         game->addWidget(b);
     }
     Panel_LeftBtomTools->adjustSize();
@@ -155,19 +154,21 @@ void TFrameICHSPlayRoom::build_LeftSide()
     auto *study = new QHBoxLayout;
     rows->addLayout(nav);
     rows->addLayout(study);
-    Btn_FPStart = named(new QPushButton(QStringLiteral("|<"), Panel_GmStudyTools), "Btn_FPStart");
-    Btn_FPPres5 = named(new QPushButton(QStringLiteral("<<"), Panel_GmStudyTools), "Btn_FPPres5");
-    Btn_FPPres = named(new QPushButton(QStringLiteral("<"), Panel_GmStudyTools), "Btn_FPPres");
-    Btn_FPNext = named(new QPushButton(QStringLiteral(">"), Panel_GmStudyTools), "Btn_FPNext");
-    Btn_FPNext5 = named(new QPushButton(QStringLiteral(">>"), Panel_GmStudyTools), "Btn_FPNext5");
-    Btn_FPEnd = named(new QPushButton(QStringLiteral(">|"), Panel_GmStudyTools), "Btn_FPEnd");
-    for (QPushButton *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext, Btn_FPNext5, Btn_FPEnd})
+    Btn_FPStart = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPStart");
+    Btn_FPPres5 = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPPres5");
+    Btn_FPPres = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPPres");
+    Btn_FPNext = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPNext");
+    Btn_FPNext5 = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPNext5");
+    Btn_FPEnd = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPEnd");
+    for (TKZImgGdiBitBtn *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext, Btn_FPNext5, Btn_FPEnd}) {
+        b->setFixedSize(30, 24);
         nav->addWidget(b);
-    Btn_Study = named(new QPushButton(tenroText("CAP_STUDYPAUSE"), Panel_GmStudyTools), "Btn_Study");
-    Btn_Restore = named(new QPushButton(tenroText("CAP_STUDYRESTORE"), Panel_GmStudyTools), "Btn_Restore");
-    Btn_RecPower = named(new QPushButton(tenroText("CAP_RECPOWER"), Panel_GmStudyTools), "Btn_RecPower");
-    Btn_ClearMark = named(new QPushButton(tenroText("CAP_CLEARMARK"), Panel_GmStudyTools), "Btn_ClearMark");
-    Btn_DiscussOver = named(new QPushButton(tenroText("CAP_DISCUSSOVER"), Panel_GmStudyTools), "Btn_DiscussOver");
+    }
+    Btn_Study = named(crt_Btn(Panel_GmStudyTools, "CAP_STUDYPAUSE"), "Btn_Study");
+    Btn_Restore = named(crt_Btn(Panel_GmStudyTools, "CAP_STUDYRESTORE"), "Btn_Restore");
+    Btn_RecPower = named(crt_Btn(Panel_GmStudyTools, "CAP_RECPOWER"), "Btn_RecPower");
+    Btn_ClearMark = named(crt_Btn(Panel_GmStudyTools, "CAP_CLEARMARK"), "Btn_ClearMark");
+    Btn_DiscussOver = named(crt_Btn(Panel_GmStudyTools, "CAP_DISCUSSOVER"), "Btn_DiscussOver");
     ChkBox_AddMark = new QCheckBox(tenroText("CAP_ADDMARK"), Panel_GmStudyTools);
     ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
     ChkBox_AddMark->setEnabled(false);
@@ -177,7 +178,7 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Panel_GmStudyTools->adjustSize();
     Panel_GmStudyTools->hide();
     // The exit button stands in the right-hand row.
-    Btn_RExtRoom = named(new QPushButton(tenroText("CAP_EXITROOM"), this), "Btn_RExtRoom");
+    Btn_RExtRoom = named(crt_Btn(this, "CAP_EXITROOM"), "Btn_RExtRoom");
     Btn_RExtRoom->setToolTip(tenroText("CAP_EXITROOM"));
 
     if (m_Res) {
@@ -251,8 +252,8 @@ void TFrameICHSPlayRoom::place_ToolPanels()
     // Centred under the board's squares, never past the panel's right edge.
     int boardleft = 0, boardw = Panel_LeftTopBase->width();
     if (Mng_GamePlay && Mng_GamePlay->paint_ctrl) {
-        const QRect r = Mng_GamePlay->paint_ctrl->get_SquareRect(0, 0).united(
-            Mng_GamePlay->paint_ctrl->get_SquareRect(7, 7));
+        const QRect r =
+            Mng_GamePlay->paint_ctrl->get_SquareRect(0, 0).united(Mng_GamePlay->paint_ctrl->get_SquareRect(7, 7));
         if (r.width() > 0) {
             boardleft = r.left();
             boardw = r.width();
@@ -271,8 +272,7 @@ void TFrameICHSPlayRoom::Btn_ShowToolsClick()
     place_ToolPanels();
     Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
     if (m_Res)
-        Btn_ShowTools->setIcon(
-            QPixmap::fromImage(ichsplayroom_layout::listPic(m_Res->NormToolsBtnList, show ? 1 : 0)));
+        Btn_ShowTools->set_S_ShowPic(ichsplayroom_layout::listPic(m_Res->NormToolsBtnList, show ? 1 : 0));
 }
 
 void TFrameICHSPlayRoom::set_UsFace(const QString &fcid, bool isblack)
@@ -280,4 +280,54 @@ void TFrameICHSPlayRoom::set_UsFace(const QString &fcid, bool isblack)
     const QImage img = m_Res && !fcid.isEmpty() ? m_Res->get_UsFace(fcid) : QImage();
     if (!img.isNull())
         (isblack ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(img));
+}
+
+TKZImgGdiBitBtn *TFrameICHSPlayRoom::crt_Btn(QWidget *parent, const char *key)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    if (key)
+        b->set_Caption(tenroText(key));
+    b->setMinimumSize(84, 28);
+    return b;
+}
+
+void TFrameICHSPlayRoom::set_BtnSkins()
+{
+    using ichsplayroom_layout::listPic;
+    const TTenroUiEnv &ui = tenroUi();
+    for (TKZImgGdiBitBtn *b :
+         {Btn_Regret, Btn_StandOff, Btn_RecPower, Btn_Study, Btn_Restore, Btn_ClearMark, Btn_RStudy, Btn_RMenu})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_RExtRoom, Btn_ToLoss, Btn_BgDiscuss, Btn_DiscussOver})
+        TTenroDrawUtil::set_GdiBtnSkin_LightB(b, ui.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    const QList<QImage> none;
+    const TTenroResourceMIX *res = m_Res;
+    auto pic = [res](const QList<QImage> &l, int i) { return res ? listPic(l, i) : QImage(); };
+    auto iconTop = [](TKZImgGdiBitBtn *b) { b->set_S_ShowPicLayout(blGlyphTop); };
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, pic(res ? res->SBtnIcnList : none, 2),
+                                          pic(res ? res->SBtnIcnAList : none, 2), ui.SFT_NORM, false);
+    iconTop(Btn_ChatImgs);
+    int i = 0;
+    for (TKZImgGdiBitBtn *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext, Btn_FPNext5, Btn_FPEnd}) {
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic(res ? res->DirectBtnList : none, i),
+                                              pic(res ? res->DirectBtnAList : none, i), ui.SFT_NORM, false);
+        iconTop(b);
+        ++i;
+    }
+    i = 1;
+    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, pic(res ? res->NormToolsBtnList : none, i),
+                                              pic(res ? res->NormToolsBtnAList : none, i), ui.SFT_NORM, true);
+        ++i;
+    }
+    // The board flip has no picture of its own in the lists: it shows a glyph.
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, ui.SFT_NORM, true);
+    Btn_TrsBoard->set_Caption(QStringLiteral("⇅"));
+    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
+        iconTop(b);
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+        b->resize(18, 18);
+    }
 }

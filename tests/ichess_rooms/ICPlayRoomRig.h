@@ -4,6 +4,7 @@
 #include "../ichess/ICBoardRig.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CKZICGMPlayMng.h"
+#include "CKZImgGdiBitBtn.h"
 #include "IICPlayRoomHost.h"
 
 #include "CFrameRecWnd.h"

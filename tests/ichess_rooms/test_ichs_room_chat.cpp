@@ -102,15 +102,15 @@ TEST(ICRoomChat, EmoticonsAndPresetMessages)
 {
     TRoomRig r;
     r.room.Edit_Chat->setText("hi");
-    r.room.Btn_ChatImgs->click();
+    r.room.Btn_ChatImgs->Click();
     EXPECT_EQ(r.room.Edit_Chat->text(), "hi");
     r.host.face = "f12";
-    r.room.Btn_ChatImgs->click();
+    r.room.Btn_ChatImgs->Click();
     EXPECT_EQ(r.room.Edit_Chat->text(), "hi///f12");
     EXPECT_EQ(r.room.Edit_Chat->cursorPosition(), 8);
     EXPECT_EQ(r.host.calls.filter("faces").size(), 2);
 
-    r.room.Btn_PreChatMsg->click();
+    r.room.Btn_PreChatMsg->Click();
     EXPECT_TRUE(r.host.calls.contains("prechat 7"));
 }
 

@@ -49,12 +49,12 @@ TEST(ICRoomLayout, BoardButtonsAndToolPanels)
     EXPECT_EQ(r.room.Btn_ShowCodP->pos(), QPoint(380, 254));
     EXPECT_EQ(r.room.Btn_TrsBoard->pos(), QPoint(380, 228));
 
-    r.room.Btn_FullScreenP->click();
+    r.room.Btn_FullScreenP->Click();
     EXPECT_TRUE(r.host.calls.contains("fullscreen"));
     const bool wtdown = r.room.Mng_GamePlay->is_WhiteDown;
-    r.room.Btn_TrsBoard->click();
+    r.room.Btn_TrsBoard->Click();
     EXPECT_NE(r.room.Mng_GamePlay->is_WhiteDown, wtdown);
-    r.room.Btn_ShowCodP->click();
+    r.room.Btn_ShowCodP->Click();
     EXPECT_TRUE(r.room.Mng_GamePlay->is_DrawBoardCod);
 
     EXPECT_FALSE(r.room.Panel_LeftBtomTools->isHidden());
@@ -64,10 +64,10 @@ TEST(ICRoomLayout, BoardButtonsAndToolPanels)
     EXPECT_TRUE(r.room.Panel_LeftBtomTools->isHidden());
     EXPECT_FALSE(r.room.Panel_GmStudyTools->isHidden());
 
-    r.room.Btn_ShowTools->click();
+    r.room.Btn_ShowTools->Click();
     EXPECT_TRUE(r.room.Panel_LeftBotmBase->isHidden());
     EXPECT_EQ(r.room.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
-    r.room.Btn_ShowTools->click();
+    r.room.Btn_ShowTools->Click();
     EXPECT_FALSE(r.room.Panel_LeftBotmBase->isHidden());
 }
 
