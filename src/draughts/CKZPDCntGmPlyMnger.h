@@ -14,7 +14,6 @@ public:
 
     bool is_OwnTurnToMove() const override { return Game_Turn; }
     void game_Over() override;
-    int32_t doGoStep_Other(const QString &pdnstr) override;
     bool goGmQP_Next() override;
     bool goGmQP_Pres() override;
     bool goGmQP_Start() override;
@@ -38,4 +37,8 @@ public:
     bool go_Start_StdyAll() { return goQP_Start(); }
     bool go_End_StdyAll() { return goQP_End(); }
     bool go_Jump_StdyAll(int32_t idx) { return goQP_Jump(idx); }
+
+protected:
+    bool lkon_FollowNext() override { return go_Next_GmLkOn(); }
+    int32_t get_LkOnLimit() const override { return get_ShownLimit(); }
 };

@@ -65,7 +65,7 @@ public:
     virtual int32_t doGoStep_Self(TPDMvPsMk &mvobj, const QPoint &dstpt);
     virtual int32_t doGoStep_Self(const QPoint &dstpt);
     // A move from the server in PDN text: PDGMSTP_*; outpdnstr gets the move's short text.
-    virtual int32_t doGoStep_Other(const QString &pdnstr);
+    int32_t doGoStep_Other(const QString &pdnstr);
     int32_t doGoStep_Other(const QString &pdnstr, QString &outpdnstr);
     bool doSBtn_GoBackOne();
     virtual bool goGmQP_Next();
@@ -83,12 +83,12 @@ public:
 protected:
     // Plays a move of the user (shown on the board) and hands it on; 0 refused.
     int32_t do_SelfStep(TPDMvPsMk *mvobj, const QPoint &dstpt);
-    // Steps 4-9 of a click on the board in board coordinates, with the move of the manager.
-    void do_BoardClick(const QPoint &pt);
-    virtual int32_t do_ClickMove(TPDMvPsMk *mvobj, const QPoint &dstpt);
-    void do_SelStone(const QPoint &srcpt);
-    void do_DblClickMove();
+    int32_t do_ClickMove(TPDMvPsMk *mvobj, const QPoint &dstpt);
     void do_StartBase(const TKZPDGmRuleIf &ruleinfo, const QString &fstusid, const QString &sctusid);
     void do_StartActor(const QString &fstusid, const QString &sctusid, bool fstturn);
+    // An onlooker following the game steps to a new move of the record.
+    virtual bool lkon_FollowNext() { return goGmQP_Next(); }
+    // How far into the record an onlooker may see.
+    virtual int32_t get_LkOnLimit() const { return get_NowStCount(); }
     std::unique_ptr<QObject> dbl_filter;
 };

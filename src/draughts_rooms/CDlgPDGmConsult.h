@@ -56,6 +56,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override { done(mrCancel); }
 
 private:
