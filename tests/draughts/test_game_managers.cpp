@@ -68,11 +68,11 @@ struct ClickCase
 {
     const char *name;
     const char *fen;
-    int actor;                      // 1 white, 2 black
-    std::vector<int> clicks;        // negative: right button on that square
-    const char *sent;               // the move handed to the room ("" none)
-    std::vector<int> after_pieces;  // squares that must then hold a piece
-    std::vector<int> after_empty;   // squares that must then be empty
+    int actor;                     // 1 white, 2 black
+    std::vector<int> clicks;       // negative: right button on that square
+    const char *sent;              // the move handed to the room ("" none)
+    std::vector<int> after_pieces; // squares that must then hold a piece
+    std::vector<int> after_empty;  // squares that must then be empty
 };
 
 class PDGmClicks : public ::testing::TestWithParam<ClickCase>
@@ -203,7 +203,8 @@ TEST(PDGmPlyMnger, NewGameSidesAndTurn)
     {
         int actor, mode, self;
         bool turn, wtdown;
-    } cases[] = {{1, PDMNG_GMPLAY, 1, true, true}, {2, PDMNG_GMPLAY, 2, false, false}, {-1, PDMNG_GMLOOK, -1, false, true}};
+    } cases[] = {
+        {1, PDMNG_GMPLAY, 1, true, true}, {2, PDMNG_GMPLAY, 2, false, false}, {-1, PDMNG_GMLOOK, -1, false, true}};
     for (const auto &c : cases) {
         TPlayRig r;
         r.start(c.actor);
@@ -428,7 +429,10 @@ struct TStudyRig
     TPDBoardRig rig;
     TRecPDHost host;
     TKZPDQPStudyMnger mng{&rig.parent, rig.res.get(), &host};
-    void click(int n, Qt::MouseButton b) { mng.doMouse_Down(b, {}, 24 + sq(n).x() * 44 + 10, 24 + sq(n).y() * 44 + 10); }
+    void click(int n, Qt::MouseButton b)
+    {
+        mng.doMouse_Down(b, {}, 24 + sq(n).x() * 44 + 10, 24 + sq(n).y() * 44 + 10);
+    }
     const TPDStone &at(int n) { return *mng.the_board->stone_At(sq(n)); }
 };
 
@@ -445,9 +449,9 @@ TEST(PDQPStudyMnger, SetUpClicks)
         Qt::MouseButton b;
         int tp, col; // what the square holds afterwards
     } steps[] = {
-        {2, Qt::LeftButton, PDSTTP_KG, PDCOL_WT},  // row 0, white: a king
-        {3, Qt::RightButton, PDSTTP_BN, PDCOL_BK}, // row 0, black: a man
-        {3, Qt::LeftButton, PDSTTP_KG, PDCOL_WT},  // a man becomes a king of the click's colour
+        {2, Qt::LeftButton, PDSTTP_KG, PDCOL_WT},      // row 0, white: a king
+        {3, Qt::RightButton, PDSTTP_BN, PDCOL_BK},     // row 0, black: a man
+        {3, Qt::LeftButton, PDSTTP_KG, PDCOL_WT},      // a man becomes a king of the click's colour
         {3, Qt::RightButton, PDSTTP_NONE, PDCOL_NONE}, // a king goes
         {48, Qt::RightButton, PDSTTP_KG, PDCOL_BK},    // row 9, black: a king
         {28, Qt::LeftButton, PDSTTP_BN, PDCOL_WT},
