@@ -205,6 +205,7 @@ int32_t TKZPDGmPlyMnger::do_SelfStep(TPDMvPsMk *mvobj, const QPoint &dstpt)
         return PDMV_NO;
     if (const std::unique_ptr<TPDPdnDsc> pdn = the_board->play_history.crt_LstMvQPPdnDsc())
         qp_obj->stone_id.append(*pdn);
+    qp_now_stidx = get_NowStCount();
     Game_Turn = false;
     Is_GmFstTurn = !Is_GmFstTurn;
     if (gm_Room)
@@ -237,7 +238,9 @@ int32_t TKZPDGmPlyMnger::doGoStep_Other(const QString &pdnstr, QString &outpdnst
     outpdnstr = pdn.pdn_dsc_simp;
     qp_obj->stone_id.append(pdn);
     int32_t rst = PDGMSTP_PLAYED;
-    if (Mng_Mode == PDMNG_GMPLAY) {
+    // A player's board is the live game, paused or not: the move is played on it. (Stepping
+    // through the record would replay the game's first moves on the live position.)
+    if (Mng_Mode == PDMNG_GMPLAY || Mng_Mode == PDMNG_GMPAUSE) {
         if (go_OneStep(&pdn, true) == PDMV_NO) {
             // The server's word stands: the move is recorded and the turn is the user's, though
             // the board could not follow it.
@@ -250,6 +253,7 @@ int32_t TKZPDGmPlyMnger::doGoStep_Other(const QString &pdnstr, QString &outpdnst
             }
         }
         Game_Turn = true;
+        qp_now_stidx = get_NowStCount();
     } else if (UsLkOn_Md == PDLKON_FOLLOW) {
         const qsizetype before = qp_now_stidx;
         lkon_FollowNext();

@@ -283,6 +283,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, PDGmOther,
                                            OtherCase{"OffBoard", "51-47", PDGMSTP_NOMOVE, 0, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A move that reaches a paused player (a request of his own is pending) is played on the live
+// board, not taken from the start of the record.
+TEST(PDGmPlyMnger, PausedPlayerGetsTheMoveOnTheLiveBoard)
+{
+    TPlayRig r;
+    r.start(2);
+    r.mng.doGoStep_Other(QStringLiteral("32-28"));
+    r.click(19);
+    r.click(23);
+    ASSERT_EQ(r.room.sent, QStringList{QStringLiteral("19-23")});
+    r.mng.game_Pause();
+    EXPECT_EQ(r.mng.doGoStep_Other(QStringLiteral("28x19")), PDGMSTP_PLAYED);
+    EXPECT_EQ(r.mng.the_board->play_history.mvhis_lst.size(), 3);
+    EXPECT_TRUE(r.mng.the_board->stone_At(sq(19))->is_RealStone());
+    EXPECT_FALSE(r.mng.the_board->stone_At(sq(23))->is_RealStone());
+    EXPECT_EQ(r.mng.qp_now_stidx, 3);
+    r.mng.game_Continue();
+    r.click(14);
+    r.click(23);
+    EXPECT_EQ(r.room.sent.size(), 2) << "the capture back";
+    EXPECT_EQ(r.room.sent.last(), QStringLiteral("14x23"));
+}
+
 TEST(PDGmPlyMnger, OnlookerFollowsOrBrowses)
 {
     TPlayRig r;
