@@ -4,6 +4,10 @@
 #include "IPDGmMngRoom.h"
 #include "PDBoardRig.h"
 
+#include "CTenroUserOBJ.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace test_game_managers {
@@ -191,7 +195,12 @@ TEST(PDGmPlyMnger, DoubleClickPlaysTheSingleDestination)
     TPlayRig t;
     t.startAt(1, QStringLiteral("W:W33:B28,29,2"));
     t.click(40, Qt::RightButton);
-    t.mng.doMouse_DblClick();
+    // A real double click on the pointer layer, away from the piece: the shown route is played
+    // (the click part of it alone would do nothing there).
+    const QPointF at(24 + sq(40).x() * 44 + 10, 24 + sq(40).y() * 44 + 10);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, t.mng.paint_ctrl->ctl_msdrt->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, {});
+    QCoreApplication::sendEvent(t.mng.paint_ctrl->ctl_msdrt, &dbl);
     EXPECT_EQ(t.room.sent, QStringList{QStringLiteral("33x22")});
 }
 
@@ -420,6 +429,19 @@ TEST(PDCntGmPlyMnger, ManagerAndPlayersSeeEveryMove)
         r.mng.doGoStep_Other(m);
     EXPECT_EQ(r.mng.qp_now_stidx, 20);
     EXPECT_EQ(r.mng.the_board->get_NowBoardStones(), positionAfter(moves, 20));
+
+    // The logged-in user's own management right is enough.
+    TTenroUserInfo me;
+    me.ustp_ptf = USTPPTF_QXCNTMNG;
+    ASSERT_TRUE(me.ustype_CanMnyQXCntRm());
+    TTenroUserInfo *saved = tenroCtx().USER_INFO;
+    tenroCtx().USER_INFO = &me;
+    TCntRig own;
+    own.start(-1);
+    for (const QString &m : moves)
+        own.mng.doGoStep_Other(m);
+    tenroCtx().USER_INFO = saved;
+    EXPECT_EQ(own.mng.qp_now_stidx, 20);
 
     TCntRig few;
     few.start(-1);
