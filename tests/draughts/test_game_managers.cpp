@@ -65,6 +65,7 @@ template <class M> struct TGmRig
 };
 
 using TPlayRig = TGmRig<TKZPDGmPlyMnger>;
+using TCntRig = TGmRig<TKZPDCntGmPlyMnger>;
 
 // ---- clicks of a player: a table of small positions
 
@@ -292,6 +293,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, PDGmOther,
                                            OtherCase{"OffBoard", "51-47", PDGMSTP_NOMOVE, 0, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Hostile or broken move texts from the server, for a player, an onlooker and a contest
+// onlooker: never a crash, and the record grows exactly by what was taken as a move.
+TEST(PDGmPlyMnger, BrokenServerTextsAreDroppedOrRecorded)
+{
+    const QString texts[] = {QStringLiteral("32x"),
+                             QStringLiteral("x28"),
+                             QStringLiteral("0-0"),
+                             QStringLiteral("32-28 19-23"),
+                             QStringLiteral("32x28x23x19x14x10x5x1x6x11x16x21"),
+                             QStringLiteral("-"),
+                             QStringLiteral("99999999999-1"),
+                             QString(70000, QLatin1Char('7')),
+                             QStringLiteral("32-28\n<script>"),
+                             QString(QChar(0)) + QStringLiteral("32-28")};
+    for (int actor : {2, -1}) {
+        TPlayRig r;
+        r.start(actor);
+        TCntRig c;
+        c.start(-1);
+        for (const QString &t : texts) {
+            for (TKZPDGmPlyMnger *m :
+                 {static_cast<TKZPDGmPlyMnger *>(&r.mng), static_cast<TKZPDGmPlyMnger *>(&c.mng)}) {
+                const int before = m->get_NowStCount();
+                const int32_t res = m->doGoStep_Other(t);
+                EXPECT_EQ(m->get_NowStCount(), before + (res == PDGMSTP_NOMOVE ? 0 : 1)) << t.left(40).toStdString();
+                EXPECT_LE(m->qp_now_stidx, m->get_NowStCount());
+            }
+        }
+    }
+}
+
 // A move that reaches a paused player (a request of his own is pending) is played on the live
 // board, not taken from the start of the record.
 TEST(PDGmPlyMnger, PausedPlayerGetsTheMoveOnTheLiveBoard)
@@ -383,8 +415,6 @@ QList<TPDStone> positionAfter(const QStringList &moves, int n)
     }
     return b.get_NowBoardStones();
 }
-
-using TCntRig = TGmRig<TKZPDCntGmPlyMnger>;
 
 TEST(PDCntGmPlyMnger, PlainOnlookerSeesEightMovesBehind)
 {
