@@ -215,9 +215,6 @@ TEST(PDGmConsult, ShowsAndCloses)
     ASSERT_TRUE(tenro_WaitUntil([&] { return dlg.isVisible() && !dlg.Img_Title->Picture.isNull(); }, 5000));
     EXPECT_FALSE(dlg.Img_Title->Picture.isNull());
     EXPECT_EQ(dlg.size(), QSize(474, 386));
-#ifdef TENRO_ARTIFACT_DIR
-    dlg.grab().save(QStringLiteral(TENRO_ARTIFACT_DIR "/pd_consult_dialog.png"));
-#endif
     static_cast<QDialog &>(dlg).reject(); // a close of the window manager
 
     EXPECT_EQ(dlg.result(), TDlgPDGmConsult::mrCancel);
