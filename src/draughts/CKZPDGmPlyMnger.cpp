@@ -205,7 +205,6 @@ int32_t TKZPDGmPlyMnger::do_SelfStep(TPDMvPsMk *mvobj, const QPoint &dstpt)
         return PDMV_NO;
     if (const std::unique_ptr<TPDPdnDsc> pdn = the_board->play_history.crt_LstMvQPPdnDsc())
         qp_obj->stone_id.append(*pdn);
-    qp_now_stidx = get_NowStCount();
     Game_Turn = false;
     Is_GmFstTurn = !Is_GmFstTurn;
     if (gm_Room)
@@ -253,7 +252,6 @@ int32_t TKZPDGmPlyMnger::doGoStep_Other(const QString &pdnstr, QString &outpdnst
             }
         }
         Game_Turn = true;
-        qp_now_stidx = get_NowStCount();
     } else if (UsLkOn_Md == PDLKON_FOLLOW) {
         const qsizetype before = qp_now_stidx;
         lkon_FollowNext();

@@ -339,7 +339,6 @@ TEST(PDGmPlyMnger, PausedPlayerGetsTheMoveOnTheLiveBoard)
     EXPECT_EQ(r.mng.the_board->play_history.mvhis_lst.size(), 3);
     EXPECT_TRUE(r.mng.the_board->stone_At(sq(19))->is_RealStone());
     EXPECT_FALSE(r.mng.the_board->stone_At(sq(23))->is_RealStone());
-    EXPECT_EQ(r.mng.qp_now_stidx, 3);
     r.mng.game_Continue();
     r.click(14);
     r.click(23);
