@@ -448,6 +448,28 @@ TEST(PDCntGmPlyMnger, PlainOnlookerSeesEightMovesBehind)
     EXPECT_EQ(r.mng.the_board->get_NowBoardStones(), positionAfter(moves, 21));
 }
 
+// Entering a running game as a plain onlooker: the room starts the board with the moves it may
+// show, appends the eight it holds back and goes to the start and the shown end.
+TEST(PDCntGmPlyMnger, PlainOnlookerEnteringLate)
+{
+    const QStringList moves = gameMoves(20);
+    TCntRig r;
+    TKZPDGmRuleIf rule;
+    rule.ini_NGmInfo(0);
+    r.mng.game_Start(rule, QStringLiteral("a"), QStringLiteral("b"), moves.mid(0, 12));
+    for (const QString &m : moves.mid(12)) {
+        TPDPdnDsc d;
+        ASSERT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(m, d));
+        r.mng.qp_obj->stone_id.append(d);
+    }
+    EXPECT_TRUE(r.mng.Is_GmFstTurn);
+    r.mng.go_Start_GmLkOn();
+    r.mng.go_End_GmLkOn();
+    EXPECT_EQ(r.mng.qp_now_stidx, 12);
+    EXPECT_EQ(r.mng.UsLkOn_Md, PDLKON_FOLLOW);
+    EXPECT_EQ(r.mng.the_board->get_NowBoardStones(), positionAfter(moves, 12));
+}
+
 TEST(PDCntGmPlyMnger, ManagerAndPlayersSeeEveryMove)
 {
     const QStringList moves = gameMoves(20);
