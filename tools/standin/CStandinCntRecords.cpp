@@ -130,8 +130,8 @@ TSeqPtr wr_UserJSClrPtInfo(const TKZQXCntUserJSClrPtInfo &u)
     return ser_Seq(ser_Str(u.jsseq_id), ser_Str(u.cntseq_id), ser_Str(u.cuser_id), ser_Str(u.cuser_nick),
                    ser_Int(u.cuser_score), ser_Int(u.cuser_winct_all), ser_Int(u.cuser_filct_all),
                    ser_Int(u.cuser_stfct_all), ser_Int(u.cuser_winct_stg), ser_Int(u.cuser_filct_stg),
-                   ser_Int(u.cuser_stfct_stg), ser_Int(u.cuser_ctscr), ser_Int(u.cuser_ctrank), ser_Bool(u.cuser_isctactv),
-                   ser_Int(u.cuser_inlosstg), wr_UsVsTableInfo(*u.cuser_vtbinfo));
+                   ser_Int(u.cuser_stfct_stg), ser_Int(u.cuser_ctscr), ser_Int(u.cuser_ctrank),
+                   ser_Bool(u.cuser_isctactv), ser_Int(u.cuser_inlosstg), wr_UsVsTableInfo(*u.cuser_vtbinfo));
 }
 
 TSeqPtr wr_UntJSGrpInfo(const TKZQXCntUntJSGrpInfo &g)
@@ -143,9 +143,9 @@ TSeqPtr wr_UntJSGrpInfo(const TKZQXCntUntJSGrpInfo &g)
 TSeqPtr wr_GrpVsTableInfo(const TKZQXCntGrpVsTableInfo &v)
 {
     return ser_Seq(ser_Str(v.gpvt_seqid), ser_Int(v.gpvt_ctrnd), ser_Int(v.gpvt_grpid_1), ser_Str(v.gpvt_grpname_1),
-                   ser_Str(v.gpvt_bchname_1), ser_Int(v.gpvt_gpscr_1), ser_Int(v.gpvt_grpid_2), ser_Str(v.gpvt_grpname_2),
-                   ser_Str(v.gpvt_bchname_2), ser_Int(v.gpvt_gpscr_2), ser_Int(v.gpvt_gmstus), ser_Int(v.gpvt_winner),
-                   ser_Str(v.gpvt_resscr), ser_Str(v.gpvt_otherinfo));
+                   ser_Str(v.gpvt_bchname_1), ser_Int(v.gpvt_gpscr_1), ser_Int(v.gpvt_grpid_2),
+                   ser_Str(v.gpvt_grpname_2), ser_Str(v.gpvt_bchname_2), ser_Int(v.gpvt_gpscr_2),
+                   ser_Int(v.gpvt_gmstus), ser_Int(v.gpvt_winner), ser_Str(v.gpvt_resscr), ser_Str(v.gpvt_otherinfo));
 }
 
 TSeqPtr wr_ScrGameInfo(const TKZQXGameInfo &g)
@@ -165,8 +165,9 @@ TSeqPtr wr_QXGameInfo(const TKZQXGameInfo &g)
 
 TSeqPtr wr_PSScrCntData(const TKZQXCntData_PSScrCnt &d)
 {
-    return ser_Seq(ser_Str(d.cntinfo->qxcnt_seqid), ser_Int(d.cntinfo->qxcnt_CtRound), wr_List(d.gmlst_1, wr_ScrGameInfo),
-                   wr_List(d.gmlst_2, wr_ScrGameInfo), wr_List(d.gmlst_3, wr_ScrGameInfo));
+    return ser_Seq(ser_Str(d.cntinfo->qxcnt_seqid), ser_Int(d.cntinfo->qxcnt_CtRound),
+                   wr_List(d.gmlst_1, wr_ScrGameInfo), wr_List(d.gmlst_2, wr_ScrGameInfo),
+                   wr_List(d.gmlst_3, wr_ScrGameInfo));
 }
 
 TSeqPtr wr_DBScrCntData(const TKZQXCntData_DBScrCnt &d)
@@ -214,12 +215,12 @@ TSeqPtr wr_CntGroupPtPInfo(const TKZQXCntGroupPtPInfo &p)
 TSeqPtr wr_CsmContestInfo(const TKZQXContestInfo &c)
 {
     return ser_Seq(ser_Str(c.qxcnt_seqid), ser_Str(c.qxcnt_csm_ownusnick), ser_Str(c.qxcnt_name), ser_Int(c.qxcnt_type),
-                   ser_Int(c.qxcnt_chstype), ser_Str(c.qxcnt_bgdate), ser_Str(c.qxcnt_bgtime), ser_Int(c.qxcnt_usercount),
-                   ser_Int(c.qxcnt_csm_usvtbmrk), ser_Bool(c.qxcnt_csm_gpodrmd), ser_Bool(c.qxcnt_isfullscreen),
-                   ser_Bool(c.qxcnt_gocanjudge), ser_Int(c.qxcnt_csm_maxct), ser_Int(c.qxcnt_tplevel),
-                   ser_Str(c.qxcnt_allinfo), ser_Str(c.qxcnt_stginfo), ser_Bool(c.qxcnt_csm_ovbystg),
-                   ser_Int(c.qxcnt_nowstage), ser_Int(c.qxcnt_CtRound), ser_Bool(c.qxcnt_stg_Isactive),
-                   ser_Bool(c.qxcnt_selfinct), ser_Bool(c.qxcnt_canrgsmore));
+                   ser_Int(c.qxcnt_chstype), ser_Str(c.qxcnt_bgdate), ser_Str(c.qxcnt_bgtime),
+                   ser_Int(c.qxcnt_usercount), ser_Int(c.qxcnt_csm_usvtbmrk), ser_Bool(c.qxcnt_csm_gpodrmd),
+                   ser_Bool(c.qxcnt_isfullscreen), ser_Bool(c.qxcnt_gocanjudge), ser_Int(c.qxcnt_csm_maxct),
+                   ser_Int(c.qxcnt_tplevel), ser_Str(c.qxcnt_allinfo), ser_Str(c.qxcnt_stginfo),
+                   ser_Bool(c.qxcnt_csm_ovbystg), ser_Int(c.qxcnt_nowstage), ser_Int(c.qxcnt_CtRound),
+                   ser_Bool(c.qxcnt_stg_Isactive), ser_Bool(c.qxcnt_selfinct), ser_Bool(c.qxcnt_canrgsmore));
 }
 
 TSeqPtr wr_GmTmMng(const TKZHanvoGmTmMng &t)
@@ -260,9 +261,10 @@ TSeqPtr wr_CsmCntRgsUserInfo(const TKZQXCsmCntUserInfo &u)
 TSeqPtr wr_CsmUsVsTableInfo(const TKZQXCntUsVsTableInfo &v)
 {
     return ser_Seq(ser_Str(v.usvt_gmid), ser_Int(v.usvt_ctrnd), ser_Str(v.usvt_usid_1), ser_Str(v.usvt_usnick_1),
-                   ser_Int(v.usvt_usctyid_1), ser_Int(v.usvt_usgrpid_1), ser_Str(v.usvt_usid_2), ser_Str(v.usvt_usnick_2),
-                   ser_Int(v.usvt_usctyid_2), ser_Int(v.usvt_usgrpid_2), ser_Bool(v.usvt_usaIsFirst),
-                   ser_Int(v.usvt_gmstus), ser_Int(v.usvt_winner), ser_Str(v.usvt_resscr), ser_Str(v.usvt_otherinfo));
+                   ser_Int(v.usvt_usctyid_1), ser_Int(v.usvt_usgrpid_1), ser_Str(v.usvt_usid_2),
+                   ser_Str(v.usvt_usnick_2), ser_Int(v.usvt_usctyid_2), ser_Int(v.usvt_usgrpid_2),
+                   ser_Bool(v.usvt_usaIsFirst), ser_Int(v.usvt_gmstus), ser_Int(v.usvt_winner), ser_Str(v.usvt_resscr),
+                   ser_Str(v.usvt_otherinfo));
 }
 
 TSeqPtr wr_DbListStrPkg(const TDbListStrPkg &p)
@@ -362,11 +364,11 @@ TSeqPtr wr_GrpBchCntClrInfo(const TKZGrpBchCntClrInfo &c)
 TSeqPtr wr_BnchCntScrHisInfo(const TKZBnchCntScrHisInfo &h)
 {
     return ser_Seq(ser_Int(h.branchId), ser_Str(h.branchName), ser_Str(h.branchMngID), ser_Str(h.branchMngName),
-                   ser_Int(h.branchLevel), ser_Int(h.branchType), ser_Int(h.ChmpCount_ScrCnt), ser_Int(h.ChmpCount_JSCnt),
-                   ser_Int(h.ChmpCount_OthCnt), ser_Int(h.ScrCntCout_Win), ser_Int(h.ScrCntCout_Fail),
-                   ser_Int(h.ScrCntCout_Stdoff), ser_Int(h.JSCntCout_Win), ser_Int(h.JSCntCout_Fail),
-                   ser_Int(h.JSCntCout_Stdoff), ser_Int(h.OthCntCout_Win), ser_Int(h.OthCntCout_Fail),
-                   ser_Int(h.OthCntCout_Stdoff));
+                   ser_Int(h.branchLevel), ser_Int(h.branchType), ser_Int(h.ChmpCount_ScrCnt),
+                   ser_Int(h.ChmpCount_JSCnt), ser_Int(h.ChmpCount_OthCnt), ser_Int(h.ScrCntCout_Win),
+                   ser_Int(h.ScrCntCout_Fail), ser_Int(h.ScrCntCout_Stdoff), ser_Int(h.JSCntCout_Win),
+                   ser_Int(h.JSCntCout_Fail), ser_Int(h.JSCntCout_Stdoff), ser_Int(h.OthCntCout_Win),
+                   ser_Int(h.OthCntCout_Fail), ser_Int(h.OthCntCout_Stdoff));
 }
 
 TSeqPtr wr_GrpCntHisInfo(const TKZGrpCntHisInfo &h)
