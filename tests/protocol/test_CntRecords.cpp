@@ -14,6 +14,8 @@
 #include "CTENROTRANSOBJ_Clubs.h"
 #include "CTENROTRANSOBJ_Contests.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -31,15 +33,16 @@ struct TLay
     const char *name;
     const char *kinds;
     std::vector<const TLay *> subs;
-    TRw rw;                  // reader, then the writer of what it returned
+    TRw rw;                       // reader, then the writer of what it returned
     std::function<TSeqPtr()> def; // the writer of the default record
-    std::set<int> first = {}; // fetched before the others: one missing fails them all
-    std::set<int> whole = {}; // applied only when every item was read
+    std::set<int> first = {};     // fetched before the others: one missing fails them all
+    std::set<int> whole = {};     // applied only when every item was read
     bool strict = false;
 };
 
-template <class T, class R, class W> TLay lay(const char *name, const char *kinds, std::vector<const TLay *> subs, R reader,
-                                              W writer, std::set<int> first = {}, std::set<int> whole = {})
+template <class T, class R, class W>
+TLay lay(const char *name, const char *kinds, std::vector<const TLay *> subs, R reader, W writer,
+         std::set<int> first = {}, std::set<int> whole = {})
 {
     TLay l{name, kinds, std::move(subs), nullptr, nullptr, std::move(first), std::move(whole)};
     l.rw = [reader, writer](const TTENRONETSERObject *o) -> TSeqPtr {
@@ -55,17 +58,18 @@ template <class T, class R, class W> TLay lay(const char *name, const char *kind
 
 // ---- the layouts, leaves first ----
 
-const TLay UsVs = lay<TKZQXCntUsVsTableInfo>("UsVsTableInfo", "SSSIISSIIBIISS", {}, trs_SERSeqToUsVsTableInfo,
-                                             wr_UsVsTableInfo);
+const TLay UsVs =
+    lay<TKZQXCntUsVsTableInfo>("UsVsTableInfo", "SSSIISSIIBIISS", {}, trs_SERSeqToUsVsTableInfo, wr_UsVsTableInfo);
 const TLay UntJs = lay<TKZQXCntUntJSGrpInfo>("UntJSGrpInfo", "ISISII", {}, trs_SERSeqToUntJSGrpInfo, wr_UntJSGrpInfo);
-const TLay GrpVs = lay<TKZQXCntGrpVsTableInfo>("GrpVsTableInfo", "SIISSIISSIIISS", {}, trs_SERSeqToGrpVsTableInfo,
-                                               wr_GrpVsTableInfo);
-const TLay PsVtb = lay<TKZQXContestInfo>("PsCntVtbInfo", "SBSIIIBBBL", {&UsVs}, trs_SERSeqToPsCntVtbInfo, wr_PsCntVtbInfo);
+const TLay GrpVs =
+    lay<TKZQXCntGrpVsTableInfo>("GrpVsTableInfo", "SIISSIISSIIISS", {}, trs_SERSeqToGrpVsTableInfo, wr_GrpVsTableInfo);
+const TLay PsVtb =
+    lay<TKZQXContestInfo>("PsCntVtbInfo", "SBSIIIBBBL", {&UsVs}, trs_SERSeqToPsCntVtbInfo, wr_PsCntVtbInfo);
 const TLay GrpVtb = lay<TKZQXContestInfo>("GrpCntVtbInfo", "SBSIIIBBBLL", {&UntJs, &GrpVs}, trs_SERSeqToGrpCntVtbInfo,
                                           wr_GrpCntVtbInfo, {9, 10});
 const TLay PsJs = lay<TKZQXCntData_PSJSCnt>("PSJSCntData", "SSSBL", {&PsVtb}, trs_SERSeqToPSJSCntData, wr_PSJSCntData);
-const TLay GrpJs = lay<TKZQXCntData_GrpJSCnt>("GrpJSCntData", "SSSBL", {&GrpVtb}, trs_SERSeqToGrpJSCntData,
-                                              wr_GrpJSCntData);
+const TLay GrpJs =
+    lay<TKZQXCntData_GrpJSCnt>("GrpJSCntData", "SSSBL", {&GrpVtb}, trs_SERSeqToGrpJSCntData, wr_GrpJSCntData);
 const TLay UsJsClr = lay<TKZQXCntUserJSClrPtInfo>("UserJSClrPtInfo", "SSSSIIIIIIIIIBIR", {&UsVs},
                                                   trs_SERSeqToUserJSClrPtInfo, wr_UserJSClrPtInfo);
 const TLay ScrGm = lay<TKZQXGameInfo>("ScrGameInfo", "SISSIIISSIIIBIIS", {}, trs_SERSeqToScrGameInfo, wr_ScrGameInfo);
@@ -74,30 +78,30 @@ TLay strict(TLay l)
     l.strict = true;
     return l;
 }
-const TLay QXGm = strict(
-    lay<TKZQXGameInfo>("QXGameInfo", "XSSISSIIISSIIIBIISS", {}, trs_SERSeqToQXGameInfo, wr_QXGameInfo));
+const TLay QXGm =
+    strict(lay<TKZQXGameInfo>("QXGameInfo", "XSSISSIIISSIIIBIISS", {}, trs_SERSeqToQXGameInfo, wr_QXGameInfo));
 const TLay PsScr = lay<TKZQXCntData_PSScrCnt>("PSScrCntData", "SILLL", {&ScrGm, &ScrGm, &ScrGm},
                                               trs_SERSeqToPSScrCntData, wr_PSScrCntData, {2, 3, 4});
-const TLay DbScr = lay<TKZQXCntData_DBScrCnt>("DBScrCntData", "SSISSIIISSIIIBIIS", {}, trs_SERSeqToDBScrCntData,
-                                              wr_DBScrCntData);
-const TLay GrpPt = lay<TKZQXCntGroupPtInfo>("CntGroupPtInfo", "SISISISISIL", {&ScrGm}, trs_SERSeqToCntGroupPtInfo,
-                                            wr_CntGroupPtInfo);
+const TLay DbScr =
+    lay<TKZQXCntData_DBScrCnt>("DBScrCntData", "SSISSIIISSIIIBIIS", {}, trs_SERSeqToDBScrCntData, wr_DBScrCntData);
+const TLay GrpPt =
+    lay<TKZQXCntGroupPtInfo>("CntGroupPtInfo", "SISISISISIL", {&ScrGm}, trs_SERSeqToCntGroupPtInfo, wr_CntGroupPtInfo);
 const TLay GrpScr = lay<TKZQXCntData_GRPScrCnt>("GRPScrCntData", "SIBLL", {&GrpPt, &GrpPt}, trs_SERSeqToGRPScrCntData,
                                                 wr_GRPScrCntData, {3, 4});
-const TLay CsmUs = lay<TKZQXCsmCntUserInfo>("CsmCntUserInfo", "SSIIII", {}, trs_SERSeqToCsmCntUserInfo,
-                                            wr_CsmCntUserInfo);
+const TLay CsmUs =
+    lay<TKZQXCsmCntUserInfo>("CsmCntUserInfo", "SSIIII", {}, trs_SERSeqToCsmCntUserInfo, wr_CsmCntUserInfo);
 const TLay RgsSts = lay<TQxCtRgsStsInfo>("CtRgsStsInfo", "III", {}, trs_SERSeqToCtRgsStsInfo, wr_CtRgsStsInfo);
-const TLay GrpPtP = lay<TKZQXCntGroupPtPInfo>("CntGroupPtPInfo", "SSIIIIT", {}, trs_SERSeqToCntGroupPtPInfo,
-                                              wr_CntGroupPtPInfo);
+const TLay GrpPtP =
+    lay<TKZQXCntGroupPtPInfo>("CntGroupPtPInfo", "SSIIIIT", {}, trs_SERSeqToCntGroupPtPInfo, wr_CntGroupPtPInfo);
 const TLay CsmCnt = lay<TKZQXContestInfo>("CsmContestInfo", "SSSIISSIIBBBIISSBIIBBB", {}, trs_SERSeqToCsmContestInfo,
                                           wr_CsmContestInfo);
 const TLay GmTm = lay<TKZHanvoGmTmMng>("GmTmMng", "IIII", {}, trs_SERSeqToGmTmMng, wr_GmTmMng);
 const TLay Rwd = lay<TKZQXCsmCntRwdInfo>("CsmCntRwdInfo", "III", {}, trs_SERSeqToCsmCntRwdInfo, wr_CsmCntRwdInfo);
 const TLay RwdMng = lay<TKZQXCsmCntRwdMng>("CsmCntRwdMng", "BBL", {&Rwd}, trs_SERSeqToCsmCntRwdMng, wr_CsmCntRwdMng);
-const TLay Rstn = lay<TKZQXCsmCntRgsRstnInfo>("CsmCntRgsRstnInfo", "IT", {}, trs_SERSeqToCsmCntRgsRstnInfo,
-                                              wr_CsmCntRgsRstnInfo);
-const TLay JnVnt = lay<TKZQXCsmCntJnVntInfo>("CsmCntJnVntInfo", "SSIS", {}, trs_SERSeqToCsmCntJnVntInfo,
-                                             wr_CsmCntJnVntInfo);
+const TLay Rstn =
+    lay<TKZQXCsmCntRgsRstnInfo>("CsmCntRgsRstnInfo", "IT", {}, trs_SERSeqToCsmCntRgsRstnInfo, wr_CsmCntRgsRstnInfo);
+const TLay JnVnt =
+    lay<TKZQXCsmCntJnVntInfo>("CsmCntJnVntInfo", "SSIS", {}, trs_SERSeqToCsmCntJnVntInfo, wr_CsmCntJnVntInfo);
 const TLay RgsUs = lay<TKZQXCsmCntUserInfo>("CsmCntRgsUserInfo", "SSSIIIIIIIIIII", {}, trs_SERSeqToCsmCntRgsUserInfo,
                                             wr_CsmCntRgsUserInfo);
 const TLay CsmVs = lay<TKZQXCntUsVsTableInfo>("CsmUsVsTableInfo", "SISSIISSIIBIISS", {}, trs_SERSeqToCsmUsVsTableInfo,
@@ -108,28 +112,29 @@ const TLay CsmClr = lay<TKZQXCsmCntClrInfo>("CsmCntClrInfo", "SSIISIIIISIIASBISS
 
 const TLay GrpInfo = lay<KZUsGrp_GrpInfo>("GrpInfo", "ISSSSIIIISI", {}, trs_SERSeqToGrpInfo, wr_GrpInfo);
 const TLay Chmp = lay<KZUsGrp_ChmpObj>("GrpChmpObj", "III", {}, trs_SERSeqToGrpChmpObj, wr_GrpChmpObj);
-const TLay GrpInfoC = lay<KZUsGrp_GrpInfo>("GrpInfoWithChmp", "ISSSSISIL", {&Chmp}, trs_SERSeqToGrpInfoWithChmp,
-                                           wr_GrpInfoWithChmp);
+const TLay GrpInfoC =
+    lay<KZUsGrp_GrpInfo>("GrpInfoWithChmp", "ISSSSISIL", {&Chmp}, trs_SERSeqToGrpInfoWithChmp, wr_GrpInfoWithChmp);
 const TLay Unit = lay<KZUsGrp_GUnit>("GrpUnit", "ISSIIRL", {&GrpPtP, &GrpPtP}, trs_SERSeqToGrpUnit, wr_GrpUnit, {5, 6});
 const TLay GUser = lay<KZUsGrp_GUser>("GrpUser", "SSIIIIIIB", {}, trs_SERSeqToGrpUser, wr_GrpUser);
 const TLay AppVte = lay<KZUsGrp_AppOrVteInfo>("GrpAppOrVte", "ISSSS", {}, trs_SERSeqToGrpAppOrVte, wr_GrpAppOrVte);
 const TLay DspMny = lay<TKZQXGroupDspMnyObj>("GrpDspMnyObj", "ISSSSST", {}, trs_SERSeqToGrpDspMnyObj, wr_GrpDspMnyObj);
 const TLay BchUsGm = lay<TKZBchUsGmInfo>("BchUsGmInfo", "SSSSSIS", {}, trs_SERSeqToBchUsGmInfo, wr_BchUsGmInfo);
-const TLay BchRnd = lay<TKZBchCntGmInfo>("BchCntGmInfo", "ISIIL", {&BchUsGm}, trs_SERSeqToBchCntGmInfo, wr_BchCntGmInfo);
+const TLay BchRnd =
+    lay<TKZBchCntGmInfo>("BchCntGmInfo", "ISIIL", {&BchUsGm}, trs_SERSeqToBchCntGmInfo, wr_BchCntGmInfo);
 const TLay BchClr = lay<TKZGrpBchCntClrInfo>("GrpBchCntClrInfo", "SISIIL", {&BchRnd}, trs_SERSeqToGrpBchCntClrInfo,
                                              wr_GrpBchCntClrInfo);
 const TLay BchHis = lay<TKZBnchCntScrHisInfo>("BnchCntScrHisInfo", "ISSSIIIIIIIIIIIIII", {},
                                               trs_SERSeqToBnchCntScrHisInfo, wr_BnchCntScrHisInfo);
-const TLay GrpHis = lay<TKZGrpCntHisInfo>("GrpCntHisInfo", "IIIIIIIIIIL", {&BchHis}, trs_SERSeqToGrpCntHisInfo,
-                                          wr_GrpCntHisInfo);
+const TLay GrpHis =
+    lay<TKZGrpCntHisInfo>("GrpCntHisInfo", "IIIIIIIIIIL", {&BchHis}, trs_SERSeqToGrpCntHisInfo, wr_GrpCntHisInfo);
 
 const std::vector<const TLay *> &layouts()
 {
     static const std::vector<const TLay *> all = {
-        &UsVs,  &UntJs, &GrpVs,   &PsVtb,  &GrpVtb,   &PsJs, &GrpJs,  &UsJsClr, &ScrGm,   &QXGm,   &PsScr,  &DbScr,
-        &GrpPt, &GrpScr, &CsmUs,  &RgsSts, &GrpPtP,   &CsmCnt, &GmTm, &Rwd,     &RwdMng,  &Rstn,   &JnVnt,  &RgsUs,
-        &CsmVs, &CsmClr, &GrpInfo, &Chmp,  &GrpInfoC, &Unit, &GUser,  &AppVte,  &DspMny,  &BchUsGm, &BchRnd, &BchClr,
-        &BchHis, &GrpHis};
+        &UsVs,   &UntJs,  &GrpVs,  &PsVtb,   &GrpVtb, &PsJs,   &GrpJs,   &UsJsClr, &ScrGm,    &QXGm,
+        &PsScr,  &DbScr,  &GrpPt,  &GrpScr,  &CsmUs,  &RgsSts, &GrpPtP,  &CsmCnt,  &GmTm,     &Rwd,
+        &RwdMng, &Rstn,   &JnVnt,  &RgsUs,   &CsmVs,  &CsmClr, &GrpInfo, &Chmp,    &GrpInfoC, &Unit,
+        &GUser,  &AppVte, &DspMny, &BchUsGm, &BchRnd, &BchClr, &BchHis,  &GrpHis};
     return all;
 }
 
@@ -396,10 +401,9 @@ TEST(CntRecords, ContestGameOf18ItemsIsNoneAndScoreGameOf10KeepsTheFirstPlayer)
     EXPECT_EQ(trs_SERSeqToQXGameInfo(cut(*qx, 18).get()), nullptr);
     EXPECT_NE(trs_SERSeqToQXGameInfo(qx.get()), nullptr);
 
-    auto g = trs_SERSeqToScrGameInfo(
-        ser_Seq(ser_Str("g1"), ser_Int(12), ser_Str("u1"), ser_Str("n1"), ser_Int(1500), ser_Int(101), ser_Int(401),
-                ser_Str("u2"), ser_Str("n2"), ser_Int(1600))
-            .get());
+    auto g = trs_SERSeqToScrGameInfo(ser_Seq(ser_Str("g1"), ser_Int(12), ser_Str("u1"), ser_Str("n1"), ser_Int(1500),
+                                             ser_Int(101), ser_Int(401), ser_Str("u2"), ser_Str("n2"), ser_Int(1600))
+                                         .get());
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->qxgm_seqid, "g1");
     EXPECT_EQ(g->qxgm_rmid, 12);
@@ -488,4 +492,30 @@ TEST(CntRecords, UnitOfSixItemsIsTheDefaultUnitAndMemberFlags)
     EXPECT_FALSE(m7->guser_scoreIni);
     EXPECT_EQ(m7->guser_scoreCC, 1700);
     EXPECT_EQ(m7->guser_scoreIC, 0);
+}
+
+// The reader fuzzer's inputs (byte 0 picks a reader, the rest is the value), replayed through
+// every layout: a keep reader gives a record, and what it gives reads back the same once written.
+TEST(CntRecords, FuzzCorpusReplays)
+{
+    QDir dir(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_cntrec"));
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray in = f.readAll().mid(1);
+        const auto v = TTENRONETSERCodeUtils::decodeSEROBJ(in);
+        for (const TLay *l : layouts()) {
+            SCOPED_TRACE(l->name);
+            const auto once = l->rw(v.get());
+            if (!once) {
+                EXPECT_TRUE(l->strict);
+                continue;
+            }
+            const auto twice = l->rw(once.get());
+            EXPECT_TRUE(same(twice.get(), *once)) << diff(twice.get(), *once);
+        }
+    }
 }
