@@ -477,8 +477,11 @@ std::unique_ptr<TKZQXCsmCntClrInfo> trs_SERSeqToCsmCntClrInfo(const TTENRONETSER
         for (auto &v : trs_SERSeqToUsVsTableList(&s.get_Seq(35)))
             c.qxcsmct_hisvtlist.push_back(std::move(v));
         trs_SERSeqToDbListStrPkgList(&s.get_Seq(36), &c.qxcsmct_usgmvtlist);
+        // An injection that names no user would pass for the organiser's (whose id the record
+        // does not carry) and overwrite his assigned side: it is dropped.
         for (const auto &j : ijts)
-            c.add_OneIjtInfo(j.get());
+            if (!j->csmctjvt_userid.isEmpty())
+                c.add_OneIjtInfo(j.get());
         for (const auto &u : rgss)
             c.add_OneRgsUsInfo(u.get(), true);
     });

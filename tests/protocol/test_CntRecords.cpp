@@ -446,6 +446,23 @@ TEST(CntRecords, ClubContestEndingAfterItem34AddsNoInjectionOrRegistrant)
     EXPECT_TRUE(c->qxcsmct_hisvtlist.empty());
 }
 
+// An injection record cut before its user id names nobody: it must not be taken for the
+// organiser's own and clear his assigned side or change his fund.
+TEST(CntRecords, ClubContestInjectionWithoutUserIsDropped)
+{
+    const auto full = sample(CsmClr);
+    auto q = cut(*full, full->count());
+    auto &ijts = static_cast<TTENRONETSERSequenceObject &>(*q->the_value[33]);
+    ijts.add(ser_Seq());
+    ijts.add(ser_Seq(ser_Int(5), ser_Str("nick"), ser_Int(900), ser_Str("2")));
+    const auto want = trs_SERSeqToCsmCntClrInfo(full.get());
+    const auto got = trs_SERSeqToCsmCntClrInfo(q.get());
+    EXPECT_FALSE(want->qxcsmct_owasgwin.isEmpty());
+    EXPECT_EQ(got->qxcsmct_owasgwin, want->qxcsmct_owasgwin);
+    EXPECT_EQ(got->qxcsmct_owusfund, want->qxcsmct_owusfund);
+    EXPECT_EQ(got->qxcsmct_jnvtmap.size(), 2u);
+}
+
 TEST(CntRecords, AmountsAreDecimalTextAndZeroWhenNotANumber)
 {
     const auto full = sample(CsmClr);
