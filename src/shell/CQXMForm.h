@@ -628,7 +628,7 @@ public:
     QString get_ShowChatMsg(const QString &userid, int32_t msgid);
     QString get_ShowChatMsg_Hall(const QString &userid, const QString &msg);
     QString get_ShowChatMsg_Hall(const QString &userid, int32_t msgid);
-    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
     QString get_SysTipsWordCivility() const override;
