@@ -290,8 +290,7 @@ void TFmPDQXNmGmPlayRm::build_Controls()
         if (m_Host)
             m_Host->opt_FullScreen();
     });
-    connect(Btn_ShowTools, &QPushButton::clicked, this,
-            [this] { set_BtmToolsVisible(Pnl_Lft_BtmBase->isHidden()); });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { set_BtmToolsVisible(Pnl_Lft_BtmBase->isHidden()); });
     connect(StGrid_Stmv, &QTableWidget::cellPressed, this,
             [this](int row, int col) { StGrid_StmvCellPress(row, col); });
 }
@@ -672,8 +671,8 @@ void TFmPDQXNmGmPlayRm::ini_UserMenu()
     const QString usid = USID_SHOW;
     if (m_Host)
         m_Host->set_UsOpeMenuRec(get_RoomNum(), usid);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg,
-                       MenuUs_TrsMoney, MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_UsDisOwner})
+    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
+                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_UsDisOwner})
         a->setEnabled(false);
     for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUsMNG_FT->menuAction()})
         a->setVisible(false);

@@ -83,8 +83,7 @@ public:
     QLineEdit *Edit_Chat = nullptr;
     QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr,
-                *Btn_TrsBoard = nullptr;
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr, *Btn_TrsBoard = nullptr;
     QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_BgDiscuss = nullptr;
     QPushButton *SBtn_goStart = nullptr, *SBtn_goPres = nullptr, *SBtn_goNext = nullptr, *SBtn_goEnd = nullptr;
     QWidget *Pnl_Lft_BtmBase = nullptr, *Pnl_Lft_BtmTlGm = nullptr, *Pnl_Lft_BtmTlLkOn = nullptr;
@@ -149,7 +148,8 @@ public:
     void ini_RmInfo(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid) override;
     void ini_RmInfo_DsNtBack(int32_t rmid, int32_t wtlftm, int32_t bklftm, const QString &ownusid,
                              const QString &chgusid, bool ownerisfst, int32_t sfregct, int32_t sfstoffct,
-                             const TKZPDGmRuleIf &gmruif, const QStringList &strec, const QStringList &rmuslist) override;
+                             const TKZPDGmRuleIf &gmruif, const QStringList &strec,
+                             const QStringList &rmuslist) override;
     void ini_RmInfo_InGmOrNt(int32_t rmid, int32_t rmstus, const QString &ownusid, const QString &chgusid,
                              const QString &adusid, const QString &fstusnk, int32_t fstuslev, const QString &sctusnk,
                              int32_t sctuslev, bool ownisfst, int32_t fstuslftm, int32_t sctuslftm, int32_t stdyidx,

@@ -102,33 +102,33 @@ void TFmPDQXNmGmPlayRm::dtsDlg_Consult(const TKZPDGmRuleIf &gmruif, bool fstshow
     // A newer proposal makes the answer to an older box meaningless.
     const int32_t serial = ++Gm_Serial;
     QPointer<TFmPDQXNmGmPlayRm> self(this);
-    m_Host->ask_GmConsult_PD(
-        RmOwner_UsId, RmChg_UsId, gmruif, fstshow, [self, serial, fstshow](int32_t r, const TKZPDGmRuleIf &rule) {
-            if (!self || self->Gm_Serial != serial || self->Status_CntGm == RMST_PLAYING)
-                return;
-            TFmPDQXNmGmPlayRm *rm = self;
-            if (r == 2) {
-                if (TKZPDTrsBean *b = rm->bean())
-                    b->dSnd_NGm_ConsultRst(1, rm->get_RoomNum());
-                return;
-            }
-            if (r == 1 && !fstshow) {
-                if (!rm->is_SelfRmOwner()) {
-                    if (TKZPDTrsBean *b = rm->bean())
-                        b->dSnd_NGm_ConsultRst(0, rm->get_RoomNum());
-                    return;
-                }
-                // The owner accepts the other's proposal as shown, colours from his side.
-                rm->GM_RuleInfo.set_Rule(&rule, false);
-                rm->do_ColourDecision();
-                return;
-            }
-            rm->GM_RuleInfo.set_Rule(&rule, false);
-            std::unique_ptr<TKZQXNGmConsule> c = rm->GM_RuleInfo.get_ConstNetObj();
-            c->rmid = rm->get_RoomNum();
-            if (TKZPDTrsBean *b = rm->bean())
-                b->dSnd_NGm_Consult(*c);
-        });
+    m_Host->ask_GmConsult_PD(RmOwner_UsId, RmChg_UsId, gmruif, fstshow,
+                             [self, serial, fstshow](int32_t r, const TKZPDGmRuleIf &rule) {
+                                 if (!self || self->Gm_Serial != serial || self->Status_CntGm == RMST_PLAYING)
+                                     return;
+                                 TFmPDQXNmGmPlayRm *rm = self;
+                                 if (r == 2) {
+                                     if (TKZPDTrsBean *b = rm->bean())
+                                         b->dSnd_NGm_ConsultRst(1, rm->get_RoomNum());
+                                     return;
+                                 }
+                                 if (r == 1 && !fstshow) {
+                                     if (!rm->is_SelfRmOwner()) {
+                                         if (TKZPDTrsBean *b = rm->bean())
+                                             b->dSnd_NGm_ConsultRst(0, rm->get_RoomNum());
+                                         return;
+                                     }
+                                     // The owner accepts the other's proposal as shown, colours from his side.
+                                     rm->GM_RuleInfo.set_Rule(&rule, false);
+                                     rm->do_ColourDecision();
+                                     return;
+                                 }
+                                 rm->GM_RuleInfo.set_Rule(&rule, false);
+                                 std::unique_ptr<TKZQXNGmConsule> c = rm->GM_RuleInfo.get_ConstNetObj();
+                                 c->rmid = rm->get_RoomNum();
+                                 if (TKZPDTrsBean *b = rm->bean())
+                                     b->dSnd_NGm_Consult(*c);
+                             });
 }
 
 void TFmPDQXNmGmPlayRm::do_ColourDecision()
@@ -274,9 +274,9 @@ void TFmPDQXNmGmPlayRm::set_GmUsRmShowInfo()
     face(Image_WTFace, GmUserObj_Fst.get(), Fst_Missing);
     face(Image_BKFace, GmUserObj_Sct.get(), Sct_Missing);
     const int32_t tb = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(
-        tb < 60 ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
-                : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(tb / 60)));
+    Label_LmtmInfo->setText(tb < 60
+                                ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
+                                : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(tb / 60)));
     Label_SctTmInfo->setText(
         tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
         + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
@@ -505,8 +505,7 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_Apply()
     Btn_Regret->setEnabled(false);
     if (PdCtrl_Mnger->the_board->play_history.mvhis_lst.size() <= 1 || !is_SelfGmUser())
         return;
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive() || Reg_Count <= 0
-        || !PdCtrl_Mnger->Game_Turn)
+    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive() || Reg_Count <= 0 || !PdCtrl_Mnger->Game_Turn)
         return;
     doGm_Pause();
     --Reg_Count;
@@ -582,11 +581,12 @@ void TFmPDQXNmGmPlayRm::doGm_GmToEq_Apply()
         ++rm->AppStdOff_Count;
         if (TKZPDTrsBean *b = rm->bean())
             b->dSnd_NGm_EquApplay(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(rm->AppStdOff_Count < kMaxStdOff
-                                 ? tenroText("MSG_GMRMSTDOFF")
-                                       .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                                       .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                                 : tenroText("MSG_GMRMSTDOFFOVF"));
+        rm->add_GmInfo_ToWeb(
+            rm->AppStdOff_Count < kMaxStdOff
+                ? tenroText("MSG_GMRMSTDOFF")
+                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
+                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
+                : tenroText("MSG_GMRMSTDOFFOVF"));
         rm->set_ButtonOpe();
     });
 }
@@ -626,8 +626,9 @@ void TFmPDQXNmGmPlayRm::dts_SfGmOver_Snd()
 
 void TFmPDQXNmGmPlayRm::do_SfGmOver_SelfSurnd()
 {
-    Btn_ToLoss->setEnabled(false);
     doGm_Pause();
+    // After the pause, which sets the buttons again: one resignation is enough.
+    Btn_ToLoss->setEnabled(false);
     if (TKZPDTrsBean *b = bean())
         b->dSnd_NGm_Surnd(get_RoomNum());
 }

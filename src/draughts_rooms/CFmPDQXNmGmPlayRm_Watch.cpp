@@ -30,8 +30,8 @@ void TFmPDQXNmGmPlayRm::fill_GridFromHistory()
 // ---- the own return
 
 void TFmPDQXNmGmPlayRm::ini_RmInfo_DsNtBack(int32_t rmid, int32_t wtlftm, int32_t bklftm, const QString &ownusid,
-                                            const QString &chgusid, bool ownerisfst, int32_t sfregct,
-                                            int32_t sfstoffct, const TKZPDGmRuleIf &gmruif, const QStringList &strec,
+                                            const QString &chgusid, bool ownerisfst, int32_t sfregct, int32_t sfstoffct,
+                                            const TKZPDGmRuleIf &gmruif, const QStringList &strec,
                                             const QStringList &rmuslist)
 {
     ++Gm_Serial;
@@ -78,11 +78,10 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_DsNtBack(int32_t rmid, int32_t wtlftm, int32_
 
 void TFmPDQXNmGmPlayRm::ini_RmInfo_InGmOrNt(int32_t rmid, int32_t rmstus, const QString &ownusid,
                                             const QString &chgusid, const QString &, const QString &fstusnk,
-                                            int32_t fstuslev, const QString &sctusnk, int32_t sctuslev,
-                                            bool ownisfst, int32_t fstuslftm, int32_t sctuslftm, int32_t,
-                                            const QString &ovrst, const TKZPDGmRuleIf &gmruif,
-                                            const QStringList &rmuslist, const QStringList &gmstrec,
-                                            const QStringList &)
+                                            int32_t fstuslev, const QString &sctusnk, int32_t sctuslev, bool ownisfst,
+                                            int32_t fstuslftm, int32_t sctuslftm, int32_t, const QString &ovrst,
+                                            const TKZPDGmRuleIf &gmruif, const QStringList &rmuslist,
+                                            const QStringList &gmstrec, const QStringList &)
 {
     ++Gm_Serial;
     reset_ForGame();
