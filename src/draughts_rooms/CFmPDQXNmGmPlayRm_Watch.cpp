@@ -25,6 +25,18 @@ void TFmPDQXNmGmPlayRm::fill_GridFromHistory()
     // The moves the board really played make the record and the grid.
     qp->set_StnList(&PdCtrl_Mnger->the_board->play_history, false);
     TKZPDQiPuGrid::doSGrid_IniAll(StGrid_Stmv, qp);
+    // Items of the list that did not play leave the turn to the moves that did.
+    const int32_t n = int32_t(PdCtrl_Mnger->the_board->play_history.mvhis_lst.size());
+    PdCtrl_Mnger->qp_now_stidx = n;
+    PdCtrl_Mnger->Is_GmFstTurn = n % 2 == 0;
+    const int32_t seat = is_SelfIsFirst();
+    if (seat == 1 || seat == 2) {
+        PdCtrl_Mnger->Game_Turn = (seat == 1) == PdCtrl_Mnger->Is_GmFstTurn;
+        if (PdCtrl_Mnger->Game_Turn) {
+            PdCtrl_Mnger->doParse_NowBd();
+            PdCtrl_Mnger->doDraw_NowBd();
+        }
+    }
 }
 
 // ---- the own return

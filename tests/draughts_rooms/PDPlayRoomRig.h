@@ -11,12 +11,16 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CKZNetTRANSOBJPD.h"
 #include "CKZPDQiPu.h"
+#include "CKZPDQiPuGrid.h"
 #include "CKZPDTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>

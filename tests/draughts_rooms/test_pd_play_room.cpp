@@ -112,10 +112,10 @@ TEST(PDPlayRoom, StartOwnMoveAndOtherMove)
 struct TClockCase
 {
     const char *name;
-    bool selffirst;     // the own user plays white, whose clock runs first
-    int ticks;          // seconds passed
-    const char *shown;  // white's clock display afterwards
-    bool timeout;       // the time-out went out (once)
+    bool selffirst;    // the own user plays white, whose clock runs first
+    int ticks;         // seconds passed
+    const char *shown; // white's clock display afterwards
+    bool timeout;      // the time-out went out (once)
 };
 
 class PDPlayRoomClock : public ::testing::TestWithParam<TClockCase>
@@ -133,11 +133,11 @@ TEST_P(PDPlayRoomClock, TicksAndTimeOut)
     EXPECT_EQ(r.sent(), c.timeout ? QStringList{"0/40041 7"} : QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PDPlayRoomClock,
-                         ::testing::Values(TClockCase{"one", true, 1, "1", false}, TClockCase{"two", true, 2, "0", false},
-                                           TClockCase{"three", true, 3, "0", false},
-                                           TClockCase{"four", true, 4, "0", true}, TClockCase{"ten", true, 10, "0", true},
-                                           TClockCase{"opponent", false, 10, "0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PDPlayRoomClock,
+    ::testing::Values(TClockCase{"one", true, 1, "1", false}, TClockCase{"two", true, 2, "0", false},
+                      TClockCase{"three", true, 3, "0", false}, TClockCase{"four", true, 4, "0", true},
+                      TClockCase{"ten", true, 10, "0", true}, TClockCase{"opponent", false, 10, "0", false}));
 
 // A move made on a clock already run out earns no increment and the time-out follows at once;
 // a watcher's clock only stops.
@@ -335,7 +335,8 @@ TEST_P(PDPlayRoomOver, PicturesFlashAndRecord)
                           : !r.r().Img_RstF_EQ->isHidden() ? "EQ"
                                                            : "";
     EXPECT_EQ(shown, c.flag);
-    EXPECT_TRUE(r.host.calls.contains(QStringLiteral("flash %1").arg(c.flash))) << r.host.calls.join('\n').toStdString();
+    EXPECT_TRUE(r.host.calls.contains(QStringLiteral("flash %1").arg(c.flash)))
+        << r.host.calls.join('\n').toStdString();
     EXPECT_EQ(r.r().Status_CntGm, 4);
     EXPECT_EQ(r.r().get_RoomType(), 3);
     EXPECT_FALSE(r.r().Timer_Cal->isActive());
