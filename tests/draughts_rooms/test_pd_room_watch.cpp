@@ -66,8 +66,8 @@ TEST(PDPlayRoomWatch, SeatsByFlagAndIds)
 {
     TPDRoomRig r;
     r.host.user("u2")->user_nickname = "F"; // the second player wears the first's nickname
-    r.r().ini_RmInfo_InGmOrNt(7, 3, kOther, "u2", QString(), "F", 3, "S", 4, false, 500, 400, 0, QString(),
-                              rule600(), {}, {}, {});
+    r.r().ini_RmInfo_InGmOrNt(7, 3, kOther, "u2", QString(), "F", 3, "S", 4, false, 500, 400, 0, QString(), rule600(),
+                              {}, {}, {});
     EXPECT_EQ(r.r().gmusid_fst, "u2");
     EXPECT_EQ(r.r().gmusid_sct, kOther);
 }
@@ -184,9 +184,8 @@ TEST_P(PDPlayRoomGrid, CellPressJumps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PDPlayRoomGrid,
-                         ::testing::Values(TGridCase{0, 0, 0, 1, 1}, TGridCase{0, 2, 0, 2, 2},
-                                           TGridCase{1, 0, 1, 1, 3}, TGridCase{1, 2, 1, 1, 3},
-                                           TGridCase{0, 1, 0, 1, 1}));
+                         ::testing::Values(TGridCase{0, 0, 0, 1, 1}, TGridCase{0, 2, 0, 2, 2}, TGridCase{1, 0, 1, 1, 3},
+                                           TGridCase{1, 2, 1, 1, 3}, TGridCase{0, 1, 0, 1, 1}));
 
 // A black-first grid begins with "...": pressing it goes to the start position.
 TEST(PDPlayRoomWatch, DotsCellGoesToTheStart)
