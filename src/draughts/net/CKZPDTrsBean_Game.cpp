@@ -276,9 +276,13 @@ IPDCntGmRoom *TKZPDTrsBean::open_CntGmRoom(int32_t rmid, const QString &gmid, bo
             frm = w->crt_PDFullScrRoom(rmid, gmid);
             isnewdlg = frm != nullptr;
         }
-    } else if (IPDCntGmRoom *open = get_PDQXCntGmRm(rmid)) {
-        return open;
-    } else {
+        // A window that cannot be made leaves the game in a tab rather than nowhere.
+        if (!frm)
+            qCInfo(lcDraughts) << "contest room" << rmid << "opens in a tab: no full-screen window was made";
+    }
+    if (!frm) {
+        if (IPDCntGmRoom *open = get_PDQXCntGmRm(rmid))
+            return open;
         frm = w->crt_PDRoomTab(TPDRoomKind::CntGm, rmid, caption("QXGM_RMTIT_ALLSMP", rmid), RMTAB_IMGIDX);
     }
     auto *rm = dynamic_cast<IPDCntGmRoom *>(frm);
