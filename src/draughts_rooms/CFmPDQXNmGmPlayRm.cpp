@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ TFmPDQXNmGmPlayRm::TFmPDQXNmGmPlayRm(QWidget *aowner, IPDPlayRoomHost *host, IPD
     PdCtrl_Mnger = std::make_unique<TKZPDGmPlyMnger>(Pnl_BdBase, resmix, bdhost, this);
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_Menus();
+    Pnl_BdBase->installEventFilter(this);
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
     Timer_Cal->setTimerType(Qt::PreciseTimer);
@@ -285,7 +287,10 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     connect(SBtn_goNext, &QPushButton::clicked, this, [this] { goQP_Next(); });
     connect(SBtn_goEnd, &QPushButton::clicked, this, [this] { goQP_End(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_ChgCodDraw(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_TrsWhiteDown(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+        PdCtrl_Mnger->to_TrsWhiteDown();
+        set_GmUsPnlOrder();
+    });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
         if (m_Host)
             m_Host->opt_FullScreen();
@@ -775,6 +780,33 @@ void TFmPDQXNmGmPlayRm::set_BtmToolsVisible(bool isvis)
     Pnl_Lft_BtmBase->setVisible(isvis);
     Btn_ShowTools->setToolTip(tenroText(isvis ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
     Btn_ShowTools->setText(isvis ? QStringLiteral("▾") : QStringLiteral("▴"));
+}
+
+bool TFmPDQXNmGmPlayRm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Pnl_BdBase) {
+        if (event->type() == QEvent::Resize) {
+            Is_PanelResize = true;
+        } else if (event->type() == QEvent::Paint && Is_PanelResize) {
+            Is_PanelResize = false;
+            PdCtrl_Mnger->to_ResizeBdSize();
+        }
+        return false;
+    }
+    return TTenroFrameInterface::eventFilter(watched, event);
+}
+
+void TFmPDQXNmGmPlayRm::set_GmUsPnlOrder()
+{
+    auto *col = qobject_cast<QVBoxLayout *>(Panel_FstUser->parentWidget()->layout());
+    if (!col)
+        return;
+    QWidget *top = PdCtrl_Mnger->is_WhiteDown() ? Panel_SctUser : Panel_FstUser;
+    QWidget *btm = top == Panel_SctUser ? Panel_FstUser : Panel_SctUser;
+    col->removeWidget(top);
+    col->removeWidget(btm);
+    col->insertWidget(0, top);
+    col->addWidget(btm);
 }
 
 TKZPDQiPu *TFmPDQXNmGmPlayRm::qp_Record() const

@@ -190,6 +190,8 @@ public:
     void setSkin_IsLkOn(bool islkon);
     void set_GmUsRmShowInfo();
     void set_BtmToolsVisible(bool isvis);
+    // The player at the bottom of the board has his panel at the bottom of the column.
+    void set_GmUsPnlOrder();
     void doSet_UsIf_GmRst(const QString &rsscr);
     int32_t get_GameOverFlashId(const QString &winscr) const;
 
@@ -240,7 +242,12 @@ public:
     // The move grid's cells, rows joined by "|" and cells by ",".
     QString grid_Text() const;
 
+protected:
+    // A resize of the board panel redraws the board at its next paint.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool Is_PanelResize = false;
     IPDPlayRoomHost *m_Host = nullptr;
     IPDBoardHost *m_BdHost = nullptr;
     TTenroResourceMIX *m_Res = nullptr;

@@ -233,6 +233,7 @@ void TFmPDQXNmGmPlayRm::doGm_Start(const QString &fstusid, const QString &sctusi
     set_GmUsRmShowInfo();
     TKZPDQiPuGrid::doSGrid_DelAllPdn(StGrid_Stmv);
     setSkin_IsLkOn(!player);
+    set_GmUsPnlOrder();
     set_UserListGMOrder();
     GmTmMng_ReSetTmVal(false, GmTm_Sct.tm_remall);
     if (player)

@@ -67,6 +67,7 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_DsNtBack(int32_t rmid, int32_t wtlftm, int32_
     PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct, strec);
     set_QPHeader(PDNRST_NONE);
     set_GmUsRmShowInfo();
+    set_GmUsPnlOrder();
     set_UserListGMOrder();
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, false);
@@ -123,6 +124,7 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_InGmOrNt(int32_t rmid, int32_t rmstus, const 
         PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct, gmstrec);
         set_QPHeader(Status_CntGm == RMST_PLAYING ? PDNRST_NONE : TKZPDQiPu::get_GameOverItval(ovrst));
         set_GmUsRmShowInfo();
+        set_GmUsPnlOrder();
         set_UserListGMOrder();
         GmTmMng_OnlyShow(true, false);
         GmTmMng_OnlyShow(false, false);

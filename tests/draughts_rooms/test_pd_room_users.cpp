@@ -1,6 +1,7 @@
 #include "PDPlayRoomRig.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QMenu>
 
 namespace pd_play_room_test {
@@ -123,6 +124,22 @@ TEST(PDPlayRoomUsers, ChatLineAndTips)
     r.r().add_SysTipsOnce();
     EXPECT_EQ(r.r().chat_Text().count("<MSG_PD_ONLYRD>"), 1);
     EXPECT_EQ(r.r().chat_Text().count("tip0"), 1);
+}
+
+} // namespace pd_play_room_test
+
+namespace pd_play_room_test {
+
+// The player whose pieces are at the bottom of the board has his panel at the bottom.
+TEST(PDPlayRoomUsers, PanelOrderFollowsTheBoard)
+{
+    TPDRoomRig r;
+    r.start(false);
+    auto *col = qobject_cast<QBoxLayout *>(r.r().Panel_FstUser->parentWidget()->layout());
+    ASSERT_TRUE(col);
+    EXPECT_LT(col->indexOf(r.r().Panel_FstUser), col->indexOf(r.r().Panel_SctUser));
+    r.r().Btn_TrsBoard->click();
+    EXPECT_GT(col->indexOf(r.r().Panel_FstUser), col->indexOf(r.r().Panel_SctUser));
 }
 
 } // namespace pd_play_room_test
