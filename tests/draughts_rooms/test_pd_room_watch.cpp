@@ -222,3 +222,49 @@ TEST(PDPlayRoomWatch, BrowsingKeepsPlace)
 }
 
 } // namespace pd_play_room_test
+
+namespace pd_play_room_test {
+
+struct TBadEntry
+{
+    const char *name;
+    int32_t rmstus;
+    QStringList moves;
+    QString fst, sct;
+    int32_t fsttm, scttm;
+};
+
+class PDPlayRoomBadEntry : public ::testing::TestWithParam<TBadEntry>
+{ };
+
+// Entries with values no server should send: the room opens in a state it can show, never
+// crashes, and plays only the moves that play.
+TEST_P(PDPlayRoomBadEntry, OpensSafely)
+{
+    const TBadEntry c = GetParam();
+    TPDRoomRig r;
+    r.r().ini_RmInfo_InGmOrNt(7, c.rmstus, c.fst, c.sct, QString(), "<b>F</b>", -5, QString(), 99, true, c.fsttm,
+                              c.scttm, -1, "??", rule600(), {"", "x", c.fst}, c.moves, {"junk"});
+    EXPECT_TRUE(r.r().Status_CntGm == -1 || r.r().Status_CntGm == 3 || r.r().Status_CntGm == 4);
+    EXPECT_EQ(r.r().qp_Record()->stone_id.size(), r.m().the_board->play_history.mvhis_lst.size());
+    EXPECT_FALSE(r.r().Wbw_LkOnChat->toHtml().contains("<b>F</b>"));
+    for (int i = 0; i < 3; ++i)
+        r.pass();
+    r.r().doGm_GoStn_Other("not a move at all", 1);
+    r.r().doGm_Over(QString(), QStringLiteral("\x01"));
+    EXPECT_TRUE(r.sent().isEmpty());
+    TPDRoomRig b;
+    b.r().ini_RmInfo_DsNtBack(7, c.fsttm, c.scttm, kMe, c.sct, true, -3, 99, rule600(), c.moves, {});
+    EXPECT_EQ(b.r().qp_Record()->stone_id.size(), b.m().the_board->play_history.mvhis_lst.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PDPlayRoomBadEntry,
+    ::testing::Values(TBadEntry{"unknown_status", 7, {"32-28"}, kOther, "u2", 10, 10},
+                      TBadEntry{"no_players", 3, {}, QString(), QString(), 0, 0},
+                      TBadEntry{"garbage_moves", 3, {"99-100", "32-28", "32-28", "", "x"}, kOther, "u2", 5, 5},
+                      TBadEntry{"negative_clocks", 3, {"32-28"}, kOther, "u2", -100, -1},
+                      TBadEntry{"missing_players", 4, {"32-28", "19-23"}, "x1", "x2", 1, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace pd_play_room_test
