@@ -420,12 +420,16 @@ void TFmPDQXNmGmPlayRm::set_RoomNum(int32_t roomnum)
 void TFmPDQXNmGmPlayRm::set_CanChat(bool canchat)
 {
     const bool can = canchat && (!m_Host || m_Host->IS_CanChatAll());
+    // Creation and every room number set the permission; the pane tells it once and on a change.
+    const bool same = Chat_Told && can == is_CanChatMsg;
+    Chat_Told = true;
     is_CanChatMsg = is_CanDgmMsg = can;
     Btn_PreChatMsg->setEnabled(can);
     Edit_Chat->setEnabled(can);
     Btn_ChatImgs->setEnabled(can);
-    add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
-                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+    if (!same)
+        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(
+            tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 void TFmPDQXNmGmPlayRm::set_StoneSoundAffect(bool issd)

@@ -70,6 +70,7 @@ public:
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
     bool is_AddSystpInfo = false;
+    bool Chat_Told = false;
     QString USID_SHOW;
     std::unique_ptr<TKZmcDgmListMng> List_ShowDgm;
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_HdDgm;
