@@ -80,9 +80,11 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     auto *left = new QVBoxLayout;
     auto *top = new QHBoxLayout;
     auto *players = new QVBoxLayout;
-    auto label = [this](const char *name, QWidget *parent) {
+    auto label = [](const char *name, QWidget *parent) {
         auto *l = new QLabel(parent);
         l->setObjectName(QLatin1String(name));
+        // Nicknames are other users' text: never read as markup.
+        l->setTextFormat(Qt::PlainText);
         return l;
     };
     auto playerPanel = [&](const char *name, QLabel *&stone, QLabel *&face, QLabel *&nick, QLabel *&flag,
