@@ -1,10 +1,17 @@
 #include "CKZPDCntGmPlyMnger.h"
 
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
 #include "IPDGmMngRoom.h"
 
 bool TKZPDCntGmPlyMnger::can_LkOnWithGmUsAct() const
 {
-    return UsTp_Self == 1 || UsTp_Self == 2 || (gm_Room && gm_Room->can_OwnMngQXCntRm());
+    if (UsTp_Self == 1 || UsTp_Self == 2)
+        return true;
+    if (gm_Room && gm_Room->can_OwnMngQXCntRm())
+        return true;
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    return me && me->ustype_CanMnyQXCntRm();
 }
 
 bool TKZPDCntGmPlyMnger::is_LkonAndWithGm() const

@@ -237,7 +237,9 @@ int32_t TKZPDGmPlyMnger::doGoStep_Other(const QString &pdnstr, QString &outpdnst
     outpdnstr = pdn.pdn_dsc_simp;
     qp_obj->stone_id.append(pdn);
     int32_t rst = PDGMSTP_PLAYED;
-    if (Mng_Mode == PDMNG_GMPLAY) {
+    // A player's board is the live game, paused or not: the move is played on it. (Stepping
+    // through the record would replay the game's first moves on the live position.)
+    if (Mng_Mode == PDMNG_GMPLAY || Mng_Mode == PDMNG_GMPAUSE) {
         if (go_OneStep(&pdn, true) == PDMV_NO) {
             // The server's word stands: the move is recorded and the turn is the user's, though
             // the board could not follow it.

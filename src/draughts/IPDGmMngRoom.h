@@ -17,6 +17,7 @@ public:
         (void)usid;
         return true;
     }
-    // The own user may manage contest rooms (sees contest games without the hold-back).
+    // The own user may manage contest rooms (sees contest games without the hold-back); the
+    // logged-in user's own right counts as well.
     virtual bool can_OwnMngQXCntRm() const { return false; }
 };

@@ -90,7 +90,7 @@ TDlgPDGmConsult::TDlgPDGmConsult()
     set_S_WinIconCloseEnable(false);
     setFont(tenroUi().SFT_BIG);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    resize(474 + 2 * SPF_CONT_INSET, 386 + SPF_CONT_TOP + SPF_CONT_INSET);
+    resize(474, 386); // the title bar included
     QFont capf = tenroUi().SFT_BIG;
     capf.setBold(true);
     Lab_Caption->setFont(capf);
@@ -98,9 +98,9 @@ TDlgPDGmConsult::TDlgPDGmConsult()
 
     QWidget *c = Panel_SPF_ContBase;
     Img_BkAll = new TTenroImage(c);
-    Img_BkAll->setGeometry(0, 0, 474, 386);
+    Img_BkAll->setGeometry(0, 0, c->width(), c->height());
     Panel_Title = new QWidget(c);
-    Panel_Title->setGeometry(11, 8, 452, 68);
+    Panel_Title->setGeometry(6, 6, 452, 68);
     Img_Title = new TTenroImage(Panel_Title);
     Img_Title->setGeometry(0, 0, 452, 68);
     Label_Req = plain_Label(Panel_Title);
@@ -112,7 +112,7 @@ TDlgPDGmConsult::TDlgPDGmConsult()
     Img_Stone->setGeometry((452 - 55) / 2, (68 - 55) / 2, 55, 55);
 
     Pnl_CtBase = new QWidget(c);
-    Pnl_CtBase->setGeometry(11, 82, 452, 193);
+    Pnl_CtBase->setGeometry(6, 82, 452, 193);
     Img_CtBase = new TTenroImage(Pnl_CtBase);
     Img_CtBase->setGeometry(0, 0, 452, 193);
     Lbl_GmType = plain_Label(Pnl_CtBase);
@@ -147,7 +147,7 @@ TDlgPDGmConsult::TDlgPDGmConsult()
     CBox_StCol->setGeometry(318, 30, 100, 26);
 
     Pnl_Btm = new QWidget(c);
-    Pnl_Btm->setGeometry(11, 281, 452, 54);
+    Pnl_Btm->setGeometry(6, 283, 452, 54);
     Img_BtmBk = new TTenroImage(Pnl_Btm);
     Img_BtmBk->setGeometry(0, 0, 452, 54);
     Btn_Agree = new TKZImgGdiBitBtn(Pnl_Btm);
@@ -345,6 +345,7 @@ void TDlgPDGmConsult::showEvent(QShowEvent *e)
 void TDlgPDGmConsult::to_PaintInnerBkImg(bool rpttsbtns)
 {
     // The dialog's background under each panel, each with its rounded frame.
+    Img_BkAll->setGeometry(Panel_SPF_ContBase->rect());
     Img_BkAll->size_PictureToCtrl();
     TTenroDrawUtil::copy_BakImg(Image_Bak, Img_BkAll, 0, false);
     for (TTenroImage *img : {Img_Title, Img_CtBase, Img_BtmBk}) {
