@@ -135,8 +135,9 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     ASSERT_TRUE(frame(true, "10002", 0, 40025, tb)) << out(b).toStdString();
     ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40027, tb));
     for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "2" && r.value("grid") == "1,32-28,19-23"; }))
-            << out(w).toStdString();
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) {
+            return r.value("moves") == "2" && r.value("grid") == "1,32-28,19-23";
+        })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("pos"), room(b).value("pos"));
     ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
     ASSERT_NO_FATAL_FAILURE(play(a, 14, 0, 4));
