@@ -268,3 +268,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace pd_play_room_test
+
+namespace pd_play_room_test {
+
+// A take-back agreed between the players: a watcher following the game loses the same two
+// half-moves and keeps following.
+TEST(PDPlayRoomWatch, WatcherFollowsATakeBack)
+{
+    TPDRoomRig r;
+    enter(r, 3, {"32-28", "19-23", "28x19"});
+    r.r().doGm_GoStn_Other("14x23", 500);
+    r.r().doGm_RegSt_RecAp(QStringLiteral("u1"));
+    EXPECT_TRUE(r.r().chat_Text().contains("<MSG_APPREGRET>"));
+    r.r().doGm_RegSt_RecRst(QStringLiteral("u2"), true);
+    EXPECT_EQ(r.r().grid_Text(), "1,32-28,19-23");
+    EXPECT_EQ(r.r().qp_Record()->stone_id.size(), 2);
+    EXPECT_EQ(r.m().the_board->play_history.mvhis_lst.size(), 2);
+    EXPECT_EQ(r.m().UsLkOn_Md, PDLKON_FOLLOW);
+    EXPECT_EQ(r.m().qp_now_stidx, 2);
+    r.r().doGm_GoStn_Other("28x19", 480);
+    EXPECT_EQ(r.r().grid_Text(), "1,32-28,19-23|2,28x19,");
+    EXPECT_TRUE(r.sent().isEmpty());
+}
+
+// The in-game heartbeat carries the own clock; a watcher has none.
+TEST(PDPlayRoomWatch, HeartbeatOfPlayersOnly)
+{
+    TPDRoomRig r;
+    r.start(false, 300);
+    r.r().GmTm_Sct.tm_remall = 123;
+    r.r().Timer_HeatBeatTimer();
+    EXPECT_TRUE(r.host.calls.contains("heartbeat 7 123 1"));
+    TPDRoomRig w;
+    w.watch();
+    w.r().Timer_HeatBeatTimer();
+    EXPECT_TRUE(w.host.calls.filter("heartbeat").isEmpty());
+    EXPECT_FALSE(w.r().Timer_HeatBeat->isActive());
+}
+
+} // namespace pd_play_room_test
