@@ -41,6 +41,7 @@ TFmPDQXNmGmPlayRm::TFmPDQXNmGmPlayRm(QWidget *aowner, IPDPlayRoomHost *host, IPD
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_Menus();
     Pnl_BdBase->installEventFilter(this);
+    Edit_Chat->installEventFilter(this);
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
     Timer_Cal->setTimerType(Qt::PreciseTimer);
@@ -797,6 +798,11 @@ bool TFmPDQXNmGmPlayRm::eventFilter(QObject *watched, QEvent *event)
             Is_PanelResize = false;
             PdCtrl_Mnger->to_ResizeBdSize();
         }
+        return false;
+    }
+    // A double click in the chat line sends it as Enter does.
+    if (watched == Edit_Chat && event->type() == QEvent::MouseButtonDblClick) {
+        Edit_ChatReturn();
         return false;
     }
     return TTenroFrameInterface::eventFilter(watched, event);

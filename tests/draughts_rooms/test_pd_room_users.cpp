@@ -1,6 +1,8 @@
 #include "PDPlayRoomRig.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QBoxLayout>
 #include <QMenu>
 
@@ -120,6 +122,11 @@ TEST(PDPlayRoomUsers, ChatLineAndTips)
     r.r().Edit_Chat->setText("a badword");
     r.r().Edit_ChatReturn();
     EXPECT_EQ(r.host.calls.filter("chat"), QStringList{"chat 7 hello"});
+    r.r().Edit_Chat->setText("twice");
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(r.r().Edit_Chat, &dbl);
+    EXPECT_TRUE(r.host.calls.contains("chat 7 twice"));
     EXPECT_TRUE(r.r().chat_Text().contains("be civil"));
     r.r().add_SysTipsOnce();
     EXPECT_EQ(r.r().chat_Text().count("<MSG_PD_ONLYRD>"), 1);
