@@ -58,6 +58,8 @@ public:
     // ---- tabs and full-screen windows
     // May one more room tab be opened; a refusal shows its own message.
     virtual bool can_OpenNewRoom_PD() = 0;
+    // Sends the request to leave that room.
+    virtual void dts_SndExtRmMsg(int32_t rmid) = 0;
     // A new last tab with that caption and image index holding a new room frame of that kind,
     // numbered roomid; null when none was made.
     virtual IRoomFrame *crt_PDRoomTab(TPDRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) = 0;

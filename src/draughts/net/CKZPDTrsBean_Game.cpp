@@ -200,11 +200,14 @@ void TKZPDTrsBean::dRec_NGm_CrtNRm(int32_t rnum)
 void TKZPDTrsBean::doTs_NGm_CrtNewRm(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid)
 {
     IPDTrsMainWnd *w = wnd();
-    if (!w || activate_OpenRoom(rmid) || !w->can_OpenNewRoom_PD())
+    if (!w || activate_OpenRoom(rmid))
         return;
-    IPDPlayRoom *rm = crt_PlayRoomTab(rmid);
-    if (!rm)
+    IPDPlayRoom *rm = w->can_OpenNewRoom_PD() ? crt_PlayRoomTab(rmid) : nullptr;
+    if (!rm) {
+        // The server seated both players: without a tab the user leaves, or the other waits.
+        w->dts_SndExtRmMsg(rmid);
         return;
+    }
     show_LastPage();
     rm->ini_RmInfo(rmid, gmtype, rmownusid, rmchgusid);
 }
