@@ -19,6 +19,8 @@
 #include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
+#include "IPDBoardHost.h"
+#include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
 #include "CKZCChsTrsBean.h"
@@ -140,6 +142,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IICTrsMainWnd,
                  public IICBoardHost,
                  public IICPlayRoomHost,
+                 public IPDPlayRoomHost,
+                 public IPDBoardHost,
                  public IGoWatchRelay,
                  public IGoSchoolRelay,
                  public IRoomFrameHost,
@@ -944,6 +948,18 @@ public:
     // review and diagrams
     void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
+    // ---- what the draughts play room and the draughts boards ask of the main window
+    // (CQXMForm_PDRoomHost.cpp; the other operations are the other rooms')
+    void del_UserInAll_PD(const QString &usid) override;
+    void ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
+                          std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override;
+    bool save_PDRecord(TKZPDQiPu &rec) override;
+    void toShowStudyDlg_PD(const TKZPDQiPu &rec, int32_t rmid, int32_t qpnumid, bool cansdgm,
+                           int32_t jumpstidx) override;
+    void toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansdgm) override;
+    void play_PDSound(const QByteArray &wave) override;
+    QString ask_OpenFileName(const QString &filter, const QString &folder) override;
+    QString get_OwnUserId() const override;
 
 public:
     // ---- what the relayed-game and record replay rooms ask of the main window
