@@ -15,7 +15,7 @@
 
 QString TQXMForm::get_FlashFileName(int32_t flashid)
 {
-    static const char *const names[8] = {nullptr,       "bkwin.swf",  "wtwin.swf",  "rdwin.swf",
+    static const char *const names[8] = {nullptr,      "bkwin.swf",  "wtwin.swf",  "rdwin.swf",
                                          "bkfail.swf", "wtfail.swf", "rdfail.swf", "he.swf"};
     return flashid >= 1 && flashid <= 7 ? QString::fromLatin1(names[flashid]) : QString();
 }

@@ -48,8 +48,8 @@ QString fill(QString text, const QList<std::pair<const char *, QString>> &vals)
 void TQXMForm::dts_QXMny_AppSendMny(const QString &fmusid, const QString &tousid, int32_t whatmy,
                                     const QString &howmuch, bool isusid)
 {
-    TTENRONETTransActionRoot::do_SendTrs(2402, {fmusid, tousid, TTENRONETUtils::crt_SERBooleanStrPmt(isusid),
-                                                QString::number(whatmy), howmuch});
+    TTENRONETTransActionRoot::do_SendTrs(
+        2402, {fmusid, tousid, TTENRONETUtils::crt_SERBooleanStrPmt(isusid), QString::number(whatmy), howmuch});
 }
 
 void TQXMForm::dts_AppSndVRMny(const QString &usid)
@@ -86,7 +86,8 @@ QString TQXMForm::get_BetToBetText(int32_t rmid, int32_t whatmny, const QString 
         QString amt;
         if (!sepAmount(howmuch, amt))
             return {};
-        return fill(tenroText("BET_RMBETOK"), {{"%1%", QString::number(rmid)}, {"%2%", betKind(whatmny)}, {"%3%", amt}});
+        return fill(tenroText("BET_RMBETOK"),
+                    {{"%1%", QString::number(rmid)}, {"%2%", betKind(whatmny)}, {"%3%", amt}});
     }
     switch (errcode) {
     case 12007: return tenroText("BET_ERRBYOVTC");

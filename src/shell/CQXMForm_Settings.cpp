@@ -99,11 +99,10 @@ void TQXMForm::set_SelfSysSetting(const TTENROSettingInfoDic &set)
     // The automatic login and the window background are not the dialog's to change.
     const bool autopwd = SETTING_DIC->INFO_SYS_AUTOUSPWD;
     const int32_t bkimg = SETTING_DIC->INFO_APPSKIN_BKIMG;
-    const bool hkchanged = set.INFO_HTKEY_ISSET != SETTING_DIC->INFO_HTKEY_ISSET ||
-                           set.INFO_HTKEY_CTRL != SETTING_DIC->INFO_HTKEY_CTRL ||
-                           set.INFO_HTKEY_ALT != SETTING_DIC->INFO_HTKEY_ALT ||
-                           set.INFO_HTKEY_SHIFT != SETTING_DIC->INFO_HTKEY_SHIFT ||
-                           set.INFO_HTKEY_KECHR != SETTING_DIC->INFO_HTKEY_KECHR;
+    const bool hkchanged =
+        set.INFO_HTKEY_ISSET != SETTING_DIC->INFO_HTKEY_ISSET || set.INFO_HTKEY_CTRL != SETTING_DIC->INFO_HTKEY_CTRL
+        || set.INFO_HTKEY_ALT != SETTING_DIC->INFO_HTKEY_ALT || set.INFO_HTKEY_SHIFT != SETTING_DIC->INFO_HTKEY_SHIFT
+        || set.INFO_HTKEY_KECHR != SETTING_DIC->INFO_HTKEY_KECHR;
     SETTING_DIC->setIfWithSet(&set);
     SETTING_DIC->INFO_SYS_AUTOUSPWD = autopwd;
     SETTING_DIC->INFO_APPSKIN_BKIMG = bkimg;

@@ -23,8 +23,8 @@
 
 namespace qxmform_toolbar_detail {
 // Caption keys of buttons 1 to 10.
-const char *const kBtnKeys[11] = {nullptr,       "CAP_PTHELP", "CAP_PTSET", "CAP_SGFCAP", "KZREC_FILESGD", "CAP_SHOP",
-                                  "CAP_PTGROUP", "CAP_PTQXCNT", "CAP_PTASS", "CAP_PTBBS", "UMIL_CAP"};
+const char *const kBtnKeys[11] = {nullptr,       "CAP_PTHELP",  "CAP_PTSET", "CAP_SGFCAP", "KZREC_FILESGD", "CAP_SHOP",
+                                  "CAP_PTGROUP", "CAP_PTQXCNT", "CAP_PTASS", "CAP_PTBBS",  "UMIL_CAP"};
 // Icons of buttons 1 to 9 in the loader's button-icon lists; button 10 takes the mail icon 1.
 const int kBtnIcons[10] = {-1, 9, 10, 24, 25, 23, 12, 13, 11, 14};
 constexpr int kFlashSteps = 10;
@@ -317,10 +317,10 @@ void TQXMForm::reDraw_RightTools()
     QImage img = whole.copy(QRect(at, QSize(W, H)));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const QPolygon outer{{6, 0},         {4, 2},         {4, H - 3},     {6, H - 1},
-                         {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2},     {W - 3, 0}};
-    const QPolygon inner{{7, 1},         {5, 3},         {5, H - 4},     {7, H - 2},
-                         {W - 4, H - 2}, {W - 2, H - 4}, {W - 2, 3},     {W - 4, 1}};
+    const QPolygon outer{{6, 0},         {4, 2},         {4, H - 3}, {6, H - 1},
+                         {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}};
+    const QPolygon inner{{7, 1},         {5, 3},         {5, H - 4}, {7, H - 2},
+                         {W - 4, H - 2}, {W - 2, H - 4}, {W - 2, 3}, {W - 4, 1}};
     p.setBrush(QColor(0, 0, 0, 88));
     p.setPen(QPen(QColor(0, 0, 0, 108), 1));
     p.drawPolygon(outer);

@@ -16,6 +16,8 @@
 #include "CKZSkinIndices.h"
 #include "CKZUsMailMng.h"
 #include "CQXMDlgMnger.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <variant>
 
 namespace test_tools {
 using namespace shellenv;
@@ -277,8 +280,7 @@ TEST(SkinIndices, RepairTable)
         {"stone past the list", 4, [](auto &s) { s.INFO_SKIN_STONE = 4; },
          [](auto &s) { return s.INFO_SKIN_STONE == 1; }},
         {"shadow 10", 0, [](auto &s) { s.INFO_SKIN_SHADOW = 10; }, [](auto &s) { return s.INFO_SKIN_SHADOW == 3; }},
-        {"3D board -1", 0, [](auto &s) { s.INFO_SKIN_BOARD3D = -1; },
-         [](auto &s) { return s.INFO_SKIN_BOARD3D == 3; }},
+        {"3D board -1", 0, [](auto &s) { s.INFO_SKIN_BOARD3D = -1; }, [](auto &s) { return s.INFO_SKIN_BOARD3D == 3; }},
         {"chinese shadow 5", 1, [](auto &s) { s.INFO_CCSKIN_SHADOW = 5; },
          [](auto &s) { return s.INFO_CCSKIN_SHADOW == 4; }},
         {"chinese stone", 1, [](auto &s) { s.INFO_CCSKIN_STONE = 3; },
@@ -409,8 +411,8 @@ TEST_F(Tools, WaitWindowIsTheSkinnedOne)
 
 TEST(DlgHub, FlashNamesByIdOnly)
 {
-    const char *names[] = {"", "bkwin.swf", "wtwin.swf", "rdwin.swf", "bkfail.swf", "wtfail.swf", "rdfail.swf",
-                           "he.swf", ""};
+    const char *names[] = {"",           "bkwin.swf",  "wtwin.swf", "rdwin.swf", "bkfail.swf",
+                           "wtfail.swf", "rdfail.swf", "he.swf",    ""};
     for (int id = 0; id <= 8; ++id)
         EXPECT_EQ(TQXMForm::get_FlashFileName(id), QString::fromLatin1(names[id])) << id;
     EXPECT_TRUE(TQXMForm::get_FlashFileName(-1).isEmpty());
@@ -459,13 +461,43 @@ TEST(MoneyTexts, BetOutcomes)
              .replace("%3%", "1,000")
              .replace("%4%", "2,500")
              .replace("%5%", "1,500")},
-        {1, "", tenroText("BET_RMBETWIN").replace("%1%", "7").replace("%2%", k).replace("%3%", "1,000").replace("%4%", "2,500")},
-        {1, "x", tenroText("BET_RMBETWIN").replace("%1%", "7").replace("%2%", k).replace("%3%", "1,000").replace("%4%", "2,500")},
+        {1, "",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {1, "x",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
         // Earnings of 0 or less: the text without earnings, never an unfilled "%5%".
-        {1, "0", tenroText("BET_RMBETWIN").replace("%1%", "7").replace("%2%", k).replace("%3%", "1,000").replace("%4%", "2,500")},
-        {1, "-30", tenroText("BET_RMBETWIN").replace("%1%", "7").replace("%2%", k).replace("%3%", "1,000").replace("%4%", "2,500")},
-        {0, "", tenroText("BET_RMBETLOSS").replace("%1%", "7").replace("%2%", k).replace("%3%", "1,000").replace("%4%", "2,500")},
-        {2, "", tenroText("BET_RMBETNTVD").replace("%1%", "7").replace("%2%", k).replace("%3%", "1,000").replace("%4%", "1,000")},
+        {1, "0",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {1, "-30",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {0, "",
+         tenroText("BET_RMBETLOSS")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {2, "",
+         tenroText("BET_RMBETNTVD")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "1,000")},
         {3, "", tenroText("BET_RMBETONLYONE").replace("%1%", "7").replace("%2%", k).replace("%4%", "1,000")},
         {4, "", QString()},
     };
@@ -490,8 +522,8 @@ TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
     ASSERT_TRUE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
     m.dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
     m.dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
-    EXPECT_EQ(sent(), (QStringList{"0/3004 [\"10001\",\"20002\",T,3,\"5000\"]",
-                                   "0/3004 [\"10001\",\"bob\",F,1,\"7\"]"}));
+    EXPECT_EQ(sent(),
+              (QStringList{"0/3004 [\"10001\",\"20002\",T,3,\"5000\"]", "0/3004 [\"10001\",\"bob\",F,1,\"7\"]"}));
 }
 
 TEST_F(Tools, WalletBoxIsHeldAndShown)
@@ -619,8 +651,7 @@ TEST_F(Tools, ContestCreationLimitSparesContestManagers)
     m.m_OwnRunningCsmCnt = [limit] { return limit; };
     m.toShowDlg_CsmCntCrt(12);
     ASSERT_FALSE(env.asks.isEmpty());
-    EXPECT_EQ(env.asks.last().text,
-              tenroText("QXCSMCT_MSG_MAXCSMCUT").replace("%1%", QString::number(limit)));
+    EXPECT_EQ(env.asks.last().text, tenroText("QXCSMCT_MSG_MAXCSMCUT").replace("%1%", QString::number(limit)));
     EXPECT_TRUE(made.isEmpty());
     m.USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
     m.toShowDlg_CsmCntCrt(12);
@@ -660,5 +691,52 @@ TEST_F(Tools, StartReminderWritesTheSettingAndEntersEitherWay)
     // Setting off: no reminder.
     m.toRemind_CntStart(888, "weekly");
     EXPECT_EQ(shown, 2);
+}
+} // namespace test_tools
+
+namespace test_tools {
+using R = TTENRONETTransActionRoot;
+
+std::unique_ptr<TTENRONETSERObject> betBody(const QList<std::variant<int, QString>> &vals)
+{
+    auto q = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const auto &v : vals) {
+        if (std::holds_alternative<int>(v))
+            q->add(ser_Int(std::get<int>(v)));
+        else
+            q->add(ser_Str(std::get<QString>(v)));
+    }
+    return q;
+}
+
+// Bet replies from the wire with amounts beyond 64 bits or below 0: no box with a made-up
+// amount, balances kept, never a crash.
+TEST_F(Tools, BetRepliesWithWildAmountsFromTheWire)
+{
+    TTenroUserInfo &me = *f().USER_INFO;
+    me.omny_gold = 50;
+    const QString x = QStringLiteral("99999999999999999999");
+    struct Case
+    {
+        int head;
+        QList<std::variant<int, QString>> body;
+        bool box;
+    } cases[] = {
+        {3011, {4, 1, 1, QString("99999999999999999999"), QString("1"), QString("2"), QString("3"), 0}, false},
+        {3011, {4, 1, 1, QString("-5"), QString("x"), QString("2"), QString("3"), 0}, true},
+        {3011, {4, 1, 1, QString("10"), QString("1"), QString("2"), QString("3"), 12004}, true},
+        {3012, {4, 1, 1, QString("100"), QString("99999999999999999999"), QString("5"), QString("x"), x, x}, false},
+        {3012, {4, 0, 2, QString("-100"), QString("-3"), QString(""), QString("1"), x, x}, true},
+        {3012, {4, 3, 3, QString("1e9"), QString("1"), QString("1"), QString("1"), x, x}, false},
+        {3012, {4, -1, 3, QString("1"), QString("1"), QString("1"), QString("1"), x, x}, false},
+    };
+    for (const Case &c : cases) {
+        const int before = int(env.asks.size());
+        R::do_ReceiveTrs(*ser_Message(1, c.head, betBody(c.body)));
+        EXPECT_EQ(int(env.asks.size()) - before, c.box ? 1 : 0) << c.head;
+        EXPECT_TRUE(me.omny_gold == 50 || me.omny_gold == 1) << me.omny_gold;
+    }
+    // A body too short is refused by the message class, not by a crash.
+    R::do_ReceiveTrs(*ser_Message(1, 3012, betBody({4, 1})));
 }
 } // namespace test_tools
