@@ -376,6 +376,8 @@ public:
     QPointer<TDlgSelfMnyBox> USMnyBox_Self;
     void dts_QXMny_AppSendMny(const QString &fmusid, const QString &tousid, int32_t whatmy, const QString &howmuch,
                               bool isusid);
+    // The own holdings asked of the server (the send-money and wallet checks read them).
+    void dts_QXMny_ReqSelfHold();
     void showDlg_UsSelfBox();
     void toShowDlg_SelfMny() { showDlg_UsSelfBox(); }
     TDlgSelfMnyBox *crtDlg_Sts_SelfBox();

@@ -401,6 +401,7 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
         UsMail_Mnger->set_SelfMailUser();
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Sts_SysAllLst(1);
+    dts_QXMny_ReqSelfHold();
     lock_Hall(false);
     Panel_SPF_ContBase->setEnabled(true);
 

@@ -52,6 +52,12 @@ void TQXMForm::dts_QXMny_AppSendMny(const QString &fmusid, const QString &tousid
         2402, {fmusid, tousid, TTENRONETUtils::crt_SERBooleanStrPmt(isusid), QString::number(whatmy), howmuch});
 }
 
+void TQXMForm::dts_QXMny_ReqSelfHold()
+{
+    if (USER_INFO)
+        TTENRONETTransActionRoot::do_SendTrs(2400, {USER_INFO->user_id});
+}
+
 void TQXMForm::dts_AppSndVRMny(const QString &usid)
 {
     doShow_SendMnyDlg(usid);

@@ -98,8 +98,11 @@ void TQXMForm::set_RightToolTexts()
             continue;
         const QImage ic = i == 10 ? iconAt(mix->UsMailIcnList, 1) : iconAt(mix->SBtnIcnList, kBtnIcons[i]);
         if (!ic.isNull()) {
+            // A narrow bar: the picture over the caption.
             b->set_S_ShowPic(ic);
             b->set_S_IsShowIcon(true);
+            b->set_S_ShowPicLayout(blGlyphTop);
+            b->set_S_Spacing(2);
         }
     }
     Mnu_CrtSgfMaker->setText(tenroText("USPOS_RMSGFMK"));
