@@ -245,6 +245,18 @@ void TKZShellTradeLinks::Show_VrMnyToBuy(int mnytp)
         m_Form->Show_VrMnyToBuy(mnytp);
 }
 
+void TKZShellTradeLinks::dNet_Rec_SysRwdIf(int stsid, int scount)
+{
+    if (m_Form)
+        m_Form->dNet_Rec_SysRwdIf(stsid, scount);
+}
+
+void TKZShellTradeLinks::dRec_RewardRmNewOpen(int nowst, int allbox)
+{
+    if (m_Form)
+        m_Form->dRec_RewardRmNewOpen(nowst, allbox);
+}
+
 // ---- mail requests through the handler
 
 void TKZShellTradeLinks::dSnd_MailFstReq(const QString &)

@@ -390,6 +390,10 @@ public:
     void dts_QXMny_RecBetPftLos(int32_t rmid, int32_t iswin, int32_t whatmny, const QString &howbet,
                                 const QString &howern, const QString &gmearn);
     void Show_VrMnyToBuy(int32_t mnytp);
+    // A system reward: into the own stock, shown in the reward notice (type 202).
+    void dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount);
+    // A reward box opened somewhere: the countdown starts again (nothing for no boxes).
+    void dRec_RewardRmNewOpen(int32_t nowst, int32_t allbox);
     // IWalletBoxHost
     bool hall_FindUser(const QString &userId, bool &isMng) const override;
     void hall_SetWalletBtnEnabled(bool enabled) override;

@@ -4,6 +4,8 @@
 #include "CKZShellTexts.h"
 
 #include "CDlgSelfMnyBox.h"
+#include "CDlgSysRdRwdIf.h"
+#include "params/CKZQXContestDftRuleObj.h"
 #include "CFrameHall.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZUsActMng.h"
@@ -12,6 +14,8 @@
 #include "CTENRONETUtils.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+
+#include <QTimer>
 
 namespace qxmform_money_detail {
 // Gold, silver, else copper: the caption the bet texts use.
@@ -166,6 +170,26 @@ void TQXMForm::Show_VrMnyToBuy(int32_t mnytp)
     a.showTime = -1;
     if (ask(a) == 1)
         open_BuyGoldPage();
+}
+
+void TQXMForm::dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount)
+{
+    if (Props_Dic)
+        Props_Dic->dNet_Rec_SysRwdIf(stsid, scount, 1);
+    const TQXPropsTMnger *props = Props_Dic;
+    QWidget *w = opn_RegDlg(DGTP_STS_SYSRWDIF, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); });
+    if (auto *d = qobject_cast<TDlgSysRdRwdIf *>(w))
+        d->do_SetRwdInfo(stsid, scount, 20);
+}
+
+void TQXMForm::dRec_RewardRmNewOpen(int32_t, int32_t allbox)
+{
+    if (allbox <= 0)
+        return;
+    static const TKZPmtRuleVals dft;
+    Timer_RwdRm_DwCt->stop();
+    EntRwdRm_DwCt = CNTRULE_DIC ? CNTRULE_DIC->Vals.pmt_etipt : dft.pmt_etipt;
+    Timer_RwdRm_DwCt->start();
 }
 
 // ---- IWalletBoxHost

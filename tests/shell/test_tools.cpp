@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -738,5 +739,25 @@ TEST_F(Tools, BetRepliesWithWildAmountsFromTheWire)
     }
     // A body too short is refused by the message class, not by a crash.
     R::do_ReceiveTrs(*ser_Message(1, 3012, betBody({4, 1})));
+}
+} // namespace test_tools
+
+namespace test_tools {
+TEST_F(Tools, RewardNoticeAndCountdown)
+{
+    TQXMForm &m = f();
+    m.dNet_Rec_SysRwdIf(3001, 2);
+    QWidget *d = m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    m.dNet_Rec_SysRwdIf(3001, 1); // the same notice, refilled
+    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF), d);
+    m.Timer_RwdRm_DwCt->stop();
+    m.EntRwdRm_DwCt = 4;
+    m.dRec_RewardRmNewOpen(1, 0); // no boxes: a running countdown stays
+    EXPECT_EQ(m.EntRwdRm_DwCt, 4);
+    m.dRec_RewardRmNewOpen(1, 3);
+    EXPECT_EQ(m.EntRwdRm_DwCt, m.CNTRULE_DIC ? m.CNTRULE_DIC->Vals.pmt_etipt : 15);
+    EXPECT_TRUE(m.Timer_RwdRm_DwCt->isActive());
 }
 } // namespace test_tools
