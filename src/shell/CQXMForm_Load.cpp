@@ -340,6 +340,9 @@ void TQXMForm::doIni_MainRes_Sct()
 void TQXMForm::doFree_MainRes()
 {
     Is_FstLdMRes = true;
+    // The held dialogs belong to the user who logs out.
+    for (QWidget *w : get_FieldDlgs())
+        w->close();
     free_FrameHall();
     if (MsgDlg_List)
         MsgDlg_List->del_AllDlg();
