@@ -4,6 +4,7 @@
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
+#include "CKZDlgRpSkinIntface.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CSPanelSkinForm.h"
 #include "CTENROLangDic.h"
@@ -338,8 +339,19 @@ void TQXMForm::reDraw_RightTools()
 
 void TQXMForm::reDraw_InMemDlgs()
 {
-    for (QWidget *w : get_FieldDlgs())
-        w->update();
+    // The held skinned dialogs take the new picture; a failure leaves the old one.
+    for (QWidget *w : get_FieldDlgs()) {
+        try {
+            if (auto *sk = qobject_cast<TKZDlgRpSkinIntface *>(w)) {
+                sk->set_S_SBkImgDwStyle(S_SBkImgDwStyle());
+                sk->set_S_SkinBakImg(S_SkinBakGdiBmp());
+                sk->to_PaintInnerBkImg(true);
+            }
+            w->update();
+        } catch (...) {
+            qCWarning(lcShell) << "a held dialog kept its old skin";
+        }
+    }
 }
 
 // ---- web pages

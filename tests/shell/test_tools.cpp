@@ -3,6 +3,7 @@
 #include "CShellFormEnv.h"
 
 #include "CDlgQXUserMail.h"
+#include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgSetting.h"
 #include "CTenroResourceMIX.h"
@@ -190,8 +191,14 @@ TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
     QImage narrow(347, 60, QImage::Format_RGB32), wide(348, 60, QImage::Format_RGB32);
     narrow.fill(Qt::red);
     wide.fill(Qt::blue);
+    f().showDlg_UsSelfBox();
+    auto *box = static_cast<TSPanelSkinForm *>(f().getDlg_Sts_SelfBox());
+    ASSERT_NE(box, nullptr);
     f().reDraw_BkImg(narrow);
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_title);
+    // The held wallet box takes the picture and its style too.
+    EXPECT_EQ(box->S_SBkImgDwStyle(), spfdws_title);
+    EXPECT_EQ(box->S_SkinBakGdiBmp().width(), 347);
     f().reDraw_BkImg(wide);
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
     f().reDraw_BkImg(QImage()); // nothing
@@ -534,9 +541,9 @@ TEST_F(Tools, WalletBoxIsHeldAndShown)
     m.Btn_BaseToolsClick(5);
     ASSERT_TRUE(m.wallet_Exists());
     EXPECT_TRUE(m.wallet_IsVisible());
-    QWidget *box = reinterpret_cast<QWidget *>(m.getDlg_Sts_SelfBox());
+    QWidget *box = m.getDlg_Sts_SelfBox();
     m.showDlg_UsSelfBox();
-    EXPECT_EQ(reinterpret_cast<QWidget *>(m.getDlg_Sts_SelfBox()), box);
+    EXPECT_EQ(static_cast<QWidget *>(m.getDlg_Sts_SelfBox()), box);
 }
 
 // ---- mail
