@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 #include "CKZDlgPlace.h"
 
+#include "CACMWaveOut.h"
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
@@ -11,6 +12,7 @@
 #include "dlgfrms/CDialogFlashCtrl.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 QString TQXMForm::get_FlashFileName(int32_t flashid)
@@ -45,6 +47,14 @@ void TQXMForm::doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic)
 {
     crt_HubDlgs();
     TDlgSdMVolCtrl *dlg = Dlg_SdMVolCtrl;
+    // The playback volume goes to the window's voice output; without one only the microphone.
+    QPointer<TACMWaveOut> wv(ACWave_Out);
+    if (!ismic && !wv)
+        ismic = true;
+    dlg->set_WaveOutCtrl(ismic ? std::function<void(int)>() : [wv](int vol) {
+        if (wv)
+            wv->set_NowWOutValue(vol);
+    });
     dlg->set_IsMicroPhoneSet(ismic);
     dlg->ini_Position();
     const QScreen *scr = QGuiApplication::primaryScreen();

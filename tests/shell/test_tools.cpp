@@ -526,8 +526,11 @@ TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
     ASSERT_FALSE(env.asks.isEmpty());
     EXPECT_EQ(env.asks.last().text, tenroText("ERR_QXADM_NOTAPPGM"));
     EXPECT_FALSE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
+    hall_AddUser(h, 1, "40004", "carol");
     m.dts_AppSndVRMny("20002");
     ASSERT_TRUE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
+    m.dts_AppSndVRMny("40004"); // visible: not refilled
+    EXPECT_EQ(m.Dlg_SdMoney->sdusid, "20002");
     m.dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
     m.dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
     EXPECT_EQ(sent(),
