@@ -444,6 +444,22 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
+    // What the main window asks of a club-contest console (the consoles implement it).
+    class ICsmCntConsole
+    {
+    public:
+        virtual ~ICsmCntConsole() = default;
+        virtual void to_ShowCntClrInfo(const class TKZQXCsmCntClrInfo &cntinfo) = 0;
+        virtual QString get_CsmCntSeqId() const = 0;
+    };
+    static ICsmCntConsole *as_Console(QWidget *w) { return dynamic_cast<ICsmCntConsole *>(w); }
+    // nddlgvsb: only update a console already there.
+    void toShowDlg_CsmCntClrInfo2(const class TKZQXCsmCntClrInfo *cntinfo, bool nddlgvsb);
+    QWidget *getCsmDlg_ClrIf(int32_t cnttype, bool tofront);
+    QWidget *getCsmDlg_ClrIfVisible(int32_t cnttype, bool tofront);
+    QWidget *getCsmDlg_ClrIfVisible(const QString &cntid, bool tofront);
+    // The zone's record of a club contest by id (null when it has none).
+    std::function<const class TKZQXCsmCntClrInfo *(const QString &)> m_CsmCntLookup;
     int32_t get_SelfCntScrLevel(int32_t chstype) const;
     void toRemind_CntStart(int32_t rmid, const QString &cnttype);
     // Runs the reminder (tests answer it); its result.

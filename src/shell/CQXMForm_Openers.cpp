@@ -5,6 +5,7 @@
 #include "CKZFormStyle.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZQXCsmCntClrInfo.h"
 #include "CQXMDlgMnger.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -131,6 +132,61 @@ QWidget *TQXMForm::getDlg_CsmCtIf_ByType(int32_t cnttp) const
 {
     const int t = get_CsmIfDlgType(cnttp);
     return t ? getDlg_ByDgTpid(t) : nullptr;
+}
+
+void TQXMForm::toShowDlg_CsmCntClrInfo2(const TKZQXCsmCntClrInfo *cntinfo, bool nddlgvsb)
+{
+    if (!cntinfo || !QXMDlg_Mnger)
+        return;
+    const int dgtp = get_CsmIfDlgType(cntinfo->get_CsmCnt_Type());
+    if (!dgtp)
+        return;
+    QWidget *dlg = getDlg_ByDgTpid(dgtp);
+    if (!dlg) {
+        if (nddlgvsb || !m_CntDlgMaker)
+            return;
+        dlg = m_CntDlgMaker(dgtp);
+        if (!dlg)
+            return;
+        QXMDlg_Mnger->add_Dlg(dgtp, dlg, true);
+    }
+    if (ICsmCntConsole *c = as_Console(dlg))
+        c->to_ShowCntClrInfo(*cntinfo);
+    if (dlg->isVisible()) {
+        if (dlg->isMinimized())
+            dlg->showNormal();
+        dlg->raise();
+        dlg->activateWindow();
+    } else if (!nddlgvsb) {
+        showDlg_InCenter(dlg);
+    }
+}
+
+QWidget *TQXMForm::getCsmDlg_ClrIf(int32_t cnttype, bool tofront)
+{
+    QWidget *dlg = getDlg_CsmCtIf_ByType(cnttype);
+    if (dlg && tofront)
+        setSDlg_ToFront(dlg);
+    return dlg;
+}
+
+QWidget *TQXMForm::getCsmDlg_ClrIfVisible(int32_t cnttype, bool tofront)
+{
+    QWidget *dlg = getDlg_CsmCtIf_ByType(cnttype);
+    if (dlg && dlg->isVisible() && tofront)
+        setSDlg_ToFront(dlg);
+    return dlg;
+}
+
+QWidget *TQXMForm::getCsmDlg_ClrIfVisible(const QString &cntid, bool tofront)
+{
+    const TKZQXCsmCntClrInfo *rec = m_CsmCntLookup ? m_CsmCntLookup(cntid) : nullptr;
+    if (!rec)
+        return nullptr;
+    QWidget *dlg = getCsmDlg_ClrIfVisible(rec->get_CsmCnt_Type(), tofront);
+    // A console of the same format that shows another contest is not this one's.
+    const ICsmCntConsole *c = as_Console(dlg);
+    return c && c->get_CsmCntSeqId() == cntid ? dlg : nullptr;
 }
 
 int32_t TQXMForm::get_SelfCntScrLevel(int32_t chstype) const

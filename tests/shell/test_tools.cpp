@@ -14,6 +14,7 @@
 #include "CKZHotKeySetting.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZLangUrlDic.h"
+#include "CKZQXCsmCntClrInfo.h"
 #include "CKZSkinIndices.h"
 #include "CKZUsMailMng.h"
 #include "CQXMDlgMnger.h"
@@ -769,5 +770,49 @@ TEST_F(Tools, RewardNoticeAndCountdown)
     m.dRec_RewardRmNewOpen(1, 3);
     EXPECT_EQ(m.EntRwdRm_DwCt, m.CNTRULE_DIC ? m.CNTRULE_DIC->Vals.pmt_etipt : 15);
     EXPECT_TRUE(m.Timer_RwdRm_DwCt->isActive());
+}
+} // namespace test_tools
+
+namespace test_tools {
+// A console that keeps the contest it shows.
+class TFakeConsole : public QWidget, public TQXMForm::ICsmCntConsole
+{
+public:
+    QString seq;
+    int filled = 0;
+    void to_ShowCntClrInfo(const TKZQXCsmCntClrInfo &c) override
+    {
+        seq = c.qxcsmct_seqid;
+        ++filled;
+    }
+    QString get_CsmCntSeqId() const override { return seq; }
+};
+
+TEST_F(Tools, ConsoleUpdatesOnlyWhatIsOpenAndLookupByIdMatchesTheContest)
+{
+    TQXMForm &m = f();
+    m.m_CntDlgMaker = [](int) -> QWidget * { return new TFakeConsole; };
+    TKZQXCsmCntClrInfo a, b;
+    a.qxcsmct_seqid = "A1";
+    a.qxcsmct_cttype = 13;
+    b.qxcsmct_seqid = "B2";
+    b.qxcsmct_cttype = 13;
+    m.m_CsmCntLookup = [&](const QString &id) -> const TKZQXCsmCntClrInfo * {
+        return id == "A1" ? &a : id == "B2" ? &b : nullptr;
+    };
+    m.toShowDlg_CsmCntClrInfo2(&a, true); // not open: nothing made
+    EXPECT_EQ(m.getDlg_CsmCtIf_ByType(13), nullptr);
+    m.toShowDlg_CsmCntClrInfo2(&a, false);
+    auto *con = dynamic_cast<TFakeConsole *>(m.getDlg_CsmCtIf_ByType(13));
+    ASSERT_NE(con, nullptr);
+    EXPECT_TRUE(con->isVisible());
+    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("A1"), false), con);
+    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("B2"), false), nullptr); // shows another contest
+    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("none"), false), nullptr);
+    m.toShowDlg_CsmCntClrInfo2(nullptr, false);
+    TKZQXCsmCntClrInfo bad;
+    bad.qxcsmct_cttype = 99;
+    m.toShowDlg_CsmCntClrInfo2(&bad, false); // no such format
+    EXPECT_EQ(con->filled, 1);
 }
 } // namespace test_tools
