@@ -96,6 +96,8 @@ TQXMForm::~TQXMForm()
         s->abort();
     close_RoomTabs();
     free_FrameHall();
+    // The wallet box calls back into the window: gone while the window is whole.
+    delete USMnyBox_Self.data();
     unwire_Targets();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;
