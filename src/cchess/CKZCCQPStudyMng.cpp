@@ -9,8 +9,7 @@
 
 #include <QMouseEvent>
 
-TKZCCQPStudyMng::TKZCCQPStudyMng(QWidget *owner, TTenroResourceMIX *resmix, ICCBoardHost *host,
-                                 ICCStudyHost *studyHost)
+TKZCCQPStudyMng::TKZCCQPStudyMng(QWidget *owner, TTenroResourceMIX *resmix, ICCBoardHost *host, ICCStudyHost *studyHost)
     : TKZCCShowManagerInterface(owner, resmix, host), Manul_Chs(std::make_unique<TKZCCQiPu>()), Study_Host(studyHost)
 {
     Mng_Mode = KZCC_QPMODE_NONE;

@@ -103,6 +103,8 @@ void TFrameCCHSPlayRoom::doGm_HeartBeat(bool on)
 
 void TFrameCCHSPlayRoom::set_GmStart()
 {
+    fp_End(false);
+    Is_CanDiscuss = false;
     if (Host)
         Host->set_GmRsting(false);
     Mng_GamePlay->Is_InDiscont = false;

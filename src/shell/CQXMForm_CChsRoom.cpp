@@ -41,12 +41,15 @@ void TQXMForm::wire_CChsTargets(bool on)
         }
         t.game = CChsTrs_Bean.get();
         t.rooms = CChsTrs_Bean.get();
+        t.review = CChsTrs_Bean.get();
         return;
     }
     if (t.game == CChsTrs_Bean.get())
         t.game = nullptr;
     if (t.rooms == CChsTrs_Bean.get())
         t.rooms = nullptr;
+    if (t.review == CChsTrs_Bean.get())
+        t.review = nullptr;
 }
 
 // ---- hall and users

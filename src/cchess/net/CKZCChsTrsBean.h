@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ICChsGameRelay.h"
+#include "ICChsReviewRelay.h"
 #include "ICChsRoomRelay.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class ICChsPlayRoom;
+class ICChsReviewRoom;
 class IRoomFrame;
 class IRoomRegistry;
 class TKZCChsGameRuleInfo;
@@ -76,7 +78,7 @@ public:
 
 // The Chinese-chess transaction handler: game set-up, play-room game messages, room tabs, chat
 // and diagrams. Keeps no state between calls; every room is found again by its number.
-class TKZCChsTrsBean : public ICChsGameRelay, public ICChsRoomRelay
+class TKZCChsTrsBean : public ICChsGameRelay, public ICChsRoomRelay, public ICChsReviewRelay
 {
 public:
     static constexpr int32_t CCHS_CHSTYPE = 1;
@@ -118,6 +120,24 @@ public:
     void dotrs_CChsRmRivalRspReGm(int32_t roomid, bool agree);
     void dotrs_CChsRmOwnerRspReGm_CT(int32_t roomid, bool agree);
     void dotrs_CChsRmRivalRspReGm_CT(int32_t roomid, bool agree);
+
+    // ---- post-game review (senders; CKZCChsTrsBean_Review.cpp)
+    ICChsReviewRoom *get_CChsReviewRoom(int32_t roomid);
+    void dts_CChsAppStartFP_FP(int32_t rmid);
+    void dts_CChsAppBKOne_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppBK5_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppBKST_FP(int32_t rmid);
+    void dts_CChsAppFDOne_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppFD5_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppFDED_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppStdyBgn_FP(int32_t rmid);
+    void dts_CChsAppStdyOvr_FP(int32_t rmid);
+    void dts_CChsAppSelDsChgUs_FP(int32_t rmid, const QString &usid);
+    void dts_CChsAppWDChgPower_FP(int32_t rmid);
+    void dts_CChsAppMoveStone_FP(int32_t rmid, const QPoint &srcpt, const QPoint &dstpt);
+    void dts_CChsAppAddMark_FP(int32_t rmid, const QPoint &pt, const QString &mark);
+    void dts_CChsAppClrMark_FP(int32_t rmid);
+    void dts_CChsAppEndFP_FP(int32_t rmid);
 
     // ---- chat and diagrams
     void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg);
@@ -174,6 +194,33 @@ public:
                                     const QStringList &uslist) override;
     void dotrs_CChsUsCmBackToGmOther(int32_t roomid, const QString &usid, bool usisown, bool ownisred, int32_t rdlftm,
                                      int32_t bklftm) override;
+
+    // ==== ICChsReviewRelay
+    void dts_CChsRecSvCFP_FP(int32_t rmid) override;
+    void dts_CChsRecStartFP_FP(int32_t rmid) override;
+    void dts_CChsRecBKOne_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecBK5_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecBKST_FP(int32_t rmid) override;
+    void dts_CChsRecFDOne_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecFD5_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecFDED_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecStdyBgn_FP(int32_t rmid) override;
+    void dts_CChsRecStdyOvr_FP(int32_t rmid) override;
+    void dts_CChsRecSelDsChgUs_FP(int32_t rmid, const QString &usid) override;
+    void dts_CChsRecWDChgPower_FP(int32_t rmid) override;
+    void dts_CChsRecMoveStone_FP(int32_t rmid, QPoint srcpt, QPoint dstpt) override;
+    void dts_CChsRecAddMark_FP(int32_t rmid, QPoint srcpt, const QString &admk) override;
+    void dts_CChsRecClrMark_FP(int32_t rmid) override;
+    void dts_CChsRecEndFP_FP(int32_t rmid) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sgl(int32_t roomid, const TKZCChsGameRuleInfo &gmrule, const KZCCMovPsList &strec,
+                                     const QStringList &uslist, const QString &rdnick, const QString &bknick,
+                                     int32_t rdlevel, int32_t bklevel, const QString &ovrst, const QString &usownerid,
+                                     const QString &dschgusid, int32_t stdx) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sty(int32_t roomid, const TKZCChsGameRuleInfo &gmrule, const KZCCMovPsList &strec,
+                                     const QStringList &uslist, const QString &rdnick, const QString &bknick,
+                                     int32_t rdlevel, int32_t bklevel, const QString &ovrst, const QString &usownerid,
+                                     const QString &dschgusid, int32_t stdx, const KZCCMovPsList &stdyrec,
+                                     const QList<KZCC_MARK> &mkrec) override;
 
 private:
     ICChsTrsMainWnd *Wnd;
