@@ -187,6 +187,11 @@ public:
     // 0 start, 1 back 5, 2 back, 3 next, 4 next 5, 5 end.
     void Btn_ReviewStepClick(int32_t which);
     void set_ReviewButtons();
+    // The study window on this room's game; it follows the game while room and game agree.
+    void Btn_RStudyClick();
+    void follow_Study(const QPoint &src, const QPoint &dst);
+    void follow_StudyRegRet();
+    class TDlgCChsQPStudy *followed_StudyDlg() const;
     bool is_SelfChgDiscuss() const;
     bool is_SelfRMOwner() const;
 
@@ -195,6 +200,7 @@ public:
     QString DisChg_Usid;
     QWidget *Panel_GmStudyTools = nullptr, *Panel_LeftBtomTools = nullptr;
     QLabel *Label_ChgCap = nullptr, *Label_ChgUsNick = nullptr;
+    QPushButton *Btn_RStudy = nullptr;
     QPushButton *Btn_BgDiscuss = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr,
                 *Btn_RecPower = nullptr, *Btn_DiscussOver = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,

@@ -161,6 +161,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
     set_ButtonOpe();
     send_Room(TRS_GOSTONE, {QString::number(left), QString::number(src.x()), QString::number(src.y()),
                             QString::number(dst.x()), QString::number(dst.y())});
+    follow_Study(src, dst);
     // Only the mover claims: the other client pauses on the same result.
     if (mvrst == KZCC_MV_KILLKING || mvrst == KZCC_MV_NOREPLY) {
         set_GmPause();
@@ -186,6 +187,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         if (col < 0 || Mng_GamePlay->rec_GoStone(src, dst) == KZCC_MV_ILLEGAL)
             return;
         Mng_GamePlay->Game_Turn = false;
+        follow_Study(src, dst);
         Timer_Cal->stop();
         if (col == 1) {
             Time_RD_Base = lefttime;
@@ -209,6 +211,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         rst = Mng_GamePlay->rec_GoStone(src, dst);
         if (rst == KZCC_MV_ILLEGAL)
             return;
+        follow_Study(src, dst);
     }
     Timer_Cal->stop();
     if (col == 1)
@@ -319,6 +322,7 @@ void TFrameCCHSPlayRoom::take_BackTwo()
     if (Mng_GamePlay->get_HisStoneMVCount() > 1) {
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
+        follow_StudyRegRet();
     }
 }
 

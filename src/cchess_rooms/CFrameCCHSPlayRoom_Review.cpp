@@ -5,6 +5,7 @@
 // receive path never sends.
 #include "CFrameCCHSPlayRoom.h"
 
+#include "CDlgCChsQPStudy.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
@@ -33,6 +34,10 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     Btn_BgDiscuss = new QPushButton(tenroText("CAP_BGDISCUSS"), left);
     Btn_BgDiscuss->setObjectName(QStringLiteral("Btn_BgDiscuss"));
     tools->insertWidget(3, Btn_BgDiscuss);
+    Btn_RStudy = new QPushButton(tenroText("CAP_RSTUDY"), left);
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
+    tools->insertWidget(4, Btn_RStudy);
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
     // The game tool bar is the row of buttons just laid out; it gives way to the review's.
     Panel_LeftBtomTools = new QWidget(left);
     llay->takeAt(llay->indexOf(tools));
@@ -117,8 +122,8 @@ void TFrameCCHSPlayRoom::set_ReviewButtons()
     const bool owner = is_SelfRMOwner();
     Btn_BgDiscuss->setEnabled(owner && Is_CanDiscuss && !Is_Discuss && !Is_InGaming);
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                       Btn_goEnd, Btn_Study, Btn_Restore, ChkBox_AddMark,
-                                                       Btn_ClearMark, Btn_RecPower, Btn_DiscussOver})
+                                                       Btn_goEnd, Btn_Study, Btn_Restore, ChkBox_AddMark, Btn_ClearMark,
+                                                       Btn_RecPower, Btn_DiscussOver})
         w->setEnabled(false);
     if (!Is_Discuss)
         return;
@@ -401,13 +406,13 @@ void TFrameCCHSPlayRoom::fp_SelChgUser(const QString &usid)
     set_ChgUser(usid);
     if (is_SelfRMOwner())
         return;
-    add_ChatMsg(QStringLiteral("<div width=\"100%\" align=\"left\">")
-                + TTenroUtils::get_HtmlSystemInfoClipStr(u->user_nickname.toHtmlEscaped(), QStringLiteral("#800000"),
-                                                         true)
-                + TTenroUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;&nbsp;")
-                                                             + tenroText("MSG_BESELEDFUPAN").toHtmlEscaped(),
-                                                         QStringLiteral("#0000ff"), false)
-                + QStringLiteral("</div>"));
+    add_ChatMsg(
+        QStringLiteral("<div width=\"100%\" align=\"left\">")
+        + TTenroUtils::get_HtmlSystemInfoClipStr(u->user_nickname.toHtmlEscaped(), QStringLiteral("#800000"), true)
+        + TTenroUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;&nbsp;")
+                                                     + tenroText("MSG_BESELEDFUPAN").toHtmlEscaped(),
+                                                 QStringLiteral("#0000ff"), false)
+        + QStringLiteral("</div>"));
 }
 
 void TFrameCCHSPlayRoom::Btn_RecPowerClick()
@@ -451,9 +456,9 @@ void TFrameCCHSPlayRoom::review_Entry(const TKZCChsGameRuleInfo &rule, const KZC
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_FPSingle(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves,
-                                             const QString &rdnick, const QString &bknick, int32_t rdlev,
-                                             int32_t bklev, const QString &ovrst, const QString &ownerid,
-                                             const QString &chgusid, int32_t stdx)
+                                             const QString &rdnick, const QString &bknick, int32_t rdlev, int32_t bklev,
+                                             const QString &ovrst, const QString &ownerid, const QString &chgusid,
+                                             int32_t stdx)
 {
     review_Entry(rule, moves, rdnick, bknick, rdlev, bklev, ovrst, ownerid, chgusid);
     if (!Is_Discuss)
@@ -464,10 +469,9 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FPSingle(const TKZCChsGameRuleInfo &rule, co
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves,
-                                            const QString &rdnick, const QString &bknick, int32_t rdlev,
-                                            int32_t bklev, const QString &ovrst, const QString &ownerid,
-                                            const QString &chgusid, int32_t stdx, const KZCCMovPsList &stdyrec,
-                                            const QList<KZCC_MARK> &mkrec)
+                                            const QString &rdnick, const QString &bknick, int32_t rdlev, int32_t bklev,
+                                            const QString &ovrst, const QString &ownerid, const QString &chgusid,
+                                            int32_t stdx, const KZCCMovPsList &stdyrec, const QList<KZCC_MARK> &mkrec)
 {
     review_Entry(rule, moves, rdnick, bknick, rdlev, bklev, ovrst, ownerid, chgusid);
     if (!Is_Discuss)
@@ -475,4 +479,33 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKZCChsGameRuleInfo &rule, con
     Mng_GamePlay->fupan_Mid_Study(stdx, stdyrec, mkrec);
     Mng_GamePlay->Is_ChgDiscuss = is_SelfChgDiscuss();
     set_ButtonOpe();
+}
+
+// ---- the study window on the game
+
+void TFrameCCHSPlayRoom::Btn_RStudyClick()
+{
+    if (!Host)
+        return;
+    TKZCCQiPu rec;
+    fill_GameRecord(rec);
+    Host->toShowStudyDlg_CC(rec, Room_Num, true, Now_QPNumID);
+}
+
+TDlgCChsQPStudy *TFrameCCHSPlayRoom::followed_StudyDlg() const
+{
+    TDlgCChsQPStudy *dlg = Host ? Host->get_CChsStudyDlg() : nullptr;
+    return dlg && dlg->Room_Num == Room_Num && dlg->Now_QPNumID == Now_QPNumID ? dlg : nullptr;
+}
+
+void TFrameCCHSPlayRoom::follow_Study(const QPoint &src, const QPoint &dst)
+{
+    if (TDlgCChsQPStudy *dlg = followed_StudyDlg())
+        dlg->doRfsh_GoStep(src, dst);
+}
+
+void TFrameCCHSPlayRoom::follow_StudyRegRet()
+{
+    if (TDlgCChsQPStudy *dlg = followed_StudyDlg())
+        dlg->doRfsh_RegRet();
 }

@@ -1191,6 +1191,13 @@ public:
     QCursor get_ProgCursor(int32_t num) const override;
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                              const QString &proposed) override;
+    // ---- Chinese-chess study window and record viewer (CQXMForm_CChsStudy.cpp)
+    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm);
+    TDlgCChsQPStudy *get_CChsStudyDlg() override;
+    class TCChsStudyLink *cchs_StudyLink();
+    class TCChsStudyLink *m_CChsStudyLink = nullptr;
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

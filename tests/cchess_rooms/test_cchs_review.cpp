@@ -42,7 +42,7 @@ struct Review : TwoClients
     {
         agree();
         const QList<std::pair<QPoint, QPoint>> plies = {{{1, 9}, {2, 7}}, {{1, 0}, {2, 2}}, {{7, 9}, {6, 7}},
-                                                       {{7, 0}, {6, 2}}, {{0, 9}, {1, 9}}, {{0, 0}, {1, 0}}};
+                                                        {{7, 0}, {6, 2}}, {{0, 9}, {1, 9}}, {{0, 0}, {1, 0}}};
         for (int i = 0; i < plies.size(); ++i) {
             TClient &c = i % 2 == 0 ? b : a;
             TClient &o = i % 2 == 0 ? a : b;

@@ -219,8 +219,8 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmFP_Sty(int32_t roomid, const TKZCChsGa
                                                  const KZCCMovPsList &strec, const QStringList &uslist,
                                                  const QString &rdnick, const QString &bknick, int32_t rdlevel,
                                                  int32_t bklevel, const QString &ovrst, const QString &usownerid,
-                                                 const QString &dschgusid, int32_t stdx,
-                                                 const KZCCMovPsList &stdyrec, const QList<KZCC_MARK> &mkrec)
+                                                 const QString &dschgusid, int32_t stdx, const KZCCMovPsList &stdyrec,
+                                                 const QList<KZCC_MARK> &mkrec)
 {
     if (get_CChsGamePlayRoom(roomid))
         return;
@@ -229,6 +229,6 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmFP_Sty(int32_t roomid, const TKZCChsGa
     if (!rv)
         return;
     rm->add_userList(uslist);
-    rv->ini_RmInfo_FUStudy(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx,
-                           stdyrec, mkrec);
+    rv->ini_RmInfo_FUStudy(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx, stdyrec,
+                           mkrec);
 }

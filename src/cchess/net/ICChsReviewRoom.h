@@ -34,12 +34,11 @@ public:
     virtual void fp_OwnRecDsPower() = 0;
 
     // A watcher enters while the review runs (the user list is filled before).
-    virtual void ini_RmInfo_FPSingle(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves,
-                                     const QString &rdnick, const QString &bknick, int32_t rdlev, int32_t bklev,
-                                     const QString &ovrst, const QString &ownerid, const QString &chgusid,
-                                     int32_t stdx) = 0;
-    virtual void ini_RmInfo_FUStudy(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves,
-                                    const QString &rdnick, const QString &bknick, int32_t rdlev, int32_t bklev,
-                                    const QString &ovrst, const QString &ownerid, const QString &chgusid,
-                                    int32_t stdx, const KZCCMovPsList &stdyrec, const QList<KZCC_MARK> &mkrec) = 0;
+    virtual void ini_RmInfo_FPSingle(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves, const QString &rdnick,
+                                     const QString &bknick, int32_t rdlev, int32_t bklev, const QString &ovrst,
+                                     const QString &ownerid, const QString &chgusid, int32_t stdx) = 0;
+    virtual void ini_RmInfo_FUStudy(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves, const QString &rdnick,
+                                    const QString &bknick, int32_t rdlev, int32_t bklev, const QString &ovrst,
+                                    const QString &ownerid, const QString &chgusid, int32_t stdx,
+                                    const KZCCMovPsList &stdyrec, const QList<KZCC_MARK> &mkrec) = 0;
 };
