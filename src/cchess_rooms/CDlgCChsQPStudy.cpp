@@ -151,9 +151,7 @@ void TDlgCChsQPStudy::crt_Controls()
     connect(PMenu_ToHall, &QAction::triggered, this, [this] { send_Dgm(1); });
     connect(PMenu_ToGroup, &QAction::triggered, this, [this] { send_Dgm(2); });
 
-    const auto step = [this](bool (TKZCCQPStudyMng::*op)()) {
-        return [this, op] { (Mng_QPStudy.get()->*op)(); };
-    };
+    const auto step = [this](bool (TKZCCQPStudyMng::*op)()) { return [this, op] { (Mng_QPStudy.get()->*op)(); }; };
     connect(Btn_goStart, &QPushButton::clicked, this, step(&TKZCCQPStudyMng::doqp_goStart));
     connect(Btn_goPres5, &QPushButton::clicked, this, step(&TKZCCQPStudyMng::doqp_goPres5));
     connect(Btn_goPres, &QPushButton::clicked, this, step(&TKZCCQPStudyMng::doqp_goPres));
@@ -241,8 +239,8 @@ void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString &showstr)
 {
     if (showstr.isEmpty())
         return;
-    for (const QString &l : {QStringLiteral(" "), QStringLiteral(" =============="), showstr,
-                             QStringLiteral(" ==============")})
+    for (const QString &l :
+         {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
         Memo_QPInfo->appendPlainText(l);
 }
 
@@ -276,10 +274,10 @@ void TDlgCChsQPStudy::release_Owner()
 
 void TDlgCChsQPStudy::set_CtrlState()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                       Btn_goEnd, Btn_Study, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF,
-                                                       Btn_ClearMark, Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht,
-                                                       ChkBox_Add, Btn_SdScmDgm})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd,
+                                          Btn_Study, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_ClearMark,
+                                          Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht, ChkBox_Add, Btn_SdScmDgm})
         w->setEnabled(false);
     Image_AddSt->hide();
     const auto on = [](std::initializer_list<QWidget *> ws) {

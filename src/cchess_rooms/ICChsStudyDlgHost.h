@@ -1,4 +1,6 @@
 #pragma once
+#include "ICChsListDlgs.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -25,14 +27,4 @@ public:
     virtual void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) = 0;
     // To the hall (-1) or a club (its id).
     virtual void dSnd_HGpSmcDgm(int32_t todest, const TKZHanvoSmcDgm &dgm) = 0;
-};
-
-// The user-record list dialog a study dialog can be opened from; it gets its rows back when the
-// study dialog closes.
-class ICChsUsQPListDlg
-{
-public:
-    virtual ~ICChsUsQPListDlg() = default;
-    virtual void set_ListEnable(bool on) = 0;
-    virtual class QWidget *dlg_Widget() = 0;
 };

@@ -1194,9 +1194,13 @@ public:
     // ---- Chinese-chess study window and record viewer (CQXMForm_CChsStudy.cpp)
     void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
-    void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx = -1);
     TDlgCChsQPStudy *get_CChsStudyDlg() override;
     class TCChsStudyLink *cchs_StudyLink();
+    class ICChsQPViewerHost *cchs_ViewerHost();
+    class ICChsListWnd *cchs_ListWnd();
+    void open_UserQPStudy_CC(const QString &qptext, class ICChsUsQPListDlg *owner);
+    class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;

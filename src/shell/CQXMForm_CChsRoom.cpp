@@ -42,6 +42,8 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.game = CChsTrs_Bean.get();
         t.rooms = CChsTrs_Bean.get();
         t.review = CChsTrs_Bean.get();
+        t.lists = CChsTrs_Bean.get();
+        CChsTrs_Bean->set_ListWnd(cchs_ListWnd());
         return;
     }
     if (t.game == CChsTrs_Bean.get())
@@ -50,6 +52,8 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.rooms = nullptr;
     if (t.review == CChsTrs_Bean.get())
         t.review = nullptr;
+    if (t.lists == CChsTrs_Bean.get())
+        t.lists = nullptr;
 }
 
 // ---- hall and users

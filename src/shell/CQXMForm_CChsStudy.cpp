@@ -3,11 +3,15 @@
 #include "CQXMForm.h"
 
 #include "CDlgCChsQPStudy.h"
+#include "CFMCCQPPc.h"
 #include "CKZCCQiPu.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroUserOBJ.h"
 #include "ICCStudyHost.h"
+
+#include <QFileDialog>
+#include "ICChsListDlgs.h"
 #include "ICChsStudyDlgHost.h"
 
 namespace qxmform_cchsstudy {
@@ -18,8 +22,9 @@ constexpr int kStudyIndex = 1; // Chinese chess in the shared study register
 
 using namespace qxmform_cchsstudy;
 
-// The study window's and the study board's view of the main window.
-class TCChsStudyLink : public QObject, public ICChsStudyDlgHost, public ICCStudyHost
+// The study window's, the record viewer's, the study board's and the record lists' view of the
+// main window. The list windows themselves are not part of the program yet: null.
+class TCChsStudyLink : public QObject, public ICChsQPViewerHost, public ICCStudyHost, public ICChsListWnd
 {
 public:
     explicit TCChsStudyLink(TQXMForm &form) : QObject(&form), m_Form(form) { }
@@ -38,11 +43,50 @@ public:
     }
     void show_StudyNote(int32_t roomId, const QString &text) override
     {
-        (void)roomId;
+        if (roomId == QPPC_CC_ROOMID) {
+            if (TFMCCQPPc *pc = m_Form.get_CCQPPcRm())
+                pc->toShow_QPStdStpNote(text);
+            return;
+        }
         TDlgCChsQPStudy *dlg = m_Form.get_CChsStudyDlg();
         if (dlg && dlg->isVisible())
             dlg->toShow_QPStdStpNote(text);
     }
+
+    // ---- the record viewer
+    void post_CloseRoom(int32_t roomnum) override { m_Form.post_CloseRoom(roomnum); }
+    void update_FormCaption() override { m_Form.update_FormCaption(); }
+    QString choose_CCRecordFile(QWidget *parent) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), m_Form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf"));
+    }
+    ICChsSvQPListDlg *get_SvQPListDlg() override { return nullptr; }
+    void show_Centered(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
+    void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override
+    {
+        m_Form.toShowStudyDlg_CC(qptext, rmid, cansddgm, stidx);
+    }
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
+    {
+        m_Form.toShowStudyDlg_CC(dgm, rmid, cansddgm);
+    }
+
+    // ---- the record lists
+    ICChsUsQPListDlg *get_UsQPListDlg() override { return nullptr; }
+    ICChsRcdListDlg *get_RcdListDlg() override { return nullptr; }
+    ICChsQPViewer *get_CCQPPcRm() override { return m_Form.get_CCQPPcRm(); }
+    bool school_LoadQP(int32_t, const QString &) override { return false; }
+    bool is_AnyRoomOpen(int32_t rmid) override
+    {
+        int idx = -1;
+        return m_Form.get_RoomFrame(rmid, idx) != nullptr;
+    }
+    bool replay_LoadRecData(const QByteArray &) override { return false; }
+    void open_UserQPStudy(const QString &qptext, ICChsUsQPListDlg *owner) override
+    {
+        m_Form.open_UserQPStudy_CC(qptext, owner);
+    }
+    void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
 
 private:
     TQXMForm &m_Form;
@@ -53,6 +97,22 @@ TCChsStudyLink *TQXMForm::cchs_StudyLink()
     if (!m_CChsStudyLink)
         m_CChsStudyLink = new TCChsStudyLink(*this);
     return m_CChsStudyLink;
+}
+
+ICChsQPViewerHost *TQXMForm::cchs_ViewerHost()
+{
+    return cchs_StudyLink();
+}
+
+ICChsListWnd *TQXMForm::cchs_ListWnd()
+{
+    return cchs_StudyLink();
+}
+
+TFMCCQPPc *TQXMForm::get_CCQPPcRm()
+{
+    int idx = -1;
+    return dynamic_cast<TFMCCQPPc *>(get_RoomFrame(QPPC_CC_ROOMID, idx));
 }
 
 TDlgCChsQPStudy *TQXMForm::get_CChsStudyDlg()
@@ -90,9 +150,21 @@ void TQXMForm::toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool c
     reg_StudyDlg(kStudyIndex, dlg, false);
 }
 
-void TQXMForm::toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm)
+void TQXMForm::toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx)
 {
     TDlgCChsQPStudy *dlg = new_StudyDlg(*this, rmid, cansddgm);
+    dlg->ini_QUInfo(qptext, stidx < 0);
+    if (stidx >= 0)
+        dlg->doGoJump_DxShow(stidx);
+    reg_StudyDlg(kStudyIndex, dlg, false);
+}
+
+void TQXMForm::open_UserQPStudy_CC(const QString &qptext, ICChsUsQPListDlg *owner)
+{
+    TDlgCChsQPStudy *dlg = new_StudyDlg(*this, -1, true);
+    dlg->set_OwnerDlg(owner);
     dlg->ini_QUInfo(qptext, true);
+    if (owner && owner->dlg_Widget())
+        owner->dlg_Widget()->hide();
     reg_StudyDlg(kStudyIndex, dlg, false);
 }

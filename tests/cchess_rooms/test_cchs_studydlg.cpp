@@ -45,6 +45,11 @@ public:
     QWidget w;
     int enabled = 0;
     void set_ListEnable(bool on) override { enabled += on; }
+    void set_UserID(const QString &) override { }
+    void set_UserNick(const QString &) override { }
+    void set_PageIndex(int32_t) override { }
+    void clr_allList() override { }
+    void add_SgfListInToLv(const QList<KZCChsQPList_Info> &) override { }
     QWidget *dlg_Widget() override { return &w; }
 };
 
@@ -65,10 +70,12 @@ QString enabledSet(TDlgCChsQPStudy &d)
 {
     QStringList on;
     const std::pair<const char *, QWidget *> ws[] = {
-        {"start", d.Btn_goStart}, {"pres5", d.Btn_goPres5}, {"pres", d.Btn_goPres},     {"next", d.Btn_goNext},
-        {"next5", d.Btn_goNext5}, {"end", d.Btn_goEnd},     {"study", d.Btn_Study},     {"restore", d.Btn_Restore},
-        {"save", d.Btn_SaveSGF},  {"clear", d.Btn_ClearSGF}, {"clrmk", d.Btn_ClearMark}, {"add", d.ChkBox_Add},
-        {"red", d.Btn_AddRedStone}, {"black", d.Btn_AddBlackStone}, {"cht", d.Btn_AddCht}, {"send", d.Btn_SdScmDgm}};
+        {"start", d.Btn_goStart},   {"pres5", d.Btn_goPres5},       {"pres", d.Btn_goPres},
+        {"next", d.Btn_goNext},     {"next5", d.Btn_goNext5},       {"end", d.Btn_goEnd},
+        {"study", d.Btn_Study},     {"restore", d.Btn_Restore},     {"save", d.Btn_SaveSGF},
+        {"clear", d.Btn_ClearSGF},  {"clrmk", d.Btn_ClearMark},     {"add", d.ChkBox_Add},
+        {"red", d.Btn_AddRedStone}, {"black", d.Btn_AddBlackStone}, {"cht", d.Btn_AddCht},
+        {"send", d.Btn_SdScmDgm}};
     for (const auto &[name, w] : ws)
         if (w->isEnabled())
             on << QString::fromLatin1(name);
