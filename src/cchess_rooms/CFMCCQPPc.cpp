@@ -46,11 +46,12 @@ void TFMCCQPPc::crt_Controls()
     bar->addStretch(1);
     const char *hints[6] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES", "HINT_GONEXT", "HINT_GONEXT5", "HINT_GOEND"};
     const char *caps[6] = {"|<", "<<", "<", ">", ">>", ">|"};
+    const char *names[6] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5", "Btn_goEnd"};
     QPushButton **steps[6] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
     for (int i = 0; i < 6; ++i) {
         auto *b = new QPushButton(QString::fromLatin1(caps[i]), this);
         b->setToolTip(tenroText(hints[i]));
-        b->setObjectName(QString::fromLatin1(hints[i]).replace(QStringLiteral("HINT_"), QStringLiteral("Btn_")));
+        b->setObjectName(QString::fromLatin1(names[i]));
         b->setMaximumWidth(34);
         connect(b, &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
         bar->addWidget(b);
@@ -99,9 +100,8 @@ void TFMCCQPPc::crt_Controls()
     Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"));
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { Mnu_LocalSGFClick(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { Mnu_ServerSGFClick(); });
-    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] {
-        PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -PopMn_GetSGF->sizeHint().height())));
-    });
+    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -PopMn_GetSGF->sizeHint().height()))); });
     connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
     connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
@@ -280,8 +280,7 @@ void TFMCCQPPc::rfh_DgmPage(int32_t stidx)
         for (const auto &d : *l)
             dgms.append(d.get());
     // The page builder escapes the notes: they come from other users.
-    WB_GMVaryMsg->setHtml(
-        TKZWebBSUtil::trs_ClickChannels(TTenroUtils::get_HtmlPageString_Boc(1, stidx, &dgms, false)));
+    WB_GMVaryMsg->setHtml(TKZWebBSUtil::trs_ClickChannels(TTenroUtils::get_HtmlPageString_Boc(1, stidx, &dgms, false)));
     ++Page_Loads;
 }
 
@@ -348,7 +347,7 @@ void TFMCCQPPc::toShow_QPStdStpNote(const QString &showstr)
 {
     if (showstr.isEmpty())
         return;
-    for (const QString &l : {QStringLiteral(" "), QStringLiteral(" =============="), showstr,
-                             QStringLiteral(" ==============")})
+    for (const QString &l :
+         {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
         Memo_QPInfo->appendPlainText(l);
 }

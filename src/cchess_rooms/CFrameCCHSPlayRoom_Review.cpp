@@ -23,6 +23,8 @@ namespace cchsplayroom_review {
 
 constexpr const char *kStepHints[6] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
                                        "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
+constexpr const char *kStepNames[6] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres",
+                                       "Btn_goNext",  "Btn_goNext5", "Btn_goEnd"};
 constexpr const char *kStepCaps[6] = {"|<", "<<", "<", ">", ">>", ">|"};
 
 } // namespace cchsplayroom_review
@@ -58,7 +60,7 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     for (int i = 0; i < 6; ++i) {
         auto *b = new QPushButton(QString::fromLatin1(kStepCaps[i]), Panel_GmStudyTools);
         b->setToolTip(tenroText(kStepHints[i]));
-        b->setObjectName(QString::fromLatin1(kStepHints[i]).replace(QStringLiteral("HINT_"), QStringLiteral("Btn_")));
+        b->setObjectName(QString::fromLatin1(kStepNames[i]));
         b->setMaximumWidth(34);
         connect(b, &QPushButton::clicked, this, [this, i] { Btn_ReviewStepClick(i); });
         rv->addWidget(b);

@@ -62,7 +62,10 @@ class FViewer : public ICChsQPViewer
 public:
     explicit FViewer(Calls &c) : c(c) { }
     Calls &c;
-    void rec_QXGmQPListInfo(const QString &usid, const QList<KZCChsQPList_Info> &) override { c.log << "pc.qxlist:" + usid; }
+    void rec_QXGmQPListInfo(const QString &usid, const QList<KZCChsQPList_Info> &) override
+    {
+        c.log << "pc.qxlist:" + usid;
+    }
     void rec_QXGmQPInfo(const QString &t) override { c.log << "pc.qx:" + t; }
     void rec_VRGmQPListInfo(const QList<KZCCVRGmQPList_Info> &) override { c.log << "pc.vrlist"; }
     void rec_BocQPListInfo(const QList<KZCCVRGmQPList_Info> &) override { c.log << "pc.boclist"; }
@@ -205,7 +208,8 @@ TEST(CChsLists, AnswersByRoom)
     r.h().dts_CCRspBocQPList(-202, {});
     r.h().dts_CCRspVRGmQPInfo(0, "t2", dgms);
     r.h().dts_CCRspBocQPInfo(-202, "t3", dgms);
-    EXPECT_EQ(r.log(), (QStringList{"pc.qxlist:u", "pc.qx:t1", "pc.vrlist", "pc.boclist", "pc.vr:t2:2", "pc.boc:t3:2"}));
+    EXPECT_EQ(r.log(),
+              (QStringList{"pc.qxlist:u", "pc.qx:t1", "pc.vrlist", "pc.boclist", "pc.vr:t2:2", "pc.boc:t3:2"}));
 
     r.h().dts_CChsSclRspQPLIST("u", 3, {KZCChsQPList_Info{}});
     EXPECT_EQ(r.log(), (QStringList{"sv.enable:1", "sv.room:3", "sv.sgf:u:1", "show"}));
