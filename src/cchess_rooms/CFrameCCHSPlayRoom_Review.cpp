@@ -48,9 +48,14 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     Panel_LeftBtomTools->setLayout(tools);
     llay->addWidget(Panel_LeftBtomTools);
 
+    // Two rows: who holds the right and the steps, then the study and the owner's buttons.
     Panel_GmStudyTools = new QWidget(left);
-    auto *rv = new QHBoxLayout(Panel_GmStudyTools);
-    rv->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QVBoxLayout(Panel_GmStudyTools);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *rv = new QHBoxLayout;
+    auto *rv2 = new QHBoxLayout;
+    rows->addLayout(rv);
+    rows->addLayout(rv2);
     Label_ChgCap = new QLabel(tenroText("CAP_FUPANCHGNOWUS"), Panel_GmStudyTools);
     Label_ChgUsNick = new QLabel(Panel_GmStudyTools);
     Label_ChgUsNick->setStyleSheet(QStringLiteral("color:#8b0000;"));
@@ -78,10 +83,11 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     Btn_ClearMark->setObjectName(QStringLiteral("Btn_ClearMark"));
     Btn_RecPower->setObjectName(QStringLiteral("Btn_RecPower"));
     Btn_DiscussOver->setObjectName(QStringLiteral("Btn_DiscussOver"));
+    rv->addStretch(1);
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_Study, Btn_Restore, ChkBox_AddMark, Btn_ClearMark,
                                                        Btn_RecPower, Btn_DiscussOver})
-        rv->addWidget(w);
-    rv->addStretch(1);
+        rv2->addWidget(w);
+    rv2->addStretch(1);
     llay->addWidget(Panel_GmStudyTools);
     Panel_GmStudyTools->hide();
 
