@@ -52,10 +52,12 @@ protected:
         const int before = count(true, uid, 0, 20101);
         say(who, QStringLiteral("ccclick %1 %2").arg(fx).arg(fy));
         say(who, QStringLiteral("ccclick %1 %2").arg(tx).arg(ty));
-        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 20101) > before; }, 15000)) << out(who).toStdString();
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 20101) > before; }, 15000))
+            << out(who).toStdString();
         const QString tail = QStringLiteral("%1,%2,%3,%4").arg(fx).arg(fy).arg(tx).arg(ty);
         for (int w : {a, b})
-            ASSERT_TRUE(roomIs(w, [&](const TRv &r) { return r.value("moves").endsWith(tail); })) << out(w).toStdString();
+            ASSERT_TRUE(roomIs(w, [&](const TRv &r) { return r.value("moves").endsWith(tail); }))
+                << out(w).toStdString();
     }
     // Both clients show the same review: step, study, marks and board.
     void same(const char *where, const std::function<bool(const TRv &)> &pred)
@@ -91,24 +93,28 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 1, 9, 2, 7));
     say(b, "ccpress Btn_RStudy");
     TRv dlg;
-    ASSERT_TRUE(dump_StateIs(b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "1"; }, dlg))
+    ASSERT_TRUE(dump_StateIs(
+        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "1"; }, dlg))
         << out(b).toStdString();
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 1, 0, 2, 2));
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 7, 9, 6, 7));
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 7, 0, 6, 2));
-    EXPECT_TRUE(dump_StateIs(b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "4"; }, dlg));
+    EXPECT_TRUE(dump_StateIs(
+        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "4"; }, dlg));
     // An agreed take-back: two moves off the game and off the window's record.
     say(b, "ccpress Btn_Regret");
     ASSERT_TRUE(frame(true, "10001", 0, 20103)) << out(a).toStdString();
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRv &r) { return r.value("moves").count(';') == 1; })) << out(w).toStdString();
-    EXPECT_TRUE(dump_StateIs(b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "2"; }, dlg))
+    EXPECT_TRUE(dump_StateIs(
+        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "2"; }, dlg))
         << out(b).toStdString();
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 7, 9, 6, 7));
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 7, 0, 6, 2));
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 8, 9, 7, 9));
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 8, 0, 7, 0));
-    EXPECT_TRUE(dump_StateIs(b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "6"; }, dlg));
+    EXPECT_TRUE(dump_StateIs(
+        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "6"; }, dlg));
     // Red resigns; the owner hears that a review may start.
     say(b, "ccpress Btn_ToLoss");
     ASSERT_TRUE(frame(false, "10001", 0, 20240)) << events.join('\n').toStdString();
@@ -130,9 +136,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccclick 2 4", 20263));
     say(a, "ccmark on");
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccclick 4 4", 20265));
-    ASSERT_NO_FATAL_FAILURE(same("study moves and a mark", [](const TRv &r) {
-        return r.value("std") == "2" && r.value("marks") == "A@4,4";
-    }));
+    ASSERT_NO_FATAL_FAILURE(same("study moves and a mark",
+                                 [](const TRv &r) { return r.value("std") == "2" && r.value("marks") == "A@4,4"; }));
 
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_review.png");
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
