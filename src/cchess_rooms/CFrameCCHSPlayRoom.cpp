@@ -559,7 +559,7 @@ void TFrameCCHSPlayRoom::show_HeldDgms()
     for (auto &d : List_HdDgm) {
         const QString who = d->sdgm_usnick.isEmpty() ? d->sdgm_usid : d->sdgm_usnick;
         WBsw_ChatInfo->append(TTenroUtils::esc_HtmlText(who) + QStringLiteral(": ")
-                              + TTenroUtils::esc_HtmlText(d->sdgm_note));
+                              + TTenroUtils::esc_HtmlText(d->sdgm_note) + dgm_Link(*d));
         ++Dgm_Shown;
     }
     List_HdDgm.clear();

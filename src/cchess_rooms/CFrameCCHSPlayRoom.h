@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
+class QUrl;
 class QTreeWidget;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
@@ -192,6 +193,10 @@ public:
     void follow_Study(const QPoint &src, const QPoint &dst);
     void follow_StudyRegRet();
     class TDlgCChsQPStudy *followed_StudyDlg() const;
+    // A diagram shown in the chat pane keeps a link that opens it in the study window.
+    QString dgm_Link(const TKZHanvoSmcDgm &dgm);
+    void open_DgmLink(const QUrl &url);
+    std::vector<std::unique_ptr<TKZHanvoSmcDgm>> Shown_Dgms;
     bool is_SelfChgDiscuss() const;
     bool is_SelfRMOwner() const;
 

@@ -8,6 +8,7 @@
 #include "CDlgCChsQPStudy.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -17,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace cchsplayroom_review {
@@ -40,6 +43,7 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     tools->insertWidget(4, Btn_RStudy);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(WBsw_ChatInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { open_DgmLink(url); });
     // The game tool bar is the row of buttons just laid out; it gives way to the review's.
     Panel_LeftBtomTools = new QWidget(left);
     llay->takeAt(llay->indexOf(tools));
@@ -516,4 +520,25 @@ void TFrameCCHSPlayRoom::follow_StudyRegRet()
 {
     if (TDlgCChsQPStudy *dlg = followed_StudyDlg())
         dlg->doRfsh_RegRet();
+}
+
+QString TFrameCCHSPlayRoom::dgm_Link(const TKZHanvoSmcDgm &dgm)
+{
+    if (dgm.sdgm_qpinfo.isEmpty())
+        return {};
+    Shown_Dgms.push_back(std::make_unique<TKZHanvoSmcDgm>(dgm));
+    return QStringLiteral(" <a href=\"ccdgm:%1\">[%2]</a>")
+        .arg(Shown_Dgms.size() - 1)
+        .arg(TTenroUtils::esc_HtmlText(tenroText("CAP_SCMDGM")));
+}
+
+void TFrameCCHSPlayRoom::open_DgmLink(const QUrl &url)
+{
+    if (url.scheme() != QLatin1String("ccdgm") || !Host)
+        return;
+    bool ok = false;
+    const int i = url.path().toInt(&ok);
+    if (!ok || i < 0 || i >= int(Shown_Dgms.size()))
+        return;
+    Host->toShowStudyDlg_CC(*Shown_Dgms[size_t(i)], Room_Num, true);
 }

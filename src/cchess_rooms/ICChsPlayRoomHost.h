@@ -6,6 +6,7 @@
 class QPoint;
 class QWidget;
 class TKZCCQiPu;
+class TKZHanvoSmcDgm;
 class TDlgCChsQPStudy;
 class TKZCChsTrsBean;
 class TTenroUserInfo;
@@ -47,6 +48,7 @@ public:
     virtual TKZCChsTrsBean *cchsTrsBean() = 0;
     // The study window on a room's game (one at a time), and the one open now or null.
     virtual void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    virtual void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
     virtual TDlgCChsQPStudy *get_CChsStudyDlg() = 0;
 
     // ---- chat

@@ -1193,7 +1193,7 @@ public:
                              const QString &proposed) override;
     // ---- Chinese-chess study window and record viewer (CQXMForm_CChsStudy.cpp)
     void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
-    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx = -1);
     TDlgCChsQPStudy *get_CChsStudyDlg() override;
     class TCChsStudyLink *cchs_StudyLink();

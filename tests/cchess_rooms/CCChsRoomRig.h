@@ -283,6 +283,14 @@ public:
         study->set_CanSdDgm(cansddgm);
         study->Now_QPNumID = qpnum;
     }
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
+    {
+        studyHost.res = res.get();
+        study = std::make_unique<TDlgCChsQPStudy>(&studyHost);
+        study->ini_QUInfo(&dgm);
+        study->set_RoomNum(rmid);
+        study->set_CanSdDgm(cansddgm);
+    }
     TDlgCChsQPStudy *get_CChsStudyDlg() override { return study.get(); }
     void dotrs_SendChatTxtMsg(int32_t, const QString &text) override { chats << text; }
     void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override

@@ -70,8 +70,9 @@ protected:
         ASSERT_TRUE(game[1].next(1, 20007));
         game[2].send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
         ASSERT_TRUE(game[2].next(1, 907));
-        game[0].send(0, 20051, ser_Seq(ser_Int(room), ser_Seq(ser_Int(600), ser_Int(5), ser_Int(0)),
-                                       ser_Seq(ser_Int(2), ser_Int(3), ser_Int(2))));
+        game[0].send(0, 20051,
+                     ser_Seq(ser_Int(room), ser_Seq(ser_Int(600), ser_Int(5), ser_Int(0)),
+                             ser_Seq(ser_Int(2), ser_Int(3), ser_Int(2))));
         ASSERT_TRUE(game[1].next(0, 20052));
         game[1].send(1, 20053, ser_Seq(ser_Int(0), ser_Int(room)));
         ASSERT_TRUE(game[0].next(1, 20053));
