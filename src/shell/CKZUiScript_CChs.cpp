@@ -15,6 +15,10 @@
 //   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
 //   ccviewer <path>           opens the record viewer on a .ccf file and prints "ui: ccviewer
 //                             loaded=<0|1> moves=<record moves>"
+//   ccviewersv <qx|vr|boc> <n> opens the record viewer and asks the server for record n
+//   ccviewerst                prints "ui: ccviewerst moves=<record moves> idx=<step> boc=<0|1>
+//                             pages=<commentary pages loaded>"
+//   ccviewerstep <0-5>        a step button of the viewer (start, back 5, back, next, next 5, end)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -22,6 +26,7 @@
 #include "CDlgCChsQPStudy.h"
 #include "CFMCCQPPc.h"
 #include "CKZCCQPStudyMng.h"
+#include "CKZCChsTrsBean.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CKZCCGMPlayMng.h"
 
@@ -121,6 +126,28 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->dotrs_CrtQPPcRm_CC());
         const bool ok = pc && pc->load_LocalFile(arg);
         qInfo("ui: ccviewer loaded=%d moves=%d", ok ? 1 : 0, pc ? pc->manager()->record_Moves() : -1);
+        return true;
+    }
+    if (cmd == QLatin1String("ccviewersv") || cmd == QLatin1String("ccviewerst")
+        || cmd == QLatin1String("ccviewerstep")) {
+        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->dotrs_CrtQPPcRm_CC());
+        TKZCChsTrsBean *b = m_Form->cchsTrsBean();
+        if (!pc || !b) {
+            qInfo("ui: ccviewer none");
+            return true;
+        }
+        const QString kind = arg.section(QLatin1Char(' '), 0, 0), id = arg.section(QLatin1Char(' '), 1, 1);
+        if (cmd == QLatin1String("ccviewerstep"))
+            pc->Btn_StepClick(arg.toInt());
+        else if (cmd == QLatin1String("ccviewerst"))
+            qInfo("ui: ccviewerst moves=%d idx=%d boc=%d pages=%d", pc->manager()->record_Moves(),
+                  pc->manager()->Index_QPStep, pc->is_bocqp ? 1 : 0, pc->page_Loads());
+        else if (kind == QLatin1String("qx"))
+            b->dts_CChsSclAppQPINFO(QPPC_CC_ROOMID, id);
+        else if (kind == QLatin1String("vr"))
+            b->dts_CCAppVRGmQPInfo(QPPC_CC_ROOMID, id);
+        else
+            b->dts_CCAppBocQPInfo(QPPC_CC_ROOMID, id);
         return true;
     }
     if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom")

@@ -1200,6 +1200,7 @@ public:
     class ICChsQPViewerHost *cchs_ViewerHost();
     class ICChsListWnd *cchs_ListWnd();
     void open_UserQPStudy_CC(const QString &qptext, class ICChsUsQPListDlg *owner);
+    void wire_CChsRecordAnswers(bool on);
     class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)

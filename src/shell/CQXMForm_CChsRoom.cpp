@@ -44,6 +44,7 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.review = CChsTrs_Bean.get();
         t.lists = CChsTrs_Bean.get();
         CChsTrs_Bean->set_ListWnd(cchs_ListWnd());
+        wire_CChsRecordAnswers(true);
         return;
     }
     if (t.game == CChsTrs_Bean.get())
@@ -54,6 +55,7 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.review = nullptr;
     if (t.lists == CChsTrs_Bean.get())
         t.lists = nullptr;
+    wire_CChsRecordAnswers(false);
 }
 
 // ---- hall and users

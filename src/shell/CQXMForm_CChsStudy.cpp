@@ -11,7 +11,11 @@
 #include "ICCStudyHost.h"
 
 #include <QFileDialog>
+#include <QPointer>
+#include "CCChsTrs.h"
+#include "CKZCChsTrsBean.h"
 #include "ICChsListDlgs.h"
+#include "ICChsSchoolRelay.h"
 #include "ICChsStudyDlgHost.h"
 
 namespace qxmform_cchsstudy {
@@ -91,6 +95,66 @@ public:
 private:
     TQXMForm &m_Form;
 };
+
+namespace qxmform_cchsstudy {
+
+// The school family's record answers also serve the record viewer (negative room ids). While
+// the program has no Chinese-chess school rooms this receiver takes the family: the record
+// answers go to the handler, the school rooms' own notices are dropped.
+class TCChsRecordAnswers : public QObject, public ICChsSchoolRelay
+{
+public:
+    explicit TCChsRecordAnswers(TQXMForm &form) : QObject(&form), m_Form(form) { }
+    void dts_CChsSclRspQPLIST(const QString &usid, int32_t rmid, const QList<KZCChsQPList_Info> &l) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspQPLIST(usid, rmid, l);
+    }
+    void dts_CChsSclRspQPINFO(int32_t rmid, const QString &qpinfo) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspQPINFO(rmid, qpinfo);
+    }
+    void dts_CChsSclRspCLBD(int32_t) override { }
+    void dts_CChsSclRspCBADMD(int32_t) override { }
+    void dts_CChsSclRspCBADST(int32_t, int32_t, int32_t, int32_t, int32_t) override { }
+    void dts_CChsSclRspCBADMK(int32_t, int32_t, int32_t, const QString &) override { }
+    void dts_CChsSclRspCBPYMD(int32_t) override { }
+    void dts_CChsSclRspNBPYMD(int32_t) override { }
+    void dts_CChsSclRspLDQP(int32_t, const QString &) override { }
+    void dts_CChsSclRspGONEXT(int32_t, int32_t) override { }
+    void dts_CChsSclRspGONEXT5(int32_t, int32_t) override { }
+    void dts_CChsSclRspGOEND(int32_t, int32_t) override { }
+    void dts_CChsSclRspGOPRES(int32_t, int32_t) override { }
+    void dts_CChsSclRspGOPRES5(int32_t, int32_t) override { }
+    void dts_CChsSclRspGOSTART(int32_t, int32_t) override { }
+    void dts_CChsSclRspGOSTEP(int32_t, int32_t, int32_t, int32_t, int32_t) override { }
+    void dts_CChsSclRspCLMK(int32_t) override { }
+    void dts_CChsSclRspSTDBG(int32_t) override { }
+    void dts_CChsSclRspSTDED(int32_t) override { }
+    void dts_CChsSclRspCMIN(const TCCSclRmState &) override { }
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &) override { }
+
+private:
+    TQXMForm &m_Form;
+};
+
+} // namespace qxmform_cchsstudy
+
+void TQXMForm::wire_CChsRecordAnswers(bool on)
+{
+    static QPointer<TCChsRecordAnswers> answers;
+    TKZCChsTargets &t = cchsTargets();
+    if (on) {
+        if (!answers)
+            answers = new TCChsRecordAnswers(*this);
+        if (!t.school)
+            t.school = answers.data();
+        return;
+    }
+    if (answers && t.school == answers.data())
+        t.school = nullptr;
+}
 
 TCChsStudyLink *TQXMForm::cchs_StudyLink()
 {

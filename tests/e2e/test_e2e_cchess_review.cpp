@@ -186,4 +186,36 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
         << out(b).toStdString();
 }
 
+// The record viewer asks the stand-in for stored records: a contest record (its answer comes
+// through the school family), a relayed one with a commentary diagram, and one whose third move
+// no board allows, which ends there.
+TEST_F(E2ECChessReview, ViewerServerRecords)
+{
+    a = runPexa("10001", 1);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10001 logged in")) && frame(false, "10001", 1, 115));
+    TRv st;
+    say(a, "ccviewersv qx cc1");
+    ASSERT_TRUE(frame(false, "10001", 1, 21407)) << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("moves") == "4"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("boc"), "0");
+    say(a, "ccviewersv vr cc1");
+    ASSERT_TRUE(frame(true, "10001", 0, 21408)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 21409));
+    EXPECT_TRUE(dump_StateIs(
+        a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("boc") == "1"; }, st));
+    const int pages = st.value("pages").toInt();
+    say(a, "ccviewerstep 3");
+    say(a, "ccviewerstep 3");
+    EXPECT_TRUE(dump_StateIs(
+        a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("idx") == "2"; }, st));
+    EXPECT_EQ(st.value("pages").toInt(), pages + 2);
+    say(a, "ccviewersv boc cc2");
+    ASSERT_TRUE(frame(false, "10001", 1, 21411));
+    EXPECT_TRUE(dump_StateIs(
+        a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("moves") == "2"; }, st))
+        << out(a).toStdString();
+}
+
 } // namespace e2ecchessreview
