@@ -62,6 +62,7 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     rows->addLayout(rv2);
     Label_ChgCap = new QLabel(tenroText("CAP_FUPANCHGNOWUS"), Panel_GmStudyTools);
     Label_ChgUsNick = new QLabel(Panel_GmStudyTools);
+    Label_ChgUsNick->setTextFormat(Qt::PlainText);
     Label_ChgUsNick->setStyleSheet(QStringLiteral("color:#8b0000;"));
     rv->addWidget(Label_ChgCap);
     rv->addWidget(Label_ChgUsNick);

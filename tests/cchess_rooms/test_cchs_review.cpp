@@ -298,3 +298,19 @@ TEST(CChsReview, EntryDuringReview)
     w.bean->dotrs_CChsCrtLkOnGmRmFP_Sgl(10, rule(), moves, {}, "r", "k", 3, 4, "SEQ", "stranger", "a", 1);
     EXPECT_EQ(w.closed, QList<int32_t>{10});
 }
+
+// A nickname is shown as text in the hand-over line, never as markup.
+TEST(CChsReview, HostileNicknameIsShownAsText)
+{
+    Review g;
+    g.b.me->user_nickname = QStringLiteral("<b>evil</b>");
+    g.rm(g.a).fp_RecCanDs();
+    g.rm(g.a).Btn_BgDiscussClick();
+    g.deliver();
+    g.rm(g.a).USID_SHOW = QStringLiteral("b");
+    g.rm(g.a).MenuUs_UsDisOwnerClick();
+    g.deliver();
+    EXPECT_TRUE(g.rm(g.b).WBsw_ChatInfo->toPlainText().contains(QStringLiteral("<b>evil</b>")));
+    EXPECT_EQ(g.rm(g.b).Label_ChgUsNick->text(), QStringLiteral("<b>evil</b>"));
+    EXPECT_EQ(g.rm(g.b).Label_ChgUsNick->textFormat(), Qt::PlainText);
+}
