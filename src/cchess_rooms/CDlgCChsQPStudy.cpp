@@ -355,7 +355,10 @@ void TDlgCChsQPStudy::Btn_SaveSGFClick()
     // The save dialog must not hide behind a window that stays on top.
     TKZFormStyle::set_StayOnTop(this, false);
     QPointer<TDlgCChsQPStudy> self(this);
-    TKZCCQiPuSaver::saveToFileByNODate(*Mng_QPStudy->Manul_Chs, Host->get_CCRecordHost());
+    // Saved from a copy: a newer study window may free this one while the file dialog is open.
+    TKZCCQiPu rec;
+    rec.set_QiPuAttrInfo(Mng_QPStudy->Manul_Chs.get());
+    TKZCCQiPuSaver::saveToFileByNODate(rec, Host->get_CCRecordHost());
     // Another study window may have replaced this one while the file dialog was open.
     if (self)
         TKZFormStyle::set_StayOnTop(this, true);

@@ -2,12 +2,14 @@
 // control states of its modes, the set-up checks, diagrams and the list it was opened from.
 #include "CCChsRoomRig.h"
 #include "CKZCCQPStudyMng.h"
+#include "CKZCCQiPuSaver.h"
 
 #include <QCheckBox>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -249,4 +251,45 @@ TEST(CChsStudyDlg, DiagramLineOpensTheStudyWindow)
     ASSERT_TRUE(c.study);
     EXPECT_EQ(c.study->manager()->record_Moves(), 1);
     EXPECT_EQ(c.study->Room_Num, 5);
+}
+
+// A newer study window may free this one while its save dialog is open: the record is still
+// written whole and nothing of the freed window is touched.
+TEST(CChsStudyDlg, FreedInsideItsOwnSaveDialog)
+{
+    struct FRecordHost : ICCRecordHost
+    {
+        QString root, path;
+        std::function<void()> during;
+        QString get_QiPuRtPath_CChs() const override { return root; }
+        void Show_KZFMsgDlg(const QString &) override { }
+        QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override
+        {
+            if (during)
+                during();
+            return path;
+        }
+    };
+    struct FHost : TStudyHost
+    {
+        FRecordHost rec;
+        ICCRecordHost *get_CCRecordHost() override { return &rec; }
+    };
+    TRigEnv env;
+    TClient c{"c"};
+    QTemporaryDir d;
+    FHost host;
+    host.res = c.res.get();
+    host.rec.root = d.path();
+    host.rec.path = d.filePath(QStringLiteral("saved.ccf"));
+    auto *dlg = new TDlgCChsQPStudy(&host);
+    TKZCCQiPu rec;
+    const KZCCMovPsList moves = {CSCCMovPs({1, 9}, {2, 7}), CSCCMovPs({1, 0}, {2, 2})};
+    rec.set_StepList(&moves);
+    dlg->ini_QUInfo(&rec, true);
+    host.rec.during = [dlg] { delete dlg; };
+    dlg->Btn_SaveSGFClick();
+    TKZCCQiPu back;
+    ASSERT_EQ(back.loadFromFile(host.rec.path), 1);
+    EXPECT_EQ(back.stone_id.size(), 2);
 }
