@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -11,4 +12,6 @@ class IQXCntRecvOfcl
 {
 public:
     virtual ~IQXCntRecvOfcl() = default;
+
+    virtual void dRec_ScrCnt_Active(bool isactive) { }
 };
