@@ -26,8 +26,9 @@ void rec_NewDBScr(const TTENRONETSERMessage &m)
 constexpr auto AppFull = static_cast<void (O::*)(int32_t, int32_t, const QString &, const QString &, const QString &,
                                                  const QString &, bool, int32_t, int32_t)>(&O::dRec_DBScrCnt_AppPtp);
 constexpr auto AppShort = static_cast<void (O::*)(int32_t)>(&O::dRec_DBScrCnt_AppPtp);
-constexpr auto CnlFull = static_cast<void (O::*)(int32_t, int32_t, const QString &, const QString &, const QString &,
-                                                 const QString &)>(&O::dRec_DBScrCnt_Cancel);
+constexpr auto CnlFull =
+    static_cast<void (O::*)(int32_t, int32_t, const QString &, const QString &, const QString &, const QString &)>(
+        &O::dRec_DBScrCnt_Cancel);
 constexpr auto CnlShort = static_cast<void (O::*)(int32_t)>(&O::dRec_DBScrCnt_Cancel);
 
 // The registration carries the own user id, the chess type and a 0.

@@ -104,15 +104,16 @@ std::unique_ptr<KZUsGrp_AppOrVteInfo> trs_SERSeqToGrpAppOrVte(const TTENRONETSER
 
 std::unique_ptr<TKZQXGroupDspMnyObj> trs_SERSeqToGrpDspMnyObj(const TTENRONETSERObject *obj)
 {
-    return trsread::keep_Record<TKZQXGroupDspMnyObj>(obj, [](const TTENRONETSERSequenceObject &s, TKZQXGroupDspMnyObj &d) {
-        d.dpmny_mytp = s.get_Int(0);
-        d.dpmny_count = s.get_Str(1);
-        d.dpmny_dttm = s.get_Str(2);
-        d.dpmny_opuser = s.get_Str(3);
-        d.dpmny_comm = s.get_Str(4);
-        d.dpmny_note = s.get_Str(5);
-        trsread::append_Texts(s.get_Seq(6), d.dpmny_uslst);
-    });
+    return trsread::keep_Record<TKZQXGroupDspMnyObj>(obj,
+                                                     [](const TTENRONETSERSequenceObject &s, TKZQXGroupDspMnyObj &d) {
+                                                         d.dpmny_mytp = s.get_Int(0);
+                                                         d.dpmny_count = s.get_Str(1);
+                                                         d.dpmny_dttm = s.get_Str(2);
+                                                         d.dpmny_opuser = s.get_Str(3);
+                                                         d.dpmny_comm = s.get_Str(4);
+                                                         d.dpmny_note = s.get_Str(5);
+                                                         trsread::append_Texts(s.get_Seq(6), d.dpmny_uslst);
+                                                     });
 }
 
 std::unique_ptr<TKZBchUsGmInfo> trs_SERSeqToBchUsGmInfo(const TTENRONETSERObject *obj)
@@ -144,43 +145,45 @@ std::unique_ptr<TKZBchCntGmInfo> trs_SERSeqToBchCntGmInfo(const TTENRONETSERObje
 
 std::unique_ptr<TKZGrpBchCntClrInfo> trs_SERSeqToGrpBchCntClrInfo(const TTENRONETSERObject *obj)
 {
-    return trsread::keep_Record<TKZGrpBchCntClrInfo>(obj, [](const TTENRONETSERSequenceObject &s, TKZGrpBchCntClrInfo &c) {
-        c.qxcnt_id = s.get_Str(0);
-        c.bch_id = s.get_Int(1);
-        c.bch_name = s.get_Str(2);
-        c.bch_score = s.get_Int(3);
-        c.bch_nowseq = s.get_Int(4);
-        trsread::each_Record(s.get_Seq(5), [&](const TTENRONETSERObject *el) {
-            const auto r = trs_SERSeqToBchCntGmInfo(el);
-            r->bch_id = c.bch_id;
-            r->bch_name = c.bch_name;
-            c.addOneBchRndInfo(r.get());
+    return trsread::keep_Record<TKZGrpBchCntClrInfo>(
+        obj, [](const TTENRONETSERSequenceObject &s, TKZGrpBchCntClrInfo &c) {
+            c.qxcnt_id = s.get_Str(0);
+            c.bch_id = s.get_Int(1);
+            c.bch_name = s.get_Str(2);
+            c.bch_score = s.get_Int(3);
+            c.bch_nowseq = s.get_Int(4);
+            trsread::each_Record(s.get_Seq(5), [&](const TTENRONETSERObject *el) {
+                const auto r = trs_SERSeqToBchCntGmInfo(el);
+                r->bch_id = c.bch_id;
+                r->bch_name = c.bch_name;
+                c.addOneBchRndInfo(r.get());
+            });
         });
-    });
 }
 
 std::unique_ptr<TKZBnchCntScrHisInfo> trs_SERSeqToBnchCntScrHisInfo(const TTENRONETSERObject *obj)
 {
-    return trsread::keep_Record<TKZBnchCntScrHisInfo>(obj, [](const TTENRONETSERSequenceObject &s, TKZBnchCntScrHisInfo &h) {
-        h.branchId = s.get_Int(0);
-        h.branchName = s.get_Str(1);
-        h.branchMngID = s.get_Str(2);
-        h.branchMngName = s.get_Str(3);
-        h.branchLevel = s.get_Int(4);
-        h.branchType = s.get_Int(5);
-        h.ChmpCount_ScrCnt = s.get_Int(6);
-        h.ChmpCount_JSCnt = s.get_Int(7);
-        h.ChmpCount_OthCnt = s.get_Int(8);
-        h.ScrCntCout_Win = s.get_Int(9);
-        h.ScrCntCout_Fail = s.get_Int(10);
-        h.ScrCntCout_Stdoff = s.get_Int(11);
-        h.JSCntCout_Win = s.get_Int(12);
-        h.JSCntCout_Fail = s.get_Int(13);
-        h.JSCntCout_Stdoff = s.get_Int(14);
-        h.OthCntCout_Win = s.get_Int(15);
-        h.OthCntCout_Fail = s.get_Int(16);
-        h.OthCntCout_Stdoff = s.get_Int(17);
-    });
+    return trsread::keep_Record<TKZBnchCntScrHisInfo>(obj,
+                                                      [](const TTENRONETSERSequenceObject &s, TKZBnchCntScrHisInfo &h) {
+                                                          h.branchId = s.get_Int(0);
+                                                          h.branchName = s.get_Str(1);
+                                                          h.branchMngID = s.get_Str(2);
+                                                          h.branchMngName = s.get_Str(3);
+                                                          h.branchLevel = s.get_Int(4);
+                                                          h.branchType = s.get_Int(5);
+                                                          h.ChmpCount_ScrCnt = s.get_Int(6);
+                                                          h.ChmpCount_JSCnt = s.get_Int(7);
+                                                          h.ChmpCount_OthCnt = s.get_Int(8);
+                                                          h.ScrCntCout_Win = s.get_Int(9);
+                                                          h.ScrCntCout_Fail = s.get_Int(10);
+                                                          h.ScrCntCout_Stdoff = s.get_Int(11);
+                                                          h.JSCntCout_Win = s.get_Int(12);
+                                                          h.JSCntCout_Fail = s.get_Int(13);
+                                                          h.JSCntCout_Stdoff = s.get_Int(14);
+                                                          h.OthCntCout_Win = s.get_Int(15);
+                                                          h.OthCntCout_Fail = s.get_Int(16);
+                                                          h.OthCntCout_Stdoff = s.get_Int(17);
+                                                      });
 }
 
 std::unique_ptr<TKZGrpCntHisInfo> trs_SERSeqToGrpCntHisInfo(const TTENRONETSERObject *obj)

@@ -42,9 +42,8 @@ public:
     virtual void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) { }
     virtual void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif) { }
     virtual void dRec_ScrCnt_AppPtp(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
-                                    const QString &svmny, const QString &cpmny, bool issyssdmny,
-                                    int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
-                                    int32_t sysnowsdct, int32_t rgsuscount)
+                                    const QString &svmny, const QString &cpmny, bool issyssdmny, int32_t sysusidallct,
+                                    int32_t sysusidrmct, int32_t sysallsdct, int32_t sysnowsdct, int32_t rgsuscount)
     {
     }
     virtual void dRec_ScrCnt_AppPtpError(int32_t chstype, int32_t errcode) { }
@@ -62,21 +61,18 @@ public:
                                      const QString &svmny, const QString &cpmny, int32_t rwddmd)
     {
     }
-    virtual void dRec_CntNm_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts,
-                                           int32_t winner, const QString &winscr)
+    virtual void dRec_CntNm_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                                           const QString &winscr)
     {
     }
     virtual void dRec_PsScrCnt_Over(const QString &cntid) { }
     virtual void dRec_PsScrCnt_SelfCtScrChg(int32_t chstype, int32_t nowscr) { }
-    virtual void dRec_QXCnt_AllNowIfUsLogin(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
-                                            const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
-                                            const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
-                                            const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
-                                            const TList<TKZQXGameInfo> &psjsgmlst,
-                                            const TList<TKZQXGameInfo> &grpjsgmlst,
-                                            const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
-                                            const TList<TKZQXContestInfo> &csmctlst,
-                                            const TList<TKZQXGameInfo> &csmgmlst)
+    virtual void dRec_QXCnt_AllNowIfUsLogin(
+        const TList<TKZQXCntData_PSScrCnt> &psscrctlst, const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
+        const TList<TKZQXCntData_PSJSCnt> &psjsctlst, const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
+        const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
+        const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst, const TList<TKZQXContestInfo> &csmctlst,
+        const TList<TKZQXGameInfo> &csmgmlst)
     {
     }
 
@@ -109,8 +105,7 @@ public:
     {
     }
     virtual void dRec_JSCnt_UsPtpInfoError(int32_t errcode) { }
-    virtual void dRec_JSCnt_UpdUsPtpInfo(const QString &usid, const QString &usnick,
-                                         const TKZQXCntUserJSClrPtInfo &cif)
+    virtual void dRec_JSCnt_UpdUsPtpInfo(const QString &usid, const QString &usnick, const TKZQXCntUserJSClrPtInfo &cif)
     {
     }
     virtual void dRec_JSPSCnt_AppPt(const QString &rootid, const QString &ctseqid) { }
@@ -125,8 +120,7 @@ public:
                                        const QStringList &gmidlst)
     {
     }
-    virtual void dRec_JSPSCnt_PtpSelfChange(const QString &rootid, const QString &cntid, int32_t gmscr,
-                                            int32_t jsscr)
+    virtual void dRec_JSPSCnt_PtpSelfChange(const QString &rootid, const QString &cntid, int32_t gmscr, int32_t jsscr)
     {
     }
     virtual void dRec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) { }
@@ -198,8 +192,8 @@ public:
 
     // ---- double-score contests
     virtual void dRec_DBScrCnt_AppPtp(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
-                                      const QString &svmny, const QString &cpmny, bool issyssdmny,
-                                      int32_t sysallsdct, int32_t sysnowsdct)
+                                      const QString &svmny, const QString &cpmny, bool issyssdmny, int32_t sysallsdct,
+                                      int32_t sysnowsdct)
     {
     }
     virtual void dRec_DBScrCnt_AppPtp(int32_t chstype) { }
