@@ -27,6 +27,9 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 
+#include "CKZQXCntGmMng.h"
+#include "CQXCntZoneKeep.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -149,6 +152,7 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
+    wire_CntZone(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -167,6 +171,7 @@ void TQXMForm::unwire_Targets()
     drop(g.school_relay);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    wire_CntZone(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

@@ -107,7 +107,10 @@ public:
     {
         put("JSPSCnt_InfoLst", c, l);
     }
-    void dRec_JSPSCnt_Del(const QString &a, const QString &b, bool c, bool d) override { put("JSPSCnt_Del", a, b, c, d); }
+    void dRec_JSPSCnt_Del(const QString &a, const QString &b, bool c, bool d) override
+    {
+        put("JSPSCnt_Del", a, b, c, d);
+    }
     void dRec_JSPSCnt_VtIfLst(const QString &a, const QString &b, const TList<TKZQXCntUsVsTableInfo> &l) override
     {
         put("JSPSCnt_VtIfLst", a, b, l);

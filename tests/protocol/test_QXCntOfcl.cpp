@@ -241,12 +241,12 @@ TEST_F(QXCntOfcl, EveryHeadReachesItsReceiver)
         {3582, "[1,1500]", {"SelfCtScrChg 1|1500"}},
         {3581, "[[],[],[],[],[],[],[],[],[]]", {"AllNowIfUsLogin ()|()|()|()|()|()|()|()|()"}},
         {3581, "[[],[],[],[],[],[],[]]", {"AllNowIfUsLogin ()|()|()|()|()|()|()|()|()"}},
-        {3581, QStringLiteral(R"([[],[],[],[],[%1,7,%2],[],[],[],[%2]])").arg(kGame1, kGame2),
+        {3581,
+         QStringLiteral(R"([[],[],[],[],[%1,7,%2],[],[],[],[%2]])").arg(kGame1, kGame2),
          {"AllNowIfUsLogin ()|()|()|()|(g1,g2)|()|()|()|(g2)"}},
         {3581, "[[],[],[],[],[],[],[],5,N]", {"AllNowIfUsLogin ()|()|()|()|()|()|()|()|()"}},
         // ---- personal knockout
-        {3561, QStringLiteral(R"(["S","a","b",F,[%1,%2]])").arg(kLevel1, kLevel2),
-         {"JSPSCnt_InfoLst S^|(L1^S,L2^S)"}},
+        {3561, QStringLiteral(R"(["S","a","b",F,[%1,%2]])").arg(kLevel1, kLevel2), {"JSPSCnt_InfoLst S^|(L1^S,L2^S)"}},
         {3561, R"(["S","a","b",F,[]])", {"JSPSCnt_InfoLst S^|()"}},
         {3506, R"(["r","s",T,F])", {"JSPSCnt_Del r|s|T|F"}},
         {3514, R"(["r","s",[[],[]]])", {"JSPSCnt_VtIfLst r|s|(vt,vt)"}},
@@ -325,7 +325,14 @@ TEST_F(QXCntOfcl, MalformedBodiesNeverCrashOrCallTwice)
             s->add(std::make_unique<TTENRONETSERSequenceObject>());
         return s;
     };
-    const QStringList small = {"N", "7", R"("x")", "T", "[]", "[N]", "[N,N,N,N,N,N,N,N,N,N,N,N]", R"(["x",7,T,[],N])",
+    const QStringList small = {"N",
+                               "7",
+                               R"("x")",
+                               "T",
+                               "[]",
+                               "[N]",
+                               "[N,N,N,N,N,N,N,N,N,N,N,N]",
+                               R"(["x",7,T,[],N])",
                                "[[],[],[],[],[],[],[],[],[],[],[],[]]"};
     for (const auto &[kind, head] : qxcnt_RecRows()) {
         SCOPED_TRACE(head);
@@ -379,9 +386,9 @@ TEST_F(QXCntOfcl, CutsAndWrongKindsCallNothing)
         for (int k = 0; k < items.count(); ++k) {
             auto bad = std::make_unique<TTENRONETSERSequenceObject>();
             for (int i = 0; i < items.count(); ++i)
-                bad->add(i != k                                              ? qx_Body(ser_Text(&items.item(i)))
+                bad->add(i != k                                        ? qx_Body(ser_Text(&items.item(i)))
                          : items.item(i).get_Type() == SER_TAG_INTEGER ? ser_Str(QStringLiteral("x"))
-                                                                        : ser_Int(7));
+                                                                       : ser_Int(7));
             EXPECT_EQ(receive(c.head, std::move(bad)).size(), c.tolerant.contains(k) ? 1 : 0) << "kind at " << k;
         }
     }
