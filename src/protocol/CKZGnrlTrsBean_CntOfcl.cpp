@@ -59,7 +59,6 @@ TKZMnyBalances Hold(const QString &gd, const QString &sv, const QString &cp)
 
 } // namespace cntofcl
 
-
 // ---- requests ------------------------------------------------------------------------------
 
 void TKZGnrlTrsBean::dSnd_IniScoreUs(int goscrlev, int ccscrlev, int icscrlev)
@@ -353,9 +352,9 @@ void TKZGnrlTrsBean::dRec_QXCnt_AllNowIfUsLogin(
                                           selfpsjsctptlst, csmctlst, csmgmlst);
 }
 
-void TKZGnrlTrsBean::dRec_DBScrCnt_AppPtp(int32_t chstype, int32_t mnytype, const QString &cntmny,
-                                          const QString &gdmny, const QString &svmny, const QString &cpmny,
-                                          bool issyssdmny, int32_t sysallsdct, int32_t sysnowsdct)
+void TKZGnrlTrsBean::dRec_DBScrCnt_AppPtp(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
+                                          const QString &svmny, const QString &cpmny, bool issyssdmny,
+                                          int32_t sysallsdct, int32_t sysnowsdct)
 {
     if (IQXCntArea *a = cntofcl::Area())
         a->rec_AppDBScrCnt_Ok(chstype, mnytype, cntmny, cntofcl::Hold(gdmny, svmny, cpmny), issyssdmny, sysallsdct,
@@ -374,8 +373,8 @@ void TKZGnrlTrsBean::dRec_DBScrCnt_AppPtpError(int32_t chstype, int32_t errcode)
         a->rec_AppDBScrCntError(chstype, errcode);
 }
 
-void TKZGnrlTrsBean::dRec_DBScrCnt_Cancel(int32_t chstype, int32_t mnytype, const QString &cntmny,
-                                          const QString &gdmny, const QString &svmny, const QString &cpmny)
+void TKZGnrlTrsBean::dRec_DBScrCnt_Cancel(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
+                                          const QString &svmny, const QString &cpmny)
 {
     if (IQXCntArea *a = cntofcl::Area())
         a->rec_CancelDBScrCnt_Ok(chstype, mnytype, cntmny, cntofcl::Hold(gdmny, svmny, cpmny));

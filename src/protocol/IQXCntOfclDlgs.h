@@ -35,22 +35,34 @@ public:
     virtual void ntRec_JSPSCnt_GMActive(const QString &rootseqid, const QString &subseqid, int32_t opeid) { }
     virtual void ntRec_JSPSCnt_GMActiveError(int32_t errcode) { }
     virtual void dRec_UpdJsCntInfo_OK(const QString &ctrootseqid, const QString &ctsubseqid, const QString &allinfo,
-                                      const QString &stginfo, const QString &subinfo) { }
+                                      const QString &stginfo, const QString &subinfo)
+    {
+    }
     virtual void ntRec_UpdJsCntInfo_Error(int32_t errcode) { }
     virtual void ntRec_JSPSCnt_VtIfLst(const QString &rootseqid, const QString &subseqid,
-                                       const TList<TKZQXCntUsVsTableInfo> &usvtlst) { }
+                                       const TList<TKZQXCntUsVsTableInfo> &usvtlst)
+    {
+    }
     virtual void ntRec_JSGRPCnt_VtIfLst(const QString &rootseqid, const QString &subseqid,
-                                        const TList<TKZQXCntGrpVsTableInfo> &usvtlst) { }
+                                        const TList<TKZQXCntGrpVsTableInfo> &usvtlst)
+    {
+    }
     virtual void ntRec_JSPSCnt_VtIfLstError(int32_t errcode) { }
     virtual void ntRec_JSGRPCnt_VtIfLstError(int32_t errcode) { }
     virtual void ntRec_JSPSCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int32_t opmk,
-                                       const QString &vtnote, const QStringList &vtidlst) { }
+                                       const QString &vtnote, const QStringList &vtidlst)
+    {
+    }
     virtual void ntRec_JSGRPCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int32_t opmk,
-                                        const QString &vtnote, const QStringList &vtidlst) { }
+                                        const QString &vtnote, const QStringList &vtidlst)
+    {
+    }
     virtual void ntRec_JSPSCnt_VtIfOpeError(int32_t errcode) { }
     virtual void ntRec_JSGRPCnt_VtIfOpeError(int32_t errcode) { }
     virtual void ntRec_JsCtGrpVt_ClrUsVtInfo(const QString &cntid, const QString &gpvtbid,
-                                             const TList<TKZQXCntUsVsTableInfo> &usvtlst) { }
+                                             const TList<TKZQXCntUsVsTableInfo> &usvtlst)
+    {
+    }
     virtual void dRec_GrpScrRgsList(const TList<TQxGrpCtRgsInfo> &rgslst) { }
 };
 
@@ -62,9 +74,13 @@ public:
 
     virtual ~IQXCntOpeDlg() = default;
     virtual void ntRec_JsCtGrpVt_ClrUsVtInfo(const QString &cntid, const QString &gpvtbid,
-                                             const TList<TKZQXCntUsVsTableInfo> &usvtlst) { }
+                                             const TList<TKZQXCntUsVsTableInfo> &usvtlst)
+    {
+    }
     virtual void ntRec_ClrJSCntIfLst(const QString &usid, const QString &usnick,
-                                     const TList<TKZQXCntUserJSClrPtInfo> &ciflst) { }
+                                     const TList<TKZQXCntUserJSClrPtInfo> &ciflst)
+    {
+    }
     virtual void ntRec_ClrJSCntIfLstError(int32_t errcode) { }
 };
 
@@ -77,7 +93,9 @@ public:
     virtual ~IQXGrpCntDlg() = default;
     virtual void ntRec_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) { }
     virtual void ntRec_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
-                                const QStringList &usidlst) { }
+                                const QStringList &usidlst)
+    {
+    }
     virtual void ntRec_AppScrPtpError(int32_t errcode) { }
     virtual void ntRec_CancelScrPtpError(int32_t errcode) { }
     virtual void ntRec_AppJSPtpError(int32_t errcode) { }

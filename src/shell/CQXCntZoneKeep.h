@@ -12,7 +12,7 @@
 struct TQXCntZoneKeep
 {
     bool scrcnt_active = false;
-    std::map<int32_t, int32_t> self_scores; // score-contest score by game kind
+    std::map<int32_t, int32_t> self_scores;                               // score-contest score by game kind
     std::map<QString, std::unique_ptr<TKZQXCntUserJSClrPtInfo>> self_pts; // by contest id
     TQxCtRgsStsInfoLstMng rgs_counts;
 };

@@ -15,7 +15,6 @@
 // records go to the contest model the main window owns (the zone takes it over), the own
 // balances to the user record; what the model has no operation for is kept here, no more.
 
-
 namespace qxmform_cntzone {
 
 template <class T> std::vector<const T *> view_Of(const std::vector<std::unique_ptr<T>> &l)
@@ -80,8 +79,7 @@ void TQXMForm::rec_ScrCntStgOver(const QString &, int32_t, bool, bool, int32_t, 
     TKZShellTradeLinks::set_OwnBalances(hold);
 }
 
-void TQXMForm::rec_AppDBScrCnt_Ok(int32_t, int32_t, const QString &, const TKZMnyBalances &hold, bool, int32_t,
-                                  int32_t)
+void TQXMForm::rec_AppDBScrCnt_Ok(int32_t, int32_t, const QString &, const TKZMnyBalances &hold, bool, int32_t, int32_t)
 {
     TKZShellTradeLinks::set_OwnBalances(hold);
 }
@@ -224,8 +222,7 @@ void TQXMForm::qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TLi
     QXCntGm_Mng->add_NewJSContest(&cntinfo, &lv);
 }
 
-void TQXMForm::qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
-                                         bool)
+void TQXMForm::qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool)
 {
     if (!QXCntGm_Mng)
         return;
