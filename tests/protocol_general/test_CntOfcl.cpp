@@ -83,7 +83,10 @@ public:
     {
         put(QStringLiteral("console JSPSCnt_StgMng %1 %2 %3").arg(r, s).arg(o));
     }
-    void ntRec_JSGRPCnt_StgMngError(int32_t e) override { put(QStringLiteral("console JSGRPCnt_StgMngError %1").arg(e)); }
+    void ntRec_JSGRPCnt_StgMngError(int32_t e) override
+    {
+        put(QStringLiteral("console JSGRPCnt_StgMngError %1").arg(e));
+    }
     void ntRec_JsCtGrpVt_ClrUsVtInfo(const QString &c, const QString &v, const TList<TKZQXCntUsVsTableInfo> &l) override
     {
         put(QStringLiteral("console ClrUsVtInfo %1 %2 %3").arg(c, v).arg(l.size()));
@@ -199,8 +202,7 @@ TEST_F(CntOfcl, SendersPutTheirParametersInOrder)
         {"JSPSCnt_RdyGm", [](auto &b) { b.dSnd_JSPSCnt_RdyGm("c"); }, R"(0/3521 "c")"},
         {"JSPSCnt_CnclRdyGm", [](auto &b) { b.dSnd_JSPSCnt_CnclRdyGm("c"); }, R"(0/3523 "c")"},
         {"JSGrpCnt_Create", [](auto &b) { b.dSnd_JSGrpCnt_Create(2, "n"); }, R"(0/3525 [2,"n"])"},
-        {"JSGRPCnt_Del level", [](auto &b) { b.dSnd_JSGRPCnt_Del("r", "s", false, false); },
-         R"(0/3527 ["r","s",F,F])"},
+        {"JSGRPCnt_Del level", [](auto &b) { b.dSnd_JSGRPCnt_Del("r", "s", false, false); }, R"(0/3527 ["r","s",F,F])"},
         {"JSGRPCnt_StgMng", [](auto &b) { b.dSnd_JSGRPCnt_StgMng("r", "s", 1); }, R"(0/3529 ["r","s",1])"},
         {"JSGRPCnt_VtIfLst", [](auto &b) { b.dSnd_JSGRPCnt_VtIfLst("r", "s"); }, R"(0/3531 ["r","s"])"},
         {"JsCtGrpVt_ClrUsVtInfo", [](auto &b) { b.dSnd_JsCtGrpVt_ClrUsVtInfo("c", "v"); }, R"(0/3533 ["c","v"])"},
@@ -276,12 +278,12 @@ TEST_F(CntOfcl, RegistrationCountsAskForANoteOnlyWhenOneChanges)
 // The balances go on by name: silver stays silver and 0 is passed as 0.
 TEST_F(CntOfcl, BalancesGoOnByName)
 {
-    EXPECT_EQ(receive(3552, ser_Seq(ser_Int(1), ser_Int(2), ser_Str("100"), ser_Str("1200"), ser_Str("0"),
-                                    ser_Str("30"), ser_Bool(false), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0),
-                                    ser_Int(5))),
-              QStringList{"zone AppScrCnt_Ok 1 100 gold=1200 silver=0 copper=30"});
-    EXPECT_EQ(receive(3556, ser_Seq(ser_Str("c"), ser_Int(2), ser_Bool(true), ser_Bool(false), ser_Int(3),
-                                    ser_Int(1), ser_Str("m"), ser_Str("7"), ser_Str("8"), ser_Str("0"))),
+    EXPECT_EQ(
+        receive(3552, ser_Seq(ser_Int(1), ser_Int(2), ser_Str("100"), ser_Str("1200"), ser_Str("0"), ser_Str("30"),
+                              ser_Bool(false), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(5))),
+        QStringList{"zone AppScrCnt_Ok 1 100 gold=1200 silver=0 copper=30"});
+    EXPECT_EQ(receive(3556, ser_Seq(ser_Str("c"), ser_Int(2), ser_Bool(true), ser_Bool(false), ser_Int(3), ser_Int(1),
+                                    ser_Str("m"), ser_Str("7"), ser_Str("8"), ser_Str("0"))),
               QStringList{"zone ScrCntStgOver c gold=7 silver=8 copper=0 rwd=0"});
 }
 
