@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinIChess.h"
 #include "CStandinIChsGame.h"
+#include "CStandinCntOfcl.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
 {
@@ -35,4 +36,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCChs(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
+    reg_StandinCntOfcl(t);
 }
