@@ -16,14 +16,14 @@ class ILinkRelay;
 class IGoReturnRelay;
 class ISchoolRelay;
 class IMailRelay;
-class IMoneyRelay;
-class IPropsRelay;
-class IRecordListRelay;
-class IGnrlTradeMainWnd;
 class IQXCntArea;
 class IQXCntMngDlg;
 class IQXCntOpeDlg;
 class IQXGrpCntDlg;
+class IMoneyRelay;
+class IPropsRelay;
+class IRecordListRelay;
+class IGnrlTradeMainWnd;
 class TTenroUserInfo;
 class TTenroUserListManager;
 class TTenroRoomInfo;
@@ -47,13 +47,13 @@ struct TKZGnrlTargets
     IMoneyRelay *money_relay = nullptr;
     IPropsRelay *props_relay = nullptr;
     IRecordListRelay *record_relay = nullptr;
-    IGnrlTradeMainWnd *trade_wnd = nullptr;
     // The contest zone, and the official contest console, participants' view and club contest
     // dialog while the main window has them registered.
     IQXCntArea *cnt_area = nullptr;
     IQXCntMngDlg *cnt_mngdlg = nullptr;
     IQXCntOpeDlg *cnt_opedlg = nullptr;
     IQXGrpCntDlg *grpcnt_dlg = nullptr;
+    IGnrlTradeMainWnd *trade_wnd = nullptr;
 };
 
 TKZGnrlTargets &gnrlTargets();
@@ -122,120 +122,6 @@ public:
     void doRsp_Scl_UsDoHnd(int rmid, const QString &usid, bool isdon);
     void doRsp_Scl_OwnDisNet(int rmid, int wtsnd);
     void doRsp_Scl_WorkOff(int rmid);
-
-    // ---- mail (CKZGnrlTrsBean_Trade.cpp)
-    void dSnd_MailFstReq();
-    void dSnd_MailReqMore(int maildir, int pageidx);
-    void dSnd_MailClrCont(int maildir, const QString &mailid, bool isreaded);
-    void dSnd_MailSend(bool isusnick, const QString &dstuser, const QString &mailtitle, const QString &mailcont);
-    void dSnd_MailToFav(int maildir, const QString &mailid);
-    void dSnd_MailToRpt(int maildir, const QString &mailid);
-    void dSnd_MailBoxSelDel(int maildir, const QStringList &mailidlst);
-    void dSnd_MailBoxSelDel(int maildir, const QString &mailid);
-    void dSnd_MailBoxAllDel(int maildir);
-    void dSnd_UMailBeRd(int maildir, const QString &mailid);
-    // Nothing unless both lists are given; empty lists are sent.
-    void dSnd_GrpMultMail(const QString &mailtitle, const QString &mailcont, const QStringList *usidlst,
-                          const QStringList *usnklst);
-    void dRec_MailFstReq(const TKZMailList *mlist_rec, const TKZMailList *mlist_sys, const TKZMailList *mlist_grp,
-                         const TKZMailList *mlist_fav, const TKZMailList *mlist_snd);
-    void dRec_MailReqMore(int maildir, const TKZMailList *mailst);
-    void dRec_MailClrCont(int retcode, int maildir, const QString &mailid, const QString &mailcont);
-    void dRec_MailSend(int retcode, const QString &mailid, bool isusnick, const QString &dusid, const QString &dusnick,
-                       const QString &mailtitle, const QString &mailcont);
-    void dRec_MailNew(const TKZUsMailInfo *newmail);
-    void dRec_MailToFav(int retcode, int maildir, const QString &mailid);
-    void dRec_MailToRpt(int retcode, int maildir, const QString &mailid);
-    void dRec_MailBoxSelDel(int retcode, int maildir, const QStringList *mailidlst);
-    void dRec_MailBoxAllDel(int retcode, int maildir);
-    void dRec_GrpMultMail(int retcode, int csmcount);
-
-    // ---- web-broadcast rooms
-    void doSnd_CrtNetBocRm(int chstype, const QString &neturl, const QString &rmmsg);
-    void doSnd_DelNetBocRm(int rmid);
-    void doSnd_EdtRmDsc(int rmid, const QString &nwmsg);
-    void doRec_CrtNetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg);
-    // From the hall when a room record changes or goes.
-    void doRec_NBcRmMsgUpd(int rmid, const QString &nwmsg);
-    void doRec_NetBocRmCls(int rmid);
-
-    // ---- paid content
-    void doSnd_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
-                         const QString &owusid);
-    void doSnd_GpOw_RdUnLst(int rdktp, int chstp);
-    void doRec_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
-                         const QString &owusid);
-    void doRec_UsCms_QryErr(int csmtp, int csmchstp, int csmmytp, int csmcount, int errcode);
-    void doRec_GpOw_RdUnLst(int rdktp, int chstp, const std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> &rdunlst);
-
-    // ---- lottery and reward rooms
-    void dSnd_BuyLottery(int rmid, int stntype, int stncount, int usstsid);
-    void dSnd_OpenBox(int rmid);
-    void dSnd_RWOVTMCT(int tmct);
-    void dRec_CmInLotteryRm(int rmid, int nowst, bool cancbuy, int lststn, int opstdwtm, const QStringList &rmuslist,
-                            const TKZLotList &allbuyst, const TKZLotList &selfbulist);
-    void dRec_BuyLottery(int rmid, int stntype, int stncount, int usstsid);
-    void dRec_BuyLottery_Error(int rmid, int errcode);
-    void dRec_LotRmChged(int rmid, bool cancbuy, const TKZLotList &allbuyst);
-    void dRec_LotRmChged(int rmid, const QString &allrwd, bool cancbuy);
-    void dRec_LotSelfRwd(int rmid, int nowst, int stntype, int wincop);
-    void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst);
-    void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const QString &allrwd);
-    void dRec_LotRmDel(int rmid);
-    void dRec_CmInReWardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,
-                           const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist);
-    void dRec_RewardRmNewOpen(int rmid, int nowst, int allbox);
-    void dRec_OpenBox(int rmid, int nowst, int rwdcount, const QString &sfgd, const QString &sgsv, const QString &sgcp);
-    void dRec_OpenBox_Error(int rmid, int errcode);
-    void dRec_RewardRmChged(int rmid, int nowst, int rmdbox, int uscouty, int usgrp, const QString &usnick,
-                            int usrwdcount);
-    void dRec_RewardRmDel(int rmid);
-    void dRec_RWOVTMCT(int tmct, int rwdcount);
-    void dRec_NmGmRwdInfo(int rmid, int gmrst, int copct, int dmdct);
-
-    // ---- room bets
-    void dSnd_NwBet_BsClrIf(int rmid, int opmark);
-    void dSnd_NwBet_ToBet(int rmid, int betdrt, const QString &becount, int usstid);
-    void dRec_NwBet_BsClrIf(int usopmark, const TKZQXRmBetClrInfo &btclrif);
-    void dRec_NwBet_BsIf(const TKZQXRmBetBsInfo *btbsif);
-    void dRec_NwBet_BsIfChg(int rmid, int nowareaid, int btstus, const QString &betusid, const QString &betusnk,
-                            int betdrt, const QString &betcount, int bettoolid);
-    void dRec_NwBet_ToBetErr(int rmid, int errcode);
-
-    // ---- props
-    void dSnd_Sts_SysAllLst(int opmark);
-    void dSnd_Sts_Lck(int opmark, int stsid);
-    void dSnd_Sts_UsInf(int opmark, int stsid, const QString &upstr);
-    // Nothing for a null or empty list.
-    void dSnd_Sts_BuyStsWGold(int opmark, const TQXPropsCtList *ptlst);
-    void dSnd_Sts_ChgStsWDmd(int opmark, const TQXPropsCtList *ptlst);
-    void dSnd_Sts_RcyStsWCop(int opmark, const TQXPropsCtList *ptlst);
-    void dRec_Sts_SysAllLst(int opmark, const TQXPropsCtList *sfownlst, const QList<TQXPropsNetPtIf> *syspslst);
-    void dRec_Sts_SfOwnUpd(const TQXPropsCtList *ptlst);
-    void dRec_Sts_BuyStsWGold(int opmark, const QString &csmgold, const TQXPropsCtList *gtptlst,
-                              const TQXPropsCtList *ssndlst);
-    void dRec_Sts_BuyStsWGold_Err(int opmark, int errcode);
-    void dRec_Sts_ChgStsWDmd(int opmark, const QString &csmdmd, const TQXPropsCtList *gtptlst,
-                             const TQXPropsCtList *ssndlst);
-    void dRec_Sts_ChgStsWDmd_Err(int opmark, int errcode);
-    void dRec_Sts_RcyStsWCop(int opmark, const QString &addcop, const TQXPropsCtList *gtptlst);
-    void dRec_Sts_RcyStsWCop_Err(int opmark, int errcode);
-    void dRec_Sts_Lck(int opmark, const QList<int> *csmstlst, const TQXPropsCtList *gtptlst);
-    void dRec_Sts_LckErr(int opmark, int stsid, int errid);
-    void dRec_Sts_UsInf(int opmark, int stsid, const QString &upstr);
-    void dRec_Sts_SysRwdIf(int stsid, int scount);
-
-    // ---- record lists of every game kind
-    void dSnd_QPALL_UsQpList(const QString &usid, int chstype, int pgidx);
-    void dSnd_QPALL_UsQpInfo(int chstype, const QString &qpseqid);
-    void dSnd_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid, int pgidx);
-    void dSnd_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpseqid);
-    void dRec_QPALL_UsQpList(const QString &usid, int chstype,
-                             const std::vector<std::unique_ptr<TSQXQPListInfo>> *qplist);
-    void dRec_QPALL_UsQpInfo(int chstype, const QString &qpinfo);
-    void dRec_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid,
-                             const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
-    void dRec_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpinfo);
 
     // ---- official contests (CKZGnrlTrsBean_CntOfcl.cpp). Receivers reach the zone first, then
     // the console for an official-contest manager with the console registered. The senders of
@@ -396,6 +282,120 @@ public:
                                const QString &cntmny, const QString &gdmny, const QString &svmny,
                                const QString &cpmny) override;
     void dRec_DBScrCnt_Over(const QString &cntid) override;
+
+    // ---- mail (CKZGnrlTrsBean_Trade.cpp)
+    void dSnd_MailFstReq();
+    void dSnd_MailReqMore(int maildir, int pageidx);
+    void dSnd_MailClrCont(int maildir, const QString &mailid, bool isreaded);
+    void dSnd_MailSend(bool isusnick, const QString &dstuser, const QString &mailtitle, const QString &mailcont);
+    void dSnd_MailToFav(int maildir, const QString &mailid);
+    void dSnd_MailToRpt(int maildir, const QString &mailid);
+    void dSnd_MailBoxSelDel(int maildir, const QStringList &mailidlst);
+    void dSnd_MailBoxSelDel(int maildir, const QString &mailid);
+    void dSnd_MailBoxAllDel(int maildir);
+    void dSnd_UMailBeRd(int maildir, const QString &mailid);
+    // Nothing unless both lists are given; empty lists are sent.
+    void dSnd_GrpMultMail(const QString &mailtitle, const QString &mailcont, const QStringList *usidlst,
+                          const QStringList *usnklst);
+    void dRec_MailFstReq(const TKZMailList *mlist_rec, const TKZMailList *mlist_sys, const TKZMailList *mlist_grp,
+                         const TKZMailList *mlist_fav, const TKZMailList *mlist_snd);
+    void dRec_MailReqMore(int maildir, const TKZMailList *mailst);
+    void dRec_MailClrCont(int retcode, int maildir, const QString &mailid, const QString &mailcont);
+    void dRec_MailSend(int retcode, const QString &mailid, bool isusnick, const QString &dusid, const QString &dusnick,
+                       const QString &mailtitle, const QString &mailcont);
+    void dRec_MailNew(const TKZUsMailInfo *newmail);
+    void dRec_MailToFav(int retcode, int maildir, const QString &mailid);
+    void dRec_MailToRpt(int retcode, int maildir, const QString &mailid);
+    void dRec_MailBoxSelDel(int retcode, int maildir, const QStringList *mailidlst);
+    void dRec_MailBoxAllDel(int retcode, int maildir);
+    void dRec_GrpMultMail(int retcode, int csmcount);
+
+    // ---- web-broadcast rooms
+    void doSnd_CrtNetBocRm(int chstype, const QString &neturl, const QString &rmmsg);
+    void doSnd_DelNetBocRm(int rmid);
+    void doSnd_EdtRmDsc(int rmid, const QString &nwmsg);
+    void doRec_CrtNetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg);
+    // From the hall when a room record changes or goes.
+    void doRec_NBcRmMsgUpd(int rmid, const QString &nwmsg);
+    void doRec_NetBocRmCls(int rmid);
+
+    // ---- paid content
+    void doSnd_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
+                         const QString &owusid);
+    void doSnd_GpOw_RdUnLst(int rdktp, int chstp);
+    void doRec_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
+                         const QString &owusid);
+    void doRec_UsCms_QryErr(int csmtp, int csmchstp, int csmmytp, int csmcount, int errcode);
+    void doRec_GpOw_RdUnLst(int rdktp, int chstp, const std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> &rdunlst);
+
+    // ---- lottery and reward rooms
+    void dSnd_BuyLottery(int rmid, int stntype, int stncount, int usstsid);
+    void dSnd_OpenBox(int rmid);
+    void dSnd_RWOVTMCT(int tmct);
+    void dRec_CmInLotteryRm(int rmid, int nowst, bool cancbuy, int lststn, int opstdwtm, const QStringList &rmuslist,
+                            const TKZLotList &allbuyst, const TKZLotList &selfbulist);
+    void dRec_BuyLottery(int rmid, int stntype, int stncount, int usstsid);
+    void dRec_BuyLottery_Error(int rmid, int errcode);
+    void dRec_LotRmChged(int rmid, bool cancbuy, const TKZLotList &allbuyst);
+    void dRec_LotRmChged(int rmid, const QString &allrwd, bool cancbuy);
+    void dRec_LotSelfRwd(int rmid, int nowst, int stntype, int wincop);
+    void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst);
+    void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const QString &allrwd);
+    void dRec_LotRmDel(int rmid);
+    void dRec_CmInReWardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,
+                           const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist);
+    void dRec_RewardRmNewOpen(int rmid, int nowst, int allbox);
+    void dRec_OpenBox(int rmid, int nowst, int rwdcount, const QString &sfgd, const QString &sgsv, const QString &sgcp);
+    void dRec_OpenBox_Error(int rmid, int errcode);
+    void dRec_RewardRmChged(int rmid, int nowst, int rmdbox, int uscouty, int usgrp, const QString &usnick,
+                            int usrwdcount);
+    void dRec_RewardRmDel(int rmid);
+    void dRec_RWOVTMCT(int tmct, int rwdcount);
+    void dRec_NmGmRwdInfo(int rmid, int gmrst, int copct, int dmdct);
+
+    // ---- room bets
+    void dSnd_NwBet_BsClrIf(int rmid, int opmark);
+    void dSnd_NwBet_ToBet(int rmid, int betdrt, const QString &becount, int usstid);
+    void dRec_NwBet_BsClrIf(int usopmark, const TKZQXRmBetClrInfo &btclrif);
+    void dRec_NwBet_BsIf(const TKZQXRmBetBsInfo *btbsif);
+    void dRec_NwBet_BsIfChg(int rmid, int nowareaid, int btstus, const QString &betusid, const QString &betusnk,
+                            int betdrt, const QString &betcount, int bettoolid);
+    void dRec_NwBet_ToBetErr(int rmid, int errcode);
+
+    // ---- props
+    void dSnd_Sts_SysAllLst(int opmark);
+    void dSnd_Sts_Lck(int opmark, int stsid);
+    void dSnd_Sts_UsInf(int opmark, int stsid, const QString &upstr);
+    // Nothing for a null or empty list.
+    void dSnd_Sts_BuyStsWGold(int opmark, const TQXPropsCtList *ptlst);
+    void dSnd_Sts_ChgStsWDmd(int opmark, const TQXPropsCtList *ptlst);
+    void dSnd_Sts_RcyStsWCop(int opmark, const TQXPropsCtList *ptlst);
+    void dRec_Sts_SysAllLst(int opmark, const TQXPropsCtList *sfownlst, const QList<TQXPropsNetPtIf> *syspslst);
+    void dRec_Sts_SfOwnUpd(const TQXPropsCtList *ptlst);
+    void dRec_Sts_BuyStsWGold(int opmark, const QString &csmgold, const TQXPropsCtList *gtptlst,
+                              const TQXPropsCtList *ssndlst);
+    void dRec_Sts_BuyStsWGold_Err(int opmark, int errcode);
+    void dRec_Sts_ChgStsWDmd(int opmark, const QString &csmdmd, const TQXPropsCtList *gtptlst,
+                             const TQXPropsCtList *ssndlst);
+    void dRec_Sts_ChgStsWDmd_Err(int opmark, int errcode);
+    void dRec_Sts_RcyStsWCop(int opmark, const QString &addcop, const TQXPropsCtList *gtptlst);
+    void dRec_Sts_RcyStsWCop_Err(int opmark, int errcode);
+    void dRec_Sts_Lck(int opmark, const QList<int> *csmstlst, const TQXPropsCtList *gtptlst);
+    void dRec_Sts_LckErr(int opmark, int stsid, int errid);
+    void dRec_Sts_UsInf(int opmark, int stsid, const QString &upstr);
+    void dRec_Sts_SysRwdIf(int stsid, int scount);
+
+    // ---- record lists of every game kind
+    void dSnd_QPALL_UsQpList(const QString &usid, int chstype, int pgidx);
+    void dSnd_QPALL_UsQpInfo(int chstype, const QString &qpseqid);
+    void dSnd_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid, int pgidx);
+    void dSnd_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpseqid);
+    void dRec_QPALL_UsQpList(const QString &usid, int chstype,
+                             const std::vector<std::unique_ptr<TSQXQPListInfo>> *qplist);
+    void dRec_QPALL_UsQpInfo(int chstype, const QString &qpinfo);
+    void dRec_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid,
+                             const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
+    void dRec_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpinfo);
 
 private:
     IRoomFrame *room_OfType(int roomid, int rmtype);

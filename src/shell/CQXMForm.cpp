@@ -149,10 +149,10 @@ void TQXMForm::wire_Targets()
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
+    wire_CntZone(true);
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
-    wire_CntZone(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -169,9 +169,9 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
-    wire_CntZone(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

@@ -25,6 +25,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinMail(t);
     reg_StandinMoney(t);
     reg_StandinShop(t);
+    reg_StandinCntOfcl(t);
     reg_StandinRecordLists(t);
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
@@ -36,5 +37,4 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCChs(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
-    reg_StandinCntOfcl(t);
 }
