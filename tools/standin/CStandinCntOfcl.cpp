@@ -2,7 +2,12 @@
 // double-score contests. Replies echo what the request named; money replies carry the
 // account's balances.
 #include "CStandinCntOfcl.h"
+#include "CStandinCntRecords.h"
 #include "CStandinTrade.h"
+
+#include "CKZQXCntGmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXGameInfo.h"
 
 #include <QObject>
 #include <map>
@@ -243,6 +248,191 @@ void answer(TStandinReq &q)
     }
 }
 
+// ---- pushed notices
+
+// A body from its short text: numbers, "text", T/F, N, [a,b]. Only for the fixed table below.
+struct TBodyText
+{
+    QString t;
+    int i = 0;
+
+    TObj value()
+    {
+        while (i < t.size() && t[i].isSpace())
+            ++i;
+        const QChar c = i < t.size() ? t[i] : QChar();
+        if (c == QLatin1Char('[')) {
+            ++i;
+            auto seq = std::make_unique<TTENRONETSERSequenceObject>();
+            while (i < t.size() && t[i] != QLatin1Char(']')) {
+                seq->add(value());
+                if (i < t.size() && t[i] == QLatin1Char(','))
+                    ++i;
+            }
+            ++i;
+            return seq;
+        }
+        if (c == QLatin1Char('"')) {
+            const int end = t.indexOf(QLatin1Char('"'), i + 1);
+            const QString v = t.mid(i + 1, end - i - 1);
+            i = end + 1;
+            return ser_Str(v);
+        }
+        if (c == QLatin1Char('T') || c == QLatin1Char('F')) {
+            ++i;
+            return ser_Bool(c == QLatin1Char('T'));
+        }
+        if (c == QLatin1Char('N')) {
+            ++i;
+            return ser_Null();
+        }
+        int j = i;
+        while (j < t.size() && (t[j].isDigit() || t[j] == QLatin1Char('-')))
+            ++j;
+        const int v = t.mid(i, j - i).toInt();
+        i = j;
+        return ser_Int(v);
+    }
+};
+
+TObj body_Of(const char *text)
+{
+    TBodyText b{QString::fromLatin1(text)};
+    return b.value();
+}
+
+std::unique_ptr<TKZQXGameInfo> summary_Game(const QString &cnt, const QString &id)
+{
+    auto g = std::make_unique<TKZQXGameInfo>();
+    g->qxgm_cntseqid = cnt;
+    g->qxgm_seqid = id;
+    g->qxgm_rmid = 5;
+    g->qxgm_fstusid = QStringLiteral("10001");
+    g->qxgm_sctusid = QStringLiteral("10002");
+    g->qxgm_status = 1;
+    return g;
+}
+
+// The login summary: a running score contest with games, a knockout series with a level and
+// its games, no club contests.
+TObj login_Summary()
+{
+    using namespace standin_cnt;
+    TKZQXCntData_PSScrCnt scr;
+    scr.cntinfo->qxcnt_seqid = QStringLiteral("2~1~0~1~2026~1");
+    scr.cntinfo->qxcnt_CtRound = 1;
+    scr.gmlst_1.push_back(summary_Game(scr.cntinfo->qxcnt_seqid, QStringLiteral("s1")));
+    TKZQXCntData_PSJSCnt js;
+    js.cntinfo->qxcnt_seqid = QStringLiteral("1~1~0~1~2026~1~20260101");
+    auto lv = std::make_unique<TKZQXContestInfo>();
+    lv->qxcnt_seqid = QStringLiteral("2~1~0~31~2026~1");
+    lv->qxcnt_prntseqid = js.cntinfo->qxcnt_seqid;
+    js.ctslist.push_back(std::move(lv));
+    auto games = ser_Seq(wr_QXGameInfo(*summary_Game(QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("k1"))),
+                         wr_QXGameInfo(*summary_Game(QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("k2"))));
+    return ser_Seq(ser_Seq(wr_PSScrCntData(scr)), ser_Seq(), ser_Seq(wr_PSJSCntData(js)), ser_Seq(), std::move(games),
+                   ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq());
+}
+
+struct TNotice
+{
+    int head;
+    const char *body;
+};
+
+// One well-formed body for every head of the family (3581 is written by login_Summary).
+const TNotice kNotices[] = {
+    {3501, R"(["10001",1,2,3])"},
+    {4500, "[9]"},
+    {3600, "T"},
+    {3601, "[[1001,2,3],[2001,4,5]]"},
+    {3602, "[1001,3,3]"},
+    {3552, R"([1,1,"100","1000","0","0",F,0,0,0,0,1])"},
+    {4551, "[1,9]"},
+    {3554, R"([1,1,"100","1000","0","0"])"},
+    {4553, "[1,9]"},
+    {3555, R"(["2~1~0~1~2026~2",1,[],[],[]])"},
+    {3556, R"(["2~1~0~1~2026~2",1,F,T,1,1,"100","1000","0","0",5])"},
+    {3557, R"(["2~1~0~1~2026~1","s1",4,1,"B+R"])"},
+    {3559, "[]"},
+    {4526, "[9]"},
+    {3560, R"("2~1~0~1~2026~2")"},
+    {3582, "[1,1500]"},
+    {3561, R"(["1~2~0~1~2026~2~20260101","a","b",F,[["2~2~0~31~2026~2",T,"a",0,1,1,F,T,F,[],[]]]])"},
+    {4503, "[9]"},
+    {3506, R"(["1~9","2~9",F,F])"},
+    {4505, "[9]"},
+    {3508, R"(["1~9","2~9",1])"},
+    {4507, "[9]"},
+    {3510, R"(["1~9","2~9",1])"},
+    {4509, "[9]"},
+    {3512, R"(["1~9","2~9","a","b","c"])"},
+    {4511, "[9]"},
+    {3514, R"(["1~9","2~9",[]])"},
+    {4513, "[9]"},
+    {3516, R"(["1~9","2~9",1,"n",["g9"]])"},
+    {4515, "[9]"},
+    {3518, R"(["10001","n",[]])"},
+    {4517, "[9]"},
+    {3596, R"(["10001","n",["1~9","2~9","10001"]])"},
+    {3520, R"(["1~9","2~9"])"},
+    {4519, R"(["1~9",9])"},
+    {3522, R"("2~9")"},
+    {4521, R"(["2~9",9])"},
+    {3524, R"("2~9")"},
+    {4523, R"(["2~9",9])"},
+    {3562, R"([[0,"2~1~0~31~2026~1","k3",6,"a","a",0,0,0,"b","b",0,0,0,T,1,0,"",""]])"},
+    {3563, R"(["1~1~0~1~2026~1~20260101","2~1~0~31~2026~1",F,["k1"]])"},
+    {3583, R"(["1~9","2~9",1,2])"},
+    {3586, R"(["2~9",[["10001","n",0,0,0,1]]])"},
+    {3588, R"(["2~1~0~31~2026~1",T,"a",2,1,2,F,T,F,[],[]])"},
+    {3592, R"(["2~9",[]])"},
+    {3598, R"(["2~9",["10001"],["10002"]])"},
+    {3566, R"(["1~3~0~2~2026~2~20260101","a","b",F,[]])"},
+    {4525, "[9]"},
+    {3567, R"(["2~9","v1",1,1,"2:1"])"},
+    {3528, R"(["1~9","2~9",F,T])"},
+    {4527, "[9]"},
+    {3530, R"(["1~9","2~9",1])"},
+    {4529, "[9]"},
+    {3532, R"(["1~9","2~9",[]])"},
+    {4531, "[9]"},
+    {3534, R"(["2~9","v1",[]])"},
+    {3536, R"(["1~9","2~9",1,"n",[]])"},
+    {4535, "[9]"},
+    {3538, R"([7,[["2~9",1,"u",0,0,[]]]])"},
+    {3540, "[7,0,0,0,0,0,0,0,0,0,[]]"},
+    {3542, "[]"},
+    {4541, "[9]"},
+    {3544, R"(["1~9","2~9",7,1])"},
+    {4543, "[9]"},
+    {3546, "[]"},
+    {4522, "[9]"},
+    {3548, R"(["1~9","2~9",7,1,["10001"]])"},
+    {4547, "[9]"},
+    {3572, R"([1,1,"100","900",["10001"],1])"},
+    {4571, "[9]"},
+    {3574, R"([1,1,"100","1000"])"},
+    {4573, "[9]"},
+    {3575, R"(["2~8",1,T,[],[]])"},
+    {3576, R"(["2~8",1,1,1,"50","950"])"},
+    {3579, "[]"},
+    {3580, R"("2~8")"},
+    {3584, R"(["1~9","2~9","v1",1,"2:1"])"},
+    {3590, R"(["2~9",T,"a",2,1,2,F,T,F,[],[]])"},
+    {3594, R"(["2~9",[]])"},
+    {3604, "[[1,1,[7,8]]]"},
+    {3651, R"([1,1,"100","1000","0","0",F,0,0])"},
+    {3652, "[1,9]"},
+    {3660, "1"},
+    {3654, R"([1,1,"100","1000","0","0"])"},
+    {3655, "[1,9]"},
+    {3661, "1"},
+    {3656, R"(["2~7","d1",5])"},
+    {3657, R"(["2~7","d1",1,1,"100","1100","0","0"])"},
+    {3658, R"("2~7")"},
+};
+
 } // namespace standin_cntofcl
 
 void standin_CntOfclFail(TStandinServer &srv, int code)
@@ -257,4 +447,33 @@ void reg_StandinCntOfcl(TStandinTable &t)
 {
     for (const standin_cntofcl::TRow &r : standin_cntofcl::kRows)
         t.add(TStandinRole::Game, 0, r.head, &standin_cntofcl::answer);
+}
+
+int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
+{
+    using namespace standin_cntofcl;
+    const int idx = srv.game_SrvOf(uid, kind);
+    if (idx < 0)
+        return 0;
+    const auto &users = srv.srv_States[size_t(idx)]->users;
+    const auto it = users.find(uid);
+    if (it == users.end() || !it->conn)
+        return 0;
+    TStandinConn &c = *it->conn;
+    int sent = 0;
+    srv.send(c, 1, 3581, login_Summary());
+    ++sent;
+    for (const TNotice &n : kNotices) {
+        srv.send(c, 1, n.head, body_Of(n.body));
+        ++sent;
+    }
+    // Malformed: the summary and every body cut to nothing, and of another kind.
+    srv.send(c, 1, 3581, ser_Seq(ser_Seq(), ser_Seq()));
+    ++sent;
+    for (const TNotice &n : kNotices) {
+        srv.send(c, 1, n.head, ser_Seq());
+        srv.send(c, 1, n.head, ser_Null());
+        sent += 2;
+    }
+    return sent;
 }

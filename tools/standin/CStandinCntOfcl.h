@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TStandinServer;
 class TStandinTable;
 
@@ -9,3 +11,7 @@ void reg_StandinCntOfcl(TStandinTable &t);
 // From now on the official contest requests of this server get their error replies with this
 // code; 0 goes back to the replies.
 void standin_CntOfclFail(TStandinServer &srv, int code);
+// Sends a logged-in user of a game kind the login summary of running contests, then every
+// official contest notice and reply well-formed, then each of them malformed (cut short and of
+// another kind). The number of messages sent; 0 when the user is not logged in.
+int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind);
