@@ -9,6 +9,8 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -393,6 +395,36 @@ TEST_F(QXCntOfcl, CutsAndWrongKindsCallNothing)
         }
     }
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
+}
+
+// The fuzz target's inputs replayed as it reads them: whole frames (0xff first) reach their
+// receiver once, the kept inputs never more than once.
+TEST_F(QXCntOfcl, FuzzCorpusReplays)
+{
+    const QDir dir(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_qxcnt"));
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    const auto &rows = qxcnt_RecRows();
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray in = f.readAll();
+        if (in.isEmpty())
+            continue;
+        rec.log.clear();
+        if (quint8(in[0]) == 0xff) {
+            const TTENRONETSERMessage msg(in.mid(1));
+            if (msg.MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
+                R::do_ReceiveTrs(msg);
+            if (name.startsWith(QLatin1String("seed_")))
+                EXPECT_EQ(rec.log.size(), 1);
+        } else if (auto body = TTENRONETSERCodeUtils::decodeSEROBJ(in.mid(1))) {
+            const auto &row = rows[size_t(quint8(in[0])) % rows.size()];
+            R::do_ReceiveTrs(*ser_Message(row.first, row.second, std::move(body)));
+        }
+        EXPECT_LE(rec.log.size(), 1);
+    }
 }
 
 } // namespace test_qxcntofcl
