@@ -1,5 +1,6 @@
 // The main window's contest zone side: official contest replies through Pexa's registration and
 // the real handler land in the window's contest model and the own balances.
+#include "CScriptedPeer.h"
 #include "CShellFormEnv.h"
 
 #include "CKZGnrlTrsBean.h"
@@ -14,6 +15,7 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
+#include <QHostAddress>
 #include <gtest/gtest.h>
 
 namespace cntzone {
@@ -60,22 +62,34 @@ TEST(CntZone, RepliesLandInTheWindowsModel)
             head3650 = r.head;
     EXPECT_EQ(head3650, 3503);
 
-    // A knockout series arrives, then a game of its level, then the game's end.
+    // Over the main connection: a knockout series arrives, then games of its level, then the end
+    // of one game; a malformed notice between them is dropped and the connection stays.
+    TScriptedPeer peer;
+    ASSERT_TRUE(peer.start());
+    f->Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+    ASSERT_TRUE(peer.wait_Connected());
     const QString root = QStringLiteral("1~1~0~1~2026~1~20260101");
     const QString lv = QStringLiteral("2~1~0~31~2026~1");
-    dispatch(3561, ser_Seq(ser_Str(root), ser_Str("all"), ser_Str("stg"), ser_Bool(false), ser_Seq(level(lv))));
+    peer.send_Msg(1, 3561, ser_Seq(ser_Str(root), ser_Str("all"), ser_Str("stg"), ser_Bool(false), ser_Seq(level(lv))));
+    peer.send_Msg(1, 3562, ser_Seq(game(lv, "g1"), ser_Int(5), game(lv, "g2")));
+    peer.send_Msg(1, 3563, ser_Seq(ser_Str(root), ser_Str(lv)));
+    peer.send_Msg(1, 3563, ser_Seq(ser_Str(root), ser_Str(lv), ser_Bool(false), ser_Seq(ser_Str("g1"))));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return m.get_GameInfo("g2") && !m.get_GameInfo("g1"); }));
     ASSERT_TRUE(m.get_ContestInfo(root));
     ASSERT_TRUE(m.get_ContestInfo(lv));
     EXPECT_EQ(m.get_ContestInfo(lv)->qxcnt_prntseqid, root);
-    dispatch(3562, ser_Seq(game(lv, "g1"), game(lv, "g2")));
-    EXPECT_TRUE(m.get_GameInfo("g1"));
-    dispatch(3563, ser_Seq(ser_Str(root), ser_Str(lv), ser_Bool(false), ser_Seq(ser_Str("g1"))));
-    EXPECT_FALSE(m.get_GameInfo("g1"));
-    EXPECT_TRUE(m.get_GameInfo("g2"));
-    // The series goes.
-    dispatch(3506, ser_Seq(ser_Str(root), ser_Str(""), ser_Bool(true), ser_Bool(true)));
-    EXPECT_FALSE(m.get_ContestInfo(root));
+    // The window's own request goes out on the same connection.
+    ASSERT_TRUE(f->GnrlTrs_Bean);
+    f->GnrlTrs_Bean->dSnd_JSPSCnt_RdyGm(lv);
+    auto ready = peer.expect_Msg(0, 3521);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->get_Bd().to_Str(), lv);
+    // The series goes with its levels.
+    peer.send_Msg(1, 3506, ser_Seq(ser_Str(root), ser_Str(""), ser_Bool(true), ser_Bool(true)));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !m.get_ContestInfo(root); }));
     EXPECT_FALSE(m.get_ContestInfo(lv));
+    EXPECT_TRUE(peer.is_Connected());
+    EXPECT_EQ(env.terminated, 0);
 
     // What the model has no place for is kept.
     dispatch(3600, ser_Bool(true));
