@@ -178,6 +178,7 @@ void TQXMForm::unwire_Targets()
     drop(t.game_relay);
     drop(t.room_relay);
     unwire_IChsTrs();
+    unwire_PDTrs();
     if (TTenroFrameInterface::get_FrameHost() == this)
         TTenroFrameInterface::set_FrameHost(nullptr);
     if (tenroCtx().DLG_MAINWND == this)

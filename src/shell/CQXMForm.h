@@ -30,6 +30,7 @@
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
 #include "IICPlayRoomHost.h"
+#include "CKZPDTrsBean.h"
 #include "IQXCntArea.h"
 
 #include <QAbstractSocket>
@@ -151,6 +152,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoVRGmRoomHost,
                  public IGoBocRoomHost,
                  public IMainWndLookup,
+                 public IPDTrsMainWnd,
                  public IQXCntArea
 {
     Q_OBJECT
@@ -684,7 +686,7 @@ public:
     QString get_ShowChatMsg(const QString &userid, int32_t msgid);
     QString get_ShowChatMsg_Hall(const QString &userid, const QString &msg);
     QString get_ShowChatMsg_Hall(const QString &userid, int32_t msgid);
-    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
     QString get_SysTipsWordCivility() const override;
@@ -1082,4 +1084,31 @@ public:
     // IICPlayRoomHost: the chess play room's record
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
+    // (CQXMForm_PDRoom.cpp)
+    std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
+    void ini_PDTrs();
+    void unwire_PDTrs();
+    // The room of that number is a draughts room and the draughts handler is there.
+    bool pd_Route(int32_t rmid);
+    bool pd_HaveGmRoomPlaying();
+    bool is_PDInvateOn() override;
+    bool user_IsInPS_PD(const QString &usid) override;
+    void do_SendUsCmd_PD(const QString &usid, const QString &cmd) override;
+    void add_HallInfo_PD(const QString &html) override;
+    void auto_AppGmStop_PD() override;
+    void auto_AppGmContinue_PD() override;
+    void dts_NmGmRdyOrCnl_PD() override;
+    bool can_CrtPlayRoom_PD() override;
+    bool can_OpenNewRoom_PD() override;
+    IRoomFrame *crt_PDRoomTab(TPDRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
+    IRoomFrame *get_PDFullScrRoom(int32_t rmid) override;
+    IRoomFrame *crt_PDFullScrRoom(int32_t rmid, const QString &gmid) override;
+    void show_PDFullScrDlg(int32_t rmid) override;
+    QList<IRoomFrame *> get_FullScrRoomFrames() override;
+    const TKZQXGameInfo *get_CntGameInfo_PD(const QString &gmid) override;
+    const TKZQXContestInfo *get_CntContestInfo_PD(const QString &cntid) override;
+    void ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
+    void ask_GmTpSel_PD(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
+    void ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done) override;
 };

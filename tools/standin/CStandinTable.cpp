@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinIChess.h"
 #include "CStandinIChsGame.h"
+#include "CStandinPDGame.h"
 #include "CStandinCntOfcl.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
@@ -37,4 +38,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCChs(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
+    reg_StandinPDGame(t);
 }
