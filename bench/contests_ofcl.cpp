@@ -144,7 +144,8 @@ public:
                                         const TList<TKZQXCntData_PSJSCnt> &psjs,
                                         const TList<TKZQXCntData_GrpJSCnt> &grpjs, const TList<TKZQXGameInfo> &psjsgm,
                                         const TList<TKZQXGameInfo> &grpjsgm, const TList<TKZQXCntUserJSClrPtInfo> &,
-                                        const TList<TKZQXContestInfo> &csmct, const TList<TKZQXGameInfo> &csmgm) override
+                                        const TList<TKZQXContestInfo> &csmct,
+                                        const TList<TKZQXGameInfo> &csmgm) override
     {
         m = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
         for (const auto &d : psscr) {

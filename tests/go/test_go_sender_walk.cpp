@@ -335,8 +335,8 @@ TEST(SenderWalkSetup, SameRegistrationAsPexa)
     for (auto m = callRe.globalMatch(body); m.hasNext();)
         calls << m.next().captured(1);
     calls.removeAll(QStringLiteral("reg_TrsOnce"));
-    EXPECT_EQ(calls,
-              (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_QXCntTrs"}));
+    EXPECT_EQ(calls, (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_PDTrs",
+                                  "reg_QXCntTrs"}));
 }
 
 // Every sender that the two handlers declare is walked above: a new sender needs its row.
