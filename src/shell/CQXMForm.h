@@ -11,6 +11,7 @@
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
+#include "IQXCntArea.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
@@ -31,7 +32,6 @@
 #include "IICBoardHost.h"
 #include "IICPlayRoomHost.h"
 #include "CKZPDTrsBean.h"
-#include "IQXCntArea.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -136,6 +136,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoRoomRelay,
                  public IGoReturnRelay,
                  public IGnrlMainWnd,
+                 public IQXCntArea,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
@@ -152,8 +153,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoVRGmRoomHost,
                  public IGoBocRoomHost,
                  public IMainWndLookup,
-                 public IPDTrsMainWnd,
-                 public IQXCntArea
+                 public IPDTrsMainWnd
 {
     Q_OBJECT
 
