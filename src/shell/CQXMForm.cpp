@@ -30,6 +30,9 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 
+#include "CKZQXCntGmMng.h"
+#include "CQXCntZoneKeep.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -157,6 +160,7 @@ void TQXMForm::wire_Targets()
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
+    wire_CntZone(true);
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
@@ -176,6 +180,7 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
     TTenroGoTargets &t = goTargets();

@@ -11,6 +11,7 @@
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
+#include "IQXCntArea.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
@@ -61,6 +62,8 @@ class TFrameHall;
 class IHallHost;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
+class TKZQXCntGmMng;
+struct TQXCntZoneKeep;
 class QThread;
 class TKZGnrlTrsBean;
 class TKZUsMailMng;
@@ -149,6 +152,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoRoomRelay,
                  public IGoReturnRelay,
                  public IGnrlMainWnd,
+                 public IQXCntArea,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
@@ -484,6 +488,60 @@ public:
     TTenroServerListDic SrvLst_Login;
     // The platform parameter table and the club-contest clock choices; read-only once built.
     std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
+    // ---- the contest zone's records until the zone frame takes them over (CQXMForm_CntZone.cpp)
+    std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
+    std::unique_ptr<TQXCntZoneKeep> QXCnt_Keep; // what the contest model has no place for
+    void wire_CntZone(bool on);
+    void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                          bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
+                          int32_t sysnowsdct, int32_t rgsuscount) override;
+    void rec_CancelScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                             const TKZMnyBalances &hold) override;
+    void dRec_QXScrCntAtvNow(bool isactive) override;
+    void qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
+                                const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
+    void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
+                           int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
+                           int32_t rwddmd) override;
+    void rec_ScrCntDel(const QString &cntid) override;
+    void qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr) override;
+    void rec_AppDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                            bool issyssdmny, int32_t sysallsdct, int32_t sysnowsdct) override;
+    void rec_CancelDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                               const TKZMnyBalances &hold) override;
+    void rec_NewScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo) override;
+    void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid, int32_t selfiswin, int32_t usowmnytp,
+                              const QString &cntmny, const TKZMnyBalances &hold) override;
+    void rec_DBScrCntOver(const QString &cntid) override;
+    void qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, bool ctisactive,
+                                 const TList<TKZQXCntGroupPtInfo> &gmlst_1, const TList<TKZQXCntGroupPtInfo> &gmlst_2,
+                                 bool isupdweb) override;
+    void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
+    void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote) override;
+    void qxcnt_Rec_IniAllCntAndSelfInfo(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
+                                        const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
+                                        const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
+                                        const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
+                                        const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
+                                        const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
+                                        const TList<TKZQXContestInfo> &csmctlst,
+                                        const TList<TKZQXGameInfo> &csmgmlst) override;
+    void qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool isupdweb,
+                                bool isupdbtns) override;
+    void qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
+                                   bool isupdweb) override;
+    void qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_GRPJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_SelfPtJsIf_Upd(const QString &usid, const QString &usnick,
+                                  const TKZQXCntUserJSClrPtInfo &cif) override;
+    void qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst) override;
+    void qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelprang, const QStringList &gmidlst) override;
+    void dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                             const QString &winscr) override;
+    void rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void rec_JSPS_RstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst) override;
+    void qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool isupdbtns) override;
     std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
     QString Sv_UdpIp;
     int32_t Sv_UdpPort = 0;
