@@ -60,8 +60,7 @@ void TKZGnrlTrsBean::dSnd_GnGrp_DelBranch(int bchid)
     cb_Send(2602, {cb_Num(bchid)});
 }
 
-void TKZGnrlTrsBean::dSnd_GnGrp_ToAppTkPIn(int gpid, const QString &usid, const QString &usnick,
-                                           const QString &appnote)
+void TKZGnrlTrsBean::dSnd_GnGrp_ToAppTkPIn(int gpid, const QString &usid, const QString &usnick, const QString &appnote)
 {
     cb_Send(2603, {cb_Num(gpid), usid, usnick, appnote});
 }
@@ -363,7 +362,7 @@ void TKZGnrlTrsBean::dRec_GnGrp_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &
         r->sgrp_RecHisDpMnyRcd(dpmnylst);
 }
 
-#define TENRO_GRP_ERR_RELAY(Rec, Relay)                                                                               \
+#define TENRO_GRP_ERR_RELAY(Rec, Relay)                                                                                \
     void TKZGnrlTrsBean::Rec(int errcode)                                                                              \
     {                                                                                                                  \
         if (IGrpRelay *r = cb_Relay())                                                                                 \

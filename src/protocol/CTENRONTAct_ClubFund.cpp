@@ -115,8 +115,8 @@ using TSAct_QXGrp_HisBetRs =
     TSAct_QXGrp_His<2247, TKZQXGroupBetObj, &gf_ReadBetRs, &TKZGnrlTrsBean::dRec_GnGrp_HisBetRsRcd>;
 using TSAct_QXGrp_HisCumst =
     TSAct_QXGrp_His<2249, TKZQXGroupCstmObj, &gf_ReadCumst, &TKZGnrlTrsBean::dRec_GnGrp_HisCumstRcd>;
-using TSAct_QXGrp_HisDpMny = TSAct_QXGrp_His<2251, TKZQXGroupDspMnyObj, &trs_SERSeqToGrpDspMnyObj,
-                                             &TKZGnrlTrsBean::dRec_GnGrp_HisDpMnyRcd>;
+using TSAct_QXGrp_HisDpMny =
+    TSAct_QXGrp_His<2251, TKZQXGroupDspMnyObj, &trs_SERSeqToGrpDspMnyObj, &TKZGnrlTrsBean::dRec_GnGrp_HisDpMnyRcd>;
 
 // Payout to members: 0/2253 [S amount, S note, Q of S receivers] built here; 1/2254 one
 // payout record.

@@ -69,8 +69,8 @@ public:
 
     // ---- fund
     virtual void sgrp_RecGpFndChg(const QString &nowfdct) { }
-    virtual void sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct,
-                                      const QString &cmsnct, int grpid, int opemark)
+    virtual void sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
+                                      int grpid, int opemark)
     {
     }
     virtual void sgrp_RecVdMnyOpeUser(const QString &usid) { }

@@ -1,4 +1,7 @@
 #include "CQXMForm.h"
+#include "CKZQXGroupListMng.h"
+#include "CKZShellGrpLinks.h"
+#include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
@@ -149,6 +152,7 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
+    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -167,6 +171,7 @@ void TQXMForm::unwire_Targets()
     drop(g.school_relay);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

@@ -72,8 +72,9 @@ public:
     }
     static QString payout(const TKZQXGroupDspMnyObj *o)
     {
-        return o ? QStringLiteral("%1:%2:%3:%4").arg(o->dpmny_mytp).arg(o->dpmny_count, o->dpmny_opuser,
-                                                                         cl_Ids(o->dpmny_uslst))
+        return o ? QStringLiteral("%1:%2:%3:%4")
+                       .arg(o->dpmny_mytp)
+                       .arg(o->dpmny_count, o->dpmny_opuser, cl_Ids(o->dpmny_uslst))
                  : QStringLiteral("null");
     }
 
@@ -92,8 +93,7 @@ public:
     {
         log << QStringLiteral("Ope %1 %2").arg(t).arg(apps(l));
     }
-    void qxgrp_RecGpInfoList2(int t, const QList<KZUsGrp_AppOrVteInfo *> &l,
-                              const QList<KZUsGrp_GrpInfo *> &g) override
+    void qxgrp_RecGpInfoList2(int t, const QList<KZUsGrp_AppOrVteInfo *> &l, const QList<KZUsGrp_GrpInfo *> &g) override
     {
         log << QStringLiteral("OpeClubs %1 %2 %3").arg(t).arg(apps(l), clubs(g));
     }
@@ -104,7 +104,8 @@ public:
     void qxgrp_Rec_NewVteInfo(int g, const QString &n) override { log << QStringLiteral("NewVte %1 %2").arg(g).arg(n); }
     void sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *u) override
     {
-        log << (u ? QStringLiteral("NewPp %1 sex=%2 ini=%3").arg(users({const_cast<KZUsGrp_GUser *>(u)}))
+        log << (u ? QStringLiteral("NewPp %1 sex=%2 ini=%3")
+                        .arg(users({const_cast<KZUsGrp_GUser *>(u)}))
                         .arg(u->guser_sex)
                         .arg(u->guser_scoreIni)
                   : QStringLiteral("NewPp null"));
@@ -116,7 +117,10 @@ public:
         log << "CrtBch " + (u ? units({const_cast<KZUsGrp_GUnit *>(u)}) : QStringLiteral("null"));
     }
     void sgrp_RecDelBranch(int b) override { log << QStringLiteral("DelBch %1").arg(b); }
-    void sgrp_RecRenBranchName(int b, const QString &n) override { log << QStringLiteral("RenBch %1 %2").arg(b).arg(n); }
+    void sgrp_RecRenBranchName(int b, const QString &n) override
+    {
+        log << QStringLiteral("RenBch %1 %2").arg(b).arg(n);
+    }
     void sgrp_RecAsDpMng(const QStringList &l) override { log << "AsDp " + cl_Ids(l); }
     void sgrp_RecRvkDpMng(const QStringList &l) override { log << "RvkDp " + cl_Ids(l); }
     void sgrp_RecAsOrRvkBchMng(int b, const QString &u) override { log << QStringLiteral("BhMng %1 %2").arg(b).arg(u); }
@@ -152,8 +156,11 @@ public:
     {
         QStringList s;
         for (auto *o : l)
-            s << QStringLiteral("%1:%2:%3:%4").arg(o->wct_bchid).arg(o->wct_count).arg(o->wct_position).arg(
-                cl_Ids(o->wct_uslst));
+            s << QStringLiteral("%1:%2:%3:%4")
+                     .arg(o->wct_bchid)
+                     .arg(o->wct_count)
+                     .arg(o->wct_position)
+                     .arg(cl_Ids(o->wct_uslst));
         log << "HisWn " + cl_Ids(s);
     }
     void sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &l) override
@@ -167,8 +174,11 @@ public:
     {
         QStringList s;
         for (auto *o : l)
-            s << QStringLiteral("%1:%2:%3:%4").arg(o->gpctm_mytp).arg(o->gpctm_count).arg(o->gpctm_type).arg(
-                o->gpctm_note);
+            s << QStringLiteral("%1:%2:%3:%4")
+                     .arg(o->gpctm_mytp)
+                     .arg(o->gpctm_count)
+                     .arg(o->gpctm_type)
+                     .arg(o->gpctm_note);
         log << "HisCum " + cl_Ids(s);
     }
     void sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &l) override
@@ -199,8 +209,7 @@ std::unique_ptr<TTENRONETSERObject> cl_Reg(const QString &js, const QString &clr
 }
 std::unique_ptr<TTENRONETSERObject> cl_Unit(int id, const QString &name, const QString &mng)
 {
-    return CQ(ser_Int(id), ser_Str(name), ser_Str(mng), ser_Int(2), ser_Int(0), cl_Reg("", ""),
-              CQ(cl_Reg("j1", "c1")));
+    return CQ(ser_Int(id), ser_Str(name), ser_Str(mng), ser_Int(2), ser_Int(0), cl_Reg("", ""), CQ(cl_Reg("j1", "c1")));
 }
 std::unique_ptr<TTENRONETSERObject> cl_User(const QString &id, int unit, int type)
 {
@@ -387,15 +396,17 @@ TEST_F(Club, HandlerSendersAndTheirGuards)
 TEST_F(Club, RepliesReachTheClubRelay)
 {
     const TClRecCase cases[] = {
-        {"own club",
+        {"own club", 2, 114, cl_SelfInfo, {"SfInfo 44 Club 5000 u1 [3:A:u2,4:B:] [u1:nu1:0:7,u2:nu2:3:5]"}},
+        {"club list",
          2,
-         114,
-         cl_SelfInfo,
-         {"SfInfo 44 Club 5000 u1 [3:A:u2,4:B:] [u1:nu1:0:7,u2:nu2:3:5]"}},
-        {"club list", 2, 112, [] { return CQ(cl_Club(44, "Club"), ser_Str("x"), cl_Club(45, "Two")); },
+         112,
+         [] { return CQ(cl_Club(44, "Club"), ser_Str("x"), cl_Club(45, "Two")); },
          {"Clubs [44:Club:0,45:Two:0]"}},
         {"club list empty", 2, 112, [] { return CQ(); }, {"Clubs []"}},
-        {"applications", 2, 113, [] { return CQ(ser_Int(1), CQ(cl_App(44, "u5"), ser_Null(), cl_App(44, "u6"))); },
+        {"applications",
+         2,
+         113,
+         [] { return CQ(ser_Int(1), CQ(cl_App(44, "u5"), ser_Null(), cl_App(44, "u6"))); },
          {"Ope 1 [44:u5,44:u6]"}},
         {"information on demand",
          1,
@@ -404,11 +415,17 @@ TEST_F(Club, RepliesReachTheClubRelay)
          {"OpeClubs 2 [45:10086] [45:Two:1]"}},
         {"new unit", 1, 2203, [] { return cl_Unit(5, "C", "u2"); }, {"CrtBch [5:C:u2]"}},
         {"unit deleted", 1, 2206, [] { return ser_Int(5); }, {"DelBch 5"}},
-        {"application", 1, 2208, [] { return CQ(ser_Int(44), ser_Str("u5"), ser_Str("n5"), ser_Str("hi")); },
+        {"application",
+         1,
+         2208,
+         [] { return CQ(ser_Int(44), ser_Str("u5"), ser_Str("n5"), ser_Str("hi")); },
          {"NewApp u5 n5 hi"}},
         {"invitation", 1, 2210, [] { return CQ(ser_Int(45), ser_Str("come")); }, {"NewVte 45 come"}},
         {"new member", 1, 2213, [] { return cl_User("u7", 3, 4); }, {"NewPp [u7:nu7:3:4] sex=1 ini=1"}},
-        {"moved", 1, 2217, [] { return CQ(ser_Int(0), ser_Int(3), CQ(ser_Str("a"), ser_Int(1), ser_Str("b"))); },
+        {"moved",
+         1,
+         2217,
+         [] { return CQ(ser_Int(0), ser_Int(3), CQ(ser_Str("a"), ser_Int(1), ser_Str("b"))); },
          {"Mv [a,b] 0 3"}},
         {"deputies", 1, 2220, [] { return CQ(ser_Str("a")); }, {"AsDp [a]"}},
         {"deputies revoked", 1, 2223, [] { return CQ(ser_Str("a"), ser_Str("b")); }, {"RvkDp [a,b]"}},
@@ -462,12 +479,20 @@ TEST_F(Club, RepliesReachTheClubRelay)
          2250,
          [] { return CQ(CQ(ser_Int(2), ser_Str("70"), ser_Str("d"), ser_Int(1), ser_Str("n"))); },
          {"HisCum [2:70:1:n]"}},
-        {"payouts page", 1, 2252, [] { return CQ(cl_Payout("900", {"a", "b", "c"})); },
+        {"payouts page",
+         1,
+         2252,
+         [] {
+             return CQ(cl_Payout("900", {"a", "b", "c"}));
+         },
          {"HisDp [2:900:op:[a,b,c]]"}},
         {"history empty", 1, 2244, [] { return CQ(); }, {"HisRc []"}},
         {"payout", 1, 2254, [] { return cl_Payout("1000", {"a"}); }, {"DspOk 2:1000:op:[a]"}},
         {"operator", 1, 2256, [] { return ser_Str("u2"); }, {"VdMny u2"}},
-        {"payout to another", 1, 2261, [] { return CQ(ser_Int(45), cl_Payout("70", {"u9"})); },
+        {"payout to another",
+         1,
+         2261,
+         [] { return CQ(ser_Int(45), cl_Payout("70", {"u9"})); },
          {"DspOthOk 45 2:70:op:[u9]"}},
         {"err give", 1, 2242, [] { return CQ(ser_Int(9)); }, {"ErrSdMny 9"}},
         {"err operator", 1, 2257, [] { return CQ(ser_Int(10)); }, {"ErrVdMny 10"}},
@@ -509,11 +534,10 @@ TEST_F(Club, LooseValuesBuildAMember)
 TEST_F(Club, MalformedBodiesReachNothing)
 {
     const std::vector<std::pair<int, int>> ids = {
-        {2, 112},  {2, 113},  {2, 114},  {1, 117},  {1, 2203}, {1, 2206}, {1, 2208}, {1, 2210}, {1, 2212},
-        {1, 2213}, {1, 2217}, {1, 2220}, {1, 2223}, {1, 2226}, {1, 2229}, {1, 2232}, {1, 2234}, {1, 2202},
-        {1, 2205}, {1, 2216}, {1, 2219}, {1, 2222}, {1, 2225}, {1, 2228}, {1, 2231}, {1, 2237}, {1, 2238},
-        {1, 2241}, {1, 2244}, {1, 2246}, {1, 2248}, {1, 2250}, {1, 2252}, {1, 2254}, {1, 2256}, {1, 2261},
-        {1, 2242}, {1, 2257}, {1, 2258}, {1, 2262}};
+        {2, 112},  {2, 113},  {2, 114},  {1, 117},  {1, 2203}, {1, 2206}, {1, 2208}, {1, 2210}, {1, 2212}, {1, 2213},
+        {1, 2217}, {1, 2220}, {1, 2223}, {1, 2226}, {1, 2229}, {1, 2232}, {1, 2234}, {1, 2202}, {1, 2205}, {1, 2216},
+        {1, 2219}, {1, 2222}, {1, 2225}, {1, 2228}, {1, 2231}, {1, 2237}, {1, 2238}, {1, 2241}, {1, 2244}, {1, 2246},
+        {1, 2248}, {1, 2250}, {1, 2252}, {1, 2254}, {1, 2256}, {1, 2261}, {1, 2242}, {1, 2257}, {1, 2258}, {1, 2262}};
     const std::vector<TCbBody> generic = {
         [] { return ser_Null(); },
         [] { return ser_Bool(true); },
