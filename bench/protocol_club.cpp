@@ -44,11 +44,11 @@ QByteArray own_Club(int units, int members)
     auto ms = ser_Seq();
     for (int i = 0; i < members; ++i)
         ms->add(ser_Seq(ser_Str(QString::number(100000 + i)), ser_Str(QStringLiteral("棋友%1").arg(i)),
-                        ser_Int(1 + i % units), ser_Int(4), ser_Int(i % 2), ser_Int(1500 + i % 300),
-                        ser_Int(1400), ser_Int(1300), ser_Bool(true)));
+                        ser_Int(1 + i % units), ser_Int(4), ser_Int(i % 2), ser_Int(1500 + i % 300), ser_Int(1400),
+                        ser_Int(1300), ser_Bool(true)));
     return ser_Message(2, 114,
-                       ser_Seq(ser_Int(44), ser_Str(QStringLiteral("社团")), ser_Str("123456789"),
-                               ser_Str("100000"), std::move(us), std::move(ms)))
+                       ser_Seq(ser_Int(44), ser_Str(QStringLiteral("社团")), ser_Str("123456789"), ser_Str("100000"),
+                               std::move(us), std::move(ms)))
         ->create_NETMessage();
 }
 

@@ -72,6 +72,7 @@ public:
     int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) override;
     void Show_KZFMsgDlg(const QString &text) override;
     void Show_VrMnyToBuy(int mnytp) override;
+    void sgrp_RecGpMailRst(int retcode, int csmcount) override;
 
     // IKZMailDlgNet
     void dSnd_MailFstReq(const QString &usid) override;

@@ -10,7 +10,10 @@
 #include "CTenroFrameInterface.h"
 #include "CFrameHall.h"
 #include "CKZUsActMng.h"
-#include "CKZWaitSvBox.h"
+#include "CKZHotKeySetting.h"
+#include "CKZLangUrlDic.h"
+#include "CDlgSelfMnyBox.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
@@ -47,6 +50,8 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     m_RoomFactory = m_OwnRoomFactory.get();
     USBE_PAGE_DFTIDX = 0;
     build_Controls();
+    build_RightTools();
+    crt_HubDlgs();
     ini_RoomTabs();
 
     Client_Skt_Main = new QTcpSocket(this);
@@ -101,8 +106,12 @@ TQXMForm::~TQXMForm()
     m_MailOwn.reset();
     m_PropsOwn.reset();
     GnrlTrs_Bean.reset();
+    if (KZHotKey_Obj && tenroCtx().HOTKEY_HOST == this)
+        KZHotKey_Obj->do_UnRgsHotKey();
 
     TTenroContext &ctx = tenroCtx();
+    if (ctx.HOTKEY_HOST == this)
+        ctx.HOTKEY_HOST = nullptr;
     if (ctx.NET_MAINWND == this)
         ctx.NET_MAINWND = nullptr;
     if (ctx.DIALOG_HUB == this)

@@ -9,6 +9,8 @@
 #include "CKZQXGroupListMng.h"
 #include "CKZUserGroup.h"
 #include "CKZWebMsgUtil.h"
+#include "CDlgSelfMnyBox.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
@@ -85,6 +87,8 @@ void TQXMForm::wire_GrpTargets(bool on)
         GrpInfo_LstMng = std::make_unique<TKZQXGroupListMng>();
         GrpOpeLstMng_BeApp = std::make_unique<TKZQXGroupOpeInfoList>();
         GrpOpeLstMng_BeVte = std::make_unique<TKZQXGroupOpeInfoList>();
+        m_RBtnGroup = [this] { doRBtn_Group(); };
+        set_GrpClrIfIsRequired(false, true);
     }
     g.grp_relay = this;
 }
@@ -262,9 +266,8 @@ void TQXMForm::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gp
         fr->qxgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, users);
 }
 
-void TQXMForm::sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt,
-                                      const QString &gpfndmnger, const QList<KZUsGrp_GUnit *> &gutlist,
-                                      const QList<KZUsGrp_GUser *> &guslist)
+void TQXMForm::sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                      const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist)
 {
     if (USER_INFO) {
         USER_INFO->user_orgid = gid;
@@ -450,6 +453,12 @@ void TQXMForm::sgrp_GpUsOutLeave(const QString &usid)
 {
     SelfGrp_Obj->OutLeave_GrpUser(usid);
     grp_TitleRefresh();
+}
+
+void TQXMForm::sgrp_RecGpMailRst(int retcode, int csmcount)
+{
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->dNtRec_GpMailRst(retcode, csmcount);
 }
 
 void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &usif)
@@ -677,12 +686,13 @@ void TQXMForm::sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &l)
 
 void TQXMForm::grp_Flash(bool on)
 {
-    (void)on;
+    setFsAtn_NewGpInfo(on);
 }
 
 void TQXMForm::grp_BtnEnable(bool on)
 {
-    (void)on;
+    if (Btn_BaseTools[6])
+        Btn_BaseTools[6]->setEnabled(on);
 }
 
 void TQXMForm::grp_OpenInfoDlg(bool owned)
@@ -694,14 +704,17 @@ void TQXMForm::grp_OpenInfoDlg(bool owned)
 void TQXMForm::grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
                                const QString &cmsnct)
 {
-    (void)sdmobj;
-    (void)nowfdct;
-    (void)opemark;
-    (void)grpid;
-    (void)cmsnct;
+    if (!sdmobj || !USMnyBox_Self || !USMnyBox_Self->isVisible())
+        return;
+    TWltGrpMnyRec rec;
+    rec.mny_kind = sdmobj->sdmy_mytp;
+    rec.mny_count = sdmobj->sdmy_count;
+    rec.mny_note = sdmobj->sdmy_note;
+    USMnyBox_Self->dts_Rec_SndMnyToGrp_OK(rec, nowfdct, opemark, grpid, cmsnct);
 }
 
 void TQXMForm::grp_WalletSdMnyErr(int errint)
 {
-    (void)errint;
+    if (USMnyBox_Self && USMnyBox_Self->isVisible())
+        USMnyBox_Self->dts_Rec_SndMnyToGrp_Err(errint);
 }

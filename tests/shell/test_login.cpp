@@ -4,7 +4,7 @@
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
-#include "CKZWaitSvBox.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CQXMForm.h"
 
 #include "CScriptedPeer.h"
