@@ -6,6 +6,8 @@
 #include "CDlgSelfMnyBox.h"
 #include "CFrameHall.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZLangUrlDic.h"
 #include "CKZUsActMng.h"
 #include "CQXPropsTMnger.h"
 #include "CTENRONETTransActionRoot.h"

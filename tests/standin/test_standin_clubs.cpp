@@ -59,15 +59,12 @@ protected:
 
 } // namespace
 
-// Members get the club list and their own club at login; an outsider gets the list only and
-// finds his invitation on demand.
+// Members get their own club at login; an outsider gets none and finds his invitation and the
+// list of all clubs on demand.
 TEST_F(StandinClubs, LoginCarriesTheClubs)
 {
     TStandinClient hm, gm;
     ASSERT_TRUE(login(hm, gm, "10002", "pw2"));
-    auto list = gm.next(2, 112);
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->get_BdSeq().count(), 3);
     auto own = gm.next(2, 114);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->get_BdSeq().get_Int(0), 1);
@@ -78,7 +75,6 @@ TEST_F(StandinClubs, LoginCarriesTheClubs)
 
     TStandinClient ha, ga;
     ASSERT_TRUE(login(ha, ga, "10004", "pw4"));
-    ASSERT_TRUE(ga.next(2, 112));
     EXPECT_TRUE(ga.none(2, 114));
     ga.send(0, 116, ser_Str("10004"));
     auto info = ga.next(1, 117);

@@ -1,7 +1,8 @@
 // Clubs: the platform's clubs with units and members, applications and invitations, and the
 // club fund with its five histories. The configured accounts but the last are members of club 1
 // (the first its creator, the second leader of its Go unit); the last account is in no club and
-// has an invitation of club 2. Club members get the club list and their own club at login.
+// has an invitation of club 2. Club members get their own club at login; the list of all clubs
+// comes with the club information on demand.
 #include "CStandinCntRecords.h"
 #include "CStandinServer.h"
 
@@ -231,8 +232,8 @@ void err(TStandinReq &q, int msgid, int code)
 
 void at_Login(TStandinReq &q, const QString &uid)
 {
+    // The list of all clubs comes on demand (the club button's first click).
     TClubsState &st = state(q.srv);
-    q.srv.send(q.conn, 2, 112, club_List(st, false));
     if (const TClub *c = st.club_Of(uid)) {
         if (is_Mng(*c, uid)) {
             auto apps = ser_Seq();
