@@ -174,7 +174,16 @@ TEST_F(ClubRelays, OwnClubFillsTheClubModel)
     EXPECT_EQ(g.getUserRcd("u2")->guser_gunit, 3);
     EXPECT_FALSE(f->frame_hall->SBtn_HallUs_Grp->isHidden());
 
-    // a new member; the five-value record reaches the settings dialog
+    // members coming into and leaving the hall's list of all users are counted online
+    const int online = g.UsCount_Cnt;
+    hall_AddUser(f->frame_hall, 1, "u3", "nu3");
+    EXPECT_TRUE(g.getUserRcd("u3")->guser_iscnt);
+    EXPECT_EQ(g.UsCount_Cnt, online + 1);
+    f->frame_hall->user_Delete(1, "u3");
+    EXPECT_FALSE(g.getUserRcd("u3")->guser_iscnt);
+    EXPECT_EQ(g.UsCount_Cnt, online);
+
+    // a new member reaches the settings dialog
     reg(DGTP_GRPSET, "set");
     push(1, 2213, kr_User("u9", 0, 4));
     EXPECT_TRUE(g.getUserRcd("u9"));
