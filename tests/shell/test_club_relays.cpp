@@ -12,6 +12,7 @@
 #include "CTENROSEROBJ.h"
 #include "CTENROTRANSOBJ.h"
 #include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
 #include "IKZGrpWnds.h"
 
 #include <QCloseEvent>
@@ -153,8 +154,15 @@ TEST_F(ClubRelays, FirstClubClickAsksAndTheReplyOpens)
     EXPECT_TRUE(f->Is_ReqGrpClrIf);
     EXPECT_FALSE(f->Btn_BaseTools[6]->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_EQ(infoDlgsMade, 1);
-    EXPECT_EQ(f->get_GroupName(45), "Two");
     EXPECT_EQ(f->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
+    // the lookups of other windows: by id, by name, by part of the name; an unknown club is none
+    EXPECT_EQ(f->get_GroupName(45), "Two");
+    EXPECT_EQ(f->get_OneGroup_Name(46), "");
+    EXPECT_EQ(f->get_GroupLogoImgidx(46), -1);
+    EXPECT_EQ(f->get_GroupLogoImgidx(45), f->RES_MIX->ListBmp_UsGrpLogo.isEmpty() ? -1 : 400);
+    EXPECT_EQ(f->get_OneGroupClrInfo_ByName("Two"), f->get_OneGroupClrInfo(45));
+    EXPECT_EQ(f->get_GrpList_BySrName("w").size(), 1);
+    EXPECT_FALSE(f->get_OneGroupClrInfo(46));
 
     f->Btn_BaseToolsClick(6);
     EXPECT_TRUE(peer.expect_Silence(200));
