@@ -1,5 +1,4 @@
 #include "CKZGnrlTrsBean.h"
-#include "CProtocolLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 #include "IGrpRelays.h"
