@@ -1,4 +1,7 @@
 #include "CQXMForm.h"
+#include "CKZQXGroupListMng.h"
+#include "CKZShellGrpLinks.h"
+#include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
@@ -164,6 +167,7 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
+    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -183,6 +187,7 @@ void TQXMForm::unwire_Targets()
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

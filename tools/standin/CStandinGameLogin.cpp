@@ -59,6 +59,7 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
         rooms->add(q.srv.rec_Room(r));
     q.srv.send(q.conn, 2, 102, std::move(rooms));
     q.srv.send(q.conn, 1, 71, q.srv.rec_SrvCounts(st.info.kind));
+    standin_ClubsAtLogin(q, uid);
     q.srv.send(q.conn, 1, 115, ser_Null());
     standin_CntOfclLoginSummary(q.srv, q.conn);
 }

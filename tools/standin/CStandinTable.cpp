@@ -39,4 +39,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinPDGame(t);
+    reg_StandinClubs(t);
 }
