@@ -1,5 +1,5 @@
-// Long random games with take-backs and set-up changes on the rule board, checked move by
-// move against a plain model that floods every group afresh: legality, the captured points,
+// Long random games with take-backs, set-up changes and records dropped from the history on
+// the rule board, checked move by move against a plain model that floods every group afresh: legality, the captured points,
 // the ko point and the whole board agree.
 #include "CTenroBoard.h"
 
@@ -151,7 +151,7 @@ void expectSameBoard(const TTenroBoard &b, const PlainGo &ref, int ply)
 
 using namespace test_board_random;
 
-TEST(GoBoardRandom, GamesWithTakeBacksAndSetUpAgreeWithPlainFloods)
+TEST(GoBoardRandom, GamesWithTakeBacksSetUpAndHistoryEditsAgreeWithPlainFloods)
 {
     for (const int n : {19, 9, 5}) {
         for (uint64_t seed = 1; seed <= 4; ++seed) {
@@ -183,6 +183,11 @@ TEST(GoBoardRandom, GamesWithTakeBacksAndSetUpAgreeWithPlainFloods)
                         else
                             ref.col[size_t(i)] = STONE_EMPTY;
                     }
+                } else if (what < 11 && ref.history.size() > 1) {
+                    // a record dropped from the history (not the last one)
+                    const int k = rng.next(int(ref.history.size()) - 1);
+                    b.get_History().delete_OneRecord(k);
+                    ref.history.erase(ref.history.begin() + k);
                 } else if (what < 12) {
                     b.pass_One(colour);
                     ref.pass(colour);

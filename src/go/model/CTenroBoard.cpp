@@ -315,6 +315,7 @@ void TTenroBoard::set_Stone(int32_t posx, int32_t posy, int32_t st_color, QList<
     }
     if (!grp_valid)
         rebuild_Groups();
+    check_LogFits();
     if (grp_plain)
         play_WithGroups(i, st_color, retvt);
     else
@@ -441,6 +442,15 @@ void TTenroBoard::play_WithGroups(int i, int32_t st_color, QList<QPoint> *retvt)
     }
     clear_DeadGroup();
     play_history.dead_groups.push_back(std::move(captured));
+    grp_played = play_history.stone_id.size();
+}
+
+void TTenroBoard::check_LogFits()
+{
+    if (grp_played != play_history.stone_id.size()) {
+        grp_log.clear();
+        grp_played = play_history.stone_id.size();
+    }
 }
 
 // Joins the group of head b into the group of head a (the larger one keeps its head).
@@ -502,6 +512,7 @@ void TTenroBoard::rebuild_Groups()
     grp_valid = true;
     grp_plain = true;
     grp_log.clear();
+    grp_played = play_history.stone_id.size();
     for (size_t i = 0; i < n; ++i) {
         const int32_t c = the_board[i].st_color;
         if (c != STONE_EMPTY && c != STONE_BLACK && c != STONE_WHITE) {
@@ -573,6 +584,8 @@ void TTenroBoard::pass_One(int32_t stcol)
     const int32_t num = int32_t(play_history.stone_id.size());
     play_history.stone_id.emplace_back(-1, -1, stcol, num);
     play_history.dead_groups.emplace_back();
+    if (grp_played + 1 == play_history.stone_id.size())
+        grp_played = play_history.stone_id.size();
 }
 
 bool TTenroBoard::is_LegalMove(int32_t posx, int32_t posy, int32_t st_color)
@@ -603,6 +616,7 @@ void TTenroBoard::undo_OneStep()
     // The group table follows the take-back when it was up to date and the stones come back
     // onto empty points; anything else has it rebuilt before the next move.
     bool groups = grp_valid && grp_plain;
+    check_LogFits();
     const TTenroStone last = play_history.stone_id.back();
     const int32_t move = int32_t(play_history.stone_id.size()) - 1;
     const int i = is_OnBoard(last.pos_x, last.pos_y) ? idx(last.pos_x, last.pos_y) : -1;
@@ -657,6 +671,7 @@ void TTenroBoard::undo_OneStep()
     if (back)
         play_history.dead_groups.pop_back();
     play_history.stone_id.pop_back();
+    grp_played = play_history.stone_id.size();
     if (!groups)
         grp_valid = false;
 }

@@ -129,6 +129,7 @@ public:
     // white's totals B and W in stones and points PB and PW. Positive margins favour black.
     QList<float> calc_GameResult(const TTENROGameRuleInfo &rule) const;
 
+    // Written only through the calls above, which keep the group table below in step.
     std::vector<TTenroStone> the_board;
     QList<QPoint> dead_group;
     std::vector<uint32_t> visit_st;
@@ -208,6 +209,9 @@ private:
     std::vector<int16_t> grp_libs;
     bool grp_valid = false;
     bool grp_plain = true; // only black and white stones on the board
-    // Joins of the moves played since the table was last built or regrouped, newest last.
+    // Joins of the moves played since the table was last built or regrouped, newest last,
+    // and the history length they belong to (a history edited from outside drops them).
     std::vector<GroupMove> grp_log;
+    size_t grp_played = 0;
+    void check_LogFits();
 };
