@@ -432,6 +432,53 @@ bool TKZCCBoard::is_WillLose(int32_t jgcol) const
     return is_KingAttacked(king, otherCol(jgcol));
 }
 
+namespace ckzccboard {
+// Per point: the points of its four lines outwards (ended by -1) and the horse points that
+// reach it with their legs; point indices x * 10 + y.
+struct AttackTables
+{
+    int8_t ray[KZCC_BD_SIZE][4][KZCC_BD_ROWS];
+    int8_t horse[KZCC_BD_SIZE][8][2];
+    int8_t horses[KZCC_BD_SIZE];
+
+    AttackTables()
+    {
+        static constexpr int kDx[4] = {1, -1, 0, 0};
+        static constexpr int kDy[4] = {0, 0, 1, -1};
+        static constexpr int kHx[8] = {2, -2, 2, -2, 1, -1, 1, -1};
+        static constexpr int kHy[8] = {1, 1, -1, -1, 2, 2, -2, -2};
+        for (int x = 0; x < KZCC_BD_COLS; ++x)
+            for (int y = 0; y < KZCC_BD_ROWS; ++y) {
+                const int i = x * KZCC_BD_ROWS + y;
+                for (int d = 0; d < 4; ++d) {
+                    int n = 0;
+                    for (int px = x + kDx[d], py = y + kDy[d]; kzcc_OnBoard(px, py); px += kDx[d], py += kDy[d])
+                        ray[i][d][n++] = int8_t(px * KZCC_BD_ROWS + py);
+                    ray[i][d][n] = -1;
+                }
+                // a horse at (x - dx, y - dy) with its leg one step from it along the long side
+                horses[i] = 0;
+                for (int h = 0; h < 8; ++h) {
+                    const int hx = x - kHx[h], hy = y - kHy[h];
+                    if (!kzcc_OnBoard(hx, hy))
+                        continue;
+                    const int lx = hx + (kHx[h] == 2 || kHx[h] == -2 ? kHx[h] / 2 : 0);
+                    const int ly = hy + (kHy[h] == 2 || kHy[h] == -2 ? kHy[h] / 2 : 0);
+                    horse[i][horses[i]][0] = int8_t(hx * KZCC_BD_ROWS + hy);
+                    horse[i][horses[i]][1] = int8_t(lx * KZCC_BD_ROWS + ly);
+                    ++horses[i];
+                }
+            }
+    }
+};
+
+const AttackTables &attackTables()
+{
+    static const AttackTables t;
+    return t;
+}
+} // namespace ckzccboard
+
 // Whether a horse, chariot, cannon or soldier of the colour opp could take the king on the
 // point under its movement rule. Looked for from the king outwards: the first piece on each
 // line (chariot), the second (cannon), the eight horse points with their legs, the soldiers'
@@ -441,52 +488,40 @@ bool TKZCCBoard::is_KingAttacked(const QPoint &king, int32_t opp) const
     const CSCCStone &k = at(king);
     if (!k.is_Occupied() || k.c_type != KZCC_ST_KING || k.c_col == opp)
         return false;
-    const int kx = king.x(), ky = king.y();
-    const auto piece = [this](int x, int y) -> const CSCCStone & { return the_borad[size_t(x * KZCC_BD_ROWS + y)]; };
-    const auto isOpp = [opp](const CSCCStone &s, int32_t kind) {
+    const ckzccboard::AttackTables &t = ckzccboard::attackTables();
+    const int ki = idx(king);
+    const auto occupied = [this](int i) { return the_borad[size_t(i)].is_Occupied(); };
+    const auto isOpp = [this, opp](int i, int32_t kind) {
+        const CSCCStone &s = the_borad[size_t(i)];
         return s.c_type == kind && s.c_col == opp && s.is_Occupied();
     };
-    static constexpr int kDx[4] = {1, -1, 0, 0};
-    static constexpr int kDy[4] = {0, 0, 1, -1};
-    for (int d = 0; d < 4; ++d) {
-        int x = kx + kDx[d], y = ky + kDy[d];
-        while (kzcc_OnBoard(x, y) && !piece(x, y).is_Occupied()) {
-            x += kDx[d];
-            y += kDy[d];
-        }
-        if (!kzcc_OnBoard(x, y))
+    for (const int8_t *r : t.ray[ki]) {
+        while (*r >= 0 && !occupied(*r))
+            ++r;
+        if (*r < 0)
             continue;
-        if (isOpp(piece(x, y), KZCC_ST_CHE))
+        if (isOpp(*r, KZCC_ST_CHE))
             return true;
-        x += kDx[d];
-        y += kDy[d];
-        while (kzcc_OnBoard(x, y) && !piece(x, y).is_Occupied()) {
-            x += kDx[d];
-            y += kDy[d];
-        }
-        if (kzcc_OnBoard(x, y) && isOpp(piece(x, y), KZCC_ST_PAO))
+        ++r;
+        while (*r >= 0 && !occupied(*r))
+            ++r;
+        if (*r >= 0 && isOpp(*r, KZCC_ST_PAO))
             return true;
     }
-    // A horse at (kx - dx, ky - dy) with its leg one step from it along the long side.
-    static constexpr int kHx[8] = {2, -2, 2, -2, 1, -1, 1, -1};
-    static constexpr int kHy[8] = {1, 1, -1, -1, 2, 2, -2, -2};
-    for (int h = 0; h < 8; ++h) {
-        const int hx = kx - kHx[h], hy = ky - kHy[h];
-        if (!kzcc_OnBoard(hx, hy) || !isOpp(piece(hx, hy), KZCC_ST_MA))
-            continue;
-        const int lx = hx + (kHx[h] == 2 || kHx[h] == -2 ? kHx[h] / 2 : 0);
-        const int ly = hy + (kHy[h] == 2 || kHy[h] == -2 ? kHy[h] / 2 : 0);
-        if (!piece(lx, ly).is_Occupied())
+    for (int h = 0; h < t.horses[ki]; ++h)
+        if (isOpp(t.horse[ki][h][0], KZCC_ST_MA) && !occupied(t.horse[ki][h][1]))
             return true;
-    }
+    const int kx = king.x(), ky = king.y();
     const int fwd = opp == KZCC_COL_RED ? -1 : 1;
-    if (kzcc_OnBoard(kx, ky - fwd) && isOpp(piece(kx, ky - fwd), KZCC_ST_BING))
+    if (kzcc_OnBoard(kx, ky - fwd) && isOpp(ki - fwd, KZCC_ST_BING))
         return true;
     const bool crossed = opp == KZCC_COL_RED ? ky <= 4 : ky >= 5; // the soldier's row is the king's
-    if (crossed)
-        for (int sx : {kx - 1, kx + 1})
-            if (kzcc_OnBoard(sx, ky) && isOpp(piece(sx, ky), KZCC_ST_BING))
-                return true;
+    if (crossed) {
+        if (kx > 0 && isOpp(ki - KZCC_BD_ROWS, KZCC_ST_BING))
+            return true;
+        if (kx + 1 < KZCC_BD_COLS && isOpp(ki + KZCC_BD_ROWS, KZCC_ST_BING))
+            return true;
+    }
     return false;
 }
 
