@@ -198,11 +198,11 @@ private:
     std::vector<int16_t> stack;   // scratch of the flood searches
     uint32_t visit_mark = 1;
 
-    // Groups of the stones on the board for set_Stone, rebuilt from the_board after any other
-    // change of it (set-up, take-back, a new size). Per point: the group's head (-1 for no
-    // stone) and the next stone of the group (a ring); per head: its size and its empty
-    // neighbour points counted once for each stone next to them, which is 0 exactly when the
-    // group has no liberty.
+    // Groups of the stones on the board for set_Stone, kept by moves and take-backs and
+    // rebuilt from the_board after a set-up change or a new size. Per point: the group's head
+    // (-1 for no stone) and the next stone of the group (a ring); per head: its size and its
+    // empty neighbour points counted once for each stone next to them, which is 0 exactly
+    // when the group has no liberty.
     std::vector<int16_t> grp_head;
     std::vector<int16_t> grp_next;
     std::vector<int16_t> grp_size;
