@@ -188,8 +188,8 @@ void TKZGnrlTrsBean::dRec_UsRjtGm(int rmid, const QString &ctseqid)
     });
 }
 
-void TKZGnrlTrsBean::dRec_QXGm_GmStart(int rmid, const QString &gmid, const QString &fstuser, bool isaddgm,
-                                       int stmall, int stmstp, int stmsnd, int stmcut)
+void TKZGnrlTrsBean::dRec_QXGm_GmStart(int rmid, const QString &gmid, const QString &fstuser, bool isaddgm, int stmall,
+                                       int stmstp, int stmsnd, int stmcut)
 {
     cs_Guarded("the start of a contest game", [&] {
         int tb = -1;
@@ -393,8 +393,8 @@ bool TKZGnrlTrsBean::dSnd_Cmc_MngVdCnt(const QString &cntid, int opemark, const 
 bool TKZGnrlTrsBean::dSnd_CmC_VtbOpe(const QString &cntid, int opmark, const QString &vtbnote,
                                      const QStringList &gmidlst, bool sysautogm)
 {
-    return cs_SendBody(3833, ser_Seq(ser_Str(cntid), ser_Int(opmark), ser_Bool(sysautogm), ser_Str(vtbnote),
-                                     cs_StrSeq(gmidlst)));
+    return cs_SendBody(
+        3833, ser_Seq(ser_Str(cntid), ser_Int(opmark), ser_Bool(sysautogm), ser_Str(vtbnote), cs_StrSeq(gmidlst)));
 }
 
 // ---- club-organised contests: receivers -------------------------------------------------

@@ -26,13 +26,15 @@ public:
     virtual void dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode) { }
     virtual void dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
                                      const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
-    { }
+    {
+    }
     virtual void dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode) { }
     virtual void dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct) { }
     virtual void dNtRec_CmC_UpdIvtErr(int errcode) { }
     virtual void dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
                                     const QString &gpgsetord)
-    { }
+    {
+    }
     virtual void dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode) { }
     virtual void dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) { }
     virtual void dNtRec_CmC_StgIfUpd_Err(int errcode) { }
@@ -40,7 +42,8 @@ public:
     virtual void dNtRec_CmC_GmTmUpdErr(int errcode) { }
     virtual void dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
                                         int overmark)
-    { }
+    {
+    }
     virtual void dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode) { }
     virtual void dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst) { }
     virtual void dNtRec_CmC_RgsUsUpdErr(int errcode) { }
@@ -49,14 +52,17 @@ public:
     virtual void dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
                                        const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
                                        const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
-    { }
+    {
+    }
     virtual void dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode) { }
     virtual void dNtRec_CmC_CsToNextRnd(const QString &cntid,
                                         const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
-    { }
+    {
+    }
     virtual void dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
                                    const QStringList &gmidlst)
-    { }
+    {
+    }
     virtual void dNtRec_CmC_VtbOpeErr(int errcode) { }
     virtual void dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) { }
     virtual void dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode) { }
@@ -65,10 +71,12 @@ public:
     virtual void dNtRec_Mng_RmDel(const QString &cntid, int retcode) { }
     virtual void dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
                                     const QStringList &usnklst)
-    { }
+    {
+    }
     virtual void dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode, const QStringList &unklstok,
                                        const QStringList &unklstfa)
-    { }
+    {
+    }
     virtual void dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) { }
     virtual void dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode) { }
     virtual void dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst) { }
@@ -79,7 +87,8 @@ public:
     virtual void dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode) { }
     virtual void dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
                                      int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
-    { }
+    {
+    }
 };
 
 // The slots of an open contest-game room (room-frame type 20) that the contest-game receivers
@@ -93,8 +102,8 @@ public:
     virtual void showDlg_GuessStone(bool isptqst) = 0;
     virtual void dts_RecUsRjtGm(const QString &ctseqid) = 0;
     // Go and both chesses start here; draughts through doGm_Start with the same values.
-    virtual void dts_RecQXCntGmStart(const QString &gmid, const QString &fstuser, bool isaddgm, int stmall,
-                                     int stmstp, int stmsnd, int stmcut) = 0;
+    virtual void dts_RecQXCntGmStart(const QString &gmid, const QString &fstuser, bool isaddgm, int stmall, int stmstp,
+                                     int stmsnd, int stmcut) = 0;
     virtual void doGm_Start(const QString &gmid, const QString &fstuser, bool isaddgm, int stmall, int stmstp,
                             int stmsnd, int stmcut) = 0;
     // The logged-in user plays in this room.
