@@ -161,8 +161,8 @@ public:
     void dRec_CmC_RgsUsMoveErr(int a) override { put("RgsUsMoveErr", a); }
     void dRec_Cmc_PlgRdyOrNotGm(const QString &a, bool b, int c) override { put("PlgRdyOrNotGm", a, b, c); }
     void dRec_Cmc_PlgActvGm(const QString &a, bool b, int c) override { put("PlgActvGm", a, b, c); }
-    void dRec_Cmc_PlgUsStChg(const QString &a, const QString &b, int c, int d, int e, int f, int g, int h, int i,
-                             int j, int k) override
+    void dRec_Cmc_PlgUsStChg(const QString &a, const QString &b, int c, int d, int e, int f, int g, int h, int i, int j,
+                             int k) override
     {
         put("PlgUsStChg", a, b, c, d, e, f, g, h, i, j, k);
     }
