@@ -1,5 +1,6 @@
 #include "CQXMForm.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMForm_CntCsm.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -149,6 +150,8 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
+    if (!QXCntCsm_Links)
+        QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
 }
 
 void TQXMForm::unwire_Targets()
@@ -167,6 +170,7 @@ void TQXMForm::unwire_Targets()
     drop(g.school_relay);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCntCsm_Links.reset();
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

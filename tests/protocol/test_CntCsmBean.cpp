@@ -45,11 +45,23 @@ public:
     void dts_RecUsRjtGm(const QString &ctseqid) override { *m_Log << QStringLiteral("room.UsRjtGm ") + ctseqid; }
     void dts_RecQXCntGmStart(const QString &gmid, const QString &fst, bool add, int a, int b, int c, int d) override
     {
-        *m_Log << QStringLiteral("room.QXCntGmStart %1 %2 %3 %4 %5 %6 %7").arg(gmid, fst).arg(add).arg(a).arg(b).arg(c).arg(d);
+        *m_Log << QStringLiteral("room.QXCntGmStart %1 %2 %3 %4 %5 %6 %7")
+                      .arg(gmid, fst)
+                      .arg(add)
+                      .arg(a)
+                      .arg(b)
+                      .arg(c)
+                      .arg(d);
     }
     void doGm_Start(const QString &gmid, const QString &fst, bool add, int a, int b, int c, int d) override
     {
-        *m_Log << QStringLiteral("room.doGm_Start %1 %2 %3 %4 %5 %6 %7").arg(gmid, fst).arg(add).arg(a).arg(b).arg(c).arg(d);
+        *m_Log << QStringLiteral("room.doGm_Start %1 %2 %3 %4 %5 %6 %7")
+                      .arg(gmid, fst)
+                      .arg(add)
+                      .arg(a)
+                      .arg(b)
+                      .arg(c)
+                      .arg(d);
     }
     bool is_SelfGmUser() const override { return m_Self; }
 
@@ -118,10 +130,7 @@ public:
         m_Log << QStringLiteral("restore");
     }
     int get_CtGmDlgCount() const override { return m_FullScr; }
-    const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &) override
-    {
-        return m_KnowsCnt ? &m_Cnt : nullptr;
-    }
+    const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &) override { return m_KnowsCnt ? &m_Cnt : nullptr; }
     void toRemind_CntStart(int rmid, const QString &cnttype) override
     {
         m_Log << QStringLiteral("remind %1 ").arg(rmid) + cnttype;
@@ -129,8 +138,8 @@ public:
     void do_SysWaitDlg_Close(bool unlockwid) override { m_Log << QStringLiteral("waitclose %1").arg(unlockwid); }
     void show_MsgBox(const QString &text) override { m_Log << QStringLiteral("box ") + text; }
 
-    void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &, const QString &,
-                             int, int, const QString &, const QString &, int, int, int, bool, bool,
+    void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &, const QString &, int,
+                             int, const QString &, const QString &, int, int, int, bool, bool,
                              const QStringList &uslist) override
     {
         m_Log << QStringLiteral("wait %1 %2 %3 ").arg(rmid).arg(cntid, gmid) + uslist.join(',');
@@ -153,7 +162,10 @@ public:
     {
         m_Log << QStringLiteral("FSOpeOk %1 %2 %3 %4 %5 ").arg(c).arg(a).arg(b).arg(d).arg(e) + f;
     }
-    void dNtRec_Mng_RmDel(const QString &c, int r) override { m_Log << QStringLiteral("Mng_RmDel %1 %2").arg(c).arg(r); }
+    void dNtRec_Mng_RmDel(const QString &c, int r) override
+    {
+        m_Log << QStringLiteral("Mng_RmDel %1 %2").arg(c).arg(r);
+    }
     void dNtRed_Cmc_MngURgsOpe(const QString &c, int a, int b, const QStringList &ok, const QStringList &fa) override
     {
         m_Log << QStringLiteral("MngURgsOpe %1 %2 %3 %4 %5").arg(c).arg(a).arg(b).arg(ok.join(','), fa.join(','));
@@ -209,9 +221,16 @@ TEST_F(CntCsmBean, SendersPutTheirParametersInOrder)
         {"GmGusFst", [](auto &b) { b.dSnd_QXGm_GmGusFst(7, true, false); }, "0/5003 [7,T,F]"},
         {"ApClrIf", [](auto &b) { b.dSnd_CmC_ApClrIf(0, "cs1"); }, "0/3803 [0,\"cs1\"]"},
         {"Ope", [](auto &b) { b.dSnd_CmC_Ope("c", -1); }, "0/3810 [\"c\",-1]"},
-        {"RgsUsUpd", [](auto &b) { b.dSnd_CmC_RgsUsUpd("c", {"u1", "u2"}); }, "0/3813 [\"c\",[\"u1\",\"u2\"]]"},
+        {"RgsUsUpd",
+         [](auto &b) {
+             b.dSnd_CmC_RgsUsUpd("c", {"u1", "u2"});
+         },
+         "0/3813 [\"c\",[\"u1\",\"u2\"]]"},
         {"RgsUsUpd none", [](auto &b) { b.dSnd_CmC_RgsUsUpd("c", {}); }, ""},
-        {"AppRgs answers", [](auto &b) { b.dSnd_CmC_AppRgs("c", 2, QStringLiteral("dev"), QStringList{"a", "b"}); },
+        {"AppRgs answers",
+         [](auto &b) {
+             b.dSnd_CmC_AppRgs("c", 2, QStringLiteral("dev"), QStringList{"a", "b"});
+         },
          "0/3816 [\"c\",2,[\"a\",\"b\"]]"},
         {"AppRgs list", [](auto &b) { b.dSnd_CmC_AppRgs("c", 2, QStringList{"a"}); }, "0/3816 [\"c\",2,[\"a\"]]"},
         {"AppRgs empty list", [](auto &b) { b.dSnd_CmC_AppRgs("c", 2, QStringList{}); }, "0/3816 [\"c\",2,[]]"},
@@ -232,12 +251,23 @@ TEST_F(CntCsmBean, SendersPutTheirParametersInOrder)
         {"SpcGtmLst", [](auto &b) { b.dSnd_Cmc_MngSpcGtmLst("c", "1,2"); }, "0/3610 [\"c\",\"1,2\"]"},
         {"SpcPlgDws", [](auto &b) { b.dSnd_Cmc_MngSpcPlgDws("c", 4); }, "0/3613 [\"c\",4]"},
         // Own bodies.
-        {"MngRmDel", [](auto &b) { b.dSnd_Cmc_MngRmDel("c", {101, 102}); }, "0/2020 [\"c\",[101,102]]"},
+        {"MngRmDel",
+         [](auto &b) {
+             b.dSnd_Cmc_MngRmDel("c", {101, 102});
+         },
+         "0/2020 [\"c\",[101,102]]"},
         {"MngRmDel none", [](auto &b) { b.dSnd_Cmc_MngRmDel("c", {}); }, "0/2020 [\"c\",[]]"},
-        {"MngURgsOpe", [](auto &b) { b.dSnd_Cmc_MngURgsOpe("c", 1, {"甲", "乙"}); }, "0/3857 [\"c\",1,[\"甲\",\"乙\"]]"},
+        {"MngURgsOpe",
+         [](auto &b) {
+             b.dSnd_Cmc_MngURgsOpe("c", 1, {"甲", "乙"});
+         },
+         "0/3857 [\"c\",1,[\"甲\",\"乙\"]]"},
         {"MngURgsOpe none", [](auto &b) { b.dSnd_Cmc_MngURgsOpe("c", 1, {}); }, ""},
         {"MngVdCnt", [](auto &b) { b.dSnd_Cmc_MngVdCnt("c", 2, {11}); }, "0/3825 [\"c\",2,[11]]"},
-        {"VtbOpe", [](auto &b) { b.dSnd_CmC_VtbOpe("c", 3, "note", {"g1", "g2"}, true); },
+        {"VtbOpe",
+         [](auto &b) {
+             b.dSnd_CmC_VtbOpe("c", 3, "note", {"g1", "g2"}, true);
+         },
          "0/3833 [\"c\",3,T,\"note\",[\"g1\",\"g2\"]]"},
     };
     for (const TSndCase &c : cases) {
@@ -256,8 +286,7 @@ TEST_F(CntCsmBean, PairingTableSkipsNullRows)
     r1.str_list = QStringList{"1", "u1", "u2"};
     r2.str_list = QStringList{"2", "u3", "u4"};
     EXPECT_TRUE(bean.dSnd_CmC_CsVtbLst("c", 1, {&r1, nullptr, &r2}));
-    EXPECT_EQ(net.frame_Texts(),
-              QStringList{"0/3830 [\"c\",1,[[[\"1\",\"u1\",\"u2\"]],[[\"2\",\"u3\",\"u4\"]]]]"});
+    EXPECT_EQ(net.frame_Texts(), QStringList{"0/3830 [\"c\",1,[[[\"1\",\"u1\",\"u2\"]],[[\"2\",\"u3\",\"u4\"]]]]"});
 }
 
 // The creation body has 21 items; no restrictions and no rewards leave empty Sequences, and the
@@ -321,12 +350,11 @@ TEST_F(CntCsmBean, OwnBodiesReportWhatTheySent)
 // The room-waiting notice goes to the handler of the game kind in the game id.
 TEST_F(CntCsmBean, RoomWaitingGoesByTheGameKind)
 {
-    for (const auto &[gmid, want] : std::vector<std::pair<QString, QString>>{
-             {"s~1~0~5~9", "wait 7 c g"},
-             {"s~1~2~5~9", "wait 7 c g"},
-             {"s~1~1~5~9", ""},
-             {"s~1~4~5~9", ""},
-             {"bad", "wait 7 c g"}}) {
+    for (const auto &[gmid, want] : std::vector<std::pair<QString, QString>>{{"s~1~0~5~9", "wait 7 c g"},
+                                                                             {"s~1~2~5~9", "wait 7 c g"},
+                                                                             {"s~1~1~5~9", ""},
+                                                                             {"s~1~4~5~9", ""},
+                                                                             {"bad", "wait 7 c g"}}) {
         wnd.m_Log.clear();
         bean.dRec_QXGm_GmRmNotSt(7, "c", gmid, "u1", "A", 1, 2, "u2", "B", 3, 4, 5, false, true, {"u1", "u2"});
         const QStringList expect =
@@ -402,7 +430,8 @@ TEST_F(CntCsmBean, StartRemindsOnlyWithoutFullScreenWindow)
 TEST_F(CntCsmBean, StateErrorUnderTheWaitWindow)
 {
     bean.dRec_CmC_ApClrIf_Err(0, 17001);
-    EXPECT_EQ(wnd.m_Log, (QStringList{"waitclose 1", QStringLiteral("box ") + TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(17001)}));
+    EXPECT_EQ(wnd.m_Log,
+              (QStringList{"waitclose 1", QStringLiteral("box ") + TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(17001)}));
     wnd.m_Log.clear();
     bean.dRec_CmC_ApClrIf_Err(3, 17001);
     EXPECT_TRUE(wnd.m_Log.isEmpty());
@@ -424,8 +453,8 @@ TEST_F(CntCsmBean, ClubContestRepliesReachTheZone)
     feed(3867, ser_Seq(ser_Str("c"), ser_Str("u1"), ser_Int(1), ser_Int(2), ser_Int(3), ser_Int(4), ser_Int(5),
                        ser_Int(6), ser_Int(7), ser_Int(8), ser_Int(9)));
     EXPECT_EQ(wnd.m_Log, (QStringList{"NewCsmCtBaseInfo cs1 1", "OneCsmCntClrInfo 4 cs2", "AppJnCtOk c u1 甲 2",
-                                      "FSOpeOk c 1 3 2 1 ab", "Mng_RmDel c 0", "MngURgsOpe c 1 0 n1 ",
-                                      "MngVdCnt c 1 2", "PlgUsStChg c u1 1 9"}));
+                                      "FSOpeOk c 1 3 2 1 ab", "Mng_RmDel c 0", "MngURgsOpe c 1 0 n1 ", "MngVdCnt c 1 2",
+                                      "PlgUsStChg c u1 1 9"}));
 }
 
 // The double-score answer reaches the socket through the program's registration.

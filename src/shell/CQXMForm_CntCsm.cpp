@@ -1,0 +1,223 @@
+#include "CQXMForm_CntCsm.h"
+#include "CQXMForm.h"
+#include "CShellLog.h"
+
+#include "CKZGmFullScrDlgMng.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZHanvoGmTmMng.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXGameInfo.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroTrsBean.h"
+#include "IDialogHub.h"
+
+#include <QTabWidget>
+
+TQXMFormCntCsm::TQXMFormCntCsm(TQXMForm *form)
+    : m_Form(form), m_Model(std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{}))
+{
+    TKZGnrlTargets &t = gnrlTargets();
+    if (!t.csm_views)
+        t.csm_views = this;
+    if (!t.cntgm_host)
+        t.cntgm_host = this;
+    if (!t.cntgm_wait[CHSTP_GO])
+        t.cntgm_wait[CHSTP_GO] = this;
+}
+
+TQXMFormCntCsm::~TQXMFormCntCsm()
+{
+    TKZGnrlTargets &t = gnrlTargets();
+    if (t.csm_views == this)
+        t.csm_views = nullptr;
+    if (t.cntgm_host == this)
+        t.cntgm_host = nullptr;
+    if (t.cntgm_wait[CHSTP_GO] == this)
+        t.cntgm_wait[CHSTP_GO] = nullptr;
+}
+
+// ---- contest rooms ----------------------------------------------------------------------
+
+int TQXMFormCntCsm::get_ActivePageIndex() const
+{
+    return m_Form->PageControl_Main ? m_Form->PageControl_Main->currentIndex() : -1;
+}
+
+void TQXMFormCntCsm::set_ActivePageIndex(int tbindex)
+{
+    m_Form->set_ActivePageIndex(tbindex);
+}
+
+void TQXMFormCntCsm::doUpdate_PageChged()
+{
+    m_Form->doUpdate_PageChged();
+}
+
+bool TQXMFormCntCsm::is_Minimized() const
+{
+    return m_Form->isMinimized();
+}
+
+void TQXMFormCntCsm::restore_Window()
+{
+    m_Form->showNormal();
+}
+
+int TQXMFormCntCsm::get_CtGmDlgCount() const
+{
+    return m_Form->CtGmDlg_List ? m_Form->CtGmDlg_List->get_DlgCount() : 0;
+}
+
+const TKZQXContestInfo *TQXMFormCntCsm::get_ContestInfo_WithGmId(const QString &gmid)
+{
+    const TKZQXGameInfo *gm = m_Model->get_GameInfo(gmid);
+    return gm ? m_Model->get_ContestInfo(gm->qxgm_cntseqid) : nullptr;
+}
+
+void TQXMFormCntCsm::toRemind_CntStart(int rmid, const QString &cnttype)
+{
+    TTENROSettingInfoDic *set = m_Form->SETTING_DIC.get();
+    if (!m_Form->Is_SelfShowWnd || !set || !set->INFO_SYS_CNTSTARTREMIND)
+        return;
+    int tbindex = -1;
+    m_Form->get_RoomFrame(rmid, tbindex);
+    const bool behind = tbindex != get_ActivePageIndex() || !m_Form->isActiveWindow() || m_Form->isMinimized();
+    if (!behind)
+        return;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kNotRemind;
+    a.text = tenroText("QXCNT_MSG_CTSTART")
+                 .replace(QStringLiteral("%2%"), cnttype)
+                 .replace(QStringLiteral("%1%"), QString::number(rmid));
+    a.onlyOk = true;
+    a.notRemindCaption = tenroText("MSG_CGMRULESEQ_SNT");
+    const int res = tenro_AskBox(a);
+    if (res == 1 && set->INFO_SYS_CNTSTARTREMIND == a.notRemind) {
+        set->INFO_SYS_CNTSTARTREMIND = !a.notRemind;
+        set->saveSettingInfo();
+    }
+    m_Form->dotrs_AppComInRoom(rmid);
+    m_Form->raise();
+    m_Form->activateWindow();
+}
+
+void TQXMFormCntCsm::do_SysWaitDlg_Close(bool unlockwid)
+{
+    m_Form->do_SysWaitDlg_Close(unlockwid);
+}
+
+void TQXMFormCntCsm::show_MsgBox(const QString &text)
+{
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.onlyOk = true;
+    tenro_AskBox(a);
+}
+
+void TQXMFormCntCsm::dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                         const QString &us1nick, int us1lev, int us1score, const QString &us2id,
+                                         const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm,
+                                         bool isneedag, const QStringList &uslist)
+{
+    if (TTenroTrsBean *go = goTrsBean())
+        go->dRec_QXGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
+                                dwsdct, iaaddgm, isneedag, uslist);
+}
+
+// ---- club-organised contests: the kept records -----------------------------------------
+
+void TQXMFormCntCsm::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool)
+{
+    if (cmcobj.qxcnt_seqid.isEmpty())
+        return;
+    m_Model->add_NewCsmCtBaseInfo(&cmcobj, true);
+}
+
+void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int, const TKZQXCsmCntClrInfo &cmclrobj)
+{
+    if (cmclrobj.qxcsmct_seqid.isEmpty())
+        return;
+    m_Model->add_OneCsmCntClrInfo(&cmclrobj);
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
+                                        bool stgisactv, const QString &gpgsetord)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+        c->doRfsh_CntStgOpe(opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid)) {
+        c->qxcsmct_owasgwin = assigwin;
+        c->qxcsmct_injetmin = minvtct;
+    }
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+        c->qxcsmct_stgnote = newstgif;
+    if (TKZQXContestInfo *b = m_Model->get_CsmCntBaseInfo(cntid))
+        b->qxcnt_stginfo = newstgif;
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
+{
+    TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid);
+    if (!c)
+        return;
+    if (!c->qxcsmct_tmrule)
+        c->qxcsmct_tmrule = std::make_unique<TKZHanvoGmTmMng>();
+    c->qxcsmct_tmrule->tm_all = alltm;
+    c->qxcsmct_tmrule->tm_stp = stptm;
+    c->qxcsmct_tmrule->tm_scnd = sndtm;
+    c->qxcsmct_tmrule->tm_scount = sdct;
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr, int)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+        c->upd_CsmCtResult(winner, winscr);
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+        c->dorgsus_move(oriset, newset, mvuslst);
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int,
+                                           const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                                           const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
+{
+    TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid);
+    if (!c)
+        return;
+    c->upd_NowVtbList(&newvtblst);
+    c->upd_UsOrdVtInfo(&usgmvtlst);
+}
+
+void TQXMFormCntCsm::dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                            const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+        c->upd_NowVtbList_NextRnd(&newvtblst);
+}
+
+void TQXMFormCntCsm::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
+{
+    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+        c->doStgOpe_PreDel(predelnote);
+}
+
+void TQXMFormCntCsm::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
+{
+    m_Model->del_OneCsmContBaseInfo(cntid);
+    m_Model->cntlistmng->del_OneCsmContClrInfo(cntid);
+}
