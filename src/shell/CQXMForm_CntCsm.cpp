@@ -144,8 +144,8 @@ void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int, const TKZQXCsmCntClrInfo &cmclrob
     m_Model->add_OneCsmCntClrInfo(&cmclrobj);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
-                                        bool stgisactv, const QString &gpgsetord)
+void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                                        const QString &gpgsetord)
 {
     if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
         c->doRfsh_CntStgOpe(opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);

@@ -37,8 +37,8 @@ public:
     // IQXCntGmRmWait: a Go contest room waits for its game.
     void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
                              const QString &us1nick, int us1lev, int us1score, const QString &us2id,
-                             const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm,
-                             bool isneedag, const QStringList &uslist) override;
+                             const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
+                             const QStringList &uslist) override;
 
     // IQXCsmCntViews: what changes a kept record.
     void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;

@@ -35,4 +35,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCChs(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
+    reg_StandinCntCsm(t);
 }

@@ -1,0 +1,435 @@
+// Contest games (first-move guess, judgement) and club-organised contests: creation, state,
+// organiser's operations, registration, funds, pairings, rounds and deletion. The stand-in keeps
+// each created contest's name, kind, stage and registrants; every request is answered from them.
+#include "CStandinCntCsm.h"
+#include "CStandinTable.h"
+
+#include "CTENROSEROBJ.h"
+
+#include <map>
+
+namespace standin_cntcsm {
+
+using TObj = std::unique_ptr<TTENRONETSERObject>;
+
+struct TCsmCnt
+{
+    QString id, owner, name;
+    int kind = 15, chs = 0, stage = 2, round = 0;
+    bool active = false;
+    QString stgnote;
+    QStringList users;
+};
+
+struct TState
+{
+    std::map<QString, TCsmCnt> cnts;
+    QHash<int, int> errs; // request head -> error code for its next request
+    QStringList seen;
+    int next = 1;
+};
+
+std::map<const TStandinServer *, std::unique_ptr<TState>> &states()
+{
+    static std::map<const TStandinServer *, std::unique_ptr<TState>> s;
+    return s;
+}
+
+TState &state(TStandinServer &srv)
+{
+    auto &s = states();
+    auto it = s.find(&srv);
+    if (it == s.end()) {
+        it = s.emplace(&srv, std::make_unique<TState>()).first;
+        QObject::connect(&srv, &QObject::destroyed, [p = &srv] { states().erase(p); });
+    }
+    return *it->second;
+}
+
+// The error code asked for this request's head, once; 0 when none.
+int take_Err(TStandinReq &q)
+{
+    TState &st = state(q.srv);
+    const int head = q.msg.get_Head_Operation();
+    st.seen << QStringLiteral("%1:%2").arg(head).arg(q.conn.uid);
+    return st.errs.take(head);
+}
+
+QString nick_Of(TStandinReq &q)
+{
+    const TStandinAccount *a = q.srv.cfg.find_ById(q.conn.uid);
+    return a ? a->nick : q.conn.uid;
+}
+
+TObj str_Seq(const QStringList &l)
+{
+    auto s = ser_Seq();
+    for (const QString &v : l)
+        s->add(ser_Str(v));
+    return s;
+}
+
+// A copy of a received value.
+TObj copy_Of(const TTENRONETSERObject &v)
+{
+    switch (v.get_Type()) {
+    case SER_TAG_INTEGER: return ser_Int(v.to_Int());
+    case SER_TAG_BOOLEAN: return ser_Bool(v.to_Bool());
+    case SER_TAG_STRING: return ser_Str(v.to_Str());
+    case SER_TAG_SEQUENCE: {
+        auto s = ser_Seq();
+        for (const auto &it : v.to_Seq().the_value)
+            s->add(copy_Of(*it));
+        return s;
+    }
+    default: return ser_Null();
+    }
+}
+
+QStringList str_List(const TTENRONETSERSequenceObject &s)
+{
+    QStringList out;
+    for (int i = 0; i < s.count(); ++i)
+        out << s.get_Str(i);
+    return out;
+}
+
+// The contest summary (22 items) as the client's summary reader reads it.
+TObj rec_Summary(const TCsmCnt &c)
+{
+    return ser_Seq(ser_Str(c.id), ser_Str(c.owner), ser_Str(c.name), ser_Int(c.kind), ser_Int(c.chs),
+                   ser_Str(QStringLiteral("2026-12-12")), ser_Str(QStringLiteral("20:00")), ser_Int(int(c.users.size())),
+                   ser_Int(0), ser_Bool(false), ser_Bool(false), ser_Bool(false), ser_Int(64), ser_Int(0),
+                   ser_Str(QString()), ser_Str(c.stgnote), ser_Bool(false), ser_Int(c.stage), ser_Int(c.round),
+                   ser_Bool(c.active), ser_Bool(false), ser_Bool(true));
+}
+
+// The full state (37 items) with its registrants in the long form.
+TObj rec_State(const TCsmCnt &c)
+{
+    auto regs = ser_Seq();
+    for (const QString &u : c.users)
+        regs->add(ser_Seq(ser_Str(u), ser_Str(u), ser_Str(QString()), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0),
+                          ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(0), ser_Int(1)));
+    auto body = ser_Seq(ser_Str(c.id), ser_Str(c.owner), ser_Int(0), ser_Int(0), ser_Str(c.name), ser_Int(c.kind),
+                        ser_Int(c.chs), ser_Int(0), ser_Int(0), ser_Str(QString()), ser_Int(0), ser_Int(0),
+                        ser_Str(QStringLiteral("0")), ser_Str(QString()), ser_Bool(false), ser_Int(0),
+                        ser_Str(QString()), ser_Str(c.stgnote), ser_Str(QString()), ser_Str(QString()),
+                        ser_Bool(false), ser_Int(c.stage), ser_Int(c.round), ser_Bool(c.active), ser_Int(0),
+                        ser_Int(0), ser_Bool(false), ser_Str(QString()), ser_Int(0));
+    body->add(ser_Seq(ser_Int(1800), ser_Int(30), ser_Int(60), ser_Int(3)));
+    body->add(ser_Seq(ser_Bool(true), ser_Bool(true), ser_Seq()));
+    body->add(ser_Seq());
+    body->add(ser_Seq());
+    body->add(ser_Seq());
+    body->add(std::move(regs));
+    body->add(ser_Seq());
+    body->add(ser_Seq());
+    return body;
+}
+
+TCsmCnt *find_Cnt(TStandinReq &q, const QString &id)
+{
+    auto &m = state(q.srv).cnts;
+    const auto it = m.find(id);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+void reply(TStandinReq &q, int head, TObj body)
+{
+    q.srv.send(q.conn, 1, head, std::move(body));
+}
+
+// Requests without a reply: the first-move guess and a manager's judgement.
+void quiet(TStandinReq &q)
+{
+    take_Err(q);
+    q.msg.get_BdSeq().get_Int(0);
+}
+
+// 3800 the creation body (21 items) -> 3801 the summary, or 3802 [kind, code].
+void app_Crt(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    if (bd.count() != 21)
+        throw std::runtime_error("a creation body has 21 items");
+    TCsmCnt c;
+    c.name = bd.get_Str(0);
+    c.kind = bd.get_Int(1);
+    c.chs = bd.get_Int(2);
+    c.stgnote = bd.get_Str(16);
+    if (err) {
+        reply(q, 3802, ser_Seq(ser_Int(c.kind), ser_Int(err)));
+        return;
+    }
+    TState &st = state(q.srv);
+    c.id = QStringLiteral("CSM~%1~%2").arg(c.chs).arg(st.next++);
+    c.owner = nick_Of(q);
+    reply(q, 3801, rec_Summary(c));
+    st.cnts[c.id] = c;
+}
+
+// 3803 [reqidx, id] -> 3804 [reqidx, state] or 3805 [reqidx, code] (17001: no such contest).
+void cnt_State(TStandinReq &q)
+{
+    int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const int reqidx = bd.get_Int(0);
+    const TCsmCnt *c = find_Cnt(q, bd.get_Str(1));
+    if (!err && !c)
+        err = 17001;
+    if (err)
+        reply(q, 3805, ser_Seq(ser_Int(reqidx), ser_Int(err)));
+    else
+        reply(q, 3804, ser_Seq(ser_Int(reqidx), rec_State(*c)));
+}
+
+// 3810 [id, opemark] -> 3811 [id, opemark, stage, round, active, order] or 3812 [id, opemark, code].
+void own_Ope(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    const int ope = bd.get_Int(1);
+    TCsmCnt *c = find_Cnt(q, id);
+    if (err || !c) {
+        reply(q, 3812, ser_Seq(ser_Str(id), ser_Int(ope), ser_Int(err ? err : 17001)));
+        return;
+    }
+    // 1 start the games, 2 stop registering, anything else back to registration.
+    c->stage = ope == 1 ? 3 : 2;
+    c->active = ope == 1;
+    if (ope == 1)
+        ++c->round;
+    reply(q, 3811, ser_Seq(ser_Str(id), ser_Int(ope), ser_Int(c->stage), ser_Int(c->round), ser_Bool(c->active),
+                           ser_Str(QString())));
+}
+
+// 3813 [id, [users]] -> 3814 [id, 1, [users]] or 3815 [code].
+void rgs_Upd(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    const QStringList users = str_List(bd.get_Seq(1));
+    if (err) {
+        reply(q, 3815, ser_Seq(ser_Int(err)));
+        return;
+    }
+    if (TCsmCnt *c = find_Cnt(q, id))
+        c->users = users;
+    reply(q, 3814, ser_Seq(ser_Str(id), ser_Int(1), str_Seq(users)));
+}
+
+// 3816 [id, side, [answers]] -> 3817 [id, user, nick, side] or 3818 [id, code].
+void app_Rgs(TStandinReq &q)
+{
+    int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    const int side = bd.get_Int(1);
+    bd.get_Seq(2);
+    TCsmCnt *c = find_Cnt(q, id);
+    if (!err && !c)
+        err = 17001;
+    if (err) {
+        reply(q, 3818, ser_Seq(ser_Str(id), ser_Int(err)));
+        return;
+    }
+    if (!c->users.contains(q.conn.uid))
+        c->users << q.conn.uid;
+    reply(q, 3817, ser_Seq(ser_Str(id), ser_Str(q.conn.uid), ser_Str(nick_Of(q)), ser_Int(side)));
+}
+
+// 3819 [id, mark, amount, side] -> 3820 [id, mark, user, nick, amount, side] or 3821 [id, mark, code].
+void add_Ivt(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    const int mark = bd.get_Int(1);
+    const QString amount = bd.get_Str(2), side = bd.get_Str(3);
+    if (err)
+        reply(q, 3821, ser_Seq(ser_Str(id), ser_Int(mark), ser_Int(err)));
+    else
+        reply(q, 3820, ser_Seq(ser_Str(id), ser_Int(mark), ser_Str(q.conn.uid), ser_Str(nick_Of(q)), ser_Str(amount),
+                               ser_Str(side)));
+}
+
+// Replies that repeat the request's items; the error reply is [code] or [id, code].
+template <int Reply, int Err, bool ErrWithId> void echo(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    if (err) {
+        reply(q, Err, ErrWithId ? ser_Seq(ser_Str(id), ser_Int(err)) : ser_Seq(ser_Int(err)));
+        return;
+    }
+    auto body = ser_Seq();
+    for (const auto &it : bd.the_value)
+        body->add(copy_Of(*it));
+    reply(q, Reply, std::move(body));
+}
+
+// 3836 [id, text] -> 3837 the same; the text is kept.
+void stg_Upd(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0), text = bd.get_Str(1);
+    const bool failing = state(q.srv).errs.contains(3836);
+    echo<3837, 3838, false>(q);
+    if (!failing)
+        if (TCsmCnt *c = find_Cnt(q, id))
+            c->stgnote = text;
+}
+
+// 3844 S id -> 3845 [id, winner, score, 1] or 3846 [id, code].
+void gdb_Over(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const QString id = q.msg.get_Bd().to_Str();
+    TCsmCnt *c = find_Cnt(q, id);
+    if (err || !c) {
+        reply(q, 3846, ser_Seq(ser_Str(id), ser_Int(err ? err : 17001)));
+        return;
+    }
+    c->stage = 99;
+    reply(q, 3845, ser_Seq(ser_Str(id), ser_Str(c->users.value(0)), ser_Str(QString()), ser_Int(1)));
+}
+
+// 3853 S id -> 3854 S id or 3855 [id, code]; the contest goes.
+void mng_Destroy(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const QString id = q.msg.get_Bd().to_Str();
+    if (err) {
+        reply(q, 3855, ser_Seq(ser_Str(id), ser_Int(err)));
+        return;
+    }
+    state(q.srv).cnts.erase(id);
+    reply(q, 3854, ser_Str(id));
+}
+
+// 3863/3865 [id, flag] -> 3864/3866 [id, flag, code] (the error is a code other than 0).
+template <int Reply> void plg_Flag(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    reply(q, Reply, ser_Seq(ser_Str(bd.get_Str(0)), ser_Bool(bd.get_Bool(1)), ser_Int(err)));
+}
+
+// 3825 [id, mark, [clubs]] -> 3826 the same or 3827 [id, code].
+void mng_Vd(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    for (int i = 0; i < bd.get_Seq(2).count(); ++i)
+        bd.get_Seq(2).get_Int(i);
+    echo<3826, 3827, true>(q);
+}
+
+// 3830 [id, mark, rows] -> 3831 [id, mark, [], rows] or 3832 [id, code].
+void vtb_Lst(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    const int mark = bd.get_Int(1);
+    const auto &rows = bd.get_Seq(2);
+    if (err) {
+        reply(q, 3832, ser_Seq(ser_Str(id), ser_Int(err)));
+        return;
+    }
+    auto out = ser_Seq();
+    for (const auto &r : rows.the_value)
+        out->add(copy_Of(*r));
+    reply(q, 3831, ser_Seq(ser_Str(id), ser_Int(mark), ser_Seq(), std::move(out)));
+}
+
+// 3833 [id, mark, auto, note, [games]] -> 3834 [id, mark, auto, note, [games]] or 3835 [code].
+void vtb_Ope(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0), note = bd.get_Str(3);
+    const int mark = bd.get_Int(1);
+    const bool sysauto = bd.get_Bool(2);
+    const QStringList games = str_List(bd.get_Seq(4));
+    if (err)
+        reply(q, 3835, ser_Seq(ser_Int(err)));
+    else
+        reply(q, 3834, ser_Seq(ser_Str(id), ser_Int(mark), ser_Bool(sysauto), ser_Str(note), str_Seq(games)));
+}
+
+// 3857 [id, side, [nicks]] -> 3858 [id, side, code, done, refused].
+void mng_URgsOpe(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString id = bd.get_Str(0);
+    const int side = bd.get_Int(1);
+    const QStringList nicks = str_List(bd.get_Seq(2));
+    reply(q, 3858, ser_Seq(ser_Str(id), ser_Int(side), ser_Int(err), str_Seq(err ? QStringList() : nicks),
+                           str_Seq(err ? nicks : QStringList())));
+}
+
+// 2020 [id, [rooms]] -> 2021 [id, code].
+void mng_RmDel(TStandinReq &q)
+{
+    const int err = take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const auto &rooms = bd.get_Seq(1);
+    for (int i = 0; i < rooms.count(); ++i)
+        rooms.get_Int(i);
+    reply(q, 2021, ser_Seq(ser_Str(bd.get_Str(0)), ser_Int(err)));
+}
+
+} // namespace standin_cntcsm
+
+void standin_CntCsmAskErr(TStandinServer &srv, int reqhead, int errcode)
+{
+    standin_cntcsm::state(srv).errs.insert(reqhead, errcode);
+}
+
+QStringList standin_CntCsmSeen(TStandinServer &srv)
+{
+    return standin_cntcsm::state(srv).seen;
+}
+
+void reg_StandinCntCsm(TStandinTable &t)
+{
+    using namespace standin_cntcsm;
+    const struct
+    {
+        int id;
+        TStandinHandler h;
+    } rows[] = {
+        {5003, &quiet},
+        {5010, &quiet},
+        {3800, &app_Crt},
+        {3803, &cnt_State},
+        {3810, &own_Ope},
+        {3813, &rgs_Upd},
+        {3816, &app_Rgs},
+        {3819, &add_Ivt},
+        {3822, &echo<3823, 3824, false>},
+        {3825, &mng_Vd},
+        {3830, &vtb_Lst},
+        {3833, &vtb_Ope},
+        {3836, &stg_Upd},
+        {3839, &echo<3840, 3841, false>},
+        {3844, &gdb_Over},
+        {3850, &echo<3851, 3852, true>},
+        {3853, &mng_Destroy},
+        {3857, &mng_URgsOpe},
+        {3860, &echo<3861, 3862, false>},
+        {3863, &plg_Flag<3864>},
+        {3865, &plg_Flag<3866>},
+        {3610, &echo<3611, 3612, true>},
+        {3613, &echo<3614, 3615, true>},
+        {2020, &mng_RmDel},
+    };
+    for (const auto &r : rows)
+        t.add(TStandinRole::Game, 0, r.id, r.h);
+}
