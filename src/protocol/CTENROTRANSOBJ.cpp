@@ -1,37 +1,12 @@
 #include "CTENROTRANSOBJ.h"
 
-#include <exception>
+#include "CTENROTRANSOBJ_Read.h"
 
 namespace {
 
-// The Sequence of a record; throws like any failed item when the value is no Sequence.
-const TTENRONETSERSequenceObject &seq_Of(const TTENRONETSERObject *obj)
-{
-    return obj->to_Seq();
-}
-
-// Runs a keep reader's reads; the first failure ends them silently.
-template <class F> void keep_Read(F &&reads)
-{
-    try {
-        reads();
-    } catch (const std::exception &) {
-    }
-}
-
-// Runs a strict reader; any failure drops the record.
-template <class T, class F> std::unique_ptr<T> strict_Read(const TTENRONETSERObject *obj, F &&reads)
-{
-    if (!obj)
-        return nullptr;
-    auto rec = std::make_unique<T>();
-    try {
-        reads(seq_Of(obj), *rec);
-    } catch (const std::exception &) {
-        return nullptr;
-    }
-    return rec;
-}
+using trsread::keep_Read;
+using trsread::seq_Of;
+using trsread::strict_Read;
 
 // Property pairs [I number, S value] applied in order.
 template <class T> void read_PropPairs(const TTENRONETSERSequenceObject &pairs, T &rec)

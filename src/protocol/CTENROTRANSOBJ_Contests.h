@@ -63,8 +63,9 @@ std::unique_ptr<TKZQXCsmCntUserInfo> trs_SERSeqToCsmCntRgsUserInfo(const TTENRON
 std::unique_ptr<TKZQXCntUsVsTableInfo> trs_SERSeqToCsmUsVsTableInfo(const TTENRONETSERObject *seq);
 std::unique_ptr<TKZQXCsmCntClrInfo> trs_SERSeqToCsmCntClrInfo(const TTENRONETSERObject *seq);
 
-// list: every element of a Sequence read by the element reader; an element that yields null
-// is skipped. A null or non-Sequence value gives an empty list.
+// list: every element of a Sequence read by the element reader; an element that is no record
+// (another kind, an unknown tag) or that yields null is skipped. A null or non-Sequence value
+// gives an empty list.
 template <class T, class Reader>
 std::vector<std::unique_ptr<T>> trs_SERSeqToList(const TTENRONETSERObject *seq, Reader &&reader)
 {
@@ -72,9 +73,11 @@ std::vector<std::unique_ptr<T>> trs_SERSeqToList(const TTENRONETSERObject *seq, 
     const auto *s = dynamic_cast<const TTENRONETSERSequenceObject *>(seq);
     if (!s)
         return out;
-    for (int i = 0; i < s->count(); ++i)
-        if (auto rec = reader(&s->item(i)))
-            out.push_back(std::move(rec));
+    out.reserve(s->the_value.size());
+    for (const auto &el : s->the_value)
+        if (el && el->get_Type() == SER_TAG_SEQUENCE)
+            if (auto rec = reader(el.get()))
+                out.push_back(std::move(rec));
     return out;
 }
 
@@ -82,3 +85,6 @@ std::vector<std::unique_ptr<TKZQXCsmCntRgsRstnInfo>> trs_SERSeqToCsmCntRgsRstnLi
 std::vector<std::unique_ptr<TKZQXCsmCntJnVntInfo>> trs_SERSeqToCsmCntJnVntList(const TTENRONETSERObject *seq);
 std::vector<std::unique_ptr<TKZQXContestInfo>> trs_SERSeqToCsmContestList(const TTENRONETSERObject *seq);
 std::vector<std::unique_ptr<TKZQXGameInfo>> trs_SERSeqToQXGameList(const TTENRONETSERObject *seq);
+std::vector<std::unique_ptr<TKZQXCsmCntUserInfo>> trs_SERSeqToCsmCntRgsUserList(const TTENRONETSERObject *seq);
+// Pairings in the club-organised contest's layout (trs_SERSeqToCsmUsVsTableInfo).
+std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> trs_SERSeqToUsVsTableList(const TTENRONETSERObject *seq);
