@@ -1,9 +1,12 @@
 #include "CQXCntCsmRec.h"
 
 #include "CFrameRecWnd.h"
+#include "CStandinCntRecords.h"
 #include "CQXCntTrs.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
+
+#include "CKZHanvoGmTmMng.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -351,4 +354,104 @@ TEST_F(QXCntCsmMsgs, ABadNumberIsReportedNotSent)
     }
     EXPECT_TRUE(qxcnt_SendTrs(3801, {"c", "-1"}));
     EXPECT_EQ(wnd.frame_Texts(), QStringList{"0/3810 [\"c\",-1]"});
+}
+
+namespace test_qxcntcsm_msgs {
+
+// Keeps what 3804 delivered, whole.
+class TClrKeep : public TQXCntCsmRec
+{
+public:
+    int calls = 0, reqidx = -1;
+    QString name, owner, stgnote, fund;
+    int stage = 0, kind = 0, tmall = 0;
+    QStringList users, teams, pairings, rows, ijts;
+    int rewards = 0, rstns = 0;
+    void dRec_CmC_ApClrIf(int ri, const TKZQXCsmCntClrInfo &c) override
+    {
+        ++calls;
+        reqidx = ri;
+        name = c.qxcsmct_name;
+        owner = c.qxcsmct_owusernick;
+        stgnote = c.qxcsmct_stgnote;
+        fund = QString::number(c.qxcsmct_owusfund);
+        stage = c.qxcsmct_nowstage;
+        kind = c.qxcsmct_cttype;
+        tmall = c.qxcsmct_tmrule ? c.qxcsmct_tmrule->tm_all : -1;
+        for (const auto &[id, u] : c.qxcsmct_usermap)
+            users << id + ':' + u->csmctuser_nick;
+        for (const auto &[id, j] : c.qxcsmct_jnvtmap)
+            ijts << id + ':' + QString::number(j->csmctjvt_count);
+        teams = c.qxcsmct_gpnmlist;
+        for (const auto &v : c.qxcsmct_hisvtlist)
+            pairings << v->usvt_gmid;
+        for (const auto &r : c.qxcsmct_usgmvtlist)
+            rows << r->str_list.join('/');
+        rewards = c.qxcsmct_rwdmng ? int(c.qxcsmct_rwdmng->get_AllRwdInfo().size()) : -1;
+        rstns = int(c.qxcsmct_rrgslist.size());
+    }
+};
+
+} // namespace test_qxcntcsm_msgs
+
+// 3804 hands on the whole club contest as the server wrote it.
+TEST_F(QXCntCsmMsgs, StateReplyDeliversTheWholeContest)
+{
+    TKZQXCsmCntClrInfo c;
+    c.qxcsmct_seqid = QStringLiteral("2~x~0~91~u9~0501~t");
+    c.qxcsmct_owusernick = QString::fromUtf8("甲");
+    c.qxcsmct_name = QStringLiteral("Cup");
+    c.qxcsmct_cttype = CSMCT_GPG;
+    c.qxcsmct_nowstage = 3;
+    c.qxcsmct_stgnote = QStringLiteral("round two");
+    c.qxcsmct_owusfund = 9000000000LL;
+    c.qxcsmct_tmrule = std::make_unique<TKZHanvoGmTmMng>();
+    c.qxcsmct_tmrule->tm_all = 1800;
+    c.qxcsmct_gpnmlist = QStringList{"A", "B"};
+    c.qxcsmct_rwdmng = std::make_unique<TKZQXCsmCntRwdMng>();
+    const TKZQXCsmCntRwdInfo r1(1, 100, 0), r2(2, 50, 0);
+    c.qxcsmct_rwdmng->add_OneRwdInfo(&r1);
+    c.qxcsmct_rwdmng->add_OneRwdInfo(&r2);
+    auto rstn = std::make_unique<TKZQXCsmCntRgsRstnInfo>();
+    rstn->csmctrgs_mark = 2;
+    rstn->csmctrgs_dsc = QStringList{"11"};
+    c.qxcsmct_rrgslist.push_back(std::move(rstn));
+    for (int i = 0; i < 3; ++i) {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = QStringLiteral("u%1").arg(i);
+        u.csmctuser_nick = QStringLiteral("n%1").arg(i);
+        c.add_OneRgsUsInfo(&u, false);
+    }
+    TKZQXCsmCntJnVntInfo j;
+    j.csmctjvt_userid = QStringLiteral("u1");
+    j.csmctjvt_usernick = QStringLiteral("n1");
+    j.csmctjvt_count = 5000; // an Integer on the wire
+    c.add_OneIjtInfo(&j);
+    for (int i = 0; i < 2; ++i) {
+        auto v = std::make_unique<TKZQXCntUsVsTableInfo>();
+        v->usvt_gmid = QStringLiteral("g%1").arg(i);
+        c.qxcsmct_hisvtlist.push_back(std::move(v));
+    }
+    auto row = std::make_unique<TDbListStrPkg>();
+    row->str_list = QStringList{"1", "u0", "u1"};
+    c.qxcsmct_usgmvtlist.push_back(std::move(row));
+
+    TClrKeep keep;
+    R::do_ReceiveTrs(*ser_Message(1, 3804, ser_Seq(I(6), standin_cnt::wr_CsmCntClrInfo(c))));
+    EXPECT_EQ(keep.calls, 1);
+    EXPECT_EQ(keep.reqidx, 6);
+    EXPECT_EQ(keep.name, "Cup");
+    EXPECT_EQ(keep.owner, QString::fromUtf8("甲"));
+    EXPECT_EQ(keep.kind, CSMCT_GPG);
+    EXPECT_EQ(keep.stage, 3);
+    EXPECT_EQ(keep.stgnote, "round two");
+    EXPECT_EQ(keep.fund, "9000000000");
+    EXPECT_EQ(keep.tmall, 1800);
+    EXPECT_EQ(keep.teams, (QStringList{"A", "B"}));
+    EXPECT_EQ(keep.users, (QStringList{"u0:n0", "u1:n1", "u2:n2"}));
+    EXPECT_EQ(keep.ijts, QStringList{"u1:5000"});
+    EXPECT_EQ(keep.pairings, (QStringList{"g0", "g1"}));
+    EXPECT_EQ(keep.rows, QStringList{"1/u0/u1"});
+    EXPECT_EQ(keep.rewards, 2);
+    EXPECT_EQ(keep.rstns, 1);
 }

@@ -98,10 +98,10 @@ QStringList str_List(const TTENRONETSERSequenceObject &s)
 TObj rec_Summary(const TCsmCnt &c)
 {
     return ser_Seq(ser_Str(c.id), ser_Str(c.owner), ser_Str(c.name), ser_Int(c.kind), ser_Int(c.chs),
-                   ser_Str(QStringLiteral("2026-12-12")), ser_Str(QStringLiteral("20:00")), ser_Int(int(c.users.size())),
-                   ser_Int(0), ser_Bool(false), ser_Bool(false), ser_Bool(false), ser_Int(64), ser_Int(0),
-                   ser_Str(QString()), ser_Str(c.stgnote), ser_Bool(false), ser_Int(c.stage), ser_Int(c.round),
-                   ser_Bool(c.active), ser_Bool(false), ser_Bool(true));
+                   ser_Str(QStringLiteral("2026-12-12")), ser_Str(QStringLiteral("20:00")),
+                   ser_Int(int(c.users.size())), ser_Int(0), ser_Bool(false), ser_Bool(false), ser_Bool(false),
+                   ser_Int(64), ser_Int(0), ser_Str(QString()), ser_Str(c.stgnote), ser_Bool(false), ser_Int(c.stage),
+                   ser_Int(c.round), ser_Bool(c.active), ser_Bool(false), ser_Bool(true));
 }
 
 // The full state (37 items) with its registrants in the long form.
@@ -114,9 +114,9 @@ TObj rec_State(const TCsmCnt &c)
     auto body = ser_Seq(ser_Str(c.id), ser_Str(c.owner), ser_Int(0), ser_Int(0), ser_Str(c.name), ser_Int(c.kind),
                         ser_Int(c.chs), ser_Int(0), ser_Int(0), ser_Str(QString()), ser_Int(0), ser_Int(0),
                         ser_Str(QStringLiteral("0")), ser_Str(QString()), ser_Bool(false), ser_Int(0),
-                        ser_Str(QString()), ser_Str(c.stgnote), ser_Str(QString()), ser_Str(QString()),
-                        ser_Bool(false), ser_Int(c.stage), ser_Int(c.round), ser_Bool(c.active), ser_Int(0),
-                        ser_Int(0), ser_Bool(false), ser_Str(QString()), ser_Int(0));
+                        ser_Str(QString()), ser_Str(c.stgnote), ser_Str(QString()), ser_Str(QString()), ser_Bool(false),
+                        ser_Int(c.stage), ser_Int(c.round), ser_Bool(c.active), ser_Int(0), ser_Int(0), ser_Bool(false),
+                        ser_Str(QString()), ser_Int(0));
     body->add(ser_Seq(ser_Int(1800), ser_Int(30), ser_Int(60), ser_Int(3)));
     body->add(ser_Seq(ser_Bool(true), ser_Bool(true), ser_Seq()));
     body->add(ser_Seq());
@@ -202,8 +202,9 @@ void own_Ope(TStandinReq &q)
     c->active = ope == 1;
     if (ope == 1)
         ++c->round;
-    reply(q, 3811, ser_Seq(ser_Str(id), ser_Int(ope), ser_Int(c->stage), ser_Int(c->round), ser_Bool(c->active),
-                           ser_Str(QString())));
+    reply(q, 3811,
+          ser_Seq(ser_Str(id), ser_Int(ope), ser_Int(c->stage), ser_Int(c->round), ser_Bool(c->active),
+                  ser_Str(QString())));
 }
 
 // 3813 [id, [users]] -> 3814 [id, 1, [users]] or 3815 [code].
@@ -253,8 +254,9 @@ void add_Ivt(TStandinReq &q)
     if (err)
         reply(q, 3821, ser_Seq(ser_Str(id), ser_Int(mark), ser_Int(err)));
     else
-        reply(q, 3820, ser_Seq(ser_Str(id), ser_Int(mark), ser_Str(q.conn.uid), ser_Str(nick_Of(q)), ser_Str(amount),
-                               ser_Str(side)));
+        reply(q, 3820,
+              ser_Seq(ser_Str(id), ser_Int(mark), ser_Str(q.conn.uid), ser_Str(nick_Of(q)), ser_Str(amount),
+                      ser_Str(side)));
 }
 
 // Replies that repeat the request's items; the error reply is [code] or [id, code].
@@ -370,8 +372,9 @@ void mng_URgsOpe(TStandinReq &q)
     const QString id = bd.get_Str(0);
     const int side = bd.get_Int(1);
     const QStringList nicks = str_List(bd.get_Seq(2));
-    reply(q, 3858, ser_Seq(ser_Str(id), ser_Int(side), ser_Int(err), str_Seq(err ? QStringList() : nicks),
-                           str_Seq(err ? nicks : QStringList())));
+    reply(q, 3858,
+          ser_Seq(ser_Str(id), ser_Int(side), ser_Int(err), str_Seq(err ? QStringList() : nicks),
+                  str_Seq(err ? nicks : QStringList())));
 }
 
 // 2020 [id, [rooms]] -> 2021 [id, code].
