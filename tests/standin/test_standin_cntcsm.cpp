@@ -2,6 +2,9 @@
 // read back, run, registered for and destroyed, and the error replies a test asks for.
 #include "CStandinClient.h"
 #include "CStandinCntCsm.h"
+#include "CTENROTRANSOBJ_Contests.h"
+
+#include "CKZQXCsmCntClrInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +78,12 @@ TEST_F(StandinCntCsm, AContestIsMadeRunAndDestroyed)
     ASSERT_TRUE(st);
     const auto &clr = st->get_BdSeq().get_Seq(1);
     ASSERT_EQ(clr.count(), 37);
-    EXPECT_EQ(clr.get_Seq(34).count(), 1);
+    // The client's own reader takes it whole.
+    auto rec = trs_SERSeqToCsmCntClrInfo(&clr);
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->qxcsmct_name, "Cup");
+    EXPECT_EQ(rec->qxcsmct_usermap.size(), 1u);
+    EXPECT_TRUE(rec->qxcsmct_usermap.contains("10001"));
 
     game.send(0, 3810, ser_Seq(ser_Str(id), ser_Int(1)));
     auto ope = game.next(1, 3811);

@@ -4,6 +4,11 @@
 #include "CStandinCntCsm.h"
 #include "CStandinTable.h"
 
+#include "CStandinCntRecords.h"
+
+#include "CKZHanvoGmTmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
 #include "CTENROSEROBJ.h"
 
 #include <map>
@@ -94,38 +99,49 @@ QStringList str_List(const TTENRONETSERSequenceObject &s)
     return out;
 }
 
-// The contest summary (22 items) as the client's summary reader reads it.
+// The contest summary as the client's summary reader reads it.
 TObj rec_Summary(const TCsmCnt &c)
 {
-    return ser_Seq(ser_Str(c.id), ser_Str(c.owner), ser_Str(c.name), ser_Int(c.kind), ser_Int(c.chs),
-                   ser_Str(QStringLiteral("2026-12-12")), ser_Str(QStringLiteral("20:00")),
-                   ser_Int(int(c.users.size())), ser_Int(0), ser_Bool(false), ser_Bool(false), ser_Bool(false),
-                   ser_Int(64), ser_Int(0), ser_Str(QString()), ser_Str(c.stgnote), ser_Bool(false), ser_Int(c.stage),
-                   ser_Int(c.round), ser_Bool(c.active), ser_Bool(false), ser_Bool(true));
+    TKZQXContestInfo r;
+    r.qxcnt_seqid = c.id;
+    r.qxcnt_csm_ownusnick = c.owner;
+    r.qxcnt_name = c.name;
+    r.qxcnt_type = c.kind;
+    r.qxcnt_chstype = c.chs;
+    r.qxcnt_usercount = int(c.users.size());
+    r.qxcnt_stginfo = c.stgnote;
+    r.qxcnt_nowstage = c.stage;
+    r.qxcnt_CtRound = c.round;
+    r.qxcnt_stg_Isactive = c.active;
+    return standin_cnt::wr_CsmContestInfo(r);
 }
 
-// The full state (37 items) with its registrants in the long form.
+// The full state with its registrants.
 TObj rec_State(const TCsmCnt &c)
 {
-    auto regs = ser_Seq();
-    for (const QString &u : c.users)
-        regs->add(ser_Seq(ser_Str(u), ser_Str(u), ser_Str(QString()), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0),
-                          ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(0), ser_Int(1)));
-    auto body = ser_Seq(ser_Str(c.id), ser_Str(c.owner), ser_Int(0), ser_Int(0), ser_Str(c.name), ser_Int(c.kind),
-                        ser_Int(c.chs), ser_Int(0), ser_Int(0), ser_Str(QString()), ser_Int(0), ser_Int(0),
-                        ser_Str(QStringLiteral("0")), ser_Str(QString()), ser_Bool(false), ser_Int(0),
-                        ser_Str(QString()), ser_Str(c.stgnote), ser_Str(QString()), ser_Str(QString()), ser_Bool(false),
-                        ser_Int(c.stage), ser_Int(c.round), ser_Bool(c.active), ser_Int(0), ser_Int(0), ser_Bool(false),
-                        ser_Str(QString()), ser_Int(0));
-    body->add(ser_Seq(ser_Int(1800), ser_Int(30), ser_Int(60), ser_Int(3)));
-    body->add(ser_Seq(ser_Bool(true), ser_Bool(true), ser_Seq()));
-    body->add(ser_Seq());
-    body->add(ser_Seq());
-    body->add(ser_Seq());
-    body->add(std::move(regs));
-    body->add(ser_Seq());
-    body->add(ser_Seq());
-    return body;
+    TKZQXCsmCntClrInfo r;
+    r.qxcsmct_seqid = c.id;
+    r.qxcsmct_owusernick = c.owner;
+    r.qxcsmct_name = c.name;
+    r.qxcsmct_cttype = c.kind;
+    r.qxcsmct_chstype = c.chs;
+    r.qxcsmct_stgnote = c.stgnote;
+    r.qxcsmct_nowstage = c.stage;
+    r.qxcsmct_nowround = c.round;
+    r.qxcsmct_stgisactive = c.active;
+    r.qxcsmct_tmrule = std::make_unique<TKZHanvoGmTmMng>();
+    r.qxcsmct_tmrule->tm_all = 1800;
+    r.qxcsmct_tmrule->tm_stp = 30;
+    r.qxcsmct_tmrule->tm_scnd = 60;
+    r.qxcsmct_tmrule->tm_scount = 3;
+    r.qxcsmct_rwdmng = std::make_unique<TKZQXCsmCntRwdMng>();
+    for (const QString &u : c.users) {
+        TKZQXCsmCntUserInfo us;
+        us.csmctuser_id = u;
+        us.csmctuser_nick = u;
+        r.add_OneRgsUsInfo(&us, false);
+    }
+    return standin_cnt::wr_CsmCntClrInfo(r);
 }
 
 TCsmCnt *find_Cnt(TStandinReq &q, const QString &id)
