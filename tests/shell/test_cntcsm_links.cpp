@@ -25,8 +25,8 @@ protected:
     {
         saved = gnrlTargets();
         gnrlTargets() = TKZGnrlTargets();
-        R::clear_AllTrs();
-        qxcnt_ClearRows();
+        // Added to whatever the process registered (a second row of a pair is ignored); the
+        // tables are never cleared here, since the window's tests register once per process.
         reg_QXCntCsmTrs();
         links = std::make_unique<TQXMFormCntCsm>(nullptr);
         bean = std::make_unique<TKZGnrlTrsBean>();
@@ -35,8 +35,6 @@ protected:
     {
         bean.reset();
         links.reset();
-        R::clear_AllTrs();
-        qxcnt_ClearRows();
         gnrlTargets() = saved;
     }
     static void feed(int head, std::unique_ptr<TTENRONETSERObject> body)
