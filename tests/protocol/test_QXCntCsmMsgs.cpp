@@ -8,6 +8,8 @@
 
 #include "CKZHanvoGmTmMng.h"
 
+#include <QDir>
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -454,4 +456,24 @@ TEST_F(QXCntCsmMsgs, StateReplyDeliversTheWholeContest)
     EXPECT_EQ(keep.rows, QStringList{"1/u0/u1"});
     EXPECT_EQ(keep.rewards, 2);
     EXPECT_EQ(keep.rstns, 1);
+}
+
+// Every input the contest-message fuzzer kept: no error escapes, one call at most.
+TEST_F(QXCntCsmMsgs, FuzzCorpusReplays)
+{
+    QDir dir(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_cntcsm"));
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    const auto heads = qxcnt_RecRows();
+    for (const QString &name : names) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray in = f.readAll();
+        if (in.isEmpty())
+            continue;
+        const int head = heads[size_t(quint8(in[0])) % heads.size()].second;
+        EXPECT_LE(feed(1, head, TTENRONETSERCodeUtils::decodeSEROBJ(in.constData() + 1, in.size() - 1)).size(), 1)
+            << name.toStdString();
+    }
+    EXPECT_TRUE(wnd.m_Errors.isEmpty());
 }
