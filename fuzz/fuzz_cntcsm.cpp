@@ -68,10 +68,7 @@ public:
     {
         ++calls;
     }
-    void dRec_Cmc_MngURgsOpe(const QString &, int, int, const QStringList &, const QStringList &) override
-    {
-        ++calls;
-    }
+    void dRec_Cmc_MngURgsOpe(const QString &, int, int, const QStringList &, const QStringList &) override { ++calls; }
     void dRec_Cmc_MngURgs(const QString &, int, const QStringList &, const QStringList &) override { ++calls; }
     void dRec_CmC_RgsUsMove(const QString &, int, int, const QStringList &) override { ++calls; }
     void dRec_CmC_RgsUsMoveErr(int) override { ++calls; }

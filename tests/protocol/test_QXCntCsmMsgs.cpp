@@ -1,6 +1,7 @@
 #include "CQXCntCsmRec.h"
 
 #include "CFrameRecWnd.h"
+#include "CStandinCntCsm.h"
 #include "CStandinCntRecords.h"
 #include "CQXCntTrs.h"
 #include "CTENRONETTransActionRoot.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 // The contest-game and club-organised contest message classes over their real registration.
@@ -476,4 +478,21 @@ TEST_F(QXCntCsmMsgs, FuzzCorpusReplays)
             << name.toStdString();
     }
     EXPECT_TRUE(wnd.m_Errors.isEmpty());
+}
+
+// The stand-in's copy of every head: the good body calls its receiver once, the broken one never.
+TEST_F(QXCntCsmMsgs, StandinNoticesAreTakenOrDropped)
+{
+    std::set<int> heads;
+    for (const TStandinCntCsmNotice &n : standin_CntCsmNotices()) {
+        SCOPED_TRACE(n.head);
+        heads.insert(n.head);
+        EXPECT_EQ(feed(1, n.head, n.good()).size(), 1);
+        EXPECT_TRUE(feed(1, n.head, n.broken()).isEmpty());
+    }
+    // Every received head of the family has its copy.
+    std::set<int> rows;
+    for (const auto &[kind, head] : qxcnt_RecRows())
+        rows.insert(head);
+    EXPECT_EQ(heads, rows);
 }

@@ -7,6 +7,7 @@
 #include "CStandinCntRecords.h"
 
 #include "CKZHanvoGmTmMng.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTENROSEROBJ.h"
@@ -404,7 +405,158 @@ void mng_RmDel(TStandinReq &q)
     reply(q, 2021, ser_Seq(ser_Str(bd.get_Str(0)), ser_Int(err)));
 }
 
+// ---- what the client receives
+
+TObj S(const char *s)
+{
+    return ser_Str(QString::fromUtf8(s));
+}
+TObj I(int v)
+{
+    return ser_Int(v);
+}
+TObj B(bool v)
+{
+    return ser_Bool(v);
+}
+template <class... A> TObj Q(A &&...a)
+{
+    return ser_Seq(std::forward<A>(a)...);
+}
+TObj vtb(const char *gmid)
+{
+    TKZQXCntUsVsTableInfo v;
+    v.usvt_gmid = QString::fromUtf8(gmid);
+    v.usvt_ctrnd = 1;
+    v.usvt_usid_1 = QStringLiteral("10002");
+    v.usvt_usid_2 = QStringLiteral("10003");
+    return standin_cnt::wr_CsmUsVsTableInfo(v);
+}
+TObj summary()
+{
+    TCsmCnt c;
+    c.id = QStringLiteral("CSM~0~90");
+    c.owner = QStringLiteral("Bob");
+    c.name = QStringLiteral("Cup");
+    return rec_Summary(c);
+}
+TObj clrState()
+{
+    TCsmCnt c;
+    c.id = QStringLiteral("CSM~0~90");
+    c.owner = QStringLiteral("Bob");
+    c.name = QStringLiteral("Cup");
+    c.users = QStringList{"10002", "10003"};
+    return rec_State(c);
+}
+
+template <TObj (*F)()> TObj cut_Last()
+{
+    TObj b = F();
+    auto &items = static_cast<TTENRONETSERSequenceObject &>(*b).the_value;
+    if (!items.empty())
+        items.pop_back();
+    return b;
+}
+TObj an_Int()
+{
+    return I(1);
+}
+
+#define STANDIN_CNTCSM_SAMPLE(name, expr)                                                                              \
+    TObj name()                                                                                                        \
+    {                                                                                                                  \
+        return expr;                                                                                                   \
+    }
+STANDIN_CNTCSM_SAMPLE(s5001, Q(I(7), I(30), B(true)))
+STANDIN_CNTCSM_SAMPLE(s5002, Q(I(7), B(false)))
+STANDIN_CNTCSM_SAMPLE(s5004, Q(I(7), S("g1"), S("10002"), B(false), I(1800), I(30), I(60), I(3)))
+STANDIN_CNTCSM_SAMPLE(s5005, Q(I(7), S("c1"), S("g1"), S("10002"), S("Bob"), I(12), I(1500), S("10003"), S("Cid"), I(9),
+                               I(1400), I(60), B(false), B(false), Q(S("10002"), S("10003"))))
+STANDIN_CNTCSM_SAMPLE(s3802, Q(I(13), I(17003)))
+STANDIN_CNTCSM_SAMPLE(s3804, Q(I(2), clrState()))
+STANDIN_CNTCSM_SAMPLE(s3805, Q(I(2), I(17005)))
+STANDIN_CNTCSM_SAMPLE(s3811, Q(S("CSM~0~90"), I(2), I(3), I(1), B(true), S("")))
+STANDIN_CNTCSM_SAMPLE(s3812, Q(S("CSM~0~90"), I(2), I(17001)))
+STANDIN_CNTCSM_SAMPLE(s3814, Q(S("CSM~0~90"), I(1), Q(S("10002"))))
+STANDIN_CNTCSM_SAMPLE(s3815, Q(I(17002)))
+STANDIN_CNTCSM_SAMPLE(s3817, Q(S("CSM~0~90"), S("10002"), S("Bob"), I(1)))
+STANDIN_CNTCSM_SAMPLE(s3818, Q(S("CSM~0~90"), I(17004)))
+STANDIN_CNTCSM_SAMPLE(s3820, Q(S("CSM~0~90"), I(5), S("10002"), S("Bob"), S("5000000000"), S("10002")))
+STANDIN_CNTCSM_SAMPLE(s3821, Q(S("CSM~0~90"), I(5), I(17006)))
+STANDIN_CNTCSM_SAMPLE(s3823, Q(S("CSM~0~90"), S("10002"), I(100)))
+STANDIN_CNTCSM_SAMPLE(s3824, Q(I(17007)))
+STANDIN_CNTCSM_SAMPLE(s3826, Q(S("CSM~0~90"), I(1), Q(I(11), I(12))))
+STANDIN_CNTCSM_SAMPLE(s3827, Q(S("CSM~0~90"), I(17008)))
+STANDIN_CNTCSM_SAMPLE(s3831, Q(S("CSM~0~90"), I(1), Q(vtb("g1"), vtb("g2")), Q(Q(Q(S("1"), S("10002"))))))
+STANDIN_CNTCSM_SAMPLE(s3832, Q(S("CSM~0~90"), I(17009)))
+STANDIN_CNTCSM_SAMPLE(s3834, Q(S("CSM~0~90"), I(2), B(true), S("note"), Q(S("g1"))))
+STANDIN_CNTCSM_SAMPLE(s3835, Q(I(17010)))
+STANDIN_CNTCSM_SAMPLE(s3837, Q(S("CSM~0~90"), S("stage")))
+STANDIN_CNTCSM_SAMPLE(s3838, Q(I(17011)))
+STANDIN_CNTCSM_SAMPLE(s3840, Q(S("CSM~0~90"), I(1800), I(30), I(60), I(3)))
+STANDIN_CNTCSM_SAMPLE(s3841, Q(I(17012)))
+STANDIN_CNTCSM_SAMPLE(s3845, Q(S("CSM~0~90"), S("10002"), S("W+R"), I(1)))
+STANDIN_CNTCSM_SAMPLE(s3846, Q(S("CSM~0~90"), I(17013)))
+STANDIN_CNTCSM_SAMPLE(s3851, Q(S("CSM~0~90"), S("note")))
+STANDIN_CNTCSM_SAMPLE(s3852, Q(S("CSM~0~90"), I(17014)))
+STANDIN_CNTCSM_SAMPLE(s3854, S("CSM~0~90"))
+STANDIN_CNTCSM_SAMPLE(s3855, Q(S("CSM~0~90"), I(17015)))
+STANDIN_CNTCSM_SAMPLE(s3856, Q(S("CSM~0~90"), Q(vtb("g3"))))
+STANDIN_CNTCSM_SAMPLE(s3858, Q(S("CSM~0~90"), I(1), I(0), Q(S("Bob")), Q()))
+STANDIN_CNTCSM_SAMPLE(s3859, Q(S("CSM~0~90"), I(2), Q(S("10002")), Q(S("Bob"))))
+STANDIN_CNTCSM_SAMPLE(s3861, Q(S("CSM~0~90"), I(1), I(2), Q(S("10002"))))
+STANDIN_CNTCSM_SAMPLE(s3862, Q(I(17016)))
+STANDIN_CNTCSM_SAMPLE(s3864, Q(S("CSM~0~90"), B(true), I(0)))
+STANDIN_CNTCSM_SAMPLE(s3866, Q(S("CSM~0~90"), B(false), I(1)))
+STANDIN_CNTCSM_SAMPLE(s3867, Q(S("CSM~0~90"), S("10002"), I(1), I(2), I(3), I(4), I(5), I(6), I(7), I(8), I(9)))
+STANDIN_CNTCSM_SAMPLE(s3611, Q(S("CSM~0~90"), S("1,2")))
+STANDIN_CNTCSM_SAMPLE(s3612, Q(S("CSM~0~90"), I(17017)))
+STANDIN_CNTCSM_SAMPLE(s3614, Q(S("CSM~0~90"), I(4)))
+STANDIN_CNTCSM_SAMPLE(s3615, Q(S("CSM~0~90"), I(17018)))
+STANDIN_CNTCSM_SAMPLE(s2021, Q(S("CSM~0~90"), I(0)))
+#undef STANDIN_CNTCSM_SAMPLE
+
 } // namespace standin_cntcsm
+
+const std::vector<TStandinCntCsmNotice> &standin_CntCsmNotices()
+{
+    using namespace standin_cntcsm;
+    // A one-value body or a record body breaks as an Integer, a list body without its last item.
+    static const std::vector<TStandinCntCsmNotice> all = {
+        {5001, &s5001, &cut_Last<s5001>}, {5002, &s5002, &cut_Last<s5002>}, {5004, &s5004, &cut_Last<s5004>},
+        {5005, &s5005, &cut_Last<s5005>}, {3801, &summary, &an_Int},        {3802, &s3802, &cut_Last<s3802>},
+        {3804, &s3804, &cut_Last<s3804>}, {3805, &s3805, &cut_Last<s3805>}, {3811, &s3811, &cut_Last<s3811>},
+        {3812, &s3812, &cut_Last<s3812>}, {3814, &s3814, &cut_Last<s3814>}, {3815, &s3815, &cut_Last<s3815>},
+        {3817, &s3817, &cut_Last<s3817>}, {3818, &s3818, &cut_Last<s3818>}, {3820, &s3820, &cut_Last<s3820>},
+        {3821, &s3821, &cut_Last<s3821>}, {3823, &s3823, &cut_Last<s3823>}, {3824, &s3824, &cut_Last<s3824>},
+        {3826, &s3826, &cut_Last<s3826>}, {3827, &s3827, &cut_Last<s3827>}, {3831, &s3831, &cut_Last<s3831>},
+        {3832, &s3832, &cut_Last<s3832>}, {3834, &s3834, &cut_Last<s3834>}, {3835, &s3835, &cut_Last<s3835>},
+        {3837, &s3837, &cut_Last<s3837>}, {3838, &s3838, &cut_Last<s3838>}, {3840, &s3840, &cut_Last<s3840>},
+        {3841, &s3841, &cut_Last<s3841>}, {3845, &s3845, &cut_Last<s3845>}, {3846, &s3846, &cut_Last<s3846>},
+        {3851, &s3851, &cut_Last<s3851>}, {3852, &s3852, &cut_Last<s3852>}, {3854, &s3854, &an_Int},
+        {3855, &s3855, &cut_Last<s3855>}, {3856, &s3856, &cut_Last<s3856>}, {3858, &s3858, &cut_Last<s3858>},
+        {3859, &s3859, &cut_Last<s3859>}, {3861, &s3861, &cut_Last<s3861>}, {3862, &s3862, &cut_Last<s3862>},
+        {3864, &s3864, &cut_Last<s3864>}, {3866, &s3866, &cut_Last<s3866>}, {3867, &s3867, &cut_Last<s3867>},
+        {3611, &s3611, &cut_Last<s3611>}, {3612, &s3612, &cut_Last<s3612>}, {3614, &s3614, &cut_Last<s3614>},
+        {3615, &s3615, &cut_Last<s3615>}, {2021, &s2021, &cut_Last<s2021>},
+    };
+    return all;
+}
+
+bool standin_CntCsmNotify(TStandinServer &srv, const QString &uid, int head, std::unique_ptr<TTENRONETSERObject> body)
+{
+    if (!body)
+        return false;
+    for (const auto &st : srv.srv_States) {
+        const auto u = st->users.constFind(uid);
+        if (u != st->users.cend() && u->conn) {
+            srv.send(*u->conn, 1, head, std::move(body));
+            return true;
+        }
+    }
+    return false;
+}
 
 void standin_CntCsmAskErr(TStandinServer &srv, int reqhead, int errcode)
 {
