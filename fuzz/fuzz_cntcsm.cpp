@@ -26,6 +26,9 @@ public:
     {
         ++calls;
     }
+    void dRec_UsRjtGm(int, const QString &) override { ++calls; }
+    void dRec_JSPSCnt_NewCntGame(const TList<TKZQXGameInfo> &) override { ++calls; }
+    void dRec_JSPSCnt_CntGmDel(const QString &, const QString &, bool, const QStringList &) override { ++calls; }
     void dRec_CmC_AppCrt(const TKZQXContestInfo &) override { ++calls; }
     void dRec_CmC_AppCrt_Err(int, int) override { ++calls; }
     void dRec_CmC_ApClrIf(int, const TKZQXCsmCntClrInfo &) override { ++calls; }

@@ -23,6 +23,8 @@ enum class TRoomKind {
     SGFMaker, // Go record maker, room number -101
     PlayCC,   // Chinese-chess play room (player or look-on)
     PlayIC,   // chess play room (player or look-on)
+    PlayPD,   // draughts play room (player or look-on)
+    CntGmPD,  // draughts contest game room in a tab
 };
 
 // Makes room frames by kind. Each room's issue fills in its kind; a kind the program cannot

@@ -3,6 +3,7 @@
 // window.
 #include "CFramePlayGoRoom.h"
 
+#include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CTENROSettingInfoDic.h"
@@ -13,9 +14,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -27,45 +25,6 @@
 namespace frameplaygo_users {
 constexpr int kColUsid = 4;
 constexpr int kColLevel = 1;
-
-// A double click on the chat field sends it, as Enter does.
-class TChatDblClick : public QObject
-{
-public:
-    TChatDblClick(TFramePlayGoRoom *frame) : QObject(frame), m_frame(frame) { }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick)
-            m_frame->Edit_ChatKeyPress();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    TFramePlayGoRoom *m_frame;
-};
-
-// The chat pane is no browser: F5 does not reload it and a right double click does nothing.
-class TChatPaneKeys : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_F5)
-                return true;
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent *>(e)->button() == Qt::RightButton)
-                return true;
-            break;
-        default: break;
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
 
 const TTenroUserInfo *hallUser(const QString &usid)
 {
@@ -255,9 +214,8 @@ void TFramePlayGoRoom::ini_UsersCtrls()
     disconnect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, SWeb_ChatInfo, nullptr);
     connect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pt) { PopMenu_WBOpe->popup(WBsw_ChatInfo->viewport()->mapToGlobal(pt)); });
-    auto *keys = new TChatPaneKeys(this);
-    WBsw_ChatInfo->installEventFilter(keys);
-    WBsw_ChatInfo->viewport()->installEventFilter(keys);
+    TKZChatPaneGuard::install(
+        Edit_Chat, [this] { Edit_ChatKeyPress(); }, WBsw_ChatInfo);
     connect(MnWBOpe_IncFtSz, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::inc_WbFtSize);
     connect(MnWBOpe_DscFtSz, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::dec_WbFtSize);
     connect(MnWBOpe_DftFtSz, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::dft_WbFtSize);
@@ -274,7 +232,6 @@ void TFramePlayGoRoom::ini_UsersCtrls()
     }
 
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFramePlayGoRoom::Edit_ChatKeyPress);
-    Edit_Chat->installEventFilter(new TChatDblClick(this));
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, &TFramePlayGoRoom::Btn_ChatImgsClick);
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, &TFramePlayGoRoom::Btn_PreChatMsgClick);
     connect(Memo_ResultInfo, &QTextEdit::textChanged, this, [this] {

@@ -1,5 +1,9 @@
 #include "CFrameICHSPlayRoom.h"
 
+#include "CKZChatPaneGuard.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTENROSettingInfoDic.h"
+
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
@@ -46,6 +50,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     Mng_GamePlay->ini_Board();
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_UserMenu();
+    set_BtnSkins();
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
     Timer_Cal->setTimerType(Qt::PreciseTimer);
@@ -58,6 +63,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     set_ButtonOpe();
     set_CanChat(true);
+    add_SysOpeTips();
 }
 
 TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
@@ -86,73 +92,10 @@ void TFrameICHSPlayRoom::build_Controls()
 {
     auto *lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
-    auto *left = new QVBoxLayout;
-    Panel_LeftTopBase = new QWidget(this);
-    Panel_LeftTopBase->setMinimumSize(480, 480);
-    left->addWidget(Panel_LeftTopBase, 1);
-    auto *tools = new QHBoxLayout;
-    Btn_Regret = new QPushButton(tenroText("CAP_REGRET"), this);
-    Btn_StandOff = new QPushButton(tenroText("CAP_STANDOFF"), this);
-    Btn_ToLoss = new QPushButton(tenroText("CAP_TOLOSS"), this);
-    Btn_BgDiscuss = new QPushButton(tenroText("CAP_BGDISCUSS"), this);
-    Btn_DiscussOver = new QPushButton(tenroText("CAP_DISCUSSOVER"), this);
-    Btn_FPStart = new QPushButton(QStringLiteral("|<"), this);
-    Btn_FPPres = new QPushButton(QStringLiteral("<"), this);
-    Btn_FPNext = new QPushButton(QStringLiteral(">"), this);
-    Btn_FPEnd = new QPushButton(QStringLiteral(">|"), this);
-    Btn_FPPres5 = new QPushButton(QStringLiteral("<<"), this);
-    Btn_FPNext5 = new QPushButton(QStringLiteral(">>"), this);
-    Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
-    Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
-    Btn_RecPower = new QPushButton(tenroText("CAP_RECPOWER"), this);
-    Btn_ClearMark = new QPushButton(tenroText("CAP_CLEARMARK"), this);
-    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), this);
-    for (QPushButton *b :
-         {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_DiscussOver, Btn_FPStart, Btn_FPPres5, Btn_FPPres,
-          Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark, Btn_RExtRoom})
-        tools->addWidget(b);
-    const char *const names[] = {"Btn_Regret",      "Btn_StandOff", "Btn_ToLoss",    "Btn_BgDiscuss",
-                                 "Btn_DiscussOver", "Btn_FPStart",  "Btn_FPPres5",   "Btn_FPPres",
-                                 "Btn_FPNext",      "Btn_FPNext5",  "Btn_FPEnd",     "Btn_Study",
-                                 "Btn_Restore",     "Btn_RecPower", "Btn_ClearMark", "Btn_RExtRoom"};
-    QPushButton *const btns[] = {Btn_Regret,  Btn_StandOff, Btn_ToLoss,    Btn_BgDiscuss, Btn_DiscussOver, Btn_FPStart,
-                                 Btn_FPPres5, Btn_FPPres,   Btn_FPNext,    Btn_FPNext5,   Btn_FPEnd,       Btn_Study,
-                                 Btn_Restore, Btn_RecPower, Btn_ClearMark, Btn_RExtRoom};
-    for (int i = 0; i < int(std::size(btns)); ++i)
-        btns[i]->setObjectName(QLatin1String(names[i]));
-    ChkBox_AddMark = new QCheckBox(tenroText("CAP_ADDMARK"), this);
-    ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
-    ChkBox_AddMark->setEnabled(false);
-    tools->addWidget(ChkBox_AddMark);
-    left->addLayout(tools);
-    lay->addLayout(left, 3);
+    build_LeftSide();
+    lay->addWidget(Panel_LeftBase, 3);
 
     auto *right = new QVBoxLayout;
-    auto player = [this, right](QLabel *&name, QLabel *&clock, QLabel *&flag) {
-        auto *row = new QHBoxLayout;
-        name = new QLabel(this);
-        clock = new QLabel(QStringLiteral("00:00"), this);
-        flag = new QLabel(QStringLiteral("★"), this);
-        flag->hide();
-        row->addWidget(name, 1);
-        row->addWidget(flag);
-        row->addWidget(clock);
-        right->addLayout(row);
-    };
-    player(Label_WTName, SpTm_Wt_AllTm, Img_RstF_WT);
-    player(Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK);
-    Label_LmtmInfo = new QLabel(this);
-    Label_StpTmInfo = new QLabel(this);
-    Img_RstF_EQ = new QLabel(QStringLiteral("="), this);
-    Img_RstF_EQ->hide();
-    ShpLabel_DisCont = new QLabel(QStringLiteral("05 : 00"), this);
-    ShpLabel_DisCont->hide();
-    auto *tm = new QHBoxLayout;
-    tm->addWidget(Label_LmtmInfo);
-    tm->addWidget(Label_StpTmInfo);
-    tm->addWidget(Img_RstF_EQ);
-    tm->addWidget(ShpLabel_DisCont);
-    right->addLayout(tm);
     Memo_ResultInfo = new QTextEdit(this);
     Memo_ResultInfo->setReadOnly(true);
     right->addWidget(Memo_ResultInfo, 1);
@@ -166,11 +109,11 @@ void TFrameICHSPlayRoom::build_Controls()
     Web_Chat = new QTextBrowser(this);
     right->addWidget(Web_Chat, 1);
     auto *chatline = new QHBoxLayout;
-    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), this);
+    Btn_PreChatMsg = crt_Btn(this, "PRECHAT_TITLE");
     Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
     Edit_Chat = new QLineEdit(this);
     Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = new QPushButton(this);
+    Btn_ChatImgs = new TKZImgGdiBitBtn(this);
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
     Btn_ChatImgs->setFixedSize(22, 22);
     chatline->addWidget(Btn_PreChatMsg);
@@ -192,41 +135,49 @@ void TFrameICHSPlayRoom::build_Controls()
     });
     // A cleared pane keeps its room links.
     connect(SWeb_ChatInfo->MnWBFontOpe_ClrCnt, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::add_CmimHook);
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
     });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
     auto *rbtns = new QHBoxLayout;
-    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), this);
+    Btn_RStudy = crt_Btn(this, "CAP_STUDYGO");
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RStudy->setToolTip(tenroText("CAP_STUDYGO"));
-    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), this);
+    Btn_RMenu = crt_Btn(this, "CAP_MENU");
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
     Btn_RMenu->setToolTip(tenroText("CAP_MENU"));
     rbtns->addWidget(Btn_RStudy);
     rbtns->addWidget(Btn_RMenu);
+    rbtns->addWidget(Btn_RExtRoom);
     right->addLayout(rbtns);
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
-    lay->addLayout(right, 1);
+    TKZChatPaneGuard::install(
+        Edit_Chat, [this] { Edit_ChatReturn(); }, Web_Chat);
+    Panel_RightBase = new QWidget(this);
+    Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
+    Panel_RightBase->setFixedWidth(262);
+    right->setContentsMargins(0, 0, 0, 0);
+    Panel_RightBase->setLayout(right);
+    lay->addWidget(Panel_RightBase);
 
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] { fp_Begin(); });
-    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
-    connect(Btn_FPStart, &QPushButton::clicked, this, [this] { fp_Step(ICFP_BKST); });
-    connect(Btn_FPPres5, &QPushButton::clicked, this, [this] { fp_Step(ICFP_BK5); });
-    connect(Btn_FPPres, &QPushButton::clicked, this, [this] { fp_Step(ICFP_BKONE); });
-    connect(Btn_FPNext, &QPushButton::clicked, this, [this] { fp_Step(ICFP_FDONE); });
-    connect(Btn_FPNext5, &QPushButton::clicked, this, [this] { fp_Step(ICFP_FD5); });
-    connect(Btn_FPEnd, &QPushButton::clicked, this, [this] { fp_Step(ICFP_FDED); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(); });
-    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(); });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { fp_ClearMark(); });
+    connect(Btn_Regret, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RegretClick(); });
+    connect(Btn_StandOff, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StandOffClick(); });
+    connect(Btn_ToLoss, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ToLossClick(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RExtRoomClick(); });
+    connect(Btn_BgDiscuss, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Begin(); });
+    connect(Btn_DiscussOver, &TKZImgGdiBitBtn::clicked, this, [this] { fp_End(true); });
+    connect(Btn_FPStart, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_BKST); });
+    connect(Btn_FPPres5, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_BK5); });
+    connect(Btn_FPPres, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_BKONE); });
+    connect(Btn_FPNext, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_FDONE); });
+    connect(Btn_FPNext5, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_FD5); });
+    connect(Btn_FPEnd, &TKZImgGdiBitBtn::clicked, this, [this] { fp_Step(ICFP_FDED); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { fp_BgStudy(); });
+    connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] { fp_EdStudy(); });
+    connect(Btn_RecPower, &TKZImgGdiBitBtn::clicked, this, [this] { fp_OwnRecDsPower(); });
+    connect(Btn_ClearMark, &TKZImgGdiBitBtn::clicked, this, [this] { fp_ClearMark(); });
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->add_mode = on ? 2 : -1; });
 }
 
@@ -542,8 +493,22 @@ void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString &scmid)
 
 void TFrameICHSPlayRoom::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)
 {
-    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick,
-                                                           dgminfo.sdgm_uslvstr, dgminfo.sdgm_note, QString(), false));
+    QString lev, icon;
+    if (m_Host)
+        m_Host->doSet_UsWebScrLvAndIcImgUrl(dgminfo.sdgm_usid, IC_CHSTYPE, lev, icon);
+    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick, lev,
+                                                           dgminfo.sdgm_note, icon, false));
+}
+
+void TFrameICHSPlayRoom::add_SysOpeTips()
+{
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (!m_Host || !st || !st->INFO_USER_IsRmOpeTips || is_AddSystpInfo)
+        return;
+    const QStringList tips = m_Host->get_SysOpeTipInfo_RmOpe();
+    for (int i = 0; i < tips.size() && i < 3; ++i)
+        add_ChatMsg(tips[i]);
+    is_AddSystpInfo = true;
 }
 
 // ---- the user pop-up menu
@@ -593,7 +558,7 @@ void TFrameICHSPlayRoom::build_UserMenu()
             if (m_Host)
                 act(m_Host, get_RoomNum());
         });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (set_UserOptMenu())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });

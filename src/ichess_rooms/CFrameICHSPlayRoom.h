@@ -21,6 +21,7 @@ class QCheckBox;
 class QAction;
 class QMenu;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTextBrowser;
 class QTextEdit;
 class QTimer;
@@ -69,21 +70,34 @@ public:
     // Chat lines and diagrams may be sent from this room.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
+    // The room-operation tips were put into the chat pane.
+    bool is_AddSystpInfo = false;
     bool Chat_Told = false;
     // Grows with every arrangement and game: answers to questions of an earlier one are dropped.
     int32_t Gm_Serial = 0;
 
     // ---- controls
+    // Left: the player column and the board above the tool panels; right: information and chat.
+    QWidget *Panel_LeftBase = nullptr, *Panel_LtTopBase = nullptr, *Panel_RightBase = nullptr;
+    QWidget *Panel_GMUsBase = nullptr, *Panel_FstUser = nullptr, *Panel_SctUser = nullptr;
+    QWidget *Panel_GmTimeInfo = nullptr;
+    QWidget *Panel_LeftBotmBase = nullptr, *Panel_LeftBtomTools = nullptr, *Panel_GmStudyTools = nullptr;
+    QLabel *Image_WTFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
+    // The board panel's corner buttons: full screen, tool bar, coordinates, board turned.
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr;
+    TKZImgGdiBitBtn *Btn_TrsBoard = nullptr;
+    // The tool panels below the board are shown (the corner button hides them).
+    bool Tools_Shown = true;
     QWidget *Panel_LeftTopBase = nullptr;
     QLabel *Label_WTName = nullptr, *Label_BlackName = nullptr;
     QLabel *SpTm_Wt_AllTm = nullptr, *SpTm_BK_AllTm = nullptr;
     QLabel *Img_RstF_WT = nullptr, *Img_RstF_BK = nullptr, *Img_RstF_EQ = nullptr;
     QLabel *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr, *ShpLabel_DisCont = nullptr;
-    QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr;
-    QPushButton *Btn_BgDiscuss = nullptr, *Btn_DiscussOver = nullptr;
-    QPushButton *Btn_FPStart = nullptr, *Btn_FPPres = nullptr, *Btn_FPNext = nullptr, *Btn_FPEnd = nullptr;
-    QPushButton *Btn_FPPres5 = nullptr, *Btn_FPNext5 = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr;
-    QPushButton *Btn_RecPower = nullptr, *Btn_ClearMark = nullptr, *Btn_RStudy = nullptr;
+    TKZImgGdiBitBtn *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr;
+    TKZImgGdiBitBtn *Btn_BgDiscuss = nullptr, *Btn_DiscussOver = nullptr;
+    TKZImgGdiBitBtn *Btn_FPStart = nullptr, *Btn_FPPres = nullptr, *Btn_FPNext = nullptr, *Btn_FPEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_FPPres5 = nullptr, *Btn_FPNext5 = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr;
+    TKZImgGdiBitBtn *Btn_RecPower = nullptr, *Btn_ClearMark = nullptr, *Btn_RStudy = nullptr;
     // Ticked: clicks on the board in free study add letter marks.
     QCheckBox *ChkBox_AddMark = nullptr;
     QTextEdit *Memo_ResultInfo = nullptr;
@@ -91,7 +105,7 @@ public:
     QLineEdit *Edit_Chat = nullptr;
     // The chat pane's links (users, diagrams, rooms) and its font and clear menu.
     TKZWebBSUtil *SWeb_ChatInfo = nullptr;
-    QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
+    TKZImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
     // The chosen emoticon is appended to the chat line.
     void Btn_ChatImgsClick();
     // Rows by the room-frame base: nickname, level, wins, losses and the hidden user id.
@@ -108,6 +122,18 @@ public:
     // ---- room slots
     void reset_GoImg(TTenroResourceMIX *resmix) override;
     void reset_WebFont() override;
+    // The main window's room-operation tips, once, when the setting asks for them.
+    void add_SysOpeTips();
+    // A player's face picture (resource face id); nothing when there is no such face.
+    void set_UsFace(const QString &fcid, bool isblack);
+    // The player column: 112 wide until the board leaves room, the own side at the bottom.
+    void place_PlayerPanels();
+    // The corner buttons follow the board panel's size.
+    void place_BoardButtons();
+    // The game tools, or the review tools during a review, centred under the board.
+    void place_ToolPanels();
+    // Shows or hides the tool panels below the board.
+    void Btn_ShowToolsClick();
     int get_RoomType() const override { return SFRM_TYPE; }
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;
@@ -219,7 +245,7 @@ public:
     QAction *MenuUsMNG_FBTPTCom = nullptr;
     void set_MenuOpe(const QString &usid);
     // ---- the room-options menu (Btn_RMenu): call a moderator, or judge the game as one
-    QPushButton *Btn_RMenu = nullptr;
+    TKZImgGdiBitBtn *Btn_RMenu = nullptr;
     QMenu *R_UsOptMenu = nullptr, *Menu_CallMng = nullptr, *Menu_MngJdgGmRes = nullptr;
     QAction *Menu_GmRogue = nullptr, *Menu_RmImpolite = nullptr;
     QAction *Menu_MngJdgBKWin = nullptr, *Menu_MngJdgBKLoss = nullptr, *Menu_MngJdgHe = nullptr;
@@ -307,6 +333,12 @@ private:
     void do_GmRegret();
     void show_RstFlags(const QString &ovrst);
     void build_Controls();
+    void build_LeftSide();
+    // A skinned button with the text of a language key (none for a picture button).
+    static TKZImgGdiBitBtn *crt_Btn(QWidget *parent, const char *key);
+    // The skins and pictures of the buttons, from the main window's fonts and the resources.
+    void set_BtnSkins();
+    bool eventFilter(QObject *obj, QEvent *e) override;
     void build_UserMenu();
     QString nick_Of(const QString &usid) const;
     void fill_Record(const QString &ovrst);

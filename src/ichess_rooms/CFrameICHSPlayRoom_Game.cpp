@@ -1,6 +1,7 @@
 #include "CFrameICHSPlayRoom.h"
 
 #include "CKZICGMPlayMng.h"
+#include "CKZImgGdiBitBtn.h"
 #include "IICPlayRoomHost.h"
 
 #include "CKZICBoard.h"
@@ -193,6 +194,13 @@ void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString &ownerid, const QStrin
     };
     Label_WTName->setText(shown(wtusnick, wtlevel));
     Label_BlackName->setText(shown(bkusnick, bklevel));
+    for (const bool black : {false, true}) {
+        const QString &id = black ? gm_usid_bk : gm_usid_wt;
+        const bool own = m_Host && id == m_Host->get_OwnUserId();
+        const TTenroUserInfo *us = own ? tenroCtx().USER_INFO : (m_Host ? m_Host->get_UserInfo_InAll(id) : nullptr);
+        if (us)
+            set_UsFace(us->user_faceid, black);
+    }
     // The players come first in the user list, marked with their colours.
     set_UserListGMOrder();
 }
@@ -876,8 +884,11 @@ QString TFrameICHSPlayRoom::get_LastGmQPInfo() const
 
 void TFrameICHSPlayRoom::set_ButtonOpe()
 {
-    for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_FPStart, Btn_FPPres5, Btn_FPPres,
-                           Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark})
+    place_ToolPanels();
+    place_PlayerPanels();
+    for (TKZImgGdiBitBtn *b :
+         {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext,
+          Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark})
         b->setEnabled(false);
     // Marks are added only in free study, by the holder of the review power.
     const bool marking = Is_InDiscuss && is_SelfChgDiscuss() && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_STUDY;
@@ -900,9 +911,9 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
         if (!is_SelfChgDiscuss())
             return;
         const bool study = Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_STUDY;
-        for (QPushButton *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres})
+        for (TKZImgGdiBitBtn *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres})
             b->setEnabled(true);
-        for (QPushButton *b : {Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study})
+        for (TKZImgGdiBitBtn *b : {Btn_FPNext, Btn_FPNext5, Btn_FPEnd, Btn_Study})
             b->setEnabled(!study);
         Btn_Restore->setEnabled(study);
         Btn_ClearMark->setEnabled(study);

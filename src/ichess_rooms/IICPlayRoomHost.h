@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,8 @@ public:
     // Asks the main window to close the room's tab; the frame is freed later, never in this call.
     virtual void post_CloseRoom(int32_t roomnum) = 0;
     virtual void update_FormCaption() = 0;
+    // Full screen of the main window on or off.
+    virtual void opt_FullScreen() = 0;
     // The own user takes part in arranging a game (the main window's USIs_GmRsting).
     virtual void set_GmRsting(bool isrsting) = 0;
     // Heartbeat of a running game (request 1953).
@@ -37,6 +40,10 @@ public:
     // The word filter matches the text; the civility tip shown instead of sending it (HTML).
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
+    // The room-operation tips (HTML lines) a new room shows when the setting asks for them.
+    virtual QStringList get_SysOpeTipInfo_RmOpe() const = 0;
+    // A user's level text and icon for a chat line of that game kind; empty when unknown.
+    virtual void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) = 0;
     // The room link of a chat line: asks to enter that room.
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
     // The preset chat menu, its choice going to the room.

@@ -16,6 +16,10 @@ class ILinkRelay;
 class IGoReturnRelay;
 class ISchoolRelay;
 class IMailRelay;
+class IQXCntArea;
+class IQXCntMngDlg;
+class IQXCntOpeDlg;
+class IQXGrpCntDlg;
 class IMoneyRelay;
 class IPropsRelay;
 class IRecordListRelay;
@@ -50,6 +54,12 @@ struct TKZGnrlTargets
     IMoneyRelay *money_relay = nullptr;
     IPropsRelay *props_relay = nullptr;
     IRecordListRelay *record_relay = nullptr;
+    // The contest zone, and the official contest console, participants' view and club contest
+    // dialog while the main window has them registered.
+    IQXCntArea *cnt_area = nullptr;
+    IQXCntMngDlg *cnt_mngdlg = nullptr;
+    IQXCntOpeDlg *cnt_opedlg = nullptr;
+    IQXGrpCntDlg *grpcnt_dlg = nullptr;
     IGnrlTradeMainWnd *trade_wnd = nullptr;
     // Club-organised contests, contest rooms, and each game kind's room-waiting handler (0-3).
     IQXCsmCntViews *csm_views = nullptr;
@@ -123,6 +133,166 @@ public:
     void doRsp_Scl_UsDoHnd(int rmid, const QString &usid, bool isdon);
     void doRsp_Scl_OwnDisNet(int rmid, int wtsnd);
     void doRsp_Scl_WorkOff(int rmid);
+
+    // ---- official contests (CKZGnrlTrsBean_CntOfcl.cpp). Receivers reach the zone first, then
+    // the console for an official-contest manager with the console registered. The senders of
+    // hand-built requests return whether the request went out.
+    void dSnd_IniScoreUs(int goscrlev, int ccscrlev, int icscrlev);
+    void dSnd_ScrCnt_AppPtp(int chstype, int rgslevel);
+    void dSnd_ScrCnt_Cancel(int chstype);
+    void dSnd_ScrCnt_Active(int scrctatope);
+    void dSnd_DBScrCnt_AppPtp(int chstype);
+    void dSnd_DBScrCnt_Cancel(int chstype);
+    bool dSnd_GrpCnt_AppScrCt(int grpid, int bchid, const QStringList &uslist);
+    void dSnd_GrpCnt_CnlScrCt(int grpid, int bchid);
+    void dSnd_GrpCnt_AppJSPtp(const QString &rootid, const QString &cnid, int grpid, int bchid);
+    bool dSnd_GrpCnt_AppUsVtp(const QString &rootid, const QString &cnid, int grpid, int bchid,
+                              const QStringList &usidlst);
+    void dSnd_GrpCnt_HisInfo(int grpid);
+    void dSnd_GrpCnt_JSCtInfo(int grpid);
+    void dSnd_GrpScrRgsList(int itval);
+    void dSnd_JSPSCnt_Create(int chstp, const QString &ctnote);
+    void dSnd_JSPSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel);
+    void dSnd_JSPSCnt_StgMng(const QString &rootseqid, const QString &subseqid, int opeid);
+    void dSnd_JSPSCnt_GMActive(const QString &rootseqid, const QString &subseqid, int opeid);
+    void dSnd_JSCnt_UpdInfo(const QString &ctrootseqid, const QString &ctsubseqid, const QString &allinfo,
+                            const QString &stginfo, const QString &subinfo);
+    void dSnd_JSPSCnt_VtIfLst(const QString &rootseqid, const QString &subseqid);
+    bool dSnd_JSPSCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int opmk, const QString &vtnote,
+                              const QStringList &vtidlst);
+    void dSnd_JSCnt_UsPtpInfo(bool isusid, const QString &srchdata);
+    void dSnd_JSPSCnt_AppPt(const QString &rootid);
+    void dSnd_JSPSCnt_RdyGm(const QString &ctseqid);
+    void dSnd_JSPSCnt_CnclRdyGm(const QString &ctseqid);
+    void dSnd_JSGrpCnt_Create(int chstp, const QString &ctnote);
+    void dSnd_JSGRPCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel);
+    void dSnd_JSGRPCnt_StgMng(const QString &rootseqid, const QString &subseqid, int opeid);
+    void dSnd_JSGRPCnt_VtIfLst(const QString &rootseqid, const QString &subseqid);
+    void dSnd_JsCtGrpVt_ClrUsVtInfo(const QString &cntid, const QString &gpvtbid);
+    bool dSnd_JSGRPCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int opmk, const QString &vtnote,
+                               const QStringList &vtidlst);
+    void dSnd_CntUsListInfo(const QString &cntid);
+    void dSnd_CntJSPSRstListInfo(const QString &cntid);
+    void dSnd_CntJSGRPRstListInfo(const QString &cntid);
+    void dSnd_JSCnt_UpdUsPtpInfo(bool isusid, const QString &srchdata, const QString &cntid);
+    void dRec_IniScoreUs(const QString &usid, int32_t goscr, int32_t ccscr, int32_t icscr) override;
+    void dRec_IniScoreUs_Error(int32_t errcode) override;
+    void dRec_ScrCnt_Active(bool isactive) override;
+    void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
+    void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif) override;
+    void dRec_ScrCnt_AppPtp(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
+                            const QString &svmny, const QString &cpmny, bool issyssdmny, int32_t sysusidallct,
+                            int32_t sysusidrmct, int32_t sysallsdct, int32_t sysnowsdct, int32_t rgsuscount) override;
+    void dRec_ScrCnt_AppPtpError(int32_t chstype, int32_t errcode) override;
+    void dRec_ScrCnt_Cancel(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
+                            const QString &svmny, const QString &cpmny) override;
+    void dRec_ScrCnt_CancelError(int32_t chstype, int32_t errcode) override;
+    void dRec_ScrCnt_NewPsCnt(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
+                              const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
+    void dRec_ScrCnt_StgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
+                             int32_t usowmnytp, const QString &cntmny, const QString &gdmny, const QString &svmny,
+                             const QString &cpmny, int32_t rwddmd) override;
+    void dRec_CntNm_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                                   const QString &winscr) override;
+    void dRec_PsScrCnt_Over(const QString &cntid) override;
+    void dRec_PsScrCnt_SelfCtScrChg(int32_t chstype, int32_t nowscr) override;
+    void dRec_QXCnt_AllNowIfUsLogin(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
+                                    const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
+                                    const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
+                                    const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
+                                    const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
+                                    const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
+                                    const TList<TKZQXContestInfo> &csmctlst,
+                                    const TList<TKZQXGameInfo> &csmgmlst) override;
+    void dRec_JSPSCnt_InfoLst(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist) override;
+    void dRec_JSPSCnt_CreateError(int32_t errcode) override;
+    void dRec_JSPSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void dRec_JSPSCnt_DelError(int32_t errcode) override;
+    void dRec_JSPSCnt_StgMng(const QString &rootseqid, const QString &subseqid, int32_t opeid) override;
+    void dRec_JSPSCnt_StgMngError(int32_t errcode) override;
+    void dRec_JSPSCnt_GMActive(const QString &rootseqid, const QString &subseqid, int32_t opeid) override;
+    void dRec_JSPSCnt_GMActiveError(int32_t errcode) override;
+    void dRec_JSCnt_UpdInfo(const QString &ctrootseqid, const QString &ctsubseqid, const QString &allinfo,
+                            const QString &stginfo, const QString &subinfo) override;
+    void dRec_JSCnt_UpdInfoError(int32_t errcode) override;
+    void dRec_JSPSCnt_VtIfLst(const QString &rootseqid, const QString &subseqid,
+                              const TList<TKZQXCntUsVsTableInfo> &usvtlst) override;
+    void dRec_JSPSCnt_VtIfLstError(int32_t errcode) override;
+    void dRec_JSPSCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int32_t opmk, const QString &vtnote,
+                              const QStringList &vtidlst) override;
+    void dRec_JSPSCnt_VtIfOpeError(int32_t errcode) override;
+    void dRec_JSCnt_UsPtpInfo(const QString &usid, const QString &usnick,
+                              const TList<TKZQXCntUserJSClrPtInfo> &ciflst) override;
+    void dRec_JSCnt_UsPtpInfoError(int32_t errcode) override;
+    void dRec_JSCnt_UpdUsPtpInfo(const QString &usid, const QString &usnick,
+                                 const TKZQXCntUserJSClrPtInfo &cif) override;
+    void dRec_JSPSCnt_AppPt(const QString &rootid, const QString &ctseqid) override;
+    void dRec_JSPSCnt_AppPtError(const QString &rootid, int32_t errcode) override;
+    void dRec_JSPSCnt_RdyGm(const QString &ctseqid) override;
+    void dRec_JSPSCnt_RdyGmError(const QString &ctseqid, int32_t errcode) override;
+    void dRec_JSPSCnt_CnclRdyGm(const QString &ctseqid) override;
+    void dRec_JSPSCnt_CnclRdyGmError(const QString &ctseqid, int32_t errcode) override;
+    void dRec_JSPSCnt_NewCntGame(const TList<TKZQXGameInfo> &gmlst) override;
+    void dRec_JSPSCnt_CntGmDel(const QString &rootid, const QString &cntseqid, bool isdelprang,
+                               const QStringList &gmidlst) override;
+    void dRec_JSPSCnt_PtpSelfChange(const QString &rootid, const QString &cntid, int32_t gmscr, int32_t jsscr) override;
+    void dRec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void dRec_CntJSPSRstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void dRec_QXCntPSJSUpdAt(const TKZQXContestInfo &subcntinfo) override;
+    void dRec_JSCnt_PSLastGmOverChpIf(const QString &cntid, const TKZQXCsmCntUserInfo &us1obj,
+                                      const TKZQXCsmCntUserInfo &us2obj) override;
+    void dRec_JSGrpCnt_InfoLst(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist) override;
+    void dRec_JSGrpCnt_CreateError(int32_t errcode) override;
+    void dRec_JSGRPCnt_GRPVtRstIf(const QString &cntid, const QString &gpvtseqid, int32_t vtstus, int32_t vtwinner,
+                                  const QString &winscr) override;
+    void dRec_JSGRPCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void dRec_JSGRPCnt_DelError(int32_t errcode) override;
+    void dRec_JSGRPCnt_StgMng(const QString &rootseqid, const QString &subseqid, int32_t opeid) override;
+    void dRec_JSGRPCnt_StgMngError(int32_t errcode) override;
+    void dRec_JSGRPCnt_VtIfLst(const QString &rootseqid, const QString &subseqid,
+                               const TList<TKZQXCntGrpVsTableInfo> &usvtlst) override;
+    void dRec_JSGRPCnt_VtIfLstError(int32_t errcode) override;
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString &cntid, const QString &gpvtbid,
+                                    const TList<TKZQXCntUsVsTableInfo> &usvtlst) override;
+    void dRec_JSGRPCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int32_t opmk, const QString &vtnote,
+                               const QStringList &vtidlst) override;
+    void dRec_JSGRPCnt_VtIfOpeError(int32_t errcode) override;
+    void dRec_GrpCnt_JSCtInfo(const TList<TKZGrpBchCntClrInfo> &grpnwlst) override;
+    void dRec_GrpCnt_HisInfo(const TKZGrpCntHisInfo &grphisinfo) override;
+    void dRec_GrpCnt_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) override;
+    void dRec_GrpCnt_AppJSPtpError(int32_t errcode) override;
+    void dRec_GrpCnt_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
+                              const QStringList &usidlst) override;
+    void dRec_GrpCnt_AppUsVtpError(int32_t errcode) override;
+    void dRec_GrpCnt_AppScrCt(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
+                              const QStringList &uslist, int32_t rgscount) override;
+    void dRec_GrpCnt_AppScrCtError(int32_t errcode) override;
+    void dRec_GrpCnt_CnlScrCt(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct) override;
+    void dRec_GrpCnt_CnlScrCtError(int32_t errcode) override;
+    void dRec_GrpScrCnt_NewCt(const QString &cntid, int32_t nowrd, bool stgover,
+                              const TList<TKZQXCntGroupPtInfo> &gmlst_1,
+                              const TList<TKZQXCntGroupPtInfo> &gmlst_2) override;
+    void dRec_GrpScrCnt_CtSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
+                                const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
+    void dRec_GrpScrCnt_DelCt(const QString &cntid) override;
+    void dRec_JSGRPCnt_VtIfChg(const QString &rootid, const QString &cntseqid, const QString &vtbseqid, int32_t winner,
+                               const QString &winscr) override;
+    void dRec_CntJSGRPRstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst) override;
+    void dRec_GrpScrRgsList(const TList<TQxGrpCtRgsInfo> &rgslst) override;
+    void dRec_DBScrCnt_AppPtp(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
+                              const QString &svmny, const QString &cpmny, bool issyssdmny, int32_t sysallsdct,
+                              int32_t sysnowsdct) override;
+    void dRec_DBScrCnt_AppPtp(int32_t chstype) override;
+    void dRec_DBScrCnt_AppPtpError(int32_t chstype, int32_t errcode) override;
+    void dRec_DBScrCnt_Cancel(int32_t chstype, int32_t mnytype, const QString &cntmny, const QString &gdmny,
+                              const QString &svmny, const QString &cpmny) override;
+    void dRec_DBScrCnt_Cancel(int32_t chstype) override;
+    void dRec_DBScrCnt_CancelError(int32_t chstype, int32_t errcode) override;
+    void dRec_NewDBScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo) override;
+    void dRec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid, int32_t selfiswin, int32_t usowmnytp,
+                               const QString &cntmny, const QString &gdmny, const QString &svmny,
+                               const QString &cpmny) override;
+    void dRec_DBScrCnt_Over(const QString &cntid) override;
 
     // ---- mail (CKZGnrlTrsBean_Trade.cpp)
     void dSnd_MailFstReq();
@@ -289,8 +459,7 @@ public:
                              const QString &us1nick, int us1lev, int us1score, const QString &us2id,
                              const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
                              const QStringList &uslist) override;
-    // The refusal of a double-score game.
-    void dRec_UsRjtGm(int rmid, const QString &ctseqid);
+    void dRec_UsRjtGm(int rmid, const QString &ctseqid) override;
     void dRec_CmC_AppCrt(const TKZQXContestInfo &cmcobj) override;
     void dRec_CmC_AppCrt_Err(int cnttype, int errcd) override;
     void dRec_CmC_ApClrIf(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;

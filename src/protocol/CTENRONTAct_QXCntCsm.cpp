@@ -8,6 +8,7 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXGameInfo.h"
 #include "CNetErrors.h"
 
 namespace qxcnt_csm {
@@ -80,6 +81,23 @@ void rec_NextRnd(const TTENRONETSERMessage &m)
     call_Recv<&C::dRec_CmC_CsToNextRnd>(cntid, vtb);
 }
 
+// 3842: a Sequence of games, the list form of the knockout notice's receiver.
+void rec_HsNewGm(const TTENRONETSERMessage &m)
+{
+    const auto lst = rd_Recs<TKZQXGameInfo>(m.get_Bd(), trs_SERSeqToQXGameInfo);
+    call_Recv<&IQXCntRecvOfcl::dRec_JSPSCnt_NewCntGame>(lst);
+}
+
+// 3843: [-, cntseqid, isdelprang, gmidlst]; item 0 is not read and the series id is empty.
+void rec_GmRmDel(const TTENRONETSERMessage &m)
+{
+    const TSeq &bd = m.get_BdSeq();
+    const QString cntseqid = bd.get_Str(1);
+    const bool isdelprang = bd.get_Bool(2);
+    const QStringList gmidlst = rd<QStringList>(bd.item(3));
+    call_Recv<&IQXCntRecvOfcl::dRec_JSPSCnt_CntGmDel>(QString(), cntseqid, isdelprang, gmidlst);
+}
+
 using SRgsUsUpd = STail<3813, 'S', 'S'>;
 using SAppRgs = STail<3816, 'S', 'S', 'I'>;
 using SRgsUsMove = STail<3860, 'S', 'S', 'I', 'I'>;
@@ -90,6 +108,8 @@ using TSAct_QXCtGmGusFst = TQXAct<SFlat<5003, 'I', 'B', 'B'>, On<5002, RFlat<&C:
 using TSAct_QXCtGmStart = TQXAct<SNone, On<5004, RFlat<&C::dRec_QXGm_GmStart>>>;
 using TSAct_QXCtGmCmNotSt = TQXAct<SNone, On<5005, RFlat<&C::dRec_QXGm_GmRmNotSt>>>;
 using TSAct_QXCtGmJdgRst = TQXAct<SFlat<5010, 'I', 'I'>>;
+// The answer to a double-score game offer; a refusal comes back to the room.
+using TSAct_QXDbScrIsAgree = TQXAct<SFlat<5006, 'I', 'S', 'B'>, On<5007, RFlat<&C::dRec_UsRjtGm>>>;
 
 // Club-organised contests; an error reply is read by the row of its request.
 using TSAct_CmC_AppCrt = TQXAct<SNone, On<3801, RFn<&rec_AppCrt>>, On<3802, RFlat<&C::dRec_CmC_AppCrt_Err>>>;
@@ -119,6 +139,8 @@ using TSAct_CmC_MngPreDel = TQXAct<SFlat<3850, 'S', 'S'>, On<3851, RFlat<&C::dRe
                                    On<3852, RFlat<&C::dRec_Cmc_MngPreDelErr>>>;
 using TSAct_CmC_MngDestroy =
     TQXAct<SOne<3853, 'S'>, On<3854, ROne<&C::dRec_Cmc_MngDestroyOk>>, On<3855, RFlat<&C::dRec_Cmc_MngDestroyErr>>>;
+using TSAct_CmC_HsNewGm = TQXAct<SNone, On<3842, RFn<&rec_HsNewGm>>>;
+using TSAct_CmC_GmRmDel = TQXAct<SNone, On<3843, RFn<&rec_GmRmDel>>>;
 using TSAct_CmC_CsToNextRnd = TQXAct<SNone, On<3856, RFn<&rec_NextRnd>>>;
 using TSAct_CmC_MngURgsOpe = TQXAct<SNone, On<3858, RFlat<&C::dRec_Cmc_MngURgsOpe>>>;
 using TSAct_CmC_MngURgs = TQXAct<SNone, On<3859, RFlat<&C::dRec_Cmc_MngURgs>>>;
@@ -143,6 +165,7 @@ void reg_QXCntCsmTrs()
     reg_Act<TSAct_QXCtGmStart>();
     reg_Act<TSAct_QXCtGmCmNotSt>();
     reg_Act<TSAct_QXCtGmJdgRst, 3700>();
+    reg_Act<TSAct_QXDbScrIsAgree, 3711>();
 
     reg_Act<TSAct_CmC_AppCrt>();
     reg_Act<TSAct_CmC_ApClrIf, 3800>();
@@ -158,6 +181,8 @@ void reg_QXCntCsmTrs()
     reg_Act<TSAct_CmC_StgIfUpd, 3807>();
     reg_Act<TSAct_CmC_GmTmUpd, 3808>();
     reg_Act<TSAct_CmC_GdbNmOver, 3809>();
+    reg_Act<TSAct_CmC_HsNewGm>();
+    reg_Act<TSAct_CmC_GmRmDel>();
     reg_Act<TSAct_CmC_MngPreDel, 3810>();
     reg_Act<TSAct_CmC_MngDestroy, 3811>();
     reg_Act<TSAct_CmC_CsToNextRnd>();

@@ -32,6 +32,8 @@ public:
                                      bool isneedag, const QStringList &uslist)
     {
     }
+    // A player refused the double-score game of that room and contest.
+    virtual void dRec_UsRjtGm(int rmid, const QString &ctseqid) { }
 
     // ---- club-organised contests
     virtual void dRec_CmC_AppCrt(const TKZQXContestInfo &cmcobj) { }

@@ -25,7 +25,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace uiscriptichs_detail {
@@ -128,11 +127,11 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         const int u = m->paint_ctrl->ST_UnitSz;
         m->ShowCtrl_MouseDown(s.x() * u + u / 2, s.y() * u + u / 2);
     } else if (cmd == QLatin1String("icpress")) {
-        auto *b = r->findChild<QPushButton *>(arg);
+        auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
         if (!b || !b->isEnabled())
             qInfo("ui: icpress %s not possible", qUtf8Printable(arg));
         else
-            b->click();
+            b->Click();
     } else if (cmd == QLatin1String("icroom")) {
         qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),

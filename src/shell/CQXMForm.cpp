@@ -28,6 +28,9 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 
+#include "CKZQXCntGmMng.h"
+#include "CQXCntZoneKeep.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -147,6 +150,7 @@ void TQXMForm::wire_Targets()
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
+    wire_CntZone(true);
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
@@ -168,6 +172,7 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
     QXCntCsm_Links.reset();
@@ -177,6 +182,7 @@ void TQXMForm::unwire_Targets()
     drop(t.game_relay);
     drop(t.room_relay);
     unwire_IChsTrs();
+    unwire_PDTrs();
     if (TTenroFrameInterface::get_FrameHost() == this)
         TTenroFrameInterface::set_FrameHost(nullptr);
     if (tenroCtx().DLG_MAINWND == this)

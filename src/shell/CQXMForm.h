@@ -30,6 +30,8 @@
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
 #include "IICPlayRoomHost.h"
+#include "CKZPDTrsBean.h"
+#include "IQXCntArea.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -52,6 +54,8 @@ class TFrameHall;
 class IHallHost;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
+class TKZQXCntGmMng;
+struct TQXCntZoneKeep;
 class QThread;
 class TKZGnrlTrsBean;
 class TKZUsMailMng;
@@ -148,7 +152,9 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoPlayRoomHost,
                  public IGoVRGmRoomHost,
                  public IGoBocRoomHost,
-                 public IMainWndLookup
+                 public IMainWndLookup,
+                 public IPDTrsMainWnd,
+                 public IQXCntArea
 {
     Q_OBJECT
 
@@ -289,6 +295,60 @@ public:
     TTenroServerListDic SrvLst_Login;
     // The platform parameter table and the club-contest clock choices; read-only once built.
     std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
+    // ---- the contest zone's records until the zone frame takes them over (CQXMForm_CntZone.cpp)
+    std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
+    std::unique_ptr<TQXCntZoneKeep> QXCnt_Keep; // what the contest model has no place for
+    void wire_CntZone(bool on);
+    void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                          bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
+                          int32_t sysnowsdct, int32_t rgsuscount) override;
+    void rec_CancelScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                             const TKZMnyBalances &hold) override;
+    void dRec_QXScrCntAtvNow(bool isactive) override;
+    void qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
+                                const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
+    void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
+                           int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
+                           int32_t rwddmd) override;
+    void rec_ScrCntDel(const QString &cntid) override;
+    void qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr) override;
+    void rec_AppDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                            bool issyssdmny, int32_t sysallsdct, int32_t sysnowsdct) override;
+    void rec_CancelDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                               const TKZMnyBalances &hold) override;
+    void rec_NewScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo) override;
+    void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid, int32_t selfiswin, int32_t usowmnytp,
+                              const QString &cntmny, const TKZMnyBalances &hold) override;
+    void rec_DBScrCntOver(const QString &cntid) override;
+    void qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, bool ctisactive,
+                                 const TList<TKZQXCntGroupPtInfo> &gmlst_1, const TList<TKZQXCntGroupPtInfo> &gmlst_2,
+                                 bool isupdweb) override;
+    void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
+    void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote) override;
+    void qxcnt_Rec_IniAllCntAndSelfInfo(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
+                                        const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
+                                        const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
+                                        const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
+                                        const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
+                                        const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
+                                        const TList<TKZQXContestInfo> &csmctlst,
+                                        const TList<TKZQXGameInfo> &csmgmlst) override;
+    void qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool isupdweb,
+                                bool isupdbtns) override;
+    void qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
+                                   bool isupdweb) override;
+    void qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_GRPJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_SelfPtJsIf_Upd(const QString &usid, const QString &usnick,
+                                  const TKZQXCntUserJSClrPtInfo &cif) override;
+    void qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst) override;
+    void qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelprang, const QStringList &gmidlst) override;
+    void dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                             const QString &winscr) override;
+    void rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void rec_JSPS_RstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst) override;
+    void qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool isupdbtns) override;
     std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
     QString Sv_UdpIp;
     int32_t Sv_UdpPort = 0;
@@ -629,7 +689,7 @@ public:
     QString get_ShowChatMsg(const QString &userid, int32_t msgid);
     QString get_ShowChatMsg_Hall(const QString &userid, const QString &msg);
     QString get_ShowChatMsg_Hall(const QString &userid, int32_t msgid);
-    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
     QString get_SysTipsWordCivility() const override;
@@ -1027,4 +1087,31 @@ public:
     // IICPlayRoomHost: the chess play room's record
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
+    // (CQXMForm_PDRoom.cpp)
+    std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
+    void ini_PDTrs();
+    void unwire_PDTrs();
+    // The room of that number is a draughts room and the draughts handler is there.
+    bool pd_Route(int32_t rmid);
+    bool pd_HaveGmRoomPlaying();
+    bool is_PDInvateOn() override;
+    bool user_IsInPS_PD(const QString &usid) override;
+    void do_SendUsCmd_PD(const QString &usid, const QString &cmd) override;
+    void add_HallInfo_PD(const QString &html) override;
+    void auto_AppGmStop_PD() override;
+    void auto_AppGmContinue_PD() override;
+    void dts_NmGmRdyOrCnl_PD() override;
+    bool can_CrtPlayRoom_PD() override;
+    bool can_OpenNewRoom_PD() override;
+    IRoomFrame *crt_PDRoomTab(TPDRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
+    IRoomFrame *get_PDFullScrRoom(int32_t rmid) override;
+    IRoomFrame *crt_PDFullScrRoom(int32_t rmid, const QString &gmid) override;
+    void show_PDFullScrDlg(int32_t rmid) override;
+    QList<IRoomFrame *> get_FullScrRoomFrames() override;
+    const TKZQXGameInfo *get_CntGameInfo_PD(const QString &gmid) override;
+    const TKZQXContestInfo *get_CntContestInfo_PD(const QString &cntid) override;
+    void ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
+    void ask_GmTpSel_PD(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
+    void ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done) override;
 };

@@ -104,6 +104,8 @@ void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QS
         CChsTrs_Bean->dotrs_ShowChatMsg(roomid, userid, msg);
     if (ichs_Route(roomid))
         ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (pd_Route(roomid))
+        pdTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
 }
 
 void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid)
@@ -133,6 +135,8 @@ void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t 
         CChsTrs_Bean->dotrs_ShowChatMsg(roomid, userid, msgid);
     if (ichs_Route(roomid))
         ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
+    if (pd_Route(roomid))
+        pdTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
 }
 
 void TQXMForm::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
@@ -148,6 +152,8 @@ void TQXMForm::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
         CChsTrs_Bean->dts_RecSmcDgm(rmid, sminfo);
     if (ichs_Route(rmid))
         ichsTrsBean()->dts_RecSmcDgm(rmid, sminfo);
+    if (pd_Route(rmid))
+        pdTrsBean()->dts_RecSmcDgm(rmid, sminfo);
 }
 
 void TQXMForm::dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html)

@@ -16,8 +16,7 @@
 
 #include <QTabWidget>
 
-TQXMFormCntCsm::TQXMFormCntCsm(TQXMForm *form)
-    : m_Form(form), m_Model(std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{}))
+TQXMFormCntCsm::TQXMFormCntCsm(TQXMForm *form) : m_Form(form)
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.csm_views)
@@ -37,6 +36,15 @@ TQXMFormCntCsm::~TQXMFormCntCsm()
         t.cntgm_host = nullptr;
     if (t.cntgm_wait[CHSTP_GO] == this)
         t.cntgm_wait[CHSTP_GO] = nullptr;
+}
+
+TKZQXCntGmMng &TQXMFormCntCsm::model()
+{
+    if (m_Form && m_Form->QXCntGm_Mng)
+        return *m_Form->QXCntGm_Mng;
+    if (!m_OwnModel)
+        m_OwnModel = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
+    return *m_OwnModel;
 }
 
 // ---- contest rooms ----------------------------------------------------------------------
@@ -73,8 +81,8 @@ int TQXMFormCntCsm::get_CtGmDlgCount() const
 
 const TKZQXContestInfo *TQXMFormCntCsm::get_ContestInfo_WithGmId(const QString &gmid)
 {
-    const TKZQXGameInfo *gm = m_Model->get_GameInfo(gmid);
-    return gm ? m_Model->get_ContestInfo(gm->qxgm_cntseqid) : nullptr;
+    const TKZQXGameInfo *gm = model().get_GameInfo(gmid);
+    return gm ? model().get_ContestInfo(gm->qxgm_cntseqid) : nullptr;
 }
 
 void TQXMFormCntCsm::toRemind_CntStart(int rmid, const QString &cnttype)
@@ -134,26 +142,26 @@ void TQXMFormCntCsm::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool)
 {
     if (cmcobj.qxcnt_seqid.isEmpty())
         return;
-    m_Model->add_NewCsmCtBaseInfo(&cmcobj, true);
+    model().add_NewCsmCtBaseInfo(&cmcobj, true);
 }
 
 void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int, const TKZQXCsmCntClrInfo &cmclrobj)
 {
     if (cmclrobj.qxcsmct_seqid.isEmpty())
         return;
-    m_Model->add_OneCsmCntClrInfo(&cmclrobj);
+    model().add_OneCsmCntClrInfo(&cmclrobj);
 }
 
 void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
                                         const QString &gpgsetord)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid))
         c->doRfsh_CntStgOpe(opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
 }
 
 void TQXMFormCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid)) {
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid)) {
         c->qxcsmct_owasgwin = assigwin;
         c->qxcsmct_injetmin = minvtct;
     }
@@ -161,15 +169,15 @@ void TQXMFormCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &as
 
 void TQXMFormCntCsm::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid))
         c->qxcsmct_stgnote = newstgif;
-    if (TKZQXContestInfo *b = m_Model->get_CsmCntBaseInfo(cntid))
+    if (TKZQXContestInfo *b = model().get_CsmCntBaseInfo(cntid))
         b->qxcnt_stginfo = newstgif;
 }
 
 void TQXMFormCntCsm::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
 {
-    TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid);
+    TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid);
     if (!c)
         return;
     if (!c->qxcsmct_tmrule)
@@ -182,13 +190,13 @@ void TQXMFormCntCsm::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int s
 
 void TQXMFormCntCsm::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr, int)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid))
         c->upd_CsmCtResult(winner, winscr);
 }
 
 void TQXMFormCntCsm::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid))
         c->dorgsus_move(oriset, newset, mvuslst);
 }
 
@@ -196,7 +204,7 @@ void TQXMFormCntCsm::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int,
                                            const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
                                            const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
 {
-    TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid);
+    TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid);
     if (!c)
         return;
     c->upd_NowVtbList(&newvtblst);
@@ -206,18 +214,18 @@ void TQXMFormCntCsm::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int,
 void TQXMFormCntCsm::dNtRec_CmC_CsToNextRnd(const QString &cntid,
                                             const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid))
         c->upd_NowVtbList_NextRnd(&newvtblst);
 }
 
 void TQXMFormCntCsm::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
-    if (TKZQXCsmCntClrInfo *c = m_Model->get_CsmCntClrInfo(cntid))
+    if (TKZQXCsmCntClrInfo *c = model().get_CsmCntClrInfo(cntid))
         c->doStgOpe_PreDel(predelnote);
 }
 
 void TQXMFormCntCsm::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 {
-    m_Model->del_OneCsmContBaseInfo(cntid);
-    m_Model->cntlistmng->del_OneCsmContClrInfo(cntid);
+    model().del_OneCsmContBaseInfo(cntid);
+    model().cntlistmng->del_OneCsmContClrInfo(cntid);
 }

@@ -9,8 +9,8 @@ class TKZQXCntGmMng;
 
 // The main window's side of the contest-game and club-organised contest receivers: it brings
 // contest rooms forward, hands room-waiting notices to the game's handler, and (until the
-// contest zone exists) keeps the club contests' records in a contest model. Puts itself in the
-// general handler's targets while it lives.
+// contest zone exists) keeps the club contests' records in the window's contest model (a model
+// of its own without a window). Puts itself in the general handler's targets while it lives.
 class TQXMFormCntCsm : public IQXCsmCntViews, public IQXCntGmHost, public IQXCntGmRmWait
 {
 public:
@@ -20,7 +20,7 @@ public:
     TQXMFormCntCsm &operator=(const TQXMFormCntCsm &) = delete;
 
     // The records kept so far.
-    TKZQXCntGmMng &model() { return *m_Model; }
+    TKZQXCntGmMng &model();
 
     // IQXCntGmHost
     int get_ActivePageIndex() const override;
@@ -61,5 +61,5 @@ public:
 
 private:
     TQXMForm *m_Form;
-    std::unique_ptr<TKZQXCntGmMng> m_Model;
+    std::unique_ptr<TKZQXCntGmMng> m_OwnModel;
 };

@@ -97,6 +97,8 @@ bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
     // Other game kinds invite through their own handlers.
     if (chstype == 2 && ichsTrsBean() && !usid.isEmpty())
         return ichsTrsBean()->dotrs_IChsGMApply(usid), true;
+    if (chstype == 3 && pdTrsBean() && !usid.isEmpty())
+        return pdTrsBean()->dSnd_NGm_ApplyGm(usid), true;
     if (chstype != GO_KIND || usid.isEmpty() || !frame_hall)
         return false;
     if (frame_hall->user_IsInPS(usid)) {
@@ -689,6 +691,8 @@ void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QStr
             b->dotrs_GoSNDisConnect(rmid, usid, usnick);
     if (ichs_Route(rmid))
         ichsTrsBean()->dotrs_IChsSNDisConnect(rmid, usid, usnick);
+    if (pd_Route(rmid))
+        pdTrsBean()->dRec_PDGm_NDisConnect(rmid, usid, usnick);
 }
 
 void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick)

@@ -8,6 +8,7 @@
 #include "CTenroFailBox.h"
 #include "CKZIconList.h"
 #include "CKZIChsMsgCodec.h"
+#include "CKZNetTRANSOBJPD.h"
 #include "CKZShellTexts.h"
 #include "CShellLog.h"
 
@@ -52,6 +53,7 @@ void reg_TrsOnce()
         reg_GnrlTrs();
         reg_CChsTrs();
         reg_IChsTrs();
+        reg_PDTrs();
         reg_QXCntTrs();
         done = true;
     }

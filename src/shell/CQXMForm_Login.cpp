@@ -540,7 +540,8 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
     // Leaving a game in play loses it: the user says so first (the box's count-down refuses).
     TTenroTrsBean *go = goTrsBean();
     const bool ccplaying = CChsTrs_Bean && CChsTrs_Bean->is_HaveGmRoomPlaying();
-    if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccplaying || ichs_HaveGmRoomPlaying())) {
+    if (!force
+        && ((go && go->is_HaveGmRoomPlaying()) || ccplaying || ichs_HaveGmRoomPlaying() || pd_HaveGmRoomPlaying())) {
         TKZBoxAsk a;
         a.kind = TKZBoxAsk::kMain;
         a.text = (LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_QTRMINGMING")) : QString()) + QStringLiteral("  ")

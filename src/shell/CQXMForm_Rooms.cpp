@@ -242,6 +242,7 @@ void TQXMForm::ini_RoomTabs()
     if (!goTrsBean())
         GoTrs_Bean = std::make_unique<TTenroTrsBean>();
     ini_IChsTrs();
+    ini_PDTrs();
     connect(PageControl_Main, &QTabWidget::currentChanged, this, &TQXMForm::PageControl_MainChange);
     RoomTab_Bar = new TKZRoomTabBar(PageControl_Main->tabBar(), this);
     // The part of the window's picture under the strip; the picture is scaled once per window size.

@@ -388,6 +388,8 @@ void TQXMForm::net_GMRMNtMngResult(int rmid, int resid)
         CChsTrs_Bean->dts_CChsGMRMNtMngResult(rmid, resid);
     if (ichs_Route(rmid))
         ichsTrsBean()->dts_IChsGMRMNtMngResult(rmid, resid);
+    if (pd_Route(rmid))
+        pdTrsBean()->dts_PDGMRMNtMngResult(rmid, resid);
 }
 
 void TQXMForm::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst)

@@ -36,6 +36,15 @@ int TKZGmFullScrDlgMng::get_DlgCount() const
     return n;
 }
 
+QList<TDlgCtGmFullScrInterface *> TKZGmFullScrDlgMng::get_AllDlgs() const
+{
+    QList<TDlgCtGmFullScrInterface *> l;
+    for (const auto &d : Dlg_ListMap)
+        if (d)
+            l << d.data();
+    return l;
+}
+
 void TKZGmFullScrDlgMng::del_Dlg(int rmnum)
 {
     if (TDlgCtGmFullScrInterface *d = Dlg_ListMap.take(rmnum)) {

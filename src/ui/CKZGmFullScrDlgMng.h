@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,8 @@ public:
     TDlgCtGmFullScrInterface *get_OneDlg_WithGmID(const QString &gmid) const;
     // Windows freed behind the register's back are not counted.
     int get_DlgCount() const;
+    // The windows still open, in room-number order.
+    QList<TDlgCtGmFullScrInterface *> get_AllDlgs() const;
     void del_Dlg(int rmnum);
     void del_AllDlg();
     void upd_AllDlgTitle(const QString &title);

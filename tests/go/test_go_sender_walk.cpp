@@ -2,6 +2,7 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CQXPropsCtInfo.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
 #include "CTenroContext.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
@@ -27,6 +28,7 @@ void reg_PexaTrs()
     R::reg_CoreTrs();
     reg_GoTrs();
     reg_GnrlTrs();
+    reg_QXCntTrs();
 }
 
 // Request ids whose message classes later work adds; their senders exist already, so the walk
@@ -172,6 +174,50 @@ TEST_F(SenderWalk, GoHandlerSenders)
     });
 }
 
+// The official contest senders of the general handler: the own user id first where the request
+// names the user, flags as "1"/"0", the double-score registration's "0" third.
+TEST_F(SenderWalk, OfficialContestSenders)
+{
+    TKZGnrlTrsBean g;
+    const QStringList us = {"u1", "u2"};
+    walk({
+        {2640, [&] { g.dSnd_IniScoreUs(1, 2, 3); }, "0/3500 [1,2,3]"},
+        {3673, [&] { g.dSnd_ScrCnt_AppPtp(1, 5); }, R"(0/3551 ["10086",1,5])"},
+        {3674, [&] { g.dSnd_ScrCnt_Cancel(1); }, R"(0/3553 ["10086",1])"},
+        {3684, [&] { g.dSnd_ScrCnt_Active(1); }, "0/3599 1"},
+        {3686, [&] { g.dSnd_DBScrCnt_AppPtp(2); }, R"(0/3650 ["10086",2,0])"},
+        {3687, [&] { g.dSnd_DBScrCnt_Cancel(2); }, R"(0/3653 ["10086",2])"},
+        {3676, [&] { g.dSnd_GrpCnt_AppScrCt(7, 2, us); }, R"(0/3571 [7,2,["u1","u2"]])"},
+        {3677, [&] { g.dSnd_GrpCnt_CnlScrCt(7, 2); }, "0/3573 [7,2]"},
+        {3670, [&] { g.dSnd_GrpCnt_AppJSPtp("r", "c", 7, 2); }, R"(0/3543 ["r","c",7,2])"},
+        {3672, [&] { g.dSnd_GrpCnt_AppUsVtp("r", "c", 7, 2, {}); }, R"(0/3547 ["r","c",7,2,[]])"},
+        {3668, [&] { g.dSnd_GrpCnt_HisInfo(7); }, "0/3539 7"},
+        {3667, [&] { g.dSnd_GrpCnt_JSCtInfo(7); }, "0/3537 7"},
+        {3685, [&] { g.dSnd_GrpScrRgsList(0); }, "0/3603 0"},
+        {3650, [&] { g.dSnd_JSPSCnt_Create(1, "n"); }, R"(0/3503 [1,"n"])"},
+        {3651, [&] { g.dSnd_JSPSCnt_Del("r", "s", false, false); }, R"(0/3505 ["r","s",F,F])"},
+        {3652, [&] { g.dSnd_JSPSCnt_StgMng("r", "s", 2); }, R"(0/3507 ["r","s",2])"},
+        {3653, [&] { g.dSnd_JSPSCnt_GMActive("r", "s", 2); }, R"(0/3509 ["r","s",2])"},
+        {3654, [&] { g.dSnd_JSCnt_UpdInfo("r", "s", "a", "b", "c"); }, R"(0/3511 ["r","s","a","b","c"])"},
+        {3655, [&] { g.dSnd_JSPSCnt_VtIfLst("r", "s"); }, R"(0/3513 ["r","s"])"},
+        {3656, [&] { g.dSnd_JSPSCnt_VtIfOpe("r", "s", 1, "n", us); }, R"(0/3515 ["r","s",1,"n",["u1","u2"]])"},
+        {3657, [&] { g.dSnd_JSCnt_UsPtpInfo(true, "u"); }, R"(0/3517 [T,"u"])"},
+        {3658, [&] { g.dSnd_JSPSCnt_AppPt("r"); }, R"(0/3519 "r")"},
+        {3659, [&] { g.dSnd_JSPSCnt_RdyGm("c"); }, R"(0/3521 "c")"},
+        {3660, [&] { g.dSnd_JSPSCnt_CnclRdyGm("c"); }, R"(0/3523 "c")"},
+        {3661, [&] { g.dSnd_JSGrpCnt_Create(1, "n"); }, R"(0/3525 [1,"n"])"},
+        {3662, [&] { g.dSnd_JSGRPCnt_Del("r", "s", true, false); }, R"(0/3527 ["r","s",T,F])"},
+        {3663, [&] { g.dSnd_JSGRPCnt_StgMng("r", "s", 2); }, R"(0/3529 ["r","s",2])"},
+        {3664, [&] { g.dSnd_JSGRPCnt_VtIfLst("r", "s"); }, R"(0/3531 ["r","s"])"},
+        {3665, [&] { g.dSnd_JsCtGrpVt_ClrUsVtInfo("c", "v"); }, R"(0/3533 ["c","v"])"},
+        {3666, [&] { g.dSnd_JSGRPCnt_VtIfOpe("r", "s", 1, "n", {}); }, R"(0/3535 ["r","s",1,"n",[]])"},
+        {3679, [&] { g.dSnd_CntUsListInfo("c"); }, R"(0/3585 "c")"},
+        {3680, [&] { g.dSnd_CntJSPSRstListInfo("c"); }, R"(0/3591 "c")"},
+        {3681, [&] { g.dSnd_CntJSGRPRstListInfo("c"); }, R"(0/3593 "c")"},
+        {3682, [&] { g.dSnd_JSCnt_UpdUsPtpInfo(false, "u", "c"); }, R"(0/3595 [F,"u","c"])"},
+    });
+}
+
 // The review and school requests: the rooms build the parameter lists and the main window hands
 // them to the dispatcher as they are.
 TEST_F(SenderWalk, ReviewAndSchoolRequests)
@@ -289,7 +335,8 @@ TEST(SenderWalkSetup, SameRegistrationAsPexa)
     for (auto m = callRe.globalMatch(body); m.hasNext();)
         calls << m.next().captured(1);
     calls.removeAll(QStringLiteral("reg_TrsOnce"));
-    EXPECT_EQ(calls, (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs"}));
+    EXPECT_EQ(calls,
+              (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_QXCntTrs"}));
 }
 
 // Every sender that the two handlers declare is walked above: a new sender needs its row.

@@ -4,6 +4,7 @@
 #include "../ichess/ICBoardRig.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CKZICGMPlayMng.h"
+#include "CKZImgGdiBitBtn.h"
 #include "IICPlayRoomHost.h"
 
 #include "CFrameRecWnd.h"
@@ -53,6 +54,7 @@ public:
     }
     void post_CloseRoom(int32_t rm) override { calls << QStringLiteral("close %1").arg(rm); }
     void update_FormCaption() override { }
+    void opt_FullScreen() override { calls << QStringLiteral("fullscreen"); }
     void set_GmRsting(bool on) override { calls << QStringLiteral("rsting %1").arg(on); }
     void dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t tm, int32_t c) override
     {
@@ -85,6 +87,13 @@ public:
     bool is_InWordShield(const QString &text) const override { return text.contains(QStringLiteral("badword")); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void dotrs_AppComInRoom(int32_t rm) override { calls << QStringLiteral("enter %1").arg(rm); }
+    QStringList tips;
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return tips; }
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t kind, QString &lev, QString &icon) override
+    {
+        lev = QStringLiteral("lv%1").arg(kind);
+        icon = "icon-" + usid + ".png";
+    }
     void popup_PreChatMsg(int32_t rm, const QPoint &) override { calls << QStringLiteral("prechat %1").arg(rm); }
     QString choose_ChatFace(QWidget *) override
     {

@@ -206,17 +206,17 @@ TEST(ICPlayRoom, OwnerLeadsTheReview)
     r.sent();
     r.room.fp_RecCanDs();
     EXPECT_TRUE(r.room.Btn_BgDiscuss->isEnabled());
-    r.room.Btn_BgDiscuss->click();
+    r.room.Btn_BgDiscuss->Click();
     EXPECT_EQ(r.room.Mng_GamePlay->Index_QPStep, 2);
-    r.room.Btn_FPPres->click();
-    r.room.Btn_FPNext->click();
-    r.room.Btn_Study->click();
-    r.room.Btn_FPPres5->click(); // nothing to take back in the study yet
-    r.room.Btn_Restore->click();
+    r.room.Btn_FPPres->Click();
+    r.room.Btn_FPNext->Click();
+    r.room.Btn_Study->Click();
+    r.room.Btn_FPPres5->Click(); // nothing to take back in the study yet
+    r.room.Btn_Restore->Click();
     r.room.fp_SelChgUser("u1");
-    r.room.Btn_FPPres->click();
-    r.room.Btn_RecPower->click();
-    r.room.Btn_DiscussOver->click();
+    r.room.Btn_FPPres->Click();
+    r.room.Btn_RecPower->Click();
+    r.room.Btn_DiscussOver->Click();
     EXPECT_EQ(r.sent(), (QStringList{"0/30241 7", "0/30243 [7,1]", "0/30249 [7,2]", "0/30255 7", "0/30257 7",
                                      R"(0/30259 [7,"u1"])", "0/30261 7", "0/30269 7"}));
     EXPECT_FALSE(r.room.Is_InDiscuss);
@@ -393,7 +393,7 @@ TEST(ICPlayRoom, UserMenuEntriesAndReviewPowerHandOver)
 
     r.room.do_RecGmOverRst("u1", "WL+");
     r.room.fp_RecCanDs();
-    r.room.Btn_BgDiscuss->click();
+    r.room.Btn_BgDiscuss->Click();
     r.sent();
     r.room.set_MenuOpe("u2");
     ASSERT_TRUE(r.room.MenuUs_UsDisOwner->isEnabled());
@@ -411,13 +411,13 @@ TEST(ICPlayRoom, AddMarkBoxOnlyInFreeStudy)
     r.room.Mng_GamePlay->rec_GoStone(sq("e2"), sq("e4"), 0);
     r.room.do_RecGmOverRst("u1", "WL+");
     r.room.fp_RecCanDs();
-    r.room.Btn_BgDiscuss->click();
+    r.room.Btn_BgDiscuss->Click();
     EXPECT_FALSE(r.room.ChkBox_AddMark->isEnabled());
-    r.room.Btn_Study->click();
+    r.room.Btn_Study->Click();
     ASSERT_TRUE(r.room.ChkBox_AddMark->isEnabled());
     r.room.ChkBox_AddMark->setChecked(true);
     EXPECT_EQ(r.room.Mng_GamePlay->add_mode, 2);
-    r.room.Btn_Restore->click();
+    r.room.Btn_Restore->Click();
     EXPECT_FALSE(r.room.ChkBox_AddMark->isEnabled());
     EXPECT_FALSE(r.room.ChkBox_AddMark->isChecked());
     EXPECT_EQ(r.room.Mng_GamePlay->add_mode, -1);
@@ -429,10 +429,10 @@ TEST(ICPlayRoom, StudyButtonOpensTheGame)
     TRoomRig r;
     r.start(1, 600);
     r.room.Mng_GamePlay->rec_GoStone(sq("e2"), sq("e4"), 0);
-    r.room.Btn_RStudy->click();
+    r.room.Btn_RStudy->Click();
     EXPECT_EQ(r.host.studyMoves, 1);
     r.room.do_RecGmOverRst("u1", "WL+");
-    r.room.Btn_RStudy->click();
+    r.room.Btn_RStudy->Click();
     EXPECT_TRUE(r.host.calls.contains("study 7 WL+")) << r.host.calls.join('|').toStdString();
 }
 
@@ -472,7 +472,7 @@ TEST(ICPlayRoom, PlayerLeavingClearsHisPlace)
     o.start(1, 600);
     o.room.do_RecGmOverRst("u1", "WL+");
     o.room.fp_RecCanDs();
-    o.room.Btn_BgDiscuss->click();
+    o.room.Btn_BgDiscuss->Click();
     ASSERT_TRUE(o.room.Is_InDiscuss);
     o.room.del_user("10001");
     EXPECT_FALSE(o.room.Is_InDiscuss);

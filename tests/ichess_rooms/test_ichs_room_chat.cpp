@@ -1,8 +1,10 @@
 #include "ICPlayRoomRig.h"
 
 #include "CKZWebBSUtil.h"
+#include "CTENROSettingInfoDic.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -100,15 +102,15 @@ TEST(ICRoomChat, EmoticonsAndPresetMessages)
 {
     TRoomRig r;
     r.room.Edit_Chat->setText("hi");
-    r.room.Btn_ChatImgs->click();
+    r.room.Btn_ChatImgs->Click();
     EXPECT_EQ(r.room.Edit_Chat->text(), "hi");
     r.host.face = "f12";
-    r.room.Btn_ChatImgs->click();
+    r.room.Btn_ChatImgs->Click();
     EXPECT_EQ(r.room.Edit_Chat->text(), "hi///f12");
     EXPECT_EQ(r.room.Edit_Chat->cursorPosition(), 8);
     EXPECT_EQ(r.host.calls.filter("faces").size(), 2);
 
-    r.room.Btn_PreChatMsg->click();
+    r.room.Btn_PreChatMsg->Click();
     EXPECT_TRUE(r.host.calls.contains("prechat 7"));
 }
 
@@ -140,6 +142,36 @@ TEST(ICRoomChat, CanChat)
     r.room.set_CanChat(true);
     EXPECT_TRUE(r.room.Edit_Chat->isEnabled());
     EXPECT_EQ(r.room.Web_Chat->toPlainText().count(permit), 2);
+}
+
+} // namespace ichs_room_chat_test
+
+namespace ichs_room_chat_test {
+
+// The room-operation tips go into the pane once, at most three, and only when the setting asks;
+// a diagram's line carries its sender's level and icon.
+TEST(ICRoomChat, OperationTipsAndDiagramSender)
+{
+    TRoomRig r;
+    QTemporaryDir dir;
+    TTENROSettingInfoDic settings(dir.path(), false);
+    tenroCtx().SETTING_DIC = &settings;
+    r.host.tips = QStringList{"tip-one", "tip-two", "tip-three", "tip-four"};
+    settings.INFO_USER_IsRmOpeTips = false;
+    r.room.add_SysOpeTips();
+    EXPECT_FALSE(r.room.Web_Chat->toHtml().contains("tip-one"));
+    settings.INFO_USER_IsRmOpeTips = true;
+    r.room.add_SysOpeTips();
+    r.room.add_SysOpeTips();
+    const QString html = r.room.Web_Chat->toHtml();
+    EXPECT_EQ(html.count("tip-one"), 1);
+    EXPECT_TRUE(html.contains("tip-three"));
+    EXPECT_FALSE(html.contains("tip-four"));
+    tenroCtx().SETTING_DIC = nullptr;
+
+    TKZICQiPu rec;
+    r.room.rec_UsScmDgm(diagram("d9", rec.get_SaveQiPuString()));
+    EXPECT_TRUE(r.room.Web_Chat->toHtml().contains("icon-u1.png"));
 }
 
 } // namespace ichs_room_chat_test

@@ -6,6 +6,7 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXGameInfo.h"
 
 #include <QStringList>
 
@@ -50,6 +51,13 @@ inline QString txt(const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &v)
         l << p->usvt_gmid;
     return QStringLiteral("vtb") + txt(l);
 }
+inline QString txt(const std::vector<std::unique_ptr<TKZQXGameInfo>> &v)
+{
+    QStringList l;
+    for (const auto &p : v)
+        l << p->qxgm_seqid;
+    return QStringLiteral("gms") + txt(l);
+}
 inline QString txt(const std::vector<std::unique_ptr<TDbListStrPkg>> &v)
 {
     QStringList l;
@@ -91,6 +99,13 @@ public:
                              const QStringList &o) override
     {
         put("GmRmNotSt", a, b, c, d, e, f, g, h, i, j, k, l, m, n, o);
+    }
+    void dRec_UsRjtGm(int a, const QString &b) override { put("UsRjtGm", a, b); }
+    // The knockout receivers the club contest's game notices reuse.
+    void dRec_JSPSCnt_NewCntGame(const TList<TKZQXGameInfo> &a) override { put("NewCntGame", a); }
+    void dRec_JSPSCnt_CntGmDel(const QString &a, const QString &b, bool c, const QStringList &d) override
+    {
+        put("CntGmDel", a, b, c, d);
     }
     void dRec_CmC_AppCrt(const TKZQXContestInfo &a) override { put("AppCrt", a); }
     void dRec_CmC_AppCrt_Err(int a, int b) override { put("AppCrt_Err", a, b); }

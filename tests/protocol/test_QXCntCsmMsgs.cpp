@@ -45,6 +45,17 @@ TObj vtb(const char *gmid)
              S(""));
 }
 
+// A contest game as the server lists it.
+TKZQXGameInfo game(const char *gmid)
+{
+    TKZQXGameInfo g;
+    g.qxgm_seqid = QString::fromUtf8(gmid);
+    g.qxgm_cntseqid = QStringLiteral("c");
+    g.qxgm_fstusid = QStringLiteral("u1");
+    g.qxgm_sctusid = QStringLiteral("u2");
+    return g;
+}
+
 class QXCntCsmMsgs : public ::testing::Test
 {
 protected:
@@ -90,6 +101,7 @@ const std::vector<TRecCase> &samples()
                       B(false), B(true), Q(S("u1"), S("u2"), S("u3")));
          },
          "GmRmNotSt 7 c1 g1 u1 A 12 1500 u2 B 9 1400 60 F T [u1,u2,u3]"},
+        {5007, [] { return Q(I(7), S("c1")); }, "UsRjtGm 7 c1"},
         {3801, [] { return Q(S("cs1"), S("own"), S("Cup")); }, "AppCrt cnt:cs1"},
         {3802, [] { return Q(I(13), I(17003)); }, "AppCrt_Err 13 17003"},
         {3804, [] { return Q(I(0), Q(S("cs1"), S("own"))); }, "ApClrIf 0 clr:cs1"},
@@ -116,6 +128,9 @@ const std::vector<TRecCase> &samples()
         {3838, [] { return Q(I(17011)); }, "StgIfUpd_Err 17011"},
         {3840, [] { return Q(S("c"), I(1800), I(30), I(60), I(3)); }, "GmTmUpd c 1800 30 60 3"},
         {3841, [] { return Q(I(17012)); }, "GmTmUpd_Err 17012"},
+        {3842, [] { return Q(standin_cnt::wr_QXGameInfo(game("g1")), standin_cnt::wr_QXGameInfo(game("g2"))); },
+         "NewCntGame gms[g1,g2]"},
+        {3843, [] { return Q(S("ignored"), S("c"), B(true), Q(S("g1"), S("g2"))); }, "CntGmDel  c T [g1,g2]"},
         {3845, [] { return Q(S("c"), S("u1"), S("W+R"), I(1)); }, "GdbNmOverOk c u1 W+R 1"},
         {3846, [] { return Q(S("c"), I(17013)); }, "GdbNmOverErr c 17013"},
         {3851, [] { return Q(S("c"), S("note")); }, "MngPreDelOk c note"},
@@ -148,9 +163,9 @@ using namespace test_qxcntcsm_msgs;
 TEST_F(QXCntCsmMsgs, RequestIdsMapToTheirHeads)
 {
     const std::vector<std::pair<int, int>> want = {
-        {3710, 5003}, {3700, 5010}, {3800, 3803}, {3801, 3810}, {3802, 3813}, {3803, 3816}, {3804, 3819},
-        {3805, 3822}, {3806, -1},   {3807, 3836}, {3808, 3839}, {3809, 3844}, {3810, 3850}, {3811, 3853},
-        {3812, 3860}, {3814, 3863}, {3815, 3865}, {3823, 3610}, {3824, 3613},
+        {3710, 5003}, {3700, 5010}, {3711, 5006}, {3800, 3803}, {3801, 3810}, {3802, 3813}, {3803, 3816},
+        {3804, 3819}, {3805, 3822}, {3806, -1},   {3807, 3836}, {3808, 3839}, {3809, 3844}, {3810, 3850},
+        {3811, 3853}, {3812, 3860}, {3814, 3863}, {3815, 3865}, {3823, 3610}, {3824, 3613},
     };
     std::vector<std::pair<int, int>> got;
     for (const TQXCntSendRow &r : qxcnt_SendRows())
@@ -213,6 +228,8 @@ TEST_F(QXCntCsmMsgs, UndecodableListElementsAreSkipped)
     EXPECT_EQ(feed(1, 3831, Q(S("c"), I(1), Q(vtb("g1"), I(5), ser_Null(), vtb("g2")), Q(Q(Q(S("a"))), S("x")))),
               QStringList{"CsVtbLstOk c 1 vtb[g1,g2] rows[a]"});
     EXPECT_EQ(feed(1, 3856, Q(S("c"), Q(S("bad"), vtb("g4")))), QStringList{"CsToNextRnd c vtb[g4]"});
+    EXPECT_EQ(feed(1, 3842, Q(Q(S("short")), standin_cnt::wr_QXGameInfo(game("g5")), I(3))),
+              QStringList{"NewCntGame gms[g5]"});
 }
 
 // Every malformed form of every sample: cut at each length, each item Null or of another kind,
@@ -240,8 +257,9 @@ TEST_F(QXCntCsmMsgs, MalformedBodiesCallOnceCompleteOrNotAtAll)
             check(Q());
             continue;
         }
-        // The body of 3801 is one record, which its keep reader hands on as far as it read.
-        if (c.head == 3801)
+        // The body of 3801 is one record, which its keep reader hands on as far as it read; that of
+        // 3842 a list of records, whose broken ones are left out (below).
+        if (c.head == 3801 || c.head == 3842)
             continue;
         const int n = sample->to_Seq().count();
         for (int cut = 0; cut < n; ++cut) {
@@ -300,6 +318,8 @@ TEST_F(QXCntCsmMsgs, RequestsAreSentExactly)
         {3710, {"7", "2", "0"}, "0/5003 [7,T,F]"},
         {3710, {"7", "1"}, ""},
         {3700, {"7", "1"}, "0/5010 [7,1]"},
+        {3711, {"30", "c1", "0"}, "0/5006 [30,\"c1\",F]"},
+        {3711, {"30", "c1"}, ""},
         {3800, {"0", "cs1"}, "0/3803 [0,\"cs1\"]"},
         {3800, {"0"}, ""},
         {3801, {"c", "2"}, "0/3810 [\"c\",2]"},

@@ -150,6 +150,14 @@ TEST_F(StandinCntCsm, RepliesAndErrorRepliesOnDemand)
         EXPECT_EQ(standin_Text(&e->get_Bd()), QString::fromUtf8(r.errtext));
     }
     EXPECT_TRUE(standin_CntCsmSeen(srv).contains("3800:10001"));
+
+    // A refused double-score game comes back to the room; an accepted one is quiet.
+    game.send(0, 5006, ser_Seq(ser_Int(30), ser_Str("c1"), ser_Bool(true)));
+    EXPECT_TRUE(game.none(1, 5007));
+    game.send(0, 5006, ser_Seq(ser_Int(30), ser_Str("c1"), ser_Bool(false)));
+    auto rjt = game.next(1, 5007);
+    ASSERT_TRUE(rjt);
+    EXPECT_EQ(standin_Text(&rjt->get_Bd()), "[30, \"c1\"]");
 }
 
 // A creation body of another length loses the connection, as any malformed request does.

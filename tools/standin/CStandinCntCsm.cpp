@@ -9,6 +9,7 @@
 #include "CKZHanvoGmTmMng.h"
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
+#include "CKZQXGameInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTENROSEROBJ.h"
 
@@ -162,6 +163,17 @@ void quiet(TStandinReq &q)
 {
     take_Err(q);
     q.msg.get_BdSeq().get_Int(0);
+}
+
+// 5006 [room, contest, agreed] -> a refusal comes back as 5007 [room, contest].
+void dbscr_Agree(TStandinReq &q)
+{
+    take_Err(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const QString cnt = bd.get_Str(1);
+    if (!bd.get_Bool(2))
+        reply(q, 5007, ser_Seq(ser_Int(room), ser_Str(cnt)));
 }
 
 // 3800 the creation body (21 items) -> 3801 the summary, or 3802 [kind, code].
@@ -432,6 +444,15 @@ TObj vtb(const char *gmid)
     v.usvt_usid_2 = QStringLiteral("10003");
     return standin_cnt::wr_CsmUsVsTableInfo(v);
 }
+TKZQXGameInfo game(const char *gmid)
+{
+    TKZQXGameInfo g;
+    g.qxgm_seqid = QString::fromUtf8(gmid);
+    g.qxgm_cntseqid = QStringLiteral("CSM~0~90");
+    g.qxgm_fstusid = QStringLiteral("10002");
+    g.qxgm_sctusid = QStringLiteral("10003");
+    return g;
+}
 TObj summary()
 {
     TCsmCnt c;
@@ -473,6 +494,9 @@ STANDIN_CNTCSM_SAMPLE(s5002, Q(I(7), B(false)))
 STANDIN_CNTCSM_SAMPLE(s5004, Q(I(7), S("g1"), S("10002"), B(false), I(1800), I(30), I(60), I(3)))
 STANDIN_CNTCSM_SAMPLE(s5005, Q(I(7), S("c1"), S("g1"), S("10002"), S("Bob"), I(12), I(1500), S("10003"), S("Cid"), I(9),
                                I(1400), I(60), B(false), B(false), Q(S("10002"), S("10003"))))
+STANDIN_CNTCSM_SAMPLE(s5007, Q(I(7), S("c1")))
+STANDIN_CNTCSM_SAMPLE(s3842, Q(standin_cnt::wr_QXGameInfo(game("g1")), standin_cnt::wr_QXGameInfo(game("g2"))))
+STANDIN_CNTCSM_SAMPLE(s3843, Q(S(""), S("CSM~0~90"), B(true), Q(S("g1"))))
 STANDIN_CNTCSM_SAMPLE(s3802, Q(I(13), I(17003)))
 STANDIN_CNTCSM_SAMPLE(s3804, Q(I(2), clrState()))
 STANDIN_CNTCSM_SAMPLE(s3805, Q(I(2), I(17005)))
@@ -525,7 +549,8 @@ const std::vector<TStandinCntCsmNotice> &standin_CntCsmNotices()
     // A one-value body or a record body breaks as an Integer, a list body without its last item.
     static const std::vector<TStandinCntCsmNotice> all = {
         {5001, &s5001, &cut_Last<s5001>}, {5002, &s5002, &cut_Last<s5002>}, {5004, &s5004, &cut_Last<s5004>},
-        {5005, &s5005, &cut_Last<s5005>}, {3801, &summary, &an_Int},        {3802, &s3802, &cut_Last<s3802>},
+        {5005, &s5005, &cut_Last<s5005>}, {5007, &s5007, &cut_Last<s5007>}, {3842, &s3842, &an_Int},
+        {3843, &s3843, &cut_Last<s3843>}, {3801, &summary, &an_Int},        {3802, &s3802, &cut_Last<s3802>},
         {3804, &s3804, &cut_Last<s3804>}, {3805, &s3805, &cut_Last<s3805>}, {3811, &s3811, &cut_Last<s3811>},
         {3812, &s3812, &cut_Last<s3812>}, {3814, &s3814, &cut_Last<s3814>}, {3815, &s3815, &cut_Last<s3815>},
         {3817, &s3817, &cut_Last<s3817>}, {3818, &s3818, &cut_Last<s3818>}, {3820, &s3820, &cut_Last<s3820>},
@@ -578,6 +603,7 @@ void reg_StandinCntCsm(TStandinTable &t)
     } rows[] = {
         {5003, &quiet},
         {5010, &quiet},
+        {5006, &dbscr_Agree},
         {3800, &app_Crt},
         {3803, &cnt_State},
         {3810, &own_Ope},

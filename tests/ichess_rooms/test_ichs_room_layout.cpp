@@ -1,0 +1,74 @@
+#include "ICPlayRoomRig.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace ichs_room_layout_test {
+using ichs_play_room_test::TRoomRig;
+
+// The player column stays 112 wide while the board has no room to spare, else grows by a third
+// of the spare width with the panels at its right edge; black is on top unless the own player
+// plays black in a running game.
+TEST(ICRoomLayout, PlayerColumn)
+{
+    struct Case
+    {
+        int w, h, colw, x;
+    } cases[] = {{520, 500, 112, 2}, {584, 500, 112, 2}, {600, 500, 117, 7}, {900, 400, 112 + (788 - 382) / 3, 0}};
+    for (const Case &c : cases) {
+        TRoomRig r;
+        r.room.Panel_LtTopBase->resize(c.w, c.h);
+        r.room.place_PlayerPanels();
+        const int x = c.x ? c.x : c.colw - 108 - 2;
+        EXPECT_EQ(r.room.Panel_GMUsBase->width(), c.colw) << c.w;
+        EXPECT_EQ(r.room.Panel_FstUser->x(), x) << c.w;
+        EXPECT_EQ(r.room.Panel_SctUser->y(), 3) << "black on top";
+        EXPECT_EQ(r.room.Panel_FstUser->y(), c.h - 160 - 2);
+        EXPECT_EQ(r.room.Panel_GmTimeInfo->y(), (c.h - 66) / 2);
+        EXPECT_EQ(r.room.Panel_LeftTopBase->geometry(), QRect(c.colw, 0, c.w - c.colw, c.h));
+    }
+
+    TRoomRig own;
+    own.room.Panel_LtTopBase->resize(520, 500);
+    own.start(2, 600); // the owner, the local user, plays black
+    own.room.place_PlayerPanels();
+    EXPECT_EQ(own.room.Panel_FstUser->y(), 3) << "white on top for the black player";
+    EXPECT_EQ(own.room.Panel_SctUser->y(), 500 - 160 - 2);
+}
+
+// Corner buttons follow the board panel; they flip the board, switch the coordinates, ask for
+// full screen and hide the tools; a review shows the review tools instead of the game tools.
+TEST(ICRoomLayout, BoardButtonsAndToolPanels)
+{
+    TRoomRig r;
+    r.room.Panel_LeftTopBase->resize(400, 300);
+    r.room.place_BoardButtons();
+    EXPECT_EQ(r.room.Btn_FullScreenP->pos(), QPoint(380, 3));
+    EXPECT_EQ(r.room.Btn_ShowTools->pos(), QPoint(380, 280));
+    EXPECT_EQ(r.room.Btn_ShowCodP->pos(), QPoint(380, 254));
+    EXPECT_EQ(r.room.Btn_TrsBoard->pos(), QPoint(380, 228));
+
+    r.room.Btn_FullScreenP->Click();
+    EXPECT_TRUE(r.host.calls.contains("fullscreen"));
+    const bool wtdown = r.room.Mng_GamePlay->is_WhiteDown;
+    r.room.Btn_TrsBoard->Click();
+    EXPECT_NE(r.room.Mng_GamePlay->is_WhiteDown, wtdown);
+    r.room.Btn_ShowCodP->Click();
+    EXPECT_TRUE(r.room.Mng_GamePlay->is_DrawBoardCod);
+
+    EXPECT_FALSE(r.room.Panel_LeftBtomTools->isHidden());
+    EXPECT_TRUE(r.room.Panel_GmStudyTools->isHidden());
+    r.room.Is_InDiscuss = true;
+    r.room.set_ButtonOpe();
+    EXPECT_TRUE(r.room.Panel_LeftBtomTools->isHidden());
+    EXPECT_FALSE(r.room.Panel_GmStudyTools->isHidden());
+
+    r.room.Btn_ShowTools->Click();
+    EXPECT_TRUE(r.room.Panel_LeftBotmBase->isHidden());
+    EXPECT_EQ(r.room.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    r.room.Btn_ShowTools->Click();
+    EXPECT_FALSE(r.room.Panel_LeftBotmBase->isHidden());
+}
+
+} // namespace ichs_room_layout_test

@@ -1,0 +1,349 @@
+#include "CStandinPDGame.h"
+#include "CStandinServer.h"
+
+#include <map>
+#include <memory>
+
+namespace standinpdgame_detail {
+
+using TSrv = TStandinServer::TSrvState;
+
+// Items of the consultation record: 8 Integers, 2 Booleans, 4 Integers.
+constexpr const char *kConsult = "IIIIIIIIBBIIII";
+
+// One draughts game of a room.
+struct TPDGame
+{
+    QString owner, challenger, first, second;
+    std::unique_ptr<TTENRONETSERObject> consult; // the last proposal, as sent
+    bool running = false;
+    bool started = false;
+    QStringList moves;
+    int leftFst = 0, leftSct = 0;
+    QString regAsker, drawAsker;
+    QString result;
+};
+
+std::map<std::pair<int, int>, std::unique_ptr<TPDGame>> &games()
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<TPDGame>> g;
+    return g;
+}
+
+TSrv *srv_Of(TStandinReq &q)
+{
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
+        return nullptr;
+    return q.srv.srv_States[size_t(q.conn.srvIdx)].get();
+}
+
+TPDGame *game_Of(TStandinReq &q, int room)
+{
+    const auto g = games().find({q.conn.srvIdx, room});
+    return g == games().end() ? nullptr : g->second.get();
+}
+
+std::unique_ptr<TTENRONETSERObject> copy_Of(const TTENRONETSERObject &v)
+{
+    return TTENRONETSERCodeUtils::decodeSEROBJ(v.get_Encoded());
+}
+
+void send_To(TStandinReq &q, const QString &uid, int head, const TTENRONETSERObject &body)
+{
+    TSrv *st = srv_Of(q);
+    if (!st)
+        return;
+    const auto u = st->users.constFind(uid);
+    if (u != st->users.cend() && u->conn)
+        q.srv.send(*u->conn, 1, head, copy_Of(body));
+}
+
+// To everybody in the room but the sender.
+void send_ToOthers(TStandinReq &q, int room, int head, const TTENRONETSERObject &body)
+{
+    for (const QString &u : q.srv.room_Users(q.conn.srvIdx, room))
+        if (u != q.conn.uid)
+            send_To(q, u, head, body);
+}
+
+QString opponent_Of(const TPDGame &g, const QString &uid)
+{
+    return uid == g.owner ? g.challenger : uid == g.challenger ? g.owner : QString();
+}
+
+// Reads the consultation record with the checked reads: a record of another shape throws and
+// the sender loses its connection.
+void check_Consult(const TTENRONETSERSequenceObject &c)
+{
+    for (int i = 0; i < 14; ++i)
+        kConsult[i] == 'B' ? void(c.get_Bool(i)) : void(c.get_Int(i));
+}
+
+std::unique_ptr<TTENRONETSERObject> str_List(const QStringList &l)
+{
+    auto v = ser_Seq();
+    for (const QString &s : l)
+        v->add(ser_Str(s));
+    return v;
+}
+
+void game_Over(TStandinReq &q, int room, TPDGame &g, const QString &code)
+{
+    if (!g.running)
+        return;
+    g.running = false;
+    g.result = code;
+    q.srv.note(QStringLiteral("draughts: room %1 ends %2").arg(room).arg(code));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40045, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
+}
+
+// ---- the application
+
+void pd_Apply(TStandinReq &q)
+{
+    const QString to = q.msg.get_Bd().to_Str();
+    if (!srv_Of(q) || to == q.conn.uid)
+        return;
+    const auto a = q.srv.apply_Answer.constFind(to);
+    if (a != q.srv.apply_Answer.cend()) {
+        q.srv.send(q.conn, 1, 40004, ser_Seq(ser_Int(*a), ser_Str(to), ser_Bool(false)));
+        return;
+    }
+    send_To(q, to, 40002, *ser_Str(q.conn.uid));
+}
+
+void pd_ApplyAnswer(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    send_To(q, bd.get_Str(1), 40004, *ser_Seq(ser_Int(bd.get_Int(0)), ser_Str(q.conn.uid), ser_Bool(false)));
+}
+
+// The applicant names the game type: a room for both, the applicant its owner.
+void pd_GameType(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int gmtp = bd.get_Int(0);
+    const QString to = bd.get_Str(1);
+    TSrv *st = srv_Of(q);
+    if (!st || to == q.conn.uid || !st->users.contains(to))
+        return;
+    int num = 400;
+    while (st->rooms.contains(num))
+        ++num;
+    TStandinRoom room;
+    room.kind = 3;
+    room.num = num;
+    room.type = 2;
+    room.desc = QStringLiteral("draughts");
+    q.srv.announce_Room(q.conn.srvIdx, room);
+    st->rooms[num].users = QStringList{q.conn.uid, to};
+    auto g = std::make_unique<TPDGame>();
+    g->owner = q.conn.uid;
+    g->challenger = to;
+    games()[{q.conn.srvIdx, num}] = std::move(g);
+    q.srv.note(QStringLiteral("draughts: room %1 for %2 and %3").arg(num).arg(q.conn.uid, to));
+    const auto body = ser_Seq(ser_Int(num), ser_Int(gmtp), ser_Str(q.conn.uid), ser_Str(to));
+    send_To(q, q.conn.uid, 40006, *body);
+    send_To(q, to, 40006, *body);
+}
+
+// ---- consultation, first player and start
+
+void pd_Consult(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    check_Consult(bd);
+    const int room = bd.get_Int(0);
+    TPDGame *g = game_Of(q, room);
+    if (!g || g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+        return;
+    g->consult = copy_Of(bd);
+    send_To(q, opponent_Of(*g, q.conn.uid), 40011, bd);
+}
+
+void pd_ConsultAnswer(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(1);
+    TPDGame *g = game_Of(q, room);
+    if (g && !opponent_Of(*g, q.conn.uid).isEmpty())
+        send_To(q, opponent_Of(*g, q.conn.uid), 40013, *ser_Seq(ser_Int(bd.get_Int(0)), ser_Int(room)));
+}
+
+void pd_FirstUser(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    TPDGame *g = game_Of(q, room);
+    if (!g || g->running || q.conn.uid != g->owner || !g->consult)
+        return;
+    const QString fst = bd.get_Str(1);
+    const QString sct = opponent_Of(*g, fst);
+    if (sct.isEmpty())
+        return;
+    g->first = fst;
+    g->second = sct;
+    g->moves.clear();
+    g->regAsker.clear();
+    g->drawAsker.clear();
+    g->result.clear();
+    const int base = static_cast<const TTENRONETSERSequenceObject &>(*g->consult).get_Int(10);
+    g->leftFst = g->leftSct = base;
+    g->running = true;
+    g->started = true;
+    q.srv.note(QStringLiteral("draughts: room %1 starts, %2 first").arg(room).arg(fst));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40016,
+                      *ser_Seq(ser_Int(room), ser_Str(fst), ser_Str(sct), copy_Of(*g->consult)));
+}
+
+// ---- moves
+
+void pd_Move(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const int left = bd.get_Int(2);
+    const QString pdn = bd.get_Str(3);
+    TPDGame *g = game_Of(q, room);
+    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+        return;
+    // Alternating turns: the first player moves on even counts.
+    const bool fst = q.conn.uid == g->first;
+    if (fst != (g->moves.size() % 2 == 0)) {
+        q.srv.note(QStringLiteral("draughts: room %1 refused a move of %2 out of turn").arg(room).arg(q.conn.uid));
+        return;
+    }
+    g->moves << pdn;
+    (fst ? g->leftFst : g->leftSct) = left;
+    q.srv.note(QStringLiteral("draughts: room %1 move %2 %3").arg(room).arg(g->moves.size()).arg(pdn));
+    // To everybody in the room, the mover's own copy being the echo.
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40021,
+                      *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(left), ser_Str(pdn)));
+}
+
+// ---- take-back and draw
+
+template <bool Draw> void pd_Ask(TStandinReq &q)
+{
+    const int room = q.msg.get_Bd().to_Int();
+    TPDGame *g = game_Of(q, room);
+    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+        return;
+    (Draw ? g->drawAsker : g->regAsker) = q.conn.uid;
+    send_ToOthers(q, room, Draw ? 40031 : 40026, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
+}
+
+template <bool Draw> void pd_Answer(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const bool yes = bd.get_Bool(1);
+    TPDGame *g = game_Of(q, room);
+    if (!g || !g->running)
+        return;
+    QString &asker = Draw ? g->drawAsker : g->regAsker;
+    // An answer without a question goes nowhere.
+    if (asker.isEmpty() || asker != opponent_Of(*g, q.conn.uid))
+        return;
+    asker.clear();
+    const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Bool(yes));
+    if (Draw) {
+        // The answerer hears his own answer too: his room ends its wait with it.
+        q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40033, *body);
+        if (yes)
+            game_Over(q, room, *g, QStringLiteral("ST"));
+        return;
+    }
+    send_ToOthers(q, room, 40028, *body);
+    if (yes)
+        for (int i = 0; i < 2 && !g->moves.isEmpty(); ++i)
+            g->moves.removeLast();
+}
+
+// ---- claims and resignation
+
+enum class TClaim { Resign, TimeOut, RuleWin, RuleLoss, RuleDraw };
+
+template <TClaim C> void pd_Claim(TStandinReq &q)
+{
+    const int room = q.msg.get_Bd().to_Int();
+    TPDGame *g = game_Of(q, room);
+    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+        return;
+    // "+" when white, the first player, won.
+    const bool white = q.conn.uid == g->first;
+    const QChar win = white ? '+' : '-', lose = white ? '-' : '+';
+    switch (C) {
+    case TClaim::Resign: game_Over(q, room, *g, QStringLiteral("WL") + lose); break;
+    case TClaim::TimeOut: game_Over(q, room, *g, QStringLiteral("WT") + lose); break;
+    case TClaim::RuleWin: game_Over(q, room, *g, QStringLiteral("WR") + win); break;
+    case TClaim::RuleLoss: game_Over(q, room, *g, QStringLiteral("WR") + lose); break;
+    case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
+    }
+}
+
+} // namespace standinpdgame_detail
+
+void reg_StandinPDGame(TStandinTable &t)
+{
+    using namespace standinpdgame_detail;
+    const TStandinRole g = TStandinRole::Game;
+    t.add(g, 0, 40001, &pd_Apply);
+    t.add(g, 0, 40003, &pd_ApplyAnswer);
+    t.add(g, 0, 40005, &pd_GameType);
+    t.add(g, 0, 40010, &pd_Consult);
+    t.add(g, 0, 40012, &pd_ConsultAnswer);
+    t.add(g, 0, 40015, &pd_FirstUser);
+    t.add(g, 0, 40020, &pd_Move);
+    t.add(g, 0, 40025, &pd_Ask<false>);
+    t.add(g, 0, 40027, &pd_Answer<false>);
+    t.add(g, 0, 40030, &pd_Ask<true>);
+    t.add(g, 0, 40032, &pd_Answer<true>);
+    t.add(g, 0, 40040, &pd_Claim<TClaim::Resign>);
+    t.add(g, 0, 40041, &pd_Claim<TClaim::TimeOut>);
+    t.add(g, 0, 40042, &pd_Claim<TClaim::RuleWin>);
+    t.add(g, 0, 40043, &pd_Claim<TClaim::RuleLoss>);
+    t.add(g, 0, 40044, &pd_Claim<TClaim::RuleDraw>);
+}
+
+bool standin_PDWatcherIn(TStandinReq &q, int room)
+{
+    using namespace standinpdgame_detail;
+    TPDGame *g = game_Of(q, room);
+    if (!g)
+        return false;
+    auto nick = [&](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->nick : uid;
+    };
+    // -1 waiting, 3 running, 4 over.
+    const int status = g->running ? 3 : g->started ? 4 : -1;
+    auto consult = g->consult ? copy_Of(*g->consult)
+                              : ser_Seq(ser_Int(room), ser_Int(2), ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(10),
+                                        ser_Int(0), ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(0), ser_Int(0),
+                                        ser_Int(0), ser_Int(0));
+    q.srv.send(q.conn, 1, 40102,
+               ser_Seq(ser_Int(room), ser_Int(status), ser_Str(g->owner), ser_Str(g->challenger), ser_Str(QString()),
+                       ser_Str(nick(g->first)), ser_Int(0), ser_Str(nick(g->second)), ser_Int(0),
+                       ser_Bool(!g->first.isEmpty() && g->first == g->owner), ser_Int(g->leftFst), ser_Int(g->leftSct),
+                       ser_Int(-1), ser_Str(g->result), std::move(consult),
+                       str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves), ser_Seq()));
+    return true;
+}
+
+bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out)
+{
+    using namespace standinpdgame_detail;
+    const auto it = games().find({srvIdx, room});
+    if (it == games().end())
+        return false;
+    const TPDGame &g = *it->second;
+    out.owner = g.owner;
+    out.challenger = g.challenger;
+    out.first = g.first;
+    out.second = g.second;
+    out.result = g.result;
+    out.running = g.running;
+    out.moves = g.moves;
+    return true;
+}

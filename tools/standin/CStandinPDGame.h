@@ -1,0 +1,25 @@
+#pragma once
+#include "CStandinTable.h"
+
+#include <QString>
+#include <QStringList>
+
+// Draughts games kept per room: the application and its answer, the room of an accepted
+// application, the consultation relayed between the players, the first player and the start,
+// moves relayed to the room (1/40021, the mover's copy being the echo), take-back and draw
+// exchanges with the watchers' copies, and the claims and resignations turned into the end of
+// the game (1/40045). No rules are checked here: the clients replay what they get.
+void reg_StandinPDGame(TStandinTable &t);
+
+// A user entered a room: when it holds a draughts game he gets the room (1/40102: waiting,
+// running or over) and true; false for rooms without one.
+bool standin_PDWatcherIn(TStandinReq &q, int room);
+
+// The game of a room as the stand-in keeps it, for tests; false when the room has none.
+struct TStandinPDGameView
+{
+    QString owner, challenger, first, second, result;
+    bool running = false;
+    QStringList moves;
+};
+bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out);
