@@ -2,6 +2,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZIChsMsgCodec.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
 #include "CTenroTrsBean.h"
 
 #include <QDirIterator>
@@ -96,10 +97,10 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     // The chess families' senders live in src too.
     reg_CChsTrs();
     reg_IChsTrs();
+    reg_QXCntTrs();
 
     const std::set<int> stillToWrite = {
         2060, 2061, 2062, // web-broadcast rooms
-        3711,             // contest score agreement
     };
 
     const auto used = sender_Ids();
