@@ -174,9 +174,15 @@ void TKZShellTradeLinks::set_OwnBalances(const TKZMnyBalances &hold)
     TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (!me)
         return;
-    me->omny_gold = trs_AmountOf(hold.gold);
-    me->omny_silv = trs_AmountOf(hold.silver);
-    me->omny_copp = trs_AmountOf(hold.copper);
+    // A balance that is no 64-bit amount leaves the one held alone.
+    const std::pair<const QString *, int64_t *> kinds[] = {
+        {&hold.gold, &me->omny_gold}, {&hold.silver, &me->omny_silv}, {&hold.copper, &me->omny_copp}};
+    for (const auto &[text, held] : kinds) {
+        bool ok = false;
+        const qint64 v = text->trimmed().toLongLong(&ok, 10);
+        if (ok)
+            *held = v;
+    }
 }
 
 void TKZShellTradeLinks::dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold)
@@ -203,16 +209,22 @@ void TKZShellTradeLinks::dts_QXMny_RspRecMny(const QString &, int, const QString
     set_OwnBalances(hold);
 }
 
-void TKZShellTradeLinks::dts_QXMny_RspRmidToBet(int, int, int, const QString &, const TKZMnyBalances &hold, int errcode)
+void TKZShellTradeLinks::dts_QXMny_RspRmidToBet(int rmid, int, int mnytp, const QString &amount,
+                                                const TKZMnyBalances &hold, int errcode)
 {
     if (errcode <= 0)
         set_OwnBalances(hold);
+    if (m_Form)
+        m_Form->dts_QXMny_RspRmidToBet(rmid, mnytp, amount, errcode);
 }
 
-void TKZShellTradeLinks::dts_QXMny_RecBetPftLos(int, int, int, const QString &, const QString &, const QString &,
+void TKZShellTradeLinks::dts_QXMny_RecBetPftLos(int rmid, int outcome, int mnytp, const QString &betamt,
+                                                const QString &wonamt, const QString &earnings,
                                                 const TKZMnyBalances &hold)
 {
     set_OwnBalances(hold);
+    if (m_Form)
+        m_Form->dts_QXMny_RecBetPftLos(rmid, outcome, mnytp, betamt, wonamt, earnings);
 }
 
 // ---- the window
@@ -229,10 +241,20 @@ void TKZShellTradeLinks::Show_KZFMsgDlg(const QString &text)
 
 void TKZShellTradeLinks::Show_VrMnyToBuy(int mnytp)
 {
-    // The buying page itself is not part of this client yet: the suggestion is shown alone.
-    QString text = tenroText(QStringLiteral("MSG_SUGS_BUYMNY_MYTP"));
-    text.replace(QStringLiteral("%1%"), get_MnyKindCaption(mnytp));
-    m_Form->Show_KZFMsgDlg(text);
+    if (m_Form)
+        m_Form->Show_VrMnyToBuy(mnytp);
+}
+
+void TKZShellTradeLinks::dNet_Rec_SysRwdIf(int stsid, int scount)
+{
+    if (m_Form)
+        m_Form->dNet_Rec_SysRwdIf(stsid, scount);
+}
+
+void TKZShellTradeLinks::dRec_RewardRmNewOpen(int nowst, int allbox)
+{
+    if (m_Form)
+        m_Form->dRec_RewardRmNewOpen(nowst, allbox);
 }
 
 // ---- mail requests through the handler

@@ -82,6 +82,10 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CChs(cmd, arg))
         return;
+    if (run_PD(cmd, arg))
+        return;
+    if (run_Tools(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

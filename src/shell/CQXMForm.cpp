@@ -8,7 +8,10 @@
 #include "CTenroFrameInterface.h"
 #include "CFrameHall.h"
 #include "CKZUsActMng.h"
-#include "CKZWaitSvBox.h"
+#include "CKZHotKeySetting.h"
+#include "CKZLangUrlDic.h"
+#include "CDlgSelfMnyBox.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
@@ -48,6 +51,8 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     m_RoomFactory = m_OwnRoomFactory.get();
     USBE_PAGE_DFTIDX = 0;
     build_Controls();
+    build_RightTools();
+    crt_HubDlgs();
     ini_RoomTabs();
 
     Client_Skt_Main = new QTcpSocket(this);
@@ -95,6 +100,8 @@ TQXMForm::~TQXMForm()
         s->abort();
     close_RoomTabs();
     free_FrameHall();
+    // The wallet box calls back into the window: gone while the window is whole.
+    delete USMnyBox_Self.data();
     unwire_Targets();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;
@@ -102,8 +109,12 @@ TQXMForm::~TQXMForm()
     m_MailOwn.reset();
     m_PropsOwn.reset();
     GnrlTrs_Bean.reset();
+    if (KZHotKey_Obj && tenroCtx().HOTKEY_HOST == this)
+        KZHotKey_Obj->do_UnRgsHotKey();
 
     TTenroContext &ctx = tenroCtx();
+    if (ctx.HOTKEY_HOST == this)
+        ctx.HOTKEY_HOST = nullptr;
     if (ctx.NET_MAINWND == this)
         ctx.NET_MAINWND = nullptr;
     if (ctx.DIALOG_HUB == this)

@@ -19,6 +19,8 @@
 #include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
+#include "IPDBoardHost.h"
+#include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
 #include "CKZCChsTrsBean.h"
@@ -30,13 +32,19 @@
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
 #include "IICPlayRoomHost.h"
+#include "IHotKeyHost.h"
+#include "IKZMailHost.h"
+#include "IPropsHost.h"
+#include "IWalletBoxHost.h"
 #include "CKZPDTrsBean.h"
 #include "IQXCntArea.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
 
+#include <QHash>
 #include <QImage>
+#include <QUrl>
 #include <QPointer>
 #include <QStringList>
 #include <atomic>
@@ -66,7 +74,15 @@ class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
-class TKZWaitSvBox;
+class TDialogWaitSvInfo;
+class TDialogFlashCtrl;
+class TDlgSdMVolCtrl;
+class TDlgSelfMnyBox;
+class TKZHotKeySetting;
+class TKZImgGdiBitBtn;
+class TKZLangUrlDic;
+class TTenroHotKeyGrab;
+class TTenroImage;
 class TTENROLangDic;
 class TTENROSettingInfoDic;
 class TTenroNetRecvUtils;
@@ -144,6 +160,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IICTrsMainWnd,
                  public IICBoardHost,
                  public IICPlayRoomHost,
+                 public IPDPlayRoomHost,
+                 public IPDBoardHost,
                  public IGoWatchRelay,
                  public IGoSchoolRelay,
                  public IRoomFrameHost,
@@ -153,6 +171,10 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoVRGmRoomHost,
                  public IGoBocRoomHost,
                  public IMainWndLookup,
+                 public IKZMailMainWnd,
+                 public IHotKeyHost,
+                 public IWalletBoxHost,
+                 public IPropsHost,
                  public IPDTrsMainWnd,
                  public IQXCntArea
 {
@@ -279,6 +301,180 @@ public:
     static constexpr int WM_DELMSGDLG = 2029;
     static constexpr int WM_DELQXMDLG = 2032;
     bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
+
+    // ---- right tool bar, skins and web pages (CQXMForm_ToolBar.cpp)
+    TTenroImage *Image_RgtToolBk = nullptr;
+    // Btn_BaseTools[1] to [10]: help, settings, records, recordings, shop, club, contests,
+    // tool box, forum, mail.
+    TKZImgGdiBitBtn *Btn_BaseTools[11] = {};
+    QMenu *PMnu_AssTol = nullptr;
+    QAction *Mnu_CrtSgfMaker = nullptr, *Mnu_CRTQPJ_GO = nullptr, *Mnu_UpdSVd = nullptr;
+    QTimer *Timer_GrpAtten = nullptr;
+    int atten_grp_idx = -1, atten_mail_idx = -1;
+    bool istn_grp = false, istn_mail = false;
+    std::unique_ptr<TKZLangUrlDic> LGURL_DIC;
+    void build_RightTools();
+    void set_RightToolTexts();
+    void Btn_BaseToolsClick(int idx);
+    void doRBtn_Help();
+    void doRBtn_Set();
+    void doRBtn_QP();
+    void doRBtn_Vid();
+    void doRBtn_Shop_BuySts();
+    // The club button (the club relays set it).
+    std::function<void()> m_RBtnGroup;
+    void doRBtn_Cnt();
+    void doRBtn_AssTool();
+    void doRBtn_BBS();
+    void setFsAtn_NewGpInfo(bool isstart);
+    void Timer_GrpAttenTimer();
+    // true: the normal look; false: highlighted.
+    void setRgtBtn_Ope(TKZImgGdiBitBtn *sbtn, bool isoristy);
+    void setRgtBtn_Ope_Grp(bool isoristy);
+    static bool is_RgtBtnNormal(const TKZImgGdiBitBtn *sbtn);
+    void reDraw_BkImg(const QImage &skpic);
+    void reDraw_RightTools();
+    void reDraw_InMemDlgs();
+    void doNet_QXHomeQPNetPage();
+    void doRBtn_Shop();
+    // Without a web engine the target opens in the desktop's browser; the password never goes
+    // into a page.
+    void doNet_LogAndJump(const QString &dircturl);
+    // Only http and https addresses leave the program; false for anything else.
+    bool open_WebUrl(const QString &url);
+    // Opens an address in the desktop's browser (tests watch it here).
+    std::function<void(const QUrl &)> m_UrlOpener;
+    void opendlg_UpdSvd();
+    void Mnu_CRTQPJ_GOClick();
+    // Where the tool-box menu pops up (tests answer it instead of a menu loop).
+    std::function<void(QMenu *, const QPoint &)> m_MenuPopper;
+    // ---- title, layouts and full screen (CQXMForm_Title.cpp)
+    QWidget *Pnl_CallManager = nullptr;
+    TKZImgGdiBitBtn *SBtn_CallManager = nullptr;
+    bool Is_FullScreen = false;
+    QString get_AppTitlePreStr() const;
+    void Hall_Lock();
+    void Hall_UnLock();
+    bool is_ChineseApp() const;
+    // ---- settings (CQXMForm_Settings.cpp)
+    void chk_SkinIndices();
+    void apply_SkinsToResources();
+    void apply_UserSettings();
+    void set_SelfSettingToDft();
+    void doSave_SkinSet(int imgidx);
+    // ---- hot key (CQXMForm_HotKey.cpp)
+    std::unique_ptr<TKZHotKeySetting> KZHotKey_Obj;
+    TTenroHotKeyGrab *HotKey_Grab = nullptr;
+    bool Is_InSettingHotkey = false;
+    // The key of the settings, registered at the first login success.
+    void ini_HotKey();
+    void rgs_HotKeyFromSetting();
+    void to_ShowHideAll();
+    // A press of the registered key (modifier flags, virtual key).
+    void dotrs_HotKey(uint32_t mods, uint32_t vkey);
+    bool register_HotKey(int32_t id, uint32_t modifiers, uint32_t key) override;
+    void unregister_HotKey(int32_t id) override;
+    bool is_WaitDlgVisible() const override;
+    void show_Warning(const QString &text) override;
+    // ---- the rest of the dialog hub (CQXMForm_DlgHub.cpp)
+    TDialogFlashCtrl *dlg_showflash = nullptr;
+    QPointer<TDlgSdMVolCtrl> Dlg_SdMVolCtrl;
+    // The file of an animation id 1-7; empty for any other id.
+    static QString get_FlashFileName(int32_t flashid);
+    void doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic);
+    QList<QWidget *> get_FieldDlgs() const;
+    // The volume pop-up and the animation window, made once with the window.
+    void crt_HubDlgs();
+    // ---- money, bet and reward relays (CQXMForm_MoneyRelays.cpp)
+    QPointer<TDlgSelfMnyBox> USMnyBox_Self;
+    void dts_QXMny_AppSendMny(const QString &fmusid, const QString &tousid, int32_t whatmy, const QString &howmuch,
+                              bool isusid);
+    // The own holdings asked of the server (the send-money and wallet checks read them).
+    void dts_QXMny_ReqSelfHold();
+    void showDlg_UsSelfBox();
+    void toShowDlg_SelfMny() { showDlg_UsSelfBox(); }
+    TDlgSelfMnyBox *crtDlg_Sts_SelfBox();
+    TDlgSelfMnyBox *getDlg_Sts_SelfBox() const;
+    // The texts of the bet replies; empty: nothing is shown.
+    static QString get_BetToBetText(int32_t rmid, int32_t whatmny, const QString &howmuch, int32_t errcode);
+    static QString get_BetPftLosText(int32_t rmid, int32_t iswin, int32_t whatmny, const QString &howbet,
+                                     const QString &howern, const QString &gmearn);
+    void dts_QXMny_RspRmidToBet(int32_t rmid, int32_t whatmny, const QString &howmuch, int32_t errcode);
+    void dts_QXMny_RecBetPftLos(int32_t rmid, int32_t iswin, int32_t whatmny, const QString &howbet,
+                                const QString &howern, const QString &gmearn);
+    void Show_VrMnyToBuy(int32_t mnytp);
+    // A system reward: into the own stock, shown in the reward notice (type 202).
+    void dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount);
+    // A reward box opened somewhere: the countdown starts again (nothing for no boxes).
+    void dRec_RewardRmNewOpen(int32_t nowst, int32_t allbox);
+    // IWalletBoxHost
+    bool hall_FindUser(const QString &userId, bool &isMng) const override;
+    void hall_SetWalletBtnEnabled(bool enabled) override;
+    void open_BuyGoldPage() override;
+    void open_ShopPage() override;
+    void send_MnyToUser(const QString &ownId, const QString &receiver, bool receiverIsId, const QString &amount,
+                        int32_t mnyKind) override;
+    // IPropsHost
+    bool wallet_Exists() const override;
+    bool wallet_IsVisible() const override;
+    void main_ShowMsg(const QString &text, int32_t seconds) override;
+    void accounts_UpdNick(const QString &oldNick, const QString &newNick) override;
+    // ---- mail relays (CQXMForm_MailRelays.cpp)
+    IKZMailDlg *getDlg_QXUserMail() override;
+    void setRgtBtn_MailEnb(bool enabled) override;
+    void setRgtBtn_Ope_Mail(bool normal) override;
+    void doRBtn_Mail() override;
+    void setFsAtn_NewMail(bool start) override;
+    QWidget *opn_MailBox();
+    void dotrs_ToWriteMail(const QString &usid);
+    void dotrs_ToWriteMail_UsNick(const QString &usnknm);
+    // ---- study and contest openers (CQXMForm_Openers.cpp)
+    // The visible list dialogs that show download progress, by message head.
+    class IProgressDlg
+    {
+    public:
+        virtual ~IProgressDlg() = default;
+        virtual void set_UpDateProgess(qint64 msgsize, qint64 recsize) = 0;
+        virtual QWidget *dlg_Widget() = 0;
+    };
+    QHash<int, IProgressDlg *> m_ProgressDlgs;
+    // The dialog that gets a head's progress: 183, 173, 20357, 30357; null for others.
+    IProgressDlg *get_ProgressDlg(int msghd) const;
+    // A new study dialog of a game replaces the old one and keeps its owner dialog.
+    QWidget *reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner);
+    QPointer<QWidget> StudyDlg[5];
+    QPointer<QWidget> StudyDlgOwner[5];
+    void toShowDlg_QxCntOpe();
+    void toShowDlg_CsmCntCrt(int32_t cntype);
+    void toCloseDlg_CsmCntCrt(int32_t cntype);
+    QWidget *getDlg_CsmCntCrt(int32_t cntype) const;
+    QWidget *getDlg_CsmCtIf_ByType(int32_t cnttp) const;
+    static int get_CsmCrtDlgType(int32_t cntype);
+    static int get_CsmIfDlgType(int32_t cntype);
+    // Creation and console dialogs by register type (the contest folders plug in here).
+    std::function<QWidget *(int)> m_CntDlgMaker;
+    // How many contests the own user runs now (the zone answers).
+    std::function<int()> m_OwnRunningCsmCnt;
+    // What the main window asks of a club-contest console (the consoles implement it).
+    class ICsmCntConsole
+    {
+    public:
+        virtual ~ICsmCntConsole() = default;
+        virtual void to_ShowCntClrInfo(const class TKZQXCsmCntClrInfo &cntinfo) = 0;
+        virtual QString get_CsmCntSeqId() const = 0;
+    };
+    static ICsmCntConsole *as_Console(QWidget *w) { return dynamic_cast<ICsmCntConsole *>(w); }
+    // nddlgvsb: only update a console already there.
+    void toShowDlg_CsmCntClrInfo2(const class TKZQXCsmCntClrInfo *cntinfo, bool nddlgvsb);
+    QWidget *getCsmDlg_ClrIf(int32_t cnttype, bool tofront);
+    QWidget *getCsmDlg_ClrIfVisible(int32_t cnttype, bool tofront);
+    QWidget *getCsmDlg_ClrIfVisible(const QString &cntid, bool tofront);
+    // The zone's record of a club contest by id (null when it has none).
+    std::function<const class TKZQXCsmCntClrInfo *(const QString &)> m_CsmCntLookup;
+    int32_t get_SelfCntScrLevel(int32_t chstype) const;
+    void toRemind_CntStart(int32_t rmid, const QString &cnttype);
+    // Runs the reminder (tests answer it); its result.
+    std::function<int(class TDlgCntRemind &)> m_RemindRunner;
 
     // ---- legacy saved login beside the program
     void auto_GetUsPwd(bool &isid, QString &usname, QString &uspwd) const;
@@ -967,7 +1163,7 @@ private:
     int m_LdRunning = 0;
     int m_WorkAreaW = 800;
     bool m_Terminated = false;
-    QPointer<TKZWaitSvBox> SW_DLG;
+    QPointer<TDialogWaitSvInfo> SW_DLG;
     std::unique_ptr<TKZShellTradeLinks> m_TradeLinks;
     std::unique_ptr<TKZUsMailMng> m_MailOwn;
     std::unique_ptr<TQXPropsTMnger> m_PropsOwn;
@@ -1005,6 +1201,18 @@ public:
     // review and diagrams
     void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
+    // ---- what the draughts play room and the draughts boards ask of the main window
+    // (CQXMForm_PDRoomHost.cpp; the other operations are the other rooms')
+    void del_UserInAll_PD(const QString &usid) override;
+    void ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
+                          std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override;
+    bool save_PDRecord(TKZPDQiPu &rec) override;
+    void toShowStudyDlg_PD(const TKZPDQiPu &rec, int32_t rmid, int32_t qpnumid, bool cansdgm,
+                           int32_t jumpstidx) override;
+    void toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansdgm) override;
+    void play_PDSound(const QByteArray &wave) override;
+    QString ask_OpenFileName(const QString &filter, const QString &folder) override;
+    QString get_OwnUserId() const override;
 
 public:
     // ---- what the relayed-game and record replay rooms ask of the main window

@@ -1,7 +1,7 @@
 // The dialog hub: registered dialogs, placement, message boxes, questions and the wait window.
 #include "CQXMForm.h"
 #include "CKZDlgPlace.h"
-#include "CKZWaitSvBox.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CShellLog.h"
 
 #include "CKZDlgListMng.h"
@@ -113,7 +113,8 @@ void TQXMForm::showDlg_InCenter(QWidget *dlg)
     dlg->raise();
     dlg->activateWindow();
     if (!Is_SelfShowWnd && dlg->isVisible()) {
-        dlg->hide();
+        // A registered dialog comes back with its register, a field-held one from the list.
+        TKZDlgWalk::hide_One(dlg);
         if (!trsdlgshowhd_list.contains(dlg))
             trsdlgshowhd_list.append(dlg);
     }
@@ -207,10 +208,14 @@ void TQXMForm::do_SysWaitDlg_Show(const QString &showmsg, bool lockwid)
             Panel_SPF_ContBase->setEnabled(false);
             lock_Hall(true);
         }
-        if (!SW_DLG)
-            SW_DLG = new TKZWaitSvBox(this);
+        if (!SW_DLG) {
+            SW_DLG = new TDialogWaitSvInfo;
+            // Owned by the main window, as a window of its own.
+            SW_DLG->setParent(this, SW_DLG->windowFlags());
+        }
         set_DlgInSFmCenter(SW_DLG);
         SW_DLG->set_ShowMsg(showmsg);
+        SW_DLG->do_PaintBkImg();
         SW_DLG->show();
     } catch (...) {
         qCWarning(lcShell) << "showing the wait box failed:" << tenro_ErrWhat();

@@ -177,33 +177,10 @@ void TQXMForm::doShow_SysSetDlg2()
         if (set)
             set_SelfSysSetting(*set);
     };
-    dlg->on_SetDefault = [this] {
-        if (SETTING_DIC)
-            SETTING_DIC->doSet_DefaultSetting();
-    };
+    dlg->on_SetDefault = [this] { set_SelfSettingToDft(); };
     dlg->on_SkinPreview = [this](int, const QImage &pic) { set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
     QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
     showDlg_InCenter(dlg);
-}
-
-void TQXMForm::set_SelfSysSetting(const TTENROSettingInfoDic &set)
-{
-    if (!SETTING_DIC)
-        return;
-    // The saved-password switch is not the dialog's.
-    const bool autopwd = SETTING_DIC->INFO_SYS_AUTOUSPWD;
-    SETTING_DIC->setIfWithSet(&set);
-    SETTING_DIC->INFO_SYS_AUTOUSPWD = autopwd;
-    SETTING_DIC->saveSettingInfo();
-}
-
-void TQXMForm::doSDlg_SdVolCtrl(QWidget *btn, bool ismic)
-{
-    QPointer<TDlgSdMVolCtrl> dlg = new TDlgSdMVolCtrl(&sdvol_mic, &sdvol_wave);
-    dlg->set_IsMicroPhoneSet(ismic);
-    dlg->to_Show(btn);
-    if (dlg)
-        dlg->deleteLater();
 }
 
 void TQXMForm::doShow_SendMnyDlg(const QString &usid)
@@ -227,10 +204,8 @@ void TQXMForm::doShow_SendMnyDlg(const QString &usid)
             const TTenroUserInfo *u = frame_hall ? frame_hall->get_UserInfo_InAll(id) : nullptr;
             return u ? u->user_nickname : QString();
         };
-        Dlg_SdMoney->send_Mny = [](const QString &from, const QString &to, bool byid, int kind, const QString &amount) {
-            TTENRONETTransActionRoot::do_SendTrs(
-                2402, {from, to, TTENRONETUtils::crt_SERBooleanStrPmt(byid), QString::number(kind), amount});
-        };
+        Dlg_SdMoney->send_Mny = [this](const QString &from, const QString &to, bool byid, int kind,
+                                       const QString &amount) { dts_QXMny_AppSendMny(from, to, kind, amount, byid); };
     }
     if (Dlg_SdMoney->isVisible())
         return;

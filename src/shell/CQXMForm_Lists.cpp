@@ -1,6 +1,7 @@
 // Lists and information: user information, friends and blocked lists, own settings, server
 // user counts, record and courseware lists, record folders.
 #include "CQXMForm.h"
+#include "CKZLangUrlDic.h"
 
 #include "dlgfrms/CDlgSrvLst.h"
 #include "CFrameHall.h"
@@ -374,11 +375,15 @@ int32_t TQXMForm::pmt_srv_maxct() const
 
 QString TQXMForm::lgurl_LoginPage() const
 {
+    if (LGURL_DIC)
+        return LGURL_DIC->NTURL_LGFMPG;
     return RES_MIX ? url_Value(RES_MIX->WebUrlDic_List, QStringLiteral("NTURL_LGFMPG")) : QString();
 }
 
 int32_t TQXMForm::lgsz_w() const
 {
+    if (LGURL_DIC)
+        return LGURL_DIC->lgsz_w;
     return RES_MIX ? url_Value(RES_MIX->WebUrlDic_List, QStringLiteral("lgsz_w")).toInt() : 0;
 }
 
@@ -389,6 +394,7 @@ void TQXMForm::dts_DSnd_TrsSvKey(int32_t svid)
 
 void TQXMForm::doPageUrl_BuyGold()
 {
+    open_BuyGoldPage();
 }
 
 TQXMDlgMnger *TQXMForm::get_QXMDlgMnger()

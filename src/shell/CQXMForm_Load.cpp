@@ -10,6 +10,8 @@
 #include "CKZIChsMsgCodec.h"
 #include "CKZNetTRANSOBJPD.h"
 #include "CKZShellTexts.h"
+#include "CKZLangUrlDic.h"
+#include "CKZHotKeySetting.h"
 #include "CShellLog.h"
 
 #include "CCChsTrs.h"
@@ -101,6 +103,7 @@ void TQXMForm::do_LoadBsRes_FstBs()
         }
         LANG_DIC = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
         ctx.LANG_DIC = LANG_DIC.get();
+        LGURL_DIC = std::make_unique<TKZLangUrlDic>(RES_MIX->WebUrlDic_List);
         svcount = get_ServerCount(RES_MIX->ServDic_List);
         ini_LoginRes();
         if (svcount <= 0) {
@@ -222,6 +225,8 @@ TKZLdResResult TQXMForm::do_LoadBsRes_A()
                                              CKZAtUsPwdFile::auto_GetUsPwd(root, bynumber, usname, uspwd);
                                              return !usname.isEmpty();
                                          });
+        // Data only: the key is registered on the main thread at the first login.
+        KZHotKey_Obj = std::make_unique<TKZHotKeySetting>();
     } catch (...) {
         qCWarning(lcShell) << "loading resources, stage A, failed:" << tenro_ErrWhat();
         r.fail = TKZLdResResult::Exception;
@@ -237,6 +242,9 @@ void TQXMForm::do_LoadBsRes_AMain()
     // The window can be dragged by its tool bar as by its title.
     Panel_RightTools->installEventFilter(this);
     doIni_BaseRes();
+    chk_SkinIndices();
+    apply_SkinsToResources();
+    ini_HotKey();
     sdvol_mic = 90;
     sdvol_wave = 80;
     sctlgn_mark = 3;
@@ -277,6 +285,7 @@ void TQXMForm::do_LoadBsRes_OtThd()
     build_IconList();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
+    set_RightToolTexts();
 }
 
 TKZLdResResult TQXMForm::do_LoadBsRes_B()
@@ -333,6 +342,9 @@ void TQXMForm::doIni_MainRes_Sct()
 void TQXMForm::doFree_MainRes()
 {
     Is_FstLdMRes = true;
+    // The held dialogs belong to the user who logs out.
+    for (QWidget *w : get_FieldDlgs())
+        w->close();
     free_FrameHall();
     if (MsgDlg_List)
         MsgDlg_List->del_AllDlg();

@@ -1,13 +1,14 @@
 // Connection, login and server transfer: the port query on the query socket, the login on the
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
+#include "CKZHotKeySetting.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroFailBox.h"
 #include "CKZLoginRules.h"
 #include "CFrameHall.h"
-#include "CKZWaitSvBox.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
@@ -78,9 +79,9 @@ void TQXMForm::init_LoginParts()
     tenroCtx().SESSION_RELAY = this;
     wire_Targets();
     m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this, &UsMail_Mnger, &Props_Dic);
-    m_MailOwn = std::make_unique<TKZUsMailMng>(nullptr, m_TradeLinks.get(), m_TradeLinks.get());
+    m_MailOwn = std::make_unique<TKZUsMailMng>(this, m_TradeLinks.get(), m_TradeLinks.get());
     UsMail_Mnger = m_MailOwn.get();
-    m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE());
+    m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), this);
     Props_Dic = m_PropsOwn.get();
 }
 
@@ -337,6 +338,9 @@ void TQXMForm::dotrs_LogFstOk(int)
 
 void TQXMForm::finish_LogFstOk()
 {
+    // The hot key of the settings, once per run.
+    if (KZHotKey_Obj && !KZHotKey_Obj->hky_issetted)
+        rgs_HotKeyFromSetting();
     Show_Hall();
     lock_Hall(true);
     do_SysWaitDlg_Show(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(), true);
@@ -397,6 +401,7 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
         UsMail_Mnger->set_SelfMailUser();
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Sts_SysAllLst(1);
+    dts_QXMny_ReqSelfHold();
     lock_Hall(false);
     Panel_SPF_ContBase->setEnabled(true);
 
@@ -571,6 +576,7 @@ void TQXMForm::Show_Hall()
     Panel_FrameLogin->hide();
     PageControl_Main->show();
     Panel_RightTools->show();
+    reDraw_RightTools();
     if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count())
         PageControl_Main->setCurrentIndex(USBE_PAGE_DFTIDX);
     if (!isVisible())

@@ -46,10 +46,6 @@ void TQXMForm::opt_netcommand(TTENRONETSERMessage &msg)
     }
 }
 
-void TQXMForm::show_MsgRecLength(int, qint64, qint64)
-{
-}
-
 void TQXMForm::net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf)
 {
     try {

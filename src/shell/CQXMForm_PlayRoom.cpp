@@ -15,30 +15,12 @@ void TQXMForm::post_CloseRoom(int32_t roomnum)
     send_WndMessage(WM_CLOSEROOM, roomnum, roomnum);
 }
 
-bool TQXMForm::is_FullScreen() const
-{
-    return isFullScreen();
-}
-
-void TQXMForm::opt_FullScreen()
-{
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
-}
-
 void TQXMForm::get_UsWebLvAndIcon(const QString &usid, QString &levstr, QString &icimg)
 {
     doSet_UsWebScrLvAndIcImgUrl(usid, CHSTP_GO, levstr, icimg);
 }
 
 // ---- game flow
-
-void TQXMForm::showDlg_Flash(int32_t flashid)
-{
-    qCInfo(lcShell) << "game-over animation" << flashid;
-}
 
 bool TQXMForm::Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const
 {
@@ -68,12 +50,6 @@ void TQXMForm::set_UsOpeMenuRec(int32_t rmid, const QString &usid)
 {
     UsOpeMenu_rec.rmid = rmid;
     UsOpeMenu_rec.usid = usid;
-}
-
-void TQXMForm::dts_AppSndVRMny(const QString &usid)
-{
-    // The money transfer dialog comes with the money relays, as in the hall's user menu.
-    (void)usid;
 }
 
 void TQXMForm::dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid)

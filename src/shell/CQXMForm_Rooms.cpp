@@ -490,24 +490,6 @@ void TQXMForm::dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
     Show_KZFMsgDlg(txt(this, rm_IsInGming(rmid) ? "MSG_SCMDGMAFGMOV" : "MSG_SCMDGMBESDED"));
 }
 
-void TQXMForm::update_FormCaption()
-{
-    QString t = PT_GM_TITLE;
-    if (SrvLst_Login.get_ServerCount() > 1)
-        if (const TTenroServerInfo *sv = SrvLst_Login.get_NowServer())
-            t += QStringLiteral("【 ") + sv->Server_Name + QStringLiteral(" 】");
-    const int idx = PageControl_Main->currentIndex();
-    if (idx == 0)
-        t += shellrooms_detail::txt(this, "CAP_HALLNAME");
-    else if (idx == 1)
-        t += shellrooms_detail::txt(this, "CAP_QXAREA");
-    else if (TTenroFrameInterface *f = get_RoomFrameAt(idx))
-        t += f->get_FrameTitleInfo();
-    if (USER_INFO && !USER_INFO->user_nickname.isEmpty() && idx <= 1)
-        t += QStringLiteral(" - ") + USER_INFO->user_nickname;
-    setWindowTitle(t);
-}
-
 const TTenroUserInfo *TQXMForm::get_UserInfo_InAll(const QString &usid)
 {
     if (USER_INFO && usid == USER_INFO->user_id)

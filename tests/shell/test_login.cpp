@@ -4,7 +4,7 @@
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
-#include "CKZWaitSvBox.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CQXMForm.h"
 
 #include "CScriptedPeer.h"
@@ -379,13 +379,17 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     ASSERT_TRUE(loginOn(a));
     a.main.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
-    // The end of the data binds the mailbox and asks for the props list, unasked.
+    // The end of the data binds the mailbox and asks for the props list and the holdings, unasked.
     auto mail = a.main.expect_Msg(0, 1510);
     ASSERT_TRUE(mail != nullptr);
     EXPECT_EQ(mail->get_Bd().to_Str(), "10086");
     auto props = a.main.expect_Msg(0, 3200);
     ASSERT_TRUE(props != nullptr);
     EXPECT_EQ(props->get_Bd().to_Int(), 1);
+    // The own holdings, for the money checks.
+    auto hold = a.main.expect_Msg(0, 3000);
+    ASSERT_TRUE(hold != nullptr);
+    EXPECT_EQ(hold->get_Bd().to_Str(), "10086");
     auto counts = a.main.expect_Msg(0, 70);
     ASSERT_TRUE(counts != nullptr);
     EXPECT_EQ(counts->get_Bd().to_Int(), 1001);

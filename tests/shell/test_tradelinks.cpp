@@ -80,8 +80,9 @@ TEST_F(TradeLinks, PurchaseListsKeepTheirMeaning)
     propsp = nullptr;
 }
 
-// Money replies set the own balances: silver as silver, 0 as a balance, text that is no
-// number as 0; another user's holdings change nothing.
+// Money replies set the own balances: silver as silver, 0 as a balance; a text that is no
+// 64-bit number (beyond 64 bits, junk) leaves the balance held; another user's holdings change
+// nothing.
 TEST_F(TradeLinks, MoneyRepliesSetTheOwnBalances)
 {
     me.omny_gold = 9, me.omny_silv = 9, me.omny_copp = 9, me.omny_dmd = 4;
@@ -91,7 +92,11 @@ TEST_F(TradeLinks, MoneyRepliesSetTheOwnBalances)
     m->dts_QXMny_RspUserHold("10001", TKZMnyBalances{"100", "0", "x"});
     EXPECT_EQ(me.omny_gold, 100);
     EXPECT_EQ(me.omny_silv, 0);
-    EXPECT_EQ(me.omny_copp, 0);
+    EXPECT_EQ(me.omny_copp, 9);
+    m->dts_QXMny_RspUserHold("10001", TKZMnyBalances{"99999999999999999999", "-1", "9223372036854775807"});
+    EXPECT_EQ(me.omny_gold, 100);
+    EXPECT_EQ(me.omny_silv, -1);
+    EXPECT_EQ(me.omny_copp, INT64_MAX);
     EXPECT_EQ(me.omny_dmd, 4);
     m->dts_QXMny_RspRecMny("10002", 2, "5", TKZMnyBalances{"100", "5", "0"}, "0");
     EXPECT_EQ(me.omny_silv, 5);

@@ -249,6 +249,7 @@ void game_UpdSettings(TStandinReq &q)
     if (u == st.users.end())
         return;
     const auto &bd = q.msg.get_BdSeq();
+    q.srv.note(QStringLiteral("settings 1811: %1 sent %2 items").arg(q.conn.uid).arg(bd.count()));
     bool v[7];
     for (int i = 0; i < 7; ++i)
         v[i] = bd.get_Bool(i);

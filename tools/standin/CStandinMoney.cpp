@@ -68,6 +68,7 @@ void mny_Convert(TStandinReq &q)
 void mny_Send(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
+    const QString from = bd.get_Str(0);
     const QString to = bd.get_Str(1);
     const bool byid = bd.get_Bool(2);
     const int kind = bd.get_Int(3);
@@ -75,6 +76,16 @@ void mny_Send(TStandinReq &q)
     const qint64 amount = amount_Of(amountText);
     if (q.conn.uid.isEmpty())
         return;
+    q.srv.note(QStringLiteral("money 2402: from=%1 to=%2 byid=%3 kind=%4 amount=%5 items=%6")
+                   .arg(from, to, byid ? QStringLiteral("1") : QStringLiteral("0"))
+                   .arg(kind)
+                   .arg(amountText)
+                   .arg(bd.count()));
+    // Nobody sends in another user's name.
+    if (from != q.conn.uid) {
+        q.srv.send_Error(q.conn, MNY_BadRequest);
+        return;
+    }
     const TStandinAccount *a = byid ? q.srv.cfg.find_ById(to) : q.srv.cfg.find_ByNick(to);
     if (!a || a->id == q.conn.uid) {
         q.srv.send_Error(q.conn, MNY_NoUser);

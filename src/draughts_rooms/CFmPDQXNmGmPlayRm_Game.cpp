@@ -1,0 +1,765 @@
+#include "CFmPDQXNmGmPlayRm.h"
+
+#include "CKZPDGmPlyMnger.h"
+#include "CKZPDLogicDef.h"
+#include "CKZPDQiPu.h"
+#include "CKZPDQiPuGrid.h"
+#include "CKZWebMsgUtil.h"
+#include "CKZPDTrsBean.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IPDBoardHost.h"
+#include "IPDPlayRoomHost.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+// The game flow of the draughts play room: conditions, start, moves, clocks, take-back, draw
+// offers, resignation, claims by the board rules and the end of the game.
+
+namespace pdplayroom_game {
+// A tick this early still counts its second: timers fire a little before or after their time.
+constexpr int64_t kTickSlackMs = 250;
+
+const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
+{
+    switch (s) {
+    case 1: return &r.WAVEHANDLE_S1;
+    case 2: return &r.WAVEHANDLE_S2;
+    case 3: return &r.WAVEHANDLE_S3;
+    case 4: return &r.WAVEHANDLE_S4;
+    case 5: return &r.WAVEHANDLE_S5;
+    case 6: return &r.WAVEHANDLE_S6;
+    case 7: return &r.WAVEHANDLE_S7;
+    case 8: return &r.WAVEHANDLE_S8;
+    case 9: return &r.WAVEHANDLE_S9;
+    case 10: return &r.WAVEHANDLE_S10M;
+    case 20: return &r.WAVEHANDLE_S20M;
+    case 30: return &r.WAVEHANDLE_S30M;
+    case 40: return &r.WAVEHANDLE_S40M;
+    default: return nullptr;
+    }
+}
+
+QString clock_Text(int32_t secs, bool onefield)
+{
+    const int32_t s = secs < 0 ? 0 : secs;
+    if (onefield)
+        return QString::number(s);
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace pdplayroom_game
+
+using namespace pdplayroom_game;
+
+// Requests go through the draughts handler; without one nothing is sent.
+TKZPDTrsBean *TFmPDQXNmGmPlayRm::bean() const
+{
+    return pdTrsBean();
+}
+
+// Questions run through the main window; the answer finds the room again and only acts when the
+// room is still open and on the same game.
+void TFmPDQXNmGmPlayRm::ask(const QString &key, std::function<void(TFmPDQXNmGmPlayRm *, bool)> then)
+{
+    if (!m_Host)
+        return;
+    QPointer<TFmPDQXNmGmPlayRm> self(this);
+    const int32_t serial = Gm_Serial;
+    m_Host->ask_Query_IC(tenroText(key), tenroText(key), [self, serial, then](bool yes) {
+        if (self && self->Gm_Serial == serial)
+            then(self, yes);
+    });
+}
+
+// ---- arranging a game
+
+void TFmPDQXNmGmPlayRm::ini_RmInfo(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid)
+{
+    ++Gm_Serial;
+    set_RoomNum(rmid);
+    GM_RuleInfo.ini_NGmInfo(gmtype);
+    RmOwner_UsId = rmownusid;
+    RmChg_UsId = rmchgusid;
+    add_userList(rmownusid, rmchgusid);
+    if (is_SelfRmOwner())
+        dtsDlg_Consult(GM_RuleInfo, true);
+}
+
+void TFmPDQXNmGmPlayRm::dtsDlg_Consult(const TKZPDGmRuleIf &gmruif, bool fstshow)
+{
+    if (!m_Host)
+        return;
+    // A newer proposal makes the answer to an older box meaningless.
+    const int32_t serial = ++Gm_Serial;
+    QPointer<TFmPDQXNmGmPlayRm> self(this);
+    m_Host->ask_GmConsult_PD(RmOwner_UsId, RmChg_UsId, gmruif, fstshow,
+                             [self, serial, fstshow](int32_t r, const TKZPDGmRuleIf &rule) {
+                                 if (!self || self->Gm_Serial != serial || self->Status_CntGm == RMST_PLAYING)
+                                     return;
+                                 TFmPDQXNmGmPlayRm *rm = self;
+                                 if (r == 2) {
+                                     if (TKZPDTrsBean *b = rm->bean())
+                                         b->dSnd_NGm_ConsultRst(1, rm->get_RoomNum());
+                                     return;
+                                 }
+                                 if (r == 1 && !fstshow) {
+                                     if (!rm->is_SelfRmOwner()) {
+                                         if (TKZPDTrsBean *b = rm->bean())
+                                             b->dSnd_NGm_ConsultRst(0, rm->get_RoomNum());
+                                         return;
+                                     }
+                                     // The owner accepts the other's proposal as shown, colours from his side.
+                                     rm->GM_RuleInfo.set_Rule(&rule, false);
+                                     rm->do_ColourDecision();
+                                     return;
+                                 }
+                                 rm->GM_RuleInfo.set_Rule(&rule, false);
+                                 std::unique_ptr<TKZQXNGmConsule> c = rm->GM_RuleInfo.get_ConstNetObj();
+                                 c->rmid = rm->get_RoomNum();
+                                 if (TKZPDTrsBean *b = rm->bean())
+                                     b->dSnd_NGm_Consult(*c);
+                             });
+}
+
+void TFmPDQXNmGmPlayRm::do_ColourDecision()
+{
+    int32_t col = GM_RuleInfo.stone_col;
+    if (col != 1 && col != 2) {
+        const int32_t r = Rnd_Col ? Rnd_Col() : int32_t(QRandomGenerator::global()->bounded(2));
+        col = r == 0 ? 1 : 2;
+        GM_RuleInfo.stone_col = col;
+    }
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_FstUser(get_RoomNum(), col == 1 ? RmOwner_UsId : RmChg_UsId);
+}
+
+void TFmPDQXNmGmPlayRm::doNt_Rec_CsultRst(int32_t ctrst)
+{
+    if (!is_SelfRmGmUs())
+        return;
+    if (ctrst == 1) {
+        ++Gm_Serial;
+        add_GmInfo_ToWeb(tenroText("MSG_GAMEPLAYCANCEL"));
+    } else if (ctrst == 0 && is_SelfRmOwner()) {
+        do_ColourDecision();
+    }
+}
+
+// ---- start
+
+void TFmPDQXNmGmPlayRm::reset_ForGame()
+{
+    for (QLabel *l : {Img_RstF_WT, Img_RstF_BK, Img_RstF_EQ})
+        l->hide();
+    SpTm_Wt_AllTm->show();
+    SpTm_BK_AllTm->show();
+    GmOverRst_ShowStr.clear();
+    GmOverRst_Code.clear();
+    Timer_DisCt->stop();
+    Timer_HeatBeat->stop();
+    cal_Stop();
+    SpTm_DisCnt->hide();
+}
+
+void TFmPDQXNmGmPlayRm::fill_Players(const QString &fstusid, const QString &sctusid)
+{
+    gmusid_fst = fstusid;
+    gmusid_sct = sctusid;
+    auto copy = [this](const QString &id, bool &missing) {
+        auto u = std::make_unique<TTenroUserInfo>();
+        u->user_id = id;
+        const TTenroUserInfo *me = tenroCtx().USER_INFO;
+        const TTenroUserInfo *h = me && me->user_id == id ? me : (m_Host ? m_Host->get_UserInfo_InAll(id) : nullptr);
+        if (h)
+            u->update_User(h);
+        missing = !is_UserInHall(id);
+        return u;
+    };
+    GmUserObj_Fst = copy(fstusid, Fst_Missing);
+    GmUserObj_Sct = copy(sctusid, Sct_Missing);
+}
+
+void TFmPDQXNmGmPlayRm::start_Clocks(int32_t fstlftm, int32_t sctlftm)
+{
+    for (TKZHanvoGmTmMng *t : {&GmTm_Fst, &GmTm_Sct}) {
+        t->tm_all = GM_RuleInfo.time_base;
+        t->tm_stp = GM_RuleInfo.time_adsec;
+    }
+    GmTm_Fst.tm_remall = fstlftm;
+    GmTm_Sct.tm_remall = sctlftm;
+}
+
+void TFmPDQXNmGmPlayRm::set_QPHeader(int32_t rstcode)
+{
+    TKZPDQiPu *qp = qp_Record();
+    if (!qp)
+        return;
+    qp->set_QPProp_WithGm(GM_RuleInfo.get_GmTpShowStr(), TTenroUtils::get_NowDatetimeString(),
+                          GmUserObj_Fst ? GmUserObj_Fst->user_nickname : QString(),
+                          QString::number(GmUserObj_Fst ? GmUserObj_Fst->us_pd_level : 0),
+                          GmUserObj_Sct ? GmUserObj_Sct->user_nickname : QString(),
+                          QString::number(GmUserObj_Sct ? GmUserObj_Sct->us_pd_level : 0), GmTm_Fst.tm_all,
+                          GmTm_Fst.tm_stp, rstcode);
+}
+
+void TFmPDQXNmGmPlayRm::doGm_Start(const QString &fstusid, const QString &sctusid, const TKZQXNGmConsule &ngmcsobj)
+{
+    ++Gm_Serial;
+    reset_ForGame();
+    fill_Players(fstusid, sctusid);
+    GM_RuleInfo.set_Rule(&ngmcsobj);
+    const int32_t seat = is_SelfIsFirst();
+    if (seat == 1 || seat == 2)
+        GM_RuleInfo.stone_col = seat;
+    start_Clocks(GM_RuleInfo.time_base, GM_RuleInfo.time_base);
+    Reg_Count = GM_RuleInfo.regt_count;
+    AppStdOff_Count = 0;
+    Status_CntGm = RMST_PLAYING;
+    const bool player = seat == 1 || seat == 2;
+    if (player && m_Host)
+        m_Host->set_GmRsting(false);
+    PdCtrl_Mnger->game_Start(GM_RuleInfo, fstusid, sctusid);
+    set_QPHeader(PDNRST_NONE);
+    set_GmUsRmShowInfo();
+    TKZPDQiPuGrid::doSGrid_DelAllPdn(StGrid_Stmv);
+    setSkin_IsLkOn(!player);
+    set_GmUsPnlOrder();
+    set_UserListGMOrder();
+    GmTmMng_ReSetTmVal(false, GmTm_Sct.tm_remall);
+    if (player)
+        set_BtmToolsVisible(true);
+    if (Fst_Missing || Sct_Missing) {
+        PdCtrl_Mnger->Is_InDiscont = true;
+        gm_UserDisNet(true);
+    } else {
+        cal_Start();
+        if (player) {
+            Timer_HeatBeat->start();
+            add_GmInfo_ToWeb(tenroText(seat == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
+        }
+    }
+    ++Now_QPNumID;
+    if (m_Host)
+        m_Host->update_FormCaption();
+    set_ButtonOpe();
+}
+
+void TFmPDQXNmGmPlayRm::set_GmUsRmShowInfo()
+{
+    auto shown = [](const TTenroUserInfo *u) {
+        return u ? u->user_nickname + QStringLiteral(" ( ") + TTenroUserInfo::getUserPDLevelString(u->us_pd_level)
+                       + QStringLiteral(" )")
+                 : QString();
+    };
+    Label_WTName->setText(shown(GmUserObj_Fst.get()));
+    Label_BKName->setText(shown(GmUserObj_Sct.get()));
+    GmTmMng_OnlyShow(true, true);
+    GmTmMng_OnlyShow(false, false);
+    auto face = [this](QLabel *img, const TTenroUserInfo *u, bool missing) {
+        if (!m_Res || !u || missing)
+            return;
+        const QImage f = m_Res->get_UsFace(u->user_faceid);
+        if (!f.isNull())
+            img->setPixmap(QPixmap::fromImage(f));
+    };
+    face(Image_WTFace, GmUserObj_Fst.get(), Fst_Missing);
+    face(Image_BKFace, GmUserObj_Sct.get(), Sct_Missing);
+    const int32_t tb = GM_RuleInfo.time_base;
+    Label_LmtmInfo->setText(tb < 60 ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
+                                    : tenroText("GAME_LMTMCAP")
+                                          .replace(QStringLiteral("%S1%"), QString::number(tb / 60))
+                                          // The caption has a second place: the unit goes there.
+                                          .replace(QStringLiteral("%S2%"), tenroText("GAME_TIMEMINS")));
+    Label_SctTmInfo->setText(
+        tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
+        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
+    if (GM_RuleInfo.regt_count > 0)
+        add_GmInfo_ToWeb(
+            tenroText("GAME_PMTREGRET") + QStringLiteral(" :")
+            + tenroText("GAME_TMSCTCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.regt_count)));
+}
+
+// ---- moves
+
+void TFmPDQXNmGmPlayRm::doGm_GoStn_Self()
+{
+    cal_Stop();
+    // The manager has passed the turn: the mover is the side not to move now.
+    const bool moverfst = !PdCtrl_Mnger->Is_GmFstTurn;
+    TKZHanvoGmTmMng &t = moverfst ? GmTm_Fst : GmTm_Sct;
+    // A clock already run out earns no increment: the time-out follows the move at once.
+    const bool overtime = t.tm_remall < 0;
+    const int32_t newtm = overtime ? t.tm_remall : t.tm_remall + GM_RuleInfo.time_adsec;
+    GmTmMng_ReSetTmVal(moverfst, newtm);
+    const QString smp = PdCtrl_Mnger->get_LastMvPdnStr(true);
+    if (!smp.isEmpty())
+        TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, smp, true);
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_GmMvStn(get_RoomNum(), own_Id(), overtime ? 0 : newtm, PdCtrl_Mnger->get_LastMvPdnStr(false));
+    if (overtime) {
+        dts_SfGmOver_TmFw();
+        return;
+    }
+    do_Verdict();
+}
+
+void TFmPDQXNmGmPlayRm::do_Verdict()
+{
+    QString text;
+    const int32_t v = CKZPDLogicDef::get_PdnRstByBdRst(PdCtrl_Mnger->get_NowBoardResult(text));
+    if (!text.isEmpty())
+        add_ChatMsg(v == PDNRST_NONE ? TKZWebMsgUtil::get_GmRuNtWebMsg(text) : TKZWebMsgUtil::get_GmRstNtWebMsg(text));
+    const int32_t seat = is_SelfIsFirst();
+    if (v == PDNRST_EQ) {
+        do_SfGmOver_SfSysStdOff();
+    } else if (v == PDNRST_WTWIN || v == PDNRST_BKWIN) {
+        const bool won = (v == PDNRST_WTWIN) == (seat == 1);
+        won ? do_SfGmOver_SfSysWin() : do_SfGmOver_SfSysLoss();
+    } else {
+        set_ButtonOpe();
+        cal_Start();
+    }
+}
+
+void TFmPDQXNmGmPlayRm::doGm_GoStn_Other(const QString &pdnstr, int32_t lftm)
+{
+    if (Status_CntGm != RMST_PLAYING)
+        return;
+    const bool wasrunning = Timer_Cal->isActive();
+    cal_Stop();
+    QString out;
+    const int32_t r = PdCtrl_Mnger->doGoStep_Other(pdnstr, out);
+    if (r == PDGMSTP_NOMOVE) {
+        // Not a move: nothing changes.
+        if (wasrunning)
+            cal_Start();
+        return;
+    }
+    if (!out.isEmpty())
+        TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, out, PdCtrl_Mnger->UsLkOn_Md != PDLKON_BROWSE);
+    if (r == PDGMSTP_REFUSED)
+        add_GmInfo_ToWeb(tenroText("MSG_PDBDOUTSTEP"));
+    const bool moverfst = !PdCtrl_Mnger->Is_GmFstTurn;
+    GmTmMng_ReSetTmVal(moverfst, lftm);
+    if (!is_SelfPlayGming()) {
+        if (is_SelfGmUser())
+            set_ButtonOpe();
+        cal_Start();
+        return;
+    }
+    do_Verdict();
+}
+
+void TFmPDQXNmGmPlayRm::do_SfGmOver_SfSysWin()
+{
+    doGm_Pause();
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_SfWin(get_RoomNum());
+}
+
+void TFmPDQXNmGmPlayRm::do_SfGmOver_SfSysLoss()
+{
+    doGm_Pause();
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_RuleOVF(get_RoomNum());
+}
+
+void TFmPDQXNmGmPlayRm::do_SfGmOver_SfSysStdOff()
+{
+    doGm_Pause();
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_SysRuEql(get_RoomNum());
+}
+
+void TFmPDQXNmGmPlayRm::doGm_Pause()
+{
+    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY)
+        return;
+    cal_Stop();
+    PdCtrl_Mnger->game_Pause();
+    set_ButtonOpe();
+}
+
+void TFmPDQXNmGmPlayRm::doGm_Continue()
+{
+    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPAUSE)
+        return;
+    PdCtrl_Mnger->game_Continue();
+    cal_Start();
+    set_ButtonOpe();
+}
+
+// ---- clocks
+
+int64_t TFmPDQXNmGmPlayRm::cal_NowMs() const
+{
+    if (Cal_Now)
+        return Cal_Now();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+void TFmPDQXNmGmPlayRm::cal_Start()
+{
+    Cal_Anchor = cal_NowMs();
+    Cal_Done = 0;
+    Timer_Cal->start();
+}
+
+void TFmPDQXNmGmPlayRm::cal_Stop()
+{
+    Timer_Cal->stop();
+}
+
+void TFmPDQXNmGmPlayRm::Timer_CalTimer()
+{
+    // Every whole second that passed since the clock started counts, however late the tick.
+    const int64_t due = (cal_NowMs() - Cal_Anchor + kTickSlackMs) / 1000;
+    const int64_t n = std::min<int64_t>(due - Cal_Done, 86400);
+    Cal_Done = std::max(Cal_Done, due);
+    const int32_t serial = Gm_Serial;
+    for (int64_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
+        cal_Tick();
+}
+
+void TFmPDQXNmGmPlayRm::cal_Tick()
+{
+    const bool fst = PdCtrl_Mnger->Is_GmFstTurn;
+    TKZHanvoGmTmMng &t = fst ? GmTm_Fst : GmTm_Sct;
+    if (t.tm_remall >= 0) {
+        --t.tm_remall;
+        if (t.tm_remall < 60)
+            GmTmMng_SctSound(t.tm_remall);
+        GmTmMng_OnlyShow(fst, true);
+        return;
+    }
+    // Run out: the clock stops; only the owner of that clock reports it.
+    cal_Stop();
+    if (PdCtrl_Mnger->UsTp_Self == (fst ? 1 : 2) && is_SelfPlayGming())
+        dts_SfGmOver_TmFw();
+}
+
+void TFmPDQXNmGmPlayRm::dts_SfGmOver_TmFw()
+{
+    doGm_Pause();
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_TmOVF(get_RoomNum());
+    if (IS_SDPLAY && m_Res)
+        play_Wave(m_Res->WAVEHANDLE_CSPF);
+}
+
+void TFmPDQXNmGmPlayRm::play_Wave(const QByteArray &wave)
+{
+    if (m_BdHost && !wave.isEmpty())
+        m_BdHost->play_PDSound(wave);
+}
+
+void TFmPDQXNmGmPlayRm::GmTmMng_OnlyShow(bool isfst, bool isenb)
+{
+    const TKZHanvoGmTmMng &t = isfst ? GmTm_Fst : GmTm_Sct;
+    QLabel *l = isfst ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
+    bool &onefield = Clock_OneField[isfst ? 0 : 1];
+    // Under ten seconds the running clock shows the seconds alone, for the rest of the room's life.
+    if (isenb && t.tm_remall >= 0 && t.tm_remall <= 9)
+        onefield = true;
+    l->setText(clock_Text(t.tm_remall, onefield));
+    l->setEnabled(isenb);
+}
+
+void TFmPDQXNmGmPlayRm::GmTmMng_ReSetTmVal(bool isfst, int32_t rmtm)
+{
+    (isfst ? GmTm_Fst : GmTm_Sct).tm_remall = rmtm;
+    GmTmMng_OnlyShow(true, !isfst);
+    GmTmMng_OnlyShow(false, isfst);
+}
+
+void TFmPDQXNmGmPlayRm::GmTmMng_SctSound(int32_t scnd)
+{
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if ((st && st->INFO_CLOSESNDSD) || !IS_SDPLAY || !m_Res)
+        return;
+    if (const QByteArray *w = voice_Call(*m_Res, scnd))
+        play_Wave(*w);
+}
+
+void TFmPDQXNmGmPlayRm::Timer_HeatBeatTimer()
+{
+    const int32_t seat = is_SelfIsFirst();
+    if ((seat == 1 || seat == 2) && m_Host)
+        m_Host->dts_SdHrtBeatWithGmPlay(get_RoomNum(), (seat == 1 ? GmTm_Fst : GmTm_Sct).tm_remall, 1);
+}
+
+// ---- take-back
+
+void TFmPDQXNmGmPlayRm::doGm_RegSt_Apply()
+{
+    Btn_Regret->setEnabled(false);
+    if (PdCtrl_Mnger->the_board->play_history.mvhis_lst.size() <= 1 || !is_SelfGmUser())
+        return;
+    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive() || Reg_Count <= 0 || !PdCtrl_Mnger->Game_Turn)
+        return;
+    doGm_Pause();
+    --Reg_Count;
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_RBackApplay(get_RoomNum());
+}
+
+void TFmPDQXNmGmPlayRm::doGm_RegSt_RecAp(const QString &usid)
+{
+    if (is_SelfPlayGming()) {
+        ask(QStringLiteral("MSG_GOREGRET"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
+            if (yes)
+                rm->doGm_doReg_St();
+            if (TKZPDTrsBean *b = rm->bean())
+                b->dSnd_NGm_RBackRst(rm->get_RoomNum(), yes);
+        });
+        return;
+    }
+    add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】") + QStringLiteral("  ")
+                     + tenroText("MSG_APPREGRET"));
+}
+
+void TFmPDQXNmGmPlayRm::doGm_RegSt_RecRst(const QString &usid, bool isagree)
+{
+    add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】") + QStringLiteral("  ")
+                     + tenroText(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    if (isagree)
+        doGm_doReg_St();
+    if (is_SelfPlayGming()) {
+        doGm_Continue();
+        PdCtrl_Mnger->doParse_NowBd();
+        PdCtrl_Mnger->doDraw_NowBd();
+        set_ButtonOpe();
+    }
+}
+
+void TFmPDQXNmGmPlayRm::doGm_doReg_St()
+{
+    TKZPDQiPu *qp = qp_Record();
+    for (int i = 0; i < 2; ++i) {
+        PdCtrl_Mnger->goBack_OneStepBase();
+        TKZPDQiPuGrid::doSGrid_DelLstPdn(StGrid_Stmv);
+        if (qp)
+            qp->del_LastMvDsc();
+    }
+    if (!is_SelfPlayGming() && qp) {
+        const int32_t n = int32_t(qp->stone_id.size());
+        if (PdCtrl_Mnger->qp_now_stidx >= n) {
+            PdCtrl_Mnger->qp_now_stidx = n;
+            PdCtrl_Mnger->UsLkOn_Md = PDLKON_FOLLOW;
+        }
+    }
+}
+
+// ---- draw offers
+
+void TFmPDQXNmGmPlayRm::doGm_GmToEq_Apply()
+{
+    Btn_StandOff->setEnabled(false);
+    if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive())
+        return;
+    if (AppStdOff_Count >= kMaxStdOff) {
+        add_GmInfo_ToWeb(tenroText("MSG_GMRMSTDOFFOVF"));
+        return;
+    }
+    ask(QStringLiteral("MSG_ASAPPSTDOFF"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
+        // The game may have moved on while the box was open.
+        if (!yes || rm->AppStdOff_Count >= kMaxStdOff || rm->PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY) {
+            rm->set_ButtonOpe();
+            return;
+        }
+        rm->doGm_Pause();
+        ++rm->AppStdOff_Count;
+        if (TKZPDTrsBean *b = rm->bean())
+            b->dSnd_NGm_EquApplay(rm->get_RoomNum());
+        rm->add_GmInfo_ToWeb(
+            rm->AppStdOff_Count < kMaxStdOff
+                ? tenroText("MSG_GMRMSTDOFF")
+                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
+                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
+                : tenroText("MSG_GMRMSTDOFFOVF"));
+        rm->set_ButtonOpe();
+    });
+}
+
+void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecAp(const QString &usid)
+{
+    if (is_SelfPlayGming()) {
+        ask(QStringLiteral("MSG_APPSTDOFF"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
+            if (yes)
+                rm->doGm_Pause();
+            if (TKZPDTrsBean *b = rm->bean())
+                b->dSnd_NGm_EquRst(rm->get_RoomNum(), yes);
+        });
+        return;
+    }
+    add_GmInfo_ToWeb(turn_Key("MSG_APPSTDOFFUS", nick_Of(usid)));
+}
+
+void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)
+{
+    add_GmInfo_ToWeb(turn_Key(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO", nick_Of(usid)));
+    if (is_SelfPlayGming() && !isagree)
+        doGm_Continue();
+}
+
+// ---- resignation and leaving
+
+void TFmPDQXNmGmPlayRm::dts_SfGmOver_Snd()
+{
+    if (!is_SelfPlayGming())
+        return;
+    ask(QStringLiteral("MSG_ACQSURRD"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
+        if (yes && rm->is_SelfPlayGming())
+            rm->do_SfGmOver_SelfSurnd();
+    });
+}
+
+void TFmPDQXNmGmPlayRm::do_SfGmOver_SelfSurnd()
+{
+    doGm_Pause();
+    // After the pause, which sets the buttons again: one resignation is enough.
+    Btn_ToLoss->setEnabled(false);
+    if (TKZPDTrsBean *b = bean())
+        b->dSnd_NGm_Surnd(get_RoomNum());
+}
+
+void TFmPDQXNmGmPlayRm::to_CloseRoom()
+{
+    if (!is_SelfPlayGming()) {
+        exit_Room();
+        return;
+    }
+    if (!m_Host)
+        return;
+    QPointer<TFmPDQXNmGmPlayRm> self(this);
+    const QString text = tenroText("MSG_QTRMINGMING") + QStringLiteral("  ") + tenroText("MSG_ACQSURE");
+    m_Host->ask_Query_IC(text, text, [self](bool yes) {
+        if (self && yes)
+            self->exit_Room();
+    });
+}
+
+// ---- the end of a game
+
+int32_t TFmPDQXNmGmPlayRm::get_GameOverFlashId(const QString &winscr) const
+{
+    const int32_t code = TKZPDQiPu::get_GameOverItval(winscr);
+    const int32_t seat = is_SelfIsFirst();
+    switch (code) {
+    case PDNRST_EQ: return 7;
+    case PDNRST_WTWIN: return seat == 2 ? 4 : 2;
+    case PDNRST_BKWIN: return seat == 1 ? 5 : 1;
+    default: return -1;
+    }
+}
+
+void TFmPDQXNmGmPlayRm::doSet_UsIf_GmRst(const QString &rsscr)
+{
+    const int32_t code = TKZPDQiPu::get_GameOverItval(rsscr);
+    if (code == PDNRST_WTWIN) {
+        Img_RstF_WT->show();
+        SpTm_Wt_AllTm->hide();
+    } else if (code == PDNRST_BKWIN) {
+        Img_RstF_BK->show();
+        SpTm_BK_AllTm->hide();
+    } else {
+        if (m_Res)
+            Img_RstF_EQ->setPixmap(QPixmap::fromImage(code == PDNRST_EQ ? m_Res->SGmRstPng_S : m_Res->SGmRstPng_N));
+        Img_RstF_EQ->show();
+        SpTm_DisCnt->hide();
+    }
+}
+
+void TFmPDQXNmGmPlayRm::doGm_Over(const QString &, const QString &ovrst)
+{
+    ++Gm_Serial;
+    Status_CntGm = RMST_OVER;
+    const bool player = is_SelfGmUser();
+    PdCtrl_Mnger->game_Over();
+    Timer_HeatBeat->stop();
+    cal_Stop();
+    Timer_DisCt->stop();
+    SpTm_DisCnt->hide();
+    GmTmMng_OnlyShow(true, false);
+    GmTmMng_OnlyShow(false, false);
+    GmOverRst_Code = ovrst;
+    GmOverRst_ShowStr = TKZPDQiPu::get_GameOverString(ovrst);
+    doSet_UsIf_GmRst(ovrst);
+    add_GmInfo_ToWeb(GmOverRst_ShowStr);
+    setSkin_IsLkOn(true);
+    set_ButtonOpe();
+    if (player)
+        do_Save_GmQp(ovrst);
+    if (m_Host)
+        m_Host->update_FormCaption();
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (st && st->INFO_USER_IsOverFlash && m_Host)
+        m_Host->showDlg_Flash(get_GameOverFlashId(ovrst));
+    refresh_UsScmDgm();
+}
+
+void TFmPDQXNmGmPlayRm::do_Save_GmQp(const QString &ovrst)
+{
+    TKZPDQiPu *qp = qp_Record();
+    if (!qp || !m_Host)
+        return;
+    set_QPHeader(TKZPDQiPu::get_GameOverItval(ovrst));
+    m_Host->save_PDRecord(*qp);
+}
+
+// ---- buttons and skin
+
+void TFmPDQXNmGmPlayRm::set_ButtonOpe()
+{
+    for (QPushButton *b : {Btn_BgDiscuss, Btn_RStudy, Btn_Regret, Btn_StandOff, Btn_ToLoss, SBtn_goStart, SBtn_goPres,
+                           SBtn_goNext, SBtn_goEnd, Btn_TrsBoard, Btn_ShowCodP})
+        b->setEnabled(false);
+    if (Status_CntGm == RMST_NONE)
+        return;
+    Btn_TrsBoard->setEnabled(true);
+    Btn_ShowCodP->setEnabled(true);
+    const bool player = is_SelfPlayGming();
+    if (Status_CntGm == RMST_OVER || (Status_CntGm == RMST_PLAYING && !player)) {
+        for (QPushButton *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy})
+            b->setEnabled(true);
+        return;
+    }
+    if (Status_CntGm != RMST_PLAYING || Timer_DisCt->isActive())
+        return;
+    Btn_ToLoss->setEnabled(true);
+    if (PdCtrl_Mnger->Mng_Mode == PDMNG_GMPLAY && PdCtrl_Mnger->Game_Turn) {
+        Btn_Regret->setEnabled(PdCtrl_Mnger->the_board->play_history.mvhis_lst.size() > 1 && Reg_Count > 0);
+        Btn_StandOff->setEnabled(AppStdOff_Count < kMaxStdOff);
+    }
+}
+
+void TFmPDQXNmGmPlayRm::setSkin_IsLkOn(bool islkon)
+{
+    RmTp_IsLkON = islkon;
+    StGrid_Stmv->setEnabled(Status_CntGm != RMST_NONE && islkon);
+    Pnl_Lft_BtmTlGm->setVisible(!islkon);
+    Pnl_Lft_BtmTlLkOn->setVisible(islkon);
+    PdCtrl_Mnger->game_setSelfActor(islkon ? -1 : (own_Id() == gmusid_fst ? 1 : 2));
+    set_ButtonOpe();
+}
+
+void TFmPDQXNmGmPlayRm::crt_StudyWindow()
+{
+    TKZPDQiPu *qp = qp_Record();
+    if (Status_CntGm == RMST_NONE || !qp || !m_Host)
+        return;
+    m_Host->toShowStudyDlg_PD(*qp, get_RoomNum(), Now_QPNumID, is_CanDgmMsg, PdCtrl_Mnger->qp_now_stidx);
+}

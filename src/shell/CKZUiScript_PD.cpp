@@ -1,0 +1,139 @@
+// Test commands of the draughts play room:
+//   pdinvite <usid>        the main window's draughts invitation to that user
+//   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [regret]
+//                          the shown condition dialog, its colour (the shower's side), main time
+//                          and take-backs (3) set first
+//   pdclick <square>       a left click on that square (1-50) of the play room's board
+//   pdpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
+//   pdroom                 prints "ui: pdroom room=<n> type=<2|3> status=<n> mode=<board mode>
+//                          turn=<0|1> self=<1|2|-1> moves=<n> pos=<W..:B..> grid=<rows> result=<code>
+//                          wt=<s> bk=<s> users=<n>" or "ui: pdroom none"
+//   pdshot <file>          the play room's picture saved to the file
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgPDGmConsult.h"
+#include "CFmPDQXNmGmPlayRm.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZPDGmPlyMnger.h"
+#include "CKZPDQiPu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace uiscriptpd_detail {
+TDlgPDGmConsult *shownTerms()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDlgPDGmConsult *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// The draughts play room of the active tab, else the last one open.
+TFmPDQXNmGmPlayRm *pdRoom(TQXMForm *f)
+{
+    TFmPDQXNmGmPlayRm *lastone = nullptr;
+    for (QFrame *fr : f->findChildren<QFrame *>()) {
+        auto *r = dynamic_cast<TFmPDQXNmGmPlayRm *>(fr);
+        if (!r)
+            continue;
+        if (r->isVisible())
+            return r;
+        lastone = r;
+    }
+    return lastone;
+}
+
+QString position(const TKZPDGmPlyMnger &m)
+{
+    QStringList w, b;
+    for (int n = 1; n <= 50; ++n) {
+        const TPDStone *st = m.the_board->stone_At(CKZPDLogicDef::get_SquarePt(n));
+        const bool king = st && st->st_tp == PDSTTP_KG;
+        const QString s = (king ? QStringLiteral("K") : QString()) + QString::number(n);
+        if (st && st->st_col == PDCOL_WT)
+            w << s;
+        else if (st && st->st_col == PDCOL_BK)
+            b << s;
+    }
+    return QStringLiteral("W") + w.join(QLatin1Char(',')) + QStringLiteral(":B") + b.join(QLatin1Char(','));
+}
+} // namespace uiscriptpd_detail
+
+bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptpd_detail;
+    if (!cmd.startsWith(QLatin1String("pd")))
+        return false;
+    if (cmd == QLatin1String("pdinvite")) {
+        qInfo("ui: pdinvite %s", m_Form->dotrs_GMApply(3, arg) ? "sent" : "refused");
+        return true;
+    }
+    if (cmd == QLatin1String("pdterms")) {
+        TDlgPDGmConsult *d = shownTerms();
+        if (!d) {
+            qInfo("ui: pdterms no dialog");
+            return true;
+        }
+        const QStringList words = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &w : words) {
+            if (w == QLatin1String("white") || w == QLatin1String("black") || w == QLatin1String("random"))
+                d->CBox_StCol->setCurrentIndex(w == QLatin1String("white") ? 0 : w == QLatin1String("black") ? 1 : 2);
+            else if (w == QLatin1String("regret")) {
+                d->ChkBox_CanRegt->setChecked(true);
+                d->CmBox_RegCt->setEnabled(true);
+                d->CmBox_RegCt->setCurrentIndex(1);
+            } else if (w.startsWith(QLatin1String("time="))) {
+                const int32_t secs = w.mid(5).toInt();
+                for (int i = 0; i < d->CBox_AllTime->count(); ++i)
+                    if (d->get_AllTimeVal(i) == secs)
+                        d->CBox_AllTime->setCurrentIndex(i);
+            }
+        }
+        const QString act = words.value(0);
+        TKZImgGdiBitBtn *b = act == QLatin1String("edit")     ? d->Btn_Edit
+                             : act == QLatin1String("refuse") ? d->Btn_Cancel
+                                                              : d->Btn_Agree;
+        qInfo("ui: pdterms %s", qUtf8Printable(act));
+        b->Click();
+        return true;
+    }
+    TFmPDQXNmGmPlayRm *r = pdRoom(m_Form);
+    if (!r) {
+        qInfo("ui: %s none", qUtf8Printable(cmd));
+        return true;
+    }
+    TKZPDGmPlyMnger *m = r->PdCtrl_Mnger.get();
+    if (cmd == QLatin1String("pdclick")) {
+        const QRect c = m->paint_ctrl->get_CellRect(CKZPDLogicDef::get_SquarePt(arg.toInt()));
+        if (c.isEmpty()) {
+            qInfo("ui: pdclick no square %s", qUtf8Printable(arg));
+            return true;
+        }
+        m->doMouse_Down(Qt::LeftButton, Qt::NoModifier, c.center().x(), c.center().y());
+    } else if (cmd == QLatin1String("pdpress")) {
+        auto *b = r->findChild<QPushButton *>(arg);
+        if (!b || !b->isEnabled())
+            qInfo("ui: pdpress %s not possible", qUtf8Printable(arg));
+        else
+            b->click();
+    } else if (cmd == QLatin1String("pdroom")) {
+        const TKZPDQiPu *qp = r->qp_Record();
+        qInfo("ui: pdroom room=%d type=%d status=%d mode=%d turn=%d self=%d moves=%d pos=%s grid=%s result=%s wt=%d "
+              "bk=%d users=%d",
+              r->get_RoomNum(), r->get_RoomType(), r->Status_CntGm, m->Mng_Mode, m->Game_Turn ? 1 : 0,
+              r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0, qUtf8Printable(position(*m)),
+              qUtf8Printable(r->grid_Text().isEmpty() ? QStringLiteral("-") : r->grid_Text()),
+              qUtf8Printable(r->GmOverRst_Code.isEmpty() ? QStringLiteral("-") : r->GmOverRst_Code),
+              r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, r->LstVw_UsList->topLevelItemCount());
+    } else if (cmd == QLatin1String("pdshot")) {
+        qInfo("ui: pdshot %s", r->window()->grab().save(arg) ? "saved" : "failed");
+    } else {
+        return false;
+    }
+    return true;
+}

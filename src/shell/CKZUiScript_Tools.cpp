@@ -1,0 +1,117 @@
+// Test commands of the main window's tools:
+//   tools            prints "ui: tools mailenb=<0|1> mailnormal=<0|1> mailflash=<0|1> mailbox=<0|1>
+//                    shown=<0|1> mails=<received count> read=<content of the shown mail>"
+//   mailbtn          clicks the mail button of the tool bar
+//   mail <nick> <title>|<text>  writes a mail through the mailbox's write page and sends it
+//   mailread         opens the first received mail
+//   sendmoney <usid> <kind> <amount>  the user menu's money item for that user, filled and sent
+//   setting [invite|noinvite] [mailopen|mailflash]  the settings dialog: game invitations and
+//                    whether new mail opens the mailbox, then OK
+//   sethotkey        Ctrl+Alt+H as the hot key, through the settings dialog
+//   hotkey           the registered hot key as the X11 grab reports it
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgQXUserMail.h"
+#include "CDlgSendVirMoney.h"
+#include "CDlgSetting.h"
+#include "CKZHotKeySetting.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZUsMailMng.h"
+#include "CKZUsMailInfo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
+{
+    TQXMForm &f = *m_Form;
+    auto *box = qobject_cast<TDlgQXUserMail *>(f.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+    if (cmd == QLatin1String("tools")) {
+        const QTreeWidget *rec = box ? box->get_BoxList(MAILBOX_REC) : nullptr;
+        QString shown;
+        if (box && box->nmail_lstvwctrl)
+            if (TKZUsMailInfo *m = box->get_RowMail(MAILBOX_REC, 0))
+                shown = m->mail_cont;
+        qInfo("ui: tools mailenb=%d mailnormal=%d mailflash=%d mailbox=%d shown=%d mails=%d read=%s",
+              f.Btn_BaseTools[10]->isEnabledTo(f.Btn_BaseTools[10]->parentWidget()) ? 1 : 0,
+              TQXMForm::is_RgtBtnNormal(f.Btn_BaseTools[10]) ? 1 : 0, f.istn_mail || f.atten_mail_idx >= 0 ? 1 : 0,
+              box && box->isVisible() ? 1 : 0, f.Is_SelfShowWnd && f.isVisible() ? 1 : 0,
+              rec ? rec->topLevelItemCount() : 0, qUtf8Printable(shown.simplified()));
+        return true;
+    }
+    if (cmd == QLatin1String("mailbtn")) {
+        f.Btn_BaseToolsClick(10);
+        return true;
+    }
+    if (cmd == QLatin1String("mail")) {
+        const QString nick = arg.section(QLatin1Char(' '), 0, 0);
+        const QString rest = arg.section(QLatin1Char(' '), 1);
+        f.dotrs_ToWriteMail_UsNick(nick);
+        box = qobject_cast<TDlgQXUserMail *>(f.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+        if (!box)
+            return true;
+        box->Edt_Sd_Title->setText(rest.section(QLatin1Char('|'), 0, 0));
+        box->RhEdt_WrtMail->setPlainText(rest.section(QLatin1Char('|'), 1));
+        box->SBtn_Sd_SendClick();
+        return true;
+    }
+    if (cmd == QLatin1String("mailread")) {
+        if (!box)
+            return true;
+        QTreeWidget *lv = box->get_BoxList(MAILBOX_REC);
+        if (lv && lv->topLevelItemCount() > 0) {
+            lv->setCurrentItem(lv->topLevelItem(0));
+            lv->topLevelItem(0)->setSelected(true);
+            box->LstVwDblClick(MAILBOX_REC);
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("sendmoney")) {
+        const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (a.size() != 3)
+            return true;
+        f.set_UsOpeMenuRec(-1, a[0]);
+        f.MenuUs_TrsMoneyClick();
+        if (TDlgSendVirMoney *d = f.Dlg_SdMoney) {
+            // Kinds 2 silver and 3 copper are the choices 0 and 1.
+            d->CBox_TrsWtMny->setCurrentIndex(a[1].toInt() == 3 ? 1 : 0);
+            d->Edit_BtCnt->setText(a[2]);
+            const bool sent = d->SBtn_OKClick();
+            qInfo("ui: sendmoney sent=%d note=%s", sent ? 1 : 0, qUtf8Printable(d->last_Msg));
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("setting")) {
+        f.doShow_SysSetDlg2();
+        if (auto *d = qobject_cast<TDlgSetting *>(f.getDlg_ByDgTpid(DGTP_USSETTING))) {
+            for (const QString &w : arg.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (w == QLatin1String("invite") || w == QLatin1String("noinvite"))
+                    (w == QLatin1String("invite") ? d->RBtn_GmVt_Yes : d->RBtn_GmVt_No)->setChecked(true);
+                else if (w == QLatin1String("mailflash") || w == QLatin1String("mailopen"))
+                    (w == QLatin1String("mailopen") ? d->RBtn_DrtMailYES : d->RBtn_DrtMailNO)->setChecked(true);
+            }
+            d->SBtn_OKClick();
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("sethotkey")) {
+        // Ctrl+Alt+H typed into the settings dialog's hot-key field, then OK.
+        f.doShow_SysSetDlg2();
+        if (auto *d = qobject_cast<TDlgSetting *>(f.getDlg_ByDgTpid(DGTP_USSETTING))) {
+            d->hotKey_Down(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+            d->SBtn_OKClick();
+        }
+        qInfo("ui: hotkey set=%d", f.KZHotKey_Obj && f.KZHotKey_Obj->hky_issetted ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("hotkey")) {
+        if (f.KZHotKey_Obj)
+            f.dotrs_HotKey(f.KZHotKey_Obj->hky_setass, f.KZHotKey_Obj->hky_setchr);
+        return true;
+    }
+    return false;
+}

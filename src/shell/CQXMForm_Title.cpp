@@ -1,0 +1,86 @@
+// The window's title, the hall lock, full screen and the call-manager button.
+#include "CQXMForm.h"
+
+#include "CFrameHall.h"
+#include "CKZGmFullScrDlgMng.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTENROLangDic.h"
+#include "CTenroContext.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroUiEnv.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+
+void TQXMForm::update_FormCaption()
+{
+    QString t = PT_GM_TITLE;
+    if (SrvLst_Login.get_ServerCount() > 1)
+        if (const TTenroServerInfo *sv = SrvLst_Login.get_NowServer())
+            t += QStringLiteral("【 ") + sv->Server_Name + QStringLiteral(" 】");
+    if (SBtn_CallManager)
+        SBtn_CallManager->set_S_Enabled(false);
+    if (CtGmDlg_List && CtGmDlg_List->get_DlgCount() > 0)
+        CtGmDlg_List->upd_AllDlgTitle(t);
+    const int idx = PageControl_Main->currentIndex();
+    if (idx == 0) {
+        t += tenroText("CAP_HALLNAME");
+    } else if (idx == 1) {
+        t += tenroText("CAP_QXAREA");
+    } else if (TTenroFrameInterface *f = get_RoomFrameAt(idx)) {
+        t += f->get_FrameTitleInfo();
+        if (SBtn_CallManager)
+            SBtn_CallManager->set_S_Enabled(f->can_CallManager());
+    }
+    setWindowTitle(t);
+}
+
+QString TQXMForm::get_AppTitlePreStr() const
+{
+    const TTenroServerInfo *sv = SrvLst_Login.get_NowServer();
+    return tenroText("APP_CAP") + QStringLiteral("【 ") + (sv ? sv->Server_Name : QString()) + QStringLiteral(" 】");
+}
+
+void TQXMForm::Hall_Lock()
+{
+    lock_Hall(true);
+}
+
+void TQXMForm::Hall_UnLock()
+{
+    lock_Hall(false);
+    if (frame_hall)
+        frame_hall->update();
+}
+
+bool TQXMForm::is_ChineseApp() const
+{
+    const QString lv = tenroText("APP_LV");
+    return lv == QLatin1String("1") || lv == QLatin1String("2");
+}
+
+void TQXMForm::opt_FullScreen()
+{
+    Is_FullScreen = !Is_FullScreen;
+    const QScreen *scr = QGuiApplication::primaryScreen();
+    const QRect wa = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (Is_FullScreen) {
+        if (!isMaximized())
+            to_maxWindow();
+        Panel_SPF_TitlBase->hide();
+        // The tool bar and the tab strip (at the bottom) lie outside the screen.
+        const int w = wa.width() + (Panel_RightTools->isVisible() ? Panel_RightTools->width() : 0);
+        const int h = wa.height() + PageControl_Main->tabBar()->height() + 4;
+        setGeometry(wa.x(), wa.y(), w, h);
+    } else {
+        Panel_SPF_TitlBase->show();
+        to_maxWindow();
+    }
+    PageControl_Main->update();
+}
+
+bool TQXMForm::is_FullScreen() const
+{
+    return Is_FullScreen;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// Tells the player that a contest game of his has started; the room is entered whatever the
+// answer. The check box asks not to be reminded again.
+class TDlgCntRemind : public QDialog
+{
+    Q_OBJECT
+public:
+    TDlgCntRemind();
+    ~TDlgCntRemind() override;
+
+    QLabel *Lbl_Info = nullptr;
+    QCheckBox *ChkBx_NotRmd = nullptr;
+    QPushButton *Btn_OK = nullptr;
+
+    void set_ShowInfo(const QString &text);
+};

@@ -1,0 +1,212 @@
+// Two real draughts clients play through the stand-in, driven through their test command files
+// (CKZUiScript_PD.cpp): the invitation, a counter-proposal with the other colour, forced captures
+// played by one click, a multi-jump, an agreed take-back, a refused draw offer and a resignation;
+// both boards, grids, clocks and results agree, a watcher who joins mid-game sees the same, and
+// each player's saved record reads back.
+#include "CE2EEnv.h"
+#include "CKZPDQiPu.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace e2epdplay {
+
+using TRoom = TE2EState;
+constexpr int kDraughts = 3;
+
+class E2EPDPlay : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    TRoom room(int who) { return dump_State(who, QStringLiteral("pdroom"), QStringLiteral("pdroom")); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("pdroom"), QStringLiteral("pdroom"), pred, last, ms);
+    }
+    // A move: a click on the piece and, when it has a choice, on the square it goes to; both
+    // boards show it.
+    void play(int who, int from, int to, int plies)
+    {
+        say(who, QStringLiteral("pdclick %1").arg(from));
+        if (to > 0)
+            say(who, QStringLiteral("pdclick %1").arg(to));
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
+                << from << "-" << to << "\n"
+                << out(w).toStdString();
+        EXPECT_EQ(room(a).value("pos"), room(b).value("pos"));
+    }
+    // A question box answered once it is there; done when the answer's frame came from uid.
+    void answer(int who, const char *yesno, const char *uid, int id, int mark)
+    {
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(who, QStringLiteral("icquery %1").arg(QLatin1String(yesno)));
+                return frame(true, QLatin1String(uid), 0, id, mark, {}, 500);
+            },
+            20000))
+            << out(who).toStdString();
+    }
+    // Invitation and conditions: A owns the room and proposes to play white; B answers that he
+    // plays white himself; A accepts that, so B moves first.
+    void arrange()
+    {
+        const int mark = frames.size();
+        say(a, "pdinvite 10002");
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(b, "answer accept");
+                return frame(false, "10001", 1, 40004, mark, {}, 500);
+            },
+            20000))
+            << out(b).toStdString();
+        ASSERT_TRUE(frame(false, "10001", 1, 40006, mark)) << out(a).toStdString();
+        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
+            if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 40006)
+                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+        ASSERT_GT(roomNum, 0);
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(a, "pdterms agree white");
+                return frame(true, "10001", 0, 40010, mark, {}, 500);
+            },
+            20000))
+            << out(a).toStdString();
+        const int counter = frames.size();
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(b, "pdterms edit white time=300 regret");
+                return frame(true, "10002", 0, 40010, counter, {}, 500);
+            },
+            20000))
+            << out(b).toStdString();
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(a, "pdterms agree");
+                return frame(true, "10001", 0, 40015, counter, {}, 500);
+            },
+            20000))
+            << out(a).toStdString();
+        EXPECT_TRUE(frame(true, "10001", 0, 40015, counter, "10002")) << "the counter-proposal's colour decides";
+        ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "2"; }))
+            << out(a).toStdString();
+        ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "1"; }))
+            << out(b).toStdString();
+        EXPECT_EQ(room(a).value("wt"), "300");
+    }
+    QStringList savedRecords()
+    {
+        QStringList files;
+        QDirIterator it(folder.path, {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+    void startPlayers()
+    {
+        a = runPexa("10001", kDraughts);
+        b = runPexa("10002", kDraughts);
+        for (const char *uid : {"10001", "10002"})
+            ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+        say(a, "boxes yes");
+        say(b, "boxes yes");
+    }
+    int a = -1, b = -1, roomNum = 0;
+    TRoom last;
+};
+
+TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    // B plays white.
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3)); // the only capture: one click
+    ASSERT_NO_FATAL_FAILURE(play(a, 14, 0, 4)); // 14x23, its only route: one click
+
+    // B takes back his capture and A's reply; A agrees: two half-moves off both boards.
+    const int tb = frames.size();
+    say(b, "pdpress Btn_Regret");
+    ASSERT_TRUE(frame(true, "10002", 0, 40025, tb)) << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40027, tb));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) {
+            return r.value("moves") == "2" && r.value("grid") == "1,32-28,19-23";
+        })) << out(w).toStdString();
+    EXPECT_EQ(room(a).value("pos"), room(b).value("pos"));
+    ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
+    ASSERT_NO_FATAL_FAILURE(play(a, 14, 0, 4));
+    ASSERT_NO_FATAL_FAILURE(play(b, 31, 26, 5));
+
+    // A watcher joins in the middle of the game and sees the same board and moves.
+    const int c = runPexa("10003", kDraughts);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    say(c, "enter " + QString::number(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "5"; }))
+        << out(c).toStdString();
+    EXPECT_EQ(last.value("pos"), room(a).value("pos"));
+    EXPECT_EQ(last.value("grid"), room(a).value("grid"));
+
+    ASSERT_NO_FATAL_FAILURE(play(a, 16, 21, 6));
+    ASSERT_NO_FATAL_FAILURE(play(b, 36, 31, 7));
+    ASSERT_NO_FATAL_FAILURE(play(a, 17, 22, 8));
+    ASSERT_NO_FATAL_FAILURE(play(b, 26, 0, 9)); // a triple capture, the only move: one click
+    const QString pos = room(a).value("pos");
+    // One white piece taken, four black ones: one, then three in the multi-jump.
+    EXPECT_EQ(pos.section(':', 0, 0).split(',').size(), 19) << pos.toStdString();
+    EXPECT_EQ(pos.section(':', 1, 1).split(',').size(), 16) << pos.toStdString();
+    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("moves") == "9" && r.value("pos") == pos; }))
+        << out(c).toStdString();
+
+    // A offers a draw; B refuses and the game goes on.
+    const int dr = frames.size();
+    say(a, "pdpress Btn_StandOff");
+    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40030, dr));
+    ASSERT_NO_FATAL_FAILURE(answer(b, "no", "10002", 40032, dr));
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "10" && r.value("turn") == "1"; }))
+        << out(a).toStdString();
+
+    // A resigns: white (B) wins at every end.
+    const int rs = frames.size();
+    say(a, "pdpress Btn_ToLoss");
+    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40040, rs));
+    ASSERT_TRUE(frame(false, "10001", 1, 40045, rs)) << out(a).toStdString();
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
+    const TRoom ra = room(a), rb = room(b), rc = room(c);
+    EXPECT_EQ(ra.value("result"), rb.value("result"));
+    EXPECT_EQ(ra.value("result"), rc.value("result"));
+    EXPECT_EQ(TKZPDQiPu::get_GameOverItval(ra.value("result")), 1) << ra.value("result").toStdString();
+    for (const TRoom &r : {rb, rc}) {
+        EXPECT_EQ(r.value("pos"), ra.value("pos"));
+        EXPECT_EQ(r.value("grid"), ra.value("grid"));
+    }
+    EXPECT_LE(qAbs(ra.value("wt").toInt() - rb.value("wt").toInt()), 2);
+    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), 2);
+    EXPECT_EQ(ra.value("type"), "3");
+    const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
+    art.mkpath(QStringLiteral("."));
+    const QString shot = art.filePath("pd-result.png");
+    say(b, "pdshot " + shot);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: pdshot saved"); }, 10000)) << out(b).toStdString();
+
+    // Each player keeps his own record; both read back to the nine moves and the result.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() >= 2; }, 10000))
+        << savedRecords().join('\n').toStdString();
+    EXPECT_EQ(savedRecords().size(), 2) << savedRecords().join('\n').toStdString();
+    for (const QString &f : savedRecords()) {
+        QString text, errkey;
+        ASSERT_TRUE(TKZPDQiPu::read_PdnFile(f, text, errkey)) << f.toStdString() << errkey.toStdString();
+        TKZPDQiPu rec;
+        ASSERT_EQ(rec.Load_QPPdn(text), 0) << f.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(rec.stone_id.size(), 9) << f.toStdString();
+        EXPECT_EQ(rec.game_rst_qp, 1) << f.toStdString();
+    }
+}
+
+} // namespace e2epdplay

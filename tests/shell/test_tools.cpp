@@ -1,0 +1,818 @@
+// The main window's tools: the right tool bar and its flashes, web addresses, the title, the
+// settings and the hot key, the money texts, the mailbox and the openers.
+#include "CShellFormEnv.h"
+
+#include "CDlgQXUserMail.h"
+#include "CDlgSelfMnyBox.h"
+#include "CDlgSendVirMoney.h"
+#include "CDlgSetting.h"
+#include "CTenroResourceMIX.h"
+#include "params/CKZQXContestDftRuleObj.h"
+#include "CDlgToSrchUser.h"
+#include "CFrameRecWnd.h"
+#include "CKZGmFullScrDlgMng.h"
+#include "CKZHotKeySetting.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZLangUrlDic.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZSkinIndices.h"
+#include "CKZUsMailMng.h"
+#include "CQXMDlgMnger.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
+#include "dlgfrms/CDlgCntRemind.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <variant>
+
+namespace test_tools {
+using namespace shellenv;
+
+// The button's own state: the hall stays locked in these tests until a login.
+bool on(const QWidget *w)
+{
+    return w->isEnabledTo(w->parentWidget());
+}
+
+class Tools : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.load());
+        rec = std::make_unique<TFrameRecWnd>();
+        f().m_UrlOpener = [this](const QUrl &u) { opened << u.toString(); };
+    }
+    void TearDown() override { rec.reset(); }
+    TQXMForm &f() { return *env.form; }
+    QStringList sent()
+    {
+        QStringList t = rec->frame_Texts();
+        rec->m_Frames.clear();
+        return t;
+    }
+    TFrameHall *hall()
+    {
+        if (!f().frame_hall)
+            f().crt_FrameHall();
+        return f().frame_hall;
+    }
+    bool normal(int btn) { return TQXMForm::is_RgtBtnNormal(f().Btn_BaseTools[btn]); }
+
+    TLoadedForm env;
+    std::unique_ptr<TFrameRecWnd> rec;
+    QStringList opened;
+};
+
+// ---- web addresses
+
+TEST(LangUrlDic, HyphensBecomeDotsOnlyInValuesWithoutDots)
+{
+    const TKZLangUrlDic d({"NTURL_USBBS=www-tenro-cn", "NTURL_WBHELP=http://help.tenro.cn/how-to",
+                           "NTURL_HOMEQP = qp-tenro-cn/a-b ", "PGSZ_W_LGFMPG=wide", "junk", "=x"});
+    EXPECT_EQ(d.NTURL_USBBS, "www.tenro.cn");
+    EXPECT_EQ(d.NTURL_WBHELP, "http://help.tenro.cn/how-to"); // a real address keeps its hyphens
+    EXPECT_EQ(d.NTURL_HOMEQP, "qp.tenro.cn/a.b");
+    EXPECT_TRUE(d.NTURL_USBUYDMD.isEmpty());
+    EXPECT_EQ(d.lgsz_w, 0);
+    EXPECT_EQ(TKZLangUrlDic({"PGSZ_W_LGFMPG=420"}).lgsz_w, 420);
+}
+
+TEST_F(Tools, OnlyHttpAndHttpsAddressesLeaveTheProgram)
+{
+    const struct
+    {
+        const char *url;
+        bool ok;
+    } cases[] = {{"http://127.0.0.1/help.html", true},
+                 {"HTTPS://example.org/x?a=1", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"tenro://set_pm/1", false},
+                 {"", false},
+                 {"http://", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(f().open_WebUrl(QString::fromLatin1(c.url)), c.ok) << c.url;
+    EXPECT_EQ(opened.size(), 2);
+    // The help and forum buttons open the language library's addresses, without a password.
+    opened.clear();
+    f().Btn_BaseToolsClick(1);
+    f().Btn_BaseToolsClick(9);
+    EXPECT_EQ(opened, (QStringList{"http://127.0.0.1/help.html", "http://127.0.0.1/bbs.html"}));
+}
+
+// ---- tool bar
+
+TEST_F(Tools, TenButtonsWithTheirCaptions)
+{
+    const char *keys[] = {"CAP_PTHELP",  "CAP_PTSET",   "CAP_SGFCAP", "KZREC_FILESGD", "CAP_SHOP",
+                          "CAP_PTGROUP", "CAP_PTQXCNT", "CAP_PTASS",  "CAP_PTBBS",     "UMIL_CAP"};
+    for (int i = 1; i <= 10; ++i) {
+        TKZImgGdiBitBtn *b = f().Btn_BaseTools[i];
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->objectName(), QStringLiteral("Btn_BaseTools_%1").arg(i));
+        EXPECT_EQ(b->geometry(), QRect(8, 6 + (i - 1) * 52, 45, 50));
+        EXPECT_FALSE(tenroText(keys[i - 1]).isEmpty()) << keys[i - 1];
+    }
+}
+
+TEST_F(Tools, FlashesCountIndependentlyAndStayLitUntilClicked)
+{
+    TQXMForm &m = f();
+    m.setFsAtn_NewMail(true);
+    EXPECT_FALSE(normal(10));
+    for (int i = 0; i < 3; ++i)
+        m.Timer_GrpAttenTimer();
+    EXPECT_EQ(m.atten_mail_idx, 7);
+    EXPECT_FALSE(normal(10)); // odd: highlighted
+    m.setFsAtn_NewGpInfo(true);
+    EXPECT_EQ(m.atten_mail_idx, 7); // the club flash leaves the mail count alone
+    EXPECT_EQ(m.atten_grp_idx, 10);
+    m.Timer_GrpAttenTimer();
+    EXPECT_TRUE(normal(10)); // 6: normal
+    EXPECT_FALSE(normal(6)); // 9: highlighted
+    for (int i = 0; i < 7; ++i)
+        m.Timer_GrpAttenTimer();
+    EXPECT_LT(m.atten_mail_idx, 0);
+    EXPECT_FALSE(normal(10)); // finished: lit until clicked
+    EXPECT_FALSE(m.istn_mail);
+    EXPECT_TRUE(m.Timer_GrpAtten->isActive()); // the club flash still runs
+    for (int i = 0; i < 3; ++i)
+        m.Timer_GrpAttenTimer();
+    EXPECT_LT(m.atten_grp_idx, 0);
+    EXPECT_FALSE(m.Timer_GrpAtten->isActive());
+    EXPECT_FALSE(normal(6));
+    // A click on the mail button puts it back and opens the mailbox.
+    m.Btn_BaseToolsClick(10);
+    EXPECT_TRUE(normal(10));
+    EXPECT_FALSE(normal(6));
+    EXPECT_NE(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+}
+
+TEST(ToolBar, GomokuHasNoRecordsAndDraughtsNoRecordings)
+{
+    for (int gmtp : {3, 4}) {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(gmtp));
+        TQXMForm &m = *env.form;
+        m.Btn_BaseToolsClick(4);
+        EXPECT_FALSE(on(m.Btn_BaseTools[4])) << gmtp;
+        if (gmtp == 4) {
+            m.Btn_BaseToolsClick(3);
+            EXPECT_FALSE(on(m.Btn_BaseTools[3]));
+            EXPECT_TRUE(env.factory.made.isEmpty());
+        } else {
+            EXPECT_TRUE(on(m.Btn_BaseTools[3]));
+        }
+    }
+}
+
+TEST_F(Tools, ToolBoxMenuFollowsGameKindAndUploadRight)
+{
+    QMenu *shown = nullptr;
+    f().m_MenuPopper = [&shown](QMenu *m, const QPoint &) { shown = m; };
+    f().Btn_BaseToolsClick(8);
+    EXPECT_EQ(shown, f().PMnu_AssTol);
+    EXPECT_TRUE(f().Mnu_CrtSgfMaker->isEnabled()); // Go client
+    EXPECT_EQ(f().Mnu_UpdSVd->isEnabled(), f().USER_INFO->can_UpLoadVod());
+}
+
+TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
+{
+    QImage narrow(347, 60, QImage::Format_RGB32), wide(348, 60, QImage::Format_RGB32);
+    narrow.fill(Qt::red);
+    wide.fill(Qt::blue);
+    f().showDlg_UsSelfBox();
+    auto *box = static_cast<TSPanelSkinForm *>(f().getDlg_Sts_SelfBox());
+    ASSERT_NE(box, nullptr);
+    f().reDraw_BkImg(narrow);
+    EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_title);
+    // The held wallet box takes the picture and its style too.
+    EXPECT_EQ(box->S_SBkImgDwStyle(), spfdws_title);
+    EXPECT_EQ(box->S_SkinBakGdiBmp().width(), 347);
+    f().reDraw_BkImg(wide);
+    EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
+    f().reDraw_BkImg(QImage()); // nothing
+    EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
+}
+
+// ---- title
+
+class TCallRoom : public TFakeRoomFrame
+{
+public:
+    using TFakeRoomFrame::TFakeRoomFrame;
+    bool canCall = false;
+    bool can_CallManager() override { return canCall; }
+};
+
+TEST_F(Tools, TitleFollowsServersAndTabs)
+{
+    TQXMForm &m = f();
+    auto addSv = [&m](const QString &id, const QString &name) {
+        auto s = std::make_unique<TTenroServerInfo>(id, 0);
+        s->Server_Name = name;
+        m.SrvLst_Login.Server_List.push_back(std::move(s));
+    };
+    m.SrvLst_Login.Server_List.clear();
+    addSv("1001", "East");
+    m.SrvLst_Login.Server_Index = 0;
+    env.factory.maker = [](TRoomKind, QWidget *parent) {
+        auto *r = new TCallRoom(parent);
+        r->canCall = true;
+        return r;
+    };
+    const QString T = m.PT_GM_TITLE;
+    m.PageControl_Main->setCurrentIndex(0);
+    m.update_FormCaption();
+    EXPECT_EQ(m.windowTitle(), T + tenroText("CAP_HALLNAME"));
+    addSv("1002", "West");
+    m.PageControl_Main->setCurrentIndex(1);
+    m.update_FormCaption();
+    EXPECT_EQ(m.windowTitle(), T + QStringLiteral("【 East 】") + tenroText("CAP_QXAREA"));
+    EXPECT_FALSE(on(m.SBtn_CallManager));
+    auto *room = static_cast<TCallRoom *>(m.open_RoomTab(TRoomKind::PlayGo, 77, "r", 0));
+    ASSERT_NE(room, nullptr);
+    m.update_FormCaption();
+    EXPECT_EQ(m.windowTitle(), T + QStringLiteral("【 East 】room 77"));
+    EXPECT_TRUE(on(m.SBtn_CallManager));
+    room->canCall = false;
+    m.update_FormCaption();
+    EXPECT_FALSE(on(m.SBtn_CallManager));
+}
+
+TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
+{
+    TQXMForm &m = f();
+    m.Show_Hall();
+    m.opt_FullScreen();
+    EXPECT_TRUE(m.is_FullScreen());
+    EXPECT_TRUE(m.Panel_SPF_TitlBase->isHidden());
+    m.opt_FullScreen();
+    EXPECT_FALSE(m.is_FullScreen());
+    EXPECT_FALSE(m.Panel_SPF_TitlBase->isHidden());
+}
+
+// ---- settings
+
+TEST(SkinIndices, RepairTable)
+{
+    TKZSkinCounts counts;
+    counts.boards = 6;
+    counts.stoneBgs = 4;
+    counts.ccStones = 3;
+    counts.icBoards = 5;
+    counts.ic3DStones = 2;
+    counts.ic2DStones = 7;
+    counts.pdStones = 2;
+    struct Case
+    {
+        const char *name;
+        int gmtp;
+        std::function<void(TTENROSettingInfoDic &)> set;
+        std::function<bool(const TTENROSettingInfoDic &)> want;
+    };
+    const Case cases[] = {
+        {"board equal to the count", 0, [](auto &s) { s.INFO_SKIN_BOARD = 6; },
+         [](auto &s) { return s.INFO_SKIN_BOARD == 3 && s.INFO_CCSKIN_BOARD == 11; }},
+        {"last board kept", 0, [](auto &s) { s.INFO_SKIN_BOARD = 5; }, [](auto &s) { return s.INFO_SKIN_BOARD == 5; }},
+        {"stone past the list", 4, [](auto &s) { s.INFO_SKIN_STONE = 4; },
+         [](auto &s) { return s.INFO_SKIN_STONE == 1; }},
+        {"shadow 10", 0, [](auto &s) { s.INFO_SKIN_SHADOW = 10; }, [](auto &s) { return s.INFO_SKIN_SHADOW == 3; }},
+        {"3D board -1", 0, [](auto &s) { s.INFO_SKIN_BOARD3D = -1; }, [](auto &s) { return s.INFO_SKIN_BOARD3D == 3; }},
+        {"chinese shadow 5", 1, [](auto &s) { s.INFO_CCSKIN_SHADOW = 5; },
+         [](auto &s) { return s.INFO_CCSKIN_SHADOW == 4; }},
+        {"chinese stone", 1, [](auto &s) { s.INFO_CCSKIN_STONE = 3; },
+         [](auto &s) { return s.INFO_CCSKIN_STONE == 0; }},
+        {"chinese 3D 10", 1, [](auto &s) { s.INFO_CCSKIN_BOARD3D = 10; },
+         [](auto &s) { return s.INFO_CCSKIN_BOARD3D == 7; }},
+        {"chess 3D piece against the 3D list", 2,
+         [](auto &s) {
+             s.INFO_ICSKIN_STONE3D = true;
+             s.INFO_ICSKIN_STONE = 2;
+         },
+         [](auto &s) { return s.INFO_ICSKIN_STONE == 0; }},
+        {"chess flat piece against the flat list", 2,
+         [](auto &s) {
+             s.INFO_ICSKIN_STONE3D = false;
+             s.INFO_ICSKIN_STONE = 6;
+         },
+         [](auto &s) { return s.INFO_ICSKIN_STONE == 6; }},
+        {"chess board", 2, [](auto &s) { s.INFO_ICSKIN_BOARD = 9; }, [](auto &s) { return s.INFO_ICSKIN_BOARD == 2; }},
+        {"draughts negative shadow", 3, [](auto &s) { s.INFO_PD_SHADOW = -4; },
+         [](auto &s) { return s.INFO_PD_SHADOW == 2; }},
+        {"draughts large shadow stays", 3, [](auto &s) { s.INFO_PD_SHADOW = 99; },
+         [](auto &s) { return s.INFO_PD_SHADOW == 99; }},
+        {"draughts board against chess boards", 3, [](auto &s) { s.INFO_PD_BOARD = 5; },
+         [](auto &s) { return s.INFO_PD_BOARD == 3; }},
+        {"draughts leaves Go looks alone", 3, [](auto &s) { s.INFO_SKIN_BOARD = 40; },
+         [](auto &s) { return s.INFO_SKIN_BOARD == 40; }},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        TTENROSettingInfoDic s(dir.path() + "/", false);
+        c.set(s);
+        CKZSkinIndices::chk_SkinIndices(s, c.gmtp, counts);
+        EXPECT_TRUE(c.want(s)) << c.name;
+    }
+}
+
+TEST_F(Tools, SettingsOkSavesAppliesAndReports)
+{
+    TQXMForm &m = f();
+    TTENROSettingInfoDic &cur = *m.SETTING_DIC;
+    cur.INFO_SYS_AUTOUSPWD = true;
+    cur.INFO_APPSKIN_BKIMG = 2;
+    TTENROSettingInfoDic set(m.RootPath_EXE(), true);
+    set.INFO_SYS_AUTOUSPWD = false; // not the dialog's: kept
+    set.INFO_APPSKIN_BKIMG = 5;     // not the dialog's: kept
+    set.INFO_SKIN_SHADOW = 2;
+    set.INFO_SKIN_BOARD3D = 0;
+    set.INFO_USER_IsGmInvate = false;
+    set.INFO_SYS_NMAILADLG = true;
+    QFile::remove(m.RootPath_EXE() + "TENRO.INI");
+    m.set_SelfSysSetting(set);
+    EXPECT_TRUE(cur.INFO_SYS_AUTOUSPWD);
+    EXPECT_EQ(cur.INFO_APPSKIN_BKIMG, 2);
+    EXPECT_EQ(m.RES_MIX->now_shadow, 8); // shadow + 6
+    EXPECT_EQ(m.RES_MIX->now_board3d, 0);
+    EXPECT_FALSE(m.USER_INFO->is_invated);
+    const QStringList s = sent();
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_TRUE(s.first().startsWith("0/201 [F,")) << s.first().toStdString();
+    TTENROSettingInfoDic reread(m.RootPath_EXE(), true);
+    EXPECT_EQ(reread.INFO_SKIN_SHADOW, 2);
+    EXPECT_TRUE(reread.INFO_SYS_NMAILADLG);
+}
+
+TEST_F(Tools, DefaultsReRegisterTheHotKeyAndReport)
+{
+    TQXMForm &m = f();
+    m.SETTING_DIC->INFO_HTKEY_ISSET = false;
+    m.rgs_HotKeyFromSetting();
+    EXPECT_FALSE(m.KZHotKey_Obj->hky_issetted);
+    m.set_SelfSettingToDft();
+    EXPECT_EQ(m.KZHotKey_Obj->hky_issetted, m.SETTING_DIC->INFO_HTKEY_ISSET);
+    const QStringList s = sent();
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_TRUE(s.first().startsWith("0/201 ["));
+    EXPECT_TRUE(m.get_UserSetInfo().IS_RCRMINVAT_PD && m.get_UserSetInfo().IS_RCRMINVAT_WZQ);
+}
+
+// ---- hot key
+
+TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
+{
+    TQXMForm &m = f();
+    ASSERT_EQ(tenroCtx().HOTKEY_HOST, static_cast<IHotKeyHost *>(&m));
+    m.SETTING_DIC->INFO_HTKEY_ISSET = true;
+    m.SETTING_DIC->INFO_HTKEY_CTRL = true;
+    m.SETTING_DIC->INFO_HTKEY_KECHR = 'Q';
+    m.rgs_HotKeyFromSetting();
+    ASSERT_TRUE(m.KZHotKey_Obj->hky_issetted);
+    const uint32_t mods = m.KZHotKey_Obj->hky_setass, key = m.KZHotKey_Obj->hky_setchr;
+    m.toShow_SUserDlg();
+    QWidget *srch = m.getDlg_ByDgTpid(DGTP_SRCHUSER);
+    m.doShow_SysSetDlg2();
+    QWidget *set = m.getDlg_ByDgTpid(DGTP_USSETTING);
+    ASSERT_TRUE(srch && set);
+    set->hide();
+    m.dotrs_HotKey(mods, key + 1); // another key: nothing
+    EXPECT_TRUE(m.Is_SelfShowWnd);
+    m.dotrs_HotKey(mods, key);
+    EXPECT_FALSE(m.Is_SelfShowWnd);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_FALSE(srch->isVisible());
+    // A question while hidden gets 2 at once.
+    EXPECT_EQ(m.Show_KZFMsgDlg_UsSure("sure?", 20), 2);
+    m.dotrs_HotKey(mods, key);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(srch->isVisible());
+    EXPECT_FALSE(set->isVisible());
+    // While the settings dialog takes a key, the press is its own.
+    m.Is_InSettingHotkey = true;
+    m.dotrs_HotKey(mods, key);
+    EXPECT_TRUE(m.Is_SelfShowWnd);
+}
+
+// ---- dialog hub
+
+TEST_F(Tools, WaitWindowIsTheSkinnedOne)
+{
+    f().do_SysWaitDlg_Show(QStringLiteral("wait"), true);
+    EXPECT_TRUE(f().is_WaitDlgShown());
+    EXPECT_NE(f().findChild<TDialogWaitSvInfo *>(), nullptr);
+    EXPECT_FALSE(f().Panel_RightTools->isEnabled());
+    f().do_SysWaitDlg_Close(true);
+    EXPECT_FALSE(f().is_WaitDlgShown());
+    EXPECT_TRUE(f().Panel_RightTools->isEnabled());
+}
+
+TEST(DlgHub, FlashNamesByIdOnly)
+{
+    const char *names[] = {"",           "bkwin.swf",  "wtwin.swf", "rdwin.swf", "bkfail.swf",
+                           "wtfail.swf", "rdfail.swf", "he.swf",    ""};
+    for (int id = 0; id <= 8; ++id)
+        EXPECT_EQ(TQXMForm::get_FlashFileName(id), QString::fromLatin1(names[id])) << id;
+    EXPECT_TRUE(TQXMForm::get_FlashFileName(-1).isEmpty());
+}
+
+// ---- money
+
+TEST(MoneyTexts, BetReplies)
+{
+    struct Case
+    {
+        int err;
+        QString want;
+    } cases[] = {
+        {0, tenroText("BET_RMBETOK")
+                .replace("%1%", "12")
+                .replace("%2%", tenroText("MNY_SILVER"))
+                .replace("%3%", "9,223,372,036,854,775,807")},
+        {12007, tenroText("BET_ERRBYOVTC")},
+        {12001, tenroText("BET_ERRBYOVTM")},
+        {12003, tenroText("BET_ERRBYNTEGH").replace("%1%", tenroText("MNY_SILVER"))},
+        {12005, tenroText("BET_ERRBYSYS")},
+        {12006, tenroText("BET_ERRBYBTDB")},
+        {12008, tenroText("BET_ERRMSTBETSF")},
+        {12009, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TQXMForm::get_BetToBetText(12, 2, "9223372036854775807", c.err), c.want) << c.err;
+    // An amount beyond 64 bits makes no text.
+    EXPECT_TRUE(TQXMForm::get_BetToBetText(12, 1, "9223372036854775808", 0).isEmpty());
+}
+
+TEST(MoneyTexts, BetOutcomes)
+{
+    auto k = tenroText("MNY_GOLD");
+    struct Case
+    {
+        int iswin;
+        const char *earn;
+        QString want;
+    } cases[] = {
+        {1, "1500",
+         tenroText("BET_RMBETWIN_EARN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")
+             .replace("%5%", "1,500")},
+        {1, "",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {1, "x",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        // Earnings of 0 or less: the text without earnings, never an unfilled "%5%".
+        {1, "0",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {1, "-30",
+         tenroText("BET_RMBETWIN")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {0, "",
+         tenroText("BET_RMBETLOSS")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "2,500")},
+        {2, "",
+         tenroText("BET_RMBETNTVD")
+             .replace("%1%", "7")
+             .replace("%2%", k)
+             .replace("%3%", "1,000")
+             .replace("%4%", "1,000")},
+        {3, "", tenroText("BET_RMBETONLYONE").replace("%1%", "7").replace("%2%", k).replace("%4%", "1,000")},
+        {4, "", QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TQXMForm::get_BetPftLosText(7, c.iswin, 1, "1000", "2500", c.earn), c.want)
+            << c.iswin << " " << c.earn;
+    for (const char *bad : {"99999999999999999999", "-", "1e3", "１２"})
+        EXPECT_TRUE(TQXMForm::get_BetPftLosText(7, 0, 1, bad, "1", "").isEmpty()) << bad;
+}
+
+TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
+{
+    TQXMForm &m = f();
+    TFrameHall *h = hall();
+    hall_AddUser(h, 1, "20002", "bob");
+    hall_AddUser(h, 1, "30003", "boss", USTPPTF_MNG);
+    m.dts_AppSndVRMny("30003");
+    ASSERT_FALSE(env.asks.isEmpty());
+    EXPECT_EQ(env.asks.last().text, tenroText("ERR_QXADM_NOTAPPGM"));
+    EXPECT_FALSE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
+    hall_AddUser(h, 1, "40004", "carol");
+    m.dts_AppSndVRMny("20002");
+    ASSERT_TRUE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
+    m.dts_AppSndVRMny("40004"); // visible: not refilled
+    EXPECT_EQ(m.Dlg_SdMoney->sdusid, "20002");
+    m.dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
+    m.dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
+    EXPECT_EQ(sent(),
+              (QStringList{"0/3004 [\"10001\",\"20002\",T,3,\"5000\"]", "0/3004 [\"10001\",\"bob\",F,1,\"7\"]"}));
+}
+
+TEST_F(Tools, WalletBoxIsHeldAndShown)
+{
+    TQXMForm &m = f();
+    EXPECT_FALSE(m.wallet_Exists());
+    m.Btn_BaseToolsClick(5);
+    ASSERT_TRUE(m.wallet_Exists());
+    EXPECT_TRUE(m.wallet_IsVisible());
+    QWidget *box = m.getDlg_Sts_SelfBox();
+    m.showDlg_UsSelfBox();
+    EXPECT_EQ(static_cast<QWidget *>(m.getDlg_Sts_SelfBox()), box);
+}
+
+// ---- mail
+
+TEST_F(Tools, MailButtonWaitsForTheFirstListAndWritesOnlyToKnownUnblockedUsers)
+{
+    TQXMForm &m = f();
+    m.USER_INFO->user_id = "10001";
+    m.UsMail_Mnger->set_SelfMailUser();
+    EXPECT_FALSE(on(m.Btn_BaseTools[10]));
+    const TKZMailList none;
+    m.UsMail_Mnger->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
+    EXPECT_TRUE(on(m.Btn_BaseTools[10]));
+
+    TFrameHall *h = hall();
+    hall_AddUser(h, 1, "20002", "bob");
+    hall_AddUser(h, 1, "50005", "pest");
+    hall_AddUser(h, 2, "50005", "pest");
+    m.dotrs_ToWriteMail("99999"); // unknown
+    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+    const int asked = int(env.asks.size());
+    m.dotrs_ToWriteMail("50005"); // blocked: the note, no mailbox
+    ASSERT_EQ(env.asks.size(), asked + 1);
+    EXPECT_TRUE(env.asks.last().text.contains("pest ( 50005 )"));
+    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+    m.dotrs_ToWriteMail("20002");
+    auto *box = qobject_cast<TDlgQXUserMail *>(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Edt_Sd_Us->text(), "bob");
+    m.dotrs_ToWriteMail_UsNick(QString()); // nothing
+    EXPECT_EQ(box->Edt_Sd_Us->text(), "bob");
+}
+
+TEST_F(Tools, NewMailFlashesOrOpensTheBox)
+{
+    TQXMForm &m = f();
+    m.USER_INFO->user_id = "10001";
+    m.UsMail_Mnger->set_SelfMailUser();
+    const TKZMailList none;
+    m.UsMail_Mnger->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
+    TKZUsMailInfo mail;
+    mail.mail_id = "m1";
+    mail.mail_drt = MAILBOX_REC;
+    mail.mail_kind = MAILKD_USER;
+    mail.sdus_id = "20002";
+    m.SETTING_DIC->INFO_SYS_NMAILADLG = false;
+    m.UsMail_Mnger->dNtRec_NewMail(&mail);
+    EXPECT_TRUE(m.istn_mail);
+    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+}
+
+// ---- openers
+
+class TProgDlg : public TQXMForm::IProgressDlg
+{
+public:
+    QWidget w;
+    QList<std::pair<qint64, qint64>> got;
+    void set_UpDateProgess(qint64 a, qint64 b) override { got.append({a, b}); }
+    QWidget *dlg_Widget() override { return &w; }
+};
+
+TEST_F(Tools, ProgressGoesToTheVisibleListOfItsHead)
+{
+    TProgDlg go, cc;
+    f().m_ProgressDlgs.insert(183, &go);
+    f().m_ProgressDlgs.insert(20357, &cc);
+    f().m_ProgressDlgs.insert(999, &go);
+    f().show_MsgRecLength(183, 100, 40); // hidden: nothing
+    go.w.show();
+    f().show_MsgRecLength(183, 100, 50);
+    f().show_MsgRecLength(999, 100, 60); // not a list head
+    f().show_MsgRecLength(30357, 100, 70);
+    EXPECT_EQ(go.got, (QList<std::pair<qint64, qint64>>{{100, 50}}));
+    EXPECT_TRUE(cc.got.isEmpty());
+}
+
+TEST_F(Tools, StudyDialogCarriesItsOwnerOver)
+{
+    TQXMForm &m = f();
+    QWidget list;
+    list.show();
+    QPointer<QWidget> first = new QWidget;
+    m.reg_StudyDlg(2, first, false);
+    m.StudyDlgOwner[2] = &list;
+    list.hide();
+    QPointer<QWidget> second = new QWidget;
+    m.reg_StudyDlg(2, second, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(m.StudyDlgOwner[2], &list);
+    // Opened without carrying the owner (text with a jump): closing brings nothing back.
+    QPointer<QWidget> third = new QWidget;
+    m.reg_StudyDlg(2, third, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isVisible()); // the second one's close brought the list back
+    list.hide();
+    delete third.data();
+    EXPECT_FALSE(list.isVisible());
+}
+
+TEST_F(Tools, ContestCreationLimitSparesContestManagers)
+{
+    TQXMForm &m = f();
+    QList<int> made;
+    m.m_CntDlgMaker = [&made](int t) -> QWidget * {
+        made << t;
+        return new QWidget;
+    };
+    m.m_OwnRunningCsmCnt = [] { return 3; };
+    const int limit = m.CNTRULE_DIC ? m.CNTRULE_DIC->Vals.pmt_csmct_maxct : 3;
+    m.m_OwnRunningCsmCnt = [limit] { return limit; };
+    m.toShowDlg_CsmCntCrt(12);
+    ASSERT_FALSE(env.asks.isEmpty());
+    EXPECT_EQ(env.asks.last().text, tenroText("QXCSMCT_MSG_MAXCSMCUT").replace("%1%", QString::number(limit)));
+    EXPECT_TRUE(made.isEmpty());
+    m.USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
+    m.toShowDlg_CsmCntCrt(12);
+    EXPECT_EQ(made, QList<int>{DGTP_CSMCRT_PDB});
+    m.toShowDlg_CsmCntCrt(17); // no such format
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_NE(m.getDlg_CsmCntCrt(12), nullptr);
+    EXPECT_EQ(m.getDlg_CsmCntCrt(10), nullptr);
+}
+
+TEST_F(Tools, StartReminderWritesTheSettingAndEntersEitherWay)
+{
+    TQXMForm &m = f();
+    QList<int> entered;
+    env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p); };
+    int shown = 0;
+    bool tick = true;
+    int answer = 1;
+    m.m_RemindRunner = [&](TDlgCntRemind &d) {
+        ++shown;
+        EXPECT_TRUE(d.Lbl_Info->text().contains("888"));
+        d.ChkBx_NotRmd->setChecked(tick);
+        return answer;
+    };
+    m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND = true;
+    // Closed otherwise: the setting stays.
+    answer = 2;
+    m.toRemind_CntStart(888, "weekly");
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND);
+    answer = 1;
+    m.toRemind_CntStart(888, "weekly");
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND);
+    TTENROSettingInfoDic reread(m.RootPath_EXE(), true);
+    EXPECT_FALSE(reread.INFO_SYS_CNTSTARTREMIND);
+    // Setting off: no reminder.
+    m.toRemind_CntStart(888, "weekly");
+    EXPECT_EQ(shown, 2);
+}
+} // namespace test_tools
+
+namespace test_tools {
+using R = TTENRONETTransActionRoot;
+
+std::unique_ptr<TTENRONETSERObject> betBody(const QList<std::variant<int, QString>> &vals)
+{
+    auto q = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const auto &v : vals) {
+        if (std::holds_alternative<int>(v))
+            q->add(ser_Int(std::get<int>(v)));
+        else
+            q->add(ser_Str(std::get<QString>(v)));
+    }
+    return q;
+}
+
+// Bet replies from the wire with amounts beyond 64 bits or below 0: no box with a made-up
+// amount, balances kept, never a crash.
+TEST_F(Tools, BetRepliesWithWildAmountsFromTheWire)
+{
+    TTenroUserInfo &me = *f().USER_INFO;
+    me.omny_gold = 50;
+    const QString x = QStringLiteral("99999999999999999999");
+    struct Case
+    {
+        int head;
+        QList<std::variant<int, QString>> body;
+        bool box;
+    } cases[] = {
+        {3011, {4, 1, 1, QString("99999999999999999999"), QString("1"), QString("2"), QString("3"), 0}, false},
+        {3011, {4, 1, 1, QString("-5"), QString("x"), QString("2"), QString("3"), 0}, true},
+        {3011, {4, 1, 1, QString("10"), QString("1"), QString("2"), QString("3"), 12004}, true},
+        {3012, {4, 1, 1, QString("100"), QString("99999999999999999999"), QString("5"), QString("x"), x, x}, false},
+        {3012, {4, 0, 2, QString("-100"), QString("-3"), QString(""), QString("1"), x, x}, true},
+        {3012, {4, 3, 3, QString("1e9"), QString("1"), QString("1"), QString("1"), x, x}, false},
+        {3012, {4, -1, 3, QString("1"), QString("1"), QString("1"), QString("1"), x, x}, false},
+    };
+    for (const Case &c : cases) {
+        const int before = int(env.asks.size());
+        R::do_ReceiveTrs(*ser_Message(1, c.head, betBody(c.body)));
+        EXPECT_EQ(int(env.asks.size()) - before, c.box ? 1 : 0) << c.head;
+        EXPECT_TRUE(me.omny_gold == 50 || me.omny_gold == 1) << me.omny_gold;
+    }
+    // A body too short is refused by the message class, not by a crash.
+    R::do_ReceiveTrs(*ser_Message(1, 3012, betBody({4, 1})));
+}
+} // namespace test_tools
+
+namespace test_tools {
+TEST_F(Tools, RewardNoticeAndCountdown)
+{
+    TQXMForm &m = f();
+    m.dNet_Rec_SysRwdIf(3001, 2);
+    QWidget *d = m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    m.dNet_Rec_SysRwdIf(3001, 1); // the same notice, refilled
+    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF), d);
+    m.Timer_RwdRm_DwCt->stop();
+    m.EntRwdRm_DwCt = 4;
+    m.dRec_RewardRmNewOpen(1, 0); // no boxes: a running countdown stays
+    EXPECT_EQ(m.EntRwdRm_DwCt, 4);
+    m.dRec_RewardRmNewOpen(1, 3);
+    EXPECT_EQ(m.EntRwdRm_DwCt, m.CNTRULE_DIC ? m.CNTRULE_DIC->Vals.pmt_etipt : 15);
+    EXPECT_TRUE(m.Timer_RwdRm_DwCt->isActive());
+}
+} // namespace test_tools
+
+namespace test_tools {
+// A console that keeps the contest it shows.
+class TFakeConsole : public QWidget, public TQXMForm::ICsmCntConsole
+{
+public:
+    QString seq;
+    int filled = 0;
+    void to_ShowCntClrInfo(const TKZQXCsmCntClrInfo &c) override
+    {
+        seq = c.qxcsmct_seqid;
+        ++filled;
+    }
+    QString get_CsmCntSeqId() const override { return seq; }
+};
+
+TEST_F(Tools, ConsoleUpdatesOnlyWhatIsOpenAndLookupByIdMatchesTheContest)
+{
+    TQXMForm &m = f();
+    m.m_CntDlgMaker = [](int) -> QWidget * { return new TFakeConsole; };
+    TKZQXCsmCntClrInfo a, b;
+    a.qxcsmct_seqid = "A1";
+    a.qxcsmct_cttype = 13;
+    b.qxcsmct_seqid = "B2";
+    b.qxcsmct_cttype = 13;
+    m.m_CsmCntLookup = [&](const QString &id) -> const TKZQXCsmCntClrInfo * {
+        return id == "A1" ? &a : id == "B2" ? &b : nullptr;
+    };
+    m.toShowDlg_CsmCntClrInfo2(&a, true); // not open: nothing made
+    EXPECT_EQ(m.getDlg_CsmCtIf_ByType(13), nullptr);
+    m.toShowDlg_CsmCntClrInfo2(&a, false);
+    auto *con = dynamic_cast<TFakeConsole *>(m.getDlg_CsmCtIf_ByType(13));
+    ASSERT_NE(con, nullptr);
+    EXPECT_TRUE(con->isVisible());
+    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("A1"), false), con);
+    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("B2"), false), nullptr); // shows another contest
+    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("none"), false), nullptr);
+    m.toShowDlg_CsmCntClrInfo2(nullptr, false);
+    TKZQXCsmCntClrInfo bad;
+    bad.qxcsmct_cttype = 99;
+    m.toShowDlg_CsmCntClrInfo2(&bad, false); // no such format
+    EXPECT_EQ(con->filled, 1);
+}
+} // namespace test_tools
