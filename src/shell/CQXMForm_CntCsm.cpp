@@ -9,7 +9,6 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXGameInfo.h"
-#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroTrsBean.h"
 #include "IDialogHub.h"
@@ -87,29 +86,7 @@ const TKZQXContestInfo *TQXMFormCntCsm::get_ContestInfo_WithGmId(const QString &
 
 void TQXMFormCntCsm::toRemind_CntStart(int rmid, const QString &cnttype)
 {
-    TTENROSettingInfoDic *set = m_Form->SETTING_DIC.get();
-    if (!m_Form->Is_SelfShowWnd || !set || !set->INFO_SYS_CNTSTARTREMIND)
-        return;
-    int tbindex = -1;
-    m_Form->get_RoomFrame(rmid, tbindex);
-    const bool behind = tbindex != get_ActivePageIndex() || !m_Form->isActiveWindow() || m_Form->isMinimized();
-    if (!behind)
-        return;
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kNotRemind;
-    a.text = tenroText("QXCNT_MSG_CTSTART")
-                 .replace(QStringLiteral("%2%"), cnttype)
-                 .replace(QStringLiteral("%1%"), QString::number(rmid));
-    a.onlyOk = true;
-    a.notRemindCaption = tenroText("MSG_CGMRULESEQ_SNT");
-    const int res = tenro_AskBox(a);
-    if (res == 1 && set->INFO_SYS_CNTSTARTREMIND == a.notRemind) {
-        set->INFO_SYS_CNTSTARTREMIND = !a.notRemind;
-        set->saveSettingInfo();
-    }
-    m_Form->dotrs_AppComInRoom(rmid);
-    m_Form->raise();
-    m_Form->activateWindow();
+    m_Form->toRemind_CntStart(rmid, cnttype);
 }
 
 void TQXMFormCntCsm::do_SysWaitDlg_Close(bool unlockwid)

@@ -36,7 +36,8 @@ TEST(CntCsmWindow, ClubContestRepliesLandInTheWindowsModel)
     ASSERT_TRUE(peer.wait_Connected());
     const QString id = QStringLiteral("2~x~0~91~u9~0501~t");
     peer.send_Msg(1, 3801, ser_Seq(ser_Str(id), ser_Str("own"), ser_Str("Cup")));
-    peer.send_Msg(1, 3804, ser_Seq(ser_Int(1), ser_Seq(ser_Str(id), ser_Str("own"), ser_Int(0), ser_Int(0), ser_Str("Cup"))));
+    peer.send_Msg(1, 3804,
+                  ser_Seq(ser_Int(1), ser_Seq(ser_Str(id), ser_Str("own"), ser_Int(0), ser_Int(0), ser_Str("Cup"))));
     peer.send_Msg(1, 3811, ser_Seq(ser_Str(id), ser_Int(1))); // cut short: dropped
     peer.send_Msg(1, 3811, ser_Seq(ser_Str(id), ser_Int(1), ser_Int(3), ser_Int(2), ser_Bool(true), ser_Str("")));
     ASSERT_TRUE(tenro_WaitUntil([&] {
