@@ -10,6 +10,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXGameInfo.h"
 #include "CTenroContext.h"
+#include "CKZPDTrsBean.h"
 #include "CTenroTrsBean.h"
 #include "IDialogHub.h"
 
@@ -24,6 +25,8 @@ TQXMFormCntCsm::TQXMFormCntCsm(TQXMForm *form) : m_Form(form)
         t.cntgm_host = this;
     if (!t.cntgm_wait[CHSTP_GO])
         t.cntgm_wait[CHSTP_GO] = this;
+    if (!t.cntgm_wait[CHSTP_PD])
+        t.cntgm_wait[CHSTP_PD] = &m_PDWait;
 }
 
 TQXMFormCntCsm::~TQXMFormCntCsm()
@@ -35,6 +38,8 @@ TQXMFormCntCsm::~TQXMFormCntCsm()
         t.cntgm_host = nullptr;
     if (t.cntgm_wait[CHSTP_GO] == this)
         t.cntgm_wait[CHSTP_GO] = nullptr;
+    if (t.cntgm_wait[CHSTP_PD] == &m_PDWait)
+        t.cntgm_wait[CHSTP_PD] = nullptr;
 }
 
 TKZQXCntGmMng &TQXMFormCntCsm::model()
@@ -111,6 +116,17 @@ void TQXMFormCntCsm::dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const Q
     if (TTenroTrsBean *go = goTrsBean())
         go->dRec_QXGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
                                 dwsdct, iaaddgm, isneedag, uslist);
+}
+
+void TQXMFormCntCsm::TPDWait::dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid,
+                                                  const QString &us1id, const QString &us1nick, int us1lev,
+                                                  int us1score, const QString &us2id, const QString &us2nick,
+                                                  int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
+                                                  const QStringList &uslist)
+{
+    if (TKZPDTrsBean *pd = pdTrsBean())
+        pd->dRec_QXPDGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
+                                  dwsdct, iaaddgm, isneedag, uslist);
 }
 
 // ---- club-organised contests: the kept records -----------------------------------------

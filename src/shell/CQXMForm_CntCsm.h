@@ -34,7 +34,7 @@ public:
     void do_SysWaitDlg_Close(bool unlockwid) override;
     void show_MsgBox(const QString &text) override;
 
-    // IQXCntGmRmWait: a Go contest room waits for its game.
+    // IQXCntGmRmWait: a Go contest room waits for its game (a draughts one goes to m_PDWait).
     void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
                              const QString &us1nick, int us1lev, int us1score, const QString &us2id,
                              const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
@@ -60,6 +60,17 @@ public:
     void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
 
 private:
+    // A draughts contest room waits for its game: the draughts handler's.
+    class TPDWait : public IQXCntGmRmWait
+    {
+    public:
+        void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                 const QString &us1nick, int us1lev, int us1score, const QString &us2id,
+                                 const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm,
+                                 bool isneedag, const QStringList &uslist) override;
+    };
+
     TQXMForm *m_Form;
+    TPDWait m_PDWait;
     std::unique_ptr<TKZQXCntGmMng> m_OwnModel;
 };

@@ -67,9 +67,11 @@ TEST_F(CntCsmLinks, TakesItsTargets)
     EXPECT_EQ(gnrlTargets().cntgm_host, links.get());
     EXPECT_EQ(gnrlTargets().cntgm_wait[0], links.get());
     EXPECT_EQ(gnrlTargets().cntgm_wait[1], nullptr);
+    EXPECT_NE(gnrlTargets().cntgm_wait[3], nullptr);
     links.reset();
     EXPECT_EQ(gnrlTargets().csm_views, nullptr);
     EXPECT_EQ(gnrlTargets().cntgm_wait[0], nullptr);
+    EXPECT_EQ(gnrlTargets().cntgm_wait[3], nullptr);
 }
 
 // A new contest and its state are kept; stage, texts, clock, registrants, pairings, revocation
