@@ -31,12 +31,22 @@ class IQXCntGmRoom;
 class TKZHanvoGmTmMng;
 class TKZQXCsmCntRwdMng;
 class TKZQXCsmCntRgsRstnInfo;
+class IGrpRelay;
 class TTenroUserInfo;
 class TTenroUserListManager;
 class TTenroRoomInfo;
 class TTenroRoomListManager;
 class TKZHanvoSmcDgm;
 struct TKZUserClrInfo;
+class KZUsGrp_GrpInfo;
+class KZUsGrp_GUnit;
+class KZUsGrp_GUser;
+struct KZUsGrp_AppOrVteInfo;
+struct TKZQXGroupRcMnyObj;
+struct TKZQXGroupWinCntObj;
+struct TKZQXGroupBetObj;
+struct TKZQXGroupCstmObj;
+struct TKZQXGroupDspMnyObj;
 
 // Where the general messages and their handler reach the windows. The main window fills
 // it; any target may be null, and a call to a null target does nothing.
@@ -65,6 +75,7 @@ struct TKZGnrlTargets
     IQXCsmCntViews *csm_views = nullptr;
     IQXCntGmHost *cntgm_host = nullptr;
     IQXCntGmRmWait *cntgm_wait[4] = {};
+    IGrpRelay *grp_relay = nullptr;
 };
 
 TKZGnrlTargets &gnrlTargets();
@@ -514,6 +525,83 @@ public:
     void dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode) override;
     void dRec_Cmc_MngRmDel(const QString &cntid, int retcode) override;
 
+    // ---- clubs and club funds (CKZGnrlTrsBean_Club.cpp)
+    void dSnd_GnGrp_ApVtClrLst();
+    void dSnd_GnGrp_CrtNewBranch(const QString &bchname, int bchestp, int blevel);
+    void dSnd_GnGrp_DelBranch(int bchid);
+    void dSnd_GnGrp_ToAppTkPIn(int gpid, const QString &usid, const QString &usnick, const QString &appnote);
+    void dSnd_GnGrp_ToVteUsIn(int iptp, const QString &usidornick, const QString &vtnote);
+    // Answers an invitation of club grpid for the own user.
+    void dSnd_GnGrp_ToOpeTPInGrp(int grpid, bool isagree);
+    // The own club's answer to user usid's application.
+    void dSnd_GnGrp_ToOpeRecOrJctApp(const QString &usid, bool isagree);
+    // Moves, manager changes and kicks send nothing for an empty selection.
+    void dSnd_GnGrp_MvUserToBranch(int srcbchid, int dstbchid, const QStringList &usidlist);
+    void dSnd_GnGrp_AsDpMng(const QStringList &usidlist);
+    void dSnd_GnGrp_RvkDpMng(const QStringList &usidlist);
+    void dSnd_GnGrp_AsOrRvkBchMng(int bchid, const QString &usid);
+    void dSnd_GnGrp_RenBchName(int bchid, const QString &newname);
+    void dSnd_GnGrp_TickOffUser(const QStringList &usidlist);
+    void dSnd_GnGrp_UserLeave();
+    void dReq_GnGrp_SdMnyToGroup(int mnytp, const QString &mycount, const QString &mynote, int grpid, int opemark);
+    void dReq_GnGrp_MoreRcMnyRcd(int groupid, int pgidx);
+    void dReq_GnGrp_MoreWnCntRcd(int groupid, int pgidx);
+    void dReq_GnGrp_MoreBetRsRcd(int groupid, int pgidx);
+    void dReq_GnGrp_MoreCumstRcd(int groupid, int pgidx);
+    void dReq_GnGrp_MoreDpMnyRcd(int groupid, int pgidx);
+    // A payout to nobody is still sent.
+    void dReq_GnGrp_DspMnyToUser(const QString &mycount, const QString &mynote, const QStringList &uslist);
+    void dReq_GnGrp_VdMnyOpeUser(const QString &usid);
+    void dSnd_GnGrp_DspMnyOthUs(bool isusid, const QString &touser, int howcnt, const QString &dpnote);
+
+    void dRec_GnGrp_SfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                           const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist);
+    // Taken into a club: the club information dialog and the pending lists start again.
+    void dRec_GnGrp_NewSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                              const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist);
+    void dRec_GnGrp_InfoList(const QList<KZUsGrp_GrpInfo *> &gplist);
+    void dRec_GnGrp_AppOrVteInfoList(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist);
+    void dRec_GnGrp_ApVtGpClrList(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
+                                  const QList<KZUsGrp_GrpInfo *> &gplist);
+    void dRec_GnGrp_NewAppInfo(int gpid, const QString &usid, const QString &usnick, const QString &appnote);
+    void dRec_GnGrp_NewVteInfo(int grpid, const QString &vtnte);
+    void dRec_GnGrp_NewPeopleCmIn(const KZUsGrp_GUser *newus);
+    // Builds the member record from the loose values.
+    void dRec_GnGrp_NewPeopleCmIn(const QString &usid, const QString &usnick, int bchid, int ustype, int ussex);
+    void dRec_GnGrp_UserLeave(const QString &usid);
+    void dRec_GnGrp_TickOffUser(const QStringList &usidlist);
+    void dRec_GnGrp_CrtNewBranch(const KZUsGrp_GUnit *newbch);
+    void dRec_GnGrp_DelBranch(int bchid);
+    void dRec_GnGrp_RenBchName(int bchid, const QString &newname);
+    void dRec_GnGrp_AsDpMng(const QStringList &usidlist);
+    void dRec_GnGrp_RvkDpMng(const QStringList &usidlist);
+    void dRec_GnGrp_AsOrRvkBchMng(int bchid, const QString &usid);
+    void dRec_GnGrp_MvUserToBranch(int srcbchid, int dstbchid, const QStringList &usidlist);
+    void dRec_GnGrp_GpFndChg(const QString &nowfdct);
+    void dRec_GnGrp_UsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
+                                 int grpid, int opemark);
+    void dRec_GnGrp_VdMnyOpeUser(const QString &usid);
+    void dRec_GnGrp_DspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj);
+    void dRec_GnGrp_DspMnyOthUsOk(int grpid, const TKZQXGroupDspMnyObj *sobj);
+    void dRec_GnGrp_DspMnyOthUsErr(int errint);
+    void dRec_GnGrp_HisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &rcmnylst);
+    void dRec_GnGrp_HisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &winctlst);
+    void dRec_GnGrp_HisBetRsRcd(const QList<TKZQXGroupBetObj *> &betrslst);
+    void dRec_GnGrp_HisCumstRcd(const QList<TKZQXGroupCstmObj *> &cumstlst);
+    void dRec_GnGrp_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &dpmnylst);
+    void dRec_GnGrp_ErrCrtBch(int errcode);
+    void dRec_GnGrp_ErrDelBch(int errcode);
+    void dRec_GnGrp_ErrBhRenNM(int errcode);
+    void dRec_GnGrp_ErrBhMngAsg(int errcode);
+    void dRec_GnGrp_ErrAsgDpMng(int errcode);
+    void dRec_GnGrp_ErrDelDpMng(int errcode);
+    void dRec_GnGrp_ErrMvUsToBh(int errcode);
+    void dRec_GnGrp_ErrTckOffUs(int errcode);
+    void dRec_GnGrp_ErrSelfLeave(int errcode);
+    void dRec_GnGrp_ErrUsSdMnyToGrp(int errcode);
+    void dRec_GnGrp_ErrVdMnyOpeUser(int errcode);
+    void dRec_GnGrp_ErrDspMnyOpe(int errcode);
+
 private:
     IRoomFrame *room_OfType(int roomid, int rmtype);
     IRoomFrame *open_Room(int roomid);
@@ -537,3 +625,6 @@ void reg_GnrlMoneyTrs();
 void reg_GnrlShopTrs();
 void reg_GnrlLotteryTrs();
 void reg_GnrlRecordTrs();
+// The club and club fund families (called by reg_GnrlTrs).
+void reg_GnrlClubTrs();
+void reg_GnrlClubFundTrs();

@@ -146,16 +146,18 @@ template <> QStringList rd<QStringList>(const TTENRONETSERObject &v);
 // A nested Sequence of Integers.
 template <> std::vector<int32_t> rd<std::vector<int32_t>>(const TTENRONETSERObject &v);
 
-// A nested Sequence of records read by a reader of CTENROTRANSOBJ_Contests.h: a record the
-// reader refuses is skipped, the others kept. An item that is not a Sequence (Null too) throws.
+// A nested Sequence of records read by a reader of CTENROTRANSOBJ_Contests.h: an entry that is
+// not a record (not a Sequence) or that the reader refuses is skipped, the others kept. An item
+// that is not a Sequence (Null too) throws.
 template <class T, class Reader> std::vector<std::unique_ptr<T>> rd_Recs(const TTENRONETSERObject &v, Reader &&reader)
 {
     const TSeq &s = v.to_Seq();
     std::vector<std::unique_ptr<T>> out;
     out.reserve(size_t(s.count()));
-    for (int i = 0; i < s.count(); ++i)
-        if (auto rec = reader(&s.item(i)))
-            out.push_back(std::move(rec));
+    for (const auto &e : s.the_value)
+        if (e && e->get_Type() == SER_TAG_SEQUENCE)
+            if (auto rec = reader(e.get()))
+                out.push_back(std::move(rec));
     return out;
 }
 

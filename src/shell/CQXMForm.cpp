@@ -1,4 +1,7 @@
 #include "CQXMForm.h"
+#include "CKZQXGroupListMng.h"
+#include "CKZShellGrpLinks.h"
+#include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CntCsm.h"
 #include "CKZUsMailMng.h"
@@ -167,6 +170,7 @@ void TQXMForm::wire_Targets()
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
+    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -187,6 +191,7 @@ void TQXMForm::unwire_Targets()
     wire_ListTargets(false);
     wire_CChsTargets(false);
     QXCntCsm_Links.reset();
+    wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

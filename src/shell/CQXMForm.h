@@ -11,6 +11,8 @@
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
+#include "IQXCntArea.h"
+#include "IGrpRelays.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
@@ -37,7 +39,6 @@
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
 #include "CKZPDTrsBean.h"
-#include "IQXCntArea.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -89,6 +90,13 @@ class TTenroNetRecvUtils;
 class TTenroResourceMIX;
 class TTenroUserInfo;
 class TUsActSetMng;
+class TKZUserGroup;
+class TKZQXGroupListMng;
+class TKZQXGroupOpeInfoList;
+class KZUsGrp_GrpInfo;
+class IKZGrpFrame;
+class IKZGrpSetDlg;
+class IKZGrpMnyDlg;
 
 // What a loader thread hands back to the main thread: data only.
 struct TKZLdResResult
@@ -153,6 +161,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoRoomRelay,
                  public IGoReturnRelay,
                  public IGnrlMainWnd,
+                 public IQXCntArea,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
@@ -176,7 +185,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IWalletBoxHost,
                  public IPropsHost,
                  public IPDTrsMainWnd,
-                 public IQXCntArea
+                 public IGrpRelay
 {
     Q_OBJECT
 
@@ -1322,4 +1331,93 @@ public:
     void ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_PD(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done) override;
+
+public:
+    // ---- club relays (CQXMForm_Clubs.cpp): the own club, all clubs, the pending applications
+    // and invitations, and what the club windows hear of them
+    std::unique_ptr<TKZUserGroup> SelfGrp_Obj;
+    std::unique_ptr<TKZQXGroupListMng> GrpInfo_LstMng;
+    std::unique_ptr<TKZQXGroupOpeInfoList> GrpOpeLstMng_BeApp, GrpOpeLstMng_BeVte;
+    bool Is_ReqGrpClrIf = false;
+    // The club frame of the hall's club page, once one is made.
+    QPointer<QWidget> Frame_UsGrp;
+    void wire_GrpTargets(bool on);
+    void doRBtn_Group();
+    void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
+    KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
+    KZUsGrp_GrpInfo *get_OneGroupClrInfo_ByName(const QString &grpname) const;
+    QList<KZUsGrp_GrpInfo *> get_GrpList_BySrName(const QString &grpname) const;
+    QString get_OneGroup_Name(int32_t grpid) const { return get_GroupName(grpid); }
+    KZUsGrp_GUser *sgrp_OneUserGpInfo(bool isnick, const QString &usidornk) const;
+    IKZGrpFrame *sgrp_getMainShowCtrl() const;
+    void sgrp_GpUsInCome(const QString &usid);
+    void sgrp_GpUsOutLeave(const QString &usid);
+    // The result of the club's mass mail.
+    void sgrp_RecGpMailRst(int retcode, int csmcount);
+    // Makes the club list dialog (type 40); without a maker none opens.
+    std::function<QWidget *()> m_GrpInfoDlgMaker;
+    IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
+    void clr_GrpOpeLists() override;
+    void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                          const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override;
+    void sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override;
+    void qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist) override;
+    void qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist) override;
+    void qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
+                              const QList<KZUsGrp_GrpInfo *> &gplist) override;
+    void qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote) override;
+    void qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte) override;
+    void sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp) override;
+    void sgrp_RecUserIntLeaveGroup(const QString &usid) override;
+    void sgrp_RecTickOffUser(const QStringList &usidlist) override;
+    void sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch) override;
+    void sgrp_RecDelBranch(int bchid) override;
+    void sgrp_RecRenBranchName(int bchid, const QString &newname) override;
+    void sgrp_RecAsDpMng(const QStringList &usidlist) override;
+    void sgrp_RecRvkDpMng(const QStringList &usidlist) override;
+    void sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid) override;
+    void sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid, int dstbchid) override;
+    void sgrp_RecGpFndChg(const QString &nowfdct) override;
+    void sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
+                              int grpid, int opemark) override;
+    void sgrp_RecVdMnyOpeUser(const QString &usid) override;
+    void sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj) override;
+    void sgrp_RecDspMnyToOthUs_OK(int grpid, const TKZQXGroupDspMnyObj *sobj) override;
+    void sgrp_RecDspMnyToOthUs_ERR(int retval) override;
+    void sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &rcmnylst) override;
+    void sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &winctlst) override;
+    void sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &betrslst) override;
+    void sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &cumstlst) override;
+    void sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &dpmnylst) override;
+    void sgrp_RecErrCrtBch(int errcode) override;
+    void sgrp_RecErrDelBch(int errcode) override;
+    void sgrp_RecErrBhRenNM(int errcode) override;
+    void sgrp_RecErrBhMngAsg(int errcode) override;
+    void sgrp_RecErrAsgDpMng(int errcode) override;
+    void sgrp_RecErrDelDpMng(int errcode) override;
+    void sgrp_RecErrMvUsToBh(int errcode) override;
+    void sgrp_RecErrTckOffUs(int errcode) override;
+    void sgrp_RecErrSelfLeave(int errcode) override;
+    void sgrp_RecErrUsSdMnyToGrp(int errcode) override;
+    void sgrp_RecErrVdMnyOpeUser(int errcode) override;
+    void sgrp_RecErrDspMnyOpe(int errcode) override;
+
+private:
+    std::unique_ptr<class TKZShellGrpLinks> m_GrpLinks;
+    IKZGrpSetDlg *grp_SetDlg() const;
+    IKZGrpMnyDlg *grp_MnyDlg() const;
+    void grp_FundMngRefresh();
+    void grp_TitleRefresh();
+    // The own user is out of the club: no role, no club page, no club dialogs.
+    void grp_SelfOut();
+    void grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool), int errcode);
+    void grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname);
+    void grp_Flash(bool on);
+    void grp_BtnEnable(bool on);
+    // Open-or-front of the club list dialog; owned: made with the main window as owner.
+    void grp_OpenInfoDlg(bool owned);
+    void grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
+                         const QString &cmsnct);
+    void grp_WalletSdMnyErr(int errint);
 };

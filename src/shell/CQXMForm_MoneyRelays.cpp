@@ -8,6 +8,7 @@
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CFrameHall.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZLangUrlDic.h"
 #include "CKZUsActMng.h"
 #include "CQXPropsTMnger.h"

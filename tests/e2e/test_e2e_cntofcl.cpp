@@ -23,6 +23,8 @@ TEST_F(E2ECntOfcl, NoticesWellFormedAndMalformedKeepTheClientConnected)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    // The login ends with the summary of running contests, which the client takes whole.
+    ASSERT_TRUE(frame(false, "10001", 1, 3581));
     const int mark = frames.size();
     const int sent = standin_CntOfclPushAll(srv, "10001", 0);
     ASSERT_GT(sent, 250);

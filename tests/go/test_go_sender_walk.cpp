@@ -382,8 +382,8 @@ TEST(SenderWalkSetup, SameRegistrationAsPexa)
     for (auto m = callRe.globalMatch(body); m.hasNext();)
         calls << m.next().captured(1);
     calls.removeAll(QStringLiteral("reg_TrsOnce"));
-    EXPECT_EQ(calls,
-              (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_QXCntTrs"}));
+    EXPECT_EQ(calls, (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_PDTrs",
+                                  "reg_QXCntTrs"}));
 }
 
 // Every sender that the two handlers declare is walked above: a new sender needs its row.
@@ -430,6 +430,42 @@ TEST(SenderWalkSetup, LaterIdsStillNeeded)
         EXPECT_EQ(R::get_LastUnsentId(), id);
     }
     R::clear_AllTrs();
+}
+
+// The club and club fund senders of the general handler (own club 44 for the walk's user).
+TEST_F(SenderWalk, ClubHandlerSenders)
+{
+    TKZGnrlTrsBean g;
+    me.user_orgid = 44;
+    const QStringList ids{"u1", "u2"}, none;
+    walk({
+        {2600, [&] { g.dSnd_GnGrp_ApVtClrLst(); }, R"(0/116 "10086")"},
+        {2601, [&] { g.dSnd_GnGrp_CrtNewBranch("A", 0, 1); }, R"(0/2201 ["A",0,1])"},
+        {2602, [&] { g.dSnd_GnGrp_DelBranch(3); }, "0/2204 3"},
+        {2603, [&] { g.dSnd_GnGrp_ToAppTkPIn(45, "10086", "me", "hi"); }, R"(0/2207 [45,"10086","me","hi"])"},
+        {2604, [&] { g.dSnd_GnGrp_ToVteUsIn(1, "u1", "come"); }, R"(0/2209 [1,"u1","come"])"},
+        {2605, [&] { g.dSnd_GnGrp_ToOpeTPInGrp(45, true); }, R"(0/2211 [45,"10086",T])"},
+        {2606, [&] { g.dSnd_GnGrp_ToOpeRecOrJctApp("u1", false); }, R"(0/2214 [44,"u1",F])"},
+        {2607, [&] { g.dSnd_GnGrp_MvUserToBranch(0, 3, ids); }, R"(0/2215 [0,3,["u1","u2"]])"},
+        {2607, [&] { g.dSnd_GnGrp_MvUserToBranch(0, 3, none); }, ""},
+        {2608, [&] { g.dSnd_GnGrp_AsDpMng(ids); }, R"(0/2218 ["u1","u2"])"},
+        {2609, [&] { g.dSnd_GnGrp_RvkDpMng(ids); }, R"(0/2221 ["u1","u2"])"},
+        {2610, [&] { g.dSnd_GnGrp_AsOrRvkBchMng(3, "u1"); }, R"(0/2224 [3,"u1"])"},
+        {2611, [&] { g.dSnd_GnGrp_RenBchName(3, "B"); }, R"(0/2227 [3,"B"])"},
+        {2612, [&] { g.dSnd_GnGrp_TickOffUser(ids); }, R"(0/2230 ["u1","u2"])"},
+        {2612, [&] { g.dSnd_GnGrp_TickOffUser(none); }, ""},
+        {2613, [&] { g.dSnd_GnGrp_UserLeave(); }, R"(0/2233 "10086")"},
+        {2615, [&] { g.dReq_GnGrp_SdMnyToGroup(3, "100", "n", 44, 1); }, R"(0/2240 [3,"100","n",44,1])"},
+        {2616, [&] { g.dReq_GnGrp_MoreRcMnyRcd(44, 0); }, "0/2243 [44,0]"},
+        {2617, [&] { g.dReq_GnGrp_MoreWnCntRcd(44, 0); }, "0/2245 [44,0]"},
+        {2618, [&] { g.dReq_GnGrp_MoreBetRsRcd(44, 0); }, "0/2247 [44,0]"},
+        {2619, [&] { g.dReq_GnGrp_MoreCumstRcd(44, 0); }, "0/2249 [44,0]"},
+        {2620, [&] { g.dReq_GnGrp_MoreDpMnyRcd(44, 0); }, "0/2251 [44,0]"},
+        {2621, [&] { g.dReq_GnGrp_DspMnyToUser("100", "n", none); }, R"(0/2253 ["100","n",[]])"},
+        {2622, [&] { g.dReq_GnGrp_VdMnyOpeUser("u1"); }, R"(0/2255 "u1")"},
+        {2263, [&] { g.dSnd_GnGrp_DspMnyOthUs(false, "nick", 50, ""); }, R"(0/2260 [F,"nick",50,""])"},
+    });
+    EXPECT_TRUE(unsentIds.empty());
 }
 
 // The record senders say whether they sent, so that the record dialog can take its buttons back.

@@ -263,6 +263,8 @@ TEST_F(QXCntOfcl, EveryHeadReachesItsReceiver)
         {3562, QStringLiteral("[%1,5,%2]").arg(kGame1, kGame2), {"JSPSCnt_NewCntGame (g1,g2)"}},
         {3563, R"(["r","c",T,["g1","g2"]])", {"JSPSCnt_CntGmDel r|c|T|{g1,g2}"}},
         {3586, R"(["c",[["u1"],["u2"]]])", {"CntUsListInfo c|(u1,u2)"}},
+        // An entry that is no record is skipped, the others kept.
+        {3586, R"(["c",[["u1"],5,"x",N,["u2"]]])", {"CntUsListInfo c|(u1,u2)"}},
         {3588, kLevel1, {"QXCntPSJSUpdAt L1^"}},
         {3588, "5", {}},
         {3598, R"(["c",["u1"],["u2"]])", {"PSLastGmOverChpIf c|u1|u2"}},

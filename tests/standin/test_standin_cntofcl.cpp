@@ -136,6 +136,22 @@ TEST_F(StandinCntOfcl, EveryRequestIsAnsweredInTheClientsLayout)
     }
 }
 
+// A game login ends with the summary of running contests, in the client's layout: a score
+// contest, a knockout series and their games.
+TEST_F(StandinCntOfcl, LoginEndsWithTheContestSummary)
+{
+    auto m = game.next(1, 3581);
+    ASSERT_TRUE(m);
+    const int dropped = qxcnt_DroppedCount();
+    TTENRONETTransActionRoot::do_ReceiveTrs(*m);
+    EXPECT_EQ(qxcnt_DroppedCount(), dropped);
+    const auto &bd = m->get_BdSeq();
+    ASSERT_EQ(bd.count(), 9);
+    EXPECT_EQ(bd.get_Seq(0).count(), 1);
+    EXPECT_EQ(bd.get_Seq(2).count(), 1);
+    EXPECT_EQ(bd.get_Seq(4).count(), 2);
+}
+
 // The money replies carry the account's balances, and the knockout series its level.
 TEST_F(StandinCntOfcl, RepliesCarryBalancesAndLevels)
 {

@@ -449,6 +449,12 @@ void reg_StandinCntOfcl(TStandinTable &t)
         t.add(TStandinRole::Game, 0, r.head, &standin_cntofcl::answer);
 }
 
+void standin_CntOfclLoginSummary(TStandinServer &srv, TStandinConn &c)
+{
+    if (srv.cfg.param_Int(QStringLiteral("cnt.summary"), 1) != 0)
+        srv.send(c, 1, 3581, standin_cntofcl::login_Summary());
+}
+
 int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
 {
     using namespace standin_cntofcl;

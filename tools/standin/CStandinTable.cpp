@@ -40,4 +40,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsGame(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
+    reg_StandinClubs(t);
 }

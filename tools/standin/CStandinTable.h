@@ -60,5 +60,8 @@ void standin_HallChat(TStandinReq &q, const QString &text);
 void reg_StandinUserCard(TStandinTable &t);
 // Contest games and club-organised contests (CStandinCntCsm.h).
 void reg_StandinCntCsm(TStandinTable &t);
+// Clubs, their funds and histories; the own club at login.
+void reg_StandinClubs(TStandinTable &t);
+void standin_ClubsAtLogin(TStandinReq &q, const QString &uid);
 // Every family above.
 void reg_StandinFamilies(TStandinTable &t);
