@@ -16,22 +16,6 @@ namespace qxcnt_csm {
 using namespace qxcnt_net;
 using C = IQXCntRecvCsm;
 
-// A nested Sequence of records: an element that is no Sequence, or that the reader refuses,
-// is left out; the list itself must be a Sequence.
-template <class T, class Reader> std::vector<std::unique_ptr<T>> csm_Recs(const TTENRONETSERObject &v, Reader reader)
-{
-    const TSeq &s = v.to_Seq();
-    std::vector<std::unique_ptr<T>> out;
-    for (int i = 0; i < s.count(); ++i) {
-        const TTENRONETSERObject &el = s.item(i);
-        if (el.get_Type() != SER_TAG_SEQUENCE)
-            continue;
-        if (auto rec = reader(&el))
-            out.push_back(std::move(rec));
-    }
-    return out;
-}
-
 // A hand-built [fixed..., [rest]] request that needs at least N parameters.
 template <int N, class Tail> void send_AtLeast(const QStringList &p)
 {
@@ -65,7 +49,7 @@ void rec_CsVtb(const TTENRONETSERMessage &m)
     const TSeq &bd = m.get_BdSeq();
     const QString cntid = bd.get_Str(0);
     const int32_t opmark = bd.get_Int(1);
-    auto vtb = csm_Recs<TKZQXCntUsVsTableInfo>(bd.item(2), &trs_SERSeqToCsmUsVsTableInfo);
+    auto vtb = rd_Recs<TKZQXCntUsVsTableInfo>(bd.item(2), &trs_SERSeqToCsmUsVsTableInfo);
     const TSeq &rowseq = bd.get_Seq(3);
     std::vector<std::unique_ptr<TDbListStrPkg>> rows;
     trs_SERSeqToDbListStrPkgList(&rowseq, &rows);
@@ -77,7 +61,7 @@ void rec_NextRnd(const TTENRONETSERMessage &m)
 {
     const TSeq &bd = m.get_BdSeq();
     const QString cntid = bd.get_Str(0);
-    auto vtb = csm_Recs<TKZQXCntUsVsTableInfo>(bd.item(1), &trs_SERSeqToCsmUsVsTableInfo);
+    auto vtb = rd_Recs<TKZQXCntUsVsTableInfo>(bd.item(1), &trs_SERSeqToCsmUsVsTableInfo);
     call_Recv<&C::dRec_CmC_CsToNextRnd>(cntid, vtb);
 }
 
