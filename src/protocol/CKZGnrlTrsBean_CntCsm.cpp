@@ -139,13 +139,16 @@ void TKZGnrlTrsBean::dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const Q
 void TKZGnrlTrsBean::dRec_QXGm_GmReady(int rmid, int sctm, bool isaddgm)
 {
     cs_Guarded("the ready count-down", [&] {
+        IRoomRegistry *rooms = gnrlTargets().rooms;
         int tb = -1;
-        IRoomFrame *fm = cntGm_Room(rmid, tb);
+        IRoomFrame *fm = rooms ? rooms->get_RoomFrame(rmid, tb) : nullptr;
         if (!fm)
             return;
-        // A room that cannot tell its game kind is still brought forward.
+        // A room that cannot tell its type or game kind is still brought forward, and told nothing.
         int kind = -1;
         try {
+            if (fm->get_RoomType() != FRMTP_QXCNTGM)
+                return;
             kind = fm->get_ChessType();
         } catch (...) {
             kind = -1;

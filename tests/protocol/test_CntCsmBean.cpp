@@ -27,7 +27,12 @@ class TCntRoom : public IRoomFrame, public IQXCntGmRoom
 {
 public:
     TCntRoom(QStringList *log, int num, int type, int chs) : m_Log(log), m_Num(num), m_Type(type), m_Chs(chs) { }
-    int get_RoomType() const override { return m_Type; }
+    int get_RoomType() const override
+    {
+        if (m_TypeThrows)
+            throw std::runtime_error("no type");
+        return m_Type;
+    }
     int get_ChessType() const override
     {
         if (m_ChsThrows)
@@ -67,6 +72,7 @@ public:
 
     bool m_Self = true;
     bool m_ChsThrows = false;
+    bool m_TypeThrows = false;
 
 private:
     QStringList *m_Log;
@@ -399,6 +405,10 @@ TEST_F(CntCsmBean, ContestRoomNoticesFocusTheRoom)
     wnd.m_Active = 0;
     bean.dRec_QXGm_GmReady(7, 10, false);
     EXPECT_EQ(wnd.m_Log, (QStringList{"page 2", "PageChged"}));
+    wnd.m_Log.clear();
+    wnd.m_Rooms[1]->m_TypeThrows = true;
+    bean.dRec_QXGm_GmReady(8, 10, false);
+    EXPECT_EQ(wnd.m_Log, (QStringList{"page 3", "PageChged"}));
 }
 
 // The start goes to the room by game kind, then reminds only a player without a full-screen
