@@ -1,6 +1,7 @@
 #include "CCChsTrs.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZIChsMsgCodec.h"
+#include "CKZNetTRANSOBJPD.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
 #include "CTenroTrsBean.h"
@@ -94,9 +95,10 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     R::reg_CoreTrs();
     reg_GnrlTrs();
     reg_GoTrs();
-    // The chess families' senders live in src too.
+    // The other families' senders live in src too.
     reg_CChsTrs();
     reg_IChsTrs();
+    reg_PDTrs();
     reg_QXCntTrs();
 
     const std::set<int> stillToWrite = {
