@@ -24,6 +24,13 @@ class IMoneyRelay;
 class IPropsRelay;
 class IRecordListRelay;
 class IGnrlTradeMainWnd;
+class IQXCsmCntViews;
+class IQXCntGmHost;
+class IQXCntGmRmWait;
+class IQXCntGmRoom;
+class TKZHanvoGmTmMng;
+class TKZQXCsmCntRwdMng;
+class TKZQXCsmCntRgsRstnInfo;
 class IGrpRelay;
 class TTenroUserInfo;
 class TTenroUserListManager;
@@ -64,6 +71,10 @@ struct TKZGnrlTargets
     IQXCntOpeDlg *cnt_opedlg = nullptr;
     IQXGrpCntDlg *grpcnt_dlg = nullptr;
     IGnrlTradeMainWnd *trade_wnd = nullptr;
+    // Club-organised contests, contest rooms, and each game kind's room-waiting handler (0-3).
+    IQXCsmCntViews *csm_views = nullptr;
+    IQXCntGmHost *cntgm_host = nullptr;
+    IQXCntGmRmWait *cntgm_wait[4] = {};
     IGrpRelay *grp_relay = nullptr;
 };
 
@@ -408,6 +419,112 @@ public:
                              const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
     void dRec_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpinfo);
 
+    // ---- contest games and club-organised contests (CKZGnrlTrsBean_CntCsm.cpp)
+    void dSnd_QXGm_GmGusFst(int rmid, bool theans, bool isptqst);
+    void dSnd_IsAgree_DbScrGm(int rmid, const QString &cntid, bool isagree);
+    void dSnd_CmC_ApClrIf(int reqidx, const QString &cmcseqid);
+    void dSnd_CmC_Ope(const QString &cntid, int opemark);
+    void dSnd_CmC_RgsUsUpd(const QString &cntid, const QStringList &mvuslst);
+    // The registration device id is accepted and never sent.
+    void dSnd_CmC_AppRgs(const QString &cntid, int rgsset, const QString &rgshdid, const QStringList &rgsattif);
+    void dSnd_CmC_AppRgs(const QString &cntid, int rgsset, const QStringList &rgsattif);
+    void dSnd_CmC_AppRgs(const QString &cntid, int rgsset, const QString &rgshdid);
+    void dSnd_CmC_AppRgs(const QString &cntid, int rgsset);
+    void dSnd_CmC_AddIvt(const QString &cntid, int clintmk, const QString &ivtcount, const QString &assigwin);
+    void dSnd_CmC_UpdIvt(const QString &cntid, const QString &assigwin, int minvtct);
+    void dSnd_CmC_StgIfUpd(const QString &cntid, const QString &newstgif);
+    void dSnd_CmC_GmTmUpd(const QString &cntid, int alltm, int stptm, int sndtm, int sdct);
+    void dSnd_CmC_GdbNmOver(const QString &cntid);
+    void dSnd_Cmc_MngPreDel(const QString &cntid, const QString &predelnote);
+    void dSnd_Cmc_MngDestroy(const QString &cntid);
+    void dSnd_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst);
+    void dSnd_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy);
+    void dSnd_Cmc_PlgActvGm(const QString &cntid, bool isdoactv);
+    void dSnd_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst);
+    void dSnd_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts);
+    // Requests whose bodies the handler builds; each returns whether its frame was written.
+    bool dSnd_CmC_AppCrt(const QString &cmcname, int cmctp, int chstp, int stdopmk, int rndcut, int usrgsmny,
+                         int ownoffer, const QString &ownasgwn, bool pmtactmny, int actminct, bool gpgisrmd,
+                         bool isfullscreen, bool gocanjudge, bool rgsadif, int maxct, const QString &cmcnote,
+                         const QString &cmcstgnote, const TKZHanvoGmTmMng *cmctmruobj, const QStringList &dbstnms,
+                         const std::vector<const TKZQXCsmCntRgsRstnInfo *> &rgslmtlst, const TKZQXCsmCntRwdMng *rwdmng);
+    bool dSnd_CmC_AppCrt(const QString &cmcname, int cmctp, int chstp, int stdopmk, int rndcut, int usrgsmny,
+                         int ownoffer, const QString &ownasgwn, bool pmtactmny, int actminct, bool gpgisrmd,
+                         bool isfullscreen, bool gocanjudge, int maxct, const QString &cmcnote,
+                         const QString &cmcstgnote, const TKZHanvoGmTmMng *cmctmruobj, const QStringList &dbstnms,
+                         const std::vector<const TKZQXCsmCntRgsRstnInfo *> &rgslmtlst, const TKZQXCsmCntRwdMng *rwdmng);
+    // Null rows are left out.
+    bool dSnd_CmC_CsVtbLst(const QString &cntid, int opmark, const std::vector<const TDbListStrPkg *> &newvtb);
+    bool dSnd_Cmc_MngRmDel(const QString &cntid, const QList<int> &rmidlst);
+    // Nothing for an empty list.
+    bool dSnd_Cmc_MngURgsOpe(const QString &cntid, int rgsset, const QStringList &usnklst);
+    bool dSnd_Cmc_MngVdCnt(const QString &cntid, int opemark, const QList<int> &gpidlst);
+    bool dSnd_CmC_VtbOpe(const QString &cntid, int opmark, const QString &vtbnote, const QStringList &gmidlst,
+                         bool sysautogm);
+
+    void dRec_QXGm_GmReady(int rmid, int sctm, bool isaddgm) override;
+    void dRec_QXGm_GmGusFst(int rmid, bool isptqst) override;
+    void dRec_QXGm_GmStart(int rmid, const QString &gmid, const QString &fstuser, bool isaddgm, int stmall, int stmstp,
+                           int stmsnd, int stmcut) override;
+    void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                             const QString &us1nick, int us1lev, int us1score, const QString &us2id,
+                             const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
+                             const QStringList &uslist) override;
+    void dRec_UsRjtGm(int rmid, const QString &ctseqid) override;
+    void dRec_CmC_AppCrt(const TKZQXContestInfo &cmcobj) override;
+    void dRec_CmC_AppCrt_Err(int cnttype, int errcd) override;
+    void dRec_CmC_ApClrIf(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
+    void dRec_CmC_ApClrIf_Err(int reqidx, int errcd) override;
+    void dRec_CmC_Ope(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                      const QString &gpgsetord) override;
+    void dRec_CmC_OpeError(const QString &cntid, int opemark, int errcode) override;
+    void dRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst) override;
+    void dRec_CmC_RgsUsUpdErr(int errcode) override;
+    void dRec_CmC_AppRgs(const QString &cntid, const QString &usid, const QString &usnick, int rgsset) override;
+    void dRec_CmC_AppRgsErr(const QString &cntid, int errcode) override;
+    void dRec_CmC_AddIvt(const QString &cntid, int clintmk, const QString &ivtusid, const QString &ivtusnick,
+                         const QString &ivtcount, const QString &assigwin) override;
+    void dRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode) override;
+    void dRec_CmC_UpdIvt(const QString &cntid, const QString &assigwin, int minvtct) override;
+    void dRec_CmC_UpdIvtErr(int errcode) override;
+    void dRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) override;
+    void dRed_Cmc_MngVdCntErr(const QString &cntid, int errcode) override;
+    void dRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                             const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                             const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst) override;
+    void dRec_CmC_CsVtbLstErr(const QString &cntid, int errcode) override;
+    void dRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                         const QStringList &gmidlst) override;
+    void dRec_CmC_VtbOpeErr(int errcode) override;
+    void dRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) override;
+    void dRec_CmC_StgIfUpd_Err(int errcode) override;
+    void dRec_CmC_GmTmUpd(const QString &cntid, int alltm, int stptm, int sndtm, int sdct) override;
+    void dRec_CmC_GmTmUpd_Err(int errcode) override;
+    void dRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                              int overmark) override;
+    void dRec_CmC_GdbNmOverErr(const QString &cntid, int errcode) override;
+    void dRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override;
+    void dRec_Cmc_MngPreDelErr(const QString &cntid, int errcode) override;
+    void dRec_Cmc_MngDestroyOk(const QString &cntid) override;
+    void dRec_Cmc_MngDestroyErr(const QString &cntid, int errcode) override;
+    void dRec_CmC_CsToNextRnd(const QString &cntid,
+                              const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst) override;
+    void dRec_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode, const QStringList &unklstok,
+                             const QStringList &unklstfa) override;
+    void dRec_Cmc_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                          const QStringList &usnklst) override;
+    void dRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst) override;
+    void dRec_CmC_RgsUsMoveErr(int errcode) override;
+    void dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode) override;
+    void dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode) override;
+    void dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf, int ctlev,
+                             int usscr, int usseq, int nowstg, int hisstg, int ussts) override;
+    void dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst) override;
+    void dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode) override;
+    void dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts) override;
+    void dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode) override;
+    void dRec_Cmc_MngRmDel(const QString &cntid, int retcode) override;
+
     // ---- clubs and club funds (CKZGnrlTrsBean_Club.cpp)
     void dSnd_GnGrp_ApVtClrLst();
     void dSnd_GnGrp_CrtNewBranch(const QString &bchname, int bchestp, int blevel);
@@ -488,6 +605,10 @@ public:
 private:
     IRoomFrame *room_OfType(int roomid, int rmtype);
     IRoomFrame *open_Room(int roomid);
+    // A contest-game room of that number with its tab index; null when not open or of another type.
+    IRoomFrame *cntGm_Room(int rmid, int &tbindex);
+    // Brings the room's tab forward and restores a minimised main window.
+    void cntGm_Focus(int tbindex);
 };
 
 // The one handler, or null before the main window made it.

@@ -3,6 +3,7 @@
 #include "CKZShellGrpLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMForm_CntCsm.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -167,6 +168,8 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
+    if (!QXCntCsm_Links)
+        QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
     wire_GrpTargets(true);
 }
 
@@ -187,6 +190,7 @@ void TQXMForm::unwire_Targets()
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCntCsm_Links.reset();
     wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);

@@ -70,6 +70,7 @@ class TKZGnrlTrsBean;
 class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
+class TQXMFormCntCsm;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -239,6 +240,8 @@ public:
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
+    // Contest rooms and club-organised contests as the general handler reaches them (CQXMForm_CntCsm.cpp).
+    std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;

@@ -1,4 +1,6 @@
+#include "CDbListStrPkg.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZHanvoGmTmMng.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CQXPropsCtInfo.h"
 #include "CTENRONETTransActionRoot.h"
@@ -34,7 +36,6 @@ void reg_PexaTrs()
 // Request ids whose message classes later work adds; their senders exist already, so the walk
 // sees them dropped and reported. An id that gets a class must come off this list.
 const std::set<int> kLaterIds = {
-    3700, 3710, 3711, // contest judgement, first-move guess, score agreement
     2060, 2061, 2062, // web-broadcast rooms
 };
 
@@ -215,6 +216,52 @@ TEST_F(SenderWalk, OfficialContestSenders)
         {3680, [&] { g.dSnd_CntJSPSRstListInfo("c"); }, R"(0/3591 "c")"},
         {3681, [&] { g.dSnd_CntJSGRPRstListInfo("c"); }, R"(0/3593 "c")"},
         {3682, [&] { g.dSnd_JSCnt_UpdUsPtpInfo(false, "u", "c"); }, R"(0/3595 [F,"u","c"])"},
+    });
+}
+
+// The contest-game and club-organised contest senders of the general handler; the six with a
+// body of their own write their frame themselves (id 0).
+TEST_F(SenderWalk, ContestGameAndClubContestSenders)
+{
+    TKZGnrlTrsBean g;
+    TKZHanvoGmTmMng tm;
+    tm.tm_all = 1800;
+    TDbListStrPkg row;
+    row.str_list = QStringList{"1", "u1"};
+    walk({
+        {3710, [&] { g.dSnd_QXGm_GmGusFst(7, true, false); }, "0/5003 [7,T,F]"},
+        {3711, [&] { g.dSnd_IsAgree_DbScrGm(7, "c", false); }, R"(0/5006 [7,"c",F])"},
+        {3800, [&] { g.dSnd_CmC_ApClrIf(0, "c"); }, R"(0/3803 [0,"c"])"},
+        {3801, [&] { g.dSnd_CmC_Ope("c", 2); }, R"(0/3810 ["c",2])"},
+        {3802, [&] { g.dSnd_CmC_RgsUsUpd("c", {"u1"}); }, R"(0/3813 ["c",["u1"]])"},
+        {3803, [&] { g.dSnd_CmC_AppRgs("c", 1, QStringList{"a"}); }, R"(0/3816 ["c",1,["a"]])"},
+        {3804, [&] { g.dSnd_CmC_AddIvt("c", 5, "100", "u2"); }, R"(0/3819 ["c",5,"100","u2"])"},
+        {3805, [&] { g.dSnd_CmC_UpdIvt("c", "u2", 9); }, R"(0/3822 ["c","u2",9])"},
+        {3807, [&] { g.dSnd_CmC_StgIfUpd("c", "t"); }, R"(0/3836 ["c","t"])"},
+        {3808, [&] { g.dSnd_CmC_GmTmUpd("c", 1800, 30, 60, 3); }, R"(0/3839 ["c",1800,30,60,3])"},
+        {3809, [&] { g.dSnd_CmC_GdbNmOver("c"); }, R"(0/3844 "c")"},
+        {3810, [&] { g.dSnd_Cmc_MngPreDel("c", "n"); }, R"(0/3850 ["c","n"])"},
+        {3811, [&] { g.dSnd_Cmc_MngDestroy("c"); }, R"(0/3853 "c")"},
+        {3812, [&] { g.dSnd_CmC_RgsUsMove("c", 1, 2, {"u1"}); }, R"(0/3860 ["c",1,2,["u1"]])"},
+        {3814, [&] { g.dSnd_Cmc_PlgRdyOrNotGm("c", true); }, R"(0/3863 ["c",T])"},
+        {3815, [&] { g.dSnd_Cmc_PlgActvGm("c", false); }, R"(0/3865 ["c",F])"},
+        {3823, [&] { g.dSnd_Cmc_MngSpcGtmLst("c", "1,2"); }, R"(0/3610 ["c","1,2"])"},
+        {3824, [&] { g.dSnd_Cmc_MngSpcPlgDws("c", 4); }, R"(0/3613 ["c",4])"},
+        {0,
+         [&] {
+             g.dSnd_CmC_AppCrt("n", 15, 0, 1, 3, 10, 500, "u1", true, 20, false, true, false, 32, "a", "b", &tm, {}, {},
+                               nullptr);
+         },
+         R"(0/3800 ["n",15,0,1,3,10,500,"u1",T,20,F,T,F,F,32,"a","b",[1800,0,0,0],[],[],[T,T,[]]])"},
+        {0,
+         [&] {
+             g.dSnd_CmC_CsVtbLst("c", 1, {&row, nullptr});
+         },
+         R"(0/3830 ["c",1,[[["1","u1"]]]])"},
+        {0, [&] { g.dSnd_Cmc_MngRmDel("c", {101}); }, R"(0/2020 ["c",[101]])"},
+        {0, [&] { g.dSnd_Cmc_MngURgsOpe("c", 1, {"n1"}); }, R"(0/3857 ["c",1,["n1"]])"},
+        {0, [&] { g.dSnd_Cmc_MngVdCnt("c", 2, {11}); }, R"(0/3825 ["c",2,[11]])"},
+        {0, [&] { g.dSnd_CmC_VtbOpe("c", 3, "n", {"g1"}, true); }, R"(0/3833 ["c",3,T,"n",["g1"]])"},
     });
 }
 

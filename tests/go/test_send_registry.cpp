@@ -103,7 +103,6 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
 
     const std::set<int> stillToWrite = {
         2060, 2061, 2062, // web-broadcast rooms
-        3711,             // contest score agreement
     };
 
     const auto used = sender_Ids();

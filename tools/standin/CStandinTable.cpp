@@ -39,5 +39,6 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinPDGame(t);
+    reg_StandinCntCsm(t);
     reg_StandinClubs(t);
 }
