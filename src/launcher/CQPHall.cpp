@@ -72,6 +72,8 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
         TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
     }
+    if (RES_MIX->LgnWait_Ms > 0)
+        lgn_WaitMs = RES_MIX->LgnWait_Ms;
     LangKeys_Dic = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
     qp_SetLangDic(LANG_DIC.get());
     TQPDrawUtil::set_ResMix(RES_MIX.get());
@@ -203,6 +205,9 @@ void TQPHall::build_Controls()
     });
     Tm_HrtBeart = new QTimer(this);
     connect(Tm_HrtBeart, &QTimer::timeout, this, &TQPHall::Tm_HrtBeartTimer);
+    Tm_LgnWait = new QTimer(this);
+    Tm_LgnWait->setSingleShot(true);
+    connect(Tm_LgnWait, &QTimer::timeout, this, [this] { on_ReplyLost("it did not come in time"); });
 }
 
 QString TQPHall::get_LangText(const QString &key) const

@@ -77,3 +77,26 @@ void TTenroFailBox::show_Warn(const QString &text)
 {
     ask(text, get_ProductTitle(), false);
 }
+
+QString TTenroFailBox::press_Shown(bool ok)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || !box->isVisible())
+            continue;
+        QStringList caps;
+        QAbstractButton *hit = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            caps << b->text();
+            const QMessageBox::ButtonRole role = box->buttonRole(b);
+            if ((ok && role == QMessageBox::AcceptRole) || (!ok && role == QMessageBox::RejectRole))
+                hit = b;
+        }
+        const QString seen = box->text() + QStringLiteral(" | ") + caps.join(QLatin1Char(','));
+        // Clicked once this answer is out: the box's loop then ends.
+        if (hit)
+            QMetaObject::invokeMethod(hit, &QAbstractButton::click, Qt::QueuedConnection);
+        return seen;
+    }
+    return {};
+}

@@ -27,4 +27,8 @@ public:
     static void show_FileBad(const QString &leadtext = QString());
     // A warning with OK only.
     static void show_Warn(const QString &text);
+
+    // For the programs' test command channels: presses OK (or Cancel) on the box that is shown
+    // and answers "<text> | <button captions>", or an empty text when no box is shown.
+    static QString press_Shown(bool ok);
 };

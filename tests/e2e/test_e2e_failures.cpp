@@ -1,0 +1,163 @@
+// The programs when things go wrong: a server that is down, silent or talks nonsense, damaged
+// files. Each case checks that the program ends (its lock freed) or recovers as the user expects.
+#include "CE2EEnv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace e2efailures {
+class E2EFail : public TE2ETest
+{
+protected:
+    TE2EProgram &run(const QString &program, const QStringList &args, const QHash<QString, QString> &env = {})
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        progs.back()->env_extra = env;
+        EXPECT_TRUE(progs.back()->start(folder.path + program, args));
+        return *progs.back();
+    }
+    // A game client with its test command file; its index into progs and scripts.
+    int pexa(const QString &uid, const QString &key, int kind = 0)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &p = *progs.back();
+        const QString script = p.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        p.env_extra.insert("TENRO_UI_SCRIPT", script);
+        scripts.push_back(script);
+        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, key}));
+        return int(progs.size()) - 1;
+    }
+    // The box a client shows, read and answered with OK; empty when none came.
+    QString okBox(int who, int ms = 20000)
+    {
+        TE2EProgram &p = *progs.at(size_t(who));
+        QString seen;
+        e2e_WaitUntil(
+            [&] {
+                const int mark = int(p.text().size());
+                say(who, "failbox ok");
+                e2e_WaitUntil([&] { return p.text().indexOf("ui: failbox", mark) >= 0 || !running(who); }, 3000);
+                const QString t = p.text();
+                const int at = int(t.indexOf("ui: failbox", mark));
+                if (at < 0 || t.mid(at, 16) == "ui: failbox none")
+                    return !running(who);
+                seen = t.mid(at + 12, t.indexOf('\n', at) - at - 12);
+                return true;
+            },
+            ms);
+        return seen;
+    }
+    bool running(int who) { return progs.at(size_t(who))->proc.state() != QProcess::NotRunning; }
+};
+
+TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
+{
+    start_Standin();
+    const QString key = srv.issue_GameKey("10001", 0);
+    srv.stop();
+    const int who = pexa("10001", key);
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: "); }, 20000)) << p.text().toStdString();
+    e2e_WaitUntil([] { return false; }, 1500);
+    EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
+    EXPECT_TRUE(okBox(who).startsWith(e2e_LangText("ERR_CONNECT"))) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+    std::fprintf(stderr, "%s\n", p.text().toUtf8().constData());
+}
+// The launcher logging in by itself (saved account 10001), with its test command file.
+class E2ELauncherFail : public E2EFail
+{
+protected:
+    QString script;
+    TE2EProgram *tenro = nullptr;
+
+    void startLauncher(const TStandinConfig &cfg)
+    {
+        folder.params.insert("pmt_lgnwait", "3000");
+        start_Standin(&cfg);
+        QString err;
+        ASSERT_TRUE(standin_PrepareLogin(folder.path, *srv.config().find_ById("10001"), &err)) << err.toStdString();
+        script = folder.path + "qpscript.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        tenro = &run("Tenro", {E2E_HALL_TOKEN}, {{"TENRO_QP_SCRIPT", script}});
+    }
+    void tell(const QString &line)
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write((line + "\n").toUtf8());
+    }
+    // A line the launcher prints for a command, from the output's end on.
+    bool answers(const QString &cmd, const QString &line, int ms = 10000)
+    {
+        return e2e_WaitUntil(
+            [&] {
+                const int mark = int(tenro->text().size());
+                tell(cmd);
+                return e2e_WaitUntil([&] { return tenro->text().indexOf(line, mark) >= 0; }, 1000);
+            },
+            ms);
+    }
+    static TStandinConfig withMisbehave(const QString &line)
+    {
+        TStandinConfig cfg;
+        QString err;
+        QFile f(QStringLiteral(TENRO_BIN_DIR "/TenroStandin.txt"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(cfg.parse(QString::fromUtf8(f.readAll()) + "\n" + line + "\n", &err)) << err.toStdString();
+        return cfg;
+    }
+};
+
+struct LoginMisbehaveCase
+{
+    const char *label, *how;
+};
+
+class LauncherLoginMisbehaves : public E2ELauncherFail, public ::testing::WithParamInterface<LoginMisbehaveCase>
+{ };
+
+// Whatever the hall does with the login (no answer, an answer that does not read, a frame cut
+// off by the close, a length no frame has), the login ends with the connection-failed text and
+// the dialog usable again; the launcher still closes at once.
+TEST_P(LauncherLoginMisbehaves, EndsTheWaitWithTheConnectionText)
+{
+    startLauncher(withMisbehave(QStringLiteral("misbehave %1 hall 80").arg(GetParam().how)));
+    const QString mis = QStringLiteral(": %1 answer to 80").arg(GetParam().how);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter(mis).size() > 0; }, 30000)) << tenro->text().toStdString();
+    const QString text = e2e_LangText("ERR_CONNECT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return tenro->has_Text("box: " + text); }, 20000)) << tenro->text().toStdString();
+    ASSERT_TRUE(answers("boxok", "ui: boxok pressed")) << tenro->text().toStdString();
+    EXPECT_TRUE(answers("login", "ui: login shown=1 enabled=1")) << tenro->text().toStdString();
+    tell("close");
+    EXPECT_TRUE(tenro->wait_Ended(10000)) << tenro->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LauncherLoginMisbehaves,
+                         ::testing::Values(LoginMisbehaveCase{"Silent", "silent"},
+                                           LoginMisbehaveCase{"Malformed", "malformed"},
+                                           LoginMisbehaveCase{"MidFrame", "midframe"},
+                                           LoginMisbehaveCase{"HugePrefix", "hugeprefix"}),
+                         [](const auto &i) { return std::string(i.param.label); });
+
+// Closing the hall and agreeing logs out and ends the launcher, its lock freed: a new start
+// logs in again.
+TEST_F(E2ELauncherFail, ClosingTheHallEndsTheLauncher)
+{
+    startLauncher(withMisbehave(QString()));
+    ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro->text().toStdString();
+    tell("close");
+    ASSERT_TRUE(answers("boxok", "ui: boxok pressed")) << tenro->text().toStdString();
+    EXPECT_TRUE(event("hall: 10001 logged out")) << tenro->text().toStdString();
+    ASSERT_TRUE(tenro->wait_Ended(10000)) << tenro->text().toStdString();
+    events.clear();
+    TE2EProgram &again = run("Tenro", {E2E_HALL_TOKEN});
+    EXPECT_TRUE(event("hall: 10001 logged in", 30000)) << again.text().toStdString();
+    ::kill(pid_t(again.proc.processId()), SIGTERM);
+    EXPECT_TRUE(again.wait_Ended(10000));
+}
+} // namespace e2efailures
