@@ -877,6 +877,7 @@ private:
     void do_LoginTo(int idx);
     void open_QuerySocket();
     void close_Sockets();
+    void arm_LgnWait();
     void reset_Framers();
     void stop_SessionTimers();
     void leave_Server();
@@ -916,6 +917,9 @@ private:
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
+    // The port query and the login wait this long (the parameter table's pmt_lgnwait) for
+    // their replies; then the login has failed.
+    QTimer *Timer_LgnWait = nullptr;
 
 public:
     // ---- what the Go play room asks of the main window (CQXMForm_PlayRoom.cpp)

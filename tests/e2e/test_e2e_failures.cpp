@@ -68,6 +68,50 @@ TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
     EXPECT_EQ(p.game_Pid(0), 0);
     std::fprintf(stderr, "%s\n", p.text().toUtf8().constData());
 }
+struct PexaMisbehaveCase
+{
+    const char *label, *line;
+};
+
+class PexaLoginMisbehaves : public E2EFail, public ::testing::WithParamInterface<PexaMisbehaveCase>
+{ };
+
+// Whatever the game server does with the port query or the login, the client shows the
+// connection-failed text until it is read, then ends and frees its lock.
+TEST_P(PexaLoginMisbehaves, TellsTheConnectionFailedAndEndsOnOk)
+{
+    TStandinConfig cfg;
+    QString err;
+    QFile f(QStringLiteral(TENRO_BIN_DIR "/TenroStandin.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(cfg.parse(QString::fromUtf8(f.readAll()) + "\n" + GetParam().line + "\n", &err)) << err.toStdString();
+    folder.params.insert("pmt_lgnwait", "3000");
+    start_Standin(&cfg);
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter(" answer to ").size() > 0; }, 30000))
+        << p.text().toStdString();
+    const QString text = e2e_LangText("ERR_CONNECT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + text); }, 20000)) << p.text().toStdString();
+    // The box stays until it is read.
+    e2e_WaitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(running(who)) << p.text().toStdString();
+    EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PexaLoginMisbehaves,
+                         ::testing::Values(PexaMisbehaveCase{"SilentPortQuery", "misbehave silent query 41"},
+                                           PexaMisbehaveCase{"MalformedPortReply", "misbehave malformed query 41"},
+                                           PexaMisbehaveCase{"PortQueryClosedMidFrame", "misbehave midframe query 41"},
+                                           PexaMisbehaveCase{"HugePrefixToPortQuery", "misbehave hugeprefix query 41"},
+                                           PexaMisbehaveCase{"SilentLogin", "misbehave silent game 1"},
+                                           PexaMisbehaveCase{"MalformedLoginReply", "misbehave malformed game 1"},
+                                           PexaMisbehaveCase{"LoginClosedMidFrame", "misbehave midframe game 1"},
+                                           PexaMisbehaveCase{"HugePrefixToLogin", "misbehave hugeprefix game 1"}),
+                         [](const auto &i) { return std::string(i.param.label); });
+
 // The launcher logging in by itself (saved account 10001), with its test command file.
 class E2ELauncherFail : public E2EFail
 {

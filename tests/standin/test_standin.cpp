@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"UnknownGame", "\nroom chess 1 3 - x\n", false},
         ConfigCase{"SameRoomTwice", "room go 1 3 - x\nroom go 1 3 - y\n", false},
         ConfigCase{"ParamWithoutValue", "\nparam x\n", false}, ConfigCase{"UnknownEntry", "\nuser 1 a p\n", false},
-        ConfigCase{"Misbehaviours", "misbehave silent hall 80\nmisbehave hugeprefix query 130\n", true},
+        ConfigCase{"Misbehaviours", "misbehave silent hall 80\nmisbehave hugeprefix query 41\n", true},
         ConfigCase{"MisbehaveUnknownHow", "\nmisbehave slow hall 80\n", false},
         ConfigCase{"MisbehaveUnknownPlace", "\nmisbehave silent extra 80\n", false},
         ConfigCase{"MisbehaveWithoutId", "\nmisbehave silent hall\n", false}),
