@@ -58,6 +58,8 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     SERVLIST_DIC = std::make_unique<TTenroServerListDic>();
     // One settings file serves both programs.
     SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_Hall, true);
+    if (SETTING_DIC->file_Damaged)
+        TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
     USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(RootPath_Hall);
     TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);

@@ -87,6 +87,8 @@ void TQXMForm::do_LoadBsRes_FstBs()
     int svcount = 0;
     try {
         SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath, true);
+        if (SETTING_DIC->file_Damaged)
+            TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
         ctx.SETTING_DIC = SETTING_DIC.get();
         RES_MIX = std::make_unique<TTenroResourceMIX>(m_RootPath, PT_GM_TYPE, PT_SF_DEFAULT, this);
         tenroUi().RES_MIX = RES_MIX.get();
@@ -263,8 +265,9 @@ void TQXMForm::make_Framers()
             continue;
         *fr = new TTenroNetRecvUtils(this, this);
         // A length no frame can have: nothing on these connections can be trusted any more.
-        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [skts] {
-            for (QTcpSocket *s : skts)
+        // A copy of the binding: a lambda may not capture a structured binding in every compiler.
+        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [sockets = skts] {
+            for (QTcpSocket *s : sockets)
                 s->abort();
         });
     }

@@ -67,6 +67,11 @@ QString TTenroFailBox::get_FileBadText()
     return QStringLiteral("程序文件不全，请重新下载安装程序！要进入官网进行下载吗？");
 }
 
+QString TTenroFailBox::get_SettingsBadText()
+{
+    return QStringLiteral("文件 TENRO.INI 损坏! 已改用默认设置。");
+}
+
 void TTenroFailBox::show_FileBad(const QString &leadtext)
 {
     if (ask(leadtext + get_FileBadText(), get_ProductTitle(), true))

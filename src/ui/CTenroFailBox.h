@@ -22,6 +22,8 @@ public:
     // Where the missing-files box sends the user, and its fixed text.
     static QString get_DownloadUrl();
     static QString get_FileBadText();
+    // The settings file was damaged and set aside; the defaults are used.
+    static QString get_SettingsBadText();
 
     // Missing or broken program files, after leadtext; OK opens the download page.
     static void show_FileBad(const QString &leadtext = QString());
