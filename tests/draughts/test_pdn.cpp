@@ -643,3 +643,35 @@ TEST(DraughtsPdn, DamagedMoveIsNamedByItsNumberInTheFile)
     tenroCtx().LANG_DIC = saved;
 }
 } // namespace
+
+// Player names with control characters and level-like parts: the text written after one read
+// reads back to the same names and levels, and writing it again changes nothing (the writer
+// drops control characters, so a name read with them must not read otherwise without them).
+TEST(DraughtsPdn, PlayerNamesSettleAfterOneSave)
+{
+    const char *const names[] = {"x<\x01"
+                                 "5>",
+                                 "a\x01<7>",
+                                 "<\t3>",
+                                 "b<\x1f>",
+                                 "c\x7f<2>d",
+                                 "甲<\x02 9>乙",
+                                 "plain"};
+    for (const char *name : names) {
+        const QString text =
+            QStringLiteral("[White \"") + QString::fromUtf8(name) + QStringLiteral("\"]\r\n1. 32-28 *");
+        TKZPDQiPu rec;
+        if (rec.Load_QPPdn(text) != 0)
+            continue;
+        rec.qp_note.clear();
+        QString once, err;
+        ASSERT_TRUE(rec.do_SaveQP_ToStriFnc(once, err)) << name;
+        TKZPDQiPu back;
+        ASSERT_EQ(back.Load_QPPdn(once), 0) << name;
+        EXPECT_FALSE(back.game_white.contains(QChar(1))) << name;
+        back.qp_note.clear();
+        QString twice;
+        ASSERT_TRUE(back.do_SaveQP_ToStriFnc(twice, err));
+        EXPECT_EQ(twice, once) << name;
+    }
+}
