@@ -427,6 +427,14 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
 {
     // A failed phase stops every later one: they would work on what it did not make.
     Is_TerminaForm = true;
+    // The login stops first: its later steps would bring the waiting box back over the message
+    // and keep a session the client is about to leave.
+    if (!m_ConnErrEnded) {
+        stop_SessionTimers();
+        dotrs_LogOut();
+        Is_ToReLogin = true;
+        close_Sockets();
+    }
     do_SysWaitDlg_Close(false);
     switch (r.fail) {
     case TKZLdResResult::FileBadExt: TTenroFailBox::show_FileBad(r.err_str); break;

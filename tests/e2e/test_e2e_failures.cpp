@@ -68,6 +68,42 @@ TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
     EXPECT_EQ(p.game_Pid(0), 0);
     std::fprintf(stderr, "%s\n", p.text().toUtf8().constData());
 }
+// A copy of a library of the folder with one byte of its payload changed (the build's file,
+// which the folder links, stays as it is).
+bool damage(const QString &folder, const QString &name)
+{
+    const QString path = folder + name;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = f.readAll();
+    f.close();
+    if (bytes.size() < 200)
+        return false;
+    bytes[bytes.size() - 100] = char(bytes.at(bytes.size() - 100) ^ 0x5A);
+    QFile::remove(path);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+// A library that the loader finds damaged stops the login before the box says so: the server
+// sees the client go, no waiting box comes over the message, and OK ends the client.
+TEST_F(E2EFail, PexaWithADamagedLibraryStopsTheLoginAndEndsOnOk)
+{
+    start_Standin();
+    ASSERT_TRUE(damage(folder.path, "KZMGP.rcc"));
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: KZMGP"); }, 30000)) << p.text().toStdString();
+    // Nobody of this client stays on the game server while its box is up.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000)) << p.text().toStdString();
+    e2e_WaitUntil([] { return false; }, 1000);
+    EXPECT_TRUE(srv.game_Users(0).isEmpty());
+    EXPECT_TRUE(okBox(who).startsWith("KZMGP")) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
 struct PexaMisbehaveCase
 {
     const char *label, *line;
