@@ -73,6 +73,9 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     if (!RES_MIX->load_LangDic(SERVLIST_DIC.get())) {
         TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
+        // Nothing else is loaded on top of a missing dictionary: the launcher ends here.
+        Res_Failed = true;
+        return;
     }
     if (RES_MIX->LgnWait_Ms > 0)
         lgn_WaitMs = RES_MIX->LgnWait_Ms;

@@ -148,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, PexaLoginMisbehaves,
                                            PexaMisbehaveCase{"HugePrefixToLogin", "misbehave hugeprefix game 1"}),
                          [](const auto &i) { return std::string(i.param.label); });
 
+// A damaged library is called damaged, not missing, by the launcher too, and the launcher
+// then ends without a trace: no lock is left for the next start.
+TEST_F(E2EFail, LauncherCallsADamagedLibraryDamaged)
+{
+    start_Standin();
+    for (const char *lib : {"TENROS.rcc", "TENROL.rcc"}) {
+        ASSERT_TRUE(damage(folder.path, lib));
+        TE2EProgram &t = run("Tenro", {E2E_HALL_TOKEN});
+        const QString text = QString::fromLatin1(lib) + "文件损坏!";
+        ASSERT_TRUE(e2e_WaitUntil([&] { return t.has_Text("box: " + text); }, 20000)) << t.text().toStdString();
+        EXPECT_FALSE(t.has_Text("没有找到")) << t.text().toStdString();
+        ::kill(pid_t(t.proc.processId()), SIGTERM);
+        EXPECT_TRUE(t.wait_Ended(10000)) << t.text().toStdString();
+        ASSERT_TRUE(QFile::remove(folder.path + lib));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TENRO_BIN_DIR "/") + lib, folder.path + lib));
+    }
+}
+
 // The launcher logging in by itself (saved account 10001), with its test command file.
 class E2ELauncherFail : public E2EFail
 {
