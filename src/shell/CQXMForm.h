@@ -176,6 +176,8 @@ public:
     bool is_Loading() const;
     // Ends the client: sockets closed, the message loop told to end.
     void to_TerminateApp();
+    // The end has been asked for (its queued quit may have ended a box's loop instead).
+    bool is_Terminated() const { return m_Terminated; }
     void terminate_Form();
 
     int PT_GM_TYPE = 0;
