@@ -104,6 +104,29 @@ TEST_F(E2EFail, PexaWithADamagedLibraryStopsTheLoginAndEndsOnOk)
     EXPECT_EQ(p.game_Pid(0), 0);
 }
 
+// A settings file far too large to be one is set aside whole with the damaged-file text; the
+// client goes on with the defaults and logs in.
+TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
+{
+    start_Standin();
+    const QByteArray huge = "[SYS]\r\nFNT_SIZE=1000000\r\n" + QByteArray(4 * 1024 * 1024, 'x');
+    {
+        QFile f(folder.path + "TENRO.INI");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(huge);
+    }
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    const QString text = QStringLiteral("文件 TENRO.INI 损坏!");
+    EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
+    EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+    EXPECT_TRUE(running(who));
+    QFile bad(folder.path + "TENRO.INI.bad");
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), huge);
+    EXPECT_LT(QFile(folder.path + "TENRO.INI").size(), 4096);
+}
+
 struct PexaMisbehaveCase
 {
     const char *label, *line;
