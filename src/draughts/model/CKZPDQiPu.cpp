@@ -209,13 +209,9 @@ void TKZPDQiPu::doSetQP_PrpVal(const QString &keystr, const QString &rawval)
     const QString key = CTenroStrUtils::trim_Ctl(keystr);
     if (key.isEmpty())
         return;
-    // The writer leaves control characters out: read without them, a value reads as it will
-    // once written (a name's "<\x01 5>" would otherwise turn into a level only on the next read).
-    QString valstr;
-    valstr.reserve(rawval.size());
-    for (QChar c : rawval)
-        if (c.unicode() >= 0x20)
-            valstr += c;
+    // Read without the signs the writer leaves out, a value reads as it will once written (a
+    // name's "<\x01 5>" or "<1[8>" would otherwise turn into a level only on the next read).
+    const QString valstr = headerValue(rawval);
     if (key == QLatin1String("event"))
         game_name = valstr;
     else if (key == QLatin1String("date"))
