@@ -646,12 +646,15 @@ TEST(DraughtsPdn, DamagedMoveIsNamedByItsNumberInTheFile)
 
 // Player names with control characters and level-like parts: the text written after one read
 // reads back to the same names and levels, and writing it again changes nothing (the writer
-// drops control characters, so a name read with them must not read otherwise without them).
+// drops control characters and brackets, so a name read with them must not read otherwise
+// without them).
 TEST(DraughtsPdn, PlayerNamesSettleAfterOneSave)
 {
     const char *const names[] = {"x<\x01"
                                  "5>",
                                  "a\x01<7>",
+                                 "a\x01<18[307>",
+                                 "d<1(2)>",
                                  "<\t3>",
                                  "b<\x1f>",
                                  "c\x7f<2>d",
