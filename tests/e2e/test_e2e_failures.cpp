@@ -104,6 +104,24 @@ TEST_F(E2EFail, PexaWithADamagedLibraryStopsTheLoginAndEndsOnOk)
     EXPECT_EQ(p.game_Pid(0), 0);
 }
 
+// Closed by the desktop as soon as it holds its lock, while its loader runs: the client ends
+// once the loader stops, and frees the lock for the next start.
+TEST_F(E2EFail, PexaClosedWhileLoadingEnds)
+{
+    start_Standin();
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.game_Pid(0) > 0 || !running(who); }, 20000));
+    ::kill(pid_t(p.proc.processId()), SIGTERM);
+    EXPECT_TRUE(p.wait_Ended(15000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000));
+    // The next start runs and logs in.
+    events.clear();
+    const int again = pexa("10001", srv.issue_GameKey("10001", 0));
+    EXPECT_TRUE(event("game 1001: 10001 logged in")) << progs[size_t(again)]->text().toStdString();
+}
+
 // A settings file far too large to be one is set aside whole with the damaged-file text; the
 // client goes on with the defaults and logs in.
 TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
