@@ -186,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PexaLoginMisbehaves,
                                            PexaMisbehaveCase{"SilentLogin", "misbehave silent game 1"},
                                            PexaMisbehaveCase{"MalformedLoginReply", "misbehave malformed game 1"},
                                            PexaMisbehaveCase{"LoginClosedMidFrame", "misbehave midframe game 1"},
-                                           PexaMisbehaveCase{"HugePrefixToLogin", "misbehave hugeprefix game 1"}),
+                                           PexaMisbehaveCase{"HugePrefixToLogin", "misbehave hugeprefix game 1"},
+                                           PexaMisbehaveCase{"PortReplyOfWrongKinds", "misbehave badbody query 41 42"},
+                                           PexaMisbehaveCase{"LoginReplyOfWrongKinds", "misbehave badbody game 1 1"}),
                          [](const auto &i) { return std::string(i.param.label); });
 
 // A damaged library is called damaged, not missing, by the launcher too, and the launcher
@@ -265,7 +267,8 @@ class LauncherLoginMisbehaves : public E2ELauncherFail, public ::testing::WithPa
 // the dialog usable again; the launcher still closes at once.
 TEST_P(LauncherLoginMisbehaves, EndsTheWaitWithTheConnectionText)
 {
-    startLauncher(withMisbehave(QStringLiteral("misbehave %1 hall 80").arg(GetParam().how)));
+    startLauncher(withMisbehave(QStringLiteral("misbehave %1 hall 80%2")
+                                    .arg(GetParam().how, QLatin1String(GetParam().how) == "badbody" ? " 81" : "")));
     const QString mis = QStringLiteral(": %1 answer to 80").arg(GetParam().how);
     ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter(mis).size() > 0; }, 30000)) << tenro->text().toStdString();
     const QString text = e2e_LangText("ERR_CONNECT");
@@ -280,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LauncherLoginMisbehaves,
                          ::testing::Values(LoginMisbehaveCase{"Silent", "silent"},
                                            LoginMisbehaveCase{"Malformed", "malformed"},
                                            LoginMisbehaveCase{"MidFrame", "midframe"},
-                                           LoginMisbehaveCase{"HugePrefix", "hugeprefix"}),
+                                           LoginMisbehaveCase{"HugePrefix", "hugeprefix"},
+                                           LoginMisbehaveCase{"BodyOfWrongKinds", "badbody"}),
                          [](const auto &i) { return std::string(i.param.label); });
 
 // Closing the hall and agreeing logs out and ends the launcher, its lock freed: a new start

@@ -413,7 +413,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"Misbehaviours", "misbehave silent hall 80\nmisbehave hugeprefix query 41\n", true},
         ConfigCase{"MisbehaveUnknownHow", "\nmisbehave slow hall 80\n", false},
         ConfigCase{"MisbehaveUnknownPlace", "\nmisbehave silent extra 80\n", false},
-        ConfigCase{"MisbehaveWithoutId", "\nmisbehave silent hall\n", false}),
+        ConfigCase{"MisbehaveWithoutId", "\nmisbehave silent hall\n", false},
+        ConfigCase{"BadBodyWithReply", "misbehave badbody game 1 1\n", true},
+        ConfigCase{"BadBodyWithoutReply", "\nmisbehave badbody game 1\n", false},
+        ConfigCase{"ReplyIdOnlyForBadBody", "\nmisbehave silent game 1 1\n", false}),
     [](const auto &i) { return std::string(i.param.label); });
 
 TEST(StandinConfigFile, DefaultFileOfTheProgramFolderReads)

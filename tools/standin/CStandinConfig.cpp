@@ -93,10 +93,13 @@ bool TStandinConfig::parse(const QString &text, QString *err)
             out.params.insert(rest.left(eq).trimmed(), rest.mid(eq + 1).trimmed());
         } else if (word == QLatin1String("misbehave")) {
             TStandinMisbehave m;
-            if (f.size() != 4 || !TStandinMisbehave::parse_How(f.at(1), m.how)
-                || (m.role = TStandinMisbehave::role_OfWord(f.at(2))) < 0 || !toInt(f.at(3), m.msgid))
+            const bool ok =
+                f.size() >= 4 && TStandinMisbehave::parse_How(f.at(1), m.how)
+                && (m.role = TStandinMisbehave::role_OfWord(f.at(2))) >= 0 && toInt(f.at(3), m.msgid)
+                && (m.how == TStandinMisbehave::BadBody ? f.size() == 5 && toInt(f.at(4), m.reply) : f.size() == 4);
+            if (!ok)
                 return fail(i + 1, QStringLiteral("a misbehaviour is <silent|malformed|midframe|hugeprefix> "
-                                                  "<hall|query|game> <request id>"));
+                                                  "<hall|query|game> <request id>, or badbody with a reply id"));
             out.misbehaves << m;
         } else {
             return fail(i + 1, QStringLiteral("unknown entry ") + word);
@@ -150,8 +153,11 @@ const TStandinMisbehave *TStandinConfig::find_Misbehave(int role, int msgid) con
 
 bool TStandinMisbehave::parse_How(const QString &word, How &how)
 {
-    static const std::pair<const char *, How> words[] = {
-        {"silent", Silent}, {"malformed", Malformed}, {"midframe", MidFrame}, {"hugeprefix", HugePrefix}};
+    static const std::pair<const char *, How> words[] = {{"silent", Silent},
+                                                         {"malformed", Malformed},
+                                                         {"midframe", MidFrame},
+                                                         {"hugeprefix", HugePrefix},
+                                                         {"badbody", BadBody}};
     for (const auto &[w, h] : words)
         if (word == QLatin1String(w)) {
             how = h;

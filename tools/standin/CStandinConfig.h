@@ -33,14 +33,16 @@ struct TStandinRoom
 struct TStandinMisbehave
 {
     enum How {
-        Silent,    // no answer at all; the connection stays open
-        Malformed, // a whole frame whose bytes are no message
-        MidFrame,  // the start of a frame, then the connection closes
-        HugePrefix // a length prefix of nearly 2 GB and a few bytes; the connection stays open
+        Silent,     // no answer at all; the connection stays open
+        Malformed,  // a whole frame whose bytes are no message
+        MidFrame,   // the start of a frame, then the connection closes
+        HugePrefix, // a length prefix of nearly 2 GB and a few bytes; the connection stays open
+        BadBody     // the reply (kind 1, id reply) whose body is a text where other kinds belong
     };
     How how = Silent;
     int role = 0;  // where the request comes: 0 hall, 1 game server's port query, 2 game server
     int msgid = 0; // the request's message id
+    int reply = 0; // badbody: the reply's message id
     static bool parse_How(const QString &word, How &how);
     static int role_OfWord(const QString &word); // "hall", "query", "game"; -1 otherwise
 };
@@ -50,6 +52,7 @@ struct TStandinMisbehave
 //   room <go|cchess|ichess|draughts|gomoku> <number> <type> <password or -> <description...>
 //   param <name>=<value>
 //   misbehave <silent|malformed|midframe|hugeprefix> <hall|query|game> <request id>
+//   misbehave badbody <hall|query|game> <request id> <reply id>
 // Blank lines and lines starting with "#" are comments.
 class TStandinConfig
 {

@@ -269,7 +269,7 @@ bool TStandinServer::misbehave(TStandinConn &c, const TTENRONETSERMessage &msg)
     const TStandinMisbehave *m = cfg.find_Misbehave(role, msg.get_Head_Operation());
     if (!m)
         return false;
-    static const char *const names[] = {"silent", "malformed", "midframe", "hugeprefix"};
+    static const char *const names[] = {"silent", "malformed", "midframe", "hugeprefix", "badbody"};
     note(
         QStringLiteral("%1: %2 answer to %3").arg(c.who(), QLatin1String(names[m->how])).arg(msg.get_Head_Operation()));
     auto prefix = [](quint32 len) {
@@ -291,6 +291,7 @@ bool TStandinServer::misbehave(TStandinConn &c, const TTENRONETSERMessage &msg)
         close_Conn(c, QStringLiteral("closed mid-frame"));
         break;
     case TStandinMisbehave::HugePrefix: c.skt->write(prefix(0x7FFFFFF0u) + QByteArray(16, char(0x02))); break;
+    case TStandinMisbehave::BadBody: send(c, 1, m->reply, ser_Str(QStringLiteral("not what a reply holds"))); break;
     }
     return true;
 }
