@@ -214,6 +214,8 @@ public:
     bool is_Loading() const;
     // Ends the client: sockets closed, the message loop told to end.
     void to_TerminateApp();
+    // The end has been asked for (its queued quit may have ended a box's loop instead).
+    bool is_Terminated() const { return m_Terminated; }
     void terminate_Form();
 
     int PT_GM_TYPE = 0;
@@ -1145,6 +1147,7 @@ private:
     void do_LoginTo(int idx);
     void open_QuerySocket();
     void close_Sockets();
+    void arm_LgnWait();
     void reset_Framers();
     void stop_SessionTimers();
     void leave_Server();
@@ -1184,6 +1187,9 @@ private:
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
+    // The port query and the login wait this long (the parameter table's pmt_lgnwait) for
+    // their replies; then the login has failed.
+    QTimer *Timer_LgnWait = nullptr;
 
 public:
     // ---- what the Go play room asks of the main window (CQXMForm_PlayRoom.cpp)
