@@ -11,6 +11,18 @@ int32_t sgn(int32_t v)
 }
 } // namespace
 
+namespace CKZICBoard {
+struct Step
+{
+    int32_t dx, dy;
+};
+// Rook lines first, then bishop lines; the other orders are those in which targets are listed.
+const Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+const Step kJumps[8] = {{1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 1}, {-2, 1}, {2, -1}, {-2, -1}};
+const Step kKnightOrder[8] = {{-1, 2}, {1, 2}, {-1, -2}, {1, -2}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}};
+const Step kKingOrder[8] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+} // namespace CKZICBoard
+
 TKZICBoard::TKZICBoard()
 {
     clear_Board();
@@ -352,16 +364,22 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     if (!Have_King_W || !Have_King_B || !CKZICLogicDef::is_OnBoard(src) || !is_Occupied(src.x(), src.y()))
         return -1;
 
-    // Everything a move may change, to be put back when it leaves the mover in check.
+    // Everything a move may change, to be put back when it leaves the mover in check. A move
+    // only touches the rows of its two squares: the en-passant victim stands on the start
+    // row, the castling rook on the king's row.
     struct Saved
     {
-        KZIC_Stone board[8][8];
+        KZIC_Stone rowSrc[8], rowDst[8];
         std::array<QPoint, 6> pst;
         std::array<int32_t, 6> ct;
         QPoint wk, bk;
         KZIC_MOVPOS che, jiang;
     } saved;
-    std::copy(&the_borad[0][0], &the_borad[0][0] + 64, &saved.board[0][0]);
+    const int32_t rs = src.y(), rd = CKZICLogicDef::is_OnBoard(dst) ? dst.y() : rs;
+    for (int32_t x = 0; x < 8; ++x) {
+        saved.rowSrc[x] = the_borad[x][rs];
+        saved.rowDst[x] = the_borad[x][rd];
+    }
     saved.pst = Lst_Pst;
     saved.ct = Lst_MvCt;
     saved.wk = WHITEJIANG_POS;
@@ -400,7 +418,10 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
         return r;
     }
     if (is_WillLose(mover.c_col)) {
-        std::copy(&saved.board[0][0], &saved.board[0][0] + 64, &the_borad[0][0]);
+        for (int32_t x = 0; x < 8; ++x) {
+            the_borad[x][rd] = saved.rowDst[x];
+            the_borad[x][rs] = saved.rowSrc[x];
+        }
         Lst_Pst = saved.pst;
         Lst_MvCt = saved.ct;
         WHITEJIANG_POS = saved.wk;
@@ -535,12 +556,44 @@ bool TKZICBoard::is_WillLose(int32_t col)
     const QPoint kp = king_Pos(col);
     if (!CKZICLogicDef::is_OnBoard(kp))
         return false;
+    // Only a king of this colour standing on its square can be taken.
+    const KZIC_Stone &k = the_borad[kp.x()][kp.y()];
+    if (k.c_type != KZIC_ST_KING || k.c_col != col)
+        return false;
     const int32_t opp = CKZICLogicDef::get_OtherColor(col);
-    for (int32_t x = 0; x < 8; ++x)
-        for (int32_t y = 0; y < 8; ++y)
-            if (the_borad[x][y].c_col == opp && the_borad[x][y].c_type > 0
-                && go_VirtualStone(QPoint(x, y), kp) == KZIC_MV_KILLKING)
-                return true;
+    const int32_t kx = kp.x(), ky = kp.y();
+    auto is = [this, opp](int32_t x, int32_t y, int32_t type) {
+        const KZIC_Stone &s = the_borad[x][y];
+        return s.c_col == opp && s.c_type == type;
+    };
+    // Looked for from the king outwards: the first piece on each line, then the short steps.
+    for (const CKZICBoard::Step &d : CKZICBoard::kLines) {
+        int32_t x = kx + d.dx, y = ky + d.dy;
+        while (CKZICLogicDef::is_OnBoard(x, y) && !is_Occupied(x, y)) {
+            x += d.dx;
+            y += d.dy;
+        }
+        if (!CKZICLogicDef::is_OnBoard(x, y))
+            continue;
+        const KZIC_Stone &s = the_borad[x][y];
+        if (s.c_col == opp && (s.c_type == KZIC_ST_QUEEN || s.c_type == (d.dx && d.dy ? KZIC_ST_BISHOP : KZIC_ST_ROOK)))
+            return true;
+    }
+    for (const CKZICBoard::Step &d : CKZICBoard::kJumps) {
+        const int32_t x = kx + d.dx, y = ky + d.dy;
+        if (CKZICLogicDef::is_OnBoard(x, y) && is(x, y, KZIC_ST_KNIGHT))
+            return true;
+    }
+    for (const CKZICBoard::Step &d : CKZICBoard::kLines) {
+        const int32_t x = kx + d.dx, y = ky + d.dy;
+        if (CKZICLogicDef::is_OnBoard(x, y) && is(x, y, KZIC_ST_KING))
+            return true;
+    }
+    // A white pawn takes towards row 0, so it stands one row below the square it attacks.
+    const int32_t py = ky + (opp == KZIC_COL_WHITE ? 1 : -1);
+    for (int32_t px : {kx - 1, kx + 1})
+        if (CKZICLogicDef::is_OnBoard(px, py) && is(px, py, KZIC_ST_PAWN))
+            return true;
     return false;
 }
 
@@ -550,6 +603,11 @@ bool TKZICBoard::temp_Legal(QPoint src, QPoint dst)
     ep.c_pos = QPoint(-1, -1);
     if (go_Piece(src, dst, false, &ep) < 0)
         return false;
+    return safe_After(src, dst, ep);
+}
+
+bool TKZICBoard::safe_After(QPoint src, QPoint dst, const KZIC_Stone &ep)
+{
     const KZIC_Stone piece = the_borad[src.x()][src.y()];
     const KZIC_Stone target = the_borad[dst.x()][dst.y()];
     const bool hasEp = CKZICLogicDef::is_OnBoard(ep.c_pos) && ep.c_type == KZIC_ST_PAWN;
@@ -578,51 +636,80 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
         return nullptr;
     const KZIC_Stone st = the_borad[pos.x()][pos.y()];
     const int32_t x = pos.x(), y = pos.y();
-    QList<QPoint> cand;
-    auto rays = [&](const std::initializer_list<QPoint> &dirs) {
-        for (const QPoint &d : dirs)
-            for (int32_t i = 1; i < 8; ++i) {
-                const QPoint p(x + d.x() * i, y + d.y() * i);
-                if (!CKZICLogicDef::is_OnBoard(p))
-                    break;
-                cand << p;
-            }
+    const int32_t type = st.c_type;
+    if (type < KZIC_ST_KING || type > KZIC_ST_PAWN)
+        return nullptr;
+
+    // A piece off every line through its own king uncovers nothing when it moves: unless the
+    // king already stands in check, each of its moves that the piece rules allow is legal.
+    const QPoint kp = king_Pos(st.c_col);
+    const int32_t kdx = kp.x() - x, kdy = kp.y() - y;
+    const bool onKingLine = kdx == 0 || kdy == 0 || std::abs(kdx) == std::abs(kdy);
+    const bool trusted = type != KZIC_ST_KING && !onKingLine && !is_WillLose(st.c_col);
+
+    QPoint out[32];
+    int32_t n = 0;
+    auto tryTarget = [&](int32_t tx, int32_t ty) {
+        const KZIC_Stone &t = the_borad[tx][ty];
+        if (t.c_type > 0 && t.c_col == st.c_col)
+            return;
+        const QPoint dst(tx, ty);
+        if (trusted || safe_After(pos, dst, KZIC_Stone{0, QPoint(-1, -1), 0}))
+            out[n++] = dst;
     };
-    switch (st.c_type) {
+    // The lines stop at the first piece: nothing behind it can be reached.
+    auto lines = [&](const CKZICBoard::Step *dirs, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            const CKZICBoard::Step &d = dirs[i];
+            for (int32_t tx = x + d.dx, ty = y + d.dy; CKZICLogicDef::is_OnBoard(tx, ty); tx += d.dx, ty += d.dy) {
+                tryTarget(tx, ty);
+                if (is_Occupied(tx, ty))
+                    break;
+            }
+        }
+    };
+    switch (type) {
     case KZIC_ST_PAWN: {
         const int32_t d = st.c_col == KZIC_COL_WHITE ? -1 : 1;
-        cand = {QPoint(x, y + d), QPoint(x - 1, y + d), QPoint(x + 1, y + d), QPoint(x, y + 2 * d)};
+        const QPoint cand[4] = {QPoint(x, y + d), QPoint(x - 1, y + d), QPoint(x + 1, y + d), QPoint(x, y + 2 * d)};
+        for (const QPoint &c : cand) {
+            if (!CKZICLogicDef::is_OnBoard(c))
+                continue;
+            KZIC_Stone ep;
+            ep.c_pos = QPoint(-1, -1);
+            if (go_Bing(pos, c, false, &ep) < 0)
+                continue;
+            // Taking en passant empties a second square, which may open the king's row.
+            if ((trusted && !CKZICLogicDef::is_OnBoard(ep.c_pos)) || safe_After(pos, c, ep))
+                out[n++] = c;
+        }
         break;
     }
-    case KZIC_ST_ROOK: rays({QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}); break;
-    case KZIC_ST_BISHOP: rays({QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}); break;
-    case KZIC_ST_QUEEN:
-        rays({QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1),
-              QPoint(-1, -1)});
-        break;
+    case KZIC_ST_ROOK: lines(CKZICBoard::kLines, 4); break;
+    case KZIC_ST_BISHOP: lines(CKZICBoard::kLines + 4, 4); break;
+    case KZIC_ST_QUEEN: lines(CKZICBoard::kLines, 8); break;
     case KZIC_ST_KNIGHT:
-        cand = {QPoint(x - 1, y + 2), QPoint(x + 1, y + 2), QPoint(x - 1, y - 2), QPoint(x + 1, y - 2),
-                QPoint(x - 2, y + 1), QPoint(x + 2, y + 1), QPoint(x - 2, y - 1), QPoint(x + 2, y - 1)};
+        for (const CKZICBoard::Step &d : CKZICBoard::kKnightOrder)
+            if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
+                tryTarget(x + d.dx, y + d.dy);
         break;
-    case KZIC_ST_KING:
-        cand = {QPoint(x, y + 1),     QPoint(x, y - 1),     QPoint(x + 1, y),     QPoint(x - 1, y),
-                QPoint(x + 1, y + 1), QPoint(x + 1, y - 1), QPoint(x - 1, y + 1), QPoint(x - 1, y - 1)};
-        if (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0))
-            cand << QPoint(2, 0) << QPoint(6, 0);
-        if (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7))
-            cand << QPoint(2, 7) << QPoint(6, 7);
+    case KZIC_ST_KING: {
+        for (const CKZICBoard::Step &d : CKZICBoard::kKingOrder)
+            if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
+                tryTarget(x + d.dx, y + d.dy);
+        const bool home =
+            (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0)) || (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7));
+        if (home)
+            for (int32_t cx : {2, 6})
+                if (temp_Legal(pos, QPoint(cx, y)))
+                    out[n++] = QPoint(cx, y);
         break;
+    }
     default: return nullptr;
     }
-    auto *out = new QList<QPoint>;
-    for (const QPoint &c : cand)
-        if (CKZICLogicDef::is_OnBoard(c) && temp_Legal(pos, c))
-            out->append(c);
-    if (out->isEmpty() && st.c_type == KZIC_ST_QUEEN) {
-        delete out;
+    if (n == 0 && type == KZIC_ST_QUEEN)
         return nullptr;
-    }
-    return out;
+    return new QList<QPoint>(out, out + n);
 }
 
 bool TKZICBoard::is_BiHe(int32_t col)
