@@ -20,6 +20,28 @@ struct Step
 const Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 const Step kJumps[8] = {{1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 1}, {-2, 1}, {2, -1}, {-2, -1}};
 const Step kKnightOrder[8] = {{-1, 2}, {1, 2}, {-1, -2}, {1, -2}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}};
+// Steps from each square (file * 8 + row) to the edge along each of kLines.
+struct EdgeTable
+{
+    int8_t len[64][8];
+};
+constexpr EdgeTable makeEdges()
+{
+    constexpr int32_t dx[8] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    EdgeTable t{};
+    for (int32_t sq = 0; sq < 64; ++sq)
+        for (int32_t i = 0; i < 8; ++i) {
+            int32_t x = sq / 8 + dx[i], y = sq % 8 + dy[i], n = 0;
+            while (x >= 0 && x < 8 && y >= 0 && y < 8) {
+                ++n;
+                x += dx[i];
+                y += dy[i];
+            }
+            t.len[sq][i] = int8_t(n);
+        }
+    return t;
+}
+constexpr EdgeTable kEdge = makeEdges();
 const Step kKingOrder[8] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 } // namespace CKZICBoard
 
@@ -562,31 +584,15 @@ bool TKZICBoard::is_WillLose(int32_t col)
         return false;
     const int32_t opp = CKZICLogicDef::get_OtherColor(col);
     const int32_t kx = kp.x(), ky = kp.y();
-    auto is = [this, opp](int32_t x, int32_t y, int32_t type) {
-        const KZIC_Stone &s = the_borad[x][y];
-        return s.c_col == opp && s.c_type == type;
+    const KZIC_Stone *board = &the_borad[0][0];
+    auto is = [board, opp](int32_t x, int32_t y, int32_t type) {
+        const KZIC_Stone &s = board[x * 8 + y];
+        return s.c_type == type && s.c_col == opp;
     };
-    // Looked for from the king outwards: the first piece on each line, then the short steps.
-    for (const CKZICBoard::Step &d : CKZICBoard::kLines) {
-        int32_t x = kx + d.dx, y = ky + d.dy;
-        while (CKZICLogicDef::is_OnBoard(x, y) && !is_Occupied(x, y)) {
-            x += d.dx;
-            y += d.dy;
-        }
-        if (!CKZICLogicDef::is_OnBoard(x, y))
-            continue;
-        const KZIC_Stone &s = the_borad[x][y];
-        if (s.c_col == opp && (s.c_type == KZIC_ST_QUEEN || s.c_type == (d.dx && d.dy ? KZIC_ST_BISHOP : KZIC_ST_ROOK)))
-            return true;
-    }
+    // The short steps first, then the first piece on each line from the king outwards.
     for (const CKZICBoard::Step &d : CKZICBoard::kJumps) {
         const int32_t x = kx + d.dx, y = ky + d.dy;
         if (CKZICLogicDef::is_OnBoard(x, y) && is(x, y, KZIC_ST_KNIGHT))
-            return true;
-    }
-    for (const CKZICBoard::Step &d : CKZICBoard::kLines) {
-        const int32_t x = kx + d.dx, y = ky + d.dy;
-        if (CKZICLogicDef::is_OnBoard(x, y) && is(x, y, KZIC_ST_KING))
             return true;
     }
     // A white pawn takes towards row 0, so it stands one row below the square it attacks.
@@ -594,6 +600,25 @@ bool TKZICBoard::is_WillLose(int32_t col)
     for (int32_t px : {kx - 1, kx + 1})
         if (CKZICLogicDef::is_OnBoard(px, py) && is(px, py, KZIC_ST_PAWN))
             return true;
+    const int32_t from = kx * 8 + ky;
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t len = CKZICBoard::kEdge.len[from][i];
+        if (len == 0)
+            continue;
+        const CKZICBoard::Step &d = CKZICBoard::kLines[i];
+        const int32_t step = d.dx * 8 + d.dy;
+        const KZIC_Stone *p = board + from;
+        int32_t k = 0;
+        do {
+            p += step;
+            ++k;
+        } while (k < len && !(p->c_type > 0 && p->c_col > 0));
+        if (p->c_col != opp)
+            continue;
+        if (p->c_type == KZIC_ST_QUEEN || p->c_type == (i < 4 ? KZIC_ST_ROOK : KZIC_ST_BISHOP)
+            || (k == 1 && p->c_type == KZIC_ST_KING))
+            return true;
+    }
     return false;
 }
 
@@ -640,29 +665,27 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
     if (type < KZIC_ST_KING || type > KZIC_ST_PAWN)
         return nullptr;
 
-    // A piece off every line through its own king uncovers nothing when it moves: unless the
-    // king already stands in check, each of its moves that the piece rules allow is legal.
-    const QPoint kp = king_Pos(st.c_col);
-    const int32_t kdx = kp.x() - x, kdy = kp.y() - y;
-    const bool onKingLine = kdx == 0 || kdy == 0 || std::abs(kdx) == std::abs(kdy);
-    const bool trusted = type != KZIC_ST_KING && !onKingLine && !is_WillLose(st.c_col);
-
-    QPoint out[32];
-    int32_t n = 0;
-    auto tryTarget = [&](int32_t tx, int32_t ty) {
+    // The targets the piece rules allow, in the order they are listed; the king's castlings
+    // are judged whole on the spot.
+    QPoint cand[32];
+    bool done[32];
+    int32_t n = 0, epAt = -1;
+    KZIC_Stone epTaken;
+    auto add = [&](int32_t tx, int32_t ty, bool whole) {
+        done[n] = whole;
+        cand[n++] = QPoint(tx, ty);
+    };
+    auto notOwn = [&](int32_t tx, int32_t ty) {
         const KZIC_Stone &t = the_borad[tx][ty];
-        if (t.c_type > 0 && t.c_col == st.c_col)
-            return;
-        const QPoint dst(tx, ty);
-        if (trusted || safe_After(pos, dst, KZIC_Stone{0, QPoint(-1, -1), 0}))
-            out[n++] = dst;
+        if (!(t.c_type > 0 && t.c_col == st.c_col))
+            add(tx, ty, false);
     };
     // The lines stop at the first piece: nothing behind it can be reached.
     auto lines = [&](const CKZICBoard::Step *dirs, int32_t count) {
         for (int32_t i = 0; i < count; ++i) {
             const CKZICBoard::Step &d = dirs[i];
             for (int32_t tx = x + d.dx, ty = y + d.dy; CKZICLogicDef::is_OnBoard(tx, ty); tx += d.dx, ty += d.dy) {
-                tryTarget(tx, ty);
+                notOwn(tx, ty);
                 if (is_Occupied(tx, ty))
                     break;
             }
@@ -670,19 +693,32 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
     };
     switch (type) {
     case KZIC_ST_PAWN: {
-        const int32_t d = st.c_col == KZIC_COL_WHITE ? -1 : 1;
-        const QPoint cand[4] = {QPoint(x, y + d), QPoint(x - 1, y + d), QPoint(x + 1, y + d), QPoint(x, y + 2 * d)};
-        for (const QPoint &c : cand) {
-            if (!CKZICLogicDef::is_OnBoard(c))
+        const bool white = st.c_col == KZIC_COL_WHITE;
+        const int32_t d = white ? -1 : 1, ty = y + d;
+        if (ty < 0 || ty > 7)
+            break;
+        const int32_t opp = CKZICLogicDef::get_OtherColor(st.c_col);
+        const bool ahead = !is_Occupied(x, ty);
+        if (ahead)
+            add(x, ty, false);
+        for (int32_t tx : {x - 1, x + 1}) {
+            if (tx < 0 || tx > 7)
                 continue;
-            KZIC_Stone ep;
-            ep.c_pos = QPoint(-1, -1);
-            if (go_Bing(pos, c, false, &ep) < 0)
-                continue;
-            // Taking en passant empties a second square, which may open the king's row.
-            if ((trusted && !CKZICLogicDef::is_OnBoard(ep.c_pos)) || safe_After(pos, c, ep))
-                out[n++] = c;
+            const KZIC_Stone &t = the_borad[tx][ty];
+            if (t.c_type > 0 && t.c_col == opp) {
+                add(tx, ty, false);
+            } else if (y == (white ? 3 : 4) && !is_Occupied(tx, ty)) {
+                KZIC_Stone ep;
+                ep.c_pos = QPoint(-1, -1);
+                if (go_Bing(pos, QPoint(tx, ty), false, &ep) >= 0) {
+                    epAt = n;
+                    epTaken = ep;
+                    add(tx, ty, false);
+                }
+            }
         }
+        if (ahead && y == (white ? 6 : 1) && !is_Occupied(x, y + 2 * d))
+            add(x, y + 2 * d, false);
         break;
     }
     case KZIC_ST_ROOK: lines(CKZICBoard::kLines, 4); break;
@@ -691,22 +727,40 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
     case KZIC_ST_KNIGHT:
         for (const CKZICBoard::Step &d : CKZICBoard::kKnightOrder)
             if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
-                tryTarget(x + d.dx, y + d.dy);
+                notOwn(x + d.dx, y + d.dy);
         break;
     case KZIC_ST_KING: {
         for (const CKZICBoard::Step &d : CKZICBoard::kKingOrder)
             if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
-                tryTarget(x + d.dx, y + d.dy);
+                notOwn(x + d.dx, y + d.dy);
         const bool home =
             (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0)) || (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7));
         if (home)
             for (int32_t cx : {2, 6})
                 if (temp_Legal(pos, QPoint(cx, y)))
-                    out[n++] = QPoint(cx, y);
+                    add(cx, y, true);
         break;
     }
     default: return nullptr;
     }
+
+    // A piece off every line through its own king uncovers nothing when it moves: unless the
+    // king already stands in check, each of its targets is legal. Taking en passant empties
+    // a second square, which may open the king's row, so that one is always tried.
+    bool trusted = false;
+    if (n > 0 && type != KZIC_ST_KING) {
+        const QPoint kp = king_Pos(st.c_col);
+        const int32_t kdx = kp.x() - x, kdy = kp.y() - y;
+        const bool onKingLine = kdx == 0 || kdy == 0 || std::abs(kdx) == std::abs(kdy);
+        trusted = !onKingLine && !is_WillLose(st.c_col);
+    }
+    QPoint out[32];
+    int32_t kept = 0;
+    const KZIC_Stone noEp{0, QPoint(-1, -1), 0};
+    for (int32_t i = 0; i < n; ++i)
+        if (done[i] || (trusted && i != epAt) || safe_After(pos, cand[i], i == epAt ? epTaken : noEp))
+            out[kept++] = cand[i];
+    n = kept;
     if (n == 0 && type == KZIC_ST_QUEEN)
         return nullptr;
     return new QList<QPoint>(out, out + n);
