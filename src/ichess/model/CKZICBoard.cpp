@@ -374,7 +374,15 @@ void TKZICBoard::record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, cons
 {
     play_history.stone_movs.append(mv);
     play_history.dead_rec.append(dead);
-    play_history.stone_movs_pgn.append(new KZIC_PGNMOV(text));
+    KZIC_PGNMOV *pgn = nullptr;
+    if (spare_Pgn.empty()) {
+        pgn = new KZIC_PGNMOV(text);
+    } else {
+        pgn = spare_Pgn.back().release();
+        spare_Pgn.pop_back();
+        pgn->pgn_dsc = text;
+    }
+    play_history.stone_movs_pgn.append(pgn);
     if (CKZICLogicDef::is_ValidStone(dead))
         SRule_LstDd = int32_t(play_history.dead_rec.size());
 }
@@ -395,7 +403,7 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
         std::array<QPoint, 6> pst;
         std::array<int32_t, 6> ct;
         QPoint wk, bk;
-        KZIC_MOVPOS che, jiang;
+        KZIC_MOVPOS che, jiang; // set by a castling only
     } saved;
     const int32_t rs = src.y(), rd = CKZICLogicDef::is_OnBoard(dst) ? dst.y() : rs;
     for (int32_t x = 0; x < 8; ++x) {
@@ -406,8 +414,11 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     saved.ct = Lst_MvCt;
     saved.wk = WHITEJIANG_POS;
     saved.bk = BKJIANG_POS;
-    saved.che = KCMOV_Che;
-    saved.jiang = KCMOV_Jiang;
+    const bool castling = the_borad[src.x()][src.y()].c_type == KZIC_ST_KING && std::abs(dst.x() - src.x()) == 2;
+    if (castling) {
+        saved.che = KCMOV_Che;
+        saved.jiang = KCMOV_Jiang;
+    }
 
     const KZIC_Stone mover = the_borad[src.x()][src.y()];
     KZIC_Stone ep;
@@ -448,8 +459,10 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
         Lst_MvCt = saved.ct;
         WHITEJIANG_POS = saved.wk;
         BKJIANG_POS = saved.bk;
-        KCMOV_Che = saved.che;
-        KCMOV_Jiang = saved.jiang;
+        if (castling) {
+            KCMOV_Che = saved.che;
+            KCMOV_Jiang = saved.jiang;
+        }
         return -1;
     }
     if (is_Violation(src, dst))
@@ -495,8 +508,15 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         return false;
     const KZIC_MOVPOS mv = h.stone_movs.takeLast();
     dead = h.dead_rec.takeLast();
-    if (!h.stone_movs_pgn.isEmpty())
-        delete h.stone_movs_pgn.takeLast();
+    if (!h.stone_movs_pgn.isEmpty()) {
+        // Kept for the next move: a search makes and takes back moves by the million.
+        std::unique_ptr<KZIC_PGNMOV> pgn(h.stone_movs_pgn.takeLast());
+        if (pgn && spare_Pgn.size() < 64) {
+            pgn->pgn_dsc.clear();
+            pgn->pgn_note.clear();
+            spare_Pgn.push_back(std::move(pgn));
+        }
+    }
     SRule_LstDd = 0;
     for (qsizetype i = h.dead_rec.size() - 1; i >= 0; --i)
         if (CKZICLogicDef::is_ValidStone(h.dead_rec.at(i))) {
@@ -809,12 +829,13 @@ QList<QPoint> *TKZICBoard::get_OneColAllStone(int32_t col) const
 {
     if (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK)
         return nullptr;
-    auto *l = new QList<QPoint>;
+    QPoint found[64];
+    int32_t n = 0;
     for (int32_t x = 0; x < 8; ++x)
         for (int32_t y = 0; y < 8; ++y)
             if (the_borad[x][y].c_col == col && the_borad[x][y].c_type > 0)
-                l->append(QPoint(x, y));
-    return l;
+                found[n++] = QPoint(x, y);
+    return new QList<QPoint>(found, found + n);
 }
 
 TKZICStoneList *TKZICBoard::get_SameStone(int32_t type, int32_t col, QPoint except) const

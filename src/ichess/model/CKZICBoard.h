@@ -3,6 +3,8 @@
 #include "CKZICLogicDef.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 // The international-chess rules engine: one position with its castling bookkeeping, the move
 // history, the set-up pieces and the draw-rule mark. It does not know whose turn it is.
@@ -111,4 +113,5 @@ private:
     bool mv_castleChk = false;   // the castling being made gives check
     bool have_StartLast = false; // an en-passant chance given by a FEN, before the first move
     KZIC_MOVPOS start_LastMove;
+    std::vector<std::unique_ptr<KZIC_PGNMOV>> spare_Pgn; // move texts taken back, for reuse
 };
