@@ -18,12 +18,17 @@ struct Step
 };
 // Rook lines first, then bishop lines; the other orders are those in which targets are listed.
 const Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-const Step kJumps[8] = {{1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 1}, {-2, 1}, {2, -1}, {-2, -1}};
 const Step kKnightOrder[8] = {{-1, 2}, {1, 2}, {-1, -2}, {1, -2}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}};
 // Steps from each square (file * 8 + row) to the edge along each of kLines.
+struct Jumps
+{
+    int8_t count;
+    int8_t to[8];
+};
 struct EdgeTable
 {
     int8_t len[64][8];
+    Jumps knight[64]; // knight targets of each square
 };
 constexpr EdgeTable makeEdges()
 {
@@ -39,6 +44,16 @@ constexpr EdgeTable makeEdges()
             }
             t.len[sq][i] = int8_t(n);
         }
+    constexpr int32_t jx[8] = {1, -1, 1, -1, 2, -2, 2, -2}, jy[8] = {2, 2, -2, -2, 1, 1, -1, -1};
+    for (int32_t sq = 0; sq < 64; ++sq) {
+        Jumps &j = t.knight[sq];
+        j.count = 0;
+        for (int32_t i = 0; i < 8; ++i) {
+            const int32_t x = sq / 8 + jx[i], y = sq % 8 + jy[i];
+            if (x >= 0 && x < 8 && y >= 0 && y < 8)
+                j.to[j.count++] = int8_t(x * 8 + y);
+        }
+    }
     return t;
 }
 constexpr EdgeTable kEdge = makeEdges();
@@ -602,24 +617,25 @@ bool TKZICBoard::is_WillLose(int32_t col)
     const KZIC_Stone &k = the_borad[kp.x()][kp.y()];
     if (k.c_type != KZIC_ST_KING || k.c_col != col)
         return false;
-    const int32_t opp = CKZICLogicDef::get_OtherColor(col);
+    const int32_t opp = col == KZIC_COL_WHITE ? KZIC_COL_BLACK : KZIC_COL_WHITE;
     const int32_t kx = kp.x(), ky = kp.y();
     const KZIC_Stone *board = &the_borad[0][0];
-    auto is = [board, opp](int32_t x, int32_t y, int32_t type) {
-        const KZIC_Stone &s = board[x * 8 + y];
-        return s.c_type == type && s.c_col == opp;
-    };
     // The short steps first, then the first piece on each line from the king outwards.
-    for (const CKZICBoard::Step &d : CKZICBoard::kJumps) {
-        const int32_t x = kx + d.dx, y = ky + d.dy;
-        if (CKZICLogicDef::is_OnBoard(x, y) && is(x, y, KZIC_ST_KNIGHT))
+    const CKZICBoard::Jumps &nj = CKZICBoard::kEdge.knight[kx * 8 + ky];
+    for (int32_t i = 0; i < nj.count; ++i) {
+        const KZIC_Stone &s = board[nj.to[i]];
+        if (s.c_type == KZIC_ST_KNIGHT && s.c_col == opp)
             return true;
     }
     // A white pawn takes towards row 0, so it stands one row below the square it attacks.
     const int32_t py = ky + (opp == KZIC_COL_WHITE ? 1 : -1);
-    for (int32_t px : {kx - 1, kx + 1})
-        if (CKZICLogicDef::is_OnBoard(px, py) && is(px, py, KZIC_ST_PAWN))
-            return true;
+    if (py >= 0 && py < 8)
+        for (int32_t px : {kx - 1, kx + 1})
+            if (px >= 0 && px < 8) {
+                const KZIC_Stone &s = board[px * 8 + py];
+                if (s.c_type == KZIC_ST_PAWN && s.c_col == opp)
+                    return true;
+            }
     const int32_t from = kx * 8 + ky;
     for (int32_t i = 0; i < 8; ++i) {
         const int32_t len = CKZICBoard::kEdge.len[from][i];
