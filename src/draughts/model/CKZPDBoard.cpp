@@ -20,22 +20,6 @@ int32_t squareNum(const QPoint &pt)
 
 TKZPDBoard::TKZPDBoard() = default;
 
-TPDStone *TKZPDBoard::stone_At(const QPoint &pt)
-{
-    return is_PdBdPt(pt) ? &the_board[pt.x() * 10 + pt.y()] : nullptr;
-}
-
-const TPDStone *TKZPDBoard::stone_At(const QPoint &pt) const
-{
-    return is_PdBdPt(pt) ? &the_board[pt.x() * 10 + pt.y()] : nullptr;
-}
-
-bool TKZPDBoard::isEmptyPt(const QPoint &pt) const
-{
-    const TPDStone *s = stone_At(pt);
-    return s && !s->is_RealStone();
-}
-
 void TKZPDBoard::clear_BDPsData()
 {
     now_stmvlst.clear();
@@ -433,11 +417,51 @@ void TKZPDBoard::runCaptureSearch(TPDStone *piece, std::deque<TPDMvPsMk> &roots,
     *piece = back;
 }
 
+bool TKZPDBoard::make_GenKey(int32_t stcol, TGenKey &key) const
+{
+    key.col = stcol;
+    key.lst_sts = play_history.get_LstBoard_Sts();
+    for (int32_t i = 0; i < 100; ++i) {
+        const TPDStone &s = the_board[i];
+        if (!s.is_RealStone()) {
+            key.sq[i] = 0;
+            continue;
+        }
+        // A piece that does not know its own square moves from where it believes it is.
+        if (s.st_pt.x() != i / 10 || s.st_pt.y() != i % 10)
+            return false;
+        key.sq[i] = uint8_t(s.st_tp + 4 * s.st_col);
+    }
+    return true;
+}
+
+TKZPDBoard::TGenSlot *TKZPDBoard::gen_Slot()
+{
+    const qsizetype n = play_history.mvhis_lst.size();
+    if (n >= 256)
+        return nullptr;
+    if (size_t(n) >= gen_cache.size())
+        gen_cache.resize(size_t(n) + 1);
+    return &gen_cache[size_t(n)];
+}
+
 void TKZPDBoard::parse_StMov(int32_t stcol)
 {
     clear_BDPsData();
     now_col = stcol;
-    QList<TPDStone *> candidates;
+    TGenKey key;
+    TGenSlot *slot = make_GenKey(stcol, key) ? gen_Slot() : nullptr;
+    if (slot && slot->valid && slot->key == key) {
+        now_stmvlst.append(slot->stmv.constBegin(), slot->stmv.constEnd());
+        nowstlist_wt.append(slot->wt.constBegin(), slot->wt.constEnd());
+        nowstlist_bk.append(slot->bk.constBegin(), slot->bk.constEnd());
+        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
+        now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
+        nowboard_sts = slot->board_sts;
+        return;
+    }
+    TPDStone *candidates[50];
+    qsizetype ncand = 0;
     for (TPDStone &s : the_board) {
         if (!s.is_RealStone())
             continue;
@@ -445,21 +469,35 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
         if (s.st_col != stcol)
             continue;
         const int32_t r = canMv_Stone(&s);
-        if (r == PDMV_EAT)
-            candidates.append(&s);
+        if (r == PDMV_EAT && ncand < 50)
+            candidates[ncand++] = &s;
         else if (r == PDMV_MOVE)
             now_stmvlst.append(&s);
     }
-    nowboard_sts = play_history.get_LstBoard_Sts() == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
-    if (candidates.isEmpty()) {
+    nowboard_sts = key.lst_sts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
+    if (ncand == 0) {
         parse_OCMvSts();
-        return;
+    } else {
+        now_stmvlst.clear();
+        std::deque<TPDMvPsMk> roots, alts;
+        for (qsizetype i = 0; i < ncand; ++i)
+            runCaptureSearch(candidates[i], roots, alts);
+        parse_MaxRoad(roots, alts);
     }
-    now_stmvlst.clear();
-    std::deque<TPDMvPsMk> roots, alts;
-    for (TPDStone *c : candidates)
-        runCaptureSearch(c, roots, alts);
-    parse_MaxRoad(roots, alts);
+    if (!slot)
+        return;
+    slot->valid = true;
+    slot->key = key;
+    slot->board_sts = nowboard_sts;
+    auto keep = [](auto &to, const auto &from) {
+        to.clear();
+        to.append(from.constBegin(), from.constEnd());
+    };
+    keep(slot->stmv, now_stmvlst);
+    keep(slot->wt, nowstlist_wt);
+    keep(slot->bk, nowstlist_bk);
+    keep(slot->eat, now_eatmvlst);
+    keep(slot->pts, now_stcmvallpts);
 }
 
 void TKZPDBoard::parse_StMov(const QPoint &stpt)
