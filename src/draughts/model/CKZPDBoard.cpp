@@ -2,6 +2,8 @@
 
 #include "CKZPDQiPu.h"
 
+#include <cstring>
+
 using namespace CKZPDLogicDef;
 
 namespace {
@@ -282,9 +284,29 @@ int32_t TKZPDBoard::canMv_Stone(const TPDStone *stobj) const
     if (!stobj || !stobj->is_RealStone())
         return PDMV_NO;
     int32_t res = PDMV_NO;
+    if (stobj->st_tp == PDSTTP_BN) {
+        // A man: a step forward onto a free square, or a jump over an enemy in any direction.
+        const int32_t x = stobj->st_pt.x(), y = stobj->st_pt.y(), fwd = stobj->st_col == PDCOL_WT ? -1 : 1;
+        for (const QPoint &d : kDirTest) {
+            const int32_t nx = x + d.x(), ny = y + d.y();
+            if (!is_PdBdPt(nx, ny))
+                continue;
+            const TPDStone &n = the_board[nx * 10 + ny];
+            if (!n.is_RealStone()) {
+                if (d.y() == fwd)
+                    res = PDMV_MOVE;
+                continue;
+            }
+            if (n.st_col == stobj->st_col)
+                continue;
+            const int32_t bx = nx + d.x(), by = ny + d.y();
+            if (is_PdBdPt(bx, by) && !the_board[bx * 10 + by].is_RealStone())
+                return PDMV_EAT;
+        }
+        return res;
+    }
     for (const QPoint &d : kDirTest) {
-        const int32_t r =
-            stobj->st_tp == PDSTTP_BN ? canMvDrtPt_BN(*stobj, d, nullptr) : canMvDrtPt_KG(*stobj, d, nullptr);
+        const int32_t r = canMvDrtPt_KG(*stobj, d, nullptr);
         if (r == PDMV_EAT)
             return PDMV_EAT;
         if (r == PDMV_MOVE)
@@ -417,24 +439,6 @@ void TKZPDBoard::runCaptureSearch(TPDStone *piece, std::deque<TPDMvPsMk> &roots,
     *piece = back;
 }
 
-bool TKZPDBoard::make_GenKey(int32_t stcol, TGenKey &key) const
-{
-    key.col = stcol;
-    key.lst_sts = play_history.get_LstBoard_Sts();
-    for (int32_t i = 0; i < 100; ++i) {
-        const TPDStone &s = the_board[i];
-        if (!s.is_RealStone()) {
-            key.sq[i] = 0;
-            continue;
-        }
-        // A piece that does not know its own square moves from where it believes it is.
-        if (s.st_pt.x() != i / 10 || s.st_pt.y() != i % 10)
-            return false;
-        key.sq[i] = uint8_t(s.st_tp + 4 * s.st_col);
-    }
-    return true;
-}
-
 TKZPDBoard::TGenSlot *TKZPDBoard::gen_Slot()
 {
     const qsizetype n = play_history.mvhis_lst.size();
@@ -449,9 +453,12 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
 {
     clear_BDPsData();
     now_col = stcol;
-    TGenKey key;
-    TGenSlot *slot = make_GenKey(stcol, key) ? gen_Slot() : nullptr;
-    if (slot && slot->valid && slot->key == key) {
+    const int32_t lstSts = play_history.get_LstBoard_Sts();
+    // The squares compared byte for byte: the moves depend on nothing else of the board.
+    static_assert(sizeof(the_board) == 100 * sizeof(TPDStone));
+    TGenSlot *slot = gen_Slot();
+    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts
+        && std::memcmp(slot->board.data(), the_board.data(), sizeof(the_board)) == 0) {
         now_stmvlst.append(slot->stmv.constBegin(), slot->stmv.constEnd());
         nowstlist_wt.append(slot->wt.constBegin(), slot->wt.constEnd());
         nowstlist_bk.append(slot->bk.constBegin(), slot->bk.constEnd());
@@ -460,25 +467,34 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
         nowboard_sts = slot->board_sts;
         return;
     }
-    TPDStone *candidates[50];
-    qsizetype ncand = 0;
+    TPDStone *wt[100], *bk[100], *movers[100], *candidates[100];
+    qsizetype nwt = 0, nbk = 0, nmov = 0, ncand = 0;
     for (TPDStone &s : the_board) {
         if (!s.is_RealStone())
             continue;
-        (s.st_col == PDCOL_WT ? nowstlist_wt : nowstlist_bk).append(&s);
+        if (s.st_col == PDCOL_WT)
+            wt[nwt++] = &s;
+        else
+            bk[nbk++] = &s;
         if (s.st_col != stcol)
             continue;
         const int32_t r = canMv_Stone(&s);
-        if (r == PDMV_EAT && ncand < 50)
+        if (r == PDMV_EAT)
             candidates[ncand++] = &s;
         else if (r == PDMV_MOVE)
-            now_stmvlst.append(&s);
+            movers[nmov++] = &s;
     }
-    nowboard_sts = key.lst_sts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
+    auto fill = [](QList<TPDStone *> &to, TPDStone *const *from, qsizetype n) {
+        to.resize(n);
+        std::copy(from, from + n, to.data());
+    };
+    fill(nowstlist_wt, wt, nwt);
+    fill(nowstlist_bk, bk, nbk);
+    nowboard_sts = lstSts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
     if (ncand == 0) {
+        fill(now_stmvlst, movers, nmov);
         parse_OCMvSts();
     } else {
-        now_stmvlst.clear();
         std::deque<TPDMvPsMk> roots, alts;
         for (qsizetype i = 0; i < ncand; ++i)
             runCaptureSearch(candidates[i], roots, alts);
@@ -487,7 +503,9 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
     if (!slot)
         return;
     slot->valid = true;
-    slot->key = key;
+    slot->col = stcol;
+    slot->lst_sts = lstSts;
+    slot->board = the_board;
     slot->board_sts = nowboard_sts;
     auto keep = [](auto &to, const auto &from) {
         to.clear();

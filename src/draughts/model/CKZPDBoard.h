@@ -114,23 +114,17 @@ private:
     // The moves of a position generated once, for the same position met again (a search takes
     // a move back and generates its position anew). One slot per history length; a slot is
     // used only when the pieces, the side and the last board state are the same.
-    struct TGenKey
-    {
-        int32_t col = -1;
-        int32_t lst_sts = -1;
-        std::array<uint8_t, 100> sq{};
-        bool operator==(const TGenKey &) const = default;
-    };
     struct TGenSlot
     {
         bool valid = false;
-        TGenKey key;
+        int32_t col = -1;
+        int32_t lst_sts = -1;
+        std::array<TPDStone, 100> board;
         int32_t board_sts = PDBDSTS_NORMAL;
         QList<TPDStone *> stmv, wt, bk;
         QList<TPDMvPsMk> eat;
         QList<QPoint> pts;
     };
-    bool make_GenKey(int32_t stcol, TGenKey &key) const;
     TGenSlot *gen_Slot();
     std::vector<TGenSlot> gen_cache;
 };
