@@ -654,7 +654,9 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
     if (!src || !dst || !src->is_RealStone() || (dst->is_RealStone() && dstpt != srcpt) || squareNum(dstpt) < 1)
         return PDMV_NO;
     // The end square must be one the path allows; anything else would put the piece astray.
-    if (!mvobj->get_EndChoices().contains(dstpt))
+    const bool endOk = mvobj->kgmv_nm.isEmpty() ? !mvobj->mvpslst.isEmpty() && mvobj->mvpslst.last() == dstpt
+                                                : mvobj->kgmv_nm.contains(dstpt);
+    if (!endOk)
         return PDMV_NO;
     TPdMvMkClrIf rec;
     rec.mvmk_obj.set_Value(mvobj);
@@ -677,7 +679,7 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
         es->clr_St();
     }
     doPromote(dst, rec);
-    play_history.mvhis_lst.append(rec);
+    play_history.mvhis_lst.append(std::move(rec));
     clear_BDPsData();
     now_col = get_OppColor(col);
     if (ndparsnext)
@@ -703,7 +705,7 @@ int32_t TKZPDBoard::doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool
     dst->st_sps = squareNum(dstpt);
     src->clr_St();
     doPromote(dst, rec);
-    play_history.mvhis_lst.append(rec);
+    play_history.mvhis_lst.append(std::move(rec));
     clear_BDPsData();
     now_col = get_OppColor(col);
     if (ndparsnext)
@@ -778,21 +780,42 @@ std::unique_ptr<TPdMvMkClrIf> TKZPDBoard::doMvStn_BackOne()
 QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
 {
     QList<TPDLegalMove> out;
-    for (const TPDStone *s : now_stmvlst)
-        for (const QPoint &d : get_PlainDsts(s))
-            out.append({s->st_pt, d, -1});
+    out.reserve(now_stmvlst.size() * 2 + now_eatmvlst.size() + 8);
+    // The plain moves as get_PlainDsts lists them, without a list per piece.
+    for (const TPDStone *s : now_stmvlst) {
+        if (!s || !s->is_RealStone())
+            continue;
+        const QPoint p = s->st_pt;
+        if (s->st_tp == PDSTTP_BN) {
+            const int32_t fwd = s->st_col == PDCOL_WT ? -1 : 1;
+            for (int32_t dx : {-1, 1}) {
+                const QPoint q(p.x() + dx, p.y() + fwd);
+                if (isEmptyPt(q))
+                    out.append({p, q, -1});
+            }
+            continue;
+        }
+        for (const QPoint &d : kDirKingMove)
+            for (QPoint q = p + d; isEmptyPt(q); q += d)
+                out.append({p, q, -1});
+    }
+    const qsizetype plain = out.size();
     for (qsizetype i = 0; i < now_eatmvlst.size(); ++i) {
         const TPDMvPsMk &m = now_eatmvlst.at(i);
-        for (const QPoint &d : m.get_EndChoices()) {
-            bool dup = false;
-            for (const TPDLegalMove &o : std::as_const(out))
-                if (o.eat_idx >= 0 && o.src == m.srcpos && o.dst == d
-                    && is_SamePtSet(&now_eatmvlst.at(o.eat_idx).eatpslst, &m.eatpslst)) {
-                    dup = true;
-                    break;
-                }
-            if (!dup)
-                out.append({m.srcpos, d, i});
+        auto addEnd = [&](const QPoint &d) {
+            for (qsizetype k = plain; k < out.size(); ++k) {
+                const TPDLegalMove &o = out.at(k);
+                if (o.src == m.srcpos && o.dst == d && is_SamePtSet(&now_eatmvlst.at(o.eat_idx).eatpslst, &m.eatpslst))
+                    return;
+            }
+            out.append({m.srcpos, d, i});
+        };
+        // The path's end choices (get_EndChoices) without copying them.
+        if (!m.kgmv_nm.isEmpty()) {
+            for (const QPoint &d : m.kgmv_nm)
+                addEnd(d);
+        } else if (!m.mvpslst.isEmpty()) {
+            addEnd(m.mvpslst.last());
         }
     }
     return out;
