@@ -20,6 +20,40 @@ int32_t squareNum(const QPoint &pt)
 }
 } // namespace
 
+namespace CKZPDBoard {
+// Square codes of the framed board: 12 x 12, the playing area at 1..10.
+enum : uint8_t { kFree = 0, kOwn = 1, kEnemy = 2, kOff = 3 };
+constexpr int32_t kPadSize = 144;
+constexpr int32_t padIndex(int32_t x, int32_t y)
+{
+    return (x + 1) * 12 + (y + 1);
+}
+// canMv_Stone on the framed board: a capture wins over a plain move.
+int32_t canMove(const uint8_t *code, int32_t at, bool king, int32_t fwd)
+{
+    int32_t res = PDMV_NO;
+    for (const QPoint &d : kDirTest) {
+        const int32_t step = d.x() * 12 + d.y();
+        int32_t q = at + step;
+        if (king) {
+            if (code[q] == kFree) {
+                res = PDMV_MOVE;
+                do
+                    q += step;
+                while (code[q] == kFree);
+            }
+        } else if (code[q] == kFree) {
+            if (d.y() == fwd)
+                res = PDMV_MOVE;
+            continue;
+        }
+        if (code[q] == kEnemy && code[q + step] == kFree)
+            return PDMV_EAT;
+    }
+    return res;
+}
+} // namespace CKZPDBoard
+
 TKZPDBoard::TKZPDBoard() = default;
 
 void TKZPDBoard::clear_BDPsData()
@@ -454,42 +488,60 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
     clear_BDPsData();
     now_col = stcol;
     const int32_t lstSts = play_history.get_LstBoard_Sts();
-    // The squares compared byte for byte: the moves depend on nothing else of the board.
-    static_assert(sizeof(the_board) == 100 * sizeof(TPDStone));
-    TGenSlot *slot = gen_Slot();
-    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts
-        && std::memcmp(slot->board.data(), the_board.data(), sizeof(the_board)) == 0) {
-        now_stmvlst.append(slot->stmv.constBegin(), slot->stmv.constEnd());
-        nowstlist_wt.append(slot->wt.constBegin(), slot->wt.constEnd());
-        nowstlist_bk.append(slot->bk.constBegin(), slot->bk.constEnd());
-        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
-        now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
-        nowboard_sts = slot->board_sts;
-        return;
-    }
-    TPDStone *wt[100], *bk[100], *movers[100], *candidates[100];
-    qsizetype nwt = 0, nbk = 0, nmov = 0, ncand = 0;
-    for (TPDStone &s : the_board) {
-        if (!s.is_RealStone())
-            continue;
-        if (s.st_col == PDCOL_WT)
-            wt[nwt++] = &s;
-        else
-            bk[nbk++] = &s;
-        if (s.st_col != stcol)
-            continue;
-        const int32_t r = canMv_Stone(&s);
-        if (r == PDMV_EAT)
-            candidates[ncand++] = &s;
-        else if (r == PDMV_MOVE)
-            movers[nmov++] = &s;
-    }
+    TPDStone *wt[100], *bk[100], *movers[100], *candidates[100], *own[100];
+    qsizetype nwt = 0, nbk = 0, nmov = 0, ncand = 0, nown = 0;
+    // The board with a frame of off-board squares, seen from the side to move, and the kind
+    // of piece on each square: all that the moves depend on while every piece knows its square.
+    uint8_t code[CKZPDBoard::kPadSize];
+    std::array<uint8_t, 100> kinds;
+    std::memset(code, CKZPDBoard::kOff, sizeof(code));
+    bool placed = true;
+    for (int32_t x = 0, i = 0; x < 10; ++x)
+        for (int32_t y = 0; y < 10; ++y, ++i) {
+            TPDStone &s = the_board[i];
+            const int32_t at = CKZPDBoard::padIndex(x, y);
+            if (!s.is_RealStone()) {
+                code[at] = CKZPDBoard::kFree;
+                kinds[i] = 0;
+                continue;
+            }
+            kinds[i] = uint8_t(s.st_tp + 4 * s.st_col);
+            placed = placed && s.st_pt.x() == x && s.st_pt.y() == y;
+            code[at] = s.st_col == stcol ? CKZPDBoard::kOwn : CKZPDBoard::kEnemy;
+            if (s.st_col == PDCOL_WT)
+                wt[nwt++] = &s;
+            else
+                bk[nbk++] = &s;
+            if (s.st_col == stcol)
+                own[nown++] = &s;
+        }
     auto fill = [](QList<TPDStone *> &to, TPDStone *const *from, qsizetype n) {
         to.resize(n);
         std::copy(from, from + n, to.data());
     };
     fill(nowstlist_wt, wt, nwt);
     fill(nowstlist_bk, bk, nbk);
+    TGenSlot *slot = placed ? gen_Slot() : nullptr;
+    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->kinds == kinds) {
+        now_stmvlst.append(slot->stmv.constBegin(), slot->stmv.constEnd());
+        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
+        now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
+        nowboard_sts = slot->board_sts;
+        return;
+    }
+    for (qsizetype k = 0; k < nown; ++k) {
+        TPDStone *s = own[k];
+        const qsizetype i = s - the_board.data();
+        // A piece that believes it stands elsewhere is judged from there, the slow way.
+        const bool placed = s->st_pt.x() == i / 10 && s->st_pt.y() == i % 10;
+        const int32_t r = placed ? CKZPDBoard::canMove(code, CKZPDBoard::padIndex(s->st_pt.x(), s->st_pt.y()),
+                                                       s->st_tp == PDSTTP_KG, s->st_col == PDCOL_WT ? -1 : 1)
+                                 : canMv_Stone(s);
+        if (r == PDMV_EAT)
+            candidates[ncand++] = s;
+        else if (r == PDMV_MOVE)
+            movers[nmov++] = s;
+    }
     nowboard_sts = lstSts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
     if (ncand == 0) {
         fill(now_stmvlst, movers, nmov);
@@ -505,15 +557,13 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
     slot->valid = true;
     slot->col = stcol;
     slot->lst_sts = lstSts;
-    slot->board = the_board;
+    slot->kinds = kinds;
     slot->board_sts = nowboard_sts;
     auto keep = [](auto &to, const auto &from) {
         to.clear();
         to.append(from.constBegin(), from.constEnd());
     };
     keep(slot->stmv, now_stmvlst);
-    keep(slot->wt, nowstlist_wt);
-    keep(slot->bk, nowstlist_bk);
     keep(slot->eat, now_eatmvlst);
     keep(slot->pts, now_stcmvallpts);
 }

@@ -113,15 +113,16 @@ private:
 
     // The moves of a position generated once, for the same position met again (a search takes
     // a move back and generates its position anew). One slot per history length; a slot is
-    // used only when the pieces, the side and the last board state are the same.
+    // used only when the pieces, the side and the last board state are the same. The piece
+    // lists are rebuilt in the scan that compares the pieces.
     struct TGenSlot
     {
         bool valid = false;
         int32_t col = -1;
         int32_t lst_sts = -1;
-        std::array<TPDStone, 100> board;
+        std::array<uint8_t, 100> kinds; // type + 4 * colour of each square, 0 empty
         int32_t board_sts = PDBDSTS_NORMAL;
-        QList<TPDStone *> stmv, wt, bk;
+        QList<TPDStone *> stmv;
         QList<TPDMvPsMk> eat;
         QList<QPoint> pts;
     };
