@@ -2,6 +2,7 @@
 
 #include "CKZPDQiPu.h"
 
+#include <QVarLengthArray>
 #include <cstring>
 
 using namespace CKZPDLogicDef;
@@ -829,8 +830,8 @@ std::unique_ptr<TPdMvMkClrIf> TKZPDBoard::doMvStn_BackOne()
 
 QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
 {
-    QList<TPDLegalMove> out;
-    out.reserve(now_stmvlst.size() * 2 + now_eatmvlst.size() + 8);
+    // Gathered on the stack, then handed out in one allocation.
+    QVarLengthArray<TPDLegalMove, 128> out;
     // The plain moves as get_PlainDsts lists them, without a list per piece.
     for (const TPDStone *s : now_stmvlst) {
         if (!s || !s->is_RealStone())
@@ -868,7 +869,7 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
             addEnd(m.mvpslst.last());
         }
     }
-    return out;
+    return QList<TPDLegalMove>(out.cbegin(), out.cend());
 }
 
 qsizetype TKZPDBoard::ini_StoneByQiPu(const TKZPDQiPu &qp)
