@@ -593,7 +593,10 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
             rookDst = KZIC_Stone{KZIC_ST_ROOK, rpos, col};
         }
     }
-    prevMove = h.stone_movs.isEmpty() ? KZIC_MOVPOS() : h.stone_movs.last();
+    if (h.stone_movs.isEmpty())
+        prevMove = KZIC_MOVPOS();
+    else
+        prevMove = h.stone_movs.last();
     if (dead.c_type == KZIC_ST_KING && CKZICLogicDef::is_ValidStone(dead)) {
         if (dead.c_col == KZIC_COL_WHITE)
             Have_King_W = true;
@@ -654,6 +657,28 @@ bool TKZICBoard::is_WillLose(int32_t col)
         if (p->c_type == KZIC_ST_QUEEN || p->c_type == (i < 4 ? KZIC_ST_ROOK : KZIC_ST_BISHOP)
             || (k == 1 && p->c_type == KZIC_ST_KING))
             return true;
+    }
+    return false;
+}
+
+bool TKZICBoard::pinned(QPoint pos, int32_t col) const
+{
+    const QPoint kp = col == KZIC_COL_WHITE ? WHITEJIANG_POS : BKJIANG_POS;
+    const int32_t dx = pos.x() - kp.x(), dy = pos.y() - kp.y();
+    if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)))
+        return false;
+    // Nothing between the king and the piece, then an enemy piece that moves along this line.
+    const int32_t sx = sgn(dx), sy = sgn(dy);
+    int32_t x = kp.x() + sx, y = kp.y() + sy;
+    for (; x != pos.x() || y != pos.y(); x += sx, y += sy)
+        if (!CKZICLogicDef::is_OnBoard(x, y) || is_Occupied(x, y))
+            return false;
+    for (x += sx, y += sy; CKZICLogicDef::is_OnBoard(x, y); x += sx, y += sy) {
+        if (!is_Occupied(x, y))
+            continue;
+        const KZIC_Stone &s = the_borad[x][y];
+        return s.c_col == CKZICLogicDef::get_OtherColor(col)
+               && (s.c_type == KZIC_ST_QUEEN || s.c_type == (sx && sy ? KZIC_ST_BISHOP : KZIC_ST_ROOK));
     }
     return false;
 }
@@ -780,16 +805,13 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
     default: return nullptr;
     }
 
-    // A piece off every line through its own king uncovers nothing when it moves: unless the
-    // king already stands in check, each of its targets is legal. Taking en passant empties
-    // a second square, which may open the king's row, so that one is always tried.
+    // A piece that shields its king from no enemy line piece uncovers nothing when it moves:
+    // unless the king already stands in check, each of its targets is legal. Taking en
+    // passant empties a second square, which may open the king's row, so that one is always
+    // tried.
     bool trusted = false;
-    if (n > 0 && type != KZIC_ST_KING) {
-        const QPoint kp = king_Pos(st.c_col);
-        const int32_t kdx = kp.x() - x, kdy = kp.y() - y;
-        const bool onKingLine = kdx == 0 || kdy == 0 || std::abs(kdx) == std::abs(kdy);
-        trusted = !onKingLine && !is_WillLose(st.c_col);
-    }
+    if (n > 0 && type != KZIC_ST_KING)
+        trusted = !is_WillLose(st.c_col) && !pinned(pos, st.c_col);
     QPoint out[32];
     int32_t kept = 0;
     const KZIC_Stone noEp{0, QPoint(-1, -1), 0};

@@ -104,6 +104,8 @@ private:
     bool temp_Legal(QPoint src, QPoint dst);
     // The mover's king is not attacked once src has gone to dst (ep: a pawn taken en passant).
     bool safe_After(QPoint src, QPoint dst, const KZIC_Stone &ep);
+    // The piece at pos is the only one between its king and an enemy line piece.
+    bool pinned(QPoint pos, int32_t col) const;
     QString disambiguation(QPoint src, QPoint dst, int32_t type, int32_t col);
     QString piece_Text(int32_t type, QPoint src, QPoint dst, bool eat);
     void bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step);
