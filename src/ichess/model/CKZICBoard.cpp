@@ -1,6 +1,9 @@
 #include "CKZICBoard.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 namespace {
 const KZIC_Stone kEmpty{};
@@ -412,27 +415,29 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     // Everything a move may change, to be put back when it leaves the mover in check. A move
     // only touches the rows of its two squares: the en-passant victim stands on the start
     // row, the castling rook on the king's row.
+    // Kept as plain bytes: the pieces' default values would cost more than the copy.
+    static_assert(std::is_trivially_copyable_v<KZIC_Stone> && std::is_trivially_copyable_v<QPoint>);
     struct Saved
     {
-        KZIC_Stone rowSrc[8], rowDst[8];
-        std::array<QPoint, 6> pst;
-        std::array<int32_t, 6> ct;
-        QPoint wk, bk;
-        KZIC_MOVPOS che, jiang; // set by a castling only
+        unsigned char rowSrc[8][sizeof(KZIC_Stone)], rowDst[8][sizeof(KZIC_Stone)];
+        unsigned char pst[sizeof(Lst_Pst)], ct[sizeof(Lst_MvCt)];
+        unsigned char wk[sizeof(QPoint)], bk[sizeof(QPoint)];
     } saved;
     const int32_t rs = src.y(), rd = CKZICLogicDef::is_OnBoard(dst) ? dst.y() : rs;
     for (int32_t x = 0; x < 8; ++x) {
-        saved.rowSrc[x] = the_borad[x][rs];
-        saved.rowDst[x] = the_borad[x][rd];
+        std::memcpy(saved.rowSrc[x], &the_borad[x][rs], sizeof(KZIC_Stone));
+        std::memcpy(saved.rowDst[x], &the_borad[x][rd], sizeof(KZIC_Stone));
     }
-    saved.pst = Lst_Pst;
-    saved.ct = Lst_MvCt;
-    saved.wk = WHITEJIANG_POS;
-    saved.bk = BKJIANG_POS;
+    std::memcpy(saved.pst, &Lst_Pst, sizeof(Lst_Pst));
+    std::memcpy(saved.ct, &Lst_MvCt, sizeof(Lst_MvCt));
+    std::memcpy(saved.wk, &WHITEJIANG_POS, sizeof(QPoint));
+    std::memcpy(saved.bk, &BKJIANG_POS, sizeof(QPoint));
+    // The castling records change with a castling only.
+    std::optional<KZIC_MOVPOS> savedChe, savedJiang;
     const bool castling = the_borad[src.x()][src.y()].c_type == KZIC_ST_KING && std::abs(dst.x() - src.x()) == 2;
     if (castling) {
-        saved.che = KCMOV_Che;
-        saved.jiang = KCMOV_Jiang;
+        savedChe = KCMOV_Che;
+        savedJiang = KCMOV_Jiang;
     }
 
     const KZIC_Stone mover = the_borad[src.x()][src.y()];
@@ -467,16 +472,16 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     }
     if (is_WillLose(mover.c_col)) {
         for (int32_t x = 0; x < 8; ++x) {
-            the_borad[x][rd] = saved.rowDst[x];
-            the_borad[x][rs] = saved.rowSrc[x];
+            std::memcpy(&the_borad[x][rd], saved.rowDst[x], sizeof(KZIC_Stone));
+            std::memcpy(&the_borad[x][rs], saved.rowSrc[x], sizeof(KZIC_Stone));
         }
-        Lst_Pst = saved.pst;
-        Lst_MvCt = saved.ct;
-        WHITEJIANG_POS = saved.wk;
-        BKJIANG_POS = saved.bk;
+        std::memcpy(&Lst_Pst, saved.pst, sizeof(Lst_Pst));
+        std::memcpy(&Lst_MvCt, saved.ct, sizeof(Lst_MvCt));
+        std::memcpy(&WHITEJIANG_POS, saved.wk, sizeof(QPoint));
+        std::memcpy(&BKJIANG_POS, saved.bk, sizeof(QPoint));
         if (castling) {
-            KCMOV_Che = saved.che;
-            KCMOV_Jiang = saved.jiang;
+            KCMOV_Che = *savedChe;
+            KCMOV_Jiang = *savedJiang;
         }
         return -1;
     }
