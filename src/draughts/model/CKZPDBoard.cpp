@@ -548,10 +548,12 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
         fill(now_stmvlst, movers, nmov);
         parse_OCMvSts();
     } else {
-        std::deque<TPDMvPsMk> roots, alts;
+        // The search's paths live in kept deques: a deque allocates even when empty.
+        cap_roots.clear();
+        cap_alts.clear();
         for (qsizetype i = 0; i < ncand; ++i)
-            runCaptureSearch(candidates[i], roots, alts);
-        parse_MaxRoad(roots, alts);
+            runCaptureSearch(candidates[i], cap_roots, cap_alts);
+        parse_MaxRoad(cap_roots, cap_alts);
     }
     if (!slot)
         return;
@@ -585,9 +587,10 @@ void TKZPDBoard::parse_StMov(const QPoint &stpt)
         now_stmvlst.append(s);
         parse_OCMvSts();
     } else if (r == PDMV_EAT) {
-        std::deque<TPDMvPsMk> roots, alts;
-        runCaptureSearch(s, roots, alts);
-        parse_MaxRoad(roots, alts);
+        cap_roots.clear();
+        cap_alts.clear();
+        runCaptureSearch(s, cap_roots, cap_alts);
+        parse_MaxRoad(cap_roots, cap_alts);
     }
 }
 
@@ -619,7 +622,7 @@ void TKZPDBoard::parse_MaxRoad(std::deque<TPDMvPsMk> &rlst1, std::deque<TPDMvPsM
             m.srcst_tp = s->st_tp;
             m.srcst_col = s->st_col;
         }
-        now_eatmvlst.append(m);
+        now_eatmvlst.append(std::move(m));
     }
 }
 

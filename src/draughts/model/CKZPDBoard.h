@@ -128,4 +128,5 @@ private:
     };
     TGenSlot *gen_Slot();
     std::vector<TGenSlot> gen_cache;
+    std::deque<TPDMvPsMk> cap_roots, cap_alts; // capture search scratch
 };
