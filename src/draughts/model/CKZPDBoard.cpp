@@ -32,6 +32,14 @@ constexpr int32_t padIndex(int32_t x, int32_t y)
 // canMv_Stone on the framed board: a capture wins over a plain move.
 int32_t canMove(const uint8_t *code, int32_t at, bool king, int32_t fwd)
 {
+    if (!king) {
+        // A man takes in every direction and steps only forward (towards row 0 for white).
+        for (const int32_t step : {-13, 11, -11, 13})
+            if (code[at + step] == kEnemy && code[at + 2 * step] == kFree)
+                return PDMV_EAT;
+        const int32_t left = fwd < 0 ? -13 : -11, right = fwd < 0 ? 11 : 13;
+        return code[at + left] == kFree || code[at + right] == kFree ? PDMV_MOVE : PDMV_NO;
+    }
     int32_t res = PDMV_NO;
     for (const QPoint &d : kDirTest) {
         const int32_t step = d.x() * 12 + d.y();
