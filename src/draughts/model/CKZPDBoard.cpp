@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 #include <cstring>
+#include <optional>
 
 using namespace CKZPDLogicDef;
 
@@ -360,7 +361,6 @@ int32_t TKZPDBoard::canMv_Stone(const TPDStone *stobj) const
 
 void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMvPsMk> &alts)
 {
-    const TPDMvPsMk keep = ormvk;
     const QPoint here = orst.st_pt;
     QPoint enemies[4], lands[4];
     int found = 0;
@@ -371,6 +371,11 @@ void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMv
             ++found;
         }
     }
+    // The path as it stands, for the other branches only: a copy would make the first
+    // branch's additions copy the shared lists.
+    std::optional<TPDMvPsMk> keep;
+    if (found > 1)
+        keep.emplace(ormvk);
     for (int k = 0; k < found; ++k) {
         if (k == 0) {
             ormvk.eatpslst.append(enemies[0]);
@@ -378,7 +383,7 @@ void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMv
             orst.st_pt = lands[0];
             psEtMvAll_BN(orst, ormvk, alts);
         } else {
-            alts.push_back(keep);
+            alts.push_back(*keep);
             TPDMvPsMk &np = alts.back();
             np.eatpslst.append(enemies[k]);
             np.mvpslst.append(lands[k]);
@@ -391,7 +396,6 @@ void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMv
 
 void TKZPDBoard::psEtMvAll_KG(TPDStone &orst, TPDMvPsMk &root, std::deque<TPDMvPsMk> &alts)
 {
-    const TPDMvPsMk keep = root;
     const QPoint here = orst.st_pt;
     QPoint enemies[4];
     int found = 0;
@@ -400,10 +404,13 @@ void TKZPDBoard::psEtMvAll_KG(TPDStone &orst, TPDMvPsMk &root, std::deque<TPDMvP
         if (canMvDrtPt_KG(orst, d, &e) == PDMV_EAT)
             enemies[found++] = e;
     }
+    std::optional<TPDMvPsMk> keep;
+    if (found > 1)
+        keep.emplace(root);
     for (int k = 0; k < found; ++k) {
         TPDMvPsMk *p = &root;
         if (k > 0) {
-            alts.push_back(keep);
+            alts.push_back(*keep);
             p = &alts.back();
         }
         const QPoint land = get_BeyondPt(here, enemies[k]);
