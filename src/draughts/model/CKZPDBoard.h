@@ -120,7 +120,7 @@ private:
         bool valid = false;
         int32_t col = -1;
         int32_t lst_sts = -1;
-        std::array<uint8_t, 100> kinds; // type + 4 * colour of each square, 0 empty
+        std::array<uint8_t, 100> kinds{}; // type + 4 * colour of each square, 0 empty
         int32_t board_sts = PDBDSTS_NORMAL;
         QList<TPDStone *> stmv;
         QList<TPDMvPsMk> eat;
