@@ -499,11 +499,59 @@ TKZPDBoard::TGenSlot *TKZPDBoard::gen_Slot()
     return &gen_cache[size_t(n)];
 }
 
+void TKZPDBoard::restore_Slot(const TGenSlot &slot, bool lists)
+{
+    if (lists) {
+        nowstlist_wt.append(slot.wt.constBegin(), slot.wt.constEnd());
+        nowstlist_bk.append(slot.bk.constBegin(), slot.bk.constEnd());
+    }
+    now_stmvlst.append(slot.stmv.constBegin(), slot.stmv.constEnd());
+    now_eatmvlst.append(slot.eat.constBegin(), slot.eat.constEnd());
+    now_stcmvallpts.append(slot.pts.constBegin(), slot.pts.constEnd());
+    nowboard_sts = slot.board_sts;
+}
+
+void TKZPDBoard::keep_Position()
+{
+    TGenSlot *slot = gen_Slot();
+    if (!slot || !slot->valid || slot->col != now_col || slot->lst_sts != play_history.get_LstBoard_Sts())
+        return;
+    static_assert(sizeof(the_board) == 100 * sizeof(TPDStone));
+    if (slot->has_board && std::memcmp(slot->board.data(), the_board.data(), sizeof(the_board)) == 0)
+        return;
+    // The moves are those of these squares only if the pieces are still the ones they were
+    // found for.
+    slot->has_board = false;
+    std::array<uint8_t, 100> kinds;
+    for (int32_t x = 0, i = 0; x < 10; ++x)
+        for (int32_t y = 0; y < 10; ++y, ++i) {
+            const TPDStone &s = the_board[i];
+            if (!s.is_RealStone()) {
+                kinds[i] = 0;
+                continue;
+            }
+            if (s.st_pt.x() != x || s.st_pt.y() != y)
+                return;
+            kinds[i] = uint8_t(s.st_tp + 4 * s.st_col);
+        }
+    if (kinds != slot->kinds)
+        return;
+    std::memcpy(slot->board.data(), the_board.data(), sizeof(the_board));
+    slot->has_board = true;
+}
+
 void TKZPDBoard::parse_StMov(int32_t stcol)
 {
     clear_BDPsData();
     now_col = stcol;
     const int32_t lstSts = play_history.get_LstBoard_Sts();
+    // A position a move was made from is known again by its squares alone.
+    if (TGenSlot *kept = gen_Slot(); kept && kept->valid && kept->has_board && kept->col == stcol
+                                     && kept->lst_sts == lstSts
+                                     && std::memcmp(kept->board.data(), the_board.data(), sizeof(the_board)) == 0) {
+        restore_Slot(*kept, true);
+        return;
+    }
     TPDStone *wt[100], *bk[100], *movers[100], *candidates[100], *own[100];
     qsizetype nwt = 0, nbk = 0, nmov = 0, ncand = 0, nown = 0;
     // The board with a frame of off-board squares, seen from the side to move, and the kind
@@ -539,10 +587,7 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
     fill(nowstlist_bk, bk, nbk);
     TGenSlot *slot = placed ? gen_Slot() : nullptr;
     if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->kinds == kinds) {
-        now_stmvlst.append(slot->stmv.constBegin(), slot->stmv.constEnd());
-        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
-        now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
-        nowboard_sts = slot->board_sts;
+        restore_Slot(*slot, false);
         return;
     }
     for (qsizetype k = 0; k < nown; ++k) {
@@ -573,6 +618,7 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
     if (!slot)
         return;
     slot->valid = true;
+    slot->has_board = false;
     slot->col = stcol;
     slot->lst_sts = lstSts;
     slot->kinds = kinds;
@@ -582,6 +628,8 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
         to.append(from.constBegin(), from.constEnd());
     };
     keep(slot->stmv, now_stmvlst);
+    keep(slot->wt, nowstlist_wt);
+    keep(slot->bk, nowstlist_bk);
     keep(slot->eat, now_eatmvlst);
     keep(slot->pts, now_stcmvallpts);
 }
@@ -727,6 +775,7 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
                                                 : mvobj->kgmv_nm.contains(dstpt);
     if (!endOk)
         return PDMV_NO;
+    keep_Position();
     TPdMvMkClrIf rec;
     rec.mvmk_obj.set_Value(mvobj);
     rec.mvmk_obj.dstpos = dstpt;
@@ -762,6 +811,7 @@ int32_t TKZPDBoard::doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool
     TPDStone *dst = stone_At(dstpt);
     if (!src || !dst || !src->is_RealStone() || dst->is_RealStone() || squareNum(dstpt) < 1)
         return PDMV_NO;
+    keep_Position();
     TPdMvMkClrIf rec;
     rec.mvmk_obj.srcpos = srcpt;
     rec.mvmk_obj.dstpos = dstpt;
