@@ -81,6 +81,21 @@ TEST(DraughtsMoveCache, ABoardChangedInPlaceIsGeneratedAfresh)
     // The other side to move on the same squares.
     b.parse_StMov(PDCOL_BK);
     EXPECT_EQ(snapshot(b), fresh(b, PDCOL_BK));
+
+    // A move made and taken back keeps the position's squares; a change after that is seen.
+    b.parse_StMov(PDCOL_WT);
+    const QList<TKZPDBoard::TPDLegalMove> moves = b.get_NowLegalMoves();
+    ASSERT_FALSE(moves.isEmpty());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(playLegal(b, moves.first()), PDMV_NO);
+        b.doMvStn_BackOne();
+        b.parse_StMov(PDCOL_WT);
+        EXPECT_EQ(snapshot(b), fresh(b, PDCOL_WT)) << "round " << round;
+    }
+    b.stone_At(sq(27))->set_StVal(PDSTTP_BN, PDCOL_BK, sq(27).x(), sq(27).y(), 27);
+    b.parse_StMov(PDCOL_WT);
+    EXPECT_FALSE(b.now_eatmvlst.isEmpty());
+    EXPECT_EQ(snapshot(b), fresh(b, PDCOL_WT));
 }
 
 // Along random games with kings and long captures, the moves found after taking a move back
