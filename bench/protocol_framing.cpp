@@ -4,9 +4,11 @@
 #include "INetMainWnd.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +138,59 @@ void BM_LargeFrameRecordList(benchmark::State &state)
     run_Large(state, true);
 }
 BENCHMARK(BM_LargeFrameRecordList)->Unit(benchmark::kMicrosecond);
+
+// Resident memory of this process, in MB.
+double rss_MB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toDouble() * double(getpagesize()) / (1024.0 * 1024.0) : 0;
+}
+
+// The longest frame there can be, all of it empty values: millions of tiny objects while it is
+// handled. What the process keeps after it (kept_MB) must not grow with it.
+void BM_FullFrameOfEmptyValues(benchmark::State &state)
+{
+    ensure_App();
+    // Made as bytes: building millions of objects here would leave the heap grown before the
+    // measurement. The frames with one and two values tell which length fields count them.
+    auto nulls = [](int k) {
+        auto lst = std::make_unique<TTENRONETSERSequenceObject>();
+        for (int i = 0; i < k; ++i)
+            lst->add(std::make_unique<TTENRONETSERNullObject>());
+        return ser_Message(1, 183, std::move(lst))->create_NETMessage();
+    };
+    const QByteArray one = nulls(1), two = nulls(2);
+    const qsizetype item = two.size() - one.size();
+    const qsizetype n = (qsizetype(TTenroNetRecvUtils::MAX_NetFrameLen) - one.size()) / item;
+    QByteArray frame = two.left(two.size() - item);
+    frame.reserve(one.size() + n * item);
+    const QByteArray null = two.right(item);
+    for (qsizetype i = 1; i < n; ++i)
+        frame += null;
+    for (qsizetype at = 0; at + 4 <= one.size(); ++at) {
+        const quint32 a = qFromBigEndian<quint32>(one.constData() + at),
+                      b = qFromBigEndian<quint32>(two.constData() + at);
+        if (b == a + quint32(item))
+            qToBigEndian<quint32>(a + quint32(item * (n - 1)), frame.data() + at);
+    }
+    TCountSink sink;
+    TTenroNetRecvUtils recv(&sink);
+    double kept = -1;
+    for (auto _ : state) {
+        const double before = rss_MB();
+        feed(recv, frame, 65536);
+        if (kept < 0)
+            kept = rss_MB() - before;
+    }
+    if (sink.count != state.iterations())
+        state.SkipWithError("lost the frame");
+    state.counters["kept_MB"] = kept;
+    state.SetBytesProcessed(state.iterations() * frame.size());
+}
+BENCHMARK(BM_FullFrameOfEmptyValues)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The yardstick: copying the same number of bytes once.
 void BM_MemcpyReference(benchmark::State &state)

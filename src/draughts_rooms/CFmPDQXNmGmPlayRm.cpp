@@ -22,6 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -64,6 +68,7 @@ TFmPDQXNmGmPlayRm::TFmPDQXNmGmPlayRm(QWidget *aowner, IPDPlayRoomHost *host, IPD
             ImgStone_S->setPixmap(QPixmap::fromImage(m_Res->StoneIconList_PD.at(1)));
         }
     }
+    set_BtnSkins();
     set_ButtonOpe();
     if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
         add_user(*me, true);
@@ -148,7 +153,8 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     top->addWidget(Pnl_BdBase, 1);
     auto *side = new QVBoxLayout;
     auto sideBtn = [this](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
+        auto *b = new TKZImgGdiBitBtn(this);
+        b->set_Caption(text);
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(20, 20);
         return b;
@@ -171,8 +177,10 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     auto *btm = new QHBoxLayout(Pnl_Lft_BtmBase);
     btm->setContentsMargins(0, 0, 0, 0);
     auto button = [this](const char *name, const QString &text, QWidget *parent) {
-        auto *b = new QPushButton(text, parent);
+        auto *b = new TKZImgGdiBitBtn(parent);
+        b->set_Caption(text);
         b->setObjectName(QLatin1String(name));
+        b->setMinimumSize(b->sizeHint().expandedTo(QSize(28, 26)));
         return b;
     };
     Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
@@ -183,7 +191,7 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     Btn_StandOff = button("Btn_StandOff", tenroText("CAP_STANDOFF"), Pnl_Lft_BtmTlGm);
     Btn_ToLoss = button("Btn_ToLoss", tenroText("CAP_TOLOSS"), Pnl_Lft_BtmTlGm);
     Btn_BgDiscuss = button("Btn_BgDiscuss", tenroText("CAP_BGDISCUSS"), Pnl_Lft_BtmTlGm);
-    for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
+    for (TKZImgGdiBitBtn *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
         gm->addWidget(b);
     Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
@@ -193,7 +201,7 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     SBtn_goPres = button("SBtn_goPres", QStringLiteral("<"), Pnl_Lft_BtmTlLkOn);
     SBtn_goNext = button("SBtn_goNext", QStringLiteral(">"), Pnl_Lft_BtmTlLkOn);
     SBtn_goEnd = button("SBtn_goEnd", QStringLiteral(">|"), Pnl_Lft_BtmTlLkOn);
-    for (QPushButton *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
+    for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
         b->setFixedSize(28, 28);
         lk->addWidget(b);
     }
@@ -251,7 +259,7 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     Btn_RStudy = button("Btn_RStudy", tenroText("CAP_STUDYGO"), rightw);
     Btn_RMenu = button("Btn_RMenu", tenroText("CAP_MENU"), rightw);
     Btn_RExtRoom = button("Btn_RExtRoom", tenroText("CAP_EXITROOM"), rightw);
-    for (QPushButton *b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) {
+    for (TKZImgGdiBitBtn *b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) {
         b->setMinimumHeight(36);
         rb->addWidget(b);
     }
@@ -275,30 +283,31 @@ void TFmPDQXNmGmPlayRm::build_Controls()
     connect(WBSUtil_Chat->MnWBFontOpe_ClrCnt, &QAction::triggered, WBSUtil_Chat, &TKZWebBSUtil::add_CmimHook);
 
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
     });
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { doGm_RegSt_Apply(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { doGm_GmToEq_Apply(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { to_CloseRoom(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
-    connect(SBtn_goStart, &QPushButton::clicked, this, [this] { goQP_Start(); });
-    connect(SBtn_goPres, &QPushButton::clicked, this, [this] { goQP_Pres(); });
-    connect(SBtn_goNext, &QPushButton::clicked, this, [this] { goQP_Next(); });
-    connect(SBtn_goEnd, &QPushButton::clicked, this, [this] { goQP_End(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_ChgCodDraw(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+    connect(Btn_Regret, &TKZImgGdiBitBtn::clicked, this, [this] { doGm_RegSt_Apply(); });
+    connect(Btn_StandOff, &TKZImgGdiBitBtn::clicked, this, [this] { doGm_GmToEq_Apply(); });
+    connect(Btn_ToLoss, &TKZImgGdiBitBtn::clicked, this, [this] { dts_SfGmOver_Snd(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { to_CloseRoom(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
+    connect(SBtn_goStart, &TKZImgGdiBitBtn::clicked, this, [this] { goQP_Start(); });
+    connect(SBtn_goPres, &TKZImgGdiBitBtn::clicked, this, [this] { goQP_Pres(); });
+    connect(SBtn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { goQP_Next(); });
+    connect(SBtn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { goQP_End(); });
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { PdCtrl_Mnger->to_ChgCodDraw(); });
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] {
         PdCtrl_Mnger->to_TrsWhiteDown();
         set_GmUsPnlOrder();
     });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+    connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->opt_FullScreen();
     });
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { set_BtmToolsVisible(Pnl_Lft_BtmBase->isHidden()); });
+    connect(Btn_ShowTools, &TKZImgGdiBitBtn::clicked, this,
+            [this] { set_BtmToolsVisible(Pnl_Lft_BtmBase->isHidden()); });
     connect(StGrid_Stmv, &QTableWidget::cellPressed, this,
             [this](int row, int col) { StGrid_StmvCellPress(row, col); });
 }
@@ -349,7 +358,7 @@ void TFmPDQXNmGmPlayRm::build_Menus()
             if (m_Host)
                 act(m_Host, get_RoomNum());
         });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (ini_MngMenu())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });
@@ -786,7 +795,14 @@ void TFmPDQXNmGmPlayRm::set_BtmToolsVisible(bool isvis)
 {
     Pnl_Lft_BtmBase->setVisible(isvis);
     Btn_ShowTools->setToolTip(tenroText(isvis ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-    Btn_ShowTools->setText(isvis ? QStringLiteral("▾") : QStringLiteral("▴"));
+    // The tool-button pictures: 1 while the tools show, 0 while they are hidden.
+    const QList<QImage> none;
+    const QList<QImage> &pics = m_Res ? m_Res->NormToolsBtnList : none;
+    const int k = isvis ? 1 : 0;
+    if (k < pics.size() && !pics[k].isNull())
+        Btn_ShowTools->set_S_ShowPic(pics[k]);
+    else
+        Btn_ShowTools->set_Caption(isvis ? QStringLiteral("▾") : QStringLiteral("▴"));
 }
 
 bool TFmPDQXNmGmPlayRm::eventFilter(QObject *watched, QEvent *event)
@@ -838,4 +854,46 @@ QString TFmPDQXNmGmPlayRm::grid_Text() const
         rows << cells.join(QLatin1Char(','));
     }
     return rows.join(QLatin1Char('|'));
+}
+
+void TFmPDQXNmGmPlayRm::set_BtnSkins()
+{
+    const TTenroUiEnv &ui = tenroUi();
+    QFont bold = ui.SFT_XBIG;
+    bold.setBold(true);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_ToLoss, bold, false);
+    for (TKZImgGdiBitBtn *b : {Btn_RExtRoom, Btn_BgDiscuss})
+        TTenroDrawUtil::set_GdiBtnSkin_LightB(b, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_StandOff, Btn_Regret, Btn_RMenu, Btn_RStudy})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    const QList<QImage> none;
+    const TTenroResourceMIX *res = m_Res;
+    auto pic = [](const QList<QImage> &l, int i) { return i >= 0 && i < l.size() ? l[i] : QImage(); };
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, pic(res ? res->SBtnIcnList : none, 2),
+                                          pic(res ? res->SBtnIcnAList : none, 2), ui.SFT_NORM, false);
+    int i = 0;
+    for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
+        // The four navigation pictures: to the start, back, forward, to the end.
+        const int k = i == 0 ? 0 : (i == 1 ? 2 : (i == 2 ? 3 : 5));
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic(res ? res->DirectBtnList : none, k),
+                                              pic(res ? res->DirectBtnAList : none, k), ui.SFT_NORM, false);
+        b->set_S_ShowPicLayout(blGlyphTop);
+        ++i;
+    }
+    i = 1;
+    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
+        const QImage icon = pic(res ? res->NormToolsBtnList : none, i);
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, icon, pic(res ? res->NormToolsBtnAList : none, i), ui.SFT_NORM, true);
+        // A picture replaces the glyph; without one the glyph stays.
+        if (!icon.isNull())
+            b->set_Caption(QString());
+        ++i;
+    }
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, ui.SFT_NORM, true);
+    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
+        b->set_S_ShowPicLayout(blGlyphTop);
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+    }
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTableWidget;
 class QTextBrowser;
 class QTimer;
@@ -82,11 +83,12 @@ public:
     QTextBrowser *Wbw_LkOnChat = nullptr;
     TKZWebBSUtil *WBSUtil_Chat = nullptr;
     QLineEdit *Edit_Chat = nullptr;
-    QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
-    QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr, *Btn_TrsBoard = nullptr;
-    QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_BgDiscuss = nullptr;
-    QPushButton *SBtn_goStart = nullptr, *SBtn_goPres = nullptr, *SBtn_goNext = nullptr, *SBtn_goEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
+    TKZImgGdiBitBtn *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr,
+                    *Btn_TrsBoard = nullptr;
+    TKZImgGdiBitBtn *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_BgDiscuss = nullptr;
+    TKZImgGdiBitBtn *SBtn_goStart = nullptr, *SBtn_goPres = nullptr, *SBtn_goNext = nullptr, *SBtn_goEnd = nullptr;
     QWidget *Pnl_Lft_BtmBase = nullptr, *Pnl_Lft_BtmTlGm = nullptr, *Pnl_Lft_BtmTlLkOn = nullptr;
     QWidget *Panel_FstUser = nullptr, *Panel_SctUser = nullptr, *Panel_GmInfo = nullptr;
     QLabel *ImgStone_F = nullptr, *ImgStone_S = nullptr, *Image_WTFace = nullptr, *Image_BKFace = nullptr;
@@ -107,6 +109,8 @@ public:
 
     // ---- room slots
     void reset_GoImg(TTenroResourceMIX *resmix) override;
+    // The skins and pictures of the buttons, from the main window's fonts and the resources.
+    void set_BtnSkins();
     void reset_WebFont() override;
     int get_RoomType() const override;
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;

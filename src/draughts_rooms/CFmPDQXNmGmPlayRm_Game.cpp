@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include "CKZImgGdiBitBtn.h"
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTimer>
@@ -724,8 +726,8 @@ void TFmPDQXNmGmPlayRm::do_Save_GmQp(const QString &ovrst)
 
 void TFmPDQXNmGmPlayRm::set_ButtonOpe()
 {
-    for (QPushButton *b : {Btn_BgDiscuss, Btn_RStudy, Btn_Regret, Btn_StandOff, Btn_ToLoss, SBtn_goStart, SBtn_goPres,
-                           SBtn_goNext, SBtn_goEnd, Btn_TrsBoard, Btn_ShowCodP})
+    for (TKZImgGdiBitBtn *b : {Btn_BgDiscuss, Btn_RStudy, Btn_Regret, Btn_StandOff, Btn_ToLoss, SBtn_goStart,
+                               SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_TrsBoard, Btn_ShowCodP})
         b->setEnabled(false);
     if (Status_CntGm == RMST_NONE)
         return;
@@ -733,7 +735,7 @@ void TFmPDQXNmGmPlayRm::set_ButtonOpe()
     Btn_ShowCodP->setEnabled(true);
     const bool player = is_SelfPlayGming();
     if (Status_CntGm == RMST_OVER || (Status_CntGm == RMST_PLAYING && !player)) {
-        for (QPushButton *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy})
+        for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy})
             b->setEnabled(true);
         return;
     }

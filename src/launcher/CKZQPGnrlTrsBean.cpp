@@ -160,6 +160,9 @@ void TKZQPTransActionRoot::do_ReceiveTrs(const TTENRONETSERMessage &rcmsg)
         // A body that does not read drops the message.
         qCWarning(lcLauncher) << "hall message" << rcmsg.get_Head_Operation() << "of kind" << rcmsg.get_MsgKind()
                               << "failed:" << tenro_ErrWhat();
+        // The reply a request waits for may be the one lost.
+        if (IQPHallNet *h = g_trs ? g_trs->get_Hall() : nullptr)
+            h->doNtRec_Unreadable();
     }
 }
 

@@ -58,6 +58,8 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     SERVLIST_DIC = std::make_unique<TTenroServerListDic>();
     // One settings file serves both programs.
     SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_Hall, true);
+    if (SETTING_DIC->file_Damaged)
+        TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
     USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(RootPath_Hall);
     TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);
@@ -71,7 +73,12 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     if (!RES_MIX->load_LangDic(SERVLIST_DIC.get())) {
         TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
+        // Nothing else is loaded on top of a missing dictionary: the launcher ends here.
+        Res_Failed = true;
+        return;
     }
+    if (RES_MIX->LgnWait_Ms > 0)
+        lgn_WaitMs = RES_MIX->LgnWait_Ms;
     LangKeys_Dic = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
     qp_SetLangDic(LANG_DIC.get());
     TQPDrawUtil::set_ResMix(RES_MIX.get());
@@ -203,6 +210,9 @@ void TQPHall::build_Controls()
     });
     Tm_HrtBeart = new QTimer(this);
     connect(Tm_HrtBeart, &QTimer::timeout, this, &TQPHall::Tm_HrtBeartTimer);
+    Tm_LgnWait = new QTimer(this);
+    Tm_LgnWait->setSingleShot(true);
+    connect(Tm_LgnWait, &QTimer::timeout, this, [this] { on_ReplyLost("it did not come in time"); });
 }
 
 QString TQPHall::get_LangText(const QString &key) const

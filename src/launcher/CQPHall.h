@@ -186,11 +186,7 @@ public:
     QString get_LangText(const QString &key) const;
 
     // IQPHallNet
-    void set_StsNow(int32_t sts) override
-    {
-        Sts_Now = sts;
-        m_await = sts;
-    }
+    void set_StsNow(int32_t sts) override;
     void Pre_net_SendMsg() override;
     INetOut *get_HallOut() override;
     void doNtRec_DLogin(int32_t retcode, const QString &usid, const QString &usnk, const QString &usskey,
@@ -198,6 +194,13 @@ public:
     void doNtRec_SessKey(int32_t retcode, const QString &sekey, const std::vector<TSrvUsCtInfo> &svctlst) override;
     void doNtRec_CGmKey(int32_t retcode, int32_t opmark, const QString &cgmkey) override;
     void doNtRec_DoRgs(int32_t retcode) override;
+    void doNtRec_Unreadable() override;
+
+    // How long the login, registration and profile requests wait for their reply: the parameter
+    // pmt_lgnwait of the language library's parameter list, else this.
+    static constexpr int DFT_LGNWAIT_MS = 30000;
+    int lgn_WaitMs = DFT_LGNWAIT_MS;
+    QTimer *Tm_LgnWait = nullptr;
     void doNtRec_SpUsUpIf(int32_t retcode) override;
 
     // INetMainWnd
@@ -243,6 +246,8 @@ private:
     // login, registration and profile requests are dropped.
     int32_t m_await = 0;
     bool take_Await(int32_t sts);
+    // The awaited reply did not come, did not read, or the link closed first.
+    void on_ReplyLost(const char *why);
     bool m_ldrStarted = false, m_ldrDone = false;
     void start_Loader();
 };

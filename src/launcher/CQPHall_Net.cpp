@@ -74,6 +74,14 @@ void TQPHall::Client_SocketRead()
 void TQPHall::Client_SocketDisconnect()
 {
     m_connecting = false;
+    // Closed before the awaited reply: nothing more will come for it.
+    if (m_await == QPSTS_LOGIN || m_await == QPSTS_REGS || m_await == QPSTS_UPIF) {
+        NetTrans_Util->opt_NetMsgQueue();
+        if (m_await != 0) {
+            on_ReplyLost("the hall closed the link");
+            return;
+        }
+    }
     if (dlg_usupif && dlg_usupif->isVisible()) {
         // The profile cannot be sent any more: back to the login dialog.
         NetTrans_Util->opt_NetMsgQueue();
@@ -90,6 +98,7 @@ void TQPHall::Client_SocketDisconnect()
 void TQPHall::do_Socket_ConnectErr()
 {
     Tm_HrtBeart->stop();
+    Tm_LgnWait->stop();
     m_connecting = false;
     m_await = 0;
     if (Sts_Now == QPSTS_LOGOUT) {
@@ -117,12 +126,40 @@ void TQPHall::Tm_HrtBeartTimer()
     TrsBean->dSnd_SessKey(UserInfo_Self.us_id, UserInfo_Self.us_sekey);
 }
 
+void TQPHall::set_StsNow(int32_t sts)
+{
+    Sts_Now = sts;
+    m_await = sts;
+    // The dialog waits with its controls off: a reply that never comes must not keep them so.
+    if (sts == QPSTS_LOGIN || sts == QPSTS_REGS || sts == QPSTS_UPIF)
+        Tm_LgnWait->start(lgn_WaitMs);
+    else
+        Tm_LgnWait->stop();
+}
+
 bool TQPHall::take_Await(int32_t sts)
 {
     if (m_await != sts)
         return false;
     m_await = 0;
+    Tm_LgnWait->stop();
     return true;
+}
+
+void TQPHall::doNtRec_Unreadable()
+{
+    if (m_await == QPSTS_LOGIN || m_await == QPSTS_REGS || m_await == QPSTS_UPIF)
+        on_ReplyLost("the reply did not read");
+}
+
+void TQPHall::on_ReplyLost(const char *why)
+{
+    qCWarning(lcLauncher) << "no reply to the hall request:" << why;
+    m_await = 0;
+    Tm_LgnWait->stop();
+    // Whatever else the link brings cannot be trusted.
+    Client_Socket_->abort();
+    do_Socket_ConnectErr();
 }
 
 void TQPHall::doNtRec_DLogin(int32_t retcode, const QString &usid, const QString &usnk, const QString &usskey,

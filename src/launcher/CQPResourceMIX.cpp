@@ -7,6 +7,7 @@
 #include "CTenroUtils.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -123,6 +124,10 @@ bool TQPResourceMIX::load_LangDic(TTenroServerListDic *servers)
     if (page.isNull())
         return false;
     QXUSFaceSel_Html = TTenroUtils::decode_FileTextLoose(page).replace(QStringLiteral("%1%"), get_UsFaceDir());
+    // Of the parameter list the launcher needs the login's time-out alone; the list is optional.
+    bool ok = false;
+    const int wait = qp_ListValue(qp_TextLines(lib->get_Data(RC, 500)), QStringLiteral("pmt_lgnwait")).toInt(&ok);
+    LgnWait_Ms = ok ? std::clamp(wait, 1000, 600000) : 0;
     res_sts = true;
     return true;
 }

@@ -67,6 +67,8 @@ public:
     int qxskin_count = 0;
     QString first_facekey;
     QStringList LangDic_List, LGURL_DIC, UsAdClrIfDic_List;
+    // The login's time-out of the parameter list (pmt_lgnwait, ms), bounded; 0 when not given.
+    int LgnWait_Ms = 0;
     QString QXUSFaceSel_Html; // the face-selection page
     QImage skin_img;          // the chosen skin picture
     int skin_idx = 0;

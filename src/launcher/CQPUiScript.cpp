@@ -1,4 +1,5 @@
 #include "CQPUiScript.h"
+#include "CDlgMFmMessage.h"
 #include "CDlgPtLoginNw.h"
 #include "CDlgUsDUpIf.h"
 #include "CFmDoRgs.h"
@@ -6,6 +7,7 @@
 
 #include "CKZImgGdiBitBtn.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +84,22 @@ void TQPUiScript::run(const QString &line)
                              : lg && lg->FmDoRgs   ? lg->FmDoRgs->Lbl_AllNt->text()
                                                    : QString();
         qInfo("ui: note=%s", qUtf8Printable(note));
+    } else if (cmd == QLatin1String("close")) {
+        // After this line's turn: the close may ask its question in a loop of its own.
+        QTimer::singleShot(0, m_hall, [h = m_hall] { h->close(); });
+    } else if (cmd == QLatin1String("boxok")) {
+        bool found = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<QDialog *>(w);
+            if (d && d->isVisible() && (qobject_cast<TDlgMFmMessage *>(w) || qobject_cast<TDlgLgMessage *>(w))) {
+                found = true;
+                QTimer::singleShot(0, d, [d] { d->done(1); });
+                break;
+            }
+        }
+        qInfo("ui: boxok %s", found ? "pressed" : "none");
+    } else if (cmd == QLatin1String("login")) {
+        qInfo("ui: login shown=%d enabled=%d", int(lg && lg->isVisible()), int(lg && lg->Edt_UsAct->isEnabled()));
     } else if (cmd == QLatin1String("shot") && a.size() == 3) {
         QWidget *w = a.at(1) == QLatin1String("hall")      ? static_cast<QWidget *>(m_hall)
                      : a.at(1) == QLatin1String("profile") ? static_cast<QWidget *>(up)

@@ -14,6 +14,9 @@ class TQPHall;
 //   game <index>          presses a game button of the hall
 //   dump                  prints "ui: state=<login|profile|hall>", "ui: nick=", "ui: face="
 //                         and "ui: note=" (the registration page's or profile dialog's note)
+//   close                 closes the hall window as its close button does
+//   boxok                 presses OK on the launcher's shown message box ("ui: boxok pressed|none")
+//   login                 prints "ui: login shown=<0|1> enabled=<0|1>" of the login dialog
 //   shot <window> <file>  saves a picture of the login dialog, profile dialog or hall
 class TQPUiScript : public QObject
 {

@@ -25,4 +25,6 @@ public:
     virtual void doNtRec_CGmKey(int32_t retcode, int32_t opmark, const QString &cgmkey) = 0;
     virtual void doNtRec_DoRgs(int32_t retcode) = 0;
     virtual void doNtRec_SpUsUpIf(int32_t retcode) = 0;
+    // A hall message whose body did not read.
+    virtual void doNtRec_Unreadable() { }
 };

@@ -227,6 +227,13 @@ void TTENRONETTransActionRoot::report_Unsent(int trsID)
     qCWarning(lcProtocol) << "request" << trsID << "has no send class; nothing was sent";
 }
 
+void TTENRONETTransActionRoot::report_SendFailed(int trsID, const char *why)
+{
+    ++tables().unsent;
+    tables().last_unsent = trsID;
+    qCWarning(lcProtocol) << "request" << trsID << "could not be sent:" << why;
+}
+
 int TTENRONETTransActionRoot::get_UnsentCount()
 {
     return tables().unsent;

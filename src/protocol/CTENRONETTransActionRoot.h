@@ -79,6 +79,8 @@ public:
     // Requests dropped for want of a send class since start (or clear_AllTrs), and the last such id.
     static int get_UnsentCount();
     static int get_LastUnsentId();
+    // A request whose class could not build or write it is reported and counted alike.
+    static void report_SendFailed(int trsID, const char *why);
 
     // Registration; false when the id lies in a range that has no message classes.
     static bool reg_RecTrs(int kind, int msgid, TTrsBeanMaker maker);

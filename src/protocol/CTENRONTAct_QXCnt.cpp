@@ -1,7 +1,9 @@
 #include "CTENRONTAct_QXCnt.h"
+#include "CQXCntTrs.h"
 
 void reg_QXCntTrs()
 {
+    qxcnt_ClearRows();
     reg_QXCntOfclTrs();
     reg_QXCntCsmTrs();
 }

@@ -5,6 +5,10 @@
 #include "CSharedLog.h"
 
 #include <QPointer>
+#include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QtEndian>
 
 namespace {
@@ -120,6 +124,10 @@ qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
         // A length of 0 to 4 still moves on by its 4-byte prefix; the frame is dropped.
         auto msg = std::make_unique<TTENRONETSERMessage>(f, whole);
         pos += whole;
+        if (whole > BIG_FrameLen) {
+            std::lock_guard<std::mutex> lk(Syn_OpeMsg);
+            m_BigFrameHandled = true;
+        }
         if (msg->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
             add_NetMsg(std::move(msg));
     }
@@ -174,12 +182,14 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
     }
     // A handler may close the connection and free this instance.
     const QPointer<TTenroNetRecvUtils> alive(this);
+    bool trim = false;
     for (;;) {
         std::unique_ptr<TTENRONETSERMessage> msg;
         {
             std::lock_guard<std::mutex> lk(Syn_OpeMsg);
             if (MSG_Queue.empty()) {
                 Is_OpeMsgIng = false;
+                trim = std::exchange(m_BigFrameHandled, false);
                 break;
             }
             msg = std::move(MSG_Queue.front());
@@ -198,6 +208,17 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
                 return;
         }
     }
+    if (trim)
+        give_BackHeap();
+}
+
+void TTenroNetRecvUtils::give_BackHeap()
+{
+    // A frame of many small values is decoded into millions of small blocks; freed, they stay
+    // with the allocator (about 100 MB for the longest frame) unless it is asked to return them.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void TTenroNetRecvUtils::reSet_NetMsgQuene()

@@ -57,6 +57,10 @@ private:
     bool Is_OpeMsgIng = false;
     bool m_DrainPosted = false;
     bool m_Broken = false;
+    // A frame this large was cut: once the queue is handled, the heap it needed goes back.
+    static constexpr qsizetype BIG_FrameLen = 1024 * 1024;
+    bool m_BigFrameHandled = false;
+    static void give_BackHeap();
     mutable std::mutex Syn_OpeMsg;
     std::mutex Syn_NetBytes;
 };

@@ -2,6 +2,8 @@
 #include "CTenroUtils.h"
 
 #include <QDir>
+#include <algorithm>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
 #include <QVector>
@@ -174,7 +176,8 @@ private:
 bool readDoc(const QString &path, IniDoc &doc)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // A settings file is a few kilobytes: one far larger is not read into memory.
+    if (f.size() > TTENROSettingInfoDic::MAX_FILE_SIZE || !f.open(QIODevice::ReadOnly))
         return false;
     doc.parse(TTenroUtils::decode_FileTextLoose(f.readAll()));
     return true;
@@ -208,6 +211,17 @@ QString TTENROSettingInfoDic::get_FilePath() const
 void TTENROSettingInfoDic::load_SettingInfo()
 {
     IniDoc doc;
+    file_Damaged = false;
+    if (QFileInfo(get_FilePath()).size() > MAX_FILE_SIZE) {
+        // Set aside whole, as it is; the defaults take its place.
+        file_Damaged = true;
+        const QString aside = get_FilePath() + QStringLiteral(".bad");
+        QFile::remove(aside);
+        QFile::rename(get_FilePath(), aside);
+        reset_DefaultInfo();
+        saveSettingInfo();
+        return;
+    }
     if (!QFile::exists(get_FilePath()) || !readDoc(get_FilePath(), doc)) {
         if (!QFile::exists(get_FilePath())) {
             reset_DefaultInfo();
@@ -231,6 +245,11 @@ void TTENROSettingInfoDic::load_SettingInfo()
     }
     if (INFO_SYS_AUTOAPPGM < 0 || INFO_SYS_AUTOAPPGM > 2)
         INFO_SYS_AUTOAPPGM = 0;
+    // A size far out of range cuts every text or draws empty boxes.
+    INFO_FONT_SIZE = std::clamp(INFO_FONT_SIZE, MIN_FONT_SIZE, MAX_FONT_SIZE);
+    const int32_t h = INFO_FONT_HEIGHT < 0 ? -INFO_FONT_HEIGHT : INFO_FONT_HEIGHT;
+    if (h < MIN_FONT_SIZE || h > MAX_FONT_SIZE * 2)
+        INFO_FONT_HEIGHT = -(INFO_FONT_SIZE * 4 / 3);
 }
 
 void TTENROSettingInfoDic::reset_DefaultInfo()

@@ -16,6 +16,12 @@ public:
     QString get_FilePath() const;
 
     void load_SettingInfo();
+    // The file was over MAX_FILE_SIZE at the last load: it was set aside as TENRO.INI.bad and
+    // the defaults were written in its place.
+    bool file_Damaged = false;
+    static constexpr qint64 MAX_FILE_SIZE = 256 * 1024;
+    // Point sizes of the program font that still fit the windows.
+    static constexpr int32_t MIN_FONT_SIZE = 6, MAX_FONT_SIZE = 24;
     void reset_DefaultInfo();
     // False when the file could not be written; the old file is then left whole.
     bool saveSettingInfo();

@@ -28,6 +28,7 @@ struct TKZPmtRuleVals
     int32_t pmt_boxprc = 1000;
     int32_t pmt_nmsdht = 120000;
     int32_t pmt_nmrcht = 480000;
+    int32_t pmt_lgnwait = 30000; // the wait for the port and login replies, ms
     int32_t pmt_vtgpmnymin = 10000000;
     int32_t pmt_vtgpmnyunt = 1000000;
     QString pmt_vtgpmnymin_str, pmt_vtgpmnyunt_str;

@@ -257,6 +257,12 @@ void TKZShellTradeLinks::dRec_RewardRmNewOpen(int nowst, int allbox)
         m_Form->dRec_RewardRmNewOpen(nowst, allbox);
 }
 
+void TKZShellTradeLinks::sgrp_RecGpMailRst(int retcode, int csmcount)
+{
+    if (m_Form)
+        m_Form->sgrp_RecGpMailRst(retcode, csmcount);
+}
+
 // ---- mail requests through the handler
 
 void TKZShellTradeLinks::dSnd_MailFstReq(const QString &)

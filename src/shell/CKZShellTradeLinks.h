@@ -74,6 +74,7 @@ public:
     void Show_VrMnyToBuy(int mnytp) override;
     void dNet_Rec_SysRwdIf(int stsid, int scount) override;
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;
+    void sgrp_RecGpMailRst(int retcode, int csmcount) override;
 
     // IKZMailDlgNet
     void dSnd_MailFstReq(const QString &usid) override;

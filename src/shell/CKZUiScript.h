@@ -30,6 +30,9 @@ class TFrameHall;
 //                   "ui: shortmsg from=<id> text=<text>" for each shown short
 //                   message, "ui: invitation from=<id>" for a shown invitation and
 //                   "ui: friends=<user ids in row order>"
+//   club            prints "ui: club id=<id> name=<name> fund=<fund> members=<ids in order>
+//                   apps=<pending applications> page=<1 when the hall's club page shows>"
+//   clubbtn         clicks the tool bar's club button
 // The hall's own notes (users and rooms in and out, pairing steps) are printed as "ui: note ...".
 // Commands of the room tabs, games, rooms, chat, users and lists live in CKZUiScript_<topic>.cpp;
 // each run_<topic> answers true when it knew the command.
@@ -59,6 +62,7 @@ private:
     bool run_IChs(const QString &cmd, const QString &arg);
     bool run_PD(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
+    bool run_Clubs(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.
     bool user_Menu(const QString &usid, int item);

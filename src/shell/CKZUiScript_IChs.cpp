@@ -9,7 +9,8 @@
 //   icpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
 //   icquery <yes|no>       the shown question box of a chess room
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
-//                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>"
+//                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
+//                          moving=<0|1>" (a piece still sliding takes no click)
 //                          or "ui: icroom none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -134,12 +135,12 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         else
             b->Click();
     } else if (cmd == QLatin1String("icroom")) {
-        qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d",
+        qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),
               int(m->the_board->play_history.stone_movs.size()),
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(r->gm_ovrst.isEmpty() ? QStringLiteral("-") : r->gm_ovrst), r->Time_WT_Base,
-              r->Time_BK_Base);
+              r->Time_BK_Base, m->paint_ctrl->is_Moving() ? 1 : 0);
     } else {
         return false;
     }

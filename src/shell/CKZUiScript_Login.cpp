@@ -7,6 +7,7 @@
 #include "CFrameLogin.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
+#include "CTenroFailBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,6 +35,8 @@ QString plain(const QString &rich)
 }
 } // namespace uiscriptlogin_detail
 
+// failbox <ok|cancel>   presses the button of the shown program box, printing
+//                       "ui: failbox <text> | <button captions>" (or "ui: failbox none")
 // login dump            prints "ui: login servers=<names> rgs=<0|1> nick=<0|1> ok=<0|1> note=<text>"
 // login server <row>    selects that row of the server list and clicks its confirm button
 // login rgs <nickname>  types the nickname (when asked) and clicks the registration's confirm button
@@ -44,6 +47,11 @@ QString plain(const QString &rich)
 bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptlogin_detail;
+    if (cmd == QLatin1String("failbox")) {
+        const QString seen = TTenroFailBox::press_Shown(arg != QLatin1String("cancel"));
+        qInfo("ui: failbox %s", seen.isEmpty() ? "none" : qUtf8Printable(seen));
+        return true;
+    }
     if (cmd == QLatin1String("login")) {
         TFrameLogin *fl = m_Form->frame_login.data();
         const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);

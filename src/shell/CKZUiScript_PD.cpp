@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QTreeWidget>
 
 namespace uiscriptpd_detail {
@@ -116,11 +115,11 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
         }
         m->doMouse_Down(Qt::LeftButton, Qt::NoModifier, c.center().x(), c.center().y());
     } else if (cmd == QLatin1String("pdpress")) {
-        auto *b = r->findChild<QPushButton *>(arg);
+        auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
         if (!b || !b->isEnabled())
             qInfo("ui: pdpress %s not possible", qUtf8Printable(arg));
         else
-            b->click();
+            b->Click();
     } else if (cmd == QLatin1String("pdroom")) {
         const TKZPDQiPu *qp = r->qp_Record();
         qInfo("ui: pdroom room=%d type=%d status=%d mode=%d turn=%d self=%d moves=%d pos=%s grid=%s result=%s wt=%d "

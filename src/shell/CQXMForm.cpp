@@ -1,5 +1,9 @@
 #include "CQXMForm.h"
+#include "CKZQXGroupListMng.h"
+#include "CKZShellGrpLinks.h"
+#include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMForm_CntCsm.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -29,6 +33,9 @@
 #include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
+
+#include "CKZQXCntGmMng.h"
+#include "CQXCntZoneKeep.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,9 +164,13 @@ void TQXMForm::wire_Targets()
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
+    wire_CntZone(true);
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     wire_CChsTargets(true);
+    if (!QXCntCsm_Links)
+        QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
+    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -176,8 +187,11 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCntCsm_Links.reset();
+    wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);
     drop(t.rooms);

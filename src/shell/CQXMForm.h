@@ -11,6 +11,8 @@
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
+#include "IQXCntArea.h"
+#include "IGrpRelays.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
@@ -61,11 +63,14 @@ class TFrameHall;
 class IHallHost;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
+class TKZQXCntGmMng;
+struct TQXCntZoneKeep;
 class QThread;
 class TKZGnrlTrsBean;
 class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
+class TQXMFormCntCsm;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -85,6 +90,13 @@ class TTenroNetRecvUtils;
 class TTenroResourceMIX;
 class TTenroUserInfo;
 class TUsActSetMng;
+class TKZUserGroup;
+class TKZQXGroupListMng;
+class TKZQXGroupOpeInfoList;
+class KZUsGrp_GrpInfo;
+class IKZGrpFrame;
+class IKZGrpSetDlg;
+class IKZGrpMnyDlg;
 
 // What a loader thread hands back to the main thread: data only.
 struct TKZLdResResult
@@ -149,6 +161,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoRoomRelay,
                  public IGoReturnRelay,
                  public IGnrlMainWnd,
+                 public IQXCntArea,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
@@ -171,7 +184,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IHotKeyHost,
                  public IWalletBoxHost,
                  public IPropsHost,
-                 public IPDTrsMainWnd
+                 public IPDTrsMainWnd,
+                 public IGrpRelay
 {
     Q_OBJECT
 
@@ -200,6 +214,8 @@ public:
     bool is_Loading() const;
     // Ends the client: sockets closed, the message loop told to end.
     void to_TerminateApp();
+    // The end has been asked for (its queued quit may have ended a box's loop instead).
+    bool is_Terminated() const { return m_Terminated; }
     void terminate_Form();
 
     int PT_GM_TYPE = 0;
@@ -226,6 +242,8 @@ public:
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
+    // Contest rooms and club-organised contests as the general handler reaches them (CQXMForm_CntCsm.cpp).
+    std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -484,6 +502,60 @@ public:
     TTenroServerListDic SrvLst_Login;
     // The platform parameter table and the club-contest clock choices; read-only once built.
     std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
+    // ---- the contest zone's records until the zone frame takes them over (CQXMForm_CntZone.cpp)
+    std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
+    std::unique_ptr<TQXCntZoneKeep> QXCnt_Keep; // what the contest model has no place for
+    void wire_CntZone(bool on);
+    void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                          bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
+                          int32_t sysnowsdct, int32_t rgsuscount) override;
+    void rec_CancelScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                             const TKZMnyBalances &hold) override;
+    void dRec_QXScrCntAtvNow(bool isactive) override;
+    void qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
+                                const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
+    void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
+                           int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
+                           int32_t rwddmd) override;
+    void rec_ScrCntDel(const QString &cntid) override;
+    void qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr) override;
+    void rec_AppDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                            bool issyssdmny, int32_t sysallsdct, int32_t sysnowsdct) override;
+    void rec_CancelDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                               const TKZMnyBalances &hold) override;
+    void rec_NewScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo) override;
+    void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid, int32_t selfiswin, int32_t usowmnytp,
+                              const QString &cntmny, const TKZMnyBalances &hold) override;
+    void rec_DBScrCntOver(const QString &cntid) override;
+    void qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, bool ctisactive,
+                                 const TList<TKZQXCntGroupPtInfo> &gmlst_1, const TList<TKZQXCntGroupPtInfo> &gmlst_2,
+                                 bool isupdweb) override;
+    void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
+    void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote) override;
+    void qxcnt_Rec_IniAllCntAndSelfInfo(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
+                                        const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
+                                        const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
+                                        const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
+                                        const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
+                                        const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
+                                        const TList<TKZQXContestInfo> &csmctlst,
+                                        const TList<TKZQXGameInfo> &csmgmlst) override;
+    void qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool isupdweb,
+                                bool isupdbtns) override;
+    void qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
+                                   bool isupdweb) override;
+    void qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_GRPJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_SelfPtJsIf_Upd(const QString &usid, const QString &usnick,
+                                  const TKZQXCntUserJSClrPtInfo &cif) override;
+    void qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst) override;
+    void qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelprang, const QStringList &gmidlst) override;
+    void dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                             const QString &winscr) override;
+    void rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void rec_JSPS_RstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
+    void rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst) override;
+    void qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool isupdbtns) override;
     std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
     QString Sv_UdpIp;
     int32_t Sv_UdpPort = 0;
@@ -1075,6 +1147,7 @@ private:
     void do_LoginTo(int idx);
     void open_QuerySocket();
     void close_Sockets();
+    void arm_LgnWait();
     void reset_Framers();
     void stop_SessionTimers();
     void leave_Server();
@@ -1114,6 +1187,9 @@ private:
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
+    // The port query and the login wait this long (the parameter table's pmt_lgnwait) for
+    // their replies; then the login has failed.
+    QTimer *Timer_LgnWait = nullptr;
 
 public:
     // ---- what the Go play room asks of the main window (CQXMForm_PlayRoom.cpp)
@@ -1273,4 +1349,93 @@ public:
     void ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_PD(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done) override;
+
+public:
+    // ---- club relays (CQXMForm_Clubs.cpp): the own club, all clubs, the pending applications
+    // and invitations, and what the club windows hear of them
+    std::unique_ptr<TKZUserGroup> SelfGrp_Obj;
+    std::unique_ptr<TKZQXGroupListMng> GrpInfo_LstMng;
+    std::unique_ptr<TKZQXGroupOpeInfoList> GrpOpeLstMng_BeApp, GrpOpeLstMng_BeVte;
+    bool Is_ReqGrpClrIf = false;
+    // The club frame of the hall's club page, once one is made.
+    QPointer<QWidget> Frame_UsGrp;
+    void wire_GrpTargets(bool on);
+    void doRBtn_Group();
+    void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
+    KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
+    KZUsGrp_GrpInfo *get_OneGroupClrInfo_ByName(const QString &grpname) const;
+    QList<KZUsGrp_GrpInfo *> get_GrpList_BySrName(const QString &grpname) const;
+    QString get_OneGroup_Name(int32_t grpid) const { return get_GroupName(grpid); }
+    KZUsGrp_GUser *sgrp_OneUserGpInfo(bool isnick, const QString &usidornk) const;
+    IKZGrpFrame *sgrp_getMainShowCtrl() const;
+    void sgrp_GpUsInCome(const QString &usid);
+    void sgrp_GpUsOutLeave(const QString &usid);
+    // The result of the club's mass mail.
+    void sgrp_RecGpMailRst(int retcode, int csmcount);
+    // Makes the club list dialog (type 40); without a maker none opens.
+    std::function<QWidget *()> m_GrpInfoDlgMaker;
+    IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
+    void clr_GrpOpeLists() override;
+    void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                          const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override;
+    void sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override;
+    void qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist) override;
+    void qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist) override;
+    void qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
+                              const QList<KZUsGrp_GrpInfo *> &gplist) override;
+    void qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote) override;
+    void qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte) override;
+    void sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp) override;
+    void sgrp_RecUserIntLeaveGroup(const QString &usid) override;
+    void sgrp_RecTickOffUser(const QStringList &usidlist) override;
+    void sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch) override;
+    void sgrp_RecDelBranch(int bchid) override;
+    void sgrp_RecRenBranchName(int bchid, const QString &newname) override;
+    void sgrp_RecAsDpMng(const QStringList &usidlist) override;
+    void sgrp_RecRvkDpMng(const QStringList &usidlist) override;
+    void sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid) override;
+    void sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid, int dstbchid) override;
+    void sgrp_RecGpFndChg(const QString &nowfdct) override;
+    void sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
+                              int grpid, int opemark) override;
+    void sgrp_RecVdMnyOpeUser(const QString &usid) override;
+    void sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj) override;
+    void sgrp_RecDspMnyToOthUs_OK(int grpid, const TKZQXGroupDspMnyObj *sobj) override;
+    void sgrp_RecDspMnyToOthUs_ERR(int retval) override;
+    void sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &rcmnylst) override;
+    void sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &winctlst) override;
+    void sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &betrslst) override;
+    void sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &cumstlst) override;
+    void sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &dpmnylst) override;
+    void sgrp_RecErrCrtBch(int errcode) override;
+    void sgrp_RecErrDelBch(int errcode) override;
+    void sgrp_RecErrBhRenNM(int errcode) override;
+    void sgrp_RecErrBhMngAsg(int errcode) override;
+    void sgrp_RecErrAsgDpMng(int errcode) override;
+    void sgrp_RecErrDelDpMng(int errcode) override;
+    void sgrp_RecErrMvUsToBh(int errcode) override;
+    void sgrp_RecErrTckOffUs(int errcode) override;
+    void sgrp_RecErrSelfLeave(int errcode) override;
+    void sgrp_RecErrUsSdMnyToGrp(int errcode) override;
+    void sgrp_RecErrVdMnyOpeUser(int errcode) override;
+    void sgrp_RecErrDspMnyOpe(int errcode) override;
+
+private:
+    std::unique_ptr<class TKZShellGrpLinks> m_GrpLinks;
+    IKZGrpSetDlg *grp_SetDlg() const;
+    IKZGrpMnyDlg *grp_MnyDlg() const;
+    void grp_FundMngRefresh();
+    void grp_TitleRefresh();
+    // The own user is out of the club: no role, no club page, no club dialogs.
+    void grp_SelfOut();
+    void grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool), int errcode);
+    void grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname);
+    void grp_Flash(bool on);
+    void grp_BtnEnable(bool on);
+    // Open-or-front of the club list dialog; owned: made with the main window as owner.
+    void grp_OpenInfoDlg(bool owned);
+    void grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
+                         const QString &cmsnct);
+    void grp_WalletSdMnyErr(int errint);
 };

@@ -369,12 +369,6 @@ void TQXMForm::web_DgmClick(const QString &)
 void TQXMForm::web_CntPlgClick(const QString &)
 {
 }
-void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &)
-{
-}
-void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &)
-{
-}
 // The club chat pane lives in the hall.
 bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)
 {

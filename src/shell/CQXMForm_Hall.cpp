@@ -4,6 +4,7 @@
 
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZUserGroup.h"
 #include "CKZWordShield.h"
 #include "CTenroContext.h"
 
@@ -39,6 +40,18 @@ public:
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
     bool *mng_RecSwitch() override { return &m_Form->MngFnc_Set_IsRecMsg; }
     void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }
+    QString own_ClubName() const override
+    {
+        const bool member = m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsInQXGroup();
+        return member && m_Form->SelfGrp_Obj ? m_Form->SelfGrp_Obj->group_name : QString();
+    }
+    void sgrp_GpUsInCome(const QString &usid) override { m_Form->sgrp_GpUsInCome(usid); }
+    void sgrp_GpUsOutLeave(const QString &usid) override { m_Form->sgrp_GpUsOutLeave(usid); }
+    void dSnd_GnGrp_UserLeave() override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_GnGrp_UserLeave();
+    }
     void show_Msg(const QString &text, int showtm) override
     {
         if (showtm > 0)

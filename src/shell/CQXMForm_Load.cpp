@@ -91,6 +91,8 @@ void TQXMForm::do_LoadBsRes_FstBs()
     int svcount = 0;
     try {
         SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath, true);
+        if (SETTING_DIC->file_Damaged)
+            TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
         ctx.SETTING_DIC = SETTING_DIC.get();
         RES_MIX = std::make_unique<TTenroResourceMIX>(m_RootPath, PT_GM_TYPE, PT_SF_DEFAULT, this);
         tenroUi().RES_MIX = RES_MIX.get();
@@ -273,8 +275,9 @@ void TQXMForm::make_Framers()
             continue;
         *fr = new TTenroNetRecvUtils(this, this);
         // A length no frame can have: nothing on these connections can be trusted any more.
-        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [skts] {
-            for (QTcpSocket *s : skts)
+        // A copy of the binding: a lambda may not capture a structured binding in every compiler.
+        connect(*fr, &TTenroNetRecvUtils::sig_StreamBroken, this, [sockets = skts] {
+            for (QTcpSocket *s : sockets)
                 s->abort();
         });
     }
@@ -438,6 +441,14 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
 {
     // A failed phase stops every later one: they would work on what it did not make.
     Is_TerminaForm = true;
+    // The login stops first: its later steps would bring the waiting box back over the message
+    // and keep a session the client is about to leave.
+    if (!m_ConnErrEnded) {
+        stop_SessionTimers();
+        dotrs_LogOut();
+        Is_ToReLogin = true;
+        close_Sockets();
+    }
     do_SysWaitDlg_Close(false);
     switch (r.fail) {
     case TKZLdResResult::FileBadExt: TTenroFailBox::show_FileBad(r.err_str); break;

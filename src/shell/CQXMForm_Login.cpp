@@ -6,6 +6,7 @@
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroFailBox.h"
+#include "CShellLog.h"
 #include "CKZLoginRules.h"
 #include "CFrameHall.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
@@ -57,6 +58,19 @@ void TQXMForm::init_LoginParts()
     Tm_FulTmRwd = mk(3660000, false, &TQXMForm::Tm_FulTmRwdTimer);
     Timer_RwdRm_DwCt = mk(1000, false, &TQXMForm::Timer_RwdRm_DwCtTimer);
     Tm_ChkPmtMsg = mk(1000, false, &TQXMForm::Tm_ChkPmtMsgTimer);
+    Timer_LgnWait = new QTimer(this);
+    Timer_LgnWait->setSingleShot(true);
+    connect(Timer_LgnWait, &QTimer::timeout, this, [this] {
+        // A silent server, or replies that did not read: the login has failed as a refused
+        // connection does.
+        qCWarning(lcShell) << "no login reply in time";
+        // Nothing late from that server may be read as the answer to a later login.
+        Is_ToReLogin = true;
+        close_Sockets();
+        reset_Framers();
+        Is_ToReLogin = false;
+        Client_SocketError(Client_Skt_Main, QAbstractSocket::SocketTimeoutError);
+    });
 
     UDPSv_Sys = new QUdpSocket(this);
     UDPSv_Sys->bind(QHostAddress::Any, 0);
@@ -170,12 +184,20 @@ void TQXMForm::open_QuerySocket()
         return;
     }
     m_QryAwaitPort = true;
+    arm_LgnWait();
     Client_Skt_Query->connectToHost(r->SRount_IP, quint16(r->SRount_PORT_QY));
+}
+
+void TQXMForm::arm_LgnWait()
+{
+    static const TKZPmtRuleVals dft;
+    Timer_LgnWait->start(CNTRULE_DIC ? CNTRULE_DIC->Vals.pmt_lgnwait : dft.pmt_lgnwait);
 }
 
 void TQXMForm::close_Sockets()
 {
     m_MainForLogin = false;
+    Timer_LgnWait->stop();
     m_QryAwaitPort = false;
     // Whatever was just written (a logout, a port acknowledgement) goes out before the close.
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra}) {
@@ -229,6 +251,7 @@ void TQXMForm::optLogin_RecNmPort(int nmport)
         return;
     }
     m_MainForLogin = true;
+    arm_LgnWait();
     Client_Skt_Main->connectToHost(r->SRount_IP, quint16(nmport));
 }
 
@@ -261,6 +284,7 @@ void TQXMForm::dotrs_Login()
 
 void TQXMForm::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QString &)
 {
+    Timer_LgnWait->stop();
     Panel_FrameLogin->setEnabled(true);
     // The reply may come before loader phase A made the user record: it is made here then.
     if (!USER_INFO) {
@@ -642,6 +666,7 @@ void TQXMForm::end_WithConnErr()
         return;
     m_ConnErrEnded = true;
     Is_TerminaForm = true;
+    Timer_LgnWait->stop();
     do_SysWaitDlg_Close(false);
     stop_SessionTimers();
     // The box comes before the end: the end quits every event loop, the box's own too, and the

@@ -2,17 +2,7 @@
 #include "CQXBetToolsDef.h"
 #include "CQXMForm.h"
 
-// What the shared records look up in the main window. The club list is not held here yet:
-// clubs have no name and no logo until it is.
-int32_t TQXMForm::get_GroupLogoImgidx(int32_t) const
-{
-    return -1;
-}
-
-QString TQXMForm::get_GroupName(int32_t) const
-{
-    return QString();
-}
+// What the shared records look up in the main window (the clubs' names and logos: CQXMForm_Clubs.cpp).
 
 int32_t TQXMForm::get_RoomChessType(int32_t rmid) const
 {

@@ -67,6 +67,11 @@ QString TTenroFailBox::get_FileBadText()
     return QStringLiteral("程序文件不全，请重新下载安装程序！要进入官网进行下载吗？");
 }
 
+QString TTenroFailBox::get_SettingsBadText()
+{
+    return QStringLiteral("文件 TENRO.INI 损坏! 已改用默认设置。");
+}
+
 void TTenroFailBox::show_FileBad(const QString &leadtext)
 {
     if (ask(leadtext + get_FileBadText(), get_ProductTitle(), true))
@@ -76,4 +81,27 @@ void TTenroFailBox::show_FileBad(const QString &leadtext)
 void TTenroFailBox::show_Warn(const QString &text)
 {
     ask(text, get_ProductTitle(), false);
+}
+
+QString TTenroFailBox::press_Shown(bool ok)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || !box->isVisible())
+            continue;
+        QStringList caps;
+        QAbstractButton *hit = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            caps << b->text();
+            const QMessageBox::ButtonRole role = box->buttonRole(b);
+            if ((ok && role == QMessageBox::AcceptRole) || (!ok && role == QMessageBox::RejectRole))
+                hit = b;
+        }
+        const QString seen = box->text() + QStringLiteral(" | ") + caps.join(QLatin1Char(','));
+        // Clicked once this answer is out: the box's loop then ends.
+        if (hit)
+            QMetaObject::invokeMethod(hit, &QAbstractButton::click, Qt::QueuedConnection);
+        return seen;
+    }
+    return {};
 }

@@ -22,9 +22,15 @@ public:
     // Where the missing-files box sends the user, and its fixed text.
     static QString get_DownloadUrl();
     static QString get_FileBadText();
+    // The settings file was damaged and set aside; the defaults are used.
+    static QString get_SettingsBadText();
 
     // Missing or broken program files, after leadtext; OK opens the download page.
     static void show_FileBad(const QString &leadtext = QString());
     // A warning with OK only.
     static void show_Warn(const QString &text);
+
+    // For the programs' test command channels: presses OK (or Cancel) on the box that is shown
+    // and answers "<text> | <button captions>", or an empty text when no box is shown.
+    static QString press_Shown(bool ok);
 };

@@ -1,7 +1,9 @@
 // Movement rules, legality, results of go_Stone, take-backs and set-up placement.
 #include "CCTestUtil.h"
 
+#include <QPoint>
 #include <QRandomGenerator>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace cctest;
@@ -421,4 +423,52 @@ TEST(CCBoard, RemovingSetUpPieces)
     EXPECT_EQ(k.c_id, 101);
     EXPECT_TRUE(b2.Have_King_R);
     EXPECT_EQ(b2.get_StoneAt(QPoint(4, 8)).c_id, 101);
+}
+
+// The targets the generator lists are exactly the points go_Stone plays to, along random
+// games: moves next to the king's lines, pins, screens and horse legs are all met there.
+TEST(CCBoard, GeneratedTargetsAreExactlyThePlayablePoints)
+{
+    const char *const starts[] = {
+        START,
+        "r1bakab1r/9/1cn4c1/p1p1p3p/6p2/2P6/P3P1P1P/1C2B1NC1/9/RN1AKAB1R b",
+        "2bak4/4a4/4b4/4C4/9/2N6/9/4c4/4A4/3K1A3 w",
+        "3k5/9/4c4/9/9/9/2N6/9/9/4K4 w", // the horse may not become the cannon's screen
+        "5k3/9/9/9/9/9/9/3n5/3R5/4K4 w", // the chariot holds the horse's leg
+    };
+    QRandomGenerator rng(55);
+    for (const char *fen : starts) {
+        TKZCCBoard bd;
+        int32_t col = KZCC_COL_RED;
+        ASSERT_TRUE(loadFen(bd, QString::fromLatin1(fen), &col));
+        for (int ply = 0; ply < 60; ++ply) {
+            QList<QPoint> own;
+            bd.get_OneColAllStone(col, &own);
+            QList<std::pair<QPoint, QPoint>> moves;
+            for (const QPoint &p : own) {
+                const QList<QPoint> listed = bd.get_StoneCanGoPts(p);
+                QList<QPoint> played;
+                for (int i = 0; i < KZCC_BD_SIZE; ++i) {
+                    const QPoint t(i / KZCC_BD_ROWS, i % KZCC_BD_ROWS);
+                    if (bd.go_Stone(p, t) == KZCC_MV_ILLEGAL)
+                        continue;
+                    played << t;
+                    bd.go_OneBackSt();
+                }
+                ASSERT_EQ(QSet<QPoint>(listed.begin(), listed.end()), QSet<QPoint>(played.begin(), played.end()))
+                    << qPrintable(toFen(bd, col)) << " piece " << qPrintable(sqName(p));
+                for (const QPoint &t : listed)
+                    moves.append({p, t});
+            }
+            EXPECT_EQ(bd.has_AnyLegalMove(col), !moves.isEmpty());
+            if (moves.isEmpty())
+                break;
+            const auto mv = moves.at(rng.bounded(int(moves.size())));
+            ASSERT_NE(bd.go_Stone(mv.first, mv.second), KZCC_MV_ILLEGAL);
+            col = other(col);
+        }
+    }
+    TKZCCBoard bd;
+    bd.ini_StoneToBoard();
+    EXPECT_EQ(perft(bd, KZCC_COL_RED, 3), 79666u);
 }

@@ -643,3 +643,43 @@ TEST(DraughtsPdn, DamagedMoveIsNamedByItsNumberInTheFile)
     tenroCtx().LANG_DIC = saved;
 }
 } // namespace
+
+// Player names with control characters and level-like parts: the text settles after one round (the writer drops
+// control characters and brackets, so a name read with them must not read otherwise without
+// them).
+TEST(DraughtsPdn, PlayerNamesSettleAfterOneSave)
+{
+    const char *const names[] = {"x<\x01"
+                                 "5>",
+                                 "a\x01<7>",
+                                 "a\x01<18[307>",
+                                 "d<1(2)>",
+                                 "<\t3>",
+                                 "b<\x1f>",
+                                 "c\x7f<2>d",
+                                 "甲<\x02 9>乙",
+                                 "plain"};
+    for (const char *name : names) {
+        const QString text =
+            QStringLiteral("[White \"") + QString::fromUtf8(name) + QStringLiteral("\"]\r\n1. 32-28 *");
+        TKZPDQiPu rec;
+        if (rec.Load_QPPdn(text) != 0)
+            continue;
+        rec.qp_note.clear();
+        QString once, err;
+        ASSERT_TRUE(rec.do_SaveQP_ToStriFnc(once, err)) << name;
+        TKZPDQiPu back;
+        ASSERT_EQ(back.Load_QPPdn(once), 0) << name;
+        EXPECT_FALSE(back.game_white.contains(QChar(1))) << name;
+        back.qp_note.clear();
+        QString twice;
+        ASSERT_TRUE(back.do_SaveQP_ToStriFnc(twice, err));
+        // A level's caption in brackets is written as plain text from the second save on.
+        TKZPDQiPu third;
+        ASSERT_EQ(third.Load_QPPdn(twice), 0) << name;
+        third.qp_note.clear();
+        QString thrice;
+        ASSERT_TRUE(third.do_SaveQP_ToStriFnc(thrice, err));
+        EXPECT_EQ(thrice, twice) << name;
+    }
+}

@@ -1,5 +1,7 @@
 #include "PDPlayRoomRig.h"
 
+#include "CKZImgGdiBitBtn.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
@@ -145,7 +147,7 @@ TEST(PDPlayRoomUsers, PanelOrderFollowsTheBoard)
     auto *col = qobject_cast<QBoxLayout *>(r.r().Panel_FstUser->parentWidget()->layout());
     ASSERT_TRUE(col);
     EXPECT_LT(col->indexOf(r.r().Panel_FstUser), col->indexOf(r.r().Panel_SctUser));
-    r.r().Btn_TrsBoard->click();
+    r.r().Btn_TrsBoard->Click();
     EXPECT_GT(col->indexOf(r.r().Panel_FstUser), col->indexOf(r.r().Panel_SctUser));
 }
 

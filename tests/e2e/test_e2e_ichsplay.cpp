@@ -35,6 +35,8 @@ protected:
     // with it is the time measured at the stand-in.
     void play(int who, const char *from, const char *to, int plies)
     {
+        // A click while the last move still slides across the board is ignored, as a player's is.
+        ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("moving") == "0"; })) << out(who).toStdString();
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(from)));
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(to)));
         for (int w : {a, b})

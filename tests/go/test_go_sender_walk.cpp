@@ -1,7 +1,10 @@
+#include "CDbListStrPkg.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZHanvoGmTmMng.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CQXPropsCtInfo.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
 #include "CTenroContext.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
@@ -27,12 +30,12 @@ void reg_PexaTrs()
     R::reg_CoreTrs();
     reg_GoTrs();
     reg_GnrlTrs();
+    reg_QXCntTrs();
 }
 
 // Request ids whose message classes later work adds; their senders exist already, so the walk
 // sees them dropped and reported. An id that gets a class must come off this list.
 const std::set<int> kLaterIds = {
-    3700, 3710, 3711, // contest judgement, first-move guess, score agreement
     2060, 2061, 2062, // web-broadcast rooms
 };
 
@@ -172,6 +175,96 @@ TEST_F(SenderWalk, GoHandlerSenders)
     });
 }
 
+// The official contest senders of the general handler: the own user id first where the request
+// names the user, flags as "1"/"0", the double-score registration's "0" third.
+TEST_F(SenderWalk, OfficialContestSenders)
+{
+    TKZGnrlTrsBean g;
+    const QStringList us = {"u1", "u2"};
+    walk({
+        {2640, [&] { g.dSnd_IniScoreUs(1, 2, 3); }, "0/3500 [1,2,3]"},
+        {3673, [&] { g.dSnd_ScrCnt_AppPtp(1, 5); }, R"(0/3551 ["10086",1,5])"},
+        {3674, [&] { g.dSnd_ScrCnt_Cancel(1); }, R"(0/3553 ["10086",1])"},
+        {3684, [&] { g.dSnd_ScrCnt_Active(1); }, "0/3599 1"},
+        {3686, [&] { g.dSnd_DBScrCnt_AppPtp(2); }, R"(0/3650 ["10086",2,0])"},
+        {3687, [&] { g.dSnd_DBScrCnt_Cancel(2); }, R"(0/3653 ["10086",2])"},
+        {3676, [&] { g.dSnd_GrpCnt_AppScrCt(7, 2, us); }, R"(0/3571 [7,2,["u1","u2"]])"},
+        {3677, [&] { g.dSnd_GrpCnt_CnlScrCt(7, 2); }, "0/3573 [7,2]"},
+        {3670, [&] { g.dSnd_GrpCnt_AppJSPtp("r", "c", 7, 2); }, R"(0/3543 ["r","c",7,2])"},
+        {3672, [&] { g.dSnd_GrpCnt_AppUsVtp("r", "c", 7, 2, {}); }, R"(0/3547 ["r","c",7,2,[]])"},
+        {3668, [&] { g.dSnd_GrpCnt_HisInfo(7); }, "0/3539 7"},
+        {3667, [&] { g.dSnd_GrpCnt_JSCtInfo(7); }, "0/3537 7"},
+        {3685, [&] { g.dSnd_GrpScrRgsList(0); }, "0/3603 0"},
+        {3650, [&] { g.dSnd_JSPSCnt_Create(1, "n"); }, R"(0/3503 [1,"n"])"},
+        {3651, [&] { g.dSnd_JSPSCnt_Del("r", "s", false, false); }, R"(0/3505 ["r","s",F,F])"},
+        {3652, [&] { g.dSnd_JSPSCnt_StgMng("r", "s", 2); }, R"(0/3507 ["r","s",2])"},
+        {3653, [&] { g.dSnd_JSPSCnt_GMActive("r", "s", 2); }, R"(0/3509 ["r","s",2])"},
+        {3654, [&] { g.dSnd_JSCnt_UpdInfo("r", "s", "a", "b", "c"); }, R"(0/3511 ["r","s","a","b","c"])"},
+        {3655, [&] { g.dSnd_JSPSCnt_VtIfLst("r", "s"); }, R"(0/3513 ["r","s"])"},
+        {3656, [&] { g.dSnd_JSPSCnt_VtIfOpe("r", "s", 1, "n", us); }, R"(0/3515 ["r","s",1,"n",["u1","u2"]])"},
+        {3657, [&] { g.dSnd_JSCnt_UsPtpInfo(true, "u"); }, R"(0/3517 [T,"u"])"},
+        {3658, [&] { g.dSnd_JSPSCnt_AppPt("r"); }, R"(0/3519 "r")"},
+        {3659, [&] { g.dSnd_JSPSCnt_RdyGm("c"); }, R"(0/3521 "c")"},
+        {3660, [&] { g.dSnd_JSPSCnt_CnclRdyGm("c"); }, R"(0/3523 "c")"},
+        {3661, [&] { g.dSnd_JSGrpCnt_Create(1, "n"); }, R"(0/3525 [1,"n"])"},
+        {3662, [&] { g.dSnd_JSGRPCnt_Del("r", "s", true, false); }, R"(0/3527 ["r","s",T,F])"},
+        {3663, [&] { g.dSnd_JSGRPCnt_StgMng("r", "s", 2); }, R"(0/3529 ["r","s",2])"},
+        {3664, [&] { g.dSnd_JSGRPCnt_VtIfLst("r", "s"); }, R"(0/3531 ["r","s"])"},
+        {3665, [&] { g.dSnd_JsCtGrpVt_ClrUsVtInfo("c", "v"); }, R"(0/3533 ["c","v"])"},
+        {3666, [&] { g.dSnd_JSGRPCnt_VtIfOpe("r", "s", 1, "n", {}); }, R"(0/3535 ["r","s",1,"n",[]])"},
+        {3679, [&] { g.dSnd_CntUsListInfo("c"); }, R"(0/3585 "c")"},
+        {3680, [&] { g.dSnd_CntJSPSRstListInfo("c"); }, R"(0/3591 "c")"},
+        {3681, [&] { g.dSnd_CntJSGRPRstListInfo("c"); }, R"(0/3593 "c")"},
+        {3682, [&] { g.dSnd_JSCnt_UpdUsPtpInfo(false, "u", "c"); }, R"(0/3595 [F,"u","c"])"},
+    });
+}
+
+// The contest-game and club-organised contest senders of the general handler; the six with a
+// body of their own write their frame themselves (id 0).
+TEST_F(SenderWalk, ContestGameAndClubContestSenders)
+{
+    TKZGnrlTrsBean g;
+    TKZHanvoGmTmMng tm;
+    tm.tm_all = 1800;
+    TDbListStrPkg row;
+    row.str_list = QStringList{"1", "u1"};
+    walk({
+        {3710, [&] { g.dSnd_QXGm_GmGusFst(7, true, false); }, "0/5003 [7,T,F]"},
+        {3711, [&] { g.dSnd_IsAgree_DbScrGm(7, "c", false); }, R"(0/5006 [7,"c",F])"},
+        {3800, [&] { g.dSnd_CmC_ApClrIf(0, "c"); }, R"(0/3803 [0,"c"])"},
+        {3801, [&] { g.dSnd_CmC_Ope("c", 2); }, R"(0/3810 ["c",2])"},
+        {3802, [&] { g.dSnd_CmC_RgsUsUpd("c", {"u1"}); }, R"(0/3813 ["c",["u1"]])"},
+        {3803, [&] { g.dSnd_CmC_AppRgs("c", 1, QStringList{"a"}); }, R"(0/3816 ["c",1,["a"]])"},
+        {3804, [&] { g.dSnd_CmC_AddIvt("c", 5, "100", "u2"); }, R"(0/3819 ["c",5,"100","u2"])"},
+        {3805, [&] { g.dSnd_CmC_UpdIvt("c", "u2", 9); }, R"(0/3822 ["c","u2",9])"},
+        {3807, [&] { g.dSnd_CmC_StgIfUpd("c", "t"); }, R"(0/3836 ["c","t"])"},
+        {3808, [&] { g.dSnd_CmC_GmTmUpd("c", 1800, 30, 60, 3); }, R"(0/3839 ["c",1800,30,60,3])"},
+        {3809, [&] { g.dSnd_CmC_GdbNmOver("c"); }, R"(0/3844 "c")"},
+        {3810, [&] { g.dSnd_Cmc_MngPreDel("c", "n"); }, R"(0/3850 ["c","n"])"},
+        {3811, [&] { g.dSnd_Cmc_MngDestroy("c"); }, R"(0/3853 "c")"},
+        {3812, [&] { g.dSnd_CmC_RgsUsMove("c", 1, 2, {"u1"}); }, R"(0/3860 ["c",1,2,["u1"]])"},
+        {3814, [&] { g.dSnd_Cmc_PlgRdyOrNotGm("c", true); }, R"(0/3863 ["c",T])"},
+        {3815, [&] { g.dSnd_Cmc_PlgActvGm("c", false); }, R"(0/3865 ["c",F])"},
+        {3823, [&] { g.dSnd_Cmc_MngSpcGtmLst("c", "1,2"); }, R"(0/3610 ["c","1,2"])"},
+        {3824, [&] { g.dSnd_Cmc_MngSpcPlgDws("c", 4); }, R"(0/3613 ["c",4])"},
+        {0,
+         [&] {
+             g.dSnd_CmC_AppCrt("n", 15, 0, 1, 3, 10, 500, "u1", true, 20, false, true, false, 32, "a", "b", &tm, {}, {},
+                               nullptr);
+         },
+         R"(0/3800 ["n",15,0,1,3,10,500,"u1",T,20,F,T,F,F,32,"a","b",[1800,0,0,0],[],[],[T,T,[]]])"},
+        {0,
+         [&] {
+             g.dSnd_CmC_CsVtbLst("c", 1, {&row, nullptr});
+         },
+         R"(0/3830 ["c",1,[[["1","u1"]]]])"},
+        {0, [&] { g.dSnd_Cmc_MngRmDel("c", {101}); }, R"(0/2020 ["c",[101]])"},
+        {0, [&] { g.dSnd_Cmc_MngURgsOpe("c", 1, {"n1"}); }, R"(0/3857 ["c",1,["n1"]])"},
+        {0, [&] { g.dSnd_Cmc_MngVdCnt("c", 2, {11}); }, R"(0/3825 ["c",2,[11]])"},
+        {0, [&] { g.dSnd_CmC_VtbOpe("c", 3, "n", {"g1"}, true); }, R"(0/3833 ["c",3,T,"n",["g1"]])"},
+    });
+}
+
 // The review and school requests: the rooms build the parameter lists and the main window hands
 // them to the dispatcher as they are.
 TEST_F(SenderWalk, ReviewAndSchoolRequests)
@@ -289,7 +382,8 @@ TEST(SenderWalkSetup, SameRegistrationAsPexa)
     for (auto m = callRe.globalMatch(body); m.hasNext();)
         calls << m.next().captured(1);
     calls.removeAll(QStringLiteral("reg_TrsOnce"));
-    EXPECT_EQ(calls, (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs"}));
+    EXPECT_EQ(calls, (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_PDTrs",
+                                  "reg_QXCntTrs"}));
 }
 
 // Every sender that the two handlers declare is walked above: a new sender needs its row.
@@ -336,6 +430,42 @@ TEST(SenderWalkSetup, LaterIdsStillNeeded)
         EXPECT_EQ(R::get_LastUnsentId(), id);
     }
     R::clear_AllTrs();
+}
+
+// The club and club fund senders of the general handler (own club 44 for the walk's user).
+TEST_F(SenderWalk, ClubHandlerSenders)
+{
+    TKZGnrlTrsBean g;
+    me.user_orgid = 44;
+    const QStringList ids{"u1", "u2"}, none;
+    walk({
+        {2600, [&] { g.dSnd_GnGrp_ApVtClrLst(); }, R"(0/116 "10086")"},
+        {2601, [&] { g.dSnd_GnGrp_CrtNewBranch("A", 0, 1); }, R"(0/2201 ["A",0,1])"},
+        {2602, [&] { g.dSnd_GnGrp_DelBranch(3); }, "0/2204 3"},
+        {2603, [&] { g.dSnd_GnGrp_ToAppTkPIn(45, "10086", "me", "hi"); }, R"(0/2207 [45,"10086","me","hi"])"},
+        {2604, [&] { g.dSnd_GnGrp_ToVteUsIn(1, "u1", "come"); }, R"(0/2209 [1,"u1","come"])"},
+        {2605, [&] { g.dSnd_GnGrp_ToOpeTPInGrp(45, true); }, R"(0/2211 [45,"10086",T])"},
+        {2606, [&] { g.dSnd_GnGrp_ToOpeRecOrJctApp("u1", false); }, R"(0/2214 [44,"u1",F])"},
+        {2607, [&] { g.dSnd_GnGrp_MvUserToBranch(0, 3, ids); }, R"(0/2215 [0,3,["u1","u2"]])"},
+        {2607, [&] { g.dSnd_GnGrp_MvUserToBranch(0, 3, none); }, ""},
+        {2608, [&] { g.dSnd_GnGrp_AsDpMng(ids); }, R"(0/2218 ["u1","u2"])"},
+        {2609, [&] { g.dSnd_GnGrp_RvkDpMng(ids); }, R"(0/2221 ["u1","u2"])"},
+        {2610, [&] { g.dSnd_GnGrp_AsOrRvkBchMng(3, "u1"); }, R"(0/2224 [3,"u1"])"},
+        {2611, [&] { g.dSnd_GnGrp_RenBchName(3, "B"); }, R"(0/2227 [3,"B"])"},
+        {2612, [&] { g.dSnd_GnGrp_TickOffUser(ids); }, R"(0/2230 ["u1","u2"])"},
+        {2612, [&] { g.dSnd_GnGrp_TickOffUser(none); }, ""},
+        {2613, [&] { g.dSnd_GnGrp_UserLeave(); }, R"(0/2233 "10086")"},
+        {2615, [&] { g.dReq_GnGrp_SdMnyToGroup(3, "100", "n", 44, 1); }, R"(0/2240 [3,"100","n",44,1])"},
+        {2616, [&] { g.dReq_GnGrp_MoreRcMnyRcd(44, 0); }, "0/2243 [44,0]"},
+        {2617, [&] { g.dReq_GnGrp_MoreWnCntRcd(44, 0); }, "0/2245 [44,0]"},
+        {2618, [&] { g.dReq_GnGrp_MoreBetRsRcd(44, 0); }, "0/2247 [44,0]"},
+        {2619, [&] { g.dReq_GnGrp_MoreCumstRcd(44, 0); }, "0/2249 [44,0]"},
+        {2620, [&] { g.dReq_GnGrp_MoreDpMnyRcd(44, 0); }, "0/2251 [44,0]"},
+        {2621, [&] { g.dReq_GnGrp_DspMnyToUser("100", "n", none); }, R"(0/2253 ["100","n",[]])"},
+        {2622, [&] { g.dReq_GnGrp_VdMnyOpeUser("u1"); }, R"(0/2255 "u1")"},
+        {2263, [&] { g.dSnd_GnGrp_DspMnyOthUs(false, "nick", 50, ""); }, R"(0/2260 [F,"nick",50,""])"},
+    });
+    EXPECT_TRUE(unsentIds.empty());
 }
 
 // The record senders say whether they sent, so that the record dialog can take its buttons back.

@@ -1,7 +1,9 @@
 #include "CCChsTrs.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZIChsMsgCodec.h"
+#include "CKZNetTRANSOBJPD.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
 #include "CTenroTrsBean.h"
 
 #include <QDirIterator>
@@ -93,13 +95,14 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     R::reg_CoreTrs();
     reg_GnrlTrs();
     reg_GoTrs();
-    // The chess families' senders live in src too.
+    // The other families' senders live in src too.
     reg_CChsTrs();
     reg_IChsTrs();
+    reg_PDTrs();
+    reg_QXCntTrs();
 
     const std::set<int> stillToWrite = {
         2060, 2061, 2062, // web-broadcast rooms
-        3711,             // contest score agreement
     };
 
     const auto used = sender_Ids();

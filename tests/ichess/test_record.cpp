@@ -380,3 +380,21 @@ TEST_F(IChsRecord, ContentSetters)
 }
 
 } // namespace
+
+// The seeds of the chess fuzz target: every record reads, and its text settles after one save.
+TEST(IChsRecordCorpus, FuzzSeedsReadAndSettle)
+{
+    const QDir dir(QStringLiteral(TENRO_SOURCE_DIR "/fuzz/corpus/fuzz_ichess"));
+    const QStringList files = dir.entryList({"*.xml"}, QDir::Files);
+    ASSERT_GE(files.size(), 4);
+    for (const QString &name : files) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        TKZICQiPu rec;
+        ASSERT_EQ(rec.loadFromString(QString::fromUtf8(f.readAll())), 1) << name.toStdString();
+        EXPECT_FALSE(rec.stone_id.isEmpty()) << name.toStdString();
+        TKZICQiPu again;
+        ASSERT_EQ(again.loadFromString(rec.get_SaveQiPuString()), 1) << name.toStdString();
+        EXPECT_EQ(again.get_SaveQiPuString(), rec.get_SaveQiPuString()) << name.toStdString();
+    }
+}

@@ -144,6 +144,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.link_relay, static_cast<ILinkRelay *>(f));
     EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f));
     EXPECT_EQ(g.school_relay, static_cast<ISchoolRelay *>(f));
+    EXPECT_EQ(g.cnt_area, static_cast<IQXCntArea *>(f));
     EXPECT_EQ(g.record_relay, f->m_RecordRelay.get());
     EXPECT_TRUE(g.record_relay);
     const TTenroGoTargets &t = goTargets();
@@ -159,6 +160,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.user_relay, nullptr);
     EXPECT_EQ(g.go_relay, nullptr);
     EXPECT_EQ(g.record_relay, nullptr);
+    EXPECT_EQ(g.cnt_area, nullptr);
     EXPECT_EQ(t.main_wnd, nullptr);
     EXPECT_EQ(t.room_relay, nullptr);
     EXPECT_EQ(tenroCtx().DLG_MAINWND, nullptr);

@@ -409,7 +409,14 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"BadLevel", "account 1 a p\naccount 2 b p level=x\n", false},
         ConfigCase{"UnknownGame", "\nroom chess 1 3 - x\n", false},
         ConfigCase{"SameRoomTwice", "room go 1 3 - x\nroom go 1 3 - y\n", false},
-        ConfigCase{"ParamWithoutValue", "\nparam x\n", false}, ConfigCase{"UnknownEntry", "\nuser 1 a p\n", false}),
+        ConfigCase{"ParamWithoutValue", "\nparam x\n", false}, ConfigCase{"UnknownEntry", "\nuser 1 a p\n", false},
+        ConfigCase{"Misbehaviours", "misbehave silent hall 80\nmisbehave hugeprefix query 41\n", true},
+        ConfigCase{"MisbehaveUnknownHow", "\nmisbehave slow hall 80\n", false},
+        ConfigCase{"MisbehaveUnknownPlace", "\nmisbehave silent extra 80\n", false},
+        ConfigCase{"MisbehaveWithoutId", "\nmisbehave silent hall\n", false},
+        ConfigCase{"BadBodyWithReply", "misbehave badbody game 1 1\n", true},
+        ConfigCase{"BadBodyWithoutReply", "\nmisbehave badbody game 1\n", false},
+        ConfigCase{"ReplyIdOnlyForBadBody", "\nmisbehave silent game 1 1\n", false}),
     [](const auto &i) { return std::string(i.param.label); });
 
 TEST(StandinConfigFile, DefaultFileOfTheProgramFolderReads)

@@ -91,6 +91,16 @@ bool TStandinConfig::parse(const QString &text, QString *err)
             if (eq <= 0)
                 return fail(i + 1, QStringLiteral("a parameter is <name>=<value>"));
             out.params.insert(rest.left(eq).trimmed(), rest.mid(eq + 1).trimmed());
+        } else if (word == QLatin1String("misbehave")) {
+            TStandinMisbehave m;
+            const bool ok =
+                f.size() >= 4 && TStandinMisbehave::parse_How(f.at(1), m.how)
+                && (m.role = TStandinMisbehave::role_OfWord(f.at(2))) >= 0 && toInt(f.at(3), m.msgid)
+                && (m.how == TStandinMisbehave::BadBody ? f.size() == 5 && toInt(f.at(4), m.reply) : f.size() == 4);
+            if (!ok)
+                return fail(i + 1, QStringLiteral("a misbehaviour is <silent|malformed|midframe|hugeprefix> "
+                                                  "<hall|query|game> <request id>, or badbody with a reply id"));
+            out.misbehaves << m;
         } else {
             return fail(i + 1, QStringLiteral("unknown entry ") + word);
         }
@@ -131,4 +141,33 @@ int TStandinConfig::param_Int(const QString &name, int dft) const
 {
     int v = dft;
     return params.contains(name) && toInt(params.value(name), v) ? v : dft;
+}
+
+const TStandinMisbehave *TStandinConfig::find_Misbehave(int role, int msgid) const
+{
+    for (const TStandinMisbehave &m : misbehaves)
+        if (m.role == role && m.msgid == msgid)
+            return &m;
+    return nullptr;
+}
+
+bool TStandinMisbehave::parse_How(const QString &word, How &how)
+{
+    static const std::pair<const char *, How> words[] = {{"silent", Silent},
+                                                         {"malformed", Malformed},
+                                                         {"midframe", MidFrame},
+                                                         {"hugeprefix", HugePrefix},
+                                                         {"badbody", BadBody}};
+    for (const auto &[w, h] : words)
+        if (word == QLatin1String(w)) {
+            how = h;
+            return true;
+        }
+    return false;
+}
+
+int TStandinMisbehave::role_OfWord(const QString &word)
+{
+    const QStringList roles{QStringLiteral("hall"), QStringLiteral("query"), QStringLiteral("game")};
+    return int(roles.indexOf(word));
 }

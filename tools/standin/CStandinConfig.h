@@ -28,10 +28,31 @@ struct TStandinRoom
     QString desc;
 };
 
+// A misbehaviour in place of the answer to one request, for tests of what the programs do when
+// a server goes wrong.
+struct TStandinMisbehave
+{
+    enum How {
+        Silent,     // no answer at all; the connection stays open
+        Malformed,  // a whole frame whose bytes are no message
+        MidFrame,   // the start of a frame, then the connection closes
+        HugePrefix, // a length prefix of nearly 2 GB and a few bytes; the connection stays open
+        BadBody     // the reply (kind 1, id reply) whose body is a text where other kinds belong
+    };
+    How how = Silent;
+    int role = 0;  // where the request comes: 0 hall, 1 game server's port query, 2 game server
+    int msgid = 0; // the request's message id
+    int reply = 0; // badbody: the reply's message id
+    static bool parse_How(const QString &word, How &how);
+    static int role_OfWord(const QString &word); // "hall", "query", "game"; -1 otherwise
+};
+
 // Accounts, rooms and parameters of the stand-in, read from a small text file:
 //   account <id> <nickname> <password> [face=<id>] [level=<n>] [gamelogin=<code>[:<value>]]
 //   room <go|cchess|ichess|draughts|gomoku> <number> <type> <password or -> <description...>
 //   param <name>=<value>
+//   misbehave <silent|malformed|midframe|hugeprefix> <hall|query|game> <request id>
+//   misbehave badbody <hall|query|game> <request id> <reply id>
 // Blank lines and lines starting with "#" are comments.
 class TStandinConfig
 {
@@ -39,6 +60,7 @@ public:
     QList<TStandinAccount> accounts;
     QList<TStandinRoom> rooms;
     QMap<QString, QString> params;
+    QList<TStandinMisbehave> misbehaves;
 
     // False with the line and reason in err; nothing is kept from a text with an error.
     bool parse(const QString &text, QString *err = nullptr);
@@ -47,6 +69,8 @@ public:
     const TStandinAccount *find_ById(const QString &id) const;
     const TStandinAccount *find_ByNick(const QString &nick) const;
     int param_Int(const QString &name, int dft) const;
+    // The misbehaviour set for a request (role as in TStandinMisbehave), or null.
+    const TStandinMisbehave *find_Misbehave(int role, int msgid) const;
 
     // Game kind of its word ("go", "cchess", ...), or -1.
     static int kind_OfWord(const QString &word);

@@ -1,6 +1,7 @@
 // The game server's connection: the port query, the login with the launcher's game key and the
 // initial data, server transfer, heartbeats, user counts, own settings and logout.
 #include "CStandinCChs.h"
+#include "CStandinCntOfcl.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinServer.h"
@@ -58,7 +59,9 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
         rooms->add(q.srv.rec_Room(r));
     q.srv.send(q.conn, 2, 102, std::move(rooms));
     q.srv.send(q.conn, 1, 71, q.srv.rec_SrvCounts(st.info.kind));
+    standin_ClubsAtLogin(q, uid);
     q.srv.send(q.conn, 1, 115, ser_Null());
+    standin_CntOfclLoginSummary(q.srv, q.conn);
 }
 
 // Connections whose login waits for the profile, by connection id: the user id.

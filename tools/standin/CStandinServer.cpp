@@ -260,8 +260,46 @@ void TStandinServer::on_Read(TStandinConn *c)
         c->inbuf.remove(0, pos);
 }
 
+bool TStandinServer::misbehave(TStandinConn &c, const TTENRONETSERMessage &msg)
+{
+    const int role = c.role == TStandinRole::Hall    ? 0
+                     : c.role == TStandinRole::Query ? 1
+                     : c.role == TStandinRole::Game  ? 2
+                                                     : -1;
+    const TStandinMisbehave *m = cfg.find_Misbehave(role, msg.get_Head_Operation());
+    if (!m)
+        return false;
+    static const char *const names[] = {"silent", "malformed", "midframe", "hugeprefix", "badbody"};
+    note(
+        QStringLiteral("%1: %2 answer to %3").arg(c.who(), QLatin1String(names[m->how])).arg(msg.get_Head_Operation()));
+    auto prefix = [](quint32 len) {
+        QByteArray b(4, '\0');
+        qToBigEndian<quint32>(len, b.data());
+        return b;
+    };
+    switch (m->how) {
+    case TStandinMisbehave::Silent: break;
+    case TStandinMisbehave::Malformed: {
+        // The right length, then bytes that are no wire value.
+        const QByteArray junk(24, char(0xEE));
+        c.skt->write(prefix(quint32(junk.size())) + junk);
+        break;
+    }
+    case TStandinMisbehave::MidFrame:
+        c.skt->write(prefix(200) + QByteArray(10, char(0x01)));
+        c.skt->flush();
+        close_Conn(c, QStringLiteral("closed mid-frame"));
+        break;
+    case TStandinMisbehave::HugePrefix: c.skt->write(prefix(0x7FFFFFF0u) + QByteArray(16, char(0x02))); break;
+    case TStandinMisbehave::BadBody: send(c, 1, m->reply, ser_Str(QStringLiteral("not what a reply holds"))); break;
+    }
+    return true;
+}
+
 void TStandinServer::dispatch(TStandinConn &c, const TTENRONETSERMessage &msg)
 {
+    if (misbehave(c, msg))
+        return;
     const TStandinHandler h = m_table.find(c.role, msg.get_MsgKind(), msg.get_Head_Operation());
     if (!h) {
         if (m_trace)
@@ -402,7 +440,8 @@ void TStandinServer::close_Conn(TStandinConn &c, const QString &why)
         return;
     c.closing = true;
     note(QStringLiteral("%1 closed by the server: %2").arg(c.who(), why));
-    if (why.startsWith(QLatin1String("logged out")) || why.startsWith(QLatin1String("port told"))) {
+    if (why.startsWith(QLatin1String("logged out")) || why.startsWith(QLatin1String("port told"))
+        || why.startsWith(QLatin1String("closed mid-frame"))) {
         // What was written before (a goodbye) still leaves.
         c.skt->disconnectFromHost();
     } else {

@@ -183,6 +183,8 @@ private:
     void on_Gone(TStandinConn *c);
     void on_Udp(int srvIdx);
     void dispatch(TStandinConn &c, const TTENRONETSERMessage &msg);
+    // Acts out a misbehaviour set for this request in place of its answer; false when none is set.
+    bool misbehave(TStandinConn &c, const TTENRONETSERMessage &msg);
     void trace_Frame(bool incoming, const TStandinConn &c, const TTENRONETSERMessage &msg);
 
     TStandinTable m_table;

@@ -4,6 +4,7 @@
 #include "CStandinIChess.h"
 #include "CStandinIChsGame.h"
 #include "CStandinPDGame.h"
+#include "CStandinCntOfcl.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
 {
@@ -25,6 +26,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinMail(t);
     reg_StandinMoney(t);
     reg_StandinShop(t);
+    reg_StandinCntOfcl(t);
     reg_StandinRecordLists(t);
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
@@ -37,4 +39,6 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinPDGame(t);
+    reg_StandinCntCsm(t);
+    reg_StandinClubs(t);
 }

@@ -58,5 +58,10 @@ void reg_StandinBroadcast(TStandinTable &t);
 void standin_HallChat(TStandinReq &q, const QString &text);
 // The user card of the user-information request.
 void reg_StandinUserCard(TStandinTable &t);
+// Contest games and club-organised contests (CStandinCntCsm.h).
+void reg_StandinCntCsm(TStandinTable &t);
+// Clubs, their funds and histories; the own club at login.
+void reg_StandinClubs(TStandinTable &t);
+void standin_ClubsAtLogin(TStandinReq &q, const QString &uid);
 // Every family above.
 void reg_StandinFamilies(TStandinTable &t);

@@ -399,6 +399,13 @@ int32_t TKZCCBoard::try_StoneMove(const QPoint &src, const QPoint &dst) const
 
 bool TKZCCBoard::is_MianJiang() const
 {
+    return kings_FacingIf(-1, -1);
+}
+
+// Whether the kings face each other once the point emptied (an index, or -1) is empty and
+// the point filled (or -1) holds a piece; the kings stay where they are.
+bool TKZCCBoard::kings_FacingIf(int emptied, int filled) const
+{
     // Judged only with red's king in its palace rows and black's above it, as the other
     // player's client judges it, even for a loaded position with kings elsewhere.
     const QPoint &r = REDJIANG_POS, &b = BKJIANG_POS;
@@ -406,7 +413,11 @@ bool TKZCCBoard::is_MianJiang() const
         return false;
     if (!kzcc_OnBoard(r) || !kzcc_OnBoard(b))
         return false; // a loaded position never puts a king off the board; guard the reads
-    return count_Between(b, r) == 0;
+    const int base = r.x() * KZCC_BD_ROWS;
+    for (int i = base + b.y() + 1; i < base + r.y(); ++i)
+        if (i == filled || (i != emptied && the_borad[size_t(i)].is_Occupied()))
+            return false;
+    return true;
 }
 
 bool TKZCCBoard::is_WillLose(int32_t jgcol) const
@@ -418,21 +429,98 @@ bool TKZCCBoard::is_WillLose(int32_t jgcol) const
     // has it; a loaded position may put one elsewhere.
     if (king.x() < 3 || king.x() > 5 || !kzcc_OnBoard(king))
         return false;
-    const int32_t opp = otherCol(jgcol);
-    for (int i = 0; i < KZCC_BD_SIZE; ++i) {
+    return is_KingAttacked(king, otherCol(jgcol));
+}
+
+namespace ckzccboard {
+// Per point: the points of its four lines outwards (ended by -1) and the horse points that
+// reach it with their legs; point indices x * 10 + y.
+struct AttackTables
+{
+    int8_t ray[KZCC_BD_SIZE][4][KZCC_BD_ROWS];
+    int8_t horse[KZCC_BD_SIZE][8][2];
+    int8_t horses[KZCC_BD_SIZE];
+
+    AttackTables()
+    {
+        static constexpr int kDx[4] = {1, -1, 0, 0};
+        static constexpr int kDy[4] = {0, 0, 1, -1};
+        static constexpr int kHx[8] = {2, -2, 2, -2, 1, -1, 1, -1};
+        static constexpr int kHy[8] = {1, 1, -1, -1, 2, 2, -2, -2};
+        for (int x = 0; x < KZCC_BD_COLS; ++x)
+            for (int y = 0; y < KZCC_BD_ROWS; ++y) {
+                const int i = x * KZCC_BD_ROWS + y;
+                for (int d = 0; d < 4; ++d) {
+                    int n = 0;
+                    for (int px = x + kDx[d], py = y + kDy[d]; kzcc_OnBoard(px, py); px += kDx[d], py += kDy[d])
+                        ray[i][d][n++] = int8_t(px * KZCC_BD_ROWS + py);
+                    ray[i][d][n] = -1;
+                }
+                // a horse at (x - dx, y - dy) with its leg one step from it along the long side
+                horses[i] = 0;
+                for (int h = 0; h < 8; ++h) {
+                    const int hx = x - kHx[h], hy = y - kHy[h];
+                    if (!kzcc_OnBoard(hx, hy))
+                        continue;
+                    const int lx = hx + (kHx[h] == 2 || kHx[h] == -2 ? kHx[h] / 2 : 0);
+                    const int ly = hy + (kHy[h] == 2 || kHy[h] == -2 ? kHy[h] / 2 : 0);
+                    horse[i][horses[i]][0] = int8_t(hx * KZCC_BD_ROWS + hy);
+                    horse[i][horses[i]][1] = int8_t(lx * KZCC_BD_ROWS + ly);
+                    ++horses[i];
+                }
+            }
+    }
+};
+
+const AttackTables &attackTables()
+{
+    static const AttackTables t;
+    return t;
+}
+} // namespace ckzccboard
+
+// Whether a horse, chariot, cannon or soldier of the colour opp could take the king on the
+// point under its movement rule. Looked for from the king outwards: the first piece on each
+// line (chariot), the second (cannon), the eight horse points with their legs, the soldiers'
+// points.
+bool TKZCCBoard::is_KingAttacked(const QPoint &king, int32_t opp) const
+{
+    const CSCCStone &k = at(king);
+    if (!k.is_Occupied() || k.c_type != KZCC_ST_KING || k.c_col == opp)
+        return false;
+    const ckzccboard::AttackTables &t = ckzccboard::attackTables();
+    const int ki = idx(king);
+    const auto occupied = [this](int i) { return the_borad[size_t(i)].is_Occupied(); };
+    const auto isOpp = [this, opp](int i, int32_t kind) {
         const CSCCStone &s = the_borad[size_t(i)];
-        if (s.c_col != opp)
+        return s.c_type == kind && s.c_col == opp && s.is_Occupied();
+    };
+    for (const int8_t *r : t.ray[ki]) {
+        while (*r >= 0 && !occupied(*r))
+            ++r;
+        if (*r < 0)
             continue;
-        switch (s.c_type) {
-        case KZCC_ST_MA:
-        case KZCC_ST_CHE:
-        case KZCC_ST_PAO:
-        case KZCC_ST_BING:
-            if (chk_Rules(s.c_type, QPoint(i / KZCC_BD_ROWS, i % KZCC_BD_ROWS), king) == KZCC_MV_KILLKING)
-                return true;
-            break;
-        default: break;
-        }
+        if (isOpp(*r, KZCC_ST_CHE))
+            return true;
+        ++r;
+        while (*r >= 0 && !occupied(*r))
+            ++r;
+        if (*r >= 0 && isOpp(*r, KZCC_ST_PAO))
+            return true;
+    }
+    for (int h = 0; h < t.horses[ki]; ++h)
+        if (isOpp(t.horse[ki][h][0], KZCC_ST_MA) && !occupied(t.horse[ki][h][1]))
+            return true;
+    const int kx = king.x(), ky = king.y();
+    const int fwd = opp == KZCC_COL_RED ? -1 : 1;
+    if (kzcc_OnBoard(kx, ky - fwd) && isOpp(ki - fwd, KZCC_ST_BING))
+        return true;
+    const bool crossed = opp == KZCC_COL_RED ? ky <= 4 : ky >= 5; // the soldier's row is the king's
+    if (crossed) {
+        if (kx > 0 && isOpp(ki - KZCC_BD_ROWS, KZCC_ST_BING))
+            return true;
+        if (kx + 1 < KZCC_BD_COLS && isOpp(ki + KZCC_BD_ROWS, KZCC_ST_BING))
+            return true;
     }
     return false;
 }
@@ -461,13 +549,33 @@ bool TKZCCBoard::is_LegalAfter(const QPoint &src, const QPoint &dst)
     return ok;
 }
 
+// The same answer as is_LegalAfter. kingSafe tells that the mover's king is not attacked
+// before the move: then a move of another piece that neither leaves the king's lines and
+// horse legs nor puts a piece on its lines cannot expose it, and only the facing kings are
+// left to look at.
+bool TKZCCBoard::is_LegalMove(const QPoint &src, const QPoint &dst, bool kingSafe)
+{
+    const CSCCStone &s = at(src);
+    if (!kingSafe || s.c_type == KZCC_ST_KING)
+        return is_LegalAfter(src, dst);
+    const QPoint &k = kingPos(s.c_col);
+    const int ax = std::abs(src.x() - k.x()), ay = std::abs(src.y() - k.y());
+    if (ax == 0 || ay == 0 || (ax == 1 && ay == 1) || dst == k)
+        return is_LegalAfter(src, dst);
+    const bool filled = !at(dst).is_Occupied();
+    if (filled && (dst.x() == k.x() || dst.y() == k.y()))
+        return is_LegalAfter(src, dst);
+    return !kings_FacingIf(idx(src), filled ? idx(dst) : -1);
+}
+
 bool TKZCCBoard::gen_Targets(const QPoint &pos, int32_t kind, const QPoint *cands, int count, QList<QPoint> *pts)
 {
     if (!kzcc_OnBoard(pos) || !at(pos).is_Occupied() || at(pos).c_type != kind)
         return false;
+    const bool kingSafe = !is_WillLose(at(pos).c_col);
     for (int i = 0; i < count; ++i) {
         const QPoint dst = pos + cands[i];
-        if (chk_Rules(kind, pos, dst) < 0 || !is_LegalAfter(pos, dst))
+        if (chk_Rules(kind, pos, dst) < 0 || !is_LegalMove(pos, dst, kingSafe))
             continue;
         if (!pts)
             return true; // one is enough
@@ -480,15 +588,39 @@ bool TKZCCBoard::gen_Lines(const QPoint &pos, int32_t kind, QList<QPoint> *pts)
 {
     if (!kzcc_OnBoard(pos) || !at(pos).is_Occupied() || at(pos).c_type != kind)
         return false;
-    static const QPoint dirs[4] = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
-    for (const QPoint &d : dirs) {
-        for (QPoint dst = pos + d; kzcc_OnBoard(dst); dst += d) {
-            if (chk_Rules(kind, pos, dst) < 0 || !is_LegalAfter(pos, dst))
-                continue;
-            if (!pts)
-                return true;
+    const int32_t col = at(pos).c_col;
+    const bool kingSafe = !is_WillLose(col);
+    static constexpr int kDx[4] = {1, -1, 0, 0};
+    static constexpr int kDy[4] = {0, 0, 1, -1};
+    const auto tryTarget = [&](int x, int y) {
+        const QPoint dst(x, y);
+        if (!is_LegalMove(pos, dst, kingSafe))
+            return false;
+        if (pts)
             pts->append(dst);
+        return !pts; // with no list one is enough
+    };
+    for (int d = 0; d < 4; ++d) {
+        // Each line is walked once: the empty points, then what stops the piece.
+        int x = pos.x() + kDx[d], y = pos.y() + kDy[d];
+        for (; kzcc_OnBoard(x, y) && !at(QPoint(x, y)).is_Occupied(); x += kDx[d], y += kDy[d])
+            if (tryTarget(x, y))
+                return true;
+        if (!kzcc_OnBoard(x, y))
+            continue;
+        if (kind == KZCC_ST_PAO) {
+            // jumps the screen to the first piece behind it
+            x += kDx[d];
+            y += kDy[d];
+            while (kzcc_OnBoard(x, y) && !at(QPoint(x, y)).is_Occupied()) {
+                x += kDx[d];
+                y += kDy[d];
+            }
+            if (!kzcc_OnBoard(x, y))
+                continue;
         }
+        if (at(QPoint(x, y)).c_col != col && tryTarget(x, y))
+            return true;
     }
     return pts ? true : false;
 }
@@ -551,6 +683,7 @@ bool TKZCCBoard::collect_StoneTargets(const QPoint &pos, QList<QPoint> *pts)
 QList<QPoint> TKZCCBoard::get_StoneCanGoPts(const QPoint &pos)
 {
     QList<QPoint> pts;
+    pts.reserve(17); // a chariot's most; one allocation per piece
     collect_StoneTargets(pos, &pts);
     return pts;
 }

@@ -108,6 +108,7 @@ private:
     int32_t chk_Finish(int32_t kind, const QPoint &src, const QPoint &dst, bool apply);
     int32_t try_StoneMove(const QPoint &src, const QPoint &dst) const;
     int32_t count_Between(const QPoint &a, const QPoint &b) const;
+    bool is_KingAttacked(const QPoint &king, int32_t opp) const;
 
     // Generators of legal targets by kind; false when the point holds no piece of that kind.
     bool get_KingCanGoPts(const QPoint &pos, QList<QPoint> &pts);
@@ -120,6 +121,8 @@ private:
     bool gen_Targets(const QPoint &pos, int32_t kind, const QPoint *cands, int count, QList<QPoint> *pts);
     bool gen_Lines(const QPoint &pos, int32_t kind, QList<QPoint> *pts);
     bool is_LegalAfter(const QPoint &src, const QPoint &dst);
+    bool is_LegalMove(const QPoint &src, const QPoint &dst, bool kingSafe);
+    bool kings_FacingIf(int emptied, int filled) const;
     bool collect_StoneTargets(const QPoint &pos, QList<QPoint> *pts);
 
     bool can_AddKingAt(const QPoint &pos, int32_t col) const;

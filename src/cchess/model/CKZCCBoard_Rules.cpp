@@ -178,6 +178,11 @@ int32_t TKZCCBoard::get_MvRuleInfo(QString &rupmtstr, QString &rurststr) const
     const qsizetype n = mvs.size();
     if (n < KZCC_JDG_WINDOW)
         return KZCC_JDG_NONE;
+    // Every ruling but the no-capture limit needs the mover's move repeated, a check by it
+    // or a piece chased by either side's last move; without them that limit alone is left.
+    const CSCCMovPs &last = mvs.at(n - 1);
+    if (!last.is_chk && last.atk_st.isEmpty() && mvs.at(n - 2).atk_st.isEmpty() && !is_MvEqual(&last, &mvs.at(n - 5)))
+        return get_NoEatRuleInfo(rupmtstr, rurststr);
 
     // The mover's moves and the other side's, newest first.
     KZCCMovRefList M, O;

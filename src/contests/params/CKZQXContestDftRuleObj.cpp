@@ -168,6 +168,7 @@ void TKZQXContestDftRuleObj::upd_FromDftRuleDic(const QStringList *pmtList)
     RD_INT(pmt_boxprc);
     RD_TIMER(pmt_nmsdht);
     RD_TIMER(pmt_nmrcht);
+    RD_TIMER(pmt_lgnwait);
     RD_INT(pmt_vtgpmnymin);
     RD_UNIT(pmt_vtgpmnyunt);
     RD_INT(pmt_gpdpmnyothus_max);

@@ -190,25 +190,35 @@ void TKZPDQiPu::applyTagRules()
             game_name = cap;
     }
     auto levelFromName = [](QString &name, QString &level) {
+        // Seen as the writer will write it: a name whose "<1[8>" becomes "<18>" once written
+        // is a name with a level already.
+        const QString written = headerValue(name);
         QString between;
-        CTenroStrUtils::get_StrBetween(name, QStringLiteral("<"), QStringLiteral(">"), between);
+        CTenroStrUtils::get_StrBetween(written, QStringLiteral("<"), QStringLiteral(">"), between);
         int32_t lv = 0;
         if (between.isEmpty() || !isWholeNumber(between, lv))
             return;
         level = QString::number(lv);
         QString stripped;
-        CTenroStrUtils::rep_AllStr(name, QString(), QLatin1Char('<'), QLatin1Char('>'), false, stripped);
+        CTenroStrUtils::rep_AllStr(written, QString(), QLatin1Char('<'), QLatin1Char('>'), false, stripped);
         name = CTenroStrUtils::trim_Ctl(stripped);
     };
     levelFromName(game_white, game_whitelevel);
     levelFromName(game_black, game_blacklevel);
 }
 
-void TKZPDQiPu::doSetQP_PrpVal(const QString &keystr, const QString &valstr)
+void TKZPDQiPu::doSetQP_PrpVal(const QString &keystr, const QString &rawval)
 {
     const QString key = CTenroStrUtils::trim_Ctl(keystr);
     if (key.isEmpty())
         return;
+    // The writer leaves control characters out: read without them, a value reads as it will
+    // once written.
+    QString valstr;
+    valstr.reserve(rawval.size());
+    for (QChar c : rawval)
+        if (c.unicode() >= 0x20)
+            valstr += c;
     if (key == QLatin1String("event"))
         game_name = valstr;
     else if (key == QLatin1String("date"))

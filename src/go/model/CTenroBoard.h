@@ -129,6 +129,7 @@ public:
     // white's totals B and W in stones and points PB and PW. Positive margins favour black.
     QList<float> calc_GameResult(const TTENROGameRuleInfo &rule) const;
 
+    // Written only through the calls above, which keep the group table below in step.
     std::vector<TTenroStone> the_board;
     QList<QPoint> dead_group;
     std::vector<uint32_t> visit_st;
@@ -170,8 +171,47 @@ private:
     QPoint ko_AfterLastMove();
     void mark_GroupDead(int start, bool dead, int32_t colour);
 
+    // Plays with the group table (only black and white stones): captures, suicide and ko
+    // read from the groups' liberty counts; a group is flooded only when it is taken.
+    void play_WithGroups(int i, int32_t st_color, QList<QPoint> *retvt);
+    // The earlier way, for boards with stones of other codes: floods from the point.
+    void play_ByFlood(int i, int32_t st_color, QList<QPoint> *retvt);
+    void append_Move(int i, int32_t st_color, QList<QPoint> *retvt);
+    void rebuild_Groups();
+    void build_Group(int start);
+    void merge_Groups(int a, int b);
+    struct GroupJoin
+    {
+        int16_t keep, gone, keepSize, keepLibs, goneSize, goneLibs;
+    };
+    struct GroupMove // the joins one move made, undone in reverse by its take-back
+    {
+        int32_t move = -1;
+        int count = 0;
+        GroupJoin joins[4];
+    };
+    bool lift_Stone(int i, int32_t c, const GroupMove *log);
+    bool restore_Groups(const std::vector<TTenroStone> &stones);
+
     // Neighbours of each point in the fixed order (x-1, y), (x+1, y), (x, y-1), (x, y+1).
     std::vector<int16_t> nb_list; // 4 per point, -1 where off the board
     std::vector<int16_t> stack;   // scratch of the flood searches
     uint32_t visit_mark = 1;
+
+    // Groups of the stones on the board for set_Stone, kept by moves and take-backs and
+    // rebuilt from the_board after a set-up change or a new size. Per point: the group's head
+    // (-1 for no stone) and the next stone of the group (a ring); per head: its size and its
+    // empty neighbour points counted once for each stone next to them, which is 0 exactly
+    // when the group has no liberty.
+    std::vector<int16_t> grp_head;
+    std::vector<int16_t> grp_next;
+    std::vector<int16_t> grp_size;
+    std::vector<int16_t> grp_libs;
+    bool grp_valid = false;
+    bool grp_plain = true; // only black and white stones on the board
+    // Joins of the moves played since the table was last built or regrouped, newest last,
+    // and the history length they belong to (a history edited from outside drops them).
+    std::vector<GroupMove> grp_log;
+    size_t grp_played = 0;
+    void check_LogFits();
 };

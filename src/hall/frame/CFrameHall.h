@@ -80,6 +80,9 @@ public:
     }
     // Leaving the own club (the club request of the general handler).
     virtual void dSnd_GnGrp_UserLeave() { }
+    // A user came into or left the list of all users (the own club counts its members online).
+    virtual void sgrp_GpUsInCome(const QString &usid) { (void)usid; }
+    virtual void sgrp_GpUsOutLeave(const QString &usid) { (void)usid; }
     // The chat word filter, or null.
     virtual const TKZWordShield *word_Shield() const { return nullptr; }
     // An address the broadcast page asked to open; only http and https reach here.

@@ -255,8 +255,10 @@ void TFrameHall::user_Add(int usertype, const TTenroUserInfo &newuser, bool isup
     if (usertype < 1 || usertype > 3)
         return;
     user_AddOne(usertype, newuser, isupnum);
-    if (usertype == 1)
+    if (usertype == 1) {
+        m_Host->sgrp_GpUsInCome(newuser.user_id);
         Q_EMIT sig_Note(QStringLiteral("user %1 in").arg(newuser.user_id));
+    }
 }
 
 void TFrameHall::user_Add(int usertype, const TTenroUserListManager &userlist)
@@ -295,6 +297,7 @@ void TFrameHall::user_Delete(int usertype, const QString &userid)
                 set_UserListItemText(v, user_Row(v, userid), f);
             }
         }
+        m_Host->sgrp_GpUsOutLeave(userid);
         Q_EMIT sig_Note(QStringLiteral("user %1 out").arg(userid));
         return;
     }

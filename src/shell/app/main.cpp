@@ -55,7 +55,9 @@ int main(int argc, char **argv)
                                [f](std::exception_ptr err) { f->KZGlobExceptionHandler(err); }))
             f->to_TerminateApp();
         app.KZGlobExceptionHandler = [f](std::exception_ptr err) { f->KZGlobExceptionHandler(err); };
-        app.exec();
+        // An end asked for before the loop runs must not be lost in a box's loop before it.
+        if (!f->is_Terminated())
+            app.exec();
         app.KZGlobExceptionHandler = nullptr;
         form.reset();
     }

@@ -172,3 +172,42 @@ TEST_F(SettingsFile, DefaultsCopiesAndUnsavedSettings)
     ASSERT_TRUE(s.saveSettingInfo(&copy));
     EXPECT_EQ(TTENROSettingInfoDic(dir.path(), true).INFO_WZQ_STONE, 4);
 }
+
+// Font sizes that would cut every text or draw empty boxes come back in range; the height then
+// follows the size.
+TEST_F(SettingsFile, FontSizeIsBounded)
+{
+    const struct
+    {
+        const char *size, *height;
+        int32_t wantSize, wantHeight;
+    } cases[] = {
+        {"200", "-12", TTENROSettingInfoDic::MAX_FONT_SIZE, -12},
+        {"1000000", "-1333333", TTENROSettingInfoDic::MAX_FONT_SIZE, -(TTENROSettingInfoDic::MAX_FONT_SIZE * 4 / 3)},
+        {"0", "0", TTENROSettingInfoDic::MIN_FONT_SIZE, -(TTENROSettingInfoDic::MIN_FONT_SIZE * 4 / 3)},
+        {"-5", "-12", TTENROSettingInfoDic::MIN_FONT_SIZE, -12},
+        {"11", "-15", 11, -15}};
+    for (const auto &c : cases) {
+        writeAll(path, QByteArray("[SYS]\r\nFNT_SIZE=") + c.size + "\r\nFNT_HEIGHT=" + c.height + "\r\n");
+        TTENROSettingInfoDic s(dir.path(), true);
+        EXPECT_EQ(s.INFO_FONT_SIZE, c.wantSize) << c.size;
+        EXPECT_EQ(s.INFO_FONT_HEIGHT, c.wantHeight) << c.size;
+        EXPECT_FALSE(s.file_Damaged);
+    }
+}
+
+// A file far beyond any settings file is not read: it is set aside whole, the defaults are
+// written in its place and the program is told.
+TEST_F(SettingsFile, HugeFileIsSetAsideAndTheDefaultsTakeItsPlace)
+{
+    QByteArray huge = "[SYS]\r\nFNT_SIZE=11\r\n";
+    huge += QByteArray(int(TTENROSettingInfoDic::MAX_FILE_SIZE), 'x');
+    writeAll(path, huge);
+    TTENROSettingInfoDic s(dir.path(), true);
+    EXPECT_TRUE(s.file_Damaged);
+    EXPECT_EQ(s.INFO_FONT_SIZE, TTENROSettingInfoDic(dir.path()).INFO_FONT_SIZE);
+    EXPECT_EQ(readAll(path + ".bad"), huge);
+    EXPECT_LT(QFile(path).size(), 4096);
+    TTENROSettingInfoDic again(dir.path(), true);
+    EXPECT_FALSE(again.file_Damaged);
+}

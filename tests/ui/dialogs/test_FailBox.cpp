@@ -62,3 +62,15 @@ TEST(FailBox, AHookAnswersInsteadAndTheFileBoxLeadsItsText)
     const QString title = TTenroFailBox::get_ProductTitle();
     EXPECT_EQ(seen, QStringList({title + "|lead " + TTenroFailBox::get_FileBadText() + "|2", title + "|w|1"}));
 }
+
+// The test channels' press: it reads the shown box with its captions and answers it.
+TEST(FailBox, PressShownReadsAndAnswersTheBox)
+{
+    EXPECT_EQ(TTenroFailBox::press_Shown(true), QString());
+    for (const bool ok : {true, false}) {
+        QString seen;
+        QTimer::singleShot(0, [&seen, ok] { seen = TTenroFailBox::press_Shown(ok); });
+        EXPECT_EQ(TTenroFailBox::ask("lost", "cap", true), ok);
+        EXPECT_EQ(seen, "lost | 确定,取消");
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class KZUsGrp_GUnit;
+class KZUsGrp_GUser;
+struct KZUsGrp_AppOrVteInfo;
+struct TKZQXGroupRcMnyObj;
+struct TKZQXGroupWinCntObj;
+struct TKZQXGroupBetObj;
+struct TKZQXGroupCstmObj;
+struct TKZQXGroupDspMnyObj;
+class TKZHanvoSmcDgm;
+
+// What the main window's club relays tell the club windows. A window implements the one of its
+// kind; every operation has an empty default. Records passed in die after the call.
+
+// The club frame on the hall's club page.
+class IKZGrpFrame
+{
+public:
+    virtual ~IKZGrpFrame() = default;
+    virtual void qxgrp_RecGpSfInfo(int32_t gid, const QString &gname, const QString &gpfndcnt,
+                                   const QString &gpfndmnger, const QList<KZUsGrp_GUnit *> &gutlist,
+                                   const QList<KZUsGrp_GUser *> &guslist)
+    {
+    }
+    virtual void reUpdate_GrpTitleDscShow() { }
+    virtual void show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgm) { }
+};
+
+// The club list dialog (applications, invitations, all clubs).
+class IKZGrpInfoDlg
+{
+public:
+    virtual ~IKZGrpInfoDlg() = default;
+    virtual void add_OneNewAppInfo(const KZUsGrp_AppOrVteInfo *rec) { }
+    virtual void add_OneNewVteInfo(const KZUsGrp_AppOrVteInfo *rec) { }
+};
+
+// The club settings dialog.
+class IKZGrpSetDlg
+{
+public:
+    virtual ~IKZGrpSetDlg() = default;
+    virtual void bch_AddOne(const KZUsGrp_GUnit *unit) { }
+    virtual void bch_DelOne(int32_t bchid) { }
+    virtual void bch_DelOne_Ok() { }
+    virtual void bch_BchReName(int32_t bchid, const QString &name) { }
+    virtual void bch_BchUsMoveToOther(const QStringList &ids, int32_t from, int32_t to) { }
+    virtual void bch_BchAdminSet(int32_t bchid, const QString &oldmng, const QString &newmng) { }
+    virtual void usNewUser_ComIn(const QString &usid) { }
+    virtual void usNewUser_DoDel(const QString &usid) { }
+    virtual void usUser_Delete(const QStringList &ids) { }
+    virtual void usTypeSet_DpMng(const QStringList &ids, bool appoint) { }
+    // Pages by the own rights.
+    virtual void to_SetShow() { }
+    virtual void dNtRec_GpMailRst(int32_t retcode, int32_t csmcount) { }
+    virtual void setEnabled_BchAddOrDel(bool on) { }
+    virtual void setEnabled_BchAdminSet(bool on) { }
+    virtual void setEnabled_BchReNMSet(bool on) { }
+    virtual void setEnabled_BchUserSet(bool on) { }
+    virtual void setEnabled_DpMnySet(bool on) { }
+    virtual void setEnabled_UserSet(bool on) { }
+    // A stay-on-top box with a count-down, shown only while the dialog is visible.
+    virtual void Show_NPMsgDlg(const QString &text, int32_t seconds) { }
+};
+
+// The club money dialog.
+class IKZGrpMnyDlg
+{
+public:
+    virtual ~IKZGrpMnyDlg() = default;
+    virtual void set_GrpMnyCunt(const QString &fund) { }
+    virtual void dRec_SdMnyToGrp(const TKZQXGroupRcMnyObj *rec, const QString &fund) { }
+    virtual void dRec_SdMnyToGrp_Err(int32_t code) { }
+    virtual void dRec_DspMnyOpeOK(const TKZQXGroupDspMnyObj *rec) { }
+    virtual void dRec_DspMnyOpeResult(bool ok, int32_t code) { }
+    virtual void dRec_DspMnyToOthUs_OK(const TKZQXGroupDspMnyObj *rec) { }
+    virtual void dRec_DspMnyToOthUs_ERR(int32_t code) { }
+    virtual void dRec_VdMnyOpeUser(const QString &usid) { }
+    virtual void dRec_VdMnyOpeUser_Err(int32_t code) { }
+    virtual void dRec_HisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &page) { }
+    virtual void dRec_HisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &page) { }
+    virtual void dRec_HisBetRsRcd(const QList<TKZQXGroupBetObj *> &page) { }
+    virtual void dRec_HisCumstRcd(const QList<TKZQXGroupCstmObj *> &page) { }
+    virtual void dRec_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &page) { }
+    virtual void ini_GrpUserListData() { }
+    virtual void ini_GrpMngUsListData() { }
+};

@@ -1,0 +1,720 @@
+// Club relays: the club and fund replies update the own club, the list of all clubs and the
+// pending applications and invitations, and reach whichever club window is open. Relays for
+// absent windows update only the models.
+#include "CQXMForm.h"
+
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZGpFundMnger.h"
+#include "CKZQXGroupListMng.h"
+#include "CKZUserGroup.h"
+#include "CKZWebMsgUtil.h"
+#include "CDlgSelfMnyBox.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CQXMDlgMnger.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "CKZShellGrpLinks.h"
+#include "IKZGrpWnds.h"
+#include "CTenroLangKey.h"
+
+#include <QPointer>
+#include <QWidget>
+
+bool TKZShellGrpLinks::get_UserInfo_InAll(const QString &usid) const
+{
+    return m_Form->frame_hall && m_Form->frame_hall->get_UserInfo_InAll(usid);
+}
+
+bool TKZShellGrpLinks::get_UserInfo_InPS(const QString &usid) const
+{
+    return m_Form->frame_hall && m_Form->frame_hall->user_IsInPS(usid);
+}
+
+#define TENRO_GRP_PAGE_REQ(Req)                                                                                        \
+    void TKZShellGrpLinks::Req(int32_t grpid, int32_t pgidx)                                                           \
+    {                                                                                                                  \
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())                                                                         \
+            b->Req(grpid, pgidx);                                                                                      \
+    }
+TENRO_GRP_PAGE_REQ(dReq_GnGrp_MoreRcMnyRcd)
+TENRO_GRP_PAGE_REQ(dReq_GnGrp_MoreWnCntRcd)
+TENRO_GRP_PAGE_REQ(dReq_GnGrp_MoreBetRsRcd)
+TENRO_GRP_PAGE_REQ(dReq_GnGrp_MoreCumstRcd)
+TENRO_GRP_PAGE_REQ(dReq_GnGrp_MoreDpMnyRcd)
+#undef TENRO_GRP_PAGE_REQ
+
+namespace shellclubs_detail {
+
+template <class I> I *grp_DlgAs(const TQXMForm *f, int dgtp)
+{
+    return dynamic_cast<I *>(f->getDlg_ByDgTpid(dgtp));
+}
+
+void grp_CloseDlg(const TQXMForm *f, int dgtp)
+{
+    if (QWidget *w = f->getDlg_ByDgTpid(dgtp))
+        w->close();
+}
+
+// Members and units without an id are no records of the club.
+QList<KZUsGrp_GUser *> grp_ValidUsers(const QList<KZUsGrp_GUser *> &l)
+{
+    QList<KZUsGrp_GUser *> out;
+    for (KZUsGrp_GUser *u : l)
+        if (u && !u->guser_id.isEmpty())
+            out.append(u);
+    return out;
+}
+
+} // namespace shellclubs_detail
+
+using namespace shellclubs_detail;
+
+void TQXMForm::wire_GrpTargets(bool on)
+{
+    TKZGnrlTargets &g = gnrlTargets();
+    if (!on) {
+        if (g.grp_relay == this)
+            g.grp_relay = nullptr;
+        return;
+    }
+    if (!m_GrpLinks) {
+        m_GrpLinks = std::make_unique<TKZShellGrpLinks>(this);
+        SelfGrp_Obj = std::make_unique<TKZUserGroup>(m_GrpLinks.get(), m_GrpLinks.get());
+        GrpInfo_LstMng = std::make_unique<TKZQXGroupListMng>();
+        GrpOpeLstMng_BeApp = std::make_unique<TKZQXGroupOpeInfoList>();
+        GrpOpeLstMng_BeVte = std::make_unique<TKZQXGroupOpeInfoList>();
+        m_RBtnGroup = [this] { doRBtn_Group(); };
+        set_GrpClrIfIsRequired(false, true);
+    }
+    g.grp_relay = this;
+}
+
+// ---- club button and lookups ---------------------------------------------------------------
+
+void TQXMForm::doRBtn_Group()
+{
+    grp_Flash(false);
+    if (!Is_ReqGrpClrIf) {
+        // The reply opens the dialog.
+        set_GrpClrIfIsRequired(false, false);
+        if (GnrlTrs_Bean)
+            GnrlTrs_Bean->dSnd_GnGrp_ApVtClrLst();
+        return;
+    }
+    grp_OpenInfoDlg(true);
+}
+
+void TQXMForm::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
+{
+    Is_ReqGrpClrIf = isreq;
+    grp_BtnEnable(btnenb);
+}
+
+KZUsGrp_GrpInfo *TQXMForm::get_OneGroupClrInfo(int32_t grpid) const
+{
+    return GrpInfo_LstMng ? GrpInfo_LstMng->get_GroupInfo(grpid) : nullptr;
+}
+
+KZUsGrp_GrpInfo *TQXMForm::get_OneGroupClrInfo_ByName(const QString &grpname) const
+{
+    return GrpInfo_LstMng ? GrpInfo_LstMng->get_GroupInfoByName(grpname) : nullptr;
+}
+
+QList<KZUsGrp_GrpInfo *> TQXMForm::get_GrpList_BySrName(const QString &grpname) const
+{
+    return GrpInfo_LstMng ? GrpInfo_LstMng->get_GrpList_BySrName(grpname) : QList<KZUsGrp_GrpInfo *>();
+}
+
+int32_t TQXMForm::get_GroupLogoImgidx(int32_t grpid) const
+{
+    const KZUsGrp_GrpInfo *g = get_OneGroupClrInfo(grpid);
+    if (!g)
+        return -1;
+    return g->get_LogoImgIdx(RES_MIX ? int32_t(RES_MIX->ListBmp_UsGrpLogo.size()) : 0);
+}
+
+QString TQXMForm::get_GroupName(int32_t grpid) const
+{
+    const KZUsGrp_GrpInfo *g = get_OneGroupClrInfo(grpid);
+    return g ? g->qxgrp_name : QString();
+}
+
+KZUsGrp_GUser *TQXMForm::sgrp_OneUserGpInfo(bool isnick, const QString &usidornk) const
+{
+    if (!SelfGrp_Obj)
+        return nullptr;
+    return isnick ? SelfGrp_Obj->getUserRcdByUsNick(usidornk) : SelfGrp_Obj->getUserRcd(usidornk);
+}
+
+IKZGrpFrame *TQXMForm::sgrp_getMainShowCtrl() const
+{
+    return dynamic_cast<IKZGrpFrame *>(Frame_UsGrp.data());
+}
+
+IKZGrpSetDlg *TQXMForm::grp_SetDlg() const
+{
+    return grp_DlgAs<IKZGrpSetDlg>(this, DGTP_GRPSET);
+}
+
+IKZGrpMnyDlg *TQXMForm::grp_MnyDlg() const
+{
+    return grp_DlgAs<IKZGrpMnyDlg>(this, DGTP_GRPMNY);
+}
+
+IGrpInfoDlgReset *TQXMForm::getDlg_JUsGrpInfo()
+{
+    return grp_DlgAs<IGrpInfoDlgReset>(this, DGTP_JUSGRPINFO);
+}
+
+void TQXMForm::clr_GrpOpeLists()
+{
+    GrpOpeLstMng_BeApp->clr_GroupOpeInfoList();
+    GrpOpeLstMng_BeVte->clr_GroupOpeInfoList();
+}
+
+// ---- lists ---------------------------------------------------------------------------------
+
+void TQXMForm::qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist)
+{
+    set_GrpClrIfIsRequired(true, true);
+    if (gplist.isEmpty())
+        return;
+    GrpInfo_LstMng->clr_GroupList();
+    for (const KZUsGrp_GrpInfo *g : gplist)
+        GrpInfo_LstMng->add_GroupInfo(g);
+}
+
+void TQXMForm::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist)
+{
+    if (gpoplist.isEmpty() || (opetype != GRPOPE_APP && opetype != GRPOPE_VTE))
+        return;
+    TKZQXGroupOpeInfoList &to = opetype == GRPOPE_APP ? *GrpOpeLstMng_BeApp : *GrpOpeLstMng_BeVte;
+    for (const KZUsGrp_AppOrVteInfo *r : gpoplist) {
+        if (!r)
+            continue;
+        KZUsGrp_AppOrVteInfo copy = *r;
+        copy.qxapvt_opetype = opetype;
+        to.add_GroupOpeInfo(&copy);
+    }
+}
+
+void TQXMForm::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
+                                    const QList<KZUsGrp_GrpInfo *> &gplist)
+{
+    qxgrp_RecGpInfoList2(gplist);
+    qxgrp_RecGpInfoList2(opetype, gpoplist);
+    grp_OpenInfoDlg(false);
+}
+
+void TQXMForm::qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote)
+{
+    KZUsGrp_AppOrVteInfo rec;
+    rec.qxapvt_gp_id = USER_INFO ? USER_INFO->user_orgid : 0;
+    rec.qxapvt_user_id = usid;
+    rec.qxapvt_user_nick = usnick;
+    rec.qxapvt_opetype = GRPOPE_APP;
+    rec.qxapvt_opedate = TTenroUtils::get_NowDatetimeString();
+    rec.qxapvt_ope_desc = appnote;
+    GrpOpeLstMng_BeApp->add_GroupOpeInfo(&rec);
+    const KZUsGrp_AppOrVteInfo *kept = GrpOpeLstMng_BeApp->get_GroupOpeInfo(rec.get_InfoKey());
+    if (!kept)
+        return;
+    QWidget *dlg = getDlg_ByDgTpid(DGTP_JUSGRPINFO);
+    if (auto *info = dynamic_cast<IKZGrpInfoDlg *>(dlg)) {
+        info->add_OneNewAppInfo(kept);
+        if (!dlg->isVisible())
+            grp_Flash(true);
+    } else {
+        grp_Flash(true);
+    }
+}
+
+void TQXMForm::qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte)
+{
+    if (USER_INFO && (USER_INFO->ustype_IsNormMng() || USER_INFO->ustype_IsQXCntMng()))
+        return;
+    KZUsGrp_AppOrVteInfo rec;
+    rec.qxapvt_gp_id = grpid;
+    rec.qxapvt_user_id = USER_INFO ? USER_INFO->user_id : QString();
+    rec.qxapvt_opetype = GRPOPE_VTE;
+    rec.qxapvt_opedate = TTenroUtils::get_NowDatetimeString();
+    rec.qxapvt_ope_desc = vtnte;
+    GrpOpeLstMng_BeVte->add_GroupOpeInfo(&rec);
+}
+
+// ---- own club ------------------------------------------------------------------------------
+
+void TQXMForm::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist)
+{
+    // The model is built here; the club frame, when there is one, binds its tree to it.
+    const QList<KZUsGrp_GUser *> users = grp_ValidUsers(guslist);
+    QString caption;
+    SelfGrp_Obj->IniKZGroup(nullptr, caption, &users, &gutlist, SelfGrp_Obj->group_level, gname, gid);
+    SelfGrp_Obj->group_mnycount = gpfndcnt;
+    SelfGrp_Obj->group_mnyopeusid = gpfndmnger;
+    if (frame_hall) {
+        frame_hall->setUpdatesEnabled(false);
+        frame_hall->set_GpPageVisible(true);
+        frame_hall->setUpdatesEnabled(true);
+    }
+    if (IKZGrpFrame *fr = sgrp_getMainShowCtrl())
+        fr->qxgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, users);
+}
+
+void TQXMForm::sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                      const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist)
+{
+    if (USER_INFO) {
+        USER_INFO->user_orgid = gid;
+        USER_INFO->ustp_grp = USTPGRP_MEMBER;
+    }
+    sgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
+    if (frame_hall)
+        frame_hall->reSet_TabBtnDown_Us(3);
+}
+
+// ---- members and units ---------------------------------------------------------------------
+
+void TQXMForm::grp_FundMngRefresh()
+{
+    if (!USER_INFO || SelfGrp_Obj->group_mnyopeusid != USER_INFO->user_id)
+        return;
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->ini_GrpUserListData();
+}
+
+void TQXMForm::grp_TitleRefresh()
+{
+    if (IKZGrpFrame *fr = sgrp_getMainShowCtrl())
+        fr->reUpdate_GrpTitleDscShow();
+}
+
+void TQXMForm::grp_SelfOut()
+{
+    if (USER_INFO)
+        USER_INFO->ustp_grp = USTPGRP_NONE;
+    if (frame_hall)
+        frame_hall->set_GpPageVisible(false);
+    grp_CloseDlg(this, DGTP_GRPSET);
+    grp_CloseDlg(this, DGTP_GRPMNY);
+    grp_CloseDlg(this, DGTP_GRPCNT);
+}
+
+void TQXMForm::sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp)
+{
+    if (!newpp || newpp->guser_id.isEmpty())
+        return;
+    if (SelfGrp_Obj->AddOneUser(newpp)) {
+        grp_TitleRefresh();
+        if (IKZGrpSetDlg *s = grp_SetDlg())
+            s->usNewUser_ComIn(newpp->guser_id);
+    }
+    grp_FundMngRefresh();
+}
+
+void TQXMForm::sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch)
+{
+    if (!newbch || !SelfGrp_Obj->AddOneUnit(newbch))
+        return;
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->bch_AddOne(SelfGrp_Obj->getUnitRcd(newbch->gunit_id));
+}
+
+void TQXMForm::sgrp_RecDelBranch(int bchid)
+{
+    const KZUsGrp_GUnit *unit = bchid == GUNIT_DEFAULT ? nullptr : SelfGrp_Obj->getUnitRcd(bchid);
+    if (!unit)
+        return;
+    const bool ownLed = USER_INFO && !unit->gunit_mngusid.isEmpty() && unit->gunit_mngusid == USER_INFO->user_id;
+    IKZGrpSetDlg *s = grp_SetDlg();
+    if (s)
+        s->bch_DelOne(bchid);
+    SelfGrp_Obj->DelOneUnit(bchid);
+    if (s)
+        s->bch_DelOne_Ok();
+    if (ownLed) {
+        USER_INFO->ustype_gpset_BranchMng(false);
+        grp_CloseDlg(this, DGTP_GRPSET);
+    }
+}
+
+void TQXMForm::sgrp_RecRenBranchName(int bchid, const QString &newname)
+{
+    SelfGrp_Obj->RenameUnitNm(bchid, newname);
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->bch_BchReName(bchid, newname);
+}
+
+void TQXMForm::sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid, int dstbchid)
+{
+    if (usidlist.isEmpty())
+        return;
+    for (const QString &id : usidlist)
+        SelfGrp_Obj->MoveUserToUnit(id, dstbchid);
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->bch_BchUsMoveToOther(usidlist, srcbchid, dstbchid);
+    grp_FundMngRefresh();
+}
+
+void TQXMForm::sgrp_RecAsDpMng(const QStringList &usidlist)
+{
+    SelfGrp_Obj->usTypeSet_DpMng(&usidlist, true);
+    IKZGrpSetDlg *s = grp_SetDlg();
+    if (USER_INFO && USER_INFO->ustype_IsQXGroupCrt()) {
+        if (IKZGrpMnyDlg *m = grp_MnyDlg())
+            m->ini_GrpMngUsListData();
+    } else if (USER_INFO && USER_INFO->ustype_IsQXGroupMng() && s) {
+        s->to_SetShow();
+    }
+    if (s)
+        s->usTypeSet_DpMng(usidlist, true);
+}
+
+void TQXMForm::sgrp_RecRvkDpMng(const QStringList &usidlist)
+{
+    SelfGrp_Obj->usTypeSet_DpMng(&usidlist, false);
+    IKZGrpSetDlg *s = grp_SetDlg();
+    if (!s)
+        return;
+    if (USER_INFO && USER_INFO->ustype_IsQXGroupAndNotMng())
+        grp_CloseDlg(this, DGTP_GRPSET);
+    else
+        s->usTypeSet_DpMng(usidlist, false);
+}
+
+void TQXMForm::sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid)
+{
+    const QString ownid = USER_INFO ? USER_INFO->user_id : QString();
+    const KZUsGrp_GUser *own = SelfGrp_Obj->getUserRcd(ownid);
+    if (!own)
+        return;
+    const bool wasLeader = own->usType_IsBhMng();
+    KZUsGrp_GUnit *unit = SelfGrp_Obj->getUnitRcd(bchid);
+    if (!unit)
+        return;
+    const QString prev = unit->gunit_mngusid;
+    SelfGrp_Obj->bhAdmin_set(bchid, usid);
+    own = SelfGrp_Obj->getUserRcd(ownid);
+    const bool isLeader = own && own->usType_IsBhMng();
+    if (wasLeader != isLeader) {
+        if (!isLeader) {
+            USER_INFO->ustype_gpset_BranchMng(false);
+            grp_CloseDlg(this, DGTP_GRPSET);
+            return;
+        }
+        USER_INFO->ustype_gpset_BranchMng(true);
+        if (IKZGrpSetDlg *s = grp_SetDlg())
+            s->to_SetShow();
+    }
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->bch_BchAdminSet(bchid, prev, usid);
+}
+
+void TQXMForm::sgrp_RecTickOffUser(const QStringList &usidlist)
+{
+    if (usidlist.isEmpty())
+        return;
+    SelfGrp_Obj->DelUsList(&usidlist);
+    if (USER_INFO && usidlist.contains(USER_INFO->user_id)) {
+        grp_SelfOut();
+        return;
+    }
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->usUser_Delete(usidlist);
+    grp_TitleRefresh();
+    grp_FundMngRefresh();
+}
+
+void TQXMForm::sgrp_RecUserIntLeaveGroup(const QString &usid)
+{
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->usNewUser_DoDel(usid);
+    SelfGrp_Obj->DelOneUser(usid);
+    if (USER_INFO && usid == USER_INFO->user_id) {
+        grp_SelfOut();
+        return;
+    }
+    grp_FundMngRefresh();
+    grp_TitleRefresh();
+}
+
+void TQXMForm::sgrp_GpUsInCome(const QString &usid)
+{
+    SelfGrp_Obj->InCome_GrpUser(usid);
+    grp_TitleRefresh();
+}
+
+void TQXMForm::sgrp_GpUsOutLeave(const QString &usid)
+{
+    SelfGrp_Obj->OutLeave_GrpUser(usid);
+    grp_TitleRefresh();
+}
+
+void TQXMForm::sgrp_RecGpMailRst(int retcode, int csmcount)
+{
+    if (IKZGrpSetDlg *s = grp_SetDlg())
+        s->dNtRec_GpMailRst(retcode, csmcount);
+}
+
+void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &usif)
+{
+    if (!SelfGrp_Obj)
+        return;
+    KZUsGrp_GUser *m = SelfGrp_Obj->getUserRcd(usif.user_id);
+    if (!m)
+        return;
+    m->guser_scoreIni = true;
+    m->guser_scoreGO = usif.usScore_GO;
+    m->guser_scoreCC = usif.usScore_CC;
+    m->guser_scoreIC = usif.usScore_IC;
+}
+
+void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
+{
+    if (!SelfGrp_Obj)
+        return;
+    TKZHanvoSmcDgm dgm(&dgminfo);
+    if (USER_INFO && dgm.sdgm_usid == USER_INFO->user_id) {
+        dgm.sdgm_usnick = USER_INFO->user_nickname;
+    } else {
+        const TTenroUserInfo *u = frame_hall ? frame_hall->get_UserInfo_InAll(dgm.sdgm_usid) : nullptr;
+        dgm.sdgm_usnick = u ? u->user_nickname : QString();
+    }
+    SelfGrp_Obj->List_ShowDgm.add_SmcDgm(&dgm);
+    if (IKZGrpFrame *fr = sgrp_getMainShowCtrl())
+        fr->show_ScmInfoToWeb(dgm);
+}
+
+// ---- errors --------------------------------------------------------------------------------
+
+void TQXMForm::grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool), int errcode)
+{
+    QString text = TTenroUtils::fill_Pmt(tenroText("USGP_ERR_OPENORESULT"), 1, tenroText(opekey));
+    if (QLatin1String(opekey) == QLatin1String("USGP_OPE_CrtBch") && errcode == 13016)
+        text = tenroText("ERR_QXCT_GPCTOVFW");
+    IKZGrpSetDlg *s = enable ? grp_SetDlg() : nullptr;
+    if (s) {
+        (s->*enable)(true);
+        s->Show_NPMsgDlg(text, 20);
+    } else {
+        Show_KZFMsgDlg(text);
+    }
+}
+
+void TQXMForm::sgrp_RecErrCrtBch(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_CrtBch"), &IKZGrpSetDlg::setEnabled_BchAddOrDel, e);
+}
+void TQXMForm::sgrp_RecErrDelBch(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_DelBch"), &IKZGrpSetDlg::setEnabled_BchAddOrDel, e);
+}
+void TQXMForm::sgrp_RecErrMvUsToBh(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_MvUsToBh"), &IKZGrpSetDlg::setEnabled_BchUserSet, e);
+}
+void TQXMForm::sgrp_RecErrAsgDpMng(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_AsgDpMng"), &IKZGrpSetDlg::setEnabled_DpMnySet, e);
+}
+void TQXMForm::sgrp_RecErrDelDpMng(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_AsgDpMng"), &IKZGrpSetDlg::setEnabled_DpMnySet, e);
+}
+void TQXMForm::sgrp_RecErrBhMngAsg(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_BhMngAsg"), &IKZGrpSetDlg::setEnabled_BchAdminSet, e);
+}
+void TQXMForm::sgrp_RecErrBhRenNM(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_BhRenNM"), &IKZGrpSetDlg::setEnabled_BchReNMSet, e);
+}
+void TQXMForm::sgrp_RecErrTckOffUs(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_TckOffUs"), &IKZGrpSetDlg::setEnabled_UserSet, e);
+}
+void TQXMForm::sgrp_RecErrSelfLeave(int e)
+{
+    grp_ShowErr(LANG_KEY("USGP_OPE_SelfLeave"), nullptr, e);
+}
+
+// ---- fund and money ------------------------------------------------------------------------
+
+void TQXMForm::sgrp_RecGpFndChg(const QString &nowfdct)
+{
+    int64_t v = 0;
+    if (!TKZGpFundMnger::get_MnyVal(nowfdct, v) || v < 0)
+        return;
+    SelfGrp_Obj->group_mnycount = nowfdct;
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->set_GrpMnyCunt(nowfdct);
+}
+
+void TQXMForm::sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
+                                    int grpid, int opemark)
+{
+    int64_t v = 0;
+    if (!TKZGpFundMnger::get_MnyVal(nowfdct, v))
+        v = 0;
+    if (USER_INFO && USER_INFO->user_orgid == grpid && v > 0)
+        sgrp_RecGpFndChg(nowfdct);
+    if (opemark == 1) {
+        if (sdmobj)
+            SelfGrp_Obj->GpFnd_Mnger->addOne_RcMnyRcd(sdmobj, true);
+        if (IKZGrpMnyDlg *m = grp_MnyDlg(); m && v > 0)
+            m->dRec_SdMnyToGrp(sdmobj, nowfdct);
+    } else if (opemark == 2) {
+        grp_WalletSdMny(sdmobj, nowfdct, opemark, grpid, cmsnct);
+    }
+}
+
+void TQXMForm::sgrp_RecErrUsSdMnyToGrp(int errint)
+{
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_SdMnyToGrp_Err(errint);
+    grp_WalletSdMnyErr(errint);
+}
+
+void TQXMForm::grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname)
+{
+    if (!sobj || !USER_INFO || sobj->dpmny_uslst.isEmpty())
+        return;
+    if (!sobj->dpmny_uslst.contains(USER_INFO->user_id))
+        return;
+    int64_t total = 0;
+    if (!TKZGpFundMnger::get_MnyVal(sobj->dpmny_count, total))
+        return;
+    const int64_t share = total / sobj->dpmny_uslst.size();
+    QString text = tenroText("USGP_MSG_SEFGETBM");
+    text = TTenroUtils::fill_Pmt(text, 1, QString());
+    text = TTenroUtils::fill_Pmt(text, 2, sobj->dpmny_opuser);
+    text = TTenroUtils::fill_Pmt(text, 3, grpname);
+    text = TTenroUtils::fill_Pmt(text, 4, TTenroUtils::to_splitMoneyStr(share));
+    if (!sobj->dpmny_note.isEmpty())
+        text += QStringLiteral(" ( ") + sobj->dpmny_note + QStringLiteral(" )");
+    Show_KZFMsgDlg(text);
+}
+
+void TQXMForm::sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj)
+{
+    if (!sobj)
+        return;
+    SelfGrp_Obj->GpFnd_Mnger->addOne_DpMnyRcd(sobj, true);
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_DspMnyOpeOK(sobj);
+    grp_PayoutNotice(sobj, SelfGrp_Obj->group_name);
+}
+
+void TQXMForm::sgrp_RecErrDspMnyOpe(int errint)
+{
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_DspMnyOpeResult(false, errint);
+}
+
+void TQXMForm::sgrp_RecDspMnyToOthUs_OK(int grpid, const TKZQXGroupDspMnyObj *sobj)
+{
+    if (!sobj)
+        return;
+    if (USER_INFO && USER_INFO->user_nickname == sobj->dpmny_opuser)
+        if (IKZGrpMnyDlg *m = grp_MnyDlg())
+            m->dRec_DspMnyToOthUs_OK(sobj);
+    grp_PayoutNotice(sobj, get_GroupName(grpid));
+}
+
+void TQXMForm::sgrp_RecDspMnyToOthUs_ERR(int retval)
+{
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_DspMnyToOthUs_ERR(retval);
+}
+
+void TQXMForm::sgrp_RecVdMnyOpeUser(const QString &usid)
+{
+    SelfGrp_Obj->group_mnyopeusid = usid;
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_VdMnyOpeUser(usid);
+    if (const KZUsGrp_GUser *u = SelfGrp_Obj->getUserRcd(usid))
+        sgrp_AddWebShowMsg(TKZWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
+}
+
+void TQXMForm::sgrp_RecErrVdMnyOpeUser(int errint)
+{
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_VdMnyOpeUser_Err(errint);
+}
+
+void TQXMForm::sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &l)
+{
+    SelfGrp_Obj->GpFnd_Mnger->dRec_HisRcMnyRcd(&l);
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_HisRcMnyRcd(l);
+}
+
+void TQXMForm::sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &l)
+{
+    SelfGrp_Obj->GpFnd_Mnger->dRec_HisWnCntRcd(&l);
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_HisWnCntRcd(l);
+}
+
+void TQXMForm::sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &l)
+{
+    SelfGrp_Obj->GpFnd_Mnger->dRec_HisBetRsRcd(&l);
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_HisBetRsRcd(l);
+}
+
+void TQXMForm::sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &l)
+{
+    SelfGrp_Obj->GpFnd_Mnger->dRec_HisCumstRcd(&l);
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_HisCumstRcd(l);
+}
+
+void TQXMForm::sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &l)
+{
+    SelfGrp_Obj->GpFnd_Mnger->dRec_HisDpMnyRcd(&l);
+    if (IKZGrpMnyDlg *m = grp_MnyDlg())
+        m->dRec_HisDpMnyRcd(l);
+}
+
+// ---- the tool bar's club button and the wallet box -------------------------------------------
+
+void TQXMForm::grp_Flash(bool on)
+{
+    setFsAtn_NewGpInfo(on);
+}
+
+void TQXMForm::grp_BtnEnable(bool on)
+{
+    if (Btn_BaseTools[6])
+        Btn_BaseTools[6]->setEnabled(on);
+}
+
+void TQXMForm::grp_OpenInfoDlg(bool owned)
+{
+    (void)owned;
+    opn_RegDlg(DGTP_JUSGRPINFO, m_GrpInfoDlgMaker);
+}
+
+void TQXMForm::grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
+                               const QString &cmsnct)
+{
+    if (!sdmobj || !USMnyBox_Self || !USMnyBox_Self->isVisible())
+        return;
+    TWltGrpMnyRec rec;
+    rec.mny_kind = sdmobj->sdmy_mytp;
+    rec.mny_count = sdmobj->sdmy_count;
+    rec.mny_note = sdmobj->sdmy_note;
+    USMnyBox_Self->dts_Rec_SndMnyToGrp_OK(rec, nowfdct, opemark, grpid, cmsnct);
+}
+
+void TQXMForm::grp_WalletSdMnyErr(int errint)
+{
+    if (USMnyBox_Self && USMnyBox_Self->isVisible())
+        USMnyBox_Self->dts_Rec_SndMnyToGrp_Err(errint);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "IQXCsmCntViews.h"
+
+#include <memory>
+
+class TQXMForm;
+class TKZQXCntGmMng;
+
+// The main window's side of the contest-game and club-organised contest receivers: it brings
+// contest rooms forward, hands room-waiting notices to the game's handler, and (until the
+// contest zone exists) keeps the club contests' records in the window's contest model (a model
+// of its own without a window). Puts itself in the general handler's targets while it lives.
+class TQXMFormCntCsm : public IQXCsmCntViews, public IQXCntGmHost, public IQXCntGmRmWait
+{
+public:
+    explicit TQXMFormCntCsm(TQXMForm *form);
+    ~TQXMFormCntCsm() override;
+    TQXMFormCntCsm(const TQXMFormCntCsm &) = delete;
+    TQXMFormCntCsm &operator=(const TQXMFormCntCsm &) = delete;
+
+    // The records kept so far.
+    TKZQXCntGmMng &model();
+
+    // IQXCntGmHost
+    int get_ActivePageIndex() const override;
+    void set_ActivePageIndex(int tbindex) override;
+    void doUpdate_PageChged() override;
+    bool is_Minimized() const override;
+    void restore_Window() override;
+    int get_CtGmDlgCount() const override;
+    const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &gmid) override;
+    void toRemind_CntStart(int rmid, const QString &cnttype) override;
+    void do_SysWaitDlg_Close(bool unlockwid) override;
+    void show_MsgBox(const QString &text) override;
+
+    // IQXCntGmRmWait: a Go contest room waits for its game (a draughts one goes to m_PDWait).
+    void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                             const QString &us1nick, int us1lev, int us1score, const QString &us2id,
+                             const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
+                             const QStringList &uslist) override;
+
+    // IQXCsmCntViews: what changes a kept record.
+    void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;
+    void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
+    void dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                            const QString &gpgsetord) override;
+    void dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct) override;
+    void dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) override;
+    void dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct) override;
+    void dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                                int overmark) override;
+    void dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst) override;
+    void dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                               const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                               const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst) override;
+    void dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst) override;
+    void dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override;
+    void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
+
+private:
+    // A draughts contest room waits for its game: the draughts handler's.
+    class TPDWait : public IQXCntGmRmWait
+    {
+    public:
+        void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                 const QString &us1nick, int us1lev, int us1score, const QString &us2id,
+                                 const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm,
+                                 bool isneedag, const QStringList &uslist) override;
+    };
+
+    TQXMForm *m_Form;
+    TPDWait m_PDWait;
+    std::unique_ptr<TKZQXCntGmMng> m_OwnModel;
+};

@@ -1,0 +1,59 @@
+// The real Go client, logged in to the stand-in, gets a good and a broken copy of every
+// contest-game and club-organised contest message: each broken one is dropped and counted in
+// its log, no box is shown, and the client stays connected with its heartbeats going on.
+#include "CE2EEnv.h"
+#include "CStandinCntCsm.h"
+
+#include <gtest/gtest.h>
+
+namespace e2ecntcsm {
+
+class E2ECntCsm : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    TStandinConn *gameConn(const QString &uid)
+    {
+        const int idx = srv.game_SrvOf(uid, 0);
+        if (idx < 0)
+            return nullptr;
+        auto it = srv.srv_States[size_t(idx)]->users.find(uid);
+        return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
+    }
+};
+
+TEST_F(E2ECntCsm, EveryMessageGoodAndBrokenLeavesTheClientConnected)
+{
+    progs.push_back(std::make_unique<TE2EProgram>());
+    TE2EProgram &p = *progs.back();
+    ASSERT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "0", "10001", srv.issue_GameKey("10001", 0)}));
+    ASSERT_TRUE(event(QStringLiteral("game 1001: 10001 logged in")) && frame(false, "10001", 1, 115))
+        << p.text().toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 2102)) << "no heartbeat before the messages";
+
+    const int mark = frames.size();
+    const auto &notices = standin_CntCsmNotices();
+    for (const TStandinCntCsmNotice &n : notices) {
+        ASSERT_TRUE(gameConn("10001"));
+        ASSERT_TRUE(standin_CntCsmNotify(srv, "10001", n.head, n.good())) << n.head;
+        ASSERT_TRUE(standin_CntCsmNotify(srv, "10001", n.head, n.broken())) << n.head;
+        e2e_WaitUntil([] { return false; }, 10);
+    }
+    // Read in order: once the last broken copy is counted, every message came through.
+    auto dropped = [&](int head) { return p.text().count(QStringLiteral("contest message %1 dropped").arg(head)); };
+    const int last = notices.back().head;
+    ASSERT_TRUE(e2e_WaitUntil([&] { return dropped(last) >= 1; }, 30000)) << p.text().toStdString();
+    for (const TStandinCntCsmNotice &n : notices)
+        EXPECT_EQ(dropped(n.head), 1) << n.head;
+
+    // Nothing shown, the link kept, heartbeats going on and answered.
+    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, mark) >= 3; }, 20000))
+        << p.text().toStdString();
+    EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
+    EXPECT_EQ(count(true, "10001", 0, 2104), 0);
+    EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
+    EXPECT_TRUE(gameConn("10001"));
+}
+
+} // namespace e2ecntcsm

@@ -1,0 +1,306 @@
+// The programs when things go wrong: a server that is down, silent or talks nonsense, damaged
+// files. Each case checks that the program ends (its lock freed) or recovers as the user expects.
+#include "CE2EEnv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace e2efailures {
+class E2EFail : public TE2ETest
+{
+protected:
+    TE2EProgram &run(const QString &program, const QStringList &args, const QHash<QString, QString> &env = {})
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        progs.back()->env_extra = env;
+        EXPECT_TRUE(progs.back()->start(folder.path + program, args));
+        return *progs.back();
+    }
+    // A game client with its test command file; its index into progs and scripts.
+    int pexa(const QString &uid, const QString &key, int kind = 0)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &p = *progs.back();
+        const QString script = p.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        p.env_extra.insert("TENRO_UI_SCRIPT", script);
+        scripts.push_back(script);
+        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, key}));
+        return int(progs.size()) - 1;
+    }
+    // The box a client shows, read and answered with OK; empty when none came.
+    QString okBox(int who, int ms = 20000)
+    {
+        TE2EProgram &p = *progs.at(size_t(who));
+        QString seen;
+        e2e_WaitUntil(
+            [&] {
+                const int mark = int(p.text().size());
+                say(who, "failbox ok");
+                e2e_WaitUntil([&] { return p.text().indexOf("ui: failbox", mark) >= 0 || !running(who); }, 3000);
+                const QString t = p.text();
+                const int at = int(t.indexOf("ui: failbox", mark));
+                if (at < 0 || t.mid(at, 16) == "ui: failbox none")
+                    return !running(who);
+                seen = t.mid(at + 12, t.indexOf('\n', at) - at - 12);
+                return true;
+            },
+            ms);
+        return seen;
+    }
+    bool running(int who) { return progs.at(size_t(who))->proc.state() != QProcess::NotRunning; }
+};
+
+TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
+{
+    start_Standin();
+    const QString key = srv.issue_GameKey("10001", 0);
+    srv.stop();
+    const int who = pexa("10001", key);
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: "); }, 20000)) << p.text().toStdString();
+    e2e_WaitUntil([] { return false; }, 1500);
+    EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
+    EXPECT_TRUE(okBox(who).startsWith(e2e_LangText("ERR_CONNECT"))) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+    std::fprintf(stderr, "%s\n", p.text().toUtf8().constData());
+}
+// A copy of a library of the folder with one byte of its payload changed (the build's file,
+// which the folder links, stays as it is).
+bool damage(const QString &folder, const QString &name)
+{
+    const QString path = folder + name;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = f.readAll();
+    f.close();
+    if (bytes.size() < 200)
+        return false;
+    bytes[bytes.size() - 100] = char(bytes.at(bytes.size() - 100) ^ 0x5A);
+    QFile::remove(path);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+// A library that the loader finds damaged stops the login before the box says so: the server
+// sees the client go, no waiting box comes over the message, and OK ends the client.
+TEST_F(E2EFail, PexaWithADamagedLibraryStopsTheLoginAndEndsOnOk)
+{
+    start_Standin();
+    ASSERT_TRUE(damage(folder.path, "KZMGP.rcc"));
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: KZMGP"); }, 30000)) << p.text().toStdString();
+    // Nobody of this client stays on the game server while its box is up.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000)) << p.text().toStdString();
+    e2e_WaitUntil([] { return false; }, 1000);
+    EXPECT_TRUE(srv.game_Users(0).isEmpty());
+    EXPECT_TRUE(okBox(who).startsWith("KZMGP")) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
+// Closed by the desktop as soon as it holds its lock, while its loader runs: the client ends
+// once the loader stops, and frees the lock for the next start.
+TEST_F(E2EFail, PexaClosedWhileLoadingEnds)
+{
+    start_Standin();
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.game_Pid(0) > 0 || !running(who); }, 20000));
+    ::kill(pid_t(p.proc.processId()), SIGTERM);
+    EXPECT_TRUE(p.wait_Ended(15000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000));
+    // The next start runs and logs in.
+    events.clear();
+    const int again = pexa("10001", srv.issue_GameKey("10001", 0));
+    EXPECT_TRUE(event("game 1001: 10001 logged in")) << progs[size_t(again)]->text().toStdString();
+}
+
+// A settings file far too large to be one is set aside whole with the damaged-file text; the
+// client goes on with the defaults and logs in.
+TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
+{
+    start_Standin();
+    const QByteArray huge = "[SYS]\r\nFNT_SIZE=1000000\r\n" + QByteArray(4 * 1024 * 1024, 'x');
+    {
+        QFile f(folder.path + "TENRO.INI");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(huge);
+    }
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    const QString text = QStringLiteral("文件 TENRO.INI 损坏!");
+    EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
+    EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+    EXPECT_TRUE(running(who));
+    QFile bad(folder.path + "TENRO.INI.bad");
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), huge);
+    EXPECT_LT(QFile(folder.path + "TENRO.INI").size(), 4096);
+}
+
+struct PexaMisbehaveCase
+{
+    const char *label, *line;
+};
+
+class PexaLoginMisbehaves : public E2EFail, public ::testing::WithParamInterface<PexaMisbehaveCase>
+{ };
+
+// Whatever the game server does with the port query or the login, the client shows the
+// connection-failed text until it is read, then ends and frees its lock.
+TEST_P(PexaLoginMisbehaves, TellsTheConnectionFailedAndEndsOnOk)
+{
+    TStandinConfig cfg;
+    QString err;
+    QFile f(QStringLiteral(TENRO_BIN_DIR "/TenroStandin.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(cfg.parse(QString::fromUtf8(f.readAll()) + "\n" + GetParam().line + "\n", &err)) << err.toStdString();
+    folder.params.insert("pmt_lgnwait", "3000");
+    start_Standin(&cfg);
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter(" answer to ").size() > 0; }, 30000))
+        << p.text().toStdString();
+    const QString text = e2e_LangText("ERR_CONNECT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + text); }, 20000)) << p.text().toStdString();
+    // The box stays until it is read.
+    e2e_WaitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(running(who)) << p.text().toStdString();
+    EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PexaLoginMisbehaves,
+                         ::testing::Values(PexaMisbehaveCase{"SilentPortQuery", "misbehave silent query 41"},
+                                           PexaMisbehaveCase{"MalformedPortReply", "misbehave malformed query 41"},
+                                           PexaMisbehaveCase{"PortQueryClosedMidFrame", "misbehave midframe query 41"},
+                                           PexaMisbehaveCase{"HugePrefixToPortQuery", "misbehave hugeprefix query 41"},
+                                           PexaMisbehaveCase{"SilentLogin", "misbehave silent game 1"},
+                                           PexaMisbehaveCase{"MalformedLoginReply", "misbehave malformed game 1"},
+                                           PexaMisbehaveCase{"LoginClosedMidFrame", "misbehave midframe game 1"},
+                                           PexaMisbehaveCase{"HugePrefixToLogin", "misbehave hugeprefix game 1"},
+                                           PexaMisbehaveCase{"PortReplyOfWrongKinds", "misbehave badbody query 41 42"},
+                                           PexaMisbehaveCase{"LoginReplyOfWrongKinds", "misbehave badbody game 1 1"}),
+                         [](const auto &i) { return std::string(i.param.label); });
+
+// A damaged library is called damaged, not missing, by the launcher too, and the launcher
+// then ends without a trace: no lock is left for the next start.
+TEST_F(E2EFail, LauncherCallsADamagedLibraryDamaged)
+{
+    start_Standin();
+    for (const char *lib : {"TENROS.rcc", "TENROL.rcc"}) {
+        ASSERT_TRUE(damage(folder.path, lib));
+        TE2EProgram &t = run("Tenro", {E2E_HALL_TOKEN});
+        const QString text = QString::fromLatin1(lib) + "文件损坏!";
+        ASSERT_TRUE(e2e_WaitUntil([&] { return t.has_Text("box: " + text); }, 20000)) << t.text().toStdString();
+        EXPECT_FALSE(t.has_Text("没有找到")) << t.text().toStdString();
+        ::kill(pid_t(t.proc.processId()), SIGTERM);
+        EXPECT_TRUE(t.wait_Ended(10000)) << t.text().toStdString();
+        ASSERT_TRUE(QFile::remove(folder.path + lib));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TENRO_BIN_DIR "/") + lib, folder.path + lib));
+    }
+}
+
+// The launcher logging in by itself (saved account 10001), with its test command file.
+class E2ELauncherFail : public E2EFail
+{
+protected:
+    QString script;
+    TE2EProgram *tenro = nullptr;
+
+    void startLauncher(const TStandinConfig &cfg)
+    {
+        folder.params.insert("pmt_lgnwait", "3000");
+        start_Standin(&cfg);
+        QString err;
+        ASSERT_TRUE(standin_PrepareLogin(folder.path, *srv.config().find_ById("10001"), &err)) << err.toStdString();
+        script = folder.path + "qpscript.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        tenro = &run("Tenro", {E2E_HALL_TOKEN}, {{"TENRO_QP_SCRIPT", script}});
+    }
+    void tell(const QString &line)
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write((line + "\n").toUtf8());
+    }
+    // A line the launcher prints for a command, from the output's end on.
+    bool answers(const QString &cmd, const QString &line, int ms = 10000)
+    {
+        return e2e_WaitUntil(
+            [&] {
+                const int mark = int(tenro->text().size());
+                tell(cmd);
+                return e2e_WaitUntil([&] { return tenro->text().indexOf(line, mark) >= 0; }, 1000);
+            },
+            ms);
+    }
+    static TStandinConfig withMisbehave(const QString &line)
+    {
+        TStandinConfig cfg;
+        QString err;
+        QFile f(QStringLiteral(TENRO_BIN_DIR "/TenroStandin.txt"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(cfg.parse(QString::fromUtf8(f.readAll()) + "\n" + line + "\n", &err)) << err.toStdString();
+        return cfg;
+    }
+};
+
+struct LoginMisbehaveCase
+{
+    const char *label, *how;
+};
+
+class LauncherLoginMisbehaves : public E2ELauncherFail, public ::testing::WithParamInterface<LoginMisbehaveCase>
+{ };
+
+// Whatever the hall does with the login (no answer, an answer that does not read, a frame cut
+// off by the close, a length no frame has), the login ends with the connection-failed text and
+// the dialog usable again; the launcher still closes at once.
+TEST_P(LauncherLoginMisbehaves, EndsTheWaitWithTheConnectionText)
+{
+    startLauncher(withMisbehave(QStringLiteral("misbehave %1 hall 80%2")
+                                    .arg(GetParam().how, QLatin1String(GetParam().how) == "badbody" ? " 81" : "")));
+    const QString mis = QStringLiteral(": %1 answer to 80").arg(GetParam().how);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter(mis).size() > 0; }, 30000)) << tenro->text().toStdString();
+    const QString text = e2e_LangText("ERR_CONNECT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return tenro->has_Text("box: " + text); }, 20000)) << tenro->text().toStdString();
+    ASSERT_TRUE(answers("boxok", "ui: boxok pressed")) << tenro->text().toStdString();
+    EXPECT_TRUE(answers("login", "ui: login shown=1 enabled=1")) << tenro->text().toStdString();
+    tell("close");
+    EXPECT_TRUE(tenro->wait_Ended(10000)) << tenro->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LauncherLoginMisbehaves,
+                         ::testing::Values(LoginMisbehaveCase{"Silent", "silent"},
+                                           LoginMisbehaveCase{"Malformed", "malformed"},
+                                           LoginMisbehaveCase{"MidFrame", "midframe"},
+                                           LoginMisbehaveCase{"HugePrefix", "hugeprefix"},
+                                           LoginMisbehaveCase{"BodyOfWrongKinds", "badbody"}),
+                         [](const auto &i) { return std::string(i.param.label); });
+
+// Closing the hall and agreeing logs out and ends the launcher, its lock freed: a new start
+// logs in again.
+TEST_F(E2ELauncherFail, ClosingTheHallEndsTheLauncher)
+{
+    startLauncher(withMisbehave(QString()));
+    ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro->text().toStdString();
+    tell("close");
+    ASSERT_TRUE(answers("boxok", "ui: boxok pressed")) << tenro->text().toStdString();
+    EXPECT_TRUE(event("hall: 10001 logged out")) << tenro->text().toStdString();
+    ASSERT_TRUE(tenro->wait_Ended(10000)) << tenro->text().toStdString();
+    events.clear();
+    TE2EProgram &again = run("Tenro", {E2E_HALL_TOKEN});
+    EXPECT_TRUE(event("hall: 10001 logged in", 30000)) << again.text().toStdString();
+    ::kill(pid_t(again.proc.processId()), SIGTERM);
+    EXPECT_TRUE(again.wait_Ended(10000));
+}
+} // namespace e2efailures

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class TStandinServer;
+class TStandinConn;
+class TStandinTable;
+
+// Official contests: every request of the score, knockout, team and double-score contests
+// answered with its reply, or with its error reply while standin_CntOfclFail set a code.
+void reg_StandinCntOfcl(TStandinTable &t);
+// From now on the official contest requests of this server get their error replies with this
+// code; 0 goes back to the replies.
+void standin_CntOfclFail(TStandinServer &srv, int code);
+// The summary of running contests that a game login ends with (param cnt.summary=0: none):
+// a score contest with a game, a knockout series with a level and two games.
+void standin_CntOfclLoginSummary(TStandinServer &srv, TStandinConn &c);
+// Sends a logged-in user of a game kind the login summary of running contests, then every
+// official contest notice and reply well-formed, then each of them malformed (cut short and of
+// another kind). The number of messages sent; 0 when the user is not logged in.
+int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind);
