@@ -3,6 +3,7 @@
 #include "DraughtsTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <random>
 
@@ -11,10 +12,11 @@ namespace {
 // Everything a generation leaves on the board, in a comparable form.
 struct Generated
 {
-    QList<TPDStone *> stmv, wt, bk;
-    QList<QPoint> pts;
-    QList<QList<QPoint>> eat; // per path: source, captured, stops, landing choices
-    QList<int32_t> eatKinds;
+    // Standard vectors: QList's own comparison hands a null pointer to memcmp for an empty list.
+    std::vector<TPDStone *> stmv, wt, bk;
+    std::vector<QPoint> pts;
+    std::vector<std::vector<QPoint>> eat; // per path: source, captured, stops, landing choices
+    std::vector<int32_t> eatKinds;
     int32_t sts = -1, col = -1;
     bool operator==(const Generated &) const = default;
 };
@@ -22,13 +24,15 @@ struct Generated
 Generated snapshot(const TKZPDBoard &b)
 {
     Generated g;
-    g.stmv = b.now_stmvlst;
-    g.wt = b.nowstlist_wt;
-    g.bk = b.nowstlist_bk;
-    g.pts = b.now_stcmvallpts;
+    g.stmv.assign(b.now_stmvlst.begin(), b.now_stmvlst.end());
+    g.wt.assign(b.nowstlist_wt.begin(), b.nowstlist_wt.end());
+    g.bk.assign(b.nowstlist_bk.begin(), b.nowstlist_bk.end());
+    g.pts.assign(b.now_stcmvallpts.begin(), b.now_stcmvallpts.end());
     for (const TPDMvPsMk &m : b.now_eatmvlst) {
-        g.eat << (QList<QPoint>{m.srcpos} + m.eatpslst + m.mvpslst + m.kgmv_nm + m.kgmv_et);
-        g.eatKinds << m.srcst_tp << m.srcst_col;
+        const QList<QPoint> path = QList<QPoint>{m.srcpos} + m.eatpslst + m.mvpslst + m.kgmv_nm + m.kgmv_et;
+        g.eat.emplace_back(path.begin(), path.end());
+        g.eatKinds.push_back(m.srcst_tp);
+        g.eatKinds.push_back(m.srcst_col);
     }
     g.sts = b.nowboard_sts;
     g.col = b.now_col;
