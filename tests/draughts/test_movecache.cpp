@@ -48,7 +48,7 @@ Generated fresh(const TKZPDBoard &b, int32_t col)
     other.parse_StMov(col);
     Generated g = snapshot(other);
     // The piece pointers belong to the other board: compare them as squares.
-    auto rebase = [&](QList<TPDStone *> &l) {
+    auto rebase = [&](std::vector<TPDStone *> &l) {
         for (TPDStone *&s : l)
             s = const_cast<TPDStone *>(b.stone_At(s->st_pt));
     };
