@@ -175,9 +175,13 @@ void TKZIChsTrsBean::dts_IChsSclRspQPINFO(int32_t rmid, const QString &qpinfo)
         r->NtRc_SvSingQP(qpinfo);
 }
 
-void TKZIChsTrsBean::dts_ICRspSGFUNLIST(int32_t, int32_t, int32_t, const QList<TKZICSgfUnInfo> &) { }
+void TKZIChsTrsBean::dts_ICRspSGFUNLIST(int32_t, int32_t, int32_t, const QList<TKZICSgfUnInfo> &)
+{
+}
 
-void TKZIChsTrsBean::dts_ICRspSGFUNINFO(const QString &) { }
+void TKZIChsTrsBean::dts_ICRspSGFUNINFO(const QString &)
+{
+}
 
 void TKZIChsTrsBean::dts_ICRspVIDLIST(int32_t srchkey, int32_t sgrpid, int32_t sopemark,
                                       const QList<TKZICVidInfo> &vidlist)

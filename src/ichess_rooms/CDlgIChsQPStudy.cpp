@@ -192,8 +192,7 @@ void TDlgIChsQPStudy::build_Ui()
         Mng_QPStudy->set_IsWhiteDown(!Mng_QPStudy->get_IsWhiteDown());
         Mng_QPStudy->to_ResizeBdSize();
     });
-    connect(CkBox_StSound, &QCheckBox::clicked, this,
-            [this](bool on) { Mng_QPStudy->set_StoneSoundAffect(on); });
+    connect(CkBox_StSound, &QCheckBox::clicked, this, [this](bool on) { Mng_QPStudy->set_StoneSoundAffect(on); });
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });
     connect(Btn_AddWhiteStone, &QPushButton::clicked, this, [this] { Btn_AddWhiteStoneClick(); });
     connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] { Btn_AddBlackStoneClick(); });
@@ -307,8 +306,8 @@ void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString &text)
 {
     if (text.isEmpty())
         return;
-    for (const QString &l : {QStringLiteral(" "), QStringLiteral(" =============="), text,
-                             QStringLiteral(" ==============")})
+    for (const QString &l :
+         {QStringLiteral(" "), QStringLiteral(" =============="), text, QStringLiteral(" ==============")})
         Memo_QPInfo->appendPlainText(l);
 }
 
@@ -328,10 +327,10 @@ bool TDlgIChsQPStudy::king_Missing() const
 
 void TDlgIChsQPStudy::upd_CtrlByMode()
 {
-    const QList<QWidget *> all = {Btn_goStart, Btn_goPres5, Btn_goPres,   Btn_goNext,   Btn_goNext5,
-                                  Btn_goEnd,   Btn_Study,   Btn_Restore,  Btn_SaveSGF,  Btn_ClearSGF,
-                                  Btn_ClearMark, Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht, Btn_SdScmDgm,
-                                  ChkBox_Add};
+    const QList<QWidget *> all = {Btn_goStart,       Btn_goPres5,  Btn_goPres,    Btn_goNext,
+                                  Btn_goNext5,       Btn_goEnd,    Btn_Study,     Btn_Restore,
+                                  Btn_SaveSGF,       Btn_ClearSGF, Btn_ClearMark, Btn_AddWhiteStone,
+                                  Btn_AddBlackStone, Btn_AddCht,   Btn_SdScmDgm,  ChkBox_Add};
     for (QWidget *w : all)
         w->setEnabled(false);
     Image_AddSt->setVisible(false);
@@ -535,8 +534,7 @@ bool TDlgIChsQPStudy::eventFilter(QObject *obj, QEvent *ev)
 void TDlgIChsQPStudy::changeEvent(QEvent *ev)
 {
     QDialog::changeEvent(ev);
-    if (ev->type() == QEvent::ActivationChange && isActiveWindow()
-        && !(windowFlags() & Qt::WindowStaysOnTopHint))
+    if (ev->type() == QEvent::ActivationChange && isActiveWindow() && !(windowFlags() & Qt::WindowStaysOnTopHint))
         TKZFormStyle::set_StayOnTop(this, true);
 }
 

@@ -11,6 +11,7 @@
 
 class IICBoardHost;
 class IICPlayRoomHost;
+class TDlgIChsQPStudy;
 class QByteArray;
 class QLabel;
 class QLineEdit;

@@ -122,9 +122,9 @@ public:
         QStringList exts;
         const QStringList filters = dialog_Filters(filter, exts);
         QString chosen;
-        QString path = QFileDialog::getSaveFileName(m_Form.get_IChsStudyDlg(), QString(),
-                                                    folder + QLatin1Char('/') + proposed,
-                                                    filters.join(QStringLiteral(";;")), &chosen);
+        QString path =
+            QFileDialog::getSaveFileName(m_Form.get_IChsStudyDlg(), QString(), folder + QLatin1Char('/') + proposed,
+                                         filters.join(QStringLiteral(";;")), &chosen);
         if (path.isEmpty())
             return path;
         // A name without one of the offered extensions takes the chosen filter's.

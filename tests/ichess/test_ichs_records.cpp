@@ -41,8 +41,14 @@ public:
     {
         calls << QStringLiteral("games %1 %2").arg(usid).arg(l.size());
     }
-    void add_VRGmQPListInfo(const QList<KZICVRGmQPList_Info> &l) override { calls << "vr " + QString::number(l.size()); }
-    void add_BocQPListInfo(const QList<KZICVRGmQPList_Info> &l) override { calls << "boc " + QString::number(l.size()); }
+    void add_VRGmQPListInfo(const QList<KZICVRGmQPList_Info> &l) override
+    {
+        calls << "vr " + QString::number(l.size());
+    }
+    void add_BocQPListInfo(const QList<KZICVRGmQPList_Info> &l) override
+    {
+        calls << "boc " + QString::number(l.size());
+    }
 };
 
 class TFakeRcdList : public QWidget, public IICRcdListDlg
@@ -292,8 +298,8 @@ TEST_F(ICRecords, HostileAnswersAreDropped)
     wnds.viewer = true;
     wnds.rooms = {{7, 1}};
     const std::pair<int, const char *> bad[] = {
-        {30281, R"("x")"},          {30281, R"([["q1"]])"},     {30337, R"([7,"u1",[]])"},
-        {30339, R"(["7","<q/>"])"}, {31407, "[-302]"},          {31409, R"([-302,"<q/>",[[1]]])"},
+        {30281, R"("x")"},          {30281, R"([["q1"]])"},      {30337, R"([7,"u1",[]])"},
+        {30339, R"(["7","<q/>"])"}, {31407, "[-302]"},           {31409, R"([-302,"<q/>",[[1]]])"},
         {31411, R"([-302,5,[]])"},  {30355, R"([1,2,3,[[1]]])"}, {31401, R"([7,[["e1"]]])"},
     };
     for (const auto &b : bad) {
