@@ -1,6 +1,7 @@
 #include "CPexaRoomFactory.h"
 
 #include "CFMGOQPPc.h"
+#include "CFMICQPPc.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
@@ -21,6 +22,7 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     default: return nullptr;
     }

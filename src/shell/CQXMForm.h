@@ -72,6 +72,7 @@ class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
 class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
+class IICQPPcHost;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
 class TKZHotKeySetting;
@@ -1247,6 +1248,8 @@ public:
     void ini_IChsRecords();
     void unwire_IChsRecords();
     std::unique_ptr<IICRecordWnds> IChs_RecordWnds;
+    // The record viewer's side of the main window (the same link object).
+    IICQPPcHost *get_IChsQPPcHost();
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;

@@ -4,6 +4,7 @@
 #include "CQXMForm.h"
 
 #include "CDlgIChsQPStudy.h"
+#include "CFMICQPPc.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQiPu.h"
@@ -39,7 +40,11 @@ QStringList dialog_Filters(const QString &filter, QStringList &exts)
 }
 
 // Everything the chess study window and the record answers ask of the main window.
-class TIChsStudyLink : public IICRecordWnds, public IICStudyDlgHost, public IICRecordHost, public IICStudyHost
+class TIChsStudyLink : public IICRecordWnds,
+                       public IICStudyDlgHost,
+                       public IICRecordHost,
+                       public IICStudyHost,
+                       public IICQPPcHost
 {
 public:
     explicit TIChsStudyLink(TQXMForm &form) : m_Form(form) { }
@@ -140,11 +145,41 @@ public:
     // ---- IICStudyHost
     void show_StudyNote(int32_t roomId, const QString &text) override
     {
-        if (roomId == kViewerRoom)
-            return; // the record viewer shows its notes itself
+        if (roomId == kViewerRoom) {
+            TTenroFrameInterface *f = m_Form.get_RoomFrame(kViewerRoom);
+            if (auto *v = f && f->get_ChessType() == kStudyChsType ? dynamic_cast<TFMICQPPc *>(f) : nullptr)
+                v->toShow_QPStdStpNote(text);
+            return;
+        }
         if (TDlgIChsQPStudy *d = m_Form.get_IChsStudyDlg())
             d->toShow_QPStdStpNote(text);
     }
+
+    // ---- IICQPPcHost
+    void post_CloseRoom(int32_t roomnum) override { m_Form.post_CloseRoom(roomnum); }
+    bool is_FullScreen() const override { return m_Form.is_FullScreen(); }
+    void opt_FullScreen() override { m_Form.opt_FullScreen(); }
+    void update_FormCaption() override { m_Form.update_FormCaption(); }
+    QString choose_ICRecordFile(QWidget *parent) override
+    {
+        const QString filter = tenroText("MSG_SGFFILE") + QStringLiteral("(*.icf)");
+        return QFileDialog::getOpenFileName(parent, QString(), m_Form.get_QiPuRtPath_IChs(), filter);
+    }
+    void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) override
+    {
+        m_Form.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);
+    }
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
+    {
+        m_Form.toShowStudyDlg_IC(dgm, rmid, cansddgm);
+    }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Form.dotrs_AppComInRoom(rmid); }
+    QWidget *crt_SvQPListDlg(QWidget *owner, int32_t rmid) override
+    {
+        return m_SvListMaker ? m_SvListMaker(owner, rmid) : nullptr;
+    }
+
+    std::function<QWidget *(QWidget *, int32_t)> m_SvListMaker;
 
 private:
     TQXMForm &m_Form;
@@ -217,4 +252,10 @@ void TQXMForm::toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool c
 void TQXMForm::toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx)
 {
     crt_IChsStudyDlg(qptext, rmid, cansddgm, jumpidx, -1);
+}
+
+IICQPPcHost *TQXMForm::get_IChsQPPcHost()
+{
+    ini_IChsRecords();
+    return link(IChs_RecordWnds);
 }

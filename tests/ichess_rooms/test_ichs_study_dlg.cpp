@@ -71,10 +71,7 @@ struct TStudyDlgRig
     TFakeStudyHost host;
     TDlgIChsQPStudy dlg{&host, rig.res.get()};
     TKZICQPStudyMng &mng() { return *dlg.manager(); }
-    QString placement() const
-    {
-        return dlg.manager()->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0);
-    }
+    QString placement() const { return dlg.manager()->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0); }
 };
 
 const char *const kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR";
@@ -191,7 +188,9 @@ TEST(ICStudyDlg, SendMenuConditions)
         bool toRoom, toClub;
     };
     const TCase cases[] = {
-        {-1, true, 500, false, true}, {7, true, 399, true, false}, {7, false, 400, false, true},
+        {-1, true, 500, false, true},
+        {7, true, 399, true, false},
+        {7, false, 400, false, true},
         {0, true, 0, false, false},
     };
     for (const TCase &c : cases) {
@@ -208,7 +207,7 @@ TEST(ICStudyDlg, SendMenuConditions)
     TStudyDlgRig r;
     ASSERT_TRUE(r.dlg.ini_QUInfo(gameText(), true));
     r.host.club = 399;
-    r.dlg.toSndScmDgm_ToRoom(); // no room
+    r.dlg.toSndScmDgm_ToRoom();  // no room
     r.dlg.toSndScmDgm_ToGroup(); // no club
     r.dlg.toSndScmDgm_ToHall();
     r.dlg.set_RoomNum(7);
