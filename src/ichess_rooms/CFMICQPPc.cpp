@@ -426,8 +426,8 @@ void TFMICQPPc::toShow_QPStdStpNote(const QString &showstr)
 {
     if (showstr.isEmpty())
         return;
-    for (const QString &l : {QStringLiteral(" "), QStringLiteral(" =============="), showstr,
-                             QStringLiteral(" ==============")})
+    for (const QString &l :
+         {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
         Memo_QPInfo->appendPlainText(l);
 }
 

@@ -119,8 +119,7 @@ public:
     bool Is_PanelResize = false;
 
     QWidget *Panel_BDBase = nullptr, *Panel_Bottom = nullptr, *Panel_SpdToolsBase = nullptr;
-    QPushButton *Btn_TrsBoard = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr,
-                *Btn_FullScreenP = nullptr;
+    QPushButton *Btn_TrsBoard = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;

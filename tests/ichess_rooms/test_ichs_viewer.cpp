@@ -41,10 +41,7 @@ public:
     void showDlg_InCenter(QWidget *) override { }
     QString get_QiPuRtPath_IChs() const override { return {}; }
     int32_t Show_KZFMsgDlg_UsSure(const QString &, int32_t) override { return 1; }
-    QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
+    QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override { return {}; }
     void show_StudyNote(int32_t, const QString &) override { }
 };
 
