@@ -78,7 +78,7 @@ class IICRecdRoom
 {
 public:
     virtual ~IICRecdRoom() = default;
-    virtual bool Load_RecData(const QByteArray &data) = 0;
+    virtual void Load_RecData(const QByteArray &data) = 0;
 };
 
 // Where the handler finds those windows. Every finder answers null when the window is not there.

@@ -517,9 +517,7 @@ QString TKZICSclLkOnMng::get_NowStdyDlgQPString() const
         rec.set_StepList(&Ply_AddMoves);
         break;
     case MD_PLAYNEW: rec.set_StepList(&Ply_AddMoves); break;
-    case MD_RECORD:
-        rec.set_QiPuAttrInfo(Manul_Chs.get());
-        break;
+    case MD_RECORD: rec.set_QiPuAttrInfo(Manul_Chs.get()); break;
     case MD_STUDYSET:
     case MD_STUDYNEW:
     case MD_STUDYREC:
@@ -595,8 +593,7 @@ void TKZICSclLkOnMng::ini_RoomState(int rmmode, const QString &qpinfo, int nowst
             out.append(move(m.srcx, m.srcy, m.dstx, m.dsty, m.bgchg));
         return out;
     };
-    NtIniMng_ALL(rmmode, qpinfo, nowstpidx, pcs, mks(admklist), mvs(stplaymvlist), mvs(ststdymvlist),
-                 mks(stdymklist));
+    NtIniMng_ALL(rmmode, qpinfo, nowstpidx, pcs, mks(admklist), mvs(stplaymvlist), mvs(ststdymvlist), mks(stdymklist));
     if ((Mng_Mode == MD_RECORD || Mng_Mode == MD_STUDYREC) && on_RecordLoaded)
         on_RecordLoaded();
 }

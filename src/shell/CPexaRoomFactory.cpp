@@ -2,6 +2,7 @@
 
 #include "CFMGOQPPc.h"
 #include "CFMICQPPc.h"
+#include "CFmICHSRecdLkOn.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
@@ -23,6 +24,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::RecdLkOnIC:
+        return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     default: return nullptr;
     }

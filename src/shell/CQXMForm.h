@@ -73,6 +73,7 @@ class TKZGmFullScrDlgMng;
 class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
+class IICRecdRoomHost;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
 class TKZHotKeySetting;
@@ -1250,6 +1251,7 @@ public:
     std::unique_ptr<IICRecordWnds> IChs_RecordWnds;
     // The record viewer's side of the main window (the same link object).
     IICQPPcHost *get_IChsQPPcHost();
+    IICRecdRoomHost *get_IChsRecdRoomHost();
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;

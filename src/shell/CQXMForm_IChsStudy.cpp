@@ -5,6 +5,11 @@
 
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
+#include "CFmICHSRecdLkOn.h"
+#include "CSpeexVoiceCodec.h"
+#include "IParamTable.h"
+#include "IVoiceEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQiPu.h"
@@ -44,7 +49,9 @@ class TIChsStudyLink : public IICRecordWnds,
                        public IICStudyDlgHost,
                        public IICRecordHost,
                        public IICStudyHost,
-                       public IICQPPcHost
+                       public IICQPPcHost,
+                       public IICRecdRoomHost,
+                       public IVoiceEnv
 {
 public:
     explicit TIChsStudyLink(TQXMForm &form) : m_Form(form) { }
@@ -181,9 +188,40 @@ public:
 
     std::function<QWidget *(QWidget *, int32_t)> m_SvListMaker;
 
+    // ---- IICRecdRoomHost
+    void show_RcdListDlg() override
+    {
+        if (!m_RcdList && m_RcdListMaker)
+            reg_Dlg(m_RcdListMaker());
+        if (QWidget *d = m_RcdList.data(); d && !d->isVisible())
+            m_Form.showDlg_InCenter(d);
+    }
+    QString choose_RecdFile(QWidget *parent) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("rec file (*.igd)"));
+    }
+    QString get_ShowChatMsg(const QString &text) override { return m_Form.get_ShowChatMsg(text); }
+    bool can_ChatAll() override { return m_Form.IS_CanChatAll(); }
+    const IVoiceEnv *voice_Env() override { return this; }
+    IVoiceCodec *voice_Decoder() override { return &m_Codec; }
+
+    // ---- IVoiceEnv
+    int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
+    int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
+    int sdvol_wave() const override { return m_Form.sdvol_wave; }
+
+    std::function<QWidget *()> m_RcdListMaker;
+
 private:
+    const TKZPmtRuleVals &vals() const
+    {
+        static const TKZPmtRuleVals dft;
+        return m_Form.CNTRULE_DIC ? m_Form.CNTRULE_DIC->get_RuleVals() : dft;
+    }
+
     TQXMForm &m_Form;
     QPointer<QWidget> m_UsList, m_SvList, m_RcdList;
+    TSpeexVoiceCodec m_Codec;
 };
 
 TIChsStudyLink *link(const std::unique_ptr<IICRecordWnds> &p)
@@ -252,6 +290,12 @@ void TQXMForm::toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool c
 void TQXMForm::toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx)
 {
     crt_IChsStudyDlg(qptext, rmid, cansddgm, jumpidx, -1);
+}
+
+IICRecdRoomHost *TQXMForm::get_IChsRecdRoomHost()
+{
+    ini_IChsRecords();
+    return link(IChs_RecordWnds);
 }
 
 IICQPPcHost *TQXMForm::get_IChsQPPcHost()

@@ -122,11 +122,7 @@ public:
         calls << QStringLiteral("viewer boc record %1 %2").arg(q).arg(d.size());
     }
     void NtRc_SvSingQP(const QString &q) override { calls << "teacher loads " + q; }
-    bool Load_RecData(const QByteArray &data) override
-    {
-        calls << "replay " + QString::fromLatin1(data.toHex());
-        return true;
-    }
+    void Load_RecData(const QByteArray &data) override { calls << "replay " + QString::fromLatin1(data.toHex()); }
 };
 
 // The chess family registered alone, the handler made, the fake windows as its record targets

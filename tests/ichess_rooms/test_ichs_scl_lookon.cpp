@@ -68,11 +68,11 @@ struct TModeCase
 {
     int mode;
     TCmd cmd;
-    int ret;      // 1 when the command did something
-    int hist;     // moves on the rules board afterwards
-    int qpidx;    // record index afterwards
-    int stdidx;   // study index afterwards
-    int added;    // set-up pieces afterwards
+    int ret;    // 1 when the command did something
+    int hist;   // moves on the rules board afterwards
+    int qpidx;  // record index afterwards
+    int stdidx; // study index afterwards
+    int added;  // set-up pieces afterwards
 };
 
 std::ostream &operator<<(std::ostream &os, const TModeCase &c)
@@ -81,8 +81,7 @@ std::ostream &operator<<(std::ostream &os, const TModeCase &c)
 }
 
 class ICSclModeTable : public ::testing::TestWithParam<TModeCase>
-{
-};
+{ };
 
 // Every teacher navigation command against every board mode (the command's step index is never
 // used: each moves the pupil's board from its own position).
@@ -113,9 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     AllModes, ICSclModeTable,
     ::testing::Values(
         // set-up: pieces come off; nothing moves forward
-        TModeCase{1, START, 1, 0, -1, -1, 0}, TModeCase{1, PRES, 1, 0, -1, -1, 2},
-        TModeCase{1, PRES5, 1, 0, -1, -1, 0}, TModeCase{1, NEXT, 0, 0, -1, -1, 3},
-        TModeCase{1, NEXT5, 0, 0, -1, -1, 3}, TModeCase{1, END, 0, 0, -1, -1, 3},
+        TModeCase{1, START, 1, 0, -1, -1, 0}, TModeCase{1, PRES, 1, 0, -1, -1, 2}, TModeCase{1, PRES5, 1, 0, -1, -1, 0},
+        TModeCase{1, NEXT, 0, 0, -1, -1, 3}, TModeCase{1, NEXT5, 0, 0, -1, -1, 3}, TModeCase{1, END, 0, 0, -1, -1, 3},
         // play from the set-up
         TModeCase{2, START, 1, 0, 0, -1, 3}, TModeCase{2, PRES, 1, 1, 0, -1, 3}, TModeCase{2, PRES5, 1, 0, 0, -1, 3},
         TModeCase{2, NEXT, 0, 2, 0, -1, 3}, TModeCase{2, NEXT5, 0, 2, 0, -1, 3}, TModeCase{2, END, 0, 2, 0, -1, 3},
@@ -123,9 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         TModeCase{3, START, 1, 2, 0, 0, 3}, TModeCase{3, PRES, 1, 2, 0, 0, 3}, TModeCase{3, PRES5, 1, 2, 0, 0, 3},
         TModeCase{3, NEXT, 0, 3, 0, 1, 3}, TModeCase{3, NEXT5, 0, 3, 0, 1, 3}, TModeCase{3, END, 0, 3, 0, 1, 3},
         // play from the start position
-        TModeCase{4, START, 1, 0, -1, -1, 0}, TModeCase{4, PRES, 1, 1, -1, -1, 0},
-        TModeCase{4, PRES5, 1, 0, -1, -1, 0}, TModeCase{4, NEXT, 0, 2, -1, -1, 0},
-        TModeCase{4, NEXT5, 0, 2, -1, -1, 0}, TModeCase{4, END, 0, 2, -1, -1, 0},
+        TModeCase{4, START, 1, 0, -1, -1, 0}, TModeCase{4, PRES, 1, 1, -1, -1, 0}, TModeCase{4, PRES5, 1, 0, -1, -1, 0},
+        TModeCase{4, NEXT, 0, 2, -1, -1, 0}, TModeCase{4, NEXT5, 0, 2, -1, -1, 0}, TModeCase{4, END, 0, 2, -1, -1, 0},
         // study on it
         TModeCase{5, START, 1, 2, -1, 0, 0}, TModeCase{5, PRES, 1, 2, -1, 0, 0}, TModeCase{5, PRES5, 1, 2, -1, 0, 0},
         TModeCase{5, NEXT, 0, 3, -1, 1, 0}, TModeCase{5, NEXT5, 0, 3, -1, 1, 0}, TModeCase{5, END, 0, 3, -1, 1, 0},
@@ -182,8 +179,8 @@ TEST(ICSclLkOn, ModeEdges)
 // Castling is stored with its flag in a study, played but not stored on a record.
 TEST(ICSclLkOn, CastlingInStudyAndRecord)
 {
-    const QList<KZIC_MOVPOS> open = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"),
-                                     mv("f1", "c4"), mv("g8", "f6")};
+    const QList<KZIC_MOVPOS> open = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"),
+                                     mv("b8", "c6"), mv("f1", "c4"), mv("g8", "f6")};
     TLkOnRig r;
     ASSERT_TRUE(r.mng.doqp_LoadFromString(recordOf(open)));
     r.mng.doqp_goEnd();
@@ -205,7 +202,7 @@ TEST(ICSclLkOn, WholeStateForEveryMode)
     {
         int32_t rmmode, mode, hist, stdidx;
     };
-    const TCase cases[] = {{1, 1, 0, -1}, {2, 2, 2, -1}, {3, 3, 3, 1}, {4, 4, 2, -1}, {5, 5, 3, 1},
+    const TCase cases[] = {{1, 1, 0, -1}, {2, 2, 2, -1}, {3, 3, 3, 1},   {4, 4, 2, -1},  {5, 5, 3, 1},
                            {6, 6, 2, -1}, {7, 7, 3, 1},  {0, -1, 0, -1}, {8, -1, 0, -1}, {-5, -1, 0, -1}};
     for (const TCase &c : cases) {
         TLkOnRig r;
