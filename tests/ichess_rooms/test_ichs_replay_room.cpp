@@ -247,8 +247,8 @@ TEST(ICReplayRoom, BadRecordingsAreRefused)
     }
     // Squares out of range in the actions are passed over; the rest plays.
     TReplayRig r;
-    const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(1, 9, 9, 4, 4, 0) +
-                            R::crtMB_IC_ADDSTONE(1, -3, 70, 1, 1) + R::crtMB_IC_PYSTEP(2, 4, 6, 4, 4, 0);
+    const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(1, 9, 9, 4, 4, 0)
+                            + R::crtMB_IC_ADDSTONE(1, -3, 70, 1, 1) + R::crtMB_IC_PYSTEP(2, 4, 6, 4, 4, 0);
     ASSERT_TRUE(r.room->load_Recording(lesson(R::RECD_ICHESS, 7, acts)));
     r.ticks(4);
     EXPECT_EQ(r.hist(), 1);
