@@ -2,9 +2,11 @@
 //   recviewer open <file>  the record viewer opened from the record button, the file loaded
 //   recviewer end|start    its navigation buttons
 //   recviewer shot <file>  a picture of the viewer
+//   recviewer ask <game|vrgm|boc> <id>  the viewer's request for a stored record of the server
 //   recviewer              prints "ui: recviewer loaded=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>
 //                          bocqp=<0|1> title=<title>" or "ui: recviewer none"
 //   recreplay open <file>  the lesson replay room opened, the recording file loaded
+//   recreplay ask <id>     the replay room opened and the server's recording asked for
 //   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>"
 //                          or "ui: recreplay none"
 //   recstudy open          the study button of the active chess play room
@@ -18,6 +20,7 @@
 #include "CFrameICHSPlayRoom.h"
 #include "CKZICQPStudyMng.h"
 #include "CKZICSclLkOnMng.h"
+#include "CKZIChsTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 
 #include <QFile>
@@ -62,7 +65,17 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
             v->Btn_goEndClick();
         else if (sub == QLatin1String("start"))
             v->Btn_goStartClick();
-        else if (sub == QLatin1String("shot")) {
+        else if (sub == QLatin1String("ask") && ichsTrsBean()) {
+            const QString kind = rest.section(QLatin1Char(' '), 0, 0), id = rest.section(QLatin1Char(' '), 1);
+            if (kind == QLatin1String("game"))
+                ichsTrsBean()->dts_IChsSclAppQPINFO(v->get_RoomNum(), id);
+            else if (kind == QLatin1String("vrgm"))
+                ichsTrsBean()->dts_ICAppVRGmQPInfo(v->get_RoomNum(), id);
+            else
+                ichsTrsBean()->dts_ICAppBocQPInfo(v->get_RoomNum(), id);
+            qInfo("ui: recviewer asked %s", qUtf8Printable(rest));
+            return true;
+        } else if (sub == QLatin1String("shot")) {
             v->grab().save(rest);
             qInfo("ui: recviewer shot %s", qUtf8Printable(rest));
             return true;
@@ -74,11 +87,16 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("recreplay")) {
-        if (sub == QLatin1String("open"))
+        if (sub == QLatin1String("open") || sub == QLatin1String("ask"))
             m_Form->dotrs_CrtIChsRecoreViewRoom();
         TFmICHSRecdLkOn *r = room<TFmICHSRecdLkOn>(m_Form);
         if (!r) {
             qInfo("ui: recreplay none");
+            return true;
+        }
+        if (sub == QLatin1String("ask") && ichsTrsBean()) {
+            ichsTrsBean()->dts_ICReqVIDINFO(rest, QString());
+            qInfo("ui: recreplay asked %s", qUtf8Printable(rest));
             return true;
         }
         if (sub == QLatin1String("open")) {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace e2eichsrecords {
@@ -170,8 +171,7 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
     say(a, "recviewer start");
     ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("idx") == "0"; }));
     say(a, "recviewer end");
-    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("idx") == "3"; }))
-        << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("idx") == "3"; })) << out(a).toStdString();
     EXPECT_EQ(last.value("fen"), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
     EXPECT_TRUE(last.value("title").contains(e2e_LangText("QP_QPAPPC"))) << last.value("title").toStdString();
     const QString shot =
@@ -243,6 +243,64 @@ TEST_F(E2EIChsRecords, ReplayRoomPlaysALocalLesson)
         30000))
         << out(c).toStdString();
     EXPECT_GE(last.value("tm").toInt(), 29);
+}
+
+// The stand-in answers from a seeded folder: a broadcast record with its diagrams reaches the
+// record viewer (the pane shows the diagrams of the move shown, escaped), and a stored lesson
+// recording reaches the replay room.
+TEST_F(E2EIChsRecords, ServerRecordsFromTheSeededFolder)
+{
+    const QString seed = folder.path + "ichsrecs/";
+    for (const char *sub : {"boc", "video"})
+        QDir().mkpath(seed + sub);
+    TKZICQiPu q;
+    q.game_name = "Cup <final>";
+    q.game_white = "Wt";
+    q.game_black = "Bk";
+    q.game_result = "WL+";
+    QList<KZIC_MOVPOS> moves;
+    for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}}) {
+        KZIC_MOVPOS p;
+        p.src_pos = QPoint(m[0], m[1]);
+        p.dst_pos = QPoint(m[2], m[3]);
+        moves << p;
+    }
+    q.set_StepList(&moves);
+    ASSERT_TRUE(q.writeRecordFile(seed + "boc/b1.icf"));
+    QFile d(seed + "boc/b1.dgm");
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("3|d31||<b>the knight</b> comes out\n1|d11||king's pawn\n");
+    d.close();
+    using R = TTenroRecdUtils;
+    const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(2, 4, 6, 4, 4, 0);
+    QFile v(seed + "video/v1.igd");
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write(R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts)));
+    v.close();
+    TStandinConfig c = srv.config();
+    c.params.insert("ichs_records", seed);
+    srv.set_Config(c);
+
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "recviewer open");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "0"; }))
+        << out(a).toStdString();
+    say(a, "recviewer ask boc b1");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("bocqp"), "1");
+    EXPECT_EQ(last.value("idx"), "3");
+    const QString shot =
+        QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer-dgms.png");
+    say(a, "recviewer shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // A recording asked for by id: the replay room plays it (no sound device: it says so).
+    say(a, "recreplay ask v1");
+    EXPECT_TRUE(frame(true, "10001", 0, 30356)) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
 }
 
 } // namespace e2eichsrecords

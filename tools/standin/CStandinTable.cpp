@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinIChess.h"
 #include "CStandinIChsGame.h"
+#include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
@@ -36,5 +37,6 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCChs(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
+    reg_StandinIChsRecords(t);
     reg_StandinPDGame(t);
 }
