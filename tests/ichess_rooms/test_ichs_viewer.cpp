@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,50 @@ TEST(ICViewer, FailedLoadLeavesNoStaleDiagrams)
     EXPECT_EQ(r.host.calls, QStringList{"msg <ERR_NOSGFINFOTOSAVE>"});
     r.view.exit_Room();
     EXPECT_EQ(r.host.calls.last(), "close -302");
+}
+
+// Damaged record files: each is refused or replays only as far as the board allows; the viewer
+// stays usable and the file dialog's cancel changes nothing.
+TEST(ICViewer, DamagedFiles)
+{
+    const QString good = gameText();
+    QString outOfRange = good, badPromo = good, badPiece = good;
+    outOfRange.replace(QRegularExpression(QStringLiteral("prev=\"[^\"]*\"")), QStringLiteral("prev=\"99,-7\""));
+    badPromo.replace(QRegularExpression(QStringLiteral("pwchg=\"[^\"]*\"")), QStringLiteral("pwchg=\"77\""));
+    badPiece = good;
+    badPiece.replace(QStringLiteral("<step "), QStringLiteral("<sstn  cdnt=\"zz\" color=\"3\" type=\"9\" /><step "));
+    const QList<QPair<const char *, QByteArray>> files = {
+        {"truncated", good.left(good.size() / 2).toUtf8()},
+        {"binary", QByteArray("\x00\xff\xfe\x01<qipu", 9)},
+        {"empty", QByteArray()},
+        {"byte-order mark only", QByteArray("\xef\xbb\xbf")},
+        {"squares out of range", outOfRange.toUtf8()},
+        {"promotion code out of range", badPromo.toUtf8()},
+        {"piece out of range", badPiece.toUtf8()},
+        {"huge attribute", good.toUtf8().replace("pwchg=", "pwchg=\"" + QByteArray(1 << 20, '9') + "\" x=")},
+    };
+    QTemporaryDir dir;
+    for (const auto &f : files) {
+        TViewerRig r;
+        const QString path = dir.filePath(QString::fromLatin1(f.first) + QStringLiteral(".icf"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.second);
+        out.close();
+        r.host.file = path;
+        r.view.Mnu_LocalSGFClick();
+        const int steps = int(r.mng().Manul_Chs->stone_id.size());
+        EXPECT_LE(r.mng().Index_QPStep, steps) << f.first;
+        if (!r.view.is_BeLoadQP)
+            EXPECT_EQ(r.host.calls, QStringList{"msg <ERR_SGFERROR>"}) << f.first;
+        r.view.Btn_goStartClick();
+        r.view.Btn_goEndClick();
+        EXPECT_LE(r.mng().Index_QPStep, steps) << f.first;
+        r.host.file.clear();
+        const int before = r.mng().Index_QPStep;
+        r.view.Mnu_LocalSGFClick();
+        EXPECT_EQ(r.mng().Index_QPStep, before) << f.first;
+    }
 }
 
 } // namespace ichs_viewer_test

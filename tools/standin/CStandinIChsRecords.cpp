@@ -29,8 +29,8 @@ QStringList ids(const QString &dir, const char *ext)
     QStringList out;
     if (dir.isEmpty())
         return out;
-    for (const QFileInfo &f : QDir(dir).entryInfoList({QStringLiteral("*.") + QLatin1String(ext)}, QDir::Files,
-                                                      QDir::Name))
+    for (const QFileInfo &f :
+         QDir(dir).entryInfoList({QStringLiteral("*.") + QLatin1String(ext)}, QDir::Files, QDir::Name))
         out << f.completeBaseName();
     return out;
 }
