@@ -101,6 +101,9 @@ protected:
             },
             20000))
             << out(b).toStdString();
+        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
+            if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007)
+                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
                 say(a, "icterms agree white regret");
@@ -142,7 +145,7 @@ protected:
     QTemporaryDir pulseDir;
     QProcess pulse;
     TState last;
-    int a = -1, b = -1;
+    int a = -1, b = -1, roomNum = 0;
 };
 
 // The record a played game saved opens in the record viewer and steps to its end.
@@ -209,6 +212,46 @@ TEST_F(E2EIChsRecords, StudyWindowFollowsTheGame)
         << out(b).toStdString();
     ASSERT_TRUE(roomIs(a, [](const TState &r) { return r.value("moves") == "2"; })) << out(a).toStdString();
     ASSERT_TRUE(study(2, 1)) << out(a).toStdString();
+}
+
+// With two clients playing, the study window of a third, watching, follows their moves and a
+// take-back.
+TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_GT(roomNum, 0);
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    const int c = runPexa("10003", 2);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(dump_StateIs(
+        c, "icroom", "icroom", [](const TState &r) { return r.value("type") == "3" && r.value("moves") == "1"; }, last))
+        << out(c).toStdString();
+    say(c, "recstudy open");
+    auto study = [&](int steps, int idx) {
+        return stateIs(c, "recstudy", [&](const TState &s) {
+            return s.value("shown") == "1" && s.value("steps").toInt() == steps && s.value("idx").toInt() == idx;
+        });
+    };
+    ASSERT_TRUE(study(1, 1)) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
+    ASSERT_TRUE(study(4, 1)) << out(c).toStdString();
+    say(a, "icpress Btn_Regret");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icquery yes");
+            return frame(true, "10002", 0, 30103, mark, {}, 500);
+        },
+        20000))
+        << out(b).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        c, "icroom", "icroom", [](const TState &r) { return r.value("moves") == "2"; }, last))
+        << out(c).toStdString();
+    ASSERT_TRUE(study(2, 1)) << out(c).toStdString();
 }
 
 // A lesson recording built with the chess action builders plays with its PCM voice to the
