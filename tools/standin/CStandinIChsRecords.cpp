@@ -16,6 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace standinichess_detail {
+// The chess family's reading of a request (CStandinIChess.cpp): its layout checked, noted.
+void ichs_Request(TStandinReq &q);
+} // namespace standinichess_detail
+
 namespace standin_ichsrecs {
 
 QString folder(TStandinReq &q, const char *sub)
@@ -183,6 +188,13 @@ void vid_Info(TStandinReq &q)
     q.srv.send(q.conn, 1, 30357, ser_Bytes(data));
 }
 
+// Read as every chess request is, then answered.
+template <TStandinHandler H> void read_Then(TStandinReq &q)
+{
+    standinichess_detail::ichs_Request(q);
+    H(q);
+}
+
 } // namespace standin_ichsrecs
 
 void reg_StandinIChsRecords(TStandinTable &t)
@@ -193,18 +205,18 @@ void reg_StandinIChsRecords(TStandinTable &t)
         int id;
         TStandinHandler h;
     } rows[] = {
-        {30280, &us_List},
-        {30282, &us_Info},
-        {30336, &scl_List},
-        {30338, &game_Info<30339>},
-        {31406, &game_Info<31407>},
-        {31400, &ev_List<0, 31401>},
-        {31402, &ev_List<1, 31403>},
-        {31404, &ev_Info<0, 31031, false>},
-        {31408, &ev_Info<0, 31409, true>},
-        {31410, &ev_Info<1, 31411, true>},
-        {30354, &vid_List},
-        {30356, &vid_Info},
+        {30280, &read_Then<us_List>},
+        {30282, &read_Then<us_Info>},
+        {30336, &read_Then<scl_List>},
+        {30338, &read_Then<game_Info<30339>>},
+        {31406, &read_Then<game_Info<31407>>},
+        {31400, &read_Then<ev_List<0, 31401>>},
+        {31402, &read_Then<ev_List<1, 31403>>},
+        {31404, &read_Then<ev_Info<0, 31031, false>>},
+        {31408, &read_Then<ev_Info<0, 31409, true>>},
+        {31410, &read_Then<ev_Info<1, 31411, true>>},
+        {30354, &read_Then<vid_List>},
+        {30356, &read_Then<vid_Info>},
     };
     for (const auto &r : rows)
         t.add(TStandinRole::Game, 0, r.id, r.h);
