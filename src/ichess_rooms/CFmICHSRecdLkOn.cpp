@@ -308,7 +308,6 @@ void TFmICHSRecdLkOn::Load_LocalRecData()
     if (path.isEmpty())
         return;
     stop_Replay();
-    TTenroRecdUnit unit;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > TTenroRecdUtils::MAX_UnitBytes) {
         if (Host)

@@ -77,7 +77,8 @@ TEST_F(StandinIChsRecords, ListsRecordsAndRecordings)
     ga.send(0, 30356, ser_Seq(ser_Str("v1"), ser_Str("")));
     m = ga.next(1, 30357);
     ASSERT_TRUE(m);
-    EXPECT_EQ(static_cast<const TTENRONETSERStringObject &>(m->get_Bd()).get_Bytes(), QByteArray("\x78\x9c\x00\xff", 4));
+    EXPECT_EQ(static_cast<const TTENRONETSERStringObject &>(m->get_Bd()).get_Bytes(),
+              QByteArray("\x78\x9c\x00\xff", 4));
 }
 
 } // namespace standinichsrecords_test
