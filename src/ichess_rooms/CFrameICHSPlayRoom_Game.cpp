@@ -158,10 +158,7 @@ void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
 
 void TFrameICHSPlayRoom::show_GmInfoByRule(const TKZIChsGameRuleInfo &ruinfo)
 {
-    const QString lmtm =
-        ruinfo.time_base < 60
-            ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(ruinfo.time_base))
-            : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(ruinfo.time_base / 60));
+    const QString lmtm = TTenroUtils::get_LmtmCaption(ruinfo.time_base);
     const QString stp = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(ruinfo.time_step);
     Memo_ResultInfo->append(QStringLiteral("----------"));
     Memo_ResultInfo->append(QStringLiteral("  ") + tenroText(ruinfo.game_type == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"));

@@ -54,6 +54,8 @@ public:
     static QString get_TimeShowStr(int32_t seconds);
     static QString get_TimeStringShow(int32_t seconds);
     static QString get_TimeMidSecStringShow(int32_t seconds);
+    // A game's main time as its clock caption shows it: seconds under a minute, whole minutes above.
+    static QString get_LmtmCaption(int32_t seconds);
     static int32_t get_TimeStringToIntVal(const QString &text);
     static QString get_NowDatetimeString();
     static QString get_NowDatetimeString(const QDateTime &local);
