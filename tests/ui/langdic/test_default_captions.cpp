@@ -24,8 +24,8 @@ TEST(DefaultCaptions, MainTimeCaptionFillsEveryPlace)
     TTENROLangDic dic(&list);
     ILangDic *saved = tenroCtx().LANG_DIC;
     tenroCtx().LANG_DIC = &dic;
-    const std::pair<int32_t, const char *> cases[] = {
-        {0, "0秒"}, {45, "45秒"}, {59, "59秒"}, {60, "1 分钟"}, {900, "15 分钟"}, {5430, "90 分钟"}};
+    const std::pair<int32_t, const char *> cases[] = {{0, "0秒"},     {45, "45秒"},     {59, "59秒"},
+                                                      {60, "1 分钟"}, {900, "15 分钟"}, {5430, "90 分钟"}};
     for (const auto &c : cases)
         EXPECT_EQ(TTenroUtils::get_LmtmCaption(c.first), QString::fromUtf8(c.second)) << c.first;
     tenroCtx().LANG_DIC = saved;
