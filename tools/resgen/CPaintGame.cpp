@@ -264,12 +264,13 @@ QImage paint_IcPiece(int index, int style, int size)
         p.setBrush(QColor(210, 210, 210, style == 1 ? 110 : 150));
         p.drawPath(line - body);
     }
-    if (k == 2) {
-        // The bishop's mitre slit, bold enough to tell it from the pawn on the smallest board.
+    if (k == 2 && !white) {
+        // The dark bishop's mitre slit, bold enough to tell it from the pawn on the smallest
+        // board (the light one shows its drawn lines well enough).
         const QRectF bb = body.boundingRect();
         p.save();
         p.setClipPath(body.simplified());
-        p.setPen(QPen(white ? ink : QColor(235, 235, 235), size * 0.12, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(QColor(235, 235, 235), size * 0.12, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(bb.left() + bb.width() * 0.28, bb.top() + bb.height() * 0.42),
                    QPointF(bb.left() + bb.width() * 0.72, bb.top() + bb.height() * 0.14));
         p.restore();
