@@ -332,6 +332,16 @@ void TDlgQXUserMail::ini_ListView(int32_t box)
     lv->setColumnWidth(0, 24);
     for (int i = 0; i < cols.size(); ++i)
         lv->setColumnWidth(i + 1, std::max(20, int(cols[i].width)));
+    // The date column (the last) fits a whole date and time in the list's font; the title column
+    // gives up what it needs.
+    const int dateCol = int(cols.size());
+    const int need = lv->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16;
+    const int more = need - lv->columnWidth(dateCol);
+    for (int i = 0; more > 0 && i < cols.size(); ++i)
+        if (cols[i].key == QLatin1String("UMIL_TITE")) {
+            lv->setColumnWidth(i + 1, std::max(40, lv->columnWidth(i + 1) - more));
+            lv->setColumnWidth(dateCol, need);
+        }
 }
 
 void TDlgQXUserMail::to_PaintInnerBkImg(bool rpttsbtns)
