@@ -276,16 +276,15 @@ void TDlgQXUserMail::set_AllTexts()
     SBtn_Lft_7->set_Caption(K("UMIL_BXRP"));
     Lbl_Sd_Us->setText(K("UMIL_SDTO") + cols);
     Lbl_Sd_Title->setText(K("UMIL_TITE") + cols);
-    Lbl_Sd_Us_Nt->setText(QStringLiteral(" ( ") + K("CAP_USNICK") + QStringLiteral(" ) "));
+    Lbl_Sd_Us_Nt->setText(TTenroUtils::get_ParenStr(K("CAP_USNICK")));
     QFont bold = Lbl_Sd_Us_Nt->font();
     bold.setBold(true);
     Lbl_Sd_Us_Nt->setFont(bold);
     QPalette rp = Lbl_Sd_Us_Nt->palette();
     rp.setColor(QPalette::WindowText, DARK_RED);
     Lbl_Sd_Us_Nt->setPalette(rp);
-    Lbl_Sd_Title_Nt->setText(QStringLiteral(" ( ")
-                             + K("UMIL_INWD").replace(QStringLiteral("%1%"), QString::number(Edt_Sd_Title->maxLength()))
-                             + QStringLiteral(" ) "));
+    Lbl_Sd_Title_Nt->setText(TTenroUtils::get_ParenStr(
+        K("UMIL_INWD").replace(QStringLiteral("%1%"), QString::number(Edt_Sd_Title->maxLength()))));
     SBtn_Sd_Clr->set_Caption(K("UMIL_CLRC"));
     SBtn_Sd_Send->set_Caption(K("UMIL_SNED"));
     for (TBoxPage &bp : boxPg) {

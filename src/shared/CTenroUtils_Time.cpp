@@ -194,3 +194,8 @@ QString TTenroUtils::get_LmtmCaption(int32_t seconds)
         .replace(QLatin1String("%S1%"), QString::number(seconds / 60), Qt::CaseInsensitive)
         .replace(QLatin1String("%S2%"), tenroText("GAME_TIMEMINS"), Qt::CaseInsensitive);
 }
+
+QString TTenroUtils::get_ParenStr(const QString &inner)
+{
+    return QChar(0xFF08) + inner.trimmed() + QChar(0xFF09);
+}
