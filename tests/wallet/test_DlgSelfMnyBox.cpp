@@ -523,6 +523,20 @@ TEST_F(WalletBoxTest, ButtonsOutsideThePagesCloseTheWallet)
     EXPECT_EQ(box.Edt_SdCount->text(), QStringLiteral("1,234,567"));
 }
 
+// Filled and empty places of a page show their pictures at one height, in every kind of page.
+TEST_F(WalletBoxTest, EveryTileShowsItsPictureAtOneHeight)
+{
+    for (int32_t kind : {PRPPNL_BUY, PRPPNL_RCY, PRPPNL_DMD}) {
+        TWltStsPage page(&mng, kind);
+        page.setFm_Ids({1001, 1002});
+        ASSERT_EQ(page.stslist_fm.size(), 8);
+        ASSERT_NE(page.stslist_fm[0]->pts_id, 0);
+        ASSERT_EQ(page.stslist_fm[2]->pts_id, 0);
+        for (const TWltStsOnePnl *p : page.stslist_fm)
+            EXPECT_EQ(p->Img_Sts->geometry(), page.stslist_fm[0]->Img_Sts->geometry()) << kind << " " << p->pts_id;
+    }
+}
+
 TEST_F(WalletBoxTest, PagesOfEightWithPaging)
 {
     TWltStsPage page(&mng, PRPPNL_BUY);
