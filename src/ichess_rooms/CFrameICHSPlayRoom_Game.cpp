@@ -185,9 +185,8 @@ void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString &ownerid, const QStrin
     gm_uslv_wt = wtlevel;
     gm_uslv_bk = bklevel;
     auto shown = [](const QString &nick, int32_t lv) {
-        return nick.isEmpty()
-                   ? QString()
-                   : nick + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(lv) + QStringLiteral(" )");
+        return nick.isEmpty() ? QString()
+                              : nick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserICHSLevelString(lv));
     };
     Label_WTName->setText(shown(wtusnick, wtlevel));
     Label_BlackName->setText(shown(bkusnick, bklevel));
