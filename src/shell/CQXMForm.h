@@ -289,6 +289,8 @@ public:
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
+    // The address last tried, as the connection boxes' detail line.
+    QString get_ConnAddrNote() const;
     void Show_KZFMsgDlg(const QString &showstr) override;
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
@@ -1185,6 +1187,7 @@ private:
     QHostAddress m_UdpSrvAddr;
     USER_SETTING m_UsSet;
     bool m_ConnErrEnded = false;
+    QString m_ConnAddr; // the address last tried: a failed link names it
     bool m_LogFstOkPending = false;
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
