@@ -93,9 +93,9 @@ QString TDlgCntUsVtbClrInfo::get_Title(IQXCntConsoleHost *host, const QString &c
     const TKZQXCntGrpVsTableInfo *v = c ? c->get_OneGRPVtInfo(gpvtbid) : nullptr;
     if (!v)
         return {};
-    return v->gpvt_grpname_1 + QStringLiteral("【 ") + v->gpvt_bchname_1 + QStringLiteral(" 】") +
-           QStringLiteral(" VS ") + v->gpvt_grpname_2 + QStringLiteral("【 ") + v->gpvt_bchname_2 +
-           QStringLiteral(" 】");
+    return v->gpvt_grpname_1 + QStringLiteral("【 ") + v->gpvt_bchname_1 + QStringLiteral(" 】")
+           + QStringLiteral(" VS ") + v->gpvt_grpname_2 + QStringLiteral("【 ") + v->gpvt_bchname_2
+           + QStringLiteral(" 】");
 }
 
 void TDlgCntUsVtbClrInfo::show_For(QWidget *owner, IQXCntConsoleHost *host, const QString &cntid,

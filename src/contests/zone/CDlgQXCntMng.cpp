@@ -30,7 +30,7 @@ namespace dlgqxcntmng_detail {
 
 constexpr int kDlgType = 11;
 constexpr int kIdRole = Qt::UserRole + 1;
-const char *const kLftCaps[8] = {"QXCNT_OPE_CRTNEWJS",     "QXCNT_OPE_UPDINFO", "QXCNT_OPE_STGOPE",
+const char *const kLftCaps[8] = {"QXCNT_OPE_CRTNEWJS",     "QXCNT_OPE_UPDINFO",       "QXCNT_OPE_STGOPE",
                                  "QXCNT_OPE_GMVSTABLE_PS", "QXCNT_OPE_GMVSTABLE_GRP", "QXCNT_OPE_JSUSLST",
                                  "QXCNT_OPE_JSGRPSCR",     "QXCNT_CAP_OPEOTHER"};
 
@@ -123,9 +123,10 @@ TDlgQXCntMng::TDlgQXCntMng(IQXCntConsoleHost *host) : m_Host(host)
     LstVw_JSList = mngd::list(base, QRect(120, 20, 300, 150), {QString(), QString()}, {32, 300 - 60});
     LstVw_JSList->setHeaderHidden(true);
     mngd::label(base, "QXCNT_OPE_CNTLVLST", QRect(426, 2, 360, 18));
-    LstVw_CntLvList = mngd::list(base, QRect(426, 20, 360, 150),
-                           {mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_USERCOUNT"), mngd::txt("QXCNT_LVCLM_STGRNDCP")},
-                           {80, 50, 360 - 158});
+    LstVw_CntLvList = mngd::list(
+        base, QRect(426, 20, 360, 150),
+        {mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_USERCOUNT"), mngd::txt("QXCNT_LVCLM_STGRNDCP")},
+        {80, 50, 360 - 158});
     connect(LstVw_JSList, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { select_Series(LstVw_JSList->indexOfTopLevelItem(it)); });
     connect(LstVw_CntLvList, &QTreeWidget::itemClicked, this,
@@ -217,19 +218,20 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         QStringList caps;
         QVector<int> w;
         if (k == 0) {
-            caps = {mngd::txt("QXCNT_LVCLM_CTSET"),  mngd::txt("QXCNT_LVCLM_SETNM"), mngd::txt("CAP_USNICK"),
-                    mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("CAP_USNICK"),        mngd::txt("QXCNT_LVCLM_JSSCOR"),
+            caps = {mngd::txt("QXCNT_LVCLM_CTSET"),  mngd::txt("QXCNT_LVCLM_SETNM"),    mngd::txt("CAP_USNICK"),
+                    mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("CAP_USNICK"),           mngd::txt("QXCNT_LVCLM_JSSCOR"),
                     mngd::txt("QXCNT_LVCLM_STATS"),  mngd::txt("QXCNT_LVCLM_GMOTHINFO")};
             w = {40, 40, 90, 60, 90, 60, 80, 656 - 488};
         } else {
-            caps = {mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("USGP_MNY_BCHNAME"),   mngd::txt("QXCNT_USERGRPCAP"),
-                    mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("USGP_MNY_BCHNAME"),   mngd::txt("QXCNT_USERGRPCAP"),
-                    mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("QXCNT_LVCLM_STATS"), mngd::txt("QXCNT_LVCLM_GMOTHINFO")};
+            caps = {
+                mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("USGP_MNY_BCHNAME"),  mngd::txt("QXCNT_USERGRPCAP"),
+                mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("USGP_MNY_BCHNAME"),  mngd::txt("QXCNT_USERGRPCAP"),
+                mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("QXCNT_LVCLM_STATS"), mngd::txt("QXCNT_LVCLM_GMOTHINFO")};
             w = {40, 90, 70, 50, 90, 70, 50, 60, 80};
         }
         auto *l = new QLabel(k == 0 ? mngd::txt("QXCNT_OPE_GMVSTABLE")
-                                    : mngd::txt("QXCNT_OPE_GMVSTABLE") + QStringLiteral(" ( ") +
-                                          mngd::txt("QXCNT_OPE_VTCLRIFDBCK") + QStringLiteral(" ) "),
+                                    : mngd::txt("QXCNT_OPE_GMVSTABLE") + QStringLiteral(" ( ")
+                                          + mngd::txt("QXCNT_OPE_VTCLRIFDBCK") + QStringLiteral(" ) "),
                              pg);
         l->setGeometry(4, 0, 600, 18);
         LstVw_VsTb[k] = mngd::list(pg, QRect(4, 18, 656, 120), caps, w, true);
@@ -255,8 +257,7 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         connect(SBtn_VtbOpe[k], &TKZImgGdiBitBtn::clicked, this, [this, k] { SBtn_VtbOpeClick(k); });
         connect(SBtn_VtbRefh[k], &TKZImgGdiBitBtn::clicked, this, [this, k] { SBtn_VtbRefhClick(k); });
         connect(LstVw_VsTb[k], &QTreeWidget::itemSelectionChanged, this, [this, k] { vtb_RowSelected(k, false); });
-        connect(LstVw_VsTb_Ope[k], &QTreeWidget::itemSelectionChanged, this,
-                [this, k] { vtb_RowSelected(k, true); });
+        connect(LstVw_VsTb_Ope[k], &QTreeWidget::itemSelectionChanged, this, [this, k] { vtb_RowSelected(k, true); });
         if (k == 1) {
             connect(LstVw_VsTb[1], &QTreeWidget::itemDoubleClicked, this, [this] { req_GrpVtUsInfo(); });
             LstVw_VsTb[1]->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -268,9 +269,9 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
     }
     case 5:
         LstVw_PJSUsLst = mngd::list(pg, QRect(4, 4, 656, 270),
-                              {QString(), mngd::txt("CAP_USNICK"), mngd::txt("CAP_USERID"), mngd::txt("QXCNT_LVCLM_JSSCOR"),
-                               mngd::txt("QXCNT_LVCLM_JSSEQC")},
-                              {1, 186, 186, 100, 70});
+                                    {QString(), mngd::txt("CAP_USNICK"), mngd::txt("CAP_USERID"),
+                                     mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("QXCNT_LVCLM_JSSEQC")},
+                                    {1, 186, 186, 100, 70});
         SBtn_Sh_PJSUSList = mngd::btn(pg, "QXCNT_OPE_USLISTSRH", QRect(4, 282, 120, 30));
         SBtn_Sh_PJSRst = mngd::btn(pg, "QXCNT_OPE_CTRTSCRSH", QRect(130, 282, 120, 30));
         Lbl_PJSNote = mngd::label(pg, "QXCNT_OPE_IFPLSSELSUBSEE", QRect(260, 286, 400, 22));
@@ -279,9 +280,9 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         break;
     case 6:
         LstVw_GrpIf_GrpLst = mngd::list(pg, QRect(4, 4, 656, 316),
-                                  {QString(), mngd::txt("QXCNT_LVCLM_GRPNM"), mngd::txt("QXCNT_LVCLM_BCHNAME"),
-                                   mngd::txt("QXCNT_LVCLM_JSSEQC"), mngd::txt("QXCNT_LVCLM_JSSCOR")},
-                                  {1, 186, 186, 100, 70});
+                                        {QString(), mngd::txt("QXCNT_LVCLM_GRPNM"), mngd::txt("QXCNT_LVCLM_BCHNAME"),
+                                         mngd::txt("QXCNT_LVCLM_JSSEQC"), mngd::txt("QXCNT_LVCLM_JSSCOR")},
+                                        {1, 186, 186, 100, 70});
         break;
     case 7: {
         auto *tabs = new QTabWidget(pg);
@@ -293,9 +294,10 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         connect(SBtn_QXScrCtStop, &TKZImgGdiBitBtn::clicked, this, [this] { SBtn_QXScrCtClick(false); });
         tabs->addTab(t1, mngd::txt("QXCNT_CAP_SRCSTPBG"));
         auto *t2 = new QWidget;
-        LstVw_GrpScrRgs =
-            mngd::list(t2, QRect(4, 4, 640, 240),
-                 {mngd::txt("QXCNT_LVCLM_CHSTP"), mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_BERGSCAP")}, {30, 80, 500});
+        LstVw_GrpScrRgs = mngd::list(
+            t2, QRect(4, 4, 640, 240),
+            {mngd::txt("QXCNT_LVCLM_CHSTP"), mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_BERGSCAP")},
+            {30, 80, 500});
         SBtn_GetGrpScrRgs = mngd::btn(t2, "CAP_REFRESH", QRect(4, 250, 100, 28));
         connect(SBtn_GetGrpScrRgs, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_GetGrpScrRgsClick);
         tabs->addTab(t2, mngd::txt("QXCNT_CAP_GRPRGSIF"));
@@ -443,12 +445,11 @@ void TDlgQXCntMng::select_Series(int row)
             for (TKZQXContestInfo *c : lv) {
                 if (!c)
                     continue;
-                QString stg = c->qxcnt_type == CNTTP_PSJS   ? c->get_JSStageShowString_US()
+                QString stg = c->qxcnt_type == CNTTP_PSJS    ? c->get_JSStageShowString_US()
                               : c->qxcnt_type == CNTTP_GRPJS ? c->get_JSStageShowString_GRP()
                                                              : c->get_CntStgOrRnd_ShowString(true);
-                auto *li = new QTreeWidgetItem(
-                    LstVw_CntLvList,
-                    {c->get_CntGmLevelShowString(c->qxcnt_level), QString::number(c->qxcnt_usercount), stg});
+                auto *li = new QTreeWidgetItem(LstVw_CntLvList, {c->get_CntGmLevelShowString(c->qxcnt_level),
+                                                                 QString::number(c->qxcnt_usercount), stg});
                 li->setData(0, mngd::kIdRole, c->qxcnt_seqid);
             }
         }
@@ -726,11 +727,12 @@ void TDlgQXCntMng::fill_VtbPage(int pg)
             if (!v)
                 continue;
             const bool one = v->gpvt_gmstus == 8;
-            auto *it = new QTreeWidgetItem(
-                up, {QString::number(v->gpvt_ctrnd), v->gpvt_bchname_1, m_Host ? m_Host->grp_Name(v->gpvt_grpid_1) : QString(),
-                     QString::number(v->gpvt_gpscr_1), one ? QString() : v->gpvt_bchname_2,
-                     one || !m_Host ? QString() : m_Host->grp_Name(v->gpvt_grpid_2),
-                     one ? QString() : QString::number(v->gpvt_gpscr_2), v->get_gmStusShowString(), v->gpvt_otherinfo});
+            auto *it = new QTreeWidgetItem(up, {QString::number(v->gpvt_ctrnd), v->gpvt_bchname_1,
+                                                m_Host ? m_Host->grp_Name(v->gpvt_grpid_1) : QString(),
+                                                QString::number(v->gpvt_gpscr_1), one ? QString() : v->gpvt_bchname_2,
+                                                one || !m_Host ? QString() : m_Host->grp_Name(v->gpvt_grpid_2),
+                                                one ? QString() : QString::number(v->gpvt_gpscr_2),
+                                                v->get_gmStusShowString(), v->gpvt_otherinfo});
             it->setData(0, mngd::kIdRole, v->gpvt_seqid);
             ++n;
         }
@@ -858,7 +860,8 @@ void TDlgQXCntMng::SBtn_VtbOpeClick(int pg)
         return;
     }
     send(pg == 0 ? QStringLiteral("dSnd_JSPSCnt_VtIfOpe") : QStringLiteral("dSnd_JSGRPCnt_VtIfOpe"),
-         QStringList{s->qxcnt_seqid, l->qxcnt_seqid, QString::number(codes[idx]), mngd::memoText(Memo_VtNote[pg])} + ids);
+         QStringList{s->qxcnt_seqid, l->qxcnt_seqid, QString::number(codes[idx]), mngd::memoText(Memo_VtNote[pg])}
+             + ids);
     vtb_Lock(pg);
 }
 
@@ -926,18 +929,18 @@ void TDlgQXCntMng::ntRec_JsCtGrpVt_ClrUsVtInfoError(int32_t errcode)
 void TDlgQXCntMng::upd_PJSCaption()
 {
     const int n = LstVw_PJSUsLst->topLevelItemCount();
-    LstVw_PJSUsLst->headerItem()->setText(
-        1, n > 0 ? mngd::txt("CAP_USNICK") + QStringLiteral(" ( ") + QString::number(n) + QStringLiteral(" )")
-                 : mngd::txt("CAP_USNICK"));
+    LstVw_PJSUsLst->headerItem()->setText(1, n > 0 ? mngd::txt("CAP_USNICK") + QStringLiteral(" ( ")
+                                                         + QString::number(n) + QStringLiteral(" )")
+                                                   : mngd::txt("CAP_USNICK"));
 }
 
 void TDlgQXCntMng::add_PJSRows(const std::vector<const TKZQXCsmCntUserInfo *> &uslst)
 {
     for (const TKZQXCsmCntUserInfo *u : uslst)
         if (u)
-            new QTreeWidgetItem(LstVw_PJSUsLst, {QString(), u->csmctuser_nick, u->csmctuser_id,
-                                                 QString::number(u->csmctuser_score),
-                                                 mngd::numOrEmpty(u->csmctuser_seqnum, 1)});
+            new QTreeWidgetItem(LstVw_PJSUsLst,
+                                {QString(), u->csmctuser_nick, u->csmctuser_id, QString::number(u->csmctuser_score),
+                                 mngd::numOrEmpty(u->csmctuser_seqnum, 1)});
 }
 
 void TDlgQXCntMng::sort_PJS()
@@ -1027,9 +1030,8 @@ void TDlgQXCntMng::fill_Page7()
     QList<QTreeWidgetItem *> rows;
     for (const auto &g : l->UntJsGrp_Lst)
         if (g)
-            rows << new QTreeWidgetItem({QString(), m_Host ? m_Host->grp_Name(g->group_id) : QString(),
-                                         g->branch_name, mngd::numOrEmpty(g->group_nowseq, 1),
-                                         mngd::numOrEmpty(g->group_nowscore, 0)});
+            rows << new QTreeWidgetItem({QString(), m_Host ? m_Host->grp_Name(g->group_id) : QString(), g->branch_name,
+                                         mngd::numOrEmpty(g->group_nowseq, 1), mngd::numOrEmpty(g->group_nowscore, 0)});
     std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
         return CKZQXCntConsoleRules::less_ByOrderThenScoreDesc(a->text(3), a->text(4), b->text(3), b->text(4));
     });
@@ -1062,7 +1064,7 @@ void TDlgQXCntMng::dRec_GrpScrRgsList(const TList<TQxGrpCtRgsInfo> &rgslst)
     LstVw_GrpScrRgs->clear();
     for (const auto &r : rgslst)
         if (r)
-            new QTreeWidgetItem(LstVw_GrpScrRgs, {QString::number(r->chs_type), r->get_LevelShowStr(),
-                                                  r->get_GrpListShowStr()});
+            new QTreeWidgetItem(LstVw_GrpScrRgs,
+                                {QString::number(r->chs_type), r->get_LevelShowStr(), r->get_GrpListShowStr()});
     SBtn_GetGrpScrRgs->set_S_Enabled(true);
 }

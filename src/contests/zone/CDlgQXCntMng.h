@@ -61,8 +61,7 @@ public:
     void ntRec_JSGRPCnt_VtIfLst(const QString &, const QString &, const TList<TKZQXCntGrpVsTableInfo> &) override;
     void ntRec_JSPSCnt_VtIfLstError(int32_t errcode) override { vtb_Reply(0, errcode); }
     void ntRec_JSGRPCnt_VtIfLstError(int32_t errcode) override { vtb_Reply(1, errcode); }
-    void ntRec_JSPSCnt_VtIfOpe(const QString &, const QString &, int32_t, const QString &,
-                               const QStringList &) override
+    void ntRec_JSPSCnt_VtIfOpe(const QString &, const QString &, int32_t, const QString &, const QStringList &) override
     {
         vtb_Reply(0, 0);
     }

@@ -29,7 +29,7 @@ constexpr int kDlgType = 10;
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kChsRole = Qt::UserRole + 2;
 constexpr int kLevRole = Qt::UserRole + 3;
-const char *const kLftCaps[7] = {"QXCNT_PSOPE_INFOPSN", "QXCNT_PSOPE_INFOGRP",  "QXCNT_OPE_GMVSTABLE_PS",
+const char *const kLftCaps[7] = {"QXCNT_PSOPE_INFOPSN",     "QXCNT_PSOPE_INFOGRP",  "QXCNT_OPE_GMVSTABLE_PS",
                                  "QXCNT_OPE_GMVSTABLE_GRP", "QXCNT_PSOPE_INFOSELF", "QXCNT_PSOPE_INFOSRCH",
                                  "QXCNT_OPE_JSUSLST"};
 
@@ -62,10 +62,10 @@ QTreeWidget *list(QWidget *p, const QRect &r, const QStringList &caps, const QVe
 
 QTreeWidget *cntList(QWidget *p, const QRect &r)
 {
-    return list(p, r,
-                {txt("QXCNT_LVCLM_CHSTP"), txt("USGP_ST_BHCPLEVEL"), txt("QXCNT_LVCLM_CNTCAP"),
-                 txt("QXCNT_LVCLM_STGRNDCP")},
-                {32, 60, r.width() - 216, 90});
+    return list(
+        p, r,
+        {txt("QXCNT_LVCLM_CHSTP"), txt("USGP_ST_BHCPLEVEL"), txt("QXCNT_LVCLM_CNTCAP"), txt("QXCNT_LVCLM_STGRNDCP")},
+        {32, 60, r.width() - 216, 90});
 }
 
 QPlainTextEdit *memo(QWidget *p, const QRect &r)
@@ -139,48 +139,52 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
         LstVw_GrpIf_CntLst = oped::cntList(pg, QRect(4, 20, 640, 250));
         cap("QXCNT_PSOPE_GPLSTCAP", QRect(4, 274, 300, 18));
         LstVw_GrpIf_GrpLst = oped::list(pg, QRect(4, 294, 324, 262),
-                                  {QString(), oped::txt("QXCNT_LVCLM_GRPNM"), oped::txt("QXCNT_LVCLM_BCHNAME"),
-                                   oped::txt("QXCNT_LVCLM_JSSEQC"), oped::txt("QXCNT_LVCLM_JSSCOR")},
-                                  {1, 90, 80, 50, 80});
+                                        {QString(), oped::txt("QXCNT_LVCLM_GRPNM"), oped::txt("QXCNT_LVCLM_BCHNAME"),
+                                         oped::txt("QXCNT_LVCLM_JSSEQC"), oped::txt("QXCNT_LVCLM_JSSCOR")},
+                                        {1, 90, 80, 50, 80});
         Memo_GpIf_GrpIF = oped::memo(pg, QRect(330, 294, 314, 262));
         connect(LstVw_GrpIf_CntLst, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem *it) { show_CntRow(1, it); });
         break;
     case 2:
         LstVw_PsVtb_Cnt = oped::cntList(pg, QRect(4, 4, 640, 180));
-        LstVw_PsVtb_TbLst = oped::list(pg, QRect(4, 190, 640, 260),
-                                 {oped::txt("QXCNT_LVCLM_CTSET"), oped::txt("QXCNT_LVCLM_SETNM"), oped::txt("CAP_USNICK"),
-                                  oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("CAP_USNICK"), oped::txt("QXCNT_LVCLM_JSSCOR"),
-                                  oped::txt("QXCNT_LVCLM_STATS")},
-                                 {40, 40, 90, 68, 90, 68, 640 - 426});
+        LstVw_PsVtb_TbLst =
+            oped::list(pg, QRect(4, 190, 640, 260),
+                       {oped::txt("QXCNT_LVCLM_CTSET"), oped::txt("QXCNT_LVCLM_SETNM"), oped::txt("CAP_USNICK"),
+                        oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("CAP_USNICK"), oped::txt("QXCNT_LVCLM_JSSCOR"),
+                        oped::txt("QXCNT_LVCLM_STATS")},
+                       {40, 40, 90, 68, 90, 68, 640 - 426});
         Memo_PsVtb_TbInfo = oped::memo(pg, QRect(4, 456, 640, 100));
         connect(LstVw_PsVtb_Cnt, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem *it) { show_CntRow(2, it); });
         connect(LstVw_PsVtb_TbLst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
             const TKZQXContestInfo *c = row_Cnt(LstVw_PsVtb_Cnt->currentItem());
-            const TKZQXCntUsVsTableInfo *v = c && it ? c->get_OneUsVtInfo(it->data(0, oped::kIdRole).toString()) : nullptr;
+            const TKZQXCntUsVsTableInfo *v =
+                c && it ? c->get_OneUsVtInfo(it->data(0, oped::kIdRole).toString()) : nullptr;
             if (v)
                 Memo_PsVtb_TbInfo->setPlainText(v->get_DscbNoteString_ForMemo());
         });
         break;
     case 3:
         LstVw_GrpVtb_Cnt = oped::cntList(pg, QRect(4, 4, 640, 180));
-        LstVw_GrpVtb_TbLst = oped::list(pg, QRect(4, 190, 640, 260),
-                                  {QString(), oped::txt("QXCNT_LVCLM_RNDCAP"), oped::txt("USGP_MNY_BCHNAME"),
-                                   oped::txt("QXCNT_USERGRPCAP"), oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("USGP_MNY_BCHNAME"),
-                                   oped::txt("QXCNT_USERGRPCAP"), oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("QXCNT_LVCLM_STATS")},
-                                  {1, 40, 70, 90, 50, 70, 90, 50, 640 - 490});
+        LstVw_GrpVtb_TbLst =
+            oped::list(pg, QRect(4, 190, 640, 260),
+                       {QString(), oped::txt("QXCNT_LVCLM_RNDCAP"), oped::txt("USGP_MNY_BCHNAME"),
+                        oped::txt("QXCNT_USERGRPCAP"), oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("USGP_MNY_BCHNAME"),
+                        oped::txt("QXCNT_USERGRPCAP"), oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("QXCNT_LVCLM_STATS")},
+                       {1, 40, 70, 90, 50, 70, 90, 50, 640 - 490});
         Memo_GrpVtb_TbInfo = oped::memo(pg, QRect(4, 456, 640, 100));
         connect(LstVw_GrpVtb_Cnt, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem *it) { show_CntRow(3, it); });
         connect(LstVw_GrpVtb_TbLst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
             const TKZQXContestInfo *c = row_Cnt(LstVw_GrpVtb_Cnt->currentItem());
-            const TKZQXCntGrpVsTableInfo *v = c && it ? c->get_OneGRPVtInfo(it->data(0, oped::kIdRole).toString()) : nullptr;
+            const TKZQXCntGrpVsTableInfo *v =
+                c && it ? c->get_OneGRPVtInfo(it->data(0, oped::kIdRole).toString()) : nullptr;
             if (v)
-                Memo_GrpVtb_TbInfo->setPlainText(QStringList{QStringLiteral("========="), oped::txt("QXCNT_OPE_VTCLRIFDBCK"),
-                                                             QStringLiteral("========="), QString(),
-                                                             v->get_DscbNoteString_ForMemo()}
-                                                     .join(QLatin1Char('\n')));
+                Memo_GrpVtb_TbInfo->setPlainText(
+                    QStringList{QStringLiteral("========="), oped::txt("QXCNT_OPE_VTCLRIFDBCK"),
+                                QStringLiteral("========="), QString(), v->get_DscbNoteString_ForMemo()}
+                        .join(QLatin1Char('\n')));
         });
         connect(LstVw_GrpVtb_TbLst, &QTreeWidget::itemDoubleClicked, this, [this] { req_GrpVtUsInfo(); });
         LstVw_GrpVtb_TbLst->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -210,9 +214,10 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
         cap(k == 0 ? "QXCNT_PSOPE_SELFINCNTLST" : "QXCNT_PSOPE_SCHUSINCNTLST", QRect(4, top, 400, 18));
         LstVw_If_CtLst[k] = oped::cntList(pg, QRect(4, top + 20, 640, 160));
         cap("QXCNT_PSOPE_CNTSCORCAP", QRect(4, top + 184, 300, 18));
-        LstVw_If_CtScr[k] = oped::list(pg, QRect(4, top + 204, 330, 70),
-                                 {QString(), oped::txt("USER_WINCT"), oped::txt("USER_FAILCT"), oped::txt("USER_STDOFF")},
-                                 {330 - 180, 50, 50, 50});
+        LstVw_If_CtScr[k] =
+            oped::list(pg, QRect(4, top + 204, 330, 70),
+                       {QString(), oped::txt("USER_WINCT"), oped::txt("USER_FAILCT"), oped::txt("USER_STDOFF")},
+                       {330 - 180, 50, 50, 50});
         cap("QXCNT_PSOPE_CNTOWSCR", QRect(340, top + 204, 140, 20));
         Lbl_If_CnsOwScr[k] = new QLabel(pg);
         Lbl_If_CnsOwScr[k]->setGeometry(480, top + 204, 160, 24);
@@ -221,9 +226,10 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
         Lbl_If_CnsOwSeq[k]->setGeometry(480, top + 234, 160, 24);
         cap("QXCNT_PSOPE_LSTVSTBCAP", QRect(4, top + 278, 300, 18));
         LstVw_If_VsTbl[k] = oped::list(pg, QRect(4, top + 298, 640, 70),
-                                 {QString(), oped::txt("QXCNT_LVCLM_CTSET"), oped::txt("QXCNT_LVCLM_SETNM"),
-                                  oped::txt("QXCNT_LVCLM_VSUSNICK"), oped::txt("QXCNT_LVCLM_STATS"), oped::txt("QXCNT_LVCLM_GMOTHINFO")},
-                                 {1, 40, 40, 90, 60, 640 - 260});
+                                       {QString(), oped::txt("QXCNT_LVCLM_CTSET"), oped::txt("QXCNT_LVCLM_SETNM"),
+                                        oped::txt("QXCNT_LVCLM_VSUSNICK"), oped::txt("QXCNT_LVCLM_STATS"),
+                                        oped::txt("QXCNT_LVCLM_GMOTHINFO")},
+                                       {1, 40, 40, 90, 60, 640 - 260});
         Memo_If_Info[k] = oped::memo(pg, QRect(4, top + 372, 640, 556 - top - 372));
         connect(LstVw_If_CtLst[k], &QTreeWidget::currentItemChanged, this,
                 [this, k](QTreeWidgetItem *it) { show_CntRow(4 + k, it); });
@@ -232,9 +238,9 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
     case 6:
         LstVw_PsIf_UsLstCnt = oped::cntList(pg, QRect(4, 4, 640, 180));
         LstVw_PJSUsLst = oped::list(pg, QRect(4, 190, 640, 300),
-                              {QString(), oped::txt("CAP_USNICK"), oped::txt("CAP_USERID"), oped::txt("QXCNT_LVCLM_JSSCOR"),
-                               oped::txt("QXCNT_LVCLM_JSSEQC")},
-                              {1, 160, 160, 100, 80});
+                                    {QString(), oped::txt("CAP_USNICK"), oped::txt("CAP_USERID"),
+                                     oped::txt("QXCNT_LVCLM_JSSCOR"), oped::txt("QXCNT_LVCLM_JSSEQC")},
+                                    {1, 160, 160, 100, 80});
         SBtn_Sh_PJSUSList = oped::btn(pg, "QXCNT_OPE_USLISTSRH", QRect(4, 496, 120, 28));
         SBtn_Sh_PJSRst = oped::btn(pg, "QXCNT_OPE_CTRTSCRSH", QRect(4, 528, 120, 28));
         SBtn_Sh_PJSUSList->set_S_Enabled(false);
@@ -354,9 +360,9 @@ void TDlgQXCntOpe::select_First(QTreeWidget *lv)
 
 void TDlgQXCntOpe::ini_Data()
 {
-    for (QTreeWidget *lv : {LstVw_PsIf_CntLevLst, LstVw_GrpIf_CntLst, LstVw_GrpIf_GrpLst, LstVw_PsVtb_Cnt,
-                            LstVw_PsVtb_TbLst, LstVw_GrpVtb_Cnt, LstVw_GrpVtb_TbLst, LstVw_PsIf_UsLstCnt,
-                            LstVw_PJSUsLst}) {
+    for (QTreeWidget *lv :
+         {LstVw_PsIf_CntLevLst, LstVw_GrpIf_CntLst, LstVw_GrpIf_GrpLst, LstVw_PsVtb_Cnt, LstVw_PsVtb_TbLst,
+          LstVw_GrpVtb_Cnt, LstVw_GrpVtb_TbLst, LstVw_PsIf_UsLstCnt, LstVw_PJSUsLst}) {
         QSignalBlocker b(lv);
         lv->clear();
     }
@@ -462,7 +468,8 @@ void TDlgQXCntOpe::show_GrpCnt(const TKZQXContestInfo *c)
         QList<QTreeWidgetItem *> rows;
         for (const auto &g : c->UntJsGrp_Lst)
             if (g)
-                rows << new QTreeWidgetItem({QString(), g->group_name, g->branch_name, oped::numOrEmpty(g->group_nowseq, 1),
+                rows << new QTreeWidgetItem({QString(), g->group_name, g->branch_name,
+                                             oped::numOrEmpty(g->group_nowseq, 1),
                                              oped::numOrEmpty(g->group_nowscore, 0)});
         std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
             return CKZQXCntConsoleRules::less_ByOrderThenScore(a->text(3), a->text(4), b->text(3), b->text(4));
@@ -486,11 +493,10 @@ void TDlgQXCntOpe::show_PsVtb(const TKZQXContestInfo *c)
             QString set, rnd;
             CKZQXContestOBJ::get_GmIdGroupLetter(v->usvt_gmid, set, rnd);
             const bool one = v->usvt_gmstus == 8;
-            auto *it = new QTreeWidgetItem(LstVw_PsVtb_TbLst,
-                                           {set, rnd, v->usvt_usnick_1, QString::number(v->usvt_usscr_1),
-                                            one ? QString() : v->usvt_usnick_2,
-                                            one ? QString() : QString::number(v->usvt_usscr_2),
-                                            v->get_gmStusShowString()});
+            auto *it = new QTreeWidgetItem(
+                LstVw_PsVtb_TbLst,
+                {set, rnd, v->usvt_usnick_1, QString::number(v->usvt_usscr_1), one ? QString() : v->usvt_usnick_2,
+                 one ? QString() : QString::number(v->usvt_usscr_2), v->get_gmStusShowString()});
             it->setData(0, oped::kIdRole, v->usvt_gmid);
             ++n;
         }
@@ -508,11 +514,10 @@ void TDlgQXCntOpe::show_GrpVtb(const TKZQXContestInfo *c)
                 continue;
             const bool one = v->gpvt_gmstus == 8;
             auto *it = new QTreeWidgetItem(
-                LstVw_GrpVtb_TbLst,
-                {QString(), QString::number(v->gpvt_ctrnd), v->gpvt_bchname_1, v->gpvt_grpname_1,
-                 QString::number(v->gpvt_gpscr_1), one ? QString() : v->gpvt_bchname_2,
-                 one ? QString() : v->gpvt_grpname_2, one ? QString() : QString::number(v->gpvt_gpscr_2),
-                 v->get_gmStusShowString()});
+                LstVw_GrpVtb_TbLst, {QString(), QString::number(v->gpvt_ctrnd), v->gpvt_bchname_1, v->gpvt_grpname_1,
+                                     QString::number(v->gpvt_gpscr_1), one ? QString() : v->gpvt_bchname_2,
+                                     one ? QString() : v->gpvt_grpname_2,
+                                     one ? QString() : QString::number(v->gpvt_gpscr_2), v->get_gmStusShowString()});
             it->setData(0, oped::kIdRole, v->gpvt_seqid);
             ++n;
         }
@@ -558,9 +563,9 @@ void TDlgQXCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfoError(int32_t errcode)
 void TDlgQXCntOpe::upd_PJSCaption()
 {
     const int n = LstVw_PJSUsLst->topLevelItemCount();
-    LstVw_PJSUsLst->headerItem()->setText(
-        1, n > 0 ? oped::txt("CAP_USNICK") + QStringLiteral(" ( ") + QString::number(n) + QStringLiteral(" )")
-                 : oped::txt("CAP_USNICK"));
+    LstVw_PJSUsLst->headerItem()->setText(1, n > 0 ? oped::txt("CAP_USNICK") + QStringLiteral(" ( ")
+                                                         + QString::number(n) + QStringLiteral(" )")
+                                                   : oped::txt("CAP_USNICK"));
 }
 
 void TDlgQXCntOpe::sort_PJS()
@@ -579,9 +584,9 @@ bool TDlgQXCntOpe::add_PJSRows(const std::vector<const TKZQXCsmCntUserInfo *> &u
     bool any = false;
     for (const TKZQXCsmCntUserInfo *u : uslst)
         if (u) {
-            new QTreeWidgetItem(LstVw_PJSUsLst, {QString(), u->csmctuser_nick, u->csmctuser_id,
-                                                 QString::number(u->csmctuser_score),
-                                                 oped::numOrEmpty(u->csmctuser_seqnum, 1)});
+            new QTreeWidgetItem(LstVw_PJSUsLst,
+                                {QString(), u->csmctuser_nick, u->csmctuser_id, QString::number(u->csmctuser_score),
+                                 oped::numOrEmpty(u->csmctuser_seqnum, 1)});
             any = true;
         }
     return any;
@@ -652,7 +657,7 @@ void TDlgQXCntOpe::pjs_Answer(const std::vector<const TKZQXCsmCntUserInfo *> &us
     const bool rows = LstVw_PJSUsLst->topLevelItemCount() > 0;
     (results ? Lbl_PSJSScr_Note : Lbl_PSJSUsList_Note)
         ->setText(oped::txt(rows ? (results ? "QXCNT_PSOPE_CTSRSELCT" : "QXCNT_PSOPE_USSHSELCT")
-                           : "QXCNT_PSOPE_PSJSUSLSTNULL"));
+                                 : "QXCNT_PSOPE_PSJSUSLSTNULL"));
     upd_PJSCaption();
     sort_PJS();
 }
@@ -749,8 +754,7 @@ void TDlgQXCntOpe::show_Record(int k, const TKZQXContestInfo *c)
     if (!r)
         return;
     const QString selfId = m_Host ? m_Host->self_Id() : QString();
-    if (k == 0 && c->qxcnt_type == CNTTP_PSJS && c->qxcnt_nowstage != r->cuser_cntstage_now &&
-        c->qxcnt_nowstage >= 4) {
+    if (k == 0 && c->qxcnt_type == CNTTP_PSJS && c->qxcnt_nowstage != r->cuser_cntstage_now && c->qxcnt_nowstage >= 4) {
         send(QStringLiteral("dSnd_JSCnt_UpdUsPtpInfo"), {QStringLiteral("1"), selfId, c->qxcnt_seqid});
         r->cuser_cntstage_now = c->qxcnt_nowstage;
     }
@@ -769,7 +773,8 @@ void TDlgQXCntOpe::show_Record(int k, const TKZQXContestInfo *c)
     if (r->cuser_isctactv)
         state = oped::txt("QXCNT_PSOPE_USINJSING");
     else if (k == 0)
-        state = oped::txt("QXCNT_PSOPE_USJSENTED_SELF").replace(QStringLiteral("%1%"), oped::stageCaption(r->cuser_inlosstg));
+        state = oped::txt("QXCNT_PSOPE_USJSENTED_SELF")
+                    .replace(QStringLiteral("%1%"), oped::stageCaption(r->cuser_inlosstg));
     else
         state = oped::txt("QXCNT_PSOPE_USJSENTED")
                     .replace(QStringLiteral("%1%"), srchus_nick)
@@ -813,8 +818,9 @@ void TDlgQXCntOpe::Btn_SearchUserClick()
 void TDlgQXCntOpe::ntRec_ClrJSCntIfLst(const QString &usid, const QString &usnick,
                                        const TList<TKZQXCntUserJSClrPtInfo> &ciflst)
 {
-    const bool self = m_Host && ((!usid.isEmpty() && usid == m_Host->self_Id()) ||
-                                 (!usnick.isEmpty() && usnick == m_Host->self_Nick()));
+    const bool self =
+        m_Host
+        && ((!usid.isEmpty() && usid == m_Host->self_Id()) || (!usnick.isEmpty() && usnick == m_Host->self_Nick()));
     if (self) {
         std::vector<const TKZQXCntUserJSClrPtInfo *> v;
         for (const auto &r : ciflst)
