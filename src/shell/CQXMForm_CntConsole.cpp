@@ -65,6 +65,39 @@ QWidget *TQXMFormCntConsole::make(int dgtp)
     return m_Prior ? m_Prior(dgtp) : nullptr;
 }
 
+void TQXMFormCntConsole::ntf_ScrCntAtvNow(bool isactive)
+{
+    if (m_Mng)
+        m_Mng->dRec_QXScrCntAtvNow(isactive);
+}
+
+void TQXMFormCntConsole::ntf_PsJsList(const QString &cntid,
+                                      const std::vector<std::unique_ptr<TKZQXCsmCntUserInfo>> &uslst, bool results)
+{
+    std::vector<const TKZQXCsmCntUserInfo *> v;
+    for (const auto &u : uslst)
+        v.push_back(u.get());
+    const bool mng = m_Form && m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsQXCntMng();
+    if (mng) {
+        if (m_Mng)
+            m_Mng->ntRec_UsLstIf_PsJS(cntid, v);
+    } else if (m_Ope) {
+        if (results)
+            m_Ope->ntRec_CntRstIf_PsJS(cntid, v);
+        else
+            m_Ope->ntRec_UsLstIf_PsJS(cntid, v);
+    }
+}
+
+void TQXMFormCntConsole::ntf_PsJsCntChanged()
+{
+    const bool mng = m_Form && m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsQXCntMng();
+    if (mng && m_Mng)
+        m_Mng->reLoad_QxJSCntInfo();
+    else if (!mng && m_Ope && m_Ope->isVisible())
+        m_Ope->ini_Data();
+}
+
 TKZQXCntGmMng *TQXMFormCntConsole::cnt_Mng() const
 {
     return m_Form ? m_Form->QXCntGm_Mng.get() : nullptr;

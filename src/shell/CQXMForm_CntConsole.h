@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class TQXMForm;
 class TDlgQXCntMng;
 class TDlgQXCntOpe;
+class TKZQXCsmCntUserInfo;
 
 // The main window's side of the official contest console and the participants' view: it makes
 // them for the window's dialog register (types 11 and 10), answers what they ask of the window and
@@ -25,6 +27,12 @@ public:
     // The open windows (null when closed).
     TDlgQXCntMng *console() const;
     TDlgQXCntOpe *view() const;
+
+    // What the zone's replies change in the open window, after the model has them.
+    void ntf_ScrCntAtvNow(bool isactive);
+    void ntf_PsJsList(const QString &cntid, const std::vector<std::unique_ptr<TKZQXCsmCntUserInfo>> &uslst,
+                      bool results);
+    void ntf_PsJsCntChanged();
 
     // IQXCntConsoleHost
     TKZQXCntGmMng *cnt_Mng() const override;
