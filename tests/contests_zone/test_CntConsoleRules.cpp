@@ -13,8 +13,7 @@ struct SortCase
 };
 
 class ConsoleSort : public ::testing::TestWithParam<SortCase>
-{
-};
+{ };
 
 TEST_P(ConsoleSort, OrderFirstThenScoreNumbersBeforeText)
 {

@@ -82,8 +82,7 @@ struct StageCase
 };
 
 class ConsoleGameButtons : public ConsoleTest, public ::testing::WithParamInterface<StageCase>
-{
-};
+{ };
 
 TEST_P(ConsoleGameButtons, FollowTheLevelsStage)
 {
@@ -99,14 +98,13 @@ TEST_P(ConsoleGameButtons, FollowTheLevelsStage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ConsoleGameButtons,
-    ::testing::Values(StageCase{"Stage3Playing", 3, true, true, false, false, true},
-                      StageCase{"Stage4Idle", 4, true, false, false, true, false},
-                      StageCase{"Stage5", 5, true, false, false, false, false},
-                      StageCase{"ClubTeamStage3", 3, true, false, true, false, false},
-                      StageCase{"Inactive", 3, false, false, false, false, false}),
-    [](const auto &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, ConsoleGameButtons,
+                         ::testing::Values(StageCase{"Stage3Playing", 3, true, true, false, false, true},
+                                           StageCase{"Stage4Idle", 4, true, false, false, true, false},
+                                           StageCase{"Stage5", 5, true, false, false, false, false},
+                                           StageCase{"ClubTeamStage3", 3, true, false, true, false, false},
+                                           StageCase{"Inactive", 3, false, false, false, false, false}),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(ConsoleTest, DeletionsAndLevelChecks)
 {
@@ -152,8 +150,8 @@ TEST_F(ConsoleTest, GameStartAndStageOperation)
     EXPECT_TRUE(dlg->LstVw_CntLvList->isEnabled());
     ASSERT_GT(dlg->opest_list.size(), 0);
     dlg->SBtn_Stg_StgOpeClick();
-    EXPECT_EQ(log.sent.last(), QStringLiteral("dSnd_JSPSCnt_StgMng ") + PSROOT + '|' + PSLV + '|' +
-                                   QString::number(dlg->opest_list[0]));
+    EXPECT_EQ(log.sent.last(),
+              QStringLiteral("dSnd_JSPSCnt_StgMng ") + PSROOT + '|' + PSLV + '|' + QString::number(dlg->opest_list[0]));
 }
 
 TEST_F(ConsoleTest, PlayerPairingOperationsRefuseMixedStatuses)
@@ -184,8 +182,8 @@ TEST_F(ConsoleTest, PlayerPairingOperationsRefuseMixedStatuses)
     dlg->CmBox_VtbOpe[0]->setCurrentIndex(0);
     dlg->SBtn_VtbOpeClick(0);
     ASSERT_EQ(log.sent.size(), 1);
-    EXPECT_TRUE(log.sent[0].startsWith(QStringLiteral("dSnd_JSPSCnt_VtIfOpe ") + PSROOT + '|' + PSLV + '|' +
-                                       QString::number(dlg->usvtope_list[0]) + '|'));
+    EXPECT_TRUE(log.sent[0].startsWith(QStringLiteral("dSnd_JSPSCnt_VtIfOpe ") + PSROOT + '|' + PSLV + '|'
+                                       + QString::number(dlg->usvtope_list[0]) + '|'));
     EXPECT_FALSE(dlg->LstVw_JSList->isEnabled());
     // The reply refills the page from the model and opens the lists again.
     dlg->ntRec_JSPSCnt_VtIfOpe(PSROOT, PSLV, 0, QString(), {});

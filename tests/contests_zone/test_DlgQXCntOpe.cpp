@@ -83,8 +83,7 @@ struct Page7Case
 };
 
 class ViewPage7 : public ViewTest, public ::testing::WithParamInterface<Page7Case>
-{
-};
+{ };
 
 TEST_P(ViewPage7, ButtonsByStageAndCache)
 {
