@@ -1,0 +1,54 @@
+// Test commands of the official contest console and the participants' view:
+//   cntbtn           clicks the contest button of the tool bar
+//   cntmng [start|stop]  clicks the console's score contest button; prints "ui: cntmng shown=<0|1>
+//                    start=<0|1> stop=<0|1> series=<count> levels=<count>"
+//   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
+//                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
+//   cntshot <file>   saves a picture of the open console or view
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgQXCntMng.h"
+#include "CDlgQXCntOpe.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CQXMDlgMnger.h"
+
+#include <QTreeWidget>
+
+bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
+{
+    TQXMForm &f = *m_Form;
+    auto *mng = f.QXMDlg_Mnger ? qobject_cast<TDlgQXCntMng *>(f.QXMDlg_Mnger->get_Dlg(DGTP_QXCNTMNG)) : nullptr;
+    auto *view = f.QXMDlg_Mnger ? qobject_cast<TDlgQXCntOpe *>(f.QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE)) : nullptr;
+    if (cmd == QLatin1String("cntbtn")) {
+        f.doRBtn_Cnt();
+        return true;
+    }
+    if (cmd == QLatin1String("cntmng")) {
+        if (mng && arg == QLatin1String("start"))
+            mng->SBtn_QXScrCtClick(true);
+        else if (mng && arg == QLatin1String("stop"))
+            mng->SBtn_QXScrCtClick(false);
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d", mng && mng->isVisible() ? 1 : 0,
+              mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0, mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0,
+              mng ? mng->LstVw_JSList->topLevelItemCount() : 0, mng ? mng->LstVw_CntLvList->topLevelItemCount() : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("cntview")) {
+        const QTreeWidget *pjs = view ? view->LstVw_PsIf_UsLstCnt : nullptr;
+        qInfo("ui: cntview shown=%d ps=%d grp=%d pjs=%d stage=%s", view && view->isVisible() ? 1 : 0,
+              view ? view->LstVw_PsIf_CntLevLst->topLevelItemCount() : 0,
+              view ? view->LstVw_GrpIf_CntLst->topLevelItemCount() : 0, pjs ? pjs->topLevelItemCount() : 0,
+              qUtf8Printable(pjs && pjs->topLevelItemCount() > 0 ? pjs->topLevelItem(0)->text(3) : QString()));
+        return true;
+    }
+    if (cmd == QLatin1String("cntshot")) {
+        QWidget *w = mng ? static_cast<QWidget *>(mng) : view;
+        if (w) {
+            w->grab().save(arg);
+            qInfo("ui: cntshot %s", qUtf8Printable(arg));
+        }
+        return true;
+    }
+    return false;
+}
