@@ -122,9 +122,39 @@ TEST_F(ConsoleTest, DeletionsAndLevelChecks)
     dlg->ntRec_JSPSCnt_DelError(7);
     EXPECT_TRUE(dlg->LstVw_JSList->isEnabled());
     EXPECT_TRUE(dlg->SBtn_Stg_EndAll->S_Enabled());
+    // Deleting the whole series asks first; a refusal sends nothing.
     log.sent.clear();
+    dlg->show();
+    env.hub.answers = {2, 1};
+    dlg->SBtn_Stg_EndAllClick();
+    EXPECT_TRUE(log.sent.isEmpty());
+    ASSERT_EQ(env.hub.asked.size(), 1);
+    ASSERT_NE(dlg->sel_Series(), nullptr);
+    EXPECT_TRUE(env.hub.asked[0].text.contains(dlg->sel_Series()->qxcnt_info));
     dlg->SBtn_Stg_EndAllClick();
     EXPECT_EQ(log.sent, QStringList{QStringLiteral("dSnd_JSPSCnt_Del ") + PSROOT + QStringLiteral("||0|1")});
+}
+
+TEST_F(ConsoleTest, ASeriesGoneDuringTheQuestionIsNotDeleted)
+{
+    addSeries(host.mng, PSROOT, PSLV, 3, true);
+    make();
+    dlg->show();
+    // The series' removal arrives while the question is open.
+    struct THub : IDialogHub
+    {
+        TKZQXCntGmMng *m = nullptr;
+        int ask(TKZBoxAsk &) override
+        {
+            m->del_OneContestInfo(PSROOT);
+            return 1;
+        }
+    } hub;
+    hub.m = &host.mng;
+    tenroCtx().DIALOG_HUB = &hub;
+    dlg->SBtn_Stg_EndAllClick();
+    tenroCtx().DIALOG_HUB = &env.hub;
+    EXPECT_TRUE(log.sent.isEmpty());
 }
 
 TEST_F(ConsoleTest, ASeriesWithoutLevelsAsksForOne)
@@ -135,6 +165,8 @@ TEST_F(ConsoleTest, ASeriesWithoutLevelsAsksForOne)
     EXPECT_EQ(dlg->Memo_IfUp_SubCt->toPlainText(), T("QXCNT_OPE_IFPLSSELSUBSEE"));
     dlg->SBtn_Stg_EndLvClick();
     EXPECT_EQ(host.msgs, QStringList{T("QXCNT_OPE_ENDONELELNOTE")});
+    dlg->show();
+    env.hub.answers = {1};
     dlg->SBtn_Stg_EndAllClick();
     EXPECT_EQ(log.sent, QStringList{QStringLiteral("dSnd_JSGRPCnt_Del ") + GPROOT + QStringLiteral("||0|1")});
 }
@@ -272,11 +304,10 @@ TEST_F(ConsoleTest, ParticipantsOfAPersonalLevel)
 {
     addSeries(host.mng, PSROOT, PSLV, 1, true);
     make();
-    // Stage 1: the button is offered, but a click sends nothing and leaves it off.
-    EXPECT_TRUE(dlg->SBtn_Sh_PJSUSList->S_Enabled());
+    // Stage 1: no list can be asked for yet, so the button is not offered.
+    EXPECT_FALSE(dlg->SBtn_Sh_PJSUSList->S_Enabled());
     dlg->SBtn_Sh_PJSUSListClick();
     EXPECT_TRUE(log.sent.isEmpty());
-    EXPECT_FALSE(dlg->SBtn_Sh_PJSUSList->S_Enabled());
 
     TKZQXContestInfo lv(PSLV);
     lv.qxcnt_prntseqid = PSROOT;
@@ -284,6 +315,7 @@ TEST_F(ConsoleTest, ParticipantsOfAPersonalLevel)
     lv.qxcnt_Isactive = true;
     host.mng.add_NewJSContest(&lv);
     dlg->reLoad_QxJSCntInfo();
+    EXPECT_TRUE(dlg->SBtn_Sh_PJSUSList->S_Enabled());
     dlg->SBtn_Sh_PJSUSListClick();
     EXPECT_EQ(log.sent, QStringList{QStringLiteral("dSnd_CntUsListInfo ") + PSLV});
     EXPECT_EQ(dlg->Lbl_PJSNote->text(), T("CAP_WAITMSG_DATAUPD"));

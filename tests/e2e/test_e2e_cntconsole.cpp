@@ -3,6 +3,7 @@
 // contests of the login summary on the pages of their types.
 #include "CE2EEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
     say(a, "cntbtn");
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
         << out(a).toStdString();
     // The login summary's knockout series is in the console; the score contest is off.
     EXPECT_EQ(st.value("series"), "1");
@@ -50,7 +52,9 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
         a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("stop") == "1" && s.value("start") == "0"; },
         st))
         << out(a).toStdString();
-    const QString shot = folder.path + "cnt_console.png";
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cnt_console.png");
+    QFile::remove(shot);
     say(a, "cntshot " + shot);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
     const int mark2 = frames.size();
@@ -68,8 +72,8 @@ TEST_F(E2ECntConsole, PlayerSeesTheSummarysContestsInTheView)
     ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
     say(b, "cntbtn");
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st,
-                             20000, "stage"))
+    ASSERT_TRUE(dump_StateIs(
+        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"))
         << out(b).toStdString();
     // The summary's score contest is personal; its series' level 31 reads as a team contest.
     EXPECT_EQ(st.value("ps"), "1");

@@ -115,7 +115,8 @@ TDlgQXCntMng::TDlgQXCntMng(IQXCntConsoleHost *host) : m_Host(host)
     QWidget *base = Panel_SPF_ContBase;
     for (int i = 0; i < 8; ++i) {
         TKZImgGdiBitBtn *b = mngd::btn(base, mngd::kLftCaps[i], QRect(4, 4 + i * 38, 110, 34));
-        b->is_DownRaise = true;
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_NORM, false);
+        b->set_s_AlowDown(true);
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { press_LftBtn(i); });
         tsbtn_list << b;
     }
@@ -628,6 +629,16 @@ void TDlgQXCntMng::SBtn_Stg_EndAllClick()
     const int fam = s ? CKZQXCntConsoleRules::get_RootFamily(s->qxcnt_type) : 0;
     if (!fam)
         return;
+    // A whole series goes only when the manager says so; the question runs a loop of its own, so
+    // the series is looked up again afterwards.
+    const QString id = s->qxcnt_seqid;
+    QPointer<TDlgQXCntMng> self(this);
+    const int r = Show_NPSelDlg(mngd::txt("QXCNT_OPE_DELJSSURE").replace(QStringLiteral("%1%"), s->qxcnt_info));
+    if (!self || r != 1)
+        return;
+    s = sel_Series();
+    if (!s || s->qxcnt_seqid != id)
+        return;
     lock_Page3();
     send(fam == 1 ? QStringLiteral("dSnd_JSPSCnt_Del") : QStringLiteral("dSnd_JSGRPCnt_Del"),
          {s->qxcnt_seqid, QString(), QStringLiteral("0"), QStringLiteral("1")});
@@ -979,7 +990,8 @@ void TDlgQXCntMng::fill_Page6()
     upd_PJSCaption();
     if (LstVw_PJSUsLst->topLevelItemCount() > 0 || l->qxcnt_type != CNTTP_PSJS)
         return;
-    SBtn_Sh_PJSUSList->set_S_Enabled(l->qxcnt_nowstage < 99);
+    // Offered only where a click asks the server (from stage 2).
+    SBtn_Sh_PJSUSList->set_S_Enabled(CKZQXCntConsoleRules::can_AskUsList(l->qxcnt_nowstage, true));
     SBtn_Sh_PJSRst->set_S_Enabled(l->qxcnt_nowstage >= 99);
 }
 

@@ -102,6 +102,8 @@ TDlgQXCntOpe::TDlgQXCntOpe(IQXCntConsoleHost *host) : m_Host(host)
     QWidget *base = Panel_SPF_ContBase;
     for (int i = 0; i < 7; ++i) {
         TKZImgGdiBitBtn *b = oped::btn(base, oped::kLftCaps[i], QRect(4, 4 + i * 40, 120, 36));
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_NORM, false);
+        b->set_s_AlowDown(true);
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { press_LftBtn(i); });
         tsbtn_list << b;
     }
