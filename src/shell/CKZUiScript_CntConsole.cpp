@@ -1,7 +1,10 @@
 // Test commands of the official contest console and the participants' view:
 //   cntbtn           clicks the contest button of the tool bar
-//   cntmng [start|stop]  clicks the console's score contest button; prints "ui: cntmng shown=<0|1>
-//                    start=<0|1> stop=<0|1> series=<count> levels=<count>"
+//   cntmng [start|stop|create|stgope]  clicks the console's score contest button, creates a
+//                    personal Go series, or applies the first stage operation to the first level
+//                    of the last series;
+//                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
+//                    levels=<count> stage=<stage caption of the first level>"
 //   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
 //                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
 //   cntshot <file>   saves a picture of the open console or view
@@ -29,9 +32,18 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
             mng->SBtn_QXScrCtClick(true);
         else if (mng && arg == QLatin1String("stop"))
             mng->SBtn_QXScrCtClick(false);
-        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d", mng && mng->isVisible() ? 1 : 0,
+        else if (mng && arg == QLatin1String("create"))
+            mng->SBtn_CrtOkClick();
+        else if (mng && arg == QLatin1String("stgope") && mng->LstVw_JSList->topLevelItemCount() > 0) {
+            // The newest series is listed last.
+            mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
+            mng->SBtn_Stg_StgOpeClick();
+        }
+        const QTreeWidget *lv = mng ? mng->LstVw_CntLvList : nullptr;
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d stage=%s", mng && mng->isVisible() ? 1 : 0,
               mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0, mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0,
-              mng ? mng->LstVw_JSList->topLevelItemCount() : 0, mng ? mng->LstVw_CntLvList->topLevelItemCount() : 0);
+              mng ? mng->LstVw_JSList->topLevelItemCount() : 0, lv ? lv->topLevelItemCount() : 0,
+              qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));
         return true;
     }
     if (cmd == QLatin1String("cntview")) {
