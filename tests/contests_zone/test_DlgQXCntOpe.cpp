@@ -183,17 +183,19 @@ TEST_F(ViewTest, SearchAnswerShowsRecordsAndAnEmptyAnswerKeepsThem)
     recs[1]->cuser_ctscr = 12;
     recs[1]->cuser_ctrank = 0;
     recs[1]->cuser_inlosstg = 3;
-    dlg->ntRec_ClrJSCntIfLst(QStringLiteral("zed"), QStringLiteral("Zed"), recs);
+    dlg->ntRec_ClrJSCntIfLst(QStringLiteral("zed"), QStringLiteral("<b>Zed"), recs);
+    EXPECT_EQ(dlg->Lbl_SchUser->textFormat(), Qt::PlainText);
+    EXPECT_EQ(dlg->Lbl_SchUser->text(), QStringLiteral(" <b>Zed ( zed ) "));
     // Two records of one contest: one copy with the second's values, the contest listed twice.
     EXPECT_EQ(dlg->user_clrifmap.size(), 2u);
     EXPECT_EQ(dlg->LstVw_If_CtLst[1]->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->Lbl_If_CnsOwScr[1]->text(), QStringLiteral("12"));
     EXPECT_TRUE(dlg->Lbl_If_CnsOwSeq[1]->text().isEmpty());
     EXPECT_TRUE(dlg->Memo_If_Info[1]->toPlainText().contains(
-        T("QXCNT_PSOPE_USJSENTED").replace("%1%", "Zed").replace("%2%", T("QXCNT_JSSTAGE_3"))));
+        T("QXCNT_PSOPE_USJSENTED").replace("%1%", "<b>Zed").replace("%2%", T("QXCNT_JSSTAGE_3"))));
     dlg->ntRec_ClrJSCntIfLst(QStringLiteral("yy"), QStringLiteral("Yy"), {});
     EXPECT_EQ(dlg->LstVw_If_CtLst[1]->topLevelItemCount(), 2);
-    EXPECT_EQ(dlg->srchus_nick, QStringLiteral("Zed"));
+    EXPECT_EQ(dlg->srchus_nick, QStringLiteral("<b>Zed"));
     EXPECT_TRUE(dlg->Memo_If_Info[1]->toPlainText().contains(
         T("QXCNT_PSOPE_NOUSPTCTIF").replace("%1%", QStringLiteral(" Yy ( yy ) "))));
     dlg->ntRec_ClrJSCntIfLstError(7);

@@ -211,6 +211,7 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
             Btn_SearchUser = oped::btn(pg, "CAP_SEARCHBYNAME", QRect(316, 4, 100, 30));
             connect(Btn_SearchUser, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntOpe::Btn_SearchUserClick);
             Lbl_SchUser = new QLabel(pg);
+            Lbl_SchUser->setTextFormat(Qt::PlainText); // a nickname is no markup
             Lbl_SchUser->setGeometry(422, 8, 220, 22);
         }
         cap(k == 0 ? "QXCNT_PSOPE_SELFINCNTLST" : "QXCNT_PSOPE_SCHUSINCNTLST", QRect(4, top, 400, 18));
