@@ -151,6 +151,13 @@ int32_t TQXMFormCntConsole::grp_LogoIdx(int32_t grpid) const
     return m_Form ? m_Form->get_GroupLogoImgidx(grpid) : -1;
 }
 
+QImage TQXMFormCntConsole::icon_Img(int32_t idx) const
+{
+    if (!m_Form || idx < 0 || idx >= m_Form->IMGLIST_ICONS.size())
+        return {};
+    return m_Form->IMGLIST_ICONS.at(idx);
+}
+
 void TQXMFormCntConsole::show_Modal(QDialog *dlg)
 {
     if (m_Form)

@@ -42,6 +42,7 @@ public:
     void show_Msg(const QString &text) override;
     QString grp_Name(int32_t grpid) const override;
     int32_t grp_LogoIdx(int32_t grpid) const override;
+    QImage icon_Img(int32_t idx) const override;
     void show_Modal(QDialog *dlg) override;
     QString self_Id() const override;
     QString self_Nick() const override;

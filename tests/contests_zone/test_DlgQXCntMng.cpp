@@ -290,6 +290,8 @@ TEST_F(ConsoleTest, TeamPairingResultsOpenTheResultDialog)
         for (int i = 0; i < r->LstVw_UsVtb->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *it = r->LstVw_UsVtb->topLevelItem(i);
             rows << QStringList{it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6)}.join(',');
+            EXPECT_FALSE(it->icon(4).isNull());
+            EXPECT_FALSE(it->icon(6).isNull());
         }
     };
     dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(GPLV, QStringLiteral("t1"), lst);

@@ -10,6 +10,7 @@
 #include "CTenroUiEnv.h"
 #include "IQXCntConsoleHost.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -81,9 +82,20 @@ void TDlgCntUsVtbClrInfo::add_VtbLst(const std::vector<std::unique_ptr<TKZQXCntU
         CKZQXContestOBJ::get_GmIdGroupLetter(v->usvt_gmid, set, rnd);
         // Player 1 sits beside the first club only when he belongs to it.
         const bool first = gpidx1 >= 0 && v->usvt_usgrpid_1 == gpidx1;
-        new QTreeWidgetItem(LstVw_UsVtb, {QString(), set, rnd, v->usvt_usnick_1, first ? gpnm1 : gpnm2,
-                                          v->usvt_usnick_2, first ? gpnm2 : gpnm1, v->get_rstShowString()});
+        auto *it = new QTreeWidgetItem(LstVw_UsVtb, {QString(), set, rnd, v->usvt_usnick_1, first ? gpnm1 : gpnm2,
+                                                     v->usvt_usnick_2, first ? gpnm2 : gpnm1, v->get_rstShowString()});
+        set_CellIcon(it, 4, m_Host, first ? gpimg1 : gpimg2);
+        set_CellIcon(it, 6, m_Host, first ? gpimg2 : gpimg1);
     }
+}
+
+void TDlgCntUsVtbClrInfo::set_CellIcon(QTreeWidgetItem *it, int col, const IQXCntConsoleHost *host, int32_t idx)
+{
+    if (!it || !host || idx < 0)
+        return;
+    const QImage img = host->icon_Img(idx);
+    if (!img.isNull())
+        it->setIcon(col, QPixmap::fromImage(img));
 }
 
 QString TDlgCntUsVtbClrInfo::get_Title(IQXCntConsoleHost *host, const QString &cntid, const QString &gpvtbid)

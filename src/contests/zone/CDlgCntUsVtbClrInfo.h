@@ -10,6 +10,7 @@ class IQXCntConsoleHost;
 class QTreeWidget;
 class TKZImgGdiBitBtn;
 class TKZQXCntUsVsTableInfo;
+class QTreeWidgetItem;
 
 // The player pairings of one team pairing of a club-team knockout contest, with both players'
 // clubs and each game's result; shown modally by the console and the participants' view.
@@ -29,6 +30,9 @@ public:
     // Creates, fills, shows modally through the host and frees the dialog.
     static void show_For(QWidget *owner, IQXCntConsoleHost *host, const QString &cntid, const QString &gpvtbid,
                          const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &vtlst);
+
+    // Puts the icon of the main window's list at idx on a cell; nothing for -1 or a missing one.
+    static void set_CellIcon(QTreeWidgetItem *it, int col, const IQXCntConsoleHost *host, int32_t idx);
 
     QTreeWidget *LstVw_UsVtb = nullptr;
     TKZImgGdiBitBtn *Btn_Close = nullptr;

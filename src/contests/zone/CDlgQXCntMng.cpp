@@ -745,6 +745,11 @@ void TDlgQXCntMng::fill_VtbPage(int pg)
                                                 one ? QString() : QString::number(v->gpvt_gpscr_2),
                                                 v->get_gmStusShowString(), v->gpvt_otherinfo});
             it->setData(0, mngd::kIdRole, v->gpvt_seqid);
+            if (m_Host) {
+                TDlgCntUsVtbClrInfo::set_CellIcon(it, 2, m_Host, m_Host->grp_LogoIdx(v->gpvt_grpid_1));
+                if (!one)
+                    TDlgCntUsVtbClrInfo::set_CellIcon(it, 5, m_Host, m_Host->grp_LogoIdx(v->gpvt_grpid_2));
+            }
             ++n;
         }
     }
@@ -948,10 +953,12 @@ void TDlgQXCntMng::upd_PJSCaption()
 void TDlgQXCntMng::add_PJSRows(const std::vector<const TKZQXCsmCntUserInfo *> &uslst)
 {
     for (const TKZQXCsmCntUserInfo *u : uslst)
-        if (u)
-            new QTreeWidgetItem(LstVw_PJSUsLst,
-                                {QString(), u->csmctuser_nick, u->csmctuser_id, QString::number(u->csmctuser_score),
-                                 mngd::numOrEmpty(u->csmctuser_seqnum, 1)});
+        if (u) {
+            auto *it = new QTreeWidgetItem(LstVw_PJSUsLst, {QString(), u->csmctuser_nick, u->csmctuser_id,
+                                                            QString::number(u->csmctuser_score),
+                                                            mngd::numOrEmpty(u->csmctuser_seqnum, 1)});
+            TDlgCntUsVtbClrInfo::set_CellIcon(it, 1, m_Host, u->get_UserImgIdx());
+        }
 }
 
 void TDlgQXCntMng::sort_PJS()
@@ -1041,9 +1048,12 @@ void TDlgQXCntMng::fill_Page7()
         return;
     QList<QTreeWidgetItem *> rows;
     for (const auto &g : l->UntJsGrp_Lst)
-        if (g)
+        if (g) {
             rows << new QTreeWidgetItem({QString(), m_Host ? m_Host->grp_Name(g->group_id) : QString(), g->branch_name,
                                          mngd::numOrEmpty(g->group_nowseq, 1), mngd::numOrEmpty(g->group_nowscore, 0)});
+            if (m_Host)
+                TDlgCntUsVtbClrInfo::set_CellIcon(rows.last(), 1, m_Host, m_Host->grp_LogoIdx(g->group_id));
+        }
     std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
         return CKZQXCntConsoleRules::less_ByOrderThenScoreDesc(a->text(3), a->text(4), b->text(3), b->text(4));
     });

@@ -470,10 +470,13 @@ void TDlgQXCntOpe::show_GrpCnt(const TKZQXContestInfo *c)
         lines = m->get_CntInfoStrLst_GRPJS(mc);
         QList<QTreeWidgetItem *> rows;
         for (const auto &g : c->UntJsGrp_Lst)
-            if (g)
+            if (g) {
                 rows << new QTreeWidgetItem({QString(), g->group_name, g->branch_name,
                                              oped::numOrEmpty(g->group_nowseq, 1),
                                              oped::numOrEmpty(g->group_nowscore, 0)});
+                if (m_Host)
+                    TDlgCntUsVtbClrInfo::set_CellIcon(rows.last(), 1, m_Host, m_Host->grp_LogoIdx(g->group_id));
+            }
         std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
             return CKZQXCntConsoleRules::less_ByOrderThenScore(a->text(3), a->text(4), b->text(3), b->text(4));
         });
@@ -522,6 +525,11 @@ void TDlgQXCntOpe::show_GrpVtb(const TKZQXContestInfo *c)
                                      one ? QString() : v->gpvt_grpname_2,
                                      one ? QString() : QString::number(v->gpvt_gpscr_2), v->get_gmStusShowString()});
             it->setData(0, oped::kIdRole, v->gpvt_seqid);
+            if (m_Host) {
+                TDlgCntUsVtbClrInfo::set_CellIcon(it, 3, m_Host, m_Host->grp_LogoIdx(v->gpvt_grpid_1));
+                if (!one)
+                    TDlgCntUsVtbClrInfo::set_CellIcon(it, 6, m_Host, m_Host->grp_LogoIdx(v->gpvt_grpid_2));
+            }
             ++n;
         }
     Memo_GrpVtb_TbInfo->setPlainText(oped::txt(n > 0 ? "QXCNT_PSOPE_SELVTBSEIF" : "QXCNT_PSOPE_CNTNOVTIF"));
@@ -587,9 +595,10 @@ bool TDlgQXCntOpe::add_PJSRows(const std::vector<const TKZQXCsmCntUserInfo *> &u
     bool any = false;
     for (const TKZQXCsmCntUserInfo *u : uslst)
         if (u) {
-            new QTreeWidgetItem(LstVw_PJSUsLst,
-                                {QString(), u->csmctuser_nick, u->csmctuser_id, QString::number(u->csmctuser_score),
-                                 oped::numOrEmpty(u->csmctuser_seqnum, 1)});
+            auto *it = new QTreeWidgetItem(LstVw_PJSUsLst, {QString(), u->csmctuser_nick, u->csmctuser_id,
+                                                            QString::number(u->csmctuser_score),
+                                                            oped::numOrEmpty(u->csmctuser_seqnum, 1)});
+            TDlgCntUsVtbClrInfo::set_CellIcon(it, 1, m_Host, u->get_UserImgIdx());
             any = true;
         }
     return any;

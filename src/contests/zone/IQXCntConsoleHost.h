@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     // A club of the main window's club list: its name (empty when unknown) and logo index (-1).
     virtual QString grp_Name(int32_t grpid) const { return {}; }
     virtual int32_t grp_LogoIdx(int32_t grpid) const { return -1; }
+    // A picture of the main window's icon list (club logos, country icons); null when none.
+    virtual QImage icon_Img(int32_t idx) const { return {}; }
     // Shows a dialog modally, centred; returns at once while the main window is hidden.
     virtual void show_Modal(QDialog *dlg) = 0;
     // The logged-in user.
