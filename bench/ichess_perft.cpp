@@ -1,11 +1,81 @@
 // Nodes per second of a move-count walk on the chess rules board: legal targets of every
 // piece, moves made with go_Stone (draw rules included, move texts off) and taken back.
 // "Bulk" counts the last ply from the target lists; "Made" makes and takes back every leaf.
+// "VsStockfish" runs the bulk count and Stockfish's perft on the same position and depth in
+// one run and reports both rates and their ratio (skipped when Stockfish is not installed).
 #include "CKZICBoard.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
+
+// A UCI engine asked for move counts; the time is taken from the request to the answer.
+class UciPerft
+{
+public:
+    bool start()
+    {
+        QString exe = QStandardPaths::findExecutable(QStringLiteral("stockfish"));
+        if (exe.isEmpty())
+            exe = QStandardPaths::findExecutable(QStringLiteral("stockfish"), {QStringLiteral("/usr/games")});
+        if (exe.isEmpty())
+            return false;
+        proc.start(exe, {});
+        if (!proc.waitForStarted(5000))
+            return false;
+        send("uci");
+        return readUntil("uciok");
+    }
+    ~UciPerft()
+    {
+        if (proc.state() == QProcess::NotRunning)
+            return;
+        send("quit");
+        if (!proc.waitForFinished(2000))
+            proc.kill();
+        proc.waitForFinished(2000);
+    }
+    // Seconds for one perft; nodes receives the engine's count (0 on failure).
+    double perft(const char *fen, int depth, uint64_t &nodes)
+    {
+        nodes = 0;
+        send(QByteArray("position fen ") + fen);
+        send("isready");
+        if (!readUntil("readyok"))
+            return 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        send("go perft " + QByteArray::number(depth));
+        QByteArray line;
+        if (!readUntil("Nodes searched", &line))
+            return 0;
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        nodes = line.mid(line.indexOf(':') + 1).trimmed().toULongLong();
+        return secs;
+    }
+
+private:
+    void send(const QByteArray &l) { proc.write(l + '\n'); }
+    bool readUntil(const char *marker, QByteArray *found = nullptr)
+    {
+        for (;;) {
+            while (proc.canReadLine()) {
+                const QByteArray l = proc.readLine();
+                if (l.startsWith(marker)) {
+                    if (found)
+                        *found = l;
+                    return true;
+                }
+            }
+            if (!proc.waitForReadyRead(20000))
+                return false;
+        }
+    }
+    QProcess proc;
+};
 
 uint64_t perft(TKZICBoard &bd, int32_t side, int depth, bool bulk)
 {
@@ -64,6 +134,44 @@ void run(benchmark::State &state, const char *fen, int depth, bool bulk)
     state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }
 
+void runVs(benchmark::State &state, const char *fen, int depth)
+{
+    UciPerft ref;
+    if (!ref.start()) {
+        state.SkipWithError("stockfish is not installed");
+        return;
+    }
+    TKZICBoard bd;
+    bd.Is_BeTrsPgnQP = true;
+    int32_t side = 0;
+    if (!bd.ini_BoardByFen(QString::fromLatin1(fen), side)) {
+        state.SkipWithError("bad FEN");
+        return;
+    }
+    uint64_t ours = 0, theirs = 0;
+    double oursSecs = 0, theirsSecs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const uint64_t n = perft(bd, side, depth, true);
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        uint64_t m = 0;
+        theirsSecs += ref.perft(fen, depth, m);
+        if (m != n) {
+            state.SkipWithError("the counts differ");
+            return;
+        }
+        ours += n;
+        theirs += m;
+        oursSecs += secs;
+        state.SetIterationTime(secs);
+    }
+    const double oursRate = oursSecs > 0 ? double(ours) / oursSecs : 0;
+    const double theirsRate = theirsSecs > 0 ? double(theirs) / theirsSecs : 0;
+    state.counters["nodes/s"] = oursRate;
+    state.counters["stockfish/s"] = theirsRate;
+    state.counters["ratio"] = theirsRate > 0 ? oursRate / theirsRate : 0;
+}
+
 const char *kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const char *kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
@@ -84,9 +192,20 @@ void BM_PerftKiwipeteMade(benchmark::State &s)
     run(s, kKiwipete, 3, false);
 }
 
+void BM_PerftStartVsStockfish(benchmark::State &s)
+{
+    runVs(s, kStart, 5);
+}
+void BM_PerftKiwipeteVsStockfish(benchmark::State &s)
+{
+    runVs(s, kKiwipete, 4);
+}
+
 } // namespace
 
 BENCHMARK(BM_PerftStartBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftKiwipeteBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftStartMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftKiwipeteMade)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftStartVsStockfish)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftKiwipeteVsStockfish)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -92,6 +92,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_TrsBoard, Btn_ShowCod, Btn_FullScreen})
         tools->addWidget(b);
     llay->addLayout(tools);
+    crt_ReviewControls(left, llay, tools);
     lay->addWidget(left, 1);
 
     auto *right = new QWidget(this);
@@ -209,6 +210,8 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     PopMenu_User = new QMenu(this);
     MenuUs_PlayApply = PopMenu_User->addAction(tenroText("MENU_PLAYAPPLY"));
     MenuUs_TickOff = PopMenu_User->addAction(tenroText("MENU_TICKOFFRM"));
+    MenuUs_UsDisOwner = PopMenu_User->addAction(tenroText("CAP_GIVEPWOTHER"));
+    connect(MenuUs_UsDisOwner, &QAction::triggered, this, [this] { MenuUs_UsDisOwnerClick(); });
     connect(MenuUs_PlayApply, &QAction::triggered, this, [this] {
         if (Host)
             Host->dotrs_GMApply(1, USID_SHOW);
@@ -246,6 +249,7 @@ QMenu *TFrameCCHSPlayRoom::set_UserMenu(const QString &usid)
     MenuUs_PlayApply->setEnabled(false);
     MenuUs_TickOff->setEnabled(false);
     MenuUs_TickOff->setVisible(false);
+    MenuUs_UsDisOwner->setVisible(false);
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     if (!us || usid == own_Id())
         return PopMenu_User;
@@ -254,6 +258,8 @@ QMenu *TFrameCCHSPlayRoom::set_UserMenu(const QString &usid)
     // The owner cannot put out the challenger.
     MenuUs_TickOff->setEnabled(selfowner && !(USER_CHALLENGER && USER_CHALLENGER->user_id == usid));
     MenuUs_PlayApply->setEnabled(us->us_cchs_isinvated);
+    MenuUs_UsDisOwner->setVisible(selfowner && Is_Discuss);
+    MenuUs_UsDisOwner->setEnabled(selfowner && Is_Discuss && DisChg_Usid != usid);
     return PopMenu_User;
 }
 
@@ -352,6 +358,7 @@ bool TFrameCCHSPlayRoom::self_Turn() const
 
 void TFrameCCHSPlayRoom::set_ButtonOpe()
 {
+    set_ReviewButtons();
     for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss})
         b->setEnabled(false);
     if (SFRM_TYPE != 2 || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY)
@@ -383,6 +390,7 @@ void TFrameCCHSPlayRoom::del_user(const QString &userid)
 {
     const bool selfplayer = is_SelfIsFirst() > 0;
     if (USER_ROOM && USER_ROOM->user_id == userid) {
+        fp_End(false);
         doGm_HeartBeat(false);
         USER_ROOM.reset();
         if (Host && selfplayer)
@@ -496,10 +504,8 @@ void TFrameCCHSPlayRoom::set_Players(const QString &rdid, const QString &bkid, c
     // Plain-text labels: nicknames are shown as typed.
     Label_RedName->setTextFormat(Qt::PlainText);
     Label_BlackName->setTextFormat(Qt::PlainText);
-    Label_RedName->setText(rdnick + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(rdlev)
-                           + QStringLiteral(" )"));
-    Label_BlackName->setText(bknick + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(bklev)
-                             + QStringLiteral(" )"));
+    Label_RedName->setText(rdnick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(rdlev)));
+    Label_BlackName->setText(bknick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(bklev)));
     // The players' faces; a user the hall does not know keeps the last picture.
     for (auto [uid, label] : {std::pair{rdid, Image_RDFace}, std::pair{bkid, Image_BKFace}}) {
         const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(uid) : nullptr;
@@ -551,7 +557,7 @@ void TFrameCCHSPlayRoom::show_HeldDgms()
     for (auto &d : List_HdDgm) {
         const QString who = d->sdgm_usnick.isEmpty() ? d->sdgm_usid : d->sdgm_usnick;
         WBsw_ChatInfo->append(TTenroUtils::esc_HtmlText(who) + QStringLiteral(": ")
-                              + TTenroUtils::esc_HtmlText(d->sdgm_note));
+                              + TTenroUtils::esc_HtmlText(d->sdgm_note) + dgm_Link(*d));
         ++Dgm_Shown;
     }
     List_HdDgm.clear();

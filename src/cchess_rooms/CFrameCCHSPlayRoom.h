@@ -3,6 +3,7 @@
 #include "CKZCChsGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsPlayRoom.h"
+#include "ICChsReviewRoom.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,13 @@
 class QLabel;
 class QLineEdit;
 class QAction;
+class QCheckBox;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
+class QUrl;
 class QTreeWidget;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
@@ -31,7 +34,7 @@ class TTenroUserInfo;
 // moves, claims and negotiations of a running game itself. Topics: frame, layout, users and chat
 // (CFrameCCHSPlayRoom.cpp), the game, its clocks and negotiations (_Game), watchers' entries,
 // disconnection and returns (_Entry).
-class TFrameCCHSPlayRoom : public TTenroFrameInterface, public ICChsPlayRoom
+class TFrameCCHSPlayRoom : public TTenroFrameInterface, public ICChsPlayRoom, public ICChsReviewRoom
 {
 public:
     TFrameCCHSPlayRoom(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost, TTenroResourceMIX *resmix);
@@ -149,6 +152,67 @@ public:
     // The countdown voice for a clock with that many seconds left (empty for none).
     QByteArray get_CountWave(int32_t left) const;
 
+    // ==== post-game review (CFrameCCHSPlayRoom_Review.cpp); the fp_ operations are the
+    // server's notices and never send
+    void fp_RecCanDs() override;
+    void fp_Begin() override;
+    void fp_End(bool notify) override;
+    void fp_BgStudy() override;
+    void fp_EdStudy() override;
+    void fp_goStart() override;
+    void fp_goPres5() override;
+    void fp_goPres() override;
+    void fp_goNext() override;
+    void fp_goNext5() override;
+    void fp_goEnd() override;
+    void fp_RecMoveStone(const QPoint &src, const QPoint &dst) override;
+    void fp_RecAddMark(const QPoint &pt, const QString &text) override;
+    void fp_RecClrMark() override;
+    void fp_SelChgUser(const QString &usid) override;
+    void fp_OwnRecDsPower() override;
+    void ini_RmInfo_FPSingle(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves, const QString &rdnick,
+                             const QString &bknick, int32_t rdlev, int32_t bklev, const QString &ovrst,
+                             const QString &ownerid, const QString &chgusid, int32_t stdx) override;
+    void ini_RmInfo_FUStudy(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves, const QString &rdnick,
+                            const QString &bknick, int32_t rdlev, int32_t bklev, const QString &ovrst,
+                            const QString &ownerid, const QString &chgusid, int32_t stdx, const KZCCMovPsList &stdyrec,
+                            const QList<KZCC_MARK> &mkrec) override;
+    // The local user's review buttons; each sends only when it changed something.
+    void Btn_BgDiscussClick();
+    void Btn_DiscussOverClick();
+    void Btn_StudyClick();
+    void Btn_RestoreClick();
+    void Btn_ClearMarkClick();
+    void Btn_RecPowerClick();
+    void MenuUs_UsDisOwnerClick();
+    // 0 start, 1 back 5, 2 back, 3 next, 4 next 5, 5 end.
+    void Btn_ReviewStepClick(int32_t which);
+    void set_ReviewButtons();
+    // The study window on this room's game; it follows the game while room and game agree.
+    void Btn_RStudyClick();
+    void follow_Study(const QPoint &src, const QPoint &dst);
+    void follow_StudyRegRet();
+    class TDlgCChsQPStudy *followed_StudyDlg() const;
+    // A diagram shown in the chat pane keeps a link that opens it in the study window.
+    QString dgm_Link(const TKZHanvoSmcDgm &dgm);
+    void open_DgmLink(const QUrl &url);
+    std::vector<std::unique_ptr<TKZHanvoSmcDgm>> Shown_Dgms;
+    bool is_SelfChgDiscuss() const;
+    bool is_SelfRMOwner() const;
+
+    bool Is_Discuss = false;
+    bool Is_CanDiscuss = false;
+    QString DisChg_Usid;
+    QWidget *Panel_GmStudyTools = nullptr, *Panel_LeftBtomTools = nullptr;
+    QLabel *Label_ChgCap = nullptr, *Label_ChgUsNick = nullptr;
+    QPushButton *Btn_RStudy = nullptr;
+    QPushButton *Btn_BgDiscuss = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr,
+                *Btn_RecPower = nullptr, *Btn_DiscussOver = nullptr;
+    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    QCheckBox *ChkBox_AddMark = nullptr;
+    QAction *MenuUs_UsDisOwner = nullptr;
+
     // ==== state
     int32_t SFRM_TYPE = 3;
     std::unique_ptr<TKZCCGMPlayMng> Mng_GamePlay;
@@ -210,6 +274,17 @@ private:
     void place_PlayerPanels();
 
     void crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *boardhost);
+    // The review tool bar under the game's; shown instead of it while the review runs.
+    void crt_ReviewControls(QWidget *left, class QVBoxLayout *llay, class QHBoxLayout *tools);
+    void show_ReviewTools();
+    void wire_ReviewMng();
+    void begin_Review();
+    void end_Review(bool notify, bool send);
+    void set_ChgUser(const QString &usid);
+    bool review_Step(int32_t which);
+    void review_Entry(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves, const QString &rdnick,
+                      const QString &bknick, int32_t rdlev, int32_t bklev, const QString &ovrst, const QString &ownerid,
+                      const QString &chgusid);
     QString own_Id() const;
     QString room() const { return QString::number(Room_Num); }
     void send_Room(int32_t trsid, const QStringList &more = {});

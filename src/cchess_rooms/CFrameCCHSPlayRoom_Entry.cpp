@@ -26,6 +26,7 @@ using namespace ccplayroomentry;
 void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString &rdusid, const QString &bkusid,
                                             const TKZCChsGameRuleInfo &rule)
 {
+    fp_End(false);
     if (!USER_ROOM) {
         exit_Room();
         return;
@@ -62,6 +63,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKZCChsGameRuleInfo &rule, const K
                                         const QString &bknick, int32_t rdlev, int32_t bklev, bool owisred,
                                         int32_t owtime, int32_t rvtime)
 {
+    fp_End(false);
     set_GmRule(rule);
     set_RMUserOwner(Host ? Host->get_UserInfo_InAll(ownerid) : nullptr);
     set_RMUserChlng(Host ? Host->get_UserInfo_InAll(rivalid) : nullptr);

@@ -61,11 +61,7 @@ void TFrameCCHSPlayRoom::set_ClocksFromRule()
 void TFrameCCHSPlayRoom::show_GmInfoByRule()
 {
     const TKZCChsGameRuleInfo &r = GM_RuleInfo;
-    const QString lm = r.time_base < 60
-                           ? tenroText("GAME_LMTMCAPS").replace(QLatin1String("%S1%"), QString::number(r.time_base))
-                           : tenroText("GAME_LMTMCAP")
-                                 .replace(QLatin1String("%S1%"), QString::number(r.time_base / 60))
-                                 .replace(QLatin1String("%S2%"), tenroText("GAME_TIMEMINS"));
+    const QString lm = TTenroUtils::get_LmtmCaption(r.time_base);
     const QString st = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(r.time_step);
     Label_LmtmInfo->setText(lm);
     Label_StpTmInfo->setText(st);
@@ -103,6 +99,8 @@ void TFrameCCHSPlayRoom::doGm_HeartBeat(bool on)
 
 void TFrameCCHSPlayRoom::set_GmStart()
 {
+    fp_End(false);
+    Is_CanDiscuss = false;
     if (Host)
         Host->set_GmRsting(false);
     Mng_GamePlay->Is_InDiscont = false;
@@ -159,6 +157,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
     set_ButtonOpe();
     send_Room(TRS_GOSTONE, {QString::number(left), QString::number(src.x()), QString::number(src.y()),
                             QString::number(dst.x()), QString::number(dst.y())});
+    follow_Study(src, dst);
     // Only the mover claims: the other client pauses on the same result.
     if (mvrst == KZCC_MV_KILLKING || mvrst == KZCC_MV_NOREPLY) {
         set_GmPause();
@@ -184,6 +183,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         if (col < 0 || Mng_GamePlay->rec_GoStone(src, dst) == KZCC_MV_ILLEGAL)
             return;
         Mng_GamePlay->Game_Turn = false;
+        follow_Study(src, dst);
         Timer_Cal->stop();
         if (col == 1) {
             Time_RD_Base = lefttime;
@@ -207,6 +207,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         rst = Mng_GamePlay->rec_GoStone(src, dst);
         if (rst == KZCC_MV_ILLEGAL)
             return;
+        follow_Study(src, dst);
     }
     Timer_Cal->stop();
     if (col == 1)
@@ -317,6 +318,7 @@ void TFrameCCHSPlayRoom::take_BackTwo()
     if (Mng_GamePlay->get_HisStoneMVCount() > 1) {
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
+        follow_StudyRegRet();
     }
 }
 

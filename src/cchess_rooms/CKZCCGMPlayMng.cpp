@@ -94,6 +94,10 @@ void TKZCCGMPlayMng::to_TrsBoard()
 
 void TKZCCGMPlayMng::click_Point(const QPoint &bp)
 {
+    if (in_Review()) {
+        review_Click(bp);
+        return;
+    }
     if (Mng_Mode != MD_PLAY || !Game_Turn || Is_InDiscont)
         return;
     const int32_t col = get_StoneCol(bp);
@@ -140,6 +144,6 @@ void TKZCCGMPlayMng::ShowCtrl_MouseDown(QMouseEvent *e)
 
 void TKZCCGMPlayMng::ShowCtrl_MouseMove(QMouseEvent *e)
 {
-    if (Mng_Mode == MD_PLAY && Game_Turn && !Is_InDiscont)
+    if ((Mng_Mode == MD_PLAY && Game_Turn && !Is_InDiscont) || (Mng_Mode == MD_RVSTUDY && Is_ChgDiscuss))
         to_Paint_MouseMove(int32_t(e->position().x()), int32_t(e->position().y()));
 }

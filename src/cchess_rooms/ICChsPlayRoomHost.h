@@ -6,6 +6,8 @@
 class QPoint;
 class QWidget;
 class TKZCCQiPu;
+class TKZHanvoSmcDgm;
+class TDlgCChsQPStudy;
 class TKZCChsTrsBean;
 class TTenroUserInfo;
 
@@ -44,6 +46,10 @@ public:
     virtual void show_RuleNoteDlg(const QString &text) = 0;
     // The Chinese-chess handler, for the own moves and the claims it carries.
     virtual TKZCChsTrsBean *cchsTrsBean() = 0;
+    // The study window on a room's game (one at a time), and the one open now or null.
+    virtual void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    virtual void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
+    virtual TDlgCChsQPStudy *get_CChsStudyDlg() = 0;
 
     // ---- chat
     virtual void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) = 0;

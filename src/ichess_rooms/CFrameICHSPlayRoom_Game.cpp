@@ -1,4 +1,5 @@
 #include "CFrameICHSPlayRoom.h"
+#include "CDlgIChsQPStudy.h"
 
 #include "CKZICGMPlayMng.h"
 #include "CKZImgGdiBitBtn.h"
@@ -158,10 +159,7 @@ void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
 
 void TFrameICHSPlayRoom::show_GmInfoByRule(const TKZIChsGameRuleInfo &ruinfo)
 {
-    const QString lmtm =
-        ruinfo.time_base < 60
-            ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(ruinfo.time_base))
-            : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(ruinfo.time_base / 60));
+    const QString lmtm = TTenroUtils::get_LmtmCaption(ruinfo.time_base);
     const QString stp = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(ruinfo.time_step);
     Memo_ResultInfo->append(QStringLiteral("----------"));
     Memo_ResultInfo->append(QStringLiteral("  ") + tenroText(ruinfo.game_type == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"));
@@ -188,9 +186,8 @@ void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString &ownerid, const QStrin
     gm_uslv_wt = wtlevel;
     gm_uslv_bk = bklevel;
     auto shown = [](const QString &nick, int32_t lv) {
-        return nick.isEmpty()
-                   ? QString()
-                   : nick + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(lv) + QStringLiteral(" )");
+        return nick.isEmpty() ? QString()
+                              : nick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserICHSLevelString(lv));
     };
     Label_WTName->setText(shown(wtusnick, wtlevel));
     Label_BlackName->setText(shown(bkusnick, bklevel));
@@ -447,10 +444,19 @@ void TFrameICHSPlayRoom::set_GmStart()
 
 // ---- moves
 
+TDlgIChsQPStudy *TFrameICHSPlayRoom::get_FollowStudyDlg() const
+{
+    // The open study window follows the game it was opened on while it shows.
+    TDlgIChsQPStudy *d = m_Host ? m_Host->get_IChsStudyDlg() : nullptr;
+    return d && d->isVisible() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
+}
+
 void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pwchg, int32_t rst)
 {
     if (rst == KZIC_MV_ILLEGAL)
         return;
+    if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+        d->doRfsh_GoStep(srcpst, dstpst, pwchg);
     cal_Stop();
     const int32_t mytime = reset_GmTimeBySelf();
     cal_Start();
@@ -490,6 +496,8 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
             add_GameInfo(tenroText("MSG_ICBDOUTSTEP"));
             return;
         }
+        if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+            d->doRfsh_GoStep(srcpst, dstpst, pwchg);
         cal_Stop();
         reset_GmTimeByOther(col, lftime);
         Is_BlackTurn = col == 1;
@@ -513,6 +521,8 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
             add_GameInfo(tenroText("MSG_ICBDOUTSTEP"));
             return;
         }
+        if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+            d->doRfsh_GoStep(srcpst, dstpst, pwchg);
     }
     cal_Stop();
     reset_GmTimeByOther(col, lftime);
@@ -533,6 +543,8 @@ void TFrameICHSPlayRoom::do_GmRegret()
         return;
     Mng_GamePlay->goBack_OneStep();
     Mng_GamePlay->goBack_OneStep();
+    if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+        d->doRfsh_RegRet();
 }
 
 void TFrameICHSPlayRoom::Btn_RegretClick()

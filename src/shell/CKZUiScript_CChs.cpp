@@ -8,10 +8,25 @@
 //   ccroom                    prints "ui: ccroom=<number> type=<2|3> mode=<board mode> turn=<0|1>
 //                             red=<id> black=<id> moves=<fx,fy,tx,ty;...> rd=<secs> bk=<secs>
 //                             result=<code> memo=<last memo line>"
+//   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
+//                             idx=<record step> std=<study moves> marks=<A@x,y;...> board=<position>"
+//   ccmark <on|off>           the review's mark box
+//   ccgive <usid>             the owner passes the review's move right to that user
+//   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
+//   ccviewer <path>           opens the record viewer on a .ccf file and prints "ui: ccviewer
+//                             loaded=<0|1> moves=<record moves>"
+//   ccviewersv <qx|vr|boc> <n> opens the record viewer and asks the server for record n
+//   ccviewerst                prints "ui: ccviewerst moves=<record moves> idx=<step> boc=<0|1>
+//                             pages=<commentary pages loaded>"
+//   ccviewerstep <0-5>        a step button of the viewer (start, back 5, back, next, next 5, end)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CDlgCCGmConsult.h"
+#include "CDlgCChsQPStudy.h"
+#include "CFMCCQPPc.h"
+#include "CKZCCQPStudyMng.h"
+#include "CKZCChsTrsBean.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CKZCCGMPlayMng.h"
 
@@ -42,6 +57,18 @@ TFrameCCHSPlayRoom *ccRoom(TQXMForm *f)
         if (auto *r = dynamic_cast<TFrameCCHSPlayRoom *>(f->get_RoomFrameAt(i)))
             found = r;
     return found;
+}
+
+// The pieces of the board as one word: a code per point ("." for none), rows from black's back.
+QString position(const TKZCCBoard &b)
+{
+    QString s;
+    for (int y = 0; y < KZCC_BD_ROWS; ++y)
+        for (int x = 0; x < KZCC_BD_COLS; ++x) {
+            const CSCCStone st = b.get_StoneAt(QPoint(x, y));
+            s += st.is_Occupied() ? QString::number(st.c_col * 10 + st.c_type) : QStringLiteral(".");
+        }
+    return s;
 }
 
 QString word(QString s)
@@ -86,7 +113,45 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         b->click();
         return true;
     }
-    if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom"))
+    if (cmd == QLatin1String("ccstudydlg")) {
+        TDlgCChsQPStudy *d = m_Form->get_CChsStudyDlg();
+        if (!d)
+            qInfo("ui: ccstudydlg none");
+        else
+            qInfo("ui: ccstudydlg room=%d moves=%d idx=%d", d->Room_Num, d->manager()->record_Moves(),
+                  d->manager()->Index_QPStep);
+        return true;
+    }
+    if (cmd == QLatin1String("ccviewer")) {
+        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->dotrs_CrtQPPcRm_CC());
+        const bool ok = pc && pc->load_LocalFile(arg);
+        qInfo("ui: ccviewer loaded=%d moves=%d", ok ? 1 : 0, pc ? pc->manager()->record_Moves() : -1);
+        return true;
+    }
+    if (cmd == QLatin1String("ccviewersv") || cmd == QLatin1String("ccviewerst")
+        || cmd == QLatin1String("ccviewerstep")) {
+        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->dotrs_CrtQPPcRm_CC());
+        TKZCChsTrsBean *b = m_Form->cchsTrsBean();
+        if (!pc || !b) {
+            qInfo("ui: ccviewer none");
+            return true;
+        }
+        const QString kind = arg.section(QLatin1Char(' '), 0, 0), id = arg.section(QLatin1Char(' '), 1, 1);
+        if (cmd == QLatin1String("ccviewerstep"))
+            pc->Btn_StepClick(arg.toInt());
+        else if (cmd == QLatin1String("ccviewerst"))
+            qInfo("ui: ccviewerst moves=%d idx=%d boc=%d pages=%d", pc->manager()->record_Moves(),
+                  pc->manager()->Index_QPStep, pc->is_bocqp ? 1 : 0, pc->page_Loads());
+        else if (kind == QLatin1String("qx"))
+            b->dts_CChsSclAppQPINFO(QPPC_CC_ROOMID, id);
+        else if (kind == QLatin1String("vr"))
+            b->dts_CCAppVRGmQPInfo(QPPC_CC_ROOMID, id);
+        else
+            b->dts_CCAppBocQPInfo(QPPC_CC_ROOMID, id);
+        return true;
+    }
+    if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom")
+        && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive"))
         return false;
     TFrameCCHSPlayRoom *r = ccRoom(m_Form);
     if (!r) {
@@ -97,6 +162,21 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("ccclick")) {
         m->click_Point(
             QPoint(arg.section(QLatin1Char(' '), 0, 0).toInt(), arg.section(QLatin1Char(' '), 1, 1).toInt()));
+    } else if (cmd == QLatin1String("ccmark")) {
+        if (r->ChkBox_AddMark->isEnabled())
+            r->ChkBox_AddMark->setChecked(arg == QLatin1String("on"));
+        else
+            qInfo("ui: ccmark not possible");
+    } else if (cmd == QLatin1String("ccgive")) {
+        r->USID_SHOW = arg;
+        r->MenuUs_UsDisOwnerClick();
+    } else if (cmd == QLatin1String("ccreview")) {
+        QStringList mk;
+        for (const KZCC_MARK &k : m->Add_Marks)
+            mk << QStringLiteral("%1@%2,%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
+        qInfo("ui: ccreview discuss=%d holder=%s mode=%d idx=%d std=%d marks=%s board=%s", r->Is_Discuss ? 1 : 0,
+              qUtf8Printable(r->DisChg_Usid), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
+              qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(position(*m->the_board)));
     } else if (cmd == QLatin1String("ccpress")) {
         auto *b = r->findChild<QPushButton *>(arg);
         if (!b || !b->isEnabled())

@@ -78,6 +78,8 @@ class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
 class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
+class IICQPPcHost;
+class IICRecdRoomHost;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
 class TKZHotKeySetting;
@@ -290,6 +292,8 @@ public:
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
+    // The address last tried, as the connection boxes' detail line.
+    QString get_ConnAddrNote() const;
     void Show_KZFMsgDlg(const QString &showstr) override;
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
@@ -1186,6 +1190,7 @@ private:
     QHostAddress m_UdpSrvAddr;
     USER_SETTING m_UsSet;
     bool m_ConnErrEnded = false;
+    QString m_ConnAddr; // the address last tried: a failed link names it
     bool m_LogFstOkPending = false;
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
@@ -1270,6 +1275,18 @@ public:
     QCursor get_ProgCursor(int32_t num) const override;
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                              const QString &proposed) override;
+    // ---- Chinese-chess study window and record viewer (CQXMForm_CChsStudy.cpp)
+    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
+    void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx = -1);
+    TDlgCChsQPStudy *get_CChsStudyDlg() override;
+    class TCChsStudyLink *cchs_StudyLink();
+    class ICChsQPViewerHost *cchs_ViewerHost();
+    class ICChsListWnd *cchs_ListWnd();
+    void open_UserQPStudy_CC(const QString &qptext, class ICChsUsQPListDlg *owner);
+    void wire_CChsRecordAnswers(bool on);
+    class TFMCCQPPc *get_CCQPPcRm();
+    class TCChsStudyLink *m_CChsStudyLink = nullptr;
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
@@ -1313,6 +1330,22 @@ public:
     // IICPlayRoomHost: the chess play room's record
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    // ---- the chess study window and where chess records go (CQXMForm_IChsStudy.cpp)
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
+    TDlgIChsQPStudy *get_IChsStudyDlg() override;
+    // A new study window replacing the held one; null (and the held one kept) when nothing loaded.
+    TDlgIChsQPStudy *crt_IChsStudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
+                                      int32_t qpnum, const TKZICQiPu *rec = nullptr,
+                                      const TKZHanvoSmcDgm *dgm = nullptr);
+    // A chess list dialog (user records, server records, recordings) for the record answers.
+    void reg_IChsRecordDlg(QWidget *dlg);
+    void ini_IChsRecords();
+    void unwire_IChsRecords();
+    std::unique_ptr<IICRecordWnds> IChs_RecordWnds;
+    // The record viewer's side of the main window (the same link object).
+    IICQPPcHost *get_IChsQPPcHost();
+    IICRecdRoomHost *get_IChsRecdRoomHost();
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;

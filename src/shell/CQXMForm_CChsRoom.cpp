@@ -41,12 +41,21 @@ void TQXMForm::wire_CChsTargets(bool on)
         }
         t.game = CChsTrs_Bean.get();
         t.rooms = CChsTrs_Bean.get();
+        t.review = CChsTrs_Bean.get();
+        t.lists = CChsTrs_Bean.get();
+        CChsTrs_Bean->set_ListWnd(cchs_ListWnd());
+        wire_CChsRecordAnswers(true);
         return;
     }
     if (t.game == CChsTrs_Bean.get())
         t.game = nullptr;
     if (t.rooms == CChsTrs_Bean.get())
         t.rooms = nullptr;
+    if (t.review == CChsTrs_Bean.get())
+        t.review = nullptr;
+    if (t.lists == CChsTrs_Bean.get())
+        t.lists = nullptr;
+    wire_CChsRecordAnswers(false);
 }
 
 // ---- hall and users

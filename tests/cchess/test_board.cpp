@@ -1,7 +1,9 @@
 // Movement rules, legality, results of go_Stone, take-backs and set-up placement.
 #include "CCTestUtil.h"
 
+#include <QPoint>
 #include <QRandomGenerator>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace cctest;

@@ -3,6 +3,7 @@
 // window's handler services and room registry, the room host, the board host, a key-echo
 // dictionary, scripted boxes and a hall of users. The real handler routes to the real rooms;
 // every request either of them sends is recorded as "id:p1,p2,...".
+#include "CDlgCChsQPStudy.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
@@ -11,7 +12,9 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "ICCBoardHost.h"
+#include "CKZHanvoSmcDgm.h"
 #include "ICChsPlayRoomHost.h"
+#include "ICChsStudyDlgHost.h"
 #include "ILangDic.h"
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
@@ -64,6 +67,30 @@ public:
     IRmBetOvew *crt_RmBetOvew(QWidget *) override { return nullptr; }
 };
 
+// The study window's main-window services: diagrams sent are recorded as "room:note" and
+// "hall group:note".
+class TStudyHost : public ICChsStudyDlgHost
+{
+public:
+    TTenroResourceMIX *res = nullptr;
+    int32_t orgid = 0;
+    QStringList dgms, boxes;
+    TTenroResourceMIX *get_ResMix() override { return res; }
+    ICCBoardHost *get_CCBoardHost() override { return nullptr; }
+    ICCStudyHost *get_CCStudyHost() override { return nullptr; }
+    ICCRecordHost *get_CCRecordHost() override { return nullptr; }
+    void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
+    int32_t get_OwnOrgId() const override { return orgid; }
+    void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override
+    {
+        dgms << QString::number(rmid) + ":" + dgm.sdgm_note;
+    }
+    void dSnd_HGpSmcDgm(int32_t todest, const TKZHanvoSmcDgm &dgm) override
+    {
+        dgms << "group" + QString::number(todest) + ":" + dgm.sdgm_note;
+    }
+};
+
 // One client: its own user, its hall, its open rooms and everything it sent or showed.
 class TClient : public ICChsTrsMainWnd, public ICChsPlayRoomHost, public IRoomRegistry
 {
@@ -77,6 +104,8 @@ public:
     QList<QPointer<TFrameCCHSPlayRoom>> rooms;
     std::vector<std::unique_ptr<QWidget>> pages;
     std::unique_ptr<TKZCChsTrsBean> bean;
+    TStudyHost studyHost;
+    std::unique_ptr<TDlgCChsQPStudy> study;
 
     QStringList looks; // full screen, preset chat and face picker calls
     QString chosenFace;
@@ -245,6 +274,24 @@ public:
     bool is_RuleNoteInDlg() const override { return ruleDlg; }
     void show_RuleNoteDlg(const QString &text) override { ruleDlgs << text; }
     TKZCChsTrsBean *cchsTrsBean() override { return bean.get(); }
+    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override
+    {
+        studyHost.res = res.get();
+        study = std::make_unique<TDlgCChsQPStudy>(&studyHost);
+        study->ini_QUInfo(&rec, true);
+        study->set_RoomNum(rmid);
+        study->set_CanSdDgm(cansddgm);
+        study->Now_QPNumID = qpnum;
+    }
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
+    {
+        studyHost.res = res.get();
+        study = std::make_unique<TDlgCChsQPStudy>(&studyHost);
+        study->ini_QUInfo(&dgm);
+        study->set_RoomNum(rmid);
+        study->set_CanSdDgm(cansddgm);
+    }
+    TDlgCChsQPStudy *get_CChsStudyDlg() override { return study.get(); }
     void dotrs_SendChatTxtMsg(int32_t, const QString &text) override { chats << text; }
     void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override
     {

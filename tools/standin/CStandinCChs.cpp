@@ -441,6 +441,8 @@ void cchs_Request(TStandinReq &q)
         throw std::runtime_error("a Chinese-chess request of another shape");
     if (standin_CChsGame(q))
         return;
+    if (standin_CChsReview(q))
+        return;
     for (const TStandinCChsRoute &r : kRoutes)
         if (r.reqKind == kind && r.reqHead == head) {
             route(q, r);

@@ -116,6 +116,7 @@ void game_Over(TStandinReq &q, int room, TCCGame &g, const QString &code)
     q.srv.note(QStringLiteral("cchess room %1: over with %2").arg(room).arg(code));
     send_To(q.srv, q.conn.srvIdx, players + watchers, 1, 20116,
             *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
+    standin_CChsReviewMayStart(q.srv, q.conn.srvIdx, room, g.owner);
 }
 
 // 0/20005 [answer, applicant]: the applicant hears 1/20006 [answer, answerer, false].

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ICChsGameRelay.h"
+#include "ICChsListRelay.h"
+#include "ICChsReviewRelay.h"
 #include "ICChsRoomRelay.h"
 
 #include <QString>
@@ -8,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 
+class ICChsListWnd;
 class ICChsPlayRoom;
+class ICChsReviewRoom;
 class IRoomFrame;
 class IRoomRegistry;
 class TKZCChsGameRuleInfo;
@@ -76,7 +80,7 @@ public:
 
 // The Chinese-chess transaction handler: game set-up, play-room game messages, room tabs, chat
 // and diagrams. Keeps no state between calls; every room is found again by its number.
-class TKZCChsTrsBean : public ICChsGameRelay, public ICChsRoomRelay
+class TKZCChsTrsBean : public ICChsGameRelay, public ICChsRoomRelay, public ICChsReviewRelay, public ICChsListRelay
 {
 public:
     static constexpr int32_t CCHS_CHSTYPE = 1;
@@ -118,6 +122,42 @@ public:
     void dotrs_CChsRmRivalRspReGm(int32_t roomid, bool agree);
     void dotrs_CChsRmOwnerRspReGm_CT(int32_t roomid, bool agree);
     void dotrs_CChsRmRivalRspReGm_CT(int32_t roomid, bool agree);
+
+    // ---- post-game review (senders; CKZCChsTrsBean_Review.cpp)
+    ICChsReviewRoom *get_CChsReviewRoom(int32_t roomid);
+    void dts_CChsAppStartFP_FP(int32_t rmid);
+    void dts_CChsAppBKOne_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppBK5_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppBKST_FP(int32_t rmid);
+    void dts_CChsAppFDOne_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppFD5_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppFDED_FP(int32_t rmid, int32_t stdx);
+    void dts_CChsAppStdyBgn_FP(int32_t rmid);
+    void dts_CChsAppStdyOvr_FP(int32_t rmid);
+    void dts_CChsAppSelDsChgUs_FP(int32_t rmid, const QString &usid);
+    void dts_CChsAppWDChgPower_FP(int32_t rmid);
+    void dts_CChsAppMoveStone_FP(int32_t rmid, const QPoint &srcpt, const QPoint &dstpt);
+    void dts_CChsAppAddMark_FP(int32_t rmid, const QPoint &pt, const QString &mark);
+    void dts_CChsAppClrMark_FP(int32_t rmid);
+    void dts_CChsAppEndFP_FP(int32_t rmid);
+
+    // ---- record and recording lists (CKZCChsTrsBean_Lists.cpp); the windows they reach
+    void set_ListWnd(ICChsListWnd *wnd) { List_Wnd = wnd; }
+    void dts_CChsAppUserQPList(const QString &usid, const QString &nick, int32_t pageidx);
+    void dts_CChsAppUserQPInfo(const QString &qpid);
+    void dts_CChsSclAppQPLIST(int32_t srchkey, const QString &srchtxt, int32_t rmid, int32_t pageidx);
+    void dts_CChsSclAppQPINFO(int32_t rmid, const QString &qpid);
+    void dts_CCAppVRGmQPList(int32_t srchkey, const QString &srchtxt, int32_t rmid, int32_t pageidx);
+    void dts_CCAppBocQPList(int32_t srchkey, const QString &srchtxt, int32_t rmid, int32_t pageidx);
+    void dts_CCAppVRGmQPInfo(int32_t rmid, const QString &qpid);
+    void dts_CCAppBocQPInfo(int32_t rmid, const QString &qpid);
+    void dts_CCReqVIDLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pageidx);
+    void dts_CCReqVIDINFO(const QString &vidid, const QString &pwd);
+    void dts_CCReqSGFUNLIST(int32_t, const QString &, int32_t, int32_t, int32_t) { }
+    void dts_CCReqSGFUNINFO(const QString &, const QString &) { }
+    // The school room family's record answers (their receivers call these).
+    void dts_CChsSclRspQPLIST(const QString &usid, int32_t rmid, const QList<KZCChsQPList_Info> &sgflist);
+    void dts_CChsSclRspQPINFO(int32_t rmid, const QString &qpinfo);
 
     // ---- chat and diagrams
     void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg);
@@ -175,7 +215,50 @@ public:
     void dotrs_CChsUsCmBackToGmOther(int32_t roomid, const QString &usid, bool usisown, bool ownisred, int32_t rdlftm,
                                      int32_t bklftm) override;
 
+    // ==== ICChsReviewRelay
+    void dts_CChsRecSvCFP_FP(int32_t rmid) override;
+    void dts_CChsRecStartFP_FP(int32_t rmid) override;
+    void dts_CChsRecBKOne_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecBK5_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecBKST_FP(int32_t rmid) override;
+    void dts_CChsRecFDOne_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecFD5_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecFDED_FP(int32_t rmid, int32_t stdx) override;
+    void dts_CChsRecStdyBgn_FP(int32_t rmid) override;
+    void dts_CChsRecStdyOvr_FP(int32_t rmid) override;
+    void dts_CChsRecSelDsChgUs_FP(int32_t rmid, const QString &usid) override;
+    void dts_CChsRecWDChgPower_FP(int32_t rmid) override;
+    void dts_CChsRecMoveStone_FP(int32_t rmid, QPoint srcpt, QPoint dstpt) override;
+    void dts_CChsRecAddMark_FP(int32_t rmid, QPoint srcpt, const QString &admk) override;
+    void dts_CChsRecClrMark_FP(int32_t rmid) override;
+    void dts_CChsRecEndFP_FP(int32_t rmid) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sgl(int32_t roomid, const TKZCChsGameRuleInfo &gmrule, const KZCCMovPsList &strec,
+                                     const QStringList &uslist, const QString &rdnick, const QString &bknick,
+                                     int32_t rdlevel, int32_t bklevel, const QString &ovrst, const QString &usownerid,
+                                     const QString &dschgusid, int32_t stdx) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sty(int32_t roomid, const TKZCChsGameRuleInfo &gmrule, const KZCCMovPsList &strec,
+                                     const QStringList &uslist, const QString &rdnick, const QString &bknick,
+                                     int32_t rdlevel, int32_t bklevel, const QString &ovrst, const QString &usownerid,
+                                     const QString &dschgusid, int32_t stdx, const KZCCMovPsList &stdyrec,
+                                     const QList<KZCC_MARK> &mkrec) override;
+
+    // ==== ICChsListRelay
+    void dts_CChsRspUserQPList(const QList<KZCChsQPList_Info> &sgflist) override;
+    void dts_CChsRspUserQPInfo(const QString &sgfinfo) override;
+    void dts_CCRspSGFUNLIST(int32_t, int32_t, int32_t, const QList<TKZCCSgfUnInfo> &) override { }
+    void dts_CCRspSGFUNINFO(const QString &) override { }
+    void dts_CCRspVIDLIST(int32_t srchkey, int32_t sgrpid, int32_t sopemark,
+                          const QList<TKZCCVidInfo> &vidlist) override;
+    void dts_CCRspVIDINFO(const QByteArray &vidinfo) override;
+    void dts_CCRspVRGmQPList(int32_t rmid, const QList<KZCCVRGmQPList_Info> &sgflist) override;
+    void dts_CCRspBocQPList(int32_t rmid, const QList<KZCCVRGmQPList_Info> &sgflist) override;
+    void dts_CCRspVRGmQPInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist) override;
+    void dts_CCRspBocQPInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist) override;
+
 private:
+    ICChsListWnd *List_Wnd = nullptr;
+    void rsp_RelayList(int32_t rmid, const QList<KZCCVRGmQPList_Info> &sgflist, bool boc);
+    void rsp_RelayInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &dgms, bool boc);
     ICChsTrsMainWnd *Wnd;
     IRoomRegistry *Rooms;
 

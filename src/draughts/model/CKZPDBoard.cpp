@@ -2,6 +2,10 @@
 
 #include "CKZPDQiPu.h"
 
+#include <QVarLengthArray>
+#include <cstring>
+#include <optional>
+
 using namespace CKZPDLogicDef;
 
 namespace {
@@ -18,23 +22,49 @@ int32_t squareNum(const QPoint &pt)
 }
 } // namespace
 
+namespace CKZPDBoard {
+// Square codes of the framed board: 12 x 12, the playing area at 1..10.
+enum : uint8_t { kFree = 0, kOwn = 1, kEnemy = 2, kOff = 3 };
+constexpr int32_t kPadSize = 144;
+constexpr int32_t padIndex(int32_t x, int32_t y)
+{
+    return (x + 1) * 12 + (y + 1);
+}
+// canMv_Stone on the framed board: a capture wins over a plain move.
+int32_t canMove(const uint8_t *code, int32_t at, bool king, int32_t fwd)
+{
+    if (!king) {
+        // A man takes in every direction and steps only forward (towards row 0 for white).
+        for (const int32_t step : {-13, 11, -11, 13})
+            if (code[at + step] == kEnemy && code[at + 2 * step] == kFree)
+                return PDMV_EAT;
+        const int32_t left = fwd < 0 ? -13 : -11, right = fwd < 0 ? 11 : 13;
+        return code[at + left] == kFree || code[at + right] == kFree ? PDMV_MOVE : PDMV_NO;
+    }
+    int32_t res = PDMV_NO;
+    for (const QPoint &d : kDirTest) {
+        const int32_t step = d.x() * 12 + d.y();
+        int32_t q = at + step;
+        if (king) {
+            if (code[q] == kFree) {
+                res = PDMV_MOVE;
+                do
+                    q += step;
+                while (code[q] == kFree);
+            }
+        } else if (code[q] == kFree) {
+            if (d.y() == fwd)
+                res = PDMV_MOVE;
+            continue;
+        }
+        if (code[q] == kEnemy && code[q + step] == kFree)
+            return PDMV_EAT;
+    }
+    return res;
+}
+} // namespace CKZPDBoard
+
 TKZPDBoard::TKZPDBoard() = default;
-
-TPDStone *TKZPDBoard::stone_At(const QPoint &pt)
-{
-    return is_PdBdPt(pt) ? &the_board[pt.x() * 10 + pt.y()] : nullptr;
-}
-
-const TPDStone *TKZPDBoard::stone_At(const QPoint &pt) const
-{
-    return is_PdBdPt(pt) ? &the_board[pt.x() * 10 + pt.y()] : nullptr;
-}
-
-bool TKZPDBoard::isEmptyPt(const QPoint &pt) const
-{
-    const TPDStone *s = stone_At(pt);
-    return s && !s->is_RealStone();
-}
 
 void TKZPDBoard::clear_BDPsData()
 {
@@ -298,9 +328,29 @@ int32_t TKZPDBoard::canMv_Stone(const TPDStone *stobj) const
     if (!stobj || !stobj->is_RealStone())
         return PDMV_NO;
     int32_t res = PDMV_NO;
+    if (stobj->st_tp == PDSTTP_BN) {
+        // A man: a step forward onto a free square, or a jump over an enemy in any direction.
+        const int32_t x = stobj->st_pt.x(), y = stobj->st_pt.y(), fwd = stobj->st_col == PDCOL_WT ? -1 : 1;
+        for (const QPoint &d : kDirTest) {
+            const int32_t nx = x + d.x(), ny = y + d.y();
+            if (!is_PdBdPt(nx, ny))
+                continue;
+            const TPDStone &n = the_board[nx * 10 + ny];
+            if (!n.is_RealStone()) {
+                if (d.y() == fwd)
+                    res = PDMV_MOVE;
+                continue;
+            }
+            if (n.st_col == stobj->st_col)
+                continue;
+            const int32_t bx = nx + d.x(), by = ny + d.y();
+            if (is_PdBdPt(bx, by) && !the_board[bx * 10 + by].is_RealStone())
+                return PDMV_EAT;
+        }
+        return res;
+    }
     for (const QPoint &d : kDirTest) {
-        const int32_t r =
-            stobj->st_tp == PDSTTP_BN ? canMvDrtPt_BN(*stobj, d, nullptr) : canMvDrtPt_KG(*stobj, d, nullptr);
+        const int32_t r = canMvDrtPt_KG(*stobj, d, nullptr);
         if (r == PDMV_EAT)
             return PDMV_EAT;
         if (r == PDMV_MOVE)
@@ -311,7 +361,6 @@ int32_t TKZPDBoard::canMv_Stone(const TPDStone *stobj) const
 
 void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMvPsMk> &alts)
 {
-    const TPDMvPsMk keep = ormvk;
     const QPoint here = orst.st_pt;
     QPoint enemies[4], lands[4];
     int found = 0;
@@ -322,6 +371,11 @@ void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMv
             ++found;
         }
     }
+    // The path as it stands, for the other branches only: a copy would make the first
+    // branch's additions copy the shared lists.
+    std::optional<TPDMvPsMk> keep;
+    if (found > 1)
+        keep.emplace(ormvk);
     for (int k = 0; k < found; ++k) {
         if (k == 0) {
             ormvk.eatpslst.append(enemies[0]);
@@ -329,7 +383,7 @@ void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMv
             orst.st_pt = lands[0];
             psEtMvAll_BN(orst, ormvk, alts);
         } else {
-            alts.push_back(keep);
+            alts.push_back(*keep);
             TPDMvPsMk &np = alts.back();
             np.eatpslst.append(enemies[k]);
             np.mvpslst.append(lands[k]);
@@ -342,7 +396,6 @@ void TKZPDBoard::psEtMvAll_BN(TPDStone &orst, TPDMvPsMk &ormvk, std::deque<TPDMv
 
 void TKZPDBoard::psEtMvAll_KG(TPDStone &orst, TPDMvPsMk &root, std::deque<TPDMvPsMk> &alts)
 {
-    const TPDMvPsMk keep = root;
     const QPoint here = orst.st_pt;
     QPoint enemies[4];
     int found = 0;
@@ -351,10 +404,13 @@ void TKZPDBoard::psEtMvAll_KG(TPDStone &orst, TPDMvPsMk &root, std::deque<TPDMvP
         if (canMvDrtPt_KG(orst, d, &e) == PDMV_EAT)
             enemies[found++] = e;
     }
+    std::optional<TPDMvPsMk> keep;
+    if (found > 1)
+        keep.emplace(root);
     for (int k = 0; k < found; ++k) {
         TPDMvPsMk *p = &root;
         if (k > 0) {
-            alts.push_back(keep);
+            alts.push_back(*keep);
             p = &alts.back();
         }
         const QPoint land = get_BeyondPt(here, enemies[k]);
@@ -433,33 +489,149 @@ void TKZPDBoard::runCaptureSearch(TPDStone *piece, std::deque<TPDMvPsMk> &roots,
     *piece = back;
 }
 
+TKZPDBoard::TGenSlot *TKZPDBoard::gen_Slot()
+{
+    const qsizetype n = play_history.mvhis_lst.size();
+    if (n >= 256)
+        return nullptr;
+    if (size_t(n) >= gen_cache.size())
+        gen_cache.resize(size_t(n) + 1);
+    return &gen_cache[size_t(n)];
+}
+
+void TKZPDBoard::restore_Slot(const TGenSlot &slot, bool lists)
+{
+    if (lists) {
+        nowstlist_wt.append(slot.wt.constBegin(), slot.wt.constEnd());
+        nowstlist_bk.append(slot.bk.constBegin(), slot.bk.constEnd());
+    }
+    now_stmvlst.append(slot.stmv.constBegin(), slot.stmv.constEnd());
+    now_eatmvlst.append(slot.eat.constBegin(), slot.eat.constEnd());
+    now_stcmvallpts.append(slot.pts.constBegin(), slot.pts.constEnd());
+    nowboard_sts = slot.board_sts;
+}
+
+void TKZPDBoard::keep_Position()
+{
+    TGenSlot *slot = gen_Slot();
+    if (!slot || !slot->valid || slot->col != now_col || slot->lst_sts != play_history.get_LstBoard_Sts())
+        return;
+    static_assert(sizeof(the_board) == 100 * sizeof(TPDStone));
+    if (slot->has_board && std::memcmp(slot->board.data(), the_board.data(), sizeof(the_board)) == 0)
+        return;
+    // The moves are those of these squares only if the pieces are still the ones they were
+    // found for.
+    slot->has_board = false;
+    std::array<uint8_t, 100> kinds;
+    for (int32_t x = 0, i = 0; x < 10; ++x)
+        for (int32_t y = 0; y < 10; ++y, ++i) {
+            const TPDStone &s = the_board[i];
+            if (!s.is_RealStone()) {
+                kinds[i] = 0;
+                continue;
+            }
+            if (s.st_pt.x() != x || s.st_pt.y() != y)
+                return;
+            kinds[i] = uint8_t(s.st_tp + 4 * s.st_col);
+        }
+    if (kinds != slot->kinds)
+        return;
+    std::memcpy(slot->board.data(), the_board.data(), sizeof(the_board));
+    slot->has_board = true;
+}
+
 void TKZPDBoard::parse_StMov(int32_t stcol)
 {
     clear_BDPsData();
     now_col = stcol;
-    QList<TPDStone *> candidates;
-    for (TPDStone &s : the_board) {
-        if (!s.is_RealStone())
-            continue;
-        (s.st_col == PDCOL_WT ? nowstlist_wt : nowstlist_bk).append(&s);
-        if (s.st_col != stcol)
-            continue;
-        const int32_t r = canMv_Stone(&s);
-        if (r == PDMV_EAT)
-            candidates.append(&s);
-        else if (r == PDMV_MOVE)
-            now_stmvlst.append(&s);
-    }
-    nowboard_sts = play_history.get_LstBoard_Sts() == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
-    if (candidates.isEmpty()) {
-        parse_OCMvSts();
+    const int32_t lstSts = play_history.get_LstBoard_Sts();
+    // A position a move was made from is known again by its squares alone.
+    if (TGenSlot *kept = gen_Slot(); kept && kept->valid && kept->has_board && kept->col == stcol
+                                     && kept->lst_sts == lstSts
+                                     && std::memcmp(kept->board.data(), the_board.data(), sizeof(the_board)) == 0) {
+        restore_Slot(*kept, true);
         return;
     }
-    now_stmvlst.clear();
-    std::deque<TPDMvPsMk> roots, alts;
-    for (TPDStone *c : candidates)
-        runCaptureSearch(c, roots, alts);
-    parse_MaxRoad(roots, alts);
+    TPDStone *wt[100], *bk[100], *movers[100], *candidates[100], *own[100];
+    qsizetype nwt = 0, nbk = 0, nmov = 0, ncand = 0, nown = 0;
+    // The board with a frame of off-board squares, seen from the side to move, and the kind
+    // of piece on each square: all that the moves depend on while every piece knows its square.
+    uint8_t code[CKZPDBoard::kPadSize];
+    std::array<uint8_t, 100> kinds;
+    std::memset(code, CKZPDBoard::kOff, sizeof(code));
+    bool placed = true;
+    for (int32_t x = 0, i = 0; x < 10; ++x)
+        for (int32_t y = 0; y < 10; ++y, ++i) {
+            TPDStone &s = the_board[i];
+            const int32_t at = CKZPDBoard::padIndex(x, y);
+            if (!s.is_RealStone()) {
+                code[at] = CKZPDBoard::kFree;
+                kinds[i] = 0;
+                continue;
+            }
+            kinds[i] = uint8_t(s.st_tp + 4 * s.st_col);
+            placed = placed && s.st_pt.x() == x && s.st_pt.y() == y;
+            code[at] = s.st_col == stcol ? CKZPDBoard::kOwn : CKZPDBoard::kEnemy;
+            if (s.st_col == PDCOL_WT)
+                wt[nwt++] = &s;
+            else
+                bk[nbk++] = &s;
+            if (s.st_col == stcol)
+                own[nown++] = &s;
+        }
+    auto fill = [](QList<TPDStone *> &to, TPDStone *const *from, qsizetype n) {
+        to.resize(n);
+        std::copy(from, from + n, to.data());
+    };
+    fill(nowstlist_wt, wt, nwt);
+    fill(nowstlist_bk, bk, nbk);
+    TGenSlot *slot = placed ? gen_Slot() : nullptr;
+    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->kinds == kinds) {
+        restore_Slot(*slot, false);
+        return;
+    }
+    for (qsizetype k = 0; k < nown; ++k) {
+        TPDStone *s = own[k];
+        const qsizetype i = s - the_board.data();
+        // A piece that believes it stands elsewhere is judged from there, the slow way.
+        const bool placed = s->st_pt.x() == i / 10 && s->st_pt.y() == i % 10;
+        const int32_t r = placed ? CKZPDBoard::canMove(code, CKZPDBoard::padIndex(s->st_pt.x(), s->st_pt.y()),
+                                                       s->st_tp == PDSTTP_KG, s->st_col == PDCOL_WT ? -1 : 1)
+                                 : canMv_Stone(s);
+        if (r == PDMV_EAT)
+            candidates[ncand++] = s;
+        else if (r == PDMV_MOVE)
+            movers[nmov++] = s;
+    }
+    nowboard_sts = lstSts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
+    if (ncand == 0) {
+        fill(now_stmvlst, movers, nmov);
+        parse_OCMvSts();
+    } else {
+        // The search's paths live in kept deques: a deque allocates even when empty.
+        cap_roots.clear();
+        cap_alts.clear();
+        for (qsizetype i = 0; i < ncand; ++i)
+            runCaptureSearch(candidates[i], cap_roots, cap_alts);
+        parse_MaxRoad(cap_roots, cap_alts);
+    }
+    if (!slot)
+        return;
+    slot->valid = true;
+    slot->has_board = false;
+    slot->col = stcol;
+    slot->lst_sts = lstSts;
+    slot->kinds = kinds;
+    slot->board_sts = nowboard_sts;
+    auto keep = [](auto &to, const auto &from) {
+        to.clear();
+        to.append(from.constBegin(), from.constEnd());
+    };
+    keep(slot->stmv, now_stmvlst);
+    keep(slot->wt, nowstlist_wt);
+    keep(slot->bk, nowstlist_bk);
+    keep(slot->eat, now_eatmvlst);
+    keep(slot->pts, now_stcmvallpts);
 }
 
 void TKZPDBoard::parse_StMov(const QPoint &stpt)
@@ -478,9 +650,10 @@ void TKZPDBoard::parse_StMov(const QPoint &stpt)
         now_stmvlst.append(s);
         parse_OCMvSts();
     } else if (r == PDMV_EAT) {
-        std::deque<TPDMvPsMk> roots, alts;
-        runCaptureSearch(s, roots, alts);
-        parse_MaxRoad(roots, alts);
+        cap_roots.clear();
+        cap_alts.clear();
+        runCaptureSearch(s, cap_roots, cap_alts);
+        parse_MaxRoad(cap_roots, cap_alts);
     }
 }
 
@@ -512,7 +685,7 @@ void TKZPDBoard::parse_MaxRoad(std::deque<TPDMvPsMk> &rlst1, std::deque<TPDMvPsM
             m.srcst_tp = s->st_tp;
             m.srcst_col = s->st_col;
         }
-        now_eatmvlst.append(m);
+        now_eatmvlst.append(std::move(m));
     }
 }
 
@@ -598,8 +771,11 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
     if (!src || !dst || !src->is_RealStone() || (dst->is_RealStone() && dstpt != srcpt) || squareNum(dstpt) < 1)
         return PDMV_NO;
     // The end square must be one the path allows; anything else would put the piece astray.
-    if (!mvobj->get_EndChoices().contains(dstpt))
+    const bool endOk = mvobj->kgmv_nm.isEmpty() ? !mvobj->mvpslst.isEmpty() && mvobj->mvpslst.last() == dstpt
+                                                : mvobj->kgmv_nm.contains(dstpt);
+    if (!endOk)
         return PDMV_NO;
+    keep_Position();
     TPdMvMkClrIf rec;
     rec.mvmk_obj.set_Value(mvobj);
     rec.mvmk_obj.dstpos = dstpt;
@@ -621,7 +797,7 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
         es->clr_St();
     }
     doPromote(dst, rec);
-    play_history.mvhis_lst.append(rec);
+    play_history.mvhis_lst.append(std::move(rec));
     clear_BDPsData();
     now_col = get_OppColor(col);
     if (ndparsnext)
@@ -635,6 +811,7 @@ int32_t TKZPDBoard::doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool
     TPDStone *dst = stone_At(dstpt);
     if (!src || !dst || !src->is_RealStone() || dst->is_RealStone() || squareNum(dstpt) < 1)
         return PDMV_NO;
+    keep_Position();
     TPdMvMkClrIf rec;
     rec.mvmk_obj.srcpos = srcpt;
     rec.mvmk_obj.dstpos = dstpt;
@@ -647,7 +824,7 @@ int32_t TKZPDBoard::doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool
     dst->st_sps = squareNum(dstpt);
     src->clr_St();
     doPromote(dst, rec);
-    play_history.mvhis_lst.append(rec);
+    play_history.mvhis_lst.append(std::move(rec));
     clear_BDPsData();
     now_col = get_OppColor(col);
     if (ndparsnext)
@@ -721,25 +898,46 @@ std::unique_ptr<TPdMvMkClrIf> TKZPDBoard::doMvStn_BackOne()
 
 QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
 {
-    QList<TPDLegalMove> out;
-    for (const TPDStone *s : now_stmvlst)
-        for (const QPoint &d : get_PlainDsts(s))
-            out.append({s->st_pt, d, -1});
+    // Gathered on the stack, then handed out in one allocation.
+    QVarLengthArray<TPDLegalMove, 128> out;
+    // The plain moves as get_PlainDsts lists them, without a list per piece.
+    for (const TPDStone *s : now_stmvlst) {
+        if (!s || !s->is_RealStone())
+            continue;
+        const QPoint p = s->st_pt;
+        if (s->st_tp == PDSTTP_BN) {
+            const int32_t fwd = s->st_col == PDCOL_WT ? -1 : 1;
+            for (int32_t dx : {-1, 1}) {
+                const QPoint q(p.x() + dx, p.y() + fwd);
+                if (isEmptyPt(q))
+                    out.append({p, q, -1});
+            }
+            continue;
+        }
+        for (const QPoint &d : kDirKingMove)
+            for (QPoint q = p + d; isEmptyPt(q); q += d)
+                out.append({p, q, -1});
+    }
+    const qsizetype plain = out.size();
     for (qsizetype i = 0; i < now_eatmvlst.size(); ++i) {
         const TPDMvPsMk &m = now_eatmvlst.at(i);
-        for (const QPoint &d : m.get_EndChoices()) {
-            bool dup = false;
-            for (const TPDLegalMove &o : std::as_const(out))
-                if (o.eat_idx >= 0 && o.src == m.srcpos && o.dst == d
-                    && is_SamePtSet(&now_eatmvlst.at(o.eat_idx).eatpslst, &m.eatpslst)) {
-                    dup = true;
-                    break;
-                }
-            if (!dup)
-                out.append({m.srcpos, d, i});
+        auto addEnd = [&](const QPoint &d) {
+            for (qsizetype k = plain; k < out.size(); ++k) {
+                const TPDLegalMove &o = out.at(k);
+                if (o.src == m.srcpos && o.dst == d && is_SamePtSet(&now_eatmvlst.at(o.eat_idx).eatpslst, &m.eatpslst))
+                    return;
+            }
+            out.append({m.srcpos, d, i});
+        };
+        // The path's end choices (get_EndChoices) without copying them.
+        if (!m.kgmv_nm.isEmpty()) {
+            for (const QPoint &d : m.kgmv_nm)
+                addEnd(d);
+        } else if (!m.mvpslst.isEmpty()) {
+            addEnd(m.mvpslst.last());
         }
     }
-    return out;
+    return QList<TPDLegalMove>(out.cbegin(), out.cend());
 }
 
 qsizetype TKZPDBoard::ini_StoneByQiPu(const TKZPDQiPu &qp)

@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class TKZPDQiPu;
 
@@ -38,8 +39,14 @@ public:
     TKZPDBoard(const TKZPDBoard &) = delete;
     TKZPDBoard &operator=(const TKZPDBoard &) = delete;
 
-    TPDStone *stone_At(const QPoint &pt);
-    const TPDStone *stone_At(const QPoint &pt) const;
+    TPDStone *stone_At(const QPoint &pt)
+    {
+        return CKZPDLogicDef::is_PdBdPt(pt) ? &the_board[pt.x() * 10 + pt.y()] : nullptr;
+    }
+    const TPDStone *stone_At(const QPoint &pt) const
+    {
+        return CKZPDLogicDef::is_PdBdPt(pt) ? &the_board[pt.x() * 10 + pt.y()] : nullptr;
+    }
 
     void clear_BDPsData();
     void clear_Board();
@@ -98,5 +105,33 @@ private:
     void psEtMvAll_KG_ODrt(TPDStone &orst, TPDMvPsMk &path, const QPoint &dir, std::deque<TPDMvPsMk> &alts);
     void fillStoneLists();
     void doPromote(TPDStone *st, TPdMvMkClrIf &rec);
-    bool isEmptyPt(const QPoint &pt) const;
+    bool isEmptyPt(const QPoint &pt) const
+    {
+        const TPDStone *s = stone_At(pt);
+        return s && !s->is_RealStone();
+    }
+
+    // The moves of a position generated once, for the same position met again (a search takes
+    // a move back and generates its position anew). One slot per history length; a slot is
+    // used only when the pieces, the side and the last board state are the same.
+    struct TGenSlot
+    {
+        bool valid = false;
+        bool has_board = false;            // board holds the squares the moves were found on
+        std::array<TPDStone, 100> board{}; // kept when a move is made from the position
+        int32_t col = -1;
+        int32_t lst_sts = -1;
+        std::array<uint8_t, 100> kinds{}; // type + 4 * colour of each square, 0 empty
+        int32_t board_sts = PDBDSTS_NORMAL;
+        QList<TPDStone *> stmv, wt, bk;
+        QList<TPDMvPsMk> eat;
+        QList<QPoint> pts;
+    };
+    TGenSlot *gen_Slot();
+    void restore_Slot(const TGenSlot &slot, bool lists);
+    // Before a move is made: the position's squares are kept with its moves, so that the
+    // take-back finds them by comparing the squares alone.
+    void keep_Position();
+    std::vector<TGenSlot> gen_cache;
+    std::deque<TPDMvPsMk> cap_roots, cap_alts; // capture search scratch
 };

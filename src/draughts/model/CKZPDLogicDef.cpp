@@ -15,16 +15,6 @@ QString get_SquareStr(int32_t num)
     return num >= 1 && num <= 50 ? QString::number(num) : QString();
 }
 
-bool is_PdBdPt(int32_t x, int32_t y)
-{
-    return x >= 0 && x <= 9 && y >= 0 && y <= 9;
-}
-
-bool is_PdBdPt(const QPoint &pt)
-{
-    return is_PdBdPt(pt.x(), pt.y());
-}
-
 bool is_SamePt(const QPoint &a, const QPoint &b)
 {
     return a == b;
@@ -132,11 +122,6 @@ void TPDStone::set_StVal(int32_t sttp, int32_t stcol, int32_t stptx, int32_t stp
     st_col = stcol;
     st_pt = QPoint(stptx, stpty);
     st_sps = stps;
-}
-
-bool TPDStone::is_RealStone() const
-{
-    return (st_tp == PDSTTP_BN || st_tp == PDSTTP_KG) && (st_col == PDCOL_WT || st_col == PDCOL_BK);
 }
 
 TPDMvPsMk::TPDMvPsMk(const TPDMvPsMk *pdmv)

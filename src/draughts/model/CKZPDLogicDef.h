@@ -90,7 +90,10 @@ public:
     void clr_St();
     void set_StVal(const TPDStone *pdstobj);
     void set_StVal(int32_t sttp, int32_t stcol, int32_t stptx, int32_t stpty, int32_t stps);
-    bool is_RealStone() const;
+    bool is_RealStone() const
+    {
+        return (st_tp == PDSTTP_BN || st_tp == PDSTTP_KG) && (st_col == PDCOL_WT || st_col == PDCOL_BK);
+    }
     bool operator==(const TPDStone &o) const = default;
 };
 
@@ -243,8 +246,14 @@ private:
 namespace CKZPDLogicDef {
 QPoint get_SquarePt(int32_t num); // (-1, -1) outside 1..50
 QString get_SquareStr(int32_t num);
-bool is_PdBdPt(int32_t x, int32_t y);
-bool is_PdBdPt(const QPoint &pt);
+inline bool is_PdBdPt(int32_t x, int32_t y)
+{
+    return x >= 0 && x <= 9 && y >= 0 && y <= 9;
+}
+inline bool is_PdBdPt(const QPoint &pt)
+{
+    return is_PdBdPt(pt.x(), pt.y());
+}
 bool is_SamePt(const QPoint &a, const QPoint &b);
 bool is_SamePtSet(const QList<QPoint> *a, const QList<QPoint> *b);
 QPoint get_RevertPt(int32_t x, int32_t y);

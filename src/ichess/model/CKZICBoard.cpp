@@ -1,6 +1,9 @@
 #include "CKZICBoard.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 namespace {
 const KZIC_Stone kEmpty{};
@@ -10,6 +13,55 @@ int32_t sgn(int32_t v)
     return (v > 0) - (v < 0);
 }
 } // namespace
+
+namespace CKZICBoard {
+struct Step
+{
+    int32_t dx, dy;
+};
+// Rook lines first, then bishop lines; the other orders are those in which targets are listed.
+const Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+const Step kKnightOrder[8] = {{-1, 2}, {1, 2}, {-1, -2}, {1, -2}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}};
+// Steps from each square (file * 8 + row) to the edge along each of kLines.
+struct Jumps
+{
+    int8_t count;
+    int8_t to[8];
+};
+struct EdgeTable
+{
+    int8_t len[64][8];
+    Jumps knight[64]; // knight targets of each square
+};
+constexpr EdgeTable makeEdges()
+{
+    constexpr int32_t dx[8] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    EdgeTable t{};
+    for (int32_t sq = 0; sq < 64; ++sq)
+        for (int32_t i = 0; i < 8; ++i) {
+            int32_t x = sq / 8 + dx[i], y = sq % 8 + dy[i], n = 0;
+            while (x >= 0 && x < 8 && y >= 0 && y < 8) {
+                ++n;
+                x += dx[i];
+                y += dy[i];
+            }
+            t.len[sq][i] = int8_t(n);
+        }
+    constexpr int32_t jx[8] = {1, -1, 1, -1, 2, -2, 2, -2}, jy[8] = {2, 2, -2, -2, 1, 1, -1, -1};
+    for (int32_t sq = 0; sq < 64; ++sq) {
+        Jumps &j = t.knight[sq];
+        j.count = 0;
+        for (int32_t i = 0; i < 8; ++i) {
+            const int32_t x = sq / 8 + jx[i], y = sq % 8 + jy[i];
+            if (x >= 0 && x < 8 && y >= 0 && y < 8)
+                j.to[j.count++] = int8_t(x * 8 + y);
+        }
+    }
+    return t;
+}
+constexpr EdgeTable kEdge = makeEdges();
+const Step kKingOrder[8] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+} // namespace CKZICBoard
 
 TKZICBoard::TKZICBoard()
 {
@@ -340,7 +392,15 @@ void TKZICBoard::record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, cons
 {
     play_history.stone_movs.append(mv);
     play_history.dead_rec.append(dead);
-    play_history.stone_movs_pgn.append(new KZIC_PGNMOV(text));
+    KZIC_PGNMOV *pgn = nullptr;
+    if (spare_Pgn.empty()) {
+        pgn = new KZIC_PGNMOV(text);
+    } else {
+        pgn = spare_Pgn.back().release();
+        spare_Pgn.pop_back();
+        pgn->pgn_dsc = text;
+    }
+    play_history.stone_movs_pgn.append(pgn);
     if (CKZICLogicDef::is_ValidStone(dead))
         SRule_LstDd = int32_t(play_history.dead_rec.size());
 }
@@ -352,22 +412,33 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     if (!Have_King_W || !Have_King_B || !CKZICLogicDef::is_OnBoard(src) || !is_Occupied(src.x(), src.y()))
         return -1;
 
-    // Everything a move may change, to be put back when it leaves the mover in check.
+    // Everything a move may change, to be put back when it leaves the mover in check. A move
+    // only touches the rows of its two squares: the en-passant victim stands on the start
+    // row, the castling rook on the king's row.
+    // Kept as plain bytes: the pieces' default values would cost more than the copy.
+    static_assert(std::is_trivially_copyable_v<KZIC_Stone> && std::is_trivially_copyable_v<QPoint>);
     struct Saved
     {
-        KZIC_Stone board[8][8];
-        std::array<QPoint, 6> pst;
-        std::array<int32_t, 6> ct;
-        QPoint wk, bk;
-        KZIC_MOVPOS che, jiang;
+        unsigned char rowSrc[8][sizeof(KZIC_Stone)], rowDst[8][sizeof(KZIC_Stone)];
+        unsigned char pst[sizeof(Lst_Pst)], ct[sizeof(Lst_MvCt)];
+        unsigned char wk[sizeof(QPoint)], bk[sizeof(QPoint)];
     } saved;
-    std::copy(&the_borad[0][0], &the_borad[0][0] + 64, &saved.board[0][0]);
-    saved.pst = Lst_Pst;
-    saved.ct = Lst_MvCt;
-    saved.wk = WHITEJIANG_POS;
-    saved.bk = BKJIANG_POS;
-    saved.che = KCMOV_Che;
-    saved.jiang = KCMOV_Jiang;
+    const int32_t rs = src.y(), rd = CKZICLogicDef::is_OnBoard(dst) ? dst.y() : rs;
+    for (int32_t x = 0; x < 8; ++x) {
+        std::memcpy(saved.rowSrc[x], &the_borad[x][rs], sizeof(KZIC_Stone));
+        std::memcpy(saved.rowDst[x], &the_borad[x][rd], sizeof(KZIC_Stone));
+    }
+    std::memcpy(saved.pst, &Lst_Pst, sizeof(Lst_Pst));
+    std::memcpy(saved.ct, &Lst_MvCt, sizeof(Lst_MvCt));
+    std::memcpy(saved.wk, &WHITEJIANG_POS, sizeof(QPoint));
+    std::memcpy(saved.bk, &BKJIANG_POS, sizeof(QPoint));
+    // The castling records change with a castling only.
+    std::optional<KZIC_MOVPOS> savedChe, savedJiang;
+    const bool castling = the_borad[src.x()][src.y()].c_type == KZIC_ST_KING && std::abs(dst.x() - src.x()) == 2;
+    if (castling) {
+        savedChe = KCMOV_Che;
+        savedJiang = KCMOV_Jiang;
+    }
 
     const KZIC_Stone mover = the_borad[src.x()][src.y()];
     KZIC_Stone ep;
@@ -400,13 +471,18 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
         return r;
     }
     if (is_WillLose(mover.c_col)) {
-        std::copy(&saved.board[0][0], &saved.board[0][0] + 64, &the_borad[0][0]);
-        Lst_Pst = saved.pst;
-        Lst_MvCt = saved.ct;
-        WHITEJIANG_POS = saved.wk;
-        BKJIANG_POS = saved.bk;
-        KCMOV_Che = saved.che;
-        KCMOV_Jiang = saved.jiang;
+        for (int32_t x = 0; x < 8; ++x) {
+            std::memcpy(&the_borad[x][rd], saved.rowDst[x], sizeof(KZIC_Stone));
+            std::memcpy(&the_borad[x][rs], saved.rowSrc[x], sizeof(KZIC_Stone));
+        }
+        std::memcpy(&Lst_Pst, saved.pst, sizeof(Lst_Pst));
+        std::memcpy(&Lst_MvCt, saved.ct, sizeof(Lst_MvCt));
+        std::memcpy(&WHITEJIANG_POS, saved.wk, sizeof(QPoint));
+        std::memcpy(&BKJIANG_POS, saved.bk, sizeof(QPoint));
+        if (castling) {
+            KCMOV_Che = *savedChe;
+            KCMOV_Jiang = *savedJiang;
+        }
         return -1;
     }
     if (is_Violation(src, dst))
@@ -452,8 +528,15 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         return false;
     const KZIC_MOVPOS mv = h.stone_movs.takeLast();
     dead = h.dead_rec.takeLast();
-    if (!h.stone_movs_pgn.isEmpty())
-        delete h.stone_movs_pgn.takeLast();
+    if (!h.stone_movs_pgn.isEmpty()) {
+        // Kept for the next move: a search makes and takes back moves by the million.
+        std::unique_ptr<KZIC_PGNMOV> pgn(h.stone_movs_pgn.takeLast());
+        if (pgn && spare_Pgn.size() < 64) {
+            pgn->pgn_dsc.clear();
+            pgn->pgn_note.clear();
+            spare_Pgn.push_back(std::move(pgn));
+        }
+    }
     SRule_LstDd = 0;
     for (qsizetype i = h.dead_rec.size() - 1; i >= 0; --i)
         if (CKZICLogicDef::is_ValidStone(h.dead_rec.at(i))) {
@@ -515,7 +598,10 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
             rookDst = KZIC_Stone{KZIC_ST_ROOK, rpos, col};
         }
     }
-    prevMove = h.stone_movs.isEmpty() ? KZIC_MOVPOS() : h.stone_movs.last();
+    if (h.stone_movs.isEmpty())
+        prevMove = KZIC_MOVPOS();
+    else
+        prevMove = h.stone_movs.last();
     if (dead.c_type == KZIC_ST_KING && CKZICLogicDef::is_ValidStone(dead)) {
         if (dead.c_col == KZIC_COL_WHITE)
             Have_King_W = true;
@@ -535,12 +621,70 @@ bool TKZICBoard::is_WillLose(int32_t col)
     const QPoint kp = king_Pos(col);
     if (!CKZICLogicDef::is_OnBoard(kp))
         return false;
-    const int32_t opp = CKZICLogicDef::get_OtherColor(col);
-    for (int32_t x = 0; x < 8; ++x)
-        for (int32_t y = 0; y < 8; ++y)
-            if (the_borad[x][y].c_col == opp && the_borad[x][y].c_type > 0
-                && go_VirtualStone(QPoint(x, y), kp) == KZIC_MV_KILLKING)
-                return true;
+    // Only a king of this colour standing on its square can be taken.
+    const KZIC_Stone &k = the_borad[kp.x()][kp.y()];
+    if (k.c_type != KZIC_ST_KING || k.c_col != col)
+        return false;
+    const int32_t opp = col == KZIC_COL_WHITE ? KZIC_COL_BLACK : KZIC_COL_WHITE;
+    const int32_t kx = kp.x(), ky = kp.y();
+    const KZIC_Stone *board = &the_borad[0][0];
+    // The short steps first, then the first piece on each line from the king outwards.
+    const CKZICBoard::Jumps &nj = CKZICBoard::kEdge.knight[kx * 8 + ky];
+    for (int32_t i = 0; i < nj.count; ++i) {
+        const KZIC_Stone &s = board[nj.to[i]];
+        if (s.c_type == KZIC_ST_KNIGHT && s.c_col == opp)
+            return true;
+    }
+    // A white pawn takes towards row 0, so it stands one row below the square it attacks.
+    const int32_t py = ky + (opp == KZIC_COL_WHITE ? 1 : -1);
+    if (py >= 0 && py < 8)
+        for (int32_t px : {kx - 1, kx + 1})
+            if (px >= 0 && px < 8) {
+                const KZIC_Stone &s = board[px * 8 + py];
+                if (s.c_type == KZIC_ST_PAWN && s.c_col == opp)
+                    return true;
+            }
+    const int32_t from = kx * 8 + ky;
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t len = CKZICBoard::kEdge.len[from][i];
+        if (len == 0)
+            continue;
+        const CKZICBoard::Step &d = CKZICBoard::kLines[i];
+        const int32_t step = d.dx * 8 + d.dy;
+        const KZIC_Stone *p = board + from;
+        int32_t k = 0;
+        do {
+            p += step;
+            ++k;
+        } while (k < len && !(p->c_type > 0 && p->c_col > 0));
+        if (p->c_col != opp)
+            continue;
+        if (p->c_type == KZIC_ST_QUEEN || p->c_type == (i < 4 ? KZIC_ST_ROOK : KZIC_ST_BISHOP)
+            || (k == 1 && p->c_type == KZIC_ST_KING))
+            return true;
+    }
+    return false;
+}
+
+bool TKZICBoard::pinned(QPoint pos, int32_t col) const
+{
+    const QPoint kp = col == KZIC_COL_WHITE ? WHITEJIANG_POS : BKJIANG_POS;
+    const int32_t dx = pos.x() - kp.x(), dy = pos.y() - kp.y();
+    if ((dx == 0 && dy == 0) || (dx != 0 && dy != 0 && std::abs(dx) != std::abs(dy)))
+        return false;
+    // Nothing between the king and the piece, then an enemy piece that moves along this line.
+    const int32_t sx = sgn(dx), sy = sgn(dy);
+    int32_t x = kp.x() + sx, y = kp.y() + sy;
+    for (; x != pos.x() || y != pos.y(); x += sx, y += sy)
+        if (!CKZICLogicDef::is_OnBoard(x, y) || is_Occupied(x, y))
+            return false;
+    for (x += sx, y += sy; CKZICLogicDef::is_OnBoard(x, y); x += sx, y += sy) {
+        if (!is_Occupied(x, y))
+            continue;
+        const KZIC_Stone &s = the_borad[x][y];
+        return s.c_col == CKZICLogicDef::get_OtherColor(col)
+               && (s.c_type == KZIC_ST_QUEEN || s.c_type == (sx && sy ? KZIC_ST_BISHOP : KZIC_ST_ROOK));
+    }
     return false;
 }
 
@@ -550,6 +694,11 @@ bool TKZICBoard::temp_Legal(QPoint src, QPoint dst)
     ep.c_pos = QPoint(-1, -1);
     if (go_Piece(src, dst, false, &ep) < 0)
         return false;
+    return safe_After(src, dst, ep);
+}
+
+bool TKZICBoard::safe_After(QPoint src, QPoint dst, const KZIC_Stone &ep)
+{
     const KZIC_Stone piece = the_borad[src.x()][src.y()];
     const KZIC_Stone target = the_borad[dst.x()][dst.y()];
     const bool hasEp = CKZICLogicDef::is_OnBoard(ep.c_pos) && ep.c_type == KZIC_ST_PAWN;
@@ -578,51 +727,106 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
         return nullptr;
     const KZIC_Stone st = the_borad[pos.x()][pos.y()];
     const int32_t x = pos.x(), y = pos.y();
-    QList<QPoint> cand;
-    auto rays = [&](const std::initializer_list<QPoint> &dirs) {
-        for (const QPoint &d : dirs)
-            for (int32_t i = 1; i < 8; ++i) {
-                const QPoint p(x + d.x() * i, y + d.y() * i);
-                if (!CKZICLogicDef::is_OnBoard(p))
-                    break;
-                cand << p;
-            }
+    const int32_t type = st.c_type;
+    if (type < KZIC_ST_KING || type > KZIC_ST_PAWN)
+        return nullptr;
+
+    // The targets the piece rules allow, in the order they are listed; the king's castlings
+    // are judged whole on the spot.
+    QPoint cand[32];
+    bool done[32];
+    int32_t n = 0, epAt = -1;
+    KZIC_Stone epTaken;
+    auto add = [&](int32_t tx, int32_t ty, bool whole) {
+        done[n] = whole;
+        cand[n++] = QPoint(tx, ty);
     };
-    switch (st.c_type) {
+    auto notOwn = [&](int32_t tx, int32_t ty) {
+        const KZIC_Stone &t = the_borad[tx][ty];
+        if (!(t.c_type > 0 && t.c_col == st.c_col))
+            add(tx, ty, false);
+    };
+    // The lines stop at the first piece: nothing behind it can be reached.
+    auto lines = [&](const CKZICBoard::Step *dirs, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            const CKZICBoard::Step &d = dirs[i];
+            for (int32_t tx = x + d.dx, ty = y + d.dy; CKZICLogicDef::is_OnBoard(tx, ty); tx += d.dx, ty += d.dy) {
+                notOwn(tx, ty);
+                if (is_Occupied(tx, ty))
+                    break;
+            }
+        }
+    };
+    switch (type) {
     case KZIC_ST_PAWN: {
-        const int32_t d = st.c_col == KZIC_COL_WHITE ? -1 : 1;
-        cand = {QPoint(x, y + d), QPoint(x - 1, y + d), QPoint(x + 1, y + d), QPoint(x, y + 2 * d)};
+        const bool white = st.c_col == KZIC_COL_WHITE;
+        const int32_t d = white ? -1 : 1, ty = y + d;
+        if (ty < 0 || ty > 7)
+            break;
+        const int32_t opp = CKZICLogicDef::get_OtherColor(st.c_col);
+        const bool ahead = !is_Occupied(x, ty);
+        if (ahead)
+            add(x, ty, false);
+        for (int32_t tx : {x - 1, x + 1}) {
+            if (tx < 0 || tx > 7)
+                continue;
+            const KZIC_Stone &t = the_borad[tx][ty];
+            if (t.c_type > 0 && t.c_col == opp) {
+                add(tx, ty, false);
+            } else if (y == (white ? 3 : 4) && !is_Occupied(tx, ty)) {
+                KZIC_Stone ep;
+                ep.c_pos = QPoint(-1, -1);
+                if (go_Bing(pos, QPoint(tx, ty), false, &ep) >= 0) {
+                    epAt = n;
+                    epTaken = ep;
+                    add(tx, ty, false);
+                }
+            }
+        }
+        if (ahead && y == (white ? 6 : 1) && !is_Occupied(x, y + 2 * d))
+            add(x, y + 2 * d, false);
         break;
     }
-    case KZIC_ST_ROOK: rays({QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}); break;
-    case KZIC_ST_BISHOP: rays({QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}); break;
-    case KZIC_ST_QUEEN:
-        rays({QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1),
-              QPoint(-1, -1)});
-        break;
+    case KZIC_ST_ROOK: lines(CKZICBoard::kLines, 4); break;
+    case KZIC_ST_BISHOP: lines(CKZICBoard::kLines + 4, 4); break;
+    case KZIC_ST_QUEEN: lines(CKZICBoard::kLines, 8); break;
     case KZIC_ST_KNIGHT:
-        cand = {QPoint(x - 1, y + 2), QPoint(x + 1, y + 2), QPoint(x - 1, y - 2), QPoint(x + 1, y - 2),
-                QPoint(x - 2, y + 1), QPoint(x + 2, y + 1), QPoint(x - 2, y - 1), QPoint(x + 2, y - 1)};
+        for (const CKZICBoard::Step &d : CKZICBoard::kKnightOrder)
+            if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
+                notOwn(x + d.dx, y + d.dy);
         break;
-    case KZIC_ST_KING:
-        cand = {QPoint(x, y + 1),     QPoint(x, y - 1),     QPoint(x + 1, y),     QPoint(x - 1, y),
-                QPoint(x + 1, y + 1), QPoint(x + 1, y - 1), QPoint(x - 1, y + 1), QPoint(x - 1, y - 1)};
-        if (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0))
-            cand << QPoint(2, 0) << QPoint(6, 0);
-        if (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7))
-            cand << QPoint(2, 7) << QPoint(6, 7);
+    case KZIC_ST_KING: {
+        for (const CKZICBoard::Step &d : CKZICBoard::kKingOrder)
+            if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
+                notOwn(x + d.dx, y + d.dy);
+        const bool home =
+            (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0)) || (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7));
+        if (home)
+            for (int32_t cx : {2, 6})
+                if (temp_Legal(pos, QPoint(cx, y)))
+                    add(cx, y, true);
         break;
+    }
     default: return nullptr;
     }
-    auto *out = new QList<QPoint>;
-    for (const QPoint &c : cand)
-        if (CKZICLogicDef::is_OnBoard(c) && temp_Legal(pos, c))
-            out->append(c);
-    if (out->isEmpty() && st.c_type == KZIC_ST_QUEEN) {
-        delete out;
+
+    // A piece that shields its king from no enemy line piece uncovers nothing when it moves:
+    // unless the king already stands in check, each of its targets is legal. Taking en
+    // passant empties a second square, which may open the king's row, so that one is always
+    // tried.
+    bool trusted = false;
+    if (n > 0 && type != KZIC_ST_KING)
+        trusted = !is_WillLose(st.c_col) && !pinned(pos, st.c_col);
+    QPoint out[32];
+    int32_t kept = 0;
+    const KZIC_Stone noEp{0, QPoint(-1, -1), 0};
+    for (int32_t i = 0; i < n; ++i)
+        if (done[i] || (trusted && i != epAt) || safe_After(pos, cand[i], i == epAt ? epTaken : noEp))
+            out[kept++] = cand[i];
+    n = kept;
+    if (n == 0 && type == KZIC_ST_QUEEN)
         return nullptr;
-    }
-    return out;
+    return new QList<QPoint>(out, out + n);
 }
 
 bool TKZICBoard::is_BiHe(int32_t col)
@@ -668,12 +872,13 @@ QList<QPoint> *TKZICBoard::get_OneColAllStone(int32_t col) const
 {
     if (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK)
         return nullptr;
-    auto *l = new QList<QPoint>;
+    QPoint found[64];
+    int32_t n = 0;
     for (int32_t x = 0; x < 8; ++x)
         for (int32_t y = 0; y < 8; ++y)
             if (the_borad[x][y].c_col == col && the_borad[x][y].c_type > 0)
-                l->append(QPoint(x, y));
-    return l;
+                found[n++] = QPoint(x, y);
+    return new QList<QPoint>(found, found + n);
 }
 
 TKZICStoneList *TKZICBoard::get_SameStone(int32_t type, int32_t col, QPoint except) const

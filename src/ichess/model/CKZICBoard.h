@@ -3,6 +3,8 @@
 #include "CKZICLogicDef.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 // The international-chess rules engine: one position with its castling bookkeeping, the move
 // history, the set-up pieces and the draw-rule mark. It does not know whose turn it is.
@@ -100,6 +102,10 @@ private:
     const KZIC_MOVPOS *last_Move() const;
     void record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, const QString &text);
     bool temp_Legal(QPoint src, QPoint dst);
+    // The mover's king is not attacked once src has gone to dst (ep: a pawn taken en passant).
+    bool safe_After(QPoint src, QPoint dst, const KZIC_Stone &ep);
+    // The piece at pos is the only one between its king and an enemy line piece.
+    bool pinned(QPoint pos, int32_t col) const;
     QString disambiguation(QPoint src, QPoint dst, int32_t type, int32_t col);
     QString piece_Text(int32_t type, QPoint src, QPoint dst, bool eat);
     void bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step);
@@ -109,4 +115,5 @@ private:
     bool mv_castleChk = false;   // the castling being made gives check
     bool have_StartLast = false; // an en-passant chance given by a FEN, before the first move
     KZIC_MOVPOS start_LastMove;
+    std::vector<std::unique_ptr<KZIC_PGNMOV>> spare_Pgn; // move texts taken back, for reuse
 };

@@ -54,11 +54,6 @@ QString get_PgnResultStr(int32_t rst)
     }
 }
 
-bool is_ValidStone(const KZIC_Stone &st)
-{
-    return st.c_type >= 1 && st.c_type <= 6 && (st.c_col == 1 || st.c_col == 2) && is_OnBoard(st.c_pos);
-}
-
 bool is_SamePos(QPoint a, QPoint b)
 {
     return a == b;
@@ -74,15 +69,6 @@ QPoint get_FlipPosXY(int32_t x, int32_t y)
     if (!is_OnBoard(x, y))
         return QPoint(0, 0);
     return QPoint(7 - x, 7 - y);
-}
-
-int32_t get_OtherColor(int32_t col)
-{
-    if (col == KZIC_COL_WHITE)
-        return KZIC_COL_BLACK;
-    if (col == KZIC_COL_BLACK)
-        return KZIC_COL_WHITE;
-    return -1;
 }
 
 QString get_SRuleNoteStr(int32_t mark)

@@ -188,11 +188,17 @@ inline bool is_OnBoard(QPoint p)
 }
 
 QString get_PgnResultStr(int32_t rst);
-bool is_ValidStone(const KZIC_Stone &st);
+inline bool is_ValidStone(const KZIC_Stone &st)
+{
+    return st.c_type >= 1 && st.c_type <= 6 && (st.c_col == 1 || st.c_col == 2) && is_OnBoard(st.c_pos);
+}
 bool is_SamePos(QPoint a, QPoint b);
 QPoint get_FlipPos(QPoint p);
 QPoint get_FlipPosXY(int32_t x, int32_t y);
-int32_t get_OtherColor(int32_t col);
+inline int32_t get_OtherColor(int32_t col)
+{
+    return col == KZIC_COL_WHITE ? KZIC_COL_BLACK : col == KZIC_COL_BLACK ? KZIC_COL_WHITE : -1;
+}
 QString get_SRuleNoteStr(int32_t mark);
 
 void free_StoneList(TKZICStoneList *&list);

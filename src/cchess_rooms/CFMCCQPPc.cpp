@@ -1,0 +1,353 @@
+#include "CFMCCQPPc.h"
+
+#include "CKZCCQPStudyMng.h"
+#include "CKZCCQiPu.h"
+#include "CTenroContext.h"
+#include "CKZWebBSUtil.h"
+#include "CTenroUtils.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TFMCCQPPc::TFMCCQPPc(QWidget *aowner, ICChsQPViewerHost *host) : TTenroFrameInterface(aowner), Host(host)
+{
+    crt_Controls();
+    Mng_QPPC = std::make_unique<TKZCCQPStudyMng>(Panel_BDBase, Host ? Host->get_ResMix() : nullptr,
+                                                 Host ? Host->get_CCBoardHost() : nullptr,
+                                                 Host ? Host->get_CCStudyHost() : nullptr);
+    Mng_QPPC->Room_ID = QPPC_CC_ROOMID;
+    set_RoomNum(QPPC_CC_ROOMID);
+    Mng_QPPC->to_ResizeBdSize();
+    set_BtnState();
+}
+
+TFMCCQPPc::~TFMCCQPPc()
+{
+    Web_Util.reset();
+    // The board draws on Panel_BDBase: gone before the widgets.
+    Mng_QPPC.reset();
+}
+
+void TFMCCQPPc::crt_Controls()
+{
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QVBoxLayout;
+    Panel_BDBase = new QWidget(this);
+    Panel_BDBase->setMinimumSize(420, 460);
+    left->addWidget(Panel_BDBase, 1);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch(1);
+    const char *hints[6] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES", "HINT_GONEXT", "HINT_GONEXT5", "HINT_GOEND"};
+    const char *caps[6] = {"|<", "<<", "<", ">", ">>", ">|"};
+    const char *names[6] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5", "Btn_goEnd"};
+    QPushButton **steps[6] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(caps[i]), this);
+        b->setToolTip(tenroText(hints[i]));
+        b->setObjectName(QString::fromLatin1(names[i]));
+        b->setMaximumWidth(34);
+        connect(b, &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
+        bar->addWidget(b);
+        *steps[i] = b;
+    }
+    Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
+    Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
+    Btn_LoadSGF = new QPushButton(tenroText("CAP_LOADSGFFILE"), this);
+    Btn_TrsBoard = new QPushButton(tenroText("HINT_TRSBOARD"), this);
+    Btn_ShowCodP = new QPushButton(tenroText("HINT_BOARDCOD"), this);
+    for (QPushButton *b : {Btn_Study, Btn_Restore, Btn_LoadSGF, Btn_TrsBoard, Btn_ShowCodP})
+        bar->addWidget(b);
+    bar->addStretch(1);
+    left->addLayout(bar);
+    lay->addLayout(left, 1);
+
+    auto *rw = new QWidget(this);
+    rw->setFixedWidth(280);
+    auto *right = new QVBoxLayout(rw);
+    right->setContentsMargins(0, 0, 0, 0);
+    auto *cap = new QHBoxLayout;
+    Label_QPBsInfo = new QLabel(tenroText("CAP_SGFINFO"), rw);
+    Btn_ClrInfo = new QPushButton(tenroText("CAP_CLRMEMOINFO"), rw);
+    cap->addWidget(Label_QPBsInfo, 1);
+    cap->addWidget(Btn_ClrInfo);
+    right->addLayout(cap);
+    Memo_QPInfo = new QPlainTextEdit(rw);
+    Memo_QPInfo->setReadOnly(true);
+    right->addWidget(Memo_QPInfo, 1);
+    WB_GMVaryMsg = new QTextBrowser(rw);
+    WB_GMVaryMsg->setOpenLinks(false);
+    right->addWidget(WB_GMVaryMsg, 1);
+    auto *btns = new QHBoxLayout;
+    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), rw);
+    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), rw);
+    Btn_RMenu->setEnabled(false);
+    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), rw);
+    Btn_RStudy->setEnabled(false);
+    for (QPushButton *b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy})
+        btns->addWidget(b);
+    right->addLayout(btns);
+    lay->addWidget(rw);
+
+    PopMn_GetSGF = new QMenu(this);
+    Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"));
+    Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"));
+    connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { Mnu_LocalSGFClick(); });
+    connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { Mnu_ServerSGFClick(); });
+    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -PopMn_GetSGF->sizeHint().height()))); });
+    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+        Mng_QPPC->set_IsRedDown(!Mng_QPPC->get_IsRedDown());
+        Mng_QPPC->to_ResizeBdSize();
+    });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_QPPC->to_PaintBoardCod(); });
+    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
+    // Diagram links of the commentary page open the diagram in the study window.
+    Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
+    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
+}
+
+// ---- frame
+
+void TFMCCQPPc::reset_GoImg(TTenroResourceMIX *)
+{
+    Mng_QPPC->to_ResizeBdSize();
+}
+
+void TFMCCQPPc::add_ChatMsg(const QString &msg)
+{
+    if (!msg.isEmpty())
+        WB_GMVaryMsg->append(msg);
+}
+
+void TFMCCQPPc::exit_Room()
+{
+    if (Host)
+        Host->post_CloseRoom(get_RoomNum());
+}
+
+QString TFMCCQPPc::get_FrameTitleInfo()
+{
+    QString t = tenroText("QP_QPAPPC");
+    const TKZCCQiPu &r = *Mng_QPPC->Manul_Chs;
+    if (Mng_QPPC->Mng_Mode != KZCC_QPMODE_NONE && (!r.game_red.isEmpty() || !r.game_black.isEmpty()))
+        t += QStringLiteral(" : ") + r.game_red + QStringLiteral(" - ") + r.game_black;
+    return t;
+}
+
+// ---- records
+
+void TFMCCQPPc::add_InfoLines()
+{
+    Memo_QPInfo->appendPlainText(QStringLiteral(" =============="));
+    for (const QString &l : Mng_QPPC->Manul_Chs->get_QPInfoShowStrList())
+        Memo_QPInfo->appendPlainText(QLatin1Char(' ') + l);
+}
+
+bool TFMCCQPPc::take_Record(const QString &qptext)
+{
+    if (!Mng_QPPC->Load_QPString(qptext, false))
+        return false;
+    add_InfoLines();
+    Now_StIdx = -1;
+    WB_GMVaryMsg->clear();
+    set_BtnState();
+    if (Host)
+        Host->update_FormCaption();
+    return true;
+}
+
+bool TFMCCQPPc::load_LocalFile(const QString &path)
+{
+    if (!Mng_QPPC->Load_QPFile(path)) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("MSG_QPLOADERR"));
+        return false;
+    }
+    is_bocqp = false;
+    is_server = false;
+    ScmDgm_BOC.del_AllDgm();
+    add_InfoLines();
+    WB_GMVaryMsg->clear();
+    Btn_RStudy->setEnabled(true);
+    set_BtnState();
+    if (Host)
+        Host->update_FormCaption();
+    return true;
+}
+
+void TFMCCQPPc::Mnu_LocalSGFClick()
+{
+    const QString path = Host ? Host->choose_CCRecordFile(this) : QString();
+    if (!path.isEmpty())
+        load_LocalFile(path);
+}
+
+void TFMCCQPPc::Mnu_ServerSGFClick()
+{
+    ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr;
+    if (dlg && dlg->dlg_Widget()) {
+        dlg->set_RoomID(QPPC_CC_ROOMID);
+        Host->show_Centered(dlg->dlg_Widget());
+    }
+}
+
+void TFMCCQPPc::list_Done(bool hide)
+{
+    ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr;
+    if (!dlg)
+        return;
+    dlg->set_OpeCtrlEnable(true);
+    if (hide && dlg->dlg_Widget())
+        dlg->dlg_Widget()->hide();
+}
+
+void TFMCCQPPc::rec_QXGmQPListInfo(const QString &usid, const QList<KZCChsQPList_Info> &rows)
+{
+    list_Done(false);
+    if (ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr)
+        dlg->add_SgfListInfo(usid, rows);
+}
+
+void TFMCCQPPc::rec_VRGmQPListInfo(const QList<KZCCVRGmQPList_Info> &rows)
+{
+    list_Done(false);
+    if (ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr)
+        dlg->add_VRGmQPListInfo(rows);
+}
+
+void TFMCCQPPc::rec_BocQPListInfo(const QList<KZCCVRGmQPList_Info> &rows)
+{
+    list_Done(false);
+    if (ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr)
+        dlg->add_BocQPListInfo(rows);
+}
+
+void TFMCCQPPc::rec_QXGmQPInfo(const QString &qptext)
+{
+    list_Done(true);
+    if (!take_Record(qptext))
+        return;
+    is_bocqp = false;
+    is_server = true;
+    ScmDgm_BOC.del_AllDgm();
+    Btn_RStudy->setEnabled(true);
+}
+
+void TFMCCQPPc::take_Dgms(const QList<TKZHanvoSmcDgm> &dgms)
+{
+    is_bocqp = true;
+    is_server = true;
+    ScmDgm_BOC.del_AllDgm();
+    for (const TKZHanvoSmcDgm &d : dgms)
+        if (d.sdgm_stdidx >= 0)
+            ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    Btn_RStudy->setEnabled(true);
+    rfh_DgmPage(Mng_QPPC->Index_QPStep);
+}
+
+void TFMCCQPPc::rec_VRGmQPInfo(const QString &qptext, const QList<TKZHanvoSmcDgm> &dgms)
+{
+    list_Done(true);
+    if (take_Record(qptext))
+        take_Dgms(dgms);
+}
+
+void TFMCCQPPc::rec_BocQPInfo(const QString &qptext, const QList<TKZHanvoSmcDgm> &dgms)
+{
+    list_Done(true);
+    if (take_Record(qptext))
+        take_Dgms(dgms);
+}
+
+void TFMCCQPPc::rfh_DgmPage(int32_t stidx)
+{
+    if (!is_bocqp || stidx < 0 || stidx == Now_StIdx)
+        return;
+    Now_StIdx = stidx;
+    QList<TKZHanvoSmcDgm *> dgms;
+    if (const TKZmcDgmBocListMng::TDgmList *l = ScmDgm_BOC.get_dgmlist(stidx))
+        for (const auto &d : *l)
+            dgms.append(d.get());
+    // The page builder escapes the notes: they come from other users.
+    WB_GMVaryMsg->setHtml(TKZWebBSUtil::trs_ClickChannels(TTenroUtils::get_HtmlPageString_Boc(1, stidx, &dgms, false)));
+    ++Page_Loads;
+}
+
+// ---- buttons
+
+void TFMCCQPPc::Btn_StepClick(int32_t which)
+{
+    TKZCCQPStudyMng &m = *Mng_QPPC;
+    switch (which) {
+    case 0: m.doqp_goStart(); break;
+    case 1: m.doqp_goPres5(); break;
+    case 2: m.doqp_goPres(); break;
+    case 3: m.doqp_goNext(); break;
+    case 4: m.doqp_goNext5(); break;
+    case 5: m.doqp_goEnd(); break;
+    default: return;
+    }
+    if (which >= 3 || m.Mng_Mode == KZCC_QPMODE_RECORD)
+        rfh_DgmPage(m.Index_QPStep);
+}
+
+void TFMCCQPPc::Btn_StudyClick()
+{
+    Mng_QPPC->do_BeginStudy();
+    set_BtnState();
+}
+
+void TFMCCQPPc::Btn_RestoreClick()
+{
+    Mng_QPPC->do_EndStudy();
+    set_BtnState();
+    rfh_DgmPage(Mng_QPPC->Index_QPStep);
+}
+
+void TFMCCQPPc::set_BtnState()
+{
+    const int32_t mode = Mng_QPPC->Mng_Mode;
+    const bool record = mode == KZCC_QPMODE_RECORD, study = mode == KZCC_QPMODE_STUDY;
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+        b->setEnabled(record || study);
+    for (QPushButton *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
+        b->setEnabled(record);
+    Btn_Restore->setEnabled(study);
+    Btn_LoadSGF->setEnabled(!study);
+}
+
+void TFMCCQPPc::show_QPStudyDlg()
+{
+    const QString text = Mng_QPPC->Manul_Chs->get_SaveQiPuString();
+    if (Mng_QPPC->Mng_Mode == KZCC_QPMODE_NONE || !Host)
+        return;
+    Host->toShowStudyDlg_CC(text, get_RoomNum(), true, Mng_QPPC->Index_QPStep);
+}
+
+void TFMCCQPPc::Show_BocScmDgmDlg(const QString &dgmid)
+{
+    const TKZHanvoSmcDgm *d = ScmDgm_BOC.get_SmcDgm(Now_StIdx, dgmid);
+    if (!d || d->sdgm_qpinfo.isEmpty() || !Host)
+        return;
+    Host->toShowStudyDlg_CC(*d, get_RoomNum(), true);
+}
+
+void TFMCCQPPc::toShow_QPStdStpNote(const QString &showstr)
+{
+    if (showstr.isEmpty())
+        return;
+    for (const QString &l :
+         {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
+        Memo_QPInfo->appendPlainText(l);
+}

@@ -1,0 +1,159 @@
+// The Chinese-chess record viewer: local files, server records with their commentary pages,
+// bad records, the title and leaving.
+#include "CCChsRoomRig.h"
+#include "CFMCCQPPc.h"
+#include "CKZCCQPStudyMng.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace ccroomrig;
+
+namespace test_cchs_qppc {
+
+class FViewerHost : public ICChsQPViewerHost
+{
+public:
+    TTenroResourceMIX *res = nullptr;
+    QStringList boxes, studies;
+    QList<int32_t> closed;
+    QString file;
+    TTenroResourceMIX *get_ResMix() override { return res; }
+    ICCBoardHost *get_CCBoardHost() override { return nullptr; }
+    ICCStudyHost *get_CCStudyHost() override { return nullptr; }
+    ICCRecordHost *get_CCRecordHost() override { return nullptr; }
+    void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
+    int32_t get_OwnOrgId() const override { return 0; }
+    void dts_SdSmcDgm(int32_t, const TKZHanvoSmcDgm &) override { }
+    void dSnd_HGpSmcDgm(int32_t, const TKZHanvoSmcDgm &) override { }
+    void post_CloseRoom(int32_t roomnum) override { closed << roomnum; }
+    void update_FormCaption() override { }
+    QString choose_CCRecordFile(QWidget *) override { return file; }
+    ICChsSvQPListDlg *get_SvQPListDlg() override { return nullptr; }
+    void show_Centered(QWidget *) override { }
+    void toShowStudyDlg_CC(const QString &, int32_t rmid, bool, int32_t stidx) override
+    {
+        studies << QStringLiteral("text:%1:%2").arg(rmid).arg(stidx);
+    }
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool) override
+    {
+        studies << QStringLiteral("dgm:%1:%2").arg(rmid).arg(dgm.sdgm_id);
+    }
+};
+
+struct PcRig
+{
+    TRigEnv env;
+    TClient c{"me"};
+    FViewerHost host;
+    QWidget page;
+    std::unique_ptr<TFMCCQPPc> pc;
+    PcRig()
+    {
+        host.res = c.res.get();
+        pc = std::make_unique<TFMCCQPPc>(&page, &host);
+    }
+};
+
+QString record(const KZCCMovPsList &moves)
+{
+    TKZCCQiPu q;
+    q.game_red = QStringLiteral("Red <b>");
+    q.game_black = QStringLiteral("Black");
+    q.set_StepList(&moves);
+    return q.get_SaveQiPuString();
+}
+
+const KZCCMovPsList kMoves = {CSCCMovPs({1, 9}, {2, 7}), CSCCMovPs({1, 0}, {2, 2}), CSCCMovPs({7, 9}, {6, 7})};
+
+TKZHanvoSmcDgm dgm(int step, const QString &id, const QString &note)
+{
+    TKZHanvoSmcDgm d;
+    d.sdgm_stdidx = step;
+    d.sdgm_id = id;
+    d.sdgm_note = note;
+    d.sdgm_qpinfo = record(kMoves);
+    return d;
+}
+
+} // namespace test_cchs_qppc
+
+using namespace test_cchs_qppc;
+
+// Frame facts and leaving: room -202 of kind 10, closed after the call through the main window.
+TEST(CChsQPPc, FrameAndExit)
+{
+    PcRig r;
+    EXPECT_EQ(r.pc->get_RoomNum(), -202);
+    EXPECT_EQ(r.pc->get_RoomType(), 10);
+    EXPECT_EQ(r.pc->get_ChessType(), 1);
+    EXPECT_EQ(r.pc->manager()->Room_ID, -202);
+    r.pc->exit_Room();
+    EXPECT_EQ(r.host.closed, QList<int32_t>{-202});
+}
+
+// A saved local file opens at its start with its title; a damaged or oversized file is refused
+// with a message and leaves the record shown.
+TEST(CChsQPPc, LocalFiles)
+{
+    PcRig r;
+    QTemporaryDir d;
+    const QString good = d.filePath("g.ccf"), bad = d.filePath("b.ccf"), huge = d.filePath("h.ccf");
+    {
+        TKZCCQiPu q;
+        ASSERT_GE(q.loadFromString(record(kMoves)), 0);
+        ASSERT_TRUE(q.writeRecordFile(good));
+        QFile b(bad);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write("<?xml version=\"1.0\"?><ccf><moves><m");
+        QFile h(huge);
+        ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(h.resize(TKZCCQiPu::MAX_FILE_BYTES + 1));
+    }
+    r.host.file = good;
+    r.pc->Mnu_LocalSGFClick();
+    EXPECT_EQ(r.pc->manager()->record_Moves(), 3);
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
+    EXPECT_TRUE(r.pc->get_FrameTitleInfo().contains(QStringLiteral("Red <b> - Black")));
+    r.pc->Btn_StepClick(5);
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
+    EXPECT_FALSE(r.pc->load_LocalFile(bad));
+    EXPECT_FALSE(r.pc->load_LocalFile(huge));
+    EXPECT_EQ(r.host.boxes, (QStringList{"MSG_QPLOADERR", "MSG_QPLOADERR"}));
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
+    r.pc->show_QPStudyDlg();
+    EXPECT_EQ(r.host.studies, QStringList{"text:-202:3"});
+}
+
+// A relayed record: its diagrams per move, the page loaded only when the move changes, notes
+// escaped, and a diagram link opening the study window.
+TEST(CChsQPPc, RelayedRecordPages)
+{
+    PcRig r;
+    r.pc->rec_VRGmQPInfo(record(kMoves), {dgm(1, "d1", "<script>x</script>"), dgm(1, "d2", "plain"), dgm(3, "d3", "")});
+    EXPECT_TRUE(r.pc->is_bocqp);
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
+    const int loads = r.pc->page_Loads();
+    r.pc->Btn_StepClick(3);
+    EXPECT_EQ(r.pc->page_Loads(), loads + 1);
+    const QString html = r.pc->WB_GMVaryMsg->toHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+    EXPECT_TRUE(r.pc->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("<script>x</script>")));
+    r.pc->Btn_StudyClick();
+    r.pc->Btn_RestoreClick();
+    EXPECT_EQ(r.pc->page_Loads(), loads + 1); // same move: no new page
+    r.pc->Show_BocScmDgmDlg("d2");
+    r.pc->Show_BocScmDgmDlg("nope");
+    EXPECT_EQ(r.host.studies, QStringList{"dgm:-202:d2"});
+    // a record the board refuses from its second move on ends there
+    KZCCMovPsList broken = kMoves;
+    broken[1] = CSCCMovPs({0, 0}, {0, 5});
+    r.pc->rec_BocQPInfo(record(broken), {});
+    EXPECT_EQ(r.pc->manager()->record_Moves(), 1);
+    // a text that is no record leaves the record shown
+    r.pc->rec_QXGmQPInfo(QStringLiteral("not a record"));
+    EXPECT_EQ(r.pc->manager()->record_Moves(), 1);
+    EXPECT_TRUE(r.pc->is_bocqp);
+}
