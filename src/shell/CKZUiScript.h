@@ -57,6 +57,7 @@ private:
     bool run_Play(const QString &cmd, const QString &arg);
     bool run_VRGm(const QString &cmd, const QString &arg);
     bool run_CChs(const QString &cmd, const QString &arg);
+    bool run_CntConsole(const QString &cmd, const QString &arg);
     bool run_Boc(const QString &cmd, const QString &arg);
     bool run_Login(const QString &cmd, const QString &arg);
     bool run_IChs(const QString &cmd, const QString &arg);
@@ -64,7 +65,6 @@ private:
     bool run_IChsRecd(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
-    bool run_CntConsole(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.
     bool user_Menu(const QString &usid, int item);
