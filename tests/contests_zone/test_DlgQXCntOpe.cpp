@@ -63,6 +63,9 @@ TEST_F(ViewTest, ContestsGoToThePagesOfTheirType)
     EXPECT_EQ(ids(dlg->LstVw_GrpIf_CntLst), QStringList{GPLV});
     EXPECT_EQ(ids(dlg->LstVw_GrpVtb_Cnt), QStringList{GPLV});
     EXPECT_EQ(dlg->Memo_PsVtb_TbInfo->toPlainText(), T("QXCNT_PSOPE_CNTNOVTIF"));
+    // A team knockout contest shows its teams with order and score, not the score-team list.
+    EXPECT_FALSE(dlg->LstVw_GrpIf_GrpLst->isHidden());
+    EXPECT_TRUE(dlg->LstVw_GrpIf_GrpScrLst->isHidden());
 }
 
 TEST_F(ViewTest, EmptyModelShowsTheEmptyTexts)

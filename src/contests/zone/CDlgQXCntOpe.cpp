@@ -144,6 +144,9 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
                                         {QString(), oped::txt("QXCNT_LVCLM_GRPNM"), oped::txt("QXCNT_LVCLM_BCHNAME"),
                                          oped::txt("QXCNT_LVCLM_JSSEQC"), oped::txt("QXCNT_LVCLM_JSSCOR")},
                                         {1, 90, 80, 50, 80});
+        LstVw_GrpIf_GrpScrLst =
+            oped::list(pg, QRect(4, 294, 210, 262),
+                       {QString(), oped::txt("QXCNT_LVCLM_GRPNM"), oped::txt("QXCNT_LVCLM_BCHNAME")}, {1, 90, 90});
         Memo_GpIf_GrpIF = oped::memo(pg, QRect(330, 294, 314, 262));
         connect(LstVw_GrpIf_CntLst, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem *it) { show_CntRow(1, it); });
@@ -364,8 +367,8 @@ void TDlgQXCntOpe::select_First(QTreeWidget *lv)
 void TDlgQXCntOpe::ini_Data()
 {
     for (QTreeWidget *lv :
-         {LstVw_PsIf_CntLevLst, LstVw_GrpIf_CntLst, LstVw_GrpIf_GrpLst, LstVw_PsVtb_Cnt, LstVw_PsVtb_TbLst,
-          LstVw_GrpVtb_Cnt, LstVw_GrpVtb_TbLst, LstVw_PsIf_UsLstCnt, LstVw_PJSUsLst}) {
+         {LstVw_PsIf_CntLevLst, LstVw_GrpIf_CntLst, LstVw_GrpIf_GrpLst, LstVw_GrpIf_GrpScrLst, LstVw_PsVtb_Cnt,
+          LstVw_PsVtb_TbLst, LstVw_GrpVtb_Cnt, LstVw_GrpVtb_TbLst, LstVw_PsIf_UsLstCnt, LstVw_PJSUsLst}) {
         QSignalBlocker b(lv);
         lv->clear();
     }
@@ -400,7 +403,7 @@ void TDlgQXCntOpe::ini_Data()
     };
     const TPage pages[] = {
         {LstVw_PsIf_CntLevLst, {}, Memo_PsIf_CntLev, "QXCNT_PSOPE_NOPSCNTIF", 0},
-        {LstVw_GrpIf_CntLst, {LstVw_GrpIf_GrpLst}, Memo_GpIf_GrpIF, "QXCNT_PSOPE_NOUNTCNTIF", 1},
+        {LstVw_GrpIf_CntLst, {LstVw_GrpIf_GrpLst, LstVw_GrpIf_GrpScrLst}, Memo_GpIf_GrpIF, "QXCNT_PSOPE_NOUNTCNTIF", 1},
         {LstVw_PsVtb_Cnt, {LstVw_PsVtb_TbLst}, Memo_PsVtb_TbInfo, "QXCNT_PSOPE_NOPSCNTIF", 2},
         {LstVw_GrpVtb_Cnt, {LstVw_GrpVtb_TbLst}, Memo_GrpVtb_TbInfo, "QXCNT_PSOPE_NOUNTCNTIF", 3},
     };
@@ -456,17 +459,30 @@ void TDlgQXCntOpe::show_GrpCnt(const TKZQXContestInfo *c)
         return;
     auto *mc = const_cast<TKZQXContestInfo *>(c);
     QStringList lines;
-    LstVw_GrpIf_GrpLst->clear();
+    // Score teams beside a wider memo, knockout teams with their order and score beside a narrower one.
+    auto layout = [this](bool score) {
+        LstVw_GrpIf_GrpScrLst->setVisible(score);
+        LstVw_GrpIf_GrpLst->setVisible(!score);
+        Memo_GpIf_GrpIF->setGeometry(score ? QRect(216, 294, 428, 262) : QRect(330, 294, 314, 262));
+    };
     if (c->qxcnt_type == CNTTP_GRPSCR) {
+        layout(true);
+        LstVw_GrpIf_GrpScrLst->clear();
         std::vector<TKZQXCntGroupPtInfo *> s1, s2;
         lines = m->get_CntInfoStrLst_GRPSCR(c->qxcnt_seqid, &s1, &s2);
         for (const TKZQXCntGroupPtInfo *g : s1) {
             if (!g)
                 continue;
-            new QTreeWidgetItem(LstVw_GrpIf_GrpLst, {QString(), g->gpscrct_gpnm_1, g->gpscrct_gpbchnm_1});
-            new QTreeWidgetItem(LstVw_GrpIf_GrpLst, {QString(), g->gpscrct_gpnm_2, g->gpscrct_gpbchnm_2});
+            auto *a = new QTreeWidgetItem(LstVw_GrpIf_GrpScrLst, {QString(), g->gpscrct_gpnm_1, g->gpscrct_gpbchnm_1});
+            auto *b = new QTreeWidgetItem(LstVw_GrpIf_GrpScrLst, {QString(), g->gpscrct_gpnm_2, g->gpscrct_gpbchnm_2});
+            if (m_Host) {
+                TDlgCntUsVtbClrInfo::set_CellIcon(a, 1, m_Host, m_Host->grp_LogoIdx(g->gpscrct_gpid_1));
+                TDlgCntUsVtbClrInfo::set_CellIcon(b, 1, m_Host, m_Host->grp_LogoIdx(g->gpscrct_gpid_2));
+            }
         }
     } else if (c->qxcnt_type == CNTTP_GRPJS) {
+        layout(false);
+        LstVw_GrpIf_GrpLst->clear();
         lines = m->get_CntInfoStrLst_GRPJS(mc);
         QList<QTreeWidgetItem *> rows;
         for (const auto &g : c->UntJsGrp_Lst)

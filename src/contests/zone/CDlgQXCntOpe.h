@@ -68,8 +68,8 @@ public:
     QStackedWidget *PgCtrl_All = nullptr;
     // page 1..4
     QTreeWidget *LstVw_PsIf_CntLevLst = nullptr, *LstVw_GrpIf_CntLst = nullptr, *LstVw_GrpIf_GrpLst = nullptr,
-                *LstVw_PsVtb_Cnt = nullptr, *LstVw_PsVtb_TbLst = nullptr, *LstVw_GrpVtb_Cnt = nullptr,
-                *LstVw_GrpVtb_TbLst = nullptr;
+                *LstVw_GrpIf_GrpScrLst = nullptr, *LstVw_PsVtb_Cnt = nullptr, *LstVw_PsVtb_TbLst = nullptr,
+                *LstVw_GrpVtb_Cnt = nullptr, *LstVw_GrpVtb_TbLst = nullptr;
     QPlainTextEdit *Memo_PsIf_CntLev = nullptr, *Memo_GpIf_GrpIF = nullptr, *Memo_PsVtb_TbInfo = nullptr,
                    *Memo_GrpVtb_TbInfo = nullptr;
     // pages 5 [0] and 6 [1]
