@@ -7,6 +7,8 @@
 #include "CFrameRecWnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXContestInfo.h"
 #include "CQXMDlgMnger.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -87,4 +89,26 @@ TEST_F(CntConsole, PlayerGetsTheViewWhichSearchesUsers)
     EXPECT_TRUE(v->Btn_SearchUser->S_Enabled());
 }
 
+TEST_F(CntConsole, AChangedKnockoutLevelRefillsTheOpenView)
+{
+    f->doRBtn_Cnt();
+    auto *v = qobject_cast<TDlgQXCntOpe *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    const int before = v->LstVw_PsIf_UsLstCnt->topLevelItemCount();
+    TKZQXContestInfo lv(QStringLiteral("2~7~0~21~2026~7"));
+    lv.qxcnt_nowstage = 4;
+    lv.qxcnt_Isactive = true;
+    f->qxcnt_Rec_UpJSCntInfo_PS(lv, true, true);
+    EXPECT_EQ(v->LstVw_PsIf_UsLstCnt->topLevelItemCount(), before + 1);
+    // Its player list, once fetched, reaches the view through the main window.
+    IQXCntArea::TList<TKZQXCsmCntUserInfo> players;
+    players.push_back(std::make_unique<TKZQXCsmCntUserInfo>());
+    players.back()->csmctuser_nick = QStringLiteral("p1");
+    v->LstVw_PsIf_UsLstCnt->setCurrentItem(v->LstVw_PsIf_UsLstCnt->topLevelItem(0));
+    const QString shown = v->LstVw_PsIf_UsLstCnt->topLevelItem(0)->data(0, Qt::UserRole + 1).toString();
+    f->rec_CntUsListInfo(shown, players);
+    ASSERT_EQ(v->LstVw_PJSUsLst->topLevelItemCount(), 1);
+    EXPECT_EQ(v->LstVw_PJSUsLst->topLevelItem(0)->text(1), QStringLiteral("p1"));
+}
 } // namespace test_cnt_console
