@@ -71,6 +71,7 @@ class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
+class TQXMFormCntConsole;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -246,6 +247,8 @@ public:
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
     // Contest rooms and club-organised contests as the general handler reaches them (CQXMForm_CntCsm.cpp).
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
+    // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
+    std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
