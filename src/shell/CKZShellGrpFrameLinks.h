@@ -1,0 +1,37 @@
+#pragma once
+#include "IKZGrpFrameHost.h"
+
+class TQXMForm;
+
+// The club frame's requests to the main window and the hall.
+class TKZShellGrpFrameLinks : public IKZGrpFrameHost
+{
+public:
+    explicit TKZShellGrpFrameLinks(TQXMForm *f) : m_Form(f) { }
+    TKZUserGroup *grp_Model() const override;
+    QString own_UserId() const override;
+    int32_t own_GrpRole() const override;
+    int32_t client_ChsType() const override;
+    bool hall_InAll(const QString &usid) const override;
+    bool hall_InPS(const QString &usid) const override;
+    bool hall_InFD(const QString &usid) const override;
+    bool hall_CanInvite(const QString &usid) const override;
+    QString hall_Nick(const QString &usid) const override;
+    QPixmap grp_Logo(int32_t grpid) const override;
+    void req_UserInfo(const QString &usid, int32_t opemark) override;
+    void add_UserToList(int32_t kind, const QString &usid) override;
+    void write_Mail(const QString &usnick) override;
+    void send_Money(const QString &usid) override;
+    void gm_Apply(int32_t chstype, const QString &usid) override;
+    void send_GrpChat(const QString &text) override;
+    bool chat_IsShielded(const QString &text) const override;
+    QString civility_Tip() const override;
+    int ask_Sure(const QString &text, int showtm) override;
+    void send_GrpLeave() override;
+    void open_GrpDlg(int32_t dgtp) override;
+    void add_HallGrpMsg(const QString &html) override;
+    void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override;
+
+private:
+    TQXMForm *m_Form;
+};
