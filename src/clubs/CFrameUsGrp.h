@@ -88,9 +88,9 @@ public:
     QAction *MenuUs_PlayApplyAct = nullptr, *MenuUs_AplyGO = nullptr, *MenuUs_AplyCCHS = nullptr,
             *MenuUs_AplyICHS = nullptr, *MenuUs_AplyPD = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_ShUsPos = nullptr,
             *MnItem_Split_1 = nullptr, *MenuUs_UsAddFd = nullptr, *MenuUs_UsSetPris = nullptr,
-            *MnItem_Split_2 = nullptr, *MenuUs_SdMsg = nullptr, *MnItem_Split_3 = nullptr,
-            *MenuUs_TrsMoney = nullptr, *MnItem_Split_4 = nullptr, *MenuUs_AllExPandTree = nullptr,
-            *MenuUs_AllCollpseTree = nullptr, *MnItem_Split_5 = nullptr, *Menu_LeaveSelf = nullptr;
+            *MnItem_Split_2 = nullptr, *MenuUs_SdMsg = nullptr, *MnItem_Split_3 = nullptr, *MenuUs_TrsMoney = nullptr,
+            *MnItem_Split_4 = nullptr, *MenuUs_AllExPandTree = nullptr, *MenuUs_AllCollpseTree = nullptr,
+            *MnItem_Split_5 = nullptr, *Menu_LeaveSelf = nullptr;
 
     void SBtn_GpSetClick();
     void MenuUs_AllExPandTreeClick();

@@ -35,3 +35,26 @@ public:
 private:
     TQXMForm *m_Form;
 };
+
+#include "IKZGrpSetNet.h"
+
+// The club settings dialog's requests through the general handler.
+class TKZShellGrpSetNet : public IKZGrpSetNet
+{
+public:
+    explicit TKZShellGrpSetNet(TQXMForm *f) : m_Form(f) { }
+    void dSnd_GnGrp_AsDpMng(const QStringList &ids) override;
+    void dSnd_GnGrp_RvkDpMng(const QStringList &ids) override;
+    void dSnd_GnGrp_TickOffUser(const QStringList &ids) override;
+    void dSnd_GnGrp_CrtNewBranch(const QString &name, int32_t chstype, int32_t level) override;
+    void dSnd_GnGrp_DelBranch(int32_t bchid) override;
+    void dSnd_GnGrp_RenBchName(int32_t bchid, const QString &name) override;
+    void dSnd_GnGrp_MvUserToBranch(int32_t src, int32_t dst, const QStringList &ids) override;
+    void dSnd_GnGrp_AsOrRvkBchMng(int32_t bchid, const QString &usid) override;
+    void dSnd_GrpMultMail(const QString &title, const QString &text, const QStringList &ids,
+                          const QStringList &nicks) override;
+    QString mail_ErrText(int32_t code) const override;
+
+private:
+    TQXMForm *m_Form;
+};

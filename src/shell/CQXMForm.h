@@ -1369,6 +1369,8 @@ public:
     std::map<int, std::function<QWidget *()>> m_GrpDlgMakers;
     void grp_OpenDlg(int32_t dgtp);
     std::unique_ptr<class TKZShellGrpFrameLinks> m_GrpFrameLinks;
+    std::unique_ptr<class TKZShellGrpSetNet> m_GrpSetNet;
+    void ini_GrpWnds();
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

@@ -3,7 +3,9 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CDlgQXGrpSetting2.h"
 #include "CFrameUsGrp.h"
+#include "CKZUsMailMng.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZShellGrpFrameLinks.h"
@@ -144,6 +146,35 @@ void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
         m_Form->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
 }
 
+#define TENRO_GRPSET_SEND(Call, Args, Pass)                                                                            \
+    void TKZShellGrpSetNet::Call Args                                                                                  \
+    {                                                                                                                  \
+        if (m_Form->GnrlTrs_Bean)                                                                                      \
+            m_Form->GnrlTrs_Bean->Call Pass;                                                                           \
+    }
+TENRO_GRPSET_SEND(dSnd_GnGrp_AsDpMng, (const QStringList &ids), (ids))
+TENRO_GRPSET_SEND(dSnd_GnGrp_RvkDpMng, (const QStringList &ids), (ids))
+TENRO_GRPSET_SEND(dSnd_GnGrp_TickOffUser, (const QStringList &ids), (ids))
+TENRO_GRPSET_SEND(dSnd_GnGrp_CrtNewBranch, (const QString &name, int32_t chstype, int32_t level),
+                  (name, chstype, level))
+TENRO_GRPSET_SEND(dSnd_GnGrp_DelBranch, (int32_t bchid), (bchid))
+TENRO_GRPSET_SEND(dSnd_GnGrp_RenBchName, (int32_t bchid, const QString &name), (bchid, name))
+TENRO_GRPSET_SEND(dSnd_GnGrp_MvUserToBranch, (int32_t src, int32_t dst, const QStringList &ids), (src, dst, ids))
+TENRO_GRPSET_SEND(dSnd_GnGrp_AsOrRvkBchMng, (int32_t bchid, const QString &usid), (bchid, usid))
+#undef TENRO_GRPSET_SEND
+
+void TKZShellGrpSetNet::dSnd_GrpMultMail(const QString &title, const QString &text, const QStringList &ids,
+                                         const QStringList &nicks)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dSnd_GrpMultMail(title, text, &ids, &nicks);
+}
+
+QString TKZShellGrpSetNet::mail_ErrText(int32_t code) const
+{
+    return TKZUsMailMng::get_NtErrMsg(code);
+}
+
 // ---- the main window's side --------------------------------------------------------------------
 
 QWidget *TQXMForm::crt_GrpFrame(QWidget *parent)
@@ -162,6 +193,17 @@ QWidget *TQXMForm::crt_GrpFrame(QWidget *parent)
             ed->clear();
         });
     return fr;
+}
+
+void TQXMForm::ini_GrpWnds()
+{
+    if (!m_GrpSetNet)
+        m_GrpSetNet = std::make_unique<TKZShellGrpSetNet>(this);
+    m_GrpDlgMakers[DGTP_GRPSET] = [this]() -> QWidget * {
+        if (!USER_INFO || !USER_INFO->ustype_IsInQXGroup() || USER_INFO->ustype_IsQXGroupAndNotMng())
+            return nullptr;
+        return new TDlgQXGrpSetting2([this] { return SelfGrp_Obj.get(); }, m_GrpSetNet.get());
+    };
 }
 
 void TQXMForm::grp_OpenDlg(int32_t dgtp)

@@ -88,6 +88,7 @@ void TQXMForm::wire_GrpTargets(bool on)
         GrpOpeLstMng_BeApp = std::make_unique<TKZQXGroupOpeInfoList>();
         GrpOpeLstMng_BeVte = std::make_unique<TKZQXGroupOpeInfoList>();
         m_RBtnGroup = [this] { doRBtn_Group(); };
+        ini_GrpWnds();
         set_GrpClrIfIsRequired(false, true);
     }
     g.grp_relay = this;

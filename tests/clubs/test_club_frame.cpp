@@ -79,11 +79,16 @@ protected:
             u.gunit_level = 1;
             units.push_back(u);
         }
-        members = {member(QStringLiteral("a"), 1), member(QStringLiteral("b"), 1),
-                   member(QStringLiteral("me"), 1), member(QStringLiteral("c"), 1),
-                   member(QStringLiteral("d"), 2, GUSTP_BHMNG), member(QStringLiteral("e"), 2),
-                   member(QStringLiteral("f"), 0), member(QStringLiteral("g"), 0),
-                   member(QStringLiteral("h"), 0, GUSTP_DPMNG), member(QStringLiteral("crt"), 0, GUSTP_CRT)};
+        members = {member(QStringLiteral("a"), 1),
+                   member(QStringLiteral("b"), 1),
+                   member(QStringLiteral("me"), 1),
+                   member(QStringLiteral("c"), 1),
+                   member(QStringLiteral("d"), 2, GUSTP_BHMNG),
+                   member(QStringLiteral("e"), 2),
+                   member(QStringLiteral("f"), 0),
+                   member(QStringLiteral("g"), 0),
+                   member(QStringLiteral("h"), 0, GUSTP_DPMNG),
+                   member(QStringLiteral("crt"), 0, GUSTP_CRT)};
         QList<KZUsGrp_GUnit *> ul;
         for (auto &u : units)
             ul.append(&u);
@@ -172,8 +177,7 @@ struct RoleMenuCase
 };
 
 class ClubMenuByRole : public ClubFrameTest, public ::testing::WithParamInterface<RoleMenuCase>
-{
-};
+{ };
 
 TEST_P(ClubMenuByRole, ShowsSettingsAndLeaveByRole)
 {
@@ -199,14 +203,13 @@ struct UsMenuCase
 };
 
 class MemberMenu : public ClubFrameTest, public ::testing::WithParamInterface<UsMenuCase>
-{
-};
+{ };
 
 QString shown(const TGrpUsMenuShow &s)
 {
     QStringList out;
-    const std::pair<bool, const char *> e[] = {{s.playapply, "apply"}, {s.usinfo, "info"}, {s.shuspos, "pos"},
-                                               {s.addfd, "fd"},        {s.addps, "ps"},    {s.sdmsg, "mail"},
+    const std::pair<bool, const char *> e[] = {{s.playapply, "apply"}, {s.usinfo, "info"},  {s.shuspos, "pos"},
+                                               {s.addfd, "fd"},        {s.addps, "ps"},     {s.sdmsg, "mail"},
                                                {s.trsmny, "money"},    {s.treeope, "tree"}, {s.leave, "leave"}};
     for (const auto &[on, n] : e)
         if (on)
@@ -266,8 +269,9 @@ TEST_F(ClubFrameTest, MenuEntriesReachTheHostWithTheSelectedMember)
     frame->MenuUs_UsSetPris->trigger();
     frame->GpMenu_Mny->trigger();
     frame->GpMenu_Set->trigger();
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("money=c"), QStringLiteral("mail=C"), QStringLiteral("info=c:2"),
-                                       QStringLiteral("list=2:c"), QStringLiteral("dlg=42"), QStringLiteral("dlg=41")}));
+    EXPECT_EQ(host.calls,
+              (QStringList{QStringLiteral("money=c"), QStringLiteral("mail=C"), QStringLiteral("info=c:2"),
+                           QStringLiteral("list=2:c"), QStringLiteral("dlg=42"), QStringLiteral("dlg=41")}));
 }
 
 TEST_F(ClubFrameTest, LeavingAsksTwentySecondsAndOnlyYesSends)
