@@ -163,10 +163,10 @@ TDlgQXGrpSetting2::TDlgQXGrpSetting2(std::function<TKZUserGroup *()> model, IKZG
     if (pv && pv->pmt_gpmail_csmfee > 0) {
         QString t = TTenroUtils::fill_Pmt(txt("UMIL_GPMNT2"), 1,
                                           QLatin1Char(' ') + QString::number(pv->pmt_gpmail_freect) + QLatin1Char(' '));
-        const QString fee = pv->pmt_gpmail_csmfee_str.isEmpty() ? QString::number(pv->pmt_gpmail_csmfee)
-                                                                 : pv->pmt_gpmail_csmfee_str;
-        t = TTenroUtils::fill_Pmt(t, 2, QLatin1Char(' ') + TTenroUtils::fill_Pmt(txt("SMAIL_RWD_COP"), 1, fee)
-                                            + QLatin1Char(' '));
+        const QString fee =
+            pv->pmt_gpmail_csmfee_str.isEmpty() ? QString::number(pv->pmt_gpmail_csmfee) : pv->pmt_gpmail_csmfee_str;
+        t = TTenroUtils::fill_Pmt(
+            t, 2, QLatin1Char(' ') + TTenroUtils::fill_Pmt(txt("SMAIL_RWD_COP"), 1, fee) + QLatin1Char(' '));
         gpmail_sdnt_val = QStringLiteral("    ") + t;
     }
 }
@@ -216,8 +216,8 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         g->addWidget(SBtn_DpMng_TrsUp, 4, 2);
         g->addWidget(LstVw_DM_Del, 3, 3, 2, 1);
         g->addWidget(SBtn_DpMng_Del, 5, 3);
-        g->addWidget(new QLabel(TTenroUtils::fill_Pmt(txt("USGP_ST_DMNOTE"), 1, QString::number(MAX_DPMNG)), pg), 6,
-                     0, 1, 4);
+        g->addWidget(new QLabel(TTenroUtils::fill_Pmt(txt("USGP_ST_DMNOTE"), 1, QString::number(MAX_DPMNG)), pg), 6, 0,
+                     1, 4);
         search(LbEdt_SUser_Mng, SBtn_SUser_Mng, LstVw_DM_AllUs, 2);
         connect(SBtn_DpMng_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_DpMng_TrsRightClick);
         connect(SBtn_DpMng_TrsLeft, &QPushButton::clicked, this, [this] {
@@ -318,10 +318,9 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         b->addWidget(LstVw_BHUS_Del, 3, 2, 2, 1);
         b->addWidget(SBtn_BhUser_Del, 3, 3);
         b->addWidget(Label_BHUS_ScoreNote, 5, 0, 1, 2);
-        b->addWidget(new QLabel(TTenroUtils::fill_Pmt(txt("USGP_MSG_BCHUSERLIMITNOTE"), 1,
-                                                      QString::number(MAX_UNITUSERS)),
-                                pg),
-                     6, 0, 1, 4);
+        b->addWidget(
+            new QLabel(TTenroUtils::fill_Pmt(txt("USGP_MSG_BCHUSERLIMITNOTE"), 1, QString::number(MAX_UNITUSERS)), pg),
+            6, 0, 1, 4);
         search(LbEdt_SUser_Brh, SBtn_SUser_Brh, LstVw_BHUS_All, 2);
         g->addWidget(LbEdt_SUser_Brh, 2, 0);
         connect(CBox_BHUS_Sel, &QComboBox::activated, this, [this](int pos) { bhus_UnitChange(pos); });
@@ -355,8 +354,8 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         SBtn_BMG_TrsBtm = makeBtn(pg, QStringLiteral("v"));
         SBtn_BMG_TrsUp = makeBtn(pg, QStringLiteral("^"));
         SBtn_BhAdmin_Set = makeBtn(pg, txt("USGP_ST_BHADMSETBT"));
-        Label_BchAdminSet_Note = new QLabel(
-            TTenroUtils::fill_Pmt(txt("USGP_MSG_BCHADMINSETNOTE"), 1, QString::number(MAX_UNITLEADERS)), pg);
+        Label_BchAdminSet_Note =
+            new QLabel(TTenroUtils::fill_Pmt(txt("USGP_MSG_BCHADMINSETNOTE"), 1, QString::number(MAX_UNITLEADERS)), pg);
         b->addWidget(CBox_BMG_Sel, 0, 0, 1, 2);
         b->addWidget(LstVw_BMG_NUsList, 1, 0, 2, 1);
         b->addWidget(SBtn_BMG_TrsBtm, 1, 1);
@@ -1210,8 +1209,8 @@ void TDlgQXGrpSetting2::setEnabled_BchUserSet(bool on)
         l->setEnabled(on);
         clearSel(l);
     }
-    for (QPushButton *b : {SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp, SBtn_BhUser_Add,
-                           SBtn_BhUser_Del})
+    for (QPushButton *b :
+         {SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp, SBtn_BhUser_Add, SBtn_BhUser_Del})
         b->setEnabled(false);
     if (on) {
         SBtn_BhUser_Add->setEnabled(LstVw_BHUS_Add->topLevelItemCount() > 0);
@@ -1355,8 +1354,8 @@ void TDlgQXGrpSetting2::dNtSnd_MultMail()
     TKZUserGroup *m = model();
     if (!m)
         return;
-    const QList<KZUsGrp_GUser *> to = Chk_MailSdCur->isChecked() ? m->get_GroupAllUser_InPt()
-                                                                  : m->get_GroupAllUser(false);
+    const QList<KZUsGrp_GUser *> to =
+        Chk_MailSdCur->isChecked() ? m->get_GroupAllUser_InPt() : m->get_GroupAllUser(false);
     if (to.isEmpty()) {
         Show_KZFMsgDlg(txt("USGP_MSG_NULLNT"));
         return;
@@ -1384,7 +1383,8 @@ void TDlgQXGrpSetting2::dNtSnd_MultMail()
         return;
     }
     bool has = false;
-    const QString text = TTenroUtils::get_RchEditLinesString(RhEdt_MsgGpSd->toPlainText().split(QLatin1Char('\n')), has);
+    const QString text =
+        TTenroUtils::get_RchEditLinesString(RhEdt_MsgGpSd->toPlainText().split(QLatin1Char('\n')), has);
     if (!has || text.trimmed().isEmpty()) {
         Show_NPMsgDlg(TTenroUtils::fill_Pmt(txt("MSG_DATAEP_ERRIPT"), 1,
                                             QStringLiteral("【 ") + txt("SMIL_CONT") + QStringLiteral(" 】")),
@@ -1409,6 +1409,7 @@ void TDlgQXGrpSetting2::dNtRec_GpMailRst(int32_t retcode, int32_t csmcount)
         Lbl_MsgGpSd_Nt->setText(m_Net->mail_ErrText(retcode));
         return;
     }
-    Lbl_MsgGpSd_Nt->setText(TTenroUtils::fill_Pmt(
-        txt("UMIL_GPMNT4"), 1, TTenroUtils::fill_Pmt(txt("SMAIL_RWD_COP"), 1, TTenroUtils::to_splitMoneyStr(csmcount))));
+    Lbl_MsgGpSd_Nt->setText(
+        TTenroUtils::fill_Pmt(txt("UMIL_GPMNT4"), 1,
+                              TTenroUtils::fill_Pmt(txt("SMAIL_RWD_COP"), 1, TTenroUtils::to_splitMoneyStr(csmcount))));
 }

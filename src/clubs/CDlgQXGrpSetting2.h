@@ -98,9 +98,9 @@ public:
     std::array<QPushButton *, 7> SBtn_Lft{};
     QStackedWidget *PgCtrl = nullptr;
     QTreeWidget *LstVw_DM_AllUs = nullptr, *LstVw_DM_Add = nullptr, *LstVw_DM_Ndm = nullptr, *LstVw_DM_Del = nullptr,
-                *LstVw_US_AllUs = nullptr, *LstVw_US_Del = nullptr, *LstVw_BAD_All = nullptr,
-                *LstVw_BHUS_All = nullptr, *LstVw_BHUS_Add = nullptr, *LstVw_BHUS_Ndm = nullptr,
-                *LstVw_BHUS_Del = nullptr, *LstVw_BMG_NUsList = nullptr, *LstVw_BMG_NAdm = nullptr;
+                *LstVw_US_AllUs = nullptr, *LstVw_US_Del = nullptr, *LstVw_BAD_All = nullptr, *LstVw_BHUS_All = nullptr,
+                *LstVw_BHUS_Add = nullptr, *LstVw_BHUS_Ndm = nullptr, *LstVw_BHUS_Del = nullptr,
+                *LstVw_BMG_NUsList = nullptr, *LstVw_BMG_NAdm = nullptr;
     QPushButton *SBtn_DpMng_TrsRight = nullptr, *SBtn_DpMng_TrsLeft = nullptr, *SBtn_DpMng_TrsBtm = nullptr,
                 *SBtn_DpMng_TrsUp = nullptr, *SBtn_DpMng_Add = nullptr, *SBtn_DpMng_Del = nullptr,
                 *SBtn_UsSet_TrsRight = nullptr, *SBtn_UsSet_TrsLeft = nullptr, *SBtn_TickOffUser = nullptr,
@@ -112,8 +112,8 @@ public:
                 *SBtn_SUser_Brh = nullptr;
     QLineEdit *LbEdt_SUser_Mng = nullptr, *LbEdt_SUser_Nrm = nullptr, *LbEdt_SUser_Brh = nullptr,
               *Edit_BAD_Name = nullptr, *Edit_BHNM_NewM = nullptr, *Edt_Sd_Title = nullptr;
-    QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr, *CBox_BHUS_Sel = nullptr,
-              *CBox_BMG_Sel = nullptr, *CBox_BHNM_Sel = nullptr;
+    QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr, *CBox_BHUS_Sel = nullptr, *CBox_BMG_Sel = nullptr,
+              *CBox_BHNM_Sel = nullptr;
     QLabel *Label_BchAddOrDel_Note = nullptr, *Label_BHUS_ScoreNote = nullptr, *Label_BchAdminSet_Note = nullptr,
            *Label_BHNo_BAdmSet = nullptr, *Lbl_MsgGpSd_Nt = nullptr, *Lbl_WtMsg = nullptr;
     std::array<QWidget *, 3> Pnl_UnitPages{}; // pages 4, 5, 6 without units

@@ -58,3 +58,20 @@ public:
 private:
     TQXMForm *m_Form;
 };
+
+#include "IKZGrpMnyNet.h"
+
+// The club fund dialog's requests through the general handler.
+class TKZShellGrpMnyNet : public IKZGrpMnyNet
+{
+public:
+    explicit TKZShellGrpMnyNet(TQXMForm *f) : m_Form(f) { }
+    void dReq_GnGrp_SdMnyToGroup(int32_t mnytp, const QString &count, const QString &note, int32_t grpid,
+                                 int32_t opemark) override;
+    void dReq_GnGrp_DspMnyToUser(const QString &count, const QString &note, const QStringList &ids) override;
+    void dSnd_GnGrp_DspMnyOthUs(bool isusid, const QString &target, int32_t amount, const QString &note) override;
+    void dReq_GnGrp_VdMnyOpeUser(const QString &usid) override;
+
+private:
+    TQXMForm *m_Form;
+};

@@ -1370,6 +1370,7 @@ public:
     void grp_OpenDlg(int32_t dgtp);
     std::unique_ptr<class TKZShellGrpFrameLinks> m_GrpFrameLinks;
     std::unique_ptr<class TKZShellGrpSetNet> m_GrpSetNet;
+    std::unique_ptr<class TKZShellGrpMnyNet> m_GrpMnyNet;
     void ini_GrpWnds();
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;

@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
 #include "CFrameUsGrp.h"
 #include "CKZUsMailMng.h"
@@ -163,6 +164,31 @@ TENRO_GRPSET_SEND(dSnd_GnGrp_MvUserToBranch, (int32_t src, int32_t dst, const QS
 TENRO_GRPSET_SEND(dSnd_GnGrp_AsOrRvkBchMng, (int32_t bchid, const QString &usid), (bchid, usid))
 #undef TENRO_GRPSET_SEND
 
+void TKZShellGrpMnyNet::dSnd_GnGrp_DspMnyOthUs(bool isusid, const QString &target, int32_t amount, const QString &note)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dSnd_GnGrp_DspMnyOthUs(isusid, target, amount, note);
+}
+
+void TKZShellGrpMnyNet::dReq_GnGrp_SdMnyToGroup(int32_t mnytp, const QString &count, const QString &note, int32_t grpid,
+                                                int32_t opemark)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dReq_GnGrp_SdMnyToGroup(mnytp, count, note, grpid, opemark);
+}
+
+void TKZShellGrpMnyNet::dReq_GnGrp_DspMnyToUser(const QString &count, const QString &note, const QStringList &ids)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dReq_GnGrp_DspMnyToUser(count, note, ids);
+}
+
+void TKZShellGrpMnyNet::dReq_GnGrp_VdMnyOpeUser(const QString &usid)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dReq_GnGrp_VdMnyOpeUser(usid);
+}
+
 void TKZShellGrpSetNet::dSnd_GrpMultMail(const QString &title, const QString &text, const QStringList &ids,
                                          const QStringList &nicks)
 {
@@ -203,6 +229,15 @@ void TQXMForm::ini_GrpWnds()
         if (!USER_INFO || !USER_INFO->ustype_IsInQXGroup() || USER_INFO->ustype_IsQXGroupAndNotMng())
             return nullptr;
         return new TDlgQXGrpSetting2([this] { return SelfGrp_Obj.get(); }, m_GrpSetNet.get());
+    };
+    if (!m_GrpMnyNet)
+        m_GrpMnyNet = std::make_unique<TKZShellGrpMnyNet>(this);
+    m_GrpDlgMakers[DGTP_GRPMNY] = [this]() -> QWidget * {
+        if (!USER_INFO || !USER_INFO->ustype_IsInQXGroup())
+            return nullptr;
+        auto *dlg = new TDlgQXGrpMny([this] { return SelfGrp_Obj.get(); }, m_GrpMnyNet.get());
+        dlg->dReq_AllHisRcdFirst();
+        return dlg;
     };
 }
 

@@ -33,7 +33,10 @@ public:
     {
         log("2607", QString::number(s) + '>' + QString::number(d) + ':' + ids.join(','));
     }
-    void dSnd_GnGrp_AsOrRvkBchMng(int32_t id, const QString &us) override { log("2610", QString::number(id) + ',' + us); }
+    void dSnd_GnGrp_AsOrRvkBchMng(int32_t id, const QString &us) override
+    {
+        log("2610", QString::number(id) + ',' + us);
+    }
     void dSnd_GrpMultMail(const QString &t, const QString &x, const QStringList &ids, const QStringList &nk) override
     {
         log("1528", t + '|' + x + '|' + ids.join(',') + '|' + nk.join(','));
@@ -155,8 +158,7 @@ struct RoleCase
 };
 
 class SettingsRoles : public ClubSettingsTest, public ::testing::WithParamInterface<RoleCase>
-{
-};
+{ };
 
 TEST_P(SettingsRoles, PagesFollowTheRole)
 {
@@ -271,8 +273,7 @@ struct UnitNameCase
 };
 
 class UnitCreation : public ClubSettingsTest, public ::testing::WithParamInterface<UnitNameCase>
-{
-};
+{ };
 
 TEST_P(UnitCreation, RefusesBlankDuplicateAndSixth)
 {
@@ -290,15 +291,16 @@ TEST_P(UnitCreation, RefusesBlankDuplicateAndSixth)
         EXPECT_TRUE(env->hub.asked[0].text.startsWith(lang(GetParam().box).left(4)));
         EXPECT_TRUE(dlg->SBtn_Bch_Add->isEnabled());
     } else {
-        EXPECT_EQ(net.sent, QStringList{QStringLiteral("2601 ") + QString::fromUtf8(GetParam().name).trimmed() + ",1,3"});
+        EXPECT_EQ(net.sent,
+                  QStringList{QStringLiteral("2601 ") + QString::fromUtf8(GetParam().name).trimmed() + ",1,3"});
         EXPECT_FALSE(dlg->SBtn_Bch_Add->isEnabled());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnitCreation,
                          ::testing::Values(UnitNameCase{"   ", 2, "USGP_ERR_GPBCHNAMEEMP"},
-                                           UnitNameCase{"U1", 2, "USGP_ERR_GPBCHDUPNM"},
-                                           UnitNameCase{"u1", 2, ""}, UnitNameCase{" New ", 4, ""},
+                                           UnitNameCase{"U1", 2, "USGP_ERR_GPBCHDUPNM"}, UnitNameCase{"u1", 2, ""},
+                                           UnitNameCase{" New ", 4, ""},
                                            UnitNameCase{"New", 5, "USGP_MSG_BCHNMCTLMT"}));
 
 TEST_F(ClubSettingsTest, RegisteredUnitsAreNotDeleted)
@@ -321,8 +323,8 @@ TEST_F(ClubSettingsTest, UnitMembersNeedTheScoreRangeInclusiveAlsoOnDoubleClick)
     standard();
     open();
     dlg->sel_Page(3);
-    ASSERT_EQ(dlg->CBox_BHUS_Sel->currentIndex(), 0); // unit 1: Go -1..999
-    select(dlg->LstVw_BHUS_All, QStringLiteral("cat"));  // 999: qualifies
+    ASSERT_EQ(dlg->CBox_BHUS_Sel->currentIndex(), 0);   // unit 1: Go -1..999
+    select(dlg->LstVw_BHUS_All, QStringLiteral("cat")); // 999: qualifies
     EXPECT_TRUE(dlg->SBtn_BHUS_TrsRight->isEnabled());
     dlg->SBtn_BHUS_TrsRightClick();
     select(dlg->LstVw_BHUS_All, QStringLiteral("dan")); // 1000: one point out
@@ -372,8 +374,7 @@ TEST_F(ClubSettingsTest, LeaderIsRemovedWithAnEmptyIdAndAnExistingLeaderRefused)
     dlg->sel_Page(4);
     ASSERT_EQ(rows(dlg->LstVw_BMG_NAdm), QStringList{"eve"});
     dlg->SBtn_BhAdmin_SetClick(); // eve leads already
-    EXPECT_EQ(boxes(),
-              QStringList{TTenroUtils::fill_Pmt(lang("USGP_MSG_BCHADMINSETPMTDP"), 1, QStringLiteral("eve"))});
+    EXPECT_EQ(boxes(), QStringList{TTenroUtils::fill_Pmt(lang("USGP_MSG_BCHADMINSETPMTDP"), 1, QStringLiteral("eve"))});
     select(dlg->LstVw_BMG_NAdm, QStringLiteral("eve"));
     dlg->SBtn_BMG_TrsUp->click();
     dlg->SBtn_BhAdmin_SetClick();

@@ -3,6 +3,7 @@
 // handler and hears the club notices.
 #include "CShellFormEnv.h"
 
+#include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
 #include "CFrameHall.h"
 #include "CFrameUsGrp.h"
@@ -157,6 +158,28 @@ TEST_F(ClubWindows, AUnitLeaderWhoLosesTheRoleSeesTheSettingsClose)
     push(1, 2226, KW(ser_Int(3), ser_Str("u3")));
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(!dlg || !dlg->isVisible());
+}
+
+TEST_F(ClubWindows, FundDialogIsRegisteredAsksTheHistoriesOnceAndPaysOut)
+{
+    clubInfo(USTPGRP_CRT); // the user is also the fund manager
+    f->grp_OpenDlg(42);
+    auto *dlg = qobject_cast<TDlgQXGrpMny *>(f->getDlg_ByDgTpid(42));
+    ASSERT_TRUE(dlg);
+    // The five history requests, once.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(peer.take_Msg()) << i;
+    f->grp_OpenDlg(42);
+    EXPECT_TRUE(peer.expect_Silence());
+    EXPECT_EQ(dlg->LbEdt_GpNowOwn->text(), QStringLiteral("5,000"));
+    for (int i = 0; i < dlg->LstVw_GpUsLst->topLevelItemCount(); ++i)
+        if (dlg->LstVw_GpUsLst->topLevelItem(i)->data(0, TDlgQXGrpMny::ROLE_USID).toString() == "u3")
+            dlg->LstVw_GpUsLst->topLevelItem(i)->setSelected(true);
+    dlg->SBtn_DsMny_TrsRightClick();
+    dlg->Edit_DspMnyCt->setText(QStringLiteral("1,000"));
+    dlg->dReq_DspMnyToUser();
+    EXPECT_TRUE(peer.take_Msg());
+    EXPECT_FALSE(dlg->SBtn_DspMny->isEnabled());
 }
 
 } // namespace clubwindows
