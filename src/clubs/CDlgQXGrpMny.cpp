@@ -84,8 +84,12 @@ QStringList row(const TKZQXGroupWinCntObj *r)
 {
     bool isnum = false;
     const int code = r->wct_cttp.toInt(&isnum);
-    return {r->wct_bchname, isnum ? CKZQXContestOBJ::get_CntLevelShowStr(code) : r->wct_cttp,
-            get_MnyKindCaption(r->wct_mytp), mnySplit(r->wct_count), r->wct_date, joinUsers(r->wct_uslst)};
+    return {r->wct_bchname,
+            isnum ? CKZQXContestOBJ::get_CntLevelShowStr(code) : r->wct_cttp,
+            get_MnyKindCaption(r->wct_mytp),
+            mnySplit(r->wct_count),
+            r->wct_date,
+            joinUsers(r->wct_uslst)};
 }
 QStringList row(const TKZQXGroupBetObj *r)
 {
@@ -97,8 +101,12 @@ QStringList row(const TKZQXGroupCstmObj *r)
 }
 QStringList row(const TKZQXGroupDspMnyObj *r, const QStringList &users)
 {
-    return {get_MnyKindCaption(r->dpmny_mytp), mnySplit(r->dpmny_count), r->dpmny_dttm, r->dpmny_opuser,
-            joinUsers(users),                  r->dpmny_note};
+    return {get_MnyKindCaption(r->dpmny_mytp),
+            mnySplit(r->dpmny_count),
+            r->dpmny_dttm,
+            r->dpmny_opuser,
+            joinUsers(users),
+            r->dpmny_note};
 }
 
 void mnyAddRows(QTreeWidget *l, const QList<QStringList> &rows, bool top)
@@ -145,8 +153,8 @@ TDlgQXGrpMny::TDlgQXGrpMny(std::function<TKZUserGroup *()> model, IKZGrpMnyNet *
     resize(584, 495);
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    const char *caps[] = {"USGP_MNY_SENDMNY", "USGP_MNY_RCMNYHIS", "USGP_MNY_RECCNTHIS",
-                          "USGP_MNY_BETHIS",  "USGP_MNY_CUSHIS",   "USGP_MNY_DSPHIS",
+    const char *caps[] = {"USGP_MNY_SENDMNY",  "USGP_MNY_RCMNYHIS", "USGP_MNY_RECCNTHIS",
+                          "USGP_MNY_BETHIS",   "USGP_MNY_CUSHIS",   "USGP_MNY_DSPHIS",
                           "USGP_MNY_DSOPE_IN", "USGP_MNY_DSOPE_OT", "USGP_MNY_MNGOPE"};
     for (int i = 0; i < 9; ++i) {
         SBtn[size_t(i)] = new QPushButton(mnyTxt(caps[i]), this);
@@ -534,8 +542,8 @@ void TDlgQXGrpMny::his_Page(int his, int)
     TKZUserGroup *m = model();
     const TKZGpFundMnger *f = m ? m->GpFnd_Mnger.get() : nullptr;
     const bool full = f
-                      && std::array<bool, HIS_COUNT>{f->rcmny_rqengh, f->wncnt_rqengh, f->betrs_rqengh,
-                                                     f->cumst_rqengh, f->dpmny_rqengh}[size_t(his)];
+                      && std::array<bool, HIS_COUNT>{f->rcmny_rqengh, f->wncnt_rqengh, f->betrs_rqengh, f->cumst_rqengh,
+                                                     f->dpmny_rqengh}[size_t(his)];
     LstVw_His[size_t(his)]->setEnabled(true);
     if (full) {
         Label_HisReqing[size_t(his)]->setText(mnyTxt("USGP_MNY_HISDATAFULL"));
@@ -656,8 +664,9 @@ void TDlgQXGrpMny::dRec_SdMnyToGrp(const TKZQXGroupRcMnyObj *rec, const QString 
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (!me || r.sdmy_userid != me->user_id)
         return;
-    add_Log(TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_SDMNYTOGRPOK"), 1, get_MnyKindCaption(r.sdmy_mytp)),
-                                  2, mnySplit(r.sdmy_count)));
+    add_Log(TTenroUtils::fill_Pmt(
+        TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_SDMNYTOGRPOK"), 1, get_MnyKindCaption(r.sdmy_mytp)), 2,
+        mnySplit(r.sdmy_count)));
     SBtn_SdMnyToGrp->setEnabled(true);
 }
 
@@ -820,7 +829,8 @@ void TDlgQXGrpMny::dReq_DspMnyToOthUs()
     const int64_t total = int64_t(amount) + comm;
     int64_t fund = 0;
     if (m && TKZGpFundMnger::get_MnyVal(m->group_mnycount, fund) && fund < total) {
-        QString t = TTenroUtils::fill_Pmt(mnyTxt("USGP_SDMNY_OVFCLR"), 1, TTenroUtils::to_splitMoneyStr(int64_t(amount)));
+        QString t =
+            TTenroUtils::fill_Pmt(mnyTxt("USGP_SDMNY_OVFCLR"), 1, TTenroUtils::to_splitMoneyStr(int64_t(amount)));
         t = TTenroUtils::fill_Pmt(t, 2, TTenroUtils::to_splitMoneyStr(comm));
         t = TTenroUtils::fill_Pmt(t, 3, TTenroUtils::to_splitMoneyStr(total));
         Show_KZFMsgDlg(mnyTxt("USGP_MNY_ERRDSPMOVFLOW") + QStringLiteral(" < ") + t + QStringLiteral(">"));
@@ -836,8 +846,8 @@ void TDlgQXGrpMny::dRec_DspMnyToOthUs_OK(const TKZQXGroupDspMnyObj *rec)
     SBtn_DMyOtUs->setEnabled(true);
     QString t = mnyTxt("MSG_OPE_OK");
     if (rec && !rec->dpmny_uslst.isEmpty()) {
-        t = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(mnyTxt("USGP_MSG_DPMNYOTHUSOK"), 1, mnySplit(rec->dpmny_count)), 2,
-                                  rec->dpmny_uslst.first());
+        t = TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(mnyTxt("USGP_MSG_DPMNYOTHUSOK"), 1, mnySplit(rec->dpmny_count)),
+                                  2, rec->dpmny_uslst.first());
         bool ok = false;
         const qlonglong c = rec->dpmny_comm.toLongLong(&ok);
         if (ok && c > 0)

@@ -75,3 +75,17 @@ public:
 private:
     TQXMForm *m_Form;
 };
+
+#include "CDlgQXUsGrpInfoOpe2.h"
+
+// The club list's requests through the general handler.
+class TKZShellGrpInfoNet : public IKZGrpInfoNet
+{
+public:
+    explicit TKZShellGrpInfoNet(TQXMForm *f) : m_Form(f) { }
+    void dSnd_GnGrp_ToAppTkPIn(int32_t gpid, const QString &usid, const QString &usnick, const QString &note) override;
+    void dSnd_GnGrp_ToOpeRecOrJctApp(const QString &usid, bool agree) override;
+
+private:
+    TQXMForm *m_Form;
+};

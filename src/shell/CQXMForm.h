@@ -1371,6 +1371,7 @@ public:
     std::unique_ptr<class TKZShellGrpFrameLinks> m_GrpFrameLinks;
     std::unique_ptr<class TKZShellGrpSetNet> m_GrpSetNet;
     std::unique_ptr<class TKZShellGrpMnyNet> m_GrpMnyNet;
+    std::unique_ptr<class TKZShellGrpInfoNet> m_GrpInfoNet;
     void ini_GrpWnds();
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;

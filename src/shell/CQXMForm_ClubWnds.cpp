@@ -170,6 +170,19 @@ void TKZShellGrpMnyNet::dSnd_GnGrp_DspMnyOthUs(bool isusid, const QString &targe
         m_Form->GnrlTrs_Bean->dSnd_GnGrp_DspMnyOthUs(isusid, target, amount, note);
 }
 
+void TKZShellGrpInfoNet::dSnd_GnGrp_ToAppTkPIn(int32_t gpid, const QString &usid, const QString &usnick,
+                                               const QString &note)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dSnd_GnGrp_ToAppTkPIn(gpid, usid, usnick, note);
+}
+
+void TKZShellGrpInfoNet::dSnd_GnGrp_ToOpeRecOrJctApp(const QString &usid, bool agree)
+{
+    if (m_Form->GnrlTrs_Bean)
+        m_Form->GnrlTrs_Bean->dSnd_GnGrp_ToOpeRecOrJctApp(usid, agree);
+}
+
 void TKZShellGrpMnyNet::dReq_GnGrp_SdMnyToGroup(int32_t mnytp, const QString &count, const QString &note, int32_t grpid,
                                                 int32_t opemark)
 {
@@ -223,6 +236,12 @@ QWidget *TQXMForm::crt_GrpFrame(QWidget *parent)
 
 void TQXMForm::ini_GrpWnds()
 {
+    if (!m_GrpInfoNet)
+        m_GrpInfoNet = std::make_unique<TKZShellGrpInfoNet>(this);
+    if (!m_GrpInfoDlgMaker)
+        m_GrpInfoDlgMaker = [this]() -> QWidget * {
+            return new TDlgQXUsGrpInfoOpe2(GrpInfo_LstMng.get(), GrpOpeLstMng_BeApp.get(), m_GrpInfoNet.get());
+        };
     if (!m_GrpSetNet)
         m_GrpSetNet = std::make_unique<TKZShellGrpSetNet>(this);
     m_GrpDlgMakers[DGTP_GRPSET] = [this]() -> QWidget * {

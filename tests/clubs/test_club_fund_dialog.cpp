@@ -53,8 +53,12 @@ protected:
         env = std::make_unique<TDlgEnvGuard>();
         tenroCtx().CNTRULE_DIC = &params;
         tenroCtx().USER_INFO = &me;
-        members = {fm(QStringLiteral("me")),  fm(QStringLiteral("crt"), GUSTP_CRT), fm(QStringLiteral("dep"), GUSTP_DPMNG),
-                   fm(QStringLiteral("b1")), fm(QStringLiteral("b2")),              fm(QStringLiteral("b3"))};
+        members = {fm(QStringLiteral("me")),
+                   fm(QStringLiteral("crt"), GUSTP_CRT),
+                   fm(QStringLiteral("dep"), GUSTP_DPMNG),
+                   fm(QStringLiteral("b1")),
+                   fm(QStringLiteral("b2")),
+                   fm(QStringLiteral("b3"))};
         QList<KZUsGrp_GUser *> ml;
         for (auto &m : members)
             ml.append(&m);
@@ -127,8 +131,7 @@ struct GiftCase
 };
 
 class FundGift : public FundDlgTest, public ::testing::WithParamInterface<GiftCase>
-{
-};
+{ };
 
 TEST_P(FundGift, AmountsFollowMinimumUnitAndTheWalletsCommission)
 {
@@ -204,8 +207,7 @@ struct PayCase
 };
 
 class FundPayout : public FundDlgTest, public ::testing::WithParamInterface<PayCase>
-{
-};
+{ };
 
 TEST_P(FundPayout, AmountsAndTheFundBoundPayouts)
 {

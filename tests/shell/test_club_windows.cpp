@@ -5,6 +5,7 @@
 
 #include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
+#include "CDlgQXUsGrpInfoOpe2.h"
 #include "CFrameHall.h"
 #include "CFrameUsGrp.h"
 #include "CKZUserGroup.h"
@@ -180,6 +181,23 @@ TEST_F(ClubWindows, FundDialogIsRegisteredAsksTheHistoriesOnceAndPaysOut)
     dlg->dReq_DspMnyToUser();
     EXPECT_TRUE(peer.take_Msg());
     EXPECT_FALSE(dlg->SBtn_DspMny->isEnabled());
+}
+
+TEST_F(ClubWindows, TheClubButtonOpensTheClubListDialogAndAnApplicationGoesOut)
+{
+    f->USER_INFO->ustp_grp = USTPGRP_NONE;
+    KZUsGrp_GrpInfo g;
+    g.qxgrp_id = 44;
+    g.qxgrp_name = QStringLiteral("Club");
+    f->GrpInfo_LstMng->add_GroupInfo(&g);
+    f->set_GrpClrIfIsRequired(true, true);
+    f->doRBtn_Group();
+    auto *dlg = qobject_cast<TDlgQXUsGrpInfoOpe2 *>(f->getDlg_ByDgTpid(40));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->ope_Type(), 2);
+    dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true);
+    dlg->Btn_Gplist_AppJnClick();
+    EXPECT_TRUE(peer.expect_Msg(0, 2207));
 }
 
 } // namespace clubwindows
