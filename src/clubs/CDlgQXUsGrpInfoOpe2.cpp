@@ -364,8 +364,9 @@ void TDlgQXUsGrpInfoOpe2::sel_GrpRow(int row)
     const KZUsGrp_GrpInfo *g = it && m_Clubs ? m_Clubs->get_GroupInfo(it->data(0, ROLE_KEY).toInt()) : nullptr;
     Lbl_GpIf_GpNm->setText(g ? g->qxgrp_name : QString());
     Btn_Gplist_AppJn->setEnabled(g != nullptr);
-    Memo_QXGrpClrInfo->setPlainText(g ? get_GrpDscText(*g, false)
-                                      : (row < 0 ? QStringLiteral("\n    ") + gtxt("USGP_MSG_SELGPTOCMIN") : QString()));
+    Memo_QXGrpClrInfo->setPlainText(
+        g ? get_GrpDscText(*g, false)
+          : (row < 0 ? QStringLiteral("\n    ") + gtxt("USGP_MSG_SELGPTOCMIN") : QString()));
 }
 
 void TDlgQXUsGrpInfoOpe2::Btn_Gplist_AppJnClick()
@@ -478,7 +479,8 @@ void TDlgQXUsGrpInfoOpe2::Btn_SchGpInfoClick()
         found = m_Clubs->get_GrpList_BySrName(t);
     }
     if (found.isEmpty()) {
-        SLbl_AppSrNote->setText(TTenroUtils::fill_Pmt(gtxt(byId ? "USGP_ERR_GPIDNOTEXT" : "USGP_ERR_GPNAMENOTEXT"), 1, t));
+        SLbl_AppSrNote->setText(
+            TTenroUtils::fill_Pmt(gtxt(byId ? "USGP_ERR_GPIDNOTEXT" : "USGP_ERR_GPNAMENOTEXT"), 1, t));
         return;
     }
     LstVw_GpSrchList->clear();

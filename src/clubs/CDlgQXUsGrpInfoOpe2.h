@@ -78,8 +78,7 @@ public:
     QWidget *Pnl_GpIf_Add = nullptr;
     QLabel *Lbl_GpIf_GpNm = nullptr, *SLbl_AppSrNote = nullptr;
     QLineEdit *Edit_GrpIdOrName = nullptr, *Edt_ApByNm = nullptr;
-    QRadioButton *RBtn_SrGp_ID = nullptr, *RBtn_SrGp_Name = nullptr, *RdBtn_ApGpID = nullptr,
-                 *RdBtn_ApGpName = nullptr;
+    QRadioButton *RBtn_SrGp_ID = nullptr, *RBtn_SrGp_Name = nullptr, *RdBtn_ApGpID = nullptr, *RdBtn_ApGpName = nullptr;
     int cmp_srt = 5;
 
 protected:
