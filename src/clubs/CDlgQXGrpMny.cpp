@@ -151,7 +151,8 @@ TDlgQXGrpMny::TDlgQXGrpMny(std::function<TKZUserGroup *()> model, IKZGrpMnyNet *
 {
     setObjectName(QStringLiteral("DlgQXGrpMny"));
     resize(584, 495);
-    auto *root = new QHBoxLayout(this);
+    apply_MainSkin();
+    auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;
     const char *caps[] = {"USGP_MNY_SENDMNY",  "USGP_MNY_RCMNYHIS", "USGP_MNY_RECCNTHIS",
                           "USGP_MNY_BETHIS",   "USGP_MNY_CUSHIS",   "USGP_MNY_DSPHIS",
@@ -404,7 +405,7 @@ void TDlgQXGrpMny::follow_Club()
     Label_DspMnyOpeNote->clear();
     Label_VdMnyMngNote->clear();
     if (m)
-        setWindowTitle(TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_TITLE"), 1, m->group_name));
+        set_S_Title(TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_TITLE"), 1, m->group_name));
     if (m_HisAsked)
         dReq_AllHisRcdFirst();
 }

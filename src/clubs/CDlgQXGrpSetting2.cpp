@@ -129,9 +129,10 @@ TDlgQXGrpSetting2::TDlgQXGrpSetting2(std::function<TKZUserGroup *()> model, IKZG
     : m_Model(std::move(model)), m_Net(net)
 {
     setObjectName(QStringLiteral("DlgQXGrpSetting2"));
-    setWindowTitle(txt("USGP_ST_DLGCAP"));
     resize(720, 590);
-    auto *root = new QHBoxLayout(this);
+    apply_MainSkin();
+    set_S_Title(txt("USGP_ST_DLGCAP"));
+    auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;
     const char *caps[] = {"USGP_ST_DPMNGCAP", "USGP_ST_USCAP",    "USGP_ST_BHADCAP", "USGP_ST_BHUSCAP",
                           "USGP_ST_BHADMCAP", "USGP_ST_BHRNMCAP", "USGP_MSG_SDGPCAP"};
@@ -186,6 +187,7 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
     };
     auto noUnits = [&](int slot) {
         auto *lbl = new QLabel(txt("USGP_MSG_BHNONE"), pg);
+        Lbl_NoUnits[size_t(slot)] = lbl;
         if (slot == 1)
             Label_BHNo_BAdmSet = lbl;
         g->addWidget(lbl, 0, 0, 1, 4);
@@ -1049,6 +1051,8 @@ void TDlgQXGrpSetting2::bhInfo_Chg_Set()
             units.push_back(u);
     for (QWidget *p : Pnl_UnitPages)
         p->setVisible(!units.empty());
+    for (QLabel *l : Lbl_NoUnits)
+        l->setVisible(units.empty());
     if (units.empty()) {
         bhUser_Chg_Set();
         return;

@@ -117,6 +117,7 @@ public:
     QLabel *Label_BchAddOrDel_Note = nullptr, *Label_BHUS_ScoreNote = nullptr, *Label_BchAdminSet_Note = nullptr,
            *Label_BHNo_BAdmSet = nullptr, *Lbl_MsgGpSd_Nt = nullptr, *Lbl_WtMsg = nullptr;
     std::array<QWidget *, 3> Pnl_UnitPages{}; // pages 4, 5, 6 without units
+    std::array<QLabel *, 3> Lbl_NoUnits{};
     QTextEdit *RhEdt_MsgGpSd = nullptr;
     QCheckBox *Chk_MailSdCur = nullptr;
     QWidget *Pnl_Content = nullptr, *Pnl_WtInfoBase = nullptr;

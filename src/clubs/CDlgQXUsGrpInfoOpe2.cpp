@@ -60,9 +60,10 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     : m_Clubs(clubs), m_Apps(apps), m_Net(net)
 {
     setObjectName(QStringLiteral("DlgQXUsGrpInfoOpe2"));
-    setWindowTitle(gtxt("USGP_LISTOPECAP"));
     resize(650, 520);
-    auto *root = new QVBoxLayout(this);
+    apply_MainSkin();
+    set_S_Title(gtxt("USGP_LISTOPECAP"));
+    auto *root = new QVBoxLayout(Panel_SPF_ContBase);
     auto *top = new QHBoxLayout;
     const char *caps[] = {"USGP_TBAPPLSTCAP", "USGP_TBLISTCAP", "USGP_TBAPPCAP"};
     for (int i = 0; i < 3; ++i) {

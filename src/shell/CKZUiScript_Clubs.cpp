@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace uiscript_clubs {
@@ -192,9 +193,12 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("clubshot")) {
         if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data()); fr && m_Hall)
             m_Hall->reSet_TabBtnDown_Us(3);
-        QScreen *sc = QGuiApplication::primaryScreen();
-        const bool ok = sc && sc->grabWindow(0).save(arg);
-        qInfo("ui: clubshot %d", ok ? 1 : 0);
+        // after the pending repaints
+        QTimer::singleShot(500, m_Form, [arg] {
+            QScreen *sc = QGuiApplication::primaryScreen();
+            const bool ok = sc && sc->grabWindow(0).save(arg);
+            qInfo("ui: clubshot %d", ok ? 1 : 0);
+        });
         return true;
     }
     if (cmd == QLatin1String("clubbtn")) {

@@ -63,26 +63,37 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     ASSERT_TRUE(frame(true, "10001", 0, 2214, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10005", 1, 2212, mark)) << out(a).toStdString();
     // C's club page appears.
-    ASSERT_TRUE(page(c, [](const TE2EState &s) { return s.value("tree").contains("10005"); }, st))
+    ASSERT_TRUE(page(
+        c, [](const TE2EState &s) { return s.value("tree").contains("10005"); }, st))
         << out(c).toStdString();
 
     // A creates a unit and moves B into it; B is its leader.
     say(a, "clubopen 41");
     say(a, "clubunit 新队");
-    ASSERT_TRUE(page(a, [](const TE2EState &s) { return s.value("tree").contains("新队"); }, st))
+    ASSERT_TRUE(page(
+        a, [](const TE2EState &s) { return s.value("tree").contains("新队"); }, st))
         << out(a).toStdString();
     say(a, "clubmove 新队 10005");
-    ASSERT_TRUE(page(b, [](const TE2EState &s) { return s.value("tree").contains("新队【一级】[10005]") || s.value("tree").contains("[10005]"); }, st))
+    ASSERT_TRUE(page(
+        b,
+        [](const TE2EState &s) {
+            return s.value("tree").contains("新队【一级】[10005]") || s.value("tree").contains("[10005]");
+        },
+        st))
         << out(b).toStdString();
     say(a, "clubleader 新队 10005");
-    ASSERT_TRUE(page(a, [](const TE2EState &s) { return !s.value("setnote").isEmpty(); }, st)) << out(a).toStdString();
+    ASSERT_TRUE(page(
+        a, [](const TE2EState &s) { return !s.value("setnote").isEmpty(); }, st))
+        << out(a).toStdString();
 
     // A, the fund manager, pays B from the fund.
     say(a, "clubopen 42");
     mark = frames.size();
     say(a, "clubpay 10002 1,000");
     ASSERT_TRUE(frame(true, "10001", 0, 2253, mark)) << out(a).toStdString();
-    ASSERT_TRUE(page(a, [](const TE2EState &s) { return !s.value("paynote").isEmpty(); }, st)) << out(a).toStdString();
+    ASSERT_TRUE(page(
+        a, [](const TE2EState &s) { return !s.value("paynote").isEmpty(); }, st))
+        << out(a).toStdString();
 
     // The club page and the settings dialog, pictured when a display is given.
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
