@@ -16,6 +16,7 @@
 #include "CTenroContext.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QLabel>
@@ -198,6 +199,66 @@ TEST_F(ClubWindows, TheClubButtonOpensTheClubListDialogAndAnApplicationGoesOut)
     dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true);
     dlg->Btn_Gplist_AppJnClick();
     EXPECT_TRUE(peer.expect_Msg(0, 2207));
+}
+
+namespace clubwindows_bad {
+QStringList allRows(const TDlgQXGrpSetting2 *d)
+{
+    QStringList out;
+    for (const QTreeWidget *l : {d->LstVw_DM_AllUs, d->LstVw_DM_Ndm, d->LstVw_US_AllUs, d->LstVw_BHUS_All,
+                                 d->LstVw_BHUS_Ndm, d->LstVw_BMG_NUsList, d->LstVw_BMG_NAdm})
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            out << l->topLevelItem(i)->data(0, TDlgQXGrpSetting2::ROLE_USID).toString();
+    return out;
+}
+} // namespace clubwindows_bad
+
+// Replies and notices naming members, units and clubs the client does not hold, notices for
+// members the open dialogs show, amounts past 64 bits and names with markup: the windows stay,
+// show no stale member and keep their last good values.
+TEST_F(ClubWindows, BadAndStaleNoticesLeaveTheOpenWindowsConsistent)
+{
+    clubInfo(USTPGRP_CRT);
+    f->grp_OpenDlg(41);
+    f->grp_OpenDlg(42);
+    QPointer<TDlgQXGrpSetting2> set = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
+    QPointer<TDlgQXGrpMny> mny = qobject_cast<TDlgQXGrpMny *>(f->getDlg_ByDgTpid(42));
+    ASSERT_TRUE(set && mny);
+    ASSERT_TRUE(clubwindows_bad::allRows(set).contains("u3"));
+    const std::vector<std::pair<int, std::function<std::unique_ptr<TTENRONETSERObject>()>>> table = {
+        {2213,
+         [] {
+             return KW(ser_Str("h1"), ser_Str("<b>x</b>"), ser_Int(0), ser_Int(4), ser_Int(1), ser_Int(0), ser_Int(0),
+                       ser_Int(0), ser_Bool(true));
+         }},
+        {2217, [] { return KW(ser_Int(0), ser_Int(99), KW(ser_Str("ghost"))); }},
+        {2217, [] { return KW(ser_Int(3), ser_Int(0), KW(ser_Str("ghost"), ser_Str("u2"))); }},
+        {2220, [] { return KW(ser_Str("ghost")); }},
+        {2223, [] { return KW(ser_Str("ghost")); }},
+        {2226, [] { return KW(ser_Int(99), ser_Str("ghost")); }},
+        {2229, [] { return KW(ser_Int(99), ser_Str("<i>n</i>")); }},
+        {2229, [] { return KW(ser_Int(3), ser_Str("<script>x</script>")); }},
+        {2206, [] { return KW(ser_Int(99)); }},
+        {2206, [] { return KW(ser_Int(0)); }},
+        {2232, [] { return KW(ser_Str("ghost"), ser_Str("u3")); }},
+        {2234, [] { return ser_Str("u2"); }},
+        {2234, [] { return ser_Str("ghost"); }},
+        {2238, [] { return ser_Str("99999999999999999999999"); }},
+    };
+    for (const auto &[id, body] : table)
+        push(1, id, body());
+    ASSERT_TRUE(set && mny);
+    const QStringList rows = clubwindows_bad::allRows(set);
+    for (const char *gone : {"u3", "u2", "ghost"})
+        EXPECT_FALSE(rows.contains(QLatin1String(gone))) << gone;
+    EXPECT_TRUE(rows.contains("h1"));
+    EXPECT_EQ(mny->LbEdt_GpNowOwn->text(), QStringLiteral("5,000"));
+    ASSERT_TRUE(frame());
+    QStringList ids;
+    for (const auto &kv : f->SelfGrp_Obj->GUser_Map)
+        ids << kv.first;
+    EXPECT_EQ(ids.join(",").toStdString(), "10001,h1");
+    EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b> (1/2)"));
 }
 
 } // namespace clubwindows
