@@ -86,6 +86,12 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
         a, [](const TE2EState &s) { return !s.value("setnote").isEmpty(); }, st))
         << out(a).toStdString();
 
+    // A mails every member from the settings dialog; the server reports the cost.
+    mark = frames.size();
+    say(a, "clubmail 通知 明天下午社团活动");
+    ASSERT_TRUE(frame(true, "10001", 0, 1528, mark, "10005")) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 1529, mark));
+
     // A, the fund manager, pays B from the fund.
     say(a, "clubopen 42");
     mark = frames.size();
