@@ -1,6 +1,7 @@
 #include "CQXMForm.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZShellGrpLinks.h"
+#include "CKZShellGrpFrameLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CntCsm.h"

@@ -50,6 +50,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -1398,6 +1399,16 @@ public:
     void sgrp_RecGpMailRst(int retcode, int csmcount);
     // Makes the club list dialog (type 40); without a maker none opens.
     std::function<QWidget *()> m_GrpInfoDlgMaker;
+    // The club frame of the hall's club page (CQXMForm_ClubWnds.cpp) and the makers of the
+    // club settings, money and contest dialogs (types 41-43).
+    QWidget *crt_GrpFrame(QWidget *parent);
+    std::map<int, std::function<QWidget *()>> m_GrpDlgMakers;
+    void grp_OpenDlg(int32_t dgtp);
+    std::unique_ptr<class TKZShellGrpFrameLinks> m_GrpFrameLinks;
+    std::unique_ptr<class TKZShellGrpSetNet> m_GrpSetNet;
+    std::unique_ptr<class TKZShellGrpMnyNet> m_GrpMnyNet;
+    std::unique_ptr<class TKZShellGrpInfoNet> m_GrpInfoNet;
+    void ini_GrpWnds();
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

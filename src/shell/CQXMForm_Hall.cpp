@@ -45,6 +45,7 @@ public:
         const bool member = m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsInQXGroup();
         return member && m_Form->SelfGrp_Obj ? m_Form->SelfGrp_Obj->group_name : QString();
     }
+    QWidget *crt_GrpFrame(QWidget *parent) override { return m_Form->crt_GrpFrame(parent); }
     void sgrp_GpUsInCome(const QString &usid) override { m_Form->sgrp_GpUsInCome(usid); }
     void sgrp_GpUsOutLeave(const QString &usid) override { m_Form->sgrp_GpUsOutLeave(usid); }
     void dSnd_GnGrp_UserLeave() override
