@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CKZQXCntAreaRelay.h"
+#include "IQXCntZoneHost.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class TKZQXCntGmMng;
+class TKZQXCntSelfInfo;
+
+// One registration button of the zone: its caption key and state.
+struct TKZQXCntZoneBtn
+{
+    QString caption;
+    bool incnt = false;
+    bool enabled = true;
+};
+
+// The contest zone without widgets: the own registration states, the score-contest buttons and
+// their timers, the replies of the score and double-score contests, and the look-ups others make.
+// What it does not handle goes on to the next receiver (the main window's keeping).
+class TKZQXCntZoneCore : public TKZQXCntAreaRelay
+{
+public:
+    static constexpr int32_t KIND_COUNT = 5; // Go, Chinese chess, chess, draughts, gomoku
+
+    TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timers, TKZQXCntGmMng *mng, TKZQXCntSelfInfo *self);
+
+    void set_MinScores(const std::array<int32_t, KIND_COUNT> &mins) { m_MinScore = mins; }
+
+    // ---- state the view and others read
+    bool CANRGS_QXSCRCNT = true;
+    bool PsScr_AppChkMny = false;
+    bool DBScr_AppChkMny = false;
+    const TKZQXCntZoneBtn &psBtn(int32_t chstype) const;
+    int32_t scrState(int32_t chstype) const;
+    int32_t dbState(int32_t chstype) const;
+    TKZQXCntGmMng *manager() const { return m_Mng; }
+
+    // ---- score and double-score registration
+    void do_RgsOrCnlPsCnt(int32_t chstype);
+    void do_RgsOrCnlDBScrCnt(int32_t chstype);
+    void do_CnlDBScrCnt(int32_t chstype);
+    void reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark);
+    void reSet_PsCntBtn(int32_t chstype, bool incnt, bool enabled);
+    void reSet_AllPsCntBtn();
+    // A score timer fired (timer id = game kind).
+    void on_Timer(int32_t id);
+
+    // ---- look-ups
+    const TKZQXContestInfo *get_ContestInfo(const QString &cntid) const;
+    const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &gmid) const;
+    const TKZQXGameInfo *get_GameInfo(const QString &gmid) const;
+    bool is_EqNameCsmCt(const QString &name) const;
+    bool is_EqNameCsmCt(const QString &name, QString &msg, QString &suggest) const;
+    bool is_SelfCanCrtMoreCt(int32_t limit, QString &msg) const;
+
+    // ---- replies handled here
+    using TKZQXCntAreaRelay::rec_AppDBScrCnt_Ok;
+    using TKZQXCntAreaRelay::rec_CancelDBScrCnt_Ok;
+    using TKZQXCntAreaRelay::rec_SelfDBScrCntOver;
+    void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                          bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
+                          int32_t sysnowsdct, int32_t rgsuscount) override;
+    void rec_AppScrCntError(int32_t chstype, int32_t errcode) override;
+    void rec_CancelScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                             const TKZMnyBalances &hold) override;
+    void rec_CancelScrCntError(int32_t chstype, int32_t errcode) override;
+    void dRec_QXScrCntAtvNow(bool isactive) override;
+    void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
+                           int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
+                           int32_t rwddmd) override;
+    void rec_ScrCntDel(const QString &cntid) override;
+    void qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr) override;
+    void rec_AppDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
+                            bool issyssdmny, int32_t sysallsdct, int32_t sysnowsdct) override;
+    void rec_AppDBScrCnt_Ok(int32_t chstype) override;
+    void rec_AppDBScrCntError(int32_t chstype, int32_t errcode) override;
+    void rec_CancelDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
+                               const TKZMnyBalances &hold) override;
+    void rec_CancelDBScrCnt_Ok(int32_t chstype) override;
+    void rec_CancelDBScrCntError(int32_t chstype, int32_t errcode) override;
+    void rec_NewScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo) override;
+    void rec_DBScrCntOver(const QString &cntid) override;
+    void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid, int32_t selfiswin, int32_t usowmnytp,
+                              const QString &cntmny, const TKZMnyBalances &hold) override;
+    // The own double-score game ended without a result (room not started, game refused).
+    void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid);
+
+    static QString kindCaption(int32_t chstype);
+    static QString mnyCaption(int32_t mnytype);
+
+private:
+    void doAppJnCnt_Scr(int32_t chstype);
+    void toBothPanes(const QString &html);
+    bool selfPlays(const TKZQXGameInfo &gm) const;
+    void setScrState(int32_t chstype, int32_t sts);
+    void setDBState(int32_t chstype, int32_t sts);
+
+    IQXCntZoneHost *m_Host;
+    IQXCntZoneTimers *m_Timers;
+    TKZQXCntGmMng *m_Mng;
+    TKZQXCntSelfInfo *m_Self;
+    std::array<TKZQXCntZoneBtn, KIND_COUNT> m_PsBtn;
+    std::array<int32_t, KIND_COUNT> m_MinScore{4500, 3000, 3000, 3000, 4500};
+};
