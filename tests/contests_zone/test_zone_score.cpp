@@ -45,8 +45,7 @@ struct MarkCase
 };
 
 class ScoreMarks : public ZoneCoreTest, public ::testing::WithParamInterface<MarkCase>
-{
-};
+{ };
 
 TEST_P(ScoreMarks, SetTheButtonAndTheTimer)
 {
@@ -145,8 +144,7 @@ struct StageCase
 };
 
 class StageEnd : public ZoneCoreTest, public ::testing::WithParamInterface<StageCase>
-{
-};
+{ };
 
 TEST_P(StageEnd, ShowsTheRightText)
 {
@@ -256,8 +254,8 @@ TEST_F(DoubleScore, ResultFiveClosesTheRoomAfterTheQuestion)
     core.rec_SelfDBScrCntOver(CNT, GM, 5, 1, "0", bal("1", "2", "3"));
     EXPECT_EQ(self.dbcnt_sts_go, 0);
     EXPECT_EQ(core.get_ContestInfo(CNT), nullptr);
-    EXPECT_EQ(host.log, (QStringList{"balances 1/2/3", "gameover 0 12 4", "ask <QXGM_DBSRC_VIDUNQ>", "dbapp 0",
-                                     "close 12"}));
+    EXPECT_EQ(host.log,
+              (QStringList{"balances 1/2/3", "gameover 0 12 4", "ask <QXGM_DBSRC_VIDUNQ>", "dbapp 0", "close 12"}));
 }
 
 TEST_F(DoubleScore, NoSecondRegistrationWhenOneWasMadeDuringTheQuestion)

@@ -26,10 +26,12 @@ bool validKind(int32_t chstype)
 }
 
 // Caption keys of the score button of a kind: registered, not registered.
-const char *const PS_CAP_IN[] = {LANG_KEY("QXCNT_USCANCELCT_GO"), LANG_KEY("QXCNT_USCANCELCT_CC"), LANG_KEY("QXCNT_USCANCELCT_IC"),
-                                 LANG_KEY("QXCNT_CTCNL_PD"), LANG_KEY("QXCNT_CTCNL_WZQ")};
-const char *const PS_CAP_OUT[] = {LANG_KEY("QXCNT_USAPPCT_PS_GO"), LANG_KEY("QXCNT_USAPPCT_PS_CC"), LANG_KEY("QXCNT_USAPPCT_PS_IC"),
-                                  LANG_KEY("QXCNT_CTAPP_PD"), LANG_KEY("QXCNT_CTAPP_WZQ")};
+const char *const PS_CAP_IN[] = {LANG_KEY("QXCNT_USCANCELCT_GO"), LANG_KEY("QXCNT_USCANCELCT_CC"),
+                                 LANG_KEY("QXCNT_USCANCELCT_IC"), LANG_KEY("QXCNT_CTCNL_PD"),
+                                 LANG_KEY("QXCNT_CTCNL_WZQ")};
+const char *const PS_CAP_OUT[] = {LANG_KEY("QXCNT_USAPPCT_PS_GO"), LANG_KEY("QXCNT_USAPPCT_PS_CC"),
+                                  LANG_KEY("QXCNT_USAPPCT_PS_IC"), LANG_KEY("QXCNT_CTAPP_PD"),
+                                  LANG_KEY("QXCNT_CTAPP_WZQ")};
 
 } // namespace kzqxcntzonecore
 
@@ -45,8 +47,21 @@ TKZQXCntZoneCore::TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timer
 
 QString TKZQXCntZoneCore::kindCaption(int32_t chstype)
 {
-    static const char *const keys[] = {LANG_KEY("CAP_CPGO"), LANG_KEY("CAP_CPCCHS"), LANG_KEY("CAP_CPICHS"), LANG_KEY("CAP_CPPD"), LANG_KEY("CAP_CPWZQ")};
+    static const char *const keys[] = {LANG_KEY("CAP_CPGO"), LANG_KEY("CAP_CPCCHS"), LANG_KEY("CAP_CPICHS"),
+                                       LANG_KEY("CAP_CPPD"), LANG_KEY("CAP_CPWZQ")};
     return validKind(chstype) ? tenroText(keys[chstype]) : QString();
+}
+
+TKZMnyBalances TKZQXCntZoneCore::sane_Balances(const TKZMnyBalances &hold)
+{
+    TKZMnyBalances r = hold;
+    for (QString *t : {&r.gold, &r.silver, &r.copper}) {
+        bool ok = false;
+        const qint64 v = t->trimmed().toLongLong(&ok);
+        if (!ok || v < 0)
+            t->clear();
+    }
+    return r;
 }
 
 QString TKZQXCntZoneCore::mnyCaption(int32_t mnytype)
@@ -109,8 +124,7 @@ void TKZQXCntZoneCore::reSet_PsCntBtn(int32_t chstype, bool incnt, bool enabled)
     m_Host->btns_Changed();
     // The hall has one score button: it shows the client's own kind only.
     if (chstype == m_Host->client_ChsType())
-        m_Host->set_HallScrBtn(chstype, incnt, enabled,
-                               tenroText(incnt ? "USGP_CNT_SCRCTCANCEL" : "USGP_CNT_JNSCRCT"));
+        m_Host->set_HallScrBtn(chstype, incnt, enabled, tenroText(incnt ? "USGP_CNT_SCRCTCANCEL" : "USGP_CNT_JNSCRCT"));
 }
 
 void TKZQXCntZoneCore::reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark)
@@ -135,8 +149,7 @@ void TKZQXCntZoneCore::reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark)
         m_Timers->start(chstype, 5000);
         reSet_PsCntBtn(chstype, true, false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -172,8 +185,8 @@ void TKZQXCntZoneCore::do_RgsOrCnlPsCnt(int32_t chstype)
         const int32_t min = m_MinScore[chstype];
         if (m_Host->own_Score(chstype) < min) {
             reSet_PsCntBtn(chstype, false, false);
-            m_Host->show_Msg(arg(arg(tenroText("QXCNT_MSG_PSLSMIN"), "%1%", kindCaption(chstype)), "%2%",
-                                 QString::number(min)));
+            m_Host->show_Msg(
+                arg(arg(tenroText("QXCNT_MSG_PSLSMIN"), "%1%", kindCaption(chstype)), "%2%", QString::number(min)));
             return;
         }
         doAppJnCnt_Scr(chstype);
@@ -203,8 +216,7 @@ void TKZQXCntZoneCore::doAppJnCnt_Scr(int32_t chstype)
 
 void TKZQXCntZoneCore::rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
                                         const TKZMnyBalances &hold, bool issyssdmny, int32_t sysusidallct,
-                                        int32_t sysusidrmct, int32_t sysallsdct, int32_t sysnowsdct,
-                                        int32_t rgsuscount)
+                                        int32_t sysusidrmct, int32_t sysallsdct, int32_t sysnowsdct, int32_t rgsuscount)
 {
     m_Host->set_OwnBalances(hold);
     if (!validKind(chstype))
@@ -213,14 +225,14 @@ void TKZQXCntZoneCore::rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const 
     const int32_t needct = 8;
     if (issyssdmny) {
         toBothPanes(TKZWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(sysusidallct, sysusidrmct, sysallsdct, sysnowsdct,
-                                                              rgsuscount, needct));
+                                                             rgsuscount, needct));
         if (sysnowsdct >= sysallsdct || sysusidrmct >= sysusidallct)
             PsScr_AppChkMny = true;
     }
     setScrState(chstype, 1);
     if (!issyssdmny)
-        toBothPanes(TKZWebMsgUtil::getPtpScrCntHtmlStr(kindCaption(chstype), cntmny, mnyCaption(mnytype), rgsuscount,
-                                                        needct));
+        toBothPanes(
+            TKZWebMsgUtil::getPtpScrCntHtmlStr(kindCaption(chstype), cntmny, mnyCaption(mnytype), rgsuscount, needct));
     reSet_PsCntBtn_WhTmOpe(chstype, MARK_APPOK);
 }
 
@@ -448,7 +460,8 @@ void TKZQXCntZoneCore::rec_SelfDBScrCntOver(const QString &cntseqid, const QStri
     const qint64 won = cntmny.trimmed().toLongLong(&ok);
     if (ok && won > 0)
         reward = arg(arg(tenroText("QXGM_SRCTWIN_CUT"), "%2%", mnyCaption(usowmnytp)), "%1%", QString::number(won));
-    static const char *const lines[] = {LANG_KEY("QXGM_DBSRC_WIN"), LANG_KEY("QXGM_DBSRCTLOST"), LANG_KEY("QXGM_DBSRC_STD"), LANG_KEY("QXGM_DBSRC_VID")};
+    static const char *const lines[] = {LANG_KEY("QXGM_DBSRC_WIN"), LANG_KEY("QXGM_DBSRCTLOST"),
+                                        LANG_KEY("QXGM_DBSRC_STD"), LANG_KEY("QXGM_DBSRC_VID")};
     const QString line =
         arg(tenroText(selfiswin >= 1 && selfiswin <= 4 ? lines[selfiswin - 1] : "QXGM_DBSRC_VIDUNQ"), "%1%", reward);
 

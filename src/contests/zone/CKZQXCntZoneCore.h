@@ -89,6 +89,9 @@ public:
     // The own double-score game ended without a result (room not started, game refused).
     void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid);
 
+    // The balances as the wallet may take them: a negative amount is left out (empty) like an
+    // unreadable one; 0 stays 0.
+    static TKZMnyBalances sane_Balances(const TKZMnyBalances &hold);
     static QString kindCaption(int32_t chstype);
     static QString mnyCaption(int32_t mnytype);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CKZQXCntZoneCore.h"
+
+#include <QWidget>
+#include <memory>
+
+class QStackedWidget;
+class QTextBrowser;
+class QTimer;
+class QTreeWidget;
+class TKZImgGdiBitBtn;
+class TKZQXCntGmMng;
+class TKZQXCntSelfInfo;
+class TKZWebBSUtil;
+
+// The contest zone tab: three pages (club contests, contest games, registration counts) switched
+// by the top buttons, and the web pane of contest notices below. The state lives in the core.
+class TFmQXArea : public QWidget
+{
+    Q_OBJECT
+public:
+    // The contest manager stays the caller's; the participation store is the zone's.
+    TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng);
+    ~TFmQXArea() override;
+
+    TKZQXCntZoneCore &core() { return *m_Core; }
+    TKZQXCntSelfInfo &selfInfo() { return *QXCnt_SelfPtPMng; }
+    TKZWebBSUtil *web() const { return SWebBws_QXCntTopInfo.get(); }
+
+    // Appends a notice to the zone's pane.
+    void add_Notice(const QString &html);
+    // Presses a top button: its page shows.
+    void reSetDown_TabBtns_TopAll(int index);
+    int current_Page() const;
+    // The registration buttons follow the core's state.
+    void reFresh_ScrCntBtns();
+    void reset_WebFont();
+
+    QTreeWidget *LstVw_CsmCnt_All = nullptr, *LstVw_GmInfoList_All = nullptr, *LstVw_RgsIf_All = nullptr;
+    QTextBrowser *WBSw_QXCntTopInfo = nullptr;
+    TKZImgGdiBitBtn *btnlist_topall[3] = {};
+    TKZImgGdiBitBtn *SBtn_AppCt_PS[TKZQXCntZoneCore::KIND_COUNT] = {};
+
+    // Swallows the reload key on the pane.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class TTimers;
+    void ini_AllCapAndSkin();
+
+    std::unique_ptr<TKZQXCntSelfInfo> QXCnt_SelfPtPMng;
+    std::unique_ptr<TTimers> m_Timers;
+    std::unique_ptr<TKZQXCntZoneCore> m_Core;
+    std::unique_ptr<TKZWebBSUtil> SWebBws_QXCntTopInfo;
+    QStackedWidget *PgCtrl_QxGmInfoList = nullptr;
+    QWidget *Panel_RtBase = nullptr;
+};

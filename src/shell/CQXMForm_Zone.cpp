@@ -1,0 +1,159 @@
+// The contest zone tab: made with every hall, after it, on page 1; it receives the official
+// contest replies first and passes what it does not handle to the window's own keeping.
+#include "CQXMForm.h"
+
+#include "CFmQXArea.h"
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
+#include "params/CKZQXContestDftRuleObj.h"
+#include "CKZShellTradeLinks.h"
+#include "CKZWebBSUtil.h"
+#include "CTenroContext.h"
+#include "CTenroTrsBean.h"
+#include "CTenroUserOBJ.h"
+
+#include <QVBoxLayout>
+
+namespace shellzone_detail {
+
+// What the zone asks of the main window, each to the window's own operation.
+class TShellZoneHost : public IQXCntZoneHost
+{
+public:
+    explicit TShellZoneHost(TQXMForm *f) : m_Form(f) { }
+
+    void snd_ScrCntApp(int32_t k, int32_t lv) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_ScrCnt_AppPtp(k, lv);
+    }
+    void snd_ScrCntCancel(int32_t k) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_ScrCnt_Cancel(k);
+    }
+    void snd_DBScrCntApp(int32_t k) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_DBScrCnt_AppPtp(k);
+    }
+    void snd_DBScrCntCancel(int32_t k) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_DBScrCnt_Cancel(k);
+    }
+    QString own_Id() const override { return me() ? me()->user_id : QString(); }
+    bool own_IsCntMng() const override { return me() && me()->ustype_IsQXCntMng(); }
+    bool own_ScoresKnown() const override { return me() && me()->usScore_IsIni; }
+    int32_t own_Score(int32_t k) const override
+    {
+        const TTenroUserInfo *u = me();
+        if (!u)
+            return 0;
+        switch (k) {
+        case 0: return u->usScore_GO;
+        case 1: return u->usScore_CC;
+        case 2: return u->usScore_IC;
+        case 3: return u->usScore_PD;
+        case 4: return u->usScore_WZQ;
+        default: return 0;
+        }
+    }
+    void set_OwnScore(int32_t k, int32_t s) override
+    {
+        TTenroUserInfo *u = me();
+        if (!u)
+            return;
+        int32_t *f[] = {&u->usScore_GO, &u->usScore_CC, &u->usScore_IC, &u->usScore_PD, &u->usScore_WZQ};
+        if (k >= 0 && k < 5)
+            *f[k] = s;
+    }
+    void set_OwnBalances(const TKZMnyBalances &hold) override
+    {
+        TKZShellTradeLinks::set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
+    }
+    void add_OwnDiamonds(int64_t d) override
+    {
+        if (TTenroUserInfo *u = me())
+            u->omny_dmd += d;
+    }
+    int32_t client_ChsType() const override { return tenroCtx().PT_GM_TYPE; }
+    bool can_OpenNewRoom() override { return m_Form->can_OpenNewRoom(); }
+    QString error_Text(int32_t code) const override { return m_Form->get_ErrorResultString(code); }
+    void show_Msg(const QString &t) override { m_Form->Show_KZFMsgDlg(t); }
+    void show_BuyMny(int32_t mnytp) override { m_Form->Show_VrMnyToBuy(mnytp); }
+    void write_ZonePane(const QString &html) override
+    {
+        if (m_Form->frame_area)
+            m_Form->frame_area->add_Notice(html);
+    }
+    void write_HallPane(const QString &html) override
+    {
+        if (m_Form->frame_hall && m_Form->frame_hall->SWeb_HallInfo)
+            m_Form->frame_hall->SWeb_HallInfo->add_WebShowMsg(html);
+    }
+    void set_HallScrBtn(int32_t, bool, bool enabled, const QString &caption) override
+    {
+        if (!m_Form->frame_hall || !m_Form->frame_hall->SBtn_AppPSCt)
+            return;
+        m_Form->frame_hall->SBtn_AppPSCt->set_Caption(caption);
+        m_Form->frame_hall->SBtn_AppPSCt->set_S_Enabled(enabled);
+    }
+    void btns_Changed() override
+    {
+        if (m_Form->frame_area)
+            m_Form->frame_area->reFresh_ScrCntBtns();
+    }
+    void tell_RoomGameOver(int32_t k, int32_t rmid, int32_t winner) override
+    {
+        // The Go room hears it from its handler; the chess rooms close with their tab below.
+        if (k == 0 && m_Form->GoTrs_Bean)
+            m_Form->GoTrs_Bean->dts_GoQXGm_RecGameOver(rmid, QString::number(winner), QString());
+    }
+    int32_t ask_PlayAgain(const QString &text) override
+    {
+        return m_Form->Show_KZFMsgDlg_UsSure(text, tenroText("CAP_STPUS_YES"), tenroText("QXGMOV_CNPQXS_NO"), 0);
+    }
+    void close_Room(int32_t rmid) override { m_Form->dotrs_CloseCurRoom(rmid, true); }
+
+private:
+    static TTenroUserInfo *me() { return tenroCtx().USER_INFO; }
+    TQXMForm *m_Form;
+};
+
+} // namespace shellzone_detail
+
+void TQXMForm::crt_FrameArea()
+{
+    free_FrameArea();
+    if (!QXCntGm_Mng)
+        wire_CntZone(true);
+    m_ZoneHost = std::make_unique<shellzone_detail::TShellZoneHost>(this);
+    if (!TabSheet_QXArea->layout()) {
+        auto *lay = new QVBoxLayout(TabSheet_QXArea);
+        lay->setContentsMargins(0, 0, 0, 0);
+    }
+    frame_area = new TFmQXArea(TabSheet_QXArea, m_ZoneHost.get(), QXCntGm_Mng.get());
+    TabSheet_QXArea->layout()->addWidget(frame_area);
+    PageControl_Main->setTabText(1, tenroText("CAP_QXCNTAREA"));
+    TKZQXCntZoneCore &core = frame_area->core();
+    core.set_NextArea(this);
+    if (CNTRULE_DIC) {
+        const auto &v = CNTRULE_DIC->Vals;
+        core.set_MinScores({v.psscr_min_go, v.psscr_min_cc, v.psscr_min_ic, v.psscr_min_pd, v.psscr_min_wzq});
+    }
+    gnrlTargets().cnt_area = &core;
+    if (frame_hall && frame_hall->SBtn_AppPSCt)
+        connect(frame_hall->SBtn_AppPSCt, &TKZImgGdiBitBtn::clicked, frame_area,
+                [this] { frame_area->core().do_RgsOrCnlPsCnt(tenroCtx().PT_GM_TYPE); });
+}
+
+void TQXMForm::free_FrameArea()
+{
+    if (frame_area && gnrlTargets().cnt_area == &frame_area->core())
+        gnrlTargets().cnt_area = QXCntGm_Mng ? static_cast<IQXCntArea *>(this) : nullptr;
+    delete frame_area;
+    frame_area = nullptr;
+    m_ZoneHost.reset();
+}
