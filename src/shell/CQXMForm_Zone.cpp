@@ -7,6 +7,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "params/CKZQXContestDftRuleObj.h"
+#include "CKZShellDlgCreator.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
@@ -144,6 +145,10 @@ void TQXMForm::crt_FrameArea()
         core.set_MinScores({v.psscr_min_go, v.psscr_min_cc, v.psscr_min_ic, v.psscr_min_pd, v.psscr_min_wzq});
     }
     gnrlTargets().cnt_area = &core;
+    // The contest games' guess-first dialog, opened by the full-screen contest windows.
+    static TKZShellDlgCreator dlgCreator;
+    if (!tenroCtx().DLG_CREATOR)
+        tenroCtx().DLG_CREATOR = &dlgCreator;
     if (frame_hall && frame_hall->SBtn_AppPSCt)
         connect(frame_hall->SBtn_AppPSCt, &TKZImgGdiBitBtn::clicked, frame_area,
                 [this] { frame_area->core().do_RgsOrCnlPsCnt(tenroCtx().PT_GM_TYPE); });

@@ -13,8 +13,10 @@
 #include "CTenroFailBox.h"
 #include "CTenroUserOBJ.h"
 #include "CWaitUntil.h"
+#include "IDlgCreator.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -53,6 +55,9 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     TKZQXCntZoneCore &core = zone->core();
     ASSERT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(&core));
     EXPECT_EQ(core.manager(), form->QXCntGm_Mng.get());
+    ASSERT_TRUE(tenroCtx().DLG_CREATOR);
+    std::unique_ptr<QDialog> guess(tenroCtx().DLG_CREATOR->crt_GuessFstDlg(3, true));
+    EXPECT_EQ(tenroCtx().DLG_CREATOR->get_GuessIdx(guess.get()), 0);
 
     // Pages follow the top buttons.
     Q_EMIT zone->btnlist_topall[2]->clicked();
