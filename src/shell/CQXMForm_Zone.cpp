@@ -6,6 +6,7 @@
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntGmMng.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CKZShellDlgCreator.h"
 #include "CKZShellTradeLinks.h"
@@ -128,15 +129,20 @@ private:
 void TQXMForm::crt_FrameArea()
 {
     free_FrameArea();
-    if (!QXCntGm_Mng)
-        wire_CntZone(true);
+    wire_CntZone(true);
     m_ZoneHost = std::make_unique<shellzone_detail::TShellZoneHost>(this);
     if (!TabSheet_QXArea->layout()) {
         auto *lay = new QVBoxLayout(TabSheet_QXArea);
         lay->setContentsMargins(0, 0, 0, 0);
     }
-    frame_area = new TFmQXArea(TabSheet_QXArea, m_ZoneHost.get(), QXCntGm_Mng.get());
+    frame_area = new TFmQXArea(TabSheet_QXArea, m_ZoneHost.get());
     TabSheet_QXArea->layout()->addWidget(frame_area);
+    if (frame_hall)
+        frame_area->set_HallLists(frame_hall->LstVw_GmInfoList_All, frame_hall->LstVw_CsmCnt_All);
+    // A login's contests start afresh, shown in the zone's lists and the hall's.
+    QXCntGm_Mng =
+        std::make_unique<TKZQXCntGmMng>(frame_area->gmView(), frame_area->hallGmView(), frame_area->csmViews());
+    frame_area->core().set_Manager(QXCntGm_Mng.get());
     PageControl_Main->setTabText(1, tenroText("CAP_QXCNTAREA"));
     TKZQXCntZoneCore &core = frame_area->core();
     core.set_NextArea(this);
@@ -156,8 +162,12 @@ void TQXMForm::crt_FrameArea()
 
 void TQXMForm::free_FrameArea()
 {
-    if (frame_area && gnrlTargets().cnt_area == &frame_area->core())
-        gnrlTargets().cnt_area = QXCntGm_Mng ? static_cast<IQXCntArea *>(this) : nullptr;
+    if (!frame_area)
+        return;
+    if (gnrlTargets().cnt_area == &frame_area->core())
+        gnrlTargets().cnt_area = static_cast<IQXCntArea *>(this);
+    // The records outlive the tab's lists.
+    QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
     delete frame_area;
     frame_area = nullptr;
     m_ZoneHost.reset();

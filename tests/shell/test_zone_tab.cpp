@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace zonetab {
@@ -76,6 +77,16 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     gnrlTargets().cnt_area->rec_NewScrCnt(cnt, gm);
     EXPECT_TRUE(form->QXCntGm_Mng->get_GameInfo("g1"));
     EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 2);
+    // The zone's game list and the hall's show the contest games.
+    form->QXCntGm_Mng->add_LstGmInfo({&gm});
+    EXPECT_EQ(zone->LstVw_GmInfoList_All->topLevelItemCount(), 1);
+    EXPECT_EQ(form->frame_hall->LstVw_GmInfoList_All->topLevelItemCount(), 1);
+    // A club contest reaches both club lists.
+    TKZQXContestInfo club(QStringLiteral("2~x~0~91~u9~0501~t"));
+    club.qxcnt_name = "Cup";
+    form->QXCntGm_Mng->add_NewCsmCtBaseInfo(&club, true);
+    EXPECT_EQ(zone->LstVw_CsmCnt_All->topLevelItemCount(), 1);
+    EXPECT_EQ(form->frame_hall->LstVw_CsmCnt_All->topLevelItemCount(), 1);
 
     // Balances by name: 0 is taken, a negative or empty text leaves the amount alone.
     me->omny_gold = 10;

@@ -1,6 +1,7 @@
 #include "CFmQXArea.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntZoneLists.h"
 #include "CKZQXCntSelfInfo.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
@@ -110,6 +111,8 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     split->setStretchFactor(1, 2);
     lay->addWidget(split, 1);
     SWebBws_QXCntTopInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_QXCntTopInfo);
+    m_GmRows = std::make_unique<TKZQXCntGmTreeView>(LstVw_GmInfoList_All);
+    m_CsmRows = std::make_unique<TKZQXCntCsmTreeView>(LstVw_CsmCnt_All);
 
     // The registration buttons stay hidden: the hall shows the client's; they keep the state.
     Panel_RtBase = new QWidget(this);
@@ -124,6 +127,32 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
 }
 
 TFmQXArea::~TFmQXArea() = default;
+
+IQXCntGmListView *TFmQXArea::gmView() const
+{
+    return m_GmRows.get();
+}
+
+IQXCntGmListView *TFmQXArea::hallGmView() const
+{
+    return m_HallGmRows.get();
+}
+
+std::vector<IQXCntCsmListView *> TFmQXArea::csmViews() const
+{
+    // The hall's list first, then the zone's: they are kept in step.
+    std::vector<IQXCntCsmListView *> v;
+    if (m_HallCsmRows)
+        v.push_back(m_HallCsmRows.get());
+    v.push_back(m_CsmRows.get());
+    return v;
+}
+
+void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs)
+{
+    m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
+    m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
+}
 
 void TFmQXArea::ini_AllCapAndSkin()
 {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QStackedWidget;
 class QTextBrowser;
@@ -13,6 +14,10 @@ class TKZImgGdiBitBtn;
 class TKZQXCntGmMng;
 class TKZQXCntSelfInfo;
 class TKZWebBSUtil;
+class TKZQXCntGmTreeView;
+class TKZQXCntCsmTreeView;
+class IQXCntGmListView;
+class IQXCntCsmListView;
 
 // The contest zone tab: three pages (club contests, contest games, registration counts) switched
 // by the top buttons, and the web pane of contest notices below. The state lives in the core.
@@ -21,10 +26,15 @@ class TFmQXArea : public QWidget
     Q_OBJECT
 public:
     // The contest manager stays the caller's; the participation store is the zone's.
-    TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng);
+    TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng = nullptr);
     ~TFmQXArea() override;
 
     TKZQXCntZoneCore &core() { return *m_Core; }
+    // The contest manager's views: the zone's lists and, when given, the hall's.
+    IQXCntGmListView *gmView() const;
+    IQXCntGmListView *hallGmView() const;
+    std::vector<IQXCntCsmListView *> csmViews() const;
+    void set_HallLists(QTreeWidget *games, QTreeWidget *clubs);
     TKZQXCntSelfInfo &selfInfo() { return *QXCnt_SelfPtPMng; }
     TKZWebBSUtil *web() const { return SWebBws_QXCntTopInfo.get(); }
 
@@ -53,6 +63,8 @@ private:
     std::unique_ptr<TTimers> m_Timers;
     std::unique_ptr<TKZQXCntZoneCore> m_Core;
     std::unique_ptr<TKZWebBSUtil> SWebBws_QXCntTopInfo;
+    std::unique_ptr<TKZQXCntGmTreeView> m_GmRows, m_HallGmRows;
+    std::unique_ptr<TKZQXCntCsmTreeView> m_CsmRows, m_HallCsmRows;
     QStackedWidget *PgCtrl_QxGmInfoList = nullptr;
     QWidget *Panel_RtBase = nullptr;
 };

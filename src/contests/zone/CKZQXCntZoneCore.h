@@ -38,6 +38,7 @@ public:
     int32_t scrState(int32_t chstype) const;
     int32_t dbState(int32_t chstype) const;
     TKZQXCntGmMng *manager() const { return m_Mng; }
+    void set_Manager(TKZQXCntGmMng *mng) { m_Mng = mng; }
 
     // ---- score and double-score registration
     void do_RgsOrCnlPsCnt(int32_t chstype);

@@ -83,9 +83,10 @@ TEST(GuessFst, TextsByKindAndFlag)
         bool fst;
         const char *msg, *first;
     };
-    for (const Case c : {Case{0, true, "QXGM_GSMSG_GOF", "QXGM_GSSEL_GOF"}, Case{0, false, "QXGM_GSMSG_GOS", "QXGM_GSSEL_GOF"},
-                         Case{1, true, "QXGM_GSMSG_CCF", "QXGM_GSSEL_CCF"}, Case{2, false, "QXGM_GSMSG_ICS", "QXGM_GSSEL_ICF"},
-                         Case{3, true, "QXGM_GSMSG_ICF", "QXGM_GSSEL_ICF"}}) {
+    for (const Case c :
+         {Case{0, true, "QXGM_GSMSG_GOF", "QXGM_GSSEL_GOF"}, Case{0, false, "QXGM_GSMSG_GOS", "QXGM_GSSEL_GOF"},
+          Case{1, true, "QXGM_GSMSG_CCF", "QXGM_GSSEL_CCF"}, Case{2, false, "QXGM_GSMSG_ICS", "QXGM_GSSEL_ICF"},
+          Case{3, true, "QXGM_GSMSG_ICF", "QXGM_GSSEL_ICF"}}) {
         TDlgQXCntGuessFst d;
         d.set_GusSelSkin(c.kind, c.fst);
         EXPECT_EQ(d.Lbl_Msg->text(), QStringLiteral("    ") + env.T(c.msg)) << c.kind;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "IQXCntListViews.h"
+
+#include <QHash>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The contest manager's game rows in a tree view (the zone's or the hall's list).
+class TKZQXCntGmTreeView : public IQXCntGmListView
+{
+public:
+    explicit TKZQXCntGmTreeView(QTreeWidget *view);
+    void begin_Update() override;
+    void end_Update() override;
+    void set_GmRow(TKZQXGameInfo *game) override;
+    void del_GmRow(const QString &gmid) override;
+    int row_Count() const { return int(m_Rows.size()); }
+
+private:
+    QTreeWidget *m_View;
+    QHash<QString, QTreeWidgetItem *> m_Rows;
+    int m_Depth = 0;
+};
+
+// The club contest rows in a tree view, in the rules' order.
+class TKZQXCntCsmTreeView : public IQXCntCsmListView
+{
+public:
+    explicit TKZQXCntCsmTreeView(QTreeWidget *view);
+    void begin_Update() override;
+    void end_Update() override;
+    void set_CntRow(TKZQXContestInfo *cnt) override;
+    void del_CntRow(const QString &cntid) override;
+    void sort_Rows() override;
+    int row_Count() const { return int(m_Rows.size()); }
+
+private:
+    QTreeWidget *m_View;
+    QHash<QString, QTreeWidgetItem *> m_Rows;
+    int m_Depth = 0;
+};
