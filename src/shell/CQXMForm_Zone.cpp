@@ -45,6 +45,22 @@ public:
         if (m_Form->GnrlTrs_Bean)
             m_Form->GnrlTrs_Bean->dSnd_DBScrCnt_Cancel(k);
     }
+    void snd_JSApp(const QString &rootid) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_JSPSCnt_AppPt(rootid);
+    }
+    void snd_JSRdy(const QString &cntid) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_JSPSCnt_RdyGm(cntid);
+    }
+    void snd_JSCnlRdy(const QString &cntid) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_JSPSCnt_CnclRdyGm(cntid);
+    }
+    QString own_Nick() const override { return me() ? me()->user_nickname : QString(); }
     QString own_Id() const override { return me() ? me()->user_id : QString(); }
     bool own_IsCntMng() const override { return me() && me()->ustype_IsQXCntMng(); }
     bool own_ScoresKnown() const override { return me() && me()->usScore_IsIni; }
@@ -84,6 +100,7 @@ public:
     bool can_OpenNewRoom() override { return m_Form->can_OpenNewRoom(); }
     QString error_Text(int32_t code) const override { return m_Form->get_ErrorResultString(code); }
     void show_Msg(const QString &t) override { m_Form->Show_KZFMsgDlg(t); }
+    void show_Msg(const QString &t, int32_t seconds) override { m_Form->Show_KZFMsgDlg(t, seconds); }
     void show_BuyMny(int32_t mnytp) override { m_Form->Show_VrMnyToBuy(mnytp); }
     void write_ZonePane(const QString &html) override
     {

@@ -22,6 +22,11 @@ public:
     void snd_ScrCntCancel(int32_t k) override { log << QStringLiteral("cancel %1").arg(k); }
     void snd_DBScrCntApp(int32_t k) override { log << QStringLiteral("dbapp %1").arg(k); }
     void snd_DBScrCntCancel(int32_t k) override { log << QStringLiteral("dbcancel %1").arg(k); }
+    void snd_JSApp(const QString &id) override { log << QStringLiteral("jsapp ") + id; }
+    void snd_JSRdy(const QString &id) override { log << QStringLiteral("jsrdy ") + id; }
+    void snd_JSCnlRdy(const QString &id) override { log << QStringLiteral("jscnl ") + id; }
+    QString own_Nick() const override { return QStringLiteral("me"); }
+    void show_Msg(const QString &t, int32_t) override { show_Msg(t); }
     QString own_Id() const override { return QStringLiteral("u1"); }
     bool own_IsCntMng() const override { return manager; }
     bool own_ScoresKnown() const override { return scoresKnown; }

@@ -40,8 +40,8 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
     say(a, "zonetab");
     TE2EState z;
     // The summary's score contest has one game, its knockout level games follow.
-    ASSERT_TRUE(zoneIs(a, [](const TE2EState &s) { return s.value("page") == "0" && s.value("games").toInt() >= 1; },
-                       z))
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("page") == "0" && s.value("games").toInt() >= 1; }, z))
         << out(a).toStdString();
     EXPECT_EQ(z.value("state"), "0");
     EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_JNSCRCT"));
@@ -53,15 +53,23 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
     ASSERT_TRUE(frame(false, "10001", 1, 3552, mark)) << [&] {
         QString t;
         for (int i = mark; i < frames.size(); ++i)
-            t += QStringLiteral("%1 %2 %3 %4\n").arg(frames[i].in).arg(frames[i].kind).arg(frames[i].id).arg(frames[i].text);
+            t += QStringLiteral("%1 %2 %3 %4\n")
+                     .arg(frames[i].in)
+                     .arg(frames[i].kind)
+                     .arg(frames[i].id)
+                     .arg(frames[i].text);
         return t.toStdString();
     }();
-    ASSERT_TRUE(zoneIs(a, [](const TE2EState &s) { return s.value("state") == "1"; }, z)) << out(a).toStdString();
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("state") == "1"; }, z))
+        << out(a).toStdString();
     EXPECT_EQ(z.value("silver"), "350");
     EXPECT_EQ(z.value("gold"), "0");
     EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_SCRCTCANCEL"));
     // Cancelling is possible once the 5-s guard has run out.
-    ASSERT_TRUE(zoneIs(a, [](const TE2EState &s) { return s.value("enabled") == "1"; }, z)) << out(a).toStdString();
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("enabled") == "1"; }, z))
+        << out(a).toStdString();
 
     if (!qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY")) {
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
@@ -75,7 +83,8 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
     say(a, "scrbtn");
     ASSERT_TRUE(frame(true, "10001", 0, 3553, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3554, mark));
-    ASSERT_TRUE(zoneIs(a, [](const TE2EState &s) { return s.value("state") == "0" && s.value("enabled") == "1"; }, z))
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("state") == "0" && s.value("enabled") == "1"; }, z))
         << out(a).toStdString();
     EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_JNSCRCT"));
 }

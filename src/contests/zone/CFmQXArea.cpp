@@ -23,7 +23,7 @@ class TFmQXArea::TTimers : public IQXCntZoneTimers
 public:
     explicit TTimers(TFmQXArea *owner) : m_Owner(owner)
     {
-        for (int32_t id = 0; id < TKZQXCntZoneCore::KIND_COUNT; ++id) {
+        for (int32_t id = 0; id < TKZQXCntZoneCore::TIMER_COUNT; ++id) {
             auto *t = new QTimer(owner);
             t->setSingleShot(true);
             QObject::connect(t, &QTimer::timeout, owner, [owner, id] { owner->core().on_Timer(id); });
@@ -42,14 +42,14 @@ public:
     }
     bool isActive(int32_t id) const override
     {
-        const QTimer *t = id >= 0 && id < TKZQXCntZoneCore::KIND_COUNT ? m_Timers[id] : nullptr;
+        const QTimer *t = id >= 0 && id < TKZQXCntZoneCore::TIMER_COUNT ? m_Timers[id] : nullptr;
         return t && t->isActive();
     }
 
 private:
-    QTimer *at(int32_t id) { return id >= 0 && id < TKZQXCntZoneCore::KIND_COUNT ? m_Timers[id] : nullptr; }
+    QTimer *at(int32_t id) { return id >= 0 && id < TKZQXCntZoneCore::TIMER_COUNT ? m_Timers[id] : nullptr; }
     TFmQXArea *m_Owner;
-    QTimer *m_Timers[TKZQXCntZoneCore::KIND_COUNT] = {};
+    QTimer *m_Timers[TKZQXCntZoneCore::TIMER_COUNT] = {};
 };
 
 namespace fmqxarea {
@@ -123,6 +123,12 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, k] { m_Core->do_RgsOrCnlPsCnt(k); });
         SBtn_AppCt_PS[k] = b;
     }
+    for (int k = 0; k < TKZQXCntZoneCore::JS_KIND_COUNT; ++k) {
+        auto *b = new TKZImgGdiBitBtn(Panel_RtBase);
+        b->setFixedSize(198, 40);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, k] { m_Core->do_JsBtnClick(k); });
+        SBtn_AppCtIn_JS[k] = b;
+    }
     ini_AllCapAndSkin();
 }
 
@@ -185,6 +191,11 @@ void TFmQXArea::reFresh_ScrCntBtns()
         const TKZQXCntZoneBtn &s = m_Core->psBtn(k);
         SBtn_AppCt_PS[k]->set_Caption(tenroText(s.caption));
         SBtn_AppCt_PS[k]->set_S_Enabled(s.enabled);
+    }
+    for (int k = 0; k < TKZQXCntZoneCore::JS_KIND_COUNT; ++k) {
+        const TKZQXCntZoneBtn &s = m_Core->jsBtn(k);
+        SBtn_AppCtIn_JS[k]->set_Caption(tenroText(s.caption));
+        SBtn_AppCtIn_JS[k]->set_S_Enabled(s.enabled);
     }
 }
 

@@ -51,6 +51,7 @@ public:
     QTextBrowser *WBSw_QXCntTopInfo = nullptr;
     TKZImgGdiBitBtn *btnlist_topall[3] = {};
     TKZImgGdiBitBtn *SBtn_AppCt_PS[TKZQXCntZoneCore::KIND_COUNT] = {};
+    TKZImgGdiBitBtn *SBtn_AppCtIn_JS[TKZQXCntZoneCore::JS_KIND_COUNT] = {};
 
     // Swallows the reload key on the pane.
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,6 +43,12 @@ TKZQXCntZoneCore::TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timer
 {
     for (int32_t k = 0; k < KIND_COUNT; ++k)
         m_PsBtn[k].caption = QString::fromLatin1(PS_CAP_OUT[k]);
+    static const char *const jsCaps[] = {LANG_KEY("QXCNT_USAPPCT_JS_GO"), LANG_KEY("QXCNT_USAPPCT_JS_CC"),
+                                         LANG_KEY("QXCNT_USAPPCT_JS_IC")};
+    for (int32_t k = 0; k < JS_KIND_COUNT; ++k) {
+        m_JsBtn[k].caption = QString::fromLatin1(jsCaps[k]);
+        m_JsBtn[k].enabled = false;
+    }
 }
 
 QString TKZQXCntZoneCore::kindCaption(int32_t chstype)
@@ -155,6 +161,13 @@ void TKZQXCntZoneCore::reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark)
 
 void TKZQXCntZoneCore::on_Timer(int32_t id)
 {
+    if (id >= JS_TIMER_BASE && id < TIMER_COUNT) {
+        // The ready guard ran out: a player still ready may cancel now.
+        m_Timers->stop(id);
+        if (jsState(id - JS_TIMER_BASE) == 1)
+            rfsh_SelfJsCntBtn(id - JS_TIMER_BASE);
+        return;
+    }
     if (!validKind(id))
         return;
     m_Timers->stop(id);

@@ -24,7 +24,11 @@ struct TKZQXCntZoneBtn
 class TKZQXCntZoneCore : public TKZQXCntAreaRelay
 {
 public:
-    static constexpr int32_t KIND_COUNT = 5; // Go, Chinese chess, chess, draughts, gomoku
+    static constexpr int32_t KIND_COUNT = 5;    // Go, Chinese chess, chess, draughts, gomoku
+    static constexpr int32_t JS_KIND_COUNT = 3; // knockout contests: Go, Chinese chess, chess
+    // Timer ids: the score timers are the game kinds, the knockout timers follow.
+    static constexpr int32_t JS_TIMER_BASE = KIND_COUNT;
+    static constexpr int32_t TIMER_COUNT = KIND_COUNT + JS_KIND_COUNT;
 
     TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timers, TKZQXCntGmMng *mng, TKZQXCntSelfInfo *self);
 
@@ -49,6 +53,30 @@ public:
     void reSet_AllPsCntBtn();
     // A score timer fired (timer id = game kind).
     void on_Timer(int32_t id);
+
+    // ---- knockout contests
+    const TKZQXCntZoneBtn &jsBtn(int32_t chstype) const;
+    int32_t jsState(int32_t chstype) const;
+    QString jsStoredId(int32_t chstype) const;
+    // The knockout button of the kind: registers, declares ready or cancels by the own state.
+    void do_JsBtnClick(int32_t chstype);
+    void rfsh_SelfJsCntBtn(int32_t chstype);
+    void qxcnt_Rec_PSJSAppOK(const QString &rootid, const QString &ctseqid) override;
+    void qxcnt_Rec_PSJSAppError(const QString &rootid, int32_t errcode) override;
+    void qxcnt_Rec_PSJSReadyOk(const QString &ctseqid) override;
+    void qxcnt_Rec_PSJSReadyError(const QString &ctseqid, int32_t errcode) override;
+    void qxcnt_Rec_PSJSCanCelRdyGm(const QString &ctseqid) override;
+    void qxcnt_Rec_PSJSCanCelRdyGmError(const QString &ctseqid, int32_t errcode) override;
+    void qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool isupdweb,
+                                bool isupdbtns) override;
+    void qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool isupdbtns) override;
+    void qxcnt_Rec_JSPSCnt_StgMng(const QString &rootseqid, const QString &subseqid, int32_t opeid) override;
+    void qxcnt_Rec_JSPSCnt_GMActive(const QString &rootseqid, const QString &subseqid, int32_t opeid) override;
+    void qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
+    void qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst) override;
+    void qxcnt_Rec_JSPtpSelfChange(const QString &rootid, const QString &cntid, int32_t gmscr, int32_t jsscr) override;
+    void qxcnt_Rec_JSPSLastGmOverChpIf(const QString &cntid, const TKZQXCsmCntUserInfo &us1obj,
+                                       const TKZQXCsmCntUserInfo &us2obj) override;
 
     // ---- look-ups
     const TKZQXContestInfo *get_ContestInfo(const QString &cntid) const;
@@ -102,11 +130,15 @@ private:
     bool selfPlays(const TKZQXGameInfo &gm) const;
     void setScrState(int32_t chstype, int32_t sts);
     void setDBState(int32_t chstype, int32_t sts);
+    void setJsState(int32_t chstype, int32_t sts, const QString &storedId);
+    void setJsBtn(int32_t chstype, const char *const *captions, bool enabled);
+    int32_t kindOfCnt(const QString &cntid) const;
 
     IQXCntZoneHost *m_Host;
     IQXCntZoneTimers *m_Timers;
     TKZQXCntGmMng *m_Mng;
     TKZQXCntSelfInfo *m_Self;
     std::array<TKZQXCntZoneBtn, KIND_COUNT> m_PsBtn;
+    std::array<TKZQXCntZoneBtn, JS_KIND_COUNT> m_JsBtn;
     std::array<int32_t, KIND_COUNT> m_MinScore{4500, 3000, 3000, 3000, 4500};
 };

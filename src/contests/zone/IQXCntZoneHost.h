@@ -17,6 +17,9 @@ public:
     virtual void snd_ScrCntCancel(int32_t chstype) { }
     virtual void snd_DBScrCntApp(int32_t chstype) { }
     virtual void snd_DBScrCntCancel(int32_t chstype) { }
+    virtual void snd_JSApp(const QString &rootid) { }
+    virtual void snd_JSRdy(const QString &cntid) { }
+    virtual void snd_JSCnlRdy(const QString &cntid) { }
 
     // ---- the own record
     virtual QString own_Id() const { return {}; }
@@ -36,6 +39,9 @@ public:
     virtual bool can_OpenNewRoom() { return true; }
     virtual QString error_Text(int32_t code) const { return {}; }
     virtual void show_Msg(const QString &text) { }
+    // A message box that closes itself after the seconds given.
+    virtual void show_Msg(const QString &text, int32_t seconds) { show_Msg(text); }
+    virtual QString own_Nick() const { return {}; }
     virtual void show_BuyMny(int32_t mnytp) { }
     virtual void write_ZonePane(const QString &html) { }
     virtual void write_HallPane(const QString &html) { }
