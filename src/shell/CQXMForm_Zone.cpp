@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 
 #include "CFmQXArea.h"
+#include "CDlgSelfMnyBox.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
@@ -90,6 +91,8 @@ public:
     void set_OwnBalances(const TKZMnyBalances &hold) override
     {
         TKZShellTradeLinks::set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
+        if (TDlgSelfMnyBox *box = m_Form->USMnyBox_Self.data(); box && box->isVisible())
+            box->doRefsh_SelfMny();
     }
     void add_OwnDiamonds(int64_t d) override
     {
@@ -102,6 +105,24 @@ public:
     void show_Msg(const QString &t) override { m_Form->Show_KZFMsgDlg(t); }
     void show_Msg(const QString &t, int32_t seconds) override { m_Form->Show_KZFMsgDlg(t, seconds); }
     void show_BuyMny(int32_t mnytp) override { m_Form->Show_VrMnyToBuy(mnytp); }
+    void wallet_SendFailed(const QString &text) override
+    {
+        TDlgSelfMnyBox *box = m_Form->USMnyBox_Self.data();
+        if (!box || !box->isVisible())
+            return;
+        box->dts_Rec_SdMnyToUs_Err();
+        if (!text.isEmpty())
+            box->add_InfoToREdt(box->REdt_SdMny, text);
+    }
+    int32_t ask_Query(const QString &text, const QString &okCaption, int32_t seconds) override
+    {
+        return m_Form->Show_KZFMsgDlg_UsSure(text, okCaption, tenroText("QXGMOV_CNPQXS_NO"), seconds);
+    }
+    void snd_PlgRdy(const QString &cntid) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_Cmc_PlgRdyOrNotGm(cntid, true);
+    }
     void write_ZonePane(const QString &html) override
     {
         if (m_Form->frame_area)
@@ -168,6 +189,8 @@ void TQXMForm::crt_FrameArea()
         core.set_MinScores({v.psscr_min_go, v.psscr_min_cc, v.psscr_min_ic, v.psscr_min_pd, v.psscr_min_wzq});
     }
     gnrlTargets().cnt_area = &core;
+    connect(this, &TQXMForm::sig_ZoneMoneyError, frame_area,
+            [this](int code) { frame_area->core().qxmny_RspOpeError(code); });
     // The contest games' guess-first dialog, opened by the full-screen contest windows.
     static TKZShellDlgCreator dlgCreator;
     if (!tenroCtx().DLG_CREATOR)
@@ -188,4 +211,12 @@ void TQXMForm::free_FrameArea()
     delete frame_area;
     frame_area = nullptr;
     m_ZoneHost.reset();
+}
+
+void TKZShellTradeLinks::qxmny_RefreshSelf(const TKZMnyBalances &hold)
+{
+    if (m_Form->frame_area)
+        m_Form->frame_area->core().qxmny_RefreshSelf(hold);
+    else
+        set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
 }

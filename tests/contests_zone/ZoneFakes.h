@@ -26,6 +26,15 @@ public:
     void snd_JSRdy(const QString &id) override { log << QStringLiteral("jsrdy ") + id; }
     void snd_JSCnlRdy(const QString &id) override { log << QStringLiteral("jscnl ") + id; }
     QString own_Nick() const override { return QStringLiteral("me"); }
+    void snd_PlgRdy(const QString &id) override { log << QStringLiteral("plgrdy ") + id; }
+    void wallet_SendFailed(const QString &t) override { log << QStringLiteral("wallet ") + t; }
+    int32_t ask_Query(const QString &t, const QString &, int32_t secs) override
+    {
+        log << QStringLiteral("query %1 ").arg(secs) + t;
+        if (onAsk)
+            onAsk();
+        return answer;
+    }
     void show_Msg(const QString &t, int32_t) override { show_Msg(t); }
     QString own_Id() const override { return QStringLiteral("u1"); }
     bool own_IsCntMng() const override { return manager; }

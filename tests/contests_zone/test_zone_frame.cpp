@@ -38,7 +38,7 @@ TEST_F(ZoneFrame, ThreePagesANoticePaneAndNoReloadKey)
 TEST(ZoneBalances, NegativeAndUnreadableTextsAreLeftOut)
 {
     const TKZMnyBalances b = TKZQXCntZoneCore::sane_Balances({" 12 ", "-1", "x"});
-    EXPECT_EQ(b.gold, " 12 ");
+    EXPECT_EQ(b.gold, "12");
     EXPECT_TRUE(b.silver.isEmpty());
     EXPECT_TRUE(b.copper.isEmpty());
     EXPECT_EQ(TKZQXCntZoneCore::sane_Balances({"0", "0", "0"}), (TKZMnyBalances{"0", "0", "0"}));

@@ -66,6 +66,8 @@ TKZMnyBalances TKZQXCntZoneCore::sane_Balances(const TKZMnyBalances &hold)
         const qint64 v = t->trimmed().toLongLong(&ok);
         if (!ok || v < 0)
             t->clear();
+        else
+            *t = QString::number(v);
     }
     return r;
 }

@@ -78,6 +78,16 @@ public:
     void qxcnt_Rec_JSPSLastGmOverChpIf(const QString &cntid, const TKZQXCsmCntUserInfo &us1obj,
                                        const TKZQXCsmCntUserInfo &us2obj) override;
 
+    // ---- money and game ends
+    // New balances: each readable, non-negative amount replaces its kind (0 included).
+    void qxmny_RefreshSelf(const TKZMnyBalances &hold);
+    void qxmny_RspOpeError(int32_t errcode);
+    // What a contest room says when its game ends: 0 nothing .. 6 (see the table in the source).
+    int32_t get_GmOverStatus(const QString &cntid, const QString &gmid, bool iswin, bool isstdoff) const;
+    void doMsg_CntGmOver(int32_t chstype, const QString &cntid, const QString &gmid, bool iswin, bool isstdoff);
+    void dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                             const QString &winscr) override;
+
     // ---- look-ups
     const TKZQXContestInfo *get_ContestInfo(const QString &cntid) const;
     const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &gmid) const;

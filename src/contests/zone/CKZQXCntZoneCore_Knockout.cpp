@@ -295,8 +295,8 @@ void TKZQXCntZoneCore::qxcnt_Rec_JSPSLastGmOverChpIf(const QString &cntid, const
     const TKZQXContestInfo *c = m_Mng ? m_Mng->get_ContestInfo(cntid) : nullptr;
     if (!c)
         return;
-    QString title = QStringLiteral("【 ") + TKZQXContestInfo::get_JSALL_ShowInfo(c->qxcnt_prntseqid)
-                    + QStringLiteral(" 】");
+    QString title =
+        QStringLiteral("【 ") + TKZQXContestInfo::get_JSALL_ShowInfo(c->qxcnt_prntseqid) + QStringLiteral(" 】");
     if (!c->qxcnt_levelshow.isEmpty())
         title += QStringLiteral(" ( ") + c->qxcnt_levelshow + QStringLiteral(" )");
     m_Host->write_ZonePane(TKZWebMsgUtil::get_PSJSLastGmOverChpIf(title, us1obj.csmctuser_id, us1obj.csmctuser_nick,

@@ -17,6 +17,7 @@ public:
     virtual void snd_ScrCntCancel(int32_t chstype) { }
     virtual void snd_DBScrCntApp(int32_t chstype) { }
     virtual void snd_DBScrCntCancel(int32_t chstype) { }
+    virtual void snd_PlgRdy(const QString &cntid) { }
     virtual void snd_JSApp(const QString &rootid) { }
     virtual void snd_JSRdy(const QString &cntid) { }
     virtual void snd_JSCnlRdy(const QString &cntid) { }
@@ -46,6 +47,10 @@ public:
     virtual void write_ZonePane(const QString &html) { }
     virtual void write_HallPane(const QString &html) { }
     virtual void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) { }
+    // A money transfer failed: the wallet box takes the text and frees its send button.
+    virtual void wallet_SendFailed(const QString &text) { }
+    // A modal question with a count-down that refuses by itself; 1 is yes.
+    virtual int32_t ask_Query(const QString &text, const QString &okCaption, int32_t seconds) { return 0; }
     // The zone's view redraws its registration buttons.
     virtual void btns_Changed() { }
 
