@@ -16,6 +16,7 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace shellzone_detail {
@@ -118,6 +119,21 @@ public:
     {
         return m_Form->Show_KZFMsgDlg_UsSure(text, okCaption, tenroText("QXGMOV_CNPQXS_NO"), seconds);
     }
+    void snd_CsmClrIf(const QString &cntid) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_CmC_ApClrIf(0, cntid);
+    }
+    void show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec) override { m_Form->toShowDlg_CsmCntClrInfo2(&rec, false); }
+    void set_CsmListsEnabled(bool on) override
+    {
+        if (m_Form->frame_area)
+            m_Form->frame_area->LstVw_CsmCnt_All->setEnabled(on);
+        if (m_Form->frame_hall && m_Form->frame_hall->LstVw_CsmCnt_All)
+            m_Form->frame_hall->LstVw_CsmCnt_All->setEnabled(on);
+    }
+    void show_Wait(const QString &text) override { m_Form->do_SysWaitDlg_Show(text, true); }
+    void close_Wait() override { m_Form->do_SysWaitDlg_Close(true); }
     void snd_PlgRdy(const QString &cntid) override
     {
         if (m_Form->GnrlTrs_Bean)

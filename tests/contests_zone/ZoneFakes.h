@@ -26,6 +26,11 @@ public:
     void snd_JSRdy(const QString &id) override { log << QStringLiteral("jsrdy ") + id; }
     void snd_JSCnlRdy(const QString &id) override { log << QStringLiteral("jscnl ") + id; }
     QString own_Nick() const override { return QStringLiteral("me"); }
+    void snd_CsmClrIf(const QString &id) override { log << QStringLiteral("clrif ") + id; }
+    void show_CsmClrInfo(const TKZQXCsmCntClrInfo &r) override { log << QStringLiteral("showclr ") + r.qxcsmct_seqid; }
+    void set_CsmListsEnabled(bool on) override { listsOn = on; }
+    void show_Wait(const QString &) override { waiting = true; }
+    void close_Wait() override { waiting = false; }
     void snd_PlgRdy(const QString &id) override { log << QStringLiteral("plgrdy ") + id; }
     void wallet_SendFailed(const QString &t) override { log << QStringLiteral("wallet ") + t; }
     int32_t ask_Query(const QString &t, const QString &, int32_t secs) override
@@ -87,6 +92,7 @@ public:
 
     QStringList log;
     std::map<int32_t, int32_t> scores;
+    bool listsOn = true, waiting = false;
     bool scoresKnown = true, manager = false, feeOk = true, roomFree = true;
     int32_t clientKind = 0, answer = 0, zonePane = 0, hallPane = 0;
     std::function<void()> onAsk;

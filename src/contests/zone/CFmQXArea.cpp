@@ -113,6 +113,7 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     SWebBws_QXCntTopInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_QXCntTopInfo);
     m_GmRows = std::make_unique<TKZQXCntGmTreeView>(LstVw_GmInfoList_All);
     m_CsmRows = std::make_unique<TKZQXCntCsmTreeView>(LstVw_CsmCnt_All);
+    connect(LstVw_CsmCnt_All, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick);
 
     // The registration buttons stay hidden: the hall shows the client's; they keep the state.
     Panel_RtBase = new QWidget(this);
@@ -154,8 +155,18 @@ std::vector<IQXCntCsmListView *> TFmQXArea::csmViews() const
     return v;
 }
 
+void TFmQXArea::LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item)
+{
+    const QString id = TKZQXCntCsmTreeView::cnt_Id(item);
+    if (!id.isEmpty())
+        m_Core->doLstVw_ReqCsmClrInfo(id);
+}
+
 void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs)
 {
+    if (clubs)
+        connect(clubs, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick,
+                Qt::UniqueConnection);
     m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
     m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
 }

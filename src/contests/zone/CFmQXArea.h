@@ -10,6 +10,7 @@ class QStackedWidget;
 class QTextBrowser;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TKZImgGdiBitBtn;
 class TKZQXCntGmMng;
 class TKZQXCntSelfInfo;
@@ -46,6 +47,8 @@ public:
     // The registration buttons follow the core's state.
     void reFresh_ScrCntBtns();
     void reset_WebFont();
+    // A double click on a club contest (the zone's list or the hall's) shows its full record.
+    void LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item);
 
     QTreeWidget *LstVw_CsmCnt_All = nullptr, *LstVw_GmInfoList_All = nullptr, *LstVw_RgsIf_All = nullptr;
     QTextBrowser *WBSw_QXCntTopInfo = nullptr;

@@ -163,6 +163,14 @@ void TKZQXCntZoneCore::reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark)
 
 void TKZQXCntZoneCore::on_Timer(int32_t id)
 {
+    if (id == CSM_FETCH_TIMER) {
+        // The record never came: the lists and the hall are given back.
+        if (!CmcLstVw_AppClrIf_SeqID.isEmpty()) {
+            end_CsmFetch();
+            m_Host->show_Msg(tenroText("USGP_MNY_OPEFAIL"));
+        }
+        return;
+    }
     if (id >= JS_TIMER_BASE && id < TIMER_COUNT) {
         // The ready guard ran out: a player still ready may cancel now.
         m_Timers->stop(id);

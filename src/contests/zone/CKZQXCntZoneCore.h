@@ -28,7 +28,10 @@ public:
     static constexpr int32_t JS_KIND_COUNT = 3; // knockout contests: Go, Chinese chess, chess
     // Timer ids: the score timers are the game kinds, the knockout timers follow.
     static constexpr int32_t JS_TIMER_BASE = KIND_COUNT;
-    static constexpr int32_t TIMER_COUNT = KIND_COUNT + JS_KIND_COUNT;
+    // The guard of a club contest's record fetch: a lost answer frees the lists after 30 s.
+    static constexpr int32_t CSM_FETCH_TIMER = KIND_COUNT + JS_KIND_COUNT;
+    static constexpr int32_t CSM_FETCH_TIMEOUT_MS = 30000;
+    static constexpr int32_t TIMER_COUNT = CSM_FETCH_TIMER + 1;
 
     TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timers, TKZQXCntGmMng *mng, TKZQXCntSelfInfo *self);
 
@@ -88,6 +91,14 @@ public:
     void dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
                              const QString &winscr) override;
 
+    // ---- club-organised contests
+    QString CmcLstVw_AppClrIf_SeqID; // the record asked for from a list, until it comes
+    // Shows a club contest's full record: at once when held, else asks the server for it.
+    void doLstVw_ReqCsmClrInfo(const QString &cntid);
+    // A full record was stored (the keeping's copy) / the fetch was refused.
+    void on_CsmClrInfoStored(int reqidx, const TKZQXCsmCntClrInfo &stored);
+    void on_CsmClrInfoErr(int reqidx);
+
     // ---- look-ups
     const TKZQXContestInfo *get_ContestInfo(const QString &cntid) const;
     const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &gmid) const;
@@ -140,6 +151,7 @@ private:
     bool selfPlays(const TKZQXGameInfo &gm) const;
     void setScrState(int32_t chstype, int32_t sts);
     void setDBState(int32_t chstype, int32_t sts);
+    void end_CsmFetch();
     void setJsState(int32_t chstype, int32_t sts, const QString &storedId);
     void setJsBtn(int32_t chstype, const char *const *captions, bool enabled);
     int32_t kindOfCnt(const QString &cntid) const;

@@ -58,8 +58,7 @@ void TKZQXCntZoneCore::qxmny_RspOpeError(int32_t errcode)
         m_Host->show_Msg(text);
 }
 
-int32_t TKZQXCntZoneCore::get_GmOverStatus(const QString &cntid, const QString &gmid, bool iswin,
-                                           bool isstdoff) const
+int32_t TKZQXCntZoneCore::get_GmOverStatus(const QString &cntid, const QString &gmid, bool iswin, bool isstdoff) const
 {
     const TKZQXContestInfo *c = get_ContestInfo(cntid);
     const TKZQXGameInfo *g = get_GameInfo(gmid);
@@ -101,8 +100,7 @@ void TKZQXCntZoneCore::doMsg_CntGmOver(int32_t chstype, const QString &cntid, co
     case GMOVER_JS: {
         const int32_t k = chstype == 0 || chstype == 1 ? chstype : 2;
         setJsState(k, 4, jsStoredId(k));
-        const int32_t ok =
-            m_Host->ask_Query(tenroText("QXGMOV_CNPQXS"), tenroText("CAP_STPUS_YES"), JS_ASK_SECONDS);
+        const int32_t ok = m_Host->ask_Query(tenroText("QXGMOV_CNPQXS"), tenroText("CAP_STPUS_YES"), JS_ASK_SECONDS);
         const QString id = jsStoredId(k);
         if (ok == 1 && m_Host->can_OpenNewRoom() && !id.isEmpty() && get_ContestInfo(id)) {
             m_Host->snd_JSRdy(id);
@@ -116,8 +114,8 @@ void TKZQXCntZoneCore::doMsg_CntGmOver(int32_t chstype, const QString &cntid, co
     }
 }
 
-void TKZQXCntZoneCore::dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts,
-                                           int32_t winner, const QString &winscr)
+void TKZQXCntZoneCore::dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                                           const QString &winscr)
 {
     const TKZQXContestInfo *c = m_Mng ? m_Mng->get_ContestInfo(cntid) : nullptr;
     const TKZQXGameInfo *g = m_Mng ? m_Mng->get_GameInfo(gmseqid) : nullptr;

@@ -44,6 +44,7 @@ template <class Style> void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvC
 
 // Row pointer kept with the item, for the club list's order.
 constexpr int ROLE_CNT = Qt::UserRole + 1;
+constexpr int ROLE_CNTID = Qt::UserRole + 2;
 
 } // namespace kzqxcntzonelists
 
@@ -107,6 +108,7 @@ void TKZQXCntCsmTreeView::set_CntRow(TKZQXContestInfo *cnt)
     if (!it)
         it = new QTreeWidgetItem(m_View);
     it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(cnt));
+    it->setData(0, ROLE_CNTID, cnt->qxcnt_seqid);
     it->setToolTip(0, TKZQXCntLstVwRules::get_CsmRowTip(cnt));
     fill_Row(it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
              [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); });
@@ -129,4 +131,9 @@ void TKZQXCntCsmTreeView::sort_Rows()
         return TKZQXCntLstVwRules::cmp_CsmRows(rec(a), rec(b)) < 0;
     });
     m_View->addTopLevelItems(items);
+}
+
+QString TKZQXCntCsmTreeView::cnt_Id(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, ROLE_CNTID).toString() : QString();
 }

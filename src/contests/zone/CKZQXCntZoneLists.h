@@ -36,6 +36,8 @@ public:
     void del_CntRow(const QString &cntid) override;
     void sort_Rows() override;
     int row_Count() const { return int(m_Rows.size()); }
+    // The contest id of a row of such a list; empty for another item.
+    static QString cnt_Id(const QTreeWidgetItem *item);
 
 private:
     QTreeWidget *m_View;

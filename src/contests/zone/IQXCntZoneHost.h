@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class TKZQXCsmCntClrInfo;
+
 // What the zone core asks of the window around it: requests to the server, messages, the panes,
 // the hall's score button, rooms and the own record. Every operation has a harmless default.
 class IQXCntZoneHost
@@ -18,6 +20,7 @@ public:
     virtual void snd_DBScrCntApp(int32_t chstype) { }
     virtual void snd_DBScrCntCancel(int32_t chstype) { }
     virtual void snd_PlgRdy(const QString &cntid) { }
+    virtual void snd_CsmClrIf(const QString &cntid) { }
     virtual void snd_JSApp(const QString &rootid) { }
     virtual void snd_JSRdy(const QString &cntid) { }
     virtual void snd_JSCnlRdy(const QString &cntid) { }
@@ -51,6 +54,12 @@ public:
     virtual void wallet_SendFailed(const QString &text) { }
     // A modal question with a count-down that refuses by itself; 1 is yes.
     virtual int32_t ask_Query(const QString &text, const QString &okCaption, int32_t seconds) { return 0; }
+    // Club contests: the full record in the information view of its format; both club-contest
+    // lists (the hall's and the zone's) on or off; the wait box that locks the hall.
+    virtual void show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec) { }
+    virtual void set_CsmListsEnabled(bool on) { }
+    virtual void show_Wait(const QString &text) { }
+    virtual void close_Wait() { }
     // The zone's view redraws its registration buttons.
     virtual void btns_Changed() { }
 
