@@ -145,13 +145,13 @@ void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &
     if (cmclrobj.qxcsmct_seqid.isEmpty())
         return;
     const TKZQXCsmCntClrInfo *stored = model().add_OneCsmCntClrInfo(&cmclrobj);
-    if (stored && m_Form->frame_area)
+    if (stored && m_Form && m_Form->frame_area)
         m_Form->frame_area->core().on_CsmClrInfoStored(reqidx, *stored);
 }
 
 void TQXMFormCntCsm::rec_OneCsmCntClrInfo_Err(int reqidx, int)
 {
-    if (m_Form->frame_area)
+    if (m_Form && m_Form->frame_area)
         m_Form->frame_area->core().on_CsmClrInfoErr(reqidx);
 }
 
