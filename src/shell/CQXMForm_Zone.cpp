@@ -8,6 +8,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntGmMng.h"
+#include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CKZShellDlgCreator.h"
 #include "CKZShellTradeLinks.h"
@@ -134,6 +135,14 @@ public:
     }
     void show_Wait(const QString &text) override { m_Form->do_SysWaitDlg_Show(text, true); }
     void close_Wait() override { m_Form->do_SysWaitDlg_Close(true); }
+    int32_t ask_SysQuery(const QString &title, const QString &text, const QString &okCaption, int32_t seconds,
+                         bool autoRefuse) override
+    {
+        (void)title;
+        (void)autoRefuse;
+        return m_Form->Show_KZFMsgDlg_UsSure(text, okCaption, tenroText("QXGMOV_CNPQXS_NO"), seconds);
+    }
+    void buy_Gold() override { m_Form->doPageUrl_BuyGold(); }
     void snd_PlgRdy(const QString &cntid) override
     {
         if (m_Form->GnrlTrs_Bean)
@@ -205,6 +214,12 @@ void TQXMForm::crt_FrameArea()
         core.set_MinScores({v.psscr_min_go, v.psscr_min_cc, v.psscr_min_ic, v.psscr_min_pd, v.psscr_min_wzq});
     }
     gnrlTargets().cnt_area = &core;
+    qxCntEnv().ZONE = &core;
+    // The openers ask the zone.
+    m_OwnRunningCsmCnt = [this] { return QXCntGm_Mng ? int(QXCntGm_Mng->get_AllSelfOwnCsmCnt_Cnt(true)) : 0; };
+    m_CsmCntLookup = [this](const QString &id) -> const TKZQXCsmCntClrInfo * {
+        return frame_area ? frame_area->core().get_CsmCntClrInfo(id) : nullptr;
+    };
     connect(this, &TQXMForm::sig_ZoneMoneyError, frame_area,
             [this](int code) { frame_area->core().qxmny_RspOpeError(code); });
     // The contest games' guess-first dialog, opened by the full-screen contest windows.
@@ -222,6 +237,10 @@ void TQXMForm::free_FrameArea()
         return;
     if (gnrlTargets().cnt_area == &frame_area->core())
         gnrlTargets().cnt_area = static_cast<IQXCntArea *>(this);
+    if (qxCntEnv().ZONE == &frame_area->core())
+        qxCntEnv().ZONE = nullptr;
+    m_OwnRunningCsmCnt = nullptr;
+    m_CsmCntLookup = nullptr;
     // The records outlive the tab's lists.
     QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
     delete frame_area;

@@ -14,6 +14,7 @@
 #include "CTenroUserOBJ.h"
 #include "CWaitUntil.h"
 #include "IDlgCreator.h"
+#include "IQXCntEnv.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,6 +57,9 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     TKZQXCntZoneCore &core = zone->core();
     ASSERT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(&core));
     EXPECT_EQ(core.manager(), form->QXCntGm_Mng.get());
+    EXPECT_EQ(qxCntEnv().ZONE, static_cast<IQXCntZone *>(&core));
+    ASSERT_TRUE(form->m_OwnRunningCsmCnt);
+    EXPECT_EQ(form->m_OwnRunningCsmCnt(), 0);
     ASSERT_TRUE(tenroCtx().DLG_CREATOR);
     std::unique_ptr<QDialog> guess(tenroCtx().DLG_CREATOR->crt_GuessFstDlg(3, true));
     EXPECT_EQ(tenroCtx().DLG_CREATOR->get_GuessIdx(guess.get()), 0);
@@ -113,6 +117,7 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     EXPECT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(&form->frame_area->core()));
     form.reset();
     EXPECT_EQ(gnrlTargets().cnt_area, nullptr);
+    EXPECT_EQ(qxCntEnv().ZONE, nullptr);
     TTenroFailBox::set_Hook({});
 }
 

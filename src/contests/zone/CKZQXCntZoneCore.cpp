@@ -510,6 +510,49 @@ const TKZQXContestInfo *TKZQXCntZoneCore::get_ContestInfo(const QString &cntid) 
     return m_Mng->get_CsmCntBaseInfo(cntid);
 }
 
+const TKZQXContestInfo *TKZQXCntZoneCore::get_CsmCntBaseInfo(const QString &cntid) const
+{
+    return m_Mng ? m_Mng->get_CsmCntBaseInfo(cntid) : nullptr;
+}
+
+const TKZQXCsmCntClrInfo *TKZQXCntZoneCore::get_CsmCntClrInfo(const QString &cntid) const
+{
+    return m_Mng ? m_Mng->get_CsmCntClrInfo(cntid) : nullptr;
+}
+
+int32_t TKZQXCntZoneCore::show_SysInfoQuery(const QString &title, const QString &text, const QString &okCaption,
+                                            int32_t seconds, bool autoRefuse)
+{
+    return m_Host->ask_SysQuery(title, text, okCaption, seconds, autoRefuse);
+}
+
+void TKZQXCntZoneCore::doPageUrl_BuyGold()
+{
+    m_Host->buy_Gold();
+}
+
+QString TKZQXCntZoneCore::get_CsmCntPlgInfo(const QString &cntid, const QString &name) const
+{
+    return TKZWebMsgUtil::get_CsmCntPlgInfo(cntid, name);
+}
+
+bool TKZQXCntZoneCore::Is_CntExistInGmingRm(const QString &cntid, QString &rmidstr) const
+{
+    rmidstr.clear();
+    return m_Mng && m_Mng->Is_CntExistInGmingRm(cntid, rmidstr);
+}
+
+bool TKZQXCntZoneCore::Is_CntExistInRdyOrGmingRm(const QString &cntid, QString &rmidstr) const
+{
+    rmidstr.clear();
+    return m_Mng && m_Mng->Is_CntExistInRdyOrGmingRm(cntid, rmidstr);
+}
+
+bool TKZQXCntZoneCore::get_SelfInCtGaming(const QString &cntid) const
+{
+    return m_Mng && m_Mng->get_SelfInCtGaming(cntid);
+}
+
 const TKZQXContestInfo *TKZQXCntZoneCore::get_ContestInfo_WithGmId(const QString &gmid) const
 {
     const TKZQXGameInfo *gm = get_GameInfo(gmid);

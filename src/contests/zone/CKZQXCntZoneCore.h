@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CKZQXCntAreaRelay.h"
+#include "IQXCntEnv.h"
 #include "IQXCntZoneHost.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct TKZQXCntZoneBtn
 // The contest zone without widgets: the own registration states, the score-contest buttons and
 // their timers, the replies of the score and double-score contests, and the look-ups others make.
 // What it does not handle goes on to the next receiver (the main window's keeping).
-class TKZQXCntZoneCore : public TKZQXCntAreaRelay
+class TKZQXCntZoneCore : public TKZQXCntAreaRelay, public IQXCntZone
 {
 public:
     static constexpr int32_t KIND_COUNT = 5;    // Go, Chinese chess, chess, draughts, gomoku
@@ -99,8 +100,18 @@ public:
     void on_CsmClrInfoStored(int reqidx, const TKZQXCsmCntClrInfo &stored);
     void on_CsmClrInfoErr(int reqidx);
 
-    // ---- look-ups
-    const TKZQXContestInfo *get_ContestInfo(const QString &cntid) const;
+    // ---- look-ups (also what the contest model asks of the zone)
+    const TKZQXContestInfo *get_ContestInfo(const QString &cntid) const override;
+    const TKZQXContestInfo *get_CsmCntBaseInfo(const QString &cntid) const override;
+    const TKZQXCsmCntClrInfo *get_CsmCntClrInfo(const QString &cntid) const override;
+    int32_t show_SysInfoQuery(const QString &title, const QString &text, const QString &okCaption, int32_t seconds,
+                              bool autoRefuse) override;
+    void doPageUrl_BuyGold() override;
+    QString get_CsmCntPlgInfo(const QString &cntid, const QString &name) const override;
+    bool Is_CntExistInGmingRm(const QString &cntid, QString &rmidstr) const override;
+    bool Is_CntExistInRdyOrGmingRm(const QString &cntid, QString &rmidstr) const override;
+    bool can_OpenNewRoom() const override { return m_Host->can_OpenNewRoom(); }
+    bool get_SelfInCtGaming(const QString &cntid) const override;
     const TKZQXContestInfo *get_ContestInfo_WithGmId(const QString &gmid) const;
     const TKZQXGameInfo *get_GameInfo(const QString &gmid) const;
     bool is_EqNameCsmCt(const QString &name) const;

@@ -60,6 +60,13 @@ public:
     virtual void set_CsmListsEnabled(bool on) { }
     virtual void show_Wait(const QString &text) { }
     virtual void close_Wait() { }
+    // The skinned query box of the contest model; 1 is yes.
+    virtual int32_t ask_SysQuery(const QString &title, const QString &text, const QString &okCaption, int32_t seconds,
+                                 bool autoRefuse)
+    {
+        return 0;
+    }
+    virtual void buy_Gold() { }
     // The zone's view redraws its registration buttons.
     virtual void btns_Changed() { }
 
