@@ -82,6 +82,18 @@ public:
     void qxcnt_Rec_JSPSLastGmOverChpIf(const QString &cntid, const TKZQXCsmCntUserInfo &us1obj,
                                        const TKZQXCsmCntUserInfo &us2obj) override;
 
+    // ---- announcements and the login's contests
+    void qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
+                                const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
+    void qxcnt_Rec_IniAllCntAndSelfInfo(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
+                                        const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
+                                        const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
+                                        const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
+                                        const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
+                                        const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
+                                        const TList<TKZQXContestInfo> &csmctlst,
+                                        const TList<TKZQXGameInfo> &csmgmlst) override;
+
     // ---- money and game ends
     // New balances: each readable, non-negative amount replaces its kind (0 included).
     void qxmny_RefreshSelf(const TKZMnyBalances &hold);
@@ -163,6 +175,9 @@ private:
     void setScrState(int32_t chstype, int32_t sts);
     void setDBState(int32_t chstype, int32_t sts);
     void end_CsmFetch();
+    // The user's part in a personal score contest's rounds, and its announcement in the pane.
+    void selfPart_PsScr(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &g1,
+                        const TList<TKZQXGameInfo> &g2, const TList<TKZQXGameInfo> &g3);
     void setJsState(int32_t chstype, int32_t sts, const QString &storedId);
     void setJsBtn(int32_t chstype, const char *const *captions, bool enabled);
     int32_t kindOfCnt(const QString &cntid) const;
