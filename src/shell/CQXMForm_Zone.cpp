@@ -17,6 +17,8 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -104,8 +106,18 @@ public:
     int32_t client_ChsType() const override { return tenroCtx().PT_GM_TYPE; }
     bool can_OpenNewRoom() override { return m_Form->can_OpenNewRoom(); }
     QString error_Text(int32_t code) const override { return m_Form->get_ErrorResultString(code); }
-    void show_Msg(const QString &t) override { m_Form->Show_KZFMsgDlg(t); }
-    void show_Msg(const QString &t, int32_t seconds) override { m_Form->Show_KZFMsgDlg(t, seconds); }
+    // Boxes are modal: they are shown after the reply at hand, so that the connection goes on.
+    void show_Msg(const QString &t) override { show_Msg(t, 20); }
+    void show_Msg(const QString &t, int32_t seconds) override
+    {
+        if (t.isEmpty())
+            return;
+        QPointer<TQXMForm> f = m_Form;
+        QTimer::singleShot(0, m_Form, [f, t, seconds] {
+            if (f)
+                f->Show_KZFMsgDlg(t, seconds);
+        });
+    }
     void show_BuyMny(int32_t mnytp) override { m_Form->Show_VrMnyToBuy(mnytp); }
     void wallet_SendFailed(const QString &text) override
     {
@@ -116,9 +128,10 @@ public:
         if (!text.isEmpty())
             box->add_InfoToREdt(box->REdt_SdMny, text);
     }
-    int32_t ask_Query(const QString &text, const QString &okCaption, int32_t seconds) override
+    void ask_Query(const QString &text, const QString &okCaption, int32_t seconds,
+                   std::function<void(int32_t)> done) override
     {
-        return m_Form->Show_KZFMsgDlg_UsSure(text, okCaption, tenroText("QXGMOV_CNPQXS_NO"), seconds);
+        later_Ask(text, okCaption, seconds, std::move(done));
     }
     void snd_CsmClrIf(const QString &cntid) override
     {
@@ -176,14 +189,27 @@ public:
         if (k == 0 && m_Form->GoTrs_Bean)
             m_Form->GoTrs_Bean->dts_GoQXGm_RecGameOver(rmid, QString::number(winner), QString());
     }
-    int32_t ask_PlayAgain(const QString &text) override
+    void ask_PlayAgain(const QString &text, std::function<void(int32_t)> done) override
     {
-        return m_Form->Show_KZFMsgDlg_UsSure(text, tenroText("CAP_STPUS_YES"), tenroText("QXGMOV_CNPQXS_NO"), 0);
+        later_Ask(text, tenroText("CAP_STPUS_YES"), 0, std::move(done));
     }
     void close_Room(int32_t rmid) override { m_Form->dotrs_CloseCurRoom(rmid, true); }
 
 private:
     static TTenroUserInfo *me() { return tenroCtx().USER_INFO; }
+    // Asks after the reply at hand; the answer reaches the zone only while it still exists.
+    void later_Ask(const QString &text, const QString &okCaption, int32_t seconds, std::function<void(int32_t)> done)
+    {
+        QPointer<TQXMForm> f = m_Form;
+        QPointer<TFmQXArea> zone = m_Form->frame_area;
+        QTimer::singleShot(0, m_Form, [f, zone, text, okCaption, seconds, done = std::move(done)] {
+            if (!f || !zone)
+                return;
+            const int r = f->Show_KZFMsgDlg_UsSure(text, okCaption, tenroText("QXGMOV_CNPQXS_NO"), seconds);
+            if (f && zone && f->frame_area == zone)
+                done(r);
+        });
+    }
     TQXMForm *m_Form;
 };
 

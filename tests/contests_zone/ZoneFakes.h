@@ -33,12 +33,12 @@ public:
     void close_Wait() override { waiting = false; }
     void snd_PlgRdy(const QString &id) override { log << QStringLiteral("plgrdy ") + id; }
     void wallet_SendFailed(const QString &t) override { log << QStringLiteral("wallet ") + t; }
-    int32_t ask_Query(const QString &t, const QString &, int32_t secs) override
+    void ask_Query(const QString &t, const QString &, int32_t secs, std::function<void(int32_t)> done) override
     {
         log << QStringLiteral("query %1 ").arg(secs) + t;
         if (onAsk)
             onAsk();
-        return answer;
+        done(answer);
     }
     void show_Msg(const QString &t, int32_t) override { show_Msg(t); }
     QString own_Id() const override { return QStringLiteral("u1"); }
@@ -71,12 +71,12 @@ public:
     {
         log << QStringLiteral("gameover %1 %2 %3").arg(k).arg(rm).arg(w);
     }
-    int32_t ask_PlayAgain(const QString &t) override
+    void ask_PlayAgain(const QString &t, std::function<void(int32_t)> done) override
     {
         log << QStringLiteral("ask ") + t;
         if (onAsk)
             onAsk();
-        return answer;
+        done(answer);
     }
     void close_Room(int32_t rm) override { log << QStringLiteral("close %1").arg(rm); }
 

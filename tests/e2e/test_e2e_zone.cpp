@@ -1,6 +1,7 @@
 // The real Pexa's contest zone against the stand-in: the login summary's contests in the zone's
-// lists, a score-contest registration from the hall's button whose balances reach the user
-// record (silver as silver), and the cancellation once the button is free again.
+// lists (for a user who plays none of them), a score-contest registration from the hall's button
+// whose balances reach the user record (silver as silver), and the cancellation once the button is
+// free again.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -15,9 +16,9 @@ protected:
     {
         start_Standin();
         TStandinConfig c = srv.config();
-        c.params.insert("cntscore.10001", "5000");
-        c.params.insert("silver.10001", "350");
-        c.params.insert("gold.10001", "0");
+        c.params.insert("cntscore.10003", "5000");
+        c.params.insert("silver.10003", "350");
+        c.params.insert("gold.10003", "0");
         srv.set_Config(c);
     }
     QString out(int who) { return progs.at(size_t(who))->text(); }
@@ -33,9 +34,9 @@ protected:
 
 TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
 {
-    const int a = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 3581));
+    const int a = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3581));
     say(a, "boxes yes");
     say(a, "zonetab");
     TE2EState z;
@@ -49,8 +50,8 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
     // Registration from the hall's button: 3551 with the Go kind; 3552's balances by name.
     int mark = frames.size();
     say(a, "scrbtn");
-    ASSERT_TRUE(frame(true, "10001", 0, 3551, mark)) << out(a).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 3552, mark)) << [&] {
+    ASSERT_TRUE(frame(true, "10003", 0, 3551, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3552, mark)) << [&] {
         QString t;
         for (int i = mark; i < frames.size(); ++i)
             t += QStringLiteral("%1 %2 %3 %4\n")
@@ -81,8 +82,8 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
 
     mark = frames.size();
     say(a, "scrbtn");
-    ASSERT_TRUE(frame(true, "10001", 0, 3553, mark)) << out(a).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 3554, mark));
+    ASSERT_TRUE(frame(true, "10003", 0, 3553, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3554, mark));
     ASSERT_TRUE(zoneIs(
         a, [](const TE2EState &s) { return s.value("state") == "0" && s.value("enabled") == "1"; }, z))
         << out(a).toStdString();

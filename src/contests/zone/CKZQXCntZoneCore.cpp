@@ -491,10 +491,11 @@ void TKZQXCntZoneCore::rec_SelfDBScrCntOver(const QString &cntseqid, const QStri
     const bool closeRoom = selfiswin == 5 && rmid > 0;
     if (closeRoom)
         m_Host->tell_RoomGameOver(kind, rmid, CLOSE_ROOM_WINNER);
-    const int32_t answer = m_Host->ask_PlayAgain(line);
-    // The question was modal: register again only while nothing else did meanwhile.
-    if (answer == 1 && dbState(kind) == 0)
-        do_RgsOrCnlDBScrCnt(kind);
+    m_Host->ask_PlayAgain(line, [this, kind](int32_t answer) {
+        // Asked outside this reply: register again only while nothing else did meanwhile.
+        if (answer == 1 && dbState(kind) == 0)
+            do_RgsOrCnlDBScrCnt(kind);
+    });
     if (closeRoom)
         m_Host->close_Room(rmid);
 }

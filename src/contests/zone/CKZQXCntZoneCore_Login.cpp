@@ -66,8 +66,7 @@ void TKZQXCntZoneCore::selfPart_PsScr(const QString &cntid, int32_t nowrd, const
 }
 
 void TKZQXCntZoneCore::qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
-                                              const TList<TKZQXGameInfo> &gmlst_2,
-                                              const TList<TKZQXGameInfo> &gmlst_3)
+                                              const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3)
 {
     TKZQXCntAreaRelay::qxcnt_Rec_PsScrCntInfo(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);
     selfPart_PsScr(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);

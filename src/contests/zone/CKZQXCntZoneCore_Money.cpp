@@ -90,24 +90,27 @@ void TKZQXCntZoneCore::doMsg_CntGmOver(int32_t chstype, const QString &cntid, co
         TKZQXCsmCntClrInfo *clr = m_Mng ? m_Mng->get_CsmCntClrInfo(cntid) : nullptr;
         if (!clr || !clr->can_MorePlgGm())
             break;
-        const int32_t ok = m_Host->ask_Query(tenroText(code == GMOVER_PLG_WIN ? "QXGM_MOGM_WIN" : "QXGM_MOGM_LOSS"),
-                                             tenroText("CAP_CANCELDEAD"), PLG_ASK_SECONDS);
-        // The contest may have gone while the question was open.
-        if (ok == 1 && get_ContestInfo(cntid))
-            m_Host->snd_PlgRdy(cntid);
+        m_Host->ask_Query(tenroText(code == GMOVER_PLG_WIN ? "QXGM_MOGM_WIN" : "QXGM_MOGM_LOSS"),
+                          tenroText("CAP_CANCELDEAD"), PLG_ASK_SECONDS, [this, cntid](int32_t ok) {
+                              // The contest may have gone while the question was open.
+                              if (ok == 1 && get_ContestInfo(cntid))
+                                  m_Host->snd_PlgRdy(cntid);
+                          });
         break;
     }
     case GMOVER_JS: {
         const int32_t k = chstype == 0 || chstype == 1 ? chstype : 2;
         setJsState(k, 4, jsStoredId(k));
-        const int32_t ok = m_Host->ask_Query(tenroText("QXGMOV_CNPQXS"), tenroText("CAP_STPUS_YES"), JS_ASK_SECONDS);
-        const QString id = jsStoredId(k);
-        if (ok == 1 && m_Host->can_OpenNewRoom() && !id.isEmpty() && get_ContestInfo(id)) {
-            m_Host->snd_JSRdy(id);
-            setJsBtn(k, nullptr, false);
-        } else {
-            rfsh_SelfJsCntBtn(k);
-        }
+        m_Host->ask_Query(tenroText("QXGMOV_CNPQXS"), tenroText("CAP_STPUS_YES"), JS_ASK_SECONDS,
+                          [this, k](int32_t ok) {
+                              const QString id = jsStoredId(k);
+                              if (ok == 1 && m_Host->can_OpenNewRoom() && !id.isEmpty() && get_ContestInfo(id)) {
+                                  m_Host->snd_JSRdy(id);
+                                  setJsBtn(k, nullptr, false);
+                              } else {
+                                  rfsh_SelfJsCntBtn(k);
+                              }
+                          });
         break;
     }
     default: break;

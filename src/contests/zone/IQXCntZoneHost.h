@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class TKZQXCsmCntClrInfo;
 
@@ -52,8 +53,12 @@ public:
     virtual void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) { }
     // A money transfer failed: the wallet box takes the text and frees its send button.
     virtual void wallet_SendFailed(const QString &text) { }
-    // A modal question with a count-down that refuses by itself; 1 is yes.
-    virtual int32_t ask_Query(const QString &text, const QString &okCaption, int32_t seconds) { return 0; }
+    // A question with a count-down that refuses by itself; done as for ask_PlayAgain.
+    virtual void ask_Query(const QString &text, const QString &okCaption, int32_t seconds,
+                           std::function<void(int32_t)> done)
+    {
+        done(0);
+    }
     // Club contests: the full record in the information view of its format; both club-contest
     // lists (the hall's and the zone's) on or off; the wait box that locks the hall.
     virtual void show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec) { }
@@ -72,8 +77,9 @@ public:
 
     // ---- rooms
     virtual void tell_RoomGameOver(int32_t chstype, int32_t rmid, int32_t winner) { }
-    // Modal question after a double-score game; 1 is yes.
-    virtual int32_t ask_PlayAgain(const QString &text) { return 0; }
+    // The question after a double-score game; done gets 1 for yes. It may come later (the
+    // window asks outside the reply being handled), or never when the zone has gone.
+    virtual void ask_PlayAgain(const QString &text, std::function<void(int32_t)> done) { done(0); }
     virtual void close_Room(int32_t rmid) { }
 };
 
