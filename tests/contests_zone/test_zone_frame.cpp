@@ -35,6 +35,25 @@ TEST_F(ZoneFrame, ThreePagesANoticePaneAndNoReloadKey)
     EXPECT_FALSE(area.SBtn_AppCt_PS[3]->isEnabledTo(&area));
 }
 
+TEST_F(ZoneFrame, RegistrationCountsFillTheThirdPage)
+{
+    TFmQXArea area(nullptr, &host, &mng);
+    IQXCntArea::TList<TQxCtRgsStsInfo> counts;
+    for (int id : {1001, 1002, 2001}) {
+        auto r = std::make_unique<TQxCtRgsStsInfo>();
+        r->rgs_id = id;
+        r->rgs_nowct = id % 10;
+        counts.push_back(std::move(r));
+    }
+    area.core().rec_RgsStcInfo(counts);
+    EXPECT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 3);
+    TQxCtRgsStsInfo one;
+    one.rgs_id = 1001;
+    one.rgs_nowct = 5;
+    area.core().rec_RgsStcInfo(one, false);
+    EXPECT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 3);
+}
+
 TEST(ZoneBalances, NegativeAndUnreadableTextsAreLeftOut)
 {
     const TKZMnyBalances b = TKZQXCntZoneCore::sane_Balances({" 12 ", "-1", "x"});

@@ -113,6 +113,8 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     SWebBws_QXCntTopInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_QXCntTopInfo);
     m_GmRows = std::make_unique<TKZQXCntGmTreeView>(LstVw_GmInfoList_All);
     m_CsmRows = std::make_unique<TKZQXCntCsmTreeView>(LstVw_CsmCnt_All);
+    m_RgsRows = std::make_unique<TKZQXCntRgsTreeView>(LstVw_RgsIf_All);
+    m_Core->set_RgsView(m_RgsRows.get());
     connect(LstVw_CsmCnt_All, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick);
 
     // The registration buttons stay hidden: the hall shows the client's; they keep the state.
@@ -133,7 +135,11 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     ini_AllCapAndSkin();
 }
 
-TFmQXArea::~TFmQXArea() = default;
+TFmQXArea::~TFmQXArea()
+{
+    // The counts' controller must not outlive the list it draws into.
+    m_Core->set_RgsView(nullptr);
+}
 
 IQXCntGmListView *TFmQXArea::gmView() const
 {

@@ -17,6 +17,7 @@ class TKZQXCntSelfInfo;
 class TKZWebBSUtil;
 class TKZQXCntGmTreeView;
 class TKZQXCntCsmTreeView;
+class TKZQXCntRgsTreeView;
 class IQXCntGmListView;
 class IQXCntCsmListView;
 
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<TKZWebBSUtil> SWebBws_QXCntTopInfo;
     std::unique_ptr<TKZQXCntGmTreeView> m_GmRows, m_HallGmRows;
     std::unique_ptr<TKZQXCntCsmTreeView> m_CsmRows, m_HallCsmRows;
+    std::unique_ptr<TKZQXCntRgsTreeView> m_RgsRows;
     QStackedWidget *PgCtrl_QxGmInfoList = nullptr;
     QWidget *Panel_RtBase = nullptr;
 };

@@ -39,7 +39,8 @@ using namespace kzqxcntzonecore;
 
 TKZQXCntZoneCore::TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timers, TKZQXCntGmMng *mng,
                                    TKZQXCntSelfInfo *self)
-    : m_Host(host), m_Timers(timers), m_Mng(mng), m_Self(self)
+    : m_Host(host), m_Timers(timers), m_Mng(mng), m_Self(self),
+      QXCtRgsIf_Mng(std::make_unique<TQxCtRgsStsInfoMngCtrl>(nullptr, true))
 {
     for (int32_t k = 0; k < KIND_COUNT; ++k)
         m_PsBtn[k].caption = QString::fromLatin1(PS_CAP_OUT[k]);
@@ -244,8 +245,7 @@ void TKZQXCntZoneCore::rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const 
     m_Host->set_OwnBalances(hold);
     if (!validKind(chstype))
         return;
-    // Without the registration counts a contest forms at the server's default of 8 players.
-    const int32_t needct = 8;
+    const int32_t needct = QXCtRgsIf_Mng->get_PsScrCt_NeedCt(chstype, m_Host->own_Score(chstype));
     if (issyssdmny) {
         toBothPanes(TKZWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(sysusidallct, sysusidrmct, sysallsdct, sysnowsdct,
                                                              rgsuscount, needct));
@@ -595,4 +595,27 @@ bool TKZQXCntZoneCore::is_SelfCanCrtMoreCt(int32_t limit, QString &msg) const
         return true;
     msg = arg(tenroText("QXCSMCT_MSG_MAXCSMCUT"), "%1%", QString::number(limit));
     return false;
+}
+
+// ---- registration counts
+
+void TKZQXCntZoneCore::set_RgsView(IQXRgsListView *view)
+{
+    QXCtRgsIf_Mng = std::make_unique<TQxCtRgsStsInfoMngCtrl>(view, true);
+}
+
+void TKZQXCntZoneCore::rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst)
+{
+    std::vector<const TQxCtRgsStsInfo *> l;
+    for (const auto &r : rgslst)
+        if (r)
+            l.push_back(r.get());
+    QXCtRgsIf_Mng->add_RgsInfo(&l);
+    TKZQXCntAreaRelay::rec_RgsStcInfo(rgslst);
+}
+
+void TKZQXCntZoneCore::rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote)
+{
+    QXCtRgsIf_Mng->add_RgsInfo_One(&rgsif, true);
+    TKZQXCntAreaRelay::rec_RgsStcInfo(rgsif, isrfnote);
 }

@@ -3,10 +3,12 @@
 #include "CKZQXCntAreaRelay.h"
 #include "IQXCntEnv.h"
 #include "IQXCntZoneHost.h"
+#include "CKZQxCtRgsStsOBJ.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class TKZQXCntGmMng;
 class TKZQXCntSelfInfo;
@@ -37,6 +39,12 @@ public:
     TKZQXCntZoneCore(IQXCntZoneHost *host, IQXCntZoneTimers *timers, TKZQXCntGmMng *mng, TKZQXCntSelfInfo *self);
 
     void set_MinScores(const std::array<int32_t, KIND_COUNT> &mins) { m_MinScore = mins; }
+    // The registration counts shown in the given list (null: kept without a view).
+    void set_RgsView(IQXRgsListView *view);
+    TQxCtRgsStsInfoMngCtrl *rgsCounts() const { return QXCtRgsIf_Mng.get(); }
+    using TKZQXCntAreaRelay::rec_RgsStcInfo;
+    void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
+    void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote) override;
 
     // ---- state the view and others read
     bool CANRGS_QXSCRCNT = true;
@@ -188,5 +196,6 @@ private:
     TKZQXCntSelfInfo *m_Self;
     std::array<TKZQXCntZoneBtn, KIND_COUNT> m_PsBtn;
     std::array<TKZQXCntZoneBtn, JS_KIND_COUNT> m_JsBtn;
+    std::unique_ptr<TQxCtRgsStsInfoMngCtrl> QXCtRgsIf_Mng;
     std::array<int32_t, KIND_COUNT> m_MinScore{4500, 3000, 3000, 3000, 4500};
 };

@@ -137,3 +137,52 @@ QString TKZQXCntCsmTreeView::cnt_Id(const QTreeWidgetItem *item)
 {
     return item ? item->data(0, ROLE_CNTID).toString() : QString();
 }
+
+void TKZQXCntRgsTreeView::set_Columns(const QVector<TTenroListViewData::Column> &columns)
+{
+    kzqxcntzonelists::set_Columns(m_View, columns);
+}
+
+void TKZQXCntRgsTreeView::clr_Rows()
+{
+    m_View->clear();
+    m_Rows.clear();
+}
+
+void TKZQXCntRgsTreeView::begin_Update()
+{
+    if (m_Depth++ == 0)
+        m_View->setUpdatesEnabled(false);
+}
+
+void TKZQXCntRgsTreeView::end_Update()
+{
+    if (m_Depth > 0 && --m_Depth == 0)
+        m_View->setUpdatesEnabled(true);
+}
+
+void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t)
+{
+    if (!info)
+        return;
+    QTreeWidgetItem *&it = m_Rows[info];
+    if (!it)
+        it = new QTreeWidgetItem(m_View);
+    it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(info));
+    for (int i = 0; i < cells.size(); ++i)
+        it->setText(i, cells[i]);
+}
+
+void TKZQXCntRgsTreeView::sort_Rows()
+{
+    QList<QTreeWidgetItem *> items;
+    while (m_View->topLevelItemCount() > 0)
+        items << m_View->takeTopLevelItem(0);
+    const auto rec = [](const QTreeWidgetItem *it) {
+        return static_cast<const TQxCtRgsStsInfo *>(it->data(0, ROLE_CNT).value<void *>());
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return TQxCtRgsStsInfoMngCtrl::cmp_Rows(rec(a), rec(b)) < 0;
+    });
+    m_View->addTopLevelItems(items);
+}

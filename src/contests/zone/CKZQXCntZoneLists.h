@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CKZQxCtRgsStsOBJ.h"
 #include "IQXCntListViews.h"
 
 #include <QHash>
@@ -42,5 +43,24 @@ public:
 private:
     QTreeWidget *m_View;
     QHash<QString, QTreeWidgetItem *> m_Rows;
+    int m_Depth = 0;
+};
+
+// The registration counts of the official score contests in a tree view.
+class TKZQXCntRgsTreeView : public IQXRgsListView
+{
+public:
+    explicit TKZQXCntRgsTreeView(QTreeWidget *view) : m_View(view) { }
+    void set_Columns(const QVector<TTenroListViewData::Column> &columns) override;
+    void clr_Rows() override;
+    void begin_Update() override;
+    void end_Update() override;
+    void set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t chsImgIdx) override;
+    int32_t get_RowCount() const override { return int32_t(m_Rows.size()); }
+    void sort_Rows() override;
+
+private:
+    QTreeWidget *m_View;
+    QHash<const TQxCtRgsStsInfo *, QTreeWidgetItem *> m_Rows;
     int m_Depth = 0;
 };
