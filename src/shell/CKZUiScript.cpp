@@ -92,6 +92,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Clubs(cmd, arg))
         return;
+    if (run_Zone(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

@@ -8,6 +8,7 @@
 #include "CKZNetKeepAlive.h"
 #include "ISessionRelay.h"
 #include "CTenroTrsBean.h"
+#include "IQXCntZoneHost.h"
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
@@ -62,6 +63,7 @@ class TTenroFrameInterface;
 class TACMWaveOut;
 class TFrameHall;
 class IHallHost;
+class TFmQXArea;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
 class TKZQXCntGmMng;
@@ -514,6 +516,11 @@ public:
     std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
     std::unique_ptr<TQXCntZoneKeep> QXCnt_Keep; // what the contest model has no place for
     void wire_CntZone(bool on);
+    // The contest zone tab (page 1), made after the hall; receives the contest replies first.
+    TFmQXArea *frame_area = nullptr;
+    std::unique_ptr<IQXCntZoneHost> m_ZoneHost;
+    void crt_FrameArea();
+    void free_FrameArea();
     void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
                           bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
                           int32_t sysnowsdct, int32_t rgsuscount) override;

@@ -87,12 +87,14 @@ void TQXMForm::crt_FrameHall()
     connect(this, &TQXMForm::sig_CntRmCheck, fh, &TFrameHall::doCntRm_CheckIn);
     connect(PageControl_Main, &QTabWidget::currentChanged, fh, [fh](int idx) { fh->set_HallTabActive(idx == 0); });
     hook_HallDlgs(fh);
+    crt_FrameArea();
     if (m_UiScriptHook)
         m_UiScriptHook(fh);
 }
 
 void TQXMForm::free_FrameHall()
 {
+    free_FrameArea();
     if (gnrlTargets().frame_hall == frame_hall)
         gnrlTargets().frame_hall = nullptr;
     delete frame_hall;

@@ -20,8 +20,10 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid)
     s->add(ser_Int(0));               // country
     s->add(ser_Int(0));               // club
     s->add(ser_Str(a ? a->face : QStringLiteral("1")));
+    // Contest scores: "cntscore.<uid>" gives one score for every game kind.
+    const int cntscore = cfg.params.value(QStringLiteral("cntscore.") + uid).toInt();
     for (int g = 0; g < 5; ++g)
-        s->add(ser_Int(0)); // contest scores
+        s->add(ser_Int(cntscore));
     return s;
 }
 
