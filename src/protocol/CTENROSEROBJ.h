@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,10 +18,14 @@ enum : quint8 {
 
 class TTENRONETSERSequenceObject;
 
+// Values decoded from a frame live in the frame's arena (one block with the frame's bytes);
+// the arena goes when its last value is deleted. Values made by hand live on the heap.
 class TTENRONETSERObject
 {
 public:
     virtual ~TTENRONETSERObject() = default;
+    static void *operator new(size_t size);
+    static void operator delete(void *ptr);
 
     QByteArray get_Encoded() const;
     QByteArray get_Encoded(int &byte_length) const;
@@ -67,13 +72,19 @@ private:
     qint32 the_val;
 };
 
-// Holds either a text or raw bytes; received bytes become text only when the text is read.
+// Holds either a text or raw bytes; received bytes stay in the frame and become a text or a
+// byte array of their own only when read.
 class TTENRONETSERStringObject final : public TTENRONETSERObject
 {
 public:
     TTENRONETSERStringObject() = default;
     explicit TTENRONETSERStringObject(const QString &text) : the_value(text) { }
+    // A copy owns its bytes: the frame the original looks into may go first.
+    TTENRONETSERStringObject(const TTENRONETSERStringObject &other);
+    TTENRONETSERStringObject &operator=(const TTENRONETSERStringObject &other);
     static std::unique_ptr<TTENRONETSERStringObject> crt_FromBytes(QByteArray pdbytes);
+    // Raw bytes looked at in place; they must live as long as the value (the decoder's arena).
+    static std::unique_ptr<TTENRONETSERStringObject> crt_FromView(const char *bytes, qsizetype length);
 
     QString get_Value() const;
     // The wire bytes: the raw bytes as held, or the text as UTF-8.
@@ -89,6 +100,8 @@ private:
     bool is_pdata = false;          // made from raw bytes
     mutable bool has_bytes = false; // val_bytes is current
     mutable QByteArray val_bytes;
+    const char *m_View = nullptr; // received bytes in the frame, until copied
+    qsizetype m_ViewLen = 0;
 };
 
 class TTENRONETSERNullObject final : public TTENRONETSERObject
@@ -136,10 +149,10 @@ public:
     TTENRONETSERMessage() = default;
     // Parses one frame (4-byte length, then the top-level Sequence); MSG_STATUS tells the outcome.
     TTENRONETSERMessage(const char *netBytes, qsizetype btslength);
-    explicit TTENRONETSERMessage(const QByteArray &netBytes)
-        : TTENRONETSERMessage(netBytes.constData(), netBytes.size())
-    {
-    }
+    // Shares the bytes instead of copying them when they are an array of its own.
+    explicit TTENRONETSERMessage(const QByteArray &netBytes);
+    // The frame of btslength bytes at offset in buf, shared likewise.
+    TTENRONETSERMessage(const QByteArray &buf, qsizetype offset, qsizetype btslength);
 
     // The frame bytes; empty when an item is missing.
     QByteArray create_NETMessage() const;
@@ -156,7 +169,7 @@ public:
     int get_BdCount() const;
 
 private:
-    bool parse_Frame(const char *netBytes, qsizetype btslength);
+    bool parse_Frame(const char *netBytes, qsizetype btslength, const QByteArray *owner);
 };
 
 class TTENRONETSERCodeUtils

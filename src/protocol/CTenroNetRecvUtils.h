@@ -6,7 +6,6 @@
 #include <QObject>
 #include <deque>
 #include <memory>
-#include <mutex>
 
 class INetMainWnd;
 
@@ -14,6 +13,7 @@ class INetMainWnd;
 // valid messages and hands them one by one, in arrival order, to the main window.
 // The queue is drained from a posted call, so a handler that runs a nested event loop
 // (a modal dialog) lets further bytes arrive and queue behind the current message.
+// Everything runs on the connection's (the main) thread.
 class TTenroNetRecvUtils : public QObject
 {
     Q_OBJECT
@@ -57,6 +57,4 @@ private:
     bool Is_OpeMsgIng = false;
     bool m_DrainPosted = false;
     bool m_Broken = false;
-    mutable std::mutex Syn_OpeMsg;
-    std::mutex Syn_NetBytes;
 };
