@@ -25,8 +25,14 @@ constexpr size_t round16(size_t n)
     return (n + 15) & ~size_t(15);
 }
 
+// The values hold pointers and integers: 8-byte alignment is all they need.
+constexpr size_t round8(size_t n)
+{
+    return (n + 7) & ~size_t(7);
+}
+
 // One block per decoded frame: this header, the frame's bytes (unless they are shared), then
-// the values bump-allocated behind them. Each value is preceded by a 16-byte slot naming its
+// the values bump-allocated behind them. Each value is preceded by an 8-byte slot naming its
 // arena (null for a value on the heap). Everything runs on one thread: the count is plain.
 struct TArena
 {
@@ -36,9 +42,10 @@ struct TArena
     char *end = nullptr;
     void *more = nullptr; // further chunks, each starting with the link to the next
     size_t next_chunk = 0;
+    bool small = false; // a block of SMALL_Block bytes
 };
 
-constexpr size_t HEAD_Slot = 16;
+constexpr size_t HEAD_Slot = 8;
 constexpr size_t ARENA_Head = round16(sizeof(TArena));
 // Room for values in the first block: a small message's values fit, a long list grows in chunks.
 constexpr size_t FIRST_RoomMax = 64 * 1024;
@@ -46,13 +53,37 @@ constexpr size_t CHUNK_Max = 1024 * 1024;
 
 thread_local TArena *tl_Arena = nullptr;
 
+// Blocks of this size (a small message with its values) are kept for the next frames.
+constexpr size_t SMALL_Block = 1024;
+constexpr int SMALL_Keep = 64;
+struct TSpareBlocks
+{
+    void *blk[SMALL_Keep];
+    int count = 0;
+    ~TSpareBlocks()
+    {
+        while (count > 0)
+            ::operator delete(blk[--count]);
+    }
+};
+thread_local TSpareBlocks tl_Spare;
+
 // Makes an arena; copies nbytes from src into it when src is given. *data is where the bytes are.
 TArena *new_Arena(const char *src, size_t nbytes, const char **data)
 {
-    const size_t room = std::min(nbytes * 8 + 512, FIRST_RoomMax);
     const size_t copy = src ? round16(nbytes) : 0;
-    char *blk = static_cast<char *>(::operator new(ARENA_Head + copy + room));
+    size_t room = std::min(nbytes * 5 + 64, FIRST_RoomMax);
+    size_t size = ARENA_Head + copy + room;
+    char *blk;
+    if (size <= SMALL_Block) {
+        size = SMALL_Block;
+        room = size - ARENA_Head - copy;
+        blk = static_cast<char *>(tl_Spare.count ? tl_Spare.blk[--tl_Spare.count] : ::operator new(size));
+    } else {
+        blk = static_cast<char *>(::operator new(size));
+    }
     auto *a = new (blk) TArena;
+    a->small = size == SMALL_Block;
     char *bytes = blk + ARENA_Head;
     if (src && nbytes)
         std::memcpy(bytes, src, nbytes);
@@ -70,8 +101,12 @@ void free_Arena(TArena *a)
         ::operator delete(c);
         c = next;
     }
+    const bool small = a->small;
     a->~TArena();
-    ::operator delete(static_cast<void *>(a));
+    if (small && tl_Spare.count < SMALL_Keep)
+        tl_Spare.blk[tl_Spare.count++] = a;
+    else
+        ::operator delete(static_cast<void *>(a));
 }
 
 void release_Arena(TArena *a)
@@ -162,14 +197,13 @@ private:
             if (pos >= n)
                 break;
         }
-        seq->the_value.reserve(kids);
+        seq->the_value.resize(kids);
         quint32 pos = 0;
-        for (size_t k = 0; k < kids; ++k) {
+        for (auto &slot : seq->the_value) {
             const quint32 c = read_Len(val + pos + 1);
-            auto child = decode(val + pos, c, depth + 1);
+            slot = decode(val + pos, c, depth + 1);
             if (bad)
                 return nullptr;
-            seq->the_value.push_back(std::move(child));
             pos += 5 + c;
         }
         return seq;
@@ -196,7 +230,7 @@ std::unique_ptr<TTENRONETSERObject> decode_In(TArena *a, const char *p, qsizetyp
 
 void *TTENRONETSERObject::operator new(size_t size)
 {
-    const size_t need = serobj::HEAD_Slot + serobj::round16(size);
+    const size_t need = serobj::HEAD_Slot + serobj::round8(size);
     serobj::TArena *a = serobj::tl_Arena;
     char *p;
     if (a) {
@@ -293,13 +327,29 @@ char *TTENRONETSERIntegerObject::write_Encoded(char *p) const
     return p + 4;
 }
 
+struct TTENRONETSERStringObject::TOwned
+{
+    QString text;
+    QByteArray bytes;
+    bool has_bytes = false; // bytes is current
+};
+
+TTENRONETSERStringObject::TTENRONETSERStringObject(const QString &text) : m_Own(new TOwned{text, {}, false})
+{
+}
+
+TTENRONETSERStringObject::~TTENRONETSERStringObject()
+{
+    delete m_Own;
+}
+
 std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromBytes(QByteArray pdbytes)
 {
     auto s = std::make_unique<TTENRONETSERStringObject>();
-    s->val_bytes = std::move(pdbytes);
+    s->m_Own = new TOwned{QString(), std::move(pdbytes), true};
+    s->m_View = s->m_Own->bytes.constData();
+    s->m_ViewLen = s->m_Own->bytes.size();
     s->is_pdata = true;
-    s->has_bytes = true;
-    s->is_trscd = false;
     return s;
 }
 
@@ -309,64 +359,73 @@ std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromView
     s->m_View = bytes;
     s->m_ViewLen = length;
     s->is_pdata = true;
-    s->is_trscd = false;
     return s;
 }
 
 TTENRONETSERStringObject::TTENRONETSERStringObject(const TTENRONETSERStringObject &other) : TTENRONETSERObject(other)
 {
-    *this = other;
+    set_Owned(other);
 }
 
 TTENRONETSERStringObject &TTENRONETSERStringObject::operator=(const TTENRONETSERStringObject &other)
 {
-    if (this == &other)
-        return *this;
-    the_value = other.the_value;
-    is_trscd = other.is_trscd;
+    if (this != &other) {
+        TOwned *old = m_Own;
+        set_Owned(other);
+        delete old;
+    }
+    return *this;
+}
+
+void TTENRONETSERStringObject::set_Owned(const TTENRONETSERStringObject &other)
+{
     is_pdata = other.is_pdata;
-    val_bytes = other.get_Bytes();
-    has_bytes = true;
     m_View = nullptr;
     m_ViewLen = 0;
-    return *this;
+    m_Own = nullptr;
+    if (other.m_View) {
+        m_Own = new TOwned{QString(), other.get_Bytes(), true};
+        m_View = m_Own->bytes.constData();
+        m_ViewLen = m_Own->bytes.size();
+    } else if (other.m_Own) {
+        m_Own = new TOwned(*other.m_Own);
+    }
 }
 
 QString TTENRONETSERStringObject::get_Value() const
 {
-    if (!is_trscd) {
-        the_value = m_View ? QString::fromUtf8(m_View, m_ViewLen) : QString::fromUtf8(val_bytes);
-        is_trscd = true;
-    }
-    return the_value;
+    if (m_View)
+        return QString::fromUtf8(m_View, m_ViewLen);
+    return m_Own ? m_Own->text : QString();
 }
 
 QByteArray TTENRONETSERStringObject::get_Bytes() const
 {
-    if (!has_bytes) {
-        val_bytes = m_View ? QByteArray(m_View, m_ViewLen) : the_value.toUtf8();
-        has_bytes = true;
+    if (m_Own && !m_Own->has_bytes) {
+        m_Own->bytes = m_Own->text.toUtf8();
+        m_Own->has_bytes = true;
     }
-    return val_bytes;
+    if (m_Own)
+        return m_Own->bytes;
+    return m_View ? QByteArray(m_View, m_ViewLen) : QByteArray();
 }
 
 qsizetype TTENRONETSERStringObject::get_EncodedSize() const
 {
-    if (m_View && !has_bytes)
+    if (m_View)
         return 5 + m_ViewLen;
     return 5 + get_Bytes().size();
 }
 
 char *TTENRONETSERStringObject::write_Encoded(char *p) const
 {
-    if (m_View && !has_bytes) {
+    if (m_View) {
         p = serobj::write_Head(p, SER_TAG_STRING, quint32(m_ViewLen));
         if (m_ViewLen)
             std::memcpy(p, m_View, size_t(m_ViewLen));
         return p + m_ViewLen;
     }
-    get_Bytes();
-    const QByteArray &b = val_bytes;
+    const QByteArray b = get_Bytes();
     p = serobj::write_Head(p, SER_TAG_STRING, quint32(b.size()));
     if (!b.isEmpty())
         std::memcpy(p, b.constData(), size_t(b.size()));

@@ -72,13 +72,14 @@ private:
     qint32 the_val;
 };
 
-// Holds either a text or raw bytes; received bytes stay in the frame and become a text or a
-// byte array of their own only when read.
+// Holds either a text or raw bytes. Received bytes stay in the frame and become a text or a
+// byte array of their own only when read; each read makes a new one.
 class TTENRONETSERStringObject final : public TTENRONETSERObject
 {
 public:
     TTENRONETSERStringObject() = default;
-    explicit TTENRONETSERStringObject(const QString &text) : the_value(text) { }
+    explicit TTENRONETSERStringObject(const QString &text);
+    ~TTENRONETSERStringObject() override;
     // A copy owns its bytes: the frame the original looks into may go first.
     TTENRONETSERStringObject(const TTENRONETSERStringObject &other);
     TTENRONETSERStringObject &operator=(const TTENRONETSERStringObject &other);
@@ -95,13 +96,13 @@ public:
     char *write_Encoded(char *p) const override;
 
 private:
-    mutable QString the_value;
-    mutable bool is_trscd = true;   // the_value is current
-    bool is_pdata = false;          // made from raw bytes
-    mutable bool has_bytes = false; // val_bytes is current
-    mutable QByteArray val_bytes;
-    const char *m_View = nullptr; // received bytes in the frame, until copied
+    struct TOwned;
+    void set_Owned(const TTENRONETSERStringObject &other);
+
+    const char *m_View = nullptr; // the raw bytes: in the frame, or in m_Own
     qsizetype m_ViewLen = 0;
+    TOwned *m_Own = nullptr; // a text, or bytes, of its own
+    bool is_pdata = false;   // made from raw bytes
 };
 
 class TTENRONETSERNullObject final : public TTENRONETSERObject
@@ -112,12 +113,24 @@ public:
     char *write_Encoded(char *p) const override;
 };
 
+// Storage of a Sequence's list: in the arena of a decoded frame, else on the heap.
+template <class T> struct TSerAlloc
+{
+    using value_type = T;
+    TSerAlloc() noexcept = default;
+    template <class U> TSerAlloc(const TSerAlloc<U> &) noexcept { }
+    T *allocate(size_t n) { return static_cast<T *>(TTENRONETSERObject::operator new(n * sizeof(T))); }
+    void deallocate(T *p, size_t) noexcept { TTENRONETSERObject::operator delete(p); }
+    template <class U> bool operator==(const TSerAlloc<U> &) const noexcept { return true; }
+};
+using TSerItems = std::vector<std::unique_ptr<TTENRONETSERObject>, TSerAlloc<std::unique_ptr<TTENRONETSERObject>>>;
+
 // Owns its children. A child of an unknown tag is kept as an empty slot so that the
 // positions of the items after it stay as sent; reading that slot fails.
 class TTENRONETSERSequenceObject final : public TTENRONETSERObject
 {
 public:
-    std::vector<std::unique_ptr<TTENRONETSERObject>> the_value;
+    TSerItems the_value;
 
     TTENRONETSERSequenceObject() = default;
     quint8 get_Type() const override { return SER_TAG_SEQUENCE; }
