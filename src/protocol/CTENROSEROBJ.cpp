@@ -55,7 +55,7 @@ thread_local TArena *tl_Arena = nullptr;
 
 // Blocks of this size (a small message with its values) are kept for the next frames.
 constexpr size_t SMALL_Block = 1024;
-constexpr int SMALL_Keep = 64;
+constexpr int SMALL_Keep = 256;
 struct TSpareBlocks
 {
     void *blk[SMALL_Keep];
@@ -109,23 +109,28 @@ void free_Arena(TArena *a)
         ::operator delete(static_cast<void *>(a));
 }
 
-void release_Arena(TArena *a)
+inline void release_Arena(TArena *a)
 {
     if (--a->refs == 0)
         free_Arena(a);
 }
 
-char *arena_Take(TArena *a, size_t n)
+// Starts a further chunk of at least n bytes.
+[[gnu::noinline]] void arena_Grow(TArena *a, size_t n)
 {
-    if (size_t(a->end - a->cur) < n) {
-        const size_t size = std::max(a->next_chunk, n + HEAD_Slot);
-        a->next_chunk = std::min(a->next_chunk * 2, CHUNK_Max);
-        char *c = static_cast<char *>(::operator new(size));
-        *reinterpret_cast<void **>(c) = a->more;
-        a->more = c;
-        a->cur = c + HEAD_Slot;
-        a->end = c + size;
-    }
+    const size_t size = std::max(a->next_chunk, n + HEAD_Slot);
+    a->next_chunk = std::min(a->next_chunk * 2, CHUNK_Max);
+    char *c = static_cast<char *>(::operator new(size));
+    *reinterpret_cast<void **>(c) = a->more;
+    a->more = c;
+    a->cur = c + HEAD_Slot;
+    a->end = c + size;
+}
+
+inline char *arena_Take(TArena *a, size_t n)
+{
+    if (size_t(a->end - a->cur) < n) [[unlikely]]
+        arena_Grow(a, n);
     char *p = a->cur;
     a->cur += n;
     return p;

@@ -447,8 +447,9 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
         break;
     default: break;
     }
-    // A lost connection has its box up and ends the client once the box is read.
-    if (!m_ConnErrEnded)
+    // A lost connection has its box up and ends the client once the box is read, unless the
+    // window was asked to close meanwhile.
+    if (!m_ConnErrEnded || m_CloseAfterLoad)
         to_TerminateApp();
     if (m_CloseAfterLoad) {
         m_CloseAfterLoad = false;

@@ -77,3 +77,29 @@ void TTenroFailBox::show_Warn(const QString &text)
 {
     ask(text, get_ProductTitle(), false);
 }
+
+void TTenroFailBox::show_WarnThen(const QString &text, std::function<void()> then)
+{
+    qInfo("box: %s", qUtf8Printable(text));
+    if (boxHook() || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        if (boxHook())
+            boxHook()(text, get_ProductTitle(), false);
+        if (then)
+            then();
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, get_ProductTitle(), text, QMessageBox::NoButton);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QPushButton *ok = box->addButton(get_OkText(), QMessageBox::AcceptRole);
+    box->setEscapeButton(ok);
+    box->setDefaultButton(ok);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    QObject::connect(box, &QDialog::finished, box, [then = std::move(then)](int) {
+        if (then)
+            then();
+    });
+    box->show();
+    box->raise();
+    box->activateWindow();
+}

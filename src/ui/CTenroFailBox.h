@@ -27,4 +27,7 @@ public:
     static void show_FileBad(const QString &leadtext = QString());
     // A warning with OK only.
     static void show_Warn(const QString &text);
+    // The same warning without waiting for it: then runs once it is read (at once when no box
+    // can be shown). Other windows stay open to a close request while it is up.
+    static void show_WarnThen(const QString &text, std::function<void()> then);
 };
