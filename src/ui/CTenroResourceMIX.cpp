@@ -284,7 +284,14 @@ QImage TTenroResourceMIX::get_ProgramPng(int resId) const
 QImage TTenroResourceMIX::get_Picture(const QString &name) const
 {
     const QImage *p = m_pics.value(name);
-    return p ? *p : QImage();
+    if (!p)
+        return QImage();
+    if (auto it = m_packed.find(p); it != m_packed.end()) {
+        // The member itself is not const: only this lookup is.
+        *const_cast<QImage *>(p) = QImage::fromData(it.value());
+        m_packed.erase(it);
+    }
+    return *p;
 }
 
 QImage TTenroResourceMIX::get_ListPicture(const QString &listName, int index) const
