@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up under Xvfb against the default resource set, each beside the minimal Qt Widgets
 # program built with the benchmarks (bench_qt_minimal): time from process start to the window
-# being mapped, a clean close through the window manager's close request, and the resident
-# memory (from /usr/bin/time -v). The game client (main window; no server, so it ends on the
+# being mapped, the resident memory once loading has ended (3 s on), a clean close through the
+# window manager's close request, and the peak resident memory (from /usr/bin/time -v). The game client (main window; no server, so it ends on the
 # close request with its connection error up) and the launcher's login dialog. Two cores
 # (taskset -c 0,1); the median of the runs and its ratio to the minimal program.
 # Usage: bench/shell_startup.sh [bin folder] [runs] [screenshot.png]
@@ -57,11 +57,11 @@ rm -f "$work/QXQp.dat" # the build folder's saved accounts are a developer's own
 cp "$bin/Pexa" "$bin/Tenro" "$bin/bench_qt_minimal" "$work/"
 
 # measure <label> <window title pattern> <program> [args]: one start, map, close and end.
-# Prints "<ms> <resident KB>".
+# Prints "<ms> <resident KB after loading> <peak resident KB>".
 measure() {
   local label=$1 pattern=$2
   shift 2
-  local t0 t1 tpid wid rss code
+  local t0 t1 tpid wid rss code child now
   t0=$(date +%s%N)
   (cd "$work" && exec /usr/bin/time -v taskset -c 0,1 "$@" >/dev/null 2>"$work/time.txt") &
   tpid=$!
@@ -75,18 +75,20 @@ measure() {
   t1=$(date +%s%N)
   [ -n "$wid" ] || { echo "$label: no window" >&2; kill $tpid; exit 1; }
   sleep 3   # the loader threads finish
+  child=$(pgrep -P "$tpid" | head -1)
+  now=$(awk '/^VmRSS/ {print $2}' "/proc/$child/status" 2>/dev/null || echo 0)
   if [ -n "$shot" ] && [ "$label" = Pexa ] && [ ! -e "$shot" ]; then import -window root "$shot"; fi
   close_win "$wid"
   wait $tpid || true
   rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
   code=$(awk -F': ' '/Exit status/ {print $2}' "$work/time.txt")
   [ "$code" = 0 ] || echo "$label: exit status $code" >&2
-  echo "$(( (t1 - t0) / 1000000 )) $rss"
+  echo "$(( (t1 - t0) / 1000000 )) $now $rss"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-declare -A ms kb
+declare -A ms kb pk
 for r in $(seq "$runs"); do
   for prog in minimal Pexa Tenro; do
     case $prog in
@@ -94,9 +96,11 @@ for r in $(seq "$runs"); do
       Pexa) out=$(measure Pexa '『.*\\("Pexa" "Pexa"\\)' ./Pexa "$token" 0 10086 gamekey) ;;
       Tenro) out=$(measure Tenro '"用户登录": \\("Tenro"' ./Tenro "$hall_token" --game=go) ;;
     esac
-    echo "run $r $prog: window mapped after ${out% *} ms; max resident ${out#* } KB"
-    ms[$prog]+="${out% *}"$'\n'
-    kb[$prog]+="${out#* }"$'\n'
+    read -r m k p <<<"$out"
+    echo "run $r $prog: window mapped after $m ms; resident after loading $k KB; peak $p KB"
+    ms[$prog]+="$m"$'\n'
+    kb[$prog]+="$k"$'\n'
+    pk[$prog]+="$p"$'\n'
   done
 done
 base_ms=$(printf '%s' "${ms[minimal]}" | median)
@@ -104,7 +108,9 @@ base_kb=$(printf '%s' "${kb[minimal]}" | median)
 for prog in minimal Pexa Tenro; do
   m=$(printf '%s' "${ms[$prog]}" | median)
   k=$(printf '%s' "${kb[$prog]}" | median)
-  awk -v p="$prog" -v m="$m" -v k="$k" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
-    printf "%-8s median: mapped %4d ms (%.2f x minimal), max resident %6.1f MB (%.2f x minimal)\n", p, m, m / bm, k / 1024, k / bk }'
+  q=$(printf '%s' "${pk[$prog]}" | median)
+  awk -v p="$prog" -v m="$m" -v k="$k" -v q="$q" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
+    printf "%-8s median: mapped %4d ms (%.2f x minimal), resident %5.1f MB (%.2f x minimal), peak %5.1f MB\n",
+      p, m, m / bm, k / 1024, k / bk, q / 1024 }'
 done
 rm -rf "$work"

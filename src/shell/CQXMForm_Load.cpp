@@ -428,6 +428,7 @@ void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
         return;
     }
     doIni_MainRes(r);
+    TTenroResourceMIX::give_BackLoadMemory();
     Panel_SPF_ContBase->setEnabled(true);
     if (Panel_FrameLogin->isVisible())
         do_SysWaitDlg_Close(false);

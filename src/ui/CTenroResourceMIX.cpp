@@ -12,6 +12,10 @@
 #include <QThread>
 #include <QCoreApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 const char *const CacheDirs[] = {"other/",       "other/faces/", "other/usfaces/", "other/skimg/",
                                  "other/flash/", "other/props/", "other/usicon/"};
@@ -265,6 +269,15 @@ void TTenroResourceMIX::make_Cursors()
     crs_BK = mk(CURSOR_BK, 16, 16);
     crs_WT = mk(CURSOR_WT, 16, 16);
     crs_KZ = mk(CURSOR_KZ, 2, 2);
+}
+
+void TTenroResourceMIX::give_BackLoadMemory()
+{
+#ifdef __GLIBC__
+    // The compressed libraries and decoding buffers are freed by now, but the loader threads'
+    // heaps keep their pages until trimmed.
+    malloc_trim(0);
+#endif
 }
 
 // ---------------------------------------------------------------- IResources

@@ -76,6 +76,9 @@ public:
 
     // ---- made on the main thread from the loaded pictures
     void make_Cursors();
+    // Gives the memory the loaders read their libraries into back to the system (call once
+    // every loading stage has ended).
+    static void give_BackLoadMemory();
     QCursor crs_BK, crs_WT, crs_KZ;
 
     // ---- IResources
