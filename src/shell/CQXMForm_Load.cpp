@@ -417,6 +417,8 @@ void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
 {
     // Finished also on failure: waiting code must never wait for it again.
     set_LoadFlag(isA);
+    if (!is_Loading())
+        TTenroResourceMIX::give_BackLoadMemory();
     if (r.fail != TKZLdResResult::None || Is_TerminaForm) {
         on_LdFail(r);
         return;
@@ -428,7 +430,6 @@ void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
         return;
     }
     doIni_MainRes(r);
-    TTenroResourceMIX::give_BackLoadMemory();
     Panel_SPF_ContBase->setEnabled(true);
     if (Panel_FrameLogin->isVisible())
         do_SysWaitDlg_Close(false);
