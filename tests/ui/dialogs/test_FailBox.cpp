@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,4 +62,36 @@ TEST(FailBox, AHookAnswersInsteadAndTheFileBoxLeadsItsText)
     TTenroFailBox::set_Hook({});
     const QString title = TTenroFailBox::get_ProductTitle();
     EXPECT_EQ(seen, QStringList({title + "|lead " + TTenroFailBox::get_FileBadText() + "|2", title + "|w|1"}));
+}
+
+// The warning that does not wait: other windows stay open to a close request meanwhile, and
+// what follows it runs once, when it is read; with a hook, at once.
+TEST(FailBox, WarningWithoutWaitingBlocksNoOtherWindow)
+{
+    QWidget other;
+    other.show();
+    int then = 0;
+    TTenroFailBox::show_WarnThen("lost", [&then] { ++then; });
+    QMessageBox *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible() && b->text() == "lost")
+            box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), TTenroFailBox::get_ProductTitle());
+    // No modal window: the window system's close requests reach the other window.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(then, 0);
+    ASSERT_EQ(box->buttons().size(), 1);
+    box->buttons().first()->click();
+    EXPECT_EQ(then, 1);
+
+    QStringList seen;
+    TTenroFailBox::set_Hook([&](const QString &text, const QString &, bool okCancel) {
+        seen << text + (okCancel ? "|2" : "|1");
+        return true;
+    });
+    TTenroFailBox::show_WarnThen("w", [&then] { ++then; });
+    TTenroFailBox::set_Hook({});
+    EXPECT_EQ(seen, QStringList{"w|1"});
+    EXPECT_EQ(then, 2);
 }
