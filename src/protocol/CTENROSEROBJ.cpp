@@ -109,7 +109,7 @@ void free_Arena(TArena *a)
         ::operator delete(static_cast<void *>(a));
 }
 
-inline void release_Arena(TArena *a)
+[[gnu::always_inline]] inline void release_Arena(TArena *a)
 {
     if (--a->refs == 0)
         free_Arena(a);
@@ -127,7 +127,7 @@ inline void release_Arena(TArena *a)
     a->end = c + size;
 }
 
-inline char *arena_Take(TArena *a, size_t n)
+[[gnu::always_inline]] inline char *arena_Take(TArena *a, size_t n)
 {
     if (size_t(a->end - a->cur) < n) [[unlikely]]
         arena_Grow(a, n);
