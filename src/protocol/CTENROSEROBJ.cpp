@@ -508,6 +508,31 @@ bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArr
     }
     std::unique_ptr<TTENRONETSERObject> top = serobj::decode_In(a, tlv, qsizetype(len));
     serobj::release_Arena(a);
+    return take_Top(std::move(top));
+}
+
+std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const char *p, qsizetype n)
+{
+    if (!p || n < 9)
+        return std::make_unique<TTENRONETSERMessage>();
+    const quint32 len = serobj::read_Len(p);
+    if (len < 5 || qint64(len) > qint64(n) - 4)
+        return std::make_unique<TTENRONETSERMessage>();
+    const char *tlv = nullptr;
+    serobj::TArena *a = serobj::new_Arena(p + 4, len, &tlv);
+    std::unique_ptr<TTENRONETSERMessage> msg;
+    {
+        const serobj::TArenaScope scope(a);
+        msg = std::make_unique<TTENRONETSERMessage>();
+    }
+    if (msg->take_Top(serobj::decode_In(a, tlv, qsizetype(len))))
+        msg->MSG_STATUS = MSG_ST_PARSED;
+    serobj::release_Arena(a);
+    return msg;
+}
+
+bool TTENRONETSERMessage::take_Top(std::unique_ptr<TTENRONETSERObject> top)
+{
     if (!top || top->get_Type() != SER_TAG_SEQUENCE)
         return false;
     auto &items = static_cast<TTENRONETSERSequenceObject &>(*top).the_value;

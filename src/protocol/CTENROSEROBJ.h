@@ -166,6 +166,10 @@ public:
     explicit TTENRONETSERMessage(const QByteArray &netBytes);
     // The frame of btslength bytes at offset in buf, shared likewise.
     TTENRONETSERMessage(const QByteArray &buf, qsizetype offset, qsizetype btslength);
+    // The frame parsed into a message that lives in the arena of its values: one allocation.
+    static std::unique_ptr<TTENRONETSERMessage> crt_FromFrame(const char *netBytes, qsizetype btslength);
+    static void *operator new(size_t size) { return TTENRONETSERObject::operator new(size); }
+    static void operator delete(void *ptr) { TTENRONETSERObject::operator delete(ptr); }
 
     // The frame bytes; empty when an item is missing.
     QByteArray create_NETMessage() const;
@@ -183,6 +187,7 @@ public:
 
 private:
     bool parse_Frame(const char *netBytes, qsizetype btslength, const QByteArray *owner);
+    bool take_Top(std::unique_ptr<TTENRONETSERObject> top);
 };
 
 class TTENRONETSERCodeUtils

@@ -112,7 +112,7 @@ qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
         if (inBuf && whole >= netrecv::SHARE_FrameMin)
             msg = std::make_unique<TTENRONETSERMessage>(S_MsgBytes, f - S_MsgBytes.constData(), whole);
         else
-            msg = std::make_unique<TTENRONETSERMessage>(f, whole);
+            msg = TTENRONETSERMessage::crt_FromFrame(f, whole);
         pos += whole;
         if (msg->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
             add_NetMsg(std::move(msg));

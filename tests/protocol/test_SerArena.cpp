@@ -47,6 +47,7 @@ using namespace test_serarena;
 TEST(SerArena, ValuesOutliveTheirBytesAndTheirMessage)
 {
     std::unique_ptr<TTENRONETSERObject> body, name;
+    std::unique_ptr<TTENRONETSERSequenceObject> head;
     std::unique_ptr<TTENRONETSERStringObject> copy;
     {
         // Bytes the message may share, bytes it must copy (raw data), and a plain buffer.
@@ -54,14 +55,21 @@ TEST(SerArena, ValuesOutliveTheirBytesAndTheirMessage)
         QByteArray backing = chat_Frame(7);
         const QByteArray raw = QByteArray::fromRawData(backing.constData(), backing.size());
         TTENRONETSERMessage fromOwned(owned), fromRaw(raw), fromPtr(backing.constData(), backing.size());
-        for (TTENRONETSERMessage *m : {&fromOwned, &fromRaw, &fromPtr})
+        // The receive side's form: the message itself lives in its values' arena.
+        auto inArena = TTENRONETSERMessage::crt_FromFrame(backing.constData(), backing.size());
+        for (TTENRONETSERMessage *m : {&fromOwned, &fromRaw, &fromPtr, inArena.get()})
             ASSERT_EQ(m->MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
+        EXPECT_EQ(TTENRONETSERMessage::crt_FromFrame(backing.constData(), backing.size() - 1)->MSG_STATUS,
+                  TTENRONETSERMessage::MSG_ST_INVALID);
         // Overwritten sources: a message looking into them would read garbage.
         owned.fill('\xEE');
         std::memset(backing.data(), 0xEE, size_t(backing.size()));
         expect_Chat(fromOwned.get_BdSeq());
         expect_Chat(fromRaw.get_BdSeq());
         expect_Chat(fromPtr.get_BdSeq());
+        expect_Chat(inArena->get_BdSeq());
+        head = std::move(inArena->MSG_Head);
+        inArena.reset();
 
         // One item taken out of its list, a copy of another, the body taken out of the message.
         auto &items = const_cast<TTENRONETSERSequenceObject &>(fromRaw.get_BdSeq()).the_value;
@@ -71,6 +79,7 @@ TEST(SerArena, ValuesOutliveTheirBytesAndTheirMessage)
         body = std::move(fromOwned.MSG_Body);
     }
     expect_Chat(body->to_Seq());
+    EXPECT_EQ(head->get_Int(0), 7);
     EXPECT_EQ(name->to_Str(), kName);
     EXPECT_EQ(copy->get_Value(), kName);
     EXPECT_TRUE(copy->is_RawBytes());
