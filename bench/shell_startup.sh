@@ -12,7 +12,12 @@ runs=${2:-3}
 shot=${3:-}
 token=TnrPexa.3d8a05f6
 hall_token=TnrHall.7c41e9b2
-disp=:$((50 + RANDOM % 40))
+# A display number nobody else uses (other runs may share the machine).
+for _ in $(seq 100); do
+  n=$((50 + RANDOM % 400))
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+done
+disp=:$n
 
 Xvfb "$disp" -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
