@@ -1,4 +1,5 @@
-// Receive framing and decoding: a stream of typical small messages, and one large frame.
+// Receive framing and decoding: a stream of typical small messages, and one large frame (its
+// speed also as a share of one memcpy of the frame, measured in the same run).
 #include "CTENROSEROBJ.h"
 #include "CTenroNetRecvUtils.h"
 #include "INetMainWnd.h"
@@ -6,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstring>
 #include <unistd.h>
 
@@ -114,17 +117,38 @@ QByteArray large_Frame(bool list)
     return ser_Message(1, 183, ser_Seq(ser_Int(1), std::move(lst)))->create_NETMessage();
 }
 
+// Seconds for one memcpy of n bytes, the best of a few rounds.
+double memcpy_Seconds(qsizetype n)
+{
+    const QByteArray src(n, 'm');
+    QByteArray dst(n, Qt::Uninitialized);
+    double best = 1e9;
+    for (int r = 0; r < 20; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::memcpy(dst.data(), src.constData(), size_t(n));
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
 void run_Large(benchmark::State &state, bool list)
 {
     ensure_App();
     const QByteArray frame = large_Frame(list);
     TCountSink sink;
     TTenroNetRecvUtils recv(&sink);
+    const double ref = memcpy_Seconds(frame.size());
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state)
         feed(recv, frame, 65536);
+    const double each =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(state.iterations());
     if (sink.count != state.iterations())
         state.SkipWithError("lost the frame");
     state.SetBytesProcessed(state.iterations() * frame.size());
+    // Speed as a share of copying the frame once (1.0: as fast as one memcpy).
+    state.counters["x_memcpy"] = ref / each;
 }
 
 void BM_LargeFrameOnePayload(benchmark::State &state)

@@ -5,3 +5,6 @@ if(TARGET tenro_shell)
     add_dependencies(bench_shell tenro_resources)
   endif()
 endif()
+# The start-up yardstick of bench/shell_startup.sh.
+add_executable(bench_qt_minimal ${CMAKE_CURRENT_LIST_DIR}/qt_minimal.cpp)
+target_link_libraries(bench_qt_minimal PRIVATE Qt6::Widgets)

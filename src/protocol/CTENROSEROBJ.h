@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,10 +18,14 @@ enum : quint8 {
 
 class TTENRONETSERSequenceObject;
 
+// Values decoded from a frame live in the frame's arena (one block with the frame's bytes);
+// the arena goes when its last value is deleted. Values made by hand live on the heap.
 class TTENRONETSERObject
 {
 public:
     virtual ~TTENRONETSERObject() = default;
+    static void *operator new(size_t size);
+    static void operator delete(void *ptr);
 
     QByteArray get_Encoded() const;
     QByteArray get_Encoded(int &byte_length) const;
@@ -67,13 +72,20 @@ private:
     qint32 the_val;
 };
 
-// Holds either a text or raw bytes; received bytes become text only when the text is read.
+// Holds either a text or raw bytes. Received bytes stay in the frame and become a text or a
+// byte array of their own only when read; each read makes a new one.
 class TTENRONETSERStringObject final : public TTENRONETSERObject
 {
 public:
     TTENRONETSERStringObject() = default;
-    explicit TTENRONETSERStringObject(const QString &text) : the_value(text) { }
+    explicit TTENRONETSERStringObject(const QString &text);
+    ~TTENRONETSERStringObject() override;
+    // A copy owns its bytes: the frame the original looks into may go first.
+    TTENRONETSERStringObject(const TTENRONETSERStringObject &other);
+    TTENRONETSERStringObject &operator=(const TTENRONETSERStringObject &other);
     static std::unique_ptr<TTENRONETSERStringObject> crt_FromBytes(QByteArray pdbytes);
+    // Raw bytes looked at in place; they must live as long as the value (the decoder's arena).
+    static std::unique_ptr<TTENRONETSERStringObject> crt_FromView(const char *bytes, qsizetype length);
 
     QString get_Value() const;
     // The wire bytes: the raw bytes as held, or the text as UTF-8.
@@ -84,11 +96,13 @@ public:
     char *write_Encoded(char *p) const override;
 
 private:
-    mutable QString the_value;
-    mutable bool is_trscd = true;   // the_value is current
-    bool is_pdata = false;          // made from raw bytes
-    mutable bool has_bytes = false; // val_bytes is current
-    mutable QByteArray val_bytes;
+    struct TOwned;
+    void set_Owned(const TTENRONETSERStringObject &other);
+
+    const char *m_View = nullptr; // the raw bytes: in the frame, or in m_Own
+    qsizetype m_ViewLen = 0;
+    TOwned *m_Own = nullptr; // a text, or bytes, of its own
+    bool is_pdata = false;   // made from raw bytes
 };
 
 class TTENRONETSERNullObject final : public TTENRONETSERObject
@@ -99,12 +113,24 @@ public:
     char *write_Encoded(char *p) const override;
 };
 
+// Storage of a Sequence's list: in the arena of a decoded frame, else on the heap.
+template <class T> struct TSerAlloc
+{
+    using value_type = T;
+    TSerAlloc() noexcept = default;
+    template <class U> TSerAlloc(const TSerAlloc<U> &) noexcept { }
+    T *allocate(size_t n) { return static_cast<T *>(TTENRONETSERObject::operator new(n * sizeof(T))); }
+    void deallocate(T *p, size_t) noexcept { TTENRONETSERObject::operator delete(p); }
+    template <class U> bool operator==(const TSerAlloc<U> &) const noexcept { return true; }
+};
+using TSerItems = std::vector<std::unique_ptr<TTENRONETSERObject>, TSerAlloc<std::unique_ptr<TTENRONETSERObject>>>;
+
 // Owns its children. A child of an unknown tag is kept as an empty slot so that the
 // positions of the items after it stay as sent; reading that slot fails.
 class TTENRONETSERSequenceObject final : public TTENRONETSERObject
 {
 public:
-    std::vector<std::unique_ptr<TTENRONETSERObject>> the_value;
+    TSerItems the_value;
 
     TTENRONETSERSequenceObject() = default;
     quint8 get_Type() const override { return SER_TAG_SEQUENCE; }
@@ -136,10 +162,14 @@ public:
     TTENRONETSERMessage() = default;
     // Parses one frame (4-byte length, then the top-level Sequence); MSG_STATUS tells the outcome.
     TTENRONETSERMessage(const char *netBytes, qsizetype btslength);
-    explicit TTENRONETSERMessage(const QByteArray &netBytes)
-        : TTENRONETSERMessage(netBytes.constData(), netBytes.size())
-    {
-    }
+    // Shares the bytes instead of copying them when they are an array of its own.
+    explicit TTENRONETSERMessage(const QByteArray &netBytes);
+    // The frame of btslength bytes at offset in buf, shared likewise.
+    TTENRONETSERMessage(const QByteArray &buf, qsizetype offset, qsizetype btslength);
+    // The frame parsed into a message that lives in the arena of its values: one allocation.
+    static std::unique_ptr<TTENRONETSERMessage> crt_FromFrame(const char *netBytes, qsizetype btslength);
+    static void *operator new(size_t size) { return TTENRONETSERObject::operator new(size); }
+    static void operator delete(void *ptr) { TTENRONETSERObject::operator delete(ptr); }
 
     // The frame bytes; empty when an item is missing.
     QByteArray create_NETMessage() const;
@@ -156,7 +186,8 @@ public:
     int get_BdCount() const;
 
 private:
-    bool parse_Frame(const char *netBytes, qsizetype btslength);
+    bool parse_Frame(const char *netBytes, qsizetype btslength, const QByteArray *owner);
+    bool take_Top(std::unique_ptr<TTENRONETSERObject> top);
 };
 
 class TTENRONETSERCodeUtils

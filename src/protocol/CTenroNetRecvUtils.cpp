@@ -11,21 +11,12 @@
 #endif
 #include <QtEndian>
 
-namespace {
-// A buffer grown by a long frame is given back rather than kept for the session.
-constexpr qsizetype KEEP_BufCapacity = 256 * 1024;
-// Room for a whole announced frame is made at once only for a small frame, or once a
-// quarter of it has arrived: a length prefix alone never costs much memory.
-constexpr qsizetype RESERVE_AheadMax = 256 * 1024;
-
-qsizetype room_For(quint32 len, qsizetype have)
-{
-    const qsizetype whole = qsizetype(len) + 4;
-    if (whole <= RESERVE_AheadMax || have >= whole / 4)
-        return qMax(whole, have);
-    return have;
-}
-} // namespace
+namespace netrecv {
+// The buffer is kept for the next frames up to this size; a larger one is given back.
+constexpr qsizetype KEEP_BufCapacity = 1024 * 1024;
+// A frame this long that fills the buffer is handed to its message as it is: no copy.
+constexpr qsizetype SHARE_FrameMin = 64 * 1024;
+} // namespace netrecv
 
 TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner)
 {
@@ -44,29 +35,21 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
         return false;
     if (!rcbyte || btlength <= 0)
         return true;
-    bool held;
-    {
-        std::lock_guard<std::mutex> lk(Syn_NetBytes);
-        held = get_HeldBytes() > 0;
-        if (held) {
-            if (S_MsgBytes.size() - m_Head >= 4) {
-                const quint32 len = qFromBigEndian<quint32>(S_MsgBytes.constData() + m_Head);
-                const qsizetype room = m_Head + room_For(len, S_MsgBytes.size() - m_Head + btlength);
-                if (room > S_MsgBytes.capacity())
-                    S_MsgBytes.reserve(room);
-            }
-            S_MsgBytes.append(rcbyte, btlength);
-        }
-    }
-    if (held) {
+    if (get_HeldBytes() > 0) {
+        S_MsgBytes.append(rcbyte, btlength);
         split_NetFrames();
     } else {
         // Nothing held: cut the frames straight out of the read and keep only the tail.
-        std::lock_guard<std::mutex> lk(Syn_NetBytes);
         const qsizetype used = cut_Frames(rcbyte, btlength);
         if (!m_Broken && used < btlength) {
+            S_MsgBytes.resize(0);
+            m_Head = 0;
+            // Room for the whole announced frame at once: it then arrives without a copy on the
+            // way. Pages not yet written cost no memory, and the length is capped.
             const quint32 len = btlength - used >= 4 ? qFromBigEndian<quint32>(rcbyte + used) : 0;
-            S_MsgBytes.reserve(room_For(len, btlength - used));
+            const qsizetype whole = qMax(qsizetype(len) + 4, btlength - used);
+            if (whole > S_MsgBytes.capacity())
+                S_MsgBytes.reserve(whole);
             S_MsgBytes.append(rcbyte + used, btlength - used);
         }
     }
@@ -80,28 +63,34 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
 
 void TTenroNetRecvUtils::split_NetFrames()
 {
-    {
-        std::lock_guard<std::mutex> lk(Syn_NetBytes);
-        const qsizetype used = cut_Frames(S_MsgBytes.constData() + m_Head, get_HeldBytes());
-        if (!m_Broken) {
-            m_Head += used;
-            if (m_Head == S_MsgBytes.size()) {
-                if (S_MsgBytes.capacity() > KEEP_BufCapacity)
-                    S_MsgBytes = QByteArray();
-                else
-                    S_MsgBytes.resize(0);
-                m_Head = 0;
-            } else if (m_Head > 0) {
-                S_MsgBytes.remove(0, m_Head);
-                m_Head = 0;
-            }
-        }
-    }
-    if (m_Broken)
+    const qsizetype used = cut_Frames(S_MsgBytes.constData() + m_Head, get_HeldBytes());
+    if (m_Broken) {
         set_Broken();
+        return;
+    }
+    m_Head += used;
+    if (m_Head == S_MsgBytes.size()) {
+        // The buffer is kept for the next frames unless a long frame grew it or a message
+        // shares it.
+        if (S_MsgBytes.capacity() > netrecv::KEEP_BufCapacity || !S_MsgBytes.isDetached())
+            S_MsgBytes = QByteArray();
+        else
+            S_MsgBytes.resize(0);
+        m_Head = 0;
+        return;
+    }
+    if (m_Head > 0) {
+        S_MsgBytes.remove(0, m_Head);
+        m_Head = 0;
+    }
+    if (get_HeldBytes() >= 4) {
+        const quint32 len = qFromBigEndian<quint32>(S_MsgBytes.constData());
+        if (qsizetype(len) + 4 > S_MsgBytes.capacity() && len <= MAX_NetFrameLen)
+            S_MsgBytes.reserve(qsizetype(len) + 4);
+    }
 }
 
-// Parses every whole frame at p; returns the bytes consumed. Runs under Syn_NetBytes.
+// Parses every whole frame at p; returns the bytes consumed.
 qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
 {
     qsizetype pos = 0;
@@ -122,12 +111,15 @@ qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
         if (whole > held)
             break;
         // A length of 0 to 4 still moves on by its 4-byte prefix; the frame is dropped.
-        auto msg = std::make_unique<TTENRONETSERMessage>(f, whole);
+        std::unique_ptr<TTENRONETSERMessage> msg;
+        const bool inBuf = p >= S_MsgBytes.constData() && p < S_MsgBytes.constData() + S_MsgBytes.size();
+        if (inBuf && whole >= netrecv::SHARE_FrameMin)
+            msg = std::make_unique<TTENRONETSERMessage>(S_MsgBytes, f - S_MsgBytes.constData(), whole);
+        else
+            msg = TTENRONETSERMessage::crt_FromFrame(f, whole);
         pos += whole;
-        if (whole > BIG_FrameLen) {
-            std::lock_guard<std::mutex> lk(Syn_OpeMsg);
+        if (whole > BIG_FrameLen)
             m_BigFrameHandled = true;
-        }
         if (msg->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
             add_NetMsg(std::move(msg));
     }
@@ -136,11 +128,8 @@ qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
 
 void TTenroNetRecvUtils::set_Broken()
 {
-    {
-        std::lock_guard<std::mutex> lk(Syn_NetBytes);
-        S_MsgBytes = QByteArray();
-        m_Head = 0;
-    }
+    S_MsgBytes = QByteArray();
+    m_Head = 0;
     // Messages cut before the bad prefix are still delivered.
     post_Drain();
     Q_EMIT sig_StreamBroken();
@@ -148,74 +137,56 @@ void TTenroNetRecvUtils::set_Broken()
 
 void TTenroNetRecvUtils::add_NetMsg(std::unique_ptr<TTENRONETSERMessage> msg)
 {
-    if (!msg)
-        return;
-    std::lock_guard<std::mutex> lk(Syn_OpeMsg);
-    MSG_Queue.push_back(std::move(msg));
+    if (msg)
+        MSG_Queue.push_back(std::move(msg));
 }
 
 int TTenroNetRecvUtils::get_QueueCount() const
 {
-    std::lock_guard<std::mutex> lk(Syn_OpeMsg);
     return int(MSG_Queue.size());
 }
 
 void TTenroNetRecvUtils::post_Drain()
 {
-    {
-        std::lock_guard<std::mutex> lk(Syn_OpeMsg);
-        if (Is_OpeMsgIng || m_DrainPosted || MSG_Queue.empty())
-            return;
-        m_DrainPosted = true;
-    }
+    if (Is_OpeMsgIng || m_DrainPosted || MSG_Queue.empty())
+        return;
+    m_DrainPosted = true;
     QMetaObject::invokeMethod(this, &TTenroNetRecvUtils::opt_NetMsgQueue, Qt::QueuedConnection);
 }
 
 void TTenroNetRecvUtils::opt_NetMsgQueue()
 {
-    {
-        std::lock_guard<std::mutex> lk(Syn_OpeMsg);
-        m_DrainPosted = false;
-        if (Is_OpeMsgIng)
-            return;
-        Is_OpeMsgIng = true;
-    }
+    m_DrainPosted = false;
+    if (Is_OpeMsgIng)
+        return;
+    Is_OpeMsgIng = true;
     // A handler may close the connection and free this instance.
     const QPointer<TTenroNetRecvUtils> alive(this);
-    bool trim = false;
-    for (;;) {
-        std::unique_ptr<TTENRONETSERMessage> msg;
-        {
-            std::lock_guard<std::mutex> lk(Syn_OpeMsg);
-            if (MSG_Queue.empty()) {
-                Is_OpeMsgIng = false;
-                trim = std::exchange(m_BigFrameHandled, false);
-                break;
-            }
-            msg = std::move(MSG_Queue.front());
-            MSG_Queue.pop_front();
+    while (!MSG_Queue.empty()) {
+        std::unique_ptr<TTENRONETSERMessage> msg = std::move(MSG_Queue.front());
+        MSG_Queue.pop_front();
+        if (!m_Owner)
+            continue;
+        // The handler may run a nested event loop: bytes arriving meanwhile queue behind.
+        try {
+            m_Owner->opt_netcommand(*msg);
+        } catch (...) {
+            // The dispatcher reports its own exceptions; nothing else may stop the drain.
+            qCWarning(lcProtocol) << "handling message" << msg->get_Head_Operation() << "of kind" << msg->get_MsgKind()
+                                  << "failed:" << tenro_ErrWhat();
         }
-        // The handler may run a nested event loop; locks are not held across it.
-        if (m_Owner) {
-            try {
-                m_Owner->opt_netcommand(*msg);
-            } catch (...) {
-                // The dispatcher reports its own exceptions; nothing else may stop the drain.
-                qCWarning(lcProtocol) << "handling message" << msg->get_Head_Operation() << "of kind"
-                                      << msg->get_MsgKind() << "failed:" << tenro_ErrWhat();
-            }
-            if (!alive)
-                return;
-        }
+        if (!alive)
+            return;
     }
-    if (trim)
+    Is_OpeMsgIng = false;
+    if (std::exchange(m_BigFrameHandled, false))
         give_BackHeap();
 }
 
 void TTenroNetRecvUtils::give_BackHeap()
 {
-    // A frame of many small values is decoded into millions of small blocks; freed, they stay
-    // with the allocator (about 100 MB for the longest frame) unless it is asked to return them.
+    // A frame of many small values leaves freed blocks with the allocator unless it is asked to
+    // return them.
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -223,8 +194,6 @@ void TTenroNetRecvUtils::give_BackHeap()
 
 void TTenroNetRecvUtils::reSet_NetMsgQuene()
 {
-    std::lock_guard<std::mutex> lk1(Syn_OpeMsg);
-    std::lock_guard<std::mutex> lk2(Syn_NetBytes);
     MSG_Queue.clear();
     S_MsgBytes = QByteArray();
     m_Head = 0;

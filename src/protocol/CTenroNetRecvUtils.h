@@ -6,7 +6,6 @@
 #include <QObject>
 #include <deque>
 #include <memory>
-#include <mutex>
 
 class INetMainWnd;
 
@@ -14,6 +13,7 @@ class INetMainWnd;
 // valid messages and hands them one by one, in arrival order, to the main window.
 // The queue is drained from a posted call, so a handler that runs a nested event loop
 // (a modal dialog) lets further bytes arrive and queue behind the current message.
+// Everything runs on the connection's (the main) thread.
 class TTenroNetRecvUtils : public QObject
 {
     Q_OBJECT
@@ -61,6 +61,4 @@ private:
     static constexpr qsizetype BIG_FrameLen = 1024 * 1024;
     bool m_BigFrameHandled = false;
     static void give_BackHeap();
-    mutable std::mutex Syn_OpeMsg;
-    std::mutex Syn_NetBytes;
 };

@@ -420,6 +420,8 @@ void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
 {
     // Finished also on failure: waiting code must never wait for it again.
     set_LoadFlag(isA);
+    if (!is_Loading())
+        TTenroResourceMIX::give_BackLoadMemory();
     if (r.fail != TKZLdResResult::None || Is_TerminaForm) {
         on_LdFail(r);
         return;
@@ -458,8 +460,9 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
         break;
     default: break;
     }
-    // A lost connection has its box up and ends the client once the box is read.
-    if (!m_ConnErrEnded)
+    // A lost connection has its box up and ends the client once the box is read, unless the
+    // window was asked to close meanwhile.
+    if (!m_ConnErrEnded || m_CloseAfterLoad)
         to_TerminateApp();
     if (m_CloseAfterLoad) {
         m_CloseAfterLoad = false;

@@ -672,14 +672,19 @@ void TQXMForm::end_WithConnErr()
     Timer_LgnWait->stop();
     do_SysWaitDlg_Close(false);
     stop_SessionTimers();
-    // The box comes before the end: the end quits every event loop, the box's own too, and the
-    // user would never read why the client closed. Nothing runs on meanwhile: links are closed.
+    // The client ends once the box is read; the window stays up meanwhile and a close request
+    // to it ends the client at once. Nothing runs on meanwhile: links are closed.
     Is_ToReLogin = true;
     close_Sockets();
-    if (!Is_ToLogOut)
-        TTenroFailBox::show_Warn(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(),
-                                 get_ConnAddrNote());
-    to_TerminateApp();
+    if (Is_ToLogOut) {
+        to_TerminateApp();
+        return;
+    }
+    TTenroFailBox::show_WarnThen(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(),
+                                 get_ConnAddrNote(), [self = QPointer<TQXMForm>(this)] {
+                                     if (self)
+                                         self->to_TerminateApp();
+                                 });
 }
 
 QString TQXMForm::get_ConnAddrNote() const

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace tenro_failbox {
 TTenroFailBox::TBoxHook &boxHook()
 {
@@ -37,31 +39,32 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
     return l;
 }
 
-bool showBox(const QString &text, const QString &caption, bool okCancel, const QString &detail)
+// The box itself, with its own look: it needs no resource library.
+QDialog *crtBox(const QString &text, const QString &caption, bool okCancel, const QString &detail)
 {
-    QDialog box;
-    box.setObjectName(QStringLiteral("TenroFailBox"));
-    box.setWindowTitle(caption);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    box.setStyleSheet(QLatin1String(boxStyle));
-    box.setPalette(QApplication::style()->standardPalette());
-    auto *all = new QVBoxLayout(&box);
+    auto *box = new QDialog;
+    box->setObjectName(QStringLiteral("TenroFailBox"));
+    box->setWindowTitle(caption);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    box->setStyleSheet(QLatin1String(boxStyle));
+    box->setPalette(QApplication::style()->standardPalette());
+    auto *all = new QVBoxLayout(box);
     all->setContentsMargins(0, 0, 0, 12);
     // The caption again inside the box: without a window manager there is no title bar to read.
-    all->addWidget(label(&box, "Lbl_Cap", caption));
+    all->addWidget(label(box, "Lbl_Cap", caption));
     auto *body = new QHBoxLayout;
     body->setContentsMargins(16, 8, 16, 4);
-    auto *icon = new QLabel(&box);
-    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    auto *icon = new QLabel(box);
+    icon->setPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
     body->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    QLabel *main = label(&box, "Lbl_Text", text);
+    QLabel *main = label(box, "Lbl_Text", text);
     main->setMinimumWidth(300);
     texts->addWidget(main);
     if (!detail.isEmpty()) {
-        QLabel *d = label(&box, "Lbl_Detail", detail);
+        QLabel *d = label(box, "Lbl_Detail", detail);
         d->setTextInteractionFlags(Qt::TextSelectableByMouse);
         texts->addWidget(d);
     }
@@ -70,20 +73,26 @@ bool showBox(const QString &text, const QString &caption, bool okCancel, const Q
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(16, 4, 16, 0);
     buttons->addStretch();
-    auto *ok = new QPushButton(TTenroFailBox::get_OkText(), &box);
+    auto *ok = new QPushButton(TTenroFailBox::get_OkText(), box);
     ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
     buttons->addWidget(ok);
     if (okCancel) {
-        auto *cancel = new QPushButton(TTenroFailBox::get_CancelText(), &box);
-        QObject::connect(cancel, &QPushButton::clicked, &box, &QDialog::reject);
+        auto *cancel = new QPushButton(TTenroFailBox::get_CancelText(), box);
+        QObject::connect(cancel, &QPushButton::clicked, box, &QDialog::reject);
         buttons->addWidget(cancel);
     }
     all->addLayout(buttons);
-    box.raise();
-    box.activateWindow();
+    return box;
+}
+
+bool showBox(const QString &text, const QString &caption, bool okCancel, const QString &detail)
+{
+    std::unique_ptr<QDialog> box(crtBox(text, caption, okCancel, detail));
+    box->raise();
+    box->activateWindow();
     // Escape rejects: for an OK-only box that is the same answer as OK.
-    return box.exec() == QDialog::Accepted || !okCancel;
+    return box->exec() == QDialog::Accepted || !okCancel;
 }
 } // namespace tenro_failbox
 
@@ -187,4 +196,27 @@ QString TTenroFailBox::press_Shown(bool ok)
         return seen;
     }
     return {};
+}
+
+void TTenroFailBox::show_WarnThen(const QString &text, const QString &detail, std::function<void()> then)
+{
+    const QString full = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
+    qInfo("box: %s", qUtf8Printable(full));
+    if (tenro_failbox::boxHook() || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        if (tenro_failbox::boxHook())
+            tenro_failbox::boxHook()(full, get_ProductTitle(), false);
+        if (then)
+            then();
+        return;
+    }
+    // Not modal: a modal box would block the close requests other windows get meanwhile.
+    QDialog *box = tenro_failbox::crtBox(text, get_ProductTitle(), false, detail);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [then = std::move(then)](int) {
+        if (then)
+            then();
+    });
+    box->show();
+    box->raise();
+    box->activateWindow();
 }

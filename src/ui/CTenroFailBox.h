@@ -46,6 +46,9 @@ public:
                                 const QString &detail = QString());
     // A warning with OK only.
     static void show_Warn(const QString &text, const QString &detail = QString());
+    // The same warning without waiting for it: then runs once it is read (at once when no box
+    // can be shown). Other windows stay open to a close request while it is up.
+    static void show_WarnThen(const QString &text, const QString &detail, std::function<void()> then);
 
     // For the programs' test command channels: presses OK (or Cancel) on the box that is shown
     // and answers "<text> | <button captions>", or an empty text when no box is shown.

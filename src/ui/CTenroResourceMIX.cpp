@@ -12,6 +12,10 @@
 #include <QThread>
 #include <QCoreApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 const char *const CacheDirs[] = {"other/",       "other/faces/", "other/usfaces/", "other/skimg/",
                                  "other/flash/", "other/props/", "other/usicon/"};
@@ -267,6 +271,15 @@ void TTenroResourceMIX::make_Cursors()
     crs_KZ = mk(CURSOR_KZ, 2, 2);
 }
 
+void TTenroResourceMIX::give_BackLoadMemory()
+{
+#ifdef __GLIBC__
+    // The compressed libraries and decoding buffers are freed by now, but the loader threads'
+    // heaps keep their pages until trimmed.
+    malloc_trim(0);
+#endif
+}
+
 // ---------------------------------------------------------------- IResources
 
 QImage TTenroResourceMIX::get_ProgramPng(int resId) const
@@ -284,7 +297,14 @@ QImage TTenroResourceMIX::get_ProgramPng(int resId) const
 QImage TTenroResourceMIX::get_Picture(const QString &name) const
 {
     const QImage *p = m_pics.value(name);
-    return p ? *p : QImage();
+    if (!p)
+        return QImage();
+    if (auto it = m_packed.find(p); it != m_packed.end()) {
+        // The member itself is not const: only this lookup is.
+        *const_cast<QImage *>(p) = QImage::fromData(it.value());
+        m_packed.erase(it);
+    }
+    return *p;
 }
 
 QImage TTenroResourceMIX::get_ListPicture(const QString &listName, int index) const

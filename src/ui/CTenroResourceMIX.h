@@ -76,6 +76,9 @@ public:
 
     // ---- made on the main thread from the loaded pictures
     void make_Cursors();
+    // Gives the memory the loaders read their libraries into back to the system (call once
+    // every loading stage has ended).
+    static void give_BackLoadMemory();
     QCursor crs_BK, crs_WT, crs_KZ;
 
     // ---- IResources
@@ -116,6 +119,7 @@ public:
     QImage skin_Img; // the chosen window skin, also handed to the host
     TSPnlSkFmImgDwStyle skin_DrawStyle = spfdws_stretch;
     int skin_Index = 0;
+    // Decoded on demand: read them through get_Picture.
     QImage bkimg_ivtdlg, bgimg_gocstbase, bgimg_gocstvs, bgimg_cccstbase, bgimg_cccstvs, bgimg_iccstbase, bgimg_iccstvs;
 
     // ---- second stage: icons
@@ -215,4 +219,6 @@ private:
     QHash<QString, const QImage *> m_pics;
     QHash<QString, const QList<QImage> *> m_lists;
     mutable QHash<int, QImage> m_progPng;
+    // Pictures kept compressed until get_Picture first asks for them (not shown at start).
+    mutable QHash<const QImage *, QByteArray> m_packed;
 };

@@ -19,10 +19,6 @@ QImage bmp(const TTenroResLib &lib, int id)
 {
     return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id));
 }
-QImage jpeg(const TTenroResLib &lib, int id)
-{
-    return QImage::fromData(lib.get_Data(QStringLiteral("JPEG"), id));
-}
 
 QList<QImage> pngRange(const TTenroResLib &lib, int first, int count)
 {
@@ -201,13 +197,17 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
     skin_DrawStyle = skin.width() < 348 ? spfdws_title : spfdws_stretch;
     if (m_host)
         m_host->set_MFormSkinPic(skin_Img, skin_DrawStyle);
-    bkimg_ivtdlg = jpeg(*lib, 1011);
-    bgimg_gocstbase = jpeg(*lib, 1012);
-    bgimg_gocstvs = jpeg(*lib, 1013);
-    bgimg_cccstbase = jpeg(*lib, 1014);
-    bgimg_cccstvs = jpeg(*lib, 1015);
-    bgimg_iccstbase = jpeg(*lib, 1016);
-    bgimg_iccstvs = jpeg(*lib, 1017);
+    // Dialog backgrounds: none is on screen at start.
+    QImage *const backs[] = {&bkimg_ivtdlg,  &bgimg_gocstbase, &bgimg_gocstvs, &bgimg_cccstbase,
+                             &bgimg_cccstvs, &bgimg_iccstbase, &bgimg_iccstvs};
+    for (int k = 0; k < 7; ++k) {
+        *backs[k] = QImage();
+        const QByteArray jpg = lib->get_Data(QStringLiteral("JPEG"), 1011 + k);
+        if (jpg.isNull())
+            m_packed.remove(backs[k]);
+        else
+            m_packed.insert(backs[k], jpg);
+    }
     res_OK = true;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,4 +131,37 @@ TEST(FailBox, StartFaultsSayTheirCauseAndNameTheFile)
     EXPECT_FALSE(seen[2].contains(TTenroFailBox::get_FileBadText()));
     EXPECT_TRUE(seen[2].endsWith("|1"));
     EXPECT_EQ(seen[3], "w\n127.0.0.1:7100|1");
+}
+
+// The warning that does not wait: other windows stay open to a close request meanwhile, and
+// what follows it runs once, when it is read; with a hook, at once.
+TEST(FailBox, WarningWithoutWaitingBlocksNoOtherWindow)
+{
+    QWidget other;
+    other.show();
+    int then = 0;
+    TTenroFailBox::show_WarnThen("lost", "127.0.0.1:7100", [&then] { ++then; });
+    QDialog *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<QDialog *>(w); b && b->isVisible() && b->objectName() == "TenroFailBox")
+            box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), TTenroFailBox::get_ProductTitle());
+    // No modal window: the window system's close requests reach the other window.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(then, 0);
+    // The test channels' press answers it like the modal box.
+    EXPECT_EQ(TTenroFailBox::press_Shown(true), "lost | " + TTenroFailBox::get_OkText());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(then, 1);
+
+    QStringList seen;
+    TTenroFailBox::set_Hook([&](const QString &text, const QString &, bool okCancel) {
+        seen << text + (okCancel ? "|2" : "|1");
+        return true;
+    });
+    TTenroFailBox::show_WarnThen("w", QString(), [&then] { ++then; });
+    TTenroFailBox::set_Hook({});
+    EXPECT_EQ(seen, QStringList{"w|1"});
+    EXPECT_EQ(then, 2);
 }

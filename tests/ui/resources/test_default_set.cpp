@@ -47,6 +47,8 @@ TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
     EXPECT_EQ(mix.qxskin_count, 4);
     EXPECT_EQ(host.skinCalls, 1);
     EXPECT_EQ(host.style, spfdws_stretch);
+    EXPECT_TRUE(mix.bgimg_iccstvs.isNull()); // decoded when first asked for
+    EXPECT_FALSE(mix.get_Picture("bgimg_iccstvs").isNull());
     EXPECT_FALSE(mix.bgimg_iccstvs.isNull());
     EXPECT_EQ(mix.first_facekey, QStringLiteral("U10001"));
     EXPECT_FALSE(mix.get_UsFace().isNull());

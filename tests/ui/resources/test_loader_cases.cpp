@@ -97,7 +97,7 @@ TEST(LoaderCases, SkinIndexAndDrawStyle)
         EXPECT_EQ(mix.skin_Index, 0);
         EXPECT_EQ(host.skin.width(), 347);
         EXPECT_EQ(host.style, spfdws_title);
-        EXPECT_TRUE(mix.bkimg_ivtdlg.isNull()); // absent backgrounds stay unset
+        EXPECT_TRUE(mix.get_Picture("bkimg_ivtdlg").isNull()); // absent backgrounds stay unset
     }
     {
         TFakeResHost host;
