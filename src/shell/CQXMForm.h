@@ -1279,6 +1279,11 @@ public:
     void wire_CChsRecordAnswers(bool on);
     class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
+    // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
+    class TShellQPLists *qp_Lists();
+    class TShellQPLists *m_QPLists = nullptr;
+    class ICChsUsQPListDlg *get_CChsUsQPListDlg();
+    class ICChsSvQPListDlg *get_CChsSvQPListDlg();
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
