@@ -33,15 +33,14 @@ TQPListRow TDlgCChsSvQPList::to_Row(const KZCCVRGmQPList_Info &e)
 {
     TQPListRow r;
     r.id = e.cchsqp_id;
-    r.cells = {e.cchsqp_id,     e.cchsqp_dt,      e.cchsqp_gmname,  e.cchsqp_rdname,
+    r.cells = {e.cchsqp_id,      e.cchsqp_dt,     e.cchsqp_gmname,  e.cchsqp_rdname,
                e.cchsqp_rdlevel, e.cchsqp_bkname, e.cchsqp_bklevel, e.cchsqp_result};
     return r;
 }
 
 namespace dlgcchssvqplist {
 
-template <class T>
-QList<TQPListRow> to_Rows(const QList<T> &l)
+template <class T> QList<TQPListRow> to_Rows(const QList<T> &l)
 {
     QList<TQPListRow> out;
     out.reserve(l.size());

@@ -69,9 +69,8 @@ TDlgSvQPListBase::TDlgSvQPListBase()
         Edit_UserId->clear();
         Edit_UserId->setEnabled(false);
     });
-    connect(ComboBox_SchKey, &QComboBox::activated, this, [this](int i) {
-        Edit_UserId->setEnabled(i >= 0 && i < 3 && kBoxKeys[i] != KEY_ALL);
-    });
+    connect(ComboBox_SchKey, &QComboBox::activated, this,
+            [this](int i) { Edit_UserId->setEnabled(i >= 0 && i < 3 && kBoxKeys[i] != KEY_ALL); });
     lay_Out();
 }
 
@@ -83,16 +82,22 @@ void TDlgSvQPListBase::ini_Captions()
     for (int i = 0; i < 4; ++i)
         PgCtrl_SgfList->setTabText(i, tenroText(QLatin1String(tabs[i])));
     const QString lvl = tenroText(QStringLiteral("USER_LEVEL"));
-    const QList<QPair<QString, int>> userCols = {
-        {tenroText(QStringLiteral("CAP_SGFID")), 55},   {tenroText(QStringLiteral("CAP_SGFDATE")), 135},
-        {first_SideCaption(), 90},                      {lvl, 45},
-        {tenroText(QStringLiteral("GAME_BLACK")), 90},  {lvl, 45},
-        {tenroText(QStringLiteral("CAP_SGFTYPE")), 70}, {tenroText(QStringLiteral("CAP_SGFRESULT")), 136}};
-    const QList<QPair<QString, int>> relayCols = {
-        {tenroText(QStringLiteral("CAP_SGFID")), 50},  {tenroText(QStringLiteral("CAP_SGFDATE")), 90},
-        {tenroText(QStringLiteral("VRGM_NAME")), 140}, {first_SideCaption(), 90},
-        {lvl, 60},                                     {tenroText(QStringLiteral("GAME_BLACK")), 90},
-        {lvl, 60},                                     {tenroText(QStringLiteral("CAP_SGFRESULT")), 95}};
+    const QList<QPair<QString, int>> userCols = {{tenroText(QStringLiteral("CAP_SGFID")), 55},
+                                                 {tenroText(QStringLiteral("CAP_SGFDATE")), 135},
+                                                 {first_SideCaption(), 90},
+                                                 {lvl, 45},
+                                                 {tenroText(QStringLiteral("GAME_BLACK")), 90},
+                                                 {lvl, 45},
+                                                 {tenroText(QStringLiteral("CAP_SGFTYPE")), 70},
+                                                 {tenroText(QStringLiteral("CAP_SGFRESULT")), 136}};
+    const QList<QPair<QString, int>> relayCols = {{tenroText(QStringLiteral("CAP_SGFID")), 50},
+                                                  {tenroText(QStringLiteral("CAP_SGFDATE")), 90},
+                                                  {tenroText(QStringLiteral("VRGM_NAME")), 140},
+                                                  {first_SideCaption(), 90},
+                                                  {lvl, 60},
+                                                  {tenroText(QStringLiteral("GAME_BLACK")), 90},
+                                                  {lvl, 60},
+                                                  {tenroText(QStringLiteral("CAP_SGFRESULT")), 95}};
     Lists[LS_SELF]->set_Columns(userCols);
     Lists[LS_OTHER]->set_Columns(userCols);
     Lists[LS_VRGM]->set_Columns(relayCols);
@@ -226,9 +231,8 @@ void TDlgSvQPListBase::do_Search()
     const int32_t key = ki >= 0 && ki < 3 ? kBoxKeys[ki] : KEY_ALL;
     const QString text = Edit_UserId->isEnabled() ? Edit_UserId->text().trimmed() : QString();
     if (text.isEmpty() && key != KEY_ALL) {
-        Show_NPMsgDlg(tenroText(QStringLiteral("MSG_INPUT_ERROR")) + QStringLiteral(" : ")
-                          + ComboBox_SchKey->currentText(),
-                      20);
+        Show_NPMsgDlg(
+            tenroText(QStringLiteral("MSG_INPUT_ERROR")) + QStringLiteral(" : ") + ComboBox_SchKey->currentText(), 20);
         return;
     }
     switch (CmBox_QPType->currentIndex()) {

@@ -15,22 +15,20 @@ struct TCodeRow
 
 // Chinese chess: "R..+" red won, "R..-" black won (the escape "RE-" too).
 const TCodeRow kCCRows[] = {
-    {"NOUSE", OC_VOID}, {"REVOKE", OC_VOID}, {"ST", OC_DRAW},  {"SJT", OC_DRAW},  {"SEQ", OC_DRAW},
-    {"RL-", OC_WIN},    {"RM-", OC_WIN},     {"RT-", OC_WIN},  {"RR-", OC_WIN},   {"RJ-", OC_WIN},
-    {"RE-", OC_WIN},    {"RL+", OC_LOSS},    {"RM+", OC_LOSS}, {"RT+", OC_LOSS},  {"RR+", OC_LOSS},
-    {"RJ+", OC_LOSS},   {"RE+", OC_LOSS},
+    {"NOUSE", OC_VOID}, {"REVOKE", OC_VOID}, {"ST", OC_DRAW},  {"SJT", OC_DRAW}, {"SEQ", OC_DRAW}, {"RL-", OC_WIN},
+    {"RM-", OC_WIN},    {"RT-", OC_WIN},     {"RR-", OC_WIN},  {"RJ-", OC_WIN},  {"RE-", OC_WIN},  {"RL+", OC_LOSS},
+    {"RM+", OC_LOSS},   {"RT+", OC_LOSS},    {"RR+", OC_LOSS}, {"RJ+", OC_LOSS}, {"RE+", OC_LOSS},
 };
 
 // Chess: "W..+" white won, "W..-" black won (the escape "WE-" too); "WH" both ways a draw.
 const TCodeRow kICRows[] = {
-    {"NOUSE", OC_VOID}, {"REVOKE", OC_VOID}, {"ST", OC_DRAW},  {"SJT", OC_DRAW},  {"SEQ", OC_DRAW},
-    {"WH+", OC_DRAW},   {"WH-", OC_DRAW},    {"WL-", OC_WIN},  {"WM-", OC_WIN},   {"WT-", OC_WIN},
-    {"WE-", OC_WIN},    {"WR-", OC_WIN},     {"WJ-", OC_WIN},  {"WL+", OC_LOSS},  {"WM+", OC_LOSS},
+    {"NOUSE", OC_VOID}, {"REVOKE", OC_VOID}, {"ST", OC_DRAW},  {"SJT", OC_DRAW}, {"SEQ", OC_DRAW},
+    {"WH+", OC_DRAW},   {"WH-", OC_DRAW},    {"WL-", OC_WIN},  {"WM-", OC_WIN},  {"WT-", OC_WIN},
+    {"WE-", OC_WIN},    {"WR-", OC_WIN},     {"WJ-", OC_WIN},  {"WL+", OC_LOSS}, {"WM+", OC_LOSS},
     {"WT+", OC_LOSS},   {"WE+", OC_LOSS},    {"WR+", OC_LOSS}, {"WJ+", OC_LOSS},
 };
 
-template <size_t N>
-TOutcome look_Up(const TCodeRow (&rows)[N], const QString &code)
+template <size_t N> TOutcome look_Up(const TCodeRow (&rows)[N], const QString &code)
 {
     const QString up = code.trimmed().toUpper();
     for (const TCodeRow &r : rows)

@@ -10,8 +10,8 @@ struct TQPListRow
 {
     QString id;
     QStringList cells;
-    QString blackId, blackNick;      // the second mover, for the listed user's side
+    QString blackId, blackNick; // the second mover, for the listed user's side
     qplistcolors::TOutcome blackOutcome = qplistcolors::OC_LOSS;
-    bool colored = false;            // relayed and broadcast rows keep the plain colour
-    QColor ownColor;                 // a colour of the entry's own (draughts); invalid: none
+    bool colored = false; // relayed and broadcast rows keep the plain colour
+    QColor ownColor;      // a colour of the entry's own (draughts); invalid: none
 };

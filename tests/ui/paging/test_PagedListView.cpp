@@ -60,7 +60,7 @@ TEST(PagedListView, NextPageOnlyWhenLastRowInViewOpenAndIdle)
         int rows;
         bool busy;
         How how;
-        bool bottom;  // moved to the end first
+        bool bottom; // moved to the end first
         bool expect;
     };
     const Case cases[] = {
