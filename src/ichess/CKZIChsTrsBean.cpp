@@ -56,6 +56,7 @@ TKZIChsTrsBean::TKZIChsTrsBean()
     t.play = this;
     t.entry = this;
     t.review = this;
+    t.lists = this;
 }
 
 TKZIChsTrsBean::~TKZIChsTrsBean()
@@ -70,6 +71,8 @@ TKZIChsTrsBean::~TKZIChsTrsBean()
         t.entry = nullptr;
     if (t.review == this)
         t.review = nullptr;
+    if (t.lists == this)
+        t.lists = nullptr;
 }
 
 // ---- finders

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IIChsRecordDlgs.h"
 #include "IIChsRelays.h"
 
 #include <QPoint>
@@ -95,6 +96,7 @@ struct TKZIChsWndTargets
 {
     IICTrsMainWnd *main_wnd = nullptr;
     IRoomRegistry *rooms = nullptr;
+    IICRecordWnds *records = nullptr;
 };
 
 TKZIChsWndTargets &ichsWndTargets();
@@ -103,7 +105,7 @@ TKZIChsWndTargets &ichsWndTargets();
 // moves, and the receivers that find the room a decoded message concerns. Stateless; one
 // instance exists, reached through ichsTrsBean(); while it lives it is the target of the play,
 // entry and review messages.
-class TKZIChsTrsBean : public IICPlayRelay, public IICEntryRelay, public IICReviewRelay
+class TKZIChsTrsBean : public IICPlayRelay, public IICEntryRelay, public IICReviewRelay, public IICListRelay
 {
 public:
     TKZIChsTrsBean();
@@ -240,6 +242,35 @@ public:
                                      int32_t wtlevel, int32_t bklevel, const QString &ovrst, const QString &usownerid,
                                      const QString &dschgusid, int32_t stdx, const TICMoveList &stdyrec,
                                      const TICMarkList &mkrec) override;
+
+    // ---- stored records and lists: senders (CKZIChsTrsBean_Records.cpp)
+    void dts_IChsAppUserQPList(const QString &usid, const QString &usnick, int32_t pgidx);
+    void dts_IChsAppUserQPInfo(const QString &sgfnum);
+    void dts_IChsSclAppQPLIST(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    void dts_IChsSclAppQPINFO(int32_t rmid, const QString &qpnum);
+    void dts_ICAppVRGmQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    void dts_ICAppVRGmQPInfo(int32_t rmid, const QString &qpnum);
+    void dts_ICAppBocQPList(int32_t srchkey, const QString &srchdata, int32_t rmid, int32_t pgidx);
+    void dts_ICAppBocQPInfo(int32_t rmid, const QString &qpnum);
+    void dts_ICReqVIDLIST(int32_t srchkey, const QString &srchdata, int32_t schgrpid, int32_t schopmark,
+                          int32_t pageindex);
+    void dts_ICReqVIDINFO(const QString &seqid, const QString &pwd);
+
+    // ---- IICListRelay
+    void dts_IChsRspUserQPList(const QList<KZIChsQPList_Info> &sgflist) override;
+    void dts_IChsRspUserQPInfo(const QString &sgfinfo) override;
+    void dts_IChsSclRspQPLIST(const QString &usid, int32_t rmid, const QList<KZIChsQPList_Info> &sgflist) override;
+    void dts_IChsSclRspQPINFO(int32_t rmid, const QString &qpinfo) override;
+    void dts_ICRspSGFUNLIST(int32_t srchkey, int32_t sgrpid, int32_t sopemark,
+                            const QList<TKZICSgfUnInfo> &sgfunlist) override;
+    void dts_ICRspSGFUNINFO(const QString &sgfuninfo) override;
+    void dts_ICRspVIDLIST(int32_t srchkey, int32_t sgrpid, int32_t sopemark,
+                          const QList<TKZICVidInfo> &vidlist) override;
+    void dts_ICRspVIDINFO(const QByteArray &vidinfo) override;
+    void dts_ICRspVRGmQPList(int32_t rmid, const QList<KZICVRGmQPList_Info> &sgflist) override;
+    void dts_ICRspBocQPList(int32_t rmid, const QList<KZICVRGmQPList_Info> &sgflist) override;
+    void dts_ICRspVRGmQPInfo(int32_t rmid, const QString &qpinfo, const TICDgmList &bcsdgmlist) override;
+    void dts_ICRspBocQPInfo(int32_t rmid, const QString &qpinfo, const TICDgmList &bcsdgmlist) override;
 
 private:
     // A new play-room tab for that number (caption of the play room), with its tab index.

@@ -11,6 +11,7 @@
 
 class IICBoardHost;
 class IICPlayRoomHost;
+class TDlgIChsQPStudy;
 class QByteArray;
 class QLabel;
 class QLineEdit;
@@ -234,6 +235,8 @@ public:
     void Show_UsScmDgmDlg(const QString &scmid);
     // The study window on the game as it stands (Btn_RStudy).
     void crt_StudyWindow();
+    // The study window following this game, or null.
+    TDlgIChsQPStudy *get_FollowStudyDlg() const;
 
     // ---- the user pop-up menu: its entries enabled for USID_SHOW, then acted on
     QString USID_SHOW;

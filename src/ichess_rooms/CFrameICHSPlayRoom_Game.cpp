@@ -1,4 +1,5 @@
 #include "CFrameICHSPlayRoom.h"
+#include "CDlgIChsQPStudy.h"
 
 #include "CKZICGMPlayMng.h"
 #include "CKZImgGdiBitBtn.h"
@@ -447,10 +448,19 @@ void TFrameICHSPlayRoom::set_GmStart()
 
 // ---- moves
 
+TDlgIChsQPStudy *TFrameICHSPlayRoom::get_FollowStudyDlg() const
+{
+    // The open study window follows the game it was opened on while it shows.
+    TDlgIChsQPStudy *d = m_Host ? m_Host->get_IChsStudyDlg() : nullptr;
+    return d && d->isVisible() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
+}
+
 void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pwchg, int32_t rst)
 {
     if (rst == KZIC_MV_ILLEGAL)
         return;
+    if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+        d->doRfsh_GoStep(srcpst, dstpst, pwchg);
     cal_Stop();
     const int32_t mytime = reset_GmTimeBySelf();
     cal_Start();
@@ -490,6 +500,8 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
             add_GameInfo(tenroText("MSG_ICBDOUTSTEP"));
             return;
         }
+        if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+            d->doRfsh_GoStep(srcpst, dstpst, pwchg);
         cal_Stop();
         reset_GmTimeByOther(col, lftime);
         Is_BlackTurn = col == 1;
@@ -513,6 +525,8 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
             add_GameInfo(tenroText("MSG_ICBDOUTSTEP"));
             return;
         }
+        if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+            d->doRfsh_GoStep(srcpst, dstpst, pwchg);
     }
     cal_Stop();
     reset_GmTimeByOther(col, lftime);
@@ -533,6 +547,8 @@ void TFrameICHSPlayRoom::do_GmRegret()
         return;
     Mng_GamePlay->goBack_OneStep();
     Mng_GamePlay->goBack_OneStep();
+    if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
+        d->doRfsh_RegRet();
 }
 
 void TFrameICHSPlayRoom::Btn_RegretClick()

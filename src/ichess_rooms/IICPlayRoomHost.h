@@ -8,6 +8,7 @@
 class QPoint;
 class QWidget;
 class TKZICQiPu;
+class TDlgIChsQPStudy;
 class TTenroUserInfo;
 
 // What the chess play room asks of the main window beyond the services every room has. The main
@@ -55,6 +56,9 @@ public:
 
     // Opens the chess study window on a copy of the room's game (the window does not keep rec).
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // The study window the main window holds, null when none; a room keeps it in step with its
+    // game while it shows that game.
+    virtual TDlgIChsQPStudy *get_IChsStudyDlg() { return nullptr; }
 
     // ---- the user menu's requests (targets: a user of the room)
     virtual void set_UsOpeMenuRec(int32_t rmid, const QString &usid) = 0;

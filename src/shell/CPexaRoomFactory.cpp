@@ -2,6 +2,8 @@
 
 #include "CFMCCQPPc.h"
 #include "CFMGOQPPc.h"
+#include "CFMICQPPc.h"
+#include "CFmICHSRecdLkOn.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
@@ -23,6 +25,9 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::RecdLkOnIC:
+        return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     default: return nullptr;
     }

@@ -77,6 +77,8 @@ class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
 class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
+class IICQPPcHost;
+class IICRecdRoomHost;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
 class TKZHotKeySetting;
@@ -1327,6 +1329,22 @@ public:
     // IICPlayRoomHost: the chess play room's record
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    // ---- the chess study window and where chess records go (CQXMForm_IChsStudy.cpp)
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
+    TDlgIChsQPStudy *get_IChsStudyDlg() override;
+    // A new study window replacing the held one; null (and the held one kept) when nothing loaded.
+    TDlgIChsQPStudy *crt_IChsStudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
+                                      int32_t qpnum, const TKZICQiPu *rec = nullptr,
+                                      const TKZHanvoSmcDgm *dgm = nullptr);
+    // A chess list dialog (user records, server records, recordings) for the record answers.
+    void reg_IChsRecordDlg(QWidget *dlg);
+    void ini_IChsRecords();
+    void unwire_IChsRecords();
+    std::unique_ptr<IICRecordWnds> IChs_RecordWnds;
+    // The record viewer's side of the main window (the same link object).
+    IICQPPcHost *get_IChsQPPcHost();
+    IICRecdRoomHost *get_IChsRecdRoomHost();
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;

@@ -41,6 +41,7 @@ void TQXMForm::ini_IChsTrs()
     TKZIChsWndTargets &t = ichsWndTargets();
     t.main_wnd = this;
     t.rooms = this;
+    ini_IChsRecords();
 }
 
 void TQXMForm::unwire_IChsTrs()
@@ -50,6 +51,7 @@ void TQXMForm::unwire_IChsTrs()
         t.main_wnd = nullptr;
     if (t.rooms == this)
         t.rooms = nullptr;
+    unwire_IChsRecords();
 }
 
 // ---- the main window's dispatchers, for rooms of chess
@@ -284,10 +286,4 @@ bool TQXMForm::save_IChsRecord(const TKZICQiPu &rec)
     if (!ok)
         qCWarning(lcShell) << "the chess game record could not be saved";
     return ok;
-}
-
-void TQXMForm::toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum)
-{
-    (void)rec;
-    qCInfo(lcShell) << "room" << rmid << "asks for the chess study window; it has none yet" << cansddgm << qpnum;
 }

@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinIChess.h"
 #include "CStandinIChsGame.h"
+#include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
 #include "CStandinCntOfcl.h"
 
@@ -38,6 +39,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCChs(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
+    reg_StandinIChsRecords(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinClubs(t);

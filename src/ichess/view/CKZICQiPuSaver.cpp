@@ -73,5 +73,7 @@ bool TKZICQiPuSaver::saveToFile_AllFmt(const TKZICQiPu &rec, IICRecordHost *host
     // The old file is replaced only once the new one is complete.
     if (QFile::exists(path) && host->Show_KZFMsgDlg_UsSure(tenroText(QStringLiteral("DTT_MSG_FRPSE")), 20) != 1)
         return false;
-    return TKZICQiPu::is_FilsSvFmt_Pgn(path) ? rec.writePgnFile(path) : rec.writeRecordFile(path);
+    // "game.PGN" is a PGN file too.
+    const bool pgn = path.endsWith(QLatin1String(".pgn"), Qt::CaseInsensitive);
+    return pgn ? rec.writePgnFile(path) : rec.writeRecordFile(path);
 }

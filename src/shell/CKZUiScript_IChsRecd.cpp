@@ -1,0 +1,127 @@
+// Test commands of the chess records:
+//   recviewer open <file>  the record viewer opened from the record button, the file loaded
+//   recviewer end|start    its navigation buttons
+//   recviewer shot <file>  a picture of the viewer
+//   recviewer ask <game|vrgm|boc> <id>  the viewer's request for a stored record of the server
+//   recviewer              prints "ui: recviewer loaded=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>
+//                          bocqp=<0|1> title=<title>" or "ui: recviewer none"
+//   recreplay open <file>  the lesson replay room opened, the recording file loaded
+//   recreplay ask <id>     the replay room opened and the server's recording asked for
+//   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>"
+//                          or "ui: recreplay none"
+//   recstudy open          the study button of the active chess play room
+//   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgIChsQPStudy.h"
+#include "CFMICQPPc.h"
+#include "CFmICHSRecdLkOn.h"
+#include "CFrameICHSPlayRoom.h"
+#include "CKZICQPStudyMng.h"
+#include "CKZICSclLkOnMng.h"
+#include "CKZIChsTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
+
+#include <QFile>
+#include <QPushButton>
+
+namespace uiscriptichsrecd_detail {
+template <class F> F *room(TQXMForm *f)
+{
+    F *lastone = nullptr;
+    for (QFrame *fr : f->findChildren<QFrame *>()) {
+        auto *r = dynamic_cast<F *>(fr);
+        if (!r)
+            continue;
+        if (r->isVisible())
+            return r;
+        lastone = r;
+    }
+    return lastone;
+}
+
+QString fen(const TKZICShowManagerInterface &m)
+{
+    return m.the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0);
+}
+} // namespace uiscriptichsrecd_detail
+
+bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptichsrecd_detail;
+    const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);
+    if (cmd == QLatin1String("recviewer")) {
+        if (sub == QLatin1String("open"))
+            m_Form->dotrs_CrtQPPcRm_IC();
+        TFMICQPPc *v = room<TFMICQPPc>(m_Form);
+        if (!v) {
+            qInfo("ui: recviewer none");
+            return true;
+        }
+        if (sub == QLatin1String("open"))
+            v->load_LocalFile(rest);
+        else if (sub == QLatin1String("end"))
+            v->Btn_goEndClick();
+        else if (sub == QLatin1String("start"))
+            v->Btn_goStartClick();
+        else if (sub == QLatin1String("ask") && ichsTrsBean()) {
+            const QString kind = rest.section(QLatin1Char(' '), 0, 0), id = rest.section(QLatin1Char(' '), 1);
+            if (kind == QLatin1String("game"))
+                ichsTrsBean()->dts_IChsSclAppQPINFO(v->get_RoomNum(), id);
+            else if (kind == QLatin1String("vrgm"))
+                ichsTrsBean()->dts_ICAppVRGmQPInfo(v->get_RoomNum(), id);
+            else
+                ichsTrsBean()->dts_ICAppBocQPInfo(v->get_RoomNum(), id);
+            qInfo("ui: recviewer asked %s", qUtf8Printable(rest));
+            return true;
+        } else if (sub == QLatin1String("shot")) {
+            v->grab().save(rest);
+            qInfo("ui: recviewer shot %s", qUtf8Printable(rest));
+            return true;
+        }
+        const TKZICQPStudyMng &m = *v->manager();
+        qInfo("ui: recviewer loaded=%d mode=%d idx=%d steps=%d fen=%s bocqp=%d title=%s", v->is_BeLoadQP ? 1 : 0,
+              m.Mng_Mode, m.Index_QPStep, int(m.Manul_Chs->stone_id.size()), qUtf8Printable(fen(m)),
+              v->is_bocqp ? 1 : 0, qUtf8Printable(v->get_FrameTitleInfo()));
+        return true;
+    }
+    if (cmd == QLatin1String("recreplay")) {
+        if (sub == QLatin1String("open") || sub == QLatin1String("ask"))
+            m_Form->dotrs_CrtIChsRecoreViewRoom();
+        TFmICHSRecdLkOn *r = room<TFmICHSRecdLkOn>(m_Form);
+        if (!r) {
+            qInfo("ui: recreplay none");
+            return true;
+        }
+        if (sub == QLatin1String("ask") && ichsTrsBean()) {
+            ichsTrsBean()->dts_ICReqVIDINFO(rest, QString());
+            qInfo("ui: recreplay asked %s", qUtf8Printable(rest));
+            return true;
+        }
+        if (sub == QLatin1String("open")) {
+            QFile f(rest);
+            if (f.open(QIODevice::ReadOnly))
+                r->Load_RecData(f.readAll());
+        }
+        qInfo("ui: recreplay playing=%d tm=%d mode=%d fen=%s", r->is_Playing() ? 1 : 0, r->tm_idx,
+              r->manager()->Mng_Mode, qUtf8Printable(fen(*r->manager())));
+        return true;
+    }
+    if (cmd == QLatin1String("recstudy")) {
+        if (sub == QLatin1String("open"))
+            if (TFrameICHSPlayRoom *p = room<TFrameICHSPlayRoom>(m_Form))
+                if (auto *b = p->findChild<TKZImgGdiBitBtn *>(QStringLiteral("Btn_RStudy")))
+                    b->Click();
+        TDlgIChsQPStudy *d = m_Form->get_IChsStudyDlg();
+        if (!d) {
+            qInfo("ui: recstudy shown=0");
+            return true;
+        }
+        const TKZICQPStudyMng &m = *d->manager();
+        qInfo("ui: recstudy shown=%d mode=%d idx=%d steps=%d fen=%s", d->isVisible() ? 1 : 0, m.Mng_Mode,
+              m.Index_QPStep, int(m.Manul_Chs->stone_id.size()), qUtf8Printable(fen(m)));
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,305 @@
+// The chess share of the study openers: the study window the main window holds, and where the
+// chess record answers find the list dialogs, the record viewer, the teacher's school room and
+// the lesson replay room.
+#include "CQXMForm.h"
+
+#include "CDlgIChsQPStudy.h"
+#include "CFMICQPPc.h"
+#include "CFmICHSRecdLkOn.h"
+#include "CSpeexVoiceCodec.h"
+#include "IParamTable.h"
+#include "IVoiceEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZHanvoSmcDgm.h"
+#include "CKZICQiPu.h"
+#include "CKZICQiPuSaver.h"
+#include "CShellLog.h"
+#include "CTenroFrameInterface.h"
+#include "CTenroUserOBJ.h"
+#include "IICStudyHost.h"
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace qxmform_ichsstudy {
+constexpr int kStudyChsType = 2;
+constexpr int32_t kViewerRoom = -302;
+constexpr int32_t kReplayRoom = -300;
+constexpr int kTeacherRoomType = 1;
+
+// Turns "Text(*.pgn)|*.pgn|Text(*.icf)|*.icf" into the file dialog's filters; answers the
+// extension of each filter in the same order.
+QStringList dialog_Filters(const QString &filter, QStringList &exts)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        out << parts[i];
+        QString ext = parts[i + 1];
+        ext.remove(QStringLiteral("*."));
+        exts << ext;
+    }
+    return out;
+}
+
+// Everything the chess study window and the record answers ask of the main window.
+class TIChsStudyLink : public IICRecordWnds,
+                       public IICStudyDlgHost,
+                       public IICRecordHost,
+                       public IICStudyHost,
+                       public IICQPPcHost,
+                       public IICRecdRoomHost,
+                       public IVoiceEnv
+{
+public:
+    explicit TIChsStudyLink(TQXMForm &form) : m_Form(form) { }
+
+    // ---- list dialogs registered by their opener
+    void reg_Dlg(QWidget *dlg)
+    {
+        if (dynamic_cast<IICUsQPListDlg *>(dlg))
+            m_UsList = dlg;
+        if (dynamic_cast<IICSvQPListDlg *>(dlg))
+            m_SvList = dlg;
+        if (dynamic_cast<IICRcdListDlg *>(dlg))
+            m_RcdList = dlg;
+    }
+
+    // ---- IICRecordWnds
+    IICUsQPListDlg *get_UsQPListDlg() override { return dynamic_cast<IICUsQPListDlg *>(m_UsList.data()); }
+    IICSvQPListDlg *get_SvQPListDlg() override { return dynamic_cast<IICSvQPListDlg *>(m_SvList.data()); }
+    IICRcdListDlg *get_RcdListDlg() override { return dynamic_cast<IICRcdListDlg *>(m_RcdList.data()); }
+    void close_RcdListDlg() override
+    {
+        if (QWidget *d = m_RcdList.data()) {
+            m_RcdList = nullptr;
+            d->hide();
+            d->deleteLater();
+        }
+    }
+    IICQPViewer *get_QPViewer() override
+    {
+        TTenroFrameInterface *f = m_Form.get_RoomFrame(kViewerRoom);
+        return f && f->get_ChessType() == kStudyChsType ? dynamic_cast<IICQPViewer *>(f) : nullptr;
+    }
+    IICSclTeacherRoom *get_SclTeacherRoom(int32_t rmid) override
+    {
+        TTenroFrameInterface *f = m_Form.get_RoomFrame(rmid);
+        if (!f || f->get_ChessType() != kStudyChsType || f->get_RoomType() != kTeacherRoomType)
+            return nullptr;
+        return dynamic_cast<IICSclTeacherRoom *>(f);
+    }
+    bool has_Room(int32_t rmid) override { return m_Form.get_RoomFrame(rmid) != nullptr; }
+    IICRecdRoom *get_RecdRoomOnTab() override
+    {
+        TTenroFrameInterface *f = m_Form.get_RoomFrame(kReplayRoom);
+        return f && f->get_ChessType() == kStudyChsType ? dynamic_cast<IICRecdRoom *>(f) : nullptr;
+    }
+    void show_UserRecordStudy(const QString &qptext, IICUsQPListDlg *owner) override
+    {
+        TDlgIChsQPStudy *dlg = m_Form.crt_IChsStudyDlg(qptext, -1, true, -1, -1);
+        if (dlg && owner)
+            dlg->ownerdlg = owner->dlg_Widget();
+    }
+    void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
+    void Show_KZFMsgDlg(const QString &text) override { m_Form.Show_KZFMsgDlg(text); }
+
+    // ---- IICStudyDlgHost
+    int32_t get_OwnClubId() const override
+    {
+        const TTenroUserInfo *me = m_Form.USER_INFO.get();
+        return me ? me->user_orgid : 0;
+    }
+    void snd_DgmToRoom(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Form.dts_SdSmcDgm(rmid, dgm); }
+    void snd_DgmToHallOrClub(int32_t todest, const TKZHanvoSmcDgm &dgm) override
+    {
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())
+            b->dSnd_HGpSmcDgm(todest, &dgm);
+    }
+    IICRecordHost *record_Host() override { return this; }
+    IICBoardHost *board_Host() override { return &m_Form; }
+    IICStudyHost *study_Host() override { return this; }
+
+    // ---- IICRecordHost
+    QString get_QiPuRtPath_IChs() const override { return m_Form.get_QiPuRtPath_IChs(); }
+    int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override
+    {
+        return m_Form.Show_KZFMsgDlg_UsSure(text, seconds);
+    }
+    QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &,
+                             const QString &proposed) override
+    {
+        QStringList exts;
+        const QStringList filters = dialog_Filters(filter, exts);
+        QString chosen;
+        QString path =
+            QFileDialog::getSaveFileName(m_Form.get_IChsStudyDlg(), QString(), folder + QLatin1Char('/') + proposed,
+                                         filters.join(QStringLiteral(";;")), &chosen);
+        if (path.isEmpty())
+            return path;
+        // A name without one of the offered extensions takes the chosen filter's.
+        const qsizetype k = filters.indexOf(chosen);
+        bool known = false;
+        for (const QString &e : exts)
+            known = known || path.endsWith(QLatin1Char('.') + e, Qt::CaseInsensitive);
+        if (!known && k >= 0)
+            path += QLatin1Char('.') + exts[k];
+        return path;
+    }
+
+    // ---- IICStudyHost
+    void show_StudyNote(int32_t roomId, const QString &text) override
+    {
+        if (roomId == kViewerRoom) {
+            TTenroFrameInterface *f = m_Form.get_RoomFrame(kViewerRoom);
+            if (auto *v = f && f->get_ChessType() == kStudyChsType ? dynamic_cast<TFMICQPPc *>(f) : nullptr)
+                v->toShow_QPStdStpNote(text);
+            return;
+        }
+        if (TDlgIChsQPStudy *d = m_Form.get_IChsStudyDlg())
+            d->toShow_QPStdStpNote(text);
+    }
+
+    // ---- IICQPPcHost
+    void post_CloseRoom(int32_t roomnum) override { m_Form.post_CloseRoom(roomnum); }
+    bool is_FullScreen() const override { return m_Form.is_FullScreen(); }
+    void opt_FullScreen() override { m_Form.opt_FullScreen(); }
+    void update_FormCaption() override { m_Form.update_FormCaption(); }
+    QString choose_ICRecordFile(QWidget *parent) override
+    {
+        const QString filter = tenroText("MSG_SGFFILE") + QStringLiteral("(*.icf)");
+        return QFileDialog::getOpenFileName(parent, QString(), m_Form.get_QiPuRtPath_IChs(), filter);
+    }
+    void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) override
+    {
+        m_Form.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);
+    }
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
+    {
+        m_Form.toShowStudyDlg_IC(dgm, rmid, cansddgm);
+    }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Form.dotrs_AppComInRoom(rmid); }
+    QWidget *crt_SvQPListDlg(QWidget *owner, int32_t rmid) override
+    {
+        return m_SvListMaker ? m_SvListMaker(owner, rmid) : nullptr;
+    }
+
+    std::function<QWidget *(QWidget *, int32_t)> m_SvListMaker;
+
+    // ---- IICRecdRoomHost
+    void show_RcdListDlg() override
+    {
+        if (!m_RcdList && m_RcdListMaker)
+            reg_Dlg(m_RcdListMaker());
+        if (QWidget *d = m_RcdList.data(); d && !d->isVisible())
+            m_Form.showDlg_InCenter(d);
+    }
+    QString choose_RecdFile(QWidget *parent) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("rec file (*.igd)"));
+    }
+    QString get_ShowChatMsg(const QString &text) override { return m_Form.get_ShowChatMsg(text); }
+    bool can_ChatAll() override { return m_Form.IS_CanChatAll(); }
+    const IVoiceEnv *voice_Env() override { return this; }
+    IVoiceCodec *voice_Decoder() override { return &m_Codec; }
+
+    // ---- IVoiceEnv
+    int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
+    int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
+    int sdvol_wave() const override { return m_Form.sdvol_wave; }
+
+    std::function<QWidget *()> m_RcdListMaker;
+
+private:
+    const TKZPmtRuleVals &vals() const
+    {
+        static const TKZPmtRuleVals dft;
+        return m_Form.CNTRULE_DIC ? m_Form.CNTRULE_DIC->get_RuleVals() : dft;
+    }
+
+    TQXMForm &m_Form;
+    QPointer<QWidget> m_UsList, m_SvList, m_RcdList;
+    TSpeexVoiceCodec m_Codec;
+};
+
+TIChsStudyLink *link(const std::unique_ptr<IICRecordWnds> &p)
+{
+    return static_cast<TIChsStudyLink *>(p.get());
+}
+} // namespace qxmform_ichsstudy
+
+using qxmform_ichsstudy::link;
+
+void TQXMForm::ini_IChsRecords()
+{
+    if (!IChs_RecordWnds)
+        IChs_RecordWnds = std::make_unique<qxmform_ichsstudy::TIChsStudyLink>(*this);
+    ichsWndTargets().records = IChs_RecordWnds.get();
+}
+
+void TQXMForm::unwire_IChsRecords()
+{
+    if (ichsWndTargets().records == IChs_RecordWnds.get())
+        ichsWndTargets().records = nullptr;
+}
+
+void TQXMForm::reg_IChsRecordDlg(QWidget *dlg)
+{
+    ini_IChsRecords();
+    link(IChs_RecordWnds)->reg_Dlg(dlg);
+}
+
+TDlgIChsQPStudy *TQXMForm::get_IChsStudyDlg()
+{
+    return dynamic_cast<TDlgIChsQPStudy *>(StudyDlg[qxmform_ichsstudy::kStudyChsType].data());
+}
+
+TDlgIChsQPStudy *TQXMForm::crt_IChsStudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
+                                            int32_t qpnum, const TKZICQiPu *rec, const TKZHanvoSmcDgm *dgm)
+{
+    ini_IChsRecords();
+    auto *dlg = new TDlgIChsQPStudy(link(IChs_RecordWnds), RES_MIX.get(), this);
+    dlg->set_RoomNum(rmid);
+    dlg->Now_QPNumID = qpnum;
+    const bool ok = dgm ? dlg->ini_QUInfo(*dgm) : rec ? dlg->ini_QUInfo(*rec, true) : dlg->ini_QUInfo(qptext, true);
+    if (!ok) {
+        // A record that does not load leaves the window that is open as it was.
+        qCInfo(lcShell) << "a chess record for the study window did not load";
+        delete dlg;
+        return nullptr;
+    }
+    if (jumpidx >= 0)
+        dlg->doGoJump_DxShow(jumpidx);
+    dlg->set_CanSdDgm(cansddgm);
+    reg_StudyDlg(qxmform_ichsstudy::kStudyChsType, dlg, true);
+    return dlg;
+}
+
+void TQXMForm::toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum)
+{
+    crt_IChsStudyDlg(QString(), rmid, cansddgm, -1, qpnum, &rec);
+}
+
+void TQXMForm::toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
+{
+    crt_IChsStudyDlg(QString(), rmid, cansddgm, -1, -1, nullptr, &dgm);
+}
+
+void TQXMForm::toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx)
+{
+    crt_IChsStudyDlg(qptext, rmid, cansddgm, jumpidx, -1);
+}
+
+IICRecdRoomHost *TQXMForm::get_IChsRecdRoomHost()
+{
+    ini_IChsRecords();
+    return link(IChs_RecordWnds);
+}
+
+IICQPPcHost *TQXMForm::get_IChsQPPcHost()
+{
+    ini_IChsRecords();
+    return link(IChs_RecordWnds);
+}

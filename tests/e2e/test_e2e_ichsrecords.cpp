@@ -1,0 +1,349 @@
+// The chess records in the real client: the record viewer opens the record a played game left
+// and steps to its end; the lesson replay room plays a recording made with the chess action
+// builders (PCM voice to a PulseAudio null sink) to its final board; the study window of a
+// player follows the game's moves and a take-back.
+#include "CE2EEnv.h"
+#include "CKZICQiPu.h"
+#include "CTenroRecdUtils.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace e2eichsrecords {
+
+using TState = TE2EState;
+
+class E2EIChsRecords : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    void TearDown() override
+    {
+        TE2ETest::TearDown();
+        if (pulse.state() != QProcess::NotRunning) {
+            pulse.terminate();
+            if (!pulse.waitForFinished(5000)) {
+                pulse.kill();
+                pulse.waitForFinished(5000);
+            }
+        }
+    }
+
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool stateIs(int who, const char *cmd, const std::function<bool(const TState &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QString::fromLatin1(cmd), QString::fromLatin1(cmd), pred, last, ms,
+                            QStringLiteral("title"));
+    }
+    bool roomIs(int who, const std::function<bool(const TState &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("icroom"), QStringLiteral("icroom"), pred, last, ms);
+    }
+
+    // A PulseAudio server with a null sink at 8000 Hz; its socket for the clients.
+    QString start_NullSink()
+    {
+        const QString exe = QStandardPaths::findExecutable("pulseaudio");
+        if (exe.isEmpty())
+            return {};
+        const QString runtime = pulseDir.path() + "/run";
+        QDir().mkpath(runtime);
+        QDir().mkpath(pulseDir.path() + "/home");
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("PULSE_SERVER");
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("HOME", pulseDir.path() + "/home");
+        pulse.setProcessEnvironment(env);
+        pulse.setProcessChannelMode(QProcess::MergedChannels);
+        pulse.start(exe, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+                          "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=null rate=8000"});
+        if (!pulse.waitForStarted(10000))
+            return {};
+        const QString sock = runtime + "/pulse/native";
+        e2e_WaitUntil([&] { return QFile::exists(sock); }, 10000);
+        return QFile::exists(sock) ? "unix:" + sock : QString();
+    }
+    // A chess client whose sound goes to the given PulseAudio server.
+    int runPexaWithSound(const QString &uid, const QString &pulseServer)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &p = *progs.back();
+        const QString script = p.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        p.env_extra.insert("TENRO_UI_SCRIPT", script);
+        p.env_extra.insert("PULSE_SERVER", pulseServer);
+        scripts.push_back(script);
+        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "2", uid, srv.issue_GameKey(uid, 2)}));
+        return int(progs.size()) - 1;
+    }
+    // Two chess clients logged in; A invites B, both agree, A plays white.
+    void arrange()
+    {
+        a = runPexa("10001", 2);
+        b = runPexa("10002", 2);
+        for (const char *uid : {"10001", "10002"})
+            ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+        say(a, "boxes yes");
+        say(b, "boxes yes");
+        const int mark = frames.size();
+        say(a, "icinvite 10002");
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(b, "answer accept");
+                return frame(false, "10001", 1, 30007, mark, {}, 500);
+            },
+            20000))
+            << out(b).toStdString();
+        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
+            if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007)
+                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(a, "icterms agree white regret");
+                return frame(true, "10001", 0, 30051, mark, {}, 500);
+            },
+            20000))
+            << out(a).toStdString();
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(b, "icterms agree");
+                return frame(true, "10002", 1, 30053, mark, {}, 500);
+            },
+            20000))
+            << out(b).toStdString();
+        ASSERT_TRUE(frame(true, "10001", 0, 30056, mark)) << out(a).toStdString();
+        ASSERT_TRUE(roomIs(a, [](const TState &r) { return r.value("mode") == "2" && r.value("self") == "1"; }))
+            << out(a).toStdString();
+        ASSERT_TRUE(roomIs(b, [](const TState &r) { return r.value("mode") == "2" && r.value("self") == "2"; }))
+            << out(b).toStdString();
+    }
+    void play(int who, const char *from, const char *to, int plies)
+    {
+        say(who, QStringLiteral("icclick %1").arg(QLatin1String(from)));
+        say(who, QStringLiteral("icclick %1").arg(QLatin1String(to)));
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [&](const TState &r) { return r.value("moves").toInt() == plies; }))
+                << from << "-" << to << "\n"
+                << out(w).toStdString();
+    }
+    QStringList savedRecords()
+    {
+        QStringList files;
+        QDirIterator it(folder.path, {"*.icf"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+
+    QTemporaryDir pulseDir;
+    QProcess pulse;
+    TState last;
+    int a = -1, b = -1, roomNum = 0;
+};
+
+// The record a played game saved opens in the record viewer and steps to its end.
+TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
+{
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    say(b, "icpress Btn_ToLoss");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icquery yes");
+            return frame(true, "10002", 0, 30106, mark, {}, 500);
+        },
+        20000))
+        << out(b).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return !savedRecords().isEmpty(); }, 10000));
+    const QString rec = savedRecords().first();
+
+    say(a, "recviewer open " + rec);
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("steps"), "3");
+    say(a, "recviewer start");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("idx") == "0"; }));
+    say(a, "recviewer end");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("idx") == "3"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("fen"), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
+    EXPECT_TRUE(last.value("title").contains(e2e_LangText("QP_QPAPPC"))) << last.value("title").toStdString();
+    const QString shot =
+        QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer.png");
+    say(a, "recviewer shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+}
+
+// With two clients playing, the white player's study window follows the moves and a take-back.
+TEST_F(E2EIChsRecords, StudyWindowFollowsTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    say(a, "recstudy open");
+    auto study = [&](int steps, int idx) {
+        return stateIs(a, "recstudy", [&](const TState &s) {
+            return s.value("shown") == "1" && s.value("steps").toInt() == steps && s.value("idx").toInt() == idx;
+        });
+    };
+    ASSERT_TRUE(study(1, 1)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
+    // The moves are added to the record; the board stays where the user left it.
+    ASSERT_TRUE(study(4, 1)) << out(a).toStdString();
+    // A take-back granted: two plies off the record, and off the board once it stands past them.
+    say(a, "icpress Btn_Regret");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icquery yes");
+            return frame(true, "10002", 0, 30103, mark, {}, 500);
+        },
+        20000))
+        << out(b).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TState &r) { return r.value("moves") == "2"; })) << out(a).toStdString();
+    ASSERT_TRUE(study(2, 1)) << out(a).toStdString();
+}
+
+// With two clients playing, the study window of a third, watching, follows their moves and a
+// take-back.
+TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_GT(roomNum, 0);
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    const int c = runPexa("10003", 2);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(dump_StateIs(
+        c, "icroom", "icroom", [](const TState &r) { return r.value("type") == "3" && r.value("moves") == "1"; }, last))
+        << out(c).toStdString();
+    say(c, "recstudy open");
+    auto study = [&](int steps, int idx) {
+        return stateIs(c, "recstudy", [&](const TState &s) {
+            return s.value("shown") == "1" && s.value("steps").toInt() == steps && s.value("idx").toInt() == idx;
+        });
+    };
+    ASSERT_TRUE(study(1, 1)) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
+    ASSERT_TRUE(study(4, 1)) << out(c).toStdString();
+    say(a, "icpress Btn_Regret");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icquery yes");
+            return frame(true, "10002", 0, 30103, mark, {}, 500);
+        },
+        20000))
+        << out(b).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        c, "icroom", "icroom", [](const TState &r) { return r.value("moves") == "2"; }, last))
+        << out(c).toStdString();
+    ASSERT_TRUE(study(2, 1)) << out(c).toStdString();
+}
+
+// A lesson recording built with the chess action builders plays with its PCM voice to the
+// final board of its actions.
+TEST_F(E2EIChsRecords, ReplayRoomPlaysALocalLesson)
+{
+    const QString server = start_NullSink();
+    if (server.isEmpty())
+        GTEST_SKIP() << "no PulseAudio for the lesson's voice";
+    using R = TTenroRecdUtils;
+    const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(5, 4, 6, 4, 4, 0)
+                            + R::crtMB_IC_PYSTEP(10, 4, 1, 4, 3, 0) + R::crtMB_IC_SHOWTXT(12, "the centre")
+                            + R::crtMB_IC_PYSTEP(15, 6, 7, 5, 5, 0) + R::crtMB_IC_PYSTEP(20, 1, 0, 2, 2, 0);
+    const QByteArray unit = R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(3 * 16000, '\0'), 3, acts);
+    const QString path = folder.path + "lesson.igd";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R::crt_CompsMsgData(unit));
+    f.close();
+
+    const int c = runPexaWithSound("10001", server);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    say(c, "recreplay open " + path);
+    ASSERT_TRUE(stateIs(c, "recreplay", [](const TState &s) { return s.value("mode") == "4"; }))
+        << out(c).toStdString();
+    ASSERT_TRUE(stateIs(
+        c, "recreplay",
+        [](const TState &s) {
+            return s.value("playing") == "0" && s.value("fen") == "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R";
+        },
+        30000))
+        << out(c).toStdString();
+    EXPECT_GE(last.value("tm").toInt(), 29);
+}
+
+// The stand-in answers from a seeded folder: a broadcast record with its diagrams reaches the
+// record viewer (the pane shows the diagrams of the move shown, escaped), and a stored lesson
+// recording reaches the replay room.
+TEST_F(E2EIChsRecords, ServerRecordsFromTheSeededFolder)
+{
+    const QString seed = folder.path + "ichsrecs/";
+    for (const char *sub : {"boc", "video"})
+        QDir().mkpath(seed + sub);
+    TKZICQiPu q;
+    q.game_name = "Cup <final>";
+    q.game_white = "Wt";
+    q.game_black = "Bk";
+    q.game_result = "WL+";
+    QList<KZIC_MOVPOS> moves;
+    for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}}) {
+        KZIC_MOVPOS p;
+        p.src_pos = QPoint(m[0], m[1]);
+        p.dst_pos = QPoint(m[2], m[3]);
+        moves << p;
+    }
+    q.set_StepList(&moves);
+    ASSERT_TRUE(q.writeRecordFile(seed + "boc/b1.icf"));
+    QFile d(seed + "boc/b1.dgm");
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("3|d31||<b>the knight</b> comes out\n1|d11||king's pawn\n");
+    d.close();
+    using R = TTenroRecdUtils;
+    const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(2, 4, 6, 4, 4, 0);
+    QFile v(seed + "video/v1.igd");
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write(R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts)));
+    v.close();
+    TStandinConfig c = srv.config();
+    c.params.insert("ichs_records", seed);
+    srv.set_Config(c);
+
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "recviewer open");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "0"; }))
+        << out(a).toStdString();
+    say(a, "recviewer ask boc b1");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("bocqp"), "1");
+    EXPECT_EQ(last.value("idx"), "3");
+    const QString shot =
+        QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer-dgms.png");
+    say(a, "recviewer shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // A recording asked for by id: the replay room plays it (no sound device: it says so).
+    say(a, "recreplay ask v1");
+    EXPECT_TRUE(frame(true, "10001", 0, 30356)) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
+}
+
+} // namespace e2eichsrecords

@@ -1,0 +1,110 @@
+// The chess study window the main window holds: replaced on every open, kept when a record does
+// not load; a user record opened from the list belongs to the list, which comes back when the
+// window closes; the record viewer and the replay room are made by the program's room factory.
+#include "CShellFormEnv.h"
+
+#include "CDlgIChsQPStudy.h"
+#include "CFMICQPPc.h"
+#include "CFmICHSRecdLkOn.h"
+#include "CKZHanvoSmcDgm.h"
+#include "CKZICQPStudyMng.h"
+#include "CKZICQiPu.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace shellichsstudy {
+using namespace shellenv;
+
+QString game(int plies)
+{
+    TKZICQiPu q;
+    QList<KZIC_MOVPOS> mv;
+    const int sq[4][4] = {{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}, {1, 0, 2, 2}};
+    for (int i = 0; i < plies; ++i) {
+        KZIC_MOVPOS m;
+        m.src_pos = QPoint(sq[i][0], sq[i][1]);
+        m.dst_pos = QPoint(sq[i][2], sq[i][3]);
+        mv << m;
+    }
+    q.set_StepList(&mv);
+    return q.get_SaveQiPuString();
+}
+
+// A user-record list as the routing sees it.
+class TUsList : public QWidget, public IICUsQPListDlg
+{
+public:
+    int enabled = 0;
+    QWidget *dlg_Widget() override { return this; }
+    void set_UserID(const QString &) override { }
+    void set_UserNick(const QString &) override { }
+    void set_PageIndex(int32_t) override { }
+    void clr_allList() override { }
+    void add_SgfListInToLv(const QList<KZIChsQPList_Info> &) override { }
+    void set_ListEnable(bool on) override { enabled += on; }
+};
+
+TEST(IChsStudy, HeldWindowReplacedAndKept)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    f.toShowStudyDlg_IC(game(2), 7, true, 1);
+    QPointer<TDlgIChsQPStudy> first = f.get_IChsStudyDlg();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Room_Num, 7);
+    EXPECT_EQ(first->manager()->Index_QPStep, 1);
+
+    // A record that does not read opens nothing and keeps the window.
+    f.toShowStudyDlg_IC(QStringLiteral("<qipu"), 8, true, -1);
+    EXPECT_EQ(f.get_IChsStudyDlg(), first.data());
+
+    TKZHanvoSmcDgm d;
+    d.sdgm_qpinfo = game(3);
+    d.sdgm_note = QStringLiteral("note");
+    f.toShowStudyDlg_IC(d, 9, false);
+    TDlgIChsQPStudy *second = f.get_IChsStudyDlg();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.data());
+    EXPECT_EQ(second->manager()->Manul_Chs->stone_id.size(), 3);
+    EXPECT_FALSE(second->is_CanDgmMsg);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+
+    // A user's record through the routing: owned by the list, which shows again on close.
+    TUsList list;
+    f.reg_IChsRecordDlg(&list);
+    list.show();
+    ASSERT_TRUE(ichsTrsBean());
+    ichsTrsBean()->dts_IChsRspUserQPInfo(game(4));
+    TDlgIChsQPStudy *third = f.get_IChsStudyDlg();
+    ASSERT_TRUE(third);
+    EXPECT_NE(third, second);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(third->ownerdlg.data(), &list);
+    third->close();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.enabled, 2);
+}
+
+TEST(IChsStudy, ViewerAndReplayRoomFromTheMainWindow)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    f.m_RoomFactory = f.m_OwnRoomFactory.get(); // the program's own rooms
+    auto *viewer = dynamic_cast<TFMICQPPc *>(f.dotrs_CrtQPPcRm_IC());
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->get_RoomNum(), -302);
+    auto *replay = dynamic_cast<TFmICHSRecdLkOn *>(f.dotrs_CrtIChsRecoreViewRoom());
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->get_RoomNum(), -300);
+    // The record answers reach the viewer through the handler.
+    ichsTrsBean()->dts_IChsSclRspQPINFO(-302, game(2));
+    EXPECT_TRUE(viewer->is_BeLoadQP);
+    EXPECT_EQ(viewer->manager()->Index_QPStep, 2);
+}
+
+} // namespace shellichsstudy
