@@ -1286,6 +1286,10 @@ public:
     class TShellQPLists *m_QPLists = nullptr;
     class ICChsUsQPListDlg *get_CChsUsQPListDlg();
     class ICChsSvQPListDlg *get_CChsSvQPListDlg();
+    // Makes the record list dialogs of both chess games (once).
+    void ini_QPLists();
+    // The maker of the chess record viewer's own server-record list (CQXMForm_IChsStudy.cpp).
+    void set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

@@ -15,6 +15,7 @@
 #include "CTenroResourceMIX.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZCChsTrsBean.h"
+#include "CKZIChsTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 #include "CTENRONETTransActionRoot.h"
@@ -35,6 +36,8 @@ void TQXMForm::ini_HallDlgs()
                 dotrs_ReqUserSGFListSingle(usid, usnick, 0);
             else if (chstype == 1 && cchsTrsBean())
                 cchsTrsBean()->dts_CChsAppUserQPList(usid, usnick, 0);
+            else if (chstype == 2 && ichsTrsBean())
+                ichsTrsBean()->dts_IChsAppUserQPList(usid, usnick, 0);
             else if (chstype == 3 && GnrlTrs_Bean)
                 GnrlTrs_Bean->dSnd_QPALL_UsQpList(usid, chstype, 0);
         };

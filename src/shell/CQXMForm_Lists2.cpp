@@ -4,14 +4,18 @@
 
 #include "CDlgCChsSvQPList.h"
 #include "CDlgCChsUsQPList.h"
+#include "CDlgIChsSvQPList.h"
+#include "CDlgIChsUsQPList.h"
 #include "CKZCChsTrsBean.h"
+#include "CKZIChsTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "ICCQPListHost.h"
+#include "IICQPListHost.h"
 
 #include <QPointer>
 
 // The list windows of the main window; freed with it.
-class TShellQPLists : public QObject, public ICCQPListHost
+class TShellQPLists : public QObject, public ICCQPListHost, public IICQPListHost
 {
 public:
     explicit TShellQPLists(TQXMForm &form) : QObject(&form), m_Form(form) { }
@@ -19,10 +23,14 @@ public:
     {
         delete USCCHS_QPDLG.data();
         delete SVQPDLG_CCHS.data();
+        delete USICHS_QPDLG.data();
+        delete SVQPDLG_ICHS.data();
     }
 
     QPointer<TDlgCChsUsQPList> USCCHS_QPDLG;
     QPointer<TDlgCChsSvQPList> SVQPDLG_CCHS;
+    QPointer<TDlgIChsUsQPList> USICHS_QPDLG;
+    QPointer<TDlgIChsSvQPList> SVQPDLG_ICHS;
 
     TDlgCChsUsQPList *cc_UsQPDlg()
     {
@@ -37,7 +45,29 @@ public:
         return SVQPDLG_CCHS;
     }
 
-    // ICCQPListHost
+    // The chess ones are found by the chess handler through their registration; the record
+    // viewer makes its own, freed with it.
+    void ini_IChs()
+    {
+        if (!USICHS_QPDLG) {
+            USICHS_QPDLG = new TDlgIChsUsQPList(this);
+            m_Form.reg_IChsRecordDlg(USICHS_QPDLG);
+        }
+        if (!SVQPDLG_ICHS) {
+            SVQPDLG_ICHS = new TDlgIChsSvQPList(this);
+            m_Form.reg_IChsRecordDlg(SVQPDLG_ICHS);
+        }
+        m_Form.set_IChsSvListMaker([this](QWidget *owner, int32_t rmid) -> QWidget * {
+            auto *dlg = new TDlgIChsSvQPList(this);
+            dlg->set_RoomID(rmid);
+            QPointer<TDlgIChsSvQPList> held(dlg);
+            if (owner)
+                QObject::connect(owner, &QObject::destroyed, dlg, [held] { delete held.data(); });
+            return dlg;
+        });
+    }
+
+    // ICCQPListHost and IICQPListHost
     QString own_UserId() const override { return m_Form.USER_INFO ? m_Form.USER_INFO->user_id : QString(); }
     QString own_Nick() const override { return m_Form.USER_INFO ? m_Form.USER_INFO->user_nickname : QString(); }
     void dts_CChsAppUserQPList(const QString &usid, const QString &nick, int32_t pageidx) override
@@ -80,6 +110,46 @@ public:
         if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
             b->dts_CCAppBocQPInfo(rmid, qpid);
     }
+    void dts_IChsAppUserQPList(const QString &usid, const QString &nick, int32_t pageidx) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_IChsAppUserQPList(usid, nick, pageidx);
+    }
+    void dts_IChsAppUserQPInfo(const QString &qpid) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_IChsAppUserQPInfo(qpid);
+    }
+    void dts_IChsSclAppQPLIST(int32_t key, const QString &txt, int32_t rmid, int32_t page) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_IChsSclAppQPLIST(key, txt, rmid, page);
+    }
+    void dts_IChsSclAppQPINFO(int32_t rmid, const QString &qpid) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_IChsSclAppQPINFO(rmid, qpid);
+    }
+    void dts_ICAppVRGmQPList(int32_t key, const QString &txt, int32_t rmid, int32_t page) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_ICAppVRGmQPList(key, txt, rmid, page);
+    }
+    void dts_ICAppBocQPList(int32_t key, const QString &txt, int32_t rmid, int32_t page) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_ICAppBocQPList(key, txt, rmid, page);
+    }
+    void dts_ICAppVRGmQPInfo(int32_t rmid, const QString &qpid) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_ICAppVRGmQPInfo(rmid, qpid);
+    }
+    void dts_ICAppBocQPInfo(int32_t rmid, const QString &qpid) override
+    {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_ICAppBocQPInfo(rmid, qpid);
+    }
     void show_UserInfoAgain() override
     {
         if (IUserInfoDlg *d = m_Form.getDlg_UserInfo())
@@ -105,4 +175,12 @@ ICChsUsQPListDlg *TQXMForm::get_CChsUsQPListDlg()
 ICChsSvQPListDlg *TQXMForm::get_CChsSvQPListDlg()
 {
     return qp_Lists()->cc_SvQPDlg();
+}
+
+void TQXMForm::ini_QPLists()
+{
+    TShellQPLists *l = qp_Lists();
+    l->cc_UsQPDlg();
+    l->cc_SvQPDlg();
+    l->ini_IChs();
 }

@@ -47,7 +47,10 @@ public:
     {
         sent << QStringLiteral("%1:%2,%3").arg(r < 0 ? 20154 : 20152).arg(r).arg(id);
     }
-    void dts_CCAppBocQPInfo(int32_t r, const QString &id) override { sent << QStringLiteral("20155:%1,%2").arg(r).arg(id); }
+    void dts_CCAppBocQPInfo(int32_t r, const QString &id) override
+    {
+        sent << QStringLiteral("20155:%1,%2").arg(r).arg(id);
+    }
     void show_UserInfoAgain() override { sent << "userinfo"; }
     QStringList take()
     {
@@ -166,10 +169,10 @@ TEST(CChsSvQPList, Searches)
         int boxes;        // message boxes shown
     };
     const Case cases[] = {
-        {0, 1, "", "", 1},                     // nickname without text
-        {0, 2, "", "", 1},                     // record id without text
-        {0, 0, "", "20087:1003,,-202,0", 0},   // all
-        {0, 1, "MyNick", "", 0},               // own nickname: own tab
+        {0, 1, "", "", 1},                   // nickname without text
+        {0, 2, "", "", 1},                   // record id without text
+        {0, 0, "", "20087:1003,,-202,0", 0}, // all
+        {0, 1, "MyNick", "", 0},             // own nickname: own tab
         {0, 1, "Bob", "20087:1004,Bob,-202,0", 0},
         {0, 2, "77", "20087:1002,77,-202,0", 0},
         {1, 1, "Cup", "20150:1004,Cup,-202,0", 0},
@@ -226,16 +229,14 @@ TEST(CChsSvQPList, RowColours)
         QColor expect;
     };
     const Case cases[] = {
-        {"1", "RL-", "me", maroon},  // black won, I am black
-        {"2", "RL-", "x", grey},     // black won, I am red
-        {"3", "RL+", "x", maroon},   // red won, I am red
-        {"4", "ST", "x", blue},      // draw
-        {"5", "NOUSE", "x", plain},  // void: neutral
-        {"6", "REVOKE", "me", plain},
-        {"7", "RE-", "me", maroon},  // escape: black won
-        {"8", "RE-", "x", grey},
-        {"9", "RE+", "x", maroon},
-        {"10", "??", "me", grey},    // unknown code: as a loss for black
+        {"1", "RL-", "me", maroon},                               // black won, I am black
+        {"2", "RL-", "x", grey},                                  // black won, I am red
+        {"3", "RL+", "x", maroon},                                // red won, I am red
+        {"4", "ST", "x", blue},                                   // draw
+        {"5", "NOUSE", "x", plain},                               // void: neutral
+        {"6", "REVOKE", "me", plain}, {"7", "RE-", "me", maroon}, // escape: black won
+        {"8", "RE-", "x", grey},      {"9", "RE+", "x", maroon},
+        {"10", "??", "me", grey}, // unknown code: as a loss for black
     };
     QList<KZCChsQPList_Info> rows;
     for (const Case &c : cases)
@@ -249,7 +250,8 @@ TEST(CChsSvQPList, RowColours)
     }
     // the other list takes the searched user's side: by id or by nickname
     r.search(0, 1, QStringLiteral("bob"));
-    r.dlg.add_SgfListInfo(QStringLiteral("bob"), {rec(QStringLiteral("20"), QStringLiteral("RL-"), QStringLiteral("b"))});
+    r.dlg.add_SgfListInfo(QStringLiteral("bob"),
+                          {rec(QStringLiteral("20"), QStringLiteral("RL-"), QStringLiteral("b"))});
     EXPECT_EQ(r.lv(1)->row_Of(QStringLiteral("20"))->foreground(2).color(), grey) << "bobN is not black";
     r.dlg.set_OpeCtrlEnable(true);
     r.search(0, 1, QStringLiteral("bN"));
@@ -280,12 +282,16 @@ TEST(CChsSvQPList, BadPages)
         {"empty relayed page", [](auto &d) { d.add_VRGmQPListInfo({}); }, 2, 0, 1, true},
         {"row without id", [&](auto &d) { d.add_SgfListInfo("bob", holes); }, 1, 2, 0, true},
         {"repeated id", [&](auto &d) { d.add_SgfListInfo("bob", repeats); }, 1, 4, 0, true},
-        {"page far over 28", [](auto &d) { d.add_VRGmQPListInfo([] {
-             QList<KZCCVRGmQPList_Info> l;
-             for (int i = 0; i < 500; ++i)
-                 l << relay(QString::number(i));
-             return l;
-         }()); }, 2, 28, 0, false},
+        {"page far over 28",
+         [](auto &d) {
+             d.add_VRGmQPListInfo([] {
+                 QList<KZCCVRGmQPList_Info> l;
+                 for (int i = 0; i < 500; ++i)
+                     l << relay(QString::number(i));
+                 return l;
+             }());
+         },
+         2, 28, 0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
