@@ -1288,6 +1288,12 @@ public:
     class ICChsSvQPListDlg *get_CChsSvQPListDlg();
     // Makes the record list dialogs of both chess games (once).
     void ini_QPLists();
+    // The draughts record replies of the general handler, to the draughts record lists.
+    void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
+    void pd_UsQpInfo(const QString &qpinfo);
+    void pd_RmQpList(int schkey, const QString &schval, int rmid,
+                     const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
+    void pd_RmQpInfo(int rmid, const QString &qpinfo);
     // The maker of the chess record viewer's own server-record list (CQXMForm_IChsStudy.cpp).
     void set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)

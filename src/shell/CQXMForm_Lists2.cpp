@@ -6,16 +6,21 @@
 #include "CDlgCChsUsQPList.h"
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
+#include "CDlgPDQPLists.h"
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CShellLog.h"
 #include "CKZCChsTrsBean.h"
 #include "CKZIChsTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "ICCQPListHost.h"
 #include "IICQPListHost.h"
+#include "IPDQPListHost.h"
 
 #include <QPointer>
 
 // The list windows of the main window; freed with it.
-class TShellQPLists : public QObject, public ICCQPListHost, public IICQPListHost
+class TShellQPLists : public QObject, public ICCQPListHost, public IICQPListHost, public IPDQPListHost
 {
 public:
     explicit TShellQPLists(TQXMForm &form) : QObject(&form), m_Form(form) { }
@@ -25,12 +30,25 @@ public:
         delete SVQPDLG_CCHS.data();
         delete USICHS_QPDLG.data();
         delete SVQPDLG_ICHS.data();
+        delete USQPDLG_PD.data();
+        delete SVQPDLG_PD.data();
     }
 
     QPointer<TDlgCChsUsQPList> USCCHS_QPDLG;
     QPointer<TDlgCChsSvQPList> SVQPDLG_CCHS;
     QPointer<TDlgIChsUsQPList> USICHS_QPDLG;
     QPointer<TDlgIChsSvQPList> SVQPDLG_ICHS;
+    QPointer<TDlgUsQPListPD> USQPDLG_PD;
+    QPointer<TDlgSvQPListPD> SVQPDLG_PD;
+
+    TPDQPListRouter pd_Router()
+    {
+        if (!USQPDLG_PD)
+            USQPDLG_PD = new TDlgUsQPListPD(this);
+        if (!SVQPDLG_PD)
+            SVQPDLG_PD = new TDlgSvQPListPD(this);
+        return TPDQPListRouter(this, USQPDLG_PD, SVQPDLG_PD);
+    }
 
     TDlgCChsUsQPList *cc_UsQPDlg()
     {
@@ -150,6 +168,45 @@ public:
         if (TKZIChsTrsBean *b = ichsTrsBean())
             b->dts_ICAppBocQPInfo(rmid, qpid);
     }
+    // IPDQPListHost
+    QString hall_Nick(const QString &usid) const override
+    {
+        const TTenroUserInfo *u = m_Form.frame_hall ? m_Form.frame_hall->get_UserInfo_InAll(usid) : nullptr;
+        return u ? u->user_nickname : QString();
+    }
+    void dSnd_QPALL_UsQpList(const QString &usid, int chstype, int pgidx) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->dSnd_QPALL_UsQpList(usid, chstype, pgidx);
+    }
+    void dSnd_QPALL_UsQpInfo(int chstype, const QString &qpseqid) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->dSnd_QPALL_UsQpInfo(chstype, qpseqid);
+    }
+    void dSnd_QPALL_RmQpList(int chstype, int schkey, const QString &schval, int rmid, int pgidx) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->dSnd_QPALL_RmQpList(chstype, schkey, schval, rmid, pgidx);
+    }
+    void dSnd_QPALL_RmQpInfo(int chstype, int rmid, const QString &qpseqid) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->dSnd_QPALL_RmQpInfo(chstype, rmid, qpseqid);
+    }
+    void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
+    // The draughts study window and record room are not part of the program yet: the record
+    // stays on the list's side.
+    void open_PDStudy(const QString &qptext, QWidget *) override
+    {
+        qCInfo(lcShell) << "draughts record of" << qptext.size() << "characters: no study window";
+    }
+    bool load_SrvQPStr(int32_t rmid, const QString &qptext) override
+    {
+        qCInfo(lcShell) << "draughts server record for room" << rmid << "of" << qptext.size() << "characters";
+        return false;
+    }
+
     void show_UserInfoAgain() override
     {
         if (IUserInfoDlg *d = m_Form.getDlg_UserInfo())
@@ -183,4 +240,26 @@ void TQXMForm::ini_QPLists()
     l->cc_UsQPDlg();
     l->cc_SvQPDlg();
     l->ini_IChs();
+    l->pd_Router();
+}
+
+void TQXMForm::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
+{
+    qp_Lists()->pd_Router().pd_UsQpList(usid, qplist);
+}
+
+void TQXMForm::pd_UsQpInfo(const QString &qpinfo)
+{
+    qp_Lists()->pd_Router().pd_UsQpInfo(qpinfo);
+}
+
+void TQXMForm::pd_RmQpList(int schkey, const QString &schval, int rmid,
+                           const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
+{
+    qp_Lists()->pd_Router().pd_RmQpList(schkey, schval, rmid, qplist);
+}
+
+void TQXMForm::pd_RmQpInfo(int rmid, const QString &qpinfo)
+{
+    qp_Lists()->pd_Router().pd_RmQpInfo(rmid, qpinfo);
 }

@@ -113,8 +113,8 @@ TEST(IChsSvQPList, RowColours)
         QColor expect;
     };
     const Case cases[] = {
-        {"1", "WE-", "me", maroon}, {"2", "WE-", "w", grey},   {"3", "WE+", "w", maroon}, {"4", "WH+", "me", blue},
-        {"5", "NOUSE", "w", plain}, {"6", "REVOKE", "me", plain}, {"7", "WL-", "w", grey},  {"8", "WJ+", "me", grey},
+        {"1", "WE-", "me", maroon}, {"2", "WE-", "w", grey},      {"3", "WE+", "w", maroon}, {"4", "WH+", "me", blue},
+        {"5", "NOUSE", "w", plain}, {"6", "REVOKE", "me", plain}, {"7", "WL-", "w", grey},   {"8", "WJ+", "me", grey},
     };
     QList<KZIChsQPList_Info> rows;
     for (const Case &c : cases)

@@ -40,8 +40,7 @@ TQPListRow TDlgIChsSvQPList::to_Row(const KZICVRGmQPList_Info &e)
 
 namespace dlgichssvqplist {
 
-template <class T>
-QList<TQPListRow> to_Rows(const QList<T> &l)
+template <class T> QList<TQPListRow> to_Rows(const QList<T> &l)
 {
     QList<TQPListRow> out;
     out.reserve(l.size());

@@ -291,12 +291,14 @@ void TDlgSvQPListBase::add_Rows(TList which, const QList<TQPListRow> &rows)
     }
     // A server page holds at most 28 rows; anything beyond is not taken.
     const int n = int(qMin<qsizetype>(rows.size(), TKZPagedListView::PAGE_SIZE));
+    int added = 0;
     lv->setUpdatesEnabled(false);
     for (int i = 0; i < n; ++i) {
         const TQPListRow &r = rows[i];
         QTreeWidgetItem *it = lv->add_Row(r.id, r.cells);
         if (!it)
             continue;
+        ++added;
         QColor col = r.ownColor;
         if (r.colored) {
             const QString black = byNick ? r.blackNick : r.blackId;
@@ -307,7 +309,7 @@ void TDlgSvQPListBase::add_Rows(TList which, const QList<TQPListRow> &rows)
                 it->setForeground(c, col);
     }
     lv->setUpdatesEnabled(true);
-    lv->end_Page(int(rows.size()));
+    lv->end_Page(count_NewRows ? added : int(rows.size()));
 }
 
 void TDlgSvQPListBase::take_UserPage(const QString &usid, const QList<TQPListRow> &rows)

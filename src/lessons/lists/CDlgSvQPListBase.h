@@ -57,6 +57,8 @@ public:
     void to_PaintInnerBkImg(bool rpttsbtns) override;
 
 protected:
+    // Short pages are counted by their new rows (draughts) instead of all rows.
+    bool count_NewRows = false;
     // Game side: the own user, captions and the requests.
     virtual QString own_UserId() const = 0;
     virtual QString own_Nick() const = 0;

@@ -79,11 +79,13 @@ void TDlgUsQPListBase::take_Page(const QList<TQPListRow> &rows)
     is_inreq = false;
     LstVw_UserSGF->setEnabled(true);
     const int n = int(qMin<qsizetype>(rows.size(), TKZPagedListView::PAGE_SIZE));
+    int added = 0;
     for (int i = 0; i < n; ++i) {
         const TQPListRow &r = rows[i];
         QTreeWidgetItem *it = LstVw_UserSGF->add_Row(r.id, r.cells);
         if (!it)
             continue;
+        ++added;
         QColor col = r.ownColor;
         if (r.colored)
             col = qplistcolors::outcome_Color(qplistcolors::listed_Outcome(r.blackOutcome, user_id, r.blackId));
@@ -91,7 +93,7 @@ void TDlgUsQPListBase::take_Page(const QList<TQPListRow> &rows)
             for (int c = 0; c < it->columnCount(); ++c)
                 it->setForeground(c, col);
     }
-    LstVw_UserSGF->end_Page(int(rows.size()));
+    LstVw_UserSGF->end_Page(count_NewRows ? added : int(rows.size()));
 }
 
 void TDlgUsQPListBase::set_ListOn(bool on)

@@ -32,6 +32,8 @@ public:
     void to_PaintInnerBkImg(bool rpttsbtns) override;
 
 protected:
+    // Short pages are counted by their new rows (draughts) instead of all rows.
+    bool count_NewRows = false;
     virtual QString first_SideCaption() const = 0;
     virtual void snd_Page(const QString &usid, const QString &nick, int32_t page) = 0;
     virtual void snd_QPInfo(const QString &id) = 0;
