@@ -18,14 +18,23 @@ public:
     QStringList sent;
     QString own_UserId() const override { return QStringLiteral("me"); }
     QString own_Nick() const override { return QStringLiteral("MyNick"); }
-    QString hall_Nick(const QString &u) const override { return u == QLatin1String("u1") ? QStringLiteral("One") : QString(); }
-    void dSnd_QPALL_UsQpList(const QString &u, int t, int p) override { sent << QStringLiteral("411:%1,%2,%3").arg(u).arg(t).arg(p); }
+    QString hall_Nick(const QString &u) const override
+    {
+        return u == QLatin1String("u1") ? QStringLiteral("One") : QString();
+    }
+    void dSnd_QPALL_UsQpList(const QString &u, int t, int p) override
+    {
+        sent << QStringLiteral("411:%1,%2,%3").arg(u).arg(t).arg(p);
+    }
     void dSnd_QPALL_UsQpInfo(int t, const QString &id) override { sent << QStringLiteral("412:%1,%2").arg(t).arg(id); }
     void dSnd_QPALL_RmQpList(int t, int k, const QString &v, int r, int p) override
     {
         sent << QStringLiteral("413:%1,%2,%3,%4,%5").arg(t).arg(k).arg(v).arg(r).arg(p);
     }
-    void dSnd_QPALL_RmQpInfo(int t, int r, const QString &id) override { sent << QStringLiteral("414:%1,%2,%3").arg(t).arg(r).arg(id); }
+    void dSnd_QPALL_RmQpInfo(int t, int r, const QString &id) override
+    {
+        sent << QStringLiteral("414:%1,%2,%3").arg(t).arg(r).arg(id);
+    }
     void show_UserInfoAgain() override { sent << "userinfo"; }
     void showDlg_InCenter(QWidget *w) override
     {

@@ -14,7 +14,7 @@ TQPListRow to_Row(const TSQXQPListInfo &e)
     c.buildTexts(PD_CHSTYPE);
     TQPListRow r;
     r.id = c.sqpaif_id;
-    r.cells = {c.sqpaif_id,    c.sqpaif_dt,     c.sqpaif_fusnk,           c.sqpaif_fuslvl,
+    r.cells = {c.sqpaif_id,    c.sqpaif_dt,     c.sqpaif_fusnk,          c.sqpaif_fuslvl,
                c.sqpaif_susnk, c.sqpaif_suslvl, c.get_QPTpOrNmShowStr(), c.sqpaif_result_str};
     const TKZColor col = c.get_ResultColor();
     if (col >> 24)
