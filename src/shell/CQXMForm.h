@@ -1296,6 +1296,14 @@ public:
     void pd_RmQpInfo(int rmid, const QString &qpinfo);
     // The maker of the chess record viewer's own server-record list (CQXMForm_IChsStudy.cpp).
     void set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
+    // The maker of the chess recording list, made on first use.
+    void set_IChsRcdListMaker(std::function<QWidget *()> maker);
+    // The recording list of a game kind (1 Chinese chess, 2 chess) for the general handler's
+    // price and club replies; null when not made.
+    class IPaidListDlg *get_QPRcdListDlg(int32_t chstype);
+    class ICChsRcdListDlg *get_CChsRcdListDlg();
+    // Makes the recording list of a game kind on first use and shows it.
+    void show_QPRcdList(int32_t chstype);
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

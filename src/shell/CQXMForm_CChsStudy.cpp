@@ -77,7 +77,7 @@ public:
 
     // ---- the record lists
     ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Form.get_CChsUsQPListDlg(); }
-    ICChsRcdListDlg *get_RcdListDlg() override { return nullptr; }
+    ICChsRcdListDlg *get_RcdListDlg() override { return m_Form.get_CChsRcdListDlg(); }
     ICChsQPViewer *get_CCQPPcRm() override { return m_Form.get_CCQPPcRm(); }
     bool school_LoadQP(int32_t, const QString &) override { return false; }
     bool is_AnyRoomOpen(int32_t rmid) override

@@ -3,6 +3,9 @@
 #include "CQXMForm.h"
 
 #include "CDlgCChsSvQPList.h"
+#include "CDlgChsRcdLists.h"
+#include "CKZShellTradeLinks.h"
+#include "IRcdListHost.h"
 #include "CDlgCChsUsQPList.h"
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
@@ -20,7 +23,24 @@
 #include <QPointer>
 
 // The list windows of the main window; freed with it.
-class TShellQPLists : public QObject, public ICCQPListHost, public IICQPListHost, public IPDQPListHost
+// Download progress of a recording list, for the main window's progress table.
+class TShellRcdProgress : public TQXMForm::IProgressDlg
+{
+public:
+    QPointer<TDlgRcdListBase> dlg;
+    void set_UpDateProgess(qint64 msgsize, qint64 recsize) override
+    {
+        if (dlg)
+            dlg->set_UpDateProgess(msgsize, recsize);
+    }
+    QWidget *dlg_Widget() override { return dlg.data(); }
+};
+
+class TShellQPLists : public QObject,
+                      public ICCQPListHost,
+                      public IICQPListHost,
+                      public IPDQPListHost,
+                      public IRcdListHost
 {
 public:
     explicit TShellQPLists(TQXMForm &form) : QObject(&form), m_Form(form) { }
@@ -32,6 +52,66 @@ public:
         delete SVQPDLG_ICHS.data();
         delete USQPDLG_PD.data();
         delete SVQPDLG_PD.data();
+        delete dlg_cc_vdlist.data();
+        delete dlg_ic_vdlist.data();
+        for (int h : {20357, 30357})
+            if (m_Form.m_ProgressDlgs.value(h) == (h == 20357 ? &m_CCProgress : &m_ICProgress))
+                m_Form.m_ProgressDlgs.remove(h);
+    }
+
+    // The recording lists, made on first use.
+    QPointer<TDlgCChsRcdList> dlg_cc_vdlist;
+    QPointer<TDlgIChsRcdList> dlg_ic_vdlist;
+    TShellRcdProgress m_CCProgress, m_ICProgress;
+
+    TDlgCChsRcdList *cc_RcdDlg()
+    {
+        if (!dlg_cc_vdlist) {
+            dlg_cc_vdlist = new TDlgCChsRcdList(this);
+            m_CCProgress.dlg = dlg_cc_vdlist.data();
+            m_Form.m_ProgressDlgs.insert(20357, &m_CCProgress);
+        }
+        return dlg_cc_vdlist;
+    }
+    TDlgIChsRcdList *ic_RcdDlg()
+    {
+        // the chess handler frees it when the recording has come
+        dlg_ic_vdlist = new TDlgIChsRcdList(this);
+        m_ICProgress.dlg = dlg_ic_vdlist.data();
+        m_Form.m_ProgressDlgs.insert(30357, &m_ICProgress);
+        return dlg_ic_vdlist;
+    }
+
+    // IRcdListHost
+    void snd_VidList(int32_t chstype, int32_t key, const QString &txt, int32_t grpid, int32_t mark,
+                     int32_t page) override
+    {
+        if (chstype == 1) {
+            if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+                b->dts_CCReqVIDLIST(key, txt, grpid, mark, page);
+        } else if (TKZIChsTrsBean *b = ichsTrsBean()) {
+            b->dts_ICReqVIDLIST(key, txt, grpid, mark, page);
+        }
+    }
+    void snd_VidInfo(int32_t chstype, const QString &vidid, const QString &pwd) override
+    {
+        if (chstype == 1) {
+            if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+                b->dts_CCReqVIDINFO(vidid, pwd);
+        } else if (TKZIChsTrsBean *b = ichsTrsBean()) {
+            b->dts_ICReqVIDINFO(vidid, pwd);
+        }
+    }
+    void snd_GrpOwnList(int32_t rdktp, int32_t chstype) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->doSnd_GpOw_RdUnLst(rdktp, chstype);
+    }
+    void doSnd_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
+                         const QString &owusid) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->doSnd_UsCms_Qry(csmtp, csmchstp, csmmytp, csmcount, mnkey, owusid);
     }
 
     QPointer<TDlgCChsUsQPList> USCCHS_QPDLG;
@@ -75,6 +155,7 @@ public:
             SVQPDLG_ICHS = new TDlgIChsSvQPList(this);
             m_Form.reg_IChsRecordDlg(SVQPDLG_ICHS);
         }
+        m_Form.set_IChsRcdListMaker([this]() -> QWidget * { return ic_RcdDlg(); });
         m_Form.set_IChsSvListMaker([this](QWidget *owner, int32_t rmid) -> QWidget * {
             auto *dlg = new TDlgIChsSvQPList(this);
             dlg->set_RoomID(rmid);
@@ -262,4 +343,38 @@ void TQXMForm::pd_RmQpList(int schkey, const QString &schval, int rmid,
 void TQXMForm::pd_RmQpInfo(int rmid, const QString &qpinfo)
 {
     qp_Lists()->pd_Router().pd_RmQpInfo(rmid, qpinfo);
+}
+
+IPaidListDlg *TQXMForm::get_QPRcdListDlg(int32_t chstype)
+{
+    TShellQPLists *l = qp_Lists();
+    if (chstype == 1)
+        return l->dlg_cc_vdlist.data();
+    return chstype == 2 ? l->dlg_ic_vdlist.data() : nullptr;
+}
+
+ICChsRcdListDlg *TQXMForm::get_CChsRcdListDlg()
+{
+    return qp_Lists()->dlg_cc_vdlist.data();
+}
+
+void TQXMForm::show_QPRcdList(int32_t chstype)
+{
+    if (chstype == 2) {
+        if (IICRecdRoomHost *h = get_IChsRecdRoomHost())
+            h->show_RcdListDlg();
+        return;
+    }
+    TDlgCChsRcdList *dlg = qp_Lists()->cc_RcdDlg();
+    if (!dlg->isVisible())
+        showDlg_InCenter(dlg);
+}
+
+IPaidListDlg *TKZShellTradeLinks::get_PaidListDlg(TKZPaidDlg which)
+{
+    switch (which) {
+    case TKZPaidDlg::VideoCChess: return m_Form->get_QPRcdListDlg(1);
+    case TKZPaidDlg::VideoIChess: return m_Form->get_QPRcdListDlg(2);
+    default: return nullptr;
+    }
 }

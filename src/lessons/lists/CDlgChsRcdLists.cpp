@@ -25,8 +25,7 @@ TRcdTypeTable rcd_TypeTable(int32_t chstype, const TTENROLangDic *dic)
 
 namespace dlgchsrcdlists {
 
-template <class T>
-TRcdListRow to_Row(const T &e)
+template <class T> TRcdListRow to_Row(const T &e)
 {
     TRcdListRow r;
     r.vid_id = e.vid_id;
@@ -42,8 +41,7 @@ TRcdListRow to_Row(const T &e)
     return r;
 }
 
-template <class T>
-QList<TRcdListRow> to_Rows(const QList<T> &l)
+template <class T> QList<TRcdListRow> to_Rows(const QList<T> &l)
 {
     QList<TRcdListRow> out;
     out.reserve(l.size());

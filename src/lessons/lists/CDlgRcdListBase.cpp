@@ -100,14 +100,11 @@ void TDlgRcdListBase::ini_Captions()
     set_S_Title(tenroText(QStringLiteral("CAP_VIDLIST")) + QStringLiteral(" - ") + tenroText(game_CaptionKey()));
     PgCtrl->setTabText(0, tenroText(QStringLiteral("CAP_SGFTYPE")));
     PgCtrl->setTabText(1, tenroText(QStringLiteral("CAP_SEARCH")));
-    const QList<QPair<QString, int>> cols = {{tenroText(QStringLiteral("CAP_SGFUTNUM")), 50},
-                                             {tenroText(QStringLiteral("CAP_BETOUSNK")), 90},
-                                             {tenroText(QStringLiteral("CAP_SGFUTNAME")), 135},
-                                             {tenroText(QStringLiteral("CAP_SGFTYPE")), 90},
-                                             {tenroText(QStringLiteral("KZREC_TMLENGTH")), 80},
-                                             {tenroText(QStringLiteral("KZREC_FILELGSD")), 80},
-                                             {tenroText(QStringLiteral("CAP_LKTYPE")), 40},
-                                             {tenroText(QStringLiteral("CAP_UPLDTIME")), 140}};
+    const QList<QPair<QString, int>> cols = {
+        {tenroText(QStringLiteral("CAP_SGFUTNUM")), 50},   {tenroText(QStringLiteral("CAP_BETOUSNK")), 90},
+        {tenroText(QStringLiteral("CAP_SGFUTNAME")), 135}, {tenroText(QStringLiteral("CAP_SGFTYPE")), 90},
+        {tenroText(QStringLiteral("KZREC_TMLENGTH")), 80}, {tenroText(QStringLiteral("KZREC_FILELGSD")), 80},
+        {tenroText(QStringLiteral("CAP_LKTYPE")), 40},     {tenroText(QStringLiteral("CAP_UPLDTIME")), 140}};
     LstView_All->set_Columns(cols);
     LstView_ScrResult->set_Columns(cols);
     Label_SrchKeyType->setText(tenroText(QStringLiteral("CAP_SRCHKEYTYPE")) + QStringLiteral(" : "));
@@ -264,12 +261,12 @@ void TDlgRcdListBase::do_ResetSrchInGrp()
 void TDlgRcdListBase::add_Row(TKZPagedListView *lv, const TRcdListRow &r)
 {
     const QString len = rcd_Fill(tenroText(QStringLiteral("KZREC_TMDSC")), QString::number(r.vid_tmlength / 60),
-                             QString::number(r.vid_tmlength % 60));
+                                 QString::number(r.vid_tmlength % 60));
     const QString cap = m_Types.caps.value(r.vid_tpid, r.vid_tpid);
-    if (lv->add_Row(r.vid_id, {r.vid_id, r.vid_usid, r.vid_name, cap, len, r.vid_langug,
-                               tenroText(r.vid_lktp() == 1 ? QStringLiteral("CAP_LKFREE")
-                                                           : QStringLiteral("MNY_CONDCAP")),
-                               r.vid_updatime}))
+    if (lv->add_Row(r.vid_id,
+                    {r.vid_id, r.vid_usid, r.vid_name, cap, len, r.vid_langug,
+                     tenroText(r.vid_lktp() == 1 ? QStringLiteral("CAP_LKFREE") : QStringLiteral("MNY_CONDCAP")),
+                     r.vid_updatime}))
         m_Rows.insert(r.vid_id, r);
 }
 
@@ -340,9 +337,8 @@ void TDlgRcdListBase::open_Recording(const QString &id)
 void TDlgRcdListBase::doRec_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
                                       const QString &owusid)
 {
-    const QString text =
-        rcd_Fill(tenroText(QStringLiteral("MNY_CSMRDNT")), tenroText(QStringLiteral("KZREC_FILESGD")),
-             TTenroUtils::to_splitMoneyStr(int32_t(csmcount)), get_MnyKindCaption(csmmytp));
+    const QString text = rcd_Fill(tenroText(QStringLiteral("MNY_CSMRDNT")), tenroText(QStringLiteral("KZREC_FILESGD")),
+                                  TTenroUtils::to_splitMoneyStr(int32_t(csmcount)), get_MnyKindCaption(csmmytp));
     if (Show_NPSelDlg(text) != 1) {
         set_SrchCtrlEnable(true);
         Panel_ShowInfo->hide();

@@ -114,11 +114,11 @@ private:
     int32_t m_ChsType;
     TRcdTypeTable m_Types;
     QHash<QString, TRcdListRow> m_Rows;
-    QString srch_type_data;      // last requested type text
-    int32_t srch_oth_tp = 0;     // last requested kind
-    QString srch_oth_data;       // and text
-    int32_t srch_grpid = 0;      // club of the last request (as the reply says)
-    int32_t m_ReqGrp = -1;       // club sent with the last request
+    QString srch_type_data;  // last requested type text
+    int32_t srch_oth_tp = 0; // last requested kind
+    QString srch_oth_data;   // and text
+    int32_t srch_grpid = 0;  // club of the last request (as the reply says)
+    int32_t m_ReqGrp = -1;   // club sent with the last request
     bool m_Busy = false;
     bool is_ini_srch = false, is_ini_gpmsch = false;
 };
