@@ -62,6 +62,7 @@ private:
     bool run_IChs(const QString &cmd, const QString &arg);
     bool run_PD(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
+    bool run_QPLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items

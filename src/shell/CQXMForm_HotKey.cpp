@@ -12,6 +12,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroHotKeyGrab.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -102,12 +102,24 @@ TEST_F(QPListsShell, ChineseChessUserListReplies)
         int rows, noListBoxes;
     };
     const std::vector<Case> cases = {
-        {"two rows", [] { return TObj(rows(cc_Row, {"1", "2"})); }, 2, 0},
+        {"two rows",
+         [] {
+             return TObj(rows(cc_Row, {"1", "2"}));
+         },
+         2, 0},
         {"empty page", [] { return TObj(rows(cc_Row, {})); }, 2, 1},
         {"not a list", [] { return ser_Int(5); }, 2, 0},
         // the reader drops a page with a row it cannot read
-        {"a malformed row among good ones", [] { return TObj(rows(cc_Row, {"3", "bad", "4"})); }, 2, 0},
-        {"a repeated id", [] { return TObj(rows(cc_Row, {"5", "5", "1"})); }, 3, 0},
+        {"a malformed row among good ones",
+         [] {
+             return TObj(rows(cc_Row, {"3", "bad", "4"}));
+         },
+         2, 0},
+        {"a repeated id",
+         [] {
+             return TObj(rows(cc_Row, {"5", "5", "1"}));
+         },
+         3, 0},
         {"a page far over 28", [] { return TObj(rows(cc_Row, ids(100, 60))); }, 31, 0},
     };
     for (const Case &c : cases) {
@@ -153,7 +165,8 @@ TEST_F(QPListsShell, DraughtsListReplies)
         if (auto *d = dynamic_cast<TDlgSvQPListPD *>(w))
             sv = d;
     ASSERT_NE(sv, nullptr);
-    push(1, 416, ser_Seq(ser_Int(3), ser_Int(1004), ser_Str("Bob"), ser_Int(-402), TObj(rows(pd_Row, {"7", "7", "8"}))));
+    push(1, 416,
+         ser_Seq(ser_Int(3), ser_Int(1004), ser_Str("Bob"), ser_Int(-402), TObj(rows(pd_Row, {"7", "7", "8"}))));
     EXPECT_TRUE(sv->isVisible());
     EXPECT_EQ(sv->Lists[1]->row_Count(), 2);
     EXPECT_EQ(sv->room_Id(), -402);
