@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -76,8 +77,11 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
     if (cmd != QLatin1String("svqplist"))
         return false;
     if (sub == QLatin1String("viewer")) {
-        if (TFMICQPPc *v = m_Form->findChild<TFMICQPPc *>())
-            v->Mnu_ServerSGFClick();
+        for (QFrame *fr : m_Form->findChildren<QFrame *>())
+            if (auto *v = dynamic_cast<TFMICQPPc *>(fr)) {
+                v->Mnu_ServerSGFClick();
+                break;
+            }
     }
     auto *dlg = top_Dlg<TDlgIChsSvQPList>(true);
     if (!dlg) {
@@ -85,7 +89,8 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         return true;
     }
     if (sub == QLatin1String("search")) {
-        const int kind = rest.section(QLatin1Char(' '), 0, 0).toInt(), key = rest.section(QLatin1Char(' '), 1, 1).toInt();
+        const int kind = rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                  key = rest.section(QLatin1Char(' '), 1, 1).toInt();
         dlg->CmBox_QPType->setCurrentIndex(kind);
         emit dlg->CmBox_QPType->activated(kind);
         dlg->ComboBox_SchKey->setCurrentIndex(key);
@@ -93,7 +98,8 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         dlg->Edit_UserId->setText(rest.section(QLatin1Char(' '), 2));
         dlg->do_Search();
     } else if (sub == QLatin1String("open")) {
-        const int list = rest.section(QLatin1Char(' '), 0, 0).toInt(), row = rest.section(QLatin1Char(' '), 1, 1).toInt();
+        const int list = rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                  row = rest.section(QLatin1Char(' '), 1, 1).toInt();
         if (list >= 0 && list < 4)
             if (QTreeWidgetItem *it = dlg->Lists[list]->topLevelItem(row)) {
                 dlg->Lists[list]->setCurrentItem(it);
