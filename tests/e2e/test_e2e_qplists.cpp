@@ -82,8 +82,9 @@ TEST_F(E2EQPLists, UserListPagesAndServerDialog)
 
     // the user's records: 28 rows, scrolling fetches the last 2 and no more
     say(a, "qplist user 10001");
-    ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) { return s.value("shown") == "1" && s.value("rows") == "28"; }))
-        << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) {
+        return s.value("shown") == "1" && s.value("rows") == "28";
+    })) << out(a).toStdString();
     EXPECT_EQ(last.value("enough"), "0");
     say(a, "qplist bottom");
     ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) { return s.value("rows") == "30"; })) << out(a).toStdString();

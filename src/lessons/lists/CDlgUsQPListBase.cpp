@@ -4,8 +4,6 @@
 #include "CTenroContext.h"
 #include "CTenroUiEnv.h"
 
-#include <QHideEvent>
-
 TDlgUsQPListBase::TDlgUsQPListBase()
 {
     resize(732, 490);
@@ -20,7 +18,6 @@ TDlgUsQPListBase::TDlgUsQPListBase()
     };
     connect(LstVw_UserSGF, &TKZPagedListView::rowOpened, this, [this](const QString &id) {
         LstVw_UserSGF->setEnabled(false);
-        m_Opening = true;
         snd_QPInfo(id);
     });
 }
@@ -109,15 +106,8 @@ void TDlgUsQPListBase::dotrs_ReqMoreSGF()
     LstVw_UserSGF->on_NeedPage(LstVw_UserSGF->page_Index());
 }
 
-void TDlgUsQPListBase::hideEvent(QHideEvent *e)
+void TDlgUsQPListBase::reject()
 {
-    TKZDlgRpSkinIntface::hideEvent(e);
-    if (e->spontaneous())
-        return;
-    // Hidden for the study window it opened: the information window stays away.
-    if (m_Opening) {
-        m_Opening = false;
-        return;
-    }
+    TKZDlgRpSkinIntface::reject();
     closed_Dlg();
 }

@@ -41,10 +41,11 @@ protected:
 
     void ini_Captions();
     void resizeEvent(QResizeEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
+    // Closed by the user (the title bar's close or Escape, not hidden for a study window): the
+    // information window comes back.
+    void reject() override;
 
 private:
     QString user_id, user_nick;
     bool is_inreq = false;
-    bool m_Opening = false; // hidden for the study window, not closed
 };
