@@ -8,11 +8,16 @@
 //   svqplist search <kind> <key> <text>  record kind and search key by their box positions
 //   svqplist open <list> <row>  a double click on a row of a list (0 own .. 3 broadcasts)
 //   svqplist shot <file>   a picture of the dialog
+//   rcdlist open <1|2>     the recording list of Chinese chess or chess, made on first use
+//   rcdlist row <n>        a double click on row n of the list in front
+//   rcdlist                prints "ui: rcdlist shown=<0|1> types=<n> found=<n> busy=<0|1> loading=<0|1>",
+//                          or "ui: rcdlist shown=0 none=1" without a shown list
 //   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
 //                          tab=<n>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CDlgChsRcdLists.h"
 #include "CDlgIChsQPStudy.h"
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
@@ -72,6 +77,26 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         const QWidget *study = m_Form->get_IChsStudyDlg();
         qInfo("ui: qplist shown=%d rows=%d enough=%d enabled=%d study=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
               lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0, study && study->isVisible() ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("rcdlist")) {
+        if (sub == QLatin1String("open"))
+            m_Form->show_QPRcdList(rest.toInt());
+        auto *dlg = top_Dlg<TDlgRcdListBase>(true);
+        if (!dlg) {
+            qInfo("ui: rcdlist shown=0 none=1");
+            return true;
+        }
+        if (sub == QLatin1String("row")) {
+            auto *lv = dynamic_cast<TKZPagedListView *>(dlg->PgCtrl->currentWidget());
+            if (QTreeWidgetItem *it = lv ? lv->topLevelItem(rest.toInt()) : nullptr) {
+                lv->setCurrentItem(it);
+                emit lv->itemDoubleClicked(it, 1);
+            }
+        }
+        qInfo("ui: rcdlist shown=%d types=%d found=%d busy=%d loading=%d", dlg->isVisible() ? 1 : 0,
+              dlg->LstView_All->row_Count(), dlg->LstView_ScrResult->row_Count(), dlg->ctrl_On() ? 0 : 1,
+              dlg->Panel_ShowInfo->isVisible() ? 1 : 0);
         return true;
     }
     if (cmd != QLatin1String("svqplist"))

@@ -3,6 +3,7 @@
 // record viewer's server dialog finds a broadcast by name and loads it with its diagrams.
 #include "CE2EEnv.h"
 #include "CKZICQiPu.h"
+#include "CTenroRecdUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,14 @@ protected:
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
         d.write("3|d31||the knight comes out\n1|d11||king's pawn\n");
         d.close();
+        // a lesson recording of one move
+        QDir().mkpath(dir + "video");
+        using R = TTenroRecdUtils;
+        const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(2, 4, 6, 4, 4, 0);
+        QFile v(dir + "video/v1.igd");
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write(R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts)));
+        v.close();
         TStandinConfig c = srv.config();
         c.params.insert("ichs_records", dir);
         srv.set_Config(c);
@@ -116,4 +125,24 @@ TEST_F(E2EQPLists, UserListPagesAndServerDialog)
     ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "1"; }))
         << out(a).toStdString();
     EXPECT_EQ(last.value("bocqp"), "1");
+}
+
+// The chess recording list: the first show asks for the clubs and lists everything; a free
+// recording is asked for at once, the download panel shows and the list closes when it has come.
+TEST_F(E2EQPLists, RecordingListFetchesAFreeRecording)
+{
+    seed();
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "rcdlist open 2");
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) {
+        return s.value("found") == "1" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 30354)) << out(a).toStdString();
+    say(a, "rcdlist row 0");
+    EXPECT_TRUE(frame(true, "10001", 0, 30356)) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
 }
