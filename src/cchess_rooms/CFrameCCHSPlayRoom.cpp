@@ -504,10 +504,8 @@ void TFrameCCHSPlayRoom::set_Players(const QString &rdid, const QString &bkid, c
     // Plain-text labels: nicknames are shown as typed.
     Label_RedName->setTextFormat(Qt::PlainText);
     Label_BlackName->setTextFormat(Qt::PlainText);
-    Label_RedName->setText(rdnick + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(rdlev)
-                           + QStringLiteral(" )"));
-    Label_BlackName->setText(bknick + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(bklev)
-                             + QStringLiteral(" )"));
+    Label_RedName->setText(rdnick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(rdlev)));
+    Label_BlackName->setText(bknick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(bklev)));
     // The players' faces; a user the hall does not know keeps the last picture.
     for (auto [uid, label] : {std::pair{rdid, Image_RDFace}, std::pair{bkid, Image_BKFace}}) {
         const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(uid) : nullptr;

@@ -61,11 +61,7 @@ void TFrameCCHSPlayRoom::set_ClocksFromRule()
 void TFrameCCHSPlayRoom::show_GmInfoByRule()
 {
     const TKZCChsGameRuleInfo &r = GM_RuleInfo;
-    const QString lm = r.time_base < 60
-                           ? tenroText("GAME_LMTMCAPS").replace(QLatin1String("%S1%"), QString::number(r.time_base))
-                           : tenroText("GAME_LMTMCAP")
-                                 .replace(QLatin1String("%S1%"), QString::number(r.time_base / 60))
-                                 .replace(QLatin1String("%S2%"), tenroText("GAME_TIMEMINS"));
+    const QString lm = TTenroUtils::get_LmtmCaption(r.time_base);
     const QString st = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(r.time_step);
     Label_LmtmInfo->setText(lm);
     Label_StpTmInfo->setText(st);

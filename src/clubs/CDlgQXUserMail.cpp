@@ -276,16 +276,15 @@ void TDlgQXUserMail::set_AllTexts()
     SBtn_Lft_7->set_Caption(K("UMIL_BXRP"));
     Lbl_Sd_Us->setText(K("UMIL_SDTO") + cols);
     Lbl_Sd_Title->setText(K("UMIL_TITE") + cols);
-    Lbl_Sd_Us_Nt->setText(QStringLiteral(" ( ") + K("CAP_USNICK") + QStringLiteral(" ) "));
+    Lbl_Sd_Us_Nt->setText(TTenroUtils::get_ParenStr(K("CAP_USNICK")));
     QFont bold = Lbl_Sd_Us_Nt->font();
     bold.setBold(true);
     Lbl_Sd_Us_Nt->setFont(bold);
     QPalette rp = Lbl_Sd_Us_Nt->palette();
     rp.setColor(QPalette::WindowText, DARK_RED);
     Lbl_Sd_Us_Nt->setPalette(rp);
-    Lbl_Sd_Title_Nt->setText(QStringLiteral(" ( ")
-                             + K("UMIL_INWD").replace(QStringLiteral("%1%"), QString::number(Edt_Sd_Title->maxLength()))
-                             + QStringLiteral(" ) "));
+    Lbl_Sd_Title_Nt->setText(TTenroUtils::get_ParenStr(
+        K("UMIL_INWD").replace(QStringLiteral("%1%"), QString::number(Edt_Sd_Title->maxLength()))));
     SBtn_Sd_Clr->set_Caption(K("UMIL_CLRC"));
     SBtn_Sd_Send->set_Caption(K("UMIL_SNED"));
     for (TBoxPage &bp : boxPg) {
@@ -332,6 +331,16 @@ void TDlgQXUserMail::ini_ListView(int32_t box)
     lv->setColumnWidth(0, 24);
     for (int i = 0; i < cols.size(); ++i)
         lv->setColumnWidth(i + 1, std::max(20, int(cols[i].width)));
+    // The date column (the last) fits a whole date and time in the list's font; the title column
+    // gives up what it needs.
+    const int dateCol = int(cols.size());
+    const int need = lv->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16;
+    const int more = need - lv->columnWidth(dateCol);
+    for (int i = 0; more > 0 && i < cols.size(); ++i)
+        if (cols[i].key == QLatin1String("UMIL_TITE")) {
+            lv->setColumnWidth(i + 1, std::max(40, lv->columnWidth(i + 1) - more));
+            lv->setColumnWidth(dateCol, need);
+        }
 }
 
 void TDlgQXUserMail::to_PaintInnerBkImg(bool rpttsbtns)

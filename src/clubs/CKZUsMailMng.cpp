@@ -410,12 +410,11 @@ TKZUsMailInfo *TKZUsMailMng::get_Mail(int32_t code, const QString &id) const
 
 QString TKZUsMailMng::get_MailCtReqNote(int32_t code, int32_t count) const
 {
-    QString note = tenroText(QStringLiteral("UMIL_MLCT"))
-                       .replace(QStringLiteral("%1%"), QString::number(count) + QLatin1Char(' '));
+    // A count stays with its unit: no space after the number.
+    QString note = tenroText(QStringLiteral("UMIL_MLCT")).replace(QStringLiteral("%1%"), QString::number(count));
     if (const TMailBox *b = get_Box(code))
-        note += QStringLiteral(" ( ")
-                + (b->isovrq ? tenroText(QStringLiteral("UMIL_ALOV")) : tenroText(QStringLiteral("UMIL_CNMR")))
-                + QStringLiteral(" )");
+        note += TTenroUtils::get_ParenStr(b->isovrq ? tenroText(QStringLiteral("UMIL_ALOV"))
+                                                    : tenroText(QStringLiteral("UMIL_CNMR")));
     return note;
 }
 

@@ -277,11 +277,7 @@ void TFmPDQXNmGmPlayRm::set_GmUsRmShowInfo()
     face(Image_WTFace, GmUserObj_Fst.get(), Fst_Missing);
     face(Image_BKFace, GmUserObj_Sct.get(), Sct_Missing);
     const int32_t tb = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(tb < 60 ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
-                                    : tenroText("GAME_LMTMCAP")
-                                          .replace(QStringLiteral("%S1%"), QString::number(tb / 60))
-                                          // The caption has a second place: the unit goes there.
-                                          .replace(QStringLiteral("%S2%"), tenroText("GAME_TIMEMINS")));
+    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(tb));
     Label_SctTmInfo->setText(
         tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
         + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));

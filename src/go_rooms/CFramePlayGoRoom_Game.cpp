@@ -7,6 +7,7 @@
 #include "CTenroContext.h"
 #include "CTenroGamePlayManager.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUtils.h"
 #include "IGoBoardHost.h"
 #include "IGoPlayRoomHost.h"
 #include "IParamTable.h"
@@ -288,10 +289,8 @@ void TFramePlayGoRoom::set_GameStart()
     add_GameInfo(startline);
 
     CLOver_Self = CLOver_Other = false;
-    // The dictionary's caption has a second place: the unit goes there.
-    Label_LmtmInfo->setText(tenroText("GAME_LMTMCAP")
-                                .replace(QStringLiteral("%S1%"), num(rule.time_base))
-                                .replace(QStringLiteral("%S2%"), tenroText("GAME_TIMEMINS")));
+    // Go rules count the main time in minutes.
+    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(rule.time_base * 60));
     Label_SctTmInfo->setText(tenroText("GAME_LMSCSCTCAP")
                                  .replace(QStringLiteral("%S1%"), num(rule.time_sec))
                                  .replace(QStringLiteral("%S2%"), num(rule.time_count)));

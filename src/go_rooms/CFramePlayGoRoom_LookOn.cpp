@@ -340,9 +340,7 @@ void TFramePlayGoRoom::set_LkGMRule(const TTENROGameRuleInfo &gmrule, bool inibo
     const TTENROGameRuleInfo rule = gmrule;
     Mng_GamePlay->game_setRule(rule);
     add_GameInfo(get_GameRuleInfoStrs(&rule));
-    Label_LmtmInfo->setText(t("GAME_LMTMCAP")
-                                .replace(QStringLiteral("%S1%"), QString::number(rule.time_base))
-                                .replace(QStringLiteral("%S2%"), t("GAME_TIMEMINS")));
+    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(rule.time_base * 60));
     Label_SctTmInfo->setText(t("GAME_LMSCSCTCAP")
                                  .replace(QStringLiteral("%S1%"), QString::number(rule.time_sec))
                                  .replace(QStringLiteral("%S2%"), QString::number(rule.time_count)));

@@ -96,11 +96,9 @@ void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString &ownerid_, const QString
     bk_level_show = bklevel;
     wt_level_show = wtlevel;
     if (!bkusnick.isEmpty())
-        Label_BlackName->setText(bkusnick + QStringLiteral(" ( ") + TTenroUserInfo::getUserLevelString(bklevel)
-                                 + QStringLiteral(" )"));
+        Label_BlackName->setText(bkusnick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserLevelString(bklevel)));
     if (!wtusnick.isEmpty())
-        Label_WhiteName->setText(wtusnick + QStringLiteral(" ( ") + TTenroUserInfo::getUserLevelString(wtlevel)
-                                 + QStringLiteral(" )"));
+        Label_WhiteName->setText(wtusnick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserLevelString(wtlevel)));
 
     auto face = [this](const TTenroUserInfo *u, bool black) {
         if (!u || !ResMix)

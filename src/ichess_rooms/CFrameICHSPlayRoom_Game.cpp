@@ -159,10 +159,7 @@ void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
 
 void TFrameICHSPlayRoom::show_GmInfoByRule(const TKZIChsGameRuleInfo &ruinfo)
 {
-    const QString lmtm =
-        ruinfo.time_base < 60
-            ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(ruinfo.time_base))
-            : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(ruinfo.time_base / 60));
+    const QString lmtm = TTenroUtils::get_LmtmCaption(ruinfo.time_base);
     const QString stp = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(ruinfo.time_step);
     Memo_ResultInfo->append(QStringLiteral("----------"));
     Memo_ResultInfo->append(QStringLiteral("  ") + tenroText(ruinfo.game_type == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"));
@@ -189,9 +186,8 @@ void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString &ownerid, const QStrin
     gm_uslv_wt = wtlevel;
     gm_uslv_bk = bklevel;
     auto shown = [](const QString &nick, int32_t lv) {
-        return nick.isEmpty()
-                   ? QString()
-                   : nick + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(lv) + QStringLiteral(" )");
+        return nick.isEmpty() ? QString()
+                              : nick + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserICHSLevelString(lv));
     };
     Label_WTName->setText(shown(wtusnick, wtlevel));
     Label_BlackName->setText(shown(bkusnick, bklevel));

@@ -1,4 +1,5 @@
 #include "CDlgMFmMessage.h"
+#include "CKZWrdLabel.h"
 #include "CQPDrawUtil.h"
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
@@ -37,7 +38,7 @@ QLabel *makeIcon(QWidget *base)
 int placeNote(QLabel *note, const QLabel *icon, TKZImgGdiBitBtn *ok, const QString &text)
 {
     // The six blanks keep the first line clear of the icon.
-    note->setText(QStringLiteral("      ") + text);
+    note->setText(TKZWrdLabel::break_ForWidth(QStringLiteral("      ") + text, note->fontMetrics(), note->width()));
     note->move(note->x(), icon->y() - 2);
     note->setFixedHeight(note->heightForWidth(note->width()));
     ok->move(ok->x(), note->geometry().bottom() + 1 + 12);

@@ -30,6 +30,15 @@
 
 std::function<void(const QString &)> TDlgPtLoginNw::url_Opener;
 
+namespace dlg_ptloginnw {
+// Text colours on the dialog's white input band: each reads at 4.5 : 1 or more.
+const QString TAB_OFF = QStringLiteral("color:rgb(96,96,96);"); // 6.3 : 1
+const QString TAB_ON = QStringLiteral("color:rgb(176,86,0);");  // 5.0 : 1
+const QString TAB_HOT = QStringLiteral("color:black;");
+const QString LINK = QStringLiteral("color:#1e5aa0;text-decoration:underline;"); // 6.9 : 1
+const QString NOTE = QStringLiteral("color:rgb(192,0,0);font-weight:bold;");     // 6.6 : 1
+} // namespace dlg_ptloginnw
+
 void TDlgLgLdRsThread::run()
 {
     if (pdlg)
@@ -57,6 +66,13 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Img_LgPic->installEventFilter(this);
     Img_LgPic->setMouseTracking(true);
 
+    // The inputs, tabs and links lie on a white band of their own, whatever the skin's colour.
+    Pnl_LgBand = new QWidget(base);
+    Pnl_LgBand->setObjectName(QStringLiteral("Pnl_LgBand"));
+    Pnl_LgBand->setGeometry(0, BANNER_H, 372, 250);
+    Pnl_LgBand->setStyleSheet(QStringLiteral("#Pnl_LgBand{background:white;}"));
+    Pnl_LgBand->setAttribute(Qt::WA_StyledBackground);
+    Pnl_LgBand->lower();
     Lbl_UsQPCap = new TKZClickLabel(base);
     Lbl_UsQPCap->setGeometry(60, BANNER_H + 6, 110, 22);
     Lbl_UsNKCap = new TKZClickLabel(base);
@@ -97,7 +113,7 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Img_IptNt->setGeometry(40, BANNER_H + 146, 16, 16);
     Lbl_IptNote = new QLabel(base);
     Lbl_IptNote->setGeometry(60, BANNER_H + 144, 280, 20);
-    Lbl_IptNote->setStyleSheet(QStringLiteral("color:red;font-weight:bold;"));
+    Lbl_IptNote->setStyleSheet(dlg_ptloginnw::NOTE);
     SBtn_ToLogin = new TKZImgGdiBitBtn(base);
     SBtn_ToLogin->setGeometry(40, BANNER_H + 170, 290, 38);
     Lbl_DoRegs = new TKZClickLabel(base);
@@ -106,7 +122,7 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Lbl_DoFgPw->setGeometry(250, BANNER_H + 216, 80, 20);
     for (TKZClickLabel *l : {Lbl_DoRegs, Lbl_DoFgPw}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->setStyleSheet(QStringLiteral("color:#1e5aa0;text-decoration:underline;"));
+        l->setStyleSheet(dlg_ptloginnw::LINK);
     }
     Pnl_FgtPwd = new QWidget(base);
     Pnl_DoRgs = new QWidget(base);
@@ -119,6 +135,15 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     ini_DicRes();
 
     connect(SBtn_ToLogin, &TKZImgGdiBitBtn::clicked, this, &TDlgPtLoginNw::do_DLogin);
+    // A hint about an empty field goes as soon as the field is filled.
+    connect(Edt_UsAct, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty() && !act_Hint.isEmpty() && Lbl_IptNote->text() == act_Hint)
+            doShow_DLgnNote(QString());
+    });
+    connect(Edt_UsPwd, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.isEmpty() && !pwd_Hint.isEmpty() && Lbl_IptNote->text() == pwd_Hint)
+            doShow_DLgnNote(QString());
+    });
     connect(SBtn_SelActDw, &TKZImgGdiBitBtn::clicked, this, &TDlgPtLoginNw::doShowDlg_UsActSel);
     connect(Lbl_UsQPCap, &TKZClickLabel::clicked, this, [this] { set_UsAct_Frm(3, true); });
     connect(Lbl_UsNKCap, &TKZClickLabel::clicked, this, [this] { set_UsAct_Frm(2, true); });
@@ -185,6 +210,13 @@ void TDlgPtLoginNw::ini_DicRes()
         SBtn_ToLogin->set_S_BKPressPic(m_hall->RES_MIX->BTNBKLGTA_PRS);
         SBtn_ToLogin->set_S_BKDisablePic(m_hall->RES_MIX->BTNBKIMG_DSB);
     }
+    // The account list button wears the skin of the other small buttons.
+    if (const TQPResourceMIX *r = m_hall->RES_MIX.get(); r && !r->BTNBKLGTB_NM.isNull()) {
+        SBtn_SelActDw->set_S_BKNormPic(r->BTNBKLGTB_NM);
+        SBtn_SelActDw->set_S_BKHotPic(r->BTNBKLGTB_HOT);
+        SBtn_SelActDw->set_S_BKPressPic(r->BTNBKLGTB_PRS);
+        SBtn_SelActDw->set_S_BKDisablePic(r->BTNBKIMG_DSB);
+    }
     Lbl_DoRegs->setText(l.LGS_DORG);
     Lbl_DoFgPw->setText(l.LGS_FGPW);
     Lbl_SvPwd->setText(l.LGS_SPWD);
@@ -223,13 +255,13 @@ bool TDlgPtLoginNw::eventFilter(QObject *o, QEvent *e)
     if (l && (l == Lbl_UsQPCap || l == Lbl_UsNKCap)) {
         const bool current = (l == Lbl_UsNKCap) == (usact_frm == 2);
         if (e->type() == QEvent::Enter && !current) {
-            l->setStyleSheet(QStringLiteral("color:black;"));
+            l->setStyleSheet(dlg_ptloginnw::TAB_HOT);
             l->setCursor(Qt::PointingHandCursor);
             const QRect g = l->geometry();
             Shp_ActSel->setGeometry(g.left() - 5, g.top(), g.width() + 10, g.height());
             Shp_ActSel->show();
         } else if (e->type() == QEvent::Leave && !current) {
-            l->setStyleSheet(QStringLiteral("color:rgb(114,114,114);"));
+            l->setStyleSheet(dlg_ptloginnw::TAB_OFF);
             l->unsetCursor();
             Shp_ActSel->hide();
         }
@@ -249,7 +281,7 @@ void TDlgPtLoginNw::set_UsAct_Frm(int ufsfm, bool isforce)
         Edt_UsAct->setPlaceholderText(act_Hint);
         ini_FstUsInfo();
     }
-    const QString on = QStringLiteral("color:rgb(232,145,68);"), off = QStringLiteral("color:rgb(114,114,114);");
+    const QString &on = dlg_ptloginnw::TAB_ON, &off = dlg_ptloginnw::TAB_OFF;
     Lbl_UsNKCap->setStyleSheet(usact_frm == 2 ? on : off);
     Lbl_UsQPCap->setStyleSheet(usact_frm == 2 ? off : on);
 }

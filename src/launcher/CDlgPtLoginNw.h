@@ -51,6 +51,7 @@ public:
     TFmDFPwNt *FmDFPwNt = nullptr; // the pages, built once the loader has finished
     TFmDoRgs *FmDoRgs = nullptr;
     QWidget *Shp_ActSel = nullptr;
+    QWidget *Pnl_LgBand = nullptr;       // the white band behind the inputs
     QLabel *Img_LgPic = nullptr;         // the login picture
     static constexpr int BANNER_H = 130; // dotted frame around the hovered kind caption
     TDlgKZUsActSel *dlg_actsel = nullptr;

@@ -28,6 +28,7 @@
 #include "IResources.h"
 #include "ILaunchLib.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCheckBox>
@@ -574,4 +575,17 @@ int TQPHall::doShow_SetDlg()
             reDraw_BkImg(dlg.skbkimg_lst.at(now_skidx));
     }
     return r;
+}
+
+void TQPHall::do_RaiseWindow()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w)
+        w = isVisible() || !dlg_dlogin ? static_cast<QWidget *>(this) : dlg_dlogin.data();
+    if (w->isMinimized())
+        w->showNormal();
+    else
+        w->show();
+    w->raise();
+    w->activateWindow();
 }

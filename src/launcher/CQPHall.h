@@ -177,6 +177,8 @@ public:
     void to_TerminateApp(bool isfc) override;
     // The desktop session ends: log out without asking (the logout ends the launcher), or end.
     void do_SessionEnd();
+    // Brings the launcher's foremost window (a box, the login dialog or the hall) forward.
+    void do_RaiseWindow();
 
     // Boxes.
     void Show_KZFMsgDlg(const QString &showstr);

@@ -108,11 +108,16 @@ void TQPHall::do_Socket_ConnectErr()
     Sts_Now = QPSTS_LOGIN;
     NetTrans_Util->reSet_NetMsgQuene();
     doShow_LoginDlg(false);
+    // The address tried is the first clue when the network is fine: the log and the box name it.
+    const QString addr = SERVLIST_DIC->Srv_Hall_IP + QLatin1Char(':') + QString::number(SERVLIST_DIC->Srv_Hall_PORT);
+    qCWarning(lcLauncher) << "no connection to the hall server at" << addr << Client_Socket_->errorString();
+    const QString note = tenroText("ERR_CONNECT") + QLatin1Char('\n')
+                         + tenroText("ERR_CONNECT_ADDR").replace(QLatin1String("%1%"), addr);
     // The note is shown after the socket's signal has returned.
     QPointer<TDlgPtLoginNw> dlg = dlg_dlogin;
-    QTimer::singleShot(0, this, [dlg] {
+    QTimer::singleShot(0, this, [dlg, note] {
         if (dlg)
-            dlg->doShowDlg_Note(tenroText("ERR_CONNECT"));
+            dlg->doShowDlg_Note(note);
     });
 }
 

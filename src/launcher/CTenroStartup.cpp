@@ -13,7 +13,7 @@ TTenroStartEnd do_CheckTenroStart(const QStringList &params, const QString &fold
 
     auto lib = load_Lib(folder);
     if (!lib) {
-        TTenroFailBox::show_FileBad();
+        TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
         return TTenroStartEnd::FileBad;
     }
     bool found = false;
@@ -22,25 +22,27 @@ TTenroStartEnd do_CheckTenroStart(const QStringList &params, const QString &fold
     if ((running & 0xFF) != 0)
         return TTenroStartEnd::Quiet;
     if (!found) {
-        TTenroFailBox::show_FileBad();
+        TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
         return TTenroStartEnd::FileBad;
     }
     const QString token = call_Get_StExePmt_Hall(lib.get(), found);
     if (!found) {
-        TTenroFailBox::show_FileBad();
+        TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
         return TTenroStartEnd::FileBad;
     }
     if (!params.isEmpty() && params.first() == token) {
         call_doCrtMutxObj_Hall(lib.get(), found);
         if (!found) {
-            TTenroFailBox::show_FileBad();
+            TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
             return TTenroStartEnd::FileBad;
         }
         return TTenroStartEnd::Run;
     }
     call_do_StartApp_UpGrade(lib.get(), folder, found);
     if (!found) {
-        TTenroFailBox::show_FileBad();
+        // Started by hand without the token, and the program that passes it cannot run.
+        TTenroFailBox::show_StartFault(TTenroStartFault::NoStartToken, QString(),
+                                       folder + QStringLiteral("TenroUpGrade"));
         return TTenroStartEnd::FileBad;
     }
     return TTenroStartEnd::UpdaterStarted;

@@ -422,6 +422,8 @@ void TKZGnrlTrsBean::dRec_CmC_ApClrIf(int reqidx, const TKZQXCsmCntClrInfo &cmcl
 
 void TKZGnrlTrsBean::dRec_CmC_ApClrIf_Err(int reqidx, int errcd)
 {
+    if (IQXCsmCntViews *v = cs_Views())
+        v->rec_OneCsmCntClrInfo_Err(reqidx, errcd);
     // Only the request made under the wait window is answered here.
     if (reqidx != 0)
         return;

@@ -22,6 +22,8 @@ public:
     virtual void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) { }
     virtual void rec_NewCsmCtCrt_Err(int cnttype, int errcd) { }
     virtual void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) { }
+    // The full record was refused (the wait box is closed by the handler).
+    virtual void rec_OneCsmCntClrInfo_Err(int reqidx, int errcd) { }
     virtual void dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset) { }
     virtual void dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode) { }
     virtual void dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,

@@ -54,6 +54,11 @@ public:
     static QString get_TimeShowStr(int32_t seconds);
     static QString get_TimeStringShow(int32_t seconds);
     static QString get_TimeMidSecStringShow(int32_t seconds);
+    // A game's main time as its clock caption shows it: seconds under a minute, whole minutes above.
+    static QString get_LmtmCaption(int32_t seconds);
+    // An id, level or count after a name, in the one style of the dialogs: full-width brackets
+    // without inner spaces ("小明（10086）").
+    static QString get_ParenStr(const QString &inner);
     static int32_t get_TimeStringToIntVal(const QString &text);
     static QString get_NowDatetimeString();
     static QString get_NowDatetimeString(const QDateTime &local);

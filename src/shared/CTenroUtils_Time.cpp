@@ -184,3 +184,18 @@ int32_t TTenroUtils::get_BoolRandomInt()
 {
     return get_NowSec() % 2;
 }
+
+QString TTenroUtils::get_LmtmCaption(int32_t seconds)
+{
+    if (seconds < 60)
+        return tenroText("GAME_LMTMCAPS").replace(QLatin1String("%S1%"), QString::number(seconds), Qt::CaseInsensitive);
+    // The minutes caption leaves its unit to a second place, shared with the Go record header.
+    return tenroText("GAME_LMTMCAP")
+        .replace(QLatin1String("%S1%"), QString::number(seconds / 60), Qt::CaseInsensitive)
+        .replace(QLatin1String("%S2%"), tenroText("GAME_TIMEMINS"), Qt::CaseInsensitive);
+}
+
+QString TTenroUtils::get_ParenStr(const QString &inner)
+{
+    return QChar(0xFF08) + inner.trimmed() + QChar(0xFF09);
+}

@@ -1,4 +1,5 @@
 #include "CKZMsgNoteCmd.h"
+#include "CTenroUtils.h"
 #include "ILangDic.h"
 
 #include "CTenroContext.h"
@@ -22,7 +23,7 @@ QString get_UsPsNoteStr(const QString &usid, const QString &usnick, const QStrin
             tmpl = dic ? dic->get_String(QLatin1String(n.key)) : QString();
             break;
         }
-    const QString who = usnick + QStringLiteral(" ( ") + usid + QStringLiteral(" )");
+    const QString who = usnick + TTenroUtils::get_ParenStr(usid);
     return tmpl.replace(QStringLiteral("%1%"), who, Qt::CaseInsensitive);
 }
 } // namespace CKZMsgNoteCmd

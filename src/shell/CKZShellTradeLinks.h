@@ -67,6 +67,8 @@ public:
     void dts_QXMny_RecBetPftLos(int, int, int, const QString &, const QString &, const QString &,
                                 const TKZMnyBalances &hold) override;
     static void set_OwnBalances(const TKZMnyBalances &hold);
+    // New balances for the user: the contest zone stores them and refreshes its buttons.
+    void qxmny_RefreshSelf(const TKZMnyBalances &hold) override;
 
     // IGnrlTradeMainWnd
     int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) override;

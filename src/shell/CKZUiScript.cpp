@@ -82,6 +82,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CChs(cmd, arg))
         return;
+    if (run_CntConsole(cmd, arg))
+        return;
     if (run_PD(cmd, arg))
         return;
     if (run_IChsRecd(cmd, arg))
@@ -91,6 +93,8 @@ void TKZUiScript::run(const QString &line)
     if (run_Tools(cmd, arg))
         return;
     if (run_Clubs(cmd, arg))
+        return;
+    if (run_Zone(cmd, arg))
         return;
     TFrameHall *h = m_Hall;
     if (!h)

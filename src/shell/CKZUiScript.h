@@ -33,6 +33,10 @@ class TFrameHall;
 //   club            prints "ui: club id=<id> name=<name> fund=<fund> members=<ids in order>
 //                   apps=<pending applications> page=<1 when the hall's club page shows>"
 //   clubbtn         clicks the tool bar's club button
+//   zone            prints "ui: zone page=<page> games=<rows> clubs=<rows> enabled=<0|1 hall score
+//                   button> state=<own score-contest state of the client's kind> gold=<gold>
+//                   silver=<silver> scrbtn=<hall score button caption>"; zonetab shows the zone's tab; scrbtn clicks the
+//                   hall's score-contest button
 // The hall's own notes (users and rooms in and out, pairing steps) are printed as "ui: note ...".
 // Commands of the room tabs, games, rooms, chat, users and lists live in CKZUiScript_<topic>.cpp;
 // each run_<topic> answers true when it knew the command.
@@ -57,6 +61,7 @@ private:
     bool run_Play(const QString &cmd, const QString &arg);
     bool run_VRGm(const QString &cmd, const QString &arg);
     bool run_CChs(const QString &cmd, const QString &arg);
+    bool run_CntConsole(const QString &cmd, const QString &arg);
     bool run_Boc(const QString &cmd, const QString &arg);
     bool run_Login(const QString &cmd, const QString &arg);
     bool run_IChs(const QString &cmd, const QString &arg);
@@ -65,6 +70,7 @@ private:
     bool run_QPLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
+    bool run_Zone(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.
     bool user_Menu(const QString &usid, int item);

@@ -6,10 +6,201 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZUserGroup.h"
+#include "CDlgQXGrpMny.h"
+#include "CDlgQXGrpSetting2.h"
+#include "CDlgQXUsGrpInfoOpe2.h"
+#include "CFrameUsGrp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace uiscript_clubs {
+// Selects the row of a list whose id (user or club) is the given one.
+bool selRow(QTreeWidget *l, int role, const QString &id)
+{
+    for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->data(0, role).toString() == id) {
+            l->clearSelection();
+            l->setCurrentItem(l->topLevelItem(i));
+            l->topLevelItem(i)->setSelected(true);
+            return true;
+        }
+    return false;
+}
+} // namespace uiscript_clubs
 
 bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
 {
-    (void)arg;
+    using namespace uiscript_clubs;
+    const QString a1 = arg.section(QLatin1Char(' '), 0, 0), a2 = arg.section(QLatin1Char(' '), 1);
+    auto setDlg = [this] { return qobject_cast<TDlgQXGrpSetting2 *>(m_Form->getDlg_ByDgTpid(41)); };
+    auto mnyDlg = [this] { return qobject_cast<TDlgQXGrpMny *>(m_Form->getDlg_ByDgTpid(42)); };
+    auto infoDlg = [this] { return qobject_cast<TDlgQXUsGrpInfoOpe2 *>(m_Form->getDlg_ByDgTpid(40)); };
+    auto unitPos = [](QComboBox *b, const QString &name) {
+        for (int i = 0; b && i < b->count(); ++i)
+            if (b->itemText(i).contains(name))
+                return i;
+        return -1;
+    };
+    // clubopen 40|41|42: the club list, settings or fund dialog, as the club button or menu opens it
+    if (cmd == QLatin1String("clubopen")) {
+        if (a1 == QLatin1String("40"))
+            m_Form->doRBtn_Group();
+        else
+            m_Form->grp_OpenDlg(a1.toInt());
+        qInfo("ui: clubopen %s %d", qUtf8Printable(a1), m_Form->getDlg_ByDgTpid(a1.toInt()) ? 1 : 0);
+        return true;
+    }
+    // clubapply <club id> <note>: page 3 of the club list, by id
+    if (cmd == QLatin1String("clubapply")) {
+        if (auto *d = infoDlg()) {
+            d->RdBtn_ApGpID->setChecked(true);
+            d->Edt_ApByNm->setText(a1);
+            d->Memo_AppJnItd->setPlainText(a2);
+            d->Btn_ToAppJnClick();
+        }
+        return true;
+    }
+    // clubaccept <user id>: answers an application with yes
+    if (cmd == QLatin1String("clubaccept")) {
+        if (auto *d = infoDlg())
+            for (int i = 0; i < d->LstVw_BeAppList->topLevelItemCount(); ++i)
+                if (d->LstVw_BeAppList->topLevelItem(i)
+                        ->data(0, TDlgQXUsGrpInfoOpe2::ROLE_KEY)
+                        .toString()
+                        .contains(a1)) {
+                    d->LstVw_BeAppList->topLevelItem(i)->setSelected(true);
+                    d->answer_App(true);
+                    break;
+                }
+        return true;
+    }
+    // clubunit <name>: creates a Go unit of level 1
+    if (cmd == QLatin1String("clubunit")) {
+        if (auto *d = setDlg()) {
+            d->sel_Page(2);
+            d->Edit_BAD_Name->setText(a1);
+            d->SBtn_Bch_AddClick();
+        }
+        return true;
+    }
+    // clubmove <unit name> <user id>: into the unit
+    if (cmd == QLatin1String("clubmove")) {
+        if (auto *d = setDlg()) {
+            d->sel_Page(3);
+            const int pos = unitPos(d->CBox_BHUS_Sel, a1);
+            d->CBox_BHUS_Sel->setCurrentIndex(pos);
+            d->bhus_UnitChange(pos);
+            if (selRow(d->LstVw_BHUS_All, TDlgQXGrpSetting2::ROLE_USID, a2))
+                d->SBtn_BHUS_TrsRightClick();
+            d->SBtn_BhUser_AddClick();
+        }
+        return true;
+    }
+    // clubleader <unit name> <user id>
+    if (cmd == QLatin1String("clubleader")) {
+        if (auto *d = setDlg()) {
+            d->sel_Page(4);
+            d->CBox_BMG_Sel->setCurrentIndex(unitPos(d->CBox_BMG_Sel, a1));
+            d->bmg_UnitChange();
+            if (selRow(d->LstVw_BMG_NUsList, TDlgQXGrpSetting2::ROLE_USID, a2))
+                d->SBtn_BMG_TrsBtmClick();
+            d->SBtn_BhAdmin_SetClick();
+        }
+        return true;
+    }
+    // clubdeputy <user id>
+    if (cmd == QLatin1String("clubdeputy")) {
+        if (auto *d = setDlg()) {
+            d->sel_Page(0);
+            if (selRow(d->LstVw_DM_AllUs, TDlgQXGrpSetting2::ROLE_USID, a1))
+                d->SBtn_DpMng_TrsRightClick();
+            d->SBtn_DpMng_AddClick();
+        }
+        return true;
+    }
+    // clubmail <title> <text>: to all members
+    if (cmd == QLatin1String("clubmail")) {
+        if (auto *d = setDlg()) {
+            d->sel_Page(6);
+            d->Chk_MailSdCur->setChecked(false);
+            d->Edt_Sd_Title->setText(a1);
+            d->RhEdt_MsgGpSd->setPlainText(a2);
+            d->dNtSnd_MultMail();
+        }
+        return true;
+    }
+    // clubgive <amount>: page 1 of the fund dialog
+    if (cmd == QLatin1String("clubgive")) {
+        if (auto *d = mnyDlg()) {
+            d->LbEdt_SdGpCount->setText(a1);
+            d->dReq_SdMnyToGrp();
+        }
+        return true;
+    }
+    // clubpay <user id> <amount>: page 7; clubpayout <nickname> <amount>: page 8
+    if (cmd == QLatin1String("clubpay")) {
+        if (auto *d = mnyDlg()) {
+            d->ini_GrpUserListData();
+            if (selRow(d->LstVw_GpUsLst, TDlgQXGrpMny::ROLE_USID, a1))
+                d->SBtn_DsMny_TrsRightClick();
+            d->Edit_DspMnyCt->setText(a2);
+            d->dReq_DspMnyToUser();
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("clubpayout")) {
+        if (auto *d = mnyDlg()) {
+            d->Edt_DMyOtUs_NK->setText(a1);
+            d->LbEdt_DMyOtUs_Cut->setText(a2);
+            d->dReq_DspMnyToOthUs();
+        }
+        return true;
+    }
+    // clubpage: what the club page and the open club dialogs show
+    if (cmd == QLatin1String("clubpage")) {
+        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data());
+        QStringList tree;
+        for (int i = 0; fr && i < fr->TrVw_UsGrpList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *u = fr->TrVw_UsGrpList->topLevelItem(i);
+            QStringList kids;
+            for (int j = 0; j < u->childCount(); ++j)
+                kids << u->child(j)->data(0, TFrameUsGrp::ROLE_USID).toString();
+            tree << u->text(0) + QLatin1Char('[') + kids.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        auto *sd = setDlg();
+        auto *md = mnyDlg();
+        // values without blanks: the line is read as key=value pairs
+        auto nb = [](QString t) { return t.remove(QLatin1Char(' ')); };
+        qInfo("ui: clubpage caption=%s tree=%s set=%d setpage=%d setnote=%s mnynote=%s paynote=%s",
+              qUtf8Printable(nb(fr ? fr->Label_GpShowCap->text() : QString())),
+              qUtf8Printable(nb(tree.join(QLatin1Char(';')))), sd && sd->isVisible() ? 1 : 0,
+              sd ? sd->cur_Page() + 1 : 0, qUtf8Printable(nb(sd ? sd->Label_BchAdminSet_Note->text() : QString())),
+              qUtf8Printable(nb(md ? md->SLbl_DMyOtUs_Note->text() : QString())),
+              qUtf8Printable(nb(md ? md->Label_DspMnyOpeNote->text() : QString())));
+        return true;
+    }
+    // clubshot <file>: the whole screen (the club page and any club dialog on it)
+    if (cmd == QLatin1String("clubshot")) {
+        if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data()); fr && m_Hall)
+            m_Hall->reSet_TabBtnDown_Us(3);
+        // after the pending repaints
+        QTimer::singleShot(500, m_Form, [arg] {
+            QScreen *sc = QGuiApplication::primaryScreen();
+            const bool ok = sc && sc->grabWindow(0).save(arg);
+            qInfo("ui: clubshot %d", ok ? 1 : 0);
+        });
+        return true;
+    }
     if (cmd == QLatin1String("clubbtn")) {
         m_Form->Btn_BaseToolsClick(6);
         return true;

@@ -16,7 +16,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
 {
     TPexaStartPlan plan;
     if (!lib) {
-        TTenroFailBox::show_FileBad();
+        TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
         plan.end = TPexaStartEnd::FileBad;
         return plan;
     }
@@ -24,7 +24,8 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
     if (params.size() < 4) {
         call_do_StartApp_UpGrade(lib, folder, found);
         if (!found) {
-            TTenroFailBox::show_FileBad();
+            // Started by hand: the client is opened by the launcher with its parameters.
+            TTenroFailBox::show_StartFault(TTenroStartFault::NoClientParams);
             plan.end = TPexaStartEnd::FileBad;
         } else {
             plan.end = TPexaStartEnd::UpdaterStarted;
@@ -33,7 +34,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
     }
     const QString token = call_Get_StExePmt_PEXA(lib, found);
     if (!found) {
-        TTenroFailBox::show_FileBad();
+        TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
         plan.end = TPexaStartEnd::FileBad;
         return plan;
     }
@@ -46,7 +47,7 @@ TPexaStartPlan do_CheckPexaStart(const QStringList &params, ILaunchLib *lib, con
         return plan;
     call_doCrtMutxObj_OChs(lib, plan.gmtp, found);
     if (!found) {
-        TTenroFailBox::show_FileBad();
+        TTenroFailBox::show_StartFault(TTenroStartFault::LaunchLibBad);
         plan.end = TPexaStartEnd::FileBad;
         return plan;
     }

@@ -1,9 +1,11 @@
 #include "CQXMForm.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZShellGrpLinks.h"
+#include "CKZShellGrpFrameLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_CntConsole.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -171,6 +173,8 @@ void TQXMForm::wire_Targets()
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
+    if (!QXCntConsole_Links)
+        QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
     wire_GrpTargets(true);
 }
 
@@ -192,6 +196,7 @@ void TQXMForm::unwire_Targets()
     wire_ListTargets(false);
     wire_CChsTargets(false);
     QXCntCsm_Links.reset();
+    QXCntConsole_Links.reset();
     wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);

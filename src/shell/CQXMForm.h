@@ -8,6 +8,7 @@
 #include "CKZNetKeepAlive.h"
 #include "ISessionRelay.h"
 #include "CTenroTrsBean.h"
+#include "IQXCntZoneHost.h"
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
@@ -50,6 +51,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -61,6 +63,7 @@ class TTenroFrameInterface;
 class TACMWaveOut;
 class TFrameHall;
 class IHallHost;
+class TFmQXArea;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
 class TKZQXCntGmMng;
@@ -71,6 +74,7 @@ class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
+class TQXMFormCntConsole;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -246,6 +250,8 @@ public:
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
     // Contest rooms and club-organised contests as the general handler reaches them (CQXMForm_CntCsm.cpp).
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
+    // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
+    std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -289,6 +295,8 @@ public:
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
+    // The address last tried, as the connection boxes' detail line.
+    QString get_ConnAddrNote() const;
     void Show_KZFMsgDlg(const QString &showstr) override;
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
@@ -508,6 +516,11 @@ public:
     std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
     std::unique_ptr<TQXCntZoneKeep> QXCnt_Keep; // what the contest model has no place for
     void wire_CntZone(bool on);
+    // The contest zone tab (page 1), made after the hall; receives the contest replies first.
+    TFmQXArea *frame_area = nullptr;
+    std::unique_ptr<IQXCntZoneHost> m_ZoneHost;
+    void crt_FrameArea();
+    void free_FrameArea();
     void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
                           bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
                           int32_t sysnowsdct, int32_t rgsuscount) override;
@@ -1185,6 +1198,7 @@ private:
     QHostAddress m_UdpSrvAddr;
     USER_SETTING m_UsSet;
     bool m_ConnErrEnded = false;
+    QString m_ConnAddr; // the address last tried: a failed link names it
     bool m_LogFstOkPending = false;
     bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
@@ -1415,6 +1429,16 @@ public:
     void sgrp_RecGpMailRst(int retcode, int csmcount);
     // Makes the club list dialog (type 40); without a maker none opens.
     std::function<QWidget *()> m_GrpInfoDlgMaker;
+    // The club frame of the hall's club page (CQXMForm_ClubWnds.cpp) and the makers of the
+    // club settings, money and contest dialogs (types 41-43).
+    QWidget *crt_GrpFrame(QWidget *parent);
+    std::map<int, std::function<QWidget *()>> m_GrpDlgMakers;
+    void grp_OpenDlg(int32_t dgtp);
+    std::unique_ptr<class TKZShellGrpFrameLinks> m_GrpFrameLinks;
+    std::unique_ptr<class TKZShellGrpSetNet> m_GrpSetNet;
+    std::unique_ptr<class TKZShellGrpMnyNet> m_GrpMnyNet;
+    std::unique_ptr<class TKZShellGrpInfoNet> m_GrpInfoNet;
+    void ini_GrpWnds();
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

@@ -88,6 +88,7 @@ void TQXMForm::wire_GrpTargets(bool on)
         GrpOpeLstMng_BeApp = std::make_unique<TKZQXGroupOpeInfoList>();
         GrpOpeLstMng_BeVte = std::make_unique<TKZQXGroupOpeInfoList>();
         m_RBtnGroup = [this] { doRBtn_Group(); };
+        ini_GrpWnds();
         set_GrpClrIfIsRequired(false, true);
     }
     g.grp_relay = this;
@@ -253,10 +254,17 @@ void TQXMForm::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gp
 {
     // The model is built here; the club frame, when there is one, binds its tree to it.
     const QList<KZUsGrp_GUser *> users = grp_ValidUsers(guslist);
+    // The own club's information names the club: requests that carry the own club id use it.
+    if (USER_INFO && gid > 0)
+        USER_INFO->user_orgid = gid;
     QString caption;
     SelfGrp_Obj->IniKZGroup(nullptr, caption, &users, &gutlist, SelfGrp_Obj->group_level, gname, gid);
     SelfGrp_Obj->group_mnycount = gpfndcnt;
     SelfGrp_Obj->group_mnyopeusid = gpfndmnger;
+    // and the own member record the own club role.
+    if (const KZUsGrp_GUser *own = USER_INFO ? SelfGrp_Obj->getUserRcd(USER_INFO->user_id) : nullptr)
+        if (own->guser_type >= USTPGRP_MEMBER && own->guser_type <= USTPGRP_CRT)
+            USER_INFO->ustp_grp = own->guser_type;
     if (frame_hall) {
         frame_hall->setUpdatesEnabled(false);
         frame_hall->set_GpPageVisible(true);

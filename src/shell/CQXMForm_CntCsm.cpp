@@ -1,4 +1,6 @@
 #include "CQXMForm_CntCsm.h"
+
+#include "CFmQXArea.h"
 #include "CQXMForm.h"
 #include "CShellLog.h"
 
@@ -138,11 +140,19 @@ void TQXMFormCntCsm::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool)
     model().add_NewCsmCtBaseInfo(&cmcobj, true);
 }
 
-void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int, const TKZQXCsmCntClrInfo &cmclrobj)
+void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
 {
     if (cmclrobj.qxcsmct_seqid.isEmpty())
         return;
-    model().add_OneCsmCntClrInfo(&cmclrobj);
+    const TKZQXCsmCntClrInfo *stored = model().add_OneCsmCntClrInfo(&cmclrobj);
+    if (stored && m_Form && m_Form->frame_area)
+        m_Form->frame_area->core().on_CsmClrInfoStored(reqidx, *stored);
+}
+
+void TQXMFormCntCsm::rec_OneCsmCntClrInfo_Err(int reqidx, int)
+{
+    if (m_Form && m_Form->frame_area)
+        m_Form->frame_area->core().on_CsmClrInfoErr(reqidx);
 }
 
 void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,

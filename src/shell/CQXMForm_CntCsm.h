@@ -43,6 +43,7 @@ public:
     // IQXCsmCntViews: what changes a kept record.
     void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;
     void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
+    void rec_OneCsmCntClrInfo_Err(int reqidx, int errcd) override;
     void dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
                             const QString &gpgsetord) override;
     void dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct) override;

@@ -1,5 +1,6 @@
 #include "CQXMForm.h"
 #include "CQXCntZoneKeep.h"
+#include "CQXMForm_CntConsole.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZShellTradeLinks.h"
@@ -101,6 +102,8 @@ void TQXMForm::dRec_QXScrCntAtvNow(bool isactive)
 {
     if (QXCnt_Keep)
         QXCnt_Keep->scrcnt_active = isactive;
+    if (QXCntConsole_Links)
+        QXCntConsole_Links->ntf_ScrCntAtvNow(isactive);
 }
 
 void TQXMForm::qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr)
@@ -271,12 +274,16 @@ void TQXMForm::rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUs
 {
     if (QXCntGm_Mng)
         QXCntGm_Mng->add_CntUsListInfo(cntid, qxmform_cntzone::view_Of(uslst));
+    if (QXCntConsole_Links)
+        QXCntConsole_Links->ntf_PsJsList(cntid, uslst, false);
 }
 
 void TQXMForm::rec_JSPS_RstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst)
 {
     if (QXCntGm_Mng)
         QXCntGm_Mng->add_CntJSPSRstListInfo(cntid, qxmform_cntzone::view_Of(uslst));
+    if (QXCntConsole_Links)
+        QXCntConsole_Links->ntf_PsJsList(cntid, uslst, true);
 }
 
 void TQXMForm::rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst)
@@ -289,4 +296,6 @@ void TQXMForm::qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool
 {
     if (QXCntGm_Mng)
         QXCntGm_Mng->add_NewJSContest(&subcntinfo);
+    if (QXCntConsole_Links)
+        QXCntConsole_Links->ntf_PsJsCntChanged();
 }

@@ -45,6 +45,7 @@ public:
         const bool member = m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsInQXGroup();
         return member && m_Form->SelfGrp_Obj ? m_Form->SelfGrp_Obj->group_name : QString();
     }
+    QWidget *crt_GrpFrame(QWidget *parent) override { return m_Form->crt_GrpFrame(parent); }
     void sgrp_GpUsInCome(const QString &usid) override { m_Form->sgrp_GpUsInCome(usid); }
     void sgrp_GpUsOutLeave(const QString &usid) override { m_Form->sgrp_GpUsOutLeave(usid); }
     void dSnd_GnGrp_UserLeave() override
@@ -86,12 +87,14 @@ void TQXMForm::crt_FrameHall()
     connect(this, &TQXMForm::sig_CntRmCheck, fh, &TFrameHall::doCntRm_CheckIn);
     connect(PageControl_Main, &QTabWidget::currentChanged, fh, [fh](int idx) { fh->set_HallTabActive(idx == 0); });
     hook_HallDlgs(fh);
+    crt_FrameArea();
     if (m_UiScriptHook)
         m_UiScriptHook(fh);
 }
 
 void TQXMForm::free_FrameHall()
 {
+    free_FrameArea();
     if (gnrlTargets().frame_hall == frame_hall)
         gnrlTargets().frame_hall = nullptr;
     delete frame_hall;

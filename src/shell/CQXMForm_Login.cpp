@@ -5,6 +5,7 @@
 #include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
+#include "CShellLog.h"
 #include "CTenroFailBox.h"
 #include "CShellLog.h"
 #include "CKZLoginRules.h"
@@ -184,6 +185,7 @@ void TQXMForm::open_QuerySocket()
         return;
     }
     m_QryAwaitPort = true;
+    m_ConnAddr = r->SRount_IP + QLatin1Char(':') + QString::number(r->SRount_PORT_QY);
     arm_LgnWait();
     Client_Skt_Query->connectToHost(r->SRount_IP, quint16(r->SRount_PORT_QY));
 }
@@ -251,6 +253,7 @@ void TQXMForm::optLogin_RecNmPort(int nmport)
         return;
     }
     m_MainForLogin = true;
+    m_ConnAddr = r->SRount_IP + QLatin1Char(':') + QString::number(nmport);
     arm_LgnWait();
     Client_Skt_Main->connectToHost(r->SRount_IP, quint16(nmport));
 }
@@ -674,15 +677,24 @@ void TQXMForm::end_WithConnErr()
     Is_ToReLogin = true;
     close_Sockets();
     if (!Is_ToLogOut)
-        TTenroFailBox::show_Warn(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+        TTenroFailBox::show_Warn(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(),
+                                 get_ConnAddrNote());
     to_TerminateApp();
 }
 
-void TQXMForm::Client_SocketError(QTcpSocket *, QAbstractSocket::SocketError err)
+QString TQXMForm::get_ConnAddrNote() const
+{
+    if (m_ConnAddr.isEmpty() || !LANG_DIC)
+        return QString();
+    return LANG_DIC->get_String(QStringLiteral("ERR_CONNECT_ADDR")).replace(QLatin1String("%1%"), m_ConnAddr);
+}
+
+void TQXMForm::Client_SocketError(QTcpSocket *skt, QAbstractSocket::SocketError err)
 {
     // A closed link is reported by the disconnect handler; our own closes raise no error.
     if (err == QAbstractSocket::RemoteHostClosedError || Is_ToReLogin || m_ConnErrEnded)
         return;
+    qCWarning(lcShell) << "connection to" << m_ConnAddr << "failed:" << (skt ? skt->errorString() : QString());
     do_SysWaitDlg_Close(false);
     if (SrvLst_Login.get_ServerCount() > 1) {
         // Another server can be chosen on the login frame.
@@ -691,8 +703,11 @@ void TQXMForm::Client_SocketError(QTcpSocket *, QAbstractSocket::SocketError err
             Panel_SPF_ContBase->setEnabled(true);
             Q_EMIT sig_LoginSvLstEnable(true);
         }
-        if (!Is_ToLogOut)
-            Show_KZFMsgDlg(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+        if (!Is_ToLogOut && LANG_DIC) {
+            const QString addr = get_ConnAddrNote();
+            Show_KZFMsgDlg(LANG_DIC->get_String(QStringLiteral("ERR_CONNECT"))
+                           + (addr.isEmpty() ? QString() : QLatin1Char('\n') + addr));
+        }
         return;
     }
     end_WithConnErr();

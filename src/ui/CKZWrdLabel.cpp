@@ -10,9 +10,45 @@ TKZWrdLabel::TKZWrdLabel(QWidget *parent) : QWidget(parent)
     resize(120, 28);
 }
 
+namespace kz_wrdlabel {
+// Chinese line breaking: closing punctuation never starts a line, opening never ends one.
+const QString NO_START = QStringLiteral("，。、：；！？）」』】〕》〉”’…—·%,.:;!?)]}>");
+const QString NO_END = QStringLiteral("（「『【〔《〈“‘([{<");
+
+// Part of a Latin word, a number or a file name.
+bool isAsciiWord(const QString &c)
+{
+    return c.size() == 1 && c.at(0).unicode() < 128
+           && (c.at(0).isLetterOrNumber() || QStringLiteral("._-/:@").contains(c.at(0)));
+}
+
+// Whether a line may end before chars[b]: not inside a Latin word, a number or a file name, not
+// between a number and its unit ("15秒"), not before closing or after opening punctuation.
+bool canBreakBefore(const QStringList &chars, int b)
+{
+    const QString &prev = chars.at(b - 1), &next = chars.at(b);
+    if (NO_START.contains(next) || NO_END.contains(prev))
+        return false;
+    if (isAsciiWord(prev) && isAsciiWord(next))
+        return false;
+    // A number keeps its unit, written close ("15秒") or after a space ("15 秒").
+    const auto isDigit = [&chars](int i) { return i >= 0 && chars.at(i).size() == 1 && chars.at(i).at(0).isDigit(); };
+    if (isDigit(b - 1))
+        return false;
+    return !(prev.size() == 1 && prev.at(0).isSpace() && isDigit(b - 2));
+}
+} // namespace kz_wrdlabel
+
 QStringList TKZWrdLabel::split_CaptionLines(const QString &cap, int W,
                                             const std::function<int(const QString &)> &textWidth)
 {
+    if (cap.contains(QLatin1Char('\n'))) {
+        // Each paragraph on lines of its own.
+        QStringList all;
+        for (const QString &para : cap.split(QLatin1Char('\n')))
+            all += split_CaptionLines(para, W, textWidth);
+        return all;
+    }
     const int avail = W - K_PAD;
     if (textWidth(cap) <= avail)
         return {cap};
@@ -40,7 +76,13 @@ QStringList TKZWrdLabel::split_CaptionLines(const QString &cap, int W,
             lines.append(chars.mid(start).join(QString()));
             break;
         }
-        lines.append(line);
+        // Back to the nearest allowed break; a line with none breaks where it is full.
+        int b = start + n;
+        while (b > start + 1 && !kz_wrdlabel::canBreakBefore(chars, b))
+            --b;
+        if (b > start + 1 || kz_wrdlabel::canBreakBefore(chars, b))
+            n = b - start;
+        lines.append(chars.mid(start, n).join(QString()));
         start += n;
     }
     return lines;
@@ -136,4 +178,11 @@ void TKZWrdLabel::moveEvent(QMoveEvent *)
     // what lies under it changed
     if (ctrl_bkgimg)
         to_rePaint();
+}
+
+QString TKZWrdLabel::break_ForWidth(const QString &text, const QFontMetrics &fm, int width)
+{
+    // A little slack: the label measures the lines again and must not break them once more.
+    return split_CaptionLines(text, width - 2 + K_PAD, [&fm](const QString &s) { return fm.horizontalAdvance(s); })
+        .join(QLatin1Char('\n'));
 }

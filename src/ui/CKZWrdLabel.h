@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QFontMetrics;
 class TTenroImage;
 
 // A multi-line label drawn over the skin: breaks its caption character by character (as suits
@@ -21,9 +22,13 @@ public:
     explicit TKZWrdLabel(QWidget *parent = nullptr);
 
     // Greedy line breaking: lines as wide as fit in W - 12 (measured by textWidth); a character
-    // that alone is too wide keeps the rest of the text on one line.
+    // that alone is too wide keeps the rest of the text on one line. A line ends earlier rather
+    // than start with closing punctuation, end with opening punctuation, or split a Latin word,
+    // a number or a number from its unit; a line with no such place breaks where it is full.
     static QStringList split_CaptionLines(const QString &cap, int W,
                                           const std::function<int(const QString &)> &textWidth);
+    // The same breaking for a text shown in a plain label of that width: its lines joined by "\n".
+    static QString break_ForWidth(const QString &text, const QFontMetrics &fm, int width);
 
     QString Caption() const { return ss_caption; }
     void set_Caption(const QString &c);

@@ -2,44 +2,106 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
+#include <QVBoxLayout>
 
-namespace {
+namespace tenro_failbox {
 TTenroFailBox::TBoxHook &boxHook()
 {
     static TTenroFailBox::TBoxHook hook;
     return hook;
 }
-} // namespace
+
+// Fixed colours: the box shows before any skin or palette of ours is loaded and must read the
+// same on every desktop theme (dark text on white, white on a dark band: well over 4.5 : 1).
+const char *const boxStyle = "QDialog#TenroFailBox{background:#ffffff;}"
+                             "QLabel#Lbl_Cap{background:#1e4f8a;color:#ffffff;font-weight:bold;padding:6px 10px;}"
+                             "QLabel#Lbl_Text{color:#1a1a1a;}"
+                             "QLabel#Lbl_Detail{color:#4a4a4a;}"
+                             "QPushButton{color:#1a1a1a;background:#e6edf5;border:1px solid #7d93ad;"
+                             "border-radius:3px;padding:4px 18px;min-width:60px;}"
+                             "QPushButton:default{border:2px solid #1e4f8a;}"
+                             "QPushButton:pressed{background:#c9d6e6;}";
+
+QLabel *label(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    return l;
+}
+
+bool showBox(const QString &text, const QString &caption, bool okCancel, const QString &detail)
+{
+    QDialog box;
+    box.setObjectName(QStringLiteral("TenroFailBox"));
+    box.setWindowTitle(caption);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    box.setStyleSheet(QLatin1String(boxStyle));
+    box.setPalette(QApplication::style()->standardPalette());
+    auto *all = new QVBoxLayout(&box);
+    all->setContentsMargins(0, 0, 0, 12);
+    // The caption again inside the box: without a window manager there is no title bar to read.
+    all->addWidget(label(&box, "Lbl_Cap", caption));
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(16, 8, 16, 4);
+    auto *icon = new QLabel(&box);
+    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    body->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    QLabel *main = label(&box, "Lbl_Text", text);
+    main->setMinimumWidth(300);
+    texts->addWidget(main);
+    if (!detail.isEmpty()) {
+        QLabel *d = label(&box, "Lbl_Detail", detail);
+        d->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        texts->addWidget(d);
+    }
+    body->addLayout(texts, 1);
+    all->addLayout(body);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(16, 4, 16, 0);
+    buttons->addStretch();
+    auto *ok = new QPushButton(TTenroFailBox::get_OkText(), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    buttons->addWidget(ok);
+    if (okCancel) {
+        auto *cancel = new QPushButton(TTenroFailBox::get_CancelText(), &box);
+        QObject::connect(cancel, &QPushButton::clicked, &box, &QDialog::reject);
+        buttons->addWidget(cancel);
+    }
+    all->addLayout(buttons);
+    box.raise();
+    box.activateWindow();
+    // Escape rejects: for an OK-only box that is the same answer as OK.
+    return box.exec() == QDialog::Accepted || !okCancel;
+}
+} // namespace tenro_failbox
 
 void TTenroFailBox::set_Hook(TBoxHook hook)
 {
-    boxHook() = std::move(hook);
+    tenro_failbox::boxHook() = std::move(hook);
 }
 
-bool TTenroFailBox::ask(const QString &text, const QString &caption, bool okCancel)
+bool TTenroFailBox::ask(const QString &text, const QString &caption, bool okCancel, const QString &detail)
 {
+    const QString full = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
     // What a box says also goes to the log: it is read there when nobody sits at the screen.
-    qInfo("box: %s", qUtf8Printable(text));
-    if (boxHook())
-        return boxHook()(text, caption, okCancel);
+    qInfo("box: %s", qUtf8Printable(full));
+    if (tenro_failbox::boxHook())
+        return tenro_failbox::boxHook()(full, caption, okCancel);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton);
-    // Our own texts: the platform's would follow the system's language, not the program's.
-    QPushButton *ok = box.addButton(get_OkText(), QMessageBox::AcceptRole);
-    if (okCancel)
-        box.setEscapeButton(box.addButton(get_CancelText(), QMessageBox::RejectRole));
-    else
-        box.setEscapeButton(ok);
-    box.setDefaultButton(ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.raise();
-    box.activateWindow();
-    box.exec();
-    return box.clickedButton() == ok;
+    return tenro_failbox::showBox(text, caption, okCancel, detail);
 }
 
 QString TTenroFailBox::get_ProductTitle()
@@ -72,35 +134,56 @@ QString TTenroFailBox::get_SettingsBadText()
     return QStringLiteral("文件 TENRO.INI 损坏! 已改用默认设置。");
 }
 
+QString TTenroFailBox::get_StartFaultText(TTenroStartFault fault, const QString &file)
+{
+    switch (fault) {
+    case TTenroStartFault::NoStartToken:
+        return QStringLiteral("天弈棋苑要由升级程序 TenroUpGrade 启动，它没有找到或无法启动。"
+                              "请用“天弈棋苑”快捷方式启动；仍不行时请重新安装。");
+    case TTenroStartFault::NoClientParams:
+        return QStringLiteral("对弈程序要从天弈棋苑大厅启动：请先打开天弈棋苑并登录，再点击游戏按钮。");
+    case TTenroStartFault::LaunchLibBad: return QStringLiteral("启动组件无法使用，程序不能启动。请重新安装天弈棋苑。");
+    case TTenroStartFault::FileMissing: return QStringLiteral("文件 %1 没有找到！").arg(file) + get_FileBadText();
+    case TTenroStartFault::FileDamaged: return QStringLiteral("文件 %1 已损坏！").arg(file) + get_FileBadText();
+    }
+    return get_FileBadText();
+}
+
 void TTenroFailBox::show_FileBad(const QString &leadtext)
 {
     if (ask(leadtext + get_FileBadText(), get_ProductTitle(), true))
         QDesktopServices::openUrl(QUrl(get_DownloadUrl()));
 }
 
-void TTenroFailBox::show_Warn(const QString &text)
+void TTenroFailBox::show_StartFault(TTenroStartFault fault, const QString &file, const QString &detail)
 {
-    ask(text, get_ProductTitle(), false);
+    const QString text = get_StartFaultText(fault, file);
+    if (fault == TTenroStartFault::FileMissing || fault == TTenroStartFault::FileDamaged) {
+        if (ask(text, get_ProductTitle(), true, detail))
+            QDesktopServices::openUrl(QUrl(get_DownloadUrl()));
+        return;
+    }
+    ask(text, get_ProductTitle(), false, detail);
+}
+
+void TTenroFailBox::show_Warn(const QString &text, const QString &detail)
+{
+    ask(text, get_ProductTitle(), false, detail);
 }
 
 QString TTenroFailBox::press_Shown(bool ok)
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (!box || !box->isVisible())
+        auto *box = qobject_cast<QDialog *>(w);
+        if (!box || !box->isVisible() || box->objectName() != QLatin1String("TenroFailBox"))
             continue;
+        const QLabel *text = box->findChild<QLabel *>(QStringLiteral("Lbl_Text"));
         QStringList caps;
-        QAbstractButton *hit = nullptr;
-        for (QAbstractButton *b : box->buttons()) {
+        for (const QPushButton *b : box->findChildren<QPushButton *>())
             caps << b->text();
-            const QMessageBox::ButtonRole role = box->buttonRole(b);
-            if ((ok && role == QMessageBox::AcceptRole) || (!ok && role == QMessageBox::RejectRole))
-                hit = b;
-        }
-        const QString seen = box->text() + QStringLiteral(" | ") + caps.join(QLatin1Char(','));
-        // Clicked once this answer is out: the box's loop then ends.
-        if (hit)
-            QMetaObject::invokeMethod(hit, &QAbstractButton::click, Qt::QueuedConnection);
+        const QString seen = (text ? text->text() : QString()) + QStringLiteral(" | ") + caps.join(QLatin1Char(','));
+        // Answered once this reply is out: the box's loop then ends.
+        QMetaObject::invokeMethod(box, ok ? &QDialog::accept : &QDialog::reject, Qt::QueuedConnection);
         return seen;
     }
     return {};

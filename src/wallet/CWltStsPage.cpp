@@ -80,7 +80,8 @@ void TWltStsOnePnl::setEmpty()
 {
     pts_id = 0;
     temp_ct = 0;
-    Img_Sts->move(5, 36);
+    // The empty picture at the height of the filled tiles' pictures: one row of pictures.
+    Img_Sts->move(5, stlst_type == PRPPNL_RCY ? 39 : 2);
     Img_Sts->set_Picture(m_props ? m_props->ptimg_none : QImage());
     Img_Sts->setToolTip(QString());
     setEnabled(false);

@@ -276,8 +276,8 @@ TEST_F(ClubModelTest, DeletingMembers)
     const QStringList list{QStringLiteral("a"), QStringLiteral("zz"), QStringLiteral("b")};
     EXPECT_FALSE(grp.DelUsList(&list));
     EXPECT_FALSE(grp.getUserRcd(QStringLiteral("a")));
-    EXPECT_TRUE(grp.getUserRcd(QStringLiteral("b"))); // stopped at the failing id
-    const QStringList two{QStringLiteral("b"), QStringLiteral("e")};
+    EXPECT_FALSE(grp.getUserRcd(QStringLiteral("b"))); // an unknown id does not keep the rest
+    const QStringList two{QStringLiteral("e")};
     EXPECT_TRUE(grp.DelUsList(&two));
     EXPECT_EQ(kids(1), QStringList{"me"});
     checkTree();

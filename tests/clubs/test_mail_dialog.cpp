@@ -202,6 +202,26 @@ TEST_F(MailDlgTest, ShowingFillsTheSixBoxesAndOpensWhereTheModelSays)
     EXPECT_TRUE(dlg->SBtn_Lft_1->Down());
 }
 
+// Every box's date column shows a whole date and time; the title column keeps room.
+TEST_F(MailDlgTest, TheDateColumnFitsItsText)
+{
+    TKZUsMailInfo *a = mk(1, QStringLiteral("m1"));
+    a->mail_datetm = QStringLiteral("2026-12-01 10:00:59");
+    first({a}, {}, {}, {}, {});
+    open();
+    for (int32_t box = MAILBOX_REC; box <= MAILBOX_RPT; ++box) {
+        QTreeWidget *lv = dlg->get_BoxList(box);
+        const int date = lv->columnCount() - 1;
+        EXPECT_GE(lv->columnWidth(date), lv->fontMetrics().horizontalAdvance(a->mail_datetm) + 8) << box;
+        int sum = 0;
+        for (int c = 0; c < lv->columnCount(); ++c) {
+            EXPECT_GE(lv->columnWidth(c), 20) << box << " " << c;
+            sum += lv->columnWidth(c);
+        }
+        EXPECT_LE(sum, lv->width()) << box;
+    }
+}
+
 TEST_F(MailDlgTest, ManagerSeesTheReportBoxRequestedOnceButNoReportButton)
 {
     me.ustp_ptf = USTPPTF_MNG;

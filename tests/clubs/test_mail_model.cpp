@@ -403,8 +403,8 @@ TEST_F(MailTest, StoredRecordsOfClubAndSystemMail)
 
 TEST_F(MailTest, NotesErrorsAndListLayouts)
 {
-    EXPECT_EQ(mng.get_MailCtReqNote(MAILBOX_REC, 5), QStringLiteral("<UMIL_MLCT> ( <UMIL_ALOV> )"));
-    EXPECT_EQ(mng.get_MailCtReqNote(MAILBOX_RPT, 0), QStringLiteral("<UMIL_MLCT> ( <UMIL_CNMR> )"));
+    EXPECT_EQ(mng.get_MailCtReqNote(MAILBOX_REC, 5), QStringLiteral("<UMIL_MLCT>（<UMIL_ALOV>）"));
+    EXPECT_EQ(mng.get_MailCtReqNote(MAILBOX_RPT, 0), QStringLiteral("<UMIL_MLCT>（<UMIL_CNMR>）"));
     EXPECT_EQ(mng.get_MailCtReqNote(7, 0), QStringLiteral("<UMIL_MLCT>"));
     struct Dic : ILangDic
     {
@@ -414,7 +414,7 @@ TEST_F(MailTest, NotesErrorsAndListLayouts)
         }
     } dic2;
     tenroCtx().LANG_DIC = &dic2;
-    EXPECT_EQ(mng.get_MailCtReqNote(9, 12), QStringLiteral("[12 ]"));
+    EXPECT_EQ(mng.get_MailCtReqNote(9, 12), QStringLiteral("[12]")); // the count stays with its unit
     tenroCtx().LANG_DIC = &dic;
 
     struct ErrCase

@@ -375,7 +375,7 @@ TEST_F(GoSgf, RecordSetters)
     EXPECT_EQ(r.game_road, 13);
     EXPECT_EQ(r.game_hate, 3);
     EXPECT_EQ(r.game_rule, QStringLiteral("jpn"));
-    EXPECT_EQ(r.game_timelimit, QStringLiteral("30/") + QChar(0xFF0C) + QStringLiteral("30/3"));
+    EXPECT_EQ(r.game_timelimit, QStringLiteral("30/<GAME_TIMEMINS>") + QChar(0xFF0C) + QStringLiteral("30/3"));
     addMove(r, TTenroStone(1, 1, STONE_BLACK));
     r.removeLastStone();
     r.removeLastStone();

@@ -201,8 +201,8 @@ TEST(PlayRoomPanels, TitleGrowsWithNamesReviewRuleAndResult)
     EXPECT_EQ(f.get_FrameTitleInfo(), head);
 
     f.set_GmUsRmShowInfo("10001", "10002", "me", "rival", 5, 7, true);
-    const QString names = "rival ( " + TTenroUserInfo::getUserLevelString(7) + " )【CAP_WHITE】 VS  me ( "
-                          + TTenroUserInfo::getUserLevelString(5) + " )【CAP_BLACK】   ";
+    const QString names = "rival（" + TTenroUserInfo::getUserLevelString(7) + "）【CAP_WHITE】 VS  me（"
+                          + TTenroUserInfo::getUserLevelString(5) + "）【CAP_BLACK】   ";
     EXPECT_EQ(f.get_FrameTitleInfo(), head + names);
 
     f.Is_Discuss = true;
@@ -236,16 +236,16 @@ TEST(PlayRoomPanels, PlayerPanelsTakeSeatsNamesAndHallRecords)
     EXPECT_EQ(f.get_USER_CHALLENGER()->user_nickname, "me");
     EXPECT_EQ(f.bk_nickname_show, "me");
     EXPECT_EQ(f.wt_level_show, 4);
-    EXPECT_TRUE(f.Label_BlackName->text().startsWith("me ( "));
-    EXPECT_TRUE(f.Label_WhiteName->text().startsWith("rival ( "));
+    EXPECT_TRUE(f.Label_BlackName->text().startsWith("me（"));
+    EXPECT_TRUE(f.Label_WhiteName->text().startsWith("rival（"));
 
     // an opponent who left the hall, and no white name: the white label keeps its text
     f.set_GmUsRmShowInfo("10002", "10009", "rival", "", 4, 0, true);
     EXPECT_EQ(f.gmusid_fst, "10002");
     EXPECT_EQ(f.gmusid_sct, "10009");
     EXPECT_FALSE(f.get_USER_CHALLENGER());
-    EXPECT_TRUE(f.Label_BlackName->text().startsWith("rival ( "));
-    EXPECT_TRUE(f.Label_WhiteName->text().startsWith("rival ( "));
+    EXPECT_TRUE(f.Label_BlackName->text().startsWith("rival（"));
+    EXPECT_TRUE(f.Label_WhiteName->text().startsWith("rival（"));
 }
 
 TEST(PlayRoomPanels, DiagramsWaitForTheEndOfTheGameAndComeInOrder)

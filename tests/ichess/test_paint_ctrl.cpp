@@ -243,6 +243,62 @@ TEST(ICPainter, CapturedIconsAndTheirErasing)
     EXPECT_TRUE(near(pc.ctl_board->img.pixel(14, 15), kRigBg));
 }
 
+// The rank digits keep a gap before the a-file, at the smallest framed board and a large one.
+TEST(ICPainter, RankDigitsStayOutOfTheAFile)
+{
+    for (int side : {180, 700}) {
+        TICBoardRig rig(side, side);
+        TKZICPaintCtrl pc(&rig.panel, false, rig.res.get());
+        ASSERT_GT(pc.ST_UnitSz, 0);
+        pc.set_IsDrawBoardCod(true);
+        pc.Draw_BakImage(true);
+        const QImage &img = pc.ctl_board->img;
+        int inMargin = 0, nearFile = 0;
+        for (int y = 40; y < 40 + 8 * pc.ST_UnitSz; ++y)
+            for (int x = 0; x < 40 + pc.ST_UnitSz; ++x) {
+                const QRgb c = img.pixel(x, y);
+                const bool yellow = qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 100;
+                (x < 38 ? inMargin : nearFile) += yellow;
+            }
+        EXPECT_GT(inMargin, 40) << side;
+        EXPECT_EQ(nearFile, 0) << side;
+    }
+}
+
+// Fifteen captured pieces a side stay inside the frame and off the squares, however small the
+// board.
+TEST(ICPainter, CapturedStripsStayInsideTheFrame)
+{
+    TICSettingsScope s(false, true);
+    for (bool d3 : {false, true})
+        for (int side : {180, 320, 600}) {
+            TICBoardRig rig(side + 100, side, d3);
+            TKZICPaintCtrl pc(&rig.panel, false, rig.res.get());
+            ASSERT_GT(pc.ST_UnitSz, 0);
+            const QRect frame(QPoint(0, 0), pc.img_bgbmp.size());
+            const QRect squares(40, d3 ? pc.ST_UnitSz : 40, 8 * pc.ST_UnitSz, 8 * pc.ST_UnitSz);
+            const QImage before = pc.ctl_board->img.copy(squares);
+            QList<KZIC_Stone> black, white;
+            for (int i = 0; i < 15; ++i) {
+                black << KZIC_Stone{KZIC_ST_PAWN, QPoint(0, 1), KZIC_COL_BLACK};
+                white << KZIC_Stone{KZIC_ST_QUEEN, QPoint(0, 6), KZIC_COL_WHITE};
+            }
+            pc.Draw_NMDeadInBoard(black, white, true);
+            for (int col : {KZIC_COL_BLACK, KZIC_COL_WHITE})
+                for (int i = 0; i < 15; ++i) {
+                    const QRect r = pc.get_DeadIconRect(col, i, true);
+                    EXPECT_TRUE(frame.contains(r)) << d3 << " " << side << " " << i;
+                    EXPECT_FALSE(r.intersects(squares)) << d3 << " " << side << " " << i;
+                }
+            EXPECT_EQ(pc.ctl_board->img.copy(squares), before) << d3 << " " << side;
+            // the last icon of each strip is drawn
+            const QRect last = pc.get_DeadIconRect(KZIC_COL_BLACK, 14, true);
+            EXPECT_TRUE(
+                near(pc.ctl_board->img.pixel(last.center()), rigPieceColour(rigIdx(KZIC_ST_PAWN, KZIC_COL_BLACK))))
+                << d3 << " " << side;
+        }
+}
+
 TEST(ICPainter, TextMarksBackgroundTilingAndSmallBoard)
 {
     struct FontCase

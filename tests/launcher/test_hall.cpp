@@ -77,8 +77,12 @@ TEST_F(HallFixture, AServerThatCannotBeReachedLeadsBackToTheLoginDialogWithANote
     }
     type_Login(3, "10001", "pw");
     ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
-    EXPECT_EQ(hub.hub.texts, QStringList{tenroText("ERR_CONNECT")});
+    // The note names the address tried: "check the network" alone is not the only clue.
+    const QString addr = "127.0.0.1:" + QString::number(hall->SERVLIST_DIC->Srv_Hall_PORT);
+    EXPECT_EQ(hub.hub.texts,
+              QStringList{tenroText("ERR_CONNECT") + "\n" + tenroText("ERR_CONNECT_ADDR").replace("%1%", addr)});
     EXPECT_FALSE(tenroText("ERR_CONNECT").isEmpty());
+    EXPECT_FALSE(tenroText("ERR_CONNECT_ADDR").isEmpty());
     EXPECT_TRUE(dlg()->isVisible());
     EXPECT_TRUE(dlg()->Edt_UsAct->isEnabled());
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
@@ -275,7 +279,8 @@ TEST_F(HallFixture, ABrokenStreamFromTheServerEndsTheLinkLikeAConnectionError)
     // A length no frame can have breaks the stream.
     peer.send_Raw(QByteArray("\x7f\xff\xff\xff", 4));
     ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->isVisible() && !hub.hub.texts.isEmpty(); }));
-    EXPECT_EQ(hub.hub.texts, QStringList{tenroText("ERR_CONNECT")});
+    ASSERT_EQ(hub.hub.texts.size(), 1);
+    EXPECT_TRUE(hub.hub.texts[0].startsWith(tenroText("ERR_CONNECT") + "\n"));
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
     EXPECT_FALSE(hall->isVisible());
 }

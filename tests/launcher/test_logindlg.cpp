@@ -4,6 +4,7 @@
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
 #include "CKZClickLabel.h"
+#include "CTextContrast.h"
 
 #include <QCoreApplication>
 
@@ -152,3 +153,52 @@ TEST_F(LoginDlg, TheFindPasswordLinkOpensOnlyWebAddresses)
     TDlgPtLoginNw::url_Opener = nullptr;
 }
 } // namespace
+
+// What the user must read on the dialog, measured on its rendered pixels: the two account kinds
+// (chosen or not), the hint, the check-box captions and the two links.
+TEST_F(LoginDlg, EveryTextReadsAtLeastFourAndAHalfToOne)
+{
+    dlg()->Edt_UsAct->clear();
+    dlg()->do_DLogin();
+    ASSERT_FALSE(dlg()->Lbl_IptNote->text().isEmpty());
+    for (int kind : {3, 2}) {
+        dlg()->set_UsAct_Frm(kind, false);
+        const QImage shot = dlg()->grab().toImage();
+        for (QWidget *w : std::initializer_list<QWidget *>{dlg()->Lbl_UsQPCap, dlg()->Lbl_UsNKCap, dlg()->Lbl_IptNote,
+                                                           dlg()->Lbl_SvPwd, dlg()->Lbl_AtDLgn, dlg()->Lbl_DoRegs,
+                                                           dlg()->Lbl_DoFgPw}) {
+            const QRect r(w->mapTo(dlg(), QPoint(0, 0)), w->size());
+            EXPECT_GE(tenro_TextContrast(shot, r), 4.5) << kind << " " << w->objectName().toStdString() << " "
+                                                        << static_cast<QLabel *>(w)->text().toStdString();
+        }
+    }
+}
+
+TEST_F(LoginDlg, TheHintGoesOnceItsFieldIsFilled)
+{
+    dlg()->Edt_UsAct->clear();
+    dlg()->Edt_UsPwd->clear();
+    dlg()->do_DLogin();
+    EXPECT_EQ(dlg()->Lbl_IptNote->text(), hall->LANG_DIC->LGS_QPNT);
+    dlg()->Edt_UsPwd->setText("p"); // another field: the hint stays
+    EXPECT_EQ(dlg()->Lbl_IptNote->text(), hall->LANG_DIC->LGS_QPNT);
+    dlg()->Edt_UsAct->setText(" "); // blanks fill nothing
+    EXPECT_FALSE(dlg()->Lbl_IptNote->text().isEmpty());
+    dlg()->Edt_UsAct->setText("10001");
+    EXPECT_TRUE(dlg()->Lbl_IptNote->text().isEmpty());
+    EXPECT_FALSE(dlg()->Img_IptNt->isVisible());
+
+    dlg()->Edt_UsPwd->clear();
+    dlg()->do_DLogin();
+    EXPECT_EQ(dlg()->Lbl_IptNote->text(), hall->LANG_DIC->LGS_PWNT);
+    dlg()->Edt_UsPwd->setText("x");
+    EXPECT_TRUE(dlg()->Lbl_IptNote->text().isEmpty());
+}
+
+TEST_F(LoginDlg, TheAccountListButtonWearsTheSkin)
+{
+    const TQPResourceMIX &r = *hall->RES_MIX;
+    ASSERT_FALSE(r.BTNBKLGTB_NM.isNull());
+    EXPECT_EQ(dlg()->SBtn_SelActDw->S_BKNormPic(), r.BTNBKLGTB_NM);
+    EXPECT_EQ(dlg()->SBtn_SelActDw->S_BKPressPic(), r.BTNBKLGTB_PRS);
+}

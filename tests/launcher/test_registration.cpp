@@ -301,7 +301,7 @@ TEST_F(Profile, OkWithTheLinkClosedReturnsToTheLoginDialogWithTheConnectionNote)
     ASSERT_TRUE(tenro_WaitUntil([this] { return !upif()->isVisible(); }));
     EXPECT_TRUE(dlg()->isVisible());
     ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
-    EXPECT_EQ(hub.hub.texts.last(), tenroText("ERR_CONNECT"));
+    EXPECT_TRUE(hub.hub.texts.last().startsWith(tenroText("ERR_CONNECT") + "\n"));
 
     // The same when the button is pressed with the link already down.
     hub.hub.texts.clear();
@@ -311,7 +311,7 @@ TEST_F(Profile, OkWithTheLinkClosedReturnsToTheLoginDialogWithTheConnectionNote)
     EXPECT_FALSE(upif()->isVisible());
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
     ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
-    EXPECT_EQ(hub.hub.texts.last(), tenroText("ERR_CONNECT"));
+    EXPECT_TRUE(hub.hub.texts.last().startsWith(tenroText("ERR_CONNECT") + "\n"));
 }
 
 TEST_F(Profile, TheFacePickerChoosesAFaceOfTheCache)

@@ -2,8 +2,12 @@
 #include "CFailBoxRecorder.h"
 #include "CLauncherFakes.h"
 #include "CTenroStartup.h"
+#include "CTenroRaiseLink.h"
+#include "CWaitUntil.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocalSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +48,14 @@ TEST_P(TenroStartup, EndsAsTheTableSays)
     EXPECT_EQ(do_CheckTenroStart(c.params, dir.path() + "/"), c.want);
     EXPECT_EQ(lib.st.calls, c.wantCalls);
     EXPECT_EQ(boxes.texts.size(), c.boxes);
+    // A start without the token names the program that should have started it; no other cause
+    // says the installation is incomplete.
+    if (c.boxes == 1 && c.loadable) {
+        EXPECT_TRUE(boxes.texts[0].startsWith(TTenroFailBox::get_StartFaultText(TTenroStartFault::NoStartToken)));
+        EXPECT_TRUE(boxes.texts[0].endsWith(dir.path() + "/TenroUpGrade"));
+    } else if (c.boxes == 1) {
+        EXPECT_EQ(boxes.texts[0], TTenroFailBox::get_StartFaultText(TTenroStartFault::LaunchLibBad));
+    }
 
     QFile upd(dir.filePath("TenroUpGrade"));
     ASSERT_TRUE(upd.open(QIODevice::ReadOnly));
@@ -101,3 +113,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, TenroStartGame,
                                            GameOptCase{"in_the_token_place", {"--game=go"}, -1}),
                          [](const auto &info) { return std::string(info.param.name); });
 } // namespace
+
+// A second launcher asks the running one to come forward; another installation's launcher, or
+// none, is not reached and the asker still ends.
+TEST(TenroRaiseLink, ASecondStartReachesOnlyTheLauncherOfItsFolder)
+{
+    QTemporaryDir a, b;
+    ASSERT_TRUE(a.isValid() && b.isValid());
+    int raised = 0;
+    TTenroRaiseLink link(a.path() + "/", [&raised] { ++raised; });
+    ASSERT_TRUE(link.is_Listening());
+    EXPECT_NE(TTenroRaiseLink::get_LinkName(a.path() + "/"), TTenroRaiseLink::get_LinkName(b.path() + "/"));
+
+    const struct
+    {
+        QString folder;
+        bool reached;
+    } cases[] = {{a.path() + "/", true}, {b.path() + "/", false}};
+    for (const auto &c : cases) {
+        int answers = 0;
+        bool ok = !c.reached;
+        const int before = raised;
+        TTenroRaiseLink::ask_Raise(c.folder, qApp, [&](bool r) {
+            ++answers;
+            ok = r;
+        });
+        ASSERT_TRUE(tenro_WaitUntil([&] { return answers == 1 && raised == before + (c.reached ? 1 : 0); }));
+        EXPECT_EQ(ok, c.reached);
+    }
+    // A stray client that says something else raises nothing.
+    QLocalSocket stray;
+    stray.connectToServer(TTenroRaiseLink::get_LinkName(a.path() + "/"));
+    ASSERT_TRUE(stray.waitForConnected(2000));
+    stray.write("close\n");
+    ASSERT_TRUE(tenro_WaitUntil([&] { return stray.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(raised, 1);
+}

@@ -138,12 +138,15 @@ protected:
     QList<TKZBoxAsk> asks;
     int answer = 1;
     int finished = -1;
+    QStringList boxDetails;
 
     void SetUp() override
     {
         qApp->setQuitOnLastWindowClosed(false);
         TTenroFailBox::set_Hook([this](const QString &t, const QString &, bool) {
-            plainBoxes << t;
+            // The detail line (the address tried) is kept apart.
+            plainBoxes << t.section(QLatin1Char('\n'), 0, 0);
+            boxDetails << t.section(QLatin1Char('\n'), 1);
             return false;
         });
         form = std::make_unique<TQXMForm>(makeLoginRoot(dir));
@@ -455,7 +458,10 @@ TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
     QObject::connect(form.get(), &TQXMForm::sig_LoginSvLstEnable, [&](bool on) { svlst += on; });
     form->optLogin_Rdy("1001");
     ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1; }));
-    EXPECT_EQ(asks[0].text, text("ERR_CONNECT"));
+    // The box names the address it tried: the network may be fine and the address wrong.
+    const QString tried = text("ERR_CONNECT_ADDR").replace("%1%", "127.0.0.1:" + QString::number(deadPort));
+    EXPECT_TRUE(tried.contains(QString::number(deadPort)));
+    EXPECT_EQ(asks[0].text, text("ERR_CONNECT") + "\n" + tried);
     EXPECT_EQ(svlst, 1);
     EXPECT_TRUE(form->Panel_FrameLogin->isEnabled());
     EXPECT_EQ(terminated, 0);
@@ -464,6 +470,7 @@ TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
     form->optLogin_Rdy();
     ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
     EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
+    EXPECT_EQ(boxDetails, QStringList{tried});
 }
 
 TEST_F(Login, QueryConnectionClosedBeforeThePortEnds)

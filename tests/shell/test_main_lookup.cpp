@@ -3,6 +3,7 @@
 #include "CFrameHall.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CShellFormEnv.h"
+#include "CTenroContext.h"
 #include "IMainWndLookup.h"
 
 #include <gtest/gtest.h>

@@ -69,7 +69,7 @@ TEST(PexaStartup, RunHandsOverIdsAndThePasswordBehindTheTicket)
     EXPECT_FALSE(lib4.calls.join(' ').contains("ticket"));
 }
 
-TEST(PexaStartup, MissingLibraryOrUpdaterShowsTheFileBox)
+TEST(PexaStartup, EachFailedStartSaysItsOwnCause)
 {
     TFailBoxRecorder boxes;
     EXPECT_EQ(do_CheckPexaStart({"tok", "0", "u", "k"}, nullptr, "/f/").end, TPexaStartEnd::FileBad);
@@ -77,7 +77,11 @@ TEST(PexaStartup, MissingLibraryOrUpdaterShowsTheFileBox)
     lib.updaterOk = false;
     EXPECT_EQ(do_CheckPexaStart({}, &lib, "/f/").end, TPexaStartEnd::FileBad);
     ASSERT_EQ(boxes.texts.size(), 2);
-    EXPECT_EQ(boxes.texts[0], TTenroFailBox::get_FileBadText());
+    EXPECT_EQ(boxes.texts[0], TTenroFailBox::get_StartFaultText(TTenroStartFault::LaunchLibBad));
+    // Started by hand: the user is sent to the launcher, not told that files are missing.
+    EXPECT_EQ(boxes.texts[1], TTenroFailBox::get_StartFaultText(TTenroStartFault::NoClientParams));
+    EXPECT_FALSE(boxes.texts[1].contains(TTenroFailBox::get_FileBadText()));
+    EXPECT_TRUE(boxes.texts[1].contains(QStringLiteral("大厅")));
 }
 
 TEST(PexaStartup, EndReleasesTheGameKindAndAnotherClientMayStart)

@@ -571,7 +571,7 @@ TEST_F(Tools, MailButtonWaitsForTheFirstListAndWritesOnlyToKnownUnblockedUsers)
     const int asked = int(env.asks.size());
     m.dotrs_ToWriteMail("50005"); // blocked: the note, no mailbox
     ASSERT_EQ(env.asks.size(), asked + 1);
-    EXPECT_TRUE(env.asks.last().text.contains("pest ( 50005 )"));
+    EXPECT_TRUE(env.asks.last().text.contains("pest（50005）"));
     EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
     m.dotrs_ToWriteMail("20002");
     auto *box = qobject_cast<TDlgQXUserMail *>(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL));

@@ -389,8 +389,8 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
     QString mail = TTenroUtils::fill_Pmt(T("USGP_SDMNY_MAIL"), 1, QString());
     mail = TTenroUtils::fill_Pmt(mail, 4, T("MNY_COPPER"));
     mail = TTenroUtils::fill_Pmt(mail, 3, QStringLiteral("12,000,000"));
-    mail = TTenroUtils::fill_Pmt(mail, 2,
-                                 QStringLiteral("Go Club ( ") + T("USGP_JNVT_VTGPID") + QStringLiteral(" : 401 )"));
+    mail =
+        TTenroUtils::fill_Pmt(mail, 2, QStringLiteral("Go Club（") + T("USGP_JNVT_VTGPID") + QStringLiteral("：401）"));
     mail += QStringLiteral("( ") + TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"))
             + QStringLiteral(" )");
     mail += QStringLiteral("『 for the team 』");
@@ -521,6 +521,20 @@ TEST_F(WalletBoxTest, ButtonsOutsideThePagesCloseTheWallet)
     box.Edt_SdCount->setText(QString());
     typeInto(box.Edt_SdCount, QStringLiteral("1234567"));
     EXPECT_EQ(box.Edt_SdCount->text(), QStringLiteral("1,234,567"));
+}
+
+// Filled and empty places of a page show their pictures at one height, in every kind of page.
+TEST_F(WalletBoxTest, EveryTileShowsItsPictureAtOneHeight)
+{
+    for (int32_t kind : {PRPPNL_BUY, PRPPNL_RCY, PRPPNL_DMD}) {
+        TWltStsPage page(&mng, kind);
+        page.setFm_Ids({1001, 1002});
+        ASSERT_EQ(page.stslist_fm.size(), 8);
+        ASSERT_NE(page.stslist_fm[0]->pts_id, 0);
+        ASSERT_EQ(page.stslist_fm[2]->pts_id, 0);
+        for (const TWltStsOnePnl *p : page.stslist_fm)
+            EXPECT_EQ(p->Img_Sts->geometry(), page.stslist_fm[0]->Img_Sts->geometry()) << kind << " " << p->pts_id;
+    }
 }
 
 TEST_F(WalletBoxTest, PagesOfEightWithPaging)

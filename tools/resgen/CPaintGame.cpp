@@ -225,8 +225,9 @@ QImage paint_IcPiece(int index, int style, int size)
     // The solid glyph's outer silhouette is filled; the outline glyph draws the details.
     QColor fillTop, fillBottom, ink;
     if (style == 1) {
-        fillTop = white ? QColor(255, 246, 222) : QColor(150, 84, 40);
-        fillBottom = white ? QColor(232, 212, 170) : QColor(96, 50, 22);
+        // Dark pieces well below the dark square's tone: brown on brown would not read.
+        fillTop = white ? QColor(255, 246, 222) : QColor(96, 52, 24);
+        fillBottom = white ? QColor(232, 212, 170) : QColor(48, 24, 10);
         ink = white ? QColor(80, 50, 20) : QColor(40, 20, 8);
     } else if (style == 2) {
         // Relief: strong light from the upper left.
@@ -234,8 +235,8 @@ QImage paint_IcPiece(int index, int style, int size)
         fillBottom = white ? QColor(202, 196, 180) : QColor(0, 0, 0);
         ink = white ? QColor(40, 34, 24) : QColor(0, 0, 0);
     } else {
-        fillTop = white ? QColor(255, 255, 255) : QColor(90, 90, 96);
-        fillBottom = white ? QColor(214, 214, 206) : QColor(12, 12, 14);
+        fillTop = white ? QColor(255, 255, 255) : QColor(72, 72, 78);
+        fillBottom = white ? QColor(214, 214, 206) : QColor(8, 8, 10);
         ink = white ? QColor(20, 20, 20) : QColor(0, 0, 0);
     }
     QLinearGradient g(0, box.top(), 0, box.bottom());
@@ -262,6 +263,17 @@ QImage paint_IcPiece(int index, int style, int size)
         // Inner lines of the black pieces drawn light so the shape stays readable.
         p.setBrush(QColor(210, 210, 210, style == 1 ? 110 : 150));
         p.drawPath(line - body);
+    }
+    if (k == 2 && !white) {
+        // The dark bishop's mitre slit, bold enough to tell it from the pawn on the smallest
+        // board (the light one shows its drawn lines well enough).
+        const QRectF bb = body.boundingRect();
+        p.save();
+        p.setClipPath(body.simplified());
+        p.setPen(QPen(QColor(235, 235, 235), size * 0.12, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(bb.left() + bb.width() * 0.28, bb.top() + bb.height() * 0.42),
+                   QPointF(bb.left() + bb.width() * 0.72, bb.top() + bb.height() * 0.14));
+        p.restore();
     }
     if (style == 2) {
         // A rim of light along the upper-left edges.

@@ -57,10 +57,22 @@ TObj echo(TStandinReq &q)
 
 // A level contest record of a knockout series: [id, active, texts, users, stage, round, three
 // flags, pairings, teams].
-TObj level_Rec(const QString &id, const QString &info)
+TObj level_Rec(const QString &id, const QString &info, int stage = 1)
 {
-    return ser_Seq(ser_Str(id), ser_Bool(true), ser_Str(info), ser_Int(0), ser_Int(1), ser_Int(1), ser_Bool(false),
+    return ser_Seq(ser_Str(id), ser_Bool(true), ser_Str(info), ser_Int(0), ser_Int(stage), ser_Int(1), ser_Bool(false),
                    ser_Bool(true), ser_Bool(false), ser_Seq(), ser_Seq());
+}
+
+// The knockout levels the consoles created: their texts and stages, by level id.
+struct TLevelState
+{
+    QString info;
+    int stage = 1;
+};
+std::map<QString, TLevelState> &levels_Made()
+{
+    static std::map<QString, TLevelState> m;
+    return m;
 }
 
 // A new series of the chess type: [series id, texts, stage texts, over, [one level]].
@@ -72,8 +84,30 @@ TObj series(TStandinReq &q, int ps)
     static int next = 1;
     const int n = next++;
     const QString root = QStringLiteral("1~%1~%2~%3~2026~%4~20260101").arg(n).arg(chs).arg(ps).arg(n);
-    const QString lvl = QStringLiteral("2~%1~%2~%3~2026~%4").arg(n).arg(chs).arg(ps == 1 ? 31 : 41).arg(n);
-    return ser_Seq(ser_Str(root), ser_Str(note), ser_Str(QString()), ser_Bool(false), ser_Seq(level_Rec(lvl, note)));
+    // Personal knockout levels are 21..24, club-team ones 41..44.
+    const QString lvl = QStringLiteral("2~%1~%2~%3~2026~%4").arg(n).arg(chs).arg(ps == 1 ? 21 : 41).arg(n);
+    levels_Made()[lvl] = TLevelState{note, 1};
+    auto rec = [&] {
+        return ser_Seq(ser_Str(root), ser_Str(note), ser_Str(QString()), ser_Bool(false),
+                       ser_Seq(level_Rec(lvl, note)));
+    };
+    // Every other user of the server hears of the new series as well.
+    q.srv.send_ToSrv(q.conn.srvIdx, 1, ps == 1 ? 3561 : 3566, *rec(), q.conn.uid);
+    return rec();
+}
+
+// [series, level, operation] -> echoed; starting the next stage (operation 2) moves a level the
+// consoles made on, and every user of the server gets the level (3588).
+TObj stg_Ope(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    auto f = levels_Made().find(bd.get_Str(1));
+    if (f != levels_Made().end()) {
+        if (bd.get_Int(2) == 2)
+            ++f->second.stage;
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 3588, *level_Rec(f->first, f->second.info, f->second.stage));
+    }
+    return copy_Of(q.msg.get_Bd());
 }
 
 TObj ps_Series(TStandinReq &q)
@@ -205,7 +239,7 @@ const TRow kRows[] = {
     {3500, 3501, 4500, TErrKey::None, &ini_Score},    {3599, 3600, 0, TErrKey::None, &scr_Active},
     {3551, 3552, 4551, TErrKey::ChsType, &app_Scr},   {3553, 3554, 4553, TErrKey::ChsType, &cnl_Scr},
     {3503, 3561, 4503, TErrKey::None, &ps_Series},    {3505, 3506, 4505, TErrKey::None, &echo},
-    {3507, 3508, 4507, TErrKey::None, &echo},         {3509, 3510, 4509, TErrKey::None, &echo},
+    {3507, 3508, 4507, TErrKey::None, &stg_Ope},      {3509, 3510, 4509, TErrKey::None, &echo},
     {3511, 3512, 4511, TErrKey::None, &echo},         {3513, 3514, 4513, TErrKey::None, &two_AndEmpty},
     {3515, 3516, 4515, TErrKey::None, &echo},         {3517, 3518, 4517, TErrKey::None, &us_Ptp},
     {3595, 3596, 0, TErrKey::None, &us_PtpOne},       {3519, 3520, 4519, TErrKey::Body, &app_PsJS},

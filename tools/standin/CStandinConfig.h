@@ -12,6 +12,7 @@ struct TStandinAccount
     QString pwd;
     QString face = QStringLiteral("1");
     int level = 0;
+    int role = 0; // platform role: 8 manager, 9 official contest manager
     // A login result the game servers give this account instead of a plain success (0: none);
     // the value goes with it (seconds of a ban, a suggested server, ...).
     int gmLoginCode = 0;

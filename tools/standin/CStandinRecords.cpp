@@ -14,14 +14,16 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid)
         s->add(ser_Int(0));
         s->add(ser_Bool(true));
     }
-    s->add(ser_Int(1)); // action: waiting in the hall
-    s->add(ser_Int(0)); // platform role
-    s->add(ser_Int(0)); // club role
-    s->add(ser_Int(0)); // country
-    s->add(ser_Int(0)); // club
+    s->add(ser_Int(1));               // action: waiting in the hall
+    s->add(ser_Int(a ? a->role : 0)); // platform role
+    s->add(ser_Int(0));               // club role
+    s->add(ser_Int(0));               // country
+    s->add(ser_Int(0));               // club
     s->add(ser_Str(a ? a->face : QStringLiteral("1")));
+    // Contest scores: "cntscore.<uid>" gives one score for every game kind.
+    const int cntscore = cfg.params.value(QStringLiteral("cntscore.") + uid).toInt();
     for (int g = 0; g < 5; ++g)
-        s->add(ser_Int(0)); // contest scores
+        s->add(ser_Int(cntscore));
     return s;
 }
 

@@ -47,12 +47,8 @@ QString safeFileName(QString name)
 void timeLines(const TKZCCQiPu &q, QStringList &out)
 {
     int32_t all = 0, step = 0;
-    if (isNumber(q.game_alltime, &all)) {
-        if (all < 60)
-            out << tenroText(QStringLiteral("GAME_LMTMCAPS")).replace(QStringLiteral("%S1%"), QString::number(all));
-        else
-            out << tenroText(QStringLiteral("GAME_LMTMCAP")).replace(QStringLiteral("%S1%"), QString::number(all / 60));
-    }
+    if (isNumber(q.game_alltime, &all))
+        out << TTenroUtils::get_LmtmCaption(all);
     if (isNumber(q.game_steptime, &step))
         out << tenroText(QStringLiteral("GAME_ONESTEPADSEC")) + QStringLiteral(" : ") + QString::number(step);
 }

@@ -465,10 +465,11 @@ bool TKZUserGroup::DelUsList(const QStringList *ids)
 {
     if (!ids || ids->isEmpty())
         return false;
+    // An id the club does not hold does not keep the others in the club.
+    bool all = true;
     for (const QString &id : *ids)
-        if (!DelOneUser(id))
-            return false;
-    return true;
+        all = DelOneUser(id) && all;
+    return all;
 }
 
 bool TKZUserGroup::MoveUserToUnit(const QString &usid, int32_t unitid)

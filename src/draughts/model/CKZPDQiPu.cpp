@@ -156,12 +156,7 @@ void TKZPDQiPu::set_QPProp_WithGm(const QString &pname, const QString &pdate, co
     game_whitelevel = pwtlev;
     game_black = pbkuser;
     game_blacklevel = pbklev;
-    if (palltm < 60)
-        game_alltime =
-            tenroText(QStringLiteral("GAME_LMTMCAPS")).replace(QLatin1String("%S1%"), QString::number(palltm));
-    else
-        game_alltime =
-            tenroText(QStringLiteral("GAME_LMTMCAP")).replace(QLatin1String("%S1%"), QString::number(palltm / 60));
+    game_alltime = TTenroUtils::get_LmtmCaption(palltm);
     game_steptime = tenroText(QStringLiteral("GAME_ONESTEPADSEC")) + QLatin1Char(':')
                     + tenroText(QStringLiteral("GAME_TMSNDCAP")).replace(QLatin1String("%1%"), QString::number(pstptm));
     game_rst_qp = pgmrst;

@@ -160,8 +160,8 @@ void TTenroSGFInfo::setBaseInfoByRule(const TTENROGameRuleInfo *gmrule)
     const QString cap = tenroText(QStringLiteral("GAME_LMTMCAP"));
     QString mainPart = cap;
     mainPart.replace(QLatin1String("%S1%"), QString::number(gmrule->time_base / 60), Qt::CaseInsensitive);
-    // The main time has no count: a count placeholder would show as it stands.
-    mainPart = mainPart.replace(QLatin1String("%S2%"), QString(), Qt::CaseInsensitive).trimmed();
+    // The main time's second place takes its unit, as the rooms' clock captions do.
+    mainPart.replace(QLatin1String("%S2%"), tenroText(QStringLiteral("GAME_TIMEMINS")), Qt::CaseInsensitive);
     QString secPart = cap;
     secPart.replace(QLatin1String("%S1%"), QString::number(gmrule->time_sec), Qt::CaseInsensitive);
     secPart.replace(QLatin1String("%S2%"), QString::number(gmrule->time_count), Qt::CaseInsensitive);

@@ -470,6 +470,8 @@ void TFrameHall::reSet_TabBtnDown_Us(int idx)
     SBtn_HallUs_Grp->set_Down(idx == 3);
     if (idx < 3)
         PgCtrl_User->setCurrentIndex(idx);
+    else if (m_GrpFrame)
+        PgCtrl_User->setCurrentWidget(m_GrpFrame);
 }
 
 int TFrameHall::user_Page() const
@@ -482,6 +484,15 @@ int TFrameHall::user_Page() const
 void TFrameHall::set_GpPageVisible(bool vis)
 {
     m_GpVisible = vis;
+    if (m_GrpFrame) {
+        PgCtrl_User->removeWidget(m_GrpFrame);
+        m_GrpFrame->deleteLater();
+    }
+    if (vis && m_Host && (m_GrpFrame = m_Host->crt_GrpFrame(PgCtrl_User))) {
+        PgCtrl_User->addWidget(m_GrpFrame);
+        if (m_UserPage == 3)
+            PgCtrl_User->setCurrentWidget(m_GrpFrame);
+    }
     SBtn_HallUs_Grp->setVisible(vis);
     SBtn_TBSht[2]->setVisible(vis);
     SBtn_TBSht[3]->setVisible(vis);

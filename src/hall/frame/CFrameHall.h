@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -85,6 +86,12 @@ public:
     virtual void sgrp_GpUsOutLeave(const QString &usid) { (void)usid; }
     // The chat word filter, or null.
     virtual const TKZWordShield *word_Shield() const { return nullptr; }
+    // A new club frame for the club user page (null: the page stays empty).
+    virtual QWidget *crt_GrpFrame(QWidget *parent)
+    {
+        (void)parent;
+        return nullptr;
+    }
     // An address the broadcast page asked to open; only http and https reach here.
     virtual void open_Url(const QString &url);
     // A picture of the main window's icon list (rooms, levels, clubs); empty when there is none.
@@ -350,5 +357,7 @@ private:
     const TKZWordShield *m_Shield;
     bool m_HallActive = true;
     bool m_GpVisible = false;
+    // The club frame on user page 3, made anew each time the club page is switched on.
+    QPointer<QWidget> m_GrpFrame;
     int m_RoomPage = 0, m_UserPage = 0, m_InfoPage = 1;
 };

@@ -16,6 +16,8 @@
 namespace {
 constexpr int32_t kRightFree = 20; // kept free right of the board
 constexpr int32_t kDeadIcon = 28;
+constexpr int32_t kDeadMax = 15;          // captured pieces of one side at most
+constexpr int32_t kCodGap = 4;            // between the rank digits and the squares
 constexpr int32_t kAnimDiv = 5;           // ticks per square
 const QColor kFramePen(0xB0, 0x7B, 0x1A); // TColor 0x1A7BB0 (BGR)
 } // namespace
@@ -419,9 +421,15 @@ QRect TKZICPaintCtrl::get_DeadIconRect(int32_t col, int32_t index, bool iswtDown
     if (index < 0 || (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK) || img_bgbmp.isNull())
         return QRect();
     const bool atBottom = (col == KZIC_COL_WHITE) == iswtDown;
+    const int32_t W = img_bgbmp.width(), H = img_bgbmp.height();
+    const int32_t top = is_3D ? std::max(ST_UnitSz - 39, 1) : 1;
+    // A side loses 15 pieces at most: the icons shrink until both strips fit inside the frame.
+    const int32_t sz = std::clamp((H - top - 1) / kDeadMax, 1, kDeadIcon);
+    if (index >= kDeadMax)
+        return QRect();
     if (atBottom)
-        return QRect(1, (is_3D ? ST_UnitSz - 39 : 1) + kDeadIcon * index, kDeadIcon, kDeadIcon);
-    return QRect(img_bgbmp.width() - 29, img_bgbmp.height() - kDeadIcon * (index + 1) - 1, kDeadIcon, kDeadIcon);
+        return QRect(1, top + sz * index, sz, sz);
+    return QRect(W - sz - 1, H - sz * (index + 1) - 1, sz, sz);
 }
 
 void TKZICPaintCtrl::Draw_NMDeadInBoard(const KZIC_Stone &st, int32_t index, bool iswtDown)
@@ -480,7 +488,8 @@ void TKZICPaintCtrl::Draw_BoardCod()
     const int32_t a = fm.horizontalAdvance(QLatin1Char('A')), h = fm.height();
     for (int32_t i = 1; i <= 8; ++i) {
         const int32_t rank = white_IsDown ? 9 - i : i;
-        p.drawText(QRect(40 - a, (i - 1) * u + top + (u - h) / 2, 3 * a, h), Qt::AlignLeft | Qt::AlignTop,
+        // Right-aligned with a gap before the a-file, whatever the font's width.
+        p.drawText(QRect(0, (i - 1) * u + top + (u - h) / 2, 40 - kCodGap, h), Qt::AlignRight | Qt::AlignTop,
                    QString::number(rank));
     }
     for (int32_t i = 0; i < 8; ++i) {

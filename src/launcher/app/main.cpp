@@ -1,6 +1,7 @@
 // The launcher Tenro: start-up checks with the launch library, the hall window, the loop.
 #include "CQPHall.h"
 #include "CQPUiScript.h"
+#include "CTenroRaiseLink.h"
 #include "CTenroStartup.h"
 
 #include "CTENROSettingInfoDic.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -29,7 +31,15 @@ int main(int argc, char **argv)
     QStringList params = app.arguments();
     params.removeFirst();
 
-    if (do_CheckTenroStart(params, folder) != TTenroStartEnd::Run)
+    const TTenroStartEnd start = do_CheckTenroStart(params, folder);
+    if (start == TTenroStartEnd::Quiet) {
+        // A launcher runs already: bring its window forward and end.
+        TTenroRaiseLink::ask_Raise(folder, &app,
+                                   [&app](bool) { QTimer::singleShot(0, &app, &QCoreApplication::quit); });
+        app.exec();
+        return 0;
+    }
+    if (start != TTenroStartEnd::Run)
         return 0;
 
     const QFont menu = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -44,6 +54,8 @@ int main(int argc, char **argv)
         QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, hall.get(),
                          &TQPHall::do_SessionEnd);
         QObject::connect(hall.get(), &TQPHall::sig_TerminateApp, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // A second launcher started meanwhile asks this one to come forward.
+        TTenroRaiseLink raiseLink(folder, [h = hall.get()] { h->do_RaiseWindow(); });
         if (const QString script = qEnvironmentVariable(TQPUiScript::ENV_NAME); !script.isEmpty())
             new TQPUiScript(hall.get(), script);
         if (!hall->Is_Terminated) {

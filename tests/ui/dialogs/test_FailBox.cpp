@@ -1,9 +1,12 @@
 // The plain box shown when a program cannot start or go on.
 #include "CTenroFailBox.h"
+#include "CTextContrast.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -12,13 +15,14 @@ namespace {
 void pressWhenShown(const QString &press, QStringList &buttons, QString &caption)
 {
     QTimer::singleShot(0, [&buttons, &caption, press] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!box)
             return;
         caption = box->windowTitle();
-        for (QAbstractButton *b : box->buttons())
+        const auto all = box->findChildren<QPushButton *>();
+        for (QAbstractButton *b : all)
             buttons << b->text();
-        for (QAbstractButton *b : box->buttons())
+        for (QAbstractButton *b : all)
             if (b->text() == press)
                 b->click();
     });
@@ -73,4 +77,57 @@ TEST(FailBox, PressShownReadsAndAnswersTheBox)
         EXPECT_EQ(TTenroFailBox::ask("lost", "cap", true), ok);
         EXPECT_EQ(seen, "lost | 确定,取消");
     }
+}
+
+// The box is read before any skin is loaded: its caption band, text, detail line and buttons
+// stand out from their backgrounds on the rendered pixels, whatever the application's palette.
+TEST(FailBox, ItsOwnLookIsLegibleWithoutAnyResource)
+{
+    const QPalette saved = qApp->palette();
+    QPalette white = saved;
+    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        white.setColor(role, Qt::white);
+    qApp->setPalette(white);
+    QMap<QString, double> ratio;
+    QString detail;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const QImage shot = box->grab().toImage();
+        for (QLabel *l : box->findChildren<QLabel *>())
+            if (!l->objectName().isEmpty())
+                ratio[l->objectName()] = tenro_TextContrast(shot, l->geometry());
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            ratio[b->text()] = tenro_TextContrast(shot, b->geometry().adjusted(3, 3, -3, -3));
+        if (auto *d = box->findChild<QLabel *>("Lbl_Detail"))
+            detail = d->text();
+        box->accept();
+    });
+    EXPECT_TRUE(TTenroFailBox::ask("无法连接服务器，请检查网络。", "天弈棋苑", true, "127.0.0.1:7100"));
+    qApp->setPalette(saved);
+    EXPECT_EQ(detail, "127.0.0.1:7100");
+    ASSERT_EQ(ratio.size(), 5) << ratio.keys().join(',').toStdString();
+    for (auto it = ratio.cbegin(); it != ratio.cend(); ++it)
+        EXPECT_GE(it.value(), 4.5) << it.key().toStdString();
+}
+
+TEST(FailBox, StartFaultsSayTheirCauseAndNameTheFile)
+{
+    QStringList seen;
+    TTenroFailBox::set_Hook([&](const QString &text, const QString &, bool okCancel) {
+        seen << text + (okCancel ? "|2" : "|1");
+        return false;
+    });
+    TTenroFailBox::show_StartFault(TTenroStartFault::FileMissing, "TENROL.rcc");
+    TTenroFailBox::show_StartFault(TTenroStartFault::FileDamaged, "KZQPPT.rcc");
+    TTenroFailBox::show_StartFault(TTenroStartFault::NoClientParams);
+    TTenroFailBox::show_Warn("w", "127.0.0.1:7100");
+    TTenroFailBox::set_Hook({});
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_TRUE(seen[0].contains("TENROL.rcc") && seen[0].endsWith("|2"));
+    EXPECT_TRUE(seen[1].contains("KZQPPT.rcc") && seen[1].contains("损坏"));
+    EXPECT_FALSE(seen[2].contains(TTenroFailBox::get_FileBadText()));
+    EXPECT_TRUE(seen[2].endsWith("|1"));
+    EXPECT_EQ(seen[3], "w\n127.0.0.1:7100|1");
 }

@@ -44,15 +44,49 @@ TEST(WordLabel, GreedyLineBreaking)
         {QStringLiteral("围棋象棋国际象棋跳棋五子棋"),
          52,
          {QStringLiteral("围棋象棋"), QStringLiteral("国际象棋"), QStringLiteral("跳棋五子"), QStringLiteral("棋")}},
+        // the pair counts as one character; the Latin word after it stays whole
         {QString::fromUtf8("ab\xF0\x9F\x98\x80"
                            "cdef"),
          52,
-         {QString::fromUtf8("ab\xF0\x9F\x98\x80"
-                            "c"),
-          QStringLiteral("def")}},
+         {QString::fromUtf8("ab\xF0\x9F\x98\x80"), QStringLiteral("cdef")}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TKZWrdLabel::split_CaptionLines(c.cap, c.W, tw), c.lines) << c.cap.toStdString();
+}
+
+// Chinese typography at the line's end: punctuation, numbers with their units, Latin words.
+TEST(WordLabel, LineBreaksKeepPunctuationNumbersAndUnits)
+{
+    auto tw = [](const QString &s) { return int(s.size()) * 10; }; // 10 px a character
+    const struct
+    {
+        const char *cap;
+        int W;
+        QStringList lines;
+    } cases[] = {
+        {"请输入账号，然后登录", 62, {"请输入账", "号，然后登", "录"}}, // "，" never starts a line
+        {"请输入账号：", 62, {"请输入账", "号："}},                     // nor "："
+        {"账号：10086", 62, {"账号：", "10086"}},                       // an id stays whole
+        {"小明（10086）", 92, {"小明", "（10086）"}},                   // brackets stay with the id
+        {"小明（ID：10086）的棋局", 72, {"小明（ID：", "10086）", "的棋局"}},
+        {"对手（小明）", 42, {"对手", "（小", "明）"}}, // no line ends with "（"
+        {"等待时间15分钟", 62, {"等待时间", "15分钟"}}, // a number keeps its unit
+        {"共计12345个", 72, {"共计", "12345个"}},
+        {"读秒 30 秒 3 次", 62, {"读秒 ", "30 秒 ", "3 次"}},
+        {"文件 TENROL.rcc 没有找到！",
+         102,
+         {"文件 ", "TENROL.rc", "c 没有找到！"}}, // a name too long breaks where full
+        {"中国象棋国际象棋", 52, {"中国象棋", "国际象棋"}},
+        {"连接失败！\n服务器地址：127.0.0.1:7100",
+         162,
+         {"连接失败！", "服务器地址：",
+          "127.0.0.1:7100"}}, // paragraphs                      // plain text: greedy as before
+        {"（（（（（（", 32, {"（（", "（（", "（（"}}, // no allowed place: full lines
+    };
+    for (const auto &c : cases) {
+        const QStringList got = TKZWrdLabel::split_CaptionLines(QString::fromUtf8(c.cap), c.W, tw);
+        EXPECT_EQ(got, c.lines) << c.cap << " -> " << got.join('|').toStdString();
+    }
 }
 
 TEST(WordLabel, SizesItselfToItsLines)

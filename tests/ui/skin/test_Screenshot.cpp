@@ -126,6 +126,8 @@ struct TLangGuard
     ~TLangGuard() { tenroCtx().LANG_DIC = saved; }
 };
 
+// A window the test composes of skin pictures, not a product screen: its pictures carry "mock"
+// in their names.
 struct TDemo
 {
     TSPanelSkinForm *form = nullptr;
@@ -270,7 +272,7 @@ TEST(Screenshot, SkinnedWindowUnderXvfb)
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
         GTEST_SKIP() << "xvfb-run or import (ImageMagick) not installed";
-    const QString shot = artifactDir() + QStringLiteral("/skin_xvfb.png");
+    const QString shot = artifactDir() + QStringLiteral("/skin_mock_xvfb.png");
     QFile::remove(shot);
     QProcess p;
     QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
@@ -302,7 +304,7 @@ TEST(Screenshot, OffscreenGrabOfTheSkinnedWindow)
     d.btns[1]->to_drawBaseImg(TKZImgGdiBitBtn::FACE_HOT);
     const QImage img = d.form->grab().toImage();
     ASSERT_EQ(img.size(), QSize(760, 540));
-    EXPECT_TRUE(img.save(artifactDir() + QStringLiteral("/skin_offscreen.png")));
+    EXPECT_TRUE(img.save(artifactDir() + QStringLiteral("/skin_mock_offscreen.png")));
     // the hot face of the second button differs from the normal face of the first
     EXPECT_NE(d.btns[0]->Picture().pixelColor(60, 16), d.btns[1]->Picture().pixelColor(60, 16));
     EXPECT_EQ(d.btns[2]->now_Face(), TKZImgGdiBitBtn::FACE_PRESS);

@@ -1,0 +1,235 @@
+#include "CFmQXArea.h"
+
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntZoneLists.h"
+#include "CKZQXCntSelfInfo.h"
+#include "CKZWebBSUtil.h"
+#include "CTenroContext.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+// The zone's one-shot timers: one QTimer per id, firing into the core.
+class TFmQXArea::TTimers : public IQXCntZoneTimers
+{
+public:
+    explicit TTimers(TFmQXArea *owner) : m_Owner(owner)
+    {
+        for (int32_t id = 0; id < TKZQXCntZoneCore::TIMER_COUNT; ++id) {
+            auto *t = new QTimer(owner);
+            t->setSingleShot(true);
+            QObject::connect(t, &QTimer::timeout, owner, [owner, id] { owner->core().on_Timer(id); });
+            m_Timers[id] = t;
+        }
+    }
+    void start(int32_t id, int32_t ms) override
+    {
+        if (QTimer *t = at(id))
+            t->start(ms);
+    }
+    void stop(int32_t id) override
+    {
+        if (QTimer *t = at(id))
+            t->stop();
+    }
+    bool isActive(int32_t id) const override
+    {
+        const QTimer *t = id >= 0 && id < TKZQXCntZoneCore::TIMER_COUNT ? m_Timers[id] : nullptr;
+        return t && t->isActive();
+    }
+
+private:
+    QTimer *at(int32_t id) { return id >= 0 && id < TKZQXCntZoneCore::TIMER_COUNT ? m_Timers[id] : nullptr; }
+    TFmQXArea *m_Owner;
+    QTimer *m_Timers[TKZQXCntZoneCore::TIMER_COUNT] = {};
+};
+
+namespace fmqxarea {
+
+QTreeWidget *make_List(QWidget *parent, const char *name)
+{
+    auto *v = new QTreeWidget(parent);
+    v->setObjectName(QString::fromLatin1(name));
+    v->setRootIsDecorated(false);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->header()->setStretchLastSection(true);
+    return v;
+}
+
+} // namespace fmqxarea
+
+TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
+    : QWidget(parent), QXCnt_SelfPtPMng(std::make_unique<TKZQXCntSelfInfo>()),
+      m_Timers(std::make_unique<TTimers>(this)),
+      m_Core(std::make_unique<TKZQXCntZoneCore>(host, m_Timers.get(), mng, QXCnt_SelfPtPMng.get()))
+{
+    setObjectName(QStringLiteral("TFmQXArea"));
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("Pnl_FmAll_Top"));
+    top->setFixedHeight(36);
+    auto *tl = new QHBoxLayout(top);
+    tl->setContentsMargins(4, 1, 4, 0);
+    tl->setSpacing(2);
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new TKZImgGdiBitBtn(top);
+        b->setFixedSize(110, 34);
+        b->set_s_AlowDown(true);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { reSetDown_TabBtns_TopAll(i); });
+        btnlist_topall[i] = b;
+        tl->addWidget(b);
+    }
+    tl->addStretch(1);
+    lay->addWidget(top);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("Splitter2"));
+    PgCtrl_QxGmInfoList = new QStackedWidget(split);
+    LstVw_CsmCnt_All = fmqxarea::make_List(PgCtrl_QxGmInfoList, "LstVw_CsmCnt_All");
+    LstVw_GmInfoList_All = fmqxarea::make_List(PgCtrl_QxGmInfoList, "LstVw_GmInfoList_All");
+    LstVw_RgsIf_All = fmqxarea::make_List(PgCtrl_QxGmInfoList, "LstVw_RgsIf_All");
+    for (QTreeWidget *v : {LstVw_CsmCnt_All, LstVw_GmInfoList_All, LstVw_RgsIf_All})
+        PgCtrl_QxGmInfoList->addWidget(v);
+    WBSw_QXCntTopInfo = new QTextBrowser(split);
+    WBSw_QXCntTopInfo->setObjectName(QStringLiteral("WBSw_QXCntTopInfo"));
+    WBSw_QXCntTopInfo->setOpenLinks(false);
+    WBSw_QXCntTopInfo->installEventFilter(this);
+    WBSw_QXCntTopInfo->viewport()->installEventFilter(this);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    lay->addWidget(split, 1);
+    SWebBws_QXCntTopInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_QXCntTopInfo);
+    m_GmRows = std::make_unique<TKZQXCntGmTreeView>(LstVw_GmInfoList_All);
+    m_CsmRows = std::make_unique<TKZQXCntCsmTreeView>(LstVw_CsmCnt_All);
+    m_RgsRows = std::make_unique<TKZQXCntRgsTreeView>(LstVw_RgsIf_All);
+    m_Core->set_RgsView(m_RgsRows.get());
+    connect(LstVw_CsmCnt_All, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick);
+
+    // The registration buttons stay hidden: the hall shows the client's; they keep the state.
+    Panel_RtBase = new QWidget(this);
+    Panel_RtBase->hide();
+    for (int k = 0; k < TKZQXCntZoneCore::KIND_COUNT; ++k) {
+        auto *b = new TKZImgGdiBitBtn(Panel_RtBase);
+        b->setFixedSize(198, 40);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, k] { m_Core->do_RgsOrCnlPsCnt(k); });
+        SBtn_AppCt_PS[k] = b;
+    }
+    for (int k = 0; k < TKZQXCntZoneCore::JS_KIND_COUNT; ++k) {
+        auto *b = new TKZImgGdiBitBtn(Panel_RtBase);
+        b->setFixedSize(198, 40);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, k] { m_Core->do_JsBtnClick(k); });
+        SBtn_AppCtIn_JS[k] = b;
+    }
+    ini_AllCapAndSkin();
+}
+
+TFmQXArea::~TFmQXArea()
+{
+    // The counts' controller must not outlive the list it draws into.
+    m_Core->set_RgsView(nullptr);
+}
+
+IQXCntGmListView *TFmQXArea::gmView() const
+{
+    return m_GmRows.get();
+}
+
+IQXCntGmListView *TFmQXArea::hallGmView() const
+{
+    return m_HallGmRows.get();
+}
+
+std::vector<IQXCntCsmListView *> TFmQXArea::csmViews() const
+{
+    // The hall's list first, then the zone's: they are kept in step.
+    std::vector<IQXCntCsmListView *> v;
+    if (m_HallCsmRows)
+        v.push_back(m_HallCsmRows.get());
+    v.push_back(m_CsmRows.get());
+    return v;
+}
+
+void TFmQXArea::LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item)
+{
+    const QString id = TKZQXCntCsmTreeView::cnt_Id(item);
+    if (!id.isEmpty())
+        m_Core->doLstVw_ReqCsmClrInfo(id);
+}
+
+void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs)
+{
+    if (clubs)
+        connect(clubs, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick,
+                Qt::UniqueConnection);
+    m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
+    m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
+}
+
+void TFmQXArea::ini_AllCapAndSkin()
+{
+    static const char *const caps[3] = {"QXCSMCT_CAP_N", "QXCNT_TBCAP_GMALL", "QXCNT_LVCLM_RGSSTSIFCAP"};
+    for (int i = 0; i < 3; ++i) {
+        btnlist_topall[i]->setObjectName(QString::fromLatin1(caps[i]));
+        btnlist_topall[i]->set_Caption(tenroText(caps[i]));
+    }
+    reFresh_ScrCntBtns();
+    reSetDown_TabBtns_TopAll(0);
+}
+
+void TFmQXArea::reSetDown_TabBtns_TopAll(int index)
+{
+    if (index < 0 || index >= 3)
+        return;
+    for (int i = 0; i < 3; ++i)
+        btnlist_topall[i]->set_Down(i == index);
+    PgCtrl_QxGmInfoList->setCurrentIndex(index);
+}
+
+int TFmQXArea::current_Page() const
+{
+    return PgCtrl_QxGmInfoList->currentIndex();
+}
+
+void TFmQXArea::reFresh_ScrCntBtns()
+{
+    for (int k = 0; k < TKZQXCntZoneCore::KIND_COUNT; ++k) {
+        const TKZQXCntZoneBtn &s = m_Core->psBtn(k);
+        SBtn_AppCt_PS[k]->set_Caption(tenroText(s.caption));
+        SBtn_AppCt_PS[k]->set_S_Enabled(s.enabled);
+    }
+    for (int k = 0; k < TKZQXCntZoneCore::JS_KIND_COUNT; ++k) {
+        const TKZQXCntZoneBtn &s = m_Core->jsBtn(k);
+        SBtn_AppCtIn_JS[k]->set_Caption(tenroText(s.caption));
+        SBtn_AppCtIn_JS[k]->set_S_Enabled(s.enabled);
+    }
+}
+
+void TFmQXArea::add_Notice(const QString &html)
+{
+    SWebBws_QXCntTopInfo->add_WebShowMsg(html);
+}
+
+void TFmQXArea::reset_WebFont()
+{
+    SWebBws_QXCntTopInfo->reset_WebFont();
+}
+
+bool TFmQXArea::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pane is written by the zone alone: a reload key would empty it.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,139 @@
+// The zone's money notices and the ends of contest games.
+#include "CKZQXCntZoneCore.h"
+
+#include "CKZQXCntGmMng.h"
+#include "CKZQXCntSelfInfo.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXContestOBJ.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXGameInfo.h"
+#include "CTenroContext.h"
+
+namespace kzqxcntzonemny {
+
+constexpr int32_t GMOVER_NONE = 0, GMOVER_PS_NEXT = 1, GMOVER_PS_R3 = 2, GMOVER_JS = 3, GMOVER_PLG_WIN = 4,
+                  GMOVER_PLG_LOSS = 5, GMOVER_PLG_STDOFF = 6;
+constexpr int32_t GMSTS_OVER = 5;
+constexpr int32_t PLG_ASK_SECONDS = 20, JS_ASK_SECONDS = 15;
+
+bool stageWithGames(const TKZQXContestInfo *c)
+{
+    return c->qxcnt_nowstage == 3 || c->qxcnt_nowstage == 4;
+}
+
+} // namespace kzqxcntzonemny
+
+using namespace kzqxcntzonemny;
+
+void TKZQXCntZoneCore::qxmny_RefreshSelf(const TKZMnyBalances &hold)
+{
+    m_Host->set_OwnBalances(sane_Balances(hold));
+    reSet_AllPsCntBtn();
+}
+
+void TKZQXCntZoneCore::qxmny_RspOpeError(int32_t errcode)
+{
+    static const char *const kinds[] = {"MNY_GOLD", "MNY_SILVER", "MNY_COPPER"};
+    QString text;
+    bool wallet = true;
+    if (errcode >= 8001 && errcode <= 8003) {
+        text = tenroText("MNY_ERRTRSBYNTEGH").replace(QLatin1String("%1%"), tenroText(kinds[errcode - 8001]));
+        wallet = false;
+    } else if (errcode == 8008) {
+        text = tenroText("MNY_ERRTRSBYSYS");
+        wallet = false;
+    } else if (errcode >= 8004 && errcode <= 8006) {
+        text = tenroText("MNY_ERRSNDBYNTEGH").replace(QLatin1String("%1%"), tenroText(kinds[errcode - 8004]));
+    } else if (errcode == 8007) {
+        text = tenroText("MNY_ERRSNDBYNTUS");
+    } else if (errcode >= 8010 && errcode <= 8012) {
+        text = tenroText("MNY_ERRSNDBYOVSF");
+    } else if (errcode == 8009) {
+        text = tenroText("MNY_ERRSNDBYSYS");
+    }
+    // An unknown code still frees the wallet's send button, which waits for an answer.
+    if (wallet)
+        m_Host->wallet_SendFailed(text);
+    if (!text.isEmpty())
+        m_Host->show_Msg(text);
+}
+
+int32_t TKZQXCntZoneCore::get_GmOverStatus(const QString &cntid, const QString &gmid, bool iswin, bool isstdoff) const
+{
+    const TKZQXContestInfo *c = get_ContestInfo(cntid);
+    const TKZQXGameInfo *g = get_GameInfo(gmid);
+    if (!c || !g)
+        return GMOVER_NONE;
+    if (c->qxcnt_type == CNTTP_CSM_PSPLG)
+        return isstdoff ? GMOVER_PLG_STDOFF : iswin ? GMOVER_PLG_WIN : GMOVER_PLG_LOSS;
+    if (g->qxgm_cnttype == CNTTP_PSSCR) {
+        if (isstdoff)
+            return GMOVER_NONE;
+        if (g->qxgm_gmround == 3)
+            return GMOVER_PS_R3;
+        return iswin ? GMOVER_PS_NEXT : GMOVER_NONE;
+    }
+    if (c->qxcnt_type == CNTTP_PSJS && stageWithGames(c) && c->qxcnt_stg_Isactive)
+        return GMOVER_JS;
+    return GMOVER_NONE;
+}
+
+void TKZQXCntZoneCore::doMsg_CntGmOver(int32_t chstype, const QString &cntid, const QString &gmid, bool iswin,
+                                       bool isstdoff)
+{
+    const int32_t code = get_GmOverStatus(cntid, gmid, iswin, isstdoff);
+    switch (code) {
+    case GMOVER_PS_NEXT: m_Host->show_Msg(tenroText("QXGMOV_RDYNXT")); break;
+    case GMOVER_PS_R3: m_Host->show_Msg(tenroText("QXGMOV_WINPS")); break;
+    case GMOVER_PLG_WIN:
+    case GMOVER_PLG_LOSS: {
+        TKZQXCsmCntClrInfo *clr = m_Mng ? m_Mng->get_CsmCntClrInfo(cntid) : nullptr;
+        if (!clr || !clr->can_MorePlgGm())
+            break;
+        m_Host->ask_Query(tenroText(code == GMOVER_PLG_WIN ? "QXGM_MOGM_WIN" : "QXGM_MOGM_LOSS"),
+                          tenroText("CAP_CANCELDEAD"), PLG_ASK_SECONDS, [this, cntid](int32_t ok) {
+                              // The contest may have gone while the question was open.
+                              if (ok == 1 && get_ContestInfo(cntid))
+                                  m_Host->snd_PlgRdy(cntid);
+                          });
+        break;
+    }
+    case GMOVER_JS: {
+        const int32_t k = chstype == 0 || chstype == 1 ? chstype : 2;
+        setJsState(k, 4, jsStoredId(k));
+        m_Host->ask_Query(tenroText("QXGMOV_CNPQXS"), tenroText("CAP_STPUS_YES"), JS_ASK_SECONDS,
+                          [this, k](int32_t ok) {
+                              const QString id = jsStoredId(k);
+                              if (ok == 1 && m_Host->can_OpenNewRoom() && !id.isEmpty() && get_ContestInfo(id)) {
+                                  m_Host->snd_JSRdy(id);
+                                  setJsBtn(k, nullptr, false);
+                              } else {
+                                  rfsh_SelfJsCntBtn(k);
+                              }
+                          });
+        break;
+    }
+    default: break;
+    }
+}
+
+void TKZQXCntZoneCore::dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
+                                           const QString &winscr)
+{
+    const TKZQXContestInfo *c = m_Mng ? m_Mng->get_ContestInfo(cntid) : nullptr;
+    const TKZQXGameInfo *g = m_Mng ? m_Mng->get_GameInfo(gmseqid) : nullptr;
+    if (!c || !g)
+        return;
+    if (c->qxcnt_type == CNTTP_PSJS && gmsts == GMSTS_OVER && stageWithGames(c)) {
+        // A knockout game that is over leaves every list; its players wait for the next one.
+        if (selfPlays(*g)) {
+            const int32_t k = g->qxgm_chstype;
+            setJsState(k, 4, jsStoredId(k));
+            if (jsBtn(k).enabled)
+                rfsh_SelfJsCntBtn(k);
+        }
+        m_Mng->del_OneGmInfo(gmseqid);
+        return;
+    }
+    TKZQXCntAreaRelay::dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
+}

@@ -1,0 +1,188 @@
+#include "CKZQXCntZoneLists.h"
+
+#include "CKZQXCntLstVwRules.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXGameInfo.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace kzqxcntzonelists {
+
+void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols)
+{
+    QStringList caps;
+    for (const auto &c : cols)
+        caps << c.caption;
+    v->setColumnCount(int(cols.size()));
+    v->setHeaderLabels(caps);
+    for (int i = 0; i < cols.size(); ++i)
+        v->setColumnWidth(i, cols[i].width);
+}
+
+// A 0x00BBGGRR colour as the lists keep it.
+QColor toColor(TKZColor c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+template <class Style> void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style)
+{
+    for (int i = 0; i < cells.size(); ++i) {
+        it->setText(i, cells[i].text);
+        const TKZQXLvCellStyle s = style(i);
+        if (s.font != CLR_DEFAULT)
+            it->setForeground(i, QBrush(toColor(s.font)));
+        QFont f = it->font(i);
+        f.setBold(s.bold);
+        it->setFont(i, f);
+    }
+}
+
+// Row pointer kept with the item, for the club list's order.
+constexpr int ROLE_CNT = Qt::UserRole + 1;
+constexpr int ROLE_CNTID = Qt::UserRole + 2;
+
+} // namespace kzqxcntzonelists
+
+using namespace kzqxcntzonelists;
+
+TKZQXCntGmTreeView::TKZQXCntGmTreeView(QTreeWidget *view) : m_View(view)
+{
+    set_Columns(view, TKZQXCntLstVwRules::get_GmLstColumns());
+}
+
+void TKZQXCntGmTreeView::begin_Update()
+{
+    if (m_Depth++ == 0)
+        m_View->setUpdatesEnabled(false);
+}
+
+void TKZQXCntGmTreeView::end_Update()
+{
+    if (m_Depth > 0 && --m_Depth == 0)
+        m_View->setUpdatesEnabled(true);
+}
+
+void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
+{
+    if (!game)
+        return;
+    QTreeWidgetItem *&it = m_Rows[game->qxgm_seqid];
+    if (!it)
+        it = new QTreeWidgetItem(m_View);
+    fill_Row(it, TKZQXCntLstVwRules::get_GmRowCells(game),
+             [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); });
+}
+
+void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)
+{
+    delete m_Rows.take(gmid);
+}
+
+TKZQXCntCsmTreeView::TKZQXCntCsmTreeView(QTreeWidget *view) : m_View(view)
+{
+    set_Columns(view, TKZQXCntLstVwRules::get_CsmLstColumns());
+}
+
+void TKZQXCntCsmTreeView::begin_Update()
+{
+    if (m_Depth++ == 0)
+        m_View->setUpdatesEnabled(false);
+}
+
+void TKZQXCntCsmTreeView::end_Update()
+{
+    if (m_Depth > 0 && --m_Depth == 0)
+        m_View->setUpdatesEnabled(true);
+}
+
+void TKZQXCntCsmTreeView::set_CntRow(TKZQXContestInfo *cnt)
+{
+    if (!cnt)
+        return;
+    QTreeWidgetItem *&it = m_Rows[cnt->qxcnt_seqid];
+    if (!it)
+        it = new QTreeWidgetItem(m_View);
+    it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(cnt));
+    it->setData(0, ROLE_CNTID, cnt->qxcnt_seqid);
+    it->setToolTip(0, TKZQXCntLstVwRules::get_CsmRowTip(cnt));
+    fill_Row(it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
+             [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); });
+}
+
+void TKZQXCntCsmTreeView::del_CntRow(const QString &cntid)
+{
+    delete m_Rows.take(cntid);
+}
+
+void TKZQXCntCsmTreeView::sort_Rows()
+{
+    QList<QTreeWidgetItem *> items;
+    while (m_View->topLevelItemCount() > 0)
+        items << m_View->takeTopLevelItem(0);
+    const auto rec = [](const QTreeWidgetItem *it) {
+        return static_cast<const TKZQXContestInfo *>(it->data(0, ROLE_CNT).value<void *>());
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return TKZQXCntLstVwRules::cmp_CsmRows(rec(a), rec(b)) < 0;
+    });
+    m_View->addTopLevelItems(items);
+}
+
+QString TKZQXCntCsmTreeView::cnt_Id(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, ROLE_CNTID).toString() : QString();
+}
+
+void TKZQXCntRgsTreeView::set_Columns(const QVector<TTenroListViewData::Column> &columns)
+{
+    kzqxcntzonelists::set_Columns(m_View, columns);
+}
+
+void TKZQXCntRgsTreeView::clr_Rows()
+{
+    m_View->clear();
+    m_Rows.clear();
+}
+
+void TKZQXCntRgsTreeView::begin_Update()
+{
+    if (m_Depth++ == 0)
+        m_View->setUpdatesEnabled(false);
+}
+
+void TKZQXCntRgsTreeView::end_Update()
+{
+    if (m_Depth > 0 && --m_Depth == 0)
+        m_View->setUpdatesEnabled(true);
+}
+
+void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t)
+{
+    if (!info)
+        return;
+    QTreeWidgetItem *&it = m_Rows[info];
+    if (!it)
+        it = new QTreeWidgetItem(m_View);
+    it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(info));
+    for (int i = 0; i < cells.size(); ++i)
+        it->setText(i, cells[i]);
+}
+
+void TKZQXCntRgsTreeView::sort_Rows()
+{
+    QList<QTreeWidgetItem *> items;
+    while (m_View->topLevelItemCount() > 0)
+        items << m_View->takeTopLevelItem(0);
+    const auto rec = [](const QTreeWidgetItem *it) {
+        return static_cast<const TQxCtRgsStsInfo *>(it->data(0, ROLE_CNT).value<void *>());
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return TQxCtRgsStsInfoMngCtrl::cmp_Rows(rec(a), rec(b)) < 0;
+    });
+    m_View->addTopLevelItems(items);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CKZQxCtRgsStsOBJ.h"
+#include "IQXCntListViews.h"
+
+#include <QHash>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The contest manager's game rows in a tree view (the zone's or the hall's list).
+class TKZQXCntGmTreeView : public IQXCntGmListView
+{
+public:
+    explicit TKZQXCntGmTreeView(QTreeWidget *view);
+    void begin_Update() override;
+    void end_Update() override;
+    void set_GmRow(TKZQXGameInfo *game) override;
+    void del_GmRow(const QString &gmid) override;
+    int row_Count() const { return int(m_Rows.size()); }
+
+private:
+    QTreeWidget *m_View;
+    QHash<QString, QTreeWidgetItem *> m_Rows;
+    int m_Depth = 0;
+};
+
+// The club contest rows in a tree view, in the rules' order.
+class TKZQXCntCsmTreeView : public IQXCntCsmListView
+{
+public:
+    explicit TKZQXCntCsmTreeView(QTreeWidget *view);
+    void begin_Update() override;
+    void end_Update() override;
+    void set_CntRow(TKZQXContestInfo *cnt) override;
+    void del_CntRow(const QString &cntid) override;
+    void sort_Rows() override;
+    int row_Count() const { return int(m_Rows.size()); }
+    // The contest id of a row of such a list; empty for another item.
+    static QString cnt_Id(const QTreeWidgetItem *item);
+
+private:
+    QTreeWidget *m_View;
+    QHash<QString, QTreeWidgetItem *> m_Rows;
+    int m_Depth = 0;
+};
+
+// The registration counts of the official score contests in a tree view.
+class TKZQXCntRgsTreeView : public IQXRgsListView
+{
+public:
+    explicit TKZQXCntRgsTreeView(QTreeWidget *view) : m_View(view) { }
+    void set_Columns(const QVector<TTenroListViewData::Column> &columns) override;
+    void clr_Rows() override;
+    void begin_Update() override;
+    void end_Update() override;
+    void set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t chsImgIdx) override;
+    int32_t get_RowCount() const override { return int32_t(m_Rows.size()); }
+    void sort_Rows() override;
+
+private:
+    QTreeWidget *m_View;
+    QHash<const TQxCtRgsStsInfo *, QTreeWidgetItem *> m_Rows;
+    int m_Depth = 0;
+};

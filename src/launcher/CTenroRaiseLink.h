@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+// A second launcher started while one runs asks the running one to show its window, then ends:
+// the user who double-clicks again sees the open launcher come forward instead of nothing.
+// The running launcher listens on a local socket named after its program folder.
+class TTenroRaiseLink : public QObject
+{
+    Q_OBJECT
+public:
+    // The socket's name for a program folder (its hash: one name per installation and user).
+    static QString get_LinkName(const QString &folder);
+
+    // Listens for the request; onRaise runs on the main thread for each one.
+    TTenroRaiseLink(const QString &folder, std::function<void()> onRaise, QObject *parent = nullptr);
+    bool is_Listening() const;
+
+    // Asks the running launcher of folder to come forward; done(true) once the request was
+    // written, done(false) when nobody listens or after timeoutMs. Needs the event loop.
+    static void ask_Raise(const QString &folder, QObject *ctx, std::function<void(bool)> done, int timeoutMs = 3000);
+
+private:
+    QLocalServer *m_server = nullptr;
+    std::function<void()> m_onRaise;
+};

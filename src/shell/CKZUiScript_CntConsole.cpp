@@ -1,0 +1,66 @@
+// Test commands of the official contest console and the participants' view:
+//   cntbtn           clicks the contest button of the tool bar
+//   cntmng [start|stop|create|stgope]  clicks the console's score contest button, creates a
+//                    personal Go series, or applies the first stage operation to the first level
+//                    of the last series;
+//                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
+//                    levels=<count> stage=<stage caption of the first level>"
+//   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
+//                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
+//   cntshot <file>   saves a picture of the open console or view
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgQXCntMng.h"
+#include "CDlgQXCntOpe.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CQXMDlgMnger.h"
+
+#include <QTreeWidget>
+
+bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
+{
+    TQXMForm &f = *m_Form;
+    auto *mng = f.QXMDlg_Mnger ? qobject_cast<TDlgQXCntMng *>(f.QXMDlg_Mnger->get_Dlg(DGTP_QXCNTMNG)) : nullptr;
+    auto *view = f.QXMDlg_Mnger ? qobject_cast<TDlgQXCntOpe *>(f.QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE)) : nullptr;
+    if (cmd == QLatin1String("cntbtn")) {
+        f.doRBtn_Cnt();
+        return true;
+    }
+    if (cmd == QLatin1String("cntmng")) {
+        if (mng && arg == QLatin1String("start"))
+            mng->SBtn_QXScrCtClick(true);
+        else if (mng && arg == QLatin1String("stop"))
+            mng->SBtn_QXScrCtClick(false);
+        else if (mng && arg == QLatin1String("create"))
+            mng->SBtn_CrtOkClick();
+        else if (mng && arg == QLatin1String("stgope") && mng->LstVw_JSList->topLevelItemCount() > 0) {
+            // The newest series is listed last.
+            mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
+            mng->SBtn_Stg_StgOpeClick();
+        }
+        const QTreeWidget *lv = mng ? mng->LstVw_CntLvList : nullptr;
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d stage=%s", mng && mng->isVisible() ? 1 : 0,
+              mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0, mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0,
+              mng ? mng->LstVw_JSList->topLevelItemCount() : 0, lv ? lv->topLevelItemCount() : 0,
+              qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));
+        return true;
+    }
+    if (cmd == QLatin1String("cntview")) {
+        const QTreeWidget *pjs = view ? view->LstVw_PsIf_UsLstCnt : nullptr;
+        qInfo("ui: cntview shown=%d ps=%d grp=%d pjs=%d stage=%s", view && view->isVisible() ? 1 : 0,
+              view ? view->LstVw_PsIf_CntLevLst->topLevelItemCount() : 0,
+              view ? view->LstVw_GrpIf_CntLst->topLevelItemCount() : 0, pjs ? pjs->topLevelItemCount() : 0,
+              qUtf8Printable(pjs && pjs->topLevelItemCount() > 0 ? pjs->topLevelItem(0)->text(3) : QString()));
+        return true;
+    }
+    if (cmd == QLatin1String("cntshot")) {
+        QWidget *w = mng ? static_cast<QWidget *>(mng) : view;
+        if (w) {
+            w->grab().save(arg);
+            qInfo("ui: cntshot %s", qUtf8Printable(arg));
+        }
+        return true;
+    }
+    return false;
+}

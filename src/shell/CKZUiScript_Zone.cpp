@@ -1,0 +1,39 @@
+// Test commands of the contest zone: its lists, the hall's score button and the own state.
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CFmQXArea.h"
+#include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntSelfInfo.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+
+#include <QTabWidget>
+#include <QTreeWidget>
+
+bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
+{
+    (void)arg;
+    TFmQXArea *z = m_Form->frame_area;
+    if (cmd == QLatin1String("zonetab")) {
+        m_Form->PageControl_Main->setCurrentIndex(1);
+        return true;
+    }
+    if (cmd == QLatin1String("scrbtn")) {
+        if (m_Hall && m_Hall->SBtn_AppPSCt)
+            Q_EMIT m_Hall->SBtn_AppPSCt->clicked();
+        return true;
+    }
+    if (cmd != QLatin1String("zone"))
+        return false;
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    TKZImgGdiBitBtn *b = m_Hall ? m_Hall->SBtn_AppPSCt : nullptr;
+    const int kind = tenroCtx().PT_GM_TYPE;
+    qInfo("ui: zone page=%d games=%d clubs=%d enabled=%d state=%d score=%d gold=%lld silver=%lld scrbtn=%s",
+          z ? z->current_Page() : -1, z ? z->LstVw_GmInfoList_All->topLevelItemCount() : -1,
+          z ? z->LstVw_CsmCnt_All->topLevelItemCount() : -1, b && b->isEnabled() ? 1 : 0,
+          z ? z->core().scrState(kind) : -1, me ? me->usScore_GO : -1, static_cast<long long>(me ? me->omny_gold : -1),
+          static_cast<long long>(me ? me->omny_silv : -1), qUtf8Printable(b ? b->Caption() : QString()));
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "IQXCntConsoleHost.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TQXMForm;
+class TDlgQXCntMng;
+class TDlgQXCntOpe;
+class TKZQXCsmCntUserInfo;
+
+// The main window's side of the official contest console and the participants' view: it makes
+// them for the window's dialog register (types 11 and 10), answers what they ask of the window and
+// the contest model, and puts the open one in the general handler's targets.
+class TQXMFormCntConsole : public IQXCntConsoleHost
+{
+public:
+    explicit TQXMFormCntConsole(TQXMForm *form);
+    ~TQXMFormCntConsole() override;
+    TQXMFormCntConsole(const TQXMFormCntConsole &) = delete;
+    TQXMFormCntConsole &operator=(const TQXMFormCntConsole &) = delete;
+
+    // The open windows (null when closed).
+    TDlgQXCntMng *console() const;
+    TDlgQXCntOpe *view() const;
+
+    // What the zone's replies change in the open window, after the model has them.
+    void ntf_ScrCntAtvNow(bool isactive);
+    void ntf_PsJsList(const QString &cntid, const std::vector<std::unique_ptr<TKZQXCsmCntUserInfo>> &uslst,
+                      bool results);
+    void ntf_PsJsCntChanged();
+
+    // IQXCntConsoleHost
+    TKZQXCntGmMng *cnt_Mng() const override;
+    TKZQXCntSelfInfo *cnt_SelfInfo() const override;
+    bool can_RgsQXScrCnt() const override;
+    QString err_Text(int32_t code) const override;
+    void show_Msg(const QString &text) override;
+    QString grp_Name(int32_t grpid) const override;
+    int32_t grp_LogoIdx(int32_t grpid) const override;
+    QImage icon_Img(int32_t idx) const override;
+    void show_Modal(QDialog *dlg) override;
+    QString self_Id() const override;
+    QString self_Nick() const override;
+    bool self_IsPtMng() const override;
+
+private:
+    TQXMForm *m_Form;
+    std::function<QWidget *(int)> m_Prior;
+    QPointer<TDlgQXCntMng> m_Mng;
+    QPointer<TDlgQXCntOpe> m_Ope;
+    std::unique_ptr<TKZQXCntSelfInfo> m_Self;
+
+    QWidget *make(int dgtp);
+};

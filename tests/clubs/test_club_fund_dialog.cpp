@@ -1,0 +1,291 @@
+#include "DlgTestEnv.h"
+
+#include "CDlgQXGrpMny.h"
+#include "CKZGpFundMnger.h"
+#include "CKZUserGroup.h"
+#include "CTenroUtils.h"
+#include "ClubFakes.h"
+#include "IKZGrpMnyNet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
+
+namespace clubfunddlg_test {
+
+class FakeMnyNet : public IKZGrpMnyNet
+{
+public:
+    void dReq_GnGrp_SdMnyToGroup(int32_t tp, const QString &c, const QString &n, int32_t g, int32_t mark) override
+    {
+        sent << QStringLiteral("2615 %1,%2,%3,%4,%5").arg(tp).arg(c, n).arg(g).arg(mark);
+    }
+    void dReq_GnGrp_DspMnyToUser(const QString &c, const QString &n, const QStringList &ids) override
+    {
+        sent << QStringLiteral("2621 %1,%2,%3").arg(c, n, ids.join('+'));
+    }
+    void dSnd_GnGrp_DspMnyOthUs(bool isid, const QString &t, int32_t a, const QString &n) override
+    {
+        sent << QStringLiteral("2263 %1,%2,%3,%4").arg(isid).arg(t).arg(a).arg(n);
+    }
+    void dReq_GnGrp_VdMnyOpeUser(const QString &id) override { sent << QStringLiteral("2622 ") + id; }
+    QStringList sent;
+};
+
+KZUsGrp_GUser fm(const QString &id, int32_t type = GUSTP_NORMAL)
+{
+    KZUsGrp_GUser u;
+    u.guser_id = id;
+    u.guser_name = id.toUpper();
+    u.guser_type = type;
+    return u;
+}
+
+// Club 500 "A": me, the creator crt, the deputy dep and members b1..b3; the fund manager is dep.
+class FundDlgTest : public ClubCtxFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClubCtxFixture::SetUp();
+        env = std::make_unique<TDlgEnvGuard>();
+        tenroCtx().CNTRULE_DIC = &params;
+        tenroCtx().USER_INFO = &me;
+        members = {fm(QStringLiteral("me")),
+                   fm(QStringLiteral("crt"), GUSTP_CRT),
+                   fm(QStringLiteral("dep"), GUSTP_DPMNG),
+                   fm(QStringLiteral("b1")),
+                   fm(QStringLiteral("b2")),
+                   fm(QStringLiteral("b3"))};
+        QList<KZUsGrp_GUser *> ml;
+        for (auto &m : members)
+            ml.append(&m);
+        QList<KZUsGrp_GUnit *> ul;
+        QString cap;
+        grp.IniKZGroup(nullptr, cap, &ml, &ul, 1, QStringLiteral("A"), 500);
+        grp.group_mnyopeusid = QStringLiteral("dep");
+        grp.group_mnycount = QStringLiteral("300");
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        env.reset();
+        ClubCtxFixture::TearDown();
+    }
+    void open(const QString &asId, int32_t role)
+    {
+        me.user_id = asId;
+        me.ustp_grp = role;
+        dlg = std::make_unique<TDlgQXGrpMny>([this] { return &grp; }, &net);
+        dlg->dReq_AllHisRcdFirst();
+        dlg->show();
+    }
+    QString pages() const
+    {
+        QString s;
+        for (int i = 0; i < 9; ++i)
+            if (dlg->page_Visible(i))
+                s += QString::number(i + 1);
+        return s;
+    }
+    void pay(const QStringList &ids)
+    {
+        for (const QString &id : ids)
+            for (int i = 0; i < dlg->LstVw_GpUsLst->topLevelItemCount(); ++i)
+                if (dlg->LstVw_GpUsLst->topLevelItem(i)->data(0, TDlgQXGrpMny::ROLE_USID).toString() == id) {
+                    dlg->LstVw_GpUsLst->topLevelItem(i)->setSelected(true);
+                    dlg->SBtn_DsMny_TrsRightClick();
+                    break;
+                }
+    }
+    QString lastBox() const { return env->hub.asked.isEmpty() ? QString() : env->hub.asked.last().text; }
+
+    std::unique_ptr<TDlgEnvGuard> env;
+    FakeHall hall;
+    FakeFundNet fnet;
+    TKZUserGroup grp{&hall, &fnet};
+    FakeMnyNet net;
+    std::vector<KZUsGrp_GUser> members;
+    std::unique_ptr<TDlgQXGrpMny> dlg;
+};
+
+TEST_F(FundDlgTest, RolesSeeTheirPages)
+{
+    open(QStringLiteral("b1"), USTPGRP_MEMBER);
+    EXPECT_EQ(pages(), QStringLiteral("135"));
+    EXPECT_FALSE(dlg->Panel_GrpMnyShow->isVisible());
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    EXPECT_EQ(pages(), QStringLiteral("1234569"));
+    open(QStringLiteral("dep"), USTPGRP_DPMNG);
+    EXPECT_EQ(pages(), QStringLiteral("12345678"));
+    EXPECT_EQ(dlg->LbEdt_GpNowOwn->text(), QStringLiteral("300"));
+}
+
+struct GiftCase
+{
+    const char *amount;
+    int64_t copper;
+    bool sent;
+};
+
+class FundGift : public FundDlgTest, public ::testing::WithParamInterface<GiftCase>
+{ };
+
+TEST_P(FundGift, AmountsFollowMinimumUnitAndTheWalletsCommission)
+{
+    me.omny_copp = GetParam().copper;
+    open(QStringLiteral("b1"), USTPGRP_MEMBER);
+    dlg->LbEdt_SdGpCount->setText(QLatin1String(GetParam().amount));
+    dlg->dReq_SdMnyToGrp();
+    if (GetParam().sent) {
+        ASSERT_EQ(net.sent.size(), 1);
+        EXPECT_EQ(net.sent[0], QStringLiteral("2615 3,10000000,,500,1"));
+        EXPECT_FALSE(dlg->SBtn_SdMnyToGrp->isEnabled());
+    } else {
+        EXPECT_TRUE(net.sent.isEmpty());
+        EXPECT_FALSE(lastBox().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, FundGift,
+                         ::testing::Values(GiftCase{"10,500,000", 99999999, false},
+                                           GiftCase{"9,000,000", 99999999, false},
+                                           GiftCase{"10,000,000", 10500000, true},
+                                           GiftCase{"10,000,000", 10499999, false},
+                                           GiftCase{"99999999999999999999", 99999999, false}));
+
+TEST_F(FundDlgTest, HistoriesAskOnceAndAShortPageEndsThem)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    EXPECT_EQ(fnet.sent, (QStringList{"rcm:500:0", "wct:500:0", "bet:500:0", "cum:500:0", "drp:500:0"}));
+    dlg->dReq_MoreHis(TDlgQXGrpMny::HIS_RCM); // still pending: not asked again
+    EXPECT_EQ(fnet.sent.size(), 5);
+    TKZQXGroupRcMnyObj r;
+    r.sdmy_usernick = QStringLiteral("<i>B</i>");
+    r.sdmy_count = QStringLiteral("1000000");
+    QList<TKZQXGroupRcMnyObj *> page{&r};
+    grp.GpFnd_Mnger->dRec_HisRcMnyRcd(&page);
+    dlg->dRec_HisRcMnyRcd(page);
+    ASSERT_EQ(dlg->LstVw_His[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg->LstVw_His[0]->topLevelItem(0)->text(2), QStringLiteral("1,000,000"));
+    EXPECT_EQ(dlg->Label_HisReqing[0]->text(), tenroText("USGP_MNY_HISDATAFULL"));
+    EXPECT_FALSE(dlg->SBtn_HisMore[0]->isEnabled());
+    // An empty page leaves the history open.
+    QList<TKZQXGroupBetObj *> none;
+    grp.GpFnd_Mnger->dRec_HisBetRsRcd(&none);
+    dlg->dRec_HisBetRsRcd(none);
+    EXPECT_TRUE(dlg->SBtn_HisMore[2]->isEnabled());
+}
+
+TEST_F(FundDlgTest, AnotherClubEmptiesTheHistoriesAndAsksAgain)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    TKZQXGroupRcMnyObj r;
+    QList<TKZQXGroupRcMnyObj *> page{&r};
+    dlg->dRec_HisRcMnyRcd(page);
+    ASSERT_EQ(dlg->LstVw_His[0]->topLevelItemCount(), 1);
+    fnet.sent.clear();
+    QList<KZUsGrp_GUser *> ml{&members[0], &members[1]};
+    QList<KZUsGrp_GUnit *> ul;
+    QString cap;
+    grp.ini_AllInfo();
+    grp.IniKZGroup(nullptr, cap, &ml, &ul, 1, QStringLiteral("B"), 600);
+    dlg->hide();
+    dlg->show();
+    EXPECT_EQ(dlg->LstVw_His[0]->topLevelItemCount(), 0);
+    EXPECT_TRUE(fnet.sent.contains(QStringLiteral("rcm:600:0")));
+}
+
+struct PayCase
+{
+    int payees;
+    const char *amount;
+    const char *fund;
+    const char *box; // empty: sent
+};
+
+class FundPayout : public FundDlgTest, public ::testing::WithParamInterface<PayCase>
+{ };
+
+TEST_P(FundPayout, AmountsAndTheFundBoundPayouts)
+{
+    grp.group_mnycount = QLatin1String(GetParam().fund);
+    open(QStringLiteral("dep"), USTPGRP_DPMNG);
+    pay(QStringList{"b1", "b2", "b3"}.mid(0, GetParam().payees));
+    dlg->Edit_DspMnyCt->setText(QLatin1String(GetParam().amount));
+    dlg->dReq_DspMnyToUser();
+    if (*GetParam().box) {
+        EXPECT_TRUE(net.sent.isEmpty());
+        EXPECT_EQ(lastBox(), tenroText(GetParam().box));
+    } else {
+        ASSERT_EQ(net.sent.size(), 1);
+        EXPECT_TRUE(net.sent[0].startsWith(QStringLiteral("2621 100,,b1+b2+b3")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FundPayout,
+    ::testing::Values(PayCase{3, "150", "999999", "USGP_MNY_ERRDSPMYNOTFT"},
+                      PayCase{3, "200", "500", "USGP_MNY_ERRDSPMOVFLOW"}, PayCase{3, "100", "300", ""},
+                      PayCase{0, "100", "300", "USGP_MNY_ERRDSPNOUSER"},
+                      PayCase{3, "9000000000000000000", "9223372036854775807", "USGP_MNY_ERRDSPMOVFLOW"}));
+
+TEST_F(FundDlgTest, ARefusedPayoutIsTold)
+{
+    open(QStringLiteral("dep"), USTPGRP_DPMNG);
+    dlg->dRec_DspMnyOpeResult(false, 13013);
+    EXPECT_FALSE(dlg->Label_DspMnyOpeNote->text().isEmpty());
+    EXPECT_FALSE(dlg->Label_DspMnyOpeNote->isHidden());
+}
+
+TEST_F(FundDlgTest, OutsidePayoutAddsTheCommissionHalvesToEven)
+{
+    EXPECT_EQ(TDlgQXGrpMny::get_Commission(50, 0.05), 2);
+    EXPECT_EQ(TDlgQXGrpMny::get_Commission(70, 0.05), 4);
+    EXPECT_EQ(TDlgQXGrpMny::get_Commission(2000000, 0.05), 100000);
+    grp.group_mnycount = QStringLiteral("2099999");
+    open(QStringLiteral("dep"), USTPGRP_DPMNG);
+    dlg->Edt_DMyOtUs_NK->setText(QStringLiteral("out"));
+    dlg->LbEdt_DMyOtUs_Cut->setText(QStringLiteral("2,000,000"));
+    dlg->dReq_DspMnyToOthUs();
+    EXPECT_TRUE(net.sent.isEmpty());
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("2,100,000")));
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("100,000")));
+    dlg->LbEdt_DMyOtUs_Cut->setText(QStringLiteral("1,500,000"));
+    dlg->dReq_DspMnyToOthUs();
+    EXPECT_TRUE(net.sent.isEmpty());
+    grp.group_mnycount = QStringLiteral("2100000");
+    dlg->LbEdt_DMyOtUs_Cut->setText(QStringLiteral("2,000,000"));
+    dlg->dReq_DspMnyToOthUs();
+    EXPECT_EQ(net.sent, QStringList{"2263 0,out,2000000,"});
+    for (int code : {13001, 13013, 13020, 13021, 1}) {
+        dlg->dRec_DspMnyToOthUs_ERR(code);
+        EXPECT_FALSE(dlg->SLbl_DMyOtUs_Note->text().isEmpty()) << code;
+        EXPECT_TRUE(dlg->SBtn_DMyOtUs->isEnabled());
+    }
+}
+
+TEST_F(FundDlgTest, FundManagerChoiceAndItsPages)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    ASSERT_EQ(dlg->LstVw_MnyMngUs->topLevelItemCount(), 1); // dep
+    // The current fund manager cannot be appointed again.
+    dlg->LstVw_MnyMngUs->topLevelItem(0)->setSelected(true);
+    dlg->findChild<QPushButton *>(); // keep the tree alive
+    dlg->SBtn_OpMny_TsLeft->click();
+    for (int i = 0; i < dlg->LstVw_DpMngLst->topLevelItemCount(); ++i)
+        if (dlg->LstVw_DpMngLst->topLevelItem(i)->data(0, TDlgQXGrpMny::ROLE_USID).toString() == "crt")
+            dlg->LstVw_DpMngLst->topLevelItem(i)->setSelected(true);
+    dlg->SBtn_OpMny_TsRightClick();
+    EXPECT_TRUE(dlg->SBtn_AuthMnyMng->isEnabled());
+    dlg->dReq_ChgFndMnger();
+    EXPECT_EQ(net.sent, QStringList{"2622 crt"});
+    grp.group_mnyopeusid = QStringLiteral("crt");
+    dlg->dRec_VdMnyOpeUser(QStringLiteral("crt"));
+    EXPECT_TRUE(dlg->page_Visible(6));
+    EXPECT_TRUE(dlg->page_Visible(7));
+}
+
+} // namespace clubfunddlg_test

@@ -1,0 +1,186 @@
+#include "DlgTestEnv.h"
+
+#include "CDlgQXUsGrpInfoOpe2.h"
+#include "CKZQXGroupListMng.h"
+#include "CTenroUserOBJ.h"
+#include "ClubFakes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <memory>
+
+namespace clubinfodlg_test {
+
+class FakeInfoNet : public IKZGrpInfoNet
+{
+public:
+    void dSnd_GnGrp_ToAppTkPIn(int32_t g, const QString &u, const QString &n, const QString &note) override
+    {
+        sent << QStringLiteral("2603 %1,%2,%3,%4").arg(g).arg(u, n, note);
+    }
+    void dSnd_GnGrp_ToOpeRecOrJctApp(const QString &u, bool agree) override
+    {
+        sent << QStringLiteral("2606 %1,%2").arg(u).arg(agree);
+    }
+    QStringList sent;
+};
+
+class ClubInfoDlgTest : public ClubCtxFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClubCtxFixture::SetUp();
+        env = std::make_unique<TDlgEnvGuard>();
+        tenroCtx().USER_INFO = &me;
+        club(1, "Alpha", 10, "5");
+        club(2, "beta", 30, "1");
+        club(3, "Gamma", 30, "9");
+        club(4, "alphabet", 5, "x");
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        env.reset();
+        ClubCtxFixture::TearDown();
+    }
+    void club(int id, const char *name, int users, const char *honor)
+    {
+        KZUsGrp_GrpInfo g;
+        g.qxgrp_id = id;
+        g.qxgrp_name = QLatin1String(name);
+        g.qxgrp_usercount = users;
+        g.qxgrp_Honor_Ct = QLatin1String(honor);
+        clubs.add_GroupInfo(&g);
+        clubs.get_GroupInfo(id)->qxgrp_Honor_Ct = QLatin1String(honor); // filing recounts it
+    }
+    void app(const char *usid, const char *note)
+    {
+        KZUsGrp_AppOrVteInfo a;
+        a.qxapvt_gp_id = 500;
+        a.qxapvt_user_id = QLatin1String(usid);
+        a.qxapvt_user_nick = QString::fromLatin1(usid).toUpper();
+        a.qxapvt_opetype = GRPOPE_APP;
+        a.qxapvt_ope_desc = QLatin1String(note);
+        apps.add_GroupOpeInfo(&a);
+    }
+    void open(int32_t role)
+    {
+        me.ustp_grp = role;
+        dlg = std::make_unique<TDlgQXUsGrpInfoOpe2>(&clubs, &apps, &net);
+        dlg->show();
+    }
+    QList<int> ids(const QTreeWidget *l) const
+    {
+        QList<int> out;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            out << l->topLevelItem(i)->data(0, TDlgQXUsGrpInfoOpe2::ROLE_KEY).toInt();
+        return out;
+    }
+
+    std::unique_ptr<TDlgEnvGuard> env;
+    TKZQXGroupListMng clubs;
+    TKZQXGroupOpeInfoList apps;
+    FakeInfoNet net;
+    std::unique_ptr<TDlgQXUsGrpInfoOpe2> dlg;
+};
+
+TEST_F(ClubInfoDlgTest, OperationTypeByRole)
+{
+    open(USTPGRP_MEMBER);
+    EXPECT_EQ(dlg->ope_Type(), 0);
+    EXPECT_FALSE(dlg->top_Visible(0));
+    EXPECT_FALSE(dlg->top_Visible(2));
+    EXPECT_EQ(dlg->cur_Page(), 1);
+    open(USTPGRP_NONE);
+    EXPECT_EQ(dlg->ope_Type(), 2);
+    EXPECT_TRUE(dlg->top_Visible(2));
+    EXPECT_FALSE(dlg->Pnl_GpIf_Add->isHidden());
+    app("u1", "hi");
+    open(USTPGRP_DPMNG);
+    EXPECT_EQ(dlg->ope_Type(), 1);
+    EXPECT_EQ(dlg->cur_Page(), 0);
+    EXPECT_TRUE(dlg->Btn_AgreeVtOrApp->isEnabled());
+}
+
+TEST_F(ClubInfoDlgTest, SortsByHonourMembersOrIdAndNeverTwoRows)
+{
+    open(USTPGRP_NONE);
+    EXPECT_EQ(ids(dlg->LstVw_GrpList), (QList<int>{3, 1, 2, 4}));
+    dlg->sort_GrpList(3);
+    EXPECT_EQ(ids(dlg->LstVw_GrpList), (QList<int>{3, 2, 1, 4}));
+    dlg->sort_GrpList(1);
+    EXPECT_EQ(ids(dlg->LstVw_GrpList), (QList<int>{1, 2, 3, 4}));
+    clubs.del_OneGroupInfo(3);
+    clubs.del_OneGroupInfo(4);
+    dlg->hide();
+    dlg->show();
+    dlg->sort_GrpList(5);
+    EXPECT_EQ(ids(dlg->LstVw_GrpList), (QList<int>{1, 2}));
+}
+
+TEST_F(ClubInfoDlgTest, ApplyingNeedsANoteAndTheDefaultNoteIsOne)
+{
+    open(USTPGRP_NONE);
+    dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true); // club 3
+    dlg->Btn_Gplist_AppJnClick();
+    ASSERT_EQ(net.sent.size(), 1);
+    EXPECT_TRUE(net.sent[0].startsWith(QStringLiteral("2603 3,me,Me,")));
+    EXPECT_FALSE(dlg->Btn_Gplist_AppJn->isEnabled());
+    dlg->LstVw_GrpList->clearSelection();
+    dlg->LstVw_GrpList->topLevelItem(1)->setSelected(true);
+    dlg->Memo_AppInfo->setPlainText(QStringLiteral("\n \n"));
+    dlg->Btn_Gplist_AppJnClick();
+    EXPECT_EQ(net.sent.size(), 1);
+    EXPECT_EQ(env->hub.asked.last().text, tenroText("USGP_ERR_APPNOTEEMP"));
+}
+
+TEST_F(ClubInfoDlgTest, ARepeatedApplicationReplacesItsRowAndAnAnswerRemovesItFirst)
+{
+    app("u1", "one");
+    app("u2", "two");
+    open(USTPGRP_CRT);
+    ASSERT_EQ(dlg->LstVw_BeAppList->topLevelItemCount(), 2);
+    app("u1", "again");
+    KZUsGrp_AppOrVteInfo a;
+    a.qxapvt_gp_id = 500;
+    a.qxapvt_user_id = QStringLiteral("u1");
+    a.qxapvt_user_nick = QStringLiteral("U1new");
+    a.qxapvt_opetype = GRPOPE_APP;
+    dlg->add_OneNewAppInfo(&a);
+    EXPECT_EQ(dlg->LstVw_BeAppList->topLevelItemCount(), 2);
+    dlg->LstVw_BeAppList->clearSelection();
+    for (int i = 0; i < 2; ++i)
+        if (dlg->LstVw_BeAppList->topLevelItem(i)->text(0) == QLatin1String("U1new"))
+            dlg->LstVw_BeAppList->topLevelItem(i)->setSelected(true);
+    dlg->answer_App(true);
+    EXPECT_EQ(net.sent, QStringList{"2606 u1,1"});
+    EXPECT_EQ(apps.get_GpOpeIf_Count(), 1);
+    EXPECT_EQ(dlg->LstVw_BeAppList->topLevelItemCount(), 1);
+}
+
+TEST_F(ClubInfoDlgTest, SearchByIdOrNameAndApplyByName)
+{
+    open(USTPGRP_NONE);
+    dlg->RBtn_SrGp_ID->setChecked(true);
+    dlg->Edit_GrpIdOrName->setText(QStringLiteral("a1"));
+    dlg->Btn_SchGpInfoClick();
+    EXPECT_EQ(dlg->SLbl_AppSrNote->text(), tenroText("USGP_ERR_GPIDNMPT"));
+    dlg->RBtn_SrGp_Name->setChecked(true);
+    dlg->Edit_GrpIdOrName->setText(QStringLiteral("lpha"));
+    dlg->Btn_SchGpInfoClick();
+    EXPECT_EQ(ids(dlg->LstVw_GpSrchList), (QList<int>{1, 4}));
+    EXPECT_EQ(dlg->Edt_ApByNm->text(), QStringLiteral("Alpha"));
+    dlg->Memo_AppJnItd->setPlainText(QStringLiteral("let me in"));
+    dlg->Btn_ToAppJnClick();
+    EXPECT_EQ(net.sent, QStringList{"2603 1,me,Me,let me in"});
+    dlg->Edt_ApByNm->setText(QStringLiteral("alpha"));
+    dlg->Btn_ToAppJnClick();
+    EXPECT_EQ(net.sent.size(), 1) << "names are exact";
+}
+
+} // namespace clubinfodlg_test

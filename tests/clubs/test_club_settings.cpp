@@ -1,0 +1,454 @@
+#include "DlgTestEnv.h"
+
+#include "CDlgQXGrpSetting2.h"
+#include "CKZUserGroup.h"
+#include "CTenroUtils.h"
+#include "ClubFakes.h"
+#include "IKZGrpSetNet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <memory>
+
+namespace clubsettings_test {
+
+class FakeSetNet : public IKZGrpSetNet
+{
+public:
+    void dSnd_GnGrp_AsDpMng(const QStringList &ids) override { log("2608", ids.join(',')); }
+    void dSnd_GnGrp_RvkDpMng(const QStringList &ids) override { log("2609", ids.join(',')); }
+    void dSnd_GnGrp_TickOffUser(const QStringList &ids) override { log("2612", ids.join(',')); }
+    void dSnd_GnGrp_CrtNewBranch(const QString &n, int32_t c, int32_t l) override
+    {
+        log("2601", n + ',' + QString::number(c) + ',' + QString::number(l));
+    }
+    void dSnd_GnGrp_DelBranch(int32_t id) override { log("2602", QString::number(id)); }
+    void dSnd_GnGrp_RenBchName(int32_t id, const QString &n) override { log("2611", QString::number(id) + ',' + n); }
+    void dSnd_GnGrp_MvUserToBranch(int32_t s, int32_t d, const QStringList &ids) override
+    {
+        log("2607", QString::number(s) + '>' + QString::number(d) + ':' + ids.join(','));
+    }
+    void dSnd_GnGrp_AsOrRvkBchMng(int32_t id, const QString &us) override
+    {
+        log("2610", QString::number(id) + ',' + us);
+    }
+    void dSnd_GrpMultMail(const QString &t, const QString &x, const QStringList &ids, const QStringList &nk) override
+    {
+        log("1528", t + '|' + x + '|' + ids.join(',') + '|' + nk.join(','));
+    }
+    QString mail_ErrText(int32_t code) const override { return QStringLiteral("mailerr ") + QString::number(code); }
+    void log(const char *h, const QString &a) { sent << QLatin1String(h) + QLatin1Char(' ') + a; }
+    QStringList sent;
+};
+
+KZUsGrp_GUser mk(const QString &id, int32_t unitid, int32_t type = GUSTP_NORMAL, int32_t go = 500, int32_t cc = 1500)
+{
+    KZUsGrp_GUser u;
+    u.guser_id = id;
+    u.guser_name = id.toUpper();
+    u.guser_gunit = unitid;
+    u.guser_type = type;
+    u.guser_scoreIni = true;
+    u.guser_scoreGO = go;
+    u.guser_scoreCC = cc;
+    return u;
+}
+
+// Club "A": unit 1 (Go, level 1: -1..999) and unit 2 (Chinese chess, level 2: 1000..1999).
+class ClubSettingsTest : public ClubCtxFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClubCtxFixture::SetUp();
+        env = std::make_unique<TDlgEnvGuard>();
+        tenroCtx().CNTRULE_DIC = &params;
+        tenroCtx().USER_INFO = &me;
+        me.ustp_grp = USTPGRP_CRT;
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        env.reset();
+        ClubCtxFixture::TearDown();
+    }
+    void fill(std::vector<KZUsGrp_GUser> ms, int nunits = 2)
+    {
+        units.clear();
+        for (int i = 1; i <= nunits; ++i) {
+            KZUsGrp_GUnit u;
+            u.gunit_id = i;
+            u.gunit_name = QStringLiteral("U") + QString::number(i);
+            u.gunit_chstype = i == 2 ? 1 : 0;
+            u.gunit_level = i == 2 ? 2 : 1;
+            units.push_back(u);
+        }
+        members = std::move(ms);
+        for (const auto &m : members)
+            if (m.guser_type == GUSTP_BHMNG && m.guser_gunit >= 1 && m.guser_gunit <= nunits)
+                units[size_t(m.guser_gunit - 1)].gunit_mngusid = m.guser_id;
+        QList<KZUsGrp_GUnit *> ul;
+        for (auto &u : units)
+            ul.append(&u);
+        QList<KZUsGrp_GUser *> ml;
+        for (auto &m : members)
+            ml.append(&m);
+        QString cap;
+        grp.IniKZGroup(nullptr, cap, &ml, &ul, 1, QStringLiteral("A"), 500);
+    }
+    void standard()
+    {
+        fill({mk(QStringLiteral("me"), 0, GUSTP_CRT), mk(QStringLiteral("ann"), 0), mk(QStringLiteral("bob"), 0),
+              mk(QStringLiteral("cat"), 0, GUSTP_NORMAL, 999), mk(QStringLiteral("dan"), 0, GUSTP_NORMAL, 1000),
+              mk(QStringLiteral("eve"), 1, GUSTP_BHMNG), mk(QStringLiteral("fay"), 1),
+              mk(QStringLiteral("deb"), 0, GUSTP_DPMNG)});
+    }
+    void open()
+    {
+        dlg = std::make_unique<TDlgQXGrpSetting2>([this] { return &grp; }, &net);
+        dlg->show();
+    }
+    static QStringList rows(const QTreeWidget *l)
+    {
+        QStringList out;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            out << l->topLevelItem(i)->data(0, TDlgQXGrpSetting2::ROLE_USID).toString();
+        return out;
+    }
+    static void select(QTreeWidget *l, const QString &id)
+    {
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->data(0, TDlgQXGrpSetting2::ROLE_USID).toString() == id) {
+                l->setCurrentItem(l->topLevelItem(i));
+                l->topLevelItem(i)->setSelected(true);
+                return;
+            }
+        FAIL() << "no row " << id.toStdString();
+    }
+    QStringList boxes() const
+    {
+        QStringList out;
+        for (const auto &a : env->hub.asked)
+            out << a.text;
+        return out;
+    }
+    QString lang(const char *k) const { return tenroText(k); }
+
+    std::unique_ptr<TDlgEnvGuard> env;
+    FakeHall hall;
+    FakeFundNet fnet;
+    TKZUserGroup grp{&hall, &fnet};
+    FakeSetNet net;
+    std::vector<KZUsGrp_GUnit> units;
+    std::vector<KZUsGrp_GUser> members;
+    std::unique_ptr<TDlgQXGrpSetting2> dlg;
+};
+
+struct RoleCase
+{
+    int32_t role;
+    bool stays;
+    const char *buttons; // visible page buttons
+    int page;
+};
+
+class SettingsRoles : public ClubSettingsTest, public ::testing::WithParamInterface<RoleCase>
+{ };
+
+TEST_P(SettingsRoles, PagesFollowTheRole)
+{
+    standard();
+    me.ustp_grp = GetParam().role;
+    if (GetParam().role == USTPGRP_BRCHMNG)
+        grp.getUserRcd(QStringLiteral("me"))->guser_gunit = 2;
+    open();
+    EXPECT_EQ(dlg->isVisible(), GetParam().stays);
+    if (!GetParam().stays)
+        return;
+    QString vis;
+    for (int i = 0; i < 7; ++i)
+        if (dlg->page_BtnVisible(i))
+            vis += QString::number(i + 1);
+    EXPECT_EQ(vis, QLatin1String(GetParam().buttons));
+    EXPECT_EQ(dlg->cur_Page(), GetParam().page);
+    if (GetParam().role == USTPGRP_BRCHMNG) {
+        EXPECT_FALSE(dlg->CBox_BHUS_Sel->isEnabled());
+        EXPECT_EQ(dlg->CBox_BHUS_Sel->currentIndex(), 1); // his own unit 2
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, SettingsRoles,
+                         ::testing::Values(RoleCase{USTPGRP_MEMBER, false, "", 0},
+                                           RoleCase{USTPGRP_BRCHMNG, true, "4", 3},
+                                           RoleCase{USTPGRP_DPMNG, true, "3457", 2},
+                                           RoleCase{USTPGRP_CRT, true, "1234567", 0}));
+
+TEST_F(ClubSettingsTest, SearchMovesHitsOnTopLastFirstAndLeavesShortListsAlone)
+{
+    standard();
+    open();
+    // Plain members: ann, bob, cat, dan, fay (all offline, map order).
+    ASSERT_EQ(rows(dlg->LstVw_DM_AllUs), (QStringList{"ann", "bob", "cat", "dan", "fay"}));
+    EXPECT_TRUE(dlg->do_SearchUser(dlg->LstVw_DM_AllUs, QStringLiteral(" A ")));
+    EXPECT_EQ(rows(dlg->LstVw_DM_AllUs), (QStringList{"fay", "dan", "cat", "ann", "bob"}));
+    EXPECT_EQ(dlg->LstVw_DM_AllUs->currentItem(), dlg->LstVw_DM_AllUs->topLevelItem(0));
+    EXPECT_FALSE(dlg->do_SearchUser(dlg->LstVw_DM_AllUs, QStringLiteral("zz")));
+    EXPECT_FALSE(dlg->do_SearchUser(dlg->LstVw_DM_AllUs, QStringLiteral("  ")));
+    EXPECT_EQ(boxes(), (QStringList{TTenroUtils::fill_Pmt(lang("USGP_MSG_SRUSNUL"), 1, QStringLiteral("zz")),
+                                    lang("USGP_MSG_SRUSEMP")}));
+    // Three rows or fewer: nothing moves, nothing is said, even on a hit.
+    env->hub.asked.clear();
+    dlg->LstVw_DM_AllUs->takeTopLevelItem(0);
+    dlg->LstVw_DM_AllUs->takeTopLevelItem(0);
+    const QStringList before = rows(dlg->LstVw_DM_AllUs);
+    EXPECT_FALSE(dlg->do_SearchUser(dlg->LstVw_DM_AllUs, QStringLiteral("BOB")));
+    EXPECT_EQ(rows(dlg->LstVw_DM_AllUs), before);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(ClubSettingsTest, DeputiesStopAtFiveAndAPickListWithALeaderIsRefusedWhole)
+{
+    standard();
+    open();
+    select(dlg->LstVw_DM_AllUs, QStringLiteral("ann"));
+    dlg->SBtn_DpMng_TrsRightClick();
+    // A leader slips into the picks (the lists are a view; the model decides).
+    grp.getUserRcd(QStringLiteral("ann"))->guser_type = GUSTP_BHMNG;
+    select(dlg->LstVw_DM_AllUs, QStringLiteral("bob"));
+    dlg->SBtn_DpMng_TrsRightClick();
+    ASSERT_EQ(rows(dlg->LstVw_DM_Add), (QStringList{"ann", "bob"}));
+    dlg->SBtn_DpMng_AddClick();
+    EXPECT_TRUE(net.sent.isEmpty());
+    EXPECT_EQ(boxes(), QStringList{lang("USGP_ERR_DPMNGNOTBHMNG")});
+    EXPECT_TRUE(dlg->LstVw_DM_Add->isEnabled()) << "nothing sent: the page stays usable";
+    grp.getUserRcd(QStringLiteral("ann"))->guser_type = GUSTP_NORMAL;
+    dlg->SBtn_DpMng_AddClick();
+    EXPECT_EQ(net.sent, QStringList{"2608 ann,bob"});
+    EXPECT_FALSE(dlg->LstVw_DM_Add->isEnabled());
+    // The answer moves them to the deputies and empties the picks.
+    const QStringList picked{"ann", "bob"};
+    grp.usTypeSet_DpMng(&picked, true);
+    dlg->usTypeSet_DpMng({QStringLiteral("ann"), QStringLiteral("bob")}, true);
+    EXPECT_EQ(rows(dlg->LstVw_DM_Ndm), (QStringList{"ann", "bob", "deb"}));
+    EXPECT_TRUE(rows(dlg->LstVw_DM_Add).isEmpty());
+    EXPECT_FALSE(rows(dlg->LstVw_DM_AllUs).contains(QStringLiteral("ann")));
+    // Two more make five: selecting a candidate then leaves the arrow disabled.
+    for (const char *id : {"cat", "dan"}) {
+        select(dlg->LstVw_DM_AllUs, QLatin1String(id));
+        dlg->SBtn_DpMng_TrsRightClick();
+    }
+    select(dlg->LstVw_DM_AllUs, QStringLiteral("fay"));
+    EXPECT_FALSE(dlg->SBtn_DpMng_TrsRight->isEnabled());
+    env->hub.asked.clear();
+    dlg->SBtn_DpMng_TrsRightClick();
+    EXPECT_EQ(boxes(), QStringList{TTenroUtils::fill_Pmt(lang("USGP_ST_DMNOTE"), 1, QStringLiteral("5"))});
+    EXPECT_EQ(rows(dlg->LstVw_DM_Add), (QStringList{"cat", "dan"}));
+}
+
+TEST_F(ClubSettingsTest, RemovalsRefuseRolesAndSendPlainMembers)
+{
+    standard();
+    open();
+    select(dlg->LstVw_US_AllUs, QStringLiteral("fay"));
+    dlg->SBtn_UsSet_TrsRight->click();
+    dlg->SBtn_TickOffUserClick();
+    EXPECT_EQ(net.sent, QStringList{"2612 fay"});
+    const QStringList gone{"fay"};
+    grp.DelUsList(&gone);
+    dlg->usUser_Delete({QStringLiteral("fay")});
+    EXPECT_FALSE(rows(dlg->LstVw_US_AllUs).contains(QStringLiteral("fay")));
+    EXPECT_TRUE(dlg->LstVw_US_AllUs->isEnabled());
+}
+
+struct UnitNameCase
+{
+    const char *name;
+    int units;
+    const char *box; // key of the refusal; empty: sent
+};
+
+class UnitCreation : public ClubSettingsTest, public ::testing::WithParamInterface<UnitNameCase>
+{ };
+
+TEST_P(UnitCreation, RefusesBlankDuplicateAndSixth)
+{
+    standard();
+    fill({mk(QStringLiteral("me"), 0, GUSTP_CRT)}, GetParam().units);
+    open();
+    dlg->sel_Page(2);
+    dlg->Edit_BAD_Name->setText(QLatin1String(GetParam().name));
+    dlg->CBox_BAD_ChsTp->setCurrentIndex(1);
+    dlg->CBox_BAD_Level->setCurrentIndex(2);
+    dlg->SBtn_Bch_AddClick();
+    if (*GetParam().box) {
+        EXPECT_TRUE(net.sent.isEmpty());
+        ASSERT_EQ(env->hub.asked.size(), 1);
+        EXPECT_TRUE(env->hub.asked[0].text.startsWith(lang(GetParam().box).left(4)));
+        EXPECT_TRUE(dlg->SBtn_Bch_Add->isEnabled());
+    } else {
+        EXPECT_EQ(net.sent,
+                  QStringList{QStringLiteral("2601 ") + QString::fromUtf8(GetParam().name).trimmed() + ",1,3"});
+        EXPECT_FALSE(dlg->SBtn_Bch_Add->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnitCreation,
+                         ::testing::Values(UnitNameCase{"   ", 2, "USGP_ERR_GPBCHNAMEEMP"},
+                                           UnitNameCase{"U1", 2, "USGP_ERR_GPBCHDUPNM"}, UnitNameCase{"u1", 2, ""},
+                                           UnitNameCase{" New ", 4, ""},
+                                           UnitNameCase{"New", 5, "USGP_MSG_BCHNMCTLMT"}));
+
+TEST_F(ClubSettingsTest, RegisteredUnitsAreNotDeleted)
+{
+    standard();
+    open();
+    grp.getUnitRcd(1)->gunit_cnt_scr.ctgrp_cntstus = GRPCTST_WAIT;
+    for (int i = 0; i < dlg->LstVw_BAD_All->topLevelItemCount(); ++i)
+        if (dlg->LstVw_BAD_All->topLevelItem(i)->text(0) == QLatin1String("1"))
+            dlg->LstVw_BAD_All->topLevelItem(i)->setSelected(true);
+    dlg->SBtn_Bch_DelClick();
+    EXPECT_EQ(boxes(), QStringList{lang("USGP_MSG_BCHRGSSCR")});
+    grp.getUnitRcd(1)->gunit_cnt_scr.ctgrp_cntstus = GRPCTST_NULL;
+    dlg->SBtn_Bch_DelClick();
+    EXPECT_EQ(net.sent, QStringList{"2602 1"});
+}
+
+TEST_F(ClubSettingsTest, UnitMembersNeedTheScoreRangeInclusiveAlsoOnDoubleClick)
+{
+    standard();
+    open();
+    dlg->sel_Page(3);
+    ASSERT_EQ(dlg->CBox_BHUS_Sel->currentIndex(), 0);   // unit 1: Go -1..999
+    select(dlg->LstVw_BHUS_All, QStringLiteral("cat")); // 999: qualifies
+    EXPECT_TRUE(dlg->SBtn_BHUS_TrsRight->isEnabled());
+    dlg->SBtn_BHUS_TrsRightClick();
+    select(dlg->LstVw_BHUS_All, QStringLiteral("dan")); // 1000: one point out
+    EXPECT_FALSE(dlg->SBtn_BHUS_TrsRight->isEnabled());
+    // A double click goes straight to the move: the range is checked there too.
+    emit dlg->LstVw_BHUS_All->itemDoubleClicked(dlg->LstVw_BHUS_All->currentItem(), 0);
+    ASSERT_EQ(env->hub.asked.size(), 1);
+    EXPECT_TRUE(env->hub.asked[0].text.contains(QStringLiteral("DAN")));
+    EXPECT_EQ(rows(dlg->LstVw_BHUS_Add), QStringList{"cat"});
+    dlg->SBtn_BhUser_AddClick();
+    EXPECT_EQ(net.sent, QStringList{"2607 0>1:cat"});
+    // The answer: cat is in unit 1 now.
+    grp.MoveUserToUnit(QStringLiteral("cat"), 1);
+    dlg->bch_BchUsMoveToOther({QStringLiteral("cat")}, 0, 1);
+    EXPECT_TRUE(rows(dlg->LstVw_BHUS_Ndm).contains(QStringLiteral("cat")));
+    EXPECT_FALSE(rows(dlg->LstVw_BHUS_All).contains(QStringLiteral("cat")));
+    // The leader cannot be moved out.
+    select(dlg->LstVw_BHUS_Ndm, QStringLiteral("eve"));
+    dlg->SBtn_BHUS_TrsBtm->click();
+    dlg->SBtn_BhUser_DelClick();
+    EXPECT_EQ(net.sent.size(), 1);
+    EXPECT_EQ(env->hub.asked.last().text, lang("USGP_ERR_BHADMINNOTMV"));
+}
+
+TEST_F(ClubSettingsTest, AUnitHoldsAtMostNineMembers)
+{
+    std::vector<KZUsGrp_GUser> ms{mk(QStringLiteral("me"), 0, GUSTP_CRT), mk(QStringLiteral("x1"), 0),
+                                  mk(QStringLiteral("x2"), 0)};
+    for (int i = 0; i < 8; ++i)
+        ms.push_back(mk(QStringLiteral("m%1").arg(i), 1));
+    fill(ms);
+    open();
+    dlg->sel_Page(3);
+    select(dlg->LstVw_BHUS_All, QStringLiteral("x1"));
+    EXPECT_TRUE(dlg->SBtn_BHUS_TrsRight->isEnabled());
+    dlg->SBtn_BHUS_TrsRightClick();
+    select(dlg->LstVw_BHUS_All, QStringLiteral("x2"));
+    EXPECT_FALSE(dlg->SBtn_BHUS_TrsRight->isEnabled());
+    dlg->SBtn_BHUS_TrsRightClick();
+    EXPECT_EQ(rows(dlg->LstVw_BHUS_Add), QStringList{"x1"});
+}
+
+TEST_F(ClubSettingsTest, LeaderIsRemovedWithAnEmptyIdAndAnExistingLeaderRefused)
+{
+    standard();
+    open();
+    dlg->sel_Page(4);
+    ASSERT_EQ(rows(dlg->LstVw_BMG_NAdm), QStringList{"eve"});
+    dlg->SBtn_BhAdmin_SetClick(); // eve leads already
+    EXPECT_EQ(boxes(), QStringList{TTenroUtils::fill_Pmt(lang("USGP_MSG_BCHADMINSETPMTDP"), 1, QStringLiteral("eve"))});
+    select(dlg->LstVw_BMG_NAdm, QStringLiteral("eve"));
+    dlg->SBtn_BMG_TrsUp->click();
+    dlg->SBtn_BhAdmin_SetClick();
+    EXPECT_EQ(net.sent, QStringList{"2610 1,"});
+    // The answer: fay becomes the leader; page 5 shows her and the note.
+    grp.bhAdmin_set(1, QStringLiteral("fay"));
+    dlg->bch_BchAdminSet(1, QStringLiteral("eve"), QStringLiteral("fay"));
+    EXPECT_EQ(rows(dlg->LstVw_BMG_NAdm), QStringList{"fay"});
+    EXPECT_EQ(dlg->Label_BchAdminSet_Note->text(), lang("USGP_MSG_BCHADMINSETOK"));
+    EXPECT_TRUE(rows(dlg->LstVw_DM_AllUs).contains(QStringLiteral("eve")));
+}
+
+TEST_F(ClubSettingsTest, MassMailChecksTheFundAboveTheAllowanceOnly)
+{
+    // Four other members, all online.
+    standard();
+    fill({mk(QStringLiteral("me"), 0, GUSTP_CRT), mk(QStringLiteral("a1"), 0), mk(QStringLiteral("a2"), 0),
+          mk(QStringLiteral("a3"), 0), mk(QStringLiteral("a4"), 0)});
+    for (const char *id : {"me", "a1", "a2", "a3"})
+        grp.InCome_GrpUser(QLatin1String(id));
+    grp.group_mnycount = QStringLiteral("0");
+    open();
+    dlg->sel_Page(6);
+    dlg->RhEdt_MsgGpSd->setPlainText(QStringLiteral("hi"));
+    dlg->dNtSnd_MultMail(); // three online: free
+    ASSERT_EQ(net.sent.size(), 1);
+    EXPECT_EQ(net.sent[0], QStringLiteral("1528 ") + lang("UMIL_NOTI") + QStringLiteral("|hi|a1,a2,a3|A1,A2,A3"));
+    dlg->dNtRec_GpMailRst(0, 4000);
+    EXPECT_TRUE(dlg->Lbl_MsgGpSd_Nt->text().contains(QStringLiteral("4,000")));
+    dlg->Chk_MailSdCur->setChecked(false); // four: 4,000 needed
+    grp.group_mnycount = QStringLiteral("3999");
+    dlg->dNtSnd_MultMail();
+    EXPECT_EQ(net.sent.size(), 1);
+    EXPECT_TRUE(boxes().last().contains(QStringLiteral("4,000")));
+    grp.group_mnycount = QStringLiteral("4000");
+    dlg->Edt_Sd_Title->setText(QStringLiteral("   "));
+    dlg->dNtSnd_MultMail();
+    EXPECT_EQ(net.sent.size(), 1) << "blank title";
+    dlg->Edt_Sd_Title->setText(QStringLiteral("T"));
+    dlg->RhEdt_MsgGpSd->setPlainText(QStringLiteral("\n  \n"));
+    dlg->dNtSnd_MultMail();
+    EXPECT_EQ(net.sent.size(), 1) << "blank text";
+    dlg->RhEdt_MsgGpSd->setPlainText(QStringLiteral("x"));
+    dlg->dNtSnd_MultMail();
+    EXPECT_EQ(net.sent.size(), 2);
+    EXPECT_TRUE(dlg->Pnl_WtInfoBase->isVisibleTo(dlg.get()));
+    dlg->dNtRec_GpMailRst(7, 0);
+    EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->text(), QStringLiteral("mailerr 7"));
+    EXPECT_FALSE(dlg->Pnl_WtInfoBase->isVisibleTo(dlg.get()));
+}
+
+TEST_F(ClubSettingsTest, NoticesForMembersTheListsShowLeaveNothingStale)
+{
+    standard();
+    open();
+    select(dlg->LstVw_US_AllUs, QStringLiteral("bob"));
+    dlg->SBtn_UsSet_TrsRight->click();
+    // bob leaves while picked; the model drops him right after the dialog heard it.
+    dlg->usNewUser_DoDel(QStringLiteral("bob"));
+    grp.DelOneUser(QStringLiteral("bob"));
+    for (QTreeWidget *l : {dlg->LstVw_DM_AllUs, dlg->LstVw_US_AllUs, dlg->LstVw_US_Del, dlg->LstVw_BHUS_All})
+        EXPECT_FALSE(rows(l).contains(QStringLiteral("bob")));
+    // Ids the model does not know are skipped, not shown.
+    dlg->usNewUser_ComIn(QStringLiteral("ghost"));
+    dlg->usTypeSet_DpMng({QStringLiteral("ghost")}, true);
+    dlg->bch_BchUsMoveToOther({QStringLiteral("ghost")}, 1, 0);
+    dlg->bch_BchAdminSet(99, QStringLiteral("ghost"), QStringLiteral("ghost2"));
+    dlg->bch_DelOne(99);
+    dlg->bch_BchReName(99, QStringLiteral("<b>x</b>"));
+    EXPECT_FALSE(rows(dlg->LstVw_BHUS_All).contains(QStringLiteral("ghost")));
+    EXPECT_FALSE(rows(dlg->LstVw_DM_Ndm).contains(QStringLiteral("ghost")));
+    // The user himself leaving closes the dialog.
+    dlg->usNewUser_DoDel(QStringLiteral("me"));
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+} // namespace clubsettings_test

@@ -1,0 +1,121 @@
+// The real Pexa of an official contest manager opens the console from the contest button and
+// switches the platform score contest; a player's Pexa opens the participants' view and sees the
+// contests of the login summary on the pages of their types.
+#include "CE2EEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2ecntconsole {
+class E2ECntConsole : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        for (TStandinAccount &a : cfg.accounts)
+            if (a.id == "10001")
+                a.role = 9;
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 3581);
+    }
+};
+
+TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "cntbtn");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
+        << out(a).toStdString();
+    // The login summary's knockout series is in the console; the score contest is off.
+    EXPECT_EQ(st.value("series"), "1");
+    EXPECT_EQ(st.value("levels"), "1");
+    EXPECT_EQ(st.value("start"), "1");
+    EXPECT_EQ(st.value("stop"), "0");
+    const int mark = frames.size();
+    say(a, "cntmng start");
+    ASSERT_TRUE(frame(true, "10001", 0, 3599, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3600, mark));
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("stop") == "1" && s.value("start") == "0"; }, st,
+        20000, "stage"))
+        << out(a).toStdString();
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cnt_console.png");
+    QFile::remove(shot);
+    say(a, "cntshot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    const int mark2 = frames.size();
+    say(a, "cntmng stop");
+    ASSERT_TRUE(frame(true, "10001", 0, 3599, mark2));
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("start") == "1" && s.value("stop") == "0"; }, st,
+        20000, "stage"))
+        << out(a).toStdString();
+}
+
+TEST_F(E2ECntConsole, PlayerSeesTheSummarysContestsInTheView)
+{
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    say(b, "cntbtn");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"))
+        << out(b).toStdString();
+    // The summary's score contest is personal; its series' level 31 reads as a team contest.
+    EXPECT_EQ(st.value("ps"), "1");
+    EXPECT_EQ(st.value("grp"), "1");
+    EXPECT_EQ(st.value("pjs"), "0");
+}
+TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    say(b, "cntbtn");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"));
+    EXPECT_EQ(st.value("pjs"), "0");
+
+    // The manager creates a personal Go series (the stand-in's first one has the summary's id):
+    // its level comes first, by level number.
+    say(a, "cntbtn");
+    int mark = frames.size();
+    say(a, "cntmng create");
+    ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("levels") == "2"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    const QString stage1 = st.value("stage");
+    // He opens its next stage; every client hears the level (3588).
+    mark = frames.size();
+    say(a, "cntmng stgope");
+    ASSERT_TRUE(frame(true, "10001", 0, 3507, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 3588, mark));
+    // The player's open view refills: the level is there, past its first stage.
+    EXPECT_TRUE(dump_StateIs(
+        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "1"; }, st, 20000, "stage"))
+        << out(b).toStdString();
+    EXPECT_FALSE(st.value("stage").isEmpty());
+    EXPECT_NE(st.value("stage"), e2e_LangText("QXCNT_JSSTAGE_1_NM"));
+    // So does the manager's console.
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [&](const TE2EState &s) { return s.value("stage") != stage1; }, st, 20000, "stage"))
+        << out(a).toStdString();
+}
+} // namespace e2ecntconsole

@@ -1,0 +1,92 @@
+// The real Pexa's contest zone against the stand-in: the login summary's contests in the zone's
+// lists (for a user who plays none of them), a score-contest registration from the hall's button
+// whose balances reach the user record (silver as silver), and the cancellation once the button is
+// free again.
+#include "CE2EEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2ezone {
+class E2EZone : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        start_Standin();
+        TStandinConfig c = srv.config();
+        c.params.insert("cntscore.10003", "5000");
+        c.params.insert("silver.10003", "350");
+        c.params.insert("gold.10003", "0");
+        srv.set_Config(c);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+    bool zoneIs(int who, const std::function<bool(const TE2EState &)> &pred, TE2EState &last)
+    {
+        return dump_StateIs(who, "zone", "zone", pred, last, 20000, "scrbtn");
+    }
+};
+
+TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
+{
+    const int a = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3581));
+    say(a, "boxes yes");
+    say(a, "zonetab");
+    TE2EState z;
+    // The summary's score contest has one game, its knockout level games follow.
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("page") == "0" && s.value("games").toInt() >= 1; }, z))
+        << out(a).toStdString();
+    EXPECT_EQ(z.value("state"), "0");
+    EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_JNSCRCT"));
+
+    // Registration from the hall's button: 3551 with the Go kind; 3552's balances by name.
+    int mark = frames.size();
+    say(a, "scrbtn");
+    ASSERT_TRUE(frame(true, "10003", 0, 3551, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3552, mark)) << [&] {
+        QString t;
+        for (int i = mark; i < frames.size(); ++i)
+            t += QStringLiteral("%1 %2 %3 %4\n")
+                     .arg(frames[i].in)
+                     .arg(frames[i].kind)
+                     .arg(frames[i].id)
+                     .arg(frames[i].text);
+        return t.toStdString();
+    }();
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("state") == "1"; }, z))
+        << out(a).toStdString();
+    EXPECT_EQ(z.value("silver"), "350");
+    EXPECT_EQ(z.value("gold"), "0");
+    EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_SCRCTCANCEL"));
+    // Cancelling is possible once the 5-s guard has run out.
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("enabled") == "1"; }, z))
+        << out(a).toStdString();
+
+    if (!qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY")) {
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_zone_tab.png");
+        QFile::remove(shot);
+        say(a, "shot " + shot);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    }
+
+    mark = frames.size();
+    say(a, "scrbtn");
+    ASSERT_TRUE(frame(true, "10003", 0, 3553, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3554, mark));
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("state") == "0" && s.value("enabled") == "1"; }, z))
+        << out(a).toStdString();
+    EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_JNSCRCT"));
+}
+} // namespace e2ezone
