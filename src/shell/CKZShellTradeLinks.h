@@ -74,6 +74,8 @@ public:
     int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) override;
     void Show_KZFMsgDlg(const QString &text) override;
     void Show_VrMnyToBuy(int mnytp) override;
+    // The recording lists of both chess games (CQXMForm_Lists2.cpp).
+    IPaidListDlg *get_PaidListDlg(TKZPaidDlg which) override;
     void dNet_Rec_SysRwdIf(int stsid, int scount) override;
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;
     void sgrp_RecGpMailRst(int retcode, int csmcount) override;

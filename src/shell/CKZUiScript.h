@@ -67,6 +67,7 @@ private:
     bool run_IChs(const QString &cmd, const QString &arg);
     bool run_PD(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
+    bool run_QPLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);

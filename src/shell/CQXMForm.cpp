@@ -169,6 +169,7 @@ void TQXMForm::wire_Targets()
     wire_CntZone(true);
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
+    ini_QPLists();
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);

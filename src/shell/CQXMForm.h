@@ -1295,6 +1295,29 @@ public:
     void wire_CChsRecordAnswers(bool on);
     class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
+    // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
+    class TShellQPLists *qp_Lists();
+    class TShellQPLists *m_QPLists = nullptr;
+    class ICChsUsQPListDlg *get_CChsUsQPListDlg();
+    class ICChsSvQPListDlg *get_CChsSvQPListDlg();
+    // Makes the record list dialogs of both chess games (once).
+    void ini_QPLists();
+    // The draughts record replies of the general handler, to the draughts record lists.
+    void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
+    void pd_UsQpInfo(const QString &qpinfo);
+    void pd_RmQpList(int schkey, const QString &schval, int rmid,
+                     const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
+    void pd_RmQpInfo(int rmid, const QString &qpinfo);
+    // The maker of the chess record viewer's own server-record list (CQXMForm_IChsStudy.cpp).
+    void set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
+    // The maker of the chess recording list, made on first use.
+    void set_IChsRcdListMaker(std::function<QWidget *()> maker);
+    // The recording list of a game kind (1 Chinese chess, 2 chess) for the general handler's
+    // price and club replies; null when not made.
+    class IPaidListDlg *get_QPRcdListDlg(int32_t chstype);
+    class ICChsRcdListDlg *get_CChsRcdListDlg();
+    // Makes the recording list of a game kind on first use and shows it.
+    void show_QPRcdList(int32_t chstype);
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

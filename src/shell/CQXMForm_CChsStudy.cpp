@@ -27,7 +27,7 @@ constexpr int kStudyIndex = 1; // Chinese chess in the shared study register
 using namespace qxmform_cchsstudy;
 
 // The study window's, the record viewer's, the study board's and the record lists' view of the
-// main window. The list windows themselves are not part of the program yet: null.
+// main window.
 class TCChsStudyLink : public QObject, public ICChsQPViewerHost, public ICCStudyHost, public ICChsListWnd
 {
 public:
@@ -64,7 +64,7 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, QString(), m_Form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf"));
     }
-    ICChsSvQPListDlg *get_SvQPListDlg() override { return nullptr; }
+    ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Form.get_CChsSvQPListDlg(); }
     void show_Centered(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
     void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override
     {
@@ -76,8 +76,8 @@ public:
     }
 
     // ---- the record lists
-    ICChsUsQPListDlg *get_UsQPListDlg() override { return nullptr; }
-    ICChsRcdListDlg *get_RcdListDlg() override { return nullptr; }
+    ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Form.get_CChsUsQPListDlg(); }
+    ICChsRcdListDlg *get_RcdListDlg() override { return m_Form.get_CChsRcdListDlg(); }
     ICChsQPViewer *get_CCQPPcRm() override { return m_Form.get_CCQPPcRm(); }
     bool school_LoadQP(int32_t, const QString &) override { return false; }
     bool is_AnyRoomOpen(int32_t rmid) override

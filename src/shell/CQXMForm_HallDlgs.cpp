@@ -14,6 +14,8 @@
 #include "CKZWordShield.h"
 #include "CTenroResourceMIX.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZCChsTrsBean.h"
+#include "CKZIChsTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 #include "CTENRONETTransActionRoot.h"
@@ -32,6 +34,10 @@ void TQXMForm::ini_HallDlgs()
         dlg->req_UserRecords = [this](int chstype, const QString &usid, const QString &usnick) {
             if (chstype == 0)
                 dotrs_ReqUserSGFListSingle(usid, usnick, 0);
+            else if (chstype == 1 && cchsTrsBean())
+                cchsTrsBean()->dts_CChsAppUserQPList(usid, usnick, 0);
+            else if (chstype == 2 && ichsTrsBean())
+                ichsTrsBean()->dts_IChsAppUserQPList(usid, usnick, 0);
             else if (chstype == 3 && GnrlTrs_Bean)
                 GnrlTrs_Bean->dSnd_QPALL_UsQpList(usid, chstype, 0);
         };

@@ -251,6 +251,18 @@ void TQXMForm::reg_IChsRecordDlg(QWidget *dlg)
     link(IChs_RecordWnds)->reg_Dlg(dlg);
 }
 
+void TQXMForm::set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker)
+{
+    ini_IChsRecords();
+    link(IChs_RecordWnds)->m_SvListMaker = std::move(maker);
+}
+
+void TQXMForm::set_IChsRcdListMaker(std::function<QWidget *()> maker)
+{
+    ini_IChsRecords();
+    link(IChs_RecordWnds)->m_RcdListMaker = std::move(maker);
+}
+
 TDlgIChsQPStudy *TQXMForm::get_IChsStudyDlg()
 {
     return dynamic_cast<TDlgIChsQPStudy *>(StudyDlg[qxmform_ichsstudy::kStudyChsType].data());

@@ -104,6 +104,16 @@ public:
         if (TTenroFrameInterface *rm = m_Form->get_RoomVdLkOn())
             rm->Load_RecData(vidinfo);
     }
+    void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override
+    {
+        m_Form->pd_UsQpList(usid, l);
+    }
+    void pd_UsQpInfo(const QString &qpinfo) override { m_Form->pd_UsQpInfo(qpinfo); }
+    void pd_RmQpList(int k, const QString &v, int rmid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override
+    {
+        m_Form->pd_RmQpList(k, v, rmid, l);
+    }
+    void pd_RmQpInfo(int rmid, const QString &qpinfo) override { m_Form->pd_RmQpInfo(rmid, qpinfo); }
 
 private:
     TQXMForm *m_Form;

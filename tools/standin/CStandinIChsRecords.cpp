@@ -4,8 +4,8 @@
 //   boc/<id>.icf       stored broadcast records, with diagrams in boc/<id>.dgm
 //   video/<id>.igd     lesson recordings
 // A .dgm file holds one diagram a line: "<move index>|<id>|<marks>|<note>" with the record text
-// of the diagram in <id>.icf beside it, else the record itself. Lists are answered page 0 only;
-// a record that is not there is answered with an empty text.
+// of the diagram in <id>.icf beside it, else the record itself. Game lists come in pages of 28,
+// the others page 0 only; a record that is not there is answered with an empty text.
 #include "CStandinIChsRecords.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
@@ -71,10 +71,15 @@ std::unique_ptr<TTENRONETSERObject> game_Entry(const QString &id, const TKZICQiP
                    ser_Int(r.game_blacklevel.toInt()), ser_Int(2), ser_Str(r.game_result));
 }
 
-std::unique_ptr<TTENRONETSERObject> games_Of(TStandinReq &q, int key, const QString &text, const QString &user)
+// Pages of 28 entries, as the server sends them.
+constexpr int GAMES_PAGE = 28;
+
+std::unique_ptr<TTENRONETSERObject> games_Of(TStandinReq &q, int key, const QString &text, const QString &user,
+                                             int page = 0)
 {
     const QString dir = folder(q, "games");
     auto list = ser_Seq();
+    int n = 0;
     for (const QString &id : ids(dir, "icf")) {
         TKZICQiPu r;
         if (r.loadFromString(text_Of(dir, id)) < 0)
@@ -82,6 +87,8 @@ std::unique_ptr<TTENRONETSERObject> games_Of(TStandinReq &q, int key, const QStr
         if (!user.isEmpty() && r.game_white != user && r.game_black != user)
             continue;
         if (!matches(key, text, {r.game_white, r.game_black, r.game_name}))
+            continue;
+        if (n++ / GAMES_PAGE != page)
             continue;
         list->add(game_Entry(id, r));
     }
@@ -92,7 +99,7 @@ std::unique_ptr<TTENRONETSERObject> games_Of(TStandinReq &q, int key, const QStr
 void us_List(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
-    q.srv.send(q.conn, 1, 30281, bd.get_Int(1) == 0 ? games_Of(q, 0, {}, bd.get_Str(0)) : ser_Seq());
+    q.srv.send(q.conn, 1, 30281, games_Of(q, 0, {}, bd.get_Str(0), bd.get_Int(1)));
 }
 
 // 0/30282 S id -> 1/30283 S record text.
@@ -106,9 +113,9 @@ void scl_List(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(2);
-    q.srv.send(q.conn, 1, 30337,
-               ser_Seq(ser_Str(q.conn.uid), ser_Int(room),
-                       bd.get_Int(3) == 0 ? games_Of(q, bd.get_Int(0), bd.get_Str(1), {}) : ser_Seq()));
+    q.srv.send(
+        q.conn, 1, 30337,
+        ser_Seq(ser_Str(q.conn.uid), ser_Int(room), games_Of(q, bd.get_Int(0), bd.get_Str(1), {}, bd.get_Int(3))));
 }
 
 // [I room, S id] -> [I room, S text] (reply 30339 for a school room, 31407 for the viewer).

@@ -1,0 +1,142 @@
+// Test commands of the chess record lists:
+//   qplist user <id>       the user information window's chess-records button for that user
+//   qplist bottom          the user list scrolled to its last row
+//   qplist open <row>      a double click on a row of the user list
+//   qplist                 prints "ui: qplist shown=<0|1> rows=<n> enough=<0|1> enabled=<0|1>
+//                          study=<0|1>"
+//   svqplist viewer        the record viewer's server-record button (the viewer opened first)
+//   svqplist search <kind> <key> <text>  record kind and search key by their box positions
+//   svqplist open <list> <row>  a double click on a row of a list (0 own .. 3 broadcasts)
+//   svqplist shot <file>   a picture of the dialog
+//   rcdlist open <1|2>     the recording list of Chinese chess or chess, made on first use
+//   rcdlist row <n>        a double click on row n of the list in front
+//   rcdlist                prints "ui: rcdlist shown=<0|1> types=<n> found=<n> busy=<0|1> loading=<0|1>",
+//                          or "ui: rcdlist shown=0 none=1" without a shown list
+//   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
+//                          tab=<n>"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgChsRcdLists.h"
+#include "CDlgIChsQPStudy.h"
+#include "CDlgIChsSvQPList.h"
+#include "CDlgIChsUsQPList.h"
+#include "CFMICQPPc.h"
+#include "CKZIChsTrsBean.h"
+#include "CKZPagedListView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace uiscriptqplists_detail {
+
+template <class D> D *top_Dlg(bool visibleFirst)
+{
+    D *any = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = dynamic_cast<D *>(w)) {
+            if (!visibleFirst || d->isVisible())
+                return d;
+            any = d;
+        }
+    return any;
+}
+
+} // namespace uiscriptqplists_detail
+
+bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptqplists_detail;
+    const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);
+    if (cmd == QLatin1String("qplist")) {
+        auto *dlg = top_Dlg<TDlgIChsUsQPList>(false);
+        if (sub == QLatin1String("user")) {
+            if (TKZIChsTrsBean *b = ichsTrsBean())
+                b->dts_IChsAppUserQPList(rest, rest, 0);
+            return true;
+        }
+        if (!dlg) {
+            qInfo("ui: qplist none");
+            return true;
+        }
+        TKZPagedListView *lv = dlg->LstVw_UserSGF;
+        if (sub == QLatin1String("bottom")) {
+            lv->scrollToBottom();
+            lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
+            lv->chk_NeedMore();
+        } else if (sub == QLatin1String("open")) {
+            if (QTreeWidgetItem *it = lv->topLevelItem(rest.toInt())) {
+                lv->setCurrentItem(it);
+                emit lv->itemDoubleClicked(it, 1);
+            }
+        }
+        const QWidget *study = m_Form->get_IChsStudyDlg();
+        qInfo("ui: qplist shown=%d rows=%d enough=%d enabled=%d study=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
+              lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0, study && study->isVisible() ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("rcdlist")) {
+        if (sub == QLatin1String("open"))
+            m_Form->show_QPRcdList(rest.toInt());
+        auto *dlg = top_Dlg<TDlgRcdListBase>(true);
+        if (!dlg) {
+            qInfo("ui: rcdlist shown=0 none=1");
+            return true;
+        }
+        if (sub == QLatin1String("row")) {
+            auto *lv = dynamic_cast<TKZPagedListView *>(dlg->PgCtrl->currentWidget());
+            if (QTreeWidgetItem *it = lv ? lv->topLevelItem(rest.toInt()) : nullptr) {
+                lv->setCurrentItem(it);
+                emit lv->itemDoubleClicked(it, 1);
+            }
+        }
+        qInfo("ui: rcdlist shown=%d types=%d found=%d busy=%d loading=%d", dlg->isVisible() ? 1 : 0,
+              dlg->LstView_All->row_Count(), dlg->LstView_ScrResult->row_Count(), dlg->ctrl_On() ? 0 : 1,
+              dlg->Panel_ShowInfo->isVisible() ? 1 : 0);
+        return true;
+    }
+    if (cmd != QLatin1String("svqplist"))
+        return false;
+    if (sub == QLatin1String("viewer")) {
+        for (QFrame *fr : m_Form->findChildren<QFrame *>())
+            if (auto *v = dynamic_cast<TFMICQPPc *>(fr)) {
+                v->Mnu_ServerSGFClick();
+                break;
+            }
+    }
+    auto *dlg = top_Dlg<TDlgIChsSvQPList>(true);
+    if (!dlg) {
+        qInfo("ui: svqplist none");
+        return true;
+    }
+    if (sub == QLatin1String("search")) {
+        const int kind = rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                  key = rest.section(QLatin1Char(' '), 1, 1).toInt();
+        dlg->CmBox_QPType->setCurrentIndex(kind);
+        emit dlg->CmBox_QPType->activated(kind);
+        dlg->ComboBox_SchKey->setCurrentIndex(key);
+        emit dlg->ComboBox_SchKey->activated(key);
+        dlg->Edit_UserId->setText(rest.section(QLatin1Char(' '), 2));
+        dlg->do_Search();
+    } else if (sub == QLatin1String("open")) {
+        const int list = rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                  row = rest.section(QLatin1Char(' '), 1, 1).toInt();
+        if (list >= 0 && list < 4)
+            if (QTreeWidgetItem *it = dlg->Lists[list]->topLevelItem(row)) {
+                dlg->Lists[list]->setCurrentItem(it);
+                emit dlg->Lists[list]->itemDoubleClicked(it, 1);
+            }
+    } else if (sub == QLatin1String("shot")) {
+        dlg->grab().save(rest);
+        qInfo("ui: svqplist shot %s", qUtf8Printable(rest));
+        return true;
+    }
+    qInfo("ui: svqplist shown=%d busy=%d rows=%d,%d,%d,%d tab=%d", dlg->isVisible() ? 1 : 0, dlg->is_InReq() ? 1 : 0,
+          dlg->Lists[0]->row_Count(), dlg->Lists[1]->row_Count(), dlg->Lists[2]->row_Count(),
+          dlg->Lists[3]->row_Count(), dlg->PgCtrl_SgfList->currentIndex());
+    return true;
+}

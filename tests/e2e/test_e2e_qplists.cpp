@@ -1,0 +1,148 @@
+// The chess record lists in the real client against the stand-in's seeded records: a user's 30
+// games come 28 and then 2 as the list is scrolled, a double click opens the study window; the
+// record viewer's server dialog finds a broadcast by name and loads it with its diagrams.
+#include "CE2EEnv.h"
+#include "CKZICQiPu.h"
+#include "CTenroRecdUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace e2eqplists {
+
+using TState = TE2EState;
+
+class E2EQPLists : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool stateIs(int who, const char *cmd, const std::function<bool(const TState &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QString::fromLatin1(cmd), QString::fromLatin1(cmd), pred, last, ms);
+    }
+    TState last;
+    int a = -1;
+
+    static void game(TKZICQiPu &q, const QString &white, const QString &black, const QString &result,
+                     const QString &name)
+    {
+        q.game_name = name;
+        q.game_white = white;
+        q.game_black = black;
+        q.game_result = result;
+        q.game_datetime = "2026-11-01 10:00";
+        QList<KZIC_MOVPOS> moves;
+        for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}}) {
+            KZIC_MOVPOS p;
+            p.src_pos = QPoint(m[0], m[1]);
+            p.dst_pos = QPoint(m[2], m[3]);
+            moves << p;
+        }
+        q.set_StepList(&moves);
+    }
+    // 30 games of 10001 with every outcome, a broadcast record with diagrams.
+    void seed()
+    {
+        const QString dir = folder.path + "qplists/";
+        for (const char *sub : {"games", "boc"})
+            QDir().mkpath(dir + sub);
+        const char *results[] = {"WL+", "WL-", "ST", "WE-", "NOUSE", "WR+"};
+        for (int i = 0; i < 30; ++i) {
+            const bool white = i % 2 == 0;
+            TKZICQiPu q;
+            game(q, white ? "10001" : "20002", white ? "20002" : "10001", results[i % 6],
+                 QStringLiteral("game %1").arg(i));
+            ASSERT_TRUE(q.writeRecordFile(dir + QStringLiteral("games/g%1.icf").arg(i, 2, 10, QLatin1Char('0'))));
+        }
+        TKZICQiPu b;
+        game(b, "Wt", "Bk", "WL+", "Cup final");
+        ASSERT_TRUE(b.writeRecordFile(dir + "boc/b1.icf"));
+        QFile d(dir + "boc/b1.dgm");
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("3|d31||the knight comes out\n1|d11||king's pawn\n");
+        d.close();
+        // a lesson recording of one move
+        QDir().mkpath(dir + "video");
+        using R = TTenroRecdUtils;
+        const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(2, 4, 6, 4, 4, 0);
+        QFile v(dir + "video/v1.igd");
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write(R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts)));
+        v.close();
+        TStandinConfig c = srv.config();
+        c.params.insert("ichs_records", dir);
+        srv.set_Config(c);
+    }
+};
+
+} // namespace e2eqplists
+
+using namespace e2eqplists;
+
+TEST_F(E2EQPLists, UserListPagesAndServerDialog)
+{
+    seed();
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+
+    // the user's records: 28 rows, scrolling fetches the last 2 and no more
+    say(a, "qplist user 10001");
+    ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) {
+        return s.value("shown") == "1" && s.value("rows") == "28";
+    })) << out(a).toStdString();
+    EXPECT_EQ(last.value("enough"), "0");
+    say(a, "qplist bottom");
+    ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) { return s.value("rows") == "30"; })) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 30280)) << out(a).toStdString();
+    say(a, "qplist bottom");
+    ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) { return s.value("enough") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("rows"), "30");
+    say(a, "qplist open 29");
+    ASSERT_TRUE(stateIs(a, "qplist", [](const TState &s) { return s.value("study") == "1"; })) << out(a).toStdString();
+
+    // the record viewer's server dialog: own records coloured, a broadcast found by name
+    say(a, "recviewer open");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "0"; }))
+        << out(a).toStdString();
+    say(a, "svqplist viewer");
+    ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) {
+        return s.value("shown") == "1" && s.value("busy") == "0" && s.value("rows").startsWith("28,");
+    })) << out(a).toStdString();
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/ichs-server-records.png");
+    QFile::remove(shot);
+    say(a, "svqplist shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    say(a, "svqplist search 2 1 Cup");
+    ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) { return s.value("rows").endsWith(",1"); }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("tab"), "3");
+    say(a, "svqplist open 3 0");
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("bocqp"), "1");
+}
+
+// The chess recording list: the first show asks for the clubs and lists everything; a free
+// recording is asked for at once, the download panel shows and the list closes when it has come.
+TEST_F(E2EQPLists, RecordingListFetchesAFreeRecording)
+{
+    seed();
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "rcdlist open 2");
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) {
+        return s.value("found") == "1" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 30354)) << out(a).toStdString();
+    say(a, "rcdlist row 0");
+    EXPECT_TRUE(frame(true, "10001", 0, 30356)) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
+}
