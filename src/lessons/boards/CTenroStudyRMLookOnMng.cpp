@@ -202,8 +202,7 @@ int32_t TTenroStudyRMLookOnMng::step_Pres()
             St_AddStones.removeLast();
         to_Repaint();
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -244,13 +243,11 @@ void TTenroStudyRMLookOnMng::go_Start()
         break;
     case STUDYMOD_RECTRIAL:
     case STUDYMOD_BOARDTRIAL:
-        while (Play_Index > 0 && step_Pres() == 1) {
-        }
+        while (Play_Index > 0 && step_Pres() == 1) { }
         Play_Index = 0;
         St_AddStones.clear();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -402,17 +399,14 @@ std::unique_ptr<TTenroSGFInfo> TTenroStudyRMLookOnMng::get_NowStudyDlgSgfObj() c
         rec->setAddStones(&NowBdStones);
         rec->setStones(&St_AddStones);
         return rec;
-    case STUDYMOD_REPLAY:
-        rec->setSGFObj(SGF_Info.get());
-        return rec;
+    case STUDYMOD_REPLAY: rec->setSGFObj(SGF_Info.get()); return rec;
     case STUDYMOD_RECTRIAL:
         rec->setSGFObj(SGF_Info.get());
         rec->yield_stones.clear();
         rec->setAddStones(&NowBdStones);
         rec->setStones(&St_AddStones);
         return rec;
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

@@ -200,8 +200,7 @@ struct BadCase
 };
 
 class LookOnBadInput : public ::testing::TestWithParam<BadCase>
-{
-};
+{ };
 
 TEST_P(LookOnBadInput, IsDroppedWhole)
 {
