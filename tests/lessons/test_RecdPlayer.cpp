@@ -68,8 +68,7 @@ TEST(RecdPlayer, TicksApplyEqualMarksInOrderAndSkipLateOnes)
     p.tick();
     p.tick();
     EXPECT_EQ(b.log, QStringList({"size19", "S001", "S201", "S301"}));
-    while (p.tick()) {
-    }
+    while (p.tick()) { }
     EXPECT_EQ(b.log.last(), QStringLiteral("S401"));
     EXPECT_EQ(p.get_Tick(), 20); // the clock runs on to the full length
     EXPECT_EQ(p.get_Progress(), 100);
@@ -136,8 +135,7 @@ struct LenCase
 };
 
 class RecdPlayerLength : public ::testing::TestWithParam<LenCase>
-{
-};
+{ };
 
 TEST_P(RecdPlayerLength, IsClampedToWhatTheUnitHolds)
 {

@@ -47,15 +47,44 @@ void TTenroStudyRMLookOnMng::put_SetUp(bool draw)
     for (const QPoint &p : std::as_const(SGF_Info->yield_stones))
         if (Logic_Board->is_OnBoard(p.x(), p.y())) {
             Logic_Board->add_Stone(p.x(), p.y(), STONE_BLACK);
-            if (draw)
+            if (draw && !Is_Hidden)
                 add_ShowStone(p.x(), p.y(), STONE_BLACK);
         }
     for (const TTenroStone &s : std::as_const(SGF_Info->add_stones))
         if (Logic_Board->is_OnBoard(s.pos_x, s.pos_y) && is_Colour(s.st_color)) {
             Logic_Board->add_Stone(s.pos_x, s.pos_y, s.st_color);
-            if (draw)
+            if (draw && !Is_Hidden)
                 add_ShowStone(s.pos_x, s.pos_y, s.st_color);
         }
+}
+
+void TTenroStudyRMLookOnMng::reset_Road(int32_t road)
+{
+    if (!Is_Hidden) {
+        game_resetRoad(road);
+        return;
+    }
+    // The picture is made again once, when the board is shown.
+    Go_Road = road;
+    Logic_Board->set_BoardRoad(road);
+    Road_Dirty = true;
+}
+
+bool TTenroStudyRMLookOnMng::play_Stone(int32_t posx, int32_t posy, int32_t stcol)
+{
+    if (!Is_Hidden)
+        return game_StepOne(posx, posy, stcol) == 1;
+    QList<QPoint> out;
+    Logic_Board->set_Stone(posx, posy, stcol, &out);
+    return !out.isEmpty() && out.first().x() >= 0;
+}
+
+void TTenroStudyRMLookOnMng::take_Back()
+{
+    if (!Is_Hidden)
+        game_StepBack();
+    else if (!Logic_Board->get_History().stone_id.empty())
+        Logic_Board->play_Reback();
 }
 
 void TTenroStudyRMLookOnMng::show_RecordMarks()
@@ -66,7 +95,8 @@ void TTenroStudyRMLookOnMng::show_RecordMarks()
         Stone_Mark k = m;
         k.imgindex = -1;
         St_Marks.append(k);
-        Ctrl_Show->Draw_AddChrt(k.x, k.y, k.adchr);
+        if (!Is_Hidden)
+            Ctrl_Show->Draw_AddChrt(k.x, k.y, k.adchr);
     }
 }
 
@@ -74,7 +104,7 @@ void TTenroStudyRMLookOnMng::reset_ToRecord()
 {
     if (IsOrbit_Judge)
         orbit_cancel();
-    game_resetRoad(SGF_Info->game_road);
+    reset_Road(SGF_Info->game_road);
     Ctrl_Show->ini_MarkLayer();
 }
 
@@ -107,7 +137,7 @@ void TTenroStudyRMLookOnMng::add_Stone(int32_t posx, int32_t posy, int32_t stcol
 {
     if (!Logic_Board->is_OnBoard(posx, posy) || !is_Colour(stcol))
         return;
-    if (game_StepOne(posx, posy, stcol) != 1)
+    if (!play_Stone(posx, posy, stcol))
         return;
     if (!isadd)
         Is_BlackTurn = !Is_BlackTurn;
@@ -130,7 +160,8 @@ void TTenroStudyRMLookOnMng::add_CNMark(int32_t posx, int32_t posy, QChar addchr
     m.adchr = addchr;
     m.imgindex = -1;
     cur_Marks().append(m);
-    Ctrl_Show->Draw_AddChrt(posx, posy, addchr);
+    if (!Is_Hidden)
+        Ctrl_Show->Draw_AddChrt(posx, posy, addchr);
 }
 
 void TTenroStudyRMLookOnMng::clear_Marks()
@@ -169,7 +200,7 @@ int32_t TTenroStudyRMLookOnMng::step_Pres()
     switch (Now_Mod) {
     case STUDYMOD_REPLAY:
         if (St_Index > 0) {
-            game_StepBack();
+            take_Back();
             --St_Index;
             St_Marks.clear();
             if (St_Index == 0 && Yd_index == 1)
@@ -189,14 +220,14 @@ int32_t TTenroStudyRMLookOnMng::step_Pres()
         if (Logic_Board->get_History().stone_id.empty())
             return 0;
         SgPlay_Marks.clear();
-        game_StepBack();
+        take_Back();
         to_Repaint();
         return 1;
     case STUDYMOD_RECTRIAL:
     case STUDYMOD_BOARDTRIAL:
         if (Play_Index <= 0 || Logic_Board->get_History().stone_id.empty())
             return 0;
-        game_StepBack();
+        take_Back();
         --Play_Index;
         if (!St_AddStones.isEmpty())
             St_AddStones.removeLast();
@@ -236,7 +267,7 @@ void TTenroStudyRMLookOnMng::go_Start()
         if (!Logic_Board->get_History().stone_id.empty()) {
             SgPlay_Marks.clear();
             reset_ToRecord();
-            game_resetRoad(Go_Road);
+            reset_Road(Go_Road);
             Is_BlackTurn = true;
             to_Repaint();
         }
@@ -273,7 +304,7 @@ void TTenroStudyRMLookOnMng::reset_BoardSize(int32_t bdsize)
     if (bdsize < STUDY_MINROAD || bdsize > STUDY_MAXROAD)
         return;
     clear_RMBoard();
-    game_resetRoad(bdsize);
+    reset_Road(bdsize);
     to_Repaint();
 }
 
@@ -352,7 +383,7 @@ void TTenroStudyRMLookOnMng::clear_RMBoard()
     NowBdStones.clear();
     if (IsOrbit_Judge)
         orbit_cancel();
-    game_resetRoad(Go_Road);
+    reset_Road(Go_Road);
     Ctrl_Show->ini_MarkLayer();
     Is_BlackTurn = true;
     to_Repaint();
@@ -410,8 +441,33 @@ std::unique_ptr<TTenroSGFInfo> TTenroStudyRMLookOnMng::get_NowStudyDlgSgfObj() c
     }
 }
 
+void TTenroStudyRMLookOnMng::hide_Board(bool hide)
+{
+    if (hide == Is_Hidden)
+        return;
+    Is_Hidden = hide;
+    if (hide) {
+        Sound_Kept = Is_SoundPlay;
+        Is_SoundPlay = false;
+        Ctrl_Show->set_Visible(false);
+        return;
+    }
+    Is_SoundPlay = Sound_Kept;
+    if (Road_Dirty) {
+        Road_Dirty = false;
+        // The picture only: the rule board already holds the position.
+        Ctrl_Show->game_resetRoad(Go_Road);
+        Ctrl_Show->clear_paintbox();
+    }
+    Ctrl_Show->set_Visible(true);
+    Ctrl_Show->ini_MarkLayer();
+    to_Repaint();
+}
+
 void TTenroStudyRMLookOnMng::to_Repaint()
 {
+    if (Is_Hidden)
+        return;
     Ctrl_Show->draw_AllStones(Logic_Board.get(), Mark_Last);
     if (IsOrbit_Judge)
         draw_orbit();

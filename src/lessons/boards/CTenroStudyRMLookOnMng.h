@@ -57,6 +57,8 @@ public:
     void clear_RMBoard() override;
     void show_Text(const QString &text) override;
     void add_SmcDgm(const TKZHanvoSmcDgm &dgm) override;
+    // While hidden nothing is drawn and no sound plays; showing again draws the whole board once.
+    void hide_Board(bool hide) override;
 
     // One step; 1 when the board moved, else 0.
     int32_t step_Next();
@@ -96,6 +98,12 @@ public:
 private:
     bool has_SetUp() const;
     bool has_SetUpOrMarks() const;
+    bool Is_Hidden = false;
+    bool Sound_Kept = true;
+    bool Road_Dirty = false;
+    void reset_Road(int32_t road);
+    bool play_Stone(int32_t posx, int32_t posy, int32_t stcol);
+    void take_Back();
     void put_SetUp(bool draw);
     void show_RecordMarks();
     void reset_ToRecord();

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
-TTenroRecdPlayer::TTenroRecdPlayer(IRecdGoBoard &board) : Board(board) { }
+TTenroRecdPlayer::TTenroRecdPlayer(IRecdGoBoard &board) : Board(board)
+{
+}
 
 TTenroRecdPlayer::~TTenroRecdPlayer() = default;
 
@@ -133,12 +135,14 @@ void TTenroRecdPlayer::jump_ToSecond(qint32 sec)
     const qint32 target = sec * 10;
     if (target == Tm_Idx)
         return;
+    Board.hide_Board(true);
     if (target < Tm_Idx)
         restart();
     Tm_Idx = target;
     const int n = int(Msgs.size());
     while (Ac_Idx < n && Marks[size_t(Ac_Idx)] <= target)
         apply(Ac_Idx++);
+    Board.hide_Board(false);
 }
 
 TTenroRecdPlayer::TSeek TTenroRecdPlayer::seek_Position(int pos)

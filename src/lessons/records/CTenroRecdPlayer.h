@@ -39,9 +39,9 @@ public:
 
     struct TSeek
     {
-        qint32 second = 0;   // where the board now is
+        qint32 second = 0;    // where the board now is
         qsizetype offset = 0; // where the sound goes on, in whole frames of the sound type
-        bool playing = true; // false after a jump to the end: playback stays stopped
+        bool playing = true;  // false after a jump to the end: playback stays stopped
     };
     // A release of the progress bar's thumb at a position 0-100: up to 1 starts over, from 99 on
     // the end.
