@@ -15,7 +15,8 @@ TTenroRecdUnit lesson()
 {
     QString sgf = QStringLiteral("(;GM[1]FF[4]SZ[19]AB[pd]LB[dd:A]");
     for (int i = 0; i < 40; ++i)
-        sgf += QStringLiteral(";%1[%2%3]").arg(i % 2 ? 'W' : 'B').arg(QChar('a' + i % 19)).arg(QChar(i % 2 ? 'o' : 'c'));
+        sgf +=
+            QStringLiteral(";%1[%2%3]").arg(i % 2 ? 'W' : 'B').arg(QChar('a' + i % 19)).arg(QChar(i % 2 ? 'o' : 'c'));
     sgf += QLatin1Char(')');
     TTenroRecdUnit u;
     u.chetype = R::RECD_GO;
@@ -57,7 +58,8 @@ struct Side
     }
     QString state() const
     {
-        QString s = QStringLiteral("mode%1 st%2 pl%3 yd%4 |").arg(m.Now_Mod).arg(m.St_Index).arg(m.Play_Index).arg(m.Yd_index);
+        QString s =
+            QStringLiteral("mode%1 st%2 pl%3 yd%4 |").arg(m.Now_Mod).arg(m.St_Index).arg(m.Play_Index).arg(m.Yd_index);
         for (int x = 0; x < m.Go_Road; ++x)
             for (int y = 0; y < m.Go_Road; ++y)
                 s += QString::number(qMax(0, m.Logic_Board->get_StoneColor(x, y)));
@@ -83,8 +85,7 @@ TEST(LookOnReplay, SeeksAgreeWithTickingThere)
         if (tick < ticked.p.get_Tick()) {
             ticked.p.restart();
         }
-        while (ticked.p.get_Tick() < tick && ticked.p.tick()) {
-        }
+        while (ticked.p.get_Tick() < tick && ticked.p.tick()) { }
         EXPECT_EQ(sought.state(), ticked.state());
         // Texts are shown once: a backward seek reloads the empty page first.
         EXPECT_EQ(sought.texts, ticked.texts);
