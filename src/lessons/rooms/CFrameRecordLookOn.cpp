@@ -88,6 +88,7 @@ TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, I
         load_EmptyPage();
         List_ShowDgm.del_AllDgm();
     };
+    dlg_orbit = new TDialogOrbitJudgeShow(this);
     Timer_Rec = new QTimer(this);
     Timer_Rec->setInterval(100);
     connect(Timer_Rec, &QTimer::timeout, this, &TFrameRecordLookOn::Action_Play);
@@ -181,12 +182,7 @@ void TFrameRecordLookOn::crt_Controls()
     connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] { Rec_DoJump(PlayPgs_Ctrl->PosPlay()); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, &TFrameRecordLookOn::exit_Room);
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
-    connect(Btn_ROrbit, &QPushButton::clicked, this, [this] {
-        if (Mng_LookOn->IsOrbit_Judge)
-            toclose_OrbitJudge();
-        else
-            Mng_LookOn->orbit_calc();
-    });
+    connect(Btn_ROrbit, &QPushButton::clicked, this, &TFrameRecordLookOn::toshow_OrbitJudge);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] {
         std::unique_ptr<TTenroSGFInfo> rec = Mng_LookOn->get_NowStudyDlgSgfObj();
         if (rec && Host)
@@ -424,6 +420,23 @@ void TFrameRecordLookOn::show_Info()
                                                    + QString::number(r->game_hate) + tenroText("MSG_GAMEOVERCHN")));
     Label_Count->setText(tenroText("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(r->stone_id.size()));
     Label_Result->setText(tenroText("CAP_SGFRESULT") + QStringLiteral(": ") + r->get_ResultString());
+}
+
+void TFrameRecordLookOn::toshow_OrbitJudge()
+{
+    if (Mng_LookOn->IsOrbit_Judge) {
+        if (dlg_orbit->isVisible())
+            dlg_orbit->close(); // turns the view off through toclose_OrbitJudge
+        else
+            toclose_OrbitJudge();
+        return;
+    }
+    const QList<int32_t> c = Mng_LookOn->orbit_calc();
+    if (c.size() < 6)
+        return;
+    dlg_orbit->set_OrbitInfo(c[2], c[3], c[4], c[5], Mng_LookOn->Logic_Board->dead_black,
+                             Mng_LookOn->Logic_Board->dead_white);
+    dlg_orbit->show_AtRight();
 }
 
 void TFrameRecordLookOn::toclose_OrbitJudge()

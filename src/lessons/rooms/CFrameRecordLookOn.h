@@ -1,5 +1,6 @@
 #pragma once
 #include "CKZHanvoSmcDgm.h"
+#include "CDialogOrbitJudgeShow.h"
 #include "CTenroFrameInterface.h"
 #include "IClock.h"
 
@@ -31,7 +32,7 @@ constexpr int32_t RECDLKON_GO_ROOMID = -100;
 // following the recorded actions at their moments, texts and diagrams in the pane, with pause,
 // replay and seeking. The board is a listener's board; the timing is TTenroRecdPlayer's, on a clock
 // that runs while playback runs.
-class TFrameRecordLookOn : public TTenroFrameInterface
+class TFrameRecordLookOn : public TTenroFrameInterface, public IOrbitJudgeRoom
 {
 public:
     TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardHost *boardhost, TTenroResourceMIX *resmix,
@@ -72,7 +73,10 @@ public:
     void Rec_DoJump(int idxpct);
     // One timer event: the board catches up with the clock.
     void Action_Play();
-    void toclose_OrbitJudge();
+    void toclose_OrbitJudge() override;
+    // The judgement button: the territory view and its popup on or off.
+    void toshow_OrbitJudge();
+    TDialogOrbitJudgeShow *orbitDlg() const { return dlg_orbit; }
 
     TTenroStudyRMLookOnMng *manager() const { return Mng_LookOn.get(); }
     TTenroRecdPlayer *player() const { return Player.get(); }
@@ -129,4 +133,5 @@ private:
     TPlayProgress *PlayPgs_Ctrl = nullptr;
     QTextBrowser *WBS_ShTxt = nullptr;
     QTimer *Timer_Rec = nullptr;
+    TDialogOrbitJudgeShow *dlg_orbit = nullptr;
 };

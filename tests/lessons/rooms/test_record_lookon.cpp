@@ -8,6 +8,8 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMLookOnMng.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace recordlookon {
@@ -24,7 +26,8 @@ QByteArray lesson(int kind = R::RECD_GO)
     acts += R::crtMsgBts_ShowTxt(25, QStringLiteral("<b>look</b> here"));
     acts += R::crtMsgBts_GoNext(30);
     acts += R::crtMsgBts_GO_SmcDgm(30, QStringLiteral("d1"), QStringLiteral("u1"), QStringLiteral("(;SZ[19];B[aa])"),
-                                   QString(), QStringLiteral("a <i>note</i>"), QStringLiteral("nick"), QStringLiteral("5d"));
+                                   QString(), QStringLiteral("a <i>note</i>"), QStringLiteral("nick"),
+                                   QStringLiteral("5d"));
     acts += R::crtMsgBts_GoNext(40);
     return R::crt_CompsMsgData(R::crt_RawUnit(kind, R::SDTYPE_PCM, QByteArray(16000 * 10, '\0'), 10, acts));
 }
@@ -111,11 +114,35 @@ TEST(RecordLookOn, RefusesDamagedOrForeignRecordingsAndThenDoesNothing)
         EXPECT_FALSE(g.r().is_Playing());
     }
     // Only the initial state, no action: the literal error text.
-    const QByteArray bare = R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(), 5, QByteArray()));
+    const QByteArray bare =
+        R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(), 5, QByteArray()));
     g.r().Load_RecData(bare);
     const QStringList m = g.msgs();
     EXPECT_EQ(m.size(), 1);
     EXPECT_FALSE(g.r().is_Playing());
+}
+
+} // namespace recordlookon
+
+namespace recordlookon {
+
+// The judgement button turns the view and its popup on; closing the popup turns the view off.
+TEST(RecordLookOn, ClosingTheJudgementPopupTurnsTheViewOff)
+{
+    RoomRig g;
+    g.r().Load_RecData(lesson());
+    g.r().Rec_DoJump(100);
+    g.r().toshow_OrbitJudge();
+    EXPECT_TRUE(g.m().IsOrbit_Judge);
+    ASSERT_TRUE(g.r().orbitDlg()->isVisible());
+    g.r().orbitDlg()->Btn_Close->click();
+    EXPECT_FALSE(g.r().orbitDlg()->isVisible());
+    EXPECT_FALSE(g.m().IsOrbit_Judge);
+    // On again, then the button once more: popup and view both off.
+    g.r().toshow_OrbitJudge();
+    g.r().toshow_OrbitJudge();
+    EXPECT_FALSE(g.r().orbitDlg()->isVisible());
+    EXPECT_FALSE(g.m().IsOrbit_Judge);
 }
 
 } // namespace recordlookon
