@@ -13,8 +13,6 @@ bool is_Colour(int32_t c)
 }
 } // namespace studyrmlookon
 
-using studyrmlookon::is_Colour;
-
 TTenroStudyRMLookOnMng::TTenroStudyRMLookOnMng(QWidget *Owner, TTenroResourceMIX *resmix, int32_t goroad,
                                                IGoBoardHost *host)
     : TTenroShowManager(Owner, resmix, goroad, host), SGF_Info(std::make_unique<TTenroSGFInfo>())
@@ -51,7 +49,7 @@ void TTenroStudyRMLookOnMng::put_SetUp(bool draw)
                 add_ShowStone(p.x(), p.y(), STONE_BLACK);
         }
     for (const TTenroStone &s : std::as_const(SGF_Info->add_stones))
-        if (Logic_Board->is_OnBoard(s.pos_x, s.pos_y) && is_Colour(s.st_color)) {
+        if (Logic_Board->is_OnBoard(s.pos_x, s.pos_y) && studyrmlookon::is_Colour(s.st_color)) {
             Logic_Board->add_Stone(s.pos_x, s.pos_y, s.st_color);
             if (draw && !Is_Hidden)
                 add_ShowStone(s.pos_x, s.pos_y, s.st_color);
@@ -111,7 +109,8 @@ void TTenroStudyRMLookOnMng::reset_ToRecord()
 void TTenroStudyRMLookOnMng::play_RecordMove(int32_t index)
 {
     const TTenroStone &s = SGF_Info->stone_id[index];
-    const int32_t col = is_Colour(s.st_color) ? s.st_color : (index % 2 == 0 ? STONE_BLACK : STONE_WHITE);
+    const int32_t col =
+        studyrmlookon::is_Colour(s.st_color) ? s.st_color : (index % 2 == 0 ? STONE_BLACK : STONE_WHITE);
     QList<QPoint> out;
     if (Logic_Board->is_OnBoard(s.pos_x, s.pos_y))
         Logic_Board->set_Stone(s.pos_x, s.pos_y, col, &out);
@@ -135,7 +134,7 @@ void TTenroStudyRMLookOnMng::show_RecordStep(int32_t num)
 
 void TTenroStudyRMLookOnMng::add_Stone(int32_t posx, int32_t posy, int32_t stcol, bool isadd)
 {
-    if (!Logic_Board->is_OnBoard(posx, posy) || !is_Colour(stcol))
+    if (!Logic_Board->is_OnBoard(posx, posy) || !studyrmlookon::is_Colour(stcol))
         return;
     if (!play_Stone(posx, posy, stcol))
         return;
