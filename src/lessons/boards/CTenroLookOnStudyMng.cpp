@@ -137,7 +137,8 @@ bool TTenroLookOnStudyMng::load_SGFFile(const QString &filname)
 void TTenroLookOnStudyMng::play_RecordMove(int32_t index)
 {
     const TTenroStone &s = SGF_Info->stone_id[index];
-    const int32_t col = lookonstudymng::is_Colour(s.st_color) ? s.st_color : (index % 2 == 0 ? STONE_BLACK : STONE_WHITE);
+    const int32_t col =
+        lookonstudymng::is_Colour(s.st_color) ? s.st_color : (index % 2 == 0 ? STONE_BLACK : STONE_WHITE);
     QList<QPoint> out;
     if (Logic_Board->is_OnBoard(s.pos_x, s.pos_y))
         Logic_Board->set_Stone(s.pos_x, s.pos_y, col, &out);
@@ -171,7 +172,8 @@ void TTenroLookOnStudyMng::go_Next()
     if (at_RecordEnd())
         return;
     const TTenroStone &s = SGF_Info->stone_id[St_Index];
-    const int32_t col = lookonstudymng::is_Colour(s.st_color) ? s.st_color : (St_Index % 2 == 0 ? STONE_BLACK : STONE_WHITE);
+    const int32_t col =
+        lookonstudymng::is_Colour(s.st_color) ? s.st_color : (St_Index % 2 == 0 ? STONE_BLACK : STONE_WHITE);
     if (!Logic_Board->is_OnBoard(s.pos_x, s.pos_y) || game_StepOne(s.pos_x, s.pos_y, col) != 1) {
         Logic_Board->pass_One(col);
         if (Is_SoundPlay)
