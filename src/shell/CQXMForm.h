@@ -1279,6 +1279,12 @@ public:
     void wire_CChsRecordAnswers(bool on);
     class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
+    // ---- Go study window (CQXMForm_GoStudy.cpp)
+    class TDialogGameLookOn *get_GoStudyDlg();
+    class TGoStudyLink *go_StudyLink();
+    // Window message 2028: a counting click in the Go study window.
+    void toStudy_GoMarkDead(int32_t posx, int32_t posy);
+    class TGoStudyLink *m_GoStudyLink = nullptr;
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
