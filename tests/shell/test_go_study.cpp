@@ -4,6 +4,7 @@
 #include "CFrameRecordLookOn.h"
 #include "CPexaRoomFactory.h"
 #include "CShellFormEnv.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroLookOnStudyMng.h"
 
 #include <QPlainTextEdit>
@@ -85,6 +86,16 @@ TEST_F(GoStudy, TheFactoryMakesTheLessonPlaybackRoom)
     ASSERT_TRUE(lesson);
     EXPECT_EQ(lesson->get_RoomNum(), -100);
     EXPECT_EQ(lesson->get_RoomType(), FRMTP_GOLESSON_LKON);
+}
+
+// What the lecture boards and the study window send exists in the program's registration: the
+// school-room board messages and both diagram requests.
+TEST_F(GoStudy, RegistrationHoldsTheLessonAndDiagramSenders)
+{
+    for (int id = 1502; id <= 1515; ++id)
+        EXPECT_TRUE(TTENRONETTransActionRoot::get_SendTrsBean(id)) << id;
+    for (int id : {1403, 2630})
+        EXPECT_TRUE(TTENRONETTransActionRoot::get_SendTrsBean(id)) << id;
 }
 
 } // namespace gostudy
