@@ -32,8 +32,8 @@ public:
     QString choose_SaveSgfFile(QWidget *parent, const QString &name) override
     {
         const QString folder = m_Form.get_QiPuRtPath_Go();
-        return QFileDialog::getSaveFileName(parent, QString(), folder + QLatin1Char('/') + name + QStringLiteral(".sgf"),
-                                            QStringLiteral("(*.sgf)"));
+        return QFileDialog::getSaveFileName(
+            parent, QString(), folder + QLatin1Char('/') + name + QStringLiteral(".sgf"), QStringLiteral("(*.sgf)"));
     }
 
 private:
@@ -91,4 +91,18 @@ void TQXMForm::toStudy_GoMarkDead(int32_t posx, int32_t posy)
     TDialogGameLookOn *dlg = get_GoStudyDlg();
     if (dlg && dlg->isVisible())
         dlg->go_MarkDead(posx, posy);
+}
+
+void TQXMForm::toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
+{
+    TDialogGameLookOn *dlg = get_GoStudyDlg();
+    if (dlg && rmid > 0 && dlg->room_num == rmid)
+        dlg->doRfsh_GoStep(posx, posy, stcol);
+}
+
+void TQXMForm::toStudy_GoFollowRegRet(int32_t rmid)
+{
+    TDialogGameLookOn *dlg = get_GoStudyDlg();
+    if (dlg && rmid > 0 && dlg->room_num == rmid)
+        dlg->doRfsh_RegRet();
 }
