@@ -55,7 +55,7 @@ void BM_JumpToEndOfLesson5000(benchmark::State &state)
     mng.Is_SoundPlay = false;
     int texts = 0;
     mng.on_Text = [&](const QString &) { ++texts; };
-    TTenroRecdPlayer player(mng);
+    TTenroRecdPlayer player(mng.recd_Board());
     const TTenroRecdUnit u = lesson5000();
     for (auto _ : state) {
         player.load(u);

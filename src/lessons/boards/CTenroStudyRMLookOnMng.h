@@ -30,35 +30,39 @@ constexpr int32_t STUDY_MAXROAD = 19;
 
 // The listener's lecture board: it only applies operations that arrive from the teacher (relayed
 // board messages) or from a lesson recording, so that it follows the teacher's board. It sends
-// nothing. Steps are relative to its own position; what does not fit the mode is ignored.
-class TTenroStudyRMLookOnMng : public TTenroShowManager, public IRecdGoBoard
+// nothing. Steps are relative to its own position; what does not fit the mode is ignored. A lesson
+// replay drives it through recd_Board().
+class TTenroStudyRMLookOnMng : public TTenroShowManager
 {
 public:
     TTenroStudyRMLookOnMng(QWidget *Owner, TTenroResourceMIX *resmix, int32_t goroad, IGoBoardHost *host = nullptr);
-    ~TTenroStudyRMLookOnMng() override;
+    ~TTenroStudyRMLookOnMng();
 
-    // ---- IRecdGoBoard: the received operations
+    // The board as a lesson replay drives it.
+    IRecdGoBoard &recd_Board() { return Recd_Board; }
+
+    // ---- the received operations
     // A received stone; the turn passes only when isadd is false (received stones carry their colour).
-    void add_Stone(int32_t posx, int32_t posy, int32_t stcol) override { add_Stone(posx, posy, stcol, true); }
+    void add_Stone(int32_t posx, int32_t posy, int32_t stcol) { add_Stone(posx, posy, stcol, true); }
     void add_Stone(int32_t posx, int32_t posy, int32_t stcol, bool isadd);
-    void add_CNMark(int32_t posx, int32_t posy, QChar addchr) override;
-    void clear_Marks() override;
-    void go_Pres() override { step_Pres(); }
-    void go_Pres5() override;
-    void go_Start() override;
-    void go_Next() override { step_Next(); }
-    void go_Next5() override;
-    void go_ToNum(int32_t num) override;
+    void add_CNMark(int32_t posx, int32_t posy, QChar addchr);
+    void clear_Marks();
+    void go_Pres() { step_Pres(); }
+    void go_Pres5();
+    void go_Start();
+    void go_Next() { step_Next(); }
+    void go_Next5();
+    void go_ToNum(int32_t num);
     // Clears the board and takes the new size (9 to 19; another size changes nothing).
-    void reset_BoardSize(int32_t bdsize) override;
-    void load_SGFString(const QString &sgf) override { load_SGFText(sgf); }
-    void set_ToStudyPlay() override;
-    void set_ToStudyOnly() override;
-    void clear_RMBoard() override;
-    void show_Text(const QString &text) override;
-    void add_SmcDgm(const TKZHanvoSmcDgm &dgm) override;
+    void reset_BoardSize(int32_t bdsize);
+    void load_SGFString(const QString &sgf) { load_SGFText(sgf); }
+    void set_ToStudyPlay();
+    void set_ToStudyOnly();
+    void clear_RMBoard();
+    void show_Text(const QString &text);
+    void add_SmcDgm(const TKZHanvoSmcDgm &dgm);
     // While hidden nothing is drawn and no sound plays; showing again draws the whole board once.
-    void hide_Board(bool hide) override;
+    void hide_Board(bool hide);
 
     // One step; 1 when the board moved, else 0.
     int32_t step_Next();
@@ -96,6 +100,33 @@ public:
     const QList<Stone_Mark> &cur_Marks() const { return Now_Mod == STUDYMOD_FREE ? SgPlay_Marks : St_Marks; }
 
 private:
+    // A lesson replay's view of this board: every action onto the operations above.
+    class TRecdBoard : public IRecdGoBoard
+    {
+    public:
+        explicit TRecdBoard(TTenroStudyRMLookOnMng &m) : M(m) { }
+        void add_Stone(int posx, int posy, int stcol) override { M.add_Stone(posx, posy, stcol, true); }
+        void add_CNMark(int posx, int posy, QChar mkchr) override { M.add_CNMark(posx, posy, mkchr); }
+        void clear_Marks() override { M.clear_Marks(); }
+        void go_Pres() override { M.step_Pres(); }
+        void go_Pres5() override { M.go_Pres5(); }
+        void go_Start() override { M.go_Start(); }
+        void go_Next() override { M.step_Next(); }
+        void go_Next5() override { M.go_Next5(); }
+        void go_ToNum(int stidx) override { M.go_ToNum(stidx); }
+        void reset_BoardSize(int bdsize) override { M.reset_BoardSize(bdsize); }
+        void load_SGFString(const QString &sgf) override { M.load_SGFText(sgf); }
+        void set_ToStudyPlay() override { M.set_ToStudyPlay(); }
+        void set_ToStudyOnly() override { M.set_ToStudyOnly(); }
+        void clear_RMBoard() override { M.clear_RMBoard(); }
+        void show_Text(const QString &text) override { M.show_Text(text); }
+        void add_SmcDgm(const TKZHanvoSmcDgm &dgm) override { M.add_SmcDgm(dgm); }
+        void hide_Board(bool hide) override { M.hide_Board(hide); }
+
+    private:
+        TTenroStudyRMLookOnMng &M;
+    };
+    TRecdBoard Recd_Board{*this};
     bool has_SetUp() const;
     bool has_SetUpOrMarks() const;
     bool Is_Hidden = false;

@@ -342,10 +342,12 @@ QStringList TDialogGameLookOn::get_CalcResultLines(const QList<float> &res, cons
     const bool quarters = applv == QLatin1String("1") || applv == QLatin1String("2");
     const QString sep = QStringLiteral(" : ");
     QStringList l;
-    l << K("MSG_BKSTINBD") + sep + QString::number(c.bk_stones) << K("MSG_BKSCOREPRE") + sep + QString::number(c.bk_area)
+    l << K("MSG_BKSTINBD") + sep + QString::number(c.bk_stones)
+      << K("MSG_BKSCOREPRE") + sep + QString::number(c.bk_area)
       << K("MSG_BKDEADINBD") + sep + QString::number(c.bk_dead) << K("MSG_BKDEADAGO") + sep + QString::number(c.bk_capt)
       << QStringLiteral(" ");
-    l << K("MSG_WTSTINBD") + sep + QString::number(c.wt_stones) << K("MSG_WTSCOREPRE") + sep + QString::number(c.wt_area)
+    l << K("MSG_WTSTINBD") + sep + QString::number(c.wt_stones)
+      << K("MSG_WTSCOREPRE") + sep + QString::number(c.wt_area)
       << K("MSG_WTDEADINBD") + sep + QString::number(c.wt_dead) << K("MSG_WTDEADAGO") + sep + QString::number(c.wt_capt)
       << QStringLiteral(" ");
     l << K("MSG_DBALIVE") + sep + QString::number(c.shared) << QStringLiteral(" ");
@@ -356,7 +358,8 @@ QStringList TDialogGameLookOn::get_CalcResultLines(const QList<float> &res, cons
     if (quarters)
         l << K("CAP_BLACK") + sep + get_QuarterCaption(B) << K("CAP_WHITE") + sep + get_QuarterCaption(W);
     else
-        l << K("CAP_BLACK") + sep + dec(B) + K("MSG_GAMEOVERCHN") << K("CAP_WHITE") + sep + dec(W) + K("MSG_GAMEOVERCHN");
+        l << K("CAP_BLACK") + sep + dec(B) + K("MSG_GAMEOVERCHN")
+          << K("CAP_WHITE") + sep + dec(W) + K("MSG_GAMEOVERCHN");
     if (R == 0.0f)
         l << K("MSG_GAMESTANDOFF");
     else {

@@ -82,7 +82,7 @@ TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, I
         Web_Util->scroll_AutoToBottom();
     };
     Mng_LookOn->on_Error = [this](const QString &e) { Show_KZFMsgDlg_Ifc(e); };
-    Player = std::make_unique<TTenroRecdPlayer>(*Mng_LookOn);
+    Player = std::make_unique<TTenroRecdPlayer>(Mng_LookOn->recd_Board());
     // A replay or a backward seek shows the texts again: the page is emptied first.
     Player->on_Restart = [this] {
         load_EmptyPage();

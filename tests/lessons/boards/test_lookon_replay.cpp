@@ -48,7 +48,7 @@ TTenroRecdUnit lesson()
 struct Side
 {
     TTenroStudyRMLookOnMng m;
-    TTenroRecdPlayer p{m};
+    TTenroRecdPlayer p{m.recd_Board()};
     QStringList texts;
     explicit Side(TGoBoardRig &b) : m(&b.parent, b.res.get(), 19)
     {

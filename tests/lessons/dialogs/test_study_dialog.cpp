@@ -73,22 +73,35 @@ TEST(StudyDialog, CountingBlockByLevelAndHandicap)
     TGoCalcCounts c{150, 30, 2, 3, 140, 33, 4, 1, 5};
     const QList<float> res{2.25f, -1.5f, 186.5f, 174.5f, 27.0f, 28.5f};
     const QStringList lv1 = TDialogGameLookOn::get_CalcResultLines(res, c, 0, QStringLiteral("1"));
-    const QStringList want{
-        "<MSG_BKSTINBD> : 150", "<MSG_BKSCOREPRE> : 30", "<MSG_BKDEADINBD> : 2", "<MSG_BKDEADAGO> : 3", " ",
-        "<MSG_WTSTINBD> : 140", "<MSG_WTSCOREPRE> : 33", "<MSG_WTDEADINBD> : 4", "<MSG_WTDEADAGO> : 1", " ",
-        "<MSG_DBALIVE> : 5", " ", "<GAME_RULECHN> : ", "<CAP_BLACK> : 186<MSG_GAMEOVERCHN><MSG_CHNRESHALF>",
-        "<CAP_WHITE> : 174<MSG_GAMEOVERCHN><MSG_CHNRESHALF>",
-        "<MSG_BLACKWIN> : 2<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>", "", "<GAME_RULEJP> : ",
-        "<CAP_BLACK> : 27<MSG_GAMEOVERJPN>", "<CAP_WHITE> : 28.5<MSG_GAMEOVERJPN>",
-        "<MSG_BLACKLOSS> : 1.5  <MSG_GAMEOVERJPN>"};
+    const QStringList want{"<MSG_BKSTINBD> : 150",
+                           "<MSG_BKSCOREPRE> : 30",
+                           "<MSG_BKDEADINBD> : 2",
+                           "<MSG_BKDEADAGO> : 3",
+                           " ",
+                           "<MSG_WTSTINBD> : 140",
+                           "<MSG_WTSCOREPRE> : 33",
+                           "<MSG_WTDEADINBD> : 4",
+                           "<MSG_WTDEADAGO> : 1",
+                           " ",
+                           "<MSG_DBALIVE> : 5",
+                           " ",
+                           "<GAME_RULECHN> : ",
+                           "<CAP_BLACK> : 186<MSG_GAMEOVERCHN><MSG_CHNRESHALF>",
+                           "<CAP_WHITE> : 174<MSG_GAMEOVERCHN><MSG_CHNRESHALF>",
+                           "<MSG_BLACKWIN> : 2<MSG_CHNRESPREOVER>1/4<MSG_GAMEOVERCHN>",
+                           "",
+                           "<GAME_RULEJP> : ",
+                           "<CAP_BLACK> : 27<MSG_GAMEOVERJPN>",
+                           "<CAP_WHITE> : 28.5<MSG_GAMEOVERJPN>",
+                           "<MSG_BLACKLOSS> : 1.5  <MSG_GAMEOVERJPN>"};
     EXPECT_EQ(lv1, want);
     // Level 2: quarter totals, a decimal verdict.
     const QStringList lv2 = TDialogGameLookOn::get_CalcResultLines(res, c, 0, QStringLiteral("2"));
     EXPECT_EQ(lv2[13], lv1[13]);
     EXPECT_EQ(lv2[15], QStringLiteral("<MSG_BLACKWIN> : 2.25  <MSG_GAMEOVERCHN>"));
     // Other levels: decimals throughout; a handicap changes both headings; a tie stands alone.
-    const QStringList lv0 = TDialogGameLookOn::get_CalcResultLines({0.0f, 0.0f, 184.25f, 176.75f, 20, 20}, c, 2,
-                                                                    QStringLiteral("0"));
+    const QStringList lv0 =
+        TDialogGameLookOn::get_CalcResultLines({0.0f, 0.0f, 184.25f, 176.75f, 20, 20}, c, 2, QStringLiteral("0"));
     EXPECT_EQ(lv0[12], QStringLiteral("<MSG_BLACKNOYIELD>"));
     EXPECT_EQ(lv0[13], QStringLiteral("<CAP_RULE_CHN>"));
     EXPECT_EQ(lv0[14], QStringLiteral("<CAP_BLACK> : 184.25<MSG_GAMEOVERCHN>"));
@@ -137,7 +150,7 @@ TEST(StudyDialog, DiagramsGoWhereTheyMayWithTheirNote)
     d.ini_StonesInfo(moves(10), true);
     d.Memo_ScmDgm->setPlainText(QStringLiteral("one\ntwo\nthree"));
     EXPECT_EQ(d.get_DgmNote(), QStringLiteral("one\r\ntwo\r\nthree"));
-    d.toSndScmDgm_ToRoom(); // no room
+    d.toSndScmDgm_ToRoom();  // no room
     d.toSndScmDgm_ToGroup(); // no club
     EXPECT_TRUE(host.sent.isEmpty());
     d.set_DlgRoomNum(12);
@@ -147,8 +160,8 @@ TEST(StudyDialog, DiagramsGoWhereTheyMayWithTheirNote)
     host.orgid = 400;
     d.toSndScmDgm_ToGroup();
     d.toSndScmDgm_ToHall();
-    EXPECT_EQ(host.sent, QStringList({"room12:one\r\ntwo\r\nthree", "to400:one\r\ntwo\r\nthree",
-                                      "to-1:one\r\ntwo\r\nthree"}));
+    EXPECT_EQ(host.sent,
+              QStringList({"room12:one\r\ntwo\r\nthree", "to400:one\r\ntwo\r\nthree", "to-1:one\r\ntwo\r\nthree"}));
     d.Is_CanDgmToRm = false;
     d.toSndScmDgm_ToRoom();
     EXPECT_EQ(host.sent.size(), 3);
