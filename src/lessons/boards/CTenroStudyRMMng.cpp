@@ -55,8 +55,8 @@ int32_t TTenroStudyRMMng::go_Next5()
 
 int32_t TTenroStudyRMMng::go_Pres(bool ntsd)
 {
-    const bool hadMarks = Now_Mod == STUDYMOD_FREE && !SgPlay_Marks.isEmpty()
-                          && !Logic_Board->get_History().stone_id.empty();
+    const bool hadMarks =
+        Now_Mod == STUDYMOD_FREE && !SgPlay_Marks.isEmpty() && !Logic_Board->get_History().stone_id.empty();
     if (hadMarks) // the free board's step back clears its marks first, with their message
         clear_Marks(true);
     if (step_Pres() != 1)
@@ -140,8 +140,8 @@ int32_t TTenroStudyRMMng::set_ToStudyPlay()
     if (Now_Mod == STUDYMOD_BOARDTRIAL)
         Is_BlackTurn = h.size() % 2 == 0;
     else
-        Is_BlackTurn = !((St_Index > 0 && !h.empty() && h.back().st_color == STONE_BLACK)
-                         || (St_Index == 0 && Yd_index == 1));
+        Is_BlackTurn =
+            !((St_Index > 0 && !h.empty() && h.back().st_color == STONE_BLACK) || (St_Index == 0 && Yd_index == 1));
     return 1;
 }
 

@@ -167,6 +167,7 @@ void TFrameRecordLookOn::crt_Controls()
     auto *tools = new QHBoxLayout();
     Btn_ROrbit = new QPushButton(tenroText("CAP_ORBITJUDGE"), right);
     Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), right);
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RShowNum = new QPushButton(tenroText("CAP_SHOWNUM"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
     for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RExtRoom})
