@@ -93,7 +93,7 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         return true;
     }
     if (sub == QLatin1String("fetch"))
-        TTENRONETTransActionRoot::do_SendTrs(182, {rest, QString()});
+        TTENRONETTransActionRoot::do_SendTrs(2111, {rest, QString()}); // 0/182
     else if (sub == QLatin1String("file"))
         r->Load_LocalRecData(rest);
     else if (sub == QLatin1String("seek"))
