@@ -6,6 +6,8 @@
 //   lesson pause         the pause button (pause or continue)
 //   lesson orbit         the judgement button
 //   lesson study         the study button: the Go study window on the room's board
+//   lesson shot <file>   brings the room's tab forward and saves a picture of the screen (the main
+//                        window alone where there is no screen to picture)
 //   lesson state         prints "ui: lesson tick=<tick> pos=<0-100> playing=<0|1> sound=<0|1>
 //                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
 //                        x then y> marks=<x,y,c;...> pane=<the text pane's text>"
@@ -22,7 +24,10 @@
 #include "CTenroRecdPlayer.h"
 #include "CTenroStudyRMLookOnMng.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -105,6 +110,18 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
     else if (sub == QLatin1String("study")) {
         if (auto *b = r->findChild<QPushButton *>(QStringLiteral("Btn_RStudy")))
             b->click();
+    } else if (sub == QLatin1String("shot")) {
+        m_Form->PageControl_Main->setCurrentWidget(r);
+        r->repaint();
+        if (r->orbitDlg() && r->orbitDlg()->isVisible())
+            r->orbitDlg()->show_AtRight();
+        QCoreApplication::processEvents();
+        QScreen *sc = QGuiApplication::primaryScreen();
+        QPixmap pic = sc ? sc->grabWindow(0) : QPixmap();
+        if (pic.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            pic = m_Form->grab();
+        pic.save(rest);
+        qInfo("ui: shot %s", qUtf8Printable(rest));
     } else if (sub == QLatin1String("state"))
         print_Lesson(r);
     return true;

@@ -21,8 +21,8 @@ struct TAct
 };
 
 // Stones of the lesson with their ticks; the one at tick 55 is a trial stone taken back at 60.
-const TAct kStones[] = {{10, 3, 15, 1}, {40, 15, 3, 2}, {55, 10, 10, 1}, {80, 16, 16, 1}, {120, 2, 2, 2},
-                        {190, 17, 17, 1}};
+const TAct kStones[] = {{10, 3, 15, 1},  {40, 15, 3, 2}, {55, 10, 10, 1},
+                        {80, 16, 16, 1}, {120, 2, 2, 2}, {190, 17, 17, 1}};
 
 QByteArray lesson()
 {
@@ -120,15 +120,15 @@ TEST_F(E2ELessons, ARecordingFromTheServerPlaysSeeksAndIsStudied)
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_lesson_playback.png");
     QFile::remove(shot);
-    say(a, "shot " + shot);
+    say(a, "lesson shot " + shot);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
 
     // The study window on the room's board counts the final position.
     say(a, "lesson study");
     say(a, "study count");
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(a, "study state", "study", [](const TE2EState &s) { return s.value("mode") == "3"; }, st,
-                             20000, "memo"))
+    ASSERT_TRUE(dump_StateIs(
+        a, "study state", "study", [](const TE2EState &s) { return s.value("mode") == "3"; }, st, 20000, "memo"))
         << out(a).toStdString();
     EXPECT_EQ(st.value("st"), "7"); // the free board's seven stones as moves, at the last
     EXPECT_FALSE(st.value("memo").isEmpty());
