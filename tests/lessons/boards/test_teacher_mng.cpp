@@ -67,7 +67,8 @@ TEST(TeacherMng, AStoneClickSendsMarksStoneThenTheWindowMessage)
     EXPECT_EQ(r.take(), QStringList({"1503 9|A|1|1", QStringLiteral("wnd 2026 9 %1").arg(65536 + 256 + 'A')}));
     r.t.set_MarkMode(STUDYTOOL_ALTERNATE);
     r.t.click_Point(Qt::LeftButton, 3, 4);
-    EXPECT_EQ(r.take(), QStringList({"1504 9", "1502 9|1|3|4", QStringLiteral("wnd 2025 9 %1").arg(3 * 65536 + 4 * 256 + 1)}));
+    EXPECT_EQ(r.take(),
+              QStringList({"1504 9", "1502 9|1|3|4", QStringLiteral("wnd 2025 9 %1").arg(3 * 65536 + 4 * 256 + 1)}));
     r.t.click_Point(Qt::LeftButton, 3, 4); // occupied
     EXPECT_TRUE(r.take().isEmpty());
     r.t.click_Point(Qt::LeftButton, 5, 5); // white's turn, no marks to clear
