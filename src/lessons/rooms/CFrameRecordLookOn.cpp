@@ -13,7 +13,10 @@
 #include "IGoVRGmRoomHost.h"
 #include "IVoiceEnv.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -118,6 +121,17 @@ void TFrameRecordLookOn::crt_Controls()
     main->addWidget(Panel_LeftBase, 1);
     Btn_LoadLocalRec = new QPushButton(Panel_LeftBase);
     Btn_LoadLocalRec->hide();
+    connect(Btn_LoadLocalRec, &QPushButton::clicked, this, [this] {
+        // The file dialog runs its own loop: the room may be closed meanwhile.
+        QPointer<TFrameRecordLookOn> self(this);
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString(), TTenroRecdUtils::get_RecdFolder(QCoreApplication::applicationDirPath()),
+            QStringLiteral("rec file (*.sgd)"));
+        if (self && !path.isEmpty()) {
+            Stop_rec();
+            Load_LocalRecData(path);
+        }
+    });
 
     auto *right = new QWidget(this);
     right->setFixedWidth(260);
