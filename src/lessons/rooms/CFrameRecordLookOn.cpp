@@ -191,10 +191,20 @@ void TFrameRecordLookOn::crt_Controls()
     connect(SBtn_RePlay, &QPushButton::clicked, this, &TFrameRecordLookOn::RecPlay_RePlay);
     connect(SBtn_Pause, &QPushButton::clicked, this, &TFrameRecordLookOn::RecPlay_inChange);
     connect(PlayPgs_Ctrl, &TPlayProgress::OnThumbDraged, this, [this] {
-        if (Timer_Rec->isActive())
+        if (Timer_Rec->isActive()) {
             Timer_Rec->stop();
+            Clock.pause();
+        }
     });
     connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] { Rec_DoJump(PlayPgs_Ctrl->PosPlay()); });
+    // Released where it was: playback goes on unless it had reached the end.
+    connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] {
+        if (Unit && !Timer_Rec->isActive() && !Player->is_Finished() && PlayPgs_Ctrl->PosPlay() < 99
+            && SBtn_Pause->text() == tenroText("CAP_PLAYRECPAUSE")) {
+            Clock.start_At(Clock.get_ElapsedMs());
+            Timer_Rec->start();
+        }
+    });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, &TFrameRecordLookOn::exit_Room);
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, &TFrameRecordLookOn::toshow_OrbitJudge);
