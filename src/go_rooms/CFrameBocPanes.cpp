@@ -470,11 +470,28 @@ void TFrameBocPanes::toshow_OrbitJudge()
 {
     TTenroBocBoardMng &b = *bigBoard();
     if (b.IsOrbit_Judge) {
-        b.orbit_cancel();
-        b.to_Repaint();
+        if (dlg_orbit && dlg_orbit->isVisible())
+            dlg_orbit->close(); // turns the view off through toclose_OrbitJudge
+        else
+            toclose_OrbitJudge();
         return;
     }
-    b.orbit_calc();
+    const QList<int32_t> c = b.orbit_calc();
+    if (c.size() < 6)
+        return;
+    if (!dlg_orbit)
+        dlg_orbit = new TDialogOrbitJudgeShow(this);
+    dlg_orbit->set_OrbitInfo(c[2], c[3], c[4], c[5], b.Logic_Board->dead_black, b.Logic_Board->dead_white);
+    dlg_orbit->show_AtRight();
+}
+
+void TFrameBocPanes::toclose_OrbitJudge()
+{
+    TTenroBocBoardMng &b = *bigBoard();
+    if (!b.IsOrbit_Judge)
+        return;
+    b.orbit_cancel();
+    b.to_Repaint();
 }
 
 void TFrameBocPanes::show_SmallBoard(bool isshow)

@@ -1,4 +1,5 @@
 #pragma once
+#include "CDialogOrbitJudgeShow.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroVaryListMng.h"
@@ -32,7 +33,7 @@ class TTenroBocSmallBdMng;
 // the small live board, the room buttons, the diagram pane (the commentary page of a move), the
 // user list, the chat and the game information; the title; saving and studying the live record.
 // The rooms add their large board and what acts on it.
-class TFrameBocPanes : public TTenroFrameInterface, public IGoBocRoom
+class TFrameBocPanes : public TTenroFrameInterface, public IGoBocRoom, public IOrbitJudgeRoom
 {
 public:
     TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomHost *bochost, IGoBoardHost *boardhost,
@@ -93,6 +94,9 @@ public:
     void Menu_SaveSGFClick();
     void Btn_RStudyClick();
     void toshow_OrbitJudge();
+    // The judgement popup closed: the big board's territory view off.
+    void toclose_OrbitJudge() override;
+    TDialogOrbitJudgeShow *dlg_orbit = nullptr; // made on first use, a child of the room
     void show_SmallBoard(bool isshow);
     // The board-edge buttons follow the board panel's right edge.
     void Panel_LftTopBaseResize();

@@ -96,6 +96,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Zone(cmd, arg))
         return;
+    if (run_Lessons(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

@@ -8,10 +8,12 @@
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
+#include "CFrameRecordLookOn.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
 #include "CQXMForm.h"
+#include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 
 TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *parent)
@@ -20,6 +22,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::RecdLkOnGo:
+        return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());

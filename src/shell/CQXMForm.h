@@ -1318,6 +1318,15 @@ public:
     class ICChsRcdListDlg *get_CChsRcdListDlg();
     // Makes the recording list of a game kind on first use and shows it.
     void show_QPRcdList(int32_t chstype);
+    // ---- Go study window (CQXMForm_GoStudy.cpp)
+    class TDialogGameLookOn *get_GoStudyDlg();
+    class TGoStudyLink *go_StudyLink();
+    // Window message 2028: a counting click in the Go study window.
+    void toStudy_GoMarkDead(int32_t posx, int32_t posy);
+    // A watched game's move and agreed take-back, for the study window opened from its room.
+    void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void toStudy_GoFollowRegRet(int32_t rmid);
+    class TGoStudyLink *m_GoStudyLink = nullptr;
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

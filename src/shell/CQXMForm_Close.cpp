@@ -83,9 +83,11 @@ void TQXMForm::customEvent(QEvent *e)
                 f->free_ListDlg();
             break;
         }
-        case WM_SGFDEADST:
-            // The look-on record dialog is not part of this client yet: nothing to mark.
+        case WM_SGFDEADST: {
+            const TWndPoint p = unpack(m->lParam);
+            toStudy_GoMarkDead(p.x, p.y);
             break;
+        }
         default: break;
         }
     } catch (...) {

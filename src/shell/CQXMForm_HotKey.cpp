@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 #include "CShellLog.h"
 
+#include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CDlgSetting.h"
 #include "CFrameHall.h"
 #include "CKZDlgListMng.h"

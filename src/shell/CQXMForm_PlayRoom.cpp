@@ -85,14 +85,4 @@ bool TQXMForm::save_GoRecord(const TTenroSGFInfo &rec)
 
 // ---- review and diagrams
 
-void TQXMForm::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum)
-{
-    qCInfo(lcShell) << "room" << rmid << "asks for the Go study window; it has none yet" << sgftext.size() << cansddgm
-                    << qpnum;
-}
-
-void TQXMForm::toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
-{
-    (void)dgm;
-    qCInfo(lcShell) << "room" << rmid << "asks for the Go study window on a diagram; it has none yet" << cansddgm;
-}
+// The Go study window's openers are in CQXMForm_GoStudy.cpp.

@@ -38,6 +38,7 @@ void TQXMForm::net_LKONGoStone(int32_t rmid, int32_t bstime, int32_t secct, int3
     try {
         rm->net_LkOnGoStone(posx, posy, stcol);
         rm->game_LkOnsetTime(stcol, bstime, secct);
+        toStudy_GoFollowStep(rmid, posx, posy, stcol);
     } catch (...) {
         qCWarning(lcShell) << "look-on move in room" << rmid << "failed:" << tenro_ErrWhat();
     }
@@ -51,8 +52,11 @@ void TQXMForm::net_LKONAppRegRet(int32_t rmid, const QString &usid)
 
 void TQXMForm::net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isagree)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(*this, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(*this, rmid)) {
         rm->net_LkOnRespRegRet(usid, isagree);
+        if (isagree)
+            toStudy_GoFollowRegRet(rmid);
+    }
 }
 
 void TQXMForm::net_LKONGoPass(int32_t rmid, const QString &usid, int32_t bstime, int32_t secct)

@@ -2,6 +2,8 @@
 // sounds by the setting.
 #include "CShellFormEnv.h"
 #include "CACMWaveOut.h"
+#include "CDialogGameLookOn.h"
+#include "CTenroLookOnStudyMng.h"
 #include "CFrameHall.h"
 #include "CScriptedPeer.h"
 #include "CTENROSEROBJ.h"
@@ -497,5 +499,31 @@ TEST_F(WatchSchool, TheWindowIsTheTargetOfTheWatchAndSchoolMessagesWhileItLives)
     env.form.reset();
     EXPECT_EQ(goWatchTargets().watch_relay, nullptr);
     EXPECT_EQ(goSchoolTargets().school_relay, nullptr);
+}
+
+// The study window opened from a watched game follows its moves and agreed take-backs.
+TEST_F(WatchSchool, StudyWindowFollowsTheWatchedGame)
+{
+    open(13, FRMTP_LOOKON);
+    QString sgf = QStringLiteral("(;GM[1]FF[4]SZ[19]");
+    for (int i = 0; i < 120; ++i)
+        sgf += QStringLiteral(";%1[%2%3]")
+                   .arg(i % 2 ? 'W' : 'B')
+                   .arg(QChar('a' + i / 2 % 19))
+                   .arg(QChar('a' + (i % 2 ? 12 : 1) + 2 * (i / 38)));
+    env.form->toShowStudyDlg_Go(sgf + QLatin1Char(')'), 13, true, 120);
+    TDialogGameLookOn *dlg = env.form->get_GoStudyDlg();
+    ASSERT_TRUE(dlg);
+    TTenroLookOnStudyMng &m = *dlg->manager();
+    ASSERT_EQ(m.St_Index, 120);
+    env.form->net_LKONRespRegRet(13, QStringLiteral("10002"), true);
+    EXPECT_EQ(m.SGF_Info->stone_id.size(), 118);
+    EXPECT_EQ(m.St_Index, 118);
+    env.form->net_LKONGoStone(13, 300, 2, 18, 18, 1);
+    EXPECT_EQ(m.SGF_Info->stone_id.size(), 119);
+    EXPECT_EQ(m.St_Index, 118);                       // the board stays where the user has it
+    env.form->net_LKONGoStone(14, 300, 2, 17, 18, 2); // another room's move
+    EXPECT_EQ(m.SGF_Info->stone_id.size(), 119);
+    dlg->close();
 }
 } // namespace watchschool

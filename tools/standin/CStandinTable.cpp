@@ -43,4 +43,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinClubs(t);
+    reg_StandinLessons(t);
 }

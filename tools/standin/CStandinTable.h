@@ -50,6 +50,8 @@ void reg_StandinLookOn(TStandinTable &t);
 void reg_StandinGoGame(TStandinTable &t);
 // School rooms: the teacher's board relayed to the listeners.
 void reg_StandinSchool(TStandinTable &t);
+// Lesson recordings handed out by id (files named by the parameters lesson.<id>).
+void reg_StandinLessons(TStandinTable &t);
 // Go server records: contest, relayed and broadcast games with diagrams.
 void reg_StandinGoRecords(TStandinTable &t);
 // Virtual games and their broadcasts (after the rooms: it extends their entry).

@@ -33,4 +33,6 @@ public:
     virtual void show_Text(const QString &text) = 0;
     // Stores the diagram in the room's list and announces it.
     virtual void add_SmcDgm(const TKZHanvoSmcDgm &dgm) = 0;
+    // Around a run of many actions (a seek): the board need not be drawn until it is shown again.
+    virtual void hide_Board(bool hide) { (void)hide; }
 };

@@ -1,0 +1,137 @@
+#pragma once
+#include "CKZHanvoSmcDgm.h"
+#include "CDialogOrbitJudgeShow.h"
+#include "CTenroFrameInterface.h"
+#include "IClock.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class QTimer;
+class IGoBoardHost;
+class IGoVRGmRoomHost;
+class ITenroAudio;
+class IVoiceEnv;
+class TACMWaveOut;
+class TKZWebBSUtil;
+class TPlayProgress;
+class TTenroRecdPlayer;
+class TTenroStudyRMLookOnMng;
+struct TTenroRecdUnit;
+
+// Room number of the Go lesson playback room.
+constexpr int32_t RECDLKON_GO_ROOMID = -100;
+
+// The Go lesson playback room: a recorded lesson replayed, the teacher's voice with the board
+// following the recorded actions at their moments, texts and diagrams in the pane, with pause,
+// replay and seeking. The board is a listener's board; the timing is TTenroRecdPlayer's, on a clock
+// that runs while playback runs.
+class TFrameRecordLookOn : public TTenroFrameInterface, public IOrbitJudgeRoom
+{
+public:
+    TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardHost *boardhost, TTenroResourceMIX *resmix,
+                       ITenroAudio *audio = nullptr);
+    ~TFrameRecordLookOn() override;
+
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
+    void reset_WebFont() override;
+    int get_RoomType() const override { return FRMTP_GOLESSON_LKON; }
+    void add_user(const TTenroUserInfo &, bool) override { }
+    void del_user(const QString &) override { }
+    void update_user(const TTenroUserInfo &) override { }
+    int get_ChessType() const override { return 0; }
+    void game_goStone(int32_t, int32_t, int32_t) override { }
+    void game_goMark(int32_t, int32_t, QChar) override { }
+    void add_ChatMsg(const QString &msg) override;
+    void exit_Room() override;
+    void set_CanChat(bool) override { }
+    void set_StoneSoundAffect(bool) override { }
+    QString get_FrameTitleInfo() override;
+    void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
+    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
+    void dNet_SclRc_PmFtDgm(bool) override { }
+    void dNet_SclRc_PmFtHnd(bool) override { }
+    void dNet_SclRc_UsACHnd(const QString &, bool) override { }
+    void dNet_SclRc_OwDisnt(int) override { }
+    void dNet_SclRc_OwDsOff() override { }
+
+    // A downloaded (compressed) recording: checked, then played from its start.
+    void Load_RecData(const QByteArray &recdata) override;
+    void Load_LocalRecData(const QString &path);
+
+    void Stop_rec();
+    void RecPlay_RePlay();
+    // Pause or continue.
+    void RecPlay_inChange();
+    // The progress bar's thumb released at a position 0-100.
+    void Rec_DoJump(int idxpct);
+    // One timer event: the board catches up with the clock.
+    void Action_Play();
+    void toclose_OrbitJudge() override;
+    // The judgement button: the territory view and its popup on or off.
+    void toshow_OrbitJudge();
+    TDialogOrbitJudgeShow *orbitDlg() const { return dlg_orbit; }
+
+    TTenroStudyRMLookOnMng *manager() const { return Mng_LookOn.get(); }
+    TTenroRecdPlayer *player() const { return Player.get(); }
+    bool is_Playing() const;
+    bool has_Sound() const { return Sound_Ok; }
+    QString pane_Text() const;
+
+    // Elapsed playback time; tests set it by hand.
+    class TPlayClock : public IClock
+    {
+    public:
+        qint64 get_ElapsedMs() const override;
+        void start_At(qint64 ms);
+        void pause();
+        bool is_Running() const { return running; }
+        qint64 manual = -1; // when not negative: the time, whatever the timer says
+
+    private:
+        QElapsedTimer timer;
+        qint64 base = 0;
+        bool running = false;
+    };
+    TPlayClock Clock;
+
+private:
+    void crt_Controls();
+    void load_EmptyPage();
+    void show_Info();
+    void show_Time();
+    bool start_Sound(qsizetype offset);
+    void stop_Sound();
+    void set_PauseBtn(bool playing);
+    void show_Dgm(const QString &id);
+
+    IGoVRGmRoomHost *Host = nullptr;
+    IGoBoardHost *BoardHost = nullptr;
+    TTenroResourceMIX *ResMix = nullptr;
+    ITenroAudio *Audio = nullptr;
+    std::unique_ptr<IVoiceEnv> Voice_Env;
+    std::unique_ptr<TTenroStudyRMLookOnMng> Mng_LookOn;
+    std::unique_ptr<TTenroRecdPlayer> Player;
+    std::unique_ptr<TTenroRecdUnit> Unit;
+    std::unique_ptr<TACMWaveOut> ACWave_Out;
+    std::unique_ptr<TKZWebBSUtil> Web_Util;
+    TKZmcDgmListMng List_ShowDgm;
+    QByteArray Sd_Play; // the sound as the device takes it
+    bool Sound_Ok = false;
+
+    QWidget *Panel_LeftBase = nullptr;
+    QLabel *Label_Black = nullptr, *Label_White = nullptr, *Label_Type = nullptr, *Label_Count = nullptr,
+           *Label_Result = nullptr, *Label_NowTm = nullptr, *Label_RecTm = nullptr;
+    QPushButton *Btn_LoadLocalRec = nullptr, *SBtn_RePlay = nullptr, *SBtn_Pause = nullptr, *Btn_ROrbit = nullptr,
+                *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RExtRoom = nullptr;
+    TPlayProgress *PlayPgs_Ctrl = nullptr;
+    QTextBrowser *WBS_ShTxt = nullptr;
+    QTimer *Timer_Rec = nullptr;
+    TDialogOrbitJudgeShow *dlg_orbit = nullptr;
+};

@@ -1,0 +1,128 @@
+// Test commands of the Go lesson playback room and the Go study window:
+//   lesson open          opens the lesson playback room (or brings it forward)
+//   lesson fetch <id>    asks the server for a recording (request 182), which the room then plays
+//   lesson file <path>   plays a recording from a file
+//   lesson seek <pos>    the progress bar's thumb released at that position (0-100)
+//   lesson pause         the pause button (pause or continue)
+//   lesson orbit         the judgement button
+//   lesson study         the study button: the Go study window on the room's board
+//   lesson shot <file>   brings the room's tab forward and saves a picture of the screen (the main
+//                        window alone where there is no screen to picture)
+//   lesson state         prints "ui: lesson tick=<tick> pos=<0-100> playing=<0|1> sound=<0|1>
+//                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
+//                        x then y> marks=<x,y,c;...> pane=<the text pane's text>"
+//   study count          the study window starts counting
+//   study state          prints "ui: study mode=<mode> st=<move> memo=<the memo's last 12 lines>"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDialogGameLookOn.h"
+#include "CDialogOrbitJudgeShow.h"
+#include "CFrameRecordLookOn.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroLookOnStudyMng.h"
+#include "CTenroRecdPlayer.h"
+#include "CTenroStudyRMLookOnMng.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace uiscriptlessons {
+
+TFrameRecordLookOn *lessonRoom(TQXMForm *f)
+{
+    for (int i = 0; i < f->PageControl_Main->count(); ++i)
+        if (auto *r = dynamic_cast<TFrameRecordLookOn *>(f->get_RoomFrameAt(i)))
+            return r;
+    return nullptr;
+}
+
+QString words(QString s)
+{
+    s.replace(QLatin1Char('\r'), QString());
+    s.replace(QLatin1Char('\n'), QLatin1Char('|'));
+    return s.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+void print_Lesson(TFrameRecordLookOn *r)
+{
+    const TTenroStudyRMLookOnMng &m = *r->manager();
+    QString board;
+    for (int x = 0; x < m.Go_Road; ++x)
+        for (int y = 0; y < m.Go_Road; ++y)
+            board += QString::number(qMax(0, m.Logic_Board->get_StoneColor(x, y)));
+    QStringList marks;
+    for (const Stone_Mark &k : m.cur_Marks())
+        marks << QStringLiteral("%1,%2,").arg(k.x).arg(k.y) + k.adchr;
+    qInfo("ui: lesson tick=%d pos=%d playing=%d sound=%d mode=%d st=%d popup=%d board=%s marks=%s pane=%s",
+          r->player()->get_Tick(), r->player()->get_Progress(), int(r->is_Playing()), int(r->has_Sound()), m.Now_Mod,
+          m.St_Index, int(r->orbitDlg() && r->orbitDlg()->isVisible()), qUtf8Printable(board),
+          qUtf8Printable(marks.join(QLatin1Char(';'))), qUtf8Printable(words(r->pane_Text())));
+}
+
+} // namespace uiscriptlessons
+
+bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptlessons;
+    const QString sub = arg.section(QLatin1Char(' '), 0, 0);
+    const QString rest = arg.section(QLatin1Char(' '), 1);
+    if (cmd == QLatin1String("study")) {
+        TDialogGameLookOn *d = m_Form->get_GoStudyDlg();
+        if (!d) {
+            qInfo("ui: study none");
+            return true;
+        }
+        if (sub == QLatin1String("count"))
+            d->set_ToBeginCalc();
+        else if (sub == QLatin1String("state")) {
+            const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
+            qInfo("ui: study mode=%d st=%d memo=%s", d->manager()->Now_Mod, d->manager()->St_Index,
+                  qUtf8Printable(words(memo.mid(qMax(0, int(memo.size()) - 12)).join(QLatin1Char('\n')))));
+        }
+        return true;
+    }
+    if (cmd != QLatin1String("lesson"))
+        return false;
+    if (sub == QLatin1String("open")) {
+        m_Form->dotrs_CrtRecoreViewRoom();
+        return true;
+    }
+    TFrameRecordLookOn *r = lessonRoom(m_Form);
+    if (!r) {
+        qInfo("ui: lesson none");
+        return true;
+    }
+    if (sub == QLatin1String("fetch"))
+        TTENRONETTransActionRoot::do_SendTrs(2111, {rest, QString()}); // 0/182
+    else if (sub == QLatin1String("file"))
+        r->Load_LocalRecData(rest);
+    else if (sub == QLatin1String("seek"))
+        r->Rec_DoJump(rest.toInt());
+    else if (sub == QLatin1String("pause"))
+        r->RecPlay_inChange();
+    else if (sub == QLatin1String("orbit"))
+        r->toshow_OrbitJudge();
+    else if (sub == QLatin1String("study")) {
+        if (auto *b = r->findChild<QPushButton *>(QStringLiteral("Btn_RStudy")))
+            b->click();
+    } else if (sub == QLatin1String("shot")) {
+        m_Form->PageControl_Main->setCurrentWidget(r);
+        r->repaint();
+        if (r->orbitDlg() && r->orbitDlg()->isVisible())
+            r->orbitDlg()->show_AtRight();
+        QCoreApplication::processEvents();
+        QScreen *sc = QGuiApplication::primaryScreen();
+        QPixmap pic = sc ? sc->grabWindow(0) : QPixmap();
+        if (pic.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            pic = m_Form->grab();
+        pic.save(rest);
+        qInfo("ui: shot %s", qUtf8Printable(rest));
+    } else if (sub == QLatin1String("state"))
+        print_Lesson(r);
+    return true;
+}

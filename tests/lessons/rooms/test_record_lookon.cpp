@@ -1,0 +1,148 @@
+// The Go lesson playback room: loading checked recordings, playing on its clock without a sound
+// device, seeking both ways and to the end, and texts shown escaped and once.
+#include <QLineEdit> // the rig fills the relayed room's fields
+
+#include "../../go_rooms/CVRGmRoomRig.h"
+#include "CFrameRecordLookOn.h"
+#include "CTenroRecdPlayer.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroStudyRMLookOnMng.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace recordlookon {
+
+using R = TTenroRecdUtils;
+
+// Ten seconds: a record loaded at 0, a move a second, a text at 2.5 s and a diagram at 3 s.
+QByteArray lesson(int kind = R::RECD_GO)
+{
+    QByteArray acts = R::crtMsgBts_IniA(19, {}, {});
+    acts += R::crtMsgBts_LoadSGF(0, QStringLiteral("(;GM[1]FF[4]SZ[19]PB[Kuro]PW[Shiro];B[dd];W[pp];B[dp];W[pd])"));
+    acts += R::crtMsgBts_GoNext(10);
+    acts += R::crtMsgBts_GoNext(20);
+    acts += R::crtMsgBts_ShowTxt(25, QStringLiteral("<b>look</b> here"));
+    acts += R::crtMsgBts_GoNext(30);
+    acts += R::crtMsgBts_GO_SmcDgm(30, QStringLiteral("d1"), QStringLiteral("u1"), QStringLiteral("(;SZ[19];B[aa])"),
+                                   QString(), QStringLiteral("a <i>note</i>"), QStringLiteral("nick"),
+                                   QStringLiteral("5d"));
+    acts += R::crtMsgBts_GoNext(40);
+    return R::crt_CompsMsgData(R::crt_RawUnit(kind, R::SDTYPE_PCM, QByteArray(16000 * 10, '\0'), 10, acts));
+}
+
+struct RoomRig : TVRGmRoomRig
+{
+    std::unique_ptr<TFrameRecordLookOn> room;
+    RoomRig()
+    {
+        room = std::make_unique<TFrameRecordLookOn>(&board.parent, &host, &boardHost, board.res.get(), nullptr);
+        room->resize(900, 680);
+        room->show();
+        room->Clock.manual = 0;
+        msgs();
+    }
+    ~RoomRig() { room.reset(); }
+    TFrameRecordLookOn &r() { return *room; }
+    TTenroStudyRMLookOnMng &m() { return *room->manager(); }
+    void at(qint64 ms)
+    {
+        room->Clock.manual = ms;
+        room->Action_Play();
+    }
+};
+
+TEST(RecordLookOn, PlaysOnItsClockWithoutASoundDevice)
+{
+    RoomRig g;
+    EXPECT_EQ(g.r().get_RoomNum(), -100);
+    EXPECT_EQ(g.r().get_RoomType(), 38);
+    g.r().Load_RecData(lesson());
+    EXPECT_TRUE(g.msgs().isEmpty());
+    EXPECT_TRUE(g.r().is_Playing());
+    EXPECT_FALSE(g.r().has_Sound());
+    EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("MSG_RECNOSOUND")));
+    g.at(2000);
+    EXPECT_EQ(g.m().Now_Mod, STUDYMOD_REPLAY);
+    EXPECT_EQ(g.m().St_Index, 2);
+    g.at(3500);
+    EXPECT_EQ(g.m().St_Index, 3);
+    // Texts and diagram notes reach the pane as text, not as markup.
+    EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("<b>look</b> here")));
+    EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("a <i>note</i>")));
+    g.at(60000);
+    EXPECT_EQ(g.m().St_Index, 4);
+    EXPECT_FALSE(g.r().is_Playing()); // stopped at the full length
+    EXPECT_EQ(g.r().player()->get_Progress(), 100);
+}
+
+TEST(RecordLookOn, SeeksBackShowTextsOnceAndTheEndStaysStopped)
+{
+    RoomRig g;
+    g.r().Load_RecData(lesson());
+    g.r().Rec_DoJump(50);
+    EXPECT_EQ(g.m().St_Index, 4);
+    EXPECT_TRUE(g.r().is_Playing());
+    g.r().Rec_DoJump(20);
+    EXPECT_EQ(g.m().St_Index, 2);
+    g.r().Rec_DoJump(50);
+    EXPECT_EQ(g.r().pane_Text().count(QStringLiteral("look")), 1);
+    for (int pos : {99, 100}) {
+        g.r().Rec_DoJump(pos);
+        EXPECT_FALSE(g.r().is_Playing());
+        EXPECT_EQ(g.m().St_Index, 4);
+    }
+    g.r().Rec_DoJump(1); // from the start again
+    EXPECT_TRUE(g.r().is_Playing());
+    EXPECT_EQ(g.m().Now_Mod, STUDYMOD_FREE); // the initial state: an empty board until the record loads
+    EXPECT_EQ(g.m().Logic_Board->get_StoneColor(3, 3), STONE_EMPTY);
+    EXPECT_EQ(g.r().pane_Text().count(QStringLiteral("look")), 0);
+}
+
+TEST(RecordLookOn, RefusesDamagedOrForeignRecordingsAndThenDoesNothing)
+{
+    RoomRig g;
+    QByteArray damaged = lesson();
+    damaged.chop(damaged.size() / 2);
+    for (const QByteArray &bad : {damaged, lesson(R::RECD_CCHESS), QByteArray("junk")}) {
+        g.r().Load_RecData(bad);
+        EXPECT_EQ(g.msgs(), QStringList({QStringLiteral("ERR_VDDATA")}));
+        EXPECT_FALSE(g.r().is_Playing());
+        g.r().RecPlay_RePlay();
+        g.r().Rec_DoJump(50);
+        EXPECT_FALSE(g.r().is_Playing());
+    }
+    // Only the initial state, no action: the literal error text.
+    const QByteArray bare =
+        R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(), 5, QByteArray()));
+    g.r().Load_RecData(bare);
+    const QStringList m = g.msgs();
+    EXPECT_EQ(m.size(), 1);
+    EXPECT_FALSE(g.r().is_Playing());
+}
+
+} // namespace recordlookon
+
+namespace recordlookon {
+
+// The judgement button turns the view and its popup on; closing the popup turns the view off.
+TEST(RecordLookOn, ClosingTheJudgementPopupTurnsTheViewOff)
+{
+    RoomRig g;
+    g.r().Load_RecData(lesson());
+    g.r().Rec_DoJump(100);
+    g.r().toshow_OrbitJudge();
+    EXPECT_TRUE(g.m().IsOrbit_Judge);
+    ASSERT_TRUE(g.r().orbitDlg()->isVisible());
+    g.r().orbitDlg()->Btn_Close->click();
+    EXPECT_FALSE(g.r().orbitDlg()->isVisible());
+    EXPECT_FALSE(g.m().IsOrbit_Judge);
+    // On again, then the button once more: popup and view both off.
+    g.r().toshow_OrbitJudge();
+    g.r().toshow_OrbitJudge();
+    EXPECT_FALSE(g.r().orbitDlg()->isVisible());
+    EXPECT_FALSE(g.m().IsOrbit_Judge);
+}
+
+} // namespace recordlookon

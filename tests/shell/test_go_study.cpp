@@ -1,0 +1,101 @@
+// The Go study window from the main window: one at a time through the openers, the counting
+// click's window message, and the lesson playback room the program's factory makes.
+#include "CDialogGameLookOn.h"
+#include "CFrameRecordLookOn.h"
+#include "CPexaRoomFactory.h"
+#include "CShellFormEnv.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroLookOnStudyMng.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace gostudy {
+
+using namespace shellenv;
+
+const QString kRecord = QStringLiteral("(;GM[1]FF[4]SZ[19]PB[Kuro]PW[Shiro];B[dd];W[pp];B[dp];W[pd];B[qq])");
+
+class GoStudy : public ::testing::Test
+{
+protected:
+    TLoadedForm env;
+    TQXMForm *f = nullptr;
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.load());
+        f = env.form.get();
+    }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(GoStudy, OneWindowAtATimeThroughTheOpeners)
+{
+    f->toShowStudyDlg_Go(kRecord, 12, true, 3);
+    QPointer<TDialogGameLookOn> first = f->get_GoStudyDlg();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->room_num, 12);
+    EXPECT_EQ(first->manager()->St_Index, 3);
+    EXPECT_TRUE(first->can_DgmToRoom());
+
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d7");
+    d.sdgm_qpinfo = kRecord;
+    d.sdgm_note = QStringLiteral("look here");
+    f->toShowStudyDlg_Go(d, -1, false);
+    settle();
+    EXPECT_FALSE(first); // the earlier window is gone
+    TDialogGameLookOn *second = f->get_GoStudyDlg();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->manager()->St_Index, 5); // a diagram shows its end
+    EXPECT_EQ(second->Memo_ScmDgm->toPlainText(), QStringLiteral("look here"));
+    EXPECT_FALSE(second->can_DgmToRoom());
+    second->close();
+    settle();
+    EXPECT_FALSE(f->get_GoStudyDlg());
+}
+
+TEST_F(GoStudy, CountingClickWritesTheResultAgain)
+{
+    f->toShowStudyDlg_Go(kRecord, -1, true, -1);
+    TDialogGameLookOn *dlg = f->get_GoStudyDlg();
+    ASSERT_TRUE(dlg);
+    dlg->set_ToBeginCalc();
+    const int before = dlg->Memo_Orbit->toPlainText().count(QStringLiteral(" ----------"));
+    // The board's left click on the black stone at (3, 3) sends 2028 with -2; the window answers.
+    EXPECT_EQ(dlg->manager()->game_markDead(3, 3), 1);
+    settle();
+    EXPECT_EQ(dlg->Memo_Orbit->toPlainText().count(QStringLiteral(" ----------")), before + 1);
+    dlg->close();
+    settle();
+}
+
+TEST_F(GoStudy, TheFactoryMakesTheLessonPlaybackRoom)
+{
+    TPexaRoomFactory factory(f);
+    QWidget parent;
+    std::unique_ptr<TTenroFrameInterface> room(factory.crt_RoomFrame(TRoomKind::RecdLkOnGo, &parent));
+    auto *lesson = dynamic_cast<TFrameRecordLookOn *>(room.get());
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->get_RoomNum(), -100);
+    EXPECT_EQ(lesson->get_RoomType(), FRMTP_GOLESSON_LKON);
+}
+
+// What the lecture boards and the study window send exists in the program's registration: the
+// school-room board messages and both diagram requests.
+TEST_F(GoStudy, RegistrationHoldsTheLessonAndDiagramSenders)
+{
+    for (int id = 1502; id <= 1515; ++id)
+        EXPECT_TRUE(TTENRONETTransActionRoot::get_SendTrsBean(id)) << id;
+    for (int id : {1403, 2630})
+        EXPECT_TRUE(TTENRONETTransActionRoot::get_SendTrsBean(id)) << id;
+}
+
+} // namespace gostudy
