@@ -126,6 +126,8 @@ protected:
     }
     void play(int who, const char *from, const char *to, int plies)
     {
+        // A click while the last move still slides across the board is ignored, as a player's is.
+        ASSERT_TRUE(roomIs(who, [](const TState &r) { return r.value("moving") == "0"; })) << out(who).toStdString();
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(from)));
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(to)));
         for (int w : {a, b})
