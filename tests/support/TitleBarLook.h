@@ -38,9 +38,11 @@ struct TDefaultTitlePics
         if (!mix->res_OK || mix->skin_Img.isNull())
             return false;
         const std::pair<QImage *, int> want[] = {
-            {&pics.pmin, TTitleResId::MIN_NM},   {&pics.pminps, TTitleResId::MIN_PS}, {&pics.pnm, TTitleResId::MAX_NM},
-            {&pics.pnmps, TTitleResId::MAX_PS},  {&pics.pmax, TTitleResId::RST_NM},   {&pics.pmaxps, TTitleResId::RST_PS},
-            {&pics.pcls, TTitleResId::CLOSE_NM}, {&pics.pclsps, TTitleResId::CLOSE_PS}, {&pics.icimg, TTitleResId::TITLE_ICON}};
+            {&pics.pmin, TTitleResId::MIN_NM},     {&pics.pminps, TTitleResId::MIN_PS},
+            {&pics.pnm, TTitleResId::MAX_NM},      {&pics.pnmps, TTitleResId::MAX_PS},
+            {&pics.pmax, TTitleResId::RST_NM},     {&pics.pmaxps, TTitleResId::RST_PS},
+            {&pics.pcls, TTitleResId::CLOSE_NM},   {&pics.pclsps, TTitleResId::CLOSE_PS},
+            {&pics.icimg, TTitleResId::TITLE_ICON}};
         for (const auto &[img, id] : want)
             *img = mix->get_ProgramPng(id);
         return !pics.pcls.isNull() && !pics.icimg.isNull();

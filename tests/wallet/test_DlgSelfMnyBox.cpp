@@ -10,6 +10,7 @@
 #include "CFakeParamTable.h"
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
+#include "TitleBarLook.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -241,6 +242,35 @@ TEST_F(WalletBoxTest, BalancesAndPropsComeFromTheModel)
     box.close();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(host.log, QStringList{QStringLiteral("btn:1")});
+}
+
+// With the default set's skin and title pictures the wallet's title bar shows the icon and a
+// close button that stands out from the band; the close button closes the wallet.
+TEST_F(WalletBoxTest, TitleBarShowsTheIconAndAVisibleCloseButton)
+{
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    TDlgSelfMnyBox b(&mng, &host);
+    b.show();
+    QCoreApplication::processEvents();
+    const QImage shot = b.grab().toImage();
+    QDir().mkpath(QStringLiteral(TENRO_BIN_DIR "/../artifacts"));
+    EXPECT_TRUE(shot.save(QStringLiteral(TENRO_BIN_DIR "/../artifacts/wallet_titlebar.png")));
+    for (const QWidget *w : {static_cast<QWidget *>(b.Img_Icon), static_cast<QWidget *>(b.Img_Close)}) {
+        SCOPED_TRACE(w == b.Img_Close ? "close" : "icon");
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_GE(w->width(), 12);
+        EXPECT_GE(w->height(), 12);
+        EXPECT_LE(w->geometry().right(), b.Panel_SPF_TitlBase->width() - 1);
+        EXPECT_LE(w->geometry().bottom(), b.Panel_SPF_TitlBase->height() - 1);
+        // At least the two strokes of the close glyph stand out (none do without the pictures).
+        EXPECT_GE(titlebarlook::visiblePixels(b, shot, w->geometry()), 16);
+    }
+    EXPECT_LT(b.Img_Icon->geometry().right(), b.Lab_Caption->x());
+    b.Img_Close->clicked();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b.isVisible());
 }
 
 TEST_F(WalletBoxTest, CopperToAUserIsCheckedInOrder)
