@@ -421,8 +421,9 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
     mail = TTenroUtils::fill_Pmt(mail, 3, QStringLiteral("12,000,000"));
     mail =
         TTenroUtils::fill_Pmt(mail, 2, QStringLiteral("Go Club（") + T("USGP_JNVT_VTGPID") + QStringLiteral("：401）"));
-    mail += QStringLiteral("( ") + TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"))
-            + QStringLiteral(" )");
+    // The commission text brackets itself: no second pair around it.
+    mail += TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"));
+    EXPECT_FALSE(mail.contains(QStringLiteral("(（")));
     mail += QStringLiteral("『 for the team 』");
     EXPECT_EQ(lines(box.REdt_GpSdMny).last(), mail);
 
