@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -271,6 +272,51 @@ TEST_F(WalletBoxTest, TitleBarShowsTheIconAndAVisibleCloseButton)
     b.Img_Close->clicked();
     QCoreApplication::processEvents();
     EXPECT_FALSE(b.isVisible());
+}
+
+// The default set's props in the rendered wallet: every filled tile shows a Chinese name.
+TEST(WalletDefaultSet, BuyingPageShowsTheDefaultItemsByChineseName)
+{
+    TDlgEnvGuard env;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    real.mix->load_MnRes();
+    ASSERT_TRUE(real.mix->res_OK) << real.mix->res_err_str.toStdString();
+    TTenroUserInfo user;
+    user.user_id = QStringLiteral("10086");
+    user.omny_gold = 5000;
+    tenroCtx().USER_INFO = &user;
+    TFakeParamTable rules;
+    tenroCtx().CNTRULE_DIC = &rules;
+    RecWalletHost host;
+    BoxPropsHost propsHost;
+    TQXPropsTMnger mng(real.dir.path() + QLatin1Char('/'), &propsHost);
+    mng.prp_ids = real.mix->prp_ids;
+    mng.ini_SysAllPrps(real.mix->prpini_name, real.mix->prpini_hint);
+    QList<TQXPropsNetPtIf> server;
+    for (const QString &id : mng.prp_ids)
+        server << netProp(id.toInt(), 100, 0, 10);
+    TDlgSelfMnyBox b(&mng, &host);
+    propsHost.box = &b;
+    const TQXPropsCtList own;
+    mng.doNet_Rec_SysPropsLst(1, &own, &server);
+    b.show();
+    b.doShowPage_BuySt();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(TENRO_BIN_DIR "/../artifacts"));
+    EXPECT_TRUE(b.grab().toImage().save(QStringLiteral(TENRO_BIN_DIR "/../artifacts/wallet_default_items.png")));
+    // Every filled place of the three buying pages (bet, lock and info props).
+    int tiles = 0;
+    for (const TWltStsOnePnl *t : b.findChildren<TWltStsOnePnl *>()) {
+        if (t->pts_id == 0)
+            continue;
+        ++tiles;
+        const QString name = t->Lbl_Nm->text();
+        EXPECT_TRUE(std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            << name.toStdString();
+    }
+    EXPECT_GT(tiles, 0);
 }
 
 TEST_F(WalletBoxTest, CopperToAUserIsCheckedInOrder)
