@@ -54,8 +54,7 @@ QString user_Desc(const TTenroUserInfo *us)
 {
     if (!us)
         return {};
-    return us->user_nickname + QStringLiteral("(") + TTenroUserInfo::getUserICHSLevelString(us->us_ichs_level)
-           + QStringLiteral(")");
+    return us->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserICHSLevelString(us->us_ichs_level));
 }
 
 // A proposed rule's colour is the proposer's: turned to the local side.

@@ -84,8 +84,7 @@ QString TKZCChsTrsBean::nick_Lev(const TTenroUserInfo *us) const
 {
     if (!us)
         return QString();
-    return us->user_nickname + QLatin1Char('(') + TTenroUserInfo::getUserCCHSLevelString(us->us_cchs_level)
-           + QLatin1Char(')');
+    return us->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(us->us_cchs_level));
 }
 
 // ---- finders and queries
