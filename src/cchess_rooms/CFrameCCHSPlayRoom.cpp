@@ -403,8 +403,8 @@ void TFrameCCHSPlayRoom::del_user(const QString &userid)
     }
     delete doUs_LstVw_GetUsItem(ListView_RoomUser, userid);
     if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
-        h->setText(0, tenroText("USER_ROOMUSER") + QLatin1Char('(')
-                          + QString::number(ListView_RoomUser->topLevelItemCount()) + QLatin1Char(')'));
+        h->setText(0, tenroText("USER_ROOMUSER")
+                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
 }
 
 void TFrameCCHSPlayRoom::add_userList(const QStringList &uslist)

@@ -852,8 +852,7 @@ void TDlgQXGrpMny::dRec_DspMnyToOthUs_OK(const TKZQXGroupDspMnyObj *rec)
         bool ok = false;
         const qlonglong c = rec->dpmny_comm.toLongLong(&ok);
         if (ok && c > 0)
-            t += QStringLiteral(" ( ") + TTenroUtils::fill_Pmt(mnyTxt("MNY_COMMSIN"), 1, mnySplit(rec->dpmny_comm))
-                 + QStringLiteral(" )");
+            t += TTenroUtils::fill_Pmt(mnyTxt("MNY_COMMSIN"), 1, mnySplit(rec->dpmny_comm)); // brackets its own
     }
     SLbl_DMyOtUs_Note->setText(t);
 }

@@ -259,8 +259,7 @@ void TFmPDQXNmGmPlayRm::doGm_Start(const QString &fstusid, const QString &sctusi
 void TFmPDQXNmGmPlayRm::set_GmUsRmShowInfo()
 {
     auto shown = [](const TTenroUserInfo *u) {
-        return u ? u->user_nickname + QStringLiteral(" ( ") + TTenroUserInfo::getUserPDLevelString(u->us_pd_level)
-                       + QStringLiteral(" )")
+        return u ? u->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserPDLevelString(u->us_pd_level))
                  : QString();
     };
     Label_WTName->setText(shown(GmUserObj_Fst.get()));

@@ -130,8 +130,8 @@ void TTenroFrameInterface::doUs_LstVw_AddNew(QTreeWidget *uslstvw, const TTenroU
     fill_Row(item, *usinfo);
     uslstvw->addTopLevelItem(item);
     if (QTreeWidgetItem *h = uslstvw->headerItem())
-        h->setText(kColUser, tenroText(QStringLiteral("USER_ROOMUSER")) + QStringLiteral("(")
-                                 + QString::number(uslstvw->topLevelItemCount()) + QStringLiteral(")"));
+        h->setText(kColUser, tenroText(QStringLiteral("USER_ROOMUSER"))
+                                 + TTenroUtils::get_ParenStr(QString::number(uslstvw->topLevelItemCount())));
 }
 
 void TTenroFrameInterface::doUs_LstVw_Update(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo)

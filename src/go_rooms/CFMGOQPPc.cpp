@@ -250,9 +250,9 @@ QString TFMGOQPPc::get_FrameTitleInfo()
     const TTenroSGFInfo *r = Mng_QPPC->get_Record();
     if (!Mng_QPPC->has_Record() || !r)
         return t;
-    return t + QStringLiteral("  ") + r->game_white + QStringLiteral(" ( ") + r->game_whitelevel + QStringLiteral(" )")
+    return t + QStringLiteral("  ") + r->game_white + TTenroUtils::get_ParenStr(r->game_whitelevel)
            + QStringLiteral("【") + tenroText("CAP_WHITE") + QStringLiteral("】") + QStringLiteral(" VS  ")
-           + r->game_black + QStringLiteral(" ( ") + r->game_blacklevel + QStringLiteral(" )") + QStringLiteral("【")
+           + r->game_black + TTenroUtils::get_ParenStr(r->game_blacklevel) + QStringLiteral("【")
            + tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral("   ")
            + TTenroSGFInfo::get_GmYieldShowStr(r->game_hate) + QStringLiteral("   ") + r->get_ResultString();
 }

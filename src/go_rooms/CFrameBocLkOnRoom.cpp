@@ -340,9 +340,9 @@ void TFrameBocLkOnRoom::ntRc_GmOver(const QString &gmrst, const QString &gmother
 void TFrameBocLkOnRoom::set_ShowUsRmOwnerInfo(const TTenroUserInfo *usinfo)
 {
     if (usinfo)
-        Label_BocMngUserInfo->setText(fbl::K("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
-                                      + QStringLiteral(" ( ") + TTenroUserInfo::getUserLevelString(usinfo->user_level)
-                                      + QStringLiteral(" )"));
+        Label_BocMngUserInfo->setText(
+            fbl::K("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
+            + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserLevelString(usinfo->user_level)));
     else
         Label_BocMngUserInfo->setText(fbl::K(Boc_BdMng->RMW_MODE == BOCMOD_OVER ? "BOC_MODEOVER" : "BOC_MODEPAUSE"));
 }

@@ -149,8 +149,7 @@ void TFrameBocRoom::set_ShowUsRmOwnerInfo()
 {
     if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
         Label_BocMngUserInfo->setText(fbr::K("CAP_SCLUSER") + QStringLiteral(" :  ") + me->user_nickname
-                                      + QStringLiteral(" ( ") + TTenroUserInfo::getUserLevelString(me->user_level)
-                                      + QStringLiteral(" )"));
+                                      + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserLevelString(me->user_level)));
 }
 
 // ---------------------------------------------------------------- entry

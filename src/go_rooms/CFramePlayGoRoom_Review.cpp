@@ -518,8 +518,8 @@ bool TFramePlayGoRoom::show_ReGameQueryDlg(int32_t kind)
     const char *key = pgreview::reGameText(kind);
     if (!key)
         return false;
-    const QString title = tenroText("MSG_REGM") + QStringLiteral("( ") + QString::number(get_RoomNum())
-                          + QStringLiteral(" ") + tenroText("USPOS_GMRMNMGO") + QStringLiteral(" )");
+    const QString title =
+        tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(QString::number(get_RoomNum()) + tenroText("USPOS_GMRMNMGO"));
     return ask_Query(title, tenroText(key));
 }
 

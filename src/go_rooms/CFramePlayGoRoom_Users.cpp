@@ -100,8 +100,8 @@ void TFramePlayGoRoom::del_user(const QString &userid)
         delete item;
     }
     if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
-        h->setText(0, tenroText(QStringLiteral("USER_ROOMUSER")) + QStringLiteral("(")
-                          + QString::number(ListView_RoomUser->topLevelItemCount()) + QStringLiteral(")"));
+        h->setText(0, tenroText(QStringLiteral("USER_ROOMUSER"))
+                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
 }
 
 void TFramePlayGoRoom::add_userList(const QStringList &uslist)

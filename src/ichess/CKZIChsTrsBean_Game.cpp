@@ -54,8 +54,7 @@ QString user_Desc(const TTenroUserInfo *us)
 {
     if (!us)
         return {};
-    return us->user_nickname + QStringLiteral("(") + TTenroUserInfo::getUserICHSLevelString(us->us_ichs_level)
-           + QStringLiteral(")");
+    return us->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserICHSLevelString(us->us_ichs_level));
 }
 
 // A proposed rule's colour is the proposer's: turned to the local side.
@@ -589,8 +588,8 @@ void TKZIChsTrsBean::rematch_Ask(int32_t rmid, bool ct, int32_t gmtp, const QStr
         newcol = selfwhite ? 1 : 2;
         key = selfwhite ? "MSG_REGM_SELFYD" : "MSG_REGM_OTHERYD";
     }
-    const QString title = tenroText("MSG_REGM") + QStringLiteral("( ") + QString::number(rmid) + QStringLiteral(" ")
-                          + tenroText("USPOS_GMRMNMICHS") + QStringLiteral(" )");
+    const QString title =
+        tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(QString::number(rmid) + tenroText("USPOS_GMRMNMICHS"));
     const int32_t serial = rm->get_GmSerial();
     w->ask_Query_IC(title, tenroText(key), [this, rmid, serial, ct, gmtp, newcol](bool yes) {
         IICPlayRoom *rm = room_Again(rmid, serial);

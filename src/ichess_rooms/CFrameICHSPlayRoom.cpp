@@ -242,9 +242,8 @@ void TFrameICHSPlayRoom::del_user(const QString &userid)
     if (!item)
         return;
     delete item;
-    ListView_User->headerItem()->setText(0, tenroText("USER_ROOMUSER") + QStringLiteral("(")
-                                                + QString::number(ListView_User->topLevelItemCount())
-                                                + QStringLiteral(")"));
+    ListView_User->headerItem()->setText(
+        0, tenroText("USER_ROOMUSER") + TTenroUtils::get_ParenStr(QString::number(ListView_User->topLevelItemCount())));
 }
 
 void TFrameICHSPlayRoom::update_user(const TTenroUserInfo &usinfo)

@@ -75,7 +75,7 @@ QString get_LevRangeCaption(int32_t level, int32_t chstype)
         range = TTenroUtils::fill_Pmt(tenroText("USGP_CNT_GPLVSCRRG_MAX"), 1, QStringLiteral("13000"));
     else
         range = QString::number(1000 * (level - 1)) + QStringLiteral(" ~ ") + QString::number(1000 * level - 1);
-    return cap + QStringLiteral(" ( ") + range + QStringLiteral(" )");
+    return cap + TTenroUtils::get_ParenStr(range);
 }
 
 QStringList get_GoLevRangeCapList()

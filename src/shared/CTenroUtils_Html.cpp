@@ -87,14 +87,13 @@ QString dgmLink(const QString &dgmid, const QString &caption)
 
 QString roomDgmCaption(const QString &dgmid)
 {
-    return QLatin1String(" ( ") + tenroText("CAP_SCMDGM") + QLatin1Char('-') + TTenroUtils::esc_HtmlText(dgmid)
-           + QLatin1String(" )");
+    return TTenroUtils::get_ParenStr(tenroText("CAP_SCMDGM") + QLatin1Char('-') + TTenroUtils::esc_HtmlText(dgmid));
 }
 
 QString hallDgmCaption(const QString &dgmid, int32_t chstype)
 {
-    return QLatin1String("  ( ") + tenroText("CAP_SCMDGM") + QLatin1String(" : ") + TTenroUtils::esc_HtmlText(dgmid)
-           + QString::fromUtf8(" )【 * ") + get_ChessTypeCaption(chstype, false) + QString::fromUtf8(" * 】");
+    return TTenroUtils::get_ParenStr(tenroText("CAP_SCMDGM") + QChar(0xFF1A) + TTenroUtils::esc_HtmlText(dgmid))
+           + QString::fromUtf8("【 * ") + get_ChessTypeCaption(chstype, false) + QString::fromUtf8(" * 】");
 }
 
 QString bocDgmCaption(int32_t number)

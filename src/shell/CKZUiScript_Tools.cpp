@@ -2,6 +2,7 @@
 //   tools            prints "ui: tools mailenb=<0|1> mailnormal=<0|1> mailflash=<0|1> mailbox=<0|1>
 //                    shown=<0|1> mails=<received count> read=<content of the shown mail>"
 //   mailbtn          clicks the mail button of the tool bar
+//   walletbtn        opens the wallet on its page of props to buy, as the hall's wallet button does
 //   mail <nick> <title>|<text>  writes a mail through the mailbox's write page and sends it
 //   mailread         opens the first received mail
 //   sendmoney <usid> <kind> <amount>  the user menu's money item for that user, filled and sent
@@ -13,6 +14,7 @@
 #include "CQXMForm.h"
 
 #include "CDlgQXUserMail.h"
+#include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgSetting.h"
 #include "CKZHotKeySetting.h"
@@ -45,6 +47,13 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("mailbtn")) {
         f.Btn_BaseToolsClick(10);
+        return true;
+    }
+    if (cmd == QLatin1String("walletbtn")) {
+        f.showDlg_UsSelfBox();
+        if (TDlgSelfMnyBox *w = f.getDlg_Sts_SelfBox())
+            w->doShowPage_BuySt();
+        qInfo("ui: walletbtn %d", f.getDlg_Sts_SelfBox() ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("mail")) {

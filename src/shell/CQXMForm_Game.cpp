@@ -32,11 +32,10 @@ QString nick(const TTenroUserInfo *u)
     return u ? u->user_nickname.toHtmlEscaped() : QString();
 }
 
-// nickname(level), as the rules dialog names the players.
+// nickname（level）, as the rules dialog names the players.
 QString caption(const TTenroUserInfo *u)
 {
-    return u ? u->user_nickname + QStringLiteral("(") + TTenroUserInfo::getUserLevelString(u->user_level)
-                   + QStringLiteral(")")
+    return u ? u->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserLevelString(u->user_level))
              : QString();
 }
 

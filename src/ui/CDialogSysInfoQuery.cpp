@@ -1,4 +1,5 @@
 #include "CDialogSysInfoQuery.h"
+#include "CTenroUtils.h"
 #include "CKZClickLabel.h"
 #include "CKZFormStyle.h"
 #include "CKZImgGdiBitBtn.h"
@@ -224,7 +225,7 @@ void TDialogSysInfoQuery::Timer1Timer()
         done(mrCancel);
         return;
     }
-    const QString n = QStringLiteral(" (") + QString::number(Show_Time) + QLatin1Char(')');
+    const QString n = TTenroUtils::get_ParenStr(QString::number(Show_Time));
     if (!Btn_Cancel->isHidden())
         Btn_Cancel->set_Caption(CanCelBtn_Caption + n);
     else

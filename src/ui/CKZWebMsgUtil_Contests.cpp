@@ -1,4 +1,5 @@
 #include "CKZWebMsgUtil.h"
+#include "CTenroUtils.h"
 #include "CTenroLangKey.h"
 
 QString TKZWebMsgUtil::tableOpening()
@@ -50,7 +51,7 @@ QString TKZWebMsgUtil::grpHead(const QString &bgdate, const QString &period, con
     h = fill(h, 1, esc(bgdate));
     h = fill(h, 2, period);
     h = fill(h, 3, chs.isEmpty() ? QString() : QStringLiteral(" < ") + chs + QStringLiteral(" > "));
-    h = fill(h, 4, lev.isEmpty() ? QString() : QStringLiteral(" ( ") + lev + QStringLiteral(" ) "));
+    h = fill(h, 4, lev.isEmpty() ? QString() : TTenroUtils::get_ParenStr(lev));
     return h;
 }
 

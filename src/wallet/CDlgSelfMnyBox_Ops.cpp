@@ -503,9 +503,8 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TWltGrpMnyRec &rec, const QStr
             ? name + TTenroUtils::get_ParenStr(tenroText("USGP_JNVT_VTGPID") + QChar(0xFF1A) + QString::number(grpId))
             : QString::number(grpId);
     t = TTenroUtils::fill_Pmt(t, 2, club);
-    t += QStringLiteral("( ")
-         + TTenroUtils::fill_Pmt(tenroText("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission))
-         + QStringLiteral(" )");
+    // The commission text carries its own brackets.
+    t += TTenroUtils::fill_Pmt(tenroText("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission));
     if (!rec.mny_note.isEmpty())
         t += QStringLiteral("『 ") + rec.mny_note + QStringLiteral(" 』");
     add_InfoToREdt(REdt_GpSdMny, t);

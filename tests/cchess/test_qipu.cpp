@@ -374,15 +374,15 @@ TEST(CCQiPuCaptions, ResultsTypesAndLines)
     const QString lv3 = TTenroUserInfo::getUserCCHSLevelString(3);
     EXPECT_EQ(
         q.get_QPInfoShowStrList(),
-        (QStringList{QStringLiteral("<GAME_RED> : A( ") + lv3 + QStringLiteral(" )"),
-                     QStringLiteral("<GAME_BLACK> : B( x )"), QStringLiteral("<GAME_TPCONT>"),
+        (QStringList{QStringLiteral("<GAME_RED> : A（") + lv3 + QStringLiteral("）"),
+                     QStringLiteral("<GAME_BLACK> : B（x）"), QStringLiteral("<GAME_TPCONT>"),
                      QStringLiteral("<CAP_SGFDATE> : 2014-05-06 10:20:30"), QStringLiteral("45 s"),
                      QStringLiteral("<GAME_ONESTEPADSEC> : 10"), QStringLiteral("<CAP_SGFRESULT> : <MSG_GMOVRDW_L>")}));
     q.game_alltime = QStringLiteral("600");
     q.game_steptime = QStringLiteral("-");
     q.game_name = QStringLiteral("2");
     EXPECT_EQ(q.get_QPInfoShowStrListSimple(),
-              (QStringList{QStringLiteral("A( ") + lv3 + QStringLiteral(" )"), QStringLiteral("B( x )"),
+              (QStringList{QStringLiteral("A（") + lv3 + QStringLiteral("）"), QStringLiteral("B（x）"),
                            QStringLiteral("<GAME_TPFDSP>"), QStringLiteral("2014-05-06 10:20:30"),
                            QStringLiteral("10 min"), QStringLiteral("<MSG_GMOVRDW_L>")}));
     q.game_name = QStringLiteral("Final");

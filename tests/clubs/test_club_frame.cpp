@@ -127,7 +127,7 @@ protected:
 
 TEST_F(ClubFrameTest, ClubInformationShowsCaptionAndTheModelsTreeExpanded)
 {
-    EXPECT_EQ(frame->Label_GpShowCap->text(), QStringLiteral("A (3/10)"));
+    EXPECT_EQ(frame->Label_GpShowCap->text(), QStringLiteral("A（3/10）"));
     EXPECT_EQ(grp.Ctrl_TrVw, frame.get());
     ASSERT_EQ(frame->TrVw_UsGrpList->topLevelItemCount(), 3);
     for (int i = 0; i < 3; ++i)
@@ -152,7 +152,7 @@ TEST_F(ClubFrameTest, TreeFollowsModelChangesAndKeepsTheSelectionById)
     ASSERT_NE(frame->TrVw_UsGrpList->currentItem(), nullptr);
     EXPECT_EQ(frame->TrVw_UsGrpList->currentItem()->data(0, TFrameUsGrp::ROLE_USID).toString(), QStringLiteral("e"));
     frame->reUpdate_GrpTitleDscShow();
-    EXPECT_EQ(frame->Label_GpShowCap->text(), QStringLiteral("A (3/9)"));
+    EXPECT_EQ(frame->Label_GpShowCap->text(), QStringLiteral("A（3/9）"));
 }
 
 TEST_F(ClubFrameTest, AFreedFrameIsNoLongerDrawnByTheModel)

@@ -130,8 +130,8 @@ TEST_F(ClubModelTest, FillingBuildsUnitsMembersAndCaptions)
     // Online first, offline last in list order, the user pinned on top.
     EXPECT_EQ(kids(1), (QStringList{"me", "c", "a", "b"}));
     EXPECT_EQ(kids(2), (QStringList{"d", "e"}));
-    EXPECT_EQ(caption, QStringLiteral("A ( 3 / 10 )"));
-    EXPECT_EQ(grp.get_GrpShowCap(), QStringLiteral("A (3/10)"));
+    EXPECT_EQ(caption, QStringLiteral("A（3/10）"));
+    EXPECT_EQ(grp.get_GrpShowCap(), QStringLiteral("A（3/10）"));
     EXPECT_EQ(grp.get_BnchCount_ExtDft(), 2);
     EXPECT_EQ(grp.group_level, 3);
     EXPECT_TRUE(grp.getUserRcd(QStringLiteral("me"))->guser_iscnt);
@@ -149,7 +149,7 @@ TEST_F(ClubModelTest, FillingAgainReplacesEverythingAndFollowsTheClubId)
     EXPECT_EQ(roots(), QList<int32_t>{0});
     EXPECT_TRUE(grp.GUser_Map.empty());
     EXPECT_EQ(grp.GpFnd_Mnger->group_id, 600);
-    EXPECT_EQ(caption, QStringLiteral("B ( 0 / 0 )"));
+    EXPECT_EQ(caption, QStringLiteral("B（0/0）"));
     checkTree();
 }
 
@@ -160,7 +160,7 @@ TEST_F(ClubModelTest, RepeatedMembersAndUnitsOfTheServerListAreFiledAndCountedOn
     EXPECT_EQ(grp.UsCount_All, 10);
     EXPECT_EQ(grp.UsCount_Cnt, 3);
     EXPECT_EQ(grp.getUserRcd(QStringLiteral("c"))->guser_gunit, 1);
-    EXPECT_EQ(caption, QStringLiteral("A ( 3 / 10 )"));
+    EXPECT_EQ(caption, QStringLiteral("A（3/10）"));
     checkTree();
 }
 

@@ -7,6 +7,7 @@
 #include "CTenroUserOBJ.h"
 #include "ClubFakes.h"
 #include "IKZMailDlgNet.h"
+#include "TitleBarLook.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -220,6 +221,35 @@ TEST_F(MailDlgTest, TheDateColumnFitsItsText)
         }
         EXPECT_LE(sum, lv->width()) << box;
     }
+}
+
+// With the default set's title pictures the title bar shows the icon and a close button that
+// stands out from the band, inside the window; the close button closes the box.
+TEST_F(MailDlgTest, TitleBarShowsTheIconAndAVisibleCloseButton)
+{
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    first({}, {}, {}, {}, {});
+    open();
+    const QImage shot = dlg->grab().toImage();
+    QDir().mkpath(QStringLiteral(TENRO_BIN_DIR "/../artifacts"));
+    EXPECT_TRUE(shot.save(QStringLiteral(TENRO_BIN_DIR "/../artifacts/mailbox_titlebar.png")));
+    for (const QWidget *w : {static_cast<QWidget *>(dlg->Img_Icon), static_cast<QWidget *>(dlg->Img_Close)}) {
+        SCOPED_TRACE(w == dlg->Img_Close ? "close" : "icon");
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_GE(w->width(), 12);
+        EXPECT_GE(w->height(), 12);
+        EXPECT_LE(w->geometry().right(), dlg->Panel_SPF_TitlBase->width() - 1);
+        EXPECT_LE(w->geometry().bottom(), dlg->Panel_SPF_TitlBase->height() - 1);
+        // At least the two strokes of the close glyph stand out (none do without the pictures).
+        EXPECT_GE(titlebarlook::visiblePixels(*dlg, shot, w->geometry()), 16);
+    }
+    EXPECT_LT(dlg->Img_Icon->geometry().right(), dlg->Lab_Caption->x());
+    EXPECT_FALSE(dlg->Img_Norm->isVisible());
+    dlg->Img_Close->clicked();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(MailDlgTest, ManagerSeesTheReportBoxRequestedOnceButNoReportButton)

@@ -334,7 +334,7 @@ TEST_F(ConsoleTest, ParticipantsOfAPersonalLevel)
     EXPECT_EQ(l->topLevelItem(1)->text(1), QStringLiteral("two"));
     EXPECT_EQ(l->topLevelItem(2)->text(1), QStringLiteral("one"));
     EXPECT_TRUE(l->topLevelItem(0)->text(4).isEmpty());
-    EXPECT_EQ(l->headerItem()->text(1), T("CAP_USNICK") + QStringLiteral(" ( 3 )"));
+    EXPECT_EQ(l->headerItem()->text(1), T("CAP_USNICK") + QStringLiteral("（3）"));
     // An empty answer keeps the rows; one for another level changes nothing.
     dlg->ntRec_UsLstIf_PsJS(PSLV, {});
     EXPECT_EQ(l->topLevelItemCount(), 3);

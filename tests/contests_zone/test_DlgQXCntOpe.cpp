@@ -188,7 +188,7 @@ TEST_F(ViewTest, SearchAnswerShowsRecordsAndAnEmptyAnswerKeepsThem)
     recs[1]->cuser_inlosstg = 3;
     dlg->ntRec_ClrJSCntIfLst(QStringLiteral("zed"), QStringLiteral("<b>Zed"), recs);
     EXPECT_EQ(dlg->Lbl_SchUser->textFormat(), Qt::PlainText);
-    EXPECT_EQ(dlg->Lbl_SchUser->text(), QStringLiteral(" <b>Zed ( zed ) "));
+    EXPECT_EQ(dlg->Lbl_SchUser->text(), QStringLiteral(" <b>Zed（zed）"));
     // Two records of one contest: one copy with the second's values, the contest listed twice.
     EXPECT_EQ(dlg->user_clrifmap.size(), 2u);
     EXPECT_EQ(dlg->LstVw_If_CtLst[1]->topLevelItemCount(), 2);
@@ -200,7 +200,7 @@ TEST_F(ViewTest, SearchAnswerShowsRecordsAndAnEmptyAnswerKeepsThem)
     EXPECT_EQ(dlg->LstVw_If_CtLst[1]->topLevelItemCount(), 2);
     EXPECT_EQ(dlg->srchus_nick, QStringLiteral("<b>Zed"));
     EXPECT_TRUE(dlg->Memo_If_Info[1]->toPlainText().contains(
-        T("QXCNT_PSOPE_NOUSPTCTIF").replace("%1%", QStringLiteral(" Yy ( yy ) "))));
+        T("QXCNT_PSOPE_NOUSPTCTIF").replace("%1%", QStringLiteral(" Yy（yy）"))));
     dlg->ntRec_ClrJSCntIfLstError(7);
     EXPECT_EQ(host.msgs.last(), QStringLiteral("err7"));
     EXPECT_TRUE(dlg->Btn_SearchUser->S_Enabled());

@@ -108,6 +108,17 @@ TEST_F(E2ETools, MailMoneySettingAndHotKey)
         const QString path = artifacts + "/e2e_tools_screen.png";
         EXPECT_EQ(QProcess::execute("import", {"-display", display, "-window", "root", path}), 0);
     }
+    // The wallet over it, on the page of props to buy: the default set's items by name and picture.
+    say(a, "walletbtn");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: walletbtn 1"); }, 10000)) << out(a).toStdString();
+    // A picture of the main window first: the wallet has been painted once it is answered.
+    say(a, "shot " + artifacts + "/e2e_tools_mainwindow_wallet.png");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("mainwindow_wallet.png"); }, 10000));
+    if (!display.isEmpty()) {
+        EXPECT_EQ(
+            QProcess::execute("import", {"-display", display, "-window", "root", artifacts + "/e2e_tools_wallet.png"}),
+            0);
+    }
     say(a, "sethotkey");
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: hotkey set=1"); }, 10000)) << out(a).toStdString();
     say(a, "hotkey");

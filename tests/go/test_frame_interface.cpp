@@ -192,7 +192,7 @@ TEST_F(GoFrame, UserRowsAndPlayerIcons)
     EXPECT_EQ(lst.columnCount(), 5);
     EXPECT_TRUE(lst.isColumnHidden(4));
     EXPECT_EQ(lst.columnWidth(0), 120);
-    EXPECT_EQ(lst.headerItem()->text(0), "USER_ROOMUSER(2)");
+    EXPECT_EQ(lst.headerItem()->text(0), QStringLiteral("USER_ROOMUSER（2）"));
     EXPECT_EQ(lst.headerItem()->text(1), "USER_LEVEL");
     QTreeWidgetItem *row = room.doUs_LstVw_GetUsItem(&lst, "1");
     ASSERT_NE(row, nullptr);

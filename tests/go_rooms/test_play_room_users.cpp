@@ -295,7 +295,7 @@ TEST(PlayRoomUsers, UserListAddAndLeave)
     EXPECT_EQ(lv->topLevelItemCount(), 2);
     ASSERT_NE(f.get_USER_ROOM(), nullptr);
     EXPECT_EQ(f.get_USER_ROOM()->user_nickname, QStringLiteral("rival"));
-    EXPECT_EQ(lv->headerItem()->text(0), QStringLiteral("USER_ROOMUSER(2)"));
+    EXPECT_EQ(lv->headerItem()->text(0), QStringLiteral("USER_ROOMUSER（2）"));
 
     // Adding a user again updates the row.
     auto renamed = TPlayRoomRig::user("10003", "watcher2");
@@ -325,7 +325,7 @@ TEST(PlayRoomUsers, UserListAddAndLeave)
     EXPECT_NE(f.Sel_Item_UserAll, gone);
     EXPECT_TRUE(f.Timer_HeatBeat->isActive());
     EXPECT_TRUE(rig.host.gmRsting);
-    EXPECT_EQ(lv->headerItem()->text(0), QStringLiteral("USER_ROOMUSER(2)"));
+    EXPECT_EQ(lv->headerItem()->text(0), QStringLiteral("USER_ROOMUSER（2）"));
 
     // The owner leaving: heartbeat off, the own game mark cleared (the own user is a player), no owner.
     f.del_user("10002");
@@ -333,7 +333,7 @@ TEST(PlayRoomUsers, UserListAddAndLeave)
     EXPECT_FALSE(f.Timer_HeatBeat->isActive());
     EXPECT_FALSE(rig.host.gmRsting);
     EXPECT_EQ(lv->topLevelItemCount(), 1);
-    EXPECT_EQ(lv->headerItem()->text(0), QStringLiteral("USER_ROOMUSER(1)"));
+    EXPECT_EQ(lv->headerItem()->text(0), QStringLiteral("USER_ROOMUSER（1）"));
 
     // An unknown id or an empty one changes nothing.
     f.del_user("55555");

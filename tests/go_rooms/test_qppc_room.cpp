@@ -146,7 +146,7 @@ TEST(QPPcRoom, ContestRecordNeverReloadsThePane)
     rig.r().Btn_goNextClick();
     EXPECT_EQ(rig.step(), 1);
     EXPECT_EQ(rig.r().Now_StIdx, shown);
-    EXPECT_TRUE(rig.r().get_FrameTitleInfo().startsWith("QP_QPAPPC  Shiro ( "));
+    EXPECT_TRUE(rig.r().get_FrameTitleInfo().startsWith(QStringLiteral("QP_QPAPPC  Shiro（")));
 }
 
 TEST(QPPcRoom, ButtonsByModeAndTrialPlay)

@@ -191,7 +191,7 @@ TEST_F(IChsRecord, DisplayLists)
     fillSample(q);
     q.game_alltime = QStringLiteral("45");
     EXPECT_EQ(q.get_QPInfoShowStrList(),
-              (QStringList{"<GAME_WHITE> : Ann( 14K )", "<GAME_BLACK> : Bo( pro )", "<GAME_TPFDSP>",
+              (QStringList{"<GAME_WHITE> : Ann（14K）", "<GAME_BLACK> : Bo（pro）", "<GAME_TPFDSP>",
                            "<CAP_SGFDATE> : 2014-03-07 18:05:09", "<GAME_LMTMCAPS:45>", "<GAME_ONESTEPADSEC> : 10",
                            "<CAP_SGFRESULT> : <MSG_GMOVWTM_M>"})
                   .replaceInStrings("WTM_M", "WTW_M"));
@@ -199,7 +199,7 @@ TEST_F(IChsRecord, DisplayLists)
     q.game_steptime = QStringLiteral("n/a");
     q.game_name = QStringLiteral("1");
     EXPECT_EQ(q.get_QPInfoShowStrListSimple(),
-              (QStringList{"Ann( 14K )", "Bo( pro )", "<GAME_TPCONT>", "2014-03-07 18:05:09", "<GAME_LMTMCAP:10>",
+              (QStringList{"Ann（14K）", "Bo（pro）", "<GAME_TPCONT>", "2014-03-07 18:05:09", "<GAME_LMTMCAP:10>",
                            "<MSG_GMOVWTW_M>"}));
     EXPECT_EQ(q.get_QPDate(), "2014-03-07");
     q.game_datetime = QStringLiteral("12:00");

@@ -70,7 +70,7 @@ TEST(ICRoomUsers, RowsColumnsAndColours)
     // Leaving removes the row and the header counts the rest.
     r.room.del_user("xghost");
     EXPECT_FALSE(row(r, "xghost"));
-    EXPECT_TRUE(r.room.ListView_User->headerItem()->text(0).endsWith("(1)"));
+    EXPECT_TRUE(r.room.ListView_User->headerItem()->text(0).endsWith(QStringLiteral("（1）")));
     r.room.del_user("nobody");
     EXPECT_EQ(r.room.ListView_User->topLevelItemCount(), 1);
 }

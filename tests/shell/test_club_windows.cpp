@@ -93,7 +93,7 @@ TEST_F(ClubWindows, EachClubInformationMakesANewClubFrameOnTheHallsClubPage)
     QPointer<TFrameUsGrp> first = frame();
     ASSERT_TRUE(first);
     EXPECT_EQ(f->SelfGrp_Obj->Ctrl_TrVw, first.data());
-    EXPECT_EQ(first->Label_GpShowCap->text(), QStringLiteral("Club<b> (1/3)"));
+    EXPECT_EQ(first->Label_GpShowCap->text(), QStringLiteral("Club<b>（1/3）"));
     EXPECT_EQ(first->TrVw_UsGrpList->topLevelItemCount(), 2);
     f->frame_hall->reSet_TabBtnDown_Us(3);
     EXPECT_EQ(f->frame_hall->PgCtrl_User->currentWidget(), first.data());
@@ -106,7 +106,7 @@ TEST_F(ClubWindows, EachClubInformationMakesANewClubFrameOnTheHallsClubPage)
     EXPECT_EQ(f->SelfGrp_Obj->Ctrl_TrVw, frame());
     // A notice after the swap draws into the new frame only.
     push(1, 2213, kw_User("u9", 0, 4));
-    EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b> (1/4)"));
+    EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b>（1/4）"));
 }
 
 TEST_F(ClubWindows, TheClubInputLineSendsClubChatThroughTheFrame)
@@ -258,7 +258,7 @@ TEST_F(ClubWindows, BadAndStaleNoticesLeaveTheOpenWindowsConsistent)
     for (const auto &kv : f->SelfGrp_Obj->GUser_Map)
         ids << kv.first;
     EXPECT_EQ(ids.join(",").toStdString(), "10001,h1");
-    EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b> (1/2)"));
+    EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b>（1/2）"));
 }
 
 } // namespace clubwindows

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A program folder holding the built default set, loaded through both stages.
@@ -62,6 +64,10 @@ TEST_F(DefaultSetWallet, EveryDefaultPropHasARealKindNameHintAndPicture)
         EXPECT_NE(kind, PRPKIND_NONE);
         kinds.insert(kind);
         EXPECT_FALSE(info->prp_name.isEmpty());
+        // The default edition is Simplified Chinese: every item name holds a Han character.
+        EXPECT_TRUE(std::any_of(info->prp_name.cbegin(), info->prp_name.cend(), [](QChar c) {
+            return c.script() == QChar::Script_Han;
+        })) << info->prp_name.toStdString();
         EXPECT_FALSE(info->prp_hint.isEmpty());
         EXPECT_FALSE(QImage(mng.getProps_ImgFileName(id)).isNull());
         // A lock prop is useless without its partner.

@@ -10,6 +10,7 @@
 #include "CFakeParamTable.h"
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
+#include "TitleBarLook.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -243,6 +245,80 @@ TEST_F(WalletBoxTest, BalancesAndPropsComeFromTheModel)
     EXPECT_EQ(host.log, QStringList{QStringLiteral("btn:1")});
 }
 
+// With the default set's skin and title pictures the wallet's title bar shows the icon and a
+// close button that stands out from the band; the close button closes the wallet.
+TEST_F(WalletBoxTest, TitleBarShowsTheIconAndAVisibleCloseButton)
+{
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    TDlgSelfMnyBox b(&mng, &host);
+    b.show();
+    QCoreApplication::processEvents();
+    const QImage shot = b.grab().toImage();
+    QDir().mkpath(QStringLiteral(TENRO_BIN_DIR "/../artifacts"));
+    EXPECT_TRUE(shot.save(QStringLiteral(TENRO_BIN_DIR "/../artifacts/wallet_titlebar.png")));
+    for (const QWidget *w : {static_cast<QWidget *>(b.Img_Icon), static_cast<QWidget *>(b.Img_Close)}) {
+        SCOPED_TRACE(w == b.Img_Close ? "close" : "icon");
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_GE(w->width(), 12);
+        EXPECT_GE(w->height(), 12);
+        EXPECT_LE(w->geometry().right(), b.Panel_SPF_TitlBase->width() - 1);
+        EXPECT_LE(w->geometry().bottom(), b.Panel_SPF_TitlBase->height() - 1);
+        // At least the two strokes of the close glyph stand out (none do without the pictures).
+        EXPECT_GE(titlebarlook::visiblePixels(b, shot, w->geometry()), 16);
+    }
+    EXPECT_LT(b.Img_Icon->geometry().right(), b.Lab_Caption->x());
+    b.Img_Close->clicked();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b.isVisible());
+}
+
+// The default set's props in the rendered wallet: every filled tile shows a Chinese name.
+TEST(WalletDefaultSet, BuyingPageShowsTheDefaultItemsByChineseName)
+{
+    TDlgEnvGuard env;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    real.mix->load_MnRes();
+    ASSERT_TRUE(real.mix->res_OK) << real.mix->res_err_str.toStdString();
+    TTenroUserInfo user;
+    user.user_id = QStringLiteral("10086");
+    user.omny_gold = 5000;
+    tenroCtx().USER_INFO = &user;
+    TFakeParamTable rules;
+    tenroCtx().CNTRULE_DIC = &rules;
+    RecWalletHost host;
+    BoxPropsHost propsHost;
+    TQXPropsTMnger mng(real.dir.path() + QLatin1Char('/'), &propsHost);
+    mng.prp_ids = real.mix->prp_ids;
+    mng.ini_SysAllPrps(real.mix->prpini_name, real.mix->prpini_hint);
+    QList<TQXPropsNetPtIf> server;
+    for (const QString &id : mng.prp_ids)
+        server << netProp(id.toInt(), 100, 0, 10);
+    TDlgSelfMnyBox b(&mng, &host);
+    propsHost.box = &b;
+    const TQXPropsCtList own;
+    mng.doNet_Rec_SysPropsLst(1, &own, &server);
+    b.show();
+    b.doShowPage_BuySt();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(TENRO_BIN_DIR "/../artifacts"));
+    EXPECT_TRUE(b.grab().toImage().save(QStringLiteral(TENRO_BIN_DIR "/../artifacts/wallet_default_items.png")));
+    // Every filled place of the three buying pages (bet, lock and info props).
+    int tiles = 0;
+    for (const TWltStsOnePnl *t : b.findChildren<TWltStsOnePnl *>()) {
+        if (t->pts_id == 0)
+            continue;
+        ++tiles;
+        const QString name = t->Lbl_Nm->text();
+        EXPECT_TRUE(std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            << name.toStdString();
+    }
+    EXPECT_GT(tiles, 0);
+}
+
 TEST_F(WalletBoxTest, CopperToAUserIsCheckedInOrder)
 {
     struct Case
@@ -391,8 +467,9 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
     mail = TTenroUtils::fill_Pmt(mail, 3, QStringLiteral("12,000,000"));
     mail =
         TTenroUtils::fill_Pmt(mail, 2, QStringLiteral("Go Club（") + T("USGP_JNVT_VTGPID") + QStringLiteral("：401）"));
-    mail += QStringLiteral("( ") + TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"))
-            + QStringLiteral(" )");
+    // The commission text brackets itself: no second pair around it.
+    mail += TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"));
+    EXPECT_FALSE(mail.contains(QStringLiteral("(（")));
     mail += QStringLiteral("『 for the team 』");
     EXPECT_EQ(lines(box.REdt_GpSdMny).last(), mail);
 

@@ -131,10 +131,10 @@ QString TKZCCQiPu::get_GMTypeString(int32_t gmtype)
 QStringList TKZCCQiPu::get_QPInfoShowStrList() const
 {
     QStringList out;
-    out << tenroText(QStringLiteral("GAME_RED")) + QStringLiteral(" : ") + game_red + QStringLiteral("( ")
-               + get_QPSvStr_UsLev(game_redlevel) + QStringLiteral(" )");
-    out << tenroText(QStringLiteral("GAME_BLACK")) + QStringLiteral(" : ") + game_black + QStringLiteral("( ")
-               + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )");
+    out << tenroText(QStringLiteral("GAME_RED")) + QStringLiteral(" : ") + game_red
+               + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_redlevel));
+    out << tenroText(QStringLiteral("GAME_BLACK")) + QStringLiteral(" : ") + game_black
+               + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_blacklevel));
     int32_t type = 0;
     out << (isNumber(game_name, &type) ? get_GMTypeString(type) : game_name);
     out << tenroText(QStringLiteral("CAP_SGFDATE")) + QStringLiteral(" : ") + game_datetime;
@@ -146,8 +146,8 @@ QStringList TKZCCQiPu::get_QPInfoShowStrList() const
 QStringList TKZCCQiPu::get_QPInfoShowStrListSimple() const
 {
     QStringList out;
-    out << game_red + QStringLiteral("( ") + get_QPSvStr_UsLev(game_redlevel) + QStringLiteral(" )");
-    out << game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )");
+    out << game_red + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_redlevel));
+    out << game_black + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_blacklevel));
     out << (game_name == QLatin1String("1") ? tenroText(QStringLiteral("GAME_TPCONT"))
                                             : tenroText(QStringLiteral("GAME_TPFDSP")));
     out << game_datetime;

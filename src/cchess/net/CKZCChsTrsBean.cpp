@@ -1,5 +1,6 @@
 // The Chinese-chess handler: game set-up, play-room game messages, room tabs, chat and diagrams.
 #include "CKZCChsTrsBean.h"
+#include "CTenroUtils.h"
 
 #include "CCChsTrs.h"
 #include "CKZCChsGameRuleInfo.h"
@@ -83,8 +84,7 @@ QString TKZCChsTrsBean::nick_Lev(const TTenroUserInfo *us) const
 {
     if (!us)
         return QString();
-    return us->user_nickname + QLatin1Char('(') + TTenroUserInfo::getUserCCHSLevelString(us->us_cchs_level)
-           + QLatin1Char(')');
+    return us->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(us->us_cchs_level));
 }
 
 // ---- finders and queries
@@ -735,8 +735,7 @@ void TKZCChsTrsBean::rematch_Query(int32_t rmid, bool ctform, int32_t gmtp, cons
         text = tenroText(redusid == own_Id() ? "MSG_REGM_OTHERYD" : "MSG_REGM_SELFYD");
     else
         text = tenroText(gmtp != rm->get_GmRule()->game_type ? "MSG_REGM_COLGMTPCG" : "MSG_REGM_BWTRS");
-    const QString cap = tenroText("MSG_REGM") + QStringLiteral("( ") + num(rmid) + QLatin1Char(' ')
-                        + tenroText("USPOS_GMRMNMCCHS") + QStringLiteral(" )");
+    const QString cap = tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(num(rmid) + tenroText("USPOS_GMRMNMCCHS"));
     const int32_t qp = rm->get_QPNumID();
     const bool ok = Wnd->ask_Query(cap, text);
     rm = refind_Room(rmid, qp);

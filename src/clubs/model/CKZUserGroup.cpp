@@ -1,4 +1,5 @@
 #include "CKZUserGroup.h"
+#include "CTenroUtils.h"
 
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
@@ -352,8 +353,9 @@ void TKZUserGroup::IniKZGroup(IKZGrpTreeView *trvw, QString &caption, const QLis
         }
         return true;
     });
-    caption = group_name + QStringLiteral(" ( ") + QString::number(UsCount_Cnt) + QStringLiteral(" / ")
-              + QString::number(UsCount_All) + QStringLiteral(" )");
+    caption =
+        group_name
+        + TTenroUtils::get_ParenStr(QString::number(UsCount_Cnt) + QLatin1Char('/') + QString::number(UsCount_All));
 }
 
 bool TKZUserGroup::AddOneUnit(const KZUsGrp_GUnit *unit)
@@ -611,8 +613,8 @@ QStringList TKZUserGroup::getUserNickByID_List(const QStringList *ids) const
 
 QString TKZUserGroup::get_GrpShowCap() const
 {
-    return group_name + QStringLiteral(" (") + QString::number(UsCount_Cnt) + QLatin1Char('/')
-           + QString::number(UsCount_All) + QLatin1Char(')');
+    return group_name
+           + TTenroUtils::get_ParenStr(QString::number(UsCount_Cnt) + QLatin1Char('/') + QString::number(UsCount_All));
 }
 
 void TKZUserGroup::get_AllBnchInfoList(std::map<int32_t, KZUsGrp_GUnit *> &units) const

@@ -945,9 +945,8 @@ void TDlgQXCntMng::ntRec_JsCtGrpVt_ClrUsVtInfoError(int32_t errcode)
 void TDlgQXCntMng::upd_PJSCaption()
 {
     const int n = LstVw_PJSUsLst->topLevelItemCount();
-    LstVw_PJSUsLst->headerItem()->setText(1, n > 0 ? mngd::txt("CAP_USNICK") + QStringLiteral(" ( ")
-                                                         + QString::number(n) + QStringLiteral(" )")
-                                                   : mngd::txt("CAP_USNICK"));
+    LstVw_PJSUsLst->headerItem()->setText(
+        1, n > 0 ? mngd::txt("CAP_USNICK") + TTenroUtils::get_ParenStr(QString::number(n)) : mngd::txt("CAP_USNICK"));
 }
 
 void TDlgQXCntMng::add_PJSRows(const std::vector<const TKZQXCsmCntUserInfo *> &uslst)

@@ -1,4 +1,5 @@
 #include "CDlgQXCntOpe.h"
+#include "CTenroUtils.h"
 
 #include "CDlgCntUsVtbClrInfo.h"
 #include "CKZImgGdiBitBtn.h"
@@ -590,9 +591,8 @@ void TDlgQXCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfoError(int32_t errcode)
 void TDlgQXCntOpe::upd_PJSCaption()
 {
     const int n = LstVw_PJSUsLst->topLevelItemCount();
-    LstVw_PJSUsLst->headerItem()->setText(1, n > 0 ? oped::txt("CAP_USNICK") + QStringLiteral(" ( ")
-                                                         + QString::number(n) + QStringLiteral(" )")
-                                                   : oped::txt("CAP_USNICK"));
+    LstVw_PJSUsLst->headerItem()->setText(
+        1, n > 0 ? oped::txt("CAP_USNICK") + TTenroUtils::get_ParenStr(QString::number(n)) : oped::txt("CAP_USNICK"));
 }
 
 void TDlgQXCntOpe::sort_PJS()
@@ -866,7 +866,7 @@ void TDlgQXCntOpe::ntRec_ClrJSCntIfLst(const QString &usid, const QString &usnic
         srchus_id = usid;
         srchus_nick = usnick;
     }
-    const QString found = QStringLiteral(" ") + usnick + QStringLiteral(" ( ") + usid + QStringLiteral(" ) ");
+    const QString found = QStringLiteral(" ") + usnick + TTenroUtils::get_ParenStr(usid);
     if (!ciflst.empty()) {
         {
             QSignalBlocker b(lv);

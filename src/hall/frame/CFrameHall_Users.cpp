@@ -1,6 +1,7 @@
 // Hall user lists: the own row on top, professionals after it, friends and blocked users that
 // follow the all-users list, the sort by key tuple and the user menu.
 #include "CFrameHall.h"
+#include "CTenroUtils.h"
 
 #include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
@@ -130,7 +131,7 @@ void TFrameHall::updLstVw_UserCount()
 {
     ListView_UsInfo_All->headerItem()->setText(
         1, tenroText(QStringLiteral("USER_HALLTIT"))
-               + QStringLiteral("(%1)").arg(ListView_UsInfo_All->topLevelItemCount()));
+               + TTenroUtils::get_ParenStr(QString::number(ListView_UsInfo_All->topLevelItemCount())));
 }
 
 void TFrameHall::set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const TTenroUserInfo *u)

@@ -396,10 +396,10 @@ void timeLines(const TKZICQiPu &q, QStringList &out)
 QStringList TKZICQiPu::get_QPInfoShowStrList() const
 {
     QStringList out;
-    out << tenroText(QStringLiteral("GAME_WHITE")) + QStringLiteral(" : ") + game_white + QStringLiteral("( ")
-               + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )");
-    out << tenroText(QStringLiteral("GAME_BLACK")) + QStringLiteral(" : ") + game_black + QStringLiteral("( ")
-               + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )");
+    out << tenroText(QStringLiteral("GAME_WHITE")) + QStringLiteral(" : ") + game_white
+               + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_whitelevel));
+    out << tenroText(QStringLiteral("GAME_BLACK")) + QStringLiteral(" : ") + game_black
+               + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_blacklevel));
     out << get_QPSvStr_GmName();
     out << tenroText(QStringLiteral("CAP_SGFDATE")) + QStringLiteral(" : ") + game_datetime;
     timeLines(*this, out);
@@ -410,8 +410,8 @@ QStringList TKZICQiPu::get_QPInfoShowStrList() const
 QStringList TKZICQiPu::get_QPInfoShowStrListSimple() const
 {
     QStringList out;
-    out << game_white + QStringLiteral("( ") + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )");
-    out << game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )");
+    out << game_white + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_whitelevel));
+    out << game_black + TTenroUtils::get_ParenStr(get_QPSvStr_UsLev(game_blacklevel));
     out << (game_name == QLatin1String("1") ? tenroText(QStringLiteral("GAME_TPCONT"))
                                             : tenroText(QStringLiteral("GAME_TPFDSP")));
     out << game_datetime;

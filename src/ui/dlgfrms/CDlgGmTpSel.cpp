@@ -90,8 +90,7 @@ void TDlgGmTpSel::set_DwTmCt(int dwtm)
 
 void TDlgGmTpSel::show_Count()
 {
-    Btn_OK->setText(tenroText(QStringLiteral("CAP_OK")) + QStringLiteral(" ( ") + QString::number(tmdw_ct)
-                    + QStringLiteral(" )"));
+    Btn_OK->setText(tenroText(QStringLiteral("CAP_OK")) + TTenroUtils::get_ParenStr(QString::number(tmdw_ct)));
 }
 
 void TDlgGmTpSel::showEvent(QShowEvent *e)

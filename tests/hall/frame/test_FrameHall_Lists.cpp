@@ -169,7 +169,7 @@ TEST_F(FrameHallLists, OwnRowFirstProfessionalSecondCountInTitle)
     hall->user_Add(1, l);
     hall->user_Add(1, *user("p", 28), true);
     EXPECT_EQ(hall->user_RowOrder(1).mid(0, 2), (QStringList{"me", "p"}));
-    EXPECT_EQ(hall->user_CountTitle(), "<USER_HALLTIT>(6)");
+    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（6）"));
     for (int col : {1, 2, 2, 5, 3})
         hall->ListView_UsInfo_AllColumnClick(col);
     EXPECT_EQ(hall->user_RowOrder(1).mid(0, 2), (QStringList{"me", "p"}));
@@ -179,7 +179,7 @@ TEST_F(FrameHallLists, OwnRowFirstProfessionalSecondCountInTitle)
     hall->user_Add(1, *same, true);
     EXPECT_EQ(hall->user_RowOrder(1).size(), 6);
     hall->user_Delete(1, "a");
-    EXPECT_EQ(hall->user_CountTitle(), "<USER_HALLTIT>(5)");
+    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（5）"));
     // An own user who is a professional is placed like any professional.
     me.user_level = 28;
     hall->ListView_UsInfo_AllColumnClick(2);

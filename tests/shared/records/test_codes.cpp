@@ -29,13 +29,13 @@ TEST(ContestLevels, ScoreToLevelAndCaptions)
 
     dic.texts.insert("USGP_CNT_GPLVSCRRG_MIN", QStringLiteral("%1%分以下"));
     dic.texts.insert("USGP_CNT_GPLVSCRRG_MAX", QStringLiteral("%1%分以上"));
-    EXPECT_EQ(get_LevRangeCaption(7, CHSTP_GO), "<QXCNT_PSLEV_7> ( 6000 ~ 6999 )");
-    EXPECT_EQ(get_LevRangeCaption(1, CHSTP_CCHS), QStringLiteral("<QXCNT_PSLEV_1> ( 999分以下 )"));
-    EXPECT_EQ(get_LevRangeCaption(14, CHSTP_GO), QStringLiteral("<QXCNT_PSLEV_14> ( 13000分以上 )"));
+    EXPECT_EQ(get_LevRangeCaption(7, CHSTP_GO), "<QXCNT_PSLEV_7>（6000 ~ 6999）");
+    EXPECT_EQ(get_LevRangeCaption(1, CHSTP_CCHS), QStringLiteral("<QXCNT_PSLEV_1>（999分以下）"));
+    EXPECT_EQ(get_LevRangeCaption(14, CHSTP_GO), QStringLiteral("<QXCNT_PSLEV_14>（13000分以上）"));
     EXPECT_TRUE(get_LevRangeCaption(15, CHSTP_GO).isEmpty());
     const QStringList list = get_GoLevRangeCapList();
     ASSERT_EQ(list.size(), 14);
-    EXPECT_EQ(list.at(1), "<QXCNT_PSLEV_2> ( 1000 ~ 1999 )");
+    EXPECT_EQ(list.at(1), "<QXCNT_PSLEV_2>（1000 ~ 1999）");
 
     EXPECT_EQ(get_LevByCaption(CHSTP_GO, "<QXCNT_PSLEV_12>"), 12);
     EXPECT_EQ(get_LevByCaption(CHSTP_GO, "nothing"), 0);

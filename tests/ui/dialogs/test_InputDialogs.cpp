@@ -62,7 +62,7 @@ TEST(InputDialogs, GameTypeChoiceCountsDownAndKeepsTheChoice)
     TDlgGmTpSel::tick_IntervalMs = 2;
     TDlgGmTpSel d;
     d.set_Info(QStringLiteral("小明"), 1850);
-    EXPECT_EQ(d.Btn_OK->text(), env.T("CAP_OK") + " ( 15 )");
+    EXPECT_EQ(d.Btn_OK->text(), env.T("CAP_OK") + "（15）");
     QStringList caps;
     QObject::connect(d.Timer1, &QTimer::timeout, &d, [&] { caps << d.Btn_OK->text(); });
     TFinishSpy fin(&d);
@@ -71,8 +71,8 @@ TEST(InputDialogs, GameTypeChoiceCountsDownAndKeepsTheChoice)
     EXPECT_EQ(fin.results, QVector<int>{1});
     EXPECT_EQ(d.gm_sel, 1);
     ASSERT_EQ(caps.size(), 16);
-    EXPECT_EQ(caps.first(), env.T("CAP_OK") + " ( 14 )");
-    EXPECT_EQ(caps[14], env.T("CAP_OK") + " ( 0 )");
+    EXPECT_EQ(caps.first(), env.T("CAP_OK") + "（14）");
+    EXPECT_EQ(caps[14], env.T("CAP_OK") + "（0）");
     TDlgGmTpSel e;
     emit e.Lbl_GmFd->clicked();
     EXPECT_TRUE(e.RdBtn_GmFd->isChecked());

@@ -46,8 +46,8 @@ TEST(MsgBoxes, CountDownShowsTwentyThreeToZeroThenRefuses)
     r.run(box, box.Btn_Cancel);
     EXPECT_EQ(r.result, 2);
     ASSERT_EQ(r.captions.size(), 25); // 24 numbers, then the closing tick
-    EXPECT_EQ(r.captions.first(), env.T("CAP_REFUSE") + " (23)");
-    EXPECT_EQ(r.captions[23], env.T("CAP_REFUSE") + " (0)");
+    EXPECT_EQ(r.captions.first(), env.T("CAP_REFUSE") + "（23）");
+    EXPECT_EQ(r.captions[23], env.T("CAP_REFUSE") + "（0）");
     EXPECT_EQ(box.Btn_OK->Caption(), env.T("GAME_AGREE"));
 }
 
@@ -90,7 +90,8 @@ TEST(MsgBoxes, OnlyQuitButtonCountsOnOkAndExpiryStillRefuses)
     TRun r;
     r.run(box, box.Btn_OK);
     EXPECT_EQ(r.result, 2);
-    EXPECT_EQ(r.captions, (QStringList{env.T("CAP_OK") + " (1)", env.T("CAP_OK") + " (0)", env.T("CAP_OK") + " (0)"}));
+    EXPECT_EQ(r.captions,
+              (QStringList{env.T("CAP_OK") + "（1）", env.T("CAP_OK") + "（0）", env.T("CAP_OK") + "（0）"}));
 }
 
 TEST(MsgBoxes, CloseButtonAndEnter)
