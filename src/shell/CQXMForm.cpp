@@ -107,6 +107,8 @@ TQXMForm::~TQXMForm()
     free_FrameHall();
     // The wallet box calls back into the window: gone while the window is whole.
     delete USMnyBox_Self.data();
+    // So are the record lists, which take their progress entries out of the window's table.
+    free_QPLists();
     unwire_Targets();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;

@@ -1298,6 +1298,8 @@ public:
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
     class TShellQPLists *qp_Lists();
     class TShellQPLists *m_QPLists = nullptr;
+    // Frees the lists while the window is whole (their destructor edits the window's tables).
+    void free_QPLists();
     class ICChsUsQPListDlg *get_CChsUsQPListDlg();
     class ICChsSvQPListDlg *get_CChsSvQPListDlg();
     // Makes the record list dialogs of both chess games (once).

@@ -22,6 +22,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 // The list windows of the main window; freed with it.
 // Download progress of a recording list, for the main window's progress table.
 class TShellRcdProgress : public TQXMForm::IProgressDlg
@@ -303,6 +305,11 @@ TShellQPLists *TQXMForm::qp_Lists()
     if (!m_QPLists)
         m_QPLists = new TShellQPLists(*this);
     return m_QPLists;
+}
+
+void TQXMForm::free_QPLists()
+{
+    delete std::exchange(m_QPLists, nullptr);
 }
 
 ICChsUsQPListDlg *TQXMForm::get_CChsUsQPListDlg()
