@@ -1,0 +1,648 @@
+// The club contest dialog: score-contest registration of a unit and the club's contest history.
+#include "CDlgQXGrpJnCnt.h"
+
+#include "CKZHanvoLogicDef.h"
+#include "CKZQXContestOBJ.h"
+#include "CKZUserGroup.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IDialogHub.h"
+#include "IKZGrpCntHost.h"
+
+#include <QBrush>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace grpjncnt_detail {
+
+QString cntTxt(const char *key)
+{
+    return tenroText(key);
+}
+
+QTreeWidget *mkList(QWidget *parent, const QStringList &cols)
+{
+    auto *l = new QTreeWidget(parent);
+    l->setRootIsDecorated(false);
+    l->setColumnCount(int(cols.size()));
+    l->setHeaderLabels(cols);
+    l->setHeaderHidden(cols.size() == 1 && cols.front().isEmpty());
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+}
+
+QLabel *mkNote(QWidget *parent, const QColor &c, bool bold)
+{
+    auto *lb = new QLabel(parent);
+    lb->setTextFormat(Qt::PlainText);
+    lb->setWordWrap(true);
+    QPalette p = lb->palette();
+    p.setColor(QPalette::WindowText, c);
+    lb->setPalette(p);
+    if (bold) {
+        QFont f = lb->font();
+        f.setBold(true);
+        lb->setFont(f);
+    }
+    lb->hide();
+    return lb;
+}
+
+QString listCap(int n)
+{
+    return cntTxt("USGP_CNT_USLST") + QStringLiteral("( ") +
+           TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_USREGLMT"), 1, QString::number(n)) + QStringLiteral(" )");
+}
+
+bool mayRegister(int32_t st)
+{
+    return st == GRPCTST_NULL || st == GRPCTST_NULL2;
+}
+
+QString ntgpaNote(const KZUsGrp_GUser *u)
+{
+    return TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_USNTGPA"), 1,
+                                 QStringLiteral(" 『  ") + u->guser_name + QStringLiteral(" 』 "));
+}
+
+void addCount(QTreeWidget *l, const QString &cap, const QList<int32_t> &counts)
+{
+    auto *it = new QTreeWidgetItem(l);
+    it->setText(1, cap);
+    for (int i = 0; i < counts.size(); ++i)
+        it->setText(2 + i, QString::number(counts.at(i)));
+}
+
+} // namespace grpjncnt_detail
+
+using namespace grpjncnt_detail;
+
+TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntHost *host)
+    : m_Model(std::move(model)), m_Host(host)
+{
+    setObjectName(QStringLiteral("DlgQXGrpJnCnt"));
+    resize(680, 554);
+    apply_MainSkin();
+    auto *root = new QHBoxLayout(Panel_SPF_ContBase);
+    auto *left = new QVBoxLayout;
+    const char *caps[] = {"USGP_CNT_APSCOR", "USGP_CNT_APJUNT", "USGP_CNT_APUSLST",
+                          "USGP_CNT_APOTHE", "USGP_CNT_INFNOW", "USGP_CNT_INFHIS"};
+    PgCtrl = new QStackedWidget(this);
+    for (int i = 0; i < PG_COUNT; ++i) {
+        SBtn_Lft[size_t(i)] = new QPushButton(cntTxt(caps[i]), this);
+        SBtn_Lft[size_t(i)]->setCheckable(true);
+        left->addWidget(SBtn_Lft[size_t(i)]);
+        connect(SBtn_Lft[size_t(i)], &QPushButton::clicked, this, [this, i] { sel_Page(i); });
+        QWidget *pg = nullptr;
+        if (i == PG_SCR)
+            pg = buildScrPage();
+        else if (i == PG_HIS)
+            pg = buildHisPage();
+        else {
+            pg = new QWidget(this);
+            auto *v = new QVBoxLayout(pg);
+            if (i == PG_NOW) {
+                Lbl_NowScr_Note = mkNote(pg, QColor(0, 0, 128), false);
+                Lbl_NowScr_Note->show();
+                v->addWidget(Lbl_NowScr_Note);
+            }
+            v->addStretch(1);
+        }
+        PgCtrl->addWidget(pg);
+    }
+    // Knockout registration and the player list are made in the contest zone.
+    for (int i : {PG_JS, PG_VTB, PG_OTH})
+        SBtn_Lft[size_t(i)]->hide();
+    left->addStretch(1);
+    root->addLayout(left);
+    root->addWidget(PgCtrl, 1);
+    sel_Page(PG_SCR);
+}
+
+TDlgQXGrpJnCnt::~TDlgQXGrpJnCnt() = default;
+
+QWidget *TDlgQXGrpJnCnt::buildScrPage()
+{
+    auto *pg = new QWidget(this);
+    auto *v = new QVBoxLayout(pg);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHSEL"), pg));
+    LstVw_BchLst = mkList(pg, {QString(), cntTxt("USGP_ST_BHCPNAME"), cntTxt("USGP_ST_BHCPCHSTYPE"),
+                               cntTxt("USGP_ST_BHCPLEVEL"), cntTxt("QXCNT_LVCLM_STATS")});
+    v->addWidget(LstVw_BchLst, 1);
+    Lbl_BchScrRnge = mkNote(pg, QColor(0, 0, 255), false);
+    v->addWidget(Lbl_BchScrRnge);
+    auto *h = new QHBoxLayout;
+    auto *lv = new QVBoxLayout;
+    lv->addWidget(new QLabel(cntTxt("USGP_CNT_BCHUSLST"), pg));
+    LstVw_BhScrCtUsLst = mkList(pg, {QString()});
+    lv->addWidget(LstVw_BhScrCtUsLst);
+    h->addLayout(lv, 1);
+    auto *mv = new QVBoxLayout;
+    SBtn_ScrCt_TsRgt = new QPushButton(QStringLiteral(">"), pg);
+    SBtn_ScrCt_TsLft = new QPushButton(QStringLiteral("<"), pg);
+    mv->addStretch(1);
+    mv->addWidget(SBtn_ScrCt_TsRgt);
+    mv->addWidget(SBtn_ScrCt_TsLft);
+    mv->addStretch(1);
+    h->addLayout(mv);
+    auto *rv = new QVBoxLayout;
+    rv->addWidget(new QLabel(listCap(SCR_MEMBERS), pg));
+    LstVw_BhScrCtUsApp = mkList(pg, {QString()});
+    rv->addWidget(LstVw_BhScrCtUsApp);
+    h->addLayout(rv, 1);
+    v->addLayout(h, 2);
+    Lbl_ScrApp_UsScr = mkNote(pg, QColor(0, 0, 255), true);
+    Lbl_ScrApp_UsNote = mkNote(pg, QColor(128, 0, 0), true);
+    Lbl_SctStNote = mkNote(pg, QColor(128, 0, 0), true);
+    Lbl_SctStNote->setText(cntTxt("QXCNT_MSG_SCRNTSTART"));
+    v->addWidget(Lbl_ScrApp_UsScr);
+    v->addWidget(Lbl_ScrApp_UsNote);
+    v->addWidget(Lbl_SctStNote);
+    auto *bh = new QHBoxLayout;
+    SBtn_JnUtScr = new QPushButton(cntTxt("USGP_CNT_JNSCRCT"), pg);
+    SBtn_CancelScrCnt = new QPushButton(cntTxt("USGP_CNT_SCRCTCANCEL"), pg);
+    bh->addStretch(1);
+    bh->addWidget(SBtn_JnUtScr);
+    bh->addWidget(SBtn_CancelScrCnt);
+    v->addLayout(bh);
+
+    const auto idOf = [](QTreeWidgetItem *it) { return it ? it->data(0, ROLE_ID) : QVariant(); };
+    connect(LstVw_BchLst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
+        for (int i = 0; i < LstVw_BchLst->topLevelItemCount(); ++i)
+            LstVw_BchLst->topLevelItem(i)->setText(0, QString());
+        if (it)
+            it->setText(0, QStringLiteral("▶"));
+        showUnit();
+    });
+    connect(LstVw_BhScrCtUsLst, &QTreeWidget::currentItemChanged, this,
+            [this, idOf](QTreeWidgetItem *it) { sel_Member(idOf(it).toString()); });
+    connect(LstVw_BhScrCtUsApp, &QTreeWidget::currentItemChanged, this,
+            [this, idOf](QTreeWidgetItem *it) { sel_Entry(idOf(it).toString()); });
+    connect(LstVw_BhScrCtUsLst, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_ScrGp_ToCt(); });
+    connect(LstVw_BhScrCtUsApp, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_ScrGp_ToOri(); });
+    connect(SBtn_ScrCt_TsRgt, &QPushButton::clicked, this, [this] { doMvUs_ScrGp_ToCt(); });
+    connect(SBtn_ScrCt_TsLft, &QPushButton::clicked, this, [this] { doMvUs_ScrGp_ToOri(); });
+    connect(SBtn_JnUtScr, &QPushButton::clicked, this, [this] { doBtn_AppScrPtp(); });
+    connect(SBtn_CancelScrCnt, &QPushButton::clicked, this, [this] { doBtn_CancelScrPtp(); });
+    return pg;
+}
+
+QWidget *TDlgQXGrpJnCnt::buildHisPage()
+{
+    auto *pg = new QWidget(this);
+    auto *v = new QVBoxLayout(pg);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_GRPSCRSTSCAP"), pg));
+    LstVw_HisScr_GrpSts = mkList(pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USGP_CNT_CHMPCOUNT")});
+    v->addWidget(LstVw_HisScr_GrpSts, 2);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHGRPLSTCAP"), pg));
+    LstVw_HisScr_BhLst = mkList(pg, {QString(), cntTxt("USGP_ST_BHCPNAME"), cntTxt("USGP_ST_BHCPCHSTYPE"),
+                                     cntTxt("USGP_ST_BHCPLEVEL")});
+    v->addWidget(LstVw_HisScr_BhLst, 1);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHSCRSTSCAP"), pg));
+    LstVw_HisScr_BhStitcs = mkList(pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USGP_CNT_CHMPCOUNT")});
+    v->addWidget(LstVw_HisScr_BhStitcs, 1);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHCLRSCRCAP"), pg));
+    LstVw_HisScr_BhClrScr = mkList(pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USER_WINCT"),
+                                        cntTxt("USER_FAILCT"), cntTxt("USER_STDOFF")});
+    v->addWidget(LstVw_HisScr_BhClrScr, 1);
+    Lbl_HisScr_Note = mkNote(pg, QColor(0, 0, 128), false);
+    Lbl_HisScr_Note->show();
+    v->addWidget(Lbl_HisScr_Note);
+    connect(LstVw_HisScr_BhLst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
+        showHisUnit(it ? it->data(0, ROLE_ID).toInt() : -1);
+    });
+    return pg;
+}
+
+// ---- pages and roles ----------------------------------------------------------------------------------------------
+
+void TDlgQXGrpJnCnt::Show_KZFMsgDlg(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = 20;
+    tenro_AskBox(a);
+}
+
+void TDlgQXGrpJnCnt::showEvent(QShowEvent *e)
+{
+    TKZDlgRpSkinIntface::showEvent(e);
+    ini_DlgData();
+}
+
+bool TDlgQXGrpJnCnt::isPlainMember() const
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    return !me || !(me->ustype_IsQXGroupCrt() || me->ustype_IsQXGroupMng() || me->ustype_IsQXGroupBrchMng());
+}
+
+void TDlgQXGrpJnCnt::sel_Page(int idx)
+{
+    if (idx < 0 || idx >= PG_COUNT || !page_Visible(idx))
+        return;
+    PgCtrl->setCurrentIndex(idx);
+    for (int i = 0; i < PG_COUNT; ++i)
+        SBtn_Lft[size_t(i)]->setChecked(i == idx);
+}
+
+int TDlgQXGrpJnCnt::cur_Page() const
+{
+    return PgCtrl->currentIndex();
+}
+
+bool TDlgQXGrpJnCnt::page_Visible(int idx) const
+{
+    return idx >= 0 && idx < PG_COUNT && !SBtn_Lft[size_t(idx)]->isHidden();
+}
+
+void TDlgQXGrpJnCnt::ini_DlgData()
+{
+    TKZUserGroup *g = model();
+    if (reqmark_hisif == 0 && g && m_Host) {
+        m_Host->dSnd_GrpCnt_HisInfo(g->group_id);
+        reqmark_hisif = 1;
+    }
+    Lbl_HisScr_Note->setText(cntTxt(reqmark_hisif == 2 ? "USGP_CNT_HSBCHSELNOTE" : "CAP_WAITMSG_DATAREQ"));
+    if (reqmark_nowscr == 0)
+        Lbl_NowScr_Note->setText(QStringLiteral("\n    ") + cntTxt("QXCNT_EMPTY_JSGRP"));
+    if (isPlainMember()) {
+        SBtn_Lft[PG_SCR]->hide();
+        sel_Page(PG_NOW);
+        return;
+    }
+    SBtn_Lft[PG_SCR]->show();
+    ini_DlgData_ScrApp();
+    sel_Page(PG_SCR);
+}
+
+// ---- page 1: units and their members -------------------------------------------------------------------------------
+
+void TDlgQXGrpJnCnt::setScrLists(bool on)
+{
+    LstVw_BchLst->setEnabled(on);
+    LstVw_BhScrCtUsLst->setEnabled(on);
+    LstVw_BhScrCtUsApp->setEnabled(on);
+}
+
+void TDlgQXGrpJnCnt::ini_DlgData_ScrApp()
+{
+    SBtn_ScrCt_TsRgt->setEnabled(false);
+    SBtn_ScrCt_TsLft->setEnabled(false);
+    SBtn_CancelScrCnt->setEnabled(false);
+    SBtn_JnUtScr->setEnabled(false);
+    const bool open = m_Host && m_Host->can_RgsScrCnt();
+    Lbl_SctStNote->setVisible(!open);
+    const QSignalBlocker block(LstVw_BchLst);
+    LstVw_BchLst->clear();
+    TKZUserGroup *g = model();
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    QList<KZUsGrp_GUnit *> units;
+    if (g && me) {
+        if (me->ustype_IsQXGroupBrchMng()) {
+            const KZUsGrp_GUser *self = g->getUserRcd(me->user_id);
+            KZUsGrp_GUnit *u = self ? g->getUnitRcd(self->guser_gunit) : nullptr;
+            if (u && u->gunit_id != GUNIT_DEFAULT && u->gunit_chstype == tenroCtx().PT_GM_TYPE)
+                units << u;
+        } else if (me->ustype_IsQXGroupCrt() || me->ustype_IsQXGroupMng())
+            units = g->get_GroupAllBranch();
+    }
+    for (const KZUsGrp_GUnit *u : units) {
+        auto *it = new QTreeWidgetItem(LstVw_BchLst);
+        it->setText(1, u->gunit_name);
+        it->setText(2, u->get_ChsTypeString());
+        it->setText(3, u->get_BchLevelString());
+        it->setText(4, u->get_ScrCntStsShowStr());
+        it->setData(0, ROLE_ID, u->gunit_id);
+    }
+    setScrLists(open);
+    if (LstVw_BchLst->topLevelItemCount() > 0) {
+        LstVw_BchLst->setCurrentItem(LstVw_BchLst->topLevelItem(0));
+        LstVw_BchLst->topLevelItem(0)->setText(0, QStringLiteral("▶"));
+    }
+    showUnit();
+    if (!open) {
+        SBtn_JnUtScr->setEnabled(false);
+        // A waiting registration may still be withdrawn; the press says why it cannot.
+        if (const KZUsGrp_GUnit *u = selUnit())
+            SBtn_CancelScrCnt->setEnabled(u->gunit_cnt_scr.ctgrp_cntstus == GRPCTST_WAIT);
+    }
+}
+
+KZUsGrp_GUnit *TDlgQXGrpJnCnt::selUnit() const
+{
+    const QTreeWidgetItem *it = LstVw_BchLst->currentItem();
+    TKZUserGroup *g = model();
+    return it && g ? g->getUnitRcd(it->data(0, ROLE_ID).toInt()) : nullptr;
+}
+
+KZUsGrp_GUser *TDlgQXGrpJnCnt::selUser(QTreeWidget *l) const
+{
+    const QTreeWidgetItem *it = l->currentItem();
+    TKZUserGroup *g = model();
+    return it && g ? g->getUserRcd(it->data(0, ROLE_ID).toString()) : nullptr;
+}
+
+void TDlgQXGrpJnCnt::addUser(QTreeWidget *l, const KZUsGrp_GUser *u)
+{
+    auto *it = new QTreeWidgetItem(l);
+    it->setText(0, QStringLiteral(" ") + u->guser_name);
+    it->setData(0, ROLE_ID, u->guser_id);
+    if (!u->guser_iscnt)
+        it->setForeground(0, QBrush(QColor(128, 128, 128)));
+}
+
+void TDlgQXGrpJnCnt::showUnit()
+{
+    const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
+    LstVw_BhScrCtUsLst->clear();
+    LstVw_BhScrCtUsApp->clear();
+    SBtn_CancelScrCnt->setEnabled(false);
+    SBtn_ScrCt_TsRgt->setEnabled(false);
+    SBtn_ScrCt_TsLft->setEnabled(false);
+    SBtn_JnUtScr->setEnabled(false);
+    Lbl_BchScrRnge->hide();
+    Lbl_ScrApp_UsNote->hide();
+    Lbl_ScrApp_UsScr->hide();
+    const KZUsGrp_GUnit *u = selUnit();
+    TKZUserGroup *g = model();
+    if (!u || !g)
+        return;
+    Lbl_BchScrRnge->setText(u->get_GpLevScRngShowStr());
+    Lbl_BchScrRnge->show();
+    const TKZQXCntGroupPtPInfo &reg = u->gunit_cnt_scr;
+    const bool lists = LstVw_BchLst->isEnabled();
+    if (mayRegister(reg.ctgrp_cntstus)) {
+        for (const KZUsGrp_GUser *m : g->get_AllBnchUser(u->gunit_id))
+            addUser(LstVw_BhScrCtUsLst, m);
+        LstVw_BhScrCtUsLst->setEnabled(lists);
+        LstVw_BhScrCtUsApp->setEnabled(lists);
+    } else {
+        for (const KZUsGrp_GUser *m : g->get_AllBnchUser(u->gunit_id))
+            if (!reg.Is_UsInPtpList(m->guser_id))
+                addUser(LstVw_BhScrCtUsLst, m);
+        for (const QString &id : reg.ctgrp_uslst)
+            if (const KZUsGrp_GUser *m = g->getUserRcd(id))
+                addUser(LstVw_BhScrCtUsApp, m);
+        LstVw_BhScrCtUsLst->setEnabled(false);
+        LstVw_BhScrCtUsApp->setEnabled(false);
+        Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_GRPBECNT"));
+        Lbl_ScrApp_UsNote->show();
+    }
+    SBtn_CancelScrCnt->setEnabled(reg.ctgrp_cntstus == GRPCTST_WAIT);
+}
+
+void TDlgQXGrpJnCnt::sel_Unit(int32_t bchid)
+{
+    for (int i = 0; i < LstVw_BchLst->topLevelItemCount(); ++i)
+        if (LstVw_BchLst->topLevelItem(i)->data(0, ROLE_ID).toInt() == bchid)
+            LstVw_BchLst->setCurrentItem(LstVw_BchLst->topLevelItem(i));
+}
+
+void TDlgQXGrpJnCnt::sel_Member(const QString &usid)
+{
+    Lbl_ScrApp_UsNote->hide();
+    Lbl_ScrApp_UsScr->hide();
+    SBtn_ScrCt_TsLft->setEnabled(false);
+    SBtn_ScrCt_TsRgt->setEnabled(false);
+    {
+        const QSignalBlocker b(LstVw_BhScrCtUsApp);
+        LstVw_BhScrCtUsApp->setCurrentItem(nullptr);
+    }
+    for (int i = 0; i < LstVw_BhScrCtUsLst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = LstVw_BhScrCtUsLst->topLevelItem(i);
+        if (it->data(0, ROLE_ID).toString() == usid && LstVw_BhScrCtUsLst->currentItem() != it) {
+            const QSignalBlocker b(LstVw_BhScrCtUsLst);
+            LstVw_BhScrCtUsLst->setCurrentItem(it);
+        }
+    }
+    TKZUserGroup *g = model();
+    const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
+    const KZUsGrp_GUnit *u = selUnit();
+    if (!m || !u)
+        return;
+    if (!m->guser_acgrpct) {
+        Lbl_ScrApp_UsNote->setText(ntgpaNote(m));
+        Lbl_ScrApp_UsNote->show();
+        return;
+    }
+    int32_t score = 0;
+    m->get_ScoreByChess(u->gunit_chstype, score);
+    Lbl_ScrApp_UsScr->setText(TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_USSCRNOW"), 1, QString::number(score)));
+    Lbl_ScrApp_UsScr->show();
+    if (TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
+        SBtn_ScrCt_TsRgt->setEnabled(true);
+    else {
+        Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
+        Lbl_ScrApp_UsNote->show();
+    }
+}
+
+void TDlgQXGrpJnCnt::sel_Entry(const QString &usid)
+{
+    SBtn_ScrCt_TsRgt->setEnabled(false);
+    {
+        const QSignalBlocker b(LstVw_BhScrCtUsLst);
+        LstVw_BhScrCtUsLst->setCurrentItem(nullptr);
+    }
+    for (int i = 0; i < LstVw_BhScrCtUsApp->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = LstVw_BhScrCtUsApp->topLevelItem(i);
+        if (it->data(0, ROLE_ID).toString() == usid && LstVw_BhScrCtUsApp->currentItem() != it) {
+            const QSignalBlocker b(LstVw_BhScrCtUsApp);
+            LstVw_BhScrCtUsApp->setCurrentItem(it);
+        }
+    }
+    TKZUserGroup *g = model();
+    SBtn_ScrCt_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+}
+
+void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToCt()
+{
+    SBtn_ScrCt_TsRgt->setEnabled(false);
+    QTreeWidgetItem *it = LstVw_BhScrCtUsLst->currentItem();
+    const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsLst);
+    const KZUsGrp_GUnit *u = selUnit();
+    if (it && m && u && LstVw_BhScrCtUsLst->isEnabled()) {
+        if (!m->guser_acgrpct) {
+            Lbl_ScrApp_UsNote->setText(ntgpaNote(m));
+            Lbl_ScrApp_UsNote->show();
+        } else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u)) {
+            // A double click comes here without the selection's check: the range is tested again.
+            Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
+            Lbl_ScrApp_UsNote->show();
+        } else {
+            const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
+            delete it;
+            addUser(LstVw_BhScrCtUsApp, m);
+            LstVw_BhScrCtUsLst->setCurrentItem(nullptr);
+        }
+    }
+    SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
+}
+
+void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToOri()
+{
+    SBtn_ScrCt_TsLft->setEnabled(false);
+    QTreeWidgetItem *it = LstVw_BhScrCtUsApp->currentItem();
+    const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsApp);
+    if (it && LstVw_BhScrCtUsApp->isEnabled()) {
+        const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
+        delete it;
+        if (m)
+            addUser(LstVw_BhScrCtUsLst, m);
+        LstVw_BhScrCtUsApp->setCurrentItem(nullptr);
+    }
+    SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
+}
+
+void TDlgQXGrpJnCnt::doBtn_AppScrPtp()
+{
+    SBtn_JnUtScr->setEnabled(false);
+    TKZUserGroup *g = model();
+    if (!LstVw_BchLst->currentItem())
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRNOBCH"));
+    const KZUsGrp_GUnit *u = selUnit();
+    if (!u || !g)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+    if (!mayRegister(u->gunit_cnt_scr.ctgrp_cntstus))
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRBHICT"));
+    if (LstVw_BhScrCtUsApp->topLevelItemCount() != SCR_MEMBERS)
+        return Show_KZFMsgDlg(TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_SCRUSNCT"), 1, QString::number(SCR_MEMBERS)));
+    if (!m_Host || !m_Host->can_RgsScrCnt())
+        return Show_KZFMsgDlg(cntTxt("QXCNT_MSG_SCRNTSTART"));
+    QStringList ids;
+    for (int i = 0; i < SCR_MEMBERS; ++i) {
+        const QString id = LstVw_BhScrCtUsApp->topLevelItem(i)->data(0, ROLE_ID).toString();
+        if (!g->getUserRcd(id))
+            return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+        ids << id;
+    }
+    int32_t kind = 0;
+    const int64_t fee = CKZQXContestOBJ::get_CntFeeMny(u->gunit_level, u->gunit_chstype, kind);
+    int64_t fund = 0;
+    if (!g->get_GrpMnyCountVal(fund))
+        fund = 0;
+    if (fund < fee) {
+        const QString t = TTenroUtils::fill_Pmt(cntTxt("QXCNT_GRPCNTMNY_NOTEGHMSG"), 1, QString::number(fee));
+        return Show_KZFMsgDlg(TTenroUtils::fill_Pmt(t, 2, get_MnyKindCaption(kind)));
+    }
+    m_Host->dSnd_GrpCnt_AppScrCt(g->group_id, u->gunit_id, ids);
+    setScrLists(false);
+    SBtn_CancelScrCnt->setEnabled(false);
+}
+
+void TDlgQXGrpJnCnt::doBtn_CancelScrPtp()
+{
+    SBtn_CancelScrCnt->setEnabled(false);
+    TKZUserGroup *g = model();
+    if (!LstVw_BchLst->currentItem())
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRCNCELERR"));
+    const KZUsGrp_GUnit *u = selUnit();
+    if (!u || !g)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+    if (u->gunit_cnt_scr.ctgrp_cntstus != GRPCTST_WAIT)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRBHICT"));
+    if (!m_Host || !m_Host->can_RgsScrCnt())
+        return Show_KZFMsgDlg(cntTxt("QXCNT_MSG_SCRNTSTART"));
+    m_Host->dSnd_GrpCnt_CnlScrCt(g->group_id, u->gunit_id);
+    setScrLists(false);
+    SBtn_JnUtScr->setEnabled(false);
+}
+
+// ---- replies ---------------------------------------------------------------------------------------------------------
+
+void TDlgQXGrpJnCnt::ntRec_AppScrPtp(int32_t bchid, const QStringList &)
+{
+    if (isPlainMember())
+        return;
+    ini_DlgData_ScrApp();
+    sel_Unit(bchid);
+    Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_RGSCCTOK"));
+    Lbl_ScrApp_UsNote->show();
+}
+
+void TDlgQXGrpJnCnt::ntRec_CancelScrPtp(int32_t bchid)
+{
+    if (isPlainMember())
+        return;
+    ini_DlgData_ScrApp();
+    sel_Unit(bchid);
+}
+
+void TDlgQXGrpJnCnt::ntRec_AppScrPtpError(int32_t errcode)
+{
+    if (isPlainMember())
+        return;
+    if (m_Host)
+        Show_KZFMsgDlg(m_Host->err_Text(errcode));
+    ini_DlgData_ScrApp();
+}
+
+void TDlgQXGrpJnCnt::ntRec_CancelScrPtpError(int32_t errcode)
+{
+    ntRec_AppScrPtpError(errcode);
+}
+
+void TDlgQXGrpJnCnt::ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &)
+{
+    reqmark_nowscr = 2;
+    Lbl_NowScr_Note->setText(QStringLiteral("\n    ") + cntTxt("USGP_CNT_HSCNTSELNOTE"));
+}
+
+void TDlgQXGrpJnCnt::ntRec_GrpHisInfo(const TKZGrpCntHisInfo &his)
+{
+    reqmark_hisif = 2;
+    GrScr_HisIf.upd_GrpHisInfo(&his);
+    LstVw_HisScr_GrpSts->clear();
+    LstVw_HisScr_BhStitcs->clear();
+    LstVw_HisScr_BhClrScr->clear();
+    const QSignalBlocker b(LstVw_HisScr_BhLst);
+    LstVw_HisScr_BhLst->clear();
+    const TKZGrpCntHisInfo &h = GrScr_HisIf;
+    const std::pair<const char *, int32_t> rows[] = {
+        {"QXCNT_GPPSCT_GO", h.ChmpCount_ScrCnt_GO}, {"QXCNT_GPPSCT_CC", h.ChmpCount_ScrCnt_CC},
+        {"QXCNT_GPPSCT_IC", h.ChmpCount_ScrCnt_IC}, {"QXCNT_GPJSCT_GO", h.ChmpCount_JSCnt_GO},
+        {"QXCNT_GPJSCT_CC", h.ChmpCount_JSCnt_CC},  {"QXCNT_GPJSCT_IC", h.ChmpCount_JSCnt_IC},
+        {"QXCNT_GPOTCT_GO", h.ChmpCount_OthCnt_GO}, {"QXCNT_GPOTCT_CC", h.ChmpCount_OthCnt_CC},
+        {"QXCNT_GPOTCT_IC", h.ChmpCount_OthCnt_IC}};
+    for (const auto &r : rows)
+        addCount(LstVw_HisScr_GrpSts, cntTxt(r.first), {r.second});
+    for (const TKZBnchCntScrHisInfo *bh : h.get_AllBchCntHisInfo()) {
+        auto *it = new QTreeWidgetItem(LstVw_HisScr_BhLst);
+        it->setText(1, bh->branchName);
+        it->setText(2, get_ChessTypeCaption(bh->branchType, false));
+        it->setText(3, KZUsGrp_GUnit::get_QXGPBchLevelString(bh->branchLevel));
+        it->setData(0, ROLE_ID, bh->branchId);
+    }
+    Lbl_HisScr_Note->setText(cntTxt("USGP_CNT_HSBCHSELNOTE"));
+    if (LstVw_HisScr_BhLst->topLevelItemCount() > 0)
+        LstVw_HisScr_BhLst->setCurrentItem(LstVw_HisScr_BhLst->topLevelItem(0));
+    showHisUnit(LstVw_HisScr_BhLst->currentItem() ? LstVw_HisScr_BhLst->currentItem()->data(0, ROLE_ID).toInt()
+                                                  : -1);
+}
+
+void TDlgQXGrpJnCnt::showHisUnit(int32_t bchid)
+{
+    LstVw_HisScr_BhStitcs->clear();
+    LstVw_HisScr_BhClrScr->clear();
+    const TKZBnchCntScrHisInfo *b = bchid < 0 ? nullptr : GrScr_HisIf.get_OneBchCntHisInfo(bchid);
+    if (!b)
+        return;
+    addCount(LstVw_HisScr_BhStitcs, cntTxt("QXCNT_GPPSCT_CAP"), {b->ChmpCount_ScrCnt});
+    addCount(LstVw_HisScr_BhStitcs, cntTxt("QXCNT_GPJSCT_CAP"), {b->ChmpCount_JSCnt});
+    addCount(LstVw_HisScr_BhStitcs, cntTxt("QXCNT_GPOTCT_CAP"), {b->ChmpCount_OthCnt});
+    addCount(LstVw_HisScr_BhClrScr, cntTxt("QXCNT_GPPSCT_CAP"),
+             {b->ScrCntCout_Win, b->ScrCntCout_Fail, b->ScrCntCout_Stdoff});
+    addCount(LstVw_HisScr_BhClrScr, cntTxt("QXCNT_GPJSCT_CAP"),
+             {b->JSCntCout_Win, b->JSCntCout_Fail, b->JSCntCout_Stdoff});
+    addCount(LstVw_HisScr_BhClrScr, cntTxt("QXCNT_GPOTCT_CAP"),
+             {b->OthCntCout_Win, b->OthCntCout_Fail, b->OthCntCout_Stdoff});
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include "CKZDlgRpSkinIntface.h"
+#include "CKZQXCntGroupPtPInfo.h"
+#include "IQXCntOfclDlgs.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class KZUsGrp_GUnit;
+class KZUsGrp_GUser;
+class TKZUserGroup;
+class IKZGrpCntHost;
+
+// The own club's contest dialog: registering a unit with five members for the club-team score
+// contest and cancelling it (page 1), and the club's contest history (page 6). Plain members see
+// the history only. Rows hold unit and user ids; records are looked up in the club model when used.
+class TDlgQXGrpJnCnt : public TKZDlgRpSkinIntface, public IQXGrpCntDlg
+{
+    Q_OBJECT
+public:
+    static constexpr int32_t DLGTP_GRPCNT = 43;
+    static constexpr int SCR_MEMBERS = 5;
+    static constexpr int ROLE_ID = Qt::UserRole + 1;
+    enum TPage { PG_SCR, PG_JS, PG_VTB, PG_OTH, PG_NOW, PG_HIS, PG_COUNT };
+
+    TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntHost *host);
+    ~TDlgQXGrpJnCnt() override;
+    void to_PaintInnerBkImg(bool) override { }
+
+    // ---- replies
+    void ntRec_AppScrPtp(int32_t bchid, const QStringList &ids);
+    void ntRec_CancelScrPtp(int32_t bchid);
+    void ntRec_AppScrPtpError(int32_t errcode) override;
+    void ntRec_CancelScrPtpError(int32_t errcode) override;
+    void ntRec_GrpHisInfo(const TKZGrpCntHisInfo &grphisinfo) override;
+    void ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &grpnwlst) override;
+
+    void ini_DlgData();
+    void ini_DlgData_ScrApp();
+    void sel_Page(int idx);
+    int cur_Page() const;
+    bool page_Visible(int idx) const;
+    void sel_Unit(int32_t bchid);
+    void sel_Member(const QString &usid);
+    void sel_Entry(const QString &usid);
+    void doMvUs_ScrGp_ToCt();
+    void doMvUs_ScrGp_ToOri();
+    void doBtn_AppScrPtp();
+    void doBtn_CancelScrPtp();
+    void Show_KZFMsgDlg(const QString &text);
+    int reqmark_HisIf() const { return reqmark_hisif; }
+
+    std::array<QPushButton *, PG_COUNT> SBtn_Lft{};
+    QStackedWidget *PgCtrl = nullptr;
+    QTreeWidget *LstVw_BchLst = nullptr, *LstVw_BhScrCtUsLst = nullptr, *LstVw_BhScrCtUsApp = nullptr;
+    QPushButton *SBtn_ScrCt_TsRgt = nullptr, *SBtn_ScrCt_TsLft = nullptr, *SBtn_JnUtScr = nullptr,
+                *SBtn_CancelScrCnt = nullptr;
+    QLabel *Lbl_BchScrRnge = nullptr, *Lbl_ScrApp_UsScr = nullptr, *Lbl_ScrApp_UsNote = nullptr,
+           *Lbl_SctStNote = nullptr, *Lbl_HisScr_Note = nullptr, *Lbl_NowScr_Note = nullptr;
+    QTreeWidget *LstVw_HisScr_GrpSts = nullptr, *LstVw_HisScr_BhLst = nullptr, *LstVw_HisScr_BhStitcs = nullptr,
+                *LstVw_HisScr_BhClrScr = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    std::function<TKZUserGroup *()> m_Model;
+    IKZGrpCntHost *m_Host;
+    int reqmark_nowscr = 0;
+    int reqmark_hisif = 0;
+    TKZGrpCntHisInfo GrScr_HisIf;
+
+    TKZUserGroup *model() const { return m_Model ? m_Model() : nullptr; }
+    bool isPlainMember() const;
+    QWidget *buildScrPage();
+    QWidget *buildHisPage();
+    KZUsGrp_GUnit *selUnit() const;
+    KZUsGrp_GUser *selUser(QTreeWidget *l) const;
+    void showUnit();
+    void setScrLists(bool on);
+    void addUser(QTreeWidget *l, const KZUsGrp_GUser *u);
+    void showHisUnit(int32_t bchid);
+};

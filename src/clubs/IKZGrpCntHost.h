@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What the club contest dialog needs from the main window: the club contest requests and the
+// contest zone's state.
+class IKZGrpCntHost
+{
+public:
+    virtual ~IKZGrpCntHost() = default;
+    virtual void dSnd_GrpCnt_AppScrCt(int32_t grpid, int32_t bchid, const QStringList &ids) = 0;
+    virtual void dSnd_GrpCnt_CnlScrCt(int32_t grpid, int32_t bchid) = 0;
+    virtual void dSnd_GrpCnt_HisInfo(int32_t grpid) = 0;
+    virtual void dSnd_GrpCnt_JSCtInfo(int32_t grpid) = 0;
+    // Whether the club-team score contest takes registrations now.
+    virtual bool can_RgsScrCnt() const = 0;
+    // The text of a server answer code; empty when there is none to show.
+    virtual QString err_Text(int32_t code) const = 0;
+};
