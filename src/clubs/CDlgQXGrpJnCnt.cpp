@@ -56,8 +56,8 @@ QLabel *mkNote(QWidget *parent, const QColor &c, bool bold)
 
 QString listCap(int n)
 {
-    return cntTxt("USGP_CNT_USLST") + QStringLiteral("( ") +
-           TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_USREGLMT"), 1, QString::number(n)) + QStringLiteral(" )");
+    return cntTxt("USGP_CNT_USLST") + QStringLiteral("( ")
+           + TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_USREGLMT"), 1, QString::number(n)) + QStringLiteral(" )");
 }
 
 bool mayRegister(int32_t st)
@@ -201,22 +201,21 @@ QWidget *TDlgQXGrpJnCnt::buildHisPage()
     LstVw_HisScr_GrpSts = mkList(pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USGP_CNT_CHMPCOUNT")});
     v->addWidget(LstVw_HisScr_GrpSts, 2);
     v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHGRPLSTCAP"), pg));
-    LstVw_HisScr_BhLst = mkList(pg, {QString(), cntTxt("USGP_ST_BHCPNAME"), cntTxt("USGP_ST_BHCPCHSTYPE"),
-                                     cntTxt("USGP_ST_BHCPLEVEL")});
+    LstVw_HisScr_BhLst =
+        mkList(pg, {QString(), cntTxt("USGP_ST_BHCPNAME"), cntTxt("USGP_ST_BHCPCHSTYPE"), cntTxt("USGP_ST_BHCPLEVEL")});
     v->addWidget(LstVw_HisScr_BhLst, 1);
     v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHSCRSTSCAP"), pg));
     LstVw_HisScr_BhStitcs = mkList(pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USGP_CNT_CHMPCOUNT")});
     v->addWidget(LstVw_HisScr_BhStitcs, 1);
     v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHCLRSCRCAP"), pg));
-    LstVw_HisScr_BhClrScr = mkList(pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USER_WINCT"),
-                                        cntTxt("USER_FAILCT"), cntTxt("USER_STDOFF")});
+    LstVw_HisScr_BhClrScr = mkList(
+        pg, {QString(), cntTxt("USGP_CNT_CTTYPE"), cntTxt("USER_WINCT"), cntTxt("USER_FAILCT"), cntTxt("USER_STDOFF")});
     v->addWidget(LstVw_HisScr_BhClrScr, 1);
     Lbl_HisScr_Note = mkNote(pg, QColor(0, 0, 128), false);
     Lbl_HisScr_Note->show();
     v->addWidget(Lbl_HisScr_Note);
-    connect(LstVw_HisScr_BhLst, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
-        showHisUnit(it ? it->data(0, ROLE_ID).toInt() : -1);
-    });
+    connect(LstVw_HisScr_BhLst, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { showHisUnit(it ? it->data(0, ROLE_ID).toInt() : -1); });
     return pg;
 }
 
@@ -625,8 +624,7 @@ void TDlgQXGrpJnCnt::ntRec_GrpHisInfo(const TKZGrpCntHisInfo &his)
     Lbl_HisScr_Note->setText(cntTxt("USGP_CNT_HSBCHSELNOTE"));
     if (LstVw_HisScr_BhLst->topLevelItemCount() > 0)
         LstVw_HisScr_BhLst->setCurrentItem(LstVw_HisScr_BhLst->topLevelItem(0));
-    showHisUnit(LstVw_HisScr_BhLst->currentItem() ? LstVw_HisScr_BhLst->currentItem()->data(0, ROLE_ID).toInt()
-                                                  : -1);
+    showHisUnit(LstVw_HisScr_BhLst->currentItem() ? LstVw_HisScr_BhLst->currentItem()->data(0, ROLE_ID).toInt() : -1);
 }
 
 void TDlgQXGrpJnCnt::showHisUnit(int32_t bchid)
