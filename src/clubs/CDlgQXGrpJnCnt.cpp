@@ -8,6 +8,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
+#include "IDlgMainWnd.h"
 #include "IKZGrpCntHost.h"
 
 #include <QBrush>
@@ -236,6 +237,14 @@ void TDlgQXGrpJnCnt::showEvent(QShowEvent *e)
 {
     TKZDlgRpSkinIntface::showEvent(e);
     ini_DlgData();
+}
+
+// Every opening after a close builds the dialog anew and asks the server again.
+void TDlgQXGrpJnCnt::closeEvent(QCloseEvent *e)
+{
+    TKZDlgRpSkinIntface::closeEvent(e);
+    if (IDlgMainWnd *mw = tenroCtx().DLG_MAINWND)
+        mw->post_DelQXMDlg(DLGTP_GRPCNT);
 }
 
 bool TDlgQXGrpJnCnt::isPlainMember() const

@@ -68,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     std::function<TKZUserGroup *()> m_Model;
