@@ -84,8 +84,9 @@ TEST_F(ClubContestWindow, RegisteredAsTypeFortyThreeAndFollowsTheBookedRegistrat
     EXPECT_TRUE(peer.expect_Silence());
 
     // The reply of the registration: the unit waits with its members, the fund pays the fee.
-    push(1, 3572, KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4600000"), KW(ser_Str("u2"), ser_Str("u3")),
-                     ser_Int(5)));
+    push(1, 3572,
+         KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4600000"), KW(ser_Str("u2"), ser_Str("u3")),
+            ser_Int(5)));
     const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, GRPCTST_WAIT);
