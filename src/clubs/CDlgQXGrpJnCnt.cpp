@@ -90,6 +90,7 @@ TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntH
     setObjectName(QStringLiteral("DlgQXGrpJnCnt"));
     resize(680, 554);
     apply_MainSkin();
+    set_S_Title(cntTxt("CAP_PTQXCNT"));
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;
     const char *caps[] = {"USGP_CNT_APSCOR", "USGP_CNT_APJUNT", "USGP_CNT_APUSLST",
