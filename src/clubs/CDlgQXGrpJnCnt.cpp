@@ -2,6 +2,7 @@
 #include "CDlgQXGrpJnCnt.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
 #include "CTenroContext.h"
@@ -17,8 +18,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace grpjncnt_detail {
 
@@ -106,16 +109,10 @@ TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntH
             pg = buildScrPage();
         else if (i == PG_HIS)
             pg = buildHisPage();
-        else {
+        else if (i == PG_NOW)
+            pg = buildNowPage();
+        else
             pg = new QWidget(this);
-            auto *v = new QVBoxLayout(pg);
-            if (i == PG_NOW) {
-                Lbl_NowScr_Note = mkNote(pg, QColor(0, 0, 128), false);
-                Lbl_NowScr_Note->show();
-                v->addWidget(Lbl_NowScr_Note);
-            }
-            v->addStretch(1);
-        }
         PgCtrl->addWidget(pg);
     }
     // Knockout registration and the player list are made in the contest zone.
@@ -221,6 +218,37 @@ QWidget *TDlgQXGrpJnCnt::buildHisPage()
     return pg;
 }
 
+QWidget *TDlgQXGrpJnCnt::buildNowPage()
+{
+    auto *pg = new QWidget(this);
+    auto *v = new QVBoxLayout(pg);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_CNTSEL"), pg));
+    LstVw_CntLst_NwScr = mkList(pg, {QString(), cntTxt("QXCNT_LVCLM_CHSTP"), cntTxt("QXCNT_LVCLM_RNDCAP"),
+                                     cntTxt("USGP_ST_BHCPLEVEL"), cntTxt("QXCNT_LVCLM_CNTCAP")});
+    v->addWidget(LstVw_CntLst_NwScr, 1);
+    auto *h = new QHBoxLayout;
+    auto *l = new QVBoxLayout;
+    l->addWidget(new QLabel(cntTxt("USGP_CNT_BHCTNOWSCORE"), pg));
+    LstVw_BhScr_Now = mkList(pg, {QString(), cntTxt("QXCNT_LVCLM_RNDCAP"), cntTxt("USGP_CNT_CHGBHNAME"),
+                                  cntTxt("USGP_CNT_CHGGPNAME"), cntTxt("CAP_SGFRESULT")});
+    l->addWidget(LstVw_BhScr_Now);
+    l->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSCTSCORE"), pg));
+    LstVw_BhUsrScr_Now =
+        mkList(pg, {QString(), cntTxt("USGP_CNT_BHUSNICK"), cntTxt("USGP_CNT_CHGUSNAME"), cntTxt("CAP_SGFRESULT")});
+    l->addWidget(LstVw_BhUsrScr_Now);
+    h->addLayout(l, 2);
+    Memo_NowScrNote = new QTextEdit(pg);
+    Memo_NowScrNote->setReadOnly(true);
+    Memo_NowScrNote->setAcceptRichText(false);
+    h->addWidget(Memo_NowScrNote, 1);
+    v->addLayout(h, 2);
+    connect(LstVw_CntLst_NwScr, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { sel_NowCnt(it ? it->data(0, ROLE_ID).toString() : QString()); });
+    connect(LstVw_BhScr_Now, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { sel_NowRnd(it ? it->data(0, ROLE_ID).toInt() : -1); });
+    return pg;
+}
+
 // ---- pages and roles ----------------------------------------------------------------------------------------------
 
 void TDlgQXGrpJnCnt::Show_KZFMsgDlg(const QString &text)
@@ -281,8 +309,7 @@ void TDlgQXGrpJnCnt::ini_DlgData()
         reqmark_hisif = 1;
     }
     Lbl_HisScr_Note->setText(cntTxt(reqmark_hisif == 2 ? "USGP_CNT_HSBCHSELNOTE" : "CAP_WAITMSG_DATAREQ"));
-    if (reqmark_nowscr == 0)
-        Lbl_NowScr_Note->setText(QStringLiteral("\n    ") + cntTxt("QXCNT_EMPTY_JSGRP"));
+    ini_DlgData_NowScr();
     if (isPlainMember()) {
         SBtn_Lft[PG_SCR]->hide();
         sel_Page(PG_NOW);
@@ -600,10 +627,120 @@ void TDlgQXGrpJnCnt::ntRec_CancelScrPtpError(int32_t errcode)
     ntRec_AppScrPtpError(errcode);
 }
 
-void TDlgQXGrpJnCnt::ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &)
+// ---- page 5: the units' standings in the group knockout contests ---------------------------------------------------
+
+void TDlgQXGrpJnCnt::memoNote(const char *key)
+{
+    Memo_NowScrNote->append(QString());
+    Memo_NowScrNote->append(QStringLiteral("    ") + cntTxt(key));
+}
+
+void TDlgQXGrpJnCnt::ini_DlgData_NowScr()
+{
+    const QSignalBlocker b(LstVw_CntLst_NwScr);
+    LstVw_CntLst_NwScr->clear();
+    LstVw_BhScr_Now->clear();
+    LstVw_BhUsrScr_Now->clear();
+    Memo_NowScrNote->clear();
+    std::vector<const TKZQXContestInfo *> cnts =
+        m_Host ? m_Host->grp_JSContests() : std::vector<const TKZQXContestInfo *>{};
+    std::stable_sort(cnts.begin(), cnts.end(), [](const TKZQXContestInfo *x, const TKZQXContestInfo *y) {
+        return x->qxcnt_CtRound > y->qxcnt_CtRound;
+    });
+    for (const TKZQXContestInfo *c : cnts) {
+        if (!c)
+            continue;
+        auto *it = new QTreeWidgetItem(LstVw_CntLst_NwScr);
+        it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
+        it->setText(2, QString::number(c->qxcnt_CtRound));
+        it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
+        it->setText(4, c->qxcnt_info);
+        it->setData(0, ROLE_ID, c->qxcnt_seqid);
+    }
+    if (LstVw_CntLst_NwScr->topLevelItemCount() == 0)
+        return memoNote("QXCNT_EMPTY_JSGRP");
+    TKZUserGroup *g = model();
+    if (reqmark_nowscr == 0 && g && m_Host) {
+        memoNote("CAP_WAITMSG_DATAREQ");
+        m_Host->dSnd_GrpCnt_JSCtInfo(g->group_id);
+        reqmark_nowscr = 1;
+    } else if (reqmark_nowscr == 2)
+        memoNote("USGP_CNT_HSCNTSELNOTE");
+}
+
+void TDlgQXGrpJnCnt::ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &lst)
 {
     reqmark_nowscr = 2;
-    Lbl_NowScr_Note->setText(QStringLiteral("\n    ") + cntTxt("USGP_CNT_HSCNTSELNOTE"));
+    Memo_NowScrNote->clear();
+    memoNote("USGP_CNT_HSCNTSELNOTE");
+    LstVw_BhScr_Now->clear();
+    LstVw_BhUsrScr_Now->clear();
+    m_NowCntId.clear();
+    GrScr_NowCnt.clr_AllBchCntInfo();
+    for (const auto &e : lst)
+        GrScr_NowCnt.addOneBchCntInfo(e.get());
+}
+
+void TDlgQXGrpJnCnt::sel_NowCnt(const QString &cntid)
+{
+    if (LstVw_CntLst_NwScr->topLevelItemCount() == 0)
+        return;
+    for (int i = 0; i < LstVw_CntLst_NwScr->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = LstVw_CntLst_NwScr->topLevelItem(i);
+        it->setText(0, it->data(0, ROLE_ID).toString() == cntid ? QStringLiteral("▶") : QString());
+    }
+    m_NowCntId = cntid;
+    const QSignalBlocker b(LstVw_BhScr_Now);
+    LstVw_BhScr_Now->clear();
+    LstVw_BhUsrScr_Now->clear();
+    Memo_NowScrNote->clear();
+    if (cntid.isEmpty())
+        return Memo_NowScrNote->append(QStringLiteral("    ") + cntTxt("USGP_CNT_HSCNTSELNOTE"));
+    const TKZGrpBchCntClrInfo *bc = GrScr_NowCnt.get_OneBchCntInfo(cntid);
+    const QString line9 = QStringLiteral("=========");
+    if (!bc) {
+        Memo_NowScrNote->append(line9);
+        Memo_NowScrNote->append(cntTxt("USGP_CNT_NOBCHINCNT"));
+        return;
+    }
+    QList<TKZBchCntGmInfo *> rnds = bc->get_AllBchRndInfo();
+    std::stable_sort(rnds.begin(), rnds.end(),
+                     [](const TKZBchCntGmInfo *x, const TKZBchCntGmInfo *y) { return x->cnt_rnd > y->cnt_rnd; });
+    const int32_t own = model() ? model()->group_id : 0;
+    for (const TKZBchCntGmInfo *r : rnds) {
+        auto *it = new QTreeWidgetItem(LstVw_BhScr_Now);
+        it->setText(1, QString::number(r->cnt_rnd));
+        if (r->chg_grpid == own)
+            it->setText(4, cntTxt("QXCNT_VTBST_8"));
+        else {
+            it->setText(2, r->chg_bchnm);
+            it->setText(3, m_Host ? m_Host->grp_Name(r->chg_grpid) : QString());
+            it->setText(4, r->get_RstString());
+        }
+        it->setData(0, ROLE_ID, r->cnt_rnd);
+    }
+    const QString line9h = QStringLiteral("---------");
+    for (const QString &l :
+         {line9, cntTxt("USGP_CNT_BCHCTNAME") + QStringLiteral(": ") + bc->bch_name, line9h,
+          cntTxt("USGP_CNT_BCHCNTSCR") + QStringLiteral(": ") + QString::number(bc->bch_score), line9h,
+          cntTxt("USGP_CNT_BCHCNTSEQ") + QStringLiteral(": ") + QString::number(bc->bch_nowseq)})
+        Memo_NowScrNote->append(l);
+}
+
+void TDlgQXGrpJnCnt::sel_NowRnd(int32_t rnd)
+{
+    LstVw_BhUsrScr_Now->clear();
+    const TKZGrpBchCntClrInfo *bc = m_NowCntId.isEmpty() ? nullptr : GrScr_NowCnt.get_OneBchCntInfo(m_NowCntId);
+    if (!bc || rnd < 0)
+        return;
+    for (const TKZBchCntGmInfo *r : bc->get_AllBchRndInfo())
+        if (r->cnt_rnd == rnd)
+            for (const TKZBchUsGmInfo *gm : r->get_AllUsGmInfo()) {
+                auto *it = new QTreeWidgetItem(LstVw_BhUsrScr_Now);
+                it->setText(1, gm->bchus_nick);
+                it->setText(2, gm->chgus_nick);
+                it->setText(3, gm->get_RstString());
+            }
 }
 
 void TDlgQXGrpJnCnt::ntRec_GrpHisInfo(const TKZGrpCntHisInfo &his)

@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class KZUsGrp_GUnit;
@@ -55,6 +56,10 @@ public:
     void doBtn_CancelScrPtp();
     void Show_KZFMsgDlg(const QString &text);
     int reqmark_HisIf() const { return reqmark_hisif; }
+    int reqmark_NowScr() const { return reqmark_nowscr; }
+    void ini_DlgData_NowScr();
+    void sel_NowCnt(const QString &cntid);
+    void sel_NowRnd(int32_t rnd);
 
     std::array<QPushButton *, PG_COUNT> SBtn_Lft{};
     QStackedWidget *PgCtrl = nullptr;
@@ -62,7 +67,9 @@ public:
     QPushButton *SBtn_ScrCt_TsRgt = nullptr, *SBtn_ScrCt_TsLft = nullptr, *SBtn_JnUtScr = nullptr,
                 *SBtn_CancelScrCnt = nullptr;
     QLabel *Lbl_BchScrRnge = nullptr, *Lbl_ScrApp_UsScr = nullptr, *Lbl_ScrApp_UsNote = nullptr,
-           *Lbl_SctStNote = nullptr, *Lbl_HisScr_Note = nullptr, *Lbl_NowScr_Note = nullptr;
+           *Lbl_SctStNote = nullptr, *Lbl_HisScr_Note = nullptr;
+    QTreeWidget *LstVw_CntLst_NwScr = nullptr, *LstVw_BhScr_Now = nullptr, *LstVw_BhUsrScr_Now = nullptr;
+    QTextEdit *Memo_NowScrNote = nullptr;
     QTreeWidget *LstVw_HisScr_GrpSts = nullptr, *LstVw_HisScr_BhLst = nullptr, *LstVw_HisScr_BhStitcs = nullptr,
                 *LstVw_HisScr_BhClrScr = nullptr;
 
@@ -76,11 +83,15 @@ private:
     int reqmark_nowscr = 0;
     int reqmark_hisif = 0;
     TKZGrpCntHisInfo GrScr_HisIf;
+    TKZGrpJSCntClrInfo GrScr_NowCnt;
+    QString m_NowCntId; // the contest page 5 shows
 
     TKZUserGroup *model() const { return m_Model ? m_Model() : nullptr; }
     bool isPlainMember() const;
     QWidget *buildScrPage();
     QWidget *buildHisPage();
+    QWidget *buildNowPage();
+    void memoNote(const char *key);
     KZUsGrp_GUnit *selUnit() const;
     KZUsGrp_GUser *selUser(QTreeWidget *l) const;
     void showUnit();

@@ -3,6 +3,9 @@
 
 #include "CDlgQXGrpJnCnt.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXGroupListMng.h"
 #include "CKZUserGroup.h"
 #include "CQXCntZoneKeep.h"
 #include "CTenroUserOBJ.h"
@@ -38,6 +41,24 @@ public:
     }
     bool can_RgsScrCnt() const override { return m_Form->QXCnt_Keep && m_Form->QXCnt_Keep->scrcnt_active; }
     QString err_Text(int32_t code) const override { return m_Form->get_ErrorResultString(code); }
+    std::vector<const TKZQXContestInfo *> grp_JSContests() const override
+    {
+        std::vector<const TKZQXContestInfo *> out;
+        if (!m_Form->QXCntGm_Mng)
+            return out;
+        for (const TKZQXContestInfo *root : m_Form->QXCntGm_Mng->get_AllJSInfo_ByTp(2))
+            if (root)
+                for (const TKZQXContestInfo *c :
+                     m_Form->QXCntGm_Mng->get_AllJSSubInfo(QString(root->qxcnt_seqid), true))
+                    if (c)
+                        out.push_back(c);
+        return out;
+    }
+    QString grp_Name(int32_t grpid) const override
+    {
+        const KZUsGrp_GrpInfo *g = m_Form->get_OneGroupClrInfo(grpid);
+        return g ? g->qxgrp_name : QString();
+    }
 
 private:
     TQXMForm *m_Form;

@@ -2,6 +2,7 @@
 
 #include "CDlgQXGrpJnCnt.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZQXContestInfo.h"
 #include "CKZUserGroup.h"
 #include "CTenroUtils.h"
 #include "ClubFakes.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <memory>
 
@@ -27,6 +29,15 @@ public:
     void dSnd_GrpCnt_JSCtInfo(int32_t g) override { sent << QStringLiteral("now %1").arg(g); }
     bool can_RgsScrCnt() const override { return open; }
     QString err_Text(int32_t code) const override { return code == 1 ? QString() : QStringLiteral("E%1").arg(code); }
+    std::vector<const TKZQXContestInfo *> grp_JSContests() const override
+    {
+        std::vector<const TKZQXContestInfo *> v;
+        for (const auto &c : cnts)
+            v.push_back(c.get());
+        return v;
+    }
+    QString grp_Name(int32_t g) const override { return g == 501 ? QStringLiteral("Rivals") : QString(); }
+    std::vector<std::unique_ptr<TKZQXContestInfo>> cnts;
     QStringList sent;
     bool open = true;
 };
@@ -335,6 +346,72 @@ TEST_F(CntDlgTest, HistoryFillsPageSix)
     dlg->ntRec_GrpHisInfo(TKZGrpCntHisInfo());
     EXPECT_EQ(dlg->LstVw_HisScr_BhLst->topLevelItemCount(), 0);
     EXPECT_EQ(dlg->LstVw_HisScr_BhStitcs->topLevelItemCount(), 0);
+}
+
+TEST_F(CntDlgTest, StandingsOfTheKnockoutContests)
+{
+    // Without any group knockout series nothing is asked.
+    open(QStringLiteral("g2"), USTPGRP_MEMBER);
+    EXPECT_TRUE(dlg->Memo_NowScrNote->toPlainText().contains(T("QXCNT_EMPTY_JSGRP")));
+    EXPECT_EQ(host.sent, QStringList{QStringLiteral("his 500")});
+
+    for (int r : {1, 3}) {
+        auto c = std::make_unique<TKZQXContestInfo>();
+        c->qxcnt_seqid = QStringLiteral("c%1").arg(r);
+        c->qxcnt_CtRound = r;
+        host.cnts.push_back(std::move(c));
+    }
+    host.sent.clear();
+    open(QStringLiteral("g2"), USTPGRP_MEMBER);
+    EXPECT_EQ(ids(dlg->LstVw_CntLst_NwScr), (QStringList{"c3", "c1"}));
+    EXPECT_EQ(host.sent, (QStringList{"his 500", "now 500"}));
+    dlg->hide();
+    dlg->show();
+    EXPECT_EQ(host.sent.size(), 2);
+
+    TKZGrpBchCntClrInfo st;
+    st.qxcnt_id = QStringLiteral("c3");
+    st.bch_name = QStringLiteral("Red");
+    st.bch_score = 7;
+    const struct
+    {
+        int rnd, grp;
+        const char *unit;
+    } rounds[] = {{1, 501, "R1"}, {3, 500, ""}, {2, 777, "R2"}};
+    for (const auto &r : rounds) {
+        TKZBchCntGmInfo g;
+        g.cnt_rnd = r.rnd;
+        g.chg_grpid = r.grp;
+        g.chg_bchnm = QLatin1String(r.unit);
+        if (r.rnd == 1) {
+            TKZBchUsGmInfo gm;
+            gm.cntgm_id = QStringLiteral("x");
+            gm.bchus_nick = QStringLiteral("me");
+            gm.chgus_nick = QStringLiteral("them");
+            g.addOneUsGmInfo(&gm);
+        }
+        st.addOneBchRndInfo(&g);
+    }
+    IQXGrpCntDlg::TList<TKZGrpBchCntClrInfo> lst;
+    lst.push_back(std::make_unique<TKZGrpBchCntClrInfo>(st));
+    dlg->ntRec_GrpNowScrLst(lst);
+    EXPECT_EQ(dlg->reqmark_NowScr(), 2);
+    EXPECT_EQ(dlg->LstVw_BhScr_Now->topLevelItemCount(), 0); // nothing until a contest is chosen
+
+    dlg->sel_NowCnt(QStringLiteral("c1"));
+    EXPECT_TRUE(dlg->Memo_NowScrNote->toPlainText().contains(T("USGP_CNT_NOBCHINCNT")));
+    dlg->sel_NowCnt(QStringLiteral("c3"));
+    QStringList shown;
+    for (int i = 0; i < dlg->LstVw_BhScr_Now->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = dlg->LstVw_BhScr_Now->topLevelItem(i);
+        shown << QStringList{it->text(1), it->text(2), it->text(3)}.join('/');
+    }
+    EXPECT_EQ(shown, (QStringList{"3//", "2/R2/", "1/R1/Rivals"}));
+    EXPECT_EQ(dlg->LstVw_BhScr_Now->topLevelItem(0)->text(4), T("QXCNT_VTBST_8"));
+    EXPECT_TRUE(dlg->Memo_NowScrNote->toPlainText().contains(QStringLiteral(": Red")));
+    dlg->sel_NowRnd(1);
+    ASSERT_EQ(dlg->LstVw_BhUsrScr_Now->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg->LstVw_BhUsrScr_Now->topLevelItem(0)->text(2), QStringLiteral("them"));
 }
 
 } // namespace clubcntdlg_test

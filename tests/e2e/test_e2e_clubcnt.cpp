@@ -73,14 +73,16 @@ TEST_F(E2EClubCnt, CreatorRegistersAUnitForTheScoreContestAndCancels)
     mark = frames.size();
     say(a, "clubopen 43");
     ASSERT_TRUE(frame(true, "10001", 0, 3539, mark)) << out(a).toStdString(); // the history
-    ASSERT_TRUE(cnt(a, [](const TE2EState &s) { return s.value("shown") == "1" && s.value("units") != "0"; }, st))
+    ASSERT_TRUE(cnt(
+        a, [](const TE2EState &s) { return s.value("shown") == "1" && s.value("units") != "0"; }, st))
         << out(a).toStdString();
 
     mark = frames.size();
     say(a, "clubcntreg 1 10002,10003,10006,10007,10008");
     ASSERT_TRUE(frame(true, "10001", 0, 3571, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3572, mark));
-    ASSERT_TRUE(cnt(a, [](const TE2EState &s) { return s.value("entries") == "5" && s.value("cancel") == "1"; }, st))
+    ASSERT_TRUE(cnt(
+        a, [](const TE2EState &s) { return s.value("entries") == "5" && s.value("cancel") == "1"; }, st))
         << out(a).toStdString();
 
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
@@ -94,6 +96,7 @@ TEST_F(E2EClubCnt, CreatorRegistersAUnitForTheScoreContestAndCancels)
     say(a, "clubcntcancel 1");
     ASSERT_TRUE(frame(true, "10001", 0, 3573, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3574, mark));
-    ASSERT_TRUE(cnt(a, [](const TE2EState &s) { return s.value("entries") == "0" && s.value("cancel") == "0"; }, st))
+    ASSERT_TRUE(cnt(
+        a, [](const TE2EState &s) { return s.value("entries") == "0" && s.value("cancel") == "0"; }, st))
         << out(a).toStdString();
 }
