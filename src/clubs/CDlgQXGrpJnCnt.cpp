@@ -111,12 +111,13 @@ TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntH
             pg = buildHisPage();
         else if (i == PG_NOW)
             pg = buildNowPage();
+        else if (i == PG_JS)
+            pg = buildJSPage();
         else
             pg = new QWidget(this);
         PgCtrl->addWidget(pg);
     }
-    // Knockout registration and the player list are made in the contest zone.
-    for (int i : {PG_JS, PG_VTB, PG_OTH})
+    for (int i : {PG_VTB, PG_OTH})
         SBtn_Lft[size_t(i)]->hide();
     left->addStretch(1);
     root->addLayout(left);
@@ -249,6 +250,34 @@ QWidget *TDlgQXGrpJnCnt::buildNowPage()
     return pg;
 }
 
+QWidget *TDlgQXGrpJnCnt::buildJSPage()
+{
+    auto *pg = new QWidget(this);
+    auto *v = new QVBoxLayout(pg);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_CNTSEL"), pg));
+    LstVw_CntLst =
+        mkList(pg, {QString(), cntTxt("QXCNT_LVCLM_CHSTP"), cntTxt("QXCNT_LVCLM_RNDCAP"), cntTxt("USGP_ST_BHCPLEVEL"),
+                    cntTxt("QXCNT_LVCLM_CNTCAP"), cntTxt("QXCNT_LVCLM_APPCAN")});
+    v->addWidget(LstVw_CntLst, 1);
+    Lbl_JSApp_Note = mkNote(pg, QColor(128, 0, 0), true);
+    Lbl_JSApp_Note->setText(cntTxt("QXCNT_EMPTY_JSGRP"));
+    v->addWidget(Lbl_JSApp_Note);
+    v->addWidget(new QLabel(cntTxt("USGP_CNT_BCHSEL"), pg));
+    LstVw_BchLst_JSAP = mkList(pg, {QString(), cntTxt("USGP_ST_BHCPNAME"), cntTxt("USGP_ST_BHCPCHSTYPE"),
+                                    cntTxt("USGP_ST_BHCPLEVEL"), cntTxt("QXCNT_LVCLM_STATS")});
+    v->addWidget(LstVw_BchLst_JSAP, 1);
+    SBtn_JnCntSel = new QPushButton(cntTxt("USGP_CNT_JNCNTSEL"), pg);
+    auto *bh = new QHBoxLayout;
+    bh->addStretch(1);
+    bh->addWidget(SBtn_JnCntSel);
+    v->addLayout(bh);
+    connect(LstVw_CntLst, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { sel_JSCnt(it ? it->data(0, ROLE_ID).toString() : QString()); });
+    connect(LstVw_BchLst_JSAP, &QTreeWidget::currentItemChanged, this, [this] { updJSBtn(); });
+    connect(SBtn_JnCntSel, &QPushButton::clicked, this, [this] { doBtn_AppJSPtp(); });
+    return pg;
+}
+
 // ---- pages and roles ----------------------------------------------------------------------------------------------
 
 void TDlgQXGrpJnCnt::Show_KZFMsgDlg(const QString &text)
@@ -312,11 +341,13 @@ void TDlgQXGrpJnCnt::ini_DlgData()
     ini_DlgData_NowScr();
     if (isPlainMember()) {
         SBtn_Lft[PG_SCR]->hide();
+        SBtn_Lft[PG_JS]->hide();
         sel_Page(PG_NOW);
         return;
     }
     SBtn_Lft[PG_SCR]->show();
     ini_DlgData_ScrApp();
+    ini_DlgData_JSApp();
     sel_Page(PG_SCR);
 }
 
@@ -625,6 +656,150 @@ void TDlgQXGrpJnCnt::ntRec_AppScrPtpError(int32_t errcode)
 void TDlgQXGrpJnCnt::ntRec_CancelScrPtpError(int32_t errcode)
 {
     ntRec_AppScrPtpError(errcode);
+}
+
+// ---- page 2: knockout registration of a unit -----------------------------------------------------------------------
+
+const TKZQXContestInfo *TDlgQXGrpJnCnt::jsCnt() const
+{
+    const QTreeWidgetItem *it = LstVw_CntLst->currentItem();
+    if (!it || !m_Host)
+        return nullptr;
+    const QString id = it->data(0, ROLE_ID).toString();
+    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
+        if (c && c->qxcnt_seqid == id)
+            return c;
+    return nullptr;
+}
+
+void TDlgQXGrpJnCnt::ini_DlgData_JSApp()
+{
+    const QSignalBlocker b(LstVw_CntLst);
+    LstVw_CntLst->clear();
+    LstVw_BchLst_JSAP->clear();
+    Lbl_JSApp_Note->hide();
+    SBtn_JnCntSel->setEnabled(false);
+    if (isPlainMember() || !m_Host)
+        return;
+    for (const TKZQXContestInfo *c : m_Host->grp_JSContests()) {
+        if (!c)
+            continue;
+        auto *it = new QTreeWidgetItem(LstVw_CntLst);
+        it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
+        it->setText(2, QString::number(c->qxcnt_CtRound));
+        it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
+        it->setText(4, c->qxcnt_info);
+        it->setText(5, cntTxt(c->can_AppJSCntPtp() ? "CAP_STPUS_YES" : "CAP_STPUS_NO"));
+        it->setData(0, ROLE_ID, c->qxcnt_seqid);
+    }
+    if (LstVw_CntLst->topLevelItemCount() == 0) {
+        Lbl_JSApp_Note->show();
+        return;
+    }
+    LstVw_CntLst->setCurrentItem(LstVw_CntLst->topLevelItem(0));
+    sel_JSCnt(LstVw_CntLst->topLevelItem(0)->data(0, ROLE_ID).toString());
+}
+
+void TDlgQXGrpJnCnt::sel_JSCnt(const QString &cntid)
+{
+    for (int i = 0; i < LstVw_CntLst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = LstVw_CntLst->topLevelItem(i);
+        const bool on = it->data(0, ROLE_ID).toString() == cntid;
+        it->setText(0, on ? QStringLiteral("▶") : QString());
+        if (on && LstVw_CntLst->currentItem() != it) {
+            const QSignalBlocker b(LstVw_CntLst);
+            LstVw_CntLst->setCurrentItem(it);
+        }
+    }
+    listJSUnits();
+}
+
+void TDlgQXGrpJnCnt::listJSUnits()
+{
+    const QSignalBlocker b(LstVw_BchLst_JSAP);
+    LstVw_BchLst_JSAP->clear();
+    SBtn_JnCntSel->setEnabled(false);
+    const TKZQXContestInfo *c = jsCnt();
+    TKZUserGroup *g = model();
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (!c || !g || !me)
+        return;
+    const int32_t lev = CKZQXContestOBJ::get_GrpJSLevelIdx(c->qxcnt_level);
+    if (lev < 0)
+        return;
+    QList<KZUsGrp_GUnit *> units;
+    if (me->ustype_IsQXGroupCrt() || me->ustype_IsQXGroupMng())
+        units = g->get_GrpAllBch_ChsCt(c->qxcnt_chstype, lev);
+    else if (me->ustype_IsQXGroupBrchMng()) {
+        const KZUsGrp_GUser *self = g->getUserRcd(me->user_id);
+        KZUsGrp_GUnit *u = self ? g->getUnitRcd(self->guser_gunit) : nullptr;
+        if (u && u->gunit_id != GUNIT_DEFAULT && u->gunit_chstype == c->qxcnt_chstype && u->gunit_level == lev)
+            units << u;
+    }
+    for (const KZUsGrp_GUnit *u : units) {
+        auto *it = new QTreeWidgetItem(LstVw_BchLst_JSAP);
+        it->setText(1, u->gunit_name);
+        it->setText(2, u->get_ChsTypeString());
+        it->setText(3, u->get_BchLevelString());
+        it->setText(4, u->get_JSCntStsShowStr(c->qxcnt_seqid));
+        it->setData(0, ROLE_ID, u->gunit_id);
+    }
+    if (LstVw_BchLst_JSAP->topLevelItemCount() > 0)
+        LstVw_BchLst_JSAP->setCurrentItem(LstVw_BchLst_JSAP->topLevelItem(0));
+    updJSBtn();
+}
+
+void TDlgQXGrpJnCnt::updJSBtn()
+{
+    const TKZQXContestInfo *c = jsCnt();
+    TKZUserGroup *g = model();
+    KZUsGrp_GUnit *held = nullptr;
+    SBtn_JnCntSel->setEnabled(c && g && LstVw_BchLst_JSAP->currentItem() && c->can_AppJSCntPtp()
+                              && !g->get_BchGrpJSPtpInfo(c->qxcnt_seqid, held));
+}
+
+void TDlgQXGrpJnCnt::doBtn_AppJSPtp()
+{
+    if (!LstVw_CntLst->currentItem())
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_JSMSTSEL"));
+    const TKZQXContestInfo *c = jsCnt();
+    TKZUserGroup *g = model();
+    if (!c || !g)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+    if (LstVw_BchLst_JSAP->topLevelItemCount() == 1)
+        LstVw_BchLst_JSAP->setCurrentItem(LstVw_BchLst_JSAP->topLevelItem(0));
+    const QTreeWidgetItem *row = LstVw_BchLst_JSAP->currentItem();
+    if (!row)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRNOBCH"));
+    const KZUsGrp_GUnit *u = g->getUnitRcd(row->data(0, ROLE_ID).toInt());
+    if (!u)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+    if (u->gunit_chstype != c->qxcnt_chstype)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_JSCHSNEQ"));
+    if (!CKZQXContestOBJ::is_GrpLevelTpOk(c->qxcnt_level, u->gunit_level))
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_JSLEVNEQ"));
+    if (u->get_JSCntPtpInfo(c->qxcnt_seqid))
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_JSBCHBIN"));
+    m_Host->dSnd_GrpCnt_AppJSPtp(c->qxcnt_prntseqid, c->qxcnt_seqid, g->group_id, u->gunit_id);
+    LstVw_CntLst->setEnabled(false);
+    LstVw_BchLst_JSAP->setEnabled(false);
+    SBtn_JnCntSel->setEnabled(false);
+}
+
+void TDlgQXGrpJnCnt::ntRec_AppJSPtp(const QString &, const QString &, int32_t, int32_t)
+{
+    LstVw_CntLst->setEnabled(true);
+    LstVw_BchLst_JSAP->setEnabled(true);
+    listJSUnits();
+}
+
+void TDlgQXGrpJnCnt::ntRec_AppJSPtpError(int32_t errcode)
+{
+    if (isPlainMember())
+        return;
+    if (m_Host)
+        Show_KZFMsgDlg(m_Host->err_Text(errcode));
+    ntRec_AppJSPtp(QString(), QString(), 0, 0);
 }
 
 // ---- page 5: the units' standings in the group knockout contests ---------------------------------------------------

@@ -14,6 +14,7 @@ class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class KZUsGrp_GUnit;
+class TKZQXContestInfo;
 class KZUsGrp_GUser;
 class TKZUserGroup;
 class IKZGrpCntHost;
@@ -39,6 +40,8 @@ public:
     void ntRec_CancelScrPtp(int32_t bchid);
     void ntRec_AppScrPtpError(int32_t errcode) override;
     void ntRec_CancelScrPtpError(int32_t errcode) override;
+    void ntRec_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) override;
+    void ntRec_AppJSPtpError(int32_t errcode) override;
     void ntRec_GrpHisInfo(const TKZGrpCntHisInfo &grphisinfo) override;
     void ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &grpnwlst) override;
 
@@ -58,6 +61,9 @@ public:
     int reqmark_HisIf() const { return reqmark_hisif; }
     int reqmark_NowScr() const { return reqmark_nowscr; }
     void ini_DlgData_NowScr();
+    void ini_DlgData_JSApp();
+    void sel_JSCnt(const QString &cntid);
+    void doBtn_AppJSPtp();
     void sel_NowCnt(const QString &cntid);
     void sel_NowRnd(int32_t rnd);
 
@@ -70,6 +76,9 @@ public:
            *Lbl_SctStNote = nullptr, *Lbl_HisScr_Note = nullptr;
     QTreeWidget *LstVw_CntLst_NwScr = nullptr, *LstVw_BhScr_Now = nullptr, *LstVw_BhUsrScr_Now = nullptr;
     QTextEdit *Memo_NowScrNote = nullptr;
+    QTreeWidget *LstVw_CntLst = nullptr, *LstVw_BchLst_JSAP = nullptr;
+    QPushButton *SBtn_JnCntSel = nullptr;
+    QLabel *Lbl_JSApp_Note = nullptr;
     QTreeWidget *LstVw_HisScr_GrpSts = nullptr, *LstVw_HisScr_BhLst = nullptr, *LstVw_HisScr_BhStitcs = nullptr,
                 *LstVw_HisScr_BhClrScr = nullptr;
 
@@ -91,6 +100,10 @@ private:
     QWidget *buildScrPage();
     QWidget *buildHisPage();
     QWidget *buildNowPage();
+    QWidget *buildJSPage();
+    const TKZQXContestInfo *jsCnt() const;
+    void listJSUnits();
+    void updJSBtn();
     void memoNote(const char *key);
     KZUsGrp_GUnit *selUnit() const;
     KZUsGrp_GUser *selUser(QTreeWidget *l) const;

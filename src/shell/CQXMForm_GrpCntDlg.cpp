@@ -29,6 +29,11 @@ public:
         if (m_Form->GnrlTrs_Bean)
             m_Form->GnrlTrs_Bean->dSnd_GrpCnt_CnlScrCt(grpid, bchid);
     }
+    void dSnd_GrpCnt_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_GrpCnt_AppJSPtp(rootid, cnid, grpid, bchid);
+    }
     void dSnd_GrpCnt_HisInfo(int32_t grpid) override
     {
         if (m_Form->GnrlTrs_Bean)

@@ -3,6 +3,7 @@
 #include "CDlgQXGrpJnCnt.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXContestInfo.h"
+#include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
 #include "CTenroUtils.h"
 #include "ClubFakes.h"
@@ -25,6 +26,10 @@ public:
         sent << QStringLiteral("app %1,%2,%3").arg(g).arg(b).arg(ids.join('+'));
     }
     void dSnd_GrpCnt_CnlScrCt(int32_t g, int32_t b) override { sent << QStringLiteral("cnl %1,%2").arg(g).arg(b); }
+    void dSnd_GrpCnt_AppJSPtp(const QString &r, const QString &c, int32_t g, int32_t b) override
+    {
+        sent << QStringLiteral("js %1,%2,%3,%4").arg(r, c).arg(g).arg(b);
+    }
     void dSnd_GrpCnt_HisInfo(int32_t g) override { sent << QStringLiteral("his %1").arg(g); }
     void dSnd_GrpCnt_JSCtInfo(int32_t g) override { sent << QStringLiteral("now %1").arg(g); }
     bool can_RgsScrCnt() const override { return open; }
@@ -412,6 +417,47 @@ TEST_F(CntDlgTest, StandingsOfTheKnockoutContests)
     dlg->sel_NowRnd(1);
     ASSERT_EQ(dlg->LstVw_BhUsrScr_Now->topLevelItemCount(), 1);
     EXPECT_EQ(dlg->LstVw_BhUsrScr_Now->topLevelItem(0)->text(2), QStringLiteral("them"));
+}
+
+TEST_F(CntDlgTest, KnockoutRegistrationOfAUnit)
+{
+    unit(3, "Top", CHSTP_GO, 5);
+    unit(4, "Four", CHSTP_GO, 4);
+    for (int i : {0, 1}) {
+        auto *u = units[size_t(i + 2)].get();
+        grp.AddOneUnit(u);
+    }
+    auto c = std::make_unique<TKZQXContestInfo>();
+    c->qxcnt_seqid = QStringLiteral("k44");
+    c->qxcnt_prntseqid = QStringLiteral("root");
+    c->qxcnt_level = 44;
+    c->qxcnt_chstype = CHSTP_GO;
+    c->qxcnt_type = CNTTP_GRPJS;
+    c->qxcnt_Isactive = c->qxcnt_stg_Isactive = true;
+    c->qxcnt_nowstage = CNTSTG_REGIST;
+    host.cnts.push_back(std::move(c));
+    open(QStringLiteral("me"), USTPGRP_CRT);
+    // Level 44 lists the level-4 units only; the lone row is taken without a selection.
+    EXPECT_EQ(ids(dlg->LstVw_BchLst_JSAP), QStringList{QStringLiteral("4")});
+    EXPECT_TRUE(dlg->SBtn_JnCntSel->isEnabled());
+    dlg->LstVw_BchLst_JSAP->setCurrentItem(nullptr);
+    dlg->doBtn_AppJSPtp();
+    EXPECT_EQ(host.sent.last(), QStringLiteral("js root,k44,500,4"));
+    EXPECT_FALSE(dlg->LstVw_CntLst->isEnabled());
+
+    // Booked: a second unit of the club may not register for the same contest.
+    TKZQXCntGroupPtPInfo reg;
+    reg.ctgrp_ctid_clrct = QStringLiteral("k44");
+    grp.getUnitRcd(4)->Add_OneJsCntPtInfo(&reg);
+    dlg->ntRec_AppJSPtp(QStringLiteral("root"), QStringLiteral("k44"), 500, 4);
+    EXPECT_TRUE(dlg->LstVw_CntLst->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_JnCntSel->isEnabled());
+    dlg->doBtn_AppJSPtp();
+    EXPECT_EQ(lastBox(), T("USGP_CNT_JSBCHBIN"));
+
+    // The plain member sees neither page.
+    open(QStringLiteral("g2"), USTPGRP_MEMBER);
+    EXPECT_FALSE(dlg->page_Visible(TDlgQXGrpJnCnt::PG_JS));
 }
 
 } // namespace clubcntdlg_test
