@@ -2,6 +2,7 @@
 #include "CDlgQXGrpJnCnt.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
@@ -113,12 +114,13 @@ TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntH
             pg = buildNowPage();
         else if (i == PG_JS)
             pg = buildJSPage();
+        else if (i == PG_VTB)
+            pg = buildVtbPage();
         else
             pg = new QWidget(this);
         PgCtrl->addWidget(pg);
     }
-    for (int i : {PG_VTB, PG_OTH})
-        SBtn_Lft[size_t(i)]->hide();
+    SBtn_Lft[PG_OTH]->hide();
     left->addStretch(1);
     root->addLayout(left);
     root->addWidget(PgCtrl, 1);
@@ -278,6 +280,66 @@ QWidget *TDlgQXGrpJnCnt::buildJSPage()
     return pg;
 }
 
+QWidget *TDlgQXGrpJnCnt::buildVtbPage()
+{
+    jsvtprgsus_note = listCap(VTB_PLAYERS);
+    auto *pg = new QWidget(this);
+    auto *v = new QVBoxLayout(pg);
+    auto *top = new QHBoxLayout;
+    auto *tl = new QVBoxLayout;
+    tl->addWidget(new QLabel(cntTxt("USGP_CNT_CNTSEL"), pg));
+    LstVw_CntLst_Vtb = mkList(pg, {QString(), cntTxt("QXCNT_LVCLM_CHSTP"), cntTxt("QXCNT_LVCLM_RNDCAP"),
+                                   cntTxt("USGP_ST_BHCPLEVEL"), cntTxt("QXCNT_LVCLM_CNTCAP")});
+    tl->addWidget(LstVw_CntLst_Vtb);
+    top->addLayout(tl, 2);
+    Memo_VtbInfo = new QTextEdit(pg);
+    Memo_VtbInfo->setReadOnly(true);
+    Memo_VtbInfo->setAcceptRichText(false);
+    top->addWidget(Memo_VtbInfo, 1);
+    v->addLayout(top, 1);
+    auto *h = new QHBoxLayout;
+    auto *lv = new QVBoxLayout;
+    lv->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSLST"), pg));
+    LstVw_BhUsApp_UsLst = mkList(pg, {QString()});
+    lv->addWidget(LstVw_BhUsApp_UsLst);
+    h->addLayout(lv, 1);
+    auto *mv = new QVBoxLayout;
+    SBtn_BHUst_TsRgt = new QPushButton(QStringLiteral(">"), pg);
+    SBtn_BHUst_TsLft = new QPushButton(QStringLiteral("<"), pg);
+    mv->addStretch(1);
+    mv->addWidget(SBtn_BHUst_TsRgt);
+    mv->addWidget(SBtn_BHUst_TsLft);
+    mv->addStretch(1);
+    h->addLayout(mv);
+    auto *rv = new QVBoxLayout;
+    rv->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSCTLST"), pg));
+    LstVw_BhUsApp_UsCnt = mkList(pg, {QString()});
+    rv->addWidget(LstVw_BhUsApp_UsCnt);
+    h->addLayout(rv, 1);
+    v->addLayout(h, 1);
+    Lbl_JSVtbApp_UsNote = mkNote(pg, QColor(128, 0, 0), true);
+    Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
+    Lbl_JSVtbApp_UsNote->show();
+    v->addWidget(Lbl_JSVtbApp_UsNote);
+    SBtn_BhUstApp = new QPushButton(cntTxt("USGP_CNT_BHUSCTLSTBT"), pg);
+    auto *bh = new QHBoxLayout;
+    bh->addStretch(1);
+    bh->addWidget(SBtn_BhUstApp);
+    v->addLayout(bh);
+    connect(LstVw_CntLst_Vtb, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { sel_VtbCnt(it ? it->data(0, ROLE_ID).toString() : QString()); });
+    connect(LstVw_BhUsApp_UsLst, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { sel_VtbMember(it ? it->data(0, ROLE_ID).toString() : QString()); });
+    connect(LstVw_BhUsApp_UsCnt, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { sel_VtbPlayer(it ? it->data(0, ROLE_ID).toString() : QString()); });
+    connect(LstVw_BhUsApp_UsLst, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
+    connect(LstVw_BhUsApp_UsCnt, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
+    connect(SBtn_BHUst_TsRgt, &QPushButton::clicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
+    connect(SBtn_BHUst_TsLft, &QPushButton::clicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
+    connect(SBtn_BhUstApp, &QPushButton::clicked, this, [this] { doBtn_AppUsVtp(); });
+    return pg;
+}
+
 // ---- pages and roles ----------------------------------------------------------------------------------------------
 
 void TDlgQXGrpJnCnt::Show_KZFMsgDlg(const QString &text)
@@ -342,12 +404,14 @@ void TDlgQXGrpJnCnt::ini_DlgData()
     if (isPlainMember()) {
         SBtn_Lft[PG_SCR]->hide();
         SBtn_Lft[PG_JS]->hide();
+        SBtn_Lft[PG_VTB]->hide();
         sel_Page(PG_NOW);
         return;
     }
     SBtn_Lft[PG_SCR]->show();
     ini_DlgData_ScrApp();
     ini_DlgData_JSApp();
+    ini_DlgData_JSVtb();
     sel_Page(PG_SCR);
 }
 
@@ -800,6 +864,226 @@ void TDlgQXGrpJnCnt::ntRec_AppJSPtpError(int32_t errcode)
     if (m_Host)
         Show_KZFMsgDlg(m_Host->err_Text(errcode));
     ntRec_AppJSPtp(QString(), QString(), 0, 0);
+}
+
+// ---- page 3: the knockout player list ------------------------------------------------------------------------------
+
+const TKZQXContestInfo *TDlgQXGrpJnCnt::vtbCnt() const
+{
+    const QTreeWidgetItem *it = LstVw_CntLst_Vtb->currentItem();
+    if (!it || !m_Host)
+        return nullptr;
+    const QString id = it->data(0, ROLE_ID).toString();
+    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
+        if (c && c->qxcnt_seqid == id)
+            return c;
+    return nullptr;
+}
+
+void TDlgQXGrpJnCnt::vtbNote(const char *key)
+{
+    Memo_VtbInfo->append(QString());
+    Memo_VtbInfo->append(QStringLiteral("    ") + cntTxt(key));
+}
+
+void TDlgQXGrpJnCnt::ini_DlgData_JSVtb()
+{
+    {
+        const QSignalBlocker b(LstVw_CntLst_Vtb);
+        LstVw_CntLst_Vtb->clear();
+        for (const TKZQXContestInfo *c : m_Host ? m_Host->grp_JSContests() : std::vector<const TKZQXContestInfo *>{}) {
+            if (!c)
+                continue;
+            auto *it = new QTreeWidgetItem(LstVw_CntLst_Vtb);
+            it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
+            it->setText(2, QString::number(c->qxcnt_CtRound));
+            it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
+            it->setText(4, c->qxcnt_info);
+            it->setData(0, ROLE_ID, c->qxcnt_seqid);
+        }
+    }
+    m_VtbBch = -1;
+    Memo_VtbInfo->clear();
+    LstVw_BhUsApp_UsLst->clear();
+    LstVw_BhUsApp_UsCnt->clear();
+    SBtn_BHUst_TsRgt->setEnabled(false);
+    SBtn_BHUst_TsLft->setEnabled(false);
+    SBtn_BhUstApp->setEnabled(false);
+    vtbNote(LstVw_CntLst_Vtb->topLevelItemCount() > 0 ? "USGP_CNT_OPMSTSELCNT" : "QXCNT_EMPTY_JSGRP");
+}
+
+void TDlgQXGrpJnCnt::sel_VtbCnt(const QString &cntid)
+{
+    for (int i = 0; i < LstVw_CntLst_Vtb->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = LstVw_CntLst_Vtb->topLevelItem(i);
+        const bool on = !cntid.isEmpty() && it->data(0, ROLE_ID).toString() == cntid;
+        it->setText(0, on ? QStringLiteral("▶") : QString());
+        if (on && LstVw_CntLst_Vtb->currentItem() != it) {
+            const QSignalBlocker b(LstVw_CntLst_Vtb);
+            LstVw_CntLst_Vtb->setCurrentItem(it);
+        }
+    }
+    Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
+    LstVw_BhUsApp_UsLst->clear();
+    LstVw_BhUsApp_UsCnt->clear();
+    Memo_VtbInfo->clear();
+    m_VtbBch = -1;
+    SBtn_BhUstApp->setEnabled(false);
+    if (LstVw_CntLst_Vtb->topLevelItemCount() == 0)
+        return vtbNote("QXCNT_EMPTY_JSGRP");
+    const TKZQXContestInfo *c = cntid.isEmpty() ? nullptr : vtbCnt();
+    TKZUserGroup *g = model();
+    if (!c || !g)
+        return vtbNote("USGP_CNT_OPMSTSELCNT");
+    KZUsGrp_GUnit *u = nullptr;
+    const TKZQXCntGroupPtPInfo *reg = g->get_BchGrpJSPtpInfo(c->qxcnt_seqid, u);
+    if (!reg || !u)
+        return vtbNote("USGP_CNT_NOBCHINCNT");
+    m_VtbBch = u->gunit_id;
+    if (c->qxcnt_nowstage == CNTSTG_REGIST)
+        return vtbNote("USGP_CNT_CTBERGSTG");
+    if (c->qxcnt_nowstage != CNTSTG_REGIST + 1)
+        return vtbNote("USGP_CNT_CTNOTGMTG");
+    const TKZQXCntGrpVsTableInfo *vt = c->get_OneGRPVtInfo_ByBch(u->gunit_id);
+    if (!vt)
+        return vtbNote("USGP_CNT_VTBNOTRTG");
+    Memo_VtbInfo->append(vt->get_DscbNoteString_ForMemo());
+    Memo_VtbInfo->append(QStringLiteral("========="));
+    if (vt->gpvt_gmstus == 8)
+        vtbNote("USGP_CNT_VTBEMPWIN");
+    else if (vt->gpvt_gmstus == 1) {
+        if (!reg->ctgrp_uslst.isEmpty()) {
+            Memo_VtbInfo->append(QStringLiteral("【 ") + u->gunit_name + QStringLiteral(" 】"));
+            Memo_VtbInfo->append(cntTxt("USGP_CNT_BHCNTUSLST"));
+            Memo_VtbInfo->append(QStringLiteral("========="));
+            Memo_VtbInfo->append(QString());
+            for (const QString &id : reg->ctgrp_uslst)
+                if (const KZUsGrp_GUser *m = g->getUserRcd(id))
+                    Memo_VtbInfo->append(QStringLiteral("【 ") + m->guser_name + QStringLiteral(" 】"));
+        } else
+            vtbNote("USGP_CNT_BHCNTUSLSTEPT");
+        for (const KZUsGrp_GUser *m : g->get_AllBnchUser(u->gunit_id))
+            addUser(LstVw_BhUsApp_UsLst, m);
+    } else
+        vtbNote("USGP_CNT_VTBNOTRTG");
+}
+
+void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
+{
+    Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
+    SBtn_BHUst_TsLft->setEnabled(false);
+    SBtn_BHUst_TsRgt->setEnabled(false);
+    {
+        const QSignalBlocker b(LstVw_BhUsApp_UsCnt);
+        LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
+    }
+    TKZUserGroup *g = model();
+    const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
+    const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
+    if (!m || !u)
+        return;
+    if (!m->guser_acgrpct)
+        Lbl_JSVtbApp_UsNote->setText(ntgpaNote(m));
+    else if (TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
+        SBtn_BHUst_TsRgt->setEnabled(true);
+    else
+        Lbl_JSVtbApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
+}
+
+void TDlgQXGrpJnCnt::sel_VtbPlayer(const QString &usid)
+{
+    SBtn_BHUst_TsRgt->setEnabled(false);
+    {
+        const QSignalBlocker b(LstVw_BhUsApp_UsLst);
+        LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
+    }
+    TKZUserGroup *g = model();
+    SBtn_BHUst_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+}
+
+void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToCt()
+{
+    SBtn_BHUst_TsRgt->setEnabled(false);
+    QTreeWidgetItem *it = LstVw_BhUsApp_UsLst->currentItem();
+    const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsLst);
+    TKZUserGroup *g = model();
+    const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
+    if (it && m && u && LstVw_BhUsApp_UsLst->isEnabled()) {
+        if (!m->guser_acgrpct)
+            Lbl_JSVtbApp_UsNote->setText(ntgpaNote(m));
+        else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
+            Lbl_JSVtbApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
+        else {
+            const QSignalBlocker b1(LstVw_BhUsApp_UsLst), b2(LstVw_BhUsApp_UsCnt);
+            delete it;
+            addUser(LstVw_BhUsApp_UsCnt, m);
+            LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
+        }
+    }
+    SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
+}
+
+void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToOri()
+{
+    SBtn_BHUst_TsLft->setEnabled(false);
+    QTreeWidgetItem *it = LstVw_BhUsApp_UsCnt->currentItem();
+    const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsCnt);
+    if (it && LstVw_BhUsApp_UsCnt->isEnabled()) {
+        const QSignalBlocker b1(LstVw_BhUsApp_UsLst), b2(LstVw_BhUsApp_UsCnt);
+        delete it;
+        if (m)
+            addUser(LstVw_BhUsApp_UsLst, m);
+        LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
+    }
+    SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
+}
+
+void TDlgQXGrpJnCnt::doBtn_AppUsVtp()
+{
+    SBtn_BhUstApp->setEnabled(false);
+    if (!LstVw_CntLst_Vtb->currentItem())
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_JSMSTSEL"));
+    const TKZQXContestInfo *c = vtbCnt();
+    TKZUserGroup *g = model();
+    if (!c || !g)
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+    if (!g->getUnitRcd(m_VtbBch))
+        return Show_KZFMsgDlg(cntTxt("USGP_CNT_NOBCHINCNT"));
+    if (LstVw_BhUsApp_UsCnt->topLevelItemCount() != VTB_PLAYERS)
+        return Show_KZFMsgDlg(TTenroUtils::fill_Pmt(cntTxt("USGP_CNT_JSUSNCT"), 1, QString::number(VTB_PLAYERS)));
+    QStringList ids;
+    for (int i = 0; i < VTB_PLAYERS; ++i) {
+        const QString id = LstVw_BhUsApp_UsCnt->topLevelItem(i)->data(0, ROLE_ID).toString();
+        if (!g->getUserRcd(id))
+            return Show_KZFMsgDlg(cntTxt("USGP_CNT_SCRDATALOSE"));
+        ids << id;
+    }
+    m_Host->dSnd_GrpCnt_AppUsVtp(c->qxcnt_prntseqid, c->qxcnt_seqid, g->group_id, m_VtbBch, ids);
+    LstVw_CntLst_Vtb->setEnabled(false);
+    LstVw_BhUsApp_UsLst->setEnabled(false);
+    LstVw_BhUsApp_UsCnt->setEnabled(false);
+    SBtn_BHUst_TsRgt->setEnabled(false);
+    SBtn_BHUst_TsLft->setEnabled(false);
+}
+
+void TDlgQXGrpJnCnt::ntRec_AppUsVtp(const QString &, const QString &, int32_t, int32_t, const QStringList &)
+{
+    if (isPlainMember())
+        return;
+    LstVw_CntLst_Vtb->setEnabled(true);
+    LstVw_BhUsApp_UsLst->setEnabled(true);
+    LstVw_BhUsApp_UsCnt->setEnabled(true);
+    const QTreeWidgetItem *it = LstVw_CntLst_Vtb->currentItem();
+    sel_VtbCnt(it ? it->data(0, ROLE_ID).toString() : QString());
+}
+
+void TDlgQXGrpJnCnt::ntRec_AppUsVtpError(int32_t errcode)
+{
+    if (isPlainMember())
+        return;
+    if (m_Host)
+        Show_KZFMsgDlg(m_Host->err_Text(errcode));
+    ntRec_AppUsVtp(QString(), QString(), 0, 0, {});
 }
 
 // ---- page 5: the units' standings in the group knockout contests ---------------------------------------------------

@@ -42,6 +42,9 @@ public:
     void ntRec_CancelScrPtpError(int32_t errcode) override;
     void ntRec_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) override;
     void ntRec_AppJSPtpError(int32_t errcode) override;
+    void ntRec_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
+                        const QStringList &usidlst) override;
+    void ntRec_AppUsVtpError(int32_t errcode) override;
     void ntRec_GrpHisInfo(const TKZGrpCntHisInfo &grphisinfo) override;
     void ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &grpnwlst) override;
 
@@ -64,6 +67,14 @@ public:
     void ini_DlgData_JSApp();
     void sel_JSCnt(const QString &cntid);
     void doBtn_AppJSPtp();
+    static constexpr int VTB_PLAYERS = 6;
+    void ini_DlgData_JSVtb();
+    void sel_VtbCnt(const QString &cntid);
+    void sel_VtbMember(const QString &usid);
+    void sel_VtbPlayer(const QString &usid);
+    void doMvUs_UtCtGp_ToCt();
+    void doMvUs_UtCtGp_ToOri();
+    void doBtn_AppUsVtp();
     void sel_NowCnt(const QString &cntid);
     void sel_NowRnd(int32_t rnd);
 
@@ -79,6 +90,10 @@ public:
     QTreeWidget *LstVw_CntLst = nullptr, *LstVw_BchLst_JSAP = nullptr;
     QPushButton *SBtn_JnCntSel = nullptr;
     QLabel *Lbl_JSApp_Note = nullptr;
+    QTreeWidget *LstVw_CntLst_Vtb = nullptr, *LstVw_BhUsApp_UsLst = nullptr, *LstVw_BhUsApp_UsCnt = nullptr;
+    QTextEdit *Memo_VtbInfo = nullptr;
+    QPushButton *SBtn_BHUst_TsRgt = nullptr, *SBtn_BHUst_TsLft = nullptr, *SBtn_BhUstApp = nullptr;
+    QLabel *Lbl_JSVtbApp_UsNote = nullptr;
     QTreeWidget *LstVw_HisScr_GrpSts = nullptr, *LstVw_HisScr_BhLst = nullptr, *LstVw_HisScr_BhStitcs = nullptr,
                 *LstVw_HisScr_BhClrScr = nullptr;
 
@@ -93,7 +108,9 @@ private:
     int reqmark_hisif = 0;
     TKZGrpCntHisInfo GrScr_HisIf;
     TKZGrpJSCntClrInfo GrScr_NowCnt;
-    QString m_NowCntId; // the contest page 5 shows
+    QString m_NowCntId;    // the contest page 5 shows
+    int32_t m_VtbBch = -1; // the club's unit registered in the contest page 3 shows
+    QString jsvtprgsus_note;
 
     TKZUserGroup *model() const { return m_Model ? m_Model() : nullptr; }
     bool isPlainMember() const;
@@ -101,6 +118,9 @@ private:
     QWidget *buildHisPage();
     QWidget *buildNowPage();
     QWidget *buildJSPage();
+    QWidget *buildVtbPage();
+    const TKZQXContestInfo *vtbCnt() const;
+    void vtbNote(const char *key);
     const TKZQXContestInfo *jsCnt() const;
     void listJSUnits();
     void updJSBtn();

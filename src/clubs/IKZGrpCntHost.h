@@ -15,6 +15,8 @@ public:
     virtual void dSnd_GrpCnt_AppScrCt(int32_t grpid, int32_t bchid, const QStringList &ids) = 0;
     virtual void dSnd_GrpCnt_CnlScrCt(int32_t grpid, int32_t bchid) = 0;
     virtual void dSnd_GrpCnt_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) = 0;
+    virtual void dSnd_GrpCnt_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
+                                      const QStringList &ids) = 0;
     virtual void dSnd_GrpCnt_HisInfo(int32_t grpid) = 0;
     virtual void dSnd_GrpCnt_JSCtInfo(int32_t grpid) = 0;
     // Whether the club-team score contest takes registrations now.

@@ -34,6 +34,12 @@ public:
         if (m_Form->GnrlTrs_Bean)
             m_Form->GnrlTrs_Bean->dSnd_GrpCnt_AppJSPtp(rootid, cnid, grpid, bchid);
     }
+    void dSnd_GrpCnt_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
+                              const QStringList &ids) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dSnd_GrpCnt_AppUsVtp(rootid, cnid, grpid, bchid, ids);
+    }
     void dSnd_GrpCnt_HisInfo(int32_t grpid) override
     {
         if (m_Form->GnrlTrs_Bean)

@@ -30,6 +30,10 @@ public:
     {
         sent << QStringLiteral("js %1,%2,%3,%4").arg(r, c).arg(g).arg(b);
     }
+    void dSnd_GrpCnt_AppUsVtp(const QString &r, const QString &c, int32_t g, int32_t b, const QStringList &ids) override
+    {
+        sent << QStringLiteral("vtp %1,%2,%3,%4,%5").arg(r, c).arg(g).arg(b).arg(ids.join('+'));
+    }
     void dSnd_GrpCnt_HisInfo(int32_t g) override { sent << QStringLiteral("his %1").arg(g); }
     void dSnd_GrpCnt_JSCtInfo(int32_t g) override { sent << QStringLiteral("now %1").arg(g); }
     bool can_RgsScrCnt() const override { return open; }
