@@ -944,7 +944,7 @@ void TDlgQXGrpJnCnt::sel_VtbCnt(const QString &cntid)
         return vtbNote("USGP_CNT_CTBERGSTG");
     if (c->qxcnt_nowstage != CNTSTG_REGIST + 1)
         return vtbNote("USGP_CNT_CTNOTGMTG");
-    const TKZQXCntGrpVsTableInfo *vt = c->get_OneGRPVtInfo_ByBch(u->gunit_id);
+    const TKZQXCntGrpVsTableInfo *vt = c->get_OneGRPVtInfo_ByBch(g->group_id);
     if (!vt)
         return vtbNote("USGP_CNT_VTBNOTRTG");
     Memo_VtbInfo->append(vt->get_DscbNoteString_ForMemo());
@@ -968,6 +968,17 @@ void TDlgQXGrpJnCnt::sel_VtbCnt(const QString &cntid)
         vtbNote("USGP_CNT_VTBNOTRTG");
 }
 
+void TDlgQXGrpJnCnt::vtbCurrent(QTreeWidget *l, const QString &usid)
+{
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = l->topLevelItem(i);
+        if (it->data(0, ROLE_ID).toString() == usid && l->currentItem() != it) {
+            const QSignalBlocker b(l);
+            l->setCurrentItem(it);
+        }
+    }
+}
+
 void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
 {
     Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
@@ -977,6 +988,7 @@ void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
         const QSignalBlocker b(LstVw_BhUsApp_UsCnt);
         LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
     }
+    vtbCurrent(LstVw_BhUsApp_UsLst, usid);
     TKZUserGroup *g = model();
     const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
     const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
@@ -997,6 +1009,7 @@ void TDlgQXGrpJnCnt::sel_VtbPlayer(const QString &usid)
         const QSignalBlocker b(LstVw_BhUsApp_UsLst);
         LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
     }
+    vtbCurrent(LstVw_BhUsApp_UsCnt, usid);
     TKZUserGroup *g = model();
     SBtn_BHUst_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
 }

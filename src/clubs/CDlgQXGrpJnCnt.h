@@ -121,6 +121,7 @@ private:
     QWidget *buildVtbPage();
     const TKZQXContestInfo *vtbCnt() const;
     void vtbNote(const char *key);
+    void vtbCurrent(QTreeWidget *l, const QString &usid);
     const TKZQXContestInfo *jsCnt() const;
     void listJSUnits();
     void updJSBtn();

@@ -2,6 +2,7 @@
 
 #include "CDlgQXGrpJnCnt.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
@@ -462,6 +463,50 @@ TEST_F(CntDlgTest, KnockoutRegistrationOfAUnit)
     // The plain member sees neither page.
     open(QStringLiteral("g2"), USTPGRP_MEMBER);
     EXPECT_FALSE(dlg->page_Visible(TDlgQXGrpJnCnt::PG_JS));
+}
+
+TEST_F(CntDlgTest, KnockoutPlayerListOfSix)
+{
+    auto c = std::make_unique<TKZQXContestInfo>();
+    c->qxcnt_seqid = QStringLiteral("k42");
+    c->qxcnt_prntseqid = QStringLiteral("root");
+    c->qxcnt_level = 42;
+    c->qxcnt_chstype = CHSTP_GO;
+    c->qxcnt_nowstage = CNTSTG_REGIST + 1;
+    TKZQXCntGrpVsTableInfo vt;
+    vt.gpvt_seqid = QStringLiteral("v1");
+    vt.gpvt_grpid_1 = 500;
+    vt.gpvt_grpid_2 = 501;
+    vt.gpvt_gmstus = 1;
+    c->upd_GRPVtInfo(&vt);
+    host.cnts.push_back(std::move(c));
+    TKZQXCntGroupPtPInfo reg;
+    reg.ctgrp_ctid_clrct = QStringLiteral("k42");
+    grp.getUnitRcd(1)->Add_OneJsCntPtInfo(&reg);
+    open(QStringLiteral("me"), USTPGRP_CRT);
+    EXPECT_TRUE(dlg->Memo_VtbInfo->toPlainText().contains(T("USGP_CNT_OPMSTSELCNT")));
+    dlg->sel_VtbCnt(QStringLiteral("k42"));
+    EXPECT_TRUE(dlg->Memo_VtbInfo->toPlainText().contains(T("USGP_CNT_BHCNTUSLSTEPT")));
+    EXPECT_EQ(ids(dlg->LstVw_BhUsApp_UsLst).size(), 8);
+    for (const char *id : {"g1", "g2", "g3", "g4", "g5", "low"}) {
+        dlg->sel_VtbMember(QLatin1String(id));
+        dlg->doMvUs_UtCtGp_ToCt();
+    }
+    // The member out of the level's range stays where he is.
+    EXPECT_FALSE(dlg->SBtn_BhUstApp->isEnabled());
+    dlg->doBtn_AppUsVtp();
+    EXPECT_EQ(lastBox(), TTenroUtils::fill_Pmt(T("USGP_CNT_JSUSNCT"), 1, QStringLiteral("6")));
+    dlg->sel_VtbMember(QStringLiteral("g6"));
+    dlg->doMvUs_UtCtGp_ToCt();
+    EXPECT_TRUE(dlg->SBtn_BhUstApp->isEnabled());
+    dlg->doBtn_AppUsVtp();
+    EXPECT_EQ(host.sent.last(), QStringLiteral("vtp root,k42,500,1,g1+g2+g3+g4+g5+g6"));
+    EXPECT_FALSE(dlg->LstVw_CntLst_Vtb->isEnabled());
+    QStringList booked = {"g1", "g2", "g3", "g4", "g5", "g6"};
+    grp.getUnitRcd(1)->upd_OneJsUsVtpInfo(QStringLiteral("k42"), &booked);
+    dlg->ntRec_AppUsVtp(QStringLiteral("root"), QStringLiteral("k42"), 500, 1, booked);
+    EXPECT_TRUE(dlg->LstVw_CntLst_Vtb->isEnabled());
+    EXPECT_TRUE(dlg->Memo_VtbInfo->toPlainText().contains(QStringLiteral("【 G6 】")));
 }
 
 } // namespace clubcntdlg_test
