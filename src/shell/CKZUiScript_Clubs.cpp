@@ -6,6 +6,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZUserGroup.h"
+#include "CDlgQXGrpJnCnt.h"
 #include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
 #include "CDlgQXUsGrpInfoOpe2.h"
@@ -164,6 +165,29 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
             d->LbEdt_DMyOtUs_Cut->setText(a2);
             d->dReq_DspMnyToOthUs();
         }
+        return true;
+    }
+    // clubcntreg <unit id> <user id,...>: page 1 of the club contest dialog registers the unit
+    // clubcntcancel <unit id>: and withdraws it; clubcnt: what the page shows
+    if (cmd.startsWith(QLatin1String("clubcnt"))) {
+        auto *d = qobject_cast<TDlgQXGrpJnCnt *>(m_Form->getDlg_ByDgTpid(TDlgQXGrpJnCnt::DLGTP_GRPCNT));
+        if (d && cmd == QLatin1String("clubcntreg")) {
+            d->sel_Unit(a1.toInt());
+            for (const QString &id : a2.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                d->sel_Member(id);
+                d->doMvUs_ScrGp_ToCt();
+            }
+            d->doBtn_AppScrPtp();
+        } else if (d && cmd == QLatin1String("clubcntcancel")) {
+            d->sel_Unit(a1.toInt());
+            d->doBtn_CancelScrPtp();
+        }
+        const QTreeWidgetItem *u = d ? d->LstVw_BchLst->currentItem() : nullptr;
+        auto nb = [](QString t) { return t.remove(QLatin1Char(' ')); };
+        qInfo("ui: clubcnt shown=%d units=%d state=%s entries=%d cancel=%d note=%s", d && d->isVisible() ? 1 : 0,
+              d ? d->LstVw_BchLst->topLevelItemCount() : 0, qUtf8Printable(nb(u ? u->text(4) : QString())),
+              d ? d->LstVw_BhScrCtUsApp->topLevelItemCount() : 0, d && d->SBtn_CancelScrCnt->isEnabled() ? 1 : 0,
+              qUtf8Printable(nb(d && d->Lbl_ScrApp_UsNote->isVisibleTo(d) ? d->Lbl_ScrApp_UsNote->text() : QString())));
         return true;
     }
     // clubpage: what the club page and the open club dialogs show

@@ -37,6 +37,7 @@
 #include "IICPlayRoomHost.h"
 #include "IHotKeyHost.h"
 #include "IKZMailHost.h"
+#include "IKZGrpCntHost.h"
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
 #include "CKZPDTrsBean.h"
@@ -1450,6 +1451,14 @@ public:
     std::unique_ptr<class TKZShellGrpMnyNet> m_GrpMnyNet;
     std::unique_ptr<class TKZShellGrpInfoNet> m_GrpInfoNet;
     void ini_GrpWnds();
+    // The club contest dialog (type 43, CQXMForm_GrpCntDlg.cpp); null while none is open.
+    std::unique_ptr<IKZGrpCntHost> m_GrpCntHost;
+    void ini_GrpCntDlg();
+    class TDlgQXGrpJnCnt *getDlg_GrpCnt() const;
+    void qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
+                                  const QStringList &uslist, int32_t rgscount) override;
+    void qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
+                                   const QString &nowfdct) override;
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

@@ -258,6 +258,7 @@ void TQXMForm::ini_GrpWnds()
         dlg->dReq_AllHisRcdFirst();
         return dlg;
     };
+    ini_GrpCntDlg();
 }
 
 void TQXMForm::grp_OpenDlg(int32_t dgtp)

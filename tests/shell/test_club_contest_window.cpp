@@ -1,0 +1,113 @@
+// The club contest dialog in the real main window: made as type 43 from the club page, asks the
+// history once, and a booked registration reaches the club model before the dialog.
+#include "CShellFormEnv.h"
+
+#include "CDlgQXGrpJnCnt.h"
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZUserGroup.h"
+#include "CQXCntZoneKeep.h"
+#include "CScriptedPeer.h"
+#include "CTENROSEROBJ.h"
+#include "CTENROTRANSOBJ.h"
+#include "CTenroContext.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QLabel>
+#include <QPointer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace clubcntwindow {
+using namespace shellenv;
+
+template <class... Items> std::unique_ptr<TTENRONETSERObject> KW(Items &&...items)
+{
+    return ser_Seq(std::forward<Items>(items)...);
+}
+std::unique_ptr<TTENRONETSERObject> kw_User(const QString &id, int unit, int type)
+{
+    return KW(ser_Str(id), ser_Str("n" + id), ser_Int(unit), ser_Int(type), ser_Int(1), ser_Int(0), ser_Int(0),
+              ser_Int(0), ser_Bool(true));
+}
+
+class ClubContestWindow : public ::testing::Test
+{
+protected:
+    TLoadedForm env;
+    TScriptedPeer peer;
+    TQXMForm *f = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.load());
+        f = env.form.get();
+        f->crt_FrameHall();
+        f->USER_INFO->user_id = QStringLiteral("10001");
+        f->USER_INFO->user_nickname = QStringLiteral("me");
+        ASSERT_TRUE(peer.start());
+        f->Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+        ASSERT_TRUE(peer.wait_Connected());
+    }
+    void push(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body)
+    {
+        bool seen = false;
+        QObject probe;
+        QObject::connect(f->Client_Skt_Main, &QTcpSocket::readyRead, &probe, [&seen] { seen = true; });
+        peer.send_Msg(kind, msgid, std::move(body));
+        ASSERT_TRUE(tenro_WaitUntil([&seen] { return seen; }, 5000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    void clubInfo(int role)
+    {
+        f->USER_INFO->user_orgid = 44;
+        f->USER_INFO->ustp_grp = role;
+        auto reg = KW(ser_Str(""), ser_Str(""), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0), KW());
+        push(2, 114,
+             KW(ser_Int(44), ser_Str("Club"), ser_Str("5000000"), ser_Str("10001"),
+                KW(KW(ser_Int(3), ser_Str("A"), ser_Str("u2"), ser_Int(1), ser_Int(0), std::move(reg), KW())),
+                KW(kw_User("10001", 0, role), kw_User("u2", 3, 5), kw_User("u3", 3, 4))));
+    }
+};
+
+TEST_F(ClubContestWindow, RegisteredAsTypeFortyThreeAndFollowsTheBookedRegistration)
+{
+    clubInfo(USTPGRP_CRT);
+    f->grp_OpenDlg(TDlgQXGrpJnCnt::DLGTP_GRPCNT);
+    QPointer<TDlgQXGrpJnCnt> dlg = qobject_cast<TDlgQXGrpJnCnt *>(f->getDlg_ByDgTpid(43));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(gnrlTargets().grpcnt_dlg, dlg.data());
+    EXPECT_TRUE(peer.expect_Msg(0, 3539)); // the history, once
+    f->grp_OpenDlg(43);
+    EXPECT_TRUE(peer.expect_Silence());
+
+    // The reply of the registration: the unit waits with its members, the fund pays the fee.
+    push(1, 3572,
+         KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4600000"), KW(ser_Str("u2"), ser_Str("u3")),
+            ser_Int(5)));
+    const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, GRPCTST_WAIT);
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_uslst, (QStringList{"u2", "u3"}));
+    EXPECT_EQ(f->SelfGrp_Obj->group_mnycount, QStringLiteral("4600000"));
+    push(1, 3574, KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("5000000")));
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, GRPCTST_NULL);
+
+    dlg->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->getDlg_ByDgTpid(43));
+    EXPECT_TRUE(tenro_WaitUntil([&dlg] { return dlg.isNull(); }, 5000));
+    EXPECT_FALSE(gnrlTargets().grpcnt_dlg);
+}
+
+TEST_F(ClubContestWindow, NotMadeOutsideAClub)
+{
+    f->USER_INFO->ustp_grp = 0;
+    f->grp_OpenDlg(43);
+    EXPECT_FALSE(f->getDlg_ByDgTpid(43));
+}
+
+} // namespace clubcntwindow
