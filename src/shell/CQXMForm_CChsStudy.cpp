@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QPointer>
+#include <QWidget>
 #include "CCChsTrs.h"
 #include "CKZCChsTrsBean.h"
 #include "ICChsListDlgs.h"
@@ -91,6 +92,12 @@ public:
         m_Form.open_UserQPStudy_CC(qptext, owner);
     }
     void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
+    bool is_DlgShown(QWidget *dlg) override { return dlg && dlg->isVisible(); }
+    void hide_Dlg(QWidget *dlg) override
+    {
+        if (dlg)
+            dlg->hide();
+    }
 
 private:
     TQXMForm &m_Form;

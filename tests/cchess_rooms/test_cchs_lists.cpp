@@ -4,6 +4,7 @@
 #include "CCChsTrs.h"
 #include "ICChsListDlgs.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -121,6 +122,12 @@ public:
         c.log << QStringLiteral("study:%1:%2").arg(t).arg(owner == &us);
     }
     void showDlg_InCenter(QWidget *) override { c.log << "show"; }
+    bool is_DlgShown(QWidget *dlg) override { return dlg && dlg->isVisible(); }
+    void hide_Dlg(QWidget *dlg) override
+    {
+        if (dlg)
+            dlg->hide();
+    }
 };
 
 struct ListRig

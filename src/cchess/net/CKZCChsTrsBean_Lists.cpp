@@ -5,18 +5,11 @@
 #include "CTenroContext.h"
 #include "ICChsListDlgs.h"
 
-#include <QWidget>
-
 namespace cchstrsbean_lists {
 
 QString ls_Num(int32_t v)
 {
     return QString::number(v);
-}
-
-bool ls_Visible(QWidget *w)
-{
-    return w && w->isVisible();
 }
 
 } // namespace cchstrsbean_lists
@@ -97,7 +90,7 @@ void TKZCChsTrsBean::dts_CChsRspUserQPList(const QList<KZCChsQPList_Info> &sgfli
     ICChsUsQPListDlg *dlg = List_Wnd ? List_Wnd->get_UsQPListDlg() : nullptr;
     if (!dlg)
         return;
-    const bool shown = ls_Visible(dlg->dlg_Widget());
+    const bool shown = List_Wnd->is_DlgShown(dlg->dlg_Widget());
     if (!shown)
         dlg->clr_allList();
     dlg->add_SgfListInToLv(sgflist);
@@ -131,7 +124,7 @@ void TKZCChsTrsBean::dts_CChsSclRspQPLIST(const QString &usid, int32_t rmid, con
         return;
     dlg->set_RoomID(rmid);
     dlg->add_SgfListInfo(usid, sgflist);
-    if (!ls_Visible(dlg->dlg_Widget()) && dlg->dlg_Widget())
+    if (!List_Wnd->is_DlgShown(dlg->dlg_Widget()) && dlg->dlg_Widget())
         List_Wnd->showDlg_InCenter(dlg->dlg_Widget());
 }
 
@@ -147,7 +140,7 @@ void TKZCChsTrsBean::dts_CChsSclRspQPINFO(int32_t rmid, const QString &qpinfo)
     if (ICChsSvQPListDlg *dlg = List_Wnd->get_SvQPListDlg()) {
         dlg->set_OpeCtrlEnable(true);
         if (QWidget *w = dlg->dlg_Widget())
-            w->hide();
+            List_Wnd->hide_Dlg(w);
     }
     List_Wnd->school_LoadQP(rmid, qpinfo);
 }
@@ -169,7 +162,7 @@ void TKZCChsTrsBean::rsp_RelayList(int32_t rmid, const QList<KZCCVRGmQPList_Info
         return;
     dlg->set_RoomID(rmid);
     boc ? dlg->add_BocQPListInfo(sgflist) : dlg->add_VRGmQPListInfo(sgflist);
-    if (!ls_Visible(dlg->dlg_Widget()) && dlg->dlg_Widget())
+    if (!List_Wnd->is_DlgShown(dlg->dlg_Widget()) && dlg->dlg_Widget())
         List_Wnd->showDlg_InCenter(dlg->dlg_Widget());
 }
 
@@ -188,7 +181,7 @@ void TKZCChsTrsBean::rsp_RelayInfo(int32_t rmid, const QString &qpinfo, const QL
     if (ICChsSvQPListDlg *dlg = List_Wnd->get_SvQPListDlg()) {
         dlg->set_OpeCtrlEnable(true);
         if (QWidget *w = dlg->dlg_Widget())
-            w->hide();
+            List_Wnd->hide_Dlg(w);
     }
     List_Wnd->school_LoadQP(rmid, qpinfo);
 }

@@ -81,4 +81,7 @@ public:
     // A user's record opens in a new study window owned by the list.
     virtual void open_UserQPStudy(const QString &qptext, ICChsUsQPListDlg *owner) = 0;
     virtual void showDlg_InCenter(QWidget *dlg) = 0;
+    // The window side of a dialog: the messages stay free of widgets.
+    virtual bool is_DlgShown(QWidget *dlg) = 0;
+    virtual void hide_Dlg(QWidget *dlg) = 0;
 };
