@@ -960,6 +960,9 @@ public:
     void dotrs_UserRecSendShortMsg(const QString &usid, const QString &shdmsg) override;
     void dotrs_UserRecTickOffRm(int rmid, bool isrmowner) override;
     void dotrs_UserRecForbidMsg(int rmid, bool isrmowner) override;
+    // A change of the right to send diagrams reaches the visible study windows: of that room, or
+    // every one when rmid is 0.
+    void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd);
     void dotrs_UserRecPermitMsg(int rmid) override;
     void dts_RecIsTickOffPtFm(int pmttm, bool istick) override;
     void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope) override;

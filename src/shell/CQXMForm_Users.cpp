@@ -3,6 +3,9 @@
 
 #include "dlgfrms/CDialogRecShortMsg.h"
 #include "CFrameHall.h"
+#include "CDialogGameLookOn.h"
+#include "CDlgCChsQPStudy.h"
+#include "CDlgIChsQPStudy.h"
 #include "CKZDlgListMng.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZMsgNoteCmd.h"
@@ -323,6 +326,28 @@ void TQXMForm::dotrs_UserRecForbidMsg(int rmid, bool)
     FbdRm_ChatListData.append(rmid);
     if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
         qxmform_users::guarded("set_CanChat", [&] { frm->set_CanChat(false); });
+    set_StudyDlgsCanSdDgm(rmid, false);
+}
+
+void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
+{
+    // Go, Chinese chess, chess in that order: with a room, only the first visible window of that
+    // room; without one (0), every visible window.
+    auto fits = [rmid](QWidget *dlg, int32_t dlgroom) {
+        return dlg && dlg->isVisible() && (rmid == 0 || dlgroom == rmid);
+    };
+    if (TDialogGameLookOn *go = get_GoStudyDlg(); fits(go, go ? go->room_num : -1)) {
+        go->set_CanSdDgm(cansd);
+        if (rmid)
+            return;
+    }
+    if (TDlgCChsQPStudy *cc = get_CChsStudyDlg(); fits(cc, cc ? cc->Room_Num : -1)) {
+        cc->set_CanSdDgm(cansd);
+        if (rmid)
+            return;
+    }
+    if (TDlgIChsQPStudy *ic = get_IChsStudyDlg(); fits(ic, ic ? ic->Room_Num : -1))
+        ic->set_CanSdDgm(cansd);
 }
 
 void TQXMForm::dotrs_UserRecPermitMsg(int rmid)

@@ -108,3 +108,27 @@ TEST(IChsStudy, ViewerAndReplayRoomFromTheMainWindow)
 }
 
 } // namespace shellichsstudy
+
+namespace shellichsstudy {
+
+// Muted in the study window's room, the window stops sending diagrams; muted in another room it
+// keeps them; the platform-wide right reaches every visible window.
+TEST(IChsStudy, DiagramRightFollowsTheMutes)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    f.toShowStudyDlg_IC(game(2), 7, true, 1);
+    TDlgIChsQPStudy *dlg = f.get_IChsStudyDlg();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    f.dotrs_UserRecForbidMsg(8, false);
+    EXPECT_TRUE(dlg->is_CanDgmMsg);
+    f.dotrs_UserRecForbidMsg(7, false);
+    EXPECT_FALSE(dlg->is_CanDgmMsg);
+    f.dotrs_UserBeForbitMsgAll(true, false);
+    EXPECT_TRUE(dlg->is_CanDgmMsg);
+    f.dotrs_UserBeForbitMsgAll(false, false);
+    EXPECT_FALSE(dlg->is_CanDgmMsg);
+}
+
+} // namespace shellichsstudy
