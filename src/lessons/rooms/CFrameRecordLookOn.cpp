@@ -46,7 +46,21 @@ qint64 TFrameRecordLookOn::TPlayClock::get_ElapsedMs() const
 {
     if (manual >= 0)
         return manual;
-    return running ? base + timer.elapsed() : base;
+    if (!running)
+        return base;
+    if (sound_Played) {
+        const qint64 p = sound_Played();
+        if (p >= 0) {
+            sound_Last = std::max(base, sound_At + p);
+            return sound_Last;
+        }
+        // Played out, or the device cannot tell: the elapsed time goes on from the last sound time.
+        base = std::max(base, sound_Last);
+        timer.start();
+        sound_Played = nullptr;
+        return base;
+    }
+    return base + timer.elapsed();
 }
 
 void TFrameRecordLookOn::TPlayClock::start_At(qint64 ms)
@@ -54,6 +68,18 @@ void TFrameRecordLookOn::TPlayClock::start_At(qint64 ms)
     base = ms;
     timer.start();
     running = true;
+}
+
+void TFrameRecordLookOn::TPlayClock::follow_Sound(qint64 at, std::function<qint64()> played)
+{
+    sound_At = at;
+    sound_Last = at;
+    sound_Played = std::move(played);
+}
+
+void TFrameRecordLookOn::TPlayClock::drop_Sound()
+{
+    sound_Played = nullptr;
 }
 
 void TFrameRecordLookOn::TPlayClock::pause()
@@ -309,7 +335,7 @@ void TFrameRecordLookOn::Load_RecData(const QByteArray &recdata)
     RecPlay_RePlay();
 }
 
-bool TFrameRecordLookOn::start_Sound(qsizetype offset)
+bool TFrameRecordLookOn::start_Sound(qsizetype offset, qint64 at)
 {
     stop_Sound();
     Sound_Ok = false;
@@ -327,11 +353,13 @@ bool TFrameRecordLookOn::start_Sound(qsizetype offset)
     if (from < Sd_Play.size())
         ACWave_Out->PlayBack(Sd_Play.mid(from));
     Sound_Ok = true;
+    Clock.follow_Sound(at, [out = ACWave_Out.get()] { return out->get_PlayedMs(); });
     return true;
 }
 
 void TFrameRecordLookOn::stop_Sound()
 {
+    Clock.drop_Sound();
     if (ACWave_Out)
         ACWave_Out->Close();
     ACWave_Out.reset();
@@ -357,7 +385,7 @@ void TFrameRecordLookOn::RecPlay_RePlay()
     PlayPgs_Ctrl->setEnabled(true);
     PlayPgs_Ctrl->set_PosPlay(0);
     PlayPgs_Ctrl->set_PosLoad(100);
-    if (!start_Sound(0))
+    if (!start_Sound(0, 0))
         add_ChatMsg(TTenroUtils::get_HtmlTextFromMsgString(tenroText("MSG_RECNOSOUND")));
     Clock.start_At(0);
     SBtn_RePlay->setEnabled(true);
@@ -420,7 +448,7 @@ void TFrameRecordLookOn::Rec_DoJump(int idxpct)
         return;
     }
     if (s.offset > 0)
-        start_Sound(s.offset);
+        start_Sound(s.offset, at);
     set_PauseBtn(true);
     Timer_Rec->start();
 }
