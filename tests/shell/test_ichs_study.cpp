@@ -9,6 +9,9 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQPStudyMng.h"
 #include "CKZICQiPu.h"
+#include "CDlgCChsQPStudy.h"
+#include "CKZCCQiPu.h"
+#include "CKZShellGrpFrameLinks.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -129,6 +132,29 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
     EXPECT_TRUE(dlg->is_CanDgmMsg);
     f.dotrs_UserBeForbitMsgAll(false, false);
     EXPECT_FALSE(dlg->is_CanDgmMsg);
+}
+
+// A diagram link on the club page opens the study window of its own game.
+TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    TKZShellGrpFrameLinks links(&f); // as the club page holds it
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "c1";
+    d.sdgm_chstype = 1;
+    d.sdgm_qpinfo = TKZCCQiPu().get_SaveQiPuString();
+    links.show_StudyDgm(d);
+    ASSERT_TRUE(f.get_CChsStudyDlg());
+    EXPECT_TRUE(f.get_CChsStudyDlg()->isVisible());
+    EXPECT_FALSE(f.get_IChsStudyDlg());
+    d.sdgm_id = "i1";
+    d.sdgm_chstype = 2;
+    d.sdgm_qpinfo = game(2);
+    links.show_StudyDgm(d);
+    ASSERT_TRUE(f.get_IChsStudyDlg());
+    EXPECT_TRUE(f.get_IChsStudyDlg()->isVisible());
 }
 
 } // namespace shellichsstudy
