@@ -404,6 +404,7 @@ public:
     // The file of an animation id 1-7; empty for any other id.
     static QString get_FlashFileName(int32_t flashid);
     void doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic);
+    void show_VolCtrlAt(int clientx, int clienty, bool ismic, class TACMWaveOut *out);
     QList<QWidget *> get_FieldDlgs() const;
     // The volume pop-up and the animation window, made once with the window.
     void crt_HubDlgs();
@@ -1091,6 +1092,8 @@ public:
     // The settings dialog (type 32, non-modal) and the volume popup under a button.
     void doShow_SysSetDlg2();
     void doSDlg_SdVolCtrl(QWidget *btn, bool ismic);
+    // The volume popup under a room's button for that room's own player (a replay room's).
+    void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out) override;
     void set_SelfSysSetting(const TTENROSettingInfoDic &set);
     // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
     // registration record it fills.

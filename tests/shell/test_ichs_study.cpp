@@ -12,6 +12,13 @@
 #include "CDlgCChsQPStudy.h"
 #include "CKZCCQiPu.h"
 #include "CKZShellGrpFrameLinks.h"
+#include "CACMWaveOut.h"
+#include "CDlgSdMVolCtrl.h"
+#include "ITenroAudio.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -155,6 +162,49 @@ TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
     links.show_StudyDgm(d);
     ASSERT_TRUE(f.get_IChsStudyDlg());
     EXPECT_TRUE(f.get_IChsStudyDlg()->isVisible());
+}
+
+// A replay room's volume button: the main window's popup sets that room's player, not the
+// window's own voice output.
+class TQuietOut : public IPcmOut
+{
+public:
+    void write(const QByteArray &) override { }
+    void pause() override { }
+    void resume() override { }
+    qint64 queuedBytes() const override { return 0; }
+};
+class TQuietAudio : public ITenroAudio
+{
+public:
+    bool play_WaveData(const QByteArray &) override { return false; }
+    void stop_WaveData() override { }
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TQuietOut>(); }
+    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
+};
+
+TEST(IChsStudy, VolumePopupForARoomsPlayer)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    TQuietAudio audio;
+    TACMWaveOut own(&audio, nullptr), room(&audio, nullptr);
+    ASSERT_TRUE(own.OpenByWaveFormat() && room.OpenByWaveFormat());
+    f.ACWave_Out = &own;
+    QPushButton btn;
+    btn.show();
+    // The popup may be shown and closed at once offscreen; what it is bound to stays.
+    QTimer::singleShot(0, &f, [&f] {
+        if (f.Dlg_SdMVolCtrl)
+            f.Dlg_SdMVolCtrl->set_ModalResult(2);
+    });
+    f.doSDlg_SdVolCtrl(&btn, &room);
+    ASSERT_TRUE(f.Dlg_SdMVolCtrl);
+    f.Dlg_SdMVolCtrl->TrackBar1->setValue(60);         // 40 %
+    EXPECT_EQ(room.get_WOutVolume() & 0xFFFF, 26214u); // 40 % of 65535
+    EXPECT_EQ(own.get_WOutVolume(), 0xFFFFFFFFu);
+    f.ACWave_Out = nullptr;
 }
 
 } // namespace shellichsstudy

@@ -85,6 +85,7 @@ public:
     bool is_Playing() const;
     bool has_Sound() const { return Sound_Ok; }
     QString pane_Text() const;
+    QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
 
     // Playback time: while the sound plays, the device's played time, so that board and voice
     // stay in step; without sound, or once it has played out, the time elapsed. Tests set it by hand.
@@ -111,8 +112,12 @@ public:
     };
     TPlayClock Clock;
 
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
 private:
     void crt_Controls();
+    void set_Pictures();
     void load_EmptyPage();
     void show_Info();
     void show_Time();

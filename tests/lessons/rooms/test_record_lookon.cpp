@@ -8,6 +8,7 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMLookOnMng.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,22 @@ TEST(RecordLookOn, ClockFollowsTheSound)
     c.follow_Sound(0, [] { return qint64(300); });
     c.drop_Sound();
     EXPECT_GE(c.get_ElapsedMs(), after);
+}
+
+// The volume button asks for the popup of the room's own player (none without a sound device);
+// the coordinate and full-screen buttons keep to the board panel's right edge.
+TEST(RecordLookOn, VolumeAndBoardButtons)
+{
+    RoomRig g;
+    g.r().SBtn_SdVolum->click();
+    EXPECT_EQ(g.host.volFor, nullptr);
+    g.r().Btn_FullScreenP->click();
+    EXPECT_TRUE(g.host.fullScreen);
+    QWidget *panel = g.r().Btn_ShowCodP->parentWidget();
+    g.r().resize(1000, 700);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(g.r().Btn_FullScreenP->x(), panel->width() - 20);
+    EXPECT_EQ(g.r().Btn_ShowCodP->pos(), QPoint(panel->width() - 22, panel->height() - 22));
 }
 
 TEST(RecordLookOn, PlaysOnItsClockWithoutASoundDevice)
