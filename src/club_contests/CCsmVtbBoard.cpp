@@ -89,8 +89,8 @@ void loadGdb(TCsmVtbBoard &b, const TKZQXCsmCntClrInfo &rec)
     const QMap<QString, TKZQXCsmCntUserInfo *> *evts[2] = {&evt1, &evt2};
     const QMap<QString, TKZQXCsmCntUserInfo *> *gms[2] = {&gm1, &gm2};
     const auto &o = rec.qxcsmct_usgmvtlist;
-    const bool arranged = o.size() >= 2 && o[0] && o[1]
-                          && !(evt1.isEmpty() && evt2.isEmpty() && gm1.isEmpty() && gm2.isEmpty());
+    const bool arranged =
+        o.size() >= 2 && o[0] && o[1] && !(evt1.isEmpty() && evt2.isEmpty() && gm1.isEmpty() && gm2.isEmpty());
     for (int g = 0; g < 2; ++g) {
         TCsmVtbGroup &grp = b.groups[size_t(g)];
         for (auto it = gms[g]->cbegin(); it != gms[g]->cend(); ++it)
@@ -121,8 +121,8 @@ void loadGpg(TCsmVtbBoard &b, const TKZQXCsmCntClrInfo &rec)
     b.groups.resize(size_t(teams));
     for (int t = 0; t < teams; ++t) {
         TCsmVtbGroup &grp = b.groups[size_t(t)];
-        grp.caption = tenroText("QXGM_VT_VTCAP").replace(
-                          QStringLiteral("%1%"), tenroText(QStringLiteral("QXCSMCT_GPCHGGP_%1").arg(t + 1)))
+        grp.caption = tenroText("QXGM_VT_VTCAP")
+                          .replace(QStringLiteral("%1%"), tenroText(QStringLiteral("QXCSMCT_GPCHGGP_%1").arg(t + 1)))
                       + QStringLiteral(" : ") + rec.qxcsmct_gpnmlist.value(t);
         addUsers(grp, l[t], !arranged);
         if (!arranged)
