@@ -108,8 +108,8 @@ bool csmlmt::gpidOk(const QString &id1Text, const QString &id2Text, const std::f
     return true;
 }
 
-QString csmlmt::mngDecide(int32_t oriVdst, int32_t origpid1, int32_t origpid2, int32_t gpid1, int32_t gpid2,
-                          bool updVd, int32_t &opmark)
+QString csmlmt::mngDecide(int32_t oriVdst, int32_t origpid1, int32_t origpid2, int32_t gpid1, int32_t gpid2, bool updVd,
+                          int32_t &opmark)
 {
     if (gpid1 == origpid1 && gpid2 == origpid2)
         return QStringLiteral("MSG_OP_EQNOCHG");

@@ -48,7 +48,8 @@ TEST(CsmMoveRules, BalanceTakesTheLastAndChecksMoney)
     CntEnv env;
     ClubBuilder b(CSMCT_PDB);
     b.many(7, "1").many(2, "2").ijt("1-6", 100, "1");
-    const csmmove::Balance r = csmmove::balance(*b.c, {"1-0", "1-1", "1-2", "1-3", "1-4", "1-5", "1-6"}, {"2-0", "2-1"});
+    const csmmove::Balance r =
+        csmmove::balance(*b.c, {"1-0", "1-1", "1-2", "1-3", "1-4", "1-5", "1-6"}, {"2-0", "2-1"});
     EXPECT_EQ(r.ids, QStringList{"1-5"});
     EXPECT_EQ(r.refused, QStringList{"1-6"});
     EXPECT_EQ(r.refuseText, "<QXCSMCT_MNG_MUSJT>");
@@ -116,9 +117,9 @@ TEST(CsmLmtRules, LevelsUsersAndEditor)
 
 TEST(CsmContactDic, ResourceLines)
 {
-    const TQXCtRgsAtIfDic d = TQXCtRgsAtIfDic::fromLines({"CTRGAT_NOTE=note=with=eq", "CTRGAT_NAME=Name", "CTS_GO_COUNT=3",
-                                                          "CTS_GO_1=1d", "CTS_GO_3=3d", "CTS_CC_COUNT=x",
-                                                          "CTS_IC_COUNT=99999999", "garbage", "=x"});
+    const TQXCtRgsAtIfDic d =
+        TQXCtRgsAtIfDic::fromLines({"CTRGAT_NOTE=note=with=eq", "CTRGAT_NAME=Name", "CTS_GO_COUNT=3", "CTS_GO_1=1d",
+                                    "CTS_GO_3=3d", "CTS_CC_COUNT=x", "CTS_IC_COUNT=99999999", "garbage", "=x"});
     EXPECT_EQ(d.CTRGAT_NOTE, "note=with=eq");
     EXPECT_EQ(d.CTRGAT_PHONE, "");
     EXPECT_EQ(d.levels[0], (QStringList{"1d", "", "3d"}));
