@@ -109,9 +109,8 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     PMnu_DtOut->addAction(T("DTT_TXTF"), this, &TDlgCsmVtbMng::MnuDt_ToTxtClick);
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmVtbMng::doSnd_CstmVtb);
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
-    connect(Btn_DataOut, &TKZImgGdiBitBtn::clicked, this, [this] {
-        PMnu_DtOut->popup(Btn_DataOut->mapToGlobal(QPoint(2, Btn_DataOut->height() - 2)));
-    });
+    connect(Btn_DataOut, &TKZImgGdiBitBtn::clicked, this,
+            [this] { PMnu_DtOut->popup(Btn_DataOut->mapToGlobal(QPoint(2, Btn_DataOut->height() - 2))); });
 }
 
 void TDlgCsmVtbMng::ini_RgsUsListInfo(const TKZQXContestInfo *ctbsobj, const TKZQXCsmCntClrInfo *cmclrobj)
@@ -131,9 +130,9 @@ void TDlgCsmVtbMng::ini_RgsUsListInfo(const TKZQXContestInfo *ctbsobj, const TKZ
     if (!board.operable) {
         Btn_Cancel->set_Caption(T("CAP_CLOSE"));
         for (GroupView &v : views) {
-            for (QWidget *w : {static_cast<QWidget *>(v.src), static_cast<QWidget *>(v.in),
-                               static_cast<QWidget *>(v.out), static_cast<QWidget *>(v.inBlue),
-                               static_cast<QWidget *>(v.outBlue)})
+            for (QWidget *w :
+                 {static_cast<QWidget *>(v.src), static_cast<QWidget *>(v.in), static_cast<QWidget *>(v.out),
+                  static_cast<QWidget *>(v.inBlue), static_cast<QWidget *>(v.outBlue)})
                 if (w)
                     w->setVisible(false);
             if (board.format == CSMCT_PRT)
@@ -292,8 +291,7 @@ int TDlgCsmVtbMng::srcRow(int g) const
 int TDlgCsmVtbMng::tblRow(int g) const
 {
     const QTreeWidgetItem *it = views[size_t(g)].table->currentItem();
-    return it && it->isSelected() ? views[size_t(g)].table->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(it))
-                                  : -1;
+    return it && it->isSelected() ? views[size_t(g)].table->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(it)) : -1;
 }
 
 void TDlgCsmVtbMng::sel_Rows(int g, int src, int row)

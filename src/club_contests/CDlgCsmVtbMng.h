@@ -36,7 +36,7 @@ public:
         QTreeWidget *src = nullptr;
         QTreeWidget *fixed = nullptr;
         QTreeWidget *table = nullptr;
-        TKZImgGdiBitBtn *in = nullptr, *out = nullptr;        // as the row's rating says (red first)
+        TKZImgGdiBitBtn *in = nullptr, *out = nullptr;         // as the row's rating says (red first)
         TKZImgGdiBitBtn *inBlue = nullptr, *outBlue = nullptr; // PSITRDT: the blue side's own
     };
 

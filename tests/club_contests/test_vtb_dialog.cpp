@@ -1,9 +1,6 @@
-#include "../contests/ContestFakes.h"
 #include "CDlgCsmVtbMng.h"
-#include "CFrameRecWnd.h"
-#include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
-#include "DlgTestEnv.h"
+#include "SubDlgTestEnv.h"
 
 #include <QTreeWidget>
 
@@ -15,23 +12,9 @@
 // The pairing-table dialog offscreen: load, move, OK, the frame that leaves.
 namespace test_vtb_dialog {
 
-struct Env
+struct Env : TSubDlgEnv
 {
-    TDlgEnvGuard dlg;
-    CntEnv cnt;
-    TFrameRecWnd net;
-    TKZGnrlTrsBean bean;
-    TKZQXContestInfo info;
-    std::unique_ptr<TKZQXCsmCntClrInfo> rec;
-
-    explicit Env(std::unique_ptr<TKZQXCsmCntClrInfo> r) : rec(std::move(r)) { cnt.zone.states[CLUB] = rec.get(); }
-    QStringList boxes() const
-    {
-        QStringList out;
-        for (const TKZBoxAsk &a : dlg.hub.asked)
-            out << a.text;
-        return out;
-    }
+    explicit Env(std::unique_ptr<TKZQXCsmCntClrInfo> r) : TSubDlgEnv(std::move(r)) { }
 };
 
 std::unique_ptr<TKZQXCsmCntClrInfo> club(int kind, int per1, int per2)
@@ -66,9 +49,10 @@ TEST(VtbDialog, PsdbsdtArrangesAndSends)
     TFinishSpy spy(&d);
     d.doSnd_CstmVtb();
     ASSERT_EQ(spy.results, QVector<int>{1});
-    EXPECT_EQ(e.net.frame_Texts(),
-              QStringList{QStringLiteral("0/3830 [\"%1\",1,[[[\"a0\",\"a2\"]],[[\"a1\",\"\"]],[[\"b0\"]],[[\"b1\"]]]]")
-                              .arg(CLUB)});
+    EXPECT_EQ(
+        e.net.frame_Texts(),
+        QStringList{
+            QStringLiteral("0/3830 [\"%1\",1,[[[\"a0\",\"a2\"]],[[\"a1\",\"\"]],[[\"b0\"]],[[\"b1\"]]]]").arg(CLUB)});
 }
 
 TEST(VtbDialog, StaleRecordSendsNothing)
