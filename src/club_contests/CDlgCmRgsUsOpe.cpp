@@ -44,8 +44,6 @@ TKZImgGdiBitBtn *newBtn(QWidget *parent, const QString &cap, int w)
 
 } // namespace cdlgcmrgsusope
 
-using namespace cdlgcmrgsusope;
-
 TDlgCmRgsUsOpeBase::TDlgCmRgsUsOpeBase(bool teams) : m_Teams(teams)
 {
     resize(720, 480);
@@ -64,12 +62,12 @@ TDlgCmRgsUsOpeBase::TDlgCmRgsUsOpeBase(bool teams) : m_Teams(teams)
         Lbl_DstName = new QLabel(c);
         g->addWidget(Lbl_DstName, 0, 3);
     }
-    LstVw_RgsMng_OriUsLst = newList(c);
-    LstVw_RgsMng_RmvUsLst = newList(c);
-    LstVw_RgsMng_RmvOri = newList(c);
+    LstVw_RgsMng_OriUsLst = cdlgcmrgsusope::newList(c);
+    LstVw_RgsMng_RmvUsLst = cdlgcmrgsusope::newList(c);
+    LstVw_RgsMng_RmvOri = cdlgcmrgsusope::newList(c);
     LstVw_RgsMng_RmvOri->setSelectionMode(QAbstractItemView::NoSelection);
-    SBtn_RgsMng_TnRgt = newBtn(c, QStringLiteral(">>"), 40);
-    SBtn_RgsMng_TnLft = newBtn(c, QStringLiteral("<<"), 40);
+    SBtn_RgsMng_TnRgt = cdlgcmrgsusope::newBtn(c, QStringLiteral(">>"), 40);
+    SBtn_RgsMng_TnLft = cdlgcmrgsusope::newBtn(c, QStringLiteral("<<"), 40);
     auto *mid = new QVBoxLayout;
     mid->addStretch(1);
     mid->addWidget(SBtn_RgsMng_TnRgt);
@@ -87,13 +85,13 @@ TDlgCmRgsUsOpeBase::TDlgCmRgsUsOpeBase(bool teams) : m_Teams(teams)
     g->addWidget(Lbl_SumNt_B, 2, 4);
     auto *bar = new QHBoxLayout;
     if (!teams) {
-        SBtn_SysMove = newBtn(c, tenroText("QXCSMCT_CAP_SUSRT"), 130);
+        SBtn_SysMove = cdlgcmrgsusope::newBtn(c, tenroText("QXCSMCT_CAP_SUSRT"), 130);
         bar->addWidget(SBtn_SysMove);
         connect(SBtn_SysMove, &TKZImgGdiBitBtn::clicked, this, &TDlgCmRgsUsOpeBase::SBtn_SysMoveClick);
     }
     bar->addStretch(1);
-    SBtn_Move = newBtn(c, tenroText("QXCSMCT_CAP_USRTM"), 110);
-    SBtn_Close = newBtn(c, tenroText("CAP_CANCEL"), 110);
+    SBtn_Move = cdlgcmrgsusope::newBtn(c, tenroText("QXCSMCT_CAP_USRTM"), 110);
+    SBtn_Close = cdlgcmrgsusope::newBtn(c, tenroText("CAP_CANCEL"), 110);
     bar->addWidget(SBtn_Move);
     bar->addWidget(SBtn_Close);
     g->addLayout(bar, 3, 0, 1, 5);
@@ -170,7 +168,8 @@ void TDlgCmRgsUsOpeBase::choose_Origin(int entry)
         const bool toTwo = destination() == 2;
         Lbl_DstName->setText(QStringLiteral("【 ") + Cbx_RgsMng_RmUsLst->itemText(destination() - 1)
                              + QStringLiteral(" 】"));
-        Lbl_DstName->setStyleSheet(toTwo ? QStringLiteral("color: rgb(0,0,255);") : QStringLiteral("color: rgb(255,0,0);"));
+        Lbl_DstName->setStyleSheet(toTwo ? QStringLiteral("color: rgb(0,0,255);")
+                                         : QStringLiteral("color: rgb(255,0,0);"));
     }
     fill_Lists();
 }
@@ -192,9 +191,10 @@ void TDlgCmRgsUsOpeBase::fill_Lists()
     for (const TCsmVtbUser &u : sides[size_t(o - 1)])
         if (std::none_of(m_Picked.begin(), m_Picked.end(), [&u](const TCsmVtbUser &p) { return p.id == u.id; }))
             left.push_back(u);
-    fill(LstVw_RgsMng_OriUsLst, left);
-    fill(LstVw_RgsMng_RmvUsLst, m_Picked);
-    fill(LstVw_RgsMng_RmvOri, d >= 1 && size_t(d) <= sides.size() ? sides[size_t(d - 1)] : std::vector<TCsmVtbUser>());
+    cdlgcmrgsusope::fill(LstVw_RgsMng_OriUsLst, left);
+    cdlgcmrgsusope::fill(LstVw_RgsMng_RmvUsLst, m_Picked);
+    cdlgcmrgsusope::fill(LstVw_RgsMng_RmvOri,
+                         d >= 1 && size_t(d) <= sides.size() ? sides[size_t(d - 1)] : std::vector<TCsmVtbUser>());
     const QString total = tenroText("CAP_BETTOTAL") + QStringLiteral(" : ");
     Lbl_SumNt_A->setText(total + QString::number(sides[size_t(o - 1)].size()));
     Lbl_SumNt_B->setText(total + QString::number(LstVw_RgsMng_RmvOri->topLevelItemCount()));

@@ -70,8 +70,6 @@ QStringList numbers(int n)
 
 } // namespace cdlgcsmvtbmng
 
-using namespace cdlgcsmvtbmng;
-
 TDlgCsmVtbMng::TDlgCsmVtbMng()
 {
     resize(980, 560);
@@ -85,28 +83,28 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     lay->addWidget(groups, 1);
     Lbl_SetNote = new QLabel(c);
     Lbl_SetNote->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
-    Lbl_SetNote->setText(T("QXGM_VT_OPEHP"));
+    Lbl_SetNote->setText(cdlgcsmvtbmng::T("QXGM_VT_OPEHP"));
     lay->addWidget(Lbl_SetNote);
     auto *bar = new QHBoxLayout;
     lay->addLayout(bar);
     Btn_DataOut = new TKZImgGdiBitBtn(c);
-    Btn_DataOut->set_Caption(T("DTT_OUT"));
+    Btn_DataOut->set_Caption(cdlgcsmvtbmng::T("DTT_OUT"));
     Btn_DataOut->setFixedSize(100, 30);
     Btn_Ok = new TKZImgGdiBitBtn(c);
-    Btn_Ok->set_Caption(T("CAP_OK"));
+    Btn_Ok->set_Caption(cdlgcsmvtbmng::T("CAP_OK"));
     Btn_Ok->setFixedSize(100, 30);
     Btn_Ok->setVisible(false);
     Btn_Cancel = new TKZImgGdiBitBtn(c);
-    Btn_Cancel->set_Caption(T("CAP_CANCEL"));
+    Btn_Cancel->set_Caption(cdlgcsmvtbmng::T("CAP_CANCEL"));
     Btn_Cancel->setFixedSize(100, 30);
     bar->addWidget(Btn_DataOut);
     bar->addStretch(1);
     bar->addWidget(Btn_Ok);
     bar->addWidget(Btn_Cancel);
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(T("DTT_XLSF"), this, &TDlgCsmVtbMng::MnuDt_ToXlsClick);
+    PMnu_DtOut->addAction(cdlgcsmvtbmng::T("DTT_XLSF"), this, &TDlgCsmVtbMng::MnuDt_ToXlsClick);
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(T("DTT_TXTF"), this, &TDlgCsmVtbMng::MnuDt_ToTxtClick);
+    PMnu_DtOut->addAction(cdlgcsmvtbmng::T("DTT_TXTF"), this, &TDlgCsmVtbMng::MnuDt_ToTxtClick);
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmVtbMng::doSnd_CstmVtb);
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
     connect(Btn_DataOut, &TKZImgGdiBitBtn::clicked, this,
@@ -121,14 +119,14 @@ void TDlgCsmVtbMng::ini_RgsUsListInfo(const TKZQXContestInfo *ctbsobj, const TKZ
     if (!board.isValid())
         return;
     csmct_seqid = board.cntId;
-    const QString mg = T("QXGM_VT_MGCAP");
+    const QString mg = cdlgcsmvtbmng::T("QXGM_VT_MGCAP");
     set_S_Title(board.format == CSMCT_GDB ? QStringLiteral(" 『 ") + board.cntName + QStringLiteral(" 』") + mg
                                           : board.cntName + QStringLiteral(" 『 ") + mg + QStringLiteral(" 』"));
     build_Views();
     Btn_Ok->setVisible(board.operable);
     Lbl_SetNote->setVisible(board.operable);
     if (!board.operable) {
-        Btn_Cancel->set_Caption(T("CAP_CLOSE"));
+        Btn_Cancel->set_Caption(cdlgcsmvtbmng::T("CAP_CLOSE"));
         for (GroupView &v : views) {
             for (QWidget *w :
                  {static_cast<QWidget *>(v.src), static_cast<QWidget *>(v.in), static_cast<QWidget *>(v.out),
@@ -158,7 +156,7 @@ void TDlgCsmVtbMng::setSkin_OnlyView()
 {
     board.operable = false;
     Btn_Ok->setVisible(false);
-    Btn_Cancel->set_Caption(T("CAP_CLOSE"));
+    Btn_Cancel->set_Caption(cdlgcsmvtbmng::T("CAP_CLOSE"));
     for (GroupView &v : views) {
         for (QTreeWidget *l : {v.src, v.table, v.fixed})
             if (l) {
@@ -177,14 +175,14 @@ void TDlgCsmVtbMng::build_Views()
     auto *grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);
     const bool two = board.twoSided();
-    const QStringList srcCaps{QString(), T("CAP_USNICK")};
-    QStringList tblCaps{QString(), T("QXCNT_LVCLM_SETNM")};
+    const QStringList srcCaps{QString(), cdlgcsmvtbmng::T("CAP_USNICK")};
+    QStringList tblCaps{QString(), cdlgcsmvtbmng::T("QXCNT_LVCLM_SETNM")};
     if (two)
-        tblCaps << T("QXGM_VT_USCPA") << T("QXGM_VT_USCPB");
+        tblCaps << cdlgcsmvtbmng::T("QXGM_VT_USCPA") << cdlgcsmvtbmng::T("QXGM_VT_USCPB");
     else if (board.format == CSMCT_GPG)
-        tblCaps = QStringList{QString(), T("QXGM_VT_ORDER"), T("CNTWSG_USJNCTCAP")};
+        tblCaps = QStringList{QString(), cdlgcsmvtbmng::T("QXGM_VT_ORDER"), cdlgcsmvtbmng::T("CNTWSG_USJNCTCAP")};
     else
-        tblCaps << T("CNTWSG_USJNCTCAP");
+        tblCaps << cdlgcsmvtbmng::T("CNTWSG_USJNCTCAP");
     static const char *const colors[4] = {"rgb(128,0,0)", "rgb(0,0,255)", "rgb(0,128,0)", "rgb(128,0,128)"};
     views.resize(board.groups.size());
     for (int g = 0; g < int(board.groups.size()); ++g) {
@@ -194,19 +192,19 @@ void TDlgCsmVtbMng::build_Views()
         h->setContentsMargins(2, 2, 2, 2);
         v.cap = new QLabel(board.groups[size_t(g)].caption, box);
         v.cap->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(QLatin1String(colors[g % 4])));
-        v.src = newList(box, srcCaps, false);
-        v.table = newList(box, tblCaps, true);
+        v.src = cdlgcsmvtbmng::newList(box, srcCaps, false);
+        v.table = cdlgcsmvtbmng::newList(box, tblCaps, true);
         auto *btns = new QVBoxLayout;
         btns->addStretch(1);
         if (board.format == CSMCT_PRT) {
-            auto *red = new QLabel(T("QXGM_VT_USA"), box);
+            auto *red = new QLabel(cdlgcsmvtbmng::T("QXGM_VT_USA"), box);
             red->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(255,0,0);"));
-            auto *blue = new QLabel(T("QXGM_VT_USB"), box);
+            auto *blue = new QLabel(cdlgcsmvtbmng::T("QXGM_VT_USB"), box);
             blue->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,0,255);"));
-            v.in = newBtn(box, QStringLiteral(">>"));
-            v.out = newBtn(box, QStringLiteral("<<"));
-            v.inBlue = newBtn(box, QStringLiteral(">>"));
-            v.outBlue = newBtn(box, QStringLiteral("<<"));
+            v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
+            v.out = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
+            v.inBlue = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
+            v.outBlue = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
             btns->addWidget(red);
             btns->addWidget(v.in);
             btns->addWidget(v.out);
@@ -215,8 +213,8 @@ void TDlgCsmVtbMng::build_Views()
             btns->addWidget(v.inBlue);
             btns->addWidget(v.outBlue);
         } else {
-            v.in = newBtn(box, QStringLiteral(">>"));
-            v.out = newBtn(box, QStringLiteral("<<"));
+            v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
+            v.out = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
             btns->addWidget(v.in);
             btns->addWidget(v.out);
         }
@@ -225,7 +223,7 @@ void TDlgCsmVtbMng::build_Views()
         h->addLayout(btns, 1, 1, 2, 1);
         h->addWidget(v.cap, 0, 2);
         if (board.format == CSMCT_GPG && !board.groups[size_t(g)].fixed.empty()) {
-            v.fixed = newList(box, tblCaps, true);
+            v.fixed = cdlgcsmvtbmng::newList(box, tblCaps, true);
             v.fixed->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
             v.fixed->setSelectionMode(QAbstractItemView::NoSelection);
             v.table->setHeaderHidden(true);
@@ -366,7 +364,7 @@ void TDlgCsmVtbMng::doSnd_CstmVtb()
     const IQXCntZone *zone = qxCntEnv().ZONE;
     const TKZQXCsmCntClrInfo *rec = zone ? zone->get_CsmCntClrInfo(csmct_seqid) : nullptr;
     if (!rec || !board.matches(*rec)) {
-        Show_NPMsgDlg(T("USGP_CNT_SCRDATALOSE"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("USGP_CNT_SCRDATALOSE"), 20);
         done(2);
         return;
     }
@@ -382,12 +380,12 @@ void TDlgCsmVtbMng::doSnd_CstmVtb()
             done(2);
             return;
         }
-        Show_NPMsgDlg(T("MSG_OP_EQNOCHG"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("MSG_OP_EQNOCHG"), 20);
         return;
     }
     newvtb.clear();
     for (const QStringList &l : board.packages())
-        newvtb.push_back(pkg(l));
+        newvtb.push_back(cdlgcsmvtbmng::pkg(l));
     if (board.format != CSMCT_GPG) {
         std::vector<const TDbListStrPkg *> out;
         for (const auto &p : newvtb)
@@ -407,44 +405,46 @@ bool TDlgCsmVtbMng::doDataOut_Txt(const QString &filename)
     const QString sep(LSTVW_TXTSEP);
     switch (board.format) {
     case CSMCT_PDB:
-        caps = QStringList{T("QXCNT_LVCLM_SETNM"), T("QXGM_VT_USCPA"), T("QXGM_VT_USCPB")};
+        caps = QStringList{cdlgcsmvtbmng::T("QXCNT_LVCLM_SETNM"), cdlgcsmvtbmng::T("QXGM_VT_USCPA"),
+                           cdlgcsmvtbmng::T("QXGM_VT_USCPB")};
         for (int g = 0; g < 2; ++g) {
             titles << board.groups[size_t(g)].caption;
             QStringList lines;
             for (int i = 0; i < cols[size_t(2 * g)].size(); ++i)
                 lines << QString::number(i + 1) + sep + cols[size_t(2 * g)][i] + sep + cols[size_t(2 * g + 1)][i];
-            blocks.push_back(pkg(lines));
+            blocks.push_back(cdlgcsmvtbmng::pkg(lines));
         }
         break;
     case CSMCT_GDB: {
-        caps = QStringList{T("QXCNT_LVCLM_SETNM"), board.groups[0].caption, board.groups[1].caption};
+        caps = QStringList{cdlgcsmvtbmng::T("QXCNT_LVCLM_SETNM"), board.groups[0].caption, board.groups[1].caption};
         titles << S_Title();
         QStringList lines;
         const int n = int(std::max(cols[0].size(), cols[1].size()));
         for (int i = 0; i < n; ++i)
-            lines << QString::number(i + 1) + sep + (i < cols[0].size() ? cols[0][i] : noneMark()) + sep
-                         + (i < cols[1].size() ? cols[1][i] : noneMark());
-        blocks.push_back(pkg(lines));
+            lines << QString::number(i + 1) + sep + (i < cols[0].size() ? cols[0][i] : cdlgcsmvtbmng::noneMark()) + sep
+                         + (i < cols[1].size() ? cols[1][i] : cdlgcsmvtbmng::noneMark());
+        blocks.push_back(cdlgcsmvtbmng::pkg(lines));
         break;
     }
     case CSMCT_GPG:
-        caps = QStringList{T("QXGM_VT_ORDER"), T("CNTWSG_USJNCTCAP")};
+        caps = QStringList{cdlgcsmvtbmng::T("QXGM_VT_ORDER"), cdlgcsmvtbmng::T("CNTWSG_USJNCTCAP")};
         for (size_t g = 0; g < cols.size(); ++g) {
             titles << board.groups[g].caption;
             QStringList lines;
             for (int i = 0; i < cols[g].size(); ++i)
                 lines << QString::number(i + 1) + sep + cols[g][i];
-            blocks.push_back(pkg(lines));
+            blocks.push_back(cdlgcsmvtbmng::pkg(lines));
         }
         break;
     case CSMCT_PRT: {
-        caps = QStringList{T("QXCNT_LVCLM_SETNM"), T("QXGM_VT_USCPA"), T("QXGM_VT_USCPB")};
+        caps = QStringList{cdlgcsmvtbmng::T("QXCNT_LVCLM_SETNM"), cdlgcsmvtbmng::T("QXGM_VT_USCPA"),
+                           cdlgcsmvtbmng::T("QXGM_VT_USCPB")};
         titles << S_Title();
         QStringList lines;
         for (int i = 0; i < cols[0].size(); ++i)
-            lines << QString::number(i + 1) + sep + (cols[0][i].isEmpty() ? noneMark() : cols[0][i]) + sep
-                         + (cols[1][i].isEmpty() ? noneMark() : cols[1][i]);
-        blocks.push_back(pkg(lines));
+            lines << QString::number(i + 1) + sep + (cols[0][i].isEmpty() ? cdlgcsmvtbmng::noneMark() : cols[0][i])
+                         + sep + (cols[1][i].isEmpty() ? cdlgcsmvtbmng::noneMark() : cols[1][i]);
+        blocks.push_back(cdlgcsmvtbmng::pkg(lines));
         break;
     }
     default: return false;
@@ -460,19 +460,19 @@ bool TDlgCsmVtbMng::doDataOut_Xls(const QString &filename)
     std::vector<std::unique_ptr<TDbListStrPkg>> data;
     std::vector<std::unique_ptr<TLvXlsMergeDscObj>> merges;
     QString title;
-    const QString nr = T("QXCNT_LVCLM_SETNM");
+    const QString nr = cdlgcsmvtbmng::T("QXCNT_LVCLM_SETNM");
     switch (board.format) {
     case CSMCT_PDB: {
         title = S_Title();
-        const QStringList three{nr, T("QXGM_VT_USCPA"), T("QXGM_VT_USCPB")};
+        const QStringList three{nr, cdlgcsmvtbmng::T("QXGM_VT_USCPA"), cdlgcsmvtbmng::T("QXGM_VT_USCPB")};
         caps = three + QStringList{QString()} + three;
         widths = {3, 14, 14, 2, 3, 14, 14};
         for (int g = 0; g < 2; ++g) {
             if (g)
-                data.push_back(pkg({}));
-            data.push_back(pkg(numbers(int(cols[size_t(2 * g)].size()))));
-            data.push_back(pkg(cols[size_t(2 * g)]));
-            data.push_back(pkg(cols[size_t(2 * g + 1)]));
+                data.push_back(cdlgcsmvtbmng::pkg({}));
+            data.push_back(cdlgcsmvtbmng::pkg(cdlgcsmvtbmng::numbers(int(cols[size_t(2 * g)].size()))));
+            data.push_back(cdlgcsmvtbmng::pkg(cols[size_t(2 * g)]));
+            data.push_back(cdlgcsmvtbmng::pkg(cols[size_t(2 * g + 1)]));
             auto m = std::make_unique<TLvXlsMergeDscObj>();
             m->clm_1 = g ? 5 : 1;
             m->clm_2 = g ? 7 : 3;
@@ -485,9 +485,9 @@ bool TDlgCsmVtbMng::doDataOut_Xls(const QString &filename)
     case CSMCT_GDB:
         caps = QStringList{nr, board.groups[0].caption, board.groups[1].caption};
         widths = {3, 14, 14};
-        data.push_back(pkg(numbers(int(std::max(cols[0].size(), cols[1].size())))));
-        data.push_back(pkg(cols[0]));
-        data.push_back(pkg(cols[1]));
+        data.push_back(cdlgcsmvtbmng::pkg(cdlgcsmvtbmng::numbers(int(std::max(cols[0].size(), cols[1].size())))));
+        data.push_back(cdlgcsmvtbmng::pkg(cols[0]));
+        data.push_back(cdlgcsmvtbmng::pkg(cols[1]));
         break;
     case CSMCT_GPG: {
         title = S_Title();
@@ -496,33 +496,33 @@ bool TDlgCsmVtbMng::doDataOut_Xls(const QString &filename)
             longest = std::max(longest, int(c.size()));
         caps << nr;
         widths << 3;
-        data.push_back(pkg(numbers(longest)));
+        data.push_back(cdlgcsmvtbmng::pkg(cdlgcsmvtbmng::numbers(longest)));
         for (size_t g = 0; g < cols.size(); ++g) {
             if (g) {
                 caps << QString();
                 widths << 2;
-                data.push_back(pkg({}));
+                data.push_back(cdlgcsmvtbmng::pkg({}));
             }
             caps << board.groups[g].caption;
             widths << 14;
-            data.push_back(pkg(cols[g]));
+            data.push_back(cdlgcsmvtbmng::pkg(cols[g]));
         }
         break;
     }
     case CSMCT_PRT:
-        caps = QStringList{nr, T("QXGM_VT_USCPA"), T("QXGM_VT_USCPB")};
+        caps = QStringList{nr, cdlgcsmvtbmng::T("QXGM_VT_USCPA"), cdlgcsmvtbmng::T("QXGM_VT_USCPB")};
         widths = {3, 14, 14};
-        data.push_back(pkg(numbers(int(cols[0].size()))));
-        data.push_back(pkg(cols[0]));
-        data.push_back(pkg(cols[1]));
+        data.push_back(cdlgcsmvtbmng::pkg(cdlgcsmvtbmng::numbers(int(cols[0].size()))));
+        data.push_back(cdlgcsmvtbmng::pkg(cols[0]));
+        data.push_back(cdlgcsmvtbmng::pkg(cols[1]));
         break;
     default: return false;
     }
     const int32_t r = TLstvwToXLSUtil::LstvwDataToXLSFile(filename, title, &widths, &caps, &data, &merges);
     if (r == TLstvwToXLSUtil::XLS_NOAPP)
-        Show_NPMsgDlg(T("DTT_MSG_NOXLS"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_NOXLS"), 20);
     else if (r == TLstvwToXLSUtil::XLS_FAIL)
-        Show_NPMsgDlg(T("DTT_MSG_XLSET"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_XLSET"), 20);
     return r == TLstvwToXLSUtil::XLS_OK;
 }
 
@@ -531,13 +531,13 @@ bool TDlgCsmVtbMng::ask_Replace(const QString &filename)
 {
     if (filename.isEmpty())
         return false;
-    return !QFileInfo::exists(filename) || Show_NPSelDlg(T("DTT_MSG_FRPSE")) == 1;
+    return !QFileInfo::exists(filename) || Show_NPSelDlg(cdlgcsmvtbmng::T("DTT_MSG_FRPSE")) == 1;
 }
 
 void TDlgCsmVtbMng::MnuDt_ToTxtClick()
 {
     if (!board.hasExportData()) {
-        Show_NPMsgDlg(T("DTT_MSG_NODTT"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_NODTT"), 20);
         return;
     }
     const QString f = get_SaveTXTFileName(S_Title());
@@ -548,11 +548,11 @@ void TDlgCsmVtbMng::MnuDt_ToTxtClick()
 void TDlgCsmVtbMng::MnuDt_ToXlsClick()
 {
     if (!TLstvwToXLSUtil::can_DataToXLSF()) {
-        Show_NPMsgDlg(T("DTT_MSG_NOXLS"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_NOXLS"), 20);
         return;
     }
     if (!board.hasExportData()) {
-        Show_NPMsgDlg(T("DTT_MSG_NODTT"), 20);
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_NODTT"), 20);
         return;
     }
     const QString f = get_SaveXLSFileName(S_Title());

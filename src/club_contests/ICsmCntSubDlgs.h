@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class IQXCsmRgsLmtDlgs;
 class QWidget;
 class TDbListStrPkg;
 class TKZQXContestInfo;
@@ -67,5 +71,18 @@ public:
     virtual int show_RgsContactForm(QWidget *parent, int32_t chstype, TCsmCntRgsContact &contact) = 0;
 };
 
+// What the production dialogs take from the main window: the list of all clubs (id, name) and
+// the registration-attribute lines of the language library (resource 610).
+struct TCsmCntSubDlgsEnv
+{
+    std::function<QList<QPair<int32_t, QString>>()> clubs;
+    QStringList contactLines;
+};
+// Set by the main window once its resources are loaded; the dialogs read it when they open.
+void set_CsmCntSubDlgsEnv(const TCsmCntSubDlgsEnv &env);
+
 // The production dialogs.
 std::unique_ptr<ICsmCntSubDlgs> make_CsmCntSubDlgs();
+// The same object as the contest model's opener of the limit dialogs (the zone's
+// qxCntEnv().RGSLMT_DLGS); null for another implementation.
+IQXCsmRgsLmtDlgs *csmRgsLmtDlgs(ICsmCntSubDlgs *dlgs);
