@@ -40,7 +40,6 @@ void sortById(QTreeWidget *l)
 
 } // namespace cdlgcmrtlmtgrpasg
 
-
 TDlgCmRtLmtGrpAsg::TDlgCmRtLmtGrpAsg()
 {
     resize(607, 644);
@@ -111,8 +110,9 @@ void TDlgCmRtLmtGrpAsg::to_ShowAndSetData(const TKZQXCsmCntRgsRstnInfo &rec, con
     LstVw_GpSel->clear();
     const bool named = !rec.csmctrgs_dsc.isEmpty();
     for (const TClub &club : clubs)
-        cdlgcmrtlmtgrpasg::addClub(named && rec.csmctrgs_dsc.contains(QString::number(club.first)) ? LstVw_GpSel : LstVw_GpAll,
-                club.first, club.second);
+        cdlgcmrtlmtgrpasg::addClub(named && rec.csmctrgs_dsc.contains(QString::number(club.first)) ? LstVw_GpSel
+                                                                                                   : LstVw_GpAll,
+                                   club.first, club.second);
     cdlgcmrtlmtgrpasg::sortById(LstVw_GpSel);
     cdlgcmrtlmtgrpasg::sortById(LstVw_GpAll);
     (named ? RdBtn_Sel : RdBtn_All)->setChecked(true);

@@ -70,8 +70,8 @@ void TDlgCmRtLmtScrAsg::SBtnOKClick()
     if (!csmlmt::levelRangeOk(Cbx_MinLev->currentIndex(), Cbx_MaxLev->currentIndex()))
         return;
     rgslmtobj.csmctrgs_mark = 1;
-    rgslmtobj.csmctrgs_dsc = QStringList{QString::number(Cbx_MinLev->currentIndex() + 1),
-                                         QString::number(Cbx_MaxLev->currentIndex() + 1)};
+    rgslmtobj.csmctrgs_dsc =
+        QStringList{QString::number(Cbx_MinLev->currentIndex() + 1), QString::number(Cbx_MaxLev->currentIndex() + 1)};
     done(1);
 }
 

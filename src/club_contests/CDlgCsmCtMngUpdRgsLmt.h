@@ -27,7 +27,8 @@ public:
     std::function<QString(int32_t)> groupName;
 
     void ini_Data(int32_t orivdst, const QString &cntid, const QString &cntname, const QString &setname1,
-                  const QString &setname2, const QString &gpname1, const QString &gpname2, int32_t gpid1, int32_t gpid2);
+                  const QString &setname2, const QString &gpname1, const QString &gpname2, int32_t gpid1,
+                  int32_t gpid2);
     void ini_Data(int32_t orivdst, const QString &cntid, const QString &cntname, const QString &setname1,
                   const QString &setname2);
     bool is_GpidOk(int32_t &gpid1, int32_t &gpid2, QString &errmsg);

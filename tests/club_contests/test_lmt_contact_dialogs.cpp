@@ -131,9 +131,9 @@ TEST(LmtDialogs, ManagerEditorChecksAndSends)
 TEST(ContactForm, OrderRefusalAndParent)
 {
     TSubDlgEnv e(nullptr);
-    const TQXCtRgsAtIfDic dic = TQXCtRgsAtIfDic::fromLines(
-        {"CTRGAT_NAME=Name", "CTRGAT_PHONE=Phone", "CTRGAT_SPSTR=--", "CTS_GO_COUNT=3", "CTS_GO_1=1d", "CTS_GO_2=--",
-         "CTS_GO_3=3d", "CTS_CC_COUNT=1", "CTS_CC_1=master"});
+    const TQXCtRgsAtIfDic dic =
+        TQXCtRgsAtIfDic::fromLines({"CTRGAT_NAME=Name", "CTRGAT_PHONE=Phone", "CTRGAT_SPSTR=--", "CTS_GO_COUNT=3",
+                                    "CTS_GO_1=1d", "CTS_GO_2=--", "CTS_GO_3=3d", "CTS_CC_COUNT=1", "CTS_CC_1=master"});
     auto *parent = new QWidget;
     parent->show();
     TDlgCsmCtRgsAtcIf d(dic);
