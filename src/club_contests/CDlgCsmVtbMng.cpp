@@ -30,6 +30,14 @@ QTreeWidget *newList(QWidget *parent, const QStringList &caps, bool headers)
     auto *l = new QTreeWidget(parent);
     l->setColumnCount(int(caps.size()));
     l->setHeaderLabels(caps);
+    // Marker 22, number 34, names share the rest.
+    l->header()->setMinimumSectionSize(10);
+    l->header()->resizeSection(0, 22);
+    if (caps.size() > 2)
+        l->header()->resizeSection(1, 34);
+    for (int c = caps.size() > 2 ? 2 : 1; c < caps.size() - 1; ++c)
+        l->header()->resizeSection(c, 104);
+    l->header()->setDefaultAlignment(Qt::AlignCenter);
     l->setHeaderHidden(!headers);
     l->setRootIsDecorated(false);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -46,6 +54,12 @@ TKZImgGdiBitBtn *newBtn(QWidget *parent, const QString &cap)
     b->set_Caption(cap);
     b->setFixedSize(40, 26);
     return b;
+}
+
+void centred(QTreeWidgetItem *it)
+{
+    for (int c = 1; c < it->columnCount(); ++c)
+        it->setTextAlignment(c, Qt::AlignCenter);
 }
 
 QString noneMark()
@@ -234,6 +248,8 @@ void TDlgCsmVtbMng::build_Views()
         }
         h->setColumnStretch(0, 2);
         h->setColumnStretch(2, 3);
+        h->setRowStretch(1, 1);
+        h->setRowStretch(2, 1);
         grid->addWidget(box, g / 2, g % 2);
         // PSITRDT's buttons name their side; the others place as the row's rating says.
         const int side = board.format == CSMCT_PRT ? 1 : 0;
@@ -263,19 +279,19 @@ void TDlgCsmVtbMng::fill_Views(int only)
         const QSignalBlocker b1(v.src), b2(v.table);
         v.src->clear();
         for (const TCsmVtbUser &u : grp.source)
-            new QTreeWidgetItem(v.src, {QString(), u.nick});
+            cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.src, {QString(), u.nick}));
         int n = 0;
         if (v.fixed) {
             v.fixed->clear();
             for (const TCsmVtbUser &u : grp.fixed)
-                new QTreeWidgetItem(v.fixed, {QString(), QString::number(++n), u.nick});
+                cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.fixed, {QString(), QString::number(++n), u.nick}));
         }
         v.table->clear();
         for (const TCsmVtbRow &r : grp.rows) {
             QStringList cells{QString(), QString::number(++n), r.red.nick};
             if (board.twoSided())
                 cells << r.blue.nick;
-            new QTreeWidgetItem(v.table, cells);
+            cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.table, cells));
         }
     }
 }
