@@ -41,7 +41,6 @@ void put_Three(QTreeWidget *view, int i, const QString &text)
 }
 } // namespace cmrtlmtinfo
 
-
 TDlgCmRtLmtInfo::TDlgCmRtLmtInfo(int32_t kind) : m_Kind(kind)
 {
     set_S_WinIconMaxEnable(false);

@@ -23,7 +23,6 @@ QString note_Key(int32_t chstype)
 }
 } // namespace cmrwdif
 
-
 TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
 {
     set_S_Title(cmrwdif::tx("QXCSMCT_CAP_FDRG"));
@@ -61,8 +60,8 @@ TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
     } else if (look == GPG) {
         static const char *nums[4] = {" 1 ", " 2 ", " 3 ", " 4 "};
         for (int i = 0; i < 4; ++i)
-            Lbl_RwdMny[size_t(i)]->setText(cmrwdif::tx("QXCSMCT_CAP_RKGP").replace(QStringLiteral("%1%"),
-                                                                           QLatin1String(nums[i])));
+            Lbl_RwdMny[size_t(i)]->setText(
+                cmrwdif::tx("QXCSMCT_CAP_RKGP").replace(QStringLiteral("%1%"), QLatin1String(nums[i])));
     }
     if (look == PDB || look == PRT) {
         if (look == PDB) {
@@ -129,8 +128,8 @@ void TDlgCmRwdIf::set_RwdInfo(int32_t chstype, int32_t gpcut, const TKZQXCsmCntR
         }
     } else if (LstVw_RwdPrew) {
         LstVw_RwdPrew->clear();
-        const QVector<TKZQXCsmLvRow> rows = m_Look == PDB ? TKZQXCsmCntLvRows::toShowData_Rwd_PDB(*rwdmng)
-                                                          : TKZQXCsmCntLvRows::toShowData_Rwd(*rwdmng);
+        const QVector<TKZQXCsmLvRow> rows =
+            m_Look == PDB ? TKZQXCsmCntLvRows::toShowData_Rwd_PDB(*rwdmng) : TKZQXCsmCntLvRows::toShowData_Rwd(*rwdmng);
         for (const TKZQXCsmLvRow &r : rows) {
             auto *it = new QTreeWidgetItem(LstVw_RwdPrew);
             for (int c = 0; c < r.cells.size(); ++c)

@@ -91,11 +91,11 @@ QString memo_Text(const QPlainTextEdit *m)
 constexpr int WAIT_GUARD_MS = 60000;
 } // namespace csmctif_core
 
-
 TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
     : TDlgCsmCtIfInterface(host, kind.dlgtype), m_Kind(kind)
 {
-    set_S_Title(csmctif_core::tx("QXCNT_INFOCAP") + QStringLiteral(" 【 ") + csmctif_core::tx(kind.tpkey) + QStringLiteral(" 】"));
+    set_S_Title(csmctif_core::tx("QXCNT_INFOCAP") + QStringLiteral(" 【 ") + csmctif_core::tx(kind.tpkey)
+                + QStringLiteral(" 】"));
     resize(720, 590);
     build_Ui();
     m_WaitGuard = new QTimer(this);
@@ -132,8 +132,8 @@ void TDlgCsmCtIFCore::build_Ui()
 {
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;
-    static const char *pgkeys[5] = {"QXCSMCT_UIF_BASE", "QXCSMCT_UIF_FUND", "QXCSMCT_UIF_USER",
-                                    "QXCSMCT_VTBINFO_NOW", "QXCSMCT_VTBINFO_HIS"};
+    static const char *pgkeys[5] = {"QXCSMCT_UIF_BASE", "QXCSMCT_UIF_FUND", "QXCSMCT_UIF_USER", "QXCSMCT_VTBINFO_NOW",
+                                    "QXCSMCT_VTBINFO_HIS"};
     for (int i = 0; i < 5; ++i) {
         const char *key = pgkeys[i];
         if (!m_Kind.nowHisApart && i == PG_VTBHIS)
@@ -166,7 +166,8 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_BsIf_OwUser = csmctif_core::ro_Edit();
     Lbl_CntCrtTime = csmctif_core::plain_Label();
     fb->addRow(csmctif_core::tx("QXCNT_LVCLM_CNTNAME"), Edt_BsIf_CtNm);
-    fb->addRow(csmctif_core::tx("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::tx("CAP_USNICK") + QStringLiteral(" )"),
+    fb->addRow(csmctif_core::tx("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::tx("CAP_USNICK")
+                   + QStringLiteral(" )"),
                Edt_BsIf_OwUser);
     fb->addRow(csmctif_core::tx("QXCNT_PSOPE_CRTTM"), Lbl_CntCrtTime);
     auto *sidesRow = new QGridLayout;
@@ -235,7 +236,8 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_FdIf_IJtMnyMin = csmctif_core::ro_Edit();
     Edt_FdIf_OwDtWin = csmctif_core::ro_Edit();
     fi->addRow(csmctif_core::tx("QXCSMCT_THDIJTMIN"), Edt_FdIf_IJtMnyMin);
-    fi->addRow(csmctif_core::tx("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "), Edt_FdIf_OwDtWin);
+    fi->addRow(csmctif_core::tx("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "),
+               Edt_FdIf_OwDtWin);
     vi->addLayout(fi);
     auto *hi = new QHBoxLayout;
     CBx_FdIf_IjtSet = new QComboBox;
@@ -254,9 +256,8 @@ void TDlgCsmCtIFCore::build_Ui()
     for (int i = 0; i < MAXSIDES; ++i) {
         LstVw_FdIf_IjtIfSet[size_t(i)] = csmctif_core::list_View();
         TKZQXCsmCntTreeBinding::iniLstVw(LstVw_FdIf_IjtIfSet[size_t(i)],
-                                         m_Kind.cttype == CSMCT_PRT
-                                             ? TKZQXCsmCntLvRows::iniLstVw_CsmJitMny_RDT(300)
-                                             : TKZQXCsmCntLvRows::iniLstVw_CsmJitMny(220));
+                                         m_Kind.cttype == CSMCT_PRT ? TKZQXCsmCntLvRows::iniLstVw_CsmJitMny_RDT(300)
+                                                                    : TKZQXCsmCntLvRows::iniLstVw_CsmJitMny(220));
         Lbl_JtMnySum[size_t(i)] = csmctif_core::plain_Label();
         gi->addWidget(LstVw_FdIf_IjtIfSet[size_t(i)], 0, i);
         gi->addWidget(Lbl_JtMnySum[size_t(i)], 1, i);
@@ -502,8 +503,8 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
     cnt_seqid = cntinfo->qxcsmct_seqid;
     const TKZQXCsmCntClrInfo &r = *cntinfo;
     const TTenroUserInfo *u = csmctif_core::me();
-    m_State = TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(
-        r, u ? u->user_id : QString(), u ? u->user_nickname : QString(), is_Mng()));
+    m_State = TKZCsmCtIfRules::view_State(
+        TKZCsmCtIfRules::in_Of(r, u ? u->user_id : QString(), u ? u->user_nickname : QString(), is_Mng()));
     switch (r.qxcsmct_cttype) {
     case CSMCT_FQ:
     case CSMCT_PDB:
@@ -527,8 +528,8 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
 void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
 {
     const TKZQXContestInfo *b = host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
-    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::tx(m_Kind.tpkey) + QStringLiteral(" 』 『 ") +
-                             get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
+    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::tx(m_Kind.tpkey) + QStringLiteral(" 』 『 ")
+                             + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
     Edt_BsIf_CtNm->setText(r.qxcsmct_name);
     Edt_BsIf_OwUser->setText(r.qxcsmct_owusernick);
@@ -576,8 +577,9 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
         if (shown && m_Sides > 0) {
             Edt_BsIf_Set[size_t(i)]->setText(csmctif_core::side_Name(r, i));
             RBtn_Rgs[size_t(i)]->setText(
-                csmctif_core::tx("QXCSMCT_RGSTO").replace(QStringLiteral("%1%"),
-                                            QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")));
+                csmctif_core::tx("QXCSMCT_RGSTO")
+                    .replace(QStringLiteral("%1%"),
+                             QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")));
         }
     }
     Lbl_UsRgsAdIf->setVisible(m_Kind.cttype == CSMCT_PLG && r.qxcsmct_NdRgsAttInfo);
@@ -587,7 +589,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     set_RgsSelEnabled(r.can_RgsCsmCt());
     if (self) {
         const int s = m_Kind.cttype == CSMCT_GPG ? TKZCsmCtIfRules::team_Of(self->csmctuser_appwhich, m_Sides)
-                                                  : TKZCsmCtIfRules::side_Of(self->csmctuser_appwhich);
+                                                 : TKZCsmCtIfRules::side_Of(self->csmctuser_appwhich);
         if (m_Sides > 0)
             RBtn_Rgs[size_t(s - 1)]->setChecked(true);
         SBtn_BsIf_Rgs->setEnabled(false);
@@ -643,7 +645,8 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
         CBx_FdIf_IjtSet->clear();
         for (int i = 0; i < m_Sides; ++i)
             CBx_FdIf_IjtSet->addItem(
-                csmctif_core::tx("QXCSMCT_JITMNYTO").replace(QStringLiteral("%1%"), QStringLiteral("  ") + csmctif_core::side_Name(r, i)));
+                csmctif_core::tx("QXCSMCT_JITMNYTO")
+                    .replace(QStringLiteral("%1%"), QStringLiteral("  ") + csmctif_core::side_Name(r, i)));
         CBx_FdIf_IjtSet->setCurrentIndex(0);
         Edt_FdIf_SelfDtWin->clear();
         Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
@@ -672,11 +675,12 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
         LstVw_FdIf_IjtIfSet[size_t(i)]->clear();
         if (!shown)
             continue;
-        const int64_t sum = TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)],
-                                                                               &lists[size_t(i)]);
+        const int64_t sum =
+            TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
         QString cap = csmctif_core::tx("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
         if (m_Sides > 0)
-            cap = csmctif_core::tx("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i)) + QStringLiteral("  ") + cap;
+            cap = csmctif_core::tx("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
+                  + QStringLiteral("  ") + cap;
         Lbl_JtMnySum[size_t(i)]->setText(cap);
     }
 }
@@ -687,7 +691,9 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
     if (m_Sides == 0)
         lists[0] = r.get_AllRgsUsLst();
     else if (m_Sides == 2)
-        r.get_RgsUsLst(&lists[0], &lists[1]);
+        // A registrant of a side other than "1" or "2" shows on side 2 rather than nowhere.
+        for (TKZQXCsmCntUserInfo *u : r.get_AllRgsUsLst())
+            lists[size_t(TKZCsmCtIfRules::side_Of(u->csmctuser_appwhich) - 1)].push_back(u);
     else
         r.get_RgsUsLst(&lists[0], &lists[1], &lists[2], &lists[3]);
     const int cols = m_Sides ? m_Sides : 1;
@@ -699,12 +705,13 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
         if (!shown)
             continue;
         TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(LstVw_UsIf_RgsLst[size_t(i)], &lists[size_t(i)]);
-        QString cap = csmctif_core::tx("CAP_BETTOTAL") + QStringLiteral(" : ") +
-                      QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
+        QString cap = csmctif_core::tx("CAP_BETTOTAL") + QStringLiteral(" : ")
+                      + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
         if (m_Sides > 0)
             cap = csmctif_core::tx("QXCSMCT_USRGSLT_CAP")
-                      .replace(QStringLiteral("%1%"), QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")) +
-                  QStringLiteral("  ") + cap;
+                      .replace(QStringLiteral("%1%"),
+                               QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】"))
+                  + QStringLiteral("  ") + cap;
         Lbl_UsTotal[size_t(i)]->setText(cap);
     }
 }
@@ -890,8 +897,8 @@ void TDlgCsmCtIFCore::doSnd_IjtCt()
 {
     const TKZQXCsmCntClrInfo *r = rec();
     const TKZQXContestInfo *b = r && host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
-    const QString target = m_Kind.cttype == CSMCT_PRT ? Edt_FdIf_SelfDtWin->text()
-                                                      : QString::number(CBx_FdIf_IjtSet->currentIndex() + 1);
+    const QString target =
+        m_Kind.cttype == CSMCT_PRT ? Edt_FdIf_SelfDtWin->text() : QString::number(CBx_FdIf_IjtSet->currentIndex() + 1);
     const TCsmCtIfCheck c = TKZCsmCtIfRules::chk_Inject(r, b, Edt_FdIf_IJtCut->text(), target);
     if (!c.ok) {
         if (c.buyMny)
@@ -1145,7 +1152,8 @@ void TDlgCsmCtIFCore::doMng_PreDel()
     const QString id = cnt_seqid;
     const QString note = csmctif_core::memo_Text(Memo_CntPreDel);
     QPointer<TDlgCsmCtIFCore> self(this);
-    const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"), csmctif_core::tx("QXCSMCT_MNG_SUREPRDL"), csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
+    const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"), csmctif_core::tx("QXCSMCT_MNG_SUREPRDL"),
+                                 csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
     if (!self || ok != 1 || id != cnt_seqid)
         return;
     if (!rec()) {
@@ -1162,8 +1170,8 @@ void TDlgCsmCtIFCore::doMng_Destroy()
         return;
     const QString id = cnt_seqid;
     QPointer<TDlgCsmCtIFCore> self(this);
-    const int ok =
-        Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"), csmctif_core::tx("QXCSMCT_MNG_SUREDESTORY"), csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
+    const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"), csmctif_core::tx("QXCSMCT_MNG_SUREDESTORY"),
+                                 csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
     if (!self || ok != 1 || id != cnt_seqid || !rec())
         return;
     host()->snd_Destroy(id);
@@ -1187,8 +1195,8 @@ void TDlgCsmCtIFCore::doMng_NmOver()
     const QString id = cnt_seqid;
     QPointer<TDlgCsmCtIFCore> self(this);
     const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"),
-                                 csmctif_core::tx("QXCSMCT_NMOVCNT") + QStringLiteral(" ! ") + csmctif_core::tx("QXCNT_OPE_SUREOPE") +
-                                     QStringLiteral(" ? "),
+                                 csmctif_core::tx("QXCSMCT_NMOVCNT") + QStringLiteral(" ! ")
+                                     + csmctif_core::tx("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
                                  csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
     if (!self || ok != 1 || id != cnt_seqid || !rec())
         return;
@@ -1449,7 +1457,9 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
             msg(csmctif_core::tx("DTT_MSG_NODTT"));
             return;
         }
-        suggest = pre + csmctif_core::tx(dt_ope == 3 || !m_Kind.nowHisApart ? "QXCNT_PSOPE_LSTVSTBCAP" : "QXCSMCT_VTBINFO_HIS");
+        suggest =
+            pre
+            + csmctif_core::tx(dt_ope == 3 || !m_Kind.nowHisApart ? "QXCNT_PSOPE_LSTVSTBCAP" : "QXCSMCT_VTBINFO_HIS");
         break;
     }
     QPointer<TDlgCsmCtIFCore> self(this);

@@ -29,9 +29,9 @@ public:
     {
         int32_t cttype;
         int32_t dlgtype;
-        const char *tpkey;     // caption key of the format
-        bool nowHisApart;      // current and past pairings on separate pages
-        bool refreshOnRgsErr;  // a refused registration shows the record again
+        const char *tpkey;    // caption key of the format
+        bool nowHisApart;     // current and past pairings on separate pages
+        bool refreshOnRgsErr; // a refused registration shows the record again
     };
     enum TPage { PG_BASE, PG_FUND, PG_USER, PG_VTBNOW, PG_VTBHIS, PG_MNG, PG_COUNT };
     static constexpr int MAXSIDES = 4;
@@ -45,8 +45,8 @@ public:
     void doRefresh_SelCnt() override;
     void doRec_AppRgsCtOk() override;
     void doRec_AppRgsCtErr(int32_t errcode) override;
-    void doRec_IjtCtOk(const QString &cntid, const QString &ivtusid, const QString &ivtusnick,
-                       const QString &ivtcount, const QString &assigwin) override;
+    void doRec_IjtCtOk(const QString &cntid, const QString &ivtusid, const QString &ivtusnick, const QString &ivtcount,
+                       const QString &assigwin) override;
     void doRec_IjtCtErr(const QString &cntid, int32_t errcode) override;
     QString get_CsmCntSeqId() const override { return cnt_seqid; }
     void doRec_Mng_CtPreDelOk(const QString &cntid, const QString &predelnote) override;
@@ -126,9 +126,9 @@ public:
     QLineEdit *Edt_Cnt_SeqId = nullptr;
     QPlainTextEdit *Memo_CntPreDel = nullptr, *Memo_MUsNkLst = nullptr, *Memo_GTmList = nullptr;
     QPushButton *SBtn_CntPreDel = nullptr, *SBtn_CntDestroy = nullptr, *SBtn_GdbNmOver = nullptr,
-                *SBtn_Mng_EdRgs = nullptr, *SBtn_Mng_ToVd = nullptr, *SBtn_Mng_VdOk = nullptr,
-                *SBtn_GmStart = nullptr, *SBtn_GmStop = nullptr, *SBtn_MngUsRgs = nullptr, *SBtn_GTm_Ok = nullptr,
-                *SBtn_GTm_No = nullptr, *SBtn_PlgDwTns = nullptr;
+                *SBtn_Mng_EdRgs = nullptr, *SBtn_Mng_ToVd = nullptr, *SBtn_Mng_VdOk = nullptr, *SBtn_GmStart = nullptr,
+                *SBtn_GmStop = nullptr, *SBtn_MngUsRgs = nullptr, *SBtn_GTm_Ok = nullptr, *SBtn_GTm_No = nullptr,
+                *SBtn_PlgDwTns = nullptr;
     std::array<QRadioButton *, 2> RBtn_MURgs{};
     QLineEdit *Edt_PlgDwTns = nullptr;
     QLabel *SLbl_GTmNote = nullptr;
@@ -185,8 +185,7 @@ public:
 class TDlgCsmCtIFGrpDbSetDt : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFGrpDbSetDt(ICsmCtIfHost *h)
-        : TDlgCsmCtIFCore(h, {13, 67, "QXCSMCT_TP_GRPDSDT_N", false, true})
+    explicit TDlgCsmCtIFGrpDbSetDt(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {13, 67, "QXCSMCT_TP_GRPDSDT_N", false, true})
     {
     }
 };
@@ -200,9 +199,8 @@ public:
 class TDlgCsmCtIFPsItRdMt : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFPsItRdMt(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {15, 69, "QXCSMCT_TP_PSITRDT_N", true, false})
-    {
-    }
+    explicit TDlgCsmCtIFPsItRdMt(ICsmCtIfHost *h)
+        : TDlgCsmCtIFCore(h, {15, 69, "QXCSMCT_TP_PSITRDT_N", true, false}) { }
 };
 class TDlgCsmCtIFPlg : public TDlgCsmCtIFCore
 {

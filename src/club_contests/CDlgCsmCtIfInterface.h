@@ -45,16 +45,34 @@ public:
     virtual void doRec_Mng_RmDel(const QString &cntid, int32_t retcode) = 0;
     virtual void doRec_Mng_URgsOpe(const QString &cntid, int32_t rgsset, int32_t errcode, const QStringList &unklstok,
                                    const QStringList &unklstfa) = 0;
-    virtual void doRec_Mng_OpeErr(const QString &cntid, int32_t errcode) { Q_UNUSED(cntid) Q_UNUSED(errcode) }
+    virtual void doRec_Mng_OpeErr(const QString &cntid, int32_t errcode)
+    {
+        Q_UNUSED(cntid)
+        Q_UNUSED(errcode)
+    }
     virtual void doRec_Mng_OpeOk(int32_t opemark, const QString &cntid, bool opbool)
     {
-        Q_UNUSED(opemark) Q_UNUSED(cntid) Q_UNUSED(opbool)
+        Q_UNUSED(opemark)
+        Q_UNUSED(cntid)
+        Q_UNUSED(opbool)
     }
     // Answers the zone hands to some kinds directly (normal end, league readiness and games).
     virtual void doRec_Mng_NmOverOk(const QString &cntid) { Q_UNUSED(cntid) }
-    virtual void doRec_Mng_NmOverErr(const QString &cntid, int32_t errcode) { Q_UNUSED(cntid) Q_UNUSED(errcode) }
-    virtual void doRec_GmRdyOrCnl(bool isdordy, int32_t retcode) { Q_UNUSED(isdordy) Q_UNUSED(retcode) }
-    virtual void dRec_Cmc_PlgActvGm(bool isdoactv, int32_t retcode) { Q_UNUSED(isdoactv) Q_UNUSED(retcode) }
+    virtual void doRec_Mng_NmOverErr(const QString &cntid, int32_t errcode)
+    {
+        Q_UNUSED(cntid)
+        Q_UNUSED(errcode)
+    }
+    virtual void doRec_GmRdyOrCnl(bool isdordy, int32_t retcode)
+    {
+        Q_UNUSED(isdordy)
+        Q_UNUSED(retcode)
+    }
+    virtual void dRec_Cmc_PlgActvGm(bool isdoactv, int32_t retcode)
+    {
+        Q_UNUSED(isdoactv)
+        Q_UNUSED(retcode)
+    }
 
     // The list the next export menu choice writes: -1 none, 1 registrants, 3 current pairings,
     // 4 pairing history, 5 fund injections.

@@ -19,7 +19,6 @@ bool hasIjt(int32_t t)
 }
 } // namespace csmctif_rules
 
-
 TCsmCtIfIn TKZCsmCtIfRules::in_Of(const TKZQXCsmCntClrInfo &rec, const QString &selfid, const QString &selfnick,
                                   bool cntmng)
 {
@@ -30,8 +29,8 @@ TCsmCtIfIn TKZCsmCtIfRules::in_Of(const TKZQXCsmCntClrInfo &rec, const QString &
     in.vdstate = rec.qxcsmct_mngvdst;
     in.registered = !selfid.isEmpty() && rec.get_OneRgsUsInfo(selfid) != nullptr;
     // The organiser is known by id or by nickname.
-    in.organiser = (!selfid.isEmpty() && selfid == rec.qxcsmct_owuserid) ||
-                   (!selfnick.isEmpty() && selfnick == rec.qxcsmct_owusernick);
+    in.organiser = (!selfid.isEmpty() && selfid == rec.qxcsmct_owuserid)
+                   || (!selfnick.isEmpty() && selfnick == rec.qxcsmct_owusernick);
     in.cntmng = cntmng;
     in.pmtijt = rec.qxcsmct_pmtjnvnt;
     in.canijt = rec.can_ThirdIjtCt();
@@ -212,11 +211,11 @@ QStringList TKZCsmCtIfRules::report_URgs(int32_t errcode, const QString &errtext
                .replace(QStringLiteral("%2%"), QString::number(ok.size()))
                .replace(QStringLiteral("%3%"), QString::number(failed.size()));
     if (!ok.isEmpty())
-        out << QStringLiteral("  ") << QStringLiteral("  ======") << csmctif_rules::tx("QXCSMCT_MNG_MOKLT") << QStringLiteral("  ")
-            << ok;
+        out << QStringLiteral("  ") << QStringLiteral("  ======") << csmctif_rules::tx("QXCSMCT_MNG_MOKLT")
+            << QStringLiteral("  ") << ok;
     if (!failed.isEmpty())
-        out << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ") << csmctif_rules::tx("QXCSMCT_MNG_MFALT")
-            << failed;
+        out << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ")
+            << csmctif_rules::tx("QXCSMCT_MNG_MFALT") << failed;
     return out;
 }
 
@@ -237,7 +236,8 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_SpcTimes(const QStringList &lines, const QStr
         if (t.isEmpty())
             continue;
         if (!hhmm.match(t).hasMatch()) {
-            c.text = csmctif_rules::tx("MSG_INPUT_ERROR2") + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + t;
+            c.text = csmctif_rules::tx("MSG_INPUT_ERROR2") + QLatin1Char(' ') + QString::number(i + 1)
+                     + QLatin1Char(' ') + t;
             return c;
         }
         times << t;

@@ -12,7 +12,7 @@ struct TCsmCtIfIn
     int32_t cttype = 0;
     int32_t stage = 0;
     bool stgactive = false;
-    int32_t vdstate = 0;  // team two-stage subsidy validation: 0 none, 1 counted, 2 granted
+    int32_t vdstate = 0; // team two-stage subsidy validation: 0 none, 1 counted, 2 granted
     bool registered = false;
     bool organiser = false; // by id or by nickname
     bool cntmng = false;    // platform contest manager
@@ -31,8 +31,8 @@ struct TCsmCtIfState
     bool mngRgsEnb = false; // its button
     bool preDel = false;    // revoke
     bool destroy = false;
-    bool nmOver = false;    // normal end
-    bool edRgs = false, toVd = false, vdOk = false; // team two-stage validation
+    bool nmOver = false;                                  // normal end
+    bool edRgs = false, toVd = false, vdOk = false;       // team two-stage validation
     bool gmStart = false, gmStop = false, spcSet = false; // league games and settings
     bool hasNmOver = false, hasVd = false, hasPlg = false, hasIjt = false;
 };
@@ -56,8 +56,7 @@ class TKZCsmCtIfRules
 public:
     TKZCsmCtIfRules() = delete;
 
-    static TCsmCtIfIn in_Of(const TKZQXCsmCntClrInfo &rec, const QString &selfid, const QString &selfnick,
-                            bool cntmng);
+    static TCsmCtIfIn in_Of(const TKZQXCsmCntClrInfo &rec, const QString &selfid, const QString &selfnick, bool cntmng);
     static TCsmCtIfState view_State(const TCsmCtIfIn &in);
 
     // Sides travel as "1" and "2"; anything else is shown on side 2.

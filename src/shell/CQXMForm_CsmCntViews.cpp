@@ -66,8 +66,7 @@ QWidget *TQXMFormCsmCntViews::make_View(int dgtp)
 
 TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::rec_Mut(const QString &cntid) const
 {
-    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntClrInfo(cntid)
-                                                              : nullptr;
+    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntClrInfo(cntid) : nullptr;
 }
 
 const TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::csm_Record(const QString &cntid) const
@@ -77,8 +76,7 @@ const TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::csm_Record(const QString &cntid) 
 
 const TKZQXContestInfo *TQXMFormCsmCntViews::csm_BaseRecord(const QString &cntid) const
 {
-    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntBaseInfo(cntid)
-                                                              : nullptr;
+    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntBaseInfo(cntid) : nullptr;
 }
 
 bool TQXMFormCsmCntViews::own_IsMng() const
@@ -553,7 +551,8 @@ void TQXMFormCsmCntViews::dNtRec_CmC_UpdIvtErr(int errcode)
         m_Prior->dNtRec_CmC_UpdIvtErr(errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv, const QString &gpgsetord)
+void TQXMFormCsmCntViews::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
+                                             bool stgisactv, const QString &gpgsetord)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
@@ -613,7 +612,9 @@ void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsMoveErr(int errcode)
         m_Prior->dNtRec_CmC_RgsUsMoveErr(errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark, const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst, const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
+void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                                                const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
@@ -625,13 +626,15 @@ void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errco
         m_Prior->dNtRec_CmC_CsVtbLstErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_CsToNextRnd(const QString &cntid, const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
+void TQXMFormCsmCntViews::dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                                 const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote, const QStringList &gmidlst)
+void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                                            const QStringList &gmidlst)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
@@ -643,7 +646,9 @@ void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpeErr(int errcode)
         m_Prior->dNtRec_CmC_VtbOpeErr(errcode);
 }
 
-void TQXMFormCsmCntViews::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf, int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
+void TQXMFormCsmCntViews::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos,
+                                              int ctstf, int ctlev, int usscr, int usseq, int nowstg, int hisstg,
+                                              int ussts)
 {
     if (m_Prior)
         m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);

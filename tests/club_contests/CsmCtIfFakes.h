@@ -72,7 +72,10 @@ public:
     {
         sent << QStringLiteral("3819 %1 0 %2 %3").arg(id, amount, target);
     }
-    void snd_PreDel(const QString &id, const QString &note) override { sent << QStringLiteral("3850 %1 %2").arg(id, note); }
+    void snd_PreDel(const QString &id, const QString &note) override
+    {
+        sent << QStringLiteral("3850 %1 %2").arg(id, note);
+    }
     void snd_Destroy(const QString &id) override { sent << QStringLiteral("3853 %1").arg(id); }
     void snd_NmOver(const QString &id) override { sent << QStringLiteral("3844 %1").arg(id); }
     void snd_RmDel(const QString &id, const QList<int> &r) override
@@ -86,10 +89,16 @@ public:
     {
         sent << QStringLiteral("3857 %1 %2 [%3]").arg(id).arg(side).arg(nicks.join(QLatin1Char(',')));
     }
-    void snd_VdCnt(const QString &id, int32_t mark) override { sent << QStringLiteral("3825 %1 %2 []").arg(id).arg(mark); }
+    void snd_VdCnt(const QString &id, int32_t mark) override
+    {
+        sent << QStringLiteral("3825 %1 %2 []").arg(id).arg(mark);
+    }
     void snd_PlgRdy(const QString &id, bool r) override { sent << QStringLiteral("3863 %1 %2").arg(id).arg(r); }
     void snd_PlgActv(const QString &id, bool s) override { sent << QStringLiteral("3865 %1 %2").arg(id).arg(s); }
-    void snd_SpcGtmLst(const QString &id, const QString &t) override { sent << QStringLiteral("3610 %1 %2").arg(id, t); }
+    void snd_SpcGtmLst(const QString &id, const QString &t) override
+    {
+        sent << QStringLiteral("3610 %1 %2").arg(id, t);
+    }
     void snd_SpcPlgDws(const QString &id, int32_t n) override { sent << QStringLiteral("3613 %1 %2").arg(id).arg(n); }
     QList<int> room_NumsByGmid(const QStringList &) const override { return rooms; }
     const KZUsGrp_GrpInfo *grp_Info(int32_t) const override { return nullptr; }

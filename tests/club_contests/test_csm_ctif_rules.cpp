@@ -116,9 +116,9 @@ TEST_F(CsmCtIfRulesTest, OrganiserByIdOrNickname)
     EXPECT_TRUE(TKZCsmCtIfRules::in_Of(r, QStringLiteral("m"), QStringLiteral("Other"), false).organiser);
     // Another user who carries the organiser's nickname counts as him.
     EXPECT_TRUE(TKZCsmCtIfRules::in_Of(r, QStringLiteral("x"), QStringLiteral("Boss"), false).organiser);
-    EXPECT_FALSE(TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(r, QStringLiteral("x"), QStringLiteral("Boss"),
-                                                                     false))
-                     .ijtInputs);
+    EXPECT_FALSE(
+        TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(r, QStringLiteral("x"), QStringLiteral("Boss"), false))
+            .ijtInputs);
 }
 
 TEST_F(CsmCtIfRulesTest, SidesTeamsAndScores)
@@ -168,9 +168,9 @@ TEST_F(CsmCtIfRulesTest, InjectChecks)
         bool buy;
     } cases[] = {
         {"20,000", "2", true, false},
-        {"abc", "2", false, false},       // unreadable counts as 0, below the minimum
-        {"15,000", "2", false, false},    // not a multiple of the unit
-        {"2,000,000", "2", false, true},  // more than the own copper
+        {"abc", "2", false, false},      // unreadable counts as 0, below the minimum
+        {"15,000", "2", false, false},   // not a multiple of the unit
+        {"2,000,000", "2", false, true}, // more than the own copper
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
@@ -211,8 +211,8 @@ TEST_F(CsmCtIfRulesTest, InjectChecks)
 TEST_F(CsmCtIfRulesTest, RegisterOnBehalfReport)
 {
     EXPECT_TRUE(TKZCsmCtIfRules::report_URgs(0, QString(), {}, {}).isEmpty());
-    const QStringList lines =
-        TKZCsmCtIfRules::report_URgs(0, QString(), {QStringLiteral("Ann")}, {QStringLiteral("Bo"), QStringLiteral("Cy")});
+    const QStringList lines = TKZCsmCtIfRules::report_URgs(0, QString(), {QStringLiteral("Ann")},
+                                                           {QStringLiteral("Bo"), QStringLiteral("Cy")});
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), T("QXCSMCT_MNG_MURST")
                                  .replace(QStringLiteral("%1%"), QStringLiteral("3"))
