@@ -281,14 +281,11 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
     const qlonglong add = ivtcount.toLongLong(&ok);
     if (!ok || add <= 0)
         return;
-    // Amounts of one user add up; the latest side or winner replaces the earlier one.
+    // The record adds the amounts of one user up; the latest side or winner replaces the earlier one.
     TKZQXCsmCntJnVntInfo e;
-    if (const TKZQXCsmCntJnVntInfo *old = r->get_OneIjtInfo(ivtusid))
-        e = *old;
     e.csmctjvt_userid = ivtusid;
     e.csmctjvt_usernick = ivtusnick;
-    if (__builtin_add_overflow(e.csmctjvt_count, int64_t(add), &e.csmctjvt_count))
-        e.csmctjvt_count = INT64_MAX;
+    e.csmctjvt_count = add;
     e.csmctjvt_asgnwin = assigwin;
     r->add_OneIjtInfo(&e);
     if (ivtusid != own_Id())

@@ -211,10 +211,11 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 G1 1 [Ann,Bo,Cy]"));
     view->doRec_Mng_URgsOpe(QStringLiteral("G1"), 1, 0, {QStringLiteral("Ann")},
                             {QStringLiteral("Bo"), QStringLiteral("Cy")});
-    EXPECT_TRUE(view->Memo_MUsNkLst->toPlainText().startsWith(T("QXCSMCT_MNG_MURST")
-                                                                   .replace(QStringLiteral("%1%"), QStringLiteral("3"))
-                                                                   .replace(QStringLiteral("%2%"), QStringLiteral("1"))
-                                                                   .replace(QStringLiteral("%3%"), QStringLiteral("2"))));
+    EXPECT_TRUE(
+        view->Memo_MUsNkLst->toPlainText().startsWith(T("QXCSMCT_MNG_MURST")
+                                                          .replace(QStringLiteral("%1%"), QStringLiteral("3"))
+                                                          .replace(QStringLiteral("%2%"), QStringLiteral("1"))
+                                                          .replace(QStringLiteral("%3%"), QStringLiteral("2"))));
     EXPECT_EQ(view->PgCtrl_All->currentIndex(), int(TDlgCsmCtIFCore::PG_MNG));
     EXPECT_EQ(view->PgCtrl_Mng->currentIndex(), 1);
 
@@ -275,8 +276,8 @@ TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
     view->SBtn_BsIf_Rgs->click();
     EXPECT_TRUE(zone.sent.isEmpty());
     zone.contactResult = 1;
-    zone.contacts = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("L"),
-                     QStringLiteral("A"), QStringLiteral("D")};
+    zone.contacts = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("I"),
+                     QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("D")};
     view->doRefresh_SelCnt();
     view->SBtn_BsIf_Rgs->click();
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3816 L1 0 [N,P,I,L,A,D]")});
