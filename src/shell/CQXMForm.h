@@ -496,6 +496,16 @@ public:
     QWidget *getCsmDlg_ClrIfVisible(const QString &cntid, bool tofront);
     // The zone's record of a club contest by id (null when it has none).
     std::function<const class TKZQXCsmCntClrInfo *(const QString &)> m_CsmCntLookup;
+    // Club contest sub-dialogs: pairing tables, moves, limit pickers and editor, contact form
+    // (CQXMForm_CsmSubDlgs.cpp). Made with the zone; the zone's limit opener points at them.
+    void ini_CsmCntSubDlgs();
+    class ICsmCntSubDlgs *get_CsmCntSubDlgs() const { return CsmCnt_SubDlgs.get(); }
+    std::unique_ptr<class ICsmCntSubDlgs, void (*)(class ICsmCntSubDlgs *)> CsmCnt_SubDlgs{nullptr, nullptr};
+    // The registrant contact form for a game kind, the parent hidden meanwhile; 2 while the
+    // main window is hidden.
+    int doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, struct TCsmCntRgsContact &contact);
+    // A contest manager's editor of a GRPDSDT contest's club limits; 1 when the change left.
+    int doShowDlg_CsmMngUpdRgsLmt(const QString &cntid);
     int32_t get_SelfCntScrLevel(int32_t chstype) const;
     void toRemind_CntStart(int32_t rmid, const QString &cnttype);
     // Runs the reminder (tests answer it); its result.
