@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace cmrtlmtinfo {
-QString tx(const char *key)
+QString K(const char *key)
 {
     return tenroText(key);
 }
@@ -47,7 +47,7 @@ TDlgCmRtLmtInfo::TDlgCmRtLmtInfo(int32_t kind) : m_Kind(kind)
     set_S_WinIconMinEnable(false);
     resize(420, 360);
     Lbl_Note = cmrtlmtinfo::label(QStringLiteral("font-weight:bold"));
-    SBtnOK = new QPushButton(cmrtlmtinfo::tx("CAP_CLOSE"));
+    SBtnOK = new QPushButton(cmrtlmtinfo::K("CAP_CLOSE"));
     connect(SBtnOK, &QPushButton::clicked, this, [this] { done(1); });
 }
 
@@ -64,7 +64,7 @@ TDlgCmRtLmtInfo *TDlgCmRtLmtInfo::make_ForKind(int32_t kind, ICsmCtIfHost *host)
 void TDlgCmRtLmtInfo::set_Verdict(bool pass, const char *inkey, const char *outkey)
 {
     m_Pass = pass;
-    Lbl_Note->setText(cmrtlmtinfo::tx(pass ? inkey : outkey));
+    Lbl_Note->setText(cmrtlmtinfo::K(pass ? inkey : outkey));
     Lbl_Note->setStyleSheet(pass ? QStringLiteral("font-weight:bold;color:#800000")
                                  : QStringLiteral("font-weight:bold;color:#0000ff"));
 }
@@ -84,12 +84,12 @@ void TDlgCmRtLmtInfo::ini_Grid(QTreeWidget *view, const QString &caption)
 
 TDlgCmRtLmtUIdInfo::TDlgCmRtLmtUIdInfo() : TDlgCmRtLmtInfo(3)
 {
-    set_S_Title(cmrtlmtinfo::tx("QXCSMCT_RLM_TAGUID"));
+    set_S_Title(cmrtlmtinfo::K("QXCSMCT_RLM_TAGUID"));
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
     Lbl_UsLst = cmrtlmtinfo::label(QStringLiteral("color:#0000ff"));
-    Lbl_UsLst->setText(cmrtlmtinfo::tx("QXCSMCT_RLM_UIDLST"));
+    Lbl_UsLst->setText(cmrtlmtinfo::K("QXCSMCT_RLM_UIDLST"));
     LstVw_UsLst = new QTreeWidget;
-    ini_Grid(LstVw_UsLst, cmrtlmtinfo::tx("CAP_USNICK"));
+    ini_Grid(LstVw_UsLst, cmrtlmtinfo::K("CAP_USNICK"));
     v->addWidget(Lbl_UsLst);
     v->addWidget(LstVw_UsLst, 1);
     v->addWidget(Lbl_Note);
@@ -120,11 +120,11 @@ void TDlgCmRtLmtUIdInfo::to_ShowData(const TKZQXCsmCntClrInfo *, const TKZQXCsmC
 
 TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo(ICsmCtIfHost *host) : TDlgCmRtLmtInfo(2), m_Host(host)
 {
-    set_S_Title(cmrtlmtinfo::tx("QXCSMCT_RLM_TAGGRP"));
+    set_S_Title(cmrtlmtinfo::K("QXCSMCT_RLM_TAGGRP"));
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
     Lbl_GpLst = cmrtlmtinfo::label(QStringLiteral("color:#800000"));
     LstVw_GpLst = new QTreeWidget;
-    ini_Grid(LstVw_GpLst, cmrtlmtinfo::tx("USGP_GP_NAMECAP"));
+    ini_Grid(LstVw_GpLst, cmrtlmtinfo::K("USGP_GP_NAMECAP"));
     v->addWidget(Lbl_GpLst);
     v->addWidget(LstVw_GpLst, 1);
     v->addWidget(Lbl_Note);
@@ -150,7 +150,7 @@ void TDlgCmRtLmtGrpInfo::to_ShowData(const TKZQXCsmCntClrInfo *, const TKZQXCsmC
     LstVw_GpLst->clear();
     if (lmobj->csmctrgs_dsc.isEmpty()) {
         // Any club may register: only club membership counts.
-        Lbl_GpLst->setText(cmrtlmtinfo::tx("QXCSMCT_RLM_GRPANY"));
+        Lbl_GpLst->setText(cmrtlmtinfo::K("QXCSMCT_RLM_GRPANY"));
         Lbl_GpLst->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
         LstVw_GpLst->hide();
         set_Verdict(u && u->ustype_IsInQXGroup(), "QXCSMCT_RLM_GRPINA", "QXCSMCT_RLM_GRPSNL");
@@ -164,7 +164,7 @@ void TDlgCmRtLmtGrpInfo::to_ShowData(const TKZQXCsmCntClrInfo *, const TKZQXCsmC
         if (const KZUsGrp_GrpInfo *g = ok && m_Host ? m_Host->grp_Info(id) : nullptr)
             found.push_back(g);
     }
-    Lbl_GpLst->setText(cmrtlmtinfo::tx("QXCSMCT_RLM_GPLSTG"));
+    Lbl_GpLst->setText(cmrtlmtinfo::K("QXCSMCT_RLM_GPLSTG"));
     set_Verdict(addGpLst_ToLstVw(found), "QXCSMCT_RLM_GRPINA", "QXCSMCT_RLM_GRPOTA");
 }
 
@@ -172,10 +172,10 @@ void TDlgCmRtLmtGrpInfo::to_ShowData(const TKZQXCsmCntClrInfo *, const TKZQXCsmC
 
 TDlgCmRtLmtScrInfo::TDlgCmRtLmtScrInfo() : TDlgCmRtLmtInfo(1)
 {
-    set_S_Title(cmrtlmtinfo::tx("QXCSMCT_RLM_TAGSCR"));
+    set_S_Title(cmrtlmtinfo::K("QXCSMCT_RLM_TAGSCR"));
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
     auto *cap = cmrtlmtinfo::label(QStringLiteral("color:#0000ff"));
-    cap->setText(cmrtlmtinfo::tx("QXCSMCT_RLM_SCRCAP"));
+    cap->setText(cmrtlmtinfo::K("QXCSMCT_RLM_SCRCAP"));
     v->addWidget(cap);
     auto *f = new QFormLayout;
     LbEdt_MinLev = new QLineEdit;
@@ -183,9 +183,9 @@ TDlgCmRtLmtScrInfo::TDlgCmRtLmtScrInfo() : TDlgCmRtLmtInfo(1)
     LbEdt_Self = new QLineEdit;
     for (QLineEdit *e : {LbEdt_MinLev, LbEdt_MaxLev, LbEdt_Self})
         e->setReadOnly(true);
-    f->addRow(cmrtlmtinfo::tx("QXCSMCT_RLM_MINLEV"), LbEdt_MinLev);
-    f->addRow(cmrtlmtinfo::tx("QXCSMCT_RLM_MAXLEV"), LbEdt_MaxLev);
-    f->addRow(cmrtlmtinfo::tx("QXCSMCT_RLM_SEFLEV"), LbEdt_Self);
+    f->addRow(cmrtlmtinfo::K("QXCSMCT_RLM_MINLEV"), LbEdt_MinLev);
+    f->addRow(cmrtlmtinfo::K("QXCSMCT_RLM_MAXLEV"), LbEdt_MaxLev);
+    f->addRow(cmrtlmtinfo::K("QXCSMCT_RLM_SEFLEV"), LbEdt_Self);
     v->addLayout(f);
     v->addWidget(Lbl_Note);
     v->addWidget(SBtnOK, 0, Qt::AlignHCenter);
@@ -214,7 +214,7 @@ void TDlgCmRtLmtScrInfo::to_ShowData(const TKZQXCsmCntClrInfo *csmobj, const TKZ
         LbEdt_Self->setText(cap + QStringLiteral("  ( ") + QString::number(score) + QStringLiteral(" )"));
         pass = mn <= lev && lev <= mx;
     } else {
-        LbEdt_Self->setText(cmrtlmtinfo::tx("QXCNT_USSCOR_NOTINI_CP"));
+        LbEdt_Self->setText(cmrtlmtinfo::K("QXCNT_USSCOR_NOTINI_CP"));
     }
     set_Verdict(pass, "QXCSMCT_RLM_RGSIN", "QXCSMCT_RLM_RGSOUT");
 }

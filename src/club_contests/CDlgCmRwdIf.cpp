@@ -13,19 +13,19 @@
 #include <QVBoxLayout>
 
 namespace cmrwdif {
-QString tx(const char *key)
+QString K(const char *key)
 {
     return tenroText(key);
 }
 QString note_Key(int32_t chstype)
 {
-    return tx(chstype == 0 ? "QXCSMCT_RWDFBD_GO" : chstype == 1 ? "QXCSMCT_RWDFBD_CC" : "QXCSMCT_RWDFBD_IC");
+    return K(chstype == 0 ? "QXCSMCT_RWDFBD_GO" : chstype == 1 ? "QXCSMCT_RWDFBD_CC" : "QXCSMCT_RWDFBD_IC");
 }
 } // namespace cmrwdif
 
 TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
 {
-    set_S_Title(cmrwdif::tx("QXCSMCT_CAP_FDRG"));
+    set_S_Title(cmrwdif::K("QXCSMCT_CAP_FDRG"));
     set_S_WinIconMaxEnable(false);
     resize(340, look == PDB || look == PRT ? 430 : 260);
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
@@ -53,19 +53,19 @@ TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
     }
     v->addLayout(f);
     if (look == FQ) {
-        Lbl_RwdMny[0]->setText(cmrwdif::tx("QXCSMCT_CAP_RW_1"));
-        Lbl_RwdMny[1]->setText(cmrwdif::tx("QXCSMCT_CAP_RW_2"));
-        Lab_RwdFbd->setText(cmrwdif::tx("QXCSMCT_RWDFBD_PIT"));
+        Lbl_RwdMny[0]->setText(cmrwdif::K("QXCSMCT_CAP_RW_1"));
+        Lbl_RwdMny[1]->setText(cmrwdif::K("QXCSMCT_CAP_RW_2"));
+        Lab_RwdFbd->setText(cmrwdif::K("QXCSMCT_RWDFBD_PIT"));
         Lab_RwdFbd->hide();
     } else if (look == GPG) {
         static const char *nums[4] = {" 1 ", " 2 ", " 3 ", " 4 "};
         for (int i = 0; i < 4; ++i)
             Lbl_RwdMny[size_t(i)]->setText(
-                cmrwdif::tx("QXCSMCT_CAP_RKGP").replace(QStringLiteral("%1%"), QLatin1String(nums[i])));
+                cmrwdif::K("QXCSMCT_CAP_RKGP").replace(QStringLiteral("%1%"), QLatin1String(nums[i])));
     }
     if (look == PDB || look == PRT) {
         if (look == PDB) {
-            auto *pv = new QLabel(cmrwdif::tx("QXCSMCT_FD_PVPDB"));
+            auto *pv = new QLabel(cmrwdif::K("QXCSMCT_FD_PVPDB"));
             pv->setWordWrap(true);
             pv->setStyleSheet(QStringLiteral("color:#800000"));
             v->addWidget(pv);
@@ -77,7 +77,7 @@ TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
         v->addWidget(LstVw_RwdPrew, 1);
     }
     v->addWidget(Lab_RwdFbd);
-    Btn_OK = new QPushButton(cmrwdif::tx("CAP_CLOSE"));
+    Btn_OK = new QPushButton(cmrwdif::K("CAP_CLOSE"));
     connect(Btn_OK, &QPushButton::clicked, this, [this] { done(1); });
     v->addWidget(Btn_OK, 0, Qt::AlignHCenter);
 }
@@ -105,9 +105,9 @@ void TDlgCmRwdIf::set_RwdInfo(int32_t chstype, int32_t gpcut, const TKZQXCsmCntR
         Lab_RwdFbd->setText(rwdmng->Is_RwdRulVad ? cmrwdif::note_Key(chstype) : QString());
     if (m_Look == GDP) {
         const bool grp = rwdmng->Is_RwdToGrpAll;
-        Lab_Gdb_RwdIsGp->setText(cmrwdif::tx(grp ? "QXCSMCT_CAP_RWGRP" : "QXCSMCT_CAP_RWSGM"));
-        Lbl_RwdMny[0]->setText(cmrwdif::tx(grp ? "QXCSMCT_CAP_RWGP1" : "QXCSMCT_CAP_RWSGM1"));
-        Lbl_RwdMny[1]->setText(cmrwdif::tx(grp ? "QXCSMCT_CAP_RWGP2" : "QXCSMCT_CAP_RWSGM2"));
+        Lab_Gdb_RwdIsGp->setText(cmrwdif::K(grp ? "QXCSMCT_CAP_RWGRP" : "QXCSMCT_CAP_RWSGM"));
+        Lbl_RwdMny[0]->setText(cmrwdif::K(grp ? "QXCSMCT_CAP_RWGP1" : "QXCSMCT_CAP_RWSGM1"));
+        Lbl_RwdMny[1]->setText(cmrwdif::K(grp ? "QXCSMCT_CAP_RWGP2" : "QXCSMCT_CAP_RWSGM2"));
     }
     // A place without an entry shows "0".
     auto place = [rwdmng](int p) {

@@ -33,7 +33,7 @@
 #include <QVBoxLayout>
 
 namespace csmctif_core {
-QString tx(const char *key)
+QString K(const char *key)
 {
     return tenroText(key);
 }
@@ -94,7 +94,7 @@ constexpr int WAIT_GUARD_MS = 60000;
 TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
     : TDlgCsmCtIfInterface(host, kind.dlgtype), m_Kind(kind)
 {
-    set_S_Title(csmctif_core::tx("QXCNT_INFOCAP") + QStringLiteral(" 【 ") + csmctif_core::tx(kind.tpkey)
+    set_S_Title(csmctif_core::K("QXCNT_INFOCAP") + QStringLiteral(" 【 ") + csmctif_core::K(kind.tpkey)
                 + QStringLiteral(" 】"));
     resize(720, 590);
     build_Ui();
@@ -104,7 +104,7 @@ TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
     connect(m_WaitGuard, &QTimer::timeout, this, [this] {
         set_RgsSelEnabled(true);
         set_IjtInputsEnabled(true);
-        end_Wait(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+        end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
     });
     sel_Page(PG_BASE);
 }
@@ -138,15 +138,15 @@ void TDlgCsmCtIFCore::build_Ui()
         const char *key = pgkeys[i];
         if (!m_Kind.nowHisApart && i == PG_VTBHIS)
             key = "QXCSMCT_VTBINFO_CAP";
-        SBtn_Lft[size_t(i)] = new QPushButton(csmctif_core::tx(key));
+        SBtn_Lft[size_t(i)] = new QPushButton(csmctif_core::K(key));
         SBtn_Lft[size_t(i)]->setCheckable(true);
         connect(SBtn_Lft[size_t(i)], &QPushButton::clicked, this, [this, i] { sel_Page(i); });
         left->addWidget(SBtn_Lft[size_t(i)]);
     }
     SBtn_Lft[PG_VTBNOW]->setVisible(m_Kind.nowHisApart);
     left->addStretch(1);
-    SBtn_Lft_ReFresh = new QPushButton(csmctif_core::tx("QXCNT_PSOPE_DOREQ"));
-    SBtn_Lft_ToMng = new QPushButton(csmctif_core::tx("QXCSMCT_MNGCAP"));
+    SBtn_Lft_ReFresh = new QPushButton(csmctif_core::K("QXCNT_PSOPE_DOREQ"));
+    SBtn_Lft_ToMng = new QPushButton(csmctif_core::K("QXCSMCT_MNGCAP"));
     connect(SBtn_Lft_ReFresh, &QPushButton::clicked, this, [this] { doRefresh_SelCnt(); });
     connect(SBtn_Lft_ToMng, &QPushButton::clicked, this, [this] { doMng_ShowMngPage(false); });
     left->addWidget(SBtn_Lft_ReFresh);
@@ -165,16 +165,16 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_BsIf_CtNm = csmctif_core::ro_Edit();
     Edt_BsIf_OwUser = csmctif_core::ro_Edit();
     Lbl_CntCrtTime = csmctif_core::plain_Label();
-    fb->addRow(csmctif_core::tx("QXCNT_LVCLM_CNTNAME"), Edt_BsIf_CtNm);
-    fb->addRow(csmctif_core::tx("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::tx("CAP_USNICK")
+    fb->addRow(csmctif_core::K("QXCNT_LVCLM_CNTNAME"), Edt_BsIf_CtNm);
+    fb->addRow(csmctif_core::K("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::K("CAP_USNICK")
                    + QStringLiteral(" )"),
                Edt_BsIf_OwUser);
-    fb->addRow(csmctif_core::tx("QXCNT_PSOPE_CRTTM"), Lbl_CntCrtTime);
+    fb->addRow(csmctif_core::K("QXCNT_PSOPE_CRTTM"), Lbl_CntCrtTime);
     auto *sidesRow = new QGridLayout;
     for (int i = 0; i < MAXSIDES; ++i) {
         Edt_BsIf_Set[size_t(i)] = csmctif_core::ro_Edit();
         Edt_BsIf_UsLmt[size_t(i)] = csmctif_core::ro_Edit();
-        SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::tx("CAP_ClrInfo_N"));
+        SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::K("CAP_ClrInfo_N"));
         RBtn_Rgs[size_t(i)] = new QRadioButton;
         connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
         connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });
@@ -190,24 +190,24 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_BsIf_SOffOpe = csmctif_core::ro_Edit();
     Edt_BsIf_NowStage = csmctif_core::ro_Edit();
     LbEdt_MaxNum = csmctif_core::ro_Edit();
-    fb->addRow(csmctif_core::tx("GAME_TIMEBASE"), Edt_BsIf_TmAll);
-    fb->addRow(csmctif_core::tx("GAME_ONESTEPTIME"), Edt_BsIf_TmStep);
-    fb->addRow(csmctif_core::tx("GAME_TIMESECCTST"), Edt_BsIf_TmSnd);
-    fb->addRow(csmctif_core::tx("QXCSMCT_STDRSTOPE"), Edt_BsIf_SOffOpe);
-    fb->addRow(csmctif_core::tx("QXCNT_NOWSTG_CAP"), Edt_BsIf_NowStage);
-    fb->addRow(csmctif_core::tx("QXCSMCT_CAP_MAXGCT"), LbEdt_MaxNum);
-    Lbl_FullScrNote = csmctif_core::plain_Label(csmctif_core::tx("QXCSMCT_CHSFULL_NOTE"));
-    Lbl_GONoJudge = csmctif_core::plain_Label(csmctif_core::tx("GAME_NOTPMTORBIT"));
-    Lbl_UsRgsAdIf = csmctif_core::plain_Label(csmctif_core::tx("QXCSMCT_RGSATTIF_NOTE"));
+    fb->addRow(csmctif_core::K("GAME_TIMEBASE"), Edt_BsIf_TmAll);
+    fb->addRow(csmctif_core::K("GAME_ONESTEPTIME"), Edt_BsIf_TmStep);
+    fb->addRow(csmctif_core::K("GAME_TIMESECCTST"), Edt_BsIf_TmSnd);
+    fb->addRow(csmctif_core::K("QXCSMCT_STDRSTOPE"), Edt_BsIf_SOffOpe);
+    fb->addRow(csmctif_core::K("QXCNT_NOWSTG_CAP"), Edt_BsIf_NowStage);
+    fb->addRow(csmctif_core::K("QXCSMCT_CAP_MAXGCT"), LbEdt_MaxNum);
+    Lbl_FullScrNote = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_CHSFULL_NOTE"));
+    Lbl_GONoJudge = csmctif_core::plain_Label(csmctif_core::K("GAME_NOTPMTORBIT"));
+    Lbl_UsRgsAdIf = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_RGSATTIF_NOTE"));
     fb->addRow(Lbl_FullScrNote);
     fb->addRow(Lbl_GONoJudge);
     Memo_BsIf_Note = csmctif_core::memo(true);
     Memo_BsIf_StgNote = csmctif_core::memo(true);
-    fb->addRow(csmctif_core::tx("QXCNT_OPE_JSALLINFO"), Memo_BsIf_Note);
-    fb->addRow(csmctif_core::tx("QXCNT_STGIF_CAP"), Memo_BsIf_StgNote);
+    fb->addRow(csmctif_core::K("QXCNT_OPE_JSALLINFO"), Memo_BsIf_Note);
+    fb->addRow(csmctif_core::K("QXCNT_STGIF_CAP"), Memo_BsIf_StgNote);
     auto *rgsRow = new QHBoxLayout;
-    SBtn_BsIf_Rgs = new QPushButton(csmctif_core::tx("USGP_CNT_JNCNTSEL"));
-    SBtn_BsIf_RdyGm = new QPushButton(csmctif_core::tx("GAME_CTGMRDY"));
+    SBtn_BsIf_Rgs = new QPushButton(csmctif_core::K("USGP_CNT_JNCNTSEL"));
+    SBtn_BsIf_RdyGm = new QPushButton(csmctif_core::K("GAME_CTGMRDY"));
     connect(SBtn_BsIf_Rgs, &QPushButton::clicked, this, [this] { doSnd_AppRgsCt(); });
     connect(SBtn_BsIf_RdyGm, &QPushButton::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
     rgsRow->addWidget(Lbl_UsRgsAdIf, 1);
@@ -222,10 +222,10 @@ void TDlgCsmCtIFCore::build_Ui()
     auto *ff = new QFormLayout;
     Edt_FdIf_OwMny = csmctif_core::ro_Edit();
     Edt_BsIf_RgsMny = csmctif_core::ro_Edit();
-    ff->addRow(csmctif_core::tx("QXCSMCT_OWRGMNY_CAP"), Edt_FdIf_OwMny);
-    ff->addRow(csmctif_core::tx("QXCSMCT_USRGSMNY_CAP"), Edt_BsIf_RgsMny);
+    ff->addRow(csmctif_core::K("QXCSMCT_OWRGMNY_CAP"), Edt_FdIf_OwMny);
+    ff->addRow(csmctif_core::K("QXCSMCT_USRGSMNY_CAP"), Edt_BsIf_RgsMny);
     vf->addLayout(ff);
-    SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::tx("QXCSMCT_RWDCLRIF"));
+    SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::K("QXCSMCT_RWDCLRIF"));
     connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
     vf->addWidget(SBtn_FdIf_RwdClrIf, 0, Qt::AlignLeft);
     Lbl_FdIf_PmtIjt = csmctif_core::plain_Label();
@@ -235,17 +235,17 @@ void TDlgCsmCtIFCore::build_Ui()
     auto *fi = new QFormLayout;
     Edt_FdIf_IJtMnyMin = csmctif_core::ro_Edit();
     Edt_FdIf_OwDtWin = csmctif_core::ro_Edit();
-    fi->addRow(csmctif_core::tx("QXCSMCT_THDIJTMIN"), Edt_FdIf_IJtMnyMin);
-    fi->addRow(csmctif_core::tx("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "),
+    fi->addRow(csmctif_core::K("QXCSMCT_THDIJTMIN"), Edt_FdIf_IJtMnyMin);
+    fi->addRow(csmctif_core::K("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "),
                Edt_FdIf_OwDtWin);
     vi->addLayout(fi);
     auto *hi = new QHBoxLayout;
     CBx_FdIf_IjtSet = new QComboBox;
     Edt_FdIf_SelfDtWin = new QLineEdit;
-    Edt_FdIf_SelfDtWin->setPlaceholderText(csmctif_core::tx("QXCSMCT_SEFMNYUSID"));
+    Edt_FdIf_SelfDtWin->setPlaceholderText(csmctif_core::K("QXCSMCT_SEFMNYUSID"));
     Edt_FdIf_IJtCut = new QLineEdit(QStringLiteral("0"));
     csmctif_core::money_Edit(Edt_FdIf_IJtCut);
-    SBtn_FdIf_IJtMny = new QPushButton(csmctif_core::tx("QXCSMCT_JTADDMNY_CAP"));
+    SBtn_FdIf_IJtMny = new QPushButton(csmctif_core::K("QXCSMCT_JTADDMNY_CAP"));
     connect(SBtn_FdIf_IJtMny, &QPushButton::clicked, this, [this] { doSnd_IjtCt(); });
     hi->addWidget(CBx_FdIf_IjtSet);
     hi->addWidget(Edt_FdIf_SelfDtWin);
@@ -263,7 +263,7 @@ void TDlgCsmCtIFCore::build_Ui()
         gi->addWidget(Lbl_JtMnySum[size_t(i)], 1, i);
     }
     vi->addLayout(gi, 1);
-    SBtn_DtOut_IjtIf = new QPushButton(csmctif_core::tx("DTT_OUT"));
+    SBtn_DtOut_IjtIf = new QPushButton(csmctif_core::K("DTT_OUT"));
     connect(SBtn_DtOut_IjtIf, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_IjtIf, 5); });
     vi->addWidget(SBtn_DtOut_IjtIf, 0, Qt::AlignRight);
     vf->addWidget(Pnl_TshBs_22, 1);
@@ -283,7 +283,7 @@ void TDlgCsmCtIFCore::build_Ui()
         gu->addWidget(Lbl_UsTotal[size_t(i)], 1, i);
     }
     vu->addLayout(gu, 1);
-    SBtn_DtOut_RgsUs = new QPushButton(csmctif_core::tx("DTT_OUT"));
+    SBtn_DtOut_RgsUs = new QPushButton(csmctif_core::K("DTT_OUT"));
     connect(SBtn_DtOut_RgsUs, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_RgsUs, 1); });
     vu->addWidget(SBtn_DtOut_RgsUs, 0, Qt::AlignRight);
     PgCtrl_All->addWidget(pu);
@@ -297,9 +297,9 @@ void TDlgCsmCtIFCore::build_Ui()
                                                                         : TKZQXCsmCntLvRows::iniLstVw_VtbIfLst(480));
         v->addWidget(lv, 1);
         auto *h = new QHBoxLayout;
-        chk = new QCheckBox(csmctif_core::tx("CAP_SELALL"));
-        rm = new QPushButton(csmctif_core::tx("CAP_RMNOSV"));
-        out = new QPushButton(csmctif_core::tx("DTT_OUT"));
+        chk = new QCheckBox(csmctif_core::K("CAP_SELALL"));
+        rm = new QPushButton(csmctif_core::K("CAP_RMNOSV"));
+        out = new QPushButton(csmctif_core::K("DTT_OUT"));
         QTreeWidget *view = lv;
         QCheckBox *box = chk;
         QPushButton *btn = out;
@@ -328,7 +328,7 @@ void TDlgCsmCtIFCore::build_Ui()
     TbSht_MngBase = new QWidget;
     auto *fm = new QFormLayout(TbSht_MngBase);
     Edt_Cnt_SeqId = csmctif_core::ro_Edit();
-    fm->addRow(csmctif_core::tx("QXCNT_LVCLM_CNTID"), Edt_Cnt_SeqId);
+    fm->addRow(csmctif_core::K("QXCNT_LVCLM_CNTID"), Edt_Cnt_SeqId);
     Memo_CntPreDel = csmctif_core::memo(false);
     connect(Memo_CntPreDel, &QPlainTextEdit::textChanged, this, [this] {
         // The revoke reason takes at most 50 characters.
@@ -336,16 +336,16 @@ void TDlgCsmCtIFCore::build_Ui()
         if (t.size() > 50)
             Memo_CntPreDel->setPlainText(t.left(50));
     });
-    fm->addRow(csmctif_core::tx("QXCSMCT_MNG_RVKCTRSN"), Memo_CntPreDel);
+    fm->addRow(csmctif_core::K("QXCSMCT_MNG_RVKCTRSN"), Memo_CntPreDel);
     auto *hm = new QGridLayout;
-    SBtn_CntPreDel = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_CTPREDEL"));
-    SBtn_CntDestroy = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_CTDEL"));
-    SBtn_GdbNmOver = new QPushButton(csmctif_core::tx("QXCSMCT_NMOVCNT"));
-    SBtn_Mng_EdRgs = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_EDRGLT"));
-    SBtn_Mng_ToVd = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_CTTOVD"));
-    SBtn_Mng_VdOk = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_CTTOOK"));
-    SBtn_GmStart = new QPushButton(csmctif_core::tx("QXCSMCT_CAP_STGBGN"));
-    SBtn_GmStop = new QPushButton(csmctif_core::tx("QXCSMCT_CAP_STGSTP"));
+    SBtn_CntPreDel = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTPREDEL"));
+    SBtn_CntDestroy = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTDEL"));
+    SBtn_GdbNmOver = new QPushButton(csmctif_core::K("QXCSMCT_NMOVCNT"));
+    SBtn_Mng_EdRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_EDRGLT"));
+    SBtn_Mng_ToVd = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTTOVD"));
+    SBtn_Mng_VdOk = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTTOOK"));
+    SBtn_GmStart = new QPushButton(csmctif_core::K("QXCSMCT_CAP_STGBGN"));
+    SBtn_GmStop = new QPushButton(csmctif_core::K("QXCSMCT_CAP_STGSTP"));
     hm->addWidget(SBtn_CntPreDel, 0, 0);
     hm->addWidget(SBtn_CntDestroy, 0, 1);
     hm->addWidget(SBtn_GdbNmOver, 0, 2);
@@ -355,7 +355,7 @@ void TDlgCsmCtIFCore::build_Ui()
     hm->addWidget(SBtn_GmStart, 2, 0);
     hm->addWidget(SBtn_GmStop, 2, 1);
     fm->addRow(hm);
-    auto *destroyNote = csmctif_core::plain_Label(QStringLiteral("    ") + csmctif_core::tx("QXCSMCT_MNG_CTDELNOTE"));
+    auto *destroyNote = csmctif_core::plain_Label(QStringLiteral("    ") + csmctif_core::K("QXCSMCT_MNG_CTDELNOTE"));
     destroyNote->setWordWrap(true);
     destroyNote->setStyleSheet(QStringLiteral("color:#c00000"));
     fm->addRow(destroyNote);
@@ -367,11 +367,11 @@ void TDlgCsmCtIFCore::build_Ui()
     connect(SBtn_Mng_VdOk, &QPushButton::clicked, this, [this] { doMng_Vd(2); });
     connect(SBtn_GmStart, &QPushButton::clicked, this, [this] { doMng_PlgActv(true); });
     connect(SBtn_GmStop, &QPushButton::clicked, this, [this] { doMng_PlgActv(false); });
-    PgCtrl_Mng->addTab(TbSht_MngBase, csmctif_core::tx("QXCSMCT_MNG_BASE"));
+    PgCtrl_Mng->addTab(TbSht_MngBase, csmctif_core::K("QXCSMCT_MNG_BASE"));
 
     TbSht_MngUsRgs = new QWidget;
     auto *vr = new QVBoxLayout(TbSht_MngUsRgs);
-    vr->addWidget(csmctif_core::plain_Label(csmctif_core::tx("QXCSMCT_MNG_MUNKN")));
+    vr->addWidget(csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MNG_MUNKN")));
     Memo_MUsNkLst = csmctif_core::memo(false);
     vr->addWidget(Memo_MUsNkLst, 1);
     auto *hr = new QHBoxLayout;
@@ -380,12 +380,12 @@ void TDlgCsmCtIFCore::build_Ui()
         hr->addWidget(RBtn_MURgs[size_t(i)]);
     }
     RBtn_MURgs[0]->setChecked(true);
-    SBtn_MngUsRgs = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_MUSRG"));
+    SBtn_MngUsRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_MUSRG"));
     connect(SBtn_MngUsRgs, &QPushButton::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
     hr->addStretch(1);
     hr->addWidget(SBtn_MngUsRgs);
     vr->addLayout(hr);
-    PgCtrl_Mng->addTab(TbSht_MngUsRgs, csmctif_core::tx("QXCSMCT_MNG_MUSRG"));
+    PgCtrl_Mng->addTab(TbSht_MngUsRgs, csmctif_core::K("QXCSMCT_MNG_MUSRG"));
 
     TbSht_MngCtSpcf = new QWidget;
     auto *vs = new QVBoxLayout(TbSht_MngCtSpcf);
@@ -395,11 +395,11 @@ void TDlgCsmCtIFCore::build_Ui()
     Memo_GTmList = csmctif_core::memo(false);
     vs->addWidget(Memo_GTmList, 1);
     auto *hs = new QHBoxLayout;
-    SBtn_GTm_Ok = new QPushButton(csmctif_core::tx("GAME_AGREE"));
-    SBtn_GTm_No = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_GTMCLR"));
+    SBtn_GTm_Ok = new QPushButton(csmctif_core::K("GAME_AGREE"));
+    SBtn_GTm_No = new QPushButton(csmctif_core::K("QXCSMCT_MNG_GTMCLR"));
     Edt_PlgDwTns = new QLineEdit;
     Edt_PlgDwTns->setMaxLength(1);
-    SBtn_PlgDwTns = new QPushButton(csmctif_core::tx("QXCSMCT_MNG_DWTNS"));
+    SBtn_PlgDwTns = new QPushButton(csmctif_core::K("QXCSMCT_MNG_DWTNS"));
     connect(SBtn_GTm_Ok, &QPushButton::clicked, this, [this] { doMng_SpcTimes(false); });
     connect(SBtn_GTm_No, &QPushButton::clicked, this, [this] { doMng_SpcTimes(true); });
     connect(SBtn_PlgDwTns, &QPushButton::clicked, this, [this] { doMng_DwTns(); });
@@ -409,7 +409,7 @@ void TDlgCsmCtIFCore::build_Ui()
     hs->addWidget(Edt_PlgDwTns);
     hs->addWidget(SBtn_PlgDwTns);
     vs->addLayout(hs);
-    PgCtrl_Mng->addTab(TbSht_MngCtSpcf, csmctif_core::tx("QXCSMCT_MNG_SPCSET"));
+    PgCtrl_Mng->addTab(TbSht_MngCtSpcf, csmctif_core::K("QXCSMCT_MNG_SPCSET"));
     PgCtrl_All->addWidget(PgCtrl_Mng);
 
     const bool plg = m_Kind.cttype == CSMCT_PLG;
@@ -469,7 +469,7 @@ void TDlgCsmCtIFCore::msg(const QString &text)
 void TDlgCsmCtIFCore::msg_Err(int32_t errcode, bool status)
 {
     if (status)
-        Lbl_SysIf->setText(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+        Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
     msg(TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode));
 }
 
@@ -481,7 +481,7 @@ void TDlgCsmCtIFCore::setCtrlSk_Enb(bool isenb, const QString &showstr)
 
 void TDlgCsmCtIFCore::wait_Mng()
 {
-    setCtrlSk_Enb(false, csmctif_core::tx("CAP_WAITMSG_DATAUPD"));
+    setCtrlSk_Enb(false, csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
 }
 
@@ -528,7 +528,7 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
 void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
 {
     const TKZQXContestInfo *b = host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
-    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::tx(m_Kind.tpkey) + QStringLiteral(" 』 『 ")
+    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(m_Kind.tpkey) + QStringLiteral(" 』 『 ")
                              + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
     Edt_BsIf_CtNm->setText(r.qxcsmct_name);
@@ -544,7 +544,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     if (byoyomi) {
         Edt_BsIf_TmStep->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_scnd) : QString());
         Edt_BsIf_TmSnd->setText(
-            csmctif_core::tx("GAME_TMSCTCAP").replace(QStringLiteral("%1%"), QString::number(tm ? tm->tm_scount : 0)));
+            csmctif_core::K("GAME_TMSCTCAP").replace(QStringLiteral("%1%"), QString::number(tm ? tm->tm_scount : 0)));
         Edt_BsIf_TmSnd->setVisible(true);
         if (r.qxcsmct_chstype == 0)
             Lbl_GONoJudge->setVisible(b && !b->qxcnt_gocanjudge);
@@ -577,7 +577,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
         if (shown && m_Sides > 0) {
             Edt_BsIf_Set[size_t(i)]->setText(csmctif_core::side_Name(r, i));
             RBtn_Rgs[size_t(i)]->setText(
-                csmctif_core::tx("QXCSMCT_RGSTO")
+                csmctif_core::K("QXCSMCT_RGSTO")
                     .replace(QStringLiteral("%1%"),
                              QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")));
         }
@@ -611,10 +611,10 @@ void TDlgCsmCtIFCore::upd_PlgBtns(const TKZQXCsmCntClrInfo &r)
         return;
     }
     if (st == 2) {
-        SBtn_BsIf_RdyGm->setText(csmctif_core::tx("GAME_CTGMCNL"));
+        SBtn_BsIf_RdyGm->setText(csmctif_core::K("GAME_CTGMCNL"));
         SBtn_BsIf_RdyGm->setEnabled(true);
     } else {
-        SBtn_BsIf_RdyGm->setText(csmctif_core::tx("GAME_CTGMRDY"));
+        SBtn_BsIf_RdyGm->setText(csmctif_core::K("GAME_CTGMRDY"));
         SBtn_BsIf_RdyGm->setEnabled(st == 1);
     }
 }
@@ -626,7 +626,7 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
     SBtn_Lft[PG_FUND]->setVisible(true);
     if (!m_State.ijtPanel) {
         Pnl_TshBs_22->setVisible(false);
-        Lbl_FdIf_PmtIjt->setText(m_State.hasIjt ? csmctif_core::tx("QXCSMCT_PMTTHDIJT_NO") : QString());
+        Lbl_FdIf_PmtIjt->setText(m_State.hasIjt ? csmctif_core::K("QXCSMCT_PMTTHDIJT_NO") : QString());
         return;
     }
     Lbl_FdIf_PmtIjt->clear();
@@ -645,7 +645,7 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
         CBx_FdIf_IjtSet->clear();
         for (int i = 0; i < m_Sides; ++i)
             CBx_FdIf_IjtSet->addItem(
-                csmctif_core::tx("QXCSMCT_JITMNYTO")
+                csmctif_core::K("QXCSMCT_JITMNYTO")
                     .replace(QStringLiteral("%1%"), QStringLiteral("  ") + csmctif_core::side_Name(r, i)));
         CBx_FdIf_IjtSet->setCurrentIndex(0);
         Edt_FdIf_SelfDtWin->clear();
@@ -677,9 +677,9 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
             continue;
         const int64_t sum =
             TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
-        QString cap = csmctif_core::tx("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
+        QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
         if (m_Sides > 0)
-            cap = csmctif_core::tx("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
+            cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
                   + QStringLiteral("  ") + cap;
         Lbl_JtMnySum[size_t(i)]->setText(cap);
     }
@@ -705,10 +705,10 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
         if (!shown)
             continue;
         TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(LstVw_UsIf_RgsLst[size_t(i)], &lists[size_t(i)]);
-        QString cap = csmctif_core::tx("CAP_BETTOTAL") + QStringLiteral(" : ")
+        QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
         if (m_Sides > 0)
-            cap = csmctif_core::tx("QXCSMCT_USRGSLT_CAP")
+            cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
                       .replace(QStringLiteral("%1%"),
                                QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】"))
                   + QStringLiteral("  ") + cap;
@@ -780,7 +780,7 @@ void TDlgCsmCtIFCore::doRefresh_SelCnt()
         }
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         cnt_seqid.clear();
         close();
         return;
@@ -817,7 +817,7 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
     SBtn_BsIf_Rgs->setEnabled(false);
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     const int side = rgs_Side();
@@ -848,13 +848,13 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
             return;
         if (res != 1 || id != cnt_seqid || !rec()) {
             if (res == 1)
-                msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+                msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
             SBtn_BsIf_Rgs->setEnabled(rec() != nullptr);
             return;
         }
     }
     set_RgsSelEnabled(false);
-    Lbl_SysIf->setText(csmctif_core::tx("CAP_WAITMSG_DATAUPD"));
+    Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AppRgs(cnt_seqid, side, contacts);
 }
 
@@ -862,10 +862,10 @@ void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 {
     set_RgsSelEnabled(false);
     SBtn_BsIf_Rgs->setEnabled(false);
-    Lbl_SysIf->setText(csmctif_core::tx("USGP_MNY_OPEOK"));
+    Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEOK"));
     if (const TKZQXCsmCntClrInfo *r = rec(); r && m_Kind.cttype == CSMCT_PLG)
         upd_PlgBtns(*r);
-    msg(csmctif_core::tx("QXCNT_PSJSAPPOK_MSG"));
+    msg(csmctif_core::K("QXCNT_PSJSAPPOK_MSG"));
 }
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
@@ -873,7 +873,7 @@ void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
     set_RgsSelEnabled(true);
     SBtn_BsIf_Rgs->setEnabled(true);
     const QString e = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode);
-    Lbl_SysIf->setText(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+    Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
     if (e.size() >= 2)
         msg(e);
     if (m_Kind.refreshOnRgsErr) {
@@ -908,7 +908,7 @@ void TDlgCsmCtIFCore::doSnd_IjtCt()
         return;
     }
     set_IjtInputsEnabled(false);
-    Lbl_SysIf->setText(csmctif_core::tx("CAP_WAITMSG_DATAUPD"));
+    Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AddIvt(cnt_seqid, QString::number(c.amount), c.target);
 }
 
@@ -921,7 +921,7 @@ void TDlgCsmCtIFCore::doRec_IjtCtOk(const QString &cntid, const QString &, const
     set_IjtInputsEnabled(true);
     Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
     Lbl_SysIf->clear();
-    msg(csmctif_core::tx("USGP_MNY_OPEOK"));
+    msg(csmctif_core::K("USGP_MNY_OPEOK"));
 }
 
 void TDlgCsmCtIFCore::doRec_IjtCtErr(const QString &cntid, int32_t errcode)
@@ -938,7 +938,7 @@ void TDlgCsmCtIFCore::doRec_Mng_CtPreDelOk(const QString &cntid, const QString &
 {
     if (!mine(cntid))
         return;
-    end_Wait(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+    end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
     if (const TKZQXCsmCntClrInfo *r = rec())
         Memo_CntPreDel->setPlainText(r->qxcsmct_stgnote);
     SBtn_CntPreDel->setEnabled(false);
@@ -951,14 +951,14 @@ void TDlgCsmCtIFCore::doRec_Mng_CtPreDelOk(const QString &cntid, const QString &
         SBtn_Mng_ToVd->setEnabled(s.toVd);
         SBtn_Mng_VdOk->setEnabled(s.vdOk);
     }
-    msg(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_CtPreDelErr(const QString &cntid, int32_t errcode)
 {
     if (!mine(cntid))
         return;
-    end_Wait(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
     msg_Err(errcode);
 }
 
@@ -966,7 +966,7 @@ void TDlgCsmCtIFCore::doRec_Mng_CtDestroyOk(const QString &cntid)
 {
     if (!mine(cntid))
         return;
-    msg(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
     close();
 }
 
@@ -974,7 +974,7 @@ void TDlgCsmCtIFCore::doRec_Mng_CtDestroyErr(const QString &cntid, int32_t errco
 {
     if (!mine(cntid))
         return;
-    end_Wait(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
     msg_Err(errcode);
 }
 
@@ -982,21 +982,21 @@ void TDlgCsmCtIFCore::doRec_Mng_CtVdOk(const QString &cntid)
 {
     if (!mine(cntid) || m_Kind.cttype != CSMCT_GDB)
         return;
-    end_Wait(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+    end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
     if (const TKZQXCsmCntClrInfo *r = rec()) {
         const TCsmCtIfState s = TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(*r, QString(), QString(), true));
         SBtn_Mng_EdRgs->setEnabled(s.edRgs && host()->has_LimitEditor());
         SBtn_Mng_ToVd->setEnabled(s.toVd);
         SBtn_Mng_VdOk->setEnabled(s.vdOk);
     }
-    msg(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_CtVdErr(const QString &cntid, int32_t errcode)
 {
     if (!mine(cntid) || m_Kind.cttype != CSMCT_GDB)
         return;
-    end_Wait(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
     msg_Err(errcode);
 }
 
@@ -1006,7 +1006,7 @@ void TDlgCsmCtIFCore::doDel_CsmCtClrIf()
     ICsmCtIfHost *h = host();
     close();
     if (h)
-        h->main_Msg(csmctif_core::tx("QXCSMCT_MSG_CTDEL"));
+        h->main_Msg(csmctif_core::K("QXCSMCT_MSG_CTDEL"));
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_RmDel(const QString &cntid, int32_t retcode)
@@ -1014,12 +1014,12 @@ void TDlgCsmCtIFCore::doRec_Mng_RmDel(const QString &cntid, int32_t retcode)
     if (!mine(cntid))
         return;
     if (retcode != 0) {
-        end_Wait(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+        end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
         msg_Err(retcode);
         return;
     }
-    end_Wait(csmctif_core::tx("MSG_VRGMINFOUPOK"));
-    msg(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+    end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_URgsOpe(const QString &cntid, int32_t, int32_t errcode, const QStringList &unklstok,
@@ -1064,7 +1064,7 @@ void TDlgCsmCtIFCore::doRec_Mng_OpeOk(int32_t opemark, const QString &cntid, boo
             Edt_PlgDwTns->setText(QString::number(r->qxcsmct_plgdwtns));
         }
     }
-    msg(csmctif_core::tx("USGP_MNY_OPEOK"));
+    msg(csmctif_core::K("USGP_MNY_OPEOK"));
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
@@ -1074,14 +1074,14 @@ void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
     const bool asked = is_doNmCtOver;
     is_doNmCtOver = false;
     if (asked)
-        end_Wait(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+        end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
     else if (!Panel_SPF_ContBase->isEnabled())
         end_Wait(QString());
     SBtn_CntPreDel->setEnabled(false);
     SBtn_GdbNmOver->setEnabled(false);
     SBtn_CntDestroy->setEnabled(true);
     if (asked)
-        msg(csmctif_core::tx("MSG_VRGMINFOUPOK"));
+        msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_NmOverErr(const QString &cntid, int32_t errcode)
@@ -1089,7 +1089,7 @@ void TDlgCsmCtIFCore::doRec_Mng_NmOverErr(const QString &cntid, int32_t errcode)
     if (!mine(cntid))
         return;
     is_doNmCtOver = false;
-    end_Wait(csmctif_core::tx("USGP_MNY_OPEFAIL"));
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
     msg_Err(errcode);
 }
 
@@ -1104,7 +1104,7 @@ void TDlgCsmCtIFCore::doRec_GmRdyOrCnl(bool isdordy, int32_t retcode)
     }
     end_Wait(QString());
     if (isdordy)
-        msg(csmctif_core::tx("GAME_RDYSYSTP"));
+        msg(csmctif_core::K("GAME_RDYSYSTP"));
     close();
 }
 
@@ -1139,7 +1139,7 @@ void TDlgCsmCtIFCore::doMng_PreDel()
 {
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         close();
         return;
     }
@@ -1152,12 +1152,12 @@ void TDlgCsmCtIFCore::doMng_PreDel()
     const QString id = cnt_seqid;
     const QString note = csmctif_core::memo_Text(Memo_CntPreDel);
     QPointer<TDlgCsmCtIFCore> self(this);
-    const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"), csmctif_core::tx("QXCSMCT_MNG_SUREPRDL"),
-                                 csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
+    const int ok = Show_NPSelDlg(csmctif_core::K("CAP_SYSTIPSHEAD"), csmctif_core::K("QXCSMCT_MNG_SUREPRDL"),
+                                 csmctif_core::K("GAME_AGREE"), csmctif_core::K("GAME_CANCEL"));
     if (!self || ok != 1 || id != cnt_seqid)
         return;
     if (!rec()) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     host()->snd_PreDel(id, note);
@@ -1170,8 +1170,8 @@ void TDlgCsmCtIFCore::doMng_Destroy()
         return;
     const QString id = cnt_seqid;
     QPointer<TDlgCsmCtIFCore> self(this);
-    const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"), csmctif_core::tx("QXCSMCT_MNG_SUREDESTORY"),
-                                 csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
+    const int ok = Show_NPSelDlg(csmctif_core::K("CAP_SYSTIPSHEAD"), csmctif_core::K("QXCSMCT_MNG_SUREDESTORY"),
+                                 csmctif_core::K("GAME_AGREE"), csmctif_core::K("GAME_CANCEL"));
     if (!self || ok != 1 || id != cnt_seqid || !rec())
         return;
     host()->snd_Destroy(id);
@@ -1183,7 +1183,7 @@ void TDlgCsmCtIFCore::doMng_NmOver()
     is_doNmCtOver = false;
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         close();
         return;
     }
@@ -1194,10 +1194,10 @@ void TDlgCsmCtIFCore::doMng_NmOver()
     }
     const QString id = cnt_seqid;
     QPointer<TDlgCsmCtIFCore> self(this);
-    const int ok = Show_NPSelDlg(csmctif_core::tx("CAP_SYSTIPSHEAD"),
-                                 csmctif_core::tx("QXCSMCT_NMOVCNT") + QStringLiteral(" ! ")
-                                     + csmctif_core::tx("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
-                                 csmctif_core::tx("GAME_AGREE"), csmctif_core::tx("GAME_CANCEL"));
+    const int ok = Show_NPSelDlg(csmctif_core::K("CAP_SYSTIPSHEAD"),
+                                 csmctif_core::K("QXCSMCT_NMOVCNT") + QStringLiteral(" ! ")
+                                     + csmctif_core::K("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
+                                 csmctif_core::K("GAME_AGREE"), csmctif_core::K("GAME_CANCEL"));
     if (!self || ok != 1 || id != cnt_seqid || !rec())
         return;
     host()->snd_NmOver(id);
@@ -1211,7 +1211,7 @@ void TDlgCsmCtIFCore::doMng_EdRgs()
         return;
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     QString why;
@@ -1233,13 +1233,13 @@ void TDlgCsmCtIFCore::doMng_Vd(int32_t mark)
         return;
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     QString why;
     const bool ok = mark == 1 ? r->mngvd_CanVd(why) : r->mngvd_CanSdRwd(why);
     if (!ok) {
-        msg(why.size() < 2 ? csmctif_core::tx("USGP_MNY_OPEFAIL") : why);
+        msg(why.size() < 2 ? csmctif_core::K("USGP_MNY_OPEFAIL") : why);
         return;
     }
     host()->snd_VdCnt(cnt_seqid, mark);
@@ -1263,7 +1263,7 @@ void TDlgCsmCtIFCore::doMng_PlgActv(bool start)
 void TDlgCsmCtIFCore::doMng_SpcTimes(bool clear)
 {
     if (!is_Mng()) {
-        msg(csmctif_core::tx("ERR_QXCT_CTPSJSNOPW"));
+        msg(csmctif_core::K("ERR_QXCT_CTPSJSNOPW"));
         return;
     }
     const TKZQXCsmCntClrInfo *r = rec();
@@ -1271,7 +1271,7 @@ void TDlgCsmCtIFCore::doMng_SpcTimes(bool clear)
         return;
     if (clear) {
         if (r->qxcsmct_NdIsRTmGm.size() <= 4) {
-            msg(csmctif_core::tx("MSG_OP_EQNOCHG"));
+            msg(csmctif_core::K("MSG_OP_EQNOCHG"));
             return;
         }
         host()->snd_SpcGtmLst(cnt_seqid, QString());
@@ -1291,7 +1291,7 @@ void TDlgCsmCtIFCore::doMng_SpcTimes(bool clear)
 void TDlgCsmCtIFCore::doMng_DwTns()
 {
     if (!is_Mng()) {
-        msg(csmctif_core::tx("ERR_QXCT_CTPSJSNOPW"));
+        msg(csmctif_core::K("ERR_QXCT_CTPSJSNOPW"));
         return;
     }
     const TKZQXCsmCntClrInfo *r = rec();
@@ -1328,21 +1328,21 @@ void TDlgCsmCtIFCore::doSnd_GmRdyOrCnl()
 void TDlgCsmCtIFCore::doSnd_Mng_RmDel(QTreeWidget *view)
 {
     if (!is_Mng()) {
-        msg(csmctif_core::tx("ERR_QXCT_CTPSJSNOPW"));
+        msg(csmctif_core::K("ERR_QXCT_CTPSJSNOPW"));
         return;
     }
     if (!rec()) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     const QStringList games = TKZQXCsmCntTreeBinding::VtbLstVw_GetChkSelAll(view);
     if (games.isEmpty()) {
-        msg(csmctif_core::tx("QXCSMCT_MSG_VTNOTSEL"));
+        msg(csmctif_core::K("QXCSMCT_MSG_VTNOTSEL"));
         return;
     }
     const QList<int> rooms = host()->room_NumsByGmid(games);
     if (rooms.isEmpty()) {
-        msg(csmctif_core::tx("CAP_RMNOES"));
+        msg(csmctif_core::K("CAP_RMNOES"));
         return;
     }
     host()->snd_RmDel(cnt_seqid, rooms);
@@ -1374,7 +1374,7 @@ void TDlgCsmCtIFCore::doShowDlg_RgsLmt(int side)
     const TKZQXCsmCntRgsRstnInfo *lm =
         r && size_t(side) < r->qxcsmct_rrgslist.size() ? r->qxcsmct_rrgslist[size_t(side)].get() : nullptr;
     if (!lm) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     // The dialog works on copies: the zone may replace its record while it is open.
@@ -1394,7 +1394,7 @@ void TDlgCsmCtIFCore::doShowDlg_RwdInfo()
 {
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r || !r->qxcsmct_rwdmng) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     std::unique_ptr<TDlgCmRwdIf> dlg(TDlgCmRwdIf::make_ForKind(r->qxcsmct_cttype));
@@ -1412,7 +1412,7 @@ void TDlgCsmCtIFCore::doShowDlg_RwdInfo()
 void TDlgCsmCtIFCore::MnuDt_ToXlsClick()
 {
     if (!TLstvwToXLSUtil::can_DataToXLSF()) {
-        msg(csmctif_core::tx("DTT_MSG_NOXLS"));
+        msg(csmctif_core::K("DTT_MSG_NOXLS"));
         return;
     }
     do_Export(true);
@@ -1429,7 +1429,7 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
     if (dt_ope != 1 && dt_ope != 3 && dt_ope != 4 && dt_ope != 5)
         return;
     if (!r) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     const QString id = cnt_seqid;
@@ -1442,7 +1442,7 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
             msg(why);
             return;
         }
-        suggest = pre + csmctif_core::tx("QXCSMCT_UIF_USER");
+        suggest = pre + csmctif_core::K("QXCSMCT_UIF_USER");
         break;
     case 5:
         if (!r->canDtOut_IjtInfoLst(why)) {
@@ -1454,12 +1454,12 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
     default:
         lv = dt_ope == 3 ? LstVw_VtbIf_Now : LstVw_VtbIf_His;
         if (lv->topLevelItemCount() == 0) {
-            msg(csmctif_core::tx("DTT_MSG_NODTT"));
+            msg(csmctif_core::K("DTT_MSG_NODTT"));
             return;
         }
         suggest =
             pre
-            + csmctif_core::tx(dt_ope == 3 || !m_Kind.nowHisApart ? "QXCNT_PSOPE_LSTVSTBCAP" : "QXCSMCT_VTBINFO_HIS");
+            + csmctif_core::K(dt_ope == 3 || !m_Kind.nowHisApart ? "QXCNT_PSOPE_LSTVSTBCAP" : "QXCSMCT_VTBINFO_HIS");
         break;
     }
     QPointer<TDlgCsmCtIFCore> self(this);
@@ -1470,13 +1470,13 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
         if (!Is_CanDoSvXLSFile(fn) || !self)
             return;
     } else if (QFile::exists(fn)) {
-        if (Show_NPSelDlg(csmctif_core::tx("DTT_MSG_FRPSE")) != 1 || !self || !QFile::remove(fn))
+        if (Show_NPSelDlg(csmctif_core::K("DTT_MSG_FRPSE")) != 1 || !self || !QFile::remove(fn))
             return;
     }
     // Looked up again: the record may have gone while the file was asked for.
     r = rec_Mut();
     if (!r || id != cnt_seqid) {
-        msg(csmctif_core::tx("USGP_CNT_SCRDATALOSE"));
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
         return;
     }
     QString err;
@@ -1488,15 +1488,15 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
             xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(fn, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &data);
         ok = res == 0;
         if (xls && res == 1)
-            err = csmctif_core::tx("DTT_MSG_NOXLS");
+            err = csmctif_core::K("DTT_MSG_NOXLS");
         else if (xls && res == 2)
-            err = csmctif_core::tx("DTT_MSG_XLSET");
+            err = csmctif_core::K("DTT_MSG_XLSET");
     } else if (dt_ope == 1) {
         ok = xls ? r->doDtOut_XLS_CntUs(fn, err) : r->doDtOut_Txt_CntUs(fn, err);
     } else {
         ok = xls ? r->doDtOut_XLS_IjtInfo(fn, err) : r->doDtOut_Txt_IjtInfo(fn, err);
     }
-    msg(ok ? csmctif_core::tx("MSG_OPE_OK") : err);
+    msg(ok ? csmctif_core::K("MSG_OPE_OK") : err);
 }
 
 TDlgCsmCtIFCore *make_CsmCtIfView(int32_t dlgtype, ICsmCtIfHost *host)

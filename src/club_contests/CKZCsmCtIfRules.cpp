@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 
 namespace csmctif_rules {
-QString tx(const char *key)
+QString K(const char *key)
 {
     return tenroText(key);
 }
@@ -111,7 +111,7 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_Register(const TKZQXCsmCntClrInfo &rec, int32
         return c;
     }
     if (copper < int64_t(rec.qxcsmct_rstfee)) {
-        c.text = csmctif_rules::tx("QXCSMCT_RLM_NOMONY")
+        c.text = csmctif_rules::K("QXCSMCT_RLM_NOMONY")
                      .replace(QStringLiteral("%1%"), TTenroUtils::to_splitMoneyStr(int64_t(rec.qxcsmct_rstfee)));
         c.buyMny = true;
         return c;
@@ -125,15 +125,15 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_Inject(const TKZQXCsmCntClrInfo *rec, const T
 {
     TCsmCtIfCheck c;
     if (!rec || !base) {
-        c.text = csmctif_rules::tx("USGP_CNT_SCRDATALOSE");
+        c.text = csmctif_rules::K("USGP_CNT_SCRDATALOSE");
         return c;
     }
     if (base->qxcnt_nowstage == 99) {
-        c.text = csmctif_rules::tx("QXCSMCT_MSG_SLCTOV");
+        c.text = csmctif_rules::K("QXCSMCT_MSG_SLCTOV");
         return c;
     }
     if (base->qxcnt_nowstage != 2) {
-        c.text = csmctif_rules::tx("QXCSMCT_MSG_IVTINRGS");
+        c.text = csmctif_rules::K("QXCSMCT_MSG_IVTINRGS");
         return c;
     }
     c.amount = money_Of(amounttext);
@@ -150,12 +150,12 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_Inject(const TKZQXCsmCntClrInfo *rec, const T
     c.target = target.trimmed();
     if (rec->qxcsmct_cttype == CSMCT_PRT) {
         if (c.target.isEmpty()) {
-            c.text = csmctif_rules::tx("QXCSMCT_MSG_PTIJTMASWIN");
+            c.text = csmctif_rules::K("QXCSMCT_MSG_PTIJTMASWIN");
             return c;
         }
         const TKZQXCsmCntRgsRstnInfo *r = rec->qxcsmct_rrgslist.empty() ? nullptr : rec->qxcsmct_rrgslist[0].get();
         if (r && r->csmctrgs_mark == 3 && !r->csmctrgs_dsc.contains(c.target)) {
-            c.text = csmctif_rules::tx("QXCSMCT_MSG_PTIJTUSOTLT");
+            c.text = csmctif_rules::K("QXCSMCT_MSG_PTIJTUSOTLT");
             return c;
         }
     }
@@ -179,7 +179,7 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_URgs(const TKZQXCsmCntClrInfo &rec, const QSt
     }
     QString msg;
     if (nicks.isEmpty()) {
-        c.text = csmctif_rules::tx("USGP_MSG_SRUSEMP");
+        c.text = csmctif_rules::K("USGP_MSG_SRUSEMP");
         return c;
     }
     if (!rec.chk_MUsBeRgsd(&nicks, msg)) {
@@ -199,23 +199,23 @@ QStringList TKZCsmCtIfRules::report_URgs(int32_t errcode, const QString &errtext
 {
     QStringList out;
     if (errcode != 0) {
-        out << csmctif_rules::tx("USGP_MNY_OPEFAIL") << QString();
+        out << csmctif_rules::K("USGP_MNY_OPEFAIL") << QString();
         if (!errtext.isEmpty())
             out << errtext;
     }
     const int total = int(ok.size() + failed.size());
     if (total == 0)
         return out;
-    out << csmctif_rules::tx("QXCSMCT_MNG_MURST")
+    out << csmctif_rules::K("QXCSMCT_MNG_MURST")
                .replace(QStringLiteral("%1%"), QString::number(total))
                .replace(QStringLiteral("%2%"), QString::number(ok.size()))
                .replace(QStringLiteral("%3%"), QString::number(failed.size()));
     if (!ok.isEmpty())
-        out << QStringLiteral("  ") << QStringLiteral("  ======") << csmctif_rules::tx("QXCSMCT_MNG_MOKLT")
+        out << QStringLiteral("  ") << QStringLiteral("  ======") << csmctif_rules::K("QXCSMCT_MNG_MOKLT")
             << QStringLiteral("  ") << ok;
     if (!failed.isEmpty())
         out << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ")
-            << csmctif_rules::tx("QXCSMCT_MNG_MFALT") << failed;
+            << csmctif_rules::K("QXCSMCT_MNG_MFALT") << failed;
     return out;
 }
 
@@ -226,7 +226,7 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_SpcTimes(const QStringList &lines, const QStr
     for (const QString &l : lines)
         any = any || !l.trimmed().isEmpty();
     if (!any) {
-        c.text = csmctif_rules::tx("MSG_INPUT_ERROR2");
+        c.text = csmctif_rules::K("MSG_INPUT_ERROR2");
         return c;
     }
     static const QRegularExpression hhmm(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
@@ -236,15 +236,15 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_SpcTimes(const QStringList &lines, const QStr
         if (t.isEmpty())
             continue;
         if (!hhmm.match(t).hasMatch()) {
-            c.text = csmctif_rules::tx("MSG_INPUT_ERROR2") + QLatin1Char(' ') + QString::number(i + 1)
-                     + QLatin1Char(' ') + t;
+            c.text =
+                csmctif_rules::K("MSG_INPUT_ERROR2") + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + t;
             return c;
         }
         times << t;
     }
     c.target = times.join(QLatin1Char(';'));
     if (c.target == stored) {
-        c.text = csmctif_rules::tx("MSG_OP_EQNOCHG");
+        c.text = csmctif_rules::K("MSG_OP_EQNOCHG");
         return c;
     }
     c.ok = true;
@@ -257,12 +257,12 @@ TCsmCtIfCheck TKZCsmCtIfRules::chk_DwTns(const QString &text, int32_t stored)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok || v < 1 || v > 9) {
-        c.text = csmctif_rules::tx("MSG_INPUT_ERROR2");
+        c.text = csmctif_rules::K("MSG_INPUT_ERROR2");
         return c;
     }
     c.amount = v;
     if (v == stored) {
-        c.text = csmctif_rules::tx("MSG_OP_EQNOCHG");
+        c.text = csmctif_rules::K("MSG_OP_EQNOCHG");
         return c;
     }
     c.ok = true;

@@ -13,6 +13,7 @@
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "ICsmCntSubDlgs.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -37,6 +38,15 @@ TQXMFormCsmCntViews::TQXMFormCsmCntViews(TQXMForm *form) : m_Form(form)
     t.csm_views = this;
     m_PriorMaker = form->m_CntDlgMaker;
     form->m_CntDlgMaker = [this](int dgtp) { return make_View(dgtp); };
+    // The contact form and the limit editor are the club contest sub-dialogs' own.
+    m_ContactForm = [this](int32_t chstype, QStringList &contacts) {
+        TCsmCntRgsContact c;
+        const int r = m_Form->doShowDlg_CtRgsAtIf(chstype, m_Form->getCsmDlg_ClrIf(CSMCT_PLG, false), c);
+        if (r == 1)
+            contacts = c.toList();
+        return r;
+    };
+    m_LimitEditor = [this](const QString &cntid) { return m_Form->doShowDlg_CsmMngUpdRgsLmt(cntid); };
 }
 
 TQXMFormCsmCntViews::~TQXMFormCsmCntViews()
