@@ -76,6 +76,7 @@ class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
 class TQXMFormCntConsole;
+class TQXMFormCsmCntViews;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -253,6 +254,8 @@ public:
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
+    // The club contest information views (CQXMForm_CsmCntViews.cpp).
+    std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;

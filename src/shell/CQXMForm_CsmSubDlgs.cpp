@@ -49,8 +49,7 @@ int TQXMForm::doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, TCsmCntRgsC
 int TQXMForm::doShowDlg_CsmMngUpdRgsLmt(const QString &cntid)
 {
     const TKZQXCsmCntClrInfo *rec = m_CsmCntLookup ? m_CsmCntLookup(cntid) : nullptr;
-    if (!CsmCnt_SubDlgs || !rec || !USER_INFO || !USER_INFO->ustype_IsQXCntMng()
-        || rec->qxcsmct_cttype != CSMCT_GDB)
+    if (!CsmCnt_SubDlgs || !rec || !USER_INFO || !USER_INFO->ustype_IsQXCntMng() || rec->qxcsmct_cttype != CSMCT_GDB)
         return 2;
     QString err;
     if (!rec->mngvd_CanEdRgs(err)) {

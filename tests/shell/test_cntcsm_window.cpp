@@ -6,6 +6,7 @@
 
 #include "CKZGnrlTrsBean.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_CsmCntViews.h"
 #include "CTENRONETTransActionRoot.h"
 
 #include "CKZQXCntGmMng.h"
@@ -25,7 +26,8 @@ TEST(CntCsmWindow, ClubContestRepliesLandInTheWindowsModel)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     ASSERT_TRUE(f->QXCntCsm_Links && f->QXCntGm_Mng);
-    EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCntCsm_Links.get()));
+    // The information views stand in front of the records and hand every answer on.
+    EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCsmCntViews_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_host, static_cast<IQXCntGmHost *>(f->QXCntCsm_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_wait[0], static_cast<IQXCntGmRmWait *>(f->QXCntCsm_Links.get()));
     TKZQXCntGmMng &m = *f->QXCntGm_Mng;
