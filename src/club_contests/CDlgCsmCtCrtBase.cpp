@@ -119,8 +119,8 @@ TDlgCsmCtCrtBase::TDlgCsmCtCrtBase(int32_t cttype, int32_t chstype)
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);
     const int ti = std::clamp(cttype - CSMCT_FQ, 0, 5);
-    set_S_Title(crtd::txt("QXCNT_PSOPE_APPCRTCT") + QStringLiteral(" 『  ") + crtd::txt(crtd::kTypeKeys[ti]) +
-                QStringLiteral(" 』"));
+    set_S_Title(crtd::txt("QXCNT_PSOPE_APPCRTCT") + QStringLiteral(" 『  ") + crtd::txt(crtd::kTypeKeys[ti])
+                + QStringLiteral(" 』"));
     rwd_mng = std::make_unique<TKZQXCsmCntRwdMng>(cttype);
     QWidget *base = Panel_SPF_ContBase;
     auto *outer = new QVBoxLayout(base);
@@ -185,8 +185,8 @@ void TDlgCsmCtCrtBase::build_Page1(QWidget *pg)
     g->addWidget(Lbl_CtNameSgs, row++, 1, 1, 3);
 
     // The clock.
-    g->addWidget(crtd::label(pg, QStringLiteral("  ") + crtd::txt("QXCSMCT_CAP_TMRU") + QStringLiteral("  ")), row++,
-                 0, 1, 4);
+    g->addWidget(crtd::label(pg, QStringLiteral("  ") + crtd::txt("QXCSMCT_CAP_TMRU") + QStringLiteral("  ")), row++, 0,
+                 1, 4);
     g->addWidget(crtd::label(pg, crtd::txt("GAME_TIMEBASE")), row, 0);
     Cbx_FQ_TmAll = new QComboBox(pg);
     g->addWidget(Cbx_FQ_TmAll, row, 1);
@@ -200,7 +200,7 @@ void TDlgCsmCtCrtBase::build_Page1(QWidget *pg)
     g->addWidget(Cbx_FQ_TmSnd, row++, 3);
 
     // The rule option and the display options.
-    const char *optcap = m_CtType == CSMCT_FQ ? "QXCSMCT_MSG_STFNT_FQ" : "QXCSMCT_STDRSTOPE";
+    const char *optcap = m_CtType == CSMCT_FQ ? LANG_KEY("QXCSMCT_MSG_STFNT_FQ") : LANG_KEY("QXCSMCT_STDRSTOPE");
     auto *optlbl = crtd::label(pg, crtd::txt(optcap));
     g->addWidget(optlbl, row, 0);
     Cbx_FQ_SOffOpe = new QComboBox(pg);
@@ -224,14 +224,15 @@ void TDlgCsmCtCrtBase::build_Page1(QWidget *pg)
     if (m_CtType == CSMCT_PLG || m_CtType == CSMCT_PRT) {
         const TKZPmtRuleVals &pv = csmpmt::vals();
         const bool plg = m_CtType == CSMCT_PLG;
-        g->addWidget(crtd::label(pg, crtd::txt(plg ? "QXCSMCT_CAP_MXSTG" : "QXCSMCT_PITRNDCUT")), row, 0);
+        g->addWidget(crtd::label(pg, crtd::txt(plg ? LANG_KEY("QXCSMCT_CAP_MXSTG") : LANG_KEY("QXCSMCT_PITRNDCUT"))),
+                     row, 0);
         Edt_PrT_CtRdCut = crtd::textEdit(pg, 3, plg ? QString::number(pv.cmt_plgstg_min) : QStringLiteral("5"));
         g->addWidget(Edt_PrT_CtRdCut, row, 1);
         const QString note =
-            plg ? QStringLiteral(" ( ") +
-                      csmpmt::fill(LANG_KEY("QXCSMCT_CAP_MXSNT"), QString::number(pv.cmt_plgstg_min) + "  ",
-                                   "  " + QString::number(pv.cmt_plgstg_max)) +
-                      QStringLiteral(" )")
+            plg ? QStringLiteral(" ( ")
+                      + csmpmt::fill(LANG_KEY("QXCSMCT_CAP_MXSNT"), QString::number(pv.cmt_plgstg_min) + "  ",
+                                     "  " + QString::number(pv.cmt_plgstg_max))
+                      + QStringLiteral(" )")
                 : csmpmt::fill(LANG_KEY("QXCSMCT_MSG_PRTRDNT"), QString::number(pv.cmt_prt_rd_min),
                                QString::number(pv.cmt_prt_rd_max));
         auto *nl = crtd::label(pg, note);
@@ -245,15 +246,15 @@ void TDlgCsmCtCrtBase::build_Page1(QWidget *pg)
     if (m_CtType == CSMCT_FQ) {
         g->addWidget(crtd::label(pg, crtd::txt("QXCSMCT_TP_PSFANQI_N")), row, 0);
         Cbx_FQ_RndTp = new QComboBox(pg);
-        Cbx_FQ_RndTp->addItems({crtd::txt("QXCSMCT_TP_PSFANQI_3"), crtd::txt("QXCSMCT_TP_PSFANQI_5"),
-                                crtd::txt("QXCSMCT_TP_PSFANQI_7")});
+        Cbx_FQ_RndTp->addItems(
+            {crtd::txt("QXCSMCT_TP_PSFANQI_3"), crtd::txt("QXCSMCT_TP_PSFANQI_5"), crtd::txt("QXCSMCT_TP_PSFANQI_7")});
         g->addWidget(Cbx_FQ_RndTp, row++, 1);
     }
     if (m_CtType == CSMCT_GPG) {
         g->addWidget(crtd::label(pg, crtd::txt("QXCSMCT_TP_GRPPCHG_N")), row, 0);
         Cbx_FQ_RndTp = new QComboBox(pg);
-        Cbx_FQ_RndTp->addItems({crtd::txt("QXCSMCT_GPCHGRCT_2"), crtd::txt("QXCSMCT_GPCHGRCT_3"),
-                                crtd::txt("QXCSMCT_GPCHGRCT_4")});
+        Cbx_FQ_RndTp->addItems(
+            {crtd::txt("QXCSMCT_GPCHGRCT_2"), crtd::txt("QXCSMCT_GPCHGRCT_3"), crtd::txt("QXCSMCT_GPCHGRCT_4")});
         g->addWidget(Cbx_FQ_RndTp, row++, 1);
         connect(Cbx_FQ_RndTp, &QComboBox::currentIndexChanged, this, &TDlgCsmCtCrtBase::Cbx_FQ_RndTpChange);
         Rbtn_GpOdRmd = new QRadioButton(crtd::txt("QXCSMCT_GPODRMD"), pg);
@@ -389,7 +390,8 @@ void TDlgCsmCtCrtBase::build_PagePrize(QWidget *pg)
     case CSMCT_FQ:
         for (int i = 0; i < 2; ++i) {
             g->addWidget(crtd::label(pg, crtd::txt(i ? "QXCSMCT_CAP_RW_2" : "QXCSMCT_CAP_RW_1")), row, 0);
-            Edt_RwdMny[size_t(i)] = crtd::amountEdit(pg, i ? QStringLiteral("0") : csmpmt::mny(pv.csmrwd_min_fq_str, pv.csmrwd_min_fq));
+            Edt_RwdMny[size_t(i)] =
+                crtd::amountEdit(pg, i ? QStringLiteral("0") : csmpmt::mny(pv.csmrwd_min_fq_str, pv.csmrwd_min_fq));
             g->addWidget(Edt_RwdMny[size_t(i)], row++, 1);
         }
         fbd(LANG_KEY("QXCSMCT_RWDFBD_PIT"));
@@ -432,7 +434,8 @@ void TDlgCsmCtCrtBase::build_PagePrize(QWidget *pg)
             g->addWidget(crtd::label(pg, TTenroUtils::fill_Pmt(crtd::txt("QXCSMCT_CAP_RKGP"), 1,
                                                                QStringLiteral(" %1 ").arg(i + 1))),
                          row, 0);
-            Edt_RwdMny[size_t(i)] = crtd::amountEdit(pg, i ? QStringLiteral("0") : csmpmt::mny(pv.csmrwd_min_pcg_str, pv.csmrwd_min_pcg));
+            Edt_RwdMny[size_t(i)] =
+                crtd::amountEdit(pg, i ? QStringLiteral("0") : csmpmt::mny(pv.csmrwd_min_pcg_str, pv.csmrwd_min_pcg));
             Edt_RwdMny[size_t(i)]->setEnabled(i < 2);
             g->addWidget(Edt_RwdMny[size_t(i)], row++, 1);
         }
@@ -441,8 +444,8 @@ void TDlgCsmCtCrtBase::build_PagePrize(QWidget *pg)
     case CSMCT_PDB: {
         for (int i = 0; i < 2; ++i) {
             g->addWidget(crtd::label(pg, crtd::txt(i ? "QXCSMCT_CAP_RW_2" : "QXCSMCT_CAP_RW_1")), row, 0);
-            Edt_RwdMny[size_t(i)] =
-                crtd::amountEdit(pg, i ? csmpmt::mny(pv.csmrwd_min_pdb_2_str, pv.csmrwd_min_pdb_2) : csmpmt::mny(pv.csmrwd_min_pdb_1_str, pv.csmrwd_min_pdb_1));
+            Edt_RwdMny[size_t(i)] = crtd::amountEdit(pg, i ? csmpmt::mny(pv.csmrwd_min_pdb_2_str, pv.csmrwd_min_pdb_2)
+                                                           : csmpmt::mny(pv.csmrwd_min_pdb_1_str, pv.csmrwd_min_pdb_1));
             g->addWidget(Edt_RwdMny[size_t(i)], row, 1);
             SBtn_RwdSet_N[size_t(i)] = crtd::button(pg, crtd::txt("CAP_HKSET"));
             g->addWidget(SBtn_RwdSet_N[size_t(i)], row++, 2);
@@ -453,8 +456,8 @@ void TDlgCsmCtCrtBase::build_PagePrize(QWidget *pg)
                      row++, 0, 1, 4);
         Cbx_RwdOrd = new QComboBox(pg);
         for (int i = 0; i < pv.csmus_pdb_maxrnd; ++i)
-            Cbx_RwdOrd->addItem(QStringLiteral("   ") + csmpmt::fill(LANG_KEY("QXCSMCT_FD_RDLOS"),
-                                                                      QString::number(pv.csmus_pdb_maxrnd - i)));
+            Cbx_RwdOrd->addItem(QStringLiteral("   ")
+                                + csmpmt::fill(LANG_KEY("QXCSMCT_FD_RDLOS"), QString::number(pv.csmus_pdb_maxrnd - i)));
         g->addWidget(Cbx_RwdOrd, row, 0);
         LbEdt_RwdOrd_Cut = crtd::amountEdit(pg, QStringLiteral("0"));
         g->addWidget(LbEdt_RwdOrd_Cut, row, 1);
@@ -638,8 +641,8 @@ bool TDlgCsmCtCrtBase::chk_Page(int step)
         if (m_CtType == CSMCT_PLG) {
             max_plgrnd = plg;
             if (ChBox_UsRgsAdIf && ChBox_UsRgsAdIf->isChecked()) {
-                const QString q = crtd::txt("CAP_PLSATEN") + QStringLiteral(" : ") + crtd::txt("QXCSMCT_MNG_SPRGS") +
-                                  QStringLiteral(" ! ") + crtd::txt("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? ");
+                const QString q = crtd::txt("CAP_PLSATEN") + QStringLiteral(" : ") + crtd::txt("QXCSMCT_MNG_SPRGS")
+                                  + QStringLiteral(" ! ") + crtd::txt("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? ");
                 QPointer<TDlgCsmCtCrtBase> self(this);
                 const int rc = Show_NPSelDlg(q);
                 if (!self || rc != 1)

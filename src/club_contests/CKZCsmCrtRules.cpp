@@ -181,10 +181,10 @@ TKZCsmChk TKZCsmCrtRules::chk_Page1(const TKZCsmCrtInput &in, const std::functio
         int32_t v = 0;
         if (!intIn(in.maxct, pv.csmus_gdb_min, pv.csmus_gdb_max, v))
             return fail(LANG_KEY("MSG_INPUT_ERROR"),
-                        tenroText(LANG_KEY("MSG_INPUT_ERROR")) + QStringLiteral(" : ") +
-                            tenroText(LANG_KEY("QXCSMCT_CAP_MAXGCT")) + QLatin1Char(' ') +
-                            csmpmt::fill(LANG_KEY("QXCSMCT_CAP_MAXNOT"), QString::number(pv.csmus_gdb_min),
-                                         QString::number(pv.csmus_gdb_max)));
+                        tenroText(LANG_KEY("MSG_INPUT_ERROR")) + QStringLiteral(" : ")
+                            + tenroText(LANG_KEY("QXCSMCT_CAP_MAXGCT")) + QLatin1Char(' ')
+                            + csmpmt::fill(LANG_KEY("QXCSMCT_CAP_MAXNOT"), QString::number(pv.csmus_gdb_min),
+                                           QString::number(pv.csmus_gdb_max)));
         break;
     }
     case CSMCT_GPG:
@@ -302,8 +302,8 @@ TKZCsmChk TKZCsmCrtRules::set_PlgRwd(TKZQXCsmCntRwdMng &rwd, int32_t maxplgrnd, 
     using namespace csmcrtrules;
     int32_t st = 0;
     if (!intIn(stage, 1, maxplgrnd, st))
-        return fail(LANG_KEY("QXCSMCT_MSG_PLGRDER"), csmpmt::fill(LANG_KEY("QXCSMCT_MSG_PLGRDER"), QStringLiteral("0"),
-                                                                  QString::number(maxplgrnd + 1)));
+        return fail(LANG_KEY("QXCSMCT_MSG_PLGRDER"),
+                    csmpmt::fill(LANG_KEY("QXCSMCT_MSG_PLGRDER"), QStringLiteral("0"), QString::number(maxplgrnd + 1)));
     int64_t c = 0;
     if (!read_Amount(cop, c))
         return {};
@@ -325,7 +325,9 @@ TKZCsmChk TKZCsmCrtRules::set_PlgRwd(TKZQXCsmCntRwdMng &rwd, int32_t maxplgrnd, 
 
 TKZHanvoGmTmMng TKZCsmCrtRules::crt_TmRule(int32_t chstype, int32_t allpos, int32_t sndpos, int32_t sctpos)
 {
-    auto at = [](const auto &arr, int32_t i) { return arr[size_t(std::clamp<int32_t>(i, 0, int32_t(arr.size()) - 1))]; };
+    auto at = [](const auto &arr, int32_t i) {
+        return arr[size_t(std::clamp<int32_t>(i, 0, int32_t(arr.size()) - 1))];
+    };
     TKZHanvoGmTmMng t;
     t.tm_all = at(csmtm_all_val, allpos);
     if (is_GoClock(chstype)) {

@@ -18,8 +18,8 @@ struct TKZCsmCrtInput
     int32_t cttype = CSMCT_FQ;
     int32_t chstype = 0;
     QString name;
-    QStringList note;     // the note's lines
-    QStringList setnames; // sides or teams A..D, as typed
+    QStringList note;      // the note's lines
+    QStringList setnames;  // sides or teams A..D, as typed
     int32_t teamcount = 2; // GRPPCHG: 2..4
     std::array<TKZQXCsmCntRgsRstnInfo, 4> lmt;
     QString sfmny, rgsmny, ijtmny;
@@ -30,14 +30,14 @@ struct TKZCsmCrtInput
     bool fullscreen = false;
     bool nojudge = false;
     bool rgsadif = false;
-    QString maxct;  // GRPDSDT
-    QString rounds; // PSPLG stages, PSITRDT rounds
-    int32_t fqseries = 0; // 0, 1, 2: series of 3, 5, 7
-    int32_t stdsel = 1;   // rule option list position
+    QString maxct;                           // GRPDSDT
+    QString rounds;                          // PSPLG stages, PSITRDT rounds
+    int32_t fqseries = 0;                    // 0, 1, 2: series of 3, 5, 7
+    int32_t stdsel = 1;                      // rule option list position
     int32_t tmall = 4, tmsnd = 3, tmsct = 1; // clock list positions
-    std::array<QString, 4> rwd;   // FQ places 1-2, GDB team prizes 1-2, GPG ranks 1-4
-    std::array<QString, 2> rwdps; // GDB member prizes
-    bool rwdtogrp = true;         // GDB
+    std::array<QString, 4> rwd;              // FQ places 1-2, GDB team prizes 1-2, GPG ranks 1-4
+    std::array<QString, 2> rwdps;            // GDB member prizes
+    bool rwdtogrp = true;                    // GDB
 };
 
 // The result of a check: the key of the refusal (empty when passed) and the text to show.

@@ -46,8 +46,7 @@ protected:
         d.Edt_FQ_CtNm->setText(QStringLiteral(" Cup "));
         d.Mo_FQ_Note->setPlainText(QStringLiteral("note"));
         for (int i = 0; i < 4; ++i)
-            if (d.Edt_FQ_Set[size_t(i)] && d.Edt_FQ_Set[size_t(i)]->isEnabled() &&
-                !d.Edt_FQ_Set[size_t(i)]->isHidden())
+            if (d.Edt_FQ_Set[size_t(i)] && d.Edt_FQ_Set[size_t(i)]->isEnabled() && !d.Edt_FQ_Set[size_t(i)]->isHidden())
                 d.Edt_FQ_Set[size_t(i)]->setText(QStringLiteral("T%1").arg(i + 1));
     }
     // Goes through every page with Next; the frames sent.
@@ -81,25 +80,25 @@ TEST_F(CsmCtCrt, EachFormatSendsItsGoldenFrame)
     const std::vector<TGolden> cases = {
         // PSITRDT: rule option 3, no fee, all-zero prizes whatever the hidden edits hold.
         {CSMCT_PRT, 1, [](TDlgCsmCtCrtBase &d) { d.Edt_FQ_RgsMny->setText(QStringLiteral("500")); },
-         "0/3800 [\"Cup\",15,1,3,5,0,100000,\"0\",F,0,F,T,T,F,1,\"note\",\"\"," + ccclk +
-             ",[],[[0,[]]],[T,T,[[0,0,0],[1,0,0]]]]"},
+         "0/3800 [\"Cup\",15,1,3,5,0,100000,\"0\",F,0,F,T,T,F,1,\"note\",\"\"," + ccclk
+             + ",[],[[0,[]]],[T,T,[[0,0,0],[1,0,0]]]]"},
         // PSDBSDT: lost rounds -1 .. -6 all zero, side A backed.
         {CSMCT_PDB, 1, nullptr,
-         "0/3800 [\"Cup\",12,1,2,1,100,100000,\"1\",T,10000,F,T,T,F,1,\"note\",\"\"," + ccclk +
-             ",[\"甲方\",\"乙方\"],[[0,[]],[0,[]]],[T,T,[[1,10000,0],[2,5000,0],[-1,0,0],[-2,0,0],[-3,0,0],[-4,0,0],"
-             "[-5,0,0],[-6,0,0]]]]"},
+         "0/3800 [\"Cup\",12,1,2,1,100,100000,\"1\",T,10000,F,T,T,F,1,\"note\",\"\"," + ccclk
+             + ",[\"甲方\",\"乙方\"],[[0,[]],[0,[]]],[T,T,[[1,10000,0],[2,5000,0],[-1,0,0],[-2,0,0],[-3,0,0],[-4,0,0],"
+               "[-5,0,0],[-6,0,0]]]]"},
         // GRPPCHG with two teams: no random order even though its radio button is checked.
         {CSMCT_GPG, 0, nullptr,
-         "0/3800 [\"Cup\",14,0,2,1,100,100000,\"1\",T,10000,F,F,T,F,1,\"note\",\"\"," + goclk +
-             ",[\"T1\",\"T2\"],[[0,[]],[0,[]]],[T,T,[[1,1000,0],[2,0,0]]]]"},
+         "0/3800 [\"Cup\",14,0,2,1,100,100000,\"1\",T,10000,F,F,T,F,1,\"note\",\"\"," + goclk
+             + ",[\"T1\",\"T2\"],[[0,[]],[0,[]]],[T,T,[[1,1000,0],[2,0,0]]]]"},
         // GRPPCHG with three teams: random order, the third rank's prize.
         {CSMCT_GPG, 1,
          [](TDlgCsmCtCrtBase &d) {
              d.Cbx_FQ_RndTp->setCurrentIndex(1);
              d.Edt_FQ_Set[2]->setText(QStringLiteral("T3"));
          },
-         "0/3800 [\"Cup\",14,1,2,1,100,100000,\"1\",T,10000,T,T,T,F,1,\"note\",\"\"," + ccclk +
-             ",[\"T1\",\"T2\",\"T3\"],[[0,[]],[0,[]],[0,[]]],[T,T,[[1,1000,0],[2,0,0],[3,0,0]]]]"},
+         "0/3800 [\"Cup\",14,1,2,1,100,100000,\"1\",T,10000,T,T,T,F,1,\"note\",\"\"," + ccclk
+             + ",[\"T1\",\"T2\",\"T3\"],[[0,[]],[0,[]],[0,[]]],[T,T,[[1,1000,0],[2,0,0],[3,0,0]]]]"},
         // GRPDSDT without injections: nobody backed, whatever radio button; member prizes.
         {CSMCT_GDB, 1,
          [](TDlgCsmCtCrtBase &d) {
@@ -109,16 +108,16 @@ TEST_F(CsmCtCrt, EachFormatSendsItsGoldenFrame)
              d.Edt_RwdPs[0]->setText(QStringLiteral("3,000"));
              d.LbEdt_MaxGmCt->setText(QStringLiteral("7"));
          },
-         "0/3800 [\"Cup\",13,1,2,1,100,100000,\"0\",F,10000,F,T,T,F,7,\"note\",\"\"," + ccclk +
-             ",[\"T1\",\"T2\"],[[0,[]],[0,[]]],[F,T,[[1,3000,0],[2,0,0]]]]"},
+         "0/3800 [\"Cup\",13,1,2,1,100,100000,\"0\",F,10000,F,T,T,F,7,\"note\",\"\"," + ccclk
+             + ",[\"T1\",\"T2\"],[[0,[]],[0,[]]],[F,T,[[1,3000,0],[2,0,0]]]]"},
         // PSFANQI in a Go client: rule option 2, no full screen, series of five.
         {CSMCT_FQ, 0, [](TDlgCsmCtCrtBase &d) { d.Cbx_FQ_RndTp->setCurrentIndex(1); },
-         "0/3800 [\"Cup\",11,0,2,5,100,100000,\"1\",T,10000,F,F,T,F,1,\"note\",\"\"," + goclk +
-             ",[\"甲方\",\"乙方\"],[[0,[]],[0,[]]],[T,T,[[1,10000,0],[2,0,0]]]]"},
+         "0/3800 [\"Cup\",11,0,2,5,100,100000,\"1\",T,10000,F,F,T,F,1,\"note\",\"\"," + goclk
+             + ",[\"甲方\",\"乙方\"],[[0,[]],[0,[]]],[T,T,[[1,10000,0],[2,0,0]]]]"},
         // PSPLG: the stage count as rounds, the contact-details flag (confirmed), one entry per stage.
         {CSMCT_PLG, 1, [](TDlgCsmCtCrtBase &d) { d.ChBox_UsRgsAdIf->setChecked(true); },
-         "0/3800 [\"Cup\",16,1,2,3,100,100000,\"0\",F,0,F,T,T,T,1,\"note\",\"\"," + ccclk +
-             ",[],[[0,[]]],[T,T,[[1,0,0],[2,0,0],[3,0,0]]]]"},
+         "0/3800 [\"Cup\",16,1,2,3,100,100000,\"0\",F,0,F,T,T,T,1,\"note\",\"\"," + ccclk
+             + ",[],[[0,[]]],[T,T,[[1,0,0],[2,0,0],[3,0,0]]]]"},
     };
     for (const TGolden &c : cases) {
         net.m_Frames.clear();
@@ -148,22 +147,26 @@ TEST_F(CsmCtCrt, PageChecksRefuseWithTheirKey)
     };
     const std::vector<TCase> cases = {
         {"empty name", CSMCT_FQ, [](TKZCsmCrtInput &i) { i.name = QStringLiteral("  "); }, 1, "MSG_DATAEP_ERRIPT"},
-        {"taken name", CSMCT_FQ, [](TKZCsmCrtInput &i) { i.name = QStringLiteral("Cup"); }, 1,
-         "QXCSMCT_MSG_EXEQNMCT"},
-        {"empty note", CSMCT_GDB, [](TKZCsmCrtInput &i) { i.note = {QStringLiteral("  "), QString()}; }, 1,
-         "MSG_DATAEP_ERRIPT"},
+        {"taken name", CSMCT_FQ, [](TKZCsmCrtInput &i) { i.name = QStringLiteral("Cup"); }, 1, "QXCSMCT_MSG_EXEQNMCT"},
+        {"empty note", CSMCT_GDB,
+         [](TKZCsmCrtInput &i) {
+             i.note = {QStringLiteral("  "), QString()};
+         },
+         1, "MSG_DATAEP_ERRIPT"},
         {"user limit without users", CSMCT_GPG, [](TKZCsmCrtInput &i) { i.lmt[1].reSet_rgsMark(3); }, 1,
          "QXCSMCT_MSG_RGMER"},
-        {"equal team names", CSMCT_GDB, [](TKZCsmCrtInput &i) { i.setnames = {" A", "A "}; }, 1,
-         "QXCSMCT_MSG_TGPNMEQ"},
+        {"equal team names", CSMCT_GDB,
+         [](TKZCsmCrtInput &i) {
+             i.setnames = {" A", "A "};
+         },
+         1, "QXCSMCT_MSG_TGPNMEQ"},
         {"equal names, three teams", CSMCT_GPG,
          [](TKZCsmCrtInput &i) {
              i.teamcount = 3;
              i.setnames = {"A", "B", "A"};
          },
          1, "QXCSMCT_MSG_SGPNMEQ"},
-        {"pair limit below", CSMCT_GDB, [](TKZCsmCrtInput &i) { i.maxct = QStringLiteral("4"); }, 1,
-         "MSG_INPUT_ERROR"},
+        {"pair limit below", CSMCT_GDB, [](TKZCsmCrtInput &i) { i.maxct = QStringLiteral("4"); }, 1, "MSG_INPUT_ERROR"},
         {"stages below", CSMCT_PLG, [](TKZCsmCrtInput &i) { i.rounds = QStringLiteral("2"); }, 1,
          "QXCSMCT_MSG_PLGRDER"},
         {"stages above", CSMCT_PLG, [](TKZCsmCrtInput &i) { i.rounds = QStringLiteral("100"); }, 1,
@@ -209,7 +212,8 @@ TEST_F(CsmCtCrt, PageChecksRefuseWithTheirKey)
         int32_t plg = -1;
         TKZQXCsmCntRwdMng rwd(c.kind);
         if (c.page == 1)
-            r = TKZCsmCrtRules::chk_Page1(in, [this](const QString &n) { return taken.contains(n); }, plg);
+            r = TKZCsmCrtRules::chk_Page1(
+                in, [this](const QString &n) { return taken.contains(n); }, plg);
         else if (c.page == 2)
             r = TKZCsmCrtRules::chk_Money(in);
         else
