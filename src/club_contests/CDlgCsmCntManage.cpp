@@ -42,9 +42,9 @@ int TDlgCsmCntManage::wait_GuardMs = 30000;
 namespace dlgcsmcntmanage {
 
 constexpr int kIdRole = Qt::UserRole + 1;
-const char *const kPageKeys[7] = {LANG_KEY("QXCSMCT_MNG_BASE"), LANG_KEY("QXCSMCT_CAP_CTFD"),
-                                  LANG_KEY("QXCSMCT_MNG_RGST"), LANG_KEY("QXGM_VT_MGCAP"),
-                                  LANG_KEY("QXCSMCT_MNG_CTGM"), LANG_KEY("QXCSMCT_MNG_USSC"),
+const char *const kPageKeys[7] = {LANG_KEY("QXCSMCT_MNG_BASE"),   LANG_KEY("QXCSMCT_CAP_CTFD"),
+                                  LANG_KEY("QXCSMCT_MNG_RGST"),   LANG_KEY("QXGM_VT_MGCAP"),
+                                  LANG_KEY("QXCSMCT_MNG_CTGM"),   LANG_KEY("QXCSMCT_MNG_USSC"),
                                   LANG_KEY("QXCSMCT_VTBINFO_HIS")};
 
 QString txt(const char *key)
@@ -345,9 +345,8 @@ void TDlgCsmCntManage::build_Pages()
         SBtn_SelfOpeUsGmOdr = mngd::btn(p, "CAP_ClrInfo");
         g->addWidget(SBtn_SelfOpeUsGmOdr, 0, 2);
         g->addWidget(new QLabel(mngd::txt("QXCNT_PSOPE_LSTVSTBCAP"), p), 1, 0, 1, 3);
-        LstVw_VtbIf_OpeRst =
-            mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
-                           mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        LstVw_VtbIf_OpeRst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
+                                            mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         g->addWidget(LstVw_VtbIf_OpeRst, 2, 0, 1, 3);
         connect(SBtn_SelfOpeUsGmOdr, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_CsVtbLst);
     }
@@ -360,9 +359,8 @@ void TDlgCsmCntManage::build_Pages()
         auto *cap = new QLabel(mngd::txt("QXCSMCT_NWRDVTBIF"), p);
         cap->setStyleSheet(QStringLiteral("color:#0000ff;font-weight:bold"));
         g->addWidget(cap, 0, 1, 1, 3);
-        LstVw_GmMng_VtbLst =
-            mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
-                           mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        LstVw_GmMng_VtbLst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
+                                            mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         LstVw_GmMng_VtbLst->setSelectionMode(QAbstractItemView::MultiSelection);
         g->addWidget(LstVw_GmMng_VtbLst, 1, 0, 1, 4);
         SBtn_GmTmUpd = mngd::btn(p, "QXCSMCT_MNG_GMTMEDT");
@@ -376,8 +374,8 @@ void TDlgCsmCntManage::build_Pages()
         connect(ChkBx_GmVtSelAll, &QCheckBox::clicked, this, &TDlgCsmCntManage::do_SelAllNorNowGmVtb);
         // A game in play, over or without a second side can never stay checked.
         connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem *it, int col) {
-            if (col == 0 && it->checkState(0) == Qt::Checked &&
-                !TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt()))
+            if (col == 0 && it->checkState(0) == Qt::Checked
+                && !TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt()))
                 it->setCheckState(0, Qt::Unchecked);
         });
         connect(SBtn_GmTmUpd, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_GmTmUpd);
@@ -396,9 +394,8 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(LstVw_UsScr);
         QWidget *h = page(7);
         auto *hl = new QVBoxLayout(h);
-        LstVw_VtbIf_His =
-            mngd::list(h, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
-                           mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        LstVw_VtbIf_His = mngd::list(h, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
+                                         mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         hl->addWidget(LstVw_VtbIf_His);
     }
 }
@@ -821,8 +818,8 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         CkBx_BsMng_PmtIjtMny->setChecked(true);
         CkBx_BsMng_PmtIjtMny->setEnabled(false);
         Pnl_BsMng_OthSdMny->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin,
-                                                           Cbx_BsMng_AsgWin})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
             w->setEnabled(false);
         const QString asg = rec.qxcsmct_owasgwin;
         const bool none = asg.isEmpty() || asg == QLatin1String("0");
@@ -832,15 +829,15 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         } else {
             const int n = asg.toInt();
             Cbx_BsMng_AsgWin->addItem(n >= 1 && n <= rec.qxcsmct_gpnmlist.size() ? rec.qxcsmct_gpnmlist.at(n - 1)
-                                                                                  : mngd::txt("QXCSMCT_SEFMNYCHG_NONE"));
+                                                                                 : mngd::txt("QXCSMCT_SEFMNYCHG_NONE"));
         }
         SBtn_BsMng_IjtDoUpd->set_S_Enabled(false);
     } else {
         CkBx_BsMng_PmtIjtMny->setChecked(false);
         CkBx_BsMng_PmtIjtMny->setEnabled(inRgs && !prt);
         Pnl_BsMng_OthSdMny->hide();
-        for (QWidget *w : std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin,
-                                                           Cbx_BsMng_AsgWin})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
             w->setEnabled(true);
         const TKZPmtRuleVals &pv = csmpmt::vals();
         Edt_BsMng_IJtMnyMin->setText(TTenroUtils::to_splitMoneyStr(int64_t(pv.csmijt_min)));
@@ -1257,7 +1254,8 @@ void TDlgCsmCntManage::doOpeVtb(int32_t opmark)
             }
         if (!off.isEmpty()) {
             QString q = mngd::txt("QXCNT_VTBOPE_USNOT");
-            q = TTenroUtils::fill_Pmt(q, 1, QStringLiteral("【") + off.join(QStringLiteral(" , ")) + QStringLiteral("】"));
+            q = TTenroUtils::fill_Pmt(q, 1,
+                                      QStringLiteral("【") + off.join(QStringLiteral(" , ")) + QStringLiteral("】"));
             q = TTenroUtils::fill_Pmt(q, 2, QStringLiteral("【5】"));
             const int rc = Show_NPSelDlg(q);
             if (!self || rc != 1)
@@ -1316,8 +1314,8 @@ void TDlgCsmCntManage::dSnd_CmC_GmTmUpd()
         return;
     }
     const TKZHanvoGmTmMng &now = *again->qxcsmct_tmrule;
-    if (dlg.gm_oritmall == now.tm_all && dlg.gm_oritmstp == now.tm_stp && dlg.gm_oritmsnd == now.tm_scnd &&
-        dlg.gm_oritmsct == now.tm_scount) {
+    if (dlg.gm_oritmall == now.tm_all && dlg.gm_oritmstp == now.tm_stp && dlg.gm_oritmsnd == now.tm_scnd
+        && dlg.gm_oritmsct == now.tm_scount) {
         show_Msg(mngd::txt("QXCSMCT_MSG_TMEQORI"));
         return;
     }

@@ -12,8 +12,8 @@ class TKZQXCsmCntClrInfo;
 struct TKZCsmMngSel
 {
     int32_t cttype = 0;
-    int32_t stage = 1;     // 1 not open, 2 registration, 3 playing, 99 over
-    bool rgsopen = false;  // registration open (summary's stage-active flag)
+    int32_t stage = 1;      // 1 not open, 2 registration, 3 playing, 99 over
+    bool rgsopen = false;   // registration open (summary's stage-active flag)
     bool canopevtb = false; // the record allows pairing edits
     bool mngvd = false;     // a manager's decision exists
     int32_t usvtbmrk = 0;   // pairing mode used: 1 organiser, else server

@@ -6,6 +6,7 @@
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CntCsm.h"
 #include "CQXMForm_CntConsole.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -177,6 +178,8 @@ void TQXMForm::wire_Targets()
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
     if (!QXCntConsole_Links)
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
+    if (!QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
     wire_GrpTargets(true);
 }
 
@@ -197,6 +200,7 @@ void TQXMForm::unwire_Targets()
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCsmCntDlgs_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();
     wire_GrpTargets(false);

@@ -76,6 +76,7 @@ class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
 class TQXMFormCntConsole;
+class TQXMFormCsmCntDlgs;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -253,6 +254,10 @@ public:
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;

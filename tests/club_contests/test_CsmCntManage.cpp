@@ -217,8 +217,8 @@ TEST(CsmMngRules, SelectionTable)
             btns += 'a';
         if (v.radios)
             btns += 'o';
-        const QString what = QStringLiteral("%1/%2/%3%4%5").arg(c.kind).arg(c.stage).arg(c.rgsopen).arg(c.canvtb).arg(
-            c.mngvd);
+        const QString what =
+            QStringLiteral("%1/%2/%3%4%5").arg(c.kind).arg(c.stage).arg(c.rgsopen).arg(c.canvtb).arg(c.mngvd);
         EXPECT_EQ(pages, QString::fromLatin1(c.pages)) << what.toStdString();
         EXPECT_EQ(v.shown, c.shown) << what.toStdString();
         EXPECT_EQ(btns, QString::fromLatin1(c.buttons)) << what.toStdString();

@@ -12,6 +12,8 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 
+#include "CQXMForm_CsmCntDlgs.h"
+
 #include <QHostAddress>
 #include <gtest/gtest.h>
 
@@ -25,7 +27,8 @@ TEST(CntCsmWindow, ClubContestRepliesLandInTheWindowsModel)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     ASSERT_TRUE(f->QXCntCsm_Links && f->QXCntGm_Mng);
-    EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCntCsm_Links.get()));
+    // The club-contest dialogs stand in front and hand every answer on to the record keeper.
+    EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCsmCntDlgs_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_host, static_cast<IQXCntGmHost *>(f->QXCntCsm_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_wait[0], static_cast<IQXCntGmRmWait *>(f->QXCntCsm_Links.get()));
     TKZQXCntGmMng &m = *f->QXCntGm_Mng;
