@@ -7,6 +7,7 @@
 #include "CQXMForm_CntCsm.h"
 #include "CQXMForm_CntConsole.h"
 #include "CQXMForm_CsmCntViews.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -180,6 +181,8 @@ void TQXMForm::wire_Targets()
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
     if (!QXCsmCntViews_Links)
         QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
+    if (!QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
     wire_GrpTargets(true);
 }
 
@@ -200,6 +203,7 @@ void TQXMForm::unwire_Targets()
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCsmCntDlgs_Links.reset();
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();

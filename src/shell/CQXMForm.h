@@ -77,6 +77,7 @@ class TKZShellTradeLinks;
 class TQXMFormCntCsm;
 class TQXMFormCntConsole;
 class TQXMFormCsmCntViews;
+class TQXMFormCsmCntDlgs;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -256,6 +257,10 @@ public:
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
