@@ -877,6 +877,9 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, cons
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
+    else if (tp == CNTGM_RMTYPE)
+        if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
+            rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
 }
 
 void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int32_t msgid)
@@ -890,6 +893,9 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int3
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
+    else if (tp == CNTGM_RMTYPE)
+        if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
+            rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
 }
 
 void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
@@ -901,7 +907,11 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
     if (!f || f->get_ChessType() != CCHS_CHSTYPE)
         return;
     const int tp = f->get_RoomType();
-    if (tp == 2 || tp == 3)
+    if (tp == 2 || tp == 3) {
         if (auto *rm = dynamic_cast<ICChsPlayRoom *>(f))
             rm->rec_UsScmDgm(dgm);
+    } else if (tp == CNTGM_RMTYPE) {
+        if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
+            rm->rec_UsScmDgm(dgm);
+    }
 }

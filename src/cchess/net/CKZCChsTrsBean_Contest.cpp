@@ -84,11 +84,10 @@ void TKZCChsTrsBean::do_AllCntGmSurrender()
 
 // ---- opening a room
 
-void TKZCChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid,
-                                         const QString &us1id, const QString &us1nick, int32_t us1lev,
-                                         int32_t us1score, const QString &us2id, const QString &us2nick,
-                                         int32_t us2lev, int32_t us2score, int32_t dwsdct, bool isaddgm,
-                                         bool isneedag, const QStringList &uslist)
+void TKZCChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                         const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                                         const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct,
+                                         bool isaddgm, bool isneedag, const QStringList &uslist)
 {
     ICChsCntGmWnd *w = CntGm_Wnd;
     if (!w)

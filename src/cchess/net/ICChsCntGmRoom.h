@@ -8,6 +8,7 @@
 
 struct TCCCntGmRmState;
 class IRoomFrame;
+class TKZHanvoSmcDgm;
 
 // What the Chinese-chess handler calls on a contest game room (frame type 20). The room frame
 // implements it; the handler finds it through the main window's room lookup, which looks at the
@@ -33,6 +34,9 @@ public:
     virtual void dts_GmUsComBack(const QString &usid, bool us1dsnet, bool us2dsnet, int32_t us1lftm, int32_t us2lftm,
                                  int32_t us1dsct, int32_t us2dsct, int32_t actvus) = 0;
     virtual void dts_SOneDisConnect(const QString &usid, const QString &nick) = 0;
+    // A chat line (HTML built by the main window) from that user.
+    virtual void dts_RecChatMsg(const QString &usid, const QString &html) = 0;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) = 0;
     // The local user plays in the running game.
     virtual bool is_SelfPlayGming() const = 0;
     virtual void do_SelfSurnd() = 0;
