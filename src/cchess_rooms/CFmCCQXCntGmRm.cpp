@@ -185,7 +185,8 @@ void TFmCCQXCntGmRm::crt_Controls()
     auto *nlay = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     nlay->setContentsMargins(0, 0, 0, 0);
     const char *navnames[] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5", "Btn_goEnd"};
-    const char *navhints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES", "HINT_GONEXT", "HINT_GONEXT5", "HINT_GOEND"};
+    const char *navhints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
+                              "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
     const char *navcaps[] = {"|<", "<<", "<", ">", ">>", ">|"};
     QPushButton **nav[] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
     for (int k = 0; k < 6; ++k) {
@@ -519,9 +520,10 @@ void TFmCCQXCntGmRm::to_CloseRoom()
     run_Later([self, qp] {
         if (!self || self->Now_QPNumID != qp || !self->is_SelfPlayGming() || self->is_SelfDisconNet())
             return;
-        const QString cap = tenroText("APP_CAP") + QString::fromUtf8(" 【*** ") + tenroText("QXGM_CAP")
-                            + QString::fromUtf8(" ***】");
-        const bool ok = self->CntHost && self->CntHost->ask_CntQuery(self->Room_Num, cap, tenroText("MSG_QXCNTQTRMGMG"));
+        const QString cap =
+            tenroText("APP_CAP") + QString::fromUtf8(" 【*** ") + tenroText("QXGM_CAP") + QString::fromUtf8(" ***】");
+        const bool ok =
+            self->CntHost && self->CntHost->ask_CntQuery(self->Room_Num, cap, tenroText("MSG_QXCNTQTRMGMG"));
         // The box is modal: the room may have gone or the game ended meanwhile.
         if (self && ok)
             self->exit_Room();
@@ -632,8 +634,8 @@ void TFmCCQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
     auto d = std::make_unique<TKZHanvoSmcDgm>(dgm);
     const TTenroUserInfo *me = own_User();
     const TTenroUserInfo *who = me && me->user_id == dgm.sdgm_usid ? me
-                                : Host                              ? Host->get_UserInfo_InAll(dgm.sdgm_usid)
-                                                                    : nullptr;
+                                : Host                             ? Host->get_UserInfo_InAll(dgm.sdgm_usid)
+                                                                   : nullptr;
     d->sdgm_usnick = who ? who->user_nickname : QString();
     d->sdgm_uslvstr = who ? TTenroUserInfo::getUserCCHSLevelString(who->us_cchs_level) : QString();
     QUrl link;
@@ -699,8 +701,7 @@ QMenu *TFmCCQXCntGmRm::update_OptionMenu()
     const int32_t md = Mng_CntGm->Mng_Mode;
     const bool mng = own_IsCntMng();
     Menu_CallMng->menuAction()->setVisible(!mng);
-    Menu_MngJdgGmRes->menuAction()->setVisible(mng && md != TKZCCQXCntGmMng::MD_NONE
-                                               && md != TKZCCQXCntGmMng::MD_OVER);
+    Menu_MngJdgGmRes->menuAction()->setVisible(mng && md != TKZCCQXCntGmMng::MD_NONE && md != TKZCCQXCntGmMng::MD_OVER);
     if (!Menu_CallMng->menuAction()->isVisible() && !Menu_MngJdgGmRes->menuAction()->isVisible())
         return nullptr;
     return R_UsOptMenu;

@@ -92,8 +92,7 @@ public:
                            bool isneedag, const QStringList &uslist) override;
     void dts_RecIniGmPlayRm(const TCCCntGmRmState &st) override;
     void set_BdSmBtnPos(bool show) override;
-    void dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy, int32_t tx, int32_t ty,
-                        int32_t lefttime) override;
+    void dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy, int32_t tx, int32_t ty, int32_t lefttime) override;
     void dts_RecStdOff(const QString &usid) override;
     void dts_RecRspStdOff(const QString &usid, bool isagree) override;
     void dts_GameOver(int32_t winner, const QString &rstcode) override;
@@ -215,8 +214,8 @@ private:
     void set_GmToolBtnEnb();
     void set_GmPause();
     void set_GmContinue();
-    void set_Users(const QString &us1id, const QString &us1nick, int32_t us1lev, int32_t us1score,
-                   const QString &us2id, const QString &us2nick, int32_t us2lev, int32_t us2score);
+    void set_Users(const QString &us1id, const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                   const QString &us2nick, int32_t us2lev, int32_t us2score);
     void gmLogc_SetGmRealUsFst(const QString &fstid);
     void add_CntGmInfoShow();
     void add_GmRuleInfoToShow();

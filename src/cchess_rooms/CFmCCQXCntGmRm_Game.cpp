@@ -845,8 +845,8 @@ void TFmCCQXCntGmRm::dts_SfGmOver_Snd()
     run_Later([self, qp] {
         if (!self || !self->CntHost)
             return;
-        const QString cap = tenroText("APP_CAP") + QString::fromUtf8(" 【*** ") + tenroText("QXGM_CAP")
-                            + QString::fromUtf8(" ***】");
+        const QString cap =
+            tenroText("APP_CAP") + QString::fromUtf8(" 【*** ") + tenroText("QXGM_CAP") + QString::fromUtf8(" ***】");
         const bool ok = self->CntHost->ask_CntQuery(self->Room_Num, cap, tenroText("MSG_QXCNTACQSURRD"));
         if (self && ok && self->Now_QPNumID == qp)
             self->do_SelfSurnd();
@@ -1021,7 +1021,8 @@ void TFmCCQXCntGmRm::dts_GameOver(int32_t winner, const QString &rstcode)
     }
     if (player && CntHost) {
         const QString me = own_Id();
-        const bool iswin = (winner == 1 && me == GmUserObj_Fst->user_id) || (winner == 2 && me == GmUserObj_Sct->user_id);
+        const bool iswin =
+            (winner == 1 && me == GmUserObj_Fst->user_id) || (winner == 2 && me == GmUserObj_Sct->user_id);
         const bool isdraw = winner == 3;
         const QString next = CntHost->doMsg_CntGmOver(QXCnt_SeqId, QXCTGM_SeqId, iswin, isdraw);
         if (!isdraw)
