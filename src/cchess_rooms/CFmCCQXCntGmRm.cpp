@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace fmccqxcntgmrm {
 
@@ -580,8 +581,13 @@ void TFmCCQXCntGmRm::add_userList(const QStringList &uslist)
 
 void TFmCCQXCntGmRm::sort_Users()
 {
-    // The room never changes the sort: nickname, descending (Z to A).
-    LstVw_UsList->sortItems(0, Qt::DescendingOrder);
+    // The room never changes the sort: nicknames as text, descending (Z to A).
+    QList<QTreeWidgetItem *> items;
+    while (LstVw_UsList->topLevelItemCount() > 0)
+        items << LstVw_UsList->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return a->text(0) > b->text(0); });
+    LstVw_UsList->addTopLevelItems(items);
 }
 
 QStringList TFmCCQXCntGmRm::listed_UserIds() const

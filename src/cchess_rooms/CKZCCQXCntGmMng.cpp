@@ -115,8 +115,9 @@ void TKZCCQXCntGmMng::set_PexaUserInfo(const QString &gmname, const QString &rdn
     Manul_Chs.game_location = get_AppTitle();
 }
 
-int32_t TKZCCQXCntGmMng::do_MouseGoStone(const QPoint &src, const QPoint &dst)
+int32_t TKZCCQXCntGmMng::do_MouseGoStone(const QPoint src, const QPoint dst)
 {
+    // By value: the selection the caller may pass is cleared by the move.
     const int32_t rst = go_Stone(src, dst);
     if (rst == KZCC_MV_ILLEGAL)
         return rst;
@@ -389,7 +390,8 @@ void TKZCCQXCntGmMng::click_Point(const QPoint &bp)
         repaint_Mark();
         return;
     }
-    if (do_MouseGoStone(sel_pos, bp) == KZCC_MV_ILLEGAL)
+    const QPoint src = sel_pos;
+    if (do_MouseGoStone(src, bp) == KZCC_MV_ILLEGAL)
         repaint_Mark();
 }
 

@@ -37,7 +37,7 @@ public:
     void set_PexaUserInfo(const QString &gmname, const QString &rdnick, const QString &rdlev, const QString &bknick,
                           const QString &bklev, const QString &rst);
     // The own move from a click; -1 when the board refuses it (nothing is sent then).
-    int32_t do_MouseGoStone(const QPoint &src, const QPoint &dst);
+    int32_t do_MouseGoStone(QPoint src, QPoint dst);
     // A move from the server: the board result of what was shown, -1 when nothing was shown
     // (a delayed or browsing viewer, or a move the board refuses, which is dropped).
     int32_t game_GoStone(const QPoint &src, const QPoint &dst);
