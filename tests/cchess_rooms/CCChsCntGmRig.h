@@ -18,11 +18,11 @@ using namespace ccroomrig;
 // Twenty quiet plies: chariots, horses, soldiers, elephants and advisors, no capture or check.
 inline const QList<QPair<QPoint, QPoint>> &quiet_Plies()
 {
-    static const QList<QPair<QPoint, QPoint>> l{
-        {{0, 9}, {0, 8}}, {{0, 0}, {0, 1}}, {{0, 8}, {0, 7}}, {{0, 1}, {0, 2}}, {{8, 9}, {8, 8}},
-        {{8, 0}, {8, 1}}, {{8, 8}, {8, 7}}, {{8, 1}, {8, 2}}, {{1, 9}, {2, 7}}, {{1, 0}, {2, 2}},
-        {{7, 9}, {6, 7}}, {{7, 0}, {6, 2}}, {{0, 6}, {0, 5}}, {{0, 3}, {0, 4}}, {{8, 6}, {8, 5}},
-        {{8, 3}, {8, 4}}, {{2, 9}, {4, 7}}, {{2, 0}, {4, 2}}, {{3, 9}, {4, 8}}, {{3, 0}, {4, 1}}};
+    static const QList<QPair<QPoint, QPoint>> l{{{0, 9}, {0, 8}}, {{0, 0}, {0, 1}}, {{0, 8}, {0, 7}}, {{0, 1}, {0, 2}},
+                                                {{8, 9}, {8, 8}}, {{8, 0}, {8, 1}}, {{8, 8}, {8, 7}}, {{8, 1}, {8, 2}},
+                                                {{1, 9}, {2, 7}}, {{1, 0}, {2, 2}}, {{7, 9}, {6, 7}}, {{7, 0}, {6, 2}},
+                                                {{0, 6}, {0, 5}}, {{0, 3}, {0, 4}}, {{8, 6}, {8, 5}}, {{8, 3}, {8, 4}},
+                                                {{2, 9}, {4, 7}}, {{2, 0}, {4, 2}}, {{3, 9}, {4, 8}}, {{3, 0}, {4, 1}}};
     return l;
 }
 
@@ -40,9 +40,9 @@ public:
     QList<QPointer<TFmCCQXCntGmRm>> cntRooms;
     QSet<int32_t> fullScr;
     std::map<QString, TCCCntGmLook> zone;
-    QStringList wnd;          // room making, pages, windows, zone calls
-    QList<bool> cntAnswers;   // contest questions (default OK)
-    QStringList cntQueries;   // their texts
+    QStringList wnd;        // room making, pages, windows, zone calls
+    QList<bool> cntAnswers; // contest questions (default OK)
+    QStringList cntQueries; // their texts
     int32_t guessAnswer = 0;
     bool dbScrAnswer = true;
     bool mainFull = false;
@@ -187,8 +187,8 @@ struct TCntGame
     TFmCCQXCntGmRm *room() { return c.cnt(RM); }
     void announce(bool needag = false, int32_t countdown = 0, bool added = false)
     {
-        c.bean->dRec_QXGm_GmRmNotSt(RM, "c1", "g1", "u1", "nick_u1", 5, 1200, "u2", "nick_u2", 6, 1300, countdown, added,
-                                    needag, {"u1", "u2", "w"});
+        c.bean->dRec_QXGm_GmRmNotSt(RM, "c1", "g1", "u1", "nick_u1", 5, 1200, "u2", "nick_u2", 6, 1300, countdown,
+                                    added, needag, {"u1", "u2", "w"});
     }
     // The start: fst moves first; 600 s main time, 10 s per move.
     void start(const QString &fst = "u1", int32_t mainsecs = 600)

@@ -223,7 +223,7 @@ TEST(CChsCntGmHandler, FullScreenDecision)
         bool full;
     };
     const Row rows[] = {
-        {"w", true, true, false, true, true, false},  // a watcher always gets a tab
+        {"w", true, true, false, true, true, false}, // a watcher always gets a tab
         {"w", false, false, false, false, false, false},
         {"u1", false, false, false, false, false, true}, // unknown to the zone
         {"u2", true, true, true, false, true, false},    // a club contest's flag decides
@@ -487,8 +487,10 @@ TEST(CChsCntGmRoom, DrawOffersAtMostThreeNeverOffTurnOrDuringACountdown)
 
 TEST(CChsCntGmRoom, BoardVerdictsOfTheOwnMoveAreClaimedByTheMover)
 {
-    const std::pair<int32_t, const char *> rows[] = {{KZCC_MV_KILLKING, "20206:30"}, {KZCC_MV_NOREPLY, "20206:30"},
-                                                     {KZCC_MV_RULELOSE, "20205:30"}, {KZCC_MV_RULEDRAW, "20207:30"}};
+    const std::pair<int32_t, const char *> rows[] = {{KZCC_MV_KILLKING, "20206:30"},
+                                                     {KZCC_MV_NOREPLY, "20206:30"},
+                                                     {KZCC_MV_RULELOSE, "20205:30"},
+                                                     {KZCC_MV_RULEDRAW, "20207:30"}};
     for (const auto &[rst, claim] : rows) {
         TCntGame g("u1");
         g.announce();
@@ -510,10 +512,10 @@ TEST(CChsCntGmRoom, EndMarksAnimationsRecordAndWindowSize)
         QLabel *TFmCCQXCntGmRm::*mark;
     };
     const Row rows[] = {
-        {"u2", "u1", 1, 4, &TFmCCQXCntGmRm::Img_RstF_WT}, {"u1", "u1", 1, 3, &TFmCCQXCntGmRm::Img_RstF_WT},
-        {"w", "u1", 1, 3, &TFmCCQXCntGmRm::Img_RstF_WT},  {"w", "u1", 2, 1, &TFmCCQXCntGmRm::Img_RstF_BK},
-        {"u1", "u2", 1, 1, &TFmCCQXCntGmRm::Img_RstF_BK}, {"u1", "u2", 2, 4, &TFmCCQXCntGmRm::Img_RstF_WT},
-        {"u2", "u2", 1, 6, &TFmCCQXCntGmRm::Img_RstF_BK}, {"w", "u1", 3, 7, &TFmCCQXCntGmRm::Img_RstF_EQ},
+        {"u2", "u1", 1, 4, &TFmCCQXCntGmRm::Img_RstF_WT},  {"u1", "u1", 1, 3, &TFmCCQXCntGmRm::Img_RstF_WT},
+        {"w", "u1", 1, 3, &TFmCCQXCntGmRm::Img_RstF_WT},   {"w", "u1", 2, 1, &TFmCCQXCntGmRm::Img_RstF_BK},
+        {"u1", "u2", 1, 1, &TFmCCQXCntGmRm::Img_RstF_BK},  {"u1", "u2", 2, 4, &TFmCCQXCntGmRm::Img_RstF_WT},
+        {"u2", "u2", 1, 6, &TFmCCQXCntGmRm::Img_RstF_BK},  {"w", "u1", 3, 7, &TFmCCQXCntGmRm::Img_RstF_EQ},
         {"u1", "u1", 4, -1, &TFmCCQXCntGmRm::Img_RstF_EQ},
     };
     for (const Row &r : rows) {
