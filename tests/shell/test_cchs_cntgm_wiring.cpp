@@ -40,7 +40,8 @@ TEST(CChsCntGmWiring, EveryRequestHasASendClassAndTheWindowIsTheTarget)
     TLoadedForm env;
     ASSERT_TRUE(env.load(1));
     TQXMForm *f = env.form.get();
-    const std::set<int> ids = literal_Ids(QStringLiteral(TENRO_SOURCE_DIR "/src/cchess/net/CKZCChsTrsBean_Contest.cpp"));
+    const std::set<int> ids =
+        literal_Ids(QStringLiteral(TENRO_SOURCE_DIR "/src/cchess/net/CKZCChsTrsBean_Contest.cpp"));
     EXPECT_EQ(ids.size(), 8u);
     for (int id = 20200; id <= 20207; ++id) {
         EXPECT_TRUE(ids.count(id)) << id;
