@@ -82,6 +82,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CChs(cmd, arg))
         return;
+    if (run_CCCntGm(cmd, arg))
+        return;
     if (run_CntConsole(cmd, arg))
         return;
     if (run_PD(cmd, arg))

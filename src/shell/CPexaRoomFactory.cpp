@@ -2,6 +2,7 @@
 
 #include "CFMCCQPPc.h"
 #include "CFMGOQPPc.h"
+#include "CFmCCQXCntGmRm.h"
 #include "CFMICQPPc.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameCCHSPlayRoom.h"
@@ -33,6 +34,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmCC:
+        return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());
     default: return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "CKZShellGrpFrameLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMForm_CCCntGm.h"
 #include "CQXMForm_CntCsm.h"
 #include "CQXMForm_CntConsole.h"
 #include "CQXMForm_CsmCntViews.h"

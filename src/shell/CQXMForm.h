@@ -75,6 +75,7 @@ class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
+class TQXMFormCCCntGm;
 class TQXMFormCntConsole;
 class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
@@ -1279,6 +1280,9 @@ public:
     // (CQXMForm_CChsRoom.cpp)
     std::unique_ptr<TKZCChsTrsBean> CChsTrs_Bean;
     TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
+    // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
+    std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
+    class ICChsCntGmRoomHost *cchs_CntGmHost();
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
     bool user_IsInPS(const QString &usid) const override;
