@@ -27,8 +27,6 @@ int32_t cnt_PromoCode(int32_t code)
 }
 } // namespace kzicqxcntgmmng
 
-
-
 TKZICQXCntGmMng::TKZICQXCntGmMng(QWidget *owner, TTenroResourceMIX *resmix, IICBoardHost *host)
     : TKZICShowManagerInterface(owner, false, resmix, host), Manul_Chs(std::make_unique<TKZICQiPu>()),
       m_Live(std::make_unique<TKZICBoard>())
@@ -145,6 +143,16 @@ bool TKZICQXCntGmMng::ini_QPAllInfo(const TKZIChsGameRuleInfo &ruleinfo, bool se
     const int32_t end = visible_End();
     while (St_Index < end && show_Next(false)) { }
     set_Resize();
+    return true;
+}
+
+bool TKZICQXCntGmMng::is_ReplayOk(const QList<KZIC_MOVPOS> &strec)
+{
+    TKZICBoard bd;
+    bd.ini_StoneToBoard();
+    for (int i = 0; i < strec.size(); ++i)
+        if (live_Play(bd, strec[i], i % 2 == 0) == KZIC_MV_ILLEGAL)
+            return false;
     return true;
 }
 

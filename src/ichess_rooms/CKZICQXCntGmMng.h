@@ -52,6 +52,8 @@ public:
     // nothing was changed.
     bool ini_QPAllInfo(const TKZIChsGameRuleInfo &ruleinfo, bool selfIsWhite, bool isOver, const QString &gmovrst,
                        const QList<KZIC_MOVPOS> &strec);
+    // The moves replay from the start position.
+    static bool is_ReplayOk(const QList<KZIC_MOVPOS> &strec);
     void set_PexaUserInfo(const QString &gmname, const QString &gmwtnk, const QString &gmwtlv, const QString &gmbknk,
                           const QString &gmbklv, const QString &gmovrst);
     void do_MouseGoStone(QPoint dstpt);

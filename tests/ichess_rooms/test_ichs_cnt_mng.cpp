@@ -45,8 +45,7 @@ struct TDelayCase
 };
 
 class ICCntDelay : public ::testing::TestWithParam<TDelayCase>
-{
-};
+{ };
 
 TEST_P(ICCntDelay, ShowsWhatTheViewerMaySee)
 {
@@ -72,20 +71,19 @@ TEST_P(ICCntDelay, ShowsWhatTheViewerMaySee)
 }
 
 constexpr int32_t F = TKZICQXCntGmMng::LK_FOLLOW, B = TKZICQXCntGmMng::LK_BROWSE;
-INSTANTIATE_TEST_SUITE_P(
-    Table, ICCntDelay,
-    ::testing::Values(TDelayCase{"ViewerOf20Sees12", -1, false, 20, "", 12, F, true},
-                      TDelayCase{"The21stShows13", -1, false, 20, "r", 13, F, true},
-                      TDelayCase{"ViewerOf6SeesNone", -1, false, 6, "", 0, F, false},
-                      TDelayCase{"NoStepBackWithNothingShown", -1, false, 6, "prr", 0, F, false},
-                      TDelayCase{"TheNinthShowsTheFirst", -1, false, 6, "rrr", 1, F, true},
-                      TDelayCase{"SteppedBackStaysPut", -1, false, 20, "prr", 11, B, true},
-                      TDelayCase{"FiveBackThenMoves", -1, false, 20, "Pr", 7, B, true},
-                      TDelayCase{"GoToEndFollowsAgain", -1, false, 20, "prre", 14, F, true},
-                      TDelayCase{"GameOverShowsAll", -1, false, 20, "ro", 21, B, true},
-                      TDelayCase{"ManagerSeesAll", -1, true, 20, "r", 21, F, true},
-                      TDelayCase{"PlayerSeesAll", 1, false, 20, "r", 21, F, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ICCntDelay,
+                         ::testing::Values(TDelayCase{"ViewerOf20Sees12", -1, false, 20, "", 12, F, true},
+                                           TDelayCase{"The21stShows13", -1, false, 20, "r", 13, F, true},
+                                           TDelayCase{"ViewerOf6SeesNone", -1, false, 6, "", 0, F, false},
+                                           TDelayCase{"NoStepBackWithNothingShown", -1, false, 6, "prr", 0, F, false},
+                                           TDelayCase{"TheNinthShowsTheFirst", -1, false, 6, "rrr", 1, F, true},
+                                           TDelayCase{"SteppedBackStaysPut", -1, false, 20, "prr", 11, B, true},
+                                           TDelayCase{"FiveBackThenMoves", -1, false, 20, "Pr", 7, B, true},
+                                           TDelayCase{"GoToEndFollowsAgain", -1, false, 20, "prre", 14, F, true},
+                                           TDelayCase{"GameOverShowsAll", -1, false, 20, "ro", 21, B, true},
+                                           TDelayCase{"ManagerSeesAll", -1, true, 20, "r", 21, F, true},
+                                           TDelayCase{"PlayerSeesAll", 1, false, 20, "r", 21, F, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The record's last visible move and the study copies: a player's copy during play omits the
 // last eight (the record keeps them), a manager's holds all, after the game everybody's does.
