@@ -25,6 +25,7 @@ enum class TRoomKind {
     PlayIC,   // chess play room (player or look-on)
     PlayPD,   // draughts play room (player or look-on)
     CntGmPD,  // draughts contest game room in a tab
+    CntGmIC,  // chess contest game room in a tab
 };
 
 // Makes room frames by kind. Each room's issue fills in its kind; a kind the program cannot

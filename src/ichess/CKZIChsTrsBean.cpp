@@ -119,6 +119,14 @@ bool TKZIChsTrsBean::is_HaveGmRoomPlaying()
     if (!reg)
         return false;
     try {
+        // Contest games count too, on a tab or in their full-screen window.
+        QList<IRoomFrame *> cnt = reg->get_TabRoomFrames();
+        if (IICCntMainWnd *c = ichsWndTargets().cnt_wnd)
+            cnt += c->get_ICFullScrRooms();
+        for (IRoomFrame *rm : cnt)
+            if (rm && rm->get_ChessType() == IC_CHSTYPE && rm->get_RoomType() == RMTP_CNTGM)
+                if (auto *c = dynamic_cast<IICCntGmRoom *>(rm); c && c->is_SelfPlayGming())
+                    return true;
         for (IRoomFrame *rm : reg->get_TabRoomFrames()) {
             if (!rm || rm->get_ChessType() != IC_CHSTYPE || rm->get_RoomType() != RMTP_PLAY)
                 continue;

@@ -121,6 +121,8 @@ public:
     virtual void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) = 0;
     // Closes the room later, from the event loop; sendExit also tells the server.
     virtual void post_CloseRoom_IC(int32_t rmid, bool sendExit) = 0;
+    // The rooms of the full-screen windows open now.
+    virtual QList<IRoomFrame *> get_ICFullScrRooms() = 0;
 };
 
 struct TKZIChsWndTargets

@@ -107,11 +107,10 @@ void TKZIChsTrsBean::show_LastPage()
     }
 }
 
-void TKZIChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid,
-                                         const QString &us1id, const QString &us1nick, int32_t us1lev,
-                                         int32_t us1score, const QString &us2id, const QString &us2nick,
-                                         int32_t us2lev, int32_t us2score, int32_t dwsdct, bool iaaddgm,
-                                         bool isneedag, const QStringList &uslist)
+void TKZIChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                                         const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                                         const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct,
+                                         bool iaaddgm, bool isneedag, const QStringList &uslist)
 {
     const bool fullscr = is_CntFullScreen(gmid, us1id, us2id);
     bool isnewdlg = false, isnewtab = false;
@@ -125,8 +124,8 @@ void TKZIChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, con
         c->show_ICFullScrDlg(rmid);
         shown = true;
     }
-    rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
-                          dwsdct, iaaddgm, isneedag, uslist);
+    rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
+                          iaaddgm, isneedag, uslist);
     if (isnewdlg) {
         if (!shown && c)
             c->show_ICFullScrDlg(rmid);
@@ -225,8 +224,8 @@ void TKZIChsTrsBean::dts_GoQXGm_CmStRm(int32_t rmid, const QString &cntid, const
 
 // ---- requests
 
-void TKZIChsTrsBean::dts_ICQXCntGm_AppStepGo(int32_t roomid, int32_t lftime, int32_t srcx, int32_t srcy,
-                                             int32_t dstx, int32_t dsty, int32_t bgchg)
+void TKZIChsTrsBean::dts_ICQXCntGm_AppStepGo(int32_t roomid, int32_t lftime, int32_t srcx, int32_t srcy, int32_t dstx,
+                                             int32_t dsty, int32_t bgchg)
 {
     QStringList p;
     for (int32_t v : {roomid, lftime, srcx, srcy, dstx, dsty, bgchg})

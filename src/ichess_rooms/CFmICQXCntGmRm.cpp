@@ -65,8 +65,8 @@ QLabel *cnt_Clock(QWidget *parent, const char *name)
 
 } // namespace fmicqxcntgmrm
 
-TFmICQXCntGmRm::TFmICQXCntGmRm(QWidget *aowner, IICPlayRoomHost *host, IICCntGmRoomHost *cnthost,
-                               IICBoardHost *bdhost, TTenroResourceMIX *resmix)
+TFmICQXCntGmRm::TFmICQXCntGmRm(QWidget *aowner, IICPlayRoomHost *host, IICCntGmRoomHost *cnthost, IICBoardHost *bdhost,
+                               TTenroResourceMIX *resmix)
     : TTenroFrameInterface(aowner), m_Host(host), m_Cnt(cnthost), m_BdHost(bdhost), m_Res(resmix)
 {
     setObjectName(QStringLiteral("TFmICQXCntGmRm"));
@@ -132,9 +132,9 @@ void TFmICQXCntGmRm::build_Controls()
     Img_RstF_VD = cnt_Label(Panel_GmInfo, "Img_RstF_VD");
     Img_RstF_VD->setText(QStringLiteral("∅"));
     SpTm_DisCt = cnt_Clock(Panel_GmInfo, "SpTm_DisCt");
-    for (QWidget *w : {static_cast<QWidget *>(Label_LmtmInfo), static_cast<QWidget *>(Label_StpTmInfo),
-                       static_cast<QWidget *>(Img_RstF_EQ), static_cast<QWidget *>(Img_RstF_VD),
-                       static_cast<QWidget *>(SpTm_DisCt)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Label_LmtmInfo), static_cast<QWidget *>(Label_StpTmInfo),
+          static_cast<QWidget *>(Img_RstF_EQ), static_cast<QWidget *>(Img_RstF_VD), static_cast<QWidget *>(SpTm_DisCt)})
         info->addWidget(w);
     Img_RstF_EQ->hide();
     Img_RstF_VD->hide();
@@ -364,10 +364,10 @@ void TFmICQXCntGmRm::dts_RecChatMsg(const QString &userid, const QString &line)
 {
     WBSUtil_Chat->add_WebShowMsg(line);
     // While the game runs the players' pane has the players' and the managers' lines only.
-    const bool running = Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_NONE &&
-                         Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_OVER;
-    const bool gmuser = userid == GmUserObj_Fst.user_id || userid == GmUserObj_Sct.user_id ||
-                        (m_Cnt && m_Cnt->is_UserCntMng(userid));
+    const bool running =
+        Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_NONE && Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_OVER;
+    const bool gmuser =
+        userid == GmUserObj_Fst.user_id || userid == GmUserObj_Sct.user_id || (m_Cnt && m_Cnt->is_UserCntMng(userid));
     if (running && gmuser && !userid.isEmpty())
         WBSUtil_GmUser->add_WebShowMsg(line);
 }
@@ -425,17 +425,18 @@ void TFmICQXCntGmRm::add_userList(const QStringList &uslist)
 
 QString TFmICQXCntGmRm::get_FrameTitleInfo()
 {
-    const QString caption = tenroText("QXGM_RMTIT_ALLSMP").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
+    const QString caption =
+        tenroText("QXGM_RMTIT_ALLSMP").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
     if (QXCTGM_SeqId.isEmpty() || QXCnt_SeqId.isEmpty())
-        return caption + QStringLiteral(" ") + GmUserObj_Fst.user_nickname + QStringLiteral(" VS ") +
-               GmUserObj_Sct.user_nickname + QStringLiteral("  ") + tenroText("QXGM_GMBEDEL");
+        return caption + QStringLiteral(" ") + GmUserObj_Fst.user_nickname + QStringLiteral(" VS ")
+               + GmUserObj_Sct.user_nickname + QStringLiteral("  ") + tenroText("QXGM_GMBEDEL");
     if (Status_CntGm == -1)
-        return QXCntGm_SInfo + QStringLiteral(" ") + GmUserObj_Fst.user_nickname + QStringLiteral(" VS ") +
-               GmUserObj_Sct.user_nickname + QStringLiteral("  ") + tenroText("QXGM_GMNOTBEGIN");
+        return QXCntGm_SInfo + QStringLiteral(" ") + GmUserObj_Fst.user_nickname + QStringLiteral(" VS ")
+               + GmUserObj_Sct.user_nickname + QStringLiteral("  ") + tenroText("QXGM_GMNOTBEGIN");
     if (Status_CntGm == 3 || Status_CntGm == 4) {
-        QString t = QXCntGm_SInfo + QStringLiteral(" ") + black_User().user_nickname + QStringLiteral("【") +
-                    tenroText("CAP_BLACK") + QStringLiteral("】 VS  ") + white_User().user_nickname +
-                    QStringLiteral("【") + tenroText("CAP_WHITE") + QStringLiteral("】   ");
+        QString t = QXCntGm_SInfo + QStringLiteral(" ") + black_User().user_nickname + QStringLiteral("【")
+                    + tenroText("CAP_BLACK") + QStringLiteral("】 VS  ") + white_User().user_nickname
+                    + QStringLiteral("【") + tenroText("CAP_WHITE") + QStringLiteral("】   ");
         if (Status_CntGm == 4)
             t += GmOverRst_ShowStr;
         return t;
@@ -500,8 +501,8 @@ void TFmICQXCntGmRm::set_ToolBtns()
             w->setEnabled(true);
     if (is_SelfPlayGming() && !Timer_DisCt->isActive()) {
         Btn_ToLoss->setEnabled(true);
-        Btn_ToStdOff->setEnabled(Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY && Mng_CntGm->Game_Turn &&
-                                 AppStdOff_Count < STDOFF_MAX);
+        Btn_ToStdOff->setEnabled(Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY && Mng_CntGm->Game_Turn
+                                 && AppStdOff_Count < STDOFF_MAX);
     }
 }
 
@@ -509,15 +510,15 @@ void TFmICQXCntGmRm::set_GmToolBtnEnb()
 {
     if (!is_SelfPlayGming())
         return;
-    Btn_ToStdOff->setEnabled(!Timer_DisCt->isActive() && Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY &&
-                             Mng_CntGm->Game_Turn && AppStdOff_Count < STDOFF_MAX);
+    Btn_ToStdOff->setEnabled(!Timer_DisCt->isActive() && Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY
+                             && Mng_CntGm->Game_Turn && AppStdOff_Count < STDOFF_MAX);
 }
 
 bool TFmICQXCntGmRm::set_UserOptMenu()
 {
     const bool mng = m_Cnt && m_Cnt->is_SelfCntMng();
-    const bool running = Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_NONE &&
-                         Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_OVER;
+    const bool running =
+        Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_NONE && Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_OVER;
     Menu_CallMng->menuAction()->setVisible(!mng);
     Menu_MngJdgGmRes->menuAction()->setVisible(mng && running);
     return Menu_CallMng->menuAction()->isVisible() || Menu_MngJdgGmRes->menuAction()->isVisible();
@@ -553,9 +554,8 @@ void TFmICQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
     QString lev, icon;
     if (m_Host)
         m_Host->doSet_UsWebScrLvAndIcImgUrl(d->sdgm_usid, IChsRm::IC_CHSTYPE, lev, icon);
-    WBSUtil_Chat->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid,
-                                                                            d->sdgm_usnick, lev, d->sdgm_note, icon,
-                                                                            false));
+    WBSUtil_Chat->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid, d->sdgm_usnick,
+                                                                            lev, d->sdgm_note, icon, false));
 }
 
 void TFmICQXCntGmRm::crt_StudyWindow()
@@ -586,8 +586,7 @@ QString TFmICQXCntGmRm::box_Title() const
     return tenroText("APP_CAP") + QStringLiteral(" 【*** ") + tenroText("QXGM_CAP") + QStringLiteral(" ***】");
 }
 
-void TFmICQXCntGmRm::ask(const QString &title, const QString &text,
-                         std::function<void(TFmICQXCntGmRm *, bool)> then)
+void TFmICQXCntGmRm::ask(const QString &title, const QString &text, std::function<void(TFmICQXCntGmRm *, bool)> then)
 {
     if (!m_Cnt)
         return;

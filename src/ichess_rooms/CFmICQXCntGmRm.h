@@ -204,8 +204,8 @@ private:
     void add_GmRuleInfoToShow();
     void set_GmUsRmShowInfo();
     void add_userList(const QStringList &uslist);
-    void store_Users(const QString &fusid, const QString &fusnick, int32_t fuslev, int32_t fusscr,
-                     const QString &susid, const QString &susnick, int32_t suslev, int32_t susscr);
+    void store_Users(const QString &fusid, const QString &fusnick, int32_t fuslev, int32_t fusscr, const QString &susid,
+                     const QString &susnick, int32_t suslev, int32_t susscr);
     void set_Clocks(int32_t stmall, int32_t stmstp, int32_t stmsnd, int32_t stmcut);
     void set_WhiteIs(bool user1white);
     void rebuild_Rule();

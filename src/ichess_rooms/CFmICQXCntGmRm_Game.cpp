@@ -280,10 +280,10 @@ void TFmICQXCntGmRm::add_GmRuleInfoToShow()
 void TFmICQXCntGmRm::set_GmUsRmShowInfo()
 {
     const TTenroUserInfo &w = white_User(), &b = black_User();
-    Label_WTName->setText(w.user_nickname + QStringLiteral(" ( ") +
-                          TTenroUserInfo::getUserICHSLevelString(w.us_ichs_level) + QStringLiteral(" )"));
-    Label_BKName->setText(b.user_nickname + QStringLiteral(" ( ") +
-                          TTenroUserInfo::getUserICHSLevelString(b.us_ichs_level) + QStringLiteral(" )"));
+    Label_WTName->setText(w.user_nickname + QStringLiteral(" ( ")
+                          + TTenroUserInfo::getUserICHSLevelString(w.us_ichs_level) + QStringLiteral(" )"));
+    Label_BKName->setText(b.user_nickname + QStringLiteral(" ( ")
+                          + TTenroUserInfo::getUserICHSLevelString(b.us_ichs_level) + QStringLiteral(" )"));
     show_Clocks(true);
 }
 
@@ -316,10 +316,9 @@ void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &
     setSkin_IsLkOn(!player);
     Mng_CntGm->Is_CntMng = m_Cnt && m_Cnt->is_SelfCntMng();
     Mng_CntGm->game_Start(GM_RuleInfo, is_SelfIsFirst() == 1);
-    Mng_CntGm->set_PexaUserInfo(QXCntGm_SInfo, white_User().user_nickname,
-                                TTenroUserInfo::getUserICHSLevelString(white_User().us_ichs_level),
-                                black_User().user_nickname,
-                                TTenroUserInfo::getUserICHSLevelString(black_User().us_ichs_level), QString());
+    Mng_CntGm->set_PexaUserInfo(
+        QXCntGm_SInfo, white_User().user_nickname, TTenroUserInfo::getUserICHSLevelString(white_User().us_ichs_level),
+        black_User().user_nickname, TTenroUserInfo::getUserICHSLevelString(black_User().us_ichs_level), QString());
     add_GmRuleInfoToShow();
     set_GmUsRmShowInfo();
     if (m_Host)
@@ -389,11 +388,10 @@ bool TFmICQXCntGmRm::dts_RecIniGmPlayRm(const TICCntGmPlayInfo &info)
     Mng_CntGm->ini_QPAllInfo(GM_RuleInfo, is_SelfIsFirst() == 1, over,
                              over ? fmicqxcntgmrm_game::cnt_ResultCode(info.gmwiner, info.winscr) : QString(),
                              info.strec);
-    Mng_CntGm->set_PexaUserInfo(QXCntGm_SInfo, white_User().user_nickname,
-                                TTenroUserInfo::getUserICHSLevelString(white_User().us_ichs_level),
-                                black_User().user_nickname,
-                                TTenroUserInfo::getUserICHSLevelString(black_User().us_ichs_level),
-                                over ? fmicqxcntgmrm_game::cnt_ResultCode(info.gmwiner, info.winscr) : QString());
+    Mng_CntGm->set_PexaUserInfo(
+        QXCntGm_SInfo, white_User().user_nickname, TTenroUserInfo::getUserICHSLevelString(white_User().us_ichs_level),
+        black_User().user_nickname, TTenroUserInfo::getUserICHSLevelString(black_User().us_ichs_level),
+        over ? fmicqxcntgmrm_game::cnt_ResultCode(info.gmwiner, info.winscr) : QString());
     add_GmRuleInfoToShow();
     set_GmUsRmShowInfo();
     GmTm_Fst.tm_remall = std::max(0, info.us1isfst ? info.us1lftm : info.us2lftm);
@@ -452,8 +450,8 @@ void TFmICQXCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, int32_t rst, int
     if (TKZIChsTrsBean *b = ichsTrsBean())
         b->dts_ICQXCntGm_AppStepGo(get_RoomNum(), clk.tm_remall, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y(), pwchg);
     write_ResultNote(rst);
-    if (rst == KZIC_MV_KILLKING || rst == KZIC_MV_MATE || rst == KZIC_MV_STALEMATE || rst == KZIC_MV_VIOLATION ||
-        Mng_CntGm->is_SysRuleJd_Detm()) {
+    if (rst == KZIC_MV_KILLKING || rst == KZIC_MV_MATE || rst == KZIC_MV_STALEMATE || rst == KZIC_MV_VIOLATION
+        || Mng_CntGm->is_SysRuleJd_Detm()) {
         claim_ByResult(rst);
         return;
     }
@@ -556,7 +554,8 @@ void TFmICQXCntGmRm::toShow_GmRuleInfo(const QString &ntstr)
 {
     if (ntstr.isEmpty())
         return;
-    WBSUtil_GmUser->add_WebShowMsg(TTenroUtils::get_HtmlSystemInfoString(ntstr.toHtmlEscaped(), QStringLiteral("#800000")));
+    WBSUtil_GmUser->add_WebShowMsg(
+        TTenroUtils::get_HtmlSystemInfoString(ntstr.toHtmlEscaped(), QStringLiteral("#800000")));
 }
 
 void TFmICQXCntGmRm::set_GmPause()
@@ -589,8 +588,8 @@ void TFmICQXCntGmRm::dts_SndStdOff()
         return;
     }
     const QString note = stdOff_Note();
-    const QString text = (note.isEmpty() ? QString() : QStringLiteral(" 【 ") + note + QStringLiteral(" 】 ")) +
-                         tenroText("MSG_ASAPPSTDOFF");
+    const QString text = (note.isEmpty() ? QString() : QStringLiteral(" 【 ") + note + QStringLiteral(" 】 "))
+                         + tenroText("MSG_ASAPPSTDOFF");
     ask(text, text, [](TFmICQXCntGmRm *rm, bool yes) {
         if (!yes || !rm->is_SelfPlayGming()) {
             rm->set_GmToolBtnEnb();
@@ -617,8 +616,8 @@ void TFmICQXCntGmRm::dts_RecStdOff(const QString &usid)
         return;
     }
     const QString note = stdOff_Note();
-    const QString text = (note.isEmpty() ? QString() : QStringLiteral(" 【 ") + note + QStringLiteral(" 】 ")) +
-                         tenroText("MSG_APPSTDOFF");
+    const QString text = (note.isEmpty() ? QString() : QStringLiteral(" 【 ") + note + QStringLiteral(" 】 "))
+                         + tenroText("MSG_APPSTDOFF");
     ask(text, text, [](TFmICQXCntGmRm *rm, bool yes) {
         if (yes)
             rm->set_GmPause();
@@ -672,11 +671,11 @@ void TFmICQXCntGmRm::gm_UserDisNet()
         Timer_HeatBeat->stop();
         time_discont = DISCONT_SECS;
         if (IsGmUsDsNet_Fst)
-            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Fst.user_nickname + QStringLiteral(" 】") +
-                             tenroText("MSG_DISCONNECTSONE"));
+            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Fst.user_nickname + QStringLiteral(" 】")
+                             + tenroText("MSG_DISCONNECTSONE"));
         if (IsGmUsDsNet_Sct)
-            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Sct.user_nickname + QStringLiteral(" 】") +
-                             tenroText("MSG_DISCONNECTSONE"));
+            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Sct.user_nickname + QStringLiteral(" 】")
+                             + tenroText("MSG_DISCONNECTSONE"));
         SpTm_DisCt->setText(fmicqxcntgmrm_game::cnt_ClockText(time_discont));
         SpTm_DisCt->setEnabled(true);
         SpTm_DisCt->show();
@@ -741,7 +740,8 @@ void TFmICQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool 
         IsGmUsDsNet_Fst = false;
     if (me == GmUserObj_Sct.user_id)
         IsGmUsDsNet_Sct = false;
-    addGmInfo_ToMemo(QStringLiteral("【 ") + nick_OfPlayer(usid) + QStringLiteral(" 】") + tenroText("MSG_DISCTCOMBACK"));
+    addGmInfo_ToMemo(QStringLiteral("【 ") + nick_OfPlayer(usid) + QStringLiteral(" 】")
+                     + tenroText("MSG_DISCTCOMBACK"));
     cal_Stop();
     GmTmMng_ReSetTmVal(true, std::max(0, User1_IsFst ? us1lftm : us2lftm));
     GmTmMng_ReSetTmVal(false, std::max(0, User1_IsFst ? us2lftm : us1lftm));
@@ -794,8 +794,7 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
 {
     using namespace fmicqxcntgmrm_game;
     if (winner < kWinnerUs1 || winner > kWinnerVoid) {
-        qCWarning(lcIChess) << "contest room" << get_RoomNum() << ": a game over with winner" << winner
-                                 << "is dropped";
+        qCWarning(lcIChess) << "contest room" << get_RoomNum() << ": a game over with winner" << winner << "is dropped";
         return;
     }
     if (Status_CntGm == 4)
@@ -846,8 +845,8 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
             m_Host->showDlg_Flash(flash);
     }
     if (player && m_Cnt) {
-        const bool won = (winner == kWinnerUs1 && own_Id() == GmUserObj_Fst.user_id) ||
-                         (winner == kWinnerUs2 && own_Id() == GmUserObj_Sct.user_id);
+        const bool won = (winner == kWinnerUs1 && own_Id() == GmUserObj_Fst.user_id)
+                         || (winner == kWinnerUs2 && own_Id() == GmUserObj_Sct.user_id);
         const QString note =
             m_Cnt->doMsg_CntGmOver(IChsRm::IC_CHSTYPE, QXCnt_SeqId, QXCTGM_SeqId, won, winner == kWinnerDraw);
         if (winner != kWinnerDraw)

@@ -5,6 +5,7 @@
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CQXMForm_CntConsole.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"

@@ -76,6 +76,7 @@ class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
 class TQXMFormCntConsole;
+class TQXMFormIChsCnt;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -1342,6 +1343,8 @@ public:
     // ---- international chess: the handler's main-window side and the dispatchers for chess rooms
     // (CQXMForm_IChsRoom.cpp)
     std::unique_ptr<TKZIChsTrsBean> IChsTrs_Bean;
+    // Chess contest rooms: tabs, full-screen windows and what they ask (CQXMForm_IChsCnt.cpp).
+    std::unique_ptr<TQXMFormIChsCnt> IChsCnt_Links;
     void ini_IChsTrs();
     void unwire_IChsTrs();
     // The room of that number is a chess room and the chess handler is there.

@@ -118,8 +118,7 @@ struct TSeat
 };
 
 class ICCntSeats : public ::testing::TestWithParam<TSeat>
-{
-};
+{ };
 
 TEST_P(ICCntSeats, ClocksPanelsHeartbeatAndWinner)
 {
@@ -377,8 +376,11 @@ TEST(ICCntRoom, OnlookerEightMovesBehind)
     TCntRoomRig r;
     QString mv;
     for (const KZIC_MOVPOS &m : moves(20))
-        mv += QStringLiteral("[%1,%2,%3,%4,0],").arg(m.src_pos.x()).arg(m.src_pos.y()).arg(m.dst_pos.x()).arg(
-            m.dst_pos.y());
+        mv += QStringLiteral("[%1,%2,%3,%4,0],")
+                  .arg(m.src_pos.x())
+                  .arg(m.src_pos.y())
+                  .arg(m.dst_pos.x())
+                  .arg(m.dst_pos.y());
     mv.chop(1);
     r.host.user("u1");
     r.host.user("u2");
@@ -410,11 +412,11 @@ TEST(ICCntRoom, HostileMessages)
         // an entry whose moves do not replay
         {32000, R"([9,"c1","g1","u1","A",10,1,"10001","B",11,2,T,F,F,250,260,0,0,0,0,1,3,0,"",F,300,10,30,3,)"
                 R"([[4,6,4,3,0]],["u1"]])"},
-        {32002, R"([8,"u1",100,4,1,4,3,0])"},  // a room not open
-        {32002, R"([9,"u1",-50,0,0,0,7,0])"},  // no such move, negative time
-        {32012, R"([9,7,"WM+"])"},             // winner outside 1-4
+        {32002, R"([8,"u1",100,4,1,4,3,0])"},     // a room not open
+        {32002, R"([9,"u1",-50,0,0,0,7,0])"},     // no such move, negative time
+        {32012, R"([9,7,"WM+"])"},                // winner outside 1-4
         {32013, R"([9,"zz",T,T,-5,-5,-1,-1,9])"}, // a come-back of an unknown user
-        {32002, R"([9,"u1",-50,4,1])"},        // too short
+        {32002, R"([9,"u1",-50,4,1])"},           // too short
         {32006, R"([77,"u1",T])"},
     };
     for (const auto &c : cases)
