@@ -104,13 +104,13 @@ TEST(IChsCntWiring, OnlookerTabAndPlayerFullScreen)
 
     // The start and a move reach the room in the window.
     R::do_ReceiveTrs(*ser_Message(1, 5004,
-                                  ser_Seq(ser_Int(78), ser_Str(kGame), ser_Str("20002"), ser_Bool(false),
-                                          ser_Int(300), ser_Int(10), ser_Int(30), ser_Int(3))));
+                                  ser_Seq(ser_Int(78), ser_Str(kGame), ser_Str("20002"), ser_Bool(false), ser_Int(300),
+                                          ser_Int(10), ser_Int(30), ser_Int(3))));
     EXPECT_EQ(rm->Status_CntGm, 3);
     EXPECT_EQ(rm->is_SelfIsFirst(), 2);
-    R::do_ReceiveTrs(*ser_Message(
-        1, 32002, ser_Seq(ser_Int(78), ser_Str("20002"), ser_Int(295), ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(4),
-                          ser_Int(0))));
+    R::do_ReceiveTrs(*ser_Message(1, 32002,
+                                  ser_Seq(ser_Int(78), ser_Str("20002"), ser_Int(295), ser_Int(4), ser_Int(6),
+                                          ser_Int(4), ser_Int(4), ser_Int(0))));
     EXPECT_EQ(rm->Mng_CntGm->get_NowStCount(), 1);
     EXPECT_TRUE(t.f->ichs_HaveGmRoomPlaying());
 
