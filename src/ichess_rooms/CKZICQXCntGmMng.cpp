@@ -108,7 +108,7 @@ bool TKZICQXCntGmMng::ini_QPAllInfo(const TKZIChsGameRuleInfo &ruleinfo, bool se
     live->ini_StoneToBoard();
     QList<KZIC_MOVPOS> moves = strec;
     for (int i = 0; i < moves.size(); ++i) {
-        moves[i].pwn_chg = moves[i].pwn_chg > 0 ? kzicqxcntgmmng::cnt_PromoCode(moves[i].pwn_chg) : moves[i].pwn_chg;
+        moves[i].pwn_chg = moves[i].pwn_chg > 0 ? kzicqxcntgmmng::cnt_PromoCode(moves[i].pwn_chg) : 0;
         if (live_Play(*live, moves[i], i % 2 == 0) == KZIC_MV_ILLEGAL)
             return false;
     }
@@ -200,7 +200,8 @@ void TKZICQXCntGmMng::do_MouseGoStone(QPoint dstpt)
     KZIC_MOVPOS rec = m;
     if (!the_board->play_history.stone_movs.isEmpty())
         rec = the_board->play_history.stone_movs.last();
-    rec.pwn_chg = pawnChange;
+    // The record keeps 0 for a move without promotion.
+    rec.pwn_chg = pawnChange > 0 ? pawnChange : 0;
     live_Play(*m_Live, rec, Is_GmFstTurn);
     Manul_Chs->addLastStep(rec);
     ++St_Index;
@@ -228,7 +229,7 @@ int32_t TKZICQXCntGmMng::game_GoStone(QPoint srcpt, QPoint dstpt, int32_t pwchg,
             *refused = true;
         return KZIC_MV_ILLEGAL;
     }
-    m.pwn_chg = pwchg > 0 ? kzicqxcntgmmng::cnt_PromoCode(pwchg) : pwchg;
+    m.pwn_chg = pwchg > 0 ? kzicqxcntgmmng::cnt_PromoCode(pwchg) : 0;
     Manul_Chs->addLastStep(m);
     Is_GmFstTurn = !Is_GmFstTurn;
     if (UsTp_Self == -1) {

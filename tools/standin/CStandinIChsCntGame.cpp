@@ -252,8 +252,8 @@ bool standin_IChsCntGuess(TStandinServer &srv, int srvIdx, int room)
     TCntGame *g = cnt_Game(srvIdx, room);
     if (!g)
         return false;
-    return cnt_SendTo(srv, srvIdx, g->us1, 5002, *ser_Seq(ser_Int(room), ser_Bool(true))) &&
-           cnt_SendTo(srv, srvIdx, g->us2, 5002, *ser_Seq(ser_Int(room), ser_Bool(false)));
+    return cnt_SendTo(srv, srvIdx, g->us1, 5002, *ser_Seq(ser_Int(room), ser_Bool(true)))
+           && cnt_SendTo(srv, srvIdx, g->us2, 5002, *ser_Seq(ser_Int(room), ser_Bool(false)));
 }
 
 bool standin_IChsCntStart(TStandinServer &srv, int srvIdx, int room, bool us1White, int stmall, int stmstp)
@@ -272,9 +272,8 @@ bool standin_IChsCntStart(TStandinServer &srv, int srvIdx, int room, bool us1Whi
     g->winner = -1;
     g->code.clear();
     srv.send_ToRoom(srvIdx, room, 1, 5004,
-                    *ser_Seq(ser_Int(room), ser_Str(QStringLiteral("G~1~2~31~2026~%1").arg(room)),
-                             ser_Str(g->white()), ser_Bool(false), ser_Int(stmall), ser_Int(stmstp), ser_Int(30),
-                             ser_Int(3)));
+                    *ser_Seq(ser_Int(room), ser_Str(QStringLiteral("G~1~2~31~2026~%1").arg(room)), ser_Str(g->white()),
+                             ser_Bool(false), ser_Int(stmall), ser_Int(stmstp), ser_Int(30), ser_Int(3)));
     return true;
 }
 
@@ -293,14 +292,14 @@ bool standin_IChsCntWatch(TStandinServer &srv, int srvIdx, int room, const QStri
         moves->add(ser_Seq(ser_Int(m.src_pos.x()), ser_Int(m.src_pos.y()), ser_Int(m.dst_pos.x()),
                            ser_Int(m.dst_pos.y()), ser_Int(m.pwn_chg < 0 ? 0 : m.pwn_chg)));
     const int lft1 = g->us1White ? g->leftWt : g->leftBk, lft2 = g->us1White ? g->leftBk : g->leftWt;
-    const auto body = ser_Seq(
-        ser_Int(room), ser_Str(QStringLiteral("c1")), ser_Str(QStringLiteral("G~1~2~31~2026~%1").arg(room)),
-        ser_Str(g->us1), ser_Str(cnt_Nick(srv, g->us1)), ser_Int(cnt_Level(srv, g->us1)), ser_Int(1500),
-        ser_Str(g->us2), ser_Str(cnt_Nick(srv, g->us2)), ser_Int(cnt_Level(srv, g->us2)), ser_Int(1400),
-        ser_Bool(g->us1White), ser_Bool(false), ser_Bool(false), ser_Int(lft1), ser_Int(lft2), ser_Int(0), ser_Int(0),
-        ser_Int(0), ser_Int(0), ser_Int(g->moves.size() % 2 == 0 ? 1 : 2), ser_Int(g->running ? 3 : 4),
-        ser_Int(g->winner), ser_Str(g->code), ser_Bool(false), ser_Int(g->stmall), ser_Int(g->stmstp), ser_Int(30),
-        ser_Int(3), std::move(moves), cnt_Strs(us));
+    const auto body =
+        ser_Seq(ser_Int(room), ser_Str(QStringLiteral("c1")), ser_Str(QStringLiteral("G~1~2~31~2026~%1").arg(room)),
+                ser_Str(g->us1), ser_Str(cnt_Nick(srv, g->us1)), ser_Int(cnt_Level(srv, g->us1)), ser_Int(1500),
+                ser_Str(g->us2), ser_Str(cnt_Nick(srv, g->us2)), ser_Int(cnt_Level(srv, g->us2)), ser_Int(1400),
+                ser_Bool(g->us1White), ser_Bool(false), ser_Bool(false), ser_Int(lft1), ser_Int(lft2), ser_Int(0),
+                ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(g->moves.size() % 2 == 0 ? 1 : 2),
+                ser_Int(g->running ? 3 : 4), ser_Int(g->winner), ser_Str(g->code), ser_Bool(false), ser_Int(g->stmall),
+                ser_Int(g->stmstp), ser_Int(30), ser_Int(3), std::move(moves), cnt_Strs(us));
     srv.note(QStringLiteral("chess contest: %1 watches room %2").arg(uid).arg(room));
     return cnt_SendTo(srv, srvIdx, uid, 32000, *body);
 }

@@ -15,8 +15,7 @@ void reg_StandinIChsCntGame(TStandinTable &t);
 
 // The pairing notice (1/5005) to both players, with the ready count-down; a room of that number
 // is made on the game server. False when a player is not logged in there.
-bool standin_IChsCntPair(TStandinServer &srv, int srvIdx, int room, const QString &us1, const QString &us2,
-                         int dwct);
+bool standin_IChsCntPair(TStandinServer &srv, int srvIdx, int room, const QString &us1, const QString &us2, int dwct);
 // The guess (1/5002) to both players.
 bool standin_IChsCntGuess(TStandinServer &srv, int srvIdx, int room);
 // The start (1/5004): white is user 1 when us1White; main time and seconds per move.
