@@ -26,6 +26,7 @@ enum class TRoomKind {
     PlayPD,   // draughts play room (player or look-on)
     CntGmPD,  // draughts contest game room in a tab
     CntGmCC,  // Chinese-chess contest game room in a tab
+    CntGmIC,  // chess contest game room in a tab
 };
 
 // Makes room frames by kind. Each room's issue fills in its kind; a kind the program cannot

@@ -5,6 +5,7 @@
 #include "CFmCCQXCntGmRm.h"
 #include "CFMICQPPc.h"
 #include "CFmICHSRecdLkOn.h"
+#include "CFmICQXCntGmRm.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
@@ -14,6 +15,7 @@
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
 #include "CQXMForm.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 
@@ -33,6 +35,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmIC:
+        return new TFmICQXCntGmRm(parent, m_Form, m_Form->IChsCnt_Links.get(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmCC:
         return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());

@@ -6,6 +6,7 @@
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CCCntGm.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CQXMForm_CntConsole.h"
 #include "CQXMForm_CsmCntViews.h"
 #include "CQXMForm_CsmCntDlgs.h"

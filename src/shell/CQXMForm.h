@@ -79,6 +79,7 @@ class TQXMFormCCCntGm;
 class TQXMFormCntConsole;
 class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
+class TQXMFormIChsCnt;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -1367,6 +1368,8 @@ public:
     // ---- international chess: the handler's main-window side and the dispatchers for chess rooms
     // (CQXMForm_IChsRoom.cpp)
     std::unique_ptr<TKZIChsTrsBean> IChsTrs_Bean;
+    // Chess contest rooms: tabs, full-screen windows and what they ask (CQXMForm_IChsCnt.cpp).
+    std::unique_ptr<TQXMFormIChsCnt> IChsCnt_Links;
     void ini_IChsTrs();
     void unwire_IChsTrs();
     // The room of that number is a chess room and the chess handler is there.

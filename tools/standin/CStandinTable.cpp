@@ -2,6 +2,7 @@
 #include "CStandinTrade.h"
 #include "CStandinCChs.h"
 #include "CStandinIChess.h"
+#include "CStandinIChsCntGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
@@ -40,6 +41,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinIChsRecords(t);
+    reg_StandinIChsCntGame(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinCsmCntTables(t);
