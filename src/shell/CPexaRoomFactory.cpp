@@ -9,6 +9,7 @@
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameRecordLookOn.h"
+#include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
@@ -33,6 +34,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmPD:
+        return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());
     default: return nullptr;
     }
 }

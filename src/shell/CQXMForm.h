@@ -23,6 +23,7 @@
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
 #include "IPDBoardHost.h"
+#include "IPDCntGmRoomHost.h"
 #include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
@@ -1395,6 +1396,9 @@ public:
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
+    // What the draughts contest room asks beyond a play room (CQXMForm_PDCnt.cpp).
+    std::unique_ptr<IPDCntGmRoomHost> PDCnt_Host;
+    IPDCntGmRoomHost *pdCnt_Host();
     void ini_PDTrs();
     void unwire_PDTrs();
     // The room of that number is a draughts room and the draughts handler is there.
