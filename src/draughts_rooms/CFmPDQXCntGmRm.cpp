@@ -36,8 +36,8 @@
 // is in CFmPDQXCntGmRm_Game.cpp, disconnection, the end, the title and closing in
 // CFmPDQXCntGmRm_End.cpp.
 
-TFmPDQXCntGmRm::TFmPDQXCntGmRm(QWidget *aowner, IPDPlayRoomHost *host, IPDCntGmRoomHost *cnthost,
-                               IPDBoardHost *bdhost, TTenroResourceMIX *resmix)
+TFmPDQXCntGmRm::TFmPDQXCntGmRm(QWidget *aowner, IPDPlayRoomHost *host, IPDCntGmRoomHost *cnthost, IPDBoardHost *bdhost,
+                               TTenroResourceMIX *resmix)
     : TTenroFrameInterface(aowner), m_Host(host), m_CntHost(cnthost), m_BdHost(bdhost), m_Res(resmix)
 {
     setObjectName(QStringLiteral("TFmPDQXCntGmRm"));
@@ -374,8 +374,8 @@ void TFmPDQXCntGmRm::build_Menus()
     MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
     MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
     MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg,
-                       MenuUs_TrsMoney, MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom})
+    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
+                       MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom})
         connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
 
     R_UsOptMenu = new QMenu(this);
@@ -536,8 +536,8 @@ QString TFmPDQXCntGmRm::sct_Id() const
 bool TFmPDQXCntGmRm::is_SelfGmUser() const
 {
     const QString me = own_Id();
-    return !me.isEmpty() && ((GmUserObj_Fst && me == GmUserObj_Fst->user_id)
-                             || (GmUserObj_Sct && me == GmUserObj_Sct->user_id));
+    return !me.isEmpty()
+           && ((GmUserObj_Fst && me == GmUserObj_Fst->user_id) || (GmUserObj_Sct && me == GmUserObj_Sct->user_id));
 }
 
 int32_t TFmPDQXCntGmRm::is_SelfIsFirst() const
@@ -667,8 +667,7 @@ void TFmPDQXCntGmRm::dts_RecChatMsg(const QString &userid, int32_t msgid)
         return;
     WBSUtil_Chat->add_WebShowMsg(line);
     const TTenroUserInfo *us = m_Host ? m_Host->get_UserInfo_InAll(userid) : nullptr;
-    if (Status_CntGm != RMST_PLAYING || userid == fst_Id() || userid == sct_Id()
-        || (us && us->ustype_CanMnyQXCntRm()))
+    if (Status_CntGm != RMST_PLAYING || userid == fst_Id() || userid == sct_Id() || (us && us->ustype_CanMnyQXCntRm()))
         WBSUtil_GmUser->add_WebShowMsg(line);
 }
 
@@ -712,9 +711,9 @@ void TFmPDQXCntGmRm::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)
     // The note is the sender's text: the line builder turns its angle brackets, the ampersand here.
     QString note = dgminfo.sdgm_note;
     note.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    WBSUtil_Chat->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(
-        dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick, dgminfo.sdgm_uslvstr.toHtmlEscaped(), note,
-        QString(), false));
+    WBSUtil_Chat->add_WebShowMsg(
+        TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick,
+                                                   dgminfo.sdgm_uslvstr.toHtmlEscaped(), note, QString(), false));
 }
 
 void TFmPDQXCntGmRm::Show_UsScmDgmDlg(const QString &scmid)
@@ -729,8 +728,8 @@ void TFmPDQXCntGmRm::Show_UsScmDgmDlg(const QString &scmid)
 void TFmPDQXCntGmRm::ini_UserMenu()
 {
     MenuUs_PlayApply->setEnabled(false);
-    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUsMNG_FT->menuAction()})
+    for (QAction *a :
+         {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney, MenuUsMNG_FT->menuAction()})
         a->setVisible(false);
     const QString usid = USID_SHOW;
     if (usid.isEmpty())

@@ -124,8 +124,8 @@ void TFmPDQXCntGmRm::add_CntGmInfoShow()
 {
     if (QXCTGM_SeqId.isEmpty() || QXCnt_SeqId.isEmpty()) {
         QXCntGm_SInfo = tenroText("QXGM_GMBEDEL");
-    } else if (TKZQXGameInfo *gm = const_cast<TKZQXGameInfo *>(m_CntHost ? m_CntHost->get_CntGameInfo(QXCTGM_SeqId)
-                                                                           : nullptr)) {
+    } else if (TKZQXGameInfo *gm =
+                   const_cast<TKZQXGameInfo *>(m_CntHost ? m_CntHost->get_CntGameInfo(QXCTGM_SeqId) : nullptr)) {
         QXCntGm_SInfo = gm->get_GmCntInfo();
     } else {
         QXCntGm_SInfo = TKZQXGameInfo::get_GmShowStr(QXCTGM_SeqId);
@@ -203,8 +203,7 @@ void TFmPDQXCntGmRm::dts_RecIniGmPlayRm(const TPDCntGmPlayInfo &info)
     // copied aside (never cut from the message's list) and appended to the record after the
     // board took the moves it may show: the record is whole, the board and the grid lag.
     PdCtrl_Mnger->game_setSelfActor(-1);
-    const bool delayed =
-        info.gmstus == RMST_PLAYING && !is_SelfGmUser() && !PdCtrl_Mnger->can_LkOnWithGmUsAct();
+    const bool delayed = info.gmstus == RMST_PLAYING && !is_SelfGmUser() && !PdCtrl_Mnger->can_LkOnWithGmUsAct();
     const qsizetype n = info.strec.size();
     const qsizetype shown = delayed ? std::max<qsizetype>(0, n - PDCNT_LKON_HOLDBACK) : n;
     const QStringList aside = info.strec.mid(shown);
@@ -350,9 +349,9 @@ void TFmPDQXCntGmRm::set_GmUsRmShowInfo()
         }
     }
     const int32_t tb = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(tb < 60 ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
-                                    : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"),
-                                                                        QString::number(tb / 60)));
+    Label_LmtmInfo->setText(tb < 60
+                                ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
+                                : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(tb / 60)));
     Label_SctTmInfo->setText(
         tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
         + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
@@ -360,8 +359,8 @@ void TFmPDQXCntGmRm::set_GmUsRmShowInfo()
         add_GmInfo_ToWeb(tenroText("QXGMMSG_GMISADGM"));
 }
 
-void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bool isaddgm, int stmall, int stmstp,
-                                int, int)
+void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bool isaddgm, int stmall, int stmstp, int,
+                                int)
 {
     ++Gm_Serial;
     const bool player = is_SelfGmUser();
@@ -663,11 +662,12 @@ void TFmPDQXCntGmRm::doGm_GmToEq_Apply()
         ++rm->AppStdOff_Count;
         if (TKZPDTrsBean *b = rm->bean())
             b->dSnd_QXPDGm_EquApplay(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(rm->AppStdOff_Count < kMaxStdOff
-                                 ? tenroText("MSG_GMRMSTDOFF")
-                                       .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                                       .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                                 : tenroText("MSG_GMRMSTDOFFOVF"));
+        rm->add_GmInfo_ToWeb(
+            rm->AppStdOff_Count < kMaxStdOff
+                ? tenroText("MSG_GMRMSTDOFF")
+                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
+                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
+                : tenroText("MSG_GMRMSTDOFFOVF"));
         rm->set_ButtonOpe();
     });
 }
@@ -726,8 +726,8 @@ void TFmPDQXCntGmRm::do_SfGmOver_SelfSurnd()
 void TFmPDQXCntGmRm::set_ButtonOpe()
 {
     Btn_RExtRoom->setEnabled(true);
-    for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_ToLoss, SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd,
-                               Btn_RStudy, Btn_TrsBoard, Btn_ShowCodP})
+    for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_ToLoss, SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy,
+                               Btn_TrsBoard, Btn_ShowCodP})
         b->setEnabled(false);
     Edit_Chat->setEnabled(is_CanChatMsg);
     Btn_ChatImgs->setEnabled(is_CanChatMsg);

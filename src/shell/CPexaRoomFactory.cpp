@@ -9,6 +9,7 @@
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameRecordLookOn.h"
+#include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
@@ -34,6 +35,7 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcPD: return new TFMPDQPPc(parent, m_Form->pdQPPc_Host(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmPD:
         return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());
     default: return nullptr;

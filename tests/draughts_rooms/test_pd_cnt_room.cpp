@@ -13,8 +13,8 @@ TEST(PDCntRoom, PlainOnlookerHoldBackTable)
         int moves, shown;
         QString study;
     };
-    const TCase cases[] = {{0, 0, {}}, {5, 0, {}}, {8, 0, {}}, {9, 1, "study 9 moves=1 at=1"},
-                           {12, 4, "study 9 moves=4 at=4"}};
+    const TCase cases[] = {
+        {0, 0, {}}, {5, 0, {}}, {8, 0, {}}, {9, 1, "study 9 moves=1 at=1"}, {12, 4, "study 9 moves=4 at=4"}};
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.moves);
         TPDCntRig t;
@@ -211,8 +211,7 @@ TEST(PDCntRoom, GameOverResultTable)
         EXPECT_TRUE((t.r().*c.pic)->isVisibleTo(&t.rig.parent));
         EXPECT_EQ(t.host.saved, 1);
         EXPECT_TRUE(t.host.calls.contains(QStringLiteral("flash %1").arg(c.flash == 2 ? 4 : c.flash)));
-        EXPECT_TRUE(t.cnt.calls.contains(
-            QStringLiteral("zone c1~1~1~2 %1 %2").arg(c.winner == 2).arg(c.winner == 3)));
+        EXPECT_TRUE(t.cnt.calls.contains(QStringLiteral("zone c1~1~1~2 %1 %2").arg(c.winner == 2).arg(c.winner == 3)));
         EXPECT_EQ(t.r().chat_Text().contains("zone says"), c.winner != 3);
         EXPECT_TRUE(t.r().get_FrameTitleInfo().endsWith(t.r().GmOverRst_ShowStr));
         EXPECT_TRUE(t.cnt.calls.contains("full 0"));
