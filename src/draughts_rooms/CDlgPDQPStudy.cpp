@@ -267,9 +267,9 @@ void TDlgPDQPStudy::load_QPPdnInfo(const QString &pdstr)
 
 void TDlgPDQPStudy::set_BtnState()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study,
-                                                      Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_SdScmDgm,
-                                                      StGrid_Stmv})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study, Btn_Restore,
+                                          Btn_SaveSGF, Btn_ClearSGF, Btn_SdScmDgm, StGrid_Stmv})
         w->setEnabled(false);
     const int32_t md = PdCtrl_Mnger->Mng_Mode;
     ChkBox_Add->setChecked(md == PDMNG_ADDSTN);
@@ -291,7 +291,9 @@ void TDlgPDQPStudy::set_BtnState()
         on({SBtn_goStart, SBtn_goPres, Btn_Restore, Btn_SaveSGF});
         Btn_SdScmDgm->setEnabled(is_CanDgmMsg);
         break;
-    case PDMNG_QIPU: on({SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study, Btn_SaveSGF, StGrid_Stmv}); break;
+    case PDMNG_QIPU:
+        on({SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_Study, Btn_SaveSGF, StGrid_Stmv});
+        break;
     case PDMNG_QIPU_STUDY:
         on({SBtn_goStart, SBtn_goPres, Btn_Restore, Btn_SaveSGF});
         Btn_SdScmDgm->setEnabled(is_CanDgmMsg);
@@ -419,8 +421,9 @@ void TDlgPDQPStudy::save_QPToFile()
     // The file dialog runs its own loop: another opening may have freed this dialog meanwhile.
     if (!self)
         return;
-    const bool go = !name.isEmpty()
-                    && (!QFileInfo::exists(name) || m_BdHost->Show_KZFMsgDlg_UsSure(tenroText("DTT_MSG_FRPSE"), 20) == 1);
+    const bool go =
+        !name.isEmpty()
+        && (!QFileInfo::exists(name) || m_BdHost->Show_KZFMsgDlg_UsSure(tenroText("DTT_MSG_FRPSE"), 20) == 1);
     if (self && go) {
         QString err;
         if (!qp->do_SaveQP_ToFileFnc(name, err))

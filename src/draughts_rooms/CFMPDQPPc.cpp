@@ -103,8 +103,8 @@ void TFMPDQPPc::build_Controls()
     bf.setBold(true);
     Lbl_AddStn->setFont(bf);
     Lbl_AddStn->setStyleSheet(QStringLiteral("color:#800000"));
-    for (QWidget *w : std::initializer_list<QWidget *>{SBtn_Study, SBtn_Restore, SBtn_LoadSGF, SBtn_NewGm, ChkBox_Add,
-                                                      Lbl_AddStn})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{SBtn_Study, SBtn_Restore, SBtn_LoadSGF, SBtn_NewGm, ChkBox_Add, Lbl_AddStn})
         btm->addWidget(w);
     btm->addStretch(1);
     left->addWidget(Pnl_BtmTools);
@@ -275,7 +275,7 @@ QString TFMPDQPPc::info_Text() const
 void TFMPDQPPc::set_BtnState()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{SBtn_Study, SBtn_Restore, SpBtn_GoStart, SpBtn_GoPres,
-                                                      SpBtn_GoNext, SpBtn_GoEnd, StGrid_Stmv})
+                                                       SpBtn_GoNext, SpBtn_GoEnd, StGrid_Stmv})
         w->setEnabled(false);
     const int32_t md = PdCtrl_Mnger->Mng_Mode;
     // Only the tick mirrors the mode: setting it runs no click action.
@@ -283,7 +283,7 @@ void TFMPDQPPc::set_BtnState()
     switch (md) {
     case PDMNG_QIPU:
         for (QWidget *w : std::initializer_list<QWidget *>{SBtn_Study, SpBtn_GoStart, SpBtn_GoPres, SpBtn_GoNext,
-                                                          SpBtn_GoEnd, StGrid_Stmv})
+                                                           SpBtn_GoEnd, StGrid_Stmv})
             w->setEnabled(true);
         break;
     case PDMNG_QIPU_STUDY:
@@ -397,8 +397,8 @@ void TFMPDQPPc::do_CBST_StSet()
         if (!is_fstaddst) {
             is_fstaddst = true;
             REdIf_Scl->append(QStringLiteral("==="));
-            REdIf_Scl->append(QStringLiteral("<span style=\"color:#800000\">") + tenroText("MSG_PD_ADDSTNT").toHtmlEscaped()
-                              + QStringLiteral("</span>"));
+            REdIf_Scl->append(QStringLiteral("<span style=\"color:#800000\">")
+                              + tenroText("MSG_PD_ADDSTNT").toHtmlEscaped() + QStringLiteral("</span>"));
         }
     } else {
         PdCtrl_Mnger->doAddStn_Stop();

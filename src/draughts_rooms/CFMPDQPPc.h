@@ -32,8 +32,7 @@ public:
     QWidget *Pnl_BdBase = nullptr, *Pnl_BtmTools = nullptr;
     QTableWidget *StGrid_Stmv = nullptr;
     QTextBrowser *REdIf_Scl = nullptr;
-    TKZImgGdiBitBtn *SpBtn_GoStart = nullptr, *SpBtn_GoPres = nullptr, *SpBtn_GoNext = nullptr,
-                    *SpBtn_GoEnd = nullptr;
+    TKZImgGdiBitBtn *SpBtn_GoStart = nullptr, *SpBtn_GoPres = nullptr, *SpBtn_GoNext = nullptr, *SpBtn_GoEnd = nullptr;
     TKZImgGdiBitBtn *SBtn_Study = nullptr, *SBtn_Restore = nullptr, *SBtn_LoadSGF = nullptr, *SBtn_NewGm = nullptr;
     TKZImgGdiBitBtn *Btn_RExtRoom = nullptr, *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr,
                     *Btn_ShowTools = nullptr, *Btn_TrsBoard = nullptr;
