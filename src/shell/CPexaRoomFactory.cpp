@@ -11,6 +11,8 @@
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameRecordLookOn.h"
+#include "CFMPDQPPc.h"
+#include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
@@ -40,6 +42,9 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmCC:
         return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcPD: return new TFMPDQPPc(parent, m_Form->pdQPPc_Host(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmPD:
+        return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());
     default: return nullptr;
     }
 }

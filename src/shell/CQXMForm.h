@@ -23,6 +23,8 @@
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
 #include "IPDBoardHost.h"
+#include "IPDCntGmRoomHost.h"
+#include "IPDRecordWnds.h"
 #include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
@@ -88,6 +90,7 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
 class TKZHotKeySetting;
@@ -1423,6 +1426,22 @@ public:
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
+    // What the draughts contest room asks beyond a play room (CQXMForm_PDCnt.cpp).
+    std::unique_ptr<IPDCntGmRoomHost> PDCnt_Host;
+    IPDCntGmRoomHost *pdCnt_Host();
+    // The draughts record room and study window (CQXMForm_PDStudy.cpp).
+    std::unique_ptr<IPDQPPcHost> PD_StudyLink;
+    IPDQPPcHost *pdQPPc_Host();
+    TDlgPDQPStudy *get_PDStudyDlg();
+    // A new study window for that room, not yet loaded nor registered; it inherits the owner of
+    // the one it will replace unless owner is given.
+    TDlgPDQPStudy *crt_PDStudyDlg(int32_t rmid, QWidget *owner);
+    // A user's record from his list, the list hidden until the window closes.
+    void show_PDUserRecordStudy(const QString &qptext, QWidget *owner);
+    // The open record room loads a server record; false when there is none.
+    bool load_PDQPPcRecord(const QString &qptext);
+    // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
+    void show_PDSvQPListDlg();
     void ini_PDTrs();
     void unwire_PDTrs();
     // The room of that number is a draughts room and the draughts handler is there.
