@@ -30,7 +30,6 @@ bool onOwnSide(int32_t area, int32_t col)
 }
 } // namespace qxcntgmmng_detail
 
-
 TTenroQXCntGmMng::TTenroQXCntGmMng(QWidget *Owner, TTenroResourceMIX *resmix, int32_t goroad, IGoBoardHost *host)
     : TTenroShowManager(Owner, resmix, goroad, host)
 {
@@ -145,8 +144,7 @@ void TTenroQXCntGmMng::ini_QPAllInfo(const TTENROGameRuleInfo &ruleinfo, const Q
     const bool sound = Is_SoundPlay;
     Is_SoundPlay = false;
     const int32_t target = get_VisibleEnd();
-    while (St_Index < target && step_Forward()) {
-    }
+    while (St_Index < target && step_Forward()) { }
     Is_SoundPlay = sound;
     if (!isOver && UsTp_Self != -1) {
         Is_BlackTurn = !(Manul_Chs.stone_id.size() > 0 && Manul_Chs.stone_id.last().st_color == STONE_BLACK);
@@ -212,8 +210,7 @@ void TTenroQXCntGmMng::game_Over()
     if (wasSpectator) {
         const bool sound = Is_SoundPlay;
         Is_SoundPlay = false;
-        while (step_Forward()) {
-        }
+        while (step_Forward()) { }
         Is_SoundPlay = sound;
         to_Repaint();
     }
@@ -491,8 +488,7 @@ void TTenroQXCntGmMng::go_Pres5()
         }
         UsLkOn_Md = LKONMD_BROWSE;
     }
-    for (int i = 0; i < 5 && step_Back(); ++i) {
-    }
+    for (int i = 0; i < 5 && step_Back(); ++i) { }
     redraw(true);
 }
 
@@ -511,8 +507,7 @@ void TTenroQXCntGmMng::go_Next5()
     if (Now_Mod == CNTMOD_NONE || St_Index >= get_VisibleEnd())
         return;
     const int32_t end = get_VisibleEnd();
-    for (int i = 0; i < 5 && St_Index < end && step_Forward(); ++i) {
-    }
+    for (int i = 0; i < 5 && St_Index < end && step_Forward(); ++i) { }
     if (Now_Mod != CNTMOD_OVER && St_Index >= end)
         UsLkOn_Md = LKONMD_FOLLOW;
     redraw(true);
@@ -523,8 +518,7 @@ void TTenroQXCntGmMng::go_End()
     if (Now_Mod == CNTMOD_NONE || get_NowStCount() == 0)
         return;
     const int32_t end = get_VisibleEnd();
-    while (St_Index < end && step_Forward()) {
-    }
+    while (St_Index < end && step_Forward()) { }
     if (Now_Mod != CNTMOD_OVER)
         UsLkOn_Md = LKONMD_FOLLOW;
     redraw(true);
@@ -537,10 +531,8 @@ void TTenroQXCntGmMng::go_ToNum(int32_t num)
     const int32_t end = get_VisibleEnd();
     // Nobody is taken past what they may see; a number beyond the record is its end.
     const int32_t target = std::min(num, end);
-    while (St_Index > target && step_Back()) {
-    }
-    while (St_Index < target && step_Forward()) {
-    }
+    while (St_Index > target && step_Back()) { }
+    while (St_Index < target && step_Forward()) { }
     if (Now_Mod != CNTMOD_OVER)
         UsLkOn_Md = St_Index >= end ? LKONMD_FOLLOW : LKONMD_BROWSE;
     redraw(true);

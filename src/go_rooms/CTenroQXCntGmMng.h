@@ -51,8 +51,8 @@ public:
     void game_setRule(const TTENROGameRuleInfo &ruleinfo);
     void game_setSelfActor(int32_t ussts);
     void game_Start(const TTENROGameRuleInfo &ruleinfo, const QString &fstuser);
-    void ini_QPAllInfo(const TTENROGameRuleInfo &ruleinfo, const QString &fstuser, bool isOver,
-                       const QString &gmovrst, const QList<TTenroStone> &stids);
+    void ini_QPAllInfo(const TTENROGameRuleInfo &ruleinfo, const QString &fstuser, bool isOver, const QString &gmovrst,
+                       const QList<TTenroStone> &stids);
     void set_PexaUserInfo(const QString &gmname, const QString &gmbknk, const QString &gmbklv, const QString &gmwtnk,
                           const QString &gmwtlv, const QString &gmovrst);
 

@@ -96,7 +96,8 @@ using namespace cntboard_test;
 
 TEST_F(CntBoard, StartGivesTheActorColourAndTurn)
 {
-    struct Case {
+    struct Case
+    {
         int32_t actor;
         QString black;
         int32_t wantActor, wantCol;
@@ -244,7 +245,8 @@ TEST_F(CntBoard, PassesAreRecordedOnceAndTurnFollows)
 TEST_F(CntBoard, ResultValuesByTable)
 {
     startAs(1);
-    struct Case {
+    struct Case
+    {
         int black, white, area_b, area_w, shared;
         float c, B, W;
     } cases[] = {
