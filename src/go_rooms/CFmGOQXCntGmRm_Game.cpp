@@ -379,6 +379,15 @@ void TFmGOQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
 
 void TFmGOQXCntGmRm::dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info)
 {
+    // A move list with a point off the board (other than a pass) or without a colour is not a
+    // game this room can show: the notice is refused and the room stays as it was.
+    const int32_t road = Mng_CntGm->Logic_Board->get_BoardRoad();
+    for (const TTenroStone &s : info.stids) {
+        const bool pass = s.pos_x == -1 && s.pos_y == -1;
+        const bool onboard = s.pos_x >= 0 && s.pos_y >= 0 && s.pos_x < road && s.pos_y < road;
+        if ((s.st_color != STONE_BLACK && s.st_color != STONE_WHITE) || (!pass && !onboard))
+            return;
+    }
     ++Game_Serial;
     Is_CntGmAtch = info.isaddgm;
     Pnl_GmReady->hide();

@@ -479,6 +479,17 @@ TEST(CntRoom, EnteringARunningGameKeepsPassAndOfferCounts)
     EXPECT_EQ(watcher.board_().St_Index, 0) << "four moves: nothing shown yet";
     EXPECT_FALSE(watcher.frame->Timer_Cal->isActive());
 
+    // a list with a point off the board or a stone without colour is refused whole
+    for (const TTenroStone &bad : {TTenroStone(19, 3, STONE_BLACK), TTenroStone(-1, 4, STONE_BLACK),
+                                   TTenroStone(3, 4, 0)}) {
+        TGoCntGmPlayInfo b = info;
+        b.stids << bad;
+        b.gmstus = 4;
+        watcher.frame->dts_RecIniGmPlayRm(b);
+        EXPECT_EQ(watcher.frame->Status_CntGm, 3);
+        EXPECT_EQ(watcher.board_().get_NowStCount(), 4);
+    }
+
     info.gmstus = 4;
     info.gmwiner = QStringLiteral("10002");
     info.winscr = QStringLiteral("R");
