@@ -3,6 +3,7 @@
 #include "CFMCCQPPc.h"
 #include "CFMGOQPPc.h"
 #include "CFmCCQXCntGmRm.h"
+#include "CFmGOQXCntGmRm.h"
 #include "CFMICQPPc.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFmICQXCntGmRm.h"
@@ -25,6 +26,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
 {
     switch (kind) {
     case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmGo:
+        return new TFmGOQXCntGmRm(parent, m_Form, m_Form->get_GoCntGmRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:

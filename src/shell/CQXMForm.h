@@ -675,6 +675,8 @@ public:
     TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
     int32_t get_NowPageRmNum();
+    // The Go contest game rooms' services (CQXMForm_GoCntRm.cpp).
+    class IGoCntGmRoomHost *get_GoCntGmRoomHost();
     // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
     TTenroFrameInterface *get_RoomSchool(int &tbindex);
     TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);

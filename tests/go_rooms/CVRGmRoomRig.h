@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <functional>
 
 class TFakeVRGmRoomHost : public IGoVRGmRoomHost
