@@ -23,10 +23,7 @@ protected:
         reg_GnrlTrs();
     }
     void TearDown() override { R::clear_AllTrs(); }
-    void rec(std::unique_ptr<TTENRONETSERObject> body)
-    {
-        R::do_ReceiveTrs(*ser_Message(1, 1181, std::move(body)));
-    }
+    void rec(std::unique_ptr<TTENRONETSERObject> body) { R::do_ReceiveTrs(*ser_Message(1, 1181, std::move(body))); }
 
     FakeLangDic dic;
     TFrameRecWnd wnd;
