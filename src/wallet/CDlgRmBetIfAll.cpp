@@ -254,8 +254,8 @@ void TDlgRmBetIfAll::iniData_BetIf(TKZQXRmBetClrInfo &r)
     m_sideTxt[1] = tenroText(sctKey);
     SBtn_Bet_Fst->setText(TTenroUtils::fill_Pmt(tenroText("BET_SEL_BTCP"), 1, m_sideTxt[0]));
     SBtn_Bet_Sct->setText(TTenroUtils::fill_Pmt(tenroText("BET_SEL_BTCP"), 1, m_sideTxt[1]));
-    Lbl_Prompt->setText(TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(tenroText("BET_SEL_SLNT"), 1, m_sideTxt[0]), 2,
-                                              m_sideTxt[1]));
+    Lbl_Prompt->setText(
+        TTenroUtils::fill_Pmt(TTenroUtils::fill_Pmt(tenroText("BET_SEL_SLNT"), 1, m_sideTxt[0]), 2, m_sideTxt[1]));
 
     const QString fstLv = levelText(r.rbtcrf_fstlv, chs_type), sctLv = levelText(r.rbtcrf_sctlv, chs_type);
     bet_fst = bet_sct = 0;
@@ -327,7 +327,8 @@ void TDlgRmBetIfAll::iniData_BetIf(TKZQXRmBetClrInfo &r)
     } else if (r.rbtcrf_status == 3 || r.rbtcrf_status == 4) {
         show_Note(QStringLiteral("    ") + tenroText("BET_TBT_NONE"));
     } else if (mine >= v.bet_btc_max) {
-        const QString mx = v.bet_btc_max_str.isEmpty() ? TTenroUtils::to_splitMoneyStr(v.bet_btc_max) : v.bet_btc_max_str;
+        const QString mx =
+            v.bet_btc_max_str.isEmpty() ? TTenroUtils::to_splitMoneyStr(v.bet_btc_max) : v.bet_btc_max_str;
         show_Note(QStringLiteral("    ") + TTenroUtils::fill_Pmt(tenroText("BET_BTMSG_MXOVF"), 1, mx));
     } else if (area.get_SelfBet_BtTms() >= v.bet_area_maxct) {
         show_Note(QStringLiteral("    ")

@@ -78,8 +78,8 @@ TFmBetAreaIf::TFmBetAreaIf(QWidget *owner) : QFrame(owner)
     Lbl_BetRt_Cap = centred(Pnl_BtAll, tenroText("BET_BTRATE_CAP"));
     Lbl_BetCt_Cap = centred(Pnl_BtAll, tenroText("BET_BTNALL_CAP"));
     Lbl_BetUs_Cap = centred(Pnl_BtAll, tenroText("BET_BTNUSC_CAP"));
-    QLabel **rows[3][2] = {{&Lbl_BetRt_Fst, &Lbl_BetRt_Sct}, {&Lbl_BetCt_Fst, &Lbl_BetCt_Sct},
-                           {&Lbl_BetUs_Fst, &Lbl_BetUs_Sct}};
+    QLabel **rows[3][2] = {
+        {&Lbl_BetRt_Fst, &Lbl_BetRt_Sct}, {&Lbl_BetCt_Fst, &Lbl_BetCt_Sct}, {&Lbl_BetUs_Fst, &Lbl_BetUs_Sct}};
     QLabel *caps[3] = {Lbl_BetRt_Cap, Lbl_BetCt_Cap, Lbl_BetUs_Cap};
     for (int r = 0; r < 3; ++r) {
         *rows[r][0] = centred(Pnl_BtAll);
@@ -155,8 +155,9 @@ void TFmBetAreaIf::set_BetAreaInfo(const QString &fstusshow, const QString &sctu
 bool TFmBetAreaIf::is_OwnBet(const TKZQXRmBetUsInfo &b)
 {
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    return me && ((!me->user_id.isEmpty() && b.rbtus_usid == me->user_id)
-                  || (!me->user_nickname.isEmpty() && b.rbtus_usnk == me->user_nickname));
+    return me
+           && ((!me->user_id.isEmpty() && b.rbtus_usid == me->user_id)
+               || (!me->user_nickname.isEmpty() && b.rbtus_usnk == me->user_nickname));
 }
 
 void TFmBetAreaIf::doAdd_BtUsIfToLstVw(QTreeWidget *lv, QList<TKZQXRmBetUsInfo *> bets) const

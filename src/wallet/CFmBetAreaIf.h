@@ -36,8 +36,7 @@ public:
 
     void set_ChsType(int32_t chstp);
     // Without an area only the player labels change; the values shown before stay.
-    void set_BetAreaInfo(const QString &fstusshow, const QString &sctusshow, TKZQXRmBetAreaIf *areaif,
-                         int32_t chstp);
+    void set_BetAreaInfo(const QString &fstusshow, const QString &sctusshow, TKZQXRmBetAreaIf *areaif, int32_t chstp);
     // The bettors of one side: the user's own bet first, then by amount, larger first.
     void doAdd_BtUsIfToLstVw(QTreeWidget *lv, QList<TKZQXRmBetUsInfo *> bets) const;
     static bool is_OwnBet(const TKZQXRmBetUsInfo &b);

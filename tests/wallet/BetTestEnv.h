@@ -53,10 +53,7 @@ public:
     void update_Caption() override { log << QStringLiteral("caption"); }
     int32_t get_RwdDwCt() const override { return dwct; }
     bool is_RwdDwCtRunning() const override { return dwRunning; }
-    QString get_ErrStr_Loty(int32_t c) const override
-    {
-        return c == 7 ? QStringLiteral("err7") : QString();
-    }
+    QString get_ErrStr_Loty(int32_t c) const override { return c == 7 ? QStringLiteral("err7") : QString(); }
     TQXPropsTMnger *props() const override { return pm; }
     void betDlg_Closed(int32_t t) override { log << QStringLiteral("closed:%1").arg(t); }
 
