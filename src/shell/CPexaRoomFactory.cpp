@@ -3,6 +3,9 @@
 #include "CFMCCQPPc.h"
 #include "CFMGOQPPc.h"
 #include "CFMICQPPc.h"
+#include "CFmEntLottery2.h"
+#include "CFmEntRndReward.h"
+#include "CFmNetBoc.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
@@ -33,6 +36,9 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::Lottery: return new TFmEntLottery2(parent);
+    case TRoomKind::Reward: return new TFmEntRndReward(parent);
+    case TRoomKind::NetBoc: return new TFmNetBoc(parent);
     default: return nullptr;
     }
 }

@@ -210,6 +210,12 @@ void TDlgRmBetIfAll::show_Page(int32_t idx)
     SBtn_Top_3->setChecked(dfpg_idx == 2);
 }
 
+void TDlgRmBetIfAll::iniData_BetIf_Copy(const TKZQXRmBetClrInfo &btclrif)
+{
+    m_rec = std::make_unique<TKZQXRmBetClrInfo>(&btclrif);
+    iniData_BetIf(*m_rec);
+}
+
 void TDlgRmBetIfAll::iniData_BetIf(TKZQXRmBetClrInfo &r)
 {
     using namespace cdlgrmbetifall;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <cstdint>
 
 class QLabel;
@@ -58,6 +59,8 @@ public:
     QList<QLabel *> imgusscrlist_fst, imgusscrlist_sct;
 
     void iniData_BetIf(TKZQXRmBetClrInfo &btclrif);
+    // The same with a copy of the record that the dialog keeps.
+    void iniData_BetIf_Copy(const TKZQXRmBetClrInfo &btclrif);
     void do_ShowPg_BetBs() { show_Page(0); }
     void do_ShowPg_BetClrIf() { show_Page(1); }
     void do_ShowPg_GmUser() { show_Page(2); }
@@ -83,6 +86,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    std::unique_ptr<TKZQXRmBetClrInfo> m_rec;
     void show_Page(int32_t idx);
     void show_Note(const QString &text);
     QString m_sideTxt[2];

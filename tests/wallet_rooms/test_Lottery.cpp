@@ -94,18 +94,28 @@ TEST_F(Lottery, BuyChecksInOrder)
         bool buyAfter;
     };
     const TBuyCase cases[] = {
-        {"manager", [](BetEnv &e, TFmEntLottery2 &f) { e.user.ustp_ptf = USTPPTF_MNG; f.loty_selfbuy_now = 100; },
-         {}, false},
-        {"buying closed", [](BetEnv &, TFmEntLottery2 &f) { f.loty_canbuy = false; }, {"msg:<LTRD_LTMSG_LOTOVER>"},
+        {"manager",
+         [](BetEnv &e, TFmEntLottery2 &f) {
+             e.user.ustp_ptf = USTPPTF_MNG;
+             f.loty_selfbuy_now = 100;
+         },
+         {},
+         false},
+        {"buying closed",
+         [](BetEnv &, TFmEntLottery2 &f) { f.loty_canbuy = false; },
+         {"msg:<LTRD_LTMSG_LOTOVER>"},
          false},
         {"turn's limit used up",
          [](BetEnv &e, TFmEntLottery2 &f) {
              e.params.v.bet_lot_max = 100;
              f.loty_selfbuy_all = 100;
          },
-         {"msg:<LTRD_LTMSG_OVFBUY>"}, false},
-        {"props alone before any stone", [](BetEnv &, TFmEntLottery2 &f) { f.bet_stsid = 1001; },
-         {"msg:<MSG_OPE_FAIL> ！ <ERR_CSCT_12003>"}, false},
+         {"msg:<LTRD_LTMSG_OVFBUY>"},
+         false},
+        {"props alone before any stone",
+         [](BetEnv &, TFmEntLottery2 &f) { f.bet_stsid = 1001; },
+         {"msg:<MSG_OPE_FAIL> ！ <ERR_CSCT_12003>"},
+         false},
         {"nothing chosen", [](BetEnv &, TFmEntLottery2 &) {}, {"msg:<LTRD_LTMSG_ERRIPT>"}, false},
         {"too many symbols",
          [](BetEnv &e, TFmEntLottery2 &f) {
@@ -113,15 +123,19 @@ TEST_F(Lottery, BuyChecksInOrder)
              f.loty_selfbuy_kind = 1;
              f.loty_selfbuy_now = 100;
          },
-         {"msg:<LTRD_LTMSG_MXKDNT>"}, true},
-        {"not enough copper, declined", [](BetEnv &, TFmEntLottery2 &f) { f.loty_selfbuy_now = 1000; },
-         {"ask:<LTRD_LTMSG_CPNTEH>"}, true},
+         {"msg:<LTRD_LTMSG_MXKDNT>"},
+         true},
+        {"not enough copper, declined",
+         [](BetEnv &, TFmEntLottery2 &f) { f.loty_selfbuy_now = 1000; },
+         {"ask:<LTRD_LTMSG_CPNTEH>"},
+         true},
         {"not enough copper, to the shop",
          [](BetEnv &e, TFmEntLottery2 &f) {
              e.host.buyAnswer = true;
              f.loty_selfbuy_now = 1000;
          },
-         {"ask:<LTRD_LTMSG_CPNTEH>", "buygold"}, true},
+         {"ask:<LTRD_LTMSG_CPNTEH>", "buygold"},
+         true},
         {"count beyond the 32-bit wire value",
          [](BetEnv &e, TFmEntLottery2 &f) {
              e.params.v.pmt_lotprc = 1;
@@ -129,19 +143,24 @@ TEST_F(Lottery, BuyChecksInOrder)
              e.user.omny_copp = 10000000000;
              f.loty_selfbuy_now = 3000000000;
          },
-         {"msg:<LTRD_LTMSG_OVFBUY>"}, true},
-        {"sent with the props", [](BetEnv &, TFmEntLottery2 &f) {
+         {"msg:<LTRD_LTMSG_OVFBUY>"},
+         true},
+        {"sent with the props",
+         [](BetEnv &, TFmEntLottery2 &f) {
              f.loty_selfbuy_now = 200;
              f.bet_stsid = 1002;
              f.doSel_BuyStone(2);
          },
-         {"buy:5:2:200:1002"}, false},
-        {"a props used this turn goes as 0", [](BetEnv &, TFmEntLottery2 &f) {
+         {"buy:5:2:200:1002"},
+         false},
+        {"a props used this turn goes as 0",
+         [](BetEnv &, TFmEntLottery2 &f) {
              f.loty_selfbuy_now = 100;
              f.loty_selfbuy_stsid = 1001;
              f.bet_stsid = 1002;
          },
-         {"buy:5:1:100:0"}, false},
+         {"buy:5:1:100:0"},
+         false},
     };
     for (const TBuyCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -203,8 +222,8 @@ TEST_F(Lottery, AllCountsSharesAndPool)
     EXPECT_TRUE(f.Pnl_PrStBase->isHidden());
     EXPECT_EQ(f.lbl_share[0]->text(), QStringLiteral("0%"));
     EXPECT_EQ(f.lbl_count[0]->text(), QStringLiteral("0"));
-    EXPECT_EQ(TFmEntLottery2::get_Share(1, 200), 0);  // 0.5
-    EXPECT_EQ(TFmEntLottery2::get_Share(3, 200), 2);  // 1.5
+    EXPECT_EQ(TFmEntLottery2::get_Share(1, 200), 0); // 0.5
+    EXPECT_EQ(TFmEntLottery2::get_Share(3, 200), 2); // 1.5
     EXPECT_EQ(TFmEntLottery2::get_Share(5, 0), 0);
 }
 

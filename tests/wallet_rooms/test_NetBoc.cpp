@@ -16,12 +16,8 @@ TEST(NetBocRoom, TitleByKindAndMessage)
         int kind;
         const char *msg, *title;
     } cases[] = {
-        {0, "", "Go 8"},
-        {0, "hi", "Go 8 【 hi 】"},
-        {1, "", "<ROOM_NBCPCC>"},
-        {2, "", "<ROOM_NBCPIC>"},
-        {3, "", "<ROOM_NBCPIC>"},
-        {4, "x", "<ROOM_NBCPIC> 【 x 】"},
+        {0, "", "Go 8"},          {0, "hi", "Go 8 【 hi 】"}, {1, "", "<ROOM_NBCPCC>"},
+        {2, "", "<ROOM_NBCPIC>"}, {3, "", "<ROOM_NBCPIC>"},   {4, "x", "<ROOM_NBCPIC> 【 x 】"},
     };
     for (const auto &c : cases) {
         TFmNetBoc f;
@@ -40,9 +36,15 @@ TEST(NetBocRoom, OnlyWebAddressesOpenAndMessagesStayPlain)
         const char *url;
         bool opens;
     } cases[] = {
-        {"http://127.0.0.1:8080/boc", true}, {"https://example.org/a?b=1", true}, {" HTTP://h/x ", true},
-        {"javascript:alert(1)", false},      {"file:///etc/passwd", false},      {"http://", false},
-        {"", false},                          {"ftp://h/x", false},              {"tenro://set_pm/1", false},
+        {"http://127.0.0.1:8080/boc", true},
+        {"https://example.org/a?b=1", true},
+        {" HTTP://h/x ", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"http://", false},
+        {"", false},
+        {"ftp://h/x", false},
+        {"tenro://set_pm/1", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.url);

@@ -389,8 +389,9 @@ void TFmEntLottery2::do_BuyLotStone()
     const int64_t cost = loty_selfbuy_now * int64_t(v.pmt_lotprc);
     if (copper() < cost) {
         IWalletRoomHost *h = host();
-        if (h && h->ask_BuyMoney(TTenroUtils::fill_Pmt(tenroText("LTRD_LTMSG_CPNTEH"), 1,
-                                                       TTenroUtils::to_splitMoneyStr(cost))))
+        if (h
+            && h->ask_BuyMoney(
+                TTenroUtils::fill_Pmt(tenroText("LTRD_LTMSG_CPNTEH"), 1, TTenroUtils::to_splitMoneyStr(cost))))
             h->open_BuyGoldPage();
         SBtn_Buy->setEnabled(true);
         return;

@@ -43,7 +43,7 @@ public:
     QWidget *Pnl_Left = nullptr, *Pnl_PrStBase = nullptr;
     QList<QPushButton *> sbtn_list; // B, Q, W, SW, BW, QW, YI
     QPushButton *SBtn_ToBet_ZERO = nullptr, *SBtn_Buy = nullptr;
-    QList<QPushButton *> img_sel; // the three symbol pictures
+    QList<QPushButton *> img_sel;         // the three symbol pictures
     QList<QLabel *> lbl_count, lbl_share; // per symbol 1..3
     QList<QFrame *> shp_share;
     QLabel *Lbl_PrStCt = nullptr, *LblBCtSt_PstAll = nullptr;

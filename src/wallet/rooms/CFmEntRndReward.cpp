@@ -231,8 +231,8 @@ void TFmEntRndReward::dRec_OpenBox(int, int rwdcount, const QString &, const QSt
         Img_OpBox[place]->setText(QStringLiteral("✕"));
         Img_OpBox[place]->setStyleSheet(QStringLiteral("background: rgb(160,160,160)"));
     } else {
-        Lbl_RwdNote[place]->setText(TTenroUtils::fill_Pmt(tenroText("LTRD_RWDOPSUS"), 1,
-                                                          TTenroUtils::to_splitMoneyStr(int32_t(rwdcount))));
+        Lbl_RwdNote[place]->setText(
+            TTenroUtils::fill_Pmt(tenroText("LTRD_RWDOPSUS"), 1, TTenroUtils::to_splitMoneyStr(int32_t(rwdcount))));
         Img_OpBox[place]->setText(QStringLiteral("★"));
         Img_OpBox[place]->setStyleSheet(QStringLiteral("background: rgb(240,200,60)"));
     }
@@ -249,8 +249,7 @@ void TFmEntRndReward::dRec_OpenBox_Error(int errcode)
         h->show_Msg(t);
 }
 
-void TFmEntRndReward::dRec_RewardRmChged(int, int rmdbox, int uscouty, int usgrp, const QString &usnick,
-                                         int usrwdcount)
+void TFmEntRndReward::dRec_RewardRmChged(int, int rmdbox, int uscouty, int usgrp, const QString &usnick, int usrwdcount)
 {
     rwd_rmdct = rmdbox;
     set_CountLabels();

@@ -14,7 +14,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TFmEntRoomBase::TFmEntRoomBase(QWidget *owner) : TTenroFrameInterface(owner) { }
+TFmEntRoomBase::TFmEntRoomBase(QWidget *owner) : TTenroFrameInterface(owner)
+{
+}
 
 TFmEntRoomBase::~TFmEntRoomBase() = default;
 
@@ -83,8 +85,8 @@ void TFmEntRoomBase::del_user(const QString &userid)
 void TFmEntRoomBase::upd_UserCaption()
 {
     if (LstVw_UsList)
-        LstVw_UsList->headerItem()->setText(
-            1, tenroText("USER_ROOMUSER") + QStringLiteral("(%1)").arg(LstVw_UsList->topLevelItemCount()));
+        LstVw_UsList->headerItem()->setText(1, tenroText("USER_ROOMUSER")
+                                                   + QStringLiteral("(%1)").arg(LstVw_UsList->topLevelItemCount()));
 }
 
 QStringList TFmEntRoomBase::get_UserIds() const

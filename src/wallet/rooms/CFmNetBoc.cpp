@@ -54,9 +54,8 @@ TFmNetBoc::TFmNetBoc(QWidget *owner) : TFmEntRoomBase(owner)
 
     connect(Btn_Refresh, &QPushButton::clicked, this, [this] { reRefsh_WebPage_Boc(); });
     connect(Btn_RExtRoom2, &QPushButton::clicked, this, [this] { exit_Room(); });
-    connect(Btn_MngOpe, &QPushButton::clicked, this, [this] {
-        PMnu_MngOpe->popup(Btn_MngOpe->mapToGlobal(QPoint(0, -36)));
-    });
+    connect(Btn_MngOpe, &QPushButton::clicked, this,
+            [this] { PMnu_MngOpe->popup(Btn_MngOpe->mapToGlobal(QPoint(0, -36))); });
     connect(Mnu_UpdMsg, &QAction::triggered, this, [this] { Mnu_UpdMsgClick(); });
     connect(Mnu_DelRm, &QAction::triggered, this, [this] { Mnu_DelRmClick(); });
 }
@@ -96,8 +95,7 @@ bool TFmNetBoc::is_SafeWebUrl(const QString &url)
 {
     const QUrl u(url.trimmed(), QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
-    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !u.host().isEmpty();
+    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !u.host().isEmpty();
 }
 
 bool TFmNetBoc::ini_WebPage_Boc()
