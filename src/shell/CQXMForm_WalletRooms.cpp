@@ -14,6 +14,7 @@
 #include "CFmNetBoc.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CKZShellTradeLinks.h"
 #include "CQXBetToolsDef.h"
@@ -117,7 +118,8 @@ public:
     QString get_SysTipsWordCivility() const override { return m_f->get_SysTipsWordCivility(); }
     bool wallet_BtnEnabled() const override
     {
-        return m_f->frame_hall && m_f->frame_hall->SBtn_SelfMny && m_f->frame_hall->SBtn_SelfMny->isEnabled();
+        // The wallet opens from the tool bar's shop button in this client.
+        return m_f->Btn_BaseTools[5] && m_f->Btn_BaseTools[5]->S_Enabled();
     }
     void open_WalletBuyPage() override
     {
