@@ -104,6 +104,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CsmSubDlgs(cmd, arg))
         return;
+    if (run_Wallet(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

@@ -5,6 +5,9 @@
 #include "CFmCCQXCntGmRm.h"
 #include "CFmGOQXCntGmRm.h"
 #include "CFMICQPPc.h"
+#include "CFmEntLottery2.h"
+#include "CFmEntRndReward.h"
+#include "CFmNetBoc.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFmICQXCntGmRm.h"
 #include "CFrameCCHSPlayRoom.h"
@@ -48,6 +51,9 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::QPPcPD: return new TFMPDQPPc(parent, m_Form->pdQPPc_Host(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmPD:
         return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::Lottery: return new TFmEntLottery2(parent);
+    case TRoomKind::Reward: return new TFmEntRndReward(parent);
+    case TRoomKind::NetBoc: return new TFmNetBoc(parent);
     default: return nullptr;
     }
 }

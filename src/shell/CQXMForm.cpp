@@ -77,6 +77,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     make_Framers();
     init_LoginParts();
     ini_HallDlgs();
+    ini_WalletRooms();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it.

@@ -93,6 +93,7 @@ class IICRecdRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
+class TDlgRmBetIfAll;
 class TKZHotKeySetting;
 class TKZImgGdiBitBtn;
 class TKZLangUrlDic;
@@ -455,6 +456,21 @@ public:
     bool wallet_IsVisible() const override;
     void main_ShowMsg(const QString &text, int32_t seconds) override;
     void accounts_UpdNick(const QString &oldNick, const QString &newNick) override;
+    void open_InfoPropsDlg(int32_t propsId) override;
+    void send_StsUsInf(int32_t mark, int32_t propsId, const QString &text) override;
+    void lottery_ReshSelfSts() override;
+    void betDlg_ReshSelfSts() override;
+    // ---- betting dialog and entertainment rooms (CQXMForm_WalletRooms.cpp)
+    void ini_WalletRooms();
+    void crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif);
+    void open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, int32_t lststn, int32_t opstdwtm,
+                        const QStringList &rmuslist, const TKZLotList &allbuyst, const TKZLotList &selfbulist);
+    void open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, int32_t rmdbox, const QStringList &rmuslist,
+                       const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist);
+    void open_NetBocRm(int32_t rmid, int32_t chstype, const QString &neturl, const QString &rmmsg,
+                       const QString &captionKey, int32_t imgidx);
+    QPointer<TDlgRmBetIfAll> RmBetIf_Dlg; // the window's own betting dialog
+    QObject *m_WalletRooms = nullptr;     // the rooms' and props dialogs' host, a child of the window
     // ---- mail relays (CQXMForm_MailRelays.cpp)
     IKZMailDlg *getDlg_QXUserMail() override;
     void setRgtBtn_MailEnb(bool enabled) override;

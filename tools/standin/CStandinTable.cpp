@@ -7,6 +7,7 @@
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinLottery.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
 {
@@ -47,4 +48,5 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCsmCntTables(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
+    reg_StandinLottery(t);
 }
