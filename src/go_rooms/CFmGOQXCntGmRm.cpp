@@ -555,8 +555,8 @@ void TFmGOQXCntGmRm::Btn_RExtRoomClick()
     if (is_SelfPlayGming()) {
         QPointer<TFmGOQXCntGmRm> self(this);
         const int32_t serial = Game_Serial;
-        const QString title = tenroText("APP_CAP") + QStringLiteral(" 【*** ") + tenroText("QXGM_CAP")
-                              + QStringLiteral(" ***】");
+        const QString title =
+            tenroText("APP_CAP") + QStringLiteral(" 【*** ") + tenroText("QXGM_CAP") + QStringLiteral(" ***】");
         if (!ask_Query(title, tenroText("MSG_QXCNTQTRMGMG")) || !self || !same_Game(serial))
             return;
     }
@@ -643,9 +643,9 @@ void TFmGOQXCntGmRm::set_GmBtnsByStatus()
 {
     const IParamTable *pt = tenroCtx().CNTRULE_DIC;
     const int32_t passmax = pt ? pt->get_RuleVals().pmt_gmgo_passct : 3;
-    const TCntGmBtnState s = get_GmBtnsByStatus(Status_CntGm, is_SelfGmUser(), GM_RuleInfo->orbit_judge,
-                                                Timer_DisCt->isActive(), Mng_CntGm->Now_Mod, Mng_CntGm->Game_Turn,
-                                                sf_pass_count, passmax);
+    const TCntGmBtnState s =
+        get_GmBtnsByStatus(Status_CntGm, is_SelfGmUser(), GM_RuleInfo->orbit_judge, Timer_DisCt->isActive(),
+                           Mng_CntGm->Now_Mod, Mng_CntGm->Game_Turn, sf_pass_count, passmax);
     Btn_RExtRoom->set_S_Enabled(s.exit);
     Edit_Chat->setEnabled(s.chat && is_CanChatMsg);
     Btn_ChatImgs->set_S_Enabled(s.face && is_CanChatMsg);

@@ -57,7 +57,11 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("cccnt")) {
         QStringList mv;
         for (const CSCCMovPs &s : m->the_board->play_history.stone_movs)
-            mv << QStringLiteral("%1,%2,%3,%4").arg(s.src_pos.x()).arg(s.src_pos.y()).arg(s.dst_pos.x()).arg(s.dst_pos.y());
+            mv << QStringLiteral("%1,%2,%3,%4")
+                      .arg(s.src_pos.x())
+                      .arg(s.src_pos.y())
+                      .arg(s.dst_pos.x())
+                      .arg(s.dst_pos.y());
         const QWidget *w = dlg ? static_cast<QWidget *>(dlg) : static_cast<QWidget *>(m_Form);
         qInfo("ui: cccnt room=%d full=%d status=%d role=%d shown=%d count=%d moves=%s result=%s wnd=%dx%d closeon=%d "
               "visible=%d",

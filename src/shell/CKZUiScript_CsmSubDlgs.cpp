@@ -63,7 +63,8 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
                 return;
             }
             std::vector<std::unique_ptr<TDbListStrPkg>> newvtb;
-            const int r = dlgs->show_VtbMng(nullptr, zone ? zone->get_CsmCntBaseInfo(id) : nullptr, rec, false, &newvtb);
+            const int r =
+                dlgs->show_VtbMng(nullptr, zone ? zone->get_CsmCntBaseInfo(id) : nullptr, rec, false, &newvtb);
             if (r == 1 && !newvtb.empty())
                 if (TKZGnrlTrsBean *bean = gnrlTrsBean()) {
                     std::vector<const TDbListStrPkg *> out;

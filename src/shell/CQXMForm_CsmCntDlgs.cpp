@@ -258,8 +258,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode
 // ---- funds
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
-                                             const QString &ivtusnick, const QString &ivtcount,
-                                             const QString &assigwin)
+                                             const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
@@ -406,8 +405,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpdErr(int errcode)
         m_Console->dRec_CmC_RgsUsUpdErr(errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset,
-                                              const QStringList &mvuslst)
+void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
@@ -578,9 +576,8 @@ void TQXMFormCsmCntDlgs::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, 
         m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
 }
 
-void TQXMFormCsmCntDlgs::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos,
-                                             int ctstf, int ctlev, int usscr, int usseq, int nowstg, int hisstg,
-                                             int ussts)
+void TQXMFormCsmCntDlgs::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
+                                             int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
 {
     if (m_Prior)
         m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);

@@ -59,10 +59,9 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
 
     const QString pdb = QStringLiteral("CSM~0~77");
-    ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001",
-                                        record(pdb, CSMCT_PDB,
-                                               {{"20011", "1"}, {"20012", "1"}, {"20013", "1"}, {"20021", "2"},
-                                                {"20022", "2"}})));
+    ASSERT_TRUE(standin_CsmCntTablesPut(
+        srv, "10001",
+        record(pdb, CSMCT_PDB, {{"20011", "1"}, {"20012", "1"}, {"20013", "1"}, {"20021", "2"}, {"20022", "2"}})));
     ASSERT_TRUE(frame(false, "10001", 1, 3804));
     e2e_WaitUntil([] { return false; }, 1000);
 
@@ -99,8 +98,8 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     const QString gpg = QStringLiteral("CSM~0~78");
     ASSERT_TRUE(standin_CsmCntTablesPut(
         srv, "10001",
-        record(gpg, CSMCT_GPG, {{"30011", "1"}, {"30012", "1"}, {"30013", "1"}, {"30021", "2"}, {"30022", "2"},
-                                {"30023", "2"}})));
+        record(gpg, CSMCT_GPG,
+               {{"30011", "1"}, {"30012", "1"}, {"30013", "1"}, {"30021", "2"}, {"30022", "2"}, {"30023", "2"}})));
     e2e_WaitUntil([] { return false; }, 1000);
     st = open(a, gpg);
     ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();

@@ -115,8 +115,8 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         << out(c).toStdString();
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const TRoom s = dump_State(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"),
-                                   "cicshot");
+        const TRoom s =
+            dump_State(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"), "cicshot");
         EXPECT_TRUE(s.contains("saved")) << out(a).toStdString();
     }
 

@@ -36,8 +36,8 @@ TState &state(TStandinServer &srv)
 }
 
 // One pairing "<contest>~<group>~<board>": the board number restarts per group.
-std::unique_ptr<TKZQXCntUsVsTableInfo> pairing(const TKZQXCsmCntClrInfo &rec, int group, int board,
-                                               const QString &red, const QString &blue)
+std::unique_ptr<TKZQXCntUsVsTableInfo> pairing(const TKZQXCsmCntClrInfo &rec, int group, int board, const QString &red,
+                                               const QString &blue)
 {
     auto v = std::make_unique<TKZQXCntUsVsTableInfo>();
     v->usvt_gmid = QStringLiteral("%1~%2~%3").arg(rec.qxcsmct_seqid).arg(group).arg(board);
