@@ -56,9 +56,9 @@ struct TRoomRig
     QString enabled() const
     {
         QStringList on;
-        for (QWidget *w : std::initializer_list<QWidget *>{room.SBtn_Study, room.SBtn_Restore, room.SpBtn_GoStart,
-                                                          room.SpBtn_GoPres, room.SpBtn_GoNext, room.SpBtn_GoEnd,
-                                                          room.StGrid_Stmv})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{room.SBtn_Study, room.SBtn_Restore, room.SpBtn_GoStart, room.SpBtn_GoPres,
+                                              room.SpBtn_GoNext, room.SpBtn_GoEnd, room.StGrid_Stmv})
             if (w->isEnabled())
                 on << w->objectName();
         return on.join(',');

@@ -5,6 +5,7 @@
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
+#include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
@@ -42,6 +43,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsRecords(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
+    reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
 }
