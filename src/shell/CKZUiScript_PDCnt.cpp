@@ -1,7 +1,8 @@
 // Test commands of the draughts contest room, record room and study window:
 //   pdcroom                prints "ui: pdcroom room=<n> status=<n> mode=<board mode> self=<1|2|-1>
 //                          moves=<record> shown=<board position> grid=<moves in the grid>
-//                          fullscr=<0|1> wt=<s> bk=<s> result=<text>" or "ui: pdcroom none"
+//                          fullscr=<0|1> winw=<window width> pos=<W..:B..> wt=<s> bk=<s>
+//                          result=<text>" or "ui: pdcroom none"
 //   pdcclick <square>      a left click on that square (1-50) of the contest room's board
 //   pdcpress <button>      a button of the contest room by its name (Btn_ToLoss, Btn_ToStdOff, ...)
 //   pdcguess <0|1|2>       the shown guess-first dialog takes that choice and confirms it
@@ -45,6 +46,20 @@ TFmPDQXCntGmRm *cntRoom()
     return lastone;
 }
 
+QString position(const TKZPDCntGmPlyMnger &m)
+{
+    QStringList w, b;
+    for (int n = 1; n <= 50; ++n) {
+        const TPDStone *st = m.the_board->stone_At(CKZPDLogicDef::get_SquarePt(n));
+        const QString s = (st && st->st_tp == PDSTTP_KG ? QStringLiteral("K") : QString()) + QString::number(n);
+        if (st && st->st_col == PDCOL_WT)
+            w << s;
+        else if (st && st->st_col == PDCOL_BK)
+            b << s;
+    }
+    return QStringLiteral("W") + w.join(QLatin1Char(',')) + QStringLiteral(":B") + b.join(QLatin1Char(','));
+}
+
 int gridMoves(const QTableWidget *g)
 {
     int n = 0;
@@ -61,8 +76,8 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptpdcnt_detail;
     // Only these: the play room's commands share the prefix.
-    static const QStringList mine = {"pdcroom", "pdcclick", "pdcpress", "pdcguess", "pdcstudy",
-                                     "pdcshot", "pdqppc",   "pdstudyfile", "pdstudy", "pdstudyhall"};
+    static const QStringList mine = {"pdcroom", "pdcclick", "pdcpress",    "pdcguess", "pdcstudy",
+                                     "pdcshot", "pdqppc",   "pdstudyfile", "pdstudy",  "pdstudyhall"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("pdcguess")) {
@@ -132,11 +147,11 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         r->crt_StudyWindow();
     } else if (cmd == QLatin1String("pdcroom")) {
         const TKZPDQiPu *qp = r->qp_Record();
-        qInfo("ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d wt=%d bk=%d "
-              "result=%s",
+        qInfo("ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d pos=%s "
+              "wt=%d bk=%d result=%s",
               r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
               m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->get_GmFullScrDlg(r->get_RoomNum()) ? 1 : 0,
-              r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
+              r->window()->width(), qUtf8Printable(position(*m)), r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
               qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));
     } else if (cmd == QLatin1String("pdcshot")) {
         // The room's tab in front, as the user would pick it.

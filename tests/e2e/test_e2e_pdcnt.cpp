@@ -94,6 +94,10 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("self"), "1");
     EXPECT_EQ(room(b).value("self"), "2");
+    // At the start the players' windows cover the screen (1600 wide under the test's X server).
+    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+        for (int w : {a, b})
+            EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("winw") == "1600"; })) << out(w).toStdString();
 
     // Twelve moves by clicks; the onlooker is eight behind.
     const QList<QPair<int, int>> sq = game_Squares(12);
@@ -122,6 +126,8 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("shown") == "12" && r.value("grid") == "12"; }))
         << out(c).toStdString();
     EXPECT_EQ(last.value("result"), result);
+    EXPECT_EQ(last.value("pos"), room(a).value("pos")) << "the onlooker's board shows the end of the game";
+    EXPECT_EQ(room(b).value("pos"), room(a).value("pos"));
     TStandinPDCntView view;
     ASSERT_TRUE(standin_PDCntGame(kRoom, view));
     EXPECT_EQ(view.winner, 1);
@@ -134,7 +140,8 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(c)]->has_Text("ui: pdcshot saved"); }, 10000));
 
     // The players' records, opened by the onlooker in the record room and the study window.
-    ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() == 2; }, 10000)) << savedRecords().join('\n').toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() == 2; }, 10000))
+        << savedRecords().join('\n').toStdString();
     const QString file = savedRecords().first();
     TKZPDQiPu rec;
     QString text, errkey;
@@ -152,11 +159,10 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     ASSERT_TRUE(frame(true, "10003", 0, 2235, dgm, QStringLiteral("[-1, \"10003\", 3,"), 10000)) << [&] {
         QString s;
         for (int i = dgm; i < frames.size(); ++i)
-            s += frames[i].who + QStringLiteral(" %1/%2 ").arg(frames[i].kind).arg(frames[i].id) + frames[i].text.left(80)
-                 + "\n";
+            s += frames[i].who + QStringLiteral(" %1/%2 ").arg(frames[i].kind).arg(frames[i].id)
+                 + frames[i].text.left(80) + "\n";
         return s.toStdString();
     }();
-
 }
 
 } // namespace e2epdcnt

@@ -102,7 +102,8 @@ void cnt_Move(TStandinReq &q)
         return;
     const bool fst = q.conn.uid == g->first;
     if (fst != (g->moves.size() % 2 == 0)) {
-        q.srv.note(QStringLiteral("draughts contest: room %1 refused a move of %2 out of turn").arg(room).arg(q.conn.uid));
+        q.srv.note(
+            QStringLiteral("draughts contest: room %1 refused a move of %2 out of turn").arg(room).arg(q.conn.uid));
         return;
     }
     g->moves << pdn;
