@@ -334,3 +334,23 @@ TEST(PDCntRoom, FullScreenCloseGoesThroughTheRoom)
 }
 
 } // namespace pd_cnt_room_test
+
+namespace pd_cnt_room_test {
+
+// Bad input: a move that does not parse changes nothing; a hostile nickname stays text in the
+// player labels.
+TEST(PDCntRoom, BadMovesF5AndHostileNicknames)
+{
+    TPDCntRig t;
+    TPDCntGmPlayInfo i = t.info(gameMoves(3));
+    i.us1nick = QStringLiteral("<b>x</b>");
+    t.r().dts_RecIniGmPlayRm(i);
+    const int before = int(t.r().qp_Record()->stone_id.size());
+    for (const QString &bad : {QString(), QStringLiteral("99-100"), QStringLiteral("<script>"), QStringLiteral("1-")})
+        t.r().doGm_GoStn_Other(bad, 10);
+    EXPECT_EQ(t.r().qp_Record()->stone_id.size(), before);
+    EXPECT_EQ(t.r().Label_WTName->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(t.r().Label_WTName->text().startsWith(QStringLiteral("<b>x</b>")));
+}
+
+} // namespace pd_cnt_room_test
