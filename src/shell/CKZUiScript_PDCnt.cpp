@@ -158,6 +158,8 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         int tb = -1;
         if (m_Form->get_RoomFrame(r->get_RoomNum(), tb) && tb >= 2)
             m_Form->set_ActivePageIndex(tb);
+        // A tab just brought forward sizes its board at its next paint: now, for the picture.
+        r->reset_GoImg(nullptr);
         qInfo("ui: pdcshot %s", r->window()->grab().save(arg) ? "saved" : "failed");
     } else {
         return false;
