@@ -6,6 +6,7 @@
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
+#include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
 #include "CStandinLottery.h"
 
@@ -46,6 +47,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinCsmCntTables(t);
+    reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
     reg_StandinLottery(t);
