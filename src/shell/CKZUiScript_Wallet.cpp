@@ -83,9 +83,9 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                   "used=%d",
                   r->get_RoomNum(), r->loty_turn, uw::b(r->loty_canbuy), r->sel_st_idx, qint64(r->loty_selfbuy_all),
                   qint64(r->loty_selfbuy_now), qUtf8Printable(r->loty_allct),
-                  qUtf8Printable(r->Pnl_PrStBase->isHidden() ? QStringLiteral("-")
-                                                             : r->Lbl_PrStCt->text() + QLatin1Char('/')
-                                                                   + r->LblBCtSt_PstAll->text()),
+                  qUtf8Printable(r->Pnl_PrStBase->isHidden()
+                                     ? QStringLiteral("-")
+                                     : r->Lbl_PrStCt->text() + QLatin1Char('/') + r->LblBCtSt_PstAll->text()),
                   r->loty_lstst, qUtf8Printable(shares.join(QLatin1Char(','))), uw::b(r->SBtn_Buy->isEnabled()),
                   r->loty_selfbuy_stsid);
         }
@@ -126,8 +126,9 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         else if (step == QLatin1String("go"))
             uw::click(d->SBtn_ToBet);
         else if (step == QLatin1String("page"))
-            a1 == QLatin1String("1") ? d->do_ShowPg_BetClrIf() : a1 == QLatin1String("2") ? d->do_ShowPg_GmUser()
-                                                                                           : d->do_ShowPg_BetBs();
+            a1 == QLatin1String("1")   ? d->do_ShowPg_BetClrIf()
+            : a1 == QLatin1String("2") ? d->do_ShowPg_GmUser()
+                                       : d->do_ShowPg_BetBs();
         else if (step == QLatin1String("shot")) {
             d->grab().save(a1);
             qInfo("ui: shot %s", qUtf8Printable(a1));
