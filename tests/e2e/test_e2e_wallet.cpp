@@ -74,8 +74,8 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     ASSERT_TRUE(is(b, "lot dump", "lot", [](const TE2EState &s) { return s.value("canbuy") == "1"; }));
     for (const char *line : {"lot sym 2", "lot amt 0", "lot amt 0", "lot props 0"})
         say(a, line);
-    ASSERT_TRUE(is(a, "lot dump", "lot",
-                   [](const TE2EState &s) { return s.value("now") == "200" && s.value("sel") == "2"; }));
+    ASSERT_TRUE(
+        is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("now") == "200" && s.value("sel") == "2"; }));
     say(a, "lot buy");
     ASSERT_TRUE(event("lottery: 10001 bought 200 on 2 props 1001 in room 50")) << out(a).toStdString();
     for (const char *line : {"lot sym 1", "lot amt 0", "lot buy"})
@@ -106,16 +106,20 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     ASSERT_TRUE(is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("room") == "51"; }))
         << out(b).toStdString();
     ASSERT_TRUE(standin_RewardTurn(srv, RWD_ROOM, 2));
-    ASSERT_TRUE(is(b, "rwd dump", "rwd",
-                   [](const TE2EState &s) { return s.value("all") == "2" && s.value("open") == "0"; }));
+    ASSERT_TRUE(
+        is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("all") == "2" && s.value("open") == "0"; }));
     ASSERT_TRUE(is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("open") == "1"; }))
         << out(b).toStdString();
     say(b, "rwd open");
     ASSERT_TRUE(event("reward: 10002 opened a box in room 51: 1500")) << out(b).toStdString();
-    ASSERT_TRUE(is(b, "rwd dump", "rwd", [](const TE2EState &s) {
-        return s.value("own") == "1" && s.value("left") == "1" && s.value("open") == "0"
-               && s.value("notes").contains("1,500");
-    }, "notes")) << out(b).toStdString();
+    ASSERT_TRUE(is(
+        b, "rwd dump", "rwd",
+        [](const TE2EState &s) {
+            return s.value("own") == "1" && s.value("left") == "1" && s.value("open") == "0"
+                   && s.value("notes").contains("1,500");
+        },
+        "notes"))
+        << out(b).toStdString();
 
     // A changes his nickname with the props; B's hall lists the new one.
     say(a, QStringLiteral("nick 新棋友"));
@@ -133,15 +137,20 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
 
     // A backs the first player, B the second; the stand-in checks each bet.
     say(a, QStringLiteral("bet req %1 1").arg(BET_ROOM));
-    ASSERT_TRUE(is(a, "bet dump", "bet", [](const TE2EState &s) {
-        return s.value("shown") == "1" && s.value("room") == "2" && s.value("betbtn") == "1";
-    }, "note")) << out(a).toStdString();
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet",
+        [](const TE2EState &s) {
+            return s.value("shown") == "1" && s.value("room") == "2" && s.value("betbtn") == "1";
+        },
+        "note"))
+        << out(a).toStdString();
     for (const char *line : {"bet side 1", "bet amt 0", "bet go"})
         say(a, line);
     ASSERT_TRUE(event("bet: 10001 room 2 side 1 amount 10000 props 0")) << out(a).toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 3104, 0, "[2, 1, \"10000\", 0]"));
     say(b, QStringLiteral("bet req %1 1").arg(BET_ROOM));
-    ASSERT_TRUE(is(b, "bet dump", "bet", [](const TE2EState &s) { return s.value("shown") == "1"; }, "note"));
+    ASSERT_TRUE(is(
+        b, "bet dump", "bet", [](const TE2EState &s) { return s.value("shown") == "1"; }, "note"));
     for (const char *line : {"bet side 2", "bet amt 1", "bet amt 0", "bet go"})
         say(b, line);
     ASSERT_TRUE(event("bet: 10002 room 2 side 2 amount 110000 props 0")) << out(b).toStdString();
@@ -150,13 +159,17 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     ASSERT_TRUE(standin_BetSettle(srv, BET_ROOM, 1));
     for (int who : {a, b}) {
         say(who, QStringLiteral("bet req %1 2").arg(BET_ROOM));
-        ASSERT_TRUE(is(who, "bet dump", "bet", [](const TE2EState &s) {
-            return s.value("page") == "1" && !s.value("stats").isEmpty() && s.value("betbtn") == "0";
-        }, "note")) << out(who).toStdString();
+        ASSERT_TRUE(is(
+            who, "bet dump", "bet",
+            [](const TE2EState &s) {
+                return s.value("page") == "1" && !s.value("stats").isEmpty() && s.value("betbtn") == "0";
+            },
+            "note"))
+            << out(who).toStdString();
     }
     EXPECT_TRUE(last.value("own").contains("110,000")) << last.value("own").toStdString();
-    ASSERT_TRUE(is(a, "bet dump", "bet", [](const TE2EState &s) { return s.value("own").contains("10,000"); },
-                   "note"));
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet", [](const TE2EState &s) { return s.value("own").contains("10,000"); }, "note"));
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_bet_settlement.png");
     QFile::remove(shot);
@@ -170,18 +183,19 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, "10002", 2, 108, 0, "900") > 0; }, 10000));
     say(b, "enter 900");
-    ASSERT_TRUE(is(b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("tabs").contains("900:102"); },
-                   "title"))
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("tabs").contains("900:102"); }, "title"))
         << out(b).toStdString();
     EXPECT_TRUE(last.value("title").contains(QStringLiteral("直播一")));
     say(m, QStringLiteral("trs 2062 900|新的说明"));
-    ASSERT_TRUE(is(b, "nboc dump", "nboc",
-                   [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("新的说明")); }, "title"))
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc",
+        [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("新的说明")); }, "title"))
         << out(b).toStdString();
     say(m, "trs 2061 900");
     ASSERT_TRUE(event("netboc: room 900 deleted"));
-    ASSERT_TRUE(is(b, "nboc dump", "nboc", [](const TE2EState &s) { return !s.value("tabs").contains("900:"); },
-                   "title"))
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return !s.value("tabs").contains("900:"); }, "title"))
         << out(b).toStdString();
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains(e2e_LangText("ROOM_NTBCLS")); }, 10000));
     // No frame of B asked to leave the deleted room.
