@@ -43,7 +43,8 @@ constexpr int32_t CNTWIN_DRAW = 3;
 constexpr int32_t CNTWIN_NOTVALID = 4;
 
 // Enabled controls of the room by its state (set_GmBtnsByStatus).
-struct TCntGmBtnState {
+struct TCntGmBtnState
+{
     bool exit = true, chat = true, face = true;
     bool pass = false, appcalc = false, suredead = false, canceldead = false, toloss = false;
     bool orbit = false, study = false, shownum = false, nav = false, jump = false, cod = false;
@@ -51,13 +52,15 @@ struct TCntGmBtnState {
 };
 
 // The players' game tools (set_GmToolBtnEnb).
-struct TCntGmToolState {
+struct TCntGmToolState
+{
     bool pass = false, appcalc = false, suredead = false, canceldead = false;
     bool operator==(const TCntGmToolState &) const = default;
 };
 
 // What one second of a clock did.
-struct TCntClockStep {
+struct TCntClockStep
+{
     QStringList sounds;   // names of the sounds due (BGSCT, CT1..CT4, S1..S9, QZY, S5M..S58M)
     bool timeout = false; // the last period ran out: the clock stops
     bool announced = false;
@@ -70,10 +73,7 @@ struct TCntClockStep {
 // spectator's view ten moves behind. Topics: frame, layout and buttons (this file's .cpp), the
 // game (_Game), the clocks, heartbeat and disconnections (_Clock), users, chat, menus and
 // diagrams (_Panes).
-class TFmGOQXCntGmRm : public TTenroFrameInterface,
-                       public IGoCntGmRoom,
-                       public IQXCntGmRoom,
-                       public IGoCntGmBoardFrame
+class TFmGOQXCntGmRm : public TTenroFrameInterface, public IGoCntGmRoom, public IQXCntGmRoom, public IGoCntGmBoardFrame
 {
 public:
     // The hosts and the resources are the main window's (fakes in tests); all outlive the frame.

@@ -158,10 +158,7 @@ void TFmGOQXCntGmRm::add_GmRuleInfoToShow(const TTENROGameRuleInfo &r)
     if (Is_CntGmAtch)
         l << K("QXGMMSG_GMISADGM");
     addGmInfo_ToMemo(l);
-    if (r.time_base < 60)
-        Label_LmtmInfo->setText(K("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(r.time_base)));
-    else
-        Label_LmtmInfo->setText(K("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(r.time_base / 60)));
+    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(r.time_base));
     Label_SctTmInfo->setText(K("GAME_LMSCSCTCAP")
                                  .replace(QStringLiteral("%S1%"), QString::number(r.time_sec))
                                  .replace(QStringLiteral("%S2%"), QString::number(r.time_count)));
@@ -175,14 +172,15 @@ void TFmGOQXCntGmRm::set_GmUsRmShowInfo()
     Label_WhiteSecCout->setText(QString::number(GM_RuleInfo->time_count));
     Label_BlackEat->setText(QStringLiteral("0"));
     Label_WhiteEat->setText(QStringLiteral("0"));
-    Label_BlackName->setText(bk.user_nickname + QStringLiteral(" ( ") + TTenroUserInfo::getUserLevelString(bk.user_level)
-                             + QStringLiteral(" )"));
-    Label_WhiteName->setText(wt.user_nickname + QStringLiteral(" ( ") + TTenroUserInfo::getUserLevelString(wt.user_level)
-                             + QStringLiteral(" )"));
+    Label_BlackName->setText(bk.user_nickname + QStringLiteral(" ( ")
+                             + TTenroUserInfo::getUserLevelString(bk.user_level) + QStringLiteral(" )"));
+    Label_WhiteName->setText(wt.user_nickname + QStringLiteral(" ( ")
+                             + TTenroUserInfo::getUserLevelString(wt.user_level) + QStringLiteral(" )"));
     SpTm_BK->set_S_Time(GM_RuleInfo->time_base);
     SpTm_BK->set_S_Enabled(true);
     SpTm_WT->set_S_Time(GM_RuleInfo->time_base);
     SpTm_WT->set_S_Enabled(false);
+    set_GmUsPnlPos();
     IRoomFrameHost *h = get_FrameHost();
     for (const auto &[us, face] : {std::pair{&bk, Image_BKFace}, {&wt, Image_WTFace}}) {
         const TTenroUserInfo *hall = h ? h->get_UserInfo_InAll(us->user_id) : nullptr;
@@ -282,8 +280,7 @@ void TFmGOQXCntGmRm::showDlg_GuessStone(bool isfst)
 
 void TFmGOQXCntGmRm::dts_RecUsRjtGm(const QString &ctseqid)
 {
-    addGmInfo_ToMemo(tenroText("GAME_TPSEL_DSGRGM").replace(QStringLiteral("%1%"), GmUserObj_Sct->user_nickname),
-                     true);
+    addGmInfo_ToMemo(tenroText("GAME_TPSEL_DSGRGM").replace(QStringLiteral("%1%"), GmUserObj_Sct->user_nickname), true);
     Status_CntGm = -1;
     set_GmBtnsByStatus();
     CntHost->rec_SelfDBScrCntOver(ctseqid.isEmpty() ? QXCnt_SeqId : ctseqid, QXCTGM_SeqId);
@@ -349,11 +346,10 @@ void TFmGOQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
         Host->update_FormCaption();
 
     Mng_CntGm->game_Start(*GM_RuleInfo, fstuser);
-    Mng_CntGm->set_PexaUserInfo(QXCntGm_SInfo, black_Nick(),
-                                TTenroUserInfo::getUserLevelString((User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct)->user_level),
-                                white_Nick(),
-                                TTenroUserInfo::getUserLevelString((User1_IsFst ? GmUserObj_Sct : GmUserObj_Fst)->user_level),
-                                QString());
+    Mng_CntGm->set_PexaUserInfo(
+        QXCntGm_SInfo, black_Nick(),
+        TTenroUserInfo::getUserLevelString((User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct)->user_level), white_Nick(),
+        TTenroUserInfo::getUserLevelString((User1_IsFst ? GmUserObj_Sct : GmUserObj_Fst)->user_level), QString());
     // A manager sees both clocks run; a spectator who sees nothing yet has none running.
     if (!player && is_SelfManager())
         cal_Start();
@@ -449,8 +445,7 @@ void TFmGOQXCntGmRm::dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info)
     const TTenroUserInfo &bk = User1_IsFst ? *GmUserObj_Fst : *GmUserObj_Sct;
     const TTenroUserInfo &wt = User1_IsFst ? *GmUserObj_Sct : *GmUserObj_Fst;
     Mng_CntGm->set_PexaUserInfo(QXCntGm_SInfo, bk.user_nickname, TTenroUserInfo::getUserLevelString(bk.user_level),
-                                wt.user_nickname, TTenroUserInfo::getUserLevelString(wt.user_level),
-                                GmOverRst_ShowStr);
+                                wt.user_nickname, TTenroUserInfo::getUserLevelString(wt.user_level), GmOverRst_ShowStr);
     add_GmRuleInfoToShow(*GM_RuleInfo);
     set_GmUsRmShowInfo();
     set_UserListGMOrder();
@@ -627,8 +622,8 @@ void TFmGOQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
             set_GmContinue();
         return;
     }
-    addGmInfo_ToMemo(K(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO").replace(QStringLiteral("%1%"), nick_Of(usid)),
-                     true);
+    addGmInfo_ToMemo(
+        K(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO").replace(QStringLiteral("%1%"), nick_Of(usid)), true);
 }
 
 void TFmGOQXCntGmRm::set_GmPause()
@@ -698,9 +693,8 @@ void TFmGOQXCntGmRm::dts_RecReqCalc(const QString &usid)
         if (TTenroTrsBean *b = bean())
             b->dts_GoQXGm_AppCalcRsp(rmid, ok);
     } else if (is_SelfManager()) {
-        addGmInfo_ToMemo(QStringLiteral("【") + nick_Of(usid) + QStringLiteral("】") + QStringLiteral(" ")
-                             + K("CAP_APPCALC"),
-                         true);
+        addGmInfo_ToMemo(
+            QStringLiteral("【") + nick_Of(usid) + QStringLiteral("】") + QStringLiteral(" ") + K("CAP_APPCALC"), true);
     }
 }
 
@@ -801,7 +795,8 @@ void TFmGOQXCntGmRm::dts_SndCalcResult()
     if (v != 0) {
         QString margin;
         if (chineseEdition())
-            margin = chn ? TTenroSGFInfo::get_ChineseResultCaption(v) : score + QStringLiteral(" ") + K("MSG_GAMEOVERJPN");
+            margin =
+                chn ? TTenroSGFInfo::get_ChineseResultCaption(v) : score + QStringLiteral(" ") + K("MSG_GAMEOVERJPN");
         else
             margin = score + QStringLiteral("  ") + K(chn ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN");
         text += QStringLiteral(" : ") + margin;
@@ -904,8 +899,9 @@ void TFmGOQXCntGmRm::add_CalcResultInfo()
             l << K("CAP_WHITE") + QStringLiteral(" : ") + margin_Text(r[3]) + K("MSG_GAMEOVERCHN");
         }
         float v = r[0];
-        QString out = v > 0 ? K("MSG_BLACKWIN") + QStringLiteral(" ") : v < 0 ? K("MSG_BLACKLOSS") + QStringLiteral(" ")
-                                                                              : K("MSG_GAMESTANDOFF");
+        QString out = v > 0   ? K("MSG_BLACKWIN") + QStringLiteral(" ")
+                      : v < 0 ? K("MSG_BLACKLOSS") + QStringLiteral(" ")
+                              : K("MSG_GAMESTANDOFF");
         v = std::fabs(v);
         if (v != 0)
             out += chineseEdition() ? TTenroSGFInfo::get_ChineseResultCaption(v)
@@ -986,7 +982,8 @@ void TFmGOQXCntGmRm::doSet_UsIf_GmRst(int32_t winner)
         (black ? SpTm_BK : SpTm_WT)->hide();
     } else if (winner == CNTWIN_DRAW || winner == CNTWIN_NOTVALID) {
         if (ResMix)
-            Img_RstF_EQ->setPixmap(QPixmap::fromImage(winner == CNTWIN_DRAW ? ResMix->SGmRstPng_S : ResMix->SGmRstPng_N));
+            Img_RstF_EQ->setPixmap(
+                QPixmap::fromImage(winner == CNTWIN_DRAW ? ResMix->SGmRstPng_S : ResMix->SGmRstPng_N));
         Img_RstF_EQ->show();
         SpTm_DisCnt->hide();
     }

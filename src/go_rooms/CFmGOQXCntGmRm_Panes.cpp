@@ -52,7 +52,8 @@ void TFmGOQXCntGmRm::ini_Panes()
         connect(b, &QWidget::customContextMenuRequested, this,
                 [b, w](const QPoint &pt) { w->PopMenu_WBFontOpe->popup(b->viewport()->mapToGlobal(pt)); });
     }
-    TKZChatPaneGuard::install(Edit_Chat, [this] { Edit_ChatKeyPress(); }, Wbw_LkOnChat);
+    TKZChatPaneGuard::install(
+        Edit_Chat, [this] { Edit_ChatKeyPress(); }, Wbw_LkOnChat);
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, &TFmGOQXCntGmRm::Btn_ChatImgsClick);
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
@@ -221,8 +222,8 @@ void TFmGOQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
     const TKZHanvoSmcDgm &d = *List_ShowDgm.back();
     QString lev, icon;
     Host->get_UsWebLvAndIcon(d.sdgm_usid, lev, icon);
-    WBSUtil_Chat->add_WebShowMsg(
-        TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, lev, d.sdgm_note, icon, false));
+    WBSUtil_Chat->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, lev,
+                                                                            d.sdgm_note, icon, false));
 }
 
 void TFmGOQXCntGmRm::open_ScmDgm(const QString &dgmid)

@@ -36,7 +36,8 @@ TEST(CntRoomRules, ButtonStatesByTable)
     EXPECT_EQ(F::get_GmBtnsByStatus(3, false, false, false, CNTMOD_PLAY, false, 0, 3), watch);
     EXPECT_EQ(F::get_GmBtnsByStatus(4, true, false, false, CNTMOD_OVER, false, 0, 3), watch) << "after the game";
 
-    struct Case {
+    struct Case
+    {
         bool canorbit, indisc;
         int32_t mode;
         bool ownturn;
@@ -61,7 +62,8 @@ TEST(CntRoomRules, ButtonStatesByTable)
         EXPECT_TRUE(s.exit && s.chat && s.face && s.shownum && s.cod);
     }
 
-    struct Tool {
+    struct Tool
+    {
         bool indisc;
         int32_t mode;
         bool ownturn;
@@ -88,14 +90,15 @@ TEST(CntRoomRules, ResultCodesAnimationsAndMargins)
     EXPECT_EQ(F::get_WinnerCode(QStringLiteral("-1"), a, b), CNTWIN_NONE);
     EXPECT_EQ(F::get_WinnerCode(QStringLiteral("10009"), a, b), CNTWIN_NOTVALID);
 
-    struct Flash {
+    struct Flash
+    {
         int32_t winner, selfidx;
         bool user1black;
         int32_t want;
     } flashes[] = {
-        {3, 1, true, 7},  {1, 1, true, 1},  {1, 1, false, 2}, {1, 2, true, 5}, {1, 2, false, 4},
-        {2, 2, true, 2},  {2, 1, true, 4},  {2, 1, false, 5}, {1, 0, true, 1}, {1, 0, false, 2},
-        {2, 0, true, 2},  {4, 1, true, -1}, {-1, 0, true, -1},
+        {3, 1, true, 7}, {1, 1, true, 1},  {1, 1, false, 2},  {1, 2, true, 5}, {1, 2, false, 4},
+        {2, 2, true, 2}, {2, 1, true, 4},  {2, 1, false, 5},  {1, 0, true, 1}, {1, 0, false, 2},
+        {2, 0, true, 2}, {4, 1, true, -1}, {-1, 0, true, -1},
     };
     for (const Flash &f : flashes)
         EXPECT_EQ(F::get_GameOverFlashId(f.winner, f.selfidx, f.user1black), f.want)
@@ -149,9 +152,9 @@ TEST(CntRoomRules, ClockSecondsAndPrompts)
     // main time 2 -> -1 takes 3 seconds; each period 30 -> -1 takes 31 and one more to change
     EXPECT_EQ(seconds, 3 + 3 * 32);
     const QStringList want = {
-        "BGSCT@4", "S10M@13", "S20M@23", "S25M@28", "S28M@31", "CT2@35", "S10M@45", "S20M@55", "S25M@60",
-        "S28M@63", "CT1@67",  "S10M@77", "QZY@87",  "S9@88",   "S8@89",  "S7@90",   "S6@91",   "S5@92",
-        "S4@93",   "S3@94",   "S2@95",   "S1@96",
+        "BGSCT@4", "S10M@13", "S20M@23", "S25M@28", "S28M@31", "CT2@35", "S10M@45", "S20M@55",
+        "S25M@60", "S28M@63", "CT1@67",  "S10M@77", "QZY@87",  "S9@88",  "S8@89",   "S7@90",
+        "S6@91",   "S5@92",   "S4@93",   "S3@94",   "S2@95",   "S1@96",
     };
     EXPECT_EQ(heard, want);
     EXPECT_EQ(c.tm_remscount, 0);
@@ -357,7 +360,8 @@ TEST(CntRoom, BlackAloneProposesAfterBothFinishedMarking)
         }
         // an empty board: white wins by the compensation
         ASSERT_EQ(rig.boxes.asked.size(), 1);
-        EXPECT_TRUE(rig.boxes.asked[0].text.contains("MSG_BLACKLOSS ( rival )")) << rig.boxes.asked[0].text.toStdString();
+        EXPECT_TRUE(rig.boxes.asked[0].text.contains("MSG_BLACKLOSS ( rival )"))
+            << rig.boxes.asked[0].text.toStdString();
         const QStringList s = rig.sent();
         EXPECT_TRUE(anyContains(s, "5111"));
         EXPECT_TRUE(anyContains(s, "5113")) << s.join('|').toStdString();
@@ -379,7 +383,8 @@ TEST(CntRoom, ReceivedResultIsAcceptedOrCountingContinues)
     rig.start();
     f.gm_DoCalc();
     rig.sent();
-    struct Case {
+    struct Case
+    {
         QString winner, score;
         int answer;
         const char *text, *head;
@@ -480,8 +485,8 @@ TEST(CntRoom, EnteringARunningGameKeepsPassAndOfferCounts)
     EXPECT_FALSE(watcher.frame->Timer_Cal->isActive());
 
     // a list with a point off the board or a stone without colour is refused whole
-    for (const TTenroStone &bad : {TTenroStone(19, 3, STONE_BLACK), TTenroStone(-1, 4, STONE_BLACK),
-                                   TTenroStone(3, 4, 0)}) {
+    for (const TTenroStone &bad :
+         {TTenroStone(19, 3, STONE_BLACK), TTenroStone(-1, 4, STONE_BLACK), TTenroStone(3, 4, 0)}) {
         TGoCntGmPlayInfo b = info;
         b.stids << bad;
         b.gmstus = 4;

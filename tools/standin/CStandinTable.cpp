@@ -6,6 +6,7 @@
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinGoCntGame.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
 {
@@ -44,4 +45,6 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCntCsm(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
+    // Contest Go games: after the contest family, whose quiet rows 5003 and 5010 it takes over.
+    reg_StandinGoCntGame(t);
 }
