@@ -96,8 +96,8 @@ bool TKZUiScript::run_GoCnt(const QString &cmd, const QString &arg)
             mv << QStringLiteral("%1,%2,%3").arg(s.pos_x).arg(s.pos_y).arg(s.st_color);
         qInfo("ui: gcntroom room=%d status=%d self=%d lkon=%d mode=%d turn=%d count=%d shown=%d moves=%s bk=%s wt=%s "
               "clock=%d result=%s",
-              r->get_RoomNum(), r->Status_CntGm, m->UsTp_Self, r->RmTp_IsLkON ? 1 : 0, m->Now_Mod,
-              m->Game_Turn ? 1 : 0, m->get_NowStCount(), m->St_Index, qUtf8Printable(mv.join(QLatin1Char(';'))),
+              r->get_RoomNum(), r->Status_CntGm, m->UsTp_Self, r->RmTp_IsLkON ? 1 : 0, m->Now_Mod, m->Game_Turn ? 1 : 0,
+              m->get_NowStCount(), m->St_Index, qUtf8Printable(mv.join(QLatin1Char(';'))),
               qUtf8Printable(clockText(r->GmTm_Fst)), qUtf8Printable(clockText(r->GmTm_Sct)),
               r->Timer_Cal->isActive() ? 1 : 0, qUtf8Printable(r->GmOverRst_ShowStr));
     }

@@ -105,7 +105,7 @@ TEST_F(E2EGoCnt, ContestGameToACountedResultWatchedTenMovesLate)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("lkon") == "1" && r.value("status") == "3"; }))
         << out(c).toStdString();
 
-    const QList<QPoint> line = {{3, 3},  {15, 15}, {3, 15}, {15, 3}, {9, 9},   {9, 3},  {3, 9},
+    const QList<QPoint> line = {{3, 3},  {15, 15}, {3, 15}, {15, 3}, {9, 9},   {9, 3},   {3, 9},
                                 {15, 9}, {9, 15},  {10, 4}, {4, 10}, {14, 10}, {10, 14}, {5, 5}};
     for (int i = 0; i < line.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(play(i % 2 == 0 ? a : b, i % 2 == 0 ? "10001" : "10002", line[i].x(), line[i].y()));
@@ -142,8 +142,10 @@ TEST_F(E2EGoCnt, ContestGameToACountedResultWatchedTenMovesLate)
     // After the end the watcher sees the whole game.
     EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("shown") == "14"; })) << out(c).toStdString();
     TRoom ra, rb;
-    ASSERT_TRUE(dump_StateIs(a, "gcntroom", "gcntroom", [](const TRoom &) { return true; }, ra, 5000, "result"));
-    ASSERT_TRUE(dump_StateIs(b, "gcntroom", "gcntroom", [](const TRoom &) { return true; }, rb, 5000, "result"));
+    ASSERT_TRUE(dump_StateIs(
+        a, "gcntroom", "gcntroom", [](const TRoom &) { return true; }, ra, 5000, "result"));
+    ASSERT_TRUE(dump_StateIs(
+        b, "gcntroom", "gcntroom", [](const TRoom &) { return true; }, rb, 5000, "result"));
     EXPECT_EQ(ra.value("moves"), rb.value("moves"));
     EXPECT_EQ(ra.value("result"), rb.value("result"));
     EXPECT_EQ(last.value("moves"), ra.value("moves"));

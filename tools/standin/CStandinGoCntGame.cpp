@@ -183,9 +183,8 @@ void guess(TStandinReq &q)
         g->counts[c] = g->set.periods;
     }
     send_All(q.srv, *g, 5004,
-             *ser_Seq(ser_Int(room), ser_Str(g->set.gmid), ser_Str(g->black), ser_Bool(false),
-                      ser_Int(g->set.mainSecs), ser_Int(g->set.stepSecs), ser_Int(g->set.periodSecs),
-                      ser_Int(g->set.periods)));
+             *ser_Seq(ser_Int(room), ser_Str(g->set.gmid), ser_Str(g->black), ser_Bool(false), ser_Int(g->set.mainSecs),
+                      ser_Int(g->set.stepSecs), ser_Int(g->set.periodSecs), ser_Int(g->set.periods)));
     q.srv.note(QStringLiteral("gocnt: room %1 started, black %2").arg(room).arg(g->black));
 }
 
