@@ -75,8 +75,7 @@ bool TGoBoardMarks::on_OwnSide(int32_t area, int32_t col)
     return area == STONE_WHITE || area == AREA_WHITESHARED || area == AREA_WHITESTSHARED;
 }
 
-void TGoBoardMarks::show_PointHint(TTenroShowManager &m, QLabel *hint, int32_t posx, int32_t posy, int32_t X,
-                                   int32_t Y)
+void TGoBoardMarks::show_PointHint(TTenroShowManager &m, QLabel *hint, int32_t posx, int32_t posy, int32_t X, int32_t Y)
 {
     if (!hint)
         return;

@@ -360,6 +360,9 @@ bool standin_GoCntOpen(TStandinServer &srv, const TStandinGoCntSetup &setup)
     if (si < 0 || !conn_Of(srv, si, setup.us1) || !conn_Of(srv, si, setup.us2))
         return false;
     auto g = std::make_shared<TCntGame>();
+    // The games go with their server: a later server at the same address starts empty.
+    if (games().find(&srv) == games().end())
+        QObject::connect(&srv, &QObject::destroyed, [key = &srv] { games().erase(key); });
     g->set = setup;
     g->srvIdx = si;
     games()[&srv][setup.room] = g;
