@@ -268,14 +268,12 @@ void TFmGOQXCntGmRm::showDlg_GuessStone(bool isfst)
         Btn_RExtRoom->set_S_Enabled(false);
         Status_CntGm = 3;
     }
-    QPointer<TFmGOQXCntGmRm> self(this);
     const int32_t rmid = get_RoomNum();
     const int idx = CntHost->ask_GuessFirst(isfst);
-    // The answer belongs to the room's number even when the room closed meanwhile.
+    // The answer belongs to the room's number: it goes out even when the room closed meanwhile.
     TTENRONETTransActionRoot::do_SendTrs(fmgoqxcntgm_game::TRS_GUESSFST,
                                          {QString::number(rmid), TTENRONETUtils::crt_SERBooleanStrPmt(idx == 0),
                                           TTENRONETUtils::crt_SERBooleanStrPmt(isfst)});
-    (void)self;
 }
 
 void TFmGOQXCntGmRm::dts_RecUsRjtGm(const QString &ctseqid)

@@ -75,9 +75,9 @@ TEST_F(StandinGoCnt, MovesAreCheckedAndRelayedToPlayersAndWatchers)
     ASSERT_TRUE(standin_GoCntEnter(srv, 40, "10004"));
     EXPECT_TRUE(body_Of(game[2], 5100).contains(", 3, \"\", \"\", false, 600, 0, 30, 3, [], "));
 
-    game[1].send(0, 5101, move("10002", 2, 3, 3)); // white out of turn
+    game[1].send(0, 5101, move("10002", 2, 3, 3));  // white out of turn
     game[0].send(0, 5101, move("10001", 1, 19, 3)); // off the board
-    game[0].send(0, 5101, move("10001", 2, 3, 3)); // not its colour
+    game[0].send(0, 5101, move("10001", 2, 3, 3));  // not its colour
     for (TStandinClient &g : game)
         EXPECT_TRUE(g.none(1, 5102));
     game[0].send(0, 5101, move("10001", 1, 3, 3));
