@@ -701,3 +701,29 @@ TEST(CntRoom, NoticesThroughTheDispatcher)
     EXPECT_EQ(rig.frame->Status_CntGm, 4);
     goTargets() = saved;
 }
+
+// A new start in the same room (an added game) begins the next game with every per-game value new.
+TEST(CntRoom, AddedGameStartsAfresh)
+{
+    TCntRoomRig rig;
+    TFmGOQXCntGmRm &f = *rig.frame;
+    rig.start();
+    f.Btn_PassOneClick();
+    f.dts_SndStdOff();
+    rig.board_().game_PassOne(STONE_WHITE);
+    f.dts_RecGameOver(QString(), QStringLiteral("0"));
+    EXPECT_EQ(f.Status_CntGm, 4);
+    EXPECT_FALSE(f.Img_RstF_EQ->isHidden()) << "a draw";
+    f.dts_RecQXCntGmStart(QStringLiteral("C1~G2"), QStringLiteral("10002"), true, 300, 0, 20, 2);
+    EXPECT_EQ(f.Status_CntGm, 3);
+    EXPECT_EQ(f.Now_QPNumID, 2);
+    EXPECT_EQ(f.sf_pass_count, 0);
+    EXPECT_EQ(f.AppStdOff_Count, 0);
+    EXPECT_TRUE(f.Is_CntGmAtch);
+    EXPECT_EQ(f.QXCTGM_SeqId, QStringLiteral("C1~G2"));
+    EXPECT_EQ(rig.board_().get_NowStCount(), 0);
+    EXPECT_EQ(rig.board_().UsTp_Self, 2);
+    EXPECT_EQ(f.GmTm_Fst.tm_remall, 300);
+    EXPECT_TRUE(f.Img_RstF_EQ->isHidden());
+    EXPECT_TRUE(f.Memo_GmInfo->toPlainText().contains("QXGMMSG_GMISADGM"));
+}
