@@ -727,3 +727,41 @@ TEST(CntRoom, AddedGameStartsAfresh)
     EXPECT_TRUE(f.Img_RstF_EQ->isHidden());
     EXPECT_TRUE(f.Memo_GmInfo->toPlainText().contains("QXGMMSG_GMISADGM"));
 }
+
+// The study window gets what the user may see; diagrams go to the look-on pane and open by id;
+// the territory judgement writes its three lines and a second press takes it away.
+TEST(CntRoom, StudyDiagramsAndJudgement)
+{
+    TCntRoomRig watcher(QStringLiteral("10003"));
+    TFmGOQXCntGmRm &f = *watcher.frame;
+    watcher.start();
+    for (int i = 0; i < 25; ++i)
+        f.dts_RecGoStone(i % 2 ? QStringLiteral("10002") : QStringLiteral("10001"), i / 2, i % 2 ? 18 : 0,
+                         i % 2 ? STONE_WHITE : STONE_BLACK, 500, 3);
+    EXPECT_EQ(watcher.board_().St_Index, 15);
+    f.crt_StudyWindow();
+    ASSERT_EQ(watcher.host.studies.size(), 1);
+    EXPECT_TRUE(watcher.host.studies[0].startsWith("sgf:9,1,1:"));
+    EXPECT_EQ(watcher.host.studies[0].count(";B[") + watcher.host.studies[0].count(";W["), 15);
+
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d7");
+    d.sdgm_usid = QStringLiteral("10002");
+    d.sdgm_note = QStringLiteral("look");
+    f.rec_UsScmDgm(d);
+    f.rec_UsScmDgm(d);
+    EXPECT_EQ(f.List_ShowDgm.size(), 1u);
+    EXPECT_EQ(f.List_ShowDgm[0]->sdgm_usnick, QStringLiteral("rival"));
+    f.open_ScmDgm(QStringLiteral("d7"));
+    f.open_ScmDgm(QStringLiteral("nope"));
+    ASSERT_EQ(watcher.host.studies.size(), 2);
+    EXPECT_EQ(watcher.host.studies[1], QStringLiteral("dgm:9,1:d7"));
+
+    f.to_ShowOrbitJudge();
+    const QString memo = f.Memo_GmInfo->toPlainText();
+    EXPECT_TRUE(memo.contains("CAP_SGFCOUNT : 15")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("HINT_BLACKORBIT :"));
+    EXPECT_TRUE(watcher.board_().IsOrbit_Judge);
+    f.to_ShowOrbitJudge();
+    EXPECT_FALSE(watcher.board_().IsOrbit_Judge);
+}
