@@ -8,6 +8,7 @@
 #include "CStandinPDGame.h"
 #include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinGoCntGame.h"
 #include "CStandinLottery.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
@@ -51,4 +52,6 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinClubs(t);
     reg_StandinLessons(t);
     reg_StandinLottery(t);
+    // Contest Go games: after the contest family, whose quiet rows 5003 and 5010 it takes over.
+    reg_StandinGoCntGame(t);
 }
