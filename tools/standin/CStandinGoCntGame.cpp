@@ -2,6 +2,7 @@
 // the start, moves checked on the stand-in's own board, counting, draw offers, the end, and the
 // whole state for anybody who enters.
 #include "CStandinGoCntGame.h"
+#include "CStandinPDCntGame.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
 
@@ -168,6 +169,12 @@ void guess(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     const bool ans = bd.get_Bool(1);
+    // The head is shared by every game kind's contest games: a room without a Go one may hold a
+    // draughts one.
+    if (!game_Of(q.srv, room)) {
+        standin_PDCntGuess(q);
+        return;
+    }
     TCntGame *g = player_Game(q, room);
     if (!g || g->started)
         return;
