@@ -14,6 +14,7 @@
 #include "IICPlayRoomHost.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -141,6 +142,7 @@ void TFmICQXCntGmRm::build_Controls()
     SpTm_DisCt->hide();
     side(Panel_FstUser, "Panel_FstUser", Label_WTName, "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT,
          "Img_RstF_WT");
+    Lay_Players = players;
     players->addWidget(Panel_SctUser);
     players->addStretch(1);
     players->addWidget(Panel_GmInfo);
@@ -302,7 +304,10 @@ void TFmICQXCntGmRm::build_Controls()
     connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next(); });
     connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next5(); });
     connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_End(); });
-    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_TrsBoard(); });
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] {
+        Mng_CntGm->to_TrsBoard();
+        place_PlayerPanels();
+    });
     connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
     connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
@@ -344,6 +349,11 @@ void TFmICQXCntGmRm::set_CanChat(bool canchat)
     const bool can = canchat && (!m_Host || m_Host->IS_CanChatAll());
     Edit_Chat->setEnabled(can);
     is_CanDgmMsg = can;
+    // Only a change is told.
+    if (Chat_Told && can == Chat_Can)
+        return;
+    Chat_Told = true;
+    Chat_Can = can;
     add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
                                                       tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
@@ -530,6 +540,17 @@ void TFmICQXCntGmRm::set_BdSmBtnPos(bool toshow)
         for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard})
             w->setVisible(true);
     place_Ready();
+}
+
+void TFmICQXCntGmRm::place_PlayerPanels()
+{
+    if (!Lay_Players)
+        return;
+    const bool whiteDown = Mng_CntGm->is_WhiteDown;
+    Lay_Players->removeWidget(Panel_FstUser);
+    Lay_Players->removeWidget(Panel_SctUser);
+    Lay_Players->insertWidget(0, whiteDown ? Panel_SctUser : Panel_FstUser);
+    Lay_Players->addWidget(whiteDown ? Panel_FstUser : Panel_SctUser);
 }
 
 void TFmICQXCntGmRm::place_Ready()

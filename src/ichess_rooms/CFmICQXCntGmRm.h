@@ -15,6 +15,7 @@ class IICBoardHost;
 class IICCntGmRoomHost;
 class IICPlayRoomHost;
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -227,4 +228,8 @@ private:
     QString box_Title() const;
     QString stdOff_Note() const;
     void place_Ready();
+    // The own side's panel below: black's above when white is at the bottom of the board.
+    void place_PlayerPanels();
+    QBoxLayout *Lay_Players = nullptr;
+    bool Chat_Told = false, Chat_Can = true;
 };

@@ -266,8 +266,7 @@ void TFmICQXCntGmRm::rebuild_Rule()
 void TFmICQXCntGmRm::add_GmRuleInfoToShow()
 {
     const int32_t all = GM_RuleInfo.time_base;
-    const QString lm = all < 60 ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(all))
-                                : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(all / 60));
+    const QString lm = TTenroUtils::get_LmtmCaption(all);
     const QString st = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(GM_RuleInfo.time_step);
     addGmInfo_ToMemo(QStringLiteral("  ") + lm + QStringLiteral(" ; ") + st);
     addGmInfo_ToMemo(QStringLiteral("  ") + tenroText("GAME_NOTPMTREGRET"), false);
@@ -285,6 +284,7 @@ void TFmICQXCntGmRm::set_GmUsRmShowInfo()
     Label_BKName->setText(b.user_nickname + QStringLiteral(" ( ")
                           + TTenroUserInfo::getUserICHSLevelString(b.us_ichs_level) + QStringLiteral(" )"));
     show_Clocks(true);
+    place_PlayerPanels();
 }
 
 void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &fusid, bool isaddgm, int stmall,

@@ -115,9 +115,9 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         << out(c).toStdString();
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const TRoom s = dump_State(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"),
-                                   "cicshot");
-        EXPECT_TRUE(s.contains("saved")) << out(a).toStdString();
+        say(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"));
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: cicshot saved"); }, 10000))
+            << out(a).toStdString();
     }
 
     // A draw offer of black, refused by white: the game goes on.
