@@ -116,8 +116,7 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
         say(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"));
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: cicshot saved"); }, 10000))
-            << out(a).toStdString();
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: cicshot saved"); }, 10000)) << out(a).toStdString();
     }
 
     // A draw offer of black, refused by white: the game goes on.
