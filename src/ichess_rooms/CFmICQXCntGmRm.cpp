@@ -1,5 +1,6 @@
 #include "CFmICQXCntGmRm.h"
 
+#include "CDlgIChsQPStudy.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQXCntGmMng.h"
@@ -585,6 +586,12 @@ void TFmICQXCntGmRm::crt_StudyWindow()
     if (!rec || !m_Host)
         return;
     m_Host->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+}
+
+TDlgIChsQPStudy *TFmICQXCntGmRm::Is_NeedRfhStdyDlg() const
+{
+    TDlgIChsQPStudy *d = m_Host ? m_Host->get_IChsStudyDlg() : nullptr;
+    return d && d->isVisible() && d->Room_Num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
 }
 
 // ---- helpers

@@ -23,6 +23,7 @@ class QTextBrowser;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
+class TDlgIChsQPStudy;
 class TKZHanvoSmcDgm;
 class TKZICQXCntGmMng;
 class TKZImgGdiBitBtn;
@@ -167,6 +168,8 @@ public:
     void set_ToolBtns();
     void setSkin_IsLkOn(bool islkon);
     void crt_StudyWindow();
+    // The main window's study window while it shows this room's game, else null.
+    TDlgIChsQPStudy *Is_NeedRfhStdyDlg() const;
     // Sets the room menu's entries; false when none is visible (no menu opens).
     bool set_UserOptMenu();
     void send_ChatMsg(const QString &msgstr);

@@ -1,5 +1,6 @@
 #include "CFmICQXCntGmRm.h"
 
+#include "CDlgIChsQPStudy.h"
 #include "CIChessLog.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZICQXCntGmMng.h"
@@ -525,6 +526,13 @@ void TFmICQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t srcx, int32_t s
         return;
     }
     write_ResultNote(r);
+    // The study window on this game gets the last move the local user may see.
+    if (TDlgIChsQPStudy *d = Is_NeedRfhStdyDlg()) {
+        bool ok = false;
+        const KZIC_MOVPOS last = Mng_CntGm->get_LastStep(ok);
+        if (ok)
+            d->doRfsh_GoStep(last.src_pos, last.dst_pos, last.pwn_chg);
+    }
     // The mover is the side that is not to move now.
     GmTmMng_ReSetTmVal(!Mng_CntGm->Is_GmFstTurn, left);
     set_ToolBtns();
@@ -803,7 +811,14 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     const int32_t owncol = is_SelfIsFirst();
     if (m_Cnt && m_Cnt->has_CntFullScr(get_RoomNum()))
         m_Cnt->restore_CntFullScr(get_RoomNum(), false);
+    // The study window of a plain onlooker gets the moves he had not seen.
+    const bool privileged = Mng_CntGm->can_LkOnWithGmUsAct();
     Mng_CntGm->game_Over();
+    if (TDlgIChsQPStudy *d = Is_NeedRfhStdyDlg(); d && !privileged) {
+        bool ok = false;
+        for (const KZIC_MOVPOS &m : Mng_CntGm->get_LastStep_All(ok))
+            d->doRfsh_GoStep(m.src_pos, m.dst_pos, m.pwn_chg);
+    }
     ++Gm_Serial;
     Status_CntGm = 4;
     Gm_Winner = winner;
