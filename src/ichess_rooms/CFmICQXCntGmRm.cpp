@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -632,9 +634,17 @@ void TFmICQXCntGmRm::addGmInfo_ToMemo(const QString &addif, bool needsplit)
 {
     if (addif.isEmpty())
         return;
+    // Plain text: nicknames and notes never become markup.
+    QTextCursor c(Memo_GmInfo->document());
+    c.movePosition(QTextCursor::End);
+    const auto line = [&c, this](const QString &t) {
+        if (!Memo_GmInfo->document()->isEmpty())
+            c.insertBlock();
+        c.insertText(t);
+    };
     if (needsplit)
-        Memo_GmInfo->append(QStringLiteral("========="));
-    Memo_GmInfo->append(addif);
+        line(QStringLiteral("========="));
+    line(addif);
 }
 
 QString TFmICQXCntGmRm::memo_Text() const

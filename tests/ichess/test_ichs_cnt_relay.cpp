@@ -112,7 +112,10 @@ public:
             l << r.get();
         return l;
     }
-    TFakeCntRoom *room(int rmid) { return full.count(rmid) ? full[rmid].get() : tabs.count(rmid) ? tabs[rmid].get() : nullptr; }
+    TFakeCntRoom *room(int rmid)
+    {
+        return full.count(rmid) ? full[rmid].get() : tabs.count(rmid) ? tabs[rmid].get() : nullptr;
+    }
 };
 
 struct TRelayRig
@@ -145,8 +148,7 @@ struct TRelayRig
     }
     void notSt(int rmid, const QString &us1, const QString &us2, bool need = false)
     {
-        bean.dRec_QXGm_GmRmNotSt(rmid, "c1", "g1", us1, "A", 10, 1500, us2, "B", 11, 1400, 10, false, need,
-                                 {us1, us2});
+        bean.dRec_QXGm_GmRmNotSt(rmid, "c1", "g1", us1, "A", 10, 1500, us2, "B", 11, 1400, 10, false, need, {us1, us2});
     }
     void entry(int rmid, const QString &us1, const QString &us2, int gmstus)
     {
@@ -166,8 +168,7 @@ struct TWhere
 };
 
 class ICCntWhere : public ::testing::TestWithParam<TWhere>
-{
-};
+{ };
 
 TEST_P(ICCntWhere, NotStartedNoticeOpensTheRoom)
 {
@@ -185,16 +186,16 @@ TEST_P(ICCntWhere, NotStartedNoticeOpensTheRoom)
         EXPECT_EQ(r.cnt.calls, (QStringList{"newtab 7 <QXGM_RMTIT_ALLSMP>"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ICCntWhere,
-    ::testing::Values(TWhere{"NotInZone", "u1", "10001", false, false, false, false, true},
-                      TWhere{"ClubOwnFlagOn", "10001", "u2", true, true, true, false, true},
-                      TWhere{"ClubOwnFlagOff", "10001", "u2", true, true, false, true, false},
-                      TWhere{"ContestTypeOn", "u1", "10001", true, false, false, true, true},
-                      TWhere{"ContestTypeOff", "u1", "10001", true, false, true, false, false},
-                      TWhere{"OnlookerNotInZone", "u1", "u2", false, false, false, true, false},
-                      TWhere{"OnlookerFullScreenType", "u1", "u2", true, false, false, true, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ICCntWhere,
+                         ::testing::Values(TWhere{"NotInZone", "u1", "10001", false, false, false, false, true},
+                                           TWhere{"ClubOwnFlagOn", "10001", "u2", true, true, true, false, true},
+                                           TWhere{"ClubOwnFlagOff", "10001", "u2", true, true, false, true, false},
+                                           TWhere{"ContestTypeOn", "u1", "10001", true, false, false, true, true},
+                                           TWhere{"ContestTypeOff", "u1", "10001", true, false, true, false, false},
+                                           TWhere{"OnlookerNotInZone", "u1", "u2", false, false, false, true, false},
+                                           TWhere{"OnlookerFullScreenType", "u1", "u2", true, false, false, true,
+                                                  false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A second notice reuses the window's room; a finished game is entered on a tab; an open room
 // takes the entry as it is; an entry that does not hold closes the room made for it.
@@ -277,7 +278,8 @@ TEST(ICCntRelay, InGameNoticesByNumber)
     r.bean.dts_ICQXCntGm_AppStepGo(7, 310, 4, 6, 4, 4, -1);
     r.bean.dts_ICQXGm_AppRspStdOff(7, true);
     r.bean.dts_ICQXGm_AppRuleEqGm(7);
-    EXPECT_EQ(r.net.frame_Texts(), (QStringList{R"(0/32001 [7,"10001",310,4,6,4,4,-1])", "0/32005 [7,T]", "0/32030 7"}));
+    EXPECT_EQ(r.net.frame_Texts(),
+              (QStringList{R"(0/32001 [7,"10001",310,4,6,4,4,-1])", "0/32005 [7,T]", "0/32030 7"}));
 }
 
 } // namespace ichs_cnt_relay_test

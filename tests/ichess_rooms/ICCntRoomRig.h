@@ -64,7 +64,8 @@ class TFakeCntHost : public IICCntGmRoomHost
 {
 public:
     QStringList calls;
-    std::vector<bool> answers; // boxes, in order; none left: the box stays open
+    std::vector<bool> answers; // boxes, in order; none left: the box stays open in pending
+    std::vector<std::function<void(bool)>> pending;
     int32_t guess = 0;
     bool mng = false, fullscr = false;
     QStringList mngs;
@@ -88,6 +89,8 @@ public:
             const bool a = answers.front();
             answers.erase(answers.begin());
             done(a);
+        } else {
+            pending.push_back(std::move(done));
         }
     }
     void ask_CntGuess(int32_t, bool isfst, std::function<void(int32_t)> done) override

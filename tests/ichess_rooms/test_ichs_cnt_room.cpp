@@ -359,10 +359,24 @@ TEST(ICCntRoom, ClosingAsksThePlayer)
     r.cnt.answers = {true};
     r.room->to_CloseRoom();
     EXPECT_EQ(r.host.calls.filter("close"), QStringList{"close 9"});
-    // A box answered after the game moved on is dropped.
+    // A box answered after the game moved on is dropped; one of a room closed meanwhile too.
     r.cnt.answers = {};
     r.room->Btn_ToLossClick();
+    ASSERT_EQ(r.cnt.pending.size(), 1u);
     r.feed(32012, R"([9,1,"WM+"])");
+    r.sent();
+    r.cnt.pending[0](true);
+    EXPECT_TRUE(r.sent().isEmpty());
+    TCntRoomRig gone;
+    gone.open();
+    gone.start("u1");
+    gone.room->Btn_ToLossClick();
+    ASSERT_EQ(gone.cnt.pending.size(), 1u);
+    auto answer = gone.cnt.pending[0];
+    gone.room.reset();
+    gone.sent();
+    answer(true);
+    EXPECT_TRUE(gone.sent().isEmpty());
     TCntRoomRig v;
     v.open("u1", "u2");
     v.room->to_CloseRoom();
@@ -396,6 +410,29 @@ TEST(ICCntRoom, OnlookerEightMovesBehind)
     r.feed(32012, R"([9,2,"WM-"])");
     EXPECT_EQ(r.room->Mng_CntGm->St_Index, 21);
     EXPECT_EQ(r.room->shown_Flag(), "BK");
+}
+
+// A finished game entered: over, every move shown, the result and its picture; a nickname with
+// markup stays text in the memo.
+TEST(ICCntRoom, FinishedGameEntry)
+{
+    TCntRoomRig r;
+    TICCntGmPlayInfo e;
+    e.rmid = 9, e.cntid = "c1", e.gmid = "g1", e.us1id = "u1", e.us2id = "u2", e.us1isfst = false;
+    e.us2nick = "<b>bold</b>";
+    e.gmstus = 4, e.gmwiner = 2, e.winscr = "WM+", e.stmall = 300, e.us1lftm = 12, e.us2lftm = 34;
+    e.strec = moves(20);
+    ASSERT_TRUE(r.room->dts_RecIniGmPlayRm(e));
+    EXPECT_EQ(r.room->Status_CntGm, 4);
+    EXPECT_EQ(r.room->Mng_CntGm->St_Index, 20);
+    EXPECT_EQ(r.room->shown_Flag(), "WT"); // user 2 plays white and won
+    EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 34);
+    EXPECT_FALSE(r.room->Timer_Cal->isActive());
+    EXPECT_TRUE(r.memo().contains("<MSG_GMOVWTW_M>"));
+    e.gmstus = 3;
+    ASSERT_TRUE(r.room->dts_RecIniGmPlayRm(e));
+    r.room->dts_SOneDisConnect("u2", "");
+    EXPECT_TRUE(r.memo().contains("【 <b>bold</b> 】")) << r.memo().toStdString();
 }
 
 // Hostile contest messages through the dispatcher: nothing crashes, no room is half set.
