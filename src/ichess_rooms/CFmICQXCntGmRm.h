@@ -156,7 +156,6 @@ public:
     // 1 the local user plays white, 2 black, -1 not a player.
     int32_t is_SelfIsFirst() const;
     bool is_SelfDisconNet() const;
-    bool can_CntinBet() const;
     // The own legal move from the board: clock, request, result note and claim.
     void dts_SndGoStone(QPoint srcpt, QPoint dstpt, int32_t rst, int32_t pwchg);
     void dts_SndStdOff();

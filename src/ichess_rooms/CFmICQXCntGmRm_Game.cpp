@@ -111,13 +111,6 @@ bool TFmICQXCntGmRm::is_SelfDisconNet() const
     return (me == GmUserObj_Fst.user_id && IsGmUsDsNet_Fst) || (me == GmUserObj_Sct.user_id && IsGmUsDsNet_Sct);
 }
 
-bool TFmICQXCntGmRm::can_CntinBet() const
-{
-    if (Status_CntGm == 4)
-        return false;
-    return Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
-}
-
 // ---- opening
 
 void TFmICQXCntGmRm::store_Users(const QString &fusid, const QString &fusnick, int32_t fuslev, int32_t fusscr,

@@ -37,6 +37,10 @@ public:
     void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
     void post_CloseRoom_IC(int32_t rmid, bool sendExit) override;
     QList<IRoomFrame *> get_ICFullScrRooms() override;
+    void ask_CntQuery(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override
+    {
+        ask_CntBox(rmid, title, text, std::move(done));
+    }
 
     // IICCntGmRoomHost
     QString get_CntGmInfo(const QString &gmid) override;

@@ -104,6 +104,12 @@ public:
         }
         return nullptr;
     }
+    TFakeICMain *main = nullptr;
+    void ask_CntQuery(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override
+    {
+        calls << QStringLiteral("query %1").arg(rmid);
+        main->ask_Query_IC(title, text, std::move(done));
+    }
     IRoomFrame *get_NowOpenRoomFrame() override { return nullptr; }
     QList<IRoomFrame *> get_TabRoomFrames() override
     {
@@ -139,6 +145,7 @@ struct TRelayRig
         ichsWndTargets().main_wnd = &main;
         ichsWndTargets().rooms = &cnt;
         ichsWndTargets().cnt_wnd = &cnt;
+        cnt.main = &main;
     }
     ~TRelayRig()
     {
@@ -238,6 +245,7 @@ TEST(ICCntRelay, DoubleScoreQuestion)
     EXPECT_EQ(r.net.frame_Texts(), QStringList{R"(0/5006 [7,"c1",F])"});
     EXPECT_TRUE(r.cnt.calls.contains("dbover c1 g1"));
     EXPECT_TRUE(r.cnt.calls.contains("close 7 1"));
+    EXPECT_TRUE(r.cnt.calls.contains("query 7"));
     // The window was shown before the room was set up, so the question stands over it.
     EXPECT_EQ(r.cnt.calls.indexOf("show 7"), 1);
 
