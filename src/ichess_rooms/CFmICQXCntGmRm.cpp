@@ -293,6 +293,7 @@ void TFmICQXCntGmRm::build_Controls()
                 m_Host->dotrs_NTMngJdgGMLoss(get_RoomNum(), res);
         });
 
+    build_UserMenu();
     connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (set_UserOptMenu())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));

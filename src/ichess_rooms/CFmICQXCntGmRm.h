@@ -93,6 +93,13 @@ public:
     QAction *Menu_GmRogue = nullptr, *Menu_RmImpolite = nullptr;
     QAction *Menu_MngJdgFstWin = nullptr, *Menu_MngJdgFstLoss = nullptr, *Menu_MngJdgHe = nullptr;
     std::unique_ptr<TKZmcDgmListMng> List_ShowDgm;
+    // The user menu (CFmICQXCntGmRm_Users.cpp), prepared for USID_SHOW.
+    QString USID_SHOW;
+    QMenu *PopMenu_User = nullptr, *MenuUsMNG_FT = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr;
+    QAction *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr;
+    QAction *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
+    void set_MenuOpe(const QString &usid);
 
     // ---- room-frame slots
     void reset_GoImg(TTenroResourceMIX *resmix) override;
@@ -198,6 +205,7 @@ private:
     bool Cal_White = true; // the clock the anchor times
 
     void build_Controls();
+    void build_UserMenu();
     QString own_Id() const;
     QString nick_OfPlayer(const QString &usid) const;
     const TTenroUserInfo &white_User() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }

@@ -346,6 +346,41 @@ TEST(ICCntRoom, ManagerMenu)
     EXPECT_TRUE(p.room->Menu_CallMng->menuAction()->isVisible());
 }
 
+// The user menu: oneself only the information; a plain user the social entries; a contest
+// manager the manager's entries, the kicks not for the players.
+TEST(ICCntRoom, UserMenu)
+{
+    TCntRoomRig r;
+    r.open("u1", "u2");
+    auto shown = [&r] {
+        QStringList l;
+        for (QAction *a : r.room->PopMenu_User->actions())
+            if (a->isVisible() && !a->isSeparator())
+                l << a->text() + (a->isEnabled() ? "" : "-");
+        return l;
+    };
+    r.room->set_MenuOpe("10001");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>"}));
+    r.room->set_MenuOpe("x1"); // unknown to the hall
+    EXPECT_EQ(shown(), QStringList{"<MENU_PLAYAPPLY>-"});
+    r.room->set_MenuOpe("u3");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>", "<MENU_USINFO>", "<MENU_ADDFD>", "<MENU_ADDPRS>",
+                                    "<MENU_KZDMSG>", "<MENU_TRSMNY>"}));
+    r.room->MenuUs_UsAddFd->trigger();
+    EXPECT_TRUE(r.host.calls.contains("list 3 u3"));
+    r.host.blocked = {"u3"};
+    r.room->set_MenuOpe("u3");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>"}));
+    r.cnt.mng = true;
+    r.room->set_MenuOpe("u1");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>", "<MENU_MNGOPCP>", "<MENU_KZDMSG>"}));
+    EXPECT_FALSE(r.room->MenuUsMNG_FBTRmEnter->isEnabled());
+    r.room->set_MenuOpe("u3");
+    EXPECT_TRUE(r.room->MenuUsMNG_FBTRmEnter->isEnabled());
+    r.room->MenuUsMNG_FBTRmEnter->trigger();
+    EXPECT_TRUE(r.host.calls.contains("mngtickoff u3"));
+}
+
 // Closing while playing asks and stays on refusal; a viewer leaves at once.
 TEST(ICCntRoom, ClosingAsksThePlayer)
 {
