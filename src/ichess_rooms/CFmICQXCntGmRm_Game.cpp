@@ -555,6 +555,11 @@ void TFmICQXCntGmRm::toShow_GmRuleInfo(const QString &ntstr)
 {
     if (ntstr.isEmpty())
         return;
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (st && st->INFO_SYS_CGRuNtDlg_IC && m_Cnt) {
+        m_Cnt->show_CntRuleNote(get_RoomNum(), ntstr);
+        return;
+    }
     WBSUtil_GmUser->add_WebShowMsg(
         TTenroUtils::get_HtmlSystemInfoString(ntstr.toHtmlEscaped(), QStringLiteral("#800000")));
 }

@@ -65,8 +65,8 @@ void TFmICQXCntGmRm::set_MenuOpe(const QString &usid)
 {
     USID_SHOW = usid;
     MenuUs_PlayApply->setEnabled(false);
-    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUsMNG_FT->menuAction()})
+    for (QAction *a :
+         {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney, MenuUsMNG_FT->menuAction()})
         a->setVisible(false);
     if (usid.isEmpty() || !m_Host)
         return;

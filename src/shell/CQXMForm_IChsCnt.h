@@ -51,6 +51,7 @@ public:
     bool is_UserCntMng(const QString &usid) override;
     void cancel_GmReady_IC() override;
     void ask_CntBox(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override;
+    void show_CntRuleNote(int32_t rmid, const QString &text) override;
     void ask_CntGuess(int32_t rmid, bool isfst, std::function<void(int32_t)> done) override;
     void restore_CntFullScr(int32_t rmid, bool full) override;
     bool has_CntFullScr(int32_t rmid) override;

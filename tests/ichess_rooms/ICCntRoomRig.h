@@ -93,6 +93,7 @@ public:
             pending.push_back(std::move(done));
         }
     }
+    void show_CntRuleNote(int32_t, const QString &text) override { calls << "rulenote " + text; }
     void ask_CntGuess(int32_t, bool isfst, std::function<void(int32_t)> done) override
     {
         calls << QStringLiteral("guess %1").arg(isfst);

@@ -1,5 +1,8 @@
 #include "ICCntRoomRig.h"
 
+#include "CTENROSettingInfoDic.h"
+
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace ichs_cnt_room_test {
@@ -344,6 +347,35 @@ TEST(ICCntRoom, ManagerMenu)
     p.open("u1", "u2");
     EXPECT_TRUE(p.room->set_UserOptMenu());
     EXPECT_TRUE(p.room->Menu_CallMng->menuAction()->isVisible());
+}
+
+// A knight shuttle: the repetition's note goes to the box when the setting asks for it, else to
+// the players' pane; the repetition that draws is claimed (30208) after the own move.
+TEST(ICCntRoom, RuleNoteAndDrawByRule)
+{
+    for (bool inBox : {false, true}) {
+        TCntRoomRig r;
+        QTemporaryDir dir;
+        TTENROSettingInfoDic set{dir.path(), false};
+        set.INFO_SYS_CGRuNtDlg_IC = inBox;
+        TTENROSettingInfoDic *old = tenroCtx().SETTING_DIC;
+        tenroCtx().SETTING_DIC = &set;
+        r.open();
+        r.start("u1");
+        QStringList claims;
+        const char *w[][2] = {{"g1", "f3"}, {"f3", "g1"}};
+        const char *b[][2] = {{"g8", "f6"}, {"f6", "g8"}};
+        for (int i = 0; i < 6 && claims.isEmpty(); ++i) {
+            r.feed(32002, r.move32002("u1", w[i % 2][0], w[i % 2][1], 290));
+            r.play(b[i % 2][0], b[i % 2][1]);
+            claims = r.sent().filter("32030");
+        }
+        EXPECT_EQ(claims, QStringList{"0/32030 9"}) << inBox;
+        const bool noted = inBox ? !r.cnt.calls.filter("rulenote").isEmpty()
+                                 : r.room->Wbw_GmChat->toHtml().contains(QStringLiteral("#800000"));
+        EXPECT_TRUE(noted) << inBox;
+        tenroCtx().SETTING_DIC = old;
+    }
 }
 
 // The user menu: oneself only the information; a plain user the social entries; a contest
