@@ -156,6 +156,15 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     }
     EXPECT_GT(st.leftBk, 290);
 
+    // After the game the window leaves full screen and closes: the room is left at the server.
+    const TRoom g = dump_State(a, "cicgeom", "cicgeom");
+    EXPECT_EQ(g.value("close"), "1") << out(a).toStdString();
+    mark = frames.size();
+    say(a, "cicclose");
+    ASSERT_TRUE(frame(true, "10001", 0, 990, mark)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return room(a).value("room") != QString::number(kRoom); }, 10000))
+        << out(a).toStdString();
+
     // Each player's record: 14 moves and the result; its PGN reads cleanly.
     ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() >= 2; }, 10000))
         << savedRecords().join('\n').toStdString();
