@@ -731,7 +731,7 @@ void TFmICQXCntGmRm::dts_SOneDisConnect(const QString &usid, const QString &)
 }
 
 void TFmICQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
-                                     int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t)
+                                     int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus)
 {
     if (const TTenroUserInfo *us = m_Host && !usid.isEmpty() ? m_Host->get_UserInfo_InAll(usid) : nullptr)
         add_user(*us, true);
@@ -748,6 +748,12 @@ void TFmICQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool 
         IsGmUsDsNet_Sct = false;
     addGmInfo_ToMemo(QStringLiteral("【 ") + nick_OfPlayer(usid) + QStringLiteral(" 】")
                      + tenroText("MSG_DISCTCOMBACK"));
+    // The player to move is the record's; a server that names the other one is out of step.
+    if (actvus == 1 || actvus == 2) {
+        const bool serverWhite = (actvus == 1) == User1_IsFst;
+        if (serverWhite != Mng_CntGm->Is_GmFstTurn)
+            out_OfStep();
+    }
     cal_Stop();
     GmTmMng_ReSetTmVal(true, std::max(0, User1_IsFst ? us1lftm : us2lftm));
     GmTmMng_ReSetTmVal(false, std::max(0, User1_IsFst ? us2lftm : us1lftm));

@@ -278,6 +278,7 @@ TEST(ICCntRoom, DisconnectionAndComeBack)
     r.feed(32013, R"([9,"x7",F,F,100,100,0,0,1])");
     EXPECT_TRUE(r.room->IsGmUsDsNet_Fst);
     r.feed(32013, R"([9,"u1",F,F,250,260,3,0,2])");
+    EXPECT_FALSE(r.memo().contains("<MSG_ICBDOUTSTEP>")); // user 2, white, is to move
     EXPECT_FALSE(r.room->IsGmUsDsNet_Fst);
     EXPECT_EQ(r.room->GmUsDsNtCount_Fst, 3);
     EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 260); // user 2 plays white
@@ -285,6 +286,9 @@ TEST(ICCntRoom, DisconnectionAndComeBack)
     EXPECT_TRUE(r.room->SpTm_DisCt->isHidden());
     EXPECT_TRUE(r.room->Timer_Cal->isActive());
     EXPECT_TRUE(r.room->Timer_HeatBeat->isActive());
+    // A server naming the other player to move is out of step with the record.
+    r.feed(32013, R"([9,"u1",F,F,250,260,3,0,1])");
+    EXPECT_TRUE(r.memo().contains("<MSG_ICBDOUTSTEP>"));
 }
 
 // A clock at 0 shows 0 for one more tick; the time-out claim goes on the next, only from the
