@@ -246,6 +246,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     Mng_CntGm = std::make_unique<TKZCCQXCntGmMng>(Pnl_GmBoardBase, ResMix, BoardHost);
     Mng_CntGm->on_SelfMove = [this](const QPoint &s, const QPoint &d, int32_t r) { dts_SndGoStone(s, d, r); };
     Pnl_GmReady->raise();
+    order_PlayerPanels();
 
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
@@ -447,14 +448,19 @@ void TFmCCQXCntGmRm::reset_GoImg(TTenroResourceMIX *)
 
 void TFmCCQXCntGmRm::set_CanChat(bool canchat)
 {
+    // The tip is written when the permission is first known or changes, not at every renumbering.
+    const bool tip = Chat_Tip != (canchat ? 1 : 0);
+    Chat_Tip = canchat ? 1 : 0;
     is_CanChatMsg = is_CanDgmMsg = canchat;
     for (QWidget *w : {static_cast<QWidget *>(Btn_PreChatMsg), static_cast<QWidget *>(Btn_ChatImgs),
                        static_cast<QWidget *>(Edit_Chat)})
         w->setEnabled(canchat);
-    const QString tip = TTenroUtils::get_HtmlSystemTipsString(
+    const QString text = TTenroUtils::get_HtmlSystemTipsString(
         tenroText("CAP_SYSTIPSHEAD"), tenroText(canchat ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW"));
-    add_Pane(Wbw_LkOnChat, tip);
-    add_Pane(Wbw_GmChat, tip);
+    if (!tip)
+        return;
+    add_Pane(Wbw_LkOnChat, text);
+    add_Pane(Wbw_GmChat, text);
 }
 
 void TFmCCQXCntGmRm::set_StoneSoundAffect(bool issd)
