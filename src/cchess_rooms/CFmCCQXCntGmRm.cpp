@@ -10,6 +10,7 @@
 #include "CTenroUtils.h"
 #include "ICChsCntGmRoomHost.h"
 #include "ICChsPlayRoomHost.h"
+#include "IRoomFrameHost.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -339,6 +340,10 @@ void TFmCCQXCntGmRm::crt_Menus()
         if (Host)
             Host->dotrs_GMApply(1, USID_SHOW);
     });
+    connect(MenuUs_Usinfo, &QAction::triggered, this, [this] {
+        if (IRoomFrameHost *fh = get_FrameHost())
+            fh->dotrs_ReqUserInfo(USID_SHOW, 1);
+    });
     connect(MenuUsMNG_FBTRmEnter, &QAction::triggered, this, [this] {
         // Players cannot be put out, whatever the menu showed.
         if (Host && MenuUsMNG_FBTRmEnter->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
@@ -359,8 +364,8 @@ void TFmCCQXCntGmRm::crt_Menus()
             Host->dotrs_USCallNTMNG(Room_Num, reason);
     };
     const auto judge = [this](int32_t res) {
-        if (Host && Status_CntGm == ST_PLAY && own_IsCntMng())
-            Host->dotrs_NTMngJdgGMLoss(Room_Num, res);
+        if (CntHost && Status_CntGm == ST_PLAY && own_IsCntMng())
+            CntHost->dts_QXCTGM_JdgResult(Room_Num, res);
     };
     connect(rogue, &QAction::triggered, this, [call] { call(1); });
     connect(impolite, &QAction::triggered, this, [call] { call(2); });

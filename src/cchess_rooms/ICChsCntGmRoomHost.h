@@ -27,6 +27,8 @@ public:
 
     // ---- general requests and the hall
     virtual void dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst) = 0;
+    // A contest manager's judgement of the game: 1 red wins, 2 red loses, 3 draw.
+    virtual void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) = 0;
     // The hall's ready state for Chinese chess cancelled and sent.
     virtual void cancel_HallReadyCC() = 0;
 

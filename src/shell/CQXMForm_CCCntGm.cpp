@@ -11,6 +11,7 @@
 #include "CKZQXGameInfo.h"
 #include "CQXMForm.h"
 #include "CQXMForm_CntCsm.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "IDialogHub.h"
@@ -189,6 +190,11 @@ void TQXMFormCCCntGm::dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst
 {
     if (TKZGnrlTrsBean *g = gnrlTrsBean())
         g->dSnd_QXGm_GmGusFst(rmid, theans, isptqst);
+}
+
+void TQXMFormCCCntGm::dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement)
+{
+    TTENRONETTransActionRoot::do_SendTrs(3700, {QString::number(rmid), QString::number(judgement)});
 }
 
 void TQXMFormCCCntGm::cancel_HallReadyCC()

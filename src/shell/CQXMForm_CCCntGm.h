@@ -38,6 +38,7 @@ public:
     int32_t ask_CntGuessFst(int32_t rmid, bool isptqst) override;
     void show_CntRuleNote(int32_t rmid, const QString &text) override;
     void dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst) override;
+    void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) override;
     void cancel_HallReadyCC() override;
     QString get_CntGmShowStr(const QString &gmid) override;
     QString get_GmStdOffNote(const QString &gmid, bool isaddgm) override;

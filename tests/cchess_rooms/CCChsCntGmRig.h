@@ -160,6 +160,10 @@ public:
         sent << QStringLiteral("3710:%1,%2,%3").arg(rmid).arg(theans ? 1 : 0).arg(isptqst ? 1 : 0);
     }
     void cancel_HallReadyCC() override { wnd << "hallready"; }
+    void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) override
+    {
+        sent << QStringLiteral("3700:%1,%2").arg(rmid).arg(judgement);
+    }
     QString get_CntGmShowStr(const QString &gmid) override { return "show " + gmid; }
     QString get_GmStdOffNote(const QString &, bool) override { return {}; }
     QString doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw) override

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -678,6 +679,41 @@ TEST(CChsCntGmRoom, EnteringARunningGame)
     o.c.bean->dts_GoQXGm_CmStRm(o.entry(4, 5));
     EXPECT_EQ(o.room()->Status_CntGm, TFmCCQXCntGmRm::ST_OVER);
     EXPECT_EQ(o.room()->manager()->St_Index, 5);
+}
+
+TEST(CChsCntGmRoom, MenusOfAContestManager)
+{
+    TCntGame g("m");
+    g.c.me->ustp_ptf = USTPPTF_QXCNTMNG;
+    g.c.know("x");
+    g.announce();
+    TFmCCQXCntGmRm *rm = g.room();
+    // Outside a game the option menu shows nothing to a manager.
+    EXPECT_EQ(rm->update_OptionMenu(), nullptr);
+    g.start("u1");
+    ASSERT_TRUE(rm->update_OptionMenu());
+    EXPECT_TRUE(rm->Menu_MngJdgGmRes->menuAction()->isVisible());
+    EXPECT_FALSE(rm->Menu_CallMng->menuAction()->isVisible());
+    g.c.take();
+    rm->Menu_MngJdgGmRes->actions().at(0)->trigger();
+    EXPECT_EQ(g.c.take(), QStringList{"3700:30,1"});
+    // Players cannot be kicked; anybody else can.
+    rm->update_UserMenu("u2");
+    EXPECT_TRUE(rm->MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_FALSE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
+    rm->MenuUsMNG_FBTRmEnter->trigger();
+    EXPECT_TRUE(g.c.take().isEmpty());
+    rm->update_UserMenu("x");
+    EXPECT_TRUE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
+    // A manager's chat reaches the players' pane during the game.
+    g.c.hall["x"]->ustp_ptf = USTPPTF_MNG;
+    rm->dts_RecChatMsg("x", "from a manager");
+    EXPECT_TRUE(rm->Wbw_GmChat->toPlainText().contains("from a manager"));
+    // After the game the judgement is gone again.
+    g.c.bean->dts_CCQXGm_RecGameOver(30, 3, "");
+    EXPECT_EQ(rm->update_OptionMenu(), nullptr);
+    // A manager watches live.
+    EXPECT_TRUE(rm->manager()->can_LkOnWithGmUsAct());
 }
 
 } // namespace test_cchs_cntgm

@@ -50,6 +50,8 @@ TEST(CChsCntGmWiring, EveryRequestHasASendClassAndTheWindowIsTheTarget)
     // The guess-first answer and the double-score answer are general requests.
     EXPECT_TRUE(R::get_SendTrsBean(3710));
     EXPECT_TRUE(R::get_SendTrsBean(3711));
+    // A contest manager's judgement from the room's option menu.
+    EXPECT_TRUE(R::get_SendTrsBean(3700));
     EXPECT_TRUE(R::get_CCHSRecTrsBean(1, 22000));
     EXPECT_TRUE(R::get_CCHSRecTrsBean(1, 22013));
     ASSERT_TRUE(f->CChsTrs_Bean);

@@ -59,9 +59,9 @@ protected:
     }
     void move(int who, int fx, int fy, int tx, int ty)
     {
-        game[who].send(0, 22001,
-                       ser_Seq(ser_Int(RM), ser_Str(ids[who]), ser_Int(590), ser_Int(fx), ser_Int(fy), ser_Int(tx),
-                               ser_Int(ty)));
+        game[who].send(
+            0, 22001,
+            ser_Seq(ser_Int(RM), ser_Str(ids[who]), ser_Int(590), ser_Int(fx), ser_Int(fy), ser_Int(tx), ser_Int(ty)));
     }
 };
 
@@ -83,8 +83,8 @@ TEST_F(StandinCChsCntGm, AnnouncedStartedRelayedAndResigned)
     ASSERT_TRUE(standin_CChsCntBegin(srv, 0, RM, "10001", 600, 10));
     EXPECT_FALSE(standin_CChsCntBegin(srv, 0, RM, "10001", 600, 10));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(body_Of(game[i], 1, 5004), QStringLiteral(R"([%1, "CC~1~1~300~1", "10001", false, 600, 10, 0, 0])")
-                                                 .arg(RM))
+        EXPECT_EQ(body_Of(game[i], 1, 5004),
+                  QStringLiteral(R"([%1, "CC~1~1~300~1", "10001", false, 600, 10, 0, 0])").arg(RM))
             << i;
     // Off turn, then illegal, then legal: only the legal one reaches everybody.
     move(1, 0, 0, 0, 1);
