@@ -1,6 +1,6 @@
 // Test commands of the Chinese-chess contest room (a full-screen window's room first, else the
 // last tab with one):
-//   cccnt                  prints "ui: cccnt room=<number> full=<0|1> status=<-1|3|4> role=<-1|1|2>
+//   cccnt                  prints "ui: cccnt none hall=<0|1>" without a room, else "ui: cccnt room=<number> full=<0|1> status=<-1|3|4> role=<-1|1|2>
 //                          shown=<moves on the board> count=<moves stored> moves=<fx,fy,tx,ty;... shown>
 //                          result=<text> wnd=<w>x<h> closeon=<0|1> visible=<0|1> tab=<active tab>"
 //   cccntclick <x> <y>     a click on that board point of the room
@@ -52,7 +52,9 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
     }
     TFmCCQXCntGmRm *r = cntRoom(m_Form);
     if (!r) {
-        qInfo("ui: cccnt none");
+        // Whether the hall is up: a room opened before it would lose the active page to it.
+        const bool hall = m_Form->PageControl_Main->isVisible() && !m_Form->Panel_FrameLogin->isVisible();
+        qInfo("ui: cccnt none hall=%d", hall ? 1 : 0);
         return true;
     }
     TKZCCQXCntGmMng *m = r->manager();

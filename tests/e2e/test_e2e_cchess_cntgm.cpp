@@ -60,8 +60,17 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
     for (const char *uid : {"10001", "10002", "10003"})
         ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
             << events.join('\n').toStdString();
-    for (int w : {a, b, c})
+    for (int w : {a, b, c}) {
         say(w, "boxes yes");
+        // The hall is up before the pairing comes, as with a real server.
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(w, "cccnt");
+                return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
+            },
+            20000))
+            << out(w).toStdString();
+    }
     int srvIdx = 0;
     while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
         ++srvIdx;
