@@ -3,6 +3,7 @@
 #include "CCChsCntGmRig.h"
 
 #include "CDlgCChsQPStudy.h"
+#include "CDlgCtGmFullScrCC.h"
 #include "CKZCCQPStudyMng.h"
 
 #include <QLabel>
@@ -714,6 +715,58 @@ TEST(CChsCntGmRoom, MenusOfAContestManager)
     EXPECT_EQ(rm->update_OptionMenu(), nullptr);
     // A manager watches live.
     EXPECT_TRUE(rm->manager()->can_LkOnWithGmUsAct());
+}
+
+TEST(CChsCntGmRoom, FullScreenWindowRefusesItsCloseAndHandsItToTheRoom)
+{
+    TCntGame g("u1");
+    TDlgCtGmFullScrCC dlg(&g.c, &g.c, &g.c.board, g.c.res.get());
+    dlg.set_RoomNum(30);
+    TFmCCQXCntGmRm *rm = dlg.room();
+    ASSERT_TRUE(rm);
+    rm->run_Later = [](std::function<void()> step) { step(); };
+    EXPECT_EQ(rm->get_RoomNum(), 30);
+    EXPECT_EQ(dlg.get_GmRmFrame(), rm);
+    EXPECT_FALSE(dlg.S_WinIconCloseEnable());
+    rm->dts_RecIniGmNotRm(30, "c1", "g1", "u1", "nick_u1", 5, 1, "u2", "nick_u2", 5, 1, 0, false, false, {});
+    dlg.upd_AllDlgTitle("Pexa");
+    EXPECT_TRUE(dlg.windowTitle().startsWith("Pexa  show g1 nick_u1 VS nick_u2"));
+    rm->dts_RecQXCntGmStart("g1", "u1", false, 600, 10, 0, 0);
+    dlg.show();
+    // During play the close asks the room's question; refused, nothing closes.
+    g.c.cntAnswers = {false};
+    EXPECT_FALSE(dlg.close());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(g.c.cntQueries, QStringList{"MSG_QXCNTQTRMGMG"});
+    EXPECT_TRUE(g.c.closed.isEmpty());
+    // After the game the close goes to the main window's posted close, without a question.
+    rm->dts_GameOver(1, "RR+");
+    EXPECT_FALSE(dlg.close());
+    EXPECT_EQ(g.c.closed, QList<int32_t>{30});
+    EXPECT_EQ(g.c.cntQueries.size(), 1);
+}
+
+TEST(CChsCntGmRoom, HeartbeatAndCountdownVoice)
+{
+    TCntGame g("u2");
+    g.announce();
+    g.start("u1", 12);
+    TFmCCQXCntGmRm *rm = g.room();
+    rm->Timer_HeatBeatTimer();
+    EXPECT_EQ(g.c.heartbeats, QStringList{"30,12,1"});
+    // Red's clock runs: the voice speaks at 10 and 9 (the rig has only these two waves).
+    for (int i = 0; i < 3; ++i)
+        rm->Timer_CalTimer();
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 9);
+    EXPECT_EQ(g.c.board.played, QList<QByteArray>({"s10", "s9"}));
+    EXPECT_EQ(rm->get_CountWave(20), g.c.res->WAVEHANDLE_S20M);
+    EXPECT_TRUE(rm->get_CountWave(11).isEmpty());
+    // A watcher sends no heartbeat.
+    TCntGame w("w");
+    w.announce();
+    w.start("u1");
+    w.room()->Timer_HeatBeatTimer();
+    EXPECT_TRUE(w.c.heartbeats.isEmpty());
 }
 
 } // namespace test_cchs_cntgm
