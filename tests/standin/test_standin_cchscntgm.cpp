@@ -106,4 +106,40 @@ TEST_F(StandinCChsCntGm, AnnouncedStartedRelayedAndResigned)
     EXPECT_TRUE(game[1].none(1, 22012));
 }
 
+TEST_F(StandinCChsCntGm, AgreedDrawTimeOutRulingsAndAWinClaimTheBoardDoesNotBack)
+{
+    struct Row
+    {
+        int who, head;
+        bool agree;
+        QString end; // the 22012 body, empty: none
+    };
+    const Row rows[] = {
+        {1, 22005, true, R"([300, 3, ""])"},
+        {0, 22007, false, R"([300, 2, "RL-"])"},
+        {1, 22009, false, R"([300, 1, "RJ+"])"},
+        {0, 22030, false, R"([300, 3, "SEQ"])"},
+        {0, 22010, false, QString()}, // no king taken, no mate: not a win
+    };
+    int room = RM;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.head);
+        ASSERT_TRUE(standin_CChsCntAnnounce(srv, 0, room, "10001", "10002", {"10003"}, 0));
+        ASSERT_TRUE(standin_CChsCntBegin(srv, 0, room, "10001", 600, 10));
+        if (r.head == 22005)
+            game[r.who].send(0, 22005, ser_Seq(ser_Int(room), ser_Bool(r.agree)));
+        else
+            game[r.who].send(0, r.head, ser_Int(room));
+        for (int i = 0; i < 3; ++i) {
+            if (r.end.isEmpty()) {
+                EXPECT_TRUE(game[i].none(1, 22012));
+                continue;
+            }
+            QString want = r.end;
+            EXPECT_EQ(body_Of(game[i], 1, 22012), want.replace("300", QString::number(room))) << i;
+        }
+        ++room;
+    }
+}
+
 } // namespace standincchscntgm_test
