@@ -769,4 +769,41 @@ TEST(CChsCntGmRoom, HeartbeatAndCountdownVoice)
     EXPECT_TRUE(w.c.heartbeats.isEmpty());
 }
 
+TEST(CChsCntGmRoom, RuleNoticesFromTheSixthPlyToThePlayersPaneOrTheBox)
+{
+    for (bool dlg : {false, true}) {
+        SCOPED_TRACE(dlg);
+        TCntGame g("u1");
+        g.c.ruleDlg = dlg;
+        g.announce();
+        g.start("u1");
+        TFmCCQXCntGmRm *rm = g.room();
+        const int pane0 = rm->Wbw_GmChat->toPlainText().size();
+        const QPoint red[2][2] = {{{1, 9}, {2, 7}}, {{2, 7}, {1, 9}}},
+                     black[2][2] = {{{1, 0}, {2, 2}}, {{2, 2}, {1, 0}}};
+        int firstAt = -1;
+        for (int ply = 0; ply < 8; ++ply) {
+            const QPoint *m = ply % 2 == 0 ? red[(ply / 2) % 2] : black[(ply / 2) % 2];
+            if (ply % 2 == 0) {
+                rm->manager()->click_Point(m[0]);
+                rm->manager()->click_Point(m[1]);
+            } else {
+                g.c.bean->dts_CCQXCntGm_RecStepGo(30, "u2", 500, m[0], m[1]);
+            }
+            const int shown = int(g.c.ruleDlgs.size()) + rm->Wbw_GmChat->toPlainText().size() - pane0;
+            if (shown > 0 && firstAt < 0)
+                firstAt = ply + 1;
+        }
+        ASSERT_EQ(rm->manager()->get_NowStCount(), 8);
+        // The shuttle's repetition is noticed on a received move from the sixth ply on.
+        EXPECT_GE(firstAt, 6);
+        if (dlg) {
+            EXPECT_EQ(rm->Wbw_GmChat->toPlainText().size(), pane0);
+            EXPECT_FALSE(g.c.ruleDlgs.isEmpty());
+        } else {
+            EXPECT_TRUE(g.c.ruleDlgs.isEmpty());
+        }
+    }
+}
+
 } // namespace test_cchs_cntgm
