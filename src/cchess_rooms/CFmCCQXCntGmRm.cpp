@@ -340,6 +340,31 @@ void TFmCCQXCntGmRm::crt_Menus()
         if (Host)
             Host->dotrs_GMApply(1, USID_SHOW);
     });
+    connect(MenuUs_UsAddFd, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ReqAddUserToSAct(3, USID_SHOW);
+    });
+    connect(MenuUs_UsSetPris, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ReqAddUserToSAct(2, USID_SHOW);
+    });
+    connect(MenuUs_SdMsg, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ShowReqSdMsgDlg(USID_SHOW);
+    });
+    connect(MenuUs_TrsMoney, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dts_AppSndVRMny(USID_SHOW);
+    });
+    connect(MenuUsMNG_FBTAllChat, &QAction::triggered, this, [this] {
+        if (CntHost && own_IsCntMng())
+            CntHost->dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW);
+    });
+    connect(MenuUsMNG_FBTPTCom, &QAction::triggered, this, [this] {
+        if (CntHost && own_IsCntMng() && MenuUsMNG_FBTPTCom->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
+            && USID_SHOW != GmUserObj_Sct->user_id)
+            CntHost->dotrs_UserReqTickOffPtFormByMng(USID_SHOW);
+    });
     connect(MenuUs_Usinfo, &QAction::triggered, this, [this] {
         if (IRoomFrameHost *fh = get_FrameHost())
             fh->dotrs_ReqUserInfo(USID_SHOW, 1);
@@ -700,6 +725,9 @@ QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
         return PopMenu_User;
     }
     if (!own_IsCntMng()) {
+        // A user on the own blocked list gets the information item only.
+        if (CntHost && CntHost->user_IsInPS(usid))
+            return PopMenu_User;
         for (QAction *a : {MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
             a->setVisible(true);
         MenuUs_PlayApply->setEnabled(us->us_cchs_isinvated);

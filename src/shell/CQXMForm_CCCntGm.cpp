@@ -230,6 +230,38 @@ void TQXMFormCCCntGm::rec_SelfDBScrCntOver(const QString &cntid, const QString &
         m_Form->frame_area->core().rec_SelfDBScrCntOver(cntid, gmid);
 }
 
+// ---- the user menu
+
+bool TQXMFormCCCntGm::user_IsInPS(const QString &usid)
+{
+    return m_Form->user_IsInPS(usid);
+}
+
+void TQXMFormCCCntGm::dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid)
+{
+    m_Form->dotrs_ReqAddUserToSAct(kind, usid);
+}
+
+void TQXMFormCCCntGm::dotrs_ShowReqSdMsgDlg(const QString &usid)
+{
+    m_Form->dotrs_ShowReqSdMsgDlg(usid);
+}
+
+void TQXMFormCCCntGm::dts_AppSndVRMny(const QString &usid)
+{
+    m_Form->dts_AppSndVRMny(usid);
+}
+
+void TQXMFormCCCntGm::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
+{
+    m_Form->dotrs_UserReqForbidMsgPtFormByMng(usid);
+}
+
+void TQXMFormCCCntGm::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
+{
+    m_Form->dotrs_UserReqTickOffPtFormByMng(usid);
+}
+
 // ---- contest games waiting for their start
 
 void TQXMFormCCCntGm::dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,

@@ -45,6 +45,13 @@ public:
     QString doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw) override;
     void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
 
+    bool user_IsInPS(const QString &usid) override;
+    void dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid) override;
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
+    void dts_AppSndVRMny(const QString &usid) override;
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
+
     // IQXCntGmRmWait
     void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
                              const QString &us1nick, int us1lev, int us1score, const QString &us2id,

@@ -682,6 +682,35 @@ TEST(CChsCntGmRoom, EnteringARunningGame)
     EXPECT_EQ(o.room()->manager()->St_Index, 5);
 }
 
+TEST(CChsCntGmRoom, UserMenuOfAPlainUser)
+{
+    TCntGame g("w");
+    g.c.know("x");
+    g.c.know("y");
+    g.c.blocked << "y";
+    g.announce();
+    TFmCCQXCntGmRm *rm = g.room();
+    rm->update_UserMenu("x");
+    for (QAction *a :
+         {rm->MenuUs_Usinfo, rm->MenuUs_UsAddFd, rm->MenuUs_UsSetPris, rm->MenuUs_SdMsg, rm->MenuUs_TrsMoney})
+        EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(rm->MenuUsMNG_FT->menuAction()->isVisible());
+    rm->MenuUs_UsAddFd->trigger();
+    rm->MenuUs_UsSetPris->trigger();
+    rm->MenuUs_SdMsg->trigger();
+    rm->MenuUs_TrsMoney->trigger();
+    EXPECT_EQ(g.c.wnd.filter(":x"), QStringList({"list3:x", "list2:x", "mail:x", "money:x"}));
+    // A blocked user: the information item only, the game application off.
+    rm->update_UserMenu("y");
+    EXPECT_TRUE(rm->MenuUs_Usinfo->isVisible());
+    EXPECT_FALSE(rm->MenuUs_UsAddFd->isVisible());
+    EXPECT_FALSE(rm->MenuUs_PlayApply->isEnabled());
+    // The own row: information only.
+    rm->update_UserMenu("w");
+    EXPECT_TRUE(rm->MenuUs_Usinfo->isVisible());
+    EXPECT_FALSE(rm->MenuUs_SdMsg->isVisible());
+}
+
 TEST(CChsCntGmRoom, MenusOfAContestManager)
 {
     TCntGame g("m");
@@ -706,6 +735,10 @@ TEST(CChsCntGmRoom, MenusOfAContestManager)
     EXPECT_TRUE(g.c.take().isEmpty());
     rm->update_UserMenu("x");
     EXPECT_TRUE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
+    rm->MenuUsMNG_FBTPTCom->trigger();
+    rm->MenuUsMNG_FBTAllChat->trigger();
+    EXPECT_TRUE(g.c.wnd.contains("ptkick:x"));
+    EXPECT_TRUE(g.c.wnd.contains("mute:x"));
     // A manager's chat reaches the players' pane during the game.
     g.c.hall["x"]->ustp_ptf = USTPPTF_MNG;
     rm->dts_RecChatMsg("x", "from a manager");
