@@ -13,6 +13,7 @@
 #include "IRoomFrameHost.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,11 +164,23 @@ void TFmCCQXCntGmRm::crt_Controls()
     Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
-    const QStringList marks{QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("B")};
-    int i = 0;
+    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen; the flip
+    // button has a sign of its own.
+    const QList<QImage> pics = ResMix ? ResMix->NormToolsBtnList : QList<QImage>();
+    const auto pic = [&pics](QPushButton *b, int idx, const QString &alt) {
+        if (idx < pics.size() && !pics[idx].isNull())
+            b->setIcon(QIcon(QPixmap::fromImage(pics[idx])));
+        else
+            b->setText(alt);
+    };
+    pic(Btn_FullScreenP, 3, QStringLiteral("F"));
+    pic(Btn_ShowCodP, 2, QStringLiteral("C"));
+    pic(Btn_ShowTools, 1, QStringLiteral("B"));
+    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
     for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
         b->setFixedSize(18, 18);
-        b->setText(marks[i++]);
+        b->setIconSize(QSize(16, 16));
+        b->setFlat(true);
         b->hide();
     }
 
@@ -286,6 +299,8 @@ void TFmCCQXCntGmRm::crt_Controls()
         const bool show = !Pnl_Lft_BtmBase->isVisible();
         Pnl_Lft_BtmBase->setVisible(show);
         Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+        if (ResMix && ResMix->NormToolsBtnList.size() > 1 && !ResMix->NormToolsBtnList[show ? 1 : 0].isNull())
+            Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(ResMix->NormToolsBtnList[show ? 1 : 0])));
     });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         if (Host)

@@ -48,12 +48,24 @@ TCntGame *game_Of(TStandinServer &srv, int idx, int room)
     return it == g.end() ? nullptr : it->second.get();
 }
 
-QString nick_Of(TStandinServer &srv, const QString &uid)
+const TStandinAccount *account_Of(TStandinServer &srv, const QString &uid)
 {
     for (const TStandinAccount &a : srv.config().accounts)
         if (a.id == uid)
-            return a.nick;
-    return uid;
+            return &a;
+    return nullptr;
+}
+
+QString nick_Of(TStandinServer &srv, const QString &uid)
+{
+    const TStandinAccount *a = account_Of(srv, uid);
+    return a ? a->nick : uid;
+}
+
+int level_Of(TStandinServer &srv, const QString &uid)
+{
+    const TStandinAccount *a = account_Of(srv, uid);
+    return a ? a->level : 0;
 }
 
 void to_General(TStandinServer &srv, int idx, const QString &uid, int head, std::unique_ptr<TTENRONETSERObject> body)
@@ -109,8 +121,9 @@ bool standin_CChsCntAnnounce(TStandinServer &srv, int srvIdx, int room, const QS
             ids->add(ser_Str(u));
         to_General(srv, srvIdx, uid, 5005,
                    ser_Seq(ser_Int(room), ser_Str(g->cnt), ser_Str(g->gm), ser_Str(us1), ser_Str(nick_Of(srv, us1)),
-                           ser_Int(5), ser_Int(1500), ser_Str(us2), ser_Str(nick_Of(srv, us2)), ser_Int(5),
-                           ser_Int(1500), ser_Int(countdown), ser_Bool(false), ser_Bool(false), std::move(ids)));
+                           ser_Int(level_Of(srv, us1)), ser_Int(1500), ser_Str(us2), ser_Str(nick_Of(srv, us2)),
+                           ser_Int(level_Of(srv, us2)), ser_Int(1500), ser_Int(countdown), ser_Bool(false),
+                           ser_Bool(false), std::move(ids)));
     }
     for (const QString &uid : {us1, us2})
         to_General(srv, srvIdx, uid, 5002, ser_Seq(ser_Int(room), ser_Bool(false)));
