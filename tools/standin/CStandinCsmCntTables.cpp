@@ -36,8 +36,8 @@ TState &state(TStandinServer &srv)
 }
 
 // One pairing "<contest>~<group>~<board>": the board number restarts per group.
-std::unique_ptr<TKZQXCntUsVsTableInfo> pairing(const TKZQXCsmCntClrInfo &rec, int group, int board,
-                                               const QString &red, const QString &blue)
+std::unique_ptr<TKZQXCntUsVsTableInfo> pairing(const TKZQXCsmCntClrInfo &rec, int group, int board, const QString &red,
+                                               const QString &blue)
 {
     auto v = std::make_unique<TKZQXCntUsVsTableInfo>();
     v->usvt_gmid = QStringLiteral("%1~%2~%3").arg(rec.qxcsmct_seqid).arg(group).arg(board);
@@ -50,11 +50,22 @@ std::unique_ptr<TKZQXCntUsVsTableInfo> pairing(const TKZQXCsmCntClrInfo &rec, in
     return v;
 }
 
+// The club contest family's answer, for contests the tests did not hand in.
+TStandinHandler &family_VtbLst()
+{
+    static TStandinHandler h = nullptr;
+    return h;
+}
+
 // 3830 [id, mark, [[ids], ...]] -> 3831 [id, mark, [pairings], rows] or 3832 [id, 17002].
 void vtb_Lst(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString id = bd.get_Str(0);
+    if (!state(q.srv).recs.count(id) && family_VtbLst()) {
+        family_VtbLst()(q);
+        return;
+    }
     const int mark = bd.get_Int(1);
     const auto &rows = bd.get_Seq(2);
     QList<QStringList> pkgs;
@@ -123,6 +134,7 @@ QList<QList<QStringList>> standin_CsmCntTablesArranged(TStandinServer &srv, cons
 
 void reg_StandinCsmCntTables(TStandinTable &t)
 {
-    // After the club contest family: its arrangement answer is replaced by this one.
+    // After the club contest family: its arrangement answer stays for the other contests.
+    standin_csmcnttables::family_VtbLst() = t.find(TStandinRole::Game, 0, 3830);
     t.add(TStandinRole::Game, 0, 3830, &standin_csmcnttables::vtb_Lst);
 }
