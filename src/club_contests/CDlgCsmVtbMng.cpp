@@ -95,6 +95,14 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     auto *groups = new QWidget(c);
     groups->setObjectName(QStringLiteral("Pnl_Groups"));
     lay->addWidget(groups, 1);
+    Lbl_SetNote_1 = new QLabel(c);
+    Lbl_SetNote_1->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    Lbl_SetNote_1->setVisible(false);
+    lay->addWidget(Lbl_SetNote_1);
+    Lbl_OrdRmd_Note = new QLabel(c);
+    Lbl_OrdRmd_Note->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    Lbl_OrdRmd_Note->setVisible(false);
+    lay->addWidget(Lbl_OrdRmd_Note);
     Lbl_SetNote = new QLabel(c);
     Lbl_SetNote->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     Lbl_SetNote->setText(cdlgcsmvtbmng::T("QXGM_VT_OPEHP"));
@@ -137,6 +145,19 @@ void TDlgCsmVtbMng::ini_RgsUsListInfo(const TKZQXContestInfo *ctbsobj, const TKZ
     set_S_Title(board.format == CSMCT_GDB ? QStringLiteral(" 『 ") + board.cntName + QStringLiteral(" 』") + mg
                                           : board.cntName + QStringLiteral(" 『 ") + mg + QStringLiteral(" 』"));
     build_Views();
+    if (board.format == CSMCT_GDB) {
+        Lbl_SetNote_1->setText(T("QXGM_VT_NTAHP")
+                                   .replace(QStringLiteral("%1%"), cmclrobj->qxcsmct_gpnmlist.value(0))
+                                   .replace(QStringLiteral("%2%"), cmclrobj->qxcsmct_gpnmlist.value(1)));
+        Lbl_SetNote_1->setVisible(true);
+    } else if (board.format == CSMCT_GPG) {
+        Lbl_SetNote_1->setText(T("QXGM_VT_GPMSG"));
+        Lbl_SetNote_1->setVisible(true);
+        if (board.groups.size() > 2) {
+            Lbl_OrdRmd_Note->setText(cmclrobj->get_CsmGpg_OrderNoteShow(ctbsobj->qxcnt_csm_gpodrmd));
+            Lbl_OrdRmd_Note->setVisible(true);
+        }
+    }
     Btn_Ok->setVisible(board.operable);
     Lbl_SetNote->setVisible(board.operable);
     if (!board.operable) {
