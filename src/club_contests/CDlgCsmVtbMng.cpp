@@ -146,12 +146,12 @@ void TDlgCsmVtbMng::ini_RgsUsListInfo(const TKZQXContestInfo *ctbsobj, const TKZ
                                           : board.cntName + QStringLiteral(" 『 ") + mg + QStringLiteral(" 』"));
     build_Views();
     if (board.format == CSMCT_GDB) {
-        Lbl_SetNote_1->setText(T("QXGM_VT_NTAHP")
+        Lbl_SetNote_1->setText(tenroText("QXGM_VT_NTAHP")
                                    .replace(QStringLiteral("%1%"), cmclrobj->qxcsmct_gpnmlist.value(0))
                                    .replace(QStringLiteral("%2%"), cmclrobj->qxcsmct_gpnmlist.value(1)));
         Lbl_SetNote_1->setVisible(true);
     } else if (board.format == CSMCT_GPG) {
-        Lbl_SetNote_1->setText(T("QXGM_VT_GPMSG"));
+        Lbl_SetNote_1->setText(tenroText("QXGM_VT_GPMSG"));
         Lbl_SetNote_1->setVisible(true);
         if (board.groups.size() > 2) {
             Lbl_OrdRmd_Note->setText(cmclrobj->get_CsmGpg_OrderNoteShow(ctbsobj->qxcnt_csm_gpodrmd));
