@@ -6,11 +6,16 @@
 //   csmvtbout <group>    "<<" of the group
 //   csmvtbok             the table's OK
 //   csmvtbshot <file>    saves a picture of the open table
-// Each of the moves prints "ui: csmvtb shown=<0|1> src=<unplaced per group> rows=<red/blue per
+//   csmmove <contest id> opens the side or team moves of the zone's record; when it closes prints
+//                        "ui: csmmove result=<modal result>"
+//   csmmovebal           the balancing move of the open moves dialog; prints "ui: csmmove shown=<0|1>
+//                        sides=<registrants per side>"
+// Each of the table's moves prints "ui: csmvtb shown=<0|1> src=<unplaced per group> rows=<red/blue per
 // row, groups split by '|'>".
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CDlgCmRgsUsOpe.h"
 #include "CDlgCsmVtbMng.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZQXCsmCntClrInfo.h"
@@ -26,6 +31,14 @@ TDlgCsmVtbMng *openTable()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *d = qobject_cast<TDlgCsmVtbMng *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+TDlgCmRgsUsOpeBase *openMoves()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDlgCmRgsUsOpeBase *>(w); d && d->isVisible())
             return d;
     return nullptr;
 }
@@ -63,7 +76,8 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
                 return;
             }
             std::vector<std::unique_ptr<TDbListStrPkg>> newvtb;
-            const int r = dlgs->show_VtbMng(nullptr, zone ? zone->get_CsmCntBaseInfo(id) : nullptr, rec, false, &newvtb);
+            const int r =
+                dlgs->show_VtbMng(nullptr, zone ? zone->get_CsmCntBaseInfo(id) : nullptr, rec, false, &newvtb);
             if (r == 1 && !newvtb.empty())
                 if (TKZGnrlTrsBean *bean = gnrlTrsBean()) {
                     std::vector<const TDbListStrPkg *> out;
@@ -84,6 +98,26 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         else if (d)
             d->doSnd_CstmVtb();
         dump(openTable());
+        return true;
+    }
+    if (cmd == QLatin1String("csmmove")) {
+        const QString id = arg.trimmed();
+        QTimer::singleShot(0, f, [f, id] {
+            const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(id) : nullptr;
+            ICsmCntSubDlgs *dlgs = f->get_CsmCntSubDlgs();
+            qInfo("ui: csmmove result=%d", rec && dlgs ? dlgs->show_RgsUsMove(nullptr, rec) : 0);
+        });
+        return true;
+    }
+    if (cmd == QLatin1String("csmmovebal")) {
+        TDlgCmRgsUsOpeBase *d = openMoves();
+        QStringList sides;
+        if (d)
+            for (const auto &s : d->sides)
+                sides << QString::number(s.size());
+        qInfo("ui: csmmove shown=%d sides=%s", d ? 1 : 0, qUtf8Printable(sides.join(QLatin1Char(','))));
+        if (d)
+            d->SBtn_SysMoveClick();
         return true;
     }
     if (cmd == QLatin1String("csmvtbshot")) {

@@ -59,10 +59,9 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
 
     const QString pdb = QStringLiteral("CSM~0~77");
-    ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001",
-                                        record(pdb, CSMCT_PDB,
-                                               {{"20011", "1"}, {"20012", "1"}, {"20013", "1"}, {"20021", "2"},
-                                                {"20022", "2"}})));
+    ASSERT_TRUE(standin_CsmCntTablesPut(
+        srv, "10001",
+        record(pdb, CSMCT_PDB, {{"20011", "1"}, {"20012", "1"}, {"20013", "1"}, {"20021", "2"}, {"20022", "2"}})));
     ASSERT_TRUE(frame(false, "10001", 1, 3804));
     e2e_WaitUntil([] { return false; }, 1000);
 
@@ -99,8 +98,8 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     const QString gpg = QStringLiteral("CSM~0~78");
     ASSERT_TRUE(standin_CsmCntTablesPut(
         srv, "10001",
-        record(gpg, CSMCT_GPG, {{"30011", "1"}, {"30012", "1"}, {"30013", "1"}, {"30021", "2"}, {"30022", "2"},
-                                {"30023", "2"}})));
+        record(gpg, CSMCT_GPG,
+               {{"30011", "1"}, {"30012", "1"}, {"30013", "1"}, {"30021", "2"}, {"30022", "2"}, {"30023", "2"}})));
     e2e_WaitUntil([] { return false; }, 1000);
     st = open(a, gpg);
     ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
@@ -113,6 +112,23 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     const auto order = standin_CsmCntTablesArranged(srv, gpg);
     ASSERT_EQ(order.size(), 1);
     EXPECT_EQ(order[0], (QList<QStringList>{{"30011", "30012", "30013"}, {"30021", "30022", "30023"}}));
+
+    // Before the start: sides of 4 and 1; the balancing move sends the last one of side 1.
+    const QString mv = QStringLiteral("CSM~0~79");
+    TKZQXCsmCntClrInfo sides =
+        record(mv, CSMCT_PDB, {{"40011", "1"}, {"40012", "1"}, {"40013", "1"}, {"40014", "1"}, {"40021", "2"}});
+    sides.qxcsmct_nowstage = 2;
+    sides.qxcsmct_stgisactive = false;
+    ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001", sides));
+    e2e_WaitUntil([] { return false; }, 1000);
+    say(a, "csmmove " + mv);
+    e2e_WaitUntil([] { return false; }, 1000);
+    mark = frames.size();
+    st = dump_State(a, "csmmovebal", "csmmove");
+    ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
+    EXPECT_EQ(st.value("sides"), "4,1");
+    ASSERT_TRUE(frame(true, "10001", 0, 3860, mark, "40014")) << out(a).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: csmmove result=1"); }, 10000));
     EXPECT_FALSE(out(a).contains("box:")) << out(a).toStdString();
 }
 
