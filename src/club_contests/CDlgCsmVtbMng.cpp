@@ -88,6 +88,8 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
 {
     resize(980, 560);
     set_S_BoardSizeable(false);
+    // Contest, team and player names are shown as typed, never as markup.
+    Lab_Caption->setTextFormat(Qt::PlainText);
     set_S_WinIconMaxEnable(false);
     QWidget *c = Panel_SPF_ContBase;
     auto *lay = new QVBoxLayout(c);
@@ -96,10 +98,12 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     groups->setObjectName(QStringLiteral("Pnl_Groups"));
     lay->addWidget(groups, 1);
     Lbl_SetNote_1 = new QLabel(c);
+    Lbl_SetNote_1->setTextFormat(Qt::PlainText);
     Lbl_SetNote_1->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     Lbl_SetNote_1->setVisible(false);
     lay->addWidget(Lbl_SetNote_1);
     Lbl_OrdRmd_Note = new QLabel(c);
+    Lbl_OrdRmd_Note->setTextFormat(Qt::PlainText);
     Lbl_OrdRmd_Note->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     Lbl_OrdRmd_Note->setVisible(false);
     lay->addWidget(Lbl_OrdRmd_Note);
@@ -226,6 +230,7 @@ void TDlgCsmVtbMng::build_Views()
         auto *h = new QGridLayout(box);
         h->setContentsMargins(2, 2, 2, 2);
         v.cap = new QLabel(board.groups[size_t(g)].caption, box);
+        v.cap->setTextFormat(Qt::PlainText);
         v.cap->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(QLatin1String(colors[g % 4])));
         v.src = cdlgcsmvtbmng::newList(box, srcCaps, false);
         v.table = cdlgcsmvtbmng::newList(box, tblCaps, true);
@@ -436,7 +441,11 @@ void TDlgCsmVtbMng::doSnd_CstmVtb()
 
 bool TDlgCsmVtbMng::doDataOut_Txt(const QString &filename)
 {
-    const std::vector<QStringList> cols = board.exportColumns();
+    std::vector<QStringList> cols = board.exportColumns();
+    // A TAB inside a name would shift the columns of the line.
+    for (QStringList &c : cols)
+        for (QString &n : c)
+            n.replace(LSTVW_TXTSEP, QLatin1Char(' '));
     QStringList caps, titles;
     std::vector<std::unique_ptr<TDbListStrPkg>> blocks;
     const QString sep(LSTVW_TXTSEP);

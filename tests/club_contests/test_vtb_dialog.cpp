@@ -2,6 +2,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "SubDlgTestEnv.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <QDir>
@@ -207,6 +208,25 @@ TEST(VtbDialog, ExportAsksBeforeReplacing)
     EXPECT_TRUE(body.contains("1\tn-a0\tn-b0")) << body.toStdString();
     TKZDlgRpSkinIntface::file_Picker = saved;
     EXPECT_EQ(e.boxes().size(), 3);
+}
+
+TEST(VtbDialog, MarkupAndTabInNames)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    e.rec->get_OneRgsUsInfo("a0")->csmctuser_nick = "x\ty";
+    e.rec->qxcsmct_name = "<b>Cup</b>";
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    EXPECT_EQ(d.Lab_Caption->textFormat(), Qt::PlainText);
+    d.doOriMvNew(0, 1);
+    d.doOriMvNew(0, 2);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("pairs.txt");
+    ASSERT_TRUE(d.doDataOut_Txt(txt));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("1\tx y\tn-a1"));
 }
 
 } // namespace test_vtb_dialog
