@@ -15,6 +15,8 @@ void release(ICsmCntSubDlgs *d)
 {
     if (d && qxCntEnv().RGSLMT_DLGS == csmRgsLmtDlgs(d))
         qxCntEnv().RGSLMT_DLGS = nullptr;
+    if (csmCntSubDlgs() == d)
+        set_CsmCntSubDlgs(nullptr);
     delete d;
 }
 
@@ -37,6 +39,7 @@ void TQXMForm::ini_CsmCntSubDlgs()
     if (!CsmCnt_SubDlgs)
         CsmCnt_SubDlgs = decltype(CsmCnt_SubDlgs)(make_CsmCntSubDlgs().release(), &cqxmform_csmsubdlgs::release);
     qxCntEnv().RGSLMT_DLGS = csmRgsLmtDlgs(CsmCnt_SubDlgs.get());
+    set_CsmCntSubDlgs(CsmCnt_SubDlgs.get());
 }
 
 int TQXMForm::doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, TCsmCntRgsContact &contact)
@@ -49,8 +52,7 @@ int TQXMForm::doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, TCsmCntRgsC
 int TQXMForm::doShowDlg_CsmMngUpdRgsLmt(const QString &cntid)
 {
     const TKZQXCsmCntClrInfo *rec = m_CsmCntLookup ? m_CsmCntLookup(cntid) : nullptr;
-    if (!CsmCnt_SubDlgs || !rec || !USER_INFO || !USER_INFO->ustype_IsQXCntMng()
-        || rec->qxcsmct_cttype != CSMCT_GDB)
+    if (!CsmCnt_SubDlgs || !rec || !USER_INFO || !USER_INFO->ustype_IsQXCntMng() || rec->qxcsmct_cttype != CSMCT_GDB)
         return 2;
     QString err;
     if (!rec->mngvd_CanEdRgs(err)) {
