@@ -291,7 +291,14 @@ void TDlgCsmVtbMng::build_Views()
                 doNewMvOri(g, 0);
         });
         connect(v.src, &QTreeWidget::itemSelectionChanged, this, [this, g] { upd_Buttons(g); });
-        connect(v.table, &QTreeWidget::itemSelectionChanged, this, [this, g] { upd_Buttons(g); });
+        connect(v.table, &QTreeWidget::itemSelectionChanged, this, [this, g] {
+            // The source list keeps its selected row, else offers its first.
+            if (srcRow(g) < 0 && views[size_t(g)].src->topLevelItemCount() > 0 && board.operable) {
+                sel_Rows(g, 0, tblRow(g));
+                return;
+            }
+            upd_Buttons(g);
+        });
     }
 }
 
