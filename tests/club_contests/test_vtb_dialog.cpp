@@ -229,4 +229,43 @@ TEST(VtbDialog, MarkupAndTabInNames)
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("1\tx y\tn-a1"));
 }
 
+// Double clicks move as the buttons do; the selections follow the Part's rules.
+TEST(VtbDialog, DoubleClicksAndSelection)
+{
+    Env e(club(CSMCT_GDB, 3, 0));
+    e.rec->qxcsmct_nowstage = 2;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    QTreeWidget *src = d.views[0].src, *tbl = d.views[0].table;
+    auto selected = [](QTreeWidget *l) {
+        QTreeWidgetItem *it = l->currentItem();
+        return it && it->isSelected() ? l->indexOfTopLevelItem(it) : -1;
+    };
+    // From the second-to-last source row: the first is selected after.
+    src->setCurrentItem(src->topLevelItem(1));
+    emit src->itemDoubleClicked(src->topLevelItem(1), 1);
+    EXPECT_EQ(tbl->topLevelItem(0)->text(2), "n-a1");
+    EXPECT_EQ(selected(src), 0);
+    EXPECT_EQ(selected(tbl), 1);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    // The last row filled: it stays selected.
+    EXPECT_EQ(selected(tbl), 2);
+    EXPECT_EQ(src->topLevelItemCount(), 0);
+    // A double click on a row takes its player back.
+    tbl->setCurrentItem(tbl->topLevelItem(0));
+    emit tbl->itemDoubleClicked(tbl->topLevelItem(0), 2);
+    EXPECT_EQ(tbl->topLevelItem(0)->text(2), "");
+    ASSERT_EQ(src->topLevelItemCount(), 1);
+    EXPECT_EQ(src->topLevelItem(0)->text(1), "n-a1");
+    // Viewing only: double clicks do nothing.
+    d.setSkin_OnlyView();
+    tbl->setCurrentItem(tbl->topLevelItem(1));
+    emit tbl->itemDoubleClicked(tbl->topLevelItem(1), 2);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    EXPECT_EQ(tbl->topLevelItem(1)->text(2), "n-a0");
+    EXPECT_EQ(src->topLevelItemCount(), 1);
+}
+
 } // namespace test_vtb_dialog
