@@ -1,4 +1,5 @@
 #include "CDlgCmRtLmtScrAsg.h"
+#include "CDlgCmRtLmtUIdAsg.h"
 #include "CDlgCsmVtbMng.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "ICsmCntSubDlgs.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,23 @@ TEST(SubDlgsOpener, ZoneLimitOpenerKeepsOnlyOk)
     qxCntEnv().RGSLMT_DLGS = lmt;
     TKZQXCsmCntLvRows::doShowAndSet_RgsLmtData(b.c.get(), &rgs);
     EXPECT_EQ(rgs.csmctrgs_dsc, (QStringList{"3", "11"}));
+}
+
+TEST(SubDlgsOpener, LimitViewIsReadOnly)
+{
+    TSubDlgEnv e(nullptr);
+    auto dlgs = make_CsmCntSubDlgs();
+    ClubBuilder b(CSMCT_PDB);
+    TKZQXCsmCntRgsRstnInfo rgs;
+    rgs.csmctrgs_mark = 3;
+    rgs.csmctrgs_dsc = QStringList{"ann"};
+    bool disabled = false;
+    whenShown<TDlgCmRtLmtUIdAsg>([&disabled](TDlgCmRtLmtUIdAsg &d) {
+        disabled = !d.Panel_SPF_ContBase->isEnabled() && d.LstVw_UsLst->count() == 1;
+        d.done(2);
+    });
+    csmRgsLmtDlgs(dlgs.get())->show_RgsLmtInfo(3, b.c.get(), &rgs);
+    EXPECT_TRUE(disabled);
 }
 
 TEST(SubDlgsOpener, PairingTableForTheConsole)
