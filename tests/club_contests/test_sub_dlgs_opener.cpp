@@ -1,5 +1,6 @@
 #include "CDlgCmRtLmtScrAsg.h"
 #include "CDlgCmRtLmtUIdAsg.h"
+#include "CDlgCsmCtCrtBase.h"
 #include "CDlgCsmVtbMng.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "ICsmCntSubDlgs.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +66,39 @@ TEST(SubDlgsOpener, LimitViewIsReadOnly)
     });
     csmRgsLmtDlgs(dlgs.get())->show_RgsLmtInfo(3, b.c.get(), &rgs);
     EXPECT_TRUE(disabled);
+}
+
+// The creation dialog's limit details, through the picker hook the main window sets.
+TEST(SubDlgsOpener, CreationDialogPicksLimits)
+{
+    TSubDlgEnv e(nullptr);
+    e.cnt.params.v.csmus_pdb_min = 1;
+    auto dlgs = make_CsmCntSubDlgs();
+    auto saved = TDlgCsmCtCrtBase::rgs_Picker;
+    TDlgCsmCtCrtBase::rgs_Picker = [&dlgs](QWidget *owner, int32_t cttype, TKZQXCsmCntRgsRstnInfo &lmt) {
+        return dlgs->show_RgsLmtPicker(owner, lmt.csmctrgs_mark, cttype, lmt);
+    };
+    TDlgCsmCtCrtPdb crt(0);
+    crt.Cbx_FQ_UsLmt[0]->setCurrentIndex(1);
+    crt.cvd_UsLmt(0);
+    whenShown<TDlgCmRtLmtScrAsg>([](TDlgCmRtLmtScrAsg &d) {
+        d.Cbx_MinLev->setCurrentIndex(2);
+        d.Cbx_MaxLev->setCurrentIndex(8);
+        d.SBtnOKClick();
+    });
+    crt.ShowDlg_CsmCtRgsAsg(0);
+    EXPECT_EQ(crt.rgslmt[0].csmctrgs_dsc, (QStringList{"3", "9"}));
+    crt.Cbx_FQ_UsLmt[1]->setCurrentIndex(3);
+    crt.cvd_UsLmt(1);
+    whenShown<TDlgCmRtLmtUIdAsg>([](TDlgCmRtLmtUIdAsg &d) {
+        d.LbEdt_UsNick->setText(" 棋友乙 ");
+        d.SBtnAddClick();
+        d.SBtnOKClick();
+    });
+    crt.ShowDlg_CsmCtRgsAsg(1);
+    EXPECT_EQ(crt.rgslmt[1].csmctrgs_mark, 3);
+    EXPECT_EQ(crt.rgslmt[1].csmctrgs_dsc, QStringList{"棋友乙"});
+    TDlgCsmCtCrtBase::rgs_Picker = saved;
 }
 
 TEST(SubDlgsOpener, PairingTableForTheConsole)
