@@ -132,4 +132,55 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     EXPECT_FALSE(out(a).contains("box:")) << out(a).toStdString();
 }
 
+// An organiser with the copper a creation costs.
+class E2ECsmCreate : public E2ECsmTables
+{
+protected:
+    TStandinConfig cfg;
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("20000000"));
+        start_Standin(&cfg);
+    }
+};
+
+// The creation dialog's limits chosen in the pickers reach the server in the creation request.
+TEST_F(E2ECsmCreate, CreationLimitsChosenInThePickers)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "csmcrt 12");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"))
+        << out(a).toStdString();
+    say(a, "csmcrtset 周末杯|甲组|乙组");
+    say(a, "csmcrtlmt 0 1");
+    e2e_WaitUntil([] { return false; }, 800);
+    say(a, "csmlmtlev 3 9");
+    say(a, "csmcrtlmt 1 3");
+    e2e_WaitUntil([] { return false; }, 800);
+    say(a, "csmlmtusers  棋友乙 ,棋友丙,禁言者,棋友甲");
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("lmt").contains("棋友甲"); }, st, 20000,
+        "status"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("lmt"), "1:3/9,3:棋友乙/棋友丙/禁言者/棋友甲,0:,0:");
+    const int mark = frames.size();
+    for (int i = 0; i < 4 && count(true, "10001", 0, 3800, mark) == 0; ++i) {
+        st = dump_State(a, "csmcrtnext", "csmcrt", "status");
+        e2e_WaitUntil([] { return false; }, 500);
+    }
+    ASSERT_TRUE(frame(true, "10001", 0, 3800, mark)) << st.value("status").toStdString() << out(a).toStdString();
+    const auto created = standin_CsmCntTablesCreated(srv);
+    ASSERT_EQ(created.size(), 1);
+    ASSERT_GE(created[0].size(), 2);
+    EXPECT_EQ(created[0][0], (QPair<int, QStringList>{1, {"3", "9"}}));
+    EXPECT_EQ(created[0][1], (QPair<int, QStringList>{3, {"棋友乙", "棋友丙", "禁言者", "棋友甲"}}));
+}
+
 } // namespace e2ecsmtables

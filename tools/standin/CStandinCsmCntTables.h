@@ -2,6 +2,7 @@
 #include "CStandinServer.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
 class TKZQXCsmCntClrInfo;
@@ -15,3 +16,5 @@ class TKZQXCsmCntClrInfo;
 bool standin_CsmCntTablesPut(TStandinServer &srv, const QString &uid, const TKZQXCsmCntClrInfo &rec);
 // The packages of the arrangements received for the contest, in arrival order.
 QList<QList<QStringList>> standin_CsmCntTablesArranged(TStandinServer &srv, const QString &cntid);
+// The registration limits (kind, texts) per side of every contest created so far.
+QList<QList<QPair<int, QStringList>>> standin_CsmCntTablesCreated(TStandinServer &srv);
