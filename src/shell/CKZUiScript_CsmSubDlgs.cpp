@@ -10,6 +10,7 @@
 //                        "ui: csmmove result=<modal result>"
 //   csmmovebal           the balancing move of the open moves dialog; prints "ui: csmmove shown=<0|1>
 //                        sides=<registrants per side>"
+//   csmrec <contest id>  prints "ui: csmrec pairs=<red/blue of the zone record's current pairings>"
 //   csmcrt <kind>        opens the creation dialog of a club contest format
 //   csmcrtset <name>|<side 1>|<side 2>  types the contest's and the two sides' names
 //   csmcrtlmt <side> <kind>  chooses a side's (from 0) registration limit and opens its picker
@@ -126,6 +127,15 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         else if (d)
             d->doSnd_CstmVtb();
         dump(openTable());
+        return true;
+    }
+    if (cmd == QLatin1String("csmrec")) {
+        const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(arg.trimmed()) : nullptr;
+        QStringList pairs;
+        if (rec)
+            for (const auto &v : rec->qxcsmct_nowvtlist)
+                pairs << v->usvt_usid_1 + QLatin1Char('/') + v->usvt_usid_2;
+        qInfo("ui: csmrec pairs=%s", qUtf8Printable(pairs.join(QLatin1Char(','))));
         return true;
     }
     if (cmd == QLatin1String("csmmove")) {

@@ -93,6 +93,11 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     const auto arranged = standin_CsmCntTablesArranged(srv, pdb);
     ASSERT_EQ(arranged.size(), 1);
     EXPECT_EQ(arranged[0], (QList<QStringList>{{"20011", "20013"}, {"20012", ""}, {"20021"}, {"20022"}}));
+    // The answer's pairings are the contest's now.
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmrec " + pdb, "csmrec", [](const TE2EState &s) { return !s.value("pairs").isEmpty(); }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("pairs"), "20011/20012,20013/,20021/20022");
 
     // GRPPCHG: the order is left for the console, which sends it.
     const QString gpg = QStringLiteral("CSM~0~78");
