@@ -7,6 +7,7 @@
 #include "CTenroContext.h"
 #include "IQXCntEnv.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>

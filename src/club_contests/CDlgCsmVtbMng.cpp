@@ -10,6 +10,7 @@
 #include "CTenroDrawUtil.h"
 #include "IQXCntEnv.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
