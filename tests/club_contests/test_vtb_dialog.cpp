@@ -141,6 +141,28 @@ TEST(VtbDialog, GrppchgLeavesTheOrderToTheConsole)
     EXPECT_TRUE(e.boxes().isEmpty());
 }
 
+TEST(VtbDialog, GrppchgThreeTeams)
+{
+    ClubBuilder b(CSMCT_GPG, 3, true);
+    b.c->qxcsmct_setcount = 3;
+    b.c->qxcsmct_gporder = "123";
+    b.c->qxcsmct_gpnmlist << "Green";
+    b.many(1, "1").many(1, "2").many(1, "3");
+    Env e(std::move(b.c));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    ASSERT_EQ(d.views.size(), 3u);
+    EXPECT_FALSE(d.Lbl_OrdRmd_Note->isHidden());
+    for (int g = 0; g < 3; ++g)
+        d.doOriMvNew(g, 0);
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    ASSERT_EQ(d.newvtb.size(), 3u);
+    EXPECT_EQ(d.newvtb[2]->str_list, QStringList{"3-0"});
+}
+
 TEST(VtbDialog, PsitrdtQuestionAndExports)
 {
     Env e(club(CSMCT_PRT, 3, 0));
