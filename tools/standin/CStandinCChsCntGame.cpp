@@ -161,7 +161,7 @@ bool standin_CChsCntGame(TStandinReq &q)
             return true;
         }
         g->lastResult = rst;
-        to_All(q.srv, *g, 22002,
+        to_All(q.srv, *g,22002,
                *ser_Seq(ser_Int(room), ser_Str(uid), ser_Int(bd.get_Int(2)), ser_Int(src.x()), ser_Int(src.y()),
                         ser_Int(dst.x()), ser_Int(dst.y())));
         return true;

@@ -13,7 +13,8 @@ namespace standin_lottery {
 constexpr int RMTP_LOTTERY = 21, RMTP_RWDBOX = 22, RMTP_NTBOC = 24;
 constexpr int ERR_Closed = 15001, ERR_BadRequest = 15002, ERR_NoCopper = 18003, ERR_NoProps = 15004;
 constexpr int ERR_NoBox = 16001, ERR_BoxDone = 16002;
-constexpr int BET_Over = 12001, BET_NoCopper = 12003, BET_BadRequest = 12004, BET_OtherSide = 12005, BET_Times = 12007;
+constexpr int BET_Over = 12001, BET_NoCopper = 12003, BET_BadRequest = 12004, BET_OtherSide = 12005,
+              BET_Times = 12007;
 constexpr int STS_NotOwned = 3, STS_Bad = 4;
 
 struct TLotRoom
@@ -22,8 +23,8 @@ struct TLotRoom
     bool canbuy = true;
     int last = 0;
     int seconds = 60;
-    QMap<int, qint64> all;                             // symbol 0-3 -> stones
-    QHash<QString, QMap<int, QPair<qint64, int>>> own; // user -> symbol -> stones, props
+    QMap<int, qint64> all;                                  // symbol 0-3 -> stones
+    QHash<QString, QMap<int, QPair<qint64, int>>> own;      // user -> symbol -> stones, props
 };
 
 struct TReward
