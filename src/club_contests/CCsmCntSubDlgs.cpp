@@ -16,6 +16,12 @@
 
 namespace ccsmcntsubdlgs {
 
+ICsmCntSubDlgs *&held()
+{
+    static ICsmCntSubDlgs *h = nullptr;
+    return h;
+}
+
 TCsmCntSubDlgsEnv &env()
 {
     static TCsmCntSubDlgsEnv e;
@@ -140,13 +146,29 @@ public:
             rgsobj->reSet_LmtIf(&copy);
     }
 
-    // Viewing: the picker shows the limit and nothing it does is kept.
+    // Viewing: the picker shows the limit with its controls off; only its close button works.
     void show_RgsLmtInfo(int32_t kind, const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmtobj) override
     {
         if (!lmtobj)
             return;
-        TKZQXCsmCntRgsRstnInfo copy(*lmtobj);
-        show_RgsLmtPicker(nullptr, kind, csmobj ? csmobj->qxcsmct_cttype : 0, copy);
+        std::unique_ptr<TKZDlgRpSkinIntface> d;
+        if (kind == 1) {
+            auto *p = new TDlgCmRtLmtScrAsg;
+            d.reset(p);
+            p->to_ShowAndSetData(*lmtobj);
+        } else if (kind == 2) {
+            auto *p = new TDlgCmRtLmtGrpAsg;
+            d.reset(p);
+            p->to_ShowAndSetData(*lmtobj, env().clubs ? env().clubs() : QList<TDlgCmRtLmtGrpAsg::TClub>());
+        } else if (kind == 3) {
+            auto *p = new TDlgCmRtLmtUIdAsg;
+            d.reset(p);
+            p->to_ShowAndSetData(csmobj ? csmobj->qxcsmct_cttype : 0, *lmtobj);
+        } else {
+            return;
+        }
+        d->Panel_SPF_ContBase->setEnabled(false);
+        runModal(*d);
     }
 
 private:
@@ -163,6 +185,16 @@ void set_CsmCntSubDlgsEnv(const TCsmCntSubDlgsEnv &e)
 std::unique_ptr<ICsmCntSubDlgs> make_CsmCntSubDlgs()
 {
     return std::make_unique<ccsmcntsubdlgs::TCsmCntSubDlgs>();
+}
+
+ICsmCntSubDlgs *csmCntSubDlgs()
+{
+    return ccsmcntsubdlgs::held();
+}
+
+void set_CsmCntSubDlgs(ICsmCntSubDlgs *dlgs)
+{
+    ccsmcntsubdlgs::held() = dlgs;
 }
 
 IQXCsmRgsLmtDlgs *csmRgsLmtDlgs(ICsmCntSubDlgs *dlgs)
