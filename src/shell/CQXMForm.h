@@ -1531,7 +1531,7 @@ public:
                                   const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
     // The note that the own unit registered the user; tests answer it through the runner.
     void show_GrpCtRgsNote();
-    std::function<int(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
+    std::function<void(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
