@@ -514,7 +514,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy,
         m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0) {
         r->qxcsmct_stgisactive = isdordy;
-        r->upd_Plg_SelfGmStatus();
+        r->ini_Plg_SelfGmStatus();
     }
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
         v->dRec_Cmc_PlgActvGm(isdordy, retcode);

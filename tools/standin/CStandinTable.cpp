@@ -42,6 +42,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsRecords(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
+    reg_StandinCsmCntViews(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
 }
