@@ -236,8 +236,9 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_FdIf_IJtMnyMin = csmctif_core::ro_Edit();
     Edt_FdIf_OwDtWin = csmctif_core::ro_Edit();
     fi->addRow(csmctif_core::K("QXCSMCT_THDIJTMIN"), Edt_FdIf_IJtMnyMin);
-    fi->addRow(csmctif_core::K("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "),
-               Edt_FdIf_OwDtWin);
+    Lbl_FdIf_OwDtWin = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%"))
+                                                 + QStringLiteral(" : "));
+    fi->addRow(Lbl_FdIf_OwDtWin, Edt_FdIf_OwDtWin);
     vi->addLayout(fi);
     auto *hi = new QHBoxLayout;
     CBx_FdIf_IjtSet = new QComboBox;
@@ -633,6 +634,7 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
     Pnl_TshBs_22->setVisible(true);
     const bool owwin = !(r.qxcsmct_owasgwin.isEmpty() || r.qxcsmct_owasgwin == QLatin1String("0"));
     Edt_FdIf_OwDtWin->setVisible(owwin);
+    Lbl_FdIf_OwDtWin->setVisible(owwin);
     Edt_FdIf_OwDtWin->setText(owwin ? r.get_OwnAssWin_ShowStr() : QString());
     Edt_FdIf_IJtMnyMin->setText(TTenroUtils::to_splitMoneyStr(int64_t(r.qxcsmct_injetmin)));
     // The organiser (by id or by nickname) never sees the injection inputs.

@@ -98,6 +98,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Lessons(cmd, arg))
         return;
+    if (run_CsmViews(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

@@ -72,6 +72,8 @@ private:
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
+    // The club contest information views (CKZUiScript_CsmViews.cpp).
+    bool run_CsmViews(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.
     bool user_Menu(const QString &usid, int item);

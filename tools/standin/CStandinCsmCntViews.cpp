@@ -256,8 +256,8 @@ void plg_Rdy(TStandinReq &q)
     const QString id = bd.get_Str(0);
     const bool ready = bd.get_Bool(1);
     const THeld *h = held(q.srv, id);
-    const bool may = h->rec->qxcsmct_nowstage == 3 && h->rec->qxcsmct_stgisactive &&
-                     h->rec->get_OneRgsUsInfo(q.conn.uid);
+    const bool may =
+        h->rec->qxcsmct_nowstage == 3 && h->rec->qxcsmct_stgisactive && h->rec->get_OneRgsUsInfo(q.conn.uid);
     reply(q, 3864, ser_Seq(ser_Str(id), ser_Bool(ready), ser_Int(may ? 0 : 17004)));
 }
 
