@@ -706,7 +706,25 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
         LstVw_UsIf_RgsLst[size_t(i)]->clear();
         if (!shown)
             continue;
-        TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(LstVw_UsIf_RgsLst[size_t(i)], &lists[size_t(i)]);
+        QTreeWidget *lv = LstVw_UsIf_RgsLst[size_t(i)];
+        if (m_Kind.cttype == CSMCT_PLG) {
+            // The league's own columns: stages, games and status per player.
+            lv->clear();
+            for (TKZQXCsmCntUserInfo *u : lists[size_t(i)]) {
+                const TKZQXCsmLvRow row = TKZQXCsmCntLvRows::row_RgsUsLst_Plg(*u);
+                auto *it = new QTreeWidgetItem(lv);
+                for (int c = 0; c < row.cells.size(); ++c)
+                    it->setText(c + 1, row.cells.at(c).text);
+            }
+        } else {
+            TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(lv, &lists[size_t(i)]);
+        }
+        if (m_Kind.cttype == CSMCT_PRT)
+            // Round-format scores are kept in tenths.
+            for (int k = 0; k < lv->topLevelItemCount(); ++k)
+                if (const auto *it = dynamic_cast<const TKZQXCsmCntTreeItem *>(lv->topLevelItem(k)))
+                    if (const auto *u = static_cast<const TKZQXCsmCntUserInfo *>(it->data_Obj()))
+                        lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
         if (m_Sides > 0)
@@ -858,10 +876,12 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
     set_RgsSelEnabled(false);
     Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AppRgs(cnt_seqid, side, contacts);
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
 }
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 {
+    m_WaitGuard->stop();
     set_RgsSelEnabled(false);
     SBtn_BsIf_Rgs->setEnabled(false);
     Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEOK"));
@@ -872,6 +892,7 @@ void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
 {
+    m_WaitGuard->stop();
     set_RgsSelEnabled(true);
     SBtn_BsIf_Rgs->setEnabled(true);
     const QString e = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode);
@@ -912,6 +933,7 @@ void TDlgCsmCtIFCore::doSnd_IjtCt()
     set_IjtInputsEnabled(false);
     Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AddIvt(cnt_seqid, QString::number(c.amount), c.target);
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
 }
 
 void TDlgCsmCtIFCore::doRec_IjtCtOk(const QString &cntid, const QString &, const QString &, const QString &,
@@ -919,6 +941,7 @@ void TDlgCsmCtIFCore::doRec_IjtCtOk(const QString &cntid, const QString &, const
 {
     if (!mine(cntid))
         return;
+    m_WaitGuard->stop();
     reFresh_IjtInfo();
     set_IjtInputsEnabled(true);
     Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
@@ -930,6 +953,7 @@ void TDlgCsmCtIFCore::doRec_IjtCtErr(const QString &cntid, int32_t errcode)
 {
     if (!mine(cntid))
         return;
+    m_WaitGuard->stop();
     set_IjtInputsEnabled(true);
     msg_Err(errcode);
 }

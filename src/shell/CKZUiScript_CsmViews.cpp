@@ -99,8 +99,8 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         }
         qInfo("ui: csmview shown=%d id=%s rgs=%d side=%d users=%s ijt=%s stage=%s predel=%d destroy=%d rdy=%d "
               "status=%s",
-              v->isVisible() ? 1 : 0, qUtf8Printable(v->get_CsmCntSeqId()), v->SBtn_BsIf_Rgs->isEnabled() ? 1 : 0,
-              side, qUtf8Printable(users.join(QLatin1Char('|'))), qUtf8Printable(ijt.join(QLatin1Char('|'))),
+              v->isVisible() ? 1 : 0, qUtf8Printable(v->get_CsmCntSeqId()), v->SBtn_BsIf_Rgs->isEnabled() ? 1 : 0, side,
+              qUtf8Printable(users.join(QLatin1Char('|'))), qUtf8Printable(ijt.join(QLatin1Char('|'))),
               qUtf8Printable(v->Edt_BsIf_NowStage->text().remove(QLatin1Char(' '))),
               v->SBtn_CntPreDel->isEnabled() ? 1 : 0, v->SBtn_CntDestroy->isEnabled() ? 1 : 0,
               v->SBtn_BsIf_RdyGm->isEnabled() ? 1 : 0, qUtf8Printable(v->Lbl_SysIf->text()));

@@ -18,6 +18,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QMenu>
+#include <QAction>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -356,6 +360,67 @@ TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(view->RBtn_Rgs[size_t(i)]->isVisible(), i < teams);
     }
+}
+
+TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("R1"), CSMCT_PRT, 2);
+    r.qxcsmct_stgisactive = true;
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_injetmin = 10000;
+    r.qxcsmct_owuserid = QStringLiteral("m");
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("p");
+    u.csmctuser_nick = QStringLiteral("Pat");
+    u.csmctuser_score = 15;
+    r.add_OneRgsUsInfo(&u, false);
+    open(new TDlgCsmCtIFPsItRdMt(&zone), QStringLiteral("R1"));
+    ASSERT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItem(0)->text(2), QStringLiteral("1.5"));
+    // The winner is named, not chosen from sides.
+    view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+    EXPECT_TRUE(view->Edt_FdIf_SelfDtWin->isVisible());
+    EXPECT_FALSE(view->CBx_FdIf_IjtSet->isVisible());
+    view->Edt_FdIf_IJtCut->setText(QStringLiteral("10,000"));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_PTIJTMASWIN"));
+    view->Edt_FdIf_SelfDtWin->setText(QStringLiteral(" Pat "));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3819 R1 0 10000 Pat")});
+}
+
+TEST_F(CsmCtIfViewTest, ExportByListChoice)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    TKZQXCsmCntJnVntInfo e;
+    e.csmctjvt_userid = QStringLiteral("c");
+    e.csmctjvt_usernick = QStringLiteral("Cee");
+    e.csmctjvt_count = 20000;
+    e.csmctjvt_asgnwin = QStringLiteral("1");
+    zone.recs[QStringLiteral("G1")]->add_OneIjtInfo(&e);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ijt.txt"));
+    const auto savedPicker = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [file](QWidget *, bool, const QString &, const QString &, const QString &,
+                                              const QString &) { return file; };
+    // A list the view does not have exports nothing.
+    view->dt_ope = 2;
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    view->pop_DtOut(view->SBtn_DtOut_IjtIf, 5);
+    view->PMnu_DtOut->close();
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(lastBox(), T("MSG_OPE_OK"));
+    // Nothing held: data lost, nothing written.
+    QFile::remove(file);
+    zone.drop(QStringLiteral("G1"));
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(lastBox(), T("USGP_CNT_SCRDATALOSE"));
+    TKZDlgRpSkinIntface::file_Picker = savedPicker;
 }
 
 // ---- reward and restriction details

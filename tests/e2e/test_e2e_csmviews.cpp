@@ -42,8 +42,8 @@ protected:
     bool open(int who, const QString &id)
     {
         TE2EState st;
-        return dump_StateIs(who, "csmopen " + id, "csmopen", [](const TE2EState &s) { return s.value("found") == "1"; },
-                            st);
+        return dump_StateIs(
+            who, "csmopen " + id, "csmopen", [](const TE2EState &s) { return s.value("found") == "1"; }, st);
     }
     int login(const QString &uid)
     {
@@ -105,26 +105,30 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
     int mark = frames.size();
     ASSERT_TRUE(open(b, id)) << out(b).toStdString();
     ASSERT_TRUE(frame(true, "10002", 0, 3803, mark)) << out(b).toStdString();
-    ASSERT_TRUE(view(b, CSMCT_GDB, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; },
-                     st))
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; }, st))
         << out(b).toStdString();
     mark = frames.size();
     say(b, "csmrgs 13 2");
     ASSERT_TRUE(frame(true, "10002", 0, 3816, mark, QStringLiteral("[\"CSM~0~501\", 2, []]"))) << out(b).toStdString();
-    ASSERT_TRUE(view(b, CSMCT_GDB, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st))
+        << out(b).toStdString();
     say(b, "csmrefresh 13");
-    ASSERT_TRUE(view(b, CSMCT_GDB,
-                     [](const TE2EState &s) {
-                         return s.value("users") == "|棋友乙" && s.value("rgs") == "0" && s.value("side") == "2";
-                     },
-                     st))
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB,
+        [](const TE2EState &s) {
+            return s.value("users") == "|棋友乙" && s.value("rgs") == "0" && s.value("side") == "2";
+        },
+        st))
         << out(b).toStdString();
 
     // B backs side 2 with 20,000, then is refused locally for side 1.
     mark = frames.size();
     say(b, "csmijt 13 2 20,000");
     ASSERT_TRUE(frame(true, "10002", 0, 3819, mark, QStringLiteral("\"20000\", \"2\""))) << out(b).toStdString();
-    ASSERT_TRUE(view(b, CSMCT_GDB, [](const TE2EState &s) { return s.value("ijt") == "0|20,000"; }, st))
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [](const TE2EState &s) { return s.value("ijt") == "0|20,000"; }, st))
         << out(b).toStdString();
     const QString shot = folder.path + "csm-grpdsdt.png";
     say(b, "csmshot 13 " + shot);
@@ -142,23 +146,25 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
     // C's view of the contest shows B and the injection after a refresh.
     ASSERT_TRUE(open(c, id)) << out(c).toStdString();
     say(c, "csmrefresh 13");
-    ASSERT_TRUE(view(c, CSMCT_GDB,
-                     [](const TE2EState &s) { return s.value("users") == "|棋友乙" && s.value("ijt") == "0|20,000"; },
-                     st))
+    ASSERT_TRUE(view(
+        c, CSMCT_GDB, [](const TE2EState &s) { return s.value("users") == "|棋友乙" && s.value("ijt") == "0|20,000"; },
+        st))
         << out(c).toStdString();
 
     // The manager revokes with a note; B's refreshed view shows the contest over.
     ASSERT_TRUE(open(m, id)) << out(m).toStdString();
-    ASSERT_TRUE(view(m, CSMCT_GDB, [&](const TE2EState &s) { return s.value("predel") == "1"; }, st))
+    ASSERT_TRUE(view(
+        m, CSMCT_GDB, [&](const TE2EState &s) { return s.value("predel") == "1"; }, st))
         << out(m).toStdString();
     mark = frames.size();
     say(m, "csmpredel 13 下雨取消");
     ASSERT_TRUE(frame(true, "10001", 0, 3850, mark, QStringLiteral("下雨取消"))) << out(m).toStdString();
-    ASSERT_TRUE(view(m, CSMCT_GDB, [](const TE2EState &s) { return s.value("destroy") == "1"; }, st))
+    ASSERT_TRUE(view(
+        m, CSMCT_GDB, [](const TE2EState &s) { return s.value("destroy") == "1"; }, st))
         << out(m).toStdString();
     say(b, "csmrefresh 13");
-    ASSERT_TRUE(view(b, CSMCT_GDB, [](const TE2EState &s) { return s.value("predel") == "0" && s.value("destroy") == "1"; },
-                     st))
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [](const TE2EState &s) { return s.value("predel") == "0" && s.value("destroy") == "1"; }, st))
         << out(b).toStdString();
 
     // Destroyed: every open view closes and is gone.
@@ -166,7 +172,8 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
     say(m, "csmdestroy 13");
     ASSERT_TRUE(frame(true, "10001", 0, 3853, mark)) << out(m).toStdString();
     for (int who : {b, c, m})
-        EXPECT_TRUE(view(who, CSMCT_GDB, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
+        EXPECT_TRUE(view(
+            who, CSMCT_GDB, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
             << out(who).toStdString();
     EXPECT_FALSE(standin_CsmViewsRecord(srv, id));
     EXPECT_TRUE(out(b).contains("ui: box " + e2e_LangText("QXCSMCT_MSG_CTDEL"))) << out(b).toStdString();
@@ -187,8 +194,8 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
     TE2EState st;
 
     ASSERT_TRUE(open(b, id)) << out(b).toStdString();
-    ASSERT_TRUE(view(b, CSMCT_PLG, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; },
-                     st))
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; }, st))
         << out(b).toStdString();
     // The contact form opens inside the click; it is filled once the click is under way.
     const int said = int(out(b).size());
@@ -197,20 +204,25 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
     int mark = frames.size();
     say(b, "csmcontact 张三|13800000000|110101199001011234|北京市");
     ASSERT_TRUE(frame(true, "10002", 0, 3816, mark, QStringLiteral("张三"))) << out(b).toStdString();
-    ASSERT_TRUE(view(b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st))
+        << out(b).toStdString();
     say(b, "csmrefresh 16");
-    ASSERT_TRUE(view(b, CSMCT_PLG, [](const TE2EState &s) { return s.value("users") == "棋友乙"; }, st))
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("users") == "棋友乙"; }, st))
         << out(b).toStdString();
 
     // The games start; once ready the view closes.
     ASSERT_TRUE(standin_CsmViewsStartGames(srv, id));
     say(b, "csmrefresh 16");
-    ASSERT_TRUE(view(b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rdy") == "1"; }, st))
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rdy") == "1"; }, st))
         << out(b).toStdString();
     mark = frames.size();
     say(b, "csmready 16");
     ASSERT_TRUE(frame(true, "10002", 0, 3863, mark)) << out(b).toStdString();
-    EXPECT_TRUE(view(b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
+    EXPECT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
         << out(b).toStdString();
 }
 
