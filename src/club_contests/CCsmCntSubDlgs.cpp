@@ -1,4 +1,5 @@
 #include "CDlgCmRgsUsOpe.h"
+#include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRtLmtGrpAsg.h"
 #include "CDlgCmRtLmtScrAsg.h"
 #include "CDlgCmRtLmtUIdAsg.h"
@@ -143,10 +144,7 @@ public:
     // Viewing: the picker shows the limit and nothing it does is kept.
     void show_RgsLmtInfo(int32_t kind, const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmtobj) override
     {
-        if (!lmtobj)
-            return;
-        TKZQXCsmCntRgsRstnInfo copy(*lmtobj);
-        show_RgsLmtPicker(nullptr, kind, csmobj ? csmobj->qxcsmct_cttype : 0, copy);
+        show_CmRtLmtInfo(kind, csmobj, lmtobj);
     }
 
 private:

@@ -1406,14 +1406,11 @@ void TDlgCsmCtIFCore::doShowDlg_RgsLmt(int side)
     // The dialog works on copies: the zone may replace its record while it is open.
     const TKZQXCsmCntClrInfo copy(r);
     const TKZQXCsmCntRgsRstnInfo lmcopy(*lm);
-    std::unique_ptr<QDialog> dlg(TDlgCmRtLmtInfo::make_ForKind(lm->csmctrgs_mark, host()));
+    std::unique_ptr<TDlgCmRtLmtInfo> dlg(TDlgCmRtLmtInfo::make_ForKind(lm->csmctrgs_mark));
     if (!dlg)
         return;
-    static_cast<TDlgCmRtLmtInfo *>(dlg.get())->to_ShowData(&copy, &lmcopy);
-    QPointer<QDialog> guard(dlg.get());
+    dlg->to_ShowData(&copy, &lmcopy);
     host()->show_Modal(dlg.get());
-    if (!guard)
-        dlg.release();
 }
 
 void TDlgCsmCtIFCore::doShowDlg_RwdInfo()

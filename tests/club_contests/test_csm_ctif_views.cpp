@@ -485,10 +485,22 @@ TEST(CsmCtIfInfoDlgs, UsersClubsAndLevels)
 
     TKZQXCsmCntRgsRstnInfo clubs;
     clubs.csmctrgs_mark = 2;
-    TDlgCmRtLmtGrpInfo g(nullptr);
+    TDlgCmRtLmtGrpInfo g;
     g.to_ShowData(&rec, &clubs);
     EXPECT_EQ(g.Lbl_GpLst->text(), env.T("QXCSMCT_RLM_GRPANY"));
     EXPECT_FALSE(g.passes());
+    // Listed clubs keep their order; unreadable items and unknown clubs are left out.
+    clubs.csmctrgs_dsc = {QStringLiteral("501"), QStringLiteral("x"), QStringLiteral("999"), QStringLiteral("502")};
+    me.user_orgid = 502;
+    TDlgCmRtLmtGrpInfo g2;
+    g2.grp_Name = [](int32_t id) {
+        return id == 501 ? QStringLiteral("Alpha") : id == 502 ? QStringLiteral("Beta") : QString();
+    };
+    g2.to_ShowData(&rec, &clubs);
+    ASSERT_EQ(g2.LstVw_GpLst->topLevelItemCount(), 1);
+    EXPECT_EQ(g2.LstVw_GpLst->topLevelItem(0)->text(1), QStringLiteral(" Alpha"));
+    EXPECT_EQ(g2.LstVw_GpLst->topLevelItem(0)->text(2), QStringLiteral(" Beta"));
+    EXPECT_TRUE(g2.passes());
 
     // Levels 3..5 of Go: level 5 passes, level 6 does not, unknown scores never.
     auto scoreOf = [](int lev) {
