@@ -524,6 +524,13 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
     for (QPushButton *b : SBtn_Lft)
         b->setEnabled(true);
     sel_Page(PG_BASE);
+    // The league opens where its user works: managers on their page, playing registrants on the players.
+    if (m_Kind.cttype == CSMCT_PLG) {
+        if (is_Mng())
+            doMng_ShowMngPage(false);
+        else if (r.Is_InGmingStg() && csmctif_core::me() && r.get_OneRgsUsInfo(csmctif_core::me()->user_id))
+            sel_Page(PG_USER);
+    }
 }
 
 void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)

@@ -244,6 +244,39 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
     EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
 }
 
+TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
+{
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled());
+    env->hub.answers = {2};
+    view->SBtn_GdbNmOver->click();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    env->hub.answers = {1};
+    view->SBtn_GdbNmOver->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_NmOverOk(QStringLiteral("G1"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled());
+    EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
+    EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK"));
+}
+
+TEST_F(CsmCtIfViewTest, LeagueOpensOnTheUsersPage)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    addUser(r, "b", "0");
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_USER));
+    asManager();
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_MNG));
+}
+
 TEST_F(CsmCtIfViewTest, PlayersNeverManage)
 {
     twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
