@@ -10,6 +10,7 @@
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
 #include "CDlgPDQPLists.h"
+#include "CFmICHSRecdLkOn.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CShellLog.h"
