@@ -807,7 +807,11 @@ void TDlgCsmCtIFCore::doRefresh_SelCnt()
         }
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
+        // The box runs its own loop, in which the view may be freed.
+        QPointer<TDlgCsmCtIFCore> self(this);
         msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        if (!self)
+            return;
         cnt_seqid.clear();
         close();
         return;
@@ -852,8 +856,10 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
     const TCsmCtIfCheck c = TKZCsmCtIfRules::chk_Register(*r, side, u ? u->omny_copp : 0);
     if (!c.ok) {
         if (c.buyMny) {
+            QPointer<TDlgCsmCtIFCore> self(this);
             Show_SugBuyMnyDlg(c.text);
-            SBtn_BsIf_Rgs->setEnabled(true);
+            if (self)
+                SBtn_BsIf_Rgs->setEnabled(true);
         } else {
             // The button stays off until the view is shown again.
             msg(c.text);
@@ -874,9 +880,9 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
         if (!self)
             return;
         if (res != 1 || id != cnt_seqid || !rec()) {
+            SBtn_BsIf_Rgs->setEnabled(id == cnt_seqid && rec() != nullptr);
             if (res == 1)
                 msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
-            SBtn_BsIf_Rgs->setEnabled(rec() != nullptr);
             return;
         }
     }
@@ -904,13 +910,11 @@ void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
     SBtn_BsIf_Rgs->setEnabled(true);
     const QString e = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode);
     Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    QPointer<TDlgCsmCtIFCore> self(this);
     if (e.size() >= 2)
         msg(e);
-    if (m_Kind.refreshOnRgsErr) {
-        QPointer<TDlgCsmCtIFCore> self(this);
-        if (self)
-            doRefresh_SelCnt();
-    }
+    if (self && m_Kind.refreshOnRgsErr)
+        doRefresh_SelCnt();
 }
 
 // ---- injecting
@@ -999,8 +1003,10 @@ void TDlgCsmCtIFCore::doRec_Mng_CtDestroyOk(const QString &cntid)
 {
     if (!mine(cntid))
         return;
+    QPointer<TDlgCsmCtIFCore> self(this);
     msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
-    close();
+    if (self)
+        close();
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_CtDestroyErr(const QString &cntid, int32_t errcode)
@@ -1136,9 +1142,11 @@ void TDlgCsmCtIFCore::doRec_GmRdyOrCnl(bool isdordy, int32_t retcode)
         return;
     }
     end_Wait(QString());
+    QPointer<TDlgCsmCtIFCore> self(this);
     if (isdordy)
         msg(csmctif_core::K("GAME_RDYSYSTP"));
-    close();
+    if (self)
+        close();
 }
 
 void TDlgCsmCtIFCore::dRec_Cmc_PlgActvGm(bool isdoactv, int32_t retcode)
@@ -1172,8 +1180,10 @@ void TDlgCsmCtIFCore::doMng_PreDel()
 {
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
+        QPointer<TDlgCsmCtIFCore> self(this);
         msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
-        close();
+        if (self)
+            close();
         return;
     }
     if (r->cntStg_IsOver()) {
@@ -1216,8 +1226,10 @@ void TDlgCsmCtIFCore::doMng_NmOver()
     is_doNmCtOver = false;
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
+        QPointer<TDlgCsmCtIFCore> self(this);
         msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
-        close();
+        if (self)
+            close();
         return;
     }
     QString why;

@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 namespace qxmform_csmviews {
 
@@ -221,8 +222,14 @@ QString TQXMFormCsmCntViews::grp_Name(int32_t grpid) const
 
 void TQXMFormCsmCntViews::main_Msg(const QString &text)
 {
-    if (m_Form && !text.isEmpty())
-        m_Form->Show_KZFMsgDlg(text);
+    if (!m_Form || text.isEmpty())
+        return;
+    // After the answer at hand: a box inside it would hold the connection.
+    QPointer<TQXMForm> f(m_Form);
+    QTimer::singleShot(0, m_Form, [f, text] {
+        if (f)
+            f->Show_KZFMsgDlg(text);
+    });
 }
 
 int TQXMFormCsmCntViews::show_Modal(QDialog *dlg)
