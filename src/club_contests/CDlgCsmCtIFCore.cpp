@@ -381,6 +381,16 @@ void TDlgCsmCtIFCore::build_Ui()
         hr->addWidget(RBtn_MURgs[size_t(i)]);
     }
     RBtn_MURgs[0]->setChecked(true);
+    // The chosen side in its colour and bold, red for side 1 and blue for side 2.
+    auto mark = [this] {
+        RBtn_MURgs[0]->setStyleSheet(RBtn_MURgs[0]->isChecked() ? QStringLiteral("color:#ff0000;font-weight:bold")
+                                                                : QString());
+        RBtn_MURgs[1]->setStyleSheet(RBtn_MURgs[1]->isChecked() ? QStringLiteral("color:#0000ff;font-weight:bold")
+                                                                : QString());
+    };
+    for (QRadioButton *b : RBtn_MURgs)
+        connect(b, &QRadioButton::toggled, this, mark);
+    mark();
     SBtn_MngUsRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_MUSRG"));
     connect(SBtn_MngUsRgs, &QPushButton::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
     hr->addStretch(1);
@@ -536,7 +546,8 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
 void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
 {
     const TKZQXContestInfo *b = host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
-    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(m_Kind.tpkey) + QStringLiteral(" 』 『 ")
+    const char *kindKey = TKZCsmCtIfRules::kind_CaptionKey(r.qxcsmct_cttype, r.qxcsmct_rndcount, m_Kind.tpkey);
+    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(kindKey) + QStringLiteral(" 』 『 ")
                              + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
     Edt_BsIf_CtNm->setText(r.qxcsmct_name);
