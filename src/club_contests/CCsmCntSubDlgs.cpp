@@ -17,6 +17,12 @@
 
 namespace ccsmcntsubdlgs {
 
+ICsmCntSubDlgs *&held()
+{
+    static ICsmCntSubDlgs *h = nullptr;
+    return h;
+}
+
 TCsmCntSubDlgsEnv &env()
 {
     static TCsmCntSubDlgsEnv e;
@@ -161,6 +167,16 @@ void set_CsmCntSubDlgsEnv(const TCsmCntSubDlgsEnv &e)
 std::unique_ptr<ICsmCntSubDlgs> make_CsmCntSubDlgs()
 {
     return std::make_unique<ccsmcntsubdlgs::TCsmCntSubDlgs>();
+}
+
+ICsmCntSubDlgs *csmCntSubDlgs()
+{
+    return ccsmcntsubdlgs::held();
+}
+
+void set_CsmCntSubDlgs(ICsmCntSubDlgs *dlgs)
+{
+    ccsmcntsubdlgs::held() = dlgs;
 }
 
 IQXCsmRgsLmtDlgs *csmRgsLmtDlgs(ICsmCntSubDlgs *dlgs)

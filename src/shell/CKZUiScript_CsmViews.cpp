@@ -46,7 +46,9 @@ QString rows(const QTreeWidget *v)
 bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
 {
     using namespace uiscript_csmviews;
-    if (!cmd.startsWith(QLatin1String("csm")))
+    static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
+                                     "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot"};
+    if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
         TFmQXArea *z = m_Form->frame_area;

@@ -4,9 +4,12 @@
 #include "CKZShellGrpFrameLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMForm_CCCntGm.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CQXMForm_CntConsole.h"
 #include "CQXMForm_CsmCntViews.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -74,6 +77,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     make_Framers();
     init_LoginParts();
     ini_HallDlgs();
+    ini_WalletRooms();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it.
@@ -180,6 +184,8 @@ void TQXMForm::wire_Targets()
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
     if (!QXCsmCntViews_Links)
         QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
+    if (!QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
     wire_GrpTargets(true);
 }
 
@@ -200,6 +206,7 @@ void TQXMForm::unwire_Targets()
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCsmCntDlgs_Links.reset();
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();

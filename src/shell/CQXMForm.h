@@ -23,6 +23,8 @@
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
 #include "IPDBoardHost.h"
+#include "IPDCntGmRoomHost.h"
+#include "IPDRecordWnds.h"
 #include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
@@ -75,8 +77,11 @@ class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
+class TQXMFormCCCntGm;
 class TQXMFormCntConsole;
 class TQXMFormCsmCntViews;
+class TQXMFormCsmCntDlgs;
+class TQXMFormIChsCnt;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
@@ -85,8 +90,10 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
+class TDlgRmBetIfAll;
 class TKZHotKeySetting;
 class TKZImgGdiBitBtn;
 class TKZLangUrlDic;
@@ -256,6 +263,10 @@ public:
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -407,6 +418,7 @@ public:
     // The file of an animation id 1-7; empty for any other id.
     static QString get_FlashFileName(int32_t flashid);
     void doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic);
+    void show_VolCtrlAt(int clientx, int clienty, bool ismic, class TACMWaveOut *out);
     QList<QWidget *> get_FieldDlgs() const;
     // The volume pop-up and the animation window, made once with the window.
     void crt_HubDlgs();
@@ -444,6 +456,21 @@ public:
     bool wallet_IsVisible() const override;
     void main_ShowMsg(const QString &text, int32_t seconds) override;
     void accounts_UpdNick(const QString &oldNick, const QString &newNick) override;
+    void open_InfoPropsDlg(int32_t propsId) override;
+    void send_StsUsInf(int32_t mark, int32_t propsId, const QString &text) override;
+    void lottery_ReshSelfSts() override;
+    void betDlg_ReshSelfSts() override;
+    // ---- betting dialog and entertainment rooms (CQXMForm_WalletRooms.cpp)
+    void ini_WalletRooms();
+    void crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif);
+    void open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, int32_t lststn, int32_t opstdwtm,
+                        const QStringList &rmuslist, const TKZLotList &allbuyst, const TKZLotList &selfbulist);
+    void open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, int32_t rmdbox, const QStringList &rmuslist,
+                       const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist);
+    void open_NetBocRm(int32_t rmid, int32_t chstype, const QString &neturl, const QString &rmmsg,
+                       const QString &captionKey, int32_t imgidx);
+    QPointer<TDlgRmBetIfAll> RmBetIf_Dlg; // the window's own betting dialog
+    QObject *m_WalletRooms = nullptr;     // the rooms' and props dialogs' host, a child of the window
     // ---- mail relays (CQXMForm_MailRelays.cpp)
     IKZMailDlg *getDlg_QXUserMail() override;
     void setRgtBtn_MailEnb(bool enabled) override;
@@ -664,6 +691,8 @@ public:
     TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
     int32_t get_NowPageRmNum();
+    // The Go contest game rooms' services (CQXMForm_GoCntRm.cpp).
+    class IGoCntGmRoomHost *get_GoCntGmRoomHost();
     // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
     TTenroFrameInterface *get_RoomSchool(int &tbindex);
     TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);
@@ -1104,6 +1133,8 @@ public:
     // The settings dialog (type 32, non-modal) and the volume popup under a button.
     void doShow_SysSetDlg2();
     void doSDlg_SdVolCtrl(QWidget *btn, bool ismic);
+    // The volume popup under a room's button for that room's own player (a replay room's).
+    void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out) override;
     void set_SelfSysSetting(const TTENROSettingInfoDic &set);
     // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
     // registration record it fills.
@@ -1271,6 +1302,9 @@ public:
     // (CQXMForm_CChsRoom.cpp)
     std::unique_ptr<TKZCChsTrsBean> CChsTrs_Bean;
     TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
+    // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
+    std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
+    class ICChsCntGmRoomHost *cchs_CntGmHost();
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
     bool user_IsInPS(const QString &usid) const override;
@@ -1355,6 +1389,8 @@ public:
     // ---- international chess: the handler's main-window side and the dispatchers for chess rooms
     // (CQXMForm_IChsRoom.cpp)
     std::unique_ptr<TKZIChsTrsBean> IChsTrs_Bean;
+    // Chess contest rooms: tabs, full-screen windows and what they ask (CQXMForm_IChsCnt.cpp).
+    std::unique_ptr<TQXMFormIChsCnt> IChsCnt_Links;
     void ini_IChsTrs();
     void unwire_IChsTrs();
     // The room of that number is a chess room and the chess handler is there.
@@ -1408,6 +1444,22 @@ public:
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
+    // What the draughts contest room asks beyond a play room (CQXMForm_PDCnt.cpp).
+    std::unique_ptr<IPDCntGmRoomHost> PDCnt_Host;
+    IPDCntGmRoomHost *pdCnt_Host();
+    // The draughts record room and study window (CQXMForm_PDStudy.cpp).
+    std::unique_ptr<IPDQPPcHost> PD_StudyLink;
+    IPDQPPcHost *pdQPPc_Host();
+    TDlgPDQPStudy *get_PDStudyDlg();
+    // A new study window for that room, not yet loaded nor registered; it inherits the owner of
+    // the one it will replace unless owner is given.
+    TDlgPDQPStudy *crt_PDStudyDlg(int32_t rmid, QWidget *owner);
+    // A user's record from his list, the list hidden until the window closes.
+    void show_PDUserRecordStudy(const QString &qptext, QWidget *owner);
+    // The open record room loads a server record; false when there is none.
+    bool load_PDQPPcRecord(const QString &qptext);
+    // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
+    void show_PDSvQPListDlg();
     void ini_PDTrs();
     void unwire_PDTrs();
     // The room of that number is a draughts room and the draughts handler is there.

@@ -87,6 +87,7 @@ void TQXMForm::crt_FrameHall()
     connect(this, &TQXMForm::sig_CntRmCheck, fh, &TFrameHall::doCntRm_CheckIn);
     connect(PageControl_Main, &QTabWidget::currentChanged, fh, [fh](int idx) { fh->set_HallTabActive(idx == 0); });
     hook_HallDlgs(fh);
+    wire_CsmCntHall(fh);
     crt_FrameArea();
     if (m_UiScriptHook)
         m_UiScriptHook(fh);

@@ -2,6 +2,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "SubDlgTestEnv.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <QDir>
@@ -169,6 +170,63 @@ TEST(VtbDialog, PsitrdtQuestionAndExports)
     d.doSnd_CstmVtb();
     ASSERT_EQ(spy.results, QVector<int>{1});
     EXPECT_EQ(e.net.frame_Texts(), QStringList{QStringLiteral("0/3830 [\"%1\",1,[[[\"a0\"]],[[\"a1\"]]]]").arg(CLUB)});
+}
+
+// The export menu: nothing to export, then a refused question keeps the old file untouched, and
+// an accepted one replaces it whole.
+TEST(VtbDialog, ExportAsksBeforeReplacing)
+{
+    Env e(club(CSMCT_GDB, 2, 2));
+    e.rec->qxcsmct_nowstage = 2;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("order.txt");
+    auto saved = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [txt](QWidget *, bool, const QString &, const QString &, const QString &,
+                                             const QString &) { return txt; };
+    d.MnuDt_ToTxtClick();
+    EXPECT_EQ(e.boxes(), QStringList{"<DTT_MSG_NODTT>"});
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(1, 0);
+    {
+        QFile old(txt);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    e.dlg.hub.answers = {2};
+    d.MnuDt_ToTxtClick();
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    f.close();
+    e.dlg.hub.answers = {1};
+    d.MnuDt_ToTxtClick();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(body.contains("1\tn-a0\tn-b0")) << body.toStdString();
+    TKZDlgRpSkinIntface::file_Picker = saved;
+    EXPECT_EQ(e.boxes().size(), 3);
+}
+
+TEST(VtbDialog, MarkupAndTabInNames)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    e.rec->get_OneRgsUsInfo("a0")->csmctuser_nick = "x\ty";
+    e.rec->qxcsmct_name = "<b>Cup</b>";
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    EXPECT_EQ(d.Lab_Caption->textFormat(), Qt::PlainText);
+    d.doOriMvNew(0, 1);
+    d.doOriMvNew(0, 2);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("pairs.txt");
+    ASSERT_TRUE(d.doDataOut_Txt(txt));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("1\tx y\tn-a1"));
 }
 
 } // namespace test_vtb_dialog

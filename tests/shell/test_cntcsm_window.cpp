@@ -13,6 +13,8 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 
+#include "CQXMForm_CsmCntDlgs.h"
+
 #include <QHostAddress>
 #include <gtest/gtest.h>
 
@@ -26,8 +28,9 @@ TEST(CntCsmWindow, ClubContestRepliesLandInTheWindowsModel)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     ASSERT_TRUE(f->QXCntCsm_Links && f->QXCntGm_Mng);
-    // The information views stand in front of the records and hand every answer on.
-    EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCsmCntViews_Links.get()));
+    // The wizards and console stand in front, then the information views; every answer goes on
+    // to the record keeper.
+    EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCsmCntDlgs_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_host, static_cast<IQXCntGmHost *>(f->QXCntCsm_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_wait[0], static_cast<IQXCntGmRmWait *>(f->QXCntCsm_Links.get()));
     TKZQXCntGmMng &m = *f->QXCntGm_Mng;

@@ -2,10 +2,12 @@
 #include "CStandinTrade.h"
 #include "CStandinCChs.h"
 #include "CStandinIChess.h"
+#include "CStandinIChsCntGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinLottery.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
 {
@@ -40,9 +42,12 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinIChsRecords(t);
+    reg_StandinIChsCntGame(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinCsmCntViews(t);
+    reg_StandinCsmCntTables(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
+    reg_StandinLottery(t);
 }

@@ -1,0 +1,1457 @@
+#include "CDlgCsmCntManage.h"
+
+#include "CDlgCsmCtGmTmOpe.h"
+#include "CDlgMsgNtInput.h"
+#include "CKZCsmCrtRules.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntFndMng.h"
+#include "CKZQXCsmCntLvRows.h"
+#include "CKZQXCsmCntPmt.h"
+#include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroLangKey.h"
+#include "CTenroUiEnv.h"
+#include "CTenroUtils.h"
+#include "ICsmCntMngHost.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+std::function<int(QDialog *)> TDlgCsmCntManage::modal_Runner;
+TDlgCsmCntManage::TVtbDlgOpener TDlgCsmCntManage::vtb_DlgOpener;
+std::function<int(QWidget *, const QString &)> TDlgCsmCntManage::rgs_MoveDlgOpener;
+int TDlgCsmCntManage::wait_GuardMs = 30000;
+
+namespace dlgcsmcntmanage {
+
+constexpr int kIdRole = Qt::UserRole + 1;
+const char *const kPageKeys[7] = {LANG_KEY("QXCSMCT_MNG_BASE"),   LANG_KEY("QXCSMCT_CAP_CTFD"),
+                                  LANG_KEY("QXCSMCT_MNG_RGST"),   LANG_KEY("QXGM_VT_MGCAP"),
+                                  LANG_KEY("QXCSMCT_MNG_CTGM"),   LANG_KEY("QXCSMCT_MNG_USSC"),
+                                  LANG_KEY("QXCSMCT_VTBINFO_HIS")};
+
+QString txt(const char *key)
+{
+    return tenroText(key);
+}
+
+TKZImgGdiBitBtn *btn(QWidget *p, const char *key)
+{
+    auto *b = new TKZImgGdiBitBtn(p);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(b, tenroUi().SFT_NORM, false);
+    const QString cap = tenroText(key);
+    b->set_Caption(cap);
+    b->setFixedSize(std::max(90, int(cap.size()) * 13 + 20), 28);
+    return b;
+}
+
+QTreeWidget *list(QWidget *p, const QStringList &caps)
+{
+    auto *lv = new QTreeWidget(p);
+    lv->setRootIsDecorated(false);
+    lv->setHeaderLabels(caps);
+    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return lv;
+}
+
+QString rowId(const QTreeWidgetItem *it)
+{
+    return it ? it->data(0, kIdRole).toString() : QString();
+}
+
+QLineEdit *amountEdit(QWidget *p)
+{
+    auto *e = new QLineEdit(p);
+    e->setMaxLength(13);
+    e->setAlignment(Qt::AlignCenter);
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        int32_t caret = 0;
+        const QString s = TTenroUtils::LbEdt_ValChange(t, caret);
+        if (s != t) {
+            e->setText(s);
+            e->setCursorPosition(caret);
+        }
+    });
+    return e;
+}
+
+// Pairing rows: round, the two players, the status; the row keeps the game id.
+void fillPairings(QTreeWidget *lv, const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &vts, bool checks,
+                  bool clear = true)
+{
+    if (clear)
+        lv->clear();
+    std::vector<const TKZQXCntUsVsTableInfo *> rows;
+    for (const auto &v : vts)
+        if (v)
+            rows.push_back(v.get());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto *a, const auto *b) { return a->usvt_gmstus < b->usvt_gmstus; });
+    for (const TKZQXCntUsVsTableInfo *v : rows) {
+        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_VtbIfLst(*v);
+        QStringList cells{QString()};
+        for (const TKZQXLvCell &c : r.cells)
+            cells << c.text;
+        auto *it = new QTreeWidgetItem(lv, cells);
+        it->setData(0, kIdRole, v->usvt_gmid);
+        it->setData(0, kIdRole + 1, v->usvt_gmstus);
+        if (checks)
+            it->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+void fillUsers(QTreeWidget *lv, const TKZCsmUsList &us, bool clear)
+{
+    if (clear)
+        lv->clear();
+    for (const TKZQXCsmCntUserInfo *u : us) {
+        if (!u)
+            continue;
+        auto *it = new QTreeWidgetItem(lv, {QString(), u->csmctuser_nick, u->csmctuser_id});
+        it->setData(0, kIdRole, u->csmctuser_id);
+    }
+}
+
+} // namespace dlgcsmcntmanage
+
+namespace mngd = dlgcsmcntmanage;
+
+TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
+{
+    set_S_WinIconMaxEnable(false);
+    set_S_BoardSizeable(false);
+    set_S_Title(mngd::txt("QXCSMCT_MNGCAP"));
+    QWidget *base = Panel_SPF_ContBase;
+    auto *h = new QHBoxLayout(base);
+    auto *left = new QVBoxLayout;
+    h->addLayout(left);
+    for (int i = 0; i < 7; ++i) {
+        TKZImgGdiBitBtn *b = mngd::btn(base, mngd::kPageKeys[i]);
+        b->setFixedSize(110, 34);
+        b->set_s_AlowDown(true);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { sel_LftToolBtn(i + 1); });
+        left->addWidget(b);
+        tsbtn_list << b;
+    }
+    left->addStretch(1);
+    SBtn_FreSh = mngd::btn(base, "QXCNT_PSOPE_DOREQ");
+    SBtn_FreSh->set_S_Enabled(false);
+    connect(SBtn_FreSh, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::doRefresh_SelCnt);
+    left->addWidget(SBtn_FreSh);
+    auto *right = new QVBoxLayout;
+    h->addLayout(right, 1);
+    LstVw_SfCmc = mngd::list(base, {QString(), mngd::txt("QXCNT_LVCLM_CHSTP"), mngd::txt("QXCNT_LVCLM_CNTCAP"),
+                                    mngd::txt("QXCNT_LVCLM_STGRNDCP"), mngd::txt("QXCNT_LVCLM_CNTTP")});
+    LstVw_SfCmc->setColumnWidth(0, 1);
+    LstVw_SfCmc->setColumnWidth(2, 300);
+    LstVw_SfCmc->setFixedHeight(130);
+    right->addWidget(LstVw_SfCmc);
+    connect(LstVw_SfCmc, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *cur) { doSel_OneCnt(mngd::rowId(cur)); });
+    Pnl_Content = new QWidget(base);
+    auto *cl = new QVBoxLayout(Pnl_Content);
+    cl->setContentsMargins(0, 0, 0, 0);
+    PgCtrl_All = new QStackedWidget(Pnl_Content);
+    cl->addWidget(PgCtrl_All);
+    right->addWidget(Pnl_Content, 1);
+    Lbl_SfNoOwnCsmCt = new QLabel(base);
+    Lbl_SfNoOwnCsmCt->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
+    Lbl_SfNoOwnCsmCt->setFont(tenroUi().SFT_XBIG);
+    right->addWidget(Lbl_SfNoOwnCsmCt);
+    build_Pages();
+    PMnu_DtOut = new QMenu(this);
+    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut_RgsUs(true); });
+    PMnu_DtOut->addSeparator();
+    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut_RgsUs(false); });
+    m_WaitGuard = new QTimer(this);
+    m_WaitGuard->setSingleShot(true);
+    // A lost answer must not leave the console locked.
+    connect(m_WaitGuard, &QTimer::timeout, this, [this] {
+        if (m_Waiting) {
+            m_Waiting = false;
+            setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEFAIL"));
+        }
+    });
+    resize(800, 590);
+    sel_LftToolBtn(1);
+}
+
+TDlgCsmCntManage::~TDlgCsmCntManage() = default;
+
+QWidget *TDlgCsmCntManage::page(int i)
+{
+    return PgCtrl_All->widget(i - 1);
+}
+
+void TDlgCsmCntManage::build_Pages()
+{
+    for (int i = 0; i < 7; ++i)
+        PgCtrl_All->addWidget(new QWidget(PgCtrl_All));
+    // 1: stages and the stage text.
+    {
+        QWidget *p = page(1);
+        auto *g = new QGridLayout(p);
+        SBtn_BsMng_RgsStop = mngd::btn(p, "QXCSMCT_REGSTSTOP");
+        SBtn_BsMng_RgsCntn = mngd::btn(p, "QXCSMCT_REGSTCNTE");
+        SBtn_BsMng_CtStart = mngd::btn(p, "QXCSMCT_NSTART");
+        SBtn_BsMng_RvcCnt = mngd::btn(p, "QXCSMCT_RVKCSMCT");
+        SBtn_GdbNmOver = mngd::btn(p, "QXCSMCT_NMOVCNT");
+        g->addWidget(SBtn_BsMng_RgsStop, 0, 0);
+        g->addWidget(SBtn_BsMng_RgsCntn, 0, 1);
+        g->addWidget(SBtn_BsMng_CtStart, 0, 2);
+        g->addWidget(SBtn_BsMng_RvcCnt, 0, 3);
+        g->addWidget(SBtn_GdbNmOver, 0, 3);
+        g->addWidget(new QLabel(mngd::txt("QXCNT_STGIF_CAPNOTE"), p), 1, 0, 1, 4);
+        Memo_GmMng_VtbLst = new QPlainTextEdit(p);
+        g->addWidget(Memo_GmMng_VtbLst, 2, 0, 1, 4);
+        connect(Memo_GmMng_VtbLst, &QPlainTextEdit::textChanged, this, [this] {
+            const QString t = Memo_GmMng_VtbLst->toPlainText();
+            if (t.size() > 100)
+                Memo_GmMng_VtbLst->setPlainText(t.left(100));
+        });
+        SBtn_GmMng_UpStgIf = mngd::btn(p, "QXCSMCT_UPSTGIF");
+        g->addWidget(SBtn_GmMng_UpStgIf, 3, 3);
+        connect(SBtn_BsMng_RgsStop, &TKZImgGdiBitBtn::clicked, this, [this] { dSnd_StgOpe(2); });
+        connect(SBtn_BsMng_RgsCntn, &TKZImgGdiBitBtn::clicked, this, [this] { dSnd_StgOpe(1); });
+        connect(SBtn_BsMng_CtStart, &TKZImgGdiBitBtn::clicked, this, [this] { dSnd_StgOpe(3); });
+        connect(SBtn_BsMng_RvcCnt, &TKZImgGdiBitBtn::clicked, this, [this] { dSnd_StgOpe(4); });
+        connect(SBtn_GdbNmOver, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_GdpNmOver);
+        connect(SBtn_GmMng_UpStgIf, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_StgIfUpd);
+    }
+    // 2: funds.
+    {
+        QWidget *p = page(2);
+        auto *g = new QGridLayout(p);
+        g->addWidget(new QLabel(mngd::txt("QXCSMCT_NOWINJTCUT"), p), 0, 0);
+        Edt_BsMng_SfIjt = new QLineEdit(p);
+        Edt_BsMng_SfIjt->setReadOnly(true);
+        g->addWidget(Edt_BsMng_SfIjt, 0, 1);
+        g->addWidget(new QLabel(mngd::txt("QXCSMCT_ADDINJTMNY"), p), 1, 0);
+        Edt_BsMng_Addivt = mngd::amountEdit(p);
+        g->addWidget(Edt_BsMng_Addivt, 1, 1);
+        SBtn_BsMng_Addivt = mngd::btn(p, "QXCSMCT_ADDINJTMNY");
+        g->addWidget(SBtn_BsMng_Addivt, 1, 2);
+        CkBx_BsMng_PmtIjtMny = new QCheckBox(mngd::txt("QXCSMCT_PMTTHDIJT"), p);
+        g->addWidget(CkBx_BsMng_PmtIjtMny, 2, 0, 1, 2);
+        Pnl_BsMng_OthSdMny = new QWidget(p);
+        auto *pg = new QGridLayout(Pnl_BsMng_OthSdMny);
+        pg->addWidget(new QLabel(mngd::txt("QXCSMCT_THDIJTMIN"), Pnl_BsMng_OthSdMny), 0, 0);
+        Edt_BsMng_IJtMnyMin = mngd::amountEdit(Pnl_BsMng_OthSdMny);
+        pg->addWidget(Edt_BsMng_IJtMnyMin, 0, 1);
+        Chk_OwnSigWin = new QCheckBox(mngd::txt("QXCSMCT_SEFMNYUSID"), Pnl_BsMng_OthSdMny);
+        pg->addWidget(Chk_OwnSigWin, 1, 0);
+        Edt_BsMng_AsgWin = new QLineEdit(Pnl_BsMng_OthSdMny);
+        pg->addWidget(Edt_BsMng_AsgWin, 1, 1);
+        Cbx_BsMng_AsgWin = new QComboBox(Pnl_BsMng_OthSdMny);
+        pg->addWidget(Cbx_BsMng_AsgWin, 2, 1);
+        SBtn_BsMng_IjtDoUpd = mngd::btn(Pnl_BsMng_OthSdMny, "QXCSMCT_UPJTIFOK");
+        pg->addWidget(SBtn_BsMng_IjtDoUpd, 3, 1);
+        g->addWidget(Pnl_BsMng_OthSdMny, 3, 0, 1, 3);
+        g->addWidget(new QLabel(mngd::txt("QXCSMCT_CAP_FDRG"), p), 4, 0);
+        LstVw_RwdPrew = mngd::list(p, {mngd::txt("QXCSMCT_CAP_RANK"), mngd::txt("QXCSMCT_CAP_BONUS")});
+        g->addWidget(LstVw_RwdPrew, 5, 0, 1, 3);
+        connect(CkBx_BsMng_PmtIjtMny, &QCheckBox::toggled, Pnl_BsMng_OthSdMny, &QWidget::setVisible);
+        connect(Chk_OwnSigWin, &QCheckBox::toggled, Edt_BsMng_AsgWin, &QWidget::setEnabled);
+        connect(SBtn_BsMng_Addivt, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_AddIvt);
+        connect(SBtn_BsMng_IjtDoUpd, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_UpdIvt);
+    }
+    // 3: registrants.
+    {
+        QWidget *p = page(3);
+        auto *g = new QGridLayout(p);
+        Cbx_RgsMng_RmUsLst = new QComboBox(p);
+        g->addWidget(Cbx_RgsMng_RmUsLst, 0, 0);
+        auto *rl = new QLabel(mngd::txt("QXCSMCT_RMRGSLST"), p);
+        rl->setStyleSheet(QStringLiteral("color:#0000ff;font-weight:bold"));
+        g->addWidget(rl, 0, 2);
+        LstVw_RgsMng_OriUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
+        LstVw_RgsMng_RmvUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
+        for (QTreeWidget *l : {LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst}) {
+            l->setHeaderHidden(true);
+            l->setColumnWidth(0, 24);
+        }
+        g->addWidget(LstVw_RgsMng_OriUsLst, 1, 0, 3, 1);
+        g->addWidget(LstVw_RgsMng_RmvUsLst, 1, 2, 3, 1);
+        SBtn_RgsMng_TnRgt = mngd::btn(p, nullptr);
+        SBtn_RgsMng_TnRgt->set_Caption(QStringLiteral(">"));
+        SBtn_RgsMng_TnRgt->setFixedSize(40, 28);
+        SBtn_RgsMng_TnLft = mngd::btn(p, nullptr);
+        SBtn_RgsMng_TnLft->set_Caption(QStringLiteral("<"));
+        SBtn_RgsMng_TnLft->setFixedSize(40, 28);
+        g->addWidget(SBtn_RgsMng_TnRgt, 1, 1);
+        g->addWidget(SBtn_RgsMng_TnLft, 2, 1);
+        Lbl_UsTotal = new QLabel(p);
+        g->addWidget(Lbl_UsTotal, 4, 0);
+        auto *bar = new QHBoxLayout;
+        SBtn_DtOut_RgsUs = mngd::btn(p, "DTT_OUT");
+        SBtn_RgsUs_ReSet = mngd::btn(p, "QXCSMCT_CAP_USRST");
+        SBtn_RgsMng_RmUs = mngd::btn(p, "QXCSMCT_RMRGSOK");
+        bar->addWidget(SBtn_DtOut_RgsUs);
+        bar->addWidget(SBtn_RgsUs_ReSet);
+        bar->addWidget(SBtn_RgsMng_RmUs);
+        g->addLayout(bar, 5, 0, 1, 3);
+        connect(Cbx_RgsMng_RmUsLst, &QComboBox::currentIndexChanged, this, &TDlgCsmCntManage::doSel_RgsUsCbx);
+        connect(SBtn_RgsMng_TnRgt, &TKZImgGdiBitBtn::clicked, this, [this] { move_RgsUs(true); });
+        connect(SBtn_RgsMng_TnLft, &TKZImgGdiBitBtn::clicked, this, [this] { move_RgsUs(false); });
+        connect(SBtn_RgsMng_RmUs, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_RgsUsUpd);
+        connect(SBtn_DtOut_RgsUs, &TKZImgGdiBitBtn::clicked, this, [this] {
+            dt_ope = 1;
+            PMnu_DtOut->popup(SBtn_DtOut_RgsUs->mapToGlobal(QPoint(2, SBtn_DtOut_RgsUs->height() - 2)));
+        });
+        connect(SBtn_RgsUs_ReSet, &TKZImgGdiBitBtn::clicked, this, [this] {
+            const QString id = sel_id;
+            if (!sel_Rec()) {
+                show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+                return;
+            }
+            if (!rgs_MoveDlgOpener)
+                return;
+            QPointer<TDlgCsmCntManage> self(this);
+            const int rc = rgs_MoveDlgOpener(this, id);
+            if (self && rc == 1)
+                set_Wait();
+        });
+    }
+    // 4: pairing.
+    {
+        QWidget *p = page(4);
+        auto *g = new QGridLayout(p);
+        Rbtn_VtbOpe_SysRnd = new QRadioButton(mngd::txt("QXGM_VT_SYSRD"), p);
+        Rbtn_VtbOpe_SelfOpe = new QRadioButton(mngd::txt("QXGM_VT_SFOPE"), p);
+        auto *grp = new QButtonGroup(p);
+        grp->addButton(Rbtn_VtbOpe_SysRnd);
+        grp->addButton(Rbtn_VtbOpe_SelfOpe);
+        Rbtn_VtbOpe_SysRnd->setChecked(true);
+        g->addWidget(Rbtn_VtbOpe_SysRnd, 0, 0);
+        g->addWidget(Rbtn_VtbOpe_SelfOpe, 0, 1);
+        SBtn_SelfOpeUsGmOdr = mngd::btn(p, "CAP_ClrInfo");
+        g->addWidget(SBtn_SelfOpeUsGmOdr, 0, 2);
+        g->addWidget(new QLabel(mngd::txt("QXCNT_PSOPE_LSTVSTBCAP"), p), 1, 0, 1, 3);
+        LstVw_VtbIf_OpeRst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
+                                            mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        g->addWidget(LstVw_VtbIf_OpeRst, 2, 0, 1, 3);
+        connect(SBtn_SelfOpeUsGmOdr, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_CsVtbLst);
+    }
+    // 5: games.
+    {
+        QWidget *p = page(5);
+        auto *g = new QGridLayout(p);
+        ChkBx_GmVtSelAll = new QCheckBox(mngd::txt("CAP_SELALL"), p);
+        g->addWidget(ChkBx_GmVtSelAll, 0, 0);
+        auto *cap = new QLabel(mngd::txt("QXCSMCT_NWRDVTBIF"), p);
+        cap->setStyleSheet(QStringLiteral("color:#0000ff;font-weight:bold"));
+        g->addWidget(cap, 0, 1, 1, 3);
+        LstVw_GmMng_VtbLst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
+                                            mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        LstVw_GmMng_VtbLst->setSelectionMode(QAbstractItemView::MultiSelection);
+        g->addWidget(LstVw_GmMng_VtbLst, 1, 0, 1, 4);
+        SBtn_GmTmUpd = mngd::btn(p, "QXCSMCT_MNG_GMTMEDT");
+        SBtn_GmMng_CrtGmRm = mngd::btn(p, "QXCSMCT_PREOPGMRM");
+        SBtn_GmMng_RvkGmRm = mngd::btn(p, "QXCSMCT_RVKGMRM");
+        SBtn_GmMng_GmReady = mngd::btn(p, "QXCSMCT_GMREADY");
+        g->addWidget(SBtn_GmTmUpd, 2, 0);
+        g->addWidget(SBtn_GmMng_CrtGmRm, 2, 1);
+        g->addWidget(SBtn_GmMng_RvkGmRm, 2, 2);
+        g->addWidget(SBtn_GmMng_GmReady, 2, 3);
+        connect(ChkBx_GmVtSelAll, &QCheckBox::clicked, this, &TDlgCsmCntManage::do_SelAllNorNowGmVtb);
+        // A game in play, over or without a second side can never stay checked.
+        connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem *it, int col) {
+            if (col == 0 && it->checkState(0) == Qt::Checked
+                && !TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt()))
+                it->setCheckState(0, Qt::Unchecked);
+        });
+        connect(SBtn_GmTmUpd, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_GmTmUpd);
+        connect(SBtn_GmMng_CrtGmRm, &TKZImgGdiBitBtn::clicked, this, [this] { doOpeVtb(4); });
+        connect(SBtn_GmMng_RvkGmRm, &TKZImgGdiBitBtn::clicked, this, [this] { doOpeVtb(5); });
+        connect(SBtn_GmMng_GmReady, &TKZImgGdiBitBtn::clicked, this, [this] { doOpeVtb(6); });
+    }
+    // 6, 7: results and history.
+    {
+        QWidget *p = page(6);
+        auto *g = new QVBoxLayout(p);
+        Cbx_UsScr_UsLst = new QComboBox(p);
+        g->addWidget(Cbx_UsScr_UsLst);
+        LstVw_UsScr = new QTreeWidget(p);
+        LstVw_UsScr->setRootIsDecorated(false);
+        g->addWidget(LstVw_UsScr);
+        QWidget *h = page(7);
+        auto *hl = new QVBoxLayout(h);
+        LstVw_VtbIf_His = mngd::list(h, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
+                                         mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        hl->addWidget(LstVw_VtbIf_His);
+    }
+}
+
+void TDlgCsmCntManage::to_PaintInnerBkImg(bool)
+{
+    update();
+}
+
+void TDlgCsmCntManage::showEvent(QShowEvent *e)
+{
+    TKZDlgRpSkinIntface::showEvent(e);
+    ini_AllSelfOwnCnt();
+}
+
+int TDlgCsmCntManage::run_Modal(QDialog *d)
+{
+    return modal_Runner ? modal_Runner(d) : d->exec();
+}
+
+const TKZQXContestInfo *TDlgCsmCntManage::sel_Base() const
+{
+    return m_Host && !sel_id.isEmpty() ? m_Host->get_CntBase(sel_id) : nullptr;
+}
+
+TKZQXCsmCntClrInfo *TDlgCsmCntManage::sel_Rec() const
+{
+    return m_Host && !sel_id.isEmpty() && sel_Base() ? m_Host->get_CntRecord(sel_id) : nullptr;
+}
+
+void TDlgCsmCntManage::show_Msg(const QString &text)
+{
+    Show_NPMsgDlg(text, 20);
+}
+
+void TDlgCsmCntManage::setCtrlSk_Enb(bool enb, const QString &status)
+{
+    Pnl_Content->setEnabled(enb);
+    Lbl_SfNoOwnCsmCt->setText(status);
+}
+
+void TDlgCsmCntManage::set_Wait()
+{
+    m_Waiting = true;
+    setCtrlSk_Enb(false, mngd::txt("CAP_WAITMSG_DATAUPD"));
+    m_WaitGuard->start(wait_GuardMs);
+}
+
+void TDlgCsmCntManage::ope_Ok(bool box)
+{
+    m_Waiting = false;
+    m_WaitGuard->stop();
+    setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEOK"));
+    if (box)
+        show_Msg(mngd::txt("USGP_MNY_OPEOK"));
+}
+
+void TDlgCsmCntManage::ope_Err(int32_t code)
+{
+    m_Waiting = false;
+    m_WaitGuard->stop();
+    const QString t = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(code);
+    if (t.isEmpty()) {
+        setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEFAIL"));
+        return;
+    }
+    setCtrlSk_Enb(true, t);
+    show_Msg(t);
+}
+
+// ---- the list of contests
+
+QTreeWidgetItem *TDlgCsmCntManage::row_Of(const QString &id) const
+{
+    for (int i = 0; i < LstVw_SfCmc->topLevelItemCount(); ++i)
+        if (mngd::rowId(LstVw_SfCmc->topLevelItem(i)) == id)
+            return LstVw_SfCmc->topLevelItem(i);
+    return nullptr;
+}
+
+void TDlgCsmCntManage::fill_Row(QTreeWidgetItem *it, const TKZQXContestInfo &sum)
+{
+    it->setData(0, mngd::kIdRole, sum.qxcnt_seqid);
+    it->setText(1, QString());
+    it->setText(2, sum.qxcnt_name);
+    it->setText(3, sum.get_CsmCtSStr_Stage());
+    it->setText(4, TKZQXCsmCntClrInfo::get_CsmCntTpStr(sum.qxcnt_type));
+}
+
+void TDlgCsmCntManage::select_Row(const QString &id)
+{
+    QTreeWidgetItem *it = row_Of(id);
+    if (!it && LstVw_SfCmc->topLevelItemCount() > 0)
+        it = LstVw_SfCmc->topLevelItem(0);
+    if (it && LstVw_SfCmc->currentItem() == it)
+        doSel_OneCnt(mngd::rowId(it));
+    else
+        LstVw_SfCmc->setCurrentItem(it);
+}
+
+bool TDlgCsmCntManage::all_Arrived() const
+{
+    for (auto it = SfOwnCmc_All.cbegin(); it != SfOwnCmc_All.cend(); ++it)
+        if (!it.value())
+            return false;
+    return true;
+}
+
+void TDlgCsmCntManage::ini_AllSelfOwnCnt()
+{
+    is_doNmCtOver = false;
+    const QString keep = sel_id;
+    SfOwnCmc_All.clear();
+    {
+        QSignalBlocker b(LstVw_SfCmc);
+        LstVw_SfCmc->clear();
+    }
+    sel_id.clear();
+    const std::vector<const TKZQXContestInfo *> own =
+        m_Host ? m_Host->own_Contests() : std::vector<const TKZQXContestInfo *>{};
+    if (own.empty()) {
+        setCtrlSk_Enb(false, mngd::txt("QXCSMCT_SEFNOANYCSM"));
+        PgCtrl_All->hide();
+        return;
+    }
+    PgCtrl_All->show();
+    QStringList missing;
+    {
+        QSignalBlocker b(LstVw_SfCmc);
+        for (const TKZQXContestInfo *s : own) {
+            if (!s)
+                continue;
+            fill_Row(new QTreeWidgetItem(LstVw_SfCmc), *s);
+            const bool held = m_Host->get_CntRecord(s->qxcnt_seqid) != nullptr;
+            SfOwnCmc_All.insert(s->qxcnt_seqid, held);
+            if (!held)
+                missing << s->qxcnt_seqid;
+        }
+    }
+    if (missing.isEmpty()) {
+        setCtrlSk_Enb(true, QString());
+        select_Row(keep);
+        return;
+    }
+    setCtrlSk_Enb(false, mngd::txt("CAP_WAITMSG_DATAREQ"));
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        for (const QString &id : missing)
+            bean->dSnd_CmC_ApClrIf(1, id);
+}
+
+void TDlgCsmCntManage::rec_OneCsmCntClrInfo(const QString &cntid)
+{
+    auto it = SfOwnCmc_All.find(cntid);
+    if (it == SfOwnCmc_All.end())
+        return;
+    it.value() = true;
+    if (!all_Arrived())
+        return;
+    setCtrlSk_Enb(true, QString());
+    // The organiser's choice stays selected.
+    select_Row(sel_id.isEmpty() ? mngd::rowId(LstVw_SfCmc->currentItem()) : sel_id);
+}
+
+void TDlgCsmCntManage::rec_ClrIfRefused(const QString &cntid)
+{
+    if (!SfOwnCmc_All.contains(cntid))
+        return;
+    // The contest is gone: its entry would block the console for ever.
+    dRec_OneCntDel(cntid);
+}
+
+void TDlgCsmCntManage::AddOneSelfCmcBaseIf(const TKZQXContestInfo &sum)
+{
+    if (!m_Host || sum.qxcnt_csm_ownusid != m_Host->self_Id() || sum.qxcnt_seqid.isEmpty())
+        return;
+    QTreeWidgetItem *it = row_Of(sum.qxcnt_seqid);
+    {
+        QSignalBlocker b(LstVw_SfCmc);
+        if (!it)
+            it = new QTreeWidgetItem(LstVw_SfCmc);
+        fill_Row(it, sum);
+    }
+    if (SfOwnCmc_All.contains(sum.qxcnt_seqid))
+        return;
+    PgCtrl_All->show();
+    if (m_Host->get_CntRecord(sum.qxcnt_seqid)) {
+        SfOwnCmc_All.insert(sum.qxcnt_seqid, true);
+        if (all_Arrived()) {
+            setCtrlSk_Enb(true, QString());
+            select_Row(sel_id);
+        }
+        return;
+    }
+    SfOwnCmc_All.insert(sum.qxcnt_seqid, false);
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_ApClrIf(1, sum.qxcnt_seqid);
+    setCtrlSk_Enb(false, mngd::txt("CAP_WAITMSG_DATAREQ"));
+}
+
+void TDlgCsmCntManage::addLstVw_CntInfo(const QString &cntid)
+{
+    QTreeWidgetItem *it = row_Of(cntid);
+    const TKZQXContestInfo *s = m_Host ? m_Host->get_CntBase(cntid) : nullptr;
+    if (it && s)
+        fill_Row(it, *s);
+}
+
+void TDlgCsmCntManage::dRec_OneCntDel(const QString &cntid)
+{
+    // A deleted contest no longer waits for its record.
+    SfOwnCmc_All.remove(cntid);
+    QTreeWidgetItem *it = row_Of(cntid);
+    if (!it) {
+        if (all_Arrived() && !m_Waiting && LstVw_SfCmc->topLevelItemCount() > 0)
+            setCtrlSk_Enb(true, QString());
+        return;
+    }
+    const bool wasSel = cntid == sel_id;
+    {
+        QSignalBlocker b(LstVw_SfCmc);
+        delete it;
+    }
+    if (LstVw_SfCmc->topLevelItemCount() == 0) {
+        sel_id.clear();
+        setCtrlSk_Enb(false, mngd::txt("QXCSMCT_SELCTWMNG"));
+        PgCtrl_All->hide();
+        return;
+    }
+    if (wasSel) {
+        sel_id.clear();
+        if (all_Arrived())
+            select_Row(QString());
+    } else if (all_Arrived() && !m_Waiting) {
+        setCtrlSk_Enb(true, Lbl_SfNoOwnCsmCt->text());
+    }
+}
+
+// ---- selecting
+
+void TDlgCsmCntManage::sel_LftToolBtn(int pg)
+{
+    if (pg < 1 || pg > 7)
+        return;
+    QString status;
+    if (pg == 3)
+        status = mngd::txt("QXCSMCT_MSG_OPERGSNT");
+    else if (pg == 4)
+        if (const TKZQXCsmCntClrInfo *r = sel_Rec())
+            status = r->get_CanOpVtbCtNote();
+    if (!m_Waiting && Pnl_Content->isEnabled())
+        Lbl_SfNoOwnCsmCt->setText(status);
+    PgCtrl_All->setCurrentIndex(pg - 1);
+    for (int i = 0; i < tsbtn_list.size(); ++i)
+        tsbtn_list[i]->set_Down(i == pg - 1);
+}
+
+int TDlgCsmCntManage::get_ShownPage() const
+{
+    return PgCtrl_All->currentIndex() + 1;
+}
+
+void TDlgCsmCntManage::doRefresh_SelCnt()
+{
+    const int shown = get_ShownPage();
+    doSel_OneCnt(sel_id);
+    if (sel_Rec() && shown >= 1 && shown <= 7 && tsbtn_list[shown - 1]->S_Enabled())
+        sel_LftToolBtn(shown);
+}
+
+void TDlgCsmCntManage::doSel_OneCnt(const QString &cntid)
+{
+    SBtn_FreSh->set_S_Enabled(false);
+    for (TKZImgGdiBitBtn *b : tsbtn_list)
+        b->set_S_Enabled(false);
+    const TKZQXContestInfo *sum = m_Host && !cntid.isEmpty() ? m_Host->get_CntBase(cntid) : nullptr;
+    if (!sum) {
+        sel_id.clear();
+        Pnl_Content->setEnabled(false);
+        Lbl_SfNoOwnCsmCt->setText(mngd::txt("QXCSMCT_SELCTWMNG"));
+        return;
+    }
+    sel_id = cntid;
+    TKZQXCsmCntClrInfo *rec = m_Host->get_CntRecord(cntid);
+    if (!rec) {
+        Pnl_Content->setEnabled(false);
+        if (!SfOwnCmc_All.value(cntid, false) || !SfOwnCmc_All.contains(cntid)) {
+            SfOwnCmc_All.insert(cntid, false);
+            if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+                bean->dSnd_CmC_ApClrIf(1, cntid);
+        }
+        Lbl_SfNoOwnCsmCt->setText(mngd::txt("CAP_WAITMSG_DATAREQ"));
+        return;
+    }
+    SBtn_FreSh->set_S_Enabled(true);
+    if (!m_Waiting) {
+        Pnl_Content->setEnabled(true);
+        Lbl_SfNoOwnCsmCt->setText(sum->get_CsmCtSStr_IsOver() ? mngd::txt("QXCSMCT_MSG_SLCTOV") : QString());
+    }
+    fill_Lists(*sum, *rec);
+    fill_Money(*sum, *rec);
+    m_View = TKZCsmMngRules::get_View(TKZCsmMngSel::from(*sum, *rec));
+    apply_View(m_View);
+}
+
+void TDlgCsmCntManage::apply_View(const TKZCsmMngView &v)
+{
+    for (int i = 0; i < 7; ++i)
+        tsbtn_list[i]->set_S_Enabled(v.pages[size_t(i)]);
+    SBtn_BsMng_RgsStop->set_S_Enabled(v.stop);
+    SBtn_BsMng_RgsCntn->set_S_Enabled(v.cont);
+    SBtn_BsMng_CtStart->set_S_Enabled(v.start);
+    SBtn_BsMng_RvcCnt->set_S_Enabled(v.revoke);
+    SBtn_BsMng_RvcCnt->setVisible(v.revokeVisible);
+    SBtn_GdbNmOver->setVisible(v.nmOverVisible);
+    SBtn_GdbNmOver->set_S_Enabled(v.nmOver);
+    Memo_GmMng_VtbLst->setEnabled(v.memo);
+    SBtn_GmMng_UpStgIf->set_S_Enabled(v.publish);
+    SBtn_RgsUs_ReSet->setVisible(v.adjustVisible);
+    SBtn_RgsUs_ReSet->set_S_Enabled(v.adjust && rgs_MoveDlgOpener);
+    LstVw_RgsMng_OriUsLst->setEnabled(v.rgsLists);
+    LstVw_RgsMng_RmvUsLst->setEnabled(v.rgsLists);
+    SBtn_RgsMng_RmUs->set_S_Enabled(v.rgsLists && LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
+    const bool arrange = v.arrangeKey == QLatin1String("QXGM_VT_DOSDVTB");
+    SBtn_SelfOpeUsGmOdr->set_Caption(mngd::txt(arrange ? LANG_KEY("QXGM_VT_DOSDVTB") : LANG_KEY("CAP_ClrInfo")));
+    SBtn_SelfOpeUsGmOdr->set_S_Enabled(v.arrange);
+    Rbtn_VtbOpe_SysRnd->setEnabled(v.radios);
+    Rbtn_VtbOpe_SelfOpe->setEnabled(v.radios);
+    if (v.radioChecked == 1)
+        Rbtn_VtbOpe_SysRnd->setChecked(true);
+    else if (v.radioChecked == 2)
+        Rbtn_VtbOpe_SelfOpe->setChecked(true);
+    for (TKZImgGdiBitBtn *b : {SBtn_GmMng_CrtGmRm, SBtn_GmMng_RvkGmRm, SBtn_GmMng_GmReady})
+        b->set_S_Enabled(v.gameOps);
+    SBtn_GmTmUpd->set_S_Enabled(v.gameTime);
+    SBtn_BsMng_Addivt->set_S_Enabled(v.addMny);
+    sel_LftToolBtn(v.shown);
+}
+
+void TDlgCsmCntManage::fill_Pairings(const TKZQXCsmCntClrInfo &rec)
+{
+    mngd::fillPairings(LstVw_VtbIf_OpeRst, rec.qxcsmct_nowvtlist, false);
+    {
+        QSignalBlocker b(LstVw_GmMng_VtbLst);
+        mngd::fillPairings(LstVw_GmMng_VtbLst, rec.qxcsmct_nowvtlist, true);
+    }
+    ChkBx_GmVtSelAll->setChecked(false);
+}
+
+void TDlgCsmCntManage::fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCntClrInfo &rec)
+{
+    const int32_t k = sum.qxcnt_type;
+    // Registrants page: the team box names the sides.
+    {
+        QSignalBlocker b(Cbx_RgsMng_RmUsLst);
+        Cbx_RgsMng_RmUsLst->clear();
+        if (k == CSMCT_PRT || k == CSMCT_PLG) {
+            Cbx_RgsMng_RmUsLst->addItem(mngd::txt("QXCSMCT_MNG_USSC"));
+            Cbx_RgsMng_RmUsLst->setVisible(k == CSMCT_PLG);
+        } else {
+            Cbx_RgsMng_RmUsLst->show();
+            const int n = k == CSMCT_GPG ? std::clamp(rec.qxcsmct_setcount, 2, 4) : 2;
+            for (int i = 0; i < n; ++i)
+                Cbx_RgsMng_RmUsLst->addItem(rec.qxcsmct_gpnmlist.value(i, TKZCsmCrtRules::get_SideCap(k, i)));
+        }
+        Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
+    }
+    doSel_RgsUsCbx();
+    // Participants and history.
+    Cbx_UsScr_UsLst->clear();
+    Cbx_UsScr_UsLst->addItem(mngd::txt("QXCSMCT_MNG_USSC"));
+    LstVw_UsScr->clear();
+    const TKZQXCsmLvSetup setup = TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(LstVw_UsScr->width());
+    QStringList caps;
+    for (const auto &c : setup.columns)
+        caps << c.caption;
+    LstVw_UsScr->setHeaderLabels(caps);
+    for (const TKZQXCsmCntUserInfo *u : rec.get_AllRgsUsLst()) {
+        if (!u)
+            continue;
+        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_RgsUsLst(*u);
+        QStringList cells{QString()};
+        for (const TKZQXLvCell &c : r.cells)
+            cells << c.text;
+        auto *it = new QTreeWidgetItem(LstVw_UsScr, cells);
+        it->setData(0, mngd::kIdRole, u->csmctuser_id);
+    }
+    mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_hisvtlist, false);
+    if (k == CSMCT_PLG)
+        mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_nowvtlist, false, false);
+    fill_Pairings(rec);
+    // The stage text, one line per piece.
+    if (!Memo_GmMng_VtbLst->hasFocus())
+        Memo_GmMng_VtbLst->setPlainText(sum.qxcnt_stginfo);
+}
+
+void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCntClrInfo &rec)
+{
+    const int32_t k = sum.qxcnt_type;
+    Edt_BsMng_SfIjt->setText(TTenroUtils::to_splitMoneyStr(rec.qxcsmct_owusfund));
+    LstVw_RwdPrew->clear();
+    if (rec.qxcsmct_rwdmng)
+        for (const TKZQXCsmCntRwdInfo *r : rec.qxcsmct_rwdmng->get_AllRwdInfo())
+            if (r)
+                new QTreeWidgetItem(LstVw_RwdPrew, {QString::number(r->rwd_seq),
+                                                    rec.qxcsmct_rwdmng->get_OneRwdInfo_ShowStr(r->rwd_seq)});
+    const bool prt = k == CSMCT_PRT;
+    const bool inRgs = sum.get_CsmCtSStr_IsInRgs();
+    Chk_OwnSigWin->setVisible(prt);
+    Edt_BsMng_AsgWin->setVisible(prt);
+    Cbx_BsMng_AsgWin->setVisible(!prt);
+    Cbx_BsMng_AsgWin->clear();
+    QSignalBlocker b(CkBx_BsMng_PmtIjtMny);
+    if (k == CSMCT_PLG) {
+        CkBx_BsMng_PmtIjtMny->setChecked(false);
+        CkBx_BsMng_PmtIjtMny->setEnabled(false);
+        Pnl_BsMng_OthSdMny->hide();
+        return;
+    }
+    if (rec.qxcsmct_pmtjnvnt) {
+        CkBx_BsMng_PmtIjtMny->setChecked(true);
+        CkBx_BsMng_PmtIjtMny->setEnabled(false);
+        Pnl_BsMng_OthSdMny->show();
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
+            w->setEnabled(false);
+        const QString asg = rec.qxcsmct_owasgwin;
+        const bool none = asg.isEmpty() || asg == QLatin1String("0");
+        if (prt) {
+            Chk_OwnSigWin->setChecked(!none);
+            Edt_BsMng_AsgWin->setText(none ? mngd::txt("QXCSMCT_SEFMNYCHG_NONE") : asg);
+        } else {
+            const int n = asg.toInt();
+            Cbx_BsMng_AsgWin->addItem(n >= 1 && n <= rec.qxcsmct_gpnmlist.size() ? rec.qxcsmct_gpnmlist.at(n - 1)
+                                                                                 : mngd::txt("QXCSMCT_SEFMNYCHG_NONE"));
+        }
+        SBtn_BsMng_IjtDoUpd->set_S_Enabled(false);
+    } else {
+        CkBx_BsMng_PmtIjtMny->setChecked(false);
+        CkBx_BsMng_PmtIjtMny->setEnabled(inRgs && !prt);
+        Pnl_BsMng_OthSdMny->hide();
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
+            w->setEnabled(true);
+        const TKZPmtRuleVals &pv = csmpmt::vals();
+        Edt_BsMng_IJtMnyMin->setText(TTenroUtils::to_splitMoneyStr(int64_t(pv.csmijt_min)));
+        if (prt) {
+            Chk_OwnSigWin->setChecked(true);
+        } else {
+            Cbx_BsMng_AsgWin->addItems(rec.qxcsmct_gpnmlist);
+            Cbx_BsMng_AsgWin->addItem(mngd::txt("QXCSMCT_SEFMNYCHG_NONE"));
+            Cbx_BsMng_AsgWin->setCurrentIndex(0);
+        }
+        SBtn_BsMng_IjtDoUpd->set_S_Enabled(inRgs);
+    }
+    CkBx_BsMng_PmtIjtMny->setVisible(!prt || rec.qxcsmct_pmtjnvnt);
+}
+
+// ---- registrants
+
+void TDlgCsmCntManage::doSel_RgsUsCbx()
+{
+    LstVw_RgsMng_OriUsLst->clear();
+    LstVw_RgsMng_RmvUsLst->clear();
+    SBtn_RgsMng_RmUs->set_S_Enabled(false);
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec)
+        return;
+    TKZCsmUsList l1, l2, l3, l4;
+    const int32_t k = rec->qxcsmct_cttype;
+    if (k == CSMCT_PRT || k == CSMCT_PLG)
+        l1 = rec->get_AllRgsUsLst();
+    else if (k == CSMCT_GPG)
+        rec->get_RgsUsLst(&l1, &l2, &l3, &l4);
+    else
+        rec->get_RgsUsLst(&l1, &l2);
+    const int idx = Cbx_RgsMng_RmUsLst->currentIndex();
+    const TKZCsmUsList &show = idx <= 0 ? l1 : idx == 1 ? l2 : idx == 2 ? l3 : l4;
+    mngd::fillUsers(LstVw_RgsMng_OriUsLst, show, true);
+    const int n = LstVw_RgsMng_OriUsLst->topLevelItemCount();
+    Lbl_UsTotal->setVisible(n > 0);
+    Lbl_UsTotal->setText(mngd::txt("CAP_BETTOTAL") + QStringLiteral(" : ") + QString::number(n));
+}
+
+void TDlgCsmCntManage::do_FreshRgsUsLst(const QString &cntid)
+{
+    if (cntid == sel_id)
+        doSel_RgsUsCbx();
+}
+
+void TDlgCsmCntManage::move_RgsUs(bool toRemove)
+{
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec || !rec->Is_CanOpeRgsLst())
+        return;
+    QTreeWidget *from = toRemove ? LstVw_RgsMng_OriUsLst : LstVw_RgsMng_RmvUsLst;
+    QTreeWidget *to = toRemove ? LstVw_RgsMng_RmvUsLst : LstVw_RgsMng_OriUsLst;
+    QTreeWidgetItem *it = from->currentItem();
+    if (!it)
+        return;
+    from->takeTopLevelItem(from->indexOfTopLevelItem(it));
+    to->addTopLevelItem(it);
+    from->setCurrentItem(nullptr);
+    SBtn_RgsMng_RmUs->set_S_Enabled(LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
+}
+
+void TDlgCsmCntManage::dSnd_CmC_RgsUsUpd()
+{
+    SBtn_RgsMng_RmUs->set_S_Enabled(false);
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec || !rec->Is_CanOpeRgsLst() || LstVw_RgsMng_RmvUsLst->topLevelItemCount() == 0)
+        return;
+    QStringList ids;
+    for (int i = 0; i < LstVw_RgsMng_RmvUsLst->topLevelItemCount(); ++i) {
+        const QString id = mngd::rowId(LstVw_RgsMng_RmvUsLst->topLevelItem(i));
+        if (!id.isEmpty() && rec->get_OneRgsUsInfo(id))
+            ids << id;
+    }
+    if (ids.isEmpty()) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
+        return;
+    }
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_RgsUsUpd(rec->qxcsmct_seqid, ids);
+    set_Wait();
+}
+
+void TDlgCsmCntManage::dRec_CmC_RgsUsUpd(const QString &cntid)
+{
+    if (!known(cntid))
+        return;
+    do_FreshRgsUsLst(cntid);
+    m_Waiting = false;
+    m_WaitGuard->stop();
+    setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEOK"));
+}
+
+void TDlgCsmCntManage::dRec_CmC_RgsUsUpdErr(int32_t code)
+{
+    if (m_Waiting)
+        ope_Err(code);
+}
+
+void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
+{
+    TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString name;
+    if (!rec->canDtOut_RgsUsLst(name)) {
+        show_Msg(name);
+        return;
+    }
+    const QString id = rec->qxcsmct_seqid;
+    QPointer<TDlgCsmCntManage> self(this);
+    const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
+    if (!self || file.isEmpty())
+        return;
+    if (xls && !Is_CanDoSvXLSFile(file))
+        return;
+    // The picker ran a nested loop: the record may be gone.
+    TKZQXCsmCntClrInfo *again = m_Host ? m_Host->get_CntRecord(id) : nullptr;
+    if (!again) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString msg;
+    const bool ok = xls ? again->doDtOut_XLS_RgsUs(file, msg) : again->doDtOut_Txt_RgsUs(file, msg);
+    show_Msg(ok ? mngd::txt("MSG_OPE_OK") : msg);
+}
+
+// ---- stages
+
+void TDlgCsmCntManage::dSnd_StgOpe(int32_t opemark)
+{
+    TKZImgGdiBitBtn *b = opemark == 1   ? SBtn_BsMng_RgsCntn
+                         : opemark == 2 ? SBtn_BsMng_RgsStop
+                         : opemark == 3 ? SBtn_BsMng_CtStart
+                                        : SBtn_BsMng_RvcCnt;
+    b->set_S_Enabled(false);
+    TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString why;
+    if (!rec->can_StgOpe(opemark, why)) {
+        show_Msg(why);
+        b->set_S_Enabled(true);
+        return;
+    }
+    const QString id = sel_id;
+    if (opemark == 4) {
+        QPointer<TDlgCsmCntManage> self(this);
+        const int rc = Show_NPSelDlg(mngd::txt("CAP_SYSTIPSHEAD"), mngd::txt("QXCSMCT_MNG_SUREPRDL"),
+                                     mngd::txt("GAME_AGREE"), mngd::txt("GAME_CANCEL"));
+        if (!self)
+            return;
+        if (rc != 1 || id != sel_id || !sel_Rec()) {
+            b->set_S_Enabled(true);
+            return;
+        }
+    }
+    set_Wait();
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_Ope(id, opemark);
+}
+
+void TDlgCsmCntManage::dNtRec_CmC_Ope(const QString &cntid)
+{
+    if (!known(cntid))
+        return;
+    ope_Ok(true);
+    doRefresh_SelCnt();
+    addLstVw_CntInfo(cntid);
+}
+
+void TDlgCsmCntManage::dNtRec_CmC_OpeErr(const QString &cntid, int32_t code)
+{
+    if (known(cntid))
+        ope_Err(code);
+}
+
+void TDlgCsmCntManage::dSnd_GdpNmOver()
+{
+    is_doNmCtOver = false;
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString why;
+    if (!rec->can_GdbNmOver(why)) {
+        show_Msg(why);
+        return;
+    }
+    // Ending is final: ask first, as the views do.
+    const QString id = sel_id;
+    QPointer<TDlgCsmCntManage> self(this);
+    const int rc = Show_NPSelDlg(mngd::txt("CAP_SYSTIPSHEAD"), mngd::txt("QXCNT_OPE_SUREOPE"), mngd::txt("GAME_AGREE"),
+                                 mngd::txt("GAME_CANCEL"));
+    if (!self || rc != 1 || id != sel_id || !sel_Rec())
+        return;
+    set_Wait();
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_GdbNmOver(id);
+    is_doNmCtOver = true;
+}
+
+void TDlgCsmCntManage::dRec_GdpNmOverOk(const QString &cntid)
+{
+    if (!known(cntid))
+        return;
+    if (is_doNmCtOver)
+        ope_Ok(true);
+    else if (!Pnl_Content->isEnabled() && !m_Waiting)
+        setCtrlSk_Enb(true, QString());
+    is_doNmCtOver = false;
+    addLstVw_CntInfo(cntid);
+    doRefresh_SelCnt();
+}
+
+void TDlgCsmCntManage::dRec_GdpNmOverErr(const QString &cntid, int32_t code)
+{
+    if (!known(cntid))
+        return;
+    is_doNmCtOver = false;
+    ope_Err(code);
+}
+
+void TDlgCsmCntManage::dSnd_CmC_StgIfUpd()
+{
+    if (!sel_Base()) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    bool has = false;
+    const QString text =
+        TTenroUtils::get_MemoLinesString(Memo_GmMng_VtbLst->toPlainText().split(QLatin1Char('\n')), has);
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_StgIfUpd(sel_id, text.left(100));
+    set_Wait();
+}
+
+void TDlgCsmCntManage::dRec_CmC_StgIfUpd(const QString &cntid, const QString &text)
+{
+    if (!known(cntid))
+        return;
+    if (cntid == sel_id)
+        Memo_GmMng_VtbLst->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_Waiting = false;
+    m_WaitGuard->stop();
+    setCtrlSk_Enb(true, mngd::txt("MSG_VRGMINFOUPOK"));
+    show_Msg(mngd::txt("MSG_VRGMINFOUPOK"));
+}
+
+void TDlgCsmCntManage::dRec_CmC_StgIfUpd_Err(int32_t code)
+{
+    if (m_Waiting)
+        ope_Err(code);
+}
+
+// ---- pairing and games
+
+void TDlgCsmCntManage::dSnd_CmC_CsVtbLst()
+{
+    const TKZQXContestInfo *sum = sel_Base();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!sum || !rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    const QString id = sel_id;
+    auto openTable = [this, id](bool editable) {
+        if (!vtb_DlgOpener) {
+            show_Msg(mngd::txt("QXCSMCT_MSG_LMTPKNOT"));
+            return;
+        }
+        QPointer<TDlgCsmCntManage> self(this);
+        const int rc = vtb_DlgOpener(this, id, editable);
+        if (self && rc == 1 && editable)
+            set_Wait();
+    };
+    bool sysDraw = false;
+    if (rec->qxcsmct_cttype == CSMCT_GDB) {
+        if (rec->mngvd_IsBeSet() && !Rbtn_VtbOpe_SysRnd->isChecked()) {
+            Rbtn_VtbOpe_SysRnd->setChecked(true);
+            Rbtn_VtbOpe_SysRnd->setEnabled(false);
+            Rbtn_VtbOpe_SelfOpe->setEnabled(false);
+            show_Msg(mngd::txt("QXCSMCT_MSG_VTRDSVD"));
+            return;
+        }
+        if (!Rbtn_VtbOpe_SysRnd->isChecked()) {
+            openTable(rec->is_Gdb_SpsUsNotGm(sum->qxcnt_csm_maxct));
+            return;
+        }
+        if (!rec->is_Gdb_SpsUsNotVtb(sum->qxcnt_csm_maxct)) {
+            show_Msg(mngd::txt("QXGM_VT_USALLBEVTD"));
+            openTable(false);
+            return;
+        }
+        sysDraw = true;
+    } else if (rec->can_OpeVtbInfo()) {
+        if (!Rbtn_VtbOpe_SysRnd->isChecked()) {
+            openTable(true);
+            return;
+        }
+        if (!rec->qxcsmct_nowvtlist.empty()) {
+            show_Msg(mngd::txt("QXGM_VT_SRMDBED"));
+            return;
+        }
+        sysDraw = true;
+    } else {
+        openTable(false);
+        return;
+    }
+    if (sysDraw) {
+        if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+            bean->dSnd_CmC_CsVtbLst(id, 2, {});
+        set_Wait();
+    }
+}
+
+void TDlgCsmCntManage::dRec_CmC_CsVtbLstOk(const QString &cntid, int32_t mode)
+{
+    if (!known(cntid))
+        return;
+    if (cntid == sel_id)
+        doRefresh_SelCnt();
+    if (mode != 3)
+        ope_Ok(true);
+    else if (m_Waiting)
+        ope_Ok(false);
+}
+
+void TDlgCsmCntManage::dRec_CmC_CsVtbLstErr(const QString &cntid, int32_t code)
+{
+    if (known(cntid))
+        ope_Err(code);
+}
+
+QStringList TDlgCsmCntManage::get_NowSelGmIds() const
+{
+    QStringList ids;
+    for (int i = 0; i < LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = LstVw_GmMng_VtbLst->topLevelItem(i);
+        if (it->checkState(0) == Qt::Checked && !mngd::rowId(it).isEmpty())
+            ids << mngd::rowId(it);
+    }
+    return ids;
+}
+
+void TDlgCsmCntManage::do_SelAllNorNowGmVtb()
+{
+    const bool on = ChkBx_GmVtSelAll->isChecked();
+    QSignalBlocker b(LstVw_GmMng_VtbLst);
+    for (int i = 0; i < LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = LstVw_GmMng_VtbLst->topLevelItem(i);
+        const bool can = TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt());
+        it->setCheckState(0, on && can && !mngd::rowId(it).isEmpty() ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TDlgCsmCntManage::doOpeVtb(int32_t opmark)
+{
+    const TKZQXContestInfo *sum = sel_Base();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!sum || !rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    if (sum->get_CsmCtSStr_IsOver()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_SLCTOV"));
+        return;
+    }
+    if (sum->get_CsmCtSStr_IsInRgs()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_CTNOTINGM"));
+        return;
+    }
+    // Statuses are read from the record again, not from the rows.
+    std::vector<std::pair<int32_t, QString>> checked;
+    for (const QString &gm : get_NowSelGmIds())
+        if (const TKZQXCntUsVsTableInfo *v = rec->get_OneVtbInfo_NowVtb(gm))
+            checked.emplace_back(v->usvt_gmstus, gm);
+    if (checked.empty()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_VTNOTSEL"));
+        return;
+    }
+    const QStringList ids = TKZCsmMngRules::pick_GmIds(opmark, checked);
+    if (ids.isEmpty()) {
+        show_Msg(mngd::txt("QXCNT_VTBOPE_SENOTACQ"));
+        return;
+    }
+    const QString id = sel_id;
+    bool isauto = false;
+    QString note;
+    QPointer<TDlgCsmCntManage> self(this);
+    if (opmark == 4) {
+        TDlgMsgNtInput dlg;
+        dlg.setNoteMsg(30, mngd::txt("QXCSMCT_MSG_CRTRMNT"));
+        const int rc = run_Modal(&dlg);
+        if (!self || rc != 1)
+            return;
+        note = dlg.msg_note;
+        isauto = dlg.ChkBox_SysAutoGm->isChecked();
+    } else if (opmark == 6) {
+        QStringList off;
+        for (const QString &gm : ids)
+            if (const TKZQXCntUsVsTableInfo *v = rec->get_OneVtbInfo_NowVtb(gm)) {
+                if (m_Host && !m_Host->is_UserOnline(v->usvt_usid_1))
+                    off << v->usvt_usnick_1;
+                if (m_Host && !m_Host->is_UserOnline(v->usvt_usid_2))
+                    off << v->usvt_usnick_2;
+            }
+        if (!off.isEmpty()) {
+            QString q = mngd::txt("QXCNT_VTBOPE_USNOT");
+            q = TTenroUtils::fill_Pmt(q, 1,
+                                      QStringLiteral("【") + off.join(QStringLiteral(" , ")) + QStringLiteral("】"));
+            q = TTenroUtils::fill_Pmt(q, 2, QStringLiteral("【5】"));
+            const int rc = Show_NPSelDlg(q);
+            if (!self || rc != 1)
+                return;
+        }
+    }
+    // The contest may have gone while a box was open.
+    if (id != sel_id || !sel_Rec()) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_VtbOpe(id, opmark, note, ids, isauto);
+    set_Wait();
+}
+
+void TDlgCsmCntManage::dRec_CmC_VtbOpe(const QString &cntid, int32_t, bool isauto)
+{
+    if (!known(cntid))
+        return;
+    if (const TKZQXCsmCntClrInfo *rec = sel_Rec())
+        fill_Pairings(*rec);
+    if (cntid == sel_id)
+        doRefresh_SelCnt();
+    if (!isauto)
+        ope_Ok(true);
+    else if (m_Waiting)
+        ope_Ok(false);
+}
+
+void TDlgCsmCntManage::dRec_CmC_VtbOpeErr(int32_t code)
+{
+    if (m_Waiting)
+        ope_Err(code);
+}
+
+void TDlgCsmCntManage::dSnd_CmC_GmTmUpd()
+{
+    const TKZQXContestInfo *sum = sel_Base();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!sum || !rec || !rec->qxcsmct_tmrule) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    const QString id = sel_id;
+    const TKZHanvoGmTmMng ori(*rec->qxcsmct_tmrule);
+    TDlgCsmCtGmTmOpe dlg;
+    dlg.ini_GmTmRule(sum->qxcnt_chstype, ori.tm_all, ori.tm_scount, ori.tm_scnd, ori.tm_stp);
+    QPointer<TDlgCsmCntManage> self(this);
+    const int rc = run_Modal(&dlg);
+    if (!self || rc != 1)
+        return;
+    const TKZQXCsmCntClrInfo *again = m_Host ? m_Host->get_CntRecord(id) : nullptr;
+    if (!again || !again->qxcsmct_tmrule) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    const TKZHanvoGmTmMng &now = *again->qxcsmct_tmrule;
+    if (dlg.gm_oritmall == now.tm_all && dlg.gm_oritmstp == now.tm_stp && dlg.gm_oritmsnd == now.tm_scnd
+        && dlg.gm_oritmsct == now.tm_scount) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_TMEQORI"));
+        return;
+    }
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_GmTmUpd(id, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd, dlg.gm_oritmsct);
+    set_Wait();
+}
+
+void TDlgCsmCntManage::dRec_CmC_GmTmUpd(const QString &cntid)
+{
+    if (known(cntid))
+        ope_Ok(true);
+}
+
+void TDlgCsmCntManage::dRec_CmC_GmTmUpd_Err(int32_t code)
+{
+    if (m_Waiting)
+        ope_Err(code);
+}
+
+// ---- funds
+
+void TDlgCsmCntManage::dSnd_CmC_AddIvt()
+{
+    SBtn_BsMng_Addivt->set_S_Enabled(false);
+    const TKZQXContestInfo *sum = sel_Base();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!sum || !rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    if (sum->get_CsmCtSStr_IsOver()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_SLCTOV"));
+        return;
+    }
+    if (!sum->get_CsmCtSStr_IsInRgs()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_IVTINRGS"));
+        return;
+    }
+    int64_t amount = 0;
+    QString msg;
+    bool buy = false;
+    const QString key = TKZCsmMngRules::chk_AddIvt(Edt_BsMng_Addivt->text(), amount, msg, buy);
+    if (!key.isEmpty()) {
+        if (buy) {
+            Show_SugBuyMnyDlg(msg);
+        } else {
+            show_Msg(msg);
+            SBtn_BsMng_Addivt->set_S_Enabled(true);
+        }
+        return;
+    }
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_AddIvt(sel_id, 1, QString::number(amount), rec->qxcsmct_owasgwin);
+    set_Wait();
+}
+
+void TDlgCsmCntManage::dRec_CmC_AddIvt(const QString &cntid)
+{
+    if (!known(cntid))
+        return;
+    if (const TKZQXCsmCntClrInfo *rec = sel_Rec())
+        Edt_BsMng_SfIjt->setText(TTenroUtils::to_splitMoneyStr(rec->qxcsmct_owusfund));
+    Edt_BsMng_Addivt->setText(QStringLiteral("0"));
+    m_Waiting = false;
+    m_WaitGuard->stop();
+    setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEOK"));
+    SBtn_BsMng_Addivt->set_S_Enabled(true);
+}
+
+void TDlgCsmCntManage::dRec_CmC_AddIvtErr(const QString &cntid, int32_t code)
+{
+    if (!known(cntid))
+        return;
+    ope_Err(code);
+    SBtn_BsMng_Addivt->set_S_Enabled(true);
+}
+
+void TDlgCsmCntManage::dSnd_CmC_UpdIvt()
+{
+    SBtn_BsMng_Addivt->set_S_Enabled(false);
+    const TKZQXContestInfo *sum = sel_Base();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!sum || !rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    if (sum->get_CsmCtSStr_IsOver()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_SLCTOV"));
+        return;
+    }
+    if (!sum->get_CsmCtSStr_IsInRgs()) {
+        show_Msg(mngd::txt("QXCSMCT_MSG_IVTINRGS"));
+        return;
+    }
+    int64_t min = 0;
+    TKZCsmCrtRules::read_Amount(Edt_BsMng_IJtMnyMin->text(), min);
+    QString msg;
+    if (!TKZQXCsmCntFndMng::chk_IjtReq_IsOk(min, msg)) {
+        show_Msg(msg);
+        return;
+    }
+    QString asg;
+    if (!TKZCsmMngRules::get_UpdIvtAsg(rec->qxcsmct_cttype, Chk_OwnSigWin->isChecked(), Edt_BsMng_AsgWin->text(),
+                                       Cbx_BsMng_AsgWin->currentIndex(), Cbx_BsMng_AsgWin->count(), asg)
+             .isEmpty()) {
+        show_Msg(TTenroUtils::fill_Pmt(mngd::txt("QXCSMCT_MSG_ASWEMPT"), 1, mngd::txt("CAP_USNICK")));
+        return;
+    }
+    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+        bean->dSnd_CmC_UpdIvt(sel_id, asg, int32_t(min));
+    set_Wait();
+}
+
+void TDlgCsmCntManage::dRec_CmC_UpdIvt(const QString &cntid)
+{
+    if (!known(cntid))
+        return;
+    const TKZQXCsmCntClrInfo *rec = m_Host ? m_Host->get_CntRecord(cntid) : nullptr;
+    if (!rec) {
+        m_Waiting = false;
+        setCtrlSk_Enb(true, mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    if (rec->qxcsmct_cttype == CSMCT_FQ) {
+        m_Waiting = false;
+        m_WaitGuard->stop();
+        setCtrlSk_Enb(true, QString());
+    } else {
+        ope_Ok(true);
+    }
+    doRefresh_SelCnt();
+}
+
+void TDlgCsmCntManage::dRec_CmC_UpdIvtErr(int32_t code)
+{
+    if (m_Waiting)
+        ope_Err(code);
+}

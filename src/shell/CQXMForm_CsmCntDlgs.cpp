@@ -1,0 +1,598 @@
+#include "CQXMForm_CsmCntDlgs.h"
+
+#include "CQXMForm.h"
+
+#include "CDlgCsmCntManage.h"
+#include "CDlgCsmCtCrtBase.h"
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CTenroContext.h"
+#include "CTenroLangKey.h"
+#include "CTenroUserOBJ.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace qxmform_csmcntdlgs {
+
+constexpr int kCrtGuardMs = 30000;
+
+const char *const kCrtKeys[6] = {LANG_KEY("QXCSMCT_TP_PSFANQI_N"), LANG_KEY("QXCSMCT_TP_PSDBSDT_N"),
+                                 LANG_KEY("QXCSMCT_TP_GRPDSDT_N"), LANG_KEY("QXCSMCT_TP_GRPPCHG_N"),
+                                 LANG_KEY("QXCSMCT_TP_PSITRDT_N"), LANG_KEY("QXCSMCT_TP_PSPLG_N")};
+
+} // namespace qxmform_csmcntdlgs
+
+namespace csmdlgs = qxmform_csmcntdlgs;
+
+TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
+{
+    m_PriorMaker = form->m_CntDlgMaker;
+    form->m_CntDlgMaker = [this](int dgtp) { return make(dgtp); };
+    // The keeper of the records hears every answer first.
+    TKZGnrlTargets &t = gnrlTargets();
+    m_Prior = t.csm_views;
+    t.csm_views = this;
+    TDlgCsmCtCrtBase::name_Taken = [this](const QString &n) { return mng() && mng()->is_EqNameCsmCt(n); };
+    TDlgCsmCtCrtBase::on_Sent = [this](int32_t kind) {
+        m_CrtWaitKind = kind;
+        m_Form->do_SysWaitDlg_Show(true);
+        m_CrtGuard->start(csmdlgs::kCrtGuardMs);
+    };
+    m_CrtGuard = new QTimer(form);
+    m_CrtGuard->setSingleShot(true);
+    QObject::connect(m_CrtGuard, &QTimer::timeout, form, [this] { crt_WaitLost(); });
+}
+
+TQXMFormCsmCntDlgs::~TQXMFormCsmCntDlgs()
+{
+    TKZGnrlTargets &t = gnrlTargets();
+    if (t.csm_views == this)
+        t.csm_views = m_Prior;
+    TDlgCsmCtCrtBase::name_Taken = nullptr;
+    TDlgCsmCtCrtBase::on_Sent = nullptr;
+    delete m_CrtGuard;
+    delete m_Menu.data();
+    delete m_Console.data();
+    if (m_Form)
+        m_Form->m_CntDlgMaker = m_PriorMaker;
+}
+
+TKZQXCntGmMng *TQXMFormCsmCntDlgs::mng() const
+{
+    return m_Form ? m_Form->QXCntGm_Mng.get() : nullptr;
+}
+
+QWidget *TQXMFormCsmCntDlgs::make(int dgtp)
+{
+    for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k)
+        if (TDlgCsmCtCrtBase::get_DlgType(k) == dgtp)
+            return crt_CsmCtCrtDlg(k, m_Form->PT_GM_TYPE);
+    return m_PriorMaker ? m_PriorMaker(dgtp) : nullptr;
+}
+
+TDlgCsmCntManage *TQXMFormCsmCntDlgs::console() const
+{
+    return m_Console.data();
+}
+
+QMenu *TQXMFormCsmCntDlgs::crt_Menu() const
+{
+    return m_Menu.data();
+}
+
+void TQXMFormCsmCntDlgs::show_Console()
+{
+    if (!m_Console)
+        m_Console = new TDlgCsmCntManage(this);
+    if (m_Console->isVisible()) {
+        if (m_Console->isMinimized())
+            m_Console->showNormal();
+        m_Console->raise();
+        m_Console->activateWindow();
+        return;
+    }
+    m_Form->showDlg_InCenter(m_Console);
+}
+
+void TQXMFormCsmCntDlgs::wire_Hall(TFrameHall *fh)
+{
+    if (!fh || !fh->SBtn_CrtCnt)
+        return;
+    if (!m_Menu) {
+        m_Menu = new QMenu(m_Form);
+        QMenu *sub = m_Menu->addMenu(tenroText("QXCNT_PSOPE_APPCRTCT"));
+        for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k) {
+            QAction *a = sub->addAction(tenroText(csmdlgs::kCrtKeys[k - CSMCT_FQ]));
+            a->setObjectName(QStringLiteral("Mn_CrtCt_%1").arg(k));
+            QObject::connect(a, &QAction::triggered, m_Form, [this, k] { m_Form->toShowDlg_CsmCntCrt(k); });
+        }
+        m_Menu->addSeparator();
+        QAction *c = m_Menu->addAction(tenroText("QXCSMCT_MNGCAP"));
+        c->setObjectName(QStringLiteral("Mn_CsmCt_Mng"));
+        QObject::connect(c, &QAction::triggered, m_Form, [this] { show_Console(); });
+    }
+    QPointer<TKZImgGdiBitBtn> b = fh->SBtn_CrtCnt;
+    QObject::connect(b, &TKZImgGdiBitBtn::clicked, m_Form, [this, b] {
+        if (!b || !m_Menu)
+            return;
+        // The league format is for contest managers only.
+        const bool mngr = m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsQXCntMng();
+        for (QAction *a : m_Menu->findChildren<QAction *>(QStringLiteral("Mn_CrtCt_16")))
+            a->setVisible(mngr);
+        m_Menu->popup(b->mapToGlobal(QPoint(0, b->height() - 3)));
+    });
+}
+
+void TQXMFormCsmCntDlgs::end_CrtWait()
+{
+    m_CrtGuard->stop();
+    m_CrtWaitKind = 0;
+    m_Form->do_SysWaitDlg_Close(true);
+}
+
+void TQXMFormCsmCntDlgs::crt_WaitLost()
+{
+    const int32_t kind = m_CrtWaitKind;
+    if (!kind)
+        return;
+    end_CrtWait();
+    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Form->getDlg_CsmCntCrt(kind)))
+        d->rec_CrtRefused(tenroText("USGP_MNY_OPEFAIL"));
+}
+
+// ---- what the console reads
+
+std::vector<const TKZQXContestInfo *> TQXMFormCsmCntDlgs::own_Contests() const
+{
+    std::vector<const TKZQXContestInfo *> v;
+    if (TKZQXCntGmMng *m = mng())
+        for (const TKZQXContestInfo *c : m->get_AllCsmCntBSCInfo_SelfOwn())
+            v.push_back(c);
+    return v;
+}
+
+const TKZQXContestInfo *TQXMFormCsmCntDlgs::get_CntBase(const QString &id) const
+{
+    return mng() ? mng()->get_CsmCntBaseInfo(id) : nullptr;
+}
+
+TKZQXCsmCntClrInfo *TQXMFormCsmCntDlgs::get_CntRecord(const QString &id) const
+{
+    return mng() ? mng()->get_CsmCntClrInfo(id) : nullptr;
+}
+
+QString TQXMFormCsmCntDlgs::self_Id() const
+{
+    return m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
+}
+
+bool TQXMFormCsmCntDlgs::is_UserOnline(const QString &usid) const
+{
+    return m_Form->frame_hall && m_Form->frame_hall->get_UserInfo_InAll(usid) != nullptr;
+}
+
+// ---- creation
+
+void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
+{
+    if (m_Prior)
+        m_Prior->rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
+    if (cmcobj.qxcnt_csm_ownusid.isEmpty() || cmcobj.qxcnt_csm_ownusid != self_Id())
+        return;
+    const bool waited = m_CrtWaitKind != 0;
+    if (waited)
+        end_CrtWait();
+    m_Form->toCloseDlg_CsmCntCrt(cmcobj.qxcnt_type);
+    if (m_Console)
+        if (const TKZQXContestInfo *kept = get_CntBase(cmcobj.qxcnt_seqid))
+            m_Console->AddOneSelfCmcBaseIf(*kept);
+    if (waited)
+        m_Form->Show_KZFMsgDlg(tenroText("QXCSMCT_MSG_CRTOK"));
+}
+
+void TQXMFormCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
+{
+    if (m_Prior)
+        m_Prior->rec_NewCsmCtCrt_Err(cnttype, errcd);
+    end_CrtWait();
+    QString text = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcd);
+    if (text.isEmpty())
+        text = tenroText("USGP_MNY_OPEFAIL");
+    // The wizard waits hidden: it comes back with everything typed.
+    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Form->getDlg_CsmCntCrt(cnttype)))
+        d->rec_CrtRefused(text);
+    else
+        m_Form->Show_KZFMsgDlg(text);
+}
+
+// ---- records
+
+void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
+{
+    if (m_Prior)
+        m_Prior->rec_OneCsmCntClrInfo(reqidx, cmclrobj);
+    if (m_Console)
+        m_Console->rec_OneCsmCntClrInfo(cmclrobj.qxcsmct_seqid);
+}
+
+void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
+{
+    if (m_Prior)
+        m_Prior->rec_OneCsmCntClrInfo_Err(reqidx, errcd);
+    if (reqidx != 1 || !m_Console)
+        return;
+    // Contests that are gone meanwhile no longer hold the console.
+    for (const QString &id : m_Console->SfOwnCmc_All.keys())
+        if (!get_CntBase(id))
+            m_Console->rec_ClrIfRefused(id);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
+                                              int rgsset)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
+    TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
+    if (r && !usid.isEmpty() && !r->get_OneRgsUsInfo(usid)) {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = usid;
+        u.csmctuser_nick = usnick;
+        u.csmctuser_appwhich = QString::number(rgsset);
+        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
+    }
+    if (m_Console)
+        m_Console->do_FreshRgsUsLst(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AppJnCtErr(cntid, errcode);
+}
+
+// ---- funds
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
+                                             const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
+    TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
+    bool ok = false;
+    const qlonglong n = ivtcount.toLongLong(&ok);
+    if (r && ok && n > 0) {
+        if (ivtusid == r->qxcsmct_owuserid) {
+            r->upd_CsmOwnerIjtInfo(r->qxcsmct_owusfund + n, assigwin);
+        } else {
+            TKZQXCsmCntJnVntInfo e;
+            e.csmctjvt_userid = ivtusid;
+            e.csmctjvt_usernick = ivtusnick;
+            e.csmctjvt_count = n;
+            e.csmctjvt_asgnwin = assigwin;
+            r->add_OneIjtInfo(&e);
+        }
+    }
+    if (m_Console && clintmk == 1)
+        m_Console->dRec_CmC_AddIvt(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
+    if (m_Console && clintmk == 1)
+        m_Console->dRec_CmC_AddIvtErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
+    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
+        r->qxcsmct_pmtjnvnt = true;
+    if (m_Console)
+        m_Console->dRec_CmC_UpdIvt(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_UpdIvtErr(errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_UpdIvtErr(errcode);
+}
+
+// ---- stages
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
+                                            bool stgisactv, const QString &gpgsetord)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
+    // The summary follows the record: the console reads the stage there.
+    if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr) {
+        b->qxcnt_nowstage = ctnowstg;
+        b->qxcnt_CtRound = ctnowtrn;
+        b->qxcnt_stg_Isactive = stgisactv;
+    }
+    if (m_Console)
+        m_Console->dNtRec_CmC_Ope(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_FSOpeErr(cntid, opemark, errcode);
+    if (m_Console)
+        m_Console->dNtRec_CmC_OpeErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_StgIfUpd(cntid, newstgif);
+    if (m_Console)
+        m_Console->dRec_CmC_StgIfUpd(cntid, newstgif);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_StgIfUpd_Err(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_StgIfUpd_Err(errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_StgIfUpd_Err(errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GmTmUpdOk(cntid, alltm, stptm, sndtm, sdct);
+    if (m_Console)
+        m_Console->dRec_CmC_GmTmUpd(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GmTmUpdErr(errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_GmTmUpd_Err(errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                                                int overmark)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
+    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
+        r->qxcsmct_nowstage = 99;
+    if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr)
+        b->qxcnt_nowstage = 99;
+    if (m_Console)
+        m_Console->dRec_GdpNmOverOk(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GdbNmOverErr(cntid, errcode);
+    if (m_Console)
+        m_Console->dRec_GdpNmOverErr(cntid, errcode);
+}
+
+// ---- registrants
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
+    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
+        r->del_SomeRgsUsInfo(mvuslst);
+    if (m_Console)
+        m_Console->dRec_CmC_RgsUsUpd(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpdErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsUpdErr(errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_RgsUsUpdErr(errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
+    if (m_Console)
+        m_Console->dRec_CmC_RgsUsUpd(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMoveErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsMoveErr(errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_RgsUsUpdErr(errcode);
+}
+
+// ---- pairings and games
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                                               const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                                               const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
+    if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr)
+        b->qxcnt_csm_usvtbmrk = opmark;
+    if (m_Console)
+        m_Console->dRec_CmC_CsVtbLstOk(cntid, opmark);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_CsVtbLstErr(cntid, errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_CsVtbLstErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
+    if (m_Console) {
+        m_Console->addLstVw_CntInfo(cntid);
+        if (cntid == m_Console->sel_id && !m_Console->is_Waiting())
+            m_Console->doRefresh_SelCnt();
+    }
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                                           const QStringList &gmidlst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
+    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
+        r->upd_LstVtInfo(opmark, gmidlst);
+    if (m_Console)
+        m_Console->dRec_CmC_VtbOpe(cntid, opmark, issysauto);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpeErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_VtbOpeErr(errcode);
+    if (m_Console)
+        m_Console->dRec_CmC_VtbOpeErr(errcode);
+}
+
+// ---- removal
+
+void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    if (m_Console)
+        m_Console->addLstVw_CntInfo(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngPreDelErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngDestroyOk(cntid);
+    if (m_Console)
+        m_Console->dRec_OneCntDel(cntid);
+}
+
+// ---- the rest passes through
+
+void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngDestroyErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Mng_RmDel(cntid, retcode);
+}
+
+void TQXMFormCsmCntDlgs::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                                            const QStringList &usnklst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
+    if (m_Console)
+        m_Console->do_FreshRgsUsLst(cntid);
+}
+
+void TQXMFormCsmCntDlgs::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode,
+                                               const QStringList &unklstok, const QStringList &unklstfa)
+{
+    if (m_Prior)
+        m_Prior->dNtRed_Cmc_MngURgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
+}
+
+void TQXMFormCsmCntDlgs::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
+{
+    if (m_Prior)
+        m_Prior->dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+}
+
+void TQXMFormCsmCntDlgs::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRed_Cmc_MngVdCntErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcGtmLst_Err(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcPlgDws_Err(cntid, errcode);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
+}
+
+void TQXMFormCsmCntDlgs::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
+                                             int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
+}
+
+// ---- the main window's openers
+
+void TQXMForm::toShowDlg_CsmCntManage()
+{
+    if (QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links->show_Console();
+}
+
+void TQXMForm::wire_CsmCntHall(TFrameHall *fh)
+{
+    if (QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links->wire_Hall(fh);
+}

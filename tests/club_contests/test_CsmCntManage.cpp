@@ -1,0 +1,523 @@
+#include "CDlgCsmCntManage.h"
+#include "CDlgCsmCtGmTmOpe.h"
+#include "CDlgMsgNtInput.h"
+#include "CKZCsmMngRules.h"
+#include "ICsmCntMngHost.h"
+
+#include "CFrameRecWnd.h"
+#include "CQXCntTrs.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CTenroUserOBJ.h"
+#include "DlgTestEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+// The organiser console: loading the own contests, the selection rules, and the operations with
+// their requests and replies.
+namespace test_csmcntmanage {
+
+// The zone's records as the console sees them.
+class TFakeMngHost : public ICsmCntMngHost
+{
+public:
+    std::vector<const TKZQXContestInfo *> own_Contests() const override
+    {
+        std::vector<const TKZQXContestInfo *> v;
+        for (const QString &id : order)
+            if (auto f = sums.find(id); f != sums.end())
+                v.push_back(f->second.get());
+        return v;
+    }
+    const TKZQXContestInfo *get_CntBase(const QString &id) const override
+    {
+        auto f = sums.find(id);
+        return f != sums.end() ? f->second.get() : nullptr;
+    }
+    TKZQXCsmCntClrInfo *get_CntRecord(const QString &id) const override
+    {
+        auto f = recs.find(id);
+        return f != recs.end() ? f->second.get() : nullptr;
+    }
+    QString self_Id() const override { return QStringLiteral("me1"); }
+    bool is_UserOnline(const QString &usid) const override { return !offline.contains(usid); }
+
+    // A contest of a format and stage; with or without its record.
+    TKZQXCsmCntClrInfo *add(const QString &id, int32_t kind, int32_t stage, bool withRec = true, bool rgsopen = false)
+    {
+        auto s = std::make_unique<TKZQXContestInfo>();
+        s->qxcnt_seqid = id;
+        s->qxcnt_type = kind;
+        s->qxcnt_name = QStringLiteral("Cup ") + id;
+        s->qxcnt_nowstage = stage;
+        s->qxcnt_stg_Isactive = rgsopen;
+        s->qxcnt_csm_ownusid = QStringLiteral("me1");
+        s->qxcnt_csm_maxct = 10;
+        sums[id] = std::move(s);
+        order << id;
+        if (withRec)
+            return addRec(id, kind, stage, rgsopen);
+        return nullptr;
+    }
+    TKZQXCsmCntClrInfo *addRec(const QString &id, int32_t kind, int32_t stage, bool rgsopen = false)
+    {
+        auto r = std::make_unique<TKZQXCsmCntClrInfo>();
+        r->qxcsmct_seqid = id;
+        r->qxcsmct_cttype = kind;
+        r->qxcsmct_nowstage = stage;
+        r->qxcsmct_stgisactive = rgsopen;
+        r->qxcsmct_owuserid = QStringLiteral("me1");
+        r->qxcsmct_gpnmlist = {QStringLiteral("Red"), QStringLiteral("Blue")};
+        r->qxcsmct_tmrule = std::make_unique<TKZHanvoGmTmMng>();
+        r->qxcsmct_tmrule->tm_all = 1800;
+        r->qxcsmct_tmrule->tm_stp = 1800;
+        r->qxcsmct_tmrule->tm_scnd = 60;
+        r->qxcsmct_tmrule->tm_scount = 5;
+        r->qxcsmct_rwdmng = std::make_unique<TKZQXCsmCntRwdMng>(kind);
+        TKZQXCsmCntClrInfo *p = r.get();
+        recs[id] = std::move(r);
+        return p;
+    }
+    void drop(const QString &id)
+    {
+        sums.erase(id);
+        recs.erase(id);
+        order.removeAll(id);
+    }
+
+    std::map<QString, std::unique_ptr<TKZQXContestInfo>> sums;
+    std::map<QString, std::unique_ptr<TKZQXCsmCntClrInfo>> recs;
+    QStringList order, offline;
+};
+
+void addVt(TKZQXCsmCntClrInfo &r, const QString &gm, int32_t st)
+{
+    auto v = std::make_unique<TKZQXCntUsVsTableInfo>();
+    v->usvt_gmid = gm;
+    v->usvt_gmstus = st;
+    v->usvt_usid_1 = gm + QStringLiteral("a");
+    v->usvt_usnick_1 = QStringLiteral("A") + gm;
+    v->usvt_usid_2 = gm + QStringLiteral("b");
+    v->usvt_usnick_2 = QStringLiteral("B") + gm;
+    r.qxcsmct_nowvtlist.push_back(std::move(v));
+}
+
+class CsmCntManage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        user.user_id = QStringLiteral("me1");
+        user.omny_copp = 50000;
+        tenroCtx().USER_INFO = &user;
+        TTENRONETTransActionRoot::clear_AllTrs();
+        qxcnt_ClearRows();
+        reg_QXCntCsmTrs();
+    }
+    void TearDown() override
+    {
+        TDlgCsmCntManage::modal_Runner = nullptr;
+        TTENRONETTransActionRoot::clear_AllTrs();
+        qxcnt_ClearRows();
+    }
+    void make()
+    {
+        dlg = std::make_unique<TDlgCsmCntManage>(&host);
+        dlg->show();
+    }
+    QString T(const char *k) const { return env.T(k); }
+    QStringList sent() const { return net.frame_Texts(); }
+    QString lastBox() const { return env.hub.asked.isEmpty() ? QString() : env.hub.asked.last().text; }
+    // Checks the game rows with these game ids (the others unchecked).
+    void check(const QStringList &gms)
+    {
+        QTreeWidget *l = dlg->LstVw_GmMng_VtbLst;
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = l->topLevelItem(i);
+            it->setCheckState(0, gms.contains(it->data(0, Qt::UserRole + 1).toString()) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+
+    TDlgEnvGuard env;
+    TFrameRecWnd net;
+    TKZGnrlTrsBean bean;
+    TTenroUserInfo user;
+    TFakeMngHost host;
+    std::unique_ptr<TDlgCsmCntManage> dlg;
+};
+
+// The selection rules as one table: format, stage, registration flag, pairing edits, manager
+// decision -> reachable pages, shown page and the buttons that matter.
+TEST(CsmMngRules, SelectionTable)
+{
+    struct TCase
+    {
+        int32_t kind, stage;
+        bool rgsopen, canvtb, mngvd;
+        const char *pages;
+        int shown;
+        const char *buttons; // s stop, c continue, t start, r revoke, n normal end, g game ops, a arrange, o radios
+    };
+    const std::vector<TCase> cases = {
+        {CSMCT_FQ, 2, true, false, false, "1110000", 1, "sr"},
+        {CSMCT_FQ, 2, false, false, false, "1110000", 1, "ctr"},
+        {CSMCT_FQ, 3, false, true, false, "1100111", 5, "ga"},
+        {CSMCT_PDB, 3, false, true, false, "1101111", 4, "gao"},
+        {CSMCT_PDB, 3, false, false, false, "1101111", 5, "ga"},
+        {CSMCT_PRT, 3, false, true, false, "1101111", 4, "nga"},
+        {CSMCT_GPG, 99, false, false, false, "0100011", 6, ""},
+        {CSMCT_GDB, 2, true, false, false, "1110000", 1, "str"},
+        {CSMCT_GDB, 3, false, true, false, "1111111", 4, "ngao"},
+        {CSMCT_GDB, 3, false, true, true, "1111111", 4, "nga"},
+        {CSMCT_PLG, 3, false, false, false, "1110111", 1, "n"},
+        {CSMCT_PLG, 99, false, false, false, "0000011", 6, ""},
+        // Not open yet: nothing of the previous contest stays usable.
+        {CSMCT_GDB, 1, false, true, false, "1000000", 1, ""},
+    };
+    for (const TCase &c : cases) {
+        TKZCsmMngSel s;
+        s.cttype = c.kind;
+        s.stage = c.stage;
+        s.rgsopen = c.rgsopen;
+        s.canopevtb = c.canvtb;
+        s.mngvd = c.mngvd;
+        s.cannmover = true;
+        const TKZCsmMngView v = TKZCsmMngRules::get_View(s);
+        QString pages;
+        for (bool p : v.pages)
+            pages += p ? QLatin1Char('1') : QLatin1Char('0');
+        QString btns;
+        if (v.stop)
+            btns += 's';
+        if (v.cont)
+            btns += 'c';
+        if (v.start)
+            btns += 't';
+        if (v.revoke && v.revokeVisible)
+            btns += 'r';
+        if (v.nmOver && v.nmOverVisible)
+            btns += 'n';
+        if (v.gameOps)
+            btns += 'g';
+        if (v.arrange)
+            btns += 'a';
+        if (v.radios)
+            btns += 'o';
+        const QString what =
+            QStringLiteral("%1/%2/%3%4%5").arg(c.kind).arg(c.stage).arg(c.rgsopen).arg(c.canvtb).arg(c.mngvd);
+        EXPECT_EQ(pages, QString::fromLatin1(c.pages)) << what.toStdString();
+        EXPECT_EQ(v.shown, c.shown) << what.toStdString();
+        EXPECT_EQ(btns, QString::fromLatin1(c.buttons)) << what.toStdString();
+    }
+    // A GRPDSDT decision forces the server's draw; a PSITRDT contest is arranged by the organiser.
+    TKZCsmMngSel g;
+    g.cttype = CSMCT_GDB;
+    g.stage = 3;
+    g.mngvd = true;
+    EXPECT_EQ(TKZCsmMngRules::get_View(g).radioChecked, 1);
+    g.cttype = CSMCT_PRT;
+    g.mngvd = false;
+    EXPECT_EQ(TKZCsmMngRules::get_View(g).radioChecked, 2);
+}
+
+TEST(CsmMngRules, GameOperationsTakeTheirStatuses)
+{
+    const std::vector<std::pair<int32_t, QString>> rows = {{3, "a"}, {0, "b"}, {3, "c"}, {4, "d"}, {2, "e"}};
+    EXPECT_EQ(TKZCsmMngRules::pick_GmIds(4, rows), (QStringList{"b", "e"}));
+    // Every checked early-opened room, not only those before the first other one.
+    EXPECT_EQ(TKZCsmMngRules::pick_GmIds(5, rows), (QStringList{"a", "c"}));
+    EXPECT_EQ(TKZCsmMngRules::pick_GmIds(6, rows), (QStringList{"a", "b", "c", "e"}));
+    for (int32_t st : {4, 5, 8})
+        EXPECT_FALSE(TKZCsmMngRules::is_Checkable(st));
+}
+
+TEST_F(CsmCntManage, AddedMoneyLimitsAndCopper)
+{
+    user.omny_copp = 2000000000;
+    struct TCase
+    {
+        const char *text;
+        const char *key;
+    };
+    for (const TCase &c : std::vector<TCase>{{"10000", ""},
+                                             {"2,000,000,000", ""},
+                                             {"0", "QXCSMCT_FD_CHKFAS"},
+                                             {"9999", "QXCSMCT_FD_CHKFAS"},
+                                             {"15000", "QXCSMCT_FD_CHKFAS"},
+                                             {"2000010000", "QXCSMCT_FD_CHKFAS"},
+                                             {"abc", "QXCSMCT_FD_CHKFAS"},
+                                             {"99999999999", "QXCSMCT_FD_CHKFAS"}}) {
+        int64_t a = 0;
+        QString msg;
+        bool buy = false;
+        EXPECT_EQ(TKZCsmMngRules::chk_AddIvt(QString::fromLatin1(c.text), a, msg, buy), QString::fromLatin1(c.key))
+            << c.text;
+    }
+    user.omny_copp = 20000;
+    int64_t a = 0;
+    QString msg;
+    bool buy = false;
+    EXPECT_TRUE(TKZCsmMngRules::chk_AddIvt(QStringLiteral("20,000"), a, msg, buy).isEmpty());
+    EXPECT_EQ(TKZCsmMngRules::chk_AddIvt(QStringLiteral("30,000"), a, msg, buy), QStringLiteral("MSG_SUGS_MNYNTEGH"));
+    EXPECT_TRUE(buy);
+    QString asg;
+    EXPECT_TRUE(TKZCsmMngRules::get_UpdIvtAsg(CSMCT_GPG, false, {}, 2, 3, asg).isEmpty());
+    EXPECT_EQ(asg, QStringLiteral("0"));
+    TKZCsmMngRules::get_UpdIvtAsg(CSMCT_GDB, false, {}, 1, 3, asg);
+    EXPECT_EQ(asg, QStringLiteral("2"));
+    EXPECT_EQ(TKZCsmMngRules::get_UpdIvtAsg(CSMCT_PRT, true, QStringLiteral(" "), 0, 0, asg),
+              QStringLiteral("QXCSMCT_MSG_ASWEMPT"));
+}
+
+// Missing records are asked for with index 1; the content waits until all have arrived.
+TEST_F(CsmCntManage, LoadsOwnContestsAndWaitsForRecords)
+{
+    make();
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), T("QXCSMCT_SEFNOANYCSM"));
+    EXPECT_TRUE(dlg->PgCtrl_All->isHidden());
+    dlg->hide();
+    host.add("c1", CSMCT_GDB, 2, false);
+    host.add("c2", CSMCT_FQ, 2, false);
+    dlg->show();
+    EXPECT_EQ(sent(), (QStringList{"0/3803 [1,\"c1\"]", "0/3803 [1,\"c2\"]"}));
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), T("CAP_WAITMSG_DATAREQ"));
+    host.addRec("c1", CSMCT_GDB, 2);
+    dlg->rec_OneCsmCntClrInfo("c1");
+    dlg->rec_OneCsmCntClrInfo("zz"); // not listed: nothing
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    host.addRec("c2", CSMCT_FQ, 2);
+    dlg->rec_OneCsmCntClrInfo("c2");
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    EXPECT_EQ(dlg->sel_id, QStringLiteral("c1"));
+    // The organiser's choice stays when another record arrives.
+    dlg->LstVw_SfCmc->setCurrentItem(dlg->LstVw_SfCmc->topLevelItem(1));
+    EXPECT_EQ(dlg->sel_id, QStringLiteral("c2"));
+    host.add("c3", CSMCT_PDB, 2, false);
+    dlg->AddOneSelfCmcBaseIf(*host.get_CntBase("c3"));
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    host.addRec("c3", CSMCT_PDB, 2);
+    dlg->rec_OneCsmCntClrInfo("c3");
+    EXPECT_EQ(dlg->sel_id, QStringLiteral("c2"));
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+}
+
+// A contest deleted while its record was pending no longer blocks the console.
+TEST_F(CsmCntManage, DeletedPendingContestIsDropped)
+{
+    host.add("c1", CSMCT_GDB, 2);
+    host.add("c2", CSMCT_FQ, 2, false);
+    make();
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    host.drop("c2");
+    dlg->dRec_OneCntDel("c2");
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    EXPECT_EQ(dlg->LstVw_SfCmc->topLevelItemCount(), 1);
+    // Deleting the last one leaves the choose text.
+    host.drop("c1");
+    dlg->dRec_OneCntDel("c1");
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), T("QXCSMCT_SELCTWMNG"));
+}
+
+// A contest in play after one not yet open: the stage buttons follow the new contest, and a
+// contest not open after one in play leaves none enabled.
+TEST_F(CsmCntManage, StageOneLeavesNothingEnabledAndRefreshKeepsThePage)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_PDB, 3);
+    addVt(*r, "g1", 0);
+    host.add("c2", CSMCT_GDB, 1);
+    make();
+    EXPECT_EQ(dlg->get_ShownPage(), 4);
+    EXPECT_TRUE(dlg->SBtn_GmMng_GmReady->S_Enabled());
+    dlg->sel_LftToolBtn(6);
+    dlg->doRefresh_SelCnt();
+    EXPECT_EQ(dlg->get_ShownPage(), 6);
+    dlg->LstVw_SfCmc->setCurrentItem(dlg->LstVw_SfCmc->topLevelItem(1));
+    EXPECT_FALSE(dlg->SBtn_GmMng_GmReady->S_Enabled());
+    EXPECT_FALSE(dlg->SBtn_BsMng_CtStart->S_Enabled());
+    EXPECT_FALSE(dlg->SBtn_GmTmUpd->S_Enabled());
+    EXPECT_FALSE(dlg->tsbtn_list[4]->S_Enabled());
+    EXPECT_EQ(dlg->get_ShownPage(), 1);
+}
+
+// Stage operations: codes 1-4, revoking asks first; the answer redraws.
+TEST_F(CsmCntManage, StageOperationsAndTheirAnswers)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_FQ, 2, true, true);
+    r->qxcsmct_setcount = 2;
+    make();
+    dlg->dSnd_StgOpe(4);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(dlg->SBtn_BsMng_RvcCnt->S_Enabled());
+    env.hub.answers = {1};
+    dlg->dSnd_StgOpe(4);
+    EXPECT_EQ(sent(), QStringList{"0/3810 [\"c1\",4]"});
+    EXPECT_TRUE(dlg->is_Waiting());
+    dlg->dNtRec_CmC_OpeErr("other", 3); // another contest: nothing
+    EXPECT_TRUE(dlg->is_Waiting());
+    dlg->dNtRec_CmC_OpeErr("c1", 999999);
+    EXPECT_FALSE(dlg->is_Waiting());
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), T("USGP_MNY_OPEFAIL"));
+    net.m_Frames.clear();
+    dlg->dSnd_StgOpe(2);
+    EXPECT_EQ(sent(), QStringList{"0/3810 [\"c1\",2]"});
+    r->qxcsmct_stgisactive = false;
+    host.sums["c1"]->qxcnt_stg_Isactive = false;
+    dlg->dNtRec_CmC_Ope("c1");
+    EXPECT_EQ(lastBox(), T("USGP_MNY_OPEOK"));
+    EXPECT_FALSE(dlg->is_Waiting());
+    EXPECT_TRUE(dlg->SBtn_BsMng_RgsCntn->S_Enabled());
+    EXPECT_FALSE(dlg->SBtn_BsMng_RgsStop->S_Enabled());
+}
+
+// Game operations: the statuses they accept, the note dialog, the question naming offline players.
+TEST_F(CsmCntManage, GameOperations)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    for (auto [g, st] : std::vector<std::pair<QString, int>>{{"g1", 3}, {"g2", 0}, {"g3", 3}, {"g4", 4}, {"g5", 8}})
+        addVt(*r, g, st);
+    make();
+    // Rows in play, finished or without a second side are never checked, also not by select all.
+    dlg->ChkBx_GmVtSelAll->setChecked(true);
+    dlg->do_SelAllNorNowGmVtb();
+    EXPECT_EQ(dlg->get_NowSelGmIds(), (QStringList{"g2", "g1", "g3"}));
+    check({"g4"});
+    EXPECT_TRUE(dlg->get_NowSelGmIds().isEmpty());
+
+    check({"g1", "g2", "g3"});
+    dlg->doOpeVtb(5);
+    EXPECT_EQ(sent(), QStringList{"0/3833 [\"c1\",5,F,\"\",[\"g1\",\"g3\"]]"});
+    dlg->dRec_CmC_VtbOpe("c1", 5, false);
+    EXPECT_FALSE(dlg->is_Waiting());
+
+    net.m_Frames.clear();
+    TDlgCsmCntManage::modal_Runner = [](QDialog *d) {
+        auto *n = qobject_cast<TDlgMsgNtInput *>(d);
+        n->Memo_Msg->setPlainText(QStringLiteral("early"));
+        n->ChkBox_SysAutoGm->setChecked(false);
+        n->done(1);
+        return 1;
+    };
+    check({"g1", "g2"});
+    dlg->doOpeVtb(4);
+    EXPECT_EQ(sent(), QStringList{"0/3833 [\"c1\",4,F,\"early\",[\"g2\"]]"});
+    dlg->dRec_CmC_VtbOpeErr(5);
+
+    net.m_Frames.clear();
+    host.offline << QStringLiteral("g2b");
+    check({"g2"});
+    dlg->doOpeVtb(6); // declined
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("【Bg2】"))) << lastBox().toStdString();
+    env.hub.answers = {1};
+    dlg->doOpeVtb(6);
+    EXPECT_EQ(sent(), QStringList{"0/3833 [\"c1\",6,F,\"\",[\"g2\"]]"});
+    dlg->dRec_CmC_VtbOpeErr(0);
+
+    net.m_Frames.clear();
+    check({"g4"});
+    dlg->doOpeVtb(4);
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_VTNOTSEL"));
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+// The server's draw only while the round has no pairings.
+TEST_F(CsmCntManage, ServerDrawNeedsAnEmptyRound)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_PDB, 3);
+    make();
+    dlg->dSnd_CmC_CsVtbLst();
+    if (r->can_OpeVtbInfo()) {
+        EXPECT_EQ(sent(), QStringList{"0/3830 [\"c1\",2,[]]"});
+        dlg->dRec_CmC_CsVtbLstOk("c1", 2);
+        addVt(*r, "g1", 0);
+        net.m_Frames.clear();
+        dlg->dSnd_CmC_CsVtbLst();
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_EQ(lastBox(), T("QXGM_VT_SRMDBED"));
+    }
+}
+
+// Game time: the lists start at the contest's values; unchanged values send nothing; a contest
+// gone during the dialog is reported.
+TEST_F(CsmCntManage, GameTime)
+{
+    host.add("c1", CSMCT_GDB, 3);
+    make();
+    int lists = 0;
+    TDlgCsmCntManage::modal_Runner = [&lists](QDialog *d) {
+        auto *t = qobject_cast<TDlgCsmCtGmTmOpe *>(d);
+        lists = t->Cbx_TmSct->isHidden() ? 2 : 3;
+        t->Btn_OkClick();
+        return 1;
+    };
+    dlg->dSnd_CmC_GmTmUpd();
+    EXPECT_EQ(lists, 3);
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_TMEQORI"));
+    EXPECT_TRUE(sent().isEmpty());
+    TDlgCsmCntManage::modal_Runner = [](QDialog *d) {
+        auto *t = qobject_cast<TDlgCsmCtGmTmOpe *>(d);
+        t->Cbx_TmAll->setCurrentIndex(4);
+        t->Btn_OkClick();
+        return 1;
+    };
+    dlg->dSnd_CmC_GmTmUpd();
+    EXPECT_EQ(sent(), QStringList{"0/3839 [\"c1\",900,1800,60,5]"});
+    dlg->dRec_CmC_GmTmUpd("c1");
+    net.m_Frames.clear();
+    TDlgCsmCntManage::modal_Runner = [this](QDialog *d) {
+        host.drop("c1");
+        qobject_cast<TDlgCsmCtGmTmOpe *>(d)->Cbx_TmAll->setCurrentIndex(3);
+        qobject_cast<TDlgCsmCtGmTmOpe *>(d)->Btn_OkClick();
+        return 1;
+    };
+    dlg->dSnd_CmC_GmTmUpd();
+    EXPECT_EQ(lastBox(), T("USGP_CNT_SCRDATALOSE"));
+    EXPECT_TRUE(sent().isEmpty());
+
+    // Chess: two lists, a duration text for a value that is no choice.
+    TDlgCsmCtGmTmOpe cc;
+    cc.ini_GmTmRule(1, 1200, 0, 0, 7);
+    EXPECT_TRUE(cc.Cbx_TmSct->isHidden());
+    EXPECT_EQ(cc.Cbx_TmAll->currentIndex(), 5);
+    EXPECT_FALSE(cc.Lbl_OriTmSnd->text().isEmpty());
+}
+
+// Funds: added money with client mark 1; conditions with the team box's last entry as "0".
+TEST_F(CsmCntManage, FundsAndConditions)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 2);
+    make();
+    dlg->Edt_BsMng_Addivt->setText(QStringLiteral("10,000"));
+    dlg->dSnd_CmC_AddIvt();
+    EXPECT_EQ(sent(), QStringList{"0/3819 [\"c1\",1,\"10000\",\"\"]"});
+    r->qxcsmct_owusfund = 110000;
+    dlg->dRec_CmC_AddIvt("c1");
+    EXPECT_EQ(dlg->Edt_BsMng_SfIjt->text(), QStringLiteral("110,000"));
+    net.m_Frames.clear();
+    dlg->Cbx_BsMng_AsgWin->setCurrentIndex(dlg->Cbx_BsMng_AsgWin->count() - 1);
+    dlg->dSnd_CmC_UpdIvt();
+    EXPECT_EQ(sent(), QStringList{"0/3822 [\"c1\",\"0\",10000]"});
+    dlg->dRec_CmC_UpdIvtErr(1);
+    EXPECT_FALSE(dlg->is_Waiting());
+    // A reply about a contest that is not listed changes nothing.
+    dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
+    dlg->dRec_CmC_AddIvt("zz");
+    EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
+}
+
+} // namespace test_csmcntmanage
