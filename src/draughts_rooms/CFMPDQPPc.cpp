@@ -251,6 +251,14 @@ void TFMPDQPPc::load_LocalQPFile()
         after_Load(old);
 }
 
+void TFMPDQPPc::load_LocalQPFile(const QString &path)
+{
+    const int32_t old = PdCtrl_Mnger->qp_errcode;
+    PdCtrl_Mnger->qp_errcode = -99;
+    PdCtrl_Mnger->LoadQp_LocalFile(path);
+    after_Load(old);
+}
+
 void TFMPDQPPc::load_SrvQPStr(const QString &pdnstr)
 {
     const int32_t old = PdCtrl_Mnger->qp_errcode;

@@ -68,6 +68,8 @@ public:
     // ---- records
     void load_SrvQPStr(const QString &pdnstr) override;
     void load_LocalQPFile();
+    // A local file already chosen.
+    void load_LocalQPFile(const QString &path);
     void load_SrvQPList();
 
     // ---- controls (also driven by tests)

@@ -349,9 +349,7 @@ void TFmPDQXCntGmRm::set_GmUsRmShowInfo()
         }
     }
     const int32_t tb = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(tb < 60
-                                ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(tb))
-                                : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(tb / 60)));
+    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(tb));
     Label_SctTmInfo->setText(
         tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
         + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));

@@ -86,6 +86,9 @@ public:
                        const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist) override;
     void open_NetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg, const QString &captionKey,
                        int imgidx) override;
+    // A room closed by the server (no exit request), and the title after a room's new message.
+    void dotrs_CloseCurRoom(int rmid, bool ntsd) override;
+    void doUpdate_PageChged() override;
     void sgrp_RecGpMailRst(int retcode, int csmcount) override;
 
     // IKZMailDlgNet

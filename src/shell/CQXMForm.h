@@ -1527,6 +1527,11 @@ public:
                                   const QStringList &uslist, int32_t rgscount) override;
     void qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
                                    const QString &nowfdct) override;
+    void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
+                                  const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
+    // The note that the own unit registered the user; tests answer it through the runner.
+    void show_GrpCtRgsNote();
+    std::function<int(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

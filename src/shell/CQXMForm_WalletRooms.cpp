@@ -186,11 +186,16 @@ THost *host(QObject *o)
 void TQXMForm::ini_WalletRooms()
 {
     m_WalletRooms = new qxmform_walletrooms::THost(this);
-    // The main window's own betting dialog lives as long as the window.
-    RmBetIf_Dlg = new TDlgRmBetIfAll;
-    RmBetIf_Dlg->is_GloblDlg = true;
-    RmBetIf_Dlg->setParent(this, RmBetIf_Dlg->windowFlags());
-    RmBetIf_Dlg->hide();
+    // The main window's own betting dialog lives as long as the window; it is made once the
+    // language and the skin are loaded, which its captions and backgrounds need.
+    connect(this, &TQXMForm::sig_LoadFinished, this, [this](bool ok) {
+        if (!ok || RmBetIf_Dlg)
+            return;
+        RmBetIf_Dlg = new TDlgRmBetIfAll;
+        RmBetIf_Dlg->is_GloblDlg = true;
+        RmBetIf_Dlg->setParent(this, RmBetIf_Dlg->windowFlags());
+        RmBetIf_Dlg->hide();
+    });
 }
 
 // ---- the betting dialog ----------------------------------------------------------------------
@@ -387,4 +392,16 @@ void TKZShellTradeLinks::open_NetBocRm(int rmid, int chstype, const QString &net
 {
     if (m_Form)
         m_Form->open_NetBocRm(rmid, chstype, neturl, rmmsg, captionKey, imgidx);
+}
+
+void TKZShellTradeLinks::dotrs_CloseCurRoom(int rmid, bool ntsd)
+{
+    if (m_Form)
+        m_Form->dotrs_CloseCurRoom(rmid, ntsd);
+}
+
+void TKZShellTradeLinks::doUpdate_PageChged()
+{
+    if (m_Form)
+        m_Form->doUpdate_PageChged();
 }

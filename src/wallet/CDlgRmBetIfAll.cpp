@@ -156,6 +156,11 @@ TDlgRmBetIfAll::TDlgRmBetIfAll()
     fm_sfbtif->do_SetDraw_DkLgt(true);
     fm_sfbtif->LstVw_Ctrl->setHeaderLabels({QString(), tenroText("BET_IF_ARCAP"), tenroText("BET_IF_BDRCP"),
                                             tenroText("CAP_BETCTNUM"), tenroText("BET_TOOL_USBED")});
+    const int ownWidths[] = {1, 60, 60, 300, 120};
+    for (int i = 0; i < 5; ++i) {
+        fm_sfbtif->LstVw_Ctrl->setColumnWidth(i, ownWidths[i]);
+        fm_sfbtif->LstVw_Ctrl->headerItem()->setTextAlignment(i, Qt::AlignCenter);
+    }
     lc->addWidget(fm_sfbtif);
     Notebook->addWidget(pgClr);
 

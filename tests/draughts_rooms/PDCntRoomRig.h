@@ -11,6 +11,9 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTENRONTAct_QXCnt.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace pd_cnt_room_test {
 
 using pd_play_room_test::kMe;

@@ -334,3 +334,62 @@ TEST(PDCntRoom, FullScreenCloseGoesThroughTheRoom)
 }
 
 } // namespace pd_cnt_room_test
+
+namespace pd_cnt_room_test {
+
+// Bad input: a move that does not parse changes nothing; a hostile nickname stays text in the
+// player labels.
+TEST(PDCntRoom, BadMovesF5AndHostileNicknames)
+{
+    TPDCntRig t;
+    TPDCntGmPlayInfo i = t.info(gameMoves(3));
+    i.us1nick = QStringLiteral("<b>x</b>");
+    t.r().dts_RecIniGmPlayRm(i);
+    const int before = int(t.r().qp_Record()->stone_id.size());
+    for (const QString &bad : {QString(), QStringLiteral("99-100"), QStringLiteral("<script>"), QStringLiteral("1-")})
+        t.r().doGm_GoStn_Other(bad, 10);
+    EXPECT_EQ(t.r().qp_Record()->stone_id.size(), before);
+    EXPECT_EQ(t.r().Label_WTName->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(t.r().Label_WTName->text().startsWith(QStringLiteral("<b>x</b>")));
+}
+
+} // namespace pd_cnt_room_test
+
+namespace pd_cnt_room_test {
+
+// Menus: a manager judges only a running game and may not put the players out; anybody else
+// calls a moderator; the user menu on oneself shows only the user card.
+TEST(PDCntRoom, RoomAndUserMenus)
+{
+    TPDCntRig t;
+    t.start(kOther, kU2, kOther);
+    EXPECT_TRUE(t.r().ini_MngMenu());
+    EXPECT_TRUE(t.r().Menu_CallMng->menuAction()->isVisible());
+    EXPECT_FALSE(t.r().Menu_MngJdgGmRes->menuAction()->isVisible());
+    t.me.ustp_ptf = USTPPTF_QXCNTMNG;
+    EXPECT_TRUE(t.r().ini_MngMenu());
+    EXPECT_FALSE(t.r().Menu_CallMng->menuAction()->isVisible());
+    t.r().Menu_MngJdgFstWin->trigger();
+    EXPECT_EQ(t.cnt.calls.filter("judge"), QStringList{"judge 9 1"});
+    t.r().USID_SHOW = kU2;
+    t.r().ini_UserMenu();
+    EXPECT_TRUE(t.r().MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_FALSE(t.r().MenuUsMNG_FBTRmEnter->isEnabled()) << "a player is never put out";
+    t.r().USID_SHOW = QStringLiteral("u5");
+    t.r().ini_UserMenu();
+    EXPECT_TRUE(t.r().MenuUsMNG_FBTRmEnter->isEnabled());
+    t.r().doGm_Over(3, QStringLiteral("ST"));
+    EXPECT_FALSE(t.r().ini_MngMenu()) << "no judgement after the game";
+
+    TPDCntRig o;
+    o.start(kMe, kU2, kMe);
+    o.r().USID_SHOW = kMe;
+    o.r().ini_UserMenu();
+    EXPECT_TRUE(o.r().MenuUs_Usinfo->isVisible());
+    EXPECT_FALSE(o.r().MenuUs_SdMsg->isVisible());
+    EXPECT_TRUE(o.r().can_CallManager());
+    o.r().dts_SOneDisConnect(kU2, QString());
+    EXPECT_FALSE(o.r().can_CallManager()) << "not during the count-down";
+}
+
+} // namespace pd_cnt_room_test

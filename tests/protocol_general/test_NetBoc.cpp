@@ -1,5 +1,6 @@
 #include "CTradeFakes.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroRoomOBJ.h"
 
 #include "CTenroContext.h"
 #include "FakeLangDic.h"
@@ -81,4 +82,28 @@ TEST_F(NetBoc, EntryNoticeOpensTheRoomAndBadBodiesReachNothing)
     for (auto &b : bad)
         EXPECT_NO_THROW(rec(std::move(b)));
     EXPECT_TRUE(tg.m_Log.isEmpty());
+}
+
+// The hall's room update and removal reach an open web-broadcast room: its new message, and its
+// tab closed without an exit request. Other rooms are left alone.
+TEST_F(NetBoc, HallRoomChangesReachTheOpenRoom)
+{
+    auto room = std::make_unique<TTradeRoom>(&tg.m_Log, 8, FRMTP_NETBOC);
+    tg.m_Active = room.get();
+    tg.m_Tabs.push_back(std::move(room));
+    tg.m_Tabs.push_back(std::make_unique<TTradeRoom>(&tg.m_Log, 9, FRMTP_LOTTERY));
+    TTenroRoomInfo r;
+    r.room_num = 8;
+    r.room_type = RMTP_NTBOC;
+    r.room_msg = QStringLiteral("new");
+    tg.bean.dRec_Grl_RoomCrtOrUpd(&r);
+    r.room_num = 9;
+    r.room_type = RMTP_LOTTERY;
+    tg.bean.dRec_Grl_RoomCrtOrUpd(&r);
+    EXPECT_TRUE(tg.m_Log.contains("room8.rm_msg new")) << tg.m_Log.join(';').toStdString();
+    EXPECT_FALSE(tg.m_Log.join(';').contains("room9.rm_msg"));
+    tg.m_Log.clear();
+    tg.bean.dRec_Grl_RoomDestroy(9);
+    tg.bean.dRec_Grl_RoomDestroy(8);
+    EXPECT_EQ(tg.m_Log.filter("CloseCurRoom"), QStringList{"CloseCurRoom 8 F"});
 }

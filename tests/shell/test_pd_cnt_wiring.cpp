@@ -115,6 +115,10 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
     EXPECT_EQ(s2->ownerdlg.data(), &list);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(s1.isNull());
+    // Muted in its room, the visible study window stops offering diagrams.
+    ASSERT_TRUE(s2->isVisible());
+    f->dotrs_UserRecForbidMsg(9, false);
+    EXPECT_FALSE(s2->is_CanDgmMsg);
 
     // The record room is one tab; a server record reaches it.
     EXPECT_FALSE(f->load_PDQPPcRecord(QStringLiteral("[Event \"x\"]\n1. 32-28 19-23")));

@@ -8,6 +8,7 @@
 #include "CFmEntRndReward.h"
 #include "CFmNetBoc.h"
 #include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CPexaRoomFactory.h"
 #include "CQXMDlgMnger.h"
@@ -66,10 +67,15 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     f.open_LotteryRm(5, 4, true, 1, 60, {}, {}, {});
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
     EXPECT_EQ(lot->loty_turn, 4);
+    // The server's removal of a room closes its tab.
+    ASSERT_TRUE(f.GnrlTrs_Bean);
+    f.GnrlTrs_Bean->dRec_RewardRmDel(6);
+    EXPECT_FALSE(f.get_RoomFrame(6));
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
 
     // A web-broadcast room opens only when the hall lists it.
     f.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
-    EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
     f.crt_FrameHall();
     ASSERT_TRUE(f.frame_hall);
     TTenroRoomInfo r;
@@ -77,7 +83,7 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     r.room_type = 1;
     f.frame_hall->roomAll_Add(r, false);
     f.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
-    EXPECT_EQ(f.PageControl_Main->count(), tabs + 3);
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
     auto *boc = dynamic_cast<TFmNetBoc *>(f.get_RoomFrame(8));
     ASSERT_TRUE(boc);
     EXPECT_EQ(boc->rm_msg, QStringLiteral("m"));

@@ -112,6 +112,14 @@ TEST_F(Lottery, BuyChecksInOrder)
          },
          {"msg:<LTRD_LTMSG_OVFBUY>"},
          false},
+        {"exactly the stones left in the turn",
+         [](BetEnv &e, TFmEntLottery2 &f) {
+             e.params.v.bet_lot_max = 300;
+             f.loty_selfbuy_all = 100;
+             f.loty_selfbuy_now = 200;
+         },
+         {"buy:5:1:200:0"},
+         false},
         {"props alone before any stone",
          [](BetEnv &, TFmEntLottery2 &f) { f.bet_stsid = 1001; },
          {"msg:<MSG_OPE_FAIL> ！ <ERR_CSCT_12003>"},

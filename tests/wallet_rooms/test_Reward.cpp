@@ -32,6 +32,7 @@ protected:
         env.dic.texts.insert(QStringLiteral("LTRD_RWDMSG_CPNTRS"), QStringLiteral("need %1%"));
         env.dic.texts.insert(QStringLiteral("LTRD_RWDMSG_LVOVF"), QStringLiteral("only %1%"));
         env.dic.texts.insert(QStringLiteral("LTRD_RWDMSG_BOXOV"), QStringLiteral("boxes gone"));
+        env.dic.texts.insert(QStringLiteral("LTRD_RWDMSG_PRICE"), QStringLiteral("price %1%"));
     }
     BetEnv env;
 };
@@ -43,6 +44,7 @@ TEST_F(Reward, EntryCountdownThenOpening)
     env.host.dwRunning = true;
     env.host.dwct = 12;
     TFmEntRndReward f;
+    EXPECT_TRUE(f.get_ChatText().contains(QStringLiteral("1,000"))); // the price notice
     f.ini_RwdRmInfo(6, 2, 10, 10, {}, {});
     EXPECT_FALSE(f.STime_Rmd->isHidden());
     EXPECT_TRUE(f.Timer_DwCt->isActive());

@@ -6,6 +6,7 @@
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
 #include "CStandinPDGame.h"
+#include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
 #include "CStandinLottery.h"
 
@@ -47,6 +48,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinCntCsm(t);
     reg_StandinCsmCntViews(t);
     reg_StandinCsmCntTables(t);
+    reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
     reg_StandinLottery(t);

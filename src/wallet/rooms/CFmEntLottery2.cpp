@@ -186,6 +186,17 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     doSel_BuyStone(1);
     doSet_ToolsBtn_AllEnb(false);
     doReFresh_MnyBtns();
+    // The room's rules as notices in the chat pane: price, symbols per turn, stones per turn.
+    const TKZPmtRuleVals &v = vals();
+    const QString maxStones =
+        v.bet_lot_max_str.isEmpty() ? TTenroUtils::to_splitMoneyStr(v.bet_lot_max) : v.bet_lot_max_str;
+    const std::pair<const char *, QString> notes[] = {{"LTRD_LTMSG_NTPRICE", QString::number(v.pmt_lotprc)},
+                                                      {"LTRD_LTMSG_MXKDNT", QString::number(v.pmt_lotct)},
+                                                      {"LTRD_LTMSG_LVBUYCT_2", maxStones}};
+    for (const auto &[key, value] : notes)
+        add_SysTip(TTenroUtils::fill_Pmt(tenroText(key), 1,
+                                         QStringLiteral("&nbsp;<font color=\"red\">") + value.toHtmlEscaped()
+                                             + QStringLiteral("</font>&nbsp;")));
 }
 
 TFmEntLottery2::~TFmEntLottery2() = default;

@@ -90,6 +90,11 @@ TFmEntRndReward::TFmEntRndReward(QWidget *owner) : TFmEntRoomBase(owner)
     Timer_DwCt->setInterval(1000);
     connect(Timer_DwCt, &QTimer::timeout, this, [this] { Timer_DwCtTimer(); });
     set_OpenEnabled(false);
+    // The box price as a notice in the chat pane.
+    add_SysTip(TTenroUtils::fill_Pmt(tenroText("LTRD_RWDMSG_PRICE"), 1,
+                                     QStringLiteral("&nbsp;&nbsp;<b>")
+                                         + TTenroUtils::to_splitMoneyStr(int32_t(cfmentrndreward::vals().pmt_boxprc))
+                                         + QStringLiteral("</b>&nbsp;&nbsp;")));
 }
 
 TFmEntRndReward::~TFmEntRndReward() = default;
