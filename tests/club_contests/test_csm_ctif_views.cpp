@@ -377,6 +377,32 @@ TEST_F(CsmCtIfViewTest, ContestDestroyedWhileContactFormOpen)
     EXPECT_FALSE(view->isVisible());
 }
 
+TEST_F(CsmCtIfViewTest, LimitEditorWaitsOnlyWhenItSent)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    for (auto &l : r.qxcsmct_rrgslist)
+        l->csmctrgs_mark = 2;
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_TRUE(view->SBtn_Mng_EdRgs->isEnabled());
+    zone.editorResult = 2;
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    zone.editorResult = 1;
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_CtVdOk(QStringLiteral("G1"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    // Destroyed while the editor is open: the view closes and waits for nothing.
+    zone.duringForm = [this] {
+        view->doDel_CsmCtClrIf();
+        zone.drop(QStringLiteral("G1"));
+    };
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+}
+
 TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
 {
     for (int teams : {2, 3, 4}) {
