@@ -5,6 +5,7 @@
 #include "CDlgCsmCtIFCore.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntRwdMng.h"
 #include "CTenroUserOBJ.h"
 #include "CsmCtIfFakes.h"
@@ -275,6 +276,31 @@ TEST_F(CsmCtIfViewTest, LeagueOpensOnTheUsersPage)
     asManager();
     open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
     EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_MNG));
+}
+
+TEST_F(CsmCtIfViewTest, ManagerRemovesTheRoomsOfTickedGames)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+    vt->usvt_gmid = QStringLiteral("g1");
+    vt->usvt_ctrnd = 1;
+    vt->usvt_gmstus = 5;
+    r.qxcsmct_nowvtlist.push_back(std::move(vt));
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->sel_Page(TDlgCsmCtIFCore::PG_VTBHIS);
+    ASSERT_EQ(view->LstVw_VtbIf_His->topLevelItemCount(), 1);
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_VTNOTSEL"));
+    view->ChkBx_GmVtSelAll_Hs->click();
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(lastBox(), T("CAP_RMNOES"));
+    zone.rooms = {12, 14};
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("2020 G1 [12,14]")});
+    view->doRec_Mng_RmDel(QStringLiteral("G1"), 0);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_EQ(view->Lbl_SysIf->text(), T("MSG_VRGMINFOUPOK"));
 }
 
 TEST_F(CsmCtIfViewTest, PlayersNeverManage)
