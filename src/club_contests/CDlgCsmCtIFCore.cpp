@@ -697,6 +697,13 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
             continue;
         const int64_t sum =
             TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
+        if (m_Kind.cttype == CSMCT_PRT)
+            // The round format's money backs a named player.
+            for (int k = 0; k < LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItemCount(); ++k)
+                if (const auto *it =
+                        dynamic_cast<const TKZQXCsmCntTreeItem *>(LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)))
+                    if (const auto *e = static_cast<const TKZQXCsmCntJnVntInfo *>(it->data_Obj()))
+                        LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)->setText(3, e->csmctjvt_asgnwin);
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
         if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))

@@ -463,6 +463,15 @@ TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
     open(new TDlgCsmCtIFPsItRdMt(&zone), QStringLiteral("R1"));
     ASSERT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItemCount(), 1);
     EXPECT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItem(0)->text(2), QStringLiteral("1.5"));
+    TKZQXCsmCntJnVntInfo backed;
+    backed.csmctjvt_userid = QStringLiteral("q");
+    backed.csmctjvt_usernick = QStringLiteral("Quin");
+    backed.csmctjvt_count = 30000;
+    backed.csmctjvt_asgnwin = QStringLiteral("Pat");
+    r.add_OneIjtInfo(&backed);
+    view->reFresh_IjtInfo();
+    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItem(0)->text(3), QStringLiteral("Pat"));
     // The winner is named, not chosen from sides.
     view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
     EXPECT_TRUE(view->Edt_FdIf_SelfDtWin->isVisible());
