@@ -1,4 +1,5 @@
 #include "CDlgCmRgsUsOpe.h"
+#include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRtLmtGrpAsg.h"
 #include "CDlgCmRtLmtScrAsg.h"
 #include "CDlgCmRtLmtUIdAsg.h"
@@ -149,26 +150,7 @@ public:
     // Viewing: the picker shows the limit with its controls off; only its close button works.
     void show_RgsLmtInfo(int32_t kind, const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmtobj) override
     {
-        if (!lmtobj)
-            return;
-        std::unique_ptr<TKZDlgRpSkinIntface> d;
-        if (kind == 1) {
-            auto *p = new TDlgCmRtLmtScrAsg;
-            d.reset(p);
-            p->to_ShowAndSetData(*lmtobj);
-        } else if (kind == 2) {
-            auto *p = new TDlgCmRtLmtGrpAsg;
-            d.reset(p);
-            p->to_ShowAndSetData(*lmtobj, env().clubs ? env().clubs() : QList<TDlgCmRtLmtGrpAsg::TClub>());
-        } else if (kind == 3) {
-            auto *p = new TDlgCmRtLmtUIdAsg;
-            d.reset(p);
-            p->to_ShowAndSetData(csmobj ? csmobj->qxcsmct_cttype : 0, *lmtobj);
-        } else {
-            return;
-        }
-        d->Panel_SPF_ContBase->setEnabled(false);
-        runModal(*d);
+        show_CmRtLmtInfo(kind, csmobj, lmtobj);
     }
 
 private:

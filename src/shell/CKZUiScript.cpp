@@ -106,6 +106,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_GoCnt(cmd, arg))
         return;
+    if (run_CsmViews(cmd, arg))
+        return;
     if (run_CsmSubDlgs(cmd, arg))
         return;
     if (run_Wallet(cmd, arg))

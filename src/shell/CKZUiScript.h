@@ -76,6 +76,8 @@ private:
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
     bool run_GoCnt(const QString &cmd, const QString &arg);
+    // The club contest information views (CKZUiScript_CsmViews.cpp).
+    bool run_CsmViews(const QString &cmd, const QString &arg);
     bool run_CsmSubDlgs(const QString &cmd, const QString &arg);
     bool run_Wallet(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items

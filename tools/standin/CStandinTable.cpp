@@ -47,6 +47,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsCntGame(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
+    reg_StandinCsmCntViews(t);
     reg_StandinCsmCntTables(t);
     reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
