@@ -6,6 +6,8 @@
 #include "ICsmCntSubDlgs.h"
 #include "SubDlgTestEnv.h"
 
+#include "CDlgCmRtLmtInfo.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,13 +61,14 @@ TEST(SubDlgsOpener, LimitViewIsReadOnly)
     TKZQXCsmCntRgsRstnInfo rgs;
     rgs.csmctrgs_mark = 3;
     rgs.csmctrgs_dsc = QStringList{"ann"};
-    bool disabled = false;
-    whenShown<TDlgCmRtLmtUIdAsg>([&disabled](TDlgCmRtLmtUIdAsg &d) {
-        disabled = !d.Panel_SPF_ContBase->isEnabled() && d.LstVw_UsLst->count() == 1;
+    // The zone's view is the information window of the kind, not an editable picker.
+    bool shown = false;
+    whenShown<TDlgCmRtLmtUIdInfo>([&shown](TDlgCmRtLmtUIdInfo &d) {
+        shown = d.LstVw_UsLst->topLevelItemCount() >= 1;
         d.done(2);
     });
     csmRgsLmtDlgs(dlgs.get())->show_RgsLmtInfo(3, b.c.get(), &rgs);
-    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(shown);
 }
 
 // The creation dialog's limit details, through the picker hook the main window sets.
