@@ -322,11 +322,13 @@ void TDlgCsmCntManage::build_Pages()
                 show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
                 return;
             }
-            if (!rgs_MoveDlgOpener)
-                return;
             QPointer<TDlgCsmCntManage> self(this);
-            const int rc = rgs_MoveDlgOpener(this, id);
-            if (self && rc == 1)
+            const int rc = rgs_MoveDlgOpener ? rgs_MoveDlgOpener(this, id) : -1;
+            if (!self)
+                return;
+            if (rc < 0)
+                show_Msg(mngd::txt("QXCSMCT_MSG_LMTPKNOT"));
+            else if (rc == 1)
                 set_Wait();
         });
     }
@@ -714,7 +716,7 @@ void TDlgCsmCntManage::apply_View(const TKZCsmMngView &v)
     Memo_GmMng_VtbLst->setEnabled(v.memo);
     SBtn_GmMng_UpStgIf->set_S_Enabled(v.publish);
     SBtn_RgsUs_ReSet->setVisible(v.adjustVisible);
-    SBtn_RgsUs_ReSet->set_S_Enabled(v.adjust && rgs_MoveDlgOpener);
+    SBtn_RgsUs_ReSet->set_S_Enabled(v.adjust);
     LstVw_RgsMng_OriUsLst->setEnabled(v.rgsLists);
     LstVw_RgsMng_RmvUsLst->setEnabled(v.rgsLists);
     SBtn_RgsMng_RmUs->set_S_Enabled(v.rgsLists && LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
@@ -1112,13 +1114,13 @@ void TDlgCsmCntManage::dSnd_CmC_CsVtbLst()
     }
     const QString id = sel_id;
     auto openTable = [this, id](bool editable) {
-        if (!vtb_DlgOpener) {
-            show_Msg(mngd::txt("QXCSMCT_MSG_LMTPKNOT"));
-            return;
-        }
         QPointer<TDlgCsmCntManage> self(this);
-        const int rc = vtb_DlgOpener(this, id, editable);
-        if (self && rc == 1 && editable)
+        const int rc = vtb_DlgOpener ? vtb_DlgOpener(this, id, editable) : -1;
+        if (!self)
+            return;
+        if (rc < 0)
+            show_Msg(mngd::txt("QXCSMCT_MSG_LMTPKNOT"));
+        else if (rc == 1 && editable)
             set_Wait();
     };
     bool sysDraw = false;

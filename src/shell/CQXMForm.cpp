@@ -6,10 +6,10 @@
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CntCsm.h"
 #include "CQXMForm_CntConsole.h"
-#include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
 #include "CFrameHall.h"
@@ -178,9 +178,10 @@ void TQXMForm::wire_Targets()
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
     if (!QXCntConsole_Links)
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
+    wire_GrpTargets(true);
+    // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
         QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
-    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -197,10 +198,10 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    QXCsmCntDlgs_Links.reset();
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
-    QXCsmCntDlgs_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();
     wire_GrpTargets(false);

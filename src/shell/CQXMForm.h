@@ -76,8 +76,8 @@ class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
 class TQXMFormCntConsole;
-class TQXMFormCsmCntDlgs;
 class TKZWordShield;
+class TQXMFormCsmCntDlgs;
 class TQXMDlgMnger;
 class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
@@ -254,10 +254,6 @@ public:
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
-    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
-    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
-    void toShowDlg_CsmCntManage();
-    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -482,6 +478,10 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // What the main window asks of a club-contest console (the consoles implement it).
     class ICsmCntConsole
     {

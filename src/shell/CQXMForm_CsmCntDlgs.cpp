@@ -13,6 +13,10 @@
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
 #include "CTenroUserOBJ.h"
+#include "CDbListStrPkg.h"
+#include "CKZQXCsmCntLvRows.h"
+#include "ICsmCntSubDlgs.h"
+#include "IQXCntEnv.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -24,6 +28,12 @@ constexpr int kCrtGuardMs = 30000;
 const char *const kCrtKeys[6] = {LANG_KEY("QXCSMCT_TP_PSFANQI_N"), LANG_KEY("QXCSMCT_TP_PSDBSDT_N"),
                                  LANG_KEY("QXCSMCT_TP_GRPDSDT_N"), LANG_KEY("QXCSMCT_TP_GRPPCHG_N"),
                                  LANG_KEY("QXCSMCT_TP_PSITRDT_N"), LANG_KEY("QXCSMCT_TP_PSPLG_N")};
+
+// The club contest sub-dialogs: the production object that also opens the zone's limit dialogs.
+ICsmCntSubDlgs *subDlgs()
+{
+    return dynamic_cast<ICsmCntSubDlgs *>(qxCntEnv().RGSLMT_DLGS);
+}
 
 } // namespace qxmform_csmcntdlgs
 
@@ -43,6 +53,30 @@ TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
         m_Form->do_SysWaitDlg_Show(true);
         m_CrtGuard->start(csmdlgs::kCrtGuardMs);
     };
+    TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {
+        ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
+        const TKZQXContestInfo *sum = get_CntBase(cntid);
+        const TKZQXCsmCntClrInfo *rec = get_CntRecord(cntid);
+        if (!sub || !sum || !rec)
+            return -1;
+        const int32_t kind = rec->qxcsmct_cttype;
+        std::vector<std::unique_ptr<TDbListStrPkg>> newvtb;
+        const int rc = sub->show_VtbMng(owner, sum, rec, !editable, &newvtb);
+        // The GRPPCHG order is sent here, the other tables send their own.
+        if (rc == 1 && kind == CSMCT_GPG && get_CntRecord(cntid)) {
+            std::vector<const TDbListStrPkg *> rows;
+            for (const auto &r : newvtb)
+                rows.push_back(r.get());
+            if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+                bean->dSnd_CmC_CsVtbLst(cntid, 1, rows);
+        }
+        return rc;
+    };
+    TDlgCsmCntManage::rgs_MoveDlgOpener = [this](QWidget *owner, const QString &cntid) {
+        ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
+        const TKZQXCsmCntClrInfo *rec = get_CntRecord(cntid);
+        return sub && rec ? sub->show_RgsUsMove(owner, rec) : -1;
+    };
     m_CrtGuard = new QTimer(form);
     m_CrtGuard->setSingleShot(true);
     QObject::connect(m_CrtGuard, &QTimer::timeout, form, [this] { crt_WaitLost(); });
@@ -55,6 +89,9 @@ TQXMFormCsmCntDlgs::~TQXMFormCsmCntDlgs()
         t.csm_views = m_Prior;
     TDlgCsmCtCrtBase::name_Taken = nullptr;
     TDlgCsmCtCrtBase::on_Sent = nullptr;
+    TDlgCsmCtCrtBase::rgs_Picker = nullptr;
+    TDlgCsmCntManage::vtb_DlgOpener = nullptr;
+    TDlgCsmCntManage::rgs_MoveDlgOpener = nullptr;
     delete m_CrtGuard;
     delete m_Menu.data();
     delete m_Console.data();
@@ -70,8 +107,17 @@ TKZQXCntGmMng *TQXMFormCsmCntDlgs::mng() const
 QWidget *TQXMFormCsmCntDlgs::make(int dgtp)
 {
     for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k)
-        if (TDlgCsmCtCrtBase::get_DlgType(k) == dgtp)
+        if (TDlgCsmCtCrtBase::get_DlgType(k) == dgtp) {
+            // The limit buttons work once the pickers are there.
+            if (csmdlgs::subDlgs())
+                TDlgCsmCtCrtBase::rgs_Picker = [](QWidget *owner, int32_t cttype, TKZQXCsmCntRgsRstnInfo &lmt) {
+                    ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
+                    return sub && sub->show_RgsLmtPicker(owner, lmt.csmctrgs_mark, cttype, lmt);
+                };
+            else
+                TDlgCsmCtCrtBase::rgs_Picker = nullptr;
             return crt_CsmCtCrtDlg(k, m_Form->PT_GM_TYPE);
+        }
     return m_PriorMaker ? m_PriorMaker(dgtp) : nullptr;
 }
 
@@ -237,14 +283,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStrin
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
-    TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
-    if (r && !usid.isEmpty() && !r->get_OneRgsUsInfo(usid)) {
-        TKZQXCsmCntUserInfo u;
-        u.csmctuser_id = usid;
-        u.csmctuser_nick = usnick;
-        u.csmctuser_appwhich = QString::number(rgsset);
-        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
-    }
+    // The information views' keeper adds the registrant to the record.
     if (m_Console)
         m_Console->do_FreshRgsUsLst(cntid);
 }
@@ -258,26 +297,16 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode
 // ---- funds
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
-                                             const QString &ivtusnick, const QString &ivtcount,
-                                             const QString &assigwin)
+                                             const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
     TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
     bool ok = false;
     const qlonglong n = ivtcount.toLongLong(&ok);
-    if (r && ok && n > 0) {
-        if (ivtusid == r->qxcsmct_owuserid) {
-            r->upd_CsmOwnerIjtInfo(r->qxcsmct_owusfund + n, assigwin);
-        } else {
-            TKZQXCsmCntJnVntInfo e;
-            e.csmctjvt_userid = ivtusid;
-            e.csmctjvt_usernick = ivtusnick;
-            e.csmctjvt_count = n;
-            e.csmctjvt_asgnwin = assigwin;
-            r->add_OneIjtInfo(&e);
-        }
-    }
+    // The organiser's own money is his fund; other users' money is the views' keeper's.
+    if (r && ok && n > 0 && ivtusid == r->qxcsmct_owuserid)
+        r->upd_CsmOwnerIjtInfo(r->qxcsmct_owusfund + n, assigwin);
     if (m_Console && clintmk == 1)
         m_Console->dRec_CmC_AddIvt(cntid);
 }
@@ -406,8 +435,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpdErr(int errcode)
         m_Console->dRec_CmC_RgsUsUpdErr(errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset,
-                                              const QStringList &mvuslst)
+void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
@@ -578,9 +606,8 @@ void TQXMFormCsmCntDlgs::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, 
         m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
 }
 
-void TQXMFormCsmCntDlgs::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos,
-                                             int ctstf, int ctlev, int usscr, int usseq, int nowstg, int hisstg,
-                                             int ussts)
+void TQXMFormCsmCntDlgs::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
+                                             int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
 {
     if (m_Prior)
         m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
