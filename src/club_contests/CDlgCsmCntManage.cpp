@@ -571,7 +571,7 @@ void TDlgCsmCntManage::rec_ClrIfRefused(const QString &cntid)
 
 void TDlgCsmCntManage::AddOneSelfCmcBaseIf(const TKZQXContestInfo &sum)
 {
-    if (!m_Host || sum.qxcnt_csm_ownusid != m_Host->self_Id() || sum.qxcnt_seqid.isEmpty())
+    if (!m_Host || !m_Host->is_SelfOwn(sum) || sum.qxcnt_seqid.isEmpty())
         return;
     QTreeWidgetItem *it = row_Of(sum.qxcnt_seqid);
     {

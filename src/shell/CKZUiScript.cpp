@@ -84,6 +84,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CntConsole(cmd, arg))
         return;
+    if (run_CsmCntDlgs(cmd, arg))
+        return;
     if (run_PD(cmd, arg))
         return;
     if (run_IChsRecd(cmd, arg))

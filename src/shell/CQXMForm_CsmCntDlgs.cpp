@@ -217,6 +217,16 @@ QString TQXMFormCsmCntDlgs::self_Id() const
     return m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
 }
 
+bool TQXMFormCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
+{
+    const TTenroUserInfo *u = m_Form->USER_INFO.get();
+    if (!u)
+        return false;
+    if (!sum.qxcnt_csm_ownusid.isEmpty())
+        return sum.qxcnt_csm_ownusid == u->user_id;
+    return !sum.qxcnt_csm_ownusnick.isEmpty() && sum.qxcnt_csm_ownusnick == u->user_nickname;
+}
+
 bool TQXMFormCsmCntDlgs::is_UserOnline(const QString &usid) const
 {
     return m_Form->frame_hall && m_Form->frame_hall->get_UserInfo_InAll(usid) != nullptr;
@@ -228,7 +238,7 @@ void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bo
 {
     if (m_Prior)
         m_Prior->rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
-    if (cmcobj.qxcnt_csm_ownusid.isEmpty() || cmcobj.qxcnt_csm_ownusid != self_Id())
+    if (!is_SelfOwn(cmcobj))
         return;
     const bool waited = m_CrtWaitKind != 0;
     if (waited)
@@ -283,7 +293,15 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStrin
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
-    // The information views' keeper adds the registrant to the record.
+    // Added once: the information views' keeper, in front of the records, may have added it.
+    TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
+    if (r && !usid.isEmpty() && !r->get_OneRgsUsInfo(usid)) {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = usid;
+        u.csmctuser_nick = usnick;
+        u.csmctuser_appwhich = QString::number(rgsset);
+        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
+    }
     if (m_Console)
         m_Console->do_FreshRgsUsLst(cntid);
 }

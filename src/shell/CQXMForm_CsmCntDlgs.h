@@ -41,6 +41,7 @@ public:
     const TKZQXContestInfo *get_CntBase(const QString &id) const override;
     TKZQXCsmCntClrInfo *get_CntRecord(const QString &id) const override;
     QString self_Id() const override;
+    bool is_SelfOwn(const TKZQXContestInfo &sum) const override;
     bool is_UserOnline(const QString &usid) const override;
 
     // IQXCsmCntViews

@@ -54,6 +54,7 @@ public:
         return f != recs.end() ? f->second.get() : nullptr;
     }
     QString self_Id() const override { return QStringLiteral("me1"); }
+    bool is_SelfOwn(const TKZQXContestInfo &sum) const override { return sum.qxcnt_csm_ownusid == self_Id(); }
     bool is_UserOnline(const QString &usid) const override { return !offline.contains(usid); }
 
     // A contest of a format and stage; with or without its record.
