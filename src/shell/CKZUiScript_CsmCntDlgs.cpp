@@ -3,6 +3,7 @@
 //   csmset <field> <text>  types into the open wizard: name, note, seta, setb, maxct, sfmny
 //   csmnext           presses the wizard's Next / Finish button
 //   csmcrtdump        prints "ui: csmcrt shown=<0|1> wait=<0|1> page=<n> name=<name> status=<text>"
+//   csmsgs            prints "ui: csmsgs text=<the red suggestion under the name>"
 //   csmmng [op]       opens the console (the hall menu's item) or applies an operation to the
 //                     selected contest: stop, cont, start, revoke, end, draw, open, ready,
 //                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>; prints
@@ -101,6 +102,10 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
               qUtf8Printable(crt ? crt->Lbl_Status->text() : QString()));
         return true;
     }
+    if (cmd == QLatin1String("csmsgs")) {
+        qInfo("ui: csmsgs text=%s", qUtf8Printable(crt ? crt->Lbl_CtNameSgs->text() : QString()));
+        return true;
+    }
     TDlgCsmCntManage *c = links->console();
     if (cmd == QLatin1String("csmshot")) {
         if (c)
@@ -162,8 +167,7 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
           c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
           qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0,
           c && c->Pnl_Content->isEnabled() ? 1 : 0, c && c->is_Waiting() ? 1 : 0,
-          c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
-          c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, qUtf8Printable(row ? row->text(3) : QString()),
-          qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+          c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0, c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0,
+          qUtf8Printable(row ? row->text(3) : QString()), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }

@@ -92,6 +92,19 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     const QString id = st.value("sel");
     ASSERT_FALSE(id.isEmpty());
 
+    // A second contest of the same name is refused on its first page with a free name offered.
+    say(a, "csmcrt 13");
+    say(a, "csmset name Cup");
+    say(a, "csmset note x");
+    say(a, "csmnext");
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmsgs", "csmsgs", [](const TE2EState &s) { return s.value("text").contains("Cup-1"); }, st, 20000, "text"))
+        << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"));
+    EXPECT_EQ(st.value("page"), "1");
+    EXPECT_EQ(count(true, "10001", 0, 3800), 2);
+
     // Bots register on both sides; the organiser sees them.
     for (int i = 1; i <= 5; ++i) {
         ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("2000%1").arg(i), QStringLiteral("BotA%1").arg(i), 1));

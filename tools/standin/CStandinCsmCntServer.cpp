@@ -44,8 +44,8 @@ std::unique_ptr<TTENRONETSERObject> standin_CsmCntDraw(const QString &id, int ro
     for (int i = 0; i < n; ++i) {
         const QString gm = QStringLiteral("%1~g%2~%3").arg(id).arg(round).arg(i + 1);
         const QString a = one.value(i), b = two.value(i);
-        out->add(standin_cnt::wr_CsmUsVsTableInfo(pairing(gm, round, a.isEmpty() ? b : a, a.isEmpty() ? QString() : b,
-                                                       nicks)));
+        out->add(standin_cnt::wr_CsmUsVsTableInfo(
+            pairing(gm, round, a.isEmpty() ? b : a, a.isEmpty() ? QString() : b, nicks)));
     }
     return out;
 }
