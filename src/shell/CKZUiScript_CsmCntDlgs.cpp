@@ -8,7 +8,8 @@
 //                     selected contest: stop, cont, start, revoke, end, draw, open, ready,
 //                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>; prints
 //                     "ui: csmmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
-//                     games=<rows> users=<rows> stage=<stage caption> status=<text>"
+//                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
+//                     stage=<stage caption> status=<text>"
 //   csmshot <file>    saves a picture of the console
 // Modal dialogs opened by an operation are answered by the script: the note dialog with "early"
 // and the game-time dialog with its fifth main time; message boxes as "boxes" says.
@@ -163,11 +164,15 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
         TDlgCsmCntManage::modal_Runner = nullptr;
     }
     const QTreeWidgetItem *row = c ? c->LstVw_SfCmc->currentItem() : nullptr;
-    qInfo("ui: csmmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d stage=%s status=%s",
-          c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
-          qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0,
-          c && c->Pnl_Content->isEnabled() ? 1 : 0, c && c->is_Waiting() ? 1 : 0,
-          c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0, c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0,
-          qUtf8Printable(row ? row->text(3) : QString()), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+    int fin = 0;
+    for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
+        fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
+    qInfo(
+        "ui: csmmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s status=%s",
+        c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
+        qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
+        c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
+        c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
+        qUtf8Printable(row ? row->text(3) : QString()), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
+#include "CKZQXGameInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
@@ -179,6 +180,13 @@ void TQXMFormCsmCntDlgs::end_CrtWait()
     m_CrtGuard->stop();
     m_CrtWaitKind = 0;
     m_Form->do_SysWaitDlg_Close(true);
+}
+
+void TQXMFormCsmCntDlgs::ntf_GmChanged(const QString &gmid)
+{
+    const TKZQXGameInfo *g = mng() ? mng()->get_GameInfo(gmid) : nullptr;
+    if (m_Console && g && g->qxgm_cntseqid == m_Console->sel_id && !m_Console->is_Waiting())
+        m_Console->doRefresh_SelCnt();
 }
 
 void TQXMFormCsmCntDlgs::crt_WaitLost()

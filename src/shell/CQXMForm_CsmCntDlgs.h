@@ -33,6 +33,8 @@ public:
     // The hall's creation button gets the menu of the formats and the console.
     void wire_Hall(TFrameHall *fh);
     QMenu *crt_Menu() const;
+    // A contest game changed (a result): the console shows its contest again.
+    void ntf_GmChanged(const QString &gmid);
     // Gives up waiting for a creation answer (the guard's time-out).
     void crt_WaitLost();
 

@@ -5,6 +5,7 @@
 // after confirming and exports the registrants.
 #include "CE2EEnv.h"
 #include "CStandinCntCsm.h"
+#include "CStandinCsmCntServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,21 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         a, "ready", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
     ASSERT_TRUE(frame(true, "10001", 0, 3833, m2, ", 6, ")) << out(a).toStdString();
 
+    // The games are played in their rooms; a result reaches the games page.
+    QStringList gms, users;
+    QHash<QString, int> sides;
+    for (int i = 1; i <= 5; ++i) {
+        gms << QStringLiteral("%1~g1~%2").arg(id).arg(i);
+        users << QStringLiteral("2000%1").arg(i) << QStringLiteral("2100%1").arg(i);
+        sides.insert(QStringLiteral("2000%1").arg(i), 1);
+        sides.insert(QStringLiteral("2100%1").arg(i), 2);
+    }
+    ASSERT_TRUE(standin_CsmCntGames(srv, "10001", id, 0, gms, 301));
+    ASSERT_TRUE(standin_CsmCntResult(srv, "10001", id, gms[0], 1, QStringLiteral("W+R")));
+    ASSERT_TRUE(mng(
+        a, "page 5", [](const TE2EState &s) { return s.value("fin") == "1"; }, st))
+        << out(a).toStdString();
+
     // The games page as the organiser sees it.
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_csm_console_games.png");
@@ -169,6 +185,12 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     QFile tf(txt);
     if (tf.open(QIODevice::ReadOnly))
         EXPECT_TRUE(QString::fromUtf8(tf.readAll()).contains(QStringLiteral("BotB5")));
+
+    // The next round moves this one to the history.
+    ASSERT_TRUE(standin_CsmCntNextRound(srv, "10001", id, 2, users, sides, {}));
+    ASSERT_TRUE(mng(
+        a, "page 7", [](const TE2EState &s) { return s.value("his") == "5"; }, st))
+        << out(a).toStdString();
 
     // The normal end, after the confirmation.
     m2 = frames.size();

@@ -1,8 +1,10 @@
 #include "CStandinCsmCntServer.h"
 
+#include "CStandinCntCsm.h"
 #include "CStandinCntRecords.h"
 
 #include "CKZQXCntUsVsTableInfo.h"
+#include "CKZQXGameInfo.h"
 
 namespace standin_csmcntserver {
 
@@ -48,4 +50,35 @@ std::unique_ptr<TTENRONETSERObject> standin_CsmCntDraw(const QString &id, int ro
             pairing(gm, round, a.isEmpty() ? b : a, a.isEmpty() ? QString() : b, nicks)));
     }
     return out;
+}
+
+bool standin_CsmCntGames(TStandinServer &srv, const QString &uid, const QString &id, int chs, const QStringList &gmids,
+                         int firstRoom)
+{
+    auto list = ser_Seq();
+    int room = firstRoom;
+    for (const QString &gm : gmids) {
+        TKZQXGameInfo g;
+        g.qxgm_cntseqid = id;
+        g.qxgm_seqid = gm;
+        g.qxgm_rmid = room++;
+        g.qxgm_chstype = chs;
+        list->add(standin_cnt::wr_QXGameInfo(g));
+    }
+    return standin_CntCsmNotify(srv, uid, 3842, std::move(list));
+}
+
+bool standin_CsmCntResult(TStandinServer &srv, const QString &uid, const QString &id, const QString &gmid, int winner,
+                          const QString &score)
+{
+    return standin_CntCsmNotify(
+        srv, uid, 3557, ser_Seq(ser_Str(id), ser_Str(gmid), ser_Int(QXGMST_OVER), ser_Int(winner), ser_Str(score)));
+}
+
+bool standin_CsmCntNextRound(TStandinServer &srv, const QString &uid, const QString &id, int round,
+                             const QStringList &users, const QHash<QString, int> &sides,
+                             const QHash<QString, QString> &nicks)
+{
+    return standin_CntCsmNotify(srv, uid, 3856,
+                                ser_Seq(ser_Str(id), standin_CsmCntDraw(id, round, users, sides, nicks)));
 }
