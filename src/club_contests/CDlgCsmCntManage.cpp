@@ -10,6 +10,7 @@
 #include "CKZQXCsmCntFndMng.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "CKZQXCsmCntPmt.h"
+#include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroLangKey.h"
@@ -178,9 +179,9 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     right->addWidget(Lbl_SfNoOwnCsmCt);
     build_Pages();
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut_RgsUs(true); });
+    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut(true); });
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut_RgsUs(false); });
+    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut(false); });
     m_WaitGuard = new QTimer(this);
     m_WaitGuard->setSingleShot(true);
     // A lost answer must not leave the console locked.
@@ -350,6 +351,8 @@ void TDlgCsmCntManage::build_Pages()
         LstVw_VtbIf_OpeRst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                             mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         g->addWidget(LstVw_VtbIf_OpeRst, 2, 0, 1, 3);
+        SBtn_DtOut_NowVtb = mngd::btn(p, "DTT_OUT");
+        g->addWidget(SBtn_DtOut_NowVtb, 1, 2);
         connect(SBtn_SelfOpeUsGmOdr, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_CsVtbLst);
     }
     // 5: games.
@@ -394,12 +397,24 @@ void TDlgCsmCntManage::build_Pages()
         LstVw_UsScr = new QTreeWidget(p);
         LstVw_UsScr->setRootIsDecorated(false);
         g->addWidget(LstVw_UsScr);
+        SBtn_DtOut_UsScr = mngd::btn(p, "DTT_OUT");
+        g->addWidget(SBtn_DtOut_UsScr, 0, Qt::AlignRight);
         QWidget *h = page(7);
         auto *hl = new QVBoxLayout(h);
         LstVw_VtbIf_His = mngd::list(h, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                          mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         hl->addWidget(LstVw_VtbIf_His);
+        SBtn_DtOut_HisVtb = mngd::btn(h, "DTT_OUT");
+        hl->addWidget(SBtn_DtOut_HisVtb, 0, Qt::AlignRight);
     }
+    // Each export button names its table and offers the two file kinds.
+    const std::pair<TKZImgGdiBitBtn *, int> outs[] = {
+        {SBtn_DtOut_UsScr, 2}, {SBtn_DtOut_NowVtb, 3}, {SBtn_DtOut_HisVtb, 4}};
+    for (const auto &[b, ope] : outs)
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, b = b, ope = ope] {
+            dt_ope = ope;
+            PMnu_DtOut->popup(b->mapToGlobal(QPoint(2, b->height() - 2)));
+        });
 }
 
 void TDlgCsmCntManage::to_PaintInnerBkImg(bool)
@@ -969,6 +984,55 @@ void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
     QString msg;
     const bool ok = xls ? again->doDtOut_XLS_RgsUs(file, msg) : again->doDtOut_Txt_RgsUs(file, msg);
     show_Msg(ok ? mngd::txt("MSG_OPE_OK") : msg);
+}
+
+void TDlgCsmCntManage::doDtOut(bool xls)
+{
+    switch (dt_ope) {
+    case 1: doDtOut_RgsUs(xls); break;
+    case 2: doDtOut_List(LstVw_UsScr, LANG_KEY("QXCSMCT_MNG_USSC"), xls); break;
+    case 3: doDtOut_List(LstVw_VtbIf_OpeRst, LANG_KEY("QXCNT_PSOPE_LSTVSTBCAP"), xls); break;
+    case 4: doDtOut_List(LstVw_VtbIf_His, LANG_KEY("QXCSMCT_VTBINFO_HIS"), xls); break;
+    default: break;
+    }
+}
+
+void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xls)
+{
+    if (!lv || lv->topLevelItemCount() == 0) {
+        show_Msg(mngd::txt("DTT_MSG_NODTT"));
+        return;
+    }
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec) {
+        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    // The rows as they are now: the picker below runs a nested loop.
+    TTenroListViewData data;
+    const QTreeWidgetItem *head = lv->headerItem();
+    for (int c = 0; c < lv->columnCount(); ++c)
+        data.Columns.append({head ? head->text(c) : QString(), int32_t(lv->columnWidth(c))});
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < lv->columnCount(); ++c)
+            cells << lv->topLevelItem(i)->text(c);
+        data.Items.append(cells);
+    }
+    const QString name = QStringLiteral("『 ") + rec->qxcsmct_name + QStringLiteral(" 』 ") + tenroText(capKey);
+    QPointer<TDlgCsmCntManage> self(this);
+    const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
+    if (!self || file.isEmpty())
+        return;
+    if (xls && !Is_CanDoSvXLSFile(file))
+        return;
+    // An existing file is replaced by the writer, never deleted first.
+    const int32_t rc =
+        xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(file, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(file, &data);
+    if (rc == 0)
+        show_Msg(mngd::txt("MSG_OPE_OK"));
+    else if (xls)
+        Show_NPSelDlg(mngd::txt(rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
 }
 
 // ---- stages

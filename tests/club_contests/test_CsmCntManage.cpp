@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -519,6 +521,42 @@ TEST_F(CsmCntManage, FundsAndConditions)
     dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
     dlg->dRec_CmC_AddIvt("zz");
     EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
+}
+
+// The current pairings and the registrants exported to files; an empty table is refused.
+TEST_F(CsmCntManage, ExportsTablesToFiles)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    r->qxcsmct_name = QStringLiteral("Cup");
+    addVt(*r, "g1", 0);
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("u7");
+    u.csmctuser_nick = QStringLiteral("Seven");
+    u.csmctuser_appwhich = QStringLiteral("1");
+    r->add_OneRgsUsInfo(&u, false);
+    make();
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("pairs.txt"));
+    const auto saved = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [&file](QWidget *, bool, const QString &, const QString &, const QString &,
+                                               const QString &) { return file; };
+    dlg->dt_ope = 3;
+    dlg->doDtOut(false);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Ag1")));
+    EXPECT_EQ(lastBox(), T("MSG_OPE_OK"));
+    file = dir.filePath(QStringLiteral("rgs.xls"));
+    dlg->dt_ope = 1;
+    dlg->doDtOut(true);
+    EXPECT_TRUE(QFile::exists(file));
+    // Nothing in the history: nothing written.
+    file = dir.filePath(QStringLiteral("his.txt"));
+    dlg->dt_ope = 4;
+    dlg->doDtOut(false);
+    EXPECT_EQ(lastBox(), T("DTT_MSG_NODTT"));
+    EXPECT_FALSE(QFile::exists(file));
+    TKZDlgRpSkinIntface::file_Picker = saved;
 }
 
 } // namespace test_csmcntmanage
