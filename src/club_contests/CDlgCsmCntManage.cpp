@@ -394,6 +394,7 @@ void TDlgCsmCntManage::build_Pages()
         auto *g = new QVBoxLayout(p);
         Cbx_UsScr_UsLst = new QComboBox(p);
         g->addWidget(Cbx_UsScr_UsLst);
+        connect(Cbx_UsScr_UsLst, &QComboBox::currentIndexChanged, this, &TDlgCsmCntManage::doSel_OneGpUsr);
         LstVw_UsScr = new QTreeWidget(p);
         LstVw_UsScr->setRootIsDecorated(false);
         g->addWidget(LstVw_UsScr);
@@ -780,25 +781,17 @@ void TDlgCsmCntManage::fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
     }
     doSel_RgsUsCbx();
-    // Participants and history.
-    Cbx_UsScr_UsLst->clear();
-    Cbx_UsScr_UsLst->addItem(mngd::txt("QXCSMCT_MNG_USSC"));
-    LstVw_UsScr->clear();
-    const TKZQXCsmLvSetup setup = TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(LstVw_UsScr->width());
-    QStringList caps;
-    for (const auto &c : setup.columns)
-        caps << c.caption;
-    LstVw_UsScr->setHeaderLabels(caps);
-    for (const TKZQXCsmCntUserInfo *u : rec.get_AllRgsUsLst()) {
-        if (!u)
-            continue;
-        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_RgsUsLst(*u);
-        QStringList cells{QString()};
-        for (const TKZQXLvCell &c : r.cells)
-            cells << c.text;
-        auto *it = new QTreeWidgetItem(LstVw_UsScr, cells);
-        it->setData(0, mngd::kIdRole, u->csmctuser_id);
+    // Participants: everyone, or one side or team.
+    {
+        QSignalBlocker b(Cbx_UsScr_UsLst);
+        Cbx_UsScr_UsLst->clear();
+        Cbx_UsScr_UsLst->addItem(mngd::txt("QXCSMCT_MNG_USSC"));
+        if (k != CSMCT_PRT && k != CSMCT_PLG)
+            Cbx_UsScr_UsLst->addItems(rec.qxcsmct_gpnmlist);
+        Cbx_UsScr_UsLst->setEnabled(k != CSMCT_PRT && k != CSMCT_PLG);
+        Cbx_UsScr_UsLst->setCurrentIndex(0);
     }
+    doSel_OneGpUsr();
     mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_hisvtlist, false);
     if (k == CSMCT_PLG)
         mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_nowvtlist, false, false);
@@ -871,6 +864,35 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
 }
 
 // ---- registrants
+
+void TDlgCsmCntManage::doSel_OneGpUsr()
+{
+    LstVw_UsScr->clear();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec)
+        return;
+    const TKZQXCsmLvSetup setup = TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(LstVw_UsScr->width());
+    QStringList caps;
+    for (const auto &c : setup.columns)
+        caps << c.caption;
+    LstVw_UsScr->setHeaderLabels(caps);
+    const int side = Cbx_UsScr_UsLst->currentIndex();
+    TKZCsmUsList all = rec->get_AllRgsUsLst();
+    // Everyone in side order, or the chosen side only.
+    std::stable_sort(all.begin(), all.end(), [](const TKZQXCsmCntUserInfo *a, const TKZQXCsmCntUserInfo *b) {
+        return a && b && a->csmctuser_appwhich.toInt() < b->csmctuser_appwhich.toInt();
+    });
+    for (const TKZQXCsmCntUserInfo *u : all) {
+        if (!u || (side > 0 && u->csmctuser_appwhich != QString::number(side)))
+            continue;
+        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_RgsUsLst(*u);
+        QStringList cells{QString()};
+        for (const TKZQXLvCell &c : r.cells)
+            cells << c.text;
+        auto *it = new QTreeWidgetItem(LstVw_UsScr, cells);
+        it->setData(0, mngd::kIdRole, u->csmctuser_id);
+    }
+}
 
 void TDlgCsmCntManage::doSel_RgsUsCbx()
 {

@@ -129,6 +129,7 @@ public:
     void doDtOut(bool xls);
     void doDtOut_List(QTreeWidget *lv, const char *capKey, bool xls);
     void doSel_RgsUsCbx();
+    void doSel_OneGpUsr();
     void move_RgsUs(bool toRemove);
     void do_SelAllNorNowGmVtb();
     // Game ids of the checked rows of the game list, in row order.

@@ -540,6 +540,12 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
     const auto saved = TKZDlgRpSkinIntface::file_Picker;
     TKZDlgRpSkinIntface::file_Picker = [&file](QWidget *, bool, const QString &, const QString &, const QString &,
                                                const QString &) { return file; };
+    // The results page shows everyone or one side.
+    EXPECT_EQ(dlg->LstVw_UsScr->topLevelItemCount(), 1);
+    dlg->Cbx_UsScr_UsLst->setCurrentIndex(2);
+    EXPECT_EQ(dlg->LstVw_UsScr->topLevelItemCount(), 0);
+    dlg->Cbx_UsScr_UsLst->setCurrentIndex(1);
+    EXPECT_EQ(dlg->LstVw_UsScr->topLevelItemCount(), 1);
     dlg->dt_ope = 3;
     dlg->doDtOut(false);
     QFile f(file);
