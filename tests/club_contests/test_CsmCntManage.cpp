@@ -438,6 +438,26 @@ TEST_F(CsmCntManage, GameOperations)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// The normal end asks first; declined, nothing leaves.
+TEST_F(CsmCntManage, NormalEndAsksFirst)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    make();
+    QString why;
+    if (!r->can_GdbNmOver(why))
+        GTEST_SKIP() << why.toStdString();
+    dlg->dSnd_GdpNmOver();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(lastBox(), T("QXCNT_OPE_SUREOPE"));
+    env.hub.answers = {1};
+    dlg->dSnd_GdpNmOver();
+    EXPECT_EQ(sent(), QStringList{"0/3844 \"c1\""});
+    EXPECT_TRUE(dlg->is_doNmCtOver);
+    dlg->dRec_GdpNmOverOk("c1");
+    EXPECT_FALSE(dlg->is_Waiting());
+    EXPECT_FALSE(dlg->is_doNmCtOver);
+}
+
 // The server's draw only while the round has no pairings.
 TEST_F(CsmCntManage, ServerDrawNeedsAnEmptyRound)
 {
