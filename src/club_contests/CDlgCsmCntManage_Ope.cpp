@@ -123,8 +123,8 @@ void TDlgCsmCntManage::dSnd_GdpNmOver()
     // Ending is final: ask first, as the views do.
     const QString id = sel_id;
     QPointer<TDlgCsmCntManage> self(this);
-    const int rc = Show_NPSelDlg(mngope::txt("CAP_SYSTIPSHEAD"), mngope::txt("QXCNT_OPE_SUREOPE"), mngope::txt("GAME_AGREE"),
-                                 mngope::txt("GAME_CANCEL"));
+    const int rc = Show_NPSelDlg(mngope::txt("CAP_SYSTIPSHEAD"), mngope::txt("QXCNT_OPE_SUREOPE"),
+                                 mngope::txt("GAME_AGREE"), mngope::txt("GAME_CANCEL"));
     if (!self || rc != 1 || id != sel_id || !sel_Rec())
         return;
     set_Wait();
