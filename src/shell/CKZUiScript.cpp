@@ -90,6 +90,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_PDCnt(cmd, arg))
         return;
+    if (run_CsmCntDlgs(cmd, arg))
+        return;
     if (run_PD(cmd, arg))
         return;
     if (run_IChsRecd(cmd, arg))

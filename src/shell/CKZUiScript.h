@@ -63,6 +63,7 @@ private:
     bool run_CChs(const QString &cmd, const QString &arg);
     bool run_CCCntGm(const QString &cmd, const QString &arg);
     bool run_CntConsole(const QString &cmd, const QString &arg);
+    bool run_CsmCntDlgs(const QString &cmd, const QString &arg);
     bool run_Boc(const QString &cmd, const QString &arg);
     bool run_Login(const QString &cmd, const QString &arg);
     bool run_IChs(const QString &cmd, const QString &arg);

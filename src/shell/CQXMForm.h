@@ -263,10 +263,6 @@ public:
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
-    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
-    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
-    void toShowDlg_CsmCntManage();
-    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -507,6 +503,10 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // What the main window asks of a club-contest console (the consoles implement it).
     class ICsmCntConsole
     {
