@@ -18,7 +18,7 @@
 
 namespace cchsboctrs_test {
 
-struct TLog
+struct TTrsLog
 {
     QStringList lines;
     void add(const QString &s) { lines << s; }
@@ -33,14 +33,14 @@ struct TLog
 class TFakeFrame : public IRoomFrame
 {
 public:
-    TFakeFrame(int32_t rmid, int32_t tp, TLog *log) : Num(rmid), Tp(tp), Log(log) { }
+    TFakeFrame(int32_t rmid, int32_t tp, TTrsLog *log) : Num(rmid), Tp(tp), Log(log) { }
     int get_RoomType() const override { return Tp; }
     int get_ChessType() const override { return 1; }
     int get_RoomNum() const override { return Num; }
     void add_ChatMsg(const QString &) override { }
     void update_user(const TTenroUserInfo &) override { }
     int32_t Num, Tp;
-    TLog *Log;
+    TTrsLog *Log;
     QString tag() const { return QString::number(Tp) + "/" + QString::number(Num) + ":"; }
 };
 
@@ -71,8 +71,8 @@ public:
     void ntRc_GmStart() override { Log->add(tag() + "start"); }
     void ntRc_GmGoSt(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g, int32_t h) override
     {
-        Log->add(tag() + QStringLiteral("go %1%2%3%4 %5 %6 %7 %8").arg(a).arg(b).arg(c).arg(d).arg(e).arg(f).arg(g).arg(
-                             h));
+        Log->add(tag()
+                 + QStringLiteral("go %1%2%3%4 %5 %6 %7 %8").arg(a).arg(b).arg(c).arg(d).arg(e).arg(f).arg(g).arg(h));
     }
     void ntRc_GmRegretOne() override { Log->add(tag() + "regret"); }
     void ntRc_GmOver(const QString &r, const QString &o) override { Log->add(tag() + "over " + r + "|" + o); }
@@ -94,14 +94,18 @@ class TFakeLkOn : public TFakeView<ICChsBocLkOnRoom>
 {
 public:
     using TFakeView::TFakeView;
-    void ntRc_BC_ChgMngMode(int32_t m, int32_t s) override { Log->add(tag() + QStringLiteral("mode %1 %2").arg(m).arg(s)); }
+    void ntRc_BC_ChgMngMode(int32_t m, int32_t s) override
+    {
+        Log->add(tag() + QStringLiteral("mode %1 %2").arg(m).arg(s));
+    }
     void ntRc_BC_GoStone(int32_t a, int32_t b, int32_t c, int32_t d) override
     {
         Log->add(tag() + QStringLiteral("vary %1%2%3%4").arg(a).arg(b).arg(c).arg(d));
     }
     void ntRc_BC_AddMark(int32_t x, int32_t y, QChar c) override
     {
-        Log->add(tag() + QStringLiteral("mark %1%2 ").arg(x).arg(y) + (c.isNull() ? QStringLiteral("<0>") : QString(c)));
+        Log->add(tag() + QStringLiteral("mark %1%2 ").arg(x).arg(y)
+                 + (c.isNull() ? QStringLiteral("<0>") : QString(c)));
     }
     void ntRc_BC_ClrMark() override { Log->add(tag() + "clr"); }
     void ntRc_BC_Pres(int32_t s) override { Log->add(tag() + "pres " + QString::number(s)); }
@@ -116,28 +120,28 @@ public:
     void ntRc_BC_UsCminCtnMng(const QString &u) override { Log->add(tag() + "back " + u); }
 };
 
-class TKeyDic : public ILangDic
+class TTrsKeyDic : public ILangDic
 {
 public:
     QString get_String(const QString &key) const override { return key + " %1%"; }
 };
 
-class TRig : public IRoomRegistry, public ICChsBocWnd
+class TTrsRig : public IRoomRegistry, public ICChsBocWnd
 {
 public:
-    TKeyDic dic;
-    TLog log;
+    TTrsKeyDic dic;
+    TTrsLog log;
     QStringList sent;
     std::vector<std::unique_ptr<TFakeFrame>> frames;
     TKZCChsTrsBean bean{nullptr, this};
 
-    TRig()
+    TTrsRig()
     {
         bean.send_Trs = [this](int32_t id, const QStringList &p) { sent << QString::number(id) + ":" + p.join(","); };
         bean.set_BocWnd(this);
         tenroCtx().LANG_DIC = &dic;
     }
-    ~TRig() override { tenroCtx().LANG_DIC = nullptr; }
+    ~TTrsRig() override { tenroCtx().LANG_DIC = nullptr; }
     template <class T> T *add(int32_t rmid, int32_t tp)
     {
         frames.push_back(std::make_unique<T>(rmid, tp, &log));
@@ -183,7 +187,7 @@ using namespace cchsboctrs_test;
 
 TEST(CChsBocTrs, RequestsGoOutInTheWireOrder)
 {
-    TRig r;
+    TTrsRig r;
     TKZCChsTrsBean &h = r.bean;
     KZCC_GAMEINFO gi;
     gi.rd_name = "R";
@@ -220,7 +224,7 @@ TEST(CChsBocTrs, RequestsGoOutInTheWireOrder)
 
 TEST(CChsBocTrs, CreationOpensARoomOnlyWithoutError)
 {
-    TRig r;
+    TTrsRig r;
     r.bean.dts_CCRspCrtVRGmRm(31, "desc", 12);
     EXPECT_EQ(r.log.take(), QStringList{"error 12"});
     EXPECT_TRUE(r.frames.empty());
@@ -242,7 +246,7 @@ TEST(CChsBocTrs, CreationOpensARoomOnlyWithoutError)
 // the commentator's board reaches the viewers only.
 TEST(CChsBocTrs, BroadcastRoomHasPrecedenceAndClosedRoomsDropEvents)
 {
-    TRig r;
+    TTrsRig r;
     TKZCChsTrsBean &h = r.bean;
     r.add<TFakeLkOn>(8, 6);
     r.add<TFakeBoc>(8, 5);
@@ -265,7 +269,7 @@ TEST(CChsBocTrs, BroadcastRoomHasPrecedenceAndClosedRoomsDropEvents)
 
 TEST(CChsBocTrs, ViewerGetsTheMarksFirstCharacterAndEveryStep)
 {
-    TRig r;
+    TTrsRig r;
     TKZCChsTrsBean &h = r.bean;
     r.add<TFakeLkOn>(8, 6);
     h.dts_CCRspBOCMngAddMark(8, 3, 4, "BC");
@@ -279,14 +283,14 @@ TEST(CChsBocTrs, ViewerGetsTheMarksFirstCharacterAndEveryStep)
     h.dts_CCRspBOCMngJump(8, 2);
     h.dts_CCRspBOCMngMtExtRm(8);
     h.dts_CCRspBOCMngCnBocLkOn(8, "m");
-    EXPECT_EQ(r.log.take(), (QStringList{"6/8:mark 34 B", "6/8:mark 34 <0>", "6/8:pres 4", "6/8:pres5 3", "6/8:first",
-                                         "6/8:next 1", "6/8:next5 6", "6/8:end 9", "6/8:jump 2", "6/8:pause",
-                                         "6/8:back m"}));
+    EXPECT_EQ(r.log.take(),
+              (QStringList{"6/8:mark 34 B", "6/8:mark 34 <0>", "6/8:pres 4", "6/8:pres5 3", "6/8:first", "6/8:next 1",
+                           "6/8:next5 6", "6/8:end 9", "6/8:jump 2", "6/8:pause", "6/8:back m"}));
 }
 
 TEST(CChsBocTrs, BroadcastRoomsOpenWithTheirRecords)
 {
-    TRig r;
+    TTrsRig r;
     TCCBocRmState st;
     st.rlyrmid = 7;
     st.rmid = 8;
@@ -297,7 +301,10 @@ TEST(CChsBocTrs, BroadcastRoomsOpenWithTheirRecords)
     r.bean.dts_CCRspBocMngCnBoc(st);
     st.rmid = 9;
     r.bean.dts_CCCrtVRBocLkOnRoom(st);
-    EXPECT_EQ(r.log.take().join(";"), QStringList({"tab ROOM_CCBDRM 8", "5/8:ini 7 G|", "tab ROOM_CCBDRM 8", "5/8:ini 7 G|R", "5/8:users a,b", "tab ROOM_CCBDRM 9", "6/9:ini 7 G|R"}).join(";"));
+    EXPECT_EQ(r.log.take().join(";"),
+              QStringList({"tab ROOM_CCBDRM 8", "5/8:ini 7 G|", "tab ROOM_CCBDRM 8", "5/8:ini 7 G|R", "5/8:users a,b",
+                           "tab ROOM_CCBDRM 9", "6/9:ini 7 G|R"})
+                  .join(";"));
 }
 
 // Every request these rooms send has a message class in the program's registration.

@@ -100,8 +100,9 @@ void TKZCChsTrsBean::dts_CCAppCrtVRGmRm(const QString &rmdsc, bool isguest)
 
 void TKZCChsTrsBean::dts_CCAppUPVRGmInfo(int32_t rmid, const KZCC_GAMEINFO &gi)
 {
-    send(20112, {boc_Num(rmid), gi.rd_name, gi.rd_faceid, gi.rd_level, gi.bk_name, gi.bk_faceid, gi.bk_level, gi.gm_name,
-                 boc_Num(gi.gm_lmttm), boc_Num(gi.gm_stplmtm), boc_Num(gi.gm_lmtsec), boc_Num(gi.gm_lmtsecct), gi.gm_otherinfo});
+    send(20112, {boc_Num(rmid), gi.rd_name, gi.rd_faceid, gi.rd_level, gi.bk_name, gi.bk_faceid, gi.bk_level,
+                 gi.gm_name, boc_Num(gi.gm_lmttm), boc_Num(gi.gm_stplmtm), boc_Num(gi.gm_lmtsec),
+                 boc_Num(gi.gm_lmtsecct), gi.gm_otherinfo});
 }
 
 void TKZCChsTrsBean::dts_CCAppVRGmStart(int32_t rmid)
@@ -112,8 +113,8 @@ void TKZCChsTrsBean::dts_CCAppVRGmStart(int32_t rmid)
 void TKZCChsTrsBean::dts_CCAppVRGmGoSt(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty,
                                        int32_t rdtm, int32_t rdsct, int32_t bktm, int32_t bksct)
 {
-    send(20114,
-         {boc_Num(rmid), boc_Num(srcx), boc_Num(srcy), boc_Num(dstx), boc_Num(dsty), boc_Num(rdtm), boc_Num(rdsct), boc_Num(bktm), boc_Num(bksct)});
+    send(20114, {boc_Num(rmid), boc_Num(srcx), boc_Num(srcy), boc_Num(dstx), boc_Num(dsty), boc_Num(rdtm),
+                 boc_Num(rdsct), boc_Num(bktm), boc_Num(bksct)});
 }
 
 void TKZCChsTrsBean::dts_CCAppVRGmPst(int32_t rmid)
