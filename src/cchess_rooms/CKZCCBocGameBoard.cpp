@@ -91,8 +91,7 @@ void TKZCCBocGameBoard::game_ToStep(int32_t s)
     if (get_RecMoveCount() == 0 || s < 0 || s == Index_QPStep)
         return;
     s = std::min(s, get_RecMoveCount());
-    while (Index_QPStep < s && logic_Next()) {
-    }
+    while (Index_QPStep < s && logic_Next()) { }
     while (Index_QPStep > s && go_LogicBackOneStep())
         --Index_QPStep;
     to_ResizeBdSize();
@@ -105,7 +104,6 @@ void TKZCCBocGameBoard::replay_Record(const KZCCMovPsList &strec)
     the_board->ini_StoneToBoard();
     ini_StonesAndData();
     Index_QPStep = 0;
-    while (logic_Next()) {
-    }
+    while (logic_Next()) { }
     to_ResizeBdSize();
 }

@@ -14,9 +14,8 @@ void TKZCCVRGmBocLkOnMng::show_StoredVariation()
         paint_ctrl->Draw_ChrMark(mk.mk_pos.x(), mk.mk_pos.y(), mk.mk_val);
 }
 
-void TKZCCVRGmBocLkOnMng::set_MngIniInfo(bool gmisstart, int32_t mngmode, int32_t mngstidx,
-                                         const KZCCMovPsList &strec, const KZCCMovPsList &ststdymvlist,
-                                         const QList<KZCC_MARK> &stdymklist)
+void TKZCCVRGmBocLkOnMng::set_MngIniInfo(bool gmisstart, int32_t mngmode, int32_t mngstidx, const KZCCMovPsList &strec,
+                                         const KZCCMovPsList &ststdymvlist, const QList<KZCC_MARK> &stdymklist)
 {
     if (!gmisstart) {
         Mng_Mode = RMW_MODE = BOCMD_NONE;
@@ -124,8 +123,7 @@ int32_t TKZCCVRGmBocLkOnMng::rmw_change_mode(int32_t resmode, int32_t s)
             back_Painted();
             --Index_QPStep;
         }
-        while (Index_QPStep < s && game_Next()) {
-        }
+        while (Index_QPStep < s && game_Next()) { }
         while (Index_QPStep > s && back_Painted())
             --Index_QPStep;
     }
@@ -229,8 +227,7 @@ int32_t TKZCCVRGmBocLkOnMng::rmw_go_Start()
     if (RMW_MODE == BOCMD_VARY) {
         if (the_board->play_history.stone_movs.isEmpty() || St_AddMoves.isEmpty())
             return -1;
-        for (int i = int32_t(St_AddMoves.size()); i > 0 && go_LogicBackOneStep(); --i) {
-        }
+        for (int i = int32_t(St_AddMoves.size()); i > 0 && go_LogicBackOneStep(); --i) { }
         St_AddMoves.clear();
         to_ResizeBdSize();
         return -1;
@@ -274,8 +271,7 @@ bool TKZCCVRGmBocLkOnMng::to_LkOnGmQPMode()
     Mng_Mode = BOCMD_OWNVIEW;
     if (vary) {
         // The variation leaves the board first, so that the game's own moves are taken back.
-        for (int i = int32_t(St_AddMoves.size()); i > 0 && go_LogicBackOneStep(); --i) {
-        }
+        for (int i = int32_t(St_AddMoves.size()); i > 0 && go_LogicBackOneStep(); --i) { }
         for (; VRGM_REGCT > 0 && go_LogicBackOneStep(); --VRGM_REGCT)
             --Index_QPStep;
         paint_ctrl->clrDraw_ChrNumMarks();

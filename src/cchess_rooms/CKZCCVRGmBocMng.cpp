@@ -270,8 +270,7 @@ bool TKZCCVRGmBocMng::set_ToStudy(bool isstdy)
     }
     Mng_Mode = p < n ? BOCMD_BROWSE : BOCMD_LIVE;
     // Forward without sending: the mode is already the one the step lands in.
-    while (Index_QPStep < p && game_Next()) {
-    }
+    while (Index_QPStep < p && game_Next()) { }
     while (Index_QPStep > p && back_Painted())
         --Index_QPStep;
     Is_AddMark = false;

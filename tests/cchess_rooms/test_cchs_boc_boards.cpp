@@ -312,9 +312,19 @@ TEST(CChsBocLkOnMng, MirrorsTheCommentatorsSteps)
         int32_t answer, mode, shown;
     };
     const std::vector<Row> rows = {
-        {"game move while live", [](auto &m) { m.net_RmGoStone(1, 9, 2, 7); return 0; }, 0, 14, 9},
+        {"game move while live",
+         [](auto &m) {
+             m.net_RmGoStone(1, 9, 2, 7);
+             return 0;
+         },
+         0, 14, 9},
         {"commentator steps back", [](auto &m) { return m.rmw_change_mode(15, 9) + m.rmw_go_Pres(8); }, 8, 15, 8},
-        {"game move while browsing", [](auto &m) { m.net_RmGoStone(0, 0, 1, 0); return 0; }, 0, 15, 8},
+        {"game move while browsing",
+         [](auto &m) {
+             m.net_RmGoStone(0, 0, 1, 0);
+             return 0;
+         },
+         0, 15, 8},
         {"back five", [](auto &m) { return m.rmw_go_Pres5(3); }, 3, 15, 3},
         {"to the start", [](auto &m) { return m.rmw_go_Start(); }, 0, 15, 0},
         {"forward five", [](auto &m) { return m.rmw_go_Next5(5); }, 5, 15, 5},
