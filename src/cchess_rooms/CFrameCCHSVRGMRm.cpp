@@ -9,7 +9,7 @@
 #include "CTenroUtils.h"
 #include "CDlgEditGmTime.h"
 #include "ICChsPlayRoomHost.h"
-#include "IGoVRGmRoomHost.h"
+#include "ICChsBocRoomHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,7 @@ bool vr_ReadInt(const QLineEdit *e, int32_t &v)
 
 using namespace cframeccvrgm;
 
-TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(QWidget *aowner, ICChsPlayRoomHost *host, IGoVRGmRoomHost *vrhost,
+TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *vrhost,
                                    ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
     : TTenroFrameInterface(aowner), Host(host), VRHost(vrhost)
 {
@@ -96,8 +96,9 @@ void TFrameCCHSVRGMRm::crt_Controls()
     for (int i = 0; i < 4; ++i) {
         g->addWidget(new QLabel(tenroText(tmkeys[i]), info), 1 + i, 0);
         *tmedits[i] = mkEdit(QStringLiteral("0"));
-        (*tmedits[i])->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")),
-                                                                    *tmedits[i]));
+        (*tmedits[i])
+            ->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), *tmedits[i]));
         g->addWidget(*tmedits[i], 1 + i, 1, 1, 2);
     }
     g->addWidget(new QLabel(tenroText("VRGM_RDBSINFO"), info), 5, 1);
@@ -240,8 +241,8 @@ void TFrameCCHSVRGMRm::resizeEvent(QResizeEvent *ev)
 
 void TFrameCCHSVRGMRm::set_Outline(QLabel *l, const QString &colour)
 {
-    l->setStyleSheet(QStringLiteral("color:white;font-weight:bold;background:%1;border:2px solid %1;padding:2px")
-                         .arg(colour));
+    l->setStyleSheet(
+        QStringLiteral("color:white;font-weight:bold;background:%1;border:2px solid %1;padding:2px").arg(colour));
 }
 
 void TFrameCCHSVRGMRm::msg(const char *key)
@@ -643,9 +644,9 @@ void TFrameCCHSVRGMRm::Mnu_EditTimeClick()
 
 void TFrameCCHSVRGMRm::set_BtnState()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret,
-                                                       Btn_UpQP, Btn_Study, Btn_AuZtn, ChxBox_GmResult, CBox_GmResult,
-                                                       Edit_BCUserID})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret, Btn_UpQP,
+                                          Btn_Study, Btn_AuZtn, ChxBox_GmResult, CBox_GmResult, Edit_BCUserID})
         w->setEnabled(false);
     ChxBox_GmResult->setChecked(false);
     if (!Is_SDGMInfo)
@@ -676,7 +677,7 @@ void TFrameCCHSVRGMRm::Btn_StudyClick()
     qp.game_blacklevel = Edit_BKLevel->text();
     qp.game_name = Edit_GMName->text();
     qp.set_StepList(&Mng_VirGm->the_board->play_history.stone_movs);
-    Host->toShowStudyDlg_CC(qp, get_RoomNum(), false, Mng_VirGm->get_HisStoneMVCount());
+    Host->toShowStudyDlg_CC(qp, get_RoomNum(), false, 0);
 }
 
 void TFrameCCHSVRGMRm::dts_NsdExtRmMTSVRM()
@@ -700,13 +701,13 @@ void TFrameCCHSVRGMRm::dts_NsdExtRmDelSVRM()
 void TFrameCCHSVRGMRm::exit_Room2()
 {
     Timer_Gm->stop();
-    if (VRHost && VRHost->is_FullScreen())
-        VRHost->opt_FullScreen();
+    ICChsBocRoomHost *bh = VRHost;
+    if (bh && bh->is_FullScreen())
+        bh->opt_FullScreen();
     // Closed from the event loop: the caller may still be inside this room.
     const int32_t num = get_RoomNum();
-    ICChsPlayRoomHost *host = Host;
-    QTimer::singleShot(0, this, [host, num] {
-        if (host)
-            host->post_CloseRoom(num);
+    QTimer::singleShot(0, this, [bh, num] {
+        if (bh)
+            bh->close_RoomNoExit(num);
     });
 }

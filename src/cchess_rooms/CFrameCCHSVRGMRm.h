@@ -17,7 +17,7 @@ class QPushButton;
 class QTimer;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
-class IGoVRGmRoomHost;
+class ICChsBocRoomHost;
 class TKZCCVRGmMng;
 
 // The operator's room of a relayed Chinese-chess game: he enters the game information, starts
@@ -30,7 +30,7 @@ public:
     static constexpr int SFRM_TYPE = 7;
     static constexpr int32_t MAX_OVERTEXT = 100;
 
-    TFrameCCHSVRGMRm(QWidget *aowner, ICChsPlayRoomHost *host, IGoVRGmRoomHost *vrhost, ICCBoardHost *boardhost,
+    TFrameCCHSVRGMRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *vrhost, ICCBoardHost *boardhost,
                      TTenroResourceMIX *resmix);
     ~TFrameCCHSVRGMRm() override;
 
@@ -123,7 +123,7 @@ protected:
 
 private:
     ICChsPlayRoomHost *Host;
-    IGoVRGmRoomHost *VRHost;
+    ICChsBocRoomHost *VRHost;
     std::unique_ptr<TKZCCVRGmMng> Mng_VirGm;
     void crt_Controls();
     void msg(const char *key);

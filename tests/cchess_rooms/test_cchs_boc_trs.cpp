@@ -77,6 +77,7 @@ public:
     void ntRc_GmRegretOne() override { Log->add(tag() + "regret"); }
     void ntRc_GmOver(const QString &r, const QString &o) override { Log->add(tag() + "over " + r + "|" + o); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &d) override { Log->add(tag() + "dgm " + d.sdgm_note); }
+    void rec_ScmDgmByUser(const TKZHanvoSmcDgm &d) override { Log->add(tag() + "usdgm " + d.sdgm_note); }
     void ini_FstSetInfo(const TCCBocRmState &st, const KZCC_GAMEINFO &gi) override
     {
         Log->add(tag() + "ini " + QString::number(st.rlyrmid) + " " + gi.gm_name + "|" + gi.gm_result);

@@ -41,6 +41,8 @@ public:
     virtual void ntRc_GmRegretOne() = 0;
     virtual void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) = 0;
     virtual void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &dgm) = 0;
+    // A diagram a user sent into the room.
+    virtual void rec_ScmDgmByUser(const TKZHanvoSmcDgm &dgm) = 0;
 };
 
 // The commentator's broadcast room (frame type 5).
