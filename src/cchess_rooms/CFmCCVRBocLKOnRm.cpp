@@ -28,9 +28,8 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     Mnu_SynVRGm->setChecked(true);
     connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { Mnu_SynVRGmClick(); });
     connect(Mnu_QPStudy, &QAction::triggered, this, [this] { Mnu_QPStudyClick(); });
-    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this, [this] {
-        PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68)));
-    });
+    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this,
+            [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
     QPushButton *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     for (int i = 0; i < 6; ++i)
         connect(nav[i], &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
@@ -115,8 +114,8 @@ void TFmCCVRBocLKOnRm::ntRc_GmStart()
     set_BtnState();
 }
 
-void TFmCCVRBocLKOnRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t, int32_t,
-                                   int32_t, int32_t)
+void TFmCCVRBocLKOnRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t, int32_t, int32_t,
+                                   int32_t)
 {
     Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
     Mng_VRBoc->net_RmGoStone(srcx, srcy, dstx, dsty);
@@ -141,8 +140,8 @@ void TFmCCVRBocLKOnRm::ntRc_GmOver(const QString &gmrst, const QString &gmotheri
     gi.gm_result = gmrst;
     set_GmInfo(gi);
     Mng_Small->game_Over();
-    add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(
-        QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
+    add_GmVaryBlock(
+        TTenroUtils::get_HtmlSystemTipsString(QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
     set_BtnState();
     if (Host)
         Host->update_FormCaption();

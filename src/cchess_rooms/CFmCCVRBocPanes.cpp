@@ -297,9 +297,8 @@ void TFmCCVRBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
     TKZHanvoSmcDgm d = sminfo;
     fill_DgmAuthor(d);
     ScmDgm_User.add_SmcDgm(&d);
-    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
-                                                           d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note, QString(),
-                                                           false));
+    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(
+        d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note, QString(), false));
 }
 
 // ---- users and chat
@@ -354,10 +353,9 @@ void TFmCCVRBocPanes::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 {
     if (usinfo) {
         Usid_RmOwner = usinfo->user_id;
-        Label_BocMngUserInfo->setText(tenroText("BOC_MNGUSCAP") + QStringLiteral(" :  ") + usinfo->user_nickname
-                                      + QStringLiteral(" ( ")
-                                      + TTenroUserInfo::getUserCCHSLevelString(usinfo->us_cchs_level)
-                                      + QStringLiteral(" )"));
+        Label_BocMngUserInfo->setText(
+            tenroText("BOC_MNGUSCAP") + QStringLiteral(" :  ") + usinfo->user_nickname + QStringLiteral(" ( ")
+            + TTenroUserInfo::getUserCCHSLevelString(usinfo->us_cchs_level) + QStringLiteral(" )"));
     } else {
         Usid_RmOwner.clear();
         Label_BocMngUserInfo->setText(tenroText(is_BoardOver() ? "BOC_MODEOVER" : "BOC_MODEPAUSE"));

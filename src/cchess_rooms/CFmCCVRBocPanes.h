@@ -33,8 +33,8 @@ class TKZWebBSUtil;
 class TFmCCVRBocPanes : public TTenroFrameInterface
 {
 public:
-    TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost,
-                    ICCBoardHost *boardhost, TTenroResourceMIX *resmix);
+    TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost, ICCBoardHost *boardhost,
+                    TTenroResourceMIX *resmix);
     ~TFmCCVRBocPanes() override;
 
     // ==== frame

@@ -17,8 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost,
-                           ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
+TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost, ICCBoardHost *boardhost,
+                           TTenroResourceMIX *resmix)
     : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
 {
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocMng>(Panel_BDBase, resmix, boardhost);
@@ -159,8 +159,8 @@ void TFmCCVRBocRm::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
     gi.gm_result = gmrst;
     set_GmInfo(gi);
     Mng_Small->game_Over();
-    add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(
-        QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
+    add_GmVaryBlock(
+        TTenroUtils::get_HtmlSystemTipsString(QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
     set_FmUsOpeByModeChg();
     if (Host)
         Host->update_FormCaption();

@@ -2,6 +2,7 @@
 // the board's sounds and cursors.
 #include "CQXMForm.h"
 #include "CQXMForm_CCCntGm.h"
+#include "CQXMForm_CChsBoc.h"
 
 #include "CCChsTrs.h"
 #include "CDlgCCGmConsult.h"
@@ -50,6 +51,7 @@ void TQXMForm::wire_CChsTargets(bool on)
         CChsTrs_Bean->set_ListWnd(cchs_ListWnd());
         cchs_CntGmHost();
         CChsTrs_Bean->set_CntGmWnd(CChsCntGm_Links.get());
+        CChsTrs_Bean->set_BocWnd(cchs_BocLinks());
         wire_CChsRecordAnswers(true);
         return;
     }

@@ -382,7 +382,9 @@ TEST(CChsBocLkOnMng, VariationTakeBacksAndOwnView)
     EXPECT_EQ(r.m->Add_Marks.size(), 1);
     TKZCCBoard b;
     b.ini_StoneToBoard();
-    for (const CSCCMovPs &x : firstMoves(8) << cmv(4, 7, 4, 3))
+    KZCCMovPsList shown = firstMoves(8);
+    shown << cmv(4, 7, 4, 3);
+    for (const CSCCMovPs &x : shown)
         b.go_Stone(x.src_pos, x.dst_pos);
     EXPECT_EQ(bpos(*r.m->the_board), bpos(b));
     EXPECT_EQ(r.m->rmw_sty_ClearMark(), 0);
