@@ -11,7 +11,9 @@ namespace qxmform_cchsboc {
 constexpr int32_t BOC_TABIMG = 1;
 } // namespace qxmform_cchsboc
 
-TQXMFormCChsBoc::TQXMFormCChsBoc(TQXMForm *form) : QObject(form), m_Form(form) { }
+TQXMFormCChsBoc::TQXMFormCChsBoc(TQXMForm *form) : QObject(form), m_Form(form)
+{
+}
 
 namespace qxmform_cchsboc {
 
