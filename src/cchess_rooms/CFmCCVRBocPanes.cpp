@@ -10,6 +10,7 @@
 #include "ICChsPlayRoomHost.h"
 #include "ICChsBocRoomHost.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -156,6 +157,9 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString());
     WB_ChatInfo->setHtml(TTenroUtils::get_HtmlPageString());
 
+    // Each board refits once its panel has its new size.
+    Panel_BDBase->installEventFilter(this);
+    Panel_VRRmBase->installEventFilter(this);
     Mng_Small = std::make_unique<TKZCCSmallBDMng>(Panel_VRRmBase, resmix, boardhost);
     Mng_Small->set_IsPlaySound(false);
     show_SmallBoard(false);
@@ -179,6 +183,17 @@ void TFmCCVRBocPanes::resizeEvent(QResizeEvent *ev)
         refit_MainBoard();
         Mng_Small->to_ResizeBdSize();
     });
+}
+
+bool TFmCCVRBocPanes::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::Resize) {
+        if (obj == Panel_BDBase)
+            QTimer::singleShot(0, this, [this] { refit_MainBoard(); });
+        else if (obj == Panel_VRRmBase)
+            QTimer::singleShot(0, this, [this] { Mng_Small->to_ResizeBdSize(); });
+    }
+    return TTenroFrameInterface::eventFilter(obj, ev);
 }
 
 void TFmCCVRBocPanes::reset_GoImg(TTenroResourceMIX *)

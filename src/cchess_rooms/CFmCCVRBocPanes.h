@@ -108,6 +108,8 @@ public:
     QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Menu_SaveSGF = nullptr;
     QHBoxLayout *Lay_NavRow = nullptr;
 
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
 protected:
     void resizeEvent(QResizeEvent *ev) override;
     // The main board refits to its panel.

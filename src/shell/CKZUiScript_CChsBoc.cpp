@@ -19,7 +19,8 @@
 //                                  "ui: ccboc type=<5|6> mode=<board mode> rmw=<commentator's mode>
 //                                  idx=<game step> rec=<record moves> vary=<variation moves>
 //                                  marks=<letters> page=<commentary step> small=<small-board moves>
-//                                  dgms=<diagrams on the page> board=<position>"
+//                                  smallunit=<small board cell> dgms=<diagrams on the page>
+//                                  board=<position>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -74,11 +75,10 @@ void run_VR(TQXMForm *f, const QString &arg)
     }
     if (step == QLatin1String("fill")) {
         const QMap<QString, QLineEdit *> edits = {
-            {"Edit_GMName", r->Edit_GMName},     {"Edit_RDName", r->Edit_RDName},
-            {"Edit_RDLevel", r->Edit_RDLevel},   {"Edit_BkName", r->Edit_BkName},
-            {"Edit_BKLevel", r->Edit_BKLevel},   {"Edit_LmtTime", r->Edit_LmtTime},
-            {"Edit_LmtStpTM", r->Edit_LmtStpTM}, {"Edit_LmtSec", r->Edit_LmtSec},
-            {"Edit_SecCt", r->Edit_SecCt},       {"Edit_BCUserID", r->Edit_BCUserID}};
+            {"Edit_GMName", r->Edit_GMName},     {"Edit_RDName", r->Edit_RDName},   {"Edit_RDLevel", r->Edit_RDLevel},
+            {"Edit_BkName", r->Edit_BkName},     {"Edit_BKLevel", r->Edit_BKLevel}, {"Edit_LmtTime", r->Edit_LmtTime},
+            {"Edit_LmtStpTM", r->Edit_LmtStpTM}, {"Edit_LmtSec", r->Edit_LmtSec},   {"Edit_SecCt", r->Edit_SecCt},
+            {"Edit_BCUserID", r->Edit_BCUserID}};
         for (const QString &kv : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString k = kv.section(QLatin1Char('='), 0, 0);
             const QString v = kv.section(QLatin1Char('='), 1).replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -138,9 +138,10 @@ void dump_Boc(TFmCCVRBocPanes *p)
         board = board_Text(*b->the_board);
     }
     const auto *dl = p->ScmDgm_BOC.get_dgmlist(p->Now_StIdx);
-    qInfo("ui: ccboc type=%d mode=%d rmw=%d idx=%d rec=%d vary=%d marks=%d page=%d small=%d dgms=%d board=%s",
+    qInfo("ui: ccboc type=%d mode=%d rmw=%d idx=%d rec=%d vary=%d marks=%d page=%d small=%d smallunit=%d dgms=%d "
+          "board=%s",
           p->get_RoomType(), mode, rmw, idx, rec, vary, marks, p->Now_StIdx, p->smallBoard()->get_HisStoneMVCount(),
-          dl ? int(dl->size()) : 0, qUtf8Printable(board));
+          p->smallBoard()->paint_ctrl->ST_UnitSz, dl ? int(dl->size()) : 0, qUtf8Printable(board));
 }
 
 void run_Boc(TQXMForm *f, const QString &arg)

@@ -314,3 +314,17 @@ TEST(CChsBocLkOnRoom, OwnViewCommentaryPageAndLeaving)
     EXPECT_EQ(r.boc.closed, QList<int32_t>{41});
     EXPECT_TRUE(r.c.closed.isEmpty());
 }
+
+// The small board fills its panel once shown.
+TEST(CChsBocLkOnRoom, SmallBoardFitsItsPanel)
+{
+    TLkOnRoomRig r(true);
+    r.page.resize(1400, 900);
+    r.rm->resize(1400, 900);
+    r.page.show();
+    r.rm->show_SmallBoard(true);
+    for (int i = 0; i < 5; ++i)
+        r.flush();
+    EXPECT_GE(r.rm->smallBoard()->paint_ctrl->ST_UnitSz, 20)
+        << r.rm->Panel_VRRmBase->width() << "x" << r.rm->Panel_VRRmBase->height();
+}

@@ -244,8 +244,7 @@ void vg_Move(TStandinReq &q)
     g->bk[0] = bd.get_Seq(3).get_Int(0);
     g->bk[1] = bd.get_Seq(3).get_Int(1);
     q.srv.note(QStringLiteral("cchess: move %1 of virtual game %2").arg(g->moves.size()).arg(room));
-    cb_ToBocs(q, *g, 21124,
-              [&](int b) { return ser_Seq(ser_Int(b), cb_Move(m), cb_Clock(g->rd), cb_Clock(g->bk)); });
+    cb_ToBocs(q, *g, 21124, [&](int b) { return ser_Seq(ser_Int(b), cb_Move(m), cb_Clock(g->rd), cb_Clock(g->bk)); });
 }
 
 void vg_Regret(TStandinReq &q)
@@ -399,7 +398,8 @@ void boc_Out(TStandinReq &q, bool end)
     const int room = q.msg.get_BdSeq().get_Int(1);
     if (!cb_MngBoc(q, room))
         return;
-    q.srv.note(QStringLiteral("cchess: commentator %1 %2 broadcast %3").arg(q.conn.uid, end ? "ended" : "paused").arg(room));
+    q.srv.note(
+        QStringLiteral("cchess: commentator %1 %2 broadcast %3").arg(q.conn.uid, end ? "ended" : "paused").arg(room));
     if (end) {
         boc_End(q, room);
         return;
