@@ -4,7 +4,36 @@ TKZCCBocGameBoard::TKZCCBocGameBoard(QWidget *owner, TTenroResourceMIX *resmix, 
     : TKZCCShowManagerInterface(owner, resmix, host)
 {
     Manul_Chs.initial_sgf();
+    Rec_Board.ini_StoneToBoard();
     set_IsRedDown(true);
+}
+
+void TKZCCBocGameBoard::rec_Set(const KZCCMovPsList &strec)
+{
+    Manul_Chs.stone_id.clear();
+    Rec_Board.clear_Board();
+    Rec_Board.ini_StoneToBoard();
+    for (const CSCCMovPs &mv : strec)
+        if (!rec_Append(mv))
+            break;
+}
+
+bool TKZCCBocGameBoard::rec_Append(const CSCCMovPs &mv)
+{
+    if (Rec_Board.go_Stone(mv.src_pos, mv.dst_pos) == KZCC_MV_ILLEGAL)
+        return false;
+    Manul_Chs.addLastStep(&mv);
+    return true;
+}
+
+bool TKZCCBocGameBoard::rec_RemoveLast()
+{
+    if (Manul_Chs.stone_id.isEmpty())
+        return false;
+    Manul_Chs.removeLastStep();
+    QPoint dst, src;
+    Rec_Board.go_OneBackSt(dst, src, nullptr, nullptr, nullptr);
+    return true;
 }
 
 bool TKZCCBocGameBoard::logic_Next()
@@ -13,7 +42,7 @@ bool TKZCCBocGameBoard::logic_Next()
         return false;
     const CSCCMovPs mv = Manul_Chs.stone_id.at(Index_QPStep);
     if (go_LogicStone(mv.src_pos, mv.dst_pos) == KZCC_MV_ILLEGAL) {
-        Manul_Chs.stone_id.erase(Manul_Chs.stone_id.begin() + Index_QPStep, Manul_Chs.stone_id.end());
+        rec_Set(Manul_Chs.stone_id.mid(0, Index_QPStep));
         return false;
     }
     ++Index_QPStep;
@@ -26,7 +55,7 @@ bool TKZCCBocGameBoard::game_Next()
         return false;
     const CSCCMovPs mv = Manul_Chs.stone_id.at(Index_QPStep);
     if (go_Stone(mv.src_pos, mv.dst_pos) == KZCC_MV_ILLEGAL) {
-        Manul_Chs.stone_id.erase(Manul_Chs.stone_id.begin() + Index_QPStep, Manul_Chs.stone_id.end());
+        rec_Set(Manul_Chs.stone_id.mid(0, Index_QPStep));
         return false;
     }
     ++Index_QPStep;
@@ -99,7 +128,7 @@ void TKZCCBocGameBoard::game_ToStep(int32_t s)
 
 void TKZCCBocGameBoard::replay_Record(const KZCCMovPsList &strec)
 {
-    Manul_Chs.stone_id = strec;
+    rec_Set(strec);
     the_board->clear_Board();
     the_board->ini_StoneToBoard();
     ini_StonesAndData();

@@ -18,6 +18,12 @@ public:
     int32_t Index_QPStep = -1;
 
 protected:
+    // The record's moves from the opening up to the first one no board allows; a relayed move
+    // that does not fit the record's last position is dropped (false).
+    void rec_Set(const KZCCMovPsList &strec);
+    bool rec_Append(const CSCCMovPs &mv);
+    // false with an empty record.
+    bool rec_RemoveLast();
     // Each answers whether the step was taken.
     bool game_Next();
     bool game_Next5();
@@ -34,6 +40,8 @@ protected:
     bool back_Painted() { return goBack_OneStepBase() == 1; }
 
 private:
+    // The position after the record's last move.
+    TKZCCBoard Rec_Board;
     // One record move without painting; a refused move cuts the record at it.
     bool logic_Next();
 };

@@ -27,7 +27,7 @@ void TKZCCVRGmBocLkOnMng::set_MngIniInfo(bool gmisstart, int32_t mngmode, int32_
     St_BoardStones.clear();
     St_AddMoves.clear();
     Manul_Chs.initial_sgf();
-    Manul_Chs.stone_id = strec;
+    rec_Set(strec);
     Mng_Mode = RMW_MODE = mngmode;
     StdIdx_Mng = mngstidx;
     Index_QPStep = 0;
@@ -54,13 +54,14 @@ void TKZCCVRGmBocLkOnMng::net_RmGoStart()
     St_BoardStones.clear();
     St_AddMoves.clear();
     Manul_Chs.initial_sgf();
+    rec_Set({});
     Mng_Mode = RMW_MODE = BOCMD_LIVE;
 }
 
 void TKZCCVRGmBocLkOnMng::net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
 {
-    const CSCCMovPs mv(QPoint(srcx, srcy), QPoint(dstx, dsty));
-    Manul_Chs.addLastStep(&mv);
+    if (!rec_Append(CSCCMovPs(QPoint(srcx, srcy), QPoint(dstx, dsty))))
+        return;
     if (Mng_Mode == BOCMD_LIVE)
         game_Next();
     if (RMW_MODE == BOCMD_LIVE)
@@ -69,9 +70,8 @@ void TKZCCVRGmBocLkOnMng::net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx
 
 void TKZCCVRGmBocLkOnMng::net_RmRegret()
 {
-    if (get_RecMoveCount() == 0)
+    if (!rec_RemoveLast())
         return;
-    Manul_Chs.removeLastStep();
     const int32_t n = get_RecMoveCount();
     switch (Mng_Mode) {
     case BOCMD_LIVE:

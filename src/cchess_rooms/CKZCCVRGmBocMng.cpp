@@ -63,22 +63,22 @@ void TKZCCVRGmBocMng::net_RmGoStart()
     St_BoardStones.clear();
     St_AddMoves.clear();
     Manul_Chs.initial_sgf();
+    rec_Set({});
     gm_now_mode = 2;
 }
 
 void TKZCCVRGmBocMng::net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
 {
-    const CSCCMovPs mv(QPoint(srcx, srcy), QPoint(dstx, dsty));
-    Manul_Chs.addLastStep(&mv);
+    if (!rec_Append(CSCCMovPs(QPoint(srcx, srcy), QPoint(dstx, dsty))))
+        return;
     if (Mng_Mode == BOCMD_LIVE)
         doqp_goNext(true);
 }
 
 void TKZCCVRGmBocMng::net_RmRegret()
 {
-    if (get_RecMoveCount() == 0)
+    if (!rec_RemoveLast())
         return;
-    Manul_Chs.removeLastStep();
     const int32_t n = get_RecMoveCount();
     if (Mng_Mode == BOCMD_LIVE) {
         if (Index_QPStep > n && back_Painted())

@@ -152,7 +152,8 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
     EXPECT_TRUE(frame(false, "10003", 1, 21152)) << out(view).toStdString();
     say(op, "ccvr press Btn_UpQP");
     ASSERT_TRUE(frame(false, "10001", 1, 21113)) << out(op).toStdString();
-    ASSERT_TRUE(event(QStringLiteral("cchess: saved relayed record V1 of room %1 with 6 moves and 1 diagrams").arg(vroom)))
+    ASSERT_TRUE(
+        event(QStringLiteral("cchess: saved relayed record V1 of room %1 with 6 moves and 1 diagrams").arg(vroom)))
         << events.join('\n').toStdString();
 
     // The viewer's own view steps through the game.
