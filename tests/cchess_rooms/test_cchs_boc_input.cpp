@@ -217,11 +217,13 @@ TEST(CChsBocInput, CommentatorReturnWithLongListsAndEventsForClosedRooms)
     EXPECT_EQ(rm->user_Rows(), (QStringList{"me", "u1"}));
     EXPECT_EQ(rm->Boc_GmInfo.gm_result, "res");
     // A relayed move the boards refuse changes nothing; events for another room are dropped.
-    r.receive(1, 21124, ser_Seq(ser_Int(40), in_Move(0, 9, 5, 5), ser_Seq(ser_Int(1), ser_Int(1)),
-                                ser_Seq(ser_Int(1), ser_Int(1))));
+    r.receive(
+        1, 21124,
+        ser_Seq(ser_Int(40), in_Move(0, 9, 5, 5), ser_Seq(ser_Int(1), ser_Int(1)), ser_Seq(ser_Int(1), ser_Int(1))));
     EXPECT_EQ(rm->smallBoard()->get_HisStoneMVCount(), 2);
     EXPECT_EQ(rm->manager()->Index_QPStep, 2);
-    r.receive(1, 21124, ser_Seq(ser_Int(99), in_Move(7, 9, 6, 7), ser_Seq(ser_Int(1), ser_Int(1)),
-                                ser_Seq(ser_Int(1), ser_Int(1))));
+    r.receive(
+        1, 21124,
+        ser_Seq(ser_Int(99), in_Move(7, 9, 6, 7), ser_Seq(ser_Int(1), ser_Int(1)), ser_Seq(ser_Int(1), ser_Int(1))));
     EXPECT_EQ(rm->smallBoard()->get_HisStoneMVCount(), 2);
 }

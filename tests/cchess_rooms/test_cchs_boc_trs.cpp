@@ -241,6 +241,9 @@ TEST(CChsBocTrs, CreationOpensARoomOnlyWithoutError)
     st.strec << CSCCMovPs(QPoint(1, 9), QPoint(2, 7));
     r.bean.dts_CCRspVRGmCmAgn(st);
     EXPECT_EQ(r.log.take().join(";"), QStringList({"tab ROOM_CCVGMRM 40", "7/40:back G 1"}).join(";"));
+    // A second return while the room is open takes the same tab.
+    r.bean.dts_CCRspVRGmCmAgn(st);
+    EXPECT_EQ(r.log.take().join(";"), QStringList({"7/40:back G 1"}).join(";"));
 }
 
 // The commentator's room takes the relayed game before a viewers' room of the same number;
@@ -302,10 +305,9 @@ TEST(CChsBocTrs, BroadcastRoomsOpenWithTheirRecords)
     r.bean.dts_CCRspBocMngCnBoc(st);
     st.rmid = 9;
     r.bean.dts_CCCrtVRBocLkOnRoom(st);
-    EXPECT_EQ(r.log.take().join(";"),
-              QStringList({"tab ROOM_CCBDRM 8", "5/8:ini 7 G|", "tab ROOM_CCBDRM 8", "5/8:ini 7 G|R", "5/8:users a,b",
-                           "tab ROOM_CCBDRM 9", "6/9:ini 7 G|R"})
-                  .join(";"));
+    EXPECT_EQ(r.log.take().join(";"), QStringList({"tab ROOM_CCBDRM 8", "5/8:ini 7 G|", "5/8:ini 7 G|R",
+                                                   "5/8:users a,b", "tab ROOM_CCBDRM 9", "6/9:ini 7 G|R"})
+                                          .join(";"));
 }
 
 // Every request these rooms send has a message class in the program's registration.

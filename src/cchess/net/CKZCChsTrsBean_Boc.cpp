@@ -200,7 +200,11 @@ void TKZCChsTrsBean::dts_CCRspVRGmCmAgn(const TCCVRGmState &st)
 {
     if (!Boc_Wnd)
         return;
-    if (ICChsVRGmRoom *rm = Boc_Wnd->crt_CCVRGmRoomTab(st.rmid, boc_Caption("ROOM_CCVGMRM", st.rmid)))
+    // Coming back into a room still open takes its tab again.
+    ICChsVRGmRoom *rm = get_CCVRGmRoom(st.rmid);
+    if (!rm)
+        rm = Boc_Wnd->crt_CCVRGmRoomTab(st.rmid, boc_Caption("ROOM_CCVGMRM", st.rmid));
+    if (rm)
         rm->ini_VRGmInfo(st);
 }
 
@@ -434,7 +438,9 @@ void TKZCChsTrsBean::dts_CCRspBocMngCnBoc(const TCCBocRmState &st)
 {
     if (!Boc_Wnd)
         return;
-    ICChsBocRoom *rm = Boc_Wnd->crt_CCBocRoomTab(st.rmid, boc_Caption("ROOM_CCBDRM", st.rmid));
+    ICChsBocRoom *rm = get_CCVRBocRm(st.rmid);
+    if (!rm)
+        rm = Boc_Wnd->crt_CCBocRoomTab(st.rmid, boc_Caption("ROOM_CCBDRM", st.rmid));
     if (!rm)
         return;
     rm->ini_FstSetInfo(st, game_Info(st.gm, st.gmrstinfo));
