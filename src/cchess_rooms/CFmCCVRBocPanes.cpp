@@ -410,6 +410,10 @@ void TFmCCVRBocPanes::send_ChatMsg(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty() || !is_CanChatMsg || !Host)
         return;
+    if (BocHost && BocHost->is_InWordShield(t)) {
+        add_ChatMsg(BocHost->get_SysTipsWordCivility());
+        return;
+    }
     Host->dotrs_SendChatTxtMsg(get_RoomNum(), t);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 
 class QDialog;
@@ -17,4 +18,7 @@ public:
     virtual void opt_FullScreen() = 0;
     // A dialog shown modally in the middle of the main window: its modal result.
     virtual int show_ModalDlg(QDialog *dlg) = 0;
+    // The word filter, and the tip shown in the chat pane in place of a filtered text.
+    virtual bool is_InWordShield(const QString &text) const = 0;
+    virtual QString get_SysTipsWordCivility() const = 0;
 };

@@ -76,6 +76,16 @@ int TQXMFormCChsBoc::show_ModalDlg(QDialog *dlg)
     return m_Form->show_ModalDlg(dlg);
 }
 
+bool TQXMFormCChsBoc::is_InWordShield(const QString &text) const
+{
+    return m_Form->is_InWordShield(text);
+}
+
+QString TQXMFormCChsBoc::get_SysTipsWordCivility() const
+{
+    return m_Form->get_SysTipsWordCivility();
+}
+
 TQXMFormCChsBoc *TQXMForm::cchs_BocLinks()
 {
     if (!CChsBoc_Links)

@@ -27,6 +27,8 @@ public:
     bool is_FullScreen() const override;
     void opt_FullScreen() override;
     int show_ModalDlg(QDialog *dlg) override;
+    bool is_InWordShield(const QString &text) const override;
+    QString get_SysTipsWordCivility() const override;
 
 private:
     TQXMForm *m_Form;

@@ -33,6 +33,8 @@ public:
     bool is_FullScreen() const override { return false; }
     void opt_FullScreen() override { }
     int show_ModalDlg(QDialog *) override { return 2; }
+    bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
+    QString get_SysTipsWordCivility() const override { return "civility"; }
 };
 
 // The client with its tabs: the handler opens real rooms on plain pages.

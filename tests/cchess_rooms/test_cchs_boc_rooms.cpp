@@ -35,6 +35,8 @@ public:
     bool is_FullScreen() const override { return false; }
     void opt_FullScreen() override { }
     int show_ModalDlg(QDialog *) override { return 2; }
+    bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
+    QString get_SysTipsWordCivility() const override { return "civility"; }
 };
 
 CSCCMovPs rmv(int sx, int sy, int dx, int dy)
@@ -308,6 +310,10 @@ TEST(CChsBocLkOnRoom, OwnViewCommentaryPageAndLeaving)
     EXPECT_EQ(r.rm->manager()->Index_QPStep, 8);
     EXPECT_EQ(r.rm->Now_StIdx, 8);
     r.c.take();
+    // Chat: a filtered word is never sent.
+    r.rm->send_ChatMsg("a badword here");
+    r.rm->send_ChatMsg("hello");
+    EXPECT_EQ(r.c.chats, QStringList{"hello"});
     r.rm->exit_Room();
     EXPECT_EQ(r.c.take(), QStringList{"20145:31,41"});
     r.flush();

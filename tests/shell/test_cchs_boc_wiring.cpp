@@ -83,8 +83,7 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
     R::do_ReceiveTrs(*ser_Message(1, 21158, std::move(v)));
     auto *lk = dynamic_cast<TFmCCVRBocLKOnRm *>(f->get_RoomFrame(41));
     ASSERT_NE(lk, nullptr);
-    EXPECT_EQ(env.factory.made,
-              (QList<TRoomKind>{TRoomKind::VRGmCC, TRoomKind::BocCC, TRoomKind::BocLkOnCC}));
+    EXPECT_EQ(env.factory.made, (QList<TRoomKind>{TRoomKind::VRGmCC, TRoomKind::BocCC, TRoomKind::BocLkOnCC}));
     // Relayed moves reach both broadcast rooms' small boards.
     R::do_ReceiveTrs(*ser_Message(1, 21124,
                                   ser_Seq(ser_Int(41), ser_Seq(ser_Int(7), ser_Int(9), ser_Int(6), ser_Int(7)),
