@@ -132,6 +132,12 @@ TEST(CChsVRGmRoom, MovesClocksTakeBacksAndTheEnd)
     EXPECT_EQ(r.c.take(), QStringList{"20114:31,7,7,4,7,5399,3,5400,3"});
     r.rm->Timer_GmTimer();
     EXPECT_EQ(r.rm->LmtTm_BK, 5399);
+    // A comment on the position needs text; it names the moves played.
+    r.rm->dts_UpGmMidInfo();
+    EXPECT_EQ(r.c.boxes.last(), "MSG_CANTUPVRGMINFOBYEMPTY");
+    r.rm->Memo_OtherInfo->setPlainText("<b>sharp</b>");
+    r.rm->dts_UpGmMidInfo();
+    EXPECT_EQ(r.c.take(), QStringList{"20117:31,1,<b>sharp</b>"});
     r.rm->dts_GoRegretOne();
     EXPECT_EQ(r.c.take(), QStringList{"20115:31"});
     // The end: a text of at most 100 characters and a checked result.
