@@ -136,6 +136,11 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Mnu_HideSmallBD = PMnu_RmMenu->addAction(tenroText("BOC_HIDESMALLBD"));
     PMnu_RmMenu->addSeparator();
     Menu_SaveSGF = PMnu_RmMenu->addAction(tenroText("CAP_SGFSAVE"));
+    QAction *impolite = PMnu_RmMenu->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    connect(impolite, &QAction::triggered, this, [this] {
+        if (Host)
+            Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
+    });
     Mnu_ShowSmallBD->setCheckable(true);
     Mnu_HideSmallBD->setCheckable(true);
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
