@@ -55,6 +55,12 @@ bool TFmCCVRBocLKOnRm::is_BoardOver() const
     return Mng_VRBoc && Mng_VRBoc->Mng_Mode == TKZCCVRGmBocLkOnMng::BOCMD_OVER;
 }
 
+int32_t TFmCCVRBocLKOnRm::study_Step() const
+{
+    // In his own view the viewer studies the position he shows.
+    return Mng_VRBoc && Mng_VRBoc->Mng_Mode == TKZCCVRGmBocLkOnMng::BOCMD_OWNVIEW ? Mng_VRBoc->get_NowStoneIndex() : -1;
+}
+
 void TFmCCVRBocLKOnRm::set_RoomNum(int32_t roomnum)
 {
     TFmCCVRBocPanes::set_RoomNum(roomnum);

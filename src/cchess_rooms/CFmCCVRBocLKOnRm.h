@@ -61,6 +61,7 @@ public:
 protected:
     void refit_MainBoard() override;
     bool is_BoardOver() const override;
+    int32_t study_Step() const override;
 
 private:
     std::unique_ptr<TKZCCVRGmBocLkOnMng> Mng_VRBoc;

@@ -449,7 +449,12 @@ std::unique_ptr<TKZCCQiPu> TFmCCVRBocPanes::live_Record() const
 void TFmCCVRBocPanes::Btn_RStudyClick()
 {
     std::unique_ptr<TKZCCQiPu> qp = live_Record();
-    if (qp && Host)
+    if (!qp || !Host)
+        return;
+    const int32_t step = study_Step();
+    if (step >= 0 && BocHost)
+        BocHost->show_StudyAtStep(qp->get_SaveQiPuString(), get_RoomNum(), is_CanDgmMsg, step);
+    else
         Host->toShowStudyDlg_CC(*qp, get_RoomNum(), is_CanDgmMsg, 0);
 }
 

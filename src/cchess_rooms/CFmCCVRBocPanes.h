@@ -116,6 +116,8 @@ protected:
     virtual void refit_MainBoard() = 0;
     // The main board shows the game as the broadcast ended.
     virtual bool is_BoardOver() const { return false; }
+    // The move the study window opens on; -1 for the last.
+    virtual int32_t study_Step() const { return -1; }
 
     ICChsPlayRoomHost *Host;
     ICChsBocRoomHost *BocHost;

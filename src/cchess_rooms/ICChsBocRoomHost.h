@@ -21,4 +21,6 @@ public:
     // The word filter, and the tip shown in the chat pane in place of a filtered text.
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
+    // The study window on a record text, opened at that move.
+    virtual void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) = 0;
 };

@@ -86,6 +86,11 @@ QString TQXMFormCChsBoc::get_SysTipsWordCivility() const
     return m_Form->get_SysTipsWordCivility();
 }
 
+void TQXMFormCChsBoc::show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx)
+{
+    m_Form->toShowStudyDlg_CC(qptext, rmid, cansddgm, stidx);
+}
+
 TQXMFormCChsBoc *TQXMForm::cchs_BocLinks()
 {
     if (!CChsBoc_Links)

@@ -35,6 +35,11 @@ public:
     int show_ModalDlg(QDialog *) override { return 2; }
     bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
     QString get_SysTipsWordCivility() const override { return "civility"; }
+    QStringList studies;
+    void show_StudyAtStep(const QString &, int32_t rmid, bool, int32_t stidx) override
+    {
+        studies << QString::number(rmid) + "@" + QString::number(stidx);
+    }
 };
 
 // The client with its tabs: the handler opens real rooms on plain pages.

@@ -37,6 +37,11 @@ public:
     int show_ModalDlg(QDialog *) override { return 2; }
     bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
     QString get_SysTipsWordCivility() const override { return "civility"; }
+    QStringList studies;
+    void show_StudyAtStep(const QString &, int32_t rmid, bool, int32_t stidx) override
+    {
+        studies << QString::number(rmid) + "@" + QString::number(stidx);
+    }
 };
 
 CSCCMovPs rmv(int sx, int sy, int dx, int dy)
@@ -312,6 +317,10 @@ TEST(CChsBocLkOnRoom, OwnViewCommentaryPageAndLeaving)
     r.rm->Btn_StepClick(3);
     EXPECT_EQ(r.rm->Now_StIdx, 3);
     EXPECT_TRUE(r.rm->gmVary_Html().contains("third"));
+    // Study opens on the viewer's own position (the small board has the live game's moves).
+    r.rm->smallBoard()->set_MngIniInfo(2, rmoves(8));
+    r.rm->Btn_RStudyClick();
+    EXPECT_EQ(r.boc.studies, QStringList{"41@3"});
     r.rm->Mnu_SynVRGmClick();
     EXPECT_EQ(r.rm->manager()->Index_QPStep, 8);
     EXPECT_EQ(r.rm->Now_StIdx, 8);
