@@ -86,6 +86,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CCCntGm(cmd, arg))
         return;
+    if (run_CChsBoc(cmd, arg))
+        return;
     if (run_CntConsole(cmd, arg))
         return;
     if (run_PDCnt(cmd, arg))

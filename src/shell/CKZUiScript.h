@@ -62,6 +62,7 @@ private:
     bool run_VRGm(const QString &cmd, const QString &arg);
     bool run_CChs(const QString &cmd, const QString &arg);
     bool run_CCCntGm(const QString &cmd, const QString &arg);
+    bool run_CChsBoc(const QString &cmd, const QString &arg);
     bool run_CntConsole(const QString &cmd, const QString &arg);
     bool run_CsmCntDlgs(const QString &cmd, const QString &arg);
     bool run_Boc(const QString &cmd, const QString &arg);

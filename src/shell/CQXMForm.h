@@ -1304,6 +1304,9 @@ public:
     TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
     // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
     std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
+    // Relayed games and broadcasts of Chinese chess: a child object of the window.
+    class TQXMFormCChsBoc *CChsBoc_Links = nullptr;
+    class TQXMFormCChsBoc *cchs_BocLinks();
     class ICChsCntGmRoomHost *cchs_CntGmHost();
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }

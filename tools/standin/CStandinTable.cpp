@@ -41,6 +41,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinGoRecords(t);
     reg_StandinBroadcast(t);
     reg_StandinCChs(t);
+    reg_StandinCChsBoc(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinIChsRecords(t);
