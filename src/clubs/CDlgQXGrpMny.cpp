@@ -578,6 +578,11 @@ void TDlgQXGrpMny::dRec_HisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &page)
     mnyAddRows(LstVw_His[HIS_WCT], rows, false);
 }
 
+void TDlgQXGrpMny::addNew_WnCnt(const TKZQXGroupWinCntObj &rec)
+{
+    mnyAddRows(LstVw_His[HIS_WCT], {row(&rec)}, true);
+}
+
 void TDlgQXGrpMny::dRec_HisBetRsRcd(const QList<TKZQXGroupBetObj *> &page)
 {
     follow_Club();

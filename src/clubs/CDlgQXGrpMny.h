@@ -46,6 +46,7 @@ public:
     void dRec_VdMnyOpeUser_Err(int32_t code) override;
     void dRec_HisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &page) override;
     void dRec_HisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &page) override;
+    void addNew_WnCnt(const TKZQXGroupWinCntObj &rec) override;
     void dRec_HisBetRsRcd(const QList<TKZQXGroupBetObj *> &page) override;
     void dRec_HisCumstRcd(const QList<TKZQXGroupCstmObj *> &page) override;
     void dRec_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &page) override;

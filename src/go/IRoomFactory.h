@@ -25,6 +25,11 @@ enum class TRoomKind {
     PlayIC,   // chess play room (player or look-on)
     PlayPD,   // draughts play room (player or look-on)
     CntGmPD,  // draughts contest game room in a tab
+    CntGmCC,  // Chinese-chess contest game room in a tab
+    CntGmIC,  // chess contest game room in a tab
+    Lottery,  // lottery room (frame type 100)
+    Reward,   // reward-box room (101)
+    NetBoc,   // web-broadcast room (102)
 };
 
 // Makes room frames by kind. Each room's issue fills in its kind; a kind the program cannot

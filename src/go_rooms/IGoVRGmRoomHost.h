@@ -5,6 +5,7 @@
 
 class QDialog;
 class QWidget;
+class TACMWaveOut;
 class TKZHanvoSmcDgm;
 
 // What the relayed-game room and the record replay room ask of the main window beyond the
@@ -23,6 +24,8 @@ public:
     virtual void update_FormCaption() = 0;
     // Shows a dialog modally in the middle of the main window: its modal result.
     virtual int show_ModalDlg(QDialog *dlg) = 0;
+    // The volume popup under a room's button, for that room's own player.
+    virtual void doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out) { }
 
     // ---- records and diagrams
     // The Go study dialog on a record text or on a diagram.

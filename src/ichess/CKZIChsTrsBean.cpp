@@ -57,6 +57,7 @@ TKZIChsTrsBean::TKZIChsTrsBean()
     t.entry = this;
     t.review = this;
     t.lists = this;
+    t.contest = this;
 }
 
 TKZIChsTrsBean::~TKZIChsTrsBean()
@@ -73,6 +74,8 @@ TKZIChsTrsBean::~TKZIChsTrsBean()
         t.review = nullptr;
     if (t.lists == this)
         t.lists = nullptr;
+    if (t.contest == this)
+        t.contest = nullptr;
 }
 
 // ---- finders
@@ -116,6 +119,14 @@ bool TKZIChsTrsBean::is_HaveGmRoomPlaying()
     if (!reg)
         return false;
     try {
+        // Contest games count too, on a tab or in their full-screen window.
+        QList<IRoomFrame *> cnt = reg->get_TabRoomFrames();
+        if (IICCntMainWnd *c = ichsWndTargets().cnt_wnd)
+            cnt += c->get_ICFullScrRooms();
+        for (IRoomFrame *rm : cnt)
+            if (rm && rm->get_ChessType() == IC_CHSTYPE && rm->get_RoomType() == RMTP_CNTGM)
+                if (auto *c = dynamic_cast<IICCntGmRoom *>(rm); c && c->is_SelfPlayGming())
+                    return true;
         for (IRoomFrame *rm : reg->get_TabRoomFrames()) {
             if (!rm || rm->get_ChessType() != IC_CHSTYPE || rm->get_RoomType() != RMTP_PLAY)
                 continue;
@@ -148,9 +159,12 @@ template <class Msg> void route_Chat(int32_t roomid, const QString &userid, cons
     IICTrsMainWnd *wnd = ichsWndTargets().main_wnd;
     const QString line = wnd ? wnd->get_ShowChatMsg_New(userid, msg, IC_CHSTYPE) : QString();
     IRoomFrame *rm = frame_Of(roomid);
-    // The school, broadcast and contest rooms of chess take their chat once they exist.
+    // The school and broadcast rooms of chess take their chat once they exist.
     if (rm && is_PlayType(rm->get_RoomType()))
         rm->add_ChatMsg(line);
+    else if (rm && rm->get_RoomType() == RMTP_CNTGM)
+        if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
+            cnt->dts_RecChatMsg(userid, line);
 }
 
 } // namespace ichstrsbean
@@ -170,6 +184,11 @@ void TKZIChsTrsBean::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
     if (rmid < 0)
         return;
     IRoomFrame *rm = frame_Of(rmid);
+    if (rm && rm->get_RoomType() == RMTP_CNTGM) {
+        if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
+            cnt->rec_UsScmDgm(sminfo);
+        return;
+    }
     if (!rm || !is_PlayType(rm->get_RoomType()))
         return;
     if (auto *play = dynamic_cast<IICPlayRoom *>(rm))
@@ -271,7 +290,9 @@ void TKZIChsTrsBean::dotrs_IChsSNDisConnect(int32_t roomid, const QString &usid,
 {
     try {
         IRoomFrame *rm = frame_Of(roomid);
-        // The contest room takes its notice once it exists.
+        if (rm && rm->get_RoomType() == RMTP_CNTGM)
+            if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
+                cnt->dts_SOneDisConnect(usid, usnick);
         if (rm && is_PlayType(rm->get_RoomType()))
             if (auto *play = dynamic_cast<IICPlayRoom *>(rm))
                 play->dotrs_SOneDisConnect(usid, usnick);

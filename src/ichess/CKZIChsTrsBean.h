@@ -12,6 +12,7 @@
 class IRoomFrame;
 class IRoomRegistry;
 class IICPlayRoom;
+class IICCntGmRoom;
 class TKZHanvoSmcDgm;
 class TTenroUserInfo;
 
@@ -92,9 +93,45 @@ public:
 
 // Where the chess handler reaches the windows. The main window fills it; a null target makes
 // every call do nothing.
+// What the contest zone knows of a contest game, for the choice of a full-screen window.
+struct TICCntGmLook
+{
+    bool gmFound = false;       // the zone holds the game
+    bool cntIsCsm = false;      // its contest is known and club-organised
+    bool cntFullScr = false;    // that club contest's own setting
+    bool gmTypeFullScr = false; // the setting of the game's contest type
+};
+
+// What the chess handler asks of the main window for contest games.
+class IICCntMainWnd
+{
+public:
+    virtual ~IICCntMainWnd() = default;
+
+    virtual TICCntGmLook look_CntGame(const QString &gmid) = 0;
+    // The room inside the full-screen window of that room number, null when there is none.
+    virtual IRoomFrame *get_ICFullScrRoom(int32_t rmid) = 0;
+    // A new full-screen window for the room, registered but not shown; its room, or null.
+    virtual IRoomFrame *crt_ICFullScrRoom(int32_t rmid, const QString &gmid) = 0;
+    // Titles from the main window's title, then shown.
+    virtual void show_ICFullScrDlg(int32_t rmid) = 0;
+    // A new last tab holding a new contest room; null when none was made.
+    virtual IRoomFrame *crt_ICCntRoomTab(int32_t rmid, const QString &caption) = 0;
+    // The own double-score game ended without a result.
+    virtual void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) = 0;
+    // Closes the room later, from the event loop; sendExit also tells the server.
+    virtual void post_CloseRoom_IC(int32_t rmid, bool sendExit) = 0;
+    // The rooms of the full-screen windows open now.
+    virtual QList<IRoomFrame *> get_ICFullScrRooms() = 0;
+    // A yes/no box over the room's full-screen window (else the main window's); true for yes.
+    virtual void ask_CntQuery(int32_t rmid, const QString &title, const QString &text,
+                              std::function<void(bool)> done) = 0;
+};
+
 struct TKZIChsWndTargets
 {
     IICTrsMainWnd *main_wnd = nullptr;
+    IICCntMainWnd *cnt_wnd = nullptr;
     IRoomRegistry *rooms = nullptr;
     IICRecordWnds *records = nullptr;
 };
@@ -105,7 +142,11 @@ TKZIChsWndTargets &ichsWndTargets();
 // moves, and the receivers that find the room a decoded message concerns. Stateless; one
 // instance exists, reached through ichsTrsBean(); while it lives it is the target of the play,
 // entry and review messages.
-class TKZIChsTrsBean : public IICPlayRelay, public IICEntryRelay, public IICReviewRelay, public IICListRelay
+class TKZIChsTrsBean : public IICPlayRelay,
+                       public IICEntryRelay,
+                       public IICReviewRelay,
+                       public IICListRelay,
+                       public IICContestRelay
 {
 public:
     TKZIChsTrsBean();
@@ -256,6 +297,41 @@ public:
                           int32_t pageindex);
     void dts_ICReqVIDINFO(const QString &seqid, const QString &pwd);
 
+    // ---- contest games (CKZIChsTrsBean_Contest.cpp)
+    IICCntGmRoom *get_ICQXCntGmRm(int32_t rmid);
+    // The full-screen choice for the local user in a game between us1id and us2id.
+    bool is_CntFullScreen(const QString &gmid, const QString &us1id, const QString &us2id);
+    void dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                             const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                             const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct, bool iaaddgm,
+                             bool isneedag, const QStringList &uslist);
+    void dts_ICQXCntGm_AppStepGo(int32_t roomid, int32_t lftime, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty,
+                                 int32_t bgchg);
+    void dts_ICQXGm_AppStdOff(int32_t rmid);
+    void dts_ICQXGm_AppRspStdOff(int32_t rmid, bool isagree);
+    void dts_ICQXGm_AppTmFlow(int32_t rmid);
+    void dts_ICQXGm_AppSurnd(int32_t rmid);
+    void dts_ICQXGm_AppOvRule(int32_t rmid);
+    void dts_ICQXGm_AppWinOther(int32_t rmid);
+    void dts_ICQXGm_AppStalemate(int32_t rmid);
+    void dts_ICQXGm_AppRuleEqGm(int32_t rmid);
+
+    // ---- IICContestRelay
+    void dts_GoQXGm_CmStRm(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                           const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                           const QString &us2nick, int32_t us2lev, int32_t us2score, bool us1isfst, bool us1isdsnet,
+                           bool us2isdsnet, int32_t us1lftm, int32_t us2lftm, int32_t us1dsct, int32_t us2dsct,
+                           int32_t us1apstct, int32_t us2apstct, int32_t actvus, int32_t gmstus, int32_t gmwiner,
+                           const QString &winscr, bool isaddgm, int32_t stmall, int32_t stmstp, int32_t stmsnd,
+                           int32_t stmcut, const TICMoveList &strec, const QStringList &uslist) override;
+    void dts_ICQXCntGm_RecStepGo(int32_t roomid, const QString &usid, int32_t lefttime, QPoint srcpt, QPoint dstpt,
+                                 int32_t pwchg) override;
+    void dts_ICQXGm_RecStdOff(int32_t rmid, const QString &usid) override;
+    void dts_ICQXGm_RecRspStdOff(int32_t rmid, const QString &usid, bool isagree) override;
+    void dts_ICQXGm_RecGameOver(int32_t rmid, int32_t winner, const QString &winscr) override;
+    void dts_ICQXGm_RecGmUsComBack(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
+                                   int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
+
     // ---- IICListRelay
     void dts_IChsRspUserQPList(const QList<KZIChsQPList_Info> &sgflist) override;
     void dts_IChsRspUserQPInfo(const QString &sgfinfo) override;
@@ -283,6 +359,9 @@ private:
     void consult_Called(int32_t roomid, const TKZIChsGameRuleInfo &ruleinfo, bool first);
     void rematch_Ask(int32_t rmid, bool ct, int32_t gmtp, const QString &whiteusid);
     void rematch_Outcome(int32_t rmid, bool ct, bool isok);
+    // The open contest room of that number, else a new one in a full-screen window or a tab.
+    IICCntGmRoom *open_CntGmRoom(int32_t rmid, const QString &gmid, bool fullscr, bool &isnewdlg, bool &isnewtab);
+    void show_LastPage();
 };
 
 // The one handler, or null before the main window made it.

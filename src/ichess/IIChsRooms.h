@@ -22,6 +22,7 @@ inline constexpr int32_t IC_CHSTYPE = 2;
 // Room types the frames report.
 inline constexpr int32_t RMTP_PLAY = 2;
 inline constexpr int32_t RMTP_LOOKON = 3;
+inline constexpr int32_t RMTP_CNTGM = 20;
 } // namespace IChsRm
 
 // The chess play room, as player (type 2) or as onlooker (type 3).
@@ -127,4 +128,59 @@ enum TICReviewStep : int32_t {
     ICFP_FDONE = 3,
     ICFP_FD5 = 4,
     ICFP_FDED = 5,
+};
+
+// Entering a contest game that runs or ended (32000): the players as the server numbers them
+// (user 1 and 2), which of them plays white, their state and the game's.
+struct TICCntGmPlayInfo
+{
+    int32_t rmid = 0;
+    QString cntid, gmid;
+    QString us1id, us1nick;
+    int32_t us1lev = 0, us1score = 0;
+    QString us2id, us2nick;
+    int32_t us2lev = 0, us2score = 0;
+    bool us1isfst = true;
+    bool us1isdsnet = false, us2isdsnet = false;
+    int32_t us1lftm = 0, us2lftm = 0;
+    int32_t us1dsct = 0, us2dsct = 0;
+    int32_t us1apstct = 0, us2apstct = 0;
+    int32_t actvus = 0;
+    int32_t gmstus = 0; // 3 playing, else over
+    int32_t gmwiner = -1;
+    QString winscr;
+    bool isaddgm = false;
+    int32_t stmall = 0, stmstp = 0, stmsnd = 0, stmcut = 0;
+    QList<KZIC_MOVPOS> strec;
+    QStringList uslist;
+};
+
+// The chess contest game room (type 20), as the chess handler feeds it.
+class IICCntGmRoom
+{
+public:
+    virtual ~IICCntGmRoom() = default;
+
+    virtual void dts_RecIniGmNotRm(int32_t rmid, const QString &ctseqid, const QString &gmseqid, const QString &fusid,
+                                   const QString &fusnick, int32_t fuslev, int32_t fusscr, const QString &susid,
+                                   const QString &susnick, int32_t suslev, int32_t susscr, int32_t gmdwct,
+                                   bool isgmatch, bool isneedag, const QStringList &rmuslist) = 0;
+    // False when the entry does not hold together (its moves do not replay): the room is left
+    // as it was.
+    virtual bool dts_RecIniGmPlayRm(const TICCntGmPlayInfo &info) = 0;
+    virtual void dts_RecGoStone(const QString &usid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty,
+                                int32_t pwchg, int32_t lftime) = 0;
+    virtual void dts_RecStdOff(const QString &usid) = 0;
+    virtual void dts_RecRspStdOff(const QString &usid, bool isagree) = 0;
+    virtual void dts_GameOver(int32_t winner, const QString &winscr) = 0;
+    virtual void dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
+                                 int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) = 0;
+    virtual void dts_SOneDisConnect(const QString &usid, const QString &usnick) = 0;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
+    // A user's chat line, built by the main window.
+    virtual void dts_RecChatMsg(const QString &userid, const QString &line) = 0;
+    virtual void do_SelfSurnd() = 0;
+    virtual void set_BdSmBtnPos(bool toshow) = 0;
+    // The local user plays in the game that runs.
+    virtual bool is_SelfPlayGming() const = 0;
 };

@@ -166,6 +166,10 @@ void TFmICHSRecdLkOn::crt_Controls()
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Load_LocalRecData(); });
+    connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] {
+        if (Host && ACWave_Out)
+            Host->show_VolCtrl(SBtn_SdVolum, ACWave_Out.get());
+    });
     connect(Btn_LoadRec, &QPushButton::clicked, this, [this] {
         if (Host)
             Host->show_RcdListDlg();

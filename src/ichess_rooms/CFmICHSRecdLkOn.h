@@ -48,6 +48,8 @@ public:
     virtual const IVoiceEnv *voice_Env() = 0;
     // The decoder of stored voice frames (sound type 3); null when the program has none.
     virtual IVoiceCodec *voice_Decoder() = 0;
+    // The main window's volume popup under the button, for this room's player.
+    virtual void show_VolCtrl(QWidget *btn, TACMWaveOut *out) { }
 };
 
 // Replays a recorded chess lesson: the teacher's voice and every board action at the 100-ms mark

@@ -268,11 +268,16 @@ void TKZGnrlTrsBean::dRec_Grl_RoomCrtOrUpd(const TTenroRoomInfo *newroom)
     IHallLookup *hall = gnrlTargets().frame_hall;
     if (hall && newroom)
         hall->roomAll_Add(*newroom, true);
+    // A web-broadcast room shows its new message on its tab.
+    if (newroom && newroom->room_type == RMTP_NTBOC)
+        doRec_NBcRmMsgUpd(newroom->room_num, newroom->room_msg);
 }
 
 void TKZGnrlTrsBean::dRec_Grl_RoomDestroy(int rmid)
 {
     const TKZGnrlTargets &t = gnrlTargets();
+    // An open web-broadcast room closes with its hall entry, without an exit request.
+    doRec_NetBocRmCls(rmid);
     if (t.frame_hall)
         t.frame_hall->roomAll_Delete(rmid);
     if (t.main_wnd) {

@@ -152,6 +152,7 @@ void reg_GnrlMngTrs();
 void reg_GnrlSchoolTrs();
 void reg_GnrlHallTrs();
 void reg_GnrlClubTrs();
+void reg_GnrlNetBocTrs();
 
 void reg_GnrlTrs()
 {
@@ -172,4 +173,5 @@ void reg_GnrlTrs()
     reg_GnrlRecordTrs();
     reg_GnrlHallTrs();
     reg_GnrlClubTrs();
+    reg_GnrlNetBocTrs();
 }

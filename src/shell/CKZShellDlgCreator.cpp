@@ -1,5 +1,6 @@
 #include "CKZShellDlgCreator.h"
 
+#include "CDlgRmBetIfAll.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 QDialog *TKZShellDlgCreator::crt_SysRdRwdIf(const QString &, const QImage &, const QString &, int)
@@ -22,5 +23,5 @@ int TKZShellDlgCreator::get_GuessIdx(const QDialog *dlg) const
 
 QDialog *TKZShellDlgCreator::crt_RmBetIfAll()
 {
-    return nullptr;
+    return new TDlgRmBetIfAll;
 }

@@ -78,6 +78,17 @@ public:
     IPaidListDlg *get_PaidListDlg(TKZPaidDlg which) override;
     void dNet_Rec_SysRwdIf(int stsid, int scount) override;
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;
+    // The betting dialog and the entertainment rooms' tabs (CQXMForm_WalletRooms.cpp).
+    void crtDlg_RmBetIf(int usopmark, const TKZQXRmBetClrInfo &btclrif) override;
+    void open_LotteryRm(int rmid, int nowst, bool cancbuy, int lststn, int opstdwtm, const QStringList &rmuslist,
+                        const TKZLotList &allbuyst, const TKZLotList &selfbulist) override;
+    void open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,
+                       const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist) override;
+    void open_NetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg, const QString &captionKey,
+                       int imgidx) override;
+    // A room closed by the server (no exit request), and the title after a room's new message.
+    void dotrs_CloseCurRoom(int rmid, bool ntsd) override;
+    void doUpdate_PageChged() override;
     void sgrp_RecGpMailRst(int retcode, int csmcount) override;
 
     // IKZMailDlgNet

@@ -76,15 +76,21 @@ void TKZUiScript::run(const QString &line)
         qInfo("ui: shot %s", qUtf8Printable(arg));
         return;
     }
+    if (run_IChsCnt(cmd, arg))
+        return;
     if (run_Rooms(cmd, arg) || run_Game(cmd, arg) || run_Watch(cmd, arg) || run_Chat(cmd, arg) || run_Users(cmd, arg)
         || run_Lists(cmd, arg) || run_Play(cmd, arg) || run_VRGm(cmd, arg) || run_Boc(cmd, arg) || run_Login(cmd, arg)
         || run_IChs(cmd, arg))
         return;
     if (run_CChs(cmd, arg))
         return;
+    if (run_CCCntGm(cmd, arg))
+        return;
     if (run_CntConsole(cmd, arg))
         return;
     if (run_CsmCntDlgs(cmd, arg))
+        return;
+    if (run_PDCnt(cmd, arg))
         return;
     if (run_PD(cmd, arg))
         return;
@@ -99,6 +105,14 @@ void TKZUiScript::run(const QString &line)
     if (run_Zone(cmd, arg))
         return;
     if (run_Lessons(cmd, arg))
+        return;
+    if (run_GoCnt(cmd, arg))
+        return;
+    if (run_CsmViews(cmd, arg))
+        return;
+    if (run_CsmSubDlgs(cmd, arg))
+        return;
+    if (run_Wallet(cmd, arg))
         return;
     TFrameHall *h = m_Hall;
     if (!h)

@@ -225,6 +225,12 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         });
         return true;
     }
+    // clubleave: the club menu's leave item (its question answered by "boxes")
+    if (cmd == QLatin1String("clubleave")) {
+        if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data()))
+            fr->qxgrp_toLeaveOff();
+        return true;
+    }
     if (cmd == QLatin1String("clubbtn")) {
         m_Form->Btn_BaseToolsClick(6);
         return true;

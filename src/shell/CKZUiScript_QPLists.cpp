@@ -10,6 +10,8 @@
 //   svqplist shot <file>   a picture of the dialog
 //   rcdlist open <1|2>     the recording list of Chinese chess or chess, made on first use
 //   rcdlist row <n>        a double click on row n of the list in front
+//   rcdlist pwd <text|->   the password box of the list in front answers with text ("-": cancelled)
+//                          and notes "ui: rcdlist pwdasked fee=<0|1>" when it is asked
 //   rcdlist                prints "ui: rcdlist shown=<0|1> types=<n> found=<n> busy=<0|1> loading=<0|1>",
 //                          or "ui: rcdlist shown=0 none=1" without a shown list
 //   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
@@ -86,6 +88,15 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         if (!dlg) {
             qInfo("ui: rcdlist shown=0 none=1");
             return true;
+        }
+        if (sub == QLatin1String("pwd")) {
+            dlg->ask_Pwd = [rest](bool hasfee) {
+                qInfo("ui: rcdlist pwdasked fee=%d", hasfee ? 1 : 0);
+                TDlgRcdListBase::TPwdAnswer a;
+                a.ok = rest != QLatin1String("-");
+                a.pwd = a.ok ? rest : QString();
+                return a;
+            };
         }
         if (sub == QLatin1String("row")) {
             auto *lv = dynamic_cast<TKZPagedListView *>(dlg->PgCtrl->currentWidget());

@@ -1,10 +1,12 @@
 // Test commands of the main window's tools:
-//   tools            prints "ui: tools mailenb=<0|1> mailnormal=<0|1> mailflash=<0|1> mailbox=<0|1>
-//                    shown=<0|1> mails=<received count> read=<content of the shown mail>"
+//   tools [box]      prints "ui: tools mailenb=<0|1> mailnormal=<0|1> mailflash=<0|1> mailbox=<0|1>
+//                    shown=<0|1> mails=<count of the box> read=<content of the shown mail>"; the box
+//                    is the received one unless given (3: club mail)
 //   mailbtn          clicks the mail button of the tool bar
+//   mailpage <box>   the mailbox's button of that box
 //   walletbtn        opens the wallet on its page of props to buy, as the hall's wallet button does
 //   mail <nick> <title>|<text>  writes a mail through the mailbox's write page and sends it
-//   mailread         opens the first received mail
+//   mailread [box]   opens the first mail of the box (the received one unless given)
 //   sendmoney <usid> <kind> <amount>  the user menu's money item for that user, filled and sent
 //   setting [invite|noinvite] [mailopen|mailflash]  the settings dialog: game invitations and
 //                    whether new mail opens the mailbox, then OK
@@ -32,11 +34,12 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
 {
     TQXMForm &f = *m_Form;
     auto *box = qobject_cast<TDlgQXUserMail *>(f.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+    const int32_t mbox = arg.isEmpty() ? MAILBOX_REC : arg.toInt();
     if (cmd == QLatin1String("tools")) {
-        const QTreeWidget *rec = box ? box->get_BoxList(MAILBOX_REC) : nullptr;
+        const QTreeWidget *rec = box ? box->get_BoxList(mbox) : nullptr;
         QString shown;
         if (box && box->nmail_lstvwctrl)
-            if (TKZUsMailInfo *m = box->get_RowMail(MAILBOX_REC, 0))
+            if (TKZUsMailInfo *m = box->get_RowMail(mbox, 0))
                 shown = m->mail_cont;
         qInfo("ui: tools mailenb=%d mailnormal=%d mailflash=%d mailbox=%d shown=%d mails=%d read=%s",
               f.Btn_BaseTools[10]->isEnabledTo(f.Btn_BaseTools[10]->parentWidget()) ? 1 : 0,
@@ -68,14 +71,19 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
         box->SBtn_Sd_SendClick();
         return true;
     }
+    if (cmd == QLatin1String("mailpage")) {
+        if (box && TKZUsMailMng::is_MailBox(mbox))
+            box->LftBtnClick(mbox);
+        return true;
+    }
     if (cmd == QLatin1String("mailread")) {
         if (!box)
             return true;
-        QTreeWidget *lv = box->get_BoxList(MAILBOX_REC);
+        QTreeWidget *lv = box->get_BoxList(mbox);
         if (lv && lv->topLevelItemCount() > 0) {
             lv->setCurrentItem(lv->topLevelItem(0));
             lv->topLevelItem(0)->setSelected(true);
-            box->LstVwDblClick(MAILBOX_REC);
+            box->LstVwDblClick(mbox);
         }
         return true;
     }

@@ -2,17 +2,26 @@
 
 #include "CFMCCQPPc.h"
 #include "CFMGOQPPc.h"
+#include "CFmCCQXCntGmRm.h"
+#include "CFmGOQXCntGmRm.h"
 #include "CFMICQPPc.h"
+#include "CFmEntLottery2.h"
+#include "CFmEntRndReward.h"
+#include "CFmNetBoc.h"
 #include "CFmICHSRecdLkOn.h"
+#include "CFmICQXCntGmRm.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameRecordLookOn.h"
+#include "CFMPDQPPc.h"
+#include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
 #include "CQXMForm.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 
@@ -20,6 +29,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
 {
     switch (kind) {
     case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmGo:
+        return new TFmGOQXCntGmRm(parent, m_Form, m_Form->get_GoCntGmRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:
@@ -32,7 +43,17 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmIC:
+        return new TFmICQXCntGmRm(parent, m_Form, m_Form->IChsCnt_Links.get(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmCC:
+        return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcPD: return new TFMPDQPPc(parent, m_Form->pdQPPc_Host(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmPD:
+        return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::Lottery: return new TFmEntLottery2(parent);
+    case TRoomKind::Reward: return new TFmEntRndReward(parent);
+    case TRoomKind::NetBoc: return new TFmNetBoc(parent);
     default: return nullptr;
     }
 }

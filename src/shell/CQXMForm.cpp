@@ -4,12 +4,15 @@
 #include "CKZShellGrpFrameLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMForm_CCCntGm.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CQXMForm_CntConsole.h"
+#include "CQXMForm_CsmCntViews.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
-#include "CQXMForm_CsmCntDlgs.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
 #include "CFrameHall.h"
@@ -74,6 +77,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     make_Framers();
     init_LoginParts();
     ini_HallDlgs();
+    ini_WalletRooms();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it.
@@ -178,10 +182,11 @@ void TQXMForm::wire_Targets()
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
     if (!QXCntConsole_Links)
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
-    wire_GrpTargets(true);
-    // In front of every other club-contest receiver: made last.
+    if (!QXCsmCntViews_Links)
+        QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
     if (!QXCsmCntDlgs_Links)
         QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
+    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -198,10 +203,11 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
-    QXCsmCntDlgs_Links.reset();
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
+    QXCsmCntDlgs_Links.reset();
+    QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();
     wire_GrpTargets(false);

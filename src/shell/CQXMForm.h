@@ -23,6 +23,8 @@
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
 #include "IPDBoardHost.h"
+#include "IPDCntGmRoomHost.h"
+#include "IPDRecordWnds.h"
 #include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
@@ -75,9 +77,12 @@ class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
+class TQXMFormCCCntGm;
 class TQXMFormCntConsole;
-class TKZWordShield;
+class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
+class TQXMFormIChsCnt;
+class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
@@ -85,8 +90,10 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
+class TDlgRmBetIfAll;
 class TKZHotKeySetting;
 class TKZImgGdiBitBtn;
 class TKZLangUrlDic;
@@ -254,6 +261,12 @@ public:
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
+    // The club contest information views (CQXMForm_CsmCntViews.cpp).
+    std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -405,6 +418,7 @@ public:
     // The file of an animation id 1-7; empty for any other id.
     static QString get_FlashFileName(int32_t flashid);
     void doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic);
+    void show_VolCtrlAt(int clientx, int clienty, bool ismic, class TACMWaveOut *out);
     QList<QWidget *> get_FieldDlgs() const;
     // The volume pop-up and the animation window, made once with the window.
     void crt_HubDlgs();
@@ -442,6 +456,21 @@ public:
     bool wallet_IsVisible() const override;
     void main_ShowMsg(const QString &text, int32_t seconds) override;
     void accounts_UpdNick(const QString &oldNick, const QString &newNick) override;
+    void open_InfoPropsDlg(int32_t propsId) override;
+    void send_StsUsInf(int32_t mark, int32_t propsId, const QString &text) override;
+    void lottery_ReshSelfSts() override;
+    void betDlg_ReshSelfSts() override;
+    // ---- betting dialog and entertainment rooms (CQXMForm_WalletRooms.cpp)
+    void ini_WalletRooms();
+    void crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif);
+    void open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, int32_t lststn, int32_t opstdwtm,
+                        const QStringList &rmuslist, const TKZLotList &allbuyst, const TKZLotList &selfbulist);
+    void open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, int32_t rmdbox, const QStringList &rmuslist,
+                       const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist);
+    void open_NetBocRm(int32_t rmid, int32_t chstype, const QString &neturl, const QString &rmmsg,
+                       const QString &captionKey, int32_t imgidx);
+    QPointer<TDlgRmBetIfAll> RmBetIf_Dlg; // the window's own betting dialog
+    QObject *m_WalletRooms = nullptr;     // the rooms' and props dialogs' host, a child of the window
     // ---- mail relays (CQXMForm_MailRelays.cpp)
     IKZMailDlg *getDlg_QXUserMail() override;
     void setRgtBtn_MailEnb(bool enabled) override;
@@ -478,10 +507,6 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
-    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
-    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
-    void toShowDlg_CsmCntManage();
-    void wire_CsmCntHall(class TFrameHall *fh);
     // What the main window asks of a club-contest console (the consoles implement it).
     class ICsmCntConsole
     {
@@ -498,6 +523,16 @@ public:
     QWidget *getCsmDlg_ClrIfVisible(const QString &cntid, bool tofront);
     // The zone's record of a club contest by id (null when it has none).
     std::function<const class TKZQXCsmCntClrInfo *(const QString &)> m_CsmCntLookup;
+    // Club contest sub-dialogs: pairing tables, moves, limit pickers and editor, contact form
+    // (CQXMForm_CsmSubDlgs.cpp). Made with the zone; the zone's limit opener points at them.
+    void ini_CsmCntSubDlgs();
+    class ICsmCntSubDlgs *get_CsmCntSubDlgs() const { return CsmCnt_SubDlgs.get(); }
+    std::unique_ptr<class ICsmCntSubDlgs, void (*)(class ICsmCntSubDlgs *)> CsmCnt_SubDlgs{nullptr, nullptr};
+    // The registrant contact form for a game kind, the parent hidden meanwhile; 2 while the
+    // main window is hidden.
+    int doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, struct TCsmCntRgsContact &contact);
+    // A contest manager's editor of a GRPDSDT contest's club limits; 1 when the change left.
+    int doShowDlg_CsmMngUpdRgsLmt(const QString &cntid);
     int32_t get_SelfCntScrLevel(int32_t chstype) const;
     void toRemind_CntStart(int32_t rmid, const QString &cnttype);
     // Runs the reminder (tests answer it); its result.
@@ -656,6 +691,8 @@ public:
     TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
     int32_t get_NowPageRmNum();
+    // The Go contest game rooms' services (CQXMForm_GoCntRm.cpp).
+    class IGoCntGmRoomHost *get_GoCntGmRoomHost();
     // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
     TTenroFrameInterface *get_RoomSchool(int &tbindex);
     TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);
@@ -1096,6 +1133,8 @@ public:
     // The settings dialog (type 32, non-modal) and the volume popup under a button.
     void doShow_SysSetDlg2();
     void doSDlg_SdVolCtrl(QWidget *btn, bool ismic);
+    // The volume popup under a room's button for that room's own player (a replay room's).
+    void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out) override;
     void set_SelfSysSetting(const TTENROSettingInfoDic &set);
     // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
     // registration record it fills.
@@ -1263,6 +1302,9 @@ public:
     // (CQXMForm_CChsRoom.cpp)
     std::unique_ptr<TKZCChsTrsBean> CChsTrs_Bean;
     TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
+    // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
+    std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
+    class ICChsCntGmRoomHost *cchs_CntGmHost();
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
     bool user_IsInPS(const QString &usid) const override;
@@ -1347,6 +1389,8 @@ public:
     // ---- international chess: the handler's main-window side and the dispatchers for chess rooms
     // (CQXMForm_IChsRoom.cpp)
     std::unique_ptr<TKZIChsTrsBean> IChsTrs_Bean;
+    // Chess contest rooms: tabs, full-screen windows and what they ask (CQXMForm_IChsCnt.cpp).
+    std::unique_ptr<TQXMFormIChsCnt> IChsCnt_Links;
     void ini_IChsTrs();
     void unwire_IChsTrs();
     // The room of that number is a chess room and the chess handler is there.
@@ -1400,6 +1444,22 @@ public:
     // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
     // (CQXMForm_PDRoom.cpp)
     std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
+    // What the draughts contest room asks beyond a play room (CQXMForm_PDCnt.cpp).
+    std::unique_ptr<IPDCntGmRoomHost> PDCnt_Host;
+    IPDCntGmRoomHost *pdCnt_Host();
+    // The draughts record room and study window (CQXMForm_PDStudy.cpp).
+    std::unique_ptr<IPDQPPcHost> PD_StudyLink;
+    IPDQPPcHost *pdQPPc_Host();
+    TDlgPDQPStudy *get_PDStudyDlg();
+    // A new study window for that room, not yet loaded nor registered; it inherits the owner of
+    // the one it will replace unless owner is given.
+    TDlgPDQPStudy *crt_PDStudyDlg(int32_t rmid, QWidget *owner);
+    // A user's record from his list, the list hidden until the window closes.
+    void show_PDUserRecordStudy(const QString &qptext, QWidget *owner);
+    // The open record room loads a server record; false when there is none.
+    bool load_PDQPPcRecord(const QString &qptext);
+    // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
+    void show_PDSvQPListDlg();
     void ini_PDTrs();
     void unwire_PDTrs();
     // The room of that number is a draughts room and the draughts handler is there.
@@ -1467,6 +1527,11 @@ public:
                                   const QStringList &uslist, int32_t rgscount) override;
     void qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
                                    const QString &nowfdct) override;
+    void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
+                                  const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
+    // The note that the own unit registered the user; tests answer it through the runner.
+    void show_GrpCtRgsNote();
+    std::function<void(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

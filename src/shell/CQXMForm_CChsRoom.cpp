@@ -1,6 +1,7 @@
 // Chinese chess in the main window: the handler, the services it and the play room ask for, and
 // the board's sounds and cursors.
 #include "CQXMForm.h"
+#include "CQXMForm_CCCntGm.h"
 
 #include "CCChsTrs.h"
 #include "CDlgCCGmConsult.h"
@@ -43,7 +44,10 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.rooms = CChsTrs_Bean.get();
         t.review = CChsTrs_Bean.get();
         t.lists = CChsTrs_Bean.get();
+        t.contest = CChsTrs_Bean.get();
         CChsTrs_Bean->set_ListWnd(cchs_ListWnd());
+        cchs_CntGmHost();
+        CChsTrs_Bean->set_CntGmWnd(CChsCntGm_Links.get());
         wire_CChsRecordAnswers(true);
         return;
     }
@@ -55,6 +59,8 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.review = nullptr;
     if (t.lists == CChsTrs_Bean.get())
         t.lists = nullptr;
+    if (t.contest == CChsTrs_Bean.get())
+        t.contest = nullptr;
     wire_CChsRecordAnswers(false);
 }
 

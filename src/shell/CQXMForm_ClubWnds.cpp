@@ -141,10 +141,13 @@ void TKZShellGrpFrameLinks::add_HallGrpMsg(const QString &html)
 
 void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
 {
-    if (dgm.sdgm_chstype == 0)
-        m_Form->toShowStudyDlg_Go(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
-    else if (dgm.sdgm_chstype == 3)
-        m_Form->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+    switch (dgm.sdgm_chstype) {
+    case 0: m_Form->toShowStudyDlg_Go(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    case 1: m_Form->toShowStudyDlg_CC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    case 2: m_Form->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    case 3: m_Form->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    default: break;
+    }
 }
 
 #define TENRO_GRPSET_SEND(Call, Args, Pass)                                                                            \

@@ -555,6 +555,8 @@ void TQXMForm::sgrp_RecErrSelfLeave(int e)
 
 void TQXMForm::sgrp_RecGpFndChg(const QString &nowfdct)
 {
+    if (!SelfGrp_Obj)
+        return;
     int64_t v = 0;
     if (!TKZGpFundMnger::get_MnyVal(nowfdct, v) || v < 0)
         return;

@@ -43,12 +43,25 @@ void TQXMForm::doSDlg_SdVolCtrl(QWidget *btn, bool ismic)
     doSDlg_SdVolCtrl(tl.x() + btn->width() - 1, tl.y() + btn->height() - 6, ismic);
 }
 
+void TQXMForm::doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out)
+{
+    if (!btn || !out)
+        return;
+    const QPoint tl = btn->mapToGlobal(QPoint(0, 0));
+    show_VolCtrlAt(tl.x() + btn->width() - 1, tl.y() + btn->height() - 6, false, out);
+}
+
 void TQXMForm::doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic)
+{
+    show_VolCtrlAt(clientx, clienty, ismic, ACWave_Out);
+}
+
+void TQXMForm::show_VolCtrlAt(int clientx, int clienty, bool ismic, TACMWaveOut *out)
 {
     crt_HubDlgs();
     TDlgSdMVolCtrl *dlg = Dlg_SdMVolCtrl;
-    // The playback volume goes to the window's voice output; without one only the microphone.
-    QPointer<TACMWaveOut> wv(ACWave_Out);
+    // The playback volume goes to the given voice output; without one only the microphone.
+    QPointer<TACMWaveOut> wv(out);
     if (!ismic && !wv)
         ismic = true;
     dlg->set_WaveOutCtrl(ismic ? std::function<void(int)>() : [wv](int vol) {

@@ -6,7 +6,9 @@
 #include "dlgfrms/CDlgGmTpSel.h"
 #include "CDialogSysInfoQuery.h"
 #include "CDialogPawnChange.h"
+#include "CDlgCtGmFullScrIC.h"
 #include "CDlgICGmConsult.h"
+#include "CQXMForm_IChsCnt.h"
 #include "CFrameHall.h"
 #include "CKZICQiPuSaver.h"
 #include "CKZIChsTrsBean.h"
@@ -41,6 +43,8 @@ void TQXMForm::ini_IChsTrs()
     TKZIChsWndTargets &t = ichsWndTargets();
     t.main_wnd = this;
     t.rooms = this;
+    if (!IChsCnt_Links)
+        IChsCnt_Links = std::make_unique<TQXMFormIChsCnt>(this);
     ini_IChsRecords();
 }
 
@@ -51,6 +55,7 @@ void TQXMForm::unwire_IChsTrs()
         t.main_wnd = nullptr;
     if (t.rooms == this)
         t.rooms = nullptr;
+    IChsCnt_Links.reset();
     unwire_IChsRecords();
 }
 
@@ -236,10 +241,14 @@ void TQXMForm::play_ICSound(const QByteArray &wave)
     play_GoSound(wave);
 }
 
-bool TQXMForm::ask_FullScrPawnChange(int32_t, int32_t, int32_t &)
+bool TQXMForm::ask_FullScrPawnChange(int32_t roomId, int32_t col, int32_t &type)
 {
-    // Chess contest games have no full-screen window in this client.
-    return false;
+    // The question goes over the contest game's full-screen window, when it has one.
+    TDlgCtGmFullScrIC *dlg = IChsCnt_Links ? IChsCnt_Links->get_ICFullScrDlg(roomId) : nullptr;
+    if (!dlg)
+        return false;
+    type = ask_DlgPawnChange(dlg, col);
+    return true;
 }
 
 int32_t TQXMForm::ask_DlgPawnChange(QWidget *owner, int32_t col)

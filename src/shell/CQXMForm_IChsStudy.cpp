@@ -204,6 +204,7 @@ public:
     bool can_ChatAll() override { return m_Form.IS_CanChatAll(); }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return &m_Codec; }
+    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Form.doSDlg_SdVolCtrl(btn, out); }
 
     // ---- IVoiceEnv
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }

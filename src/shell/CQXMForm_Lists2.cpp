@@ -10,6 +10,7 @@
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
 #include "CDlgPDQPLists.h"
+#include "CFmICHSRecdLkOn.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CShellLog.h"
@@ -278,17 +279,8 @@ public:
             m_Form.GnrlTrs_Bean->dSnd_QPALL_RmQpInfo(chstype, rmid, qpseqid);
     }
     void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
-    // The draughts study window and record room are not part of the program yet: the record
-    // stays on the list's side.
-    void open_PDStudy(const QString &qptext, QWidget *) override
-    {
-        qCInfo(lcShell) << "draughts record of" << qptext.size() << "characters: no study window";
-    }
-    bool load_SrvQPStr(int32_t rmid, const QString &qptext) override
-    {
-        qCInfo(lcShell) << "draughts server record for room" << rmid << "of" << qptext.size() << "characters";
-        return false;
-    }
+    void open_PDStudy(const QString &qptext, QWidget *owner) override { m_Form.show_PDUserRecordStudy(qptext, owner); }
+    bool load_SrvQPStr(int32_t, const QString &qptext) override { return m_Form.load_PDQPPcRecord(qptext); }
 
     void show_UserInfoAgain() override
     {
@@ -350,6 +342,22 @@ void TQXMForm::pd_RmQpList(int schkey, const QString &schval, int rmid,
 void TQXMForm::pd_RmQpInfo(int rmid, const QString &qpinfo)
 {
     qp_Lists()->pd_Router().pd_RmQpInfo(rmid, qpinfo);
+}
+
+void TQXMForm::show_PDSvQPListDlg()
+{
+    TShellQPLists *l = qp_Lists();
+    l->pd_Router();
+    TDlgSvQPListPD *dlg = l->SVQPDLG_PD.data();
+    if (!dlg)
+        return;
+    dlg->set_ServQPAll(true);
+    if (!dlg->isVisible()) {
+        showDlg_InCenter(dlg);
+        return;
+    }
+    dlg->showNormal();
+    dlg->raise();
 }
 
 IPaidListDlg *TQXMForm::get_QPRcdListDlg(int32_t chstype)

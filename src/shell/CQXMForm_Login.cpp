@@ -582,6 +582,9 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
         if (ask(a) != 1)
             return false;
     }
+    // Contest games still running are resigned before their rooms go.
+    if (CChsTrs_Bean)
+        CChsTrs_Bean->do_AllCntGmSurrender();
     close_RoomTabs();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFrameHall.h"
 #include "CKZGmFullScrDlgMng.h"
+#include "CKZQXCntGmMng.h"
 #include "CKZPDTrsBean.h"
 #include "CShellLog.h"
 #include "CTENROSettingInfoDic.h"
@@ -124,14 +125,6 @@ IRoomFrame *TQXMForm::get_PDFullScrRoom(int32_t rmid)
     return frm && frm->get_ChessType() == PD_KIND ? frm : nullptr;
 }
 
-IRoomFrame *TQXMForm::crt_PDFullScrRoom(int32_t rmid, const QString &gmid)
-{
-    // The full-screen draughts window comes with the draughts contest room; until then the
-    // handler seats the game in a tab.
-    qCInfo(lcShell) << "draughts contest room" << rmid << "of game" << gmid << "has no full-screen window here";
-    return nullptr;
-}
-
 void TQXMForm::show_PDFullScrDlg(int32_t rmid)
 {
     TDlgCtGmFullScrInterface *dlg = CtGmDlg_List ? CtGmDlg_List->get_OneDlg(rmid) : nullptr;
@@ -152,15 +145,14 @@ QList<IRoomFrame *> TQXMForm::get_FullScrRoomFrames()
     return l;
 }
 
-const TKZQXGameInfo *TQXMForm::get_CntGameInfo_PD(const QString &)
+const TKZQXGameInfo *TQXMForm::get_CntGameInfo_PD(const QString &gmid)
 {
-    // The contest zone is not in this client yet: no game is held.
-    return nullptr;
+    return QXCntGm_Mng && !gmid.isEmpty() ? QXCntGm_Mng->get_GameInfo(gmid) : nullptr;
 }
 
-const TKZQXContestInfo *TQXMForm::get_CntContestInfo_PD(const QString &)
+const TKZQXContestInfo *TQXMForm::get_CntContestInfo_PD(const QString &cntid)
 {
-    return nullptr;
+    return QXCntGm_Mng && !cntid.isEmpty() ? QXCntGm_Mng->get_ContestInfo(cntid) : nullptr;
 }
 
 // ---- questions

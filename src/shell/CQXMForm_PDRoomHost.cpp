@@ -75,17 +75,6 @@ bool TQXMForm::save_PDRecord(TKZPDQiPu &rec)
     return ok;
 }
 
-void TQXMForm::toShowStudyDlg_PD(const TKZPDQiPu &rec, int32_t rmid, int32_t qpnumid, bool cansdgm, int32_t jumpstidx)
-{
-    qCInfo(lcShell) << "room" << rmid << "asks for the draughts study window; it has none yet" << rec.stone_id.size()
-                    << qpnumid << cansdgm << jumpstidx;
-}
-
-void TQXMForm::toShowStudyDlg_PD(const TKZHanvoSmcDgm &, int32_t rmid, bool cansdgm)
-{
-    qCInfo(lcShell) << "room" << rmid << "asks for the draughts study window on a diagram; it has none yet" << cansdgm;
-}
-
 void TQXMForm::play_PDSound(const QByteArray &wave)
 {
     play_GoSound(wave);

@@ -551,30 +551,6 @@ QIcon TQXMForm::get_ListIcon(int32_t)
     return {};
 }
 
-void TQXMForm::close_RmBetDlgs(int32_t)
-{
-}
-void TQXMForm::showDlg_RmBetIf(int32_t, const TKZQXRmBetClrInfo &)
-{
-}
-void TQXMForm::dNet_StsUs_Bet(int32_t)
-{
-}
-
-QString TQXMForm::get_PropsName(int32_t)
-{
-    return {};
-}
-
-void TQXMForm::dSnd_NwBet_BsClrIf(int32_t, int32_t)
-{
-}
-
-int32_t TQXMForm::get_bet_area_maxct()
-{
-    return 0;
-}
-
 IRmBetOvew *TQXMForm::crt_RmBetOvew(QWidget *parent)
 {
     return new TFmRmBetOvew(parent);

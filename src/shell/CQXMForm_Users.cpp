@@ -6,6 +6,7 @@
 #include "CDialogGameLookOn.h"
 #include "CDlgCChsQPStudy.h"
 #include "CDlgIChsQPStudy.h"
+#include "CDlgPDQPStudy.h"
 #include "CKZDlgListMng.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZMsgNoteCmd.h"
@@ -331,7 +332,7 @@ void TQXMForm::dotrs_UserRecForbidMsg(int rmid, bool)
 
 void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
 {
-    // Go, Chinese chess, chess in that order: with a room, only the first visible window of that
+    // Go, Chinese chess, chess, draughts in that order: with a room, only the first visible window of that
     // room; without one (0), every visible window.
     auto fits = [rmid](QWidget *dlg, int32_t dlgroom) {
         return dlg && dlg->isVisible() && (rmid == 0 || dlgroom == rmid);
@@ -346,8 +347,13 @@ void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
         if (rmid)
             return;
     }
-    if (TDlgIChsQPStudy *ic = get_IChsStudyDlg(); fits(ic, ic ? ic->Room_Num : -1))
+    if (TDlgIChsQPStudy *ic = get_IChsStudyDlg(); fits(ic, ic ? ic->Room_Num : -1)) {
         ic->set_CanSdDgm(cansd);
+        if (rmid)
+            return;
+    }
+    if (TDlgPDQPStudy *pd = get_PDStudyDlg(); fits(pd, pd ? pd->Room_Num : -1))
+        pd->set_CanSdDgm(cansd);
 }
 
 void TQXMForm::dotrs_UserRecPermitMsg(int rmid)

@@ -241,6 +241,7 @@ void TQXMForm::crt_FrameArea()
     }
     gnrlTargets().cnt_area = &core;
     qxCntEnv().ZONE = &core;
+    ini_CsmCntSubDlgs();
     // The openers ask the zone.
     m_OwnRunningCsmCnt = [this] { return QXCntGm_Mng ? int(QXCntGm_Mng->get_AllSelfOwnCsmCnt_Cnt(true)) : 0; };
     m_CsmCntLookup = [this](const QString &id) -> const TKZQXCsmCntClrInfo * {

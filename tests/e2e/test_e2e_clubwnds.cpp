@@ -1,6 +1,7 @@
 // Three real game clients run a club through its windows against the stand-in: an outsider
-// applies and is taken in, the creator makes a unit, moves a member into it, names its leader
-// and pays out from the fund; the members see the changes on their club pages.
+// applies and is taken in; the creator makes a unit, moves two members into it, names one its
+// leader and the other a deputy, and mails the club; both read the mail; a member gives to the
+// fund, the creator pays out to members and to an outsider; the newcomer leaves.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ protected:
         out.nick = QStringLiteral("新来者");
         out.pwd = QStringLiteral("tenro5");
         c.accounts << out;
+        c.params.insert(QStringLiteral("copper.10003"), QStringLiteral("50000000"));
         srv.set_Config(c);
     }
     bool loggedIn(const QString &uid)
@@ -40,10 +42,10 @@ using namespace e2eclubwnds;
 TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
 {
     const int a = runPexa("10001");
-    const int b = runPexa("10002");
+    const int b = runPexa("10003");
     const int c = runPexa("10005");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
-    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    ASSERT_TRUE(loggedIn("10003")) << out(b).toStdString();
     ASSERT_TRUE(loggedIn("10005")) << out(c).toStdString();
     TE2EState st;
 
@@ -67,38 +69,95 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
         c, [](const TE2EState &s) { return s.value("tree").contains("10005"); }, st))
         << out(c).toStdString();
 
-    // A creates a unit and moves B into it; B is its leader.
+    // A creates a unit and moves B and C into it; B is its leader, C a deputy.
     say(a, "clubopen 41");
     say(a, "clubunit 新队");
     ASSERT_TRUE(page(
         a, [](const TE2EState &s) { return s.value("tree").contains("新队"); }, st))
         << out(a).toStdString();
+    say(a, "clubmove 新队 10003");
+    ASSERT_TRUE(page(
+        b, [](const TE2EState &s) { return s.value("tree").contains("[10003]"); }, st))
+        << out(b).toStdString();
     say(a, "clubmove 新队 10005");
     ASSERT_TRUE(page(
-        b,
+        c,
         [](const TE2EState &s) {
-            return s.value("tree").contains("新队【一级】[10005]") || s.value("tree").contains("[10005]");
+            return s.value("tree").contains("10005,10003]") || s.value("tree").contains("10003,10005]");
         },
         st))
-        << out(b).toStdString();
-    say(a, "clubleader 新队 10005");
+        << out(c).toStdString();
+    mark = frames.size();
+    say(a, "clubleader 新队 10003");
+    ASSERT_TRUE(frame(false, "10003", 1, 2226, mark)) << out(a).toStdString();
     ASSERT_TRUE(page(
         a, [](const TE2EState &s) { return !s.value("setnote").isEmpty(); }, st))
         << out(a).toStdString();
+    // B, now a unit leader, opens the settings on his unit's members page.
+    say(b, "clubopen 41");
+    ASSERT_TRUE(page(
+        b, [](const TE2EState &s) { return s.value("set") == "1" && s.value("setpage") == "4"; }, st))
+        << out(b).toStdString();
+    mark = frames.size();
+    say(a, "clubdeputy 10005");
+    ASSERT_TRUE(frame(true, "10001", 0, 2218, mark, "10005")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10005", 1, 2220, mark)) << out(a).toStdString();
 
-    // A mails every member from the settings dialog; the server reports the cost.
+    // A mails every member from the settings dialog; the server reports the cost; B and C read it.
     mark = frames.size();
     say(a, "clubmail 通知 明天下午社团活动");
     ASSERT_TRUE(frame(true, "10001", 0, 1528, mark, "10005")) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 1529, mark));
+    for (int who : {b, c}) {
+        say(who, "mailbtn");
+        say(who, "mailpage 3");
+        ASSERT_TRUE(dump_StateIs(
+            who, "tools 3", "tools", [](const TE2EState &s) { return s.value("mails") != "0"; }, st, 20000, "read"))
+            << out(who).toStdString();
+        say(who, "mailread 3");
+        ASSERT_TRUE(dump_StateIs(
+            who, "tools 3", "tools", [](const TE2EState &s) { return s.value("read") == "明天下午社团活动"; }, st,
+            20000, "read"))
+            << out(who).toStdString();
+    }
+
+    // B gives to the fund; every member hears the new balance.
+    say(b, "clubopen 42");
+    mark = frames.size();
+    say(b, "clubgive 10,000,000");
+    ASSERT_TRUE(frame(true, "10003", 0, 2240, mark)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 2241, mark)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 2238, mark)) << out(a).toStdString();
 
     // A, the fund manager, pays B from the fund.
     say(a, "clubopen 42");
     mark = frames.size();
-    say(a, "clubpay 10002 1,000");
+    say(a, "clubpay 10003 1,000");
     ASSERT_TRUE(frame(true, "10001", 0, 2253, mark)) << out(a).toStdString();
     ASSERT_TRUE(page(
         a, [](const TE2EState &s) { return !s.value("paynote").isEmpty(); }, st))
+        << out(a).toStdString();
+
+    // C leaves the club after the question; the members' pages lose him.
+    mark = frames.size();
+    say(c, "boxes yes");
+    say(c, "clubleave");
+    ASSERT_TRUE(frame(true, "10005", 0, 2233, mark)) << out(c).toStdString();
+    ASSERT_TRUE(page(
+        a,
+        [](const TE2EState &s) {
+            return !s.value("tree").contains("10005") && s.value("tree").contains("新队【一级】[10003]");
+        },
+        st))
+        << out(a).toStdString();
+
+    // A pays the one who left, an outsider now, by nickname; both hear of it.
+    mark = frames.size();
+    say(a, "clubpayout 新来者 1,000,000");
+    ASSERT_TRUE(frame(true, "10001", 0, 2260, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10005", 1, 2261, mark)) << out(c).toStdString();
+    ASSERT_TRUE(page(
+        a, [](const TE2EState &s) { return !s.value("mnynote").isEmpty(); }, st))
         << out(a).toStdString();
 
     // The club page and the settings dialog, pictured when a display is given.

@@ -72,6 +72,14 @@ protected:
         ASSERT_TRUE(v.open(QIODevice::WriteOnly));
         v.write(R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts)));
         v.close();
+        // the same recording locked by a password, and locked and sold for 300 gold
+        for (const char *id : {"v2", "v3"})
+            ASSERT_TRUE(QFile::copy(dir + "video/v1.igd", dir + "video/" + id + ".igd"));
+        for (const auto &[id, lock] : {std::pair{"v2", "secret"}, {"v3", "secret|1:300"}}) {
+            QFile l(dir + "video/" + id + ".lock");
+            ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+            l.write(lock);
+        }
         TStandinConfig c = srv.config();
         c.params.insert("ichs_records", dir);
         srv.set_Config(c);
@@ -137,7 +145,7 @@ TEST_F(E2EQPLists, RecordingListFetchesAFreeRecording)
     say(a, "boxes yes");
     say(a, "rcdlist open 2");
     ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) {
-        return s.value("found") == "1" && s.value("busy") == "0";
+        return s.value("found") == "3" && s.value("busy") == "0";
     })) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 30354)) << out(a).toStdString();
@@ -145,4 +153,42 @@ TEST_F(E2EQPLists, RecordingListFetchesAFreeRecording)
     EXPECT_TRUE(frame(true, "10001", 0, 30356)) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
     ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
+}
+
+// Locked recordings: a cancelled password box asks for nothing, a wrong password is refused by
+// the server, and a paid one is sent after the password and the confirmed price, paid once.
+TEST_F(E2EQPLists, RecordingListTakesPasswordAndPrice)
+{
+    seed();
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "rcdlist open 2");
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) {
+        return s.value("found") == "3" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+
+    say(a, "rcdlist pwd -");
+    say(a, "rcdlist row 2");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: rcdlist pwdasked fee=1"); }, 10000))
+        << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) { return s.value("busy") == "0"; })) << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 30356), 0);
+
+    say(a, "rcdlist pwd wrong");
+    say(a, "rcdlist row 1");
+    ASSERT_TRUE(frame(false, "10001", 1, 3022)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) {
+        return s.value("busy") == "0" && s.value("loading") == "0";
+    })) << out(a).toStdString();
+
+    say(a, "rcdlist pwd secret");
+    say(a, "rcdlist row 2");
+    ASSERT_TRUE(frame(false, "10001", 1, 3020)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3021)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] { return !events.filter(QStringLiteral("money: 10001 paid 300 for item")).isEmpty(); }, 5000));
+    EXPECT_EQ(count(true, "10001", 0, 3021), 1);
 }

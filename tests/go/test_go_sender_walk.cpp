@@ -35,9 +35,7 @@ void reg_PexaTrs()
 
 // Request ids whose message classes later work adds; their senders exist already, so the walk
 // sees them dropped and reported. An id that gets a class must come off this list.
-const std::set<int> kLaterIds = {
-    2060, 2061, 2062, // web-broadcast rooms
-};
+const std::set<int> kLaterIds = {};
 
 // The frame recorder with the extra-port connection recording too (the port count goes there).
 class TWalkWnd : public TFrameRecWnd
@@ -344,9 +342,14 @@ TEST_F(SenderWalk, GeneralHandlerSenders)
         {0, [&] { g.dSnd_GrpMultMail("title", "text", &users, &nicks); },
          R"(0/1528 ["title","text",["u1","u2"],["n1","n2"]])"},
         {0, [&] { g.dSnd_GrpMultMail("title", "text", &users, nullptr); }, ""},
-        {2060, [&] { g.doSnd_CrtNetBocRm(0, "http://x", "msg"); }, nullptr},
-        {2061, [&] { g.doSnd_DelNetBocRm(7); }, nullptr},
-        {2062, [&] { g.doSnd_EdtRmDsc(7, "msg"); }, nullptr},
+        {2060, [&] { g.doSnd_CrtNetBocRm(0, "http://x", "msg"); }, R"(0/1180 [0,"http://x","msg"])"},
+        {2061, [&] { g.doSnd_DelNetBocRm(7); }, "0/1183 7"},
+        {2062, [&] { g.doSnd_EdtRmDsc(7, "msg"); }, R"(0/1184 [7,"msg"])"},
+        {2015,
+         [&] {
+             R::do_SendTrs(2015, {"5", "7"});
+         },
+         "0/2010 [5,7]"},
         {2408, [&] { g.doSnd_UsCms_Qry(1, 0, 2, 3, "key", "u1"); }, R"(0/3021 [1,0,2,3,"key","u1"])"},
         {2102, [&] { g.doSnd_GpOw_RdUnLst(1, 0); }, "0/190 [1,0]"},
         {1820, [&] { g.dSnd_BuyLottery(7, 1, 2, 3); }, "0/211 [7,1,2,3]"},

@@ -101,9 +101,7 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     reg_PDTrs();
     reg_QXCntTrs();
 
-    const std::set<int> stillToWrite = {
-        2060, 2061, 2062, // web-broadcast rooms
-    };
+    const std::set<int> stillToWrite = {};
 
     const auto used = sender_Ids();
     // The scan must see the senders at all: the general, session and Go ones.

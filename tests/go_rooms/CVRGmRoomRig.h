@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <functional>
 
 class TFakeVRGmRoomHost : public IGoVRGmRoomHost
@@ -26,6 +27,8 @@ public:
     void opt_FullScreen() override { fullScreen = !fullScreen; }
     void update_FormCaption() override { ++captions; }
     int show_ModalDlg(QDialog *dlg) override { return modal(dlg); }
+    void doSDlg_SdVolCtrl(QWidget *, TACMWaveOut *out) override { volFor = out; }
+    TACMWaveOut *volFor = nullptr;
     void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override
     {
         studies << QStringLiteral("sgf:%1,%2,%3:").arg(rmid).arg(cansddgm).arg(qpnum) + sgftext;

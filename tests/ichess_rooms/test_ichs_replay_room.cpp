@@ -72,6 +72,8 @@ public:
     bool can_ChatAll() override { return true; }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return nullptr; }
+    void show_VolCtrl(QWidget *, TACMWaveOut *out) override { volFor = out; }
+    TACMWaveOut *volFor = nullptr;
     int SDBFCT_ILBC() const override { return 3; }
     int SDBFUT_ILBC() const override { return 20; }
     int sdvol_wave() const override { return 100; }
@@ -148,6 +150,9 @@ TEST(ICReplayRoom, PlaysToTheEnd)
     r.room->Show_ScmDgm(QStringLiteral("d1"));
     r.room->crt_StudyWindow();
     EXPECT_EQ(r.host.calls, (QStringList{"dgm d1", "study -300 1"}));
+    // the volume button asks for the popup of this room's player
+    r.room->SBtn_SdVolum->click();
+    EXPECT_EQ(r.host.volFor, r.room->player());
 }
 
 // Pause stops both the sound and the clock; resume continues both.

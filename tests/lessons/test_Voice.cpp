@@ -17,6 +17,7 @@ struct TAudioLog
 {
     QList<QByteArray> written;
     QStringList calls;
+    qint64 playedUs = -1;
 };
 
 class TFakeOut : public IPcmOut
@@ -28,6 +29,7 @@ public:
     void pause() override { log->calls << "pause"; }
     void resume() override { log->calls << "resume"; }
     qint64 queuedBytes() const override { return 0; }
+    qint64 playedUSecs() const override { return log->playedUs; }
     TAudioLog *log;
 };
 
@@ -218,6 +220,24 @@ TEST(Voice, PlaybackStates)
     EXPECT_EQ(audio.log.calls.count("close"), 1);
     ASSERT_TRUE(out.OpenByWaveFormat());
     EXPECT_EQ(audio.log.calls.last(), QString("open 22050/2"));
+}
+
+// The played time comes from the device until everything queued has played.
+TEST(Voice, PlayedTimeFromTheDevice)
+{
+    TFakeAudio audio;
+    TEnv env;
+    TACMWaveOut out(&audio, &env);
+    EXPECT_EQ(out.get_PlayedMs(), -1); // closed
+    ASSERT_TRUE(out.OpenByFormat_Ilbc());
+    out.PlayBack(QByteArray(16000, '\0')); // one second at 8000 Hz
+    EXPECT_EQ(out.get_PlayedMs(), -1);     // the device cannot tell
+    for (const auto &[us, ms] : {std::pair<qint64, qint64>{0, 0}, {250'400, 250}, {999'999, 999}, {1'000'000, -1}}) {
+        audio.log.playedUs = us;
+        EXPECT_EQ(out.get_PlayedMs(), ms) << us;
+    }
+    out.Close();
+    EXPECT_EQ(out.get_PlayedMs(), -1);
 }
 
 TEST(Voice, PlaybackSpeedAndVolume)

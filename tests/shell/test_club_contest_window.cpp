@@ -3,6 +3,9 @@
 #include "CShellFormEnv.h"
 
 #include "CDlgQXGrpJnCnt.h"
+#include "CKZGpFundMnger.h"
+#include "CTENROSettingInfoDic.h"
+#include "dlgfrms/CDlgGrpCtRgsNt.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZUserGroup.h"
@@ -14,7 +17,9 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -101,6 +106,72 @@ TEST_F(ClubContestWindow, RegisteredAsTypeFortyThreeAndFollowsTheBookedRegistrat
     EXPECT_FALSE(f->getDlg_ByDgTpid(43));
     EXPECT_TRUE(tenro_WaitUntil([&dlg] { return dlg.isNull(); }, 5000));
     EXPECT_FALSE(gnrlTargets().grpcnt_dlg);
+}
+
+// A unit registering the user shows the note (when the setting asks for it): OK with "no more
+// registrations" changes the settings and tells the server; the count-down closing it changes
+// nothing; a unit that is not the user's own is ignored.
+TEST_F(ClubContestWindow, RegistrationNoteAndItsSettings)
+{
+    clubInfo(USTPGRP_CRT);
+    f->SETTING_DIC->INFO_USER_IsGrpCtRmd = true;
+    f->SETTING_DIC->INFO_USER_IsAcGrpCt = true;
+    int shown = 0;
+    f->m_GrpCtNoteRunner = [&shown](TDlgGrpCtRgsNt &d) {
+        ++shown;
+        for (int i = 0; i < 31; ++i)
+            d.Timer1Timer();
+    };
+    push(1, 3572,
+         KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4600000"), KW(ser_Str("10001"), ser_Str("u3")),
+            ser_Int(5)));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(f->SETTING_DIC->INFO_USER_IsAcGrpCt);
+    while (auto m = peer.take_Msg(300))
+        ADD_FAILURE() << "sent " << m->get_MsgKind() << "/" << m->get_Head_Operation();
+
+    f->m_GrpCtNoteRunner = [&shown](TDlgGrpCtRgsNt &d) {
+        ++shown;
+        d.Chk_NoRgs->setChecked(true);
+        d.SBtn_OkClick();
+    };
+    push(1, 3572,
+         KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4200000"), KW(ser_Str("10001"), ser_Str("u3")),
+            ser_Int(5)));
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(f->SETTING_DIC->INFO_USER_IsGrpCtRmd);
+    EXPECT_FALSE(f->SETTING_DIC->INFO_USER_IsAcGrpCt);
+    EXPECT_TRUE(peer.expect_Msg(0, 201)); // the user settings (request 1811)
+
+    // Not among the registered, or a unit of another club: no note.
+    push(1, 3572, KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4200000"), KW(ser_Str("u2")), ser_Int(5)));
+    push(1, 3572, KW(ser_Int(99), ser_Int(3), ser_Str("400000"), ser_Str("4200000"), KW(ser_Str("10001")), ser_Int(5)));
+    EXPECT_EQ(shown, 2);
+}
+
+// A unit's win: the registration waiting in round two is reset, the earning goes to the front of
+// the club's history with the members' names; an unreadable amount counts as nothing.
+TEST_F(ClubContestWindow, TeamScoreWinRecorded)
+{
+    clubInfo(USTPGRP_CRT);
+    KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+    ASSERT_TRUE(u);
+    const QStringList ids{"u2", "u3"};
+    u->GrpScrCt_AppOk(&ids);
+    u->gunit_cnt_scr.ctgrp_cntstus = 4;
+    u->gunit_cnt_scr.ctgrp_ctid_clrct = QStringLiteral("C9");
+    f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 3, 1, 3, QStringLiteral("800000"), QStringLiteral("5800000"), 0);
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, -1);
+    EXPECT_TRUE(u->gunit_cnt_scr.ctgrp_ctid_clrct.isEmpty());
+    EXPECT_EQ(f->SelfGrp_Obj->group_mnycount, QStringLiteral("5800000"));
+    const auto &wins = f->SelfGrp_Obj->GpFnd_Mnger->winctlst;
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]->wct_bchname, QStringLiteral("A"));
+    EXPECT_EQ(wins[0]->wct_position, 1);
+    EXPECT_EQ(wins[0]->wct_uslst, (QStringList{"nu2", "nu3"}));
+    f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 3, 3, 3, QStringLiteral("abc"), QString(), 0);
+    f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 77, 1, 3, QStringLiteral("100"), QString(), 0);
+    EXPECT_EQ(wins.size(), 1u);
 }
 
 TEST_F(ClubContestWindow, NotMadeOutsideAClub)

@@ -6,6 +6,7 @@
 
 #include "CKZGnrlTrsBean.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMForm_CsmCntViews.h"
 #include "CTENRONETTransActionRoot.h"
 
 #include "CKZQXCntGmMng.h"
@@ -27,7 +28,8 @@ TEST(CntCsmWindow, ClubContestRepliesLandInTheWindowsModel)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     ASSERT_TRUE(f->QXCntCsm_Links && f->QXCntGm_Mng);
-    // The club-contest dialogs stand in front and hand every answer on to the record keeper.
+    // The wizards and console stand in front, then the information views; every answer goes on
+    // to the record keeper.
     EXPECT_EQ(gnrlTargets().csm_views, static_cast<IQXCsmCntViews *>(f->QXCsmCntDlgs_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_host, static_cast<IQXCntGmHost *>(f->QXCntCsm_Links.get()));
     EXPECT_EQ(gnrlTargets().cntgm_wait[0], static_cast<IQXCntGmRmWait *>(f->QXCntCsm_Links.get()));

@@ -7,6 +7,7 @@
 #include "CQXMDlgMnger.h"
 #include "CQXMForm.h"
 #include "CShellFormEnv.h"
+#include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,16 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQPStudyMng.h"
 #include "CKZICQiPu.h"
+#include "CDlgCChsQPStudy.h"
+#include "CKZCCQiPu.h"
+#include "CKZShellGrpFrameLinks.h"
+#include "CACMWaveOut.h"
+#include "CDlgSdMVolCtrl.h"
+#include "ITenroAudio.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -129,6 +139,72 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
     EXPECT_TRUE(dlg->is_CanDgmMsg);
     f.dotrs_UserBeForbitMsgAll(false, false);
     EXPECT_FALSE(dlg->is_CanDgmMsg);
+}
+
+// A diagram link on the club page opens the study window of its own game.
+TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    TKZShellGrpFrameLinks links(&f); // as the club page holds it
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "c1";
+    d.sdgm_chstype = 1;
+    d.sdgm_qpinfo = TKZCCQiPu().get_SaveQiPuString();
+    links.show_StudyDgm(d);
+    ASSERT_TRUE(f.get_CChsStudyDlg());
+    EXPECT_TRUE(f.get_CChsStudyDlg()->isVisible());
+    EXPECT_FALSE(f.get_IChsStudyDlg());
+    d.sdgm_id = "i1";
+    d.sdgm_chstype = 2;
+    d.sdgm_qpinfo = game(2);
+    links.show_StudyDgm(d);
+    ASSERT_TRUE(f.get_IChsStudyDlg());
+    EXPECT_TRUE(f.get_IChsStudyDlg()->isVisible());
+}
+
+// A replay room's volume button: the main window's popup sets that room's player, not the
+// window's own voice output.
+class TQuietOut : public IPcmOut
+{
+public:
+    void write(const QByteArray &) override { }
+    void pause() override { }
+    void resume() override { }
+    qint64 queuedBytes() const override { return 0; }
+};
+class TQuietAudio : public ITenroAudio
+{
+public:
+    bool play_WaveData(const QByteArray &) override { return false; }
+    void stop_WaveData() override { }
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TQuietOut>(); }
+    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
+};
+
+TEST(IChsStudy, VolumePopupForARoomsPlayer)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    TQuietAudio audio;
+    TACMWaveOut own(&audio, nullptr), room(&audio, nullptr);
+    ASSERT_TRUE(own.OpenByWaveFormat() && room.OpenByWaveFormat());
+    f.ACWave_Out = &own;
+    QPushButton btn;
+    btn.show();
+    // The popup may be shown and closed at once offscreen; what it is bound to stays.
+    QTimer::singleShot(0, &f, [&f] {
+        if (f.Dlg_SdMVolCtrl)
+            f.Dlg_SdMVolCtrl->set_ModalResult(2);
+    });
+    f.doSDlg_SdVolCtrl(&btn, &room);
+    ASSERT_TRUE(f.Dlg_SdMVolCtrl);
+    f.Dlg_SdMVolCtrl->TrackBar1->setValue(60);         // 40 %
+    EXPECT_EQ(room.get_WOutVolume() & 0xFFFF, 26214u); // 40 % of 65535
+    EXPECT_EQ(own.get_WOutVolume(), 0xFFFFFFFFu);
+    f.ACWave_Out = nullptr;
 }
 
 } // namespace shellichsstudy

@@ -439,6 +439,8 @@ void cchs_Request(TStandinReq &q)
     const TStandinCChsHead *h = find_In(kRequests, kind, head);
     if (!h || !q.msg.MSG_Body || !fits(parse(QString::fromLatin1(h->shape)), *q.msg.MSG_Body))
         throw std::runtime_error("a Chinese-chess request of another shape");
+    if (standin_CChsCntGame(q))
+        return;
     if (standin_CChsGame(q))
         return;
     if (standin_CChsReview(q))

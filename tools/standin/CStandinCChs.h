@@ -61,6 +61,14 @@ void reg_StandinCChs(TStandinTable &t);
 // on the stand-in's own board and relayed with look-on copies, negotiations and the end. True when
 // the request was taken there; otherwise the routes apply.
 bool standin_CChsGame(TStandinReq &q);
+// Contest games (CStandinCChsCntGame.cpp): a pairing announced to its players and watchers with
+// the guess asked (1/5005, 1/5002), its start (1/5004, fst red), moves checked and relayed to
+// everybody, draw offers, claims, resignation and time-outs to the end (1/22012). True when the
+// request was one of a contest game's.
+bool standin_CChsCntAnnounce(TStandinServer &srv, int srvIdx, int room, const QString &us1, const QString &us2,
+                             const QStringList &watchers, int countdown);
+bool standin_CChsCntBegin(TStandinServer &srv, int srvIdx, int room, const QString &fst, int mainsecs, int stepsecs);
+bool standin_CChsCntGame(TStandinReq &q);
 // A user came into a room with a Chinese-chess game going on: the game as it stands (1/20202).
 void standin_CChsWatcherIn(TStandinReq &q, int room);
 // A player's line was lost in a running game (0/1200 to the room) or he logged in again (his

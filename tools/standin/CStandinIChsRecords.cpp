@@ -2,13 +2,15 @@
 //   games/<id>.icf     platform game records: a user's list and the server record search
 //   vrgm/<id>.icf      stored virtual-game records, with diagrams in vrgm/<id>.dgm
 //   boc/<id>.icf       stored broadcast records, with diagrams in boc/<id>.dgm
-//   video/<id>.igd     lesson recordings
+//   video/<id>.igd     lesson recordings, locked by video/<id>.lock: "<password>" or
+//                      "<password>|<money kind>:<price>" for a paid one
 // A .dgm file holds one diagram a line: "<move index>|<id>|<marks>|<note>" with the record text
 // of the diagram in <id>.icf beside it, else the record itself. Game lists come in pages of 28,
 // the others page 0 only; a record that is not there is answered with an empty text.
 #include "CStandinIChsRecords.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
+#include "CStandinTrade.h"
 
 #include "CKZICQiPu.h"
 
@@ -170,6 +172,31 @@ template <int Kind, int Reply, bool Dgms> void ev_Info(TStandinReq &q)
     q.srv.send(q.conn, 1, Reply, std::move(body));
 }
 
+// A recording's lock: its password and, when paid, the money kind and price (0 when free).
+struct TVidLock
+{
+    bool locked = false;
+    QString pwd;
+    int kind = 0, price = 0;
+};
+
+TVidLock lock_Of(const QString &dir, const QString &id)
+{
+    TVidLock l;
+    const QString path = QDir(dir).filePath(id + QStringLiteral(".lock"));
+    if (dir.isEmpty() || !QFileInfo::exists(path))
+        return l;
+    const QStringList f = QString::fromUtf8(read(path)).trimmed().split(QLatin1Char('|'));
+    l.locked = true;
+    l.pwd = f.value(0);
+    const QStringList fee = f.value(1).split(QLatin1Char(':'));
+    if (fee.size() == 2) {
+        l.kind = fee[0].toInt();
+        l.price = qMax(0, fee[1].toInt());
+    }
+    return l;
+}
+
 // 0/30354 [I key, S text, I page, I club, I mark] -> 1/30355 [I key, I club, I mark, Q of
 // recordings]: id, user, name, kind, date, language, seconds, locked, fee, club.
 void vid_List(TStandinReq &q)
@@ -177,21 +204,35 @@ void vid_List(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int key = bd.get_Int(0), page = bd.get_Int(2), club = bd.get_Int(3), mark = bd.get_Int(4);
     auto list = ser_Seq();
-    for (const QString &id : ids(folder(q, "video"), "igd"))
-        if (page == 0 && matches(key, bd.get_Str(1), {id}))
+    const QString dir = folder(q, "video");
+    for (const QString &id : ids(dir, "igd"))
+        if (page == 0 && matches(key, bd.get_Str(1), {id})) {
+            const TVidLock l = lock_Of(dir, id);
             list->add(ser_Seq(ser_Str(id), ser_Str(QStringLiteral("10001")), ser_Str(id), ser_Str(QStringLiteral("1")),
                               ser_Str(QStringLiteral("2026-01-01")), ser_Str(QStringLiteral("zh")), ser_Int(0),
-                              ser_Bool(false), ser_Bool(false), ser_Int(club)));
+                              ser_Bool(l.locked), ser_Bool(l.price > 0), ser_Int(club)));
+        }
     q.srv.send(q.conn, 1, 30355, ser_Seq(ser_Int(key), ser_Int(club), ser_Int(mark), std::move(list)));
 }
 
-// 0/30356 [S id, S password] -> 1/30357 the recording's bytes.
+// 0/30356 [S id, S password] -> 1/30357 the recording's bytes. A locked one wants its password
+// (else 1/3022 with 18002); a paid one is sent once its price (1/3020 type 2, game kind 2) is paid.
 void vid_Info(TStandinReq &q)
 {
     const QString dir = folder(q, "video"), id = q.msg.get_BdSeq().get_Str(0);
     QByteArray data;
     if (!dir.isEmpty() && !id.contains(QLatin1Char('/')) && !id.startsWith(QLatin1Char('.')))
         data = read(QDir(dir).filePath(id + QStringLiteral(".igd")));
+    const TVidLock l = data.isEmpty() ? TVidLock() : lock_Of(dir, id);
+    if (l.locked && q.msg.get_BdSeq().get_Str(1) != l.pwd) {
+        q.srv.send(q.conn, 1, 3022, ser_Seq(ser_Int(2), ser_Int(2), ser_Int(l.kind), ser_Int(l.price), ser_Int(18002)));
+        return;
+    }
+    if (l.price > 0) {
+        standin_AskItemFee(q, 2, 2, l.kind, l.price, QStringLiteral("10001"),
+                           [data](TStandinReq &paid) { paid.srv.send(paid.conn, 1, 30357, ser_Bytes(data)); });
+        return;
+    }
     q.srv.send(q.conn, 1, 30357, ser_Bytes(data));
 }
 

@@ -134,6 +134,32 @@ bool fee_Of(const TStandinServer &srv, int room, int &kind, int &amount)
     return ok1 && ok2 && amount > 0;
 }
 
+// An item's price agreed: the answer must be the one asked of this user; paid, the item follows.
+void item_FeeAgreed(TStandinReq &q, TStandinTrade &t, int tp, int chstp, int kind, int amount, const QString &key)
+{
+    const TStandinTrade::TItemFee f = t.itemFees.value(key);
+    const auto refuse = [&](int code) {
+        q.srv.send(q.conn, 1, 3022,
+                   ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Int(code)));
+    };
+    if (f.uid != q.conn.uid || f.kind != kind || f.amount != amount) {
+        refuse(MNY_BadRequest);
+        return;
+    }
+    TStandinPurse &p = standin_Purse(q.srv, q.conn.uid);
+    qint64 *bal = kind_Of(p, kind);
+    if (!bal || *bal < amount) {
+        refuse(MNY_NotEnough);
+        return;
+    }
+    *bal -= amount;
+    t.itemFees.remove(key);
+    q.srv.note(QStringLiteral("money: %1 paid %2 for item %3").arg(q.conn.uid).arg(amount).arg(key));
+    q.srv.send(q.conn, 1, 3001, holdings(q.conn.uid, p));
+    if (f.then)
+        f.then(q);
+}
+
 // 0/3021 [I type, I game kind, I money kind, I amount, S key, S owner]: the fee agreed. Paid,
 // the user may enter the room; too little money gives 1/3022 with 18003.
 void mny_FeeAgreed(TStandinReq &q)
@@ -144,6 +170,10 @@ void mny_FeeAgreed(TStandinReq &q)
     if (q.conn.uid.isEmpty())
         return;
     TStandinTrade &t = standin_Trade(q.srv);
+    if (t.itemFees.contains(key)) {
+        item_FeeAgreed(q, t, tp, chstp, kind, amount, key);
+        return;
+    }
     int fkind = 0, famount = 0;
     const int room = t.feeKeys.value(key, -1);
     if (room < 0 || !fee_Of(q.srv, room, fkind, famount) || fkind != kind || famount != amount) {
@@ -184,6 +214,17 @@ bool ask_Fee(TStandinServer &srv, TStandinConn &conn, int room)
     return true;
 }
 } // namespace standin_money
+
+void standin_AskItemFee(TStandinReq &q, int tp, int chstp, int kind, int amount, const QString &owner,
+                        std::function<void(TStandinReq &)> then)
+{
+    TStandinTrade &t = standin_Trade(q.srv);
+    const QString key = QStringLiteral("item%1").arg(t.nextKey++);
+    t.itemFees.insert(key, {q.conn.uid, kind, amount, std::move(then)});
+    q.srv.note(QStringLiteral("money: %1 asked %2 for item %3").arg(q.conn.uid).arg(amount).arg(key));
+    q.srv.send(q.conn, 1, 3020,
+               ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Str(key), ser_Str(owner)));
+}
 
 bool standin_FeeDue(TStandinReq &q, int room)
 {

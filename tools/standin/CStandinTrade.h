@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <functional>
 
 // Mailboxes, money, props and stored records of the stand-in's accounts. The state lives beside
 // the server (one per server object) and is made on first use; accounts start with the
@@ -30,6 +31,14 @@ struct TStandinTrade
     QHash<QString, TStandinPurse> purses;
     QHash<QString, QSet<int>> paidRooms; // by user: rooms whose fee is paid
     QHash<QString, int> feeKeys;         // key -> room
+    // Single paid items (a recording): what was asked, of whom, and what follows the payment.
+    struct TItemFee
+    {
+        QString uid;
+        int kind = 0, amount = 0;
+        std::function<void(TStandinReq &)> then;
+    };
+    QHash<QString, TItemFee> itemFees; // key -> item
     int nextMail = 1;
     int nextKey = 1;
 };
@@ -48,6 +57,10 @@ void standin_PushHoldings(TStandinServer &srv, const QString &uid);
 bool standin_FeeDue(TStandinReq &q, int room);
 // Asks a logged-in user for the fee of a paid room, as on an entry; false when nothing was asked.
 bool standin_AskFee(TStandinServer &srv, const QString &uid, int room);
+// Asks the requester for the price of a single item (1/3020 of type tp and game kind chstp); on
+// the agreed answer the money is taken and then runs with that answer's request.
+void standin_AskItemFee(TStandinReq &q, int tp, int chstp, int kind, int amount, const QString &owner,
+                        std::function<void(TStandinReq &)> then);
 // Ids of the user's blocked list (param blocked.<id>=<id>,<id>).
 QStringList standin_Blocked(const TStandinServer &srv, const QString &uid);
 

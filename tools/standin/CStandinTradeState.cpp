@@ -34,6 +34,12 @@ TStandinPurse &standin_Purse(TStandinServer &srv, const QString &uid)
         p.silver = srv.cfg.param_Int(QStringLiteral("silver.") + uid, 0);
         p.copper = srv.cfg.param_Int(QStringLiteral("copper.") + uid, 0);
         p.dmd = srv.cfg.param_Int(QStringLiteral("dmd.") + uid, 0);
+        // Own props: props.<id>=<props id>:<count>,...
+        for (const QString &e :
+             srv.cfg.params.value(QStringLiteral("props.") + uid).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const int id = e.section(QLatin1Char(':'), 0, 0).toInt(), n = e.section(QLatin1Char(':'), 1, 1).toInt();
+                id > 0 && n > 0)
+                p.props[id] += n;
         it = t.purses.insert(uid, p);
     }
     return *it;

@@ -8,6 +8,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "ICChsCntGmRoom.h"
 #include "ICChsPlayRoom.h"
 #include "IRoomRegistry.h"
 
@@ -119,11 +120,18 @@ bool TKZCChsTrsBean::is_HaveGmRoomPlaying()
         if (f && f->get_ChessType() == CCHS_CHSTYPE && f->get_RoomType() == 2)
             if (auto *rm = dynamic_cast<ICChsPlayRoom *>(f); rm && rm->is_InPlyGming())
                 return true;
+    for (ICChsCntGmRoom *rm : all_CntGmRooms())
+        if (rm->is_SelfPlayGming())
+            return true;
     return false;
 }
 
 bool TKZCChsTrsBean::is_RoomInGming(IRoomFrame *frm)
 {
+    if (frm && frm->get_ChessType() == CCHS_CHSTYPE && frm->get_RoomType() == CNTGM_RMTYPE) {
+        auto *rm = dynamic_cast<ICChsCntGmRoom *>(frm);
+        return rm && rm->is_SelfPlayGming();
+    }
     if (!frm || frm->get_ChessType() != CCHS_CHSTYPE || (frm->get_RoomType() != 2 && frm->get_RoomType() != 3))
         return false;
     auto *rm = dynamic_cast<ICChsPlayRoom *>(frm);
@@ -613,6 +621,8 @@ void TKZCChsTrsBean::dotrs_CChsSNDisConnect(int32_t roomid, const QString &usid,
 {
     if (ICChsPlayRoom *rm = get_CChsGamePlayRoom(roomid))
         rm->dotrs_SOneDisConnect(usid, nick);
+    else if (ICChsCntGmRoom *cnt = get_CCQXCntGmRm(roomid))
+        cnt->dts_SOneDisConnect(usid, nick);
 }
 
 void TKZCChsTrsBean::dotrs_CChsAppUsDisconTmFlow(int32_t roomid)
@@ -867,6 +877,9 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, cons
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
+    else if (tp == CNTGM_RMTYPE)
+        if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
+            rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
 }
 
 void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int32_t msgid)
@@ -880,6 +893,9 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int3
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
+    else if (tp == CNTGM_RMTYPE)
+        if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
+            rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
 }
 
 void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
@@ -891,7 +907,11 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
     if (!f || f->get_ChessType() != CCHS_CHSTYPE)
         return;
     const int tp = f->get_RoomType();
-    if (tp == 2 || tp == 3)
+    if (tp == 2 || tp == 3) {
         if (auto *rm = dynamic_cast<ICChsPlayRoom *>(f))
             rm->rec_UsScmDgm(dgm);
+    } else if (tp == CNTGM_RMTYPE) {
+        if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
+            rm->rec_UsScmDgm(dgm);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ICChsCntGmRelay.h"
 #include "ICChsGameRelay.h"
 #include "ICChsListRelay.h"
 #include "ICChsReviewRelay.h"
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+class ICChsCntGmRoom;
+class ICChsCntGmWnd;
 class ICChsListWnd;
 class ICChsPlayRoom;
 class ICChsReviewRoom;
@@ -80,10 +83,16 @@ public:
 
 // The Chinese-chess transaction handler: game set-up, play-room game messages, room tabs, chat
 // and diagrams. Keeps no state between calls; every room is found again by its number.
-class TKZCChsTrsBean : public ICChsGameRelay, public ICChsRoomRelay, public ICChsReviewRelay, public ICChsListRelay
+class TKZCChsTrsBean : public ICChsGameRelay,
+                       public ICChsRoomRelay,
+                       public ICChsReviewRelay,
+                       public ICChsListRelay,
+                       public ICChsCntGmRelay
 {
 public:
     static constexpr int32_t CCHS_CHSTYPE = 1;
+    // Frame type of the contest game room.
+    static constexpr int32_t CNTGM_RMTYPE = 20;
 
     TKZCChsTrsBean(ICChsTrsMainWnd *wnd, IRoomRegistry *rooms);
 
@@ -158,6 +167,28 @@ public:
     // The school room family's record answers (their receivers call these).
     void dts_CChsSclRspQPLIST(const QString &usid, int32_t rmid, const QList<KZCChsQPList_Info> &sgflist);
     void dts_CChsSclRspQPINFO(int32_t rmid, const QString &qpinfo);
+
+    // ---- contest games (CKZCChsTrsBean_Contest.cpp); the window side of their rooms
+    void set_CntGmWnd(ICChsCntGmWnd *wnd) { CntGm_Wnd = wnd; }
+    // The contest room of that number (a full-screen window's first), and its tab or -1.
+    ICChsCntGmRoom *get_CCQXCntGmRm(int32_t roomid);
+    ICChsCntGmRoom *get_CCQXCntGmRm(int32_t roomid, int &tbindex);
+    // Whether a player of that game gets a full-screen window rather than a tab.
+    bool is_CntFullScreen(const QString &gmid, const QString &us1id, const QString &us2id);
+    // Every contest game the local user plays is resigned.
+    void do_AllCntGmSurrender();
+    void dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                             const QString &us1nick, int32_t us1lev, int32_t us1score, const QString &us2id,
+                             const QString &us2nick, int32_t us2lev, int32_t us2score, int32_t dwsdct, bool isaddgm,
+                             bool isneedag, const QStringList &uslist);
+    void dts_CCQXCntGm_AppStepGo(int32_t rmid, int32_t lefttime, int32_t fx, int32_t fy, int32_t tx, int32_t ty);
+    void dts_CCQXGm_AppStdOff(int32_t rmid);
+    void dts_CCQXGm_AppRspStdOff(int32_t rmid, bool isagree);
+    void dts_CCQXGm_AppTmFlow(int32_t rmid);
+    void dts_CCQXGm_AppSurnd(int32_t rmid);
+    void dts_CCQXGm_AppOvRule(int32_t rmid);
+    void dts_CCQXGm_AppWinOther(int32_t rmid);
+    void dts_CCQXGm_AppRuleEqGm(int32_t rmid);
 
     // ---- chat and diagrams
     void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg);
@@ -255,8 +286,20 @@ public:
     void dts_CCRspVRGmQPInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist) override;
     void dts_CCRspBocQPInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &bcsdgmlist) override;
 
+    // ==== ICChsCntGmRelay
+    void dts_CCQXCntGm_RecStepGo(int32_t roomid, const QString &usid, int32_t lefttime, QPoint srcpt,
+                                 QPoint dstpt) override;
+    void dts_CCQXGm_RecStdOff(int32_t rmid, const QString &usid) override;
+    void dts_CCQXGm_RecRspStdOff(int32_t rmid, const QString &usid, bool isagree) override;
+    void dts_CCQXGm_RecGameOver(int32_t rmid, int32_t winner, const QString &winscr) override;
+    void dts_CCQXGm_RecGmUsComBack(int32_t rmid, const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
+                                   int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
+    void dts_GoQXGm_CmStRm(const TCCCntGmRmState &st) override;
+
 private:
     ICChsListWnd *List_Wnd = nullptr;
+    ICChsCntGmWnd *CntGm_Wnd = nullptr;
+    QList<ICChsCntGmRoom *> all_CntGmRooms();
     void rsp_RelayList(int32_t rmid, const QList<KZCCVRGmQPList_Info> &sgflist, bool boc);
     void rsp_RelayInfo(int32_t rmid, const QString &qpinfo, const QList<TKZHanvoSmcDgm> &dgms, bool boc);
     ICChsTrsMainWnd *Wnd;

@@ -84,6 +84,8 @@ public:
     virtual void dRec_VdMnyOpeUser_Err(int32_t code) { }
     virtual void dRec_HisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &page) { }
     virtual void dRec_HisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &page) { }
+    // A unit's contest earning that just came: at the top of the earnings list.
+    virtual void addNew_WnCnt(const TKZQXGroupWinCntObj &rec) { }
     virtual void dRec_HisBetRsRcd(const QList<TKZQXGroupBetObj *> &page) { }
     virtual void dRec_HisCumstRcd(const QList<TKZQXGroupCstmObj *> &page) { }
     virtual void dRec_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &page) { }

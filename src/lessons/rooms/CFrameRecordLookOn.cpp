@@ -7,6 +7,7 @@
 #include "CTenroContext.h"
 #include "CTenroRecdPlayer.h"
 #include "CTenroRecdUtils.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroStudyRMLookOnMng.h"
 #include "CTenroUtils.h"
@@ -14,6 +15,9 @@
 #include "IVoiceEnv.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -46,7 +50,21 @@ qint64 TFrameRecordLookOn::TPlayClock::get_ElapsedMs() const
 {
     if (manual >= 0)
         return manual;
-    return running ? base + timer.elapsed() : base;
+    if (!running)
+        return base;
+    if (sound_Played) {
+        const qint64 p = sound_Played();
+        if (p >= 0) {
+            sound_Last = std::max(base, sound_At + p);
+            return sound_Last;
+        }
+        // Played out, or the device cannot tell: the elapsed time goes on from the last sound time.
+        base = std::max(base, sound_Last);
+        timer.start();
+        sound_Played = nullptr;
+        return base;
+    }
+    return base + timer.elapsed();
 }
 
 void TFrameRecordLookOn::TPlayClock::start_At(qint64 ms)
@@ -54,6 +72,18 @@ void TFrameRecordLookOn::TPlayClock::start_At(qint64 ms)
     base = ms;
     timer.start();
     running = true;
+}
+
+void TFrameRecordLookOn::TPlayClock::follow_Sound(qint64 at, std::function<qint64()> played)
+{
+    sound_At = at;
+    sound_Last = at;
+    sound_Played = std::move(played);
+}
+
+void TFrameRecordLookOn::TPlayClock::drop_Sound()
+{
+    sound_Played = nullptr;
 }
 
 void TFrameRecordLookOn::TPlayClock::pause()
@@ -72,6 +102,7 @@ TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, I
     setObjectName(QStringLiteral("TFrameRecordLookOn"));
     TTenroFrameInterface::set_RoomNum(RECDLKON_GO_ROOMID);
     crt_Controls();
+    set_Pictures();
     Mng_LookOn = std::make_unique<TTenroStudyRMLookOnMng>(Panel_LeftBase, ResMix, 19, BoardHost);
     Mng_LookOn->on_Text = [this](const QString &t) {
         add_ChatMsg(TTenroUtils::get_HtmlTextFromMsgString(t));
@@ -121,6 +152,16 @@ void TFrameRecordLookOn::crt_Controls()
     main->addWidget(Panel_LeftBase, 1);
     Btn_LoadLocalRec = new QPushButton(Panel_LeftBase);
     Btn_LoadLocalRec->hide();
+    // The two small board buttons keep to the panel's right edge.
+    Btn_ShowCodP = new QPushButton(Panel_LeftBase);
+    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
+    Btn_FullScreenP = new QPushButton(Panel_LeftBase);
+    Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
+    for (QPushButton *b : {Btn_ShowCodP, Btn_FullScreenP}) {
+        b->setFixedSize(18, 18);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    Panel_LeftBase->installEventFilter(this);
     connect(Btn_LoadLocalRec, &QPushButton::clicked, this, [this] {
         // The file dialog runs its own loop: the room may be closed meanwhile.
         QPointer<TFrameRecordLookOn> self(this);
@@ -164,8 +205,11 @@ void TFrameRecordLookOn::crt_Controls()
     PlayPgs_Ctrl->set_Min(0);
     PlayPgs_Ctrl->set_Max(100);
     PlayPgs_Ctrl->setMinimumHeight(16);
+    SBtn_SdVolum = new QPushButton(right);
+    SBtn_SdVolum->setToolTip(tenroText("CAP_SOUNDVOLUME"));
     bar->addWidget(SBtn_RePlay);
     bar->addWidget(SBtn_Pause);
+    bar->addWidget(SBtn_SdVolum);
     col->addLayout(bar);
     col->addWidget(PlayPgs_Ctrl);
     WBS_ShTxt = new QTextBrowser(right);
@@ -188,6 +232,15 @@ void TFrameRecordLookOn::crt_Controls()
         tools->addWidget(b);
     col->addLayout(tools);
 
+    connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] {
+        if (Host && ACWave_Out)
+            Host->doSDlg_SdVolCtrl(SBtn_SdVolum, ACWave_Out.get());
+    });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->opt_FullScreen();
+    });
     connect(SBtn_RePlay, &QPushButton::clicked, this, &TFrameRecordLookOn::RecPlay_RePlay);
     connect(SBtn_Pause, &QPushButton::clicked, this, &TFrameRecordLookOn::RecPlay_inChange);
     connect(PlayPgs_Ctrl, &TPlayProgress::OnThumbDraged, this, [this] {
@@ -309,7 +362,7 @@ void TFrameRecordLookOn::Load_RecData(const QByteArray &recdata)
     RecPlay_RePlay();
 }
 
-bool TFrameRecordLookOn::start_Sound(qsizetype offset)
+bool TFrameRecordLookOn::start_Sound(qsizetype offset, qint64 at)
 {
     stop_Sound();
     Sound_Ok = false;
@@ -327,11 +380,13 @@ bool TFrameRecordLookOn::start_Sound(qsizetype offset)
     if (from < Sd_Play.size())
         ACWave_Out->PlayBack(Sd_Play.mid(from));
     Sound_Ok = true;
+    Clock.follow_Sound(at, [out = ACWave_Out.get()] { return out->get_PlayedMs(); });
     return true;
 }
 
 void TFrameRecordLookOn::stop_Sound()
 {
+    Clock.drop_Sound();
     if (ACWave_Out)
         ACWave_Out->Close();
     ACWave_Out.reset();
@@ -357,7 +412,7 @@ void TFrameRecordLookOn::RecPlay_RePlay()
     PlayPgs_Ctrl->setEnabled(true);
     PlayPgs_Ctrl->set_PosPlay(0);
     PlayPgs_Ctrl->set_PosLoad(100);
-    if (!start_Sound(0))
+    if (!start_Sound(0, 0))
         add_ChatMsg(TTenroUtils::get_HtmlTextFromMsgString(tenroText("MSG_RECNOSOUND")));
     Clock.start_At(0);
     SBtn_RePlay->setEnabled(true);
@@ -369,6 +424,35 @@ void TFrameRecordLookOn::set_PauseBtn(bool playing)
 {
     SBtn_Pause->setEnabled(true);
     SBtn_Pause->setText(tenroText(playing ? "CAP_PLAYRECPAUSE" : "CAP_PLAYRECCONTINUE"));
+    // School-voice pictures: pause 1, continue 2.
+    if (ResMix && ResMix->SclWvBtnList.size() > 2)
+        SBtn_Pause->setIcon(QPixmap::fromImage(ResMix->SclWvBtnList[playing ? 1 : 2]));
+}
+
+void TFrameRecordLookOn::set_Pictures()
+{
+    if (!ResMix)
+        return;
+    const auto pic = [](const QList<QImage> &l, int i) {
+        return i < l.size() && !l[i].isNull() ? QIcon(QPixmap::fromImage(l[i])) : QIcon();
+    };
+    SBtn_RePlay->setIcon(pic(ResMix->SclWvBtnList, 0));
+    SBtn_Pause->setIcon(pic(ResMix->SclWvBtnList, 1));
+    SBtn_SdVolum->setIcon(pic(ResMix->SclWvBtnList, 3));
+    Btn_ShowCodP->setIcon(pic(ResMix->NormToolsBtnList, 2));
+    Btn_FullScreenP->setIcon(pic(ResMix->NormToolsBtnList, 3));
+}
+
+bool TFrameRecordLookOn::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == Panel_LeftBase && ev->type() == QEvent::Resize) {
+        const int w = Panel_LeftBase->width(), h = Panel_LeftBase->height();
+        Btn_FullScreenP->move(w - 20, 3);
+        Btn_ShowCodP->move(w - 22, h - 22);
+        Btn_FullScreenP->raise();
+        Btn_ShowCodP->raise();
+    }
+    return TTenroFrameInterface::eventFilter(obj, ev);
 }
 
 void TFrameRecordLookOn::RecPlay_inChange()
@@ -420,7 +504,7 @@ void TFrameRecordLookOn::Rec_DoJump(int idxpct)
         return;
     }
     if (s.offset > 0)
-        start_Sound(s.offset);
+        start_Sound(s.offset, at);
     set_PauseBtn(true);
     Timer_Rec->start();
 }

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+
+#include <functional>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -83,8 +85,10 @@ public:
     bool is_Playing() const;
     bool has_Sound() const { return Sound_Ok; }
     QString pane_Text() const;
+    QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
 
-    // Elapsed playback time; tests set it by hand.
+    // Playback time: while the sound plays, the device's played time, so that board and voice
+    // stay in step; without sound, or once it has played out, the time elapsed. Tests set it by hand.
     class TPlayClock : public IClock
     {
     public:
@@ -92,21 +96,33 @@ public:
         void start_At(qint64 ms);
         void pause();
         bool is_Running() const { return running; }
+        // The sound started at playback time at: played() gives its played milliseconds, -1 once
+        // it cannot tell or has played out.
+        void follow_Sound(qint64 at, std::function<qint64()> played);
+        void drop_Sound();
         qint64 manual = -1; // when not negative: the time, whatever the timer says
 
     private:
-        QElapsedTimer timer;
-        qint64 base = 0;
+        mutable QElapsedTimer timer;
+        mutable qint64 base = 0;
         bool running = false;
+        qint64 sound_At = 0;
+        mutable qint64 sound_Last = 0;
+        mutable std::function<qint64()> sound_Played;
     };
     TPlayClock Clock;
 
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
 private:
     void crt_Controls();
+    void set_Pictures();
     void load_EmptyPage();
     void show_Info();
     void show_Time();
-    bool start_Sound(qsizetype offset);
+    // Plays the sound from a byte offset that playback time at stands for; the clock follows it.
+    bool start_Sound(qsizetype offset, qint64 at);
     void stop_Sound();
     void set_PauseBtn(bool playing);
     void show_Dgm(const QString &id);

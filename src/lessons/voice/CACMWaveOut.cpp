@@ -43,6 +43,8 @@ bool TACMWaveOut::open_Device(int sdfmt, int rate, int chans)
     if (!HWaveOut1)
         return false;
     channels = chans;
+    bytes_PerSec = qint64(rate) * chans * 2;
+    written_Bytes = 0;
     gsm_dec.reset(sdfmt == 1 ? new TGsmWav49Decoder : nullptr);
     closed = false;
     inpause = false;
@@ -92,9 +94,22 @@ void TACMWaveOut::PlayBack(const QByteArray &data)
     else
         pcm = data;
     memblock_temp = data;
-    HWaveOut1->write(shape_Pcm(pcm));
+    const QByteArray shaped = shape_Pcm(pcm);
+    written_Bytes += shaped.size();
+    HWaveOut1->write(shaped);
     // A block queued while paused stays paused until PlayContinue.
     inplying = true;
+}
+
+qint64 TACMWaveOut::get_PlayedMs() const
+{
+    if (closed || !HWaveOut1 || bytes_PerSec <= 0)
+        return -1;
+    const qint64 us = HWaveOut1->playedUSecs();
+    const qint64 all = written_Bytes * 1000 / bytes_PerSec;
+    if (us < 0 || us / 1000 >= all)
+        return -1;
+    return us / 1000;
 }
 
 void TACMWaveOut::PlayPause()

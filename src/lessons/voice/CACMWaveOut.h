@@ -43,6 +43,9 @@ public:
     bool is_InPlaying() const { return inplying; }
     bool is_InPause() const { return inpause; }
     bool is_Closed() const { return closed; }
+    // Milliseconds of sound the device has played since it opened; -1 when closed, when the
+    // device cannot tell, or once everything queued has played.
+    qint64 get_PlayedMs() const;
 
     // Both channels' volume (left low word, right high word) and the rate, as the device has them.
     quint32 get_WOutVolume() const { return wout_vol; }
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<TGsmWav49Decoder> gsm_dec;
     quint32 wout_vol = 0xFFFFFFFF;
     quint32 play_rate = RATE_Normal;
+    qint64 written_Bytes = 0; // PCM handed to the device since it opened
+    qint64 bytes_PerSec = 0;
 };

@@ -70,6 +70,7 @@ public:
         feed();
     }
     qint64 queuedBytes() const override { return m_queue.size(); }
+    qint64 playedUSecs() const override { return m_sink->processedUSecs(); }
 
     // Everything handed over and played out.
     bool drained() const

@@ -8,6 +8,7 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMLookOnMng.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,48 @@ struct RoomRig : TVRGmRoomRig
         room->Action_Play();
     }
 };
+
+// While the sound plays the clock reads the device's played time from the sound's start; a pause
+// holds it, and a sound that has played out hands over to elapsed time from where it stood.
+TEST(RecordLookOn, ClockFollowsTheSound)
+{
+    TFrameRecordLookOn::TPlayClock c;
+    qint64 played = 0;
+    c.start_At(4000);
+    c.follow_Sound(4000, [&] { return played; });
+    EXPECT_EQ(c.get_ElapsedMs(), 4000);
+    played = 1200;
+    EXPECT_EQ(c.get_ElapsedMs(), 5200);
+    c.pause();
+    played = 1900; // the device stops late
+    EXPECT_EQ(c.get_ElapsedMs(), 5200);
+    c.start_At(c.get_ElapsedMs());
+    EXPECT_EQ(c.get_ElapsedMs(), 5900);
+    played = -1; // played out
+    const qint64 after = c.get_ElapsedMs();
+    EXPECT_GE(after, 5900);
+    played = 0; // no longer asked
+    EXPECT_GE(c.get_ElapsedMs(), after);
+    c.follow_Sound(0, [] { return qint64(300); });
+    c.drop_Sound();
+    EXPECT_GE(c.get_ElapsedMs(), after);
+}
+
+// The volume button asks for the popup of the room's own player (none without a sound device);
+// the coordinate and full-screen buttons keep to the board panel's right edge.
+TEST(RecordLookOn, VolumeAndBoardButtons)
+{
+    RoomRig g;
+    g.r().SBtn_SdVolum->click();
+    EXPECT_EQ(g.host.volFor, nullptr);
+    g.r().Btn_FullScreenP->click();
+    EXPECT_TRUE(g.host.fullScreen);
+    QWidget *panel = g.r().Btn_ShowCodP->parentWidget();
+    g.r().resize(1000, 700);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(g.r().Btn_FullScreenP->x(), panel->width() - 20);
+    EXPECT_EQ(g.r().Btn_ShowCodP->pos(), QPoint(panel->width() - 22, panel->height() - 22));
+}
 
 TEST(RecordLookOn, PlaysOnItsClockWithoutASoundDevice)
 {

@@ -1,0 +1,768 @@
+// The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
+#include "CFmCCQXCntGmRm.h"
+
+#include "CDlgCChsQPStudy.h"
+#include "CKZCCQXCntGmMng.h"
+#include "CKZHanvoSmcDgm.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "ICChsCntGmRoomHost.h"
+#include "ICChsPlayRoomHost.h"
+#include "IRoomFrameHost.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fmccqxcntgmrm {
+
+const QString DGM_SCHEME = QStringLiteral("ccdgm");
+
+QLabel *mk_Label(QWidget *parent, const QString &t = QString())
+{
+    auto *l = new QLabel(t, parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton *mk_Button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+} // namespace fmccqxcntgmrm
+
+using namespace fmccqxcntgmrm;
+
+TFmCCQXCntGmRm::TFmCCQXCntGmRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsCntGmRoomHost *cnthost,
+                               ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
+    : TTenroFrameInterface(aowner), Host(host), CntHost(cnthost), BoardHost(boardhost), ResMix(resmix)
+{
+    run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
+    GmUserObj_Fst = std::make_unique<TTenroUserInfo>();
+    GmUserObj_Sct = std::make_unique<TTenroUserInfo>();
+    TKZCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
+    crt_Controls();
+    crt_Menus();
+    Mng_CntGm->Own_UserId = own_Id();
+    Mng_CntGm->Own_IsCntMng = own_IsCntMng();
+    setSkin_IsLkOn(true);
+    refresh_ToolButtons();
+    hide_ResultMarks();
+}
+
+TFmCCQXCntGmRm::~TFmCCQXCntGmRm() = default;
+
+void TFmCCQXCntGmRm::crt_Controls()
+{
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QWidget(this);
+    auto *llay = new QVBoxLayout(left);
+    llay->setContentsMargins(2, 2, 2, 2);
+    auto *top = new QHBoxLayout;
+
+    // The players' column: red, the game's rules and marks, black.
+    auto *col = new QWidget(left);
+    col->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    col->setFixedWidth(130);
+    Lay_Players = new QVBoxLayout(col);
+    Lay_Players->setContentsMargins(0, 3, 0, 2);
+    auto mkpanel = [col](const char *name) {
+        auto *p = new QWidget(col);
+        p->setObjectName(QLatin1String(name));
+        auto *v = new QVBoxLayout(p);
+        v->setContentsMargins(0, 0, 0, 0);
+        return p;
+    };
+    Panel_FstUser = mkpanel("Panel_FstUser");
+    Panel_GmInfo = mkpanel("Panel_GmInfo");
+    Panel_SctUser = mkpanel("Panel_SctUser");
+    Image_RedFace = mk_Label(Panel_FstUser);
+    Label_RedName = mk_Label(Panel_FstUser);
+    Label_RedName->setWordWrap(true);
+    SpTm_Rd_AllTm = mk_Label(Panel_FstUser, QStringLiteral("00:00"));
+    Img_RstF_WT = mk_Label(Panel_FstUser);
+    for (QWidget *w : {static_cast<QWidget *>(Image_RedFace), static_cast<QWidget *>(Label_RedName),
+                       static_cast<QWidget *>(SpTm_Rd_AllTm), static_cast<QWidget *>(Img_RstF_WT)})
+        Panel_FstUser->layout()->addWidget(w);
+    Label_LmtmInfo = mk_Label(Panel_GmInfo);
+    Label_StpTmInfo = mk_Label(Panel_GmInfo);
+    Img_RstF_EQ = mk_Label(Panel_GmInfo);
+    SpTm_DisCnt = mk_Label(Panel_GmInfo, QStringLiteral("05:00"));
+    SpTm_DisCnt->setStyleSheet(QStringLiteral("background:maroon;color:white;font-weight:bold;"));
+    for (QWidget *w : {Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ, SpTm_DisCnt})
+        Panel_GmInfo->layout()->addWidget(w);
+    Image_BKFace = mk_Label(Panel_SctUser);
+    Label_BlackName = mk_Label(Panel_SctUser);
+    Label_BlackName->setWordWrap(true);
+    SpTm_Bk_AllTm = mk_Label(Panel_SctUser, QStringLiteral("00:00"));
+    Img_RstF_BK = mk_Label(Panel_SctUser);
+    for (QWidget *w : {static_cast<QWidget *>(Image_BKFace), static_cast<QWidget *>(Label_BlackName),
+                       static_cast<QWidget *>(SpTm_Bk_AllTm), static_cast<QWidget *>(Img_RstF_BK)})
+        Panel_SctUser->layout()->addWidget(w);
+    for (QLabel *clk : {SpTm_Rd_AllTm, SpTm_Bk_AllTm}) {
+        QFont f = clk->font();
+        f.setPointSize(f.pointSize() + 6);
+        f.setBold(true);
+        clk->setFont(f);
+        clk->setEnabled(false);
+    }
+    const QImage face = ResMix ? ResMix->get_UsFace() : QImage();
+    for (QLabel *l : {Image_RedFace, Image_BKFace})
+        if (!face.isNull())
+            l->setPixmap(QPixmap::fromImage(face));
+    top->addWidget(col);
+
+    Pnl_GmBoardBase = new QWidget(left);
+    Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
+    Pnl_GmBoardBase->setMinimumSize(360, 400);
+    top->addWidget(Pnl_GmBoardBase, 1);
+    llay->addLayout(top, 1);
+
+    // The ready panel over the board.
+    Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
+    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
+    Pnl_GmReady->setStyleSheet(QStringLiteral("background:#f4e4c0;border:1px solid #8b5a2b;"));
+    auto *rlayr = new QVBoxLayout(Pnl_GmReady);
+    Lbl_RdyGm = mk_Label(Pnl_GmReady, tenroText("QXGM_GMPYVSRDY"));
+    STmShow_GmReady = mk_Label(Pnl_GmReady, QStringLiteral("0"));
+    QFont rf = Lbl_RdyGm->font();
+    rf.setPointSize(rf.pointSize() + 6);
+    rf.setBold(true);
+    Lbl_RdyGm->setFont(rf);
+    STmShow_GmReady->setFont(rf);
+    rlayr->addWidget(Lbl_RdyGm);
+    rlayr->addWidget(STmShow_GmReady);
+    Pnl_GmReady->resize(260, 110);
+    Pnl_GmReady->hide();
+
+    // Board buttons at the board's right edge.
+    Btn_FullScreenP = mk_Button(Pnl_GmBoardBase, "Btn_FullScreenP", QString());
+    Btn_TrsBoard = mk_Button(Pnl_GmBoardBase, "Btn_TrsBoard", QString());
+    Btn_ShowCodP = mk_Button(Pnl_GmBoardBase, "Btn_ShowCodP", QString());
+    Btn_ShowTools = mk_Button(Pnl_GmBoardBase, "Btn_ShowTools", QString());
+    Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
+    Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
+    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
+    Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
+    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen; the flip
+    // button has a sign of its own.
+    const QList<QImage> pics = ResMix ? ResMix->NormToolsBtnList : QList<QImage>();
+    const auto pic = [&pics](QPushButton *b, int idx, const QString &alt) {
+        if (idx < pics.size() && !pics[idx].isNull())
+            b->setIcon(QIcon(QPixmap::fromImage(pics[idx])));
+        else
+            b->setText(alt);
+    };
+    pic(Btn_FullScreenP, 3, QStringLiteral("F"));
+    pic(Btn_ShowCodP, 2, QStringLiteral("C"));
+    pic(Btn_ShowTools, 1, QStringLiteral("B"));
+    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
+    for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
+        b->setFixedSize(18, 18);
+        b->setIconSize(QSize(16, 16));
+        b->setFlat(true);
+        b->hide();
+    }
+
+    // The bottom bar: the game bar or the navigation bar.
+    Pnl_Lft_BtmBase = new QWidget(left);
+    Pnl_Lft_BtmBase->setFixedHeight(38);
+    auto *blay = new QHBoxLayout(Pnl_Lft_BtmBase);
+    blay->setContentsMargins(0, 2, 0, 2);
+    Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
+    auto *glay = new QHBoxLayout(Pnl_Lft_BtmTlGm);
+    glay->setContentsMargins(0, 0, 0, 0);
+    Btn_ToStdOff = mk_Button(Pnl_Lft_BtmTlGm, "Btn_ToStdOff", tenroText("CAP_STANDOFF"));
+    Btn_ToLoss = mk_Button(Pnl_Lft_BtmTlGm, "Btn_ToLoss", tenroText("CAP_TOLOSS"));
+    glay->addWidget(Btn_ToStdOff);
+    glay->addWidget(Btn_ToLoss);
+    Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
+    auto *nlay = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
+    nlay->setContentsMargins(0, 0, 0, 0);
+    const char *navnames[] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5", "Btn_goEnd"};
+    const char *navhints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
+                              "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
+    const char *navcaps[] = {"|<", "<<", "<", ">", ">>", ">|"};
+    QPushButton **nav[] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
+    for (int k = 0; k < 6; ++k) {
+        *nav[k] = mk_Button(Pnl_Lft_BtmTlLkOn, navnames[k], QLatin1String(navcaps[k]));
+        (*nav[k])->setToolTip(tenroText(navhints[k]));
+        nlay->addWidget(*nav[k]);
+    }
+    blay->addStretch(1);
+    blay->addWidget(Pnl_Lft_BtmTlGm);
+    blay->addWidget(Pnl_Lft_BtmTlLkOn);
+    blay->addStretch(1);
+    llay->addWidget(Pnl_Lft_BtmBase);
+    lay->addWidget(left, 1);
+
+    // The right column: memo, users, the panes and the tool row.
+    auto *right = new QWidget(this);
+    right->setFixedWidth(262);
+    auto *rlay = new QVBoxLayout(right);
+    rlay->setContentsMargins(0, 0, 0, 0);
+    Memo_GmInfo = new QPlainTextEdit(right);
+    Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
+    Memo_GmInfo->setReadOnly(true);
+    LstVw_UsList = new QTreeWidget(right);
+    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
+    doUs_LstVw_IniAllColumns(LstVw_UsList);
+    LstVw_UsList->setSortingEnabled(false);
+    Wbw_GmChat = new QTextBrowser(right);
+    Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
+    Wbw_LkOnChat = new QTextBrowser(right);
+    Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
+    for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
+        p->setOpenLinks(false);
+    Edit_Chat = new QLineEdit(right);
+    Edit_Chat->setMaxLength(100);
+    Btn_PreChatMsg = mk_Button(right, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
+    Btn_ChatImgs = mk_Button(right, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
+    Btn_RStudy = mk_Button(right, "Btn_RStudy", tenroText("CAP_STUDYGO"));
+    Btn_RMenu = mk_Button(right, "Btn_RMenu", tenroText("CAP_MENU"));
+    Btn_RExtRoom = mk_Button(right, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
+    auto *chatrow = new QHBoxLayout;
+    chatrow->addWidget(Btn_PreChatMsg);
+    chatrow->addWidget(Edit_Chat, 1);
+    chatrow->addWidget(Btn_ChatImgs);
+    auto *btnrow = new QHBoxLayout;
+    btnrow->addWidget(Btn_RStudy);
+    btnrow->addWidget(Btn_RMenu);
+    btnrow->addWidget(Btn_RExtRoom);
+    rlay->addWidget(Memo_GmInfo, 2);
+    rlay->addWidget(LstVw_UsList, 2);
+    rlay->addWidget(Wbw_GmChat, 3);
+    rlay->addWidget(Wbw_LkOnChat, 3);
+    rlay->addLayout(chatrow);
+    rlay->addLayout(btnrow);
+    lay->addWidget(right);
+
+    Mng_CntGm = std::make_unique<TKZCCQXCntGmMng>(Pnl_GmBoardBase, ResMix, BoardHost);
+    Mng_CntGm->on_SelfMove = [this](const QPoint &s, const QPoint &d, int32_t r) { dts_SndGoStone(s, d, r); };
+    Pnl_GmReady->raise();
+    order_PlayerPanels();
+
+    Timer_Cal = new QTimer(this);
+    Timer_Cal->setInterval(1000);
+    Timer_DisCt = new QTimer(this);
+    Timer_DisCt->setInterval(1000);
+    Timer_GmReady = new QTimer(this);
+    Timer_GmReady->setInterval(1000);
+    Timer_HeatBeat = new QTimer(this);
+    Timer_HeatBeat->setInterval(30000);
+    connect(Timer_Cal, &QTimer::timeout, this, [this] { Timer_CalTimer(); });
+    connect(Timer_DisCt, &QTimer::timeout, this, [this] { Timer_DisCtTimer(); });
+    connect(Timer_GmReady, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
+    connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
+
+    connect(Btn_ToStdOff, &QPushButton::clicked, this, [this] { dts_SndStdOff(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { to_CloseRoom(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
+    connect(Btn_goStart, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Start(); });
+    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
+    connect(Btn_goPres, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Pres(); });
+    connect(Btn_goNext, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Next(); });
+    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Next5(); });
+    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { Mng_CntGm->go_End(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+        Mng_CntGm->to_TrsBoard();
+        order_PlayerPanels();
+    });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+        // Inside a full-screen window the main window's switch is not this room's.
+        if (Host && !(CntHost && CntHost->has_CntFullScrDlg(Room_Num)))
+            Host->opt_FullScreen();
+    });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
+        const bool show = !Pnl_Lft_BtmBase->isVisible();
+        Pnl_Lft_BtmBase->setVisible(show);
+        Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+        if (ResMix && ResMix->NormToolsBtnList.size() > 1 && !ResMix->NormToolsBtnList[show ? 1 : 0].isNull())
+            Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(ResMix->NormToolsBtnList[show ? 1 : 0])));
+    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->popup_PreChatMsg(Room_Num, Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        if (!Host)
+            return;
+        QPointer<TFmCCQXCntGmRm> self(this);
+        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
+        if (!self || face.isEmpty())
+            return;
+        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+        Edit_Chat->setFocus();
+        Edit_Chat->end(false);
+    });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+        send_ChatMsg(Edit_Chat->text());
+        Edit_Chat->clear();
+    });
+    for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
+        connect(p, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+            if (url.scheme() == DGM_SCHEME)
+                show_DiagramStudy(url.path());
+        });
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (QTreeWidgetItem *it = LstVw_UsList->itemAt(pos))
+            update_UserMenu(doUs_LstVw_getUsid(it))->popup(LstVw_UsList->viewport()->mapToGlobal(pos));
+    });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+        if (QMenu *m = update_OptionMenu())
+            m->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
+    });
+}
+
+void TFmCCQXCntGmRm::crt_Menus()
+{
+    PopMenu_User = new QMenu(this);
+    MenuUs_PlayApply = PopMenu_User->addAction(tenroText("MENU_PLAYAPPLY"));
+    PopMenu_User->addSeparator();
+    MenuUs_Usinfo = PopMenu_User->addAction(tenroText("MENU_USINFO"));
+    MenuUs_UsAddFd = PopMenu_User->addAction(tenroText("MENU_ADDFD"));
+    MenuUs_UsSetPris = PopMenu_User->addAction(tenroText("MENU_ADDPRS"));
+    MenuUs_SdMsg = PopMenu_User->addAction(tenroText("MENU_KZDMSG"));
+    MenuUs_TrsMoney = PopMenu_User->addAction(tenroText("MENU_TRSMNY"));
+    MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
+    MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
+    MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
+    MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
+    connect(MenuUs_PlayApply, &QAction::triggered, this, [this] {
+        if (Host)
+            Host->dotrs_GMApply(1, USID_SHOW);
+    });
+    connect(MenuUs_UsAddFd, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ReqAddUserToSAct(3, USID_SHOW);
+    });
+    connect(MenuUs_UsSetPris, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ReqAddUserToSAct(2, USID_SHOW);
+    });
+    connect(MenuUs_SdMsg, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ShowReqSdMsgDlg(USID_SHOW);
+    });
+    connect(MenuUs_TrsMoney, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dts_AppSndVRMny(USID_SHOW);
+    });
+    connect(MenuUsMNG_FBTAllChat, &QAction::triggered, this, [this] {
+        if (CntHost && own_IsCntMng())
+            CntHost->dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW);
+    });
+    connect(MenuUsMNG_FBTPTCom, &QAction::triggered, this, [this] {
+        if (CntHost && own_IsCntMng() && MenuUsMNG_FBTPTCom->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
+            && USID_SHOW != GmUserObj_Sct->user_id)
+            CntHost->dotrs_UserReqTickOffPtFormByMng(USID_SHOW);
+    });
+    connect(MenuUs_Usinfo, &QAction::triggered, this, [this] {
+        if (IRoomFrameHost *fh = get_FrameHost())
+            fh->dotrs_ReqUserInfo(USID_SHOW, 1);
+    });
+    connect(MenuUsMNG_FBTRmEnter, &QAction::triggered, this, [this] {
+        // Players cannot be put out, whatever the menu showed.
+        if (Host && MenuUsMNG_FBTRmEnter->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
+            && USID_SHOW != GmUserObj_Sct->user_id)
+            Host->dotrs_UserReqTickOffRm(Room_Num, USID_SHOW);
+    });
+
+    R_UsOptMenu = new QMenu(this);
+    Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+    QAction *rogue = Menu_CallMng->addAction(tenroText("MENU_CMNG_GMROGUE"));
+    QAction *impolite = Menu_CallMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    Menu_MngJdgGmRes = R_UsOptMenu->addMenu(tenroText("MENU_MNGOPCP"));
+    QAction *fstwin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGRDWIN"));
+    QAction *fstloss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
+    QAction *draw = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    const auto call = [this](int32_t reason) {
+        if (Host)
+            Host->dotrs_USCallNTMNG(Room_Num, reason);
+    };
+    const auto judge = [this](int32_t res) {
+        if (CntHost && Status_CntGm == ST_PLAY && own_IsCntMng())
+            CntHost->dts_QXCTGM_JdgResult(Room_Num, res);
+    };
+    connect(rogue, &QAction::triggered, this, [call] { call(1); });
+    connect(impolite, &QAction::triggered, this, [call] { call(2); });
+    connect(fstwin, &QAction::triggered, this, [judge] { judge(1); });
+    connect(fstloss, &QAction::triggered, this, [judge] { judge(2); });
+    connect(draw, &QAction::triggered, this, [judge] { judge(3); });
+}
+
+// ---- who is who
+
+QString TFmCCQXCntGmRm::own_Id() const
+{
+    const TTenroUserInfo *me = own_User();
+    return me ? me->user_id : QString();
+}
+
+const TTenroUserInfo *TFmCCQXCntGmRm::own_User() const
+{
+    return Host ? Host->get_OwnUser() : nullptr;
+}
+
+bool TFmCCQXCntGmRm::own_IsCntMng() const
+{
+    const TTenroUserInfo *me = own_User();
+    return me && me->ustype_CanMnyQXCntRm();
+}
+
+bool TFmCCQXCntGmRm::is_SelfGmUser() const
+{
+    const QString me = own_Id();
+    return !me.isEmpty() && (me == GmUserObj_Fst->user_id || me == GmUserObj_Sct->user_id);
+}
+
+int32_t TFmCCQXCntGmRm::is_SelfIsFirst() const
+{
+    const QString me = own_Id();
+    if (me.isEmpty())
+        return -1;
+    if (me == gmusid_fst)
+        return 1;
+    if (me == gmusid_sct)
+        return 2;
+    return -1;
+}
+
+bool TFmCCQXCntGmRm::is_SelfPlayGming() const
+{
+    return Status_CntGm == ST_PLAY && is_SelfGmUser();
+}
+
+bool TFmCCQXCntGmRm::is_SelfDisconNet() const
+{
+    const QString me = own_Id();
+    return (me == GmUserObj_Fst->user_id && IsGmUsDsNet_Fst) || (me == GmUserObj_Sct->user_id && IsGmUsDsNet_Sct);
+}
+
+const TTenroUserInfo *TFmCCQXCntGmRm::red_User() const
+{
+    return User1_IsFst ? GmUserObj_Fst.get() : GmUserObj_Sct.get();
+}
+
+const TTenroUserInfo *TFmCCQXCntGmRm::black_User() const
+{
+    return User1_IsFst ? GmUserObj_Sct.get() : GmUserObj_Fst.get();
+}
+
+QString TFmCCQXCntGmRm::nick_Of(const QString &usid) const
+{
+    return usid == GmUserObj_Fst->user_id ? GmUserObj_Fst->user_nickname : GmUserObj_Sct->user_nickname;
+}
+
+// ---- frame
+
+void TFmCCQXCntGmRm::set_RoomNum(int32_t roomnum)
+{
+    TTenroFrameInterface::set_RoomNum(roomnum);
+    Mng_CntGm->Room_ID = roomnum;
+    set_CanChat(!(Host && Host->is_InForbitChatRm(roomnum)));
+}
+
+void TFmCCQXCntGmRm::reset_GoImg(TTenroResourceMIX *)
+{
+    Mng_CntGm->to_ResizeBdSize();
+}
+
+void TFmCCQXCntGmRm::set_CanChat(bool canchat)
+{
+    // The tip is written when the permission is first known or changes, not at every renumbering.
+    const bool tip = Chat_Tip != (canchat ? 1 : 0);
+    Chat_Tip = canchat ? 1 : 0;
+    is_CanChatMsg = is_CanDgmMsg = canchat;
+    for (QWidget *w : {static_cast<QWidget *>(Btn_PreChatMsg), static_cast<QWidget *>(Btn_ChatImgs),
+                       static_cast<QWidget *>(Edit_Chat)})
+        w->setEnabled(canchat);
+    const QString text = TTenroUtils::get_HtmlSystemTipsString(
+        tenroText("CAP_SYSTIPSHEAD"), tenroText(canchat ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW"));
+    if (!tip)
+        return;
+    add_Pane(Wbw_LkOnChat, text);
+    add_Pane(Wbw_GmChat, text);
+}
+
+void TFmCCQXCntGmRm::set_StoneSoundAffect(bool issd)
+{
+    IS_SDPLAY = issd;
+    Mng_CntGm->set_IsPlaySound(issd);
+}
+
+bool TFmCCQXCntGmRm::can_CallManager()
+{
+    if (Timer_DisCt->isActive() || Pnl_GmReady->isVisible())
+        return false;
+    return is_SelfPlayGming();
+}
+
+QString TFmCCQXCntGmRm::get_FrameTitleInfo()
+{
+    const QString us1 = GmUserObj_Fst->user_nickname, us2 = GmUserObj_Sct->user_nickname;
+    const QString rmcap =
+        tenroText("QXGM_RMTIT_ALLSMP").replace(QStringLiteral("%1%"), QString::number(Room_Num), Qt::CaseInsensitive);
+    if (QXCTGM_SeqId.isEmpty() || QXCnt_SeqId.isEmpty())
+        return rmcap + QStringLiteral(" ") + us1 + QStringLiteral(" VS ") + us2 + QStringLiteral("  ")
+               + tenroText("QXGM_GMBEDEL");
+    if (Status_CntGm == ST_NONE)
+        return QXCntGm_SInfo + QStringLiteral(" ") + us1 + QStringLiteral(" VS ") + us2 + QStringLiteral("  ")
+               + tenroText("QXGM_GMNOTBEGIN");
+    if (Status_CntGm == ST_PLAY || Status_CntGm == ST_OVER) {
+        QString t = QXCntGm_SInfo + QStringLiteral(" ") + black_User()->user_nickname + QString::fromUtf8("【")
+                    + tenroText("CAP_BLACK") + QString::fromUtf8("】") + QStringLiteral(" VS  ")
+                    + red_User()->user_nickname + QString::fromUtf8("【") + tenroText("CAP_RED")
+                    + QString::fromUtf8("】   ");
+        if (Status_CntGm == ST_OVER)
+            t += GmOverRst_ShowStr;
+        return t;
+    }
+    return rmcap;
+}
+
+void TFmCCQXCntGmRm::set_BdSmBtnPos(bool show)
+{
+    const int w = Pnl_GmBoardBase->width(), h = Pnl_GmBoardBase->height();
+    if (show)
+        for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools})
+            b->show();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, h - 46);
+    Btn_TrsBoard->move(w - 20, h - 72);
+    for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools})
+        b->raise();
+}
+
+void TFmCCQXCntGmRm::to_CloseRoom()
+{
+    if (!is_SelfPlayGming()) {
+        exit_Room();
+        return;
+    }
+    // A player reported disconnected himself stays: the server decides his game.
+    if (is_SelfDisconNet())
+        return;
+    QPointer<TFmCCQXCntGmRm> self(this);
+    const int32_t qp = Now_QPNumID;
+    run_Later([self, qp] {
+        if (!self || self->Now_QPNumID != qp || !self->is_SelfPlayGming() || self->is_SelfDisconNet())
+            return;
+        const QString cap =
+            tenroText("APP_CAP") + QString::fromUtf8(" 【*** ") + tenroText("QXGM_CAP") + QString::fromUtf8(" ***】");
+        const bool ok =
+            self->CntHost && self->CntHost->ask_CntQuery(self->Room_Num, cap, tenroText("MSG_QXCNTQTRMGMG"));
+        // The box is modal: the room may have gone or the game ended meanwhile.
+        if (self && ok)
+            self->exit_Room();
+    });
+}
+
+void TFmCCQXCntGmRm::exit_Room()
+{
+    if (Status_CntGm == ST_PLAY && is_SelfGmUser() && Host)
+        Host->set_GmRsting(false);
+    if (CntHost && !CntHost->has_CntFullScrDlg(Room_Num) && CntHost->is_MainFullScreen() && Host)
+        Host->opt_FullScreen();
+    // The main window closes the room from its message queue, never inside this call.
+    if (Host)
+        Host->post_CloseRoom(Room_Num);
+}
+
+// ---- users
+
+void TFmCCQXCntGmRm::add_user(const TTenroUserInfo &usinfo, bool)
+{
+    if (doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id))
+        doUs_LstVw_Update(LstVw_UsList, &usinfo);
+    else
+        doUs_LstVw_AddNew(LstVw_UsList, &usinfo);
+}
+
+void TFmCCQXCntGmRm::update_user(const TTenroUserInfo &usinfo)
+{
+    if (doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id))
+        doUs_LstVw_Update(LstVw_UsList, &usinfo);
+}
+
+void TFmCCQXCntGmRm::del_user(const QString &userid)
+{
+    delete doUs_LstVw_GetUsItem(LstVw_UsList, userid);
+    if (QTreeWidgetItem *h = LstVw_UsList->headerItem())
+        h->setText(0, tenroText("USER_ROOMUSER") + QStringLiteral("(")
+                          + QString::number(LstVw_UsList->topLevelItemCount()) + QStringLiteral(")"));
+}
+
+void TFmCCQXCntGmRm::add_userList(const QStringList &uslist)
+{
+    LstVw_UsList->setUpdatesEnabled(false);
+    const QString me = own_Id();
+    for (const QString &id : uslist) {
+        const TTenroUserInfo *us = Host && id != me ? Host->get_UserInfo_InAll(id) : nullptr;
+        if (us)
+            add_user(*us, false);
+    }
+    LstVw_UsList->setUpdatesEnabled(true);
+    sort_Users();
+}
+
+void TFmCCQXCntGmRm::sort_Users()
+{
+    // The room never changes the sort: nicknames as text, descending (Z to A).
+    QList<QTreeWidgetItem *> items;
+    while (LstVw_UsList->topLevelItemCount() > 0)
+        items << LstVw_UsList->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return a->text(0) > b->text(0); });
+    LstVw_UsList->addTopLevelItems(items);
+}
+
+QStringList TFmCCQXCntGmRm::listed_UserIds() const
+{
+    QStringList out;
+    for (int i = 0; i < LstVw_UsList->topLevelItemCount(); ++i)
+        out << doUs_LstVw_getUsid(LstVw_UsList->topLevelItem(i));
+    return out;
+}
+
+// ---- panes
+
+void TFmCCQXCntGmRm::add_Pane(QTextBrowser *pane, const QString &html)
+{
+    if (pane && !html.isEmpty())
+        pane->append(html);
+}
+
+void TFmCCQXCntGmRm::add_ChatMsg(const QString &msg)
+{
+    // Lines built by the main window with the outside texts escaped, for both panes.
+    add_Pane(Wbw_LkOnChat, msg);
+    add_Pane(Wbw_GmChat, msg);
+}
+
+void TFmCCQXCntGmRm::dts_RecChatMsg(const QString &usid, const QString &html)
+{
+    add_Pane(Wbw_LkOnChat, html);
+    const int32_t md = Mng_CntGm->Mng_Mode;
+    if (md == TKZCCQXCntGmMng::MD_NONE || md == TKZCCQXCntGmMng::MD_OVER)
+        return;
+    bool toplayers = usid == GmUserObj_Fst->user_id || usid == GmUserObj_Sct->user_id;
+    if (!toplayers && Host)
+        if (const TTenroUserInfo *us = Host->get_UserInfo_InAll(usid))
+            toplayers = us->ustype_CanMnyQXCntRm();
+    if (toplayers)
+        add_Pane(Wbw_GmChat, html);
+}
+
+void TFmCCQXCntGmRm::send_ChatMsg(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !is_CanChatMsg || !Host)
+        return;
+    Host->dotrs_SendChatTxtMsg(Room_Num, t);
+}
+
+void TFmCCQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
+{
+    auto d = std::make_unique<TKZHanvoSmcDgm>(dgm);
+    const TTenroUserInfo *me = own_User();
+    const TTenroUserInfo *who = me && me->user_id == dgm.sdgm_usid ? me
+                                : Host                             ? Host->get_UserInfo_InAll(dgm.sdgm_usid)
+                                                                   : nullptr;
+    d->sdgm_usnick = who ? who->user_nickname : QString();
+    d->sdgm_uslvstr = who ? TTenroUserInfo::getUserCCHSLevelString(who->us_cchs_level) : QString();
+    QUrl link;
+    link.setScheme(DGM_SCHEME);
+    link.setPath(d->sdgm_id);
+    const QString line = TTenroUtils::esc_HtmlText(d->sdgm_usnick.isEmpty() ? d->sdgm_usid : d->sdgm_usnick)
+                         + QStringLiteral(": <a href=\"") + link.toString().toHtmlEscaped() + QStringLiteral("\">")
+                         + TTenroUtils::esc_HtmlText(d->sdgm_note.isEmpty() ? d->sdgm_id : d->sdgm_note)
+                         + QStringLiteral("</a>");
+    List_ShowDgm.push_back(std::move(d));
+    add_Pane(Wbw_LkOnChat, line);
+}
+
+void TFmCCQXCntGmRm::show_DiagramStudy(const QString &dgmid)
+{
+    for (const auto &d : List_ShowDgm)
+        if (d->sdgm_id == dgmid) {
+            if (Host)
+                Host->toShowStudyDlg_CC(*d, Room_Num, is_CanDgmMsg);
+            return;
+        }
+}
+
+// ---- menus
+
+QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
+{
+    USID_SHOW = usid;
+    MenuUs_PlayApply->setEnabled(false);
+    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
+        a->setVisible(false);
+    MenuUsMNG_FT->menuAction()->setVisible(false);
+    if (usid.isEmpty())
+        return PopMenu_User;
+    if (usid == own_Id()) {
+        MenuUs_Usinfo->setVisible(true);
+        return PopMenu_User;
+    }
+    const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
+    if (!us)
+        return PopMenu_User;
+    MenuUs_Usinfo->setVisible(true);
+    if (us->ustype_CanMnyQXCntRm()) {
+        MenuUs_SdMsg->setVisible(true);
+        return PopMenu_User;
+    }
+    if (!own_IsCntMng()) {
+        // A user on the own blocked list gets the information item only.
+        if (CntHost && CntHost->user_IsInPS(usid))
+            return PopMenu_User;
+        for (QAction *a : {MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
+            a->setVisible(true);
+        MenuUs_PlayApply->setEnabled(us->us_cchs_isinvated);
+        return PopMenu_User;
+    }
+    MenuUsMNG_FT->menuAction()->setVisible(true);
+    const bool player = usid == GmUserObj_Fst->user_id || usid == GmUserObj_Sct->user_id;
+    MenuUsMNG_FBTRmEnter->setEnabled(!player);
+    MenuUsMNG_FBTPTCom->setEnabled(!player);
+    MenuUs_SdMsg->setVisible(true);
+    return PopMenu_User;
+}
+
+QMenu *TFmCCQXCntGmRm::update_OptionMenu()
+{
+    const int32_t md = Mng_CntGm->Mng_Mode;
+    const bool mng = own_IsCntMng();
+    Menu_CallMng->menuAction()->setVisible(!mng);
+    Menu_MngJdgGmRes->menuAction()->setVisible(mng && md != TKZCCQXCntGmMng::MD_NONE && md != TKZCCQXCntGmMng::MD_OVER);
+    if (!Menu_CallMng->menuAction()->isVisible() && !Menu_MngJdgGmRes->menuAction()->isVisible())
+        return nullptr;
+    return R_UsOptMenu;
+}

@@ -1,0 +1,1573 @@
+#include "CDlgCsmCtIFCore.h"
+
+#include "CDlgCmRtLmtInfo.h"
+#include "CDlgCmRwdIf.h"
+#include "CKZHanvoLogicDef.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXContestOBJ.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntLvRows.h"
+#include "CKZQXCsmCntTreeBinding.h"
+#include "CLstvwToXLSUtil.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "ICsmCtIfHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace csmctif_core {
+QString K(const char *key)
+{
+    return tenroText(key);
+}
+const TTenroUserInfo *me()
+{
+    return tenroCtx().USER_INFO;
+}
+QLineEdit *ro_Edit()
+{
+    auto *e = new QLineEdit;
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+QLabel *plain_Label(const QString &text = QString())
+{
+    auto *l = new QLabel(text);
+    // User texts (names, notes) never render as markup.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+QTreeWidget *list_View()
+{
+    auto *v = new QTreeWidget;
+    v->setRootIsDecorated(false);
+    v->setUniformRowHeights(true);
+    return v;
+}
+QPlainTextEdit *memo(bool ro)
+{
+    auto *m = new QPlainTextEdit;
+    m->setReadOnly(ro);
+    return m;
+}
+QString side_Name(const TKZQXCsmCntClrInfo &r, int i)
+{
+    return r.qxcsmct_gpnmlist.value(i);
+}
+// Money edits take digits and keep their "," separators.
+void money_Edit(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        QString d = t;
+        d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        const QString f = d.isEmpty() ? QString() : TTenroUtils::to_splitMoneyStr(d);
+        if (f != t)
+            e->setText(f);
+    });
+}
+// The memo's lines joined as one note.
+QString memo_Text(const QPlainTextEdit *m)
+{
+    return m->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+}
+constexpr int WAIT_GUARD_MS = 60000;
+} // namespace csmctif_core
+
+TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
+    : TDlgCsmCtIfInterface(host, kind.dlgtype), m_Kind(kind)
+{
+    set_S_Title(csmctif_core::K("QXCNT_INFOCAP") + QStringLiteral(" 【 ") + csmctif_core::K(kind.tpkey)
+                + QStringLiteral(" 】"));
+    resize(720, 590);
+    build_Ui();
+    m_WaitGuard = new QTimer(this);
+    m_WaitGuard->setSingleShot(true);
+    // A lost answer does not leave the view locked for ever.
+    connect(m_WaitGuard, &QTimer::timeout, this, [this] {
+        set_RgsSelEnabled(true);
+        set_IjtInputsEnabled(true);
+        end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    });
+    sel_Page(PG_BASE);
+}
+
+TDlgCsmCtIFCore::~TDlgCsmCtIFCore() = default;
+
+const TKZQXCsmCntClrInfo *TDlgCsmCtIFCore::rec() const
+{
+    return cnt_seqid.isEmpty() || !host() ? nullptr : host()->csm_Record(cnt_seqid);
+}
+
+TKZQXCsmCntClrInfo *TDlgCsmCtIFCore::rec_Mut() const
+{
+    // The texts and exports of the record cache what they build; the view changes nothing else.
+    return const_cast<TKZQXCsmCntClrInfo *>(rec());
+}
+
+bool TDlgCsmCtIFCore::is_Mng() const
+{
+    const TTenroUserInfo *u = csmctif_core::me();
+    return u && u->ustype_IsQXCntMng();
+}
+
+void TDlgCsmCtIFCore::build_Ui()
+{
+    auto *root = new QHBoxLayout(Panel_SPF_ContBase);
+    auto *left = new QVBoxLayout;
+    static const char *pgkeys[5] = {"QXCSMCT_UIF_BASE", "QXCSMCT_UIF_FUND", "QXCSMCT_UIF_USER", "QXCSMCT_VTBINFO_NOW",
+                                    "QXCSMCT_VTBINFO_HIS"};
+    for (int i = 0; i < 5; ++i) {
+        const char *key = pgkeys[i];
+        if (!m_Kind.nowHisApart && i == PG_VTBHIS)
+            key = "QXCSMCT_VTBINFO_CAP";
+        SBtn_Lft[size_t(i)] = new QPushButton(csmctif_core::K(key));
+        SBtn_Lft[size_t(i)]->setCheckable(true);
+        connect(SBtn_Lft[size_t(i)], &QPushButton::clicked, this, [this, i] { sel_Page(i); });
+        left->addWidget(SBtn_Lft[size_t(i)]);
+    }
+    SBtn_Lft[PG_VTBNOW]->setVisible(m_Kind.nowHisApart);
+    left->addStretch(1);
+    SBtn_Lft_ReFresh = new QPushButton(csmctif_core::K("QXCNT_PSOPE_DOREQ"));
+    SBtn_Lft_ToMng = new QPushButton(csmctif_core::K("QXCSMCT_MNGCAP"));
+    connect(SBtn_Lft_ReFresh, &QPushButton::clicked, this, [this] { doRefresh_SelCnt(); });
+    connect(SBtn_Lft_ToMng, &QPushButton::clicked, this, [this] { doMng_ShowMngPage(false); });
+    left->addWidget(SBtn_Lft_ReFresh);
+    left->addWidget(SBtn_Lft_ToMng);
+    root->addLayout(left);
+    auto *right = new QVBoxLayout;
+    Lbl_SysIf = csmctif_core::plain_Label();
+    right->addWidget(Lbl_SysIf);
+    PgCtrl_All = new QStackedWidget;
+    right->addWidget(PgCtrl_All, 1);
+    root->addLayout(right, 1);
+
+    // ---- base information
+    auto *pb = new QWidget;
+    auto *fb = new QFormLayout(pb);
+    Edt_BsIf_CtNm = csmctif_core::ro_Edit();
+    Edt_BsIf_OwUser = csmctif_core::ro_Edit();
+    Lbl_CntCrtTime = csmctif_core::plain_Label();
+    fb->addRow(csmctif_core::K("QXCNT_LVCLM_CNTNAME"), Edt_BsIf_CtNm);
+    fb->addRow(csmctif_core::K("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::K("CAP_USNICK")
+                   + QStringLiteral(" )"),
+               Edt_BsIf_OwUser);
+    fb->addRow(csmctif_core::K("QXCNT_PSOPE_CRTTM"), Lbl_CntCrtTime);
+    auto *sidesRow = new QGridLayout;
+    for (int i = 0; i < MAXSIDES; ++i) {
+        Edt_BsIf_Set[size_t(i)] = csmctif_core::ro_Edit();
+        Edt_BsIf_UsLmt[size_t(i)] = csmctif_core::ro_Edit();
+        SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::K("CAP_ClrInfo_N"));
+        RBtn_Rgs[size_t(i)] = new QRadioButton;
+        connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
+        connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });
+        sidesRow->addWidget(RBtn_Rgs[size_t(i)], i, 0);
+        sidesRow->addWidget(Edt_BsIf_Set[size_t(i)], i, 1);
+        sidesRow->addWidget(Edt_BsIf_UsLmt[size_t(i)], i, 2);
+        sidesRow->addWidget(SBtn_BsIf_UsLmt[size_t(i)], i, 3);
+    }
+    fb->addRow(sidesRow);
+    Edt_BsIf_TmAll = csmctif_core::ro_Edit();
+    Edt_BsIf_TmStep = csmctif_core::ro_Edit();
+    Edt_BsIf_TmSnd = csmctif_core::ro_Edit();
+    Edt_BsIf_SOffOpe = csmctif_core::ro_Edit();
+    Edt_BsIf_NowStage = csmctif_core::ro_Edit();
+    LbEdt_MaxNum = csmctif_core::ro_Edit();
+    fb->addRow(csmctif_core::K("GAME_TIMEBASE"), Edt_BsIf_TmAll);
+    fb->addRow(csmctif_core::K("GAME_ONESTEPTIME"), Edt_BsIf_TmStep);
+    fb->addRow(csmctif_core::K("GAME_TIMESECCTST"), Edt_BsIf_TmSnd);
+    fb->addRow(csmctif_core::K("QXCSMCT_STDRSTOPE"), Edt_BsIf_SOffOpe);
+    fb->addRow(csmctif_core::K("QXCNT_NOWSTG_CAP"), Edt_BsIf_NowStage);
+    fb->addRow(csmctif_core::K("QXCSMCT_CAP_MAXGCT"), LbEdt_MaxNum);
+    Lbl_FullScrNote = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_CHSFULL_NOTE"));
+    Lbl_GONoJudge = csmctif_core::plain_Label(csmctif_core::K("GAME_NOTPMTORBIT"));
+    Lbl_UsRgsAdIf = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_RGSATTIF_NOTE"));
+    fb->addRow(Lbl_FullScrNote);
+    fb->addRow(Lbl_GONoJudge);
+    Memo_BsIf_Note = csmctif_core::memo(true);
+    Memo_BsIf_StgNote = csmctif_core::memo(true);
+    fb->addRow(csmctif_core::K("QXCNT_OPE_JSALLINFO"), Memo_BsIf_Note);
+    fb->addRow(csmctif_core::K("QXCNT_STGIF_CAP"), Memo_BsIf_StgNote);
+    auto *rgsRow = new QHBoxLayout;
+    SBtn_BsIf_Rgs = new QPushButton(csmctif_core::K("USGP_CNT_JNCNTSEL"));
+    SBtn_BsIf_RdyGm = new QPushButton(csmctif_core::K("GAME_CTGMRDY"));
+    connect(SBtn_BsIf_Rgs, &QPushButton::clicked, this, [this] { doSnd_AppRgsCt(); });
+    connect(SBtn_BsIf_RdyGm, &QPushButton::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
+    rgsRow->addWidget(Lbl_UsRgsAdIf, 1);
+    rgsRow->addWidget(SBtn_BsIf_RdyGm);
+    rgsRow->addWidget(SBtn_BsIf_Rgs);
+    fb->addRow(rgsRow);
+    PgCtrl_All->addWidget(pb);
+
+    // ---- funds
+    auto *pf = new QWidget;
+    auto *vf = new QVBoxLayout(pf);
+    auto *ff = new QFormLayout;
+    Edt_FdIf_OwMny = csmctif_core::ro_Edit();
+    Edt_BsIf_RgsMny = csmctif_core::ro_Edit();
+    ff->addRow(csmctif_core::K("QXCSMCT_OWRGMNY_CAP"), Edt_FdIf_OwMny);
+    ff->addRow(csmctif_core::K("QXCSMCT_USRGSMNY_CAP"), Edt_BsIf_RgsMny);
+    vf->addLayout(ff);
+    SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::K("QXCSMCT_RWDCLRIF"));
+    connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
+    vf->addWidget(SBtn_FdIf_RwdClrIf, 0, Qt::AlignLeft);
+    Lbl_FdIf_PmtIjt = csmctif_core::plain_Label();
+    vf->addWidget(Lbl_FdIf_PmtIjt);
+    Pnl_TshBs_22 = new QWidget;
+    auto *vi = new QVBoxLayout(Pnl_TshBs_22);
+    auto *fi = new QFormLayout;
+    Edt_FdIf_IJtMnyMin = csmctif_core::ro_Edit();
+    Edt_FdIf_OwDtWin = csmctif_core::ro_Edit();
+    fi->addRow(csmctif_core::K("QXCSMCT_THDIJTMIN"), Edt_FdIf_IJtMnyMin);
+    Lbl_FdIf_OwDtWin = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%"))
+                                                 + QStringLiteral(" : "));
+    fi->addRow(Lbl_FdIf_OwDtWin, Edt_FdIf_OwDtWin);
+    vi->addLayout(fi);
+    auto *hi = new QHBoxLayout;
+    CBx_FdIf_IjtSet = new QComboBox;
+    Edt_FdIf_SelfDtWin = new QLineEdit;
+    Edt_FdIf_SelfDtWin->setPlaceholderText(csmctif_core::K("QXCSMCT_SEFMNYUSID"));
+    Edt_FdIf_IJtCut = new QLineEdit(QStringLiteral("0"));
+    csmctif_core::money_Edit(Edt_FdIf_IJtCut);
+    SBtn_FdIf_IJtMny = new QPushButton(csmctif_core::K("QXCSMCT_JTADDMNY_CAP"));
+    connect(SBtn_FdIf_IJtMny, &QPushButton::clicked, this, [this] { doSnd_IjtCt(); });
+    hi->addWidget(CBx_FdIf_IjtSet);
+    hi->addWidget(Edt_FdIf_SelfDtWin);
+    hi->addWidget(Edt_FdIf_IJtCut, 1);
+    hi->addWidget(SBtn_FdIf_IJtMny);
+    vi->addLayout(hi);
+    auto *gi = new QGridLayout;
+    for (int i = 0; i < MAXSIDES; ++i) {
+        LstVw_FdIf_IjtIfSet[size_t(i)] = csmctif_core::list_View();
+        TKZQXCsmCntTreeBinding::iniLstVw(LstVw_FdIf_IjtIfSet[size_t(i)],
+                                         m_Kind.cttype == CSMCT_PRT ? TKZQXCsmCntLvRows::iniLstVw_CsmJitMny_RDT(300)
+                                                                    : TKZQXCsmCntLvRows::iniLstVw_CsmJitMny(220));
+        Lbl_JtMnySum[size_t(i)] = csmctif_core::plain_Label();
+        gi->addWidget(LstVw_FdIf_IjtIfSet[size_t(i)], 0, i);
+        gi->addWidget(Lbl_JtMnySum[size_t(i)], 1, i);
+    }
+    vi->addLayout(gi, 1);
+    SBtn_DtOut_IjtIf = new QPushButton(csmctif_core::K("DTT_OUT"));
+    connect(SBtn_DtOut_IjtIf, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_IjtIf, 5); });
+    vi->addWidget(SBtn_DtOut_IjtIf, 0, Qt::AlignRight);
+    vf->addWidget(Pnl_TshBs_22, 1);
+    PgCtrl_All->addWidget(pf);
+
+    // ---- registrants
+    auto *pu = new QWidget;
+    auto *vu = new QVBoxLayout(pu);
+    auto *gu = new QGridLayout;
+    for (int i = 0; i < MAXSIDES; ++i) {
+        LstVw_UsIf_RgsLst[size_t(i)] = csmctif_core::list_View();
+        TKZQXCsmCntTreeBinding::iniLstVw(LstVw_UsIf_RgsLst[size_t(i)],
+                                         m_Kind.cttype == CSMCT_PLG ? TKZQXCsmCntLvRows::iniLstVw_UsrIfLst_Plg(480)
+                                                                    : TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(220));
+        Lbl_UsTotal[size_t(i)] = csmctif_core::plain_Label();
+        gu->addWidget(LstVw_UsIf_RgsLst[size_t(i)], 0, i);
+        gu->addWidget(Lbl_UsTotal[size_t(i)], 1, i);
+    }
+    vu->addLayout(gu, 1);
+    SBtn_DtOut_RgsUs = new QPushButton(csmctif_core::K("DTT_OUT"));
+    connect(SBtn_DtOut_RgsUs, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_RgsUs, 1); });
+    vu->addWidget(SBtn_DtOut_RgsUs, 0, Qt::AlignRight);
+    PgCtrl_All->addWidget(pu);
+
+    // ---- pairings: current and past (or one table)
+    auto pairPage = [this](QTreeWidget *&lv, QCheckBox *&chk, QPushButton *&rm, QPushButton *&out, int list) {
+        auto *pg = new QWidget;
+        auto *v = new QVBoxLayout(pg);
+        lv = csmctif_core::list_View();
+        TKZQXCsmCntTreeBinding::iniLstVw(lv, m_Kind.cttype == CSMCT_PLG ? TKZQXCsmCntLvRows::iniLstVw_VtbIfLst_Plg(480)
+                                                                        : TKZQXCsmCntLvRows::iniLstVw_VtbIfLst(480));
+        v->addWidget(lv, 1);
+        auto *h = new QHBoxLayout;
+        chk = new QCheckBox(csmctif_core::K("CAP_SELALL"));
+        rm = new QPushButton(csmctif_core::K("CAP_RMNOSV"));
+        out = new QPushButton(csmctif_core::K("DTT_OUT"));
+        QTreeWidget *view = lv;
+        QCheckBox *box = chk;
+        QPushButton *btn = out;
+        connect(chk, &QCheckBox::clicked, this,
+                [view, box] { TKZQXCsmCntTreeBinding::VtbLstVw_DoSelAllOrNot(view, box->isChecked()); });
+        connect(rm, &QPushButton::clicked, this, [this, view] { doSnd_Mng_RmDel(view); });
+        connect(out, &QPushButton::clicked, this, [this, btn, list] { pop_DtOut(btn, list); });
+        connect(lv, &QTreeWidget::itemChanged, this,
+                [](QTreeWidgetItem *it, int) { TKZQXCsmCntTreeBinding::VtbLstVw_DoItemChecked(it); });
+        h->addWidget(chk);
+        h->addWidget(rm);
+        h->addStretch(1);
+        h->addWidget(out);
+        v->addLayout(h);
+        return pg;
+    };
+    PgCtrl_All->addWidget(pairPage(LstVw_VtbIf_Now, ChkBx_GmVtSelAll_Nw, SBtn_RmDel_Nw, SBtn_DtOut_NowVtb, 3));
+    QWidget *his = pairPage(LstVw_VtbIf_His, ChkBx_GmVtSelAll_Hs, SBtn_RmDel_Hs, SBtn_DtOut_HisVtb, 4);
+    SLbl_CtResult = csmctif_core::plain_Label();
+    SLbl_CtResult->setStyleSheet(QStringLiteral("color:#c00000"));
+    static_cast<QVBoxLayout *>(his->layout())->insertWidget(0, SLbl_CtResult);
+    PgCtrl_All->addWidget(his);
+
+    // ---- management
+    PgCtrl_Mng = new QTabWidget;
+    TbSht_MngBase = new QWidget;
+    auto *fm = new QFormLayout(TbSht_MngBase);
+    Edt_Cnt_SeqId = csmctif_core::ro_Edit();
+    fm->addRow(csmctif_core::K("QXCNT_LVCLM_CNTID"), Edt_Cnt_SeqId);
+    Memo_CntPreDel = csmctif_core::memo(false);
+    connect(Memo_CntPreDel, &QPlainTextEdit::textChanged, this, [this] {
+        // The revoke reason takes at most 50 characters.
+        const QString t = Memo_CntPreDel->toPlainText();
+        if (t.size() > 50)
+            Memo_CntPreDel->setPlainText(t.left(50));
+    });
+    fm->addRow(csmctif_core::K("QXCSMCT_MNG_RVKCTRSN"), Memo_CntPreDel);
+    auto *hm = new QGridLayout;
+    SBtn_CntPreDel = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTPREDEL"));
+    SBtn_CntDestroy = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTDEL"));
+    SBtn_GdbNmOver = new QPushButton(csmctif_core::K("QXCSMCT_NMOVCNT"));
+    SBtn_Mng_EdRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_EDRGLT"));
+    SBtn_Mng_ToVd = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTTOVD"));
+    SBtn_Mng_VdOk = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTTOOK"));
+    SBtn_GmStart = new QPushButton(csmctif_core::K("QXCSMCT_CAP_STGBGN"));
+    SBtn_GmStop = new QPushButton(csmctif_core::K("QXCSMCT_CAP_STGSTP"));
+    hm->addWidget(SBtn_CntPreDel, 0, 0);
+    hm->addWidget(SBtn_CntDestroy, 0, 1);
+    hm->addWidget(SBtn_GdbNmOver, 0, 2);
+    hm->addWidget(SBtn_Mng_EdRgs, 1, 0);
+    hm->addWidget(SBtn_Mng_ToVd, 1, 1);
+    hm->addWidget(SBtn_Mng_VdOk, 1, 2);
+    hm->addWidget(SBtn_GmStart, 2, 0);
+    hm->addWidget(SBtn_GmStop, 2, 1);
+    fm->addRow(hm);
+    auto *destroyNote = csmctif_core::plain_Label(QStringLiteral("    ") + csmctif_core::K("QXCSMCT_MNG_CTDELNOTE"));
+    destroyNote->setWordWrap(true);
+    destroyNote->setStyleSheet(QStringLiteral("color:#c00000"));
+    fm->addRow(destroyNote);
+    connect(SBtn_CntPreDel, &QPushButton::clicked, this, [this] { doMng_PreDel(); });
+    connect(SBtn_CntDestroy, &QPushButton::clicked, this, [this] { doMng_Destroy(); });
+    connect(SBtn_GdbNmOver, &QPushButton::clicked, this, [this] { doMng_NmOver(); });
+    connect(SBtn_Mng_EdRgs, &QPushButton::clicked, this, [this] { doMng_EdRgs(); });
+    connect(SBtn_Mng_ToVd, &QPushButton::clicked, this, [this] { doMng_Vd(1); });
+    connect(SBtn_Mng_VdOk, &QPushButton::clicked, this, [this] { doMng_Vd(2); });
+    connect(SBtn_GmStart, &QPushButton::clicked, this, [this] { doMng_PlgActv(true); });
+    connect(SBtn_GmStop, &QPushButton::clicked, this, [this] { doMng_PlgActv(false); });
+    PgCtrl_Mng->addTab(TbSht_MngBase, csmctif_core::K("QXCSMCT_MNG_BASE"));
+
+    TbSht_MngUsRgs = new QWidget;
+    auto *vr = new QVBoxLayout(TbSht_MngUsRgs);
+    vr->addWidget(csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MNG_MUNKN")));
+    Memo_MUsNkLst = csmctif_core::memo(false);
+    vr->addWidget(Memo_MUsNkLst, 1);
+    auto *hr = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        RBtn_MURgs[size_t(i)] = new QRadioButton;
+        hr->addWidget(RBtn_MURgs[size_t(i)]);
+    }
+    RBtn_MURgs[0]->setChecked(true);
+    // The chosen side in its colour and bold, red for side 1 and blue for side 2.
+    auto mark = [this] {
+        RBtn_MURgs[0]->setStyleSheet(RBtn_MURgs[0]->isChecked() ? QStringLiteral("color:#ff0000;font-weight:bold")
+                                                                : QString());
+        RBtn_MURgs[1]->setStyleSheet(RBtn_MURgs[1]->isChecked() ? QStringLiteral("color:#0000ff;font-weight:bold")
+                                                                : QString());
+    };
+    for (QRadioButton *b : RBtn_MURgs)
+        connect(b, &QRadioButton::toggled, this, mark);
+    mark();
+    SBtn_MngUsRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_MUSRG"));
+    connect(SBtn_MngUsRgs, &QPushButton::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
+    hr->addStretch(1);
+    hr->addWidget(SBtn_MngUsRgs);
+    vr->addLayout(hr);
+    PgCtrl_Mng->addTab(TbSht_MngUsRgs, csmctif_core::K("QXCSMCT_MNG_MUSRG"));
+
+    TbSht_MngCtSpcf = new QWidget;
+    auto *vs = new QVBoxLayout(TbSht_MngCtSpcf);
+    SLbl_GTmNote = csmctif_core::plain_Label();
+    SLbl_GTmNote->setWordWrap(true);
+    vs->addWidget(SLbl_GTmNote);
+    Memo_GTmList = csmctif_core::memo(false);
+    vs->addWidget(Memo_GTmList, 1);
+    auto *hs = new QHBoxLayout;
+    SBtn_GTm_Ok = new QPushButton(csmctif_core::K("GAME_AGREE"));
+    SBtn_GTm_No = new QPushButton(csmctif_core::K("QXCSMCT_MNG_GTMCLR"));
+    Edt_PlgDwTns = new QLineEdit;
+    Edt_PlgDwTns->setMaxLength(1);
+    SBtn_PlgDwTns = new QPushButton(csmctif_core::K("QXCSMCT_MNG_DWTNS"));
+    connect(SBtn_GTm_Ok, &QPushButton::clicked, this, [this] { doMng_SpcTimes(false); });
+    connect(SBtn_GTm_No, &QPushButton::clicked, this, [this] { doMng_SpcTimes(true); });
+    connect(SBtn_PlgDwTns, &QPushButton::clicked, this, [this] { doMng_DwTns(); });
+    hs->addWidget(SBtn_GTm_Ok);
+    hs->addWidget(SBtn_GTm_No);
+    hs->addStretch(1);
+    hs->addWidget(Edt_PlgDwTns);
+    hs->addWidget(SBtn_PlgDwTns);
+    vs->addLayout(hs);
+    PgCtrl_Mng->addTab(TbSht_MngCtSpcf, csmctif_core::K("QXCSMCT_MNG_SPCSET"));
+    PgCtrl_All->addWidget(PgCtrl_Mng);
+
+    const bool plg = m_Kind.cttype == CSMCT_PLG;
+    SBtn_BsIf_RdyGm->setVisible(plg);
+    PgCtrl_Mng->setTabVisible(2, plg);
+    SBtn_GmStart->setVisible(plg);
+    SBtn_GmStop->setVisible(plg);
+    const bool gdb = m_Kind.cttype == CSMCT_GDB;
+    SBtn_Mng_EdRgs->setVisible(gdb);
+    SBtn_Mng_ToVd->setVisible(gdb);
+    SBtn_Mng_VdOk->setVisible(gdb);
+    SBtn_GdbNmOver->setVisible(gdb || plg || m_Kind.cttype == CSMCT_PRT);
+    LbEdt_MaxNum->setVisible(gdb);
+    Edt_FdIf_SelfDtWin->setVisible(m_Kind.cttype == CSMCT_PRT);
+    CBx_FdIf_IjtSet->setVisible(m_Kind.cttype != CSMCT_PRT);
+}
+
+void TDlgCsmCtIFCore::to_PaintInnerBkImg(bool)
+{
+    update();
+}
+
+void TDlgCsmCtIFCore::showEvent(QShowEvent *e)
+{
+    TDlgCsmCtIfInterface::showEvent(e);
+    const bool mng = is_Mng();
+    SBtn_Lft_ToMng->setVisible(mng);
+    for (QTreeWidget *v : {LstVw_VtbIf_Now, LstVw_VtbIf_His})
+        TKZQXCsmCntTreeBinding::VtbLstVw_DoIsCheckShow(v, mng);
+    for (QWidget *w : {static_cast<QWidget *>(ChkBx_GmVtSelAll_Nw), static_cast<QWidget *>(ChkBx_GmVtSelAll_Hs),
+                       static_cast<QWidget *>(SBtn_RmDel_Nw), static_cast<QWidget *>(SBtn_RmDel_Hs)})
+        w->setVisible(mng);
+    is_doNmCtOver = false;
+}
+
+void TDlgCsmCtIFCore::sel_Page(int page)
+{
+    if (page < 0 || page >= PG_COUNT)
+        return;
+    if (page == PG_VTBNOW && !m_Kind.nowHisApart)
+        page = PG_VTBHIS;
+    PgCtrl_All->setCurrentIndex(page);
+    for (int i = 0; i < 5; ++i)
+        SBtn_Lft[size_t(i)]->setChecked(i == page);
+}
+
+int TDlgCsmCtIFCore::cur_Page() const
+{
+    return PgCtrl_All->currentIndex();
+}
+
+void TDlgCsmCtIFCore::msg(const QString &text)
+{
+    Show_NPMsgDlg(text, 20);
+}
+
+void TDlgCsmCtIFCore::msg_Err(int32_t errcode, bool status)
+{
+    if (status)
+        Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    msg(TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode));
+}
+
+void TDlgCsmCtIFCore::setCtrlSk_Enb(bool isenb, const QString &showstr)
+{
+    Panel_SPF_ContBase->setEnabled(isenb);
+    Lbl_SysIf->setText(showstr);
+}
+
+void TDlgCsmCtIFCore::wait_Mng()
+{
+    setCtrlSk_Enb(false, csmctif_core::K("CAP_WAITMSG_DATAUPD"));
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
+}
+
+void TDlgCsmCtIFCore::end_Wait(const QString &status)
+{
+    m_WaitGuard->stop();
+    setCtrlSk_Enb(true, status);
+}
+
+// ---- showing
+
+void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
+{
+    if (!cntinfo) {
+        cnt_seqid.clear();
+        close();
+        return;
+    }
+    cnt_seqid = cntinfo->qxcsmct_seqid;
+    const TKZQXCsmCntClrInfo &r = *cntinfo;
+    const TTenroUserInfo *u = csmctif_core::me();
+    m_State = TKZCsmCtIfRules::view_State(
+        TKZCsmCtIfRules::in_Of(r, u ? u->user_id : QString(), u ? u->user_nickname : QString(), is_Mng()));
+    switch (r.qxcsmct_cttype) {
+    case CSMCT_FQ:
+    case CSMCT_PDB:
+    case CSMCT_GDB: m_Sides = 2; break;
+    case CSMCT_GPG: m_Sides = TKZCsmCtIfRules::gpg_Teams(r.qxcsmct_setcount); break;
+    default: m_Sides = 0; break;
+    }
+    Edt_Cnt_SeqId->setText(cnt_seqid);
+    Lbl_SysIf->clear();
+    fill_Base(r);
+    fill_Funds(r);
+    fill_Users(r);
+    fill_Pairings(r);
+    fill_Mng(r);
+    PgCtrl_All->setEnabled(true);
+    for (QPushButton *b : SBtn_Lft)
+        b->setEnabled(true);
+    sel_Page(PG_BASE);
+    // The league opens where its user works: managers on their page, playing registrants on the players.
+    if (m_Kind.cttype == CSMCT_PLG) {
+        if (is_Mng())
+            doMng_ShowMngPage(false);
+        else if (r.Is_InGmingStg() && csmctif_core::me() && r.get_OneRgsUsInfo(csmctif_core::me()->user_id))
+            sel_Page(PG_USER);
+    }
+}
+
+void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
+{
+    const TKZQXContestInfo *b = host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
+    const char *kindKey = TKZCsmCtIfRules::kind_CaptionKey(r.qxcsmct_cttype, r.qxcsmct_rndcount, m_Kind.tpkey);
+    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(kindKey) + QStringLiteral(" 』 『 ")
+                             + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
+    set_S_Title(r.qxcsmct_name + kindPart);
+    Edt_BsIf_CtNm->setText(r.qxcsmct_name);
+    Edt_BsIf_OwUser->setText(r.qxcsmct_owusernick);
+    Lbl_CntCrtTime->setText(b ? b->qxcnt_year + QLatin1Char(' ') + b->qxcnt_bgdate + QLatin1Char(' ') + b->qxcnt_bgtime
+                              : QString());
+    // Clocks: Go and gomoku count byo-yomi, the chesses a time per move.
+    Lbl_FullScrNote->setVisible(false);
+    Lbl_GONoJudge->setVisible(false);
+    const TKZHanvoGmTmMng *tm = r.qxcsmct_tmrule.get();
+    const bool byoyomi = r.qxcsmct_chstype == 0 || r.qxcsmct_chstype == 4;
+    Edt_BsIf_TmAll->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_all) : QString());
+    if (byoyomi) {
+        Edt_BsIf_TmStep->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_scnd) : QString());
+        Edt_BsIf_TmSnd->setText(
+            csmctif_core::K("GAME_TMSCTCAP").replace(QStringLiteral("%1%"), QString::number(tm ? tm->tm_scount : 0)));
+        Edt_BsIf_TmSnd->setVisible(true);
+        if (r.qxcsmct_chstype == 0)
+            Lbl_GONoJudge->setVisible(b && !b->qxcnt_gocanjudge);
+        else
+            Lbl_FullScrNote->setVisible(b && b->qxcnt_isfullscreen);
+    } else {
+        Edt_BsIf_TmStep->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_stp) : QString());
+        Edt_BsIf_TmSnd->setVisible(false);
+        Lbl_FullScrNote->setVisible(b && b->qxcnt_isfullscreen);
+    }
+    Edt_BsIf_SOffOpe->setText(CKZQXContestOBJ::get_StdRstOpeStr(r.qxcsmct_stdoffopk));
+    Memo_BsIf_Note->setPlainText(r.qxcsmct_allnote);
+    Memo_BsIf_StgNote->setPlainText(r.qxcsmct_stgnote);
+    Edt_BsIf_NowStage->setText(r.get_CsmCnt_StgClrStr());
+    LbEdt_MaxNum->setText(b ? QString::number(b->qxcnt_csm_maxct) : QString());
+    LbEdt_MaxNum->setVisible(m_Kind.cttype == CSMCT_GDB && b && b->qxcnt_csm_maxct >= 1);
+    // Sides or teams with their restriction; the single-list formats show the one restriction.
+    const int rows = m_Sides ? m_Sides : 1;
+    for (int i = 0; i < MAXSIDES; ++i) {
+        const bool shown = i < rows;
+        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0);
+        RBtn_Rgs[size_t(i)]->setVisible(shown && m_Sides > 0);
+        Edt_BsIf_UsLmt[size_t(i)]->setVisible(shown);
+        const TKZQXCsmCntRgsRstnInfo *lm =
+            size_t(i) < r.qxcsmct_rrgslist.size() ? r.qxcsmct_rrgslist[size_t(i)].get() : nullptr;
+        QString lmtext;
+        const bool restricted = lm && TKZQXCsmCntClrInfo::get_UsRgsLmt_ShowStr(lm->csmctrgs_mark, lmtext);
+        Edt_BsIf_UsLmt[size_t(i)]->setText(lmtext);
+        SBtn_BsIf_UsLmt[size_t(i)]->setVisible(shown && restricted);
+        if (shown && m_Sides > 0) {
+            Edt_BsIf_Set[size_t(i)]->setText(csmctif_core::side_Name(r, i));
+            RBtn_Rgs[size_t(i)]->setText(
+                csmctif_core::K("QXCSMCT_RGSTO")
+                    .replace(QStringLiteral("%1%"),
+                             QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")));
+        }
+    }
+    Lbl_UsRgsAdIf->setVisible(m_Kind.cttype == CSMCT_PLG && r.qxcsmct_NdRgsAttInfo);
+    // Registration: the registrant's own side is shown chosen and the button stays off.
+    const TTenroUserInfo *u = csmctif_core::me();
+    const TKZQXCsmCntUserInfo *self = u ? r.get_OneRgsUsInfo(u->user_id) : nullptr;
+    set_RgsSelEnabled(r.can_RgsCsmCt());
+    if (self) {
+        const int s = m_Kind.cttype == CSMCT_GPG ? TKZCsmCtIfRules::team_Of(self->csmctuser_appwhich, m_Sides)
+                                                 : TKZCsmCtIfRules::side_Of(self->csmctuser_appwhich);
+        if (m_Sides > 0)
+            RBtn_Rgs[size_t(s - 1)]->setChecked(true);
+        SBtn_BsIf_Rgs->setEnabled(false);
+    } else {
+        if (m_Sides > 0)
+            RBtn_Rgs[0]->setChecked(true);
+        SBtn_BsIf_Rgs->setEnabled(m_Sides > 0 ? r.can_RgsCsmCt(1) : r.can_RgsCsmCt());
+    }
+    if (m_Kind.cttype == CSMCT_PLG)
+        upd_PlgBtns(r);
+}
+
+void TDlgCsmCtIFCore::upd_PlgBtns(const TKZQXCsmCntClrInfo &r)
+{
+    const TTenroUserInfo *u = csmctif_core::me();
+    const int st = r.qxcsmct_plgstatus_self;
+    if (u && u->ustype_CanMnyQXCntRm()) {
+        SBtn_BsIf_RdyGm->setEnabled(false);
+        return;
+    }
+    if (st == 2) {
+        SBtn_BsIf_RdyGm->setText(csmctif_core::K("GAME_CTGMCNL"));
+        SBtn_BsIf_RdyGm->setEnabled(true);
+    } else {
+        SBtn_BsIf_RdyGm->setText(csmctif_core::K("GAME_CTGMRDY"));
+        SBtn_BsIf_RdyGm->setEnabled(st == 1);
+    }
+}
+
+void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
+{
+    Edt_FdIf_OwMny->setText(TTenroUtils::to_splitMoneyStr(r.qxcsmct_owusfund));
+    Edt_BsIf_RgsMny->setText(TTenroUtils::to_splitMoneyStr(int64_t(r.qxcsmct_rstfee)));
+    SBtn_Lft[PG_FUND]->setVisible(true);
+    if (!m_State.ijtPanel) {
+        Pnl_TshBs_22->setVisible(false);
+        Lbl_FdIf_PmtIjt->setText(m_State.hasIjt ? csmctif_core::K("QXCSMCT_PMTTHDIJT_NO") : QString());
+        return;
+    }
+    Lbl_FdIf_PmtIjt->clear();
+    Pnl_TshBs_22->setVisible(true);
+    const bool owwin = !(r.qxcsmct_owasgwin.isEmpty() || r.qxcsmct_owasgwin == QLatin1String("0"));
+    Edt_FdIf_OwDtWin->setVisible(owwin);
+    Lbl_FdIf_OwDtWin->setVisible(owwin);
+    Edt_FdIf_OwDtWin->setText(owwin ? r.get_OwnAssWin_ShowStr() : QString());
+    Edt_FdIf_IJtMnyMin->setText(TTenroUtils::to_splitMoneyStr(int64_t(r.qxcsmct_injetmin)));
+    // The organiser (by id or by nickname) never sees the injection inputs.
+    const bool inputs = m_State.ijtInputs;
+    CBx_FdIf_IjtSet->setVisible(inputs && m_Kind.cttype != CSMCT_PRT);
+    Edt_FdIf_SelfDtWin->setVisible(inputs && m_Kind.cttype == CSMCT_PRT);
+    Edt_FdIf_IJtCut->setVisible(inputs);
+    SBtn_FdIf_IJtMny->setVisible(inputs);
+    if (inputs) {
+        CBx_FdIf_IjtSet->clear();
+        for (int i = 0; i < m_Sides; ++i)
+            CBx_FdIf_IjtSet->addItem(
+                csmctif_core::K("QXCSMCT_JITMNYTO")
+                    .replace(QStringLiteral("%1%"), QStringLiteral("  ") + csmctif_core::side_Name(r, i)));
+        CBx_FdIf_IjtSet->setCurrentIndex(0);
+        Edt_FdIf_SelfDtWin->clear();
+        Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
+        SBtn_FdIf_IJtMny->setEnabled(m_State.ijtBtn);
+    }
+    reFresh_IjtInfo();
+}
+
+void TDlgCsmCtIFCore::reFresh_IjtInfo()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r)
+        return;
+    std::array<TKZCsmIjtList, MAXSIDES> lists;
+    if (m_Sides == 0)
+        r->get_JtMnyLst(&lists[0]);
+    else if (m_Sides == 2)
+        r->get_JtMnyLst(&lists[0], &lists[1]);
+    else
+        r->get_JtMnyLst(&lists[0], &lists[1], &lists[2], &lists[3]);
+    const int cols = m_Sides ? m_Sides : 1;
+    for (int i = 0; i < MAXSIDES; ++i) {
+        const bool shown = i < cols;
+        LstVw_FdIf_IjtIfSet[size_t(i)]->setVisible(shown);
+        Lbl_JtMnySum[size_t(i)]->setVisible(shown);
+        LstVw_FdIf_IjtIfSet[size_t(i)]->clear();
+        if (!shown)
+            continue;
+        const int64_t sum =
+            TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
+        if (m_Kind.cttype == CSMCT_PRT)
+            // The round format's money backs a named player.
+            for (int k = 0; k < LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItemCount(); ++k)
+                if (const auto *it =
+                        dynamic_cast<const TKZQXCsmCntTreeItem *>(LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)))
+                    if (const auto *e = static_cast<const TKZQXCsmCntJnVntInfo *>(it->data_Obj()))
+                        LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)->setText(3, e->csmctjvt_asgnwin);
+        QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
+        if (m_Sides > 0)
+            cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
+                  + QStringLiteral("  ") + cap;
+        Lbl_JtMnySum[size_t(i)]->setText(cap);
+    }
+}
+
+void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
+{
+    std::array<TKZCsmUsList, MAXSIDES> lists;
+    if (m_Sides == 0)
+        lists[0] = r.get_AllRgsUsLst();
+    else if (m_Sides == 2)
+        // A registrant of a side other than "1" or "2" shows on side 2 rather than nowhere.
+        for (TKZQXCsmCntUserInfo *u : r.get_AllRgsUsLst())
+            lists[size_t(TKZCsmCtIfRules::side_Of(u->csmctuser_appwhich) - 1)].push_back(u);
+    else
+        r.get_RgsUsLst(&lists[0], &lists[1], &lists[2], &lists[3]);
+    const int cols = m_Sides ? m_Sides : 1;
+    for (int i = 0; i < MAXSIDES; ++i) {
+        const bool shown = i < cols;
+        LstVw_UsIf_RgsLst[size_t(i)]->setVisible(shown);
+        Lbl_UsTotal[size_t(i)]->setVisible(shown);
+        LstVw_UsIf_RgsLst[size_t(i)]->clear();
+        if (!shown)
+            continue;
+        QTreeWidget *lv = LstVw_UsIf_RgsLst[size_t(i)];
+        if (m_Kind.cttype == CSMCT_PLG) {
+            // The league's own columns: stages, games and status per player.
+            lv->clear();
+            for (TKZQXCsmCntUserInfo *u : lists[size_t(i)]) {
+                const TKZQXCsmLvRow row = TKZQXCsmCntLvRows::row_RgsUsLst_Plg(*u);
+                auto *it = new QTreeWidgetItem(lv);
+                for (int c = 0; c < row.cells.size(); ++c)
+                    it->setText(c + 1, row.cells.at(c).text);
+            }
+        } else {
+            TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(lv, &lists[size_t(i)]);
+        }
+        if (m_Kind.cttype == CSMCT_PRT)
+            // Round-format scores are kept in tenths.
+            for (int k = 0; k < lv->topLevelItemCount(); ++k)
+                if (const auto *it = dynamic_cast<const TKZQXCsmCntTreeItem *>(lv->topLevelItem(k)))
+                    if (const auto *u = static_cast<const TKZQXCsmCntUserInfo *>(it->data_Obj()))
+                        lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
+        QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
+                      + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
+        if (m_Sides > 0)
+            cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
+                      .replace(QStringLiteral("%1%"),
+                               QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】"))
+                  + QStringLiteral("  ") + cap;
+        Lbl_UsTotal[size_t(i)]->setText(cap);
+    }
+}
+
+void TDlgCsmCtIFCore::fill_Pairings(const TKZQXCsmCntClrInfo &r)
+{
+    auto raw = [](const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &v) {
+        TKZCsmVtbList out;
+        for (const auto &p : v)
+            out.push_back(p.get());
+        return out;
+    };
+    const TKZCsmVtbList now = raw(r.qxcsmct_nowvtlist), his = raw(r.qxcsmct_hisvtlist);
+    if (m_Kind.nowHisApart) {
+        TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_Now, &now, true);
+        TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_His, &his, true);
+    } else {
+        // One table: the past pairings, then the current ones, sorted by the list's rule.
+        LstVw_VtbIf_Now->clear();
+        TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_His, &his, true);
+        for (TKZQXCntUsVsTableInfo *vt : now)
+            TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_His, vt, false);
+        LstVw_VtbIf_His->sortItems(0, Qt::AscendingOrder);
+    }
+    SLbl_CtResult->setText(rec_Mut() ? rec_Mut()->get_CsmCntResult_Str() : QString());
+    ChkBx_GmVtSelAll_Nw->setChecked(false);
+    ChkBx_GmVtSelAll_Hs->setChecked(false);
+}
+
+void TDlgCsmCtIFCore::fill_Mng(const TKZQXCsmCntClrInfo &r)
+{
+    PgCtrl_Mng->setTabVisible(1, m_State.nickTab);
+    PgCtrl_Mng->setCurrentIndex(0);
+    for (int i = 0; i < 2; ++i) {
+        RBtn_MURgs[size_t(i)]->setVisible(m_Sides == 2);
+        RBtn_MURgs[size_t(i)]->setText(csmctif_core::side_Name(r, i));
+    }
+    SBtn_MngUsRgs->setEnabled(m_State.mngRgsEnb);
+    SBtn_CntPreDel->setEnabled(m_State.preDel);
+    SBtn_CntDestroy->setEnabled(m_State.destroy);
+    Memo_CntPreDel->setPlainText(m_State.destroy ? r.qxcsmct_stgnote : QString());
+    SBtn_GdbNmOver->setEnabled(m_State.nmOver);
+    SBtn_Mng_EdRgs->setEnabled(m_State.edRgs && host() && host()->has_LimitEditor());
+    SBtn_Mng_ToVd->setEnabled(m_State.toVd);
+    SBtn_Mng_VdOk->setEnabled(m_State.vdOk);
+    SBtn_GmStart->setEnabled(m_State.gmStart);
+    SBtn_GmStop->setEnabled(m_State.gmStop);
+    SBtn_GTm_Ok->setEnabled(m_State.spcSet);
+    SBtn_GTm_No->setEnabled(m_State.spcSet);
+    SBtn_PlgDwTns->setEnabled(m_State.spcSet);
+    if (m_State.hasPlg) {
+        const QString t = r.qxcsmct_NdIsRTmGm.size() > 4 ? r.qxcsmct_NdIsRTmGm : QString();
+        Memo_GTmList->setPlainText(t.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
+        Edt_PlgDwTns->setText(QString::number(r.qxcsmct_plgdwtns));
+    }
+    SBtn_Lft_ToMng->setVisible(m_State.mngShown);
+}
+
+void TDlgCsmCtIFCore::doRefresh_SelCnt()
+{
+    int held = -1;
+    for (int i = 0; i < 5; ++i)
+        if (SBtn_Lft[size_t(i)]->isChecked()) {
+            held = i;
+            break;
+        }
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r) {
+        // The box runs its own loop, in which the view may be freed.
+        QPointer<TDlgCsmCtIFCore> self(this);
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        if (!self)
+            return;
+        cnt_seqid.clear();
+        close();
+        return;
+    }
+    to_ShowCntClrInfo(r);
+    if (held >= 0)
+        sel_Page(held);
+}
+
+// ---- registering
+
+int TDlgCsmCtIFCore::rgs_Side() const
+{
+    for (int i = 0; i < m_Sides; ++i)
+        if (RBtn_Rgs[size_t(i)]->isChecked())
+            return i + 1;
+    return m_Sides > 0 ? 1 : 0;
+}
+
+void TDlgCsmCtIFCore::set_RgsSelEnabled(bool isenb)
+{
+    for (QRadioButton *b : RBtn_Rgs)
+        b->setEnabled(isenb);
+}
+
+void TDlgCsmCtIFCore::upd_RgsBtn()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    SBtn_BsIf_Rgs->setEnabled(r && r->can_RgsCsmCt(rgs_Side()));
+}
+
+void TDlgCsmCtIFCore::doSnd_AppRgsCt()
+{
+    SBtn_BsIf_Rgs->setEnabled(false);
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    const int side = rgs_Side();
+    const TTenroUserInfo *u = csmctif_core::me();
+    const TCsmCtIfCheck c = TKZCsmCtIfRules::chk_Register(*r, side, u ? u->omny_copp : 0);
+    if (!c.ok) {
+        if (c.buyMny) {
+            QPointer<TDlgCsmCtIFCore> self(this);
+            Show_SugBuyMnyDlg(c.text);
+            if (self)
+                SBtn_BsIf_Rgs->setEnabled(true);
+        } else {
+            // The button stays off until the view is shown again.
+            msg(c.text);
+        }
+        return;
+    }
+    QStringList contacts;
+    if (m_Kind.cttype == CSMCT_PLG && r->qxcsmct_NdRgsAttInfo) {
+        if (!host()->has_ContactForm()) {
+            SBtn_BsIf_Rgs->setEnabled(true);
+            return;
+        }
+        const QString id = cnt_seqid;
+        const int32_t chs = r->qxcsmct_chstype;
+        QPointer<TDlgCsmCtIFCore> self(this);
+        const int res = host()->open_ContactForm(chs, contacts);
+        // The contest may have gone while the form was open.
+        if (!self)
+            return;
+        if (res != 1 || id != cnt_seqid || !rec()) {
+            SBtn_BsIf_Rgs->setEnabled(id == cnt_seqid && rec() != nullptr);
+            if (res == 1)
+                msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+            return;
+        }
+    }
+    set_RgsSelEnabled(false);
+    Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
+    host()->snd_AppRgs(cnt_seqid, side, contacts);
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
+}
+
+void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
+{
+    m_WaitGuard->stop();
+    set_RgsSelEnabled(false);
+    SBtn_BsIf_Rgs->setEnabled(false);
+    Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEOK"));
+    if (const TKZQXCsmCntClrInfo *r = rec(); r && m_Kind.cttype == CSMCT_PLG)
+        upd_PlgBtns(*r);
+    msg(csmctif_core::K("QXCNT_PSJSAPPOK_MSG"));
+}
+
+void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
+{
+    m_WaitGuard->stop();
+    set_RgsSelEnabled(true);
+    SBtn_BsIf_Rgs->setEnabled(true);
+    const QString e = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode);
+    Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    QPointer<TDlgCsmCtIFCore> self(this);
+    if (e.size() >= 2)
+        msg(e);
+    if (self && m_Kind.refreshOnRgsErr)
+        doRefresh_SelCnt();
+}
+
+// ---- injecting
+
+void TDlgCsmCtIFCore::set_IjtInputsEnabled(bool isenb)
+{
+    CBx_FdIf_IjtSet->setEnabled(isenb);
+    Edt_FdIf_SelfDtWin->setEnabled(isenb);
+    Edt_FdIf_IJtCut->setEnabled(isenb);
+    SBtn_FdIf_IJtMny->setEnabled(isenb);
+}
+
+void TDlgCsmCtIFCore::doSnd_IjtCt()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    const TKZQXContestInfo *b = r && host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
+    const QString target =
+        m_Kind.cttype == CSMCT_PRT ? Edt_FdIf_SelfDtWin->text() : QString::number(CBx_FdIf_IjtSet->currentIndex() + 1);
+    const TCsmCtIfCheck c = TKZCsmCtIfRules::chk_Inject(r, b, Edt_FdIf_IJtCut->text(), target);
+    if (!c.ok) {
+        if (c.buyMny)
+            Show_SugBuyMnyDlg(c.text);
+        else
+            msg(c.text);
+        return;
+    }
+    set_IjtInputsEnabled(false);
+    Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
+    host()->snd_AddIvt(cnt_seqid, QString::number(c.amount), c.target);
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
+}
+
+void TDlgCsmCtIFCore::doRec_IjtCtOk(const QString &cntid, const QString &, const QString &, const QString &,
+                                    const QString &)
+{
+    if (!mine(cntid))
+        return;
+    m_WaitGuard->stop();
+    reFresh_IjtInfo();
+    set_IjtInputsEnabled(true);
+    Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
+    Lbl_SysIf->clear();
+    msg(csmctif_core::K("USGP_MNY_OPEOK"));
+}
+
+void TDlgCsmCtIFCore::doRec_IjtCtErr(const QString &cntid, int32_t errcode)
+{
+    if (!mine(cntid))
+        return;
+    m_WaitGuard->stop();
+    set_IjtInputsEnabled(true);
+    msg_Err(errcode);
+}
+
+// ---- management answers
+
+void TDlgCsmCtIFCore::doRec_Mng_CtPreDelOk(const QString &cntid, const QString &)
+{
+    if (!mine(cntid))
+        return;
+    end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    if (const TKZQXCsmCntClrInfo *r = rec())
+        Memo_CntPreDel->setPlainText(r->qxcsmct_stgnote);
+    SBtn_CntPreDel->setEnabled(false);
+    SBtn_CntDestroy->setEnabled(true);
+    SBtn_GdbNmOver->setEnabled(false);
+    if (const TKZQXCsmCntClrInfo *r = rec(); r && m_Kind.cttype == CSMCT_GDB) {
+        const TCsmCtIfIn in = TKZCsmCtIfRules::in_Of(*r, QString(), QString(), true);
+        const TCsmCtIfState s = TKZCsmCtIfRules::view_State(in);
+        SBtn_Mng_EdRgs->setEnabled(s.edRgs && host()->has_LimitEditor());
+        SBtn_Mng_ToVd->setEnabled(s.toVd);
+        SBtn_Mng_VdOk->setEnabled(s.vdOk);
+    }
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_CtPreDelErr(const QString &cntid, int32_t errcode)
+{
+    if (!mine(cntid))
+        return;
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    msg_Err(errcode);
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_CtDestroyOk(const QString &cntid)
+{
+    if (!mine(cntid))
+        return;
+    QPointer<TDlgCsmCtIFCore> self(this);
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    if (self)
+        close();
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_CtDestroyErr(const QString &cntid, int32_t errcode)
+{
+    if (!mine(cntid))
+        return;
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    msg_Err(errcode);
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_CtVdOk(const QString &cntid)
+{
+    if (!mine(cntid) || m_Kind.cttype != CSMCT_GDB)
+        return;
+    end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    if (const TKZQXCsmCntClrInfo *r = rec()) {
+        const TCsmCtIfState s = TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(*r, QString(), QString(), true));
+        SBtn_Mng_EdRgs->setEnabled(s.edRgs && host()->has_LimitEditor());
+        SBtn_Mng_ToVd->setEnabled(s.toVd);
+        SBtn_Mng_VdOk->setEnabled(s.vdOk);
+    }
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_CtVdErr(const QString &cntid, int32_t errcode)
+{
+    if (!mine(cntid) || m_Kind.cttype != CSMCT_GDB)
+        return;
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    msg_Err(errcode);
+}
+
+void TDlgCsmCtIFCore::doDel_CsmCtClrIf()
+{
+    cnt_seqid.clear();
+    ICsmCtIfHost *h = host();
+    close();
+    if (h)
+        h->main_Msg(csmctif_core::K("QXCSMCT_MSG_CTDEL"));
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_RmDel(const QString &cntid, int32_t retcode)
+{
+    if (!mine(cntid))
+        return;
+    if (retcode != 0) {
+        end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
+        msg_Err(retcode);
+        return;
+    }
+    end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_URgsOpe(const QString &cntid, int32_t, int32_t errcode, const QStringList &unklstok,
+                                        const QStringList &unklstfa)
+{
+    if (!mine(cntid))
+        return;
+    Memo_MUsNkLst->clear();
+    end_Wait(QString());
+    const QStringList lines = TKZCsmCtIfRules::report_URgs(
+        errcode, errcode ? TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode) : QString(), unklstok, unklstfa);
+    if (lines.isEmpty())
+        return;
+    Memo_MUsNkLst->setPlainText(lines.join(QLatin1Char('\n')));
+    const QString report = Memo_MUsNkLst->toPlainText();
+    doRefresh_SelCnt();
+    if (cnt_seqid.isEmpty())
+        return;
+    Memo_MUsNkLst->setPlainText(report);
+    doMng_ShowMngPage(true);
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_OpeErr(const QString &cntid, int32_t errcode)
+{
+    if (m_Kind.cttype != CSMCT_PLG || !mine(cntid) || Panel_SPF_ContBase->isEnabled())
+        return;
+    end_Wait(QString());
+    if (errcode != 0)
+        msg_Err(errcode, false);
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_OpeOk(int32_t opemark, const QString &cntid, bool)
+{
+    if (m_Kind.cttype != CSMCT_PLG || !mine(cntid) || Panel_SPF_ContBase->isEnabled())
+        return;
+    end_Wait(QString());
+    if (const TKZQXCsmCntClrInfo *r = rec()) {
+        if (opemark == 4) {
+            const QString t = r->qxcsmct_NdIsRTmGm.size() > 4 ? r->qxcsmct_NdIsRTmGm : QString();
+            Memo_GTmList->setPlainText(t.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
+        } else if (opemark == 5) {
+            Edt_PlgDwTns->setText(QString::number(r->qxcsmct_plgdwtns));
+        }
+    }
+    msg(csmctif_core::K("USGP_MNY_OPEOK"));
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
+{
+    if (!mine(cntid))
+        return;
+    const bool asked = is_doNmCtOver;
+    is_doNmCtOver = false;
+    if (asked)
+        end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    else if (!Panel_SPF_ContBase->isEnabled())
+        end_Wait(QString());
+    SBtn_CntPreDel->setEnabled(false);
+    SBtn_GdbNmOver->setEnabled(false);
+    SBtn_CntDestroy->setEnabled(true);
+    if (asked)
+        msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
+}
+
+void TDlgCsmCtIFCore::doRec_Mng_NmOverErr(const QString &cntid, int32_t errcode)
+{
+    if (!mine(cntid))
+        return;
+    is_doNmCtOver = false;
+    end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    msg_Err(errcode);
+}
+
+void TDlgCsmCtIFCore::doRec_GmRdyOrCnl(bool isdordy, int32_t retcode)
+{
+    if (m_Kind.cttype != CSMCT_PLG)
+        return;
+    if (retcode != 0) {
+        end_Wait(QString());
+        msg_Err(retcode, false);
+        return;
+    }
+    end_Wait(QString());
+    QPointer<TDlgCsmCtIFCore> self(this);
+    if (isdordy)
+        msg(csmctif_core::K("GAME_RDYSYSTP"));
+    if (self)
+        close();
+}
+
+void TDlgCsmCtIFCore::dRec_Cmc_PlgActvGm(bool isdoactv, int32_t retcode)
+{
+    if (m_Kind.cttype != CSMCT_PLG)
+        return;
+    end_Wait(QString());
+    if (retcode != 0) {
+        msg_Err(retcode, false);
+        return;
+    }
+    SBtn_GmStart->setEnabled(!isdoactv);
+    SBtn_GmStop->setEnabled(isdoactv);
+}
+
+// ---- management requests
+
+void TDlgCsmCtIFCore::doMng_ShowMngPage(bool showrgs)
+{
+    if (!is_Mng()) {
+        SBtn_Lft_ToMng->setVisible(false);
+        return;
+    }
+    for (QPushButton *b : SBtn_Lft)
+        b->setChecked(false);
+    PgCtrl_All->setCurrentIndex(PG_MNG);
+    PgCtrl_Mng->setCurrentIndex(showrgs && PgCtrl_Mng->isTabVisible(1) ? 1 : 0);
+}
+
+void TDlgCsmCtIFCore::doMng_PreDel()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r) {
+        QPointer<TDlgCsmCtIFCore> self(this);
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        if (self)
+            close();
+        return;
+    }
+    if (r->cntStg_IsOver()) {
+        Memo_CntPreDel->setPlainText(r->qxcsmct_stgnote);
+        SBtn_CntPreDel->setEnabled(false);
+        SBtn_CntDestroy->setEnabled(true);
+        return;
+    }
+    const QString id = cnt_seqid;
+    const QString note = csmctif_core::memo_Text(Memo_CntPreDel);
+    QPointer<TDlgCsmCtIFCore> self(this);
+    const int ok = Show_NPSelDlg(csmctif_core::K("CAP_SYSTIPSHEAD"), csmctif_core::K("QXCSMCT_MNG_SUREPRDL"),
+                                 csmctif_core::K("GAME_AGREE"), csmctif_core::K("GAME_CANCEL"));
+    if (!self || ok != 1 || id != cnt_seqid)
+        return;
+    if (!rec()) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    host()->snd_PreDel(id, note);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doMng_Destroy()
+{
+    if (!rec())
+        return;
+    const QString id = cnt_seqid;
+    QPointer<TDlgCsmCtIFCore> self(this);
+    const int ok = Show_NPSelDlg(csmctif_core::K("CAP_SYSTIPSHEAD"), csmctif_core::K("QXCSMCT_MNG_SUREDESTORY"),
+                                 csmctif_core::K("GAME_AGREE"), csmctif_core::K("GAME_CANCEL"));
+    if (!self || ok != 1 || id != cnt_seqid || !rec())
+        return;
+    host()->snd_Destroy(id);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doMng_NmOver()
+{
+    is_doNmCtOver = false;
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r) {
+        QPointer<TDlgCsmCtIFCore> self(this);
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        if (self)
+            close();
+        return;
+    }
+    QString why;
+    if (!r->can_GdbNmOver(why)) {
+        msg(why);
+        return;
+    }
+    const QString id = cnt_seqid;
+    QPointer<TDlgCsmCtIFCore> self(this);
+    const int ok = Show_NPSelDlg(csmctif_core::K("CAP_SYSTIPSHEAD"),
+                                 csmctif_core::K("QXCSMCT_NMOVCNT") + QStringLiteral(" ! ")
+                                     + csmctif_core::K("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
+                                 csmctif_core::K("GAME_AGREE"), csmctif_core::K("GAME_CANCEL"));
+    if (!self || ok != 1 || id != cnt_seqid || !rec())
+        return;
+    host()->snd_NmOver(id);
+    wait_Mng();
+    is_doNmCtOver = true;
+}
+
+void TDlgCsmCtIFCore::doMng_EdRgs()
+{
+    if (!is_Mng() || !host()->has_LimitEditor())
+        return;
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString why;
+    if (!r->mngvd_CanEdRgs(why)) {
+        msg(why);
+        return;
+    }
+    const QString id = cnt_seqid;
+    QPointer<TDlgCsmCtIFCore> self(this);
+    const int res = host()->open_LimitEditor(id);
+    // The contest may have been destroyed while the editor was open.
+    if (self && res == 1 && id == cnt_seqid)
+        wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doMng_Vd(int32_t mark)
+{
+    if (!is_Mng())
+        return;
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString why;
+    const bool ok = mark == 1 ? r->mngvd_CanVd(why) : r->mngvd_CanSdRwd(why);
+    if (!ok) {
+        msg(why.size() < 2 ? csmctif_core::K("USGP_MNY_OPEFAIL") : why);
+        return;
+    }
+    host()->snd_VdCnt(cnt_seqid, mark);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doMng_PlgActv(bool start)
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r)
+        return;
+    QString why;
+    if (!r->can_CtGmActv(start, why)) {
+        msg(why);
+        return;
+    }
+    host()->snd_PlgActv(cnt_seqid, start);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doMng_SpcTimes(bool clear)
+{
+    if (!is_Mng()) {
+        msg(csmctif_core::K("ERR_QXCT_CTPSJSNOPW"));
+        return;
+    }
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r)
+        return;
+    if (clear) {
+        if (r->qxcsmct_NdIsRTmGm.size() <= 4) {
+            msg(csmctif_core::K("MSG_OP_EQNOCHG"));
+            return;
+        }
+        host()->snd_SpcGtmLst(cnt_seqid, QString());
+        wait_Mng();
+        return;
+    }
+    const TCsmCtIfCheck c =
+        TKZCsmCtIfRules::chk_SpcTimes(Memo_GTmList->toPlainText().split(QLatin1Char('\n')), r->qxcsmct_NdIsRTmGm);
+    if (!c.ok) {
+        msg(c.text);
+        return;
+    }
+    host()->snd_SpcGtmLst(cnt_seqid, c.target);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doMng_DwTns()
+{
+    if (!is_Mng()) {
+        msg(csmctif_core::K("ERR_QXCT_CTPSJSNOPW"));
+        return;
+    }
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r)
+        return;
+    const TCsmCtIfCheck c = TKZCsmCtIfRules::chk_DwTns(Edt_PlgDwTns->text(), r->qxcsmct_plgdwtns);
+    if (!c.ok) {
+        msg(c.text);
+        return;
+    }
+    host()->snd_SpcPlgDws(cnt_seqid, int32_t(c.amount));
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doSnd_GmRdyOrCnl()
+{
+    const TTenroUserInfo *u = csmctif_core::me();
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r)
+        return;
+    if (u && u->ustype_CanMnyQXCntRm()) {
+        SBtn_BsIf_RdyGm->setEnabled(false);
+        return;
+    }
+    const int st = r->qxcsmct_plgstatus_self;
+    if (st != 1 && st != 2) {
+        SBtn_BsIf_RdyGm->setEnabled(false);
+        return;
+    }
+    host()->snd_PlgRdy(cnt_seqid, st == 1);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doSnd_Mng_RmDel(QTreeWidget *view)
+{
+    if (!is_Mng()) {
+        msg(csmctif_core::K("ERR_QXCT_CTPSJSNOPW"));
+        return;
+    }
+    if (!rec()) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    const QStringList games = TKZQXCsmCntTreeBinding::VtbLstVw_GetChkSelAll(view);
+    if (games.isEmpty()) {
+        msg(csmctif_core::K("QXCSMCT_MSG_VTNOTSEL"));
+        return;
+    }
+    const QList<int> rooms = host()->room_NumsByGmid(games);
+    if (rooms.isEmpty()) {
+        msg(csmctif_core::K("CAP_RMNOES"));
+        return;
+    }
+    host()->snd_RmDel(cnt_seqid, rooms);
+    wait_Mng();
+}
+
+void TDlgCsmCtIFCore::doSnd_Mng_URgsOpe()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r)
+        return;
+    const int side = m_Sides == 2 ? (RBtn_MURgs[0]->isChecked() ? 1 : 2) : 0;
+    QStringList nicks;
+    const TCsmCtIfCheck c =
+        TKZCsmCtIfRules::chk_URgs(*r, Memo_MUsNkLst->toPlainText().split(QLatin1Char('\n')), side, nicks);
+    if (!c.ok) {
+        msg(c.text);
+        return;
+    }
+    host()->snd_URgsOpe(cnt_seqid, side, nicks);
+    wait_Mng();
+}
+
+// ---- detail dialogs
+
+void TDlgCsmCtIFCore::doShowDlg_RgsLmt(int side)
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    const TKZQXCsmCntRgsRstnInfo *lm =
+        r && size_t(side) < r->qxcsmct_rrgslist.size() ? r->qxcsmct_rrgslist[size_t(side)].get() : nullptr;
+    if (!lm) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    // The dialog works on copies: the zone may replace its record while it is open.
+    const TKZQXCsmCntClrInfo copy(r);
+    const TKZQXCsmCntRgsRstnInfo lmcopy(*lm);
+    std::unique_ptr<TDlgCmRtLmtInfo> dlg(TDlgCmRtLmtInfo::make_ForKind(lm->csmctrgs_mark));
+    if (!dlg)
+        return;
+    dlg->to_ShowData(&copy, &lmcopy);
+    host()->show_Modal(dlg.get());
+}
+
+void TDlgCsmCtIFCore::doShowDlg_RwdInfo()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r || !r->qxcsmct_rwdmng) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    std::unique_ptr<TDlgCmRwdIf> dlg(TDlgCmRwdIf::make_ForKind(r->qxcsmct_cttype));
+    if (!dlg)
+        return;
+    dlg->set_RwdInfo(r->qxcsmct_chstype, r->qxcsmct_setcount, r->qxcsmct_rwdmng.get());
+    QPointer<QDialog> guard(dlg.get());
+    host()->show_Modal(dlg.get());
+    if (!guard)
+        dlg.release();
+}
+
+// ---- exports
+
+void TDlgCsmCtIFCore::MnuDt_ToXlsClick()
+{
+    if (!TLstvwToXLSUtil::can_DataToXLSF()) {
+        msg(csmctif_core::K("DTT_MSG_NOXLS"));
+        return;
+    }
+    do_Export(true);
+}
+
+void TDlgCsmCtIFCore::MnuDt_ToTxtClick()
+{
+    do_Export(false);
+}
+
+void TDlgCsmCtIFCore::do_Export(bool xls)
+{
+    TKZQXCsmCntClrInfo *r = rec_Mut();
+    if (dt_ope != 1 && dt_ope != 3 && dt_ope != 4 && dt_ope != 5)
+        return;
+    if (!r) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    const QString id = cnt_seqid;
+    const QString pre = QStringLiteral("『 ") + r->qxcsmct_name + QStringLiteral(" 』 ");
+    QString suggest, why;
+    QTreeWidget *lv = nullptr;
+    switch (dt_ope) {
+    case 1:
+        if (!r->canDtOut_CntUsLst(why)) {
+            msg(why);
+            return;
+        }
+        suggest = pre + csmctif_core::K("QXCSMCT_UIF_USER");
+        break;
+    case 5:
+        if (!r->canDtOut_IjtInfoLst(why)) {
+            msg(why);
+            return;
+        }
+        suggest = why;
+        break;
+    default:
+        lv = dt_ope == 3 ? LstVw_VtbIf_Now : LstVw_VtbIf_His;
+        if (lv->topLevelItemCount() == 0) {
+            msg(csmctif_core::K("DTT_MSG_NODTT"));
+            return;
+        }
+        suggest =
+            pre
+            + csmctif_core::K(dt_ope == 3 || !m_Kind.nowHisApart ? "QXCNT_PSOPE_LSTVSTBCAP" : "QXCSMCT_VTBINFO_HIS");
+        break;
+    }
+    QPointer<TDlgCsmCtIFCore> self(this);
+    const QString fn = xls ? get_SaveXLSFileName(suggest) : get_SaveTXTFileName(suggest);
+    if (!self || fn.isEmpty())
+        return;
+    if (xls) {
+        if (!Is_CanDoSvXLSFile(fn) || !self)
+            return;
+    } else if (QFile::exists(fn)) {
+        if (Show_NPSelDlg(csmctif_core::K("DTT_MSG_FRPSE")) != 1 || !self || !QFile::remove(fn))
+            return;
+    }
+    // Looked up again: the record may have gone while the file was asked for.
+    r = rec_Mut();
+    if (!r || id != cnt_seqid) {
+        msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        return;
+    }
+    QString err;
+    bool ok = false;
+    if (lv) {
+        TTenroListViewData data;
+        lstVw_ToTxtData(lv, data);
+        const int32_t res =
+            xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(fn, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &data);
+        ok = res == 0;
+        if (xls && res == 1)
+            err = csmctif_core::K("DTT_MSG_NOXLS");
+        else if (xls && res == 2)
+            err = csmctif_core::K("DTT_MSG_XLSET");
+    } else if (dt_ope == 1) {
+        ok = xls ? r->doDtOut_XLS_CntUs(fn, err) : r->doDtOut_Txt_CntUs(fn, err);
+    } else {
+        ok = xls ? r->doDtOut_XLS_IjtInfo(fn, err) : r->doDtOut_Txt_IjtInfo(fn, err);
+    }
+    msg(ok ? csmctif_core::K("MSG_OPE_OK") : err);
+}
+
+TDlgCsmCtIFCore *make_CsmCtIfView(int32_t dlgtype, ICsmCtIfHost *host)
+{
+    switch (dlgtype) {
+    case 65: return new TDlgCsmCtIFPsFanQi(host);
+    case 66: return new TDlgCsmCtIFPsDbSetDt(host);
+    case 67: return new TDlgCsmCtIFGrpDbSetDt(host);
+    case 68: return new TDlgCsmCtIFGrpPsCheg(host);
+    case 69: return new TDlgCsmCtIFPsItRdMt(host);
+    case 72: return new TDlgCsmCtIFPlg(host);
+    default: return nullptr;
+    }
+}

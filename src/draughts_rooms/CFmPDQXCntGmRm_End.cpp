@@ -1,0 +1,249 @@
+#include "CFmPDQXCntGmRm.h"
+
+#include "CKZImgGdiBitBtn.h"
+#include "CKZPDCntGmPlyMnger.h"
+#include "CKZPDQiPu.h"
+#include "CKZPDQiPuGrid.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUserOBJ.h"
+#include "IPDCntGmRoomHost.h"
+#include "IPDPlayRoomHost.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QTreeWidget>
+
+// A player's disconnection and return, the end of the game, the window title and closing.
+
+void TFmPDQXCntGmRm::dts_SOneDisConnect(const QString &usid, const QString &)
+{
+    del_user(usid);
+    if (m_Host)
+        m_Host->del_UserInAll_PD(usid);
+    if (GmUserObj_Fst && usid == GmUserObj_Fst->user_id)
+        IsGmUsDsNet_Fst = true;
+    else if (GmUserObj_Sct && usid == GmUserObj_Sct->user_id)
+        IsGmUsDsNet_Sct = true;
+    gm_UserDisNet(true);
+}
+
+void TFmPDQXCntGmRm::gm_UserDisNet(bool sfjdg)
+{
+    if (Status_CntGm != RMST_PLAYING)
+        return;
+    const QString u1 = GmUserObj_Fst ? GmUserObj_Fst->user_id : QString();
+    const QString u2 = GmUserObj_Sct ? GmUserObj_Sct->user_id : QString();
+    const bool miss1 = !is_UserInHall(u1), miss2 = !is_UserInHall(u2);
+    if (sfjdg && (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) && (miss1 || miss2)) {
+        PdCtrl_Mnger->Is_InDiscont = true;
+        Timer_Cal->stop();
+        Timer_HeatBeat->stop();
+        time_discont = kDisconSecs;
+        for (const auto &[miss, id] : {std::pair{miss1, u1}, std::pair{miss2, u2}})
+            if (miss)
+                add_GmInfo_ToWeb(bracket_Nick(id) + tenroText("MSG_DISCONNECTSONE"));
+        SpTm_DisCnt->setText(QString::number(time_discont));
+        SpTm_DisCnt->show();
+        Timer_DisCt->start();
+        set_ButtonOpe();
+        return;
+    }
+    Timer_DisCt->stop();
+    SpTm_DisCnt->hide();
+    PdCtrl_Mnger->Is_InDiscont = false;
+    Timer_Cal->start();
+    if (is_SelfGmUser()) {
+        Timer_HeatBeat->start();
+        doGm_Continue();
+    }
+    set_ButtonOpe();
+}
+
+void TFmPDQXCntGmRm::Timer_DisCtTimer()
+{
+    --time_discont;
+    if (time_discont < 0) {
+        // The count-down ends without a word: the server decides the game.
+        Timer_DisCt->stop();
+        return;
+    }
+    SpTm_DisCnt->setText(QString::number(time_discont));
+}
+
+void TFmPDQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
+                                     int32_t us2lftm, int32_t, int32_t, int32_t)
+{
+    if (const TTenroUserInfo *us = m_Host ? m_Host->get_UserInfo_InAll(usid) : nullptr) {
+        add_user(*us, false);
+        for (auto &u : {GmUserObj_Fst.get(), GmUserObj_Sct.get()})
+            if (u && u->user_id == usid)
+                u->update_User(us);
+    }
+    const QString u1 = GmUserObj_Fst ? GmUserObj_Fst->user_id : QString();
+    const QString u2 = GmUserObj_Sct ? GmUserObj_Sct->user_id : QString();
+    if (usid.isEmpty() || (usid != u1 && usid != u2))
+        return;
+    IsGmUsDsNet_Fst = usid == u1 ? false : us1isdcnet;
+    IsGmUsDsNet_Sct = usid == u2 ? false : us2isdcnet;
+    const QString me = own_Id();
+    if (me == u1)
+        IsGmUsDsNet_Fst = false;
+    if (me == u2)
+        IsGmUsDsNet_Sct = false;
+    add_GmInfo_ToWeb(bracket_Nick(usid) + tenroText("MSG_DISCTCOMBACK"));
+    GmTmMng_ReSetTmVal(false, User1_IsFst ? us2lftm : us1lftm);
+    GmTmMng_ReSetTmVal(true, User1_IsFst ? us1lftm : us2lftm);
+    gm_UserDisNet(IsGmUsDsNet_Fst || IsGmUsDsNet_Sct);
+    doUs_LstVw_ReDrawAll(LstVw_UsList);
+}
+
+// ---- the end of the game
+
+QString TFmPDQXCntGmRm::get_GmResult_ShowStr(int32_t winner, const QString &winscr)
+{
+    switch (winner) {
+    case 1:
+    case 2: return TKZPDQiPu::get_GameOverString(winscr);
+    case 3: return tenroText("MSG_GAMESTANDOFF");
+    case 4: return tenroText("MSG_GAMINGNOTVLD");
+    default: return {};
+    }
+}
+
+void TFmPDQXCntGmRm::doSet_UsIf_GmRst(const QString &winscr)
+{
+    const int32_t code = TKZPDQiPu::get_GameOverItval(winscr);
+    if (code == PDNRST_WTWIN) {
+        Img_RstF_WT->show();
+        SpTm_Wt_AllTm->hide();
+    } else if (code == PDNRST_BKWIN) {
+        Img_RstF_BK->show();
+        SpTm_BK_AllTm->hide();
+    } else {
+        if (m_Res)
+            Img_RstF_EQ->setPixmap(QPixmap::fromImage(code == PDNRST_EQ ? m_Res->SGmRstPng_S : m_Res->SGmRstPng_N));
+        Img_RstF_EQ->show();
+        SpTm_DisCnt->hide();
+    }
+}
+
+int32_t TFmPDQXCntGmRm::get_GameOverFlashId(const QString &winscr) const
+{
+    const int32_t seat = is_SelfIsFirst();
+    switch (TKZPDQiPu::get_GameOverItval(winscr)) {
+    case PDNRST_EQ: return 7;
+    case PDNRST_WTWIN: return seat == 2 ? 4 : 2;
+    case PDNRST_BKWIN: return seat == 1 ? 5 : 1;
+    default: return -1;
+    }
+}
+
+void TFmPDQXCntGmRm::do_Save_GmQp(const QString &winscr)
+{
+    TKZPDQiPu *qp = qp_Record();
+    if (!qp || !m_Host)
+        return;
+    set_QPProp(TKZPDQiPu::get_GameOverItval(winscr));
+    m_Host->save_PDRecord(*qp);
+}
+
+void TFmPDQXCntGmRm::doGm_Over(int32_t winner, const QString &winscr)
+{
+    ++Gm_Serial;
+    const int32_t seat = is_SelfIsFirst();
+    const bool player = is_SelfGmUser();
+    Status_CntGm = RMST_OVER;
+    const bool live = PdCtrl_Mnger->can_LkOnWithGmUsAct();
+    PdCtrl_Mnger->game_Over();
+    if (!live) {
+        // The moves held back are shown now, the grid on the board's position.
+        TKZPDQiPuGrid::doSGrid_IniAll(StGrid_Stmv, qp_Record());
+        do_QPShow_FNowIdx();
+    }
+    if (m_CntHost)
+        m_CntHost->set_CntFullScreen(get_RoomNum(), false);
+    stop_AllTimers();
+    SpTm_DisCnt->hide();
+    hide_Ready();
+    GmTmMng_OnlyShow(true, false);
+    GmTmMng_OnlyShow(false, false);
+    GmOverRst_ShowStr = get_GmResult_ShowStr(winner, winscr);
+    doSet_UsIf_GmRst(winscr);
+    add_GmInfo_ToWeb(GmOverRst_ShowStr);
+    setSkin_IsLkOn(true);
+    set_ButtonOpe();
+    if (player)
+        do_Save_GmQp(winscr);
+    if (m_CntHost && m_Host && m_CntHost->is_ActiveRoom(get_RoomNum()))
+        m_Host->update_FormCaption();
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (st && st->INFO_USER_IsOverFlash && m_Host) {
+        // The animation of the own part, worked out before the skin turned him into an onlooker.
+        const int32_t code = TKZPDQiPu::get_GameOverItval(winscr);
+        const int32_t id = code == PDNRST_EQ      ? 7
+                           : code == PDNRST_WTWIN ? (seat == 2 ? 4 : 2)
+                           : code == PDNRST_BKWIN ? (seat == 1 ? 5 : 1)
+                                                  : -1;
+        m_Host->showDlg_Flash(id);
+    }
+    if (player && m_CntHost) {
+        const QString me = own_Id();
+        const bool won = (winner == 1 && GmUserObj_Fst && me == GmUserObj_Fst->user_id)
+                         || (winner == 2 && GmUserObj_Sct && me == GmUserObj_Sct->user_id);
+        const QString msg = m_CntHost->doMsg_CntGmOver(QXCnt_SeqId, QXCTGM_SeqId, won, winner == 3);
+        if (winner != 3 && !msg.isEmpty())
+            add_GmInfo_ToWeb(msg);
+    }
+}
+
+// ---- title and closing
+
+QString TFmPDQXCntGmRm::get_FrameTitleInfo()
+{
+    const QString n1 = GmUserObj_Fst ? GmUserObj_Fst->user_nickname : QString();
+    const QString n2 = GmUserObj_Sct ? GmUserObj_Sct->user_nickname : QString();
+    const QString rmtit = tenroText("QXGM_RMTIT_ALLSMP").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
+    if (QXCTGM_SeqId.isEmpty() || QXCnt_SeqId.isEmpty())
+        return rmtit + QStringLiteral(" ") + n1 + QStringLiteral(" VS ") + n2 + QStringLiteral("  ")
+               + tenroText("QXGM_GMBEDEL");
+    if (Status_CntGm == RMST_NONE)
+        return QXCntGm_SInfo + QStringLiteral(" ") + n1 + QStringLiteral(" VS ") + n2 + QStringLiteral("  ")
+               + tenroText("QXGM_GMNOTBEGIN");
+    if (Status_CntGm == RMST_PLAYING || Status_CntGm == RMST_OVER) {
+        const QString f = User1_IsFst ? n1 : n2, s = User1_IsFst ? n2 : n1;
+        QString t = QXCntGm_SInfo + QStringLiteral(" ") + s + QStringLiteral("【") + tenroText("CAP_BLACK")
+                    + QStringLiteral("】") + QStringLiteral(" VS  ") + f + QStringLiteral("【") + tenroText("CAP_WHITE")
+                    + QStringLiteral("】   ");
+        if (Status_CntGm == RMST_OVER)
+            t += GmOverRst_ShowStr;
+        return t;
+    }
+    return rmtit;
+}
+
+void TFmPDQXCntGmRm::to_CloseRoom()
+{
+    if (!is_SelfPlayGming()) {
+        exit_Room();
+        return;
+    }
+    ask(tenroText("MSG_QXCNTQTRMGMG"), [](TFmPDQXCntGmRm *rm, bool yes) {
+        if (yes)
+            rm->exit_Room();
+    });
+}
+
+void TFmPDQXCntGmRm::exit_Room()
+{
+    if (!m_Host)
+        return;
+    if (is_SelfPlayGming())
+        m_Host->set_GmRsting(false);
+    if (window() && window()->isFullScreen() && !(m_CntHost && m_CntHost->is_InFullScrDlg(get_RoomNum())))
+        m_Host->opt_FullScreen();
+    // The main window closes the tab or the full-screen window after this call returned.
+    m_Host->post_CloseRoom(get_RoomNum());
+}

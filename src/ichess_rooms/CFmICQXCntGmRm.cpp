@@ -1,0 +1,654 @@
+#include "CFmICQXCntGmRm.h"
+
+#include "CDlgIChsQPStudy.h"
+#include "CKZChatPaneGuard.h"
+#include "CKZHanvoSmcDgm.h"
+#include "CKZICQXCntGmMng.h"
+#include "CKZICQiPu.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZWebBSUtil.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUtils.h"
+#include "IICCntGmRoomHost.h"
+#include "IICPlayRoomHost.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+// The room's frame: controls, slots, users, chat panes, menus, diagrams, the study window and
+// closing. The game flow and the clocks are in CFmICQXCntGmRm_Game.cpp.
+
+namespace fmicqxcntgmrm {
+
+TKZImgGdiBitBtn *cnt_Btn(QWidget *parent, const char *name, const char *key, const char *hint = nullptr)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->setObjectName(QLatin1String(name));
+    if (key)
+        b->set_Caption(tenroText(key));
+    if (hint)
+        b->setToolTip(tenroText(hint));
+    b->setMinimumSize(key ? 72 : 30, 26);
+    return b;
+}
+
+QLabel *cnt_Label(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel *cnt_Clock(QWidget *parent, const char *name)
+{
+    QLabel *l = cnt_Label(parent, name);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 8);
+    f.setBold(true);
+    l->setFont(f);
+    l->setText(QStringLiteral("00:00:00"));
+    l->setEnabled(false);
+    return l;
+}
+
+} // namespace fmicqxcntgmrm
+
+TFmICQXCntGmRm::TFmICQXCntGmRm(QWidget *aowner, IICPlayRoomHost *host, IICCntGmRoomHost *cnthost, IICBoardHost *bdhost,
+                               TTenroResourceMIX *resmix)
+    : TTenroFrameInterface(aowner), m_Host(host), m_Cnt(cnthost), m_BdHost(bdhost), m_Res(resmix)
+{
+    setObjectName(QStringLiteral("TFmICQXCntGmRm"));
+    List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
+    build_Controls();
+    Mng_CntGm = std::make_unique<TKZICQXCntGmMng>(Pnl_GmBoardBase, resmix, bdhost);
+    Mng_CntGm->Is_CntMng = m_Cnt && m_Cnt->is_SelfCntMng();
+    Mng_CntGm->on_SelfMove = [this](QPoint s, QPoint d, int32_t rst, int32_t pw) { dts_SndGoStone(s, d, rst, pw); };
+    auto timer = [this](int ms, void (TFmICQXCntGmRm::*fn)()) {
+        auto *t = new QTimer(this);
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, [this, fn] { (this->*fn)(); });
+        return t;
+    };
+    Timer_HeatBeat = timer(HEARTBEAT_MS, &TFmICQXCntGmRm::Timer_HeatBeatTimer);
+    Timer_DisCt = timer(1000, &TFmICQXCntGmRm::Timer_DisCtTimer);
+    Timer_Cal = timer(1000, &TFmICQXCntGmRm::Timer_CalTimer);
+    Timer_GmReady = timer(1000, &TFmICQXCntGmRm::Timer_GmReadyTimer);
+    setSkin_IsLkOn(true);
+    set_ToolBtns();
+}
+
+TFmICQXCntGmRm::~TFmICQXCntGmRm()
+{
+    // The board's callback reaches back into the room.
+    if (Mng_CntGm)
+        Mng_CntGm->on_SelfMove = nullptr;
+}
+
+void TFmICQXCntGmRm::build_Controls()
+{
+    using namespace fmicqxcntgmrm;
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+
+    // Left: the players' area beside the board, the tool bar below.
+    auto *left = new QVBoxLayout;
+    auto *top = new QHBoxLayout;
+    auto *players = new QVBoxLayout;
+    auto side = [this](QWidget *&panel, const char *name, QLabel *&nick, const char *nkname, QLabel *&clock,
+                       const char *clname, QLabel *&flag, const char *flname) {
+        panel = new QWidget(this);
+        panel->setObjectName(QLatin1String(name));
+        auto *v = new QVBoxLayout(panel);
+        nick = cnt_Label(panel, nkname);
+        clock = cnt_Clock(panel, clname);
+        flag = cnt_Label(panel, flname);
+        flag->setText(QStringLiteral("★"));
+        flag->hide();
+        v->addWidget(nick);
+        v->addWidget(clock);
+        v->addWidget(flag);
+    };
+    side(Panel_SctUser, "Panel_SctUser", Label_BKName, "Label_BKName", SpTm_BK_AllTm, "SpTm_BK_AllTm", Img_RstF_BK,
+         "Img_RstF_BK");
+    Panel_GmInfo = new QWidget(this);
+    Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
+    auto *info = new QVBoxLayout(Panel_GmInfo);
+    Label_LmtmInfo = cnt_Label(Panel_GmInfo, "Label_LmtmInfo");
+    Label_StpTmInfo = cnt_Label(Panel_GmInfo, "Label_StpTmInfo");
+    Img_RstF_EQ = cnt_Label(Panel_GmInfo, "Img_RstF_EQ");
+    Img_RstF_EQ->setText(QStringLiteral("="));
+    Img_RstF_VD = cnt_Label(Panel_GmInfo, "Img_RstF_VD");
+    Img_RstF_VD->setText(QStringLiteral("∅"));
+    SpTm_DisCt = cnt_Clock(Panel_GmInfo, "SpTm_DisCt");
+    for (QWidget *w :
+         {static_cast<QWidget *>(Label_LmtmInfo), static_cast<QWidget *>(Label_StpTmInfo),
+          static_cast<QWidget *>(Img_RstF_EQ), static_cast<QWidget *>(Img_RstF_VD), static_cast<QWidget *>(SpTm_DisCt)})
+        info->addWidget(w);
+    Img_RstF_EQ->hide();
+    Img_RstF_VD->hide();
+    SpTm_DisCt->hide();
+    side(Panel_FstUser, "Panel_FstUser", Label_WTName, "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT,
+         "Img_RstF_WT");
+    Lay_Players = players;
+    players->addWidget(Panel_SctUser);
+    players->addStretch(1);
+    players->addWidget(Panel_GmInfo);
+    players->addStretch(1);
+    players->addWidget(Panel_FstUser);
+    top->addLayout(players);
+    Pnl_GmBoardBase = new QWidget(this);
+    Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
+    Pnl_GmBoardBase->setMinimumSize(400, 400);
+    top->addWidget(Pnl_GmBoardBase, 1);
+    auto *corner = new QVBoxLayout;
+    Btn_FullScreenP = cnt_Btn(this, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
+    Btn_ShowCodP = cnt_Btn(this, "Btn_ShowCodP", nullptr, "HINT_BOARDCOD");
+    Btn_TrsBoard = cnt_Btn(this, "Btn_TrsBoard", nullptr, "HINT_TRSBOARD");
+    corner->addWidget(Btn_FullScreenP);
+    corner->addStretch(1);
+    corner->addWidget(Btn_TrsBoard);
+    corner->addWidget(Btn_ShowCodP);
+    for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard})
+        w->setVisible(false);
+    top->addLayout(corner);
+    left->addLayout(top, 1);
+
+    // The ready count-down over the board.
+    Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
+    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
+    Pnl_GmReady->setAutoFillBackground(true);
+    auto *rdy = new QVBoxLayout(Pnl_GmReady);
+    Lbl_RdyGm = cnt_Label(Pnl_GmReady, "Lbl_RdyGm");
+    Lbl_RdyGm->setText(tenroText("QXGM_GMPYVSRDY"));
+    STmShow_GmReady = cnt_Clock(Pnl_GmReady, "STmShow_GmReady");
+    STmShow_GmReady->setEnabled(true);
+    rdy->addWidget(Lbl_RdyGm);
+    rdy->addWidget(STmShow_GmReady);
+    Pnl_GmReady->resize(240, 110);
+    Pnl_GmReady->hide();
+
+    auto *tools = new QHBoxLayout;
+    Pnl_Lft_BtmTlLkOn = new QWidget(this);
+    Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
+    auto *nav = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
+    Btn_goStart = cnt_Btn(Pnl_Lft_BtmTlLkOn, "Btn_goStart", nullptr, "HINT_GOSTART");
+    Btn_goPres5 = cnt_Btn(Pnl_Lft_BtmTlLkOn, "Btn_goPres5", nullptr, "HINT_GOPRES5");
+    Btn_goPres = cnt_Btn(Pnl_Lft_BtmTlLkOn, "Btn_goPres", nullptr, "HINT_GOPRES");
+    Btn_goNext = cnt_Btn(Pnl_Lft_BtmTlLkOn, "Btn_goNext", nullptr, "HINT_GONEXT");
+    Btn_goNext5 = cnt_Btn(Pnl_Lft_BtmTlLkOn, "Btn_goNext5", nullptr, "HINT_GONEXT5");
+    Btn_goEnd = cnt_Btn(Pnl_Lft_BtmTlLkOn, "Btn_goEnd", nullptr, "HINT_GOEND");
+    const char *const arrows[] = {"|<", "<<", "<", ">", ">>", ">|"};
+    int i = 0;
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd}) {
+        b->set_Caption(QLatin1String(arrows[i++]));
+        nav->addWidget(b);
+    }
+    Pnl_Lft_BtmTlGm = new QWidget(this);
+    Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
+    auto *gm = new QHBoxLayout(Pnl_Lft_BtmTlGm);
+    Btn_ToLoss = cnt_Btn(Pnl_Lft_BtmTlGm, "Btn_ToLoss", "CAP_TOLOSS");
+    Btn_ToStdOff = cnt_Btn(Pnl_Lft_BtmTlGm, "Btn_ToStdOff", "CAP_STANDOFF");
+    gm->addWidget(Btn_ToLoss);
+    gm->addWidget(Btn_ToStdOff);
+    tools->addStretch(1);
+    tools->addWidget(Pnl_Lft_BtmTlLkOn);
+    tools->addWidget(Pnl_Lft_BtmTlGm);
+    tools->addStretch(1);
+    left->addLayout(tools);
+    lay->addLayout(left, 3);
+
+    // Right: memo, users, the two chat panes, the chat line and the room's buttons.
+    auto *right = new QVBoxLayout;
+    Memo_GmInfo = new QTextEdit(this);
+    Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
+    Memo_GmInfo->setReadOnly(true);
+    right->addWidget(Memo_GmInfo, 2);
+    LstVw_UsList = new QTreeWidget(this);
+    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
+    LstVw_UsList->setRootIsDecorated(false);
+    LstVw_UsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    doUs_LstVw_IniAllColumns(LstVw_UsList);
+    right->addWidget(LstVw_UsList, 1);
+    Wbw_LkOnChat = new QTextBrowser(this);
+    Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
+    Wbw_GmChat = new QTextBrowser(this);
+    Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
+    right->addWidget(Wbw_LkOnChat, 2);
+    right->addWidget(Wbw_GmChat, 2);
+    WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
+    WBSUtil_GmUser = new TKZWebBSUtil(this, Wbw_GmChat);
+    for (TKZWebBSUtil *u : {WBSUtil_Chat, WBSUtil_GmUser}) {
+        u->Report_MainWnd = false;
+        u->add_CmimHook();
+        connect(u, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+            if (m_Host)
+                m_Host->dotrs_AppComInRoom(rmid);
+        });
+    }
+    connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
+        const TKZHanvoSmcDgm *d = List_ShowDgm->get_SmcDgm(id);
+        TKZICQiPu rec;
+        if (!d || !m_Host || rec.loadFromString(d->sdgm_qpinfo) < 0)
+            return;
+        m_Host->toShowStudyDlg_IC(rec, get_RoomNum(), is_CanDgmMsg, int32_t(rec.stone_id.size()));
+    });
+    auto *chat = new QHBoxLayout;
+    Edit_Chat = new QLineEdit(this);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    Edit_Chat->setMaxLength(100);
+    chat->addWidget(Edit_Chat, 1);
+    right->addLayout(chat);
+    auto *rb = new QHBoxLayout;
+    Btn_RStudy = cnt_Btn(this, "Btn_RStudy", "CAP_STUDYGO");
+    Btn_RMenu = cnt_Btn(this, "Btn_RMenu", "CAP_MENU");
+    Btn_RExtRoom = cnt_Btn(this, "Btn_RExtRoom", "CAP_EXITROOM");
+    rb->addWidget(Btn_RStudy);
+    rb->addWidget(Btn_RMenu);
+    rb->addWidget(Btn_RExtRoom);
+    right->addLayout(rb);
+    auto *rightBase = new QWidget(this);
+    rightBase->setObjectName(QStringLiteral("Pnl_RgtBase"));
+    rightBase->setFixedWidth(262);
+    right->setContentsMargins(0, 0, 0, 0);
+    rightBase->setLayout(right);
+    lay->addWidget(rightBase);
+
+    // The room menu: call a manager, or judge the game as one.
+    R_UsOptMenu = new QMenu(this);
+    Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+    Menu_GmRogue = Menu_CallMng->addAction(tenroText("MENU_CMNG_GMROGUE"));
+    Menu_RmImpolite = Menu_CallMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    Menu_MngJdgGmRes = R_UsOptMenu->addMenu(tenroText("MENU_MNGOPCP"));
+    Menu_MngJdgFstWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGWTWIN"));
+    Menu_MngJdgFstLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
+    Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    connect(Menu_GmRogue, &QAction::triggered, this, [this] {
+        if (m_Host)
+            m_Host->dotrs_USCallNTMNG(get_RoomNum(), 1);
+    });
+    connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
+        if (m_Host)
+            m_Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
+    });
+    const std::pair<QAction *, int> judge[] = {{Menu_MngJdgFstWin, 1}, {Menu_MngJdgFstLoss, 2}, {Menu_MngJdgHe, 3}};
+    for (const auto &[act, res] : judge)
+        connect(act, &QAction::triggered, this, [this, res = res] {
+            if (m_Host)
+                m_Host->dotrs_NTMngJdgGMLoss(get_RoomNum(), res);
+        });
+
+    build_UserMenu();
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
+        if (set_UserOptMenu())
+            R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
+    });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { to_CloseRoom(); });
+    connect(Btn_ToLoss, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ToLossClick(); });
+    connect(Btn_ToStdOff, &TKZImgGdiBitBtn::clicked, this, [this] { dts_SndStdOff(); });
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Start(); });
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Pres(); });
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next(); });
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next5(); });
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_End(); });
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] {
+        Mng_CntGm->to_TrsBoard();
+        place_PlayerPanels();
+    });
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
+    connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
+        if (m_Host)
+            m_Host->opt_FullScreen();
+    });
+    auto sendLine = [this] {
+        const QString t = Edit_Chat->text().trimmed();
+        if (t.isEmpty())
+            return;
+        Edit_Chat->clear();
+        send_ChatMsg(t);
+    };
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, sendLine);
+    TKZChatPaneGuard::install(Edit_Chat, sendLine, Wbw_LkOnChat);
+}
+
+// ---- room-frame slots
+
+void TFmICQXCntGmRm::reset_GoImg(TTenroResourceMIX *)
+{
+    Mng_CntGm->set_Resize();
+}
+
+void TFmICQXCntGmRm::reset_WebFont()
+{
+    WBSUtil_Chat->reset_WebFont();
+    WBSUtil_GmUser->reset_WebFont();
+}
+
+void TFmICQXCntGmRm::set_RoomNum(int32_t roomnum)
+{
+    TTenroFrameInterface::set_RoomNum(roomnum);
+    Mng_CntGm->Room_ID = roomnum;
+    set_CanChat(true);
+}
+
+void TFmICQXCntGmRm::set_CanChat(bool canchat)
+{
+    const bool can = canchat && (!m_Host || m_Host->IS_CanChatAll());
+    Edit_Chat->setEnabled(can);
+    is_CanDgmMsg = can;
+    // Only a change is told.
+    if (Chat_Told && can == Chat_Can)
+        return;
+    Chat_Told = true;
+    Chat_Can = can;
+    add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
+                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+}
+
+void TFmICQXCntGmRm::set_StoneSoundAffect(bool issd)
+{
+    IS_SDPLAY = issd;
+    Mng_CntGm->set_StoneSoundAffect(issd);
+}
+
+void TFmICQXCntGmRm::add_ChatMsg(const QString &msg)
+{
+    WBSUtil_Chat->add_WebShowMsg(msg);
+    WBSUtil_GmUser->add_WebShowMsg(msg);
+}
+
+void TFmICQXCntGmRm::dts_RecChatMsg(const QString &userid, const QString &line)
+{
+    WBSUtil_Chat->add_WebShowMsg(line);
+    // While the game runs the players' pane has the players' and the managers' lines only.
+    const bool running =
+        Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_NONE && Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_OVER;
+    const bool gmuser =
+        userid == GmUserObj_Fst.user_id || userid == GmUserObj_Sct.user_id || (m_Cnt && m_Cnt->is_UserCntMng(userid));
+    if (running && gmuser && !userid.isEmpty())
+        WBSUtil_GmUser->add_WebShowMsg(line);
+}
+
+void TFmICQXCntGmRm::send_ChatMsg(const QString &msgstr)
+{
+    if (!m_Host)
+        return;
+    if (m_Host->is_InWordShield(msgstr)) {
+        (RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser)->add_WebShowMsg(m_Host->get_SysTipsWordCivility());
+        return;
+    }
+    m_Host->dotrs_SendChatTxtMsg(get_RoomNum(), msgstr);
+}
+
+void TFmICQXCntGmRm::add_user(const TTenroUserInfo &usinfo, bool)
+{
+    if (usinfo.user_id.isEmpty())
+        return;
+    if (doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id))
+        doUs_LstVw_Update(LstVw_UsList, &usinfo);
+    else
+        doUs_LstVw_AddNew(LstVw_UsList, &usinfo);
+}
+
+void TFmICQXCntGmRm::del_user(const QString &userid)
+{
+    QTreeWidgetItem *item = userid.isEmpty() ? nullptr : doUs_LstVw_GetUsItem(LstVw_UsList, userid);
+    if (!item)
+        return;
+    delete item;
+    LstVw_UsList->headerItem()->setText(
+        0, tenroText("USER_ROOMUSER") + TTenroUtils::get_ParenStr(QString::number(LstVw_UsList->topLevelItemCount())));
+}
+
+void TFmICQXCntGmRm::update_user(const TTenroUserInfo &usinfo)
+{
+    if (doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id))
+        doUs_LstVw_Update(LstVw_UsList, &usinfo);
+}
+
+void TFmICQXCntGmRm::add_userList(const QStringList &uslist)
+{
+    const QString me = own_Id();
+    for (const QString &id : uslist) {
+        if (id == me)
+            continue;
+        if (const TTenroUserInfo *us = m_Host ? m_Host->get_UserInfo_InAll(id) : nullptr)
+            add_user(*us, false);
+    }
+    if (const TTenroUserInfo *self = tenroCtx().USER_INFO)
+        add_user(*self, false);
+    LstVw_UsList->sortItems(0, Qt::DescendingOrder);
+}
+
+QString TFmICQXCntGmRm::get_FrameTitleInfo()
+{
+    const QString caption =
+        tenroText("QXGM_RMTIT_ALLSMP").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
+    if (QXCTGM_SeqId.isEmpty() || QXCnt_SeqId.isEmpty())
+        return caption + QStringLiteral(" ") + GmUserObj_Fst.user_nickname + QStringLiteral(" VS ")
+               + GmUserObj_Sct.user_nickname + QStringLiteral("  ") + tenroText("QXGM_GMBEDEL");
+    if (Status_CntGm == -1)
+        return QXCntGm_SInfo + QStringLiteral(" ") + GmUserObj_Fst.user_nickname + QStringLiteral(" VS ")
+               + GmUserObj_Sct.user_nickname + QStringLiteral("  ") + tenroText("QXGM_GMNOTBEGIN");
+    if (Status_CntGm == 3 || Status_CntGm == 4) {
+        QString t = QXCntGm_SInfo + QStringLiteral(" ") + black_User().user_nickname + QStringLiteral("【")
+                    + tenroText("CAP_BLACK") + QStringLiteral("】 VS  ") + white_User().user_nickname
+                    + QStringLiteral("【") + tenroText("CAP_WHITE") + QStringLiteral("】   ");
+        if (Status_CntGm == 4)
+            t += GmOverRst_ShowStr;
+        return t;
+    }
+    return caption;
+}
+
+bool TFmICQXCntGmRm::can_CallManager()
+{
+    if (Timer_DisCt->isActive() || Pnl_GmReady->isVisible())
+        return false;
+    return is_SelfPlayGming();
+}
+
+void TFmICQXCntGmRm::exit_Room()
+{
+    if (is_SelfPlayGming() && m_Host)
+        m_Host->set_GmRsting(false);
+    // Closed by the main window from its event loop, with the exit request.
+    if (m_Host)
+        m_Host->post_CloseRoom(get_RoomNum());
+}
+
+void TFmICQXCntGmRm::to_CloseRoom()
+{
+    if (!is_SelfPlayGming()) {
+        exit_Room();
+        return;
+    }
+    if (is_SelfDisconNet())
+        return;
+    ask(box_Title(), tenroText("MSG_QXCNTQTRMGMG"), [](TFmICQXCntGmRm *rm, bool yes) {
+        if (yes)
+            rm->exit_Room();
+    });
+}
+
+// ---- skins, buttons and menus
+
+void TFmICQXCntGmRm::setSkin_IsLkOn(bool islkon)
+{
+    RmTp_IsLkON = islkon;
+    Wbw_LkOnChat->setVisible(islkon);
+    Wbw_GmChat->setVisible(!islkon);
+    Pnl_Lft_BtmTlLkOn->setVisible(islkon);
+    Pnl_Lft_BtmTlGm->setVisible(!islkon);
+    Mng_CntGm->game_setSelfActor(islkon ? -1 : is_SelfIsFirst());
+}
+
+void TFmICQXCntGmRm::set_ToolBtns()
+{
+    Btn_RExtRoom->setEnabled(true);
+    for (QWidget *w : {Btn_ToStdOff, Btn_ToLoss, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                       Btn_goEnd, Btn_RStudy, Btn_TrsBoard, Btn_ShowCodP})
+        w->setEnabled(false);
+    if (Status_CntGm == -1)
+        return;
+    Btn_TrsBoard->setEnabled(true);
+    Btn_ShowCodP->setEnabled(true);
+    if (Status_CntGm == 4 || (Status_CntGm == 3 && !is_SelfGmUser()))
+        for (QWidget *w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_RStudy})
+            w->setEnabled(true);
+    if (is_SelfPlayGming() && !Timer_DisCt->isActive()) {
+        Btn_ToLoss->setEnabled(true);
+        Btn_ToStdOff->setEnabled(Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY && Mng_CntGm->Game_Turn
+                                 && AppStdOff_Count < STDOFF_MAX);
+    }
+}
+
+void TFmICQXCntGmRm::set_GmToolBtnEnb()
+{
+    if (!is_SelfPlayGming())
+        return;
+    Btn_ToStdOff->setEnabled(!Timer_DisCt->isActive() && Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY
+                             && Mng_CntGm->Game_Turn && AppStdOff_Count < STDOFF_MAX);
+}
+
+bool TFmICQXCntGmRm::set_UserOptMenu()
+{
+    const bool mng = m_Cnt && m_Cnt->is_SelfCntMng();
+    const bool running =
+        Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_NONE && Mng_CntGm->Mng_Mode != TKZICQXCntGmMng::MD_OVER;
+    Menu_CallMng->menuAction()->setVisible(!mng);
+    Menu_MngJdgGmRes->menuAction()->setVisible(mng && running);
+    return Menu_CallMng->menuAction()->isVisible() || Menu_MngJdgGmRes->menuAction()->isVisible();
+}
+
+void TFmICQXCntGmRm::set_BdSmBtnPos(bool toshow)
+{
+    if (toshow)
+        for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard})
+            w->setVisible(true);
+    place_Ready();
+}
+
+void TFmICQXCntGmRm::place_PlayerPanels()
+{
+    if (!Lay_Players)
+        return;
+    const bool whiteDown = Mng_CntGm->is_WhiteDown;
+    Lay_Players->removeWidget(Panel_FstUser);
+    Lay_Players->removeWidget(Panel_SctUser);
+    Lay_Players->insertWidget(0, whiteDown ? Panel_SctUser : Panel_FstUser);
+    Lay_Players->addWidget(whiteDown ? Panel_FstUser : Panel_SctUser);
+}
+
+void TFmICQXCntGmRm::place_Ready()
+{
+    Pnl_GmReady->move(std::max(0, (Pnl_GmBoardBase->width() - Pnl_GmReady->width()) / 2),
+                      std::max(0, (Pnl_GmBoardBase->height() - Pnl_GmReady->height()) / 2));
+}
+
+// ---- diagrams and the study window
+
+void TFmICQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
+{
+    auto d = std::make_unique<TKZHanvoSmcDgm>(dgminfo);
+    const bool self = dgminfo.sdgm_usid == own_Id();
+    const TTenroUserInfo *us = self ? tenroCtx().USER_INFO : nullptr;
+    if (!us && m_Host)
+        us = m_Host->get_UserInfo_InAll(dgminfo.sdgm_usid);
+    d->sdgm_usnick = us ? us->user_nickname : QString();
+    d->sdgm_uslvstr = us ? us->get_UsLevelStr_InLstVw(IChsRm::IC_CHSTYPE) : QString();
+    if (List_ShowDgm->add_SmcDgm(d.get()) != 1)
+        return;
+    QString lev, icon;
+    if (m_Host)
+        m_Host->doSet_UsWebScrLvAndIcImgUrl(d->sdgm_usid, IChsRm::IC_CHSTYPE, lev, icon);
+    WBSUtil_Chat->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid, d->sdgm_usnick,
+                                                                            lev, d->sdgm_note, icon, false));
+}
+
+void TFmICQXCntGmRm::crt_StudyWindow()
+{
+    std::unique_ptr<TKZICQiPu> rec = Mng_CntGm->get_NowStdyManulChs();
+    if (!rec || !m_Host)
+        return;
+    m_Host->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+}
+
+TDlgIChsQPStudy *TFmICQXCntGmRm::Is_NeedRfhStdyDlg() const
+{
+    TDlgIChsQPStudy *d = m_Host ? m_Host->get_IChsStudyDlg() : nullptr;
+    return d && d->isVisible() && d->Room_Num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
+}
+
+// ---- helpers
+
+QString TFmICQXCntGmRm::own_Id() const
+{
+    if (m_Host)
+        return m_Host->get_OwnUserId();
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    return me ? me->user_id : QString();
+}
+
+QString TFmICQXCntGmRm::nick_OfPlayer(const QString &usid) const
+{
+    return usid == GmUserObj_Fst.user_id ? GmUserObj_Fst.user_nickname : GmUserObj_Sct.user_nickname;
+}
+
+QString TFmICQXCntGmRm::box_Title() const
+{
+    return tenroText("APP_CAP") + QStringLiteral(" 【*** ") + tenroText("QXGM_CAP") + QStringLiteral(" ***】");
+}
+
+void TFmICQXCntGmRm::ask(const QString &title, const QString &text, std::function<void(TFmICQXCntGmRm *, bool)> then)
+{
+    if (!m_Cnt)
+        return;
+    QPointer<TFmICQXCntGmRm> self(this);
+    const int32_t serial = Gm_Serial;
+    m_Cnt->ask_CntBox(get_RoomNum(), title, text, [self, serial, then](bool yes) {
+        // The room may have closed or moved on to another game meanwhile.
+        if (!self || self->Gm_Serial != serial)
+            return;
+        then(self, yes);
+    });
+}
+
+void TFmICQXCntGmRm::addGmInfo_ToMemo(const QString &addif, bool needsplit)
+{
+    if (addif.isEmpty())
+        return;
+    // Plain text: nicknames and notes never become markup.
+    QTextCursor c(Memo_GmInfo->document());
+    c.movePosition(QTextCursor::End);
+    const auto line = [&c, this](const QString &t) {
+        if (!Memo_GmInfo->document()->isEmpty())
+            c.insertBlock();
+        c.insertText(t);
+    };
+    if (needsplit)
+        line(QStringLiteral("========="));
+    line(addif);
+}
+
+QString TFmICQXCntGmRm::memo_Text() const
+{
+    return Memo_GmInfo->toPlainText();
+}

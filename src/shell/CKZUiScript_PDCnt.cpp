@@ -1,0 +1,168 @@
+// Test commands of the draughts contest room, record room and study window:
+//   pdcroom                prints "ui: pdcroom room=<n> status=<n> mode=<board mode> self=<1|2|-1>
+//                          moves=<record> shown=<board position> grid=<moves in the grid>
+//                          fullscr=<0|1> winw=<window width> pos=<W..:B..> wt=<s> bk=<s>
+//                          result=<text>" or "ui: pdcroom none"
+//   pdcclick <square>      a left click on that square (1-50) of the contest room's board
+//   pdcpress <button>      a button of the contest room by its name (Btn_ToLoss, Btn_ToStdOff, ...)
+//   pdcguess <0|1|2>       the shown guess-first dialog takes that choice and confirms it
+//   pdcstudy               the contest room's study button
+//   pdcshot <file>         the contest room's window saved to the file
+//   pdqppc <file>          the record room opened and the local PDN file loaded; prints
+//                          "ui: pdqppc mode=<n> moves=<n>"
+//   pdstudyfile <file>     the study window opened on the PDN file
+//   pdstudy                prints "ui: pdstudy mode=<n> moves=<n> room=<n>" or "ui: pdstudy none"
+//   pdstudyhall            the study window begins a study and sends its board to the hall
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgPDQPStudy.h"
+#include "CFMPDQPPc.h"
+#include "CFmPDQXCntGmRm.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZPDCntGmPlyMnger.h"
+#include "CKZPDQPStudyMnger.h"
+#include "CKZPDQiPu.h"
+#include "dlgfrms/CDlgQXCntGuessFst.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace uiscriptpdcnt_detail {
+// The draughts contest room on a tab or in a full-screen window; a visible one first.
+TFmPDQXCntGmRm *cntRoom()
+{
+    TFmPDQXCntGmRm *lastone = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QFrame *fr : top->findChildren<QFrame *>()) {
+            auto *r = dynamic_cast<TFmPDQXCntGmRm *>(fr);
+            if (!r)
+                continue;
+            if (r->isVisible())
+                return r;
+            lastone = r;
+        }
+    return lastone;
+}
+
+QString position(const TKZPDCntGmPlyMnger &m)
+{
+    QStringList w, b;
+    for (int n = 1; n <= 50; ++n) {
+        const TPDStone *st = m.the_board->stone_At(CKZPDLogicDef::get_SquarePt(n));
+        const QString s = (st && st->st_tp == PDSTTP_KG ? QStringLiteral("K") : QString()) + QString::number(n);
+        if (st && st->st_col == PDCOL_WT)
+            w << s;
+        else if (st && st->st_col == PDCOL_BK)
+            b << s;
+    }
+    return QStringLiteral("W") + w.join(QLatin1Char(',')) + QStringLiteral(":B") + b.join(QLatin1Char(','));
+}
+
+int gridMoves(const QTableWidget *g)
+{
+    int n = 0;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 1; c < 3; ++c)
+            if (const QTableWidgetItem *it = g->item(r, c);
+                it && !it->text().isEmpty() && it->text() != QLatin1String("..."))
+                ++n;
+    return n;
+}
+} // namespace uiscriptpdcnt_detail
+
+bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptpdcnt_detail;
+    // Only these: the play room's commands share the prefix.
+    static const QStringList mine = {"pdcroom", "pdcclick", "pdcpress",    "pdcguess", "pdcstudy",
+                                     "pdcshot", "pdqppc",   "pdstudyfile", "pdstudy",  "pdstudyhall"};
+    if (!mine.contains(cmd))
+        return false;
+    if (cmd == QLatin1String("pdcguess")) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDlgQXCntGuessFst *>(w); d && d->isVisible()) {
+                d->do_SetSkinBySelIdx(arg.toInt());
+                d->do_SelOk();
+                qInfo("ui: pdcguess %s", qUtf8Printable(arg));
+                return true;
+            }
+        qInfo("ui: pdcguess no dialog");
+        return true;
+    }
+    if (cmd == QLatin1String("pdqppc")) {
+        auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->dotrs_CrtQPPcRm_PD());
+        if (!rm) {
+            qInfo("ui: pdqppc none");
+            return true;
+        }
+        rm->load_LocalQPFile(arg);
+        qInfo("ui: pdqppc mode=%d moves=%d", rm->PdCtrl_Mnger->Mng_Mode,
+              int(rm->PdCtrl_Mnger->qp_obj->stone_id.size()));
+        return true;
+    }
+    if (cmd == QLatin1String("pdstudyfile")) {
+        QString text, err;
+        if (!TKZPDQiPu::read_PdnFile(arg, text, err)) {
+            qInfo("ui: pdstudyfile unread");
+            return true;
+        }
+        m_Form->show_PDUserRecordStudy(text, nullptr);
+        return true;
+    }
+    if (cmd == QLatin1String("pdstudy") || cmd == QLatin1String("pdstudyhall")) {
+        TDlgPDQPStudy *d = m_Form->get_PDStudyDlg();
+        if (!d) {
+            qInfo("ui: %s none", qUtf8Printable(cmd));
+            return true;
+        }
+        if (cmd == QLatin1String("pdstudyhall")) {
+            d->goQP_Study_Begin();
+            d->toSndScmDgm_ToHall();
+        }
+        qInfo("ui: pdstudy mode=%d moves=%d room=%d", d->PdCtrl_Mnger->Mng_Mode,
+              int(d->PdCtrl_Mnger->qp_obj->stone_id.size()), d->Room_Num);
+        return true;
+    }
+    TFmPDQXCntGmRm *r = cntRoom();
+    if (!r) {
+        qInfo("ui: %s none", qUtf8Printable(cmd));
+        return true;
+    }
+    TKZPDCntGmPlyMnger *m = r->PdCtrl_Mnger.get();
+    if (cmd == QLatin1String("pdcclick")) {
+        const QRect c = m->paint_ctrl->get_CellRect(CKZPDLogicDef::get_SquarePt(arg.toInt()));
+        if (c.isEmpty())
+            qInfo("ui: pdcclick no square %s", qUtf8Printable(arg));
+        else
+            m->doMouse_Down(Qt::LeftButton, Qt::NoModifier, c.center().x(), c.center().y());
+    } else if (cmd == QLatin1String("pdcpress")) {
+        auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
+        if (!b || !b->isEnabled())
+            qInfo("ui: pdcpress %s not possible", qUtf8Printable(arg));
+        else
+            b->Click();
+    } else if (cmd == QLatin1String("pdcstudy")) {
+        r->crt_StudyWindow();
+    } else if (cmd == QLatin1String("pdcroom")) {
+        const TKZPDQiPu *qp = r->qp_Record();
+        qInfo("ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d pos=%s "
+              "wt=%d bk=%d result=%s",
+              r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
+              m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->get_GmFullScrDlg(r->get_RoomNum()) ? 1 : 0,
+              r->window()->width(), qUtf8Printable(position(*m)), r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
+              qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));
+    } else if (cmd == QLatin1String("pdcshot")) {
+        // The room's tab in front, as the user would pick it.
+        int tb = -1;
+        if (m_Form->get_RoomFrame(r->get_RoomNum(), tb) && tb >= 2)
+            m_Form->set_ActivePageIndex(tb);
+        // A tab just brought forward sizes its board at its next paint: now, for the picture.
+        r->reset_GoImg(nullptr);
+        qInfo("ui: pdcshot %s", r->window()->grab().save(arg) ? "saved" : "failed");
+    } else {
+        return false;
+    }
+    return true;
+}

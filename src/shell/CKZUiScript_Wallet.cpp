@@ -1,0 +1,182 @@
+// Test commands of the betting dialog, the entertainment rooms and the props dialogs:
+//   lot <step>      the open lottery room: sym <1-3>, amt <button 0-6>, zero, props <slot 0-3>,
+//                   buy; dump prints "ui: lot room=<n> turn=<t> canbuy=<0|1> sel=<symbol>
+//                   own=<own stones> now=<chosen> all=<all stones> pool=<pool or -> last=<symbol>
+//                   shares=<s1,s2,s3> buy=<0|1> used=<props used>"
+//   rwd <step>      the open reward-box room: open; dump prints "ui: rwd room=<n> turn=<t>
+//                   all=<boxes> left=<left> own=<own boxes> open=<0|1> notes=<n1|n2|n3|n4>"
+//   bet <step>      req <room> <mark> asks for a room's bet record; side <1|2>, amt <button 0-6>,
+//                   go (Bet), page <0-2>, shot <file>; dump prints "ui: bet room=<n> shown=<0|1>
+//                   page=<p> status=<s> side=<side> stake=<stake> betbtn=<0|1> stats=<caption>
+//                   own=<area:side:amount;...> note=<note>"
+//   nick <text>     uses the nickname props: types the new nickname into its dialog and presses OK
+//   mny             prints "ui: mny copper=<own copper>"
+//   nboc <step>     the open web-broadcast room: del (the manager's delete); dump prints
+//                   "ui: nboc tabs=<room:type,...> title=<the room's title>"
+#include "CDlgRmBetIfAll.h"
+#include "CDlgStsChgNick.h"
+#include "CFmBetToBet.h"
+#include "CFmEntLottery2.h"
+#include "CFmEntRndReward.h"
+#include "CFmListViewSf.h"
+#include "CFmNetBoc.h"
+#include "CKZUiScript.h"
+#include "CQXMDlgMnger.h"
+#include "CQXMForm.h"
+#include "CQXPropsTMnger.h"
+#include "CTenroUserOBJ.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace uiscript_wallet {
+template <class T> T *room(TQXMForm *f)
+{
+    for (int i = 0; i < f->PageControl_Main->count(); ++i)
+        if (auto *r = dynamic_cast<T *>(f->get_RoomFrameAt(i)))
+            return r;
+    return nullptr;
+}
+
+int b(bool v)
+{
+    return v ? 1 : 0;
+}
+
+void click(QAbstractButton *btn)
+{
+    if (btn && btn->isEnabled())
+        btn->click();
+}
+} // namespace uiscript_wallet
+
+bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
+{
+    namespace uw = uiscript_wallet;
+    const QString step = arg.section(QLatin1Char(' '), 0, 0);
+    const QString a1 = arg.section(QLatin1Char(' '), 1, 1), a2 = arg.section(QLatin1Char(' '), 2, 2);
+    if (cmd == QLatin1String("lot")) {
+        TFmEntLottery2 *r = uw::room<TFmEntLottery2>(m_Form);
+        if (!r) {
+            qInfo("ui: lot none");
+            return true;
+        }
+        if (step == QLatin1String("sym"))
+            uw::click(r->img_sel.value(a1.toInt() - 1));
+        else if (step == QLatin1String("amt"))
+            uw::click(r->sbtn_list.value(a1.toInt()));
+        else if (step == QLatin1String("zero"))
+            uw::click(r->SBtn_ToBet_ZERO);
+        else if (step == QLatin1String("props"))
+            uw::click(r->stsckbx_list.value(a1.toInt()));
+        else if (step == QLatin1String("buy"))
+            uw::click(r->SBtn_Buy);
+        else if (step == QLatin1String("dump")) {
+            QStringList shares;
+            for (QLabel *l : r->lbl_share)
+                shares << l->text();
+            qInfo("ui: lot room=%d turn=%d canbuy=%d sel=%d own=%lld now=%lld all=%s pool=%s last=%d shares=%s buy=%d "
+                  "used=%d",
+                  r->get_RoomNum(), r->loty_turn, uw::b(r->loty_canbuy), r->sel_st_idx, qint64(r->loty_selfbuy_all),
+                  qint64(r->loty_selfbuy_now), qUtf8Printable(r->loty_allct),
+                  qUtf8Printable(r->Pnl_PrStBase->isHidden()
+                                     ? QStringLiteral("-")
+                                     : r->Lbl_PrStCt->text() + QLatin1Char('/') + r->LblBCtSt_PstAll->text()),
+                  r->loty_lstst, qUtf8Printable(shares.join(QLatin1Char(','))), uw::b(r->SBtn_Buy->isEnabled()),
+                  r->loty_selfbuy_stsid);
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("rwd")) {
+        TFmEntRndReward *r = uw::room<TFmEntRndReward>(m_Form);
+        if (!r) {
+            qInfo("ui: rwd none");
+            return true;
+        }
+        if (step == QLatin1String("open"))
+            uw::click(r->SBtn_Open);
+        else if (step == QLatin1String("dump")) {
+            QStringList notes;
+            for (QLabel *l : r->Lbl_RwdNote)
+                notes << l->text();
+            qInfo("ui: rwd room=%d turn=%d all=%d left=%d own=%d open=%d notes=%s", r->get_RoomNum(), r->rwd_turn,
+                  r->rwd_allct, r->rwd_rmdct, r->self_getct, uw::b(r->is_OpenEnabled()),
+                  qUtf8Printable(notes.join(QLatin1Char('|'))));
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("bet")) {
+        TDlgRmBetIfAll *d = m_Form->RmBetIf_Dlg;
+        if (step == QLatin1String("req")) {
+            m_Form->dSnd_NwBet_BsClrIf(a1.toInt(), a2.toInt());
+            return true;
+        }
+        if (!d) {
+            qInfo("ui: bet none");
+            return true;
+        }
+        if (step == QLatin1String("side"))
+            uw::click(a1 == QLatin1String("1") ? d->SBtn_Bet_Fst : d->SBtn_Bet_Sct);
+        else if (step == QLatin1String("amt"))
+            uw::click(d->fm_tobet->sbtn_list.value(a1.toInt()));
+        else if (step == QLatin1String("go"))
+            uw::click(d->SBtn_ToBet);
+        else if (step == QLatin1String("page"))
+            a1 == QLatin1String("1")   ? d->do_ShowPg_BetClrIf()
+            : a1 == QLatin1String("2") ? d->do_ShowPg_GmUser()
+                                       : d->do_ShowPg_BetBs();
+        else if (step == QLatin1String("shot")) {
+            d->grab().save(a1);
+            qInfo("ui: shot %s", qUtf8Printable(a1));
+        } else if (step == QLatin1String("dump")) {
+            QStringList own;
+            const QTreeWidget *lv = d->fm_sfbtif->LstVw_Ctrl;
+            for (int i = 0; i < lv->topLevelItemCount(); ++i)
+                own << lv->topLevelItem(i)->text(1) + QLatin1Char(':') + lv->topLevelItem(i)->text(2) + QLatin1Char(':')
+                           + lv->topLevelItem(i)->text(3);
+            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d stats=%s own=%s note=%s", d->bet_rmid,
+                  uw::b(d->isVisible()), d->Notebook->currentIndex(), d->fm_tobet->self_betdrt,
+                  qint64(d->fm_tobet->self_betct), uw::b(d->SBtn_ToBet->isEnabled()),
+                  qUtf8Printable(d->Lbl_BetStats->text()), qUtf8Printable(own.join(QLatin1Char(';'))),
+                  qUtf8Printable(d->Pnl_Note->isHidden() ? QString() : d->Lbl_Note->text().trimmed()));
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("nick")) {
+        if (m_Form->Props_Dic)
+            m_Form->Props_Dic->doUse_Sts(PRPID_CHGNICK);
+        auto *d = qobject_cast<TDlgStsChgNick *>(
+            m_Form->QXMDlg_Mnger ? m_Form->QXMDlg_Mnger->get_Dlg(TDlgStsChgNick::DLG_TYPE) : nullptr);
+        if (!d) {
+            qInfo("ui: nick nodlg");
+            return true;
+        }
+        d->Edt_New->setText(arg);
+        d->SBtn_Ok->click();
+        qInfo("ui: nick sent=%d", uw::b(d->issel_ok));
+        return true;
+    }
+    if (cmd == QLatin1String("mny")) {
+        qInfo("ui: mny copper=%lld", m_Form->USER_INFO ? qint64(m_Form->USER_INFO->omny_copp) : qint64(-1));
+        return true;
+    }
+    if (cmd == QLatin1String("nboc")) {
+        TFmNetBoc *r = uw::room<TFmNetBoc>(m_Form);
+        if (step == QLatin1String("del") && r)
+            r->Mnu_DelRmClick();
+        else if (step == QLatin1String("dump")) {
+            QStringList tabs;
+            for (int i = 2; i < m_Form->PageControl_Main->count(); ++i)
+                if (TTenroFrameInterface *f = m_Form->get_RoomFrameAt(i))
+                    tabs << QStringLiteral("%1:%2").arg(f->get_RoomNum()).arg(f->get_RoomType());
+            qInfo("ui: nboc tabs=%s title=%s", qUtf8Printable(tabs.join(QLatin1Char(','))),
+                  qUtf8Printable(r ? r->get_FrameTitleInfo() : QString()));
+        }
+        return true;
+    }
+    return false;
+}

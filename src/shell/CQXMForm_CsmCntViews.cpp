@@ -1,0 +1,662 @@
+// The club contest information views: made per kind for the dialog register, served by the
+// main window, and reached by the club-contest answers after the records have been updated.
+#include "CQXMForm_CsmCntViews.h"
+
+#include "CQXMForm.h"
+
+#include "CDlgCsmCtIFCore.h"
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXGroupListMng.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "ICsmCntSubDlgs.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+namespace qxmform_csmviews {
+
+// A view as the main window's openers see it.
+template <class V> class TQXMCsmView final : public V, public TQXMForm::ICsmCntConsole
+{
+public:
+    explicit TQXMCsmView(ICsmCtIfHost *h) : V(h) { }
+    void to_ShowCntClrInfo(const TKZQXCsmCntClrInfo &cntinfo) override { V::to_ShowCntClrInfo(&cntinfo); }
+    QString get_CsmCntSeqId() const override { return V::get_CsmCntSeqId(); }
+};
+
+} // namespace qxmform_csmviews
+
+TQXMFormCsmCntViews::TQXMFormCsmCntViews(TQXMForm *form) : m_Form(form)
+{
+    TKZGnrlTargets &t = gnrlTargets();
+    m_Prior = t.csm_views;
+    t.csm_views = this;
+    m_PriorMaker = form->m_CntDlgMaker;
+    form->m_CntDlgMaker = [this](int dgtp) { return make_View(dgtp); };
+    // The contact form and the limit editor are the club contest sub-dialogs' own.
+    m_ContactForm = [this](int32_t chstype, QStringList &contacts) {
+        TCsmCntRgsContact c;
+        const int r = m_Form->doShowDlg_CtRgsAtIf(chstype, m_Form->getCsmDlg_ClrIf(CSMCT_PLG, false), c);
+        if (r == 1)
+            contacts = c.toList();
+        return r;
+    };
+    m_LimitEditor = [this](const QString &cntid) { return m_Form->doShowDlg_CsmMngUpdRgsLmt(cntid); };
+}
+
+TQXMFormCsmCntViews::~TQXMFormCsmCntViews()
+{
+    TKZGnrlTargets &t = gnrlTargets();
+    if (t.csm_views == this)
+        t.csm_views = m_Prior;
+    if (m_Form)
+        m_Form->m_CntDlgMaker = m_PriorMaker;
+}
+
+QWidget *TQXMFormCsmCntViews::make_View(int dgtp)
+{
+    using namespace qxmform_csmviews;
+    switch (dgtp) {
+    case DGTP_CSMCTIF_FQ: return new TQXMCsmView<TDlgCsmCtIFPsFanQi>(this);
+    case DGTP_CSMCTIF_PDB: return new TQXMCsmView<TDlgCsmCtIFPsDbSetDt>(this);
+    case DGTP_CSMCTIF_GDB: return new TQXMCsmView<TDlgCsmCtIFGrpDbSetDt>(this);
+    case DGTP_CSMCTIF_GPG: return new TQXMCsmView<TDlgCsmCtIFGrpPsCheg>(this);
+    case DGTP_CSMCTIF_PRT: return new TQXMCsmView<TDlgCsmCtIFPsItRdMt>(this);
+    case DGTP_CSMCTIF_PLG: return new TQXMCsmView<TDlgCsmCtIFPlg>(this);
+    default: return m_PriorMaker ? m_PriorMaker(dgtp) : nullptr;
+    }
+}
+
+// ---- records and the own user
+
+TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::rec_Mut(const QString &cntid) const
+{
+    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntClrInfo(cntid) : nullptr;
+}
+
+const TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::csm_Record(const QString &cntid) const
+{
+    return rec_Mut(cntid);
+}
+
+const TKZQXContestInfo *TQXMFormCsmCntViews::csm_BaseRecord(const QString &cntid) const
+{
+    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntBaseInfo(cntid) : nullptr;
+}
+
+bool TQXMFormCsmCntViews::own_IsMng() const
+{
+    return m_Form && m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsQXCntMng();
+}
+
+QString TQXMFormCsmCntViews::own_Id() const
+{
+    return m_Form && m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
+}
+
+TDlgCsmCtIfInterface *TQXMFormCsmCntViews::view_ByKindAndId(const QString &cntid, bool tofront) const
+{
+    const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
+    if (!r || !m_Form)
+        return nullptr;
+    auto *v = qobject_cast<TDlgCsmCtIfInterface *>(m_Form->getCsmDlg_ClrIf(r->get_CsmCnt_Type(), false));
+    // An answer for another contest of the same kind leaves the shown one alone.
+    if (!v || v->get_CsmCntSeqId() != cntid)
+        return nullptr;
+    if (tofront)
+        m_Form->getCsmDlg_ClrIf(r->get_CsmCnt_Type(), true);
+    return v;
+}
+
+TDlgCsmCtIfInterface *TQXMFormCsmCntViews::view_Of(const QString &cntid, bool tofront) const
+{
+    return view_ByKindAndId(cntid, tofront);
+}
+
+// ---- requests
+
+void TQXMFormCsmCntViews::snd_AppRgs(const QString &cntid, int32_t side, const QStringList &contacts)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_CmC_AppRgs(cntid, side, contacts);
+}
+
+void TQXMFormCsmCntViews::snd_AddIvt(const QString &cntid, const QString &amount, const QString &target)
+{
+    // Client mark 0: sent from an information view.
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_CmC_AddIvt(cntid, 0, amount, target);
+}
+
+void TQXMFormCsmCntViews::snd_PreDel(const QString &cntid, const QString &note)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngPreDel(cntid, note);
+}
+
+void TQXMFormCsmCntViews::snd_Destroy(const QString &cntid)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngDestroy(cntid);
+}
+
+void TQXMFormCsmCntViews::snd_NmOver(const QString &cntid)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_CmC_GdbNmOver(cntid);
+}
+
+void TQXMFormCsmCntViews::snd_RmDel(const QString &cntid, const QList<int> &rooms)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngRmDel(cntid, rooms);
+}
+
+void TQXMFormCsmCntViews::snd_URgsOpe(const QString &cntid, int32_t side, const QStringList &nicks)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngURgsOpe(cntid, side, nicks);
+}
+
+void TQXMFormCsmCntViews::snd_VdCnt(const QString &cntid, int32_t mark)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngVdCnt(cntid, mark, {});
+}
+
+void TQXMFormCsmCntViews::snd_PlgRdy(const QString &cntid, bool ready)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_PlgRdyOrNotGm(cntid, ready);
+}
+
+void TQXMFormCsmCntViews::snd_PlgActv(const QString &cntid, bool start)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_PlgActvGm(cntid, start);
+}
+
+void TQXMFormCsmCntViews::snd_SpcGtmLst(const QString &cntid, const QString &times)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngSpcGtmLst(cntid, times);
+}
+
+void TQXMFormCsmCntViews::snd_SpcPlgDws(const QString &cntid, int32_t count)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_Cmc_MngSpcPlgDws(cntid, count);
+}
+
+// ---- main window
+
+QList<int> TQXMFormCsmCntViews::room_NumsByGmid(const QStringList &gmids) const
+{
+    QList<int32_t> rooms;
+    if (!m_Form || !m_Form->frame_hall)
+        return rooms;
+    QMap<QString, QString> ids;
+    for (const QString &g : gmids)
+        ids.insert(g, g);
+    if (!m_Form->frame_hall->ListMng_Room_All.get_RoomNumLst_ByGmid(ids, rooms))
+        rooms.clear();
+    return rooms;
+}
+
+const KZUsGrp_GrpInfo *TQXMFormCsmCntViews::grp_Info(int32_t grpid) const
+{
+    return m_Form ? m_Form->get_OneGroupClrInfo(grpid) : nullptr;
+}
+
+QString TQXMFormCsmCntViews::grp_Name(int32_t grpid) const
+{
+    const KZUsGrp_GrpInfo *g = grp_Info(grpid);
+    return g ? g->qxgrp_name : QString();
+}
+
+void TQXMFormCsmCntViews::main_Msg(const QString &text)
+{
+    if (!m_Form || text.isEmpty())
+        return;
+    // After the answer at hand: a box inside it would hold the connection.
+    QPointer<TQXMForm> f(m_Form);
+    QTimer::singleShot(0, m_Form, [f, text] {
+        if (f)
+            f->Show_KZFMsgDlg(text);
+    });
+}
+
+int TQXMFormCsmCntViews::show_Modal(QDialog *dlg)
+{
+    return m_Form && dlg ? m_Form->showModelDlg_InCenter(dlg, true) : 0;
+}
+
+int TQXMFormCsmCntViews::open_ContactForm(int32_t chstype, QStringList &contacts)
+{
+    return m_ContactForm ? m_ContactForm(chstype, contacts) : 0;
+}
+
+int TQXMFormCsmCntViews::open_LimitEditor(const QString &cntid)
+{
+    return m_LimitEditor ? m_LimitEditor(cntid) : 0;
+}
+
+// ---- answers: registration and funds
+
+void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
+                                               int rgsset)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
+    TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
+    if (!r || usid.isEmpty())
+        return;
+    if (!r->get_OneRgsUsInfo(usid)) {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = usid;
+        u.csmctuser_nick = usnick;
+        u.csmctuser_appwhich = QString::number(rgsset);
+        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
+        if (TKZQXContestInfo *b = m_Form->QXCntGm_Mng->get_CsmCntBaseInfo(cntid))
+            ++b->qxcnt_usercount;
+        if (usid == own_Id() && r->qxcsmct_cttype == CSMCT_PLG)
+            r->ini_Plg_SelfGmStatus();
+    }
+    if (usid != own_Id())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
+        v->doRec_AppRgsCtOk();
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AppJnCtErr(cntid, errcode);
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
+        v->doRec_AppRgsCtErr(errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
+                                              const QString &ivtusnick, const QString &ivtcount,
+                                              const QString &assigwin)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
+    // The club-contest dialogs in front add the money to the record once this call has returned;
+    // the view shows it after that.
+    if (ivtusid.isEmpty() || ivtusid != own_Id())
+        return;
+    const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
+    if (!r || ivtusid == r->qxcsmct_owuserid)
+        return;
+    QPointer<TDlgCsmCtIfInterface> v = view_ByKindAndId(cntid, true);
+    if (!v)
+        return;
+    QTimer::singleShot(0, v, [v, cntid, ivtusid, ivtusnick, ivtcount, assigwin] {
+        if (v && v->get_CsmCntSeqId() == cntid)
+            v->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+    });
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
+    if (clintmk != 0)
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
+        v->doRec_IjtCtErr(cntid, errcode);
+}
+
+// ---- answers: management
+
+void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                                                 int overmark)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid)) {
+        r->qxcsmct_nowstage = 99;
+        r->qxcsmct_stgisactive = false;
+    }
+    if (TKZQXContestInfo *b = const_cast<TKZQXContestInfo *>(csm_BaseRecord(cntid)))
+        b->qxcnt_nowstage = 99;
+    if (overmark == 0 || !own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false); v && v->isVisible())
+        v->doRec_Mng_NmOverOk(cntid);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GdbNmOverErr(cntid, errcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_NmOverErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && !r->cntStg_IsOver())
+        r->doStgOpe_PreDel(predelnote);
+    if (TKZQXContestInfo *b = const_cast<TKZQXContestInfo *>(csm_BaseRecord(cntid))) {
+        b->qxcnt_nowstage = 99;
+        b->qxcnt_stginfo = predelnote;
+    }
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_CtPreDelOk(cntid, predelnote);
+}
+
+void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngPreDelErr(cntid, errcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_CtPreDelErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
+{
+    // Every user's view of the contest closes before the record goes.
+    QPointer<TDlgCsmCtIfInterface> v = view_ByKindAndId(cntid, false);
+    if (v)
+        v->doDel_CsmCtClrIf();
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngDestroyOk(cntid);
+}
+
+void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Cmc_MngDestroyErr(cntid, errcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_CtDestroyErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_Mng_RmDel(cntid, retcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_RmDel(cntid, retcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                                             const QStringList &usnklst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
+    TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
+    if (!r)
+        return;
+    // Users registered on their behalf join the registrants.
+    for (int i = 0; i < unidlst.size(); ++i) {
+        if (unidlst.at(i).isEmpty() || r->get_OneRgsUsInfo(unidlst.at(i)))
+            continue;
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = unidlst.at(i);
+        u.csmctuser_nick = usnklst.value(i);
+        u.csmctuser_appwhich = QString::number(rgsset);
+        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
+    }
+}
+
+void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode,
+                                                const QStringList &unklstok, const QStringList &unklstfa)
+{
+    if (m_Prior)
+        m_Prior->dNtRed_Cmc_MngURgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
+}
+
+void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
+{
+    if (m_Prior)
+        m_Prior->dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid))
+        r->mngvd_DoUpdRgsLmt(opemark, gpidlst.size() > 0 ? gpidlst[0] : 0, gpidlst.size() > 1 ? gpidlst[1] : 0);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_CtVdOk(cntid);
+}
+
+void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRed_Cmc_MngVdCntErr(cntid, errcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_CtVdErr(cntid, errcode);
+}
+
+// ---- answers: league settings, readiness and games
+
+void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid))
+        r->qxcsmct_NdIsRTmGm = gtmlst;
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_OpeOk(4, cntid, true);
+}
+
+void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcGtmLst_Err(cntid, errcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_OpeErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && dwcts >= 1 && dwcts <= 9)
+        r->qxcsmct_plgdwtns = dwcts;
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_OpeOk(5, cntid, true);
+}
+
+void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_MngSpcPlgDws_Err(cntid, errcode);
+    if (!own_IsMng())
+        return;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_Mng_OpeErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0)
+        r->qxcsmct_plgstatus_self = isdordy ? 2 : 1;
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->doRec_GmRdyOrCnl(isdordy, retcode);
+}
+
+void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
+    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0) {
+        r->qxcsmct_stgisactive = isdordy;
+        r->ini_Plg_SelfGmStatus();
+    }
+    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
+        v->dRec_Cmc_PlgActvGm(isdordy, retcode);
+}
+
+// ---- answers the views do not take: on to the receivers behind
+
+void TQXMFormCsmCntViews::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
+{
+    if (m_Prior)
+        m_Prior->rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
+}
+
+void TQXMFormCsmCntViews::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
+{
+    if (m_Prior)
+        m_Prior->rec_NewCsmCtCrt_Err(cnttype, errcd);
+}
+
+void TQXMFormCsmCntViews::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
+{
+    if (m_Prior)
+        m_Prior->rec_OneCsmCntClrInfo(reqidx, cmclrobj);
+}
+
+void TQXMFormCsmCntViews::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
+{
+    if (m_Prior)
+        m_Prior->rec_OneCsmCntClrInfo_Err(reqidx, errcd);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_UpdIvtErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_UpdIvtErr(errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
+                                             bool stgisactv, const QString &gpgsetord)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_FSOpeErr(cntid, opemark, errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_StgIfUpd(cntid, newstgif);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_StgIfUpd_Err(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_StgIfUpd_Err(errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GmTmUpdOk(cntid, alltm, stptm, sndtm, sdct);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_GmTmUpdErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_GmTmUpdErr(errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsUpdErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsUpdErr(errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsMoveErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_RgsUsMoveErr(errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                                                const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_CsVtbLstErr(cntid, errcode);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                                 const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                                            const QStringList &gmidlst)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
+}
+
+void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpeErr(int errcode)
+{
+    if (m_Prior)
+        m_Prior->dNtRec_CmC_VtbOpeErr(errcode);
+}
+
+void TQXMFormCsmCntViews::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos,
+                                              int ctstf, int ctlev, int usscr, int usseq, int nowstg, int hisstg,
+                                              int ussts)
+{
+    if (m_Prior)
+        m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
+}

@@ -1,0 +1,148 @@
+#include "CFmEntRoomBase.h"
+
+#include "CKZWebBSUtil.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IWalletRoomHost.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFmEntRoomBase::TFmEntRoomBase(QWidget *owner) : TTenroFrameInterface(owner)
+{
+}
+
+TFmEntRoomBase::~TFmEntRoomBase() = default;
+
+QWidget *TFmEntRoomBase::ini_UsersAndChat()
+{
+    auto *pnl = new QWidget(this);
+    auto *lay = new QVBoxLayout(pnl);
+    lay->setContentsMargins(0, 0, 0, 0);
+    LstVw_UsList = new QTreeWidget(pnl);
+    LstVw_UsList->setRootIsDecorated(false);
+    LstVw_UsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LstVw_UsList->setHeaderLabels({QString(), tenroText("USER_ROOMUSER")});
+    LstVw_UsList->setColumnWidth(0, 21);
+    lay->addWidget(LstVw_UsList, 1);
+    auto *tools = new QHBoxLayout;
+    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), pnl);
+    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), pnl);
+    Edit_Chat = new QLineEdit(pnl);
+    tools->addWidget(Btn_RMenu);
+    tools->addWidget(Btn_RExtRoom);
+    lay->addLayout(tools);
+    Wbw_LkOnChat = new QTextBrowser(pnl);
+    WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
+    lay->addWidget(Wbw_LkOnChat, 2);
+    lay->addWidget(Edit_Chat);
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { do_SendChat(); });
+    upd_UserCaption();
+    return pnl;
+}
+
+void TFmEntRoomBase::reset_WebFont()
+{
+    if (WBSUtil_Chat)
+        WBSUtil_Chat->reset_WebFont();
+}
+
+void TFmEntRoomBase::add_user(const TTenroUserInfo &usinfo, bool)
+{
+    if (!LstVw_UsList || usinfo.user_id.isEmpty())
+        return;
+    for (int i = 0; i < LstVw_UsList->topLevelItemCount(); ++i)
+        if (LstVw_UsList->topLevelItem(i)->text(2) == usinfo.user_id)
+            return;
+    auto *it = new QTreeWidgetItem;
+    it->setText(1, usinfo.user_nickname);
+    it->setText(2, usinfo.user_id);
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (me && me->user_id == usinfo.user_id)
+        LstVw_UsList->insertTopLevelItem(0, it);
+    else
+        LstVw_UsList->addTopLevelItem(it);
+    upd_UserCaption();
+}
+
+void TFmEntRoomBase::del_user(const QString &userid)
+{
+    if (!LstVw_UsList)
+        return;
+    for (int i = LstVw_UsList->topLevelItemCount() - 1; i >= 0; --i)
+        if (LstVw_UsList->topLevelItem(i)->text(2) == userid)
+            delete LstVw_UsList->takeTopLevelItem(i);
+    upd_UserCaption();
+}
+
+void TFmEntRoomBase::upd_UserCaption()
+{
+    if (LstVw_UsList)
+        LstVw_UsList->headerItem()->setText(1, tenroText("USER_ROOMUSER")
+                                                   + QStringLiteral("(%1)").arg(LstVw_UsList->topLevelItemCount()));
+}
+
+QStringList TFmEntRoomBase::get_UserIds() const
+{
+    QStringList ids;
+    if (LstVw_UsList)
+        for (int i = 0; i < LstVw_UsList->topLevelItemCount(); ++i)
+            ids << LstVw_UsList->topLevelItem(i)->text(2);
+    return ids;
+}
+
+void TFmEntRoomBase::add_RoomUsers(const QStringList &usids)
+{
+    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
+        add_user(*me, true);
+    IWalletRoomHost *h = walletRoomHost();
+    for (const QString &id : usids)
+        if (const TTenroUserInfo *u = h ? h->user_InHall(id) : nullptr)
+            add_user(*u, true);
+}
+
+void TFmEntRoomBase::add_ChatMsg(const QString &msg)
+{
+    if (WBSUtil_Chat)
+        WBSUtil_Chat->add_WebShowMsg(msg);
+}
+
+QString TFmEntRoomBase::get_ChatText() const
+{
+    return Wbw_LkOnChat ? Wbw_LkOnChat->toPlainText() : QString();
+}
+
+void TFmEntRoomBase::add_SysTip(const QString &text)
+{
+    add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"), text));
+}
+
+void TFmEntRoomBase::do_SendChat()
+{
+    if (!Edit_Chat)
+        return;
+    const QString text = Edit_Chat->text();
+    if (text.isEmpty())
+        return;
+    Edit_Chat->clear();
+    IWalletRoomHost *h = walletRoomHost();
+    if (!h)
+        return;
+    if (h->is_InWordShield(text))
+        add_ChatMsg(h->get_SysTipsWordCivility());
+    else
+        h->send_Chat(Room_Num, text);
+}
+
+void TFmEntRoomBase::exit_Room()
+{
+    if (IWalletRoomHost *h = walletRoomHost())
+        h->exit_Room(Room_Num);
+}

@@ -1,0 +1,628 @@
+#include "DlgTestEnv.h"
+
+#include "CDlgCmRtLmtInfo.h"
+#include "CDlgCmRwdIf.h"
+#include "CDlgCsmCtIFCore.h"
+#include "CKZHanvoLogicDef.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
+#include "CKZQXCsmCntRwdMng.h"
+#include "CTenroUserOBJ.h"
+#include "CsmCtIfFakes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QMenu>
+#include <QAction>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace csmctif_views_test {
+
+class CsmCtIfViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        env = std::make_unique<TDlgEnvGuard>();
+        tenroCtx().USER_INFO = &me;
+        me.user_id = QStringLiteral("b");
+        me.user_nickname = QStringLiteral("Bee");
+        me.omny_copp = 1000000;
+        savedZone = qxCntEnv().ZONE;
+        qxCntEnv().ZONE = &zone;
+    }
+    void TearDown() override
+    {
+        view.reset();
+        qxCntEnv().ZONE = savedZone;
+        env.reset();
+    }
+    TKZQXCsmCntClrInfo &twoSided(const QString &id, int32_t kind, int32_t stage = 2)
+    {
+        TKZQXCsmCntClrInfo &r = zone.add(id, kind, stage);
+        r.qxcsmct_gdbrgsstus = 1;
+        r.qxcsmct_stgisactive = true;
+        r.qxcsmct_owuserid = QStringLiteral("m");
+        r.qxcsmct_owusernick = QStringLiteral("<b>Boss</b>");
+        r.qxcsmct_gpnmlist = {QStringLiteral("<i>Red</i>"), QStringLiteral("Blue")};
+        for (int i = 0; i < 2; ++i)
+            r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+        r.qxcsmct_pmtjnvnt = true;
+        r.qxcsmct_injetmin = 10000;
+        r.qxcsmct_rstfee = 5000;
+        return r;
+    }
+    void open(TDlgCsmCtIFCore *v, const QString &id)
+    {
+        view.reset(v);
+        view->show();
+        view->to_ShowCntClrInfo(zone.get_CsmCntClrInfo(id));
+    }
+    void asManager() { me.ustp_ptf = USTPPTF_QXCNTMNG; }
+    QString lastBox() const { return env->hub.asked.isEmpty() ? QString() : env->hub.asked.last().text; }
+    QString T(const char *k) const { return env->T(k); }
+    static void addUser(TKZQXCsmCntClrInfo &r, const char *id, const char *side)
+    {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = QLatin1String(id);
+        u.csmctuser_nick = QString::fromLatin1(id).toUpper();
+        u.csmctuser_appwhich = QLatin1String(side);
+        r.add_OneRgsUsInfo(&u, r.qxcsmct_cttype == CSMCT_PLG);
+    }
+
+    std::unique_ptr<TDlgEnvGuard> env;
+    TTenroUserInfo me;
+    TCsmCtIfFakeZone zone;
+    IQXCntZone *savedZone = nullptr;
+    std::unique_ptr<TDlgCsmCtIFCore> view;
+};
+
+TEST_F(CsmCtIfViewTest, TeamTwoStageRegisterInjectAndClose)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    twoSided(QStringLiteral("G2"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    EXPECT_EQ(view->get_CsmCntSeqId(), QStringLiteral("G1"));
+    EXPECT_FALSE(view->SBtn_Lft_ToMng->isVisible());
+    EXPECT_TRUE(view->RBtn_Rgs[1]->isVisible());
+    EXPECT_FALSE(view->RBtn_Rgs[2]->isVisible());
+    // User texts are never markup.
+    EXPECT_EQ(view->Edt_BsIf_OwUser->text(), QStringLiteral("<b>Boss</b>"));
+    EXPECT_EQ(view->Lbl_UsTotal[0]->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(view->Lbl_UsTotal[0]->text().contains(QStringLiteral("<i>Red</i>")));
+
+    view->RBtn_Rgs[1]->click();
+    ASSERT_TRUE(view->SBtn_BsIf_Rgs->isEnabled());
+    view->SBtn_BsIf_Rgs->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3816 G1 2 []")});
+    EXPECT_FALSE(view->RBtn_Rgs[0]->isEnabled());
+    view->doRec_AppRgsCtOk();
+    EXPECT_FALSE(view->SBtn_BsIf_Rgs->isEnabled());
+    EXPECT_EQ(lastBox(), T("QXCNT_PSJSAPPOK_MSG"));
+
+    view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+    ASSERT_TRUE(view->SBtn_FdIf_IJtMny->isVisible());
+    view->CBx_FdIf_IjtSet->setCurrentIndex(1);
+    view->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3819 G1 0 20000 2"));
+    EXPECT_FALSE(view->SBtn_FdIf_IJtMny->isEnabled());
+    // An answer for another contest of the kind leaves this one waiting.
+    view->doRec_IjtCtErr(QStringLiteral("G2"), 17003);
+    EXPECT_FALSE(view->SBtn_FdIf_IJtMny->isEnabled());
+    TKZQXCsmCntJnVntInfo e;
+    e.csmctjvt_userid = QStringLiteral("b");
+    e.csmctjvt_usernick = QStringLiteral("Bee");
+    e.csmctjvt_count = 20000;
+    e.csmctjvt_asgnwin = QStringLiteral("2");
+    zone.recs[QStringLiteral("G1")]->add_OneIjtInfo(&e);
+    view->doRec_IjtCtOk(QStringLiteral("G1"), QStringLiteral("b"), QStringLiteral("Bee"), QStringLiteral("20000"),
+                        QStringLiteral("2"));
+    EXPECT_TRUE(view->SBtn_FdIf_IJtMny->isEnabled());
+    EXPECT_EQ(view->Edt_FdIf_IJtCut->text(), QStringLiteral("0"));
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[1]->topLevelItemCount(), 1);
+    EXPECT_TRUE(view->Lbl_JtMnySum[1]->text().contains(QStringLiteral("20,000")));
+    // Backing the other side is refused locally.
+    const int sentBefore = int(zone.sent.size());
+    view->CBx_FdIf_IjtSet->setCurrentIndex(0);
+    view->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(zone.sent.size(), sentBefore);
+
+    view->close();
+    EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
+}
+
+TEST_F(CsmCtIfViewTest, RegistrantsSideAndRefusedRegistration)
+{
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    addUser(r, "b", "7");
+    addUser(r, "c", "1");
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    // A side other than "1" or "2" shows on side 2, and the registrant cannot register again.
+    EXPECT_TRUE(view->RBtn_Rgs[1]->isChecked());
+    EXPECT_FALSE(view->SBtn_BsIf_Rgs->isEnabled());
+    EXPECT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_UsIf_RgsLst[1]->topLevelItemCount(), 1);
+
+    // A refused registration check leaves the button off; the team view refreshes on a refusal.
+    r.del_OneRgsUsInfo(QStringLiteral("b"));
+    view->doRefresh_SelCnt();
+    r.qxcsmct_gdbrgsstus = 0;
+    view->RBtn_Rgs[0]->setChecked(true);
+    view->doSnd_AppRgsCt();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    EXPECT_EQ(lastBox(), T("QXCSMCT_RLM_NOACTV"));
+    EXPECT_FALSE(view->SBtn_BsIf_Rgs->isEnabled());
+    r.qxcsmct_gdbrgsstus = 1;
+    r.qxcsmct_name = QStringLiteral("Renamed");
+    view->doRec_AppRgsCtErr(17003);
+    EXPECT_EQ(view->Edt_BsIf_CtNm->text(), QStringLiteral("Renamed"));
+
+    TKZQXCsmCntClrInfo &p = twoSided(QStringLiteral("P1"), CSMCT_PDB);
+    open(new TDlgCsmCtIFPsDbSetDt(&zone), QStringLiteral("P1"));
+    p.qxcsmct_name = QStringLiteral("Renamed too");
+    view->doRec_AppRgsCtErr(17003);
+    EXPECT_NE(view->Edt_BsIf_CtNm->text(), QStringLiteral("Renamed too"));
+    EXPECT_EQ(view->Lbl_SysIf->text(), T("USGP_MNY_OPEFAIL"));
+}
+
+TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    EXPECT_TRUE(view->SBtn_Lft_ToMng->isVisible());
+    EXPECT_FALSE(view->SBtn_FdIf_IJtMny->isEnabled()); // not in registration
+    EXPECT_TRUE(view->SBtn_CntPreDel->isEnabled());
+    EXPECT_FALSE(view->SBtn_CntDestroy->isEnabled());
+    EXPECT_TRUE(view->SBtn_GdbNmOver->isEnabled());
+
+    view->doMng_ShowMngPage(false);
+    view->Memo_CntPreDel->setPlainText(QStringLiteral("rain"));
+    env->hub.answers = {1};
+    view->SBtn_CntPreDel->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3850 G1 rain"));
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_CtPreDelOk(QStringLiteral("G2"), QStringLiteral("x"));
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    r.doStgOpe_PreDel(QStringLiteral("rain"));
+    view->doRec_Mng_CtPreDelOk(QStringLiteral("G1"), QStringLiteral("rain"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
+
+    // An over contest: revoke off, destroy on.
+    view->doRefresh_SelCnt();
+    EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
+
+    // Register on behalf: one registered, two refused.
+    r.qxcsmct_nowstage = 2;
+    view->doRefresh_SelCnt();
+    view->doMng_ShowMngPage(true);
+    view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann\n\n Bo \nCy"));
+    view->SBtn_MngUsRgs->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 G1 1 [Ann,Bo,Cy]"));
+    view->doRec_Mng_URgsOpe(QStringLiteral("G1"), 1, 0, {QStringLiteral("Ann")},
+                            {QStringLiteral("Bo"), QStringLiteral("Cy")});
+    EXPECT_TRUE(
+        view->Memo_MUsNkLst->toPlainText().startsWith(T("QXCSMCT_MNG_MURST")
+                                                          .replace(QStringLiteral("%1%"), QStringLiteral("3"))
+                                                          .replace(QStringLiteral("%2%"), QStringLiteral("1"))
+                                                          .replace(QStringLiteral("%3%"), QStringLiteral("2"))));
+    EXPECT_EQ(view->PgCtrl_All->currentIndex(), int(TDlgCsmCtIFCore::PG_MNG));
+    EXPECT_EQ(view->PgCtrl_Mng->currentIndex(), 1);
+
+    // Validation marks 1 with no clubs.
+    r.qxcsmct_mngvdst = 0;
+    for (auto &l : r.qxcsmct_rrgslist) {
+        l->csmctrgs_mark = 2;
+        l->csmctrgs_dsc = {QStringLiteral("501")};
+    }
+    view->doRefresh_SelCnt();
+    view->SBtn_Mng_ToVd->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3825 G1 1 []"));
+    view->doRec_Mng_CtVdErr(QStringLiteral("G1"), 17003);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+
+    // The contest destroyed: the view closes, forgets it and the main window tells.
+    QPointer<TDlgCsmCtIFCore> guard(view.get());
+    view->doDel_CsmCtClrIf();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->get_CsmCntSeqId().isEmpty());
+    EXPECT_EQ(zone.mainMsgs, QStringList{T("QXCSMCT_MSG_CTDEL")});
+    EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
+}
+
+TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
+{
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled());
+    env->hub.answers = {2};
+    view->SBtn_GdbNmOver->click();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    env->hub.answers = {1};
+    view->SBtn_GdbNmOver->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_NmOverOk(QStringLiteral("G1"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled());
+    EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
+    EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK"));
+}
+
+TEST_F(CsmCtIfViewTest, LeagueOpensOnTheUsersPage)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    addUser(r, "b", "0");
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_USER));
+    asManager();
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_MNG));
+}
+
+TEST_F(CsmCtIfViewTest, ManagerRemovesTheRoomsOfTickedGames)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+    vt->usvt_gmid = QStringLiteral("g1");
+    vt->usvt_ctrnd = 1;
+    vt->usvt_gmstus = 5;
+    r.qxcsmct_nowvtlist.push_back(std::move(vt));
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->sel_Page(TDlgCsmCtIFCore::PG_VTBHIS);
+    ASSERT_EQ(view->LstVw_VtbIf_His->topLevelItemCount(), 1);
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_VTNOTSEL"));
+    view->ChkBx_GmVtSelAll_Hs->click();
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(lastBox(), T("CAP_RMNOES"));
+    zone.rooms = {12, 14};
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("2020 G1 [12,14]")});
+    view->doRec_Mng_RmDel(QStringLiteral("G1"), 0);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_EQ(view->Lbl_SysIf->text(), T("MSG_VRGMINFOUPOK"));
+}
+
+TEST_F(CsmCtIfViewTest, PlayersNeverManage)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    zone.rooms = {12};
+    view->doSnd_Mng_RmDel(view->LstVw_VtbIf_His);
+    EXPECT_EQ(lastBox(), T("ERR_QXCT_CTPSJSNOPW"));
+    EXPECT_TRUE(zone.sent.isEmpty());
+    view->doMng_ShowMngPage(false);
+    EXPECT_NE(view->PgCtrl_All->currentIndex(), int(TDlgCsmCtIFCore::PG_MNG));
+}
+
+TEST_F(CsmCtIfViewTest, OrganiserSeesNoInjectionInputs)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    me.user_id = QStringLiteral("other");
+    me.user_nickname = QStringLiteral("<b>Boss</b>");
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+    EXPECT_TRUE(view->Pnl_TshBs_22->isVisible());
+    EXPECT_FALSE(view->SBtn_FdIf_IJtMny->isVisible());
+    EXPECT_FALSE(view->CBx_FdIf_IjtSet->isVisible());
+}
+
+TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 2);
+    r.qxcsmct_gdbrgsstus = 1;
+    r.qxcsmct_NdRgsAttInfo = true;
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    ASSERT_TRUE(view->SBtn_BsIf_Rgs->isEnabled());
+    // The form closed without OK sends nothing.
+    view->SBtn_BsIf_Rgs->click();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    zone.contactResult = 1;
+    zone.contacts = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("I"),
+                     QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("D")};
+    view->doRefresh_SelCnt();
+    view->SBtn_BsIf_Rgs->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3816 L1 0 [N,P,I,L,A,D]")});
+
+    // Readiness: a ready reply closes the view.
+    addUser(r, "b", "0");
+    r.qxcsmct_nowstage = 3;
+    r.qxcsmct_plgstatus_self = 1;
+    view->doRefresh_SelCnt();
+    ASSERT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
+    view->SBtn_BsIf_RdyGm->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3863 L1 1"));
+    view->doRec_GmRdyOrCnl(true, 0);
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(CsmCtIfViewTest, LeagueManagerTimesCountAndGames)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_TRUE(view->SBtn_GmStart->isEnabled());
+    EXPECT_FALSE(view->SBtn_GmStop->isEnabled());
+    view->Memo_GTmList->setPlainText(QStringLiteral("21:00\n 21:30 "));
+    view->SBtn_GTm_Ok->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3610 L1 21:00;21:30"));
+    r.qxcsmct_NdIsRTmGm = QStringLiteral("21:00;21:30");
+    view->doRec_Mng_OpeOk(4, QStringLiteral("L1"), true);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_EQ(lastBox(), T("USGP_MNY_OPEOK"));
+    view->Memo_GTmList->setPlainText(QStringLiteral("9:00"));
+    view->SBtn_GTm_Ok->click();
+    EXPECT_EQ(lastBox(), T("MSG_INPUT_ERROR2") + QStringLiteral(" 1 9:00"));
+    view->Edt_PlgDwTns->setText(QStringLiteral("5"));
+    view->SBtn_PlgDwTns->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3613 L1 5"));
+    view->doRec_Mng_OpeErr(QStringLiteral("L1"), 17003);
+    view->SBtn_GmStart->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3865 L1 1"));
+    view->dRec_Cmc_PlgActvGm(true, 0);
+    EXPECT_FALSE(view->SBtn_GmStart->isEnabled());
+    EXPECT_TRUE(view->SBtn_GmStop->isEnabled());
+}
+
+TEST_F(CsmCtIfViewTest, ContestDestroyedWhileContactFormOpen)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 2);
+    r.qxcsmct_gdbrgsstus = 1;
+    r.qxcsmct_NdRgsAttInfo = true;
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    zone.contactResult = 1;
+    zone.duringForm = [this] {
+        view->doDel_CsmCtClrIf();
+        zone.drop(QStringLiteral("L1"));
+    };
+    view->SBtn_BsIf_Rgs->click();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(CsmCtIfViewTest, LimitEditorWaitsOnlyWhenItSent)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    for (auto &l : r.qxcsmct_rrgslist)
+        l->csmctrgs_mark = 2;
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_TRUE(view->SBtn_Mng_EdRgs->isEnabled());
+    zone.editorResult = 2;
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    zone.editorResult = 1;
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_CtVdOk(QStringLiteral("G1"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    // Destroyed while the editor is open: the view closes and waits for nothing.
+    zone.duringForm = [this] {
+        view->doDel_CsmCtClrIf();
+        zone.drop(QStringLiteral("G1"));
+    };
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+}
+
+TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
+{
+    for (int teams : {2, 3, 4}) {
+        SCOPED_TRACE(teams);
+        const QString id = QStringLiteral("T%1").arg(teams);
+        TKZQXCsmCntClrInfo &r = zone.add(id, CSMCT_GPG, 2);
+        r.qxcsmct_setcount = teams;
+        for (int i = 0; i < teams; ++i) {
+            r.qxcsmct_gpnmlist << QStringLiteral("Team%1").arg(i + 1);
+            r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+        }
+        open(new TDlgCsmCtIFGrpPsCheg(&zone), id);
+        EXPECT_EQ(view->sides(), teams);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(view->RBtn_Rgs[size_t(i)]->isVisible(), i < teams);
+    }
+}
+
+TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("R1"), CSMCT_PRT, 2);
+    r.qxcsmct_stgisactive = true;
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_injetmin = 10000;
+    r.qxcsmct_owuserid = QStringLiteral("m");
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("p");
+    u.csmctuser_nick = QStringLiteral("Pat");
+    u.csmctuser_score = 15;
+    r.add_OneRgsUsInfo(&u, false);
+    open(new TDlgCsmCtIFPsItRdMt(&zone), QStringLiteral("R1"));
+    ASSERT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItem(0)->text(2), QStringLiteral("1.5"));
+    TKZQXCsmCntJnVntInfo backed;
+    backed.csmctjvt_userid = QStringLiteral("q");
+    backed.csmctjvt_usernick = QStringLiteral("Quin");
+    backed.csmctjvt_count = 30000;
+    backed.csmctjvt_asgnwin = QStringLiteral("Pat");
+    r.add_OneIjtInfo(&backed);
+    view->reFresh_IjtInfo();
+    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItem(0)->text(3), QStringLiteral("Pat"));
+    // The winner is named, not chosen from sides.
+    view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+    EXPECT_TRUE(view->Edt_FdIf_SelfDtWin->isVisible());
+    EXPECT_FALSE(view->CBx_FdIf_IjtSet->isVisible());
+    view->Edt_FdIf_IJtCut->setText(QStringLiteral("10,000"));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_PTIJTMASWIN"));
+    view->Edt_FdIf_SelfDtWin->setText(QStringLiteral(" Pat "));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3819 R1 0 10000 Pat")});
+}
+
+TEST_F(CsmCtIfViewTest, ExportByListChoice)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    TKZQXCsmCntJnVntInfo e;
+    e.csmctjvt_userid = QStringLiteral("c");
+    e.csmctjvt_usernick = QStringLiteral("Cee");
+    e.csmctjvt_count = 20000;
+    e.csmctjvt_asgnwin = QStringLiteral("1");
+    zone.recs[QStringLiteral("G1")]->add_OneIjtInfo(&e);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ijt.txt"));
+    const auto savedPicker = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [file](QWidget *, bool, const QString &, const QString &, const QString &,
+                                              const QString &) { return file; };
+    // A list the view does not have exports nothing.
+    view->dt_ope = 2;
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    view->pop_DtOut(view->SBtn_DtOut_IjtIf, 5);
+    view->PMnu_DtOut->close();
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(lastBox(), T("MSG_OPE_OK"));
+    // Nothing held: data lost, nothing written.
+    QFile::remove(file);
+    zone.drop(QStringLiteral("G1"));
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(lastBox(), T("USGP_CNT_SCRDATALOSE"));
+    TKZDlgRpSkinIntface::file_Picker = savedPicker;
+}
+
+// ---- reward and restriction details
+
+TEST(CsmCtIfInfoDlgs, RewardFieldsAndNotes)
+{
+    TDlgEnvGuard env;
+    TKZQXCsmCntRwdMng rw;
+    const TKZQXCsmCntRwdInfo first(1, 50000, 0);
+    rw.add_OneRwdInfo(&first);
+    for (int teams : {2, 3, 4, 9}) {
+        SCOPED_TRACE(teams);
+        TDlgCmRwdIfGpg d;
+        d.show();
+        d.set_RwdInfo(0, teams, &rw);
+        const int shown = teams == 2 || teams == 3 ? teams : 4;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(d.Edt_RwdMny[size_t(i)]->isVisible(), i < shown);
+        EXPECT_EQ(d.Edt_RwdMny[0]->text(), QStringLiteral("50,000"));
+        EXPECT_EQ(d.Edt_RwdMny[1]->text(), QStringLiteral("0"));
+    }
+    // Draughts and gomoku take the chess note; the best-of-N note only shows or hides.
+    TDlgCmRwdIfGdp g;
+    g.set_RwdInfo(3, 0, &rw);
+    EXPECT_EQ(g.Lab_RwdFbd->text(), env.T("QXCSMCT_RWDFBD_IC"));
+    g.set_RwdInfo(4, 0, &rw);
+    EXPECT_EQ(g.Lab_RwdFbd->text(), env.T("QXCSMCT_RWDFBD_IC"));
+    rw.Is_RwdRulVad = false;
+    g.set_RwdInfo(0, 0, &rw);
+    EXPECT_TRUE(g.Lab_RwdFbd->text().isEmpty());
+    TDlgCmRwdIfFq f;
+    f.show();
+    f.set_RwdInfo(0, 0, &rw);
+    EXPECT_FALSE(f.Lab_RwdFbd->isVisible());
+    EXPECT_EQ(f.Lab_RwdFbd->text(), env.T("QXCSMCT_RWDFBD_PIT"));
+}
+
+TEST(CsmCtIfInfoDlgs, UsersClubsAndLevels)
+{
+    TDlgEnvGuard env;
+    TTenroUserInfo me;
+    me.user_nickname = QStringLiteral("Bee");
+    tenroCtx().USER_INFO = &me;
+    TKZQXCsmCntClrInfo rec;
+    TKZQXCsmCntRgsRstnInfo users;
+    users.csmctrgs_mark = 3;
+    users.csmctrgs_dsc = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("bee"),
+                          QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g")};
+    TDlgCmRtLmtUIdInfo u;
+    u.to_ShowData(&rec, &users);
+    EXPECT_EQ(u.LstVw_UsLst->topLevelItemCount(), 3);
+    EXPECT_EQ(u.LstVw_UsLst->topLevelItem(2)->text(1), QStringLiteral("g"));
+    EXPECT_FALSE(u.passes()); // another letter case is another nickname
+    users.csmctrgs_dsc << QStringLiteral("Bee");
+    TDlgCmRtLmtUIdInfo u2;
+    u2.to_ShowData(&rec, &users);
+    EXPECT_TRUE(u2.passes());
+    // A restriction of another kind leaves the dialog as created.
+    TDlgCmRtLmtScrInfo wrong;
+    wrong.to_ShowData(&rec, &users);
+    EXPECT_TRUE(wrong.LbEdt_MinLev->text().isEmpty());
+
+    TKZQXCsmCntRgsRstnInfo clubs;
+    clubs.csmctrgs_mark = 2;
+    TDlgCmRtLmtGrpInfo g;
+    g.to_ShowData(&rec, &clubs);
+    EXPECT_EQ(g.Lbl_GpLst->text(), env.T("QXCSMCT_RLM_GRPANY"));
+    EXPECT_FALSE(g.passes());
+    // Listed clubs keep their order; unreadable items and unknown clubs are left out.
+    clubs.csmctrgs_dsc = {QStringLiteral("501"), QStringLiteral("x"), QStringLiteral("999"), QStringLiteral("502")};
+    me.user_orgid = 502;
+    TDlgCmRtLmtGrpInfo g2;
+    g2.grp_Name = [](int32_t id) {
+        return id == 501 ? QStringLiteral("Alpha") : id == 502 ? QStringLiteral("Beta") : QString();
+    };
+    g2.to_ShowData(&rec, &clubs);
+    ASSERT_EQ(g2.LstVw_GpLst->topLevelItemCount(), 1);
+    EXPECT_EQ(g2.LstVw_GpLst->topLevelItem(0)->text(1), QStringLiteral(" Alpha"));
+    EXPECT_EQ(g2.LstVw_GpLst->topLevelItem(0)->text(2), QStringLiteral(" Beta"));
+    EXPECT_TRUE(g2.passes());
+
+    // Levels 3..5 of Go: level 5 passes, level 6 does not, unknown scores never.
+    auto scoreOf = [](int lev) {
+        for (int s = 0; s < 10000; s += 10)
+            if (get_ScrLevIdx(s, 0) == lev)
+                return s;
+        return -1;
+    };
+    TKZQXCsmCntRgsRstnInfo levels;
+    levels.csmctrgs_mark = 1;
+    levels.csmctrgs_dsc = {QStringLiteral("3"), QStringLiteral("5")};
+    rec.qxcsmct_chstype = 0;
+    struct Case
+    {
+        int lev;
+        bool ini;
+        bool pass;
+    } cases[] = {{5, true, true}, {6, true, false}, {5, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lev);
+        me.usScore_GO = scoreOf(c.lev);
+        ASSERT_GE(me.usScore_GO, 0);
+        me.usScore_IsIni = c.ini;
+        TDlgCmRtLmtScrInfo d;
+        d.to_ShowData(&rec, &levels);
+        EXPECT_EQ(d.passes(), c.pass);
+        EXPECT_FALSE(d.LbEdt_MinLev->text().isEmpty());
+    }
+}
+
+} // namespace csmctif_views_test

@@ -1,0 +1,293 @@
+#include "CDlgCsmVtbMng.h"
+#include "CKZImgGdiBitBtn.h"
+#include "SubDlgTestEnv.h"
+
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The pairing-table dialog offscreen: load, move, OK, the frame that leaves.
+namespace test_vtb_dialog {
+
+struct Env : TSubDlgEnv
+{
+    explicit Env(std::unique_ptr<TKZQXCsmCntClrInfo> r) : TSubDlgEnv(std::move(r)) { }
+};
+
+std::unique_ptr<TKZQXCsmCntClrInfo> club(int kind, int per1, int per2)
+{
+    ClubBuilder b(kind, 3, true);
+    for (int i = 0; i < per1; ++i)
+        b.us(QStringLiteral("a%1").arg(i), kind == CSMCT_PRT ? "0" : "1");
+    for (int i = 0; i < per2; ++i)
+        b.us(QStringLiteral("b%1").arg(i), "2");
+    return std::move(b.c);
+}
+
+TEST(VtbDialog, PsdbsdtArrangesAndSends)
+{
+    Env e(club(CSMCT_PDB, 3, 2));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    ASSERT_EQ(d.views.size(), 2u);
+    EXPECT_FALSE(d.Btn_Ok->isHidden());
+    EXPECT_EQ(d.views[0].table->topLevelItemCount(), 2);
+    // Half filled, then OK: refused, nothing sent.
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(0, 0);
+    EXPECT_EQ(d.views[0].table->topLevelItem(0)->text(3), "n-a1");
+    d.doSnd_CstmVtb();
+    EXPECT_EQ(e.boxes(), QStringList{"<QXGM_VT_CSTUBED>"});
+    EXPECT_TRUE(e.net.m_Frames.isEmpty());
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(1, 0);
+    d.doOriMvNew(1, 0);
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    EXPECT_EQ(
+        e.net.frame_Texts(),
+        QStringList{
+            QStringLiteral("0/3830 [\"%1\",1,[[[\"a0\",\"a2\"]],[[\"a1\",\"\"]],[[\"b0\"]],[[\"b1\"]]]]").arg(CLUB)});
+}
+
+TEST(VtbDialog, StaleRecordSendsNothing)
+{
+    Env e(club(CSMCT_PDB, 2, 0));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(0, 0);
+    // A notice replaces the record with one that lost a registrant.
+    auto fresh = club(CSMCT_PDB, 1, 0);
+    e.cnt.zone.states[CLUB] = fresh.get();
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    EXPECT_EQ(spy.results, QVector<int>{2});
+    EXPECT_EQ(e.boxes(), QStringList{"<USGP_CNT_SCRDATALOSE>"});
+    EXPECT_TRUE(e.net.m_Frames.isEmpty());
+    // The record gone altogether: the same.
+    TDlgCsmVtbMng d2;
+    d2.ini_RgsUsListInfo(&e.info, fresh.get());
+    d2.show();
+    e.cnt.zone.states.clear();
+    d2.doSnd_CstmVtb();
+    EXPECT_TRUE(e.net.m_Frames.isEmpty());
+}
+
+TEST(VtbDialog, GrpdsdtFramesOnlyUnplayed)
+{
+    ClubBuilder b(CSMCT_GDB, 3, true);
+    b.us("p1", "1").us("f1", "1").us("p2", "2").us("f2", "2");
+    b.c->qxcsmct_nowvtlist.push_back(ClubBuilder::vt("p1", "p2", 1, 1, VTBST_FINISHED));
+    for (const QStringList &l : {QStringList{"p1"}, QStringList{"p2"}}) {
+        auto p = std::make_unique<TDbListStrPkg>();
+        p->str_list = l;
+        b.c->qxcsmct_usgmvtlist.push_back(std::move(p));
+    }
+    Env e(std::move(b.c));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    EXPECT_FALSE(d.views[0].out->isEnabled()); // the played row is not selected: the free one is
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(1, 0);
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    EXPECT_EQ(e.net.frame_Texts(), QStringList{QStringLiteral("0/3830 [\"%1\",1,[[[\"f1\"]],[[\"f2\"]]]]").arg(CLUB)});
+    // Viewing only: nothing moves.
+    TDlgCsmVtbMng v;
+    v.ini_RgsUsListInfo(&e.info, e.rec.get());
+    v.show();
+    v.setSkin_OnlyView();
+    v.doOriMvNew(0, 0);
+    EXPECT_EQ(v.board.groups[0].source.size(), 1u);
+    EXPECT_TRUE(v.Btn_Ok->isHidden());
+}
+
+TEST(VtbDialog, GrppchgLeavesTheOrderToTheConsole)
+{
+    ClubBuilder b(CSMCT_GPG, 3, true);
+    b.many(3, "1").many(3, "2");
+    Env e(std::move(b.c));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    for (int g = 0; g < 2; ++g)
+        for (int i = 0; i < 3; ++i)
+            d.doOriMvNew(g, 0);
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    ASSERT_EQ(d.newvtb.size(), 2u);
+    EXPECT_EQ(d.newvtb[1]->str_list, (QStringList{"2-0", "2-1", "2-2"}));
+    EXPECT_TRUE(e.net.m_Frames.isEmpty());
+    // Stored the same: closes with 2, silently.
+    for (const auto &p : d.newvtb)
+        e.rec->qxcsmct_usgmvtlist.push_back(std::make_unique<TDbListStrPkg>(p.get()));
+    TDlgCsmVtbMng again;
+    again.ini_RgsUsListInfo(&e.info, e.rec.get());
+    again.show();
+    TFinishSpy spy2(&again);
+    again.doSnd_CstmVtb();
+    EXPECT_EQ(spy2.results, QVector<int>{2});
+    EXPECT_TRUE(e.boxes().isEmpty());
+}
+
+TEST(VtbDialog, GrppchgThreeTeams)
+{
+    ClubBuilder b(CSMCT_GPG, 3, true);
+    b.c->qxcsmct_setcount = 3;
+    b.c->qxcsmct_gporder = "123";
+    b.c->qxcsmct_gpnmlist << "Green";
+    b.many(1, "1").many(1, "2").many(1, "3");
+    Env e(std::move(b.c));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    ASSERT_EQ(d.views.size(), 3u);
+    EXPECT_FALSE(d.Lbl_OrdRmd_Note->isHidden());
+    for (int g = 0; g < 3; ++g)
+        d.doOriMvNew(g, 0);
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    ASSERT_EQ(d.newvtb.size(), 3u);
+    EXPECT_EQ(d.newvtb[2]->str_list, QStringList{"3-0"});
+}
+
+TEST(VtbDialog, PsitrdtQuestionAndExports)
+{
+    Env e(club(CSMCT_PRT, 3, 0));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    d.doOriMvNew(0, 1);
+    d.doOriMvNew(0, 2);
+    e.dlg.hub.answers = {2};
+    d.doSnd_CstmVtb();
+    EXPECT_EQ(e.boxes(), QStringList{"<QXGM_VT_USNGMNT>"});
+    EXPECT_TRUE(e.net.m_Frames.isEmpty());
+
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("pairs.txt"), xls = dir.filePath("pairs.xls");
+    ASSERT_TRUE(d.doDataOut_Txt(txt));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(body.contains("1\tn-a0\tn-a1")) << body.toStdString();
+    EXPECT_TRUE(body.contains("2\t【<CAP_MSIMGNONE>】\t【<CAP_MSIMGNONE>】")) << body.toStdString();
+    ASSERT_TRUE(d.doDataOut_Xls(xls));
+    EXPECT_TRUE(QFile::exists(xls));
+
+    e.dlg.hub.answers = {1};
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    EXPECT_EQ(e.net.frame_Texts(), QStringList{QStringLiteral("0/3830 [\"%1\",1,[[[\"a0\"]],[[\"a1\"]]]]").arg(CLUB)});
+}
+
+// The export menu: nothing to export, then a refused question keeps the old file untouched, and
+// an accepted one replaces it whole.
+TEST(VtbDialog, ExportAsksBeforeReplacing)
+{
+    Env e(club(CSMCT_GDB, 2, 2));
+    e.rec->qxcsmct_nowstage = 2;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("order.txt");
+    auto saved = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [txt](QWidget *, bool, const QString &, const QString &, const QString &,
+                                             const QString &) { return txt; };
+    d.MnuDt_ToTxtClick();
+    EXPECT_EQ(e.boxes(), QStringList{"<DTT_MSG_NODTT>"});
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(1, 0);
+    {
+        QFile old(txt);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    e.dlg.hub.answers = {2};
+    d.MnuDt_ToTxtClick();
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    f.close();
+    e.dlg.hub.answers = {1};
+    d.MnuDt_ToTxtClick();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(body.contains("1\tn-a0\tn-b0")) << body.toStdString();
+    TKZDlgRpSkinIntface::file_Picker = saved;
+    EXPECT_EQ(e.boxes().size(), 3);
+}
+
+TEST(VtbDialog, MarkupAndTabInNames)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    e.rec->get_OneRgsUsInfo("a0")->csmctuser_nick = "x\ty";
+    e.rec->qxcsmct_name = "<b>Cup</b>";
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    EXPECT_EQ(d.Lab_Caption->textFormat(), Qt::PlainText);
+    d.doOriMvNew(0, 1);
+    d.doOriMvNew(0, 2);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("pairs.txt");
+    ASSERT_TRUE(d.doDataOut_Txt(txt));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("1\tx y\tn-a1"));
+}
+
+// Double clicks move as the buttons do; the selections follow the Part's rules.
+TEST(VtbDialog, DoubleClicksAndSelection)
+{
+    Env e(club(CSMCT_GDB, 3, 0));
+    e.rec->qxcsmct_nowstage = 2;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    QTreeWidget *src = d.views[0].src, *tbl = d.views[0].table;
+    auto selected = [](QTreeWidget *l) {
+        QTreeWidgetItem *it = l->currentItem();
+        return it && it->isSelected() ? l->indexOfTopLevelItem(it) : -1;
+    };
+    // From the second-to-last source row: the first is selected after.
+    src->setCurrentItem(src->topLevelItem(1));
+    emit src->itemDoubleClicked(src->topLevelItem(1), 1);
+    EXPECT_EQ(tbl->topLevelItem(0)->text(2), "n-a1");
+    EXPECT_EQ(selected(src), 0);
+    EXPECT_EQ(selected(tbl), 1);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    // The last row filled: it stays selected.
+    EXPECT_EQ(selected(tbl), 2);
+    EXPECT_EQ(src->topLevelItemCount(), 0);
+    // A double click on a row takes its player back.
+    tbl->setCurrentItem(tbl->topLevelItem(0));
+    emit tbl->itemDoubleClicked(tbl->topLevelItem(0), 2);
+    EXPECT_EQ(tbl->topLevelItem(0)->text(2), "");
+    ASSERT_EQ(src->topLevelItemCount(), 1);
+    EXPECT_EQ(src->topLevelItem(0)->text(1), "n-a1");
+    // Viewing only: double clicks do nothing.
+    d.setSkin_OnlyView();
+    tbl->setCurrentItem(tbl->topLevelItem(1));
+    emit tbl->itemDoubleClicked(tbl->topLevelItem(1), 2);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    EXPECT_EQ(tbl->topLevelItem(1)->text(2), "n-a0");
+    EXPECT_EQ(src->topLevelItemCount(), 1);
+}
+
+} // namespace test_vtb_dialog

@@ -1,0 +1,395 @@
+#include "PDCntRoomRig.h"
+
+namespace pd_cnt_room_test {
+
+// A plain onlooker entering a running game sees it eight moves behind: board, grid and the study
+// window lag, the record is whole; each new move advances him by one; the end shows everything.
+TEST(PDCntRoom, PlainOnlookerHoldBackTable)
+{
+    const QStringList all = gameMoves(14);
+    ASSERT_EQ(all.size(), 14);
+    struct TCase
+    {
+        int moves, shown;
+        QString study;
+    };
+    const TCase cases[] = {
+        {0, 0, {}}, {5, 0, {}}, {8, 0, {}}, {9, 1, "study 9 moves=1 at=1"}, {12, 4, "study 9 moves=4 at=4"}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.moves);
+        TPDCntRig t;
+        t.r().dts_RecIniGmPlayRm(t.info(all.mid(0, c.moves)));
+        EXPECT_EQ(t.m().qp_now_stidx, c.shown);
+        EXPECT_EQ(t.gridMoves(), c.shown);
+        EXPECT_EQ(t.r().qp_Record()->stone_id.size(), c.moves) << "the moves held back are kept";
+        EXPECT_EQ(t.m().Is_GmFstTurn, c.moves % 2 == 0) << "the clock of the real side to move runs";
+        t.r().crt_StudyWindow();
+        const QStringList study = t.host.calls.filter("study");
+        EXPECT_EQ(study.isEmpty() ? QString() : study.first(), c.study);
+    }
+    // After 12 moves: each new move shows one more; the end shows all, the grid on the position.
+    TPDCntRig t;
+    t.r().dts_RecIniGmPlayRm(t.info(all.mid(0, 12)));
+    t.r().doGm_GoStn_Other(all[12], 300);
+    EXPECT_EQ(t.m().qp_now_stidx, 5);
+    EXPECT_EQ(t.gridMoves(), 5);
+    t.r().doGm_Over(1, QStringLiteral("WR+"));
+    EXPECT_EQ(t.m().qp_now_stidx, t.r().qp_Record()->stone_id.size());
+    EXPECT_EQ(t.gridMoves(), t.r().qp_Record()->stone_id.size());
+    EXPECT_TRUE(t.r().SBtn_goStart->isEnabled());
+    EXPECT_EQ(t.host.saved, 0) << "onlookers save nothing";
+}
+
+// Players and users with the contest-management right see the game live.
+TEST(PDCntRoom, PlayersAndManagersSeeLive)
+{
+    const QStringList all = gameMoves(12);
+    TPDCntRig mng;
+    mng.me.ustp_ptf = USTPPTF_QXCNTMNG;
+    mng.r().dts_RecIniGmPlayRm(mng.info(all));
+    EXPECT_EQ(mng.m().qp_now_stidx, 12);
+    EXPECT_EQ(mng.gridMoves(), 12);
+    TPDCntRig pl;
+    pl.r().dts_RecIniGmPlayRm(pl.info(all, kMe, kU2));
+    EXPECT_EQ(pl.m().qp_now_stidx, 12);
+    EXPECT_EQ(pl.m().Mng_Mode, PDMNG_GMPLAY);
+    EXPECT_TRUE(pl.r().Wbw_GmChat->isVisibleTo(&pl.rig.parent));
+    EXPECT_FALSE(pl.r().Wbw_LkOnChat->isVisibleTo(&pl.rig.parent));
+}
+
+// User 1 moving second: white's clock is user 2's time and runs when white is to move.
+TEST(PDCntRoom, User1SecondGivesWhiteUser2sTime)
+{
+    TPDCntRig t;
+    TPDCntGmPlayInfo i = t.info({});
+    i.us1isfst = false;
+    i.us1lftm = 100;
+    i.us2lftm = 200;
+    t.r().dts_RecIniGmPlayRm(i);
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 200);
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 100);
+    EXPECT_EQ(t.r().gmusid_fst, kU2);
+    t.r().Timer_CalTimer();
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 199);
+    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("03:19"));
+    EXPECT_TRUE(t.r().get_FrameTitleInfo().contains(QStringLiteral("Nu1【<CAP_BLACK>】 VS  Nu2【<CAP_WHITE>】")));
+}
+
+// The own move: 45 s with an increment of 3 shows and sends 48, the full move text; a clock
+// already below zero earns nothing and the time-out goes at once.
+TEST(PDCntRoom, OwnMoveIncrementAndOvertime)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe, 45, 3);
+    ASSERT_EQ(t.m().Mng_Mode, PDMNG_GMPLAY);
+    t.play(32, 28);
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 48);
+    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:48"));
+    EXPECT_EQ(t.sent(), QStringList{R"(0/42001 [9,"u77",48,"32-28"])"});
+    // The echo of the own move from the server is not played again; the opponent's move is.
+    t.r().doGm_GoStn_Other(QStringLiteral("19-23"), 77);
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 77);
+    EXPECT_TRUE(t.m().Game_Turn);
+    t.r().GmTm_Fst.tm_remall = -1;
+    t.play(28, 19); // the capture is forced
+    EXPECT_EQ(t.sent(), (QStringList{R"(0/42001 [9,"u77",0,"28x19"])", "0/42007 9"}));
+    EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPAUSE);
+}
+
+// The time-out goes on the first tick that finds the time already negative, from that clock's
+// owner only; the display never shows less than 0.
+TEST(PDCntRoom, TimeOutFromOwnerOnly)
+{
+    for (const bool mine : {true, false}) {
+        SCOPED_TRACE(mine);
+        TPDCntRig t;
+        t.start(kMe, kU2, mine ? kMe : kU2, 600, 0);
+        t.r().GmTm_Fst.tm_remall = 0;
+        t.r().Timer_CalTimer();
+        EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("0"));
+        EXPECT_TRUE(t.sent().isEmpty());
+        t.r().Timer_CalTimer();
+        EXPECT_EQ(t.sent(), mine ? QStringList{"0/42007 9"} : QStringList{});
+        EXPECT_FALSE(t.r().Timer_Cal->isActive());
+    }
+}
+
+// Three draw offers; not off turn; not during the disconnection count-down; the refusal resumes
+// the offerer's clock.
+TEST(PDCntRoom, DrawOffers)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe);
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_TRUE(t.r().Btn_ToStdOff->isEnabled()) << k;
+        t.cnt.answers = {true};
+        t.r().doGm_GmToEq_Apply();
+        EXPECT_EQ(t.sent(), QStringList{"0/42003 9"});
+        EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPAUSE);
+        t.r().doGm_GmToEq_RecRst(kU2, false);
+        EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPLAY) << "a refusal resumes";
+        EXPECT_TRUE(t.r().Timer_Cal->isActive());
+    }
+    EXPECT_TRUE(t.r().chat_Text().contains("<MSG_GMRMSTDOFFOVF>"));
+    EXPECT_FALSE(t.r().Btn_ToStdOff->isEnabled());
+    t.r().doGm_GmToEq_Apply();
+    EXPECT_TRUE(t.sent().isEmpty());
+
+    TPDCntRig off;
+    off.start(kMe, kU2, kU2);
+    EXPECT_FALSE(off.r().Btn_ToStdOff->isEnabled());
+    off.cnt.answers = {true};
+    off.r().doGm_GmToEq_Apply();
+    EXPECT_TRUE(off.sent().isEmpty()) << "not on the opponent's turn";
+    TPDCntRig dis;
+    dis.start(kMe, kU2, kMe);
+    dis.r().dts_SOneDisConnect(kU2, QString());
+    EXPECT_FALSE(dis.r().Btn_ToStdOff->isEnabled());
+    dis.cnt.answers = {true};
+    dis.r().doGm_GmToEq_Apply();
+    EXPECT_TRUE(dis.sent().isEmpty()) << "not during the count-down";
+    // The opponent's offer: agreed pauses and answers.
+    TPDCntRig rec;
+    rec.start(kMe, kU2, kMe);
+    rec.cnt.answers = {true};
+    rec.r().doGm_GmToEq_RecAp(kU2);
+    EXPECT_EQ(rec.sent(), QStringList{"0/42005 [9,T]"});
+    EXPECT_EQ(rec.m().Mng_Mode, PDMNG_GMPAUSE);
+}
+
+// Resignation and the board-rule claims go out once, the game paused.
+TEST(PDCntRoom, ResignationAndClaims)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe);
+    t.cnt.answers = {true};
+    t.r().dts_SfGmOver_Snd();
+    EXPECT_TRUE(t.cnt.calls.contains("ask <MSG_QXCNTACQSURRD>"));
+    EXPECT_EQ(t.sent(), QStringList{"0/42008 9"});
+    EXPECT_FALSE(t.r().Btn_ToLoss->isEnabled());
+    struct TCase
+    {
+        void (TFmPDQXCntGmRm::*fn)();
+        QString frame;
+    };
+    for (const TCase &c : {TCase{&TFmPDQXCntGmRm::do_SfGmOver_SfSysWin, "0/42010 9"},
+                           TCase{&TFmPDQXCntGmRm::do_SfGmOver_SfSysLoss, "0/42009 9"},
+                           TCase{&TFmPDQXCntGmRm::do_SfGmOver_SfSysStdOff, "0/42011 9"}}) {
+        TPDCntRig p;
+        p.start(kMe, kU2, kMe);
+        (p.r().*c.fn)();
+        EXPECT_EQ(p.sent(), QStringList{c.frame});
+        EXPECT_EQ(p.m().Mng_Mode, PDMNG_GMPAUSE);
+    }
+}
+
+// Winner codes: texts, pictures, the saved record of a player, the animation and the zone.
+TEST(PDCntRoom, GameOverResultTable)
+{
+    struct TCase
+    {
+        int32_t winner;
+        QString winscr, text;
+        QLabel *TFmPDQXCntGmRm::*pic;
+        int flash;
+    };
+    const TCase cases[] = {
+        {1, "WR+", "", &TFmPDQXCntGmRm::Img_RstF_WT, 2},
+        {2, "WR-", "", &TFmPDQXCntGmRm::Img_RstF_BK, 1},
+        {3, "ST", "<MSG_GAMESTANDOFF>", &TFmPDQXCntGmRm::Img_RstF_EQ, 7},
+        {4, "", "<MSG_GAMINGNOTVLD>", &TFmPDQXCntGmRm::Img_RstF_EQ, -1},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.winner);
+        TPDCntRig t;
+        t.start(kU2, kMe, kU2); // the own user is user 2, moving second
+        t.r().doGm_Over(c.winner, c.winscr);
+        if (!c.text.isEmpty())
+            EXPECT_EQ(t.r().GmOverRst_ShowStr, c.text);
+        else
+            EXPECT_EQ(t.r().GmOverRst_ShowStr, TKZPDQiPu::get_GameOverString(c.winscr));
+        EXPECT_TRUE((t.r().*c.pic)->isVisibleTo(&t.rig.parent));
+        EXPECT_EQ(t.host.saved, 1);
+        EXPECT_TRUE(t.host.calls.contains(QStringLiteral("flash %1").arg(c.flash == 2 ? 4 : c.flash)));
+        EXPECT_TRUE(t.cnt.calls.contains(QStringLiteral("zone c1~1~1~2 %1 %2").arg(c.winner == 2).arg(c.winner == 3)));
+        EXPECT_EQ(t.r().chat_Text().contains("zone says"), c.winner != 3);
+        EXPECT_TRUE(t.r().get_FrameTitleInfo().endsWith(t.r().GmOverRst_ShowStr));
+        EXPECT_TRUE(t.cnt.calls.contains("full 0"));
+    }
+}
+
+// A disconnection stops both clocks and shows the 300-second count-down; nothing is sent at 0;
+// the return sets both clocks and resumes.
+TEST(PDCntRoom, DisconnectionAndReturn)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe);
+    t.r().dts_SOneDisConnect(kU2, QString());
+    EXPECT_FALSE(t.r().Timer_Cal->isActive());
+    EXPECT_TRUE(t.r().SpTm_DisCnt->isVisibleTo(&t.rig.parent));
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("300"));
+    EXPECT_TRUE(t.r().chat_Text().contains(QStringLiteral("【 Nu2 】<MSG_DISCONNECTSONE>")));
+    EXPECT_TRUE(t.m().Is_InDiscont);
+    for (int i = 0; i < 302; ++i)
+        t.r().Timer_DisCtTimer();
+    EXPECT_FALSE(t.r().Timer_DisCt->isActive());
+    EXPECT_TRUE(t.sent().isEmpty()) << "the count-down ends silently";
+    t.host.gone.clear();
+    t.r().dts_GmUsComBack(kU2, false, false, 111, 222, 0, 0, 0);
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 111) << "user 1 moves first";
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 222);
+    EXPECT_FALSE(t.r().SpTm_DisCnt->isVisibleTo(&t.rig.parent));
+    EXPECT_TRUE(t.r().Timer_Cal->isActive());
+    EXPECT_FALSE(t.m().Is_InDiscont);
+    EXPECT_TRUE(t.r().chat_Text().contains(QStringLiteral("【 Nu2 】<MSG_DISCTCOMBACK>")));
+}
+
+// The ready count-down (an onlooker sees it only for an added game), the guess (true only for
+// choice 0), the title before the start and closing while playing.
+TEST(PDCntRoom, ReadyGuessTitleAndClosing)
+{
+    TPDCntRig on;
+    on.r().dts_RecIniGmNotRm(9, "c1", "c1~1~1~2", kOther, "Nu1", 1, 0, kU2, "Nu2", 1, 0, 0, false, false, {});
+    EXPECT_TRUE(on.r().get_FrameTitleInfo().endsWith("<QXGM_GMNOTBEGIN>"));
+    on.r().dts_RecGmRdyDwCnt(10, false);
+    EXPECT_FALSE(on.r().Timer_GmReady->isActive());
+    on.r().dts_RecGmRdyDwCnt(10, true);
+    on.r().Is_CntGmAtch = true;
+    on.r().dts_RecGmRdyDwCnt(2, true);
+    EXPECT_TRUE(on.r().Timer_GmReady->isActive());
+    for (int i = 0; i < 3; ++i)
+        on.r().Timer_GmReadyTimer();
+    EXPECT_FALSE(on.r().Timer_GmReady->isActive());
+    EXPECT_TRUE(on.sent().isEmpty());
+
+    for (const int choice : {0, 1, 2}) {
+        TPDCntRig p;
+        p.r().dts_RecIniGmNotRm(9, "c1", "c1~1~1~2", kMe, "Me", 1, 0, kU2, "Nu2", 1, 0, 5, false, true, {});
+        EXPECT_TRUE(p.cnt.calls.contains("ready off"));
+        EXPECT_FALSE(p.r().Btn_RExtRoom->isEnabled()) << "the player is held in the room";
+        p.sent();
+        p.cnt.guess = choice;
+        p.r().showDlg_GuessStone(true);
+        EXPECT_EQ(p.sent(), QStringList{choice == 0 ? "0/5003 [9,T,T]" : "0/5003 [9,F,T]"});
+    }
+
+    TPDCntRig c;
+    c.start(kMe, kU2, kMe);
+    c.r().to_CloseRoom();
+    EXPECT_TRUE(c.cnt.calls.contains("ask <MSG_QXCNTQTRMGMG>"));
+    ASSERT_EQ(c.cnt.pendingAsks.size(), 1u);
+    c.cnt.pendingAsks[0](false);
+    EXPECT_TRUE(c.host.calls.filter("close").isEmpty());
+    c.r().to_CloseRoom();
+    c.cnt.pendingAsks[1](true);
+    EXPECT_TRUE(c.host.calls.contains("close 9"));
+}
+
+// During the game the players' pane shows only the players' and managers' lines; hostile
+// nicknames and notes stay text.
+TEST(PDCntRoom, ChatPanesAndHostileText)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe);
+    t.host.user(QStringLiteral("u5"));
+    t.host.user(QStringLiteral("m1"))->ustp_ptf = USTPPTF_MNG;
+    t.r().dts_RecChatMsg(QStringLiteral("u5"), QStringLiteral("onlooker line"));
+    t.r().dts_RecChatMsg(kU2, QStringLiteral("player line"));
+    t.r().dts_RecChatMsg(QStringLiteral("m1"), QStringLiteral("manager line"));
+    const QString lk = t.r().chat_Text(false), gm = t.r().chat_Text(true);
+    EXPECT_TRUE(lk.contains("onlooker line") && lk.contains("player line") && lk.contains("manager line"));
+    EXPECT_FALSE(gm.contains("onlooker line"));
+    EXPECT_TRUE(gm.contains("player line") && gm.contains("manager line"));
+
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("u5");
+    d.sdgm_note = QStringLiteral("<b>bold</b> & co");
+    t.host.user(QStringLiteral("u5"))->user_nickname = QStringLiteral("<i>x</i>");
+    t.r().rec_UsScmDgm(d);
+    EXPECT_TRUE(t.r().chat_Text().contains(QStringLiteral("<b>bold</b> & co")));
+    t.r().Show_UsScmDgmDlg(QStringLiteral("d1"));
+    EXPECT_TRUE(t.host.calls.contains("studydgm 9 d1"));
+
+    t.r().send_ChatMsg(QStringLiteral("a badword"));
+    EXPECT_TRUE(t.r().chat_Text(true).contains("be civil")) << "the tip goes to the pane the player sees";
+    EXPECT_TRUE(t.host.calls.filter("chat ").isEmpty());
+}
+
+// The full-screen window refuses to close and asks the room instead.
+TEST(PDCntRoom, FullScreenCloseGoesThroughTheRoom)
+{
+    TPDCntRig t;
+    TDlgCtGmFullScrPD dlg(&t.host, &t.cnt, &t.bdhost, t.rig.res.get());
+    dlg.set_RoomNum(12);
+    EXPECT_EQ(dlg.get_GmRmFrame()->get_RoomNum(), 12);
+    EXPECT_EQ(dlg.get_GmRmFrame()->get_RoomType(), 20);
+    dlg.room()->dts_RecIniGmNotRm(12, "c1", "c1~1~1~2", kMe, "Me", 1, 0, kU2, "Nu2", 1, 0, 0, false, false, {});
+    dlg.room()->doGm_Start("c1~1~1~2", kMe, false, 600, 0, 0, 0);
+    EXPECT_TRUE(t.cnt.calls.contains("full 1"));
+    dlg.upd_AllDlgTitle(QStringLiteral("Pexa"));
+    EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Pexa  ")));
+    EXPECT_FALSE(dlg.close());
+    EXPECT_TRUE(t.cnt.calls.contains("ask <MSG_QXCNTQTRMGMG>"));
+}
+
+} // namespace pd_cnt_room_test
+
+namespace pd_cnt_room_test {
+
+// Bad input: a move that does not parse changes nothing; a hostile nickname stays text in the
+// player labels.
+TEST(PDCntRoom, BadMovesF5AndHostileNicknames)
+{
+    TPDCntRig t;
+    TPDCntGmPlayInfo i = t.info(gameMoves(3));
+    i.us1nick = QStringLiteral("<b>x</b>");
+    t.r().dts_RecIniGmPlayRm(i);
+    const int before = int(t.r().qp_Record()->stone_id.size());
+    for (const QString &bad : {QString(), QStringLiteral("99-100"), QStringLiteral("<script>"), QStringLiteral("1-")})
+        t.r().doGm_GoStn_Other(bad, 10);
+    EXPECT_EQ(t.r().qp_Record()->stone_id.size(), before);
+    EXPECT_EQ(t.r().Label_WTName->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(t.r().Label_WTName->text().startsWith(QStringLiteral("<b>x</b>")));
+}
+
+} // namespace pd_cnt_room_test
+
+namespace pd_cnt_room_test {
+
+// Menus: a manager judges only a running game and may not put the players out; anybody else
+// calls a moderator; the user menu on oneself shows only the user card.
+TEST(PDCntRoom, RoomAndUserMenus)
+{
+    TPDCntRig t;
+    t.start(kOther, kU2, kOther);
+    EXPECT_TRUE(t.r().ini_MngMenu());
+    EXPECT_TRUE(t.r().Menu_CallMng->menuAction()->isVisible());
+    EXPECT_FALSE(t.r().Menu_MngJdgGmRes->menuAction()->isVisible());
+    t.me.ustp_ptf = USTPPTF_QXCNTMNG;
+    EXPECT_TRUE(t.r().ini_MngMenu());
+    EXPECT_FALSE(t.r().Menu_CallMng->menuAction()->isVisible());
+    t.r().Menu_MngJdgFstWin->trigger();
+    EXPECT_EQ(t.cnt.calls.filter("judge"), QStringList{"judge 9 1"});
+    t.r().USID_SHOW = kU2;
+    t.r().ini_UserMenu();
+    EXPECT_TRUE(t.r().MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_FALSE(t.r().MenuUsMNG_FBTRmEnter->isEnabled()) << "a player is never put out";
+    t.r().USID_SHOW = QStringLiteral("u5");
+    t.r().ini_UserMenu();
+    EXPECT_TRUE(t.r().MenuUsMNG_FBTRmEnter->isEnabled());
+    t.r().doGm_Over(3, QStringLiteral("ST"));
+    EXPECT_FALSE(t.r().ini_MngMenu()) << "no judgement after the game";
+
+    TPDCntRig o;
+    o.start(kMe, kU2, kMe);
+    o.r().USID_SHOW = kMe;
+    o.r().ini_UserMenu();
+    EXPECT_TRUE(o.r().MenuUs_Usinfo->isVisible());
+    EXPECT_FALSE(o.r().MenuUs_SdMsg->isVisible());
+    EXPECT_TRUE(o.r().can_CallManager());
+    o.r().dts_SOneDisConnect(kU2, QString());
+    EXPECT_FALSE(o.r().can_CallManager()) << "not during the count-down";
+}
+
+} // namespace pd_cnt_room_test

@@ -1,0 +1,168 @@
+// A draughts contest game through the stand-in with three real clients: two players in their
+// full-screen windows and a plain onlooker in a tab. The count-down, the guess and the start;
+// twelve moves played by clicks, the onlooker eight behind; a resignation, the same result for
+// all, the whole game for the onlooker; a player's saved record opened in the record room and in
+// the study window, which sends a diagram to the hall. A picture of the onlooker's room is kept.
+#include "CE2EEnv.h"
+#include "CKZPDBoard.h"
+#include "CKZPDQiPu.h"
+#include "CStandinPDCntGame.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2epdcnt {
+using TRoom = TE2EState;
+constexpr int kDraughts = 3;
+constexpr int kRoom = 901;
+
+// The first n moves of a game in which each side plays its first legal move, as from-to squares.
+QList<QPair<int, int>> game_Squares(int n)
+{
+    TKZPDBoard b;
+    b.ini_StoneToBoard();
+    b.parse_StMov(PDCOL_WT);
+    QList<QPair<int, int>> out;
+    for (int i = 0; i < n; ++i) {
+        const QList<TKZPDBoard::TPDLegalMove> legal = b.get_NowLegalMoves();
+        if (legal.isEmpty())
+            break;
+        const TKZPDBoard::TPDLegalMove &m = legal.first();
+        if (m.eat_idx >= 0) {
+            const TPDMvPsMk path(&b.now_eatmvlst.at(m.eat_idx));
+            b.doMvStn_Dt(&path, m.dst, true);
+        } else {
+            b.doMvStn_NoEat(m.src, m.dst, true);
+        }
+        const QStringList sq =
+            b.play_history.crt_LstMvQPPdnDsc()->pdn_dsc_all.split(QRegularExpression(QStringLiteral("[-x]")));
+        out << qMakePair(sq.first().toInt(), sq.last().toInt());
+    }
+    return out;
+}
+
+class E2EPDCnt : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    TRoom room(int who) { return dump_State(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), "result"); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 30000)
+    {
+        return dump_StateIs(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), pred, last, ms, "result");
+    }
+    QStringList savedRecords()
+    {
+        QStringList files;
+        QDirIterator it(folder.path, {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+    TRoom last;
+};
+
+TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
+{
+    const int a = runPexa("10001", kDraughts);
+    const int b = runPexa("10002", kDraughts);
+    const int c = runPexa("10003", kDraughts);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int w : {a, b, c})
+        say(w, "boxes yes");
+    ASSERT_TRUE(standin_PDCntGameStart(srv, kRoom, "10001", "10002", {"10003"}, 2, 600, 3));
+    // The players sit in full-screen windows, the onlooker in a tab; nobody has begun.
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "-1" && r.value("fullscr") == "0"; }))
+        << out(c).toStdString();
+
+    // The guess: the first player says "first", the second "second"; the first player gets white.
+    const int mark = frames.size();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(a, "pdcguess 0");
+            say(b, "pdcguess 1");
+            return count(true, "10001", 0, 5003, mark) > 0 && count(true, "10002", 0, 5003, mark) > 0;
+        },
+        40000))
+        << out(a).toStdString();
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+    EXPECT_EQ(room(a).value("self"), "1");
+    EXPECT_EQ(room(b).value("self"), "2");
+    // At the start the players' windows cover the screen (1600 wide under the test's X server).
+    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+        for (int w : {a, b})
+            EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("winw") == "1600"; })) << out(w).toStdString();
+
+    // Twelve moves by clicks; the onlooker is eight behind.
+    const QList<QPair<int, int>> sq = game_Squares(12);
+    ASSERT_EQ(sq.size(), 12);
+    for (int i = 0; i < sq.size(); ++i) {
+        const int who = i % 2 == 0 ? a : b;
+        say(who, QStringLiteral("pdcclick %1").arg(sq[i].first));
+        say(who, QStringLiteral("pdcclick %1").arg(sq[i].second));
+        for (int w : {a, b, c})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == i + 1; }))
+                << i << "\n"
+                << out(w).toStdString();
+    }
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("shown") == "4" && r.value("grid") == "4"; }))
+        << out(c).toStdString();
+    EXPECT_EQ(room(a).value("grid"), "12") << "the players see every move";
+
+    // The second player resigns; everybody agrees on the result and the onlooker sees all.
+    say(b, "pdcpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 42008, mark)) << out(b).toStdString();
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
+    const QString result = room(a).value("result");
+    EXPECT_NE(result, "-");
+    EXPECT_EQ(room(b).value("result"), result);
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("shown") == "12" && r.value("grid") == "12"; }))
+        << out(c).toStdString();
+    EXPECT_EQ(last.value("result"), result);
+    EXPECT_EQ(last.value("pos"), room(a).value("pos")) << "the onlooker's board shows the end of the game";
+    EXPECT_EQ(room(b).value("pos"), room(a).value("pos"));
+    TStandinPDCntView view;
+    ASSERT_TRUE(standin_PDCntGame(kRoom, view));
+    EXPECT_EQ(view.winner, 1);
+    EXPECT_EQ(view.moves.size(), 12);
+
+    // The onlooker's room at the end, for a person to look at.
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_pdcnt_onlooker.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    say(c, "pdcshot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(c)]->has_Text("ui: pdcshot saved"); }, 10000));
+
+    // The players' records, opened by the onlooker in the record room and the study window.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() == 2; }, 10000))
+        << savedRecords().join('\n').toStdString();
+    const QString file = savedRecords().first();
+    TKZPDQiPu rec;
+    QString text, errkey;
+    ASSERT_TRUE(TKZPDQiPu::read_PdnFile(file, text, errkey));
+    ASSERT_EQ(rec.Load_QPPdn(text), 0);
+    EXPECT_EQ(rec.stone_id.size(), 12);
+    say(c, "pdqppc " + file);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return progs[size_t(c)]->has_Text("ui: pdqppc mode=6 moves=12"); }, 10000))
+        << out(c).toStdString();
+    const int dgm = frames.size();
+    say(c, "pdstudyfile " + file);
+    say(c, "pdstudyhall");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return progs[size_t(c)]->has_Text("ui: pdstudy mode=7 moves=12"); }, 10000))
+        << out(c).toStdString();
+    ASSERT_TRUE(frame(true, "10003", 0, 2235, dgm, QStringLiteral("[-1, \"10003\", 3,"), 10000)) << [&] {
+        QString s;
+        for (int i = dgm; i < frames.size(); ++i)
+            s += frames[i].who + QStringLiteral(" %1/%2 ").arg(frames[i].kind).arg(frames[i].id)
+                 + frames[i].text.left(80) + "\n";
+        return s.toStdString();
+    }();
+}
+
+} // namespace e2epdcnt

@@ -1,0 +1,205 @@
+// Betting, the lottery, the reward-box room, the web-broadcast room and the nickname props with
+// real game clients against the stand-in. A buys lottery stones with a bet props, B buys on
+// another symbol; a turn without a winner fills the pool, the next draws A's symbol. B opens a box
+// once the entry countdown is over. A and B bet on opposite sides of a Go room (the stand-in
+// checks each 3104) and see the settlement; A's new nickname reaches B. A manager creates,
+// re-describes and deletes a web-broadcast room while B is in it. Driven through the clients'
+// test command files (CKZUiScript_Wallet.cpp); the draws and turns are called on the stand-in.
+#include "CE2EEnv.h"
+#include "CStandinLottery.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace e2ewallet {
+
+constexpr int LOT_ROOM = 50, RWD_ROOM = 51, BET_ROOM = 2;
+
+class E2EWallet : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        for (TStandinAccount &a : cfg.accounts)
+            if (a.id == "10003")
+                a.role = 8;
+        cfg.rooms << TStandinRoom{0, LOT_ROOM, 21, QString(), QStringLiteral("彩票")}
+                  << TStandinRoom{0, RWD_ROOM, 22, QString(), QStringLiteral("宝箱")};
+        cfg.params.insert("copper.10001", "1000000");
+        cfg.params.insert("copper.10002", "1000000");
+        cfg.params.insert("props.10001", "1001:2,3002:1");
+        cfg.params.insert("bet.2", QStringLiteral("高手,名手,2"));
+        cfg.params.insert("reward.prizes", "1500");
+        // The clients' entry countdown of the reward room, in seconds.
+        folder.params.insert("pmt_etipt", "3");
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+    int start(const QString &uid)
+    {
+        const int who = runPexa(uid);
+        EXPECT_TRUE(loggedIn(uid)) << out(who).toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+    bool is(int who, const char *cmd, const char *tag, const std::function<bool(const TE2EState &)> &pred,
+            const char *tail = nullptr)
+    {
+        return dump_StateIs(who, QString::fromLatin1(cmd), QString::fromLatin1(tag), pred, last, 20000,
+                            tail ? QString::fromLatin1(tail) : QString());
+    }
+    TE2EState last;
+};
+
+TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
+{
+    const int a = start("10001");
+    const int b = start("10002");
+
+    // Both enter the lottery room; A buys 200 stones on symbol 2 with a bet props, B 100 on 1.
+    say(a, QStringLiteral("enter %1").arg(LOT_ROOM));
+    say(b, QStringLiteral("enter %1").arg(LOT_ROOM));
+    ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("canbuy") == "1"; }))
+        << out(a).toStdString();
+    ASSERT_TRUE(is(b, "lot dump", "lot", [](const TE2EState &s) { return s.value("canbuy") == "1"; }));
+    for (const char *line : {"lot sym 2", "lot amt 0", "lot amt 0", "lot props 0"})
+        say(a, line);
+    ASSERT_TRUE(
+        is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("now") == "200" && s.value("sel") == "2"; }));
+    say(a, "lot buy");
+    ASSERT_TRUE(event("lottery: 10001 bought 200 on 2 props 1001 in room 50")) << out(a).toStdString();
+    for (const char *line : {"lot sym 1", "lot amt 0", "lot buy"})
+        say(b, line);
+    ASSERT_TRUE(event("lottery: 10002 bought 100 on 1 props 0 in room 50")) << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 211, 0, "[50, 2, 200, 1001]"));
+    ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
+        return s.value("own") == "200" && s.value("all") == "300" && s.value("used") == "1001";
+    })) << out(a).toStdString();
+    ASSERT_TRUE(is(b, "lot dump", "lot", [](const TE2EState &s) { return s.value("all") == "300"; }));
+
+    // No winner: the stones go to the pool, own stones stay; then symbol 2 wins.
+    ASSERT_TRUE(standin_LotteryDraw(srv, LOT_ROOM, 0, 30));
+    for (int who : {a, b})
+        ASSERT_TRUE(is(who, "lot dump", "lot", [](const TE2EState &s) {
+            return s.value("pool") == "300/100%" && s.value("turn") == "2";
+        })) << out(who).toStdString();
+    ASSERT_TRUE(standin_LotteryDraw(srv, LOT_ROOM, 2, 30));
+    for (int who : {a, b})
+        ASSERT_TRUE(is(who, "lot dump", "lot", [](const TE2EState &s) {
+            return s.value("last") == "2" && s.value("own") == "0" && s.value("turn") == "3";
+        })) << out(who).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("40,000"); }, 10000)) << out(a).toStdString();
+    EXPECT_TRUE(event("lottery: 10001 won 40000 in room 50"));
+
+    // The reward room: B enters, a turn of two boxes starts, the countdown ends, B opens one.
+    say(b, QStringLiteral("enter %1").arg(RWD_ROOM));
+    ASSERT_TRUE(is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("room") == "51"; }))
+        << out(b).toStdString();
+    ASSERT_TRUE(standin_RewardTurn(srv, RWD_ROOM, 2));
+    ASSERT_TRUE(
+        is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("all") == "2" && s.value("open") == "0"; }));
+    ASSERT_TRUE(is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("open") == "1"; }))
+        << out(b).toStdString();
+    say(b, "rwd open");
+    ASSERT_TRUE(event("reward: 10002 opened a box in room 51: 1500")) << out(b).toStdString();
+    ASSERT_TRUE(is(
+        b, "rwd dump", "rwd",
+        [](const TE2EState &s) {
+            return s.value("own") == "1" && s.value("left") == "1" && s.value("open") == "0"
+                   && s.value("notes").contains("1,500");
+        },
+        "notes"))
+        << out(b).toStdString();
+
+    // A changes his nickname with the props; B's hall lists the new one.
+    say(a, QStringLiteral("nick 新棋友"));
+    ASSERT_TRUE(event(QStringLiteral("props: 10001 nick -> 新棋友"))) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3215, 0, QStringLiteral("[1, 3002, \"新棋友\"]")));
+    ASSERT_TRUE(is(b, "dump", "users", [](const TE2EState &s) { return s.value("users").contains("新棋友"); }))
+        << out(b).toStdString();
+}
+
+TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
+{
+    const int a = start("10001");
+    const int b = start("10002");
+    const int m = start("10003");
+
+    // A backs the first player, B the second; the stand-in checks each bet.
+    say(a, QStringLiteral("bet req %1 1").arg(BET_ROOM));
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet",
+        [](const TE2EState &s) {
+            return s.value("shown") == "1" && s.value("room") == "2" && s.value("betbtn") == "1";
+        },
+        "note"))
+        << out(a).toStdString();
+    for (const char *line : {"bet side 1", "bet amt 0", "bet go"})
+        say(a, line);
+    ASSERT_TRUE(event("bet: 10001 room 2 side 1 amount 10000 props 0")) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3104, 0, "[2, 1, \"10000\", 0]"));
+    say(b, QStringLiteral("bet req %1 1").arg(BET_ROOM));
+    ASSERT_TRUE(is(
+        b, "bet dump", "bet", [](const TE2EState &s) { return s.value("shown") == "1"; }, "note"));
+    for (const char *line : {"bet side 2", "bet amt 1", "bet amt 0", "bet go"})
+        say(b, line);
+    ASSERT_TRUE(event("bet: 10002 room 2 side 2 amount 110000 props 0")) << out(b).toStdString();
+
+    // The first side wins; both see the settlement.
+    ASSERT_TRUE(standin_BetSettle(srv, BET_ROOM, 1));
+    for (int who : {a, b}) {
+        say(who, QStringLiteral("bet req %1 2").arg(BET_ROOM));
+        ASSERT_TRUE(is(
+            who, "bet dump", "bet",
+            [](const TE2EState &s) {
+                return s.value("page") == "1" && !s.value("stats").isEmpty() && s.value("betbtn") == "0";
+            },
+            "note"))
+            << out(who).toStdString();
+    }
+    EXPECT_TRUE(last.value("own").contains("110,000")) << last.value("own").toStdString();
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet", [](const TE2EState &s) { return s.value("own").contains("10,000"); }, "note"));
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_bet_settlement.png");
+    QFile::remove(shot);
+    say(a, "bet shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFileInfo(shot).size() > 0; }, 10000));
+    ASSERT_TRUE(is(a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "1010000"; }))
+        << out(a).toStdString();
+
+    // The manager's web-broadcast room, with B in it.
+    say(m, QStringLiteral("trs 2060 0|http://127.0.0.1:9/boc|直播一"));
+    ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, "10002", 2, 108, 0, "900") > 0; }, 10000));
+    say(b, "enter 900");
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("tabs").contains("900:102"); }, "title"))
+        << out(b).toStdString();
+    EXPECT_TRUE(last.value("title").contains(QStringLiteral("直播一")));
+    say(m, QStringLiteral("trs 2062 900|新的说明"));
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc",
+        [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("新的说明")); }, "title"))
+        << out(b).toStdString();
+    say(m, "trs 2061 900");
+    ASSERT_TRUE(event("netboc: room 900 deleted"));
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return !s.value("tabs").contains("900:"); }, "title"))
+        << out(b).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains(e2e_LangText("ROOM_NTBCLS")); }, 10000));
+    // No frame of B asked to leave the deleted room.
+    EXPECT_EQ(count(true, "10002", 0, 990, 0, "900"), 0);
+}
+
+} // namespace e2ewallet

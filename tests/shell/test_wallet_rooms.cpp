@@ -1,0 +1,133 @@
+// The main window's betting dialog, entertainment rooms and face and nickname props dialogs.
+#include "CShellFormEnv.h"
+
+#include "CDlgRmBetIfAll.h"
+#include "CDlgStsChgNick.h"
+#include "CDlgStsChgSysFace.h"
+#include "CFmEntLottery2.h"
+#include "CFmEntRndReward.h"
+#include "CFmNetBoc.h"
+#include "CFrameHall.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZQXRmBetClrInfo.h"
+#include "CPexaRoomFactory.h"
+#include "CQXMDlgMnger.h"
+#include "CTenroRoomOBJ.h"
+#include "IWalletRoomHost.h"
+
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+using shellenv::TLoadedForm;
+
+namespace {
+
+// The frames of the three kinds as the program's own factory makes them.
+void use_RealRooms(TLoadedForm &env)
+{
+    env.factory.maker = [&env](TRoomKind kind, QWidget *parent) -> TTenroFrameInterface * {
+        TPexaRoomFactory real(env.form.get());
+        return real.crt_RoomFrame(kind, parent);
+    };
+}
+
+} // namespace
+
+TEST(WalletRooms, FactoryMakesTheThreeRoomKinds)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TPexaRoomFactory real(env.form.get());
+    QWidget parent;
+    const std::pair<TRoomKind, int> kinds[] = {
+        {TRoomKind::Lottery, 100}, {TRoomKind::Reward, 101}, {TRoomKind::NetBoc, 102}};
+    for (const auto &[kind, type] : kinds) {
+        TTenroFrameInterface *f = real.crt_RoomFrame(kind, &parent);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->get_RoomType(), type);
+    }
+    EXPECT_TRUE(walletRoomHost());
+}
+
+TEST(WalletRooms, EntryNoticesOpenTabs)
+{
+    TLoadedForm env;
+    use_RealRooms(env);
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    const int tabs = f.PageControl_Main->count();
+    f.open_LotteryRm(5, 3, true, 1, 60, {}, {}, {});
+    f.open_RewardRm(6, 2, 10, 10, {}, {});
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
+    auto *lot = dynamic_cast<TFmEntLottery2 *>(f.get_RoomFrame(5));
+    ASSERT_TRUE(lot);
+    EXPECT_EQ(lot->loty_turn, 3);
+    EXPECT_TRUE(dynamic_cast<TFmEntRndReward *>(f.get_RoomFrame(6)));
+    // A second entry reuses the tab.
+    f.open_LotteryRm(5, 4, true, 1, 60, {}, {}, {});
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
+    EXPECT_EQ(lot->loty_turn, 4);
+    // The server's removal of a room closes its tab.
+    ASSERT_TRUE(f.GnrlTrs_Bean);
+    f.GnrlTrs_Bean->dRec_RewardRmDel(6);
+    EXPECT_FALSE(f.get_RoomFrame(6));
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
+
+    // A web-broadcast room opens only when the hall lists it.
+    f.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
+    f.crt_FrameHall();
+    ASSERT_TRUE(f.frame_hall);
+    TTenroRoomInfo r;
+    r.room_num = 8;
+    r.room_type = 1;
+    f.frame_hall->roomAll_Add(r, false);
+    f.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
+    EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
+    auto *boc = dynamic_cast<TFmNetBoc *>(f.get_RoomFrame(8));
+    ASSERT_TRUE(boc);
+    EXPECT_EQ(boc->rm_msg, QStringLiteral("m"));
+}
+
+TEST(WalletRooms, BetRecordFillsTheWindowsOwnDialog)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    ASSERT_TRUE(f.RmBetIf_Dlg);
+    EXPECT_TRUE(f.RmBetIf_Dlg->is_GloblDlg);
+    EXPECT_FALSE(f.RmBetIf_Dlg->isVisible());
+    TKZQXRmBetClrInfo rec;
+    rec.rbtcrf_rmid = 12;
+    rec.rbtcrf_status = 2;
+    rec.rbtcrf_arct = 2;
+    rec.rbtcrf_nowa = 1;
+    rec.rbtcrf_arclif[1] = std::make_unique<TKZQXRmBetAreaIf>();
+    rec.rbtcrf_arclif[1]->rbtar_id = 1;
+    f.crtDlg_RmBetIf(2, rec);
+    EXPECT_EQ(f.RmBetIf_Dlg->bet_rmid, 12);
+    EXPECT_EQ(f.RmBetIf_Dlg->Notebook->currentIndex(), 1);
+    f.showDlg_RmBetIf(1, rec);
+    EXPECT_EQ(f.RmBetIf_Dlg->Notebook->currentIndex(), 0);
+    f.close_RmBetDlgs(12);
+    EXPECT_FALSE(f.RmBetIf_Dlg->isVisible());
+    // The one instance stays.
+    EXPECT_TRUE(f.RmBetIf_Dlg);
+}
+
+TEST(WalletRooms, InfoPropsOpenTheirRegisteredDialogs)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    f.open_InfoPropsDlg(3001);
+    f.open_InfoPropsDlg(3002);
+    f.open_InfoPropsDlg(3003);
+    ASSERT_TRUE(f.QXMDlg_Mnger);
+    EXPECT_TRUE(qobject_cast<TDlgStsChgSysFace *>(f.QXMDlg_Mnger->get_Dlg(200)));
+    auto *nick = qobject_cast<TDlgStsChgNick *>(f.QXMDlg_Mnger->get_Dlg(201));
+    ASSERT_TRUE(nick);
+    EXPECT_TRUE(nick->isVisible());
+    nick->close();
+    EXPECT_TRUE(tenro_WaitUntil([&] { return !f.QXMDlg_Mnger->get_Dlg(201); }, 5000));
+}
