@@ -1,16 +1,16 @@
 // Test commands of the club-contest creation wizards and the organiser console:
-//   csmcrt <kind>     chooses the hall menu's creation item of the format (11..16)
-//   csmset <field> <text>  types into the open wizard: name, note, seta, setb, maxct, sfmny
-//   csmnext           presses the wizard's Next / Finish button
-//   csmcrtdump        prints "ui: csmcrt shown=<0|1> wait=<0|1> page=<n> name=<name> status=<text>"
-//   csmsgs            prints "ui: csmsgs text=<the red suggestion under the name>"
-//   csmmng [op]       opens the console (the hall menu's item) or applies an operation to the
+//   wizopen <kind>     chooses the hall menu's creation item of the format (11..16)
+//   wizset <field> <text>  types into the open wizard: name, note, seta, setb, maxct, sfmny
+//   wiznext           presses the wizard's Next / Finish button
+//   wizdump        prints "ui: wizdump shown=<0|1> wait=<0|1> page=<n> name=<name> status=<text>"
+//   wizsgs            prints "ui: wizsgs text=<the red suggestion under the name>"
+//   orgmng [op]       opens the console (the hall menu's item) or applies an operation to the
 //                     selected contest: stop, cont, start, revoke, end, draw, open, ready,
 //                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>; prints
-//                     "ui: csmmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
+//                     "ui: orgmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
 //                     stage=<stage caption> status=<text>"
-//   csmshot <file>    saves a picture of the console
+//   orgshot <file>    saves a picture of the console
 // Modal dialogs opened by an operation are answered by the script: the note dialog with "early"
 // and the game-time dialog with its fifth main time; message boxes as "boxes" says.
 #include "CKZUiScript.h"
@@ -60,10 +60,10 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
     using namespace uiscript_csmcntdlgs;
     TQXMForm &f = *m_Form;
     TQXMFormCsmCntDlgs *links = f.QXCsmCntDlgs_Links.get();
-    if (!cmd.startsWith(QLatin1String("csm")) || !links)
+    if (!(cmd.startsWith(QLatin1String("wiz")) || cmd.startsWith(QLatin1String("org"))) || !links)
         return false;
     auto *crt = qobject_cast<TDlgCsmCtCrtBase *>(g_Kind ? f.getDlg_CsmCntCrt(g_Kind) : nullptr);
-    if (cmd == QLatin1String("csmcrt")) {
+    if (cmd == QLatin1String("wizopen")) {
         g_Kind = arg.toInt();
         QMenu *m = links->crt_Menu();
         QAction *a = m ? m->findChild<QAction *>(QStringLiteral("Mn_CrtCt_%1").arg(g_Kind)) : nullptr;
@@ -73,7 +73,7 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
             f.toShowDlg_CsmCntCrt(g_Kind);
         return true;
     }
-    if (cmd == QLatin1String("csmset")) {
+    if (cmd == QLatin1String("wizset")) {
         const QString field = arg.section(QLatin1Char(' '), 0, 0), text = arg.section(QLatin1Char(' '), 1);
         if (!crt)
             return true;
@@ -91,30 +91,30 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
             crt->Edt_FQ_SfMny->setText(text);
         return true;
     }
-    if (cmd == QLatin1String("csmnext")) {
+    if (cmd == QLatin1String("wiznext")) {
         if (crt)
             crt->Btn_NextClick();
         return true;
     }
-    if (cmd == QLatin1String("csmcrtdump")) {
-        qInfo("ui: csmcrt shown=%d wait=%d page=%d name=%s status=%s", crt && crt->isVisible() ? 1 : 0,
+    if (cmd == QLatin1String("wizdump")) {
+        qInfo("ui: wizdump shown=%d wait=%d page=%d name=%s status=%s", crt && crt->isVisible() ? 1 : 0,
               crt && crt->is_WaitAnswer() ? 1 : 0, crt ? crt->opestep_idx : 0,
               qUtf8Printable(crt ? crt->Edt_FQ_CtNm->text() : QString()),
               qUtf8Printable(crt ? crt->Lbl_Status->text() : QString()));
         return true;
     }
-    if (cmd == QLatin1String("csmsgs")) {
-        qInfo("ui: csmsgs text=%s", qUtf8Printable(crt ? crt->Lbl_CtNameSgs->text() : QString()));
+    if (cmd == QLatin1String("wizsgs")) {
+        qInfo("ui: wizsgs text=%s", qUtf8Printable(crt ? crt->Lbl_CtNameSgs->text() : QString()));
         return true;
     }
     TDlgCsmCntManage *c = links->console();
-    if (cmd == QLatin1String("csmshot")) {
+    if (cmd == QLatin1String("orgshot")) {
         if (c)
             c->grab().save(arg);
-        qInfo("ui: csmshot %s", qUtf8Printable(arg));
+        qInfo("ui: orgshot %s", qUtf8Printable(arg));
         return true;
     }
-    if (cmd != QLatin1String("csmmng"))
+    if (cmd != QLatin1String("orgmng"))
         return false;
     const QString op = arg.section(QLatin1Char(' '), 0, 0);
     if (op.isEmpty() || !c) {
@@ -168,7 +168,7 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
     qInfo(
-        "ui: csmmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s status=%s",
+        "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,

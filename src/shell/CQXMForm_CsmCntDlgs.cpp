@@ -11,13 +11,13 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntPmt.h"
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
 #include "CTenroUserOBJ.h"
 #include "CDbListStrPkg.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "ICsmCntSubDlgs.h"
-#include "IQXCntEnv.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -30,10 +30,10 @@ const char *const kCrtKeys[6] = {LANG_KEY("QXCSMCT_TP_PSFANQI_N"), LANG_KEY("QXC
                                  LANG_KEY("QXCSMCT_TP_GRPDSDT_N"), LANG_KEY("QXCSMCT_TP_GRPPCHG_N"),
                                  LANG_KEY("QXCSMCT_TP_PSITRDT_N"), LANG_KEY("QXCSMCT_TP_PSPLG_N")};
 
-// The club contest sub-dialogs: the production object that also opens the zone's limit dialogs.
+// The club contest sub-dialogs the main window holds (null before the zone is made).
 ICsmCntSubDlgs *subDlgs()
 {
-    return dynamic_cast<ICsmCntSubDlgs *>(qxCntEnv().RGSLMT_DLGS);
+    return csmCntSubDlgs();
 }
 
 } // namespace qxmform_csmcntdlgs
@@ -330,9 +330,20 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, 
     TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
     bool ok = false;
     const qlonglong n = ivtcount.toLongLong(&ok);
-    // The organiser's own money is his fund; other users' money is the views' keeper's.
-    if (r && ok && n > 0 && ivtusid == r->qxcsmct_owuserid)
-        r->upd_CsmOwnerIjtInfo(r->qxcsmct_owusfund + n, assigwin);
+    // Kept here for every window: the organiser's own money is his fund, other users' money
+    // adds up per user.
+    if (r && ok && n > 0 && !ivtusid.isEmpty()) {
+        if (ivtusid == r->qxcsmct_owuserid) {
+            r->upd_CsmOwnerIjtInfo(csmpmt::addSat(r->qxcsmct_owusfund, n), assigwin);
+        } else {
+            TKZQXCsmCntJnVntInfo e;
+            e.csmctjvt_userid = ivtusid;
+            e.csmctjvt_usernick = ivtusnick;
+            e.csmctjvt_count = n;
+            e.csmctjvt_asgnwin = assigwin;
+            r->add_OneIjtInfo(&e);
+        }
+    }
     if (m_Console && clintmk == 1)
         m_Console->dRec_CmC_AddIvt(cntid);
 }

@@ -31,19 +31,19 @@ protected:
     // Fills and finishes the GRPDSDT wizard.
     void create(int who)
     {
-        say(who, "csmset name Cup");
-        say(who, "csmset note Hello all");
-        say(who, "csmset seta Red");
-        say(who, "csmset setb Blue");
-        say(who, "csmset maxct 10");
-        say(who, "csmnext");
-        say(who, "csmnext");
+        say(who, "wizset name Cup");
+        say(who, "wizset note Hello all");
+        say(who, "wizset seta Red");
+        say(who, "wizset setb Blue");
+        say(who, "wizset maxct 10");
+        say(who, "wiznext");
+        say(who, "wiznext");
     }
     bool mng(int who, const QString &op, const std::function<bool(const TE2EState &)> &pred, TE2EState &st)
     {
         if (!op.isEmpty())
-            say(who, "csmmng " + op);
-        return dump_StateIs(who, "csmmng", "csmmng", pred, st, 20000, "status");
+            say(who, "orgmng " + op);
+        return dump_StateIs(who, "orgmng", "orgmng", pred, st, 20000, "status");
     }
 };
 
@@ -56,14 +56,14 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
 
     // Refused first: the wizard is back with everything typed.
     standin_CntCsmAskErr(srv, 3800, 17003);
-    say(a, "csmcrt 13");
+    say(a, "wizopen 13");
     create(a);
     const int mark = frames.size();
     ASSERT_TRUE(frame(true, "10001", 0, 3800)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3802, mark)) << out(a).toStdString();
     TE2EState st;
     ASSERT_TRUE(dump_StateIs(
-        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "1" && s.value("wait") == "0"; },
+        a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "1" && s.value("wait") == "0"; },
         st, 20000, "status"))
         << out(a).toStdString();
     EXPECT_EQ(st.value("name"), "Cup");
@@ -81,12 +81,12 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         << frames[got].text.toStdString();
 
     // Sent again and accepted: the wizard goes, the console holds the contest.
-    say(a, "csmnext");
+    say(a, "wiznext");
     ASSERT_TRUE(frame(false, "10001", 1, 3801, mark)) << out(a).toStdString();
     ASSERT_TRUE(dump_StateIs(
-        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "0"; }, st, 20000, "status"))
+        a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "0"; }, st, 20000, "status"))
         << out(a).toStdString();
-    say(a, "csmmng");
+    say(a, "orgmng");
     ASSERT_TRUE(mng(
         a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
         << out(a).toStdString();
@@ -94,15 +94,15 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     ASSERT_FALSE(id.isEmpty());
 
     // A second contest of the same name is refused on its first page with a free name offered.
-    say(a, "csmcrt 13");
-    say(a, "csmset name Cup");
-    say(a, "csmset note x");
-    say(a, "csmnext");
+    say(a, "wizopen 13");
+    say(a, "wizset name Cup");
+    say(a, "wizset note x");
+    say(a, "wiznext");
     ASSERT_TRUE(dump_StateIs(
-        a, "csmsgs", "csmsgs", [](const TE2EState &s) { return s.value("text").contains("Cup-1"); }, st, 20000, "text"))
+        a, "wizsgs", "wizsgs", [](const TE2EState &s) { return s.value("text").contains("Cup-1"); }, st, 20000, "text"))
         << out(a).toStdString();
     ASSERT_TRUE(dump_StateIs(
-        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"));
+        a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"));
     EXPECT_EQ(st.value("page"), "1");
     EXPECT_EQ(count(true, "10001", 0, 3800), 2);
 
@@ -126,7 +126,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 3810, m2, "3]"));
     ASSERT_TRUE(frame(false, "10001", 1, 3811, m2));
-    say(a, "csmmng page 4");
+    say(a, "orgmng page 4");
     m2 = frames.size();
     ASSERT_TRUE(mng(
         a, "draw", [](const TE2EState &s) { return s.value("games") == "5" && s.value("wait") == "0"; }, st))
@@ -135,14 +135,14 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
 
     // Rooms early for every game, then games ready (the boxes are answered yes).
     m2 = frames.size();
-    say(a, "csmmng page 5");
-    say(a, "csmmng selall");
+    say(a, "orgmng page 5");
+    say(a, "orgmng selall");
     ASSERT_TRUE(mng(
         a, "open", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
     ASSERT_TRUE(frame(true, "10001", 0, 3833, m2, "early")) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3834, m2));
     m2 = frames.size();
-    say(a, "csmmng selall");
+    say(a, "orgmng selall");
     ASSERT_TRUE(mng(
         a, "ready", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
     ASSERT_TRUE(frame(true, "10001", 0, 3833, m2, ", 6, ")) << out(a).toStdString();
@@ -166,8 +166,8 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_csm_console_games.png");
     QFile::remove(shot);
-    say(a, "csmmng page 5");
-    say(a, "csmshot " + shot);
+    say(a, "orgmng page 5");
+    say(a, "orgshot " + shot);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
 
     // Game time changed through its dialog.
@@ -179,8 +179,8 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
 
     // Export of the registrants as text and spreadsheet.
     const QString txt = folder.path + "rgs.txt", xls = folder.path + "rgs.xls";
-    say(a, "csmmng export txt " + txt);
-    say(a, "csmmng export xls " + xls);
+    say(a, "orgmng export txt " + txt);
+    say(a, "orgmng export xls " + xls);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(txt) && QFile::exists(xls); }, 10000)) << out(a).toStdString();
     QFile tf(txt);
     if (tf.open(QIODevice::ReadOnly))
@@ -194,7 +194,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
 
     // The normal end, after the confirmation.
     m2 = frames.size();
-    say(a, "csmmng end");
+    say(a, "orgmng end");
     EXPECT_TRUE(frame(true, "10001", 0, 3844, m2)) << out(a).toStdString();
 }
 
