@@ -288,25 +288,20 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
-    TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
-    // The organiser's own money is his fund, kept by the console's side in front.
-    if (!r || ivtusid.isEmpty() || ivtusid == r->qxcsmct_owuserid)
+    // The club-contest dialogs in front add the money to the record once this call has returned;
+    // the view shows it after that.
+    if (ivtusid.isEmpty() || ivtusid != own_Id())
         return;
-    bool ok = false;
-    const qlonglong add = ivtcount.toLongLong(&ok);
-    if (!ok || add <= 0)
+    const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
+    if (!r || ivtusid == r->qxcsmct_owuserid)
         return;
-    // The record adds the amounts of one user up; the latest side or winner replaces the earlier one.
-    TKZQXCsmCntJnVntInfo e;
-    e.csmctjvt_userid = ivtusid;
-    e.csmctjvt_usernick = ivtusnick;
-    e.csmctjvt_count = add;
-    e.csmctjvt_asgnwin = assigwin;
-    r->add_OneIjtInfo(&e);
-    if (ivtusid != own_Id())
+    QPointer<TDlgCsmCtIfInterface> v = view_ByKindAndId(cntid, true);
+    if (!v)
         return;
-    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
-        v->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+    QTimer::singleShot(0, v, [v, cntid, ivtusid, ivtusnick, ivtcount, assigwin] {
+        if (v && v->get_CsmCntSeqId() == cntid)
+            v->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+    });
 }
 
 void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
