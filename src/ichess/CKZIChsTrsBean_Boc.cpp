@@ -43,8 +43,8 @@ IRoomFrame *typed_Frame(int32_t rmid, int32_t rmtype)
 // The relayed game's description as the rooms keep it; the result only where the message has one.
 KZIC_GAMEINFO crt_GameInfoRec(const QString &wtname, const QString &wtfaceid, const QString &wtlevel,
                               const QString &bkname, const QString &bkfaceid, const QString &bklevel,
-                              const QString &gmname, int32_t lmttm, int32_t stplmtm, int32_t lmtsec,
-                              int32_t lmtsecct, const QString &otherinfo, const QString &result)
+                              const QString &gmname, int32_t lmttm, int32_t stplmtm, int32_t lmtsec, int32_t lmtsecct,
+                              const QString &otherinfo, const QString &result)
 {
     KZIC_GAMEINFO gi;
     gi.wt_name = wtname;
@@ -127,8 +127,8 @@ void TKZIChsTrsBean::dts_ICAppVRGmStart(int32_t rmid)
 void TKZIChsTrsBean::dts_ICAppVRGmGoSt(int32_t rmid, int32_t srx, int32_t sry, int32_t dsx, int32_t dsy, int32_t bgchg,
                                        int32_t wttm, int32_t wtsct, int32_t bktm, int32_t bksct)
 {
-    bsend(30114,
-          {bnum(rmid), bnum(srx), bnum(sry), bnum(dsx), bnum(dsy), bnum(bgchg), bnum(wttm), bnum(wtsct), bnum(bktm), bnum(bksct)});
+    bsend(30114, {bnum(rmid), bnum(srx), bnum(sry), bnum(dsx), bnum(dsy), bnum(bgchg), bnum(wttm), bnum(wtsct),
+                  bnum(bktm), bnum(bksct)});
 }
 
 void TKZIChsTrsBean::dts_ICAppVRGmPst(int32_t rmid)
@@ -141,8 +141,7 @@ void TKZIChsTrsBean::dts_ICAppVRGmMidInfo(int32_t rmid, int32_t stidx, const QSt
     bsend(30117, {bnum(rmid), bnum(stidx), midinfo});
 }
 
-void TKZIChsTrsBean::dts_ICAppVRGmOver(int32_t rmid, const QString &overinfo, const QString &otherinfo,
-                                       int32_t rstmark)
+void TKZIChsTrsBean::dts_ICAppVRGmOver(int32_t rmid, const QString &overinfo, const QString &otherinfo, int32_t rstmark)
 {
     bsend(30118, {bnum(rmid), overinfo, otherinfo, bnum(rstmark)});
 }
@@ -284,8 +283,8 @@ void TKZIChsTrsBean::dts_ICAppBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm *s
 {
     if (!sminfo)
         return;
-    bsend(30142, {bnum(rmid), bnum(sminfo->sdgm_stdidx), sminfo->sdgm_usid, sminfo->sdgm_qpinfo,
-                  sminfo->sdgm_admkinfo, sminfo->sdgm_note});
+    bsend(30142, {bnum(rmid), bnum(sminfo->sdgm_stdidx), sminfo->sdgm_usid, sminfo->sdgm_qpinfo, sminfo->sdgm_admkinfo,
+                  sminfo->sdgm_note});
 }
 
 void TKZIChsTrsBean::dts_ICAppBOCMngMtExtRm(int32_t vrrmid, int32_t rmid)
@@ -307,8 +306,8 @@ void TKZIChsTrsBean::dts_ICBocNmUserAppExtRm(int32_t vrrmid, int32_t rmid)
 
 void TKZIChsTrsBean::dts_ICCrtVRBocRoom(int32_t rlyrmid, int32_t rmid, const QString &wtnick, const QString &wtfaceid,
                                         const QString &wtlevel, const QString &bknick, const QString &bkfaceid,
-                                        const QString &bklevel, const QString &gmname, int32_t gmlmtm,
-                                        int32_t gmstptm, int32_t gmlmsec, int32_t gmsecct, const QString &gmotherinfo,
+                                        const QString &bklevel, const QString &gmname, int32_t gmlmtm, int32_t gmstptm,
+                                        int32_t gmlmsec, int32_t gmsecct, const QString &gmotherinfo,
                                         int32_t gmnowstatus, const TICMoveList &strec, int32_t wtlftm, int32_t wtsct,
                                         int32_t bklftm, int32_t bksct, const TICDgmList &bcsdgmlist)
 {
@@ -323,13 +322,13 @@ void TKZIChsTrsBean::dts_ICCrtVRBocRoom(int32_t rlyrmid, int32_t rmid, const QSt
                        gmnowstatus, strec, wtlftm, wtsct, bklftm, bksct, bcsdgmlist);
 }
 
-void TKZIChsTrsBean::dts_ICRspBocMngCnBoc(int32_t rlyrmid, int32_t rmid, const QString &wtnick,
-                                          const QString &wtfaceid, const QString &wtlevel, const QString &bknick,
-                                          const QString &bkfaceid, const QString &bklevel, const QString &gmname,
-                                          int32_t gmlmtm, int32_t gmstptm, int32_t gmlmsec, int32_t gmsecct,
-                                          const QString &gmotherinfo, const QString &gmrstinfo, int32_t gmnowstatus,
-                                          const QStringList &uslist, const TICMoveList &strec, int32_t wtlftm,
-                                          int32_t wtsct, int32_t bklftm, int32_t bksct, const TICDgmList &bcsdgmlist)
+void TKZIChsTrsBean::dts_ICRspBocMngCnBoc(int32_t rlyrmid, int32_t rmid, const QString &wtnick, const QString &wtfaceid,
+                                          const QString &wtlevel, const QString &bknick, const QString &bkfaceid,
+                                          const QString &bklevel, const QString &gmname, int32_t gmlmtm,
+                                          int32_t gmstptm, int32_t gmlmsec, int32_t gmsecct, const QString &gmotherinfo,
+                                          const QString &gmrstinfo, int32_t gmnowstatus, const QStringList &uslist,
+                                          const TICMoveList &strec, int32_t wtlftm, int32_t wtsct, int32_t bklftm,
+                                          int32_t bksct, const TICDgmList &bcsdgmlist)
 {
     if (get_ICVRBocRm(rmid))
         return;

@@ -24,9 +24,19 @@ inline QString mv(const QList<KZIC_MOVPOS> &l)
 
 inline QString gi(const KZIC_GAMEINFO &g)
 {
-    return QStringList{g.wt_name, g.wt_faceid, g.wt_level, g.bk_name, g.bk_faceid, g.bk_level, g.gm_name,
-                       QString::number(g.gm_lmttm), QString::number(g.gm_stplmtm), QString::number(g.gm_lmtsec),
-                       QString::number(g.gm_lmtsecct), g.gm_otherinfo, g.gm_result}
+    return QStringList{g.wt_name,
+                       g.wt_faceid,
+                       g.wt_level,
+                       g.bk_name,
+                       g.bk_faceid,
+                       g.bk_level,
+                       g.gm_name,
+                       QString::number(g.gm_lmttm),
+                       QString::number(g.gm_stplmtm),
+                       QString::number(g.gm_lmtsec),
+                       QString::number(g.gm_lmtsecct),
+                       g.gm_otherinfo,
+                       g.gm_result}
         .join('|');
 }
 
@@ -52,7 +62,16 @@ public:
     void ntRc_GmGoSt(int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t bg, int32_t wt, int32_t ws, int32_t bt,
                      int32_t bs) override
     {
-        calls << QStringLiteral("go %1%2%3%4 %5 %6 %7 %8 %9").arg(sx).arg(sy).arg(dx).arg(dy).arg(bg).arg(wt).arg(ws).arg(bt).arg(bs);
+        calls << QStringLiteral("go %1%2%3%4 %5 %6 %7 %8 %9")
+                     .arg(sx)
+                     .arg(sy)
+                     .arg(dx)
+                     .arg(dy)
+                     .arg(bg)
+                     .arg(wt)
+                     .arg(ws)
+                     .arg(bt)
+                     .arg(bs);
     }
     void ntRc_GmRegretOne() override { calls << "regret"; }
     void ntRc_GmOver(const QString &r, const QString &o) override { calls << "over " + r + " " + o; }
@@ -85,7 +104,10 @@ public:
     void dts_NRvGmStart(bool ok) override { calls << QStringLiteral("start %1").arg(ok); }
     void dts_NRvGmOver(bool ok) override { calls << QStringLiteral("over %1").arg(ok); }
     void dts_NRvSvSaveQP(bool ok) override { calls << QStringLiteral("saved %1").arg(ok); }
-    void dts_NRvAuthBocUser(const QString &u, int32_t r) override { calls << QStringLiteral("auth %1 %2").arg(u).arg(r); }
+    void dts_NRvAuthBocUser(const QString &u, int32_t r) override
+    {
+        calls << QStringLiteral("auth %1 %2").arg(u).arg(r);
+    }
 };
 
 class TFakeBocRoom : public TFakeGameRoom<IICBocRoom>
@@ -96,16 +118,16 @@ public:
                         int32_t wt, int32_t ws, int32_t bt, int32_t bs, const QList<TKZHanvoSmcDgm> &dg) override
     {
         calls << QStringLiteral("ini %1 %2 %3 %4 %5 %6,%7,%8,%9")
-                     .arg(rly)
-                     .arg(rm)
-                     .arg(gi(g))
-                     .arg(st)
-                     .arg(mv(rec))
-                     .arg(wt)
-                     .arg(ws)
-                     .arg(bt)
-                     .arg(bs)
-                 + QStringLiteral(" dgms %1").arg(dg.size());
+                         .arg(rly)
+                         .arg(rm)
+                         .arg(gi(g))
+                         .arg(st)
+                         .arg(mv(rec))
+                         .arg(wt)
+                         .arg(ws)
+                         .arg(bt)
+                         .arg(bs)
+                     + QStringLiteral(" dgms %1").arg(dg.size());
     }
     void add_userList(const QStringList &u) override { calls << "users " + u.join(','); }
 };
@@ -119,24 +141,24 @@ public:
                         const QStringList &us, const TICBocMngInfo &m) override
     {
         calls << QStringLiteral("ini %1 %2 %3 %4 %5 %6,%7,%8,%9")
-                     .arg(rly)
-                     .arg(rm)
-                     .arg(gi(g))
-                     .arg(st)
-                     .arg(mv(rec))
-                     .arg(wt)
-                     .arg(ws)
-                     .arg(bt)
-                     .arg(bs)
-                 + QStringLiteral(" dgms %1 users %2 mng %3 %4 %5 %6 %7 %8 marks %9")
-                       .arg(dg.size())
-                       .arg(us.join(','))
-                       .arg(m.bcmngid, m.bcmngnick)
-                       .arg(m.bcmnglevel)
-                       .arg(m.bcmngmod)
-                       .arg(m.bcmngstidx)
-                       .arg(mv(m.bcstlist))
-                       .arg(m.mkrecd.size());
+                         .arg(rly)
+                         .arg(rm)
+                         .arg(gi(g))
+                         .arg(st)
+                         .arg(mv(rec))
+                         .arg(wt)
+                         .arg(ws)
+                         .arg(bt)
+                         .arg(bs)
+                     + QStringLiteral(" dgms %1 users %2 mng %3 %4 %5 %6 %7 %8 marks %9")
+                           .arg(dg.size())
+                           .arg(us.join(','))
+                           .arg(m.bcmngid, m.bcmngnick)
+                           .arg(m.bcmnglevel)
+                           .arg(m.bcmngmod)
+                           .arg(m.bcmngstidx)
+                           .arg(mv(m.bcstlist))
+                           .arg(m.mkrecd.size());
     }
     void ntRc_BC_ChgMngMode(int32_t s, int32_t i) override { calls << QStringLiteral("mode %1 %2").arg(s).arg(i); }
     void ntRc_BC_GoStone(int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t bg) override

@@ -79,12 +79,8 @@ struct TRouteCase
 TEST_F(ICBocRelay, RelayedGameGoesToTheCommentatorFirstElseTheOnlookers)
 {
     const TRouteCase cases[] = {
-        {31122, "info "},
-        {31123, "start"},
-        {31124, "go 4644 0 0 0 0 0"},
-        {31125, "regret"},
-        {31150, "dgm 12 note"},
-        {31152, "over 1-0 x"},
+        {31122, "info "},  {31123, "start"},       {31124, "go 4644 0 0 0 0 0"},
+        {31125, "regret"}, {31150, "dgm 12 note"}, {31152, "over 1-0 x"},
     };
     for (const TRouteCase &c : cases) {
         main.tabs.clear();
@@ -112,10 +108,9 @@ TEST_F(ICBocRelay, RelayedGameGoesToTheCommentatorFirstElseTheOnlookers)
 TEST_F(ICBocRelay, CommentaryActionsGoToOnlookersOnly)
 {
     const TRouteCase cases[] = {
-        {31128, "mode 2 12"}, {31130, "bcgo 4140 -1"}, {31132, "mark 2 2 C"},  {31134, "clrmark"},
-        {31136, "pres 12"},   {31138, "pres5 12"},     {31140, "first"},       {31142, "next 12"},
-        {31144, "next5 12"},  {31146, "end 12"},       {31148, "jump 12"},     {31154, "paused"},
-        {31156, "ended"},     {31159, "back m1"},
+        {31128, "mode 2 12"}, {31130, "bcgo 4140 -1"}, {31132, "mark 2 2 C"}, {31134, "clrmark"},  {31136, "pres 12"},
+        {31138, "pres5 12"},  {31140, "first"},        {31142, "next 12"},    {31144, "next5 12"}, {31146, "end 12"},
+        {31148, "jump 12"},   {31154, "paused"},       {31156, "ended"},      {31159, "back m1"},
     };
     for (const TRouteCase &c : cases) {
         main.tabs.clear();
