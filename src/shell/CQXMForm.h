@@ -36,6 +36,7 @@
 #include "IRoomRegistry.h"
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
+#include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
 #include "IHotKeyHost.h"
 #include "IKZMailHost.h"
@@ -182,6 +183,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IModerationRelay,
                  public ISchoolRelay,
                  public IICTrsMainWnd,
+                 public IICBocMainWnd,
+                 public IICBocRoomHost,
                  public IICBoardHost,
                  public IICPlayRoomHost,
                  public IPDPlayRoomHost,
@@ -1411,6 +1414,9 @@ public:
     bool is_GmPlying() override;
     bool can_OpenNewRoom_IC() override;
     IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override;
+    // IICBocMainWnd: chess virtual-game and broadcast tabs (CQXMForm_IChsBoc.cpp)
+    IRoomFrame *crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QString &caption, int32_t imgidx) override;
+    QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,
