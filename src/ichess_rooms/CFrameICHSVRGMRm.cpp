@@ -366,10 +366,10 @@ void TFrameICHSVRGMRm::ini_VRGmInfo(const QString &rmdsc)
 
 void TFrameICHSVRGMRm::ini_VRGmInfo(const QString &wtname, const QString &wtfcid, const QString &wtlevel,
                                     const QString &bkname, const QString &bkfcid, const QString &bklevel,
-                                    const QString &gmname, int32_t lmtm, int32_t lmstptm, int32_t lmsec,
-                                    int32_t secct, const QString &gmotherinfo, int32_t gmstmod, bool qpsvd,
-                                    const QString &gmresult, const QString &aubocusid, int32_t wttm, int32_t wtsct,
-                                    int32_t bktm, int32_t bksct, const QList<KZIC_MOVPOS> &strec)
+                                    const QString &gmname, int32_t lmtm, int32_t lmstptm, int32_t lmsec, int32_t secct,
+                                    const QString &gmotherinfo, int32_t gmstmod, bool qpsvd, const QString &gmresult,
+                                    const QString &aubocusid, int32_t wttm, int32_t wtsct, int32_t bktm, int32_t bksct,
+                                    const QList<KZIC_MOVPOS> &strec)
 {
     stop_Clocks();
     OPTM_AutoGo = false;
@@ -383,8 +383,8 @@ void TFrameICHSVRGMRm::ini_VRGmInfo(const QString &wtname, const QString &wtfcid
     Edit_GMName->setText(gmname);
     UserNm_BK = bkname;
     UserNm_WT = wtname;
-    Is_SDGMInfo = !gmname.isEmpty() && !bkname.isEmpty() && !bklevel.isEmpty() && !wtname.isEmpty()
-                  && !wtlevel.isEmpty();
+    Is_SDGMInfo =
+        !gmname.isEmpty() && !bkname.isEmpty() && !bklevel.isEmpty() && !wtname.isEmpty() && !wtlevel.isEmpty();
     if (Is_SDGMInfo)
         Btn_SureGmInfo->setText(tenroText("VRGM_EDITGMINFO"));
     Edit_LmtTime->setText(QString::number(lmtm / 60));
@@ -429,9 +429,9 @@ void TFrameICHSVRGMRm::ini_VRGmInfo(const QString &wtname, const QString &wtfcid
 
 void TFrameICHSVRGMRm::upd_OpeBtnState()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret,
-                                                       Btn_UpQP, Btn_Study, Btn_AuZtn, Edit_BCUserID, CBox_GmResult,
-                                                       ChxBox_GmResult})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret, Btn_UpQP,
+                                          Btn_Study, Btn_AuZtn, Edit_BCUserID, CBox_GmResult, ChxBox_GmResult})
         w->setEnabled(false);
     ChxBox_GmResult->setChecked(false);
     if (!Is_SDGMInfo)

@@ -337,7 +337,8 @@ void TFrameICHSVRGMRm::dts_NsdGmOver()
     if (text.isEmpty())
         return show_Msg("MSG_GMOVINFOEMPTY");
     if (text.size() > MAX_RESULTLEN)
-        return show_MsgText(tenroText("MSG_GMOVINFOOVFSZ").replace(QStringLiteral("%1%"), QString::number(MAX_RESULTLEN)));
+        return show_MsgText(
+            tenroText("MSG_GMOVINFOOVFSZ").replace(QStringLiteral("%1%"), QString::number(MAX_RESULTLEN)));
     if (!ChxBox_GmResult->isChecked())
         return show_Msg("VRGM_RESTCHEERR");
     if (TKZIChsTrsBean *b = bean())

@@ -7,6 +7,7 @@
 
 #include "CFrameRecWnd.h"
 #include "CKZICQiPu.h"
+#include "CKZIChsMsgCodec.h"
 #include "CKZIChsTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"

@@ -284,8 +284,8 @@ TEST(ICVRGmRoom, LeavingKeepsOrDeletesTheRoom)
 TEST(ICVRGmRoom, ComingBackRebuildsBoardAndClocks)
 {
     TVRRoomRig r;
-    r.f().ini_VRGmInfo("White", "", "2500", "Black", "", "2400", "final", 5400, 30, 30, 3, "other", 2, false, "",
-                       "", 5100, 3, -1, 2, icbocmoves::game(5));
+    r.f().ini_VRGmInfo("White", "", "2500", "Black", "", "2400", "final", 5400, 30, 30, 3, "other", 2, false, "", "",
+                       5100, 3, -1, 2, icbocmoves::game(5));
     EXPECT_EQ(r.f().GM_Mode, TFrameICHSVRGMRm::MD_PLAYING);
     EXPECT_FALSE(r.m().is_WhiteStTurn());
     EXPECT_EQ(r.m().get_HisStoneMVCount(), 5);
