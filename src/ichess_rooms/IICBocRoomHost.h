@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class QDialog;
+class TKZHanvoSmcDgm;
 class TKZICQiPu;
 
 // What the chess virtual-game and broadcast rooms ask of the main window beyond the services
@@ -22,4 +23,10 @@ public:
     virtual int show_ModalDlg(QDialog *dlg) = 0;
     // Opens the chess study window on a copy of the record (the window does not keep rec).
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // The study window on a diagram.
+    virtual void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
+    // A manager revokes the broadcast room.
+    virtual void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) = 0;
+    // The onlookers' boards follow the commentator (the platform parameter pmt_boc_sstdy).
+    virtual bool is_BocFollowStudy() const = 0;
 };

@@ -1432,7 +1432,7 @@ public:
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     // ---- the chess study window and where chess records go (CQXMForm_IChsStudy.cpp)
-    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
     TDlgIChsQPStudy *get_IChsStudyDlg() override;
     // A new study window replacing the held one; null (and the held one kept) when nothing loaded.

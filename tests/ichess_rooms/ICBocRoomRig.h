@@ -6,6 +6,7 @@
 #include "IICBocRoomHost.h"
 
 #include "CFrameRecWnd.h"
+#include "CKZHanvoSmcDgm.h"
 #include "CKZICQiPu.h"
 #include "CKZIChsMsgCodec.h"
 #include "CKZIChsTrsBean.h"
@@ -82,6 +83,17 @@ public:
                        .arg(rec.game_white, rec.game_black, rec.game_name)
                        .arg(rec.stone_id.size());
     }
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
+    {
+        studies << QStringLiteral("dgm %1 %2 %3").arg(rmid).arg(cansddgm).arg(dgm.sdgm_id);
+    }
+    QStringList revoked;
+    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override
+    {
+        revoked << QStringLiteral("%1 %2").arg(vrrmid).arg(bcrmid);
+    }
+    bool follow = true;
+    bool is_BocFollowStudy() const override { return follow; }
 };
 
 // The context every broadcast-room test runs in: texts are <keys>, the own user 10001 "me",
