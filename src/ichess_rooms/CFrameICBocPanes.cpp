@@ -301,6 +301,9 @@ void TFrameICBocPanes::show_GmVaryPage(int32_t stidx, bool force, bool inputerro
         for (const auto &d : *l)
             dgms << d.get();
     WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString_Boc(2, stidx, &dgms, inputerror));
+    // Every page says so while the board waits for a full state.
+    if (bigBoard() && bigBoard()->Is_OutOfStep)
+        add_GmVaryTip(ficbp::K("BOC_OUTOFSTEP"));
 }
 
 void TFrameICBocPanes::add_GmVaryTip(const QString &text)

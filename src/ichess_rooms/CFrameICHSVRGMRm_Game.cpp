@@ -51,7 +51,7 @@ qint64 steady_Ms()
     return t.elapsed();
 }
 
-TKZIChsTrsBean *bean()
+TKZIChsTrsBean *vr_Bean()
 {
     return ichsTrsBean();
 }
@@ -90,7 +90,7 @@ void TFrameICHSVRGMRm::dotrs_NSdGmInfo()
                   bklevel = Edit_BKLevel->text().trimmed();
     if (gmname.isEmpty() || bkname.isEmpty() || bklevel.isEmpty() || wtname.isEmpty() || wtlevel.isEmpty())
         return show_Msg("ERR_VRGMUPINFO");
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppUPVRGmInfo(get_RoomNum(), wtname, wtface, wtlevel, bkname, bkface, bklevel, gmname, lmtm * 60,
                                lmstptm, lmsec, secct, get_MemoText());
     show_Msg("MSG_UPVRGMWTSRV");
@@ -119,7 +119,7 @@ void TFrameICHSVRGMRm::dotrs_NRvGmInfo(bool isok)
 
 void TFrameICHSVRGMRm::dts_NsdGmStart()
 {
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmStart(get_RoomNum());
     show_Msg("MSG_UPVRGMWTSRV");
 }
@@ -161,7 +161,7 @@ void TFrameICHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, 
         Mng_VirGm->STCol_Turn = Mng_VirGm->STCol_Turn == 1 ? 2 : 1;
     }
     stop_Clocks();
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, bgchg, LmtTm_WT, LmtSct_WT, LmtTm_BK, LmtSct_BK);
     upd_GmTimeShow();
     if (OPTM_AutoGo)
@@ -172,7 +172,7 @@ void TFrameICHSVRGMRm::Btn_RegretClick()
 {
     if (!Mng_VirGm->goBack_OneStep())
         return;
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmPst(get_RoomNum());
     upd_GmTimeShow();
 }
@@ -326,7 +326,7 @@ void TFrameICHSVRGMRm::dts_UpGmMidInfo()
     const QString text = get_MemoText();
     if (text.isEmpty())
         return show_Msg("MSG_CANTUPVRGMINFOBYEMPTY");
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmMidInfo(get_RoomNum(), Mng_VirGm->get_NowStoneIndex(), text);
     show_Msg("MSG_UPVRGMNTWTSRV");
 }
@@ -341,7 +341,7 @@ void TFrameICHSVRGMRm::dts_NsdGmOver()
             tenroText("MSG_GMOVINFOOVFSZ").replace(QStringLiteral("%1%"), QString::number(MAX_RESULTLEN)));
     if (!ChxBox_GmResult->isChecked())
         return show_Msg("VRGM_RESTCHEERR");
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmOver(get_RoomNum(), text, QString(), CBox_GmResult->currentIndex() + 1);
     show_Msg("MSG_UPVRGMWTSRV");
 }
@@ -359,7 +359,7 @@ void TFrameICHSVRGMRm::dts_NRvGmOver(bool isok)
 
 void TFrameICHSVRGMRm::Btn_UpQPClick()
 {
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmSvQP(get_RoomNum());
     show_Msg("MSG_UPVRGMWTSRV");
 }
@@ -382,7 +382,7 @@ void TFrameICHSVRGMRm::dts_NsdAuthBocUser()
         return show_Msg("MSG_CANTUPVRGMINFOBYEMPTY");
     Btn_AuZtn->setEnabled(false);
     Edit_BCUserID->setEnabled(false);
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmAuzhBocUsid(get_RoomNum(), usid);
 }
 
@@ -414,7 +414,7 @@ void TFrameICHSVRGMRm::Btn_ExitRoomClick()
 
 void TFrameICHSVRGMRm::dts_NsdExtRmMTSVRM()
 {
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmExtRmMtRm(get_RoomNum());
     exit_Room2();
 }
@@ -425,7 +425,7 @@ void TFrameICHSVRGMRm::dts_NsdExtRmDelSVRM()
         return;
     if (!Is_QPSaved && !askOk("CAP_EXITROOM", "MSG_VRGM_NOTSVQP"))
         return;
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = vr_Bean())
         b->dts_ICAppVRGmExtRmDelRm(get_RoomNum());
     exit_Room2();
 }

@@ -13,11 +13,11 @@
 #include <QTimer>
 
 namespace kzicvrgmbocmng {
-TKZIChsTrsBean *bean()
+TKZIChsTrsBean *cmt_Bean()
 {
     return ichsTrsBean();
 }
-void show_Msg(const char *key)
+void cmt_Msg(const char *key)
 {
     if (IRoomFrameHost *h = TTenroFrameInterface::get_FrameHost())
         h->Show_KZFMsgDlg(tenroText(key));
@@ -51,7 +51,7 @@ TKZICVRGmBocMng::~TKZICVRGmBocMng()
 
 void TKZICVRGmBocMng::send_State()
 {
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = cmt_Bean())
         b->dts_ICAppBOCMngChgSts(Room_ID, Mng_Mode, Index_QPStep);
 }
 
@@ -141,7 +141,7 @@ int32_t TKZICVRGmBocMng::doqp_goNext(bool sdnet)
         send_State();
     }
     if (Mng_Mode == MD_RECORD)
-        if (TKZIChsTrsBean *b = bean())
+        if (TKZIChsTrsBean *b = cmt_Bean())
             b->dts_ICAppBOCMngGNOne(Room_ID, Index_QPStep);
     return Index_QPStep;
 }
@@ -157,7 +157,7 @@ int32_t TKZICVRGmBocMng::doqp_goNext5()
         send_State();
     }
     if (Mng_Mode == MD_RECORD)
-        if (TKZIChsTrsBean *b = bean())
+        if (TKZIChsTrsBean *b = cmt_Bean())
             b->dts_ICAppBOCMngGN5(Room_ID, Index_QPStep);
     return Index_QPStep;
 }
@@ -200,7 +200,7 @@ int32_t TKZICVRGmBocMng::doqp_goPres()
     } else {
         return -1;
     }
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = cmt_Bean())
         b->dts_ICAppBOCMngBkOne(Room_ID, Index_QPStep);
     return after_Back();
 }
@@ -222,7 +222,7 @@ int32_t TKZICVRGmBocMng::doqp_goPres5()
     } else {
         return -1;
     }
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = cmt_Bean())
         b->dts_ICAppBOCMngBk5(Room_ID, Index_QPStep);
     return after_Back();
 }
@@ -244,7 +244,7 @@ int32_t TKZICVRGmBocMng::doqp_goStart()
     } else {
         return -1;
     }
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = cmt_Bean())
         b->dts_ICAppBOCMngBkSt(Room_ID);
     return after_Back();
 }
@@ -259,7 +259,7 @@ bool TKZICVRGmBocMng::set_ToStudy(bool isstdy)
         St_BoardStones.clear();
         St_AddMoves.clear();
         if (clear_AddMark(true))
-            if (TKZIChsTrsBean *b = bean())
+            if (TKZIChsTrsBean *b = cmt_Bean())
                 b->dts_ICAppBOCMngClrMark(Room_ID);
         std::unique_ptr<QList<KZIC_Stone>> now(the_board->get_NowBoardStones());
         if (now)
@@ -301,7 +301,7 @@ void TKZICVRGmBocMng::rmw_clrAllMark()
 {
     if (Mng_Mode != MD_STUDY || !clear_AddMark(true))
         return;
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = cmt_Bean())
         b->dts_ICAppBOCMngClrMark(Room_ID);
 }
 
@@ -339,7 +339,7 @@ void TKZICVRGmBocMng::ShowCtrl_MouseDown(int32_t x, int32_t y)
         m.mk_val = QString(QChar(65 + int(Add_Marks.size())));
         Add_Marks.append(m);
         paint_ctrl->Draw_ChrMark(p.x(), p.y(), m.mk_val);
-        if (TKZIChsTrsBean *b = bean())
+        if (TKZIChsTrsBean *b = cmt_Bean())
             b->dts_ICAppBOCMngAddMark(Room_ID, p.x(), p.y(), m.mk_val);
         return;
     }
@@ -357,18 +357,18 @@ void TKZICVRGmBocMng::ShowCtrl_MouseDown(int32_t x, int32_t y)
     const int32_t r = dotrs_GoStoneSelf(mv, pawn);
     if (r == KZIC_MV_ILLEGAL)
         return;
-    if (TKZIChsTrsBean *b = bean())
+    if (TKZIChsTrsBean *b = cmt_Bean())
         b->dts_ICAppBOCMngGoStep(Room_ID, mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y(), pawn);
     mv.pwn_chg = pawn;
     mv.is_kcmv = r == KZIC_MV_CASTLE;
     St_AddMoves.append(mv);
     ++Index_StdStep;
     if (r == KZIC_MV_KILLKING)
-        show_Msg("MSG_CHSKILLKING");
+        cmt_Msg("MSG_CHSKILLKING");
     else if (r == KZIC_MV_MATE)
-        show_Msg("MSG_CHSKINGBEDD");
+        cmt_Msg("MSG_CHSKINGBEDD");
     else if (r == KZIC_MV_STALEMATE)
-        show_Msg("MSG_CHSBIHE");
+        cmt_Msg("MSG_CHSBIHE");
 }
 
 void TKZICVRGmBocMng::ShowCtrl_MouseMove(int32_t x, int32_t y)

@@ -22,6 +22,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace icbocroomrig {
 
@@ -29,10 +31,27 @@ class TBocFrameHost : public IRoomFrameHost
 {
 public:
     QStringList boxes;
+    // The hall's users by id.
+    std::map<QString, std::unique_ptr<TTenroUserInfo>> hall;
+    TTenroUserInfo *user(const QString &id, int level = 0)
+    {
+        auto &u = hall[id];
+        if (!u) {
+            u = std::make_unique<TTenroUserInfo>();
+            u->user_id = id;
+            u->user_nickname = "N" + id;
+            u->us_ichs_level = level;
+        }
+        return u.get();
+    }
     TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t) override { return nullptr; }
     void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
     void dotrs_ReqUserInfo(const QString &, int32_t) override { }
-    const TTenroUserInfo *get_UserInfo_InAll(const QString &) override { return nullptr; }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &id) override
+    {
+        auto it = hall.find(id);
+        return it == hall.end() ? nullptr : it->second.get();
+    }
     QIcon get_ListIcon(int32_t) override
     {
         QPixmap pm(16, 16);
