@@ -95,9 +95,9 @@ void TFmICVRBocLKOnRm::exit_Room()
 
 // ---------------------------------------------------------------- entry and the relayed game
 
-void TFmICVRBocLKOnRm::ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_GAMEINFO &gminfo,
-                                      int32_t gmnowstatus, const QList<KZIC_MOVPOS> &strec, int32_t, int32_t, int32_t,
-                                      int32_t, const QList<TKZHanvoSmcDgm> &bcsdgmlist, const QStringList &uslist,
+void TFmICVRBocLKOnRm::ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_GAMEINFO &gminfo, int32_t gmnowstatus,
+                                      const QList<KZIC_MOVPOS> &strec, int32_t, int32_t, int32_t, int32_t,
+                                      const QList<TKZHanvoSmcDgm> &bcsdgmlist, const QStringList &uslist,
                                       const TICBocMngInfo &mnginfo)
 {
     Relat_RMId = rlyrmid;
@@ -278,16 +278,15 @@ void TFmICVRBocLKOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 {
     if (usinfo) {
         Usid_RmOwner = usinfo->user_id;
-        Label_BocMngUserInfo->setText(fmicvrboclkonrm::K("BOC_MNGUSCAP") + QStringLiteral(" :  ")
-                                      + usinfo->user_nickname + QStringLiteral(" ( ")
-                                      + TTenroUserInfo::getUserICHSLevelString(usinfo->us_ichs_level)
-                                      + QStringLiteral(" )"));
+        Label_BocMngUserInfo->setText(
+            fmicvrboclkonrm::K("BOC_MNGUSCAP") + QStringLiteral(" :  ") + usinfo->user_nickname + QStringLiteral(" ( ")
+            + TTenroUserInfo::getUserICHSLevelString(usinfo->us_ichs_level) + QStringLiteral(" )"));
         set_UserListGMOrder();
         return;
     }
     Usid_RmOwner.clear();
-    Label_BocMngUserInfo->setText(fmicvrboclkonrm::K(
-        Mng_VRBoc->RMW_MODE == TKZICBocMngBase::MD_OVER ? "BOC_MODEOVER" : "BOC_MODEPAUSE"));
+    Label_BocMngUserInfo->setText(
+        fmicvrboclkonrm::K(Mng_VRBoc->RMW_MODE == TKZICBocMngBase::MD_OVER ? "BOC_MODEOVER" : "BOC_MODEPAUSE"));
 }
 
 void TFmICVRBocLKOnRm::set_RmOwnerUser(const QString &usid)

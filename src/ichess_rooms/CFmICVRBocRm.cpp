@@ -76,12 +76,30 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     connect(Mnu_ExtDelRm, &QAction::triggered, this, [this] { dts_NsdExtRm(true); });
 
     auto follow = [this](int32_t idx) { show_GmVaryPage(idx); };
-    connect(Btn_goStart, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->doqp_goStart()); upd_CtrlStates(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->doqp_goPres5()); upd_CtrlStates(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->doqp_goPres()); upd_CtrlStates(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->doqp_goNext(true)); upd_CtrlStates(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->doqp_goNext5()); upd_CtrlStates(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->doqp_goEnd()); upd_CtrlStates(); });
+    connect(Btn_goStart, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goStart());
+        upd_CtrlStates();
+    });
+    connect(Btn_goPres5, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goPres5());
+        upd_CtrlStates();
+    });
+    connect(Btn_goPres, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goPres());
+        upd_CtrlStates();
+    });
+    connect(Btn_goNext, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goNext(true));
+        upd_CtrlStates();
+    });
+    connect(Btn_goNext5, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goNext5());
+        upd_CtrlStates();
+    });
+    connect(Btn_goEnd, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goEnd());
+        upd_CtrlStates();
+    });
     connect(Btn_Study, &QPushButton::clicked, this, [this] {
         Mng_VRBoc->set_ToStudy(true);
         upd_CtrlStates();
@@ -157,8 +175,8 @@ void TFmICVRBocRm::ntRc_GmStart()
     show_GmVaryPage(0, true);
 }
 
-void TFmICVRBocRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t,
-                               int32_t, int32_t, int32_t)
+void TFmICVRBocRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t, int32_t,
+                               int32_t, int32_t)
 {
     const bool small = Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty), bgchg) != KZIC_MV_ILLEGAL;
     const bool big = Mng_VRBoc->net_RmGoStone(srcx, srcy, dstx, dsty, bgchg);

@@ -50,8 +50,7 @@ public:
         if (rmtype == IChsRm::RMTP_BOC)
             rooms.push_back(std::make_unique<TFmICVRBocRm>(&rig->panel, host, bochost, &rig->host, rig->res.get()));
         else if (rmtype == IChsRm::RMTP_BOCLKON)
-            rooms.push_back(
-                std::make_unique<TFmICVRBocLKOnRm>(&rig->panel, host, bochost, &rig->host, rig->res.get()));
+            rooms.push_back(std::make_unique<TFmICVRBocLKOnRm>(&rig->panel, host, bochost, &rig->host, rig->res.get()));
         else
             return nullptr;
         rooms.back()->resize(981, 697);
@@ -132,7 +131,8 @@ struct TRoomsRig
     TFmICVRBocLKOnRm *lookOn(int n, int mod, int idx, const QString &study = "[]", const QString &marks = "[]",
                              const QString &mvs = QString())
     {
-        feed(31158, QStringLiteral(R"([7,8,%1,2,"m1","Mgr",2600,%2,%3,%4,%5,["u1","u2","10001","m1"],%6,[],[5300,3],[5400,2],""])")
+        feed(31158, QStringLiteral(
+                        R"([7,8,%1,2,"m1","Mgr",2600,%2,%3,%4,%5,["u1","u2","10001","m1"],%6,[],[5300,3],[5400,2],""])")
                         .arg(QString::fromLatin1(kInfo))
                         .arg(mod)
                         .arg(idx)
@@ -341,7 +341,8 @@ TEST(ICBocRooms, HostileBroadcastMessagesAreDropped)
     EXPECT_EQ(rm->smallBoard()->Manul_Chs->stone_id.size(), 4);
     EXPECT_EQ(r.fen(rm->commentBoard()), r.fen_Of(4));
     EXPECT_TRUE(rm->commentBoard()->Is_OutOfStep);
-    EXPECT_TRUE(rm->WB_GMVaryMsg->toPlainText().contains("<BOC_OUTOFSTEP>")) << rm->WB_GMVaryMsg->toPlainText().toStdString();
+    EXPECT_TRUE(rm->WB_GMVaryMsg->toPlainText().contains("<BOC_OUTOFSTEP>"))
+        << rm->WB_GMVaryMsg->toPlainText().toStdString();
     const QString html = rm->WB_GMVaryMsg->toHtml() + rm->WB_ChatInfo->toHtml();
     EXPECT_FALSE(html.contains("<script")) << html.toStdString();
     EXPECT_FALSE(html.contains("<img src=x"));
