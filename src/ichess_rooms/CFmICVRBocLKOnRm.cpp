@@ -34,6 +34,7 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
     nav->setContentsMargins(2, 2, 2, 2);
     crt_NavBar(tools, nav);
     Btn_RefreshWithRmOwner = new QPushButton(fmicvrboclkonrm::K("BOC_LKONCAP"), tools);
+    Btn_RefreshWithRmOwner->setObjectName(QStringLiteral("Btn_RefreshWithRmOwner"));
     nav->addWidget(Btn_RefreshWithRmOwner);
     // Under the commentary pane, as the commentator's tools are.
     Lay_GmTab->insertWidget(Lay_GmTab->indexOf(WB_GMVaryMsg) + 1, tools);

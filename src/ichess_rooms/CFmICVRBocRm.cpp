@@ -59,6 +59,13 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     dg->addWidget(Btn_UpChange);
     tl->addLayout(dg);
     Lay_Left->addWidget(tools);
+    for (auto [w, name] : {std::pair<QWidget *, const char *>{Btn_Study, "Btn_Study"},
+                           {Btn_Restore, "Btn_Restore"},
+                           {Btn_ClearMark, "Btn_ClearMark"},
+                           {Btn_UpChange, "Btn_UpChange"},
+                           {ChkBox_Add, "ChkBox_Add"},
+                           {Memo_GmVaryText, "Memo_GmVaryText"}})
+        w->setObjectName(QString::fromLatin1(name));
     connect(Memo_GmVaryText, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Memo_GmVaryText->toPlainText();
         if (t.size() > 300)

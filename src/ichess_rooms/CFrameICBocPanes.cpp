@@ -9,6 +9,7 @@
 #include "CTenroUtils.h"
 #include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
+#include "IIChsRooms.h"
 
 #include <QAction>
 #include <QEvent>
@@ -470,7 +471,7 @@ void TFrameICBocPanes::popup_UserMenu(const QString &usid, const QPoint &at)
 
 namespace frameicbocpanes {
 // The live record with the broadcast's header; null before the first move.
-std::unique_ptr<TKZICQiPu> live_Record(const TKZICSmallBDMng &small, const KZIC_GAMEINFO &gi)
+std::unique_ptr<TKZICQiPu> live_Record(const TKZICSmallBDMng &small, const KZIC_GAMEINFO &gi, int32_t gmmode)
 {
     std::unique_ptr<TKZICQiPu> rec = small.get_NowStdyDlgQPString();
     if (!rec)
@@ -482,13 +483,23 @@ std::unique_ptr<TKZICQiPu> live_Record(const TKZICSmallBDMng &small, const KZIC_
     rec->game_name = gi.gm_name;
     rec->game_result = gi.gm_result;
     rec->game_alltime = K("BOC_GMLMTM").replace(QStringLiteral("%1%"), TTenroUtils::get_TimeStringShow(gi.gm_lmttm));
+    TKZICPgnMovList *pgn = &small.the_board->play_history.stone_movs_pgn;
+    if (gmmode == IChsRm::BOCGM_OVER)
+        rec->PgnFile_DoCreate_Boc(pgn);
+    else
+        rec->PgnFile_DoCreate(pgn, true);
     return rec;
 }
 } // namespace frameicbocpanes
 
+std::unique_ptr<TKZICQiPu> TFrameICBocPanes::get_LiveRecord() const
+{
+    return ficbp::live_Record(*Mng_Small, Boc_GmInfo, gm_now_mode);
+}
+
 void TFrameICBocPanes::Menu_SaveSGFClick()
 {
-    const std::unique_ptr<TKZICQiPu> rec = ficbp::live_Record(*Mng_Small, Boc_GmInfo);
+    const std::unique_ptr<TKZICQiPu> rec = ficbp::live_Record(*Mng_Small, Boc_GmInfo, gm_now_mode);
     if (!rec) {
         if (get_FrameHost())
             get_FrameHost()->Show_KZFMsgDlg(ficbp::K("ERR_NOSGFINFOTOSAVE"));
@@ -500,7 +511,7 @@ void TFrameICBocPanes::Menu_SaveSGFClick()
 
 void TFrameICBocPanes::Btn_RStudyClick()
 {
-    const std::unique_ptr<TKZICQiPu> rec = ficbp::live_Record(*Mng_Small, Boc_GmInfo);
+    const std::unique_ptr<TKZICQiPu> rec = ficbp::live_Record(*Mng_Small, Boc_GmInfo, gm_now_mode);
     if (rec && BocHost)
         BocHost->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_StIdx);
 }
@@ -516,6 +527,9 @@ void TFrameICBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
 {
     auto mk = [&](const QString &cap, const char *hint) {
         auto *b = new QPushButton(cap, parent);
+        // Named after its hint: "HINT_GOPRES" names Btn_goPres.
+        b->setObjectName(QStringLiteral("Btn_go") + QString::fromLatin1(hint + 7).left(1)
+                         + QString::fromLatin1(hint + 8).toLower());
         b->setToolTip(ficbp::K(hint));
         b->setMaximumWidth(34);
         nav->addWidget(b);

@@ -24,6 +24,7 @@ class IICBoardHost;
 class IICBocRoomHost;
 class IICPlayRoomHost;
 class TKZICBocMngBase;
+class TKZICQiPu;
 class TKZICSmallBDMng;
 class TKZWebBSUtil;
 
@@ -86,6 +87,9 @@ public:
     QString USID_SHOW;
 
     // ---- tools
+    // The relayed game's record with the broadcast's header and its PGN text; null before the
+    // first move.
+    std::unique_ptr<TKZICQiPu> get_LiveRecord() const;
     void Menu_SaveSGFClick();
     void Btn_RStudyClick();
     void show_SmallBoard(bool isshow);
