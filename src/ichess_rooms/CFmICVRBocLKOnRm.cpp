@@ -91,7 +91,7 @@ void TFmICVRBocLKOnRm::exit_Room()
     if (TKZIChsTrsBean *b = ichsTrsBean())
         b->dts_ICBocNmUserAppExtRm(Relat_RMId, get_RoomNum());
     if (BocHost)
-        BocHost->post_CloseRoom(get_RoomNum());
+        BocHost->post_CloseBocRoom(get_RoomNum());
 }
 
 // ---------------------------------------------------------------- entry and the relayed game

@@ -293,5 +293,5 @@ void TFmICVRBocRm::dts_NsdExtRm(bool isover)
     if (BocHost->is_FullScreen())
         BocHost->opt_FullScreen();
     // Closed later from the event loop: this call may come from the room's own menu.
-    BocHost->post_CloseRoom(get_RoomNum());
+    BocHost->post_CloseBocRoom(get_RoomNum());
 }

@@ -438,7 +438,7 @@ void TFrameICHSVRGMRm::exit_Room2()
     if (Host->is_FullScreen())
         Host->opt_FullScreen();
     // Closed later from the event loop: this call may come from the room's own menu.
-    Host->post_CloseRoom(get_RoomNum());
+    Host->post_CloseBocRoom(get_RoomNum());
 }
 
 // ---------------------------------------------------------------- study

@@ -14,8 +14,9 @@ class IICBocRoomHost
 public:
     virtual ~IICBocRoomHost() = default;
 
-    // Asks the main window to close the room's tab; the frame is freed later, never in this call.
-    virtual void post_CloseRoom(int32_t roomnum) = 0;
+    // Asks the main window to close the room's tab without a further request (the room told the
+    // server itself); the frame is freed later, never in this call.
+    virtual void post_CloseBocRoom(int32_t roomnum) = 0;
     virtual bool is_FullScreen() const = 0;
     virtual void opt_FullScreen() = 0;
     virtual void update_FormCaption() = 0;

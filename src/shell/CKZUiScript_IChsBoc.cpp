@@ -129,8 +129,8 @@ bool runVR(TQXMForm *f, const QString &sub, const QString &rest)
             qInfo("ui: vric %s not possible", qUtf8Printable(sub));
     } else if (sub == QLatin1String("state")) {
         qInfo("ui: vric room=%d info=%d mode=%d moves=%d turn=%d wt=%d/%d bk=%d/%d saved=%d fen=%s", r->get_RoomNum(),
-              r->Is_SDGMInfo ? 1 : 0, r->GM_Mode, int(r->manager()->get_HisStoneMVCount()),
-              r->manager()->STCol_Turn, r->LmtTm_WT, r->LmtSct_WT, r->LmtTm_BK, r->LmtSct_BK, r->Is_QPSaved ? 1 : 0,
+              r->Is_SDGMInfo ? 1 : 0, r->GM_Mode, int(r->manager()->get_HisStoneMVCount()), r->manager()->STCol_Turn,
+              r->LmtTm_WT, r->LmtSct_WT, r->LmtTm_BK, r->LmtSct_BK, r->Is_QPSaved ? 1 : 0,
               qUtf8Printable(fen(r->manager())));
     } else {
         return false;
@@ -166,7 +166,8 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
             qInfo("ui: bocic %s not possible", qUtf8Printable(sub));
     } else if (sub == QLatin1String("save")) {
         const std::unique_ptr<TKZICQiPu> rec = r->get_LiveRecord();
-        bool ok = rec && rec->writeRecordFile(rest + QStringLiteral(".icf")) && rec->writePgnFile(rest + QStringLiteral(".pgn"));
+        bool ok = rec && rec->writeRecordFile(rest + QStringLiteral(".icf"))
+                  && rec->writePgnFile(rest + QStringLiteral(".pgn"));
         qInfo("ui: bocic saved %d", ok ? 1 : 0);
     } else if (sub == QLatin1String("state")) {
         const TKZICBocMngBase *b = r->bigBoard();

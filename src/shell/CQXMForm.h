@@ -1417,6 +1417,8 @@ public:
     // IICBocMainWnd: chess virtual-game and broadcast tabs (CQXMForm_IChsBoc.cpp)
     IRoomFrame *crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QString &caption, int32_t imgidx) override;
     QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
+    // IICBocRoomHost: closing a chess virtual-game or broadcast tab later, with no exit request
+    void post_CloseBocRoom(int32_t roomnum) override;
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,

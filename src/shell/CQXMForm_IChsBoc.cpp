@@ -16,3 +16,8 @@ IRoomFrame *TQXMForm::crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QStri
     }
     return open_RoomTab(kind, rmid, caption, imgidx);
 }
+
+void TQXMForm::post_CloseBocRoom(int32_t roomnum)
+{
+    send_WndMessage(WM_CLOSEROOM_NS, roomnum, roomnum);
+}

@@ -61,10 +61,12 @@ protected:
     {
         ASSERT_TRUE(bocIs(mng, [](const TE2EState &) { return true; })) << step;
         const TE2EState m = last;
-        EXPECT_TRUE(bocIs(view, [&](const TE2EState &v) {
-            return v.value("fen") == m.value("fen") && v.value("mode") == m.value("mode")
-                   && v.value("marks") == m.value("marks");
-        })) << step << "\ncommentator " << m.value("fen").toStdString() << " " << m.value("mode").toStdString()
+        EXPECT_TRUE(bocIs(view,
+                          [&](const TE2EState &v) {
+                              return v.value("fen") == m.value("fen") && v.value("mode") == m.value("mode")
+                                     && v.value("marks") == m.value("marks");
+                          }))
+            << step << "\ncommentator " << m.value("fen").toStdString() << " " << m.value("mode").toStdString()
             << "\nonlooker " << last.value("fen").toStdString() << " " << last.value("mode").toStdString() << "\n"
             << out(view).toStdString();
     }
@@ -184,7 +186,8 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "3"; })) << out(op).toStdString();
     const QString final = last.value("fen");
     EXPECT_TRUE(bocIs(mng, [&](const TE2EState &b) { return b.value("over") == "1" && b.value("live") == final; }))
-        << final.toStdString() << "\n" << out(mng).toStdString();
+        << final.toStdString() << "\n"
+        << out(mng).toStdString();
     EXPECT_EQ(last.value("fen"), final);
     EXPECT_TRUE(bocIs(view, [&](const TE2EState &b) { return b.value("over") == "1" && b.value("fen") == final; }))
         << out(view).toStdString();

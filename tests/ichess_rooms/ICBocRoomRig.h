@@ -88,7 +88,7 @@ public:
     int captions = 0;
     QStringList studies;
     std::function<int(QDialog *)> modal = [](QDialog *) { return 2; };
-    void post_CloseRoom(int32_t roomnum) override { closed << roomnum; }
+    void post_CloseBocRoom(int32_t roomnum) override { closed << roomnum; }
     bool is_FullScreen() const override { return fullScreen; }
     void opt_FullScreen() override { fullScreen = !fullScreen; }
     void update_FormCaption() override { ++captions; }
