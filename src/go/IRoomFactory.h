@@ -30,6 +30,9 @@ enum class TRoomKind {
     BocCC,     // Chinese-chess broadcast room, commentator side
     BocLkOnCC, // Chinese-chess broadcast look-on room
     CntGmIC,   // chess contest game room in a tab
+    VRGmIC,    // chess virtual-game room, operator side
+    BocIC,     // chess broadcast room, commentator side
+    BocLkOnIC, // chess broadcast look-on room
     Lottery,   // lottery room (frame type 100)
     Reward,    // reward-box room (101)
     NetBoc,    // web-broadcast room (102)

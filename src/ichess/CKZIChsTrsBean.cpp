@@ -58,6 +58,8 @@ TKZIChsTrsBean::TKZIChsTrsBean()
     t.review = this;
     t.lists = this;
     t.contest = this;
+    t.vr = this;
+    t.boc = this;
 }
 
 TKZIChsTrsBean::~TKZIChsTrsBean()
@@ -76,6 +78,10 @@ TKZIChsTrsBean::~TKZIChsTrsBean()
         t.lists = nullptr;
     if (t.contest == this)
         t.contest = nullptr;
+    if (t.vr == this)
+        t.vr = nullptr;
+    if (t.boc == this)
+        t.boc = nullptr;
 }
 
 // ---- finders

@@ -98,6 +98,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_IChsRecd(cmd, arg))
         return;
+    if (run_IChsBoc(cmd, arg))
+        return;
     if (run_QPLists(cmd, arg))
         return;
     if (run_Tools(cmd, arg))

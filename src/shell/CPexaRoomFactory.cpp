@@ -14,10 +14,13 @@
 #include "CFmNetBoc.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFmICQXCntGmRm.h"
+#include "CFmICVRBocLKOnRm.h"
+#include "CFmICVRBocRm.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
+#include "CFrameICHSVRGMRm.h"
 #include "CFrameRecordLookOn.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
@@ -50,6 +53,9 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::VRGmIC: return new TFrameICHSVRGMRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocIC: return new TFmICVRBocRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocLkOnIC: return new TFmICVRBocLKOnRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());

@@ -36,6 +36,7 @@
 #include "IRoomRegistry.h"
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
+#include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
 #include "IHotKeyHost.h"
 #include "IKZMailHost.h"
@@ -182,6 +183,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IModerationRelay,
                  public ISchoolRelay,
                  public IICTrsMainWnd,
+                 public IICBocMainWnd,
+                 public IICBocRoomHost,
                  public IICBoardHost,
                  public IICPlayRoomHost,
                  public IPDPlayRoomHost,
@@ -1414,6 +1417,11 @@ public:
     bool is_GmPlying() override;
     bool can_OpenNewRoom_IC() override;
     IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override;
+    // IICBocMainWnd: chess virtual-game and broadcast tabs (CQXMForm_IChsBoc.cpp)
+    IRoomFrame *crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QString &caption, int32_t imgidx) override;
+    QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
+    // IICBocRoomHost: closing a chess virtual-game or broadcast tab later, with no exit request
+    void post_CloseBocRoom(int32_t roomnum) override;
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,
@@ -1429,7 +1437,7 @@ public:
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     // ---- the chess study window and where chess records go (CQXMForm_IChsStudy.cpp)
-    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
     TDlgIChsQPStudy *get_IChsStudyDlg() override;
     // A new study window replacing the held one; null (and the held one kept) when nothing loaded.

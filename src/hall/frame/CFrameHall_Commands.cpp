@@ -25,6 +25,8 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
         q.trsid = chstype == 0 ? 2001 : 0;
         if (chstype == 1)
             q.trsid = 20111; // the Chinese-chess virtual-game room
+        if (chstype == 2)
+            q.trsid = 30111; // the chess virtual-game room
         break;
     case 24:
         q.handler = QStringLiteral("doSnd_CrtNetBocRm");
@@ -38,6 +40,8 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
         q.trsid = chstype == 0 ? 2020 : 0;
         if (chstype == 1)
             q.trsid = 20130; // the Chinese-chess broadcast room
+        if (chstype == 2)
+            q.trsid = 30130; // the chess broadcast room
         break;
     case 3:
         q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtGameRoom")
