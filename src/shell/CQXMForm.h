@@ -1305,6 +1305,9 @@ public:
     // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
     std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
     class ICChsCntGmRoomHost *cchs_CntGmHost();
+    // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
+    class ILectureRoomHost *get_LectureHost();
+    std::shared_ptr<ILectureRoomHost> m_LectureHost;
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
     bool user_IsInPS(const QString &usid) const override;

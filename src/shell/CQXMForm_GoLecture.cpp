@@ -1,0 +1,101 @@
+// What the Go lecture rooms ask of the main window: the window's playback device, a capture and
+// a coder of their own, voice out (head 60), the own-id datagram, request 111, chat lines and
+// the yes/no question.
+#include "CQXMForm.h"
+#include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
+#include "CSpeexVoiceCodec.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "ILectureRoomHost.h"
+#include "IParamTable.h"
+#include "IVoiceEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
+
+#include <QFileDialog>
+
+namespace qxmform_golecture {
+
+// Capture buffers from the parameter table once it is read.
+class TLectureVoiceEnv : public IVoiceEnv
+{
+public:
+    explicit TLectureVoiceEnv(const TQXMForm *form) : m_form(form) { }
+    int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
+    int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
+    int sdvol_wave() const override { return m_form->sdvol_wave; }
+
+private:
+    const TKZPmtRuleVals &vals() const
+    {
+        static const TKZPmtRuleVals dft;
+        return m_form->CNTRULE_DIC ? m_form->CNTRULE_DIC->get_RuleVals() : dft;
+    }
+    const TQXMForm *m_form;
+};
+
+// "caption(*.ext)|*.ext" as the file dialog takes it.
+QString qt_Filter(const QString &filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    return bar < 0 ? filter : filter.left(bar);
+}
+
+class TLectureHost : public ILectureRoomHost
+{
+public:
+    explicit TLectureHost(TQXMForm *form) : m_form(form), m_env(form) { }
+
+    QString get_ChatLine(const QString &usid, const QString &msg) override
+    {
+        return m_form->get_ShowChatMsg_New(usid, msg, 0);
+    }
+    QString get_ChatLine(const QString &usid, int32_t msgid) override
+    {
+        return m_form->get_ShowChatMsg_New(usid, msgid, 0);
+    }
+    TACMWaveOut *voice_Out() override { return m_form->ACWave_Out; }
+    std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override
+    {
+        return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, &m_env, parent);
+    }
+    std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override
+    {
+        auto c = std::make_unique<TSpeexVoiceCodec>();
+        if (!c->ilbc_init())
+            return nullptr;
+        return c;
+    }
+    void send_Voice(int32_t rmid, const QByteArray &coded) override { m_form->doNt_Snd_SclRmSdSound(rmid, coded); }
+    void send_UdpHello() override
+    {
+        const TTenroUserInfo *me = m_form->get_OwnUser();
+        if (me && !me->user_id.isEmpty())
+            m_form->to_SendUdpMsg(m_form->Sv_UdpIp, m_form->Sv_UdpPort, me->user_id.toUtf8());
+    }
+    void send_RecvByUdp(int32_t rmid, bool udp) override { m_form->doNt_Snd_CgRecSoundTp(rmid, udp); }
+    void set_VoiceRoom(int32_t rmid) override { m_voiceRoom = rmid; }
+    void ask_YesNo(QWidget *, const QString &text, std::function<void(bool)> answer) override
+    {
+        m_form->ask_Query_IC(tenroText("CAP_SYSTIPSHEAD"), text, std::move(answer));
+    }
+    QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), dir.isEmpty() ? m_form->get_QiPuRtPath_Go() : dir,
+                                            qt_Filter(filter));
+    }
+
+private:
+    TQXMForm *m_form;
+    TLectureVoiceEnv m_env;
+    int32_t m_voiceRoom = 0;
+};
+
+} // namespace qxmform_golecture
+
+ILectureRoomHost *TQXMForm::get_LectureHost()
+{
+    if (!m_LectureHost)
+        m_LectureHost = std::make_shared<qxmform_golecture::TLectureHost>(this);
+    return m_LectureHost.get();
+}
