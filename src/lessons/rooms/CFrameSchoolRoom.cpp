@@ -577,8 +577,8 @@ void TFrameSchoolRoom::set_CanChat(bool canchat)
     Btn_PreChatMsg->setEnabled(can);
     Btn_ChatImgs->setEnabled(can);
     Edit_Chat->setEnabled(can);
-    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(
-        tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
+                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 void TFrameSchoolRoom::send_ChatMsg(const QString &text)

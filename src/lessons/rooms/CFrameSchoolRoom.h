@@ -166,8 +166,8 @@ public:
                 *SBtn_SdSet_Set = nullptr;
     QPushButton *Btn_ChatImgs = nullptr, *Btn_RStudy = nullptr, *Btn_PreChatMsg = nullptr, *Btn_RMenu = nullptr,
                 *Btn_RExtRoom = nullptr, *Btn_RShowNum = nullptr, *Btn_ROrbit = nullptr, *Btn_ShowTools = nullptr,
-                *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_RecStart = nullptr,
-                *Btn_RecPause = nullptr, *Btn_RecStop = nullptr;
+                *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_RecStart = nullptr, *Btn_RecPause = nullptr,
+                *Btn_RecStop = nullptr;
     QAction *Menu_SdRc_UDP2 = nullptr, *Menu_SdRc_TCP2 = nullptr, *Menu_SdRcCap2 = nullptr;
     QAction *Menu_Set_PDgm = nullptr, *Menu_Set_FDgm = nullptr, *Menu_Set_PHnd = nullptr, *Menu_Set_FHnd = nullptr;
     QAction *Mnu_LocalSGF = nullptr, *Mnu_ServerSGF = nullptr, *Mnu_LocalSGFUN = nullptr, *Mnu_ServerSGFUN = nullptr;

@@ -412,8 +412,8 @@ void TFrameStudyLookOn::set_CanChat(bool canchat)
     Btn_PreChatMsg->setEnabled(can);
     Btn_ChatImgs->setEnabled(can);
     Edit_Chat->setEnabled(can);
-    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(
-        tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
+                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 void TFrameStudyLookOn::send_ChatMsg(const QString &text)
@@ -455,10 +455,9 @@ void TFrameStudyLookOn::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
     }
     List_ShowDgm.add_SmcDgm(&d);
     const bool owner = !d.sdgm_usid.isEmpty() && d.sdgm_usid == UsId_Owner;
-    const QString html =
-        TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id.toHtmlEscaped(), d.sdgm_usid.toHtmlEscaped(),
-                                                   d.sdgm_usnick.toHtmlEscaped(), d.sdgm_uslvstr.toHtmlEscaped(),
-                                                   d.sdgm_note.toHtmlEscaped(), QString(), owner);
+    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString_New(
+        d.sdgm_id.toHtmlEscaped(), d.sdgm_usid.toHtmlEscaped(), d.sdgm_usnick.toHtmlEscaped(),
+        d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note.toHtmlEscaped(), QString(), owner);
     (owner ? Web_Owner : Web_Chat)->add_WebShowMsg(html);
 }
 

@@ -144,8 +144,8 @@ public:
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_PHand = nullptr,
                 *SBtn_SdSet_Renp = nullptr, *SBtn_SdSet_Set = nullptr;
     QPushButton *Btn_ROrbit = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RMenu = nullptr,
-                *Btn_RExtRoom = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr,
-                *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
+                *Btn_RExtRoom = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_PreChatMsg = nullptr,
+                *Btn_ChatImgs = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     QAction *Menu_SdRc_UDP = nullptr, *Menu_SdRc_TCP = nullptr, *Menu_SdRcCap = nullptr;
 

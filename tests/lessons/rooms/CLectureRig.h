@@ -28,8 +28,7 @@ public:
 };
 
 class TIn : public IPcmIn
-{
-};
+{ };
 
 // Capture hands out whatever the test feeds; playback keeps what it is given.
 class TAudio : public ITenroAudio
@@ -125,8 +124,8 @@ struct TLectureRig
     explicit TLectureRig(const QString &ownid = QStringLiteral("10001"))
     {
         TTENRONETTransActionRoot::clear_AllTrs();
-        go_send_rec::reg_Recorders<200, 201, 202, 203, 204, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510,
-                                   1511, 1512, 1513, 1514, 1515>();
+        go_send_rec::reg_Recorders<200, 201, 202, 203, 204, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511,
+                                   1512, 1513, 1514, 1515>();
         go_send_rec::sent().clear();
         tenroCtx().LANG_DIC = &dic;
         tenroCtx().DIALOG_HUB = &boxes;
