@@ -75,6 +75,7 @@ private:
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
+    bool run_Lecture(const QString &cmd, const QString &arg);
     bool run_GoCnt(const QString &cmd, const QString &arg);
     bool run_CsmSubDlgs(const QString &cmd, const QString &arg);
     bool run_Wallet(const QString &cmd, const QString &arg);
