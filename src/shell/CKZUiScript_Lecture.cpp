@@ -48,8 +48,8 @@ void print_Lecture(TTenroFrameInterface *r)
     const QString mic = t ? t->Usid_Mic : l->Usid_Mic;
     const bool running = t ? true : l->Is_SclWorking;
     const QStringList users = t ? t->user_Order() : l->user_Order();
-    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d users=%s board=%s marks=%s",
-          r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running),
+    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d users=%s board=%s marks=%s", r->get_RoomType(),
+          r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running),
           qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
           qUtf8Printable(marks.join(QLatin1Char(';'))));
 }
@@ -65,9 +65,9 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
     const QString rest = arg.section(QLatin1Char(' '), 1);
     if (sub == QLatin1String("create")) {
         TTENRONETTransActionRoot::do_SendTrs(
-            1501, {QStringLiteral("lecture"), rest.trimmed() == QLatin1String("1") ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0"),
-                   QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+            1501, {QStringLiteral("lecture"),
+                   rest.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"), QString(),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
         return true;
     }
     TTenroFrameInterface *r = lectureRoom(m_Form);

@@ -12,7 +12,14 @@
 #include "IVoiceEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 
+#include "dlgfrms/CDlgStrInput.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QUrl>
 
 namespace qxmform_golecture {
 
@@ -84,6 +91,30 @@ public:
         return QFileDialog::getOpenFileName(parent, QString(), dir.isEmpty() ? m_form->get_QiPuRtPath_Go() : dir,
                                             qt_Filter(filter));
     }
+
+    QString choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir) override
+    {
+        return QFileDialog::getSaveFileName(parent, QString(), dir, qt_Filter(filter));
+    }
+    QString ask_Text(QWidget *, const QString &caption) override
+    {
+        QPointer<TDlgStrInput> dlg = new TDlgStrInput();
+        dlg->setWindowTitle(caption);
+        const int r = m_form->showModelDlg_InCenter(dlg, true);
+        const QString text = dlg && r == 1 && dlg->Edt_Str ? dlg->Edt_Str->text().trimmed() : QString();
+        if (dlg)
+            dlg->deleteLater();
+        return text;
+    }
+    void show_Note(QWidget *, const QString &text, std::function<void()> closed) override
+    {
+        m_form->ask_Query_IC(tenroText("CAP_SYSTIPSHEAD"), text, [closed](bool) {
+            if (closed)
+                closed();
+        });
+    }
+    void open_Folder(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    QString prog_Dir() override { return QCoreApplication::applicationDirPath(); }
 
 private:
     TQXMForm *m_form;

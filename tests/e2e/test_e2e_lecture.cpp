@@ -35,10 +35,12 @@ protected:
             << step << out(teacher).toStdString();
         const TE2EState t = last;
         for (int l : listeners) {
-            EXPECT_TRUE(lectureIs(l, [&](const TE2EState &s) {
-                return s.value("board") == t.value("board") && s.value("mode") == t.value("mode")
-                       && s.value("road") == t.value("road");
-            })) << step << " listener " << l << "\n teacher " << t.value("board").toStdString() << "\n listener "
+            EXPECT_TRUE(lectureIs(l,
+                                  [&](const TE2EState &s) {
+                                      return s.value("board") == t.value("board") && s.value("mode") == t.value("mode")
+                                             && s.value("road") == t.value("road");
+                                  }))
+                << step << " listener " << l << "\n teacher " << t.value("board").toStdString() << "\n listener "
                 << last.value("board").toStdString();
         }
     }
@@ -96,7 +98,8 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_lecture_teacher.png");
     QFile::remove(shot);
     say(t, "lecture shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    // Written whole before the program is killed below.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(t)]->has_Text(QStringLiteral("ui: shot")); }, 10000));
 
     // The teacher's program dies: the listeners are told to wait for him.
     const int gone = int(frames.size());
@@ -110,10 +113,10 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
         << out(t2).toStdString();
     say(t2, "boxes yes");
     ASSERT_TRUE(frame(false, "10001", 1, 1026, gone)) << out(t2).toStdString();
-    ASSERT_TRUE(lectureIs(t2, [&](const TE2EState &s) {
-        return s.value("type") == "1" && s.value("board") == before.value("board");
-    })) << out(t2).toStdString()
-        << "\nwas " << before.value("board").toStdString() << "\nnow " << last.value("board").toStdString();
+    ASSERT_TRUE(lectureIs(
+        t2, [&](const TE2EState &s) { return s.value("type") == "1" && s.value("board") == before.value("board"); }))
+        << out(t2).toStdString() << "\nwas " << before.value("board").toStdString() << "\nnow "
+        << last.value("board").toStdString();
     ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("users").contains("10001"); }))
         << out(a).toStdString();
     say(t2, "lecture click 7 7");

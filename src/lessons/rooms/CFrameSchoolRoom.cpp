@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +93,13 @@ TFrameSchoolRoom::TFrameSchoolRoom(QWidget *aowner, IGoPlayRoomHost *host, ILect
     if (ACWave_In)
         connect(ACWave_In.get(), &TACMWaveIn::OnData, this, &TFrameSchoolRoom::ACMWaveIn1Data);
     dlg_orbit = new TDialogOrbitJudgeShow(this);
+    Recorder = std::make_unique<TLectureRecorder>(&Rec_Clock);
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(TLectureRecorder::TICK_MS);
+    connect(Timer_Rec, &QTimer::timeout, this, &TFrameSchoolRoom::Timer_RecTimer);
+    connect(Btn_RecStart, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StartRecClick);
+    connect(Btn_RecPause, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_PauseRecClick);
+    connect(Btn_RecStop, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StopRecClick);
     set_ToolBtnEnabled();
     set_PmChecks();
     set_CanChat(Host ? Host->IS_CanChatAll() : true);
@@ -101,6 +109,7 @@ TFrameSchoolRoom::TFrameSchoolRoom(QWidget *aowner, IGoPlayRoomHost *host, ILect
 
 TFrameSchoolRoom::~TFrameSchoolRoom()
 {
+    keep_LongRec();
     close_Capture();
     if (TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr; out && Usid_Mic != own_Id())
         out->Close();
@@ -114,8 +123,13 @@ TFrameSchoolRoom::~TFrameSchoolRoom()
 void TFrameSchoolRoom::crt_Tools(QWidget *parent)
 {
     using namespace frameschoolroom;
-    auto *row = new QHBoxLayout(parent);
-    row->setContentsMargins(2, 2, 2, 2);
+    // Two rows: stepping and click tools above, the board's and the recording's buttons below.
+    auto *rows = new QVBoxLayout(parent);
+    rows->setContentsMargins(2, 2, 2, 2);
+    auto *row = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(row2);
     const auto add = [&](const char *name, const QString &text) {
         QPushButton *b = button(parent, name, text);
         row->addWidget(b);
@@ -141,6 +155,8 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     for (QPushButton *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht})
         b->setCheckable(true);
     Btn_BKWTTrs->setChecked(true);
+    row->addStretch(1);
+    row = row2;
     Btn_ClearMark = add("Btn_ClearMark", tenroText("CAP_CLEARMARK"));
     Btn_ClearSGF = add("Btn_ClearSGF", tenroText("CAP_CLEARSGF"));
     Btn_Study = add("Btn_Study", tenroText("CAP_STUDYGO"));
@@ -157,6 +173,8 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     Btn_RecStart = add("Btn_StartRec", tenroText("CAP_STARTREC"));
     Btn_RecPause = add("Btn_PauseRec", tenroText("CAP_PAUSEREC"));
     Btn_RecStop = add("Btn_StopRec", tenroText("CAP_STOPREC"));
+    for (QPushButton *b : {Btn_RecStart, Btn_RecPause, Btn_RecStop})
+        b->setEnabled(false);
     row->addStretch(1);
 
     PopMn_LoadSGF = new QMenu(this);
@@ -1236,8 +1254,7 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
         close_Capture();
     }
     Image_IsSound->setText(issound ? QStringLiteral("♪") : QStringLiteral("-"));
-    Btn_RecStart->setEnabled(issound && !(Recorder && Recorder->is_Recording()));
-    Btn_RecStop->setEnabled(issound && Recorder && Recorder->is_Recording());
+    set_RecBtns();
 }
 
 void TFrameSchoolRoom::ACMWaveIn1Data(const QByteArray &data, int size)
@@ -1290,6 +1307,7 @@ void TFrameSchoolRoom::exit_Room_Frc()
 
 void TFrameSchoolRoom::exit_Room_Frc2()
 {
+    keep_LongRec();
     close_Capture();
     if (TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr)
         out->Close();
@@ -1329,4 +1347,186 @@ void TFrameSchoolRoom::toclose_OrbitJudge()
         Mng_LookOn->orbit_cancel();
         Mng_LookOn->to_Repaint();
     }
+}
+
+// ---- recording
+
+qint64 TFrameSchoolRoom::TRecClock::get_ElapsedMs() const
+{
+    if (manual >= 0)
+        return manual;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+void TFrameSchoolRoom::set_RecBtns()
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    const bool recording = Recorder && Recorder->is_Recording();
+    const bool unsaved = Recorder && Recorder->has_Unsaved();
+    Btn_RecStart->setEnabled(Rm_IsSound && !recording && !unsaved && me && me->can_UpLoad_Go());
+    Btn_RecPause->setEnabled(recording);
+    // A lesson whose file could not be written is saved elsewhere through the stop button.
+    Btn_RecStop->setEnabled(recording || unsaved);
+}
+
+QByteArray TFrameSchoolRoom::first_Action() const
+{
+    using namespace frameschoolroom;
+    const TTenroStudyRMMng &m = *Mng_LookOn;
+    const TTenroSGFInfo *r = m.SGF_Info.get();
+    qint32 step = m.St_Index;
+    if (step < 1) {
+        const bool setup = m.Now_Mod == STUDYMOD_REPLAY ? m.Yd_index == 1 : m.Yd_index > 0;
+        step = setup ? 0 : (r && (!r->yield_stones.isEmpty() || !r->add_stones.isEmpty()) ? -1 : 0);
+    }
+    switch (m.Now_Mod) {
+    case STUDYMOD_FREE: return R::crtMsgBts_IniA(m.Go_Road, recd_Stones(m.St_AddStones), recd_Marks(m.SgPlay_Marks));
+    case STUDYMOD_BOARDTRIAL:
+        return R::crtMsgBts_IniD(m.Go_Road, recd_Stones(m.NowBdStones), recd_Stones(m.St_AddStones),
+                                 recd_Marks(m.SgPlay_Marks), recd_Marks(m.St_Marks));
+    case STUDYMOD_REPLAY: return R::crtMsgBts_IniB(rec_sgfstr, step);
+    case STUDYMOD_RECTRIAL:
+        return R::crtMsgBts_IniC(rec_sgfstr, step, recd_Stones(m.St_AddStones), recd_Marks(m.St_Marks));
+    default: return {};
+    }
+}
+
+void TFrameSchoolRoom::Btn_StartRecClick()
+{
+    if (!LecHost || Recorder->is_Recording() || Recorder->has_Unsaved())
+        return;
+    QPointer<TFrameSchoolRoom> self(this);
+    const QString name = LecHost->ask_Text(this, tenroText("CAP_RECNAME"));
+    if (!self || name.isEmpty())
+        return;
+    // The name is the user's: it is made a plain file name kept in the recordings folder.
+    const QString path = TLectureRecorder::file_Path(LecHost->prog_Dir(), name);
+    if (path.isEmpty())
+        return;
+    if (QFile::exists(path)) {
+        QString q = tenroText("QP_VDSVMSG3");
+        q.replace(QStringLiteral("%1%"), TLectureRecorder::safe_Name(name));
+        const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
+        ILectureRoomHost *h = LecHost;
+        LecHost->ask_YesNo(this, q, [h, dir](bool yes) {
+            if (yes)
+                h->open_Folder(dir);
+        });
+        return;
+    }
+    Recorder->start(path, first_Action());
+    Rec_FullTold = false;
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(0));
+    ShpLabel_RecTime->show();
+    Timer_Rec->start();
+    set_RecBtns();
+}
+
+void TFrameSchoolRoom::Btn_PauseRecClick()
+{
+    if (!Recorder->is_Recording() || Recorder->is_Paused())
+        return;
+    Recorder->pause();
+    Timer_Rec->stop();
+    QPointer<TFrameSchoolRoom> self(this);
+    const auto resume = [self] {
+        if (!self || !self->Recorder->is_Recording())
+            return;
+        self->Recorder->resume();
+        self->Timer_Rec->start();
+    };
+    if (LecHost)
+        LecHost->show_Note(this, tenroText("MSG_RECPAUSENOTE"), resume);
+    else
+        resume();
+}
+
+void TFrameSchoolRoom::Timer_RecTimer()
+{
+    if (!Recorder->is_Recording())
+        return;
+    const qint32 mark = Recorder->tm_Mark();
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(mark / 10));
+    if (Recorder->sound_Full() && !Rec_FullTold) {
+        Rec_FullTold = true;
+        add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_RECSNDFULL")));
+    }
+    if (mark >= TLectureRecorder::MAX_TICKS)
+        end_Rec(true);
+}
+
+void TFrameSchoolRoom::Btn_StopRecClick()
+{
+    if (Recorder->has_Unsaved()) {
+        if (!LecHost)
+            return;
+        QPointer<TFrameSchoolRoom> self(this);
+        const QString path = LecHost->choose_SaveFile(
+            this, QStringLiteral("*.") + TTenroRecdUtils::get_RecdFileExt(TTenroRecdUtils::RECD_GO), QString());
+        if (!self || path.isEmpty())
+            return;
+        QString err;
+        if (!Recorder->save_As(path, &err))
+            Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+        set_RecBtns();
+        return;
+    }
+    if (!Recorder->is_Recording())
+        return;
+    if (Recorder->tm_Mark() >= TLectureRecorder::MIN_TICKS || !LecHost) {
+        end_Rec(true);
+        return;
+    }
+    QString q = tenroText("MSG_CTVCD_NT1");
+    q.replace(QStringLiteral("%1%"), QStringLiteral("8"));
+    QPointer<TFrameSchoolRoom> self(this);
+    LecHost->ask_YesNo(this, q, [self](bool yes) {
+        // Asked again about the room as it is now: it may have gone or stopped meanwhile.
+        if (self && yes && self->Recorder->is_Recording())
+            self->end_Rec(false);
+    });
+}
+
+void TFrameSchoolRoom::end_Rec(bool keep)
+{
+    Timer_Rec->stop();
+    ShpLabel_RecTime->hide();
+    if (!keep) {
+        Recorder->discard();
+        set_RecBtns();
+        return;
+    }
+    QString err;
+    const bool saved = Recorder->stop_AndSave(&err);
+    set_RecBtns();
+    if (!saved) {
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+        return;
+    }
+    if (!LecHost)
+        return;
+    QString note = tenroText("QP_VDSVMSG2");
+    note.replace(QStringLiteral("%1%"), Recorder->path());
+    const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
+    ILectureRoomHost *h = LecHost;
+    LecHost->ask_YesNo(this, note, [h, dir](bool yes) {
+        if (yes)
+            h->open_Folder(dir);
+    });
+}
+
+void TFrameSchoolRoom::keep_LongRec()
+{
+    if (!Recorder || !Recorder->is_Recording())
+        return;
+    Timer_Rec->stop();
+    ShpLabel_RecTime->hide();
+    QString err;
+    if (Recorder->tm_Mark() < TLectureRecorder::MIN_TICKS)
+        Recorder->discard();
+    else if (!Recorder->stop_AndSave(&err))
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+    set_RecBtns();
 }

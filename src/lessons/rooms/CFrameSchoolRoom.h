@@ -4,7 +4,10 @@
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
 #include "IGoRooms.h"
+#include "IClock.h"
 #include "IGoSchoolRelay.h"
+
+#include <QElapsedTimer>
 
 #include <QByteArray>
 #include <QHash>
@@ -123,6 +126,27 @@ public:
     void upd_AllUsPwHnd();
     void upd_AllUsView();
 
+    // ---- recording
+    void Btn_StartRecClick();
+    void Btn_PauseRecClick();
+    // Stops (asking first when it ran less than 8 minutes) and writes the file; a lesson whose
+    // file could not be written is saved elsewhere by the next click.
+    void Btn_StopRecClick();
+    void Timer_RecTimer();
+    // The board as it stands, as a recording's first action; empty in no known mode.
+    QByteArray first_Action() const;
+    // Recording time: elapsed time, or a set time while manual is not negative (tests).
+    class TRecClock : public IClock
+    {
+    public:
+        qint64 get_ElapsedMs() const override;
+        qint64 manual = -1;
+
+    private:
+        mutable QElapsedTimer timer;
+    };
+    TRecClock Rec_Clock;
+
     // ---- leaving
     void exit_Room_Frc();
     // After the own question: leaves when yes. The room may be gone by then.
@@ -194,6 +218,10 @@ private:
     QString own_Id() const;
     const TTenroUserInfo *hall_User(const QString &usid) const;
     void ask_Leave(std::function<void()> onyes);
+    void set_RecBtns();
+    void end_Rec(bool keep);
+    // A recording that has run its 8 minutes is written when the room goes without asking.
+    void keep_LongRec();
 
     IGoPlayRoomHost *Host = nullptr;
     ILectureRoomHost *LecHost = nullptr;
@@ -205,6 +233,8 @@ private:
     std::vector<std::unique_ptr<TTenroSGFInfo>> SgfUn_List;
     TKZmcDgmListMng List_ShowDgm;
     QString rec_sgfstr;
+    QTimer *Timer_Rec = nullptr;
+    bool Rec_FullTold = false;
 
     QWidget *Panel_Top = nullptr, *Panel_Tools = nullptr;
     QTabWidget *PageCtrl = nullptr;

@@ -46,4 +46,14 @@ public:
     virtual void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) = 0;
     // A file chosen in an open-file dialog; empty when none.
     virtual QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) = 0;
+    // A file to save to; empty when none.
+    virtual QString choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir) = 0;
+    // A one-line text typed by the user (the recording's name); empty when cancelled.
+    virtual QString ask_Text(QWidget *parent, const QString &caption) = 0;
+    // A note with OK; closed runs when the user closed it (later, or never).
+    virtual void show_Note(QWidget *room, const QString &text, std::function<void()> closed) = 0;
+    // The system's file browser on a folder.
+    virtual void open_Folder(const QString &path) = 0;
+    // The folder the program runs from (recordings go below it).
+    virtual QString prog_Dir() = 0;
 };

@@ -99,6 +99,17 @@ public:
     }
     QString fileChoice;
     QString choose_OpenFile(QWidget *, const QString &, const QString &) override { return fileChoice; }
+    QString saveChoice, textAnswer, progDir;
+    QString choose_SaveFile(QWidget *, const QString &, const QString &) override { return saveChoice; }
+    QString ask_Text(QWidget *, const QString &) override { return textAnswer; }
+    std::function<void()> noteClosed;
+    void show_Note(QWidget *, const QString &text, std::function<void()> closed) override
+    {
+        log << QStringLiteral("note ") + text;
+        noteClosed = std::move(closed);
+    }
+    void open_Folder(const QString &path) override { log << QStringLiteral("folder ") + path; }
+    QString prog_Dir() override { return progDir; }
     QStringList take()
     {
         const QStringList l = log;

@@ -2,6 +2,9 @@
 // who comes late), the openings, microphone, hands and voice, user order, chat panes, courseware
 // limits and leaving.
 #include "CLectureRig.h"
+#include "CLectureRecorder.h"
+#include "CTenroRecdPlayer.h"
+#include "CTenroRecdUtils.h"
 #include "CTenroStudyRMMng.h"
 
 #include <QHeaderView>
@@ -493,6 +496,117 @@ TEST(LectureTeacher, ComingBackRebuildsTheBoardWithoutSending)
     EXPECT_EQ(t->role_Icon(QStringLiteral("10003")), SCLICON_HAND);
     EXPECT_TRUE(t->Menu_Set_FHnd->isChecked());
     EXPECT_TRUE(t->Btn_Restore->isEnabled());
+}
+
+// ---- recording
+
+struct TRecRig
+{
+    TLectureRig r{QStringLiteral("20001")};
+    QTemporaryDir dir;
+    std::unique_ptr<TFrameSchoolRoom> t;
+    TRecRig()
+    {
+        r.me->user_level = 30; // may upload, so may record
+        r.lec.progDir = dir.path();
+        t = r.teacher();
+        t->Rec_Clock.manual = 0;
+        t->set_IsSound(true);
+    }
+    void at(qint64 ms)
+    {
+        t->Rec_Clock.manual = ms;
+        t->Timer_RecTimer();
+    }
+};
+
+TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    t.manager()->click_Point(Qt::LeftButton, 3, 3); // before: in the first action
+    x.r.lec.textAnswer = QStringLiteral("my/lesson");
+    ASSERT_TRUE(t.Btn_RecStart->isEnabled());
+    t.Btn_RecStart->click();
+    ASSERT_TRUE(t.recorder()->is_Recording());
+    x.at(60000);
+    t.manager()->click_Point(Qt::LeftButton, 15, 15);
+    t.game_goStone(15, 15, 2); // the window message the click posts
+    t.Btn_StudyClick();
+    x.at(120000);
+    t.manager()->click_Point(Qt::LeftButton, 9, 9);
+    t.game_goStone(9, 9, 1);
+    x.r.speak();
+    t.Btn_PauseRecClick();
+    x.at(400000); // paused: not counted
+    x.r.lec.noteClosed();
+    t.Btn_RestoreClick();
+    t.set_BoardSize(13);
+    t.manager()->click_Point(Qt::LeftButton, 6, 6);
+    t.game_goStone(6, 6, 1);
+    x.at(280000 + 8 * 60000 + 500); // 8 minutes and a half second of recording, the pause left out
+    x.r.lec.take();
+    t.Btn_StopRecClick();
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    const QString file = QDir(x.dir.path()).filePath(QStringLiteral("self/my_lesson.sgd"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(x.r.lec.take().first().startsWith(QStringLiteral("ask QP_VDSVMSG2")));
+
+    TTenroRecdUnit u;
+    QString err;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(file, u, &err, TTenroRecdUtils::RECD_GO)) << err.toStdString();
+    EXPECT_EQ(u.tmval, 480);
+    EXPECT_EQ(u.sound.size(), 760);
+    TTenroStudyRMLookOnMng l(&x.r.board.parent, x.r.board.res.get(), 19);
+    l.Is_SoundPlay = false;
+    TTenroRecdPlayer p(l.recd_Board());
+    ASSERT_TRUE(p.load(u));
+    p.jump_ToSecond(u.tmval);
+    EXPECT_EQ(state(l), state(*t.manager()));
+}
+
+TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsLongOnes)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    x.r.lec.textAnswer = QStringLiteral("short");
+    t.Btn_RecStart->click();
+    x.at(4799 * 100 - 100); // mark 4799
+    x.r.lec.take();
+    t.Btn_StopRecClick();
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT1"}));
+    x.r.lec.pending(false);
+    EXPECT_TRUE(t.recorder()->is_Recording());
+    t.Btn_StopRecClick();
+    x.r.lec.pending(true); // discarded
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    EXPECT_FALSE(QFile::exists(QDir(x.dir.path()).filePath(QStringLiteral("self/short.sgd"))));
+
+    // An existing name records nothing and offers its folder.
+    ASSERT_TRUE(QDir().mkpath(x.dir.filePath(QStringLiteral("self"))));
+    QFile f(x.dir.filePath(QStringLiteral("self/taken.sgd")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    x.r.lec.textAnswer = QStringLiteral("taken");
+    x.r.lec.take();
+    t.Btn_RecStart->click();
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask QP_VDSVMSG3"}));
+    x.r.lec.pending(true);
+    EXPECT_EQ(x.r.lec.take(), QStringList({"folder " + x.dir.filePath(QStringLiteral("self"))}));
+
+    // A forced close (server change) keeps a recording that ran its 8 minutes.
+    x.r.lec.textAnswer = QStringLiteral("long");
+    t.Btn_RecStart->click();
+    x.at(x.t->Rec_Clock.manual + 8 * 60000);
+    t.exit_Room_Frc2();
+    EXPECT_TRUE(QFile::exists(x.dir.filePath(QStringLiteral("self/long.sgd"))));
+    // Thirty minutes stop by themselves and write.
+    x.r.lec.textAnswer = QStringLiteral("full");
+    t.Btn_RecStart->click();
+    x.at(x.t->Rec_Clock.manual + 30 * 60000);
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    EXPECT_TRUE(QFile::exists(x.dir.filePath(QStringLiteral("self/full.sgd"))));
 }
 
 } // namespace lecturerooms
