@@ -7,7 +7,11 @@
 #include "CSpeexVoiceCodec.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CDlgUpdSvd.h"
+#include "CTENROLangDic.h"
+#include "CKZLangUrlDic.h"
 #include "ILectureRoomHost.h"
+#include "IUpdSvdHost.h"
 #include "IParamTable.h"
 #include "IVoiceEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -17,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QTcpSocket>
 #include <QLineEdit>
 #include <QPointer>
 #include <QUrl>
@@ -122,7 +127,66 @@ private:
     int32_t m_voiceRoom = 0;
 };
 
+class TUpdSvdHost : public IUpdSvdHost
+{
+public:
+    explicit TUpdSvdHost(TQXMForm *form) : m_form(form) { }
+    QString upload_Host() override
+    {
+        QTcpSocket *s = m_form->Client_Skt_Main;
+        if (!s)
+            return {};
+        return s->peerName().isEmpty() ? s->peerAddress().toString() : s->peerName();
+    }
+    QString upload_PortPath() override { return m_form->LGURL_DIC ? m_form->LGURL_DIC->NTURL_USUPSGN : QString(); }
+    int32_t game_Kind() override { return m_form->PT_GM_TYPE == 2 ? 1 : m_form->PT_GM_TYPE == 3 ? 2 : 0; }
+    QString club_Name() override
+    {
+        const TTenroUserInfo *me = m_form->get_OwnUser();
+        return me && me->ustype_IsInQXGroup() ? m_form->get_GroupName(me->user_orgid) : QString();
+    }
+    int32_t club_Id() override
+    {
+        const TTenroUserInfo *me = m_form->get_OwnUser();
+        return me && me->ustype_IsInQXGroup() ? me->user_orgid : 0;
+    }
+    QString choose_File(QWidget *parent, const QString &filter, const QString &dir) override
+    {
+        return QFileDialog::getOpenFileName(parent, QString(), dir, qt_Filter(filter));
+    }
+    void show_Msg(QWidget *, const QString &text) override { m_form->Show_KZFMsgDlg(text); }
+    QList<QStringList> type_Lists(int32_t gmkind) override
+    {
+        const auto *d = dynamic_cast<const TTENROLangDic *>(tenroCtx().LANG_DIC);
+        if (!d)
+            return {};
+        return gmkind == 1 ? d->CCRCUN_TPTEXTLIST : gmkind == 2 ? d->ICRCUN_TPTEXTLIST : d->GORCUN_TPTEXTLIST;
+    }
+    QString ct_Prefix(int32_t gmkind, bool courseware) override
+    {
+        const auto *d = dynamic_cast<const TTENROLangDic *>(tenroCtx().LANG_DIC);
+        if (!d)
+            return {};
+        if (gmkind == 1)
+            return courseware ? d->HDSTR_KZCCQPUN : d->HDSTR_KZCCREC;
+        if (gmkind == 2)
+            return courseware ? d->HDSTR_KZICQPUN : d->HDSTR_KZICREC;
+        return courseware ? d->HDSTR_TENROQPUN : d->HDSTR_TENROREC;
+    }
+    QString token() override { return tenroText("HDSTR_UPTOKEN"); }
+
+private:
+    TQXMForm *m_form;
+};
+
 } // namespace qxmform_golecture
+
+QWidget *TQXMForm::crt_UpdSvdDlg()
+{
+    if (!m_UpdSvdHost)
+        m_UpdSvdHost = std::make_shared<qxmform_golecture::TUpdSvdHost>(this);
+    return new TDlgUpdSvd(m_UpdSvdHost.get(), this);
+}
 
 ILectureRoomHost *TQXMForm::get_LectureHost()
 {
