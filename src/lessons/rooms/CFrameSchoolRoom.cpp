@@ -100,6 +100,14 @@ TFrameSchoolRoom::TFrameSchoolRoom(QWidget *aowner, IGoPlayRoomHost *host, ILect
     connect(Btn_RecStart, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StartRecClick);
     connect(Btn_RecPause, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_PauseRecClick);
     connect(Btn_RecStop, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StopRecClick);
+    // While the room has voice the own id goes out now and then, so that the server's NAT entry
+    // for this client holds.
+    Timer_Hello = new QTimer(this);
+    Timer_Hello->setInterval(25000);
+    connect(Timer_Hello, &QTimer::timeout, this, [this] {
+        if (LecHost)
+            LecHost->send_UdpHello();
+    });
     set_ToolBtnEnabled();
     set_PmChecks();
     set_CanChat(Host ? Host->IS_CanChatAll() : true);
@@ -1248,9 +1256,13 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
 {
     Rm_IsSound = issound;
     if (issound) {
+        if (LecHost && !Timer_Hello->isActive())
+            LecHost->send_UdpHello();
+        Timer_Hello->start();
         if (ACWave_In && ACWave_In->is_Closed() && !ACWave_In->OpenByFormat_Ilbc())
             add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_NOSDINDEVICE")));
     } else {
+        Timer_Hello->stop();
         close_Capture();
     }
     Image_IsSound->setText(issound ? QStringLiteral("♪") : QStringLiteral("-"));

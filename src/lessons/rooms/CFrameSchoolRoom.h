@@ -234,6 +234,7 @@ private:
     TKZmcDgmListMng List_ShowDgm;
     QString rec_sgfstr;
     QTimer *Timer_Rec = nullptr;
+    QTimer *Timer_Hello = nullptr;
     bool Rec_FullTold = false;
 
     QWidget *Panel_Top = nullptr, *Panel_Tools = nullptr;

@@ -254,7 +254,8 @@ void TFmUpdSVd::on_Progress(qint64 sent, qint64 total)
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(int(total > 0 ? sent * 1000 / total : 0));
     if (sent < total)
-        Label_UpDesc->setText(tenroText("KZREC_MSGWTUP") + QStringLiteral("  【  %1 K / %2 K  】 ").arg(sent / 1024).arg(total / 1024));
+        Label_UpDesc->setText(tenroText("KZREC_MSGWTUP")
+                              + QStringLiteral("  【  %1 K / %2 K  】 ").arg(sent / 1024).arg(total / 1024));
     else
         Label_UpDesc->setText(tenroText("KZREC_MSGWTVDING"));
 }

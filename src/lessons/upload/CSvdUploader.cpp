@@ -34,7 +34,9 @@ QHttpPart file_Part(const QString &name, const QString &filename, const QByteArr
 }
 } // namespace svduploader
 
-TSvdUploader::TSvdUploader(QObject *parent) : QObject(parent), Net(new QNetworkAccessManager(this)) { }
+TSvdUploader::TSvdUploader(QObject *parent) : QObject(parent), Net(new QNetworkAccessManager(this))
+{
+}
 
 TSvdUploader::~TSvdUploader()
 {
@@ -160,8 +162,9 @@ bool TSvdUploader::post(const QUrl &url, const QByteArray &info, const QString &
         if (r->error() != QNetworkReply::NoError || status < 200 || status > 299) {
             QString reason = r->errorString();
             if (status > 0)
-                reason = QStringLiteral("HTTP %1 %2").arg(status).arg(
-                    r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+                reason = QStringLiteral("HTTP %1 %2")
+                             .arg(status)
+                             .arg(r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
             Q_EMIT finished(false, text, reason);
             return;
         }

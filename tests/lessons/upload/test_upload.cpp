@@ -208,9 +208,8 @@ TEST(RecdUpload, OnePostOfTwoPartsWithTheLinesInOrder)
         EXPECT_GE(s, last); // a running total
         last = s, total = t;
     });
-    QObject::connect(&up, &TSvdUploader::finished, [&](bool o, const QString &t, const QString &) {
-        done = true, ok = o, text = t;
-    });
+    QObject::connect(&up, &TSvdUploader::finished,
+                     [&](bool o, const QString &t, const QString &) { done = true, ok = o, text = t; });
     ASSERT_TRUE(up.post(TSvdUploader::upload_Url(QStringLiteral("127.0.0.1"), http.url()),
                         TSvdUploader::info_Text(f, facts), f.path));
     ASSERT_TRUE(wait_Until([&] { return done; }));
