@@ -6,9 +6,10 @@
 //   lecture size <n>       the teacher's board size
 //   lecture sgf <path>     the teacher loads a record file
 //   lecture mic <user>     the teacher gives the microphone
+//   lecture recv <udp|tcp> a listener's voice transport
 //   lecture shot <file>    brings the room's tab forward and saves a picture of the main window
 //   lecture state          prints "ui: lecture type=<1|4> room=<n> mode=<board mode> road=<size>
-//                          mic=<holder> running=<0|1> users=<ids in list order> board=<one digit
+//                          mic=<holder> running=<0|1> sound=<0|1> capture=<0|1> users=<ids in list order> board=<one digit
 //                          a point, x then y> marks=<x,y,c;...>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -47,10 +48,13 @@ void print_Lecture(TTenroFrameInterface *r)
         marks << QStringLiteral("%1,%2,").arg(k.x).arg(k.y) + k.adchr;
     const QString mic = t ? t->Usid_Mic : l->Usid_Mic;
     const bool running = t ? true : l->Is_SclWorking;
+    const bool sound = t ? t->Rm_IsSound : l->Rm_IsSound;
+    const bool capture = t ? t->capture_Open() : l->capture_Open();
     const QStringList users = t ? t->user_Order() : l->user_Order();
-    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d users=%s board=%s marks=%s", r->get_RoomType(),
-          r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running),
-          qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
+    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d users=%s board=%s "
+          "marks=%s",
+          r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running), int(sound),
+          int(capture), qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
           qUtf8Printable(marks.join(QLatin1Char(';'))));
 }
 
@@ -82,6 +86,8 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
         m_Form->PageControl_Main->setCurrentWidget(r->parentWidget() ? r->parentWidget() : r);
         m_Form->grab().save(rest);
         qInfo("ui: shot %s", qUtf8Printable(rest));
+    } else if (sub == QLatin1String("recv") && !t) {
+        dynamic_cast<TFrameStudyLookOn *>(r)->choose_RecvMode(rest.trimmed() == QLatin1String("udp"));
     } else if (!t) {
         qInfo("ui: lecture not the teacher's");
     } else if (sub == QLatin1String("click")) {
