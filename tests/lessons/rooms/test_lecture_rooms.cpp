@@ -293,6 +293,41 @@ TGoSclRmState running(const QStringList &users)
     return st;
 }
 
+// Board messages that do not fit the board change nothing, and a state of an unknown kind opens an
+// empty board.
+TEST(LectureListener, BadBoardMessagesAndStatesChangeNothing)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    l->ini_SclRmState(running({"20001", "10001"}));
+    l->net_AddStone(3, 3, 1);
+    const QString before = state(*l->manager());
+    const std::function<void(TFrameStudyLookOn &)> bad[] = {
+        [](TFrameStudyLookOn &x) { x.net_AddStone(19, 3, 1); },
+        [](TFrameStudyLookOn &x) { x.net_AddStone(-1, 0, 2); },
+        [](TFrameStudyLookOn &x) { x.net_AddStone(3, 3, 2); }, // taken
+        [](TFrameStudyLookOn &x) { x.net_AddMark(400, 2, QChar('A')); },
+        [](TFrameStudyLookOn &x) { x.net_ResetBDSize(0); },
+        [](TFrameStudyLookOn &x) { x.net_ResetBDSize(1000); },
+        [](TFrameStudyLookOn &x) { x.net_GoJump(-7); },
+        [](TFrameStudyLookOn &x) { x.net_GoNext5(); },
+        [](TFrameStudyLookOn &x) { x.net_SetStudyOnly(); },
+    };
+    int i = 0;
+    for (const auto &f : bad) {
+        f(*l);
+        EXPECT_EQ(state(*l->manager()), before) << "case " << i++;
+    }
+    auto late = r.listener();
+    TGoSclRmState st = running({"20001", "10001"});
+    st.sclsts = 99;
+    st.bdsize = 1000;
+    st.strecd = {TTenroStone(3, 3, 1)};
+    late->ini_SclRmState(st);
+    EXPECT_EQ(late->manager()->Go_Road, 19);
+    EXPECT_LE(late->manager()->Logic_Board->get_StoneColor(3, 3), 0);
+}
+
 TEST(LectureListener, MicrophoneGivenCapturesAndSendsVoiceUntilTakenBack)
 {
     TLectureRig r;
