@@ -7,6 +7,9 @@
 //   lecture sgf <path>     the teacher loads a record file
 //   lecture mic <user>     the teacher gives the microphone
 //   lecture recv <udp|tcp> a listener's voice transport
+//   lecture rec <name>     the teacher starts recording under that name
+//   lecture clock <ms>     the recording's clock set to that time, and its timer ticks once
+//   lecture stoprec        the stop button; prints "ui: lecture rec path=<file> unsaved=<0|1>"
 //   lecture shot <file>    brings the room's tab forward and saves a picture of the main window
 //   lecture state          prints "ui: lecture type=<1|4> room=<n> mode=<board mode> road=<size>
 //                          mic=<holder> running=<0|1> sound=<0|1> capture=<0|1> users=<ids in list order> board=<one digit
@@ -16,6 +19,7 @@
 
 #include "CFrameSchoolRoom.h"
 #include "CFrameStudyLookOn.h"
+#include "CLectureRecorder.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroStudyRMMng.h"
 
@@ -104,6 +108,15 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
         t->set_BoardSize(rest.toInt());
     } else if (sub == QLatin1String("sgf")) {
         t->load_LocalSGF(rest.trimmed());
+    } else if (sub == QLatin1String("rec")) {
+        t->start_Rec(rest.trimmed());
+    } else if (sub == QLatin1String("clock")) {
+        t->Rec_Clock.manual = rest.toLongLong();
+        t->Timer_RecTimer();
+    } else if (sub == QLatin1String("stoprec")) {
+        t->Btn_StopRecClick();
+        qInfo("ui: lecture rec path=%s unsaved=%d", qUtf8Printable(t->recorder()->path()),
+              int(t->recorder()->has_Unsaved()));
     } else if (sub == QLatin1String("mic")) {
         t->dNet_Snd_MicUser(rest.trimmed());
     }

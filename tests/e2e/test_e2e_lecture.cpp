@@ -3,6 +3,7 @@
 // teacher's program is killed: the listeners wait for him (509), and when he starts again his room
 // comes back with its board (1/1026). Driven through the test commands (CKZUiScript_Lecture.cpp).
 #include "CE2EEnv.h"
+#include "CTenroRecdUtils.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -128,6 +129,48 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
         << out(a).toStdString();
     say(t2, "lecture click 7 7");
     ASSERT_NO_FATAL_FAILURE(allLike(t2, {a, b}, "after the return"));
+}
+
+// The teacher records past 8 minutes on the recording's test clock; the file, opened in the lesson
+// playback room and jumped to its end, shows his last board.
+TEST_F(E2ELecture, ARecordedLectureReplaysToTheTeachersLastBoard)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    say(t, "boxes yes");
+    say(t, "lecture create 1");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    // One step at a time, as a user clicks: each click's window message is handled before the next.
+    for (const char *c :
+         {"clock 0", "click 3 3", "rec e2e-lecture", "clock 60000", "click 15 15", "press Btn_Study", "clock 120000",
+          "click 9 9", "press Btn_Restore", "size 13", "click 6 6", "click 2 10", "clock 500000"}) {
+        say(t, QStringLiteral("lecture ") + QLatin1String(c));
+        ASSERT_FALSE(dump_State(t, "lecture state", "lecture", "marks").isEmpty()) << c;
+    }
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("road") == "13"; })) << out(t).toStdString();
+    const QString board = last.value("board");
+    say(t, "lecture stoprec");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return progs[size_t(t)]->has_Text("ui: lecture rec path="); }, 10000));
+    const QString text = out(t);
+    const QString path = text.section("ui: lecture rec path=", -1).section(' ', 0, 0);
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/self/e2e-lecture.sgd")) << path.toStdString();
+    TTenroRecdUnit unit;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(path, unit, nullptr, TTenroRecdUtils::RECD_GO));
+    EXPECT_EQ(unit.tmval, 500); // marks div 10
+
+    // Another client on this machine plays it (the teacher's own lecture room holds the voice).
+    const int p = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(p).toStdString();
+    say(p, "lesson open");
+    say(p, "lesson file " + path);
+    say(p, "lesson seek 100");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        p, "lesson state", "lesson", [&](const TE2EState &s) { return s.value("board") == board; }, st, 20000, "pane"))
+        << "recorded " << board.toStdString() << "\nreplayed " << st.value("board").toStdString() << "\n"
+        << out(p).right(3000).toStdString();
+    QFile::remove(path);
 }
 
 // One PulseAudio server per client: a null sink at 8000 Hz whose monitor is the default source,

@@ -1411,7 +1411,13 @@ void TFrameSchoolRoom::Btn_StartRecClick()
         return;
     QPointer<TFrameSchoolRoom> self(this);
     const QString name = LecHost->ask_Text(this, tenroText("CAP_RECNAME"));
-    if (!self || name.isEmpty())
+    if (self && !name.isEmpty())
+        start_Rec(name);
+}
+
+void TFrameSchoolRoom::start_Rec(const QString &name)
+{
+    if (!LecHost || Recorder->is_Recording() || Recorder->has_Unsaved())
         return;
     // The name is the user's: it is made a plain file name kept in the recordings folder.
     const QString path = TLectureRecorder::file_Path(LecHost->prog_Dir(), name);

@@ -128,6 +128,8 @@ public:
 
     // ---- recording
     void Btn_StartRecClick();
+    // Starts recording under that name (made a plain file name in the recordings folder).
+    void start_Rec(const QString &name);
     void Btn_PauseRecClick();
     // Stops (asking first when it ran less than 8 minutes) and writes the file; a lesson whose
     // file could not be written is saved elsewhere by the next click.
