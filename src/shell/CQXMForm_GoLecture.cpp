@@ -11,6 +11,7 @@
 #include "CTENROLangDic.h"
 #include "CKZLangUrlDic.h"
 #include "ILectureRoomHost.h"
+#include "IGoRooms.h"
 #include "IUpdSvdHost.h"
 #include "IParamTable.h"
 #include "IVoiceEnv.h"
@@ -120,6 +121,15 @@ public:
     }
     void open_Folder(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     QString prog_Dir() override { return QCoreApplication::applicationDirPath(); }
+    bool show_ServerSgfDlg(int32_t rmid) override
+    {
+        IGoSvSgfDlg *d = m_form->get_SvSgfDlg();
+        if (!d)
+            return false;
+        d->set_RoomID(rmid);
+        m_form->showDlg_InCenter(d);
+        return true;
+    }
 
 private:
     TQXMForm *m_form;

@@ -228,6 +228,12 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
         if (self && !path.isEmpty())
             load_LocalSGF(path);
     });
+    connect(Mnu_ServerSGF, &QAction::triggered, this, [this] {
+        if (LecHost)
+            LecHost->show_ServerSgfDlg(get_RoomNum());
+    });
+    // The server's courseware list has no dialog in this program yet.
+    Mnu_ServerSGFUN->setEnabled(false);
     connect(Mnu_LocalSGFUN, &QAction::triggered, this, [this] {
         if (!LecHost)
             return;

@@ -56,4 +56,6 @@ public:
     virtual void open_Folder(const QString &path) = 0;
     // The folder the program runs from (recordings go below it).
     virtual QString prog_Dir() = 0;
+    // The window's Go server record dialog for a room; false when the window has none.
+    virtual bool show_ServerSgfDlg(int32_t rmid) = 0;
 };

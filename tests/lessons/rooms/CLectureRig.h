@@ -110,6 +110,11 @@ public:
     }
     void open_Folder(const QString &path) override { log << QStringLiteral("folder ") + path; }
     QString prog_Dir() override { return progDir; }
+    bool show_ServerSgfDlg(int32_t rmid) override
+    {
+        log << QStringLiteral("svsgf %1").arg(rmid);
+        return true;
+    }
     QStringList take()
     {
         const QStringList l = log;

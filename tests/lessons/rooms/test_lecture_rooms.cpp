@@ -564,6 +564,10 @@ TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
     ASSERT_TRUE(t.Btn_RecStart->isEnabled());
     t.Btn_RecStart->click();
     ASSERT_TRUE(t.recorder()->is_Recording());
+    x.r.lec.take();
+    t.exit_Room(); // leaving while recording asks its own question
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT2"}));
+    x.r.lec.pending(false);
     x.at(60000);
     t.manager()->click_Point(Qt::LeftButton, 15, 15);
     t.game_goStone(15, 15, 2); // the window message the click posts
