@@ -16,6 +16,7 @@
 #include "IVoiceCodec.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -226,6 +227,32 @@ void TFrameStudyLookOn::crt_Controls()
     for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP})
         a->setCheckable(true);
     Menu_SdRc_UDP->setChecked(true);
+
+    UsOpeMenu = new QMenu(this);
+    MenuUs_PlayApply = UsOpeMenu->addAction(tenroText("MENU_PLAYAPPLY"));
+    MenuUs_Usinfo = UsOpeMenu->addAction(tenroText("MENU_USINFO"));
+    MenuUs_UsAddFd = UsOpeMenu->addAction(tenroText("MENU_ADDFD"));
+    MenuUs_UsSetPris = UsOpeMenu->addAction(tenroText("MENU_ADDPRS"));
+    MenuUs_SdMsg = UsOpeMenu->addAction(tenroText("MENU_KZDMSG"));
+    MenuUs_TrsMoney = UsOpeMenu->addAction(tenroText("MENU_TRSMNY"));
+    MenuUs_TickOff = UsOpeMenu->addAction(tenroText("MENU_TICKOFFRM"));
+    MenuUs_ForbidMsg = UsOpeMenu->addAction(tenroText("MENU_FORBIDMSG"));
+    MenuUs_PermitMsg = UsOpeMenu->addAction(tenroText("MENU_PERMITMSG"));
+    MenuUsMNG_FT = UsOpeMenu->addAction(tenroText("MENU_FBTMSGALL"));
+    for (QAction *a : UsOpeMenu->actions())
+        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
+        if (!it)
+            return;
+        prep_UserMenu(it->text(framestudylookon::kColUsid));
+        UsOpeMenu->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
+    });
+    connect(Web_Chat.get(), &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
+        prep_UserMenu(usid);
+        UsOpeMenu->popup(QCursor::pos());
+    });
 
     Timer_OwDsNet = new QTimer(this);
     Timer_OwDsNet->setInterval(1000);
@@ -1169,5 +1196,77 @@ void TFrameStudyLookOn::toclose_OrbitJudge()
     if (Mng_LookOn->IsOrbit_Judge) {
         Mng_LookOn->orbit_cancel();
         Mng_LookOn->to_Repaint();
+    }
+}
+
+// ---- the user menu
+
+void TFrameStudyLookOn::prep_UserMenu(const QString &usid)
+{
+    USID_SHOW = usid;
+    if (Host)
+        Host->set_UsOpeMenuRec(get_RoomNum(), usid);
+    for (QAction *a :
+         {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
+        a->setEnabled(false);
+    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUsMNG_FT})
+        a->setVisible(false);
+    const TTenroUserInfo *u = hall_User(usid);
+    if (usid.isEmpty() || !u || !Host)
+        return;
+    const auto mng = [](const TTenroUserInfo *x) { return x && (x->ustp_ptf == 8 || x->ustp_ptf == 9); };
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    const bool other = usid != own_Id();
+    if (mng(u)) {
+        MenuUs_SdMsg->setEnabled(true);
+        return;
+    }
+    const bool friendOf = Host->is_UserInList(3, usid);
+    if (!mng(me)) {
+        MenuUs_Usinfo->setEnabled(true);
+        if (!other)
+            return;
+        MenuUs_TrsMoney->setEnabled(true);
+        if (Host->is_UserInList(2, usid))
+            return;
+        MenuUs_SdMsg->setEnabled(true);
+        MenuUs_UsAddFd->setEnabled(!friendOf);
+        MenuUs_UsSetPris->setEnabled(!friendOf);
+        MenuUs_PlayApply->setEnabled(u->is_invated);
+        return;
+    }
+    if (!other)
+        return;
+    MenuUs_Usinfo->setEnabled(true);
+    MenuUs_UsAddFd->setEnabled(!friendOf);
+    MenuUs_UsSetPris->setEnabled(!friendOf);
+    MenuUsMNG_FT->setVisible(true);
+    MenuUs_SdMsg->setEnabled(true);
+}
+
+void TFrameStudyLookOn::do_UserMenuItem(QAction *item)
+{
+    const QString s = USID_SHOW;
+    if (!item || s.isEmpty() || !item->isEnabled() || !Host)
+        return;
+    if (item == MenuUs_PlayApply) {
+        if (Host->dotrs_GMApply(0, s)) {
+            const QString line = Host->get_GMApplyWebStr_Go(hall_User(s));
+            if (!line.isEmpty())
+                add_ChatMsg(line);
+        }
+    } else if (item == MenuUs_Usinfo) {
+        if (IRoomFrameHost *h = get_FrameHost())
+            h->dotrs_ReqUserInfo(s, 1);
+    } else if (item == MenuUs_UsAddFd) {
+        Host->dotrs_ReqAddUserToSAct(3, s);
+    } else if (item == MenuUs_UsSetPris) {
+        Host->dotrs_ReqAddUserToSAct(2, s);
+    } else if (item == MenuUs_SdMsg) {
+        Host->dotrs_ShowReqSdMsgDlg(s);
+    } else if (item == MenuUs_TrsMoney) {
+        Host->dts_AppSndVRMny(s);
+    } else if (item == MenuUsMNG_FT) {
+        Host->dotrs_UserReqForbidMsgPtFormByMng(s);
     }
 }

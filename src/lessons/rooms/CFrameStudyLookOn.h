@@ -117,6 +117,9 @@ public:
     void toshow_OrbitJudge();
     void Btn_RStudyClick();
     void send_ChatMsg(const QString &text);
+    // The user menu made ready for a user (items enabled and shown by who he and the own user are).
+    void prep_UserMenu(const QString &usid);
+    void do_UserMenuItem(QAction *item);
 
     // ---- what tests and the main window read
     TTenroStudyRMLookOnMng *manager() const { return Mng_LookOn.get(); }
@@ -148,6 +151,11 @@ public:
                 *Btn_ChatImgs = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     QAction *Menu_SdRc_UDP = nullptr, *Menu_SdRc_TCP = nullptr, *Menu_SdRcCap = nullptr;
+    QMenu *UsOpeMenu = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,
+            *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *MenuUsMNG_FT = nullptr;
+    QString USID_SHOW;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;

@@ -7,6 +7,7 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMMng.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -418,6 +419,49 @@ TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
     d.sdgm_note = QStringLiteral("<img src=x>");
     l->rec_UsScmDgm(d);
     EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("<img src=x>")));
+}
+
+TEST(LectureListener, UserMenuByWhoTheUserAndTheOwnUserAre)
+{
+    struct Row
+    {
+        const char *name;
+        QString usid;
+        int ownRole, theirRole;
+        bool blocked, friendOf;
+        const char *enabled; // items enabled, in menu order: apply info addfd pris msg money
+        bool ft;
+    };
+    const Row rows[] = {
+        {"listener", "10002", 0, 0, false, false, "111111", false},
+        {"friend", "10002", 0, 0, false, true, "110011", false},
+        {"blocked", "10002", 0, 0, true, false, "010001", false},
+        {"self", "10001", 0, 0, false, false, "010000", false},
+        {"a manager", "10002", 0, 8, false, false, "000010", false},
+        {"as manager", "10002", 9, 0, false, false, "011110", true},
+        {"unknown", "19999", 0, 0, false, false, "000000", false},
+    };
+    for (const Row &w : rows) {
+        SCOPED_TRACE(w.name);
+        TLectureRig r;
+        auto l = r.listener();
+        l->set_RoomNum(5001);
+        r.me->ustp_ptf = w.ownRole;
+        r.frameHost.hall["10002"]->ustp_ptf = w.theirRole;
+        r.frameHost.hall["10002"]->is_invated = true;
+        if (w.blocked)
+            r.host.blockedIds << "10002";
+        if (w.friendOf)
+            r.host.friendIds << "10002";
+        l->prep_UserMenu(w.usid);
+        QString got;
+        for (QAction *a : {l->MenuUs_PlayApply, l->MenuUs_Usinfo, l->MenuUs_UsAddFd, l->MenuUs_UsSetPris,
+                           l->MenuUs_SdMsg, l->MenuUs_TrsMoney})
+            got += a->isEnabled() ? '1' : '0';
+        EXPECT_EQ(got, QString::fromLatin1(w.enabled));
+        EXPECT_EQ(l->MenuUsMNG_FT->isVisible(), w.ft);
+        EXPECT_FALSE(l->MenuUs_TickOff->isVisible());
+    }
 }
 
 // ---- the teacher's voice and microphone
