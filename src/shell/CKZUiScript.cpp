@@ -110,6 +110,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Lessons(cmd, arg))
         return;
+    if (run_Lecture(cmd, arg))
+        return;
     if (run_GoCnt(cmd, arg))
         return;
     if (run_CsmViews(cmd, arg))

@@ -78,6 +78,7 @@ private:
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
+    bool run_Lecture(const QString &cmd, const QString &arg);
     bool run_GoCnt(const QString &cmd, const QString &arg);
     // The club contest information views (CKZUiScript_CsmViews.cpp).
     bool run_CsmViews(const QString &cmd, const QString &arg);

@@ -22,6 +22,8 @@
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameICHSVRGMRm.h"
 #include "CFrameRecordLookOn.h"
+#include "CFrameSchoolRoom.h"
+#include "CFrameStudyLookOn.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
@@ -40,6 +42,10 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmGOQXCntGmRm(parent, m_Form, m_Form->get_GoCntGmRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolGo:
+        return new TFrameSchoolRoom(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnGo:
+        return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:
         return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());

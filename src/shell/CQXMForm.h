@@ -1311,6 +1311,12 @@ public:
     class TQXMFormCChsBoc *CChsBoc_Links = nullptr;
     class TQXMFormCChsBoc *cchs_BocLinks();
     class ICChsCntGmRoomHost *cchs_CntGmHost();
+    // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
+    class ILectureRoomHost *get_LectureHost();
+    // The recording upload dialog (type 103) with its host.
+    QWidget *crt_UpdSvdDlg();
+    std::shared_ptr<class IUpdSvdHost> m_UpdSvdHost;
+    std::shared_ptr<ILectureRoomHost> m_LectureHost;
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
     bool user_IsInPS(const QString &usid) const override;

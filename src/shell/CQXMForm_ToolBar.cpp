@@ -201,9 +201,7 @@ void TQXMForm::Mnu_CRTQPJ_GOClick()
 
 void TQXMForm::opendlg_UpdSvd()
 {
-    // The recording upload dialog comes with the lessons' upload; until then nothing registers.
-    if (m_CntDlgMaker)
-        opn_RegDlg(DGTP_UPDSVD, [this] { return m_CntDlgMaker(DGTP_UPDSVD); });
+    opn_RegDlg(DGTP_UPDSVD, [this] { return crt_UpdSvdDlg(); });
 }
 
 // ---- attention flashes

@@ -4,6 +4,7 @@
 #include "CStandinCntOfcl.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
+#include "CStandinLecture.h"
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
@@ -86,6 +87,7 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
+    standin_LecturerBack(q);
 }
 
 // 0/1 [user id, key, launch flag] -> any/1 [result, value, extra port, user id], then the initial data.
@@ -146,6 +148,7 @@ void game_Login(TStandinReq &q)
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_IChsPlayerBack(q);
+    standin_LecturerBack(q);
 }
 
 // 0/51 [nickname, sex, face, area, five levels, flag, text] -> 1/52 I code: the profile a login

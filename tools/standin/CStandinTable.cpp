@@ -39,6 +39,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinLookOn(t);
     reg_StandinGoGame(t);
     reg_StandinSchool(t);
+    reg_StandinLecture(t);
     reg_StandinGoRecords(t);
     reg_StandinBroadcast(t);
     reg_StandinCChs(t);
