@@ -59,11 +59,13 @@ public:
 
     void dotrs_GetRspUserSGFListSingle(const QList<TenroSGF_Info> &sgflist) override
     {
+        TQXMForm::IUserSGFDlg *dlg = m_Form->USSGF_DLG;
         if (sgflist.isEmpty()) {
-            m_Form->Show_KZFMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
+            // Only an empty first page is news; a later one just ends the paging.
+            if (!dlg || !dlg->end_EmptyPage())
+                m_Form->Show_KZFMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
             return;
         }
-        TQXMForm::IUserSGFDlg *dlg = m_Form->USSGF_DLG;
         if (!dlg)
             return;
         QWidget *w = dlg->dlg_Widget();
