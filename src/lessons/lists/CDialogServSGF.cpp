@@ -51,28 +51,33 @@ TQPListRow to_Row(const TenroVRGmQPList_Info &e)
 {
     TQPListRow r;
     r.id = e.sgf_id;
-    r.cells = {e.sgf_id,     e.sgf_dt,      e.sgf_gmname,  e.sgf_wtname,          e.sgf_wtlevel,
-               e.sgf_bkname, e.sgf_bklevel, e.sgf_result, QString::number(e.sgf_count)};
+    r.cells = {e.sgf_id,      e.sgf_dt,      e.sgf_gmname,
+               e.sgf_wtname,  e.sgf_wtlevel, e.sgf_bkname,
+               e.sgf_bklevel, e.sgf_result,  QString::number(e.sgf_count)};
     return r;
 }
 
 QList<QPair<QString, int>> user_Columns()
 {
     const QString lvl = tenroText(QStringLiteral("USER_LEVEL"));
-    return {{tenroText(QStringLiteral("CAP_SGFID")), 55},     {tenroText(QStringLiteral("CAP_SGFDATE")), 135},
-            {tenroText(QStringLiteral("GAME_WHITE")), 90},    {lvl, 40},
-            {tenroText(QStringLiteral("GAME_BLACK")), 90},    {lvl, 40},
-            {tenroText(QStringLiteral("CAP_SGFTYPE")), 90},   {tenroText(QStringLiteral("CAP_SGFMODE")), 45},
+    return {{tenroText(QStringLiteral("CAP_SGFID")), 55},      {tenroText(QStringLiteral("CAP_SGFDATE")), 135},
+            {tenroText(QStringLiteral("GAME_WHITE")), 90},     {lvl, 40},
+            {tenroText(QStringLiteral("GAME_BLACK")), 90},     {lvl, 40},
+            {tenroText(QStringLiteral("CAP_SGFTYPE")), 90},    {tenroText(QStringLiteral("CAP_SGFMODE")), 45},
             {tenroText(QStringLiteral("CAP_SGFRESULT")), 100}, {tenroText(QStringLiteral("CAP_SGFCOUNT")), 40}};
 }
 
 QList<QPair<QString, int>> relay_Columns()
 {
     const QString lvl = tenroText(QStringLiteral("USER_LEVEL"));
-    return {{tenroText(QStringLiteral("CAP_SGFID")), 55},    {tenroText(QStringLiteral("CAP_SGFDATE")), 135},
-            {tenroText(QStringLiteral("VRGM_NAME")), 160},   {tenroText(QStringLiteral("CAP_WHITE")), 90},
-            {lvl, 45},                                       {tenroText(QStringLiteral("CAP_BLACK")), 90},
-            {lvl, 45},                                       {tenroText(QStringLiteral("CAP_SGFRESULT")), 90},
+    return {{tenroText(QStringLiteral("CAP_SGFID")), 55},
+            {tenroText(QStringLiteral("CAP_SGFDATE")), 135},
+            {tenroText(QStringLiteral("VRGM_NAME")), 160},
+            {tenroText(QStringLiteral("CAP_WHITE")), 90},
+            {lvl, 45},
+            {tenroText(QStringLiteral("CAP_BLACK")), 90},
+            {lvl, 45},
+            {tenroText(QStringLiteral("CAP_SGFRESULT")), 90},
             {tenroText(QStringLiteral("CAP_SGFCOUNT")), 45}};
 }
 
