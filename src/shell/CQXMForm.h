@@ -1388,6 +1388,14 @@ public:
     class TShellGoLists *m_GoLists = nullptr;
     // Shows the server record list for a school room or the courseware maker.
     void show_GoSvSgfDlg(int32_t rmid);
+    // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
+    class TDialogServVied *get_GoVidDlg(bool make);
+    class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
+    void show_GoMaterialDlg(bool courseware);
+    void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
+    void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
+    void go_VidArrived(const QByteArray &vidinfo);
+    void go_SgfUnArrived();
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

@@ -4,19 +4,83 @@
 
 #include "CDialogGameLookOn.h"
 #include "CDialogServSGF.h"
+#include "CDialogServVied.h"
 #include "CDialogUserSGF.h"
+#include "CKZGnrlTrsBean.h"
 #include "CTenroSgfRecords.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "IGoQPListHost.h"
+#include "IRcdListHost.h"
 
 #include <QPointer>
 
 #include <utility>
 
+namespace qxmform_golists {
+
+// The requests of one of the two Go material lists: recordings (2110, 2111) or courseware
+// (2100, 2101); club and price requests through the general handler.
+class TGoRcdHost : public IRcdListHost
+{
+public:
+    TGoRcdHost(TQXMForm &form, bool courseware) : m_Form(form), m_Un(courseware) { }
+    void snd_VidList(int32_t, int32_t key, const QString &txt, int32_t grpid, int32_t mark, int32_t page) override
+    {
+        if (m_Un)
+            m_Form.dotrs_ReqSRVSGFUNLIST(key, txt, grpid, mark, page);
+        else
+            m_Form.dotrs_ReqSRVVIDLIST(key, txt, grpid, mark, page);
+    }
+    void snd_VidInfo(int32_t, const QString &id, const QString &pwd) override
+    {
+        if (m_Un)
+            m_Form.dotrs_ReqSRVSGFUNINFO(id, pwd);
+        else
+            m_Form.dotrs_ReqSRVVIDINFO(id, pwd);
+    }
+    void snd_GrpOwnList(int32_t rdktp, int32_t chstype) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->doSnd_GpOw_RdUnLst(rdktp, chstype);
+    }
+    void doSnd_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
+                         const QString &owusid) override
+    {
+        if (m_Form.GnrlTrs_Bean)
+            m_Form.GnrlTrs_Bean->doSnd_UsCms_Qry(csmtp, csmchstp, csmmytp, csmcount, mnkey, owusid);
+    }
+
+private:
+    TQXMForm &m_Form;
+    bool m_Un;
+};
+
+// Download progress of one of them, for the main window's progress table.
+class TGoRcdProgress : public TQXMForm::IProgressDlg
+{
+public:
+    QPointer<TDlgRcdListBase> dlg;
+    void set_UpDateProgess(qint64 msgsize, qint64 recsize) override
+    {
+        if (dlg)
+            dlg->set_UpDateProgess(msgsize, recsize);
+    }
+    QWidget *dlg_Widget() override { return dlg.data(); }
+};
+
+constexpr int kVidHead = 183; // a Go recording's reply
+constexpr int kUnHead = 173;  // a courseware's reply
+
+} // namespace qxmform_golists
+
+using namespace qxmform_golists;
+
 class TShellGoLists : public QObject, public IGoQPListHost, public TQXMForm::IUserSGFDlg
 {
 public:
+    TQXMForm &m_Form; // first: the members below take it
+
     explicit TShellGoLists(TQXMForm &form) : QObject(&form), m_Form(form)
     {
         m_UserDlg = new TDialogUserSGF(this);
@@ -26,10 +90,40 @@ public:
     {
         delete m_UserDlg.data();
         delete m_SvDlg.data();
+        delete m_VidDlg.data();
+        delete m_UnDlg.data();
+        if (m_Form.m_ProgressDlgs.value(kVidHead) == &m_VidProgress)
+            m_Form.m_ProgressDlgs.remove(kVidHead);
+        if (m_Form.m_ProgressDlgs.value(kUnHead) == &m_UnProgress)
+            m_Form.m_ProgressDlgs.remove(kUnHead);
     }
 
     QPointer<TDialogUserSGF> m_UserDlg;
     QPointer<TDialogServSGF> m_SvDlg;
+    // The recording and courseware lists, made on first use.
+    QPointer<TDialogServVied> m_VidDlg;
+    QPointer<TDialogServSGFUN> m_UnDlg;
+    TGoRcdHost m_VidHost{m_Form, false}, m_UnHost{m_Form, true};
+    TGoRcdProgress m_VidProgress, m_UnProgress;
+
+    TDialogServVied *vid_Dlg()
+    {
+        if (!m_VidDlg) {
+            m_VidDlg = new TDialogServVied(&m_VidHost);
+            m_VidProgress.dlg = m_VidDlg.data();
+            m_Form.m_ProgressDlgs.insert(kVidHead, &m_VidProgress);
+        }
+        return m_VidDlg;
+    }
+    TDialogServSGFUN *un_Dlg()
+    {
+        if (!m_UnDlg) {
+            m_UnDlg = new TDialogServSGFUN(&m_UnHost);
+            m_UnProgress.dlg = m_UnDlg.data();
+            m_Form.m_ProgressDlgs.insert(kUnHead, &m_UnProgress);
+        }
+        return m_UnDlg;
+    }
 
     // TQXMForm::IUserSGFDlg
     void set_UserID(const QString &usid) override
@@ -126,8 +220,6 @@ private:
         if (!ok && m_SvDlg)
             m_SvDlg->set_OpeCtrlEnable(true);
     }
-
-    TQXMForm &m_Form;
 };
 
 TShellGoLists *TQXMForm::go_Lists()
@@ -171,5 +263,68 @@ void TQXMForm::show_GoSvSgfDlg(int32_t rmid)
         dlg->activateWindow();
     } else {
         showDlg_InCenter(static_cast<QWidget *>(dlg));
+    }
+}
+
+// ---- recordings and courseware
+
+TDialogServVied *TQXMForm::get_GoVidDlg(bool make)
+{
+    return make ? go_Lists()->vid_Dlg() : go_Lists()->m_VidDlg.data();
+}
+
+TDialogServSGFUN *TQXMForm::get_GoSgfUnDlg(bool make)
+{
+    return make ? go_Lists()->un_Dlg() : go_Lists()->m_UnDlg.data();
+}
+
+void TQXMForm::show_GoMaterialDlg(bool courseware)
+{
+    QWidget *dlg = courseware ? static_cast<QWidget *>(get_GoSgfUnDlg(true)) : get_GoVidDlg(true);
+    if (dlg->isVisible()) {
+        dlg->showNormal();
+        dlg->raise();
+    } else {
+        showDlg_InCenter(dlg);
+    }
+}
+
+void TQXMForm::go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroVidInfo> &rows)
+{
+    // A page with no list open: the list opens with it.
+    const bool had = get_GoVidDlg(false);
+    get_GoVidDlg(true)->add_UnListInfoToList(srchkey, grpid, mark, rows);
+    if (!had)
+        show_GoMaterialDlg(false);
+}
+
+void TQXMForm::go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroSgfUnInfo> &rows)
+{
+    const bool had = get_GoSgfUnDlg(false);
+    get_GoSgfUnDlg(true)->add_UnListInfoToList(srchkey, grpid, mark, rows);
+    if (!had)
+        show_GoMaterialDlg(true);
+}
+
+// A recording: to the playback room, the list gives its controls back and makes way; with the
+// room closed meanwhile it is dropped and the list stays.
+void TQXMForm::go_VidArrived(const QByteArray &vidinfo)
+{
+    TTenroFrameInterface *rm = get_RoomVdLkOn();
+    if (TDialogServVied *dlg = get_GoVidDlg(false)) {
+        dlg->set_SrchCtrlEnable(true);
+        dlg->Panel_ShowInfo->hide();
+        if (rm)
+            dlg->hide();
+    }
+    if (rm)
+        rm->Load_RecData(vidinfo);
+}
+
+void TQXMForm::go_SgfUnArrived()
+{
+    if (TDialogServSGFUN *dlg = get_GoSgfUnDlg(false)) {
+        dlg->set_SrchCtrlEnable(true);
+        dlg->Panel_ShowInfo->hide();
     }
 }

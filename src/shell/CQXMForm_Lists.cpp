@@ -88,24 +88,31 @@ public:
         int tb = -1;
         if (TTenroFrameInterface *rm = m_Form->get_RoomSchool(tb))
             rm->toRec_UnListInfo(srchkey, sgrpid, sopemark, sgfunlist);
+        QList<TTenroSgfUnInfo> rows;
+        for (const auto &e : sgfunlist)
+            if (e)
+                rows << *e;
+        m_Form->go_SgfUnListPage(srchkey, sgrpid, sopemark, rows);
     }
     void dotrs_RspSRVSGFUNINFO(const QString &sgfuninfo) override
     {
         int tb = -1;
         if (TTenroFrameInterface *rm = m_Form->get_RoomSchool(tb))
             rm->dotrs_LoadSgfUNData(sgfuninfo);
+        m_Form->go_SgfUnArrived();
     }
     void dotrs_RspSRVVIDLIST(int srchkey, int sgrpid, int sopemark,
                              const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist) override
     {
         if (TTenroFrameInterface *rm = m_Form->get_RoomVdLkOn())
             rm->toRec_VidListInfo(srchkey, sgrpid, sopemark, vidlist);
+        QList<TTenroVidInfo> rows;
+        for (const auto &e : vidlist)
+            if (e)
+                rows << *e;
+        m_Form->go_VidListPage(srchkey, sgrpid, sopemark, rows);
     }
-    void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) override
-    {
-        if (TTenroFrameInterface *rm = m_Form->get_RoomVdLkOn())
-            rm->Load_RecData(vidinfo);
-    }
+    void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) override { m_Form->go_VidArrived(vidinfo); }
     void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override
     {
         m_Form->pd_UsQpList(usid, l);
