@@ -15,6 +15,7 @@
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameRecordLookOn.h"
+#include "CFrameSGFMaker.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
@@ -35,6 +36,12 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:
         return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
+    case TRoomKind::SGFMaker: {
+        auto *mk = new TFrameSGFMaker(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        TQXMForm *f = m_Form;
+        mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
+        return mk;
+    }
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());

@@ -76,7 +76,7 @@ TDialogServSGFUN::TDialogServSGFUN(IRcdListHost *host) : TDlgRcdListBase(host, 0
     ini_Captions();
     set_S_Title(tenroText(QStringLiteral("CAP_SGFUNLIST")));
     const QList<QPair<QString, int>> cols = {
-        {tenroText(QStringLiteral("CAP_SGFUTNUM")), 40},  {tenroText(QStringLiteral("CAP_BETOUSNK")), 120},
+        {tenroText(QStringLiteral("CAP_SGFUTNUM")), 40},   {tenroText(QStringLiteral("CAP_BETOUSNK")), 120},
         {tenroText(QStringLiteral("CAP_SGFUTNAME")), 150}, {tenroText(QStringLiteral("CAP_SGFTYPE")), 150},
         {tenroText(QStringLiteral("CAP_LKTYPE")), 65},     {tenroText(QStringLiteral("CAP_UPLDTIME")), 140}};
     LstView_All->set_Columns(cols);
