@@ -22,8 +22,7 @@ int32_t fit_Road(int32_t r)
 
 using namespace sgfmakermng;
 
-TTenroSGFMakerRMMng::TTenroSGFMakerRMMng(QWidget *Owner, TTenroResourceMIX *resmix, int32_t goroad,
-                                         IGoBoardHost *host)
+TTenroSGFMakerRMMng::TTenroSGFMakerRMMng(QWidget *Owner, TTenroResourceMIX *resmix, int32_t goroad, IGoBoardHost *host)
     : TTenroShowManager(Owner, resmix, goroad, host), SGF_Info(std::make_unique<TTenroSGFInfo>())
 {
     SGF_Info->initial_sgf();
@@ -152,7 +151,7 @@ bool TTenroSGFMakerRMMng::click_Point(int32_t posx, int32_t posy)
         Char_Add = QChar(Char_Add.unicode() + 1);
         return true;
     }
-    const int32_t col = Mark_Mode == 21 ? STONE_BLACK
+    const int32_t col = Mark_Mode == 21   ? STONE_BLACK
                         : Mark_Mode == 22 ? STONE_WHITE
                                           : (Is_BlackTurn ? STONE_BLACK : STONE_WHITE);
     if (game_StepOne(posx, posy, col) != 1)
@@ -262,8 +261,8 @@ int32_t TTenroSGFMakerRMMng::go_Next(bool)
     if (Now_Mod != SGFMK_REPLAY)
         return 0;
     if (!Setup_Shown && St_Index == 0) {
-        const bool has = !SGF_Info->add_stones.isEmpty() || !SGF_Info->yield_stones.isEmpty()
-                         || !SGF_Info->add_marks.isEmpty();
+        const bool has =
+            !SGF_Info->add_stones.isEmpty() || !SGF_Info->yield_stones.isEmpty() || !SGF_Info->add_marks.isEmpty();
         Setup_Shown = true;
         if (has) {
             show_At(0, true);

@@ -67,8 +67,8 @@ public:
     int32_t Mark_Mode = 20;
     QChar Char_Add;
     int32_t stdy_tempmod = SGFMK_EDIT;
-    int32_t St_Index = 0;    // record moves shown
-    int32_t Play_Index = 0;  // trial stones played
+    int32_t St_Index = 0;     // record moves shown
+    int32_t Play_Index = 0;   // trial stones played
     bool Setup_Shown = false; // the record's set-up is on the board
 
 private:

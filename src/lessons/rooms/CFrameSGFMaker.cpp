@@ -98,7 +98,8 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
     Btn_AddWhite = btn(Panel_Tools, "HINT_ADDWTSTONE", "HINT_ADDWTSTONE");
     Btn_AddCht = btn(Panel_Tools, "HINT_ADDCHT", "HINT_ADDCHT");
     Btn_AddNum = btn(Panel_Tools, "HINT_ADDNUM", "HINT_ADDNUM");
-    const std::pair<QPushButton *, int32_t> tools[] = {{Btn_AddBlack, 21}, {Btn_AddWhite, 22}, {Btn_AddCht, 24}, {Btn_AddNum, 23}};
+    const std::pair<QPushButton *, int32_t> tools[] = {
+        {Btn_AddBlack, 21}, {Btn_AddWhite, 22}, {Btn_AddCht, 24}, {Btn_AddNum, 23}};
     for (const auto &[b, t] : tools) {
         b->setCheckable(true);
         const int32_t tool = t;
@@ -166,13 +167,13 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
     capUn->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     ListView_SgfUn = new QTreeWidget(Panel_RightBase);
     ListView_SgfUn->setRootIsDecorated(false);
-    ListView_SgfUn->setHeaderLabels({tenroText("CAP_SGFUTNUM"), tenroText("CAP_SGFUTNAME"), tenroText("CAP_SGFRESULT")});
+    ListView_SgfUn->setHeaderLabels(
+        {tenroText("CAP_SGFUTNUM"), tenroText("CAP_SGFUTNAME"), tenroText("CAP_SGFRESULT")});
     ListView_SgfUn->setColumnWidth(0, 48);
     ListView_SgfUn->setColumnWidth(1, 95);
     ListView_SgfUn->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView_SgfUn, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
-        SgfUn.sel_sgfnum = it ? ListView_SgfUn->indexOfTopLevelItem(it) + 1 : -1;
-    });
+    connect(ListView_SgfUn, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *it) { SgfUn.sel_sgfnum = it ? ListView_SgfUn->indexOfTopLevelItem(it) + 1 : -1; });
     connect(ListView_SgfUn, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *it) { load_SgfUnItem(it ? ListView_SgfUn->indexOfTopLevelItem(it) + 1 : -1); });
     PMnu_List = new QMenu(this);
@@ -275,20 +276,20 @@ void TFrameSGFMaker::lay_Out()
     Mng_LookOn->to_Repaint();
     // Tool bar: two rows, navigation and tools, the file buttons at the right.
     int x = 4;
-    for (QWidget *b : {static_cast<QWidget *>(Btn_goStart), static_cast<QWidget *>(Btn_goPres5),
-                       static_cast<QWidget *>(Btn_goPres), static_cast<QWidget *>(Btn_goNext),
-                       static_cast<QWidget *>(Btn_goNext5), static_cast<QWidget *>(Btn_goEnd)}) {
+    for (QWidget *b :
+         {static_cast<QWidget *>(Btn_goStart), static_cast<QWidget *>(Btn_goPres5), static_cast<QWidget *>(Btn_goPres),
+          static_cast<QWidget *>(Btn_goNext), static_cast<QWidget *>(Btn_goNext5), static_cast<QWidget *>(Btn_goEnd)}) {
         b->setGeometry(x, 4, 28, 26);
         x += 30;
     }
     Edit_GoJump->setGeometry(x, 4, 40, 26);
     Btn_goJump->setGeometry(x + 42, 4, 34, 26);
     x = 4;
-    for (QWidget *b : {static_cast<QWidget *>(Btn_AddBlack), static_cast<QWidget *>(Btn_AddWhite),
-                       static_cast<QWidget *>(Btn_AddCht), static_cast<QWidget *>(Btn_AddNum),
-                       static_cast<QWidget *>(Btn_ClearMark), static_cast<QWidget *>(Btn_Study),
-                       static_cast<QWidget *>(Btn_Restore), static_cast<QWidget *>(Btn_ClearSGF),
-                       static_cast<QWidget *>(Btn_ResetBoard)}) {
+    for (QWidget *b :
+         {static_cast<QWidget *>(Btn_AddBlack), static_cast<QWidget *>(Btn_AddWhite),
+          static_cast<QWidget *>(Btn_AddCht), static_cast<QWidget *>(Btn_AddNum), static_cast<QWidget *>(Btn_ClearMark),
+          static_cast<QWidget *>(Btn_Study), static_cast<QWidget *>(Btn_Restore), static_cast<QWidget *>(Btn_ClearSGF),
+          static_cast<QWidget *>(Btn_ResetBoard)}) {
         b->setGeometry(x, 34, 64, 26);
         x += 66;
     }
@@ -331,9 +332,9 @@ void TFrameSGFMaker::set_ButtonOpe()
     for (QWidget *b : {static_cast<QWidget *>(Btn_ResetBoard), static_cast<QWidget *>(Btn_goStart),
                        static_cast<QWidget *>(Btn_goPres5), static_cast<QWidget *>(Btn_goPres)})
         b->setEnabled(true);
-    for (QWidget *b : {static_cast<QWidget *>(Btn_goNext), static_cast<QWidget *>(Btn_goNext5),
-                       static_cast<QWidget *>(Btn_goEnd), static_cast<QWidget *>(Edit_GoJump),
-                       static_cast<QWidget *>(Btn_goJump)})
+    for (QWidget *b :
+         {static_cast<QWidget *>(Btn_goNext), static_cast<QWidget *>(Btn_goNext5), static_cast<QWidget *>(Btn_goEnd),
+          static_cast<QWidget *>(Edit_GoJump), static_cast<QWidget *>(Btn_goJump)})
         b->setEnabled(replay);
     for (QPushButton *b : {Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_AddNum}) {
         b->setEnabled(!replay);
