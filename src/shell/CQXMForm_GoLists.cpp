@@ -7,6 +7,7 @@
 #include "CDialogServVied.h"
 #include "CDialogUserSGF.h"
 #include "CKZGnrlTrsBean.h"
+#include "CTenroFrameInterface.h"
 #include "CTenroSgfRecords.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"

@@ -33,6 +33,8 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinShop(t);
     reg_StandinCntOfcl(t);
     reg_StandinRecordLists(t);
+    // after the record lists: the Go user records and teaching material replace theirs
+    reg_StandinGoLists(t);
     reg_StandinHallLists(t);
     reg_StandinRelays(t);
     reg_StandinLookOn(t);

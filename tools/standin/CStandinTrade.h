@@ -68,3 +68,4 @@ void reg_StandinMail(TStandinTable &t);
 void reg_StandinMoney(TStandinTable &t);
 void reg_StandinShop(TStandinTable &t);
 void reg_StandinRecordLists(TStandinTable &t);
+void reg_StandinGoLists(TStandinTable &t);
