@@ -4,6 +4,7 @@
 //   golist open <row>       a double click on a row of the user list
 //   golist                  prints "ui: golist shown=<0|1> rows=<n> enough=<0|1> enabled=<0|1> study=<0|1>"
 //   golist club <n>         the recording list in front limited to the club of row n of its club frame
+//   golist search           the search button of the recording or courseware list in front
 //   golist shot <file>      a picture of the recording or courseware list in front
 //   gomaker open            the courseware maker's room
 //   gomaker server          its open menu's server record: the server record list for room -101
@@ -65,14 +66,18 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
             m_Form->dotrs_ReqUserSGFListSingle(rest, rest, 0);
             return true;
         }
-        if (sub == QLatin1String("club") || sub == QLatin1String("shot")) {
+        if (sub == QLatin1String("club") || sub == QLatin1String("shot") || sub == QLatin1String("search")) {
             TDlgRcdListBase *d = nullptr;
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *x = dynamic_cast<TDlgRcdListBase *>(w); x && x->isVisible() && x->rd_Kind() > 0
-                                                                    && (!d || x->isActiveWindow()))
+                if (auto *x = dynamic_cast<TDlgRcdListBase *>(w);
+                    x && x->isVisible() && x->rd_Kind() > 0 && (!d || x->isActiveWindow()))
                     d = x;
             if (!d) {
                 qInfo("ui: golist none");
+                return true;
+            }
+            if (sub == QLatin1String("search")) {
+                d->do_BtnSearch();
                 return true;
             }
             if (sub == QLatin1String("shot")) {
@@ -122,11 +127,14 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
     if (sub == QLatin1String("server")) {
         m->Mnu_ServerSGF->trigger();
     } else if (sub == QLatin1String("svopen")) {
-        if (auto *sv = dynamic_cast<TDialogServSGF *>(m_Form->get_SvSgfDlg()))
+        if (auto *sv = dynamic_cast<TDialogServSGF *>(m_Form->get_SvSgfDlg())) {
+            qInfo("ui: gomaker svrows=%d svbusy=%d svroom=%d", sv->Lists[0]->row_Count(), sv->is_InReq() ? 1 : 0,
+                  sv->room_Id());
             if (QTreeWidgetItem *it = sv->Lists[0]->topLevelItem(rest.toInt())) {
                 sv->Lists[0]->setCurrentItem(it);
                 emit sv->Lists[0]->itemDoubleClicked(it, 1);
             }
+        }
     } else if (sub == QLatin1String("add") || sub == QLatin1String("update")) {
         m->Edit_SgfName->setText(rest);
         m->Edit_SgfResult->setText(QStringLiteral("B+R"));

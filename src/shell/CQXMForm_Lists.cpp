@@ -15,6 +15,7 @@
 #include "CTenroFrameInterface.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroSgfRecords.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "IGnrlTradeRelays.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -76,6 +77,17 @@ public:
         dlg->add_SgfListInfo(sgflist);
         if (hidden && w)
             m_Form->showDlg_InCenter(w);
+    }
+    // The Go server records of a school room or the courseware maker: the Go handler routes them.
+    void dts_GOSclRspQPLIST(const QString &usid, int rmid, const QList<TenroSGF_Info> &sgflist) override
+    {
+        if (m_Form->GoTrs_Bean)
+            m_Form->GoTrs_Bean->dts_GOSclRspQPLIST(usid, rmid, sgflist);
+    }
+    void dts_GOSclRspQPINFO(int rmid, const QString &qpinfo) override
+    {
+        if (m_Form->GoTrs_Bean)
+            m_Form->GoTrs_Bean->dts_GOSclRspQPINFO(rmid, qpinfo);
     }
     void dotrs_GetRspUserSGFInfoSingle(const QString &sgfinfo) override
     {

@@ -13,26 +13,45 @@ namespace standin_golists {
 
 constexpr int kPage = 28;
 
+std::unique_ptr<TTENRONETSERSequenceObject> user_Page(TStandinReq &q, const QString &uid, int page)
+{
+    const int total = uid == q.srv.cfg.params.value(QStringLiteral("go_records_user")) ? 30 : 3;
+    auto list = ser_Seq();
+    for (int n = page * kPage + 1; page >= 0 && n <= qMin(total, (page + 1) * kPage); ++n) {
+        const bool white = n % 2 == 0;
+        list->add(
+            ser_Seq(ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-%1").arg(n % 28 + 1)),
+                    ser_Str(white ? uid : QStringLiteral("10009")), ser_Str(white ? uid : QStringLiteral("rival")),
+                    ser_Int(5), ser_Str(white ? QStringLiteral("10009") : uid),
+                    ser_Str(white ? QStringLiteral("rival") : uid), ser_Int(5), ser_Int(0), ser_Int(1),
+                    ser_Str(n % 3 == 0 ? QStringLiteral("ST") : QStringLiteral("BC+3.5")), ser_Int(120), ser_Int(0)));
+    }
+    return list;
+}
+
 // 0/125 [S user, I page] -> 1/126 Q of Go records, 28 a page; the configured user has 30,
 // anyone else 3.
 void go_UserList(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
-    const QString uid = bd.get_Str(0);
-    const int page = bd.get_Int(1);
-    const int total = uid == q.srv.cfg.params.value(QStringLiteral("go_records_user")) ? 30 : 3;
-    auto list = ser_Seq();
-    for (int n = page * kPage + 1; page >= 0 && n <= qMin(total, (page + 1) * kPage); ++n) {
-        const bool white = n % 2 == 0;
-        list->add(ser_Seq(ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-%1").arg(n % 28 + 1)),
-                          ser_Str(white ? uid : QStringLiteral("10009")),
-                          ser_Str(white ? uid : QStringLiteral("rival")), ser_Int(5),
-                          ser_Str(white ? QStringLiteral("10009") : uid),
-                          ser_Str(white ? QStringLiteral("rival") : uid), ser_Int(5), ser_Int(0), ser_Int(1),
-                          ser_Str(n % 3 == 0 ? QStringLiteral("ST") : QStringLiteral("BC+3.5")), ser_Int(120),
-                          ser_Int(0)));
-    }
-    q.srv.send(q.conn, 1, 126, std::move(list));
+    q.srv.send(q.conn, 1, 126, user_Page(q, bd.get_Str(0), bd.get_Int(1)));
+}
+
+// 0/130 [I key, S text, I room, I page] -> 1/131 [S user, I room, Q entries]: the own records
+// (1001 with the user id) or another user's by id or nickname.
+void go_RoomList(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const QString text = bd.get_Str(1);
+    const QString uid = text.isEmpty() ? q.conn.uid : text;
+    q.srv.send(q.conn, 1, 131, ser_Seq(ser_Str(uid), ser_Int(bd.get_Int(2)), user_Page(q, uid, bd.get_Int(3))));
+}
+
+// 0/1030 [I room, S number] -> 1/1031 [I room, S content].
+void go_RoomInfo(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    q.srv.send(q.conn, 1, 1031, ser_Seq(ser_Int(bd.get_Int(0)), ser_Str(standin_GoUserRecord(bd.get_Str(1)))));
 }
 
 // 0/128 S number -> 1/129 S content.
@@ -54,7 +73,8 @@ struct TItem
 QString dir_Of(TStandinReq &q, bool video)
 {
     const QString base = q.srv.cfg.params.value(QStringLiteral("go_material"));
-    return base.isEmpty() ? QString() : QDir(base).filePath(video ? QStringLiteral("video") : QStringLiteral("courseware"));
+    return base.isEmpty() ? QString()
+                          : QDir(base).filePath(video ? QStringLiteral("video") : QStringLiteral("courseware"));
 }
 
 QList<TItem> items_Of(TStandinReq &q, bool video)
@@ -137,7 +157,8 @@ template <bool Video> void go_MatInfo(TStandinReq &q)
             break;
         const QByteArray data = f.readAll();
         if (it.locked && bd.get_Str(1) != it.pwd) {
-            q.srv.send(q.conn, 1, 3022, ser_Seq(ser_Int(tp), ser_Int(0), ser_Int(it.kind), ser_Int(it.price), ser_Int(18002)));
+            q.srv.send(q.conn, 1, 3022,
+                       ser_Seq(ser_Int(tp), ser_Int(0), ser_Int(it.kind), ser_Int(it.price), ser_Int(18002)));
             return;
         }
         auto send = [data](TStandinReq &r) {
@@ -150,6 +171,12 @@ template <bool Video> void go_MatInfo(TStandinReq &q)
             standin_AskItemFee(q, tp, 0, it.kind, it.price, QStringLiteral("10001"), send);
         else
             send(q);
+        return;
+    }
+    // A lesson named by the parameter lesson.<id> is free; an unknown recording gets no bytes.
+    if (Video) {
+        QFile f(q.srv.cfg.params.value(QStringLiteral("lesson.") + id));
+        q.srv.send(q.conn, 1, 183, ser_Bytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()));
         return;
     }
     q.srv.send(q.conn, 1, 3022, ser_Seq(ser_Int(tp), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(18001)));
@@ -173,6 +200,15 @@ void go_ClubsOwning(TStandinReq &q)
 
 } // namespace standin_golists
 
+QString standin_GoUserRecord(const QString &id)
+{
+    bool num = false;
+    const int n = id.toInt(&num);
+    if (!num || n < 1 || n > 30)
+        return {};
+    return QStringLiteral("(;GM[1]FF[4]SZ[19]GN[server %1]RE[W+R];B[pd];W[dp];B[qf];W[dd])").arg(n);
+}
+
 void reg_StandinGoLists(TStandinTable &t)
 {
     using namespace standin_golists;
@@ -180,9 +216,9 @@ void reg_StandinGoLists(TStandinTable &t)
     {
         int id;
         TStandinHandler h;
-    } rows[] = {{125, &go_UserList},          {128, &go_UserInfo},         {170, &go_MatList<false>},
-                {180, &go_MatList<true>},     {172, &go_MatInfo<false>},   {182, &go_MatInfo<true>},
-                {190, &go_ClubsOwning}};
+    } rows[] = {{125, &go_UserList},      {128, &go_UserInfo},       {170, &go_MatList<false>},
+                {180, &go_MatList<true>}, {172, &go_MatInfo<false>}, {182, &go_MatInfo<true>},
+                {190, &go_ClubsOwning},   {130, &go_RoomList},       {1030, &go_RoomInfo}};
     for (const auto &r : rows)
         t.add(TStandinRole::Game, 0, r.id, r.h);
 }
