@@ -292,19 +292,17 @@ void TQXMForm::show_GoMaterialDlg(bool courseware)
 
 void TQXMForm::go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroVidInfo> &rows)
 {
-    // A page with no list open: the list opens with it.
-    const bool had = get_GoVidDlg(false);
-    get_GoVidDlg(true)->add_UnListInfoToList(srchkey, grpid, mark, rows);
-    if (!had)
+    // A page with no list open: the list opens (its first search) and then takes the page.
+    if (!get_GoVidDlg(false))
         show_GoMaterialDlg(false);
+    get_GoVidDlg(true)->add_UnListInfoToList(srchkey, grpid, mark, rows);
 }
 
 void TQXMForm::go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroSgfUnInfo> &rows)
 {
-    const bool had = get_GoSgfUnDlg(false);
-    get_GoSgfUnDlg(true)->add_UnListInfoToList(srchkey, grpid, mark, rows);
-    if (!had)
+    if (!get_GoSgfUnDlg(false))
         show_GoMaterialDlg(true);
+    get_GoSgfUnDlg(true)->add_UnListInfoToList(srchkey, grpid, mark, rows);
 }
 
 // A recording: to the playback room, the list gives its controls back and makes way; with the

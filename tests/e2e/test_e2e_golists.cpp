@@ -29,7 +29,8 @@ protected:
         QByteArray acts = R::crtMsgBts_IniA(19, {}, {});
         acts += R::crtMsgBts_GoStone(10, 3, 3, 1);
         acts += R::crtMsgBts_GoStone(20, 15, 15, 2);
-        const QByteArray rec = R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(16000 * 3, '\0'), 3, acts));
+        const QByteArray rec =
+            R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(16000 * 3, '\0'), 3, acts));
         // free, locked, locked and paid (300 gold, club 1), of club 1
         const struct
         {
