@@ -187,3 +187,22 @@ TEST(GoUserSGF, PagingAndEmptyPages)
     EXPECT_EQ(host.sent.mid(1), (QStringList{"1701:u2,1", "1703:29"}));
     EXPECT_FALSE(dlg.LstVw_UserSGF->isEnabled());
 }
+
+// A reply that never comes: both lists give their controls back after the wait.
+TEST(GoQPLists, LostRepliesGiveTheControlsBack)
+{
+    TDlgEnvGuard env;
+    FGoHost host;
+    TDialogServSGF sv(&host);
+    sv.Timer_Lost->setInterval(1);
+    sv.show();
+    EXPECT_TRUE(sv.is_InReq());
+    EXPECT_TRUE(tenro_WaitUntil([&] { return !sv.is_InReq() && sv.Lists[0]->isEnabled(); }));
+    TDialogUserSGF ul(&host);
+    ul.Timer_Lost->setInterval(1);
+    ul.set_UserId("u2");
+    ul.add_SgfListInfo(page(0, 28, "u2"));
+    ul.dotrs_ReqMoreSGF();
+    EXPECT_TRUE(ul.is_InReq());
+    EXPECT_TRUE(tenro_WaitUntil([&] { return !ul.is_InReq() && ul.LstVw_UserSGF->isEnabled(); }));
+}
