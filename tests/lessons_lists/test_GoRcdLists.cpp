@@ -10,6 +10,7 @@
 #include "DlgTestEnv.h"
 #include "IRcdListHost.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -148,6 +149,7 @@ TEST(GoRcdLists, CoursewareAccessAndPrice)
     EXPECT_EQ(dlg.LstView_ScrResult->row_Of("b")->text(5), env.T("CAP_LKFREE"));
     dlg.open_Recording("a");
     EXPECT_EQ(fees, QVector<bool>{true});
+    EXPECT_TRUE(dlg.ComboBox_SchKey->isEnabled()) << "the key box stays usable while downloading";
     EXPECT_EQ(host.take(), QStringList{"info0:a,pw"});
     me.omny_silv = 100;
     env.hub.answers = {1};

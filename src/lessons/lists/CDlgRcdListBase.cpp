@@ -207,7 +207,8 @@ void TDlgRcdListBase::set_SrchCtrlEnable(bool on)
     Tvw_Tips->setEnabled(on);
     SBtn_ToSearch->setEnabled(on);
     PgCtrl->setEnabled(on);
-    ComboBox_SchKey->setEnabled(on);
+    // The courseware list keeps its key box while it waits.
+    ComboBox_SchKey->setEnabled(on || m_RdKind == 1);
     Lbl_WtMsg->setVisible(!on);
     if (!on)
         Lbl_WtMsg->raise();
