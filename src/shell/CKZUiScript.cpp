@@ -102,6 +102,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_QPLists(cmd, arg))
         return;
+    if (run_GoLists(cmd, arg))
+        return;
     if (run_Tools(cmd, arg))
         return;
     if (run_Clubs(cmd, arg))

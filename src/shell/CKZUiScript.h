@@ -74,6 +74,7 @@ private:
     bool run_IChsRecd(const QString &cmd, const QString &arg);
     bool run_IChsBoc(const QString &cmd, const QString &arg);
     bool run_QPLists(const QString &cmd, const QString &arg);
+    bool run_GoLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);

@@ -24,6 +24,7 @@
 #include "CFrameRecordLookOn.h"
 #include "CFrameSchoolRoom.h"
 #include "CFrameStudyLookOn.h"
+#include "CFrameSGFMaker.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
@@ -48,6 +49,12 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:
         return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
+    case TRoomKind::SGFMaker: {
+        auto *mk = new TFrameSGFMaker(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        TQXMForm *f = m_Form;
+        mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
+        return mk;
+    }
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
     case TRoomKind::VRGmCC:

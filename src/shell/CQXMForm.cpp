@@ -114,6 +114,7 @@ TQXMForm::~TQXMForm()
     delete USMnyBox_Self.data();
     // So are the record lists, which take their progress entries out of the window's table.
     free_QPLists();
+    free_GoLists();
     unwire_Targets();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;
@@ -177,6 +178,7 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     ini_QPLists();
+    go_Lists();
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);

@@ -1125,6 +1125,8 @@ public:
         virtual void clear_Lists() = 0;
         virtual void add_SgfListInfo(const QList<TenroSGF_Info> &sgflist) = 0;
         virtual QWidget *dlg_Widget() = 0;
+        // An empty reply for a later page ends the listing silently (true).
+        virtual bool end_EmptyPage() { return false; }
     };
     IUserSGFDlg *USSGF_DLG = nullptr;
     // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
@@ -1392,6 +1394,20 @@ public:
     void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
     void toStudy_GoFollowRegRet(int32_t rmid);
     class TGoStudyLink *m_GoStudyLink = nullptr;
+    // ---- Go record lists (CQXMForm_GoLists.cpp)
+    class TShellGoLists *go_Lists();
+    void free_GoLists();
+    class TShellGoLists *m_GoLists = nullptr;
+    // Shows the server record list for a school room or the courseware maker.
+    void show_GoSvSgfDlg(int32_t rmid);
+    // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
+    class TDialogServVied *get_GoVidDlg(bool make);
+    class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
+    void show_GoMaterialDlg(bool courseware);
+    void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
+    void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
+    void go_VidArrived(const QByteArray &vidinfo);
+    void go_SgfUnArrived();
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }

@@ -56,6 +56,8 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
+    // after the record lists and lessons: the Go records and teaching material answer for them
+    reg_StandinGoLists(t);
     reg_StandinLottery(t);
     // Contest Go games: after the contest family, whose quiet rows 5003 and 5010 it takes over.
     reg_StandinGoCntGame(t);
