@@ -58,6 +58,7 @@ TKZIChsTrsBean::TKZIChsTrsBean()
     t.review = this;
     t.lists = this;
     t.contest = this;
+    t.school = this;
 }
 
 TKZIChsTrsBean::~TKZIChsTrsBean()
@@ -76,6 +77,8 @@ TKZIChsTrsBean::~TKZIChsTrsBean()
         t.lists = nullptr;
     if (t.contest == this)
         t.contest = nullptr;
+    if (t.school == this)
+        t.school = nullptr;
 }
 
 // ---- finders

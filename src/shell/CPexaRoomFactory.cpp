@@ -14,6 +14,8 @@
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
+#include "CFrameICHSSCLRm.h"
+#include "CFrameICHSSclLkOnRm.h"
 #include "CFrameRecordLookOn.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
@@ -45,6 +47,10 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmIC:
         return new TFmICQXCntGmRm(parent, m_Form, m_Form->IChsCnt_Links.get(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolIC:
+        return new TFrameICHSSCLRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnIC:
+        return new TFrameICHSSclLkOnRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmCC:
         return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());

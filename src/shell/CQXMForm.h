@@ -90,6 +90,7 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class IICSclRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
@@ -1411,6 +1412,9 @@ public:
     bool is_GmPlying() override;
     bool can_OpenNewRoom_IC() override;
     IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override;
+    // ---- chess school rooms (CQXMForm_IChsSchool.cpp)
+    IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher) override;
+    IICSclRoomHost *get_IChsSclRoomHost();
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,

@@ -1,0 +1,63 @@
+#pragma once
+#include "CFrameICHSSclBase.h"
+#include "IIChsRecordDlgs.h"
+#include "IIChsSclRooms.h"
+
+class QCheckBox;
+class QMenu;
+class TKZICSCLMng;
+
+// The teacher's tab of a chess school room (type 1): the demonstration board with its tools;
+// every action goes to the pupils through the board manager.
+class TFrameICHSSCLRm : public TFrameICHSSclBase, public IICSclRoom, public IICSclTeacherRoom
+{
+public:
+    TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost, TTenroResourceMIX *resmix);
+    ~TFrameICHSSCLRm() override;
+
+    int get_RoomType() const override { return 1; }
+    void exit_Room() override;
+    // Notices about the teacher himself concern the pupils' rooms only.
+    void dNet_SclRc_OwDisnt(int) override { }
+    void dNet_SclRc_OwDsOff() override { }
+
+    // ---- IICSclRoom
+    void ini_NewRoom(int32_t roomid, bool issound) override;
+    // The recording of lessons keeps these; a room that does not record ignores them.
+    void rmAct_SetMdCBDAdd() override { }
+    void rmAct_SetMdCBDPlay() override { }
+    void rmAct_AddOneStone(int32_t, int32_t, int32_t, int32_t) override { }
+    void rmAct_AddMark(int32_t, int32_t, const QString &) override { }
+    void rmAct_PlayStep(int32_t, int32_t, int32_t, int32_t, int32_t) override { }
+    void ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, bool canhnd, int32_t rmmode, const QString &qpinfo,
+                       int32_t nowstpidx, const QStringList &uslist, const QStringList &ushndlst,
+                       const TICPieceList &addstlist, const TICMarkList &admklist, const TICMoveList &stplaymvlist,
+                       const TICMoveList &ststdymvlist, const TICMarkList &stdymklist) override;
+
+    // ---- IICSclTeacherRoom: a stored record chosen from the server's list
+    void NtRc_SvSingQP(const QString &qpinfo) override;
+
+    // ---- tool actions (the buttons call these; tests too)
+    void ChkBox_AddClick(bool on);
+    void choose_Piece(int32_t col, int32_t type);
+    void choose_MarkTool();
+    void load_LocalFile(const QString &path);
+    void set_ButtonOpe();
+
+    TKZICSCLMng *manager() const { return Mng_Scl.get(); }
+
+    std::unique_ptr<TKZICSCLMng> Mng_Scl;
+    bool Is_SclPmDgm = true;
+    bool Is_SclPmHnd = true;
+    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    QCheckBox *ChkBox_Add = nullptr;
+    QPushButton *Btn_AddWhiteStone = nullptr, *Btn_AddBlackStone = nullptr, *Btn_AddCht = nullptr,
+                *Btn_ClearSGF = nullptr, *Btn_ClearMark = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr,
+                *Btn_NewBoard = nullptr, *Btn_LoadSGF = nullptr;
+
+private:
+    void crt_Tools();
+    void after_RecordLoaded();
+    std::unique_ptr<QMenu> PPMenu_AddWtSt, PPMenu_AddBkSt;
+};

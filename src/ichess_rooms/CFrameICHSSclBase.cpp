@@ -1,0 +1,174 @@
+#include "CFrameICHSSclBase.h"
+
+#include "CKZICSclLkOnMng.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
+                                     TTenroResourceMIX *resmix)
+    : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
+{
+    auto *root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QVBoxLayout;
+    Panel_LeftBase = new QWidget(this);
+    Panel_LeftBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
+    Panel_LeftBase->setMinimumSize(400, 400);
+    Panel_Tools = new QWidget(this);
+    Panel_Tools->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
+    left->addWidget(Panel_LeftBase, 1);
+    left->addWidget(Panel_Tools);
+    root->addLayout(left, 3);
+
+    auto *right = new QVBoxLayout;
+    Label_RmOwnerInfo = new QLabel(this);
+    Label_RmOwnerInfo->setObjectName(QStringLiteral("Label_RmOwnerInfo"));
+    Label_RmOwnerInfo->setTextFormat(Qt::PlainText);
+    Label_RmOwnerInfo->setStyleSheet(QStringLiteral("color: darkred"));
+    ListView_UserAll = new QTreeWidget(this);
+    ListView_UserAll->setObjectName(QStringLiteral("ListView_UserAll"));
+    doUs_LstVw_IniAllColumns(ListView_UserAll);
+    WB_ChatInfo = new QTextBrowser(this);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+    WB_ChatInfo->setOpenLinks(false);
+    auto *bottom = new QHBoxLayout;
+    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), this);
+    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), this);
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
+    bottom->addWidget(Btn_RStudy);
+    bottom->addStretch();
+    bottom->addWidget(Btn_RExtRoom);
+    right->addWidget(Label_RmOwnerInfo);
+    right->addWidget(ListView_UserAll, 1);
+    right->addWidget(WB_ChatInfo, 1);
+    right->addLayout(bottom);
+    root->addLayout(right, 1);
+
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    Panel_LeftBase->installEventFilter(this);
+}
+
+TFrameICHSSclBase::~TFrameICHSSclBase()
+{
+    Panel_LeftBase->removeEventFilter(this);
+}
+
+void TFrameICHSSclBase::set_Board(TKZICSclLkOnMng *mng)
+{
+    Board = mng;
+}
+
+bool TFrameICHSSclBase::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == Panel_LeftBase && ev->type() == QEvent::Resize) {
+        Is_PanelResize = true;
+        Panel_LeftBase->update();
+    } else if (obj == Panel_LeftBase && ev->type() == QEvent::Paint && Is_PanelResize) {
+        Is_PanelResize = false;
+        QTimer::singleShot(0, this, [this] {
+            if (Board)
+                Board->to_ResizeBdSize();
+        });
+    }
+    return TTenroFrameInterface::eventFilter(obj, ev);
+}
+
+void TFrameICHSSclBase::reset_GoImg(TTenroResourceMIX *)
+{
+    if (Board)
+        Board->to_ResizeBdSize();
+}
+
+void TFrameICHSSclBase::set_RoomNum(int32_t roomnum)
+{
+    TTenroFrameInterface::set_RoomNum(roomnum);
+    if (Board)
+        Board->Room_ID = roomnum;
+}
+
+void TFrameICHSSclBase::set_StoneSoundAffect(bool issd)
+{
+    if (Board)
+        Board->set_StoneSoundAffect(issd);
+}
+
+// ---- users
+
+void TFrameICHSSclBase::add_user(const TTenroUserInfo &usinfo, bool)
+{
+    if (usinfo.user_id.isEmpty() || doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id))
+        return;
+    doUs_LstVw_AddNew(ListView_UserAll, &usinfo);
+}
+
+void TFrameICHSSclBase::del_user(const QString &userid)
+{
+    delete doUs_LstVw_GetUsItem(ListView_UserAll, userid);
+}
+
+void TFrameICHSSclBase::update_user(const TTenroUserInfo &usinfo)
+{
+    doUs_LstVw_Update(ListView_UserAll, &usinfo);
+}
+
+QStringList TFrameICHSSclBase::user_Ids() const
+{
+    QStringList out;
+    for (int i = 0; i < ListView_UserAll->topLevelItemCount(); ++i)
+        out << doUs_LstVw_getUsid(ListView_UserAll->topLevelItem(i));
+    return out;
+}
+
+// ---- panes
+
+void TFrameICHSSclBase::add_ChatMsg(const QString &msg)
+{
+    Pane_Html += msg;
+    WB_ChatInfo->setHtml(Pane_Html);
+    WB_ChatInfo->moveCursor(QTextCursor::End);
+}
+
+void TFrameICHSSclBase::add_SysInfo(const QString &html)
+{
+    add_ChatMsg(html);
+}
+
+void TFrameICHSSclBase::add_Notice(const QString &text)
+{
+    add_ChatMsg(QStringLiteral("<div>") + text.toHtmlEscaped() + QStringLiteral("</div>"));
+}
+
+QString TFrameICHSSclBase::get_FrameTitleInfo()
+{
+    return QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPICHS_AB") +
+           tenroText("USPOS_RMCLASS");
+}
+
+void TFrameICHSSclBase::show_RecordInfo()
+{
+    if (!Board || !Board->Manul_Chs)
+        return;
+    const QStringList lines = Board->Manul_Chs->get_QPInfoShowStrList();
+    if (lines.isEmpty())
+        return;
+    add_Notice(QStringLiteral("=============\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n============="));
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFrameICHSSclBase::crt_StudyWindow()
+{
+    if (Host && Board)
+        Host->toShowStudyDlg_IC(Board->get_NowStdyDlgQPString(), get_RoomNum(), false, -1);
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include "CTenroFrameInterface.h"
+
+#include <QString>
+#include <memory>
+
+class IICBoardHost;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class QTreeWidget;
+class TKZICSclLkOnMng;
+class TTenroUserInfo;
+
+// What both sides of a chess school room need of the main window.
+class IICSclRoomHost
+{
+public:
+    virtual ~IICSclRoomHost() = default;
+    virtual void post_CloseRoom(int32_t roomnum) = 0;
+    virtual void Show_KZFMsgDlg(const QString &text) = 0;
+    // A record file to load, empty when the user cancelled.
+    virtual QString choose_ICRecordFile(QWidget *parent) = 0;
+    // The own user, null before login.
+    virtual const TTenroUserInfo *get_OwnUser() = 0;
+    virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) = 0;
+    virtual void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) = 0;
+    virtual void update_FormCaption() = 0;
+};
+
+// The layout and the user list both sides of a chess school room share: the board on the left,
+// the teacher line, users and the information pane on the right. The subclass makes the board.
+class TFrameICHSSclBase : public TTenroFrameInterface
+{
+public:
+    TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost, TTenroResourceMIX *resmix);
+    ~TFrameICHSSclBase() override;
+
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
+    void reset_WebFont() override { }
+    void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
+    void del_user(const QString &userid) override;
+    void update_user(const TTenroUserInfo &usinfo) override;
+    void set_RoomNum(int32_t roomnum) override;
+    int get_ChessType() const override { return 2; }
+    void game_goStone(int32_t, int32_t, int32_t) override { }
+    void game_goMark(int32_t, int32_t, QChar) override { }
+    void add_ChatMsg(const QString &msg) override;
+    void set_CanChat(bool) override { }
+    void set_StoneSoundAffect(bool issd) override;
+    QString get_FrameTitleInfo() override;
+    void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
+    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
+    void dNet_SclRc_PmFtDgm(bool) override { }
+    void dNet_SclRc_PmFtHnd(bool) override { }
+    void dNet_SclRc_UsACHnd(const QString &, bool) override { }
+    void set_IsSound(bool issound) override { Rm_IsSound = issound; }
+
+    // A room notice in the information pane; text is escaped.
+    void add_SysInfo(const QString &html) override;
+    void add_Notice(const QString &text);
+    // Ids of the listed users, in list order.
+    QStringList user_Ids() const;
+    QString pane_Html() const { return Pane_Html; }
+    TKZICSclLkOnMng *board() const { return Board; }
+    void crt_StudyWindow();
+
+    bool Rm_IsSound = false;
+    QWidget *Panel_LeftBase = nullptr;
+    QWidget *Panel_Tools = nullptr;
+    QLabel *Label_RmOwnerInfo = nullptr;
+    QTreeWidget *ListView_UserAll = nullptr;
+    QTextBrowser *WB_ChatInfo = nullptr;
+    QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
+
+protected:
+    // The subclass's board, made on Panel_LeftBase; the base resizes it.
+    void set_Board(TKZICSclLkOnMng *mng);
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void show_RecordInfo();
+
+    IICSclRoomHost *Host = nullptr;
+    IICBoardHost *BoardHost = nullptr;
+    TTenroResourceMIX *ResMix = nullptr;
+
+private:
+    TKZICSclLkOnMng *Board = nullptr;
+    QString Pane_Html;
+    bool Is_PanelResize = false;
+};
