@@ -68,7 +68,8 @@ IRoomFrame *TKZIChsTrsBean::crt_SclRoomTab(int32_t roomid, bool teacher)
 void TKZIChsTrsBean::dotrs_IChsAppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int32_t rmgrpid,
                                            int32_t rmmnytp, int32_t rmmnyct)
 {
-    TTENRONETTransActionRoot::do_SendTrs(30041, {dsc, scl_Bit(issd), rmpwd, scl_Num(rmgrpid), scl_Num(rmmnytp), scl_Num(rmmnyct)});
+    TTENRONETTransActionRoot::do_SendTrs(
+        30041, {dsc, scl_Bit(issd), rmpwd, scl_Num(rmgrpid), scl_Num(rmmnytp), scl_Num(rmmnyct)});
 }
 
 void TKZIChsTrsBean::dts_IChsSclAppCLBD(int32_t rmid)
@@ -287,10 +288,10 @@ void TKZIChsTrsBean::dotrs_IChsCrtSCLRm(int32_t roomid, bool issound)
 }
 
 void TKZIChsTrsBean::dotrs_IChsCrtSCLRm(int32_t roomid, bool issound, bool candgm, bool canhnd, int32_t rmmode,
-                                       const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
-                                       const QStringList &ushndlst, const TICPieceList &addstlist,
-                                       const TICMarkList &admklist, const TICMoveList &stplaymvlist,
-                                       const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
+                                        const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                                        const QStringList &ushndlst, const TICPieceList &addstlist,
+                                        const TICMarkList &admklist, const TICMoveList &stplaymvlist,
+                                        const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
 {
     // The teacher's own room open already (a come-back while the tab stayed) is rebuilt in place.
     auto *rm = get_IChsSclRoom(roomid);
@@ -300,8 +301,8 @@ void TKZIChsTrsBean::dotrs_IChsCrtSCLRm(int32_t roomid, bool issound, bool candg
         qCWarning(lcIChess) << "no teacher's school room could be opened for" << roomid;
         return;
     }
-    rm->ini_AllRmInfo(roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist,
-                      admklist, stplaymvlist, ststdymvlist, stdymklist);
+    rm->ini_AllRmInfo(roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                      stplaymvlist, ststdymvlist, stdymklist);
     show_LastPage();
 }
 

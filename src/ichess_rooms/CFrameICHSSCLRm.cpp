@@ -96,9 +96,8 @@ void TFrameICHSSCLRm::crt_Tools()
         auto menu = std::make_unique<QMenu>();
         for (int i = 0; i < 6; ++i) {
             const int32_t tp = kPieceTypes[i];
-            menu->addAction(QStringLiteral("  ") + tenroText(kPieceKeys[i]), this, [this, col, tp] {
-                choose_Piece(col, tp);
-            });
+            menu->addAction(QStringLiteral("  ") + tenroText(kPieceKeys[i]), this,
+                            [this, col, tp] { choose_Piece(col, tp); });
         }
         (col == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt) = std::move(menu);
     }
@@ -209,10 +208,10 @@ void TFrameICHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
 
 void TFrameICHSSCLRm::set_ButtonOpe()
 {
-    const QList<QWidget *> all{Btn_goStart,  Btn_goPres5,   Btn_goPres,    Btn_goNext,       Btn_goNext5,
-                               Btn_goEnd,    Btn_Study,     Btn_Restore,   Btn_LoadSGF,      Btn_ClearMark,
-                               Btn_ClearSGF, Btn_AddCht,    Btn_NewBoard,  Btn_AddWhiteStone, Btn_AddBlackStone,
-                               ChkBox_Add};
+    const QList<QWidget *> all{Btn_goStart,  Btn_goPres5,       Btn_goPres,        Btn_goNext,
+                               Btn_goNext5,  Btn_goEnd,         Btn_Study,         Btn_Restore,
+                               Btn_LoadSGF,  Btn_ClearMark,     Btn_ClearSGF,      Btn_AddCht,
+                               Btn_NewBoard, Btn_AddWhiteStone, Btn_AddBlackStone, ChkBox_Add};
     for (QWidget *w : all)
         w->setEnabled(false);
     const auto on = [](std::initializer_list<QWidget *> ws) {

@@ -151,8 +151,8 @@ void TFrameICHSSclBase::add_Notice(const QString &text)
 
 QString TFrameICHSSclBase::get_FrameTitleInfo()
 {
-    return QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPICHS_AB") +
-           tenroText("USPOS_RMCLASS");
+    return QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPICHS_AB")
+           + tenroText("USPOS_RMCLASS");
 }
 
 void TFrameICHSSclBase::show_RecordInfo()

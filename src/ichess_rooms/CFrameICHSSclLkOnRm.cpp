@@ -200,9 +200,9 @@ void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
         return;
     }
     UsId_Owner = usinfo->user_id;
-    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname +
-                               QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(usinfo->user_level) +
-                               QStringLiteral(" )"));
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
+                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(usinfo->user_level)
+                               + QStringLiteral(" )"));
 }
 
 // ---- the teacher away, back and gone
@@ -210,8 +210,8 @@ void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 void TFrameICHSSclLkOnRm::show_Clock()
 {
     const int32_t s = std::max(OwDisNet_Secs, 0);
-    STmS_OwDisNet->setText(QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10,
-                                                                                           QLatin1Char('0')));
+    STmS_OwDisNet->setText(
+        QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
 }
 
 void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
@@ -279,9 +279,9 @@ QString TFrameICHSSclLkOnRm::get_FrameTitleInfo()
     const QStringList it = Mng_Scl->Manul_Chs->get_QPInfoShowStrListSimple();
     if (it.size() < 3)
         return t;
-    t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + it.at(1) + QStringLiteral("【") +
-         tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + it.at(0) + QStringLiteral("【") +
-         tenroText("CAP_WHITE") + QStringLiteral("】   ") + it.at(2) + QStringLiteral("   ");
+    t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + it.at(1) + QStringLiteral("【")
+         + tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + it.at(0) + QStringLiteral("【")
+         + tenroText("CAP_WHITE") + QStringLiteral("】   ") + it.at(2) + QStringLiteral("   ");
     return t;
 }
 

@@ -70,6 +70,7 @@ private:
     bool run_PD(const QString &cmd, const QString &arg);
     bool run_PDCnt(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
+    bool run_IChsScl(const QString &cmd, const QString &arg);
     bool run_QPLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);

@@ -25,10 +25,7 @@ public:
         return QFileDialog::getOpenFileName(parent, QString(), m_Form.get_QiPuRtPath_IChs(), filter);
     }
     const TTenroUserInfo *get_OwnUser() override { return m_Form.USER_INFO.get(); }
-    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override
-    {
-        return m_Form.get_UserInfo_InAll(usid);
-    }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return m_Form.get_UserInfo_InAll(usid); }
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) override
     {
         m_Form.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);

@@ -196,8 +196,8 @@ protected:
     TFrameICHSSclLkOnRm *pupil(const TLesson &l, int rm = 7, const QString &mic = QStringLiteral("t1"))
     {
         feed(1, 30334,
-             ser_Seq(ser_Int(rm), ser_Bool(true), ser_Str("t1"), ser_Str("Teacher"), ser_Int(3), ser_Str(mic), ser_Int(90),
-                     ser_Bool(true), ser_Bool(true), ser_Int(l.mode), ser_Str(l.qp), ser_Int(l.idx),
+             ser_Seq(ser_Int(rm), ser_Bool(true), ser_Str("t1"), ser_Str("Teacher"), ser_Int(3), ser_Str(mic),
+                     ser_Int(90), ser_Bool(true), ser_Bool(true), ser_Int(l.mode), ser_Str(l.qp), ser_Int(l.idx),
                      ids({"t1", "u2", "u3"}), ids({"u3"}), pieces(l.setup), marks(l.setupMarks), moves(l.play),
                      moves(l.study), marks(l.studyMarks)));
         return dynamic_cast<TFrameICHSSclLkOnRm *>(main.rooms.back().get());
@@ -231,8 +231,8 @@ protected:
 QString gameRecord()
 {
     TKZICQiPu q;
-    const QList<KZIC_MOVPOS> g = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"), mv("f1", "c4"),
-                                  mv("g8", "f6"), mv("d2", "d3")};
+    const QList<KZIC_MOVPOS> g = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"),
+                                  mv("f1", "c4"), mv("g8", "f6"), mv("d2", "d3")};
     q.set_StepList(&g);
     return q.get_SaveQiPuString();
 }
@@ -394,13 +394,14 @@ TEST_F(ICSchool, LocalRecordLoadsToItsEnd)
 // marks that the replayed moves clear.
 TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
 {
-    const QList<KZIC_Stone> setup = {{KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_KING, sq("e8"), 2}, {KZIC_ST_ROOK, sq("a1"), 1}};
+    const QList<KZIC_Stone> setup = {
+        {KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_KING, sq("e8"), 2}, {KZIC_ST_ROOK, sq("a1"), 1}};
     const QList<KZIC_MARK> mks = {{sq("d4"), "A"}};
     for (int mode = -1; mode <= 7; ++mode) {
         if (mode == 0)
             continue;
-        const QList<KZIC_MOVPOS> play = mode == 4 || mode == 5 ? QList<KZIC_MOVPOS>{mv("e2", "e4")}
-                                                               : QList<KZIC_MOVPOS>{mv("a1", "a5")};
+        const QList<KZIC_MOVPOS> play =
+            mode == 4 || mode == 5 ? QList<KZIC_MOVPOS>{mv("e2", "e4")} : QList<KZIC_MOVPOS>{mv("a1", "a5")};
         const int rm = 20 + mode;
         feed(1, 30335,
              ser_Seq(ser_Int(rm), ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Int(mode),
@@ -434,9 +435,12 @@ TEST_F(ICSchool, BadRelaysAreDropped)
         std::function<SerP()> body;
     };
     const TBad bad[] = {
-        {30327, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(9), ser_Int(-1))); }},
-        {30327, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(4), ser_Int(4), ser_Int(3), ser_Int(-1))); }},
-        {30327, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(4), ser_Int(7))); }},
+        {30327,
+         [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(9), ser_Int(-1))); }},
+        {30327,
+         [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(4), ser_Int(4), ser_Int(3), ser_Int(-1))); }},
+        {30327,
+         [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(4), ser_Int(7))); }},
         {30327, [] { return ser_Seq(ser_Int(7)); }},
         {30305, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(1))); }},
         {30307, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Str("A"), ser_Int(8), ser_Int(0))); }},

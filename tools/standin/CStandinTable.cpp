@@ -5,6 +5,7 @@
 #include "CStandinIChsCntGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinPDGame.h"
 #include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
@@ -45,6 +46,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsGame(t);
     reg_StandinIChsRecords(t);
     reg_StandinIChsCntGame(t);
+    reg_StandinIChsSchool(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinCsmCntTables(t);
