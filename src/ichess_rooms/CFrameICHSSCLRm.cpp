@@ -2,9 +2,15 @@
 
 #include "CKZICSCLMng.h"
 #include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -43,10 +49,19 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     crt_Tools();
     Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
     set_ButtonOpe();
+    set_RecButtons();
 }
 
 TFrameICHSSCLRm::~TFrameICHSSCLRm()
 {
+    // A room closed under a running recording (server change, new login) keeps a lesson of eight
+    // minutes or more; a shorter one is dropped as its stop would ask to.
+    if (Rec.is_Recording()) {
+        if (Rec.tm_mark() >= TICSclLessonRec::SHORT_TICKS)
+            Rec.stop_Write();
+        else
+            Rec.discard();
+    }
     set_Board(nullptr);
     Mng_Scl.reset();
 }
@@ -83,6 +98,16 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_Restore = tool(Panel_Tools, "Btn_Restore", "CAP_STUDYRESTORE");
     Btn_NewBoard = tool(Panel_Tools, "Btn_NewBoard", "CAP_NEWINIBOARD");
     Btn_LoadSGF = tool(Panel_Tools, "Btn_LoadSGF", "CAP_LOADSGFFILE");
+    Btn_StartRec = tool(Panel_Tools, "Btn_StartRec", "CAP_STARTREC");
+    Btn_PauseRec = tool(Panel_Tools, "Btn_PauseRec", "CAP_PAUSEREC");
+    Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
+    Btn_PauseRec->setCheckable(true);
+    ShpLabel_RecTime = new QLabel(Panel_Tools);
+    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    ShpLabel_RecTime->hide();
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(100);
+    connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
     int c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
                                                        Btn_goEnd, ChkBox_Add, Btn_AddWhiteStone, Btn_AddBlackStone,
@@ -91,6 +116,11 @@ void TFrameICHSSCLRm::crt_Tools()
     c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_Study, Btn_Restore, Btn_NewBoard, Btn_LoadSGF})
         g->addWidget(w, 1, c++, 1, 2), ++c;
+    for (QWidget *w : std::initializer_list<QWidget *>{Btn_StartRec, Btn_PauseRec, Btn_StopRec, ShpLabel_RecTime})
+        g->addWidget(w, 1, c++);
+    connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_LessonRec(); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { pause_LessonRec(on); });
+    connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_LessonRec(); });
 
     for (int col = 1; col <= 2; ++col) {
         auto menu = std::make_unique<QMenu>();
@@ -102,12 +132,18 @@ void TFrameICHSSCLRm::crt_Tools()
         (col == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt) = std::move(menu);
     }
 
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { Mng_Scl->doqp_goStart(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { Mng_Scl->doqp_goPres5(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { Mng_Scl->doqp_goPres(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { Mng_Scl->doqp_goNext(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { Mng_Scl->doqp_goNext5(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { Mng_Scl->doqp_goEnd(); });
+    const auto nav = [this](QPushButton *b, bool (TKZICSCLMng::*op)(), QByteArray (*build)(qint32, qint32)) {
+        connect(b, &QPushButton::clicked, this, [this, op, build] {
+            if ((Mng_Scl.get()->*op)())
+                rec([&](int32_t tm) { return build(tm, Mng_Scl->Index_QPStep); });
+        });
+    };
+    nav(Btn_goStart, &TKZICSCLMng::doqp_goStart, &TTenroRecdUtils::crtMB_IC_GOSTART);
+    nav(Btn_goPres5, &TKZICSCLMng::doqp_goPres5, &TTenroRecdUtils::crtMB_IC_GOBACK5);
+    nav(Btn_goPres, &TKZICSCLMng::doqp_goPres, &TTenroRecdUtils::crtMB_IC_GOBACK);
+    nav(Btn_goNext, &TKZICSCLMng::doqp_goNext, &TTenroRecdUtils::crtMB_IC_GONEXT);
+    nav(Btn_goNext5, &TKZICSCLMng::doqp_goNext5, &TTenroRecdUtils::crtMB_IC_GONEXT5);
+    nav(Btn_goEnd, &TKZICSCLMng::doqp_goEnd, &TTenroRecdUtils::crtMB_IC_GOEND);
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) { ChkBox_AddClick(on); });
     connect(Btn_AddWhiteStone, &QPushButton::clicked, this, [this] {
         Btn_AddWhiteStone->setChecked(Mng_Scl->add_mode == 1 && Mng_Scl->add_stone.c_col == 1);
@@ -119,22 +155,29 @@ void TFrameICHSSCLRm::crt_Tools()
     });
     connect(Btn_AddCht, &QPushButton::clicked, this, [this] { choose_MarkTool(); });
     connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] {
-        Mng_Scl->set_ClrBoardAll();
+        if (Mng_Scl->set_ClrBoardAll())
+            rec(&TTenroRecdUtils::crtMB_IC_CLRBOARD);
         set_ButtonOpe();
         if (Host)
             Host->update_FormCaption();
     });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_Scl->clear_AddMark(); });
+    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] {
+        if (Mng_Scl->clear_AddMark())
+            rec(&TTenroRecdUtils::crtMB_IC_CLRMARK);
+    });
     connect(Btn_Study, &QPushButton::clicked, this, [this] {
-        Mng_Scl->set_ToStudy(true);
+        if (Mng_Scl->set_ToStudy(true))
+            rec(&TTenroRecdUtils::crtMB_IC_BGSTUDY);
         set_ButtonOpe();
     });
     connect(Btn_Restore, &QPushButton::clicked, this, [this] {
-        Mng_Scl->set_ToStudy(false);
+        if (Mng_Scl->set_ToStudy(false))
+            rec(&TTenroRecdUtils::crtMB_IC_OVSTUDY);
         set_ButtonOpe();
     });
     connect(Btn_NewBoard, &QPushButton::clicked, this, [this] {
         Mng_Scl->set_NewBoardAll();
+        rec(&TTenroRecdUtils::crtMB_IC_SETNBDPLAY);
         set_ButtonOpe();
         if (Host)
             Host->update_FormCaption();
@@ -185,10 +228,12 @@ void TFrameICHSSCLRm::choose_MarkTool()
     Btn_AddBlackStone->setChecked(false);
 }
 
-void TFrameICHSSCLRm::after_RecordLoaded()
+void TFrameICHSSCLRm::after_RecordLoaded(const QString &qpstr)
 {
     // A loaded record is shown, and followed, at its last move.
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_LOADQP(tm, qpstr); });
     Mng_Scl->doqp_goEnd();
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_GOEND(tm, Mng_Scl->Index_QPStep); });
     show_RecordInfo();
     set_ButtonOpe();
 }
@@ -196,14 +241,14 @@ void TFrameICHSSCLRm::after_RecordLoaded()
 void TFrameICHSSCLRm::load_LocalFile(const QString &path)
 {
     if (Mng_Scl->doqp_LoadFromFile(path))
-        after_RecordLoaded();
+        after_RecordLoaded(Mng_Scl->Manul_Chs->get_SaveQiPuString());
 }
 
 void TFrameICHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
 {
     // The server's record is announced like a local one: the pupils load it too.
     if (Mng_Scl->doqp_LoadFromString(qpinfo, true))
-        after_RecordLoaded();
+        after_RecordLoaded(qpinfo);
 }
 
 void TFrameICHSSCLRm::set_ButtonOpe()
@@ -281,6 +326,144 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
 
 void TFrameICHSSCLRm::exit_Room()
 {
+    if (Rec.is_Recording()) {
+        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT2")))
+            return;
+        // Asked and confirmed: the lesson is left unrecorded, unless it is long enough to keep.
+        if (Rec.tm_mark() >= TICSclLessonRec::SHORT_TICKS)
+            write_Recording();
+        else
+            Rec.discard();
+        Timer_Rec->stop();
+        set_RecButtons();
+    }
     if (Host)
         Host->post_CloseRoom(get_RoomNum());
+}
+
+// ---- lesson recording
+
+void TFrameICHSSCLRm::rmAct_SetMdCBDAdd()
+{
+    rec(&TTenroRecdUtils::crtMB_IC_SETMDCBD);
+}
+
+void TFrameICHSSCLRm::rmAct_SetMdCBDPlay()
+{
+    rec(&TTenroRecdUtils::crtMB_IC_SETCBDPLAY);
+}
+
+void TFrameICHSSCLRm::rmAct_AddOneStone(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_ADDSTONE(tm, posx, posy, stcol, sttype); });
+}
+
+void TFrameICHSSCLRm::rmAct_AddMark(int32_t posx, int32_t posy, const QString &admk)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_ADDMARK(tm, posx, posy, admk); });
+}
+
+void TFrameICHSSCLRm::rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_PYSTEP(tm, srcx, srcy, dstx, dsty, bgchg); });
+}
+
+void TFrameICHSSCLRm::set_IsSound(bool issound)
+{
+    TFrameICHSSclBase::set_IsSound(issound);
+    set_RecButtons();
+}
+
+void TFrameICHSSCLRm::set_RecButtons()
+{
+    const bool on = Rec.is_Recording();
+    Btn_StartRec->setEnabled(!on);
+    Btn_PauseRec->setEnabled(on);
+    Btn_StopRec->setEnabled(on);
+    if (!on)
+        Btn_PauseRec->setChecked(false);
+    ShpLabel_RecTime->setVisible(on);
+}
+
+void TFrameICHSSCLRm::start_LessonRec()
+{
+    if (Host && !Rec.is_Recording())
+        start_Recording(Host->ask_RecName(this));
+}
+
+bool TFrameICHSSCLRm::start_Recording(const QString &name)
+{
+    const QString safe = TICSclLessonRec::safe_Name(name);
+    if (!Host || safe.isEmpty() || Rec.is_Recording())
+        return false;
+    const QDir dir(Host->get_RecdDir());
+    const QString path = dir.filePath(safe + QLatin1Char('.') + TTenroRecdUtils::get_RecdFileExt(3));
+    if (QFileInfo::exists(path)) {
+        Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG3").replace(QStringLiteral("%1%"), safe));
+        return false;
+    }
+    Rec.start(path, Mng_Scl->crt_IniAction());
+    Timer_Rec->start();
+    set_RecButtons();
+    return true;
+}
+
+void TFrameICHSSCLRm::pause_LessonRec(bool on)
+{
+    Rec.set_Pause(on);
+    Btn_PauseRec->setChecked(Rec.is_Paused());
+    if (Rec.is_Paused() && Host)
+        Host->Show_KZFMsgDlg(tenroText("MSG_RECPAUSENOTE"));
+}
+
+bool TFrameICHSSCLRm::write_Recording()
+{
+    QString err;
+    if (Rec.stop_Write(&err)) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+        return true;
+    }
+    // Nothing is lost: the lesson stays in memory until it is written elsewhere.
+    if (!Host)
+        return false;
+    Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+    const QString other = Host->ask_SaveAsPath(this, Rec.path());
+    if (other.isEmpty() || !Rec.stop_Write(&err, other))
+        return false;
+    Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+    return true;
+}
+
+void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
+{
+    if (!Rec.is_Recording())
+        return;
+    if (!automatic && Rec.tm_mark() < TICSclLessonRec::SHORT_TICKS) {
+        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8"))))
+            return;
+        Rec.discard();
+    } else {
+        write_Recording();
+    }
+    Timer_Rec->stop();
+    set_RecButtons();
+}
+
+void TFrameICHSSCLRm::Timer_RecTimer()
+{
+    const int32_t tm = Rec.tm_mark();
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(tm / 10));
+    if (Rec.is_Recording() && tm >= TICSclLessonRec::AUTO_STOP_TICKS)
+        stop_LessonRec(true);
+}
+
+void TFrameICHSSCLRm::rec_Sound(const QByteArray &bytes)
+{
+    if (Rec.add_Sound(bytes))
+        return;
+    // The sound buffer is full: the recording ends here and is written.
+    if (Host)
+        Host->Show_KZFMsgDlg(tenroText("MSG_RECSNDFULL"));
+    stop_LessonRec(true);
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include "CFrameICHSSclBase.h"
+#include "CICSclLessonRec.h"
 #include "IIChsRecordDlgs.h"
 #include "IIChsSclRooms.h"
 
 class QCheckBox;
+class QLabel;
+class QTimer;
 class QMenu;
 class TKZICSCLMng;
 
@@ -24,11 +27,11 @@ public:
     // ---- IICSclRoom
     void ini_NewRoom(int32_t roomid, bool issound) override;
     // The recording of lessons keeps these; a room that does not record ignores them.
-    void rmAct_SetMdCBDAdd() override { }
-    void rmAct_SetMdCBDPlay() override { }
-    void rmAct_AddOneStone(int32_t, int32_t, int32_t, int32_t) override { }
-    void rmAct_AddMark(int32_t, int32_t, const QString &) override { }
-    void rmAct_PlayStep(int32_t, int32_t, int32_t, int32_t, int32_t) override { }
+    void rmAct_SetMdCBDAdd() override;
+    void rmAct_SetMdCBDPlay() override;
+    void rmAct_AddOneStone(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype) override;
+    void rmAct_AddMark(int32_t posx, int32_t posy, const QString &admk) override;
+    void rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) override;
     void ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, bool canhnd, int32_t rmmode, const QString &qpinfo,
                        int32_t nowstpidx, const QStringList &uslist, const QStringList &ushndlst,
                        const TICPieceList &addstlist, const TICMarkList &admklist, const TICMoveList &stplaymvlist,
@@ -43,6 +46,24 @@ public:
     void choose_MarkTool();
     void load_LocalFile(const QString &path);
     void set_ButtonOpe();
+    void set_IsSound(bool issound) override;
+
+    // ---- lesson recording
+    void start_LessonRec();
+    // Starts recording under that name; false (nothing started) for an unusable or taken name.
+    bool start_Recording(const QString &name);
+    void pause_LessonRec(bool on);
+    // Stops: a recording shorter than 8 minutes asks first (and is discarded on yes); the
+    // automatic stop writes without asking.
+    void stop_LessonRec(bool automatic = false);
+    void Timer_RecTimer();
+    // Coded microphone sound for the recording.
+    void rec_Sound(const QByteArray &bytes);
+    void set_RecButtons();
+    TICSclLessonRec Rec;
+    QPushButton *Btn_StartRec = nullptr, *Btn_PauseRec = nullptr, *Btn_StopRec = nullptr;
+    QLabel *ShpLabel_RecTime = nullptr;
+    QTimer *Timer_Rec = nullptr;
 
     TKZICSCLMng *manager() const { return Mng_Scl.get(); }
 
@@ -58,6 +79,8 @@ public:
 
 private:
     void crt_Tools();
-    void after_RecordLoaded();
+    void after_RecordLoaded(const QString &qpstr);
+    void rec(const std::function<QByteArray(int32_t)> &build) { Rec.add_Action(build); }
+    bool write_Recording();
     std::unique_ptr<QMenu> PPMenu_AddWtSt, PPMenu_AddBkSt;
 };

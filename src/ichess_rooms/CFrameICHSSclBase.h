@@ -26,6 +26,15 @@ public:
     virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) = 0;
     virtual void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) = 0;
     virtual void update_FormCaption() = 0;
+    // ---- lesson recording (the teacher's room)
+    // The folder recordings are written to.
+    virtual QString get_RecdDir() = 0;
+    // The recording's name typed by the user; empty when cancelled.
+    virtual QString ask_RecName(QWidget *parent) = 0;
+    // A yes/no question; true for yes.
+    virtual bool ask_Sure(const QString &text) = 0;
+    // Another file for a recording that could not be written; empty when cancelled.
+    virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
 };
 
 // The layout and the user list both sides of a chess school room share: the board on the left,

@@ -3,6 +3,7 @@
 #include "CKZICPaintCtrl.h"
 #include "CKZIChsTrsBean.h"
 #include "CTenroLayerBoardCtrl.h"
+#include "CTenroRecdUtils.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -366,4 +367,39 @@ void TKZICSCLMng::MkLayer_MouseLeave()
 {
     if (Mng_Mode >= 2 && Mng_Mode <= 5)
         to_Paint_MouseMove(-1, -1);
+}
+
+// ---- recording
+
+QByteArray TKZICSCLMng::crt_IniAction() const
+{
+    QList<TRecdPiece> pcs;
+    QList<TRecdMark> setmk, stdmk;
+    QList<TRecdMove> play, study;
+    const auto mark = [](const KZIC_MARK &m) { return TRecdMark{m.mk_val, m.mk_pos.x(), m.mk_pos.y()}; };
+    const auto move = [](const KZIC_MOVPOS &m) {
+        return TRecdMove{m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), m.pwn_chg};
+    };
+    const bool setup = Mng_Mode >= 1 && Mng_Mode <= 3;
+    // In set-up mode the pieces stand on the board only; from play on the record holds them.
+    const QList<KZIC_Stone> &stones = Mng_Mode == SM_SETUP ? the_board->add_stones : Manul_Chs->add_stones;
+    const QList<KZIC_MARK> &setmarks = Mng_Mode == SM_SETUP ? Add_Marks : Manul_Chs->add_marks;
+    if (setup) {
+        for (const KZIC_Stone &st : stones)
+            pcs.append({st.c_pos.x(), st.c_pos.y(), st.c_col, st.c_type});
+        for (const KZIC_MARK &m : setmarks)
+            setmk.append(mark(m));
+    }
+    if (Mng_Mode >= 2 && Mng_Mode <= 5)
+        for (const KZIC_MOVPOS &m : Ply_AddMoves)
+            play.append(move(m));
+    if (scl_IsStudy(Mng_Mode)) {
+        for (const KZIC_MOVPOS &m : St_AddMoves)
+            study.append(move(m));
+        for (const KZIC_MARK &m : Add_Marks)
+            stdmk.append(mark(m));
+    }
+    const bool rec = Mng_Mode == SM_RECORD || Mng_Mode == 7;
+    return TTenroRecdUtils::crtMB_IC_INI(Mng_Mode, rec ? Manul_Chs->get_SaveQiPuString() : QString(),
+                                         rec ? Index_QPStep : 0, pcs, setmk, play, study, stdmk);
 }

@@ -32,6 +32,10 @@ public:
                        const QList<KZIC_MARK> &admklist, const QList<KZIC_MOVPOS> &stplaymvlist,
                        const QList<KZIC_MOVPOS> &ststdymvlist, const QList<KZIC_MARK> &stdymklist);
 
+    // The whole board state as the first action of a lesson recording: mode, record and step,
+    // set-up pieces and marks, play and study moves, study marks.
+    QByteArray crt_IniAction() const;
+
     // A click on a board square (file 0-7, row 0-7 from black's side), as the mouse gives it.
     void click_Square(int32_t bx, int32_t by);
     void MkLayer_MouseDown(int32_t x, int32_t y);

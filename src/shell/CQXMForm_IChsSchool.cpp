@@ -1,11 +1,14 @@
 // The chess school rooms' share of the main window: their tabs and what the rooms ask of it.
 #include "CQXMForm.h"
 
+#include "dlgfrms/CDlgStrInput.h"
 #include "CFrameICHSSclBase.h"
+#include "CTenroRecdUtils.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 namespace qxmform_ichsschool {
 
@@ -31,6 +34,21 @@ public:
         m_Form.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);
     }
     void update_FormCaption() override { m_Form.update_FormCaption(); }
+    QString get_RecdDir() override { return TTenroRecdUtils::get_RecdFolder(m_Form.RootPath_EXE()); }
+    QString ask_RecName(QWidget *) override
+    {
+        QPointer<TDlgStrInput> dlg = new TDlgStrInput;
+        const int r = m_Form.showModelDlg_InCenter(dlg, true);
+        const QString name = dlg ? dlg->str_ipt : QString();
+        if (dlg)
+            dlg->deleteLater();
+        return r == 1 ? name : QString();
+    }
+    bool ask_Sure(const QString &text) override { return m_Form.Show_KZFMsgDlg_UsSure(text, 30) == 1; }
+    QString ask_SaveAsPath(QWidget *parent, const QString &suggest) override
+    {
+        return QFileDialog::getSaveFileName(parent, QString(), suggest, QStringLiteral("rec file (*.igd)"));
+    }
 
 private:
     TQXMForm &m_Form;

@@ -94,9 +94,9 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     const int early = login("10002");
     ASSERT_NO_FATAL_FAILURE(enter(early, "10002"));
 
-    for (const char *c : {"icsclset on", "icsclpiece w k", "icsclclick e1", "icsclpiece w r", "icsclclick a1",
-                          "icsclpiece b k", "icsclclick e8", "icsclmark", "icsclclick d4", "icsclset off",
-                          "icsclclick a1", "icsclclick a7"})
+    for (const char *c :
+         {"icsclset on", "icsclpiece w k", "icsclclick e1", "icsclpiece w r", "icsclclick a1", "icsclpiece b k",
+          "icsclclick e8", "icsclmark", "icsclclick d4", "icsclset off", "icsclclick a1", "icsclclick a7"})
         ASSERT_NO_FATAL_FAILURE(step(c));
 
     // The second pupil comes while the lesson runs and gets it from the room state.
@@ -104,12 +104,12 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     ASSERT_NO_FATAL_FAILURE(enter(late, "10003"));
     ASSERT_NO_FATAL_FAILURE(step("icsclroom"));
 
-    for (const QString &c : {QStringLiteral("icsclstudy on"), QStringLiteral("icsclclick e8"),
-                             QStringLiteral("icsclclick d8"), QStringLiteral("icsclstudy off"),
-                             QStringLiteral("icsclnew"), QStringLiteral("icsclclick e2"),
-                             QStringLiteral("icsclclick e4"), QStringLiteral("icsclload ") + recordFile(),
-                             QStringLiteral("icsclnav start"), QStringLiteral("icsclnav next"),
-                             QStringLiteral("icsclnav next5"), QStringLiteral("icsclnav pres")})
+    for (const QString &c :
+         {QStringLiteral("icsclstudy on"), QStringLiteral("icsclclick e8"), QStringLiteral("icsclclick d8"),
+          QStringLiteral("icsclstudy off"), QStringLiteral("icsclnew"), QStringLiteral("icsclclick e2"),
+          QStringLiteral("icsclclick e4"), QStringLiteral("icsclload ") + recordFile(),
+          QStringLiteral("icsclnav start"), QStringLiteral("icsclnav next"), QStringLiteral("icsclnav next5"),
+          QStringLiteral("icsclnav pres")})
         ASSERT_NO_FATAL_FAILURE(step(c));
 
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));

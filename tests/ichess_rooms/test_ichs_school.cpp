@@ -4,7 +4,11 @@
 #include "CFrameICHSSclLkOnRm.h"
 #include "CKZICSCLMng.h"
 
+#include "CFmICHSRecdLkOn.h"
 #include "CFrameRecWnd.h"
+#include "CTenroRecdUtils.h"
+#include "ITenroAudio.h"
+#include "IVoiceEnv.h"
 #include "CKZIChsMsgCodec.h"
 #include "CKZICQiPu.h"
 #include "CTENRONETTransActionRoot.h"
@@ -137,6 +141,14 @@ public:
     }
     void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
     void update_FormCaption() override { }
+    QString recdir;
+    QStringList asked;
+    bool sure = true;
+    QString saveas;
+    QString get_RecdDir() override { return recdir; }
+    QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
+    bool ask_Sure(const QString &text) override { return asked << text, sure; }
+    QString ask_SaveAsPath(QWidget *, const QString &) override { return saveas; }
 };
 
 class ICSchool : public ::testing::Test
@@ -521,6 +533,182 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     EXPECT_FALSE(p->Rm_IsSound);
     EXPECT_TRUE(p->Is_SclPmDgm);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u2", "u3"}));
+}
+
+// ---- lesson recording
+
+TEST(ICSclLessonRec, MarksSoundCapAndNames)
+{
+    qint64 ms = 0;
+    TICSclLessonRec r;
+    r.clock_Ms = [&] { return ms; };
+    r.start(QStringLiteral("/nonexistent"), QByteArray("ini"));
+    EXPECT_EQ(r.tm_mark(), 1);
+    ms = 250;
+    EXPECT_EQ(r.tm_mark(), 3);
+    r.set_Pause(true);
+    ms = 90000;
+    EXPECT_EQ(r.tm_mark(), 3) << "paused time keeps one mark";
+    EXPECT_TRUE(r.add_Sound(QByteArray(10, 'x')));
+    EXPECT_TRUE(r.sound().isEmpty()) << "no sound while paused";
+    r.set_Pause(false);
+    ms = 90100;
+    EXPECT_EQ(r.tm_mark(), 4);
+    EXPECT_TRUE(r.add_Sound(QByteArray(TICSclLessonRec::MAX_SOUND - 4, 'x')));
+    EXPECT_FALSE(r.add_Sound(QByteArray(10, 'y')));
+    EXPECT_EQ(r.sound().size(), TICSclLessonRec::MAX_SOUND) << "nothing past the buffer";
+
+    const std::pair<const char *, const char *> names[] = {
+        {"lesson 1", "lesson 1"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"a:b*c?", "a_b_c_"},
+        {"  ..hidden ", "hidden"},
+        {"///", ""},
+        {"", ""},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(TICSclLessonRec::safe_Name(QString::fromUtf8(n.first)), QString::fromUtf8(n.second)) << n.first;
+    EXPECT_EQ(TICSclLessonRec::safe_Name(QString(200, u'x')).size(), 60);
+}
+
+// What the replay room needs to play a recording back, silently.
+class TSilentRecdHost : public IICRecdRoomHost, public IVoiceEnv
+{
+public:
+    void post_CloseRoom(int32_t) override { }
+    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override { }
+    void Show_KZFMsgDlg(const QString &) override { }
+    void show_RcdListDlg() override { }
+    void close_RcdListDlg() override { }
+    QString choose_RecdFile(QWidget *) override { return {}; }
+    void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &, int32_t, bool) override { }
+    void dotrs_AppComInRoom(int32_t) override { }
+    QString get_ShowChatMsg(const QString &text) override { return text.toHtmlEscaped(); }
+    bool can_ChatAll() override { return true; }
+    const IVoiceEnv *voice_Env() override { return this; }
+    IVoiceCodec *voice_Decoder() override { return nullptr; }
+    int SDBFCT_ILBC() const override { return 3; }
+    int SDBFUT_ILBC() const override { return 20; }
+    int sdvol_wave() const override { return 100; }
+};
+
+// A sound output that takes everything.
+class TSinkOut : public IPcmOut
+{
+public:
+    void write(const QByteArray &) override { }
+    void pause() override { }
+    void resume() override { }
+    qint64 queuedBytes() const override { return 0; }
+};
+class TSinkAudio : public ITenroAudio
+{
+public:
+    bool play_WaveData(const QByteArray &) override { return false; }
+    void stop_WaveData() override { }
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TSinkOut>(); }
+    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
+};
+
+// A recorded lesson, started in the middle of a set-up, ends in the replay room on the
+// teacher's board; its first action is the whole board.
+TEST_F(ICSchool, RecordedLessonReplaysToTheSameBoard)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    TFrameICHSSCLRm *t = teacher();
+    TKZICSCLMng *m = t->manager();
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+    t->ChkBox_AddClick(true);
+    t->choose_Piece(1, KZIC_ST_KING), click(m, "e1");
+    t->choose_Piece(2, KZIC_ST_KING), click(m, "e8");
+    ASSERT_TRUE(t->start_Recording(QStringLiteral("a/b:lesson")));
+    EXPECT_FALSE(t->start_Recording(QStringLiteral("again"))) << "one recording at a time";
+    const auto at = [&](qint64 t) { ms = t; };
+    at(1000), t->choose_Piece(1, KZIC_ST_ROOK), click(m, "a1");
+    at(2000), t->ChkBox_AddClick(false);
+    at(3000), click(m, "a1"), click(m, "a7");
+    at(4000), t->Btn_Study->click();
+    at(5000), click(m, "e8"), click(m, "d8");
+    at(6000), t->Btn_Restore->click();
+    at(7000), t->Btn_NewBoard->click();
+    at(8000), click(m, "e2"), click(m, "e4");
+    at(9000), t->load_LocalFile([&] {
+        const QString p = dir.filePath("g.icf");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(gameRecord().toUtf8());
+        return p;
+    }());
+    at(10000), t->Btn_goPres->click();
+    at(11000), t->Btn_Study->click();
+    at(12000), click(m, "e8"), click(m, "e7");
+
+    // Short: asked; "no" keeps recording.
+    main.sure = false;
+    t->stop_LessonRec();
+    EXPECT_TRUE(t->Rec.is_Recording());
+    ASSERT_EQ(main.asked.size(), 1);
+    // The automatic stop at 30 minutes writes without asking.
+    at(1800 * 1000);
+    t->Timer_RecTimer();
+    EXPECT_FALSE(t->Rec.is_Recording());
+    EXPECT_EQ(main.asked.size(), 1);
+    const QString path = dir.filePath("a_b_lesson.igd");
+    ASSERT_TRUE(QFile::exists(path)) << main.boxes.join('|').toStdString();
+
+    TTenroRecdUnit unit;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdData(f.readAll(), unit, nullptr, 3));
+    TSilentRecdHost rh;
+    TSinkAudio audio;
+    struct TSwap
+    {
+        ITenroAudio *old;
+        ~TSwap() { tenroCtx().AUDIO = old; }
+    } swap{tenroCtx().AUDIO};
+    tenroCtx().AUDIO = &audio;
+    TFmICHSRecdLkOn replay(nullptr, &rh, &main.rig.host, main.rig.res.get());
+    replay.resize(800, 600);
+    f.seek(0);
+    ASSERT_TRUE(replay.load_Recording(f.readAll()));
+    replay.seek_ToPercent(100);
+    EXPECT_EQ(placement(replay.manager()), placement(m));
+    EXPECT_EQ(replay.manager()->Mng_Mode, m->Mng_Mode);
+    EXPECT_EQ(replay.length_Seconds(), 1800);
+}
+
+// A failed write says so, keeps the lesson and writes it elsewhere; a short lesson is discarded
+// only when the teacher agrees.
+TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.filePath("file-not-folder");
+    QFile block(main.recdir);
+    block.open(QIODevice::WriteOnly);
+    block.write("x");
+    block.close();
+    TFrameICHSSCLRm *t = teacher();
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+    ASSERT_TRUE(t->start_Recording("x"));
+    t->manager()->set_NewBoardAll();
+    ms = 600 * 1000;
+    main.saveas = dir.filePath("saved.igd");
+    t->stop_LessonRec();
+    EXPECT_TRUE(main.asked.isEmpty()) << "ten minutes need no question";
+    EXPECT_TRUE(main.boxes.join('|').contains("ERR_RECSAVE"));
+    EXPECT_TRUE(QFile::exists(main.saveas));
+
+    ASSERT_TRUE(t->start_Recording("short"));
+    main.sure = true;
+    t->stop_LessonRec();
+    EXPECT_FALSE(t->Rec.is_Recording());
+    EXPECT_FALSE(t->Rec.has_Kept());
 }
 
 } // namespace ichs_school_test

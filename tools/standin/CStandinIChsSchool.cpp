@@ -265,7 +265,9 @@ bool standin_IChsSclIn(TStandinReq &q, int room)
                        ser_Int(t ? t->level : 0), ser_Str(l->teacher), ser_Int(0), ser_Bool(true), ser_Bool(true),
                        ser_Int(l->mode), ser_Str(l->qp), ser_Int(l->idx), std::move(uids), ser_Seq(),
                        pieces(setup ? l->setup : QList<TPiece>{}),
-                       marks(l->mode == 1 ? l->marks : setup ? l->setupMarks : QList<TMark>{}),
+                       marks(l->mode == 1 ? l->marks
+                             : setup      ? l->setupMarks
+                                          : QList<TMark>{}),
                        moves(l->play), moves(l->study), marks(l->studying() ? l->marks : QList<TMark>{})));
     return true;
 }
