@@ -1,6 +1,7 @@
 #include "CKZIChsTrsBean.h"
 #include "CIChessLog.h"
 #include "IIChsRooms.h"
+#include "IIChsSclRooms.h"
 
 #include "CTENRONETTransActionRoot.h"
 #include "IRoomRegistry.h"
@@ -165,6 +166,8 @@ template <class Msg> void route_Chat(int32_t roomid, const QString &userid, cons
     // The school and broadcast rooms of chess take their chat once they exist.
     if (rm && is_PlayType(rm->get_RoomType()))
         rm->add_ChatMsg(line);
+    else if (auto *scl = dynamic_cast<IICSclChat *>(rm))
+        scl->add_ChatLine(userid, line);
     else if (rm && rm->get_RoomType() == RMTP_CNTGM)
         if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
             cnt->dts_RecChatMsg(userid, line);

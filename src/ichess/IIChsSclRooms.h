@@ -63,3 +63,12 @@ public:
                                  const TICMarkList &admklist, const TICMoveList &stplaymvlist,
                                  const TICMoveList &ststdymvlist, const TICMarkList &stdymklist) = 0;
 };
+
+// Chat lines of either side: the teacher's go to the owner pane, everyone else's to the chat pane.
+class IICSclChat
+{
+public:
+    virtual ~IICSclChat() = default;
+    // html: the line as the main window built it, its texts escaped.
+    virtual void add_ChatLine(const QString &userid, const QString &html) = 0;
+};

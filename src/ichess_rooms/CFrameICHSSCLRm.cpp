@@ -1,5 +1,6 @@
 #include "CFrameICHSSCLRm.h"
 
+#include "CKZGnrlTrsBean.h"
 #include "CKZICSCLMng.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 
 namespace framichssclrm {
 QPushButton *tool(QWidget *parent, const char *name, const char *cap, const char *hint = nullptr)
@@ -48,8 +50,47 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     set_Board(Mng_Scl.get());
     crt_Tools();
     Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
+    Is_SclPmHnd = true;
+    Btn_PmHnd = tool(this, "Btn_PmHnd", "SCM_PMS_HND");
+    Btn_PmDgm = tool(this, "Btn_PmDgm", "SCM_PMS_DGM");
+    Btn_SelMic = tool(this, "Btn_SelMic", "SCM_SELMIC");
+    Btn_RcMic = tool(this, "Btn_RcMic", "SCM_RCMIC");
+    for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm}) {
+        b->setCheckable(true);
+        b->setChecked(true);
+    }
+    if (QLayout *lay = Btn_RStudy->parentWidget()->layout())
+        for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm, Btn_SelMic, Btn_RcMic})
+            lay->addWidget(b);
+    connect(Btn_PmHnd, &QPushButton::clicked, this, [this](bool on) { set_PmHnd(on); });
+    connect(Btn_PmDgm, &QPushButton::clicked, this, [this](bool on) { set_PmDgm(on); });
+    connect(Btn_SelMic, &QPushButton::clicked, this, [this] {
+        if (QTreeWidgetItem *it = ListView_UserAll->currentItem())
+            give_Mic(doUs_LstVw_getUsid(it));
+    });
+    connect(Btn_RcMic, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
     set_ButtonOpe();
     set_RecButtons();
+}
+
+void TFrameICHSSCLRm::set_PmHnd(bool on)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_OnOffHnd(get_RoomNum(), on);
+}
+
+void TFrameICHSSCLRm::set_PmDgm(bool on)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_OnOffDgm(get_RoomNum(), on);
+}
+
+void TFrameICHSSCLRm::give_Mic(const QString &usid)
+{
+    if (usid.isEmpty())
+        return;
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_SelMicUser(get_RoomNum(), usid);
 }
 
 TFrameICHSSCLRm::~TFrameICHSSCLRm()
@@ -194,6 +235,7 @@ void TFrameICHSSCLRm::crt_Tools()
 void TFrameICHSSCLRm::ini_NewRoom(int32_t roomid, bool issound)
 {
     set_RoomNum(roomid);
+    UsId_Owner = Usid_Mic = own_Id();
     set_IsSound(issound);
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
         add_user(*me, false);
@@ -301,8 +343,13 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
                                     const TICMarkList &admklist, const TICMoveList &stplaymvlist,
                                     const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
 {
-    (void)ushndlst;
     set_RoomNum(roomid);
+    UsId_Owner = own_Id();
+    if (Usid_Mic.isEmpty())
+        Usid_Mic = UsId_Owner;
+    for (const QString &id : ushndlst)
+        if (!id.isEmpty())
+            Us_Hands.insert(id);
     set_IsSound(issound);
     Is_SclPmDgm = candgm;
     Is_SclPmHnd = canhnd;

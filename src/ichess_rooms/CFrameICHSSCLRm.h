@@ -68,8 +68,11 @@ public:
     TKZICSCLMng *manager() const { return Mng_Scl.get(); }
 
     std::unique_ptr<TKZICSCLMng> Mng_Scl;
-    bool Is_SclPmDgm = true;
-    bool Is_SclPmHnd = true;
+    // The teacher's own switches: permissions, and the microphone to the selected user.
+    void set_PmHnd(bool on);
+    void set_PmDgm(bool on);
+    void give_Mic(const QString &usid);
+    QPushButton *Btn_PmHnd = nullptr, *Btn_PmDgm = nullptr, *Btn_SelMic = nullptr, *Btn_RcMic = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QCheckBox *ChkBox_Add = nullptr;

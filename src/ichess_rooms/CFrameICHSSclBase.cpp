@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
                                      TTenroResourceMIX *resmix)
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
@@ -38,6 +40,9 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     ListView_UserAll = new QTreeWidget(this);
     ListView_UserAll->setObjectName(QStringLiteral("ListView_UserAll"));
     doUs_LstVw_IniAllColumns(ListView_UserAll);
+    WB_RmOwnerMsg = new QTextBrowser(this);
+    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
+    WB_RmOwnerMsg->setOpenLinks(false);
     WB_ChatInfo = new QTextBrowser(this);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
     WB_ChatInfo->setOpenLinks(false);
@@ -50,6 +55,7 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     bottom->addWidget(Btn_RExtRoom);
     right->addWidget(Label_RmOwnerInfo);
     right->addWidget(ListView_UserAll, 1);
+    right->addWidget(WB_RmOwnerMsg, 1);
     right->addWidget(WB_ChatInfo, 1);
     right->addLayout(bottom);
     root->addLayout(right, 1);
@@ -110,11 +116,88 @@ void TFrameICHSSclBase::add_user(const TTenroUserInfo &usinfo, bool)
     if (usinfo.user_id.isEmpty() || doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id))
         return;
     doUs_LstVw_AddNew(ListView_UserAll, &usinfo);
+    sort_Users();
 }
 
 void TFrameICHSSclBase::del_user(const QString &userid)
 {
     delete doUs_LstVw_GetUsItem(ListView_UserAll, userid);
+    Us_Hands.remove(userid);
+}
+
+QString TFrameICHSSclBase::own_Id() const
+{
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    return me ? me->user_id : QString();
+}
+
+void TFrameICHSSclBase::sort_Users()
+{
+    const QString me = own_Id();
+    const auto rank = [&](const QString &id) {
+        if (id == me)
+            return 0;
+        if (Rm_IsSound && !Usid_Mic.isEmpty() && id == Usid_Mic)
+            return 1;
+        return Us_Hands.contains(id) ? 2 : 3;
+    };
+    QList<QTreeWidgetItem *> items;
+    while (ListView_UserAll->topLevelItemCount() > 0)
+        items << ListView_UserAll->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        const QString ia = doUs_LstVw_getUsid(a), ib = doUs_LstVw_getUsid(b);
+        const int ra = rank(ia), rb = rank(ib);
+        if (ra != rb)
+            return ra < rb;
+        const int c = a->text(0).compare(b->text(0), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : ia < ib;
+    });
+    ListView_UserAll->addTopLevelItems(items);
+}
+
+// ---- microphone, permissions and hands
+
+void TFrameICHSSclBase::dNet_SclRc_WhoMicPw(const QString &usid, int)
+{
+    Usid_Mic = usid;
+    sort_Users();
+    if (!usid.isEmpty() && usid == own_Id())
+        add_Notice(tenroText(usid == UsId_Owner ? "SCM_PUNT10" : "SCM_PUNT9"));
+}
+
+void TFrameICHSSclBase::dNet_SclRc_PmFtDgm(bool ispms)
+{
+    Is_SclPmDgm = ispms;
+    add_Notice(tenroText(ispms ? "SCM_PUNT5" : "SCM_PUNT4"));
+}
+
+void TFrameICHSSclBase::dNet_SclRc_PmFtHnd(bool ispms)
+{
+    Is_SclPmHnd = ispms;
+    if (!ispms)
+        Us_Hands.clear();
+    sort_Users();
+    add_Notice(tenroText(ispms ? "SCM_PUNT7" : "SCM_PUNT6"));
+}
+
+void TFrameICHSSclBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
+{
+    if (isahd && Is_SclPmHnd)
+        Us_Hands.insert(usid);
+    else
+        Us_Hands.remove(usid);
+    sort_Users();
+}
+
+void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
+{
+    if (!userid.isEmpty() && userid == UsId_Owner) {
+        Owner_Html += html;
+        WB_RmOwnerMsg->setHtml(Owner_Html);
+        WB_RmOwnerMsg->moveCursor(QTextCursor::End);
+    } else {
+        add_ChatMsg(html);
+    }
 }
 
 void TFrameICHSSclBase::update_user(const TTenroUserInfo &usinfo)

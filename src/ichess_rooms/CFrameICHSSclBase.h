@@ -1,5 +1,8 @@
 #pragma once
 #include "CTenroFrameInterface.h"
+#include "IIChsSclRooms.h"
+
+#include <QSet>
 
 #include <QString>
 #include <memory>
@@ -39,7 +42,7 @@ public:
 
 // The layout and the user list both sides of a chess school room share: the board on the left,
 // the teacher line, users and the information pane on the right. The subclass makes the board.
-class TFrameICHSSclBase : public TTenroFrameInterface
+class TFrameICHSSclBase : public TTenroFrameInterface, public IICSclChat
 {
 public:
     TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost, TTenroResourceMIX *resmix);
@@ -59,11 +62,21 @@ public:
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() override;
     void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
-    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
-    void dNet_SclRc_PmFtDgm(bool) override { }
-    void dNet_SclRc_PmFtHnd(bool) override { }
-    void dNet_SclRc_UsACHnd(const QString &, bool) override { }
-    void set_IsSound(bool issound) override { Rm_IsSound = issound; }
+    // The microphone holder, the teacher's permissions and raised hands, as the server tells them.
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
+    void dNet_SclRc_PmFtDgm(bool ispms) override;
+    void dNet_SclRc_PmFtHnd(bool ispms) override;
+    void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) override;
+    void set_IsSound(bool issound) override
+    {
+        Rm_IsSound = issound;
+        sort_Users();
+    }
+    void add_ChatLine(const QString &userid, const QString &html) override;
+    // The user list in its order: the own row first, the microphone holder next in a room with
+    // voice, then raised hands, then everyone else by nickname.
+    void sort_Users();
+    QString own_Id() const;
 
     // A room notice in the information pane; text is escaped.
     void add_SysInfo(const QString &html) override;
@@ -73,8 +86,15 @@ public:
     QString pane_Html() const { return Pane_Html; }
     TKZICSclLkOnMng *board() const { return Board; }
     void crt_StudyWindow();
+    QString owner_Html() const { return Owner_Html; }
 
     bool Rm_IsSound = false;
+    QString UsId_Owner;
+    QString Usid_Mic;
+    bool Is_SclPmDgm = true;
+    bool Is_SclPmHnd = false;
+    QSet<QString> Us_Hands;
+    QTextBrowser *WB_RmOwnerMsg = nullptr;
     QWidget *Panel_LeftBase = nullptr;
     QWidget *Panel_Tools = nullptr;
     QLabel *Label_RmOwnerInfo = nullptr;
@@ -94,6 +114,6 @@ protected:
 
 private:
     TKZICSclLkOnMng *Board = nullptr;
-    QString Pane_Html;
+    QString Pane_Html, Owner_Html;
     bool Is_PanelResize = false;
 };

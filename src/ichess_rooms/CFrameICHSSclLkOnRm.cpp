@@ -1,10 +1,12 @@
 #include "CFrameICHSSclLkOnRm.h"
 
+#include "CKZGnrlTrsBean.h"
 #include "CKZICSclLkOnMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,12 +23,21 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     STmS_OwDisNet = new QLabel(this);
     STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
     STmS_OwDisNet->hide();
-    if (auto *lay = qobject_cast<QBoxLayout *>(Label_RmOwnerInfo->parentWidget()->layout()))
-        (void)lay;
     Timer_OwDsNet = new QTimer(this);
     Timer_OwDsNet->setInterval(1000);
     connect(Timer_OwDsNet, &QTimer::timeout, this, [this] { Timer_OwDsNetTimer(); });
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+    Btn_Hand = new QPushButton(tenroText("SCM_PHAND"), this);
+    Btn_Hand->setObjectName(QStringLiteral("Btn_Hand"));
+    Btn_Hand->setCheckable(true);
+    Btn_Hand->setEnabled(false);
+    if (auto *lay = qobject_cast<QBoxLayout *>(Btn_RStudy->parentWidget()->layout()))
+        (void)lay;
+    Btn_RStudy->parentWidget()->layout()->addWidget(Btn_Hand);
+    connect(Btn_Hand, &QPushButton::clicked, this, [this](bool on) {
+        if (!do_Hand(on))
+            Btn_Hand->setChecked(!on);
+    });
 }
 
 TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm()
@@ -148,7 +159,10 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
                                           const TICMarkList &admklist, const TICMoveList &stplaymvlist,
                                           const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
 {
-    (void)owner_level, (void)ushndlst;
+    (void)owner_level;
+    for (const QString &id : ushndlst)
+        if (!id.isEmpty())
+            Us_Hands.insert(id);
     set_RoomNum(rmid);
     UsId_Owner = owner_id;
     UsNick_Owner = owner_nick;
@@ -190,7 +204,11 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
         set_IsSound(false);
         Is_SclPmDgm = true;
         Is_SclPmHnd = false;
+        Us_Hands.clear();
     }
+    Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
+    Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
+    sort_Users();
 }
 
 void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
@@ -225,6 +243,7 @@ void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
     STmS_OwDisNet->show();
     Timer_OwDsNet->start();
     Is_SclWorking = true;
+    Btn_Hand->setEnabled(false);
     Label_RmOwnerInfo->setText(note);
     add_Notice(note);
 }
@@ -248,6 +267,9 @@ void TFrameICHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_use
         Timer_OwDsNet->stop();
         STmS_OwDisNet->hide();
         Usid_Mic = UsId_Owner;
+        Btn_Hand->setEnabled(Is_SclPmHnd);
+        Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
+        sort_Users();
     }
     set_RmOwnerUser(&usinfo);
 }
@@ -267,6 +289,27 @@ void TFrameICHSSclLkOnRm::del_user(const QString &userid)
     Is_SclWorking = false;
     Is_SclPmHnd = false;
     Is_SclPmDgm = true;
+    Us_Hands.clear();
+    Btn_Hand->setChecked(false);
+    Btn_Hand->setEnabled(false);
+    sort_Users();
+}
+
+bool TFrameICHSSclLkOnRm::do_Hand(bool up)
+{
+    if (up && (!Is_SclWorking || !Is_SclPmHnd))
+        return false;
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_UsDoHnd(get_RoomNum(), up);
+    return true;
+}
+
+void TFrameICHSSclLkOnRm::dNet_SclRc_PmFtHnd(bool ispms)
+{
+    TFrameICHSSclBase::dNet_SclRc_PmFtHnd(ispms);
+    Btn_Hand->setEnabled(ispms && Is_SclWorking);
+    if (!ispms)
+        Btn_Hand->setChecked(false);
 }
 
 // ---- title, menu and leaving
@@ -293,6 +336,12 @@ bool TFrameICHSSclLkOnRm::can_SaveSGF() const
 void TFrameICHSSclLkOnRm::exit_Room()
 {
     Timer_OwDsNet->stop();
+    // The microphone goes back before the room is left, so that the lesson keeps a speaker.
+    if (!Usid_Mic.isEmpty() && Usid_Mic == own_Id()) {
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())
+            b->doSnd_Scl_UsrRtMic(get_RoomNum());
+        Usid_Mic = UsId_Owner;
+    }
     if (Host)
         Host->post_CloseRoom(get_RoomNum());
 }

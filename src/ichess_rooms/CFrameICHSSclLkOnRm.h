@@ -49,14 +49,16 @@ public:
     void Timer_OwDsNetTimer();
     // Saving the loaded record is offered in the record modes only.
     bool can_SaveSGF() const;
+    // Raises or lowers the own hand; only while the teacher allows hands in a running lesson.
+    bool do_Hand(bool up);
+    void dNet_SclRc_PmFtHnd(bool ispms) override;
+    QPushButton *Btn_Hand = nullptr;
 
     TKZICSclLkOnMng *manager() const { return Mng_Scl.get(); }
 
     std::unique_ptr<TKZICSclLkOnMng> Mng_Scl;
-    QString UsId_Owner, UsNick_Owner, Usid_Mic;
+    QString UsNick_Owner;
     bool Is_SclWorking = false;
-    bool Is_SclPmDgm = true;
-    bool Is_SclPmHnd = false;
     int32_t OwDisNet_Secs = 0;
     QTimer *Timer_OwDsNet = nullptr;
     QLabel *STmS_OwDisNet = nullptr;

@@ -14,7 +14,9 @@ qint64 mono_Ms()
 }
 } // namespace icscllessonrec
 
-TICSclLessonRec::TICSclLessonRec() : clock_Ms(&icscllessonrec::mono_Ms) { }
+TICSclLessonRec::TICSclLessonRec() : clock_Ms(&icscllessonrec::mono_Ms)
+{
+}
 
 qint64 TICSclLessonRec::now() const
 {
@@ -93,8 +95,8 @@ bool TICSclLessonRec::stop_Write(QString *err, const QString &otherpath)
     }
     if (!otherpath.isEmpty())
         m_Path = otherpath;
-    const QByteArray unit = TTenroRecdUtils::crt_HanvoRecData(CHESS_KIND, m_Sound, m_Actions, m_EndMark / 10,
-                                                              int32_t(m_Sound.size()));
+    const QByteArray unit =
+        TTenroRecdUtils::crt_HanvoRecData(CHESS_KIND, m_Sound, m_Actions, m_EndMark / 10, int32_t(m_Sound.size()));
     QString why;
     if (unit.isEmpty() || !TTenroRecdUtils::save_RecdFile(m_Path, unit, &why)) {
         if (err)

@@ -12,7 +12,7 @@ class TICSclLessonRec
 public:
     // 40 minutes of coded voice at 1900 bytes a second.
     static constexpr qsizetype MAX_SOUND = 4560000;
-    static constexpr int32_t SHORT_TICKS = 4800; // 8 minutes: stopping earlier asks first
+    static constexpr int32_t SHORT_TICKS = 4800;      // 8 minutes: stopping earlier asks first
     static constexpr int32_t AUTO_STOP_TICKS = 18000; // 30 minutes
     static constexpr int CHESS_KIND = 3;
 

@@ -6,6 +6,7 @@
 
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameRecWnd.h"
+#include "CKZGnrlTrsBean.h"
 #include "CTenroRecdUtils.h"
 #include "ITenroAudio.h"
 #include "IVoiceEnv.h"
@@ -120,6 +121,15 @@ public:
         rooms.back()->resize(800, 600);
         calls << QStringLiteral("newtab %1 %2").arg(roomid).arg(teacher);
         return rooms.back().get();
+    }
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override
+    {
+        for (size_t i = 0; i < rooms.size(); ++i)
+            if (rooms[i]->get_RoomNum() == roomid) {
+                tbindex = int(i) + 2;
+                return rooms[i].get();
+            }
+        return TFakeICMain::get_RoomFrame(roomid, tbindex);
     }
     QList<IRoomFrame *> get_TabRoomFrames() override
     {
@@ -533,6 +543,49 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     EXPECT_FALSE(p->Rm_IsSound);
     EXPECT_TRUE(p->Is_SclPmDgm);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u2", "u3"}));
+}
+
+// Microphone, hands and permissions through the general notices; the list keeps the own row,
+// the speaker and raised hands on top; chat lines go to the teacher's pane or the chat pane.
+TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, QStringLiteral("u2"));
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
+    EXPECT_TRUE(p->Btn_Hand->isEnabled());
+    sent();
+
+    EXPECT_TRUE(p->do_Hand(true));
+    EXPECT_EQ(sent(), QStringList{"0/507 [7,T]"});
+    general.doRsp_Scl_UsDoHnd(7, "10001", true);
+    general.doRsp_Scl_UsDoHnd(7, "t1", true);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "t1", "u3"}));
+    general.doRsp_Scl_OnOffHnd(7, false);
+    EXPECT_FALSE(p->Btn_Hand->isEnabled());
+    EXPECT_FALSE(p->do_Hand(true)) << "no hand while hands are not allowed";
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "t1", "u3"}));
+
+    // The microphone to the pupil; leaving returns it before the exit.
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    EXPECT_EQ(p->Usid_Mic, "10001");
+    p->exit_Room();
+    EXPECT_EQ(sent(), QStringList{"0/501 7"});
+    EXPECT_EQ(p->Usid_Mic, "t1");
+    EXPECT_EQ(main.closed, QStringList{"7"});
+
+    // Chat: the teacher's lines in the owner pane, others' in the chat pane.
+    bean.dotrs_ShowChatMsg(7, "t1", "<b>lesson</b>");
+    bean.dotrs_ShowChatMsg(7, "u2", "<script>x</script>");
+    EXPECT_TRUE(p->owner_Html().contains("t1"));
+    EXPECT_FALSE(p->owner_Html().contains("u2"));
+    EXPECT_TRUE(p->pane_Html().contains("u2"));
+    gnrlTargets().rooms = nullptr;
 }
 
 // ---- lesson recording
