@@ -419,6 +419,13 @@ void TFrameICHSSCLRm::set_IsSound(bool issound)
 {
     TFrameICHSSclBase::set_IsSound(issound);
     set_RecButtons();
+    upd_Capture();
+}
+
+bool TFrameICHSSCLRm::wants_Capture() const
+{
+    // A recording keeps the teacher's voice even while a pupil speaks.
+    return TFrameICHSSclBase::wants_Capture() || (Rm_IsSound && Rec.is_Recording());
 }
 
 void TFrameICHSSCLRm::set_RecButtons()
@@ -452,6 +459,7 @@ bool TFrameICHSSCLRm::start_Recording(const QString &name)
     Rec.start(path, Mng_Scl->crt_IniAction());
     Timer_Rec->start();
     set_RecButtons();
+    upd_Capture();
     return true;
 }
 
@@ -495,6 +503,7 @@ void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
     }
     Timer_Rec->stop();
     set_RecButtons();
+    upd_Capture();
 }
 
 void TFrameICHSSCLRm::Timer_RecTimer()

@@ -60,6 +60,12 @@ public:
     // Coded microphone sound for the recording.
     void rec_Sound(const QByteArray &bytes);
     void set_RecButtons();
+
+protected:
+    void rec_Coded(const QByteArray &coded) override { rec_Sound(coded); }
+    bool wants_Capture() const override;
+
+public:
     TICSclLessonRec Rec;
     QPushButton *Btn_StartRec = nullptr, *Btn_PauseRec = nullptr, *Btn_StopRec = nullptr;
     QLabel *ShpLabel_RecTime = nullptr;

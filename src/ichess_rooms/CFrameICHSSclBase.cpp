@@ -1,6 +1,9 @@
 #include "CFrameICHSSclBase.h"
 
+#include "CACMWaveIn.h"
 #include "CKZICSclLkOnMng.h"
+#include "CTenroVoiceFrames.h"
+#include "IVoiceCodec.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
@@ -68,6 +71,55 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
 TFrameICHSSclBase::~TFrameICHSSclBase()
 {
     Panel_LeftBase->removeEventFilter(this);
+    if (ACWave_In)
+        ACWave_In->Close();
+}
+
+// ---- voice
+
+bool TFrameICHSSclBase::is_OtherUser() const
+{
+    return ListView_UserAll->topLevelItemCount() > 1;
+}
+
+bool TFrameICHSSclBase::wants_Capture() const
+{
+    return Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic == own_Id();
+}
+
+void TFrameICHSSclBase::upd_Capture()
+{
+    const bool want = wants_Capture();
+    if (!want) {
+        if (ACWave_In)
+            ACWave_In->Close();
+        return;
+    }
+    if (!ACWave_In && Host) {
+        ACWave_In = Host->crt_WaveIn(this);
+        if (ACWave_In)
+            connect(ACWave_In.get(), &TACMWaveIn::OnData, this,
+                    [this](const QByteArray &d, int n) { ACMWaveIn1Data(d, n); });
+    }
+    if (!Codec && Host)
+        Codec = Host->crt_VoiceCodec();
+    if (ACWave_In && ACWave_In->is_Closed() && Codec)
+        ACWave_In->OpenByFormat_Ilbc();
+}
+
+void TFrameICHSSclBase::ACMWaveIn1Data(const QByteArray &data, int size)
+{
+    if (!Codec)
+        return;
+    const QByteArray pcm = data.left(std::max(0, size));
+    int out = 0;
+    const QByteArray coded =
+        TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes), out);
+    if (coded.isEmpty())
+        return;
+    rec_Coded(coded);
+    if (Rm_IsSound && Usid_Mic == own_Id() && is_OtherUser() && Host)
+        Host->send_Voice(get_RoomNum(), coded);
 }
 
 void TFrameICHSSclBase::set_Board(TKZICSclLkOnMng *mng)
@@ -161,6 +213,7 @@ void TFrameICHSSclBase::dNet_SclRc_WhoMicPw(const QString &usid, int)
 {
     Usid_Mic = usid;
     sort_Users();
+    upd_Capture();
     if (!usid.isEmpty() && usid == own_Id())
         add_Notice(tenroText(usid == UsId_Owner ? "SCM_PUNT10" : "SCM_PUNT9"));
 }

@@ -8,6 +8,9 @@
 #include <memory>
 
 class IICBoardHost;
+class IVoiceCodec;
+class QObject;
+class TACMWaveIn;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -38,6 +41,15 @@ public:
     virtual bool ask_Sure(const QString &text) = 0;
     // Another file for a recording that could not be written; empty when cancelled.
     virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
+    // ---- voice (the window plays what arrives; rooms capture and send)
+    // A closed capture control for a room; null when this program has no capture.
+    virtual std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) = 0;
+    // A voice coder of the room's own; null when none starts.
+    virtual std::unique_ptr<IVoiceCodec> crt_VoiceCodec() = 0;
+    // 0/60 [room, coded voice] on the main connection.
+    virtual void send_Voice(int32_t rmid, const QByteArray &coded) = 0;
+    // The own user id by UDP to the server's voice address, so that voice finds this client.
+    virtual void send_UdpHello() = 0;
 };
 
 // The layout and the user list both sides of a chess school room share: the board on the left,
@@ -88,6 +100,15 @@ public:
     void crt_StudyWindow();
     QString owner_Html() const { return Owner_Html; }
 
+    // ---- voice: the own capture runs while the own user holds the microphone in a voice room
+    // (the teacher's also while he records); every filled buffer is coded and sent when someone
+    // else is there to hear it.
+    void upd_Capture();
+    void ACMWaveIn1Data(const QByteArray &data, int size);
+    bool is_OtherUser() const;
+    std::unique_ptr<TACMWaveIn> ACWave_In;
+    std::unique_ptr<IVoiceCodec> Codec;
+
     bool Rm_IsSound = false;
     QString UsId_Owner;
     QString Usid_Mic;
@@ -103,6 +124,9 @@ public:
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
 
 protected:
+    // Coded voice for the teacher's recording; the pupil keeps none.
+    virtual void rec_Coded(const QByteArray &) { }
+    virtual bool wants_Capture() const;
     // The subclass's board, made on Panel_LeftBase; the base resizes it.
     void set_Board(TKZICSclLkOnMng *mng);
     bool eventFilter(QObject *obj, QEvent *ev) override;

@@ -206,6 +206,8 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
         Is_SclPmHnd = false;
         Us_Hands.clear();
     }
+    if (Rm_IsSound && Host)
+        Host->send_UdpHello();
     Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
     Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
     sort_Users();
@@ -238,6 +240,7 @@ void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
     QString note = tenroText("SCM_PUNT11");
     note.replace(QStringLiteral("%1%"), UsNick_Owner);
     Usid_Mic = UsId_Owner;
+    upd_Capture();
     OwDisNet_Secs = std::max(wtsnd, 0);
     show_Clock();
     STmS_OwDisNet->show();
@@ -264,9 +267,12 @@ void TFrameICHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_use
     if (usinfo.user_id.isEmpty() || usinfo.user_id != UsId_Owner)
         return;
     if (Timer_OwDsNet->isActive() || STmS_OwDisNet->isVisible() || Is_SclWorking) {
+        if (Rm_IsSound && Host)
+            Host->send_UdpHello();
         Timer_OwDsNet->stop();
         STmS_OwDisNet->hide();
         Usid_Mic = UsId_Owner;
+        upd_Capture();
         Btn_Hand->setEnabled(Is_SclPmHnd);
         Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
         sort_Users();
@@ -283,6 +289,7 @@ void TFrameICHSSclLkOnRm::del_user(const QString &userid)
     set_IsSound(false);
     add_Notice(tenroText("MSG_USRMOWNEREXIT"));
     Usid_Mic.clear();
+    upd_Capture();
     OwDisNet_Secs = 0;
     Timer_OwDsNet->stop();
     STmS_OwDisNet->hide();
@@ -341,6 +348,7 @@ void TFrameICHSSclLkOnRm::exit_Room()
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
             b->doSnd_Scl_UsrRtMic(get_RoomNum());
         Usid_Mic = UsId_Owner;
+        upd_Capture();
     }
     if (Host)
         Host->post_CloseRoom(get_RoomNum());

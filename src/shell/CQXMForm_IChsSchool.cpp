@@ -1,9 +1,13 @@
 // The chess school rooms' share of the main window: their tabs and what the rooms ask of it.
 #include "CQXMForm.h"
 
+#include "CACMWaveIn.h"
 #include "dlgfrms/CDlgStrInput.h"
 #include "CFrameICHSSclBase.h"
+#include "CSpeexVoiceCodec.h"
 #include "CTenroRecdUtils.h"
+#include "IVoiceEnv.h"
+#include "params/CKZQXContestDftRuleObj.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
@@ -12,7 +16,7 @@
 
 namespace qxmform_ichsschool {
 
-class TIChsSclLink : public QObject, public IICSclRoomHost
+class TIChsSclLink : public QObject, public IICSclRoomHost, public IVoiceEnv
 {
 public:
     explicit TIChsSclLink(TQXMForm &form) : QObject(&form), m_Form(form)
@@ -44,6 +48,28 @@ public:
             dlg->deleteLater();
         return r == 1 ? name : QString();
     }
+    std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override
+    {
+        return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, this, parent);
+    }
+    std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override
+    {
+        auto c = std::make_unique<TSpeexVoiceCodec>();
+        if (!c->ilbc_init())
+            return nullptr;
+        return c;
+    }
+    void send_Voice(int32_t rmid, const QByteArray &coded) override { m_Form.doNt_Snd_SclRmSdSound(rmid, coded); }
+    void send_UdpHello() override
+    {
+        const TTenroUserInfo *me = m_Form.USER_INFO.get();
+        if (me && !me->user_id.isEmpty() && m_Form.Sv_UdpPort > 0)
+            m_Form.to_SendUdpMsg(m_Form.Sv_UdpIp, m_Form.Sv_UdpPort, me->user_id.toUtf8());
+    }
+    // ---- IVoiceEnv: capture buffers as the platform's parameters give them
+    int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
+    int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
+    int sdvol_wave() const override { return m_Form.sdvol_wave; }
     bool ask_Sure(const QString &text) override { return m_Form.Show_KZFMsgDlg_UsSure(text, 30) == 1; }
     QString ask_SaveAsPath(QWidget *parent, const QString &suggest) override
     {
@@ -51,6 +77,11 @@ public:
     }
 
 private:
+    const TKZPmtRuleVals &vals() const
+    {
+        static const TKZPmtRuleVals dft;
+        return m_Form.CNTRULE_DIC ? m_Form.CNTRULE_DIC->get_RuleVals() : dft;
+    }
     TQXMForm &m_Form;
 };
 

@@ -6,7 +6,9 @@
 
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameRecWnd.h"
+#include "CACMWaveIn.h"
 #include "CKZGnrlTrsBean.h"
+#include "IVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "ITenroAudio.h"
 #include "IVoiceEnv.h"
@@ -159,6 +161,12 @@ public:
     QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
     bool ask_Sure(const QString &text) override { return asked << text, sure; }
     QString ask_SaveAsPath(QWidget *, const QString &) override { return saveas; }
+    int hellos = 0;
+    QList<QByteArray> voice;
+    std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *) override { return nullptr; }
+    std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override { return nullptr; }
+    void send_Voice(int32_t, const QByteArray &coded) override { voice << coded; }
+    void send_UdpHello() override { ++hellos; }
 };
 
 class ICSchool : public ::testing::Test
@@ -586,6 +594,52 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_FALSE(p->owner_Html().contains("u2"));
     EXPECT_TRUE(p->pane_Html().contains("u2"));
     gnrlTargets().rooms = nullptr;
+}
+
+// A coder that writes each frame's first sample into 38 bytes.
+class TFakeCodec : public IVoiceCodec
+{
+public:
+    bool ilbc_init() override { return true; }
+    int32_t ilbc_encoder(const int16_t *pcm, uint8_t *frame) override
+    {
+        std::fill(frame, frame + FRAME_BYTES, uint8_t(pcm[0] & 0xff));
+        return FRAME_BYTES;
+    }
+    void ilbc_decoder(const uint8_t *, int16_t *pcm) override { std::fill(pcm, pcm + FRAME_SAMPLES, 0); }
+};
+
+// The holder of the microphone sends one coded message per filled buffer, and only when
+// someone hears it; the teacher's recording keeps his voice; pupils say hello by UDP.
+TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
+{
+    TFrameICHSSCLRm *t = teacher();
+    t->Codec = std::make_unique<TFakeCodec>();
+    const QByteArray buf(20 * 320, '\x05');
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    EXPECT_TRUE(main.voice.isEmpty()) << "alone in the room";
+    TTenroUserInfo u2;
+    u2.user_id = "u2";
+    u2.user_nickname = "Pupil";
+    t->add_user(u2, true);
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    ASSERT_EQ(main.voice.size(), 1);
+    EXPECT_EQ(main.voice[0].size(), 20 * 38);
+    t->dNet_SclRc_WhoMicPw("u2", 1);
+    EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    EXPECT_EQ(main.voice.size(), 1) << "the pupil speaks now";
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    ASSERT_TRUE(t->start_Recording("v"));
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    EXPECT_EQ(t->Rec.sound().size(), 20 * 38);
+    EXPECT_EQ(main.voice.size(), 1);
+
+    TLesson l;
+    l.mode = 4;
+    pupil(l, 8, "t1");
+    EXPECT_EQ(main.hellos, 1);
 }
 
 // ---- lesson recording
