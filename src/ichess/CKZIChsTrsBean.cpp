@@ -195,6 +195,10 @@ void TKZIChsTrsBean::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
             cnt->rec_UsScmDgm(sminfo);
         return;
     }
+    if (auto *scl = dynamic_cast<IICSclChat *>(rm)) {
+        scl->rec_UsScmDgm(sminfo);
+        return;
+    }
     if (!rm || !is_PlayType(rm->get_RoomType()))
         return;
     if (auto *play = dynamic_cast<IICPlayRoom *>(rm))

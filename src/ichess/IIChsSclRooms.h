@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class TKZHanvoSmcDgm;
 class TTenroUserInfo;
 
 namespace IChsRm {
@@ -71,4 +72,6 @@ public:
     virtual ~IICSclChat() = default;
     // html: the line as the main window built it, its texts escaped.
     virtual void add_ChatLine(const QString &userid, const QString &html) = 0;
+    // A diagram sent to the room: listed once, shown in the pane of its sender.
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) = 0;
 };

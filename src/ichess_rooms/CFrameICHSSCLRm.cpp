@@ -422,6 +422,14 @@ void TFrameICHSSCLRm::set_IsSound(bool issound)
     upd_Capture();
 }
 
+void TFrameICHSSCLRm::rec_Dgm(const TKZHanvoSmcDgm &d)
+{
+    rec([&](int32_t tm) {
+        return TTenroRecdUtils::crtMsgBts_IC_SmcDgm(tm, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
+                                                    d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr);
+    });
+}
+
 bool TFrameICHSSCLRm::wants_Capture() const
 {
     // A recording keeps the teacher's voice even while a pupil speaks.

@@ -2,6 +2,7 @@
 
 #include "CACMWaveIn.h"
 #include "CKZICSclLkOnMng.h"
+#include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 #include "CTenroContext.h"
@@ -307,4 +308,15 @@ void TFrameICHSSclBase::crt_StudyWindow()
 {
     if (Host && Board)
         Host->toShowStudyDlg_IC(Board->get_NowStdyDlgQPString(), get_RoomNum(), false, -1);
+}
+
+void TFrameICHSSclBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
+{
+    if (dgm.sdgm_id.isEmpty() || List_ShowDgm.add_SmcDgm(&dgm) != 1)
+        return;
+    rec_Dgm(dgm);
+    const bool owner = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == UsId_Owner;
+    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                                dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note, owner);
+    add_ChatLine(dgm.sdgm_usid, html);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
 #include "IIChsSclRooms.h"
 
@@ -85,6 +86,8 @@ public:
         sort_Users();
     }
     void add_ChatLine(const QString &userid, const QString &html) override;
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
+    TKZmcDgmListMng List_ShowDgm;
     // The user list in its order: the own row first, the microphone holder next in a room with
     // voice, then raised hands, then everyone else by nickname.
     void sort_Users();
@@ -124,6 +127,8 @@ public:
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
 
 protected:
+    // A diagram for the teacher's recording; the pupil keeps none.
+    virtual void rec_Dgm(const TKZHanvoSmcDgm &) { }
     // Coded voice for the teacher's recording; the pupil keeps none.
     virtual void rec_Coded(const QByteArray &) { }
     virtual bool wants_Capture() const;

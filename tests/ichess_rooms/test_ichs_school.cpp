@@ -589,10 +589,41 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
 
     // Chat: the teacher's lines in the owner pane, others' in the chat pane.
     bean.dotrs_ShowChatMsg(7, "t1", "<b>lesson</b>");
-    bean.dotrs_ShowChatMsg(7, "u2", "<script>x</script>");
+    bean.dotrs_ShowChatMsg(7, "u2", "hello");
     EXPECT_TRUE(p->owner_Html().contains("t1"));
     EXPECT_FALSE(p->owner_Html().contains("u2"));
     EXPECT_TRUE(p->pane_Html().contains("u2"));
+
+    // Diagrams: listed once, notes and nicknames escaped, the teacher's in his pane.
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d1";
+    d.sdgm_usid = "u3";
+    d.sdgm_usnick = "<img src=x>";
+    d.sdgm_uslvstr = "<b>";
+    d.sdgm_note = "<script>alert(1)</script>";
+    bean.dts_RecSmcDgm(7, d);
+    bean.dts_RecSmcDgm(7, d);
+    EXPECT_EQ(p->List_ShowDgm.SmcDgm_ListMap.size(), 1u);
+    EXPECT_FALSE(p->pane_Html().contains("<script>"));
+    EXPECT_FALSE(p->pane_Html().contains("<img src=x>"));
+    EXPECT_FALSE(p->pane_Html().contains("<b>"));
+    d.sdgm_id = "d2";
+    d.sdgm_usid = "t1";
+    bean.dts_RecSmcDgm(7, d);
+    EXPECT_TRUE(p->owner_Html().contains("d2"));
+
+    // The title reads the record's players only when it has them.
+    EXPECT_FALSE(p->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
+    p->NtRec_LDQP(gameRecord());
+    EXPECT_TRUE(p->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
+
+    // The teacher's switches and microphone requests.
+    TFrameICHSSCLRm *t = teacher(9);
+    sent();
+    t->set_PmHnd(false);
+    t->set_PmDgm(true);
+    t->give_Mic("u2");
+    EXPECT_EQ(sent(), (QStringList{"0/505 [9,F]", "0/503 [9,T]", R"(0/500 [9,"u2"])"}));
     gnrlTargets().rooms = nullptr;
 }
 
