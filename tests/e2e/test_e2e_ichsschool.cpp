@@ -119,6 +119,18 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: shot " + shot); }, 10000));
     EXPECT_TRUE(QFile::exists(shot));
 
+    // The teacher's program dies: the pupils wait for him; he starts again and gets his room
+    // back with the board as the pupils have it, and teaches on.
+    const TE2EState before = room(early);
+    const int gone = frames.size();
+    progs[size_t(t)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10002", 1, 509, gone)) << out(early).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 509, gone)) << out(late).toStdString();
+    t = login("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 30335, gone)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [&](const TE2EState &r) { return r.value("type") == "1" && same(r, before); }))
+        << out(t).toStdString();
+    ASSERT_NO_FATAL_FAILURE(step("icsclnav next"));
     ASSERT_NO_FATAL_FAILURE(step("icsclclear"));
 }
 

@@ -6,7 +6,10 @@
 #include "CStandinIChess.h"
 #include "CStandinServer.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <map>
+#include <memory>
 
 namespace standinichess_detail {
 void ichs_Request(TStandinReq &q);
@@ -38,6 +41,8 @@ struct TLesson
     QList<TPiece> setup;
     QList<TMark> setupMarks, marks;
     QList<TMove> play, study;
+    bool away = false;
+    std::shared_ptr<QTimer> awaiting;
 
     bool studying() const { return mode == 3 || mode == 5 || mode == 7; }
     void reset(int md)
@@ -238,6 +243,17 @@ std::unique_ptr<TTENRONETSERObject> moves(const QList<TMove> &l)
     return s;
 }
 
+void to_Pupils(TStandinServer &srv, int srvIdx, int room, int head, const TTENRONETSERObject &body)
+{
+    const TStandinServer::TSrvState &st = *srv.srv_States[size_t(srvIdx)];
+    const QByteArray enc = body.get_Encoded();
+    for (const QString &uid : st.rooms.value(room).users) {
+        const auto u = st.users.constFind(uid);
+        if (u != st.users.cend() && u->conn)
+            srv.send(*u->conn, 1, head, TTENRONETSERCodeUtils::decodeSEROBJ(enc));
+    }
+}
+
 } // namespace standinichsschool_detail
 
 void reg_StandinIChsSchool(TStandinTable &t)
@@ -270,4 +286,70 @@ bool standin_IChsSclIn(TStandinReq &q, int room)
                                           : QList<TMark>{}),
                        moves(l->play), moves(l->study), marks(l->studying() ? l->marks : QList<TMark>{})));
     return true;
+}
+
+void standin_IChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid)
+{
+    using namespace standinichsschool_detail;
+    const int wait = srv.cfg.param_Int(QStringLiteral("school_wait"), 120);
+    for (auto &[key, l] : lessons()) {
+        if (key.first != srvIdx || l.teacher != uid || l.away)
+            continue;
+        const int room = key.second;
+        TStandinServer::TSrvState &st = *srv.srv_States[size_t(srvIdx)];
+        if (!st.rooms.contains(room))
+            continue;
+        l.away = true;
+        st.rooms[room].users.removeAll(uid);
+        to_Pupils(srv, srvIdx, room, 509, *ser_Seq(ser_Int(room), ser_Int(wait)));
+        l.awaiting = std::make_shared<QTimer>();
+        l.awaiting->setSingleShot(true);
+        QPointer<TStandinServer> sp(&srv);
+        const auto k = key;
+        QObject::connect(l.awaiting.get(), &QTimer::timeout, &srv, [sp, k] {
+            if (!sp)
+                return;
+            to_Pupils(*sp, k.first, k.second, 510, *ser_Int(k.second));
+            sp->remove_Room(k.first, k.second);
+            lessons().erase(k);
+        });
+        l.awaiting->start(wait * 1000);
+    }
+}
+
+void standin_IChsTeacherBack(TStandinReq &q)
+{
+    using namespace standinichsschool_detail;
+    if (q.conn.srvIdx < 0)
+        return;
+    for (auto &[key, l] : lessons()) {
+        if (key.first != q.conn.srvIdx || l.teacher != q.conn.uid || !l.away)
+            continue;
+        const int room = key.second;
+        TStandinServer::TSrvState &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
+        if (!st.rooms.contains(room))
+            continue;
+        l.away = false;
+        l.awaiting.reset();
+        st.rooms[room].users.prepend(q.conn.uid);
+        auto uids = ser_Seq();
+        for (const QString &uid : st.rooms.value(room).users)
+            uids->add(ser_Str(uid));
+        const bool setup = l.mode >= 1 && l.mode <= 3;
+        q.srv.send(q.conn, 1, 30335,
+                   ser_Seq(ser_Int(room), ser_Bool(l.voice), ser_Bool(true), ser_Bool(true), ser_Int(l.mode),
+                           ser_Str(l.qp), ser_Int(l.idx), std::move(uids), ser_Seq(),
+                           pieces(setup ? l.setup : QList<TPiece>{}),
+                           marks(l.mode == 1 ? l.marks
+                                 : setup     ? l.setupMarks
+                                             : QList<TMark>{}),
+                           moves(l.play), moves(l.study), marks(l.studying() ? l.marks : QList<TMark>{})));
+        const auto back = ser_Seq(ser_Int(room), ser_Str(q.conn.uid));
+        const QByteArray enc = back->get_Encoded();
+        for (const QString &uid : st.rooms.value(room).users) {
+            const auto u = st.users.constFind(uid);
+            if (uid != q.conn.uid && u != st.users.cend() && u->conn)
+                q.srv.send(*u->conn, 1, 907, TTENRONETSERCodeUtils::decodeSEROBJ(enc));
+        }
+    }
 }
