@@ -9,6 +9,7 @@
 #include <memory>
 
 class IICBoardHost;
+class IICRecordHost;
 class IVoiceCodec;
 class QObject;
 class TACMWaveIn;
@@ -51,6 +52,8 @@ public:
     virtual void send_Voice(int32_t rmid, const QByteArray &coded) = 0;
     // The own user id by UDP to the server's voice address, so that voice finds this client.
     virtual void send_UdpHello() = 0;
+    // Where a record is saved (folder, boxes, the save dialog); null when nothing can be saved.
+    virtual IICRecordHost *record_Host() = 0;
 };
 
 // The layout and the user list both sides of a chess school room share: the board on the left,

@@ -1,11 +1,13 @@
 #include "CFrameICHSSclLkOnRm.h"
 
 #include "CKZGnrlTrsBean.h"
+#include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,6 +40,25 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
         if (!do_Hand(on))
             Btn_Hand->setChecked(!on);
     });
+    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), this);
+    Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
+    Btn_RStudy->parentWidget()->layout()->addWidget(Btn_RMenu);
+    R_UsOptMenu = std::make_unique<QMenu>();
+    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"), this, [this] { Menu_SaveSGFClick(); });
+    connect(R_UsOptMenu.get(), &QMenu::aboutToShow, this, [this] { Menu_SaveSGF->setEnabled(can_SaveSGF()); });
+    connect(Btn_RMenu, &QPushButton::clicked, this,
+            [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2))); });
+}
+
+bool TFrameICHSSclLkOnRm::Menu_SaveSGFClick()
+{
+    if (!can_SaveSGF() || !Mng_Scl->Manul_Chs) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+        return false;
+    }
+    IICRecordHost *rh = Host ? Host->record_Host() : nullptr;
+    return rh && TKZICQiPuSaver::saveToFileByNODate(*Mng_Scl->Manul_Chs, rh);
 }
 
 TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm()

@@ -2,6 +2,8 @@
 #include "CFrameICHSSclBase.h"
 #include "IIChsSclRooms.h"
 
+class QAction;
+class QMenu;
 class QTimer;
 
 // A pupil's tab of a chess school room (type 4): the board follows the teacher's every action;
@@ -49,6 +51,11 @@ public:
     void Timer_OwDsNetTimer();
     // Saving the loaded record is offered in the record modes only.
     bool can_SaveSGF() const;
+    // The room menu's "save record": the loaded record to a file; without one, a note.
+    bool Menu_SaveSGFClick();
+    QPushButton *Btn_RMenu = nullptr;
+    std::unique_ptr<QMenu> R_UsOptMenu;
+    QAction *Menu_SaveSGF = nullptr;
     // Raises or lowers the own hand; only while the teacher allows hands in a running lesson.
     bool do_Hand(bool up);
     void dNet_SclRc_PmFtHnd(bool ispms) override;

@@ -4,6 +4,7 @@
 #include "CACMWaveIn.h"
 #include "dlgfrms/CDlgStrInput.h"
 #include "CFrameICHSSclBase.h"
+#include "CKZICQiPuSaver.h"
 #include "CSpeexVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "IVoiceEnv.h"
@@ -12,11 +13,12 @@
 #include "CTenroUserOBJ.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace qxmform_ichsschool {
 
-class TIChsSclLink : public QObject, public IICSclRoomHost, public IVoiceEnv
+class TIChsSclLink : public QObject, public IICSclRoomHost, public IVoiceEnv, public IICRecordHost
 {
 public:
     explicit TIChsSclLink(TQXMForm &form) : QObject(&form), m_Form(form)
@@ -65,6 +67,21 @@ public:
         const TTenroUserInfo *me = m_Form.USER_INFO.get();
         if (me && !me->user_id.isEmpty() && m_Form.Sv_UdpPort > 0)
             m_Form.to_SendUdpMsg(m_Form.Sv_UdpIp, m_Form.Sv_UdpPort, me->user_id.toUtf8());
+    }
+    IICRecordHost *record_Host() override { return this; }
+    // ---- IICRecordHost
+    QString get_QiPuRtPath_IChs() const override { return m_Form.get_QiPuRtPath_IChs(); }
+    int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override
+    {
+        return m_Form.Show_KZFMsgDlg_UsSure(text, seconds);
+    }
+    QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
+                             const QString &proposed) override
+    {
+        QString path = QFileDialog::getSaveFileName(nullptr, QString(), folder + QLatin1Char('/') + proposed, filter);
+        if (!path.isEmpty() && !defext.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + defext;
+        return path;
     }
     // ---- IVoiceEnv: capture buffers as the platform's parameters give them
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }

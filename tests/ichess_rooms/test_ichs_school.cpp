@@ -167,6 +167,7 @@ public:
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override { return nullptr; }
     void send_Voice(int32_t, const QByteArray &coded) override { voice << coded; }
     void send_UdpHello() override { ++hellos; }
+    IICRecordHost *record_Host() override { return nullptr; }
 };
 
 class ICSchool : public ::testing::Test
@@ -537,6 +538,8 @@ TEST_F(ICSchool, PupilFollowsTheTeacherAwayBackAndGone)
     EXPECT_TRUE(p->Usid_Mic.isEmpty());
     EXPECT_FALSE(p->user_Ids().contains("x9"));
     EXPECT_FALSE(p->can_SaveSGF());
+    EXPECT_FALSE(p->Menu_SaveSGFClick());
+    EXPECT_EQ(main.boxes, QStringList{"<ERR_NOSGFINFOTOSAVE>"});
     p->NtRec_LDQP(gameRecord());
     EXPECT_TRUE(p->can_SaveSGF());
     p->exit_Room();
