@@ -8,6 +8,8 @@
 #include "CFrameRecWnd.h"
 #include "CACMWaveIn.h"
 #include "CKZGnrlTrsBean.h"
+#include "CSpeexVoiceCodec.h"
+#include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "ITenroAudio.h"
@@ -19,6 +21,7 @@
 #include "FakeLangDic.h"
 
 #include <QFile>
+#include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -674,6 +677,60 @@ TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
     l.mode = 4;
     pupil(l, 8, "t1");
     EXPECT_EQ(main.hellos, 1);
+}
+
+// A tone spoken at the teacher's capture comes out of a pupil's decoder as the same tone: judged
+// by its energy and its best correlation with the original over the coder's delay, not bytes.
+TEST_F(ICSchool, ToneCapturedAtTheTeacherIsHeardAtThePupil)
+{
+    TFrameICHSSCLRm *t = teacher();
+    auto enc = std::make_unique<TSpeexVoiceCodec>();
+    if (!enc->ilbc_init())
+        GTEST_SKIP() << "no voice coder in this build";
+    t->Codec = std::move(enc);
+    TTenroUserInfo u2;
+    u2.user_id = "u2";
+    t->add_user(u2, true);
+    const int frames = 20, buffers = 5;
+    QByteArray all;
+    for (int b = 0; b < buffers; ++b) {
+        QByteArray pcm(frames * TTenroVoiceFrames::PCM_FrameBytes, '\0');
+        auto *smp = reinterpret_cast<int16_t *>(pcm.data());
+        for (int k = 0; k < pcm.size() / 2; ++k) {
+            const int n = b * frames * 160 + k;
+            smp[k] = int16_t(6000 * std::sin(2 * M_PI * 440 * n / 8000.0));
+        }
+        all += pcm;
+        t->ACMWaveIn1Data(pcm, int(pcm.size()));
+    }
+    ASSERT_EQ(main.voice.size(), buffers);
+    TSpeexVoiceCodec dec;
+    ASSERT_TRUE(dec.ilbc_init());
+    QByteArray heard;
+    for (const QByteArray &v : main.voice) {
+        qsizetype n = 0;
+        heard += TTenroVoiceFrames::ilbc_DecodeFrames(dec, v, v.size(), n).left(n);
+    }
+    ASSERT_EQ(heard.size(), all.size());
+    const auto *x = reinterpret_cast<const int16_t *>(all.constData());
+    const auto *y = reinterpret_cast<const int16_t *>(heard.constData());
+    const int n = int(all.size() / 2);
+    double ey = 0;
+    for (int k = n / 2; k < n; ++k)
+        ey += double(y[k]) * y[k];
+    EXPECT_GT(std::sqrt(ey / (n / 2)), 1000.0) << "the tone is heard";
+    double best = 0;
+    for (int lag = 0; lag < 400; ++lag) {
+        double sxy = 0, sxx = 0, syy = 0;
+        for (int k = n / 2; k + lag < n; ++k) {
+            sxy += double(x[k]) * y[k + lag];
+            sxx += double(x[k]) * x[k];
+            syy += double(y[k + lag]) * y[k + lag];
+        }
+        if (sxx > 0 && syy > 0)
+            best = std::max(best, sxy / std::sqrt(sxx * syy));
+    }
+    EXPECT_GT(best, 0.7);
 }
 
 // ---- lesson recording
