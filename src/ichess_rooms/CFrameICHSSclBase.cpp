@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -64,6 +65,19 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     right->addLayout(bottom);
     root->addLayout(right, 1);
 
+    Btn_SdRc = new QPushButton(tenroText("MENU_SDRC_CAP"), this);
+    Btn_SdRc->setObjectName(QStringLiteral("Btn_SdRc"));
+    auto *sdrc = new QMenu(Btn_SdRc);
+    QAction *udp = sdrc->addAction(tenroText("MENU_SDRC_UDP"), this, [this] { choose_RecvMode(true); });
+    QAction *tcp = sdrc->addAction(tenroText("MENU_SDRC_TCP"), this, [this] { choose_RecvMode(false); });
+    udp->setCheckable(true);
+    tcp->setCheckable(true);
+    connect(sdrc, &QMenu::aboutToShow, this, [this, udp, tcp] {
+        udp->setChecked(Is_recSound_Udp);
+        tcp->setChecked(!Is_recSound_Udp);
+    });
+    Btn_SdRc->setMenu(sdrc);
+    bottom->insertWidget(1, Btn_SdRc);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     Panel_LeftBase->installEventFilter(this);
@@ -81,6 +95,15 @@ TFrameICHSSclBase::~TFrameICHSSclBase()
 bool TFrameICHSSclBase::is_OtherUser() const
 {
     return ListView_UserAll->topLevelItemCount() > 1;
+}
+
+void TFrameICHSSclBase::choose_RecvMode(bool udp)
+{
+    if (Is_recSound_Udp == udp)
+        return;
+    Is_recSound_Udp = udp;
+    if (Host)
+        Host->send_RecvByUdp(get_RoomNum(), udp);
 }
 
 bool TFrameICHSSclBase::wants_Capture() const

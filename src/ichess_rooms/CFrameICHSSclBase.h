@@ -54,6 +54,8 @@ public:
     virtual void send_UdpHello() = 0;
     // Where a record is saved (folder, boxes, the save dialog); null when nothing can be saved.
     virtual IICRecordHost *record_Host() = 0;
+    // Request 111: this room's voice by UDP (true) or by TCP.
+    virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
 };
 
 // The layout and the user list both sides of a chess school room share: the board on the left,
@@ -112,6 +114,9 @@ public:
     void upd_Capture();
     void ACMWaveIn1Data(const QByteArray &data, int size);
     bool is_OtherUser() const;
+    // How this client takes the room's voice; the server is told only of a change.
+    void choose_RecvMode(bool udp);
+    QPushButton *Btn_SdRc = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
 

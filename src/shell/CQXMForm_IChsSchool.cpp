@@ -69,6 +69,7 @@ public:
             m_Form.to_SendUdpMsg(m_Form.Sv_UdpIp, m_Form.Sv_UdpPort, me->user_id.toUtf8());
     }
     IICRecordHost *record_Host() override { return this; }
+    void send_RecvByUdp(int32_t rmid, bool udp) override { m_Form.doNt_Snd_CgRecSoundTp(rmid, udp); }
     // ---- IICRecordHost
     QString get_QiPuRtPath_IChs() const override { return m_Form.get_QiPuRtPath_IChs(); }
     int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override

@@ -171,6 +171,8 @@ public:
     void send_Voice(int32_t, const QByteArray &coded) override { voice << coded; }
     void send_UdpHello() override { ++hellos; }
     IICRecordHost *record_Host() override { return nullptr; }
+    QStringList recvModes;
+    void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
 };
 
 class ICSchool : public ::testing::Test
@@ -675,8 +677,13 @@ TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
 
     TLesson l;
     l.mode = 4;
-    pupil(l, 8, "t1");
+    TFrameICHSSclLkOnRm *p = pupil(l, 8, "t1");
     EXPECT_EQ(main.hellos, 1);
+    // Voice by UDP from the start; TCP chosen, then UDP again; no request without a change.
+    p->choose_RecvMode(true);
+    p->choose_RecvMode(false);
+    p->choose_RecvMode(true);
+    EXPECT_EQ(main.recvModes, (QStringList{"8 0", "8 1"}));
 }
 
 // A tone spoken at the teacher's capture comes out of a pupil's decoder as the same tone: judged
