@@ -33,6 +33,8 @@ enum class TRoomKind {
     VRGmIC,    // chess virtual-game room, operator side
     BocIC,     // chess broadcast room, commentator side
     BocLkOnIC, // chess broadcast look-on room
+    SchoolIC,     // chess school room, teacher side
+    SchoolLkOnIC, // chess school room, pupil side
     Lottery,   // lottery room (frame type 100)
     Reward,    // reward-box room (101)
     NetBoc,    // web-broadcast room (102)

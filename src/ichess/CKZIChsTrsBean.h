@@ -17,6 +17,8 @@ class IICVRGmRoom;
 class IICBocRoom;
 class IICBocLkOnRoom;
 class IICBocGameRoom;
+class IICSclRoom;
+class IICSclLkOnRoom;
 class TKZHanvoSmcDgm;
 class TTenroUserInfo;
 
@@ -75,6 +77,12 @@ public:
     virtual void dts_SndExtRmMsg(int32_t rmid) = 0;
     // A new last tab holding a new chess play room numbered roomid; null when none was made.
     virtual IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) = 0;
+    // A new last tab holding a school room: the teacher's (true) or a pupil's; null when none.
+    virtual IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher)
+    {
+        (void)roomid, (void)caption, (void)teacher;
+        return nullptr;
+    }
     virtual int32_t get_PageCount() = 0;
     virtual void set_ActivePageIndex(int32_t tbindex) = 0;
     virtual void doUpdate_PageChged() = 0;
@@ -164,7 +172,8 @@ class TKZIChsTrsBean : public IICPlayRelay,
                        public IICListRelay,
                        public IICContestRelay,
                        public IICVRRelay,
-                       public IICBocRelay
+                       public IICBocRelay,
+                       public IICSchoolRelay
 {
 public:
     TKZIChsTrsBean();
@@ -467,6 +476,64 @@ private:
     IICBocGameRoom *get_BocGameRoom(int32_t rmid);
     // A new last tab holding a room of that type; null when none was made.
     IRoomFrame *crt_BocTab(int32_t rmtype, int32_t rmid, const char *capkey, int32_t imgidx);
+    // ---- school rooms (CKZIChsTrsBean_School.cpp); finders null when no such room is open
+    IICSclRoom *get_IChsSclRoom(int32_t rmid);
+    IICSclLkOnRoom *get_IChsSclLkOnRoom(int32_t rmid);
+    void dotrs_IChsAppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int32_t rmgrpid, int32_t rmmnytp,
+                               int32_t rmmnyct);
+    void dts_IChsSclAppCLBD(int32_t rmid);
+    void dts_IChsSclAppCBADMD(int32_t rmid);
+    void dts_IChsSclAppCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_IChsSclAppCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_IChsSclAppCBPYMD(int32_t rmid);
+    void dts_IChsSclAppNBPYMD(int32_t rmid);
+    void dts_IChsSclAppLDQP(int32_t rmid, const QString &qpstr);
+    void dts_IChsSclAppGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOEND(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg);
+    void dts_IChsSclAppCLMK(int32_t rmid);
+    void dts_IChsSclAppSTDBG(int32_t rmid);
+    void dts_IChsSclAppSTDED(int32_t rmid);
+
+    // ---- IICSchoolRelay
+    void dotrs_IChsCrtSCLRm(int32_t roomid, bool issound) override;
+    void dts_IChsSclRspCLBD(int32_t rmid) override;
+    void dts_IChsSclRspCBADMD(int32_t rmid) override;
+    void dts_IChsSclRspCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype) override;
+    void dts_IChsSclRspCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk) override;
+    void dts_IChsSclRspCBPYMD(int32_t rmid) override;
+    void dts_IChsSclRspNBPYMD(int32_t rmid) override;
+    void dts_IChsSclRspLDQP(int32_t rmid, const QString &qpstr) override;
+    void dts_IChsSclRspGONEXT(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGONEXT5(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOEND(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOPRES(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOPRES5(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOSTART(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty,
+                              int32_t bgchg) override;
+    void dts_IChsSclRspCLMK(int32_t rmid) override;
+    void dts_IChsSclRspSTDBG(int32_t rmid) override;
+    void dts_IChsSclRspSTDED(int32_t rmid) override;
+    void dts_IChsSclRspCMIN(int32_t rmid, bool issound, const QString &owner_id, const QString &owner_nick,
+                            int32_t owner_level, const QString &micuserid, int32_t disnettm, bool candgm, bool canhnd,
+                            int32_t rmmode, const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                            const QStringList &ushndlst, const TICPieceList &addstlist, const TICMarkList &admklist,
+                            const TICMoveList &stplaymvlist, const TICMoveList &ststdymvlist,
+                            const TICMarkList &stdymklist) override;
+    void dotrs_IChsCrtSCLRm(int32_t roomid, bool issound, bool candgm, bool canhnd, int32_t rmmode,
+                            const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                            const QStringList &ushndlst, const TICPieceList &addstlist, const TICMarkList &admklist,
+                            const TICMoveList &stplaymvlist, const TICMoveList &ststdymvlist,
+                            const TICMarkList &stdymklist) override;
+
+private:
+    // A new school-room tab (teacher's or pupil's), activated by the caller.
+    IRoomFrame *crt_SclRoomTab(int32_t roomid, bool teacher);
     // A new play-room tab for that number (caption of the play room), with its tab index.
     IICPlayRoom *crt_PlayRoomTab(int32_t roomid, int32_t &tbindex);
     void activate_Page(int32_t tbindex);

@@ -73,6 +73,7 @@ private:
     bool run_PDCnt(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
     bool run_IChsBoc(const QString &cmd, const QString &arg);
+    bool run_IChsScl(const QString &cmd, const QString &arg);
     bool run_QPLists(const QString &cmd, const QString &arg);
     bool run_GoLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);

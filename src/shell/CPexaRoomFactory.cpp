@@ -21,6 +21,8 @@
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CFrameICHSVRGMRm.h"
+#include "CFrameICHSSCLRm.h"
+#include "CFrameICHSSclLkOnRm.h"
 #include "CFrameRecordLookOn.h"
 #include "CFrameSchoolRoom.h"
 #include "CFrameStudyLookOn.h"
@@ -74,6 +76,10 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmIC:
         return new TFmICQXCntGmRm(parent, m_Form, m_Form->IChsCnt_Links.get(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolIC:
+        return new TFrameICHSSCLRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnIC:
+        return new TFrameICHSSclLkOnRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmCC:
         return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());

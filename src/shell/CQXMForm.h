@@ -91,6 +91,7 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class IICSclRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
@@ -1444,6 +1445,9 @@ public:
     QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
     // IICBocRoomHost: closing a chess virtual-game or broadcast tab later, with no exit request
     void post_CloseBocRoom(int32_t roomnum) override;
+    // ---- chess school rooms (CQXMForm_IChsSchool.cpp)
+    IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher) override;
+    IICSclRoomHost *get_IChsSclRoomHost();
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,

@@ -2,6 +2,7 @@
 // initial data, server transfer, heartbeats, user counts, own settings and logout.
 #include "CStandinCChs.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinLecture.h"
@@ -85,6 +86,7 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     q.srv.send(q.conn, 1, 1, ser_Seq(ser_Int(0), ser_Int(0), ser_Int(st.info.extraPort), ser_Str(uid)));
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    standin_IChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_LecturerBack(q);
@@ -145,6 +147,7 @@ void game_Login(TStandinReq &q)
     reply(code, value);
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    standin_IChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_IChsPlayerBack(q);

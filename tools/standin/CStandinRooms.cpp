@@ -5,6 +5,7 @@
 #include "CStandinCChs.h"
 #include "CStandinIChsGame.h"
 #include "CStandinLecture.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinLottery.h"
 #include "CStandinPDGame.h"
 #include "CStandinServer.h"
@@ -65,6 +66,8 @@ void room_Enter(TStandinReq &q)
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
     q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
     if (standin_EntRoomIn(q, room) || standin_LectureIn(q, room))
+        return;
+    if (standin_IChsSclIn(q, room))
         return;
     standin_CChsWatcherIn(q, room);
     if (!standin_IChsWatcherIn(q, room) && !standin_PDWatcherIn(q, room))

@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
+#include "CStandinIChsSchool.h"
 
 #include "CNetErrors.h"
 
@@ -546,6 +547,7 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
     TSrvState &st = *srv_States[size_t(srvIdx)];
     standin_GoPlayerGone(*this, srvIdx, uid);
     standin_IChsPlayerGone(*this, srvIdx, uid);
+    standin_IChsTeacherGone(*this, srvIdx, uid);
     standin_CChsPlayerGone(*this, srvIdx, uid);
     standin_LecturerGone(*this, srvIdx, uid);
     for (auto r = st.rooms.begin(); r != st.rooms.end(); ++r)

@@ -6,6 +6,7 @@
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
 #include "CStandinIChsBoc.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinPDGame.h"
 #include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
@@ -49,6 +50,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsRecords(t);
     reg_StandinIChsBoc(t);
     reg_StandinIChsCntGame(t);
+    reg_StandinIChsSchool(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinCsmCntViews(t);

@@ -371,4 +371,18 @@ TEST_F(FrameHallCmds, ToolButtonsByRole)
     EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get())); // until the props list
     EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
 }
+
+// The chess school room is created by its request 30041 with the dialog's six values.
+TEST(CrtRouteIC, ChessSchoolRoomSendsItsRequest)
+{
+    TFrameHall::TCrtRoomResult r;
+    r.c_rmtp = 1;
+    r.c_rmmsg = "desc";
+    r.c_grpid = "g1";
+    r.c_mnytp = 2;
+    r.c_mnyct = 50;
+    const auto q = TFrameHall::route_CrtRoom(2, r);
+    EXPECT_EQ(q.trsid, 30041);
+    EXPECT_EQ(q.pmts.size(), 6);
+}
 } // namespace
