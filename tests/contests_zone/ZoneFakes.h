@@ -67,6 +67,8 @@ public:
     {
         log << QStringLiteral("hall %1 %2 %3 %4").arg(k).arg(in).arg(en).arg(cap);
     }
+    void set_HallRgsCount(int32_t k, int32_t n) override { log << QStringLiteral("note %1 %2").arg(k).arg(n); }
+    void show_SysNotice(const QString &t) override { log << QStringLiteral("notice ") + t; }
     void tell_RoomGameOver(int32_t k, int32_t rm, int32_t w) override
     {
         log << QStringLiteral("gameover %1 %2 %3").arg(k).arg(rm).arg(w);

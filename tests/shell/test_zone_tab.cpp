@@ -4,6 +4,8 @@
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQxCtRgsStsOBJ.h"
+#include "CKZTxtHoriScrollCtrl.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntSelfInfo.h"
 #include "CKZQXContestInfo.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -109,6 +112,20 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     Q_EMIT form->frame_hall->SBtn_AppPSCt->clicked();
     EXPECT_FALSE(core.psBtn(0).enabled);
     EXPECT_FALSE(form->frame_hall->SBtn_AppPSCt->isEnabledTo(form->TabSheet_Hall));
+
+    // Registration counts fill the hall's list and its scrolling note as well as the zone's page.
+    IQXCntArea::TList<TQxCtRgsStsInfo> counts;
+    for (int id : {1003, 2002}) {
+        auto r = std::make_unique<TQxCtRgsStsInfo>();
+        r->rgs_id = id;
+        r->set_RgsIfId();
+        r->rgs_nowct = id % 10;
+        counts.push_back(std::move(r));
+    }
+    gnrlTargets().cnt_area->rec_RgsStcInfo(counts);
+    EXPECT_EQ(zone->LstVw_RgsIf_All->topLevelItemCount(), 2);
+    EXPECT_EQ(form->frame_hall->LstVw_RgsIf_All->topLevelItemCount(), 2);
+    EXPECT_EQ(form->frame_hall->UsCt_ScrollCtrl->cntCount(2)->text(), "2");
 
     // A new login makes a new zone; the old one is gone and no longer reached.
     form->crt_FrameHall();

@@ -139,6 +139,7 @@ TFmQXArea::~TFmQXArea()
 {
     // The counts' controller must not outlive the list it draws into.
     m_Core->set_RgsView(nullptr);
+    m_Core->set_HallRgsView(nullptr);
 }
 
 IQXCntGmListView *TFmQXArea::gmView() const
@@ -168,13 +169,17 @@ void TFmQXArea::LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item)
         m_Core->doLstVw_ReqCsmClrInfo(id);
 }
 
-void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs)
+void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidget *counts)
 {
     if (clubs)
         connect(clubs, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick,
                 Qt::UniqueConnection);
     m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
     m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
+    // The core's controller goes before the rows it fills.
+    m_Core->set_HallRgsView(nullptr);
+    m_HallRgsRows = counts ? std::make_unique<TKZQXCntRgsTreeView>(counts) : nullptr;
+    m_Core->set_HallRgsView(m_HallRgsRows.get());
 }
 
 void TFmQXArea::ini_AllCapAndSkin()

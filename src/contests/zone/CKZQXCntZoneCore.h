@@ -41,6 +41,8 @@ public:
     void set_MinScores(const std::array<int32_t, KIND_COUNT> &mins) { m_MinScore = mins; }
     // The registration counts shown in the given list (null: kept without a view).
     void set_RgsView(IQXRgsListView *view);
+    // The hall's list of registration counts, kept by a controller of its own.
+    void set_HallRgsView(IQXRgsListView *view);
     TQxCtRgsStsInfoMngCtrl *rgsCounts() const { return QXCtRgsIf_Mng.get(); }
     using TKZQXCntAreaRelay::rec_RgsStcInfo;
     void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
@@ -197,5 +199,6 @@ private:
     std::array<TKZQXCntZoneBtn, KIND_COUNT> m_PsBtn;
     std::array<TKZQXCntZoneBtn, JS_KIND_COUNT> m_JsBtn;
     std::unique_ptr<TQxCtRgsStsInfoMngCtrl> QXCtRgsIf_Mng;
+    std::unique_ptr<TQxCtRgsStsInfoMngCtrl> m_HallRgs;
     std::array<int32_t, KIND_COUNT> m_MinScore{4500, 3000, 3000, 3000, 4500};
 };

@@ -51,6 +51,10 @@ public:
     virtual void write_ZonePane(const QString &html) { }
     virtual void write_HallPane(const QString &html) { }
     virtual void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) { }
+    // The hall's scrolling note: the registrants of a game kind's score contests.
+    virtual void set_HallRgsCount(int32_t chstype, int32_t count) { }
+    // A system notice for the hall's pane, the open room's chat and the club pane.
+    virtual void show_SysNotice(const QString &html) { }
     // A money transfer failed: the wallet box takes the text and frees its send button.
     virtual void wallet_SendFailed(const QString &text) { }
     // A question with a count-down that refuses by itself; done as for ask_PlayAgain.
