@@ -262,12 +262,19 @@ void TQXMForm::crt_FrameArea()
     static TKZShellDlgCreator dlgCreator;
     if (!tenroCtx().DLG_CREATOR)
         tenroCtx().DLG_CREATOR = &dlgCreator;
+    m_CanAppDbScrGo = [this] { return frame_area && frame_area->core().doCan_AppDbScrGm(0); };
     if (frame_hall) {
         connect(frame_hall, &TFrameHall::sig_ScrCntClick, frame_area,
                 [this](int k) { frame_area->core().do_RgsOrCnlPsCnt(k); });
         connect(frame_hall, &TFrameHall::sig_DBScrCntClick, frame_area,
                 [this](int k) { frame_area->core().do_RgsOrCnlDBScrCnt(k); });
     }
+}
+
+void TQXMForm::do_CnlDBScrCnt_CC()
+{
+    if (frame_area)
+        frame_area->core().do_CnlDBScrCnt(1);
 }
 
 void TQXMForm::free_FrameArea()
@@ -280,6 +287,7 @@ void TQXMForm::free_FrameArea()
         qxCntEnv().ZONE = nullptr;
     m_OwnRunningCsmCnt = nullptr;
     m_CsmCntLookup = nullptr;
+    m_CanAppDbScrGo = nullptr;
     // The records outlive the tab's lists.
     QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
     delete frame_area;

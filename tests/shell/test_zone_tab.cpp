@@ -84,6 +84,15 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     gnrlTargets().cnt_area->rec_NewScrCnt(cnt, gm);
     EXPECT_TRUE(form->QXCntGm_Mng->get_GameInfo("g1"));
     EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 2);
+    // The game handlers reach the zone: double-score games may be offered, and a game that ends
+    // without a result frees the registration.
+    EXPECT_TRUE(form->doCan_AppDbScrGm());
+    ASSERT_TRUE(form->m_CanAppDbScrGo);
+    EXPECT_TRUE(form->m_CanAppDbScrGo());
+    form->area_SelfDBScrCntOver(cnt.qxcnt_seqid, "g1");
+    EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 0);
+    EXPECT_FALSE(form->QXCntGm_Mng->get_GameInfo("g1"));
+    gnrlTargets().cnt_area->rec_NewScrCnt(cnt, gm);
     // The zone's game list and the hall's show the contest games.
     form->QXCntGm_Mng->add_LstGmInfo({&gm});
     EXPECT_EQ(zone->LstVw_GmInfoList_All->topLevelItemCount(), 1);

@@ -62,6 +62,12 @@ public:
     void do_RgsOrCnlPsCnt(int32_t chstype);
     void do_RgsOrCnlDBScrCnt(int32_t chstype);
     void do_CnlDBScrCnt(int32_t chstype);
+    // A double-score game may be offered when a game request is answered.
+    bool doCan_AppDbScrGm(int32_t chstype) const
+    {
+        Q_UNUSED(chstype);
+        return true;
+    }
     void reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark);
     void reSet_PsCntBtn(int32_t chstype, bool incnt, bool enabled);
     void reSet_AllPsCntBtn();
