@@ -176,6 +176,10 @@ public:
         if (m_Form->frame_hall)
             m_Form->frame_hall->reSet_PsCntBtn(k, incnt, caption, enabled);
     }
+    QImage list_Icon(int32_t idx) const override
+    {
+        return idx >= 0 && idx < m_Form->IMGLIST_ICONS.size() ? m_Form->IMGLIST_ICONS.at(idx) : QImage();
+    }
     void set_HallRgsCount(int32_t k, int32_t count) override
     {
         if (m_Form->frame_hall)

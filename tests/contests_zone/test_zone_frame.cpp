@@ -2,6 +2,8 @@
 
 #include "CFmQXArea.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXGameInfo.h"
+#include "IQXCntListViews.h"
 
 #include <QKeyEvent>
 #include <QTextBrowser>
@@ -90,6 +92,36 @@ TEST_F(ZoneFrame, RegistrationCountsReachTheHallsListAndNote)
     area.core().rec_RgsStcInfo(one, true);
     EXPECT_EQ(host.log, QStringList{"note 0 2"});
     EXPECT_EQ(hallList.topLevelItemCount(), 4);
+}
+
+TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
+{
+    QTreeWidget hallGames;
+    TFmQXArea area(nullptr, &host, &mng);
+    area.set_HallLists(&hallGames, nullptr);
+    TKZQXGameInfo cc, go;
+    cc.qxgm_seqid = "g1";
+    cc.qxgm_chstype = 1;
+    cc.qxgm_fstusnick = "Ann";
+    go.qxgm_seqid = "g2";
+    go.qxgm_chstype = 0;
+    for (IQXCntGmListView *v : {area.gmView(), area.hallGmView()}) {
+        v->set_GmRow(&cc);
+        v->set_GmRow(&go);
+    }
+    for (QTreeWidget *v : {area.LstVw_GmInfoList_All, &hallGames}) {
+        ASSERT_EQ(v->topLevelItemCount(), 2);
+        EXPECT_FALSE(v->topLevelItem(0)->icon(2).isNull()); // the kind column
+        EXPECT_TRUE(v->topLevelItem(0)->icon(5).isNull());  // a player's picture is another list's
+        EXPECT_TRUE(v->topLevelItem(1)->icon(2).isNull());  // Go has no picture here
+    }
+    // A registration count of Chinese chess shows the picture in its kind column.
+    TQxCtRgsStsInfo one;
+    one.rgs_id = 1003;
+    one.set_RgsIfId();
+    area.core().rec_RgsStcInfo(one, false);
+    ASSERT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 1);
+    EXPECT_FALSE(area.LstVw_RgsIf_All->topLevelItem(0)->icon(2).isNull());
 }
 
 TEST(ZoneBalances, NegativeAndUnreadableTextsAreLeftOut)

@@ -97,6 +97,10 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     form->QXCntGm_Mng->add_LstGmInfo({&gm});
     EXPECT_EQ(zone->LstVw_GmInfoList_All->topLevelItemCount(), 1);
     EXPECT_EQ(form->frame_hall->LstVw_GmInfoList_All->topLevelItemCount(), 1);
+    // with the Chinese-chess picture of the window's icon list in the kind column.
+    ASSERT_GT(form->IMGLIST_ICONS.size(), 10);
+    EXPECT_FALSE(zone->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
+    EXPECT_FALSE(form->frame_hall->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
     // A club contest reaches both club lists.
     TKZQXContestInfo club(QStringLiteral("2~x~0~91~u9~0501~t"));
     club.qxcnt_name = "Cup";

@@ -2,7 +2,9 @@
 
 #include "CKZQXCntZoneCore.h"
 
+#include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<TKZQXCntGmTreeView> m_GmRows, m_HallGmRows;
     std::unique_ptr<TKZQXCntCsmTreeView> m_CsmRows, m_HallCsmRows;
     std::unique_ptr<TKZQXCntRgsTreeView> m_RgsRows, m_HallRgsRows;
+    std::function<QImage(int32_t)> m_Icons;
     QStackedWidget *PgCtrl_QxGmInfoList = nullptr;
     QWidget *Panel_RtBase = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "IGnrlTradeRelays.h"
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,8 @@ public:
     // The balances after a money operation, each stored as itself.
     virtual void set_OwnBalances(const TKZMnyBalances &hold) { }
     virtual void add_OwnDiamonds(int64_t dmd) { }
+    // A picture of the main window's icon list; null when there is none.
+    virtual QImage list_Icon(int32_t idx) const { return {}; }
     // The game kind the client plays (the hall's one score button is this kind's).
     virtual int32_t client_ChsType() const { return 0; }
     // The registration fee of the score's level can be paid; false after telling the user.
