@@ -1333,7 +1333,7 @@ public:
     void auto_AppGmStop() override;
     void auto_AppGmContinue() override;
     bool doCan_AppDbScrGm() override;
-    void do_CnlDBScrCnt_CC() override { }
+    void do_CnlDBScrCnt_CC() override;
     void dts_NmGmRdyOrCnl_CC() override;
     int32_t ask_Invitation(const QString &usid, const QString &line) override;
     int32_t ask_GmTpSel(const QString &nick, int32_t score) override;

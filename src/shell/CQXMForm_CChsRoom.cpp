@@ -16,6 +16,7 @@
 #include "IDialogHub.h"
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 
 #include <QFileDialog>
@@ -112,8 +113,7 @@ void TQXMForm::auto_AppGmContinue()
 
 bool TQXMForm::doCan_AppDbScrGm()
 {
-    // The zone's double-score games are Go's so far.
-    return false;
+    return frame_area && frame_area->core().doCan_AppDbScrGm(1);
 }
 
 void TQXMForm::dts_NmGmRdyOrCnl_CC()

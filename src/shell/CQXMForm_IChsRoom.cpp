@@ -8,6 +8,7 @@
 #include "CDialogPawnChange.h"
 #include "CDlgCtGmFullScrIC.h"
 #include "CDlgICGmConsult.h"
+#include "CFmQXArea.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CFrameHall.h"
 #include "CKZICQiPuSaver.h"
@@ -126,7 +127,8 @@ void TQXMForm::cancel_GmReady_IC()
 
 void TQXMForm::do_CnlDBScrCnt_IC()
 {
-    // The own double-score registration lives in the contest zone, which this client has not yet.
+    if (frame_area)
+        frame_area->core().do_CnlDBScrCnt(2);
 }
 
 bool TQXMForm::is_ICInvateOn()

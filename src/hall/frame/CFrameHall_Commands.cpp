@@ -119,6 +119,39 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
         SBtn_SelfMny->set_S_Enabled(false); // until the props list enables it
 }
 
+bool TFrameHall::is_CntLocked()
+{
+    const TTenroUserInfo *me = ownUser();
+    if (!me || !me->ustype_CanMnyQXCntRm())
+        return false;
+    // Managers run contests; they do not play in them.
+    SBtn_GmRdy_All->set_S_Enabled(false);
+    SBtn_AppPSCt->set_S_Enabled(false);
+    return true;
+}
+
+void TFrameHall::SBtn_AppPSCtClick()
+{
+    if (!is_CntLocked())
+        Q_EMIT sig_ScrCntClick(gmType());
+}
+
+void TFrameHall::SBtn_DbScrClick(int chstype)
+{
+    if (!is_CntLocked())
+        Q_EMIT sig_DBScrCntClick(chstype);
+}
+
+void TFrameHall::reSet_PsCntBtn(int chstp, bool isincnt, const QString &capstr, bool enbd)
+{
+    // One button: the zone only calls it for the client's own kind.
+    Q_UNUSED(chstp);
+    Q_UNUSED(isincnt);
+    SBtn_AppPSCt->set_Caption(capstr);
+    SBtn_AppPSCt->set_S_Enabled(enbd);
+    SBtn_AppPSCt->update();
+}
+
 void TFrameHall::SBtn_ExtUsGrpClick()
 {
     SBtn_ExtUsGrp->set_S_Enabled(false);

@@ -386,3 +386,33 @@ TEST(CrtRouteIC, ChessSchoolRoomSendsItsRequest)
     EXPECT_EQ(q.pmts.size(), 6);
 }
 } // namespace
+
+namespace {
+
+TEST_F(FrameHallCmds, ContestButtonsReachTheZoneForPlayersOnly)
+{
+    QList<QPair<QString, int>> got;
+    QObject::connect(hall.get(), &TFrameHall::sig_ScrCntClick, [&](int k) { got.append({"score", k}); });
+    QObject::connect(hall.get(), &TFrameHall::sig_DBScrCntClick, [&](int k) { got.append({"double", k}); });
+    tenroCtx().PT_GM_TYPE = 2;
+    Q_EMIT hall->SBtn_AppPSCt->clicked();
+    for (int k = 0; k < 3; ++k)
+        Q_EMIT hall->SBtn_DbScr[k]->clicked();
+    EXPECT_EQ(got, (QList<QPair<QString, int>>{{"score", 2}, {"double", 0}, {"double", 1}, {"double", 2}}));
+
+    // A contest manager's click only turns the contest buttons off.
+    got.clear();
+    me.ustp_ptf = USTPPTF_QXCNTMNG;
+    hall->SBtn_AppPSCt->set_S_Enabled(true);
+    Q_EMIT hall->SBtn_AppPSCt->clicked();
+    Q_EMIT hall->SBtn_DbScr[1]->clicked();
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_FALSE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+    EXPECT_FALSE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
+
+    hall->reSet_PsCntBtn(2, true, QStringLiteral("cancel"), true);
+    EXPECT_EQ(hall->SBtn_AppPSCt->Caption(), "cancel");
+    EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+}
+
+} // namespace
