@@ -16,6 +16,8 @@ class ICChsCntGmWnd;
 class ICChsListWnd;
 class ICChsPlayRoom;
 class ICChsReviewRoom;
+class ICChsSclLkOnRoom;
+class ICChsSclRoom;
 class IRoomFrame;
 class IRoomRegistry;
 class TKZCChsGameRuleInfo;
@@ -149,6 +151,45 @@ public:
     void dts_CChsAppAddMark_FP(int32_t rmid, const QPoint &pt, const QString &mark);
     void dts_CChsAppClrMark_FP(int32_t rmid);
     void dts_CChsAppEndFP_FP(int32_t rmid);
+
+    // ---- school-room board (CKZCChsTrsBean_School.cpp): the teacher's requests, the rooms
+    ICChsSclRoom *get_CChsSclRoom(int32_t roomid);
+    ICChsSclLkOnRoom *get_CChsSclLkOnRoom(int32_t roomid);
+    void dts_CChsSclAppCLBD(int32_t rmid);
+    void dts_CChsSclAppCBADMD(int32_t rmid);
+    void dts_CChsSclAppCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_CChsSclAppCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CChsSclAppCBPYMD(int32_t rmid);
+    void dts_CChsSclAppNBPYMD(int32_t rmid);
+    void dts_CChsSclAppLDQP(int32_t rmid, const QString &qpstr);
+    void dts_CChsSclAppGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOEND(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CChsSclAppCLMK(int32_t rmid);
+    void dts_CChsSclAppSTDBG(int32_t rmid);
+    void dts_CChsSclAppSTDED(int32_t rmid);
+    // The relayed actions (their receivers call these); a room not open drops them.
+    void dts_CChsSclRspCLBD(int32_t rmid);
+    void dts_CChsSclRspCBADMD(int32_t rmid);
+    void dts_CChsSclRspCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_CChsSclRspCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CChsSclRspCBPYMD(int32_t rmid);
+    void dts_CChsSclRspNBPYMD(int32_t rmid);
+    void dts_CChsSclRspLDQP(int32_t rmid, const QString &qpstr);
+    void dts_CChsSclRspGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOEND(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CChsSclRspCLMK(int32_t rmid);
+    void dts_CChsSclRspSTDBG(int32_t rmid);
+    void dts_CChsSclRspSTDED(int32_t rmid);
 
     // ---- record and recording lists (CKZCChsTrsBean_Lists.cpp); the windows they reach
     void set_ListWnd(ICChsListWnd *wnd) { List_Wnd = wnd; }
