@@ -124,8 +124,8 @@ bool TKZCCSCLMng::doqp_LoadFromFile(const QString &path)
 {
     QFile f(path);
     QString text;
-    if (!f.open(QIODevice::ReadOnly) || f.size() <= 9 || f.size() > TKZCCQiPu::MAX_FILE_BYTES ||
-        !TKZCCQiPu::decode_FileBytes(f.readAll(), text)) {
+    if (!f.open(QIODevice::ReadOnly) || f.size() <= 9 || f.size() > TKZCCQiPu::MAX_FILE_BYTES
+        || !TKZCCQiPu::decode_FileBytes(f.readAll(), text)) {
         msg("ERR_SGFERROR");
         return false;
     }

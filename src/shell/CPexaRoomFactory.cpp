@@ -11,6 +11,8 @@
 #include "CFmICHSRecdLkOn.h"
 #include "CFmICQXCntGmRm.h"
 #include "CFrameCCHSPlayRoom.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CFrameCCHSSclLkOnRm.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
@@ -37,6 +39,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
+    case TRoomKind::SchoolCC: return new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnCC: return new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());

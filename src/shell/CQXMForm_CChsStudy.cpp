@@ -80,7 +80,11 @@ public:
     ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Form.get_CChsUsQPListDlg(); }
     ICChsRcdListDlg *get_RcdListDlg() override { return m_Form.get_CChsRcdListDlg(); }
     ICChsQPViewer *get_CCQPPcRm() override { return m_Form.get_CCQPPcRm(); }
-    bool school_LoadQP(int32_t, const QString &) override { return false; }
+    bool school_LoadQP(int32_t rmid, const QString &qptext) override
+    {
+        TKZCChsTrsBean *b = m_Form.cchsTrsBean();
+        return b && b->school_LoadQP(rmid, qptext);
+    }
     bool is_AnyRoomOpen(int32_t rmid) override
     {
         int idx = -1;
@@ -105,9 +109,8 @@ private:
 
 namespace qxmform_cchsstudy {
 
-// The school family's record answers also serve the record viewer (negative room ids). While
-// the program has no Chinese-chess school rooms this receiver takes the family: the record
-// answers go to the handler, the board actions to the handler's school receivers.
+// The school family's receiver: the record answers (which also serve the record viewer, negative
+// room ids), the board actions, the listener's entry and the teacher's return, all to the handler.
 class TCChsRecordAnswers : public QObject, public ICChsSchoolRelay
 {
 public:
@@ -207,8 +210,16 @@ public:
         if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
             b->dts_CChsSclRspSTDED(a0);
     }
-    void dts_CChsSclRspCMIN(const TCCSclRmState &) override { }
-    void dotrs_CChsCrtSCLRm(const TCCSclRmState &) override { }
+    void dts_CChsSclRspCMIN(const TCCSclRmState &st) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCMIN(st);
+    }
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &st) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dotrs_CChsCrtSCLRm(st);
+    }
 
 private:
     TQXMForm &m_Form;

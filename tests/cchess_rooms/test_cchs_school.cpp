@@ -32,6 +32,8 @@ public:
     int get_RoomNum() const override { return RM; }
     void add_ChatMsg(const QString &) override { }
     void update_user(const TTenroUserInfo &) override { }
+    void ini_AllRmInfo(const TCCSclRmState &) override { }
+    void NtRc_SvSingQP(const QString &) override { }
     void rmAct_SetMdCBDAdd() override { acts << "add"; }
     void rmAct_AddOneStone(int32_t x, int32_t y, int32_t c, int32_t k) override
     {
@@ -59,6 +61,8 @@ public:
     int get_RoomNum() const override { return RM; }
     void add_ChatMsg(const QString &) override { }
     void update_user(const TTenroUserInfo &) override { }
+    void NtRec_IniRmInfo(const TCCSclRmState &) override { }
+    void NtRc_SvSingQP(const QString &) override { }
     void NtRec_CLBD() override { mng.NtRec_CLBD(); }
     void NtRec_CBADMD() override { mng.NtRec_CBADMD(); }
     void NtRec_CBADST(int32_t x, int32_t y, int32_t c, int32_t k) override { mng.NtRec_CBADST(x, y, c, k); }
@@ -291,8 +295,8 @@ protected:
             t.set_AddToBoardStone(&st);
             t.add_mode = 1;
             // kings mostly into their palaces, so that set-ups become playable
-            const QPoint palace(int(rng.bounded(3, 6)), st.c_col == KZCC_COL_RED ? int(rng.bounded(7, 10))
-                                                                                 : int(rng.bounded(0, 3)));
+            const QPoint palace(int(rng.bounded(3, 6)),
+                                st.c_col == KZCC_COL_RED ? int(rng.bounded(7, 10)) : int(rng.bounded(0, 3)));
             t.click_Point(st.c_type == KZCC_ST_KING ? palace : pt());
             break;
         }

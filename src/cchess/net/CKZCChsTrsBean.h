@@ -18,6 +18,7 @@ class ICChsPlayRoom;
 class ICChsReviewRoom;
 class ICChsSclLkOnRoom;
 class ICChsSclRoom;
+struct TCCSclRmState;
 class IRoomFrame;
 class IRoomRegistry;
 class TKZCChsGameRuleInfo;
@@ -78,6 +79,15 @@ public:
     // A new last tab with a Chinese-chess play room numbered rmid, made the active page; null
     // when the program cannot make it.
     virtual ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) = 0;
+    // A new last tab with a school room (type 1, the teacher's) or a school look-on room (type
+    // 4), made the active page; null when the program cannot make it.
+    virtual IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption)
+    {
+        (void)rmid;
+        (void)rmtype;
+        (void)caption;
+        return nullptr;
+    }
     virtual QString get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t chstype) = 0;
     virtual QString get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t chstype) = 0;
     virtual void update_FormCaption() = 0;
@@ -190,6 +200,11 @@ public:
     void dts_CChsSclRspCLMK(int32_t rmid);
     void dts_CChsSclRspSTDBG(int32_t rmid);
     void dts_CChsSclRspSTDED(int32_t rmid);
+    // The listener's entry (1/20334) and the teacher's return (1/20335) with the whole room.
+    void dts_CChsSclRspCMIN(const TCCSclRmState &st);
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &st);
+    // A record the server sent for a school room: the teacher's or the listener's loads it.
+    bool school_LoadQP(int32_t rmid, const QString &qpinfo);
 
     // ---- record and recording lists (CKZCChsTrsBean_Lists.cpp); the windows they reach
     void set_ListWnd(ICChsListWnd *wnd) { List_Wnd = wnd; }

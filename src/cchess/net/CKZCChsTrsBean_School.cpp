@@ -2,6 +2,8 @@
 // makes for the room) and the relayed actions at the listeners.
 #include "CKZCChsTrsBean.h"
 
+#include "CCChsNetStates.h"
+#include "CTenroContext.h"
 #include "ICChsSclRooms.h"
 #include "IRoomRegistry.h"
 
@@ -20,13 +22,18 @@ template <typename T> T *find_Room(IRoomRegistry *rooms, int32_t roomid, int rmt
     if (!rooms)
         return nullptr;
     for (IRoomFrame *f : rooms->get_TabRoomFrames()) {
-        if (!f || f->get_RoomNum() != roomid || f->get_RoomType() != rmtype ||
-            f->get_ChessType() != TKZCChsTrsBean::CCHS_CHSTYPE)
+        if (!f || f->get_RoomNum() != roomid || f->get_RoomType() != rmtype
+            || f->get_ChessType() != TKZCChsTrsBean::CCHS_CHSTYPE)
             continue;
         if (auto *rm = dynamic_cast<T *>(f))
             return rm;
     }
     return nullptr;
+}
+
+QString scl_Caption(int32_t roomid)
+{
+    return QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMCLASS");
 }
 
 } // namespace cchstrsbean_school
@@ -245,3 +252,36 @@ void TKZCChsTrsBean::dts_CChsSclRspSTDED(int32_t rmid)
         rm->NtRec_STDED();
 }
 
+// ---- the rooms themselves
+
+void TKZCChsTrsBean::dotrs_CChsCrtSCLRm(const TCCSclRmState &st)
+{
+    ICChsSclRoom *rm = get_CChsSclRoom(st.rmid);
+    if (!rm && Wnd)
+        rm = dynamic_cast<ICChsSclRoom *>(Wnd->crt_CChsSclRoomTab(st.rmid, SCL_RMTYPE, scl_Caption(st.rmid)));
+    if (rm)
+        rm->ini_AllRmInfo(st);
+}
+
+void TKZCChsTrsBean::dts_CChsSclRspCMIN(const TCCSclRmState &st)
+{
+    // a second entry for a room already open is not applied over it
+    if (get_CChsSclLkOnRoom(st.rmid) || !Wnd)
+        return;
+    if (auto *rm =
+            dynamic_cast<ICChsSclLkOnRoom *>(Wnd->crt_CChsSclRoomTab(st.rmid, SCLLKON_RMTYPE, scl_Caption(st.rmid))))
+        rm->NtRec_IniRmInfo(st);
+}
+
+bool TKZCChsTrsBean::school_LoadQP(int32_t rmid, const QString &qpinfo)
+{
+    if (ICChsSclRoom *rm = get_CChsSclRoom(rmid)) {
+        rm->NtRc_SvSingQP(qpinfo);
+        return true;
+    }
+    if (ICChsSclLkOnRoom *rm = get_CChsSclLkOnRoom(rmid)) {
+        rm->NtRc_SvSingQP(qpinfo);
+        return true;
+    }
+    return false;
+}

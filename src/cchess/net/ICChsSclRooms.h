@@ -3,12 +3,19 @@
 #include <QString>
 #include <cstdint>
 
+struct TCCSclRmState;
+
 // The teacher's school room (frame type 1) as the handler's senders see it: the lesson
 // recording of the actions the handler sends for the board.
 class ICChsSclRoom
 {
 public:
     virtual ~ICChsSclRoom() = default;
+
+    // Creation and the teacher's return: the room's users and board as the server kept them.
+    virtual void ini_AllRmInfo(const TCCSclRmState &st) = 0;
+    // A record the server sent for this room; loaded without a request.
+    virtual void NtRc_SvSingQP(const QString &qpinfo) = 0;
 
     virtual void rmAct_SetMdCBDAdd() = 0;
     virtual void rmAct_AddOneStone(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype) = 0;
@@ -23,6 +30,10 @@ class ICChsSclLkOnRoom
 {
 public:
     virtual ~ICChsSclLkOnRoom() = default;
+
+    // The listener's entry: teacher, microphone, permissions, users and the whole board.
+    virtual void NtRec_IniRmInfo(const TCCSclRmState &st) = 0;
+    virtual void NtRc_SvSingQP(const QString &qpinfo) = 0;
 
     virtual void NtRec_CLBD() = 0;
     virtual void NtRec_CBADMD() = 0;
