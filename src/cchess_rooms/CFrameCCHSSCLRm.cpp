@@ -33,8 +33,7 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
                                  TTenroResourceMIX *resmix)
     : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix)
 {
-    Mng_Scl = std::make_unique<TKZCCSCLMng>(Panel_LeftTopBase, resmix, Host ? Host->cchsTrsBean() : nullptr,
-                                            boardhost);
+    Mng_Scl = std::make_unique<TKZCCSCLMng>(Panel_LeftTopBase, resmix, Host ? Host->cchsTrsBean() : nullptr, boardhost);
     Mng_Scl->show_Msg = [this](const QString &t) {
         if (Host)
             Host->Show_KZFMsgDlg(t);
@@ -88,7 +87,7 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
         }
         ChkBox_Add->setChecked(!on);
     });
-    const QList<QWidget *> row1{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+    const QList<QWidget *> row1{Btn_goStart, Btn_goPres5, Btn_goPres,  Btn_goNext, Btn_goNext5,
                                 Btn_goEnd,   Btn_Study,   Btn_Restore, Btn_LoadSGF};
     const QList<QWidget *> row2{ChkBox_Add,    Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht,
                                 Btn_ClearMark, Btn_ClearSGF,    Btn_NewBoard};
@@ -108,10 +107,10 @@ TKZCCSclBoardBase *TFrameCCHSSCLRm::board() const
 
 void TFrameCCHSSCLRm::set_ButtonOpe()
 {
-    const QList<QWidget *> all{Btn_goStart,  Btn_goPres5,   Btn_goPres,   Btn_goNext,      Btn_goNext5,
-                               Btn_goEnd,    Btn_Study,     Btn_Restore,  Btn_LoadSGF,     Btn_ClearMark,
-                               Btn_ClearSGF, Btn_NewBoard,  ChkBox_Add,   Btn_AddRedStone, Btn_AddBlackStone,
-                               Btn_AddCht};
+    const QList<QWidget *> all{Btn_goStart, Btn_goPres5,     Btn_goPres,        Btn_goNext,
+                               Btn_goNext5, Btn_goEnd,       Btn_Study,         Btn_Restore,
+                               Btn_LoadSGF, Btn_ClearMark,   Btn_ClearSGF,      Btn_NewBoard,
+                               ChkBox_Add,  Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht};
     for (QWidget *w : all)
         w->setEnabled(false);
     auto on = [](std::initializer_list<QWidget *> l) {

@@ -67,7 +67,9 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_OwDisnt(int)
     Is_SclWorking = true;
 }
 
-void TFrameCCHSSclLkOnRm::dNet_SclRc_OwDsOff() { }
+void TFrameCCHSSclLkOnRm::dNet_SclRc_OwDsOff()
+{
+}
 
 void TFrameCCHSSclLkOnRm::NtRec_CLBD()
 {

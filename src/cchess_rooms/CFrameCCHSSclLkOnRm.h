@@ -13,8 +13,7 @@ class TFrameCCHSSclLkOnRm : public TFrameCCHSSclRoomBase, public ICChsSclLkOnRoo
 public:
     static constexpr int SFRM_TYPE = 4;
 
-    TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost,
-                        TTenroResourceMIX *resmix);
+    TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost, TTenroResourceMIX *resmix);
     ~TFrameCCHSSclLkOnRm() override;
 
     int get_RoomType() const override { return SFRM_TYPE; }

@@ -373,3 +373,219 @@ TEST_F(CChsSchool, RandomLessonsLeaveTeacherAndListenerAlike)
 }
 
 } // namespace test_cchs_school
+
+namespace test_cchs_school {
+
+// The teacher's requests and the recording calls the handler makes, action by action.
+TEST_F(CChsSchool, TeacherActionsSendTheirRequests)
+{
+    QStringList sent;
+    teacherBean->send_Trs = [&sent](int32_t id, const QStringList &p) {
+        sent << QString::number(id) + ":" + p.join(',');
+    };
+    TKZCCSCLMng &t = *teacher;
+    auto place = [&t](int32_t col, int32_t kind, QPoint p) {
+        CSCCStone st;
+        st.c_col = col;
+        st.c_type = kind;
+        t.set_AddToBoardStone(&st);
+        t.add_mode = 1;
+        t.click_Point(p);
+    };
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        QStringList sent, acts, boxes;
+    };
+    const QList<Step> steps{
+        {"set-up begins", [&] { t.set_MoadToAdd(true); }, {"20071:31"}, {"add"}, {}},
+        {"red king",
+         [&] {
+             place(1, 1, {4, 9});
+         },
+         {"20072:31,4,9,1,1"},
+         {"st 4,9,1,1"},
+         {}},
+        {"king outside the palace",
+         [&] {
+             place(2, 1, {0, 0});
+         },
+         {},
+         {},
+         {"ERR_CCHSADSTPOS"}},
+        {"only one king", [&] { t.set_MoadToAdd(false); }, {}, {}, {"MSG_CCKINGMUSTBE"}},
+        {"black king",
+         [&] {
+             place(2, 1, {4, 0});
+         },
+         {"20072:31,4,0,2,1"},
+         {"st 4,0,2,1"},
+         {}},
+        {"second black king",
+         [&] {
+             place(2, 1, {3, 0});
+         },
+         {},
+         {},
+         {"ERR_CCHSADSTPOS"}},
+        {"kings face each other", [&] { t.set_MoadToAdd(false); }, {}, {}, {"MSG_CCKINGCNOTFCIN"}},
+        {"red chariot between",
+         [&] {
+             place(1, 5, {4, 5});
+         },
+         {"20072:31,4,5,1,5"},
+         {"st 4,5,1,5"},
+         {}},
+        {"mark",
+         [&] {
+             t.add_mode = 2;
+             t.click_Point({2, 2});
+         },
+         {"20073:31,A,2,2"},
+         {"mk 2,2,A"},
+         {}},
+        {"set-up ends", [&] { t.set_MoadToAdd(false); }, {"20074:31"}, {"play"}, {}},
+        {"a move clears the marks",
+         [&] {
+             t.click_Point({4, 5});
+             t.click_Point({4, 3});
+         },
+         {"20083:31,4,5,4,3", "20084:31"},
+         {"mv 4,5,4,3"},
+         {}},
+        {"back one", [&] { t.doqp_goPres(); }, {"20080:31,0"}, {}, {}},
+        {"back with nothing to take back", [&] { t.doqp_goPres(); }, {}, {}, {}},
+        {"study", [&] { t.set_ToStudy(true); }, {"20085:31"}, {}, {}},
+        {"study ends", [&] { t.set_ToStudy(false); }, {"20086:31"}, {}, {}},
+        {"new board", [&] { t.set_NewBoardAll(); }, {"20075:31"}, {}, {}},
+        {"move in new-board play",
+         [&] {
+             t.click_Point({1, 9});
+             t.click_Point({2, 7});
+         },
+         {"20083:31,1,9,2,7"},
+         {"mv 1,9,2,7"},
+         {}},
+        {"back in new-board play carries -1", [&] { t.doqp_goPres(); }, {"20080:31,-1"}, {}, {}},
+        {"clear board", [&] { t.set_ClrBoardAll(); }, {"20070:31"}, {}, {}},
+        {"clear board again", [&] { t.set_ClrBoardAll(); }, {}, {}, {}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        sent.clear();
+        teacherRoom.acts.clear();
+        boxes.clear();
+        s.act();
+        EXPECT_EQ(sent, s.sent);
+        EXPECT_EQ(teacherRoom.acts, s.acts);
+        EXPECT_EQ(boxes, s.boxes);
+    }
+}
+
+// A record stepped, its refused moves cut at both ends, and the 27th mark refused.
+TEST_F(CChsSchool, RecordsAndMarks)
+{
+    QRandomGenerator rng(7);
+    const QString rec = random_Record(rng, 12);
+    ASSERT_TRUE(teacher->doqp_LoadFromString(rec, true));
+    relay_Frames();
+    EXPECT_EQ(teacher->record_Moves(), 12);
+    teacher->doqp_goNext5();
+    teacher->doqp_goNext();
+    relay_Frames();
+    EXPECT_EQ(listener->Index_QPStep, 6);
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+
+    // a record whose fourth move the board refuses ends after the third, at both boards
+    TKZCCQiPu bad;
+    bad.loadFromString(rec);
+    bad.stone_id[3] = CSCCMovPs(QPoint(0, 0), QPoint(8, 9));
+    teacher->doqp_LoadFromString(bad.get_SaveQiPuString(), true);
+    teacher->doqp_goEnd();
+    relay_Frames();
+    EXPECT_EQ(teacher->Index_QPStep, 3);
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+
+    // text that does not parse: nothing changes, a box, nothing sent
+    boxes.clear();
+    EXPECT_FALSE(teacher->doqp_LoadFromString(QStringLiteral("<not a record"), true));
+    EXPECT_TRUE(relay_Frames().isEmpty());
+    EXPECT_EQ(boxes, QStringList{"ERR_SGFERROR"});
+    EXPECT_EQ(teacher->Index_QPStep, 3);
+
+    teacher->set_ToStudy(true);
+    teacher->add_mode = 2;
+    for (int i = 0; i < 30; ++i)
+        teacher->click_Point(QPoint(i % 9, i / 9));
+    relay_Frames();
+    EXPECT_EQ(teacher->Add_Marks.size(), 26);
+    EXPECT_EQ(teacher->Add_Marks.last().mk_val, QStringLiteral("Z"));
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+    teacher->clear_AddMark();
+    teacher->click_Point(QPoint(4, 4));
+    EXPECT_EQ(teacher->Add_Marks.first().mk_val, QStringLiteral("A"));
+    // a branch closed without a move keeps its marks
+    teacher->set_ToStudy(false);
+    relay_Frames();
+    EXPECT_EQ(teacher->Add_Marks.size(), 1);
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+}
+
+// Hostile snapshots and relayed actions: dropped or cut, never a crash, never a box at the
+// listener, never a request.
+TEST_F(CChsSchool, BadSnapshotsAndActions)
+{
+    const QList<TCCSclBoardState> states = [] {
+        QList<TCCSclBoardState> l;
+        TCCSclBoardState s;
+        s.rmmode = 99;
+        l << s;
+        s.rmmode = SCLMD_QPSTUDY;
+        s.qpinfo = QStringLiteral("garbage");
+        s.ststdymvlist << CSCCMovPs(QPoint(0, 0), QPoint(5, 5));
+        l << s;
+        s = {};
+        s.rmmode = SCLMD_CBSTUDY;
+        CSCCStone off;
+        off.c_col = 1;
+        off.c_type = 1;
+        off.c_pos = QPoint(40, -3);
+        s.addstlist << off;
+        s.stplaymvlist << CSCCMovPs(QPoint(-1, -1), QPoint(100, 100));
+        s.stdymklist << KZCC_MARK{QPoint(77, 77), QStringLiteral("<b>")};
+        l << s;
+        s = {};
+        s.rmmode = SCLMD_QP;
+        s.qpinfo = TKZCCQiPu().get_SaveQiPuString();
+        s.nowstpidx = 1000000;
+        l << s;
+        return l;
+    }();
+    for (const TCCSclBoardState &st : states) {
+        listener->NtIniMng_ALL(st);
+        teacher->NtIni_Mng_ALL(st);
+        EXPECT_TRUE(wnd.m_Frames.isEmpty());
+        EXPECT_TRUE(boxes.isEmpty());
+    }
+    listener->NtRec_CBADST(4, 4, 1, 1); // a king outside his palace
+    listener->NtRec_CBADST(4, 4, 9, 9);
+    listener->NtRec_GOSTEP(-5, 0, 99, 99);
+    listener->NtRec_GONEXT(-7);
+    EXPECT_TRUE(boxes.isEmpty());
+    // a room that is not open drops what comes for it
+    listenerBean->dts_CChsSclRspGOSTEP(RM + 1, 0, 0, 0, 1);
+}
+
+TEST(CChsSchoolReg, EveryRequestSentHasASendClass)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_CChsTrs();
+    // the room's creation, the teacher's board actions and the record list and record
+    for (int id = 20070; id <= 20088; ++id)
+        EXPECT_TRUE(TTENRONETTransActionRoot::get_CCHSSendTrsBean(id)) << id;
+    EXPECT_TRUE(TTENRONETTransActionRoot::get_CCHSSendTrsBean(20041));
+    TTENRONETTransActionRoot::clear_AllTrs();
+}
+
+} // namespace test_cchs_school
