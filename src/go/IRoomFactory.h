@@ -22,6 +22,8 @@ enum class TRoomKind {
     QPPcPD,
     SGFMaker,  // Go record maker, room number -101
     PlayCC,    // Chinese-chess play room (player or look-on)
+    SchoolCC,     // Chinese-chess school room, teacher side
+    SchoolLkOnCC, // Chinese-chess school look-on room, listener side
     PlayIC,    // chess play room (player or look-on)
     PlayPD,    // draughts play room (player or look-on)
     CntGmPD,   // draughts contest game room in a tab

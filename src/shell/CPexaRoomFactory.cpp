@@ -17,6 +17,8 @@
 #include "CFmICVRBocLKOnRm.h"
 #include "CFmICVRBocRm.h"
 #include "CFrameCCHSPlayRoom.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CFrameCCHSSclLkOnRm.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
@@ -65,6 +67,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmCCVRBocRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnCC:
         return new TFmCCVRBocLKOnRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolCC: return new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnCC: return new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());

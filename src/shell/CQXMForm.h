@@ -1341,6 +1341,7 @@ public:
                           const QString &acptext, TKZCChsGameRuleInfo &rule) override;
     bool ask_Query(const QString &title, const QString &text) override;
     ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) override;
+    IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption) override;
     void send_Trs(int32_t trsid, const QStringList &params) override;
     bool save_CCRecord(const TKZCCQiPu &rec) override;
     bool is_RuleNoteInDlg() const override;

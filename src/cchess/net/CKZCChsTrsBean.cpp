@@ -2,6 +2,7 @@
 #include "CKZCChsTrsBean.h"
 #include "CTenroUtils.h"
 
+#include "CCChsNetStates.h"
 #include "CCChsTrs.h"
 #include "CKZCChsGameRuleInfo.h"
 #include "CKZHanvoSmcDgm.h"
@@ -655,9 +656,11 @@ void TKZCChsTrsBean::dotrs_CChsCrtGmRm(int32_t roomid)
 
 void TKZCChsTrsBean::dotrs_CChsCrtSCLRm(int32_t roomid, bool issound)
 {
-    // The school room is made by its own module; nothing opens here yet.
-    (void)roomid;
-    (void)issound;
+    TCCSclRmState st;
+    st.rmid = roomid;
+    st.issound = issound;
+    st.rmmode = -1;
+    dotrs_CChsCrtSCLRm(st);
 }
 
 void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmRDY(int32_t roomid, const QStringList &uslist, const QString &usownerid)

@@ -23,6 +23,9 @@ class ICChsCntGmWnd;
 class ICChsListWnd;
 class ICChsPlayRoom;
 class ICChsReviewRoom;
+class ICChsSclLkOnRoom;
+class ICChsSclRoom;
+struct TCCSclRmState;
 class IRoomFrame;
 class IRoomRegistry;
 class TKZCChsGameRuleInfo;
@@ -83,6 +86,15 @@ public:
     // A new last tab with a Chinese-chess play room numbered rmid, made the active page; null
     // when the program cannot make it.
     virtual ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) = 0;
+    // A new last tab with a school room (type 1, the teacher's) or a school look-on room (type
+    // 4), made the active page; null when the program cannot make it.
+    virtual IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption)
+    {
+        (void)rmid;
+        (void)rmtype;
+        (void)caption;
+        return nullptr;
+    }
     virtual QString get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t chstype) = 0;
     virtual QString get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t chstype) = 0;
     virtual void update_FormCaption() = 0;
@@ -158,6 +170,50 @@ public:
     void dts_CChsAppAddMark_FP(int32_t rmid, const QPoint &pt, const QString &mark);
     void dts_CChsAppClrMark_FP(int32_t rmid);
     void dts_CChsAppEndFP_FP(int32_t rmid);
+
+    // ---- school-room board (CKZCChsTrsBean_School.cpp): the teacher's requests, the rooms
+    ICChsSclRoom *get_CChsSclRoom(int32_t roomid);
+    ICChsSclLkOnRoom *get_CChsSclLkOnRoom(int32_t roomid);
+    void dts_CChsSclAppCLBD(int32_t rmid);
+    void dts_CChsSclAppCBADMD(int32_t rmid);
+    void dts_CChsSclAppCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_CChsSclAppCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CChsSclAppCBPYMD(int32_t rmid);
+    void dts_CChsSclAppNBPYMD(int32_t rmid);
+    void dts_CChsSclAppLDQP(int32_t rmid, const QString &qpstr);
+    void dts_CChsSclAppGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOEND(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CChsSclAppCLMK(int32_t rmid);
+    void dts_CChsSclAppSTDBG(int32_t rmid);
+    void dts_CChsSclAppSTDED(int32_t rmid);
+    // The relayed actions (their receivers call these); a room not open drops them.
+    void dts_CChsSclRspCLBD(int32_t rmid);
+    void dts_CChsSclRspCBADMD(int32_t rmid);
+    void dts_CChsSclRspCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_CChsSclRspCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CChsSclRspCBPYMD(int32_t rmid);
+    void dts_CChsSclRspNBPYMD(int32_t rmid);
+    void dts_CChsSclRspLDQP(int32_t rmid, const QString &qpstr);
+    void dts_CChsSclRspGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOEND(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CChsSclRspCLMK(int32_t rmid);
+    void dts_CChsSclRspSTDBG(int32_t rmid);
+    void dts_CChsSclRspSTDED(int32_t rmid);
+    // The listener's entry (1/20334) and the teacher's return (1/20335) with the whole room.
+    void dts_CChsSclRspCMIN(const TCCSclRmState &st);
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &st);
+    // A record the server sent for a school room: the teacher's or the listener's loads it.
+    bool school_LoadQP(int32_t rmid, const QString &qpinfo);
 
     // ---- record and recording lists (CKZCChsTrsBean_Lists.cpp); the windows they reach
     void set_ListWnd(ICChsListWnd *wnd) { List_Wnd = wnd; }

@@ -59,6 +59,8 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
         q.pmts = {r.c_rmmsg, flag(r.c_issound), r.c_pwd, r.c_grpid, num(r.c_mnytp), num(r.c_mnyct)};
         if (chstype == 2)
             q.trsid = 30041; // the chess school room
+        if (chstype == 1)
+            q.trsid = 20041; // the Chinese-chess school room
         break;
     default: break;
     }
