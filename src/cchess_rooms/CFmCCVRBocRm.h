@@ -1,6 +1,8 @@
 #pragma once
 #include "CFmCCVRBocPanes.h"
 
+class TKZCChsTrsBean;
+
 class QCheckBox;
 class TKZCCVRGmBocMng;
 

@@ -476,6 +476,8 @@ private:
     IICBocGameRoom *get_BocGameRoom(int32_t rmid);
     // A new last tab holding a room of that type; null when none was made.
     IRoomFrame *crt_BocTab(int32_t rmtype, int32_t rmid, const char *capkey, int32_t imgidx);
+
+public:
     // ---- school rooms (CKZIChsTrsBean_School.cpp); finders null when no such room is open
     IICSclRoom *get_IChsSclRoom(int32_t rmid);
     IICSclLkOnRoom *get_IChsSclLkOnRoom(int32_t rmid);

@@ -48,7 +48,7 @@ KZCC_GAMEINFO game_Info(const TCCBocGmInfo &g, const QString &gmresult)
     return gi;
 }
 
-template <class T> T *find_Room(IRoomRegistry *rooms, int32_t rmid, int32_t rmtp)
+template <class T> T *boc_FindRoom(IRoomRegistry *rooms, int32_t rmid, int32_t rmtp)
 {
     if (!rooms)
         return nullptr;
@@ -70,17 +70,17 @@ using namespace cchstrsbean_boc;
 
 ICChsVRGmRoom *TKZCChsTrsBean::get_CCVRGmRoom(int32_t rmid)
 {
-    return find_Room<ICChsVRGmRoom>(Rooms, rmid, RMTP_VRGM);
+    return boc_FindRoom<ICChsVRGmRoom>(Rooms, rmid, RMTP_VRGM);
 }
 
 ICChsBocRoom *TKZCChsTrsBean::get_CCVRBocRm(int32_t rmid)
 {
-    return find_Room<ICChsBocRoom>(Rooms, rmid, RMTP_BOC);
+    return boc_FindRoom<ICChsBocRoom>(Rooms, rmid, RMTP_BOC);
 }
 
 ICChsBocLkOnRoom *TKZCChsTrsBean::get_CCVRBocLkOnRm(int32_t rmid)
 {
-    return find_Room<ICChsBocLkOnRoom>(Rooms, rmid, RMTP_BOCLKON);
+    return boc_FindRoom<ICChsBocLkOnRoom>(Rooms, rmid, RMTP_BOCLKON);
 }
 
 ICChsBocGameView *TKZCChsTrsBean::boc_GameView(int32_t rmid)
