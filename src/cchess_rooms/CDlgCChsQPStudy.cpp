@@ -1,4 +1,5 @@
 #include "CDlgCChsQPStudy.h"
+#include "CTenroResourceMIX.h"
 
 #include "CKZCCQPStudyMng.h"
 #include "CKZCCQiPu.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,12 +41,36 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(ICChsStudyDlgHost *host) : QDialog(nullptr), Ho
 {
     setWindowTitle(tenroText("CAP_STUDYGO"));
     crt_Controls();
+    set_Pictures(Host ? Host->get_ResMix() : nullptr);
     Mng_QPStudy = std::make_unique<TKZCCQPStudyMng>(Panel_TopBase, Host ? Host->get_ResMix() : nullptr,
                                                     Host ? Host->get_CCBoardHost() : nullptr,
                                                     Host ? Host->get_CCStudyHost() : nullptr);
     Mng_QPStudy->to_ResizeBdSize();
     resize(860, 700);
     set_CtrlState();
+}
+
+// The resource library's pictures: direction 0-5 on the step buttons, tools 2, 9, 10 and 6; a
+// button keeps its text where its picture is missing, and the text becomes its hint otherwise.
+void TDlgCChsQPStudy::set_Pictures(const TTenroResourceMIX *res)
+{
+    if (!res)
+        return;
+    const auto put = [](QPushButton *b, const QList<QImage> &l, int i) {
+        if (i >= l.size() || l[i].isNull())
+            return;
+        b->setIcon(QPixmap::fromImage(l[i]));
+        if (b->toolTip().isEmpty())
+            b->setToolTip(b->text());
+        b->setText(QString());
+    };
+    QPushButton *steps[6] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < 6; ++i)
+        put(steps[i], res->DirectBtnList, i);
+    put(Btn_ShowCod, res->NormToolsBtnList, 2);
+    put(Btn_AddRedStone, res->NormToolsBtnList, 9);
+    put(Btn_AddBlackStone, res->NormToolsBtnList, 10);
+    put(Btn_AddCht, res->NormToolsBtnList, 6);
 }
 
 TDlgCChsQPStudy::~TDlgCChsQPStudy()

@@ -92,6 +92,7 @@ private:
     ICChsUsQPListDlg *ownerdlg = nullptr;
     QPointer<QWidget> ownerdlg_w;
     void crt_Controls();
+    void set_Pictures(const class TTenroResourceMIX *res);
     void add_InfoLines();
     // -2, -1 or 1 as the rules board answers; shows the box for a bad set-up.
     bool check_SetUp();

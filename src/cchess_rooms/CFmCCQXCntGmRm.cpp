@@ -10,8 +10,10 @@
 #include "CTenroUtils.h"
 #include "ICChsCntGmRoomHost.h"
 #include "ICChsPlayRoomHost.h"
+#include "IRoomFrameHost.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,11 +164,23 @@ void TFmCCQXCntGmRm::crt_Controls()
     Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
-    const QStringList marks{QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("B")};
-    int i = 0;
+    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen; the flip
+    // button has a sign of its own.
+    const QList<QImage> pics = ResMix ? ResMix->NormToolsBtnList : QList<QImage>();
+    const auto pic = [&pics](QPushButton *b, int idx, const QString &alt) {
+        if (idx < pics.size() && !pics[idx].isNull())
+            b->setIcon(QIcon(QPixmap::fromImage(pics[idx])));
+        else
+            b->setText(alt);
+    };
+    pic(Btn_FullScreenP, 3, QStringLiteral("F"));
+    pic(Btn_ShowCodP, 2, QStringLiteral("C"));
+    pic(Btn_ShowTools, 1, QStringLiteral("B"));
+    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
     for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
         b->setFixedSize(18, 18);
-        b->setText(marks[i++]);
+        b->setIconSize(QSize(16, 16));
+        b->setFlat(true);
         b->hide();
     }
 
@@ -246,6 +260,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     Mng_CntGm = std::make_unique<TKZCCQXCntGmMng>(Pnl_GmBoardBase, ResMix, BoardHost);
     Mng_CntGm->on_SelfMove = [this](const QPoint &s, const QPoint &d, int32_t r) { dts_SndGoStone(s, d, r); };
     Pnl_GmReady->raise();
+    order_PlayerPanels();
 
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
@@ -284,6 +299,8 @@ void TFmCCQXCntGmRm::crt_Controls()
         const bool show = !Pnl_Lft_BtmBase->isVisible();
         Pnl_Lft_BtmBase->setVisible(show);
         Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+        if (ResMix && ResMix->NormToolsBtnList.size() > 1 && !ResMix->NormToolsBtnList[show ? 1 : 0].isNull())
+            Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(ResMix->NormToolsBtnList[show ? 1 : 0])));
     });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         if (Host)
@@ -338,6 +355,35 @@ void TFmCCQXCntGmRm::crt_Menus()
         if (Host)
             Host->dotrs_GMApply(1, USID_SHOW);
     });
+    connect(MenuUs_UsAddFd, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ReqAddUserToSAct(3, USID_SHOW);
+    });
+    connect(MenuUs_UsSetPris, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ReqAddUserToSAct(2, USID_SHOW);
+    });
+    connect(MenuUs_SdMsg, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dotrs_ShowReqSdMsgDlg(USID_SHOW);
+    });
+    connect(MenuUs_TrsMoney, &QAction::triggered, this, [this] {
+        if (CntHost)
+            CntHost->dts_AppSndVRMny(USID_SHOW);
+    });
+    connect(MenuUsMNG_FBTAllChat, &QAction::triggered, this, [this] {
+        if (CntHost && own_IsCntMng())
+            CntHost->dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW);
+    });
+    connect(MenuUsMNG_FBTPTCom, &QAction::triggered, this, [this] {
+        if (CntHost && own_IsCntMng() && MenuUsMNG_FBTPTCom->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
+            && USID_SHOW != GmUserObj_Sct->user_id)
+            CntHost->dotrs_UserReqTickOffPtFormByMng(USID_SHOW);
+    });
+    connect(MenuUs_Usinfo, &QAction::triggered, this, [this] {
+        if (IRoomFrameHost *fh = get_FrameHost())
+            fh->dotrs_ReqUserInfo(USID_SHOW, 1);
+    });
     connect(MenuUsMNG_FBTRmEnter, &QAction::triggered, this, [this] {
         // Players cannot be put out, whatever the menu showed.
         if (Host && MenuUsMNG_FBTRmEnter->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
@@ -358,8 +404,8 @@ void TFmCCQXCntGmRm::crt_Menus()
             Host->dotrs_USCallNTMNG(Room_Num, reason);
     };
     const auto judge = [this](int32_t res) {
-        if (Host && Status_CntGm == ST_PLAY && own_IsCntMng())
-            Host->dotrs_NTMngJdgGMLoss(Room_Num, res);
+        if (CntHost && Status_CntGm == ST_PLAY && own_IsCntMng())
+            CntHost->dts_QXCTGM_JdgResult(Room_Num, res);
     };
     connect(rogue, &QAction::triggered, this, [call] { call(1); });
     connect(impolite, &QAction::triggered, this, [call] { call(2); });
@@ -447,14 +493,19 @@ void TFmCCQXCntGmRm::reset_GoImg(TTenroResourceMIX *)
 
 void TFmCCQXCntGmRm::set_CanChat(bool canchat)
 {
+    // The tip is written when the permission is first known or changes, not at every renumbering.
+    const bool tip = Chat_Tip != (canchat ? 1 : 0);
+    Chat_Tip = canchat ? 1 : 0;
     is_CanChatMsg = is_CanDgmMsg = canchat;
     for (QWidget *w : {static_cast<QWidget *>(Btn_PreChatMsg), static_cast<QWidget *>(Btn_ChatImgs),
                        static_cast<QWidget *>(Edit_Chat)})
         w->setEnabled(canchat);
-    const QString tip = TTenroUtils::get_HtmlSystemTipsString(
+    const QString text = TTenroUtils::get_HtmlSystemTipsString(
         tenroText("CAP_SYSTIPSHEAD"), tenroText(canchat ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW"));
-    add_Pane(Wbw_LkOnChat, tip);
-    add_Pane(Wbw_GmChat, tip);
+    if (!tip)
+        return;
+    add_Pane(Wbw_LkOnChat, text);
+    add_Pane(Wbw_GmChat, text);
 }
 
 void TFmCCQXCntGmRm::set_StoneSoundAffect(bool issd)
@@ -689,6 +740,9 @@ QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
         return PopMenu_User;
     }
     if (!own_IsCntMng()) {
+        // A user on the own blocked list gets the information item only.
+        if (CntHost && CntHost->user_IsInPS(usid))
+            return PopMenu_User;
         for (QAction *a : {MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
             a->setVisible(true);
         MenuUs_PlayApply->setEnabled(us->us_cchs_isinvated);

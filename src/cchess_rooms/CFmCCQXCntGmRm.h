@@ -159,6 +159,7 @@ public:
     bool IS_SDPLAY = true;
     bool Is_InRdSct_Fst = false, Is_InRdSct_Sct = false;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
+    int32_t Chat_Tip = -1; // the permission last told in the panes, -1 none yet
     int32_t Now_QPNumID = 0;
     QString USID_SHOW;
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_ShowDgm;

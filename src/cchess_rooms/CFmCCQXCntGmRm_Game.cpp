@@ -11,6 +11,7 @@
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "ICCBoardHost.h"
 #include "ICChsCntGmRoomHost.h"
 #include "ICChsPlayRoomHost.h"
@@ -89,9 +90,7 @@ void TFmCCQXCntGmRm::add_CntGmInfoShow()
 
 QString TFmCCQXCntGmRm::get_LmTmText(int32_t secs)
 {
-    if (secs < 60)
-        return tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(secs), Qt::CaseInsensitive);
-    return tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(secs / 60), Qt::CaseInsensitive);
+    return TTenroUtils::get_LmtmCaption(secs);
 }
 
 void TFmCCQXCntGmRm::add_GmRuleInfoToShow()

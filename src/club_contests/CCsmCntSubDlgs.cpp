@@ -1,4 +1,5 @@
 #include "CDlgCmRgsUsOpe.h"
+#include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRtLmtGrpAsg.h"
 #include "CDlgCmRtLmtScrAsg.h"
 #include "CDlgCmRtLmtUIdAsg.h"
@@ -15,6 +16,12 @@
 #include <QScreen>
 
 namespace ccsmcntsubdlgs {
+
+ICsmCntSubDlgs *&held()
+{
+    static ICsmCntSubDlgs *h = nullptr;
+    return h;
+}
 
 TCsmCntSubDlgsEnv &env()
 {
@@ -140,13 +147,10 @@ public:
             rgsobj->reSet_LmtIf(&copy);
     }
 
-    // Viewing: the picker shows the limit and nothing it does is kept.
+    // Viewing: the picker shows the limit with its controls off; only its close button works.
     void show_RgsLmtInfo(int32_t kind, const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmtobj) override
     {
-        if (!lmtobj)
-            return;
-        TKZQXCsmCntRgsRstnInfo copy(*lmtobj);
-        show_RgsLmtPicker(nullptr, kind, csmobj ? csmobj->qxcsmct_cttype : 0, copy);
+        show_CmRtLmtInfo(kind, csmobj, lmtobj);
     }
 
 private:
@@ -163,6 +167,16 @@ void set_CsmCntSubDlgsEnv(const TCsmCntSubDlgsEnv &e)
 std::unique_ptr<ICsmCntSubDlgs> make_CsmCntSubDlgs()
 {
     return std::make_unique<ccsmcntsubdlgs::TCsmCntSubDlgs>();
+}
+
+ICsmCntSubDlgs *csmCntSubDlgs()
+{
+    return ccsmcntsubdlgs::held();
+}
+
+void set_CsmCntSubDlgs(ICsmCntSubDlgs *dlgs)
+{
+    ccsmcntsubdlgs::held() = dlgs;
 }
 
 IQXCsmRgsLmtDlgs *csmRgsLmtDlgs(ICsmCntSubDlgs *dlgs)

@@ -4,6 +4,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTenroContext.h"
 
+#include <algorithm>
 #include <QHash>
 
 QList<int> csmmove::dstTeams(int origin, int teams)

@@ -7,6 +7,7 @@
 #include "CTenroContext.h"
 #include "IQXCntEnv.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -48,6 +49,8 @@ TDlgCmRgsUsOpeBase::TDlgCmRgsUsOpeBase(bool teams) : m_Teams(teams)
 {
     resize(720, 480);
     set_S_BoardSizeable(false);
+    // Contest, team and player names are shown as typed, never as markup.
+    Lab_Caption->setTextFormat(Qt::PlainText);
     set_S_WinIconMaxEnable(false);
     QWidget *c = Panel_SPF_ContBase;
     auto *g = new QGridLayout(c);
@@ -60,6 +63,7 @@ TDlgCmRgsUsOpeBase::TDlgCmRgsUsOpeBase(bool teams) : m_Teams(teams)
         g->addWidget(Cbx_RgsMng_Dst, 0, 3);
     } else {
         Lbl_DstName = new QLabel(c);
+        Lbl_DstName->setTextFormat(Qt::PlainText);
         g->addWidget(Lbl_DstName, 0, 3);
     }
     LstVw_RgsMng_OriUsLst = cdlgcmrgsusope::newList(c);

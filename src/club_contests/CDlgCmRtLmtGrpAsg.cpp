@@ -3,6 +3,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>

@@ -5,7 +5,8 @@
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
-#include "ICsmCtIfHost.h"
+#include "CTenroUiEnv.h"
+#include "IMainWndLookup.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -51,11 +52,11 @@ TDlgCmRtLmtInfo::TDlgCmRtLmtInfo(int32_t kind) : m_Kind(kind)
     connect(SBtnOK, &QPushButton::clicked, this, [this] { done(1); });
 }
 
-TDlgCmRtLmtInfo *TDlgCmRtLmtInfo::make_ForKind(int32_t kind, ICsmCtIfHost *host)
+TDlgCmRtLmtInfo *TDlgCmRtLmtInfo::make_ForKind(int32_t kind)
 {
     switch (kind) {
     case 1: return new TDlgCmRtLmtScrInfo;
-    case 2: return new TDlgCmRtLmtGrpInfo(host);
+    case 2: return new TDlgCmRtLmtGrpInfo;
     case 3: return new TDlgCmRtLmtUIdInfo;
     default: return nullptr;
     }
@@ -118,8 +119,12 @@ void TDlgCmRtLmtUIdInfo::to_ShowData(const TKZQXCsmCntClrInfo *, const TKZQXCsmC
 
 // ---- allowed clubs
 
-TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo(ICsmCtIfHost *host) : TDlgCmRtLmtInfo(2), m_Host(host)
+TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo() : TDlgCmRtLmtInfo(2)
 {
+    grp_Name = [](int32_t id) {
+        const IMainWndLookup *l = tenroCtx().MAIN_LOOKUP;
+        return l ? l->get_GroupName(id) : QString();
+    };
     set_S_Title(cmrtlmtinfo::K("QXCSMCT_RLM_TAGGRP"));
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
     Lbl_GpLst = cmrtlmtinfo::label(QStringLiteral("color:#800000"));
@@ -131,13 +136,13 @@ TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo(ICsmCtIfHost *host) : TDlgCmRtLmtInfo(2),
     v->addWidget(SBtnOK, 0, Qt::AlignHCenter);
 }
 
-bool TDlgCmRtLmtGrpInfo::addGpLst_ToLstVw(const std::vector<const KZUsGrp_GrpInfo *> &gplst)
+bool TDlgCmRtLmtGrpInfo::addGpLst_ToLstVw(const QList<QPair<int32_t, QString>> &gplst)
 {
     const TTenroUserInfo *u = tenroCtx().USER_INFO;
     bool listed = false;
-    for (size_t i = 0; i < gplst.size(); ++i) {
-        cmrtlmtinfo::put_Three(LstVw_GpLst, int(i), QStringLiteral(" ") + gplst[i]->qxgrp_name);
-        listed = listed || (u && u->user_orgid != 0 && gplst[i]->qxgrp_id == u->user_orgid);
+    for (int i = 0; i < gplst.size(); ++i) {
+        cmrtlmtinfo::put_Three(LstVw_GpLst, i, QStringLiteral(" ") + gplst.at(i).second);
+        listed = listed || (u && u->user_orgid != 0 && gplst.at(i).first == u->user_orgid);
     }
     return listed;
 }
@@ -157,12 +162,14 @@ void TDlgCmRtLmtGrpInfo::to_ShowData(const TKZQXCsmCntClrInfo *, const TKZQXCsmC
         return;
     }
     LstVw_GpLst->show();
-    std::vector<const KZUsGrp_GrpInfo *> found;
+    QList<QPair<int32_t, QString>> found;
     for (const QString &d : lmobj->csmctrgs_dsc) {
         bool ok = false;
         const int id = d.trimmed().toInt(&ok);
-        if (const KZUsGrp_GrpInfo *g = ok && m_Host ? m_Host->grp_Info(id) : nullptr)
-            found.push_back(g);
+        const QString name = ok && grp_Name ? grp_Name(id) : QString();
+        // Items that do not read, or name a club the list lacks, are left out.
+        if (!name.isEmpty())
+            found.append({id, name});
     }
     Lbl_GpLst->setText(cmrtlmtinfo::K("QXCSMCT_RLM_GPLSTG"));
     set_Verdict(addGpLst_ToLstVw(found), "QXCSMCT_RLM_GRPINA", "QXCSMCT_RLM_GRPOTA");
@@ -217,4 +224,19 @@ void TDlgCmRtLmtScrInfo::to_ShowData(const TKZQXCsmCntClrInfo *csmobj, const TKZ
         LbEdt_Self->setText(cmrtlmtinfo::K("QXCNT_USSCOR_NOTINI_CP"));
     }
     set_Verdict(pass, "QXCSMCT_RLM_RGSIN", "QXCSMCT_RLM_RGSOUT");
+}
+
+void show_CmRtLmtInfo(int32_t kind, const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmobj)
+{
+    if (!lmobj)
+        return;
+    std::unique_ptr<TDlgCmRtLmtInfo> dlg(TDlgCmRtLmtInfo::make_ForKind(kind));
+    if (!dlg)
+        return;
+    std::unique_ptr<TKZQXCsmCntClrInfo> copy(csmobj ? new TKZQXCsmCntClrInfo(csmobj) : nullptr);
+    const TKZQXCsmCntRgsRstnInfo lmcopy(*lmobj);
+    dlg->to_ShowData(copy.get(), &lmcopy);
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    set_DlgInScreenCenter(dlg.get());
+    dlg->exec();
 }

@@ -2,14 +2,15 @@
 #include "CKZDlgRpSkinIntface.h"
 
 #include <cstdint>
+#include <QList>
+#include <QPair>
+#include <functional>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class ICsmCtIfHost;
-class KZUsGrp_GrpInfo;
 class TKZQXCsmCntClrInfo;
 class TKZQXCsmCntRgsRstnInfo;
 
@@ -21,7 +22,7 @@ class TDlgCmRtLmtInfo : public TKZDlgRpSkinIntface
 public:
     explicit TDlgCmRtLmtInfo(int32_t kind);
     // The dialog of a restriction kind; null for kind 0 or an unknown kind.
-    static TDlgCmRtLmtInfo *make_ForKind(int32_t kind, ICsmCtIfHost *host);
+    static TDlgCmRtLmtInfo *make_ForKind(int32_t kind);
 
     void to_PaintInnerBkImg(bool) override { update(); }
     // Fills the dialog when the restriction is of its kind; else it stays as created.
@@ -56,14 +57,14 @@ class TDlgCmRtLmtGrpInfo : public TDlgCmRtLmtInfo
 {
     Q_OBJECT
 public:
-    explicit TDlgCmRtLmtGrpInfo(ICsmCtIfHost *host);
+    TDlgCmRtLmtGrpInfo();
     void to_ShowData(const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmobj) override;
-    bool addGpLst_ToLstVw(const std::vector<const KZUsGrp_GrpInfo *> &gplst);
+    // Clubs as (id, name), in order.
+    bool addGpLst_ToLstVw(const QList<QPair<int32_t, QString>> &gplst);
     QLabel *Lbl_GpLst = nullptr;
     QTreeWidget *LstVw_GpLst = nullptr;
-
-private:
-    ICsmCtIfHost *m_Host;
+    // A club's name by id, empty for a club the list of all clubs lacks (the main window's by default).
+    std::function<QString(int32_t)> grp_Name;
 };
 
 class TDlgCmRtLmtScrInfo : public TDlgCmRtLmtInfo
@@ -74,3 +75,7 @@ public:
     void to_ShowData(const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmobj) override;
     QLineEdit *LbEdt_MinLev = nullptr, *LbEdt_MaxLev = nullptr, *LbEdt_Self = nullptr;
 };
+
+// The dialog of the restriction's kind over the contest, centred, on top and modal; nothing for
+// kind 0. It works on copies: the records may change while it is open.
+void show_CmRtLmtInfo(int32_t kind, const TKZQXCsmCntClrInfo *csmobj, const TKZQXCsmCntRgsRstnInfo *lmobj);

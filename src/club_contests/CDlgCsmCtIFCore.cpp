@@ -236,8 +236,9 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_FdIf_IJtMnyMin = csmctif_core::ro_Edit();
     Edt_FdIf_OwDtWin = csmctif_core::ro_Edit();
     fi->addRow(csmctif_core::K("QXCSMCT_THDIJTMIN"), Edt_FdIf_IJtMnyMin);
-    fi->addRow(csmctif_core::K("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "),
-               Edt_FdIf_OwDtWin);
+    Lbl_FdIf_OwDtWin = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%"))
+                                                 + QStringLiteral(" : "));
+    fi->addRow(Lbl_FdIf_OwDtWin, Edt_FdIf_OwDtWin);
     vi->addLayout(fi);
     auto *hi = new QHBoxLayout;
     CBx_FdIf_IjtSet = new QComboBox;
@@ -380,6 +381,16 @@ void TDlgCsmCtIFCore::build_Ui()
         hr->addWidget(RBtn_MURgs[size_t(i)]);
     }
     RBtn_MURgs[0]->setChecked(true);
+    // The chosen side in its colour and bold, red for side 1 and blue for side 2.
+    auto mark = [this] {
+        RBtn_MURgs[0]->setStyleSheet(RBtn_MURgs[0]->isChecked() ? QStringLiteral("color:#ff0000;font-weight:bold")
+                                                                : QString());
+        RBtn_MURgs[1]->setStyleSheet(RBtn_MURgs[1]->isChecked() ? QStringLiteral("color:#0000ff;font-weight:bold")
+                                                                : QString());
+    };
+    for (QRadioButton *b : RBtn_MURgs)
+        connect(b, &QRadioButton::toggled, this, mark);
+    mark();
     SBtn_MngUsRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_MUSRG"));
     connect(SBtn_MngUsRgs, &QPushButton::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
     hr->addStretch(1);
@@ -523,12 +534,20 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
     for (QPushButton *b : SBtn_Lft)
         b->setEnabled(true);
     sel_Page(PG_BASE);
+    // The league opens where its user works: managers on their page, playing registrants on the players.
+    if (m_Kind.cttype == CSMCT_PLG) {
+        if (is_Mng())
+            doMng_ShowMngPage(false);
+        else if (r.Is_InGmingStg() && csmctif_core::me() && r.get_OneRgsUsInfo(csmctif_core::me()->user_id))
+            sel_Page(PG_USER);
+    }
 }
 
 void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
 {
     const TKZQXContestInfo *b = host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
-    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(m_Kind.tpkey) + QStringLiteral(" 』 『 ")
+    const char *kindKey = TKZCsmCtIfRules::kind_CaptionKey(r.qxcsmct_cttype, r.qxcsmct_rndcount, m_Kind.tpkey);
+    const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(kindKey) + QStringLiteral(" 』 『 ")
                              + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
     Edt_BsIf_CtNm->setText(r.qxcsmct_name);
@@ -633,6 +652,7 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
     Pnl_TshBs_22->setVisible(true);
     const bool owwin = !(r.qxcsmct_owasgwin.isEmpty() || r.qxcsmct_owasgwin == QLatin1String("0"));
     Edt_FdIf_OwDtWin->setVisible(owwin);
+    Lbl_FdIf_OwDtWin->setVisible(owwin);
     Edt_FdIf_OwDtWin->setText(owwin ? r.get_OwnAssWin_ShowStr() : QString());
     Edt_FdIf_IJtMnyMin->setText(TTenroUtils::to_splitMoneyStr(int64_t(r.qxcsmct_injetmin)));
     // The organiser (by id or by nickname) never sees the injection inputs.
@@ -677,6 +697,13 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
             continue;
         const int64_t sum =
             TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
+        if (m_Kind.cttype == CSMCT_PRT)
+            // The round format's money backs a named player.
+            for (int k = 0; k < LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItemCount(); ++k)
+                if (const auto *it =
+                        dynamic_cast<const TKZQXCsmCntTreeItem *>(LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)))
+                    if (const auto *e = static_cast<const TKZQXCsmCntJnVntInfo *>(it->data_Obj()))
+                        LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)->setText(3, e->csmctjvt_asgnwin);
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
         if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
@@ -704,7 +731,25 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
         LstVw_UsIf_RgsLst[size_t(i)]->clear();
         if (!shown)
             continue;
-        TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(LstVw_UsIf_RgsLst[size_t(i)], &lists[size_t(i)]);
+        QTreeWidget *lv = LstVw_UsIf_RgsLst[size_t(i)];
+        if (m_Kind.cttype == CSMCT_PLG) {
+            // The league's own columns: stages, games and status per player.
+            lv->clear();
+            for (TKZQXCsmCntUserInfo *u : lists[size_t(i)]) {
+                const TKZQXCsmLvRow row = TKZQXCsmCntLvRows::row_RgsUsLst_Plg(*u);
+                auto *it = new QTreeWidgetItem(lv);
+                for (int c = 0; c < row.cells.size(); ++c)
+                    it->setText(c + 1, row.cells.at(c).text);
+            }
+        } else {
+            TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(lv, &lists[size_t(i)]);
+        }
+        if (m_Kind.cttype == CSMCT_PRT)
+            // Round-format scores are kept in tenths.
+            for (int k = 0; k < lv->topLevelItemCount(); ++k)
+                if (const auto *it = dynamic_cast<const TKZQXCsmCntTreeItem *>(lv->topLevelItem(k)))
+                    if (const auto *u = static_cast<const TKZQXCsmCntUserInfo *>(it->data_Obj()))
+                        lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
         if (m_Sides > 0)
@@ -780,7 +825,11 @@ void TDlgCsmCtIFCore::doRefresh_SelCnt()
         }
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
+        // The box runs its own loop, in which the view may be freed.
+        QPointer<TDlgCsmCtIFCore> self(this);
         msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
+        if (!self)
+            return;
         cnt_seqid.clear();
         close();
         return;
@@ -825,8 +874,10 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
     const TCsmCtIfCheck c = TKZCsmCtIfRules::chk_Register(*r, side, u ? u->omny_copp : 0);
     if (!c.ok) {
         if (c.buyMny) {
+            QPointer<TDlgCsmCtIFCore> self(this);
             Show_SugBuyMnyDlg(c.text);
-            SBtn_BsIf_Rgs->setEnabled(true);
+            if (self)
+                SBtn_BsIf_Rgs->setEnabled(true);
         } else {
             // The button stays off until the view is shown again.
             msg(c.text);
@@ -847,19 +898,21 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
         if (!self)
             return;
         if (res != 1 || id != cnt_seqid || !rec()) {
+            SBtn_BsIf_Rgs->setEnabled(id == cnt_seqid && rec() != nullptr);
             if (res == 1)
                 msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
-            SBtn_BsIf_Rgs->setEnabled(rec() != nullptr);
             return;
         }
     }
     set_RgsSelEnabled(false);
     Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AppRgs(cnt_seqid, side, contacts);
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
 }
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 {
+    m_WaitGuard->stop();
     set_RgsSelEnabled(false);
     SBtn_BsIf_Rgs->setEnabled(false);
     Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEOK"));
@@ -870,17 +923,16 @@ void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
 {
+    m_WaitGuard->stop();
     set_RgsSelEnabled(true);
     SBtn_BsIf_Rgs->setEnabled(true);
     const QString e = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode);
     Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
+    QPointer<TDlgCsmCtIFCore> self(this);
     if (e.size() >= 2)
         msg(e);
-    if (m_Kind.refreshOnRgsErr) {
-        QPointer<TDlgCsmCtIFCore> self(this);
-        if (self)
-            doRefresh_SelCnt();
-    }
+    if (self && m_Kind.refreshOnRgsErr)
+        doRefresh_SelCnt();
 }
 
 // ---- injecting
@@ -910,6 +962,7 @@ void TDlgCsmCtIFCore::doSnd_IjtCt()
     set_IjtInputsEnabled(false);
     Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AddIvt(cnt_seqid, QString::number(c.amount), c.target);
+    m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
 }
 
 void TDlgCsmCtIFCore::doRec_IjtCtOk(const QString &cntid, const QString &, const QString &, const QString &,
@@ -917,6 +970,7 @@ void TDlgCsmCtIFCore::doRec_IjtCtOk(const QString &cntid, const QString &, const
 {
     if (!mine(cntid))
         return;
+    m_WaitGuard->stop();
     reFresh_IjtInfo();
     set_IjtInputsEnabled(true);
     Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
@@ -928,6 +982,7 @@ void TDlgCsmCtIFCore::doRec_IjtCtErr(const QString &cntid, int32_t errcode)
 {
     if (!mine(cntid))
         return;
+    m_WaitGuard->stop();
     set_IjtInputsEnabled(true);
     msg_Err(errcode);
 }
@@ -966,8 +1021,10 @@ void TDlgCsmCtIFCore::doRec_Mng_CtDestroyOk(const QString &cntid)
 {
     if (!mine(cntid))
         return;
+    QPointer<TDlgCsmCtIFCore> self(this);
     msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
-    close();
+    if (self)
+        close();
 }
 
 void TDlgCsmCtIFCore::doRec_Mng_CtDestroyErr(const QString &cntid, int32_t errcode)
@@ -1103,9 +1160,11 @@ void TDlgCsmCtIFCore::doRec_GmRdyOrCnl(bool isdordy, int32_t retcode)
         return;
     }
     end_Wait(QString());
+    QPointer<TDlgCsmCtIFCore> self(this);
     if (isdordy)
         msg(csmctif_core::K("GAME_RDYSYSTP"));
-    close();
+    if (self)
+        close();
 }
 
 void TDlgCsmCtIFCore::dRec_Cmc_PlgActvGm(bool isdoactv, int32_t retcode)
@@ -1139,8 +1198,10 @@ void TDlgCsmCtIFCore::doMng_PreDel()
 {
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
+        QPointer<TDlgCsmCtIFCore> self(this);
         msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
-        close();
+        if (self)
+            close();
         return;
     }
     if (r->cntStg_IsOver()) {
@@ -1183,8 +1244,10 @@ void TDlgCsmCtIFCore::doMng_NmOver()
     is_doNmCtOver = false;
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r) {
+        QPointer<TDlgCsmCtIFCore> self(this);
         msg(csmctif_core::K("USGP_CNT_SCRDATALOSE"));
-        close();
+        if (self)
+            close();
         return;
     }
     QString why;
@@ -1380,14 +1443,11 @@ void TDlgCsmCtIFCore::doShowDlg_RgsLmt(int side)
     // The dialog works on copies: the zone may replace its record while it is open.
     const TKZQXCsmCntClrInfo copy(r);
     const TKZQXCsmCntRgsRstnInfo lmcopy(*lm);
-    std::unique_ptr<QDialog> dlg(TDlgCmRtLmtInfo::make_ForKind(lm->csmctrgs_mark, host()));
+    std::unique_ptr<TDlgCmRtLmtInfo> dlg(TDlgCmRtLmtInfo::make_ForKind(lm->csmctrgs_mark));
     if (!dlg)
         return;
-    static_cast<TDlgCmRtLmtInfo *>(dlg.get())->to_ShowData(&copy, &lmcopy);
-    QPointer<QDialog> guard(dlg.get());
+    dlg->to_ShowData(&copy, &lmcopy);
     host()->show_Modal(dlg.get());
-    if (!guard)
-        dlg.release();
 }
 
 void TDlgCsmCtIFCore::doShowDlg_RwdInfo()

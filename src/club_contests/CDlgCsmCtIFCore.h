@@ -107,7 +107,7 @@ public:
     QPushButton *SBtn_BsIf_Rgs = nullptr, *SBtn_BsIf_RdyGm = nullptr;
     QLineEdit *Edt_FdIf_OwMny = nullptr, *Edt_BsIf_RgsMny = nullptr, *Edt_FdIf_IJtMnyMin = nullptr,
               *Edt_FdIf_OwDtWin = nullptr, *Edt_FdIf_IJtCut = nullptr, *Edt_FdIf_SelfDtWin = nullptr;
-    QLabel *Lbl_FdIf_PmtIjt = nullptr;
+    QLabel *Lbl_FdIf_PmtIjt = nullptr, *Lbl_FdIf_OwDtWin = nullptr;
     QWidget *Pnl_TshBs_22 = nullptr;
     QComboBox *CBx_FdIf_IjtSet = nullptr;
     QPushButton *SBtn_FdIf_IJtMny = nullptr, *SBtn_FdIf_RwdClrIf = nullptr, *SBtn_DtOut_IjtIf = nullptr;

@@ -16,6 +16,8 @@ TDlgCsmCtMngUpdRgsLmt::TDlgCsmCtMngUpdRgsLmt()
 {
     resize(624, 625);
     set_S_BoardSizeable(false);
+    // Contest, team and player names are shown as typed, never as markup.
+    Lab_Caption->setTextFormat(Qt::PlainText);
     set_S_WinIconMaxEnable(false);
     set_S_Title(tenroText("QXCSMCT_MNG_EDRGLT"));
     groupName = [](int32_t id) {

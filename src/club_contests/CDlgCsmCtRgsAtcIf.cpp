@@ -3,6 +3,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -96,8 +97,20 @@ void TDlgCsmCtRgsAtcIf::skip_Separator(int index)
 {
     if (dic.CTRGAT_SPSTR.isEmpty() || index < 0)
         return;
-    if (CBx_ScLev->itemText(index).contains(dic.CTRGAT_SPSTR) && index + 1 < CBx_ScLev->count())
-        CBx_ScLev->setCurrentIndex(index + 1);
+    auto isSep = [this](int i) { return CBx_ScLev->itemText(i).contains(dic.CTRGAT_SPSTR); };
+    if (!isSep(index))
+        return;
+    // The next real entry; a separator at the end gives the nearest one before it.
+    for (int i = index + 1; i < CBx_ScLev->count(); ++i)
+        if (!isSep(i)) {
+            CBx_ScLev->setCurrentIndex(i);
+            return;
+        }
+    for (int i = index - 1; i >= 0; --i)
+        if (!isSep(i)) {
+            CBx_ScLev->setCurrentIndex(i);
+            return;
+        }
 }
 
 void TDlgCsmCtRgsAtcIf::set_Parent(QWidget *parent)

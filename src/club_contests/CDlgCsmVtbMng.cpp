@@ -10,6 +10,7 @@
 #include "CTenroDrawUtil.h"
 #include "IQXCntEnv.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -88,6 +89,8 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
 {
     resize(980, 560);
     set_S_BoardSizeable(false);
+    // Contest, team and player names are shown as typed, never as markup.
+    Lab_Caption->setTextFormat(Qt::PlainText);
     set_S_WinIconMaxEnable(false);
     QWidget *c = Panel_SPF_ContBase;
     auto *lay = new QVBoxLayout(c);
@@ -95,6 +98,16 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     auto *groups = new QWidget(c);
     groups->setObjectName(QStringLiteral("Pnl_Groups"));
     lay->addWidget(groups, 1);
+    Lbl_SetNote_1 = new QLabel(c);
+    Lbl_SetNote_1->setTextFormat(Qt::PlainText);
+    Lbl_SetNote_1->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    Lbl_SetNote_1->setVisible(false);
+    lay->addWidget(Lbl_SetNote_1);
+    Lbl_OrdRmd_Note = new QLabel(c);
+    Lbl_OrdRmd_Note->setTextFormat(Qt::PlainText);
+    Lbl_OrdRmd_Note->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    Lbl_OrdRmd_Note->setVisible(false);
+    lay->addWidget(Lbl_OrdRmd_Note);
     Lbl_SetNote = new QLabel(c);
     Lbl_SetNote->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     Lbl_SetNote->setText(cdlgcsmvtbmng::T("QXGM_VT_OPEHP"));
@@ -137,6 +150,19 @@ void TDlgCsmVtbMng::ini_RgsUsListInfo(const TKZQXContestInfo *ctbsobj, const TKZ
     set_S_Title(board.format == CSMCT_GDB ? QStringLiteral(" 『 ") + board.cntName + QStringLiteral(" 』") + mg
                                           : board.cntName + QStringLiteral(" 『 ") + mg + QStringLiteral(" 』"));
     build_Views();
+    if (board.format == CSMCT_GDB) {
+        Lbl_SetNote_1->setText(tenroText("QXGM_VT_NTAHP")
+                                   .replace(QStringLiteral("%1%"), cmclrobj->qxcsmct_gpnmlist.value(0))
+                                   .replace(QStringLiteral("%2%"), cmclrobj->qxcsmct_gpnmlist.value(1)));
+        Lbl_SetNote_1->setVisible(true);
+    } else if (board.format == CSMCT_GPG) {
+        Lbl_SetNote_1->setText(tenroText("QXGM_VT_GPMSG"));
+        Lbl_SetNote_1->setVisible(true);
+        if (board.groups.size() > 2) {
+            Lbl_OrdRmd_Note->setText(cmclrobj->get_CsmGpg_OrderNoteShow(ctbsobj->qxcnt_csm_gpodrmd));
+            Lbl_OrdRmd_Note->setVisible(true);
+        }
+    }
     Btn_Ok->setVisible(board.operable);
     Lbl_SetNote->setVisible(board.operable);
     if (!board.operable) {
@@ -205,6 +231,7 @@ void TDlgCsmVtbMng::build_Views()
         auto *h = new QGridLayout(box);
         h->setContentsMargins(2, 2, 2, 2);
         v.cap = new QLabel(board.groups[size_t(g)].caption, box);
+        v.cap->setTextFormat(Qt::PlainText);
         v.cap->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(QLatin1String(colors[g % 4])));
         v.src = cdlgcsmvtbmng::newList(box, srcCaps, false);
         v.table = cdlgcsmvtbmng::newList(box, tblCaps, true);
@@ -265,7 +292,14 @@ void TDlgCsmVtbMng::build_Views()
                 doNewMvOri(g, 0);
         });
         connect(v.src, &QTreeWidget::itemSelectionChanged, this, [this, g] { upd_Buttons(g); });
-        connect(v.table, &QTreeWidget::itemSelectionChanged, this, [this, g] { upd_Buttons(g); });
+        connect(v.table, &QTreeWidget::itemSelectionChanged, this, [this, g] {
+            // The source list keeps its selected row, else offers its first.
+            if (srcRow(g) < 0 && views[size_t(g)].src->topLevelItemCount() > 0 && board.operable) {
+                sel_Rows(g, 0, tblRow(g));
+                return;
+            }
+            upd_Buttons(g);
+        });
     }
 }
 
@@ -415,7 +449,11 @@ void TDlgCsmVtbMng::doSnd_CstmVtb()
 
 bool TDlgCsmVtbMng::doDataOut_Txt(const QString &filename)
 {
-    const std::vector<QStringList> cols = board.exportColumns();
+    std::vector<QStringList> cols = board.exportColumns();
+    // A TAB inside a name would shift the columns of the line.
+    for (QStringList &c : cols)
+        for (QString &n : c)
+            n.replace(LSTVW_TXTSEP, QLatin1Char(' '));
     QStringList caps, titles;
     std::vector<std::unique_ptr<TDbListStrPkg>> blocks;
     const QString sep(LSTVW_TXTSEP);

@@ -47,6 +47,8 @@ public:
     std::vector<GroupView> views;
     TKZImgGdiBitBtn *Btn_Ok = nullptr, *Btn_Cancel = nullptr, *Btn_DataOut = nullptr;
     QLabel *Lbl_SetNote = nullptr;
+    // GRPDSDT: how the boards meet; GRPPCHG: played members stay, and the teams' order note.
+    QLabel *Lbl_SetNote_1 = nullptr, *Lbl_OrdRmd_Note = nullptr;
     QMenu *PMnu_DtOut = nullptr;
 
     // The moves and OK as the buttons run them (tests drive them directly).

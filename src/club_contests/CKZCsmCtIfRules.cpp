@@ -76,6 +76,13 @@ TCsmCtIfState TKZCsmCtIfRules::view_State(const TCsmCtIfIn &in)
     return s;
 }
 
+const char *TKZCsmCtIfRules::kind_CaptionKey(int32_t cttype, int32_t rndcount, const char *formatkey)
+{
+    if (cttype != CSMCT_FQ)
+        return formatkey;
+    return rndcount == 3 ? "QXCSMCT_TP_PSFANQI_3" : rndcount == 5 ? "QXCSMCT_TP_PSFANQI_5" : "QXCSMCT_TP_PSFANQI_7";
+}
+
 int32_t TKZCsmCtIfRules::team_Of(const QString &appwhich, int32_t teams)
 {
     bool ok = false;

@@ -65,6 +65,8 @@ public:
     static int32_t team_Of(const QString &appwhich, int32_t teams);
     // Number of GRPPCHG teams the record's count lays out: 2, 3 or 4.
     static int32_t gpg_Teams(int32_t setcount) { return setcount == 2 || setcount == 3 ? setcount : 4; }
+    // The caption key of a view's format: a best-of-N series by its games (3, 5, else 7).
+    static const char *kind_CaptionKey(int32_t cttype, int32_t rndcount, const char *formatkey);
     // PSITRDT scores are stored in tenths.
     static QString score_Text(int32_t score);
     // A money text with "," separators; 0 when it does not read.

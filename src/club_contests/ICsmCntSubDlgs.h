@@ -83,6 +83,10 @@ void set_CsmCntSubDlgsEnv(const TCsmCntSubDlgsEnv &env);
 
 // The production dialogs.
 std::unique_ptr<ICsmCntSubDlgs> make_CsmCntSubDlgs();
+// The dialogs the main window holds (null before its zone is made and after it is gone): the
+// console and the information views open theirs here.
+ICsmCntSubDlgs *csmCntSubDlgs();
+void set_CsmCntSubDlgs(ICsmCntSubDlgs *dlgs);
 // The same object as the contest model's opener of the limit dialogs (the zone's
 // qxCntEnv().RGSLMT_DLGS); null for another implementation.
 IQXCsmRgsLmtDlgs *csmRgsLmtDlgs(ICsmCntSubDlgs *dlgs);

@@ -26,6 +26,9 @@ enum class TRoomKind {
     PlayPD,    // draughts play room (player or look-on)
     CntGmPD,   // draughts contest game room in a tab
     CntGmCC,   // Chinese-chess contest game room in a tab
+    VRGmCC,    // Chinese-chess relayed (virtual) game room
+    BocCC,     // Chinese-chess broadcast room, commentator side
+    BocLkOnCC, // Chinese-chess broadcast look-on room
     CntGmIC,   // chess contest game room in a tab
     VRGmIC,    // chess virtual-game room, operator side
     BocIC,     // chess broadcast room, commentator side

@@ -8,6 +8,7 @@
 #include "CKZWebBSUtil.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,21 +354,62 @@ void TFmGOQXCntGmRm::ini_RoomSkin()
     };
     for (const auto &[b, k] : hints)
         b->setToolTip(K(k));
+    const TTenroUiEnv &ui = tenroUi();
+    setFont(ui.SFT_NORM);
+    Label_LmtmInfo->setFont(ui.SFT_BIG);
+    Label_SctTmInfo->setFont(ui.SFT_BIG);
+    Edit_Chat->setFont(ui.SFT_BIG);
+    QFont xbig = ui.SFT_XBIG;
+    xbig.setBold(true);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_ToLoss, xbig, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_RExtRoom, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b :
+         {Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_RShowNum, Btn_RMenu, Btn_ROrbit, Btn_RStudy})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    auto pic = [this](const QList<QImage> TTenroResourceMIX::*list, int i) {
+        return ResMix && i < (ResMix->*list).size() ? (ResMix->*list).at(i) : QImage();
+    };
+    int i = 0;
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump}) {
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic(&TTenroResourceMIX::DirectBtnList, i),
+                                              pic(&TTenroResourceMIX::DirectBtnAList, i), ui.SFT_NORM, false);
+        b->setFixedSize(24, 24);
+        ++i;
+    }
+    i = 1;
+    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, pic(&TTenroResourceMIX::NormToolsBtnList, i),
+                                              pic(&TTenroResourceMIX::NormToolsBtnAList, i), ui.SFT_NORM, true);
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+        b->resize(18, 18);
+        ++i;
+    }
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, pic(&TTenroResourceMIX::SBtnIcnList, 2),
+                                          pic(&TTenroResourceMIX::SBtnIcnAList, 2), ui.SFT_NORM, true);
+    Btn_ChatImgs->setFixedSize(24, 24);
+    for (TKZImgGdiBitBtn *b : {Btn_ToLoss, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_PassOne, Btn_PreChatMsg})
+        b->setFixedSize(std::max(56, QFontMetrics(b->S_Font()).horizontalAdvance(b->Caption()) + 16), 30);
+    for (TKZImgGdiBitBtn *b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy, Btn_RShowNum, Btn_ROrbit}) {
+        b->setFixedHeight(26);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    if (ResMix && ResMix->StoneIconList_GO.size() >= 2) {
+        ImgStone_F->setPixmap(QPixmap::fromImage(ResMix->StoneIconList_GO.at(0)));
+        ImgStone_S->setPixmap(QPixmap::fromImage(ResMix->StoneIconList_GO.at(1)));
+    }
     if (ResMix) {
-        for (int i = 0; i < 6; ++i) {
-            TKZImgGdiBitBtn *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-            if (i < ResMix->DirectBtnList.size())
-                nav[i]->set_S_ShowPic(ResMix->DirectBtnList.at(i));
-        }
-        const std::pair<TKZImgGdiBitBtn *, int> small[] = {{Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
-        for (const auto &[b, i] : small)
-            if (i < ResMix->NormToolsBtnList.size())
-                b->set_S_ShowPic(ResMix->NormToolsBtnList.at(i));
-        if (ResMix->StoneIconList_GO.size() >= 2) {
-            ImgStone_F->setPixmap(QPixmap::fromImage(ResMix->StoneIconList_GO.at(0)));
-            ImgStone_S->setPixmap(QPixmap::fromImage(ResMix->StoneIconList_GO.at(1)));
+        const QImage face = ResMix->get_UsFace();
+        if (!face.isNull()) {
+            Image_BKFace->setPixmap(QPixmap::fromImage(face));
+            Image_WTFace->setPixmap(QPixmap::fromImage(face));
         }
     }
+    TTenroDrawUtil::set_GameTimeShow(SpTm_BK, &ui.SFT_XBIG, true);
+    TTenroDrawUtil::set_GameTimeShow(SpTm_WT, &ui.SFT_XBIG, true);
+    TTenroDrawUtil::set_DisCNetTimeShow(SpTm_DisCnt, &ui.SFT_XBIG);
+    TTenroDrawUtil::set_GmRdyTimeShow(SpTm_GmRdy);
     Label_LmtmInfo->clear();
     Label_SctTmInfo->clear();
     Label_BlackName->clear();
@@ -382,6 +425,8 @@ void TFmGOQXCntGmRm::ini_RoomSkin()
     bold.setPointSize(bold.pointSize() + 4);
     Label_GmRdy->setFont(bold);
     Label_GmRdy->setText(K("QXGM_GMPYVSRDY"));
+    for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
+        p->resize(fmgoqxcntgmrm_detail::PLAYERPNL_W, p->sizeHint().height());
     Menu_CallMng->setTitle(K("MENU_CALLPTMNG"));
     Menu_GmRogue->setText(K("MENU_CMNG_GMROGUE"));
     Menu_RmImpolite->setText(K("MENU_CMNG_RMIMPOLITE"));
@@ -776,6 +821,8 @@ void TFmGOQXCntGmRm::set_GmUsPnlPos()
     const int colw = D <= 0 ? PLAYERCOL_W : PLAYERCOL_W + D / 3;
     Panel_GMUsBase->setGeometry(0, 0, colw, H);
     Pnl_GmBoardBase->setGeometry(colw, 0, std::max(0, W - colw), H);
+    for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
+        p->resize(PLAYERPNL_W, p->sizeHint().height());
     const int x = D <= 0 ? 2 : colw - 2 - Panel_FstUser->width();
     Panel_FstUser->move(x, 2);
     Panel_GmInfo->move(x, std::max(0, (H - Panel_GmInfo->height()) / 2));

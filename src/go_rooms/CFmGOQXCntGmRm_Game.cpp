@@ -158,10 +158,7 @@ void TFmGOQXCntGmRm::add_GmRuleInfoToShow(const TTENROGameRuleInfo &r)
     if (Is_CntGmAtch)
         l << K("QXGMMSG_GMISADGM");
     addGmInfo_ToMemo(l);
-    if (r.time_base < 60)
-        Label_LmtmInfo->setText(K("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(r.time_base)));
-    else
-        Label_LmtmInfo->setText(K("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(r.time_base / 60)));
+    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(r.time_base));
     Label_SctTmInfo->setText(K("GAME_LMSCSCTCAP")
                                  .replace(QStringLiteral("%S1%"), QString::number(r.time_sec))
                                  .replace(QStringLiteral("%S2%"), QString::number(r.time_count)));
@@ -183,6 +180,7 @@ void TFmGOQXCntGmRm::set_GmUsRmShowInfo()
     SpTm_BK->set_S_Enabled(true);
     SpTm_WT->set_S_Time(GM_RuleInfo->time_base);
     SpTm_WT->set_S_Enabled(false);
+    set_GmUsPnlPos();
     IRoomFrameHost *h = get_FrameHost();
     for (const auto &[us, face] : {std::pair{&bk, Image_BKFace}, {&wt, Image_WTFace}}) {
         const TTenroUserInfo *hall = h ? h->get_UserInfo_InAll(us->user_id) : nullptr;
@@ -270,14 +268,12 @@ void TFmGOQXCntGmRm::showDlg_GuessStone(bool isfst)
         Btn_RExtRoom->set_S_Enabled(false);
         Status_CntGm = 3;
     }
-    QPointer<TFmGOQXCntGmRm> self(this);
     const int32_t rmid = get_RoomNum();
     const int idx = CntHost->ask_GuessFirst(isfst);
-    // The answer belongs to the room's number even when the room closed meanwhile.
+    // The answer belongs to the room's number: it goes out even when the room closed meanwhile.
     TTENRONETTransActionRoot::do_SendTrs(fmgoqxcntgm_game::TRS_GUESSFST,
                                          {QString::number(rmid), TTENRONETUtils::crt_SERBooleanStrPmt(idx == 0),
                                           TTENRONETUtils::crt_SERBooleanStrPmt(isfst)});
-    (void)self;
 }
 
 void TFmGOQXCntGmRm::dts_RecUsRjtGm(const QString &ctseqid)

@@ -3,6 +3,7 @@
 // others, the chat entry and the diagrams.
 #include "CFmGOQXCntGmRm.h"
 
+#include "CGoRoomUserColor.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
@@ -89,6 +90,7 @@ void TFmGOQXCntGmRm::add_user(const TTenroUserInfo &usinfo, bool)
         doUs_LstVw_Update(LstVw_UsList, &usinfo);
     else
         doUs_LstVw_AddNew(LstVw_UsList, &usinfo);
+    TGoRoomUserColor::paint_Row(LstVw_UsList, doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id));
 }
 
 void TFmGOQXCntGmRm::del_user(const QString &userid)
@@ -102,8 +104,10 @@ void TFmGOQXCntGmRm::del_user(const QString &userid)
 
 void TFmGOQXCntGmRm::update_user(const TTenroUserInfo &usinfo)
 {
-    if (doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id))
+    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id)) {
         doUs_LstVw_Update(LstVw_UsList, &usinfo);
+        TGoRoomUserColor::paint_Row(LstVw_UsList, item);
+    }
 }
 
 void TFmGOQXCntGmRm::add_userList(const QStringList &uslist)

@@ -40,6 +40,8 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
 {
     Boc_BdMng = std::make_unique<TTenroBocLkOnMng>(Panel_LftTopBase, 19, resmix, boardhost);
     Boc_BdMng->Label_Hint = Label_Hint;
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
+    Split_Bet->show();
 
     // The viewer's navigation bar heads the commentary tab.
     QWidget *gm = Web_GmVaryInfo->parentWidget();

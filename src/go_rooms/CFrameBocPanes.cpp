@@ -118,6 +118,16 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);
     chatrow->addWidget(Btn_ChatImgs);
+    // The bet panel under the chat: hidden until bet information for the room comes.
+    Split_Bet = new QWidget(gm);
+    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
+    Split_Bet->setFixedHeight(6);
+    Panel_Bet = new QWidget(gm);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    Lay_GmTab->addWidget(Split_Bet);
+    Lay_GmTab->addWidget(Panel_Bet);
+    Split_Bet->hide();
+    Panel_Bet->hide();
     Page_Info->addTab(gm, fbp::K("CAP_GMINFOHINT"));
 
     auto *info = new QWidget;

@@ -140,6 +140,8 @@ public:
     QLabel *Label_BocMngUserInfo = nullptr, *Label_BlackName = nullptr, *Label_WhiteName = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
+    // The room's bet controls (the commentator's room has no splitter over them).
+    QWidget *Panel_Bet = nullptr, *Split_Bet = nullptr;
     QPushButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QTextEdit *Memo_GmInfo = nullptr;
     // The record navigation both rooms show: the step buttons and the jump field.

@@ -42,6 +42,7 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
 {
     Boc_BdMng = std::make_unique<TTenroBocPSDMng>(Panel_LftTopBase, 19, resmix, boardhost);
     Boc_BdMng->Label_Hint = Label_Hint;
+    do_RmBet_IniCtrl(Panel_Bet, nullptr);
 
     // The tool bar under the commentary board.
     auto *tools = Panel_LftBtmBase = new QWidget(this);

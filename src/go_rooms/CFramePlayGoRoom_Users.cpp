@@ -3,6 +3,7 @@
 // window.
 #include "CFramePlayGoRoom.h"
 
+#include "CGoRoomUserColor.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
@@ -24,7 +25,6 @@
 
 namespace frameplaygo_users {
 constexpr int kColUsid = 4;
-constexpr int kColLevel = 1;
 
 const TTenroUserInfo *hallUser(const QString &usid)
 {
@@ -139,22 +139,7 @@ void TFramePlayGoRoom::set_UserListGMOrder()
 
 QColor TFramePlayGoRoom::get_USALLLI_Color(int column, const QTreeWidgetItem *item) const
 {
-    using namespace frameplaygo_users;
-    const QColor dflt = ListView_RoomUser->palette().color(QPalette::Text);
-    // The nickname keeps the default colour.
-    if (!item || column < 1)
-        return dflt;
-    const QString usid = doUs_LstVw_getUsid(item);
-    const TTenroUserInfo *us =
-        usid == frameplaygo_users::ownId() ? tenroCtx().USER_INFO : frameplaygo_users::hallUser(usid);
-    if (!frameplaygo_users::hallUser(usid))
-        return QColor(128, 128, 128);
-    if (column == kColLevel && us) {
-        const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(us->usScore_GO, 0);
-        if (c != CLR_DEFAULT)
-            return QColor::fromRgba(c);
-    }
-    return dflt;
+    return TGoRoomUserColor::get_Color(ListView_RoomUser, column, item);
 }
 
 void TFramePlayGoRoom::ListView_RoomUserMouseDown(const QPoint &pos)

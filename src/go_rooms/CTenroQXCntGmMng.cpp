@@ -1,5 +1,6 @@
 #include "CTenroQXCntGmMng.h"
 
+#include "CGoBoardMarks.h"
 #include "CKZHanvoLogicDef.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -8,7 +9,6 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUtils.h"
 
-#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,15 +18,6 @@ namespace qxcntgmmng_detail {
 bool isColour(int32_t c)
 {
     return c == STONE_BLACK || c == STONE_WHITE;
-}
-// Area values on the side of a colour (an empty value counts for both).
-bool onOwnSide(int32_t area, int32_t col)
-{
-    if (area == STONE_EMPTY)
-        return true;
-    if (col == STONE_BLACK)
-        return area == STONE_BLACK || area == AREA_BLACKSHARED || area == AREA_BLACKSTSHARED;
-    return area == STONE_WHITE || area == AREA_WHITESHARED || area == AREA_WHITESTSHARED;
 }
 } // namespace qxcntgmmng_detail
 
@@ -252,17 +243,7 @@ int32_t TTenroQXCntGmMng::game_GoStone(int32_t posx, int32_t posy, int32_t stcol
 
 void TTenroQXCntGmMng::pass_Marks(int32_t stcol)
 {
-    Logic_Board->pass_One(stcol);
-    if (Mark_Last != MARKLAST_ALLNUM) {
-        const auto &moves = Logic_Board->get_History().stone_id;
-        if (moves.size() >= 2) {
-            const TTenroStone &prev = moves[moves.size() - 2];
-            if (Logic_Board->is_OnBoard(prev.pos_x, prev.pos_y))
-                Ctrl_Show->Draw_ClearMark(prev.pos_x, prev.pos_y);
-        }
-    }
-    if (Is_SoundPlay)
-        PlaySoundOfPass();
+    TGoBoardMarks::pass_WithMarks(*this, stcol);
 }
 
 void TTenroQXCntGmMng::game_PassOne()
@@ -315,19 +296,7 @@ void TTenroQXCntGmMng::set_ModeSingleCalcCanCel()
 
 void TTenroQXCntGmMng::show_DeadCalc()
 {
-    Ctrl_Show->ini_MarkRecLayer();
-    const int32_t size = Logic_Board->get_BoardRoad();
-    for (int32_t x = 0; x < size; ++x)
-        for (int32_t y = 0; y < size; ++y) {
-            const int32_t v = Logic_Board->get_AreaOwner(x, y);
-            if (v == STONE_BLACK || v == STONE_WHITE)
-                Ctrl_Show->Draw_RectMark(x, y, v);
-            else if (v == AREA_BLACKSHARED || v == AREA_WHITESHARED || v == AREA_BLACKSTSHARED
-                     || v == AREA_WHITESTSHARED)
-                Ctrl_Show->Draw_RoundMark(x, y);
-            else if (v == STONE_EMPTY && !qxcntgmmng_detail::isColour(Logic_Board->get_StoneColor(x, y)))
-                Ctrl_Show->Draw_RoundMark(x, y);
-        }
+    TGoBoardMarks::show_CountMarks(*this);
 }
 
 int32_t TTenroQXCntGmMng::game_markDead(int32_t posx, int32_t posy, bool fmnet)
@@ -362,7 +331,7 @@ int32_t TTenroQXCntGmMng::game_markDBLive(int32_t posx, int32_t posy, bool fmnet
         const int32_t c = Logic_Board->get_StoneColor(posx, posy);
         if (c != STONE_EMPTY && c != col)
             return -1;
-        if (!qxcntgmmng_detail::onOwnSide(Logic_Board->get_AreaOwner(posx, posy), col))
+        if (!TGoBoardMarks::on_OwnSide(Logic_Board->get_AreaOwner(posx, posy), col))
             return -1;
     }
     const int32_t r = Logic_Board->mark_DBAlive(posx, posy);
@@ -607,36 +576,13 @@ void TTenroQXCntGmMng::set_Resize()
 
 void TTenroQXCntGmMng::show_Hint(int32_t posx, int32_t posy, int32_t X, int32_t Y)
 {
-    if (!Label_Hint)
-        return;
-    Label_Hint->setText(QStringLiteral(" %1 , %2  ").arg(QChar(char16_t(u'A' + posx))).arg(posy + 1));
-    const int32_t left = Ctrl_Show->ctl_stones ? Ctrl_Show->ctl_stones->x() : 0;
-    const int32_t top = Ctrl_Show->ctl_stones ? Ctrl_Show->ctl_stones->y() : 0;
-    Label_Hint->move(X + left + 12, Y + top);
-    Label_Hint->show();
-    Label_Hint->raise();
+    TGoBoardMarks::show_PointHint(*this, Label_Hint, posx, posy, X, Y);
 }
 
 void TTenroQXCntGmMng::set_BoardCursor(int32_t kind)
 {
     Cursor_Kind = kind;
-    TTenroBoardLayer *top = Ctrl_Show->ctl_codlayer;
-    if (!top)
-        return;
-    const QCursor *own = nullptr;
-    if (Resource_Mix)
-        own = kind == 3   ? &Resource_Mix->crs_BK
-              : kind == 4 ? &Resource_Mix->crs_WT
-              : kind == 5 ? &Resource_Mix->crs_KZ
-                          : nullptr;
-    if (own && !own->pixmap().isNull())
-        top->setCursor(*own);
-    else if (kind == 5)
-        top->setCursor(Qt::ForbiddenCursor);
-    else if (kind == 6)
-        top->setCursor(Qt::PointingHandCursor);
-    else
-        top->setCursor(Qt::ArrowCursor);
+    TGoBoardMarks::set_Cursor(*this, kind);
 }
 
 void TTenroQXCntGmMng::clear_Hover()

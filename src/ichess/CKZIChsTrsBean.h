@@ -127,6 +127,9 @@ public:
     virtual void post_CloseRoom_IC(int32_t rmid, bool sendExit) = 0;
     // The rooms of the full-screen windows open now.
     virtual QList<IRoomFrame *> get_ICFullScrRooms() = 0;
+    // A yes/no box over the room's full-screen window (else the main window's); true for yes.
+    virtual void ask_CntQuery(int32_t rmid, const QString &title, const QString &text,
+                              std::function<void(bool)> done) = 0;
 };
 
 // What the chess handler asks of the main window for virtual games and broadcasts.

@@ -135,12 +135,13 @@ void TKZIChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, con
     rm->set_BdSmBtnPos(true);
 
     IICTrsMainWnd *w = ichstrsbean_contest::cnt_MainWnd();
-    if (!isneedag || !w || w->get_OwnUserId() != us2id || us2id.isEmpty())
+    if (!isneedag || !w || !c || w->get_OwnUserId() != us2id || us2id.isEmpty())
         return;
     const QString text = tenroText("GAME_TPSEL_ISAGREE")
                              .replace(QStringLiteral("%1%"), us1nick)
                              .replace(QStringLiteral("%2%"), QString::number(us1score));
-    w->ask_Query_IC(tenroText("GAME_TPSEL_DBSCR"), text, [rmid, cntid, gmid](bool agree) {
+    // Over the game's window: the question must not hide behind it.
+    c->ask_CntQuery(rmid, tenroText("GAME_TPSEL_DBSCR"), text, [rmid, cntid, gmid](bool agree) {
         if (TKZGnrlTrsBean *g = gnrlTrsBean())
             g->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
         if (agree)

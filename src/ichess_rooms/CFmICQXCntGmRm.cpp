@@ -1,5 +1,6 @@
 #include "CFmICQXCntGmRm.h"
 
+#include "CDlgIChsQPStudy.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQXCntGmMng.h"
@@ -14,6 +15,7 @@
 #include "IICPlayRoomHost.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -141,6 +145,7 @@ void TFmICQXCntGmRm::build_Controls()
     SpTm_DisCt->hide();
     side(Panel_FstUser, "Panel_FstUser", Label_WTName, "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT,
          "Img_RstF_WT");
+    Lay_Players = players;
     players->addWidget(Panel_SctUser);
     players->addStretch(1);
     players->addWidget(Panel_GmInfo);
@@ -288,6 +293,7 @@ void TFmICQXCntGmRm::build_Controls()
                 m_Host->dotrs_NTMngJdgGMLoss(get_RoomNum(), res);
         });
 
+    build_UserMenu();
     connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (set_UserOptMenu())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
@@ -302,7 +308,10 @@ void TFmICQXCntGmRm::build_Controls()
     connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next(); });
     connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next5(); });
     connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_End(); });
-    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_TrsBoard(); });
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] {
+        Mng_CntGm->to_TrsBoard();
+        place_PlayerPanels();
+    });
     connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
     connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
@@ -344,6 +353,11 @@ void TFmICQXCntGmRm::set_CanChat(bool canchat)
     const bool can = canchat && (!m_Host || m_Host->IS_CanChatAll());
     Edit_Chat->setEnabled(can);
     is_CanDgmMsg = can;
+    // Only a change is told.
+    if (Chat_Told && can == Chat_Can)
+        return;
+    Chat_Told = true;
+    Chat_Can = can;
     add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
                                                       tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
@@ -532,6 +546,17 @@ void TFmICQXCntGmRm::set_BdSmBtnPos(bool toshow)
     place_Ready();
 }
 
+void TFmICQXCntGmRm::place_PlayerPanels()
+{
+    if (!Lay_Players)
+        return;
+    const bool whiteDown = Mng_CntGm->is_WhiteDown;
+    Lay_Players->removeWidget(Panel_FstUser);
+    Lay_Players->removeWidget(Panel_SctUser);
+    Lay_Players->insertWidget(0, whiteDown ? Panel_SctUser : Panel_FstUser);
+    Lay_Players->addWidget(whiteDown ? Panel_FstUser : Panel_SctUser);
+}
+
 void TFmICQXCntGmRm::place_Ready()
 {
     Pnl_GmReady->move(std::max(0, (Pnl_GmBoardBase->width() - Pnl_GmReady->width()) / 2),
@@ -564,6 +589,12 @@ void TFmICQXCntGmRm::crt_StudyWindow()
     if (!rec || !m_Host)
         return;
     m_Host->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+}
+
+TDlgIChsQPStudy *TFmICQXCntGmRm::Is_NeedRfhStdyDlg() const
+{
+    TDlgIChsQPStudy *d = m_Host ? m_Host->get_IChsStudyDlg() : nullptr;
+    return d && d->isVisible() && d->Room_Num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
 }
 
 // ---- helpers
@@ -604,9 +635,17 @@ void TFmICQXCntGmRm::addGmInfo_ToMemo(const QString &addif, bool needsplit)
 {
     if (addif.isEmpty())
         return;
+    // Plain text: nicknames and notes never become markup.
+    QTextCursor c(Memo_GmInfo->document());
+    c.movePosition(QTextCursor::End);
+    const auto line = [&c, this](const QString &t) {
+        if (!Memo_GmInfo->document()->isEmpty())
+            c.insertBlock();
+        c.insertText(t);
+    };
     if (needsplit)
-        Memo_GmInfo->append(QStringLiteral("========="));
-    Memo_GmInfo->append(addif);
+        line(QStringLiteral("========="));
+    line(addif);
 }
 
 QString TFmICQXCntGmRm::memo_Text() const

@@ -15,6 +15,7 @@ class IICBoardHost;
 class IICCntGmRoomHost;
 class IICPlayRoomHost;
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -22,6 +23,7 @@ class QTextBrowser;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
+class TDlgIChsQPStudy;
 class TKZHanvoSmcDgm;
 class TKZICQXCntGmMng;
 class TKZImgGdiBitBtn;
@@ -91,6 +93,13 @@ public:
     QAction *Menu_GmRogue = nullptr, *Menu_RmImpolite = nullptr;
     QAction *Menu_MngJdgFstWin = nullptr, *Menu_MngJdgFstLoss = nullptr, *Menu_MngJdgHe = nullptr;
     std::unique_ptr<TKZmcDgmListMng> List_ShowDgm;
+    // The user menu (CFmICQXCntGmRm_Users.cpp), prepared for USID_SHOW.
+    QString USID_SHOW;
+    QMenu *PopMenu_User = nullptr, *MenuUsMNG_FT = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr;
+    QAction *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr;
+    QAction *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
+    void set_MenuOpe(const QString &usid);
 
     // ---- room-frame slots
     void reset_GoImg(TTenroResourceMIX *resmix) override;
@@ -154,7 +163,6 @@ public:
     // 1 the local user plays white, 2 black, -1 not a player.
     int32_t is_SelfIsFirst() const;
     bool is_SelfDisconNet() const;
-    bool can_CntinBet() const;
     // The own legal move from the board: clock, request, result note and claim.
     void dts_SndGoStone(QPoint srcpt, QPoint dstpt, int32_t rst, int32_t pwchg);
     void dts_SndStdOff();
@@ -166,6 +174,8 @@ public:
     void set_ToolBtns();
     void setSkin_IsLkOn(bool islkon);
     void crt_StudyWindow();
+    // The main window's study window while it shows this room's game, else null.
+    TDlgIChsQPStudy *Is_NeedRfhStdyDlg() const;
     // Sets the room menu's entries; false when none is visible (no menu opens).
     bool set_UserOptMenu();
     void send_ChatMsg(const QString &msgstr);
@@ -195,6 +205,7 @@ private:
     bool Cal_White = true; // the clock the anchor times
 
     void build_Controls();
+    void build_UserMenu();
     QString own_Id() const;
     QString nick_OfPlayer(const QString &usid) const;
     const TTenroUserInfo &white_User() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }
@@ -227,4 +238,8 @@ private:
     QString box_Title() const;
     QString stdOff_Note() const;
     void place_Ready();
+    // The own side's panel below: black's above when white is at the bottom of the board.
+    void place_PlayerPanels();
+    QBoxLayout *Lay_Players = nullptr;
+    bool Chat_Told = false, Chat_Can = true;
 };

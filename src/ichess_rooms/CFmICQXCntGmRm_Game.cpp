@@ -1,5 +1,6 @@
 #include "CFmICQXCntGmRm.h"
 
+#include "CDlgIChsQPStudy.h"
 #include "CIChessLog.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZICQXCntGmMng.h"
@@ -108,13 +109,6 @@ bool TFmICQXCntGmRm::is_SelfDisconNet() const
 {
     const QString me = own_Id();
     return (me == GmUserObj_Fst.user_id && IsGmUsDsNet_Fst) || (me == GmUserObj_Sct.user_id && IsGmUsDsNet_Sct);
-}
-
-bool TFmICQXCntGmRm::can_CntinBet() const
-{
-    if (Status_CntGm == 4)
-        return false;
-    return Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
 }
 
 // ---- opening
@@ -266,8 +260,7 @@ void TFmICQXCntGmRm::rebuild_Rule()
 void TFmICQXCntGmRm::add_GmRuleInfoToShow()
 {
     const int32_t all = GM_RuleInfo.time_base;
-    const QString lm = all < 60 ? tenroText("GAME_LMTMCAPS").replace(QStringLiteral("%S1%"), QString::number(all))
-                                : tenroText("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(all / 60));
+    const QString lm = TTenroUtils::get_LmtmCaption(all);
     const QString st = tenroText("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(GM_RuleInfo.time_step);
     addGmInfo_ToMemo(QStringLiteral("  ") + lm + QStringLiteral(" ; ") + st);
     addGmInfo_ToMemo(QStringLiteral("  ") + tenroText("GAME_NOTPMTREGRET"), false);
@@ -285,6 +278,7 @@ void TFmICQXCntGmRm::set_GmUsRmShowInfo()
     Label_BKName->setText(b.user_nickname + QStringLiteral(" ( ")
                           + TTenroUserInfo::getUserICHSLevelString(b.us_ichs_level) + QStringLiteral(" )"));
     show_Clocks(true);
+    place_PlayerPanels();
 }
 
 void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &fusid, bool isaddgm, int stmall,
@@ -525,6 +519,13 @@ void TFmICQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t srcx, int32_t s
         return;
     }
     write_ResultNote(r);
+    // The study window on this game gets the last move the local user may see.
+    if (TDlgIChsQPStudy *d = Is_NeedRfhStdyDlg()) {
+        bool ok = false;
+        const KZIC_MOVPOS last = Mng_CntGm->get_LastStep(ok);
+        if (ok)
+            d->doRfsh_GoStep(last.src_pos, last.dst_pos, last.pwn_chg);
+    }
     // The mover is the side that is not to move now.
     GmTmMng_ReSetTmVal(!Mng_CntGm->Is_GmFstTurn, left);
     set_ToolBtns();
@@ -554,6 +555,11 @@ void TFmICQXCntGmRm::toShow_GmRuleInfo(const QString &ntstr)
 {
     if (ntstr.isEmpty())
         return;
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (st && st->INFO_SYS_CGRuNtDlg_IC && m_Cnt) {
+        m_Cnt->show_CntRuleNote(get_RoomNum(), ntstr);
+        return;
+    }
     WBSUtil_GmUser->add_WebShowMsg(
         TTenroUtils::get_HtmlSystemInfoString(ntstr.toHtmlEscaped(), QStringLiteral("#800000")));
 }
@@ -725,7 +731,7 @@ void TFmICQXCntGmRm::dts_SOneDisConnect(const QString &usid, const QString &)
 }
 
 void TFmICQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,
-                                     int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t)
+                                     int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus)
 {
     if (const TTenroUserInfo *us = m_Host && !usid.isEmpty() ? m_Host->get_UserInfo_InAll(usid) : nullptr)
         add_user(*us, true);
@@ -742,6 +748,12 @@ void TFmICQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool 
         IsGmUsDsNet_Sct = false;
     addGmInfo_ToMemo(QStringLiteral("【 ") + nick_OfPlayer(usid) + QStringLiteral(" 】")
                      + tenroText("MSG_DISCTCOMBACK"));
+    // The player to move is the record's; a server that names the other one is out of step.
+    if (actvus == 1 || actvus == 2) {
+        const bool serverWhite = (actvus == 1) == User1_IsFst;
+        if (serverWhite != Mng_CntGm->Is_GmFstTurn)
+            out_OfStep();
+    }
     cal_Stop();
     GmTmMng_ReSetTmVal(true, std::max(0, User1_IsFst ? us1lftm : us2lftm));
     GmTmMng_ReSetTmVal(false, std::max(0, User1_IsFst ? us2lftm : us1lftm));
@@ -803,7 +815,14 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     const int32_t owncol = is_SelfIsFirst();
     if (m_Cnt && m_Cnt->has_CntFullScr(get_RoomNum()))
         m_Cnt->restore_CntFullScr(get_RoomNum(), false);
+    // The study window of a plain onlooker gets the moves he had not seen.
+    const bool privileged = Mng_CntGm->can_LkOnWithGmUsAct();
     Mng_CntGm->game_Over();
+    if (TDlgIChsQPStudy *d = Is_NeedRfhStdyDlg(); d && !privileged) {
+        bool ok = false;
+        for (const KZIC_MOVPOS &m : Mng_CntGm->get_LastStep_All(ok))
+            d->doRfsh_GoStep(m.src_pos, m.dst_pos, m.pwn_chg);
+    }
     ++Gm_Serial;
     Status_CntGm = 4;
     Gm_Winner = winner;

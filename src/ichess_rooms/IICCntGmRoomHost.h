@@ -32,6 +32,9 @@ public:
     // A yes/no box over the room's window (title, text); true for yes.
     virtual void ask_CntBox(int32_t rmid, const QString &title, const QString &text,
                             std::function<void(bool)> done) = 0;
+    // A rule note in a box of 30 seconds with its do-not-remind mark (which turns the setting
+    // off), shown from the event loop.
+    virtual void show_CntRuleNote(int32_t rmid, const QString &text) = 0;
     // The guess-first dialog for chess; the chosen index (-1 when none).
     virtual void ask_CntGuess(int32_t rmid, bool isfst, std::function<void(int32_t)> done) = 0;
     // The window over the whole monitor (start of a game) or its work area (game over).

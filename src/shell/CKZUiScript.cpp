@@ -86,9 +86,13 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CCCntGm(cmd, arg))
         return;
+    if (run_CChsBoc(cmd, arg))
+        return;
     if (run_CntConsole(cmd, arg))
         return;
     if (run_PDCnt(cmd, arg))
+        return;
+    if (run_CsmCntDlgs(cmd, arg))
         return;
     if (run_PD(cmd, arg))
         return;
@@ -105,6 +109,10 @@ void TKZUiScript::run(const QString &line)
     if (run_Zone(cmd, arg))
         return;
     if (run_Lessons(cmd, arg))
+        return;
+    if (run_GoCnt(cmd, arg))
+        return;
+    if (run_CsmViews(cmd, arg))
         return;
     if (run_CsmSubDlgs(cmd, arg))
         return;

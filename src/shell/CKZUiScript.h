@@ -62,7 +62,9 @@ private:
     bool run_VRGm(const QString &cmd, const QString &arg);
     bool run_CChs(const QString &cmd, const QString &arg);
     bool run_CCCntGm(const QString &cmd, const QString &arg);
+    bool run_CChsBoc(const QString &cmd, const QString &arg);
     bool run_CntConsole(const QString &cmd, const QString &arg);
+    bool run_CsmCntDlgs(const QString &cmd, const QString &arg);
     bool run_Boc(const QString &cmd, const QString &arg);
     bool run_Login(const QString &cmd, const QString &arg);
     bool run_IChs(const QString &cmd, const QString &arg);
@@ -76,6 +78,9 @@ private:
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
+    bool run_GoCnt(const QString &cmd, const QString &arg);
+    // The club contest information views (CKZUiScript_CsmViews.cpp).
+    bool run_CsmViews(const QString &cmd, const QString &arg);
     bool run_CsmSubDlgs(const QString &cmd, const QString &arg);
     bool run_Wallet(const QString &cmd, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items

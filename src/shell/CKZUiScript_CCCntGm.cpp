@@ -1,18 +1,23 @@
 // Test commands of the Chinese-chess contest room (a full-screen window's room first, else the
 // last tab with one):
-//   cccnt                  prints "ui: cccnt room=<number> full=<0|1> status=<-1|3|4> role=<-1|1|2>
+//   cccnt                  prints "ui: cccnt none hall=<0|1>" without a room, else "ui: cccnt room=<number> full=<0|1> status=<-1|3|4> role=<-1|1|2>
 //                          shown=<moves on the board> count=<moves stored> moves=<fx,fy,tx,ty;... shown>
-//                          result=<text> wnd=<w>x<h> closeon=<0|1> visible=<0|1>"
+//                          result=<text> wnd=<w>x<h> closeon=<0|1> visible=<0|1> tab=<active tab>"
 //   cccntclick <x> <y>     a click on that board point of the room
 //   cccntresign            the own resignation, without its question
 //   cccntclose             a close request to the room's full-screen window
 //   cccntshot <file>       a picture of the window holding the room
+//   cccntguess             confirms the shown guess-first dialog's choice
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFmCCQXCntGmRm.h"
 #include "CKZCCQXCntGmMng.h"
+#include "dlgfrms/CDlgQXCntGuessFst.h"
+
+#include <QApplication>
+#include <QTabWidget>
 
 namespace uiscriptcccntgm_detail {
 
@@ -35,9 +40,21 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
     using namespace uiscriptcccntgm_detail;
     if (!cmd.startsWith(QLatin1String("cccnt")))
         return false;
+    if (cmd == QLatin1String("cccntguess")) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = dynamic_cast<TDlgQXCntGuessFst *>(w); d && d->isVisible()) {
+                qInfo("ui: cccntguess %d", d->guess_idx);
+                d->do_SelOk();
+                return true;
+            }
+        qInfo("ui: cccntguess none");
+        return true;
+    }
     TFmCCQXCntGmRm *r = cntRoom(m_Form);
     if (!r) {
-        qInfo("ui: cccnt none");
+        // Whether the hall is up: a room opened before it would lose the active page to it.
+        const bool hall = m_Form->PageControl_Main->isVisible() && !m_Form->Panel_FrameLogin->isVisible();
+        qInfo("ui: cccnt none hall=%d", hall ? 1 : 0);
         return true;
     }
     TKZCCQXCntGmMng *m = r->manager();
@@ -64,11 +81,12 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
                       .arg(s.dst_pos.y());
         const QWidget *w = dlg ? static_cast<QWidget *>(dlg) : static_cast<QWidget *>(m_Form);
         qInfo("ui: cccnt room=%d full=%d status=%d role=%d shown=%d count=%d moves=%s result=%s wnd=%dx%d closeon=%d "
-              "visible=%d",
+              "visible=%d tab=%d",
               r->get_RoomNum(), dlg ? 1 : 0, r->Status_CntGm, m->UsTp_Self, m->get_HisStoneMVCount(),
               m->get_NowStCount(), qUtf8Printable(mv.join(QLatin1Char(';'))),
               qUtf8Printable(QString(r->GmOverRst_ShowStr).replace(QLatin1Char(' '), QLatin1Char('_'))), w->width(),
-              w->height(), dlg && dlg->S_WinIconCloseEnable() ? 1 : 0, w->isVisible() ? 1 : 0);
+              w->height(), dlg && dlg->S_WinIconCloseEnable() ? 1 : 0, w->isVisible() ? 1 : 0,
+              m_Form->PageControl_Main->currentIndex());
     } else {
         return false;
     }

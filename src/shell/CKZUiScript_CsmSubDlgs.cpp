@@ -6,11 +6,27 @@
 //   csmvtbout <group>    "<<" of the group
 //   csmvtbok             the table's OK
 //   csmvtbshot <file>    saves a picture of the open table
-// Each of the moves prints "ui: csmvtb shown=<0|1> src=<unplaced per group> rows=<red/blue per
+//   csmmove <contest id> opens the side or team moves of the zone's record; when it closes prints
+//                        "ui: csmmove result=<modal result>"
+//   csmmovebal           the balancing move of the open moves dialog; prints "ui: csmmove shown=<0|1>
+//                        sides=<registrants per side>"
+//   csmrec <contest id>  prints "ui: csmrec pairs=<red/blue of the zone record's current pairings>"
+//   csmcrt <kind>        opens the creation dialog of a club contest format
+//   csmcrtset <name>|<side 1>|<side 2>  types the contest's and the two sides' names
+//   csmcrtlmt <side> <kind>  chooses a side's (from 0) registration limit and opens its picker
+//   csmlmtlev <min> <max>    in the open level picker: the levels (1..14), then OK
+//   csmlmtusers <n1,n2,..>   in the open user picker: adds the nicknames, then OK
+//   csmcrtnext           the creation dialog's next button; each of these prints "ui: csmcrt
+//                        shown=<0|1> step=<page> lmt=<kind:texts per side> status=<status line>"
+// Each of the table's moves prints "ui: csmvtb shown=<0|1> src=<unplaced per group> rows=<red/blue per
 // row, groups split by '|'>".
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CDlgCmRgsUsOpe.h"
+#include "CDlgCmRtLmtScrAsg.h"
+#include "CDlgCmRtLmtUIdAsg.h"
+#include "CDlgCsmCtCrtBase.h"
 #include "CDlgCsmVtbMng.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZQXCsmCntClrInfo.h"
@@ -18,6 +34,9 @@
 #include "IQXCntEnv.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace uiscript_csmsubdlgs {
@@ -28,6 +47,29 @@ TDlgCsmVtbMng *openTable()
         if (auto *d = qobject_cast<TDlgCsmVtbMng *>(w); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+TDlgCmRgsUsOpeBase *openMoves()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDlgCmRgsUsOpeBase *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+template <class D> D *openModal()
+{
+    return qobject_cast<D *>(QApplication::activeModalWidget());
+}
+
+void dumpCrt(TDlgCsmCtCrtBase *d)
+{
+    QStringList lmt;
+    if (d)
+        for (const TKZQXCsmCntRgsRstnInfo &r : d->rgslmt)
+            lmt << QString::number(r.csmctrgs_mark) + QLatin1Char(':') + r.csmctrgs_dsc.join(QLatin1Char('/'));
+    qInfo("ui: csmcrt shown=%d step=%d lmt=%s status=%s", d && d->isVisible() ? 1 : 0, d ? d->opestep_idx : 0,
+          qUtf8Printable(lmt.join(QLatin1Char(','))), qUtf8Printable(d ? d->Lbl_Status->text() : QString()));
 }
 
 void dump(const TDlgCsmVtbMng *d)
@@ -85,6 +127,82 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         else if (d)
             d->doSnd_CstmVtb();
         dump(openTable());
+        return true;
+    }
+    if (cmd == QLatin1String("csmrec")) {
+        const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(arg.trimmed()) : nullptr;
+        QStringList pairs;
+        if (rec)
+            for (const auto &v : rec->qxcsmct_nowvtlist)
+                pairs << v->usvt_usid_1 + QLatin1Char('/') + v->usvt_usid_2;
+        qInfo("ui: csmrec pairs=%s", qUtf8Printable(pairs.join(QLatin1Char(','))));
+        return true;
+    }
+    if (cmd == QLatin1String("csmmove")) {
+        const QString id = arg.trimmed();
+        QTimer::singleShot(0, f, [f, id] {
+            const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(id) : nullptr;
+            ICsmCntSubDlgs *dlgs = f->get_CsmCntSubDlgs();
+            qInfo("ui: csmmove result=%d", rec && dlgs ? dlgs->show_RgsUsMove(nullptr, rec) : 0);
+        });
+        return true;
+    }
+    if (cmd == QLatin1String("csmmovebal")) {
+        TDlgCmRgsUsOpeBase *d = openMoves();
+        QStringList sides;
+        if (d)
+            for (const auto &s : d->sides)
+                sides << QString::number(s.size());
+        qInfo("ui: csmmove shown=%d sides=%s", d ? 1 : 0, qUtf8Printable(sides.join(QLatin1Char(','))));
+        if (d)
+            d->SBtn_SysMoveClick();
+        return true;
+    }
+    if (cmd.startsWith(QLatin1String("csmcrt")) || cmd.startsWith(QLatin1String("csmlmt"))) {
+        if (cmd == QLatin1String("csmcrt")) {
+            const int kind = arg.toInt();
+            QTimer::singleShot(0, f, [f, kind] { f->toShowDlg_CsmCntCrt(kind); });
+            return true;
+        }
+        TDlgCsmCtCrtBase *crt = nullptr;
+        for (int k = CSMCT_FQ; k <= CSMCT_PLG && !crt; ++k)
+            crt = qobject_cast<TDlgCsmCtCrtBase *>(f->getDlg_CsmCntCrt(k));
+        if (cmd == QLatin1String("csmcrtset") && crt) {
+            const QStringList parts = arg.split(QLatin1Char('|'));
+            crt->Edt_FQ_CtNm->setText(parts.value(0));
+            for (int i = 1; i < parts.size() && i <= 4; ++i)
+                if (crt->Edt_FQ_Set[size_t(i - 1)])
+                    crt->Edt_FQ_Set[size_t(i - 1)]->setText(parts.value(i));
+        } else if (cmd == QLatin1String("csmcrtlmt") && crt) {
+            const int side = arg.section(QLatin1Char(' '), 0, 0).toInt(),
+                      kind = arg.section(QLatin1Char(' '), 1).toInt();
+            if (side >= 0 && side < 4 && crt->Cbx_FQ_UsLmt[size_t(side)]) {
+                crt->Cbx_FQ_UsLmt[size_t(side)]->setCurrentIndex(kind);
+                crt->cvd_UsLmt(side);
+                QPointer<TDlgCsmCtCrtBase> p(crt);
+                QTimer::singleShot(0, f, [p, side] {
+                    if (p)
+                        p->ShowDlg_CsmCtRgsAsg(side);
+                });
+            }
+        } else if (cmd == QLatin1String("csmlmtlev")) {
+            if (auto *d = openModal<TDlgCmRtLmtScrAsg>()) {
+                d->Cbx_MinLev->setCurrentIndex(arg.section(QLatin1Char(' '), 0, 0).toInt() - 1);
+                d->Cbx_MaxLev->setCurrentIndex(arg.section(QLatin1Char(' '), 1).toInt() - 1);
+                d->SBtnOKClick();
+            }
+        } else if (cmd == QLatin1String("csmlmtusers")) {
+            if (auto *d = openModal<TDlgCmRtLmtUIdAsg>()) {
+                for (const QString &n : arg.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    d->LbEdt_UsNick->setText(n);
+                    d->SBtnAddClick();
+                }
+                d->SBtnOKClick();
+            }
+        } else if (cmd == QLatin1String("csmcrtnext") && crt) {
+            crt->Btn_NextClick();
+        }
+        dumpCrt(crt);
         return true;
     }
     if (cmd == QLatin1String("csmvtbshot")) {

@@ -1,6 +1,10 @@
 #include "CPexaRoomFactory.h"
 
 #include "CFMCCQPPc.h"
+#include "CFmCCVRBocLKOnRm.h"
+#include "CFmCCVRBocRm.h"
+#include "CFrameCCHSVRGMRm.h"
+#include "CQXMForm_CChsBoc.h"
 #include "CFMGOQPPc.h"
 #include "CFmCCQXCntGmRm.h"
 #include "CFmGOQXCntGmRm.h"
@@ -40,6 +44,12 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
+    case TRoomKind::VRGmCC:
+        return new TFrameCCHSVRGMRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocCC:
+        return new TFmCCVRBocRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocLkOnCC:
+        return new TFmCCVRBocLKOnRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());

@@ -184,9 +184,10 @@ void TQXMForm::wire_Targets()
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
     if (!QXCsmCntViews_Links)
         QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
+    wire_GrpTargets(true);
+    // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
         QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
-    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -203,10 +204,10 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    QXCsmCntDlgs_Links.reset();
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
-    QXCsmCntDlgs_Links.reset();
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();

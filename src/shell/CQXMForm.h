@@ -266,10 +266,6 @@ public:
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
-    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
-    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
-    void toShowDlg_CsmCntManage();
-    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -510,6 +506,10 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // What the main window asks of a club-contest console (the consoles implement it).
     class ICsmCntConsole
     {
@@ -1307,6 +1307,9 @@ public:
     TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
     // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
     std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
+    // Relayed games and broadcasts of Chinese chess: a child object of the window.
+    class TQXMFormCChsBoc *CChsBoc_Links = nullptr;
+    class TQXMFormCChsBoc *cchs_BocLinks();
     class ICChsCntGmRoomHost *cchs_CntGmHost();
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
@@ -1539,7 +1542,7 @@ public:
                                   const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
     // The note that the own unit registered the user; tests answer it through the runner.
     void show_GrpCtRgsNote();
-    std::function<int(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
+    std::function<void(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
     void clr_GrpOpeLists() override;
     void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,

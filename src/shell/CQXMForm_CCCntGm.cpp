@@ -11,6 +11,7 @@
 #include "CKZQXGameInfo.h"
 #include "CQXMForm.h"
 #include "CQXMForm_CntCsm.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "IDialogHub.h"
@@ -191,6 +192,11 @@ void TQXMFormCCCntGm::dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst
         g->dSnd_QXGm_GmGusFst(rmid, theans, isptqst);
 }
 
+void TQXMFormCCCntGm::dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement)
+{
+    TTENRONETTransActionRoot::do_SendTrs(3700, {QString::number(rmid), QString::number(judgement)});
+}
+
 void TQXMFormCCCntGm::cancel_HallReadyCC()
 {
     m_Form->dts_NmGmRdyOrCnl_CC();
@@ -222,6 +228,38 @@ void TQXMFormCCCntGm::rec_SelfDBScrCntOver(const QString &cntid, const QString &
 {
     if (m_Form->frame_area)
         m_Form->frame_area->core().rec_SelfDBScrCntOver(cntid, gmid);
+}
+
+// ---- the user menu
+
+bool TQXMFormCCCntGm::user_IsInPS(const QString &usid)
+{
+    return m_Form->user_IsInPS(usid);
+}
+
+void TQXMFormCCCntGm::dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid)
+{
+    m_Form->dotrs_ReqAddUserToSAct(kind, usid);
+}
+
+void TQXMFormCCCntGm::dotrs_ShowReqSdMsgDlg(const QString &usid)
+{
+    m_Form->dotrs_ShowReqSdMsgDlg(usid);
+}
+
+void TQXMFormCCCntGm::dts_AppSndVRMny(const QString &usid)
+{
+    m_Form->dts_AppSndVRMny(usid);
+}
+
+void TQXMFormCCCntGm::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
+{
+    m_Form->dotrs_UserReqForbidMsgPtFormByMng(usid);
+}
+
+void TQXMFormCCCntGm::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
+{
+    m_Form->dotrs_UserReqTickOffPtFormByMng(usid);
 }
 
 // ---- contest games waiting for their start

@@ -38,11 +38,19 @@ public:
     int32_t ask_CntGuessFst(int32_t rmid, bool isptqst) override;
     void show_CntRuleNote(int32_t rmid, const QString &text) override;
     void dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst) override;
+    void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) override;
     void cancel_HallReadyCC() override;
     QString get_CntGmShowStr(const QString &gmid) override;
     QString get_GmStdOffNote(const QString &gmid, bool isaddgm) override;
     QString doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw) override;
     void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
+
+    bool user_IsInPS(const QString &usid) override;
+    void dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid) override;
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
+    void dts_AppSndVRMny(const QString &usid) override;
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
 
     // IQXCntGmRmWait
     void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,

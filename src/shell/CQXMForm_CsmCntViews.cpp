@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 namespace qxmform_csmviews {
 
@@ -221,8 +222,14 @@ QString TQXMFormCsmCntViews::grp_Name(int32_t grpid) const
 
 void TQXMFormCsmCntViews::main_Msg(const QString &text)
 {
-    if (m_Form && !text.isEmpty())
-        m_Form->Show_KZFMsgDlg(text);
+    if (!m_Form || text.isEmpty())
+        return;
+    // After the answer at hand: a box inside it would hold the connection.
+    QPointer<TQXMForm> f(m_Form);
+    QTimer::singleShot(0, m_Form, [f, text] {
+        if (f)
+            f->Show_KZFMsgDlg(text);
+    });
 }
 
 int TQXMFormCsmCntViews::show_Modal(QDialog *dlg)
@@ -281,27 +288,20 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
-    TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
-    if (!r || ivtusid.isEmpty())
+    // The club-contest dialogs in front add the money to the record once this call has returned;
+    // the view shows it after that.
+    if (ivtusid.isEmpty() || ivtusid != own_Id())
         return;
-    // The organiser's own money is his fund, kept by the console's answers.
-    if (ivtusid == r->qxcsmct_owuserid)
+    const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
+    if (!r || ivtusid == r->qxcsmct_owuserid)
         return;
-    bool ok = false;
-    const qlonglong add = ivtcount.toLongLong(&ok);
-    if (!ok || add <= 0)
+    QPointer<TDlgCsmCtIfInterface> v = view_ByKindAndId(cntid, true);
+    if (!v)
         return;
-    // The record adds the amounts of one user up; the latest side or winner replaces the earlier one.
-    TKZQXCsmCntJnVntInfo e;
-    e.csmctjvt_userid = ivtusid;
-    e.csmctjvt_usernick = ivtusnick;
-    e.csmctjvt_count = add;
-    e.csmctjvt_asgnwin = assigwin;
-    r->add_OneIjtInfo(&e);
-    if (ivtusid != own_Id())
-        return;
-    if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
-        v->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+    QTimer::singleShot(0, v, [v, cntid, ivtusid, ivtusnick, ivtcount, assigwin] {
+        if (v && v->get_CsmCntSeqId() == cntid)
+            v->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+    });
 }
 
 void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
@@ -514,7 +514,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy,
         m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0) {
         r->qxcsmct_stgisactive = isdordy;
-        r->upd_Plg_SelfGmStatus();
+        r->ini_Plg_SelfGmStatus();
     }
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
         v->dRec_Cmc_PlgActvGm(isdordy, retcode);

@@ -1,6 +1,10 @@
 // The club contest sub-dialogs as the main window holds and opens them.
 #include "CQXMForm.h"
 
+#include "CDlgCsmCntManage.h"
+#include "CDlgCsmCtCrtBase.h"
+#include "CDbListStrPkg.h"
+#include "CKZGnrlTrsBean.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXGroupListMng.h"
 #include "CTenroResourceMIX.h"
@@ -15,6 +19,12 @@ void release(ICsmCntSubDlgs *d)
 {
     if (d && qxCntEnv().RGSLMT_DLGS == csmRgsLmtDlgs(d))
         qxCntEnv().RGSLMT_DLGS = nullptr;
+    if (csmCntSubDlgs() == d) {
+        set_CsmCntSubDlgs(nullptr);
+        TDlgCsmCtCrtBase::rgs_Picker = nullptr;
+        TDlgCsmCntManage::vtb_DlgOpener = nullptr;
+        TDlgCsmCntManage::rgs_MoveDlgOpener = nullptr;
+    }
     delete d;
 }
 
@@ -37,6 +47,35 @@ void TQXMForm::ini_CsmCntSubDlgs()
     if (!CsmCnt_SubDlgs)
         CsmCnt_SubDlgs = decltype(CsmCnt_SubDlgs)(make_CsmCntSubDlgs().release(), &cqxmform_csmsubdlgs::release);
     qxCntEnv().RGSLMT_DLGS = csmRgsLmtDlgs(CsmCnt_SubDlgs.get());
+    set_CsmCntSubDlgs(CsmCnt_SubDlgs.get());
+    // The creation dialogs' limit pickers and the console's pairing tables and moves.
+    TDlgCsmCtCrtBase::rgs_Picker = [](QWidget *owner, int32_t cttype, TKZQXCsmCntRgsRstnInfo &lmt) {
+        ICsmCntSubDlgs *d = csmCntSubDlgs();
+        return d && d->show_RgsLmtPicker(owner, lmt.csmctrgs_mark, cttype, lmt);
+    };
+    TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {
+        ICsmCntSubDlgs *d = csmCntSubDlgs();
+        const TKZQXCsmCntClrInfo *rec = m_CsmCntLookup ? m_CsmCntLookup(cntid) : nullptr;
+        if (!d || !rec)
+            return -1;
+        const IQXCntZone *zone = qxCntEnv().ZONE;
+        std::vector<std::unique_ptr<TDbListStrPkg>> newvtb;
+        const int r = d->show_VtbMng(owner, zone ? zone->get_CsmCntBaseInfo(cntid) : nullptr, rec, !editable, &newvtb);
+        // GRPPCHG leaves its order to the console, which sends it here.
+        if (r == 1 && !newvtb.empty()) {
+            std::vector<const TDbListStrPkg *> out;
+            for (const auto &p : newvtb)
+                out.push_back(p.get());
+            if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+                bean->dSnd_CmC_CsVtbLst(cntid, 1, out);
+        }
+        return r;
+    };
+    TDlgCsmCntManage::rgs_MoveDlgOpener = [this](QWidget *owner, const QString &cntid) {
+        ICsmCntSubDlgs *d = csmCntSubDlgs();
+        const TKZQXCsmCntClrInfo *rec = m_CsmCntLookup ? m_CsmCntLookup(cntid) : nullptr;
+        return d && rec ? d->show_RgsUsMove(owner, rec) : -1;
+    };
 }
 
 int TQXMForm::doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, TCsmCntRgsContact &contact)

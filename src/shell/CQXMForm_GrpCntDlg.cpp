@@ -137,23 +137,30 @@ void TQXMForm::qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QStr
         show_GrpCtRgsNote();
 }
 
+// Modal for the user, but not run in a loop of its own: the messages behind it go on being
+// handled while it counts down.
 void TQXMForm::show_GrpCtRgsNote()
 {
-    QPointer<TQXMForm> self(this);
-    QPointer<TDlgGrpCtRgsNt> dlg = new TDlgGrpCtRgsNt;
-    const int rc = m_GrpCtNoteRunner ? m_GrpCtNoteRunner(*dlg) : showModelDlg_InCenter(dlg, true);
-    if (!self || !dlg)
+    auto *dlg = new TDlgGrpCtRgsNt;
+    connect(dlg, &QDialog::finished, this, [this, dlg](int rc) {
+        const bool note = dlg->act_note, accept = dlg->act_gpct;
+        dlg->deleteLater();
+        if (rc != 1 || (note && accept) || !SETTING_DIC)
+            return;
+        const bool changed = SETTING_DIC->INFO_USER_IsAcGrpCt != accept;
+        SETTING_DIC->INFO_USER_IsGrpCtRmd = note;
+        SETTING_DIC->INFO_USER_IsAcGrpCt = accept;
+        SETTING_DIC->saveSettingInfo();
+        if (changed)
+            dotrs_ReqUpdateUserSetInfo();
+    });
+    if (m_GrpCtNoteRunner) {
+        m_GrpCtNoteRunner(*dlg);
         return;
-    const bool note = dlg->act_note, accept = dlg->act_gpct;
-    delete dlg.data();
-    if (rc != 1 || (note && accept) || !SETTING_DIC)
-        return;
-    const bool changed = SETTING_DIC->INFO_USER_IsAcGrpCt != accept;
-    SETTING_DIC->INFO_USER_IsGrpCtRmd = note;
-    SETTING_DIC->INFO_USER_IsAcGrpCt = accept;
-    SETTING_DIC->saveSettingInfo();
-    if (changed)
-        dotrs_ReqUpdateUserSetInfo();
+    }
+    dlg->setWindowModality(Qt::ApplicationModal);
+    set_DlgInSFmCenter(dlg);
+    dlg->show();
 }
 
 void TQXMForm::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct)

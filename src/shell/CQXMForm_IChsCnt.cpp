@@ -12,7 +12,9 @@
 #include "CKZQXCntZoneCore.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "IDialogHub.h"
 #include "CTenroUserOBJ.h"
 
 #include <QPointer>
@@ -195,6 +197,32 @@ void TQXMFormIChsCnt::ask_CntBox(int32_t rmid, const QString &title, const QStri
         QPointer<TDlgCtGmFullScrIC> d = get_ICFullScrDlg(rmid);
         const int r = d ? d->showModelDlg_InCenter(title, text) : 2;
         done(r == 1);
+    });
+}
+
+void TQXMFormIChsCnt::show_CntRuleNote(int32_t rmid, const QString &text)
+{
+    qxmform_ichscnt::cnt_AskLater(m_Form, [this, rmid, text] {
+        const QString title = tenroText("CGR_NOTE_CAP"), mark = tenroText("MSG_CGMRULESEQ_SNT");
+        bool notRemind = false;
+        if (TDlgCtGmFullScrIC *d = get_ICFullScrDlg(rmid)) {
+            d->showModelDlg_InCenter(title, text, mark, 30, notRemind);
+        } else {
+            TKZBoxAsk a;
+            a.kind = TKZBoxAsk::kNotRemind;
+            a.title = title;
+            a.text = text;
+            a.onlyOk = true;
+            a.showTime = 30;
+            a.notRemindCaption = mark;
+            tenro_AskBox(a);
+            notRemind = a.notRemind;
+        }
+        TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+        if (st && st->INFO_SYS_CGRuNtDlg_IC == notRemind) {
+            st->INFO_SYS_CGRuNtDlg_IC = !notRemind;
+            st->saveSettingInfo();
+        }
     });
 }
 

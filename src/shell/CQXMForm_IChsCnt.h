@@ -37,6 +37,10 @@ public:
     void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
     void post_CloseRoom_IC(int32_t rmid, bool sendExit) override;
     QList<IRoomFrame *> get_ICFullScrRooms() override;
+    void ask_CntQuery(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override
+    {
+        ask_CntBox(rmid, title, text, std::move(done));
+    }
 
     // IICCntGmRoomHost
     QString get_CntGmInfo(const QString &gmid) override;
@@ -47,6 +51,7 @@ public:
     bool is_UserCntMng(const QString &usid) override;
     void cancel_GmReady_IC() override;
     void ask_CntBox(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override;
+    void show_CntRuleNote(int32_t rmid, const QString &text) override;
     void ask_CntGuess(int32_t rmid, bool isfst, std::function<void(int32_t)> done) override;
     void restore_CntFullScr(int32_t rmid, bool full) override;
     bool has_CntFullScr(int32_t rmid) override;

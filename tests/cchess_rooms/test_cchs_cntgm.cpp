@@ -3,10 +3,12 @@
 #include "CCChsCntGmRig.h"
 
 #include "CDlgCChsQPStudy.h"
+#include "CDlgCtGmFullScrCC.h"
 #include "CKZCCQPStudyMng.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -678,6 +680,163 @@ TEST(CChsCntGmRoom, EnteringARunningGame)
     o.c.bean->dts_GoQXGm_CmStRm(o.entry(4, 5));
     EXPECT_EQ(o.room()->Status_CntGm, TFmCCQXCntGmRm::ST_OVER);
     EXPECT_EQ(o.room()->manager()->St_Index, 5);
+}
+
+TEST(CChsCntGmRoom, UserMenuOfAPlainUser)
+{
+    TCntGame g("w");
+    g.c.know("x");
+    g.c.know("y");
+    g.c.blocked << "y";
+    g.announce();
+    TFmCCQXCntGmRm *rm = g.room();
+    rm->update_UserMenu("x");
+    for (QAction *a :
+         {rm->MenuUs_Usinfo, rm->MenuUs_UsAddFd, rm->MenuUs_UsSetPris, rm->MenuUs_SdMsg, rm->MenuUs_TrsMoney})
+        EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(rm->MenuUsMNG_FT->menuAction()->isVisible());
+    rm->MenuUs_UsAddFd->trigger();
+    rm->MenuUs_UsSetPris->trigger();
+    rm->MenuUs_SdMsg->trigger();
+    rm->MenuUs_TrsMoney->trigger();
+    EXPECT_EQ(g.c.wnd.filter(":x"), QStringList({"list3:x", "list2:x", "mail:x", "money:x"}));
+    // A blocked user: the information item only, the game application off.
+    rm->update_UserMenu("y");
+    EXPECT_TRUE(rm->MenuUs_Usinfo->isVisible());
+    EXPECT_FALSE(rm->MenuUs_UsAddFd->isVisible());
+    EXPECT_FALSE(rm->MenuUs_PlayApply->isEnabled());
+    // The own row: information only.
+    rm->update_UserMenu("w");
+    EXPECT_TRUE(rm->MenuUs_Usinfo->isVisible());
+    EXPECT_FALSE(rm->MenuUs_SdMsg->isVisible());
+}
+
+TEST(CChsCntGmRoom, MenusOfAContestManager)
+{
+    TCntGame g("m");
+    g.c.me->ustp_ptf = USTPPTF_QXCNTMNG;
+    g.c.know("x");
+    g.announce();
+    TFmCCQXCntGmRm *rm = g.room();
+    // Outside a game the option menu shows nothing to a manager.
+    EXPECT_EQ(rm->update_OptionMenu(), nullptr);
+    g.start("u1");
+    ASSERT_TRUE(rm->update_OptionMenu());
+    EXPECT_TRUE(rm->Menu_MngJdgGmRes->menuAction()->isVisible());
+    EXPECT_FALSE(rm->Menu_CallMng->menuAction()->isVisible());
+    g.c.take();
+    rm->Menu_MngJdgGmRes->actions().at(0)->trigger();
+    EXPECT_EQ(g.c.take(), QStringList{"3700:30,1"});
+    // Players cannot be kicked; anybody else can.
+    rm->update_UserMenu("u2");
+    EXPECT_TRUE(rm->MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_FALSE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
+    rm->MenuUsMNG_FBTRmEnter->trigger();
+    EXPECT_TRUE(g.c.take().isEmpty());
+    rm->update_UserMenu("x");
+    EXPECT_TRUE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
+    rm->MenuUsMNG_FBTPTCom->trigger();
+    rm->MenuUsMNG_FBTAllChat->trigger();
+    EXPECT_TRUE(g.c.wnd.contains("ptkick:x"));
+    EXPECT_TRUE(g.c.wnd.contains("mute:x"));
+    // A manager's chat reaches the players' pane during the game.
+    g.c.hall["x"]->ustp_ptf = USTPPTF_MNG;
+    rm->dts_RecChatMsg("x", "from a manager");
+    EXPECT_TRUE(rm->Wbw_GmChat->toPlainText().contains("from a manager"));
+    // After the game the judgement is gone again.
+    g.c.bean->dts_CCQXGm_RecGameOver(30, 3, "");
+    EXPECT_EQ(rm->update_OptionMenu(), nullptr);
+    // A manager watches live.
+    EXPECT_TRUE(rm->manager()->can_LkOnWithGmUsAct());
+}
+
+TEST(CChsCntGmRoom, FullScreenWindowRefusesItsCloseAndHandsItToTheRoom)
+{
+    TCntGame g("u1");
+    TDlgCtGmFullScrCC dlg(&g.c, &g.c, &g.c.board, g.c.res.get());
+    dlg.set_RoomNum(30);
+    TFmCCQXCntGmRm *rm = dlg.room();
+    ASSERT_TRUE(rm);
+    rm->run_Later = [](std::function<void()> step) { step(); };
+    EXPECT_EQ(rm->get_RoomNum(), 30);
+    EXPECT_EQ(dlg.get_GmRmFrame(), rm);
+    EXPECT_FALSE(dlg.S_WinIconCloseEnable());
+    rm->dts_RecIniGmNotRm(30, "c1", "g1", "u1", "nick_u1", 5, 1, "u2", "nick_u2", 5, 1, 0, false, false, {});
+    dlg.upd_AllDlgTitle("Pexa");
+    EXPECT_TRUE(dlg.windowTitle().startsWith("Pexa  show g1 nick_u1 VS nick_u2"));
+    rm->dts_RecQXCntGmStart("g1", "u1", false, 600, 10, 0, 0);
+    dlg.show();
+    // During play the close asks the room's question; refused, nothing closes.
+    g.c.cntAnswers = {false};
+    EXPECT_FALSE(dlg.close());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(g.c.cntQueries, QStringList{"MSG_QXCNTQTRMGMG"});
+    EXPECT_TRUE(g.c.closed.isEmpty());
+    // After the game the close goes to the main window's posted close, without a question.
+    rm->dts_GameOver(1, "RR+");
+    EXPECT_FALSE(dlg.close());
+    EXPECT_EQ(g.c.closed, QList<int32_t>{30});
+    EXPECT_EQ(g.c.cntQueries.size(), 1);
+}
+
+TEST(CChsCntGmRoom, HeartbeatAndCountdownVoice)
+{
+    TCntGame g("u2");
+    g.announce();
+    g.start("u1", 12);
+    TFmCCQXCntGmRm *rm = g.room();
+    rm->Timer_HeatBeatTimer();
+    EXPECT_EQ(g.c.heartbeats, QStringList{"30,12,1"});
+    // Red's clock runs: the voice speaks at 10 and 9 (the rig has only these two waves).
+    for (int i = 0; i < 3; ++i)
+        rm->Timer_CalTimer();
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 9);
+    EXPECT_EQ(g.c.board.played, QList<QByteArray>({"s10", "s9"}));
+    EXPECT_EQ(rm->get_CountWave(20), g.c.res->WAVEHANDLE_S20M);
+    EXPECT_TRUE(rm->get_CountWave(11).isEmpty());
+    // A watcher sends no heartbeat.
+    TCntGame w("w");
+    w.announce();
+    w.start("u1");
+    w.room()->Timer_HeatBeatTimer();
+    EXPECT_TRUE(w.c.heartbeats.isEmpty());
+}
+
+TEST(CChsCntGmRoom, RuleNoticesFromTheSixthPlyToThePlayersPaneOrTheBox)
+{
+    for (bool dlg : {false, true}) {
+        SCOPED_TRACE(dlg);
+        TCntGame g("u1");
+        g.c.ruleDlg = dlg;
+        g.announce();
+        g.start("u1");
+        TFmCCQXCntGmRm *rm = g.room();
+        const int pane0 = rm->Wbw_GmChat->toPlainText().size();
+        const QPoint red[2][2] = {{{1, 9}, {2, 7}}, {{2, 7}, {1, 9}}},
+                     black[2][2] = {{{1, 0}, {2, 2}}, {{2, 2}, {1, 0}}};
+        int firstAt = -1;
+        for (int ply = 0; ply < 8; ++ply) {
+            const QPoint *m = ply % 2 == 0 ? red[(ply / 2) % 2] : black[(ply / 2) % 2];
+            if (ply % 2 == 0) {
+                rm->manager()->click_Point(m[0]);
+                rm->manager()->click_Point(m[1]);
+            } else {
+                g.c.bean->dts_CCQXCntGm_RecStepGo(30, "u2", 500, m[0], m[1]);
+            }
+            const int shown = int(g.c.ruleDlgs.size()) + rm->Wbw_GmChat->toPlainText().size() - pane0;
+            if (shown > 0 && firstAt < 0)
+                firstAt = ply + 1;
+        }
+        ASSERT_EQ(rm->manager()->get_NowStCount(), 8);
+        // The shuttle's repetition is noticed on a received move from the sixth ply on.
+        EXPECT_GE(firstAt, 6);
+        if (dlg) {
+            EXPECT_EQ(rm->Wbw_GmChat->toPlainText().size(), pane0);
+            EXPECT_FALSE(g.c.ruleDlgs.isEmpty());
+        } else {
+            EXPECT_TRUE(g.c.ruleDlgs.isEmpty());
+        }
+    }
 }
 
 } // namespace test_cchs_cntgm

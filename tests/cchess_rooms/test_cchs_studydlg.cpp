@@ -293,3 +293,24 @@ TEST(CChsStudyDlg, FreedInsideItsOwnSaveDialog)
     ASSERT_EQ(back.loadFromFile(host.rec.path), 1);
     EXPECT_EQ(back.stone_id.size(), 2);
 }
+
+// The step and tool buttons take the resource library's pictures; the text becomes the hint, and
+// a button whose picture is missing keeps its text.
+TEST(CChsStudyDlg, ButtonPicturesFromTheResources)
+{
+    TRigEnv env;
+    TClient c{"c"};
+    QImage dot(18, 18, QImage::Format_ARGB32);
+    dot.fill(Qt::red);
+    c.res->DirectBtnList = QList<QImage>(6, dot);
+    c.res->NormToolsBtnList = QList<QImage>(10, dot); // no picture 10
+    c.studyHost.res = c.res.get();
+    TDlgCChsQPStudy d(&c.studyHost);
+    EXPECT_FALSE(d.Btn_goEnd->icon().isNull());
+    EXPECT_TRUE(d.Btn_goEnd->text().isEmpty());
+    EXPECT_FALSE(d.Btn_goEnd->toolTip().isEmpty());
+    EXPECT_FALSE(d.Btn_AddRedStone->icon().isNull());
+    EXPECT_EQ(d.Btn_AddRedStone->toolTip(), tenroText("HINT_ADDREDSTONE"));
+    EXPECT_TRUE(d.Btn_AddBlackStone->icon().isNull());
+    EXPECT_EQ(d.Btn_AddBlackStone->text(), tenroText("HINT_ADDBKSTONE"));
+}

@@ -109,6 +109,15 @@ public:
         ++modals;
         return 1;
     }
+    bool has_LimitEditor() const override { return true; }
+    int open_LimitEditor(const QString &id) override
+    {
+        sent << QStringLiteral("editor %1").arg(id);
+        if (duringForm)
+            duringForm();
+        return editorResult;
+    }
+    int editorResult = 1;
     bool has_ContactForm() const override { return true; }
     int open_ContactForm(int32_t, QStringList &c) override
     {

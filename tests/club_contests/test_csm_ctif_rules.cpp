@@ -131,6 +131,10 @@ TEST_F(CsmCtIfRulesTest, SidesTeamsAndScores)
     EXPECT_EQ(TKZCsmCtIfRules::gpg_Teams(3), 3);
     EXPECT_EQ(TKZCsmCtIfRules::gpg_Teams(4), 4);
     EXPECT_EQ(TKZCsmCtIfRules::gpg_Teams(9), 4);
+    EXPECT_STREQ(TKZCsmCtIfRules::kind_CaptionKey(CSMCT_FQ, 3, "F"), "QXCSMCT_TP_PSFANQI_3");
+    EXPECT_STREQ(TKZCsmCtIfRules::kind_CaptionKey(CSMCT_FQ, 5, "F"), "QXCSMCT_TP_PSFANQI_5");
+    EXPECT_STREQ(TKZCsmCtIfRules::kind_CaptionKey(CSMCT_FQ, 4, "F"), "QXCSMCT_TP_PSFANQI_7");
+    EXPECT_STREQ(TKZCsmCtIfRules::kind_CaptionKey(CSMCT_GDB, 3, "F"), "F");
     EXPECT_EQ(TKZCsmCtIfRules::score_Text(15), QStringLiteral("1.5"));
     EXPECT_EQ(TKZCsmCtIfRules::score_Text(20), QStringLiteral("2"));
     EXPECT_EQ(TKZCsmCtIfRules::score_Text(-5), QStringLiteral("-0.5"));

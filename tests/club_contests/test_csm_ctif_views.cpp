@@ -5,6 +5,7 @@
 #include "CDlgCsmCtIFCore.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntRwdMng.h"
 #include "CTenroUserOBJ.h"
 #include "CsmCtIfFakes.h"
@@ -18,6 +19,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QMenu>
+#include <QAction>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -240,6 +245,64 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
     EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
 }
 
+TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
+{
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled());
+    env->hub.answers = {2};
+    view->SBtn_GdbNmOver->click();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    env->hub.answers = {1};
+    view->SBtn_GdbNmOver->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_NmOverOk(QStringLiteral("G1"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled());
+    EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
+    EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK"));
+}
+
+TEST_F(CsmCtIfViewTest, LeagueOpensOnTheUsersPage)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    addUser(r, "b", "0");
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_USER));
+    asManager();
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_MNG));
+}
+
+TEST_F(CsmCtIfViewTest, ManagerRemovesTheRoomsOfTickedGames)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+    vt->usvt_gmid = QStringLiteral("g1");
+    vt->usvt_ctrnd = 1;
+    vt->usvt_gmstus = 5;
+    r.qxcsmct_nowvtlist.push_back(std::move(vt));
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->sel_Page(TDlgCsmCtIFCore::PG_VTBHIS);
+    ASSERT_EQ(view->LstVw_VtbIf_His->topLevelItemCount(), 1);
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_VTNOTSEL"));
+    view->ChkBx_GmVtSelAll_Hs->click();
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(lastBox(), T("CAP_RMNOES"));
+    zone.rooms = {12, 14};
+    view->SBtn_RmDel_Hs->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("2020 G1 [12,14]")});
+    view->doRec_Mng_RmDel(QStringLiteral("G1"), 0);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_EQ(view->Lbl_SysIf->text(), T("MSG_VRGMINFOUPOK"));
+}
+
 TEST_F(CsmCtIfViewTest, PlayersNeverManage)
 {
     twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
@@ -340,6 +403,32 @@ TEST_F(CsmCtIfViewTest, ContestDestroyedWhileContactFormOpen)
     EXPECT_FALSE(view->isVisible());
 }
 
+TEST_F(CsmCtIfViewTest, LimitEditorWaitsOnlyWhenItSent)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    for (auto &l : r.qxcsmct_rrgslist)
+        l->csmctrgs_mark = 2;
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_TRUE(view->SBtn_Mng_EdRgs->isEnabled());
+    zone.editorResult = 2;
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    zone.editorResult = 1;
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_Mng_CtVdOk(QStringLiteral("G1"));
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    // Destroyed while the editor is open: the view closes and waits for nothing.
+    zone.duringForm = [this] {
+        view->doDel_CsmCtClrIf();
+        zone.drop(QStringLiteral("G1"));
+    };
+    view->SBtn_Mng_EdRgs->click();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+}
+
 TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
 {
     for (int teams : {2, 3, 4}) {
@@ -356,6 +445,76 @@ TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(view->RBtn_Rgs[size_t(i)]->isVisible(), i < teams);
     }
+}
+
+TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("R1"), CSMCT_PRT, 2);
+    r.qxcsmct_stgisactive = true;
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_injetmin = 10000;
+    r.qxcsmct_owuserid = QStringLiteral("m");
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("p");
+    u.csmctuser_nick = QStringLiteral("Pat");
+    u.csmctuser_score = 15;
+    r.add_OneRgsUsInfo(&u, false);
+    open(new TDlgCsmCtIFPsItRdMt(&zone), QStringLiteral("R1"));
+    ASSERT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_UsIf_RgsLst[0]->topLevelItem(0)->text(2), QStringLiteral("1.5"));
+    TKZQXCsmCntJnVntInfo backed;
+    backed.csmctjvt_userid = QStringLiteral("q");
+    backed.csmctjvt_usernick = QStringLiteral("Quin");
+    backed.csmctjvt_count = 30000;
+    backed.csmctjvt_asgnwin = QStringLiteral("Pat");
+    r.add_OneIjtInfo(&backed);
+    view->reFresh_IjtInfo();
+    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItem(0)->text(3), QStringLiteral("Pat"));
+    // The winner is named, not chosen from sides.
+    view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+    EXPECT_TRUE(view->Edt_FdIf_SelfDtWin->isVisible());
+    EXPECT_FALSE(view->CBx_FdIf_IjtSet->isVisible());
+    view->Edt_FdIf_IJtCut->setText(QStringLiteral("10,000"));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_PTIJTMASWIN"));
+    view->Edt_FdIf_SelfDtWin->setText(QStringLiteral(" Pat "));
+    view->SBtn_FdIf_IJtMny->click();
+    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3819 R1 0 10000 Pat")});
+}
+
+TEST_F(CsmCtIfViewTest, ExportByListChoice)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    TKZQXCsmCntJnVntInfo e;
+    e.csmctjvt_userid = QStringLiteral("c");
+    e.csmctjvt_usernick = QStringLiteral("Cee");
+    e.csmctjvt_count = 20000;
+    e.csmctjvt_asgnwin = QStringLiteral("1");
+    zone.recs[QStringLiteral("G1")]->add_OneIjtInfo(&e);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ijt.txt"));
+    const auto savedPicker = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [file](QWidget *, bool, const QString &, const QString &, const QString &,
+                                              const QString &) { return file; };
+    // A list the view does not have exports nothing.
+    view->dt_ope = 2;
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    view->pop_DtOut(view->SBtn_DtOut_IjtIf, 5);
+    view->PMnu_DtOut->close();
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(lastBox(), T("MSG_OPE_OK"));
+    // Nothing held: data lost, nothing written.
+    QFile::remove(file);
+    zone.drop(QStringLiteral("G1"));
+    view->MnuDt_ToTxt->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(lastBox(), T("USGP_CNT_SCRDATALOSE"));
+    TKZDlgRpSkinIntface::file_Picker = savedPicker;
 }
 
 // ---- reward and restriction details
@@ -420,10 +579,22 @@ TEST(CsmCtIfInfoDlgs, UsersClubsAndLevels)
 
     TKZQXCsmCntRgsRstnInfo clubs;
     clubs.csmctrgs_mark = 2;
-    TDlgCmRtLmtGrpInfo g(nullptr);
+    TDlgCmRtLmtGrpInfo g;
     g.to_ShowData(&rec, &clubs);
     EXPECT_EQ(g.Lbl_GpLst->text(), env.T("QXCSMCT_RLM_GRPANY"));
     EXPECT_FALSE(g.passes());
+    // Listed clubs keep their order; unreadable items and unknown clubs are left out.
+    clubs.csmctrgs_dsc = {QStringLiteral("501"), QStringLiteral("x"), QStringLiteral("999"), QStringLiteral("502")};
+    me.user_orgid = 502;
+    TDlgCmRtLmtGrpInfo g2;
+    g2.grp_Name = [](int32_t id) {
+        return id == 501 ? QStringLiteral("Alpha") : id == 502 ? QStringLiteral("Beta") : QString();
+    };
+    g2.to_ShowData(&rec, &clubs);
+    ASSERT_EQ(g2.LstVw_GpLst->topLevelItemCount(), 1);
+    EXPECT_EQ(g2.LstVw_GpLst->topLevelItem(0)->text(1), QStringLiteral(" Alpha"));
+    EXPECT_EQ(g2.LstVw_GpLst->topLevelItem(0)->text(2), QStringLiteral(" Beta"));
+    EXPECT_TRUE(g2.passes());
 
     // Levels 3..5 of Go: level 5 passes, level 6 does not, unknown scores never.
     auto scoreOf = [](int lev) {

@@ -131,9 +131,9 @@ TEST(LmtDialogs, ManagerEditorChecksAndSends)
 TEST(ContactForm, OrderRefusalAndParent)
 {
     TSubDlgEnv e(nullptr);
-    const TQXCtRgsAtIfDic dic =
-        TQXCtRgsAtIfDic::fromLines({"CTRGAT_NAME=Name", "CTRGAT_PHONE=Phone", "CTRGAT_SPSTR=--", "CTS_GO_COUNT=3",
-                                    "CTS_GO_1=1d", "CTS_GO_2=--", "CTS_GO_3=3d", "CTS_CC_COUNT=1", "CTS_CC_1=master"});
+    const TQXCtRgsAtIfDic dic = TQXCtRgsAtIfDic::fromLines(
+        {"CTRGAT_NAME=Name", "CTRGAT_PHONE=Phone", "CTRGAT_SPSTR=--", "CTS_GO_COUNT=3", "CTS_GO_1=1d", "CTS_GO_2=--",
+         "CTS_GO_3=3d", "CTS_CC_COUNT=1", "CTS_CC_1=master", "CTS_IC_COUNT=2", "CTS_IC_1=fm", "CTS_IC_2=-- x --"});
     auto *parent = new QWidget;
     parent->show();
     TDlgCsmCtRgsAtcIf d(dic);
@@ -158,6 +158,10 @@ TEST(ContactForm, OrderRefusalAndParent)
     // Another kind refills; the parent freed meanwhile is not touched again.
     d.do_SetChsTp(1);
     EXPECT_EQ(d.CBx_ScLev->currentText(), "master");
+    d.do_SetChsTp(2);
+    d.CBx_ScLev->setCurrentIndex(1);
+    emit d.CBx_ScLev->activated(1); // a separator at the end gives the entry before it
+    EXPECT_EQ(d.CBx_ScLev->currentText(), "fm");
     d.do_SetChsTp(3);
     EXPECT_FALSE(d.CBx_ScLev->isEnabled());
     d.set_Parent(parent);

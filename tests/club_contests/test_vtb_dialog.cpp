@@ -2,6 +2,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "SubDlgTestEnv.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <QDir>
@@ -140,6 +141,28 @@ TEST(VtbDialog, GrppchgLeavesTheOrderToTheConsole)
     EXPECT_TRUE(e.boxes().isEmpty());
 }
 
+TEST(VtbDialog, GrppchgThreeTeams)
+{
+    ClubBuilder b(CSMCT_GPG, 3, true);
+    b.c->qxcsmct_setcount = 3;
+    b.c->qxcsmct_gporder = "123";
+    b.c->qxcsmct_gpnmlist << "Green";
+    b.many(1, "1").many(1, "2").many(1, "3");
+    Env e(std::move(b.c));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    ASSERT_EQ(d.views.size(), 3u);
+    EXPECT_FALSE(d.Lbl_OrdRmd_Note->isHidden());
+    for (int g = 0; g < 3; ++g)
+        d.doOriMvNew(g, 0);
+    TFinishSpy spy(&d);
+    d.doSnd_CstmVtb();
+    ASSERT_EQ(spy.results, QVector<int>{1});
+    ASSERT_EQ(d.newvtb.size(), 3u);
+    EXPECT_EQ(d.newvtb[2]->str_list, QStringList{"3-0"});
+}
+
 TEST(VtbDialog, PsitrdtQuestionAndExports)
 {
     Env e(club(CSMCT_PRT, 3, 0));
@@ -169,6 +192,102 @@ TEST(VtbDialog, PsitrdtQuestionAndExports)
     d.doSnd_CstmVtb();
     ASSERT_EQ(spy.results, QVector<int>{1});
     EXPECT_EQ(e.net.frame_Texts(), QStringList{QStringLiteral("0/3830 [\"%1\",1,[[[\"a0\"]],[[\"a1\"]]]]").arg(CLUB)});
+}
+
+// The export menu: nothing to export, then a refused question keeps the old file untouched, and
+// an accepted one replaces it whole.
+TEST(VtbDialog, ExportAsksBeforeReplacing)
+{
+    Env e(club(CSMCT_GDB, 2, 2));
+    e.rec->qxcsmct_nowstage = 2;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("order.txt");
+    auto saved = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [txt](QWidget *, bool, const QString &, const QString &, const QString &,
+                                             const QString &) { return txt; };
+    d.MnuDt_ToTxtClick();
+    EXPECT_EQ(e.boxes(), QStringList{"<DTT_MSG_NODTT>"});
+    d.doOriMvNew(0, 0);
+    d.doOriMvNew(1, 0);
+    {
+        QFile old(txt);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    e.dlg.hub.answers = {2};
+    d.MnuDt_ToTxtClick();
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    f.close();
+    e.dlg.hub.answers = {1};
+    d.MnuDt_ToTxtClick();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(body.contains("1\tn-a0\tn-b0")) << body.toStdString();
+    TKZDlgRpSkinIntface::file_Picker = saved;
+    EXPECT_EQ(e.boxes().size(), 3);
+}
+
+TEST(VtbDialog, MarkupAndTabInNames)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    e.rec->get_OneRgsUsInfo("a0")->csmctuser_nick = "x\ty";
+    e.rec->qxcsmct_name = "<b>Cup</b>";
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    EXPECT_EQ(d.Lab_Caption->textFormat(), Qt::PlainText);
+    d.doOriMvNew(0, 1);
+    d.doOriMvNew(0, 2);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("pairs.txt");
+    ASSERT_TRUE(d.doDataOut_Txt(txt));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("1\tx y\tn-a1"));
+}
+
+// Double clicks move as the buttons do; the selections follow the Part's rules.
+TEST(VtbDialog, DoubleClicksAndSelection)
+{
+    Env e(club(CSMCT_GDB, 3, 0));
+    e.rec->qxcsmct_nowstage = 2;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    QTreeWidget *src = d.views[0].src, *tbl = d.views[0].table;
+    auto selected = [](QTreeWidget *l) {
+        QTreeWidgetItem *it = l->currentItem();
+        return it && it->isSelected() ? l->indexOfTopLevelItem(it) : -1;
+    };
+    // From the second-to-last source row: the first is selected after.
+    src->setCurrentItem(src->topLevelItem(1));
+    emit src->itemDoubleClicked(src->topLevelItem(1), 1);
+    EXPECT_EQ(tbl->topLevelItem(0)->text(2), "n-a1");
+    EXPECT_EQ(selected(src), 0);
+    EXPECT_EQ(selected(tbl), 1);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    // The last row filled: it stays selected.
+    EXPECT_EQ(selected(tbl), 2);
+    EXPECT_EQ(src->topLevelItemCount(), 0);
+    // A double click on a row takes its player back.
+    tbl->setCurrentItem(tbl->topLevelItem(0));
+    emit tbl->itemDoubleClicked(tbl->topLevelItem(0), 2);
+    EXPECT_EQ(tbl->topLevelItem(0)->text(2), "");
+    ASSERT_EQ(src->topLevelItemCount(), 1);
+    EXPECT_EQ(src->topLevelItem(0)->text(1), "n-a1");
+    // Viewing only: double clicks do nothing.
+    d.setSkin_OnlyView();
+    tbl->setCurrentItem(tbl->topLevelItem(1));
+    emit tbl->itemDoubleClicked(tbl->topLevelItem(1), 2);
+    emit src->itemDoubleClicked(src->topLevelItem(0), 1);
+    EXPECT_EQ(tbl->topLevelItem(1)->text(2), "n-a0");
+    EXPECT_EQ(src->topLevelItemCount(), 1);
 }
 
 } // namespace test_vtb_dialog

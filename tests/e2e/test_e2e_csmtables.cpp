@@ -93,6 +93,11 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     const auto arranged = standin_CsmCntTablesArranged(srv, pdb);
     ASSERT_EQ(arranged.size(), 1);
     EXPECT_EQ(arranged[0], (QList<QStringList>{{"20011", "20013"}, {"20012", ""}, {"20021"}, {"20022"}}));
+    // The answer's pairings are the contest's now.
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmrec " + pdb, "csmrec", [](const TE2EState &s) { return !s.value("pairs").isEmpty(); }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("pairs"), "20011/20012,20013/,20021/20022");
 
     // GRPPCHG: the order is left for the console, which sends it.
     const QString gpg = QStringLiteral("CSM~0~78");
@@ -112,7 +117,75 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     const auto order = standin_CsmCntTablesArranged(srv, gpg);
     ASSERT_EQ(order.size(), 1);
     EXPECT_EQ(order[0], (QList<QStringList>{{"30011", "30012", "30013"}, {"30021", "30022", "30023"}}));
+
+    // Before the start: sides of 4 and 1; the balancing move sends the last one of side 1.
+    const QString mv = QStringLiteral("CSM~0~79");
+    TKZQXCsmCntClrInfo sides =
+        record(mv, CSMCT_PDB, {{"40011", "1"}, {"40012", "1"}, {"40013", "1"}, {"40014", "1"}, {"40021", "2"}});
+    sides.qxcsmct_nowstage = 2;
+    sides.qxcsmct_stgisactive = false;
+    ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001", sides));
+    e2e_WaitUntil([] { return false; }, 1000);
+    say(a, "csmmove " + mv);
+    e2e_WaitUntil([] { return false; }, 1000);
+    mark = frames.size();
+    st = dump_State(a, "csmmovebal", "csmmove");
+    ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
+    EXPECT_EQ(st.value("sides"), "4,1");
+    ASSERT_TRUE(frame(true, "10001", 0, 3860, mark, "40014")) << out(a).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: csmmove result=1"); }, 10000));
     EXPECT_FALSE(out(a).contains("box:")) << out(a).toStdString();
+}
+
+// An organiser with the copper a creation costs.
+class E2ECsmCreate : public E2ECsmTables
+{
+protected:
+    TStandinConfig cfg;
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("20000000"));
+        start_Standin(&cfg);
+    }
+};
+
+// The creation dialog's limits chosen in the pickers reach the server in the creation request.
+TEST_F(E2ECsmCreate, CreationLimitsChosenInThePickers)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "csmcrt 12");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"))
+        << out(a).toStdString();
+    say(a, "csmcrtset 周末杯|甲组|乙组");
+    say(a, "csmcrtlmt 0 1");
+    e2e_WaitUntil([] { return false; }, 800);
+    say(a, "csmlmtlev 3 9");
+    say(a, "csmcrtlmt 1 3");
+    e2e_WaitUntil([] { return false; }, 800);
+    say(a, "csmlmtusers  棋友乙 ,棋友丙,禁言者,棋友甲");
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("lmt").contains("棋友甲"); }, st, 20000,
+        "status"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("lmt"), "1:3/9,3:棋友乙/棋友丙/禁言者/棋友甲,0:,0:");
+    const int mark = frames.size();
+    for (int i = 0; i < 4 && count(true, "10001", 0, 3800, mark) == 0; ++i) {
+        st = dump_State(a, "csmcrtnext", "csmcrt", "status");
+        e2e_WaitUntil([] { return false; }, 500);
+    }
+    ASSERT_TRUE(frame(true, "10001", 0, 3800, mark)) << st.value("status").toStdString() << out(a).toStdString();
+    const auto created = standin_CsmCntTablesCreated(srv);
+    ASSERT_EQ(created.size(), 1);
+    ASSERT_GE(created[0].size(), 2);
+    EXPECT_EQ(created[0][0], (QPair<int, QStringList>{1, {"3", "9"}}));
+    EXPECT_EQ(created[0][1], (QPair<int, QStringList>{3, {"棋友乙", "棋友丙", "禁言者", "棋友甲"}}));
 }
 
 } // namespace e2ecsmtables

@@ -115,9 +115,8 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         << out(c).toStdString();
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const TRoom s =
-            dump_State(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"), "cicshot");
-        EXPECT_TRUE(s.contains("saved")) << out(a).toStdString();
+        say(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"));
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: cicshot saved"); }, 10000)) << out(a).toStdString();
     }
 
     // A draw offer of black, refused by white: the game goes on.
@@ -156,6 +155,15 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         EXPECT_EQ(r.value("fen"), room(a).value("fen"));
     }
     EXPECT_GT(st.leftBk, 290);
+
+    // After the game the window leaves full screen and closes: the room is left at the server.
+    const TRoom g = dump_State(a, "cicgeom", "cicgeom");
+    EXPECT_EQ(g.value("close"), "1") << out(a).toStdString();
+    mark = frames.size();
+    say(a, "cicclose");
+    ASSERT_TRUE(frame(true, "10001", 0, 990, mark)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return room(a).value("room") != QString::number(kRoom); }, 10000))
+        << out(a).toStdString();
 
     // Each player's record: 14 moves and the result; its PGN reads cleanly.
     ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() >= 2; }, 10000))

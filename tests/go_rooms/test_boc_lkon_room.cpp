@@ -263,3 +263,24 @@ TEST(BocLkOnRoom, ChatFaceAndPresetMessages)
     EXPECT_FALSE(f.Btn_ChatImgs->isEnabled());
     EXPECT_FALSE(f.Btn_PreChatMsg->isEnabled());
 }
+
+// Both broadcast rooms carry the bet panel, hidden until bet information for the room comes;
+// only the viewers' room has the splitter over it.
+TEST(BocLkOnRoom, BetPanelShowsWithBetInformation)
+{
+    TBocRoomRig viewer;
+    TBocMngRig commentator;
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 2;
+    open.rbtbs_status = 2;
+    for (TFrameBocPanes *f :
+         {static_cast<TFrameBocPanes *>(viewer.frame.get()), static_cast<TFrameBocPanes *>(commentator.frame.get())}) {
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(open);
+        EXPECT_FALSE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(TKZQXRmBetBsInfo());
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+    }
+    EXPECT_FALSE(viewer.frame->Split_Bet->isHidden());
+    EXPECT_TRUE(commentator.frame->Split_Bet->isHidden());
+}

@@ -6,6 +6,7 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace cntboard_test {
@@ -299,4 +300,40 @@ TEST_F(CntBoard, CountingMarksOwnAndReceived)
     EXPECT_EQ(m->game_markDBLive(-1, 3, true), -1);
     EXPECT_TRUE(frame.calls.isEmpty());
     EXPECT_TRUE(frames().isEmpty()) << "received marks are not sent again";
+}
+
+// Clicks: the own move on the own turn goes out through the room; a spectator's or a
+// disconnected player's click, an occupied point and the other's turn do nothing; outside
+// counting the right button only shows the point's name.
+TEST_F(CntBoard, ClicksOnTheBoard)
+{
+    auto click = [&](Qt::MouseButton b, int32_t x, int32_t y) {
+        m->set_Resize();
+        const int32_t p = m->Ctrl_Show->BOARD_PRESIZE;
+        const int32_t c = (m->get_BoardImgWidth() - 2 * p) / m->Go_Road;
+        m->ShowCtrl_MouseDown(b, p + x * c + c / 2, p + y * c + c / 2);
+    };
+    QLabel hint(&rig.parent);
+    m->Label_Hint = &hint;
+    startAs(1);
+    click(Qt::LeftButton, 3, 3);
+    EXPECT_EQ(frame.calls, QStringList{"move:3,3,1"});
+    EXPECT_EQ(m->get_NowStCount(), 1);
+    EXPECT_FALSE(m->Game_Turn);
+    click(Qt::LeftButton, 4, 4);
+    EXPECT_EQ(frame.calls.size(), 1) << "not the own turn";
+    m->game_GoStone(15, 15, STONE_WHITE);
+    click(Qt::LeftButton, 3, 3);
+    EXPECT_EQ(frame.calls.size(), 1) << "an occupied point";
+    m->IS_INDISCONT = true;
+    click(Qt::LeftButton, 4, 4);
+    EXPECT_EQ(frame.calls.size(), 1) << "a player is disconnected";
+    m->IS_INDISCONT = false;
+    click(Qt::RightButton, 0, 0);
+    EXPECT_EQ(hint.text(), QStringLiteral(" A , 1  "));
+    EXPECT_EQ(frame.calls.size(), 1);
+
+    startAs(-1);
+    click(Qt::LeftButton, 5, 5);
+    EXPECT_EQ(frame.calls.size(), 1) << "spectators do not play";
 }

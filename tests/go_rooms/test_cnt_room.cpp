@@ -2,11 +2,14 @@
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTimeShow.h"
+#include "CTENROSEROBJ.h"
+#include "IRoomRegistry.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace cntroom_test {
@@ -206,6 +209,7 @@ TEST(CntRoom, StartGivesLayoutsClocksAndTitles)
 {
     TCntRoomRig rig;
     TFmGOQXCntGmRm &f = *rig.frame;
+    EXPECT_TRUE(f.get_FrameTitleInfo().endsWith("QXGM_GMBEDEL")) << "no game id yet";
     rig.enter();
     EXPECT_TRUE(f.get_FrameTitleInfo().contains("QXGM_GMNOTBEGIN"));
     rig.start(QStringLiteral("10002"));
@@ -281,11 +285,18 @@ TEST(CntRoom, MovesResetTheMoversClockAndSwitchTheRunningOne)
     f.dts_RecGoStone(QStringLiteral("10002"), -1, -1, STONE_WHITE, 579, 2);
     EXPECT_EQ(m.get_NowStCount(), 3);
     EXPECT_TRUE(f.Memo_GmInfo->toPlainText().contains("MSG_GOPASSONE"));
+    // a move the own board refuses is kept as a pass and noted; the turn still follows
+    m.Game_Turn = false;
+    m.Is_BlackTurn = false;
+    f.dts_RecGoStone(QStringLiteral("10002"), 3, 3, STONE_WHITE, 578, 2);
+    EXPECT_EQ(m.get_NowStCount(), 4);
+    EXPECT_TRUE(m.Game_Turn);
+    EXPECT_TRUE(f.Memo_GmInfo->toPlainText().contains("MSG_GOSTONEREFUSED"));
     // off-board points are refused before anything changes
     f.dts_RecGoStone(QStringLiteral("10002"), 19, 2, STONE_WHITE, 1, 1);
     f.dts_RecGoStone(QStringLiteral("10002"), 2, 2, 7, 1, 1);
-    EXPECT_EQ(m.get_NowStCount(), 3);
-    EXPECT_EQ(f.GmTm_Sct.tm_remall, 579);
+    EXPECT_EQ(m.get_NowStCount(), 4);
+    EXPECT_EQ(f.GmTm_Sct.tm_remall, 578);
 }
 
 TEST(CntRoom, PassLimitHolds)
@@ -622,4 +633,135 @@ TEST(CntRoom, MenusByRole)
     mng.frame->do_RoomMenuItem(mng.frame->Menu_MngJdgHe);
     EXPECT_TRUE(anyContains(mng.sent(), "5010"));
     EXPECT_TRUE(mng.board_().can_LkOnWithGmUsAct()) << "managers see every move";
+}
+
+// ---------------------------------------------------------------- through the dispatcher
+
+namespace cntroom_test {
+// The main window's open rooms: the one contest room on tab 2.
+class TOneRoomRegistry : public IRoomRegistry
+{
+public:
+    IRoomFrame *frame = nullptr;
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override
+    {
+        tbindex = frame && frame->get_RoomNum() == roomid ? 2 : -1;
+        return tbindex == 2 ? frame : nullptr;
+    }
+    IRoomFrame *get_NowOpenRoomFrame() override { return frame; }
+    QList<IRoomFrame *> get_TabRoomFrames() override { return {frame}; }
+};
+} // namespace cntroom_test
+
+// Notices reach the room by its number; malformed bodies, points off the board and notices for a
+// room that is not open change nothing.
+TEST(CntRoom, NoticesThroughTheDispatcher)
+{
+    using R = TTENRONETTransActionRoot;
+    TCntRoomRig rig(QStringLiteral("10002"));
+    rig.start();
+    TOneRoomRegistry reg;
+    reg.frame = rig.frame.get();
+    TTenroGoTargets saved = goTargets();
+    goTargets().rooms = &reg;
+    auto feed = [](int head, std::unique_ptr<TTENRONETSERObject> body) {
+        R::do_ReceiveTrs(*ser_Message(1, head, std::move(body)));
+    };
+    auto point = [](int c, int x, int y) { return ser_Seq(ser_Int(c), ser_Int(x), ser_Int(y)); };
+    struct Bad
+    {
+        int head;
+        std::function<std::unique_ptr<TTENRONETSERObject>()> body;
+    } bad[] = {
+        {5102, [&] { return ser_Seq(ser_Int(9), ser_Str("10001"), ser_Int(500), ser_Int(3), ser_Seq(ser_Int(1))); }},
+        {5102, [&] { return ser_Seq(ser_Int(9), ser_Str("10001"), ser_Int(500)); }},
+        {5102, [&] { return ser_Seq(ser_Int(9), ser_Str("10001"), ser_Int(500), ser_Int(3), point(1, 19, 3)); }},
+        {5102, [&] { return ser_Seq(ser_Int(9), ser_Str("10001"), ser_Int(500), ser_Int(3), point(1, -5, 3)); }},
+        {5102, [&] { return ser_Seq(ser_Int(9), ser_Str("10001"), ser_Int(500), ser_Int(3), point(0, 3, 3)); }},
+        {5102, [&] { return ser_Seq(ser_Int(77), ser_Str("10001"), ser_Int(500), ser_Int(3), point(1, 3, 3)); }},
+        {5108, [&] { return ser_Seq(ser_Int(9), ser_Int(2)); }},
+        {5114, [&] { return ser_Seq(ser_Int(9), ser_Str("10001")); }},
+        {5121, [&] { return ser_Seq(ser_Int(9)); }},
+        {5121, [&] { return ser_Seq(ser_Int(77), ser_Str("10001"), ser_Str("R")); }},
+        {5122, [&] { return ser_Seq(ser_Int(9), ser_Str("10001"), ser_Bool(false)); }},
+        {5100, [&] { return ser_Seq(ser_Int(9), ser_Str("C1")); }},
+    };
+    for (const Bad &c : bad) {
+        SCOPED_TRACE(c.head);
+        EXPECT_NO_THROW(feed(c.head, c.body()));
+        EXPECT_EQ(rig.board_().get_NowStCount(), 0);
+        EXPECT_EQ(rig.frame->Status_CntGm, 3);
+        EXPECT_EQ(rig.frame->GmTm_Fst.tm_remall, 600);
+    }
+    feed(5102, ser_Seq(ser_Int(9), ser_Str("10001"), ser_Int(590), ser_Int(3), point(1, 3, 3)));
+    EXPECT_EQ(rig.board_().get_NowStCount(), 1);
+    EXPECT_EQ(rig.frame->GmTm_Fst.tm_remall, 590);
+    EXPECT_TRUE(rig.board_().Game_Turn);
+    feed(5121, ser_Seq(ser_Int(9), ser_Str("10002"), ser_Str("R")));
+    EXPECT_EQ(rig.frame->Status_CntGm, 4);
+    goTargets() = saved;
+}
+
+// A new start in the same room (an added game) begins the next game with every per-game value new.
+TEST(CntRoom, AddedGameStartsAfresh)
+{
+    TCntRoomRig rig;
+    TFmGOQXCntGmRm &f = *rig.frame;
+    rig.start();
+    f.Btn_PassOneClick();
+    f.dts_SndStdOff();
+    rig.board_().game_PassOne(STONE_WHITE);
+    f.dts_RecGameOver(QString(), QStringLiteral("0"));
+    EXPECT_EQ(f.Status_CntGm, 4);
+    EXPECT_FALSE(f.Img_RstF_EQ->isHidden()) << "a draw";
+    f.dts_RecQXCntGmStart(QStringLiteral("C1~G2"), QStringLiteral("10002"), true, 300, 0, 20, 2);
+    EXPECT_EQ(f.Status_CntGm, 3);
+    EXPECT_EQ(f.Now_QPNumID, 2);
+    EXPECT_EQ(f.sf_pass_count, 0);
+    EXPECT_EQ(f.AppStdOff_Count, 0);
+    EXPECT_TRUE(f.Is_CntGmAtch);
+    EXPECT_EQ(f.QXCTGM_SeqId, QStringLiteral("C1~G2"));
+    EXPECT_EQ(rig.board_().get_NowStCount(), 0);
+    EXPECT_EQ(rig.board_().UsTp_Self, 2);
+    EXPECT_EQ(f.GmTm_Fst.tm_remall, 300);
+    EXPECT_TRUE(f.Img_RstF_EQ->isHidden());
+    EXPECT_TRUE(f.Memo_GmInfo->toPlainText().contains("QXGMMSG_GMISADGM"));
+}
+
+// The study window gets what the user may see; diagrams go to the look-on pane and open by id;
+// the territory judgement writes its three lines and a second press takes it away.
+TEST(CntRoom, StudyDiagramsAndJudgement)
+{
+    TCntRoomRig watcher(QStringLiteral("10003"));
+    TFmGOQXCntGmRm &f = *watcher.frame;
+    watcher.start();
+    for (int i = 0; i < 25; ++i)
+        f.dts_RecGoStone(i % 2 ? QStringLiteral("10002") : QStringLiteral("10001"), i / 2, i % 2 ? 18 : 0,
+                         i % 2 ? STONE_WHITE : STONE_BLACK, 500, 3);
+    EXPECT_EQ(watcher.board_().St_Index, 15);
+    f.crt_StudyWindow();
+    ASSERT_EQ(watcher.host.studies.size(), 1);
+    EXPECT_TRUE(watcher.host.studies[0].startsWith("sgf:9,1,1:"));
+    EXPECT_EQ(watcher.host.studies[0].count(";B[") + watcher.host.studies[0].count(";W["), 15);
+
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d7");
+    d.sdgm_usid = QStringLiteral("10002");
+    d.sdgm_note = QStringLiteral("look");
+    f.rec_UsScmDgm(d);
+    f.rec_UsScmDgm(d);
+    EXPECT_EQ(f.List_ShowDgm.size(), 1u);
+    EXPECT_EQ(f.List_ShowDgm[0]->sdgm_usnick, QStringLiteral("rival"));
+    f.open_ScmDgm(QStringLiteral("d7"));
+    f.open_ScmDgm(QStringLiteral("nope"));
+    ASSERT_EQ(watcher.host.studies.size(), 2);
+    EXPECT_EQ(watcher.host.studies[1], QStringLiteral("dgm:9,1:d7"));
+
+    f.to_ShowOrbitJudge();
+    const QString memo = f.Memo_GmInfo->toPlainText();
+    EXPECT_TRUE(memo.contains("CAP_SGFCOUNT : 15")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("HINT_BLACKORBIT :"));
+    EXPECT_TRUE(watcher.board_().IsOrbit_Judge);
+    f.to_ShowOrbitJudge();
+    EXPECT_FALSE(watcher.board_().IsOrbit_Judge);
 }

@@ -64,7 +64,8 @@ class TFakeCntHost : public IICCntGmRoomHost
 {
 public:
     QStringList calls;
-    std::vector<bool> answers; // boxes, in order; none left: the box stays open
+    std::vector<bool> answers; // boxes, in order; none left: the box stays open in pending
+    std::vector<std::function<void(bool)>> pending;
     int32_t guess = 0;
     bool mng = false, fullscr = false;
     QStringList mngs;
@@ -88,8 +89,11 @@ public:
             const bool a = answers.front();
             answers.erase(answers.begin());
             done(a);
+        } else {
+            pending.push_back(std::move(done));
         }
     }
+    void show_CntRuleNote(int32_t, const QString &text) override { calls << "rulenote " + text; }
     void ask_CntGuess(int32_t, bool isfst, std::function<void(int32_t)> done) override
     {
         calls << QStringLiteral("guess %1").arg(isfst);

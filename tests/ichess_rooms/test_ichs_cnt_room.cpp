@@ -1,5 +1,8 @@
 #include "ICCntRoomRig.h"
 
+#include "CTENROSettingInfoDic.h"
+
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace ichs_cnt_room_test {
@@ -275,6 +278,7 @@ TEST(ICCntRoom, DisconnectionAndComeBack)
     r.feed(32013, R"([9,"x7",F,F,100,100,0,0,1])");
     EXPECT_TRUE(r.room->IsGmUsDsNet_Fst);
     r.feed(32013, R"([9,"u1",F,F,250,260,3,0,2])");
+    EXPECT_FALSE(r.memo().contains("<MSG_ICBDOUTSTEP>")); // user 2, white, is to move
     EXPECT_FALSE(r.room->IsGmUsDsNet_Fst);
     EXPECT_EQ(r.room->GmUsDsNtCount_Fst, 3);
     EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 260); // user 2 plays white
@@ -282,6 +286,9 @@ TEST(ICCntRoom, DisconnectionAndComeBack)
     EXPECT_TRUE(r.room->SpTm_DisCt->isHidden());
     EXPECT_TRUE(r.room->Timer_Cal->isActive());
     EXPECT_TRUE(r.room->Timer_HeatBeat->isActive());
+    // A server naming the other player to move is out of step with the record.
+    r.feed(32013, R"([9,"u1",F,F,250,260,3,0,1])");
+    EXPECT_TRUE(r.memo().contains("<MSG_ICBDOUTSTEP>"));
 }
 
 // A clock at 0 shows 0 for one more tick; the time-out claim goes on the next, only from the
@@ -346,6 +353,70 @@ TEST(ICCntRoom, ManagerMenu)
     EXPECT_TRUE(p.room->Menu_CallMng->menuAction()->isVisible());
 }
 
+// A knight shuttle: the repetition's note goes to the box when the setting asks for it, else to
+// the players' pane; the repetition that draws is claimed (30208) after the own move.
+TEST(ICCntRoom, RuleNoteAndDrawByRule)
+{
+    for (bool inBox : {false, true}) {
+        TCntRoomRig r;
+        QTemporaryDir dir;
+        TTENROSettingInfoDic set{dir.path(), false};
+        set.INFO_SYS_CGRuNtDlg_IC = inBox;
+        TTENROSettingInfoDic *old = tenroCtx().SETTING_DIC;
+        tenroCtx().SETTING_DIC = &set;
+        r.open();
+        r.start("u1");
+        QStringList claims;
+        const char *w[][2] = {{"g1", "f3"}, {"f3", "g1"}};
+        const char *b[][2] = {{"g8", "f6"}, {"f6", "g8"}};
+        for (int i = 0; i < 6 && claims.isEmpty(); ++i) {
+            r.feed(32002, r.move32002("u1", w[i % 2][0], w[i % 2][1], 290));
+            r.play(b[i % 2][0], b[i % 2][1]);
+            claims = r.sent().filter("32030");
+        }
+        EXPECT_EQ(claims, QStringList{"0/32030 9"}) << inBox;
+        const bool noted = inBox ? !r.cnt.calls.filter("rulenote").isEmpty()
+                                 : r.room->Wbw_GmChat->toHtml().contains(QStringLiteral("#800000"));
+        EXPECT_TRUE(noted) << inBox;
+        tenroCtx().SETTING_DIC = old;
+    }
+}
+
+// The user menu: oneself only the information; a plain user the social entries; a contest
+// manager the manager's entries, the kicks not for the players.
+TEST(ICCntRoom, UserMenu)
+{
+    TCntRoomRig r;
+    r.open("u1", "u2");
+    auto shown = [&r] {
+        QStringList l;
+        for (QAction *a : r.room->PopMenu_User->actions())
+            if (a->isVisible() && !a->isSeparator())
+                l << a->text() + (a->isEnabled() ? "" : "-");
+        return l;
+    };
+    r.room->set_MenuOpe("10001");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>"}));
+    r.room->set_MenuOpe("x1"); // unknown to the hall
+    EXPECT_EQ(shown(), QStringList{"<MENU_PLAYAPPLY>-"});
+    r.room->set_MenuOpe("u3");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>", "<MENU_USINFO>", "<MENU_ADDFD>", "<MENU_ADDPRS>",
+                                    "<MENU_KZDMSG>", "<MENU_TRSMNY>"}));
+    r.room->MenuUs_UsAddFd->trigger();
+    EXPECT_TRUE(r.host.calls.contains("list 3 u3"));
+    r.host.blocked = {"u3"};
+    r.room->set_MenuOpe("u3");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>"}));
+    r.cnt.mng = true;
+    r.room->set_MenuOpe("u1");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>", "<MENU_MNGOPCP>", "<MENU_KZDMSG>"}));
+    EXPECT_FALSE(r.room->MenuUsMNG_FBTRmEnter->isEnabled());
+    r.room->set_MenuOpe("u3");
+    EXPECT_TRUE(r.room->MenuUsMNG_FBTRmEnter->isEnabled());
+    r.room->MenuUsMNG_FBTRmEnter->trigger();
+    EXPECT_TRUE(r.host.calls.contains("mngtickoff u3"));
+}
+
 // Closing while playing asks and stays on refusal; a viewer leaves at once.
 TEST(ICCntRoom, ClosingAsksThePlayer)
 {
@@ -359,10 +430,24 @@ TEST(ICCntRoom, ClosingAsksThePlayer)
     r.cnt.answers = {true};
     r.room->to_CloseRoom();
     EXPECT_EQ(r.host.calls.filter("close"), QStringList{"close 9"});
-    // A box answered after the game moved on is dropped.
+    // A box answered after the game moved on is dropped; one of a room closed meanwhile too.
     r.cnt.answers = {};
     r.room->Btn_ToLossClick();
+    ASSERT_EQ(r.cnt.pending.size(), 1u);
     r.feed(32012, R"([9,1,"WM+"])");
+    r.sent();
+    r.cnt.pending[0](true);
+    EXPECT_TRUE(r.sent().isEmpty());
+    TCntRoomRig gone;
+    gone.open();
+    gone.start("u1");
+    gone.room->Btn_ToLossClick();
+    ASSERT_EQ(gone.cnt.pending.size(), 1u);
+    auto answer = gone.cnt.pending[0];
+    gone.room.reset();
+    gone.sent();
+    answer(true);
+    EXPECT_TRUE(gone.sent().isEmpty());
     TCntRoomRig v;
     v.open("u1", "u2");
     v.room->to_CloseRoom();
@@ -396,6 +481,29 @@ TEST(ICCntRoom, OnlookerEightMovesBehind)
     r.feed(32012, R"([9,2,"WM-"])");
     EXPECT_EQ(r.room->Mng_CntGm->St_Index, 21);
     EXPECT_EQ(r.room->shown_Flag(), "BK");
+}
+
+// A finished game entered: over, every move shown, the result and its picture; a nickname with
+// markup stays text in the memo.
+TEST(ICCntRoom, FinishedGameEntry)
+{
+    TCntRoomRig r;
+    TICCntGmPlayInfo e;
+    e.rmid = 9, e.cntid = "c1", e.gmid = "g1", e.us1id = "u1", e.us2id = "u2", e.us1isfst = false;
+    e.us2nick = "<b>bold</b>";
+    e.gmstus = 4, e.gmwiner = 2, e.winscr = "WM+", e.stmall = 300, e.us1lftm = 12, e.us2lftm = 34;
+    e.strec = moves(20);
+    ASSERT_TRUE(r.room->dts_RecIniGmPlayRm(e));
+    EXPECT_EQ(r.room->Status_CntGm, 4);
+    EXPECT_EQ(r.room->Mng_CntGm->St_Index, 20);
+    EXPECT_EQ(r.room->shown_Flag(), "WT"); // user 2 plays white and won
+    EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 34);
+    EXPECT_FALSE(r.room->Timer_Cal->isActive());
+    EXPECT_TRUE(r.memo().contains("<MSG_GMOVWTW_M>"));
+    e.gmstus = 3;
+    ASSERT_TRUE(r.room->dts_RecIniGmPlayRm(e));
+    r.room->dts_SOneDisConnect("u2", "");
+    EXPECT_TRUE(r.memo().contains("【 <b>bold</b> 】")) << r.memo().toStdString();
 }
 
 // Hostile contest messages through the dispatcher: nothing crashes, no room is half set.

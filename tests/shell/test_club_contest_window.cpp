@@ -121,7 +121,6 @@ TEST_F(ClubContestWindow, RegistrationNoteAndItsSettings)
         ++shown;
         for (int i = 0; i < 31; ++i)
             d.Timer1Timer();
-        return d.result();
     };
     push(1, 3572,
          KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4600000"), KW(ser_Str("10001"), ser_Str("u3")),
@@ -135,7 +134,6 @@ TEST_F(ClubContestWindow, RegistrationNoteAndItsSettings)
         ++shown;
         d.Chk_NoRgs->setChecked(true);
         d.SBtn_OkClick();
-        return d.result();
     };
     push(1, 3572,
          KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4200000"), KW(ser_Str("10001"), ser_Str("u3")),

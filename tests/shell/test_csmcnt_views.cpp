@@ -8,6 +8,7 @@
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CQXMForm_CsmCntViews.h"
 #include "CTenroContext.h"
 
@@ -51,7 +52,8 @@ TEST(CsmCntViewsWindow, AnswersReachTheViewOfTheShownContestOnly)
     f->crt_FrameArea();
     ASSERT_TRUE(f->QXCntGm_Mng);
     IQXCsmCntViews *in = gnrlTargets().csm_views;
-    EXPECT_EQ(in, static_cast<IQXCsmCntViews *>(f->QXCsmCntViews_Links.get()));
+    // The club-contest dialogs stand in front of the views and hand every answer on.
+    EXPECT_EQ(in, static_cast<IQXCsmCntViews *>(f->QXCsmCntDlgs_Links.get()));
     TKZQXCntGmMng &m = *f->QXCntGm_Mng;
     addContest(m, QStringLiteral("G1"), CSMCT_GDB);
     addContest(m, QStringLiteral("G2"), CSMCT_GDB);

@@ -48,12 +48,24 @@ TCntGame *game_Of(TStandinServer &srv, int idx, int room)
     return it == g.end() ? nullptr : it->second.get();
 }
 
-QString nick_Of(TStandinServer &srv, const QString &uid)
+const TStandinAccount *account_Of(TStandinServer &srv, const QString &uid)
 {
     for (const TStandinAccount &a : srv.config().accounts)
         if (a.id == uid)
-            return a.nick;
-    return uid;
+            return &a;
+    return nullptr;
+}
+
+QString nick_Of(TStandinServer &srv, const QString &uid)
+{
+    const TStandinAccount *a = account_Of(srv, uid);
+    return a ? a->nick : uid;
+}
+
+int level_Of(TStandinServer &srv, const QString &uid)
+{
+    const TStandinAccount *a = account_Of(srv, uid);
+    return a ? a->level : 0;
 }
 
 void to_General(TStandinServer &srv, int idx, const QString &uid, int head, std::unique_ptr<TTENRONETSERObject> body)
@@ -80,7 +92,8 @@ void end_Game(TStandinServer &srv, int room, TCntGame &g, int winner, const QStr
     to_All(srv, g, 22012, *ser_Seq(ser_Int(room), ser_Int(winner), ser_Str(code)));
 }
 
-// Red's result codes from the winner's side: "+" red won, "-" black won.
+// Red's result codes from the winner's side: "+" red won, "-" black won; L a time-out, R a
+// resignation, J a ruling, M a mate, T no legal reply.
 QString code_For(const TCntGame &g, const QString &winner, QChar how)
 {
     return QStringLiteral("R") + how + (winner == g.fst ? QLatin1Char('+') : QLatin1Char('-'));
@@ -108,8 +121,9 @@ bool standin_CChsCntAnnounce(TStandinServer &srv, int srvIdx, int room, const QS
             ids->add(ser_Str(u));
         to_General(srv, srvIdx, uid, 5005,
                    ser_Seq(ser_Int(room), ser_Str(g->cnt), ser_Str(g->gm), ser_Str(us1), ser_Str(nick_Of(srv, us1)),
-                           ser_Int(5), ser_Int(1500), ser_Str(us2), ser_Str(nick_Of(srv, us2)), ser_Int(5),
-                           ser_Int(1500), ser_Int(countdown), ser_Bool(false), ser_Bool(false), std::move(ids)));
+                           ser_Int(level_Of(srv, us1)), ser_Int(1500), ser_Str(us2), ser_Str(nick_Of(srv, us2)),
+                           ser_Int(level_Of(srv, us2)), ser_Int(1500), ser_Int(countdown), ser_Bool(false),
+                           ser_Bool(false), std::move(ids)));
     }
     for (const QString &uid : {us1, us2})
         to_General(srv, srvIdx, uid, 5002, ser_Seq(ser_Int(room), ser_Bool(false)));
@@ -174,13 +188,13 @@ bool standin_CChsCntGame(TStandinReq &q)
             end_Game(q.srv, room, *g, 3, QString());
         return true;
     }
-    case 22007: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'T')); return true;
-    case 22008: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'L')); return true;
-    case 22009: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'R')); return true;
+    case 22007: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'L')); return true;
+    case 22008: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'R')); return true;
+    case 22009: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'J')); return true;
     case 22010:
         // The win is the mover's when his last move took the king or left no reply.
         if (g->lastResult == KZCC_MV_KILLKING || g->lastResult == KZCC_MV_NOREPLY)
-            end_Game(q.srv, room, *g, g->code_Of(uid), code_For(*g, uid, 'M'));
+            end_Game(q.srv, room, *g, g->code_Of(uid), code_For(*g, uid, g->lastResult == KZCC_MV_NOREPLY ? 'T' : 'M'));
         return true;
     case 22030: end_Game(q.srv, room, *g, 3, QStringLiteral("SEQ")); return true;
     default: return true;

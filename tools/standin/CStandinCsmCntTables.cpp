@@ -14,6 +14,7 @@ namespace standin_csmcnttables {
 
 struct TState
 {
+    QList<QList<QPair<int, QStringList>>> created;
     std::map<QString, std::unique_ptr<TKZQXCsmCntClrInfo>> recs;
     std::map<QString, QList<QList<QStringList>>> arranged;
 };
@@ -50,11 +51,49 @@ std::unique_ptr<TKZQXCntUsVsTableInfo> pairing(const TKZQXCsmCntClrInfo &rec, in
     return v;
 }
 
+// The club contest family's answer, for contests the tests did not hand in.
+TStandinHandler &family_VtbLst()
+{
+    static TStandinHandler h = nullptr;
+    return h;
+}
+
+TStandinHandler &family_AppCrt()
+{
+    static TStandinHandler h = nullptr;
+    return h;
+}
+
+// 3800: the registration limits of the creation body (item 19: [kind, [texts]] per side) are
+// kept for the tests; the club contest family answers.
+void app_Crt(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    if (bd.count() == 21) {
+        QList<QPair<int, QStringList>> lmts;
+        const auto &l = bd.get_Seq(19);
+        for (int i = 0; i < l.count(); ++i) {
+            const auto &r = l.get_Seq(i);
+            QStringList texts;
+            for (int k = 0; k < r.get_Seq(1).count(); ++k)
+                texts << r.get_Seq(1).get_Str(k);
+            lmts.append({r.get_Int(0), texts});
+        }
+        state(q.srv).created << lmts;
+    }
+    if (family_AppCrt())
+        family_AppCrt()(q);
+}
+
 // 3830 [id, mark, [[ids], ...]] -> 3831 [id, mark, [pairings], rows] or 3832 [id, 17002].
 void vtb_Lst(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString id = bd.get_Str(0);
+    if (!state(q.srv).recs.count(id) && family_VtbLst()) {
+        family_VtbLst()(q);
+        return;
+    }
     const int mark = bd.get_Int(1);
     const auto &rows = bd.get_Seq(2);
     QList<QStringList> pkgs;
@@ -121,8 +160,16 @@ QList<QList<QStringList>> standin_CsmCntTablesArranged(TStandinServer &srv, cons
     return it == m.end() ? QList<QList<QStringList>>() : it->second;
 }
 
+QList<QList<QPair<int, QStringList>>> standin_CsmCntTablesCreated(TStandinServer &srv)
+{
+    return standin_csmcnttables::state(srv).created;
+}
+
 void reg_StandinCsmCntTables(TStandinTable &t)
 {
-    // After the club contest family: its arrangement answer is replaced by this one.
+    standin_csmcnttables::family_AppCrt() = t.find(TStandinRole::Game, 0, 3800);
+    t.add(TStandinRole::Game, 0, 3800, &standin_csmcnttables::app_Crt);
+    // After the club contest family: its arrangement answer stays for the other contests.
+    standin_csmcnttables::family_VtbLst() = t.find(TStandinRole::Game, 0, 3830);
     t.add(TStandinRole::Game, 0, 3830, &standin_csmcnttables::vtb_Lst);
 }

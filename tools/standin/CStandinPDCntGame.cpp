@@ -68,27 +68,29 @@ void game_Over(TStandinReq &q, int room, TCntGame &g, int winner, const QString 
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 42012, *ser_Seq(ser_Int(room), ser_Int(winner), ser_Str(code)));
 }
 
-void cnt_Guess(TStandinReq &q)
+bool cnt_Guess(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     const bool fst = bd.get_Bool(1);
     bd.get_Bool(2);
     TCntGame *g = game_Of(q, room);
-    // Other games' guesses stay unanswered, as before.
-    if (!g || g->started || !is_Player(*g, q.conn.uid))
-        return;
+    if (!g)
+        return false;
+    if (g->started || !is_Player(*g, q.conn.uid))
+        return true;
     ++g->answers;
     if (fst && g->guess1.isEmpty())
         g->guess1 = q.conn.uid;
     if (g->answers < 2)
-        return;
+        return true;
     g->first = g->guess1.isEmpty() ? g->us1 : g->guess1;
     g->running = g->started = true;
     q.srv.note(QStringLiteral("draughts contest: room %1 starts, %2 first").arg(room).arg(g->first));
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 5004,
                       *ser_Seq(ser_Int(room), ser_Str(g->gmid), ser_Str(g->first), ser_Bool(false), ser_Int(g->base),
                                ser_Int(g->step), ser_Int(0), ser_Int(0)));
+    return true;
 }
 
 void cnt_Move(TStandinReq &q)
@@ -161,11 +163,15 @@ template <TClaim C> void cnt_Claim(TStandinReq &q)
 
 } // namespace standinpdcnt_detail
 
+bool standin_PDCntGuess(TStandinReq &q)
+{
+    return standinpdcnt_detail::cnt_Guess(q);
+}
+
 void reg_StandinPDCntGame(TStandinTable &t)
 {
     using namespace standinpdcnt_detail;
     const TStandinRole g = TStandinRole::Game;
-    t.add(g, 0, 5003, &cnt_Guess);
     t.add(g, 0, 42001, &cnt_Move);
     t.add(g, 0, 42003, &cnt_DrawAsk);
     t.add(g, 0, 42005, &cnt_DrawAnswer);

@@ -11,6 +11,8 @@
 // the echo), draw offers and answers, and resignation, time-out and the board-rule claims turned
 // into the end of the game (1/42012). No rules are checked here.
 void reg_StandinPDCntGame(TStandinTable &t);
+// The guess answer 0/5003 of a draughts contest game; false when the room holds none.
+bool standin_PDCntGuess(TStandinReq &q);
 
 // Opens a contest room for two logged-in draughts users with some watchers; false when a player
 // is not logged in for draughts. base and step are the main time and the increment.

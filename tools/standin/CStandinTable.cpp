@@ -9,6 +9,7 @@
 #include "CStandinPDGame.h"
 #include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinGoCntGame.h"
 #include "CStandinLottery.h"
 
 void TStandinTable::add(TStandinRole role, int kind, int msgid, TStandinHandler h)
@@ -41,6 +42,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinGoRecords(t);
     reg_StandinBroadcast(t);
     reg_StandinCChs(t);
+    reg_StandinCChsBoc(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinIChsRecords(t);
@@ -48,9 +50,12 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinIChsCntGame(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
+    reg_StandinCsmCntViews(t);
     reg_StandinCsmCntTables(t);
     reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
     reg_StandinLottery(t);
+    // Contest Go games: after the contest family, whose quiet rows 5003 and 5010 it takes over.
+    reg_StandinGoCntGame(t);
 }

@@ -62,6 +62,8 @@ void standin_HallChat(TStandinReq &q, const QString &text);
 void reg_StandinUserCard(TStandinTable &t);
 // Contest games and club-organised contests (CStandinCntCsm.h).
 void reg_StandinCntCsm(TStandinTable &t);
+// Club contests seeded for their information views, after the club-contest family (CStandinCsmCntViews.h).
+void reg_StandinCsmCntViews(TStandinTable &t);
 // Club contest pairing tables kept for tests (CStandinCsmCntTables.h); after the family above.
 void reg_StandinCsmCntTables(TStandinTable &t);
 // Clubs, their funds and histories; the own club at login.

@@ -1,0 +1,144 @@
+// Test commands of the club contest information views, by contest kind (11-16):
+//   csmopen <id>                 double-clicks the contest's row of the zone's club contest list
+//   csmview <kind>               prints "ui: csmview shown=<0|1> id=<id> rgs=<register enabled>
+//                                side=<chosen side> users=<registrants by side, "|" between sides>
+//                                ijt=<injection sums by side> stage=<stage> predel=<0|1>
+//                                destroy=<0|1> rdy=<ready enabled> status=<status line>"
+//   csmrgs <kind> <side>         chooses the side (none for 0) and clicks register
+//   csmijt <kind> <side> <amount>  injects for the side
+//   csmrefresh <kind>            clicks the refresh button
+//   csmpredel <kind> <note>      the management page's revoke with the note
+//   csmdestroy <kind>            the management page's destroy
+//   csmready <kind>              clicks the league's ready button
+//   csmcontact <name>|<phone>|<card>|<address>  fills the open contact form and clicks OK
+//   csmshot <kind> <file>        saves a picture of the view
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgCsmCtIFCore.h"
+#include "CDlgCsmCtRgsAtcIf.h"
+#include "CFmQXArea.h"
+#include "CKZQXCntZoneLists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace uiscript_csmviews {
+
+QString rows(const QTreeWidget *v)
+{
+    QStringList out;
+    for (int i = 0; i < v->topLevelItemCount(); ++i)
+        out << v->topLevelItem(i)->text(1);
+    return out.join(QLatin1Char(','));
+}
+
+} // namespace uiscript_csmviews
+
+bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
+{
+    using namespace uiscript_csmviews;
+    static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
+                                     "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot"};
+    if (!mine.contains(cmd))
+        return false;
+    if (cmd == QLatin1String("csmopen")) {
+        TFmQXArea *z = m_Form->frame_area;
+        bool found = false;
+        if (z) {
+            m_Form->PageControl_Main->setCurrentIndex(1);
+            for (int i = 0; i < z->LstVw_CsmCnt_All->topLevelItemCount() && !found; ++i) {
+                QTreeWidgetItem *it = z->LstVw_CsmCnt_All->topLevelItem(i);
+                if (TKZQXCntCsmTreeView::cnt_Id(it) == arg.trimmed()) {
+                    found = true;
+                    Q_EMIT z->LstVw_CsmCnt_All->itemDoubleClicked(it, 0);
+                }
+            }
+        }
+        qInfo("ui: csmopen found=%d", found ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("csmcontact")) {
+        const QStringList f = arg.split(QLatin1Char('|'));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDlgCsmCtRgsAtcIf *>(w); d && d->isVisible()) {
+                d->Edt_Name->setText(f.value(0));
+                d->Edt_Phone->setText(f.value(1));
+                d->Edt_CtId->setText(f.value(2));
+                d->Edt_Address->setText(f.value(3));
+                d->SBtn_OkClick();
+                qInfo("ui: csmcontact done");
+                return true;
+            }
+        qInfo("ui: csmcontact none");
+        return true;
+    }
+    const int kind = arg.section(QLatin1Char(' '), 0, 0).toInt();
+    const QString rest = arg.section(QLatin1Char(' '), 1);
+    auto *v = qobject_cast<TDlgCsmCtIFCore *>(m_Form->getCsmDlg_ClrIf(kind, false));
+    if (cmd == QLatin1String("csmview")) {
+        if (!v) {
+            qInfo("ui: csmview shown=0 id= rgs=0 side=0 users= ijt= stage= predel=0 destroy=0 rdy=0 status=");
+            return true;
+        }
+        int side = 0;
+        for (int i = 0; i < TDlgCsmCtIFCore::MAXSIDES; ++i)
+            if (v->RBtn_Rgs[size_t(i)]->isVisible() && v->RBtn_Rgs[size_t(i)]->isChecked())
+                side = i + 1;
+        QStringList users, ijt;
+        const int cols = v->sides() ? v->sides() : 1;
+        for (int i = 0; i < cols; ++i) {
+            users << rows(v->LstVw_UsIf_RgsLst[size_t(i)]);
+            ijt << v->Lbl_JtMnySum[size_t(i)]->text().section(QStringLiteral(" : "), -1).remove(QLatin1Char(' '));
+        }
+        qInfo("ui: csmview shown=%d id=%s rgs=%d side=%d users=%s ijt=%s stage=%s predel=%d destroy=%d rdy=%d "
+              "status=%s",
+              v->isVisible() ? 1 : 0, qUtf8Printable(v->get_CsmCntSeqId()), v->SBtn_BsIf_Rgs->isEnabled() ? 1 : 0, side,
+              qUtf8Printable(users.join(QLatin1Char('|'))), qUtf8Printable(ijt.join(QLatin1Char('|'))),
+              qUtf8Printable(v->Edt_BsIf_NowStage->text().remove(QLatin1Char(' '))),
+              v->SBtn_CntPreDel->isEnabled() ? 1 : 0, v->SBtn_CntDestroy->isEnabled() ? 1 : 0,
+              v->SBtn_BsIf_RdyGm->isEnabled() ? 1 : 0, qUtf8Printable(v->Lbl_SysIf->text()));
+        return true;
+    }
+    if (!v) {
+        qInfo("ui: %s noview", qUtf8Printable(cmd));
+        return true;
+    }
+    if (cmd == QLatin1String("csmrgs")) {
+        const int side = rest.toInt();
+        if (side >= 1 && side <= TDlgCsmCtIFCore::MAXSIDES)
+            v->RBtn_Rgs[size_t(side - 1)]->click();
+        // Later: the league's contact form runs its own loop, in which the next commands come.
+        QTimer::singleShot(0, v->SBtn_BsIf_Rgs, [b = v->SBtn_BsIf_Rgs] { b->click(); });
+    } else if (cmd == QLatin1String("csmijt")) {
+        v->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+        v->CBx_FdIf_IjtSet->setCurrentIndex(rest.section(QLatin1Char(' '), 0, 0).toInt() - 1);
+        v->Edt_FdIf_IJtCut->setText(rest.section(QLatin1Char(' '), 1, 1));
+        v->SBtn_FdIf_IJtMny->click();
+    } else if (cmd == QLatin1String("csmrefresh")) {
+        v->SBtn_Lft_ReFresh->click();
+    } else if (cmd == QLatin1String("csmpredel")) {
+        v->doMng_ShowMngPage(false);
+        v->Memo_CntPreDel->setPlainText(rest);
+        v->SBtn_CntPreDel->click();
+    } else if (cmd == QLatin1String("csmdestroy")) {
+        v->doMng_ShowMngPage(false);
+        v->SBtn_CntDestroy->click();
+    } else if (cmd == QLatin1String("csmready")) {
+        v->SBtn_BsIf_RdyGm->click();
+    } else if (cmd == QLatin1String("csmshot")) {
+        v->grab().save(rest);
+    } else {
+        return false;
+    }
+    qInfo("ui: %s done", qUtf8Printable(cmd));
+    return true;
+}

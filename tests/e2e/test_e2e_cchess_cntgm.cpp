@@ -1,0 +1,166 @@
+// A Chinese-chess contest game through the stand-in: three real clients, the two players in
+// full-screen windows (the zone does not know the game) and a watcher on a tab. The pairing is
+// announced, both guess, the game starts, ten quiet plies are played; the watcher's board stays
+// eight plies behind, the players' full-screen windows refuse a close during play, and black's
+// resignation ends the game for all three with one result, the whole game on every board and the
+// players' records saved. Driven through the clients' test command files (CKZUiScript_CCCntGm.cpp).
+#include "CE2EEnv.h"
+#include "CKZCCQiPu.h"
+#include "CStandinCChs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+namespace e2ecchesscntgm {
+
+using TRoom = TE2EState;
+
+class E2ECChessCntGm : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("cccnt"), QStringLiteral("cccnt"), pred, last, ms);
+    }
+    // Repeats a command until the frame shows up (a dialog may not be open yet).
+    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 30000)
+    {
+        const int before = count(in, uid, kind, id);
+        return e2e_WaitUntil(
+            [&] {
+                say(who, cmd);
+                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 700);
+            },
+            ms);
+    }
+    void move(int who, const QString &uid, const QPoint &s, const QPoint &d, int plies)
+    {
+        const int before = count(true, uid, 0, 22001);
+        say(who, QStringLiteral("cccntclick %1 %2").arg(s.x()).arg(s.y()));
+        say(who, QStringLiteral("cccntclick %1 %2").arg(d.x()).arg(d.y()));
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 22001) > before; }, 15000))
+            << uid.toStdString() << "\n"
+            << out(who).toStdString();
+        for (int w : {a, b, c})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("count").toInt() == plies; }))
+                << out(w).toStdString();
+    }
+    TRoom last;
+    int a = -1, b = -1, c = -1;
+};
+
+TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForAll)
+{
+    a = runPexa("10001", 1);
+    b = runPexa("10002", 1);
+    c = runPexa("10003", 1);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    for (int w : {a, b, c}) {
+        say(w, "boxes yes");
+        // The hall is up before the pairing comes, as with a real server.
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(w, "cccnt");
+                return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
+            },
+            20000))
+            << out(w).toStdString();
+    }
+    int srvIdx = 0;
+    while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
+        ++srvIdx;
+    constexpr int RM = 300;
+    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
+    // Both players guess (the answer goes to the stand-in as 0/5003).
+    ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
+    ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "1"; }))
+            << out(w).toStdString();
+    EXPECT_EQ(last.value("closeon"), "0");
+    EXPECT_EQ(last.value("role"), "2");
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "0"; }))
+        << out(c).toStdString();
+    // The watcher's room is the active tab.
+    EXPECT_GE(last.value("tab").toInt(), 2) << out(c).toStdString();
+
+    // Ten quiet plies: red 10001, black 10002.
+    const QPoint plies[][2] = {{{0, 9}, {0, 8}}, {{0, 0}, {0, 1}}, {{0, 8}, {0, 7}}, {{0, 1}, {0, 2}},
+                               {{8, 9}, {8, 8}}, {{8, 0}, {8, 1}}, {{8, 8}, {8, 7}}, {{8, 1}, {8, 2}},
+                               {{1, 9}, {2, 7}}, {{1, 0}, {2, 2}}};
+    for (int i = 0; i < 10; ++i) {
+        if (i % 2 == 0)
+            move(a, "10001", plies[i][0], plies[i][1], i + 1);
+        else
+            move(b, "10002", plies[i][0], plies[i][1], i + 1);
+        ASSERT_FALSE(HasFatalFailure());
+        const TRoom w = last; // the watcher's, read last in move()
+        EXPECT_EQ(w.value("shown").toInt(), qMax(0, i + 1 - 8)) << "ply " << i + 1;
+    }
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("shown") == "10"; })) << out(w).toStdString();
+    const QString played = last.value("moves");
+
+    // A close request to a player's window during play is refused.
+    say(a, "boxes no");
+    say(a, "cccntclose");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("full") == "1" && r.value("visible") == "1"; }));
+    EXPECT_EQ(count(true, "10001", 0, 990), 0);
+    say(a, "boxes yes");
+
+    // Black resigns: the same end everywhere, every move on every board.
+    say(b, "cccntresign");
+    ASSERT_TRUE(frame(true, "10002", 0, 22008)) << out(b).toStdString();
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(frame(false, uid, 1, 22012, 0, "RR+")) << uid;
+    QString result;
+    for (int w : {a, b, c}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
+        EXPECT_EQ(last.value("shown"), "10");
+        EXPECT_EQ(last.value("moves"), played);
+        if (result.isEmpty())
+            result = last.value("result");
+        EXPECT_EQ(last.value("result"), result);
+    }
+    EXPECT_FALSE(result.isEmpty());
+    for (int w : {a, b}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("closeon") == "1"; })) << out(w).toStdString();
+    }
+
+    // The players' record.
+    QStringList files;
+    e2e_WaitUntil(
+        [&] {
+            files.clear();
+            QDirIterator it(folder.path, {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+            return !files.isEmpty();
+        },
+        10000);
+    ASSERT_FALSE(files.isEmpty());
+    TKZCCQiPu rec;
+    ASSERT_EQ(rec.loadFromFile(files.first()), 1) << rec.get_LoadError().toStdString();
+    EXPECT_EQ(rec.stone_id.size(), 10);
+
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "4"; }));
+    EXPECT_GE(last.value("tab").toInt(), 2) << out(c).toStdString();
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_cntgm_watcher.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    say(c, "cccntshot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: cccntshot " + shot); }, 10000));
+
+    // After the game a player's window closes on request, without a question.
+    say(a, "cccntclose");
+    ASSERT_TRUE(frame(true, "10001", 0, 990)) << out(a).toStdString();
+}
+
+} // namespace e2ecchesscntgm

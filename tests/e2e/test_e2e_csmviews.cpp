@@ -1,0 +1,229 @@
+// Club contest information views against the stand-in: two players and a contest manager on a
+// team two-stage contest (register, back a side with money, a local refusal, the other player's
+// view, revocation, destruction closing every view), and a league player who registers through
+// the contact form and declares himself ready once the games run.
+#include "CE2EEnv.h"
+#include "CStandinCsmCntViews.h"
+
+#include "CKZHanvoGmTmMng.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntRwdMng.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2ecsmviews {
+
+class E2ECsmViews : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        for (TStandinAccount &a : cfg.accounts)
+            if (a.id == "10001")
+                a.role = 9;
+        cfg.params.insert(QStringLiteral("copper.10002"), QStringLiteral("1000000"));
+        cfg.params.insert(QStringLiteral("copper.10003"), QStringLiteral("1000000"));
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool view(int who, int kind, const std::function<bool(const TE2EState &)> &pred, TE2EState &last)
+    {
+        return dump_StateIs(who, QStringLiteral("csmview %1").arg(kind), "csmview", pred, last, 20000, "status");
+    }
+    // Opens the contest from the zone list once its row has come.
+    bool open(int who, const QString &id)
+    {
+        TE2EState st;
+        return dump_StateIs(
+            who, "csmopen " + id, "csmopen", [](const TE2EState &s) { return s.value("found") == "1"; }, st);
+    }
+    int login(const QString &uid)
+    {
+        const int who = runPexa(uid);
+        EXPECT_TRUE(event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << out(who).toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+    static void seed_Base(TKZQXContestInfo &b, const TKZQXCsmCntClrInfo &r)
+    {
+        b.qxcnt_seqid = r.qxcsmct_seqid;
+        b.qxcnt_name = r.qxcsmct_name;
+        b.qxcnt_type = r.qxcsmct_cttype;
+        b.qxcnt_chstype = r.qxcsmct_chstype;
+        b.qxcnt_nowstage = r.qxcsmct_nowstage;
+        b.qxcnt_csm_ownusnick = r.qxcsmct_owusernick;
+    }
+    static void seed_Common(TKZQXCsmCntClrInfo &r, const char *id, int32_t kind)
+    {
+        r.qxcsmct_seqid = QLatin1String(id);
+        r.qxcsmct_cttype = kind;
+        r.qxcsmct_chstype = 0;
+        r.qxcsmct_nowstage = 2;
+        r.qxcsmct_stgisactive = true;
+        r.qxcsmct_gdbrgsstus = 1;
+        r.qxcsmct_owuserid = QStringLiteral("20001");
+        r.qxcsmct_owusernick = QStringLiteral("组织者");
+        r.qxcsmct_rstfee = 1000;
+        r.qxcsmct_owusfund = 500000;
+        r.qxcsmct_tmrule = std::make_unique<TKZHanvoGmTmMng>();
+        r.qxcsmct_tmrule->tm_all = 1800;
+        r.qxcsmct_tmrule->tm_scnd = 30;
+        r.qxcsmct_tmrule->tm_scount = 3;
+        r.qxcsmct_rwdmng = std::make_unique<TKZQXCsmCntRwdMng>();
+    }
+};
+
+TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
+{
+    const QString id = QStringLiteral("CSM~0~501");
+    const int b = login("10002");
+    const int c = login("10003");
+    const int m = login("10001");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "CSM~0~501", CSMCT_GDB);
+    r.qxcsmct_name = QStringLiteral("擂台杯");
+    r.qxcsmct_gpnmlist = {QStringLiteral("红队"), QStringLiteral("蓝队")};
+    for (int i = 0; i < 2; ++i)
+        r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_injetmin = 10000;
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    TE2EState st;
+
+    // B opens the contest from the zone list and registers on side 2 (an empty attachment list).
+    int mark = frames.size();
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 3803, mark)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; }, st))
+        << out(b).toStdString();
+    mark = frames.size();
+    say(b, "csmrgs 13 2");
+    ASSERT_TRUE(frame(true, "10002", 0, 3816, mark, QStringLiteral("[\"CSM~0~501\", 2, []]"))) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st))
+        << out(b).toStdString();
+    say(b, "csmrefresh 13");
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB,
+        [](const TE2EState &s) {
+            return s.value("users") == "|棋友乙" && s.value("rgs") == "0" && s.value("side") == "2";
+        },
+        st))
+        << out(b).toStdString();
+
+    // B backs side 2 with 20,000, then is refused locally for side 1.
+    mark = frames.size();
+    say(b, "csmijt 13 2 20,000");
+    ASSERT_TRUE(frame(true, "10002", 0, 3819, mark, QStringLiteral("\"20000\", \"2\""))) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [](const TE2EState &s) { return s.value("ijt") == "0|20,000"; }, st))
+        << out(b).toStdString();
+    const QString shot = folder.path + "csm-grpdsdt.png";
+    say(b, "csmshot 13 " + shot);
+    mark = frames.size();
+    const int said = int(out(b).size());
+    say(b, "csmijt 13 1 20,000");
+    const QString refusal = e2e_LangText("QXCSMCT_MSG_IJTRGSN").section(QStringLiteral("%1%"), 0, 0);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).mid(said).contains("ui: box " + refusal); }, 20000))
+        << out(b).toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 3819, mark), 0);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 20000));
+    QFile::remove(QStringLiteral("/tmp/csm-grpdsdt.png"));
+    QFile::copy(shot, QStringLiteral("/tmp/csm-grpdsdt.png"));
+
+    // C's view of the contest shows B and the injection after a refresh.
+    ASSERT_TRUE(open(c, id)) << out(c).toStdString();
+    say(c, "csmrefresh 13");
+    ASSERT_TRUE(view(
+        c, CSMCT_GDB, [](const TE2EState &s) { return s.value("users") == "|棋友乙" && s.value("ijt") == "0|20,000"; },
+        st))
+        << out(c).toStdString();
+
+    // The manager revokes with a note; B's refreshed view shows the contest over.
+    ASSERT_TRUE(open(m, id)) << out(m).toStdString();
+    ASSERT_TRUE(view(
+        m, CSMCT_GDB, [&](const TE2EState &s) { return s.value("predel") == "1"; }, st))
+        << out(m).toStdString();
+    mark = frames.size();
+    say(m, "csmpredel 13 下雨取消");
+    ASSERT_TRUE(frame(true, "10001", 0, 3850, mark, QStringLiteral("下雨取消"))) << out(m).toStdString();
+    ASSERT_TRUE(view(
+        m, CSMCT_GDB, [](const TE2EState &s) { return s.value("destroy") == "1"; }, st))
+        << out(m).toStdString();
+    say(b, "csmrefresh 13");
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [](const TE2EState &s) { return s.value("predel") == "0" && s.value("destroy") == "1"; }, st))
+        << out(b).toStdString();
+
+    // Destroyed: every open view closes and is gone.
+    mark = frames.size();
+    say(m, "csmdestroy 13");
+    ASSERT_TRUE(frame(true, "10001", 0, 3853, mark)) << out(m).toStdString();
+    for (int who : {b, c, m})
+        EXPECT_TRUE(view(
+            who, CSMCT_GDB, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
+            << out(who).toStdString();
+    EXPECT_FALSE(standin_CsmViewsRecord(srv, id));
+    EXPECT_TRUE(out(b).contains("ui: box " + e2e_LangText("QXCSMCT_MSG_CTDEL"))) << out(b).toStdString();
+}
+
+TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
+{
+    const QString id = QStringLiteral("CSM~0~502");
+    const int b = login("10002");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "CSM~0~502", CSMCT_PLG);
+    r.qxcsmct_name = QStringLiteral("联赛杯");
+    r.qxcsmct_NdRgsAttInfo = true;
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    TE2EState st;
+
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; }, st))
+        << out(b).toStdString();
+    // The contact form opens inside the click; it is filled once the click is under way.
+    const int said = int(out(b).size());
+    say(b, "csmrgs 16 0");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).mid(said).contains("ui: run csmrgs"); }, 20000));
+    int mark = frames.size();
+    say(b, "csmcontact 张三|13800000000|110101199001011234|北京市");
+    ASSERT_TRUE(frame(true, "10002", 0, 3816, mark, QStringLiteral("张三"))) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st))
+        << out(b).toStdString();
+    say(b, "csmrefresh 16");
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("users") == "棋友乙"; }, st))
+        << out(b).toStdString();
+
+    // The games start; once ready the view closes.
+    ASSERT_TRUE(standin_CsmViewsStartGames(srv, id));
+    say(b, "csmrefresh 16");
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rdy") == "1"; }, st))
+        << out(b).toStdString();
+    mark = frames.size();
+    say(b, "csmready 16");
+    ASSERT_TRUE(frame(true, "10002", 0, 3863, mark)) << out(b).toStdString();
+    EXPECT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
+        << out(b).toStdString();
+}
+
+} // namespace e2ecsmviews

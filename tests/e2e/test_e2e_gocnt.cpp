@@ -1,0 +1,193 @@
+// Two real game clients play an official contest Go game through the stand-in and a third
+// watches: the room opened to both, the ready count-down, the guess for the first move, the
+// start, moves relayed to the players at once and to the watcher ten moves late, counting with
+// the result that black proposes and white accepts, and the records both players save. A second
+// game has no main time and one 10-second period: the player to move lets it run out, its own
+// client alone reports it and the game ends on both. Driven through the clients' test command
+// files (see CKZUiScript_GoCnt.cpp).
+#include "CE2EEnv.h"
+#include "CStandinGoCntGame.h"
+
+#include "CTenroSGFInfo.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace e2egocnt {
+
+using TRoom = TE2EState;
+
+class E2EGoCnt : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("gcntroom"), QStringLiteral("gcntroom"), pred, last, ms,
+                            QStringLiteral("result"));
+    }
+    QStringList savedRecords()
+    {
+        QStringList files;
+        QDirIterator it(folder.path, {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+    // Both players in the room of the stand-in's game, past the guess and started.
+    void open(const TStandinGoCntSetup &set)
+    {
+        ASSERT_TRUE(standin_GoCntOpen(srv, set));
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+        // The guess dialog confirms itself after a while; the test confirms it at once.
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                for (int w : {a, b})
+                    say(w, "gcntguess");
+                return count(true, set.us1, 0, 5003) > 0 && count(true, set.us2, 0, 5003) > 0;
+            },
+            30000))
+            << out(a).toStdString();
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
+                << out(w).toStdString();
+    }
+    // A move by a player: sent, checked and recorded by the stand-in, on both players' boards.
+    void play(int who, const QString &uid, int x, int y)
+    {
+        const int before = count(true, uid, 0, 5101);
+        say(who, QStringLiteral("gcntclick %1 %2").arg(x).arg(y));
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 5101) > before; }, 15000))
+            << uid.toStdString() << " at " << x << "," << y << "\n"
+            << out(who).toStdString();
+        const QString tail = QStringLiteral("%1,%2,").arg(x).arg(y);
+        ASSERT_TRUE(standin_GoCntMoves(srv, room).section(';', -1).startsWith(tail)) << "the stand-in refused the move";
+        for (int w : {a, b})
+            EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").section(';', -1).startsWith(tail); }))
+                << out(w).toStdString();
+    }
+
+    int a = -1, b = -1;
+    int room = 700;
+    TRoom last;
+};
+
+TEST_F(E2EGoCnt, ContestGameToACountedResultWatchedTenMovesLate)
+{
+    a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    for (int w : {a, b, c})
+        say(w, "boxes yes");
+
+    TStandinGoCntSetup set;
+    set.room = room;
+    set.us1 = "10001";
+    set.us2 = "10002";
+    set.readySecs = 1;
+    ASSERT_NO_FATAL_FAILURE(open(set));
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("self") == "1" && r.value("turn") == "1"; }));
+    EXPECT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("self") == "2" && r.value("turn") == "0"; }));
+
+    // The watcher comes in at the start and sees nothing of the first ten moves.
+    ASSERT_TRUE(standin_GoCntEnter(srv, room, "10003"));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("lkon") == "1" && r.value("status") == "3"; }))
+        << out(c).toStdString();
+
+    const QList<QPoint> line = {{3, 3},  {15, 15}, {3, 15}, {15, 3}, {9, 9},   {9, 3},   {3, 9},
+                                {15, 9}, {9, 15},  {10, 4}, {4, 10}, {14, 10}, {10, 14}, {5, 5}};
+    for (int i = 0; i < line.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(play(i % 2 == 0 ? a : b, i % 2 == 0 ? "10001" : "10002", line[i].x(), line[i].y()));
+    EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("count") == "14" && r.value("shown") == "4"; }))
+        << out(c).toStdString();
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("shown") == "14" && r.value("clock") == "1"; }));
+
+    // A picture of the watcher's room in the middle of the game.
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_gocnt_watcher.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    QFile::remove(shot);
+    say(c, "gcntshot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // Counting: black asks on its turn, white agrees (its boxes say yes); both finish marking,
+    // black's client computes and proposes the result, white accepts it.
+    say(a, "gcntpress Btn_AppCalc");
+    ASSERT_TRUE(frame(true, "10001", 0, 5103)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 5105)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+    say(b, "gcntpress Btn_SureDead");
+    ASSERT_TRUE(frame(true, "10002", 0, 5111)) << out(b).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 5113), 0) << "black waits for its own marking";
+    say(a, "gcntpress Btn_SureDead");
+    ASSERT_TRUE(frame(true, "10001", 0, 5113)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 5115)) << out(b).toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 5113), 0) << "white never proposes";
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4" && !r.value("result").isEmpty(); }))
+            << out(w).toStdString();
+    const QString result = last.value("result");
+    EXPECT_FALSE(standin_GoCntResult(srv, room).isEmpty());
+    // After the end the watcher sees the whole game.
+    EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("shown") == "14"; })) << out(c).toStdString();
+    TRoom ra, rb;
+    ASSERT_TRUE(dump_StateIs(
+        a, "gcntroom", "gcntroom", [](const TRoom &) { return true; }, ra, 5000, "result"));
+    ASSERT_TRUE(dump_StateIs(
+        b, "gcntroom", "gcntroom", [](const TRoom &) { return true; }, rb, 5000, "result"));
+    EXPECT_EQ(ra.value("moves"), rb.value("moves"));
+    EXPECT_EQ(ra.value("result"), rb.value("result"));
+    EXPECT_EQ(last.value("moves"), ra.value("moves"));
+
+    // The records the players saved: the same game with the same result, read by our reader.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return !savedRecords().isEmpty(); }, 10000));
+    const QStringList files = savedRecords();
+    QString firstSgf;
+    for (const QString &f : files) {
+        TTenroSGFInfo rec;
+        ASSERT_GE(rec.loadFromFile(f), 0) << f.toStdString();
+        EXPECT_EQ(rec.stone_id.size(), 14) << f.toStdString();
+        EXPECT_FALSE(rec.game_result.isEmpty());
+        if (firstSgf.isEmpty())
+            firstSgf = rec.create_SgfString().section(';', 2);
+        EXPECT_EQ(rec.create_SgfString().section(';', 2), firstSgf);
+    }
+}
+
+TEST_F(E2EGoCnt, TimeOutReportedByTheOwnClientAlone)
+{
+    a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    TStandinGoCntSetup set;
+    set.room = room = 701;
+    set.us1 = "10001";
+    set.us2 = "10002";
+    set.mainSecs = 0;
+    set.periodSecs = 10;
+    set.periods = 1;
+    set.readySecs = 1;
+    ASSERT_NO_FATAL_FAILURE(open(set));
+    // Black (10001) does not move: its clock runs out and its client reports it.
+    ASSERT_TRUE(frame(true, "10001", 0, 5119, 0, {}, 30000)) << out(a).toStdString();
+    for (int w : {a, b})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 5119), 0);
+    EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+T"));
+}
+
+} // namespace e2egocnt

@@ -1,0 +1,23 @@
+#pragma once
+#include "CStandinServer.h"
+
+#include <memory>
+
+class TKZQXContestInfo;
+class TKZQXCsmCntClrInfo;
+
+// The server side of the club contest information views: contests a test seeds with their full
+// record, answered from it (full record, registration, injection, revocation, destruction,
+// normal end, league readiness) and told to every logged-in user. Requests for contests the
+// family does not hold go on to the club-contest family.
+
+// Keeps a contest; its summary reaches every logged-in user (as a new contest does).
+void standin_CsmViewsSeed(TStandinServer &srv, const TKZQXCsmCntClrInfo &rec, const TKZQXContestInfo &base);
+// Sends the held contests' summaries to a user who logged in after they were seeded.
+bool standin_CsmViewsAnnounce(TStandinServer &srv, const QString &uid);
+// A league contest's games start: stage 3, running; every user hears it.
+bool standin_CsmViewsStartGames(TStandinServer &srv, const QString &cntid);
+// The held record, or null once destroyed.
+const TKZQXCsmCntClrInfo *standin_CsmViewsRecord(TStandinServer &srv, const QString &cntid);
+// Requests of the family, "head:user" in arrival order.
+QStringList standin_CsmViewsSeen(TStandinServer &srv);
