@@ -44,7 +44,9 @@ TEST(IChsBocWiring, AnswersOpenTheProgramsRoomsAndLeavingClosesLater)
     f->USER_INFO->user_id = QStringLiteral("10001");
     tenroCtx().USER_INFO = f->USER_INFO.get();
     f->show();
-    env.factory.maker = [f](TRoomKind kind, QWidget *parent) { return TPexaRoomFactory(f).crt_RoomFrame(kind, parent); };
+    env.factory.maker = [f](TRoomKind kind, QWidget *parent) {
+        return TPexaRoomFactory(f).crt_RoomFrame(kind, parent);
+    };
     TFrameRecWnd net;
 
     // A refused creation opens nothing.
@@ -70,10 +72,9 @@ TEST(IChsBocWiring, AnswersOpenTheProgramsRoomsAndLeavingClosesLater)
 
     auto l = with_Info({900, 902});
     for (auto &v : std::initializer_list<std::function<std::unique_ptr<TTENRONETSERObject>()>>{
-             [] { return ser_Int(2); }, [] { return ser_Str("m1"); },
-             [] { return ser_Str("Mgr"); }, [] { return ser_Int(2600); }, [] { return ser_Int(14); },
-             [] { return ser_Int(1); }, [] { return ser_Seq(); }, [] { return ser_Seq(); },
-             [] { return ser_Seq(ser_Str("10001")); },
+             [] { return ser_Int(2); }, [] { return ser_Str("m1"); }, [] { return ser_Str("Mgr"); },
+             [] { return ser_Int(2600); }, [] { return ser_Int(14); }, [] { return ser_Int(1); },
+             [] { return ser_Seq(); }, [] { return ser_Seq(); }, [] { return ser_Seq(ser_Str("10001")); },
              [] { return ser_Seq(ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(4), ser_Int(0))); },
              [] { return ser_Seq(); }, [] { return ser_Seq(ser_Int(5300), ser_Int(3)); },
              [] { return ser_Seq(ser_Int(5400), ser_Int(3)); }, [] { return ser_Str(""); }})
