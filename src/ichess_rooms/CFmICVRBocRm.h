@@ -49,6 +49,9 @@ public:
     QMenu *PMU_ExtRm = nullptr;
     QAction *Mnu_ExtMtnRm = nullptr, *Mnu_ExtDelRm = nullptr;
 
+protected:
+    bool is_SelfRoomOwner() const override { return true; }
+
 private:
     std::unique_ptr<TKZICVRGmBocMng> Mng_VRBoc;
 };

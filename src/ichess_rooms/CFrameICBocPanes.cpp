@@ -149,6 +149,25 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
         a->setCheckable(true);
     Mnu_ShowSmallBD->setChecked(true);
 
+    PopMenu_User = new QMenu(this);
+    auto act = [this](QMenu *m, const char *key) {
+        QAction *a = m->addAction(ficbp::K(key));
+        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
+        return a;
+    };
+    MenuUs_PlayApply = act(PopMenu_User, "MENU_PLAYAPPLY");
+    MenuUs_Usinfo = act(PopMenu_User, "MENU_USINFO");
+    MenuUs_UsAddFd = act(PopMenu_User, "MENU_ADDFD");
+    MenuUs_UsSetPris = act(PopMenu_User, "MENU_ADDPRS");
+    MenuUs_SdMsg = act(PopMenu_User, "MENU_KZDMSG");
+    MenuUs_TrsMoney = act(PopMenu_User, "MENU_TRSMNY");
+    MenuUs_TickOff = act(PopMenu_User, "MENU_TICKOFFRM");
+    MenuUs_ForbidMsg = act(PopMenu_User, "MENU_FORBIDMSG");
+    MenuUs_PermitMsg = act(PopMenu_User, "MENU_PERMITMSG");
+    MenuUsMNG_FT = PopMenu_User->addMenu(ficbp::K("MENU_MNGOPCP"));
+    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MENU_FBTMSGALL");
+    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MENU_TICKOFFRM");
+    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MENU_TICKOFFPTFM");
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         const QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
@@ -461,10 +480,100 @@ void TFrameICBocPanes::Edit_ChatReturn()
 void TFrameICBocPanes::popup_UserMenu(const QString &usid, const QPoint &at)
 {
     USID_SHOW = usid;
-    if (!Host || usid.isEmpty())
+    set_MenuOpe();
+    if (get_FrameHost() && get_FrameHost()->get_UserInfo_InAll(usid))
+        PopMenu_User->popup(at);
+}
+
+void TFrameICBocPanes::set_MenuOpe()
+{
+    if (Host)
+        Host->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
+    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
+                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+        a->setEnabled(false);
+    // Putting out and muting belong to the commentator's room.
+    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+        a->setVisible(is_SelfRoomOwner());
+    MenuUsMNG_FT->menuAction()->setVisible(false);
+    const QString s = USID_SHOW;
+    const TTenroUserInfo *su = get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr;
+    const TTenroUserInfo *me = ficbp::ownUser();
+    if (s.isEmpty() || !su || !me || !Host)
         return;
-    Host->set_UsOpeMenuRec(get_RoomNum(), usid);
-    (void)at;
+    if (su->ustype_CanMnyQXCntRm()) {
+        MenuUs_SdMsg->setEnabled(true);
+        return;
+    }
+    const bool notme = s != me->user_id;
+    const bool friendof = Host->is_UserInList(3, s);
+    if (!me->ustype_CanMnyQXCntRm()) {
+        MenuUs_Usinfo->setEnabled(true);
+        if (!notme)
+            return;
+        if (is_SelfRoomOwner())
+            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+                a->setEnabled(true);
+        MenuUs_TrsMoney->setEnabled(true);
+        if (Host->is_UserInList(2, s))
+            return;
+        MenuUs_SdMsg->setEnabled(true);
+        if (!friendof) {
+            MenuUs_UsAddFd->setEnabled(true);
+            MenuUs_UsSetPris->setEnabled(true);
+        }
+        if (su->is_CanInvatedGm(2))
+            MenuUs_PlayApply->setEnabled(true);
+        return;
+    }
+    if (!notme)
+        return;
+    MenuUs_Usinfo->setEnabled(true);
+    if (!friendof) {
+        MenuUs_UsAddFd->setEnabled(true);
+        MenuUs_UsSetPris->setEnabled(true);
+    }
+    MenuUsMNG_FT->menuAction()->setVisible(true);
+    MenuUs_SdMsg->setEnabled(true);
+}
+
+void TFrameICBocPanes::do_UserMenuItem(QAction *item)
+{
+    const QString s = USID_SHOW;
+    const int32_t r = get_RoomNum();
+    if (!item || s.isEmpty() || !item->isEnabled() || !Host)
+        return;
+    if (item == MenuUs_PlayApply) {
+        if (Host->dotrs_GMApply(2, s)) {
+            const QString line =
+                Host->get_GMApplyWebStr_IC(get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr);
+            if (!line.isEmpty())
+                add_ChatMsg(line);
+        }
+    } else if (item == MenuUs_Usinfo) {
+        if (IRoomFrameHost *h = get_FrameHost())
+            h->dotrs_ReqUserInfo(s, 1);
+    } else if (item == MenuUs_UsAddFd) {
+        Host->dotrs_ReqAddUserToSAct(3, s);
+    } else if (item == MenuUs_UsSetPris) {
+        Host->dotrs_ReqAddUserToSAct(2, s);
+    } else if (item == MenuUs_SdMsg) {
+        Host->dotrs_ShowReqSdMsgDlg(s);
+    } else if (item == MenuUs_TrsMoney) {
+        Host->dts_AppSndVRMny(s);
+    } else if (item == MenuUs_TickOff) {
+        Host->dotrs_UserReqTickOffRm(r, s);
+    } else if (item == MenuUs_ForbidMsg) {
+        Host->dotrs_UserReqForbidMsg(r, s);
+    } else if (item == MenuUs_PermitMsg) {
+        Host->dotrs_UserReqPermitMsg(r, s);
+    } else if (item == MenuUsMNG_FBTAllChat) {
+        Host->dotrs_UserReqForbidMsgPtFormByMng(s);
+    } else if (item == MenuUsMNG_FBTRmEnter) {
+        Host->dotrs_UserReqTickOffRmByMng(r, s);
+    } else if (item == MenuUsMNG_FBTPTCom) {
+        Host->dotrs_UserReqTickOffPtFormByMng(s);
+    }
 }
 
 // ---------------------------------------------------------------- tools

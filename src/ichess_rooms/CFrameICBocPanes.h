@@ -85,6 +85,14 @@ public:
     void send_ChatMsg(const QString &text);
     void Edit_ChatReturn();
     QString USID_SHOW;
+    // The user menu on a row of the user list: prepared for USID_SHOW, then an item chosen.
+    void set_MenuOpe();
+    void do_UserMenuItem(QAction *item);
+    QMenu *PopMenu_User = nullptr, *MenuUsMNG_FT = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,
+            *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *MenuUsMNG_FBTAllChat = nullptr,
+            *MenuUsMNG_FBTRmEnter = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
 
     // ---- tools
     // The relayed game's record with the broadcast's header and its PGN text; null before the
@@ -141,6 +149,8 @@ protected:
     void fill_DgmAuthor(TKZHanvoSmcDgm &dgm) const;
     // The user menu of the main window on a row of the user list.
     void popup_UserMenu(const QString &usid, const QPoint &at);
+    // The commentator owns the room: he may put users out and mute them.
+    virtual bool is_SelfRoomOwner() const { return false; }
     // A user row was added with the room-owner flag.
     virtual void on_RoomOwnerAdded(const TTenroUserInfo &) { }
     // The user left.

@@ -13,6 +13,7 @@
 #include "CTENROSEROBJ.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -306,6 +307,33 @@ TEST(ICBocRooms, OnlookersStudyLabelsAndLeaving)
     rm->Btn_RExtRoom->click();
     EXPECT_EQ(r.env.sent(), QStringList{"0/31160 [7,8]"});
     EXPECT_EQ(r.bochost.closed, QList<int32_t>{8});
+}
+
+// The user menu: an onlooker may write to another onlooker but not put him out; the
+// commentator may.
+TEST(ICBocRooms, UserMenuByRole)
+{
+    TRoomsRig r;
+    TFmICVRBocLKOnRm *rm = r.lookOn(2, 14, 2);
+    ASSERT_NE(rm, nullptr);
+    rm->USID_SHOW = "u1";
+    rm->set_MenuOpe();
+    EXPECT_TRUE(rm->MenuUs_Usinfo->isEnabled());
+    EXPECT_TRUE(rm->MenuUs_SdMsg->isEnabled());
+    EXPECT_FALSE(rm->MenuUs_TickOff->isVisible());
+    rm->do_UserMenuItem(rm->MenuUs_SdMsg);
+    rm->do_UserMenuItem(rm->MenuUs_TickOff);
+    EXPECT_TRUE(r.host.calls.contains("mail u1"));
+    EXPECT_FALSE(r.host.calls.contains("tickoff u1"));
+
+    TRoomsRig c;
+    TFmICVRBocRm *cm = c.boc(2);
+    ASSERT_NE(cm, nullptr);
+    cm->USID_SHOW = "u1";
+    cm->set_MenuOpe();
+    EXPECT_TRUE(cm->MenuUs_TickOff->isEnabled());
+    cm->do_UserMenuItem(cm->MenuUs_TickOff);
+    EXPECT_TRUE(c.host.calls.contains("tickoff u1"));
 }
 
 // Hostile broadcast messages through the dispatcher: nothing crashes, no board is half
