@@ -62,6 +62,8 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     right->addWidget(ListView_UserAll, 1);
     right->addWidget(WB_RmOwnerMsg, 1);
     right->addWidget(WB_ChatInfo, 1);
+    Lay_RoomBtns = new QHBoxLayout;
+    right->addLayout(Lay_RoomBtns);
     right->addLayout(bottom);
     root->addLayout(right, 1);
 

@@ -13,6 +13,7 @@ class IICRecordHost;
 class IVoiceCodec;
 class QObject;
 class TACMWaveIn;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -133,6 +134,8 @@ public:
     QTreeWidget *ListView_UserAll = nullptr;
     QTextBrowser *WB_ChatInfo = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
+    // A row above the bottom buttons for each side's own buttons.
+    QHBoxLayout *Lay_RoomBtns = nullptr;
 
 protected:
     // A diagram for the teacher's recording; the pupil keeps none.
