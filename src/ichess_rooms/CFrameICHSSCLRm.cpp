@@ -422,6 +422,11 @@ void TFrameICHSSCLRm::set_IsSound(bool issound)
     upd_Capture();
 }
 
+void TFrameICHSSCLRm::rec_OwnText(const QString &text)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_SHOWTXT(tm, text); });
+}
+
 void TFrameICHSSCLRm::rec_Dgm(const TKZHanvoSmcDgm &d)
 {
     rec([&](int32_t tm) {

@@ -21,6 +21,7 @@
 #include "FakeLangDic.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -173,6 +174,8 @@ public:
     IICRecordHost *record_Host() override { return nullptr; }
     QStringList recvModes;
     void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
+    QStringList chats;
+    void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
 };
 
 class ICSchool : public ::testing::Test
@@ -674,6 +677,14 @@ TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
     t->ACMWaveIn1Data(buf, int(buf.size()));
     EXPECT_EQ(t->Rec.sound().size(), 20 * 38);
     EXPECT_EQ(main.voice.size(), 1);
+    // The teacher's own chat goes to the room and into the recording; an empty one nowhere.
+    const qsizetype acts = t->Rec.actions().size();
+    t->Edt_Chat->setText("  ");
+    EXPECT_FALSE(t->send_Chat());
+    t->Edt_Chat->setText(" look at e4 ");
+    EXPECT_TRUE(t->send_Chat());
+    EXPECT_EQ(main.chats, QStringList{"7 look at e4"});
+    EXPECT_GT(t->Rec.actions().size(), acts);
 
     TLesson l;
     l.mode = 4;
