@@ -387,6 +387,9 @@ TEST_F(ICSchool, TeacherActionsSendTheirRequests)
     m->set_ToStudy(true);
     m->set_ToStudy(false);
     EXPECT_EQ(sent(), (QStringList{"0/30330 7", "0/30332 7"}));
+    // The create-room dialog's request.
+    bean.dotrs_IChsAppCrtSCLRM("desc", true, "pw", 3, 1, 50);
+    EXPECT_EQ(sent(), QStringList{R"(0/30210 ["desc",T,"pw",3,1,50])"});
 }
 
 // Letters run A-Z and start again after a clear; the 27th is refused.
