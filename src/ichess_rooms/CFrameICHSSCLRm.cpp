@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -59,9 +60,8 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
         b->setCheckable(true);
         b->setChecked(true);
     }
-    if (QLayout *lay = Btn_RStudy->parentWidget()->layout())
-        for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm, Btn_SelMic, Btn_RcMic})
-            lay->addWidget(b);
+    for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm, Btn_SelMic, Btn_RcMic})
+        Lay_RoomBtns->addWidget(b);
     connect(Btn_PmHnd, &QPushButton::clicked, this, [this](bool on) { set_PmHnd(on); });
     connect(Btn_PmDgm, &QPushButton::clicked, this, [this](bool on) { set_PmDgm(on); });
     connect(Btn_SelMic, &QPushButton::clicked, this, [this] {
@@ -420,6 +420,11 @@ void TFrameICHSSCLRm::set_IsSound(bool issound)
     TFrameICHSSclBase::set_IsSound(issound);
     set_RecButtons();
     upd_Capture();
+}
+
+void TFrameICHSSCLRm::rec_OwnText(const QString &text)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_SHOWTXT(tm, text); });
 }
 
 void TFrameICHSSCLRm::rec_Dgm(const TKZHanvoSmcDgm &d)

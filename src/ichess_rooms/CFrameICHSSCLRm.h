@@ -64,6 +64,7 @@ public:
 protected:
     void rec_Coded(const QByteArray &coded) override { rec_Sound(coded); }
     void rec_Dgm(const TKZHanvoSmcDgm &d) override;
+    void rec_OwnText(const QString &text) override;
     bool wants_Capture() const override;
 
 public:

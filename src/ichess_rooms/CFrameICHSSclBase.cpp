@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -62,6 +63,13 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     right->addWidget(ListView_UserAll, 1);
     right->addWidget(WB_RmOwnerMsg, 1);
     right->addWidget(WB_ChatInfo, 1);
+    Edt_Chat = new QLineEdit(this);
+    Edt_Chat->setObjectName(QStringLiteral("Edt_Chat"));
+    Edt_Chat->setMaxLength(200);
+    connect(Edt_Chat, &QLineEdit::returnPressed, this, [this] { send_Chat(); });
+    right->addWidget(Edt_Chat);
+    Lay_RoomBtns = new QHBoxLayout;
+    right->addLayout(Lay_RoomBtns);
     right->addLayout(bottom);
     root->addLayout(right, 1);
 
@@ -95,6 +103,17 @@ TFrameICHSSclBase::~TFrameICHSSclBase()
 bool TFrameICHSSclBase::is_OtherUser() const
 {
     return ListView_UserAll->topLevelItemCount() > 1;
+}
+
+bool TFrameICHSSclBase::send_Chat()
+{
+    const QString text = Edt_Chat->text().trimmed();
+    if (text.isEmpty() || !Host)
+        return false;
+    Host->send_ChatText(get_RoomNum(), text);
+    rec_OwnText(text);
+    Edt_Chat->clear();
+    return true;
 }
 
 void TFrameICHSSclBase::choose_RecvMode(bool udp)

@@ -13,7 +13,9 @@ class IICRecordHost;
 class IVoiceCodec;
 class QObject;
 class TACMWaveIn;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
@@ -56,6 +58,8 @@ public:
     virtual IICRecordHost *record_Host() = 0;
     // Request 111: this room's voice by UDP (true) or by TCP.
     virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
+    // A chat text to the room (the window applies its chat bans).
+    virtual void send_ChatText(int32_t rmid, const QString &text) = 0;
 };
 
 // The layout and the user list both sides of a chess school room share: the board on the left,
@@ -133,8 +137,15 @@ public:
     QTreeWidget *ListView_UserAll = nullptr;
     QTextBrowser *WB_ChatInfo = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
+    // A row above the bottom buttons for each side's own buttons.
+    QHBoxLayout *Lay_RoomBtns = nullptr;
+    QLineEdit *Edt_Chat = nullptr;
+    // Sends the chat edit's text; empty texts are not sent.
+    bool send_Chat();
 
 protected:
+    // The own chat text for the teacher's recording; the pupil keeps none.
+    virtual void rec_OwnText(const QString &) { }
     // A diagram for the teacher's recording; the pupil keeps none.
     virtual void rec_Dgm(const TKZHanvoSmcDgm &) { }
     // Coded voice for the teacher's recording; the pupil keeps none.

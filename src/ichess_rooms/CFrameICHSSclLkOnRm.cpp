@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
@@ -33,16 +34,14 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     Btn_Hand->setObjectName(QStringLiteral("Btn_Hand"));
     Btn_Hand->setCheckable(true);
     Btn_Hand->setEnabled(false);
-    if (auto *lay = qobject_cast<QBoxLayout *>(Btn_RStudy->parentWidget()->layout()))
-        (void)lay;
-    Btn_RStudy->parentWidget()->layout()->addWidget(Btn_Hand);
+    Lay_RoomBtns->addWidget(Btn_Hand);
     connect(Btn_Hand, &QPushButton::clicked, this, [this](bool on) {
         if (!do_Hand(on))
             Btn_Hand->setChecked(!on);
     });
     Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), this);
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
-    Btn_RStudy->parentWidget()->layout()->addWidget(Btn_RMenu);
+    Lay_RoomBtns->addWidget(Btn_RMenu);
     R_UsOptMenu = std::make_unique<QMenu>();
     Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"), this, [this] { Menu_SaveSGFClick(); });
     connect(R_UsOptMenu.get(), &QMenu::aboutToShow, this, [this] { Menu_SaveSGF->setEnabled(can_SaveSGF()); });

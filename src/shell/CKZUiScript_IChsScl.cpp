@@ -8,6 +8,7 @@
 //   icsclstudy <on|off>    begins or ends the teacher's study branch
 //   icsclnew | icsclclear | icsclclrmk  new board, clear board, clear marks
 //   icsclload <file>       loads a local record onto the teacher's board
+//   icsclshow              brings the school room's tab to the front
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>"
 //                          or "ui: icsclroom none"
@@ -21,6 +22,7 @@
 #include "CKZIChsTrsBean.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace uiscriptichsscl_detail {
 TFrameICHSSclBase *sclRoom(TQXMForm *f)
@@ -61,6 +63,13 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         return true;
     }
     TKZICSclLkOnMng *bd = r->board();
+    if (cmd == QLatin1String("icsclshow")) {
+        QTabWidget *tabs = m_Form->PageControl_Main;
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(r))
+                tabs->setCurrentIndex(i);
+        return true;
+    }
     if (cmd == QLatin1String("icsclroom")) {
         QStringList mk;
         for (const KZIC_MARK &m : bd->Add_Marks)

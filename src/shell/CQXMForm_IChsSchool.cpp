@@ -70,6 +70,7 @@ public:
     }
     IICRecordHost *record_Host() override { return this; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Form.doNt_Snd_CgRecSoundTp(rmid, udp); }
+    void send_ChatText(int32_t rmid, const QString &text) override { m_Form.dotrs_SendChatTxtMsg(rmid, text); }
     // ---- IICRecordHost
     QString get_QiPuRtPath_IChs() const override { return m_Form.get_QiPuRtPath_IChs(); }
     int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override

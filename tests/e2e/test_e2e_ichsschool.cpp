@@ -115,6 +115,7 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-school.png");
+    say(t, "icsclshow");
     say(t, "shot " + shot);
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: shot " + shot); }, 10000));
     EXPECT_TRUE(QFile::exists(shot));

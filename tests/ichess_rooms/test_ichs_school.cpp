@@ -21,6 +21,7 @@
 #include "FakeLangDic.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -173,6 +174,8 @@ public:
     IICRecordHost *record_Host() override { return nullptr; }
     QStringList recvModes;
     void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
+    QStringList chats;
+    void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
 };
 
 class ICSchool : public ::testing::Test
@@ -384,6 +387,9 @@ TEST_F(ICSchool, TeacherActionsSendTheirRequests)
     m->set_ToStudy(true);
     m->set_ToStudy(false);
     EXPECT_EQ(sent(), (QStringList{"0/30330 7", "0/30332 7"}));
+    // The create-room dialog's request.
+    bean.dotrs_IChsAppCrtSCLRM("desc", true, "pw", 3, 1, 50);
+    EXPECT_EQ(sent(), QStringList{R"(0/30210 ["desc",T,"pw",3,1,50])"});
 }
 
 // Letters run A-Z and start again after a clear; the 27th is refused.
@@ -674,6 +680,14 @@ TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
     t->ACMWaveIn1Data(buf, int(buf.size()));
     EXPECT_EQ(t->Rec.sound().size(), 20 * 38);
     EXPECT_EQ(main.voice.size(), 1);
+    // The teacher's own chat goes to the room and into the recording; an empty one nowhere.
+    const qsizetype acts = t->Rec.actions().size();
+    t->Edt_Chat->setText("  ");
+    EXPECT_FALSE(t->send_Chat());
+    t->Edt_Chat->setText(" look at e4 ");
+    EXPECT_TRUE(t->send_Chat());
+    EXPECT_EQ(main.chats, QStringList{"7 look at e4"});
+    EXPECT_GT(t->Rec.actions().size(), acts);
 
     TLesson l;
     l.mode = 4;
