@@ -19,8 +19,8 @@ protected:
         cfg.params.insert(QStringLiteral("school_wait"), QStringLiteral("1"));
         QString perr;
         TStandinConfig more;
-        ASSERT_TRUE(more.parse(QStringLiteral("account 10001 Ann pw1\naccount 10002 Bob pw2\naccount 10004 Dee pw4\n"),
-                               &perr))
+        ASSERT_TRUE(
+            more.parse(QStringLiteral("account 10001 Ann pw1\naccount 10002 Bob pw2\naccount 10004 Dee pw4\n"), &perr))
             << perr.toStdString();
         cfg.accounts = more.accounts;
         TStandinOptions o;
