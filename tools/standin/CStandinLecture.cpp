@@ -286,6 +286,16 @@ void replay_Log(TStandinServer &srv, TStandinConn &c, const TLecture &l)
 
 } // namespace standinlecture_detail
 
+void standin_LectureNew(TStandinServer &srv, int srvIdx, int room, const QString &owner, bool voice)
+{
+    using namespace standinlecture_detail;
+    TLecture &l = lectures()[key(srv, srvIdx, room)];
+    l = TLecture();
+    l.owner = owner;
+    l.mic = owner;
+    l.voice = voice;
+}
+
 void standin_LectureLog(TStandinReq &q, int room, int head, const QByteArray &encbody)
 {
     using namespace standinlecture_detail;

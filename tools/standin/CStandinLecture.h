@@ -8,6 +8,8 @@ struct TStandinReq;
 // Lectures in the school rooms: each lecture's board for listeners who come late, the microphone,
 // hands and permissions, the voice relay, and the teacher's disconnection.
 
+// A lecture room was made: its lecture starts afresh (a room number may come again).
+void standin_LectureNew(TStandinServer &srv, int srvIdx, int room, const QString &owner, bool voice);
 // A board message relayed to the listeners, kept for late comers.
 void standin_LectureLog(TStandinReq &q, int room, int head, const QByteArray &encbody);
 // A user entered a room: a listener of a lecture gets its state; true when the room is a lecture.

@@ -59,6 +59,7 @@ void scl_Create(TStandinReq &q)
     cfg.desc = desc;
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room), q.conn.uid);
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room) + QStringLiteral(".voice"), voice ? "1" : "0");
+    standin_LectureNew(q.srv, q.conn.srvIdx, room, q.conn.uid, voice);
     q.srv.announce_Room(q.conn.srvIdx, cfg);
     st.rooms[room].users << q.conn.uid;
     q.srv.note(QStringLiteral("game %1: %2 teaches in room %3").arg(st.info.id, q.conn.uid).arg(room));

@@ -1075,6 +1075,8 @@ void TFrameStudyLookOn::dNet_SclRc_OwDsOff()
 void TFrameStudyLookOn::play_Switch(bool on)
 {
     TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
+    if (!LecHost)
+        return;
     if (on) {
         if (out && out->is_Closed())
             out->OpenByFormat_Ilbc();
@@ -1082,8 +1084,7 @@ void TFrameStudyLookOn::play_Switch(bool on)
         send_Hello();
         Timer_Hello->start();
     } else {
-        if (LecHost)
-            LecHost->set_VoiceRoom(0);
+        LecHost->set_VoiceRoom(0);
         Timer_Hello->stop();
     }
 }
