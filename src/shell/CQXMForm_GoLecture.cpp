@@ -130,6 +130,7 @@ public:
         m_form->showDlg_InCenter(d);
         return true;
     }
+    void show_ServerSgfUnList() override { m_form->show_GoMaterialDlg(true); }
 
 private:
     TQXMForm *m_form;

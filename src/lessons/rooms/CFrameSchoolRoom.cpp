@@ -232,8 +232,10 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
         if (LecHost)
             LecHost->show_ServerSgfDlg(get_RoomNum());
     });
-    // The server's courseware list has no dialog in this program yet.
-    Mnu_ServerSGFUN->setEnabled(false);
+    connect(Mnu_ServerSGFUN, &QAction::triggered, this, [this] {
+        if (LecHost)
+            LecHost->show_ServerSgfUnList();
+    });
     connect(Mnu_LocalSGFUN, &QAction::triggered, this, [this] {
         if (!LecHost)
             return;

@@ -115,6 +115,7 @@ public:
         log << QStringLiteral("svsgf %1").arg(rmid);
         return true;
     }
+    void show_ServerSgfUnList() override { log << QStringLiteral("svsgfun"); }
     QStringList take()
     {
         const QStringList l = log;

@@ -137,6 +137,11 @@ TEST(LectureTeacher, BoardSizeClearsThenSendsTheSizeAndServerRecordsSendNothing)
     // The server gave the record to the room itself: only the step to its end goes out.
     EXPECT_EQ(TLectureRig::sent(), QStringList({"1510 5001|6"}));
     EXPECT_TRUE(t->sgf_Memo().contains(QStringLiteral("Kuro")));
+    // The server's record and courseware lists are the window's.
+    r.lec.take();
+    t->Mnu_ServerSGF->trigger();
+    t->Mnu_ServerSGFUN->trigger();
+    EXPECT_EQ(r.lec.take(), QStringList({"svsgf 5001", "svsgfun"}));
 }
 
 // ---- listeners follow the teacher
