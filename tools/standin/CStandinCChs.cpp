@@ -1,6 +1,7 @@
 // Chinese chess (requests 20001-20207, notices of 20000-29999): the codec of every head and the
 // routes that pass a player's request on to the others.
 #include "CStandinCChs.h"
+#include "CStandinIChsRecords.h"
 #include "CStandinServer.h"
 
 #include <functional>
@@ -446,6 +447,8 @@ void cchs_Request(TStandinReq &q)
     if (standin_CChsBoc(q))
         return;
     if (standin_CChsReview(q))
+        return;
+    if (standin_CChsRecordings(q))
         return;
     for (const TStandinCChsRoute &r : kRoutes)
         if (r.reqKind == kind && r.reqHead == head) {

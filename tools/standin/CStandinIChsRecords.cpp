@@ -6,7 +6,8 @@
 //                      "<password>|<money kind>:<price>" for a paid one
 // A .dgm file holds one diagram a line: "<move index>|<id>|<marks>|<note>" with the record text
 // of the diagram in <id>.icf beside it, else the record itself. Game lists come in pages of 28,
-// the others page 0 only; a record that is not there is answered with an empty text.
+// the others page 0 only; a record that is not there is answered with an empty text. The
+// Chinese-chess recordings come from the video/ folder of param cchs_records, the same way.
 #include "CStandinIChsRecords.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
@@ -197,14 +198,13 @@ TVidLock lock_Of(const QString &dir, const QString &id)
     return l;
 }
 
-// 0/30354 [I key, S text, I page, I club, I mark] -> 1/30355 [I key, I club, I mark, Q of
-// recordings]: id, user, name, kind, date, language, seconds, locked, fee, club.
-void vid_List(TStandinReq &q)
+// 0/30354 (20354) [I key, S text, I page, I club, I mark] -> 1/30355 (20355) [I key, I club, I mark,
+// Q of recordings]: id, user, name, kind, date, language, seconds, locked, fee, club.
+void vid_ListIn(TStandinReq &q, const QString &dir, int reply)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int key = bd.get_Int(0), page = bd.get_Int(2), club = bd.get_Int(3), mark = bd.get_Int(4);
     auto list = ser_Seq();
-    const QString dir = folder(q, "video");
     for (const QString &id : ids(dir, "igd"))
         if (page == 0 && matches(key, bd.get_Str(1), {id})) {
             const TVidLock l = lock_Of(dir, id);
@@ -212,28 +212,40 @@ void vid_List(TStandinReq &q)
                               ser_Str(QStringLiteral("2026-01-01")), ser_Str(QStringLiteral("zh")), ser_Int(0),
                               ser_Bool(l.locked), ser_Bool(l.price > 0), ser_Int(club)));
         }
-    q.srv.send(q.conn, 1, 30355, ser_Seq(ser_Int(key), ser_Int(club), ser_Int(mark), std::move(list)));
+    q.srv.send(q.conn, 1, reply, ser_Seq(ser_Int(key), ser_Int(club), ser_Int(mark), std::move(list)));
 }
 
-// 0/30356 [S id, S password] -> 1/30357 the recording's bytes. A locked one wants its password
-// (else 1/3022 with 18002); a paid one is sent once its price (1/3020 type 2, game kind 2) is paid.
-void vid_Info(TStandinReq &q)
+// 0/30356 (20356) [S id, S password] -> 1/30357 (20357) the recording's bytes. A locked one wants
+// its password (else 1/3022 with 18002); a paid one is sent once its price (1/3020 type 2 of the
+// game kind) is paid.
+void vid_InfoIn(TStandinReq &q, const QString &dir, int reply, int chstp)
 {
-    const QString dir = folder(q, "video"), id = q.msg.get_BdSeq().get_Str(0);
+    const QString id = q.msg.get_BdSeq().get_Str(0);
     QByteArray data;
     if (!dir.isEmpty() && !id.contains(QLatin1Char('/')) && !id.startsWith(QLatin1Char('.')))
         data = read(QDir(dir).filePath(id + QStringLiteral(".igd")));
     const TVidLock l = data.isEmpty() ? TVidLock() : lock_Of(dir, id);
     if (l.locked && q.msg.get_BdSeq().get_Str(1) != l.pwd) {
-        q.srv.send(q.conn, 1, 3022, ser_Seq(ser_Int(2), ser_Int(2), ser_Int(l.kind), ser_Int(l.price), ser_Int(18002)));
+        q.srv.send(q.conn, 1, 3022,
+                   ser_Seq(ser_Int(2), ser_Int(chstp), ser_Int(l.kind), ser_Int(l.price), ser_Int(18002)));
         return;
     }
     if (l.price > 0) {
-        standin_AskItemFee(q, 2, 2, l.kind, l.price, QStringLiteral("10001"),
-                           [data](TStandinReq &paid) { paid.srv.send(paid.conn, 1, 30357, ser_Bytes(data)); });
+        standin_AskItemFee(q, 2, chstp, l.kind, l.price, QStringLiteral("10001"),
+                           [data, reply](TStandinReq &paid) { paid.srv.send(paid.conn, 1, reply, ser_Bytes(data)); });
         return;
     }
-    q.srv.send(q.conn, 1, 30357, ser_Bytes(data));
+    q.srv.send(q.conn, 1, reply, ser_Bytes(data));
+}
+
+void vid_List(TStandinReq &q)
+{
+    vid_ListIn(q, folder(q, "video"), 30355);
+}
+
+void vid_Info(TStandinReq &q)
+{
+    vid_InfoIn(q, folder(q, "video"), 30357, 2);
 }
 
 // Read as every chess request is, then answered.
@@ -268,4 +280,19 @@ void reg_StandinIChsRecords(TStandinTable &t)
     };
     for (const auto &r : rows)
         t.add(TStandinRole::Game, 0, r.id, r.h);
+}
+
+bool standin_CChsRecordings(TStandinReq &q)
+{
+    using namespace standin_ichsrecs;
+    const int head = q.msg.get_Head_Operation();
+    if (q.msg.get_MsgKind() != 0 || (head != 20354 && head != 20356))
+        return false;
+    const QString base = q.srv.cfg.params.value(QStringLiteral("cchs_records"));
+    const QString dir = base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("video"));
+    if (head == 20354)
+        vid_ListIn(q, dir, 20355);
+    else
+        vid_InfoIn(q, dir, 20357, 1);
+    return true;
 }
