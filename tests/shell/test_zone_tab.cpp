@@ -117,6 +117,14 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     EXPECT_EQ(me->omny_silv, 0);
     EXPECT_EQ(me->omny_copp, 30);
 
+    // The initial scores of the own user: known and stored.
+    me->usScore_IsIni = false;
+    gnrlTargets().cnt_area->dRec_IniScoreUs("u1", 4600, 1300, 900);
+    EXPECT_TRUE(me->usScore_IsIni);
+    EXPECT_EQ(me->usScore_GO, 4600);
+    EXPECT_EQ(me->usScore_CC, 1300);
+    EXPECT_EQ(me->usScore_IC, 900);
+
     // The hall's score button registers for the client's kind.
     me->usScore_GO = 5000;
     me->usScore_IsIni = true;

@@ -294,6 +294,35 @@ void TKZQXCntZoneCore::dRec_QXScrCntAtvNow(bool isactive)
     TKZQXCntAreaRelay::dRec_QXScrCntAtvNow(isactive);
 }
 
+void TKZQXCntZoneCore::dRec_IniScoreUs(const QString &usid, int32_t goscr, int32_t ccscr, int32_t icscr)
+{
+    // Every club member's record takes the scores; the own user also hears them.
+    m_Host->set_MemberScores(usid, goscr, ccscr, icscr);
+    const QString me = m_Host->own_Id();
+    if (me.isEmpty() || usid != me) {
+        TKZQXCntAreaRelay::dRec_IniScoreUs(usid, goscr, ccscr, icscr);
+        return;
+    }
+    m_Host->set_OwnScoresKnown();
+    const int32_t scores[3] = {goscr, ccscr, icscr};
+    QString text = tenroText("QXCNT_USSCOR_INIOK");
+    for (int32_t k = 0; k < 3; ++k) {
+        m_Host->set_OwnScore(k, scores[k]);
+        const QString shown = QString::number(scores[k]) + QStringLiteral("【 ") + get_ScrLevCaption(scores[k], k)
+                              + QStringLiteral(" 】");
+        text = arg(text, k == 0 ? "%1%" : (k == 1 ? "%2%" : "%3%"), shown);
+    }
+    m_Host->show_Msg(text);
+    TKZQXCntAreaRelay::dRec_IniScoreUs(usid, goscr, ccscr, icscr);
+}
+
+void TKZQXCntZoneCore::dRec_IniScoreUs_Error(int32_t errcode)
+{
+    if (const QString t = m_Host->error_Text(errcode); !t.isEmpty())
+        m_Host->show_Msg(t);
+    TKZQXCntAreaRelay::dRec_IniScoreUs_Error(errcode);
+}
+
 void TKZQXCntZoneCore::rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd,
                                          int32_t uscntseq, int32_t usowmnytp, const QString &cntmny,
                                          const TKZMnyBalances &hold, int32_t rwddmd)

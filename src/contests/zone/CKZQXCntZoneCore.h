@@ -158,6 +158,8 @@ public:
                              const TKZMnyBalances &hold) override;
     void rec_CancelScrCntError(int32_t chstype, int32_t errcode) override;
     void dRec_QXScrCntAtvNow(bool isactive) override;
+    void dRec_IniScoreUs(const QString &usid, int32_t goscr, int32_t ccscr, int32_t icscr) override;
+    void dRec_IniScoreUs_Error(int32_t errcode) override;
     void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
                            int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
                            int32_t rwddmd) override;
