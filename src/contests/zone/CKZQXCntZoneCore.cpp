@@ -561,6 +561,18 @@ void TKZQXCntZoneCore::doPageUrl_BuyGold()
     m_Host->buy_Gold();
 }
 
+QStringList TKZQXCntZoneCore::get_AllSelfPlgNtInfo() const
+{
+    QStringList notes;
+    if (!m_Mng)
+        return notes;
+    for (const TKZQXContestInfo *c : m_Mng->get_AllSelfActvCnt_Plg_Rgs())
+        notes << TKZWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->qxcnt_seqid, c->qxcnt_name);
+    for (const TKZQXContestInfo *c : m_Mng->get_AllSelfActvCnt_Plg())
+        notes << TKZWebMsgUtil::get_CsmCntPlgInfo(c->qxcnt_seqid, c->qxcnt_name);
+    return notes;
+}
+
 QString TKZQXCntZoneCore::get_CsmCntPlgInfo(const QString &cntid, const QString &name) const
 {
     return TKZWebMsgUtil::get_CsmCntPlgInfo(cntid, name);

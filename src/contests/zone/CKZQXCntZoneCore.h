@@ -136,6 +136,8 @@ public:
                               bool autoRefuse) override;
     void doPageUrl_BuyGold() override;
     QString get_CsmCntPlgInfo(const QString &cntid, const QString &name) const override;
+    // The hall's notes on league contests: invitations to register, then to play.
+    QStringList get_AllSelfPlgNtInfo() const;
     bool Is_CntExistInGmingRm(const QString &cntid, QString &rmidstr) const override;
     bool Is_CntExistInRdyOrGmingRm(const QString &cntid, QString &rmidstr) const override;
     bool can_OpenNewRoom() const override { return m_Host->can_OpenNewRoom(); }
