@@ -101,6 +101,9 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     ASSERT_GT(form->IMGLIST_ICONS.size(), 10);
     EXPECT_FALSE(zone->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
     EXPECT_FALSE(form->frame_hall->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
+    // The hall's own lists draw from the same icon list.
+    EXPECT_FALSE(form->get_ListIcon(10).isNull());
+    EXPECT_TRUE(form->get_ListIcon(-1).isNull());
     // A club contest reaches both club lists.
     TKZQXContestInfo club(QStringLiteral("2~x~0~91~u9~0501~t"));
     club.qxcnt_name = "Cup";
