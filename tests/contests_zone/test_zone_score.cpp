@@ -280,6 +280,7 @@ TEST_F(DoubleScore, NoSecondRegistrationWhenOneWasMadeDuringTheQuestion)
     core.rec_SelfDBScrCntOver(CNT, GM, 1, 1, "40", bal("1", "2", "3"));
     EXPECT_EQ(host.only("ask"), QStringList{"ask won 40 gold"});
     EXPECT_TRUE(host.only("dbapp").isEmpty());
+    EXPECT_EQ(host.only("msg"), QStringList{"msg <QXCNT_USANYCNT_BEINERR>"}); // named instead
     EXPECT_TRUE(host.only("close").isEmpty());
 }
 

@@ -401,8 +401,18 @@ void TKZQXCntZoneCore::do_RgsOrCnlDBScrCnt(int32_t chstype)
         // A running game: nothing to register or cancel.
         return;
     }
-    if (!m_Host->can_OpenNewRoom())
+    doAppJnCnt_DBScr(chstype);
+}
+
+void TKZQXCntZoneCore::doAppJnCnt_DBScr(int32_t chstype)
+{
+    if (chstype < 0 || chstype > 2 || !m_Host->can_OpenNewRoom())
         return;
+    if (dbState(chstype) != 0) {
+        m_Host->show_Msg(arg(arg(tenroText("QXCNT_USANYCNT_BEINERR"), "%1%", kindCaption(chstype)), "%2%",
+                             tenroText("QXCNT_DBUSSCR")));
+        return;
+    }
     m_Host->snd_DBScrCntApp(chstype);
 }
 
@@ -521,9 +531,9 @@ void TKZQXCntZoneCore::rec_SelfDBScrCntOver(const QString &cntseqid, const QStri
     if (closeRoom)
         m_Host->tell_RoomGameOver(kind, rmid, CLOSE_ROOM_WINNER);
     m_Host->ask_PlayAgain(line, [this, kind](int32_t answer) {
-        // Asked outside this reply: register again only while nothing else did meanwhile.
-        if (answer == 1 && dbState(kind) == 0)
-            do_RgsOrCnlDBScrCnt(kind);
+        // Asked outside this reply: a registration made meanwhile is named, not repeated.
+        if (answer == 1)
+            doAppJnCnt_DBScr(kind);
     });
     if (closeRoom)
         m_Host->close_Room(rmid);

@@ -62,6 +62,8 @@ public:
     void do_RgsOrCnlPsCnt(int32_t chstype);
     void do_RgsOrCnlDBScrCnt(int32_t chstype);
     void do_CnlDBScrCnt(int32_t chstype);
+    // Registers for the double-score contest; an existing registration or game is named instead.
+    void doAppJnCnt_DBScr(int32_t chstype);
     // A double-score game may be offered when a game request is answered.
     bool doCan_AppDbScrGm(int32_t chstype) const
     {
