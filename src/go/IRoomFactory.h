@@ -20,16 +20,26 @@ enum class TRoomKind {
     QPPcCC,
     QPPcIC,
     QPPcPD,
-    SGFMaker, // Go record maker, room number -101
-    PlayCC,   // Chinese-chess play room (player or look-on)
-    PlayIC,   // chess play room (player or look-on)
-    PlayPD,   // draughts play room (player or look-on)
-    CntGmPD,  // draughts contest game room in a tab
-    CntGmCC,  // Chinese-chess contest game room in a tab
-    CntGmIC,  // chess contest game room in a tab
-    Lottery,  // lottery room (frame type 100)
-    Reward,   // reward-box room (101)
-    NetBoc,   // web-broadcast room (102)
+    SGFMaker,     // Go record maker, room number -101
+    PlayCC,       // Chinese-chess play room (player or look-on)
+    SchoolCC,     // Chinese-chess school room, teacher side
+    SchoolLkOnCC, // Chinese-chess school look-on room, listener side
+    PlayIC,       // chess play room (player or look-on)
+    PlayPD,       // draughts play room (player or look-on)
+    CntGmPD,      // draughts contest game room in a tab
+    CntGmCC,      // Chinese-chess contest game room in a tab
+    VRGmCC,       // Chinese-chess relayed (virtual) game room
+    BocCC,        // Chinese-chess broadcast room, commentator side
+    BocLkOnCC,    // Chinese-chess broadcast look-on room
+    CntGmIC,      // chess contest game room in a tab
+    VRGmIC,       // chess virtual-game room, operator side
+    BocIC,        // chess broadcast room, commentator side
+    BocLkOnIC,    // chess broadcast look-on room
+    SchoolIC,     // chess school room, teacher side
+    SchoolLkOnIC, // chess school room, pupil side
+    Lottery,      // lottery room (frame type 100)
+    Reward,       // reward-box room (101)
+    NetBoc,       // web-broadcast room (102)
 };
 
 // Makes room frames by kind. Each room's issue fills in its kind; a kind the program cannot

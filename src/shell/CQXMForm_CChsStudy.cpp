@@ -80,7 +80,11 @@ public:
     ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Form.get_CChsUsQPListDlg(); }
     ICChsRcdListDlg *get_RcdListDlg() override { return m_Form.get_CChsRcdListDlg(); }
     ICChsQPViewer *get_CCQPPcRm() override { return m_Form.get_CCQPPcRm(); }
-    bool school_LoadQP(int32_t, const QString &) override { return false; }
+    bool school_LoadQP(int32_t rmid, const QString &qptext) override
+    {
+        TKZCChsTrsBean *b = m_Form.cchsTrsBean();
+        return b && b->school_LoadQP(rmid, qptext);
+    }
     bool is_AnyRoomOpen(int32_t rmid) override
     {
         int idx = -1;
@@ -105,9 +109,8 @@ private:
 
 namespace qxmform_cchsstudy {
 
-// The school family's record answers also serve the record viewer (negative room ids). While
-// the program has no Chinese-chess school rooms this receiver takes the family: the record
-// answers go to the handler, the school rooms' own notices are dropped.
+// The school family's receiver: the record answers (which also serve the record viewer, negative
+// room ids), the board actions, the listener's entry and the teacher's return, all to the handler.
 class TCChsRecordAnswers : public QObject, public ICChsSchoolRelay
 {
 public:
@@ -122,25 +125,101 @@ public:
         if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
             b->dts_CChsSclRspQPINFO(rmid, qpinfo);
     }
-    void dts_CChsSclRspCLBD(int32_t) override { }
-    void dts_CChsSclRspCBADMD(int32_t) override { }
-    void dts_CChsSclRspCBADST(int32_t, int32_t, int32_t, int32_t, int32_t) override { }
-    void dts_CChsSclRspCBADMK(int32_t, int32_t, int32_t, const QString &) override { }
-    void dts_CChsSclRspCBPYMD(int32_t) override { }
-    void dts_CChsSclRspNBPYMD(int32_t) override { }
-    void dts_CChsSclRspLDQP(int32_t, const QString &) override { }
-    void dts_CChsSclRspGONEXT(int32_t, int32_t) override { }
-    void dts_CChsSclRspGONEXT5(int32_t, int32_t) override { }
-    void dts_CChsSclRspGOEND(int32_t, int32_t) override { }
-    void dts_CChsSclRspGOPRES(int32_t, int32_t) override { }
-    void dts_CChsSclRspGOPRES5(int32_t, int32_t) override { }
-    void dts_CChsSclRspGOSTART(int32_t, int32_t) override { }
-    void dts_CChsSclRspGOSTEP(int32_t, int32_t, int32_t, int32_t, int32_t) override { }
-    void dts_CChsSclRspCLMK(int32_t) override { }
-    void dts_CChsSclRspSTDBG(int32_t) override { }
-    void dts_CChsSclRspSTDED(int32_t) override { }
-    void dts_CChsSclRspCMIN(const TCCSclRmState &) override { }
-    void dotrs_CChsCrtSCLRm(const TCCSclRmState &) override { }
+    void dts_CChsSclRspCLBD(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCLBD(a0);
+    }
+    void dts_CChsSclRspCBADMD(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCBADMD(a0);
+    }
+    void dts_CChsSclRspCBADST(int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCBADST(a0, a1, a2, a3, a4);
+    }
+    void dts_CChsSclRspCBADMK(int32_t a0, int32_t a1, int32_t a2, const QString &a3) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCBADMK(a0, a1, a2, a3);
+    }
+    void dts_CChsSclRspCBPYMD(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCBPYMD(a0);
+    }
+    void dts_CChsSclRspNBPYMD(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspNBPYMD(a0);
+    }
+    void dts_CChsSclRspLDQP(int32_t a0, const QString &a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspLDQP(a0, a1);
+    }
+    void dts_CChsSclRspGONEXT(int32_t a0, int32_t a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGONEXT(a0, a1);
+    }
+    void dts_CChsSclRspGONEXT5(int32_t a0, int32_t a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGONEXT5(a0, a1);
+    }
+    void dts_CChsSclRspGOEND(int32_t a0, int32_t a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGOEND(a0, a1);
+    }
+    void dts_CChsSclRspGOPRES(int32_t a0, int32_t a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGOPRES(a0, a1);
+    }
+    void dts_CChsSclRspGOPRES5(int32_t a0, int32_t a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGOPRES5(a0, a1);
+    }
+    void dts_CChsSclRspGOSTART(int32_t a0, int32_t a1) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGOSTART(a0, a1);
+    }
+    void dts_CChsSclRspGOSTEP(int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspGOSTEP(a0, a1, a2, a3, a4);
+    }
+    void dts_CChsSclRspCLMK(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCLMK(a0);
+    }
+    void dts_CChsSclRspSTDBG(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspSTDBG(a0);
+    }
+    void dts_CChsSclRspSTDED(int32_t a0) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspSTDED(a0);
+    }
+    void dts_CChsSclRspCMIN(const TCCSclRmState &st) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dts_CChsSclRspCMIN(st);
+    }
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &st) override
+    {
+        if (TKZCChsTrsBean *b = m_Form.cchsTrsBean())
+            b->dotrs_CChsCrtSCLRm(st);
+    }
 
 private:
     TQXMForm &m_Form;

@@ -44,6 +44,7 @@ void TQXMForm::ini_IChsTrs()
     TKZIChsWndTargets &t = ichsWndTargets();
     t.main_wnd = this;
     t.rooms = this;
+    t.boc_wnd = this;
     if (!IChsCnt_Links)
         IChsCnt_Links = std::make_unique<TQXMFormIChsCnt>(this);
     ini_IChsRecords();
@@ -56,6 +57,8 @@ void TQXMForm::unwire_IChsTrs()
         t.main_wnd = nullptr;
     if (t.rooms == this)
         t.rooms = nullptr;
+    if (t.boc_wnd == this)
+        t.boc_wnd = nullptr;
     IChsCnt_Links.reset();
     unwire_IChsRecords();
 }

@@ -541,15 +541,6 @@ void TQXMForm::show_ErrorResult(int32_t)
 {
 }
 
-IGoSvSgfDlg *TQXMForm::get_SvSgfDlg()
-{
-    return nullptr;
-}
-
-void TQXMForm::showDlg_InCenter(IGoSvSgfDlg *)
-{
-}
-
 QIcon TQXMForm::get_ListIcon(int32_t idx)
 {
     if (idx < 0 || idx >= IMGLIST_ICONS.size() || IMGLIST_ICONS.at(idx).isNull())

@@ -443,6 +443,8 @@ void cchs_Request(TStandinReq &q)
         return;
     if (standin_CChsGame(q))
         return;
+    if (standin_CChsBoc(q))
+        return;
     if (standin_CChsReview(q))
         return;
     for (const TStandinCChsRoute &r : kRoutes)

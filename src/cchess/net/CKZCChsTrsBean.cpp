@@ -2,12 +2,14 @@
 #include "CKZCChsTrsBean.h"
 #include "CTenroUtils.h"
 
+#include "CCChsNetStates.h"
 #include "CCChsTrs.h"
 #include "CKZCChsGameRuleInfo.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "ICChsBocRooms.h"
 #include "ICChsCntGmRoom.h"
 #include "ICChsPlayRoom.h"
 #include "IRoomRegistry.h"
@@ -654,9 +656,11 @@ void TKZCChsTrsBean::dotrs_CChsCrtGmRm(int32_t roomid)
 
 void TKZCChsTrsBean::dotrs_CChsCrtSCLRm(int32_t roomid, bool issound)
 {
-    // The school room is made by its own module; nothing opens here yet.
-    (void)roomid;
-    (void)issound;
+    TCCSclRmState st;
+    st.rmid = roomid;
+    st.issound = issound;
+    st.rmmode = -1;
+    dotrs_CChsCrtSCLRm(st);
 }
 
 void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmRDY(int32_t roomid, const QStringList &uslist, const QString &usownerid)
@@ -913,5 +917,8 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
     } else if (tp == CNTGM_RMTYPE) {
         if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
             rm->rec_UsScmDgm(dgm);
+    } else if (tp == 5 || tp == 6) {
+        if (auto *rm = dynamic_cast<ICChsBocGameView *>(f))
+            rm->rec_ScmDgmByUser(dgm);
     }
 }

@@ -1,21 +1,31 @@
 #pragma once
 
+#include "ICChsBocRelay.h"
 #include "ICChsCntGmRelay.h"
 #include "ICChsGameRelay.h"
 #include "ICChsListRelay.h"
 #include "ICChsReviewRelay.h"
 #include "ICChsRoomRelay.h"
+#include "ICChsVRGmRelay.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 
+class ICChsBocGameView;
+class ICChsBocLkOnRoom;
+class ICChsBocRoom;
+class ICChsBocWnd;
 class ICChsCntGmRoom;
+class ICChsVRGmRoom;
 class ICChsCntGmWnd;
 class ICChsListWnd;
 class ICChsPlayRoom;
 class ICChsReviewRoom;
+class ICChsSclLkOnRoom;
+class ICChsSclRoom;
+struct TCCSclRmState;
 class IRoomFrame;
 class IRoomRegistry;
 class TKZCChsGameRuleInfo;
@@ -76,6 +86,15 @@ public:
     // A new last tab with a Chinese-chess play room numbered rmid, made the active page; null
     // when the program cannot make it.
     virtual ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) = 0;
+    // A new last tab with a school room (type 1, the teacher's) or a school look-on room (type
+    // 4), made the active page; null when the program cannot make it.
+    virtual IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption)
+    {
+        (void)rmid;
+        (void)rmtype;
+        (void)caption;
+        return nullptr;
+    }
     virtual QString get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t chstype) = 0;
     virtual QString get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t chstype) = 0;
     virtual void update_FormCaption() = 0;
@@ -87,7 +106,9 @@ class TKZCChsTrsBean : public ICChsGameRelay,
                        public ICChsRoomRelay,
                        public ICChsReviewRelay,
                        public ICChsListRelay,
-                       public ICChsCntGmRelay
+                       public ICChsCntGmRelay,
+                       public ICChsVRGmRelay,
+                       public ICChsBocRelay
 {
 public:
     static constexpr int32_t CCHS_CHSTYPE = 1;
@@ -150,6 +171,50 @@ public:
     void dts_CChsAppClrMark_FP(int32_t rmid);
     void dts_CChsAppEndFP_FP(int32_t rmid);
 
+    // ---- school-room board (CKZCChsTrsBean_School.cpp): the teacher's requests, the rooms
+    ICChsSclRoom *get_CChsSclRoom(int32_t roomid);
+    ICChsSclLkOnRoom *get_CChsSclLkOnRoom(int32_t roomid);
+    void dts_CChsSclAppCLBD(int32_t rmid);
+    void dts_CChsSclAppCBADMD(int32_t rmid);
+    void dts_CChsSclAppCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_CChsSclAppCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CChsSclAppCBPYMD(int32_t rmid);
+    void dts_CChsSclAppNBPYMD(int32_t rmid);
+    void dts_CChsSclAppLDQP(int32_t rmid, const QString &qpstr);
+    void dts_CChsSclAppGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOEND(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclAppGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CChsSclAppCLMK(int32_t rmid);
+    void dts_CChsSclAppSTDBG(int32_t rmid);
+    void dts_CChsSclAppSTDED(int32_t rmid);
+    // The relayed actions (their receivers call these); a room not open drops them.
+    void dts_CChsSclRspCLBD(int32_t rmid);
+    void dts_CChsSclRspCBADMD(int32_t rmid);
+    void dts_CChsSclRspCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_CChsSclRspCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CChsSclRspCBPYMD(int32_t rmid);
+    void dts_CChsSclRspNBPYMD(int32_t rmid);
+    void dts_CChsSclRspLDQP(int32_t rmid, const QString &qpstr);
+    void dts_CChsSclRspGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOEND(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_CChsSclRspGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CChsSclRspCLMK(int32_t rmid);
+    void dts_CChsSclRspSTDBG(int32_t rmid);
+    void dts_CChsSclRspSTDED(int32_t rmid);
+    // The listener's entry (1/20334) and the teacher's return (1/20335) with the whole room.
+    void dts_CChsSclRspCMIN(const TCCSclRmState &st);
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &st);
+    // A record the server sent for a school room: the teacher's or the listener's loads it.
+    bool school_LoadQP(int32_t rmid, const QString &qpinfo);
+
     // ---- record and recording lists (CKZCChsTrsBean_Lists.cpp); the windows they reach
     void set_ListWnd(ICChsListWnd *wnd) { List_Wnd = wnd; }
     void dts_CChsAppUserQPList(const QString &usid, const QString &nick, int32_t pageidx);
@@ -189,6 +254,43 @@ public:
     void dts_CCQXGm_AppOvRule(int32_t rmid);
     void dts_CCQXGm_AppWinOther(int32_t rmid);
     void dts_CCQXGm_AppRuleEqGm(int32_t rmid);
+
+    // ---- relayed games and broadcasts (CKZCChsTrsBean_Boc.cpp); the window that opens their rooms
+    void set_BocWnd(ICChsBocWnd *wnd) { Boc_Wnd = wnd; }
+    ICChsVRGmRoom *get_CCVRGmRoom(int32_t rmid);
+    ICChsBocRoom *get_CCVRBocRm(int32_t rmid);
+    ICChsBocLkOnRoom *get_CCVRBocLkOnRm(int32_t rmid);
+    void dts_CCAppCrtVRGmRm(const QString &rmdsc, bool isguest);
+    // The record's texts, clock settings and other information in the wire's order.
+    void dts_CCAppUPVRGmInfo(int32_t rmid, const KZCC_GAMEINFO &gi);
+    void dts_CCAppVRGmStart(int32_t rmid);
+    void dts_CCAppVRGmGoSt(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t rdtm,
+                           int32_t rdsct, int32_t bktm, int32_t bksct);
+    void dts_CCAppVRGmPst(int32_t rmid);
+    void dts_CCAppVRGmMidInfo(int32_t rmid, int32_t stidx, const QString &text);
+    void dts_CCAppVRGmOver(int32_t rmid, const QString &gmrst, const QString &otherinfo, int32_t rstmark);
+    void dts_CCAppVRGmSvQP(int32_t rmid);
+    void dts_CCAppVRGmExtRmMtRm(int32_t rmid);
+    void dts_CCAppVRGmExtRmDelRm(int32_t rmid);
+    void dts_CCAppVRGmAuzhBocUsid(int32_t rmid, const QString &usid);
+    void dts_CCAppCrtVRBocRoom(int32_t vrrmid, const QString &rmdsc, bool islock, const QString &pwd);
+    void dts_CCAppBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx);
+    void dts_CCAppBOCMngGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CCAppBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CCAppBOCMngClrMark(int32_t rmid);
+    void dts_CCAppBOCMngBkOne(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngBk5(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngBkSt(int32_t rmid);
+    void dts_CCAppBOCMngGNOne(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngGN5(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngGNLst(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngJump(int32_t rmid, int32_t stidx);
+    // Nothing goes out for a missing diagram.
+    void dts_CCAppBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm *dgm);
+    void dts_CCAppBOCMngMtExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_CCAppBOCMngDelExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_CCBocNmUserAppExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_CCTsBocNmUserAppExtRm(int32_t rmid, int32_t vrrmid);
 
     // ---- chat and diagrams
     void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg);
@@ -296,7 +398,44 @@ public:
                                    int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
     void dts_GoQXGm_CmStRm(const TCCCntGmRmState &st) override;
 
+    // ==== ICChsVRGmRelay
+    void dts_CCRspCrtVRGmRm(int32_t rmid, const QString &rmdsc, int32_t errcd) override;
+    void dts_CCRspUPVRGmInfo(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmStart(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmOver(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmSvQP(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmAuzhBocUsid(int32_t rmid, const QString &usid, int32_t retid) override;
+    void dts_CCRspVRGmCmAgn(const TCCVRGmState &st) override;
+
+    // ==== ICChsBocRelay
+    void dts_CCCrtVRBocRoom(const TCCBocRmState &st) override;
+    void dts_CCRspBOCGmInfoChange(int32_t rmid, const TCCBocGmInfo &gm) override;
+    void dts_CCRspBOCGmStart(int32_t rmid) override;
+    void dts_CCRspBOCGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t rdlftm,
+                            int32_t rdsct, int32_t bklftm, int32_t bksct) override;
+    void dts_CCRspBOCRegtOne(int32_t rmid) override;
+    void dts_CCRspBocGmOver(int32_t rmid, const QString &gmrst, const QString &gmotherinfo) override;
+    void dts_CCRspBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx) override;
+    void dts_CCRspBOCMngGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
+    void dts_CCRspBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk) override;
+    void dts_CCRspBOCMngClrMark(int32_t rmid) override;
+    void dts_CCRspBOCMngBkOne(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngBk5(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngBkSt(int32_t rmid) override;
+    void dts_CCRspBOCMngGNOne(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngGN5(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngGNLst(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngJump(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
+    void dts_CCRspBOCMngMtExtRm(int32_t rmid) override;
+    void dts_CCRspBOCMngDelExtRm(int32_t rmid) override;
+    void dts_CCRspBocMngCnBoc(const TCCBocRmState &st) override;
+    void dts_CCCrtVRBocLkOnRoom(const TCCBocRmState &st) override;
+    void dts_CCRspBOCMngCnBocLkOn(int32_t rmid, const QString &usid) override;
+
 private:
+    ICChsBocWnd *Boc_Wnd = nullptr;
+    ICChsBocGameView *boc_GameView(int32_t rmid);
     ICChsListWnd *List_Wnd = nullptr;
     ICChsCntGmWnd *CntGm_Wnd = nullptr;
     QList<ICChsCntGmRoom *> all_CntGmRooms();

@@ -1,0 +1,258 @@
+#include "CFrameCCHSSCLRm.h"
+
+#include "CCChsNetStates.h"
+#include "CKZCCSCLMng.h"
+#include "CKZCChsTrsBean.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "ICChsPlayRoomHost.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace frameccschsclrm {
+
+struct TPieceItem
+{
+    const char *key;
+    int32_t kind;
+};
+
+constexpr TPieceItem kPieces[] = {{"CAP_CCHSST_SI", 2}, {"CAP_CCHSST_XG", 3}, {"CAP_CCHSST_MA", 4},
+                                  {"CAP_CCHSST_CE", 5}, {"CAP_CCHSST_PO", 6}, {"CAP_CCHSST_BG", 7}};
+
+} // namespace frameccschsclrm
+
+using namespace frameccschsclrm;
+
+TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost,
+                                 TTenroResourceMIX *resmix)
+    : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix)
+{
+    Mng_Scl = std::make_unique<TKZCCSCLMng>(Panel_LeftTopBase, resmix, Host ? Host->cchsTrsBean() : nullptr, boardhost);
+    Mng_Scl->show_Msg = [this](const QString &t) {
+        if (Host)
+            Host->Show_KZFMsgDlg(t);
+    };
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+        UsId_Owner = me->user_id;
+
+    auto *grid = new QGridLayout(Panel_Tools);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto mk = [this](const char *key, const QString &name, bool hint = false) {
+        auto *b = new QPushButton(hint ? QString() : tenroText(key), Panel_Tools);
+        if (hint) {
+            b->setToolTip(tenroText(key));
+            b->setText(name.mid(5, 8));
+        }
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, [this, name] { do_Tool(name); });
+        return b;
+    };
+    Btn_goStart = mk("HINT_GOSTART", QStringLiteral("Btn_goStart"), true);
+    Btn_goStart->setText(QStringLiteral("|<"));
+    Btn_goPres5 = mk("HINT_GOPRES5", QStringLiteral("Btn_goPres5"), true);
+    Btn_goPres5->setText(QStringLiteral("<<"));
+    Btn_goPres = mk("HINT_GOPRES", QStringLiteral("Btn_goPres"), true);
+    Btn_goPres->setText(QStringLiteral("<"));
+    Btn_goNext = mk("HINT_GONEXT", QStringLiteral("Btn_goNext"), true);
+    Btn_goNext->setText(QStringLiteral(">"));
+    Btn_goNext5 = mk("HINT_GONEXT5", QStringLiteral("Btn_goNext5"), true);
+    Btn_goNext5->setText(QStringLiteral(">>"));
+    Btn_goEnd = mk("HINT_GOEND", QStringLiteral("Btn_goEnd"), true);
+    Btn_goEnd->setText(QStringLiteral(">|"));
+    Btn_Study = mk("CAP_STUDYPAUSE", QStringLiteral("Btn_Study"));
+    Btn_Restore = mk("CAP_STUDYRESTORE", QStringLiteral("Btn_Restore"));
+    Btn_LoadSGF = mk("CAP_LOADSGFFILE", QStringLiteral("Btn_LoadSGF"));
+    Btn_ClearMark = mk("CAP_CLEARMARK", QStringLiteral("Btn_ClearMark"));
+    Btn_ClearSGF = mk("CAP_CLEARBOARD", QStringLiteral("Btn_ClearSGF"));
+    Btn_NewBoard = mk("CAP_NEWINIBOARD", QStringLiteral("Btn_NewBoard"));
+    Btn_AddRedStone = mk("HINT_ADDREDSTONE", QStringLiteral("Btn_AddRedStone"), true);
+    Btn_AddRedStone->setText(tenroText("CAP_CCHSST_RWG"));
+    Btn_AddBlackStone = mk("HINT_ADDBKSTONE", QStringLiteral("Btn_AddBlackStone"), true);
+    Btn_AddBlackStone->setText(tenroText("CAP_CCHSST_WG"));
+    Btn_AddCht = mk("HINT_ADDCHT", QStringLiteral("Btn_AddCht"), true);
+    Btn_AddCht->setText(QStringLiteral("A"));
+    for (QPushButton *b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
+        b->setCheckable(true);
+    ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
+    connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) {
+        if (Mng_Scl->set_MoadToAdd(on)) {
+            set_ButtonOpe();
+            return;
+        }
+        ChkBox_Add->setChecked(!on);
+    });
+    const QList<QWidget *> row1{Btn_goStart, Btn_goPres5, Btn_goPres,  Btn_goNext, Btn_goNext5,
+                                Btn_goEnd,   Btn_Study,   Btn_Restore, Btn_LoadSGF};
+    const QList<QWidget *> row2{ChkBox_Add,    Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht,
+                                Btn_ClearMark, Btn_ClearSGF,    Btn_NewBoard};
+    for (int i = 0; i < row1.size(); ++i)
+        grid->addWidget(row1[i], 0, i);
+    for (int i = 0; i < row2.size(); ++i)
+        grid->addWidget(row2[i], 1, i);
+    set_ButtonOpe();
+}
+
+TFrameCCHSSCLRm::~TFrameCCHSSCLRm() = default;
+
+TKZCCSclBoardBase *TFrameCCHSSCLRm::board() const
+{
+    return Mng_Scl.get();
+}
+
+void TFrameCCHSSCLRm::set_ButtonOpe()
+{
+    const QList<QWidget *> all{Btn_goStart, Btn_goPres5,     Btn_goPres,        Btn_goNext,
+                               Btn_goNext5, Btn_goEnd,       Btn_Study,         Btn_Restore,
+                               Btn_LoadSGF, Btn_ClearMark,   Btn_ClearSGF,      Btn_NewBoard,
+                               ChkBox_Add,  Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht};
+    for (QWidget *w : all)
+        w->setEnabled(false);
+    auto on = [](std::initializer_list<QWidget *> l) {
+        for (QWidget *w : l)
+            w->setEnabled(true);
+    };
+    switch (Mng_Scl->Mng_Mode) {
+    case SCLMD_NONE:
+        ChkBox_Add->setChecked(false);
+        on({ChkBox_Add, Btn_NewBoard, Btn_LoadSGF, Btn_ClearMark, Btn_ClearSGF});
+        break;
+    case SCLMD_CBADD:
+        for (QPushButton *b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
+            b->setChecked(false);
+        on({ChkBox_Add, Btn_AddCht, Btn_AddRedStone, Btn_AddBlackStone, Btn_NewBoard, Btn_LoadSGF, Btn_ClearMark,
+            Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres});
+        break;
+    case SCLMD_CBPLAY:
+    case SCLMD_NBPLAY:
+        ChkBox_Add->setChecked(false);
+        on({Btn_NewBoard, Btn_LoadSGF, Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Study});
+        break;
+    case SCLMD_QP:
+        ChkBox_Add->setChecked(false);
+        on({Btn_NewBoard, Btn_LoadSGF, Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+            Btn_goEnd, Btn_Study});
+        break;
+    default:
+        on({ChkBox_Add, Btn_NewBoard, Btn_LoadSGF, Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore,
+            Btn_ClearMark});
+        Btn_AddCht->setEnabled(ChkBox_Add->isChecked());
+        break;
+    }
+}
+
+QMenu *TFrameCCHSSCLRm::menu_Pieces(int32_t stcol)
+{
+    auto *m = new QMenu(this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->addAction(QStringLiteral("  ") + tenroText(stcol == KZCC_COL_RED ? "CAP_CCHSST_RWG" : "CAP_CCHSST_WG"), this,
+                 [this, stcol] { choose_Piece(stcol, KZCC_ST_KING); });
+    for (const TPieceItem &p : kPieces)
+        m->addAction(QStringLiteral("  ") + tenroText(p.key), this,
+                     [this, stcol, k = p.kind] { choose_Piece(stcol, k); });
+    return m;
+}
+
+void TFrameCCHSSCLRm::choose_Piece(int32_t stcol, int32_t sttype)
+{
+    CSCCStone st;
+    st.c_col = stcol;
+    st.c_type = sttype;
+    if (!Mng_Scl->set_AddToBoardStone(&st))
+        return;
+    Mng_Scl->add_mode = 1;
+    Btn_AddRedStone->setChecked(stcol == KZCC_COL_RED);
+    Btn_AddBlackStone->setChecked(stcol == KZCC_COL_BLACK);
+    Btn_AddCht->setChecked(false);
+}
+
+void TFrameCCHSSCLRm::do_Tool(const QString &name)
+{
+    TKZCCSCLMng &m = *Mng_Scl;
+    if (name == QLatin1String("Btn_goNext"))
+        m.doqp_goNext();
+    else if (name == QLatin1String("Btn_goNext5"))
+        m.doqp_goNext5();
+    else if (name == QLatin1String("Btn_goEnd"))
+        m.doqp_goEnd();
+    else if (name == QLatin1String("Btn_goPres"))
+        m.doqp_goPres();
+    else if (name == QLatin1String("Btn_goPres5"))
+        m.doqp_goPres5();
+    else if (name == QLatin1String("Btn_goStart"))
+        m.doqp_goStart();
+    else if (name == QLatin1String("Btn_Study"))
+        m.set_ToStudy(true);
+    else if (name == QLatin1String("Btn_Restore"))
+        m.set_ToStudy(false);
+    else if (name == QLatin1String("Btn_ClearMark"))
+        m.clear_AddMark();
+    else if (name == QLatin1String("Btn_NewBoard")) {
+        m.set_NewBoardAll();
+        Memo_QPInfo->clear();
+    } else if (name == QLatin1String("Btn_ClearSGF")) {
+        m.set_ClrBoardAll();
+        Memo_QPInfo->clear();
+    } else if (name == QLatin1String("Btn_AddCht")) {
+        m.add_mode = 2;
+        Btn_AddCht->setChecked(true);
+        Btn_AddRedStone->setChecked(false);
+        Btn_AddBlackStone->setChecked(false);
+    } else if (name == QLatin1String("Btn_AddRedStone") || name == QLatin1String("Btn_AddBlackStone")) {
+        QPushButton *b = name == QLatin1String("Btn_AddRedStone") ? Btn_AddRedStone : Btn_AddBlackStone;
+        b->setChecked(m.add_mode == 1 && m.add_stone.c_col == (b == Btn_AddRedStone ? 1 : 2));
+        menu_Pieces(b == Btn_AddRedStone ? KZCC_COL_RED : KZCC_COL_BLACK)
+            ->popup(b->mapToGlobal(QPoint(0, -b->height() * 7)));
+    } else if (name == QLatin1String("Btn_LoadSGF")) {
+        auto *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(tenroText("MENU_LOCALSGF"), this, [this] {
+            const QString path =
+                QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.ccf *.xml;;*"));
+            if (!path.isEmpty())
+                load_LocalFile(path);
+        });
+        menu->addAction(tenroText("MENU_SERVERSGF"), this, [this] {
+            if (TKZCChsTrsBean *b = Host ? Host->cchsTrsBean() : nullptr)
+                b->dts_CChsSclAppQPLIST(0, QString(), Room_Num, 0);
+        });
+        menu->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, Btn_LoadSGF->height())));
+    }
+    set_ButtonOpe();
+}
+
+void TFrameCCHSSCLRm::load_LocalFile(const QString &path)
+{
+    if (Mng_Scl->doqp_LoadFromFile(path))
+        show_QPInfo();
+    set_ButtonOpe();
+}
+
+void TFrameCCHSSCLRm::show_QPInfo()
+{
+    Memo_QPInfo->setPlainText(Mng_Scl->Manul_Chs->get_QPInfoShowStrListSimple().join(QLatin1Char('\n')));
+}
+
+void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
+{
+    if (Mng_Scl->doqp_LoadFromString(qpinfo, false))
+        show_QPInfo();
+    set_ButtonOpe();
+}
+
+void TFrameCCHSSCLRm::ini_AllRmInfo(const TCCSclRmState &st)
+{
+    set_IsSound(st.issound);
+    Is_SclPmDgm = st.candgm;
+    Is_SclPmHnd = st.canhnd;
+    add_userList(st.uslist);
+    Mng_Scl->NtIni_Mng_ALL(board_State(st));
+    if (Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY)
+        show_QPInfo();
+    set_ButtonOpe();
+}

@@ -1,0 +1,591 @@
+// The school board between a teacher and his listeners: seeded random lessons go out as the
+// teacher's requests through the real message classes, come back as the server's relay and drive
+// the listener's board, which must show what the teacher shows after every action; a late
+// listener rebuilt from the room's snapshot shows the same and sends nothing.
+#include "CCChsRoomRig.h"
+#include "CCChsTrs.h"
+#include "CFrameRecWnd.h"
+#include "CKZCCSCLMng.h"
+#include "CKZCCSclLkOnMng.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
+#include "ICChsSchoolRelay.h"
+#include "ICChsSclRooms.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace ccroomrig;
+
+namespace test_cchs_school {
+
+constexpr int32_t RM = 31;
+
+// The teacher's room as the handler's senders see it: recording calls.
+class TTeacherRoom : public IRoomFrame, public ICChsSclRoom
+{
+public:
+    QStringList acts;
+    int get_RoomType() const override { return 1; }
+    int get_ChessType() const override { return 1; }
+    int get_RoomNum() const override { return RM; }
+    void add_ChatMsg(const QString &) override { }
+    void update_user(const TTenroUserInfo &) override { }
+    void ini_AllRmInfo(const TCCSclRmState &) override { }
+    void NtRc_SvSingQP(const QString &) override { }
+    void rmAct_SetMdCBDAdd() override { acts << "add"; }
+    void rmAct_AddOneStone(int32_t x, int32_t y, int32_t c, int32_t k) override
+    {
+        acts << QStringLiteral("st %1,%2,%3,%4").arg(x).arg(y).arg(c).arg(k);
+    }
+    void rmAct_AddMark(int32_t x, int32_t y, const QString &t) override
+    {
+        acts << QStringLiteral("mk %1,%2,%3").arg(x).arg(y).arg(t);
+    }
+    void rmAct_SetMdCBDPlay() override { acts << "play"; }
+    void rmAct_PlayStep(int32_t a, int32_t b, int32_t c, int32_t d) override
+    {
+        acts << QStringLiteral("mv %1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d);
+    }
+};
+
+// The listener's room: the relayed actions onto its look-on board.
+class TListenerRoom : public IRoomFrame, public ICChsSclLkOnRoom
+{
+public:
+    explicit TListenerRoom(TKZCCSclLkOnMng &m) : mng(m) { }
+    TKZCCSclLkOnMng &mng;
+    int get_RoomType() const override { return 4; }
+    int get_ChessType() const override { return 1; }
+    int get_RoomNum() const override { return RM; }
+    void add_ChatMsg(const QString &) override { }
+    void update_user(const TTenroUserInfo &) override { }
+    void NtRec_IniRmInfo(const TCCSclRmState &) override { }
+    void NtRc_SvSingQP(const QString &) override { }
+    void NtRec_CLBD() override { mng.NtRec_CLBD(); }
+    void NtRec_CBADMD() override { mng.NtRec_CBADMD(); }
+    void NtRec_CBADST(int32_t x, int32_t y, int32_t c, int32_t k) override { mng.NtRec_CBADST(x, y, c, k); }
+    void NtRec_AdMark(int32_t x, int32_t y, const QString &t) override { mng.NtRec_AdMark(x, y, t); }
+    void NtRec_CBPYMD() override { mng.NtRec_CBPYMD(); }
+    void NtRec_NBPYMD() override { mng.NtRec_NBPYMD(); }
+    void NtRec_LDQP(const QString &q) override { mng.NtRec_LDQP(q); }
+    void NtRec_GONEXT(int32_t i) override { mng.NtRec_GONEXT(i); }
+    void NtRec_GONEXT5(int32_t i) override { mng.NtRec_GONEXT5(i); }
+    void NtRec_GOEND(int32_t i) override { mng.NtRec_GOEND(i); }
+    void NtRec_GOPRES(int32_t i) override { mng.NtRec_GOPRES(i); }
+    void NtRec_GOPRES5(int32_t i) override { mng.NtRec_GOPRES5(i); }
+    void NtRec_GOSTART(int32_t i) override { mng.NtRec_GOSTART(i); }
+    void NtRec_GOSTEP(int32_t a, int32_t b, int32_t c, int32_t d) override { mng.NtRec_GOSTEP(a, b, c, d); }
+    void NtRec_CLMK() override { mng.NtRec_CLMK(); }
+    void NtRec_STDBG() override { mng.NtRec_STDBG(); }
+    void NtRec_STDED() override { mng.NtRec_STDED(); }
+};
+
+class TRooms : public IRoomRegistry
+{
+public:
+    QList<IRoomFrame *> frames;
+    IRoomFrame *get_RoomFrame(int, int &tb) override
+    {
+        tb = -1;
+        return nullptr;
+    }
+    IRoomFrame *get_NowOpenRoomFrame() override { return nullptr; }
+    QList<IRoomFrame *> get_TabRoomFrames() override { return frames; }
+};
+
+// The school family's board notices into the listener's handler.
+class TSchoolRelay : public ICChsSchoolRelay
+{
+public:
+    TKZCChsTrsBean *b = nullptr;
+    void dts_CChsSclRspCLBD(int32_t r) override { b->dts_CChsSclRspCLBD(r); }
+    void dts_CChsSclRspCBADMD(int32_t r) override { b->dts_CChsSclRspCBADMD(r); }
+    void dts_CChsSclRspCBADST(int32_t r, int32_t x, int32_t y, int32_t c, int32_t k) override
+    {
+        b->dts_CChsSclRspCBADST(r, x, y, c, k);
+    }
+    void dts_CChsSclRspCBADMK(int32_t r, int32_t x, int32_t y, const QString &t) override
+    {
+        b->dts_CChsSclRspCBADMK(r, x, y, t);
+    }
+    void dts_CChsSclRspCBPYMD(int32_t r) override { b->dts_CChsSclRspCBPYMD(r); }
+    void dts_CChsSclRspNBPYMD(int32_t r) override { b->dts_CChsSclRspNBPYMD(r); }
+    void dts_CChsSclRspLDQP(int32_t r, const QString &q) override { b->dts_CChsSclRspLDQP(r, q); }
+    void dts_CChsSclRspGONEXT(int32_t r, int32_t i) override { b->dts_CChsSclRspGONEXT(r, i); }
+    void dts_CChsSclRspGONEXT5(int32_t r, int32_t i) override { b->dts_CChsSclRspGONEXT5(r, i); }
+    void dts_CChsSclRspGOEND(int32_t r, int32_t i) override { b->dts_CChsSclRspGOEND(r, i); }
+    void dts_CChsSclRspGOPRES(int32_t r, int32_t i) override { b->dts_CChsSclRspGOPRES(r, i); }
+    void dts_CChsSclRspGOPRES5(int32_t r, int32_t i) override { b->dts_CChsSclRspGOPRES5(r, i); }
+    void dts_CChsSclRspGOSTART(int32_t r, int32_t i) override { b->dts_CChsSclRspGOSTART(r, i); }
+    void dts_CChsSclRspGOSTEP(int32_t r, int32_t a, int32_t c, int32_t d, int32_t e) override
+    {
+        b->dts_CChsSclRspGOSTEP(r, a, c, d, e);
+    }
+    void dts_CChsSclRspCLMK(int32_t r) override { b->dts_CChsSclRspCLMK(r); }
+    void dts_CChsSclRspSTDBG(int32_t r) override { b->dts_CChsSclRspSTDBG(r); }
+    void dts_CChsSclRspSTDED(int32_t r) override { b->dts_CChsSclRspSTDED(r); }
+    void dts_CChsSclRspQPLIST(const QString &, int32_t, const QList<KZCChsQPList_Info> &) override { }
+    void dts_CChsSclRspQPINFO(int32_t, const QString &) override { }
+    void dts_CChsSclRspCMIN(const TCCSclRmState &) override { }
+    void dotrs_CChsCrtSCLRm(const TCCSclRmState &) override { }
+};
+
+// What a board shows, for comparison.
+QString board_Text(const TKZCCSclBoardBase &m)
+{
+    QStringList parts;
+    for (const CSCCStone &s : m.the_board->get_NowBoardStones())
+        parts << QStringLiteral("%1%2@%3%4").arg(s.c_col).arg(s.c_type).arg(s.c_pos.x()).arg(s.c_pos.y());
+    QStringList marks;
+    for (const KZCC_MARK &k : m.Add_Marks)
+        marks << QStringLiteral("%1@%2%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
+    return QStringLiteral("mode %1 qp %2 std %3 ply %4 st %5 | %6 | %7")
+        .arg(m.Mng_Mode)
+        .arg(m.Index_QPStep)
+        .arg(m.Index_StdStep)
+        .arg(m.Ply_AddMoves.size())
+        .arg(m.St_AddMoves.size())
+        .arg(parts.join(' '), marks.join(' '));
+}
+
+// Where the teacher's board could go: every legal move of every piece.
+QList<CSCCMovPs> legal_Moves(TKZCCSclBoardBase &m)
+{
+    QList<CSCCMovPs> out;
+    for (int32_t col : {KZCC_COL_RED, KZCC_COL_BLACK}) {
+        QList<QPoint> pts;
+        m.the_board->get_OneColAllStone(col, &pts);
+        for (const QPoint &p : pts)
+            for (const QPoint &d : m.the_board->get_StoneCanGoPts(p))
+                out << CSCCMovPs(p, d);
+    }
+    return out;
+}
+
+// A record of random legal moves from the opening.
+QString random_Record(QRandomGenerator &rng, int plies)
+{
+    TKZCCBoard bd;
+    bd.ini_StoneToBoard();
+    KZCCMovPsList moves;
+    int32_t col = KZCC_COL_RED;
+    for (int i = 0; i < plies; ++i) {
+        QList<QPoint> pts;
+        bd.get_OneColAllStone(col, &pts);
+        QList<CSCCMovPs> cand;
+        for (const QPoint &p : pts)
+            for (const QPoint &d : bd.get_StoneCanGoPts(p))
+                cand << CSCCMovPs(p, d);
+        if (cand.isEmpty())
+            break;
+        const CSCCMovPs mv = cand.at(int(rng.bounded(quint32(cand.size()))));
+        if (bd.go_Stone(mv.src_pos, mv.dst_pos) == KZCC_MV_ILLEGAL)
+            break;
+        moves << mv;
+        col = col == KZCC_COL_RED ? KZCC_COL_BLACK : KZCC_COL_RED;
+    }
+    TKZCCQiPu qp;
+    qp.set_StepList(&moves);
+    return qp.get_SaveQiPuString();
+}
+
+class CChsSchool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TTENRONETTransActionRoot::clear_AllTrs();
+        reg_CChsTrs();
+        prevSchool = cchsTargets().school;
+        cchsTargets().school = &relay;
+        teacherBean = std::make_unique<TKZCChsTrsBean>(&tc, &teacherRooms);
+        listenerBean = std::make_unique<TKZCChsTrsBean>(&lc, &listenerRooms);
+        relay.b = listenerBean.get();
+        teacher = std::make_unique<TKZCCSCLMng>(&tpage, tc.res.get(), teacherBean.get());
+        teacher->Room_ID = RM;
+        teacher->is_playSound = false;
+        teacher->show_Msg = [this](const QString &t) { boxes << t; };
+        listener = std::make_unique<TKZCCSclLkOnMng>(&lpage, lc.res.get());
+        listener->Room_ID = RM;
+        listener->is_playSound = false;
+        listener->show_Msg = [this](const QString &t) { boxes << "listener " + t; };
+        listenerRoom = std::make_unique<TListenerRoom>(*listener);
+        teacherRooms.frames << &teacherRoom;
+        listenerRooms.frames << listenerRoom.get();
+    }
+    void TearDown() override
+    {
+        cchsTargets().school = prevSchool;
+        TTENRONETTransActionRoot::clear_AllTrs();
+    }
+
+    // The server's relay: each request the teacher wrote goes to the listener as the notice one
+    // above its head; returns the request heads in order.
+    QStringList relay_Frames()
+    {
+        QStringList heads;
+        const QList<QByteArray> frames = wnd.m_Frames;
+        wnd.m_Frames.clear();
+        for (const QByteArray &f : frames) {
+            TTENRONETSERMessage out(f);
+            heads << QString::number(out.get_Head_Operation());
+            auto in = ser_Message(1, out.get_Head_Operation() + 1, std::move(out.MSG_Body));
+            const TTENRONETSERMessage msg(in->create_NETMessage());
+            TTENRONETTransActionRoot::do_ReceiveTrs(msg);
+        }
+        return heads;
+    }
+
+    TCCSclBoardState snapshot_Of(const TKZCCSclBoardBase &m, const QString &qpinfo) const
+    {
+        TCCSclBoardState st;
+        st.rmmode = m.Mng_Mode;
+        st.qpinfo = qpinfo;
+        st.nowstpidx = m.Index_QPStep;
+        if (m.Mng_Mode == SCLMD_CBADD) {
+            st.addstlist = m.the_board->add_stones;
+            st.admklist = m.Add_Marks;
+        } else {
+            st.addstlist = m.Manul_Chs->add_stones;
+            st.admklist = m.Manul_Chs->add_marks;
+        }
+        st.stplaymvlist = m.Ply_AddMoves;
+        st.ststdymvlist = m.St_AddMoves;
+        if (m.is_StudyMode())
+            st.stdymklist = m.Add_Marks;
+        return st;
+    }
+
+    TRigEnv env;
+    TFrameRecWnd wnd;
+    TClient tc{"t", 5}, lc{"l", 5};
+    TRooms teacherRooms, listenerRooms;
+    TTeacherRoom teacherRoom;
+    TSchoolRelay relay;
+    ICChsSchoolRelay *prevSchool = nullptr;
+    QWidget tpage, lpage;
+    std::unique_ptr<TKZCChsTrsBean> teacherBean, listenerBean;
+    std::unique_ptr<TKZCCSCLMng> teacher;
+    std::unique_ptr<TKZCCSclLkOnMng> listener;
+    std::unique_ptr<TListenerRoom> listenerRoom;
+    QStringList boxes;
+    QString lastRecord;
+
+    // One random teacher action, as the room's buttons and clicks would do it.
+    void random_Action(QRandomGenerator &rng)
+    {
+        TKZCCSCLMng &t = *teacher;
+        auto pt = [&rng] { return QPoint(int(rng.bounded(9)), int(rng.bounded(10))); };
+        // set-up gets most of the actions while it lasts, so that it becomes playable
+        quint32 pick = rng.bounded(20);
+        if (t.Mng_Mode == SCLMD_CBADD && rng.bounded(4) != 0)
+            pick = rng.bounded(4) == 0 ? 3 : 4;
+        switch (pick) {
+        case 0: t.set_ClrBoardAll(); break;
+        case 1: t.set_NewBoardAll(); break;
+        case 2: t.set_MoadToAdd(true); break;
+        case 3: t.set_MoadToAdd(false); break;
+        case 4:
+        case 5: {
+            CSCCStone st;
+            st.c_type = int32_t(rng.bounded(1, 8));
+            st.c_col = int32_t(rng.bounded(1, 3));
+            t.set_AddToBoardStone(&st);
+            t.add_mode = 1;
+            // kings mostly into their palaces, so that set-ups become playable
+            const QPoint palace(int(rng.bounded(3, 6)),
+                                st.c_col == KZCC_COL_RED ? int(rng.bounded(7, 10)) : int(rng.bounded(0, 3)));
+            t.click_Point(st.c_type == KZCC_ST_KING ? palace : pt());
+            break;
+        }
+        case 6:
+            t.add_mode = 2;
+            t.click_Point(pt());
+            t.add_mode = -1;
+            break;
+        case 7: {
+            lastRecord = random_Record(rng, int(rng.bounded(0, 16)));
+            t.doqp_LoadFromString(lastRecord, true);
+            break;
+        }
+        case 8: t.set_ToStudy(rng.bounded(2) == 0); break;
+        case 9: t.clear_AddMark(); break;
+        case 10: t.doqp_goNext(); break;
+        case 11: t.doqp_goNext5(); break;
+        case 12: t.doqp_goEnd(); break;
+        case 13: t.doqp_goPres(); break;
+        case 14: t.doqp_goPres5(); break;
+        case 15: t.doqp_goStart(); break;
+        default: {
+            const QList<CSCCMovPs> mv = legal_Moves(t);
+            if (mv.isEmpty())
+                break;
+            const CSCCMovPs m = mv.at(int(rng.bounded(quint32(mv.size()))));
+            t.add_mode = -1;
+            t.sel_pos = QPoint(-1, -1);
+            t.click_Point(m.src_pos);
+            t.click_Point(m.dst_pos);
+            break;
+        }
+        }
+    }
+};
+
+TEST_F(CChsSchool, RandomLessonsLeaveTeacherAndListenerAlike)
+{
+    QSet<int32_t> modes;
+    QSet<QString> heads;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator rng(seed);
+        teacher->set_ClrBoardAll();
+        relay_Frames();
+        for (int i = 0; i < 60; ++i) {
+            random_Action(rng);
+            for (const QString &h : relay_Frames())
+                heads << h;
+            modes << teacher->Mng_Mode;
+            ASSERT_EQ(board_Text(*teacher), board_Text(*listener)) << "after action " << i;
+        }
+        // a listener who joins now is rebuilt from the room's state and sends nothing
+        TKZCCSclLkOnMng late(&lpage, lc.res.get());
+        late.is_playSound = false;
+        late.NtIniMng_ALL(snapshot_Of(*teacher, lastRecord));
+        EXPECT_TRUE(wnd.m_Frames.isEmpty());
+        EXPECT_EQ(late.Mng_Mode, teacher->Mng_Mode);
+        EXPECT_EQ(late.Index_QPStep, teacher->Index_QPStep);
+        if (teacher->is_StudyMode())
+            EXPECT_EQ(late.Index_StdStep, teacher->Index_StdStep);
+        EXPECT_EQ(late.the_board->get_NowBoardStones().size(), teacher->the_board->get_NowBoardStones().size());
+        // so is the teacher back in his room: same board, nothing sent
+        TKZCCSCLMng back(&tpage, tc.res.get(), teacherBean.get());
+        back.is_playSound = false;
+        back.NtIni_Mng_ALL(snapshot_Of(*teacher, lastRecord));
+        EXPECT_TRUE(wnd.m_Frames.isEmpty());
+        EXPECT_EQ(board_Text(late).section('|', 1, 1), board_Text(*teacher).section('|', 1, 1));
+        EXPECT_EQ(board_Text(back).section('|', 1, 1), board_Text(*teacher).section('|', 1, 1));
+    }
+    // the scripts reached every mode and every request
+    EXPECT_EQ(modes.size(), 8);
+    EXPECT_EQ(heads.size(), 17) << QStringList(heads.values()).join(' ').toStdString();
+}
+
+} // namespace test_cchs_school
+
+namespace test_cchs_school {
+
+// The teacher's requests and the recording calls the handler makes, action by action.
+TEST_F(CChsSchool, TeacherActionsSendTheirRequests)
+{
+    QStringList sent;
+    teacherBean->send_Trs = [&sent](int32_t id, const QStringList &p) {
+        sent << QString::number(id) + ":" + p.join(',');
+    };
+    TKZCCSCLMng &t = *teacher;
+    auto place = [&t](int32_t col, int32_t kind, QPoint p) {
+        CSCCStone st;
+        st.c_col = col;
+        st.c_type = kind;
+        t.set_AddToBoardStone(&st);
+        t.add_mode = 1;
+        t.click_Point(p);
+    };
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        QStringList sent, acts, boxes;
+    };
+    const QList<Step> steps{
+        {"set-up begins", [&] { t.set_MoadToAdd(true); }, {"20071:31"}, {"add"}, {}},
+        {"red king",
+         [&] {
+             place(1, 1, {4, 9});
+         },
+         {"20072:31,4,9,1,1"},
+         {"st 4,9,1,1"},
+         {}},
+        {"king outside the palace",
+         [&] {
+             place(2, 1, {0, 0});
+         },
+         {},
+         {},
+         {"ERR_CCHSADSTPOS"}},
+        {"only one king", [&] { t.set_MoadToAdd(false); }, {}, {}, {"MSG_CCKINGMUSTBE"}},
+        {"black king",
+         [&] {
+             place(2, 1, {4, 0});
+         },
+         {"20072:31,4,0,2,1"},
+         {"st 4,0,2,1"},
+         {}},
+        {"second black king",
+         [&] {
+             place(2, 1, {3, 0});
+         },
+         {},
+         {},
+         {"ERR_CCHSADSTPOS"}},
+        {"kings face each other", [&] { t.set_MoadToAdd(false); }, {}, {}, {"MSG_CCKINGCNOTFCIN"}},
+        {"red chariot between",
+         [&] {
+             place(1, 5, {4, 5});
+         },
+         {"20072:31,4,5,1,5"},
+         {"st 4,5,1,5"},
+         {}},
+        {"mark",
+         [&] {
+             t.add_mode = 2;
+             t.click_Point({2, 2});
+         },
+         {"20073:31,A,2,2"},
+         {"mk 2,2,A"},
+         {}},
+        {"set-up ends", [&] { t.set_MoadToAdd(false); }, {"20074:31"}, {"play"}, {}},
+        {"a move clears the marks",
+         [&] {
+             t.click_Point({4, 5});
+             t.click_Point({4, 3});
+         },
+         {"20083:31,4,5,4,3", "20084:31"},
+         {"mv 4,5,4,3"},
+         {}},
+        {"back one", [&] { t.doqp_goPres(); }, {"20080:31,0"}, {}, {}},
+        {"back with nothing to take back", [&] { t.doqp_goPres(); }, {}, {}, {}},
+        {"study", [&] { t.set_ToStudy(true); }, {"20085:31"}, {}, {}},
+        {"study ends", [&] { t.set_ToStudy(false); }, {"20086:31"}, {}, {}},
+        {"new board", [&] { t.set_NewBoardAll(); }, {"20075:31"}, {}, {}},
+        {"move in new-board play",
+         [&] {
+             t.click_Point({1, 9});
+             t.click_Point({2, 7});
+         },
+         {"20083:31,1,9,2,7"},
+         {"mv 1,9,2,7"},
+         {}},
+        {"back in new-board play carries -1", [&] { t.doqp_goPres(); }, {"20080:31,-1"}, {}, {}},
+        {"clear board", [&] { t.set_ClrBoardAll(); }, {"20070:31"}, {}, {}},
+        {"clear board again", [&] { t.set_ClrBoardAll(); }, {}, {}, {}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        sent.clear();
+        teacherRoom.acts.clear();
+        boxes.clear();
+        s.act();
+        EXPECT_EQ(sent, s.sent);
+        EXPECT_EQ(teacherRoom.acts, s.acts);
+        EXPECT_EQ(boxes, s.boxes);
+    }
+}
+
+// A record stepped, its refused moves cut at both ends, and the 27th mark refused.
+TEST_F(CChsSchool, RecordsAndMarks)
+{
+    QRandomGenerator rng(7);
+    const QString rec = random_Record(rng, 12);
+    ASSERT_TRUE(teacher->doqp_LoadFromString(rec, true));
+    relay_Frames();
+    EXPECT_EQ(teacher->record_Moves(), 12);
+    teacher->doqp_goNext5();
+    teacher->doqp_goNext();
+    relay_Frames();
+    EXPECT_EQ(listener->Index_QPStep, 6);
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+
+    // a record whose fourth move the board refuses ends after the third, at both boards
+    TKZCCQiPu bad;
+    bad.loadFromString(rec);
+    bad.stone_id[3] = CSCCMovPs(QPoint(0, 0), QPoint(8, 9));
+    teacher->doqp_LoadFromString(bad.get_SaveQiPuString(), true);
+    teacher->doqp_goEnd();
+    relay_Frames();
+    EXPECT_EQ(teacher->Index_QPStep, 3);
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+
+    // text that does not parse: nothing changes, a box, nothing sent
+    boxes.clear();
+    EXPECT_FALSE(teacher->doqp_LoadFromString(QStringLiteral("<not a record"), true));
+    EXPECT_TRUE(relay_Frames().isEmpty());
+    EXPECT_EQ(boxes, QStringList{"ERR_SGFERROR"});
+    EXPECT_EQ(teacher->Index_QPStep, 3);
+
+    teacher->set_ToStudy(true);
+    teacher->add_mode = 2;
+    for (int i = 0; i < 30; ++i)
+        teacher->click_Point(QPoint(i % 9, i / 9));
+    relay_Frames();
+    EXPECT_EQ(teacher->Add_Marks.size(), 26);
+    EXPECT_EQ(teacher->Add_Marks.last().mk_val, QStringLiteral("Z"));
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+    teacher->clear_AddMark();
+    teacher->click_Point(QPoint(4, 4));
+    EXPECT_EQ(teacher->Add_Marks.first().mk_val, QStringLiteral("A"));
+    // a branch closed without a move keeps its marks
+    teacher->set_ToStudy(false);
+    relay_Frames();
+    EXPECT_EQ(teacher->Add_Marks.size(), 1);
+    EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
+}
+
+// Hostile snapshots and relayed actions: dropped or cut, never a crash, never a box at the
+// listener, never a request.
+TEST_F(CChsSchool, BadSnapshotsAndActions)
+{
+    const QList<TCCSclBoardState> states = [] {
+        QList<TCCSclBoardState> l;
+        TCCSclBoardState s;
+        s.rmmode = 99;
+        l << s;
+        s.rmmode = SCLMD_QPSTUDY;
+        s.qpinfo = QStringLiteral("garbage");
+        s.ststdymvlist << CSCCMovPs(QPoint(0, 0), QPoint(5, 5));
+        l << s;
+        s = {};
+        s.rmmode = SCLMD_CBSTUDY;
+        CSCCStone off;
+        off.c_col = 1;
+        off.c_type = 1;
+        off.c_pos = QPoint(40, -3);
+        s.addstlist << off;
+        s.stplaymvlist << CSCCMovPs(QPoint(-1, -1), QPoint(100, 100));
+        s.stdymklist << KZCC_MARK{QPoint(77, 77), QStringLiteral("<b>")};
+        l << s;
+        s = {};
+        s.rmmode = SCLMD_QP;
+        s.qpinfo = TKZCCQiPu().get_SaveQiPuString();
+        s.nowstpidx = 1000000;
+        l << s;
+        return l;
+    }();
+    for (const TCCSclBoardState &st : states) {
+        listener->NtIniMng_ALL(st);
+        teacher->NtIni_Mng_ALL(st);
+        EXPECT_TRUE(wnd.m_Frames.isEmpty());
+        EXPECT_TRUE(boxes.isEmpty());
+    }
+    listener->NtRec_CBADST(4, 4, 1, 1); // a king outside his palace
+    listener->NtRec_CBADST(4, 4, 9, 9);
+    listener->NtRec_GOSTEP(-5, 0, 99, 99);
+    listener->NtRec_GONEXT(-7);
+    EXPECT_TRUE(boxes.isEmpty());
+    // a room that is not open drops what comes for it
+    listenerBean->dts_CChsSclRspGOSTEP(RM + 1, 0, 0, 0, 1);
+}
+
+TEST(CChsSchoolReg, EveryRequestSentHasASendClass)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_CChsTrs();
+    // the room's creation, the teacher's board actions and the record list and record
+    for (int id = 20070; id <= 20088; ++id)
+        EXPECT_TRUE(TTENRONETTransActionRoot::get_CCHSSendTrsBean(id)) << id;
+    EXPECT_TRUE(TTENRONETTransActionRoot::get_CCHSSendTrsBean(20041));
+    TTENRONETTransActionRoot::clear_AllTrs();
+}
+
+} // namespace test_cchs_school
