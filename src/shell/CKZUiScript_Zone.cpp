@@ -14,7 +14,6 @@
 
 bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
 {
-    (void)arg;
     TFmQXArea *z = m_Form->frame_area;
     if (cmd == QLatin1String("zonetab")) {
         m_Form->PageControl_Main->setCurrentIndex(1);
@@ -25,15 +24,24 @@ bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
             Q_EMIT m_Hall->SBtn_AppPSCt->clicked();
         return true;
     }
+    // The double-score buttons sit on a page never shown; the click is theirs all the same.
+    if (cmd == QLatin1String("dbscrbtn")) {
+        const int k = arg.toInt();
+        if (m_Hall && k >= 0 && k < 3 && m_Hall->SBtn_DbScr[k])
+            Q_EMIT m_Hall->SBtn_DbScr[k]->clicked();
+        return true;
+    }
     if (cmd != QLatin1String("zone"))
         return false;
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     TKZImgGdiBitBtn *b = m_Hall ? m_Hall->SBtn_AppPSCt : nullptr;
     const int kind = tenroCtx().PT_GM_TYPE;
-    qInfo("ui: zone page=%d games=%d clubs=%d enabled=%d state=%d score=%d gold=%lld silver=%lld scrbtn=%s",
+    qInfo("ui: zone page=%d games=%d clubs=%d enabled=%d state=%d dbstate=%d score=%d gold=%lld silver=%lld "
+          "scrbtn=%s",
           z ? z->current_Page() : -1, z ? z->LstVw_GmInfoList_All->topLevelItemCount() : -1,
           z ? z->LstVw_CsmCnt_All->topLevelItemCount() : -1, b && b->isEnabled() ? 1 : 0,
-          z ? z->core().scrState(kind) : -1, me ? me->usScore_GO : -1, static_cast<long long>(me ? me->omny_gold : -1),
-          static_cast<long long>(me ? me->omny_silv : -1), qUtf8Printable(b ? b->Caption() : QString()));
+          z ? z->core().scrState(kind) : -1, z ? z->core().dbState(kind) : -1, me ? me->usScore_GO : -1,
+          static_cast<long long>(me ? me->omny_gold : -1), static_cast<long long>(me ? me->omny_silv : -1),
+          qUtf8Printable(b ? b->Caption() : QString()));
     return true;
 }

@@ -2,6 +2,7 @@
 // handler; what it asks of the main window goes through a small host.
 #include "CQXMForm.h"
 
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZUserGroup.h"
@@ -37,6 +38,10 @@ public:
     bool dotrs_GMApply(int chstype, const QString &usid) override { return m_Form->dotrs_GMApply(chstype, usid); }
     const TKZWordShield *word_Shield() const override { return m_Form->WORDSHIELD_DIC.get(); }
     QIcon list_Icon(int index) const override { return m_Form->get_ListIcon(index); }
+    QStringList self_PlgNotes() const override
+    {
+        return m_Form->frame_area ? m_Form->frame_area->core().get_AllSelfPlgNtInfo() : QStringList();
+    }
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
     bool *mng_RecSwitch() override { return &m_Form->MngFnc_Set_IsRecMsg; }
     void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }

@@ -23,6 +23,7 @@
 #include "CTenroTrsBean.h"
 
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -540,9 +541,11 @@ void TQXMForm::show_ErrorResult(int32_t)
 {
 }
 
-QIcon TQXMForm::get_ListIcon(int32_t)
+QIcon TQXMForm::get_ListIcon(int32_t idx)
 {
-    return {};
+    if (idx < 0 || idx >= IMGLIST_ICONS.size() || IMGLIST_ICONS.at(idx).isNull())
+        return {};
+    return QIcon(QPixmap::fromImage(IMGLIST_ICONS.at(idx)));
 }
 
 IRmBetOvew *TQXMForm::crt_RmBetOvew(QWidget *parent)

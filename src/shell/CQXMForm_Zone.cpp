@@ -12,6 +12,7 @@
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CKZShellDlgCreator.h"
 #include "CKZShellTradeLinks.h"
+#include "CKZUserGroup.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroTrsBean.h"
@@ -82,6 +83,21 @@ public:
         case 4: return u->usScore_WZQ;
         default: return 0;
         }
+    }
+    void set_OwnScoresKnown() override
+    {
+        if (TTenroUserInfo *u = me())
+            u->usScore_IsIni = true;
+    }
+    void set_MemberScores(const QString &usid, int32_t go, int32_t cc, int32_t ic) override
+    {
+        KZUsGrp_GUser *g = m_Form->SelfGrp_Obj ? m_Form->SelfGrp_Obj->getUserRcd(usid) : nullptr;
+        if (!g)
+            return;
+        g->guser_scoreIni = true;
+        g->guser_scoreGO = go;
+        g->guser_scoreCC = cc;
+        g->guser_scoreIC = ic;
     }
     void set_OwnScore(int32_t k, int32_t s) override
     {

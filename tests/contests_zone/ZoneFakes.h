@@ -46,6 +46,15 @@ public:
     bool own_ScoresKnown() const override { return scoresKnown; }
     int32_t own_Score(int32_t k) const override { return scores.count(k) ? scores.at(k) : 0; }
     void set_OwnScore(int32_t k, int32_t s) override { scores[k] = s; }
+    void set_OwnScoresKnown() override
+    {
+        scoresKnown = true;
+        log << QStringLiteral("known");
+    }
+    void set_MemberScores(const QString &id, int32_t go, int32_t cc, int32_t ic) override
+    {
+        log << QStringLiteral("member %1 %2 %3 %4").arg(id).arg(go).arg(cc).arg(ic);
+    }
     void set_OwnBalances(const TKZMnyBalances &h) override
     {
         log << QStringLiteral("balances %1/%2/%3").arg(h.gold, h.silver, h.copper);

@@ -1,6 +1,8 @@
 #include "ZoneFakes.h"
 
+#include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZWebMsgUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,31 @@ TEST_F(ClubFetch, ARefusalOrASilentServerFreesTheLists)
     // A record arriving late is stored by the keeping but shown no more.
     core.on_CsmClrInfoStored(0, record(CUP));
     EXPECT_TRUE(host.only("showclr").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZoneCoreTest, LeagueNotesInviteToRegisterThenToPlay)
+{
+    EXPECT_TRUE(core.get_AllSelfPlgNtInfo().isEmpty());
+    TKZQXContestInfo open(QStringLiteral("2~x~0~121~zz~d~t"));
+    open.qxcnt_name = "Open";
+    open.qxcnt_nowstage = 2;
+    open.qxcnt_stg_Isactive = true;
+    TKZQXContestInfo mine(QStringLiteral("2~x~0~121~zz~d~t2"));
+    mine.qxcnt_name = "Mine";
+    mine.qxcnt_nowstage = 3;
+    mine.qxcnt_stg_Isactive = true;
+    mine.qxcnt_selfinct = true;
+    TKZQXContestInfo closed(QStringLiteral("2~x~0~121~zz~d~t3"));
+    closed.qxcnt_nowstage = 2; // registration stopped
+    for (TKZQXContestInfo *c : {&mine, &open, &closed})
+        mng.add_NewCsmCtBaseInfo(c, false);
+    const QStringList notes = core.get_AllSelfPlgNtInfo();
+    EXPECT_EQ(notes, (QStringList{TKZWebMsgUtil::get_CsmCntPlgInfo_Rgs(open.qxcnt_seqid, "Open"),
+                                  TKZWebMsgUtil::get_CsmCntPlgInfo(mine.qxcnt_seqid, "Mine")}));
 }
 
 } // namespace

@@ -280,6 +280,7 @@ TEST_F(DoubleScore, NoSecondRegistrationWhenOneWasMadeDuringTheQuestion)
     core.rec_SelfDBScrCntOver(CNT, GM, 1, 1, "40", bal("1", "2", "3"));
     EXPECT_EQ(host.only("ask"), QStringList{"ask won 40 gold"});
     EXPECT_TRUE(host.only("dbapp").isEmpty());
+    EXPECT_EQ(host.only("msg"), QStringList{"msg <QXCNT_USANYCNT_BEINERR>"}); // named instead
     EXPECT_TRUE(host.only("close").isEmpty());
 }
 
@@ -398,6 +399,33 @@ TEST_F(DoubleScore, RefusalForMoneyOffersToBuyAndTurnsTheCheckOn)
     core.do_RgsOrCnlDBScrCnt(0);
     EXPECT_EQ(host.only("dbapp"), QStringList{"dbapp 0"});
     EXPECT_TRUE(core.doCan_AppDbScrGm(0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScoreZone, InitialScoresOfTheOwnUserAreKnownAndShown)
+{
+    dic.texts["QXCNT_USSCOR_INIOK"] = "go %1% cc %2% ic %3%";
+    host.log.clear();
+    core.dRec_IniScoreUs(QStringLiteral("u2"), 1, 2, 3); // another member: his record only
+    EXPECT_EQ(host.log, QStringList{"member u2 1 2 3"});
+    host.log.clear();
+    core.dRec_IniScoreUs(QStringLiteral("u1"), 4500, 1200, 0);
+    EXPECT_EQ(host.scores[0], 4500);
+    EXPECT_EQ(host.scores[1], 1200);
+    EXPECT_EQ(host.scores[2], 0);
+    ASSERT_EQ(host.only("msg").size(), 1);
+    const QString m = host.only("msg").first();
+    EXPECT_TRUE(m.startsWith("msg go 4500【 ")) << m.toStdString();
+    EXPECT_TRUE(m.contains(" 】 cc 1200【 ")) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(" 】")) << m.toStdString();
+    EXPECT_TRUE(host.log.contains("known"));
+
+    host.log.clear();
+    core.dRec_IniScoreUs_Error(7);
+    EXPECT_EQ(host.only("msg"), QStringList{"msg err7"});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The real Pexa's contest zone against the stand-in: the login summary's contests in the zone's
 // lists (for a user who plays none of them), a score-contest registration from the hall's button
-// whose balances reach the user record (silver as silver), and the cancellation once the button is
-// free again.
+// whose balances reach the user record (silver as silver), the cancellation once the button is
+// free again, and the double-score registration and its cancellation.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -88,5 +88,21 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
         a, [](const TE2EState &s) { return s.value("state") == "0" && s.value("enabled") == "1"; }, z))
         << out(a).toStdString();
     EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_JNSCRCT"));
+
+    // The Go double-score contest from the hall's button: registered, then cancelled.
+    mark = frames.size();
+    say(a, "dbscrbtn 0");
+    ASSERT_TRUE(frame(true, "10003", 0, 3650, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3651, mark));
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("dbstate") == "1"; }, z))
+        << out(a).toStdString();
+    mark = frames.size();
+    say(a, "dbscrbtn 0");
+    ASSERT_TRUE(frame(true, "10003", 0, 3653, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3654, mark));
+    ASSERT_TRUE(zoneIs(
+        a, [](const TE2EState &s) { return s.value("dbstate") == "0"; }, z))
+        << out(a).toStdString();
 }
 } // namespace e2ezone

@@ -101,6 +101,9 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     ASSERT_GT(form->IMGLIST_ICONS.size(), 10);
     EXPECT_FALSE(zone->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
     EXPECT_FALSE(form->frame_hall->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
+    // The hall's own lists draw from the same icon list.
+    EXPECT_FALSE(form->get_ListIcon(10).isNull());
+    EXPECT_TRUE(form->get_ListIcon(-1).isNull());
     // A club contest reaches both club lists.
     TKZQXContestInfo club(QStringLiteral("2~x~0~91~u9~0501~t"));
     club.qxcnt_name = "Cup";
@@ -116,6 +119,14 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     EXPECT_EQ(me->omny_gold, 10);
     EXPECT_EQ(me->omny_silv, 0);
     EXPECT_EQ(me->omny_copp, 30);
+
+    // The initial scores of the own user: known and stored.
+    me->usScore_IsIni = false;
+    gnrlTargets().cnt_area->dRec_IniScoreUs("u1", 4600, 1300, 900);
+    EXPECT_TRUE(me->usScore_IsIni);
+    EXPECT_EQ(me->usScore_GO, 4600);
+    EXPECT_EQ(me->usScore_CC, 1300);
+    EXPECT_EQ(me->usScore_IC, 900);
 
     // The hall's score button registers for the client's kind.
     me->usScore_GO = 5000;

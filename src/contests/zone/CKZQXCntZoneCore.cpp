@@ -294,6 +294,35 @@ void TKZQXCntZoneCore::dRec_QXScrCntAtvNow(bool isactive)
     TKZQXCntAreaRelay::dRec_QXScrCntAtvNow(isactive);
 }
 
+void TKZQXCntZoneCore::dRec_IniScoreUs(const QString &usid, int32_t goscr, int32_t ccscr, int32_t icscr)
+{
+    // Every club member's record takes the scores; the own user also hears them.
+    m_Host->set_MemberScores(usid, goscr, ccscr, icscr);
+    const QString me = m_Host->own_Id();
+    if (me.isEmpty() || usid != me) {
+        TKZQXCntAreaRelay::dRec_IniScoreUs(usid, goscr, ccscr, icscr);
+        return;
+    }
+    m_Host->set_OwnScoresKnown();
+    const int32_t scores[3] = {goscr, ccscr, icscr};
+    QString text = tenroText("QXCNT_USSCOR_INIOK");
+    for (int32_t k = 0; k < 3; ++k) {
+        m_Host->set_OwnScore(k, scores[k]);
+        const QString shown = QString::number(scores[k]) + QStringLiteral("【 ") + get_ScrLevCaption(scores[k], k)
+                              + QStringLiteral(" 】");
+        text = arg(text, k == 0 ? "%1%" : (k == 1 ? "%2%" : "%3%"), shown);
+    }
+    m_Host->show_Msg(text);
+    TKZQXCntAreaRelay::dRec_IniScoreUs(usid, goscr, ccscr, icscr);
+}
+
+void TKZQXCntZoneCore::dRec_IniScoreUs_Error(int32_t errcode)
+{
+    if (const QString t = m_Host->error_Text(errcode); !t.isEmpty())
+        m_Host->show_Msg(t);
+    TKZQXCntAreaRelay::dRec_IniScoreUs_Error(errcode);
+}
+
 void TKZQXCntZoneCore::rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd,
                                          int32_t uscntseq, int32_t usowmnytp, const QString &cntmny,
                                          const TKZMnyBalances &hold, int32_t rwddmd)
@@ -372,8 +401,18 @@ void TKZQXCntZoneCore::do_RgsOrCnlDBScrCnt(int32_t chstype)
         // A running game: nothing to register or cancel.
         return;
     }
-    if (!m_Host->can_OpenNewRoom())
+    doAppJnCnt_DBScr(chstype);
+}
+
+void TKZQXCntZoneCore::doAppJnCnt_DBScr(int32_t chstype)
+{
+    if (chstype < 0 || chstype > 2 || !m_Host->can_OpenNewRoom())
         return;
+    if (dbState(chstype) != 0) {
+        m_Host->show_Msg(arg(arg(tenroText("QXCNT_USANYCNT_BEINERR"), "%1%", kindCaption(chstype)), "%2%",
+                             tenroText("QXCNT_DBUSSCR")));
+        return;
+    }
     m_Host->snd_DBScrCntApp(chstype);
 }
 
@@ -492,9 +531,9 @@ void TKZQXCntZoneCore::rec_SelfDBScrCntOver(const QString &cntseqid, const QStri
     if (closeRoom)
         m_Host->tell_RoomGameOver(kind, rmid, CLOSE_ROOM_WINNER);
     m_Host->ask_PlayAgain(line, [this, kind](int32_t answer) {
-        // Asked outside this reply: register again only while nothing else did meanwhile.
-        if (answer == 1 && dbState(kind) == 0)
-            do_RgsOrCnlDBScrCnt(kind);
+        // Asked outside this reply: a registration made meanwhile is named, not repeated.
+        if (answer == 1)
+            doAppJnCnt_DBScr(kind);
     });
     if (closeRoom)
         m_Host->close_Room(rmid);
@@ -530,6 +569,18 @@ int32_t TKZQXCntZoneCore::show_SysInfoQuery(const QString &title, const QString 
 void TKZQXCntZoneCore::doPageUrl_BuyGold()
 {
     m_Host->buy_Gold();
+}
+
+QStringList TKZQXCntZoneCore::get_AllSelfPlgNtInfo() const
+{
+    QStringList notes;
+    if (!m_Mng)
+        return notes;
+    for (const TKZQXContestInfo *c : m_Mng->get_AllSelfActvCnt_Plg_Rgs())
+        notes << TKZWebMsgUtil::get_CsmCntPlgInfo_Rgs(c->qxcnt_seqid, c->qxcnt_name);
+    for (const TKZQXContestInfo *c : m_Mng->get_AllSelfActvCnt_Plg())
+        notes << TKZWebMsgUtil::get_CsmCntPlgInfo(c->qxcnt_seqid, c->qxcnt_name);
+    return notes;
 }
 
 QString TKZQXCntZoneCore::get_CsmCntPlgInfo(const QString &cntid, const QString &name) const

@@ -62,6 +62,8 @@ public:
     void do_RgsOrCnlPsCnt(int32_t chstype);
     void do_RgsOrCnlDBScrCnt(int32_t chstype);
     void do_CnlDBScrCnt(int32_t chstype);
+    // Registers for the double-score contest; an existing registration or game is named instead.
+    void doAppJnCnt_DBScr(int32_t chstype);
     // A double-score game may be offered when a game request is answered.
     bool doCan_AppDbScrGm(int32_t chstype) const
     {
@@ -136,6 +138,8 @@ public:
                               bool autoRefuse) override;
     void doPageUrl_BuyGold() override;
     QString get_CsmCntPlgInfo(const QString &cntid, const QString &name) const override;
+    // The hall's notes on league contests: invitations to register, then to play.
+    QStringList get_AllSelfPlgNtInfo() const;
     bool Is_CntExistInGmingRm(const QString &cntid, QString &rmidstr) const override;
     bool Is_CntExistInRdyOrGmingRm(const QString &cntid, QString &rmidstr) const override;
     bool can_OpenNewRoom() const override { return m_Host->can_OpenNewRoom(); }
@@ -158,6 +162,8 @@ public:
                              const TKZMnyBalances &hold) override;
     void rec_CancelScrCntError(int32_t chstype, int32_t errcode) override;
     void dRec_QXScrCntAtvNow(bool isactive) override;
+    void dRec_IniScoreUs(const QString &usid, int32_t goscr, int32_t ccscr, int32_t icscr) override;
+    void dRec_IniScoreUs_Error(int32_t errcode) override;
     void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
                            int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
                            int32_t rwddmd) override;

@@ -33,6 +33,9 @@ public:
     virtual bool own_ScoresKnown() const { return false; }
     virtual int32_t own_Score(int32_t chstype) const { return 0; }
     virtual void set_OwnScore(int32_t chstype, int32_t score) { }
+    virtual void set_OwnScoresKnown() { }
+    // The club member record of a user takes his three contest scores (Go, Chinese chess, chess).
+    virtual void set_MemberScores(const QString &usid, int32_t go, int32_t cc, int32_t ic) { }
     // The balances after a money operation, each stored as itself.
     virtual void set_OwnBalances(const TKZMnyBalances &hold) { }
     virtual void add_OwnDiamonds(int64_t dmd) { }

@@ -94,6 +94,8 @@ public:
     }
     // An address the broadcast page asked to open; only http and https reach here.
     virtual void open_Url(const QString &url);
+    // The contest zone's notes on the own league contests, written when the hall pane is loaded.
+    virtual QStringList self_PlgNotes() const { return {}; }
     // A picture of the main window's icon list (rooms, levels, clubs); empty when there is none.
     virtual QIcon list_Icon(int index) const
     {
@@ -327,6 +329,7 @@ Q_SIGNALS:
 private:
     void build_Controls();
     bool is_CntLocked();
+    void add_PlgNotes();
     void ini_HallCtrls();
     QTreeWidget *make_List(QWidget *parent, const QStringList &caps, const QList<int> &widths);
     TKZImgGdiBitBtn *make_Btn(QWidget *parent, const QString &capkey, int w, int h);

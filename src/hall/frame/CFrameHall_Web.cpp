@@ -25,12 +25,22 @@ void TFrameHall::ini_WebBrowserCtrl()
 {
     SWeb_HallInfo->clr_AllWBInfo();
     SWeb_HallInfo->add_CmimHook();
+    add_PlgNotes();
 }
 
 void TFrameHall::clr_HallInfoWB()
 {
     SWeb_HallInfo->clr_AllWBInfo();
     SWeb_HallInfo->add_CmimHook();
+    add_PlgNotes();
+}
+
+void TFrameHall::add_PlgNotes()
+{
+    if (!host())
+        return;
+    for (const QString &nt : host()->self_PlgNotes())
+        SWeb_HallInfo->add_WebShowMsg(nt);
 }
 
 void TFrameHall::ini_WebPage_Boc()

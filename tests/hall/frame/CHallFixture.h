@@ -54,6 +54,8 @@ public:
     QString club;
     int sure = 0;
     QString own_ClubName() const override { return club; }
+    QStringList plgNotes;
+    QStringList self_PlgNotes() const override { return plgNotes; }
     int ask_Sure(const QString &text, int tm) override
     {
         log << QStringLiteral("ask %1 %2").arg(text).arg(tm);

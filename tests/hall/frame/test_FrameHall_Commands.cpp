@@ -416,3 +416,16 @@ TEST_F(FrameHallCmds, ContestButtonsReachTheZoneForPlayersOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameHallCmds, LoadedPaneTakesTheZonesLeagueNotes)
+{
+    host.plgNotes = {QStringLiteral("<b>join Spring</b>"), QStringLiteral("<b>play Autumn</b>")};
+    hall->clr_HallInfoWB();
+    const QString t = hall->hallInfo_PlainText();
+    EXPECT_TRUE(t.contains("join Spring")) << t.toStdString();
+    EXPECT_LT(t.indexOf("join Spring"), t.indexOf("play Autumn"));
+}
+
+} // namespace
