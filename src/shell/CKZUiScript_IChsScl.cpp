@@ -11,6 +11,9 @@
 //   icsclshow              brings the school room's tab to the front
 //   icsclmic <user>        the teacher gives the microphone (to himself: takes it back)
 //   icsclrecv <udp|tcp>    how this client takes the room's voice
+//   icsclclock <ms>        the teacher's recording clock stands at <ms> from now on
+//   icsclrec <name>        starts the teacher's lesson recording under that name
+//   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
 //                          mic=<holder> sound=<0|1> capture=<0|1>" or "ui: icsclroom none"
@@ -24,6 +27,7 @@
 #include "CKZICSCLMng.h"
 #include "CKZIChsTrsBean.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -126,6 +130,15 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         t->Btn_ClearSGF->click();
     } else if (cmd == QLatin1String("icsclclrmk")) {
         t->Btn_ClearMark->click();
+    } else if (cmd == QLatin1String("icsclclock")) {
+        const qint64 ms = arg.toLongLong();
+        t->Rec.clock_Ms = [ms] { return ms; };
+    } else if (cmd == QLatin1String("icsclrec")) {
+        qInfo("ui: icsclrec on=%d", t->start_Recording(arg) ? 1 : 0);
+    } else if (cmd == QLatin1String("icsclstoprec")) {
+        const QString path = t->Rec.path();
+        t->stop_LessonRec();
+        qInfo("ui: icsclrec path=%s written=%d", qUtf8Printable(path), QFileInfo::exists(path) ? 1 : 0);
     } else if (cmd == QLatin1String("icsclmic")) {
         t->give_Mic(arg);
     } else if (cmd == QLatin1String("icsclload")) {

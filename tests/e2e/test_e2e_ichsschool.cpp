@@ -137,6 +137,57 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     ASSERT_NO_FATAL_FAILURE(step("icsclclear"));
 }
 
+// The teacher records a lesson past 8 minutes on the recording's test clock; the file, opened in
+// the lesson replay room and moved to its end, shows the teacher's last board.
+TEST_F(E2EIChsSchool, ARecordedLessonReplaysToTheTeachersLastBoard)
+{
+    t = login("10001");
+    say(t, "icsclcreate");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    for (const QString &c : {QStringLiteral("icsclclock 0"),
+                             QStringLiteral("icsclclick e2"),
+                             QStringLiteral("icsclclick e4"),
+                             QStringLiteral("icsclrec e2e-ichs-lesson"),
+                             QStringLiteral("icsclclock 60000"),
+                             QStringLiteral("icsclclick e7"),
+                             QStringLiteral("icsclclick e5"),
+                             QStringLiteral("icsclmark"),
+                             QStringLiteral("icsclclick d4"),
+                             QStringLiteral("icsclclock 120000"),
+                             QStringLiteral("icsclstudy on"),
+                             QStringLiteral("icsclclick g1"),
+                             QStringLiteral("icsclclick f3"),
+                             QStringLiteral("icsclstudy off"),
+                             QStringLiteral("icsclclick g1"),
+                             QStringLiteral("icsclclick f3"),
+                             QStringLiteral("icsclload ") + recordFile(),
+                             QStringLiteral("icsclnav start"),
+                             QStringLiteral("icsclnav next5"),
+                             QStringLiteral("icsclclock 500000")}) {
+        say(t, c);
+        ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("moving") == "0"; })) << c.toStdString();
+    }
+    const TE2EState end = last;
+    // Five moves into the loaded record: not a board any fresh room shows.
+    ASSERT_EQ(end.value("fen").toStdString(), "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R");
+    say(t, "icsclstoprec");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclrec path="); }, 10000)) << out(t).toStdString();
+    const QString path = out(t).section("ui: icsclrec path=", -1).section(' ', 0, 0);
+    EXPECT_TRUE(out(t).contains("written=1")) << out(t).toStdString();
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/self/e2e-ichs-lesson.igd")) << path.toStdString();
+
+    const int p = login("10002");
+    say(p, "recreplay open " + path);
+    say(p, "recreplay seek 100");
+    ASSERT_TRUE(dump_StateIs(
+        p, QStringLiteral("recreplay"), QStringLiteral("recreplay"),
+        [&](const TE2EState &r) { return r.value("fen") == end.value("fen"); }, last, 20000))
+        << "recorded " << end.value("fen").toStdString() << "\nreplayed " << last.value("fen").toStdString() << "\n"
+        << out(p).right(3000).toStdString();
+    QFile::remove(path);
+}
+
 // The lesson's voice between real clients, each on its own sound server: a tone played into the
 // teacher's microphone is heard at both pupils (one by datagrams, one over its connection), and
 // a pupil given the microphone is heard at the teacher. Judged by energy and the tone's share.
