@@ -7,6 +7,7 @@
 //                          bocqp=<0|1> title=<title>" or "ui: recviewer none"
 //   recreplay open <file>  the lesson replay room opened, the recording file loaded
 //   recreplay ask <id>     the replay room opened and the server's recording asked for
+//   recreplay seek <pct>   the replay room's position slider moved to that percent
 //   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>"
 //                          or "ui: recreplay none"
 //   recstudy open          the study button of the active chess play room
@@ -104,6 +105,8 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
             if (f.open(QIODevice::ReadOnly))
                 r->Load_RecData(f.readAll());
         }
+        if (sub == QLatin1String("seek"))
+            r->seek_ToPercent(rest.toInt());
         qInfo("ui: recreplay playing=%d tm=%d mode=%d fen=%s", r->is_Playing() ? 1 : 0, r->tm_idx,
               r->manager()->Mng_Mode, qUtf8Printable(fen(*r->manager())));
         return true;

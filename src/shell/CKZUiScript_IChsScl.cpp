@@ -9,18 +9,25 @@
 //   icsclnew | icsclclear | icsclclrmk  new board, clear board, clear marks
 //   icsclload <file>       loads a local record onto the teacher's board
 //   icsclshow              brings the school room's tab to the front
+//   icsclmic <user>        the teacher gives the microphone (to himself: takes it back)
+//   icsclrecv <udp|tcp>    how this client takes the room's voice
+//   icsclclock <ms>        the teacher's recording clock stands at <ms> from now on
+//   icsclrec <name>        starts the teacher's lesson recording under that name
+//   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
-//                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>"
-//                          or "ui: icsclroom none"
+//                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
+//                          mic=<holder> sound=<0|1> capture=<0|1>" or "ui: icsclroom none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CFrameICHSSCLRm.h"
 #include "CFrameICHSSclLkOnRm.h"
 #include "CKZICPaintCtrl.h"
+#include "CACMWaveIn.h"
 #include "CKZICSCLMng.h"
 #include "CKZIChsTrsBean.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -74,11 +81,18 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         QStringList mk;
         for (const KZIC_MARK &m : bd->Add_Marks)
             mk << QStringLiteral("%1%2%3").arg(m.mk_val).arg(m.mk_pos.x()).arg(m.mk_pos.y());
-        qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d", r->get_RoomNum(),
-              r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,
+        qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d mic=%s sound=%d "
+              "capture=%d",
+              r->get_RoomNum(), r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,
               qUtf8Printable(bd->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(mk.isEmpty() ? QStringLiteral("-") : mk.join(u',')), int(r->user_Ids().size()),
-              bd->paint_ctrl->is_Moving() ? 1 : 0);
+              bd->paint_ctrl->is_Moving() ? 1 : 0,
+              qUtf8Printable(r->Usid_Mic.isEmpty() ? QStringLiteral("-") : r->Usid_Mic), r->Rm_IsSound ? 1 : 0,
+              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("icsclrecv")) {
+        r->choose_RecvMode(arg != QLatin1String("tcp"));
         return true;
     }
     auto *t = dynamic_cast<TFrameICHSSCLRm *>(r);
@@ -116,6 +130,17 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         t->Btn_ClearSGF->click();
     } else if (cmd == QLatin1String("icsclclrmk")) {
         t->Btn_ClearMark->click();
+    } else if (cmd == QLatin1String("icsclclock")) {
+        const qint64 ms = arg.toLongLong();
+        t->Rec.clock_Ms = [ms] { return ms; };
+    } else if (cmd == QLatin1String("icsclrec")) {
+        qInfo("ui: icsclrec on=%d", t->start_Recording(arg) ? 1 : 0);
+    } else if (cmd == QLatin1String("icsclstoprec")) {
+        const QString path = t->Rec.path();
+        t->stop_LessonRec();
+        qInfo("ui: icsclrec path=%s written=%d", qUtf8Printable(path), QFileInfo::exists(path) ? 1 : 0);
+    } else if (cmd == QLatin1String("icsclmic")) {
+        t->give_Mic(arg);
     } else if (cmd == QLatin1String("icsclload")) {
         t->load_LocalFile(arg);
     } else {

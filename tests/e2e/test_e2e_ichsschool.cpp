@@ -2,9 +2,11 @@
 // his board in every mode; two pupil clients, one from the start and one entering late from the
 // room state, show the same board after every step.
 #include "CE2EEnv.h"
+#include "CE2EPulse.h"
 #include "CKZICQiPu.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,170 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
         << out(t).toStdString();
     ASSERT_NO_FATAL_FAILURE(step("icsclnav next"));
     ASSERT_NO_FATAL_FAILURE(step("icsclclear"));
+}
+
+// The teacher records a lesson past 8 minutes on the recording's test clock; the file, opened in
+// the lesson replay room and moved to its end, shows the teacher's last board.
+TEST_F(E2EIChsSchool, ARecordedLessonReplaysToTheTeachersLastBoard)
+{
+    t = login("10001");
+    say(t, "icsclcreate");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    for (const QString &c : {QStringLiteral("icsclclock 0"),
+                             QStringLiteral("icsclclick e2"),
+                             QStringLiteral("icsclclick e4"),
+                             QStringLiteral("icsclrec e2e-ichs-lesson"),
+                             QStringLiteral("icsclclock 60000"),
+                             QStringLiteral("icsclclick e7"),
+                             QStringLiteral("icsclclick e5"),
+                             QStringLiteral("icsclmark"),
+                             QStringLiteral("icsclclick d4"),
+                             QStringLiteral("icsclclock 120000"),
+                             QStringLiteral("icsclstudy on"),
+                             QStringLiteral("icsclclick g1"),
+                             QStringLiteral("icsclclick f3"),
+                             QStringLiteral("icsclstudy off"),
+                             QStringLiteral("icsclclick g1"),
+                             QStringLiteral("icsclclick f3"),
+                             QStringLiteral("icsclload ") + recordFile(),
+                             QStringLiteral("icsclnav start"),
+                             QStringLiteral("icsclnav next5"),
+                             QStringLiteral("icsclclock 500000")}) {
+        say(t, c);
+        ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("moving") == "0"; })) << c.toStdString();
+    }
+    const TE2EState end = last;
+    // Five moves into the loaded record: not a board any fresh room shows.
+    ASSERT_EQ(end.value("fen").toStdString(), "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R");
+    say(t, "icsclstoprec");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclrec path="); }, 10000)) << out(t).toStdString();
+    const QString path = out(t).section("ui: icsclrec path=", -1).section(' ', 0, 0);
+    EXPECT_TRUE(out(t).contains("written=1")) << out(t).toStdString();
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/self/e2e-ichs-lesson.igd")) << path.toStdString();
+
+    const int p = login("10002");
+    say(p, "recreplay open " + path);
+    say(p, "recreplay seek 100");
+    ASSERT_TRUE(dump_StateIs(
+        p, QStringLiteral("recreplay"), QStringLiteral("recreplay"),
+        [&](const TE2EState &r) { return r.value("fen") == end.value("fen"); }, last, 20000))
+        << "recorded " << end.value("fen").toStdString() << "\nreplayed " << last.value("fen").toStdString() << "\n"
+        << out(p).right(3000).toStdString();
+    QFile::remove(path);
+}
+
+// The lesson's voice between real clients, each on its own sound server: a tone played into the
+// teacher's microphone is heard at both pupils (one by datagrams, one over its connection), and
+// a pupil given the microphone is heard at the teacher. Judged by energy and the tone's share.
+class E2EIChsSchoolVoice : public E2EIChsSchool
+{
+protected:
+    e2epulse::TPulse pt, pa, pb;
+    int run(const QString &uid, e2epulse::TPulse &p)
+    {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &prog = *progs.back();
+        const QString script = prog.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        prog.env_extra.insert("TENRO_UI_SCRIPT", script);
+        prog.env_extra.insert("PULSE_SERVER", p.server);
+        scripts.push_back(script);
+        EXPECT_TRUE(prog.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "2", uid, srv.issue_GameKey(uid, 2)}));
+        const int who = int(progs.size()) - 1;
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << uid.toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+    // What each hearer's client plays while a tone plays into the speaker's microphone, with the
+    // delay from the tone's start to its first loud sample.
+    void listen(e2epulse::TPulse &speaker, std::initializer_list<e2epulse::TPulse *> hearers, double hz,
+                QList<QByteArray> &got, QList<qint64> &latency)
+    {
+        std::vector<std::unique_ptr<QProcess>> recs;
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> startedAt;
+        for (e2epulse::TPulse *h : hearers) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(h->env());
+            p->start(QStandardPaths::findExecutable("parec"),
+                     {"--device=null.monitor", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
+            p->waitForStarted(5000);
+            startedAt << clock.elapsed();
+            recs.push_back(std::move(p));
+        }
+        QProcess play;
+        play.setProcessEnvironment(speaker.env());
+        play.start(QStandardPaths::findExecutable("pacat"),
+                   {"--playback", "--device=null", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
+        play.waitForStarted(5000);
+        const qint64 playAt = clock.elapsed();
+        play.write(e2epulse::tone(hz, 3000));
+        play.closeWriteChannel();
+        e2e_WaitUntil([] { return false; }, 5000);
+        play.waitForFinished(5000);
+        for (size_t i = 0; i < recs.size(); ++i) {
+            QByteArray pcm = recs[i]->readAllStandardOutput();
+            recs[i]->terminate();
+            recs[i]->waitForFinished(3000);
+            pcm += recs[i]->readAllStandardOutput();
+            got << pcm;
+            const e2epulse::TToneFound f = e2epulse::find_Tone(pcm, hz);
+            latency << (f.firstLoud < 0 ? -1 : startedAt[int(i)] + f.firstLoud / 8 - playAt);
+        }
+    }
+};
+
+TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTeacher)
+{
+    if (!pt.start() || !pa.start() || !pb.start())
+        GTEST_SKIP() << "no PulseAudio";
+    t = run("10001", pt);
+    const int a = run("10002", pa), b = run("10003", pb);
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    roomNum = last.value("room").toInt();
+    ASSERT_GT(roomNum, 0);
+    ASSERT_NO_FATAL_FAILURE(enter(a, "10002"));
+    ASSERT_NO_FATAL_FAILURE(enter(b, "10003"));
+    for (int p : {a, b})
+        ASSERT_TRUE(roomIs(p, [](const TE2EState &r) { return r.value("sound") == "1"; })) << out(p).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("capture") == "1" && r.value("users") == "3"; }))
+        << out(t).toStdString();
+    // B takes the voice over its connection, A by datagrams.
+    say(b, "icsclrecv tcp");
+    ASSERT_TRUE(frame(true, "10003", 0, 61)) << out(b).toStdString();
+
+    QList<QByteArray> heard;
+    QList<qint64> lat;
+    listen(pt, {&pa, &pb}, 400, heard, lat);
+    ASSERT_EQ(heard.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const e2epulse::TToneFound f = e2epulse::find_Tone(heard[i], 400);
+        EXPECT_GT(f.rms, 1000) << "pupil " << i << " heard " << heard[i].size() << " bytes";
+        EXPECT_GT(f.share, 0.5) << "pupil " << i;
+        std::printf("chess lesson voice: pupil %d rms %.0f tone share %.2f capture-to-playback %lld ms\n", i, f.rms,
+                    f.share, (long long)lat[i]);
+    }
+    EXPECT_EQ(count(false, "10002", 1, 62), 0);
+    EXPECT_GT(count(false, "10003", 1, 62), 0);
+
+    // The teacher hands A the microphone: A's tone is heard at the teacher.
+    say(t, "icsclmic 10002");
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("mic") == "10002" && r.value("capture") == "1"; }))
+        << out(a).toStdString();
+    heard.clear();
+    lat.clear();
+    listen(pa, {&pt}, 600, heard, lat);
+    ASSERT_EQ(heard.size(), 1);
+    const e2epulse::TToneFound f = e2epulse::find_Tone(heard[0], 600);
+    EXPECT_GT(f.rms, 1000) << "teacher heard " << heard[0].size() << " bytes";
+    EXPECT_GT(f.share, 0.5);
+    std::printf("chess lesson voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
+                (long long)lat[0]);
 }
 
 } // namespace e2eichsschool

@@ -4,6 +4,7 @@
 // its layout first and passed on rebuilt from what was read.
 #include "CStandinIChsSchool.h"
 #include "CStandinIChess.h"
+#include "CStandinLecture.h"
 #include "CStandinServer.h"
 
 #include <QPointer>
@@ -103,6 +104,7 @@ void scl_Create(TStandinReq &q)
     l = TLesson();
     l.teacher = q.conn.uid;
     l.voice = voice;
+    standin_LectureOpen(q.srv, q.conn.srvIdx, room, q.conn.uid, voice);
     q.srv.note(QStringLiteral("chess: %1 teaches in room %2").arg(q.conn.uid).arg(room));
     q.srv.send(q.conn, 1, 30211, ser_Seq(ser_Int(room), ser_Bool(voice)));
 }
@@ -243,6 +245,14 @@ std::unique_ptr<TTENRONETSERObject> moves(const QList<TMove> &l)
     return s;
 }
 
+std::unique_ptr<TTENRONETSERObject> str_List(const QStringList &l)
+{
+    auto s = ser_Seq();
+    for (const QString &v : l)
+        s->add(ser_Str(v));
+    return s;
+}
+
 void to_Pupils(TStandinServer &srv, int srvIdx, int room, int head, const TTENRONETSERObject &body)
 {
     const TStandinServer::TSrvState &st = *srv.srv_States[size_t(srvIdx)];
@@ -276,10 +286,13 @@ bool standin_IChsSclIn(TStandinReq &q, int room)
     for (const QString &uid : st.rooms.value(room).users)
         uids->add(ser_Str(uid));
     const bool setup = l->mode >= 1 && l->mode <= 3;
+    TStandinLectureVoice v;
+    v.mic = l->teacher;
+    standin_LectureVoice(q.srv, q.conn.srvIdx, room, v);
     q.srv.send(q.conn, 1, 30334,
                ser_Seq(ser_Int(room), ser_Bool(l->voice), ser_Str(l->teacher), ser_Str(t ? t->nick : l->teacher),
-                       ser_Int(t ? t->level : 0), ser_Str(l->teacher), ser_Int(0), ser_Bool(true), ser_Bool(true),
-                       ser_Int(l->mode), ser_Str(l->qp), ser_Int(l->idx), std::move(uids), ser_Seq(),
+                       ser_Int(t ? t->level : 0), ser_Str(v.mic), ser_Int(0), ser_Bool(v.candgm), ser_Bool(v.canhnd),
+                       ser_Int(l->mode), ser_Str(l->qp), ser_Int(l->idx), std::move(uids), str_List(v.hands),
                        pieces(setup ? l->setup : QList<TPiece>{}),
                        marks(l->mode == 1 ? l->marks
                              : setup      ? l->setupMarks
@@ -301,6 +314,7 @@ void standin_IChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid
             continue;
         l.away = true;
         st.rooms[room].users.removeAll(uid);
+        standin_LectureOwnerAway(srv, srvIdx, room);
         to_Pupils(srv, srvIdx, room, 509, *ser_Seq(ser_Int(room), ser_Int(wait)));
         l.awaiting = std::make_shared<QTimer>();
         l.awaiting->setSingleShot(true);
@@ -311,6 +325,7 @@ void standin_IChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid
                 return;
             to_Pupils(*sp, k.first, k.second, 510, *ser_Int(k.second));
             sp->remove_Room(k.first, k.second);
+            standin_LectureEnd(*sp, k.first, k.second);
             lessons().erase(k);
         });
         l.awaiting->start(wait * 1000);
@@ -336,9 +351,11 @@ void standin_IChsTeacherBack(TStandinReq &q)
         for (const QString &uid : st.rooms.value(room).users)
             uids->add(ser_Str(uid));
         const bool setup = l.mode >= 1 && l.mode <= 3;
+        TStandinLectureVoice v;
+        standin_LectureVoice(q.srv, q.conn.srvIdx, room, v);
         q.srv.send(q.conn, 1, 30335,
-                   ser_Seq(ser_Int(room), ser_Bool(l.voice), ser_Bool(true), ser_Bool(true), ser_Int(l.mode),
-                           ser_Str(l.qp), ser_Int(l.idx), std::move(uids), ser_Seq(),
+                   ser_Seq(ser_Int(room), ser_Bool(l.voice), ser_Bool(v.candgm), ser_Bool(v.canhnd), ser_Int(l.mode),
+                           ser_Str(l.qp), ser_Int(l.idx), std::move(uids), str_List(v.hands),
                            pieces(setup ? l.setup : QList<TPiece>{}),
                            marks(l.mode == 1 ? l.marks
                                  : setup     ? l.setupMarks

@@ -34,6 +34,9 @@ struct TLecture
     QList<QByteArray> stones, marks, trial, trialMarks;
     bool away = false;
     std::shared_ptr<QTimer> awaiting;
+    // Go lectures keep their board here; other games' families keep their own and use only
+    // the microphone, hands and voice.
+    bool goBoard = true;
 };
 
 QString key(const TStandinServer &srv, int srvIdx, int room)
@@ -58,6 +61,9 @@ TLecture *lecture(TStandinServer &srv, int srvIdx, int room)
 {
     if (srvIdx < 0)
         return nullptr;
+    const auto other = lectures().find(key(srv, srvIdx, room));
+    if (other != lectures().end() && !other->goBoard)
+        return &other.value();
     const QString owner = srv.cfg.params.value(owner_Key(srvIdx, room));
     if (owner.isEmpty())
         return nullptr;
@@ -324,7 +330,7 @@ bool standin_LectureIn(TStandinReq &q, int room)
 {
     using namespace standinlecture_detail;
     TLecture *l = lecture(q.srv, q.conn.srvIdx, room);
-    if (!l)
+    if (!l || !l->goBoard)
         return false;
     if (q.conn.uid == l->owner)
         return true;
@@ -346,7 +352,7 @@ void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid)
     const int wait = srv.cfg.param_Int(QStringLiteral("school_wait"), 120);
     for (auto it = lectures().begin(); it != lectures().end(); ++it) {
         TLecture &l = it.value();
-        if (l.owner != uid || !it.key().startsWith(key(srv, srvIdx, 0).chopped(1)))
+        if (l.owner != uid || !l.goBoard || !it.key().startsWith(key(srv, srvIdx, 0).chopped(1)))
             continue;
         const int room = it.key().section(QLatin1Char('.'), 2).toInt();
         TSrv &st = srv_Of(srv, srvIdx);
@@ -380,7 +386,8 @@ void standin_LecturerBack(TStandinReq &q)
         return;
     for (auto it = lectures().begin(); it != lectures().end(); ++it) {
         TLecture &l = it.value();
-        if (l.owner != q.conn.uid || !l.away || !it.key().startsWith(key(q.srv, q.conn.srvIdx, 0).chopped(1)))
+        if (l.owner != q.conn.uid || !l.away || !l.goBoard
+            || !it.key().startsWith(key(q.srv, q.conn.srvIdx, 0).chopped(1)))
             continue;
         const int room = it.key().section(QLatin1Char('.'), 2).toInt();
         TSrv &st = srv_Of(q.srv, q.conn.srvIdx);
@@ -396,6 +403,41 @@ void standin_LecturerBack(TStandinReq &q)
                            enc_List(l.trialMarks)));
         to_Room(q.srv, q.conn.srvIdx, room, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)), q.conn.uid);
     }
+}
+
+void standin_LectureOpen(TStandinServer &srv, int srvIdx, int room, const QString &owner, bool voice)
+{
+    using namespace standinlecture_detail;
+    standin_LectureNew(srv, srvIdx, room, owner, voice);
+    lectures()[key(srv, srvIdx, room)].goBoard = false;
+}
+
+bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLectureVoice &out)
+{
+    using namespace standinlecture_detail;
+    const TLecture *l = lecture(srv, srvIdx, room);
+    if (!l)
+        return false;
+    out.mic = l->mic;
+    out.candgm = l->candgm;
+    out.canhnd = l->canhnd;
+    out.hands = l->hands;
+    return true;
+}
+
+void standin_LectureOwnerAway(TStandinServer &srv, int srvIdx, int room)
+{
+    using namespace standinlecture_detail;
+    if (TLecture *l = lecture(srv, srvIdx, room)) {
+        l->mic = l->owner;
+        l->hands.clear();
+    }
+}
+
+void standin_LectureEnd(TStandinServer &srv, int srvIdx, int room)
+{
+    using namespace standinlecture_detail;
+    lectures().remove(key(srv, srvIdx, room));
 }
 
 void reg_StandinLecture(TStandinTable &t)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class TStandinServer;
 struct TStandinReq;
@@ -18,3 +19,19 @@ bool standin_LectureIn(TStandinReq &q, int room);
 void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 // A teacher logged in again while his listeners wait: his room comes back to him (1/1026).
 void standin_LecturerBack(TStandinReq &q);
+
+// Another game's lecture (its family keeps the board): the microphone, hands, permissions and
+// voice of the room are served here as for Go.
+void standin_LectureOpen(TStandinServer &srv, int srvIdx, int room, const QString &owner, bool voice);
+struct TStandinLectureVoice
+{
+    QString mic;
+    bool candgm = true, canhnd = true;
+    QStringList hands;
+};
+// The room's microphone holder, permissions and raised hands; false for a room that is no lecture.
+bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLectureVoice &out);
+// The teacher's line went: the microphone is his again and the hands go down.
+void standin_LectureOwnerAway(TStandinServer &srv, int srvIdx, int room);
+// The lecture of a room is over.
+void standin_LectureEnd(TStandinServer &srv, int srvIdx, int room);
