@@ -3,6 +3,7 @@
 // teacher's program is killed: the listeners wait for him (509), and when he starts again his room
 // comes back with its board (1/1026). Driven through the test commands (CKZUiScript_Lecture.cpp).
 #include "CE2EEnv.h"
+#include "CE2EPulse.h"
 #include "CTenroRecdUtils.h"
 
 #include <QDir>
@@ -173,110 +174,7 @@ TEST_F(E2ELecture, ARecordedLectureReplaysToTheTeachersLastBoard)
     QFile::remove(path);
 }
 
-// One PulseAudio server per client: a null sink at 8000 Hz whose monitor is the default source,
-// so that what is played into the sink is what the client's microphone hears, and what the client
-// plays can be recorded from the monitor.
-class TPulse
-{
-public:
-    QTemporaryDir dir;
-    QProcess proc;
-    QString server;
-    ~TPulse()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.terminate();
-            if (!proc.waitForFinished(5000)) {
-                proc.kill();
-                proc.waitForFinished(5000);
-            }
-        }
-    }
-    bool start()
-    {
-        const QString exe = QStandardPaths::findExecutable("pulseaudio");
-        if (exe.isEmpty())
-            return false;
-        const QString run = dir.path() + "/run";
-        QDir().mkpath(run);
-        QDir().mkpath(dir.path() + "/home");
-        QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("PULSE_SERVER");
-        env.insert("XDG_RUNTIME_DIR", run);
-        env.insert("HOME", dir.path() + "/home");
-        proc.setProcessEnvironment(env);
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-        proc.start(exe, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
-                         "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=null rate=8000",
-                         "--load=module-remap-source master=null.monitor source_name=loopmic"});
-        if (!proc.waitForStarted(10000))
-            return false;
-        const QString sock = run + "/pulse/native";
-        e2e_WaitUntil([&] { return QFile::exists(sock); }, 10000);
-        server = "unix:" + sock;
-        return QFile::exists(sock) && tool("pactl", {"set-default-source", "loopmic"});
-    }
-    QProcessEnvironment env() const
-    {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("PULSE_SERVER", server);
-        return e;
-    }
-    bool tool(const char *name, const QStringList &args) const
-    {
-        QProcess p;
-        p.setProcessEnvironment(env());
-        p.start(QStandardPaths::findExecutable(QLatin1String(name)), args);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    }
-};
-
-// 16-bit mono samples of a tone.
-QByteArray tone(double hz, int ms)
-{
-    QByteArray pcm(8 * ms * 2, Qt::Uninitialized);
-    for (int i = 0; i < pcm.size() / 2; ++i)
-        qToLittleEndian<qint16>(qint16(9000 * std::sin(2 * M_PI * hz * i / 8000.0)), pcm.data() + 2 * i);
-    return pcm;
-}
-
-// Energy and the share of it at the tone's frequency, over the loudest second of a recording.
-struct TToneFound
-{
-    double rms = 0, share = 0;
-    qsizetype firstLoud = -1; // sample index
-};
-
-TToneFound find_Tone(const QByteArray &pcm, double hz)
-{
-    TToneFound f;
-    const qsizetype n = pcm.size() / 2;
-    std::vector<double> x(static_cast<size_t>(n));
-    for (qsizetype i = 0; i < n; ++i)
-        x[size_t(i)] = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
-    for (qsizetype i = 0; i < n; ++i)
-        if (std::abs(x[size_t(i)]) > 2000) {
-            f.firstLoud = i;
-            break;
-        }
-    const qsizetype win = 8000;
-    for (qsizetype at = 0; at + win <= n; at += win / 4) {
-        double e = 0, re = 0, im = 0;
-        for (qsizetype i = 0; i < win; ++i) {
-            const double v = x[size_t(at + i)];
-            e += v * v;
-            re += v * std::cos(2 * M_PI * hz * double(i) / 8000.0);
-            im += v * std::sin(2 * M_PI * hz * double(i) / 8000.0);
-        }
-        const double rms = std::sqrt(e / double(win));
-        // Correlation with the tone: the energy at its frequency against all energy.
-        const double share = e > 0 ? 2 * (re * re + im * im) / (double(win) * e) : 0;
-        if (rms > f.rms)
-            f.rms = rms, f.share = share;
-    }
-    return f;
-}
+using namespace e2epulse;
 
 class E2ELectureVoice : public E2ELecture
 {
