@@ -1,6 +1,7 @@
 // Chinese chess (requests 20001-20207, notices of 20000-29999): the codec of every head and the
 // routes that pass a player's request on to the others.
 #include "CStandinCChs.h"
+#include "CStandinCChsSchool.h"
 #include "CStandinServer.h"
 
 #include <functional>
@@ -444,6 +445,8 @@ void cchs_Request(TStandinReq &q)
     if (standin_CChsGame(q))
         return;
     if (standin_CChsReview(q))
+        return;
+    if (standin_CChsSchool(q))
         return;
     for (const TStandinCChsRoute &r : kRoutes)
         if (r.reqKind == kind && r.reqHead == head) {

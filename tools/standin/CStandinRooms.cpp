@@ -3,6 +3,7 @@
 // as given: everything is said in the name of the connection's logged-in user.
 #include "CStandinGoGame.h"
 #include "CStandinCChs.h"
+#include "CStandinCChsSchool.h"
 #include "CStandinIChsGame.h"
 #include "CStandinLottery.h"
 #include "CStandinPDGame.h"
@@ -66,6 +67,7 @@ void room_Enter(TStandinReq &q)
     if (standin_EntRoomIn(q, room))
         return;
     standin_CChsWatcherIn(q, room);
+    standin_CChsSchoolIn(q, room);
     if (!standin_IChsWatcherIn(q, room) && !standin_PDWatcherIn(q, room))
         standin_GoWatcherIn(q, room);
 }
