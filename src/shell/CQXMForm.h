@@ -90,6 +90,7 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class ICCRecdRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
@@ -1327,6 +1328,9 @@ public:
     bool ask_Query(const QString &title, const QString &text) override;
     ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) override;
     IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption) override;
+    // The Chinese-chess lesson replay room's services; the room opened (if need be) on a recording.
+    ICCRecdRoomHost *get_CChsRecdRoomHost();
+    bool replay_CChsRecData(const QByteArray &data);
     void send_Trs(int32_t trsid, const QStringList &params) override;
     bool save_CCRecord(const TKZCCQiPu &rec) override;
     bool is_RuleNoteInDlg() const override;
@@ -1347,6 +1351,7 @@ public:
     void wire_CChsRecordAnswers(bool on);
     class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
+    ICCRecdRoomHost *m_CChsRecdHost = nullptr;
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
     class TShellQPLists *qp_Lists();
     class TShellQPLists *m_QPLists = nullptr;

@@ -113,7 +113,8 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext5", 20316));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext", 20314));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goPres", 20320));
-    ASSERT_NO_FATAL_FAILURE(agree("record", [](const TSc &r) { return r.value("mode") == "6" && r.value("idx") == "5"; }));
+    ASSERT_NO_FATAL_FAILURE(
+        agree("record", [](const TSc &r) { return r.value("mode") == "6" && r.value("idx") == "5"; }));
 
     // a study from there with a move and two marks
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Study", 20330));

@@ -228,7 +228,8 @@ bool standin_CChsSchool(TStandinReq &q)
     const int room = bd.get_Type() == SER_TAG_SEQUENCE ? bd.to_Seq().get_Int(0) : bd.to_Int();
     TSclRoom *r = room_Of(q.srv, q.conn.srvIdx, room);
     if (!r || r->teacher != q.conn.uid) {
-        q.srv.note(QStringLiteral("cchess school %1: board action %2 of %3 refused").arg(room).arg(head).arg(q.conn.uid));
+        q.srv.note(
+            QStringLiteral("cchess school %1: board action %2 of %3 refused").arg(room).arg(head).arg(q.conn.uid));
         return true;
     }
     apply(*r, head, bd);
@@ -250,9 +251,8 @@ void standin_CChsSchoolIn(TStandinReq &q, int room)
         pieces->add(ser_Seq(ser_Int(p.x), ser_Int(p.y), ser_Int(p.col), ser_Int(p.kind)));
     const QStringList users = q.srv.room_Users(q.conn.srvIdx, room);
     auto body = ser_Seq(ser_Int(room), ser_Bool(r->sound), ser_Str(r->teacher), ser_Str(nick_Of(q.srv, r->teacher)),
-                        ser_Int(0), ser_Str(r->teacher), ser_Int(0), ser_Bool(true), ser_Bool(false),
-                        ser_Int(r->mode), ser_Str(r->record), ser_Int(r->step), ids(users), ids({}),
-                        std::move(pieces), marks(r->marks), moves(r->moves), moves(r->studyMoves),
-                        marks(r->studyMarks));
+                        ser_Int(0), ser_Str(r->teacher), ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(r->mode),
+                        ser_Str(r->record), ser_Int(r->step), ids(users), ids({}), std::move(pieces), marks(r->marks),
+                        moves(r->moves), moves(r->studyMoves), marks(r->studyMarks));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20334, *body);
 }
