@@ -10,6 +10,7 @@
 #include "CKZQXCsmCntFndMng.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "CKZQXCsmCntPmt.h"
+#include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroLangKey.h"
@@ -178,9 +179,9 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     right->addWidget(Lbl_SfNoOwnCsmCt);
     build_Pages();
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut_RgsUs(true); });
+    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut(true); });
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut_RgsUs(false); });
+    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut(false); });
     m_WaitGuard = new QTimer(this);
     m_WaitGuard->setSingleShot(true);
     // A lost answer must not leave the console locked.
@@ -322,11 +323,13 @@ void TDlgCsmCntManage::build_Pages()
                 show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
                 return;
             }
-            if (!rgs_MoveDlgOpener)
-                return;
             QPointer<TDlgCsmCntManage> self(this);
-            const int rc = rgs_MoveDlgOpener(this, id);
-            if (self && rc == 1)
+            const int rc = rgs_MoveDlgOpener ? rgs_MoveDlgOpener(this, id) : -1;
+            if (!self)
+                return;
+            if (rc < 0)
+                show_Msg(mngd::txt("QXCSMCT_MSG_LMTPKNOT"));
+            else if (rc == 1)
                 set_Wait();
         });
     }
@@ -348,6 +351,8 @@ void TDlgCsmCntManage::build_Pages()
         LstVw_VtbIf_OpeRst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                             mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         g->addWidget(LstVw_VtbIf_OpeRst, 2, 0, 1, 3);
+        SBtn_DtOut_NowVtb = mngd::btn(p, "DTT_OUT");
+        g->addWidget(SBtn_DtOut_NowVtb, 1, 2);
         connect(SBtn_SelfOpeUsGmOdr, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_CsVtbLst);
     }
     // 5: games.
@@ -389,15 +394,28 @@ void TDlgCsmCntManage::build_Pages()
         auto *g = new QVBoxLayout(p);
         Cbx_UsScr_UsLst = new QComboBox(p);
         g->addWidget(Cbx_UsScr_UsLst);
+        connect(Cbx_UsScr_UsLst, &QComboBox::currentIndexChanged, this, &TDlgCsmCntManage::doSel_OneGpUsr);
         LstVw_UsScr = new QTreeWidget(p);
         LstVw_UsScr->setRootIsDecorated(false);
         g->addWidget(LstVw_UsScr);
+        SBtn_DtOut_UsScr = mngd::btn(p, "DTT_OUT");
+        g->addWidget(SBtn_DtOut_UsScr, 0, Qt::AlignRight);
         QWidget *h = page(7);
         auto *hl = new QVBoxLayout(h);
         LstVw_VtbIf_His = mngd::list(h, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                          mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         hl->addWidget(LstVw_VtbIf_His);
+        SBtn_DtOut_HisVtb = mngd::btn(h, "DTT_OUT");
+        hl->addWidget(SBtn_DtOut_HisVtb, 0, Qt::AlignRight);
     }
+    // Each export button names its table and offers the two file kinds.
+    const std::pair<TKZImgGdiBitBtn *, int> outs[] = {
+        {SBtn_DtOut_UsScr, 2}, {SBtn_DtOut_NowVtb, 3}, {SBtn_DtOut_HisVtb, 4}};
+    for (const auto &[b, ope] : outs)
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, b = b, ope = ope] {
+            dt_ope = ope;
+            PMnu_DtOut->popup(b->mapToGlobal(QPoint(2, b->height() - 2)));
+        });
 }
 
 void TDlgCsmCntManage::to_PaintInnerBkImg(bool)
@@ -569,7 +587,7 @@ void TDlgCsmCntManage::rec_ClrIfRefused(const QString &cntid)
 
 void TDlgCsmCntManage::AddOneSelfCmcBaseIf(const TKZQXContestInfo &sum)
 {
-    if (!m_Host || sum.qxcnt_csm_ownusid != m_Host->self_Id() || sum.qxcnt_seqid.isEmpty())
+    if (!m_Host || !m_Host->is_SelfOwn(sum) || sum.qxcnt_seqid.isEmpty())
         return;
     QTreeWidgetItem *it = row_Of(sum.qxcnt_seqid);
     {
@@ -714,7 +732,7 @@ void TDlgCsmCntManage::apply_View(const TKZCsmMngView &v)
     Memo_GmMng_VtbLst->setEnabled(v.memo);
     SBtn_GmMng_UpStgIf->set_S_Enabled(v.publish);
     SBtn_RgsUs_ReSet->setVisible(v.adjustVisible);
-    SBtn_RgsUs_ReSet->set_S_Enabled(v.adjust && rgs_MoveDlgOpener);
+    SBtn_RgsUs_ReSet->set_S_Enabled(v.adjust);
     LstVw_RgsMng_OriUsLst->setEnabled(v.rgsLists);
     LstVw_RgsMng_RmvUsLst->setEnabled(v.rgsLists);
     SBtn_RgsMng_RmUs->set_S_Enabled(v.rgsLists && LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
@@ -763,25 +781,17 @@ void TDlgCsmCntManage::fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
     }
     doSel_RgsUsCbx();
-    // Participants and history.
-    Cbx_UsScr_UsLst->clear();
-    Cbx_UsScr_UsLst->addItem(mngd::txt("QXCSMCT_MNG_USSC"));
-    LstVw_UsScr->clear();
-    const TKZQXCsmLvSetup setup = TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(LstVw_UsScr->width());
-    QStringList caps;
-    for (const auto &c : setup.columns)
-        caps << c.caption;
-    LstVw_UsScr->setHeaderLabels(caps);
-    for (const TKZQXCsmCntUserInfo *u : rec.get_AllRgsUsLst()) {
-        if (!u)
-            continue;
-        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_RgsUsLst(*u);
-        QStringList cells{QString()};
-        for (const TKZQXLvCell &c : r.cells)
-            cells << c.text;
-        auto *it = new QTreeWidgetItem(LstVw_UsScr, cells);
-        it->setData(0, mngd::kIdRole, u->csmctuser_id);
+    // Participants: everyone, or one side or team.
+    {
+        QSignalBlocker b(Cbx_UsScr_UsLst);
+        Cbx_UsScr_UsLst->clear();
+        Cbx_UsScr_UsLst->addItem(mngd::txt("QXCSMCT_MNG_USSC"));
+        if (k != CSMCT_PRT && k != CSMCT_PLG)
+            Cbx_UsScr_UsLst->addItems(rec.qxcsmct_gpnmlist);
+        Cbx_UsScr_UsLst->setEnabled(k != CSMCT_PRT && k != CSMCT_PLG);
+        Cbx_UsScr_UsLst->setCurrentIndex(0);
     }
+    doSel_OneGpUsr();
     mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_hisvtlist, false);
     if (k == CSMCT_PLG)
         mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_nowvtlist, false, false);
@@ -854,6 +864,35 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
 }
 
 // ---- registrants
+
+void TDlgCsmCntManage::doSel_OneGpUsr()
+{
+    LstVw_UsScr->clear();
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    if (!rec)
+        return;
+    const TKZQXCsmLvSetup setup = TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(LstVw_UsScr->width());
+    QStringList caps;
+    for (const auto &c : setup.columns)
+        caps << c.caption;
+    LstVw_UsScr->setHeaderLabels(caps);
+    const int side = Cbx_UsScr_UsLst->currentIndex();
+    TKZCsmUsList all = rec->get_AllRgsUsLst();
+    // Everyone in side order, or the chosen side only.
+    std::stable_sort(all.begin(), all.end(), [](const TKZQXCsmCntUserInfo *a, const TKZQXCsmCntUserInfo *b) {
+        return a && b && a->csmctuser_appwhich.toInt() < b->csmctuser_appwhich.toInt();
+    });
+    for (const TKZQXCsmCntUserInfo *u : all) {
+        if (!u || (side > 0 && u->csmctuser_appwhich != QString::number(side)))
+            continue;
+        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_RgsUsLst(*u);
+        QStringList cells{QString()};
+        for (const TKZQXLvCell &c : r.cells)
+            cells << c.text;
+        auto *it = new QTreeWidgetItem(LstVw_UsScr, cells);
+        it->setData(0, mngd::kIdRole, u->csmctuser_id);
+    }
+}
 
 void TDlgCsmCntManage::doSel_RgsUsCbx()
 {
@@ -969,489 +1008,51 @@ void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
     show_Msg(ok ? mngd::txt("MSG_OPE_OK") : msg);
 }
 
-// ---- stages
-
-void TDlgCsmCntManage::dSnd_StgOpe(int32_t opemark)
+void TDlgCsmCntManage::doDtOut(bool xls)
 {
-    TKZImgGdiBitBtn *b = opemark == 1   ? SBtn_BsMng_RgsCntn
-                         : opemark == 2 ? SBtn_BsMng_RgsStop
-                         : opemark == 3 ? SBtn_BsMng_CtStart
-                                        : SBtn_BsMng_RvcCnt;
-    b->set_S_Enabled(false);
-    TKZQXCsmCntClrInfo *rec = sel_Rec();
-    if (!rec) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
+    switch (dt_ope) {
+    case 1: doDtOut_RgsUs(xls); break;
+    case 2: doDtOut_List(LstVw_UsScr, LANG_KEY("QXCSMCT_MNG_USSC"), xls); break;
+    case 3: doDtOut_List(LstVw_VtbIf_OpeRst, LANG_KEY("QXCNT_PSOPE_LSTVSTBCAP"), xls); break;
+    case 4: doDtOut_List(LstVw_VtbIf_His, LANG_KEY("QXCSMCT_VTBINFO_HIS"), xls); break;
+    default: break;
     }
-    QString why;
-    if (!rec->can_StgOpe(opemark, why)) {
-        show_Msg(why);
-        b->set_S_Enabled(true);
-        return;
-    }
-    const QString id = sel_id;
-    if (opemark == 4) {
-        QPointer<TDlgCsmCntManage> self(this);
-        const int rc = Show_NPSelDlg(mngd::txt("CAP_SYSTIPSHEAD"), mngd::txt("QXCSMCT_MNG_SUREPRDL"),
-                                     mngd::txt("GAME_AGREE"), mngd::txt("GAME_CANCEL"));
-        if (!self)
-            return;
-        if (rc != 1 || id != sel_id || !sel_Rec()) {
-            b->set_S_Enabled(true);
-            return;
-        }
-    }
-    set_Wait();
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_Ope(id, opemark);
 }
 
-void TDlgCsmCntManage::dNtRec_CmC_Ope(const QString &cntid)
+void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xls)
 {
-    if (!known(cntid))
+    if (!lv || lv->topLevelItemCount() == 0) {
+        show_Msg(mngd::txt("DTT_MSG_NODTT"));
         return;
-    ope_Ok(true);
-    doRefresh_SelCnt();
-    addLstVw_CntInfo(cntid);
-}
-
-void TDlgCsmCntManage::dNtRec_CmC_OpeErr(const QString &cntid, int32_t code)
-{
-    if (known(cntid))
-        ope_Err(code);
-}
-
-void TDlgCsmCntManage::dSnd_GdpNmOver()
-{
-    is_doNmCtOver = false;
+    }
     const TKZQXCsmCntClrInfo *rec = sel_Rec();
     if (!rec) {
         show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
         return;
     }
-    QString why;
-    if (!rec->can_GdbNmOver(why)) {
-        show_Msg(why);
-        return;
+    // The rows as they are now: the picker below runs a nested loop.
+    TTenroListViewData data;
+    const QTreeWidgetItem *head = lv->headerItem();
+    for (int c = 0; c < lv->columnCount(); ++c)
+        data.Columns.append({head ? head->text(c) : QString(), int32_t(lv->columnWidth(c))});
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < lv->columnCount(); ++c)
+            cells << lv->topLevelItem(i)->text(c);
+        data.Items.append(cells);
     }
-    // Ending is final: ask first, as the views do.
-    const QString id = sel_id;
+    const QString name = QStringLiteral("『 ") + rec->qxcsmct_name + QStringLiteral(" 』 ") + tenroText(capKey);
     QPointer<TDlgCsmCntManage> self(this);
-    const int rc = Show_NPSelDlg(mngd::txt("CAP_SYSTIPSHEAD"), mngd::txt("QXCNT_OPE_SUREOPE"), mngd::txt("GAME_AGREE"),
-                                 mngd::txt("GAME_CANCEL"));
-    if (!self || rc != 1 || id != sel_id || !sel_Rec())
+    const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
+    if (!self || file.isEmpty())
         return;
-    set_Wait();
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_GdbNmOver(id);
-    is_doNmCtOver = true;
-}
-
-void TDlgCsmCntManage::dRec_GdpNmOverOk(const QString &cntid)
-{
-    if (!known(cntid))
+    if (xls && !Is_CanDoSvXLSFile(file))
         return;
-    if (is_doNmCtOver)
-        ope_Ok(true);
-    else if (!Pnl_Content->isEnabled() && !m_Waiting)
-        setCtrlSk_Enb(true, QString());
-    is_doNmCtOver = false;
-    addLstVw_CntInfo(cntid);
-    doRefresh_SelCnt();
-}
-
-void TDlgCsmCntManage::dRec_GdpNmOverErr(const QString &cntid, int32_t code)
-{
-    if (!known(cntid))
-        return;
-    is_doNmCtOver = false;
-    ope_Err(code);
-}
-
-void TDlgCsmCntManage::dSnd_CmC_StgIfUpd()
-{
-    if (!sel_Base()) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    bool has = false;
-    const QString text =
-        TTenroUtils::get_MemoLinesString(Memo_GmMng_VtbLst->toPlainText().split(QLatin1Char('\n')), has);
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_StgIfUpd(sel_id, text.left(100));
-    set_Wait();
-}
-
-void TDlgCsmCntManage::dRec_CmC_StgIfUpd(const QString &cntid, const QString &text)
-{
-    if (!known(cntid))
-        return;
-    if (cntid == sel_id)
-        Memo_GmMng_VtbLst->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_Waiting = false;
-    m_WaitGuard->stop();
-    setCtrlSk_Enb(true, mngd::txt("MSG_VRGMINFOUPOK"));
-    show_Msg(mngd::txt("MSG_VRGMINFOUPOK"));
-}
-
-void TDlgCsmCntManage::dRec_CmC_StgIfUpd_Err(int32_t code)
-{
-    if (m_Waiting)
-        ope_Err(code);
-}
-
-// ---- pairing and games
-
-void TDlgCsmCntManage::dSnd_CmC_CsVtbLst()
-{
-    const TKZQXContestInfo *sum = sel_Base();
-    const TKZQXCsmCntClrInfo *rec = sel_Rec();
-    if (!sum || !rec) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    const QString id = sel_id;
-    auto openTable = [this, id](bool editable) {
-        if (!vtb_DlgOpener) {
-            show_Msg(mngd::txt("QXCSMCT_MSG_LMTPKNOT"));
-            return;
-        }
-        QPointer<TDlgCsmCntManage> self(this);
-        const int rc = vtb_DlgOpener(this, id, editable);
-        if (self && rc == 1 && editable)
-            set_Wait();
-    };
-    bool sysDraw = false;
-    if (rec->qxcsmct_cttype == CSMCT_GDB) {
-        if (rec->mngvd_IsBeSet() && !Rbtn_VtbOpe_SysRnd->isChecked()) {
-            Rbtn_VtbOpe_SysRnd->setChecked(true);
-            Rbtn_VtbOpe_SysRnd->setEnabled(false);
-            Rbtn_VtbOpe_SelfOpe->setEnabled(false);
-            show_Msg(mngd::txt("QXCSMCT_MSG_VTRDSVD"));
-            return;
-        }
-        if (!Rbtn_VtbOpe_SysRnd->isChecked()) {
-            openTable(rec->is_Gdb_SpsUsNotGm(sum->qxcnt_csm_maxct));
-            return;
-        }
-        if (!rec->is_Gdb_SpsUsNotVtb(sum->qxcnt_csm_maxct)) {
-            show_Msg(mngd::txt("QXGM_VT_USALLBEVTD"));
-            openTable(false);
-            return;
-        }
-        sysDraw = true;
-    } else if (rec->can_OpeVtbInfo()) {
-        if (!Rbtn_VtbOpe_SysRnd->isChecked()) {
-            openTable(true);
-            return;
-        }
-        if (!rec->qxcsmct_nowvtlist.empty()) {
-            show_Msg(mngd::txt("QXGM_VT_SRMDBED"));
-            return;
-        }
-        sysDraw = true;
-    } else {
-        openTable(false);
-        return;
-    }
-    if (sysDraw) {
-        if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-            bean->dSnd_CmC_CsVtbLst(id, 2, {});
-        set_Wait();
-    }
-}
-
-void TDlgCsmCntManage::dRec_CmC_CsVtbLstOk(const QString &cntid, int32_t mode)
-{
-    if (!known(cntid))
-        return;
-    if (cntid == sel_id)
-        doRefresh_SelCnt();
-    if (mode != 3)
-        ope_Ok(true);
-    else if (m_Waiting)
-        ope_Ok(false);
-}
-
-void TDlgCsmCntManage::dRec_CmC_CsVtbLstErr(const QString &cntid, int32_t code)
-{
-    if (known(cntid))
-        ope_Err(code);
-}
-
-QStringList TDlgCsmCntManage::get_NowSelGmIds() const
-{
-    QStringList ids;
-    for (int i = 0; i < LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = LstVw_GmMng_VtbLst->topLevelItem(i);
-        if (it->checkState(0) == Qt::Checked && !mngd::rowId(it).isEmpty())
-            ids << mngd::rowId(it);
-    }
-    return ids;
-}
-
-void TDlgCsmCntManage::do_SelAllNorNowGmVtb()
-{
-    const bool on = ChkBx_GmVtSelAll->isChecked();
-    QSignalBlocker b(LstVw_GmMng_VtbLst);
-    for (int i = 0; i < LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = LstVw_GmMng_VtbLst->topLevelItem(i);
-        const bool can = TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt());
-        it->setCheckState(0, on && can && !mngd::rowId(it).isEmpty() ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-void TDlgCsmCntManage::doOpeVtb(int32_t opmark)
-{
-    const TKZQXContestInfo *sum = sel_Base();
-    const TKZQXCsmCntClrInfo *rec = sel_Rec();
-    if (!sum || !rec) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    if (sum->get_CsmCtSStr_IsOver()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_SLCTOV"));
-        return;
-    }
-    if (sum->get_CsmCtSStr_IsInRgs()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_CTNOTINGM"));
-        return;
-    }
-    // Statuses are read from the record again, not from the rows.
-    std::vector<std::pair<int32_t, QString>> checked;
-    for (const QString &gm : get_NowSelGmIds())
-        if (const TKZQXCntUsVsTableInfo *v = rec->get_OneVtbInfo_NowVtb(gm))
-            checked.emplace_back(v->usvt_gmstus, gm);
-    if (checked.empty()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_VTNOTSEL"));
-        return;
-    }
-    const QStringList ids = TKZCsmMngRules::pick_GmIds(opmark, checked);
-    if (ids.isEmpty()) {
-        show_Msg(mngd::txt("QXCNT_VTBOPE_SENOTACQ"));
-        return;
-    }
-    const QString id = sel_id;
-    bool isauto = false;
-    QString note;
-    QPointer<TDlgCsmCntManage> self(this);
-    if (opmark == 4) {
-        TDlgMsgNtInput dlg;
-        dlg.setNoteMsg(30, mngd::txt("QXCSMCT_MSG_CRTRMNT"));
-        const int rc = run_Modal(&dlg);
-        if (!self || rc != 1)
-            return;
-        note = dlg.msg_note;
-        isauto = dlg.ChkBox_SysAutoGm->isChecked();
-    } else if (opmark == 6) {
-        QStringList off;
-        for (const QString &gm : ids)
-            if (const TKZQXCntUsVsTableInfo *v = rec->get_OneVtbInfo_NowVtb(gm)) {
-                if (m_Host && !m_Host->is_UserOnline(v->usvt_usid_1))
-                    off << v->usvt_usnick_1;
-                if (m_Host && !m_Host->is_UserOnline(v->usvt_usid_2))
-                    off << v->usvt_usnick_2;
-            }
-        if (!off.isEmpty()) {
-            QString q = mngd::txt("QXCNT_VTBOPE_USNOT");
-            q = TTenroUtils::fill_Pmt(q, 1,
-                                      QStringLiteral("【") + off.join(QStringLiteral(" , ")) + QStringLiteral("】"));
-            q = TTenroUtils::fill_Pmt(q, 2, QStringLiteral("【5】"));
-            const int rc = Show_NPSelDlg(q);
-            if (!self || rc != 1)
-                return;
-        }
-    }
-    // The contest may have gone while a box was open.
-    if (id != sel_id || !sel_Rec()) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_VtbOpe(id, opmark, note, ids, isauto);
-    set_Wait();
-}
-
-void TDlgCsmCntManage::dRec_CmC_VtbOpe(const QString &cntid, int32_t, bool isauto)
-{
-    if (!known(cntid))
-        return;
-    if (const TKZQXCsmCntClrInfo *rec = sel_Rec())
-        fill_Pairings(*rec);
-    if (cntid == sel_id)
-        doRefresh_SelCnt();
-    if (!isauto)
-        ope_Ok(true);
-    else if (m_Waiting)
-        ope_Ok(false);
-}
-
-void TDlgCsmCntManage::dRec_CmC_VtbOpeErr(int32_t code)
-{
-    if (m_Waiting)
-        ope_Err(code);
-}
-
-void TDlgCsmCntManage::dSnd_CmC_GmTmUpd()
-{
-    const TKZQXContestInfo *sum = sel_Base();
-    const TKZQXCsmCntClrInfo *rec = sel_Rec();
-    if (!sum || !rec || !rec->qxcsmct_tmrule) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    const QString id = sel_id;
-    const TKZHanvoGmTmMng ori(*rec->qxcsmct_tmrule);
-    TDlgCsmCtGmTmOpe dlg;
-    dlg.ini_GmTmRule(sum->qxcnt_chstype, ori.tm_all, ori.tm_scount, ori.tm_scnd, ori.tm_stp);
-    QPointer<TDlgCsmCntManage> self(this);
-    const int rc = run_Modal(&dlg);
-    if (!self || rc != 1)
-        return;
-    const TKZQXCsmCntClrInfo *again = m_Host ? m_Host->get_CntRecord(id) : nullptr;
-    if (!again || !again->qxcsmct_tmrule) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    const TKZHanvoGmTmMng &now = *again->qxcsmct_tmrule;
-    if (dlg.gm_oritmall == now.tm_all && dlg.gm_oritmstp == now.tm_stp && dlg.gm_oritmsnd == now.tm_scnd
-        && dlg.gm_oritmsct == now.tm_scount) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_TMEQORI"));
-        return;
-    }
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_GmTmUpd(id, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd, dlg.gm_oritmsct);
-    set_Wait();
-}
-
-void TDlgCsmCntManage::dRec_CmC_GmTmUpd(const QString &cntid)
-{
-    if (known(cntid))
-        ope_Ok(true);
-}
-
-void TDlgCsmCntManage::dRec_CmC_GmTmUpd_Err(int32_t code)
-{
-    if (m_Waiting)
-        ope_Err(code);
-}
-
-// ---- funds
-
-void TDlgCsmCntManage::dSnd_CmC_AddIvt()
-{
-    SBtn_BsMng_Addivt->set_S_Enabled(false);
-    const TKZQXContestInfo *sum = sel_Base();
-    const TKZQXCsmCntClrInfo *rec = sel_Rec();
-    if (!sum || !rec) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    if (sum->get_CsmCtSStr_IsOver()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_SLCTOV"));
-        return;
-    }
-    if (!sum->get_CsmCtSStr_IsInRgs()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_IVTINRGS"));
-        return;
-    }
-    int64_t amount = 0;
-    QString msg;
-    bool buy = false;
-    const QString key = TKZCsmMngRules::chk_AddIvt(Edt_BsMng_Addivt->text(), amount, msg, buy);
-    if (!key.isEmpty()) {
-        if (buy) {
-            Show_SugBuyMnyDlg(msg);
-        } else {
-            show_Msg(msg);
-            SBtn_BsMng_Addivt->set_S_Enabled(true);
-        }
-        return;
-    }
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_AddIvt(sel_id, 1, QString::number(amount), rec->qxcsmct_owasgwin);
-    set_Wait();
-}
-
-void TDlgCsmCntManage::dRec_CmC_AddIvt(const QString &cntid)
-{
-    if (!known(cntid))
-        return;
-    if (const TKZQXCsmCntClrInfo *rec = sel_Rec())
-        Edt_BsMng_SfIjt->setText(TTenroUtils::to_splitMoneyStr(rec->qxcsmct_owusfund));
-    Edt_BsMng_Addivt->setText(QStringLiteral("0"));
-    m_Waiting = false;
-    m_WaitGuard->stop();
-    setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEOK"));
-    SBtn_BsMng_Addivt->set_S_Enabled(true);
-}
-
-void TDlgCsmCntManage::dRec_CmC_AddIvtErr(const QString &cntid, int32_t code)
-{
-    if (!known(cntid))
-        return;
-    ope_Err(code);
-    SBtn_BsMng_Addivt->set_S_Enabled(true);
-}
-
-void TDlgCsmCntManage::dSnd_CmC_UpdIvt()
-{
-    SBtn_BsMng_Addivt->set_S_Enabled(false);
-    const TKZQXContestInfo *sum = sel_Base();
-    const TKZQXCsmCntClrInfo *rec = sel_Rec();
-    if (!sum || !rec) {
-        show_Msg(mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    if (sum->get_CsmCtSStr_IsOver()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_SLCTOV"));
-        return;
-    }
-    if (!sum->get_CsmCtSStr_IsInRgs()) {
-        show_Msg(mngd::txt("QXCSMCT_MSG_IVTINRGS"));
-        return;
-    }
-    int64_t min = 0;
-    TKZCsmCrtRules::read_Amount(Edt_BsMng_IJtMnyMin->text(), min);
-    QString msg;
-    if (!TKZQXCsmCntFndMng::chk_IjtReq_IsOk(min, msg)) {
-        show_Msg(msg);
-        return;
-    }
-    QString asg;
-    if (!TKZCsmMngRules::get_UpdIvtAsg(rec->qxcsmct_cttype, Chk_OwnSigWin->isChecked(), Edt_BsMng_AsgWin->text(),
-                                       Cbx_BsMng_AsgWin->currentIndex(), Cbx_BsMng_AsgWin->count(), asg)
-             .isEmpty()) {
-        show_Msg(TTenroUtils::fill_Pmt(mngd::txt("QXCSMCT_MSG_ASWEMPT"), 1, mngd::txt("CAP_USNICK")));
-        return;
-    }
-    if (TKZGnrlTrsBean *bean = gnrlTrsBean())
-        bean->dSnd_CmC_UpdIvt(sel_id, asg, int32_t(min));
-    set_Wait();
-}
-
-void TDlgCsmCntManage::dRec_CmC_UpdIvt(const QString &cntid)
-{
-    if (!known(cntid))
-        return;
-    const TKZQXCsmCntClrInfo *rec = m_Host ? m_Host->get_CntRecord(cntid) : nullptr;
-    if (!rec) {
-        m_Waiting = false;
-        setCtrlSk_Enb(true, mngd::txt("USGP_CNT_SCRDATALOSE"));
-        return;
-    }
-    if (rec->qxcsmct_cttype == CSMCT_FQ) {
-        m_Waiting = false;
-        m_WaitGuard->stop();
-        setCtrlSk_Enb(true, QString());
-    } else {
-        ope_Ok(true);
-    }
-    doRefresh_SelCnt();
-}
-
-void TDlgCsmCntManage::dRec_CmC_UpdIvtErr(int32_t code)
-{
-    if (m_Waiting)
-        ope_Err(code);
+    // An existing file is replaced by the writer, never deleted first.
+    const int32_t rc =
+        xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(file, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(file, &data);
+    if (rc == 0)
+        show_Msg(mngd::txt("MSG_OPE_OK"));
+    else if (xls)
+        Show_NPSelDlg(mngd::txt(rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
 }

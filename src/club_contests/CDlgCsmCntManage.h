@@ -67,7 +67,8 @@ public:
     QLabel *Lbl_UsTotal = nullptr;
     // page 4
     QRadioButton *Rbtn_VtbOpe_SysRnd = nullptr, *Rbtn_VtbOpe_SelfOpe = nullptr;
-    TKZImgGdiBitBtn *SBtn_SelfOpeUsGmOdr = nullptr;
+    TKZImgGdiBitBtn *SBtn_SelfOpeUsGmOdr = nullptr, *SBtn_DtOut_NowVtb = nullptr, *SBtn_DtOut_UsScr = nullptr,
+                    *SBtn_DtOut_HisVtb = nullptr;
     QTreeWidget *LstVw_VtbIf_OpeRst = nullptr;
     // page 5
     QCheckBox *ChkBx_GmVtSelAll = nullptr;
@@ -124,7 +125,11 @@ public:
     void dSnd_CmC_AddIvt();
     void dSnd_CmC_UpdIvt();
     void doDtOut_RgsUs(bool xls);
+    // The export of the table chosen by dt_ope (1 registrants, 2 results, 3 pairings, 4 history).
+    void doDtOut(bool xls);
+    void doDtOut_List(QTreeWidget *lv, const char *capKey, bool xls);
     void doSel_RgsUsCbx();
+    void doSel_OneGpUsr();
     void move_RgsUs(bool toRemove);
     void do_SelAllNorNowGmVtb();
     // Game ids of the checked rows of the game list, in row order.

@@ -2,6 +2,7 @@
 
 #include "CKZCsmCrtRules.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"

@@ -1,6 +1,7 @@
 #include "CDlgMsgNtInput.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"

@@ -16,6 +16,8 @@ public:
     virtual const TKZQXContestInfo *get_CntBase(const QString &id) const = 0;
     virtual TKZQXCsmCntClrInfo *get_CntRecord(const QString &id) const = 0;
     virtual QString self_Id() const = 0;
+    // The logged-in user organises the contest (by id, or by nickname when the id is missing).
+    virtual bool is_SelfOwn(const TKZQXContestInfo &sum) const = 0;
     // The user is in the hall's list of online users.
     virtual bool is_UserOnline(const QString &usid) const = 0;
 };

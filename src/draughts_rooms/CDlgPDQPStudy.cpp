@@ -306,60 +306,37 @@ void TDlgPDQPStudy::set_BtnState()
 
 void TDlgPDQPStudy::select_Cell(int32_t stidx)
 {
-    int32_t col = -1, row = -1;
-    TKZPDQiPuGrid::get_GridColRow(stidx, PdCtrl_Mnger->qp_obj.get(), col, row);
-    if (col >= 0 && row >= 0 && row < StGrid_Stmv->rowCount() && col < StGrid_Stmv->columnCount())
-        StGrid_Stmv->setCurrentCell(row, col);
+    pd_SelectCell(*PdCtrl_Mnger, StGrid_Stmv, stidx);
 }
 
 bool TDlgPDQPStudy::goQP_Start()
 {
-    if (!PdCtrl_Mnger->doBtn_GoBackStart())
-        return false;
-    if (PdCtrl_Mnger->Mng_Mode == PDMNG_QIPU && StGrid_Stmv->rowCount() > 0 && StGrid_Stmv->columnCount() > 0)
-        StGrid_Stmv->setCurrentCell(0, 0);
-    return true;
+    return pd_GoStart(*PdCtrl_Mnger, StGrid_Stmv);
 }
 
 bool TDlgPDQPStudy::goQP_Pres()
 {
-    if (!PdCtrl_Mnger->doBtn_GoBackOne())
-        return false;
-    if (PdCtrl_Mnger->Mng_Mode == PDMNG_QIPU)
-        select_Cell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
+    return pd_GoPres(*PdCtrl_Mnger, StGrid_Stmv);
 }
 
 bool TDlgPDQPStudy::goQP_Next()
 {
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_QIPU || !PdCtrl_Mnger->goQP_Next())
-        return false;
-    select_Cell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
+    return pd_GoNext(*PdCtrl_Mnger, StGrid_Stmv);
 }
 
 bool TDlgPDQPStudy::goQP_End()
 {
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_QIPU || !PdCtrl_Mnger->goQP_End())
-        return false;
-    select_Cell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
+    return pd_GoEnd(*PdCtrl_Mnger, StGrid_Stmv);
 }
 
 bool TDlgPDQPStudy::goQP_Jump(int32_t jmpto)
 {
-    return PdCtrl_Mnger->Mng_Mode == PDMNG_QIPU && PdCtrl_Mnger->goQP_Jump(jmpto);
+    return pd_GoJump(*PdCtrl_Mnger, jmpto);
 }
 
 void TDlgPDQPStudy::StGrid_StmvCellPress(int32_t row, int32_t col)
 {
-    int32_t c = -1, r = -1;
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_QIPU || !pd_GridPressCell(StGrid_Stmv, row, col, c, r))
-        return;
-    StGrid_Stmv->setCurrentCell(r, c);
-    const int32_t idx = TKZPDQiPuGrid::get_GridSelIdx(c, r, PdCtrl_Mnger->qp_obj.get());
-    if (idx >= 0)
-        goQP_Jump(idx);
+    pd_GridPress(*PdCtrl_Mnger, StGrid_Stmv, row, col);
 }
 
 bool TDlgPDQPStudy::goQP_Study_Begin()
@@ -386,19 +363,7 @@ void TDlgPDQPStudy::do_CBST_NewDftGm()
 
 void TDlgPDQPStudy::do_CBST_StSet()
 {
-    if (ChkBox_Add->isChecked()) {
-        PdCtrl_Mnger->doAddStn_Start();
-        TKZPDQiPuGrid::doSGrid_DelAllPdn(StGrid_Stmv);
-        StGrid_Stmv->setEnabled(false);
-        if (!is_fstaddst) {
-            is_fstaddst = true;
-            REdt_QPInfo->append(QStringLiteral("==="));
-            REdt_QPInfo->append(QStringLiteral("<span style=\"color:#800000\">")
-                                + tenroText("MSG_PD_ADDSTNT").toHtmlEscaped() + QStringLiteral("</span>"));
-        }
-    } else {
-        PdCtrl_Mnger->doAddStn_Stop();
-    }
+    pd_SetUpBox(*PdCtrl_Mnger, StGrid_Stmv, ChkBox_Add->isChecked(), is_fstaddst, REdt_QPInfo);
     set_BtnState();
 }
 

@@ -1,6 +1,10 @@
 #include "CPDGridPress.h"
+#include "CKZPDQPStudyMnger.h"
+#include "CKZPDQiPuGrid.h"
+#include "CTenroContext.h"
 
 #include <QTableWidget>
+#include <QTextEdit>
 
 bool pd_GridPressCell(const QTableWidget *grid, int32_t row, int32_t col, int32_t &selcol, int32_t &selrow)
 {
@@ -27,4 +31,79 @@ bool pd_GridPressCell(const QTableWidget *grid, int32_t row, int32_t col, int32_
         }
     }
     return true;
+}
+
+void pd_SelectCell(TKZPDQPStudyMnger &m, QTableWidget *grid, int32_t stidx)
+{
+    int32_t col = -1, row = -1;
+    TKZPDQiPuGrid::get_GridColRow(stidx, m.qp_obj.get(), col, row);
+    if (col >= 0 && row >= 0 && row < grid->rowCount() && col < grid->columnCount())
+        grid->setCurrentCell(row, col);
+}
+
+bool pd_GoStart(TKZPDQPStudyMnger &m, QTableWidget *grid)
+{
+    if (!m.doBtn_GoBackStart())
+        return false;
+    if (m.Mng_Mode == PDMNG_QIPU && grid->rowCount() > 0 && grid->columnCount() > 0)
+        grid->setCurrentCell(0, 0);
+    return true;
+}
+
+bool pd_GoPres(TKZPDQPStudyMnger &m, QTableWidget *grid)
+{
+    if (!m.doBtn_GoBackOne())
+        return false;
+    if (m.Mng_Mode == PDMNG_QIPU)
+        pd_SelectCell(m, grid, m.qp_now_stidx);
+    return true;
+}
+
+bool pd_GoNext(TKZPDQPStudyMnger &m, QTableWidget *grid)
+{
+    if (m.Mng_Mode != PDMNG_QIPU || !m.goQP_Next())
+        return false;
+    pd_SelectCell(m, grid, m.qp_now_stidx);
+    return true;
+}
+
+bool pd_GoEnd(TKZPDQPStudyMnger &m, QTableWidget *grid)
+{
+    if (m.Mng_Mode != PDMNG_QIPU || !m.goQP_End())
+        return false;
+    pd_SelectCell(m, grid, m.qp_now_stidx);
+    return true;
+}
+
+bool pd_GoJump(TKZPDQPStudyMnger &m, int32_t jmpto)
+{
+    return m.Mng_Mode == PDMNG_QIPU && m.goQP_Jump(jmpto);
+}
+
+void pd_GridPress(TKZPDQPStudyMnger &m, QTableWidget *grid, int32_t row, int32_t col)
+{
+    int32_t c = -1, r = -1;
+    if (m.Mng_Mode != PDMNG_QIPU || !pd_GridPressCell(grid, row, col, c, r))
+        return;
+    grid->setCurrentCell(r, c);
+    const int32_t idx = TKZPDQiPuGrid::get_GridSelIdx(c, r, m.qp_obj.get());
+    if (idx >= 0)
+        pd_GoJump(m, idx);
+}
+
+void pd_SetUpBox(TKZPDQPStudyMnger &m, QTableWidget *grid, bool on, bool &noted, QTextEdit *memo)
+{
+    if (!on) {
+        m.doAddStn_Stop();
+        return;
+    }
+    m.doAddStn_Start();
+    TKZPDQiPuGrid::doSGrid_DelAllPdn(grid);
+    grid->setEnabled(false);
+    if (noted || !memo)
+        return;
+    noted = true;
+    memo->append(QStringLiteral("==="));
+    memo->append(QStringLiteral("<span style=\"color:#800000\">") + tenroText("MSG_PD_ADDSTNT").toHtmlEscaped()
+                 + QStringLiteral("</span>"));
 }

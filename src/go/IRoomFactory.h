@@ -28,7 +28,15 @@ enum class TRoomKind {
     PlayPD,       // draughts play room (player or look-on)
     CntGmPD,      // draughts contest game room in a tab
     CntGmCC,      // Chinese-chess contest game room in a tab
+    VRGmCC,       // Chinese-chess relayed (virtual) game room
+    BocCC,        // Chinese-chess broadcast room, commentator side
+    BocLkOnCC,    // Chinese-chess broadcast look-on room
     CntGmIC,      // chess contest game room in a tab
+    VRGmIC,       // chess virtual-game room, operator side
+    BocIC,        // chess broadcast room, commentator side
+    BocLkOnIC,    // chess broadcast look-on room
+    SchoolIC,     // chess school room, teacher side
+    SchoolLkOnIC, // chess school room, pupil side
     Lottery,      // lottery room (frame type 100)
     Reward,       // reward-box room (101)
     NetBoc,       // web-broadcast room (102)

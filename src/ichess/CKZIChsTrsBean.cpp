@@ -1,6 +1,7 @@
 #include "CKZIChsTrsBean.h"
 #include "CIChessLog.h"
 #include "IIChsRooms.h"
+#include "IIChsSclRooms.h"
 
 #include "CTENRONETTransActionRoot.h"
 #include "IRoomRegistry.h"
@@ -58,6 +59,9 @@ TKZIChsTrsBean::TKZIChsTrsBean()
     t.review = this;
     t.lists = this;
     t.contest = this;
+    t.vr = this;
+    t.boc = this;
+    t.school = this;
 }
 
 TKZIChsTrsBean::~TKZIChsTrsBean()
@@ -76,6 +80,12 @@ TKZIChsTrsBean::~TKZIChsTrsBean()
         t.lists = nullptr;
     if (t.contest == this)
         t.contest = nullptr;
+    if (t.vr == this)
+        t.vr = nullptr;
+    if (t.boc == this)
+        t.boc = nullptr;
+    if (t.school == this)
+        t.school = nullptr;
 }
 
 // ---- finders
@@ -162,6 +172,8 @@ template <class Msg> void route_Chat(int32_t roomid, const QString &userid, cons
     // The school and broadcast rooms of chess take their chat once they exist.
     if (rm && is_PlayType(rm->get_RoomType()))
         rm->add_ChatMsg(line);
+    else if (auto *scl = dynamic_cast<IICSclChat *>(rm))
+        scl->add_ChatLine(userid, line);
     else if (rm && rm->get_RoomType() == RMTP_CNTGM)
         if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
             cnt->dts_RecChatMsg(userid, line);
@@ -187,6 +199,10 @@ void TKZIChsTrsBean::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
     if (rm && rm->get_RoomType() == RMTP_CNTGM) {
         if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
             cnt->rec_UsScmDgm(sminfo);
+        return;
+    }
+    if (auto *scl = dynamic_cast<IICSclChat *>(rm)) {
+        scl->rec_UsScmDgm(sminfo);
         return;
     }
     if (!rm || !is_PlayType(rm->get_RoomType()))

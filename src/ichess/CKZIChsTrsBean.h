@@ -13,6 +13,12 @@ class IRoomFrame;
 class IRoomRegistry;
 class IICPlayRoom;
 class IICCntGmRoom;
+class IICVRGmRoom;
+class IICBocRoom;
+class IICBocLkOnRoom;
+class IICBocGameRoom;
+class IICSclRoom;
+class IICSclLkOnRoom;
 class TKZHanvoSmcDgm;
 class TTenroUserInfo;
 
@@ -71,6 +77,12 @@ public:
     virtual void dts_SndExtRmMsg(int32_t rmid) = 0;
     // A new last tab holding a new chess play room numbered roomid; null when none was made.
     virtual IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) = 0;
+    // A new last tab holding a school room: the teacher's (true) or a pupil's; null when none.
+    virtual IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher)
+    {
+        (void)roomid, (void)caption, (void)teacher;
+        return nullptr;
+    }
     virtual int32_t get_PageCount() = 0;
     virtual void set_ActivePageIndex(int32_t tbindex) = 0;
     virtual void doUpdate_PageChged() = 0;
@@ -128,10 +140,22 @@ public:
                               std::function<void(bool)> done) = 0;
 };
 
+// What the chess handler asks of the main window for virtual games and broadcasts.
+class IICBocMainWnd
+{
+public:
+    virtual ~IICBocMainWnd() = default;
+    // A new last tab, made active, holding a new room of that type (7 virtual game, 5 broadcast,
+    // 6 broadcast look-on) numbered rmid; null when none was made.
+    virtual IRoomFrame *crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QString &caption, int32_t imgidx) = 0;
+    virtual QString get_ErrorResultString_IC(int32_t errcd) = 0;
+};
+
 struct TKZIChsWndTargets
 {
     IICTrsMainWnd *main_wnd = nullptr;
     IICCntMainWnd *cnt_wnd = nullptr;
+    IICBocMainWnd *boc_wnd = nullptr;
     IRoomRegistry *rooms = nullptr;
     IICRecordWnds *records = nullptr;
 };
@@ -146,7 +170,10 @@ class TKZIChsTrsBean : public IICPlayRelay,
                        public IICEntryRelay,
                        public IICReviewRelay,
                        public IICListRelay,
-                       public IICContestRelay
+                       public IICContestRelay,
+                       public IICVRRelay,
+                       public IICBocRelay,
+                       public IICSchoolRelay
 {
 public:
     TKZIChsTrsBean();
@@ -348,7 +375,167 @@ public:
     void dts_ICRspVRGmQPInfo(int32_t rmid, const QString &qpinfo, const TICDgmList &bcsdgmlist) override;
     void dts_ICRspBocQPInfo(int32_t rmid, const QString &qpinfo, const TICDgmList &bcsdgmlist) override;
 
+    // ---- virtual games and broadcasts (CKZIChsTrsBean_Boc.cpp)
+    IICVRGmRoom *get_ICVRGmRoom(int32_t rmid);
+    IICBocRoom *get_ICVRBocRm(int32_t rmid);
+    IICBocLkOnRoom *get_ICVRBocLkOnRm(int32_t rmid);
+    void dts_ICAppCrtVRGmRm(const QString &rmdsc, bool isonlygs);
+    void dts_ICAppUPVRGmInfo(int32_t rmid, const QString &wtname, const QString &wtfcid, const QString &wtlevel,
+                             const QString &bkname, const QString &bkfcid, const QString &bklevel,
+                             const QString &gmname, int32_t lmtm, int32_t lmstptm, int32_t lmsec, int32_t secct,
+                             const QString &gmotherinfo);
+    void dts_ICAppVRGmStart(int32_t rmid);
+    void dts_ICAppVRGmGoSt(int32_t rmid, int32_t srx, int32_t sry, int32_t dsx, int32_t dsy, int32_t bgchg,
+                           int32_t wttm, int32_t wtsct, int32_t bktm, int32_t bksct);
+    void dts_ICAppVRGmPst(int32_t rmid);
+    void dts_ICAppVRGmMidInfo(int32_t rmid, int32_t stidx, const QString &midinfo);
+    void dts_ICAppVRGmOver(int32_t rmid, const QString &overinfo, const QString &otherinfo, int32_t rstmark);
+    void dts_ICAppVRGmSvQP(int32_t rmid);
+    void dts_ICAppVRGmExtRmMtRm(int32_t rmid);
+    void dts_ICAppVRGmExtRmDelRm(int32_t rmid);
+    void dts_ICAppVRGmAuzhBocUsid(int32_t rmid, const QString &usid);
+    void dts_ICAppCrtVRBocRoom(int32_t rmid, const QString &rmdesc, bool islock, const QString &pwd);
+    void dts_ICAppBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx);
+    void dts_ICAppBOCMngGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg);
+    void dts_ICAppBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_ICAppBOCMngClrMark(int32_t rmid);
+    void dts_ICAppBOCMngBkOne(int32_t rmid, int32_t stidx);
+    void dts_ICAppBOCMngBk5(int32_t rmid, int32_t stidx);
+    void dts_ICAppBOCMngBkSt(int32_t rmid);
+    void dts_ICAppBOCMngGNOne(int32_t rmid, int32_t stidx);
+    void dts_ICAppBOCMngGN5(int32_t rmid, int32_t stidx);
+    void dts_ICAppBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm *sminfo);
+    void dts_ICAppBOCMngMtExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_ICAppBOCMngDelExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_ICBocNmUserAppExtRm(int32_t vrrmid, int32_t rmid);
+
+    // ---- IICVRRelay
+    void dts_ICRspCrtVRGmRm(int32_t rmid, const QString &rmdsc, int32_t errcd) override;
+    void dts_ICRspUPVRGmInfo(int32_t rmid, bool isok) override;
+    void dts_ICRspVRGmStart(int32_t rmid, bool isok) override;
+    void dts_ICRspVRGmOver(int32_t rmid, bool isok) override;
+    void dts_ICRspVRGmSvQP(int32_t rmid, bool isok) override;
+    void dts_ICRspVRGmAuzhBocUsid(int32_t rmid, const QString &usid, int32_t retid) override;
+    void dts_ICRspVRGmCmAgn(int32_t rmid, const QString &wtname, const QString &wtfcid, const QString &wtlevel,
+                            const QString &bkname, const QString &bkfcid, const QString &bklevel, const QString &gmname,
+                            int32_t lmtm, int32_t lmstptm, int32_t lmsec, int32_t secct, const QString &gmotherinfo,
+                            int32_t gmstmod, bool qpsvd, const QString &gmresult, const QString &aubocusid,
+                            int32_t wttm, int32_t wtsct, int32_t bktm, int32_t bksct,
+                            const TICMoveList &strec) override;
+
+    // ---- IICBocRelay
+    void dts_ICCrtVRBocRoom(int32_t rlyrmid, int32_t rmid, const QString &wtnick, const QString &wtfaceid,
+                            const QString &wtlevel, const QString &bknick, const QString &bkfaceid,
+                            const QString &bklevel, const QString &gmname, int32_t gmlmtm, int32_t gmstptm,
+                            int32_t gmlmsec, int32_t gmsecct, const QString &gmotherinfo, int32_t gmnowstatus,
+                            const TICMoveList &strec, int32_t wtlftm, int32_t wtsct, int32_t bklftm, int32_t bksct,
+                            const TICDgmList &bcsdgmlist) override;
+    void dts_ICRspBOCGmInfoChange(int32_t rmid, const QString &wtnick, const QString &wtfaceid, const QString &wtlevel,
+                                  const QString &bknick, const QString &bkfaceid, const QString &bklevel,
+                                  const QString &gmname, int32_t gmlmtm, int32_t gmstptm, int32_t gmlmsec,
+                                  int32_t gmsecct, const QString &gmotherinfo) override;
+    void dts_ICRspBOCGmStart(int32_t rmid) override;
+    void dts_ICRspBOCGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg,
+                            int32_t wtlftm, int32_t wtsct, int32_t bklftm, int32_t bksct) override;
+    void dts_ICRspBOCRegtOne(int32_t rmid) override;
+    void dts_ICRspBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx) override;
+    void dts_ICRspBOCMngGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty,
+                               int32_t bgchg) override;
+    void dts_ICRspBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk) override;
+    void dts_ICRspBOCMngClrMark(int32_t rmid) override;
+    void dts_ICRspBOCMngBkOne(int32_t rmid, int32_t stidx) override;
+    void dts_ICRspBOCMngBk5(int32_t rmid, int32_t stidx) override;
+    void dts_ICRspBOCMngBkSt(int32_t rmid) override;
+    void dts_ICRspBOCMngGNOne(int32_t rmid, int32_t stidx) override;
+    void dts_ICRspBOCMngGN5(int32_t rmid, int32_t stidx) override;
+    void dts_ICRspBOCMngGNLst(int32_t rmid, int32_t stidx) override;
+    void dts_ICRspBOCMngJump(int32_t rmid, int32_t stidx) override;
+    void dts_ICRspBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
+    void dts_ICRspBocGmOver(int32_t rmid, const QString &gmrst, const QString &gmotherinfo) override;
+    void dts_ICRspBOCMngMtExtRm(int32_t rmid) override;
+    void dts_ICRspBOCMngDelExtRm(int32_t rmid) override;
+    void dts_ICRspBocMngCnBoc(int32_t rlyrmid, int32_t rmid, const QString &wtnick, const QString &wtfaceid,
+                              const QString &wtlevel, const QString &bknick, const QString &bkfaceid,
+                              const QString &bklevel, const QString &gmname, int32_t gmlmtm, int32_t gmstptm,
+                              int32_t gmlmsec, int32_t gmsecct, const QString &gmotherinfo, const QString &gmrstinfo,
+                              int32_t gmnowstatus, const QStringList &uslist, const TICMoveList &strec, int32_t wtlftm,
+                              int32_t wtsct, int32_t bklftm, int32_t bksct, const TICDgmList &bcsdgmlist) override;
+    void dts_ICCrtVRBocLkOnRoom(int32_t rlyrmid, int32_t rmid, const QString &wtnick, const QString &wtfaceid,
+                                const QString &wtlevel, const QString &bknick, const QString &bkfaceid,
+                                const QString &bklevel, const QString &gmname, int32_t gmlmtm, int32_t gmstptm,
+                                int32_t gmlmsec, int32_t gmsecct, const QString &gmotherinfo, const QString &gmrstinfo,
+                                int32_t gmnowstatus, const QString &bcmngid, const QString &bcmngnick,
+                                int32_t bcmnglevel, int32_t bcmngmod, int32_t bcmngstidx, const TICMoveList &bcstlist,
+                                const TICMarkList &mkrecd, const QStringList &uslist, const TICMoveList &strec,
+                                int32_t wtlftm, int32_t wtsct, int32_t bklftm, int32_t bksct,
+                                const TICDgmList &bcsdgmlist) override;
+    void dts_ICRspBOCMngCnBocLkOn(int32_t rmid, const QString &usid) override;
+
 private:
+    // The room a relayed-game message goes to: the commentator's first, else the onlookers'.
+    IICBocGameRoom *get_BocGameRoom(int32_t rmid);
+    // A new last tab holding a room of that type; null when none was made.
+    IRoomFrame *crt_BocTab(int32_t rmtype, int32_t rmid, const char *capkey, int32_t imgidx);
+
+public:
+    // ---- school rooms (CKZIChsTrsBean_School.cpp); finders null when no such room is open
+    IICSclRoom *get_IChsSclRoom(int32_t rmid);
+    IICSclLkOnRoom *get_IChsSclLkOnRoom(int32_t rmid);
+    void dotrs_IChsAppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int32_t rmgrpid, int32_t rmmnytp,
+                               int32_t rmmnyct);
+    void dts_IChsSclAppCLBD(int32_t rmid);
+    void dts_IChsSclAppCBADMD(int32_t rmid);
+    void dts_IChsSclAppCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype);
+    void dts_IChsSclAppCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_IChsSclAppCBPYMD(int32_t rmid);
+    void dts_IChsSclAppNBPYMD(int32_t rmid);
+    void dts_IChsSclAppLDQP(int32_t rmid, const QString &qpstr);
+    void dts_IChsSclAppGONEXT(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGONEXT5(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOEND(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOPRES(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOPRES5(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOSTART(int32_t rmid, int32_t stpidx);
+    void dts_IChsSclAppGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg);
+    void dts_IChsSclAppCLMK(int32_t rmid);
+    void dts_IChsSclAppSTDBG(int32_t rmid);
+    void dts_IChsSclAppSTDED(int32_t rmid);
+
+    // ---- IICSchoolRelay
+    void dotrs_IChsCrtSCLRm(int32_t roomid, bool issound) override;
+    void dts_IChsSclRspCLBD(int32_t rmid) override;
+    void dts_IChsSclRspCBADMD(int32_t rmid) override;
+    void dts_IChsSclRspCBADST(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol, int32_t sttype) override;
+    void dts_IChsSclRspCBADMK(int32_t rmid, int32_t posx, int32_t posy, const QString &admk) override;
+    void dts_IChsSclRspCBPYMD(int32_t rmid) override;
+    void dts_IChsSclRspNBPYMD(int32_t rmid) override;
+    void dts_IChsSclRspLDQP(int32_t rmid, const QString &qpstr) override;
+    void dts_IChsSclRspGONEXT(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGONEXT5(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOEND(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOPRES(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOPRES5(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOSTART(int32_t rmid, int32_t stpidx) override;
+    void dts_IChsSclRspGOSTEP(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty,
+                              int32_t bgchg) override;
+    void dts_IChsSclRspCLMK(int32_t rmid) override;
+    void dts_IChsSclRspSTDBG(int32_t rmid) override;
+    void dts_IChsSclRspSTDED(int32_t rmid) override;
+    void dts_IChsSclRspCMIN(int32_t rmid, bool issound, const QString &owner_id, const QString &owner_nick,
+                            int32_t owner_level, const QString &micuserid, int32_t disnettm, bool candgm, bool canhnd,
+                            int32_t rmmode, const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                            const QStringList &ushndlst, const TICPieceList &addstlist, const TICMarkList &admklist,
+                            const TICMoveList &stplaymvlist, const TICMoveList &ststdymvlist,
+                            const TICMarkList &stdymklist) override;
+    void dotrs_IChsCrtSCLRm(int32_t roomid, bool issound, bool candgm, bool canhnd, int32_t rmmode,
+                            const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                            const QStringList &ushndlst, const TICPieceList &addstlist, const TICMarkList &admklist,
+                            const TICMoveList &stplaymvlist, const TICMoveList &ststdymvlist,
+                            const TICMarkList &stdymklist) override;
+
+private:
+    // A new school-room tab (teacher's or pupil's), activated by the caller.
+    IRoomFrame *crt_SclRoomTab(int32_t roomid, bool teacher);
     // A new play-room tab for that number (caption of the play room), with its tab index.
     IICPlayRoom *crt_PlayRoomTab(int32_t roomid, int32_t &tbindex);
     void activate_Page(int32_t tbindex);

@@ -184,3 +184,94 @@ public:
     // The local user plays in the game that runs.
     virtual bool is_SelfPlayGming() const = 0;
 };
+
+namespace IChsRm {
+// Room types of the virtual game and its broadcasts.
+inline constexpr int32_t RMTP_BOC = 5;
+inline constexpr int32_t RMTP_BOCLKON = 6;
+inline constexpr int32_t RMTP_VRGM = 7;
+// Where a relayed game stands.
+inline constexpr int32_t BOCGM_NOTSTART = 1;
+inline constexpr int32_t BOCGM_PLAYING = 2;
+inline constexpr int32_t BOCGM_OVER = 3;
+} // namespace IChsRm
+
+// The operator's room of a virtual game (type 7).
+class IICVRGmRoom
+{
+public:
+    virtual ~IICVRGmRoom() = default;
+    // A new room the server accepted.
+    virtual void ini_VRGmInfo(const QString &rmdsc) = 0;
+    // The operator came back into a kept room, with its whole state.
+    virtual void ini_VRGmInfo(const QString &wtname, const QString &wtfcid, const QString &wtlevel,
+                              const QString &bkname, const QString &bkfcid, const QString &bklevel,
+                              const QString &gmname, int32_t lmtm, int32_t lmstptm, int32_t lmsec, int32_t secct,
+                              const QString &gmotherinfo, int32_t gmstmod, bool qpsvd, const QString &gmresult,
+                              const QString &aubocusid, int32_t wttm, int32_t wtsct, int32_t bktm, int32_t bksct,
+                              const QList<KZIC_MOVPOS> &strec) = 0;
+    virtual void dotrs_NRvGmInfo(bool isok) = 0;
+    virtual void dts_NRvGmStart(bool isok) = 0;
+    virtual void dts_NRvGmOver(bool isok) = 0;
+    virtual void dts_NRvSvSaveQP(bool isok) = 0;
+    virtual void dts_NRvAuthBocUser(const QString &bcusid, int32_t retid) = 0;
+};
+
+// The relayed game as both broadcast rooms receive it.
+class IICBocGameRoom
+{
+public:
+    virtual ~IICBocGameRoom() = default;
+    virtual void ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo) = 0;
+    virtual void ntRc_GmStart() = 0;
+    virtual void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t wtlftm,
+                             int32_t wtsct, int32_t bklftm, int32_t bksct) = 0;
+    virtual void ntRc_GmRegretOne() = 0;
+    virtual void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) = 0;
+    virtual void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) = 0;
+};
+
+// The commentator's broadcast room (type 5).
+class IICBocRoom : public IICBocGameRoom
+{
+public:
+    virtual void ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_GAMEINFO &gminfo, int32_t gmnowstatus,
+                                const QList<KZIC_MOVPOS> &strec, int32_t wtlftm, int32_t wtsct, int32_t bklftm,
+                                int32_t bksct, const QList<TKZHanvoSmcDgm> &bcsdgmlist) = 0;
+    virtual void add_userList(const QStringList &uslist) = 0;
+};
+
+// What the onlookers' room learns of the commentator when it opens.
+struct TICBocMngInfo
+{
+    QString bcmngid, bcmngnick;
+    int32_t bcmnglevel = 0;
+    int32_t bcmngmod = 0;
+    int32_t bcmngstidx = 0;
+    QList<KZIC_MOVPOS> bcstlist;
+    QList<KZIC_MARK> mkrecd;
+};
+
+// The onlookers' broadcast room (type 6): the relayed game and the commentator's board.
+class IICBocLkOnRoom : public IICBocGameRoom
+{
+public:
+    virtual void ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_GAMEINFO &gminfo, int32_t gmnowstatus,
+                                const QList<KZIC_MOVPOS> &strec, int32_t wtlftm, int32_t wtsct, int32_t bklftm,
+                                int32_t bksct, const QList<TKZHanvoSmcDgm> &bcsdgmlist, const QStringList &uslist,
+                                const TICBocMngInfo &mnginfo) = 0;
+    virtual void ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx) = 0;
+    virtual void ntRc_BC_GoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) = 0;
+    virtual void ntRc_BC_AddMark(int32_t posx, int32_t posy, QChar admk) = 0;
+    virtual void ntRc_BC_ClrMark() = 0;
+    virtual void ntRc_BC_Pres(int32_t stidx) = 0;
+    virtual void ntRc_BC_Pres5(int32_t stidx) = 0;
+    virtual void ntRc_BC_Start() = 0;
+    virtual void ntRc_BC_Next(int32_t stidx) = 0;
+    virtual void ntRc_BC_Next5(int32_t stidx) = 0;
+    virtual void ntRc_BC_End(int32_t stidx) = 0;
+    virtual void ntRc_BC_ToNum(int32_t stidx) = 0;
+    virtual void ntRc_BC_extRmBocPause() = 0;
+    virtual void ntRc_BC_extRmBocOver() = 0;
+    virtual void ntRc_BC_UsCminCtnMng(const QString &usid) = 0;
+};

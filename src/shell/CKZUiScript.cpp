@@ -78,6 +78,8 @@ void TKZUiScript::run(const QString &line)
     }
     if (run_IChsCnt(cmd, arg))
         return;
+    if (run_IChsScl(cmd, arg))
+        return;
     if (run_Rooms(cmd, arg) || run_Game(cmd, arg) || run_Watch(cmd, arg) || run_Chat(cmd, arg) || run_Users(cmd, arg)
         || run_Lists(cmd, arg) || run_Play(cmd, arg) || run_VRGm(cmd, arg) || run_Boc(cmd, arg) || run_Login(cmd, arg)
         || run_IChs(cmd, arg))
@@ -88,15 +90,23 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CCCntGm(cmd, arg))
         return;
+    if (run_CChsBoc(cmd, arg))
+        return;
     if (run_CntConsole(cmd, arg))
         return;
     if (run_PDCnt(cmd, arg))
+        return;
+    if (run_CsmCntDlgs(cmd, arg))
         return;
     if (run_PD(cmd, arg))
         return;
     if (run_IChsRecd(cmd, arg))
         return;
+    if (run_IChsBoc(cmd, arg))
+        return;
     if (run_QPLists(cmd, arg))
+        return;
+    if (run_GoLists(cmd, arg))
         return;
     if (run_Tools(cmd, arg))
         return;
@@ -105,6 +115,8 @@ void TKZUiScript::run(const QString &line)
     if (run_Zone(cmd, arg))
         return;
     if (run_Lessons(cmd, arg))
+        return;
+    if (run_Lecture(cmd, arg))
         return;
     if (run_GoCnt(cmd, arg))
         return;

@@ -63,7 +63,9 @@ private:
     bool run_CChs(const QString &cmd, const QString &arg);
     bool run_CChsScl(const QString &cmd, const QString &arg);
     bool run_CCCntGm(const QString &cmd, const QString &arg);
+    bool run_CChsBoc(const QString &cmd, const QString &arg);
     bool run_CntConsole(const QString &cmd, const QString &arg);
+    bool run_CsmCntDlgs(const QString &cmd, const QString &arg);
     bool run_Boc(const QString &cmd, const QString &arg);
     bool run_Login(const QString &cmd, const QString &arg);
     bool run_IChs(const QString &cmd, const QString &arg);
@@ -71,11 +73,15 @@ private:
     bool run_PD(const QString &cmd, const QString &arg);
     bool run_PDCnt(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
+    bool run_IChsBoc(const QString &cmd, const QString &arg);
+    bool run_IChsScl(const QString &cmd, const QString &arg);
     bool run_QPLists(const QString &cmd, const QString &arg);
+    bool run_GoLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
+    bool run_Lecture(const QString &cmd, const QString &arg);
     bool run_GoCnt(const QString &cmd, const QString &arg);
     // The club contest information views (CKZUiScript_CsmViews.cpp).
     bool run_CsmViews(const QString &cmd, const QString &arg);

@@ -16,10 +16,16 @@
 //                          or "ui: rcdlist shown=0 none=1" without a shown list
 //   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
 //                          tab=<n>"
+//   qplistpd [open <row>]  the draughts record room (made on first use) and its server list with the
+//                          own records, or a double click on one; prints "ui: qplistpd shown=<0|1>
+//                          busy=<0|1> rows=<n> room=<0|1> moves=<n>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CDlgChsRcdLists.h"
+#include "CDlgPDQPLists.h"
+#include "CFMPDQPPc.h"
+#include "CKZPDQPStudyMnger.h"
 #include "CDlgIChsQPStudy.h"
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
@@ -108,6 +114,23 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         qInfo("ui: rcdlist shown=%d types=%d found=%d busy=%d loading=%d", dlg->isVisible() ? 1 : 0,
               dlg->LstView_All->row_Count(), dlg->LstView_ScrResult->row_Count(), dlg->ctrl_On() ? 0 : 1,
               dlg->Panel_ShowInfo->isVisible() ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("qplistpd")) {
+        auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->dotrs_CrtQPPcRm_PD());
+        auto *dlg = top_Dlg<TDlgSvQPListPD>(true);
+        if (!dlg || !dlg->isVisible()) {
+            m_Form->show_PDSvQPListDlg();
+            dlg = top_Dlg<TDlgSvQPListPD>(true);
+        }
+        if (dlg && sub == QLatin1String("open"))
+            if (QTreeWidgetItem *it = dlg->Lists[0]->topLevelItem(rest.toInt())) {
+                dlg->Lists[0]->setCurrentItem(it);
+                emit dlg->Lists[0]->itemDoubleClicked(it, 1);
+            }
+        qInfo("ui: qplistpd shown=%d busy=%d rows=%d room=%d moves=%d", dlg && dlg->isVisible() ? 1 : 0,
+              dlg && dlg->is_InReq() ? 1 : 0, dlg ? dlg->Lists[0]->row_Count() : 0, rm ? 1 : 0,
+              rm ? int(rm->PdCtrl_Mnger->qp_obj->stone_id.size()) : 0);
         return true;
     }
     if (cmd != QLatin1String("svqplist"))

@@ -1,6 +1,10 @@
 #include "CPexaRoomFactory.h"
 
 #include "CFMCCQPPc.h"
+#include "CFmCCVRBocLKOnRm.h"
+#include "CFmCCVRBocRm.h"
+#include "CFrameCCHSVRGMRm.h"
+#include "CQXMForm_CChsBoc.h"
 #include "CFMGOQPPc.h"
 #include "CFmCCQXCntGmRm.h"
 #include "CFmGOQXCntGmRm.h"
@@ -10,6 +14,8 @@
 #include "CFmNetBoc.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFmICQXCntGmRm.h"
+#include "CFmICVRBocLKOnRm.h"
+#include "CFmICVRBocRm.h"
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameCCHSSCLRm.h"
 #include "CFrameCCHSSclLkOnRm.h"
@@ -17,7 +23,13 @@
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
+#include "CFrameICHSVRGMRm.h"
+#include "CFrameICHSSCLRm.h"
+#include "CFrameICHSSclLkOnRm.h"
 #include "CFrameRecordLookOn.h"
+#include "CFrameSchoolRoom.h"
+#include "CFrameStudyLookOn.h"
+#include "CFrameSGFMaker.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
 #include "CFmPDQXNmGmPlayRm.h"
@@ -36,10 +48,26 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmGOQXCntGmRm(parent, m_Form, m_Form->get_GoCntGmRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolGo:
+        return new TFrameSchoolRoom(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnGo:
+        return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:
         return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
+    case TRoomKind::SGFMaker: {
+        auto *mk = new TFrameSGFMaker(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        TQXMForm *f = m_Form;
+        mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
+        return mk;
+    }
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
+    case TRoomKind::VRGmCC:
+        return new TFrameCCHSVRGMRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocCC:
+        return new TFmCCVRBocRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocLkOnCC:
+        return new TFmCCVRBocLKOnRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::SchoolCC: return new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::SchoolLkOnCC: return new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnCC:
@@ -47,11 +75,18 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::VRGmIC: return new TFrameICHSVRGMRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocIC: return new TFmICVRBocRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocLkOnIC: return new TFmICVRBocLKOnRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnIC:
         return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmIC:
         return new TFmICQXCntGmRm(parent, m_Form, m_Form->IChsCnt_Links.get(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolIC:
+        return new TFrameICHSSCLRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnIC:
+        return new TFrameICHSSclLkOnRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmCC:
         return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());

@@ -114,6 +114,7 @@ TQXMForm::~TQXMForm()
     delete USMnyBox_Self.data();
     // So are the record lists, which take their progress entries out of the window's table.
     free_QPLists();
+    free_GoLists();
     unwire_Targets();
     UsMail_Mnger = nullptr;
     Props_Dic = nullptr;
@@ -177,6 +178,7 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button.
     wire_ListTargets(true);
     ini_QPLists();
+    go_Lists();
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
@@ -184,9 +186,10 @@ void TQXMForm::wire_Targets()
         QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
     if (!QXCsmCntViews_Links)
         QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
+    wire_GrpTargets(true);
+    // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
         QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
-    wire_GrpTargets(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -203,10 +206,10 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    QXCsmCntDlgs_Links.reset();
     wire_CntZone(false);
     wire_ListTargets(false);
     wire_CChsTargets(false);
-    QXCsmCntDlgs_Links.reset();
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();

@@ -36,6 +36,7 @@
 #include "IRoomRegistry.h"
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
+#include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
 #include "IHotKeyHost.h"
 #include "IKZMailHost.h"
@@ -91,6 +92,7 @@ class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
 class ICCRecdRoomHost;
+class IICSclRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
@@ -183,6 +185,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IModerationRelay,
                  public ISchoolRelay,
                  public IICTrsMainWnd,
+                 public IICBocMainWnd,
+                 public IICBocRoomHost,
                  public IICBoardHost,
                  public IICPlayRoomHost,
                  public IPDPlayRoomHost,
@@ -264,10 +268,6 @@ public:
     std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
-    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
-    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
-    void toShowDlg_CsmCntManage();
-    void wire_CsmCntHall(class TFrameHall *fh);
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
     TKZUsMailMng *UsMail_Mnger = nullptr;
     TQXPropsTMnger *Props_Dic = nullptr;
@@ -508,6 +508,10 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
+    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
+    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    void toShowDlg_CsmCntManage();
+    void wire_CsmCntHall(class TFrameHall *fh);
     // What the main window asks of a club-contest console (the consoles implement it).
     class ICsmCntConsole
     {
@@ -1123,6 +1127,8 @@ public:
         virtual void clear_Lists() = 0;
         virtual void add_SgfListInfo(const QList<TenroSGF_Info> &sgflist) = 0;
         virtual QWidget *dlg_Widget() = 0;
+        // An empty reply for a later page ends the listing silently (true).
+        virtual bool end_EmptyPage() { return false; }
     };
     IUserSGFDlg *USSGF_DLG = nullptr;
     // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
@@ -1305,7 +1311,16 @@ public:
     TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
     // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
     std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
+    // Relayed games and broadcasts of Chinese chess: a child object of the window.
+    class TQXMFormCChsBoc *CChsBoc_Links = nullptr;
+    class TQXMFormCChsBoc *cchs_BocLinks();
     class ICChsCntGmRoomHost *cchs_CntGmHost();
+    // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
+    class ILectureRoomHost *get_LectureHost();
+    // The recording upload dialog (type 103) with its host.
+    QWidget *crt_UpdSvdDlg();
+    std::shared_ptr<class IUpdSvdHost> m_UpdSvdHost;
+    std::shared_ptr<ILectureRoomHost> m_LectureHost;
     void wire_CChsTargets(bool on);
     const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
     bool user_IsInPS(const QString &usid) const override;
@@ -1319,7 +1334,7 @@ public:
     void auto_AppGmStop() override;
     void auto_AppGmContinue() override;
     bool doCan_AppDbScrGm() override;
-    void do_CnlDBScrCnt_CC() override { }
+    void do_CnlDBScrCnt_CC() override;
     void dts_NmGmRdyOrCnl_CC() override;
     int32_t ask_Invitation(const QString &usid, const QString &line) override;
     int32_t ask_GmTpSel(const QString &nick, int32_t score) override;
@@ -1386,6 +1401,20 @@ public:
     void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
     void toStudy_GoFollowRegRet(int32_t rmid);
     class TGoStudyLink *m_GoStudyLink = nullptr;
+    // ---- Go record lists (CQXMForm_GoLists.cpp)
+    class TShellGoLists *go_Lists();
+    void free_GoLists();
+    class TShellGoLists *m_GoLists = nullptr;
+    // Shows the server record list for a school room or the courseware maker.
+    void show_GoSvSgfDlg(int32_t rmid);
+    // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
+    class TDialogServVied *get_GoVidDlg(bool make);
+    class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
+    void show_GoMaterialDlg(bool courseware);
+    void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
+    void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
+    void go_VidArrived(const QByteArray &vidinfo);
+    void go_SgfUnArrived();
     // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
     void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
@@ -1417,6 +1446,14 @@ public:
     bool is_GmPlying() override;
     bool can_OpenNewRoom_IC() override;
     IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override;
+    // IICBocMainWnd: chess virtual-game and broadcast tabs (CQXMForm_IChsBoc.cpp)
+    IRoomFrame *crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QString &caption, int32_t imgidx) override;
+    QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
+    // IICBocRoomHost: closing a chess virtual-game or broadcast tab later, with no exit request
+    void post_CloseBocRoom(int32_t roomnum) override;
+    // ---- chess school rooms (CQXMForm_IChsSchool.cpp)
+    IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher) override;
+    IICSclRoomHost *get_IChsSclRoomHost();
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,
@@ -1432,7 +1469,7 @@ public:
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     // ---- the chess study window and where chess records go (CQXMForm_IChsStudy.cpp)
-    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm);
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
     TDlgIChsQPStudy *get_IChsStudyDlg() override;
     // A new study window replacing the held one; null (and the held one kept) when nothing loaded.

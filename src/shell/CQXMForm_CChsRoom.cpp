@@ -2,6 +2,7 @@
 // the board's sounds and cursors.
 #include "CQXMForm.h"
 #include "CQXMForm_CCCntGm.h"
+#include "CQXMForm_CChsBoc.h"
 
 #include "CCChsTrs.h"
 #include "CDlgCCGmConsult.h"
@@ -15,6 +16,7 @@
 #include "IDialogHub.h"
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 
 #include <QFileDialog>
@@ -45,9 +47,12 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.review = CChsTrs_Bean.get();
         t.lists = CChsTrs_Bean.get();
         t.contest = CChsTrs_Bean.get();
+        t.vrgame = CChsTrs_Bean.get();
+        t.boc = CChsTrs_Bean.get();
         CChsTrs_Bean->set_ListWnd(cchs_ListWnd());
         cchs_CntGmHost();
         CChsTrs_Bean->set_CntGmWnd(CChsCntGm_Links.get());
+        CChsTrs_Bean->set_BocWnd(cchs_BocLinks());
         wire_CChsRecordAnswers(true);
         return;
     }
@@ -61,6 +66,10 @@ void TQXMForm::wire_CChsTargets(bool on)
         t.lists = nullptr;
     if (t.contest == CChsTrs_Bean.get())
         t.contest = nullptr;
+    if (t.vrgame == CChsTrs_Bean.get())
+        t.vrgame = nullptr;
+    if (t.boc == CChsTrs_Bean.get())
+        t.boc = nullptr;
     wire_CChsRecordAnswers(false);
 }
 
@@ -104,8 +113,7 @@ void TQXMForm::auto_AppGmContinue()
 
 bool TQXMForm::doCan_AppDbScrGm()
 {
-    // The zone's double-score games are Go's so far.
-    return false;
+    return frame_area && frame_area->core().doCan_AppDbScrGm(1);
 }
 
 void TQXMForm::dts_NmGmRdyOrCnl_CC()

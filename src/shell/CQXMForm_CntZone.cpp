@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CQXCntZoneKeep.h"
 #include "CQXMForm_CntConsole.h"
 
@@ -268,6 +269,8 @@ void TQXMForm::dRec_CngGmStsChange(const QString &, const QString &gmseqid, int3
 {
     if (QXCntGm_Mng)
         QXCntGm_Mng->upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
+    if (QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links->ntf_GmChanged(gmseqid);
 }
 
 void TQXMForm::rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst)

@@ -9,10 +9,15 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
+#include "CKZQXGameInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntPmt.h"
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
 #include "CTenroUserOBJ.h"
+#include "CDbListStrPkg.h"
+#include "CKZQXCsmCntLvRows.h"
+#include "ICsmCntSubDlgs.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -24,6 +29,12 @@ constexpr int kCrtGuardMs = 30000;
 const char *const kCrtKeys[6] = {LANG_KEY("QXCSMCT_TP_PSFANQI_N"), LANG_KEY("QXCSMCT_TP_PSDBSDT_N"),
                                  LANG_KEY("QXCSMCT_TP_GRPDSDT_N"), LANG_KEY("QXCSMCT_TP_GRPPCHG_N"),
                                  LANG_KEY("QXCSMCT_TP_PSITRDT_N"), LANG_KEY("QXCSMCT_TP_PSPLG_N")};
+
+// The club contest sub-dialogs the main window holds (null before the zone is made).
+ICsmCntSubDlgs *subDlgs()
+{
+    return csmCntSubDlgs();
+}
 
 } // namespace qxmform_csmcntdlgs
 
@@ -43,6 +54,30 @@ TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
         m_Form->do_SysWaitDlg_Show(true);
         m_CrtGuard->start(csmdlgs::kCrtGuardMs);
     };
+    TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {
+        ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
+        const TKZQXContestInfo *sum = get_CntBase(cntid);
+        const TKZQXCsmCntClrInfo *rec = get_CntRecord(cntid);
+        if (!sub || !sum || !rec)
+            return -1;
+        const int32_t kind = rec->qxcsmct_cttype;
+        std::vector<std::unique_ptr<TDbListStrPkg>> newvtb;
+        const int rc = sub->show_VtbMng(owner, sum, rec, !editable, &newvtb);
+        // The GRPPCHG order is sent here, the other tables send their own.
+        if (rc == 1 && kind == CSMCT_GPG && get_CntRecord(cntid)) {
+            std::vector<const TDbListStrPkg *> rows;
+            for (const auto &r : newvtb)
+                rows.push_back(r.get());
+            if (TKZGnrlTrsBean *bean = gnrlTrsBean())
+                bean->dSnd_CmC_CsVtbLst(cntid, 1, rows);
+        }
+        return rc;
+    };
+    TDlgCsmCntManage::rgs_MoveDlgOpener = [this](QWidget *owner, const QString &cntid) {
+        ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
+        const TKZQXCsmCntClrInfo *rec = get_CntRecord(cntid);
+        return sub && rec ? sub->show_RgsUsMove(owner, rec) : -1;
+    };
     m_CrtGuard = new QTimer(form);
     m_CrtGuard->setSingleShot(true);
     QObject::connect(m_CrtGuard, &QTimer::timeout, form, [this] { crt_WaitLost(); });
@@ -55,6 +90,9 @@ TQXMFormCsmCntDlgs::~TQXMFormCsmCntDlgs()
         t.csm_views = m_Prior;
     TDlgCsmCtCrtBase::name_Taken = nullptr;
     TDlgCsmCtCrtBase::on_Sent = nullptr;
+    TDlgCsmCtCrtBase::rgs_Picker = nullptr;
+    TDlgCsmCntManage::vtb_DlgOpener = nullptr;
+    TDlgCsmCntManage::rgs_MoveDlgOpener = nullptr;
     delete m_CrtGuard;
     delete m_Menu.data();
     delete m_Console.data();
@@ -70,8 +108,17 @@ TKZQXCntGmMng *TQXMFormCsmCntDlgs::mng() const
 QWidget *TQXMFormCsmCntDlgs::make(int dgtp)
 {
     for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k)
-        if (TDlgCsmCtCrtBase::get_DlgType(k) == dgtp)
+        if (TDlgCsmCtCrtBase::get_DlgType(k) == dgtp) {
+            // The limit buttons work once the pickers are there.
+            if (csmdlgs::subDlgs())
+                TDlgCsmCtCrtBase::rgs_Picker = [](QWidget *owner, int32_t cttype, TKZQXCsmCntRgsRstnInfo &lmt) {
+                    ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
+                    return sub && sub->show_RgsLmtPicker(owner, lmt.csmctrgs_mark, cttype, lmt);
+                };
+            else
+                TDlgCsmCtCrtBase::rgs_Picker = nullptr;
             return crt_CsmCtCrtDlg(k, m_Form->PT_GM_TYPE);
+        }
     return m_PriorMaker ? m_PriorMaker(dgtp) : nullptr;
 }
 
@@ -135,6 +182,13 @@ void TQXMFormCsmCntDlgs::end_CrtWait()
     m_Form->do_SysWaitDlg_Close(true);
 }
 
+void TQXMFormCsmCntDlgs::ntf_GmChanged(const QString &gmid)
+{
+    const TKZQXGameInfo *g = mng() ? mng()->get_GameInfo(gmid) : nullptr;
+    if (m_Console && g && g->qxgm_cntseqid == m_Console->sel_id && !m_Console->is_Waiting())
+        m_Console->doRefresh_SelCnt();
+}
+
 void TQXMFormCsmCntDlgs::crt_WaitLost()
 {
     const int32_t kind = m_CrtWaitKind;
@@ -171,6 +225,16 @@ QString TQXMFormCsmCntDlgs::self_Id() const
     return m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
 }
 
+bool TQXMFormCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
+{
+    const TTenroUserInfo *u = m_Form->USER_INFO.get();
+    if (!u)
+        return false;
+    if (!sum.qxcnt_csm_ownusid.isEmpty())
+        return sum.qxcnt_csm_ownusid == u->user_id;
+    return !sum.qxcnt_csm_ownusnick.isEmpty() && sum.qxcnt_csm_ownusnick == u->user_nickname;
+}
+
 bool TQXMFormCsmCntDlgs::is_UserOnline(const QString &usid) const
 {
     return m_Form->frame_hall && m_Form->frame_hall->get_UserInfo_InAll(usid) != nullptr;
@@ -182,7 +246,7 @@ void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bo
 {
     if (m_Prior)
         m_Prior->rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
-    if (cmcobj.qxcnt_csm_ownusid.isEmpty() || cmcobj.qxcnt_csm_ownusid != self_Id())
+    if (!is_SelfOwn(cmcobj))
         return;
     const bool waited = m_CrtWaitKind != 0;
     if (waited)
@@ -237,6 +301,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStrin
 {
     if (m_Prior)
         m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
+    // Added once: the information views' keeper, in front of the records, may have added it.
     TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
     if (r && !usid.isEmpty() && !r->get_OneRgsUsInfo(usid)) {
         TKZQXCsmCntUserInfo u;
@@ -265,9 +330,11 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, 
     TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
     bool ok = false;
     const qlonglong n = ivtcount.toLongLong(&ok);
-    if (r && ok && n > 0) {
+    // Kept here for every window: the organiser's own money is his fund, other users' money
+    // adds up per user.
+    if (r && ok && n > 0 && !ivtusid.isEmpty()) {
         if (ivtusid == r->qxcsmct_owuserid) {
-            r->upd_CsmOwnerIjtInfo(r->qxcsmct_owusfund + n, assigwin);
+            r->upd_CsmOwnerIjtInfo(csmpmt::addSat(r->qxcsmct_owusfund, n), assigwin);
         } else {
             TKZQXCsmCntJnVntInfo e;
             e.csmctjvt_userid = ivtusid;

@@ -33,6 +33,8 @@ public:
     // The hall's creation button gets the menu of the formats and the console.
     void wire_Hall(TFrameHall *fh);
     QMenu *crt_Menu() const;
+    // A contest game changed (a result): the console shows its contest again.
+    void ntf_GmChanged(const QString &gmid);
     // Gives up waiting for a creation answer (the guard's time-out).
     void crt_WaitLost();
 
@@ -41,6 +43,7 @@ public:
     const TKZQXContestInfo *get_CntBase(const QString &id) const override;
     TKZQXCsmCntClrInfo *get_CntRecord(const QString &id) const override;
     QString self_Id() const override;
+    bool is_SelfOwn(const TKZQXContestInfo &sum) const override;
     bool is_UserOnline(const QString &usid) const override;
 
     // IQXCsmCntViews

@@ -4,6 +4,7 @@
 #include "dlgfrms/CDialogGameRequest.h"
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CTENROGameRuleInfo.h"
@@ -202,6 +203,9 @@ void TQXMForm::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool ca
     const QString usnick = us->user_nickname;
     const int32_t usscore = us->usScore_GO;
     frame_hall->auto_AppGmStop();
+    // An ordinary game replaces a waiting double-score registration.
+    if (frame_area)
+        frame_area->core().do_CnlDBScrCnt(0);
     frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kGreen), true);
     if (!candbscr || !m_CanAppDbScrGo || !m_CanAppDbScrGo()) {
         if (GnrlTrs_Bean)

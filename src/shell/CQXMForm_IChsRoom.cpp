@@ -8,6 +8,7 @@
 #include "CDialogPawnChange.h"
 #include "CDlgCtGmFullScrIC.h"
 #include "CDlgICGmConsult.h"
+#include "CFmQXArea.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CFrameHall.h"
 #include "CKZICQiPuSaver.h"
@@ -43,6 +44,7 @@ void TQXMForm::ini_IChsTrs()
     TKZIChsWndTargets &t = ichsWndTargets();
     t.main_wnd = this;
     t.rooms = this;
+    t.boc_wnd = this;
     if (!IChsCnt_Links)
         IChsCnt_Links = std::make_unique<TQXMFormIChsCnt>(this);
     ini_IChsRecords();
@@ -55,6 +57,8 @@ void TQXMForm::unwire_IChsTrs()
         t.main_wnd = nullptr;
     if (t.rooms == this)
         t.rooms = nullptr;
+    if (t.boc_wnd == this)
+        t.boc_wnd = nullptr;
     IChsCnt_Links.reset();
     unwire_IChsRecords();
 }
@@ -123,7 +127,8 @@ void TQXMForm::cancel_GmReady_IC()
 
 void TQXMForm::do_CnlDBScrCnt_IC()
 {
-    // The own double-score registration lives in the contest zone, which this client has not yet.
+    if (frame_area)
+        frame_area->core().do_CnlDBScrCnt(2);
 }
 
 bool TQXMForm::is_ICInvateOn()

@@ -15,6 +15,7 @@
 #include "CTenroFrameInterface.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroSgfRecords.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "IGnrlTradeRelays.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -59,11 +60,13 @@ public:
 
     void dotrs_GetRspUserSGFListSingle(const QList<TenroSGF_Info> &sgflist) override
     {
+        TQXMForm::IUserSGFDlg *dlg = m_Form->USSGF_DLG;
         if (sgflist.isEmpty()) {
-            m_Form->Show_KZFMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
+            // Only an empty first page is news; a later one just ends the paging.
+            if (!dlg || !dlg->end_EmptyPage())
+                m_Form->Show_KZFMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
             return;
         }
-        TQXMForm::IUserSGFDlg *dlg = m_Form->USSGF_DLG;
         if (!dlg)
             return;
         QWidget *w = dlg->dlg_Widget();
@@ -74,6 +77,17 @@ public:
         dlg->add_SgfListInfo(sgflist);
         if (hidden && w)
             m_Form->showDlg_InCenter(w);
+    }
+    // The Go server records of a school room or the courseware maker: the Go handler routes them.
+    void dts_GOSclRspQPLIST(const QString &usid, int rmid, const QList<TenroSGF_Info> &sgflist) override
+    {
+        if (m_Form->GoTrs_Bean)
+            m_Form->GoTrs_Bean->dts_GOSclRspQPLIST(usid, rmid, sgflist);
+    }
+    void dts_GOSclRspQPINFO(int rmid, const QString &qpinfo) override
+    {
+        if (m_Form->GoTrs_Bean)
+            m_Form->GoTrs_Bean->dts_GOSclRspQPINFO(rmid, qpinfo);
     }
     void dotrs_GetRspUserSGFInfoSingle(const QString &sgfinfo) override
     {
@@ -86,24 +100,31 @@ public:
         int tb = -1;
         if (TTenroFrameInterface *rm = m_Form->get_RoomSchool(tb))
             rm->toRec_UnListInfo(srchkey, sgrpid, sopemark, sgfunlist);
+        QList<TTenroSgfUnInfo> rows;
+        for (const auto &e : sgfunlist)
+            if (e)
+                rows << *e;
+        m_Form->go_SgfUnListPage(srchkey, sgrpid, sopemark, rows);
     }
     void dotrs_RspSRVSGFUNINFO(const QString &sgfuninfo) override
     {
         int tb = -1;
         if (TTenroFrameInterface *rm = m_Form->get_RoomSchool(tb))
             rm->dotrs_LoadSgfUNData(sgfuninfo);
+        m_Form->go_SgfUnArrived();
     }
     void dotrs_RspSRVVIDLIST(int srchkey, int sgrpid, int sopemark,
                              const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist) override
     {
         if (TTenroFrameInterface *rm = m_Form->get_RoomVdLkOn())
             rm->toRec_VidListInfo(srchkey, sgrpid, sopemark, vidlist);
+        QList<TTenroVidInfo> rows;
+        for (const auto &e : vidlist)
+            if (e)
+                rows << *e;
+        m_Form->go_VidListPage(srchkey, sgrpid, sopemark, rows);
     }
-    void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) override
-    {
-        if (TTenroFrameInterface *rm = m_Form->get_RoomVdLkOn())
-            rm->Load_RecData(vidinfo);
-    }
+    void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) override { m_Form->go_VidArrived(vidinfo); }
     void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override
     {
         m_Form->pd_UsQpList(usid, l);

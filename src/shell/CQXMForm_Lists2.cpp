@@ -10,6 +10,7 @@
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
 #include "CDlgPDQPLists.h"
+#include "CDialogServVied.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -363,6 +364,9 @@ void TQXMForm::show_PDSvQPListDlg()
 IPaidListDlg *TQXMForm::get_QPRcdListDlg(int32_t chstype)
 {
     TShellQPLists *l = qp_Lists();
+    // Go: 0 the recordings, 3 the courseware.
+    if (chstype == 0 || chstype == 3)
+        return chstype == 0 ? static_cast<IPaidListDlg *>(get_GoVidDlg(false)) : get_GoSgfUnDlg(false);
     if (chstype == 1)
         return l->dlg_cc_vdlist.data();
     return chstype == 2 ? l->dlg_ic_vdlist.data() : nullptr;
@@ -375,6 +379,10 @@ ICChsRcdListDlg *TQXMForm::get_CChsRcdListDlg()
 
 void TQXMForm::show_QPRcdList(int32_t chstype)
 {
+    if (chstype == 0 || chstype == 3) {
+        show_GoMaterialDlg(chstype == 3);
+        return;
+    }
     if (chstype == 2) {
         if (IICRecdRoomHost *h = get_IChsRecdRoomHost())
             h->show_RcdListDlg();
@@ -390,6 +398,8 @@ IPaidListDlg *TKZShellTradeLinks::get_PaidListDlg(TKZPaidDlg which)
     switch (which) {
     case TKZPaidDlg::VideoCChess: return m_Form->get_QPRcdListDlg(1);
     case TKZPaidDlg::VideoIChess: return m_Form->get_QPRcdListDlg(2);
+    case TKZPaidDlg::VideoGo: return m_Form->get_QPRcdListDlg(0);
+    case TKZPaidDlg::Courseware: return m_Form->get_QPRcdListDlg(3);
     default: return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFmRmBetOvew.h"
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CShellLog.h"
@@ -524,8 +525,10 @@ bool TQXMForm::ask_SysInfoQuery(const QString &, const QString &, const QString 
     return false;
 }
 
-void TQXMForm::area_SelfDBScrCntOver(const QString &, const QString &)
+void TQXMForm::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
+    if (frame_area)
+        frame_area->core().rec_SelfDBScrCntOver(cntid, gmid);
 }
 
 void TQXMForm::close_RoomByMsg(int32_t rmid)
@@ -534,15 +537,6 @@ void TQXMForm::close_RoomByMsg(int32_t rmid)
 }
 
 void TQXMForm::show_ErrorResult(int32_t)
-{
-}
-
-IGoSvSgfDlg *TQXMForm::get_SvSgfDlg()
-{
-    return nullptr;
-}
-
-void TQXMForm::showDlg_InCenter(IGoSvSgfDlg *)
 {
 }
 

@@ -158,7 +158,10 @@ void TQXMForm::doRBtn_QP()
 void TQXMForm::doRBtn_Vid()
 {
     switch (PT_GM_TYPE) {
-    case 0: dotrs_CrtRecoreViewRoom(); break;
+    case 0:
+        dotrs_CrtRecoreViewRoom();
+        show_GoMaterialDlg(false);
+        break;
     case 1: dotrs_CrtCChsRecoreViewRoom(); break;
     case 2: dotrs_CrtIChsRecoreViewRoom(); break;
     default: Btn_BaseTools[4]->set_S_Enabled(false); break;
@@ -201,9 +204,7 @@ void TQXMForm::Mnu_CRTQPJ_GOClick()
 
 void TQXMForm::opendlg_UpdSvd()
 {
-    // The recording upload dialog comes with the lessons' upload; until then nothing registers.
-    if (m_CntDlgMaker)
-        opn_RegDlg(DGTP_UPDSVD, [this] { return m_CntDlgMaker(DGTP_UPDSVD); });
+    opn_RegDlg(DGTP_UPDSVD, [this] { return crt_UpdSvdDlg(); });
 }
 
 // ---- attention flashes

@@ -171,12 +171,24 @@ public:
         if (m_Form->frame_hall && m_Form->frame_hall->SWeb_HallInfo)
             m_Form->frame_hall->SWeb_HallInfo->add_WebShowMsg(html);
     }
-    void set_HallScrBtn(int32_t, bool, bool enabled, const QString &caption) override
+    void set_HallScrBtn(int32_t k, bool incnt, bool enabled, const QString &caption) override
     {
-        if (!m_Form->frame_hall || !m_Form->frame_hall->SBtn_AppPSCt)
-            return;
-        m_Form->frame_hall->SBtn_AppPSCt->set_Caption(caption);
-        m_Form->frame_hall->SBtn_AppPSCt->set_S_Enabled(enabled);
+        if (m_Form->frame_hall)
+            m_Form->frame_hall->reSet_PsCntBtn(k, incnt, caption, enabled);
+    }
+    QImage list_Icon(int32_t idx) const override
+    {
+        return idx >= 0 && idx < m_Form->IMGLIST_ICONS.size() ? m_Form->IMGLIST_ICONS.at(idx) : QImage();
+    }
+    void set_HallRgsCount(int32_t k, int32_t count) override
+    {
+        if (m_Form->frame_hall)
+            m_Form->frame_hall->usnote_UpdUsCt(k, count, false);
+    }
+    void show_SysNotice(const QString &html) override
+    {
+        if (m_Form->GnrlTrs_Bean)
+            m_Form->GnrlTrs_Bean->dRec_MngSysMsg(false, false, -1, html);
     }
     void btns_Changed() override
     {
@@ -227,7 +239,8 @@ void TQXMForm::crt_FrameArea()
     frame_area = new TFmQXArea(TabSheet_QXArea, m_ZoneHost.get());
     TabSheet_QXArea->layout()->addWidget(frame_area);
     if (frame_hall)
-        frame_area->set_HallLists(frame_hall->LstVw_GmInfoList_All, frame_hall->LstVw_CsmCnt_All);
+        frame_area->set_HallLists(frame_hall->LstVw_GmInfoList_All, frame_hall->LstVw_CsmCnt_All,
+                                  frame_hall->LstVw_RgsIf_All);
     // A login's contests start afresh, shown in the zone's lists and the hall's.
     QXCntGm_Mng =
         std::make_unique<TKZQXCntGmMng>(frame_area->gmView(), frame_area->hallGmView(), frame_area->csmViews());
@@ -253,9 +266,19 @@ void TQXMForm::crt_FrameArea()
     static TKZShellDlgCreator dlgCreator;
     if (!tenroCtx().DLG_CREATOR)
         tenroCtx().DLG_CREATOR = &dlgCreator;
-    if (frame_hall && frame_hall->SBtn_AppPSCt)
-        connect(frame_hall->SBtn_AppPSCt, &TKZImgGdiBitBtn::clicked, frame_area,
-                [this] { frame_area->core().do_RgsOrCnlPsCnt(tenroCtx().PT_GM_TYPE); });
+    m_CanAppDbScrGo = [this] { return frame_area && frame_area->core().doCan_AppDbScrGm(0); };
+    if (frame_hall) {
+        connect(frame_hall, &TFrameHall::sig_ScrCntClick, frame_area,
+                [this](int k) { frame_area->core().do_RgsOrCnlPsCnt(k); });
+        connect(frame_hall, &TFrameHall::sig_DBScrCntClick, frame_area,
+                [this](int k) { frame_area->core().do_RgsOrCnlDBScrCnt(k); });
+    }
+}
+
+void TQXMForm::do_CnlDBScrCnt_CC()
+{
+    if (frame_area)
+        frame_area->core().do_CnlDBScrCnt(1);
 }
 
 void TQXMForm::free_FrameArea()
@@ -268,6 +291,7 @@ void TQXMForm::free_FrameArea()
         qxCntEnv().ZONE = nullptr;
     m_OwnRunningCsmCnt = nullptr;
     m_CsmCntLookup = nullptr;
+    m_CanAppDbScrGo = nullptr;
     // The records outlive the tab's lists.
     QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
     delete frame_area;

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -54,6 +56,7 @@ public:
         return f != recs.end() ? f->second.get() : nullptr;
     }
     QString self_Id() const override { return QStringLiteral("me1"); }
+    bool is_SelfOwn(const TKZQXContestInfo &sum) const override { return sum.qxcnt_csm_ownusid == self_Id(); }
     bool is_UserOnline(const QString &usid) const override { return !offline.contains(usid); }
 
     // A contest of a format and stage; with or without its record.
@@ -435,6 +438,26 @@ TEST_F(CsmCntManage, GameOperations)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// The normal end asks first; declined, nothing leaves.
+TEST_F(CsmCntManage, NormalEndAsksFirst)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    make();
+    QString why;
+    if (!r->can_GdbNmOver(why))
+        GTEST_SKIP() << why.toStdString();
+    dlg->dSnd_GdpNmOver();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(lastBox(), T("QXCNT_OPE_SUREOPE"));
+    env.hub.answers = {1};
+    dlg->dSnd_GdpNmOver();
+    EXPECT_EQ(sent(), QStringList{"0/3844 \"c1\""});
+    EXPECT_TRUE(dlg->is_doNmCtOver);
+    dlg->dRec_GdpNmOverOk("c1");
+    EXPECT_FALSE(dlg->is_Waiting());
+    EXPECT_FALSE(dlg->is_doNmCtOver);
+}
+
 // The server's draw only while the round has no pairings.
 TEST_F(CsmCntManage, ServerDrawNeedsAnEmptyRound)
 {
@@ -518,6 +541,48 @@ TEST_F(CsmCntManage, FundsAndConditions)
     dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
     dlg->dRec_CmC_AddIvt("zz");
     EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
+}
+
+// The current pairings and the registrants exported to files; an empty table is refused.
+TEST_F(CsmCntManage, ExportsTablesToFiles)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    r->qxcsmct_name = QStringLiteral("Cup");
+    addVt(*r, "g1", 0);
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("u7");
+    u.csmctuser_nick = QStringLiteral("Seven");
+    u.csmctuser_appwhich = QStringLiteral("1");
+    r->add_OneRgsUsInfo(&u, false);
+    make();
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("pairs.txt"));
+    const auto saved = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [&file](QWidget *, bool, const QString &, const QString &, const QString &,
+                                               const QString &) { return file; };
+    // The results page shows everyone or one side.
+    EXPECT_EQ(dlg->LstVw_UsScr->topLevelItemCount(), 1);
+    dlg->Cbx_UsScr_UsLst->setCurrentIndex(2);
+    EXPECT_EQ(dlg->LstVw_UsScr->topLevelItemCount(), 0);
+    dlg->Cbx_UsScr_UsLst->setCurrentIndex(1);
+    EXPECT_EQ(dlg->LstVw_UsScr->topLevelItemCount(), 1);
+    dlg->dt_ope = 3;
+    dlg->doDtOut(false);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Ag1")));
+    EXPECT_EQ(lastBox(), T("MSG_OPE_OK"));
+    file = dir.filePath(QStringLiteral("rgs.xls"));
+    dlg->dt_ope = 1;
+    dlg->doDtOut(true);
+    EXPECT_TRUE(QFile::exists(file));
+    // Nothing in the history: nothing written.
+    file = dir.filePath(QStringLiteral("his.txt"));
+    dlg->dt_ope = 4;
+    dlg->doDtOut(false);
+    EXPECT_EQ(lastBox(), T("DTT_MSG_NODTT"));
+    EXPECT_FALSE(QFile::exists(file));
+    TKZDlgRpSkinIntface::file_Picker = saved;
 }
 
 } // namespace test_csmcntmanage

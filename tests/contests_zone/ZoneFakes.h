@@ -67,6 +67,17 @@ public:
     {
         log << QStringLiteral("hall %1 %2 %3 %4").arg(k).arg(in).arg(en).arg(cap);
     }
+    // Only the Chinese-chess picture (10) is in this icon list.
+    QImage list_Icon(int32_t idx) const override
+    {
+        if (idx != 10)
+            return {};
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        return img;
+    }
+    void set_HallRgsCount(int32_t k, int32_t n) override { log << QStringLiteral("note %1 %2").arg(k).arg(n); }
+    void show_SysNotice(const QString &t) override { log << QStringLiteral("notice ") + t; }
     void tell_RoomGameOver(int32_t k, int32_t rm, int32_t w) override
     {
         log << QStringLiteral("gameover %1 %2 %3").arg(k).arg(rm).arg(w);

@@ -2,9 +2,12 @@
 
 #include "CFmQXArea.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXGameInfo.h"
+#include "IQXCntListViews.h"
 
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <tuple>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -52,6 +55,73 @@ TEST_F(ZoneFrame, RegistrationCountsFillTheThirdPage)
     one.rgs_nowct = 5;
     area.core().rec_RgsStcInfo(one, false);
     EXPECT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 3);
+}
+
+TEST_F(ZoneFrame, RegistrationCountsReachTheHallsListAndNote)
+{
+    dic.texts.insert("QXCNT_MSG_PSRGSNOTE", "one more for %1% %2%");
+    QTreeWidget hallList;
+    TFmQXArea area(nullptr, &host, &mng);
+    area.set_HallLists(nullptr, nullptr, &hallList);
+    IQXCntArea::TList<TQxCtRgsStsInfo> counts;
+    // Go level 3 with 2 of 4, Go level 5 with 1, chess level 2 with 6; a team level (20) is left out.
+    for (auto [kind, level, now] : {std::tuple{0, 3, 2}, {0, 5, 1}, {2, 2, 6}, {0, 20, 9}}) {
+        auto r = std::make_unique<TQxCtRgsStsInfo>();
+        r->rgs_id = kind * 1000 + level;
+        r->set_RgsIfId();
+        r->rgs_nowct = now;
+        r->rgs_rstct = 4;
+        counts.push_back(std::move(r));
+    }
+    area.core().rec_RgsStcInfo(counts);
+    EXPECT_EQ(hallList.topLevelItemCount(), 4);
+    EXPECT_EQ(host.log, (QStringList{"note 0 3", "note 1 0", "note 2 6", "note 3 0", "note 4 0"}));
+
+    // One more Go registrant at level 3 leaves one place: the note and the notice follow.
+    host.log.clear();
+    TQxCtRgsStsInfo one(counts[0].get());
+    one.rgs_nowct = 3;
+    area.core().rec_RgsStcInfo(one, true);
+    ASSERT_EQ(host.log.size(), 2);
+    EXPECT_EQ(host.log[0], "note 0 4");
+    EXPECT_TRUE(host.log[1].startsWith("notice one more for ")) << host.log[1].toStdString();
+    EXPECT_TRUE(host.log[1].endsWith(one.rgs_ctlevelstr));
+    // Without the flag, or with more than one place left, no notice.
+    host.log.clear();
+    one.rgs_nowct = 1;
+    area.core().rec_RgsStcInfo(one, true);
+    EXPECT_EQ(host.log, QStringList{"note 0 2"});
+    EXPECT_EQ(hallList.topLevelItemCount(), 4);
+}
+
+TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
+{
+    QTreeWidget hallGames;
+    TFmQXArea area(nullptr, &host, &mng);
+    area.set_HallLists(&hallGames, nullptr);
+    TKZQXGameInfo cc, go;
+    cc.qxgm_seqid = "g1";
+    cc.qxgm_chstype = 1;
+    cc.qxgm_fstusnick = "Ann";
+    go.qxgm_seqid = "g2";
+    go.qxgm_chstype = 0;
+    for (IQXCntGmListView *v : {area.gmView(), area.hallGmView()}) {
+        v->set_GmRow(&cc);
+        v->set_GmRow(&go);
+    }
+    for (QTreeWidget *v : {area.LstVw_GmInfoList_All, &hallGames}) {
+        ASSERT_EQ(v->topLevelItemCount(), 2);
+        EXPECT_FALSE(v->topLevelItem(0)->icon(2).isNull()); // the kind column
+        EXPECT_TRUE(v->topLevelItem(0)->icon(5).isNull());  // a player's picture is another list's
+        EXPECT_TRUE(v->topLevelItem(1)->icon(2).isNull());  // Go has no picture here
+    }
+    // A registration count of Chinese chess shows the picture in its kind column.
+    TQxCtRgsStsInfo one;
+    one.rgs_id = 1003;
+    one.set_RgsIfId();
+    area.core().rec_RgsStcInfo(one, false);
+    ASSERT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 1);
+    EXPECT_FALSE(area.LstVw_RgsIf_All->topLevelItem(0)->icon(2).isNull());
 }
 
 TEST(ZoneBalances, NegativeAndUnreadableTextsAreLeftOut)

@@ -3,7 +3,9 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -326,6 +328,76 @@ TEST_F(ScoreZone, OwnRunningContestsAreLimited)
     EXPECT_EQ(msg, "max 3");
     host.manager = true;
     EXPECT_TRUE(core.is_SelfCanCrtMoreCt(3, msg));
+}
+
+} // namespace
+
+namespace {
+
+// The double-score state of a kind after one operation: requests never change it, replies do;
+// no timer runs and the hall keeps its own buttons.
+struct DBCase
+{
+    const char *name;
+    int32_t state;
+    std::function<void(TKZQXCntZoneCore &)> op;
+    const char *sent; // "" for nothing
+    int32_t after;
+};
+
+class DoubleScoreStates : public ZoneCoreTest, public ::testing::WithParamInterface<DBCase>
+{ };
+
+TEST_P(DoubleScoreStates, FollowTheReplies)
+{
+    const DBCase &c = GetParam();
+    core.set_NextArea(nullptr);
+    self.dbcnt_sts_ic = c.state;
+    host.roomFree = std::string(c.name) != "click without a room tab";
+    c.op(core);
+    const QStringList sent = host.only("db");
+    EXPECT_EQ(sent, *c.sent ? QStringList{QString::fromLatin1(c.sent)} : QStringList{}) << c.name;
+    EXPECT_EQ(self.dbcnt_sts_ic, c.after) << c.name;
+    EXPECT_TRUE(timers.running.empty()) << c.name;
+}
+
+const auto click = [](TKZQXCntZoneCore &z) { z.do_RgsOrCnlDBScrCnt(2); };
+const auto cancelOnly = [](TKZQXCntZoneCore &z) { z.do_CnlDBScrCnt(2); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DoubleScoreStates,
+    ::testing::Values(
+        DBCase{"click registers", 0, click, "dbapp 2", 0}, DBCase{"click cancels", 1, click, "dbcancel 2", 1},
+        DBCase{"click while playing", 2, click, "", 2}, DBCase{"click without a room tab", 0, click, "", 0},
+        DBCase{"game accepted cancels", 1, cancelOnly, "dbcancel 2", 1},
+        DBCase{"game accepted unregistered", 0, cancelOnly, "", 0},
+        DBCase{"game accepted while playing", 2, cancelOnly, "", 2},
+        DBCase{"confirmed", 0, [](TKZQXCntZoneCore &z) { z.rec_AppDBScrCnt_Ok(2); }, "", 1},
+        DBCase{"confirmed with fee", 0,
+               [](TKZQXCntZoneCore &z) { z.rec_AppDBScrCnt_Ok(2, 2, "5", bal("1", "2", "3"), false, 0, 0); }, "", 1},
+        DBCase{"refused", 0, [](TKZQXCntZoneCore &z) { z.rec_AppDBScrCntError(2, 15016); }, "", 0},
+        DBCase{"cancelled", 1, [](TKZQXCntZoneCore &z) { z.rec_CancelDBScrCnt_Ok(2); }, "", 0},
+        DBCase{"cancelled with refund", 1,
+               [](TKZQXCntZoneCore &z) { z.rec_CancelDBScrCnt_Ok(2, 1, "5", bal("1", "2", "3")); }, "", 0},
+        DBCase{"cancel refused", 1, [](TKZQXCntZoneCore &z) { z.rec_CancelDBScrCntError(2, 9); }, "", 1}),
+    [](const ::testing::TestParamInfo<DBCase> &i) {
+        std::string n = i.param.name;
+        for (char &ch : n)
+            if (ch == ' ')
+                ch = '_';
+        return n;
+    });
+
+TEST_F(DoubleScore, RefusalForMoneyOffersToBuyAndTurnsTheCheckOn)
+{
+    core.rec_AppDBScrCntError(0, 15016);
+    EXPECT_TRUE(core.DBScr_AppChkMny);
+    EXPECT_EQ(host.only("buy"), QStringList{"buy"});
+    EXPECT_TRUE(host.only("msg").isEmpty());
+    // The check is not consulted by the registration itself.
+    core.do_RgsOrCnlDBScrCnt(0);
+    EXPECT_EQ(host.only("dbapp"), QStringList{"dbapp 0"});
+    EXPECT_TRUE(core.doCan_AppDbScrGm(0));
 }
 
 } // namespace

@@ -192,3 +192,22 @@ TEST_F(E2EQPLists, RecordingListTakesPasswordAndPrice)
         [&] { return !events.filter(QStringLiteral("money: 10001 paid 300 for item")).isEmpty(); }, 5000));
     EXPECT_EQ(count(true, "10001", 0, 3021), 1);
 }
+
+// The draughts record room's server list: the own records come, a double click loads one into
+// the record room.
+TEST_F(E2EQPLists, DraughtsServerListLoadsIntoTheRecordRoom)
+{
+    a = runPexa("10001", 3);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "qplistpd");
+    ASSERT_TRUE(frame(true, "10001", 0, 415)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "qplistpd", [](const TState &s) {
+        return s.value("shown") == "1" && s.value("busy") == "0" && s.value("rows") == "3";
+    })) << out(a).toStdString();
+    EXPECT_EQ(last.value("room"), "1");
+    say(a, "qplistpd open 1");
+    ASSERT_TRUE(frame(true, "10001", 0, 417)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 418)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "qplistpd", [](const TState &s) { return s.value("moves") == "4"; }))
+        << out(a).toStdString();
+}

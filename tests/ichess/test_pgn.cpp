@@ -148,7 +148,12 @@ TEST_F(IChsPgn, BroadcastText)
     Movs m({"e4", "e5", "Nf3"});
     q.PgnFile_DoCreate_Boc(&m.list);
     EXPECT_EQ(q.pgn_filecont, "[Event \"Final\"]\r\n[White \"W (GM)\"]\r\n[Black \"B (IM)\"]\r\n[PlyCount \"3\"]\r\n"
-                              "[Result \"1-0 on time\"]\r\n1. e4 e5 2. Nf3{1-0 on time}");
+                              "[Result \"1-0\"]\r\n1. e4 e5 2. Nf3{1-0 on time} 1-0");
+    // A result text that names no PGN result ends the game with "*"; braces cannot end the note.
+    q.game_result = QStringLiteral("adjourned {by the arbiter}");
+    q.PgnFile_DoCreate_Boc(&m.list);
+    EXPECT_TRUE(q.pgn_filecont.contains("[Result \"*\"]")) << q.pgn_filecont.toStdString();
+    EXPECT_TRUE(q.pgn_filecont.endsWith("{adjourned by the arbiter} *")) << q.pgn_filecont.toStdString();
     EXPECT_EQ(m.list.last()->pgn_dsc, "Nf3");
     Movs none({});
     q.pgn_filecont = QStringLiteral("kept");

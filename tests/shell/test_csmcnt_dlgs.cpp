@@ -138,4 +138,29 @@ TEST_F(CsmCntDlgs, ConsoleFollowsStageAnswersOfItsContests)
     EXPECT_EQ(c->LstVw_SfCmc->topLevelItemCount(), 0);
 }
 
+// A creation answer that never comes ends the wait: the wizard is shown again with its inputs.
+TEST_F(CsmCntDlgs, LostCreationAnswerBringsTheWizardBack)
+{
+    f->toShowDlg_CsmCntCrt(11);
+    QPointer<TDlgCsmCtCrtBase> d = qobject_cast<TDlgCsmCtCrtBase *>(f->getDlg_CsmCntCrt(11));
+    ASSERT_NE(d, nullptr);
+    d->Edt_FQ_CtNm->setText(QStringLiteral("Lost"));
+    d->Mo_FQ_Note->setPlainText(QStringLiteral("note"));
+    d->Btn_NextClick();
+    d->Btn_NextClick();
+    ASSERT_EQ(rec->m_Frames.size(), 1);
+    ASSERT_FALSE(d->isVisible());
+    f->QXCsmCntDlgs_Links->crt_WaitLost();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->is_WaitAnswer());
+    EXPECT_EQ(d->Edt_FQ_CtNm->text(), QStringLiteral("Lost"));
+    // Another user's new contest leaves the wizard alone.
+    TKZQXContestInfo other = own(QStringLiteral("c5"), 11);
+    other.qxcnt_csm_ownusid = QStringLiteral("20002");
+    gnrlTargets().csm_views->rec_NewCsmCtBaseInfo(other, true);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(d);
+}
+
 } // namespace test_csmcnt_dlgs

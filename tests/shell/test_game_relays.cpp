@@ -167,11 +167,12 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
         << f->frame_hall->hallInfo_PlainText().toStdString();
     EXPECT_TRUE(sent().isEmpty());
 
+    f->m_CanAppDbScrGo = [] { return false; };
     f->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
     settle();
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob ") + tenroText("MSG_GAMEAPPLYOK")));
     EXPECT_FALSE(f->frame_hall->Is_AutoApping);
-    EXPECT_TRUE(dialogs.isEmpty()); // the zone allows no double-score game
+    EXPECT_TRUE(dialogs.isEmpty()); // no double-score game allowed: an ordinary one
     EXPECT_EQ(sent(), QStringList{R"(0/6 [2,"20002"])"});
 
     // With a double-score game allowed the user chooses.

@@ -4,6 +4,8 @@
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQxCtRgsStsOBJ.h"
+#include "CKZTxtHoriScrollCtrl.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntSelfInfo.h"
 #include "CKZQXContestInfo.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -81,10 +84,23 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     gnrlTargets().cnt_area->rec_NewScrCnt(cnt, gm);
     EXPECT_TRUE(form->QXCntGm_Mng->get_GameInfo("g1"));
     EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 2);
+    // The game handlers reach the zone: double-score games may be offered, and a game that ends
+    // without a result frees the registration.
+    EXPECT_TRUE(form->doCan_AppDbScrGm());
+    ASSERT_TRUE(form->m_CanAppDbScrGo);
+    EXPECT_TRUE(form->m_CanAppDbScrGo());
+    form->area_SelfDBScrCntOver(cnt.qxcnt_seqid, "g1");
+    EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 0);
+    EXPECT_FALSE(form->QXCntGm_Mng->get_GameInfo("g1"));
+    gnrlTargets().cnt_area->rec_NewScrCnt(cnt, gm);
     // The zone's game list and the hall's show the contest games.
     form->QXCntGm_Mng->add_LstGmInfo({&gm});
     EXPECT_EQ(zone->LstVw_GmInfoList_All->topLevelItemCount(), 1);
     EXPECT_EQ(form->frame_hall->LstVw_GmInfoList_All->topLevelItemCount(), 1);
+    // with the Chinese-chess picture of the window's icon list in the kind column.
+    ASSERT_GT(form->IMGLIST_ICONS.size(), 10);
+    EXPECT_FALSE(zone->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
+    EXPECT_FALSE(form->frame_hall->LstVw_GmInfoList_All->topLevelItem(0)->icon(2).isNull());
     // A club contest reaches both club lists.
     TKZQXContestInfo club(QStringLiteral("2~x~0~91~u9~0501~t"));
     club.qxcnt_name = "Cup";
@@ -109,6 +125,20 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     Q_EMIT form->frame_hall->SBtn_AppPSCt->clicked();
     EXPECT_FALSE(core.psBtn(0).enabled);
     EXPECT_FALSE(form->frame_hall->SBtn_AppPSCt->isEnabledTo(form->TabSheet_Hall));
+
+    // Registration counts fill the hall's list and its scrolling note as well as the zone's page.
+    IQXCntArea::TList<TQxCtRgsStsInfo> counts;
+    for (int id : {1003, 2002}) {
+        auto r = std::make_unique<TQxCtRgsStsInfo>();
+        r->rgs_id = id;
+        r->set_RgsIfId();
+        r->rgs_nowct = id % 10;
+        counts.push_back(std::move(r));
+    }
+    gnrlTargets().cnt_area->rec_RgsStcInfo(counts);
+    EXPECT_EQ(zone->LstVw_RgsIf_All->topLevelItemCount(), 2);
+    EXPECT_EQ(form->frame_hall->LstVw_RgsIf_All->topLevelItemCount(), 2);
+    EXPECT_EQ(form->frame_hall->UsCt_ScrollCtrl->cntCount(2)->text(), "2");
 
     // A new login makes a new zone; the old one is gone and no longer reached.
     form->crt_FrameHall();

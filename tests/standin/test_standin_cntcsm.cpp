@@ -85,7 +85,7 @@ TEST_F(StandinCntCsm, AContestIsMadeRunAndDestroyed)
     EXPECT_EQ(rec->qxcsmct_usermap.size(), 1u);
     EXPECT_TRUE(rec->qxcsmct_usermap.contains("10001"));
 
-    game.send(0, 3810, ser_Seq(ser_Str(id), ser_Int(1)));
+    game.send(0, 3810, ser_Seq(ser_Str(id), ser_Int(3)));
     auto ope = game.next(1, 3811);
     ASSERT_TRUE(ope);
     EXPECT_EQ(ope->get_BdSeq().get_Int(2), 3);

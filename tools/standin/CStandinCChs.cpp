@@ -444,6 +444,8 @@ void cchs_Request(TStandinReq &q)
         return;
     if (standin_CChsGame(q))
         return;
+    if (standin_CChsBoc(q))
+        return;
     if (standin_CChsReview(q))
         return;
     if (standin_CChsSchool(q))

@@ -86,3 +86,8 @@ bool standin_CChsAbsentLost(TStandinReq &q);
 // the request was a review request.
 void standin_CChsReviewMayStart(TStandinServer &srv, int srvIdx, int room, const QString &owner);
 bool standin_CChsReview(TStandinReq &q);
+
+// Relayed games and broadcasts (CStandinCChsBoc.cpp): the operator's room, the commentator's
+// and the viewers' rooms, the relayed records. True when the request was one of theirs.
+bool standin_CChsBoc(TStandinReq &q);
+void reg_StandinCChsBoc(TStandinTable &t);

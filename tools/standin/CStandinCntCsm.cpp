@@ -5,6 +5,7 @@
 #include "CStandinTable.h"
 
 #include "CStandinCntRecords.h"
+#include "CStandinCsmCntServer.h"
 
 #include "CKZHanvoGmTmMng.h"
 #include "CKZQXCntUsVsTableInfo.h"
@@ -13,6 +14,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTENROSEROBJ.h"
 
+#include <array>
 #include <map>
 
 namespace standin_cntcsm {
@@ -26,6 +28,15 @@ struct TCsmCnt
     bool active = false;
     QString stgnote;
     QStringList users;
+    QString ownerUid;
+    int rgssw = 1; // registration switch of the team and league formats: 1 open, 2 stopped
+    qint64 fund = 0;
+    int maxct = 1;
+    QStringList teams;
+    QList<std::array<int, 3>> rwds; // place, copper, diamonds
+    bool rwdGrp = true;
+    QHash<QString, int> sides;
+    QHash<QString, QString> nicks;
 };
 
 struct TState
@@ -107,6 +118,8 @@ TObj rec_Summary(const TCsmCnt &c)
     TKZQXContestInfo r;
     r.qxcnt_seqid = c.id;
     r.qxcnt_csm_ownusnick = c.owner;
+    r.qxcnt_csm_ownusid = c.ownerUid;
+    r.qxcnt_csm_maxct = c.maxct;
     r.qxcnt_name = c.name;
     r.qxcnt_type = c.kind;
     r.qxcnt_chstype = c.chs;
@@ -137,10 +150,20 @@ TObj rec_State(const TCsmCnt &c)
     r.qxcsmct_tmrule->tm_scnd = 60;
     r.qxcsmct_tmrule->tm_scount = 3;
     r.qxcsmct_rwdmng = std::make_unique<TKZQXCsmCntRwdMng>();
+    r.qxcsmct_rwdmng->Is_RwdToGrpAll = c.rwdGrp;
+    for (const auto &e : c.rwds) {
+        const TKZQXCsmCntRwdInfo ri(e[0], e[1], e[2]);
+        r.qxcsmct_rwdmng->add_OneRwdInfo(&ri);
+    }
+    r.qxcsmct_owusfund = c.fund;
+    r.qxcsmct_gpnmlist = c.teams;
+    r.qxcsmct_owuserid = c.ownerUid;
+    r.qxcsmct_gdbrgsstus = c.rgssw;
     for (const QString &u : c.users) {
         TKZQXCsmCntUserInfo us;
         us.csmctuser_id = u;
-        us.csmctuser_nick = u;
+        us.csmctuser_nick = c.nicks.value(u, u);
+        us.csmctuser_appwhich = QString::number(c.sides.value(u, 1));
         r.add_OneRgsUsInfo(&us, false);
     }
     return standin_cnt::wr_CsmCntClrInfo(r);
@@ -188,6 +211,16 @@ void app_Crt(TStandinReq &q)
     c.kind = bd.get_Int(1);
     c.chs = bd.get_Int(2);
     c.stgnote = bd.get_Str(16);
+    // What the organiser's console checks before the start: fund, pair limit, teams, prizes.
+    c.fund = bd.get_Int(6);
+    c.maxct = bd.get_Int(14);
+    c.teams = str_List(bd.get_Seq(18));
+    const auto &rw = bd.get_Seq(20);
+    c.rwdGrp = rw.get_Bool(0);
+    for (int i = 0; i < rw.get_Seq(2).count(); ++i) {
+        const auto &e = rw.get_Seq(2).get_Seq(i);
+        c.rwds.append({e.get_Int(0), e.get_Int(1), e.get_Int(2)});
+    }
     if (err) {
         reply(q, 3802, ser_Seq(ser_Int(c.kind), ser_Int(err)));
         return;
@@ -195,6 +228,8 @@ void app_Crt(TStandinReq &q)
     TState &st = state(q.srv);
     c.id = QStringLiteral("CSM~%1~%2").arg(c.chs).arg(st.next++);
     c.owner = nick_Of(q);
+    c.ownerUid = q.conn.uid;
+    c.active = true; // registration opens with the contest
     reply(q, 3801, rec_Summary(c));
     st.cnts[c.id] = c;
 }
@@ -226,10 +261,12 @@ void own_Ope(TStandinReq &q)
         reply(q, 3812, ser_Seq(ser_Str(id), ser_Int(ope), ser_Int(err ? err : 17001)));
         return;
     }
-    // 1 start the games, 2 stop registering, anything else back to registration.
-    c->stage = ope == 1 ? 3 : 2;
-    c->active = ope == 1;
-    if (ope == 1)
+    // The organiser's codes: 1 registration again, 2 registration stopped, 3 start, 4 revoked.
+    c->stage = ope == 3 ? 3 : ope == 4 ? 99 : 2;
+    if (ope == 1 || ope == 2)
+        c->rgssw = ope;
+    c->active = ope == 1 || ope == 3;
+    if (ope == 3)
         ++c->round;
     reply(q, 3811,
           ser_Seq(ser_Str(id), ser_Int(ope), ser_Int(c->stage), ser_Int(c->round), ser_Bool(c->active),
@@ -269,7 +306,12 @@ void app_Rgs(TStandinReq &q)
     }
     if (!c->users.contains(q.conn.uid))
         c->users << q.conn.uid;
+    c->sides.insert(q.conn.uid, side);
+    c->nicks.insert(q.conn.uid, nick_Of(q));
     reply(q, 3817, ser_Seq(ser_Str(id), ser_Str(q.conn.uid), ser_Str(nick_Of(q)), ser_Int(side)));
+    if (c->ownerUid != q.conn.uid)
+        standin_CntCsmNotify(q.srv, c->ownerUid, 3817,
+                             ser_Seq(ser_Str(id), ser_Str(q.conn.uid), ser_Str(nick_Of(q)), ser_Int(side)));
 }
 
 // 3819 [id, mark, amount, side] -> 3820 [id, mark, user, nick, amount, side] or 3821 [id, mark, code].
@@ -375,7 +417,11 @@ void vtb_Lst(TStandinReq &q)
     auto out = ser_Seq();
     for (const auto &r : rows.the_value)
         out->add(copy_Of(*r));
-    reply(q, 3831, ser_Seq(ser_Str(id), ser_Int(mark), ser_Seq(), std::move(out)));
+    // The server draws the round itself when asked with an empty list.
+    TCsmCnt *c = find_Cnt(q, id);
+    TObj drawn = mark == 2 && rows.count() == 0 && c ? standin_CsmCntDraw(id, c->round, c->users, c->sides, c->nicks)
+                                                     : ser_Seq();
+    reply(q, 3831, ser_Seq(ser_Str(id), ser_Int(mark), std::move(drawn), std::move(out)));
 }
 
 // 3833 [id, mark, auto, note, [games]] -> 3834 [id, mark, auto, note, [games]] or 3835 [code].
@@ -581,6 +627,21 @@ bool standin_CntCsmNotify(TStandinServer &srv, const QString &uid, int head, std
         }
     }
     return false;
+}
+
+bool standin_CntCsmAddRgs(TStandinServer &srv, const QString &id, const QString &uid, const QString &nick, int side)
+{
+    auto &cnts = standin_cntcsm::state(srv).cnts;
+    auto it = cnts.find(id);
+    if (it == cnts.end())
+        return false;
+    standin_cntcsm::TCsmCnt &c = it->second;
+    if (!c.users.contains(uid))
+        c.users << uid;
+    c.sides.insert(uid, side);
+    c.nicks.insert(uid, nick);
+    return standin_CntCsmNotify(srv, c.ownerUid, 3817,
+                                ser_Seq(ser_Str(id), ser_Str(uid), ser_Str(nick), ser_Int(side)));
 }
 
 void standin_CntCsmAskErr(TStandinServer &srv, int reqhead, int errcode)

@@ -9,6 +9,8 @@
 
 // The next request of this head (from anyone) is answered with its error reply, code errcode.
 void standin_CntCsmAskErr(TStandinServer &srv, int reqhead, int errcode);
+// A registrant of the contest (a bot) on a side; the organiser hears it as a registration.
+bool standin_CntCsmAddRgs(TStandinServer &srv, const QString &id, const QString &uid, const QString &nick, int side);
 // Requests of the family seen so far, "head:user" in arrival order.
 QStringList standin_CntCsmSeen(TStandinServer &srv);
 

@@ -2,8 +2,10 @@
 // initial data, server transfer, heartbeats, user counts, own settings and logout.
 #include "CStandinCChs.h"
 #include "CStandinCntOfcl.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
+#include "CStandinLecture.h"
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
@@ -84,8 +86,10 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     q.srv.send(q.conn, 1, 1, ser_Seq(ser_Int(0), ser_Int(0), ser_Int(st.info.extraPort), ser_Str(uid)));
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    standin_IChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
+    standin_LecturerBack(q);
 }
 
 // 0/1 [user id, key, launch flag] -> any/1 [result, value, extra port, user id], then the initial data.
@@ -143,9 +147,11 @@ void game_Login(TStandinReq &q)
     reply(code, value);
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    standin_IChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_IChsPlayerBack(q);
+    standin_LecturerBack(q);
 }
 
 // 0/51 [nickname, sex, face, area, five levels, flag, text] -> 1/52 I code: the profile a login

@@ -332,10 +332,9 @@ void judge(TStandinReq &q)
 
 } // namespace standingocnt_detail
 
-using namespace standingocnt_detail;
-
 void reg_StandinGoCntGame(TStandinTable &t)
 {
+    using namespace standingocnt_detail;
     const struct
     {
         int id;
@@ -363,6 +362,7 @@ void reg_StandinGoCntGame(TStandinTable &t)
 
 bool standin_GoCntOpen(TStandinServer &srv, const TStandinGoCntSetup &setup)
 {
+    using namespace standingocnt_detail;
     const int si = go_Srv(srv);
     if (si < 0 || !conn_Of(srv, si, setup.us1) || !conn_Of(srv, si, setup.us2))
         return false;
@@ -395,6 +395,7 @@ bool standin_GoCntOpen(TStandinServer &srv, const TStandinGoCntSetup &setup)
 
 bool standin_GoCntEnter(TStandinServer &srv, int room, const QString &uid)
 {
+    using namespace standingocnt_detail;
     TCntGame *g = game_Of(srv, room);
     if (!g || !conn_Of(srv, g->srvIdx, uid))
         return false;
@@ -406,6 +407,7 @@ bool standin_GoCntEnter(TStandinServer &srv, int room, const QString &uid)
 
 bool standin_GoCntBack(TStandinServer &srv, int room, const QString &uid)
 {
+    using namespace standingocnt_detail;
     TCntGame *g = game_Of(srv, room);
     if (!g || (uid != g->set.us1 && uid != g->set.us2) || !conn_Of(srv, g->srvIdx, uid))
         return false;
@@ -423,6 +425,7 @@ bool standin_GoCntBack(TStandinServer &srv, int room, const QString &uid)
 
 QString standin_GoCntMoves(const TStandinServer &srv, int room)
 {
+    using namespace standingocnt_detail;
     const TCntGame *g = game_Of(srv, room);
     if (!g)
         return {};
@@ -434,6 +437,7 @@ QString standin_GoCntMoves(const TStandinServer &srv, int room)
 
 QString standin_GoCntResult(const TStandinServer &srv, int room)
 {
+    using namespace standingocnt_detail;
     const TCntGame *g = game_Of(srv, room);
     return g && g->over ? (g->winner.isEmpty() ? QStringLiteral("draw") : g->winner) + QStringLiteral("+") + g->score
                         : QString();

@@ -4,6 +4,7 @@
 #include "CStandinBroadcast.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
+#include "CStandinTrade.h"
 
 namespace standin_gorecs {
 
@@ -110,7 +111,9 @@ template <TGoRecKind Kind, int Reply> void gorec_Info(TStandinReq &q)
     const TGoRec *r = find_Rec(Kind, bd.get_Str(1));
     if (Kind == REC_Boc && !r && saved_Info(q, room, bd.get_Str(1)))
         return;
-    auto body = ser_Seq(ser_Int(room), ser_Str(r ? sgf_Of(*r) : QString()));
+    // A user's stored record (as the own lists give them) also serves the record viewer and maker.
+    const QString text = r ? sgf_Of(*r) : Kind == REC_Contest ? standin_GoUserRecord(bd.get_Str(1)) : QString();
+    auto body = ser_Seq(ser_Int(room), ser_Str(text));
     if (Kind != REC_Contest) {
         auto dgms = ser_Seq();
         for (const TGoRecDgm &d : kDgms)

@@ -1,6 +1,7 @@
 // School rooms: a teacher makes a room, listeners enter it through the room family, and every
 // step of the teacher's board reaches the listeners. Only the room's teacher drives it; the
 // steps are rebuilt from what was read, so a malformed one is never passed on.
+#include "CStandinLecture.h"
 #include "CStandinServer.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ void to_Listeners(TStandinReq &q, int room, int head, const TBodyMaker &body)
 {
     if (!is_Teacher(q, room))
         return;
+    standin_LectureLog(q, room, head, body()->get_Encoded());
     const TSrv &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
     for (const QString &uid : st.rooms.value(room).users) {
         const auto u = st.users.constFind(uid);
@@ -56,6 +58,8 @@ void scl_Create(TStandinReq &q)
     cfg.pwd = pwd;
     cfg.desc = desc;
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room), q.conn.uid);
+    q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room) + QStringLiteral(".voice"), voice ? "1" : "0");
+    standin_LectureNew(q.srv, q.conn.srvIdx, room, q.conn.uid, voice);
     q.srv.announce_Room(q.conn.srvIdx, cfg);
     st.rooms[room].users << q.conn.uid;
     q.srv.note(QStringLiteral("game %1: %2 teaches in room %3").arg(st.info.id, q.conn.uid).arg(room));

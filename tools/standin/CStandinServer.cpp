@@ -1,7 +1,9 @@
 #include "CStandinServer.h"
+#include "CStandinLecture.h"
 #include "CStandinCChs.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
+#include "CStandinIChsSchool.h"
 
 #include "CNetErrors.h"
 
@@ -357,6 +359,7 @@ void TStandinServer::on_Udp(int srvIdx)
             continue;
         if (m_trace)
             note(QStringLiteral("udp %1: registration of %2 from port %3").arg(st.info.id, uid).arg(d.senderPort()));
+        it->udpPort = d.senderPort();
         if (!it->udpOk) {
             it->udpOk = true;
             note(QStringLiteral("game %1: %2 registered UDP").arg(st.info.id, uid));
@@ -544,7 +547,9 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
     TSrvState &st = *srv_States[size_t(srvIdx)];
     standin_GoPlayerGone(*this, srvIdx, uid);
     standin_IChsPlayerGone(*this, srvIdx, uid);
+    standin_IChsTeacherGone(*this, srvIdx, uid);
     standin_CChsPlayerGone(*this, srvIdx, uid);
+    standin_LecturerGone(*this, srvIdx, uid);
     for (auto r = st.rooms.begin(); r != st.rooms.end(); ++r)
         if (r->users.contains(uid))
             leave_Room(srvIdx, r.key(), uid);

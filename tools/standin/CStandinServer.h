@@ -83,6 +83,7 @@ public:
         QPointer<TStandinConn> conn;
         bool settings[7] = {true, true, true, true, true, true, true};
         bool udpOk = false;
+        quint16 udpPort = 0; // where the client registered from
     };
     struct TRoomState
     {

@@ -5,6 +5,8 @@
 #include "CStandinIChsCntGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinIChsRecords.h"
+#include "CStandinIChsBoc.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinPDGame.h"
 #include "CStandinPDCntGame.h"
 #include "CStandinCntOfcl.h"
@@ -38,13 +40,17 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinLookOn(t);
     reg_StandinGoGame(t);
     reg_StandinSchool(t);
+    reg_StandinLecture(t);
     reg_StandinGoRecords(t);
     reg_StandinBroadcast(t);
     reg_StandinCChs(t);
+    reg_StandinCChsBoc(t);
     reg_StandinIChess(t);
     reg_StandinIChsGame(t);
     reg_StandinIChsRecords(t);
+    reg_StandinIChsBoc(t);
     reg_StandinIChsCntGame(t);
+    reg_StandinIChsSchool(t);
     reg_StandinPDGame(t);
     reg_StandinCntCsm(t);
     reg_StandinCsmCntViews(t);
@@ -52,6 +58,8 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinPDCntGame(t);
     reg_StandinClubs(t);
     reg_StandinLessons(t);
+    // after the record lists and lessons: the Go records and teaching material answer for them
+    reg_StandinGoLists(t);
     reg_StandinLottery(t);
     // Contest Go games: after the contest family, whose quiet rows 5003 and 5010 it takes over.
     reg_StandinGoCntGame(t);

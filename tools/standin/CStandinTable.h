@@ -50,6 +50,7 @@ void reg_StandinLookOn(TStandinTable &t);
 void reg_StandinGoGame(TStandinTable &t);
 // School rooms: the teacher's board relayed to the listeners.
 void reg_StandinSchool(TStandinTable &t);
+void reg_StandinLecture(TStandinTable &t);
 // Lesson recordings handed out by id (files named by the parameters lesson.<id>).
 void reg_StandinLessons(TStandinTable &t);
 // Go server records: contest, relayed and broadcast games with diagrams.

@@ -68,3 +68,6 @@ void reg_StandinMail(TStandinTable &t);
 void reg_StandinMoney(TStandinTable &t);
 void reg_StandinShop(TStandinTable &t);
 void reg_StandinRecordLists(TStandinTable &t);
+void reg_StandinGoLists(TStandinTable &t);
+// The SGF text of a user's stored Go record by its number; empty for none.
+QString standin_GoUserRecord(const QString &id);

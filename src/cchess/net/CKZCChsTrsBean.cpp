@@ -9,6 +9,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "ICChsBocRooms.h"
 #include "ICChsCntGmRoom.h"
 #include "ICChsPlayRoom.h"
 #include "IRoomRegistry.h"
@@ -916,5 +917,8 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
     } else if (tp == CNTGM_RMTYPE) {
         if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
             rm->rec_UsScmDgm(dgm);
+    } else if (tp == 5 || tp == 6) {
+        if (auto *rm = dynamic_cast<ICChsBocGameView *>(f))
+            rm->rec_ScmDgmByUser(dgm);
     }
 }

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "ICChsBocRelay.h"
 #include "ICChsCntGmRelay.h"
 #include "ICChsGameRelay.h"
 #include "ICChsListRelay.h"
 #include "ICChsReviewRelay.h"
 #include "ICChsRoomRelay.h"
+#include "ICChsVRGmRelay.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 
+class ICChsBocGameView;
+class ICChsBocLkOnRoom;
+class ICChsBocRoom;
+class ICChsBocWnd;
 class ICChsCntGmRoom;
+class ICChsVRGmRoom;
 class ICChsCntGmWnd;
 class ICChsListWnd;
 class ICChsPlayRoom;
@@ -99,7 +106,9 @@ class TKZCChsTrsBean : public ICChsGameRelay,
                        public ICChsRoomRelay,
                        public ICChsReviewRelay,
                        public ICChsListRelay,
-                       public ICChsCntGmRelay
+                       public ICChsCntGmRelay,
+                       public ICChsVRGmRelay,
+                       public ICChsBocRelay
 {
 public:
     static constexpr int32_t CCHS_CHSTYPE = 1;
@@ -246,6 +255,43 @@ public:
     void dts_CCQXGm_AppWinOther(int32_t rmid);
     void dts_CCQXGm_AppRuleEqGm(int32_t rmid);
 
+    // ---- relayed games and broadcasts (CKZCChsTrsBean_Boc.cpp); the window that opens their rooms
+    void set_BocWnd(ICChsBocWnd *wnd) { Boc_Wnd = wnd; }
+    ICChsVRGmRoom *get_CCVRGmRoom(int32_t rmid);
+    ICChsBocRoom *get_CCVRBocRm(int32_t rmid);
+    ICChsBocLkOnRoom *get_CCVRBocLkOnRm(int32_t rmid);
+    void dts_CCAppCrtVRGmRm(const QString &rmdsc, bool isguest);
+    // The record's texts, clock settings and other information in the wire's order.
+    void dts_CCAppUPVRGmInfo(int32_t rmid, const KZCC_GAMEINFO &gi);
+    void dts_CCAppVRGmStart(int32_t rmid);
+    void dts_CCAppVRGmGoSt(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t rdtm,
+                           int32_t rdsct, int32_t bktm, int32_t bksct);
+    void dts_CCAppVRGmPst(int32_t rmid);
+    void dts_CCAppVRGmMidInfo(int32_t rmid, int32_t stidx, const QString &text);
+    void dts_CCAppVRGmOver(int32_t rmid, const QString &gmrst, const QString &otherinfo, int32_t rstmark);
+    void dts_CCAppVRGmSvQP(int32_t rmid);
+    void dts_CCAppVRGmExtRmMtRm(int32_t rmid);
+    void dts_CCAppVRGmExtRmDelRm(int32_t rmid);
+    void dts_CCAppVRGmAuzhBocUsid(int32_t rmid, const QString &usid);
+    void dts_CCAppCrtVRBocRoom(int32_t vrrmid, const QString &rmdsc, bool islock, const QString &pwd);
+    void dts_CCAppBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx);
+    void dts_CCAppBOCMngGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void dts_CCAppBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk);
+    void dts_CCAppBOCMngClrMark(int32_t rmid);
+    void dts_CCAppBOCMngBkOne(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngBk5(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngBkSt(int32_t rmid);
+    void dts_CCAppBOCMngGNOne(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngGN5(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngGNLst(int32_t rmid, int32_t stidx);
+    void dts_CCAppBOCMngJump(int32_t rmid, int32_t stidx);
+    // Nothing goes out for a missing diagram.
+    void dts_CCAppBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm *dgm);
+    void dts_CCAppBOCMngMtExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_CCAppBOCMngDelExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_CCBocNmUserAppExtRm(int32_t vrrmid, int32_t rmid);
+    void dts_CCTsBocNmUserAppExtRm(int32_t rmid, int32_t vrrmid);
+
     // ---- chat and diagrams
     void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg);
     void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int32_t msgid);
@@ -352,7 +398,44 @@ public:
                                    int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
     void dts_GoQXGm_CmStRm(const TCCCntGmRmState &st) override;
 
+    // ==== ICChsVRGmRelay
+    void dts_CCRspCrtVRGmRm(int32_t rmid, const QString &rmdsc, int32_t errcd) override;
+    void dts_CCRspUPVRGmInfo(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmStart(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmOver(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmSvQP(int32_t rmid, bool isok) override;
+    void dts_CCRspVRGmAuzhBocUsid(int32_t rmid, const QString &usid, int32_t retid) override;
+    void dts_CCRspVRGmCmAgn(const TCCVRGmState &st) override;
+
+    // ==== ICChsBocRelay
+    void dts_CCCrtVRBocRoom(const TCCBocRmState &st) override;
+    void dts_CCRspBOCGmInfoChange(int32_t rmid, const TCCBocGmInfo &gm) override;
+    void dts_CCRspBOCGmStart(int32_t rmid) override;
+    void dts_CCRspBOCGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t rdlftm,
+                            int32_t rdsct, int32_t bklftm, int32_t bksct) override;
+    void dts_CCRspBOCRegtOne(int32_t rmid) override;
+    void dts_CCRspBocGmOver(int32_t rmid, const QString &gmrst, const QString &gmotherinfo) override;
+    void dts_CCRspBOCMngChgSts(int32_t rmid, int32_t nowsts, int32_t stidx) override;
+    void dts_CCRspBOCMngGoStep(int32_t rmid, int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
+    void dts_CCRspBOCMngAddMark(int32_t rmid, int32_t posx, int32_t posy, const QString &admk) override;
+    void dts_CCRspBOCMngClrMark(int32_t rmid) override;
+    void dts_CCRspBOCMngBkOne(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngBk5(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngBkSt(int32_t rmid) override;
+    void dts_CCRspBOCMngGNOne(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngGN5(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngGNLst(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngJump(int32_t rmid, int32_t stidx) override;
+    void dts_CCRspBOCMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
+    void dts_CCRspBOCMngMtExtRm(int32_t rmid) override;
+    void dts_CCRspBOCMngDelExtRm(int32_t rmid) override;
+    void dts_CCRspBocMngCnBoc(const TCCBocRmState &st) override;
+    void dts_CCCrtVRBocLkOnRoom(const TCCBocRmState &st) override;
+    void dts_CCRspBOCMngCnBocLkOn(int32_t rmid, const QString &usid) override;
+
 private:
+    ICChsBocWnd *Boc_Wnd = nullptr;
+    ICChsBocGameView *boc_GameView(int32_t rmid);
     ICChsListWnd *List_Wnd = nullptr;
     ICChsCntGmWnd *CntGm_Wnd = nullptr;
     QList<ICChsCntGmRoom *> all_CntGmRooms();

@@ -114,6 +114,8 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     m_GmRows = std::make_unique<TKZQXCntGmTreeView>(LstVw_GmInfoList_All);
     m_CsmRows = std::make_unique<TKZQXCntCsmTreeView>(LstVw_CsmCnt_All);
     m_RgsRows = std::make_unique<TKZQXCntRgsTreeView>(LstVw_RgsIf_All);
+    m_Icons = [host](int32_t idx) { return host ? host->list_Icon(idx) : QImage(); };
+    m_GmRows->icons = m_CsmRows->icons = m_RgsRows->icons = m_Icons;
     m_Core->set_RgsView(m_RgsRows.get());
     connect(LstVw_CsmCnt_All, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick);
 
@@ -139,6 +141,7 @@ TFmQXArea::~TFmQXArea()
 {
     // The counts' controller must not outlive the list it draws into.
     m_Core->set_RgsView(nullptr);
+    m_Core->set_HallRgsView(nullptr);
 }
 
 IQXCntGmListView *TFmQXArea::gmView() const
@@ -168,13 +171,23 @@ void TFmQXArea::LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item)
         m_Core->doLstVw_ReqCsmClrInfo(id);
 }
 
-void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs)
+void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidget *counts)
 {
     if (clubs)
         connect(clubs, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick,
                 Qt::UniqueConnection);
     m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
     m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
+    if (m_HallGmRows)
+        m_HallGmRows->icons = m_Icons;
+    if (m_HallCsmRows)
+        m_HallCsmRows->icons = m_Icons;
+    // The core's controller goes before the rows it fills.
+    m_Core->set_HallRgsView(nullptr);
+    m_HallRgsRows = counts ? std::make_unique<TKZQXCntRgsTreeView>(counts) : nullptr;
+    if (m_HallRgsRows)
+        m_HallRgsRows->icons = m_Icons;
+    m_Core->set_HallRgsView(m_HallRgsRows.get());
 }
 
 void TFmQXArea::ini_AllCapAndSkin()

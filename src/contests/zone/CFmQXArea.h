@@ -2,7 +2,9 @@
 
 #include "CKZQXCntZoneCore.h"
 
+#include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,7 +38,7 @@ public:
     IQXCntGmListView *gmView() const;
     IQXCntGmListView *hallGmView() const;
     std::vector<IQXCntCsmListView *> csmViews() const;
-    void set_HallLists(QTreeWidget *games, QTreeWidget *clubs);
+    void set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidget *counts = nullptr);
     TKZQXCntSelfInfo &selfInfo() { return *QXCnt_SelfPtPMng; }
     TKZWebBSUtil *web() const { return SWebBws_QXCntTopInfo.get(); }
 
@@ -70,7 +72,8 @@ private:
     std::unique_ptr<TKZWebBSUtil> SWebBws_QXCntTopInfo;
     std::unique_ptr<TKZQXCntGmTreeView> m_GmRows, m_HallGmRows;
     std::unique_ptr<TKZQXCntCsmTreeView> m_CsmRows, m_HallCsmRows;
-    std::unique_ptr<TKZQXCntRgsTreeView> m_RgsRows;
+    std::unique_ptr<TKZQXCntRgsTreeView> m_RgsRows, m_HallRgsRows;
+    std::function<QImage(int32_t)> m_Icons;
     QStackedWidget *PgCtrl_QxGmInfoList = nullptr;
     QWidget *Panel_RtBase = nullptr;
 };

@@ -604,6 +604,11 @@ void TKZQXCntZoneCore::set_RgsView(IQXRgsListView *view)
     QXCtRgsIf_Mng = std::make_unique<TQxCtRgsStsInfoMngCtrl>(view, true);
 }
 
+void TKZQXCntZoneCore::set_HallRgsView(IQXRgsListView *view)
+{
+    m_HallRgs = view ? std::make_unique<TQxCtRgsStsInfoMngCtrl>(view, false) : nullptr;
+}
+
 void TKZQXCntZoneCore::rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst)
 {
     std::vector<const TQxCtRgsStsInfo *> l;
@@ -611,11 +616,24 @@ void TKZQXCntZoneCore::rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst)
         if (r)
             l.push_back(r.get());
     QXCtRgsIf_Mng->add_RgsInfo(&l);
+    if (m_HallRgs)
+        m_HallRgs->add_RgsInfo(&l);
+    for (int32_t k = 0; k < KIND_COUNT; ++k)
+        m_Host->set_HallRgsCount(k, QXCtRgsIf_Mng->get_UsRgsCnt_OneChs(k));
     TKZQXCntAreaRelay::rec_RgsStcInfo(rgslst);
 }
 
 void TKZQXCntZoneCore::rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote)
 {
-    QXCtRgsIf_Mng->add_RgsInfo_One(&rgsif, true);
+    const TQxCtRgsStsInfo *held = QXCtRgsIf_Mng->add_RgsInfo_One(&rgsif, true);
+    if (m_HallRgs)
+        m_HallRgs->add_RgsInfo_One(&rgsif, true);
+    if (held)
+        m_Host->set_HallRgsCount(held->rgs_chstype, QXCtRgsIf_Mng->get_UsRgsCnt_OneChs(held->rgs_chstype));
+    if (isrfnote) {
+        // Only a level that lacks one registrant has a note.
+        if (const QString nt = rgsif.get_RsgLimitOneStr(); !nt.isEmpty())
+            m_Host->show_SysNotice(nt);
+    }
     TKZQXCntAreaRelay::rec_RgsStcInfo(rgsif, isrfnote);
 }

@@ -41,6 +41,8 @@ public:
     void set_MinScores(const std::array<int32_t, KIND_COUNT> &mins) { m_MinScore = mins; }
     // The registration counts shown in the given list (null: kept without a view).
     void set_RgsView(IQXRgsListView *view);
+    // The hall's list of registration counts, kept by a controller of its own.
+    void set_HallRgsView(IQXRgsListView *view);
     TQxCtRgsStsInfoMngCtrl *rgsCounts() const { return QXCtRgsIf_Mng.get(); }
     using TKZQXCntAreaRelay::rec_RgsStcInfo;
     void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
@@ -60,6 +62,12 @@ public:
     void do_RgsOrCnlPsCnt(int32_t chstype);
     void do_RgsOrCnlDBScrCnt(int32_t chstype);
     void do_CnlDBScrCnt(int32_t chstype);
+    // A double-score game may be offered when a game request is answered.
+    bool doCan_AppDbScrGm(int32_t chstype) const
+    {
+        Q_UNUSED(chstype);
+        return true;
+    }
     void reSet_PsCntBtn_WhTmOpe(int32_t chstype, int32_t opemark);
     void reSet_PsCntBtn(int32_t chstype, bool incnt, bool enabled);
     void reSet_AllPsCntBtn();
@@ -197,5 +205,6 @@ private:
     std::array<TKZQXCntZoneBtn, KIND_COUNT> m_PsBtn;
     std::array<TKZQXCntZoneBtn, JS_KIND_COUNT> m_JsBtn;
     std::unique_ptr<TQxCtRgsStsInfoMngCtrl> QXCtRgsIf_Mng;
+    std::unique_ptr<TQxCtRgsStsInfoMngCtrl> m_HallRgs;
     std::array<int32_t, KIND_COUNT> m_MinScore{4500, 3000, 3000, 3000, 4500};
 };

@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -29,10 +31,20 @@ QColor toColor(TKZColor c)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-template <class Style> void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style)
+void set_Icon(QTreeWidgetItem *it, int column, int32_t imgidx, const TKZQXCntIcons &icons)
+{
+    const QImage img = icons && imgidx >= 0 ? icons(imgidx) : QImage();
+    it->setIcon(column, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+}
+
+template <class Style>
+void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style, const TKZQXCntIcons &icons)
 {
     for (int i = 0; i < cells.size(); ++i) {
         it->setText(i, cells[i].text);
+        // A picture without text is the game kind; the players' pictures belong to other lists.
+        if (cells[i].text.isEmpty() && cells[i].imgidx >= 0)
+            set_Icon(it, i, cells[i].imgidx, icons);
         const TKZQXLvCellStyle s = style(i);
         if (s.font != CLR_DEFAULT)
             it->setForeground(i, QBrush(toColor(s.font)));
@@ -74,8 +86,9 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
     QTreeWidgetItem *&it = m_Rows[game->qxgm_seqid];
     if (!it)
         it = new QTreeWidgetItem(m_View);
-    fill_Row(it, TKZQXCntLstVwRules::get_GmRowCells(game),
-             [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); });
+    fill_Row(
+        it, TKZQXCntLstVwRules::get_GmRowCells(game),
+        [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
 }
 
 void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)
@@ -110,8 +123,9 @@ void TKZQXCntCsmTreeView::set_CntRow(TKZQXContestInfo *cnt)
     it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(cnt));
     it->setData(0, ROLE_CNTID, cnt->qxcnt_seqid);
     it->setToolTip(0, TKZQXCntLstVwRules::get_CsmRowTip(cnt));
-    fill_Row(it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
-             [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); });
+    fill_Row(
+        it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
+        [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); }, icons);
 }
 
 void TKZQXCntCsmTreeView::del_CntRow(const QString &cntid)
@@ -161,7 +175,7 @@ void TKZQXCntRgsTreeView::end_Update()
         m_View->setUpdatesEnabled(true);
 }
 
-void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t)
+void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t chsImgIdx)
 {
     if (!info)
         return;
@@ -171,6 +185,7 @@ void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cell
     it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(info));
     for (int i = 0; i < cells.size(); ++i)
         it->setText(i, cells[i]);
+    set_Icon(it, 2, chsImgIdx, icons); // the game-kind column
 }
 
 void TKZQXCntRgsTreeView::sort_Rows()

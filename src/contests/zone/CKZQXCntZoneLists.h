@@ -4,10 +4,15 @@
 #include "IQXCntListViews.h"
 
 #include <QHash>
+#include <QImage>
 #include <QString>
+#include <functional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// A picture of the main window's icon list by index; a null image when there is none.
+using TKZQXCntIcons = std::function<QImage(int32_t)>;
 
 // The contest manager's game rows in a tree view (the zone's or the hall's list).
 class TKZQXCntGmTreeView : public IQXCntGmListView
@@ -19,6 +24,8 @@ public:
     void set_GmRow(TKZQXGameInfo *game) override;
     void del_GmRow(const QString &gmid) override;
     int row_Count() const { return int(m_Rows.size()); }
+    // Draws the game-kind pictures of the rows.
+    TKZQXCntIcons icons;
 
 private:
     QTreeWidget *m_View;
@@ -37,6 +44,8 @@ public:
     void del_CntRow(const QString &cntid) override;
     void sort_Rows() override;
     int row_Count() const { return int(m_Rows.size()); }
+    // Draws the game-kind pictures of the rows.
+    TKZQXCntIcons icons;
     // The contest id of a row of such a list; empty for another item.
     static QString cnt_Id(const QTreeWidgetItem *item);
 
@@ -58,6 +67,7 @@ public:
     void set_Row(TQxCtRgsStsInfo *info, const QStringList &cells, int32_t chsImgIdx) override;
     int32_t get_RowCount() const override { return int32_t(m_Rows.size()); }
     void sort_Rows() override;
+    TKZQXCntIcons icons;
 
 private:
     QTreeWidget *m_View;

@@ -2,6 +2,7 @@
 
 #include "IGnrlTradeRelays.h"
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,8 @@ public:
     // The balances after a money operation, each stored as itself.
     virtual void set_OwnBalances(const TKZMnyBalances &hold) { }
     virtual void add_OwnDiamonds(int64_t dmd) { }
+    // A picture of the main window's icon list; null when there is none.
+    virtual QImage list_Icon(int32_t idx) const { return {}; }
     // The game kind the client plays (the hall's one score button is this kind's).
     virtual int32_t client_ChsType() const { return 0; }
     // The registration fee of the score's level can be paid; false after telling the user.
@@ -51,6 +54,10 @@ public:
     virtual void write_ZonePane(const QString &html) { }
     virtual void write_HallPane(const QString &html) { }
     virtual void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) { }
+    // The hall's scrolling note: the registrants of a game kind's score contests.
+    virtual void set_HallRgsCount(int32_t chstype, int32_t count) { }
+    // A system notice for the hall's pane, the open room's chat and the club pane.
+    virtual void show_SysNotice(const QString &html) { }
     // A money transfer failed: the wallet box takes the text and frees its send button.
     virtual void wallet_SendFailed(const QString &text) { }
     // A question with a count-down that refuses by itself; done as for ask_PlayAgain.

@@ -286,6 +286,10 @@ void TFrameHall::build_Controls()
     SBtn_ExtUsGrp = make_Btn(tmpNoUse, QStringLiteral("USGP_OPE_SelfLeave"), 126, 26);
     SBtn_MngTools->hide();
     SBtn_ExtUsGrp->hide();
+    // The double-score buttons share that page; their clicks still reach the zone.
+    static const char *const dbcaps[3] = {"QXCNT_GMREADY_GO", "QXCNT_GMREADY_CC", "QXCNT_GMREADY_IC"};
+    for (int k = 0; k < 3; ++k)
+        SBtn_DbScr[k] = make_Btn(tmpNoUse, QString::fromLatin1(dbcaps[k]), 126, 26);
     rl->addWidget(tools);
     WBS_HallBoc = new QTextBrowser(right);
     WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
@@ -323,6 +327,9 @@ void TFrameHall::build_Controls()
     connect(Btn_CreateRoom, &TKZImgGdiBitBtn::clicked, this, [this] { open_DlgCrtRoom(gmType()); });
     connect(SBtn_ToSrUser, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ToSrUserClick);
     connect(SBtn_ExtUsGrp, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ExtUsGrpClick);
+    connect(SBtn_AppPSCt, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_AppPSCtClick);
+    for (int k = 0; k < 3; ++k)
+        connect(SBtn_DbScr[k], &TKZImgGdiBitBtn::clicked, this, [this, k] { SBtn_DbScrClick(k); });
     connect(SBtn_GmRdy_All, &TKZImgGdiBitBtn::clicked, this, [this] {
         const TTenroUserInfo *me = ownUser();
         if (me && me->ustype_CanMnyQXCntRm()) {

@@ -248,6 +248,11 @@ public:
     void SBtn_ToSrUserClick();
     void toSet_TopToolBtns(bool ismng);
     void SBtn_ExtUsGrpClick();
+    // The score-contest button (the client's game kind) and the double-score buttons (Go,
+    // Chinese chess, chess): a manager's click only disables the contest buttons.
+    void SBtn_AppPSCtClick();
+    void SBtn_DbScrClick(int chstype);
+    void reSet_PsCntBtn(int chstp, bool isincnt, const QString &capstr, bool enbd);
 
     // ---- readiness and pairing (CFrameHall_Pairing.cpp)
     static bool is_CanInvated_Kind(const TTenroUserInfo *us, int chstype, const QString &ownid);
@@ -289,6 +294,7 @@ public:
     TKZImgGdiBitBtn *SBtn_TBSht[4] = {};
     TKZImgGdiBitBtn *SBtn_ToSrUser = nullptr, *SBtn_GmRdy_All = nullptr, *SBtn_AppPSCt = nullptr,
                     *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr, *SBtn_MngTools = nullptr, *SBtn_ExtUsGrp = nullptr;
+    TKZImgGdiBitBtn *SBtn_DbScr[3] = {};
     QStackedWidget *PgCtrl_Room = nullptr, *PgCtrl_User = nullptr, *PgCtrl_HallIf = nullptr;
     QTreeWidget *ListView_RmInfo_All = nullptr, *LstVw_GmInfoList_All = nullptr, *ListView_VRRm_ALL = nullptr;
     QTreeWidget *ListView_UsInfo_All = nullptr, *ListView_Us_FdList = nullptr, *ListView_Us_PsList = nullptr;
@@ -314,9 +320,13 @@ public:
 Q_SIGNALS:
     // A line of the hall's own log for the scripting channel of the end-to-end tests.
     void sig_Note(const QString &text);
+    // A contest registration button was clicked by a user who may play contests.
+    void sig_ScrCntClick(int chstype);
+    void sig_DBScrCntClick(int chstype);
 
 private:
     void build_Controls();
+    bool is_CntLocked();
     void ini_HallCtrls();
     QTreeWidget *make_List(QWidget *parent, const QStringList &caps, const QList<int> &widths);
     TKZImgGdiBitBtn *make_Btn(QWidget *parent, const QString &capkey, int w, int h);

@@ -23,6 +23,10 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
                         : (chstype == 1 ? QStringLiteral("dts_CCAppCrtVRGmRm") : QStringLiteral("dts_ICAppCrtVRGmRm"));
         q.pmts = {r.c_rmmsg, flag(r.c_isbcogs)};
         q.trsid = chstype == 0 ? 2001 : 0;
+        if (chstype == 1)
+            q.trsid = 20111; // the Chinese-chess virtual-game room
+        if (chstype == 2)
+            q.trsid = 30111; // the chess virtual-game room
         break;
     case 24:
         q.handler = QStringLiteral("doSnd_CrtNetBocRm");
@@ -34,6 +38,10 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
                                                  : QStringLiteral("dts_ICAppCrtVRBocRoom"));
         q.pmts = {num(r.c_alrmnum), r.c_rmmsg, flag(r.c_islock), r.c_pwd};
         q.trsid = chstype == 0 ? 2020 : 0;
+        if (chstype == 1)
+            q.trsid = 20130; // the Chinese-chess broadcast room
+        if (chstype == 2)
+            q.trsid = 30130; // the chess broadcast room
         break;
     case 3:
         q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtGameRoom")
@@ -49,6 +57,8 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
                                  : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtSCLRM")
                                                  : QStringLiteral("dotrs_IChsAppCrtSCLRM"));
         q.pmts = {r.c_rmmsg, flag(r.c_issound), r.c_pwd, r.c_grpid, num(r.c_mnytp), num(r.c_mnyct)};
+        if (chstype == 2)
+            q.trsid = 30041; // the chess school room
         if (chstype == 1)
             q.trsid = 20041; // the Chinese-chess school room
         break;
@@ -109,6 +119,39 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
         Btn_AutoReq->set_S_Enabled(false);
     else
         SBtn_SelfMny->set_S_Enabled(false); // until the props list enables it
+}
+
+bool TFrameHall::is_CntLocked()
+{
+    const TTenroUserInfo *me = ownUser();
+    if (!me || !me->ustype_CanMnyQXCntRm())
+        return false;
+    // Managers run contests; they do not play in them.
+    SBtn_GmRdy_All->set_S_Enabled(false);
+    SBtn_AppPSCt->set_S_Enabled(false);
+    return true;
+}
+
+void TFrameHall::SBtn_AppPSCtClick()
+{
+    if (!is_CntLocked())
+        Q_EMIT sig_ScrCntClick(gmType());
+}
+
+void TFrameHall::SBtn_DbScrClick(int chstype)
+{
+    if (!is_CntLocked())
+        Q_EMIT sig_DBScrCntClick(chstype);
+}
+
+void TFrameHall::reSet_PsCntBtn(int chstp, bool isincnt, const QString &capstr, bool enbd)
+{
+    // One button: the zone only calls it for the client's own kind.
+    Q_UNUSED(chstp);
+    Q_UNUSED(isincnt);
+    SBtn_AppPSCt->set_Caption(capstr);
+    SBtn_AppPSCt->set_S_Enabled(enbd);
+    SBtn_AppPSCt->update();
 }
 
 void TFrameHall::SBtn_ExtUsGrpClick()

@@ -94,6 +94,8 @@ public:
 
 private:
     QString pgn_Header(bool boc, const QString &fen, int32_t plies, int32_t rst) const;
+    // The PGN result a broadcast's free result text starts with, else "*".
+    QString boc_ResultToken() const;
     QString proposed_Name() const;
 
     QString load_error;

@@ -99,6 +99,15 @@ QString TKZICQiPu::PgnFile_CrtMvStr(TKZICPgnMovList *movs, const QString &displa
     return s;
 }
 
+QString TKZICQiPu::boc_ResultToken() const
+{
+    const QString t = game_result.trimmed();
+    for (const char *tok : {"1/2-1/2", "1-0", "0-1"})
+        if (t.startsWith(QLatin1String(tok)))
+            return QString::fromLatin1(tok);
+    return QStringLiteral("*");
+}
+
 QString TKZICQiPu::pgn_Header(bool boc, const QString &fen, int32_t plies, int32_t rst) const
 {
     QString h = pgnTag("Event", get_QPSvStr_GmName());
@@ -112,7 +121,7 @@ QString TKZICQiPu::pgn_Header(bool boc, const QString &fen, int32_t plies, int32
     h += pgnTag("White", game_white + QStringLiteral(" (") + wl + QLatin1Char(')'));
     h += pgnTag("Black", game_black + QStringLiteral(" (") + bl + QLatin1Char(')'));
     h += pgnTag("PlyCount", QString::number(plies));
-    h += pgnTag("Result", boc ? game_result : CKZICLogicDef::get_PgnResultStr(rst));
+    h += pgnTag("Result", boc ? boc_ResultToken() : CKZICLogicDef::get_PgnResultStr(rst));
     if (!boc && fen.size() > 1)
         h += pgnTag("FEN", fen);
     return h;
@@ -151,8 +160,13 @@ void TKZICQiPu::PgnFile_DoCreate_Boc(TKZICPgnMovList *movs)
     if (!movs || movs->isEmpty())
         return;
     QString moves = PgnFile_CrtMvStr(movs, QString(), true, -1, false);
-    if (!game_result.isEmpty())
-        moves += QLatin1Char('{') + game_result + QLatin1Char('}');
+    QString text = game_result;
+    text.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    if (!text.isEmpty())
+        moves += QLatin1Char('{') + text + QLatin1Char('}');
+    // The operator's result is free text: the tag and the game's end take the result it starts
+    // with, or "*" when it names none, so that the file stays readable PGN.
+    moves += QLatin1Char(' ') + boc_ResultToken();
     pgn_filecont = pgn_Header(true, QString(), int32_t(movs->size()), -1) + moves;
 }
 

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -41,13 +42,29 @@ QString rcd_Fill(QString text, const QString &a1, const QString &a2 = QString(),
 
 using namespace dlgrcdlistbase;
 
-TDlgRcdListBase::TDlgRcdListBase(IRcdListHost *host, int32_t chstype) : Host(host), m_ChsType(chstype)
+TDlgRcdListBase::TDlgRcdListBase(IRcdListHost *host, int32_t chstype, int32_t rdktp)
+    : Host(host), m_ChsType(chstype), m_RdKind(rdktp == 1 ? 1 : 2)
 {
     resize(993, 596);
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);
     QWidget *c = Panel_SPF_ContBase;
-    fm_lmtgp = new TFmSchLmtGrp(c, 2, chstype);
+    fm_lmtgp = new TFmSchLmtGrp(c, m_RdKind, chstype);
+    Timer_SCtrl = new QTimer(this);
+    Timer_SCtrl->setSingleShot(true);
+    Timer_SCtrl->setInterval(kWaitMs);
+    connect(Timer_SCtrl, &QTimer::timeout, this, [this] {
+        if (!Panel_ShowInfo->isVisible())
+            set_SrchCtrlEnable(true);
+    });
+    // A lost recording or a refusal that never came: the controls come back.
+    Timer_Down = new QTimer(this);
+    Timer_Down->setSingleShot(true);
+    Timer_Down->setInterval(kDownWaitMs);
+    connect(Timer_Down, &QTimer::timeout, this, [this] {
+        set_SrchCtrlEnable(true);
+        Panel_ShowInfo->hide();
+    });
     fm_lmtgp->on_Refresh = [this](int32_t rdktp, int32_t chs) {
         if (Host)
             Host->snd_GrpOwnList(rdktp, chs);
@@ -171,7 +188,7 @@ void TDlgRcdListBase::showEvent(QShowEvent *e)
     if (!is_ini_gpmsch) {
         is_ini_gpmsch = true;
         if (Host)
-            Host->snd_GrpOwnList(2, m_ChsType);
+            Host->snd_GrpOwnList(m_RdKind, m_ChsType);
     } else {
         fm_lmtgp->Btn_Fresh->setEnabled(true);
     }
@@ -190,10 +207,17 @@ void TDlgRcdListBase::set_SrchCtrlEnable(bool on)
     Tvw_Tips->setEnabled(on);
     SBtn_ToSearch->setEnabled(on);
     PgCtrl->setEnabled(on);
-    ComboBox_SchKey->setEnabled(on);
+    // The courseware list keeps its key box while it waits.
+    ComboBox_SchKey->setEnabled(on || m_RdKind == 1);
     Lbl_WtMsg->setVisible(!on);
     if (!on)
         Lbl_WtMsg->raise();
+    if (on) {
+        Timer_SCtrl->stop();
+        Timer_Down->stop();
+    } else {
+        Timer_SCtrl->start();
+    }
 }
 
 void TDlgRcdListBase::do_BtnSearch()
@@ -260,14 +284,23 @@ void TDlgRcdListBase::do_ResetSrchInGrp()
 
 void TDlgRcdListBase::add_Row(TKZPagedListView *lv, const TRcdListRow &r)
 {
+    const QString cap = m_Types.caps.value(r.vid_tpid, r.vid_tpid);
+    if (lv->add_Row(r.vid_id, row_Cells(r, cap)))
+        m_Rows.insert(r.vid_id, r);
+}
+
+QStringList TDlgRcdListBase::row_Cells(const TRcdListRow &r, const QString &typecap) const
+{
     const QString len = rcd_Fill(tenroText(QStringLiteral("KZREC_TMDSC")), QString::number(r.vid_tmlength / 60),
                                  QString::number(r.vid_tmlength % 60));
-    const QString cap = m_Types.caps.value(r.vid_tpid, r.vid_tpid);
-    if (lv->add_Row(r.vid_id,
-                    {r.vid_id, r.vid_usid, r.vid_name, cap, len, r.vid_langug,
-                     tenroText(r.vid_lktp() == 1 ? QStringLiteral("CAP_LKFREE") : QStringLiteral("MNY_CONDCAP")),
-                     r.vid_updatime}))
-        m_Rows.insert(r.vid_id, r);
+    return {r.vid_id,
+            r.vid_usid,
+            r.vid_name,
+            typecap,
+            len,
+            r.vid_langug,
+            tenroText(r.vid_lktp() == 1 ? QStringLiteral("CAP_LKFREE") : QStringLiteral("MNY_CONDCAP")),
+            r.vid_updatime};
 }
 
 void TDlgRcdListBase::take_List(int32_t srchkey, int32_t sgrpid, const QList<TRcdListRow> &rows)
@@ -326,6 +359,8 @@ void TDlgRcdListBase::open_Recording(const QString &id)
         }
     }
     set_SrchCtrlEnable(false);
+    Timer_SCtrl->stop();
+    Timer_Down->start();
     ProgressBar1->setValue(0);
     Label_ShowInfo->clear();
     Panel_ShowInfo->show();
@@ -337,7 +372,8 @@ void TDlgRcdListBase::open_Recording(const QString &id)
 void TDlgRcdListBase::doRec_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int csmcount, const QString &mnkey,
                                       const QString &owusid)
 {
-    const QString text = rcd_Fill(tenroText(QStringLiteral("MNY_CSMRDNT")), tenroText(QStringLiteral("KZREC_FILESGD")),
+    const QString what = m_RdKind == 1 ? QStringLiteral("KZREC_FILESGN") : QStringLiteral("KZREC_FILESGD");
+    const QString text = rcd_Fill(tenroText(QStringLiteral("MNY_CSMRDNT")), tenroText(what),
                                   TTenroUtils::to_splitMoneyStr(int32_t(csmcount)), get_MnyKindCaption(csmmytp));
     if (Show_NPSelDlg(text) != 1) {
         set_SrchCtrlEnable(true);
@@ -347,6 +383,9 @@ void TDlgRcdListBase::doRec_UsCms_Qry(int csmtp, int csmchstp, int csmmytp, int 
     if (is_SelfMnyEnough(csmmytp, csmcount)) {
         if (Host)
             Host->doSnd_UsCms_Qry(csmtp, csmchstp, csmmytp, csmcount, mnkey, owusid);
+        set_SrchCtrlEnable(false);
+        Timer_SCtrl->stop();
+        Timer_Down->start();
         return;
     }
     set_SrchCtrlEnable(true);
@@ -358,7 +397,8 @@ void TDlgRcdListBase::doRec_UsCms_QryErr(int, int, int csmmytp, int, int errcode
 {
     set_SrchCtrlEnable(true);
     Panel_ShowInfo->hide();
-    if (errcode == 18002)
+    // Courseware says nothing of a wrong password: the controls only come back.
+    if (errcode == 18002 && m_RdKind == 2)
         Show_SugBuyMnyDlg(tenroText(QStringLiteral("ERR_RMUNPWD")));
     else if (errcode == 18003)
         Show_SugBuyMnyDlg(rcd_Fill(tenroText(QStringLiteral("MSG_SUGS_BUYMNY_MYTP")), get_MnyKindCaption(csmmytp)));
@@ -372,6 +412,9 @@ void TDlgRcdListBase::do_RecGpOwnIfLst(const std::vector<std::unique_ptr<TKZGrpO
 
 void TDlgRcdListBase::set_UpDateProgess(qint64 total, qint64 received)
 {
+    // Bytes are coming: the download is not lost.
+    if (Timer_Down->isActive())
+        Timer_Down->start();
     if (total > 0 && received < total) {
         ProgressBar1->setValue(int(std::lround(double(received) * 100.0 / double(total))));
         Label_ShowInfo->setText(tenroText(QStringLiteral("MSG_SDTDOWNING")) + QStringLiteral(" ( ")

@@ -51,8 +51,15 @@ class TDlgRcdListBase : public TKZDlgRpSkinIntface, public IPaidListDlg
 public:
     enum TKey { KEY_TYPE = 1000, KEY_QPID = 1002, KEY_ALL = 1003, KEY_USER = 1004 };
 
-    // chstype: 1 Chinese chess, 2 chess.
-    TDlgRcdListBase(IRcdListHost *host, int32_t chstype);
+    // chstype: 0 Go, 1 Chinese chess, 2 chess; rdktp: 1 courseware, 2 recordings.
+    TDlgRcdListBase(IRcdListHost *host, int32_t chstype, int32_t rdktp = 2);
+
+    // A list request's wait ends with its page or after this; a download gives the controls back
+    // after the longer one when nothing came.
+    static constexpr int kWaitMs = 2600;
+    static constexpr int kDownWaitMs = 30000;
+    class QTimer *Timer_SCtrl = nullptr, *Timer_Down = nullptr;
+    int32_t rd_Kind() const { return m_RdKind; }
 
     TFmSchLmtGrp *fm_lmtgp = nullptr;
     QTreeWidget *Tvw_Tips = nullptr;
@@ -100,6 +107,8 @@ public:
 
 protected:
     virtual QString game_CaptionKey() const = 0;
+    // The cells of a row after the empty first one; typecap is the type's caption.
+    virtual QStringList row_Cells(const TRcdListRow &r, const QString &typecap) const;
     void ini_Captions();
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -112,6 +121,7 @@ private:
 
     IRcdListHost *Host;
     int32_t m_ChsType;
+    int32_t m_RdKind;
     TRcdTypeTable m_Types;
     QHash<QString, TRcdListRow> m_Rows;
     QString srch_type_data;  // last requested type text

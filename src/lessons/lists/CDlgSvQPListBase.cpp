@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace dlgsvqplistbase {
 
@@ -61,6 +62,10 @@ TDlgSvQPListBase::TDlgSvQPListBase()
     Lbl_WtMsg->setAlignment(Qt::AlignCenter);
     Lbl_WtMsg->setStyleSheet(QStringLiteral("color: #800000; background: #F0E8D8; border: 1px solid #806040;"));
     Lbl_WtMsg->hide();
+    Timer_Lost = new QTimer(this);
+    Timer_Lost->setSingleShot(true);
+    Timer_Lost->setInterval(kLostReplyMs);
+    connect(Timer_Lost, &QTimer::timeout, this, [this] { set_OpeCtrlEnable(true); });
     Edit_UserId->setEnabled(false);
     connect(SBtn_SrhUserId, &TKZImgGdiBitBtn::clicked, this, &TDlgSvQPListBase::do_Search);
     connect(Edit_UserId, &QLineEdit::returnPressed, this, &TDlgSvQPListBase::do_Search);
@@ -191,8 +196,12 @@ void TDlgSvQPListBase::set_OpeCtrlEnable(bool isenb)
     for (TKZPagedListView *lv : Lists)
         lv->setEnabled(isenb);
     Lbl_WtMsg->setVisible(!isenb);
-    if (!isenb)
+    if (!isenb) {
         Lbl_WtMsg->raise();
+        Timer_Lost->start();
+    } else {
+        Timer_Lost->stop();
+    }
 }
 
 void TDlgSvQPListBase::showEvent(QShowEvent *e)

@@ -4,20 +4,31 @@
 #include "CTenroContext.h"
 #include "CTenroUiEnv.h"
 
+#include <QTimer>
+
 TDlgUsQPListBase::TDlgUsQPListBase()
 {
     resize(732, 490);
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);
     LstVw_UserSGF = new TKZPagedListView(Panel_SPF_ContBase);
+    Timer_Lost = new QTimer(this);
+    Timer_Lost->setSingleShot(true);
+    Timer_Lost->setInterval(kLostReplyMs);
+    connect(Timer_Lost, &QTimer::timeout, this, [this] {
+        is_inreq = false;
+        LstVw_UserSGF->setEnabled(true);
+    });
     LstVw_UserSGF->is_Busy = [this] { return is_inreq; };
     LstVw_UserSGF->on_NeedPage = [this](int page) {
         is_inreq = true;
         LstVw_UserSGF->setEnabled(false);
+        Timer_Lost->start();
         snd_Page(user_id, user_nick, page);
     };
     connect(LstVw_UserSGF, &TKZPagedListView::rowOpened, this, [this](const QString &id) {
         LstVw_UserSGF->setEnabled(false);
+        Timer_Lost->start();
         snd_QPInfo(id);
     });
 }
@@ -73,6 +84,7 @@ void TDlgUsQPListBase::clr_Rows()
 
 void TDlgUsQPListBase::take_Page(const QList<TQPListRow> &rows)
 {
+    Timer_Lost->stop();
     is_inreq = false;
     LstVw_UserSGF->setEnabled(true);
     const int n = int(qMin<qsizetype>(rows.size(), TKZPagedListView::PAGE_SIZE));
@@ -95,6 +107,8 @@ void TDlgUsQPListBase::take_Page(const QList<TQPListRow> &rows)
 
 void TDlgUsQPListBase::set_ListOn(bool on)
 {
+    if (on)
+        Timer_Lost->stop();
     LstVw_UserSGF->setEnabled(on);
 }
 

@@ -112,21 +112,22 @@ TEST_P(CrtRoute, RequestAndValues)
     EXPECT_EQ(q.trsid, GetParam().trsid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CrtRoute,
-                         ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
-                                           TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 0},
-                                           TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 0},
-                                           TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc",
-                                                      0},
-                                           TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
-                                           TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 0},
-                                           TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
-                                           TRouteCase{"ccPlay", 1, 3, "dotrs_CChsAppCrtGmRm", "desc|T|pw", 20040},
-                                           TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
-                                           TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
-                                           TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
-                                           TRouteCase{"otherType", 0, 7, "", "", 0}),
-                         [](const auto &i) { return std::string(i.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrtRoute,
+    ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
+                      TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 20111},
+                      TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 30111},
+                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 0},
+                      TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
+                      TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 20130},
+                      TRouteCase{"icBoc", 2, 2, "dts_ICAppCrtVRBocRoom", "33|desc|T|pw", 30130},
+                      TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
+                      TRouteCase{"ccPlay", 1, 3, "dotrs_CChsAppCrtGmRm", "desc|T|pw", 20040},
+                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
+                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                      TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 20041},
+                      TRouteCase{"otherType", 0, 7, "", "", 0}),
+    [](const auto &i) { return std::string(i.param.label); });
 
 TEST_F(FrameHallCmds, CreateButtonOffForDraughtsAndGomokuCancelSendsNothing)
 {
@@ -370,4 +371,48 @@ TEST_F(FrameHallCmds, ToolButtonsByRole)
     EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get())); // until the props list
     EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
 }
+
+// The chess school room is created by its request 30041 with the dialog's six values.
+TEST(CrtRouteIC, ChessSchoolRoomSendsItsRequest)
+{
+    TFrameHall::TCrtRoomResult r;
+    r.c_rmtp = 1;
+    r.c_rmmsg = "desc";
+    r.c_grpid = "g1";
+    r.c_mnytp = 2;
+    r.c_mnyct = 50;
+    const auto q = TFrameHall::route_CrtRoom(2, r);
+    EXPECT_EQ(q.trsid, 30041);
+    EXPECT_EQ(q.pmts.size(), 6);
+}
+} // namespace
+
+namespace {
+
+TEST_F(FrameHallCmds, ContestButtonsReachTheZoneForPlayersOnly)
+{
+    QList<QPair<QString, int>> got;
+    QObject::connect(hall.get(), &TFrameHall::sig_ScrCntClick, [&](int k) { got.append({"score", k}); });
+    QObject::connect(hall.get(), &TFrameHall::sig_DBScrCntClick, [&](int k) { got.append({"double", k}); });
+    tenroCtx().PT_GM_TYPE = 2;
+    Q_EMIT hall->SBtn_AppPSCt->clicked();
+    for (int k = 0; k < 3; ++k)
+        Q_EMIT hall->SBtn_DbScr[k]->clicked();
+    EXPECT_EQ(got, (QList<QPair<QString, int>>{{"score", 2}, {"double", 0}, {"double", 1}, {"double", 2}}));
+
+    // A contest manager's click only turns the contest buttons off.
+    got.clear();
+    me.ustp_ptf = USTPPTF_QXCNTMNG;
+    hall->SBtn_AppPSCt->set_S_Enabled(true);
+    Q_EMIT hall->SBtn_AppPSCt->clicked();
+    Q_EMIT hall->SBtn_DbScr[1]->clicked();
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_FALSE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+    EXPECT_FALSE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
+
+    hall->reSet_PsCntBtn(2, true, QStringLiteral("cancel"), true);
+    EXPECT_EQ(hall->SBtn_AppPSCt->Caption(), "cancel");
+    EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+}
+
 } // namespace

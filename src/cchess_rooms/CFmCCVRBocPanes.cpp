@@ -1,0 +1,484 @@
+#include "CFmCCVRBocPanes.h"
+
+#include "CKZCCQiPu.h"
+#include "CKZCCQiPuSaver.h"
+#include "CKZCCSmallBDMng.h"
+#include "CKZWebBSUtil.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "ICChsPlayRoomHost.h"
+#include "ICChsBocRoomHost.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cfmccvrbocpanes {
+
+QPushButton *nav_Btn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
+{
+    auto *b = new QPushButton(cap, parent);
+    b->setToolTip(tenroText(hint));
+    b->setFixedWidth(34);
+    lay->addWidget(b);
+    return b;
+}
+
+QLabel *plain_Label(QWidget *parent)
+{
+    // Names come from outside: never read as markup.
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace cfmccvrbocpanes
+
+using namespace cfmccvrbocpanes;
+
+TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost,
+                                 ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
+    : TTenroFrameInterface(aowner), Host(host), BocHost(bochost)
+{
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QWidget(this);
+    Lay_Left = new QVBoxLayout(left);
+    Lay_Left->setContentsMargins(0, 0, 0, 0);
+    Panel_BDBase = new QWidget(left);
+    Panel_BDBase->setMinimumSize(400, 440);
+    Lay_Left->addWidget(Panel_BDBase, 1);
+    Btn_ShowCodP = new QPushButton(QStringLiteral("#"), Panel_BDBase);
+    Btn_ShowCodP->setFixedSize(18, 18);
+    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
+    Lay_Tools = new QHBoxLayout;
+    Lay_Left->addLayout(Lay_Tools);
+    lay->addWidget(left, 1);
+
+    auto *right = new QWidget(this);
+    right->setFixedWidth(322);
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(2, 2, 2, 2);
+    Panel_VRRmBase = new QWidget(right);
+    Panel_VRRmBase->setFixedHeight(250);
+    rl->addWidget(Panel_VRRmBase);
+    PageControl1 = new QTabWidget(right);
+    rl->addWidget(PageControl1, 1);
+
+    auto *gm = new QWidget(PageControl1);
+    auto *gl = new QVBoxLayout(gm);
+    gl->setContentsMargins(1, 1, 1, 1);
+    Label_BocMngUserInfo = plain_Label(gm);
+    Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000"));
+    gl->addWidget(Label_BocMngUserInfo);
+    WB_GMVaryMsg = new QTextBrowser(gm);
+    gl->addWidget(WB_GMVaryMsg, 2);
+    Lay_NavRow = new QHBoxLayout;
+    Btn_goStart = nav_Btn(gm, Lay_NavRow, QStringLiteral("|<"), "HINT_GOSTART");
+    Btn_goPres5 = nav_Btn(gm, Lay_NavRow, QStringLiteral("<<"), "HINT_GOPRES5");
+    Btn_goPres = nav_Btn(gm, Lay_NavRow, QStringLiteral("<"), "HINT_GOPRES");
+    Btn_goNext = nav_Btn(gm, Lay_NavRow, QStringLiteral(">"), "HINT_GONEXT");
+    Btn_goNext5 = nav_Btn(gm, Lay_NavRow, QStringLiteral(">>"), "HINT_GONEXT5");
+    Btn_goEnd = nav_Btn(gm, Lay_NavRow, QStringLiteral(">|"), "HINT_GOEND");
+    Lay_NavRow->addStretch(1);
+    gl->addLayout(Lay_NavRow);
+    ListView_RoomUser = new QTreeWidget(gm);
+    ListView_RoomUser->setRootIsDecorated(false);
+    doUs_LstVw_IniAllColumns(ListView_RoomUser);
+    gl->addWidget(ListView_RoomUser, 1);
+    WB_ChatInfo = new QTextBrowser(gm);
+    gl->addWidget(WB_ChatInfo, 2);
+    Edit_Chat = new QLineEdit(gm);
+    Edit_Chat->setMaxLength(100);
+    gl->addWidget(Edit_Chat);
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+        send_ChatMsg(Edit_Chat->text());
+        Edit_Chat->clear();
+    });
+    PageControl1->addTab(gm, tenroText("CAP_GMINFOHINT"));
+    PageControl1->addTab(new QWidget(PageControl1), tenroText("CAP_RMINFOHINT"));
+    auto *info = new QWidget(PageControl1);
+    auto *il = new QVBoxLayout(info);
+    auto *names = new QHBoxLayout;
+    Label_RedName = plain_Label(info);
+    Label_BlackName = plain_Label(info);
+    names->addWidget(Label_RedName);
+    names->addWidget(Label_BlackName);
+    il->addLayout(names);
+    Memo_GmInfo = new QPlainTextEdit(info);
+    Memo_GmInfo->setReadOnly(true);
+    il->addWidget(Memo_GmInfo, 1);
+    PageControl1->addTab(info, tenroText("BOC_GMCLRINFO"));
+
+    auto *bot = new QHBoxLayout;
+    Btn_RStudy = new QPushButton(tenroText("BOC_QPSTUDY"), right);
+    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), right);
+    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    bot->addWidget(Btn_RStudy);
+    bot->addWidget(Btn_RMenu);
+    bot->addWidget(Btn_RExtRoom);
+    rl->addLayout(bot);
+    lay->addWidget(right);
+
+    PMnu_RmMenu = new QMenu(this);
+    Mnu_ShowSmallBD = PMnu_RmMenu->addAction(tenroText("BOC_SHOWSMALLBD"));
+    Mnu_HideSmallBD = PMnu_RmMenu->addAction(tenroText("BOC_HIDESMALLBD"));
+    PMnu_RmMenu->addSeparator();
+    Menu_SaveSGF = PMnu_RmMenu->addAction(tenroText("CAP_SGFSAVE"));
+    QAction *impolite = PMnu_RmMenu->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    connect(impolite, &QAction::triggered, this, [this] {
+        if (Host)
+            Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
+    });
+    Mnu_ShowSmallBD->setCheckable(true);
+    Mnu_HideSmallBD->setCheckable(true);
+    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
+    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
+    connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
+    connect(Btn_RMenu, &QPushButton::clicked, this,
+            [this] { PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -PMnu_RmMenu->sizeHint().height()))); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+
+    SWeb_GmVaryInfo = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
+    SWeb_GmVaryInfo->Report_MainWnd = false;
+    connect(SWeb_GmVaryInfo.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
+    SWeb_ChatInfo = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
+    connect(SWeb_ChatInfo.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
+        const TKZHanvoSmcDgm *d = ScmDgm_User.get_SmcDgm(id);
+        if (d && !d->sdgm_qpinfo.isEmpty() && Host)
+            Host->toShowStudyDlg_CC(*d, get_RoomNum(), is_CanDgmMsg);
+    });
+    WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString());
+    WB_ChatInfo->setHtml(TTenroUtils::get_HtmlPageString());
+
+    // Each board refits once its panel has its new size.
+    Panel_BDBase->installEventFilter(this);
+    Panel_VRRmBase->installEventFilter(this);
+    Mng_Small = std::make_unique<TKZCCSmallBDMng>(Panel_VRRmBase, resmix, boardhost);
+    Mng_Small->set_IsPlaySound(false);
+    show_SmallBoard(false);
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+        add_user(*me, false);
+}
+
+TFmCCVRBocPanes::~TFmCCVRBocPanes() = default;
+
+QString TFmCCVRBocPanes::own_Id() const
+{
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    return me ? me->user_id : QString();
+}
+
+void TFmCCVRBocPanes::resizeEvent(QResizeEvent *ev)
+{
+    TTenroFrameInterface::resizeEvent(ev);
+    Btn_ShowCodP->move(Panel_BDBase->width() - 20, Panel_BDBase->height() - 45);
+    QTimer::singleShot(0, this, [this] {
+        refit_MainBoard();
+        Mng_Small->to_ResizeBdSize();
+    });
+}
+
+bool TFmCCVRBocPanes::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::Resize) {
+        if (obj == Panel_BDBase)
+            QTimer::singleShot(0, this, [this] { refit_MainBoard(); });
+        else if (obj == Panel_VRRmBase)
+            QTimer::singleShot(0, this, [this] { Mng_Small->to_ResizeBdSize(); });
+    }
+    return TTenroFrameInterface::eventFilter(obj, ev);
+}
+
+void TFmCCVRBocPanes::reset_GoImg(TTenroResourceMIX *)
+{
+    refit_MainBoard();
+    Mng_Small->to_ResizeBdSize();
+}
+
+void TFmCCVRBocPanes::reset_WebFont()
+{
+    SWeb_GmVaryInfo->reset_WebFont();
+    SWeb_ChatInfo->reset_WebFont();
+}
+
+void TFmCCVRBocPanes::show_SmallBoard(bool on)
+{
+    Panel_VRRmBase->setVisible(on);
+    Mnu_ShowSmallBD->setChecked(on);
+    Mnu_HideSmallBD->setChecked(!on);
+    if (on)
+        QTimer::singleShot(0, this, [this] { Mng_Small->to_ResizeBdSize(); });
+}
+
+// ---- game information and title
+
+void TFmCCVRBocPanes::set_GmInfo(const KZCC_GAMEINFO &gi)
+{
+    Boc_GmInfo = gi;
+    Label_BlackName->setText(gi.bk_name);
+    Label_RedName->setText(gi.rd_name);
+    QStringList l;
+    l << QStringLiteral("============") << gi.gm_name
+      << tenroText("GAME_RED") + QStringLiteral(" : ") + gi.rd_name + QStringLiteral(" , ") + gi.rd_level
+      << tenroText("GAME_BLACK") + QStringLiteral(" : ") + gi.bk_name + QStringLiteral(" , ") + gi.bk_level
+      << tenroText("BOC_GMLMTM").replace(QStringLiteral("%1%"), TTenroUtils::get_TimeStringShow(gi.gm_lmttm))
+      << tenroText("BOC_GMLMSTPTM").replace(QStringLiteral("%1%"), QString::number(gi.gm_stplmtm))
+      << tenroText("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gi.gm_lmtsec))
+      << tenroText("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gi.gm_lmtsecct)) << gi.gm_otherinfo;
+    if (gi.gm_result.size() > 1)
+        l << gi.gm_result;
+    l << QStringLiteral("============");
+    Memo_GmInfo->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+QString TFmCCVRBocPanes::get_FrameTitleInfo()
+{
+    QString t = tenroText("ROOM_CCBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
+    if (!Boc_GmInfo.gm_name.isEmpty())
+        t += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
+    if (!Boc_GmInfo.bk_name.isEmpty() && !Boc_GmInfo.rd_name.isEmpty())
+        t += Boc_GmInfo.bk_name + QString::fromUtf8("【") + tenroText("CAP_BLACK") + QString::fromUtf8("】")
+             + QStringLiteral(" VS  ") + Boc_GmInfo.rd_name + QString::fromUtf8("【") + tenroText("CAP_RED")
+             + QString::fromUtf8("】   ");
+    if (Boc_GmInfo.gm_result.size() > 1)
+        t += Boc_GmInfo.gm_result;
+    return t;
+}
+
+// ---- commentary
+
+void TFmCCVRBocPanes::show_GmVaryPage(int32_t s, bool notice)
+{
+    if (s < 0 || (s == Now_StIdx && !notice))
+        return;
+    Now_StIdx = s;
+    QList<TKZHanvoSmcDgm *> dgms;
+    if (const auto *l = ScmDgm_BOC.get_dgmlist(s))
+        for (const auto &d : *l)
+            dgms << d.get();
+    WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString_Boc(1, s, &dgms, notice));
+}
+
+void TFmCCVRBocPanes::add_GmVaryBlock(const QString &html)
+{
+    SWeb_GmVaryInfo->add_WebShowMsg(html);
+}
+
+QString TFmCCVRBocPanes::gmVary_Html() const
+{
+    return WB_GMVaryMsg->toHtml();
+}
+
+void TFmCCVRBocPanes::fill_DgmAuthor(TKZHanvoSmcDgm &dgm) const
+{
+    const TTenroUserInfo *u = nullptr;
+    if (Host)
+        u = dgm.sdgm_usid == own_Id() ? Host->get_OwnUser() : Host->get_UserInfo_InAll(dgm.sdgm_usid);
+    dgm.sdgm_usnick = u ? u->user_nickname : QString();
+    dgm.sdgm_uslvstr = u ? TTenroUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString();
+}
+
+void TFmCCVRBocPanes::rec_BocDgm(const TKZHanvoSmcDgm &sminfo)
+{
+    if (sminfo.sdgm_stdidx < 0)
+        return;
+    TKZHanvoSmcDgm d = sminfo;
+    fill_DgmAuthor(d);
+    const int32_t n = ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    if (d.sdgm_stdidx != Now_StIdx)
+        return;
+    if (d.sdgm_qpinfo.isEmpty())
+        add_GmVaryBlock(TTenroUtils::get_HtmlBocVYDgmOnlyText(TTenroUtils::get_HtmlTextFromMsgString(d.sdgm_note)));
+    else
+        add_GmVaryBlock(TTenroUtils::get_HtmlBocVYDgmShow(n, d.sdgm_id, d.sdgm_note));
+}
+
+void TFmCCVRBocPanes::Show_BocDgmDlg(const QString &dgmid)
+{
+    const TKZHanvoSmcDgm *d = ScmDgm_BOC.get_SmcDgm(Now_StIdx, dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty() && Host)
+        Host->toShowStudyDlg_CC(*d, get_RoomNum(), is_CanDgmMsg);
+}
+
+void TFmCCVRBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
+{
+    TKZHanvoSmcDgm d = sminfo;
+    fill_DgmAuthor(d);
+    ScmDgm_User.add_SmcDgm(&d);
+    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(
+        d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note, QString(), false));
+}
+
+// ---- users and chat
+
+void TFmCCVRBocPanes::upd_UserCountCaption()
+{
+    if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
+        h->setText(0, tenroText("USER_ROOMUSER")
+                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
+}
+
+void TFmCCVRBocPanes::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
+{
+    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id)) {
+        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+        return;
+    }
+    doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
+    upd_UserCountCaption();
+    if (isroom_user)
+        set_RmOwnerUser(&usinfo);
+    set_UserListGMOrder();
+}
+
+void TFmCCVRBocPanes::update_user(const TTenroUserInfo &usinfo)
+{
+    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+}
+
+void TFmCCVRBocPanes::del_user(const QString &userid)
+{
+    if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
+        delete it;
+    upd_UserCountCaption();
+    if (!userid.isEmpty() && userid == Usid_RmOwner)
+        set_RmOwnerUser(nullptr);
+}
+
+void TFmCCVRBocPanes::add_userList(const QStringList &uslist, const QString &ownerid)
+{
+    Usid_RmOwner = ownerid;
+    for (const QString &id : uslist)
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr)
+            add_user(*u, false);
+    if (!ownerid.isEmpty())
+        set_RmOwnerUser(Host ? Host->get_UserInfo_InAll(ownerid) : nullptr);
+    set_UserListGMOrder();
+}
+
+void TFmCCVRBocPanes::set_RmOwnerUser(const TTenroUserInfo *usinfo)
+{
+    if (usinfo) {
+        Usid_RmOwner = usinfo->user_id;
+        Label_BocMngUserInfo->setText(
+            tenroText("BOC_MNGUSCAP") + QStringLiteral(" :  ") + usinfo->user_nickname + QStringLiteral(" ( ")
+            + TTenroUserInfo::getUserCCHSLevelString(usinfo->us_cchs_level) + QStringLiteral(" )"));
+    } else {
+        Usid_RmOwner.clear();
+        Label_BocMngUserInfo->setText(tenroText(is_BoardOver() ? "BOC_MODEOVER" : "BOC_MODEPAUSE"));
+    }
+    set_UserListGMOrder();
+}
+
+void TFmCCVRBocPanes::set_UserListGMOrder()
+{
+    auto toTop = [this](const QString &id) {
+        QTreeWidgetItem *it = id.isEmpty() ? nullptr : doUs_LstVw_GetUsItem(ListView_RoomUser, id);
+        if (!it)
+            return;
+        const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
+        if (idx > 0)
+            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
+    };
+    toTop(own_Id());
+    toTop(Usid_RmOwner);
+}
+
+QStringList TFmCCVRBocPanes::user_Rows() const
+{
+    QStringList l;
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        l << doUs_LstVw_getUsid(ListView_RoomUser->topLevelItem(i));
+    return l;
+}
+
+void TFmCCVRBocPanes::add_ChatMsg(const QString &msg)
+{
+    SWeb_ChatInfo->add_WebShowMsg(msg);
+}
+
+void TFmCCVRBocPanes::send_ChatMsg(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !is_CanChatMsg || !Host)
+        return;
+    if (BocHost && BocHost->is_InWordShield(t)) {
+        add_ChatMsg(BocHost->get_SysTipsWordCivility());
+        return;
+    }
+    Host->dotrs_SendChatTxtMsg(get_RoomNum(), t);
+}
+
+void TFmCCVRBocPanes::set_CanChat(bool canchat)
+{
+    is_CanChatMsg = is_CanDgmMsg = canchat;
+    Edit_Chat->setEnabled(canchat);
+}
+
+// ---- study, saving and leaving
+
+std::unique_ptr<TKZCCQiPu> TFmCCVRBocPanes::live_Record() const
+{
+    std::unique_ptr<TKZCCQiPu> qp = Mng_Small->get_NowStdyDlgQPString();
+    if (!qp)
+        return nullptr;
+    qp->game_red = Boc_GmInfo.rd_name;
+    qp->game_redlevel = Boc_GmInfo.rd_level;
+    qp->game_black = Boc_GmInfo.bk_name;
+    qp->game_blacklevel = Boc_GmInfo.bk_level;
+    qp->game_name = Boc_GmInfo.gm_name;
+    qp->game_result = Boc_GmInfo.gm_result;
+    qp->game_alltime =
+        tenroText("BOC_GMLMTM").replace(QStringLiteral("%1%"), TTenroUtils::get_TimeStringShow(Boc_GmInfo.gm_lmttm));
+    return qp;
+}
+
+void TFmCCVRBocPanes::Btn_RStudyClick()
+{
+    std::unique_ptr<TKZCCQiPu> qp = live_Record();
+    if (!qp || !Host)
+        return;
+    const int32_t step = study_Step();
+    if (step >= 0 && BocHost)
+        BocHost->show_StudyAtStep(qp->get_SaveQiPuString(), get_RoomNum(), is_CanDgmMsg, step);
+    else
+        Host->toShowStudyDlg_CC(*qp, get_RoomNum(), is_CanDgmMsg, 0);
+}
+
+void TFmCCVRBocPanes::Menu_SaveSGFClick()
+{
+    std::unique_ptr<TKZCCQiPu> qp = live_Record();
+    if (!qp) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+        return;
+    }
+    if (Host)
+        Host->save_CCRecord(*qp);
+}
+
+void TFmCCVRBocPanes::exit_Room2()
+{
+    ICChsBocRoomHost *bh = BocHost;
+    if (bh && bh->is_FullScreen())
+        bh->opt_FullScreen();
+    // Closed from the event loop: the caller may still be inside this room.
+    const int32_t num = get_RoomNum();
+    QTimer::singleShot(0, this, [bh, num] {
+        if (bh)
+            bh->close_RoomNoExit(num);
+    });
+}

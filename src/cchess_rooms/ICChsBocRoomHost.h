@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class QDialog;
+
+// What the relayed-game and broadcast rooms ask of the main window beyond the play rooms'
+// services (ICChsPlayRoomHost). The main window implements it; tests give a fake.
+class ICChsBocRoomHost
+{
+public:
+    virtual ~ICChsBocRoomHost() = default;
+    // Closes the room's tab without the ordinary exit request; never inside this call.
+    virtual void close_RoomNoExit(int32_t roomnum) = 0;
+    // The viewers' boards follow the commentator (the platform parameter pmt_boc_sstdy).
+    virtual bool is_BocFollowStudy() const = 0;
+    virtual bool is_FullScreen() const = 0;
+    virtual void opt_FullScreen() = 0;
+    // A dialog shown modally in the middle of the main window: its modal result.
+    virtual int show_ModalDlg(QDialog *dlg) = 0;
+    // The word filter, and the tip shown in the chat pane in place of a filtered text.
+    virtual bool is_InWordShield(const QString &text) const = 0;
+    virtual QString get_SysTipsWordCivility() const = 0;
+    // The study window on a record text, opened at that move.
+    virtual void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) = 0;
+};

@@ -1,0 +1,297 @@
+#include "CFmICVRBocRm.h"
+
+#include "CKZICSmallBDMng.h"
+#include "CKZICVRGmBocMng.h"
+#include "CKZIChsTrsBean.h"
+#include "CTenroContext.h"
+#include "CTenroUtils.h"
+#include "IICBocRoomHost.h"
+#include "IICPlayRoomHost.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fmicvrbocrm {
+QString K(const char *k)
+{
+    return tenroText(QLatin1String(k));
+}
+} // namespace fmicvrbocrm
+
+TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHost *bochost, IICBoardHost *boardhost,
+                           TTenroResourceMIX *resmix)
+    : TFrameICBocPanes(aowner, host, bochost, boardhost, resmix)
+{
+    setObjectName(QStringLiteral("TFmICVRBocRm"));
+    Mng_VRBoc = std::make_unique<TKZICVRGmBocMng>(Panel_BDBase, resmix, boardhost);
+    // The commentator always sees the live game.
+    show_SmallBoard(true);
+
+    auto *tools = new QWidget(this);
+    auto *tl = new QVBoxLayout(tools);
+    tl->setContentsMargins(2, 2, 2, 2);
+    auto *nav = new QHBoxLayout;
+    crt_NavBar(tools, nav);
+    tl->addLayout(nav);
+    auto *st = new QHBoxLayout;
+    auto mk = [&](const char *key) {
+        auto *b = new QPushButton(fmicvrbocrm::K(key), tools);
+        st->addWidget(b);
+        return b;
+    };
+    Btn_Study = mk("CAP_STUDYPAUSE");
+    Btn_Restore = mk("CAP_STUDYRESTORE");
+    Btn_ClearMark = mk("CAP_CLEARMARK");
+    ChkBox_Add = new QCheckBox(fmicvrbocrm::K("BOC_ADDCHART"), tools);
+    st->addWidget(ChkBox_Add);
+    tl->addLayout(st);
+    auto *dg = new QHBoxLayout;
+    Memo_GmVaryText = new QPlainTextEdit(tools);
+    Memo_GmVaryText->setPlaceholderText(fmicvrbocrm::K("BOC_VRYDGMNTCAP"));
+    Memo_GmVaryText->setFixedHeight(48);
+    Btn_UpChange = new QPushButton(fmicvrbocrm::K("BOC_UPBOCSTDY"), tools);
+    dg->addWidget(Memo_GmVaryText, 1);
+    dg->addWidget(Btn_UpChange);
+    tl->addLayout(dg);
+    Lay_Left->addWidget(tools);
+    for (auto [w, name] : {std::pair<QWidget *, const char *>{Btn_Study, "Btn_Study"},
+                           {Btn_Restore, "Btn_Restore"},
+                           {Btn_ClearMark, "Btn_ClearMark"},
+                           {Btn_UpChange, "Btn_UpChange"},
+                           {ChkBox_Add, "ChkBox_Add"},
+                           {Memo_GmVaryText, "Memo_GmVaryText"}})
+        w->setObjectName(QString::fromLatin1(name));
+    connect(Memo_GmVaryText, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = Memo_GmVaryText->toPlainText();
+        if (t.size() > 300)
+            Memo_GmVaryText->setPlainText(t.left(300));
+    });
+
+    PMU_ExtRm = new QMenu(this);
+    Mnu_ExtMtnRm = PMU_ExtRm->addAction(fmicvrbocrm::K("BOC_EXTMTRM"));
+    Mnu_ExtDelRm = PMU_ExtRm->addAction(fmicvrbocrm::K("BOC_EXTDSRM"));
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
+        set_ExtMenuState();
+        PMU_ExtRm->popup(Btn_RExtRoom->mapToGlobal(QPoint(0, -68)));
+    });
+    connect(Mnu_ExtMtnRm, &QAction::triggered, this, [this] { dts_NsdExtRm(false); });
+    connect(Mnu_ExtDelRm, &QAction::triggered, this, [this] { dts_NsdExtRm(true); });
+
+    auto follow = [this](int32_t idx) { show_GmVaryPage(idx); };
+    connect(Btn_goStart, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goStart());
+        upd_CtrlStates();
+    });
+    connect(Btn_goPres5, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goPres5());
+        upd_CtrlStates();
+    });
+    connect(Btn_goPres, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goPres());
+        upd_CtrlStates();
+    });
+    connect(Btn_goNext, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goNext(true));
+        upd_CtrlStates();
+    });
+    connect(Btn_goNext5, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goNext5());
+        upd_CtrlStates();
+    });
+    connect(Btn_goEnd, &QPushButton::clicked, this, [this, follow] {
+        follow(Mng_VRBoc->doqp_goEnd());
+        upd_CtrlStates();
+    });
+    connect(Btn_Study, &QPushButton::clicked, this, [this] {
+        Mng_VRBoc->set_ToStudy(true);
+        upd_CtrlStates();
+    });
+    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
+        if (Mng_VRBoc->set_ToStudy(false))
+            show_GmVaryPage(Mng_VRBoc->Index_QPStep);
+        upd_CtrlStates();
+    });
+    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
+    connect(ChkBox_Add, &QCheckBox::toggled, this, [this](bool on) { Mng_VRBoc->set_MoadToAdd(on); });
+    connect(Btn_UpChange, &QPushButton::clicked, this, [this] { Btn_UpChangeClick(); });
+    upd_CtrlStates();
+}
+
+TFmICVRBocRm::~TFmICVRBocRm()
+{
+    // The boards draw on the panels: gone before the widgets.
+    Mng_VRBoc.reset();
+    Mng_Small.reset();
+}
+
+TKZICBocMngBase *TFmICVRBocRm::bigBoard() const
+{
+    return Mng_VRBoc.get();
+}
+
+void TFmICVRBocRm::set_RoomNum(int32_t roomnum)
+{
+    TTenroFrameInterface::set_RoomNum(roomnum);
+    Mng_VRBoc->Room_ID = roomnum;
+}
+
+// ---------------------------------------------------------------- the relayed game
+
+void TFmICVRBocRm::ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_GAMEINFO &gminfo, int32_t gmnowstatus,
+                                  const QList<KZIC_MOVPOS> &strec, int32_t, int32_t, int32_t, int32_t,
+                                  const QList<TKZHanvoSmcDgm> &bcsdgmlist)
+{
+    gm_now_mode = gmnowstatus;
+    Relat_RMId = rlyrmid;
+    set_RoomNum(rmid);
+    show_GameInfo(gminfo);
+    if (gmnowstatus == IChsRm::BOCGM_NOTSTART)
+        return;
+    Mng_Small->set_MngIniInfo(gmnowstatus, strec);
+    Mng_VRBoc->set_MngIniInfo(gmnowstatus, strec);
+    if (Mng_Small->Is_OutOfStep || Mng_VRBoc->Is_OutOfStep)
+        tell_OutOfStep();
+    for (const TKZHanvoSmcDgm &d : bcsdgmlist)
+        if (d.sdgm_stdidx >= 0)
+            ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    upd_CtrlStates();
+    show_GmVaryPage(Mng_VRBoc->Index_QPStep, true);
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFmICVRBocRm::ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo)
+{
+    KZIC_GAMEINFO gi = gminfo;
+    gi.gm_result = Boc_GmInfo.gm_result;
+    show_GameInfo(gi);
+}
+
+void TFmICVRBocRm::ntRc_GmStart()
+{
+    gm_now_mode = IChsRm::BOCGM_PLAYING;
+    Mng_Small->game_Start();
+    Mng_VRBoc->net_RmGoStart();
+    OutOfStep_Told = false;
+    upd_CtrlStates();
+    show_GmVaryPage(0, true);
+}
+
+void TFmICVRBocRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t, int32_t,
+                               int32_t, int32_t)
+{
+    const bool small = Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty), bgchg) != KZIC_MV_ILLEGAL;
+    const bool big = Mng_VRBoc->net_RmGoStone(srcx, srcy, dstx, dsty, bgchg);
+    if (!small || !big) {
+        tell_OutOfStep();
+        return;
+    }
+    if (Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_LIVE)
+        show_GmVaryPage(Mng_VRBoc->Index_QPStep);
+    upd_CtrlStates();
+}
+
+void TFmICVRBocRm::ntRc_GmRegretOne()
+{
+    Mng_Small->rec_Regret();
+    Mng_VRBoc->net_RmRegret();
+    // A board out of step takes no take-back: it waits for the next full state.
+    if (Mng_VRBoc->Is_OutOfStep)
+        return;
+    if (Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_LIVE)
+        show_GmVaryPage(Mng_VRBoc->Index_QPStep, true, true);
+    else
+        add_GmVaryTip(fmicvrbocrm::K("BOC_VYIPTERROR"));
+    upd_CtrlStates();
+}
+
+void TFmICVRBocRm::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = IChsRm::BOCGM_OVER;
+    KZIC_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    show_GameInfo(gi);
+    Mng_Small->game_Over();
+    add_GmVaryTip(gmrst + QStringLiteral(". ") + gmotherinfo);
+    upd_CtrlStates();
+}
+
+void TFmICVRBocRm::rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo)
+{
+    rec_ScmDgmByBoc_Panes(sminfo);
+    // The posted diagram came back: the next one may be written.
+    if (Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_STUDY) {
+        Btn_UpChange->setEnabled(true);
+        Memo_GmVaryText->clear();
+        Memo_GmVaryText->setReadOnly(false);
+    }
+}
+
+// ---------------------------------------------------------------- controls
+
+void TFmICVRBocRm::upd_CtrlStates()
+{
+    const int32_t md = Mng_VRBoc->Mng_Mode;
+    const bool live = md == TKZICBocMngBase::MD_LIVE, rec = md == TKZICBocMngBase::MD_RECORD,
+               study = md == TKZICBocMngBase::MD_STUDY;
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+        b->setEnabled(live || rec || study);
+    for (QPushButton *b : {Btn_goNext, Btn_goNext5, Btn_goEnd})
+        b->setEnabled(rec);
+    Btn_Study->setEnabled(live || rec);
+    for (QPushButton *b : {Btn_Restore, Btn_UpChange, Btn_ClearMark})
+        b->setEnabled(study);
+    ChkBox_Add->setChecked(false);
+    ChkBox_Add->setEnabled(study);
+    Btn_RStudy->setEnabled(live || rec || study);
+    Memo_GmVaryText->setReadOnly(!study);
+}
+
+void TFmICVRBocRm::Btn_UpChangeClick()
+{
+    if (Mng_VRBoc->Mng_Mode != TKZICBocMngBase::MD_STUDY)
+        return;
+    QString note;
+    const QStringList lines = Memo_GmVaryText->toPlainText().split(QLatin1Char('\n'));
+    for (const QString &l : lines)
+        if (!l.trimmed().isEmpty()) {
+            note = lines.join(QStringLiteral("\r\n"));
+            break;
+        }
+    std::unique_ptr<TKZHanvoSmcDgm> d = Mng_VRBoc->get_NowScmDgm();
+    d->sdgm_note = note;
+    Btn_UpChange->setEnabled(false);
+    Memo_GmVaryText->setReadOnly(true);
+    if (TKZIChsTrsBean *b = ichsTrsBean())
+        b->dts_ICAppBOCMngScmDgm(get_RoomNum(), d.get());
+}
+
+void TFmICVRBocRm::set_ExtMenuState()
+{
+    Mnu_ExtMtnRm->setEnabled(gm_now_mode != IChsRm::BOCGM_OVER);
+    Mnu_ExtDelRm->setEnabled(gm_now_mode == IChsRm::BOCGM_OVER);
+}
+
+void TFmICVRBocRm::dts_NsdExtRm(bool isover)
+{
+    // Ending is for a game that is over; pausing keeps the room for the commentator's return.
+    if (isover != (gm_now_mode == IChsRm::BOCGM_OVER) && isover)
+        return;
+    if (TKZIChsTrsBean *b = ichsTrsBean()) {
+        if (isover)
+            b->dts_ICAppBOCMngDelExtRm(Relat_RMId, get_RoomNum());
+        else
+            b->dts_ICAppBOCMngMtExtRm(Relat_RMId, get_RoomNum());
+    }
+    if (!BocHost)
+        return;
+    if (BocHost->is_FullScreen())
+        BocHost->opt_FullScreen();
+    // Closed later from the event loop: this call may come from the room's own menu.
+    BocHost->post_CloseBocRoom(get_RoomNum());
+}

@@ -1,0 +1,538 @@
+#include "CFrameICHSSCLRm.h"
+
+#include "CKZGnrlTrsBean.h"
+#include "CKZICSCLMng.h"
+#include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroUtils.h"
+#include "CTenroUserOBJ.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace framichssclrm {
+QPushButton *tool(QWidget *parent, const char *name, const char *cap, const char *hint = nullptr)
+{
+    auto *b = new QPushButton(cap ? tenroText(cap) : QString(), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (hint)
+        b->setToolTip(tenroText(hint));
+    return b;
+}
+
+const char *const kPieceKeys[6] = {"CAP_ICHSST_WG", "CAP_ICHSST_WH", "CAP_ICHSST_XG",
+                                   "CAP_ICHSST_MA", "CAP_ICHSST_CE", "CAP_ICHSST_BG"};
+// King, queen, bishop, knight, rook, pawn: the menu order.
+const int32_t kPieceTypes[6] = {1, 2, 3, 4, 5, 6};
+} // namespace framichssclrm
+
+using namespace framichssclrm;
+
+TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
+                                 TTenroResourceMIX *resmix)
+    : TFrameICHSSclBase(aowner, host, boardhost, resmix)
+{
+    setObjectName(QStringLiteral("TFrameICHSSCLRm"));
+    Mng_Scl = std::make_unique<TKZICSCLMng>(Panel_LeftBase, ResMix, BoardHost);
+    Mng_Scl->on_Box = [this](const QString &key) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText(key));
+    };
+    Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
+    set_Board(Mng_Scl.get());
+    crt_Tools();
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
+    Is_SclPmHnd = true;
+    Btn_PmHnd = tool(this, "Btn_PmHnd", "SCM_PMS_HND");
+    Btn_PmDgm = tool(this, "Btn_PmDgm", "SCM_PMS_DGM");
+    Btn_SelMic = tool(this, "Btn_SelMic", "SCM_SELMIC");
+    Btn_RcMic = tool(this, "Btn_RcMic", "SCM_RCMIC");
+    for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm}) {
+        b->setCheckable(true);
+        b->setChecked(true);
+    }
+    for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm, Btn_SelMic, Btn_RcMic})
+        Lay_RoomBtns->addWidget(b);
+    connect(Btn_PmHnd, &QPushButton::clicked, this, [this](bool on) { set_PmHnd(on); });
+    connect(Btn_PmDgm, &QPushButton::clicked, this, [this](bool on) { set_PmDgm(on); });
+    connect(Btn_SelMic, &QPushButton::clicked, this, [this] {
+        if (QTreeWidgetItem *it = ListView_UserAll->currentItem())
+            give_Mic(doUs_LstVw_getUsid(it));
+    });
+    connect(Btn_RcMic, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
+    set_ButtonOpe();
+    set_RecButtons();
+}
+
+void TFrameICHSSCLRm::set_PmHnd(bool on)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_OnOffHnd(get_RoomNum(), on);
+}
+
+void TFrameICHSSCLRm::set_PmDgm(bool on)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_OnOffDgm(get_RoomNum(), on);
+}
+
+void TFrameICHSSCLRm::give_Mic(const QString &usid)
+{
+    if (usid.isEmpty())
+        return;
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_SelMicUser(get_RoomNum(), usid);
+}
+
+TFrameICHSSCLRm::~TFrameICHSSCLRm()
+{
+    // A room closed under a running recording (server change, new login) keeps a lesson of eight
+    // minutes or more; a shorter one is dropped as its stop would ask to.
+    if (Rec.is_Recording()) {
+        if (Rec.tm_mark() >= TICSclLessonRec::SHORT_TICKS)
+            Rec.stop_Write();
+        else
+            Rec.discard();
+    }
+    set_Board(nullptr);
+    Mng_Scl.reset();
+}
+
+void TFrameICHSSCLRm::crt_Tools()
+{
+    auto *g = new QGridLayout(Panel_Tools);
+    g->setContentsMargins(2, 2, 2, 2);
+    Btn_goStart = tool(Panel_Tools, "Btn_goStart", nullptr, "HINT_GOSTART");
+    Btn_goPres5 = tool(Panel_Tools, "Btn_goPres5", nullptr, "HINT_GOPRES5");
+    Btn_goPres = tool(Panel_Tools, "Btn_goPres", nullptr, "HINT_GOPRES");
+    Btn_goNext = tool(Panel_Tools, "Btn_goNext", nullptr, "HINT_GONEXT");
+    Btn_goNext5 = tool(Panel_Tools, "Btn_goNext5", nullptr, "HINT_GONEXT5");
+    Btn_goEnd = tool(Panel_Tools, "Btn_goEnd", nullptr, "HINT_GOEND");
+    Btn_goStart->setText(QStringLiteral("|<"));
+    Btn_goPres5->setText(QStringLiteral("<<"));
+    Btn_goPres->setText(QStringLiteral("<"));
+    Btn_goNext->setText(QStringLiteral(">"));
+    Btn_goNext5->setText(QStringLiteral(">>"));
+    Btn_goEnd->setText(QStringLiteral(">|"));
+    ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
+    ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    Btn_AddWhiteStone = tool(Panel_Tools, "Btn_AddWhiteStone", nullptr, "HINT_ADDWTSTONE");
+    Btn_AddBlackStone = tool(Panel_Tools, "Btn_AddBlackStone", nullptr, "HINT_ADDBKSTONE");
+    Btn_AddCht = tool(Panel_Tools, "Btn_AddCht", nullptr, "HINT_ADDCHT");
+    Btn_AddWhiteStone->setText(tenroText("CAP_WHITE"));
+    Btn_AddBlackStone->setText(tenroText("CAP_BLACK"));
+    Btn_AddCht->setText(QStringLiteral("A"));
+    for (QPushButton *b : {Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht})
+        b->setCheckable(true);
+    Btn_ClearSGF = tool(Panel_Tools, "Btn_ClearSGF", "CAP_CLEARBOARD");
+    Btn_ClearMark = tool(Panel_Tools, "Btn_ClearMark", "CAP_CLEARMARK");
+    Btn_Study = tool(Panel_Tools, "Btn_Study", "CAP_STUDYPAUSE");
+    Btn_Restore = tool(Panel_Tools, "Btn_Restore", "CAP_STUDYRESTORE");
+    Btn_NewBoard = tool(Panel_Tools, "Btn_NewBoard", "CAP_NEWINIBOARD");
+    Btn_LoadSGF = tool(Panel_Tools, "Btn_LoadSGF", "CAP_LOADSGFFILE");
+    Btn_StartRec = tool(Panel_Tools, "Btn_StartRec", "CAP_STARTREC");
+    Btn_PauseRec = tool(Panel_Tools, "Btn_PauseRec", "CAP_PAUSEREC");
+    Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
+    Btn_PauseRec->setCheckable(true);
+    ShpLabel_RecTime = new QLabel(Panel_Tools);
+    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    ShpLabel_RecTime->hide();
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(100);
+    connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
+    int c = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                                                       Btn_goEnd, ChkBox_Add, Btn_AddWhiteStone, Btn_AddBlackStone,
+                                                       Btn_AddCht, Btn_ClearSGF, Btn_ClearMark})
+        g->addWidget(w, 0, c++);
+    c = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{Btn_Study, Btn_Restore, Btn_NewBoard, Btn_LoadSGF})
+        g->addWidget(w, 1, c++, 1, 2), ++c;
+    for (QWidget *w : std::initializer_list<QWidget *>{Btn_StartRec, Btn_PauseRec, Btn_StopRec, ShpLabel_RecTime})
+        g->addWidget(w, 1, c++);
+    connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_LessonRec(); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { pause_LessonRec(on); });
+    connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_LessonRec(); });
+
+    for (int col = 1; col <= 2; ++col) {
+        auto menu = std::make_unique<QMenu>();
+        for (int i = 0; i < 6; ++i) {
+            const int32_t tp = kPieceTypes[i];
+            menu->addAction(QStringLiteral("  ") + tenroText(kPieceKeys[i]), this,
+                            [this, col, tp] { choose_Piece(col, tp); });
+        }
+        (col == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt) = std::move(menu);
+    }
+
+    const auto nav = [this](QPushButton *b, bool (TKZICSCLMng::*op)(), QByteArray (*build)(qint32, qint32)) {
+        connect(b, &QPushButton::clicked, this, [this, op, build] {
+            if ((Mng_Scl.get()->*op)())
+                rec([&](int32_t tm) { return build(tm, Mng_Scl->Index_QPStep); });
+        });
+    };
+    nav(Btn_goStart, &TKZICSCLMng::doqp_goStart, &TTenroRecdUtils::crtMB_IC_GOSTART);
+    nav(Btn_goPres5, &TKZICSCLMng::doqp_goPres5, &TTenroRecdUtils::crtMB_IC_GOBACK5);
+    nav(Btn_goPres, &TKZICSCLMng::doqp_goPres, &TTenroRecdUtils::crtMB_IC_GOBACK);
+    nav(Btn_goNext, &TKZICSCLMng::doqp_goNext, &TTenroRecdUtils::crtMB_IC_GONEXT);
+    nav(Btn_goNext5, &TKZICSCLMng::doqp_goNext5, &TTenroRecdUtils::crtMB_IC_GONEXT5);
+    nav(Btn_goEnd, &TKZICSCLMng::doqp_goEnd, &TTenroRecdUtils::crtMB_IC_GOEND);
+    connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) { ChkBox_AddClick(on); });
+    connect(Btn_AddWhiteStone, &QPushButton::clicked, this, [this] {
+        Btn_AddWhiteStone->setChecked(Mng_Scl->add_mode == 1 && Mng_Scl->add_stone.c_col == 1);
+        PPMenu_AddWtSt->popup(Btn_AddWhiteStone->mapToGlobal(QPoint(0, -1)));
+    });
+    connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
+        Btn_AddBlackStone->setChecked(Mng_Scl->add_mode == 1 && Mng_Scl->add_stone.c_col == 2);
+        PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
+    });
+    connect(Btn_AddCht, &QPushButton::clicked, this, [this] { choose_MarkTool(); });
+    connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] {
+        if (Mng_Scl->set_ClrBoardAll())
+            rec(&TTenroRecdUtils::crtMB_IC_CLRBOARD);
+        set_ButtonOpe();
+        if (Host)
+            Host->update_FormCaption();
+    });
+    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] {
+        if (Mng_Scl->clear_AddMark())
+            rec(&TTenroRecdUtils::crtMB_IC_CLRMARK);
+    });
+    connect(Btn_Study, &QPushButton::clicked, this, [this] {
+        if (Mng_Scl->set_ToStudy(true))
+            rec(&TTenroRecdUtils::crtMB_IC_BGSTUDY);
+        set_ButtonOpe();
+    });
+    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
+        if (Mng_Scl->set_ToStudy(false))
+            rec(&TTenroRecdUtils::crtMB_IC_OVSTUDY);
+        set_ButtonOpe();
+    });
+    connect(Btn_NewBoard, &QPushButton::clicked, this, [this] {
+        Mng_Scl->set_NewBoardAll();
+        rec(&TTenroRecdUtils::crtMB_IC_SETNBDPLAY);
+        set_ButtonOpe();
+        if (Host)
+            Host->update_FormCaption();
+    });
+    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] {
+        if (!Host)
+            return;
+        const QString path = Host->choose_ICRecordFile(this);
+        if (!path.isEmpty())
+            load_LocalFile(path);
+    });
+}
+
+void TFrameICHSSCLRm::ini_NewRoom(int32_t roomid, bool issound)
+{
+    set_RoomNum(roomid);
+    UsId_Owner = Usid_Mic = own_Id();
+    set_IsSound(issound);
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+        add_user(*me, false);
+}
+
+void TFrameICHSSCLRm::ChkBox_AddClick(bool on)
+{
+    if (!Mng_Scl->set_MoadToAdd(on)) {
+        const QSignalBlocker block(ChkBox_Add);
+        ChkBox_Add->setChecked(!on);
+    }
+    set_ButtonOpe();
+}
+
+void TFrameICHSSCLRm::choose_Piece(int32_t col, int32_t type)
+{
+    KZIC_Stone st;
+    st.c_col = col;
+    st.c_type = type;
+    if (!Mng_Scl->set_AddToBoardStone(st))
+        return;
+    Btn_AddWhiteStone->setChecked(col == 1);
+    Btn_AddBlackStone->setChecked(col == 2);
+    Btn_AddCht->setChecked(false);
+}
+
+void TFrameICHSSCLRm::choose_MarkTool()
+{
+    Mng_Scl->add_mode = 2;
+    Btn_AddCht->setChecked(true);
+    Btn_AddWhiteStone->setChecked(false);
+    Btn_AddBlackStone->setChecked(false);
+}
+
+void TFrameICHSSCLRm::after_RecordLoaded(const QString &qpstr)
+{
+    // A loaded record is shown, and followed, at its last move.
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_LOADQP(tm, qpstr); });
+    Mng_Scl->doqp_goEnd();
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_GOEND(tm, Mng_Scl->Index_QPStep); });
+    show_RecordInfo();
+    set_ButtonOpe();
+}
+
+void TFrameICHSSCLRm::load_LocalFile(const QString &path)
+{
+    if (Mng_Scl->doqp_LoadFromFile(path))
+        after_RecordLoaded(Mng_Scl->Manul_Chs->get_SaveQiPuString());
+}
+
+void TFrameICHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
+{
+    // The server's record is announced like a local one: the pupils load it too.
+    if (Mng_Scl->doqp_LoadFromString(qpinfo, true))
+        after_RecordLoaded(qpinfo);
+}
+
+void TFrameICHSSCLRm::set_ButtonOpe()
+{
+    const QList<QWidget *> all{Btn_goStart,  Btn_goPres5,       Btn_goPres,        Btn_goNext,
+                               Btn_goNext5,  Btn_goEnd,         Btn_Study,         Btn_Restore,
+                               Btn_LoadSGF,  Btn_ClearMark,     Btn_ClearSGF,      Btn_AddCht,
+                               Btn_NewBoard, Btn_AddWhiteStone, Btn_AddBlackStone, ChkBox_Add};
+    for (QWidget *w : all)
+        w->setEnabled(false);
+    const auto on = [](std::initializer_list<QWidget *> ws) {
+        for (QWidget *w : ws)
+            w->setEnabled(true);
+    };
+    const QSignalBlocker block(ChkBox_Add);
+    switch (Mng_Scl->Mng_Mode) {
+    case -1:
+        ChkBox_Add->setChecked(false);
+        on({ChkBox_Add, Btn_NewBoard, Btn_LoadSGF, Btn_ClearMark, Btn_ClearSGF});
+        break;
+    case 1:
+        ChkBox_Add->setChecked(true);
+        for (QPushButton *b : {Btn_AddCht, Btn_AddWhiteStone, Btn_AddBlackStone})
+            b->setChecked(false);
+        on({ChkBox_Add, Btn_AddCht, Btn_AddWhiteStone, Btn_AddBlackStone, Btn_NewBoard, Btn_LoadSGF, Btn_ClearMark,
+            Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres});
+        break;
+    case 2:
+    case 4:
+        ChkBox_Add->setChecked(false);
+        on({Btn_NewBoard, Btn_LoadSGF, Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Study});
+        break;
+    case 6:
+        ChkBox_Add->setChecked(false);
+        on({Btn_NewBoard, Btn_LoadSGF, Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+            Btn_goEnd, Btn_Study});
+        break;
+    default:
+        Btn_AddCht->setChecked(false);
+        Btn_AddCht->setEnabled(ChkBox_Add->isChecked());
+        on({ChkBox_Add, Btn_NewBoard, Btn_LoadSGF, Btn_ClearSGF, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore,
+            Btn_ClearMark});
+        break;
+    }
+}
+
+void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, bool canhnd, int32_t rmmode,
+                                    const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                                    const QStringList &ushndlst, const TICPieceList &addstlist,
+                                    const TICMarkList &admklist, const TICMoveList &stplaymvlist,
+                                    const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
+{
+    set_RoomNum(roomid);
+    UsId_Owner = own_Id();
+    if (Usid_Mic.isEmpty())
+        Usid_Mic = UsId_Owner;
+    for (const QString &id : ushndlst)
+        if (!id.isEmpty())
+            Us_Hands.insert(id);
+    set_IsSound(issound);
+    Is_SclPmDgm = candgm;
+    Is_SclPmHnd = canhnd;
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+        add_user(*me, false);
+    for (const QString &id : uslist) {
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr) {
+            add_user(*u, true);
+        } else if (!id.isEmpty()) {
+            TTenroUserInfo un;
+            un.user_id = id;
+            un.user_nickname = id;
+            add_user(un, true);
+        }
+    }
+    Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    if (rmmode == 6 || rmmode == 7)
+        show_RecordInfo();
+    set_ButtonOpe();
+}
+
+void TFrameICHSSCLRm::exit_Room()
+{
+    if (Rec.is_Recording()) {
+        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT2")))
+            return;
+        // Asked and confirmed: the lesson is left unrecorded, unless it is long enough to keep.
+        if (Rec.tm_mark() >= TICSclLessonRec::SHORT_TICKS)
+            write_Recording();
+        else
+            Rec.discard();
+        Timer_Rec->stop();
+        set_RecButtons();
+    }
+    if (Host)
+        Host->post_CloseRoom(get_RoomNum());
+}
+
+// ---- lesson recording
+
+void TFrameICHSSCLRm::rmAct_SetMdCBDAdd()
+{
+    rec(&TTenroRecdUtils::crtMB_IC_SETMDCBD);
+}
+
+void TFrameICHSSCLRm::rmAct_SetMdCBDPlay()
+{
+    rec(&TTenroRecdUtils::crtMB_IC_SETCBDPLAY);
+}
+
+void TFrameICHSSCLRm::rmAct_AddOneStone(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_ADDSTONE(tm, posx, posy, stcol, sttype); });
+}
+
+void TFrameICHSSCLRm::rmAct_AddMark(int32_t posx, int32_t posy, const QString &admk)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_ADDMARK(tm, posx, posy, admk); });
+}
+
+void TFrameICHSSCLRm::rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_PYSTEP(tm, srcx, srcy, dstx, dsty, bgchg); });
+}
+
+void TFrameICHSSCLRm::set_IsSound(bool issound)
+{
+    TFrameICHSSclBase::set_IsSound(issound);
+    set_RecButtons();
+    upd_Capture();
+}
+
+void TFrameICHSSCLRm::rec_OwnText(const QString &text)
+{
+    rec([&](int32_t tm) { return TTenroRecdUtils::crtMB_IC_SHOWTXT(tm, text); });
+}
+
+void TFrameICHSSCLRm::rec_Dgm(const TKZHanvoSmcDgm &d)
+{
+    rec([&](int32_t tm) {
+        return TTenroRecdUtils::crtMsgBts_IC_SmcDgm(tm, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
+                                                    d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr);
+    });
+}
+
+bool TFrameICHSSCLRm::wants_Capture() const
+{
+    // A recording keeps the teacher's voice even while a pupil speaks.
+    return TFrameICHSSclBase::wants_Capture() || (Rm_IsSound && Rec.is_Recording());
+}
+
+void TFrameICHSSCLRm::set_RecButtons()
+{
+    const bool on = Rec.is_Recording();
+    Btn_StartRec->setEnabled(!on);
+    Btn_PauseRec->setEnabled(on);
+    Btn_StopRec->setEnabled(on);
+    if (!on)
+        Btn_PauseRec->setChecked(false);
+    ShpLabel_RecTime->setVisible(on);
+}
+
+void TFrameICHSSCLRm::start_LessonRec()
+{
+    if (Host && !Rec.is_Recording())
+        start_Recording(Host->ask_RecName(this));
+}
+
+bool TFrameICHSSCLRm::start_Recording(const QString &name)
+{
+    const QString safe = TICSclLessonRec::safe_Name(name);
+    if (!Host || safe.isEmpty() || Rec.is_Recording())
+        return false;
+    const QDir dir(Host->get_RecdDir());
+    const QString path = dir.filePath(safe + QLatin1Char('.') + TTenroRecdUtils::get_RecdFileExt(3));
+    if (QFileInfo::exists(path)) {
+        Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG3").replace(QStringLiteral("%1%"), safe));
+        return false;
+    }
+    Rec.start(path, Mng_Scl->crt_IniAction());
+    Timer_Rec->start();
+    set_RecButtons();
+    upd_Capture();
+    return true;
+}
+
+void TFrameICHSSCLRm::pause_LessonRec(bool on)
+{
+    Rec.set_Pause(on);
+    Btn_PauseRec->setChecked(Rec.is_Paused());
+    if (Rec.is_Paused() && Host)
+        Host->Show_KZFMsgDlg(tenroText("MSG_RECPAUSENOTE"));
+}
+
+bool TFrameICHSSCLRm::write_Recording()
+{
+    QString err;
+    if (Rec.stop_Write(&err)) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+        return true;
+    }
+    // Nothing is lost: the lesson stays in memory until it is written elsewhere.
+    if (!Host)
+        return false;
+    Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+    const QString other = Host->ask_SaveAsPath(this, Rec.path());
+    if (other.isEmpty() || !Rec.stop_Write(&err, other))
+        return false;
+    Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+    return true;
+}
+
+void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
+{
+    if (!Rec.is_Recording())
+        return;
+    if (!automatic && Rec.tm_mark() < TICSclLessonRec::SHORT_TICKS) {
+        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8"))))
+            return;
+        Rec.discard();
+    } else {
+        write_Recording();
+    }
+    Timer_Rec->stop();
+    set_RecButtons();
+    upd_Capture();
+}
+
+void TFrameICHSSCLRm::Timer_RecTimer()
+{
+    const int32_t tm = Rec.tm_mark();
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(tm / 10));
+    if (Rec.is_Recording() && tm >= TICSclLessonRec::AUTO_STOP_TICKS)
+        stop_LessonRec(true);
+}
+
+void TFrameICHSSCLRm::rec_Sound(const QByteArray &bytes)
+{
+    if (Rec.add_Sound(bytes))
+        return;
+    // The sound buffer is full: the recording ends here and is written.
+    if (Host)
+        Host->Show_KZFMsgDlg(tenroText("MSG_RECSNDFULL"));
+    stop_LessonRec(true);
+}

@@ -1,0 +1,167 @@
+#pragma once
+#include "CKZHanvoSmcDgm.h"
+#include "CTenroFrameInterface.h"
+#include "IIChsSclRooms.h"
+
+#include <QSet>
+
+#include <QString>
+#include <memory>
+
+class IICBoardHost;
+class IICRecordHost;
+class IVoiceCodec;
+class QObject;
+class TACMWaveIn;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextBrowser;
+class QTreeWidget;
+class TKZICSclLkOnMng;
+class TTenroUserInfo;
+
+// What both sides of a chess school room need of the main window.
+class IICSclRoomHost
+{
+public:
+    virtual ~IICSclRoomHost() = default;
+    virtual void post_CloseRoom(int32_t roomnum) = 0;
+    virtual void Show_KZFMsgDlg(const QString &text) = 0;
+    // A record file to load, empty when the user cancelled.
+    virtual QString choose_ICRecordFile(QWidget *parent) = 0;
+    // The own user, null before login.
+    virtual const TTenroUserInfo *get_OwnUser() = 0;
+    virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) = 0;
+    virtual void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) = 0;
+    virtual void update_FormCaption() = 0;
+    // ---- lesson recording (the teacher's room)
+    // The folder recordings are written to.
+    virtual QString get_RecdDir() = 0;
+    // The recording's name typed by the user; empty when cancelled.
+    virtual QString ask_RecName(QWidget *parent) = 0;
+    // A yes/no question; true for yes.
+    virtual bool ask_Sure(const QString &text) = 0;
+    // Another file for a recording that could not be written; empty when cancelled.
+    virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
+    // ---- voice (the window plays what arrives; rooms capture and send)
+    // A closed capture control for a room; null when this program has no capture.
+    virtual std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) = 0;
+    // A voice coder of the room's own; null when none starts.
+    virtual std::unique_ptr<IVoiceCodec> crt_VoiceCodec() = 0;
+    // 0/60 [room, coded voice] on the main connection.
+    virtual void send_Voice(int32_t rmid, const QByteArray &coded) = 0;
+    // The own user id by UDP to the server's voice address, so that voice finds this client.
+    virtual void send_UdpHello() = 0;
+    // Where a record is saved (folder, boxes, the save dialog); null when nothing can be saved.
+    virtual IICRecordHost *record_Host() = 0;
+    // Request 111: this room's voice by UDP (true) or by TCP.
+    virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
+    // A chat text to the room (the window applies its chat bans).
+    virtual void send_ChatText(int32_t rmid, const QString &text) = 0;
+};
+
+// The layout and the user list both sides of a chess school room share: the board on the left,
+// the teacher line, users and the information pane on the right. The subclass makes the board.
+class TFrameICHSSclBase : public TTenroFrameInterface, public IICSclChat
+{
+public:
+    TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost, TTenroResourceMIX *resmix);
+    ~TFrameICHSSclBase() override;
+
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
+    void reset_WebFont() override { }
+    void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
+    void del_user(const QString &userid) override;
+    void update_user(const TTenroUserInfo &usinfo) override;
+    void set_RoomNum(int32_t roomnum) override;
+    int get_ChessType() const override { return 2; }
+    void game_goStone(int32_t, int32_t, int32_t) override { }
+    void game_goMark(int32_t, int32_t, QChar) override { }
+    void add_ChatMsg(const QString &msg) override;
+    void set_CanChat(bool) override { }
+    void set_StoneSoundAffect(bool issd) override;
+    QString get_FrameTitleInfo() override;
+    void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
+    // The microphone holder, the teacher's permissions and raised hands, as the server tells them.
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
+    void dNet_SclRc_PmFtDgm(bool ispms) override;
+    void dNet_SclRc_PmFtHnd(bool ispms) override;
+    void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) override;
+    void set_IsSound(bool issound) override
+    {
+        Rm_IsSound = issound;
+        sort_Users();
+    }
+    void add_ChatLine(const QString &userid, const QString &html) override;
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
+    TKZmcDgmListMng List_ShowDgm;
+    // The user list in its order: the own row first, the microphone holder next in a room with
+    // voice, then raised hands, then everyone else by nickname.
+    void sort_Users();
+    QString own_Id() const;
+
+    // A room notice in the information pane; text is escaped.
+    void add_SysInfo(const QString &html) override;
+    void add_Notice(const QString &text);
+    // Ids of the listed users, in list order.
+    QStringList user_Ids() const;
+    QString pane_Html() const { return Pane_Html; }
+    TKZICSclLkOnMng *board() const { return Board; }
+    void crt_StudyWindow();
+    QString owner_Html() const { return Owner_Html; }
+
+    // ---- voice: the own capture runs while the own user holds the microphone in a voice room
+    // (the teacher's also while he records); every filled buffer is coded and sent when someone
+    // else is there to hear it.
+    void upd_Capture();
+    void ACMWaveIn1Data(const QByteArray &data, int size);
+    bool is_OtherUser() const;
+    // How this client takes the room's voice; the server is told only of a change.
+    void choose_RecvMode(bool udp);
+    QPushButton *Btn_SdRc = nullptr;
+    std::unique_ptr<TACMWaveIn> ACWave_In;
+    std::unique_ptr<IVoiceCodec> Codec;
+
+    bool Rm_IsSound = false;
+    QString UsId_Owner;
+    QString Usid_Mic;
+    bool Is_SclPmDgm = true;
+    bool Is_SclPmHnd = false;
+    QSet<QString> Us_Hands;
+    QTextBrowser *WB_RmOwnerMsg = nullptr;
+    QWidget *Panel_LeftBase = nullptr;
+    QWidget *Panel_Tools = nullptr;
+    QLabel *Label_RmOwnerInfo = nullptr;
+    QTreeWidget *ListView_UserAll = nullptr;
+    QTextBrowser *WB_ChatInfo = nullptr;
+    QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
+    // A row above the bottom buttons for each side's own buttons.
+    QHBoxLayout *Lay_RoomBtns = nullptr;
+    QLineEdit *Edt_Chat = nullptr;
+    // Sends the chat edit's text; empty texts are not sent.
+    bool send_Chat();
+
+protected:
+    // The own chat text for the teacher's recording; the pupil keeps none.
+    virtual void rec_OwnText(const QString &) { }
+    // A diagram for the teacher's recording; the pupil keeps none.
+    virtual void rec_Dgm(const TKZHanvoSmcDgm &) { }
+    // Coded voice for the teacher's recording; the pupil keeps none.
+    virtual void rec_Coded(const QByteArray &) { }
+    virtual bool wants_Capture() const;
+    // The subclass's board, made on Panel_LeftBase; the base resizes it.
+    void set_Board(TKZICSclLkOnMng *mng);
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void show_RecordInfo();
+
+    IICSclRoomHost *Host = nullptr;
+    IICBoardHost *BoardHost = nullptr;
+    TTenroResourceMIX *ResMix = nullptr;
+
+private:
+    TKZICSclLkOnMng *Board = nullptr;
+    QString Pane_Html, Owner_Html;
+    bool Is_PanelResize = false;
+};

@@ -1,0 +1,375 @@
+#include "CFrameICHSSclLkOnRm.h"
+
+#include "CKZGnrlTrsBean.h"
+#include "CKZICQiPuSaver.h"
+#include "CKZICSclLkOnMng.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
+                                         TTenroResourceMIX *resmix)
+    : TFrameICHSSclBase(aowner, host, boardhost, resmix)
+{
+    setObjectName(QStringLiteral("TFrameICHSSclLkOnRm"));
+    Is_recSound_Udp = true;
+    Mng_Scl = std::make_unique<TKZICSclLkOnMng>(Panel_LeftBase, ResMix, BoardHost);
+    Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
+    set_Board(Mng_Scl.get());
+    Panel_Tools->hide();
+    STmS_OwDisNet = new QLabel(this);
+    STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
+    STmS_OwDisNet->hide();
+    Timer_OwDsNet = new QTimer(this);
+    Timer_OwDsNet->setInterval(1000);
+    connect(Timer_OwDsNet, &QTimer::timeout, this, [this] { Timer_OwDsNetTimer(); });
+    Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+    Btn_Hand = new QPushButton(tenroText("SCM_PHAND"), this);
+    Btn_Hand->setObjectName(QStringLiteral("Btn_Hand"));
+    Btn_Hand->setCheckable(true);
+    Btn_Hand->setEnabled(false);
+    Lay_RoomBtns->addWidget(Btn_Hand);
+    connect(Btn_Hand, &QPushButton::clicked, this, [this](bool on) {
+        if (!do_Hand(on))
+            Btn_Hand->setChecked(!on);
+    });
+    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), this);
+    Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
+    Lay_RoomBtns->addWidget(Btn_RMenu);
+    R_UsOptMenu = std::make_unique<QMenu>();
+    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"), this, [this] { Menu_SaveSGFClick(); });
+    connect(R_UsOptMenu.get(), &QMenu::aboutToShow, this, [this] { Menu_SaveSGF->setEnabled(can_SaveSGF()); });
+    connect(Btn_RMenu, &QPushButton::clicked, this,
+            [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2))); });
+}
+
+bool TFrameICHSSclLkOnRm::Menu_SaveSGFClick()
+{
+    if (!can_SaveSGF() || !Mng_Scl->Manul_Chs) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+        return false;
+    }
+    IICRecordHost *rh = Host ? Host->record_Host() : nullptr;
+    return rh && TKZICQiPuSaver::saveToFileByNODate(*Mng_Scl->Manul_Chs, rh);
+}
+
+TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm()
+{
+    set_Board(nullptr);
+    Mng_Scl.reset();
+}
+
+// ---- the teacher's actions
+
+void TFrameICHSSclLkOnRm::NtRec_CLBD()
+{
+    Mng_Scl->set_ClrBoardAll();
+    Mng_Scl->to_ResizeBdSize();
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_CBADMD()
+{
+    Mng_Scl->set_MngModeToAddStart();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_CBADST(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype)
+{
+    // Pieces are placed only while the board is being set up, as on the teacher's board.
+    if (Mng_Scl->Mng_Mode == 1)
+        Mng_Scl->NtRec_CBADST(posx, posy, stcol, sttype);
+}
+
+void TFrameICHSSclLkOnRm::NtRec_AdMark(int32_t posx, int32_t posy, const QString &admk)
+{
+    Mng_Scl->NtRec_AdMark(posx, posy, admk);
+}
+
+void TFrameICHSSclLkOnRm::NtRec_CBPYMD()
+{
+    if (Mng_Scl->Mng_Mode == 1)
+        Mng_Scl->set_MngModeToCBPlay();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_NBPYMD()
+{
+    Mng_Scl->set_NewBoardAll();
+    Mng_Scl->to_ResizeBdSize();
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_LDQP(const QString &qpstr)
+{
+    if (!Mng_Scl->doqp_LoadFromString(qpstr))
+        return;
+    Mng_Scl->to_ResizeBdSize();
+    show_RecordInfo();
+}
+
+// The teacher's step index is not used: the board moves from where it stands.
+void TFrameICHSSclLkOnRm::NtRec_GONEXT(int32_t)
+{
+    Mng_Scl->doqp_goNext();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_GONEXT5(int32_t)
+{
+    Mng_Scl->doqp_goNext5();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_GOEND(int32_t)
+{
+    Mng_Scl->doqp_goEnd();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_GOPRES(int32_t)
+{
+    Mng_Scl->doqp_goPres();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_GOPRES5(int32_t)
+{
+    Mng_Scl->doqp_goPres5();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_GOSTART(int32_t)
+{
+    Mng_Scl->doqp_goStart();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_GOSTEP(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
+{
+    // A record is only stepped through; moves come in the play and study modes.
+    if (Mng_Scl->Mng_Mode <= 1 || Mng_Scl->Mng_Mode == 6)
+        return;
+    Mng_Scl->NtRec_GOSTEP(srcx, srcy, dstx, dsty, bgchg);
+}
+
+void TFrameICHSSclLkOnRm::NtRec_CLMK()
+{
+    Mng_Scl->clear_AddMark();
+}
+
+void TFrameICHSSclLkOnRm::NtRec_STDBG()
+{
+    Mng_Scl->set_ToStudy(true);
+}
+
+void TFrameICHSSclLkOnRm::NtRec_STDED()
+{
+    Mng_Scl->set_ToStudy(false);
+}
+
+// ---- entering a running lesson
+
+void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QString &owner_id,
+                                          const QString &owner_nick, int32_t owner_level, const QString &micuserid,
+                                          int32_t disnettm, bool candgm, bool canhnd, int32_t rmmode,
+                                          const QString &qpinfo, int32_t nowstpidx, const QStringList &uslist,
+                                          const QStringList &ushndlst, const TICPieceList &addstlist,
+                                          const TICMarkList &admklist, const TICMoveList &stplaymvlist,
+                                          const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
+{
+    (void)owner_level;
+    for (const QString &id : ushndlst)
+        if (!id.isEmpty())
+            Us_Hands.insert(id);
+    set_RoomNum(rmid);
+    UsId_Owner = owner_id;
+    UsNick_Owner = owner_nick;
+    Usid_Mic = micuserid;
+    Is_SclPmDgm = candgm;
+    Is_SclPmHnd = canhnd;
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+        TFrameICHSSclBase::add_user(*me, false);
+    bool teacherAway = false;
+    if (micuserid.isEmpty()) {
+        Is_SclWorking = false;
+    } else {
+        Is_SclWorking = true;
+        const TTenroUserInfo *t = Host ? Host->get_UserInfo_InAll(owner_id) : nullptr;
+        if (t)
+            set_RmOwnerUser(t);
+        else
+            teacherAway = true;
+    }
+    set_IsSound(issound);
+    for (const QString &id : uslist) {
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr) {
+            TFrameICHSSclBase::add_user(*u, true);
+        } else if (!id.isEmpty()) {
+            TTenroUserInfo un;
+            un.user_id = id;
+            un.user_nickname = id;
+            TFrameICHSSclBase::add_user(un, true);
+        }
+    }
+    Mng_Scl->NtIniMng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    Mng_Scl->to_ResizeBdSize();
+    if (rmmode == 6 || rmmode == 7)
+        show_RecordInfo();
+    if (teacherAway) {
+        dNet_SclRc_OwDisnt(disnettm);
+    } else if (!Is_SclWorking) {
+        Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+        set_IsSound(false);
+        Is_SclPmDgm = true;
+        Is_SclPmHnd = false;
+        Us_Hands.clear();
+    }
+    if (Rm_IsSound && Host)
+        Host->send_UdpHello();
+    Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
+    Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
+    sort_Users();
+}
+
+void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
+{
+    if (!usinfo) {
+        Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+        return;
+    }
+    UsId_Owner = usinfo->user_id;
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
+                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(usinfo->user_level)
+                               + QStringLiteral(" )"));
+}
+
+// ---- the teacher away, back and gone
+
+void TFrameICHSSclLkOnRm::show_Clock()
+{
+    const int32_t s = std::max(OwDisNet_Secs, 0);
+    STmS_OwDisNet->setText(
+        QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+}
+
+void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
+{
+    TFrameICHSSclBase::del_user(UsId_Owner);
+    QString note = tenroText("SCM_PUNT11");
+    note.replace(QStringLiteral("%1%"), UsNick_Owner);
+    Usid_Mic = UsId_Owner;
+    upd_Capture();
+    OwDisNet_Secs = std::max(wtsnd, 0);
+    show_Clock();
+    STmS_OwDisNet->show();
+    Timer_OwDsNet->start();
+    Is_SclWorking = true;
+    Btn_Hand->setEnabled(false);
+    Label_RmOwnerInfo->setText(note);
+    add_Notice(note);
+}
+
+void TFrameICHSSclLkOnRm::Timer_OwDsNetTimer()
+{
+    if (OwDisNet_Secs <= 0) {
+        Timer_OwDsNet->stop();
+        return;
+    }
+    --OwDisNet_Secs;
+    show_Clock();
+}
+
+void TFrameICHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
+{
+    TFrameICHSSclBase::add_user(usinfo, isroom_user);
+    if (usinfo.user_id.isEmpty() || usinfo.user_id != UsId_Owner)
+        return;
+    if (Timer_OwDsNet->isActive() || STmS_OwDisNet->isVisible() || Is_SclWorking) {
+        if (Rm_IsSound && Host)
+            Host->send_UdpHello();
+        Timer_OwDsNet->stop();
+        STmS_OwDisNet->hide();
+        Usid_Mic = UsId_Owner;
+        upd_Capture();
+        Btn_Hand->setEnabled(Is_SclPmHnd);
+        Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
+        sort_Users();
+    }
+    set_RmOwnerUser(&usinfo);
+}
+
+void TFrameICHSSclLkOnRm::del_user(const QString &userid)
+{
+    TFrameICHSSclBase::del_user(userid);
+    if (userid.isEmpty() || userid != UsId_Owner)
+        return;
+    Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+    set_IsSound(false);
+    add_Notice(tenroText("MSG_USRMOWNEREXIT"));
+    Usid_Mic.clear();
+    upd_Capture();
+    OwDisNet_Secs = 0;
+    Timer_OwDsNet->stop();
+    STmS_OwDisNet->hide();
+    Is_SclWorking = false;
+    Is_SclPmHnd = false;
+    Is_SclPmDgm = true;
+    Us_Hands.clear();
+    Btn_Hand->setChecked(false);
+    Btn_Hand->setEnabled(false);
+    sort_Users();
+}
+
+bool TFrameICHSSclLkOnRm::do_Hand(bool up)
+{
+    if (up && (!Is_SclWorking || !Is_SclPmHnd))
+        return false;
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_UsDoHnd(get_RoomNum(), up);
+    return true;
+}
+
+void TFrameICHSSclLkOnRm::dNet_SclRc_PmFtHnd(bool ispms)
+{
+    TFrameICHSSclBase::dNet_SclRc_PmFtHnd(ispms);
+    Btn_Hand->setEnabled(ispms && Is_SclWorking);
+    if (!ispms)
+        Btn_Hand->setChecked(false);
+}
+
+// ---- title, menu and leaving
+
+QString TFrameICHSSclLkOnRm::get_FrameTitleInfo()
+{
+    QString t = TFrameICHSSclBase::get_FrameTitleInfo();
+    if (!can_SaveSGF())
+        return t;
+    const QStringList it = Mng_Scl->Manul_Chs->get_QPInfoShowStrListSimple();
+    if (it.size() < 3)
+        return t;
+    t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + it.at(1) + QStringLiteral("【")
+         + tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + it.at(0) + QStringLiteral("【")
+         + tenroText("CAP_WHITE") + QStringLiteral("】   ") + it.at(2) + QStringLiteral("   ");
+    return t;
+}
+
+bool TFrameICHSSclLkOnRm::can_SaveSGF() const
+{
+    return Mng_Scl->Mng_Mode == 6 || Mng_Scl->Mng_Mode == 7;
+}
+
+void TFrameICHSSclLkOnRm::exit_Room()
+{
+    Timer_OwDsNet->stop();
+    // The microphone goes back before the room is left, so that the lesson keeps a speaker.
+    if (!Usid_Mic.isEmpty() && Usid_Mic == own_Id()) {
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())
+            b->doSnd_Scl_UsrRtMic(get_RoomNum());
+        Usid_Mic = UsId_Owner;
+        upd_Capture();
+    }
+    if (Host)
+        Host->post_CloseRoom(get_RoomNum());
+}

@@ -1,0 +1,1556 @@
+#include "CFrameSchoolRoom.h"
+
+#include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
+#include "CKZWebBSUtil.h"
+#include "CKZWebMsgUtil.h"
+#include "CLectureRecorder.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroSGFInfo.h"
+#include "CTenroStudyRMMng.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "CTenroVoiceFrames.h"
+#include "IGoPlayRoomHost.h"
+#include "ILectureRoomHost.h"
+#include "IVoiceCodec.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace frameschoolroom {
+constexpr int kColUsid = 4;
+// Courseware files are a few records; a bigger file is no courseware.
+constexpr qint64 MAX_SgnBytes = 1024 * 1024;
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QString flag(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QList<TRecdGoStone> recd_Stones(const QList<TTenroStone> &l)
+{
+    QList<TRecdGoStone> r;
+    for (const TTenroStone &s : l)
+        r.append({s.st_color, s.pos_x, s.pos_y});
+    return r;
+}
+
+QList<TRecdGoMark> recd_Marks(const QList<Stone_Mark> &l)
+{
+    QList<TRecdGoMark> r;
+    for (const Stone_Mark &m : l)
+        r.append({m.adchr, m.x, m.y});
+    return r;
+}
+} // namespace frameschoolroom
+
+using R = TTenroRecdUtils;
+
+TFrameSchoolRoom::TFrameSchoolRoom(QWidget *aowner, IGoPlayRoomHost *host, ILectureRoomHost *lechost,
+                                   IGoBoardHost *boardhost, TTenroResourceMIX *resmix)
+    : TTenroFrameInterface(aowner), Host(host), LecHost(lechost), ResMix(resmix)
+{
+    Is_recSound_Udp = true;
+    Sort_FQ = true;
+    Usid_Mic = own_Id();
+    crt_Controls();
+    Mng_LookOn = std::make_unique<TTenroStudyRMMng>(Panel_Top, ResMix, 19, boardhost);
+    Mng_LookOn->on_Error = [this](const QString &e) { Show_KZFMsgDlg_Ifc(e); };
+    if (LecHost) {
+        ACWave_In = LecHost->crt_WaveIn(this);
+        Codec = LecHost->crt_VoiceCodec();
+    }
+    if (ACWave_In)
+        connect(ACWave_In.get(), &TACMWaveIn::OnData, this, &TFrameSchoolRoom::ACMWaveIn1Data);
+    dlg_orbit = new TDialogOrbitJudgeShow(this);
+    Recorder = std::make_unique<TLectureRecorder>(&Rec_Clock);
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(TLectureRecorder::TICK_MS);
+    connect(Timer_Rec, &QTimer::timeout, this, &TFrameSchoolRoom::Timer_RecTimer);
+    connect(Btn_RecStart, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StartRecClick);
+    connect(Btn_RecPause, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_PauseRecClick);
+    connect(Btn_RecStop, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StopRecClick);
+    // While the room has voice the own id goes out now and then, so that the server's NAT entry
+    // for this client holds.
+    Timer_Hello = new QTimer(this);
+    Timer_Hello->setInterval(25000);
+    connect(Timer_Hello, &QTimer::timeout, this, [this] {
+        if (LecHost)
+            LecHost->send_UdpHello();
+    });
+    set_ToolBtnEnabled();
+    set_PmChecks();
+    set_CanChat(Host ? Host->IS_CanChatAll() : true);
+    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
+        add_user(*me, true);
+}
+
+TFrameSchoolRoom::~TFrameSchoolRoom()
+{
+    keep_LongRec();
+    close_Capture();
+    if (TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr; out && Usid_Mic != own_Id())
+        out->Close();
+    Web_Owner.reset();
+    Web_Chat.reset();
+    Mng_LookOn.reset();
+}
+
+// ---- controls
+
+void TFrameSchoolRoom::crt_Tools(QWidget *parent)
+{
+    using namespace frameschoolroom;
+    // Two rows: stepping and click tools above, the board's and the recording's buttons below.
+    auto *rows = new QVBoxLayout(parent);
+    rows->setContentsMargins(2, 2, 2, 2);
+    auto *row = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
+    rows->addLayout(row);
+    rows->addLayout(row2);
+    const auto add = [&](const char *name, const QString &text) {
+        QPushButton *b = button(parent, name, text);
+        row->addWidget(b);
+        return b;
+    };
+    Btn_goStart = add("Btn_goStart", QStringLiteral("|<"));
+    Btn_goPres5 = add("Btn_goPres5", QStringLiteral("<<"));
+    Btn_goPres = add("Btn_goPres", QStringLiteral("<"));
+    Btn_goNext = add("Btn_goNext", QStringLiteral(">"));
+    Btn_goNext5 = add("Btn_goNext5", QStringLiteral(">>"));
+    Btn_goEnd = add("Btn_goEnd", QStringLiteral(">|"));
+    Edit_GoJump = new QLineEdit(parent);
+    Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
+    Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
+    Edit_GoJump->setFixedWidth(40);
+    row->addWidget(Edit_GoJump);
+    Btn_goJump = add("Btn_goJump", tenroText("CAP_GOJUMP"));
+    Btn_BKWTTrs = add("Btn_BKWTTrs", QStringLiteral("●○"));
+    Btn_AddBlack = add("Btn_AddBlack", QStringLiteral("+●"));
+    Btn_AddWhite = add("Btn_AddWhite", QStringLiteral("+○"));
+    Btn_AddNum = add("Btn_AddNum", QStringLiteral("1"));
+    Btn_AddCht = add("Btn_AddCht", QStringLiteral("A"));
+    for (QPushButton *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht})
+        b->setCheckable(true);
+    Btn_BKWTTrs->setChecked(true);
+    row->addStretch(1);
+    row = row2;
+    Btn_ClearMark = add("Btn_ClearMark", tenroText("CAP_CLEARMARK"));
+    Btn_ClearSGF = add("Btn_ClearSGF", tenroText("CAP_CLEARSGF"));
+    Btn_Study = add("Btn_Study", tenroText("CAP_STUDYGO"));
+    Btn_Restore = add("Btn_Restore", tenroText("CAP_RESTORE"));
+    Rbt_BKFirst = new QRadioButton(tenroText("CAP_BLACK"), parent);
+    Rbt_WTFirst = new QRadioButton(tenroText("CAP_WHITE"), parent);
+    Rbt_BKFirst->setObjectName(QStringLiteral("Rbt_BKFirst"));
+    Rbt_WTFirst->setObjectName(QStringLiteral("Rbt_WTFirst"));
+    Rbt_BKFirst->setChecked(true);
+    row->addWidget(Rbt_BKFirst);
+    row->addWidget(Rbt_WTFirst);
+    Btn_LoadSGF = add("Btn_LoadSGF", tenroText("CAP_LOADSGF"));
+    Btn_ResetBoard = add("Btn_ResetBoard", tenroText("CAP_BOARDSIZE"));
+    Btn_RecStart = add("Btn_StartRec", tenroText("CAP_STARTREC"));
+    Btn_RecPause = add("Btn_PauseRec", tenroText("CAP_PAUSEREC"));
+    Btn_RecStop = add("Btn_StopRec", tenroText("CAP_STOPREC"));
+    for (QPushButton *b : {Btn_RecStart, Btn_RecPause, Btn_RecStop})
+        b->setEnabled(false);
+    row->addStretch(1);
+
+    PopMn_LoadSGF = new QMenu(this);
+    Mnu_LocalSGF = PopMn_LoadSGF->addAction(tenroText("MENU_LOCALSGF"));
+    Mnu_ServerSGF = PopMn_LoadSGF->addAction(tenroText("MENU_SERVERSGF"));
+    Mnu_LocalSGFUN = PopMn_LoadSGF->addAction(tenroText("MENU_LOCALSGFUN"));
+    Mnu_ServerSGFUN = PopMn_LoadSGF->addAction(tenroText("MENU_SERVERSGFUN"));
+    Btn_LoadSGF->setMenu(PopMn_LoadSGF);
+    PopMn_ReBdSize = new QMenu(this);
+    for (int sz : {9, 13, 19})
+        connect(PopMn_ReBdSize->addAction(QStringLiteral("%1 x %1").arg(sz)), &QAction::triggered, this,
+                [this, sz] { set_BoardSize(sz); });
+    Btn_ResetBoard->setMenu(PopMn_ReBdSize);
+
+    connect(Btn_goStart, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goStartClick);
+    connect(Btn_goPres5, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goPres5Click);
+    connect(Btn_goPres, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goPresClick);
+    connect(Btn_goNext, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goNextClick);
+    connect(Btn_goNext5, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goNext5Click);
+    connect(Btn_goEnd, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goEndClick);
+    connect(Btn_goJump, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_goJumpClick);
+    connect(Btn_ClearMark, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_ClearMarkClick);
+    connect(Btn_ClearSGF, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_ClearSGFClick);
+    connect(Btn_Study, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_StudyClick);
+    connect(Btn_Restore, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_RestoreClick);
+    const int32_t tools[] = {STUDYTOOL_ALTERNATE, STUDYTOOL_BLACK, STUDYTOOL_WHITE, STUDYTOOL_DIGITS,
+                             STUDYTOOL_LETTERS};
+    int i = 0;
+    for (QPushButton *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht})
+        connect(b, &QPushButton::clicked, this, [this, mode = tools[i++]] { press_Tool(mode); });
+    for (QRadioButton *r : {Rbt_BKFirst, Rbt_WTFirst})
+        connect(r, &QRadioButton::clicked, this, [this] {
+            const int32_t m = Mng_LookOn->Now_Mod;
+            if (m == STUDYMOD_RECTRIAL || m == STUDYMOD_BOARDTRIAL)
+                Mng_LookOn->Is_BlackTurn = Rbt_BKFirst->isChecked();
+        });
+    connect(Mnu_LocalSGF, &QAction::triggered, this, [this] {
+        if (!LecHost)
+            return;
+        QPointer<TFrameSchoolRoom> self(this);
+        const QString path =
+            LecHost->choose_OpenFile(this, tenroText("MSG_SGFFILE") + QStringLiteral("(*.sgf)|*.sgf"), QString());
+        if (self && !path.isEmpty())
+            load_LocalSGF(path);
+    });
+    connect(Mnu_ServerSGF, &QAction::triggered, this, [this] {
+        if (LecHost)
+            LecHost->show_ServerSgfDlg(get_RoomNum());
+    });
+    // The server's courseware list has no dialog in this program yet.
+    Mnu_ServerSGFUN->setEnabled(false);
+    connect(Mnu_LocalSGFUN, &QAction::triggered, this, [this] {
+        if (!LecHost)
+            return;
+        QPointer<TFrameSchoolRoom> self(this);
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/self/");
+        const QString path =
+            LecHost->choose_OpenFile(this, tenroText("CAP_SGFUNCAP") + QStringLiteral("(*.sgn)|*.sgn"), dir);
+        if (self && !path.isEmpty())
+            load_SgfUnFile(path);
+    });
+}
+
+void TFrameSchoolRoom::crt_Controls()
+{
+    using namespace frameschoolroom;
+    resize(1028, 664);
+    auto *main = new QHBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QWidget(this);
+    auto *lcol = new QVBoxLayout(left);
+    lcol->setContentsMargins(0, 0, 0, 0);
+    Panel_Top = new QWidget(left);
+    Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
+    Panel_Top->setMinimumSize(300, 300);
+    Panel_Top->installEventFilter(this);
+    lcol->addWidget(Panel_Top, 1);
+    Btn_ShowTools = button(Panel_Top, "Btn_ShowTools", QString());
+    Btn_ShowCodP = button(Panel_Top, "Btn_ShowCodP", QString());
+    Btn_FullScreenP = button(Panel_Top, "Btn_FullScreenP", QString());
+    for (QPushButton *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP})
+        b->setFixedSize(18, 18);
+    Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
+    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
+    Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
+    Panel_Tools = new QWidget(left);
+    Panel_Tools->setObjectName(QStringLiteral("Panel_Tools"));
+    Panel_Tools->setFixedHeight(72);
+    crt_Tools(Panel_Tools);
+    lcol->addWidget(Panel_Tools);
+    main->addWidget(left, 1);
+
+    auto *right = new QWidget(this);
+    right->setFixedWidth(300);
+    auto *rcol = new QVBoxLayout(right);
+    rcol->setContentsMargins(2, 2, 2, 2);
+    auto *head = new QHBoxLayout;
+    Image_IsSound = new QLabel(right);
+    ShpLabel_RecTime = new QLabel(right);
+    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    ShpLabel_RecTime->setStyleSheet(
+        QStringLiteral("background: #9f0000; color: white; font-weight: bold; border-radius: 6px; padding: 2px"));
+    ShpLabel_RecTime->hide();
+    head->addWidget(Image_IsSound);
+    head->addStretch(1);
+    head->addWidget(ShpLabel_RecTime);
+    rcol->addLayout(head);
+    PageCtrl = new QTabWidget(right);
+    rcol->addWidget(PageCtrl, 1);
+    auto *info = new QWidget(PageCtrl);
+    PageCtrl->addTab(info, tenroText("CAP_SCLINFO"));
+    TabSht_SCLSGFs = new QWidget(PageCtrl);
+    PageCtrl->addTab(TabSht_SCLSGFs, tenroText("CAP_QPUNINFO"));
+
+    auto *icol = new QVBoxLayout(info);
+    icol->setContentsMargins(0, 0, 0, 0);
+    auto *split = new QSplitter(Qt::Vertical, info);
+    icol->addWidget(split, 1);
+    WB_RmOwnerMsg = new QTextBrowser(split);
+    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
+    auto *users = new QWidget(split);
+    users->setMinimumHeight(105);
+    auto *urow = new QHBoxLayout(users);
+    urow->setContentsMargins(0, 0, 0, 0);
+    auto *btns = new QVBoxLayout;
+    SBtn_SdSet_Mic = button(users, "SBtn_SdSet_Mic", QString());
+    SBtn_SdSet_WvVol = button(users, "SBtn_SdSet_WvVol", QString());
+    SBtn_SdSet_RcPw = button(users, "SBtn_SdSet_RcPw", QString());
+    SBtn_SdSet_Set = button(users, "SBtn_SdSet_Set", QString());
+    const char *hints[] = {"SCM_MIC", "CAP_SOUNDVOLUME", "SCM_RCMIC", "CAP_PTSET"};
+    int i = 0;
+    for (QPushButton *b : {SBtn_SdSet_Mic, SBtn_SdSet_WvVol, SBtn_SdSet_RcPw, SBtn_SdSet_Set}) {
+        b->setFixedSize(24, 24);
+        b->setToolTip(tenroText(hints[i++]));
+        btns->addWidget(b);
+    }
+    btns->addStretch(1);
+    SBtn_SdSet_RcPw->setEnabled(false);
+    urow->addLayout(btns);
+    ListView_RoomUser = new QTreeWidget(users);
+    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
+    ListView_RoomUser->setColumnCount(5);
+    ListView_RoomUser->setHeaderLabels({tenroText("USER_ROOMUSER"), tenroText("USER_LEVEL"), tenroText("USER_WINCT"),
+                                        tenroText("USER_FAILCT"), QString()});
+    ListView_RoomUser->setColumnWidth(0, 106);
+    ListView_RoomUser->setColumnWidth(1, 56);
+    ListView_RoomUser->setColumnWidth(2, 30);
+    ListView_RoomUser->setColumnWidth(3, 30);
+    ListView_RoomUser->setColumnHidden(kColUsid, true);
+    ListView_RoomUser->setRootIsDecorated(false);
+    ListView_RoomUser->setIconSize(QSize(16, 16));
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (ListView_RoomUser->topLevelItemCount() < 4 || c < 0 || c > 3)
+            return;
+        UsComp_Sort = c;
+        Sort_FQ = !Sort_FQ;
+        sort_Users();
+    });
+    urow->addWidget(ListView_RoomUser, 1);
+    WB_ChatInfo = new QTextBrowser(split);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+    Web_Owner = std::make_unique<TKZWebBSUtil>(this, WB_RmOwnerMsg);
+    Web_Chat = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
+    for (TKZWebBSUtil *w : {Web_Owner.get(), Web_Chat.get()}) {
+        w->Report_MainWnd = false;
+        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
+    }
+    connect(Web_Chat.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+        if (Host)
+            Host->dotrs_AppComInRoom(rmid);
+    });
+
+    auto *scol = new QVBoxLayout(TabSht_SCLSGFs);
+    scol->addWidget(new QLabel(tenroText("CAP_SGFINFO"), TabSht_SCLSGFs));
+    Memo_SGFInfo = new QPlainTextEdit(TabSht_SCLSGFs);
+    Memo_SGFInfo->setReadOnly(true);
+    scol->addWidget(Memo_SGFInfo);
+    ListView_SgfUn = new QTreeWidget(TabSht_SCLSGFs);
+    ListView_SgfUn->setObjectName(QStringLiteral("ListView_SgfUn"));
+    ListView_SgfUn->setColumnCount(3);
+    ListView_SgfUn->setHeaderLabels(
+        {tenroText("CAP_SGFUTNUM"), tenroText("CAP_SGFUTNAME"), tenroText("CAP_SGFRESULT")});
+    ListView_SgfUn->setRootIsDecorated(false);
+    scol->addWidget(ListView_SgfUn, 1);
+    connect(ListView_SgfUn, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *it, int) { load_SgfUnRow(ListView_SgfUn->indexOfTopLevelItem(it)); });
+    connect(ListView_SgfUn, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it, QTreeWidgetItem *) {
+        sel_sgfnum = it ? ListView_SgfUn->indexOfTopLevelItem(it) + 1 : -1;
+    });
+
+    auto *bottom = new QHBoxLayout;
+    Btn_ChatImgs = button(right, "Btn_ChatImgs", QStringLiteral(":)"));
+    Btn_RStudy = button(right, "Btn_RStudy", tenroText("CAP_STUDYGO"));
+    Btn_PreChatMsg = button(right, "Btn_PreChatMsg", QStringLiteral("..."));
+    Btn_RMenu = button(right, "Btn_RMenu", tenroText("CAP_MENU"));
+    Btn_RExtRoom = button(right, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
+    Btn_RShowNum = button(right, "Btn_RShowNum", tenroText("CAP_SHOWNUM"));
+    Btn_ROrbit = button(right, "Btn_ROrbit", tenroText("CAP_ORBITJUDGE"));
+    for (QPushButton *b : {Btn_ChatImgs, Btn_RStudy, Btn_PreChatMsg, Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
+        bottom->addWidget(b);
+    rcol->addLayout(bottom);
+    Edit_Chat = new QLineEdit(right);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    Edit_Chat->setMaxLength(100);
+    rcol->addWidget(Edit_Chat);
+    main->addWidget(right);
+
+    R_UsOptMenu = new QMenu(this);
+    QMenu *callMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+    QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    R_UsOptMenu->addSeparator();
+    QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
+    PMnu_SclSet = new QMenu(this);
+    QMenu *cap = PMnu_SclSet->addMenu(tenroText("MENU_SDRC_CAP"));
+    Menu_SdRcCap2 = cap->menuAction();
+    Menu_SdRc_UDP2 = cap->addAction(tenroText("MENU_SDRC_UDP"));
+    Menu_SdRc_TCP2 = cap->addAction(tenroText("MENU_SDRC_TCP"));
+    PMnu_SclSet->addSeparator();
+    Menu_Set_PDgm = PMnu_SclSet->addAction(tenroText("SCM_PMS_DGM"));
+    Menu_Set_FDgm = PMnu_SclSet->addAction(tenroText("SCM_FBT_DGM"));
+    PMnu_SclSet->addSeparator();
+    Menu_Set_PHnd = PMnu_SclSet->addAction(tenroText("SCM_PMS_HND"));
+    Menu_Set_FHnd = PMnu_SclSet->addAction(tenroText("SCM_FBT_HND"));
+    for (QAction *a : {Menu_SdRc_UDP2, Menu_SdRc_TCP2, Menu_Set_PDgm, Menu_Set_FDgm, Menu_Set_PHnd, Menu_Set_FHnd})
+        a->setCheckable(true);
+    Menu_SdRc_UDP2->setChecked(true);
+
+    connect(Menu_SdRc_UDP2, &QAction::triggered, this, [this] { choose_RecvMode(true); });
+    connect(Menu_SdRc_TCP2, &QAction::triggered, this, [this] { choose_RecvMode(false); });
+    connect(Menu_Set_PDgm, &QAction::triggered, this, [this] { dNet_Snd_PmFtDgm(true); });
+    connect(Menu_Set_FDgm, &QAction::triggered, this, [this] { dNet_Snd_PmFtDgm(false); });
+    connect(Menu_Set_PHnd, &QAction::triggered, this, [this] { dNet_Snd_PmFtHnd(true); });
+    connect(Menu_Set_FHnd, &QAction::triggered, this, [this] { dNet_Snd_PmFtHnd(false); });
+    connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
+    connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
+        Menu_SdRcCap2->setEnabled(LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
+        PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
+    });
+    connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
+        if (!it)
+            return;
+        const QString usid = it->text(frameschoolroom::kColUsid);
+        const TTenroUserInfo *u = hall_User(usid);
+        // Giving the microphone: to a listener of a voice room who raised a hand.
+        if (!u || usid == own_Id() || !Rm_IsSound || !u->us_isScl_PHand)
+            return;
+        QMenu m;
+        QAction *give = m.addAction(tenroText("SCM_SELMIC"));
+        if (m.exec(ListView_RoomUser->viewport()->mapToGlobal(pos)) == give)
+            dNet_SclRc_OwnDoSelMicPw(usid);
+    });
+    connect(Btn_RMenu, &QPushButton::clicked, this,
+            [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, 0))); });
+    connect(impolite, &QAction::triggered, this, [this] {
+        if (Host)
+            Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
+    });
+    connect(save, &QAction::triggered, this, [this] {
+        if (!Mng_LookOn->SGF_Info)
+            Show_KZFMsgDlg_Ifc(tenroText("ERR_NOSGFINFOTOSAVE"));
+        else if (Host)
+            Host->save_GoRecord(*Mng_LookOn->SGF_Info);
+    });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, &TFrameSchoolRoom::exit_Room);
+    connect(Btn_RStudy, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_RStudyClick);
+    connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
+    connect(Btn_ROrbit, &QPushButton::clicked, this, &TFrameSchoolRoom::toshow_OrbitJudge);
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->opt_FullScreen();
+    });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
+        Panel_Tools->setVisible(Panel_Tools->isHidden());
+        Btn_ShowTools->setToolTip(tenroText(Panel_Tools->isHidden() ? "HINT_SHOWTOOLBAR" : "HINT_HIDETOOLBAR"));
+    });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+        const QString text = Edit_Chat->text();
+        Edit_Chat->clear();
+        Edit_Chat->setFocus();
+        send_ChatMsg(text);
+    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        if (!Host)
+            return;
+        QPointer<TFrameSchoolRoom> self(this);
+        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
+        if (!self || face.isEmpty())
+            return;
+        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+        Edit_Chat->setFocus();
+        Edit_Chat->end(false);
+    });
+}
+
+bool TFrameSchoolRoom::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == Panel_Top && ev->type() == QEvent::Resize) {
+        const int w = Panel_Top->width(), h = Panel_Top->height();
+        Btn_FullScreenP->move(w - 20, 3);
+        Btn_ShowTools->move(w - 20, h - 20);
+        Btn_ShowCodP->move(w - 20, h - 45);
+        for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP})
+            b->raise();
+        if (Mng_LookOn)
+            Mng_LookOn->set_Resize();
+    }
+    return TTenroFrameInterface::eventFilter(obj, ev);
+}
+
+QWidget *TFrameSchoolRoom::tool_Button(const QString &name) const
+{
+    return findChild<QWidget *>(name);
+}
+
+// ---- helpers
+
+QString TFrameSchoolRoom::own_Id() const
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    return me ? me->user_id : QString();
+}
+
+const TTenroUserInfo *TFrameSchoolRoom::hall_User(const QString &usid) const
+{
+    if (usid.isEmpty())
+        return nullptr;
+    if (const TTenroUserInfo *me = tenroCtx().USER_INFO; me && me->user_id == usid)
+        return me;
+    IRoomFrameHost *h = get_FrameHost();
+    return h ? h->get_UserInfo_InAll(usid) : nullptr;
+}
+
+QString TFrameSchoolRoom::chat_Text() const
+{
+    return WB_ChatInfo->toPlainText();
+}
+
+QString TFrameSchoolRoom::owner_Text() const
+{
+    return WB_RmOwnerMsg->toPlainText();
+}
+
+QString TFrameSchoolRoom::sgf_Memo() const
+{
+    return Memo_SGFInfo->toPlainText();
+}
+
+bool TFrameSchoolRoom::capture_Open() const
+{
+    return ACWave_In && !ACWave_In->is_Closed();
+}
+
+void TFrameSchoolRoom::close_Capture()
+{
+    if (ACWave_In)
+        ACWave_In->Close();
+}
+
+void TFrameSchoolRoom::rec_Act(const QByteArray &act)
+{
+    if (Recorder)
+        Recorder->add_Action(act);
+}
+
+// ---- room slots
+
+void TFrameSchoolRoom::reset_GoImg(TTenroResourceMIX *resmix)
+{
+    ResMix = resmix;
+    Mng_LookOn->reset_GoImg(resmix);
+}
+
+void TFrameSchoolRoom::reset_WebFont()
+{
+    Web_Owner->reset_WebFont();
+    Web_Chat->reset_WebFont();
+}
+
+void TFrameSchoolRoom::set_StoneSoundAffect(bool issd)
+{
+    Mng_LookOn->Is_SoundPlay = issd;
+}
+
+void TFrameSchoolRoom::set_RoomNum(int32_t roomnum)
+{
+    TTenroFrameInterface::set_RoomNum(roomnum);
+    Mng_LookOn->Room_ID = roomnum;
+}
+
+void TFrameSchoolRoom::game_goStone(int32_t px, int32_t py, int32_t stcol)
+{
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoStone(Recorder->tm_Mark(), px, py, stcol));
+}
+
+void TFrameSchoolRoom::game_goMark(int32_t px, int32_t py, QChar addmark)
+{
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoMark(Recorder->tm_Mark(), px, py, addmark));
+}
+
+void TFrameSchoolRoom::add_ChatMsg(const QString &msg)
+{
+    Web_Chat->add_WebShowMsg(msg);
+}
+
+void TFrameSchoolRoom::add_SysInfo(const QString &html)
+{
+    Web_Chat->add_WebShowMsg(html);
+}
+
+void TFrameSchoolRoom::set_CanChat(bool canchat)
+{
+    const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    is_CanChatMsg = is_CanDgmMsg = can;
+    Btn_PreChatMsg->setEnabled(can);
+    Btn_ChatImgs->setEnabled(can);
+    Edit_Chat->setEnabled(can);
+    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
+                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+}
+
+void TFrameSchoolRoom::send_ChatMsg(const QString &text)
+{
+    if (text.isEmpty() || !Host)
+        return;
+    if (Host->is_InWordShield(text)) {
+        add_SysInfo(Host->get_SysTipsWordCivility());
+        return;
+    }
+    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_ShowTxt(Recorder->tm_Mark(), text));
+}
+
+void TFrameSchoolRoom::add_ChatMsgByUsid(const QString &userid, const QString &msg)
+{
+    const QString line = LecHost ? LecHost->get_ChatLine(userid, msg) : msg.toHtmlEscaped();
+    (!userid.isEmpty() && userid == own_Id() ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+}
+
+void TFrameSchoolRoom::add_ChatMsgByUsid(const QString &userid, int32_t msgid)
+{
+    const QString line = LecHost ? LecHost->get_ChatLine(userid, msgid) : QString();
+    if (!line.isEmpty())
+        (!userid.isEmpty() && userid == own_Id() ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+}
+
+void TFrameSchoolRoom::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
+{
+    if (dgminfo.sdgm_id.isEmpty())
+        return;
+    TKZHanvoSmcDgm d = dgminfo;
+    if (const TTenroUserInfo *u = hall_User(d.sdgm_usid)) {
+        d.sdgm_usnick = u->user_nickname;
+        d.sdgm_uslvstr = TTenroUserInfo::getUserLevelString(u->user_level);
+    } else {
+        d.sdgm_usnick.clear();
+        d.sdgm_uslvstr.clear();
+    }
+    List_ShowDgm.add_SmcDgm(&d);
+    const bool own = d.sdgm_usid == own_Id();
+    (own ? Web_Owner : Web_Chat)
+        ->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(
+            d.sdgm_id.toHtmlEscaped(), d.sdgm_usid.toHtmlEscaped(), d.sdgm_usnick.toHtmlEscaped(),
+            d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note.toHtmlEscaped(), QString(), own));
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GO_SmcDgm(Recorder->tm_Mark(), d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
+                                       d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr));
+}
+
+void TFrameSchoolRoom::show_Dgm(const QString &id)
+{
+    if (const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id); d && Host)
+        Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
+}
+
+QString TFrameSchoolRoom::get_FrameTitleInfo()
+{
+    QString t = QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPGO_AB")
+                + tenroText("USPOS_RMCLASS");
+    const TTenroSGFInfo *r = Mng_LookOn->SGF_Info.get();
+    if (r && (Mng_LookOn->Now_Mod == STUDYMOD_REPLAY || Mng_LookOn->Now_Mod == STUDYMOD_RECTRIAL))
+        t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + r->game_white
+             + QStringLiteral(" ( ") + r->game_whitelevel + QStringLiteral(" )【") + tenroText("CAP_WHITE")
+             + QStringLiteral("】 VS  ") + r->game_black + QStringLiteral(" ( ") + r->game_blacklevel
+             + QStringLiteral(" )【") + tenroText("CAP_BLACK") + QStringLiteral("】   ")
+             + TTenroSGFInfo::get_GmYieldShowStr(r->game_hate) + QStringLiteral("   ") + r->get_ResultString();
+    return t;
+}
+
+void TFrameSchoolRoom::show_SgfInfo()
+{
+    Memo_SGFInfo->clear();
+    if (const TTenroSGFInfo *r = Mng_LookOn->SGF_Info.get()) {
+        QStringList l;
+        l << QStringLiteral("=============");
+        l << tenroText("CAP_BLACK") + QStringLiteral(": ") + r->game_black + QStringLiteral("( ") + r->game_blacklevel
+                 + QStringLiteral(" )");
+        l << tenroText("CAP_WHITE") + QStringLiteral(": ") + r->game_white + QStringLiteral("( ") + r->game_whitelevel
+                 + QStringLiteral(" )");
+        l << TTenroSGFInfo::get_GMRuleShowString(r->game_rule);
+        l << (r->game_hate <= 0 ? tenroText("GAME_RANDOM")
+                                : tenroText("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(r->game_hate)
+                                      + tenroText("MSG_GAMEOVERCHN"));
+        l << tenroText("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(r->stone_id.size());
+        l << tenroText("CAP_SGFRESULT") + QStringLiteral(": ") + r->get_ResultString();
+        l << QStringLiteral("=============");
+        Memo_SGFInfo->setPlainText(l.join(QLatin1Char('\n')));
+    }
+    if (Host)
+        Host->update_FormCaption();
+}
+
+// ---- board actions
+
+void TFrameSchoolRoom::set_ToolBtnEnabled()
+{
+    const int32_t m = Mng_LookOn->Now_Mod;
+    const bool study = m == STUDYMOD_RECTRIAL || m == STUDYMOD_BOARDTRIAL;
+    const bool record = m == STUDYMOD_REPLAY;
+    Btn_Study->setEnabled(!study);
+    Btn_Restore->setEnabled(study);
+    Rbt_BKFirst->setEnabled(study);
+    Rbt_WTFirst->setEnabled(study);
+    Btn_LoadSGF->setEnabled(true);
+    Btn_ResetBoard->setEnabled(true);
+    Btn_ClearSGF->setEnabled(m != STUDYMOD_FREE);
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+        b->setEnabled(true);
+    for (QWidget *b : std::initializer_list<QWidget *>{Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump})
+        b->setEnabled(record);
+    for (QPushButton *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht, Btn_ClearMark})
+        b->setEnabled(!record);
+    if (!record)
+        for (QPushButton *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht})
+            b->setChecked(b == Btn_BKWTTrs);
+    Mng_LookOn->set_MarkMode(STUDYTOOL_ALTERNATE);
+}
+
+void TFrameSchoolRoom::press_Tool(int32_t mode)
+{
+    QPushButton *btns[] = {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht};
+    const int idx = mode - STUDYTOOL_ALTERNATE;
+    if (idx < 0 || idx > 4)
+        return;
+    // Exactly one stays pressed; the pressed one clicked again stays pressed.
+    for (int i = 0; i < 5; ++i)
+        btns[i]->setChecked(i == idx);
+    Mng_LookOn->set_MarkMode(mode);
+    const bool radios = Rbt_BKFirst->isEnabled();
+    if (mode == STUDYTOOL_BLACK && radios)
+        Rbt_WTFirst->setChecked(true);
+    else if (mode == STUDYTOOL_WHITE && radios)
+        Rbt_BKFirst->setChecked(true);
+}
+
+void TFrameSchoolRoom::Btn_goStartClick()
+{
+    if (Mng_LookOn->go_Start(true) > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoStart(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_goPres5Click()
+{
+    if (Mng_LookOn->go_Pres5() > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoBack5(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_goPresClick()
+{
+    if (Mng_LookOn->go_Pres(true) > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoBack(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_goNextClick()
+{
+    if (Mng_LookOn->go_Next(true) > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoNext(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_goNext5Click()
+{
+    if (Mng_LookOn->go_Next5() > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoNext5(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_goEndClick()
+{
+    if (Mng_LookOn->go_End() > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoJump(Recorder->tm_Mark(), Mng_LookOn->St_Index));
+}
+
+void TFrameSchoolRoom::Btn_goJumpClick()
+{
+    bool ok = false;
+    const int n = Edit_GoJump->text().trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    if (Mng_LookOn->go_ToNum(n) > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoJump(Recorder->tm_Mark(), n));
+}
+
+void TFrameSchoolRoom::Btn_ClearMarkClick()
+{
+    if (Mng_LookOn->clear_Marks(true) > 0 && Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_ClrMark(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_ClearSGFClick()
+{
+    Mng_LookOn->clear_Marks(true);
+    Mng_LookOn->clear_RMBoard(true);
+    set_ToolBtnEnabled();
+    Memo_SGFInfo->clear();
+    if (Host)
+        Host->update_FormCaption();
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoClrBoard(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_StudyClick()
+{
+    if (Mng_LookOn->set_ToStudyPlay() <= 0)
+        return;
+    Rbt_BKFirst->setChecked(Mng_LookOn->Is_BlackTurn);
+    Rbt_WTFirst->setChecked(!Mng_LookOn->Is_BlackTurn);
+    set_ToolBtnEnabled();
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoBeginStudy(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::Btn_RestoreClick()
+{
+    if (Mng_LookOn->set_ToStudyOnly() <= 0)
+        return;
+    set_ToolBtnEnabled();
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_GoEndStudy(Recorder->tm_Mark()));
+}
+
+void TFrameSchoolRoom::set_BoardSize(int32_t size)
+{
+    if (size != 9 && size != 13 && size != 19)
+        return;
+    Mng_LookOn->clear_RMBoard(true);
+    Mng_LookOn->reset_BoardSize(size);
+    TTENRONETTransActionRoot::do_SendTrs(1511, {QString::number(get_RoomNum()), QString::number(size)});
+    set_ToolBtnEnabled();
+    Memo_SGFInfo->clear();
+    if (Host)
+        Host->update_FormCaption();
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_ReSizeBd(Recorder->tm_Mark(), size));
+}
+
+void TFrameSchoolRoom::load_LocalSGF(const QString &path)
+{
+    if (Mng_LookOn->load_SGFFile(path) <= 0) {
+        Btn_ClearSGFClick();
+    } else {
+        show_SgfInfo();
+        rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
+        if (Recorder && Recorder->is_Recording())
+            rec_Act(R::crtMsgBts_LoadSGF(Recorder->tm_Mark(), rec_sgfstr));
+        Btn_goEndClick();
+    }
+    set_ToolBtnEnabled();
+}
+
+void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString &qpinfo)
+{
+    // The server gives the record to the room itself: nothing is sent.
+    if (Mng_LookOn->load_SGFText(qpinfo) != 1) {
+        set_ToolBtnEnabled();
+        return;
+    }
+    rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
+    if (Recorder && Recorder->is_Recording())
+        rec_Act(R::crtMsgBts_LoadSGF(Recorder->tm_Mark(), rec_sgfstr));
+    Mng_LookOn->clear_Marks(true);
+    Btn_goEndClick();
+    show_SgfInfo();
+    set_ToolBtnEnabled();
+}
+
+void TFrameSchoolRoom::fill_SgfUn(const QByteArray &bytes)
+{
+    SgfUn_List.clear();
+    ListView_SgfUn->clear();
+    sel_sgfnum = -1;
+    for (const QString &text : TTenroSGFInfo::get_SGFUNListSGF(QString::fromUtf8(bytes))) {
+        auto rec = std::make_unique<TTenroSGFInfo>();
+        if (rec->loadFromString(text, true) != 1)
+            continue; // a record that does not parse is skipped
+        auto *row = new QTreeWidgetItem(ListView_SgfUn);
+        row->setText(0, QString::number(SgfUn_List.size() + 1));
+        row->setText(1, rec->game_name);
+        row->setText(2, rec->get_ResultString());
+        SgfUn_List.push_back(std::move(rec));
+    }
+    PageCtrl->setCurrentWidget(TabSht_SCLSGFs);
+}
+
+void TFrameSchoolRoom::load_SgfUnFile(const QString &path)
+{
+    SgfUn_List.clear();
+    ListView_SgfUn->clear();
+    sel_sgfnum = -1;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    if (f.size() > frameschoolroom::MAX_SgnBytes) {
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_SGNTOOBIG"));
+        return;
+    }
+    const QByteArray bytes = f.read(frameschoolroom::MAX_SgnBytes + 1);
+    if (bytes.size() < 10 || bytes.size() > frameschoolroom::MAX_SgnBytes)
+        return;
+    fill_SgfUn(bytes);
+}
+
+void TFrameSchoolRoom::dotrs_LoadSgfUNData(const QString &sgfuninfo)
+{
+    fill_SgfUn(sgfuninfo.toUtf8());
+}
+
+void TFrameSchoolRoom::load_SgfUnRow(int row)
+{
+    if (row < 0 || row >= int(SgfUn_List.size()))
+        return;
+    if (Mng_LookOn->load_SGFObject(SgfUn_List[size_t(row)].get()) < 1) {
+        Btn_ClearSGFClick();
+    } else {
+        show_SgfInfo();
+        rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
+        if (Recorder && Recorder->is_Recording())
+            rec_Act(R::crtMsgBts_LoadSGF(Recorder->tm_Mark(), rec_sgfstr));
+    }
+    set_ToolBtnEnabled();
+}
+
+// ---- coming back
+
+void TFrameSchoolRoom::ini_SclRmState(const TGoSclRmState &st)
+{
+    if (st.form != 1026)
+        return;
+    set_RoomNum(st.roomid);
+    set_IsSound(st.issound);
+    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
+        add_user(*me, true);
+    Usid_Mic = own_Id();
+    Is_SclPmDgm = st.candgm;
+    Is_SclPmHnd = st.canhnd;
+    add_userList(st.uslist, st.ushndlst);
+    Mng_LookOn->clear_RMBoard(false);
+    Mng_LookOn->reset_BoardSize(st.bdsize);
+    Mng_LookOn->ini_AllMng(st.sclsts, st.sgfstring, st.sdindex, st.strecd, st.stdystlist, st.mkrecd, st.stdymklist);
+    if (Mng_LookOn->SGF_Info && (st.sclsts == STUDYMOD_REPLAY || st.sclsts == STUDYMOD_RECTRIAL)) {
+        rec_sgfstr = st.sgfstring;
+        show_SgfInfo();
+    }
+    set_ToolBtnEnabled();
+    set_PmChecks();
+    if (TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr)
+        out->Close();
+}
+
+// ---- users
+
+void TFrameSchoolRoom::set_UserCount()
+{
+    if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
+        h->setText(0, tenroText("USER_ROOMUSER")
+                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
+    Is_OtherUser = ListView_RoomUser->topLevelItemCount() > 1;
+}
+
+void TFrameSchoolRoom::add_user(const TTenroUserInfo &usinfo, bool)
+{
+    if (usinfo.user_id.isEmpty())
+        return;
+    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    else
+        doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
+    set_UserCount();
+    doSc_ReUpdUser(usinfo.user_id, true);
+}
+
+void TFrameSchoolRoom::update_user(const TTenroUserInfo &usinfo)
+{
+    if (!doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        return;
+    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    doSc_ReUpdUser(usinfo.user_id, false);
+}
+
+void TFrameSchoolRoom::add_userList(const QStringList &uslist, const QStringList &hndlist)
+{
+    if (uslist.isEmpty())
+        return;
+    QStringList hands = hndlist;
+    ListView_RoomUser->setUpdatesEnabled(false);
+    for (const QString &id : uslist) {
+        auto *u = const_cast<TTenroUserInfo *>(hall_User(id));
+        if (!u)
+            continue;
+        if (hands.removeAll(id) > 0)
+            u->us_isScl_PHand = true;
+        add_user(*u, false);
+    }
+    ListView_RoomUser->setUpdatesEnabled(true);
+    if (uslist.size() > 3)
+        sort_Users();
+}
+
+void TFrameSchoolRoom::add_userByIP(const TTenroUserInfo &usinfo, int32_t port)
+{
+    const bool known = UserIp_Dic.contains(usinfo.user_id);
+    UserIp_Dic.insert(usinfo.user_id, {usinfo.user_id, usinfo.user_ip, port});
+    if (known)
+        update_user(usinfo);
+    else
+        add_user(usinfo, false);
+}
+
+void TFrameSchoolRoom::del_user(const QString &userid)
+{
+    if (userid.isEmpty())
+        return;
+    UserIp_Dic.remove(userid);
+    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
+        delete item;
+    set_UserCount();
+    if (userid == Usid_Mic && userid != own_Id())
+        dNet_SclRc_WhoMicPw(own_Id(), 4);
+}
+
+void TFrameSchoolRoom::fill_Role(QTreeWidgetItem *item)
+{
+    const QString usid = item->text(frameschoolroom::kColUsid);
+    const TTenroUserInfo *u = hall_User(usid);
+    int32_t icon = -1;
+    if (!usid.isEmpty() && usid == Usid_Mic && usid != own_Id())
+        icon = SCLICON_MIC;
+    else if (u && u->us_isScl_PHand)
+        icon = SCLICON_HAND;
+    item->setData(0, Qt::UserRole + 7, icon);
+    IRoomFrameHost *h = get_FrameHost();
+    item->setIcon(0, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
+    const QColor c = u ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+    for (int col = 0; col < 4; ++col)
+        item->setForeground(col, c);
+}
+
+int32_t TFrameSchoolRoom::role_Icon(const QString &usid) const
+{
+    const QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid);
+    return item ? item->data(0, Qt::UserRole + 7).toInt() : -2;
+}
+
+void TFrameSchoolRoom::doSc_ReUpdUser(const QString &usid, bool resort)
+{
+    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid))
+        fill_Role(item);
+    if (resort && ListView_RoomUser->topLevelItemCount() >= 4)
+        sort_Users();
+}
+
+void TFrameSchoolRoom::upd_AllUsView()
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        fill_Role(ListView_RoomUser->topLevelItem(i));
+    if (ListView_RoomUser->topLevelItemCount() > 3)
+        sort_Users();
+}
+
+void TFrameSchoolRoom::upd_AllUsPwHnd()
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
+        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(item->text(frameschoolroom::kColUsid))))
+            u->us_isScl_PHand = false;
+        fill_Role(item);
+    }
+}
+
+// A strict weak order: each rule decides only when exactly one of the two has the property.
+bool TFrameSchoolRoom::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
+{
+    const auto first = [](bool pa, bool pb) { return pa != pb ? (pa ? -1 : 1) : 0; };
+    const QString me = own_Id();
+    int r = first(a.user_id == me, b.user_id == me);
+    if (!r && Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != me)
+        r = first(a.user_id == Usid_Mic, b.user_id == Usid_Mic);
+    if (!r)
+        r = first(a.us_isScl_PHand, b.us_isScl_PHand);
+    if (r)
+        return r < 0;
+    qint64 va = 0, vb = 0;
+    switch (UsComp_Sort) {
+    case 1: va = a.usScore_GO, vb = b.usScore_GO; break;
+    case 2:
+    case 3: {
+        QString wa, fa, wb, fb;
+        doUs_LstVw_SetUsWFStr(a, wa, fa);
+        doUs_LstVw_SetUsWFStr(b, wb, fb);
+        va = (UsComp_Sort == 2 ? wa : fa).toLongLong();
+        vb = (UsComp_Sort == 2 ? wb : fb).toLongLong();
+        break;
+    }
+    default: {
+        const TTenroUserInfo *meu = tenroCtx().USER_INFO;
+        const int org = meu ? meu->user_orgid : 0;
+        return org != 0 && a.user_orgid == org && b.user_orgid != org;
+    }
+    }
+    return Sort_FQ ? va < vb : va > vb;
+}
+
+void TFrameSchoolRoom::sort_Users()
+{
+    QList<QTreeWidgetItem *> items;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        items << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(), [this](QTreeWidgetItem *x, QTreeWidgetItem *y) {
+        const TTenroUserInfo *a = hall_User(x->text(frameschoolroom::kColUsid));
+        const TTenroUserInfo *b = hall_User(y->text(frameschoolroom::kColUsid));
+        if (!a || !b)
+            return a && !b;
+        return less_User(*a, *b);
+    });
+    ListView_RoomUser->addTopLevelItems(items);
+}
+
+QStringList TFrameSchoolRoom::user_Order() const
+{
+    QStringList l;
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        l << ListView_RoomUser->topLevelItem(i)->text(frameschoolroom::kColUsid);
+    return l;
+}
+
+// ---- microphone, hands, permissions
+
+void TFrameSchoolRoom::set_PmChecks()
+{
+    Menu_Set_PDgm->setChecked(Is_SclPmDgm);
+    Menu_Set_FDgm->setChecked(!Is_SclPmDgm);
+    Menu_Set_PHnd->setChecked(Is_SclPmHnd);
+    Menu_Set_FHnd->setChecked(!Is_SclPmHnd);
+}
+
+void TFrameSchoolRoom::dNet_SclRc_OwnDoSelMicPw(const QString &usid)
+{
+    dNet_Snd_MicUser(usid);
+}
+
+void TFrameSchoolRoom::dNet_Snd_MicUser(const QString &usid)
+{
+    if (usid.isEmpty())
+        return;
+    SBtn_SdSet_RcPw->setEnabled(usid != own_Id() && Rm_IsSound);
+    const QString before = Usid_Mic;
+    Usid_Mic = usid;
+    if (before != usid) {
+        doSc_ReUpdUser(before, false);
+        doSc_ReUpdUser(usid, false);
+    }
+    TTENRONETTransActionRoot::do_SendTrs(200, {QString::number(get_RoomNum()), usid});
+    if (LecHost)
+        LecHost->send_UdpHello();
+}
+
+void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
+{
+    const QString me = own_Id();
+    if (Usid_Mic == me && LecHost)
+        LecHost->send_UdpHello();
+    Usid_Mic = usid;
+    TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
+    if (usid != me) {
+        if (out && out->is_Closed())
+            out->OpenByFormat_Ilbc();
+        SBtn_SdSet_RcPw->setEnabled(true);
+        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(usid))) {
+            u->us_isScl_PHand = false;
+            doSc_ReUpdUser(usid, false);
+            const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
+            if (!note.isEmpty())
+                add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(note));
+            upd_AllUsView();
+        }
+        return;
+    }
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("SCM_PUNT10")));
+    SBtn_SdSet_RcPw->setEnabled(false);
+    upd_AllUsView();
+    if (out)
+        out->Close();
+}
+
+void TFrameSchoolRoom::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
+{
+    auto *u = const_cast<TTenroUserInfo *>(hall_User(usid));
+    if (!u)
+        return;
+    u->us_isScl_PHand = isahd;
+    doSc_ReUpdUser(usid, false);
+}
+
+void TFrameSchoolRoom::dNet_Snd_PmFtDgm(bool ispms)
+{
+    if (ispms == Is_SclPmDgm) {
+        set_PmChecks();
+        return;
+    }
+    Is_SclPmDgm = ispms;
+    set_PmChecks();
+    TTENRONETTransActionRoot::do_SendTrs(202, {QString::number(get_RoomNum()), frameschoolroom::flag(ispms)});
+}
+
+void TFrameSchoolRoom::dNet_Snd_PmFtHnd(bool ispms)
+{
+    if (ispms == Is_SclPmHnd) {
+        set_PmChecks();
+        return;
+    }
+    Is_SclPmHnd = ispms;
+    set_PmChecks();
+    upd_AllUsPwHnd();
+    TTENRONETTransActionRoot::do_SendTrs(203, {QString::number(get_RoomNum()), frameschoolroom::flag(ispms)});
+}
+
+void TFrameSchoolRoom::dNet_SclRc_PmFtDgm(bool ispms)
+{
+    Is_SclPmDgm = ispms;
+    set_PmChecks();
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText(ispms ? "SCM_PUNT5" : "SCM_PUNT4")));
+}
+
+void TFrameSchoolRoom::dNet_SclRc_PmFtHnd(bool ispms)
+{
+    Is_SclPmHnd = ispms;
+    set_PmChecks();
+    upd_AllUsPwHnd();
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText(ispms ? "SCM_PUNT7" : "SCM_PUNT6")));
+}
+
+void TFrameSchoolRoom::choose_RecvMode(bool udp)
+{
+    TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
+    if (!out || out->is_Closed() || Is_recSound_Udp == udp) {
+        Menu_SdRc_UDP2->setChecked(Is_recSound_Udp);
+        Menu_SdRc_TCP2->setChecked(!Is_recSound_Udp);
+        return;
+    }
+    LecHost->send_RecvByUdp(get_RoomNum(), udp);
+    Is_recSound_Udp = udp;
+    Menu_SdRc_UDP2->setChecked(udp);
+    Menu_SdRc_TCP2->setChecked(!udp);
+}
+
+// ---- voice
+
+void TFrameSchoolRoom::set_IsSound(bool issound)
+{
+    Rm_IsSound = issound;
+    if (issound) {
+        if (LecHost && !Timer_Hello->isActive())
+            LecHost->send_UdpHello();
+        Timer_Hello->start();
+        if (ACWave_In && ACWave_In->is_Closed() && !ACWave_In->OpenByFormat_Ilbc())
+            add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_NOSDINDEVICE")));
+    } else {
+        Timer_Hello->stop();
+        close_Capture();
+    }
+    Image_IsSound->setText(issound ? QStringLiteral("♪") : QStringLiteral("-"));
+    set_RecBtns();
+}
+
+void TFrameSchoolRoom::ACMWaveIn1Data(const QByteArray &data, int size)
+{
+    if (!Codec)
+        return;
+    const QByteArray pcm = data.left(qMax(0, size));
+    int out = 0;
+    const QByteArray coded =
+        TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes), out);
+    if (coded.isEmpty())
+        return;
+    if (Recorder && Recorder->is_Recording())
+        Recorder->add_Sound(coded);
+    if (Is_OtherUser && Usid_Mic == own_Id() && LecHost)
+        LecHost->send_Voice(get_RoomNum(), coded);
+}
+
+// ---- leaving
+
+void TFrameSchoolRoom::ask_Leave(std::function<void()> onyes)
+{
+    const bool recording = Recorder && Recorder->is_Recording();
+    const QString q = tenroText(recording ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
+    if (!LecHost) {
+        onyes();
+        return;
+    }
+    QPointer<TFrameSchoolRoom> self(this);
+    LecHost->ask_YesNo(this, q, [self, onyes](bool yes) {
+        // The room may have gone while the question was open.
+        if (self && yes)
+            onyes();
+    });
+}
+
+void TFrameSchoolRoom::exit_Room()
+{
+    ask_Leave([this] { exit_Room_Frc(); });
+}
+
+void TFrameSchoolRoom::exit_Room_Frc()
+{
+    if (Recorder && Recorder->is_Recording())
+        Recorder->discard();
+    exit_Room_Frc2();
+    if (Host)
+        Host->post_CloseRoom(get_RoomNum());
+}
+
+void TFrameSchoolRoom::exit_Room_Frc2()
+{
+    keep_LongRec();
+    close_Capture();
+    if (TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr)
+        out->Close();
+    if (Host && Host->is_FullScreen())
+        Host->opt_FullScreen();
+}
+
+// ---- other controls
+
+void TFrameSchoolRoom::Btn_RStudyClick()
+{
+    std::unique_ptr<TTenroSGFInfo> rec = Mng_LookOn->get_NowStudyDlgSgfObj();
+    if (rec && Host)
+        Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), is_CanDgmMsg, int32_t(rec->stone_id.size()));
+}
+
+void TFrameSchoolRoom::toshow_OrbitJudge()
+{
+    if (Mng_LookOn->IsOrbit_Judge) {
+        if (dlg_orbit->isVisible())
+            dlg_orbit->close();
+        else
+            toclose_OrbitJudge();
+        return;
+    }
+    const QList<int32_t> c = Mng_LookOn->orbit_calc();
+    if (c.size() < 6)
+        return;
+    dlg_orbit->set_OrbitInfo(c[2], c[3], c[4], c[5], Mng_LookOn->Logic_Board->dead_black,
+                             Mng_LookOn->Logic_Board->dead_white);
+    dlg_orbit->show_AtRight();
+}
+
+void TFrameSchoolRoom::toclose_OrbitJudge()
+{
+    if (Mng_LookOn->IsOrbit_Judge) {
+        Mng_LookOn->orbit_cancel();
+        Mng_LookOn->to_Repaint();
+    }
+}
+
+// ---- recording
+
+qint64 TFrameSchoolRoom::TRecClock::get_ElapsedMs() const
+{
+    if (manual >= 0)
+        return manual;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+void TFrameSchoolRoom::set_RecBtns()
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    const bool recording = Recorder && Recorder->is_Recording();
+    const bool unsaved = Recorder && Recorder->has_Unsaved();
+    Btn_RecStart->setEnabled(Rm_IsSound && !recording && !unsaved && me && me->can_UpLoad_Go());
+    Btn_RecPause->setEnabled(recording);
+    // A lesson whose file could not be written is saved elsewhere through the stop button.
+    Btn_RecStop->setEnabled(recording || unsaved);
+}
+
+QByteArray TFrameSchoolRoom::first_Action() const
+{
+    using namespace frameschoolroom;
+    const TTenroStudyRMMng &m = *Mng_LookOn;
+    const TTenroSGFInfo *r = m.SGF_Info.get();
+    qint32 step = m.St_Index;
+    if (step < 1) {
+        const bool setup = m.Now_Mod == STUDYMOD_REPLAY ? m.Yd_index == 1 : m.Yd_index > 0;
+        step = setup ? 0 : (r && (!r->yield_stones.isEmpty() || !r->add_stones.isEmpty()) ? -1 : 0);
+    }
+    switch (m.Now_Mod) {
+    case STUDYMOD_FREE: return R::crtMsgBts_IniA(m.Go_Road, recd_Stones(m.St_AddStones), recd_Marks(m.SgPlay_Marks));
+    case STUDYMOD_BOARDTRIAL:
+        return R::crtMsgBts_IniD(m.Go_Road, recd_Stones(m.NowBdStones), recd_Stones(m.St_AddStones),
+                                 recd_Marks(m.SgPlay_Marks), recd_Marks(m.St_Marks));
+    case STUDYMOD_REPLAY: return R::crtMsgBts_IniB(rec_sgfstr, step);
+    case STUDYMOD_RECTRIAL:
+        return R::crtMsgBts_IniC(rec_sgfstr, step, recd_Stones(m.St_AddStones), recd_Marks(m.St_Marks));
+    default: return {};
+    }
+}
+
+void TFrameSchoolRoom::Btn_StartRecClick()
+{
+    if (!LecHost || Recorder->is_Recording() || Recorder->has_Unsaved())
+        return;
+    QPointer<TFrameSchoolRoom> self(this);
+    const QString name = LecHost->ask_Text(this, tenroText("CAP_RECNAME"));
+    if (self && !name.isEmpty())
+        start_Rec(name);
+}
+
+void TFrameSchoolRoom::start_Rec(const QString &name)
+{
+    if (!LecHost || Recorder->is_Recording() || Recorder->has_Unsaved())
+        return;
+    // The name is the user's: it is made a plain file name kept in the recordings folder.
+    const QString path = TLectureRecorder::file_Path(LecHost->prog_Dir(), name);
+    if (path.isEmpty())
+        return;
+    if (QFile::exists(path)) {
+        QString q = tenroText("QP_VDSVMSG3");
+        q.replace(QStringLiteral("%1%"), TLectureRecorder::safe_Name(name));
+        const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
+        ILectureRoomHost *h = LecHost;
+        LecHost->ask_YesNo(this, q, [h, dir](bool yes) {
+            if (yes)
+                h->open_Folder(dir);
+        });
+        return;
+    }
+    Recorder->start(path, first_Action());
+    Rec_FullTold = false;
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(0));
+    ShpLabel_RecTime->show();
+    Timer_Rec->start();
+    set_RecBtns();
+}
+
+void TFrameSchoolRoom::Btn_PauseRecClick()
+{
+    if (!Recorder->is_Recording() || Recorder->is_Paused())
+        return;
+    Recorder->pause();
+    Timer_Rec->stop();
+    QPointer<TFrameSchoolRoom> self(this);
+    const auto resume = [self] {
+        if (!self || !self->Recorder->is_Recording())
+            return;
+        self->Recorder->resume();
+        self->Timer_Rec->start();
+    };
+    if (LecHost)
+        LecHost->show_Note(this, tenroText("MSG_RECPAUSENOTE"), resume);
+    else
+        resume();
+}
+
+void TFrameSchoolRoom::Timer_RecTimer()
+{
+    if (!Recorder->is_Recording())
+        return;
+    const qint32 mark = Recorder->tm_Mark();
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(mark / 10));
+    if (Recorder->sound_Full() && !Rec_FullTold) {
+        Rec_FullTold = true;
+        add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_RECSNDFULL")));
+    }
+    if (mark >= TLectureRecorder::MAX_TICKS)
+        end_Rec(true);
+}
+
+void TFrameSchoolRoom::Btn_StopRecClick()
+{
+    if (Recorder->has_Unsaved()) {
+        if (!LecHost)
+            return;
+        QPointer<TFrameSchoolRoom> self(this);
+        const QString path = LecHost->choose_SaveFile(
+            this, QStringLiteral("*.") + TTenroRecdUtils::get_RecdFileExt(TTenroRecdUtils::RECD_GO), QString());
+        if (!self || path.isEmpty())
+            return;
+        QString err;
+        if (!Recorder->save_As(path, &err))
+            Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+        set_RecBtns();
+        return;
+    }
+    if (!Recorder->is_Recording())
+        return;
+    if (Recorder->tm_Mark() >= TLectureRecorder::MIN_TICKS || !LecHost) {
+        end_Rec(true);
+        return;
+    }
+    QString q = tenroText("MSG_CTVCD_NT1");
+    q.replace(QStringLiteral("%1%"), QStringLiteral("8"));
+    QPointer<TFrameSchoolRoom> self(this);
+    LecHost->ask_YesNo(this, q, [self](bool yes) {
+        // Asked again about the room as it is now: it may have gone or stopped meanwhile.
+        if (self && yes && self->Recorder->is_Recording())
+            self->end_Rec(false);
+    });
+}
+
+void TFrameSchoolRoom::end_Rec(bool keep)
+{
+    Timer_Rec->stop();
+    ShpLabel_RecTime->hide();
+    if (!keep) {
+        Recorder->discard();
+        set_RecBtns();
+        return;
+    }
+    QString err;
+    const bool saved = Recorder->stop_AndSave(&err);
+    set_RecBtns();
+    if (!saved) {
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+        return;
+    }
+    if (!LecHost)
+        return;
+    QString note = tenroText("QP_VDSVMSG2");
+    note.replace(QStringLiteral("%1%"), Recorder->path());
+    const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
+    ILectureRoomHost *h = LecHost;
+    LecHost->ask_YesNo(this, note, [h, dir](bool yes) {
+        if (yes)
+            h->open_Folder(dir);
+    });
+}
+
+void TFrameSchoolRoom::keep_LongRec()
+{
+    if (!Recorder || !Recorder->is_Recording())
+        return;
+    Timer_Rec->stop();
+    ShpLabel_RecTime->hide();
+    QString err;
+    if (Recorder->tm_Mark() < TLectureRecorder::MIN_TICKS)
+        Recorder->discard();
+    else if (!Recorder->stop_AndSave(&err))
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+    set_RecBtns();
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QWidget;
+class TACMWaveIn;
+class TACMWaveOut;
+class IVoiceCodec;
+
+// What the two Go lecture rooms ask of the main window beyond the play-room services: the voice
+// path (the window's playback device, capture and coder, head 60, the own-id datagram, request
+// 111), the chat lines it formats and its timed questions. The main window implements it; tests
+// give a fake.
+class ILectureRoomHost
+{
+public:
+    virtual ~ILectureRoomHost() = default;
+
+    // ---- chat lines, escaped and formatted with the sender's icon and level
+    virtual QString get_ChatLine(const QString &usid, const QString &msg) = 0;
+    virtual QString get_ChatLine(const QString &usid, int32_t msgid) = 0;
+
+    // ---- voice
+    // The window's playback device (one for all rooms); null when the window has none.
+    virtual TACMWaveOut *voice_Out() = 0;
+    // A capture control for a room, closed; null when this build has no capture.
+    virtual std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) = 0;
+    // A voice coder of the room's own (the coder keeps state between frames).
+    virtual std::unique_ptr<IVoiceCodec> crt_VoiceCodec() = 0;
+    // 0/60 [room, coded voice] on the main connection.
+    virtual void send_Voice(int32_t rmid, const QByteArray &coded) = 0;
+    // The own user id by UDP to the server's voice address, so that voice finds this client.
+    virtual void send_UdpHello() = 0;
+    // Request 111: a room's voice by UDP (true) or by TCP.
+    virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
+    // The room whose voice the window plays; 0 for none.
+    virtual void set_VoiceRoom(int32_t rmid) = 0;
+
+    // ---- questions
+    // The window's timed yes/no box (20 s); answer runs later, and never when the box timed out
+    // or was closed. The room that asked may be gone by then: the caller guards itself.
+    virtual void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) = 0;
+    // A file chosen in an open-file dialog; empty when none.
+    virtual QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) = 0;
+    // A file to save to; empty when none.
+    virtual QString choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir) = 0;
+    // A one-line text typed by the user (the recording's name); empty when cancelled.
+    virtual QString ask_Text(QWidget *parent, const QString &caption) = 0;
+    // A note with OK; closed runs when the user closed it (later, or never).
+    virtual void show_Note(QWidget *room, const QString &text, std::function<void()> closed) = 0;
+    // The system's file browser on a folder.
+    virtual void open_Folder(const QString &path) = 0;
+    // The folder the program runs from (recordings go below it).
+    virtual QString prog_Dir() = 0;
+    // The window's Go server record dialog for a room; false when the window has none.
+    virtual bool show_ServerSgfDlg(int32_t rmid) = 0;
+};

@@ -1,0 +1,125 @@
+// Test commands of the chess school rooms (teacher and pupil):
+//   icsclcreate            creates a chess school room with voice (request 30041)
+//   icsclset <on|off>      the teacher's set-up box
+//   icsclpiece <w|b> <k|q|b|n|r|p>  the piece the teacher's set-up places
+//   icsclmark              the teacher's letter-mark tool
+//   icsclclick <square>    a click on that square of the teacher's board ("e2")
+//   icsclnav <start|pres5|pres|next|next5|end>  the teacher's navigation buttons
+//   icsclstudy <on|off>    begins or ends the teacher's study branch
+//   icsclnew | icsclclear | icsclclrmk  new board, clear board, clear marks
+//   icsclload <file>       loads a local record onto the teacher's board
+//   icsclshow              brings the school room's tab to the front
+//   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
+//                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>"
+//                          or "ui: icsclroom none"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CFrameICHSSCLRm.h"
+#include "CFrameICHSSclLkOnRm.h"
+#include "CKZICPaintCtrl.h"
+#include "CKZICSCLMng.h"
+#include "CKZIChsTrsBean.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace uiscriptichsscl_detail {
+TFrameICHSSclBase *sclRoom(TQXMForm *f)
+{
+    TFrameICHSSclBase *lastone = nullptr;
+    for (QFrame *fr : f->findChildren<QFrame *>()) {
+        auto *r = dynamic_cast<TFrameICHSSclBase *>(fr);
+        if (!r)
+            continue;
+        if (r->isVisible())
+            return r;
+        lastone = r;
+    }
+    return lastone;
+}
+
+int32_t pieceType(const QString &s)
+{
+    static const QString order = QStringLiteral("kqbnrp");
+    const qsizetype i = order.indexOf(s.left(1));
+    return i < 0 ? 0 : int32_t(i) + 1;
+}
+} // namespace uiscriptichsscl_detail
+
+bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptichsscl_detail;
+    if (!cmd.startsWith(QLatin1String("icscl")))
+        return false;
+    if (cmd == QLatin1String("icsclcreate")) {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dotrs_IChsAppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
+        return true;
+    }
+    TFrameICHSSclBase *r = sclRoom(m_Form);
+    if (!r) {
+        qInfo("ui: %s none", qUtf8Printable(cmd));
+        return true;
+    }
+    TKZICSclLkOnMng *bd = r->board();
+    if (cmd == QLatin1String("icsclshow")) {
+        QTabWidget *tabs = m_Form->PageControl_Main;
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(r))
+                tabs->setCurrentIndex(i);
+        return true;
+    }
+    if (cmd == QLatin1String("icsclroom")) {
+        QStringList mk;
+        for (const KZIC_MARK &m : bd->Add_Marks)
+            mk << QStringLiteral("%1%2%3").arg(m.mk_val).arg(m.mk_pos.x()).arg(m.mk_pos.y());
+        qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d", r->get_RoomNum(),
+              r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,
+              qUtf8Printable(bd->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
+              qUtf8Printable(mk.isEmpty() ? QStringLiteral("-") : mk.join(u',')), int(r->user_Ids().size()),
+              bd->paint_ctrl->is_Moving() ? 1 : 0);
+        return true;
+    }
+    auto *t = dynamic_cast<TFrameICHSSCLRm *>(r);
+    if (!t) {
+        qInfo("ui: %s not the teacher", qUtf8Printable(cmd));
+        return true;
+    }
+    TKZICSCLMng *m = t->manager();
+    if (cmd == QLatin1String("icsclset")) {
+        t->ChkBox_AddClick(arg == QLatin1String("on"));
+    } else if (cmd == QLatin1String("icsclpiece")) {
+        t->choose_Piece(arg.startsWith(u'w') ? 1 : 2, pieceType(arg.section(u' ', 1, 1)));
+    } else if (cmd == QLatin1String("icsclmark")) {
+        t->choose_MarkTool();
+    } else if (cmd == QLatin1String("icsclclick")) {
+        if (arg.size() < 2)
+            return true;
+        const QPoint b(arg.at(0).toLatin1() - 'a', 8 - (arg.at(1).toLatin1() - '0'));
+        const QPoint s = TKZICPaintCtrl::to_Screen(b, m->is_WhiteDown);
+        const int u = m->paint_ctrl->ST_UnitSz;
+        m->MkLayer_MouseDown(s.x() * u + u / 2, s.y() * u + u / 2);
+    } else if (cmd == QLatin1String("icsclnav")) {
+        QPushButton *b = arg == QLatin1String("start")   ? t->Btn_goStart
+                         : arg == QLatin1String("pres5") ? t->Btn_goPres5
+                         : arg == QLatin1String("pres")  ? t->Btn_goPres
+                         : arg == QLatin1String("next")  ? t->Btn_goNext
+                         : arg == QLatin1String("next5") ? t->Btn_goNext5
+                                                         : t->Btn_goEnd;
+        b->click();
+    } else if (cmd == QLatin1String("icsclstudy")) {
+        (arg == QLatin1String("on") ? t->Btn_Study : t->Btn_Restore)->click();
+    } else if (cmd == QLatin1String("icsclnew")) {
+        t->Btn_NewBoard->click();
+    } else if (cmd == QLatin1String("icsclclear")) {
+        t->Btn_ClearSGF->click();
+    } else if (cmd == QLatin1String("icsclclrmk")) {
+        t->Btn_ClearMark->click();
+    } else if (cmd == QLatin1String("icsclload")) {
+        t->load_LocalFile(arg);
+    } else {
+        return false;
+    }
+    return true;
+}

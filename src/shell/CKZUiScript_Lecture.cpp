@@ -1,0 +1,124 @@
+// Test commands of the Go lecture rooms (the teacher's and the listener's):
+//   lecture create <0|1>   asks for a lecture room, with voice or without (request 1501)
+//   lecture click <x> <y>  the teacher's board clicked at a point with the chosen tool
+//   lecture tool <20-24>   the teacher's click tool
+//   lecture press <name>   a button of the teacher's room clicked (Btn_Study, Btn_goStart, ...)
+//   lecture size <n>       the teacher's board size
+//   lecture sgf <path>     the teacher loads a record file
+//   lecture mic <user>     the teacher gives the microphone
+//   lecture recv <udp|tcp> a listener's voice transport
+//   lecture rec <name>     the teacher starts recording under that name
+//   lecture clock <ms>     the recording's clock set to that time, and its timer ticks once
+//   lecture stoprec        the stop button; prints "ui: lecture rec path=<file> unsaved=<0|1>"
+//   lecture shot <file>    brings the room's tab forward and saves a picture of the main window
+//   lecture state          prints "ui: lecture type=<1|4> room=<n> mode=<board mode> road=<size>
+//                          mic=<holder> running=<0|1> sound=<0|1> capture=<0|1> users=<ids in list order> board=<one digit
+//                          a point, x then y> marks=<x,y,c;...>"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CFrameSchoolRoom.h"
+#include "CFrameStudyLookOn.h"
+#include "CLectureRecorder.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroStudyRMMng.h"
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace uiscriptlecture {
+
+TTenroFrameInterface *lectureRoom(TQXMForm *f)
+{
+    for (int i = 0; i < f->PageControl_Main->count(); ++i)
+        if (TTenroFrameInterface *r = f->get_RoomFrameAt(i);
+            dynamic_cast<TFrameSchoolRoom *>(r) || dynamic_cast<TFrameStudyLookOn *>(r))
+            return r;
+    return nullptr;
+}
+
+void print_Lecture(TTenroFrameInterface *r)
+{
+    auto *t = dynamic_cast<TFrameSchoolRoom *>(r);
+    auto *l = dynamic_cast<TFrameStudyLookOn *>(r);
+    const TTenroStudyRMLookOnMng &m = t ? *t->manager() : *l->manager();
+    QString board;
+    for (int x = 0; x < m.Go_Road; ++x)
+        for (int y = 0; y < m.Go_Road; ++y)
+            board += QString::number(qMax(0, m.Logic_Board->get_StoneColor(x, y)));
+    QStringList marks;
+    for (const Stone_Mark &k : m.cur_Marks())
+        marks << QStringLiteral("%1,%2,").arg(k.x).arg(k.y) + k.adchr;
+    const QString mic = t ? t->Usid_Mic : l->Usid_Mic;
+    const bool running = t ? true : l->Is_SclWorking;
+    const bool sound = t ? t->Rm_IsSound : l->Rm_IsSound;
+    const bool capture = t ? t->capture_Open() : l->capture_Open();
+    const QStringList users = t ? t->user_Order() : l->user_Order();
+    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d users=%s board=%s "
+          "marks=%s",
+          r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running), int(sound),
+          int(capture), qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
+          qUtf8Printable(marks.join(QLatin1Char(';'))));
+}
+
+} // namespace uiscriptlecture
+
+bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptlecture;
+    if (cmd != QLatin1String("lecture"))
+        return false;
+    const QString sub = arg.section(QLatin1Char(' '), 0, 0);
+    const QString rest = arg.section(QLatin1Char(' '), 1);
+    if (sub == QLatin1String("create")) {
+        TTENRONETTransActionRoot::do_SendTrs(
+            1501, {QStringLiteral("lecture"),
+                   rest.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"), QString(),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+        return true;
+    }
+    TTenroFrameInterface *r = lectureRoom(m_Form);
+    if (!r) {
+        qInfo("ui: lecture none");
+        return true;
+    }
+    auto *t = dynamic_cast<TFrameSchoolRoom *>(r);
+    if (sub == QLatin1String("state")) {
+        print_Lecture(r);
+    } else if (sub == QLatin1String("shot")) {
+        m_Form->PageControl_Main->setCurrentWidget(r->parentWidget() ? r->parentWidget() : r);
+        m_Form->grab().save(rest);
+        qInfo("ui: shot %s", qUtf8Printable(rest));
+    } else if (sub == QLatin1String("recv") && !t) {
+        dynamic_cast<TFrameStudyLookOn *>(r)->choose_RecvMode(rest.trimmed() == QLatin1String("udp"));
+    } else if (!t) {
+        qInfo("ui: lecture not the teacher's");
+    } else if (sub == QLatin1String("click")) {
+        t->manager()->click_Point(Qt::LeftButton, rest.section(QLatin1Char(' '), 0, 0).toInt(),
+                                  rest.section(QLatin1Char(' '), 1, 1).toInt());
+    } else if (sub == QLatin1String("tool")) {
+        t->press_Tool(rest.toInt());
+    } else if (sub == QLatin1String("press")) {
+        if (auto *b = t->findChild<QPushButton *>(rest.trimmed()))
+            b->click();
+        else
+            qInfo("ui: lecture no button %s", qUtf8Printable(rest));
+    } else if (sub == QLatin1String("size")) {
+        t->set_BoardSize(rest.toInt());
+    } else if (sub == QLatin1String("sgf")) {
+        t->load_LocalSGF(rest.trimmed());
+    } else if (sub == QLatin1String("rec")) {
+        t->start_Rec(rest.trimmed());
+    } else if (sub == QLatin1String("clock")) {
+        t->Rec_Clock.manual = rest.toLongLong();
+        t->Timer_RecTimer();
+    } else if (sub == QLatin1String("stoprec")) {
+        t->Btn_StopRecClick();
+        qInfo("ui: lecture rec path=%s unsaved=%d", qUtf8Printable(t->recorder()->path()),
+              int(t->recorder()->has_Unsaved()));
+    } else if (sub == QLatin1String("mic")) {
+        t->dNet_Snd_MicUser(rest.trimmed());
+    }
+    return true;
+}

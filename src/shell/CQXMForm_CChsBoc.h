@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ICChsBocRoomHost.h"
+#include "ICChsBocRooms.h"
+
+#include <QObject>
+
+class TQXMForm;
+
+// The main window's side of the Chinese-chess relayed-game and broadcast rooms: the handler's
+// room tabs and error box, and what those rooms ask beyond the play rooms' services. A child of
+// the main window.
+class TQXMFormCChsBoc : public QObject, public ICChsBocWnd, public ICChsBocRoomHost
+{
+public:
+    explicit TQXMFormCChsBoc(TQXMForm *form);
+
+    // ICChsBocWnd
+    ICChsVRGmRoom *crt_CCVRGmRoomTab(int32_t rmid, const QString &caption) override;
+    ICChsBocRoom *crt_CCBocRoomTab(int32_t rmid, const QString &caption) override;
+    ICChsBocLkOnRoom *crt_CCBocLkOnRoomTab(int32_t rmid, const QString &caption) override;
+    void show_ErrorResult(int32_t errcd) override;
+
+    // ICChsBocRoomHost
+    void close_RoomNoExit(int32_t roomnum) override;
+    bool is_BocFollowStudy() const override;
+    bool is_FullScreen() const override;
+    void opt_FullScreen() override;
+    int show_ModalDlg(QDialog *dlg) override;
+    bool is_InWordShield(const QString &text) const override;
+    QString get_SysTipsWordCivility() const override;
+    void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override;
+
+private:
+    TQXMForm *m_Form;
+};

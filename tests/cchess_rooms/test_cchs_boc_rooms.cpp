@@ -1,0 +1,351 @@
+// The operator's, the commentator's and the viewers' rooms over the real handler: entry, the
+// checks before each request, clocks, commentary, leaving, and hostile texts.
+#include "CCChsNetStates.h"
+#include "CCChsRoomRig.h"
+#include "CFmCCVRBocLKOnRm.h"
+#include "CFmCCVRBocRm.h"
+#include "CFrameCCHSVRGMRm.h"
+#include "CKZCCSmallBDMng.h"
+#include "CKZCCVRGmBocLkOnMng.h"
+#include "CKZCCVRGmBocMng.h"
+#include "CKZCCVRGmMng.h"
+#include "ICChsBocRoomHost.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace ccroomrig;
+
+namespace cchsbocrooms_test {
+
+class TBocHost : public ICChsBocRoomHost
+{
+public:
+    QList<int32_t> closed;
+    bool follow = true;
+    void close_RoomNoExit(int32_t n) override { closed << n; }
+    bool is_BocFollowStudy() const override { return follow; }
+    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override { }
+    int show_ModalDlg(QDialog *) override { return 2; }
+    bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
+    QString get_SysTipsWordCivility() const override { return "civility"; }
+    QStringList studies;
+    void show_StudyAtStep(const QString &, int32_t rmid, bool, int32_t stidx) override
+    {
+        studies << QString::number(rmid) + "@" + QString::number(stidx);
+    }
+};
+
+CSCCMovPs rmv(int sx, int sy, int dx, int dy)
+{
+    return CSCCMovPs(QPoint(sx, sy), QPoint(dx, dy));
+}
+
+KZCCMovPsList rmoves(int n)
+{
+    const KZCCMovPsList all = {rmv(7, 7, 4, 7), rmv(7, 0, 6, 2), rmv(7, 9, 6, 7), rmv(8, 0, 7, 0), rmv(8, 9, 7, 9),
+                               rmv(2, 3, 2, 4), rmv(2, 6, 2, 5), rmv(1, 0, 2, 2), rmv(1, 9, 2, 7), rmv(0, 0, 1, 0)};
+    return all.mid(0, n);
+}
+
+struct TRoomRig
+{
+    TRigEnv env;
+    TClient c{"me", 5};
+    TBocHost boc;
+    QWidget page;
+
+    void flush() { QCoreApplication::processEvents(); }
+};
+
+struct TVRRig : TRoomRig
+{
+    TFrameCCHSVRGMRm *rm;
+    TVRRig()
+    {
+        rm = new TFrameCCHSVRGMRm(&page, &c, &boc, &c.board, c.res.get());
+        rm->set_RoomNum(31);
+    }
+    void fill()
+    {
+        rm->Edit_GMName->setText("G");
+        rm->Edit_RDName->setText("R");
+        rm->Edit_RDLevel->setText("5");
+        rm->Edit_BkName->setText("B");
+        rm->Edit_BKLevel->setText("6");
+        rm->Edit_LmtTime->setText("90");
+        rm->Edit_LmtStpTM->setText("10");
+        rm->Edit_LmtSec->setText("30");
+        rm->Edit_SecCt->setText("3");
+    }
+};
+
+} // namespace cchsbocrooms_test
+
+using namespace cchsbocrooms_test;
+
+// ---- the operator's room
+
+TEST(CChsVRGmRoom, GameInformationIsCheckedBeforeItGoesOut)
+{
+    TVRRig r;
+    r.rm->ini_VRGmInfo(QStringLiteral("desc"));
+    EXPECT_EQ(r.rm->Edit_GMName->text(), "desc");
+    EXPECT_FALSE(r.rm->Btn_GmStart->isEnabled());
+    r.fill();
+    r.rm->Edit_LmtStpTM->clear();
+    r.rm->dotrs_NSdGmInfo();
+    EXPECT_EQ(r.c.boxes.last(), "MSG_INPUT_ERROR \" VRGM_STPLMT \" ");
+    r.fill();
+    r.rm->Edit_RDLevel->setText("  ");
+    r.rm->dotrs_NSdGmInfo();
+    EXPECT_EQ(r.c.boxes.last(), "ERR_VRGMUPINFO");
+    EXPECT_TRUE(r.c.take().isEmpty());
+    r.fill();
+    r.rm->Edit_RDFace->clear();
+    r.rm->Edit_BKFace->clear();
+    r.rm->dotrs_NSdGmInfo();
+    EXPECT_EQ(r.c.take(), QStringList{"20112:31,R,,5,B,,6,G,5400,10,30,3,"});
+    r.rm->dotrs_NRvGmInfo(true);
+    EXPECT_TRUE(r.rm->Btn_GmStart->isEnabled());
+    EXPECT_EQ(r.rm->get_FrameTitleInfo(), "ROOM_CCFMTVRGM    G   B VS R");
+}
+
+TEST(CChsVRGmRoom, MovesClocksTakeBacksAndTheEnd)
+{
+    TVRRig r;
+    r.fill();
+    r.rm->dotrs_NSdGmInfo();
+    r.rm->dotrs_NRvGmInfo(true);
+    r.rm->dts_NsdGmStart();
+    r.rm->dts_NRvGmStart(true);
+    r.c.take();
+    r.rm->dts_GoRegretOne(); // nothing played yet
+    EXPECT_TRUE(r.c.take().isEmpty());
+    r.rm->Timer_GmTimer();
+    EXPECT_EQ(r.rm->LmtTm_RD, 5399);
+    r.rm->manager()->click_Point({7, 7});
+    r.rm->manager()->click_Point({4, 7});
+    EXPECT_EQ(r.c.take(), QStringList{"20114:31,7,7,4,7,5399,3,5400,3"});
+    r.rm->Timer_GmTimer();
+    EXPECT_EQ(r.rm->LmtTm_BK, 5399);
+    // A comment on the position needs text; it names the moves played.
+    r.rm->dts_UpGmMidInfo();
+    EXPECT_EQ(r.c.boxes.last(), "MSG_CANTUPVRGMINFOBYEMPTY");
+    r.rm->Memo_OtherInfo->setPlainText("<b>sharp</b>");
+    r.rm->dts_UpGmMidInfo();
+    EXPECT_EQ(r.c.take(), QStringList{"20117:31,1,<b>sharp</b>"});
+    r.rm->dts_GoRegretOne();
+    EXPECT_EQ(r.c.take(), QStringList{"20115:31"});
+    // The end: a text of at most 100 characters and a checked result.
+    r.rm->Memo_OtherInfo->setPlainText(QString(101, QChar('x')));
+    r.rm->dts_NsdGmOver();
+    EXPECT_EQ(r.c.boxes.last(), "MSG_GMOVINFOOVFSZ");
+    r.rm->Memo_OtherInfo->setPlainText(QString(100, QChar('x')));
+    r.rm->dts_NsdGmOver();
+    EXPECT_EQ(r.c.boxes.last(), "VRGM_RESTCHEERR");
+    r.rm->ChxBox_GmResult->setChecked(true);
+    r.rm->CBox_GmResult->setCurrentIndex(2);
+    r.rm->dts_NsdGmOver();
+    EXPECT_EQ(r.c.take(), QStringList{"20118:31," + QString(100, QChar('x')) + ",,3"});
+    r.rm->dts_NRvGmOver(true);
+    EXPECT_TRUE(r.rm->Btn_UpQP->isEnabled());
+    // Deleting a finished room with its record unsaved asks once; the close is posted.
+    r.c.queryAnswers = {true};
+    r.rm->dts_NsdExtRmDelSVRM();
+    EXPECT_EQ(r.c.queries.size(), 1);
+    EXPECT_EQ(r.c.take(), QStringList{"20121:31"});
+    EXPECT_TRUE(r.boc.closed.isEmpty());
+    r.flush();
+    EXPECT_EQ(r.boc.closed, QList<int32_t>{31});
+}
+
+TEST(CChsVRGmRoom, ComingBackRebuildsBoardAndClocks)
+{
+    TVRRig r;
+    TCCVRGmState st;
+    st.rmid = 31;
+    st.gmname = "G";
+    st.rdname = "R";
+    st.rdlevel = "5";
+    st.bkname = "B";
+    st.bklevel = "6";
+    st.lmtm = 5430;
+    st.lmsec = 30;
+    st.secct = 3;
+    st.gmstmod = 2;
+    st.rdtm = -1;
+    st.rdsct = 2;
+    st.bktm = 100;
+    st.bksct = 3;
+    st.strec = rmoves(6);
+    r.rm->ini_VRGmInfo(st);
+    EXPECT_EQ(r.rm->Edit_LmtTime->text(), "90");
+    EXPECT_TRUE(r.rm->manager()->is_RedStTurn());
+    EXPECT_EQ(r.rm->manager()->get_HisStoneMVCount(), 6);
+    EXPECT_EQ(r.rm->SShp_RDMTTime->text(), "30");
+    EXPECT_EQ(r.rm->SShp_RDSecCT->text(), "2");
+    r.rm->Timer_GmTimer();
+    EXPECT_EQ(r.rm->LmtSct_RD, 1);
+    EXPECT_EQ(r.rm->LmtSec_RD, 30);
+    EXPECT_TRUE(r.rm->Btn_GmOver->isEnabled());
+}
+
+// ---- the commentator's room
+
+TEST(CChsBocRoom, StepsVariationDiagramAndPausedExit)
+{
+    TRoomRig r;
+    auto *rm = new TFmCCVRBocRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    TCCBocRmState st;
+    st.rlyrmid = 31;
+    st.rmid = 40;
+    st.gmnowstatus = 2;
+    st.strec = rmoves(10);
+    rm->ini_FstSetInfo(st, KZCC_GAMEINFO());
+    rm->manager()->Trs_Bean = r.c.bean.get();
+    EXPECT_EQ(rm->manager()->Mng_Mode, 14);
+    rm->Btn_StepClick(2);
+    EXPECT_EQ(r.c.take(), (QStringList{"20135:40,9", "20131:40,15,9"}));
+    rm->Btn_StudyClick();
+    EXPECT_TRUE(rm->Btn_UpChange->isEnabled());
+    rm->manager()->click_Point({4, 7});
+    rm->manager()->click_Point({4, 3});
+    r.c.take();
+    // A take-back of the game during the variation: the small board takes it back, the pane
+    // says the game changed.
+    rm->ntRc_GmRegretOne();
+    EXPECT_EQ(rm->smallBoard()->get_HisStoneMVCount(), 9);
+    EXPECT_TRUE(rm->gmVary_Html().contains("BOC_VYIPTERROR"));
+    rm->Memo_GmVaryText->setPlainText("<b>note</b>");
+    rm->Btn_UpChangeClick();
+    const QStringList sent = r.c.take();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].startsWith("20142:40,9,me,"));
+    EXPECT_TRUE(sent[0].endsWith(",<b>note</b>"));
+    EXPECT_FALSE(rm->Btn_UpChange->isEnabled());
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d1";
+    d.sdgm_stdidx = 9;
+    d.sdgm_usid = "me";
+    d.sdgm_qpinfo = "x";
+    d.sdgm_note = "<b>note</b>";
+    rm->rec_ScmDgmByBoc(d);
+    EXPECT_TRUE(rm->Btn_UpChange->isEnabled());
+    EXPECT_TRUE(rm->Memo_GmVaryText->toPlainText().isEmpty());
+    EXPECT_FALSE(rm->gmVary_Html().contains("<b>note</b>"));
+    rm->exit_Room();
+    EXPECT_EQ(r.c.take(), QStringList{"20143:31,40"});
+    EXPECT_TRUE(r.boc.closed.isEmpty());
+    r.flush();
+    EXPECT_EQ(r.boc.closed, QList<int32_t>{40});
+}
+
+// ---- the viewers' room
+
+struct TLkOnRoomRig : TRoomRig
+{
+    TFmCCVRBocLKOnRm *rm = nullptr;
+    TCCBocRmState st;
+    TLkOnRoomRig(bool follow)
+    {
+        boc.follow = follow;
+        c.know("boss", 7);
+        c.hall["boss"]->user_nickname = "<i>boss</i>";
+        c.know("u2");
+        rm = new TFmCCVRBocLKOnRm(&page, &c, &boc, &c.board, c.res.get());
+        st.rlyrmid = 31;
+        st.rmid = 41;
+        st.gmnowstatus = 2;
+        st.strec = rmoves(8);
+        st.bcmngid = "boss";
+        st.bcmngmod = 16;
+        st.bcmngstidx = 6;
+        st.bcstlist = {rmv(4, 7, 4, 3)};
+        KZCC_MARK mk;
+        mk.mk_pos = QPoint(1, 1);
+        mk.mk_val = "A";
+        st.mkrecd = {mk};
+        st.uslist = QStringList{"u2", "boss", "me"};
+    }
+};
+
+TEST(CChsBocLkOnRoom, EntryFollowsTheCommentatorOnlyWhenAllowed)
+{
+    TLkOnRoomRig off(false);
+    off.rm->ini_FstSetInfo(off.st, KZCC_GAMEINFO());
+    EXPECT_EQ(off.rm->manager()->Mng_Mode, 14);
+    EXPECT_EQ(off.rm->manager()->Index_QPStep, 8);
+    off.rm->ntRc_BC_ChgMngMode(15, 3);
+    EXPECT_EQ(off.rm->manager()->Mng_Mode, 14);
+    TLkOnRoomRig on(true);
+    on.rm->ini_FstSetInfo(on.st, KZCC_GAMEINFO());
+    EXPECT_EQ(on.rm->manager()->Mng_Mode, 16);
+    EXPECT_EQ(on.rm->manager()->St_AddMoves.size(), 1);
+    EXPECT_EQ(on.rm->manager()->Add_Marks.size(), 1);
+    // The commentator first, then the own row; his name is text, never markup.
+    EXPECT_EQ(on.rm->user_Rows().mid(0, 2), (QStringList{"boss", "me"}));
+    EXPECT_TRUE(on.rm->Label_BocMngUserInfo->text().contains("<i>boss</i>"));
+    EXPECT_EQ(on.rm->Label_BocMngUserInfo->textFormat(), Qt::PlainText);
+}
+
+TEST(CChsBocLkOnRoom, OwnViewCommentaryPageAndLeaving)
+{
+    TLkOnRoomRig r(true);
+    r.st.bcmngmod = 14;
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d1";
+    d.sdgm_stdidx = 3;
+    d.sdgm_qpinfo = "x";
+    d.sdgm_note = "third";
+    r.st.bcsdgmlist = {d};
+    r.rm->ini_FstSetInfo(r.st, KZCC_GAMEINFO());
+    EXPECT_FALSE(r.rm->Btn_goNext->isEnabled());
+    r.rm->Mnu_QPStudyClick();
+    EXPECT_TRUE(r.rm->Btn_goNext->isEnabled());
+    EXPECT_EQ(r.rm->Now_StIdx, 0);
+    r.rm->Btn_StepClick(3);
+    r.rm->Btn_StepClick(3);
+    r.rm->Btn_StepClick(3);
+    EXPECT_EQ(r.rm->Now_StIdx, 3);
+    EXPECT_TRUE(r.rm->gmVary_Html().contains("third"));
+    // Study opens on the viewer's own position (the small board has the live game's moves).
+    r.rm->smallBoard()->set_MngIniInfo(2, rmoves(8));
+    r.rm->Btn_RStudyClick();
+    EXPECT_EQ(r.boc.studies, QStringList{"41@3"});
+    r.rm->Mnu_SynVRGmClick();
+    EXPECT_EQ(r.rm->manager()->Index_QPStep, 8);
+    EXPECT_EQ(r.rm->Now_StIdx, 8);
+    r.c.take();
+    // Chat: a filtered word is never sent.
+    r.rm->send_ChatMsg("a badword here");
+    r.rm->send_ChatMsg("hello");
+    EXPECT_EQ(r.c.chats, QStringList{"hello"});
+    r.rm->exit_Room();
+    EXPECT_EQ(r.c.take(), QStringList{"20145:31,41"});
+    r.flush();
+    EXPECT_EQ(r.boc.closed, QList<int32_t>{41});
+    EXPECT_TRUE(r.c.closed.isEmpty());
+}
+
+// The small board fills its panel once shown.
+TEST(CChsBocLkOnRoom, SmallBoardFitsItsPanel)
+{
+    TLkOnRoomRig r(true);
+    r.page.resize(1400, 900);
+    r.rm->resize(1400, 900);
+    r.page.show();
+    r.rm->show_SmallBoard(true);
+    for (int i = 0; i < 5; ++i)
+        r.flush();
+    EXPECT_GE(r.rm->smallBoard()->paint_ctrl->ST_UnitSz, 20)
+        << r.rm->Panel_VRRmBase->width() << "x" << r.rm->Panel_VRRmBase->height();
+}

@@ -1,0 +1,184 @@
+// A Chinese-chess relayed game broadcast through the stand-in to three real game clients: the
+// operator keys in a short game with clocks in his virtual-game room and authorises the
+// commentator; the commentator steps back, opens a variation with a letter mark and publishes it
+// as a diagram; a viewer (the parameter list lets viewers' boards follow the commentator) shows
+// the same position, marks and commentary page; the operator ends and saves the game; the
+// viewer's own view steps through it; the record viewer opens the saved record with its diagram.
+// One screenshot of the viewer's room. Driven through CKZUiScript_CChsBoc.cpp.
+#include "CE2EEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2ecchessboc {
+
+using TSt = TE2EState;
+
+class E2ECChessBoc : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
+        start_Standin();
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool bocIs(int who, const std::function<bool(const TSt &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("ccboc dump"), QStringLiteral("ccboc"), pred, last, ms);
+    }
+    bool vrIs(int who, const std::function<bool(const TSt &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("ccvr dump"), QStringLiteral("ccvr"), pred, last, ms);
+    }
+    int roomFromEvent(const QString &pattern)
+    {
+        const QRegularExpression re(pattern);
+        int n = -1;
+        e2e_WaitUntil(
+            [&] {
+                for (const QString &e : events)
+                    if (const auto m = re.match(e); m.hasMatch()) {
+                        n = m.captured(1).toInt();
+                        return true;
+                    }
+                return false;
+            },
+            20000);
+        return n;
+    }
+    void move(int op, int fx, int fy, int tx, int ty)
+    {
+        const int before = count(true, "10001", 0, 21106);
+        say(op, QStringLiteral("ccvr click %1 %2").arg(fx).arg(fy));
+        say(op, QStringLiteral("ccvr click %1 %2").arg(tx).arg(ty));
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 21106) > before; }, 15000))
+            << out(op).toStdString();
+    }
+    TSt last;
+};
+
+TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
+{
+    const int op = runPexa("10001", 1);
+    const int mng = runPexa("10002", 1);
+    const int view = runPexa("10003", 1);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    for (int who : {op, mng, view})
+        say(who, "boxes yes");
+
+    // The operator's room, its information and the start.
+    say(op, "ccvr create Final");
+    const int vroom = roomFromEvent(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
+    ASSERT_GT(vroom, 0);
+    ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
+    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
+            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, "ccvr press Btn_SureGmInfo");
+    ASSERT_TRUE(frame(true, "10001", 0, 21102, 0, "5400")) << out(op).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
+    say(op, "ccvr press Btn_GmStart");
+    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
+    say(op, "ccvr fill Edit_BCUserID=10002");
+    say(op, "ccvr press Btn_AuZtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
+
+    // The commentator's room and a viewer.
+    say(mng, QStringLiteral("ccboccrt %1").arg(vroom));
+    const int room = roomFromEvent(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
+    ASSERT_GT(room, 0);
+    ASSERT_TRUE(bocIs(mng, [](const TSt &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
+        << out(mng).toStdString();
+    say(view, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(bocIs(view, [](const TSt &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
+        << out(view).toStdString();
+
+    // Six moves with the clock running between them.
+    const int mv[6][4] = {{7, 7, 4, 7}, {7, 0, 6, 2}, {7, 9, 6, 7}, {8, 0, 7, 0}, {8, 9, 7, 9}, {2, 3, 2, 4}};
+    for (const auto &m : mv) {
+        say(op, "ccvr tick");
+        ASSERT_NO_FATAL_FAILURE(move(op, m[0], m[1], m[2], m[3]));
+    }
+    // The clock also runs by itself: red has used at least his three ticks.
+    EXPECT_TRUE(vrIs(op, [](const TSt &s) { return s.value("moves") == "6" && s.value("rdtm").toInt() <= 5397; }))
+        << last.value("rdtm").toStdString() << " " << last.value("moves").toStdString();
+    for (int who : {mng, view})
+        EXPECT_TRUE(bocIs(who, [](const TSt &b) { return b.value("rec") == "6" && b.value("small") == "6"; }))
+            << out(who).toStdString();
+
+    // The commentator steps back, varies with the cannon and a letter, and publishes a diagram.
+    say(mng, "ccboc pres");
+    ASSERT_TRUE(bocIs(mng, [](const TSt &b) { return b.value("mode") == "15" && b.value("idx") == "5"; }));
+    say(mng, "ccboc study");
+    say(mng, "ccboc click 4 7");
+    say(mng, "ccboc click 4 3");
+    say(mng, "ccboc letters");
+    say(mng, "ccboc click 4 4");
+    ASSERT_TRUE(bocIs(mng, [](const TSt &b) {
+        return b.value("mode") == "16" && b.value("vary") == "1" && b.value("marks") == "1";
+    })) << out(mng).toStdString();
+    const QString shown = last.value("board");
+    EXPECT_TRUE(bocIs(view, [&](const TSt &b) {
+        return b.value("mode") == "16" && b.value("board") == shown && b.value("marks") == "1";
+    })) << out(view).toStdString();
+    say(mng, "ccboc note the cannon takes the centre");
+    say(mng, "ccboc upload");
+    ASSERT_TRUE(frame(false, "10003", 1, 21150, 0, {}, 15000)) << out(view).toStdString();
+    EXPECT_TRUE(bocIs(view, [](const TSt &b) { return b.value("page") == "5" && b.value("dgms") == "1"; }))
+        << out(view).toStdString();
+
+    // The screenshot of the viewer's room.
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_boc_viewer.png");
+    QFile::remove(shot);
+    say(view, "ccboc small");
+    EXPECT_TRUE(bocIs(view, [](const TSt &b) { return b.value("smallunit").toInt() >= 20; }))
+        << last.value("smallunit").toStdString();
+    say(view, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // The commentator closes the variation; the operator ends and saves the game.
+    say(mng, "ccboc restore");
+    EXPECT_TRUE(bocIs(view, [](const TSt &b) { return b.value("mode") == "15" && b.value("idx") == "5"; }))
+        << out(view).toStdString();
+    say(op, "ccvr fill Memo_OtherInfo=red_wins_on_time");
+    say(op, "ccvr result 0");
+    say(op, "ccvr press Btn_GmOver");
+    ASSERT_TRUE(frame(false, "10001", 1, 21111)) << out(op).toStdString();
+    EXPECT_TRUE(frame(false, "10003", 1, 21152)) << out(view).toStdString();
+    say(op, "ccvr press Btn_UpQP");
+    ASSERT_TRUE(frame(false, "10001", 1, 21113)) << out(op).toStdString();
+    ASSERT_TRUE(
+        event(QStringLiteral("cchess: saved relayed record V1 of room %1 with 6 moves and 1 diagrams").arg(vroom)))
+        << events.join('\n').toStdString();
+
+    // The viewer's own view steps through the game.
+    say(view, "ccboc own");
+    ASSERT_TRUE(bocIs(view, [](const TSt &b) { return b.value("mode") == "18" && b.value("idx") == "0"; }))
+        << out(view).toStdString();
+    for (int k = 0; k < 3; ++k)
+        say(view, "ccboc vnext");
+    EXPECT_TRUE(bocIs(view, [](const TSt &b) { return b.value("idx") == "3" && b.value("page") == "3"; }))
+        << out(view).toStdString();
+    say(view, "ccboc vend");
+    EXPECT_TRUE(bocIs(view, [](const TSt &b) { return b.value("idx") == "6"; })) << out(view).toStdString();
+
+    // The viewer leaves without the ordinary exit request.
+    say(view, "ccboc exit");
+    ASSERT_TRUE(frame(true, "10003", 0, 21160)) << out(view).toStdString();
+    EXPECT_EQ(count(true, "10003", 0, 1400), 0);
+
+    // The record viewer opens the saved record with its diagram.
+    say(view, "ccviewersv vr V1");
+    ASSERT_TRUE(frame(false, "10003", 1, 21409)) << out(view).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        view, "ccviewerst", "ccviewerst", [](const TSt &s) { return s.value("moves") == "6" && s.value("boc") == "1"; },
+        last))
+        << out(view).toStdString();
+}
+
+} // namespace e2ecchessboc

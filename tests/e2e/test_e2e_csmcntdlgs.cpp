@@ -1,0 +1,201 @@
+// The real Pexa creates a club contest and runs it from the organiser console against the
+// stand-in: a refused creation brings the wizard back with its inputs, the accepted one is in
+// the console; bots register on both sides, the organiser stops registration, starts, has the
+// server draw, opens rooms early, makes games ready, changes the game time, ends the contest
+// after confirming and exports the registrants.
+#include "CE2EEnv.h"
+#include "CStandinCntCsm.h"
+#include "CStandinCsmCntServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2ecsmcntdlgs {
+
+class E2ECsmCntDlgs : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("5000000"));
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid) { return event(QStringLiteral("game 1001: %1 logged in").arg(uid)); }
+    // Fills and finishes the GRPDSDT wizard.
+    void create(int who)
+    {
+        say(who, "wizset name Cup");
+        say(who, "wizset note Hello all");
+        say(who, "wizset seta Red");
+        say(who, "wizset setb Blue");
+        say(who, "wizset maxct 10");
+        say(who, "wiznext");
+        say(who, "wiznext");
+    }
+    bool mng(int who, const QString &op, const std::function<bool(const TE2EState &)> &pred, TE2EState &st)
+    {
+        if (!op.isEmpty())
+            say(who, "orgmng " + op);
+        return dump_StateIs(who, "orgmng", "orgmng", pred, st, 20000, "status");
+    }
+};
+
+TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([] { return false; }, 1500) || true);
+    say(a, "boxes yes");
+
+    // Refused first: the wizard is back with everything typed.
+    standin_CntCsmAskErr(srv, 3800, 17003);
+    say(a, "wizopen 13");
+    create(a);
+    const int mark = frames.size();
+    ASSERT_TRUE(frame(true, "10001", 0, 3800)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3802, mark)) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "1" && s.value("wait") == "0"; },
+        st, 20000, "status"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("name"), "Cup");
+    EXPECT_EQ(st.value("page"), "2");
+
+    // The body the stand-in got: the 21 values of a GRPDSDT contest in a Go client.
+    int got = -1;
+    for (int i = 0; i < frames.size(); ++i)
+        if (frames[i].in && frames[i].id == 3800)
+            got = i;
+    ASSERT_GE(got, 0);
+    EXPECT_TRUE(frames[got].text.endsWith(
+        "[\"Cup\", 13, 0, 2, 1, 100, 100000, \"1\", true, 10000, false, false, true, false, 10, \"Hello all\", \"\", "
+        "[900, 900, 30, 3], [\"Red\", \"Blue\"], [[0, []], [0, []]], [true, true, [[1, 1000, 0], [2, 0, 0]]]]"))
+        << frames[got].text.toStdString();
+
+    // Sent again and accepted: the wizard goes, the console holds the contest.
+    say(a, "wiznext");
+    ASSERT_TRUE(frame(false, "10001", 1, 3801, mark)) << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "0"; }, st, 20000, "status"))
+        << out(a).toStdString();
+    say(a, "orgmng");
+    ASSERT_TRUE(mng(
+        a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
+        << out(a).toStdString();
+    const QString id = st.value("sel");
+    ASSERT_FALSE(id.isEmpty());
+
+    // A second contest of the same name is refused on its first page with a free name offered.
+    say(a, "wizopen 13");
+    say(a, "wizset name Cup");
+    say(a, "wizset note x");
+    say(a, "wiznext");
+    ASSERT_TRUE(dump_StateIs(
+        a, "wizsgs", "wizsgs", [](const TE2EState &s) { return s.value("text").contains("Cup-1"); }, st, 20000, "text"))
+        << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"));
+    EXPECT_EQ(st.value("page"), "1");
+    EXPECT_EQ(count(true, "10001", 0, 3800), 2);
+
+    // Bots register on both sides; the organiser sees them.
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("2000%1").arg(i), QStringLiteral("BotA%1").arg(i), 1));
+        ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("2100%1").arg(i), QStringLiteral("BotB%1").arg(i), 2));
+    }
+
+    // Stop registration, start, the server's draw.
+    int m2 = frames.size();
+    ASSERT_TRUE(mng(
+        a, "stop", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
+    ASSERT_TRUE(frame(false, "10001", 1, 3811, m2)) << out(a).toStdString();
+    ASSERT_TRUE(mng(
+        a, "page 3", [](const TE2EState &s) { return s.value("users") == "5"; }, st))
+        << out(a).toStdString();
+    m2 = frames.size();
+    ASSERT_TRUE(mng(
+        a, "start", [](const TE2EState &s) { return s.value("wait") == "0" && s.value("enabled") == "1"; }, st))
+        << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 3810, m2, "3]"));
+    ASSERT_TRUE(frame(false, "10001", 1, 3811, m2));
+    say(a, "orgmng page 4");
+    m2 = frames.size();
+    ASSERT_TRUE(mng(
+        a, "draw", [](const TE2EState &s) { return s.value("games") == "5" && s.value("wait") == "0"; }, st))
+        << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 3830, m2, "2, []]"));
+
+    // Rooms early for every game, then games ready (the boxes are answered yes).
+    m2 = frames.size();
+    say(a, "orgmng page 5");
+    say(a, "orgmng selall");
+    ASSERT_TRUE(mng(
+        a, "open", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
+    ASSERT_TRUE(frame(true, "10001", 0, 3833, m2, "early")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3834, m2));
+    m2 = frames.size();
+    say(a, "orgmng selall");
+    ASSERT_TRUE(mng(
+        a, "ready", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
+    ASSERT_TRUE(frame(true, "10001", 0, 3833, m2, ", 6, ")) << out(a).toStdString();
+
+    // The games are played in their rooms; a result reaches the games page.
+    QStringList gms, users;
+    QHash<QString, int> sides;
+    for (int i = 1; i <= 5; ++i) {
+        gms << QStringLiteral("%1~g1~%2").arg(id).arg(i);
+        users << QStringLiteral("2000%1").arg(i) << QStringLiteral("2100%1").arg(i);
+        sides.insert(QStringLiteral("2000%1").arg(i), 1);
+        sides.insert(QStringLiteral("2100%1").arg(i), 2);
+    }
+    ASSERT_TRUE(standin_CsmCntGames(srv, "10001", id, 0, gms, 301));
+    ASSERT_TRUE(standin_CsmCntResult(srv, "10001", id, gms[0], 1, QStringLiteral("W+R")));
+    ASSERT_TRUE(mng(
+        a, "page 5", [](const TE2EState &s) { return s.value("fin") == "1"; }, st))
+        << out(a).toStdString();
+
+    // The games page as the organiser sees it.
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_csm_console_games.png");
+    QFile::remove(shot);
+    say(a, "orgmng page 5");
+    say(a, "orgshot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // Game time changed through its dialog.
+    m2 = frames.size();
+    ASSERT_TRUE(mng(
+        a, "gmtime", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
+    ASSERT_TRUE(frame(true, "10001", 0, 3839, m2)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3840, m2));
+
+    // Export of the registrants as text and spreadsheet.
+    const QString txt = folder.path + "rgs.txt", xls = folder.path + "rgs.xls";
+    say(a, "orgmng export txt " + txt);
+    say(a, "orgmng export xls " + xls);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(txt) && QFile::exists(xls); }, 10000)) << out(a).toStdString();
+    QFile tf(txt);
+    if (tf.open(QIODevice::ReadOnly))
+        EXPECT_TRUE(QString::fromUtf8(tf.readAll()).contains(QStringLiteral("BotB5")));
+
+    // The next round moves this one to the history.
+    ASSERT_TRUE(standin_CsmCntNextRound(srv, "10001", id, 2, users, sides, {}));
+    ASSERT_TRUE(mng(
+        a, "page 7", [](const TE2EState &s) { return s.value("his") == "5"; }, st))
+        << out(a).toStdString();
+
+    // The normal end, after the confirmation.
+    m2 = frames.size();
+    say(a, "orgmng end");
+    EXPECT_TRUE(frame(true, "10001", 0, 3844, m2)) << out(a).toStdString();
+}
+
+} // namespace e2ecsmcntdlgs

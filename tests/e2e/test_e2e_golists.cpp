@@ -1,0 +1,174 @@
+// The Go teaching material in the real client against the stand-in: a user's 30 Go records come
+// 28 and then 2 and one is studied; the recording list with its club frame takes a password and
+// a confirmed price and the playback room plays the recording; the courseware maker fetches a
+// server record and builds, reorders, updates, saves and reopens courseware of three items.
+#include "CE2EEnv.h"
+#include "CTenroRecdUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2egolists {
+
+using TState = TE2EState;
+
+class E2EGoLists : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        const QString dir = folder.path + "gomat/";
+        for (const char *sub : {"video", "courseware"})
+            QDir().mkpath(dir + sub);
+        using R = TTenroRecdUtils;
+        QByteArray acts = R::crtMsgBts_IniA(19, {}, {});
+        acts += R::crtMsgBts_GoStone(10, 3, 3, 1);
+        acts += R::crtMsgBts_GoStone(20, 15, 15, 2);
+        const QByteArray rec =
+            R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(16000 * 3, '\0'), 3, acts));
+        // free, locked, locked and paid (300 gold, club 1), of club 1
+        const struct
+        {
+            const char *id, *lock;
+        } items[] = {{"r1", nullptr}, {"r2", "secret"}, {"r3", "secret|1:300|1"}, {"r4", "|0:0|1"}};
+        for (const auto &it : items) {
+            QFile v(dir + "video/" + it.id + ".sgd");
+            ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+            v.write(rec);
+            QFile c(dir + "courseware/" + it.id + ".sgn");
+            ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+            c.write("(;GM[1]SZ[19];B[dd])");
+            if (it.lock)
+                for (const char *sub : {"video/", "courseware/"}) {
+                    QFile l(dir + sub + it.id + ".lock");
+                    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+                    l.write(it.lock);
+                }
+        }
+        cfg.params.insert(QStringLiteral("go_material"), dir);
+        cfg.params.insert(QStringLiteral("go_records_user"), QStringLiteral("10001"));
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool stateIs(int who, const QString &cmd, const char *tag, const std::function<bool(const TState &)> &pred,
+                 int ms = 20000)
+    {
+        return dump_StateIs(who, cmd, QString::fromLatin1(tag), pred, last, ms);
+    }
+    TState last;
+};
+
+} // namespace e2egolists
+
+using namespace e2egolists;
+
+TEST_F(E2EGoLists, UserListPagesAndStudies)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "golist user 10001");
+    ASSERT_TRUE(stateIs(a, "golist", "golist", [](const TState &s) {
+        return s.value("shown") == "1" && s.value("rows") == "28";
+    })) << out(a).toStdString();
+    say(a, "golist bottom");
+    ASSERT_TRUE(stateIs(a, "golist", "golist", [](const TState &s) { return s.value("rows") == "30"; }))
+        << out(a).toStdString();
+    say(a, "golist bottom");
+    ASSERT_TRUE(stateIs(a, "golist", "golist", [](const TState &s) { return s.value("enough") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("rows"), "30");
+    say(a, "golist open 29");
+    ASSERT_TRUE(frame(true, "10001", 0, 128)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "golist", "golist", [](const TState &s) {
+        return s.value("study") == "1" && s.value("shown") == "0";
+    })) << out(a).toStdString();
+}
+
+TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    // the clubs' names come with the club button
+    say(a, "clubbtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 117)) << out(a).toStdString();
+    say(a, "lesson open");
+    say(a, "rcdlist open 0");
+    ASSERT_TRUE(stateIs(a, "rcdlist", "rcdlist", [](const TState &s) {
+        return s.value("found") == "4" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 1, 191)) << out(a).toStdString();
+    // limited to club 1: two recordings
+    ASSERT_TRUE(stateIs(a, "golist club 0", "golist", [](const TState &s) { return s.value("sel") == "1"; }))
+        << out(a).toStdString();
+    say(a, "golist search");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 180) >= 2; }, 20000)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "rcdlist", "rcdlist", [](const TState &s) {
+        return s.value("found") == "2" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/go-recording-list.png");
+    QFile::remove(shot);
+    say(a, "golist shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // a cancelled password box asks for nothing; the locked and paid one with its password and
+    // the confirmed price
+    say(a, "rcdlist pwd -");
+    say(a, "rcdlist row 0");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: rcdlist pwdasked fee=1"); }, 10000))
+        << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 182), 0);
+    say(a, "rcdlist pwd secret");
+    say(a, "rcdlist row 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 3020)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3021)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 183)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "lesson state", "lesson", [](const TState &s) { return s.value("playing") == "1"; }))
+        << out(a).toStdString();
+}
+
+TEST_F(E2EGoLists, MakerBuildsCourseware)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "gomaker open");
+    ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) { return s.value("mode") == "12"; }))
+        << out(a).toStdString();
+    say(a, "gomaker server");
+    ASSERT_TRUE(frame(true, "10001", 0, 130)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 131)) << out(a).toStdString();
+    // the page is listed once the client has read it; the record comes for room -101 (1406/1407)
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(a, "gomaker svopen 1");
+            return frame(true, "10001", 0, 1406, 0, {}, 500);
+        },
+        15000))
+        << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 1407)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) {
+        return s.value("mode") == "10" && s.value("at") == "4";
+    })) << out(a).toStdString();
+    say(a, "gomaker add one");
+    say(a, "gomaker add two");
+    say(a, "gomaker add three");
+    say(a, "gomaker load 3");
+    say(a, "gomaker move 3 up");
+    ASSERT_TRUE(stateIs(a, "gomaker update three-b", "gomaker", [](const TState &s) {
+        return s.value("items") == "one|three-b|two";
+    })) << out(a).toStdString();
+    EXPECT_EQ(last.value("loaded"), "2");
+    const QString sgn = folder.path + "made.sgn";
+    say(a, "gomaker save " + sgn);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return QFile::exists(sgn); }, 10000));
+    ASSERT_TRUE(stateIs(a, "gomaker reopen " + sgn, "gomaker", [](const TState &s) {
+        return s.value("items") == "one|three-b|two";
+    })) << out(a).toStdString();
+}

@@ -1,0 +1,217 @@
+// A chess game relayed through the stand-in to three real game clients: the operator keys in a
+// short game with clocks in his virtual-game room, with a take-back and a comment, authorises
+// the commentator, ends the game and saves it; the commentator follows in his broadcast room,
+// steps back, studies with a trial move and two marks and posts a diagram; an onlooker (the
+// parameter list lets onlookers follow the commentator) follows, studies on his own and comes
+// back. All three agree on the final position, the onlooker's commentary board equals the
+// commentator's at every step, and the live record the commentator saves reads back and passes
+// pgn-extract. A screenshot of the onlookers' room with its commentary pane. Driven through the
+// clients' test command files (CKZUiScript_IChsBoc.cpp).
+#include "CE2EEnv.h"
+
+#include "CKZICQiPu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2eichsboc {
+
+class E2EIChsBoc : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
+        start_Standin();
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    // The clients of the chess server, which loads the chess pictures.
+    static constexpr int kChessServer = 2;
+    bool loggedIn(const QString &uid) { return frame(false, uid, 1, 115); }
+    bool bocIs(int who, const std::function<bool(const TE2EState &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("bocic state"), QStringLiteral("bocic"), pred, last, ms,
+                            QStringLiteral("label"));
+    }
+    bool vrIs(int who, const std::function<bool(const TE2EState &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("vric state"), QStringLiteral("vric"), pred, last, ms);
+    }
+    int roomFromEvent(const QString &pattern)
+    {
+        const QRegularExpression re(pattern);
+        int n = -1;
+        e2e_WaitUntil(
+            [&] {
+                for (const QString &e : events)
+                    if (const auto m = re.match(e); m.hasMatch()) {
+                        n = m.captured(1).toInt();
+                        return true;
+                    }
+                return false;
+            },
+            20000);
+        return n;
+    }
+    // The onlooker's commentary board shows what the commentator's shows.
+    void same_Boards(int mng, int view, const char *step)
+    {
+        ASSERT_TRUE(bocIs(mng, [](const TE2EState &) { return true; })) << step;
+        const TE2EState m = last;
+        EXPECT_TRUE(bocIs(view,
+                          [&](const TE2EState &v) {
+                              return v.value("fen") == m.value("fen") && v.value("mode") == m.value("mode")
+                                     && v.value("marks") == m.value("marks");
+                          }))
+            << step << "\ncommentator " << m.value("fen").toStdString() << " " << m.value("mode").toStdString()
+            << "\nonlooker " << last.value("fen").toStdString() << " " << last.value("mode").toStdString() << "\n"
+            << out(view).toStdString();
+    }
+    TE2EState last;
+};
+
+TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
+{
+    const int op = runPexa("10001", kChessServer);
+    ASSERT_TRUE(loggedIn("10001")) << out(op).toStdString();
+    const int mng = runPexa("10002", kChessServer);
+    ASSERT_TRUE(loggedIn("10002")) << out(mng).toStdString();
+    const int view = runPexa("10003", kChessServer);
+    ASSERT_TRUE(loggedIn("10003")) << out(view).toStdString();
+    for (int who : {op, mng, view})
+        say(who, "boxes yes");
+
+    // The operator's room, its information and the start.
+    say(op, "vric create Final");
+    const int vroom = roomFromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)"));
+    ASSERT_GT(vroom, 0) << out(op).toStdString() << events.join('\n').toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 31101)) << out(op).toStdString();
+    say(op, "vric fill Edit_WTName=White Edit_WTLevel=2500 Edit_BkName=Black Edit_BKLevel=2400 Edit_LmtTime=90 "
+            "Edit_LmtStpTM=30 Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, "vric press Btn_SureGmInfo");
+    ASSERT_TRUE(frame(true, "10001", 0, 31102, 0, "5400")) << out(op).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 31103)) << out(op).toStdString();
+    say(op, "vric press Btn_GmStart");
+    ASSERT_TRUE(frame(false, "10001", 1, 31105)) << out(op).toStdString();
+    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "2"; })) << out(op).toStdString();
+    say(op, "vric fill Edit_BCUserID=10002");
+    say(op, "vric press Btn_AuZtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 31118, 0, "10002")) << out(op).toStdString();
+
+    // The commentator's room and an onlooker.
+    say(mng, QStringLiteral("bocic create %1 Final").arg(vroom));
+    const int room = roomFromEvent(QStringLiteral("chess: 10002 made broadcast room (\\d+)"));
+    ASSERT_GT(room, 0);
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
+        << out(mng).toStdString();
+    say(view, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
+        << out(view).toStdString();
+
+    // Four moves with a take-back of black's second and another in its place, and a comment.
+    for (const char *m : {"e2e4", "e7e5", "g1f3", "b8c6"})
+        say(op, QStringLiteral("vric move ") + m);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 31106) == 4; }, 15000)) << out(op).toStdString();
+    say(op, "vric press Btn_Regret");
+    ASSERT_TRUE(frame(true, "10001", 0, 31108)) << out(op).toStdString();
+    say(op, "vric move g8f6");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 31106) == 5; }, 15000)) << out(op).toStdString();
+    say(op, "vric memo a quiet defence");
+    say(op, "vric press Btn_UpGmInfo");
+    ASSERT_TRUE(frame(true, "10001", 0, 31109)) << out(op).toStdString();
+    for (int who : {mng, view})
+        EXPECT_TRUE(bocIs(who, [](const TE2EState &b) { return b.value("rec") == "4" && b.value("idx") == "4"; }))
+            << out(who).toStdString();
+    same_Boards(mng, view, "live");
+
+    // The commentator steps back and studies with a trial move and two marks, then posts it.
+    say(mng, "bocic press Btn_goPres");
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("mode") == "15" && b.value("idx") == "3"; }));
+    same_Boards(mng, view, "back one");
+    say(mng, "bocic press Btn_Study");
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("mode") == "16"; }));
+    same_Boards(mng, view, "study");
+    say(mng, "bocic click a7");
+    say(mng, "bocic click a6");
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("study") == "1"; })) << out(mng).toStdString();
+    same_Boards(mng, view, "trial move");
+    say(mng, "bocic press ChkBox_Add");
+    say(mng, "bocic click d4");
+    say(mng, "bocic click h5");
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("marks") == "2"; })) << out(mng).toStdString();
+    same_Boards(mng, view, "two marks");
+    say(mng, "bocic note keep the knight home");
+    say(mng, "bocic press Btn_UpChange");
+    ASSERT_TRUE(frame(false, "10003", 1, 31150, 0, {}, 15000)) << out(view).toStdString();
+
+    // The onlooker studies on his own and comes back to the commentator.
+    say(view, "bocic own");
+    say(view, "bocic press Btn_goNext");
+    say(view, "bocic press Btn_goNext");
+    EXPECT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("mode") == "18" && b.value("idx") == "2"; }))
+        << out(view).toStdString();
+    say(view, "bocic sync");
+    same_Boards(mng, view, "back to the commentator");
+
+    // The onlookers' room with its commentary pane.
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichs_boc_onlooker.png");
+    QFile::remove(shot);
+    say(view, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // The study ends; the game goes on, ends and is saved.
+    say(mng, "bocic press Btn_Restore");
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("mode") == "15" && b.value("idx") == "3"; }))
+        << out(mng).toStdString();
+    same_Boards(mng, view, "study over");
+    say(op, "vric move f1c4");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 31106) == 6; }, 15000)) << out(op).toStdString();
+    say(mng, "bocic press Btn_goEnd");
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("mode") == "14" && b.value("idx") == "5"; }))
+        << out(mng).toStdString();
+    same_Boards(mng, view, "live again");
+    say(op, "vric memo 1-0");
+    say(op, "vric result 0");
+    say(op, "vric press Btn_GmOver");
+    ASSERT_TRUE(frame(false, "10001", 1, 31111)) << out(op).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 31152)) << out(view).toStdString();
+    say(op, "vric press Btn_UpQP");
+    ASSERT_TRUE(frame(false, "10001", 1, 31113)) << out(op).toStdString();
+
+    // All three agree on the final position.
+    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "3"; })) << out(op).toStdString();
+    const QString final = last.value("fen");
+    EXPECT_TRUE(bocIs(mng, [&](const TE2EState &b) { return b.value("over") == "1" && b.value("live") == final; }))
+        << final.toStdString() << "\n"
+        << out(mng).toStdString();
+    EXPECT_EQ(last.value("fen"), final);
+    EXPECT_TRUE(bocIs(view, [&](const TE2EState &b) { return b.value("over") == "1" && b.value("fen") == final; }))
+        << out(view).toStdString();
+
+    // The commentator's live record reads back, and its PGN passes pgn-extract.
+    const QString base = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichs_boc_record");
+    QFile::remove(base + ".icf");
+    QFile::remove(base + ".pgn");
+    say(mng, "bocic save " + base);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return QFile::exists(base + ".pgn"); }, 10000)) << out(mng).toStdString();
+    TKZICQiPu rec;
+    ASSERT_EQ(rec.loadFromFile(base + ".icf"), 1) << rec.get_LoadError().toStdString();
+    EXPECT_EQ(rec.stone_id.size(), 5);
+    EXPECT_EQ(rec.game_white, "White");
+    QProcess px;
+    px.start(QStringLiteral("/usr/games/pgn-extract"), {QStringLiteral("-s"), base + ".pgn"});
+    ASSERT_TRUE(px.waitForFinished(20000));
+    const QString err = QString::fromUtf8(px.readAllStandardError());
+    const QString text = QString::fromUtf8(px.readAllStandardOutput());
+    EXPECT_EQ(px.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.trimmed().isEmpty()) << err.toStdString();
+    EXPECT_TRUE(text.contains("Bc4")) << text.toStdString();
+    EXPECT_TRUE(events.filter(QStringLiteral("refused commentator request")).isEmpty())
+        << events.filter(QStringLiteral("refused")).join('\n').toStdString();
+}
+
+} // namespace e2eichsboc

@@ -1,0 +1,385 @@
+// A Go lecture with real game clients: a teacher makes a lecture room, one listener follows from
+// the start and another comes late; after every step all three boards are the same. The
+// teacher's program is killed: the listeners wait for him (509), and when he starts again his room
+// comes back with its board (1/1026). Driven through the test commands (CKZUiScript_Lecture.cpp).
+#include "CE2EEnv.h"
+#include "CTenroRecdUtils.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace e2electure {
+
+class E2ELecture : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        start_Standin();
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+    TE2EState last;
+    bool lectureIs(int who, const std::function<bool(const TE2EState &)> &pred)
+    {
+        return dump_StateIs(who, "lecture state", "lecture", pred, last, 20000, "marks");
+    }
+    // Every client shows the board and mode the teacher shows.
+    void allLike(int teacher, std::initializer_list<int> listeners, const char *step)
+    {
+        ASSERT_TRUE(lectureIs(teacher, [](const TE2EState &s) { return s.value("type") == "1"; }))
+            << step << out(teacher).toStdString();
+        const TE2EState t = last;
+        for (int l : listeners) {
+            EXPECT_TRUE(lectureIs(l,
+                                  [&](const TE2EState &s) {
+                                      return s.value("board") == t.value("board") && s.value("mode") == t.value("mode")
+                                             && s.value("road") == t.value("road");
+                                  }))
+                << step << " listener " << l << "\n teacher " << t.value("board").toStdString() << "\n listener "
+                << last.value("board").toStdString();
+        }
+    }
+};
+
+TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    const int a = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(a).toStdString();
+    for (int who : {t, a})
+        say(who, "boxes yes");
+
+    say(t, "lecture create 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_FALSE(room.isEmpty());
+
+    say(a, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(a).toStdString();
+    ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("type") == "4"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("running"), "1");
+
+    // Free stones and a letter, then a trial on top.
+    for (const char *c : {"click 3 3", "click 15 15", "click 3 15", "tool 24", "click 9 9", "tool 20"})
+        say(t, QStringLiteral("lecture ") + QLatin1String(c));
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a}, "free board"));
+    say(t, "lecture press Btn_Study");
+    say(t, "lecture click 10 10");
+    say(t, "lecture click 11 10");
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a}, "trial"));
+
+    // A late listener gets the board as it stands.
+    const int b = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(b).toStdString();
+    say(b, "boxes yes");
+    say(b, "enter " + room);
+    ASSERT_TRUE(frame(false, "10003", 1, 1025)) << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a, b}, "late listener"));
+
+    // The trial ends, a stone is taken back, the board changes size: everyone follows.
+    say(t, "lecture press Btn_Restore");
+    say(t, "lecture press Btn_goPres");
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a, b}, "restored"));
+    say(t, "lecture size 13");
+    say(t, "lecture click 6 6");
+    say(t, "lecture click 2 2");
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a, b}, "13 x 13"));
+    const TE2EState before = last;
+
+    // A picture of the teacher's room.
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_lecture_teacher.png");
+    QFile::remove(shot);
+    say(t, "lecture shot " + shot);
+    // Written whole before the program is killed below.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(t)]->has_Text(QStringLiteral("ui: shot")); }, 10000));
+
+    // The teacher's program dies: the listeners are told to wait for him.
+    const int gone = int(frames.size());
+    progs[size_t(t)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10002", 1, 509, gone)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 509, gone)) << out(b).toStdString();
+
+    // He starts again: his room comes back with the board it had, and the listeners see him.
+    const int t2 = runPexa("10001");
+    ASSERT_TRUE(event(QStringLiteral("game 1001: 10001 logged in")) && frame(false, "10001", 1, 115, gone))
+        << out(t2).toStdString();
+    say(t2, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 1, 1026, gone)) << out(t2).toStdString();
+    ASSERT_TRUE(lectureIs(
+        t2, [&](const TE2EState &s) { return s.value("type") == "1" && s.value("board") == before.value("board"); }))
+        << out(t2).toStdString() << "\nwas " << before.value("board").toStdString() << "\nnow "
+        << last.value("board").toStdString();
+    ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("users").contains("10001"); }))
+        << out(a).toStdString();
+    say(t2, "lecture click 7 7");
+    ASSERT_NO_FATAL_FAILURE(allLike(t2, {a, b}, "after the return"));
+}
+
+// The teacher records past 8 minutes on the recording's test clock; the file, opened in the lesson
+// playback room and jumped to its end, shows his last board.
+TEST_F(E2ELecture, ARecordedLectureReplaysToTheTeachersLastBoard)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    say(t, "boxes yes");
+    say(t, "lecture create 1");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    // One step at a time, as a user clicks: each click's window message is handled before the next.
+    for (const char *c :
+         {"clock 0", "click 3 3", "rec e2e-lecture", "clock 60000", "click 15 15", "press Btn_Study", "clock 120000",
+          "click 9 9", "press Btn_Restore", "size 13", "click 6 6", "click 2 10", "clock 500000"}) {
+        say(t, QStringLiteral("lecture ") + QLatin1String(c));
+        ASSERT_FALSE(dump_State(t, "lecture state", "lecture", "marks").isEmpty()) << c;
+    }
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("road") == "13"; })) << out(t).toStdString();
+    const QString board = last.value("board");
+    say(t, "lecture stoprec");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return progs[size_t(t)]->has_Text("ui: lecture rec path="); }, 10000));
+    const QString text = out(t);
+    const QString path = text.section("ui: lecture rec path=", -1).section(' ', 0, 0);
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/self/e2e-lecture.sgd")) << path.toStdString();
+    TTenroRecdUnit unit;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(path, unit, nullptr, TTenroRecdUtils::RECD_GO));
+    EXPECT_EQ(unit.tmval, 500); // marks div 10
+
+    // Another client on this machine plays it (the teacher's own lecture room holds the voice).
+    const int p = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(p).toStdString();
+    say(p, "lesson open");
+    say(p, "lesson file " + path);
+    say(p, "lesson seek 100");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        p, "lesson state", "lesson", [&](const TE2EState &s) { return s.value("board") == board; }, st, 20000, "pane"))
+        << "recorded " << board.toStdString() << "\nreplayed " << st.value("board").toStdString() << "\n"
+        << out(p).right(3000).toStdString();
+    QFile::remove(path);
+}
+
+// One PulseAudio server per client: a null sink at 8000 Hz whose monitor is the default source,
+// so that what is played into the sink is what the client's microphone hears, and what the client
+// plays can be recorded from the monitor.
+class TPulse
+{
+public:
+    QTemporaryDir dir;
+    QProcess proc;
+    QString server;
+    ~TPulse()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            if (!proc.waitForFinished(5000)) {
+                proc.kill();
+                proc.waitForFinished(5000);
+            }
+        }
+    }
+    bool start()
+    {
+        const QString exe = QStandardPaths::findExecutable("pulseaudio");
+        if (exe.isEmpty())
+            return false;
+        const QString run = dir.path() + "/run";
+        QDir().mkpath(run);
+        QDir().mkpath(dir.path() + "/home");
+        QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("PULSE_SERVER");
+        env.insert("XDG_RUNTIME_DIR", run);
+        env.insert("HOME", dir.path() + "/home");
+        proc.setProcessEnvironment(env);
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        proc.start(exe, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
+                         "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=null rate=8000",
+                         "--load=module-remap-source master=null.monitor source_name=loopmic"});
+        if (!proc.waitForStarted(10000))
+            return false;
+        const QString sock = run + "/pulse/native";
+        e2e_WaitUntil([&] { return QFile::exists(sock); }, 10000);
+        server = "unix:" + sock;
+        return QFile::exists(sock) && tool("pactl", {"set-default-source", "loopmic"});
+    }
+    QProcessEnvironment env() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("PULSE_SERVER", server);
+        return e;
+    }
+    bool tool(const char *name, const QStringList &args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.start(QStandardPaths::findExecutable(QLatin1String(name)), args);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    }
+};
+
+// 16-bit mono samples of a tone.
+QByteArray tone(double hz, int ms)
+{
+    QByteArray pcm(8 * ms * 2, Qt::Uninitialized);
+    for (int i = 0; i < pcm.size() / 2; ++i)
+        qToLittleEndian<qint16>(qint16(9000 * std::sin(2 * M_PI * hz * i / 8000.0)), pcm.data() + 2 * i);
+    return pcm;
+}
+
+// Energy and the share of it at the tone's frequency, over the loudest second of a recording.
+struct TToneFound
+{
+    double rms = 0, share = 0;
+    qsizetype firstLoud = -1; // sample index
+};
+
+TToneFound find_Tone(const QByteArray &pcm, double hz)
+{
+    TToneFound f;
+    const qsizetype n = pcm.size() / 2;
+    std::vector<double> x(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        x[size_t(i)] = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
+    for (qsizetype i = 0; i < n; ++i)
+        if (std::abs(x[size_t(i)]) > 2000) {
+            f.firstLoud = i;
+            break;
+        }
+    const qsizetype win = 8000;
+    for (qsizetype at = 0; at + win <= n; at += win / 4) {
+        double e = 0, re = 0, im = 0;
+        for (qsizetype i = 0; i < win; ++i) {
+            const double v = x[size_t(at + i)];
+            e += v * v;
+            re += v * std::cos(2 * M_PI * hz * double(i) / 8000.0);
+            im += v * std::sin(2 * M_PI * hz * double(i) / 8000.0);
+        }
+        const double rms = std::sqrt(e / double(win));
+        // Correlation with the tone: the energy at its frequency against all energy.
+        const double share = e > 0 ? 2 * (re * re + im * im) / (double(win) * e) : 0;
+        if (rms > f.rms)
+            f.rms = rms, f.share = share;
+    }
+    return f;
+}
+
+class E2ELectureVoice : public E2ELecture
+{
+protected:
+    TPulse pt, pa, pb;
+};
+
+TEST_F(E2ELectureVoice, AToneAtTheTeacherIsHeardByBothListenersAndAListenersByTheTeacher)
+{
+    if (!pt.start() || !pa.start() || !pb.start())
+        GTEST_SKIP() << "no PulseAudio";
+    // Every client on its own sound server.
+    const auto run = [&](const QString &uid, TPulse &p) {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &prog = *progs.back();
+        const QString script = prog.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        prog.env_extra.insert("TENRO_UI_SCRIPT", script);
+        prog.env_extra.insert("PULSE_SERVER", p.server);
+        scripts.push_back(script);
+        EXPECT_TRUE(prog.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "0", uid, srv.issue_GameKey(uid, 0)}));
+        return int(progs.size()) - 1;
+    };
+    const int t = run("10001", pt), a = run("10002", pa), b = run("10003", pb);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(loggedIn(uid)) << uid;
+    for (int who : {t, a, b})
+        say(who, "boxes yes");
+    say(t, "lecture create 1");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("capture") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    for (int who : {a, b}) {
+        say(who, "enter " + room);
+        ASSERT_TRUE(lectureIs(who, [](const TE2EState &s) { return s.value("sound") == "1"; }))
+            << out(who).toStdString();
+    }
+    // B takes the voice by TCP, A by UDP.
+    say(b, "lecture recv tcp");
+    ASSERT_TRUE(frame(true, "10003", 0, 61)) << out(b).toStdString();
+
+    // Records what a client plays while a tone plays into another's microphone.
+    const auto listen = [&](TPulse &speaker, std::initializer_list<TPulse *> hearers, double hz, QList<QByteArray> &got,
+                            QList<qint64> &latency) {
+        std::vector<std::unique_ptr<QProcess>> recs;
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> startedAt;
+        for (TPulse *h : hearers) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(h->env());
+            p->start(QStandardPaths::findExecutable("parec"),
+                     {"--device=null.monitor", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
+            p->waitForStarted(5000);
+            startedAt << clock.elapsed();
+            recs.push_back(std::move(p));
+        }
+        QProcess play;
+        play.setProcessEnvironment(speaker.env());
+        play.start(QStandardPaths::findExecutable("pacat"),
+                   {"--playback", "--device=null", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
+        play.waitForStarted(5000);
+        const qint64 playAt = clock.elapsed();
+        play.write(tone(hz, 3000));
+        play.closeWriteChannel();
+        e2e_WaitUntil([] { return false; }, 5000);
+        play.waitForFinished(5000);
+        for (size_t i = 0; i < recs.size(); ++i) {
+            QByteArray pcm = recs[i]->readAllStandardOutput();
+            recs[i]->terminate();
+            recs[i]->waitForFinished(3000);
+            pcm += recs[i]->readAllStandardOutput();
+            got << pcm;
+            const TToneFound f = find_Tone(pcm, hz);
+            latency << (f.firstLoud < 0 ? -1 : startedAt[int(i)] + f.firstLoud / 8 - playAt);
+        }
+    };
+    QList<QByteArray> heard;
+    QList<qint64> lat;
+    listen(pt, {&pa, &pb}, 400, heard, lat);
+    ASSERT_EQ(heard.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TToneFound f = find_Tone(heard[i], 400);
+        EXPECT_GT(f.rms, 1000) << "listener " << i << " heard " << heard[i].size() << " bytes";
+        EXPECT_GT(f.share, 0.5) << "listener " << i;
+        std::printf("lecture voice: listener %d rms %.0f tone share %.2f capture-to-playback %lld ms\n", i, f.rms,
+                    f.share, (long long)lat[i]);
+    }
+    // A by datagrams, B over its connection.
+    EXPECT_EQ(count(false, "10002", 1, 62), 0);
+    EXPECT_GT(count(false, "10003", 1, 62), 0);
+
+    // The teacher gives A the microphone: A's tone is heard at the teacher.
+    say(t, "lecture mic 10002");
+    ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("capture") == "1"; })) << out(a).toStdString();
+    heard.clear();
+    lat.clear();
+    listen(pa, {&pt}, 600, heard, lat);
+    ASSERT_EQ(heard.size(), 1);
+    const TToneFound f = find_Tone(heard[0], 600);
+    EXPECT_GT(f.rms, 1000);
+    EXPECT_GT(f.share, 0.5);
+    std::printf("lecture voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
+                (long long)lat[0]);
+}
+
+} // namespace e2electure

@@ -1,0 +1,933 @@
+#include "../ichess/CICTrsFakes.h"
+#include "../ichess/ICBoardRig.h"
+#include "CFrameICHSSCLRm.h"
+#include "CFrameICHSSclLkOnRm.h"
+#include "CKZICSCLMng.h"
+
+#include "CFmICHSRecdLkOn.h"
+#include "CFrameRecWnd.h"
+#include "CACMWaveIn.h"
+#include "CKZGnrlTrsBean.h"
+#include "CSpeexVoiceCodec.h"
+#include "CTenroVoiceFrames.h"
+#include "IVoiceCodec.h"
+#include "CTenroRecdUtils.h"
+#include "ITenroAudio.h"
+#include "IVoiceEnv.h"
+#include "CKZIChsMsgCodec.h"
+#include "CKZICQiPu.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
+#include "FakeLangDic.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <cmath>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ichs_school_test {
+
+using SerP = std::unique_ptr<TTENRONETSERObject>;
+
+SerP pieces(const QList<KZIC_Stone> &l)
+{
+    auto s = ser_Seq();
+    for (const KZIC_Stone &p : l)
+        s->add(ser_Seq(ser_Int(p.c_pos.x()), ser_Int(p.c_pos.y()), ser_Int(p.c_col), ser_Int(p.c_type)));
+    return s;
+}
+
+SerP marks(const QList<KZIC_MARK> &l)
+{
+    auto s = ser_Seq();
+    for (const KZIC_MARK &m : l)
+        s->add(ser_Seq(ser_Str(m.mk_val), ser_Int(m.mk_pos.x()), ser_Int(m.mk_pos.y())));
+    return s;
+}
+
+SerP moves(const QList<KZIC_MOVPOS> &l)
+{
+    auto s = ser_Seq();
+    for (const KZIC_MOVPOS &m : l)
+        s->add(ser_Seq(ser_Int(m.src_pos.x()), ser_Int(m.src_pos.y()), ser_Int(m.dst_pos.x()), ser_Int(m.dst_pos.y()),
+                       ser_Int(m.pwn_chg)));
+    return s;
+}
+
+SerP ids(const QStringList &l)
+{
+    auto s = ser_Seq();
+    for (const QString &id : l)
+        s->add(ser_Str(id));
+    return s;
+}
+
+// The lesson state as the server keeps it from the teacher's actions.
+struct TLesson
+{
+    int mode = -1;
+    QString qp;
+    int idx = 0;
+    QList<KZIC_Stone> setup;
+    QList<KZIC_MARK> setupMarks;
+    QList<KZIC_MOVPOS> play, study;
+    QList<KZIC_MARK> studyMarks;
+};
+
+TLesson lesson_Of(const TKZICSCLMng &m)
+{
+    TLesson l;
+    l.mode = m.Mng_Mode;
+    switch (m.Mng_Mode) {
+    case 1:
+        l.setup = m.the_board->add_stones;
+        l.setupMarks = m.Add_Marks;
+        break;
+    case 2:
+    case 3:
+        l.setup = m.Manul_Chs->add_stones;
+        l.setupMarks = m.Manul_Chs->add_marks;
+        l.play = m.Ply_AddMoves;
+        break;
+    case 4:
+    case 5: l.play = m.Ply_AddMoves; break;
+    case 6:
+    case 7:
+        l.qp = m.Manul_Chs->get_SaveQiPuString();
+        l.idx = m.Index_QPStep;
+        break;
+    default: break;
+    }
+    if (m.Mng_Mode == 3 || m.Mng_Mode == 5 || m.Mng_Mode == 7) {
+        l.study = m.St_AddMoves;
+        l.studyMarks = m.Add_Marks;
+    }
+    return l;
+}
+
+// Where the handler opens real school rooms; everything else as the play-room fakes.
+class TSclMain : public TFakeICMain, public IICSclRoomHost
+{
+public:
+    TICBoardRig rig{400, 400};
+    std::vector<std::unique_ptr<TTenroFrameInterface>> rooms;
+    TTenroUserInfo me;
+    QStringList boxes;
+    QStringList closed;
+
+    TSclMain() { me.user_id = QStringLiteral("10001"); }
+
+    IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &, bool teacher) override
+    {
+        if (teacher)
+            rooms.push_back(std::make_unique<TFrameICHSSCLRm>(nullptr, this, &rig.host, rig.res.get()));
+        else
+            rooms.push_back(std::make_unique<TFrameICHSSclLkOnRm>(nullptr, this, &rig.host, rig.res.get()));
+        rooms.back()->resize(800, 600);
+        calls << QStringLiteral("newtab %1 %2").arg(roomid).arg(teacher);
+        return rooms.back().get();
+    }
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override
+    {
+        for (size_t i = 0; i < rooms.size(); ++i)
+            if (rooms[i]->get_RoomNum() == roomid) {
+                tbindex = int(i) + 2;
+                return rooms[i].get();
+            }
+        return TFakeICMain::get_RoomFrame(roomid, tbindex);
+    }
+    QList<IRoomFrame *> get_TabRoomFrames() override
+    {
+        QList<IRoomFrame *> l = TFakeICMain::get_TabRoomFrames();
+        for (auto &r : rooms)
+            l << r.get();
+        return l;
+    }
+    int32_t get_PageCount() override { return int32_t(rooms.size()) + 2; }
+
+    // IICSclRoomHost
+    void post_CloseRoom(int32_t roomnum) override { closed << QString::number(roomnum); }
+    void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
+    QString choose_ICRecordFile(QWidget *) override { return {}; }
+    const TTenroUserInfo *get_OwnUser() override { return &me; }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override
+    {
+        return TFakeICMain::get_UserInfo_InAll(usid);
+    }
+    void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
+    void update_FormCaption() override { }
+    QString recdir;
+    QStringList asked;
+    bool sure = true;
+    QString saveas;
+    QString get_RecdDir() override { return recdir; }
+    QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
+    bool ask_Sure(const QString &text) override { return asked << text, sure; }
+    QString ask_SaveAsPath(QWidget *, const QString &) override { return saveas; }
+    int hellos = 0;
+    QList<QByteArray> voice;
+    std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *) override { return nullptr; }
+    std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override { return nullptr; }
+    void send_Voice(int32_t, const QByteArray &coded) override { voice << coded; }
+    void send_UdpHello() override { ++hellos; }
+    IICRecordHost *record_Host() override { return nullptr; }
+    QStringList recvModes;
+    void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
+    QStringList chats;
+    void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
+};
+
+class ICSchool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TTENRONETTransActionRoot::clear_AllTrs();
+        reg_IChsTrs();
+        prev = tenroCtx().USER_INFO;
+        tenroCtx().USER_INFO = &main.me;
+        ichsWndTargets().main_wnd = &main;
+        ichsWndTargets().rooms = &main;
+    }
+    void TearDown() override
+    {
+        ichsWndTargets() = {};
+        tenroCtx().USER_INFO = prev;
+        TTENRONETTransActionRoot::clear_AllTrs();
+    }
+    void feed(int kind, int head, SerP body)
+    {
+        auto msg = ser_Message(kind, head, std::move(body));
+        TTENRONETTransActionRoot::do_ReceiveTrs(*msg);
+    }
+    QStringList sent()
+    {
+        const QStringList f = wnd.frame_Texts();
+        wnd.m_Frames.clear();
+        return f;
+    }
+    // Hands every board action sent so far to the pupils, as the server relays it; the frames.
+    // Each pupil stands for another client: the one of room 8 gets room 7's relays as its own.
+    QStringList relay()
+    {
+        const QList<QByteArray> frames = wnd.m_Frames;
+        const QStringList texts = sent();
+        for (int rm : {7, 8})
+            for (const QByteArray &f : frames) {
+                TTENRONETSERMessage msg(f);
+                const int head = msg.get_Head_Operation();
+                if (head < 30300 || head > 30332 || head % 2 != 0 || !msg.MSG_Body)
+                    continue;
+                if (msg.MSG_Body->get_Type() == SER_TAG_SEQUENCE)
+                    const_cast<TTENRONETSERSequenceObject &>(msg.MSG_Body->to_Seq()).the_value[0] = ser_Int(rm);
+                else
+                    msg.MSG_Body = ser_Int(rm);
+                feed(1, head + 1, std::move(msg.MSG_Body));
+            }
+        return texts;
+    }
+    TFrameICHSSCLRm *teacher(int rm = 7)
+    {
+        feed(1, 30211, ser_Seq(ser_Int(rm), ser_Bool(true)));
+        return dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+    }
+    TFrameICHSSclLkOnRm *pupil(const TLesson &l, int rm = 7, const QString &mic = QStringLiteral("t1"))
+    {
+        feed(1, 30334,
+             ser_Seq(ser_Int(rm), ser_Bool(true), ser_Str("t1"), ser_Str("Teacher"), ser_Int(3), ser_Str(mic),
+                     ser_Int(90), ser_Bool(true), ser_Bool(true), ser_Int(l.mode), ser_Str(l.qp), ser_Int(l.idx),
+                     ids({"t1", "u2", "u3"}), ids({"u3"}), pieces(l.setup), marks(l.setupMarks), moves(l.play),
+                     moves(l.study), marks(l.studyMarks)));
+        return dynamic_cast<TFrameICHSSclLkOnRm *>(main.rooms.back().get());
+    }
+    static QString placement(const TKZICSclLkOnMng *m)
+    {
+        return m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0);
+    }
+    static QString marksOf(const TKZICSclLkOnMng *m)
+    {
+        QStringList out;
+        for (const KZIC_MARK &k : m->Add_Marks)
+            out << QStringLiteral("%1%2%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
+        return out.join(u',');
+    }
+    void expect_Same(const TKZICSCLMng *t, const TKZICSclLkOnMng *p, const char *step)
+    {
+        EXPECT_EQ(placement(p), placement(t)) << step;
+        EXPECT_EQ(p->Mng_Mode, t->Mng_Mode) << step;
+        EXPECT_EQ(marksOf(p), marksOf(t)) << step;
+        EXPECT_EQ(p->Index_QPStep, t->Index_QPStep) << step;
+    }
+
+    FakeLangDic dic;
+    TFrameRecWnd wnd;
+    TTenroUserInfo *prev = nullptr;
+    TSclMain main;
+    TKZIChsTrsBean bean;
+};
+
+QString gameRecord()
+{
+    TKZICQiPu q;
+    const QList<KZIC_MOVPOS> g = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3"), mv("b8", "c6"),
+                                  mv("f1", "c4"), mv("g8", "f6"), mv("d2", "d3")};
+    q.set_StepList(&g);
+    return q.get_SaveQiPuString();
+}
+
+void click(TKZICSCLMng *m, const char *square)
+{
+    const QPoint p = sq(square);
+    m->click_Square(p.x(), p.y());
+}
+
+// A lesson through every board mode: after every step the relayed pupils' boards (one there
+// from the start, one entering late from the room state) equal the teacher's.
+TEST_F(ICSchool, PupilsBoardsFollowTheTeacherThroughEveryMode)
+{
+    TFrameICHSSCLRm *t = teacher();
+    ASSERT_TRUE(t);
+    TKZICSCLMng *m = t->manager();
+    EXPECT_EQ(t->get_RoomNum(), 7);
+    EXPECT_EQ(t->user_Ids(), QStringList{"10001"});
+    TFrameICHSSclLkOnRm *early = pupil(lesson_Of(*m));
+    TFrameICHSSclLkOnRm *late = nullptr;
+    sent();
+
+    struct TStep
+    {
+        const char *name;
+        std::function<void()> act;
+    };
+    const std::vector<TStep> steps = {
+        {"set-up on", [&] { t->ChkBox_AddClick(true); }},
+        {"white king", [&] { t->choose_Piece(1, KZIC_ST_KING), click(m, "e1"); }},
+        {"white rook", [&] { t->choose_Piece(1, KZIC_ST_ROOK), click(m, "a1"); }},
+        {"no black king", [&] { t->ChkBox_AddClick(false); }},
+        {"black king", [&] { t->choose_Piece(2, KZIC_ST_KING), click(m, "e8"); }},
+        {"mark", [&] { t->choose_MarkTool(), click(m, "d4"); }},
+        {"play", [&] { t->ChkBox_AddClick(false); }},
+        {"move", [&] { click(m, "a1"), click(m, "a7"); }},
+        {"reply", [&] { click(m, "e8"), click(m, "d8"); }},
+        {"back", [&] { m->doqp_goPres(); }},
+        {"study", [&] { m->set_ToStudy(true); }},
+        {"study move", [&] { click(m, "e1"), click(m, "d1"); }},
+        {"study mark", [&] { t->choose_MarkTool(), click(m, "c3"); }},
+        {"study back", [&] { m->doqp_goPres(); }},
+        {"restore", [&] { m->set_ToStudy(false); }},
+        {"new board", [&] { m->set_NewBoardAll(); }},
+        {"e4", [&] { click(m, "e2"), click(m, "e4"); }},
+        {"e5", [&] { click(m, "e7"), click(m, "e5"); }},
+        {"nb study", [&] { m->set_ToStudy(true); }},
+        {"nb study move", [&] { click(m, "g1"), click(m, "f3"); }},
+        {"record", [&] { m->doqp_LoadFromString(gameRecord(), true); }},
+        {"next", [&] { m->doqp_goNext(); }},
+        {"next5", [&] { m->doqp_goNext5(); }},
+        {"back5", [&] { m->doqp_goPres5(); }},
+        {"end", [&] { m->doqp_goEnd(); }},
+        {"record study", [&] { m->set_ToStudy(true); }},
+        {"record study move", [&] { click(m, "e8"), click(m, "g8"); }},
+        {"clear", [&] { m->set_ClrBoardAll(); }},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].act();
+        relay();
+        expect_Same(m, early->manager(), steps[i].name);
+        if (late)
+            expect_Same(m, late->manager(), steps[i].name);
+        // The late pupil comes once the lesson is well under way, and again in each mode.
+        if (i == 8 || i == 12 || i == 19 || i == 23 || i == 26) {
+            for (auto it = main.rooms.begin(); it != main.rooms.end(); ++it)
+                if (it->get() == late) {
+                    main.rooms.erase(it);
+                    break;
+                }
+            late = pupil(lesson_Of(*m), 8);
+            expect_Same(m, late->manager(), steps[i].name);
+        }
+    }
+    EXPECT_EQ(main.boxes, QStringList{"<MSG_ICKINGMUSTBE>"});
+}
+
+// Exact parameters of every request the teacher's board sends, in order.
+TEST_F(ICSchool, TeacherActionsSendTheirRequests)
+{
+    TFrameICHSSCLRm *t = teacher();
+    TKZICSCLMng *m = t->manager();
+    sent();
+    m->set_ClrBoardAll();
+    EXPECT_TRUE(sent().isEmpty()) << "clearing an idle board";
+    t->ChkBox_AddClick(true);
+    t->choose_Piece(2, KZIC_ST_PAWN);
+    click(m, "c8"); // a pawn on the last row is refused
+    t->choose_Piece(2, KZIC_ST_QUEEN);
+    click(m, "c7");
+    t->choose_MarkTool();
+    click(m, "b2");
+    EXPECT_EQ(sent(), (QStringList{"0/30302 7", "0/30304 [7,[2,1,2,2]]", R"(0/30306 [7,["A",1,6]])"}));
+    EXPECT_EQ(main.boxes, QStringList{"<ERR_ICHSADSTPOS>"});
+    m->doqp_goPres5();
+    EXPECT_EQ(sent(), QStringList{"0/30322 [7,-1]"}) << "five back after one piece still sends";
+    m->clear_AddMark();
+    EXPECT_EQ(sent(), QStringList{"0/30328 7"});
+    m->set_NewBoardAll();
+    click(m, "e2");
+    click(m, "e4");
+    EXPECT_EQ(sent(), (QStringList{"0/30310 7", "0/30326 [7,[4,6,4,4,-1]]"}));
+    m->doqp_LoadFromString(gameRecord(), true);
+    EXPECT_EQ(sent().first().left(10), "0/30312 [7");
+    m->doqp_goNext();
+    m->doqp_goEnd();
+    m->doqp_goStart();
+    EXPECT_EQ(sent(), (QStringList{"0/30314 [7,1]", "0/30318 [7,7]", "0/30324 [7,0]"}));
+    click(m, "e2");
+    click(m, "e4");
+    EXPECT_TRUE(sent().isEmpty()) << "a click on a loaded record does nothing";
+    m->set_ToStudy(true);
+    m->set_ToStudy(false);
+    EXPECT_EQ(sent(), (QStringList{"0/30330 7", "0/30332 7"}));
+    // The create-room dialog's request.
+    bean.dotrs_IChsAppCrtSCLRM("desc", true, "pw", 3, 1, 50);
+    EXPECT_EQ(sent(), QStringList{R"(0/30210 ["desc",T,"pw",3,1,50])"});
+}
+
+// Letters run A-Z and start again after a clear; the 27th is refused.
+TEST_F(ICSchool, MarksRunFromAToZ)
+{
+    TFrameICHSSCLRm *t = teacher();
+    TKZICSCLMng *m = t->manager();
+    t->ChkBox_AddClick(true);
+    t->choose_MarkTool();
+    for (int i = 0; i < 27; ++i)
+        m->click_Square(i % 8, i / 8);
+    ASSERT_EQ(m->Add_Marks.size(), 26);
+    EXPECT_EQ(m->Add_Marks.last().mk_val, "Z");
+    m->clear_AddMark();
+    m->click_Square(0, 0);
+    EXPECT_EQ(m->Add_Marks.first().mk_val, "A");
+}
+
+// A loaded file ends at the last move and sends GOEND; an oversized or tiny file is refused.
+TEST_F(ICSchool, LocalRecordLoadsToItsEnd)
+{
+    TFrameICHSSCLRm *t = teacher();
+    QTemporaryDir dir;
+    const auto write = [&](const char *name, const QByteArray &b) {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(b);
+        return f.fileName();
+    };
+    sent();
+    t->load_LocalFile(write("big.icf", QByteArray(TKZICSCLMng::MAX_QPFILE + 1, 'x')));
+    t->load_LocalFile(write("tiny.icf", "<qipu/>"));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(main.boxes, (QStringList{"<ERR_SGFERROR>", "<ERR_SGFERROR>"}));
+    t->load_LocalFile(write("game.icf", gameRecord().toUtf8()));
+    const QStringList f = sent();
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_TRUE(f[0].startsWith("0/30312 [7,"));
+    EXPECT_EQ(f[1], "0/30318 [7,7]");
+    EXPECT_EQ(t->manager()->Index_QPStep, 7);
+}
+
+// The teacher's come-back rebuilds board and mode in every mode and sends nothing, even with
+// marks that the replayed moves clear.
+TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
+{
+    const QList<KZIC_Stone> setup = {
+        {KZIC_ST_KING, sq("e1"), 1}, {KZIC_ST_KING, sq("e8"), 2}, {KZIC_ST_ROOK, sq("a1"), 1}};
+    const QList<KZIC_MARK> mks = {{sq("d4"), "A"}};
+    for (int mode = -1; mode <= 7; ++mode) {
+        if (mode == 0)
+            continue;
+        const QList<KZIC_MOVPOS> play =
+            mode == 4 || mode == 5 ? QList<KZIC_MOVPOS>{mv("e2", "e4")} : QList<KZIC_MOVPOS>{mv("a1", "a5")};
+        const int rm = 20 + mode;
+        feed(1, 30335,
+             ser_Seq(ser_Int(rm), ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Int(mode),
+                     ser_Str(mode >= 6 ? gameRecord() : QString()), ser_Int(3), ids({"u2"}), ids({}), pieces(setup),
+                     marks(mks), moves(play), moves({mv("e8", "d8")}), marks({{sq("c3"), "A"}})));
+        auto *t = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+        ASSERT_TRUE(t && t->get_RoomNum() == rm) << mode;
+        EXPECT_EQ(t->manager()->Mng_Mode, mode) << mode;
+        EXPECT_TRUE(sent().isEmpty()) << mode;
+        EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
+        if (mode == 6)
+            EXPECT_EQ(t->manager()->Index_QPStep, 3);
+    }
+}
+
+// Relays reach pupils' rooms only, and bad relays change nothing.
+TEST_F(ICSchool, BadRelaysAreDropped)
+{
+    TFrameICHSSCLRm *t = teacher();
+    TKZICSCLMng *m = t->manager();
+    m->set_NewBoardAll();
+    sent();
+    feed(1, 30327, ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(4), ser_Int(-1))));
+    EXPECT_EQ(m->the_board->play_history.stone_movs.size(), 0u) << "the teacher's own room takes no relay";
+
+    TFrameICHSSclLkOnRm *p = pupil(lesson_Of(*m));
+    const QString before = placement(p->manager());
+    struct TBad
+    {
+        int head;
+        std::function<SerP()> body;
+    };
+    const TBad bad[] = {
+        {30327,
+         [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(9), ser_Int(-1))); }},
+        {30327,
+         [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(4), ser_Int(4), ser_Int(3), ser_Int(-1))); }},
+        {30327,
+         [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(4), ser_Int(6), ser_Int(4), ser_Int(4), ser_Int(7))); }},
+        {30327, [] { return ser_Seq(ser_Int(7)); }},
+        {30305, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(1))); }},
+        {30307, [] { return ser_Seq(ser_Int(7), ser_Seq(ser_Str("A"), ser_Int(8), ser_Int(0))); }},
+        {30313, [] { return ser_Seq(ser_Int(7), ser_Str("<qipu type=\"2\"><broken")); }},
+        {30315, [] { return ser_Seq(ser_Int(7), ser_Str("x")); }},
+        {30311, [] { return ser_Seq(ser_Int(8)); }},
+        {30301, [] { return ser_Str("7"); }},
+    };
+    for (const TBad &b : bad)
+        feed(1, b.head, b.body());
+    EXPECT_EQ(placement(p->manager()), before);
+    EXPECT_EQ(p->manager()->Mng_Mode, 4);
+    EXPECT_TRUE(sent().isEmpty());
+
+    // A room state with a move off the board is dropped whole; states that do not replay
+    // (unknown modes, a move without its piece, a record that does not read) open the room with
+    // what could be applied.
+    const size_t rooms = main.rooms.size();
+    const auto state = [&](int rm, int mode, QList<KZIC_MOVPOS> play) {
+        feed(1, 30334,
+             ser_Seq(ser_Int(rm), ser_Bool(true), ser_Str("t1"), ser_Str("<b>T</b>"), ser_Int(3), ser_Str(""),
+                     ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(mode), ser_Str("junk"), ser_Int(99),
+                     ids({"u2"}), ids({}), pieces({}), marks({}), moves(play), moves({}), marks({})));
+    };
+    state(30, 4, {mv(9, 9, 10, 10)});
+    EXPECT_EQ(main.rooms.size(), rooms);
+    for (int mode : {0, 8, -5, 6}) {
+        state(40 + mode, mode, {mv("a1", "a5")});
+        auto *r = dynamic_cast<TFrameICHSSclLkOnRm *>(main.rooms.back().get());
+        ASSERT_TRUE(r && r->get_RoomNum() == 40 + mode) << mode;
+        EXPECT_EQ(r->manager()->Mng_Mode, -1) << mode;
+        EXPECT_EQ(placement(r->manager()), "8/8/8/8/8/8/8/8") << mode;
+    }
+    state(50, 4, {mv("a1", "a5"), mv("e2", "e4")});
+    EXPECT_EQ(dynamic_cast<TFrameICHSSclLkOnRm *>(main.rooms.back().get())->manager()->Ply_AddMoves.size(), 1);
+}
+
+// A pupil: the teacher away counts down from the server's seconds, comes back, then leaves.
+TEST_F(ICSchool, PupilFollowsTheTeacherAwayBackAndGone)
+{
+    TLesson l;
+    l.mode = 4;
+    l.play = {mv("e2", "e4")};
+    // The teacher holds the microphone but is not in the hall: the lesson runs, he is away.
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, "x9");
+    p->UsId_Owner = "x9";
+    p->dNet_SclRc_OwDisnt(3);
+    EXPECT_TRUE(p->Is_SclWorking);
+    EXPECT_EQ(p->OwDisNet_Secs, 3);
+    for (int i = 0; i < 5; ++i)
+        p->Timer_OwDsNetTimer();
+    EXPECT_EQ(p->OwDisNet_Secs, 0);
+    EXPECT_FALSE(p->Timer_OwDsNet->isActive());
+    TTenroUserInfo t;
+    t.user_id = "x9";
+    t.user_nickname = "Teach";
+    p->dNet_SclRc_OwDisnt(60);
+    p->add_user(t, true);
+    EXPECT_FALSE(p->Timer_OwDsNet->isActive());
+    EXPECT_EQ(p->Usid_Mic, "x9");
+    EXPECT_TRUE(p->user_Ids().contains("x9"));
+    p->dNet_SclRc_OwDsOff();
+    EXPECT_FALSE(p->Is_SclWorking);
+    EXPECT_TRUE(p->Usid_Mic.isEmpty());
+    EXPECT_FALSE(p->user_Ids().contains("x9"));
+    EXPECT_FALSE(p->can_SaveSGF());
+    EXPECT_FALSE(p->Menu_SaveSGFClick());
+    EXPECT_EQ(main.boxes, QStringList{"<ERR_NOSGFINFOTOSAVE>"});
+    p->NtRec_LDQP(gameRecord());
+    EXPECT_TRUE(p->can_SaveSGF());
+    p->exit_Room();
+    EXPECT_EQ(main.closed, QStringList{"7"});
+}
+
+// Entering without a microphone holder: no lesson, the sound off.
+TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
+{
+    TFrameICHSSclLkOnRm *p = pupil({}, 7, QString());
+    EXPECT_FALSE(p->Is_SclWorking);
+    EXPECT_FALSE(p->Rm_IsSound);
+    EXPECT_TRUE(p->Is_SclPmDgm);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u2", "u3"}));
+}
+
+// Microphone, hands and permissions through the general notices; the list keeps the own row,
+// the speaker and raised hands on top; chat lines go to the teacher's pane or the chat pane.
+TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, QStringLiteral("u2"));
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
+    EXPECT_TRUE(p->Btn_Hand->isEnabled());
+    sent();
+
+    EXPECT_TRUE(p->do_Hand(true));
+    EXPECT_EQ(sent(), QStringList{"0/507 [7,T]"});
+    general.doRsp_Scl_UsDoHnd(7, "10001", true);
+    general.doRsp_Scl_UsDoHnd(7, "t1", true);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "t1", "u3"}));
+    general.doRsp_Scl_OnOffHnd(7, false);
+    EXPECT_FALSE(p->Btn_Hand->isEnabled());
+    EXPECT_FALSE(p->do_Hand(true)) << "no hand while hands are not allowed";
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "t1", "u3"}));
+
+    // The microphone to the pupil; leaving returns it before the exit.
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    EXPECT_EQ(p->Usid_Mic, "10001");
+    p->exit_Room();
+    EXPECT_EQ(sent(), QStringList{"0/501 7"});
+    EXPECT_EQ(p->Usid_Mic, "t1");
+    EXPECT_EQ(main.closed, QStringList{"7"});
+
+    // Chat: the teacher's lines in the owner pane, others' in the chat pane.
+    bean.dotrs_ShowChatMsg(7, "t1", "<b>lesson</b>");
+    bean.dotrs_ShowChatMsg(7, "u2", "hello");
+    EXPECT_TRUE(p->owner_Html().contains("t1"));
+    EXPECT_FALSE(p->owner_Html().contains("u2"));
+    EXPECT_TRUE(p->pane_Html().contains("u2"));
+
+    // Diagrams: listed once, notes and nicknames escaped, the teacher's in his pane.
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d1";
+    d.sdgm_usid = "u3";
+    d.sdgm_usnick = "<img src=x>";
+    d.sdgm_uslvstr = "<b>";
+    d.sdgm_note = "<script>alert(1)</script>";
+    bean.dts_RecSmcDgm(7, d);
+    bean.dts_RecSmcDgm(7, d);
+    EXPECT_EQ(p->List_ShowDgm.SmcDgm_ListMap.size(), 1u);
+    EXPECT_FALSE(p->pane_Html().contains("<script>"));
+    EXPECT_FALSE(p->pane_Html().contains("<img src=x>"));
+    EXPECT_FALSE(p->pane_Html().contains("<b>"));
+    d.sdgm_id = "d2";
+    d.sdgm_usid = "t1";
+    bean.dts_RecSmcDgm(7, d);
+    EXPECT_TRUE(p->owner_Html().contains("d2"));
+
+    // The title reads the record's players only when it has them.
+    EXPECT_FALSE(p->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
+    p->NtRec_LDQP(gameRecord());
+    EXPECT_TRUE(p->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
+
+    // The teacher's switches and microphone requests.
+    TFrameICHSSCLRm *t = teacher(9);
+    sent();
+    t->set_PmHnd(false);
+    t->set_PmDgm(true);
+    t->give_Mic("u2");
+    EXPECT_EQ(sent(), (QStringList{"0/505 [9,F]", "0/503 [9,T]", R"(0/500 [9,"u2"])"}));
+    gnrlTargets().rooms = nullptr;
+}
+
+// A coder that writes each frame's first sample into 38 bytes.
+class TFakeCodec : public IVoiceCodec
+{
+public:
+    bool ilbc_init() override { return true; }
+    int32_t ilbc_encoder(const int16_t *pcm, uint8_t *frame) override
+    {
+        std::fill(frame, frame + FRAME_BYTES, uint8_t(pcm[0] & 0xff));
+        return FRAME_BYTES;
+    }
+    void ilbc_decoder(const uint8_t *, int16_t *pcm) override { std::fill(pcm, pcm + FRAME_SAMPLES, 0); }
+};
+
+// The holder of the microphone sends one coded message per filled buffer, and only when
+// someone hears it; the teacher's recording keeps his voice; pupils say hello by UDP.
+TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
+{
+    TFrameICHSSCLRm *t = teacher();
+    t->Codec = std::make_unique<TFakeCodec>();
+    const QByteArray buf(20 * 320, '\x05');
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    EXPECT_TRUE(main.voice.isEmpty()) << "alone in the room";
+    TTenroUserInfo u2;
+    u2.user_id = "u2";
+    u2.user_nickname = "Pupil";
+    t->add_user(u2, true);
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    ASSERT_EQ(main.voice.size(), 1);
+    EXPECT_EQ(main.voice[0].size(), 20 * 38);
+    t->dNet_SclRc_WhoMicPw("u2", 1);
+    EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    EXPECT_EQ(main.voice.size(), 1) << "the pupil speaks now";
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    ASSERT_TRUE(t->start_Recording("v"));
+    t->ACMWaveIn1Data(buf, int(buf.size()));
+    EXPECT_EQ(t->Rec.sound().size(), 20 * 38);
+    EXPECT_EQ(main.voice.size(), 1);
+    // The teacher's own chat goes to the room and into the recording; an empty one nowhere.
+    const qsizetype acts = t->Rec.actions().size();
+    t->Edt_Chat->setText("  ");
+    EXPECT_FALSE(t->send_Chat());
+    t->Edt_Chat->setText(" look at e4 ");
+    EXPECT_TRUE(t->send_Chat());
+    EXPECT_EQ(main.chats, QStringList{"7 look at e4"});
+    EXPECT_GT(t->Rec.actions().size(), acts);
+
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l, 8, "t1");
+    EXPECT_EQ(main.hellos, 1);
+    // Voice by UDP from the start; TCP chosen, then UDP again; no request without a change.
+    p->choose_RecvMode(true);
+    p->choose_RecvMode(false);
+    p->choose_RecvMode(true);
+    EXPECT_EQ(main.recvModes, (QStringList{"8 0", "8 1"}));
+}
+
+// A tone spoken at the teacher's capture comes out of a pupil's decoder as the same tone: judged
+// by its energy and its best correlation with the original over the coder's delay, not bytes.
+TEST_F(ICSchool, ToneCapturedAtTheTeacherIsHeardAtThePupil)
+{
+    TFrameICHSSCLRm *t = teacher();
+    auto enc = std::make_unique<TSpeexVoiceCodec>();
+    if (!enc->ilbc_init())
+        GTEST_SKIP() << "no voice coder in this build";
+    t->Codec = std::move(enc);
+    TTenroUserInfo u2;
+    u2.user_id = "u2";
+    t->add_user(u2, true);
+    const int frames = 20, buffers = 5;
+    QByteArray all;
+    for (int b = 0; b < buffers; ++b) {
+        QByteArray pcm(frames * TTenroVoiceFrames::PCM_FrameBytes, '\0');
+        auto *smp = reinterpret_cast<int16_t *>(pcm.data());
+        for (int k = 0; k < pcm.size() / 2; ++k) {
+            const int n = b * frames * 160 + k;
+            smp[k] = int16_t(6000 * std::sin(2 * M_PI * 440 * n / 8000.0));
+        }
+        all += pcm;
+        t->ACMWaveIn1Data(pcm, int(pcm.size()));
+    }
+    ASSERT_EQ(main.voice.size(), buffers);
+    TSpeexVoiceCodec dec;
+    ASSERT_TRUE(dec.ilbc_init());
+    QByteArray heard;
+    for (const QByteArray &v : main.voice) {
+        qsizetype n = 0;
+        heard += TTenroVoiceFrames::ilbc_DecodeFrames(dec, v, v.size(), n).left(n);
+    }
+    ASSERT_EQ(heard.size(), all.size());
+    const auto *x = reinterpret_cast<const int16_t *>(all.constData());
+    const auto *y = reinterpret_cast<const int16_t *>(heard.constData());
+    const int n = int(all.size() / 2);
+    double ey = 0;
+    for (int k = n / 2; k < n; ++k)
+        ey += double(y[k]) * y[k];
+    EXPECT_GT(std::sqrt(ey / (n / 2)), 1000.0) << "the tone is heard";
+    double best = 0;
+    for (int lag = 0; lag < 400; ++lag) {
+        double sxy = 0, sxx = 0, syy = 0;
+        for (int k = n / 2; k + lag < n; ++k) {
+            sxy += double(x[k]) * y[k + lag];
+            sxx += double(x[k]) * x[k];
+            syy += double(y[k + lag]) * y[k + lag];
+        }
+        if (sxx > 0 && syy > 0)
+            best = std::max(best, sxy / std::sqrt(sxx * syy));
+    }
+    EXPECT_GT(best, 0.7);
+}
+
+// ---- lesson recording
+
+TEST(ICSclLessonRec, MarksSoundCapAndNames)
+{
+    qint64 ms = 0;
+    TICSclLessonRec r;
+    r.clock_Ms = [&] { return ms; };
+    r.start(QStringLiteral("/nonexistent"), QByteArray("ini"));
+    EXPECT_EQ(r.tm_mark(), 1);
+    ms = 250;
+    EXPECT_EQ(r.tm_mark(), 3);
+    r.set_Pause(true);
+    ms = 90000;
+    EXPECT_EQ(r.tm_mark(), 3) << "paused time keeps one mark";
+    EXPECT_TRUE(r.add_Sound(QByteArray(10, 'x')));
+    EXPECT_TRUE(r.sound().isEmpty()) << "no sound while paused";
+    r.set_Pause(false);
+    ms = 90100;
+    EXPECT_EQ(r.tm_mark(), 4);
+    EXPECT_TRUE(r.add_Sound(QByteArray(TICSclLessonRec::MAX_SOUND - 4, 'x')));
+    EXPECT_FALSE(r.add_Sound(QByteArray(10, 'y')));
+    EXPECT_EQ(r.sound().size(), TICSclLessonRec::MAX_SOUND) << "nothing past the buffer";
+
+    const std::pair<const char *, const char *> names[] = {
+        {"lesson 1", "lesson 1"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"a:b*c?", "a_b_c_"},
+        {"  ..hidden ", "hidden"},
+        {"///", ""},
+        {"", ""},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(TICSclLessonRec::safe_Name(QString::fromUtf8(n.first)), QString::fromUtf8(n.second)) << n.first;
+    EXPECT_EQ(TICSclLessonRec::safe_Name(QString(200, u'x')).size(), 60);
+}
+
+// What the replay room needs to play a recording back, silently.
+class TSilentRecdHost : public IICRecdRoomHost, public IVoiceEnv
+{
+public:
+    void post_CloseRoom(int32_t) override { }
+    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override { }
+    void Show_KZFMsgDlg(const QString &) override { }
+    void show_RcdListDlg() override { }
+    void close_RcdListDlg() override { }
+    QString choose_RecdFile(QWidget *) override { return {}; }
+    void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &, int32_t, bool) override { }
+    void dotrs_AppComInRoom(int32_t) override { }
+    QString get_ShowChatMsg(const QString &text) override { return text.toHtmlEscaped(); }
+    bool can_ChatAll() override { return true; }
+    const IVoiceEnv *voice_Env() override { return this; }
+    IVoiceCodec *voice_Decoder() override { return nullptr; }
+    int SDBFCT_ILBC() const override { return 3; }
+    int SDBFUT_ILBC() const override { return 20; }
+    int sdvol_wave() const override { return 100; }
+};
+
+// A sound output that takes everything.
+class TSinkOut : public IPcmOut
+{
+public:
+    void write(const QByteArray &) override { }
+    void pause() override { }
+    void resume() override { }
+    qint64 queuedBytes() const override { return 0; }
+};
+class TSinkAudio : public ITenroAudio
+{
+public:
+    bool play_WaveData(const QByteArray &) override { return false; }
+    void stop_WaveData() override { }
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TSinkOut>(); }
+    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
+};
+
+// A recorded lesson, started in the middle of a set-up, ends in the replay room on the
+// teacher's board; its first action is the whole board.
+TEST_F(ICSchool, RecordedLessonReplaysToTheSameBoard)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    TFrameICHSSCLRm *t = teacher();
+    TKZICSCLMng *m = t->manager();
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+    t->ChkBox_AddClick(true);
+    t->choose_Piece(1, KZIC_ST_KING), click(m, "e1");
+    t->choose_Piece(2, KZIC_ST_KING), click(m, "e8");
+    ASSERT_TRUE(t->start_Recording(QStringLiteral("a/b:lesson")));
+    EXPECT_FALSE(t->start_Recording(QStringLiteral("again"))) << "one recording at a time";
+    const auto at = [&](qint64 t) { ms = t; };
+    at(1000), t->choose_Piece(1, KZIC_ST_ROOK), click(m, "a1");
+    at(2000), t->ChkBox_AddClick(false);
+    at(3000), click(m, "a1"), click(m, "a7");
+    at(4000), t->Btn_Study->click();
+    at(5000), click(m, "e8"), click(m, "d8");
+    at(6000), t->Btn_Restore->click();
+    at(7000), t->Btn_NewBoard->click();
+    at(8000), click(m, "e2"), click(m, "e4");
+    at(9000), t->load_LocalFile([&] {
+        const QString p = dir.filePath("g.icf");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(gameRecord().toUtf8());
+        return p;
+    }());
+    at(10000), t->Btn_goPres->click();
+    at(11000), t->Btn_Study->click();
+    at(12000), click(m, "e8"), click(m, "e7");
+
+    // Short: asked; "no" keeps recording.
+    main.sure = false;
+    t->stop_LessonRec();
+    EXPECT_TRUE(t->Rec.is_Recording());
+    ASSERT_EQ(main.asked.size(), 1);
+    // The automatic stop at 30 minutes writes without asking.
+    at(1800 * 1000);
+    t->Timer_RecTimer();
+    EXPECT_FALSE(t->Rec.is_Recording());
+    EXPECT_EQ(main.asked.size(), 1);
+    const QString path = dir.filePath("a_b_lesson.igd");
+    ASSERT_TRUE(QFile::exists(path)) << main.boxes.join('|').toStdString();
+
+    TTenroRecdUnit unit;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdData(f.readAll(), unit, nullptr, 3));
+    TSilentRecdHost rh;
+    TSinkAudio audio;
+    struct TSwap
+    {
+        ITenroAudio *old;
+        ~TSwap() { tenroCtx().AUDIO = old; }
+    } swap{tenroCtx().AUDIO};
+    tenroCtx().AUDIO = &audio;
+    TFmICHSRecdLkOn replay(nullptr, &rh, &main.rig.host, main.rig.res.get());
+    replay.resize(800, 600);
+    f.seek(0);
+    ASSERT_TRUE(replay.load_Recording(f.readAll()));
+    replay.seek_ToPercent(100);
+    EXPECT_EQ(placement(replay.manager()), placement(m));
+    EXPECT_EQ(replay.manager()->Mng_Mode, m->Mng_Mode);
+    EXPECT_EQ(replay.length_Seconds(), 1800);
+}
+
+// A failed write says so, keeps the lesson and writes it elsewhere; a short lesson is discarded
+// only when the teacher agrees.
+TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.filePath("file-not-folder");
+    QFile block(main.recdir);
+    block.open(QIODevice::WriteOnly);
+    block.write("x");
+    block.close();
+    TFrameICHSSCLRm *t = teacher();
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+    ASSERT_TRUE(t->start_Recording("x"));
+    t->manager()->set_NewBoardAll();
+    ms = 600 * 1000;
+    main.saveas = dir.filePath("saved.igd");
+    t->stop_LessonRec();
+    EXPECT_TRUE(main.asked.isEmpty()) << "ten minutes need no question";
+    EXPECT_TRUE(main.boxes.join('|').contains("ERR_RECSAVE"));
+    EXPECT_TRUE(QFile::exists(main.saveas));
+
+    ASSERT_TRUE(t->start_Recording("short"));
+    main.sure = true;
+    t->stop_LessonRec();
+    EXPECT_FALSE(t->Rec.is_Recording());
+    EXPECT_FALSE(t->Rec.has_Kept());
+}
+
+} // namespace ichs_school_test

@@ -1,0 +1,695 @@
+// The Go lecture rooms: the teacher's tools by mode, listeners following the teacher (also one
+// who comes late), the openings, microphone, hands and voice, user order, chat panes, courseware
+// limits and leaving.
+#include "CLectureRig.h"
+#include "CLectureRecorder.h"
+#include "CTenroRecdPlayer.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroStudyRMMng.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace lecturerooms {
+
+using namespace lecturerig;
+
+// The stand-in's relay: a teacher's request as the listeners' board message.
+void relay(TFrameStudyLookOn &l, const QString &msg)
+{
+    const int id = msg.section(' ', 0, 0).toInt();
+    const QStringList a = msg.section(' ', 1).split('|').mid(1);
+    auto i = [&](int k) { return a.value(k).toInt(); };
+    switch (id) {
+    case 1502: l.net_AddStone(i(1), i(2), i(0)); break;
+    case 1503: l.net_AddMark(i(1), i(2), a.value(0).isEmpty() ? QChar() : a.value(0).at(0)); break;
+    case 1504: l.net_ClrMarks(); break;
+    case 1505: l.net_GoPres(); break;
+    case 1506: l.net_GoPres5(); break;
+    case 1507: l.net_GoStart(); break;
+    case 1508: l.net_GoNext(); break;
+    case 1509: l.net_GoNext5(); break;
+    case 1510: l.net_GoJump(i(0)); break;
+    case 1511: l.net_ResetBDSize(i(0)); break;
+    case 1512: l.net_LoadSGFString(a.mid(2).join('|')); break;
+    case 1513: l.net_SetStudyPlay(); break;
+    case 1514: l.net_SetStudyOnly(); break;
+    case 1515: l.net_ClrSGF(); break;
+    default: break;
+    }
+}
+
+QString state(const TTenroStudyRMLookOnMng &m)
+{
+    QString s = QStringLiteral("mode%1 road%2 |").arg(m.Now_Mod).arg(m.Go_Road);
+    for (int x = 0; x < m.Go_Road; ++x)
+        for (int y = 0; y < m.Go_Road; ++y)
+            s += QString::number(qMax(0, m.Logic_Board->get_StoneColor(x, y)));
+    for (const Stone_Mark &k : m.cur_Marks())
+        s += QStringLiteral("|%1,%2,").arg(k.x).arg(k.y) + k.adchr;
+    return s;
+}
+
+QString record(int n)
+{
+    QString s = QStringLiteral("(;GM[1]FF[4]SZ[19]PB[Kuro]PW[Shiro]");
+    for (int i = 0; i < n; ++i)
+        s += QStringLiteral(";%1[%2%3]").arg(i % 2 ? 'W' : 'B').arg(QChar('a' + i / 2)).arg(i % 2 ? 'q' : 'c');
+    return s + QLatin1Char(')');
+}
+
+void pump(TFrameStudyLookOn &l)
+{
+    for (const QString &m : TLectureRig::sent())
+        relay(l, m);
+}
+
+// ---- the teacher's tools
+
+TEST(LectureTeacher, ToolButtonsFollowTheMode)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    struct Row
+    {
+        int32_t mode;
+        bool study, restore, radios, clearsgf, next, stones;
+    };
+    const auto check = [&](const Row &w) {
+        SCOPED_TRACE(w.mode);
+        ASSERT_EQ(t->manager()->Now_Mod, w.mode);
+        EXPECT_EQ(t->Btn_Study->isEnabled(), w.study);
+        EXPECT_EQ(t->Btn_Restore->isEnabled(), w.restore);
+        EXPECT_EQ(t->Rbt_BKFirst->isEnabled(), w.radios);
+        EXPECT_EQ(t->Btn_ClearSGF->isEnabled(), w.clearsgf);
+        EXPECT_TRUE(t->Btn_LoadSGF->isEnabled() && t->Btn_ResetBoard->isEnabled() && t->Btn_goPres->isEnabled());
+        for (QWidget *b : std::initializer_list<QWidget *>{t->Btn_goNext, t->Btn_goNext5, t->Btn_goEnd, t->Btn_goJump,
+                                                           t->Edit_GoJump})
+            EXPECT_EQ(b->isEnabled(), w.next);
+        for (QPushButton *b : {t->Btn_BKWTTrs, t->Btn_AddBlack, t->Btn_AddNum, t->Btn_ClearMark})
+            EXPECT_EQ(b->isEnabled(), w.stones);
+    };
+    check({STUDYMOD_FREE, true, false, false, false, false, true});
+    t->dotrs_LoadServerSGFString(record(10));
+    check({STUDYMOD_REPLAY, true, false, false, true, true, false});
+    t->Btn_StudyClick();
+    check({STUDYMOD_RECTRIAL, false, true, true, true, false, true});
+    t->Btn_RestoreClick();
+    t->Btn_ClearSGFClick();
+    t->Btn_StudyClick();
+    check({STUDYMOD_BOARDTRIAL, false, true, true, true, false, true});
+}
+
+TEST(LectureTeacher, OneClickToolStaysPressedAndSetsTheMarkMode)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    t->Btn_AddNum->click();
+    EXPECT_EQ(t->manager()->Mark_Mode, STUDYTOOL_DIGITS);
+    t->Btn_AddNum->click(); // the pressed one again
+    EXPECT_TRUE(t->Btn_AddNum->isChecked());
+    EXPECT_EQ(t->manager()->Mark_Mode, STUDYTOOL_DIGITS);
+    t->Btn_AddCht->click();
+    EXPECT_FALSE(t->Btn_AddNum->isChecked());
+    int pressed = 0;
+    for (QPushButton *b : {t->Btn_BKWTTrs, t->Btn_AddBlack, t->Btn_AddWhite, t->Btn_AddNum, t->Btn_AddCht})
+        pressed += b->isChecked();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST(LectureTeacher, BoardSizeClearsThenSendsTheSizeAndServerRecordsSendNothing)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    TLectureRig::sent();
+    t->set_BoardSize(13);
+    EXPECT_EQ(TLectureRig::sent(), QStringList({"1515 5001|19", "1511 5001|13"}));
+    t->set_BoardSize(1000); // no such board
+    EXPECT_TRUE(TLectureRig::sent().isEmpty());
+    t->dotrs_LoadServerSGFString(record(6));
+    // The server gave the record to the room itself: only the step to its end goes out.
+    EXPECT_EQ(TLectureRig::sent(), QStringList({"1510 5001|6"}));
+    EXPECT_TRUE(t->sgf_Memo().contains(QStringLiteral("Kuro")));
+}
+
+// ---- listeners follow the teacher
+
+TEST(LectureRooms, ListenersAndALateOneShowTheTeachersBoard)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    auto l = r.listener();
+    l->set_RoomNum(5001);
+    TLectureRig::sent();
+    QTemporaryDir dir;
+    const QString sgf = dir.filePath(QStringLiteral("a.sgf"));
+    {
+        QFile f(sgf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(record(30).toUtf8());
+    }
+    auto *m = t->manager();
+    m->click_Point(Qt::LeftButton, 3, 3);
+    m->click_Point(Qt::LeftButton, 15, 15);
+    t->press_Tool(STUDYTOOL_LETTERS);
+    m->click_Point(Qt::LeftButton, 9, 9);
+    pump(*l);
+    EXPECT_EQ(state(*l->manager()), state(*m));
+    t->load_LocalSGF(sgf);
+    pump(*l);
+    EXPECT_EQ(state(*l->manager()), state(*m));
+    t->Btn_goStartClick();
+    t->Btn_goNext5Click();
+    t->Btn_goNextClick();
+    t->Btn_StudyClick();
+    m->click_Point(Qt::LeftButton, 10, 10);
+    m->click_Point(Qt::LeftButton, 11, 10);
+    t->press_Tool(STUDYTOOL_DIGITS);
+    m->click_Point(Qt::LeftButton, 12, 12);
+    pump(*l);
+    EXPECT_EQ(state(*l->manager()), state(*m));
+
+    // A late listener gets the room's state as the server keeps it: the record at move 6 with the
+    // trial on top.
+    TGoSclRmState st;
+    st.form = 1025;
+    st.roomid = 5001;
+    st.ownid = QStringLiteral("20001");
+    st.micuserid = QStringLiteral("20001");
+    st.uslist = QStringList{"20001", "10001"};
+    st.sclsts = STUDYMOD_RECTRIAL;
+    st.sgfstring = record(30);
+    st.sdindex = 6;
+    st.stdystlist = {TTenroStone(10, 10, 1), TTenroStone(11, 10, 2)};
+    st.stdymklist = {Stone_Mark{12, 12, QChar('1')}};
+    auto late = r.listener();
+    late->ini_SclRmState(st);
+    EXPECT_EQ(state(*late->manager()), state(*m));
+
+    t->set_BoardSize(9);
+    pump(*l);
+    EXPECT_EQ(state(*l->manager()), state(*m));
+}
+
+// ---- openings
+
+TEST(LectureListener, OpeningsDecideWhetherTheLectureRunsAndPlays)
+{
+    struct Case
+    {
+        const char *name;
+        int form;
+        QString teacher, holder;
+        QStringList users;
+        bool running, sound;
+    };
+    const Case cases[] = {
+        // The free-board opening with its teacher present plays the room's voice.
+        {"1020 teacher here", 1020, "20001", "", {"20001", "10001"}, true, true},
+        {"1021 teacher here", 1021, "20001", "", {"20001", "10001"}, true, true},
+        {"1023 teacher away", 1023, "20001", "", {"10001"}, false, false},
+        {"1025 running", 1025, "20001", "20001", {"20001", "10001"}, true, true},
+        {"1025 no holder", 1025, "20001", "", {"20001", "10001"}, false, false},
+        {"1025 teacher unknown", 1025, "29999", "29999", {"10001"}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TLectureRig r;
+        auto l = r.listener();
+        TGoSclRmState st;
+        st.form = c.form;
+        st.roomid = 5001;
+        st.issound = true;
+        st.ownid = c.teacher;
+        st.ownnick = QStringLiteral("T");
+        st.micuserid = c.holder;
+        st.uslist = c.users;
+        st.sclsts = STUDYMOD_FREE;
+        st.disnettm = 90;
+        st.sgfstring = record(4);
+        l->ini_SclRmState(st);
+        EXPECT_EQ(l->Is_SclWorking, c.running);
+        EXPECT_EQ(l->Rm_IsSound, c.sound);
+        EXPECT_EQ(r.lec.voiceRoom, c.sound ? 5001 : 0);
+        if (!c.running) {
+            EXPECT_EQ(l->owner_Line(), QStringLiteral("MSG_USRMOWNEREXIT"));
+        }
+    }
+}
+
+TEST(LectureListener, UnknownTeacherStartsTheCountDownAndHisReturnEndsIt)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    TGoSclRmState st;
+    st.form = 1025;
+    st.roomid = 5001;
+    st.issound = true;
+    st.ownid = QStringLiteral("20009");
+    st.ownnick = QStringLiteral("Sensei");
+    st.micuserid = QStringLiteral("20009");
+    st.disnettm = 2;
+    st.sclsts = STUDYMOD_FREE;
+    l->ini_SclRmState(st);
+    EXPECT_TRUE(l->count_DownShown());
+    EXPECT_EQ(l->count_Down(), 2);
+    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("SCM_PUNT11")));
+    l->Timer_OwDsNetTimer();
+    l->Timer_OwDsNetTimer();
+    l->Timer_OwDsNetTimer();
+    EXPECT_EQ(l->count_Down(), 0);
+    EXPECT_TRUE(l->count_DownShown()); // stays until he returns or leaves
+    r.frameHost.hall["20009"] = TPlayRoomRig::user("20009", "Sensei");
+    r.lec.take();
+    l->add_user(*r.frameHost.hall["20009"], false);
+    EXPECT_FALSE(l->count_DownShown());
+    EXPECT_EQ(l->Usid_Mic, QStringLiteral("20009"));
+    EXPECT_TRUE(r.lec.take().contains(QStringLiteral("hello")));
+    l->dNet_SclRc_OwDsOff();
+    EXPECT_FALSE(l->Is_SclWorking);
+    EXPECT_EQ(r.lec.voiceRoom, 0);
+}
+
+// ---- microphone, hands, voice
+
+TGoSclRmState running(const QStringList &users)
+{
+    TGoSclRmState st;
+    st.form = 1025;
+    st.roomid = 5001;
+    st.issound = true;
+    st.ownid = QStringLiteral("20001");
+    st.micuserid = QStringLiteral("20001");
+    st.uslist = users;
+    st.canhnd = true;
+    st.candgm = true;
+    st.sclsts = STUDYMOD_FREE;
+    return st;
+}
+
+// Board messages that do not fit the board change nothing, and a state of an unknown kind opens an
+// empty board.
+TEST(LectureListener, BadBoardMessagesAndStatesChangeNothing)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    l->ini_SclRmState(running({"20001", "10001"}));
+    l->net_AddStone(3, 3, 1);
+    const QString before = state(*l->manager());
+    const std::function<void(TFrameStudyLookOn &)> bad[] = {
+        [](TFrameStudyLookOn &x) { x.net_AddStone(19, 3, 1); },
+        [](TFrameStudyLookOn &x) { x.net_AddStone(-1, 0, 2); },
+        [](TFrameStudyLookOn &x) { x.net_AddStone(3, 3, 2); }, // taken
+        [](TFrameStudyLookOn &x) { x.net_AddMark(400, 2, QChar('A')); },
+        [](TFrameStudyLookOn &x) { x.net_ResetBDSize(0); },
+        [](TFrameStudyLookOn &x) { x.net_ResetBDSize(1000); },
+        [](TFrameStudyLookOn &x) { x.net_GoJump(-7); },
+        [](TFrameStudyLookOn &x) { x.net_GoNext5(); },
+        [](TFrameStudyLookOn &x) { x.net_SetStudyOnly(); },
+    };
+    int i = 0;
+    for (const auto &f : bad) {
+        f(*l);
+        EXPECT_EQ(state(*l->manager()), before) << "case " << i++;
+    }
+    auto late = r.listener();
+    TGoSclRmState st = running({"20001", "10001"});
+    st.sclsts = 99;
+    st.bdsize = 1000;
+    st.strecd = {TTenroStone(3, 3, 1)};
+    late->ini_SclRmState(st);
+    EXPECT_EQ(late->manager()->Go_Road, 19);
+    EXPECT_LE(late->manager()->Logic_Board->get_StoneColor(3, 3), 0);
+}
+
+TEST(LectureListener, MicrophoneGivenCapturesAndSendsVoiceUntilTakenBack)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    l->ini_SclRmState(running({"20001", "10001", "10002"}));
+    r.lec.take();
+    r.speak(); // nobody captures yet
+    EXPECT_FALSE(l->capture_Open());
+    l->dNet_SclRc_WhoMicPw(QStringLiteral("10001"), 1);
+    EXPECT_TRUE(l->capture_Open());
+    EXPECT_TRUE(l->SBtn_SdSet_Renp->isEnabled());
+    r.speak();
+    EXPECT_EQ(r.lec.take(), QStringList({"60 5001 760"}));
+    l->dNet_SclRc_WhoMicPw(QStringLiteral("10002"), 1);
+    EXPECT_FALSE(l->capture_Open());
+    EXPECT_EQ(r.lec.take(), QStringList({"hello"}));
+    EXPECT_EQ(l->role_Icon(QStringLiteral("10002")), SCLICON_MIC);
+    // The holder leaves: the teacher has it again, with the note of mark 4.
+    l->del_user(QStringLiteral("10002"));
+    EXPECT_EQ(l->Usid_Mic, QStringLiteral("20001"));
+    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("SCM_PUNT8")));
+    // Leaving while holding it gives it back first.
+    l->dNet_SclRc_WhoMicPw(QStringLiteral("10001"), 1);
+    TLectureRig::sent();
+    l->exit_Room();
+    EXPECT_EQ(TLectureRig::sent(), QStringList({"201 5001"}));
+    EXPECT_EQ(r.host.closed, QList<int32_t>({5001}));
+}
+
+TEST(LectureListener, HandsGoUpOnlyWhilePermittedAnd506LowersThemAll)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    TGoSclRmState st = running({"20001", "10001", "10002"});
+    st.ushndlst = {"10002"};
+    l->ini_SclRmState(st);
+    EXPECT_EQ(l->role_Icon(QStringLiteral("10002")), SCLICON_HAND);
+    TLectureRig::sent();
+    l->dNet_Snd_ACHnd(true);
+    l->dNet_Snd_ACHnd(true); // the same again
+    l->dNet_Snd_ACHnd(false);
+    EXPECT_EQ(TLectureRig::sent(), QStringList({"204 5001|1", "204 5001|0"}));
+    l->dNet_Snd_ACHnd(true);
+    l->dNet_SclRc_PmFtHnd(false);
+    EXPECT_FALSE(r.me->us_isScl_PHand);
+    EXPECT_FALSE(r.frameHost.hall["10002"]->us_isScl_PHand);
+    EXPECT_EQ(l->role_Icon(QStringLiteral("10002")), -1);
+    TLectureRig::sent();
+    l->dNet_Snd_ACHnd(true);
+    EXPECT_TRUE(TLectureRig::sent().isEmpty());
+    EXPECT_FALSE(l->SBtn_SdSet_PHand->isEnabled());
+}
+
+TEST(LectureListener, UsersGoTeacherSelfHolderHandsThenTheColumn)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    r.frameHost.hall["10003"]->us_isScl_PHand = true;
+    r.frameHost.hall["10002"]->user_wins = 5;
+    r.frameHost.hall["10005"]->user_wins = 9;
+    TGoSclRmState st = running({"10002", "10003", "10004", "10005", "10001", "20001"});
+    st.micuserid = QStringLiteral("10004");
+    l->ini_SclRmState(st);
+    // The teacher's row made him the holder again; then he gives it to 10004.
+    EXPECT_EQ(l->Usid_Mic, QStringLiteral("20001"));
+    l->dNet_SclRc_WhoMicPw(QStringLiteral("10004"), 1);
+    EXPECT_EQ(l->user_Order(), QStringList({"20001", "10001", "10004", "10003", "10002", "10005"}));
+    // The first click on the wins column sorts it descending, the next ascending.
+    emit l->userList()->header()->sectionClicked(2);
+    EXPECT_EQ(l->user_Order().mid(4), QStringList({"10005", "10002"}));
+    emit l->userList()->header()->sectionClicked(2);
+    EXPECT_EQ(l->user_Order().mid(4), QStringList({"10002", "10005"}));
+}
+
+TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    l->ini_SclRmState(running({"20001", "10001", "10005"}));
+    l->add_ChatMsgByUsid(QStringLiteral("20001"), QStringLiteral("look at <i>this</i>"));
+    l->add_ChatMsgByUsid(QStringLiteral("10005"), QStringLiteral("<script>x</script>"));
+    EXPECT_TRUE(l->owner_Text().contains(QStringLiteral("look at <i>this</i>")));
+    EXPECT_FALSE(l->chat_Text().contains(QStringLiteral("look at")));
+    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("<script>x</script>")));
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("10005");
+    d.sdgm_note = QStringLiteral("<img src=x>");
+    l->rec_UsScmDgm(d);
+    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("<img src=x>")));
+}
+
+TEST(LectureListener, UserMenuByWhoTheUserAndTheOwnUserAre)
+{
+    struct Row
+    {
+        const char *name;
+        QString usid;
+        int ownRole, theirRole;
+        bool blocked, friendOf;
+        const char *enabled; // items enabled, in menu order: apply info addfd pris msg money
+        bool ft;
+    };
+    const Row rows[] = {
+        {"listener", "10002", 0, 0, false, false, "111111", false},
+        {"friend", "10002", 0, 0, false, true, "110011", false},
+        {"blocked", "10002", 0, 0, true, false, "010001", false},
+        {"self", "10001", 0, 0, false, false, "010000", false},
+        {"a manager", "10002", 0, 8, false, false, "000010", false},
+        {"as manager", "10002", 9, 0, false, false, "011110", true},
+        {"unknown", "19999", 0, 0, false, false, "000000", false},
+    };
+    for (const Row &w : rows) {
+        SCOPED_TRACE(w.name);
+        TLectureRig r;
+        auto l = r.listener();
+        l->set_RoomNum(5001);
+        r.me->ustp_ptf = w.ownRole;
+        r.frameHost.hall["10002"]->ustp_ptf = w.theirRole;
+        r.frameHost.hall["10002"]->is_invated = true;
+        if (w.blocked)
+            r.host.blockedIds << "10002";
+        if (w.friendOf)
+            r.host.friendIds << "10002";
+        l->prep_UserMenu(w.usid);
+        QString got;
+        for (QAction *a : {l->MenuUs_PlayApply, l->MenuUs_Usinfo, l->MenuUs_UsAddFd, l->MenuUs_UsSetPris,
+                           l->MenuUs_SdMsg, l->MenuUs_TrsMoney})
+            got += a->isEnabled() ? '1' : '0';
+        EXPECT_EQ(got, QString::fromLatin1(w.enabled));
+        EXPECT_EQ(l->MenuUsMNG_FT->isVisible(), w.ft);
+        EXPECT_FALSE(l->MenuUs_TickOff->isVisible());
+    }
+}
+
+// ---- the teacher's voice and microphone
+
+TEST(LectureTeacher, VoiceGoesOutOnlyWhileHeHoldsItAndIsNotAlone)
+{
+    TLectureRig r(QStringLiteral("20001"));
+    auto t = r.teacher();
+    t->set_IsSound(true);
+    ASSERT_TRUE(t->capture_Open());
+    r.lec.take();
+    r.speak();
+    EXPECT_TRUE(r.lec.take().isEmpty()); // alone
+    t->add_userByIP(*r.frameHost.hall["10002"], 4000);
+    r.speak();
+    EXPECT_EQ(r.lec.take(), QStringList({"60 5001 760"}));
+    r.frameHost.hall["10002"]->us_isScl_PHand = true;
+    TLectureRig::sent();
+    t->dNet_Snd_MicUser(QStringLiteral("10002"));
+    EXPECT_EQ(TLectureRig::sent(), QStringList({"200 5001|10002"}));
+    EXPECT_EQ(r.lec.take(), QStringList({"hello"}));
+    t->dNet_SclRc_WhoMicPw(QStringLiteral("10002"), 1);
+    EXPECT_FALSE(r.lec.out.is_Closed()); // his voice plays here
+    r.speak();
+    EXPECT_TRUE(r.lec.take().filter(QStringLiteral("60 ")).isEmpty());
+    t->dNet_SclRc_WhoMicPw(QStringLiteral("20001"), 3);
+    EXPECT_TRUE(r.lec.out.is_Closed());
+    EXPECT_TRUE(t->chat_Text().contains(QStringLiteral("SCM_PUNT10")));
+    // A permission switched to the value it has sends nothing.
+    TLectureRig::sent();
+    t->dNet_Snd_PmFtDgm(true);
+    t->dNet_Snd_PmFtHnd(false);
+    t->dNet_Snd_PmFtHnd(false);
+    EXPECT_EQ(TLectureRig::sent(), QStringList({"203 5001|0"}));
+}
+
+// ---- courseware
+
+TEST(LectureTeacher, CoursewareFilesAreCappedAndBadRecordsSkipped)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    QTemporaryDir dir;
+    const auto file = [&](const char *name, const QByteArray &bytes) {
+        const QString p = dir.filePath(QLatin1String(name));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return p;
+    };
+    t->load_SgfUnFile(file("nine.sgn", "(;SZ[19])"));
+    EXPECT_EQ(t->sgfUn_Count(), 0);
+    const QString sep = TTenroSGFInfo::get_SGFUNSpitString();
+    const QByteArray two = (record(4) + sep + QStringLiteral("not a record") + sep + record(8)).toUtf8();
+    t->load_SgfUnFile(file("two.sgn", two));
+    EXPECT_EQ(t->sgfUn_Count(), 2);
+    t->load_SgfUnFile(file("big.sgn", QByteArray(1024 * 1024 + 1, '(')));
+    EXPECT_EQ(t->sgfUn_Count(), 0);
+    EXPECT_EQ(r.frameHost.boxes.size(), 1);
+    t->load_SgfUnFile(file("two.sgn", two));
+    TLectureRig::sent();
+    t->load_SgfUnRow(1);
+    ASSERT_EQ(TLectureRig::sent().size(), 1); // 1512
+    EXPECT_EQ(t->manager()->Now_Mod, STUDYMOD_REPLAY);
+    t->load_SgfUnRow(7); // no such row
+    EXPECT_TRUE(TLectureRig::sent().isEmpty());
+}
+
+// ---- leaving
+
+TEST(LectureTeacher, LeavingAsksAndAGoneRoomIgnoresTheAnswer)
+{
+    TLectureRig r(QStringLiteral("20001"));
+    auto t = r.teacher();
+    t->exit_Room();
+    EXPECT_EQ(r.lec.take(), QStringList({"ask MSG_CTVCD_NT3"}));
+    r.lec.pending(false);
+    EXPECT_TRUE(r.host.closed.isEmpty());
+    t->exit_Room();
+    r.lec.pending(true);
+    EXPECT_EQ(r.host.closed, QList<int32_t>({5001}));
+    t->exit_Room();
+    auto answer = r.lec.pending;
+    t.reset();
+    answer(true); // the room went while the question was open
+    EXPECT_EQ(r.host.closed.size(), 1);
+}
+
+TEST(LectureTeacher, ComingBackRebuildsTheBoardWithoutSending)
+{
+    TLectureRig r(QStringLiteral("20001"));
+    auto t = r.teacher();
+    TLectureRig::sent();
+    TGoSclRmState st;
+    st.form = 1026;
+    st.roomid = 5001;
+    st.issound = true;
+    st.bdsize = 13;
+    st.sclsts = STUDYMOD_BOARDTRIAL;
+    st.strecd = {TTenroStone(3, 3, 1), TTenroStone(9, 9, 2)};
+    st.stdystlist = {TTenroStone(6, 6, 1)};
+    st.uslist = {"20001", "10002", "10003"};
+    st.ushndlst = {"10003"};
+    st.canhnd = false;
+    t->ini_SclRmState(st);
+    EXPECT_TRUE(TLectureRig::sent().isEmpty());
+    EXPECT_EQ(t->manager()->Now_Mod, STUDYMOD_BOARDTRIAL);
+    EXPECT_EQ(t->manager()->Go_Road, 13);
+    EXPECT_EQ(t->manager()->Logic_Board->get_StoneColor(6, 6), 1);
+    EXPECT_EQ(t->user_Order().first(), QStringLiteral("20001"));
+    EXPECT_EQ(t->role_Icon(QStringLiteral("10003")), SCLICON_HAND);
+    EXPECT_TRUE(t->Menu_Set_FHnd->isChecked());
+    EXPECT_TRUE(t->Btn_Restore->isEnabled());
+}
+
+// ---- recording
+
+struct TRecRig
+{
+    TLectureRig r{QStringLiteral("20001")};
+    QTemporaryDir dir;
+    std::unique_ptr<TFrameSchoolRoom> t;
+    TRecRig()
+    {
+        r.me->user_level = 30; // may upload, so may record
+        r.lec.progDir = dir.path();
+        t = r.teacher();
+        t->Rec_Clock.manual = 0;
+        t->set_IsSound(true);
+    }
+    void at(qint64 ms)
+    {
+        t->Rec_Clock.manual = ms;
+        t->Timer_RecTimer();
+    }
+};
+
+TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    t.manager()->click_Point(Qt::LeftButton, 3, 3); // before: in the first action
+    x.r.lec.textAnswer = QStringLiteral("my/lesson");
+    ASSERT_TRUE(t.Btn_RecStart->isEnabled());
+    t.Btn_RecStart->click();
+    ASSERT_TRUE(t.recorder()->is_Recording());
+    x.r.lec.take();
+    t.exit_Room(); // leaving while recording asks its own question
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT2"}));
+    x.r.lec.pending(false);
+    x.at(60000);
+    t.manager()->click_Point(Qt::LeftButton, 15, 15);
+    t.game_goStone(15, 15, 2); // the window message the click posts
+    t.Btn_StudyClick();
+    x.at(120000);
+    t.manager()->click_Point(Qt::LeftButton, 9, 9);
+    t.game_goStone(9, 9, 1);
+    x.r.speak();
+    t.Btn_PauseRecClick();
+    x.at(400000); // paused: not counted
+    x.r.lec.noteClosed();
+    t.Btn_RestoreClick();
+    t.set_BoardSize(13);
+    t.manager()->click_Point(Qt::LeftButton, 6, 6);
+    t.game_goStone(6, 6, 1);
+    x.at(280000 + 8 * 60000 + 500); // 8 minutes and a half second of recording, the pause left out
+    x.r.lec.take();
+    t.Btn_StopRecClick();
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    const QString file = QDir(x.dir.path()).filePath(QStringLiteral("self/my_lesson.sgd"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(x.r.lec.take().first().startsWith(QStringLiteral("ask QP_VDSVMSG2")));
+
+    TTenroRecdUnit u;
+    QString err;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(file, u, &err, TTenroRecdUtils::RECD_GO)) << err.toStdString();
+    EXPECT_EQ(u.tmval, 480);
+    EXPECT_EQ(u.sound.size(), 760);
+    TTenroStudyRMLookOnMng l(&x.r.board.parent, x.r.board.res.get(), 19);
+    l.Is_SoundPlay = false;
+    TTenroRecdPlayer p(l.recd_Board());
+    ASSERT_TRUE(p.load(u));
+    p.jump_ToSecond(u.tmval);
+    EXPECT_EQ(state(l), state(*t.manager()));
+}
+
+TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsLongOnes)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    x.r.lec.textAnswer = QStringLiteral("short");
+    t.Btn_RecStart->click();
+    x.at(4799 * 100 - 100); // mark 4799
+    x.r.lec.take();
+    t.Btn_StopRecClick();
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT1"}));
+    x.r.lec.pending(false);
+    EXPECT_TRUE(t.recorder()->is_Recording());
+    t.Btn_StopRecClick();
+    x.r.lec.pending(true); // discarded
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    EXPECT_FALSE(QFile::exists(QDir(x.dir.path()).filePath(QStringLiteral("self/short.sgd"))));
+
+    // An existing name records nothing and offers its folder.
+    ASSERT_TRUE(QDir().mkpath(x.dir.filePath(QStringLiteral("self"))));
+    QFile f(x.dir.filePath(QStringLiteral("self/taken.sgd")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    x.r.lec.textAnswer = QStringLiteral("taken");
+    x.r.lec.take();
+    t.Btn_RecStart->click();
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask QP_VDSVMSG3"}));
+    x.r.lec.pending(true);
+    EXPECT_EQ(x.r.lec.take(), QStringList({"folder " + x.dir.filePath(QStringLiteral("self"))}));
+
+    // A forced close (server change) keeps a recording that ran its 8 minutes.
+    x.r.lec.textAnswer = QStringLiteral("long");
+    t.Btn_RecStart->click();
+    x.at(x.t->Rec_Clock.manual + 8 * 60000);
+    t.exit_Room_Frc2();
+    EXPECT_TRUE(QFile::exists(x.dir.filePath(QStringLiteral("self/long.sgd"))));
+    // Thirty minutes stop by themselves and write.
+    x.r.lec.textAnswer = QStringLiteral("full");
+    t.Btn_RecStart->click();
+    x.at(x.t->Rec_Clock.manual + 30 * 60000);
+    EXPECT_FALSE(t.recorder()->is_Recording());
+    EXPECT_TRUE(QFile::exists(x.dir.filePath(QStringLiteral("self/full.sgd"))));
+}
+
+} // namespace lecturerooms

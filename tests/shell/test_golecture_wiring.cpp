@@ -1,0 +1,42 @@
+// The program's room factory makes both Go lecture rooms with the main window as their host, and
+// the tool box's upload item opens the upload dialog registered by its type.
+#include "CShellFormEnv.h"
+
+#include "CDlgUpdSvd.h"
+#include "CFrameSchoolRoom.h"
+#include "CFrameStudyLookOn.h"
+#include "CPexaRoomFactory.h"
+#include "CQXMDlgMnger.h"
+
+#include <gtest/gtest.h>
+
+namespace shellgolecture {
+using namespace shellenv;
+
+TEST(GoLectureWiring, FactoryMakesBothRoomsAndTheUploadDialogIsRegisteredByType)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load(3));
+    TQXMForm &f = *env.form;
+    TPexaRoomFactory fac(&f);
+    QWidget parent;
+    std::unique_ptr<TTenroFrameInterface> t(fac.crt_RoomFrame(TRoomKind::SchoolGo, &parent));
+    std::unique_ptr<TTenroFrameInterface> l(fac.crt_RoomFrame(TRoomKind::SchoolLkOnGo, &parent));
+    ASSERT_TRUE(dynamic_cast<TFrameSchoolRoom *>(t.get()));
+    ASSERT_TRUE(dynamic_cast<TFrameStudyLookOn *>(l.get()));
+    EXPECT_EQ(t->get_RoomType(), FRMTP_CLASS);
+    EXPECT_EQ(l->get_RoomType(), FRMTP_CLASS_LKON);
+    for (TTenroFrameInterface *r : {t.get(), l.get()}) {
+        EXPECT_EQ(r->get_ChessType(), 0);
+        EXPECT_TRUE(dynamic_cast<IGoSchoolRoom *>(r));
+        EXPECT_TRUE(dynamic_cast<IGoSclRmIni *>(r));
+    }
+    EXPECT_TRUE(dynamic_cast<IGoSclLkOnRoom *>(l.get()));
+    EXPECT_TRUE(dynamic_cast<IGoSclTeacherRoom *>(t.get()));
+
+    f.opendlg_UpdSvd();
+    ASSERT_TRUE(f.QXMDlg_Mnger);
+    EXPECT_TRUE(dynamic_cast<TDlgUpdSvd *>(f.QXMDlg_Mnger->get_Dlg(DGTP_UPDSVD)));
+}
+
+} // namespace shellgolecture
