@@ -97,8 +97,8 @@ QByteArray TFrameCCHSSCLRm::ini_Action() const
     const bool adding = m.Mng_Mode == SCLMD_CBADD;
     const KZCCStoneList &pieces = adding ? m.the_board->add_stones : m.Manul_Chs->add_stones;
     const QList<KZCC_MARK> &marks = adding ? m.Add_Marks : m.Manul_Chs->add_marks;
-    const QString qp = (m.Mng_Mode == SCLMD_QP || m.Mng_Mode == SCLMD_QPSTUDY) ? m.Manul_Chs->get_SaveQiPuString()
-                                                                                : QString();
+    const QString qp =
+        (m.Mng_Mode == SCLMD_QP || m.Mng_Mode == SCLMD_QPSTUDY) ? m.Manul_Chs->get_SaveQiPuString() : QString();
     return R::crtMB_CC_INI(m.Mng_Mode, qp, m.Index_QPStep, rec_Pieces(pieces), rec_Marks(marks),
                            rec_Moves(m.Ply_AddMoves), rec_Moves(m.St_AddMoves),
                            m.is_StudyMode() ? rec_Marks(m.Add_Marks) : QList<TRecdMark>());
@@ -155,7 +155,8 @@ void TFrameCCHSSCLRm::Timer_RecTimer()
 {
     const bool stop = Rec.tick();
     const int32_t s = Rec.tm_mark / 10;
-    ShpLabel_RecTime->setText(QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+    ShpLabel_RecTime->setText(
+        QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
     if (stop)
         do_StopRec(1);
 }
@@ -168,9 +169,10 @@ bool TFrameCCHSSCLRm::do_StopRec(int keep)
     if (Rec.tm_mark < TKZCCLessonRec::MIN_KEEP) {
         if (keep < 0) {
             // "yes" throws the short recording away; "no" goes on recording
-            const bool away = Host && Host->ask_Query(
-                                          tenroText("CAP_STOPREC"),
-                                          tenroText("MSG_CTVCD_NT1").replace(QLatin1String("%1%"), QStringLiteral("8")));
+            const bool away =
+                Host
+                && Host->ask_Query(tenroText("CAP_STOPREC"),
+                                   tenroText("MSG_CTVCD_NT1").replace(QLatin1String("%1%"), QStringLiteral("8")));
             if (!away)
                 return false;
             keepIt = false;

@@ -2,13 +2,18 @@
 // on the listener's own board, seeking forward and back, and recordings that cannot play.
 #include "CCChsRoomRig.h"
 #include "CFmCCHSRecdLkOn.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CKZCCSCLMng.h"
 #include "CKZCCSclLkOnMng.h"
 #include "CPlayProgress.h"
 #include "CTenroRecdUtils.h"
 #include "ITenroAudio.h"
 #include "IVoiceEnv.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -176,6 +181,120 @@ TEST(CChsReplayRoom, LengthsAndBadRecordings)
         ASSERT_FALSE(r.host.calls.isEmpty());
         EXPECT_TRUE(r.host.calls.first().startsWith(QStringLiteral("msg ")));
     }
+}
+
+// A teacher whose room the handler finds: the recording calls of the requests reach it.
+class TTeacher : public TClient
+{
+public:
+    TTeacher() : TClient("t", 5) { }
+    QPointer<TFrameCCHSSCLRm> scl;
+    QList<IRoomFrame *> get_TabRoomFrames() override
+    {
+        QList<IRoomFrame *> l = TClient::get_TabRoomFrames();
+        if (scl)
+            l << scl.data();
+        return l;
+    }
+};
+
+// A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
+// the file is game kind 2 with the actions as sent, under a cleaned name, never over another.
+TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
+{
+    TReplayRig r;
+    TTeacher t;
+    QTemporaryDir dir;
+    QWidget page;
+    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
+    t.scl = room;
+    room->set_RoomNum(31);
+    room->Rec_Folder = dir.path();
+    room->set_IsSound(true);
+    TKZCCSCLMng &m = *room->manager();
+    m.is_playSound = false;
+    room->do_Tool(QStringLiteral("Btn_NewBoard"));
+    m.click_Point({1, 9});
+    m.click_Point({2, 7});
+    // recording starts from the board as it is
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("../my/lesson")));
+    EXPECT_EQ(QFileInfo(room->str_sv_fname).fileName(), QStringLiteral("_my_lesson.cgd"));
+    auto ticks = [room](int n) {
+        for (int i = 0; i < n; ++i)
+            room->Timer_RecTimer();
+    };
+    ticks(12);
+    m.click_Point({1, 0});
+    m.click_Point({2, 2});
+    ticks(10);
+    room->do_Tool(QStringLiteral("Btn_Study"));
+    ticks(5);
+    m.click_Point({7, 7});
+    m.click_Point({4, 7});
+    room->do_Tool(QStringLiteral("Btn_AddCht"));
+    m.click_Point({4, 4});
+    room->do_PauseRec(true);
+    ticks(30); // nothing counts while paused
+    room->do_PauseRec(false);
+    ticks(8);
+    const int32_t mark = room->Rec.tm_mark;
+    EXPECT_EQ(mark, 36);
+    EXPECT_TRUE(room->do_StopRec(1));
+    EXPECT_TRUE(QFileInfo::exists(room->str_sv_fname));
+
+    TTenroRecdUnit unit;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(room->str_sv_fname, unit, nullptr, TTenroRecdUtils::RECD_CCHESS));
+    EXPECT_EQ(unit.frames.size(), 5); // the initial state, a move, the study, a move, a mark
+    QFile f(room->str_sv_fname);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(r.room->load_Recording(f.readAll()));
+    r.room->seek_ToPercent(100);
+    EXPECT_EQ(r.m().Mng_Mode, m.Mng_Mode);
+    EXPECT_EQ(r.m().Index_StdStep, m.Index_StdStep);
+    EXPECT_EQ(r.m().Add_Marks.size(), m.Add_Marks.size());
+    EXPECT_EQ(r.m().the_board->get_NowBoardStones().size(), m.the_board->get_NowBoardStones().size());
+    for (const CSCCStone &s : m.the_board->get_NowBoardStones())
+        EXPECT_EQ(r.m().the_board->get_StoneAt(s.c_pos).c_type, s.c_type) << s.c_pos.x() << "," << s.c_pos.y();
+
+    // the same name is refused; nothing starts
+    t.boxes.clear();
+    EXPECT_FALSE(room->do_StartRec(QStringLiteral("../my/lesson")));
+    EXPECT_FALSE(room->Rec.is_inrecing);
+    EXPECT_EQ(t.boxes.size(), 1);
+
+    // a recording stopped at once has length 0 and plays by its last mark; a short one thrown
+    // away writes nothing
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("short")));
+    EXPECT_TRUE(room->do_StopRec(1));
+    QFile g(room->str_sv_fname);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(r.room->load_Recording(g.readAll()));
+    EXPECT_EQ(r.room->length_Seconds(), 0);
+    r.room->seek_ToPercent(100);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("gone")));
+    t.queryAnswers = {true};
+    EXPECT_FALSE(room->do_StopRec());
+    EXPECT_FALSE(QFileInfo::exists(room->str_sv_fname));
+    delete room;
+}
+
+TEST(CChsLessonRec, SoundStopsAtItsBound)
+{
+    TKZCCLessonRec rec;
+    rec.start(QByteArray("ini"));
+    const QByteArray chunk(1900 * 60, '\x01');
+    int stored = 0;
+    while (rec.add_Sound(chunk))
+        ++stored;
+    EXPECT_EQ(stored, 40);
+    EXPECT_TRUE(rec.sound_Full);
+    EXPECT_EQ(rec.rec_sdbts.size(), TKZCCLessonRec::MAX_SOUND);
+    // the actions go on
+    rec.add(QByteArray("x"));
+    EXPECT_EQ(rec.rec_acbts, QByteArray("inix"));
+    for (int i = 1; i < TKZCCLessonRec::AUTO_STOP - 1; ++i)
+        ASSERT_FALSE(rec.tick());
+    EXPECT_TRUE(rec.tick());
 }
 
 } // namespace test_cchs_replay
