@@ -50,6 +50,8 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     auto *btns = new QHBoxLayout;
     Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
     btns->addWidget(Btn_RStudy);
     btns->addWidget(Btn_RExtRoom);
     rlay->addWidget(Memo_QPInfo);

@@ -8,15 +8,22 @@
 //   ccsclclick <x> <y>        a click on that board point of the teacher's board
 //   ccsclload <path>          the teacher loads a record file
 //   ccsclshot <path>          a picture of the school room
+//   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
+//                             "ui: ccsclrec saved=<path>"
+//   ccreplay <path>           the replay room plays that recording to its end and prints
+//                             "ui: ccreplay mode=<board mode> std=<study moves> board=<position>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CFmCCHSRecdLkOn.h"
 #include "CFrameCCHSSCLRm.h"
+#include "CKZCCSclLkOnMng.h"
 #include "CFrameCCHSSclLkOnRm.h"
 #include "CKZCCSCLMng.h"
 #include "CTENRONETTransActionRoot.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -49,6 +56,21 @@ QString scl_Position(const TKZCCBoard &b)
 bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptcchsscl_detail;
+    if (cmd == QLatin1String("ccreplay")) {
+        auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->dotrs_CrtCChsRecoreViewRoom());
+        QFile f(arg);
+        if (!rm || !f.open(QIODevice::ReadOnly)) {
+            qInfo("ui: ccreplay none");
+            return true;
+        }
+        if (!rm->load_Recording(f.readAll()))
+            qInfo("ui: ccreplay notplaying");
+        rm->seek_ToPercent(100);
+        const TKZCCSclLkOnMng *m = rm->manager();
+        qInfo("ui: ccreplay mode=%d std=%d board=%s", m->Mng_Mode, m->Index_StdStep,
+              qUtf8Printable(scl_Position(*m->the_board)));
+        return true;
+    }
     if (!cmd.startsWith(QLatin1String("ccscl")))
         return false;
     if (cmd == QLatin1String("ccsclcrt")) {
@@ -96,6 +118,11 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         t->choose_Piece(x(0), x(1));
     } else if (cmd == QLatin1String("ccsclclick")) {
         t->manager()->click_Point(QPoint(x(0), x(1)));
+    } else if (cmd == QLatin1String("ccsclrec")) {
+        if (arg.startsWith(QLatin1String("start ")))
+            t->do_StartRec(arg.mid(6));
+        else if (t->do_StopRec(1))
+            qInfo("ui: ccsclrec saved=%s", qUtf8Printable(t->str_sv_fname));
     } else if (cmd == QLatin1String("ccsclload")) {
         t->load_LocalFile(arg);
     } else {

@@ -38,6 +38,7 @@
 #include "CQXMForm.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
 #include "CTenroResourceMIX.h"
 
 TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *parent)
@@ -68,7 +69,11 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmCCVRBocRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnCC:
         return new TFmCCVRBocLKOnRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::SchoolCC: return new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolCC: {
+        auto *rm = new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Form->RootPath_EXE());
+        return rm;
+    }
     case TRoomKind::SchoolLkOnCC: return new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnCC:
         return new TFmCCHSRecdLkOn(parent, m_Form->get_CChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());

@@ -71,6 +71,8 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     listeners << l1;
     ASSERT_NO_FATAL_FAILURE(agree("entry", [](const TSc &r) { return r.value("mode") == "-1"; }));
 
+    // the lesson is recorded from here
+    say(t, "ccsclrec start e2e lesson");
     // set-up: two kings, a chariot and a mark, then play
     ASSERT_NO_FATAL_FAILURE(act("ccscladd on", 20302));
     say(t, "ccsclpiece 1 1");
@@ -172,6 +174,23 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(l1).contains(QStringLiteral("ui: ccsclshot")); }, 10000))
         << out(l1).toStdString();
     EXPECT_TRUE(QFile::exists(shot));
+
+    // the recording plays back in the replay room to the teacher's board
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mode") == "6"; }));
+    const QString teacherBoard = last.value("board");
+    say(t, "ccsclrec stop");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ui: ccsclrec saved=")); }, 15000))
+        << out(t).toStdString();
+    const QString saved =
+        out(t).section(QStringLiteral("ui: ccsclrec saved="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("/self/e2e lesson.cgd"))) << saved.toStdString();
+    // a lesson room has voice: the replay room opens once the teacher has left it
+    say(t, "ccsclpress Btn_RExtRoom");
+    TSc replay;
+    EXPECT_TRUE(dump_StateIs(
+        t, "ccreplay " + saved, "ccreplay", [](const TSc &r) { return r.value("mode") == "6"; }, replay))
+        << out(t).right(3000).toStdString();
+    EXPECT_EQ(replay.value("board"), teacherBoard);
 }
 
 } // namespace e2ecchessschool
