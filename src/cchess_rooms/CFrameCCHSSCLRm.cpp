@@ -40,7 +40,7 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
             Host->Show_KZFMsgDlg(t);
     };
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
-        UsId_Owner = me->user_id;
+        UsId_Owner = Usid_Mic = me->user_id;
 
     auto *grid = new QGridLayout(Panel_Tools);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -36,6 +36,8 @@ public:
     void rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
     void set_IsSound(bool issound) override;
     void exit_Room() override;
+    // A running recording keeps the teacher's voice, also while a listener holds the microphone.
+    bool wants_Capture() const override;
 
     // ---- lesson recording (CFrameCCHSSCLRm_Rec.cpp)
     // Asks for a name (or takes the one given) and starts; false when it did not start.
@@ -66,6 +68,9 @@ public:
                 *Btn_LoadSGF = nullptr, *Btn_ClearMark = nullptr, *Btn_ClearSGF = nullptr, *Btn_NewBoard = nullptr,
                 *Btn_AddRedStone = nullptr, *Btn_AddBlackStone = nullptr, *Btn_AddCht = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
+
+protected:
+    void on_Coded(const QByteArray &coded) override;
 
 private:
     std::unique_ptr<TKZCCSCLMng> Mng_Scl;

@@ -90,6 +90,19 @@ void TFrameCCHSSCLRm::set_IsSound(bool issound)
     set_RecButtons();
 }
 
+bool TFrameCCHSSCLRm::wants_Capture() const
+{
+    return TFrameCCHSSclRoomBase::wants_Capture() || (Rm_IsSound && Rec.is_inrecing);
+}
+
+void TFrameCCHSSCLRm::on_Coded(const QByteArray &coded)
+{
+    // one note when the buffer is full; the lesson goes on without more sound
+    const bool full = Rec.sound_Full;
+    if (!Rec.add_Sound(coded) && !full)
+        add_RmNote(tenroText("MSG_RECSOUNDFULL"));
+}
+
 QByteArray TFrameCCHSSCLRm::ini_Action() const
 {
     const TKZCCSCLMng &m = *Mng_Scl;
@@ -136,6 +149,7 @@ bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
     ShpLabel_RecTime->setText(QStringLiteral("00:00"));
     Timer_Rec->start();
     set_RecButtons();
+    upd_Capture();
     return true;
 }
 
@@ -197,6 +211,7 @@ bool TFrameCCHSSCLRm::do_StopRec(int keep)
     Rec.clear();
     Btn_PauseRec->setChecked(false);
     set_RecButtons();
+    upd_Capture();
     return written;
 }
 

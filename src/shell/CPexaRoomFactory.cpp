@@ -72,9 +72,14 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::SchoolCC: {
         auto *rm = new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
         rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Form->RootPath_EXE());
+        rm->Voice = m_Form->cchs_SclVoice();
         return rm;
     }
-    case TRoomKind::SchoolLkOnCC: return new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnCC: {
+        auto *rm = new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        rm->Voice = m_Form->cchs_SclVoice();
+        return rm;
+    }
     case TRoomKind::RecdLkOnCC:
         return new TFmCCHSRecdLkOn(parent, m_Form->get_CChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());

@@ -1346,6 +1346,8 @@ public:
     // The Chinese-chess lesson replay room's services; the room opened (if need be) on a recording.
     ICCRecdRoomHost *get_CChsRecdRoomHost();
     bool replay_CChsRecData(const QByteArray &data);
+    // The school rooms' voice: capture, coder and the voice message.
+    struct TCCSclVoiceHooks cchs_SclVoice();
     void send_Trs(int32_t trsid, const QStringList &params) override;
     bool save_CCRecord(const TKZCCQiPu &rec) override;
     bool is_RuleNoteInDlg() const override;

@@ -3,7 +3,10 @@
 // asks of the main window.
 #include "CQXMForm.h"
 
+#include "CACMWaveIn.h"
 #include "CFmCCHSRecdLkOn.h"
+#include "CFrameCCHSSclRoomBase.h"
+#include "CTenroContext.h"
 #include "CKZCCQiPu.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CSpeexVoiceCodec.h"
@@ -98,4 +101,19 @@ bool TQXMForm::replay_CChsRecData(const QByteArray &data)
         return false;
     frm->Load_RecData(data);
     return true;
+}
+
+TCCSclVoiceHooks TQXMForm::cchs_SclVoice()
+{
+    TCCSclVoiceHooks v;
+    auto *env = static_cast<qxmform_cchsschool::TCChsRecdHost *>(get_CChsRecdRoomHost());
+    v.crt_WaveIn = [env](QObject *parent) { return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, env, parent); };
+    v.crt_Codec = []() -> std::unique_ptr<IVoiceCodec> {
+        auto c = std::make_unique<TSpeexVoiceCodec>();
+        if (!c->ilbc_init())
+            return nullptr;
+        return c;
+    };
+    v.send_Voice = [this](int32_t rmid, const QByteArray &coded) { doNt_Snd_SclRmSdSound(rmid, coded); };
+    return v;
 }
