@@ -6,7 +6,9 @@
 #include "CKZCCSCLMng.h"
 #include "CKZCCSclLkOnMng.h"
 #include "CPlayProgress.h"
+#include "CSpeexVoiceCodec.h"
 #include "CTenroRecdUtils.h"
+#include "CTenroVoiceFrames.h"
 #include "ITenroAudio.h"
 #include "IVoiceEnv.h"
 
@@ -295,6 +297,45 @@ TEST(CChsLessonRec, SoundStopsAtItsBound)
     for (int i = 1; i < TKZCCLessonRec::AUTO_STOP - 1; ++i)
         ASSERT_FALSE(rec.tick());
     EXPECT_TRUE(rec.tick());
+}
+
+// The teacher's voice goes out only while he holds the microphone and someone listens; a running
+// recording keeps it even while a listener holds the microphone.
+TEST(CChsLessonRec, VoiceGoesOutFromTheHolderOnly)
+{
+    TRigEnv env;
+    TTeacher t;
+    QTemporaryDir dir;
+    QWidget page;
+    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
+    room->set_RoomNum(31);
+    room->Rec_Folder = dir.path();
+    QList<int> sent;
+    room->Voice.crt_Codec = []() -> std::unique_ptr<IVoiceCodec> {
+        auto c = std::make_unique<TSpeexVoiceCodec>();
+        return c->ilbc_init() ? std::move(c) : nullptr;
+    };
+    room->Voice.send_Voice = [&sent](int32_t rmid, const QByteArray &b) { sent << rmid << int(b.size()); };
+    room->set_IsSound(true);
+    room->upd_Capture(); // makes the coder; there is no microphone here
+    const QByteArray pcm(TTenroVoiceFrames::PCM_FrameBytes * 4, '\x10');
+    room->ACMWaveIn1Data(pcm, int(pcm.size()));
+    EXPECT_TRUE(sent.isEmpty()); // alone in the room
+    TTenroUserInfo other;
+    other.user_id = QStringLiteral("l1");
+    other.user_nickname = QStringLiteral("<b>pupil</b>");
+    room->add_user(other, true);
+    room->ACMWaveIn1Data(pcm, int(pcm.size()));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0], 31);
+    EXPECT_EQ(sent[1], 4 * 38);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("voice")));
+    room->dNet_SclRc_WhoMicPw(QStringLiteral("l1"), 1);
+    EXPECT_TRUE(room->wants_Capture());
+    room->ACMWaveIn1Data(pcm, int(pcm.size()));
+    EXPECT_EQ(sent.size(), 2); // the pupil speaks now
+    EXPECT_EQ(room->Rec.rec_sdbts.size(), 4 * 38);
+    delete room;
 }
 
 } // namespace test_cchs_replay
