@@ -1,4 +1,5 @@
 #include "CStandinCChsSchool.h"
+#include "CStandinLecture.h"
 #include "CStandinServer.h"
 
 #include "CTENROSEROBJ.h"
@@ -219,6 +220,7 @@ bool standin_CChsSchool(TStandinReq &q)
         r = TSclRoom{};
         r.teacher = q.conn.uid;
         r.sound = bd.to_Seq().get_Bool(1);
+        standin_LectureNew(q.srv, q.conn.srvIdx, num, q.conn.uid, r.sound);
         q.srv.note(QStringLiteral("cchess school %1: teacher %2").arg(num).arg(q.conn.uid));
         send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20211, *ser_Seq(ser_Int(num), ser_Bool(r.sound)));
         return true;
@@ -239,13 +241,15 @@ bool standin_CChsSchool(TStandinReq &q)
     return true;
 }
 
-void standin_CChsSchoolIn(TStandinReq &q, int room)
+bool standin_CChsSchoolIn(TStandinReq &q, int room)
 {
     if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
-        return;
+        return false;
     const TSclRoom *r = room_Of(q.srv, q.conn.srvIdx, room);
-    if (!r || r->teacher == q.conn.uid)
-        return;
+    if (!r)
+        return false;
+    if (r->teacher == q.conn.uid)
+        return true;
     auto pieces = std::make_unique<TTENRONETSERSequenceObject>();
     for (const TPiece &p : r->pieces)
         pieces->add(ser_Seq(ser_Int(p.x), ser_Int(p.y), ser_Int(p.col), ser_Int(p.kind)));
@@ -255,4 +259,5 @@ void standin_CChsSchoolIn(TStandinReq &q, int room)
                         ser_Str(r->record), ser_Int(r->step), ids(users), ids({}), std::move(pieces), marks(r->marks),
                         moves(r->moves), moves(r->studyMoves), marks(r->studyMarks));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20334, *body);
+    return true;
 }
