@@ -5,6 +5,7 @@
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 #include "ICChsPlayRoomHost.h"
 
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace frameccschsclrm {
 
@@ -97,6 +99,8 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     for (int i = 0; i < row2.size(); ++i)
         grid->addWidget(row2[i], 1, i);
     crt_RecControls();
+    connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *it) { give_Mic(doUs_LstVw_getUsid(it)); });
     set_ButtonOpe();
 }
 
@@ -283,4 +287,11 @@ void TFrameCCHSSCLRm::exit_Room()
         Rec.clear();
     }
     TFrameCCHSSclRoomBase::exit_Room();
+}
+
+void TFrameCCHSSCLRm::give_Mic(const QString &usid)
+{
+    if (!Rm_IsSound || usid.isEmpty() || (usid != own_Id() && !doUs_LstVw_GetUsItem(ListView_RoomUser, usid)))
+        return;
+    TTENRONETTransActionRoot::do_SendTrs(200, {QString::number(Room_Num), usid});
 }

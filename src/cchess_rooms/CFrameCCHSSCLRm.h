@@ -58,6 +58,9 @@ public:
     QTimer *Timer_Rec = nullptr;
 
     void set_ButtonOpe();
+    // The microphone to a listener, or back to the teacher (his own id); the server says who has
+    // it (dNet_SclRc_WhoMicPw).
+    void give_Mic(const QString &usid);
     // The tool actions, as the buttons run them.
     void do_Tool(const QString &name);
     void choose_Piece(int32_t stcol, int32_t sttype);

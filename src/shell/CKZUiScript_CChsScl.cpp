@@ -1,5 +1,6 @@
 // Test commands of the Chinese-chess school rooms:
-//   ccsclcrt                  asks the server for a new school room (the own user its teacher)
+//   ccsclcrt                  asks the server for a new school room with voice (the own user its
+//                             teacher)
 //   ccscl                     prints "ui: ccscl room=<number> type=<1|4> mode=<board mode> idx=<record
 //                             step> std=<study moves> marks=<A@x,y;...> users=<ids> board=<position>"
 //   ccsclpress <button>       a click on the teacher room's tool of that name (Btn_NewBoard, ...)
@@ -7,6 +8,7 @@
 //   ccsclpiece <col> <kind>   the pending set-up piece (colour 1 red, 2 black; kinds 1-7)
 //   ccsclclick <x> <y>        a click on that board point of the teacher's board
 //   ccsclload <path>          the teacher loads a record file
+//   ccsclmic <usid>           the teacher gives that user the microphone (his own id: back)
 //   ccsclshot <path>          a picture of the school room
 //   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
 //                             "ui: ccsclrec saved=<path>"
@@ -74,7 +76,7 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
     if (!cmd.startsWith(QLatin1String("ccscl")))
         return false;
     if (cmd == QLatin1String("ccsclcrt")) {
-        TTENRONETTransActionRoot::do_SendTrs(20041, {QStringLiteral("lesson"), QStringLiteral("0"), QString(),
+        TTENRONETTransActionRoot::do_SendTrs(20041, {QStringLiteral("lesson"), QStringLiteral("1"), QString(),
                                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
         return true;
     }
@@ -90,10 +92,10 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         QStringList mk;
         for (const KZCC_MARK &k : m->Add_Marks)
             mk << QStringLiteral("%1@%2,%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
-        qInfo("ui: ccscl room=%d type=%d mode=%d idx=%d std=%d marks=%s users=%s board=%s", r->get_RoomNum(),
+        qInfo("ui: ccscl room=%d type=%d mode=%d idx=%d std=%d marks=%s users=%s mic=%s board=%s", r->get_RoomNum(),
               r->get_RoomType(), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
               qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(r->user_Ids().join(QLatin1Char(','))),
-              qUtf8Printable(scl_Position(*m->the_board)));
+              qUtf8Printable(r->Usid_Mic), qUtf8Printable(scl_Position(*m->the_board)));
         return true;
     }
     if (cmd == QLatin1String("ccsclshot")) {
@@ -123,6 +125,8 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
             t->do_StartRec(arg.mid(6));
         else if (t->do_StopRec(1))
             qInfo("ui: ccsclrec saved=%s", qUtf8Printable(t->str_sv_fname));
+    } else if (cmd == QLatin1String("ccsclmic")) {
+        t->give_Mic(arg);
     } else if (cmd == QLatin1String("ccsclload")) {
         t->load_LocalFile(arg);
     } else {

@@ -28,6 +28,8 @@ protected:
     // A teacher's command; the request it sends must reach the stand-in.
     void act(const QString &cmd, int head)
     {
+        // (request 200 goes out as 0/500)
+        head = head == 200 ? 500 : head;
         const int before = count(true, "10001", 0, head);
         say(t, cmd);
         ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, head) > before; }, 15000))
@@ -161,6 +163,14 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     for (const char *uid : {"10002", "10003"})
         for (int head = 20300; head <= 20332; head += 2)
             EXPECT_EQ(count(true, uid, 0, head), 0) << uid << " " << head;
+
+    // the teacher gives the first listener the microphone and takes it back; both rooms know
+    ASSERT_NO_FATAL_FAILURE(act("ccsclmic 10002", 200));
+    for (int w : {t, l1})
+        EXPECT_TRUE(sclIs(w, [](const TSc &r) { return r.value("mic") == "10002"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(act("ccsclmic 10001", 200));
+    for (int w : {t, l1})
+        EXPECT_TRUE(sclIs(w, [](const TSc &r) { return r.value("mic") == "10001"; })) << out(w).toStdString();
 
     // the study ends back on the record's position at both
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Restore", 20332));

@@ -220,6 +220,10 @@ bool standin_CChsSchool(TStandinReq &q)
         r = TSclRoom{};
         r.teacher = q.conn.uid;
         r.sound = bd.to_Seq().get_Bool(1);
+        // the lecture's owner record, as the school family keeps it
+        const QString owner = QStringLiteral("school.%1.%2").arg(q.conn.srvIdx).arg(num);
+        q.srv.cfg.params.insert(owner, q.conn.uid);
+        q.srv.cfg.params.insert(owner + QStringLiteral(".voice"), r.sound ? QStringLiteral("1") : QStringLiteral("0"));
         standin_LectureNew(q.srv, q.conn.srvIdx, num, q.conn.uid, r.sound);
         q.srv.note(QStringLiteral("cchess school %1: teacher %2").arg(num).arg(q.conn.uid));
         send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20211, *ser_Seq(ser_Int(num), ser_Bool(r.sound)));
