@@ -4,6 +4,8 @@
 #include "CKZCCSCLMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 #include "ICChsPlayRoomHost.h"
 
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace frameccschsclrm {
 
@@ -39,7 +42,7 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
             Host->Show_KZFMsgDlg(t);
     };
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
-        UsId_Owner = me->user_id;
+        UsId_Owner = Usid_Mic = me->user_id;
 
     auto *grid = new QGridLayout(Panel_Tools);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +98,9 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
         grid->addWidget(row1[i], 0, i);
     for (int i = 0; i < row2.size(); ++i)
         grid->addWidget(row2[i], 1, i);
+    crt_RecControls();
+    connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *it) { give_Mic(doUs_LstVw_getUsid(it)); });
     set_ButtonOpe();
 }
 
@@ -173,30 +179,42 @@ void TFrameCCHSSCLRm::choose_Piece(int32_t stcol, int32_t sttype)
 
 void TFrameCCHSSCLRm::do_Tool(const QString &name)
 {
+    using R = TTenroRecdUtils;
     TKZCCSCLMng &m = *Mng_Scl;
+    const int32_t tm = Rec.tm_mark;
+    // each action that took effect goes into a running recording
+    auto step = [&](bool ok, QByteArray (*mk)(qint32, qint32)) {
+        if (ok)
+            rec_Add(mk(tm, m.Index_QPStep));
+    };
     if (name == QLatin1String("Btn_goNext"))
-        m.doqp_goNext();
+        step(m.doqp_goNext(), &R::crtMB_CC_GONEXT);
     else if (name == QLatin1String("Btn_goNext5"))
-        m.doqp_goNext5();
+        step(m.doqp_goNext5(), &R::crtMB_CC_GONEXT5);
     else if (name == QLatin1String("Btn_goEnd"))
-        m.doqp_goEnd();
+        step(m.doqp_goEnd(), &R::crtMB_CC_GOEND);
     else if (name == QLatin1String("Btn_goPres"))
-        m.doqp_goPres();
+        step(m.doqp_goPres(), &R::crtMB_CC_GOBACK);
     else if (name == QLatin1String("Btn_goPres5"))
-        m.doqp_goPres5();
+        step(m.doqp_goPres5(), &R::crtMB_CC_GOBACK5);
     else if (name == QLatin1String("Btn_goStart"))
-        m.doqp_goStart();
-    else if (name == QLatin1String("Btn_Study"))
-        m.set_ToStudy(true);
-    else if (name == QLatin1String("Btn_Restore"))
-        m.set_ToStudy(false);
-    else if (name == QLatin1String("Btn_ClearMark"))
-        m.clear_AddMark();
-    else if (name == QLatin1String("Btn_NewBoard")) {
+        step(m.doqp_goStart(), &R::crtMB_CC_GOSTART);
+    else if (name == QLatin1String("Btn_Study")) {
+        if (m.set_ToStudy(true))
+            rec_Add(R::crtMB_CC_BGSTUDY(tm));
+    } else if (name == QLatin1String("Btn_Restore")) {
+        if (m.set_ToStudy(false))
+            rec_Add(R::crtMB_CC_OVSTUDY(tm));
+    } else if (name == QLatin1String("Btn_ClearMark")) {
+        if (m.clear_AddMark())
+            rec_Add(R::crtMB_CC_CLRMARK(tm));
+    } else if (name == QLatin1String("Btn_NewBoard")) {
         m.set_NewBoardAll();
+        rec_Add(R::crtMB_CC_SETNBDPLAY(tm));
         Memo_QPInfo->clear();
     } else if (name == QLatin1String("Btn_ClearSGF")) {
-        m.set_ClrBoardAll();
+        if (m.set_ClrBoardAll())
+            rec_Add(R::crtMB_CC_CLRBOARD(tm));
         Memo_QPInfo->clear();
     } else if (name == QLatin1String("Btn_AddCht")) {
         m.add_mode = 2;
@@ -228,8 +246,10 @@ void TFrameCCHSSCLRm::do_Tool(const QString &name)
 
 void TFrameCCHSSCLRm::load_LocalFile(const QString &path)
 {
-    if (Mng_Scl->doqp_LoadFromFile(path))
+    if (Mng_Scl->doqp_LoadFromFile(path)) {
+        rec_Add(TTenroRecdUtils::crtMB_CC_LOADQP(Rec.tm_mark, Mng_Scl->Manul_Chs->get_SaveQiPuString()));
         show_QPInfo();
+    }
     set_ButtonOpe();
 }
 
@@ -240,8 +260,10 @@ void TFrameCCHSSCLRm::show_QPInfo()
 
 void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
 {
-    if (Mng_Scl->doqp_LoadFromString(qpinfo, false))
+    if (Mng_Scl->doqp_LoadFromString(qpinfo, false)) {
+        rec_Add(TTenroRecdUtils::crtMB_CC_LOADQP(Rec.tm_mark, Mng_Scl->Manul_Chs->get_SaveQiPuString()));
         show_QPInfo();
+    }
     set_ButtonOpe();
 }
 
@@ -255,4 +277,21 @@ void TFrameCCHSSCLRm::ini_AllRmInfo(const TCCSclRmState &st)
     if (Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY)
         show_QPInfo();
     set_ButtonOpe();
+}
+
+void TFrameCCHSSCLRm::exit_Room()
+{
+    // leaving loses a running recording
+    if (Rec.is_inrecing) {
+        Timer_Rec->stop();
+        Rec.clear();
+    }
+    TFrameCCHSSclRoomBase::exit_Room();
+}
+
+void TFrameCCHSSCLRm::give_Mic(const QString &usid)
+{
+    if (!Rm_IsSound || usid.isEmpty() || (usid != own_Id() && !doUs_LstVw_GetUsItem(ListView_RoomUser, usid)))
+        return;
+    TTENRONETTransActionRoot::do_SendTrs(200, {QString::number(Room_Num), usid});
 }

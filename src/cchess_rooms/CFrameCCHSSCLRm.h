@@ -1,12 +1,15 @@
 #pragma once
 #include "CFrameCCHSSclRoomBase.h"
+#include "CKZCCLessonRec.h"
 #include "ICChsSclRooms.h"
 
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class TKZCCSCLMng;
 
 // The teacher's side of a Chinese-chess school room (type 1): the demonstration board with its
@@ -26,13 +29,38 @@ public:
     // ==== ICChsSclRoom
     void ini_AllRmInfo(const TCCSclRmState &st) override;
     void NtRc_SvSingQP(const QString &qpinfo) override;
-    void rmAct_SetMdCBDAdd() override { }
-    void rmAct_AddOneStone(int32_t, int32_t, int32_t, int32_t) override { }
-    void rmAct_AddMark(int32_t, int32_t, const QString &) override { }
-    void rmAct_SetMdCBDPlay() override { }
-    void rmAct_PlayStep(int32_t, int32_t, int32_t, int32_t) override { }
+    void rmAct_SetMdCBDAdd() override;
+    void rmAct_AddOneStone(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype) override;
+    void rmAct_AddMark(int32_t posx, int32_t posy, const QString &admk) override;
+    void rmAct_SetMdCBDPlay() override;
+    void rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
+    void set_IsSound(bool issound) override;
+    void exit_Room() override;
+    // A running recording keeps the teacher's voice, also while a listener holds the microphone.
+    bool wants_Capture() const override;
+
+    // ---- lesson recording (CFrameCCHSSCLRm_Rec.cpp)
+    // Asks for a name (or takes the one given) and starts; false when it did not start.
+    bool do_StartRec(const QString &name = QString());
+    void do_PauseRec(bool on);
+    // Stops; below 8 minutes the teacher is asked whether to throw it away (keep given: no
+    // question). True when a file was written.
+    bool do_StopRec(int keep = -1);
+    void Timer_RecTimer();
+    // The initial-state action of a recording: the whole board as it is now.
+    QByteArray ini_Action() const;
+    // Where recordings go ("self" in the program folder); set by the main window.
+    QString Rec_Folder;
+    QString str_sv_fname;
+    TKZCCLessonRec Rec;
+    QPushButton *Btn_StartRec = nullptr, *Btn_PauseRec = nullptr, *Btn_StopRec = nullptr;
+    QLabel *ShpLabel_RecTime = nullptr;
+    QTimer *Timer_Rec = nullptr;
 
     void set_ButtonOpe();
+    // The microphone to a listener, or back to the teacher (his own id); the server says who has
+    // it (dNet_SclRc_WhoMicPw).
+    void give_Mic(const QString &usid);
     // The tool actions, as the buttons run them.
     void do_Tool(const QString &name);
     void choose_Piece(int32_t stcol, int32_t sttype);
@@ -44,8 +72,14 @@ public:
                 *Btn_AddRedStone = nullptr, *Btn_AddBlackStone = nullptr, *Btn_AddCht = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
 
+protected:
+    void on_Coded(const QByteArray &coded) override;
+
 private:
     std::unique_ptr<TKZCCSCLMng> Mng_Scl;
+    void crt_RecControls();
+    void rec_Add(const QByteArray &action) { Rec.add(action); }
+    void set_RecButtons();
     QMenu *menu_Pieces(int32_t stcol);
     void show_QPInfo();
 };

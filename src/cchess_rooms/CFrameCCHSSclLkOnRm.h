@@ -45,7 +45,6 @@ public:
     void NtRec_STDED() override;
 
     QString UsNick_Owner;
-    QString Usid_Mic;
     bool Is_SclWorking = false;
 
 private:

@@ -5,7 +5,10 @@
 #include "CKZCCSclBoardBase.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CACMWaveIn.h"
+#include "CTenroVoiceFrames.h"
 #include "ICChsPlayRoomHost.h"
+#include "IVoiceCodec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +53,8 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     auto *btns = new QHBoxLayout;
     Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
     btns->addWidget(Btn_RStudy);
     btns->addWidget(Btn_RExtRoom);
     rlay->addWidget(Memo_QPInfo);
@@ -70,7 +75,75 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
         doUs_LstVw_AddNew(ListView_RoomUser, me);
 }
 
-TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase() = default;
+TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
+{
+    if (ACWave_In)
+        ACWave_In->Close();
+}
+
+// ---- voice
+
+QString TFrameCCHSSclRoomBase::own_Id() const
+{
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    return me ? me->user_id : QString();
+}
+
+bool TFrameCCHSSclRoomBase::is_OtherUser() const
+{
+    return ListView_RoomUser->topLevelItemCount() > 1;
+}
+
+void TFrameCCHSSclRoomBase::set_IsSound(bool issound)
+{
+    Rm_IsSound = issound;
+    upd_Capture();
+}
+
+bool TFrameCCHSSclRoomBase::wants_Capture() const
+{
+    return Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic == own_Id();
+}
+
+void TFrameCCHSSclRoomBase::upd_Capture()
+{
+    if (!wants_Capture()) {
+        if (ACWave_In)
+            ACWave_In->Close();
+        return;
+    }
+    if (!ACWave_In && Voice.crt_WaveIn) {
+        ACWave_In = Voice.crt_WaveIn(this);
+        if (ACWave_In)
+            connect(ACWave_In.get(), &TACMWaveIn::OnData, this,
+                    [this](const QByteArray &d, int n) { ACMWaveIn1Data(d, n); });
+    }
+    if (!Codec && Voice.crt_Codec)
+        Codec = Voice.crt_Codec();
+    if (ACWave_In && ACWave_In->is_Closed() && Codec)
+        ACWave_In->OpenByFormat_Ilbc();
+}
+
+void TFrameCCHSSclRoomBase::ACMWaveIn1Data(const QByteArray &data, int size)
+{
+    if (!Codec)
+        return;
+    const QByteArray pcm = data.left(std::max(0, size));
+    int out = 0;
+    const QByteArray coded =
+        TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes), out);
+    if (coded.isEmpty())
+        return;
+    on_Coded(coded);
+    if (Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic == own_Id() && is_OtherUser() && Voice.send_Voice)
+        Voice.send_Voice(Room_Num, coded);
+}
+
+void TFrameCCHSSclRoomBase::dNet_SclRc_WhoMicPw(const QString &usid, int)
+{
+    Usid_Mic = usid;
+    upd_Capture();
+}
 
 void TFrameCCHSSclRoomBase::set_RoomNum(int32_t roomnum)
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -14,9 +15,20 @@ class QTreeWidget;
 class QVBoxLayout;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
+class IVoiceCodec;
+class TACMWaveIn;
 class TKZCCSclBoardBase;
 struct TCCSclRmState;
 struct TCCSclBoardState;
+
+// The voice services of the main window: the microphone's capture, the coder of voice frames and
+// the voice message to the server. Unset, the room is silent.
+struct TCCSclVoiceHooks
+{
+    std::function<std::unique_ptr<TACMWaveIn>(QObject *)> crt_WaveIn;
+    std::function<std::unique_ptr<IVoiceCodec>()> crt_Codec;
+    std::function<void(int32_t, const QByteArray &)> send_Voice;
+};
 
 // What the teacher's school room and the listener's look-on room share: the board panel, the
 // record memo, the teacher pane, the user list (teacher first, own row next), the chat and the
@@ -39,9 +51,10 @@ public:
     void set_CanChat(bool canchat) override;
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() override;
-    void set_IsSound(bool issound) override { Rm_IsSound = issound; }
+    void set_IsSound(bool issound) override;
     void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
-    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
+    // The microphone went to that user (empty: nobody).
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
     void dNet_SclRc_PmFtDgm(bool ispms) override { Is_SclPmDgm = ispms; }
     void dNet_SclRc_PmFtHnd(bool ispms) override { Is_SclPmHnd = ispms; }
     void dNet_SclRc_UsACHnd(const QString &, bool) override { }
@@ -64,6 +77,17 @@ public:
 
     // The teacher's id: his row stays on top.
     QString UsId_Owner;
+    // Who holds the microphone; only he is heard.
+    QString Usid_Mic;
+    TCCSclVoiceHooks Voice;
+    // Capture runs while this holds; the voice goes out only from the holder of the microphone
+    // while someone else is in the room.
+    virtual bool wants_Capture() const;
+    void upd_Capture();
+    // Voice captured: coded and handed to on_Coded, then sent when the own user may speak.
+    void ACMWaveIn1Data(const QByteArray &data, int size);
+    bool is_OtherUser() const;
+    QString own_Id() const;
     bool Rm_IsSound = false;
     bool Is_SclPmDgm = true;
     bool Is_SclPmHnd = false;
@@ -81,6 +105,10 @@ public:
     QPushButton *Btn_RExtRoom = nullptr;
 
 protected:
+    // Coded voice of the own microphone (the teacher's recording keeps it).
+    virtual void on_Coded(const QByteArray &) { }
+    std::unique_ptr<TACMWaveIn> ACWave_In;
+    std::unique_ptr<IVoiceCodec> Codec;
     ICChsPlayRoomHost *Host = nullptr;
     ICCBoardHost *BoardHost = nullptr;
     TTenroResourceMIX *ResMix = nullptr;

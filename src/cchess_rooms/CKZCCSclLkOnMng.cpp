@@ -1,6 +1,8 @@
 #include "CKZCCSclLkOnMng.h"
 #include "CCChessLog.h"
 
+#include "CTenroRecdUtils.h"
+
 #include <QMouseEvent>
 
 TKZCCSclLkOnMng::TKZCCSclLkOnMng(QWidget *owner, TTenroResourceMIX *resmix, ICCBoardHost *host)
@@ -52,4 +54,47 @@ void TKZCCSclLkOnMng::ShowCtrl_MarksMouseDown(QMouseEvent *e)
     if (cell.x() < 0 || cell.y() < 0)
         return;
     show_CodHint(int32_t(e->position().x()), int32_t(e->position().y()), to_Cell(cell));
+}
+
+void TKZCCSclLkOnMng::ini_RoomState(int rmmode, const QString &qpinfo, int nowstpidx,
+                                    const QList<TRecdPiece> &addstlist, const QList<TRecdMark> &admklist,
+                                    const QList<TRecdMove> &stplaymvlist, const QList<TRecdMove> &ststdymvlist,
+                                    const QList<TRecdMark> &stdymklist)
+{
+    TCCSclBoardState st;
+    st.rmmode = rmmode;
+    st.qpinfo = qpinfo;
+    st.nowstpidx = nowstpidx;
+    for (const TRecdPiece &p : addstlist) {
+        CSCCStone s;
+        s.c_pos = QPoint(p.posx, p.posy);
+        s.c_col = p.stcol;
+        s.c_type = p.sttype;
+        st.addstlist.append(s);
+    }
+    auto mks = [](const QList<TRecdMark> &l) {
+        QList<KZCC_MARK> out;
+        for (const TRecdMark &m : l)
+            out.append(KZCC_MARK{QPoint(m.posx, m.posy), m.admk});
+        return out;
+    };
+    auto mvs = [](const QList<TRecdMove> &l) {
+        KZCCMovPsList out;
+        for (const TRecdMove &m : l)
+            out.append(CSCCMovPs(QPoint(m.srcx, m.srcy), QPoint(m.dstx, m.dsty)));
+        return out;
+    };
+    st.admklist = mks(admklist);
+    st.stdymklist = mks(stdymklist);
+    st.stplaymvlist = mvs(stplaymvlist);
+    st.ststdymvlist = mvs(ststdymvlist);
+    NtIniMng_ALL(st);
+    if ((Mng_Mode == SCLMD_QP || Mng_Mode == SCLMD_QPSTUDY) && on_RecordLoaded)
+        on_RecordLoaded();
+}
+
+void TKZCCSclLkOnMng::load_Record(const QString &qpstr)
+{
+    if (doqp_LoadFromString(qpstr) && on_RecordLoaded)
+        on_RecordLoaded();
 }

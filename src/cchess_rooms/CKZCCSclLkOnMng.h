@@ -1,12 +1,15 @@
 #pragma once
 #include "CKZCCSclBoardBase.h"
+#include "IRecdXQBoard.h"
+
+#include <functional>
 
 class QMouseEvent;
 
 // The listener's school board: takes no moves from the user, repeats the teacher's board actions
 // one by one as they arrive, or all at once from the snapshot of an entry. Nothing it does is
-// sent.
-class TKZCCSclLkOnMng : public TKZCCSclBoardBase
+// sent. A recorded lesson is replayed through the same operations (IRecdXQBoard).
+class TKZCCSclLkOnMng : public TKZCCSclBoardBase, public IRecdXQBoard
 {
 public:
     TKZCCSclLkOnMng(QWidget *owner, TTenroResourceMIX *resmix, ICCBoardHost *host = nullptr);
@@ -55,6 +58,43 @@ public:
     void NtRec_CLMK() { clear_AddMark(); }
     void NtRec_STDBG() { set_ToStudy(true); }
     void NtRec_STDED() { set_ToStudy(false); }
+
+    // ---- IRecdXQBoard: recorded lesson actions
+    void ini_RoomState(int rmmode, const QString &qpinfo, int nowstpidx, const QList<TRecdPiece> &addstlist,
+                       const QList<TRecdMark> &admklist, const QList<TRecdMove> &stplaymvlist,
+                       const QList<TRecdMove> &ststdymvlist, const QList<TRecdMark> &stdymklist) override;
+    void clear_Board() override { set_ClrBoardAll(); }
+    void set_ToEditBoard() override { set_MngModeToAddStart(); }
+    void add_Piece(int posx, int posy, int stcol, int sttype) override { NtRec_CBADST(posx, posy, stcol, sttype); }
+    void add_Mark(const QString &admk, int posx, int posy) override { NtRec_AdMark(posx, posy, admk); }
+    void play_FromSetup() override { set_MngModeToCBPlay(); }
+    void play_FromStart() override { set_NewBoardAll(); }
+    void load_Record(const QString &qpstr) override;
+    void go_Next() override { doqp_goNext(); }
+    void go_Next5() override { doqp_goNext5(); }
+    void go_End() override { doqp_goEnd(); }
+    void go_Back() override { doqp_goPres(); }
+    void go_Back5() override { doqp_goPres5(); }
+    void go_Start() override { doqp_goStart(); }
+    void play_Move(const TRecdMove &mv) override { NtRec_GOSTEP(mv.srcx, mv.srcy, mv.dstx, mv.dsty); }
+    void clear_Marks() override { clear_AddMark(); }
+    void begin_Trial() override { set_ToStudy(true); }
+    void end_Trial() override { set_ToStudy(false); }
+    void show_Text(const QString &text) override
+    {
+        if (on_Text)
+            on_Text(text);
+    }
+    void add_SmcDgm(const TKZHanvoSmcDgm &dgm) override
+    {
+        if (on_Dgm)
+            on_Dgm(dgm);
+    }
+    void set_StoneSoundAffect(bool issd) { is_playSound = issd; }
+
+    std::function<void()> on_RecordLoaded;
+    std::function<void(const QString &)> on_Text;
+    std::function<void(const TKZHanvoSmcDgm &)> on_Dgm;
 
 private:
     void ShowCtrl_MarksMouseDown(QMouseEvent *e);

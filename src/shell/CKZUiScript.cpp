@@ -86,6 +86,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_CChs(cmd, arg))
         return;
+    if (run_CChsScl(cmd, arg))
+        return;
     if (run_CCCntGm(cmd, arg))
         return;
     if (run_CChsBoc(cmd, arg))

@@ -61,6 +61,7 @@ private:
     bool run_Play(const QString &cmd, const QString &arg);
     bool run_VRGm(const QString &cmd, const QString &arg);
     bool run_CChs(const QString &cmd, const QString &arg);
+    bool run_CChsScl(const QString &cmd, const QString &arg);
     bool run_CCCntGm(const QString &cmd, const QString &arg);
     bool run_CChsBoc(const QString &cmd, const QString &arg);
     bool run_CntConsole(const QString &cmd, const QString &arg);

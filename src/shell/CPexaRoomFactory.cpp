@@ -19,6 +19,7 @@
 #include "CFrameCCHSPlayRoom.h"
 #include "CFrameCCHSSCLRm.h"
 #include "CFrameCCHSSclLkOnRm.h"
+#include "CFmCCHSRecdLkOn.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
@@ -37,6 +38,7 @@
 #include "CQXMForm.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
 #include "CTenroResourceMIX.h"
 
 TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *parent)
@@ -67,8 +69,19 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return new TFmCCVRBocRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnCC:
         return new TFmCCVRBocLKOnRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::SchoolCC: return new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::SchoolLkOnCC: return new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolCC: {
+        auto *rm = new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Form->RootPath_EXE());
+        rm->Voice = m_Form->cchs_SclVoice();
+        return rm;
+    }
+    case TRoomKind::SchoolLkOnCC: {
+        auto *rm = new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        rm->Voice = m_Form->cchs_SclVoice();
+        return rm;
+    }
+    case TRoomKind::RecdLkOnCC:
+        return new TFmCCHSRecdLkOn(parent, m_Form->get_CChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());

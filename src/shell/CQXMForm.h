@@ -91,6 +91,7 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
+class ICCRecdRoomHost;
 class IICSclRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
@@ -1342,6 +1343,11 @@ public:
     bool ask_Query(const QString &title, const QString &text) override;
     ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) override;
     IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption) override;
+    // The Chinese-chess lesson replay room's services; the room opened (if need be) on a recording.
+    ICCRecdRoomHost *get_CChsRecdRoomHost();
+    bool replay_CChsRecData(const QByteArray &data);
+    // The school rooms' voice: capture, coder and the voice message.
+    struct TCCSclVoiceHooks cchs_SclVoice();
     void send_Trs(int32_t trsid, const QStringList &params) override;
     bool save_CCRecord(const TKZCCQiPu &rec) override;
     bool is_RuleNoteInDlg() const override;
@@ -1362,6 +1368,7 @@ public:
     void wire_CChsRecordAnswers(bool on);
     class TFMCCQPPc *get_CCQPPcRm();
     class TCChsStudyLink *m_CChsStudyLink = nullptr;
+    ICCRecdRoomHost *m_CChsRecdHost = nullptr;
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
     class TShellQPLists *qp_Lists();
     class TShellQPLists *m_QPLists = nullptr;

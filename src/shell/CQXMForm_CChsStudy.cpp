@@ -90,7 +90,7 @@ public:
         int idx = -1;
         return m_Form.get_RoomFrame(rmid, idx) != nullptr;
     }
-    bool replay_LoadRecData(const QByteArray &) override { return false; }
+    bool replay_LoadRecData(const QByteArray &data) override { return m_Form.replay_CChsRecData(data); }
     void open_UserQPStudy(const QString &qptext, ICChsUsQPListDlg *owner) override
     {
         m_Form.open_UserQPStudy_CC(qptext, owner);

@@ -6,6 +6,9 @@
 #include "CCChsTrs.h"
 #include "CFrameRecWnd.h"
 #include "CKZCCSCLMng.h"
+#include "CCChsNetStates.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CFrameCCHSSclLkOnRm.h"
 #include "CKZCCSclLkOnMng.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
@@ -13,7 +16,9 @@
 #include "ICChsSclRooms.h"
 
 #include <QRandomGenerator>
+#include <QPlainTextEdit>
 #include <QSet>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -586,6 +591,98 @@ TEST(CChsSchoolReg, EveryRequestSentHasASendClass)
         EXPECT_TRUE(TTENRONETTransActionRoot::get_CCHSSendTrsBean(id)) << id;
     EXPECT_TRUE(TTENRONETTransActionRoot::get_CCHSSendTrsBean(20041));
     TTENRONETTransActionRoot::clear_AllTrs();
+}
+
+// A client whose main window makes the real school rooms on its tabs.
+class TSclClient : public TClient
+{
+public:
+    explicit TSclClient(const QString &id) : TClient(id, 5) { }
+    QList<QPointer<TFrameCCHSSclRoomBase>> scl;
+    std::vector<std::unique_ptr<QWidget>> tabs;
+    IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &) override
+    {
+        tabs.push_back(std::make_unique<QWidget>());
+        TFrameCCHSSclRoomBase *f =
+            rmtype == 1
+                ? static_cast<TFrameCCHSSclRoomBase *>(new TFrameCCHSSCLRm(tabs.back().get(), this, &board, res.get()))
+                : new TFrameCCHSSclLkOnRm(tabs.back().get(), this, &board, res.get());
+        f->set_RoomNum(rmid);
+        scl << f;
+        return f;
+    }
+    QList<IRoomFrame *> get_TabRoomFrames() override
+    {
+        QList<IRoomFrame *> l = TClient::get_TabRoomFrames();
+        for (auto &f : scl)
+            if (f)
+                l << f.data();
+        return l;
+    }
+};
+
+// The handler opens the teacher's room on creation and the listener's on entry, with the whole
+// board; a second entry for an open room is not applied over it; relayed actions and a server
+// record reach the open rooms.
+TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
+{
+    TRigEnv env;
+    TSclClient t("t"), l("l");
+    l.know("t");
+    l.know("x");
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    ASSERT_EQ(t.scl.size(), 1);
+    EXPECT_EQ(t.scl[0]->get_RoomType(), 1);
+    EXPECT_TRUE(t.scl[0]->Rm_IsSound);
+
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.owner_id = "t";
+    st.owner_nick = "<i>teacher</i>";
+    st.micuserid = "t";
+    st.rmmode = 5;
+    st.uslist = QStringList{"x", "t", "l"};
+    st.stplaymvlist << CSCCMovPs(QPoint(1, 9), QPoint(2, 7));
+    st.ststdymvlist << CSCCMovPs(QPoint(1, 0), QPoint(2, 2));
+    st.stdymklist << KZCC_MARK{QPoint(4, 4), QStringLiteral("A")};
+    l.bean->dts_CChsSclRspCMIN(st);
+    ASSERT_EQ(l.scl.size(), 1);
+    auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl[0].data());
+    ASSERT_TRUE(lk);
+    TKZCCSclLkOnMng &m = *lk->manager();
+    EXPECT_EQ(m.Mng_Mode, SCLMD_NBSTUDY);
+    EXPECT_EQ(m.Ply_AddMoves.size(), 1);
+    EXPECT_EQ(m.Index_StdStep, 1);
+    EXPECT_EQ(m.Add_Marks.size(), 1);
+    EXPECT_EQ(lk->user_Ids().value(0), QStringLiteral("t"));
+    EXPECT_TRUE(lk->WB_RmOwnerMsg->toHtml().contains(QStringLiteral("&lt;i&gt;teacher")));
+    EXPECT_TRUE(l.sent.isEmpty());
+
+    st.rmmode = -1;
+    l.bean->dts_CChsSclRspCMIN(st);
+    EXPECT_EQ(l.scl.size(), 1);
+    EXPECT_EQ(m.Mng_Mode, SCLMD_NBSTUDY);
+
+    l.bean->dts_CChsSclRspSTDED(31);
+    EXPECT_EQ(m.Mng_Mode, SCLMD_NBPLAY);
+    QRandomGenerator rng(3);
+    EXPECT_TRUE(l.bean->school_LoadQP(31, random_Record(rng, 6)));
+    EXPECT_EQ(m.Mng_Mode, SCLMD_QP);
+    EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().isEmpty());
+    EXPECT_FALSE(l.bean->school_LoadQP(32, random_Record(rng, 6)));
+
+    // the teacher back in his room: the board as the server kept it, nothing sent
+    st.rmmode = 4;
+    t.bean->dotrs_CChsCrtSCLRm(st);
+    auto *tr = dynamic_cast<TFrameCCHSSCLRm *>(t.scl[0].data());
+    ASSERT_TRUE(tr);
+    EXPECT_EQ(t.scl.size(), 1);
+    EXPECT_EQ(tr->manager()->Mng_Mode, SCLMD_NBPLAY);
+    EXPECT_TRUE(t.sent.isEmpty());
+    // leaving is posted, not done in the call
+    lk->exit_Room();
+    EXPECT_EQ(l.closed, QList<int32_t>{31});
+    EXPECT_TRUE(l.scl[0]);
 }
 
 } // namespace test_cchs_school

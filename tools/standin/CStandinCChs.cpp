@@ -2,6 +2,7 @@
 // routes that pass a player's request on to the others.
 #include "CStandinCChs.h"
 #include "CStandinIChsRecords.h"
+#include "CStandinCChsSchool.h"
 #include "CStandinServer.h"
 
 #include <functional>
@@ -449,6 +450,8 @@ void cchs_Request(TStandinReq &q)
     if (standin_CChsReview(q))
         return;
     if (standin_CChsRecordings(q))
+        return;
+    if (standin_CChsSchool(q))
         return;
     for (const TStandinCChsRoute &r : kRoutes)
         if (r.reqKind == kind && r.reqHead == head) {

@@ -3,6 +3,7 @@
 // as given: everything is said in the name of the connection's logged-in user.
 #include "CStandinGoGame.h"
 #include "CStandinCChs.h"
+#include "CStandinCChsSchool.h"
 #include "CStandinIChsGame.h"
 #include "CStandinLecture.h"
 #include "CStandinIChsSchool.h"
@@ -65,7 +66,7 @@ void room_Enter(TStandinReq &q)
     q.srv.note(QStringLiteral("game %1: %2 entered room %3").arg(st->info.id, q.conn.uid).arg(room));
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
     q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
-    if (standin_EntRoomIn(q, room) || standin_LectureIn(q, room))
+    if (standin_EntRoomIn(q, room) || standin_CChsSchoolIn(q, room) || standin_LectureIn(q, room))
         return;
     if (standin_IChsSclIn(q, room))
         return;

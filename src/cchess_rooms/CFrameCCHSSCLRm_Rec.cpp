@@ -1,0 +1,243 @@
+// The teacher's lesson recording: the board's actions at their time marks, written as a .cgd
+// file in the program folder's "self" folder.
+#include "CFrameCCHSSCLRm.h"
+
+#include "CCChessLog.h"
+#include "CKZCCSCLMng.h"
+#include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
+#include "ICChsPlayRoomHost.h"
+#include "dlgfrms/CDlgStrInput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace frameccschsclrm_rec {
+
+QList<TRecdPiece> rec_Pieces(const KZCCStoneList &l)
+{
+    QList<TRecdPiece> out;
+    for (const CSCCStone &s : l)
+        out.append({s.c_pos.x(), s.c_pos.y(), s.c_col, s.c_type});
+    return out;
+}
+
+QList<TRecdMark> rec_Marks(const QList<KZCC_MARK> &l)
+{
+    QList<TRecdMark> out;
+    for (const KZCC_MARK &m : l)
+        out.append({m.mk_val, m.mk_pos.x(), m.mk_pos.y()});
+    return out;
+}
+
+QList<TRecdMove> rec_Moves(const KZCCMovPsList &l)
+{
+    QList<TRecdMove> out;
+    for (const CSCCMovPs &m : l)
+        out.append({m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y()});
+    return out;
+}
+
+} // namespace frameccschsclrm_rec
+
+using namespace frameccschsclrm_rec;
+using R = TTenroRecdUtils;
+
+void TFrameCCHSSCLRm::crt_RecControls()
+{
+    auto *row = new QHBoxLayout;
+    Btn_StartRec = new QPushButton(tenroText("CAP_STARTREC"), this);
+    Btn_PauseRec = new QPushButton(tenroText("CAP_PAUSEREC"), this);
+    Btn_StopRec = new QPushButton(tenroText("CAP_STOPREC"), this);
+    Btn_StartRec->setObjectName(QStringLiteral("Btn_StartRec"));
+    Btn_PauseRec->setObjectName(QStringLiteral("Btn_PauseRec"));
+    Btn_StopRec->setObjectName(QStringLiteral("Btn_StopRec"));
+    Btn_PauseRec->setCheckable(true);
+    ShpLabel_RecTime = new QLabel(this);
+    ShpLabel_RecTime->setStyleSheet(
+        QStringLiteral("background:#303030;color:white;font-weight:bold;border-radius:4px;padding:1px 6px;"));
+    ShpLabel_RecTime->hide();
+    for (QWidget *w : {static_cast<QWidget *>(Btn_StartRec), static_cast<QWidget *>(Btn_PauseRec),
+                       static_cast<QWidget *>(Btn_StopRec), static_cast<QWidget *>(ShpLabel_RecTime)})
+        row->addWidget(w);
+    row->addStretch(1);
+    Lay_Left->addLayout(row);
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(100);
+    connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
+    connect(Btn_StartRec, &QPushButton::clicked, this, [this] { do_StartRec(); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { do_PauseRec(on); });
+    connect(Btn_StopRec, &QPushButton::clicked, this, [this] { do_StopRec(); });
+    set_RecButtons();
+}
+
+void TFrameCCHSSCLRm::set_RecButtons()
+{
+    Btn_StartRec->setEnabled(!Rec.is_inrecing && Rm_IsSound);
+    Btn_PauseRec->setEnabled(Rec.is_inrecing);
+    Btn_StopRec->setEnabled(Rec.is_inrecing);
+    ShpLabel_RecTime->setVisible(Rec.is_inrecing);
+}
+
+void TFrameCCHSSCLRm::set_IsSound(bool issound)
+{
+    TFrameCCHSSclRoomBase::set_IsSound(issound);
+    set_RecButtons();
+}
+
+bool TFrameCCHSSCLRm::wants_Capture() const
+{
+    return TFrameCCHSSclRoomBase::wants_Capture() || (Rm_IsSound && Rec.is_inrecing);
+}
+
+void TFrameCCHSSCLRm::on_Coded(const QByteArray &coded)
+{
+    // one note when the buffer is full; the lesson goes on without more sound
+    const bool full = Rec.sound_Full;
+    if (!Rec.add_Sound(coded) && !full)
+        add_RmNote(tenroText("MSG_RECSOUNDFULL"));
+}
+
+QByteArray TFrameCCHSSCLRm::ini_Action() const
+{
+    const TKZCCSCLMng &m = *Mng_Scl;
+    // the pieces of a set-up still in progress are on the board, not yet in the record
+    const bool adding = m.Mng_Mode == SCLMD_CBADD;
+    const KZCCStoneList &pieces = adding ? m.the_board->add_stones : m.Manul_Chs->add_stones;
+    const QList<KZCC_MARK> &marks = adding ? m.Add_Marks : m.Manul_Chs->add_marks;
+    const QString qp =
+        (m.Mng_Mode == SCLMD_QP || m.Mng_Mode == SCLMD_QPSTUDY) ? m.Manul_Chs->get_SaveQiPuString() : QString();
+    return R::crtMB_CC_INI(m.Mng_Mode, qp, m.Index_QPStep, rec_Pieces(pieces), rec_Marks(marks),
+                           rec_Moves(m.Ply_AddMoves), rec_Moves(m.St_AddMoves),
+                           m.is_StudyMode() ? rec_Marks(m.Add_Marks) : QList<TRecdMark>());
+}
+
+bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
+{
+    if (Rec.is_inrecing)
+        return false;
+    if (name.isEmpty()) {
+        // the name comes back through the dialog's end; the event loop goes on meanwhile
+        auto *dlg = new TDlgStrInput();
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<TFrameCCHSSCLRm> self(this);
+        connect(dlg, &QDialog::finished, this, [self, dlg](int r) {
+            if (self && r == 1 && !dlg->str_ipt.isEmpty())
+                self->do_StartRec(dlg->str_ipt);
+        });
+        dlg->open();
+        return false;
+    }
+    const QString clean = TKZCCLessonRec::clean_Name(name);
+    if (clean.isEmpty())
+        return false;
+    const QString dir = Rec_Folder.isEmpty() ? R::get_RecdFolder(QDir::currentPath()) : Rec_Folder;
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(clean + QLatin1Char('.') + R::get_RecdFileExt(R::RECD_CCHESS));
+    if (QFileInfo::exists(path)) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG3").replace(QLatin1String("%1%"), clean));
+        return false;
+    }
+    str_sv_fname = path;
+    Rec.start(ini_Action());
+    ShpLabel_RecTime->setText(QStringLiteral("00:00"));
+    Timer_Rec->start();
+    set_RecButtons();
+    upd_Capture();
+    return true;
+}
+
+void TFrameCCHSSCLRm::do_PauseRec(bool on)
+{
+    if (!Rec.is_inrecing)
+        return;
+    Rec.set_Pause(on);
+    if (on)
+        Timer_Rec->stop();
+    else
+        Timer_Rec->start();
+    Btn_PauseRec->setChecked(on);
+}
+
+void TFrameCCHSSCLRm::Timer_RecTimer()
+{
+    const bool stop = Rec.tick();
+    const int32_t s = Rec.tm_mark / 10;
+    ShpLabel_RecTime->setText(
+        QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+    if (stop)
+        do_StopRec(1);
+}
+
+bool TFrameCCHSSCLRm::do_StopRec(int keep)
+{
+    if (!Rec.is_inrecing)
+        return false;
+    bool keepIt = true;
+    if (Rec.tm_mark < TKZCCLessonRec::MIN_KEEP) {
+        if (keep < 0) {
+            // "yes" throws the short recording away; "no" goes on recording
+            const bool away =
+                Host
+                && Host->ask_Query(tenroText("CAP_STOPREC"),
+                                   tenroText("MSG_CTVCD_NT1").replace(QLatin1String("%1%"), QStringLiteral("8")));
+            if (!away)
+                return false;
+            keepIt = false;
+        } else {
+            keepIt = keep > 0;
+        }
+    }
+    Timer_Rec->stop();
+    bool written = false;
+    if (keepIt) {
+        QString err;
+        written = R::save_RecdFile(str_sv_fname, Rec.file_Bytes(), &err);
+        if (Host) {
+            if (written)
+                Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), str_sv_fname));
+            else
+                Host->Show_KZFMsgDlg(err.isEmpty() ? tenroText("ERR_VDDATA") : err);
+        }
+        if (Rec.sound_Full)
+            qCInfo(lcCChess) << "lesson recording: the sound stopped at the buffer's bound";
+    }
+    Rec.clear();
+    Btn_PauseRec->setChecked(false);
+    set_RecButtons();
+    upd_Capture();
+    return written;
+}
+
+// ---- the handler's recording calls
+
+void TFrameCCHSSCLRm::rmAct_SetMdCBDAdd()
+{
+    rec_Add(R::crtMB_CC_SETMDCBD(Rec.tm_mark));
+}
+
+void TFrameCCHSSCLRm::rmAct_AddOneStone(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype)
+{
+    rec_Add(R::crtMB_CC_ADDSTONE(Rec.tm_mark, posx, posy, stcol, sttype));
+}
+
+void TFrameCCHSSCLRm::rmAct_AddMark(int32_t posx, int32_t posy, const QString &admk)
+{
+    rec_Add(R::crtMB_CC_ADDMARK(Rec.tm_mark, posx, posy, admk));
+}
+
+void TFrameCCHSSCLRm::rmAct_SetMdCBDPlay()
+{
+    rec_Add(R::crtMB_CC_SETCBDPLAY(Rec.tm_mark));
+}
+
+void TFrameCCHSSCLRm::rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
+{
+    rec_Add(R::crtMB_CC_PYSTEP(Rec.tm_mark, srcx, srcy, dstx, dsty));
+}

@@ -1,0 +1,136 @@
+// Test commands of the Chinese-chess school rooms:
+//   ccsclcrt                  asks the server for a new school room with voice (the own user its
+//                             teacher)
+//   ccscl                     prints "ui: ccscl room=<number> type=<1|4> mode=<board mode> idx=<record
+//                             step> std=<study moves> marks=<A@x,y;...> users=<ids> board=<position>"
+//   ccsclpress <button>       a click on the teacher room's tool of that name (Btn_NewBoard, ...)
+//   ccscladd <on|off>         the teacher's add switch
+//   ccsclpiece <col> <kind>   the pending set-up piece (colour 1 red, 2 black; kinds 1-7)
+//   ccsclclick <x> <y>        a click on that board point of the teacher's board
+//   ccsclload <path>          the teacher loads a record file
+//   ccsclmic <usid>           the teacher gives that user the microphone (his own id: back)
+//   ccsclshot <path>          a picture of the school room
+//   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
+//                             "ui: ccsclrec saved=<path>"
+//   ccreplay <path>           the replay room plays that recording to its end and prints
+//                             "ui: ccreplay mode=<board mode> std=<study moves> board=<position>"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CFmCCHSRecdLkOn.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CKZCCSclLkOnMng.h"
+#include "CFrameCCHSSclLkOnRm.h"
+#include "CKZCCSCLMng.h"
+#include "CTENRONETTransActionRoot.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace uiscriptcchsscl_detail {
+
+TFrameCCHSSclRoomBase *sclRoom(TQXMForm *f)
+{
+    if (auto *r = dynamic_cast<TFrameCCHSSclRoomBase *>(f->get_RoomFrameAt(f->PageControl_Main->currentIndex())))
+        return r;
+    TFrameCCHSSclRoomBase *found = nullptr;
+    for (int i = 0; i < f->PageControl_Main->count(); ++i)
+        if (auto *r = dynamic_cast<TFrameCCHSSclRoomBase *>(f->get_RoomFrameAt(i)))
+            found = r;
+    return found;
+}
+
+QString scl_Position(const TKZCCBoard &b)
+{
+    QString s;
+    for (int y = 0; y < KZCC_BD_ROWS; ++y)
+        for (int x = 0; x < KZCC_BD_COLS; ++x) {
+            const CSCCStone st = b.get_StoneAt(QPoint(x, y));
+            s += st.is_Occupied() ? QString::number(st.c_col * 10 + st.c_type) : QStringLiteral(".");
+        }
+    return s;
+}
+
+} // namespace uiscriptcchsscl_detail
+
+bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
+{
+    using namespace uiscriptcchsscl_detail;
+    if (cmd == QLatin1String("ccreplay")) {
+        auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->dotrs_CrtCChsRecoreViewRoom());
+        QFile f(arg);
+        if (!rm || !f.open(QIODevice::ReadOnly)) {
+            qInfo("ui: ccreplay none");
+            return true;
+        }
+        if (!rm->load_Recording(f.readAll()))
+            qInfo("ui: ccreplay notplaying");
+        rm->seek_ToPercent(100);
+        const TKZCCSclLkOnMng *m = rm->manager();
+        qInfo("ui: ccreplay mode=%d std=%d board=%s", m->Mng_Mode, m->Index_StdStep,
+              qUtf8Printable(scl_Position(*m->the_board)));
+        return true;
+    }
+    if (!cmd.startsWith(QLatin1String("ccscl")))
+        return false;
+    if (cmd == QLatin1String("ccsclcrt")) {
+        TTENRONETTransActionRoot::do_SendTrs(20041, {QStringLiteral("lesson"), QStringLiteral("1"), QString(),
+                                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+        return true;
+    }
+    TFrameCCHSSclRoomBase *r = sclRoom(m_Form);
+    if (!r) {
+        qInfo("ui: ccscl none");
+        return true;
+    }
+    auto *t = dynamic_cast<TFrameCCHSSCLRm *>(r);
+    const auto x = [&arg](int i) { return arg.section(QLatin1Char(' '), i, i).toInt(); };
+    if (cmd == QLatin1String("ccscl")) {
+        const TKZCCSclBoardBase *m = r->board();
+        QStringList mk;
+        for (const KZCC_MARK &k : m->Add_Marks)
+            mk << QStringLiteral("%1@%2,%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
+        qInfo("ui: ccscl room=%d type=%d mode=%d idx=%d std=%d marks=%s users=%s mic=%s board=%s", r->get_RoomNum(),
+              r->get_RoomType(), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
+              qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(r->user_Ids().join(QLatin1Char(','))),
+              qUtf8Printable(r->Usid_Mic), qUtf8Printable(scl_Position(*m->the_board)));
+        return true;
+    }
+    if (cmd == QLatin1String("ccsclshot")) {
+        r->grab().save(arg);
+        qInfo("ui: ccsclshot %s", qUtf8Printable(arg));
+        return true;
+    }
+    if (!t) {
+        qInfo("ui: %s not the teacher", qUtf8Printable(cmd));
+        return true;
+    }
+    if (cmd == QLatin1String("ccsclpress")) {
+        auto *b = t->findChild<QPushButton *>(arg);
+        if (!b || !b->isEnabled())
+            qInfo("ui: ccsclpress %s not possible", qUtf8Printable(arg));
+        else
+            b->click();
+    } else if (cmd == QLatin1String("ccscladd")) {
+        if (t->ChkBox_Add->isEnabled() && t->ChkBox_Add->isChecked() != (arg == QLatin1String("on")))
+            t->ChkBox_Add->click();
+    } else if (cmd == QLatin1String("ccsclpiece")) {
+        t->choose_Piece(x(0), x(1));
+    } else if (cmd == QLatin1String("ccsclclick")) {
+        t->manager()->click_Point(QPoint(x(0), x(1)));
+    } else if (cmd == QLatin1String("ccsclrec")) {
+        if (arg.startsWith(QLatin1String("start ")))
+            t->do_StartRec(arg.mid(6));
+        else if (t->do_StopRec(1))
+            qInfo("ui: ccsclrec saved=%s", qUtf8Printable(t->str_sv_fname));
+    } else if (cmd == QLatin1String("ccsclmic")) {
+        t->give_Mic(arg);
+    } else if (cmd == QLatin1String("ccsclload")) {
+        t->load_LocalFile(arg);
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,341 @@
+// The replay room of recorded Chinese-chess lessons: a recording's actions applied at their marks
+// on the listener's own board, seeking forward and back, and recordings that cannot play.
+#include "CCChsRoomRig.h"
+#include "CFmCCHSRecdLkOn.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CKZCCSCLMng.h"
+#include "CKZCCSclLkOnMng.h"
+#include "CPlayProgress.h"
+#include "CSpeexVoiceCodec.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroVoiceFrames.h"
+#include "ITenroAudio.h"
+#include "IVoiceEnv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace ccroomrig;
+
+namespace test_cchs_replay {
+
+using R = TTenroRecdUtils;
+
+class TNullOut : public IPcmOut
+{
+public:
+    void write(const QByteArray &) override { }
+    void pause() override { }
+    void resume() override { }
+    qint64 queuedBytes() const override { return 0; }
+};
+
+class TNullAudio : public ITenroAudio
+{
+public:
+    bool play_WaveData(const QByteArray &) override { return false; }
+    void stop_WaveData() override { }
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TNullOut>(); }
+    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
+};
+
+class TRecdHost : public ICCRecdRoomHost, public IVoiceEnv
+{
+public:
+    QStringList calls;
+    void post_CloseRoom(int32_t rm) override { calls << QStringLiteral("close %1").arg(rm); }
+    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override { }
+    void Show_KZFMsgDlg(const QString &text) override { calls << "msg " + text; }
+    void show_RcdListDlg() override { }
+    void close_RcdListDlg() override { }
+    QString choose_RecdFile(QWidget *) override { return {}; }
+    void toShowStudyDlg_CC(const QString &, int32_t rmid, bool, int32_t) override
+    {
+        calls << QStringLiteral("study %1").arg(rmid);
+    }
+    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &d, int32_t, bool) override { calls << "dgm " + d.sdgm_id; }
+    void dotrs_AppComInRoom(int32_t) override { }
+    QString get_ShowChatMsg(const QString &text) override { return "<p>" + text.toHtmlEscaped() + "</p>"; }
+    bool can_ChatAll() override { return true; }
+    const IVoiceEnv *voice_Env() override { return this; }
+    IVoiceCodec *voice_Decoder() override { return nullptr; }
+    int SDBFCT_ILBC() const override { return 3; }
+    int SDBFUT_ILBC() const override { return 20; }
+    int sdvol_wave() const override { return 100; }
+};
+
+// A seven-second lesson: the opening, two moves at one mark (the second needs the first), a
+// text, a study with a move and a mark, one more study move.
+QByteArray lessonActions()
+{
+    return R::crtMB_CC_INI(-1, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_CC_SETNBDPLAY(5)
+           + R::crtMB_CC_PYSTEP(10, 1, 9, 2, 7) + R::crtMB_CC_PYSTEP(10, 2, 7, 4, 8)
+           + R::crtMB_CC_SHOWTXT(20, QStringLiteral("<b>look</b>")) + R::crtMB_CC_BGSTUDY(30)
+           + R::crtMB_CC_PYSTEP(40, 1, 0, 2, 2) + R::crtMB_CC_ADDMARK(50, 4, 4, QStringLiteral("A"))
+           + R::crtMB_CC_PYSTEP(60, 7, 9, 6, 7);
+}
+
+QByteArray lesson(int kind = R::RECD_CCHESS, qint32 tmval = 7, const QByteArray &actions = lessonActions())
+{
+    const QByteArray pcm(7 * 16000, '\x01');
+    return R::crt_CompsMsgData(R::crt_RawUnit(kind, R::SDTYPE_PCM, pcm, tmval, actions));
+}
+
+struct TReplayRig
+{
+    TRigEnv env;
+    TClient c{"l", 5};
+    TNullAudio audio;
+    ITenroAudio *oldAudio = nullptr;
+    TRecdHost host;
+    QWidget page;
+    std::unique_ptr<TFmCCHSRecdLkOn> room;
+    TReplayRig()
+    {
+        oldAudio = tenroCtx().AUDIO;
+        tenroCtx().AUDIO = &audio;
+        room = std::make_unique<TFmCCHSRecdLkOn>(&page, &host, &c.board, c.res.get());
+    }
+    ~TReplayRig()
+    {
+        room.reset();
+        tenroCtx().AUDIO = oldAudio;
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            room->Timer_RecTimer();
+    }
+    TKZCCSclLkOnMng &m() const { return *room->manager(); }
+    int hist() const { return int(m().the_board->play_history.stone_movs.size()); }
+};
+
+TEST(CChsReplayRoom, PlaysSeeksAndRestarts)
+{
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(lesson()));
+    EXPECT_TRUE(r.room->is_Playing());
+    EXPECT_EQ(r.room->length_Seconds(), 7);
+    r.ticks(11);
+    // both moves of mark 10, in file order
+    EXPECT_EQ(r.m().Mng_Mode, SCLMD_NBPLAY);
+    EXPECT_EQ(r.hist(), 2);
+    r.ticks(60);
+    EXPECT_EQ(r.m().Mng_Mode, SCLMD_NBSTUDY);
+    EXPECT_EQ(r.hist(), 4);
+    EXPECT_EQ(r.m().Index_StdStep, 2);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("&lt;b&gt;look")));
+    r.ticks(5);
+    EXPECT_FALSE(r.room->is_Playing());
+    const auto end = r.m().the_board->get_NowBoardStones();
+
+    // the jump table: 1 or less from the start, 99 or more the end, in between by the length
+    struct Jump
+    {
+        int pos, hist, mode;
+    };
+    for (const Jump &j : {Jump{50, 3, SCLMD_NBSTUDY}, Jump{1, 0, -1}, Jump{99, 4, SCLMD_NBSTUDY},
+                          Jump{20, 2, SCLMD_NBPLAY}, Jump{100, 4, SCLMD_NBSTUDY}}) {
+        SCOPED_TRACE(j.pos);
+        r.room->seek_ToPercent(j.pos);
+        if (j.pos <= 1)
+            r.ticks(1);
+        EXPECT_EQ(r.hist(), j.hist);
+        EXPECT_EQ(r.m().Mng_Mode, j.mode);
+    }
+    EXPECT_EQ(r.m().the_board->get_NowBoardStones().size(), end.size());
+    r.room->SBtn_RePlayClick();
+    EXPECT_EQ(r.hist(), 0);
+    EXPECT_TRUE(r.room->is_Playing());
+    r.room->SBtn_PauseClick();
+    EXPECT_FALSE(r.room->is_Playing());
+}
+
+// A length of 0 goes by the last action's mark; damaged, foreign and empty recordings play
+// nothing and say so.
+TEST(CChsReplayRoom, LengthsAndBadRecordings)
+{
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(lesson(R::RECD_CCHESS, 0)));
+    EXPECT_EQ(r.room->length_Seconds(), 6);
+    r.room->seek_ToPercent(50);
+
+    struct Bad
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray cut = lesson();
+    cut.chop(cut.size() / 2);
+    QByteArray flipped = lesson();
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5a);
+    for (const Bad &b : {Bad{"cut", cut}, Bad{"chess lesson", lesson(R::RECD_ICHESS)}, Bad{"empty", QByteArray()},
+                         Bad{"noise", QByteArray(500, '\x7f')}, Bad{"flipped", flipped}}) {
+        SCOPED_TRACE(b.name);
+        r.host.calls.clear();
+        EXPECT_FALSE(r.room->load_Recording(b.bytes));
+        EXPECT_FALSE(r.room->is_Playing());
+        ASSERT_FALSE(r.host.calls.isEmpty());
+        EXPECT_TRUE(r.host.calls.first().startsWith(QStringLiteral("msg ")));
+    }
+}
+
+// A teacher whose room the handler finds: the recording calls of the requests reach it.
+class TTeacher : public TClient
+{
+public:
+    TTeacher() : TClient("t", 5) { }
+    QPointer<TFrameCCHSSCLRm> scl;
+    QList<IRoomFrame *> get_TabRoomFrames() override
+    {
+        QList<IRoomFrame *> l = TClient::get_TabRoomFrames();
+        if (scl)
+            l << scl.data();
+        return l;
+    }
+};
+
+// A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
+// the file is game kind 2 with the actions as sent, under a cleaned name, never over another.
+TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
+{
+    TReplayRig r;
+    TTeacher t;
+    QTemporaryDir dir;
+    QWidget page;
+    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
+    t.scl = room;
+    room->set_RoomNum(31);
+    room->Rec_Folder = dir.path();
+    room->set_IsSound(true);
+    TKZCCSCLMng &m = *room->manager();
+    m.is_playSound = false;
+    room->do_Tool(QStringLiteral("Btn_NewBoard"));
+    m.click_Point({1, 9});
+    m.click_Point({2, 7});
+    // recording starts from the board as it is
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("../my/lesson")));
+    EXPECT_EQ(QFileInfo(room->str_sv_fname).fileName(), QStringLiteral("_my_lesson.cgd"));
+    auto ticks = [room](int n) {
+        for (int i = 0; i < n; ++i)
+            room->Timer_RecTimer();
+    };
+    ticks(12);
+    m.click_Point({1, 0});
+    m.click_Point({2, 2});
+    ticks(10);
+    room->do_Tool(QStringLiteral("Btn_Study"));
+    ticks(5);
+    m.click_Point({7, 7});
+    m.click_Point({4, 7});
+    room->do_Tool(QStringLiteral("Btn_AddCht"));
+    m.click_Point({4, 4});
+    room->do_PauseRec(true);
+    ticks(30); // nothing counts while paused
+    room->do_PauseRec(false);
+    ticks(8);
+    const int32_t mark = room->Rec.tm_mark;
+    EXPECT_EQ(mark, 36);
+    EXPECT_TRUE(room->do_StopRec(1));
+    EXPECT_TRUE(QFileInfo::exists(room->str_sv_fname));
+
+    TTenroRecdUnit unit;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(room->str_sv_fname, unit, nullptr, TTenroRecdUtils::RECD_CCHESS));
+    EXPECT_EQ(unit.frames.size(), 5); // the initial state, a move, the study, a move, a mark
+    QFile f(room->str_sv_fname);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(r.room->load_Recording(f.readAll()));
+    r.room->seek_ToPercent(100);
+    EXPECT_EQ(r.m().Mng_Mode, m.Mng_Mode);
+    EXPECT_EQ(r.m().Index_StdStep, m.Index_StdStep);
+    EXPECT_EQ(r.m().Add_Marks.size(), m.Add_Marks.size());
+    EXPECT_EQ(r.m().the_board->get_NowBoardStones().size(), m.the_board->get_NowBoardStones().size());
+    for (const CSCCStone &s : m.the_board->get_NowBoardStones())
+        EXPECT_EQ(r.m().the_board->get_StoneAt(s.c_pos).c_type, s.c_type) << s.c_pos.x() << "," << s.c_pos.y();
+
+    // the same name is refused; nothing starts
+    t.boxes.clear();
+    EXPECT_FALSE(room->do_StartRec(QStringLiteral("../my/lesson")));
+    EXPECT_FALSE(room->Rec.is_inrecing);
+    EXPECT_EQ(t.boxes.size(), 1);
+
+    // a recording stopped at once has length 0 and plays by its last mark; a short one thrown
+    // away writes nothing
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("short")));
+    EXPECT_TRUE(room->do_StopRec(1));
+    QFile g(room->str_sv_fname);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(r.room->load_Recording(g.readAll()));
+    EXPECT_EQ(r.room->length_Seconds(), 0);
+    r.room->seek_ToPercent(100);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("gone")));
+    t.queryAnswers = {true};
+    EXPECT_FALSE(room->do_StopRec());
+    EXPECT_FALSE(QFileInfo::exists(room->str_sv_fname));
+    delete room;
+}
+
+TEST(CChsLessonRec, SoundStopsAtItsBound)
+{
+    TKZCCLessonRec rec;
+    rec.start(QByteArray("ini"));
+    const QByteArray chunk(1900 * 60, '\x01');
+    int stored = 0;
+    while (rec.add_Sound(chunk))
+        ++stored;
+    EXPECT_EQ(stored, 40);
+    EXPECT_TRUE(rec.sound_Full);
+    EXPECT_EQ(rec.rec_sdbts.size(), TKZCCLessonRec::MAX_SOUND);
+    // the actions go on
+    rec.add(QByteArray("x"));
+    EXPECT_EQ(rec.rec_acbts, QByteArray("inix"));
+    for (int i = 1; i < TKZCCLessonRec::AUTO_STOP - 1; ++i)
+        ASSERT_FALSE(rec.tick());
+    EXPECT_TRUE(rec.tick());
+}
+
+// The teacher's voice goes out only while he holds the microphone and someone listens; a running
+// recording keeps it even while a listener holds the microphone.
+TEST(CChsLessonRec, VoiceGoesOutFromTheHolderOnly)
+{
+    TRigEnv env;
+    TTeacher t;
+    QTemporaryDir dir;
+    QWidget page;
+    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
+    room->set_RoomNum(31);
+    room->Rec_Folder = dir.path();
+    QList<int> sent;
+    room->Voice.crt_Codec = []() -> std::unique_ptr<IVoiceCodec> {
+        auto c = std::make_unique<TSpeexVoiceCodec>();
+        return c->ilbc_init() ? std::move(c) : nullptr;
+    };
+    room->Voice.send_Voice = [&sent](int32_t rmid, const QByteArray &b) { sent << rmid << int(b.size()); };
+    room->set_IsSound(true);
+    room->upd_Capture(); // makes the coder; there is no microphone here
+    const QByteArray pcm(TTenroVoiceFrames::PCM_FrameBytes * 4, '\x10');
+    room->ACMWaveIn1Data(pcm, int(pcm.size()));
+    EXPECT_TRUE(sent.isEmpty()); // alone in the room
+    TTenroUserInfo other;
+    other.user_id = QStringLiteral("l1");
+    other.user_nickname = QStringLiteral("<b>pupil</b>");
+    room->add_user(other, true);
+    room->ACMWaveIn1Data(pcm, int(pcm.size()));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0], 31);
+    EXPECT_EQ(sent[1], 4 * 38);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("voice")));
+    room->dNet_SclRc_WhoMicPw(QStringLiteral("l1"), 1);
+    EXPECT_TRUE(room->wants_Capture());
+    room->ACMWaveIn1Data(pcm, int(pcm.size()));
+    EXPECT_EQ(sent.size(), 2); // the pupil speaks now
+    EXPECT_EQ(room->Rec.rec_sdbts.size(), 4 * 38);
+    delete room;
+}
+
+} // namespace test_cchs_replay

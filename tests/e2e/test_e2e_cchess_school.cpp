@@ -1,0 +1,206 @@
+// A Chinese-chess school room between real clients: the teacher makes the room, a listener comes
+// in; the teacher sets up a position with a mark, plays from it, loads a record and steps it,
+// studies with marks; the listener's board agrees with the teacher's after each action, and a
+// second listener who comes in late gets the same board from the room's snapshot.
+#include "CE2EEnv.h"
+
+#include "CKZCCBoard.h"
+#include "CKZCCQiPu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace e2ecchessschool {
+
+using TSc = TE2EState;
+
+class E2ECChessSchool : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool sclIs(int who, const std::function<bool(const TSc &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("ccscl"), QStringLiteral("ccscl"), pred, last, ms);
+    }
+    // A teacher's command; the request it sends must reach the stand-in.
+    void act(const QString &cmd, int head)
+    {
+        // (request 200 goes out as 0/500)
+        head = head == 200 ? 500 : head;
+        const int before = count(true, "10001", 0, head);
+        say(t, cmd);
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, head) > before; }, 15000))
+            << cmd.toStdString() << "\n"
+            << out(t).toStdString();
+    }
+    // Every listener shows the teacher's board, mode, step and marks.
+    void agree(const char *where, const std::function<bool(const TSc &)> &pred)
+    {
+        ASSERT_TRUE(sclIs(t, pred)) << where << "\n" << out(t).toStdString();
+        const TSc rt = last;
+        for (int w : listeners) {
+            ASSERT_TRUE(sclIs(w, [&](const TSc &r) { return r.value("board") == rt.value("board"); }))
+                << where << "\n"
+                << out(w).toStdString();
+            for (const char *k : {"mode", "idx", "std", "marks"})
+                EXPECT_EQ(last.value(k), rt.value(k)) << where << " " << k;
+        }
+    }
+    TSc last;
+    int t = -1;
+    QList<int> listeners;
+};
+
+TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
+{
+    t = runPexa("10001", 1);
+    const int l1 = runPexa("10002", 1);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    say(t, "boxes yes");
+    say(l1, "boxes yes");
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1" && r.value("mode") == "-1"; }))
+        << out(t).toStdString();
+    const QString room = last.value("room");
+    say(l1, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    listeners << l1;
+    ASSERT_NO_FATAL_FAILURE(agree("entry", [](const TSc &r) { return r.value("mode") == "-1"; }));
+
+    // the lesson is recorded from here
+    say(t, "ccsclrec start e2e lesson");
+    // set-up: two kings, a chariot and a mark, then play
+    ASSERT_NO_FATAL_FAILURE(act("ccscladd on", 20302));
+    say(t, "ccsclpiece 1 1");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 4 9", 20304));
+    say(t, "ccsclpiece 2 1");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 3 0", 20304));
+    say(t, "ccsclpiece 1 5");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 0 5", 20304));
+    say(t, "ccsclpress Btn_AddCht");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 2 2", 20306));
+    ASSERT_NO_FATAL_FAILURE(agree("set-up", [](const TSc &r) { return r.value("marks") == "A@2,2"; }));
+    ASSERT_NO_FATAL_FAILURE(act("ccscladd off", 20308));
+    say(t, "ccsclclick 0 5");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 0 2", 20326));
+    ASSERT_NO_FATAL_FAILURE(agree("set-up play", [](const TSc &r) { return r.value("mode") == "2"; }));
+
+    // a record loaded and stepped
+    QRandomGenerator rng(5);
+    TKZCCBoard bd;
+    bd.ini_StoneToBoard();
+    KZCCMovPsList moves;
+    int col = KZCC_COL_RED;
+    for (int i = 0; i < 14; ++i) {
+        QList<QPoint> pts;
+        bd.get_OneColAllStone(col, &pts);
+        QList<CSCCMovPs> cand;
+        for (const QPoint &p : pts)
+            for (const QPoint &d : bd.get_StoneCanGoPts(p))
+                cand << CSCCMovPs(p, d);
+        const CSCCMovPs mv = cand.at(int(rng.bounded(quint32(cand.size()))));
+        bd.go_Stone(mv.src_pos, mv.dst_pos);
+        moves << mv;
+        col = col == KZCC_COL_RED ? KZCC_COL_BLACK : KZCC_COL_RED;
+    }
+    TKZCCQiPu qp;
+    qp.set_StepList(&moves);
+    const QString path = folder.path + QStringLiteral("lesson.ccf");
+    ASSERT_TRUE(qp.writeRecordFile(path));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclload " + path, 20312));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext5", 20316));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext", 20314));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goPres", 20320));
+    ASSERT_NO_FATAL_FAILURE(
+        agree("record", [](const TSc &r) { return r.value("mode") == "6" && r.value("idx") == "5"; }));
+
+    // a study from there with a move and two marks
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Study", 20330));
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mode") == "7"; }));
+    const QString board = last.value("board");
+    // the first piece of the side to move with somewhere to go: the stand-in does not care whose
+    bool moved = false;
+    for (int y = 0; y < 10 && !moved; ++y)
+        for (int x = 0; x < 9 && !moved; ++x) {
+            if (board.at(y * 9 + x) == QLatin1Char('.'))
+                continue;
+            for (const QPoint &d : {QPoint(x, y - 1), QPoint(x, y + 1), QPoint(x - 1, y), QPoint(x + 1, y)}) {
+                if (d.x() < 0 || d.x() > 8 || d.y() < 0 || d.y() > 9)
+                    continue;
+                const int before = count(true, "10001", 0, 20326);
+                say(t, QStringLiteral("ccsclclick %1 %2").arg(x).arg(y));
+                say(t, QStringLiteral("ccsclclick %1 %2").arg(d.x()).arg(d.y()));
+                if (e2e_WaitUntil([&] { return count(true, "10001", 0, 20326) > before; }, 1500)) {
+                    moved = true;
+                    break;
+                }
+            }
+        }
+    ASSERT_TRUE(moved) << out(t).toStdString();
+    say(t, "ccscladd on");
+    say(t, "ccsclpress Btn_AddCht");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 4 4", 20306));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 5 5", 20306));
+    ASSERT_NO_FATAL_FAILURE(agree("study", [](const TSc &r) {
+        return r.value("mode") == "7" && r.value("std") == "1" && r.value("marks") == "A@4,4;B@5,5";
+    }));
+
+    // a listener who comes in now gets the room as it stands
+    const int l2 = runPexa("10003", 1);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115))
+        << events.join('\n').toStdString();
+    say(l2, "enter " + room);
+    ASSERT_TRUE(frame(false, "10003", 1, 20334)) << out(l2).toStdString();
+    listeners << l2;
+    ASSERT_NO_FATAL_FAILURE(agree("late listener", [](const TSc &r) { return r.value("std") == "1"; }));
+    // the listeners answered nothing
+    for (const char *uid : {"10002", "10003"})
+        for (int head = 20300; head <= 20332; head += 2)
+            EXPECT_EQ(count(true, uid, 0, head), 0) << uid << " " << head;
+
+    // the teacher gives the first listener the microphone and takes it back; both rooms know
+    ASSERT_NO_FATAL_FAILURE(act("ccsclmic 10002", 200));
+    for (int w : {t, l1})
+        EXPECT_TRUE(sclIs(w, [](const TSc &r) { return r.value("mic") == "10002"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(act("ccsclmic 10001", 200));
+    for (int w : {t, l1})
+        EXPECT_TRUE(sclIs(w, [](const TSc &r) { return r.value("mic") == "10001"; })) << out(w).toStdString();
+
+    // the study ends back on the record's position at both
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Restore", 20332));
+    ASSERT_NO_FATAL_FAILURE(agree("study ends", [](const TSc &r) { return r.value("mode") == "6"; }));
+
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_school_listener.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    QFile::remove(shot);
+    say(l1, "ccsclshot " + shot);
+    // written once the client says so
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(l1).contains(QStringLiteral("ui: ccsclshot")); }, 10000))
+        << out(l1).toStdString();
+    EXPECT_TRUE(QFile::exists(shot));
+
+    // the recording plays back in the replay room to the teacher's board
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mode") == "6"; }));
+    const QString teacherBoard = last.value("board");
+    say(t, "ccsclrec stop");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ui: ccsclrec saved=")); }, 15000))
+        << out(t).toStdString();
+    const QString saved =
+        out(t).section(QStringLiteral("ui: ccsclrec saved="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("/self/e2e lesson.cgd"))) << saved.toStdString();
+    // a lesson room has voice: the replay room opens once the teacher has left it
+    say(t, "ccsclpress Btn_RExtRoom");
+    TSc replay;
+    EXPECT_TRUE(dump_StateIs(
+        t, "ccreplay " + saved, "ccreplay", [](const TSc &r) { return r.value("mode") == "6"; }, replay))
+        << out(t).right(3000).toStdString();
+    EXPECT_EQ(replay.value("board"), teacherBoard);
+}
+
+} // namespace e2ecchessschool

@@ -1,0 +1,267 @@
+#include "CStandinCChsSchool.h"
+#include "CStandinLecture.h"
+#include "CStandinServer.h"
+
+#include "CTENROSEROBJ.h"
+
+#include <QList>
+#include <QObject>
+#include <map>
+
+namespace standincchsschool_detail {
+
+struct TPiece
+{
+    int x, y, col, kind;
+};
+struct TMark
+{
+    QString text;
+    int x, y;
+};
+struct TMove
+{
+    int fx, fy, tx, ty;
+};
+
+// The teacher's board as the actions left it, in the shape the entry carries.
+struct TSclRoom
+{
+    QString teacher;
+    bool sound = false;
+    int mode = -1;
+    QString record;
+    int step = 0;
+    QList<TPiece> pieces;
+    QList<TMark> marks, studyMarks;
+    QList<TMove> moves, studyMoves;
+
+    bool study() const { return mode == 3 || mode == 5 || mode == 7; }
+    void clear_Study()
+    {
+        studyMoves.clear();
+        studyMarks.clear();
+    }
+};
+
+class TSclRooms : public QObject
+{
+public:
+    explicit TSclRooms(QObject *parent) : QObject(parent) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("standin-cchs-school"); }
+    std::map<std::pair<int, int>, TSclRoom> rooms; // (server index, room)
+};
+
+TSclRooms &rooms_Of(TStandinServer &srv)
+{
+    if (QObject *g = srv.findChild<QObject *>(TSclRooms::name(), Qt::FindDirectChildrenOnly))
+        return *static_cast<TSclRooms *>(g);
+    return *new TSclRooms(&srv);
+}
+
+TSclRoom *room_Of(TStandinServer &srv, int idx, int room)
+{
+    auto &r = rooms_Of(srv).rooms;
+    const auto it = r.find({idx, room});
+    return it == r.end() ? nullptr : &it->second;
+}
+
+void send_To(TStandinServer &srv, int idx, const QStringList &to, int kind, int head, const TTENRONETSERObject &body)
+{
+    const auto &users = srv.srv_States[size_t(idx)]->users;
+    for (const QString &uid : to) {
+        const auto u = users.constFind(uid);
+        if (u != users.cend() && u->conn)
+            srv.send(*u->conn, kind, head, TTENRONETSERCodeUtils::decodeSEROBJ(body.get_Encoded()));
+    }
+}
+
+QString nick_Of(const TStandinServer &srv, const QString &uid)
+{
+    const TStandinAccount *a = srv.cfg.find_ById(uid);
+    return a ? a->nick : uid;
+}
+
+void take_Back(QList<TMove> &l, int n)
+{
+    for (int i = 0; i < n && !l.isEmpty(); ++i)
+        l.removeLast();
+}
+
+// One action on the kept board; the body is [room] or [room, item].
+void apply(TSclRoom &r, int head, const TTENRONETSERObject &bd)
+{
+    const bool seq = bd.get_Type() == SER_TAG_SEQUENCE;
+    const auto item = [&bd]() -> const TTENRONETSERSequenceObject & { return bd.to_Seq().get_Seq(1); };
+    const int back = head == 20320 ? 1 : head == 20322 ? 5 : 1000000;
+    switch (head) {
+    case 20300: r = TSclRoom{r.teacher, r.sound}; break;
+    case 20302:
+        r.mode = 1;
+        r.pieces.clear();
+        r.marks.clear();
+        r.moves.clear();
+        r.clear_Study();
+        break;
+    case 20304: r.pieces << TPiece{item().get_Int(0), item().get_Int(1), item().get_Int(2), item().get_Int(3)}; break;
+    case 20306:
+        (r.study() ? r.studyMarks : r.marks) << TMark{item().get_Str(0), item().get_Int(1), item().get_Int(2)};
+        break;
+    case 20308:
+        r.mode = 2;
+        r.moves.clear();
+        r.step = 0;
+        break;
+    case 20310:
+        r = TSclRoom{r.teacher, r.sound};
+        r.mode = 4;
+        break;
+    case 20312:
+        r = TSclRoom{r.teacher, r.sound};
+        r.mode = 6;
+        r.record = seq ? bd.to_Seq().get_Str(1) : QString();
+        break;
+    case 20314:
+    case 20316:
+    case 20318: r.step = bd.to_Seq().get_Int(1); break;
+    case 20320:
+    case 20322:
+    case 20324:
+        if (r.mode == 1) {
+            for (int i = 0; i < back && !r.pieces.isEmpty(); ++i)
+                r.pieces.removeLast();
+        } else if (r.mode == 2 || r.mode == 4) {
+            take_Back(r.moves, back);
+        } else if (r.mode == 6) {
+            r.step = bd.to_Seq().get_Int(1);
+        } else if (r.study()) {
+            take_Back(r.studyMoves, back);
+            r.studyMarks.clear();
+        }
+        break;
+    case 20326: {
+        const TMove m{item().get_Int(0), item().get_Int(1), item().get_Int(2), item().get_Int(3)};
+        if (r.mode == 2 || r.mode == 4)
+            r.moves << m;
+        else if (r.study())
+            r.studyMoves << m;
+        // the set-up marks stay in the room's record; only the study's are wiped by a move
+        r.studyMarks.clear();
+        break;
+    }
+    case 20328:
+        r.studyMarks.clear();
+        if (r.mode == 1)
+            r.marks.clear();
+        break;
+    case 20330:
+        if (r.mode == 2 || r.mode == 4 || r.mode == 6) {
+            ++r.mode;
+            r.clear_Study();
+        }
+        break;
+    case 20332:
+        if (r.study()) {
+            // a branch without moves keeps its marks on the board, but they are no longer the study's
+            --r.mode;
+            r.clear_Study();
+        }
+        break;
+    default: break;
+    }
+}
+
+std::unique_ptr<TTENRONETSERSequenceObject> ids(const QStringList &l)
+{
+    auto s = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const QString &u : l)
+        s->add(ser_Str(u));
+    return s;
+}
+
+std::unique_ptr<TTENRONETSERSequenceObject> marks(const QList<TMark> &l)
+{
+    auto s = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const TMark &m : l)
+        s->add(ser_Seq(ser_Str(m.text), ser_Int(m.x), ser_Int(m.y)));
+    return s;
+}
+
+std::unique_ptr<TTENRONETSERSequenceObject> moves(const QList<TMove> &l)
+{
+    auto s = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const TMove &m : l)
+        s->add(ser_Seq(ser_Int(m.fx), ser_Int(m.fy), ser_Int(m.tx), ser_Int(m.ty)));
+    return s;
+}
+
+} // namespace standincchsschool_detail
+
+using namespace standincchsschool_detail;
+
+bool standin_CChsSchool(TStandinReq &q)
+{
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0 || q.msg.get_MsgKind() != 0)
+        return false;
+    const int head = q.msg.get_Head_Operation();
+    const TTENRONETSERObject &bd = q.msg.get_Bd();
+    if (head == 20210) {
+        auto &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
+        int num = 600;
+        while (st.rooms.contains(num))
+            ++num;
+        TStandinRoom room;
+        room.num = num;
+        room.type = 1;
+        room.desc = bd.to_Seq().get_Str(0);
+        q.srv.announce_Room(q.conn.srvIdx, room);
+        st.rooms[num].users = QStringList{q.conn.uid};
+        TSclRoom &r = rooms_Of(q.srv).rooms[{q.conn.srvIdx, num}];
+        r = TSclRoom{};
+        r.teacher = q.conn.uid;
+        r.sound = bd.to_Seq().get_Bool(1);
+        // the lecture's owner record, as the school family keeps it
+        const QString owner = QStringLiteral("school.%1.%2").arg(q.conn.srvIdx).arg(num);
+        q.srv.cfg.params.insert(owner, q.conn.uid);
+        q.srv.cfg.params.insert(owner + QStringLiteral(".voice"), r.sound ? QStringLiteral("1") : QStringLiteral("0"));
+        standin_LectureNew(q.srv, q.conn.srvIdx, num, q.conn.uid, r.sound);
+        q.srv.note(QStringLiteral("cchess school %1: teacher %2").arg(num).arg(q.conn.uid));
+        send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20211, *ser_Seq(ser_Int(num), ser_Bool(r.sound)));
+        return true;
+    }
+    if (head < 20300 || head > 20332 || head % 2 != 0)
+        return false;
+    const int room = bd.get_Type() == SER_TAG_SEQUENCE ? bd.to_Seq().get_Int(0) : bd.to_Int();
+    TSclRoom *r = room_Of(q.srv, q.conn.srvIdx, room);
+    if (!r || r->teacher != q.conn.uid) {
+        q.srv.note(
+            QStringLiteral("cchess school %1: board action %2 of %3 refused").arg(room).arg(head).arg(q.conn.uid));
+        return true;
+    }
+    apply(*r, head, bd);
+    QStringList others = q.srv.room_Users(q.conn.srvIdx, room);
+    others.removeAll(q.conn.uid);
+    send_To(q.srv, q.conn.srvIdx, others, 1, head + 1, bd);
+    return true;
+}
+
+bool standin_CChsSchoolIn(TStandinReq &q, int room)
+{
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
+        return false;
+    const TSclRoom *r = room_Of(q.srv, q.conn.srvIdx, room);
+    if (!r)
+        return false;
+    if (r->teacher == q.conn.uid)
+        return true;
+    auto pieces = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const TPiece &p : r->pieces)
+        pieces->add(ser_Seq(ser_Int(p.x), ser_Int(p.y), ser_Int(p.col), ser_Int(p.kind)));
+    const QStringList users = q.srv.room_Users(q.conn.srvIdx, room);
+    auto body = ser_Seq(ser_Int(room), ser_Bool(r->sound), ser_Str(r->teacher), ser_Str(nick_Of(q.srv, r->teacher)),
+                        ser_Int(0), ser_Str(r->teacher), ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(r->mode),
+                        ser_Str(r->record), ser_Int(r->step), ids(users), ids({}), std::move(pieces), marks(r->marks),
+                        moves(r->moves), moves(r->studyMoves), marks(r->studyMarks));
+    send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20334, *body);
+    return true;
+}

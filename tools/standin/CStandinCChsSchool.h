@@ -1,0 +1,12 @@
+#pragma once
+
+struct TStandinReq;
+
+// Chinese-chess school rooms (CStandinCChsSchool.cpp): 0/20210 makes a room whose creator is its
+// teacher (1/20211 [room, sound]); the teacher's board actions 0/20300-0/20332 go to everyone else
+// in the room as 1/20301-1/20333, their bodies unchanged, and are kept as the room's board, so
+// that a listener who comes in gets the whole room (1/20334). The microphone, hands, permissions
+// and voice are the lecture's (CStandinLecture.cpp), made with the room. True when the request
+// was taken, or the room is a Chinese-chess school room.
+bool standin_CChsSchool(TStandinReq &q);
+bool standin_CChsSchoolIn(TStandinReq &q, int room);
