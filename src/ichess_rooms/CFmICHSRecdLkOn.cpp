@@ -359,12 +359,17 @@ bool TFmICHSRecdLkOn::start_Replay()
 bool TFmICHSRecdLkOn::play_SoundFrom(qsizetype c)
 {
     new_Player();
-    if (!TTenroRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type) || ACWave_Out->is_Closed())
-        return false;
+    const bool sound = TTenroRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type) && !ACWave_Out->is_Closed();
     PlayPgs_Ctrl->setEnabled(true);
     PlayPgs_Ctrl->set_PosLoad(100);
     if (c == 0)
         PlayPgs_Ctrl->set_PosPlay(0);
+    // Without a sound device the board replays alone, and the pane says so once.
+    if (!sound) {
+        if (c == 0)
+            add_ChatMsg(TTenroUtils::get_HtmlTextFromMsgString(tenroText("MSG_RECNOSOUND")));
+        return true;
+    }
     const QByteArray part = sd_data.mid(c);
     if (Rcd_Sd_Type != 3) {
         ACWave_Out->PlayBack(part);
@@ -437,14 +442,17 @@ void TFmICHSRecdLkOn::set_PauseLook(bool pausing)
 
 void TFmICHSRecdLkOn::SBtn_PauseClick()
 {
-    if (ACWave_Out->is_InPause()) {
-        ACWave_Out->PlayContinue();
-        Timer_Rec->start();
-        set_PauseLook(true);
-    } else if (ACWave_Out->is_InPlaying()) {
-        ACWave_Out->PlayPause();
+    // The timer drives the board; the sound, when there is one, follows it.
+    if (Timer_Rec->isActive()) {
+        if (ACWave_Out->is_InPlaying() && !ACWave_Out->is_InPause())
+            ACWave_Out->PlayPause();
         Timer_Rec->stop();
         set_PauseLook(false);
+    } else if (!msg_list.empty()) {
+        if (ACWave_Out->is_InPause())
+            ACWave_Out->PlayContinue();
+        Timer_Rec->start();
+        set_PauseLook(true);
     }
 }
 

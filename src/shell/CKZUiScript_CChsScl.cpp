@@ -12,6 +12,7 @@
 //   ccsclshot <path>          a picture of the school room
 //   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
 //                             "ui: ccsclrec saved=<path>"
+//   ccreplay                  prints "ui: ccreplay open=<0|1> playing=<0|1>" of the open replay room
 //   ccreplay <path>           the replay room plays that recording to its end and prints
 //                             "ui: ccreplay mode=<board mode> std=<study moves> board=<position>"
 #include "CKZUiScript.h"
@@ -58,6 +59,13 @@ QString scl_Position(const TKZCCBoard &b)
 bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptcchsscl_detail;
+    if (cmd == QLatin1String("ccreplay") && arg.isEmpty()) {
+        // The open replay room as it plays, without opening one.
+        int idx = -1;
+        auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->get_RoomFrame(-200, idx));
+        qInfo("ui: ccreplay open=%d playing=%d", rm ? 1 : 0, rm && rm->is_Playing() ? 1 : 0);
+        return true;
+    }
     if (cmd == QLatin1String("ccreplay")) {
         auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->dotrs_CrtCChsRecoreViewRoom());
         QFile f(arg);

@@ -211,3 +211,33 @@ TEST_F(E2EQPLists, DraughtsServerListLoadsIntoTheRecordRoom)
     ASSERT_TRUE(stateIs(a, "qplistpd", [](const TState &s) { return s.value("moves") == "4"; }))
         << out(a).toStdString();
 }
+
+// The Chinese-chess recording list: a recording fetched from it plays in the replay room.
+TEST_F(E2EQPLists, CChsRecordingPlaysInTheReplayRoom)
+{
+    const QString dir = folder.path + "cchs/video/";
+    QDir().mkpath(dir);
+    using R = TTenroRecdUtils;
+    const QByteArray acts =
+        R::crtMB_CC_INI(-1, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_CC_SETNBDPLAY(5) + R::crtMB_CC_PYSTEP(10, 1, 9, 2, 7);
+    QFile v(dir + "c1.igd");
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write(R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_CCHESS, R::SDTYPE_PCM, QByteArray(8 * 16000, '\0'), 8, acts)));
+    v.close();
+    TStandinConfig c = srv.config();
+    c.params.insert("cchs_records", folder.path + "cchs");
+    srv.set_Config(c);
+
+    a = runPexa("10001", 1);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "rcdlist open 1");
+    ASSERT_TRUE(stateIs(a, "rcdlist", [](const TState &s) {
+        return s.value("found") == "1" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+    say(a, "rcdlist row 0");
+    ASSERT_TRUE(frame(true, "10001", 0, 20356)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 20357)) << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "ccreplay", [](const TState &s) {
+        return s.value("open") == "1" && s.value("playing") == "1";
+    })) << out(a).toStdString();
+}

@@ -155,6 +155,23 @@ TEST(ICReplayRoom, PlaysToTheEnd)
     EXPECT_EQ(r.host.volFor, r.room->player());
 }
 
+// Without a sound device the board replays alone on its clock, the pane says so, and pause works.
+TEST(ICReplayRoom, NoSoundDeviceReplaysTheBoard)
+{
+    TReplayRig r;
+    tenroCtx().AUDIO = nullptr;
+    ASSERT_TRUE(r.room->load_Recording(lesson()));
+    EXPECT_TRUE(r.room->is_Playing());
+    EXPECT_TRUE(r.room->pane_Html().contains("MSG_RECNOSOUND"));
+    r.room->SBtn_PauseClick();
+    EXPECT_FALSE(r.room->is_Playing());
+    r.room->SBtn_PauseClick();
+    EXPECT_TRUE(r.room->is_Playing());
+    r.ticks(80);
+    EXPECT_EQ(r.placement(), kEnd);
+    EXPECT_FALSE(r.room->is_Playing());
+}
+
 // Pause stops both the sound and the clock; resume continues both.
 TEST(ICReplayRoom, PauseAndResume)
 {
