@@ -263,6 +263,8 @@ void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
     if (Mng_Scl->doqp_LoadFromString(qpinfo, false)) {
         rec_Add(TTenroRecdUtils::crtMB_CC_LOADQP(Rec.tm_mark, Mng_Scl->Manul_Chs->get_SaveQiPuString()));
         show_QPInfo();
+    } else {
+        add_RmNote(tenroText("ERR_SGFERROR"));
     }
     set_ButtonOpe();
 }

@@ -135,7 +135,10 @@ bool TKZCCSCLMng::doqp_LoadFromFile(const QString &path)
 bool TKZCCSCLMng::doqp_LoadFromString(const QString &qpstr, bool issend)
 {
     if (!do_LoadQP(qpstr)) {
-        msg("ERR_SGFERROR");
+        // A record the server sent is answered in the room's pane, not by a box that would hold
+        // up every message behind it.
+        if (issend)
+            msg("ERR_SGFERROR");
         return false;
     }
     if (issend && Trs_Bean)

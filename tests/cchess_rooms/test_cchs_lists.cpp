@@ -236,7 +236,7 @@ TEST(CChsLists, AnswersByRoom)
 }
 
 // Recordings: the list goes to its dialog; a recording closes it and goes to the replay room as
-// the bytes it came as.
+// the bytes it came as. One that no list asked for is dropped.
 TEST(CChsLists, Recordings)
 {
     ListRig r;
@@ -246,7 +246,7 @@ TEST(CChsLists, Recordings)
     r.wnd.hasRcd = false;
     r.h().dts_CCRspVIDLIST(1, 401, 2, QList<TKZCCVidInfo>());
     r.h().dts_CCRspVIDINFO(QByteArray("ab"));
-    EXPECT_EQ(r.log(), QStringList{"replay:2"});
+    EXPECT_TRUE(r.log().isEmpty());
 }
 
 // Every request the review, the lists and the viewer send has a message class in the program's

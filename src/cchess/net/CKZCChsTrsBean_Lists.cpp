@@ -137,11 +137,13 @@ void TKZCChsTrsBean::dts_CChsSclRspQPINFO(int32_t rmid, const QString &qpinfo)
             v->rec_QXGmQPInfo(qpinfo);
         return;
     }
-    if (ICChsSvQPListDlg *dlg = List_Wnd->get_SvQPListDlg()) {
-        dlg->set_OpeCtrlEnable(true);
-        if (QWidget *w = dlg->dlg_Widget())
-            List_Wnd->hide_Dlg(w);
-    }
+    // A school room's record comes only as the answer to its server-record list.
+    ICChsSvQPListDlg *dlg = List_Wnd->get_SvQPListDlg();
+    if (!dlg || !dlg->is_Fetching(rmid))
+        return;
+    dlg->set_OpeCtrlEnable(true);
+    if (QWidget *w = dlg->dlg_Widget())
+        List_Wnd->hide_Dlg(w);
     List_Wnd->school_LoadQP(rmid, qpinfo);
 }
 
@@ -175,14 +177,13 @@ void TKZCChsTrsBean::rsp_RelayInfo(int32_t rmid, const QString &qpinfo, const QL
             boc ? v->rec_BocQPInfo(qpinfo, dgms) : v->rec_VRGmQPInfo(qpinfo, dgms);
         return;
     }
-    // A school room's record: the diagrams are not used.
-    if (!List_Wnd->is_AnyRoomOpen(rmid))
+    // A school room's record, asked for through the server-record list: the diagrams are not used.
+    ICChsSvQPListDlg *dlg = List_Wnd->get_SvQPListDlg();
+    if (!List_Wnd->is_AnyRoomOpen(rmid) || !dlg || !dlg->is_Fetching(rmid))
         return;
-    if (ICChsSvQPListDlg *dlg = List_Wnd->get_SvQPListDlg()) {
-        dlg->set_OpeCtrlEnable(true);
-        if (QWidget *w = dlg->dlg_Widget())
-            List_Wnd->hide_Dlg(w);
-    }
+    dlg->set_OpeCtrlEnable(true);
+    if (QWidget *w = dlg->dlg_Widget())
+        List_Wnd->hide_Dlg(w);
     List_Wnd->school_LoadQP(rmid, qpinfo);
 }
 
@@ -217,7 +218,10 @@ void TKZCChsTrsBean::dts_CCRspVIDINFO(const QByteArray &vidinfo)
 {
     if (!List_Wnd)
         return;
-    if (ICChsRcdListDlg *dlg = List_Wnd->get_RcdListDlg())
-        dlg->close_Dlg();
+    // Only a recording the list asked for plays; any other is dropped.
+    ICChsRcdListDlg *dlg = List_Wnd->get_RcdListDlg();
+    if (!dlg || !dlg->is_Fetching())
+        return;
+    dlg->close_Dlg();
     List_Wnd->replay_LoadRecData(vidinfo);
 }

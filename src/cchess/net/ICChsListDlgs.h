@@ -39,6 +39,8 @@ public:
     virtual void add_VRGmQPListInfo(const QList<KZCCVRGmQPList_Info> &rows) = 0;
     virtual void add_BocQPListInfo(const QList<KZCCVRGmQPList_Info> &rows) = 0;
     virtual QWidget *dlg_Widget() = 0;
+    // A record it asked for that room is on its way.
+    virtual bool is_Fetching(int32_t rmid) const { return true; }
 };
 
 // The recorded lessons.
@@ -49,6 +51,8 @@ public:
     virtual void add_UnListInfoToList(int32_t srchkey, int32_t sgrpid, int32_t sopemark,
                                       const QList<TKZCCVidInfo> &rows) = 0;
     virtual void close_Dlg() = 0;
+    // A recording it asked for is on its way.
+    virtual bool is_Fetching() const { return true; }
 };
 
 // The record viewer room (room -202): the server's records it asked for.

@@ -17,6 +17,7 @@ public:
     static TQPListRow to_Row(const KZCCVRGmQPList_Info &e);
 
     // ICChsSvQPListDlg
+    bool is_Fetching(int32_t rmid) const override { return is_InReq() && room_Id() == rmid; }
     void set_OpeCtrlEnable(bool on) override { TDlgSvQPListBase::set_OpeCtrlEnable(on); }
     void set_RoomID(int32_t rmid) override { set_Room(rmid); }
     void add_SgfListInfo(const QString &usid, const QList<KZCChsQPList_Info> &rows) override;

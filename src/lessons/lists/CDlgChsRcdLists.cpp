@@ -73,3 +73,9 @@ void TDlgIChsRcdList::add_UnListInfoToList(int32_t srchkey, int32_t sgrpid, int3
 {
     take_List(srchkey, sgrpid, dlgchsrcdlists::to_Rows(rows));
 }
+
+bool TDlgCChsRcdList::is_Fetching() const
+{
+    // The download panel shows from the request until the recording came or was refused.
+    return isVisible() && Panel_ShowInfo->isVisible();
+}

@@ -18,6 +18,7 @@ public:
     void add_UnListInfoToList(int32_t srchkey, int32_t sgrpid, int32_t sopemark,
                               const QList<TKZCCVidInfo> &rows) override;
     void close_Dlg() override { close(); }
+    bool is_Fetching() const override;
 
 protected:
     QString game_CaptionKey() const override { return QStringLiteral("CAP_CPCCHS"); }
