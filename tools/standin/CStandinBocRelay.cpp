@@ -417,8 +417,7 @@ void boc_Create(TCall &c)
     if (c.f.bocAtEnd)
         b.idx = int(g->moves.size());
     g->bocs << num;
-    c.q.srv.note(
-        QStringLiteral("%1: %2 made broadcast room %3 for %4").arg(c.tag(), c.q.conn.uid).arg(num).arg(vroom));
+    c.q.srv.note(QStringLiteral("%1: %2 made broadcast room %3 for %4").arg(c.tag(), c.q.conn.uid).arg(num).arg(vroom));
     auto r = ser_Seq(ser_Int(vroom), ser_Int(num));
     c.add_Info(*r, *g);
     r->add(ser_Int(g->state));
@@ -616,8 +615,8 @@ void boc_Dgm(TCall &c)
         g->dgms << d;
     c.q.srv.note(QStringLiteral("%1: diagram %2 at move %3 in room %4").arg(c.tag(), d.id).arg(d.idx).arg(room));
     c.to_Room(room, QString(), c.f.base + 50,
-              *ser_Seq(ser_Int(room), ser_Int(d.idx), ser_Str(d.id), ser_Str(d.usid), ser_Str(d.rec),
-                       ser_Str(d.marks), ser_Str(d.note)));
+              *ser_Seq(ser_Int(room), ser_Int(d.idx), ser_Str(d.id), ser_Str(d.usid), ser_Str(d.rec), ser_Str(d.marks),
+                       ser_Str(d.note)));
 }
 
 // ---- entering
@@ -773,8 +772,8 @@ void standin_BocRegister(TStandinTable &t, const TStandinBocFamily &f, bool requ
     if (!requests)
         return;
     // The offsets serve() answers.
-    for (int n : {0, 2, 4, 6, 7, 8, 9, 10, 12, 14, 15, 17, 20, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, 53, 55,
-                  60})
+    for (int n :
+         {0, 2, 4, 6, 7, 8, 9, 10, 12, 14, 15, 17, 20, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, 53, 55, 60})
         if ((n != 7 || f.passes) && (n != 9 || f.comments))
             t.add(G, 0, f.base + n, &boc_Request);
 }
