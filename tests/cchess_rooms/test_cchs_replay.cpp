@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -198,6 +201,14 @@ public:
             l << scl.data();
         return l;
     }
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override
+    {
+        if (scl && scl->get_RoomNum() == roomid) {
+            tbindex = 1;
+            return scl.data();
+        }
+        return TClient::get_RoomFrame(roomid, tbindex);
+    }
 };
 
 // A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
@@ -277,6 +288,112 @@ TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
     t.queryAnswers = {true};
     EXPECT_FALSE(room->do_StopRec());
     EXPECT_FALSE(QFileInfo::exists(room->str_sv_fname));
+    delete room;
+}
+
+// The teacher's own chat and the diagrams that reach his room go into the recording at their
+// marks; chat of listeners and microphone changes do not. The replay shows them in its pane in
+// order with the board actions, and a diagram's line opens the study window.
+TEST(CChsLessonRec, ChatAndDiagramsAreRecordedAndReplayed)
+{
+    TReplayRig r;
+    TTeacher t;
+    t.know(QStringLiteral("l1"), 7);
+    QTemporaryDir dir;
+    QWidget page;
+    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
+    t.scl = room;
+    room->set_RoomNum(31);
+    room->Rec_Folder = dir.path();
+    room->set_IsSound(true);
+    TKZCCSCLMng &m = *room->manager();
+    m.is_playSound = false;
+    auto ticks = [room](int n) {
+        for (int i = 0; i < n; ++i)
+            room->Timer_RecTimer();
+    };
+    TKZHanvoSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("dg1");
+    dgm.sdgm_usid = QStringLiteral("l1");
+    dgm.sdgm_qpinfo = m.get_NowStdyDlgQPString();
+    dgm.sdgm_note = QStringLiteral("see <this>");
+    TKZHanvoSmcDgm own = dgm;
+    own.sdgm_id = QStringLiteral("dg2");
+    own.sdgm_usid = QStringLiteral("t");
+
+    room->send_ChatMsg(QStringLiteral("before")); // no recording yet
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("talk")));
+    ticks(4);
+    room->do_Tool(QStringLiteral("Btn_NewBoard"));
+    ticks(5);
+    room->send_ChatMsg(QStringLiteral("  <i>watch</i> "));
+    room->add_ChatMsg(QStringLiteral("<p>a listener</p>"));
+    room->dNet_SclRc_WhoMicPw(QStringLiteral("l1"), 1);
+    ticks(5);
+    t.bean->dts_RecSmcDgm(31, dgm);
+    t.bean->dts_RecSmcDgm(31, dgm); // shown and kept once
+    ticks(5);
+    m.click_Point({1, 9});
+    m.click_Point({2, 7});
+    t.bean->dts_RecSmcDgm(31, own);
+    ticks(5);
+    EXPECT_EQ(t.chats, (QStringList{QStringLiteral("before"), QStringLiteral("<i>watch</i>")}));
+
+    // others' diagrams in the chat, the teacher's in his pane; a click opens the study window
+    EXPECT_TRUE(room->WB_ChatInfo->toHtml().contains(QStringLiteral("nick_l1")));
+    EXPECT_TRUE(room->WB_RmOwnerMsg->toHtml().contains(QStringLiteral("dg2")));
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("href=\"(tenro://set_scdg/[^\"]+)\"")).match(room->WB_ChatInfo->toHtml());
+    ASSERT_TRUE(link.hasMatch());
+    emit room->WB_ChatInfo->anchorClicked(QUrl(link.captured(1)));
+    ASSERT_NE(t.get_CChsStudyDlg(), nullptr);
+
+    ASSERT_TRUE(room->do_StopRec(1));
+    TTenroRecdUnit unit;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(room->str_sv_fname, unit, nullptr, TTenroRecdUtils::RECD_CCHESS));
+    QList<int> codes, marks;
+    for (const QByteArray &f : unit.frames) {
+        TTENRONETSERMessage msg(f);
+        codes << msg.get_Head_Operation();
+        marks << msg.get_MsgKind();
+    }
+    EXPECT_EQ(codes, (QList<int>{1000, 1006, 1018, 1019, 1014, 1019}));
+    EXPECT_EQ(marks.mid(1), (QList<int>{5, 10, 15, 20, 20}));
+    TTENRONETSERMessage text(unit.frames[2]);
+    EXPECT_EQ(text.get_Bd().to_Str(), QStringLiteral("<i>watch</i>"));
+    TTENRONETSERMessage d(unit.frames[3]);
+    EXPECT_EQ(d.get_BdSeq().get_Str(0), QStringLiteral("dg1"));
+    EXPECT_EQ(d.get_BdSeq().get_Str(5), QStringLiteral("nick_l1"));
+
+    // the replay: each at its mark, in order with the move
+    QFile f(room->str_sv_fname);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(r.room->load_Recording(f.readAll()));
+    r.ticks(12);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("&lt;i&gt;watch")));
+    EXPECT_FALSE(r.room->pane_Html().contains(QStringLiteral("dg1")));
+    r.ticks(5);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("dg1")));
+    EXPECT_EQ(r.hist(), 0);
+    r.ticks(5);
+    EXPECT_EQ(r.hist(), 1);
+    const QString pane = r.room->pane_Html();
+    EXPECT_LT(pane.indexOf(QStringLiteral("watch")), pane.indexOf(QStringLiteral("dg1")));
+    EXPECT_LT(pane.indexOf(QStringLiteral("dg1")), pane.indexOf(QStringLiteral("dg2")));
+    EXPECT_FALSE(pane.contains(QStringLiteral("a listener")));
+    EXPECT_FALSE(pane.contains(QStringLiteral("<this>")));
+    r.room->Show_ScmDgm(QStringLiteral("dg1"));
+    r.room->Show_ScmDgm(QStringLiteral("nope"));
+    EXPECT_EQ(r.host.calls.filter(QStringLiteral("dgm ")), QStringList{QStringLiteral("dgm dg1")});
+    // a jump back to 1 s empties the pane and shows again what came by then; forward brings the rest
+    r.room->seek_ToPercent(100);
+    r.room->seek_ToPercent(50);
+    EXPECT_EQ(r.room->List_ShowDgm.get_size(), 0);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("watch")));
+    EXPECT_FALSE(r.room->pane_Html().contains(QStringLiteral("dg1")));
+    r.room->seek_ToPercent(80);
+    EXPECT_EQ(r.room->List_ShowDgm.get_size(), 2);
+    EXPECT_EQ(r.room->pane_Html().count(QStringLiteral("watch")), 1);
     delete room;
 }
 

@@ -194,9 +194,7 @@ bool TFmXQRecdLkOnBase::eventFilter(QObject *obj, QEvent *ev)
         Panel_LeftBase->update();
     } else if (obj == Panel_LeftBase && ev->type() == QEvent::Paint && Is_PanelResize) {
         Is_PanelResize = false;
-        QTimer::singleShot(0, this, [this] {
-            board_Resize();
-        });
+        QTimer::singleShot(0, this, [this] { board_Resize(); });
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }

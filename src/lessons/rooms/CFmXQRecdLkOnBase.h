@@ -140,8 +140,7 @@ protected:
     virtual void open_Study(const TKZHanvoSmcDgm &dgm, bool cansddgm) = 0;
 
     // Hands the board's loaded records, texts and diagrams to this room.
-    template <class Board>
-    void hook_Board(Board &b)
+    template <class Board> void hook_Board(Board &b)
     {
         b.on_RecordLoaded = [this] { show_RecordInfo(); };
         b.on_Text = [this](const QString &t) { show_RecdText(t); };
