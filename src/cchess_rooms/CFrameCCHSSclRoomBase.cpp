@@ -263,7 +263,7 @@ void TFrameCCHSSclRoomBase::open_Study()
     TKZCCQiPu rec;
     if (rec.loadFromString(b->get_NowStdyDlgQPString()) < 0)
         return;
-    Host->toShowStudyDlg_CC(rec, Room_Num, Is_SclPmDgm, 0);
+    Host->toShowStudyDlg_CC(rec, Room_Num, can_SendDgm(), 0);
 }
 
 TCCSclBoardState TFrameCCHSSclRoomBase::board_State(const TCCSclRmState &st)

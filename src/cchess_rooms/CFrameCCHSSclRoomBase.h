@@ -78,6 +78,8 @@ public:
     // a click on one opens it in the study window.
     void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
     void Show_UsScmDgmDlg(const QString &dgmid);
+    // The teacher always may send diagrams to his room; listeners under his permission.
+    bool can_SendDgm() const;
     TKZmcDgmListMng List_ShowDgm;
 
     // The board part of a room state.

@@ -43,5 +43,10 @@ void TFrameCCHSSclRoomBase::Show_UsScmDgmDlg(const QString &dgmid)
 {
     const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
     if (d && Host)
-        Host->toShowStudyDlg_CC(*d, Room_Num, Is_SclPmDgm);
+        Host->toShowStudyDlg_CC(*d, Room_Num, can_SendDgm());
+}
+
+bool TFrameCCHSSclRoomBase::can_SendDgm() const
+{
+    return is_CanChatMsg && (Is_SclPmDgm || (!UsId_Owner.isEmpty() && UsId_Owner == own_Id()));
 }

@@ -188,6 +188,23 @@ TEST(CChsReplayRoom, LengthsAndBadRecordings)
     }
 }
 
+// The stored length is whole seconds: the actions after the last whole second still play, both
+// by the clock and by a jump to the end.
+TEST(CChsReplayRoom, ActionsAfterTheLastWholeSecondPlay)
+{
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(lesson(R::RECD_CCHESS, 5)));
+    r.room->seek_ToPercent(100);
+    EXPECT_EQ(r.hist(), 4);
+    r.room->SBtn_RePlayClick();
+    r.ticks(55);
+    EXPECT_TRUE(r.room->is_Playing());
+    EXPECT_EQ(r.hist(), 3);
+    r.ticks(7);
+    EXPECT_EQ(r.hist(), 4);
+    EXPECT_FALSE(r.room->is_Playing());
+}
+
 // A teacher whose room the handler finds: the recording calls of the requests reach it.
 class TTeacher : public TClient
 {

@@ -416,7 +416,8 @@ void TFmXQRecdLkOnBase::Timer_RecTimer()
         ++ac_idx;
     while (size_t(ac_idx) < n && msg_list[ac_idx]->get_MsgKind() == tm_idx)
         apply_Action(size_t(ac_idx++));
-    if (s >= eff_tm)
+    // The length is whole seconds: actions of the last part second still play before the end.
+    if (s >= eff_tm && size_t(ac_idx) >= n)
         Timer_Rec->stop();
 }
 
@@ -466,9 +467,10 @@ void TFmXQRecdLkOnBase::SBtn_RePlayClick()
     Timer_Rec->start();
 }
 
-void TFmXQRecdLkOnBase::move_ActionsTo(int32_t t)
+void TFmXQRecdLkOnBase::move_ActionsTo(int32_t t, bool toEnd)
 {
-    const int32_t target = 10 * t;
+    // The end takes every action, also those after the last whole second of the length.
+    const int32_t target = toEnd && !msg_list.empty() ? std::max(10 * t, msg_list.back()->get_MsgKind()) : 10 * t;
     if (target == tm_idx)
         return;
     if (target < tm_idx) {
@@ -508,7 +510,7 @@ void TFmXQRecdLkOnBase::seek_ToPercent(int p)
         if (c >= all_sdbts_size)
             c = 0;
     }
-    move_ActionsTo(t);
+    move_ActionsTo(t, p == 100);
     if (c == 0) {
         // At the end: everything applied, nothing plays.
         PlayPgs_Ctrl->setEnabled(true);

@@ -159,7 +159,8 @@ private:
     bool play_SoundFrom(qsizetype c);
     void restart_Actions();
     void apply_Action(size_t i);
-    void move_ActionsTo(int32_t t);
+    // Brings the board to t seconds; toEnd: past the last action whatever its mark.
+    void move_ActionsTo(int32_t t, bool toEnd = false);
     void show_RecordInfo();
     void set_PauseLook(bool pausing);
     int32_t frame_Bytes() const;
