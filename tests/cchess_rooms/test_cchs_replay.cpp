@@ -3,6 +3,7 @@
 #include "CCChsRoomRig.h"
 #include "CFmCCHSRecdLkOn.h"
 #include "CFrameCCHSSCLRm.h"
+#include "CFrameCCHSSclLkOnRm.h"
 #include "CKZCCSCLMng.h"
 #include "CKZCCSclLkOnMng.h"
 #include "CPlayProgress.h"
@@ -411,6 +412,50 @@ TEST(CChsLessonRec, ChatAndDiagramsAreRecordedAndReplayed)
     r.room->seek_ToPercent(80);
     EXPECT_EQ(r.room->List_ShowDgm.get_size(), 2);
     EXPECT_EQ(r.room->pane_Html().count(QStringLiteral("watch")), 1);
+    delete room;
+}
+
+// At a listener: the teacher's diagrams in the teacher pane, others' in the chat, each once, the
+// sender's texts escaped; the study window may send diagrams only under the teacher's permission.
+TEST(CChsSchoolDgm, ListenerShowsDiagramsAndOpensThem)
+{
+    TRigEnv env;
+    TClient c("l1", 5);
+    c.know(QStringLiteral("t"), 9);
+    c.hall[QStringLiteral("p2")] = TClient::mk_User(QStringLiteral("p2"), 3);
+    c.hall[QStringLiteral("p2")]->user_nickname = QStringLiteral("<b>p2</b>");
+    QWidget page;
+    auto *room = new TFrameCCHSSclLkOnRm(&page, &c, &c.board, c.res.get());
+    room->set_RoomNum(31);
+    room->UsId_Owner = QStringLiteral("t");
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("a");
+    d.sdgm_usid = QStringLiteral("t");
+    d.sdgm_qpinfo = room->board()->get_NowStdyDlgQPString();
+    d.sdgm_note = QStringLiteral("mine");
+    room->rec_UsScmDgm(d);
+    d.sdgm_id = QStringLiteral("b");
+    d.sdgm_usid = QStringLiteral("p2");
+    d.sdgm_note = QStringLiteral("<i>x</i>");
+    room->rec_UsScmDgm(d);
+    room->rec_UsScmDgm(d);
+    d.sdgm_id.clear();
+    room->rec_UsScmDgm(d);
+    EXPECT_EQ(room->List_ShowDgm.get_size(), 2);
+    EXPECT_TRUE(room->WB_RmOwnerMsg->toHtml().contains(QStringLiteral("mine")));
+    const QString chat = room->WB_ChatInfo->toPlainText();
+    EXPECT_EQ(chat.count(QStringLiteral("<b>p2</b>")), 1) << chat.toStdString();
+    EXPECT_TRUE(chat.contains(QStringLiteral("<i>x</i>"))) << chat.toStdString();
+
+    for (bool permitted : {false, true}) {
+        room->dNet_SclRc_PmFtDgm(permitted);
+        room->Show_UsScmDgmDlg(QStringLiteral("b"));
+        ASSERT_NE(c.get_CChsStudyDlg(), nullptr);
+        EXPECT_EQ(c.get_CChsStudyDlg()->is_CanDgmMsg, permitted);
+    }
+    c.study.reset();
+    room->Show_UsScmDgmDlg(QStringLiteral("zz"));
+    EXPECT_EQ(c.get_CChsStudyDlg(), nullptr);
     delete room;
 }
 
