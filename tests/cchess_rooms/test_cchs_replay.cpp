@@ -227,6 +227,24 @@ public:
         }
         return TClient::get_RoomFrame(roomid, tbindex);
     }
+    // The teacher's room 31 with voice, recording into a folder of its own, without sounds.
+    TFrameCCHSSCLRm *open_Room()
+    {
+        auto *room = new TFrameCCHSSCLRm(&page, this, &board, res.get());
+        scl = room;
+        room->set_RoomNum(31);
+        room->Rec_Folder = recDir.path();
+        room->set_IsSound(true);
+        room->manager()->is_playSound = false;
+        return room;
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            scl->Timer_RecTimer();
+    }
+    QTemporaryDir recDir;
+    QWidget page;
 };
 
 // A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
@@ -235,25 +253,15 @@ TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
 {
     TReplayRig r;
     TTeacher t;
-    QTemporaryDir dir;
-    QWidget page;
-    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
-    t.scl = room;
-    room->set_RoomNum(31);
-    room->Rec_Folder = dir.path();
-    room->set_IsSound(true);
+    auto *room = t.open_Room();
     TKZCCSCLMng &m = *room->manager();
-    m.is_playSound = false;
     room->do_Tool(QStringLiteral("Btn_NewBoard"));
     m.click_Point({1, 9});
     m.click_Point({2, 7});
     // recording starts from the board as it is
     ASSERT_TRUE(room->do_StartRec(QStringLiteral("../my/lesson")));
     EXPECT_EQ(QFileInfo(room->str_sv_fname).fileName(), QStringLiteral("_my_lesson.cgd"));
-    auto ticks = [room](int n) {
-        for (int i = 0; i < n; ++i)
-            room->Timer_RecTimer();
-    };
+    auto ticks = [&t](int n) { t.ticks(n); };
     ticks(12);
     m.click_Point({1, 0});
     m.click_Point({2, 2});
@@ -317,19 +325,9 @@ TEST(CChsLessonRec, ChatAndDiagramsAreRecordedAndReplayed)
     TReplayRig r;
     TTeacher t;
     t.know(QStringLiteral("l1"), 7);
-    QTemporaryDir dir;
-    QWidget page;
-    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
-    t.scl = room;
-    room->set_RoomNum(31);
-    room->Rec_Folder = dir.path();
-    room->set_IsSound(true);
+    auto *room = t.open_Room();
     TKZCCSCLMng &m = *room->manager();
-    m.is_playSound = false;
-    auto ticks = [room](int n) {
-        for (int i = 0; i < n; ++i)
-            room->Timer_RecTimer();
-    };
+    auto ticks = [&t](int n) { t.ticks(n); };
     TKZHanvoSmcDgm dgm;
     dgm.sdgm_id = QStringLiteral("dg1");
     dgm.sdgm_usid = QStringLiteral("l1");
