@@ -18,7 +18,8 @@
 //   ccsclchat <text>          a chat line typed into the school room's chat field
 //   ccscldgm <note>           the school room's study window opens on its board and sends it to the
 //                             room as a diagram with that note
-//   ccreplaypane              prints "ui: ccreplaypane dgms=<diagrams shown> pane=<the pane's text>"
+//   ccreplaypane [path]       prints "ui: ccreplaypane dgms=<diagrams shown> pane=<the pane's text>";
+//                             with a path, a picture of the replay room goes there first
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -95,6 +96,8 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         int idx = -1;
         auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->get_RoomFrame(-200, idx));
         const QString pane = rm ? rm->WBS_ShTxt->toPlainText().simplified() : QString();
+        if (rm && !arg.isEmpty())
+            rm->grab().save(arg);
         qInfo("ui: ccreplaypane dgms=%d pane=%s", rm ? rm->List_ShowDgm.get_size() : -1, qUtf8Printable(pane));
         return true;
     }

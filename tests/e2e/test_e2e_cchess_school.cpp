@@ -248,7 +248,9 @@ TEST_F(E2ECChessSchool, RecordedLessonKeepsTheTeachersTextsAndDiagrams)
         t, "ccreplay " + saved, "ccreplay", [](const TSc &r) { return r.value("mode") == "4"; }, replay))
         << out(t).right(3000).toStdString();
     EXPECT_EQ(replay.value("board"), teacherBoard);
-    TSc pane = dump_State(t, "ccreplaypane", "ccreplaypane", "pane");
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_replay_pane.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    TSc pane = dump_State(t, "ccreplaypane " + shot, "ccreplaypane", "pane");
     EXPECT_EQ(pane.value("dgms"), "1") << out(t).right(3000).toStdString();
     EXPECT_TRUE(pane.value("pane").contains(QStringLiteral("the <b>horse</b> first")))
         << pane.value("pane").toStdString();
