@@ -74,6 +74,8 @@ public:
 
 protected:
     void on_Coded(const QByteArray &coded) override;
+    void on_OwnChat(const QString &text) override { Rec.add_Text(text); }
+    void on_Dgm(const TKZHanvoSmcDgm &dgm) override { Rec.add_Dgm(dgm); }
 
 private:
     std::unique_ptr<TKZCCSCLMng> Mng_Scl;

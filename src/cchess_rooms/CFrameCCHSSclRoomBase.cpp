@@ -71,6 +71,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { open_Study(); });
+    hook_DgmPanes();
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
         doUs_LstVw_AddNew(ListView_RoomUser, me);
 }
@@ -251,6 +252,7 @@ void TFrameCCHSSclRoomBase::send_ChatMsg(const QString &text)
     if (t.isEmpty() || !is_CanChatMsg || !Host)
         return;
     Host->dotrs_SendChatTxtMsg(Room_Num, t);
+    on_OwnChat(t);
 }
 
 void TFrameCCHSSclRoomBase::open_Study()
@@ -261,7 +263,7 @@ void TFrameCCHSSclRoomBase::open_Study()
     TKZCCQiPu rec;
     if (rec.loadFromString(b->get_NowStdyDlgQPString()) < 0)
         return;
-    Host->toShowStudyDlg_CC(rec, Room_Num, Is_SclPmDgm, 0);
+    Host->toShowStudyDlg_CC(rec, Room_Num, can_SendDgm(), 0);
 }
 
 TCCSclBoardState TFrameCCHSSclRoomBase::board_State(const TCCSclRmState &st)

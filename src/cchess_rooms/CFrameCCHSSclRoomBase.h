@@ -1,5 +1,7 @@
 #pragma once
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
+#include "ICChsSclRooms.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +35,7 @@ struct TCCSclVoiceHooks
 // What the teacher's school room and the listener's look-on room share: the board panel, the
 // record memo, the teacher pane, the user list (teacher first, own row next), the chat and the
 // posted leaving. The school board itself is the derived room's.
-class TFrameCCHSSclRoomBase : public TTenroFrameInterface
+class TFrameCCHSSclRoomBase : public TTenroFrameInterface, public ICChsSclDgmRoom
 {
 public:
     TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost, TTenroResourceMIX *resmix);
@@ -72,6 +74,14 @@ public:
     // A line in the teacher pane (escaped here).
     void add_RmNote(const QString &text);
 
+    // ---- diagrams (CFrameCCHSSclRoomBase_Dgm.cpp): the teacher's in his pane, others' in the chat;
+    // a click on one opens it in the study window.
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
+    void Show_UsScmDgmDlg(const QString &dgmid);
+    // The teacher always may send diagrams to his room; listeners under his permission.
+    bool can_SendDgm() const;
+    TKZmcDgmListMng List_ShowDgm;
+
     // The board part of a room state.
     static TCCSclBoardState board_State(const TCCSclRmState &st);
 
@@ -107,6 +117,10 @@ public:
 protected:
     // Coded voice of the own microphone (the teacher's recording keeps it).
     virtual void on_Coded(const QByteArray &) { }
+    // The own chat text as sent, and a diagram taken into the room (the teacher's recording keeps them).
+    virtual void on_OwnChat(const QString &) { }
+    virtual void on_Dgm(const TKZHanvoSmcDgm &) { }
+    void hook_DgmPanes();
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
     ICChsPlayRoomHost *Host = nullptr;

@@ -12,6 +12,7 @@
 #include "ICChsBocRooms.h"
 #include "ICChsCntGmRoom.h"
 #include "ICChsPlayRoom.h"
+#include "ICChsSclRooms.h"
 #include "IRoomRegistry.h"
 
 #include <QRandomGenerator>
@@ -920,5 +921,8 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
     } else if (tp == 5 || tp == 6) {
         if (auto *rm = dynamic_cast<ICChsBocGameView *>(f))
             rm->rec_ScmDgmByUser(dgm);
+    } else if (tp == 1 || tp == 4) {
+        if (auto *rm = dynamic_cast<ICChsSclDgmRoom *>(f))
+            rm->rec_UsScmDgm(dgm);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct TCCSclRmState;
+class TKZHanvoSmcDgm;
 
 // The teacher's school room (frame type 1) as the handler's senders see it: the lesson
 // recording of the actions the handler sends for the board.
@@ -52,4 +53,12 @@ public:
     virtual void NtRec_CLMK() = 0;
     virtual void NtRec_STDBG() = 0;
     virtual void NtRec_STDED() = 0;
+};
+
+// Both school rooms (frame types 1 and 4): a diagram a user shared into the room.
+class ICChsSclDgmRoom
+{
+public:
+    virtual ~ICChsSclDgmRoom() = default;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) = 0;
 };
