@@ -318,15 +318,20 @@ void TFmPDGmRoomBase::wire_ChatPane(TKZWebBSUtil *pane)
     connect(pane->MnWBFontOpe_ClrCnt, &QAction::triggered, pane, &TKZWebBSUtil::add_CmimHook);
 }
 
-void TFmPDGmRoomBase::add_UsMngMenu()
+void TFmPDGmRoomBase::end_UserMenu()
 {
     MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
     MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
     MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
     MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
+    QList<QAction *> items = PopMenu_User->actions();
+    items += MenuUsMNG_FT->actions();
+    for (QAction *a : items)
+        if (!a->isSeparator() && !a->menu())
+            connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
 }
 
-void TFmPDGmRoomBase::build_RoomMenu()
+void TFmPDGmRoomBase::build_RoomMenu(const TJdgItem &first, const TJdgItem &second, std::function<void(int32_t)> judge)
 {
     R_UsOptMenu = new QMenu(this);
     Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
@@ -339,19 +344,12 @@ void TFmPDGmRoomBase::build_RoomMenu()
             if (m_Host)
                 m_Host->dotrs_USCallNTMNG(get_RoomNum(), code);
         });
-}
-
-void TFmPDGmRoomBase::wire_UserMenu()
-{
-    QList<QAction *> items = PopMenu_User->actions();
-    items += MenuUsMNG_FT->actions();
-    for (QAction *a : items)
-        if (!a->isSeparator() && !a->menu())
-            connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
-}
-
-void TFmPDGmRoomBase::wire_MenuPopups()
-{
+    for (const TJdgItem &j : {first, second})
+        *j.act = Menu_MngJdgGmRes->addAction(tenroText(j.key));
+    Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    for (const auto &[a, code] :
+         {std::pair{*first.act, first.code}, std::pair{*second.act, second.code}, std::pair{Menu_MngJdgHe, 3}})
+        connect(a, &QAction::triggered, this, [judge, code] { judge(code); });
     connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (ini_MngMenu())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
@@ -554,9 +552,12 @@ void TFmPDGmRoomBase::add_RoomUsers(const QStringList &uslist)
     }
 }
 
-bool TFmPDGmRoomBase::do_UserMenuCommon(QAction *item)
+void TFmPDGmRoomBase::do_UserMenuItem(QAction *item)
 {
     const QString s = USID_SHOW;
+    // The menu may have been open for a while: an entry disabled since does nothing.
+    if (!item || s.isEmpty() || !item->isEnabled() || !m_Host)
+        return;
     if (item == MenuUs_PlayApply) {
         if (m_Host->dotrs_GMApply(3, s)) {
             const QString line = m_Host->get_GMApplyWebStr_IC(m_Host->get_UserInfo_InAll(s));
@@ -576,9 +577,8 @@ bool TFmPDGmRoomBase::do_UserMenuCommon(QAction *item)
     } else if (item == MenuUsMNG_FBTAllChat) {
         m_Host->dotrs_UserReqForbidMsgPtFormByMng(s);
     } else {
-        return false;
+        do_RoomUserMenuItem(item, s);
     }
-    return true;
 }
 
 // ---- chat
@@ -653,7 +653,7 @@ std::unique_ptr<TKZHanvoSmcDgm> TFmPDGmRoomBase::named_Dgm(const TKZHanvoSmcDgm 
     if (!us && m_Host)
         us = m_Host->get_UserInfo_InAll(dgminfo.sdgm_usid);
     d->sdgm_usnick = us ? us->user_nickname : QString();
-    d->sdgm_uslvstr = !us        ? QString()
+    d->sdgm_uslvstr = !us          ? QString()
                       : lstvwlevel ? us->get_UsLevelStr_InLstVw(3)
                                    : TTenroUserInfo::getUserPDLevelString(us->us_pd_level);
     return d;
@@ -778,7 +778,7 @@ void TFmPDGmRoomBase::do_Verdict(const std::function<void()> &goingOn)
     const int32_t v = CKZPDLogicDef::get_PdnRstByBdRst(pd_Mnger()->get_NowBoardResult(text));
     if (!text.isEmpty())
         WBSUtil_Chat->add_WebShowMsg(Look.verdictAsResult && v != PDNRST_NONE ? TKZWebMsgUtil::get_GmRstNtWebMsg(text)
-                                                                                : TKZWebMsgUtil::get_GmRuNtWebMsg(text));
+                                                                              : TKZWebMsgUtil::get_GmRuNtWebMsg(text));
     const int32_t seat = is_SelfIsFirst();
     if (v == PDNRST_EQ) {
         do_SfGmOver_SfSysStdOff();

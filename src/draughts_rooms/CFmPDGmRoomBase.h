@@ -47,7 +47,8 @@ public:
     static constexpr int32_t kDisconSecs = 300;
 
     // The requests of one family of game messages (a normal game's or a contest game's).
-    struct TGmSends {
+    struct TGmSends
+    {
         void (TKZPDTrsBean::*mvStn)(int32_t, const QString &, int32_t, const QString &);
         void (TKZPDTrsBean::*sfWin)(int32_t);
         void (TKZPDTrsBean::*ruleOvf)(int32_t);
@@ -59,7 +60,8 @@ public:
     };
 
     // Where the two rooms look or behave differently.
-    struct TLook {
+    struct TLook
+    {
         int faceSize = 48;
         // The result flag beside the face, or under the clock.
         bool flagBesideFace = true;
@@ -212,6 +214,7 @@ public:
     void send_ChatMsg(const QString &msgstr);
     void Edit_ChatReturn();
     void Btn_ChatImgsClick();
+    void do_UserMenuItem(QAction *item);
 
     // ---- for tests and the test commands
     // The record of the board's game.
@@ -265,21 +268,24 @@ protected:
                      const std::function<void(QWidget *, QVBoxLayout *)> &morePanes);
     // A chat pane's links come to the room.
     void wire_ChatPane(TKZWebBSUtil *pane);
-    // The management entries of the user menu.
-    void add_UsMngMenu();
-    // The room menu: calling a referee and the judgement entries' menu.
-    void build_RoomMenu();
-    // The room menu's button and the user list's context menu.
-    void wire_MenuPopups();
+    // The user menu's management entries; every entry then goes to do_UserMenuItem.
+    void end_UserMenu();
+    // A judgement entry of the room menu with its code.
+    struct TJdgItem
+    {
+        QAction **act;
+        const char *key;
+        int32_t code;
+    };
+    // The room menu (calling a referee; the judgement entries, the draw last with code 3, whose
+    // codes go to judge) on its button, and the user list's context menu.
+    void build_RoomMenu(const TJdgItem &first, const TJdgItem &second, std::function<void(int32_t)> judge);
     void ini_Timers(bool precise);
     void ini_Pictures();
     void skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> lightb, std::initializer_list<TKZImgGdiBitBtn *> lighta);
     virtual void ini_UserMenu() = 0;
-    virtual void do_UserMenuItem(QAction *item) = 0;
-    // Every entry of the user menu and its management menu goes to do_UserMenuItem.
-    void wire_UserMenu();
-    // The user-menu entries both rooms handle alike; false for any other entry.
-    bool do_UserMenuCommon(QAction *item);
+    // A user-menu entry of the room's own on the user usid.
+    virtual void do_RoomUserMenuItem(QAction *item, const QString &usid) = 0;
     // Adds the users of a list that the hall knows, the own user aside.
     void add_RoomUsers(const QStringList &uslist);
     // The tips written once to a pane (with the draughts notes where asked).

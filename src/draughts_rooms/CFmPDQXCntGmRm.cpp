@@ -152,21 +152,13 @@ void TFmPDQXCntGmRm::build_Menus()
     MenuUs_SdMsg = item("MENU_KZDMSG");
     PopMenu_User->addSeparator();
     MenuUs_TrsMoney = item("MENU_TRSMNY");
-    add_UsMngMenu();
-    wire_UserMenu();
-
-    build_RoomMenu();
-    Menu_MngJdgFstWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGWTWIN"));
-    Menu_MngJdgFstLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
-    Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    end_UserMenu();
     // Judgement codes: 1 the first mover wins, 2 he loses, 3 draw.
-    const std::pair<QAction *, int32_t> jdg[] = {{Menu_MngJdgFstWin, 1}, {Menu_MngJdgFstLoss, 2}, {Menu_MngJdgHe, 3}};
-    for (const auto &[a, code] : jdg)
-        connect(a, &QAction::triggered, this, [this, code] {
-            if (m_CntHost && Status_CntGm == RMST_PLAYING)
-                m_CntHost->dts_QXCTGM_JdgResult(get_RoomNum(), code);
-        });
-    wire_MenuPopups();
+    build_RoomMenu({&Menu_MngJdgFstWin, "MENU_JDGWTWIN", 1}, {&Menu_MngJdgFstLoss, "MENU_JDGBKWIN", 2},
+                   [this](int32_t code) {
+                       if (m_CntHost && Status_CntGm == RMST_PLAYING)
+                           m_CntHost->dts_QXCTGM_JdgResult(get_RoomNum(), code);
+                   });
 }
 
 // ---- helpers
@@ -367,12 +359,9 @@ void TFmPDQXCntGmRm::ini_UserMenu()
     MenuUs_PlayApply->setEnabled(su->is_CanInvatedGm(3));
 }
 
-void TFmPDQXCntGmRm::do_UserMenuItem(QAction *item)
+void TFmPDQXCntGmRm::do_RoomUserMenuItem(QAction *item, const QString &s)
 {
-    const QString s = USID_SHOW;
     const int32_t r = get_RoomNum();
-    if (!item || s.isEmpty() || !item->isEnabled() || !m_Host || do_UserMenuCommon(item))
-        return;
     if (item == MenuUsMNG_FBTRmEnter) {
         if (s != fst_Id() && s != sct_Id())
             m_Host->dotrs_UserReqTickOffRmByMng(r, s);

@@ -119,7 +119,6 @@ public:
     // ---- users, chat, diagrams, menus
     void add_userList(const QStringList &uslist);
     void ini_UserMenu() override;
-    void do_UserMenuItem(QAction *item) override;
     bool ini_MngMenu() override;
     void add_SysTipsOnce(bool gmpane);
 
@@ -127,6 +126,7 @@ public:
     QString chat_Text(bool gmpane = false) const;
 
 protected:
+    void do_RoomUserMenuItem(QAction *item, const QString &s) override;
     TKZPDGmPlyMnger *pd_Mnger() const override;
     void clock_Start() override;
     void clock_Stop() override;

@@ -93,21 +93,13 @@ void TFmPDQXNmGmPlayRm::build_Menus()
     MenuUs_TickOff = item("MENU_TICKOFFRM");
     MenuUs_ForbidMsg = item("MENU_FORBIDMSG");
     MenuUs_PermitMsg = item("MENU_PERMITMSG");
-    add_UsMngMenu();
-    wire_UserMenu();
-
-    build_RoomMenu();
-    Menu_MngJdgBKWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
-    Menu_MngJdgBKLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKLOSS"));
-    Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    end_UserMenu();
     // Judgement codes: 1 white wins (black loses), 2 black wins, 3 draw.
-    const std::pair<QAction *, int32_t> jdg[] = {{Menu_MngJdgBKLoss, 1}, {Menu_MngJdgBKWin, 2}, {Menu_MngJdgHe, 3}};
-    for (const auto &[a, code] : jdg)
-        connect(a, &QAction::triggered, this, [this, code] {
-            if (m_Host)
-                m_Host->dotrs_NTMngJdgGMLoss(get_RoomNum(), code);
-        });
-    wire_MenuPopups();
+    build_RoomMenu({&Menu_MngJdgBKWin, "MENU_JDGBKWIN", 2}, {&Menu_MngJdgBKLoss, "MENU_JDGBKLOSS", 1},
+                   [this](int32_t code) {
+                       if (m_Host)
+                           m_Host->dotrs_NTMngJdgGMLoss(get_RoomNum(), code);
+                   });
 }
 
 // ---- helpers
@@ -302,13 +294,9 @@ void TFmPDQXNmGmPlayRm::ini_UserMenu()
     MenuUs_PlayApply->setEnabled(su->is_CanInvatedGm(3));
 }
 
-void TFmPDQXNmGmPlayRm::do_UserMenuItem(QAction *item)
+void TFmPDQXNmGmPlayRm::do_RoomUserMenuItem(QAction *item, const QString &s)
 {
-    const QString s = USID_SHOW;
     const int32_t r = get_RoomNum();
-    // The menu may have been open for a while: an entry disabled since does nothing.
-    if (!item || s.isEmpty() || !item->isEnabled() || !m_Host || do_UserMenuCommon(item))
-        return;
     if (item == MenuUs_TickOff) {
         // The opponent is never put out, whatever the menu showed.
         if (s != RmChg_UsId)

@@ -110,7 +110,6 @@ public:
     void refresh_UsScmDgm();
     void set_UserListGMOrder();
     void ini_UserMenu() override;
-    void do_UserMenuItem(QAction *item) override;
     bool ini_MngMenu() override;
     // The tips written once when the chat pane is ready.
     void add_SysTipsOnce();
@@ -118,6 +117,7 @@ public:
     QString chat_Text() const;
 
 protected:
+    void do_RoomUserMenuItem(QAction *item, const QString &s) override;
     TKZPDGmPlyMnger *pd_Mnger() const override { return PdCtrl_Mnger.get(); }
     void clock_Start() override { cal_Start(); }
     void clock_Stop() override { cal_Stop(); }
