@@ -795,7 +795,7 @@ void TFmPDGmRoomBase::do_Verdict(const std::function<void()> &goingOn)
 
 // ---- draw offers
 
-void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const QString &note)
+void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std::function<QString()> &note)
 {
     btn->setEnabled(false);
     if (!is_SelfGmUser() || pd_Mnger()->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive()
@@ -805,7 +805,7 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const QStr
         add_GmInfo_ToWeb(tenroText("MSG_GMRMSTDOFFOVF"));
         return;
     }
-    ask_Text(note + tenroText("MSG_ASAPPSTDOFF"), [strict](TFmPDGmRoomBase *rm, bool yes) {
+    ask_Text((note ? note() : QString()) + tenroText("MSG_ASAPPSTDOFF"), [strict](TFmPDGmRoomBase *rm, bool yes) {
         // The game may have moved on while the box was open.
         if (!yes || rm->AppStdOff_Count >= kMaxStdOff || rm->pd_Mnger()->Mng_Mode != PDMNG_GMPLAY
             || (strict && rm->Timer_DisCt->isActive())) {

@@ -250,9 +250,10 @@ protected:
     // The board's verdict after a move; a game that goes on runs goingOn, gets its buttons and its
     // clock back.
     void do_Verdict(const std::function<void()> &goingOn = {});
-    // The own draw offer after a question: the button goes off at once. Strict (the contest's
-    // rule) asks for the own turn and drops a yes given during a disconnection count-down.
-    void apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const QString &note);
+    // The own draw offer after a question (with the note before it, where given): the button goes
+    // off at once. Strict (the contest's rule) asks for the own turn and drops a yes given during a
+    // disconnection count-down.
+    void apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std::function<QString()> &note);
     // The other player's draw offer: the own answer goes back at once.
     void answer_StdOff(const QString &note);
     // A player went missing: the clocks stop and the 300-second count-down runs.

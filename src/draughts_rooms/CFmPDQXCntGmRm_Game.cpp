@@ -441,7 +441,7 @@ QString TFmPDQXCntGmRm::std_OffNote() const
 
 void TFmPDQXCntGmRm::doGm_GmToEq_Apply()
 {
-    apply_StdOff(Btn_ToStdOff, true, std_OffNote());
+    apply_StdOff(Btn_ToStdOff, true, [this] { return std_OffNote(); });
 }
 
 void TFmPDQXCntGmRm::doGm_GmToEq_RecAp(const QString &usid)

@@ -366,7 +366,7 @@ void TFmPDQXNmGmPlayRm::doGm_doReg_St()
 
 void TFmPDQXNmGmPlayRm::doGm_GmToEq_Apply()
 {
-    apply_StdOff(Btn_StandOff, false, QString());
+    apply_StdOff(Btn_StandOff, false, {});
 }
 
 void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecAp(const QString &usid)
