@@ -70,19 +70,9 @@ QLabel *plain_Label(const char *name, QWidget *parent)
     l->setTextFormat(Qt::PlainText);
     return l;
 }
-
-TKZImgGdiBitBtn *tool_Button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new TKZImgGdiBitBtn(parent);
-    b->set_Caption(text);
-    b->setObjectName(QLatin1String(name));
-    b->setMinimumSize(b->sizeHint().expandedTo(QSize(28, 26)));
-    return b;
-}
 } // namespace pdgmroombase
 
 using pdgmroombase::plain_Label;
-using pdgmroombase::tool_Button;
 
 TFmPDGmRoomBase::TFmPDGmRoomBase(QWidget *aowner, IPDPlayRoomHost *host, IPDBoardHost *bdhost,
                                  TTenroResourceMIX *resmix, const TLook &look, const TGmSends &sends)
@@ -91,6 +81,15 @@ TFmPDGmRoomBase::TFmPDGmRoomBase(QWidget *aowner, IPDPlayRoomHost *host, IPDBoar
 }
 
 TFmPDGmRoomBase::~TFmPDGmRoomBase() = default;
+
+TKZImgGdiBitBtn *TFmPDGmRoomBase::crt_Button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->set_Caption(text);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumSize(b->sizeHint().expandedTo(QSize(28, 26)));
+    return b;
+}
 
 // ---- building
 
@@ -198,10 +197,10 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
     auto *lk = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     lk->setContentsMargins(0, 0, 0, 0);
-    SBtn_goStart = tool_Button("SBtn_goStart", QStringLiteral("|<"), Pnl_Lft_BtmTlLkOn);
-    SBtn_goPres = tool_Button("SBtn_goPres", QStringLiteral("<"), Pnl_Lft_BtmTlLkOn);
-    SBtn_goNext = tool_Button("SBtn_goNext", QStringLiteral(">"), Pnl_Lft_BtmTlLkOn);
-    SBtn_goEnd = tool_Button("SBtn_goEnd", QStringLiteral(">|"), Pnl_Lft_BtmTlLkOn);
+    SBtn_goStart = crt_Button(Pnl_Lft_BtmTlLkOn, "SBtn_goStart", QStringLiteral("|<"));
+    SBtn_goPres = crt_Button(Pnl_Lft_BtmTlLkOn, "SBtn_goPres", QStringLiteral("<"));
+    SBtn_goNext = crt_Button(Pnl_Lft_BtmTlLkOn, "SBtn_goNext", QStringLiteral(">"));
+    SBtn_goEnd = crt_Button(Pnl_Lft_BtmTlLkOn, "SBtn_goEnd", QStringLiteral(">|"));
     for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
         b->setFixedSize(28, 28);
         lk->addWidget(b);
@@ -245,21 +244,21 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     right->addWidget(Wbw_LkOnChat, 3);
     morePanes(rightw, right);
     auto *chat = new QHBoxLayout;
-    Btn_PreChatMsg = tool_Button("Btn_PreChatMsg", tenroText("PRECHAT_TITLE"), rightw);
+    Btn_PreChatMsg = crt_Button(rightw, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
     Btn_PreChatMsg->setFixedSize(46, 22);
     Edit_Chat = new QLineEdit(rightw);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = tool_Button("Btn_ChatImgs", QString(), rightw);
+    Btn_ChatImgs = crt_Button(rightw, "Btn_ChatImgs", QString());
     Btn_ChatImgs->setFixedSize(22, 22);
     chat->addWidget(Btn_PreChatMsg);
     chat->addWidget(Edit_Chat, 1);
     chat->addWidget(Btn_ChatImgs);
     right->addLayout(chat);
     auto *rb = new QHBoxLayout;
-    Btn_RStudy = tool_Button("Btn_RStudy", tenroText("CAP_STUDYGO"), rightw);
-    Btn_RMenu = tool_Button("Btn_RMenu", tenroText("CAP_MENU"), rightw);
-    Btn_RExtRoom = tool_Button("Btn_RExtRoom", tenroText("CAP_EXITROOM"), rightw);
+    Btn_RStudy = crt_Button(rightw, "Btn_RStudy", tenroText("CAP_STUDYGO"));
+    Btn_RMenu = crt_Button(rightw, "Btn_RMenu", tenroText("CAP_MENU"));
+    Btn_RExtRoom = crt_Button(rightw, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
     for (TKZImgGdiBitBtn *b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) {
         b->setMinimumHeight(36);
         rb->addWidget(b);

@@ -264,6 +264,8 @@ protected:
     void select_MoveCell(int32_t stidx);
 
     // ---- building, called by the rooms' constructors in this order
+    // A named button with its caption, at least 28 by 26.
+    static TKZImgGdiBitBtn *crt_Button(QWidget *parent, const char *name, const QString &text);
     // The frame; gameButtons fills the game tool bar, morePanes adds panes under the chat pane.
     void build_Frame(const std::function<void(QWidget *, QHBoxLayout *)> &gameButtons,
                      const std::function<void(QWidget *, QVBoxLayout *)> &morePanes);

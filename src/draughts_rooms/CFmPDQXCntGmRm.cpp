@@ -59,9 +59,7 @@ TFmPDQXCntGmRm::TFmPDQXCntGmRm(QWidget *aowner, IPDPlayRoomHost *host, IPDCntGmR
     build_Frame(
         [this](QWidget *parent, QHBoxLayout *gm) {
             auto button = [parent](const char *name, const char *key) {
-                auto *b = new TKZImgGdiBitBtn(parent);
-                b->set_Caption(tenroText(key));
-                b->setObjectName(QLatin1String(name));
+                TKZImgGdiBitBtn *b = crt_Button(parent, name, tenroText(key));
                 b->setMinimumSize(128, 28);
                 return b;
             };

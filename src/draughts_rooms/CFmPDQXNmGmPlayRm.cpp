@@ -39,11 +39,7 @@ TFmPDQXNmGmPlayRm::TFmPDQXNmGmPlayRm(QWidget *aowner, IPDPlayRoomHost *host, IPD
     build_Frame(
         [this](QWidget *parent, QHBoxLayout *gm) {
             auto button = [parent](const char *name, const char *key) {
-                auto *b = new TKZImgGdiBitBtn(parent);
-                b->set_Caption(tenroText(key));
-                b->setObjectName(QLatin1String(name));
-                b->setMinimumSize(b->sizeHint().expandedTo(QSize(28, 26)));
-                return b;
+                return crt_Button(parent, name, tenroText(key));
             };
             Btn_Regret = button("Btn_Regret", "CAP_REGRET");
             Btn_StandOff = button("Btn_StandOff", "CAP_STANDOFF");
