@@ -48,8 +48,8 @@ QAction *GoRoomParts::act(QMenu *menu, const char *name)
     return a;
 }
 
-void GoRoomParts::add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo,
-                                 QAction *&addfd, QAction *&setpris, QAction *&sdmsg, QAction *&trsmoney)
+void GoRoomParts::add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo, QAction *&addfd,
+                                 QAction *&setpris, QAction *&sdmsg, QAction *&trsmoney)
 {
     playapply = act(menu, "MenuUs_PlayApply");
     usinfo = act(menu, "MenuUs_Usinfo");
@@ -69,7 +69,7 @@ void GoRoomParts::add_UsMngActs(QMenu *mng, QAction *&allchat, QAction *&rmenter
 }
 
 void GoRoomParts::add_Buttons(QWidget *parent, QBoxLayout *row,
-                               std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons)
+                              std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons)
 {
     for (auto [ptr, name] : buttons) {
         *ptr = btn(parent, name);
@@ -78,7 +78,7 @@ void GoRoomParts::add_Buttons(QWidget *parent, QBoxLayout *row,
 }
 
 void GoRoomParts::add_RoomButtons(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&extroom, TKZImgGdiBitBtn *&menu,
-                                   TKZImgGdiBitBtn *&study, TKZImgGdiBitBtn *&shownum, TKZImgGdiBitBtn *&orbit)
+                                  TKZImgGdiBitBtn *&study, TKZImgGdiBitBtn *&shownum, TKZImgGdiBitBtn *&orbit)
 {
     add_Buttons(parent, row,
                 {{&extroom, "Btn_RExtRoom"},
@@ -89,7 +89,7 @@ void GoRoomParts::add_RoomButtons(QWidget *parent, QBoxLayout *row, TKZImgGdiBit
 }
 
 void GoRoomParts::add_ChatLine(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&faces, TKZImgGdiBitBtn *&prechat,
-                                QLineEdit *&edit)
+                               QLineEdit *&edit)
 {
     faces = btn(parent, "Btn_ChatImgs");
     prechat = btn(parent, "Btn_PreChatMsg");
@@ -135,7 +135,7 @@ void GoRoomParts::crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QT
 }
 
 void GoRoomParts::skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons,
-                                  bool glyphtop)
+                                 bool glyphtop)
 {
     auto pic = [](const QList<QImage> *l, int i) { return l && i >= 0 && i < l->size() ? l->at(i) : QImage(); };
     const QList<QImage> *tools = res ? &res->NormToolsBtnList : nullptr;
@@ -162,7 +162,7 @@ bool GoRoomParts::ask_Query(const QString &title, const QString &text)
 }
 
 QString GoRoomParts::set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,
-                                    TKZImgGdiBitBtn *faces, QLineEdit *edit)
+                                   TKZImgGdiBitBtn *faces, QLineEdit *edit)
 {
     // The tip tells a change: creation and the room number both set the permission.
     const bool same = told && can == canchat;
@@ -173,9 +173,9 @@ QString GoRoomParts::set_ChatCtrls(bool can, bool &told, bool &canchat, bool &ca
     edit->setEnabled(can);
     if (same)
         return {};
-    return TTenroUtils::get_HtmlSystemTipsString(tenroText(QStringLiteral("CAP_SYSTIPSHEAD")),
-                                                 tenroText(can ? QStringLiteral("MSG_PERMITMSG_SHOW")
-                                                               : QStringLiteral("MSG_FORBIDMSG_SHOW")));
+    return TTenroUtils::get_HtmlSystemTipsString(
+        tenroText(QStringLiteral("CAP_SYSTIPSHEAD")),
+        tenroText(can ? QStringLiteral("MSG_PERMITMSG_SHOW") : QStringLiteral("MSG_FORBIDMSG_SHOW")));
 }
 
 QString GoRoomParts::take_ChatLine(QLineEdit *edit)
@@ -233,7 +233,7 @@ QString GoRoomParts::dgm_Line(IGoPlayRoomHost *host, const TKZHanvoSmcDgm &dgm)
 }
 
 void GoRoomParts::show_Dgm(IGoPlayRoomHost *host, const TDgmList &list, const QString &dgmid, int32_t rmid,
-                            bool cansddgm)
+                           bool cansddgm)
 {
     for (const auto &d : list)
         if (d->sdgm_id == dgmid) {

@@ -40,13 +40,13 @@ void add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction
 void add_UsMngActs(QMenu *mng, QAction *&allchat, QAction *&rmenter, QAction *&ptcom);
 // Named buttons made in order into a row.
 void add_Buttons(QWidget *parent, QBoxLayout *row,
-                        std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons);
+                 std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons);
 // The room buttons under the chat: leave, menu, study, move numbers, the orbit.
 void add_RoomButtons(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&extroom, TKZImgGdiBitBtn *&menu,
-                            TKZImgGdiBitBtn *&study, TKZImgGdiBitBtn *&shownum, TKZImgGdiBitBtn *&orbit);
+                     TKZImgGdiBitBtn *&study, TKZImgGdiBitBtn *&shownum, TKZImgGdiBitBtn *&orbit);
 // The chat line: faces, the prepared lines, the text (at most 100 characters).
 void add_ChatLine(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&faces, TKZImgGdiBitBtn *&prechat,
-                         QLineEdit *&edit);
+                  QLineEdit *&edit);
 // The game-information column: time limit, seconds, the draw flag and the disconnection count-down
 // that discnt makes on the panel.
 void crt_GmInfo(QWidget *panel, QLabel *&lmtm, QLabel *&scttm, QLabel *&eq,
@@ -56,8 +56,7 @@ void ini_ResultFlags(const TTenroResourceMIX *res, QLabel *bk, QLabel *wt, QLabe
 // The three timers of a game: the clocks' second, the 30-second heartbeat, the disconnection second.
 void crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt);
 // The side tools' pictures (tool pictures from 1 on), drawn without a border unless hot.
-void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons,
-                           bool glyphtop);
+void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons, bool glyphtop);
 
 // A question in a modal box of the main window: true for yes.
 bool ask_Query(const QString &title, const QString &text);
@@ -65,7 +64,7 @@ bool ask_Query(const QString &title, const QString &text);
 // ---- chat
 // Sets the chat controls for the permission; the tip line to write when it changed, else empty.
 QString set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,
-                             TKZImgGdiBitBtn *faces, QLineEdit *edit);
+                      TKZImgGdiBitBtn *faces, QLineEdit *edit);
 // The line of the chat field, which is emptied and keeps the focus.
 QString take_ChatLine(QLineEdit *edit);
 // Appends a chosen face to the chat line; the picker is modal and the room may be gone after it.
@@ -82,6 +81,5 @@ const TKZHanvoSmcDgm *add_Dgm(TDgmList &list, std::unique_ptr<TKZHanvoSmcDgm> dg
 // The chat line that shows a diagram.
 QString dgm_Line(IGoPlayRoomHost *host, const TKZHanvoSmcDgm &dgm);
 // Opens the study window on a listed diagram.
-void show_Dgm(IGoPlayRoomHost *host, const TDgmList &list, const QString &dgmid, int32_t rmid,
-                     bool cansddgm);
+void show_Dgm(IGoPlayRoomHost *host, const TDgmList &list, const QString &dgmid, int32_t rmid, bool cansddgm);
 } // namespace GoRoomParts
