@@ -100,7 +100,8 @@ private:
     bool is_Occupied(int32_t x, int32_t y) const { return the_borad[x][y].c_type > 0 && the_borad[x][y].c_col > 0; }
     QPoint &king_Pos(int32_t col) { return col == KZIC_COL_WHITE ? WHITEJIANG_POS : BKJIANG_POS; }
     const KZIC_MOVPOS *last_Move() const;
-    void record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, const QString &text);
+    void record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text);
+    int32_t go_Castling(QPoint src, QPoint dst, const KZIC_Stone &dead);
     bool temp_Legal(QPoint src, QPoint dst);
     // The mover's king is not attacked once src has gone to dst (ep: a pawn taken en passant).
     bool safe_After(QPoint src, QPoint dst, const KZIC_Stone &ep);
