@@ -30,11 +30,15 @@ struct EdgeTable
     Jumps pawnFrom[2][64]; // [white, black] attackers
     Jumps knightList[64];  // knight targets in the order they are listed
     Jumps kingList[64];    // king steps in the order they are listed
+    int8_t line[64][64];   // the line from one square to another, -1 when they share none
 };
 constexpr EdgeTable makeEdges()
 {
     constexpr int32_t dx[8] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
     EdgeTable t{};
+    for (auto &row : t.line)
+        for (int8_t &l : row)
+            l = -1;
     auto add = [](Jumps &j, int32_t x, int32_t y) {
         if (x >= 0 && x < 8 && y >= 0 && y < 8)
             j.to[j.count++] = int8_t(x * 8 + y);
@@ -42,8 +46,10 @@ constexpr EdgeTable makeEdges()
     for (int32_t sq = 0; sq < 64; ++sq) {
         const int32_t sx = sq / 8, sy = sq % 8;
         for (int32_t i = 0; i < 8; ++i)
-            for (int32_t x = sx + dx[i], y = sy + dy[i]; x >= 0 && x < 8 && y >= 0 && y < 8; x += dx[i], y += dy[i])
+            for (int32_t x = sx + dx[i], y = sy + dy[i]; x >= 0 && x < 8 && y >= 0 && y < 8; x += dx[i], y += dy[i]) {
                 add(t.ray[sq][i], x, y);
+                t.line[sq][x * 8 + y] = int8_t(i);
+            }
         constexpr int32_t jx[8] = {1, -1, 1, -1, 2, -2, 2, -2}, jy[8] = {2, 2, -2, -2, 1, 1, -1, -1};
         for (int32_t i = 0; i < 8; ++i)
             add(t.knight[sq], sx + jx[i], sy + jy[i]);
@@ -100,6 +106,15 @@ bool attacked(const KZIC_Stone *b, int32_t sq, int32_t opp)
     return rayHit<true>(b, r[0], opp) || rayHit<true>(b, r[1], opp) || rayHit<true>(b, r[2], opp)
            || rayHit<true>(b, r[3], opp) || rayHit<false>(b, r[4], opp) || rayHit<false>(b, r[5], opp)
            || rayHit<false>(b, r[6], opp) || rayHit<false>(b, r[7], opp);
+}
+// The part of attacked() that looks along the line from sq through square via (false when the
+// two share no line).
+bool lineHit(const KZIC_Stone *b, int32_t sq, int32_t via, int32_t opp)
+{
+    const int32_t i = kEdge.line[sq][via];
+    if (i < 0)
+        return false;
+    return i < 4 ? rayHit<true>(b, kEdge.ray[sq][i], opp) : rayHit<false>(b, kEdge.ray[sq][i], opp);
 }
 } // namespace CKZICBoard
 
@@ -170,7 +185,7 @@ void TKZICBoard::bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step)
         }
 }
 
-int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken)
+int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken, int32_t oppKing)
 {
     const KZIC_Stone &to = the_borad[dst.x()][dst.y()];
     const int32_t opp = CKZICLogicDef::get_OtherColor(the_borad[src.x()][src.y()].c_col);
@@ -223,8 +238,25 @@ int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Sto
             mv_text += QLatin1Char('=');
         return KZIC_MV_PROMOTE;
     }
-    // Any attack on the opponent's king counts, a check uncovered by the move included.
-    if (is_WillLose(opp)) {
+    // Any attack on the opponent's king counts, a check uncovered by the move included. When
+    // that king stood unattacked before a move of two squares, only those squares can attack it:
+    // the piece arriving, and the lines through either square.
+    bool check = false;
+    if (oppKing >= 0) {
+        const KZIC_Stone *b = &the_borad[0][0];
+        const int32_t from = src.x() * 8 + src.y(), to = dst.x() * 8 + dst.y();
+        const CKZICBoard::Jumps &steps =
+            piece.c_type == KZIC_ST_KNIGHT ? CKZICBoard::kEdge.knight[oppKing]
+            : piece.c_type == KZIC_ST_PAWN ? CKZICBoard::kEdge.pawnFrom[piece.c_col == KZIC_COL_WHITE ? 0 : 1][oppKing]
+                                           : CKZICBoard::Jumps{};
+        for (int32_t i = 0; i < steps.count && !check; ++i)
+            check = steps.to[i] == to;
+        check = check || CKZICBoard::lineHit(b, oppKing, to, piece.c_col)
+                || CKZICBoard::lineHit(b, oppKing, from, piece.c_col);
+    } else {
+        check = is_WillLose(opp);
+    }
+    if (check) {
         if (!Is_BeTrsPgnQP)
             mv_text += QLatin1Char('+');
         return KZIC_MV_CHECK;
@@ -507,8 +539,27 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
         pstSaved = Lst_Pst;
         ctSaved = Lst_MvCt;
     }
-    const int32_t r = frame_Post(src, dst, true, hasEp ? &ep : nullptr);
-    if (is_WillLose(mover.c_col)) {
+    // Marks of the position before the move (found again while a search tries its moves): with
+    // neither king attacked there, a move of two squares that is not the king's can only uncover
+    // a line through the square it leaves.
+    int32_t ownKing = -1, oppKing = -1;
+    if (mover.c_type != KZIC_ST_KING && !hasEp) {
+        const int32_t opp = CKZICLogicDef::get_OtherColor(mover.c_col);
+        ownKing = king_Square(mover.c_col);
+        oppKing = king_Square(opp);
+        if (ownKing >= 0 || oppKing >= 0) {
+            marks_For(the_borad);
+            if (ownKing >= 0 && mark_Check(mover.c_col))
+                ownKing = -1;
+            if (oppKing >= 0 && mark_Check(opp))
+                oppKing = -1;
+        }
+    }
+    const int32_t r = frame_Post(src, dst, true, hasEp ? &ep : nullptr, oppKing);
+    const bool exposed = ownKing >= 0 ? CKZICBoard::lineHit(&the_borad[0][0], ownKing, src.x() * 8 + src.y(),
+                                                            CKZICLogicDef::get_OtherColor(mover.c_col))
+                                      : is_WillLose(mover.c_col);
+    if (exposed) {
         the_borad[src.x()][src.y()] = mover;
         the_borad[dst.x()][dst.y()] = target;
         if (hasEp)
@@ -608,18 +659,19 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     if (h.stone_movs.isEmpty() || h.dead_rec.isEmpty())
         return false;
     // A record whose squares are off the board (never one go_Stone made) is left in place.
-    const KZIC_MOVPOS &lastMv = h.stone_movs.last();
+    // Read without detaching: nothing here is shared, and a check for it costs on every take-back.
+    const KZIC_MOVPOS &lastMv = h.stone_movs.constLast();
     if (!CKZICLogicDef::is_OnBoard(lastMv.dst_pos) || !CKZICLogicDef::is_OnBoard(lastMv.src_pos))
         return false;
     const int32_t pwnChg = lastMv.pwn_chg;
     dst = lastMv.dst_pos;
     src = lastMv.src_pos;
     h.stone_movs.removeLast();
-    dead = h.dead_rec.last();
+    dead = h.dead_rec.constLast();
     h.dead_rec.removeLast();
     if (!h.stone_movs_pgn.isEmpty()) {
         // Kept for the next move: a search makes and takes back moves by the million.
-        std::unique_ptr<KZIC_PGNMOV> pgn(h.stone_movs_pgn.last());
+        std::unique_ptr<KZIC_PGNMOV> pgn(h.stone_movs_pgn.constLast());
         h.stone_movs_pgn.removeLast();
         if (pgn && spare_Pgn.size() < 64) {
             pgn->pgn_dsc.clear();
@@ -628,8 +680,9 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         }
     }
     SRule_LstDd = 0;
+    const KZIC_Stone *deadAt = h.dead_rec.constData();
     for (qsizetype i = h.dead_rec.size() - 1; i >= 0; --i)
-        if (CKZICLogicDef::is_ValidStone(h.dead_rec.at(i))) {
+        if (CKZICLogicDef::is_ValidStone(deadAt[i])) {
             SRule_LstDd = int32_t(i + 1);
             break;
         }
@@ -689,7 +742,7 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     if (h.stone_movs.isEmpty())
         prevMove = KZIC_MOVPOS();
     else
-        prevMove = h.stone_movs.last();
+        prevMove = h.stone_movs.constLast();
     if (dead.c_type == KZIC_ST_KING && CKZICLogicDef::is_ValidStone(dead)) {
         if (dead.c_col == KZIC_COL_WHITE)
             Have_King_W = true;
@@ -715,6 +768,37 @@ bool TKZICBoard::is_WillLose(int32_t col)
         return false;
     return CKZICBoard::attacked(&the_borad[0][0], kp.x() * 8 + kp.y(),
                                 col == KZIC_COL_WHITE ? KZIC_COL_BLACK : KZIC_COL_WHITE);
+}
+
+int32_t TKZICBoard::king_Square(int32_t col) const
+{
+    const QPoint kp = col == KZIC_COL_WHITE ? WHITEJIANG_POS : col == KZIC_COL_BLACK ? BKJIANG_POS : QPoint(-1, -1);
+    if (!CKZICLogicDef::is_OnBoard(kp))
+        return -1;
+    const KZIC_Stone &k = the_borad[kp.x()][kp.y()];
+    return k.c_type == KZIC_ST_KING && k.c_col == col ? kp.x() * 8 + kp.y() : -1;
+}
+
+void TKZICBoard::marks_For(const KZIC_Stone (&board)[8][8])
+{
+    // The marks hold for the board they were taken on, whoever wrote to the board since.
+    if (std::memcmp(seen_Board, board, sizeof(seen_Board)) != 0) {
+        std::memcpy(seen_Board, board, sizeof(seen_Board));
+        seen_Check[0] = seen_Check[1] = -1;
+    }
+}
+
+bool TKZICBoard::mark_Check(int32_t col)
+{
+    if (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK)
+        return false;
+    const int32_t i = col - 1;
+    if (seen_Check[i] >= 0 && seen_King[i] == king_Pos(col))
+        return seen_Check[i] != 0;
+    const bool hit = is_WillLose(col);
+    seen_King[i] = king_Pos(col);
+    seen_Check[i] = hit ? 1 : 0;
+    return hit;
 }
 
 bool TKZICBoard::pinned(QPoint pos, int32_t col) const
