@@ -83,8 +83,8 @@ TEST(IChsBoardVerdicts, EverySquareTriedAlongRandomGamesAgreesWithThePlainRules)
                             const QPoint src(sx, sy), dst(to / 8, to % 8);
                             const int32_t rule = bd.go_VirtualStone(src, dst);
                             const bool castling = st.c_type == KZIC_ST_KING && std::abs(dst.x() - sx) == 2;
-                            const bool exposed = rule >= 0 && rule != KZIC_MV_KILLKING && !castling
-                                                 && verdictExposesKing(bd, src, dst);
+                            const bool exposed =
+                                rule >= 0 && rule != KZIC_MV_KILLKING && !castling && verdictExposesKing(bd, src, dst);
                             KZIC_Stone dead;
                             const int32_t r = bd.go_Stone(src, dst, dead);
                             if (r < 0) {
