@@ -613,7 +613,9 @@ void TQXMForm::Show_Hall()
     PageControl_Main->show();
     Panel_RightTools->show();
     reDraw_RightTools();
-    if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count())
+    // A room opened while the hall was still loading (a contest game that began at once) stays
+    // in front.
+    if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count() && PageControl_Main->currentIndex() < 2)
         PageControl_Main->setCurrentIndex(USBE_PAGE_DFTIDX);
     if (!isVisible())
         show();

@@ -1,5 +1,6 @@
 // Rooms in the real window: leaving all rooms closes the full-screen contest windows with the
-// tabs, and a draughts contest room an onlooker enters comes to the front as for other games.
+// tabs, and a draughts contest room an onlooker enters while the hall is still loading stays in
+// front when the hall comes up.
 #include "CShellFormEnv.h"
 
 #include "CDlgCtGmFullScrInterface.h"
@@ -66,14 +67,14 @@ std::unique_ptr<TTENRONETSERObject> pdStrs(const QStringList &l)
     return s;
 }
 
-TEST(ContestRoomInFront, ADraughtsOnlookersRoomComesToTheFront)
+TEST(ContestRoomInFront, ADraughtsOnlookersRoomStaysInFrontWhenTheHallComesUp)
 {
     TRoomsForm t;
     ASSERT_TRUE(t.load());
     t.f->crt_FrameHall();
     t.f->set_ActivePageIndex(0);
-    ASSERT_EQ(t.f->PageControl_Main->currentIndex(), 0);
-    // An onlooker's entry into a running contest game, no move played yet.
+    // An onlooker's entry into a running contest game, no move played yet, before the hall has
+    // been shown (a fast server's data comes in while the program still loads).
     R::do_ReceiveTrs(*ser_Message(
         1, 42000,
         ser_Seq(ser_Int(9), ser_Str("c1"), ser_Str("c1~1~1~2"), ser_Str("20002"), ser_Str("Bob"), ser_Int(5),
@@ -84,9 +85,16 @@ TEST(ContestRoomInFront, ADraughtsOnlookersRoomComesToTheFront)
     int tb = -1;
     ASSERT_TRUE(dynamic_cast<TFmPDQXCntGmRm *>(t.f->get_RoomFrame(9, tb)));
     EXPECT_GE(tb, 2);
-    QCoreApplication::processEvents();
+    EXPECT_EQ(t.f->PageControl_Main->currentIndex(), tb);
+    t.f->Show_Hall();
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), tb);
     EXPECT_EQ(t.f->get_NowPageRmNum(), 9);
+
+    // With a fixed tab in front the hall comes up on the last fixed tab chosen.
+    t.f->set_ActivePageIndex(1);
+    t.f->set_ActivePageIndex(0);
+    t.f->Show_Hall();
+    EXPECT_EQ(t.f->PageControl_Main->currentIndex(), 0);
 }
 
 } // namespace leaveandfront
