@@ -237,8 +237,10 @@ void TFrameICHSSCLRm::ini_NewRoom(int32_t roomid, bool issound)
     set_RoomNum(roomid);
     UsId_Owner = Usid_Mic = own_Id();
     set_IsSound(issound);
-    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         add_user(*me, false);
+        show_OwnerLine(*me);
+    }
 }
 
 void TFrameICHSSCLRm::ChkBox_AddClick(bool on)
@@ -353,8 +355,10 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
     set_IsSound(issound);
     Is_SclPmDgm = candgm;
     Is_SclPmHnd = canhnd;
-    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         add_user(*me, false);
+        show_OwnerLine(*me);
+    }
     for (const QString &id : uslist) {
         if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr) {
             add_user(*u, true);

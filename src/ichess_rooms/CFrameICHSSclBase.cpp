@@ -226,6 +226,13 @@ QString TFrameICHSSclBase::own_Id() const
     return me ? me->user_id : QString();
 }
 
+void TFrameICHSSclBase::show_OwnerLine(const TTenroUserInfo &teacher)
+{
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + teacher.user_nickname
+                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(teacher.user_level)
+                               + QStringLiteral(" )"));
+}
+
 void TFrameICHSSclBase::sort_Users()
 {
     const QString me = own_Id();

@@ -101,6 +101,8 @@ public:
     // voice, then raised hands, then everyone else by nickname.
     void sort_Users();
     QString own_Id() const;
+    // The teacher line: "讲解人 :  nickname ( chess level )".
+    void show_OwnerLine(const TTenroUserInfo &teacher);
 
     // A room notice in the information pane; text is escaped.
     void add_SysInfo(const QString &html) override;

@@ -240,9 +240,7 @@ void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
         return;
     }
     UsId_Owner = usinfo->user_id;
-    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
-                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(usinfo->user_level)
-                               + QStringLiteral(" )"));
+    show_OwnerLine(*usinfo);
 }
 
 // ---- the teacher away, back and gone

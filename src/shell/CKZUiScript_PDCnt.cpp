@@ -2,7 +2,8 @@
 //   pdcroom                prints "ui: pdcroom room=<n> status=<n> mode=<board mode> self=<1|2|-1>
 //                          moves=<record> shown=<board position> grid=<moves in the grid>
 //                          fullscr=<0|1> winw=<window width> pos=<W..:B..> wt=<s> bk=<s>
-//                          result=<text>" or "ui: pdcroom none"
+//                          front=<1 when its tab is the current page> result=<text>" or
+//                          "ui: pdcroom none"
 //   pdcclick <square>      a left click on that square (1-50) of the contest room's board
 //   pdcpress <button>      a button of the contest room by its name (Btn_ToLoss, Btn_ToStdOff, ...)
 //   pdcguess <0|1|2>       the shown guess-first dialog takes that choice and confirms it
@@ -147,11 +148,14 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         r->crt_StudyWindow();
     } else if (cmd == QLatin1String("pdcroom")) {
         const TKZPDQiPu *qp = r->qp_Record();
+        int tb = -1;
+        m_Form->get_RoomFrame(r->get_RoomNum(), tb);
         qInfo("ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d pos=%s "
-              "wt=%d bk=%d result=%s",
+              "wt=%d bk=%d front=%d result=%s",
               r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
               m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->get_GmFullScrDlg(r->get_RoomNum()) ? 1 : 0,
               r->window()->width(), qUtf8Printable(position(*m)), r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
+              tb >= 2 && m_Form->PageControl_Main->currentIndex() == tb ? 1 : 0,
               qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));
     } else if (cmd == QLatin1String("pdcshot")) {
         // The room's tab in front, as the user would pick it.

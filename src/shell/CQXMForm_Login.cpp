@@ -1,6 +1,8 @@
 // Connection, login and server transfer: the port query on the query socket, the login on the
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
+#include "CDlgCtGmFullScrInterface.h"
+#include "CKZGmFullScrDlgMng.h"
 #include "CKZHotKeySetting.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
@@ -586,6 +588,10 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
     if (CChsTrs_Bean)
         CChsTrs_Bean->do_AllCntGmSurrender();
     close_RoomTabs();
+    // The contest rooms held in full-screen windows are rooms too.
+    if (CtGmDlg_List)
+        for (TDlgCtGmFullScrInterface *dlg : CtGmDlg_List->get_AllDlgs())
+            CtGmDlg_List->del_Dlg(dlg->get_RoomNum());
     return true;
 }
 
@@ -607,7 +613,9 @@ void TQXMForm::Show_Hall()
     PageControl_Main->show();
     Panel_RightTools->show();
     reDraw_RightTools();
-    if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count())
+    // A room opened while the hall was still loading (a contest game that began at once) stays
+    // in front.
+    if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count() && PageControl_Main->currentIndex() < 2)
         PageControl_Main->setCurrentIndex(USBE_PAGE_DFTIDX);
     if (!isVisible())
         show();

@@ -79,6 +79,8 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "-1" && r.value("fullscr") == "0"; }))
         << out(c).toStdString();
+    // The onlooker's tab came to the front and stays there once the hall is up.
+    EXPECT_EQ(room(c).value("front"), "1") << out(c).toStdString();
 
     // The guess: the first player says "first", the second "second"; the first player gets white.
     const int mark = frames.size();

@@ -21,6 +21,7 @@
 #include "FakeLangDic.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <QTemporaryDir>
@@ -928,6 +929,25 @@ TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
     t->stop_LessonRec();
     EXPECT_FALSE(t->Rec.is_Recording());
     EXPECT_FALSE(t->Rec.has_Kept());
+}
+
+// The teacher's own room names him as the teacher, on a new room and on coming back to one.
+TEST_F(ICSchool, TeacherLineNamesTheTeacherHimself)
+{
+    main.me.user_nickname = QStringLiteral("Teach");
+    main.me.user_level = 12;
+    const QString line = tenroText("CAP_SCLUSER") + QStringLiteral(" :  Teach ( ")
+                         + TTenroUserInfo::getUserICHSLevelString(12) + QStringLiteral(" )");
+    auto label = [](QWidget *room) { return room->findChild<QLabel *>(QStringLiteral("Label_RmOwnerInfo")); };
+    TFrameICHSSCLRm *t = teacher();
+    ASSERT_TRUE(t && label(t));
+    EXPECT_EQ(label(t)->text(), line);
+    feed(1, 30335,
+         ser_Seq(ser_Int(30), ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Int(-1), ser_Str(QString()),
+                 ser_Int(0), ids({"u2"}), ids({}), pieces({}), marks({}), moves({}), moves({}), marks({})));
+    auto *back = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+    ASSERT_TRUE(back && back != t && label(back));
+    EXPECT_EQ(label(back)->text(), line);
 }
 
 } // namespace ichs_school_test

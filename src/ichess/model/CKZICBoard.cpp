@@ -15,14 +15,9 @@ int32_t sgn(int32_t v)
 } // namespace
 
 namespace CKZICBoard {
-struct Step
-{
-    int32_t dx, dy;
-};
-// Rook lines first, then bishop lines; the other orders are those in which targets are listed.
-const Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-const Step kKnightOrder[8] = {{-1, 2}, {1, 2}, {-1, -2}, {1, -2}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}};
-// Steps from each square (file * 8 + row) to the edge along each of kLines.
+// Squares (file * 8 + row) reached from each square: along each line up to the edge (rook
+// lines first, then bishop lines, in the order targets are listed), by a knight, and where a
+// pawn of either colour stands when it attacks the square.
 struct Jumps
 {
     int8_t count;
@@ -30,37 +25,100 @@ struct Jumps
 };
 struct EdgeTable
 {
-    int8_t len[64][8];
-    Jumps knight[64]; // knight targets of each square
+    Jumps ray[64][8];
+    Jumps knight[64];
+    Jumps pawnFrom[2][64]; // [white, black] attackers
+    Jumps knightList[64];  // knight targets in the order they are listed
+    Jumps kingList[64];    // king steps in the order they are listed
+    int8_t line[64][64];   // the line from one square to another, -1 when they share none
 };
 constexpr EdgeTable makeEdges()
 {
     constexpr int32_t dx[8] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
     EdgeTable t{};
-    for (int32_t sq = 0; sq < 64; ++sq)
-        for (int32_t i = 0; i < 8; ++i) {
-            int32_t x = sq / 8 + dx[i], y = sq % 8 + dy[i], n = 0;
-            while (x >= 0 && x < 8 && y >= 0 && y < 8) {
-                ++n;
-                x += dx[i];
-                y += dy[i];
-            }
-            t.len[sq][i] = int8_t(n);
-        }
-    constexpr int32_t jx[8] = {1, -1, 1, -1, 2, -2, 2, -2}, jy[8] = {2, 2, -2, -2, 1, 1, -1, -1};
+    for (auto &row : t.line)
+        for (int8_t &l : row)
+            l = -1;
+    auto add = [](Jumps &j, int32_t x, int32_t y) {
+        if (x >= 0 && x < 8 && y >= 0 && y < 8)
+            j.to[j.count++] = int8_t(x * 8 + y);
+    };
     for (int32_t sq = 0; sq < 64; ++sq) {
-        Jumps &j = t.knight[sq];
-        j.count = 0;
-        for (int32_t i = 0; i < 8; ++i) {
-            const int32_t x = sq / 8 + jx[i], y = sq % 8 + jy[i];
-            if (x >= 0 && x < 8 && y >= 0 && y < 8)
-                j.to[j.count++] = int8_t(x * 8 + y);
+        const int32_t sx = sq / 8, sy = sq % 8;
+        for (int32_t i = 0; i < 8; ++i)
+            for (int32_t x = sx + dx[i], y = sy + dy[i]; x >= 0 && x < 8 && y >= 0 && y < 8; x += dx[i], y += dy[i]) {
+                add(t.ray[sq][i], x, y);
+                t.line[sq][x * 8 + y] = int8_t(i);
+            }
+        constexpr int32_t jx[8] = {1, -1, 1, -1, 2, -2, 2, -2}, jy[8] = {2, 2, -2, -2, 1, 1, -1, -1};
+        for (int32_t i = 0; i < 8; ++i)
+            add(t.knight[sq], sx + jx[i], sy + jy[i]);
+        constexpr int32_t lx[8] = {-1, 1, -1, 1, -2, 2, -2, 2}, ly[8] = {2, 2, -2, -2, 1, 1, -1, -1};
+        for (int32_t i = 0; i < 8; ++i)
+            add(t.knightList[sq], sx + lx[i], sy + ly[i]);
+        constexpr int32_t kx[8] = {0, 0, 1, -1, 1, 1, -1, -1}, ky[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+        for (int32_t i = 0; i < 8; ++i)
+            add(t.kingList[sq], sx + kx[i], sy + ky[i]);
+        // A white pawn takes towards row 0, so it stands one row below the square it attacks.
+        for (int32_t px : {sx - 1, sx + 1}) {
+            add(t.pawnFrom[0][sq], px, sy + 1);
+            add(t.pawnFrom[1][sq], px, sy - 1);
         }
     }
     return t;
 }
 constexpr EdgeTable kEdge = makeEdges();
-const Step kKingOrder[8] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+inline bool occupied(const KZIC_Stone &s)
+{
+    return (s.c_type > 0) & (s.c_col > 0);
+}
+// The first piece along ray r, when it is of colour opp and attacks back along it: a queen, the
+// line piece of the ray's kind, or a king next to the square.
+template <bool Straight> inline bool rayHit(const KZIC_Stone *b, const Jumps &r, int32_t opp)
+{
+    constexpr int32_t line = Straight ? KZIC_ST_ROOK : KZIC_ST_BISHOP;
+    for (int32_t k = 0; k < r.count; ++k) {
+        const KZIC_Stone &s = b[r.to[k]];
+        if (!occupied(s))
+            continue;
+        return s.c_col == opp
+               && (s.c_type == KZIC_ST_QUEEN || s.c_type == line || (k == 0 && s.c_type == KZIC_ST_KING));
+    }
+    return false;
+}
+// Whether a piece of colour opp attacks square sq of board b (64 stones, file * 8 + row).
+bool attacked(const KZIC_Stone *b, int32_t sq, int32_t opp)
+{
+    // The short steps first, then the first piece on each line from the square outwards.
+    const Jumps &nj = kEdge.knight[sq];
+    for (int32_t i = 0; i < nj.count; ++i) {
+        const KZIC_Stone &s = b[nj.to[i]];
+        if (s.c_type == KZIC_ST_KNIGHT && s.c_col == opp)
+            return true;
+    }
+    const Jumps &pj = kEdge.pawnFrom[opp == KZIC_COL_WHITE ? 0 : 1][sq];
+    for (int32_t i = 0; i < pj.count; ++i) {
+        const KZIC_Stone &s = b[pj.to[i]];
+        if (s.c_type == KZIC_ST_PAWN && s.c_col == opp)
+            return true;
+    }
+    const Jumps *r = kEdge.ray[sq];
+    return rayHit<true>(b, r[0], opp) || rayHit<true>(b, r[1], opp) || rayHit<true>(b, r[2], opp)
+           || rayHit<true>(b, r[3], opp) || rayHit<false>(b, r[4], opp) || rayHit<false>(b, r[5], opp)
+           || rayHit<false>(b, r[6], opp) || rayHit<false>(b, r[7], opp);
+}
+// The part of attacked() that looks along the line from sq through square via (false when the
+// two share no line).
+bool lineHit(const KZIC_Stone *b, int32_t sq, int32_t via, int32_t opp)
+{
+    const int32_t i = kEdge.line[sq][via];
+    if (i < 0)
+        return false;
+    return i < 4 ? rayHit<true>(b, kEdge.ray[sq][i], opp) : rayHit<false>(b, kEdge.ray[sq][i], opp);
+}
+} // namespace CKZICBoard
+
+namespace CKZICBoard {
 } // namespace CKZICBoard
 
 TKZICBoard::TKZICBoard()
@@ -127,20 +185,21 @@ void TKZICBoard::bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step)
         }
 }
 
-int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken)
+int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken, int32_t oppKing)
 {
-    const KZIC_Stone piece = the_borad[src.x()][src.y()];
-    const KZIC_Stone target = the_borad[dst.x()][dst.y()];
-    const int32_t opp = CKZICLogicDef::get_OtherColor(piece.c_col);
-    if (target.c_type == KZIC_ST_KING && target.c_col == opp)
+    const KZIC_Stone &to = the_borad[dst.x()][dst.y()];
+    const int32_t opp = CKZICLogicDef::get_OtherColor(the_borad[src.x()][src.y()].c_col);
+    if (to.c_type == KZIC_ST_KING && to.c_col == opp)
         return KZIC_MV_KILLKING;
-    const bool eat = (target.c_type > 0 && target.c_col > 0) || epTaken;
+    const bool eat = (to.c_type > 0 && to.c_col > 0) || epTaken;
     if (!make)
         return eat ? KZIC_MV_EAT : KZIC_MV_NORMAL;
 
+    const KZIC_Stone piece = the_borad[src.x()][src.y()];
+    const KZIC_Stone target = to;
     if (!Is_BeTrsPgnQP)
         mv_text = piece_Text(piece.c_type, src, dst, eat);
-    if (target.c_type > 0 && target.c_col > 0) {
+    if (target.c_type == KZIC_ST_ROOK && target.c_col > 0) {
         KZIC_Stone dead = target;
         dead.c_pos = dst;
         bump_CapturedRookSlot(dead, 1);
@@ -179,8 +238,25 @@ int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Sto
             mv_text += QLatin1Char('=');
         return KZIC_MV_PROMOTE;
     }
-    // Any attack on the opponent's king counts, a check uncovered by the move included.
-    if (is_WillLose(opp)) {
+    // Any attack on the opponent's king counts, a check uncovered by the move included. When
+    // that king stood unattacked before a move of two squares, only those squares can attack it:
+    // the piece arriving, and the lines through either square.
+    bool check = false;
+    if (oppKing >= 0) {
+        const KZIC_Stone *b = &the_borad[0][0];
+        const int32_t from = src.x() * 8 + src.y(), to = dst.x() * 8 + dst.y();
+        const CKZICBoard::Jumps &steps =
+            piece.c_type == KZIC_ST_KNIGHT ? CKZICBoard::kEdge.knight[oppKing]
+            : piece.c_type == KZIC_ST_PAWN ? CKZICBoard::kEdge.pawnFrom[piece.c_col == KZIC_COL_WHITE ? 0 : 1][oppKing]
+                                           : CKZICBoard::Jumps{};
+        for (int32_t i = 0; i < steps.count && !check; ++i)
+            check = steps.to[i] == to;
+        check = check || CKZICBoard::lineHit(b, oppKing, to, piece.c_col)
+                || CKZICBoard::lineHit(b, oppKing, from, piece.c_col);
+    } else {
+        check = is_WillLose(opp);
+    }
+    if (check) {
         if (!Is_BeTrsPgnQP)
             mv_text += QLatin1Char('+');
         return KZIC_MV_CHECK;
@@ -388,17 +464,19 @@ int32_t TKZICBoard::go_VirtualStone(QPoint src, QPoint dst)
     return go_Piece(src, dst, false, nullptr);
 }
 
-void TKZICBoard::record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, const QString &text)
+void TKZICBoard::record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text)
 {
-    play_history.stone_movs.append(mv);
-    play_history.dead_rec.append(dead);
+    play_history.stone_movs.emplaceBack(std::move(mv));
+    play_history.dead_rec.emplaceBack(dead);
     KZIC_PGNMOV *pgn = nullptr;
     if (spare_Pgn.empty()) {
         pgn = new KZIC_PGNMOV(text);
     } else {
         pgn = spare_Pgn.back().release();
         spare_Pgn.pop_back();
-        pgn->pgn_dsc = text;
+        // A spare text is empty; a search without texts has nothing to copy.
+        if (!text.isNull() || !pgn->pgn_dsc.isNull())
+            pgn->pgn_dsc = text;
     }
     play_history.stone_movs_pgn.append(pgn);
     if (CKZICLogicDef::is_ValidStone(dead))
@@ -412,47 +490,24 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     if (!Have_King_W || !Have_King_B || !CKZICLogicDef::is_OnBoard(src) || !is_Occupied(src.x(), src.y()))
         return -1;
 
-    // Everything a move may change, to be put back when it leaves the mover in check. A move
-    // only touches the rows of its two squares: the en-passant victim stands on the start
-    // row, the castling rook on the king's row.
-    // Kept as plain bytes: the pieces' default values would cost more than the copy.
-    static_assert(std::is_trivially_copyable_v<KZIC_Stone> && std::is_trivially_copyable_v<QPoint>);
-    struct Saved
-    {
-        unsigned char rowSrc[8][sizeof(KZIC_Stone)], rowDst[8][sizeof(KZIC_Stone)];
-        unsigned char pst[sizeof(Lst_Pst)], ct[sizeof(Lst_MvCt)];
-        unsigned char wk[sizeof(QPoint)], bk[sizeof(QPoint)];
-    } saved;
-    const int32_t rs = src.y(), rd = CKZICLogicDef::is_OnBoard(dst) ? dst.y() : rs;
-    for (int32_t x = 0; x < 8; ++x) {
-        std::memcpy(saved.rowSrc[x], &the_borad[x][rs], sizeof(KZIC_Stone));
-        std::memcpy(saved.rowDst[x], &the_borad[x][rd], sizeof(KZIC_Stone));
-    }
-    std::memcpy(saved.pst, &Lst_Pst, sizeof(Lst_Pst));
-    std::memcpy(saved.ct, &Lst_MvCt, sizeof(Lst_MvCt));
-    std::memcpy(saved.wk, &WHITEJIANG_POS, sizeof(QPoint));
-    std::memcpy(saved.bk, &BKJIANG_POS, sizeof(QPoint));
-    // The castling records change with a castling only.
-    std::optional<KZIC_MOVPOS> savedChe, savedJiang;
-    const bool castling = the_borad[src.x()][src.y()].c_type == KZIC_ST_KING && std::abs(dst.x() - src.x()) == 2;
-    if (castling) {
-        savedChe = KCMOV_Che;
-        savedJiang = KCMOV_Jiang;
-    }
-
     const KZIC_Stone mover = the_borad[src.x()][src.y()];
+    if (mover.c_type == KZIC_ST_KING && std::abs(dst.x() - src.x()) == 2)
+        return go_Castling(src, dst, dead);
+    if (!Is_BeTrsPgnQP)
+        mv_text.clear();
+    mv_castleChk = false;
+    // Judged before anything changes: a move that leaves the mover in check is refused
+    // without a board to put back.
     KZIC_Stone ep;
     ep.c_pos = QPoint(-1, -1);
-    mv_text.clear();
-    mv_castleChk = false;
-    const int32_t r = go_Piece(src, dst, true, &ep);
-    if (r < 0)
+    const int32_t allowed = go_Piece(src, dst, false, &ep);
+    if (allowed < 0)
         return -1;
 
     KZIC_MOVPOS mv;
     mv.src_pos = src;
     mv.dst_pos = dst;
-    if (r == KZIC_MV_KILLKING) {
+    if (allowed == KZIC_MV_KILLKING) {
         if (dead.c_col == KZIC_COL_WHITE) {
             Have_King_W = false;
             WHITEJIANG_POS = QPoint(-1, -1);
@@ -460,7 +515,7 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
             Have_King_B = false;
             BKJIANG_POS = QPoint(-1, -1);
         }
-        record_Move(mv, dead, QString());
+        record_Move(std::move(mv), dead, QString());
         do_PgnLastMove_Rst(mover.c_col, false, false);
         the_borad[src.x()][src.y()] = kEmpty;
         the_borad[dst.x()][dst.y()] = mover;
@@ -468,30 +523,111 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
         if (mover.c_type == KZIC_ST_KING)
             king_Pos(mover.c_col) = dst;
         doSRule_GMv();
-        return r;
+        return KZIC_MV_KILLKING;
     }
-    if (is_WillLose(mover.c_col)) {
-        for (int32_t x = 0; x < 8; ++x) {
-            std::memcpy(&the_borad[x][rd], saved.rowDst[x], sizeof(KZIC_Stone));
-            std::memcpy(&the_borad[x][rs], saved.rowSrc[x], sizeof(KZIC_Stone));
+    // Made, then put back square by square when it leaves the mover's king attacked.
+    const bool hasEp = ep.c_type == KZIC_ST_PAWN && CKZICLogicDef::is_OnBoard(ep.c_pos);
+    const KZIC_Stone target = the_borad[dst.x()][dst.y()];
+    const KZIC_Stone epStone = hasEp ? the_borad[ep.c_pos.x()][ep.c_pos.y()] : kEmpty;
+    const QPoint kingSaved = king_Pos(mover.c_col);
+    // The castling slots change only when a king or a rook moves or a rook is taken.
+    const bool slotsMove =
+        mover.c_type == KZIC_ST_KING || mover.c_type == KZIC_ST_ROOK || target.c_type == KZIC_ST_ROOK;
+    std::array<QPoint, 6> pstSaved;
+    std::array<int32_t, 6> ctSaved;
+    if (slotsMove) {
+        pstSaved = Lst_Pst;
+        ctSaved = Lst_MvCt;
+    }
+    // Marks of the position before the move (found again while a search tries its moves): with
+    // neither king attacked there, a move of two squares that is not the king's can only uncover
+    // a line through the square it leaves.
+    int32_t ownKing = -1, oppKing = -1;
+    if (mover.c_type != KZIC_ST_KING && !hasEp) {
+        const int32_t opp = CKZICLogicDef::get_OtherColor(mover.c_col);
+        ownKing = king_Square(mover.c_col);
+        oppKing = king_Square(opp);
+        if (ownKing >= 0 || oppKing >= 0) {
+            marks_For(the_borad);
+            if (ownKing >= 0 && mark_Check(mover.c_col))
+                ownKing = -1;
+            if (oppKing >= 0 && mark_Check(opp))
+                oppKing = -1;
         }
-        std::memcpy(&Lst_Pst, saved.pst, sizeof(Lst_Pst));
-        std::memcpy(&Lst_MvCt, saved.ct, sizeof(Lst_MvCt));
-        std::memcpy(&WHITEJIANG_POS, saved.wk, sizeof(QPoint));
-        std::memcpy(&BKJIANG_POS, saved.bk, sizeof(QPoint));
-        if (castling) {
-            KCMOV_Che = *savedChe;
-            KCMOV_Jiang = *savedJiang;
+    }
+    const int32_t r = frame_Post(src, dst, true, hasEp ? &ep : nullptr, oppKing);
+    const bool exposed = ownKing >= 0 ? CKZICBoard::lineHit(&the_borad[0][0], ownKing, src.x() * 8 + src.y(),
+                                                            CKZICLogicDef::get_OtherColor(mover.c_col))
+                                      : is_WillLose(mover.c_col);
+    if (exposed) {
+        the_borad[src.x()][src.y()] = mover;
+        the_borad[dst.x()][dst.y()] = target;
+        if (hasEp)
+            the_borad[ep.c_pos.x()][ep.c_pos.y()] = epStone;
+        king_Pos(mover.c_col) = kingSaved;
+        if (slotsMove) {
+            Lst_Pst = pstSaved;
+            Lst_MvCt = ctSaved;
         }
         return -1;
     }
     if (is_Violation(src, dst))
         return KZIC_MV_VIOLATION;
-    if (CKZICLogicDef::is_ValidStone(ep))
+    if (hasEp)
         dead = ep;
+    mv.is_chk = r == KZIC_MV_CHECK;
+    record_Move(std::move(mv), dead, Is_BeTrsPgnQP ? QString() : mv_text);
+    doSRule_GMv();
+    return r;
+}
+
+// A castling is made whole and taken back when it leaves the king attacked; it only changes
+// the king's row.
+int32_t TKZICBoard::go_Castling(QPoint src, QPoint dst, const KZIC_Stone &dead)
+{
+    static_assert(std::is_trivially_copyable_v<KZIC_Stone> && std::is_trivially_copyable_v<QPoint>);
+    struct Saved
+    {
+        unsigned char row[8][sizeof(KZIC_Stone)];
+        unsigned char pst[sizeof(Lst_Pst)], ct[sizeof(Lst_MvCt)];
+        unsigned char wk[sizeof(QPoint)], bk[sizeof(QPoint)];
+    } saved;
+    const int32_t rs = src.y(), rd = CKZICLogicDef::is_OnBoard(dst) ? dst.y() : rs;
+    const bool oneRow = rs == rd;
+    for (int32_t x = 0; x < 8; ++x)
+        std::memcpy(saved.row[x], &the_borad[x][rs], sizeof(KZIC_Stone));
+    std::memcpy(saved.pst, &Lst_Pst, sizeof(Lst_Pst));
+    std::memcpy(saved.ct, &Lst_MvCt, sizeof(Lst_MvCt));
+    std::memcpy(saved.wk, &WHITEJIANG_POS, sizeof(QPoint));
+    std::memcpy(saved.bk, &BKJIANG_POS, sizeof(QPoint));
+    const KZIC_MOVPOS savedChe = KCMOV_Che, savedJiang = KCMOV_Jiang;
+
+    const KZIC_Stone mover = the_borad[src.x()][src.y()];
+    mv_text.clear();
+    mv_castleChk = false;
+    // Only a move along the king's row can be a castling; any other is refused by the king's rule.
+    const int32_t r = oneRow ? go_Piece(src, dst, true, nullptr) : -1;
+    if (r < 0)
+        return -1;
+    if (is_WillLose(mover.c_col)) {
+        for (int32_t x = 0; x < 8; ++x)
+            std::memcpy(&the_borad[x][rs], saved.row[x], sizeof(KZIC_Stone));
+        std::memcpy(&Lst_Pst, saved.pst, sizeof(Lst_Pst));
+        std::memcpy(&Lst_MvCt, saved.ct, sizeof(Lst_MvCt));
+        std::memcpy(&WHITEJIANG_POS, saved.wk, sizeof(QPoint));
+        std::memcpy(&BKJIANG_POS, saved.bk, sizeof(QPoint));
+        KCMOV_Che = savedChe;
+        KCMOV_Jiang = savedJiang;
+        return -1;
+    }
+    if (is_Violation(src, dst))
+        return KZIC_MV_VIOLATION;
+    KZIC_MOVPOS mv;
+    mv.src_pos = src;
+    mv.dst_pos = dst;
     mv.is_kcmv = r == KZIC_MV_CASTLE;
     mv.is_chk = r == KZIC_MV_CHECK || (r == KZIC_MV_CASTLE && mv_castleChk);
-    record_Move(mv, dead, Is_BeTrsPgnQP ? QString() : mv_text);
+    record_Move(std::move(mv), dead, Is_BeTrsPgnQP ? QString() : mv_text);
     doSRule_GMv();
     return r;
 }
@@ -523,14 +659,20 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     if (h.stone_movs.isEmpty() || h.dead_rec.isEmpty())
         return false;
     // A record whose squares are off the board (never one go_Stone made) is left in place.
-    const KZIC_MOVPOS &lastMv = h.stone_movs.last();
+    // Read without detaching: nothing here is shared, and a check for it costs on every take-back.
+    const KZIC_MOVPOS &lastMv = h.stone_movs.constLast();
     if (!CKZICLogicDef::is_OnBoard(lastMv.dst_pos) || !CKZICLogicDef::is_OnBoard(lastMv.src_pos))
         return false;
-    const KZIC_MOVPOS mv = h.stone_movs.takeLast();
-    dead = h.dead_rec.takeLast();
+    const int32_t pwnChg = lastMv.pwn_chg;
+    dst = lastMv.dst_pos;
+    src = lastMv.src_pos;
+    h.stone_movs.removeLast();
+    dead = h.dead_rec.constLast();
+    h.dead_rec.removeLast();
     if (!h.stone_movs_pgn.isEmpty()) {
         // Kept for the next move: a search makes and takes back moves by the million.
-        std::unique_ptr<KZIC_PGNMOV> pgn(h.stone_movs_pgn.takeLast());
+        std::unique_ptr<KZIC_PGNMOV> pgn(h.stone_movs_pgn.constLast());
+        h.stone_movs_pgn.removeLast();
         if (pgn && spare_Pgn.size() < 64) {
             pgn->pgn_dsc.clear();
             pgn->pgn_note.clear();
@@ -538,13 +680,12 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         }
     }
     SRule_LstDd = 0;
+    const KZIC_Stone *deadAt = h.dead_rec.constData();
     for (qsizetype i = h.dead_rec.size() - 1; i >= 0; --i)
-        if (CKZICLogicDef::is_ValidStone(h.dead_rec.at(i))) {
+        if (CKZICLogicDef::is_ValidStone(deadAt[i])) {
             SRule_LstDd = int32_t(i + 1);
             break;
         }
-    dst = mv.dst_pos;
-    src = mv.src_pos;
     rookSrc = KZIC_Stone();
     rookSrc.c_pos = QPoint(-1, -1);
     rookDst = rookSrc;
@@ -557,7 +698,7 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         const int32_t s = col == KZIC_COL_WHITE ? 1 : 4;
         --Lst_MvCt[s];
         Lst_Pst[s] = src;
-    } else if (piece.c_type == KZIC_ST_ROOK && mv.pwn_chg == 0) {
+    } else if (piece.c_type == KZIC_ST_ROOK && pwnChg == 0) {
         const int32_t base = col == KZIC_COL_WHITE ? 0 : 3;
         for (int32_t s : {base, base + 2})
             if (Lst_Pst[s] == dst) {
@@ -565,7 +706,7 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
                 Lst_Pst[s] = src;
             }
     }
-    if (mv.pwn_chg > 0)
+    if (pwnChg > 0)
         piece.c_type = KZIC_ST_PAWN;
 
     if (CKZICLogicDef::is_ValidStone(dead)) {
@@ -601,7 +742,7 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     if (h.stone_movs.isEmpty())
         prevMove = KZIC_MOVPOS();
     else
-        prevMove = h.stone_movs.last();
+        prevMove = h.stone_movs.constLast();
     if (dead.c_type == KZIC_ST_KING && CKZICLogicDef::is_ValidStone(dead)) {
         if (dead.c_col == KZIC_COL_WHITE)
             Have_King_W = true;
@@ -625,45 +766,39 @@ bool TKZICBoard::is_WillLose(int32_t col)
     const KZIC_Stone &k = the_borad[kp.x()][kp.y()];
     if (k.c_type != KZIC_ST_KING || k.c_col != col)
         return false;
-    const int32_t opp = col == KZIC_COL_WHITE ? KZIC_COL_BLACK : KZIC_COL_WHITE;
-    const int32_t kx = kp.x(), ky = kp.y();
-    const KZIC_Stone *board = &the_borad[0][0];
-    // The short steps first, then the first piece on each line from the king outwards.
-    const CKZICBoard::Jumps &nj = CKZICBoard::kEdge.knight[kx * 8 + ky];
-    for (int32_t i = 0; i < nj.count; ++i) {
-        const KZIC_Stone &s = board[nj.to[i]];
-        if (s.c_type == KZIC_ST_KNIGHT && s.c_col == opp)
-            return true;
+    return CKZICBoard::attacked(&the_borad[0][0], kp.x() * 8 + kp.y(),
+                                col == KZIC_COL_WHITE ? KZIC_COL_BLACK : KZIC_COL_WHITE);
+}
+
+int32_t TKZICBoard::king_Square(int32_t col) const
+{
+    const QPoint kp = col == KZIC_COL_WHITE ? WHITEJIANG_POS : col == KZIC_COL_BLACK ? BKJIANG_POS : QPoint(-1, -1);
+    if (!CKZICLogicDef::is_OnBoard(kp))
+        return -1;
+    const KZIC_Stone &k = the_borad[kp.x()][kp.y()];
+    return k.c_type == KZIC_ST_KING && k.c_col == col ? kp.x() * 8 + kp.y() : -1;
+}
+
+void TKZICBoard::marks_For(const KZIC_Stone (&board)[8][8])
+{
+    // The marks hold for the board they were taken on, whoever wrote to the board since.
+    if (std::memcmp(seen_Board, board, sizeof(seen_Board)) != 0) {
+        std::memcpy(seen_Board, board, sizeof(seen_Board));
+        seen_Check[0] = seen_Check[1] = -1;
     }
-    // A white pawn takes towards row 0, so it stands one row below the square it attacks.
-    const int32_t py = ky + (opp == KZIC_COL_WHITE ? 1 : -1);
-    if (py >= 0 && py < 8)
-        for (int32_t px : {kx - 1, kx + 1})
-            if (px >= 0 && px < 8) {
-                const KZIC_Stone &s = board[px * 8 + py];
-                if (s.c_type == KZIC_ST_PAWN && s.c_col == opp)
-                    return true;
-            }
-    const int32_t from = kx * 8 + ky;
-    for (int32_t i = 0; i < 8; ++i) {
-        const int32_t len = CKZICBoard::kEdge.len[from][i];
-        if (len == 0)
-            continue;
-        const CKZICBoard::Step &d = CKZICBoard::kLines[i];
-        const int32_t step = d.dx * 8 + d.dy;
-        const KZIC_Stone *p = board + from;
-        int32_t k = 0;
-        do {
-            p += step;
-            ++k;
-        } while (k < len && !(p->c_type > 0 && p->c_col > 0));
-        if (p->c_col != opp)
-            continue;
-        if (p->c_type == KZIC_ST_QUEEN || p->c_type == (i < 4 ? KZIC_ST_ROOK : KZIC_ST_BISHOP)
-            || (k == 1 && p->c_type == KZIC_ST_KING))
-            return true;
-    }
-    return false;
+}
+
+bool TKZICBoard::mark_Check(int32_t col)
+{
+    if (col != KZIC_COL_WHITE && col != KZIC_COL_BLACK)
+        return false;
+    const int32_t i = col - 1;
+    if (seen_Check[i] >= 0 && seen_King[i] == king_Pos(col))
+        return seen_Check[i] != 0;
+    const bool hit = is_WillLose(col);
+    seen_King[i] = king_Pos(col);
+    seen_Check[i] = hit ? 1 : 0;
+    return hit;
 }
 
 bool TKZICBoard::pinned(QPoint pos, int32_t col) const
@@ -733,27 +868,44 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
 
     // The targets the piece rules allow, in the order they are listed; the king's castlings
     // are judged whole on the spot.
-    QPoint cand[32];
+    // Squares as file * 8 + row: plain bytes, nothing to construct.
+    int8_t cand[32];
     bool done[32];
     int32_t n = 0, epAt = -1;
     KZIC_Stone epTaken;
+    const KZIC_Stone *board = &the_borad[0][0];
+    const int32_t from = x * 8 + y;
     auto add = [&](int32_t tx, int32_t ty, bool whole) {
         done[n] = whole;
-        cand[n++] = QPoint(tx, ty);
+        cand[n++] = int8_t(tx * 8 + ty);
     };
-    auto notOwn = [&](int32_t tx, int32_t ty) {
-        const KZIC_Stone &t = the_borad[tx][ty];
-        if (!(t.c_type > 0 && t.c_col == st.c_col))
-            add(tx, ty, false);
+    auto steps = [&](const CKZICBoard::Jumps &j) {
+        for (int32_t i = 0; i < j.count; ++i) {
+            const int32_t to = j.to[i];
+            const KZIC_Stone &t = board[to];
+            if (!(t.c_type > 0 && t.c_col == st.c_col)) {
+                done[n] = false;
+                cand[n++] = int8_t(to);
+            }
+        }
     };
     // The lines stop at the first piece: nothing behind it can be reached.
-    auto lines = [&](const CKZICBoard::Step *dirs, int32_t count) {
-        for (int32_t i = 0; i < count; ++i) {
-            const CKZICBoard::Step &d = dirs[i];
-            for (int32_t tx = x + d.dx, ty = y + d.dy; CKZICLogicDef::is_OnBoard(tx, ty); tx += d.dx, ty += d.dy) {
-                notOwn(tx, ty);
-                if (is_Occupied(tx, ty))
-                    break;
+    auto lines = [&](int32_t first, int32_t last) {
+        for (int32_t i = first; i < last; ++i) {
+            const CKZICBoard::Jumps &r = CKZICBoard::kEdge.ray[from][i];
+            for (int32_t k = 0; k < r.count; ++k) {
+                const int32_t to = r.to[k];
+                const KZIC_Stone &t = board[to];
+                if (!CKZICBoard::occupied(t)) {
+                    done[n] = false;
+                    cand[n++] = int8_t(to);
+                    continue;
+                }
+                if (t.c_col != st.c_col) {
+                    done[n] = false;
+                    cand[n++] = int8_t(to);
+                }
+                break;
             }
         }
     };
@@ -787,18 +939,12 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
             add(x, y + 2 * d, false);
         break;
     }
-    case KZIC_ST_ROOK: lines(CKZICBoard::kLines, 4); break;
-    case KZIC_ST_BISHOP: lines(CKZICBoard::kLines + 4, 4); break;
-    case KZIC_ST_QUEEN: lines(CKZICBoard::kLines, 8); break;
-    case KZIC_ST_KNIGHT:
-        for (const CKZICBoard::Step &d : CKZICBoard::kKnightOrder)
-            if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
-                notOwn(x + d.dx, y + d.dy);
-        break;
+    case KZIC_ST_ROOK: lines(0, 4); break;
+    case KZIC_ST_BISHOP: lines(4, 8); break;
+    case KZIC_ST_QUEEN: lines(0, 8); break;
+    case KZIC_ST_KNIGHT: steps(CKZICBoard::kEdge.knightList[from]); break;
     case KZIC_ST_KING: {
-        for (const CKZICBoard::Step &d : CKZICBoard::kKingOrder)
-            if (CKZICLogicDef::is_OnBoard(x + d.dx, y + d.dy))
-                notOwn(x + d.dx, y + d.dy);
+        steps(CKZICBoard::kEdge.kingList[from]);
         const bool home =
             (st.c_col == KZIC_COL_BLACK && pos == QPoint(4, 0)) || (st.c_col == KZIC_COL_WHITE && pos == QPoint(4, 7));
         if (home)
@@ -817,16 +963,22 @@ QList<QPoint> *TKZICBoard::CanMove_Stone(QPoint pos)
     bool trusted = false;
     if (n > 0 && type != KZIC_ST_KING)
         trusted = !is_WillLose(st.c_col) && !pinned(pos, st.c_col);
-    QPoint out[32];
+    int8_t out[32];
     int32_t kept = 0;
     const KZIC_Stone noEp{0, QPoint(-1, -1), 0};
     for (int32_t i = 0; i < n; ++i)
-        if (done[i] || (trusted && i != epAt) || safe_After(pos, cand[i], i == epAt ? epTaken : noEp))
+        if (done[i] || (trusted && i != epAt)
+            || safe_After(pos, QPoint(cand[i] / 8, cand[i] % 8), i == epAt ? epTaken : noEp))
             out[kept++] = cand[i];
-    n = kept;
-    if (n == 0 && type == KZIC_ST_QUEEN)
+    if (kept == 0 && type == KZIC_ST_QUEEN)
         return nullptr;
-    return new QList<QPoint>(out, out + n);
+    auto *list = new QList<QPoint>(kept);
+    if (kept > 0) {
+        QPoint *to = list->data();
+        for (int32_t i = 0; i < kept; ++i)
+            to[i] = QPoint(out[i] / 8, out[i] % 8);
+    }
+    return list;
 }
 
 bool TKZICBoard::is_BiHe(int32_t col)

@@ -95,15 +95,24 @@ private:
     bool can_KCMove(int32_t col, QPoint dst);
     // Common checks and the ending of every piece routine.
     int32_t frame_Pre(QPoint src, QPoint dst, int32_t type) const;
-    int32_t frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken);
+    // oppKing: the square of the opponent's king when it stood unattacked before this move of
+    // two squares, else -1.
+    int32_t frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken, int32_t oppKing = -1);
     bool path_Clear(QPoint src, QPoint dst) const;
     bool is_Occupied(int32_t x, int32_t y) const { return the_borad[x][y].c_type > 0 && the_borad[x][y].c_col > 0; }
     QPoint &king_Pos(int32_t col) { return col == KZIC_COL_WHITE ? WHITEJIANG_POS : BKJIANG_POS; }
     const KZIC_MOVPOS *last_Move() const;
-    void record_Move(const KZIC_MOVPOS &mv, const KZIC_Stone &dead, const QString &text);
+    void record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text);
+    int32_t go_Castling(QPoint src, QPoint dst, const KZIC_Stone &dead);
     bool temp_Legal(QPoint src, QPoint dst);
     // The mover's king is not attacked once src has gone to dst (ep: a pawn taken en passant).
     bool safe_After(QPoint src, QPoint dst, const KZIC_Stone &ep);
+    // Square (file * 8 + row) of the king of colour col standing where it is recorded, else -1.
+    int32_t king_Square(int32_t col) const;
+    // is_WillLose(col) through marks kept for one board: marks_For() first, with the board
+    // as it stands now.
+    void marks_For(const KZIC_Stone (&board)[8][8]);
+    bool mark_Check(int32_t col);
     // The piece at pos is the only one between its king and an enemy line piece.
     bool pinned(QPoint pos, int32_t col) const;
     QString disambiguation(QPoint src, QPoint dst, int32_t type, int32_t col);
@@ -116,4 +125,9 @@ private:
     bool have_StartLast = false; // an en-passant chance given by a FEN, before the first move
     KZIC_MOVPOS start_LastMove;
     std::vector<std::unique_ptr<KZIC_PGNMOV>> spare_Pgn; // move texts taken back, for reuse
+    // The board byte for byte as mark_Check last saw it, with the kings' squares and whether
+    // each was attacked there (-1 not yet known).
+    KZIC_Stone seen_Board[8][8];
+    std::array<QPoint, 2> seen_King;
+    std::array<int8_t, 2> seen_Check{-1, -1};
 };
