@@ -3,7 +3,9 @@
 #include "CKZPDQiPu.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <optional>
 
 using namespace CKZPDLogicDef;
@@ -33,6 +35,14 @@ constexpr int32_t indexOf(int32_t b)
 {
     return (b / 11) * 10 + b % 11;
 }
+constexpr std::array<uint8_t, 128> indexTable()
+{
+    std::array<uint8_t, 128> t{};
+    for (int32_t b = 0; b < 128; ++b)
+        t[size_t(b)] = uint8_t(b % 11 < 10 && indexOf(b) < 100 ? indexOf(b) : 0);
+    return t;
+}
+constexpr std::array<uint8_t, 128> kIndexOf = indexTable();
 constexpr TMask one(int32_t b)
 {
     return TMask(1) << b;
@@ -45,6 +55,8 @@ constexpr TMask validMask()
     return m;
 }
 constexpr TMask kValid = validMask();
+constexpr int32_t kCellBase = 26;
+constexpr uint8_t kCellOff = 3;
 inline bool has(TMask m, int32_t b)
 {
     return unsigned(b) < 128u && ((m >> b) & 1) != 0;
@@ -75,7 +87,11 @@ constexpr int32_t kKingRootStep[4] = {-12, -10, 12, 10};
 // kept as leaves.
 struct TCapSearch
 {
-    TMask empty = 0, enemy = 0, taken = 0;
+    const uint8_t *cell = nullptr; // at bit 0; the mover's own square free
+    uint8_t foe = 0;
+    TMask taken = 0;
+    bool empty(int32_t b) const { return cell[b] == 0; }
+    bool enemy(int32_t b) const { return cell[b] == foe; }
     uint8_t src = 0;
     int32_t n = 0;
     uint8_t eats[32] = {}, stops[32] = {};
@@ -121,7 +137,7 @@ struct TCapSearch
     {
         int32_t steps[4], found = 0;
         for (const int32_t o : kTestStep)
-            if (has(enemy, at + o) && !has(taken, at + o) && has(empty, at + 2 * o))
+            if (enemy(at + o) && !has(taken, at + o) && empty(at + 2 * o))
                 steps[found++] = o;
         if (found == 0) {
             add_Leaf(key, nullptr, 0);
@@ -139,9 +155,9 @@ struct TCapSearch
         int32_t steps[4], enemies[4], found = 0;
         for (const int32_t o : kKingRootStep) {
             int32_t q = at + o;
-            while (has(empty, q))
+            while (empty(q))
                 q += o;
-            if (has(enemy, q) && has(empty, q + o)) {
+            if (enemy(q) && empty(q + o)) {
                 steps[found] = o;
                 enemies[found++] = q;
             }
@@ -166,15 +182,15 @@ struct TCapSearch
         int32_t enemies[64], froms[64], steps[64];
         TMask seen = 0;
         bool canStep = false;
-        for (int32_t s = land; has(empty, s); s += dir) {
+        for (int32_t s = land; empty(s); s += dir) {
             walked[nwalked++] = uint8_t(s);
             for (const int32_t o : kTestStep) {
                 int32_t q = s + o;
-                if (has(empty, q))
+                if (empty(q))
                     canStep = true;
-                while (has(empty, q))
+                while (empty(q))
                     q += o;
-                if (!has(enemy, q) || has(taken, q) || has(seen, q) || !has(empty, q + o))
+                if (!enemy(q) || has(taken, q) || has(seen, q) || !empty(q + o))
                     continue;
                 seen |= one(q);
                 enemies[found] = q;
@@ -199,7 +215,12 @@ struct TCapSearch
 };
 } // namespace CKZPDBoard
 
-TKZPDBoard::TKZPDBoard() = default;
+TKZPDBoard::TKZPDBoard()
+{
+    sh_cell.fill(CKZPDBoard::kCellOff);
+    for (int32_t i = 0; i < 100; ++i)
+        sh_cell[size_t(CKZPDBoard::kCellBase + CKZPDBoard::bitOf(i))] = 0;
+}
 TKZPDBoard::~TKZPDBoard() = default;
 
 void TKZPDBoard::clear_BDPsData()
@@ -644,8 +665,11 @@ void TKZPDBoard::touch_Square(const TPDStone *sq)
     sh_wt &= ~b;
     sh_bk &= ~b;
     sh_kg &= ~b;
+    uint8_t &cell = sh_cell[size_t(kCellBase + bitOf(int32_t(i)))];
+    cell = 0;
     if (!sq->is_RealStone())
         return;
+    cell = uint8_t(sq->st_col);
     (sq->st_col == PDCOL_WT ? sh_wt : sh_bk) |= b;
     if (sq->st_tp == PDSTTP_KG)
         sh_kg |= b;
@@ -659,12 +683,15 @@ void TKZPDBoard::sync_Shadow()
         return;
     shadow_board = the_board;
     sh_wt = sh_bk = sh_kg = 0;
+    for (int32_t i = 0; i < 100; ++i)
+        sh_cell[size_t(kCellBase + bitOf(i))] = 0;
     sh_regular = true;
     for (int32_t i = 0; i < 100; ++i) {
         const TPDStone &s = the_board[size_t(i)];
         if (!s.is_RealStone())
             continue;
         sh_regular = sh_regular && s.st_pt.x() == i / 10 && s.st_pt.y() == i % 10;
+        sh_cell[size_t(kCellBase + bitOf(i))] = uint8_t(s.st_col);
         const TMask b = one(bitOf(i));
         (s.st_col == PDCOL_WT ? sh_wt : sh_bk) |= b;
         if (s.st_tp == PDSTTP_KG)
@@ -719,9 +746,16 @@ void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
     using namespace CKZPDBoard;
     // Sized once and written in place: appending one by one costs more than the search.
     auto fill = [this](QList<TPDStone *> &to, TMask m) {
-        to.resize(__builtin_popcountll(uint64_t(m)) + __builtin_popcountll(uint64_t(m >> 64)));
-        TPDStone **out = to.data();
-        forBits(m, [&](int32_t b) { *out++ = &the_board[size_t(indexOf(b))]; });
+        TPDStone *found[128];
+        qsizetype n = 0;
+        TPDStone *const sq = the_board.data();
+        for (uint64_t lo = uint64_t(m); lo; lo &= lo - 1)
+            found[n++] = sq + kIndexOf[size_t(__builtin_ctzll(lo))];
+        for (uint64_t hi = uint64_t(m >> 64); hi; hi &= hi - 1)
+            found[n++] = sq + kIndexOf[size_t(64 + __builtin_ctzll(hi))];
+        to.resize(n);
+        if (n > 0)
+            std::memcpy(to.data(), found, size_t(n) * sizeof(TPDStone *));
     };
     fill(nowstlist_wt, sh_wt);
     fill(nowstlist_bk, sh_bk);
@@ -733,16 +767,17 @@ void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
     TMask cand = 0, kingMovers = 0;
     for (const int32_t o : kTestStep)
         cand |= men & shift(enemy, -o) & shift(empty, -2 * o);
+    const uint8_t *cell = sh_cell.data() + kCellBase, foe = uint8_t(get_OppColor(stcol));
     forBits(own & sh_kg, [&](int32_t b) {
         for (const int32_t o : kTestStep) {
             int32_t q = b + o;
-            if (has(empty, q)) {
+            if (cell[q] == 0) {
                 kingMovers |= one(b);
                 do
                     q += o;
-                while (has(empty, q));
+                while (cell[q] == 0);
             }
-            if (has(enemy, q) && has(empty, q + o)) {
+            if (cell[q] == foe && cell[q + o] == 0) {
                 cand |= one(b);
                 return;
             }
@@ -778,20 +813,23 @@ void TKZPDBoard::search_Captures(int32_t stcol, TMask cand)
 {
     using namespace CKZPDBoard;
     TCapSearch cs;
-    cs.enemy = (sh_wt | sh_bk) & ~(stcol == PDCOL_WT ? sh_wt : sh_bk);
+    uint8_t *cell = sh_cell.data() + kCellBase;
+    cs.cell = cell;
+    cs.foe = uint8_t(get_OppColor(stcol));
     cs.leaves = &cap_leaves;
     cs.next_alt = 1u << 16; // after every piece's first record
     cap_leaves.clear();
-    const TMask empty = kValid & ~(sh_wt | sh_bk);
     uint32_t root = 0;
     forBits(cand, [&](int32_t b) {
         // The mover's own square counts as empty during its capture.
-        cs.empty = empty | one(b);
+        const uint8_t own = cell[b];
+        cell[b] = 0;
         cs.src = uint8_t(b);
         if (has(sh_kg, b))
             cs.king(b, root++);
         else
             cs.man(b, root++);
+        cell[b] = own;
     });
     std::sort(cap_leaves.begin(), cap_leaves.end(), [](const TCapLeaf &a, const TCapLeaf &c) { return a.key < c.key; });
     // A capture reached by two routes counts once, by its later route: the same pieces taken
@@ -1099,18 +1137,19 @@ std::unique_ptr<TPdMvMkClrIf> TKZPDBoard::doMvStn_BackOne()
 
 QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
 {
-    // A caller keeps its list while it plays the moves, which lengthens the history: the list
-    // of a history length is free again, and refilled without allocating, once that copy is gone.
-    QList<TPDLegalMove> spare, *pooled = &spare;
-    if (const qsizetype n = play_history.mvhis_lst.size(); n < 256) {
-        if (size_t(n) >= legal_pool.size())
-            legal_pool.resize(size_t(n) + 1);
-        pooled = &legal_pool[size_t(n)];
-        if (!pooled->isDetached())
-            *pooled = QList<TPDLegalMove>();
-        pooled->clear();
-    }
-    QList<TPDLegalMove> &out = *pooled;
+    // Gathered on the stack (left unset until written), then copied at once into a kept list.
+    constexpr qsizetype kRoom = 256;
+    alignas(TPDLegalMove) std::byte raw[kRoom * sizeof(TPDLegalMove)];
+    TPDLegalMove *const found = reinterpret_cast<TPDLegalMove *>(raw);
+    qsizetype n = 0;
+    QList<TPDLegalMove> spare;
+    auto add = [&](const QPoint &src, const QPoint &dst, qsizetype idx) {
+        if (n == kRoom) {
+            spare.append(QList<TPDLegalMove>(found, found + n));
+            n = 0;
+        }
+        new (&found[n++]) TPDLegalMove{src, dst, idx};
+    };
     // The plain moves as get_PlainDsts lists them, without a list per piece.
     for (const TPDStone *s : now_stmvlst) {
         if (!s || !s->is_RealStone())
@@ -1121,24 +1160,24 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
             for (int32_t dx : {-1, 1}) {
                 const QPoint q(p.x() + dx, p.y() + fwd);
                 if (isEmptyPt(q))
-                    out.append({p, q, -1});
+                    add(p, q, -1);
             }
             continue;
         }
         for (const QPoint &d : kDirKingMove)
             for (QPoint q = p + d; isEmptyPt(q); q += d)
-                out.append({p, q, -1});
+                add(p, q, -1);
     }
-    const qsizetype plain = out.size();
+    const qsizetype plain = spare.size() + n;
     for (qsizetype i = 0; i < now_eatmvlst.size(); ++i) {
         const TPDMvPsMk &m = now_eatmvlst.at(i);
         auto addEnd = [&](const QPoint &d) {
-            for (qsizetype k = plain; k < out.size(); ++k) {
-                const TPDLegalMove &o = out.at(k);
+            for (qsizetype k = plain; k < spare.size() + n; ++k) {
+                const TPDLegalMove &o = k < spare.size() ? spare.at(k) : found[k - spare.size()];
                 if (o.src == m.srcpos && o.dst == d && is_SamePtSet(&now_eatmvlst.at(o.eat_idx).eatpslst, &m.eatpslst))
                     return;
             }
-            out.append({m.srcpos, d, i});
+            add(m.srcpos, d, i);
         };
         // The path's end choices (get_EndChoices) without copying them.
         if (!m.kgmv_nm.isEmpty()) {
@@ -1148,6 +1187,23 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
             addEnd(m.mvpslst.last());
         }
     }
+    if (!spare.isEmpty()) {
+        spare.append(QList<TPDLegalMove>(found, found + n));
+        return spare;
+    }
+    // A caller keeps its list while it plays the moves, which lengthens the history: the list
+    // of a history length is free again, and refilled without allocating, once that copy is gone.
+    const qsizetype depth = play_history.mvhis_lst.size();
+    if (depth >= 256)
+        return QList<TPDLegalMove>(found, found + n);
+    if (size_t(depth) >= legal_pool.size())
+        legal_pool.resize(size_t(depth) + 1);
+    QList<TPDLegalMove> &out = legal_pool[size_t(depth)];
+    if (!out.isDetached())
+        out = QList<TPDLegalMove>();
+    out.resize(n);
+    if (n > 0)
+        std::memcpy(static_cast<void *>(out.data()), found, size_t(n) * sizeof(TPDLegalMove));
     return out;
 }
 

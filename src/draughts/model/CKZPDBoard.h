@@ -125,6 +125,9 @@ private:
     // by a caller is seen.
     std::array<TPDStone, 100> shadow_board{};
     TMask sh_wt = 0, sh_bk = 0, sh_kg = 0;
+    // The same per bit, from bit -26 on: 0 free, the colour of a piece, 3 off the board; a ray
+    // walks it faster than the masks.
+    std::array<uint8_t, 176> sh_cell;
     bool sh_regular = true; // every piece knows its own square
     void sync_Shadow();
     void touch_Square(const TPDStone *sq);
