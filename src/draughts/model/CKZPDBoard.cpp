@@ -741,9 +741,31 @@ void TKZPDBoard::gen_Scan(int32_t stcol, int32_t lstSts)
     parse_MaxRoad(cap_roots, cap_alts);
 }
 
+namespace CKZPDBoard {
+// A pointer list copied into another's room: no allocation once the room is there.
+void copyPointers(QList<TPDStone *> &to, const QList<TPDStone *> &from)
+{
+    to.resize(from.size());
+    if (!from.isEmpty())
+        std::memcpy(to.data(), from.constData(), size_t(from.size()) * sizeof(TPDStone *));
+}
+} // namespace CKZPDBoard
+
 void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
 {
     using namespace CKZPDBoard;
+    // A position met again, mostly after a take-back: its lists as they were found.
+    TGenSlot *slot = gen_Slot();
+    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->wt == sh_wt && slot->bk == sh_bk
+        && slot->kg == sh_kg) {
+        copyPointers(nowstlist_wt, slot->wt_lst);
+        copyPointers(nowstlist_bk, slot->bk_lst);
+        copyPointers(now_stmvlst, slot->stmv);
+        now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
+        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
+        nowboard_sts = slot->board_sts;
+        return;
+    }
     // Sized once and written in place: appending one by one costs more than the search.
     auto fill = [this](QList<TPDStone *> &to, TMask m) {
         TPDStone *found[128];
@@ -788,15 +810,9 @@ void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
         const int32_t left = stcol == PDCOL_WT ? -12 : -10, right = stcol == PDCOL_WT ? 10 : 12;
         fill(now_stmvlst, (men & (shift(empty, -left) | shift(empty, -right))) | kingMovers);
         parse_OCMvSts();
-        return;
+    } else {
+        search_Captures(stcol, cand);
     }
-    TGenSlot *slot = gen_Slot();
-    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->wt == sh_wt && slot->bk == sh_bk
-        && slot->kg == sh_kg) {
-        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
-        return;
-    }
-    search_Captures(stcol, cand);
     if (!slot)
         return;
     slot->valid = true;
@@ -805,6 +821,12 @@ void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
     slot->wt = sh_wt;
     slot->bk = sh_bk;
     slot->kg = sh_kg;
+    slot->board_sts = nowboard_sts;
+    copyPointers(slot->wt_lst, nowstlist_wt);
+    copyPointers(slot->bk_lst, nowstlist_bk);
+    copyPointers(slot->stmv, now_stmvlst);
+    slot->pts.clear();
+    slot->pts.append(now_stcmvallpts.constBegin(), now_stcmvallpts.constEnd());
     slot->eat.clear();
     slot->eat.append(now_eatmvlst.constBegin(), now_eatmvlst.constEnd());
 }

@@ -135,15 +135,18 @@ private:
     void gen_Scan(int32_t stcol, int32_t lstSts);
     void search_Captures(int32_t stcol, TMask cand);
 
-    // The capture moves of a position found once, for the same position met again (a search
-    // takes a move back and generates its position anew). One slot per history length, used
-    // only for the same pieces, side and last board state.
+    // The lists of a position found once, for the same position met again (a search takes a
+    // move back and generates its position anew). One slot per history length, used only for
+    // the same pieces, side and last board state.
     struct TGenSlot
     {
         bool valid = false;
         int32_t col = -1;
         int32_t lst_sts = -1;
+        int32_t board_sts = PDBDSTS_NORMAL;
         TMask wt = 0, bk = 0, kg = 0;
+        QList<TPDStone *> wt_lst, bk_lst, stmv;
+        QList<QPoint> pts;
         QList<TPDMvPsMk> eat;
     };
     TGenSlot *gen_Slot();
