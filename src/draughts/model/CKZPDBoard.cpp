@@ -226,7 +226,11 @@ TKZPDBoard::~TKZPDBoard() = default;
 void TKZPDBoard::clear_BDPsData()
 {
     now_stmvlst.clear();
-    now_eatmvlst.clear();
+    // Shared with a kept position: let go of it rather than allocate an empty copy.
+    if (now_eatmvlst.isDetached())
+        now_eatmvlst.clear();
+    else
+        now_eatmvlst = QList<TPDMvPsMk>();
     now_stcmvallpts.clear();
     nowstlist_wt.clear();
     nowstlist_bk.clear();
@@ -762,7 +766,9 @@ void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
         copyPointers(nowstlist_bk, slot->bk_lst);
         copyPointers(now_stmvlst, slot->stmv);
         now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
-        now_eatmvlst.append(slot->eat.constBegin(), slot->eat.constEnd());
+        // Shared until either side changes it; an empty list keeps its own room.
+        if (!slot->eat.isEmpty())
+            now_eatmvlst = slot->eat;
         nowboard_sts = slot->board_sts;
         return;
     }
@@ -827,8 +833,10 @@ void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
     copyPointers(slot->stmv, now_stmvlst);
     slot->pts.clear();
     slot->pts.append(now_stcmvallpts.constBegin(), now_stcmvallpts.constEnd());
-    slot->eat.clear();
-    slot->eat.append(now_eatmvlst.constBegin(), now_eatmvlst.constEnd());
+    if (now_eatmvlst.isEmpty())
+        slot->eat = QList<TPDMvPsMk>();
+    else
+        slot->eat = now_eatmvlst;
 }
 
 void TKZPDBoard::search_Captures(int32_t stcol, TMask cand)
@@ -872,17 +880,18 @@ void TKZPDBoard::search_Captures(int32_t stcol, TMask cand)
         m.srcpos = pointOf(a.src);
         m.srcst_tp = st.st_tp;
         m.srcst_col = st.st_col;
-        m.eatpslst.reserve(a.n);
-        m.mvpslst.reserve(a.n);
-        for (int32_t k = 0; k < a.n; ++k) {
-            m.eatpslst.append(pointOf(a.eats[k]));
-            m.mvpslst.append(pointOf(a.stops[k]));
-        }
-        if (a.nnm > 0) {
-            m.kgmv_nm.reserve(a.nnm);
-            for (int32_t k = 0; k < a.nnm; ++k)
-                m.kgmv_nm.append(pointOf(a.nm[k]));
-        }
+        auto points = [](QList<QPoint> &to, const uint8_t *from, int32_t n) {
+            to.resize(n);
+            QPoint *out = to.data();
+            for (int32_t k = 0; k < n; ++k)
+                out[k] = pointOf(from[k]);
+        };
+        points(m.eatpslst, a.eats, a.n);
+        points(m.mvpslst, a.stops, a.n);
+        if (a.nnm > 0)
+            points(m.kgmv_nm, a.nm, a.nnm);
+        if (now_eatmvlst.isEmpty())
+            now_eatmvlst.reserve(qsizetype(cap_leaves.size() - i));
         now_eatmvlst.append(std::move(m));
     }
 }
@@ -1157,6 +1166,14 @@ std::unique_ptr<TPdMvMkClrIf> TKZPDBoard::doMvStn_BackOne()
     return rec;
 }
 
+namespace CKZPDBoard {
+// More moves than the stack holds (only a set-up board has so many).
+[[gnu::noinline]] void moveOut(QList<TKZPDBoard::TPDLegalMove> &to, const TKZPDBoard::TPDLegalMove *from, qsizetype n)
+{
+    to.append(QList<TKZPDBoard::TPDLegalMove>(from, from + n));
+}
+} // namespace CKZPDBoard
+
 QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
 {
     // Gathered on the stack (left unset until written), then copied at once into a kept list.
@@ -1166,29 +1183,32 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
     qsizetype n = 0;
     QList<TPDLegalMove> spare;
     auto add = [&](const QPoint &src, const QPoint &dst, qsizetype idx) {
-        if (n == kRoom) {
-            spare.append(QList<TPDLegalMove>(found, found + n));
+        if (n == kRoom) [[unlikely]] {
+            CKZPDBoard::moveOut(spare, found, n);
             n = 0;
         }
         new (&found[n++]) TPDLegalMove{src, dst, idx};
     };
     // The plain moves as get_PlainDsts lists them, without a list per piece.
+    auto isFree = [this](int32_t x, int32_t y) {
+        return unsigned(x) < 10u && unsigned(y) < 10u && !the_board[size_t(x * 10 + y)].is_RealStone();
+    };
     for (const TPDStone *s : now_stmvlst) {
         if (!s || !s->is_RealStone())
             continue;
         const QPoint p = s->st_pt;
+        const int32_t x = p.x(), y = p.y();
         if (s->st_tp == PDSTTP_BN) {
             const int32_t fwd = s->st_col == PDCOL_WT ? -1 : 1;
-            for (int32_t dx : {-1, 1}) {
-                const QPoint q(p.x() + dx, p.y() + fwd);
-                if (isEmptyPt(q))
-                    add(p, q, -1);
-            }
+            if (isFree(x - 1, y + fwd))
+                add(p, QPoint(x - 1, y + fwd), -1);
+            if (isFree(x + 1, y + fwd))
+                add(p, QPoint(x + 1, y + fwd), -1);
             continue;
         }
         for (const QPoint &d : kDirKingMove)
-            for (QPoint q = p + d; isEmptyPt(q); q += d)
-                add(p, q, -1);
+            for (int32_t qx = x + d.x(), qy = y + d.y(); isFree(qx, qy); qx += d.x(), qy += d.y())
+                add(p, QPoint(qx, qy), -1);
     }
     const qsizetype plain = spare.size() + n;
     for (qsizetype i = 0; i < now_eatmvlst.size(); ++i) {
@@ -1210,7 +1230,7 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
         }
     }
     if (!spare.isEmpty()) {
-        spare.append(QList<TPDLegalMove>(found, found + n));
+        CKZPDBoard::moveOut(spare, found, n);
         return spare;
     }
     // A caller keeps its list while it plays the moves, which lengthens the history: the list
