@@ -876,6 +876,36 @@ void TKZPDBoard::search_Captures(int32_t stcol, TMask cand)
         if (dup)
             continue;
         const TPDStone &st = the_board[size_t(indexOf(a.src))];
+        if (now_eatmvlst.isEmpty())
+            now_eatmvlst.reserve(qsizetype(cap_leaves.size() - i));
+        // The squares in their order with the piece: equal keys are equal paths, the hash only
+        // finds the place.
+        uint64_t hash = uint64_t(a.src) | uint64_t(a.n) << 8 | uint64_t(a.nnm) << 16 | uint64_t(st.st_tp & 0xff) << 24
+                        | uint64_t(st.st_col & 0xff) << 32;
+        auto mix = [&hash](const uint8_t *from, int32_t n) {
+            for (int32_t k = 0; k < n; ++k)
+                hash = (hash ^ from[k]) * 0x100000001b3ull;
+        };
+        mix(a.eats, a.n);
+        mix(a.stops, a.n);
+        mix(a.nm, a.nnm);
+        if (path_keep.empty())
+            path_keep.resize(256);
+        TPathKeep &kept = path_keep[size_t((hash ^ hash >> 29) & 255)];
+        auto samePoints = [](const QList<QPoint> &l, const uint8_t *from, int32_t n) {
+            if (l.size() != n)
+                return false;
+            for (int32_t k = 0; k < n; ++k)
+                if (l.at(k) != pointOf(from[k]))
+                    return false;
+            return true;
+        };
+        if (kept.valid && kept.hash == hash && kept.path.srcpos == pointOf(a.src) && kept.path.srcst_tp == st.st_tp
+            && kept.path.srcst_col == st.st_col && samePoints(kept.path.eatpslst, a.eats, a.n)
+            && samePoints(kept.path.mvpslst, a.stops, a.n) && samePoints(kept.path.kgmv_nm, a.nm, a.nnm)) {
+            now_eatmvlst.append(kept.path);
+            continue;
+        }
         TPDMvPsMk m;
         m.srcpos = pointOf(a.src);
         m.srcst_tp = st.st_tp;
@@ -890,8 +920,9 @@ void TKZPDBoard::search_Captures(int32_t stcol, TMask cand)
         points(m.mvpslst, a.stops, a.n);
         if (a.nnm > 0)
             points(m.kgmv_nm, a.nm, a.nnm);
-        if (now_eatmvlst.isEmpty())
-            now_eatmvlst.reserve(qsizetype(cap_leaves.size() - i));
+        kept.valid = true;
+        kept.hash = hash;
+        kept.path = m;
         now_eatmvlst.append(std::move(m));
     }
 }

@@ -162,6 +162,15 @@ private:
         TMask eat_mask = 0, nm_mask = 0;
     };
     std::vector<TCapLeaf> cap_leaves; // the longest captures found by the masks' search
+    // Capture paths made lately, by a hash of their squares: a capture that stays on the board
+    // over the next moves is listed again without allocating its lists.
+    struct TPathKeep
+    {
+        bool valid = false;
+        uint64_t hash = 0;
+        TPDMvPsMk path;
+    };
+    std::vector<TPathKeep> path_keep;
     // The lists get_NowLegalMoves hands out, one per history length: refilled in place once the
     // caller's copy is gone.
     mutable std::vector<QList<TPDLegalMove>> legal_pool;
