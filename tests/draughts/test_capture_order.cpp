@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Each capture as "source xtaken /stops @landing choices", in square numbers.
-QString captures(const TKZPDBoard &b)
+std::string captures(const TKZPDBoard &b)
 {
     QStringList out;
     auto nums = [](const QList<QPoint> &l) {
@@ -20,15 +22,15 @@ QString captures(const TKZPDBoard &b)
     for (const TPDMvPsMk &m : b.now_eatmvlst)
         out << QStringLiteral("%1 x%2 /%3 @%4;")
                    .arg(QString::number(numOf(m.srcpos)), nums(m.eatpslst), nums(m.mvpslst), nums(m.kgmv_nm));
-    return out.join(QLatin1Char(' '));
+    return out.join(QLatin1Char(' ')).toStdString();
 }
 
-QString legalMoves(const TKZPDBoard &b)
+std::string legalMoves(const TKZPDBoard &b)
 {
     QStringList out;
     for (const TKZPDBoard::TPDLegalMove &m : b.get_NowLegalMoves())
         out << QStringLiteral("%1-%2:%3").arg(numOf(m.src)).arg(numOf(m.dst)).arg(m.eat_idx);
-    return out.join(QLatin1Char(' '));
+    return out.join(QLatin1Char(' ')).toStdString();
 }
 
 struct OrderCase
@@ -63,8 +65,8 @@ TEST(DraughtsCaptureOrder, RoutesAreListedInTheirFixedOrderByMasksAndByScan)
         SCOPED_TRACE(c.fen);
         TKZPDBoard b;
         setupFen(b, QString::fromLatin1(c.fen));
-        EXPECT_EQ(captures(b), QString::fromLatin1(c.want));
-        const QString moves = legalMoves(b);
+        EXPECT_EQ(captures(b), std::string(c.want));
+        const std::string moves = legalMoves(b);
 
         // A piece of the side not to move told a wrong square: it still only stands in the way.
         const int32_t other = CKZPDLogicDef::get_OppColor(b.now_col);
@@ -74,18 +76,66 @@ TEST(DraughtsCaptureOrder, RoutesAreListedInTheirFixedOrderByMasksAndByScan)
         const QPoint home = odd->st_pt;
         odd->st_pt = QPoint(home.x() == 0 ? 9 : 0, home.y());
         b.parse_StMov(b.now_col);
-        EXPECT_EQ(captures(b), QString::fromLatin1(c.want));
+        EXPECT_EQ(captures(b), std::string(c.want));
         EXPECT_EQ(legalMoves(b), moves);
 
         // Put right again, and a capture played and taken back: the same lists.
         odd->st_pt = home;
         b.parse_StMov(b.now_col);
-        EXPECT_EQ(captures(b), QString::fromLatin1(c.want));
+        EXPECT_EQ(captures(b), std::string(c.want));
         ASSERT_NE(playLegal(b, b.get_NowLegalMoves().last()), PDMV_NO);
         takeBack(b);
-        EXPECT_EQ(captures(b), QString::fromLatin1(c.want));
+        EXPECT_EQ(captures(b), std::string(c.want));
         EXPECT_EQ(legalMoves(b), moves);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Lists handed out are the caller's: what the caller changes in them never comes back in a later
+// generation, and a later generation never changes them.
+TEST(DraughtsCaptureOrder, ListsHandedOutAndListsKeptStayApart)
+{
+    const QString fen = QString::fromLatin1(kCases[1].fen);
+    const std::string want = kCases[1].want;
+    TKZPDBoard b;
+    setupFen(b, fen);
+    const QList<TKZPDBoard::TPDLegalMove> held = b.get_NowLegalMoves();
+    const std::string heldText = legalMoves(b);
+
+    // The caller writes into a listed path: its text, an extra stop.
+    b.now_eatmvlst[0].mvpslst.append(sq(1));
+    b.now_eatmvlst[0].get_RoadPdnDsc(false);
+    b.parse_StMov(b.now_col);
+    EXPECT_EQ(captures(b), want);
+    EXPECT_TRUE(b.now_eatmvlst.at(0).mv_rd_pdndsc.isEmpty());
+
+    // A piece far from the fight changes the position, the captures stay: found again, equal to
+    // a board that never saw the written path.
+    b.now_eatmvlst[1].eatpslst.clear();
+    TPDStone *far = b.stone_At(sq(6));
+    ASSERT_FALSE(far->is_RealStone());
+    far->set_StVal(PDSTTP_BN, PDCOL_WT, sq(6).x(), sq(6).y(), 6);
+    b.parse_StMov(b.now_col);
+    TKZPDBoard fresh;
+    setupFen(fresh, QString(fen).replace(QStringLiteral("24:B"), QStringLiteral("24,6:B")));
+    EXPECT_EQ(captures(b), captures(fresh));
+    EXPECT_EQ(legalMoves(b), legalMoves(fresh));
+
+    // Moves played and taken back at the same history length leave the held list alone.
+    for (const TKZPDBoard::TPDLegalMove &m : b.get_NowLegalMoves()) {
+        ASSERT_NE(playLegal(b, m), PDMV_NO);
+        takeBack(b);
+    }
+    far->clr_St();
+    b.parse_StMov(b.now_col);
+    QStringList again;
+    for (const TKZPDBoard::TPDLegalMove &m : held)
+        again << QStringLiteral("%1-%2:%3").arg(numOf(m.src)).arg(numOf(m.dst)).arg(m.eat_idx);
+    EXPECT_EQ(again.join(QLatin1Char(' ')).toStdString(), heldText);
+    EXPECT_EQ(legalMoves(b), heldText);
 }
 
 } // namespace
