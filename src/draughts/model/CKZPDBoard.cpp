@@ -16,11 +16,13 @@ const QPoint kDirTest[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 const QPoint kDirKingRoot[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 const QPoint kDirKingMove[4] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
-int32_t squareNum(const QPoint &pt)
+// get_PdnNum inline: it runs on every move made and taken back.
+inline int32_t squareNum(const QPoint &pt)
 {
-    int32_t n = 0;
-    get_PdnNum(pt, n);
-    return n;
+    const int32_t x = pt.x(), y = pt.y();
+    if (!is_PdBdPt(x, y))
+        return 0;
+    return y % 2 != 0 ? 5 * y + (x / 2 + 1) : 5 * y + (x + 1) / 2;
 }
 } // namespace
 
