@@ -2,8 +2,10 @@
 
 #include "CKZPDQiPu.h"
 
-#include <QVarLengthArray>
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <optional>
 
 using namespace CKZPDLogicDef;
@@ -14,62 +16,223 @@ const QPoint kDirTest[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 const QPoint kDirKingRoot[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 const QPoint kDirKingMove[4] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
-int32_t squareNum(const QPoint &pt)
+// get_PdnNum inline: it runs on every move made and taken back.
+inline int32_t squareNum(const QPoint &pt)
 {
-    int32_t n = 0;
-    get_PdnNum(pt, n);
-    return n;
+    const int32_t x = pt.x(), y = pt.y();
+    if (!is_PdBdPt(x, y))
+        return 0;
+    return y % 2 != 0 ? 5 * y + (x / 2 + 1) : 5 * y + (x + 1) / 2;
 }
 } // namespace
 
 namespace CKZPDBoard {
-// Square codes of the framed board: 12 x 12, the playing area at 1..10.
-enum : uint8_t { kFree = 0, kOwn = 1, kEnemy = 2, kOff = 3 };
-constexpr int32_t kPadSize = 144;
-constexpr int32_t padIndex(int32_t x, int32_t y)
+using TMask = unsigned __int128;
+// Bit of a board index (x * 10 + y) and back; a gap bit at y = 10 ends each column.
+constexpr int32_t bitOf(int32_t i)
 {
-    return (x + 1) * 12 + (y + 1);
+    return (i / 10) * 11 + i % 10;
 }
-// canMv_Stone on the framed board: a capture wins over a plain move.
-int32_t canMove(const uint8_t *code, int32_t at, bool king, int32_t fwd)
+constexpr int32_t indexOf(int32_t b)
 {
-    if (!king) {
-        // A man takes in every direction and steps only forward (towards row 0 for white).
-        for (const int32_t step : {-13, 11, -11, 13})
-            if (code[at + step] == kEnemy && code[at + 2 * step] == kFree)
-                return PDMV_EAT;
-        const int32_t left = fwd < 0 ? -13 : -11, right = fwd < 0 ? 11 : 13;
-        return code[at + left] == kFree || code[at + right] == kFree ? PDMV_MOVE : PDMV_NO;
-    }
-    int32_t res = PDMV_NO;
-    for (const QPoint &d : kDirTest) {
-        const int32_t step = d.x() * 12 + d.y();
-        int32_t q = at + step;
-        if (king) {
-            if (code[q] == kFree) {
-                res = PDMV_MOVE;
-                do
-                    q += step;
-                while (code[q] == kFree);
-            }
-        } else if (code[q] == kFree) {
-            if (d.y() == fwd)
-                res = PDMV_MOVE;
-            continue;
+    return (b / 11) * 10 + b % 11;
+}
+constexpr std::array<uint8_t, 128> indexTable()
+{
+    std::array<uint8_t, 128> t{};
+    for (int32_t b = 0; b < 128; ++b)
+        t[size_t(b)] = uint8_t(b % 11 < 10 && indexOf(b) < 100 ? indexOf(b) : 0);
+    return t;
+}
+constexpr std::array<uint8_t, 128> kIndexOf = indexTable();
+constexpr TMask one(int32_t b)
+{
+    return TMask(1) << b;
+}
+constexpr TMask validMask()
+{
+    TMask m = 0;
+    for (int32_t i = 0; i < 100; ++i)
+        m |= one(bitOf(i));
+    return m;
+}
+constexpr TMask kValid = validMask();
+constexpr int32_t kCellBase = 26;
+constexpr uint8_t kCellOff = 3;
+inline bool has(TMask m, int32_t b)
+{
+    return unsigned(b) < 128u && ((m >> b) & 1) != 0;
+}
+// The mask moved by o bits: the square s of the result holds what s - o held.
+inline TMask shift(TMask m, int32_t o)
+{
+    return o >= 0 ? m << o : m >> -o;
+}
+template <class F> inline void forBits(TMask m, F f)
+{
+    for (uint64_t lo = uint64_t(m); lo; lo &= lo - 1)
+        f(int32_t(__builtin_ctzll(lo)));
+    for (uint64_t hi = uint64_t(m >> 64); hi; hi &= hi - 1)
+        f(64 + int32_t(__builtin_ctzll(hi)));
+}
+inline QPoint pointOf(int32_t b)
+{
+    return QPoint(b / 11, b % 11);
+}
+// kDirTest and kDirKingRoot as bit steps.
+constexpr int32_t kTestStep[4] = {-12, 10, -10, 12};
+constexpr int32_t kKingRootStep[4] = {-12, -10, 12, 10};
+
+// The capture search on masks: the same paths in the same order as the scanning search, with
+// nothing allocated. A path is a record of that search: the first branch at a fork goes on in
+// the record, every other branch opens a new record when it is taken; the longest records are
+// kept as leaves.
+struct TCapSearch
+{
+    const uint8_t *cell = nullptr; // at bit 0; the mover's own square free
+    uint8_t foe = 0;
+    TMask taken = 0;
+    bool empty(int32_t b) const { return cell[b] == 0; }
+    bool enemy(int32_t b) const { return cell[b] == foe; }
+    uint8_t src = 0;
+    int32_t n = 0;
+    uint8_t eats[32] = {}, stops[32] = {};
+    uint32_t next_alt = 0;
+    int32_t best = 0;
+    std::vector<TKZPDBoard::TCapLeaf> *leaves = nullptr;
+
+    void add_Leaf(uint32_t key, const uint8_t *nm, int32_t nnm)
+    {
+        if (n == 0 || n < best)
+            return;
+        if (n > best) {
+            leaves->clear();
+            best = n;
         }
-        if (code[q] == kEnemy && code[q + step] == kFree)
-            return PDMV_EAT;
+        TKZPDBoard::TCapLeaf &l = leaves->emplace_back();
+        l.key = key;
+        l.src = src;
+        l.n = uint8_t(n);
+        l.nnm = uint8_t(nnm);
+        std::memcpy(l.eats, eats, size_t(n));
+        std::memcpy(l.stops, stops, size_t(n));
+        l.eat_mask = taken;
+        l.nm_mask = 0;
+        for (int32_t k = 0; k < nnm; ++k) {
+            l.nm[k] = nm[k];
+            l.nm_mask |= one(nm[k]);
+        }
     }
-    return res;
-}
+    void push(int32_t e, int32_t land)
+    {
+        eats[n] = uint8_t(e);
+        stops[n] = uint8_t(land);
+        taken |= one(e);
+        ++n;
+    }
+    void pop()
+    {
+        --n;
+        taken &= ~one(eats[n]);
+    }
+    void man(int32_t at, uint32_t key)
+    {
+        int32_t steps[4], found = 0;
+        for (const int32_t o : kTestStep)
+            if (enemy(at + o) && !has(taken, at + o) && empty(at + 2 * o))
+                steps[found++] = o;
+        if (found == 0) {
+            add_Leaf(key, nullptr, 0);
+            return;
+        }
+        for (int32_t k = 0; k < found; ++k) {
+            const uint32_t id = k == 0 ? key : next_alt++;
+            push(at + steps[k], at + 2 * steps[k]);
+            man(at + 2 * steps[k], id);
+            pop();
+        }
+    }
+    void king(int32_t at, uint32_t key)
+    {
+        int32_t steps[4], enemies[4], found = 0;
+        for (const int32_t o : kKingRootStep) {
+            int32_t q = at + o;
+            while (empty(q))
+                q += o;
+            if (enemy(q) && empty(q + o)) {
+                steps[found] = o;
+                enemies[found++] = q;
+            }
+        }
+        if (found == 0) {
+            add_Leaf(key, nullptr, 0);
+            return;
+        }
+        for (int32_t k = 0; k < found; ++k) {
+            const uint32_t id = k == 0 ? key : next_alt++;
+            push(enemies[k], enemies[k] + steps[k]);
+            kingLine(enemies[k] + steps[k], steps[k], id);
+            pop();
+        }
+    }
+    // A king landed behind a taken piece: every square it may stop on along its line, and from
+    // each the pieces it can take next (each piece once, from the first such square).
+    void kingLine(int32_t land, int32_t dir, uint32_t key)
+    {
+        uint8_t walked[10];
+        int32_t nwalked = 0, found = 0;
+        int32_t enemies[64], froms[64], steps[64];
+        TMask seen = 0;
+        bool canStep = false;
+        for (int32_t s = land; empty(s); s += dir) {
+            walked[nwalked++] = uint8_t(s);
+            for (const int32_t o : kTestStep) {
+                int32_t q = s + o;
+                if (empty(q))
+                    canStep = true;
+                while (empty(q))
+                    q += o;
+                if (!enemy(q) || has(taken, q) || has(seen, q) || !empty(q + o))
+                    continue;
+                seen |= one(q);
+                enemies[found] = q;
+                froms[found] = s;
+                steps[found++] = o;
+            }
+        }
+        if (found == 0) {
+            add_Leaf(key, walked, canStep ? nwalked : 0);
+            return;
+        }
+        const uint8_t stop = stops[n - 1];
+        for (int32_t k = 0; k < found; ++k) {
+            const uint32_t id = k == 0 ? key : next_alt++;
+            stops[n - 1] = uint8_t(froms[k]);
+            push(enemies[k], enemies[k] + steps[k]);
+            kingLine(enemies[k] + steps[k], steps[k], id);
+            pop();
+            stops[n - 1] = stop;
+        }
+    }
+};
 } // namespace CKZPDBoard
 
-TKZPDBoard::TKZPDBoard() = default;
+TKZPDBoard::TKZPDBoard()
+{
+    sh_cell.fill(CKZPDBoard::kCellOff);
+    for (int32_t i = 0; i < 100; ++i)
+        sh_cell[size_t(CKZPDBoard::kCellBase + CKZPDBoard::bitOf(i))] = 0;
+}
+TKZPDBoard::~TKZPDBoard() = default;
 
 void TKZPDBoard::clear_BDPsData()
 {
     now_stmvlst.clear();
-    now_eatmvlst.clear();
+    // Shared with a kept position: let go of it rather than allocate an empty copy.
+    if (now_eatmvlst.isDetached())
+        now_eatmvlst.clear();
+    else
+        now_eatmvlst = QList<TPDMvPsMk>();
     now_stcmvallpts.clear();
     nowstlist_wt.clear();
     nowstlist_bk.clear();
@@ -499,45 +662,47 @@ TKZPDBoard::TGenSlot *TKZPDBoard::gen_Slot()
     return &gen_cache[size_t(n)];
 }
 
-void TKZPDBoard::restore_Slot(const TGenSlot &slot, bool lists)
+void TKZPDBoard::touch_Square(const TPDStone *sq)
 {
-    if (lists) {
-        nowstlist_wt.append(slot.wt.constBegin(), slot.wt.constEnd());
-        nowstlist_bk.append(slot.bk.constBegin(), slot.bk.constEnd());
-    }
-    now_stmvlst.append(slot.stmv.constBegin(), slot.stmv.constEnd());
-    now_eatmvlst.append(slot.eat.constBegin(), slot.eat.constEnd());
-    now_stcmvallpts.append(slot.pts.constBegin(), slot.pts.constEnd());
-    nowboard_sts = slot.board_sts;
+    using namespace CKZPDBoard;
+    const qsizetype i = sq - the_board.data();
+    shadow_board[size_t(i)] = *sq;
+    const TMask b = one(bitOf(int32_t(i)));
+    sh_wt &= ~b;
+    sh_bk &= ~b;
+    sh_kg &= ~b;
+    uint8_t &cell = sh_cell[size_t(kCellBase + bitOf(int32_t(i)))];
+    cell = 0;
+    if (!sq->is_RealStone())
+        return;
+    cell = uint8_t(sq->st_col);
+    (sq->st_col == PDCOL_WT ? sh_wt : sh_bk) |= b;
+    if (sq->st_tp == PDSTTP_KG)
+        sh_kg |= b;
 }
 
-void TKZPDBoard::keep_Position()
+void TKZPDBoard::sync_Shadow()
 {
-    TGenSlot *slot = gen_Slot();
-    if (!slot || !slot->valid || slot->col != now_col || slot->lst_sts != play_history.get_LstBoard_Sts())
-        return;
+    using namespace CKZPDBoard;
     static_assert(sizeof(the_board) == 100 * sizeof(TPDStone));
-    if (slot->has_board && std::memcmp(slot->board.data(), the_board.data(), sizeof(the_board)) == 0)
+    if (sh_regular && std::memcmp(shadow_board.data(), the_board.data(), sizeof(the_board)) == 0)
         return;
-    // The moves are those of these squares only if the pieces are still the ones they were
-    // found for.
-    slot->has_board = false;
-    std::array<uint8_t, 100> kinds;
-    for (int32_t x = 0, i = 0; x < 10; ++x)
-        for (int32_t y = 0; y < 10; ++y, ++i) {
-            const TPDStone &s = the_board[i];
-            if (!s.is_RealStone()) {
-                kinds[i] = 0;
-                continue;
-            }
-            if (s.st_pt.x() != x || s.st_pt.y() != y)
-                return;
-            kinds[i] = uint8_t(s.st_tp + 4 * s.st_col);
-        }
-    if (kinds != slot->kinds)
-        return;
-    std::memcpy(slot->board.data(), the_board.data(), sizeof(the_board));
-    slot->has_board = true;
+    shadow_board = the_board;
+    sh_wt = sh_bk = sh_kg = 0;
+    for (int32_t i = 0; i < 100; ++i)
+        sh_cell[size_t(kCellBase + bitOf(i))] = 0;
+    sh_regular = true;
+    for (int32_t i = 0; i < 100; ++i) {
+        const TPDStone &s = the_board[size_t(i)];
+        if (!s.is_RealStone())
+            continue;
+        sh_regular = sh_regular && s.st_pt.x() == i / 10 && s.st_pt.y() == i % 10;
+        sh_cell[size_t(kCellBase + bitOf(i))] = uint8_t(s.st_col);
+        const TMask b = one(bitOf(i));
+        (s.st_col == PDCOL_WT ? sh_wt : sh_bk) |= b;
+        if (s.st_tp == PDSTTP_KG)
+            sh_kg |= b;
+    }
 }
 
 void TKZPDBoard::parse_StMov(int32_t stcol)
@@ -545,93 +710,223 @@ void TKZPDBoard::parse_StMov(int32_t stcol)
     clear_BDPsData();
     now_col = stcol;
     const int32_t lstSts = play_history.get_LstBoard_Sts();
-    // A position a move was made from is known again by its squares alone.
-    if (TGenSlot *kept = gen_Slot(); kept && kept->valid && kept->has_board && kept->col == stcol
-                                     && kept->lst_sts == lstSts
-                                     && std::memcmp(kept->board.data(), the_board.data(), sizeof(the_board)) == 0) {
-        restore_Slot(*kept, true);
-        return;
-    }
-    TPDStone *wt[100], *bk[100], *movers[100], *candidates[100], *own[100];
-    qsizetype nwt = 0, nbk = 0, nmov = 0, ncand = 0, nown = 0;
-    // The board with a frame of off-board squares, seen from the side to move, and the kind
-    // of piece on each square: all that the moves depend on while every piece knows its square.
-    uint8_t code[CKZPDBoard::kPadSize];
-    std::array<uint8_t, 100> kinds;
-    std::memset(code, CKZPDBoard::kOff, sizeof(code));
-    bool placed = true;
-    for (int32_t x = 0, i = 0; x < 10; ++x)
-        for (int32_t y = 0; y < 10; ++y, ++i) {
-            TPDStone &s = the_board[i];
-            const int32_t at = CKZPDBoard::padIndex(x, y);
-            if (!s.is_RealStone()) {
-                code[at] = CKZPDBoard::kFree;
-                kinds[i] = 0;
-                continue;
-            }
-            kinds[i] = uint8_t(s.st_tp + 4 * s.st_col);
-            placed = placed && s.st_pt.x() == x && s.st_pt.y() == y;
-            code[at] = s.st_col == stcol ? CKZPDBoard::kOwn : CKZPDBoard::kEnemy;
-            if (s.st_col == PDCOL_WT)
-                wt[nwt++] = &s;
-            else
-                bk[nbk++] = &s;
-            if (s.st_col == stcol)
-                own[nown++] = &s;
-        }
-    auto fill = [](QList<TPDStone *> &to, TPDStone *const *from, qsizetype n) {
-        to.resize(n);
-        std::copy(from, from + n, to.data());
-    };
-    fill(nowstlist_wt, wt, nwt);
-    fill(nowstlist_bk, bk, nbk);
-    TGenSlot *slot = placed ? gen_Slot() : nullptr;
-    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->kinds == kinds) {
-        restore_Slot(*slot, false);
-        return;
-    }
-    for (qsizetype k = 0; k < nown; ++k) {
-        TPDStone *s = own[k];
-        const qsizetype i = s - the_board.data();
-        // A piece that believes it stands elsewhere is judged from there, the slow way.
-        const bool placed = s->st_pt.x() == i / 10 && s->st_pt.y() == i % 10;
-        const int32_t r = placed ? CKZPDBoard::canMove(code, CKZPDBoard::padIndex(s->st_pt.x(), s->st_pt.y()),
-                                                       s->st_tp == PDSTTP_KG, s->st_col == PDCOL_WT ? -1 : 1)
-                                 : canMv_Stone(s);
+    sync_Shadow();
+    if (sh_regular)
+        gen_Masks(stcol, lstSts);
+    else
+        gen_Scan(stcol, lstSts);
+}
+
+void TKZPDBoard::gen_Scan(int32_t stcol, int32_t lstSts)
+{
+    // A piece that believes it stands elsewhere is judged from there.
+    fillStoneLists();
+    TPDStone *movers[100], *candidates[100];
+    qsizetype nmov = 0, ncand = 0;
+    for (TPDStone &s : the_board) {
+        if (!s.is_RealStone() || s.st_col != stcol)
+            continue;
+        const int32_t r = canMv_Stone(&s);
         if (r == PDMV_EAT)
-            candidates[ncand++] = s;
+            candidates[ncand++] = &s;
         else if (r == PDMV_MOVE)
-            movers[nmov++] = s;
+            movers[nmov++] = &s;
     }
     nowboard_sts = lstSts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
     if (ncand == 0) {
-        fill(now_stmvlst, movers, nmov);
+        for (qsizetype i = 0; i < nmov; ++i)
+            now_stmvlst.append(movers[i]);
+        parse_OCMvSts();
+        return;
+    }
+    // The search's paths live in kept deques: a deque allocates even when empty.
+    cap_roots.clear();
+    cap_alts.clear();
+    for (qsizetype i = 0; i < ncand; ++i)
+        runCaptureSearch(candidates[i], cap_roots, cap_alts);
+    parse_MaxRoad(cap_roots, cap_alts);
+}
+
+namespace CKZPDBoard {
+// A pointer list copied into another's room: no allocation once the room is there.
+void copyPointers(QList<TPDStone *> &to, const QList<TPDStone *> &from)
+{
+    to.resize(from.size());
+    if (!from.isEmpty())
+        std::memcpy(to.data(), from.constData(), size_t(from.size()) * sizeof(TPDStone *));
+}
+} // namespace CKZPDBoard
+
+void TKZPDBoard::gen_Masks(int32_t stcol, int32_t lstSts)
+{
+    using namespace CKZPDBoard;
+    // A position met again, mostly after a take-back: its lists as they were found.
+    TGenSlot *slot = gen_Slot();
+    if (slot && slot->valid && slot->col == stcol && slot->lst_sts == lstSts && slot->wt == sh_wt && slot->bk == sh_bk
+        && slot->kg == sh_kg) {
+        copyPointers(nowstlist_wt, slot->wt_lst);
+        copyPointers(nowstlist_bk, slot->bk_lst);
+        copyPointers(now_stmvlst, slot->stmv);
+        now_stcmvallpts.append(slot->pts.constBegin(), slot->pts.constEnd());
+        // Shared until either side changes it; an empty list keeps its own room.
+        if (!slot->eat.isEmpty())
+            now_eatmvlst = slot->eat;
+        nowboard_sts = slot->board_sts;
+        return;
+    }
+    // Sized once and written in place: appending one by one costs more than the search.
+    auto fill = [this](QList<TPDStone *> &to, TMask m) {
+        TPDStone *found[128];
+        qsizetype n = 0;
+        TPDStone *const sq = the_board.data();
+        for (uint64_t lo = uint64_t(m); lo; lo &= lo - 1)
+            found[n++] = sq + kIndexOf[size_t(__builtin_ctzll(lo))];
+        for (uint64_t hi = uint64_t(m >> 64); hi; hi &= hi - 1)
+            found[n++] = sq + kIndexOf[size_t(64 + __builtin_ctzll(hi))];
+        to.resize(n);
+        if (n > 0)
+            std::memcpy(to.data(), found, size_t(n) * sizeof(TPDStone *));
+    };
+    fill(nowstlist_wt, sh_wt);
+    fill(nowstlist_bk, sh_bk);
+    nowboard_sts = lstSts == PDBDSTS_END5 ? PDBDSTS_END5 : get_NowBdSts();
+    const TMask own = stcol == PDCOL_WT ? sh_wt : stcol == PDCOL_BK ? sh_bk : 0;
+    const TMask enemy = (sh_wt | sh_bk) & ~own, empty = kValid & ~(sh_wt | sh_bk);
+    const TMask men = own & ~sh_kg;
+    // A capture wins over a plain move: men take in every direction.
+    TMask cand = 0, kingMovers = 0;
+    for (const int32_t o : kTestStep)
+        cand |= men & shift(enemy, -o) & shift(empty, -2 * o);
+    const uint8_t *cell = sh_cell.data() + kCellBase, foe = uint8_t(get_OppColor(stcol));
+    forBits(own & sh_kg, [&](int32_t b) {
+        for (const int32_t o : kTestStep) {
+            int32_t q = b + o;
+            if (cell[q] == 0) {
+                kingMovers |= one(b);
+                do
+                    q += o;
+                while (cell[q] == 0);
+            }
+            if (cell[q] == foe && cell[q + o] == 0) {
+                cand |= one(b);
+                return;
+            }
+        }
+    });
+    if (cand == 0) {
+        // Men step forward only: towards row 0 for white.
+        const int32_t left = stcol == PDCOL_WT ? -12 : -10, right = stcol == PDCOL_WT ? 10 : 12;
+        fill(now_stmvlst, (men & (shift(empty, -left) | shift(empty, -right))) | kingMovers);
         parse_OCMvSts();
     } else {
-        // The search's paths live in kept deques: a deque allocates even when empty.
-        cap_roots.clear();
-        cap_alts.clear();
-        for (qsizetype i = 0; i < ncand; ++i)
-            runCaptureSearch(candidates[i], cap_roots, cap_alts);
-        parse_MaxRoad(cap_roots, cap_alts);
+        search_Captures(stcol, cand);
     }
     if (!slot)
         return;
     slot->valid = true;
-    slot->has_board = false;
     slot->col = stcol;
     slot->lst_sts = lstSts;
-    slot->kinds = kinds;
+    slot->wt = sh_wt;
+    slot->bk = sh_bk;
+    slot->kg = sh_kg;
     slot->board_sts = nowboard_sts;
-    auto keep = [](auto &to, const auto &from) {
-        to.clear();
-        to.append(from.constBegin(), from.constEnd());
-    };
-    keep(slot->stmv, now_stmvlst);
-    keep(slot->wt, nowstlist_wt);
-    keep(slot->bk, nowstlist_bk);
-    keep(slot->eat, now_eatmvlst);
-    keep(slot->pts, now_stcmvallpts);
+    copyPointers(slot->wt_lst, nowstlist_wt);
+    copyPointers(slot->bk_lst, nowstlist_bk);
+    copyPointers(slot->stmv, now_stmvlst);
+    slot->pts.clear();
+    slot->pts.append(now_stcmvallpts.constBegin(), now_stcmvallpts.constEnd());
+    if (now_eatmvlst.isEmpty())
+        slot->eat = QList<TPDMvPsMk>();
+    else
+        slot->eat = now_eatmvlst;
+}
+
+void TKZPDBoard::search_Captures(int32_t stcol, TMask cand)
+{
+    using namespace CKZPDBoard;
+    TCapSearch cs;
+    uint8_t *cell = sh_cell.data() + kCellBase;
+    cs.cell = cell;
+    cs.foe = uint8_t(get_OppColor(stcol));
+    cs.leaves = &cap_leaves;
+    cs.next_alt = 1u << 16; // after every piece's first record
+    cap_leaves.clear();
+    uint32_t root = 0;
+    forBits(cand, [&](int32_t b) {
+        // The mover's own square counts as empty during its capture.
+        const uint8_t own = cell[b];
+        cell[b] = 0;
+        cs.src = uint8_t(b);
+        if (has(sh_kg, b))
+            cs.king(b, root++);
+        else
+            cs.man(b, root++);
+        cell[b] = own;
+    });
+    std::sort(cap_leaves.begin(), cap_leaves.end(), [](const TCapLeaf &a, const TCapLeaf &c) { return a.key < c.key; });
+    // A capture reached by two routes counts once, by its later route: the same pieces taken
+    // and, for a man, the same end square; for a king, the same landing choices.
+    for (size_t i = 0; i < cap_leaves.size(); ++i) {
+        const TCapLeaf &a = cap_leaves[i];
+        const bool man = !has(sh_kg, a.src);
+        bool dup = false;
+        for (size_t j = i + 1; j < cap_leaves.size() && !dup; ++j) {
+            const TCapLeaf &c = cap_leaves[j];
+            dup = c.src == a.src && c.eat_mask == a.eat_mask
+                  && (man ? c.stops[c.n - 1] == a.stops[a.n - 1] : c.nnm == a.nnm && c.nm_mask == a.nm_mask);
+        }
+        if (dup)
+            continue;
+        const TPDStone &st = the_board[size_t(indexOf(a.src))];
+        if (now_eatmvlst.isEmpty())
+            now_eatmvlst.reserve(qsizetype(cap_leaves.size() - i));
+        // The squares in their order with the piece: equal keys are equal paths, the hash only
+        // finds the place.
+        uint64_t hash = uint64_t(a.src) | uint64_t(a.n) << 8 | uint64_t(a.nnm) << 16 | uint64_t(st.st_tp & 0xff) << 24
+                        | uint64_t(st.st_col & 0xff) << 32;
+        auto mix = [&hash](const uint8_t *from, int32_t n) {
+            for (int32_t k = 0; k < n; ++k)
+                hash = (hash ^ from[k]) * 0x100000001b3ull;
+        };
+        mix(a.eats, a.n);
+        mix(a.stops, a.n);
+        mix(a.nm, a.nnm);
+        if (path_keep.empty())
+            path_keep.resize(256);
+        TPathKeep &kept = path_keep[size_t((hash ^ hash >> 29) & 255)];
+        auto samePoints = [](const QList<QPoint> &l, const uint8_t *from, int32_t n) {
+            if (l.size() != n)
+                return false;
+            for (int32_t k = 0; k < n; ++k)
+                if (l.at(k) != pointOf(from[k]))
+                    return false;
+            return true;
+        };
+        if (kept.valid && kept.hash == hash && kept.path.srcpos == pointOf(a.src) && kept.path.srcst_tp == st.st_tp
+            && kept.path.srcst_col == st.st_col && samePoints(kept.path.eatpslst, a.eats, a.n)
+            && samePoints(kept.path.mvpslst, a.stops, a.n) && samePoints(kept.path.kgmv_nm, a.nm, a.nnm)) {
+            now_eatmvlst.append(kept.path);
+            continue;
+        }
+        TPDMvPsMk m;
+        m.srcpos = pointOf(a.src);
+        m.srcst_tp = st.st_tp;
+        m.srcst_col = st.st_col;
+        auto points = [](QList<QPoint> &to, const uint8_t *from, int32_t n) {
+            to.resize(n);
+            QPoint *out = to.data();
+            for (int32_t k = 0; k < n; ++k)
+                out[k] = pointOf(from[k]);
+        };
+        points(m.eatpslst, a.eats, a.n);
+        points(m.mvpslst, a.stops, a.n);
+        if (a.nnm > 0)
+            points(m.kgmv_nm, a.nm, a.nnm);
+        kept.valid = true;
+        kept.hash = hash;
+        kept.path = m;
+        now_eatmvlst.append(std::move(m));
+    }
 }
 
 void TKZPDBoard::parse_StMov(const QPoint &stpt)
@@ -775,7 +1070,6 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
                                                 : mvobj->kgmv_nm.contains(dstpt);
     if (!endOk)
         return PDMV_NO;
-    keep_Position();
     TPdMvMkClrIf rec;
     rec.mvmk_obj.set_Value(mvobj);
     rec.mvmk_obj.dstpos = dstpt;
@@ -789,14 +1083,18 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
         dst->st_sps = squareNum(dstpt);
         src->clr_St();
     }
+    rec.etst_lst.reserve(mvobj->eatpslst.size());
     for (const QPoint &e : mvobj->eatpslst) {
         TPDStone *es = stone_At(e);
         if (!es)
             continue;
         rec.etst_lst.append(*es);
         es->clr_St();
+        touch_Square(es);
     }
     doPromote(dst, rec);
+    touch_Square(src);
+    touch_Square(dst);
     play_history.mvhis_lst.append(std::move(rec));
     clear_BDPsData();
     now_col = get_OppColor(col);
@@ -811,7 +1109,6 @@ int32_t TKZPDBoard::doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool
     TPDStone *dst = stone_At(dstpt);
     if (!src || !dst || !src->is_RealStone() || dst->is_RealStone() || squareNum(dstpt) < 1)
         return PDMV_NO;
-    keep_Position();
     TPdMvMkClrIf rec;
     rec.mvmk_obj.srcpos = srcpt;
     rec.mvmk_obj.dstpos = dstpt;
@@ -824,6 +1121,8 @@ int32_t TKZPDBoard::doMvStn_NoEat(const QPoint &srcpt, const QPoint &dstpt, bool
     dst->st_sps = squareNum(dstpt);
     src->clr_St();
     doPromote(dst, rec);
+    touch_Square(src);
+    touch_Square(dst);
     play_history.mvhis_lst.append(std::move(rec));
     clear_BDPsData();
     now_col = get_OppColor(col);
@@ -885,49 +1184,75 @@ std::unique_ptr<TPdMvMkClrIf> TKZPDBoard::doMvStn_BackOne()
         src->st_pt = srcpt;
         src->st_sps = squareNum(srcpt);
         dst->clr_St();
+        touch_Square(dst);
     }
     if (rec->mvmk_obj.is_pwg)
         src->st_tp = PDSTTP_BN;
+    touch_Square(src);
     for (const TPDStone &e : rec->etst_lst)
-        if (TPDStone *es = stone_At(e.st_pt))
+        if (TPDStone *es = stone_At(e.st_pt)) {
             *es = e;
+            touch_Square(es);
+        }
     clear_BDPsData();
     now_col = src->st_col;
     return rec;
 }
 
+namespace CKZPDBoard {
+// More moves than the stack holds (only a set-up board has so many).
+[[gnu::noinline]] void moveOut(QList<TKZPDBoard::TPDLegalMove> &to, const TKZPDBoard::TPDLegalMove *from, qsizetype n)
+{
+    to.append(QList<TKZPDBoard::TPDLegalMove>(from, from + n));
+}
+} // namespace CKZPDBoard
+
 QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
 {
-    // Gathered on the stack, then handed out in one allocation.
-    QVarLengthArray<TPDLegalMove, 128> out;
+    // Gathered on the stack (left unset until written), then copied at once into a kept list.
+    constexpr qsizetype kRoom = 256;
+    alignas(TPDLegalMove) std::byte raw[kRoom * sizeof(TPDLegalMove)];
+    TPDLegalMove *const found = reinterpret_cast<TPDLegalMove *>(raw);
+    qsizetype n = 0;
+    QList<TPDLegalMove> spare;
+    auto add = [&](const QPoint &src, const QPoint &dst, qsizetype idx) {
+        if (n == kRoom) [[unlikely]] {
+            CKZPDBoard::moveOut(spare, found, n);
+            n = 0;
+        }
+        new (&found[n++]) TPDLegalMove{src, dst, idx};
+    };
     // The plain moves as get_PlainDsts lists them, without a list per piece.
+    auto isFree = [this](int32_t x, int32_t y) {
+        return unsigned(x) < 10u && unsigned(y) < 10u && !the_board[size_t(x * 10 + y)].is_RealStone();
+    };
     for (const TPDStone *s : now_stmvlst) {
         if (!s || !s->is_RealStone())
             continue;
         const QPoint p = s->st_pt;
+        const int32_t x = p.x(), y = p.y();
         if (s->st_tp == PDSTTP_BN) {
             const int32_t fwd = s->st_col == PDCOL_WT ? -1 : 1;
-            for (int32_t dx : {-1, 1}) {
-                const QPoint q(p.x() + dx, p.y() + fwd);
-                if (isEmptyPt(q))
-                    out.append({p, q, -1});
-            }
+            if (isFree(x - 1, y + fwd))
+                add(p, QPoint(x - 1, y + fwd), -1);
+            if (isFree(x + 1, y + fwd))
+                add(p, QPoint(x + 1, y + fwd), -1);
             continue;
         }
         for (const QPoint &d : kDirKingMove)
-            for (QPoint q = p + d; isEmptyPt(q); q += d)
-                out.append({p, q, -1});
+            for (int32_t qx = x + d.x(), qy = y + d.y(); isFree(qx, qy); qx += d.x(), qy += d.y())
+                add(p, QPoint(qx, qy), -1);
     }
-    const qsizetype plain = out.size();
+    const qsizetype plain = spare.size() + n;
     for (qsizetype i = 0; i < now_eatmvlst.size(); ++i) {
         const TPDMvPsMk &m = now_eatmvlst.at(i);
         auto addEnd = [&](const QPoint &d) {
-            for (qsizetype k = plain; k < out.size(); ++k) {
-                const TPDLegalMove &o = out.at(k);
+            for (qsizetype k = plain; k < spare.size() + n; ++k) {
+                const TPDLegalMove &o = k < spare.size() ? spare.at(k) : found[k - spare.size()];
                 if (o.src == m.srcpos && o.dst == d && is_SamePtSet(&now_eatmvlst.at(o.eat_idx).eatpslst, &m.eatpslst))
                     return;
             }
-            out.append({m.srcpos, d, i});
+            add(m.srcpos, d, i);
         };
         // The path's end choices (get_EndChoices) without copying them.
         if (!m.kgmv_nm.isEmpty()) {
@@ -937,7 +1262,24 @@ QList<TKZPDBoard::TPDLegalMove> TKZPDBoard::get_NowLegalMoves() const
             addEnd(m.mvpslst.last());
         }
     }
-    return QList<TPDLegalMove>(out.cbegin(), out.cend());
+    if (!spare.isEmpty()) {
+        CKZPDBoard::moveOut(spare, found, n);
+        return spare;
+    }
+    // A caller keeps its list while it plays the moves, which lengthens the history: the list
+    // of a history length is free again, and refilled without allocating, once that copy is gone.
+    const qsizetype depth = play_history.mvhis_lst.size();
+    if (depth >= 256)
+        return QList<TPDLegalMove>(found, found + n);
+    if (size_t(depth) >= legal_pool.size())
+        legal_pool.resize(size_t(depth) + 1);
+    QList<TPDLegalMove> &out = legal_pool[size_t(depth)];
+    if (!out.isDetached())
+        out = QList<TPDLegalMove>();
+    out.resize(n);
+    if (n > 0)
+        std::memcpy(static_cast<void *>(out.data()), found, size_t(n) * sizeof(TPDLegalMove));
+    return out;
 }
 
 qsizetype TKZPDBoard::ini_StoneByQiPu(const TKZPDQiPu &qp)

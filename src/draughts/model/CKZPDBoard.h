@@ -10,12 +10,17 @@
 #include <vector>
 
 class TKZPDQiPu;
+namespace CKZPDBoard {
+struct TCapSearch;
+}
 
 // The rules engine of international draughts: the board, the legal moves of the side to move
 // with the compulsory longest capture, playing and taking back moves, and the board state that
 // drives the end-game draw counts.
 class TKZPDBoard
 {
+    friend struct CKZPDBoard::TCapSearch;
+
 public:
     // One legal move: a plain move, or a capture path with one of its end squares.
     struct TPDLegalMove
@@ -36,6 +41,7 @@ public:
     int32_t nowboard_sts = PDBDSTS_NORMAL;
 
     TKZPDBoard();
+    ~TKZPDBoard();
     TKZPDBoard(const TKZPDBoard &) = delete;
     TKZPDBoard &operator=(const TKZPDBoard &) = delete;
 
@@ -111,27 +117,61 @@ private:
         return s && !s->is_RealStone();
     }
 
-    // The moves of a position generated once, for the same position met again (a search takes
-    // a move back and generates its position anew). One slot per history length; a slot is
-    // used only when the pieces, the side and the last board state are the same.
+    // Masks of the board over bits x * 11 + y: the gap at y = 10 keeps a diagonal step from
+    // wrapping to the next column.
+    using TMask = unsigned __int128;
+    // The squares as this board last wrote or read them, with their masks: a generation trusts
+    // the masks only while the public squares still equal them, so that a change made in place
+    // by a caller is seen.
+    std::array<TPDStone, 100> shadow_board{};
+    TMask sh_wt = 0, sh_bk = 0, sh_kg = 0;
+    // The same per bit, from bit -26 on: 0 free, the colour of a piece, 3 off the board; a ray
+    // walks it faster than the masks.
+    std::array<uint8_t, 176> sh_cell;
+    bool sh_regular = true; // every piece knows its own square
+    void sync_Shadow();
+    void touch_Square(const TPDStone *sq);
+    void gen_Masks(int32_t stcol, int32_t lstSts);
+    void gen_Scan(int32_t stcol, int32_t lstSts);
+    void search_Captures(int32_t stcol, TMask cand);
+
+    // The lists of a position found once, for the same position met again (a search takes a
+    // move back and generates its position anew). One slot per history length, used only for
+    // the same pieces, side and last board state.
     struct TGenSlot
     {
         bool valid = false;
-        bool has_board = false;            // board holds the squares the moves were found on
-        std::array<TPDStone, 100> board{}; // kept when a move is made from the position
         int32_t col = -1;
         int32_t lst_sts = -1;
-        std::array<uint8_t, 100> kinds{}; // type + 4 * colour of each square, 0 empty
         int32_t board_sts = PDBDSTS_NORMAL;
-        QList<TPDStone *> stmv, wt, bk;
-        QList<TPDMvPsMk> eat;
+        TMask wt = 0, bk = 0, kg = 0;
+        QList<TPDStone *> wt_lst, bk_lst, stmv;
         QList<QPoint> pts;
+        QList<TPDMvPsMk> eat;
     };
     TGenSlot *gen_Slot();
-    void restore_Slot(const TGenSlot &slot, bool lists);
-    // Before a move is made: the position's squares are kept with its moves, so that the
-    // take-back finds them by comparing the squares alone.
-    void keep_Position();
     std::vector<TGenSlot> gen_cache;
-    std::deque<TPDMvPsMk> cap_roots, cap_alts; // capture search scratch
+    std::deque<TPDMvPsMk> cap_roots, cap_alts; // capture search scratch of the scanning search
+    // One capture path of the masks' search, in bits: its record number orders the paths as the
+    // scanning search lists them.
+    struct TCapLeaf
+    {
+        uint32_t key = 0;
+        uint8_t src = 0, n = 0, nnm = 0;
+        uint8_t eats[32], stops[32], nm[10]; // only inner squares can be taken: at most 32
+        TMask eat_mask = 0, nm_mask = 0;
+    };
+    std::vector<TCapLeaf> cap_leaves; // the longest captures found by the masks' search
+    // Capture paths made lately, by a hash of their squares: a capture that stays on the board
+    // over the next moves is listed again without allocating its lists.
+    struct TPathKeep
+    {
+        bool valid = false;
+        uint64_t hash = 0;
+        TPDMvPsMk path;
+    };
+    std::vector<TPathKeep> path_keep;
+    // The lists get_NowLegalMoves hands out, one per history length: refilled in place once the
+    // caller's copy is gone.
+    mutable std::vector<QList<TPDLegalMove>> legal_pool;
 };

@@ -2,11 +2,6 @@
 
 #include "CTenroContext.h"
 
-int32_t TKZPDHistory::get_LstBoard_Sts() const
-{
-    return mvhis_lst.isEmpty() ? PDBDSTS_NORMAL : mvhis_lst.last().mvmk_obj.bd_sts;
-}
-
 std::unique_ptr<TPDPdnDsc> TKZPDHistory::crt_LstMvQPPdnDsc() const
 {
     if (mvhis_lst.isEmpty())

@@ -11,7 +11,10 @@ public:
     QList<TPdMvMkClrIf> mvhis_lst;
 
     void clear_allcont() { mvhis_lst.clear(); }
-    int32_t get_LstBoard_Sts() const;
+    int32_t get_LstBoard_Sts() const
+    {
+        return mvhis_lst.isEmpty() ? PDBDSTS_NORMAL : mvhis_lst.constLast().mvmk_obj.bd_sts;
+    }
     // The last move in PDN form; null for an empty history.
     std::unique_ptr<TPDPdnDsc> crt_LstMvQPPdnDsc() const;
 
