@@ -12,6 +12,7 @@
 #include "ICChsBocRooms.h"
 #include "ICChsCntGmRoom.h"
 #include "ICChsPlayRoom.h"
+#include "ICChsSclRooms.h"
 #include "IRoomRegistry.h"
 
 #include <QRandomGenerator>
@@ -881,7 +882,10 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, cons
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
-    else if (tp == CNTGM_RMTYPE)
+    else if (tp == 1 || tp == 4) {
+        if (auto *rm = dynamic_cast<ICChsSclChat *>(f))
+            rm->add_ChatMsgByUsid(usid, msg);
+    } else if (tp == CNTGM_RMTYPE)
         if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
             rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
 }
@@ -897,7 +901,10 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int3
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
-    else if (tp == CNTGM_RMTYPE)
+    else if (tp == 1 || tp == 4) {
+        if (auto *rm = dynamic_cast<ICChsSclChat *>(f))
+            rm->add_ChatMsgByUsid(usid, msgid);
+    } else if (tp == CNTGM_RMTYPE)
         if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
             rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
 }
@@ -920,5 +927,8 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
     } else if (tp == 5 || tp == 6) {
         if (auto *rm = dynamic_cast<ICChsBocGameView *>(f))
             rm->rec_ScmDgmByUser(dgm);
+    } else if (tp == 1 || tp == 4) {
+        if (auto *rm = dynamic_cast<ICChsSclChat *>(f))
+            rm->rec_UsScmDgm(dgm);
     }
 }
