@@ -347,7 +347,7 @@ void TFrameCCHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             u->us_isScl_PHand = false;
             const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
             if (!note.isEmpty())
-                add_Notice(note);
+                add_NoticeHtml(note);
         }
         upd_AllUsView();
         return;

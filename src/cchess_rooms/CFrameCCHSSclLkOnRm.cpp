@@ -229,7 +229,7 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             note = get_SdOpeNoteStr(opmark, holder->user_nickname);
         }
         if (!note.isEmpty())
-            add_Notice(note);
+            add_NoticeHtml(note);
     }
     upd_AllUsView();
 }

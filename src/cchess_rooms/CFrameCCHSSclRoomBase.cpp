@@ -559,7 +559,12 @@ void TFrameCCHSSclRoomBase::add_SysInfo(const QString &html)
 
 void TFrameCCHSSclRoomBase::add_Notice(const QString &text)
 {
-    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text.toHtmlEscaped()));
+    add_NoticeHtml(text.toHtmlEscaped());
+}
+
+void TFrameCCHSSclRoomBase::add_NoticeHtml(const QString &html)
+{
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(html));
 }
 
 void TFrameCCHSSclRoomBase::add_RmNote(const QString &text)

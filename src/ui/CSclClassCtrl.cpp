@@ -158,14 +158,13 @@ bool TSclClassCtrl::less_User(const TOrder &o, const TTenroUserInfo &a, const TT
         if (o.count)
             va = o.count(a, o.comp), vb = o.count(b, o.comp);
         break;
-    default:
-        return o.ownorg != 0 && a.user_orgid == o.ownorg && b.user_orgid != o.ownorg;
+    default: return o.ownorg != 0 && a.user_orgid == o.ownorg && b.user_orgid != o.ownorg;
     }
     return o.asc ? va < vb : va > vb;
 }
 
-int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner,
-                                 const QString &mic, bool showteacher)
+int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
+                                 bool showteacher)
 {
     if (usid.isEmpty())
         return ICON_NONE;
@@ -178,9 +177,9 @@ int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, c
 
 // ---- the user menu
 
-TSclClassCtrl::TUserMenu TSclClassCtrl::user_Menu(bool teacher, const TTenroUserInfo *target,
-                                                  const TTenroUserInfo *me, bool isfriend, bool blocked, bool sound,
-                                                  bool fromlist, bool invitable)
+TSclClassCtrl::TUserMenu TSclClassCtrl::user_Menu(bool teacher, const TTenroUserInfo *target, const TTenroUserInfo *me,
+                                                  bool isfriend, bool blocked, bool sound, bool fromlist,
+                                                  bool invitable)
 {
     TUserMenu m;
     if (!target || target->user_id.isEmpty())

@@ -661,6 +661,8 @@ void TKZCChsTrsBean::dotrs_CChsCrtSCLRm(int32_t roomid, bool issound)
     st.rmid = roomid;
     st.issound = issound;
     st.rmmode = -1;
+    // a new lesson allows diagrams and hands until the teacher says otherwise
+    st.candgm = st.canhnd = true;
     dotrs_CChsCrtSCLRm(st);
 }
 
