@@ -49,7 +49,7 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Is_SclWorking = true;
     Is_SclPmDgm = Is_SclPmHnd = true;
     Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
-    SBtn_SdSet_RcPw = sd_Button("SBtn_SdSet_RcPw", "SCM_RTMIC", QStringLiteral("<"));
+    SBtn_SdSet_RcPw = sd_Button("SBtn_SdSet_RcPw", "SCM_RCMIC");
     SBtn_SdSet_RcPw->setEnabled(false);
     Lay_SdBar->insertWidget(2, SBtn_SdSet_RcPw);
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
@@ -347,7 +347,7 @@ void TFrameCCHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             u->us_isScl_PHand = false;
             const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
             if (!note.isEmpty())
-                add_NoticeHtml(note);
+                add_SysInfo(note);
         }
         upd_AllUsView();
         return;

@@ -27,10 +27,10 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *hos
     Is_SclWorking = false;
     Is_recSound_Udp = true;
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
-    SBtn_SdSet_PHand = sd_Button("SBtn_SdSet_PHand", "SCM_PHAND", QStringLiteral("✋"));
+    SBtn_SdSet_PHand = sd_Button("SBtn_SdSet_PHand", "SCM_PHAND");
     SBtn_SdSet_PHand->setCheckable(true);
     SBtn_SdSet_PHand->setEnabled(false);
-    SBtn_SdSet_Renp = sd_Button("SBtn_SdSet_Renp", "SCM_RTMIC", QStringLiteral("<"));
+    SBtn_SdSet_Renp = sd_Button("SBtn_SdSet_Renp", "SCM_RTMIC");
     SBtn_SdSet_Renp->setEnabled(false);
     Lay_SdBar->insertWidget(2, SBtn_SdSet_PHand);
     Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
@@ -229,7 +229,7 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             note = get_SdOpeNoteStr(opmark, holder->user_nickname);
         }
         if (!note.isEmpty())
-            add_NoticeHtml(note);
+            add_SysInfo(note);
     }
     upd_AllUsView();
 }

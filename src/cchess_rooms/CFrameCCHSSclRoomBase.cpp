@@ -84,13 +84,13 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
 
     Lay_SdBar = new QHBoxLayout;
-    SBtn_SdSet_WvVol = sd_Button("SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME", QStringLiteral("♪"));
-    SBtn_SdSet_Mic = sd_Button("SBtn_SdSet_Mic", "SCM_MIC", QStringLiteral("M"));
-    SBtn_SdSet_Set = sd_Button("SBtn_SdSet_Set", "CAP_PTSET", QStringLiteral("…"));
+    Lay_SdBar->setSpacing(2);
+    SBtn_SdSet_WvVol = sd_Button("SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
+    SBtn_SdSet_Mic = sd_Button("SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
+    SBtn_SdSet_Set = sd_Button("SBtn_SdSet_Set", "CAP_PTSET");
     Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
     Lay_SdBar->addWidget(SBtn_SdSet_Mic);
     Lay_SdBar->addWidget(SBtn_SdSet_Set);
-    Lay_SdBar->addStretch(1);
     rlay->addLayout(Lay_SdBar);
     connect(SBtn_SdSet_WvVol, &QPushButton::clicked, this, [this] {
         if (SclHost)
@@ -201,12 +201,16 @@ TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
         ACWave_In->Close();
 }
 
-QPushButton *TFrameCCHSSclRoomBase::sd_Button(const char *name, const char *hint, const QString &text)
+QPushButton *TFrameCCHSSclRoomBase::sd_Button(const char *name, const char *hint, const char *cap)
 {
-    auto *b = new QPushButton(text, this);
+    // the sound bar's buttons say what they do: the platform's pictures are not here
+    auto *b = new QPushButton(tenroText(cap ? cap : hint), this);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tenroText(hint));
-    b->setFixedSize(28, 24);
+    b->setFixedHeight(24);
+    // sized to the text, not to the style's minimum button width
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 5px; }"));
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return b;
 }
 
@@ -559,12 +563,7 @@ void TFrameCCHSSclRoomBase::add_SysInfo(const QString &html)
 
 void TFrameCCHSSclRoomBase::add_Notice(const QString &text)
 {
-    add_NoticeHtml(text.toHtmlEscaped());
-}
-
-void TFrameCCHSSclRoomBase::add_NoticeHtml(const QString &html)
-{
-    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(html));
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text.toHtmlEscaped()));
 }
 
 void TFrameCCHSSclRoomBase::add_RmNote(const QString &text)

@@ -76,8 +76,6 @@ public:
     void add_SysInfo(const QString &html) override;
     // A room notice (escaped here) in the chat pane.
     void add_Notice(const QString &text);
-    // A room notice already in HTML (its outside texts escaped).
-    void add_NoticeHtml(const QString &html);
     void send_ChatMsg(const QString &text);
     // A user's chat line: the teacher's in the teacher pane, the others' in the chat pane.
     void add_ChatMsgByUsid(const QString &usid, const QString &msg) override;
@@ -176,5 +174,5 @@ protected:
     void sort_Users();
     void set_UserCount();
     void fill_Role(QTreeWidgetItem *item);
-    QPushButton *sd_Button(const char *name, const char *hint, const QString &text);
+    QPushButton *sd_Button(const char *name, const char *hint, const char *cap = nullptr);
 };

@@ -161,6 +161,9 @@ IRoomFrame *TQXMForm::crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QSt
         open_RoomTab(rmtype == 1 ? TRoomKind::SchoolCC : TRoomKind::SchoolLkOnCC, rmid, caption, 1);
     if (!frm)
         return nullptr;
+    // the entry was awaited with the window locked (a class room's entry): it came
+    if (rmtype == 4)
+        do_SysWaitDlg_Close(true);
     set_ActivePageIndex(PageControl_Main->count() - 1);
     doUpdate_PageChged();
     return frm;

@@ -821,6 +821,9 @@ TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
     EXPECT_EQ(rm->role_Icon("a"), TSclClassCtrl::ICON_MIC);
     EXPECT_FALSE(t.hall["a"]->us_isScl_PHand);
     EXPECT_TRUE(host.playing);
+    // the note of the operation is a notice once, not its markup shown as text
+    EXPECT_TRUE(rm->WB_ChatInfo->toPlainText().contains("SCM_PUNT1"));
+    EXPECT_FALSE(rm->WB_ChatInfo->toPlainText().contains("<div"));
     EXPECT_EQ(rm->user_Ids().value(1), QStringLiteral("a"));
     rm->del_user("a");
     EXPECT_EQ(rm->Usid_Mic, QStringLiteral("t"));

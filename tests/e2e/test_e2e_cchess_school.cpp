@@ -73,6 +73,8 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
     listeners << l1;
     ASSERT_NO_FATAL_FAILURE(agree("entry", [](const TSc &r) { return r.value("mode") == "-1"; }));
+    // the entry was awaited with the window locked; the room that came is usable
+    EXPECT_TRUE(sclIs(l1, [](const TSc &r) { return r.value("enabled") == "1"; })) << out(l1).toStdString();
 
     // the lesson is recorded from here
     say(t, "ccsclrec start e2e lesson");
