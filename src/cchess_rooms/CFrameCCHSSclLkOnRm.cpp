@@ -245,18 +245,9 @@ void TFrameCCHSSclLkOnRm::SBtn_SdSet_RenpClick()
 
 void TFrameCCHSSclLkOnRm::dNet_Snd_ACHnd(bool ispms)
 {
-    if (!Is_SclPmHnd) {
-        SBtn_SdSet_PHand->setChecked(false);
-        SBtn_SdSet_PHand->setEnabled(false);
-        return;
-    }
     auto *me = const_cast<TTenroUserInfo *>(hall_User(own_Id()));
-    if (!me || me->us_isScl_PHand == ispms) {
-        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
+    if (!TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, me, ispms))
         return;
-    }
-    me->us_isScl_PHand = ispms;
-    SBtn_SdSet_PHand->setChecked(ispms);
     doSc_ReUpdUser(me->user_id, false);
     TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(Room_Num), ispms ? "1" : "0"});
 }

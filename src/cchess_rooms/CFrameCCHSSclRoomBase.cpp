@@ -410,17 +410,10 @@ void TFrameCCHSSclRoomBase::del_user(const QString &userid)
 
 void TFrameCCHSSclRoomBase::add_userList(const QStringList &uslist, const QStringList &hands)
 {
-    QStringList up = hands;
-    ListView_RoomUser->setUpdatesEnabled(false);
-    for (const QString &id : uslist) {
-        auto *u = const_cast<TTenroUserInfo *>(hall_User(id));
-        if (!u)
-            continue;
-        if (up.removeAll(id) > 0)
-            u->us_isScl_PHand = true;
-        add_user(*u, false);
-    }
-    ListView_RoomUser->setUpdatesEnabled(true);
+    TSclClassCtrl::add_Users(
+        ListView_RoomUser, uslist, hands,
+        [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
+        [this](const TTenroUserInfo &u) { add_user(u, false); });
 }
 
 QStringList TFrameCCHSSclRoomBase::user_Ids() const

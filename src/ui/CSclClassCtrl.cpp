@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -161,6 +162,41 @@ bool TSclClassCtrl::less_User(const TOrder &o, const TTenroUserInfo &a, const TT
     default: return o.ownorg != 0 && a.user_orgid == o.ownorg && b.user_orgid != o.ownorg;
     }
     return o.asc ? va < vb : va > vb;
+}
+
+void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands,
+                              const std::function<TTenroUserInfo *(const QString &)> &hall,
+                              const std::function<void(const TTenroUserInfo &)> &add)
+{
+    QStringList up = hands;
+    if (list)
+        list->setUpdatesEnabled(false);
+    for (const QString &id : uslist) {
+        TTenroUserInfo *u = hall ? hall(id) : nullptr;
+        if (!u)
+            continue;
+        if (up.removeAll(id) > 0)
+            u->us_isScl_PHand = true;
+        add(*u);
+    }
+    if (list)
+        list->setUpdatesEnabled(true);
+}
+
+bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo *me, bool up)
+{
+    if (!permitted) {
+        btn->setChecked(false);
+        btn->setEnabled(false);
+        return false;
+    }
+    if (!me || me->us_isScl_PHand == up) {
+        btn->setChecked(me && me->us_isScl_PHand);
+        return false;
+    }
+    me->us_isScl_PHand = up;
+    btn->setChecked(up);
+    return true;
 }
 
 int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,

@@ -1,11 +1,13 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QTimer;
 class QWidget;
@@ -71,6 +73,15 @@ public:
     // own user, the microphone holder (not the teacher, in a voice lesson), raised hands, then
     // the sort column.
     static bool less_User(const TOrder &o, const TTenroUserInfo &a, const TTenroUserInfo &b);
+    // The users of a room state in one list update: each id the hall knows (hall) is added
+    // (add), its hand up when it stands in hands.
+    static void add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands,
+                          const std::function<TTenroUserInfo *(const QString &)> &hall,
+                          const std::function<void(const TTenroUserInfo &)> &add);
+    // The own hand raised or lowered: the hall record's flag and the button follow. False when
+    // nothing is to be sent: hands are not allowed (the button is then raised and disabled), or
+    // the hand already is so.
+    static bool set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo *me, bool up);
     // The state picture of a row: the teacher (where the room shows him), the microphone
     // holder who is not the teacher, a raised hand, or none.
     static int32_t role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,

@@ -13,6 +13,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
 #include "IVoiceCodec.h"
@@ -996,17 +997,10 @@ void TFrameSchoolRoom::add_userList(const QStringList &uslist, const QStringList
 {
     if (uslist.isEmpty())
         return;
-    QStringList hands = hndlist;
-    ListView_RoomUser->setUpdatesEnabled(false);
-    for (const QString &id : uslist) {
-        auto *u = const_cast<TTenroUserInfo *>(hall_User(id));
-        if (!u)
-            continue;
-        if (hands.removeAll(id) > 0)
-            u->us_isScl_PHand = true;
-        add_user(*u, false);
-    }
-    ListView_RoomUser->setUpdatesEnabled(true);
+    TSclClassCtrl::add_Users(
+        ListView_RoomUser, uslist, hndlist,
+        [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
+        [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
         sort_Users();
 }
@@ -1085,34 +1079,23 @@ void TFrameSchoolRoom::upd_AllUsPwHnd()
 // A strict weak order: each rule decides only when exactly one of the two has the property.
 bool TFrameSchoolRoom::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
 {
-    const auto first = [](bool pa, bool pb) { return pa != pb ? (pa ? -1 : 1) : 0; };
-    const QString me = own_Id();
-    int r = first(a.user_id == me, b.user_id == me);
-    if (!r && Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != me)
-        r = first(a.user_id == Usid_Mic, b.user_id == Usid_Mic);
-    if (!r)
-        r = first(a.us_isScl_PHand, b.us_isScl_PHand);
-    if (r)
-        return r < 0;
-    qint64 va = 0, vb = 0;
-    switch (UsComp_Sort) {
-    case 1: va = a.usScore_GO, vb = b.usScore_GO; break;
-    case 2:
-    case 3: {
-        QString wa, fa, wb, fb;
-        doUs_LstVw_SetUsWFStr(a, wa, fa);
-        doUs_LstVw_SetUsWFStr(b, wb, fb);
-        va = (UsComp_Sort == 2 ? wa : fa).toLongLong();
-        vb = (UsComp_Sort == 2 ? wb : fb).toLongLong();
-        break;
-    }
-    default: {
-        const TTenroUserInfo *meu = tenroCtx().USER_INFO;
-        const int org = meu ? meu->user_orgid : 0;
-        return org != 0 && a.user_orgid == org && b.user_orgid != org;
-    }
-    }
-    return Sort_FQ ? va < vb : va > vb;
+    TSclClassCtrl::TOrder o;
+    o.working = true;
+    o.sound = Rm_IsSound;
+    o.owner = own_Id();
+    o.me = own_Id();
+    o.mic = Usid_Mic;
+    o.comp = UsComp_Sort;
+    o.asc = Sort_FQ;
+    const TTenroUserInfo *meu = tenroCtx().USER_INFO;
+    o.ownorg = meu ? meu->user_orgid : 0;
+    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
+    o.count = [this](const TTenroUserInfo &u, int32_t col) {
+        QString w, f;
+        doUs_LstVw_SetUsWFStr(u, w, f);
+        return (col == 2 ? w : f).toLongLong();
+    };
+    return TSclClassCtrl::less_User(o, a, b);
 }
 
 void TFrameSchoolRoom::sort_Users()

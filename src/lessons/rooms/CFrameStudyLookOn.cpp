@@ -11,6 +11,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
 #include "IVoiceCodec.h"
@@ -780,17 +781,10 @@ void TFrameStudyLookOn::update_user(const TTenroUserInfo &usinfo)
 
 void TFrameStudyLookOn::add_userList(const QStringList &uslist, const QStringList &hndlist)
 {
-    QStringList hands = hndlist;
-    ListView_RoomUser->setUpdatesEnabled(false);
-    for (const QString &id : uslist) {
-        auto *u = const_cast<TTenroUserInfo *>(hall_User(id));
-        if (!u)
-            continue;
-        if (hands.removeAll(id) > 0)
-            u->us_isScl_PHand = true;
-        add_user(*u, false);
-    }
-    ListView_RoomUser->setUpdatesEnabled(true);
+    TSclClassCtrl::add_Users(
+        ListView_RoomUser, uslist, hndlist,
+        [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
+        [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
         doSc_ReSortUsLisVw();
 }
@@ -883,38 +877,23 @@ void TFrameStudyLookOn::upd_AllUsPwHnd()
 // A strict weak order: each rule decides only when exactly one of the two users has the property.
 bool TFrameStudyLookOn::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
 {
-    const auto first = [](bool pa, bool pb) { return pa != pb ? (pa ? -1 : 1) : 0; };
-    int r = 0;
-    if (Is_SclWorking)
-        r = first(a.user_id == UsId_Owner, b.user_id == UsId_Owner);
-    const QString me = own_Id();
-    if (!r)
-        r = first(a.user_id == me, b.user_id == me);
-    if (!r && Rm_IsSound && Is_SclWorking && !Usid_Mic.isEmpty() && Usid_Mic != UsId_Owner)
-        r = first(a.user_id == Usid_Mic, b.user_id == Usid_Mic);
-    if (!r)
-        r = first(a.us_isScl_PHand, b.us_isScl_PHand);
-    if (r)
-        return r < 0;
-    qint64 va = 0, vb = 0;
-    switch (UsComp_Sort) {
-    case 1: va = a.usScore_GO, vb = b.usScore_GO; break;
-    case 2:
-    case 3: {
-        QString wa, fa, wb, fb;
-        doUs_LstVw_SetUsWFStr(a, wa, fa);
-        doUs_LstVw_SetUsWFStr(b, wb, fb);
-        va = (UsComp_Sort == 2 ? wa : fa).toLongLong();
-        vb = (UsComp_Sort == 2 ? wb : fb).toLongLong();
-        break;
-    }
-    default: {
-        const TTenroUserInfo *meu = tenroCtx().USER_INFO;
-        const int org = meu ? meu->user_orgid : 0;
-        return org != 0 && a.user_orgid == org && b.user_orgid != org;
-    }
-    }
-    return Sort_FQ ? va < vb : va > vb;
+    TSclClassCtrl::TOrder o;
+    o.working = Is_SclWorking;
+    o.sound = Rm_IsSound;
+    o.owner = UsId_Owner;
+    o.me = own_Id();
+    o.mic = Usid_Mic;
+    o.comp = UsComp_Sort;
+    o.asc = Sort_FQ;
+    const TTenroUserInfo *meu = tenroCtx().USER_INFO;
+    o.ownorg = meu ? meu->user_orgid : 0;
+    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
+    o.count = [this](const TTenroUserInfo &u, int32_t col) {
+        QString w, f;
+        doUs_LstVw_SetUsWFStr(u, w, f);
+        return (col == 2 ? w : f).toLongLong();
+    };
+    return TSclClassCtrl::less_User(o, a, b);
 }
 
 void TFrameStudyLookOn::sort_Users()
@@ -990,19 +969,9 @@ void TFrameStudyLookOn::SBtn_SdSet_RenpClick()
 
 void TFrameStudyLookOn::dNet_Snd_ACHnd(bool israise)
 {
-    if (!Is_SclPmHnd) {
-        SBtn_SdSet_PHand->setChecked(false);
-        SBtn_SdSet_PHand->setEnabled(false);
-        return;
-    }
     auto *me = const_cast<TTenroUserInfo *>(hall_User(own_Id()));
-    if (!me || me->us_isScl_PHand == israise) {
-        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
-        return;
-    }
-    me->us_isScl_PHand = israise;
-    SBtn_SdSet_PHand->setChecked(israise);
-    TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
+    if (TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, me, israise))
+        TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
 }
 
 void TFrameStudyLookOn::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
@@ -1215,34 +1184,16 @@ void TFrameStudyLookOn::prep_UserMenu(const QString &usid)
     const TTenroUserInfo *u = hall_User(usid);
     if (usid.isEmpty() || !u || !Host)
         return;
-    const auto mng = [](const TTenroUserInfo *x) { return x && (x->ustp_ptf == 8 || x->ustp_ptf == 9); };
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    const bool other = usid != own_Id();
-    if (mng(u)) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool friendOf = Host->is_UserInList(3, usid);
-    if (!mng(me)) {
-        MenuUs_Usinfo->setEnabled(true);
-        if (!other)
-            return;
-        MenuUs_TrsMoney->setEnabled(true);
-        if (Host->is_UserInList(2, usid))
-            return;
-        MenuUs_SdMsg->setEnabled(true);
-        MenuUs_UsAddFd->setEnabled(!friendOf);
-        MenuUs_UsSetPris->setEnabled(!friendOf);
-        MenuUs_PlayApply->setEnabled(u->is_invated);
-        return;
-    }
-    if (!other)
-        return;
-    MenuUs_Usinfo->setEnabled(true);
-    MenuUs_UsAddFd->setEnabled(!friendOf);
-    MenuUs_UsSetPris->setEnabled(!friendOf);
-    MenuUsMNG_FT->setVisible(true);
-    MenuUs_SdMsg->setEnabled(true);
+    const TSclClassCtrl::TUserMenu m =
+        TSclClassCtrl::user_Menu(false, u, tenroCtx().USER_INFO, Host->is_UserInList(3, usid),
+                                 Host->is_UserInList(2, usid), Rm_IsSound, false, u->is_invated);
+    MenuUs_PlayApply->setEnabled(m.playapply);
+    MenuUs_Usinfo->setEnabled(m.usinfo);
+    MenuUs_UsAddFd->setEnabled(m.addfd);
+    MenuUs_UsSetPris->setEnabled(m.setpris);
+    MenuUs_SdMsg->setEnabled(m.sdmsg);
+    MenuUs_TrsMoney->setEnabled(m.trsmoney);
+    MenuUsMNG_FT->setVisible(m.mngft);
 }
 
 void TFrameStudyLookOn::do_UserMenuItem(QAction *item)
