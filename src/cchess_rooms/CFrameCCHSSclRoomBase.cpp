@@ -429,18 +429,13 @@ void TFrameCCHSSclRoomBase::fill_Role(QTreeWidgetItem *item)
     const QString usid = doUs_LstVw_getUsid(item);
     const TTenroUserInfo *u = hall_User(usid);
     const int32_t icon = TSclClassCtrl::role_Icon(usid, u, UsId_Owner, Usid_Mic, show_TeacherIcon());
-    item->setData(0, Qt::UserRole + 7, icon);
     IRoomFrameHost *h = get_FrameHost();
-    item->setIcon(0, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
-    // a user the hall no longer knows is greyed
-    for (int c = 0; c < 4; ++c)
-        item->setForeground(c, u ? palette().color(QPalette::Text) : QColor(0x80, 0x80, 0x80));
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
 }
 
 int32_t TFrameCCHSSclRoomBase::role_Icon(const QString &usid) const
 {
-    const QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid);
-    return item ? item->data(0, Qt::UserRole + 7).toInt() : -2;
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
 }
 
 void TFrameCCHSSclRoomBase::doSc_ReUpdUser(const QString &usid, bool resort)

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidgetItem>
+#include <QIcon>
 #include <QWidget>
 
 TSclClassCtrl::TSclClassCtrl(QWidget *owner, bool teacher) : QObject(owner)
@@ -209,6 +211,20 @@ int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, c
     if (usid == mic)
         return ICON_MIC;
     return u && u->us_isScl_PHand ? ICON_HAND : ICON_NONE;
+}
+
+void TSclClassCtrl::set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic, bool known)
+{
+    item->setData(0, Qt::UserRole + 7, icon);
+    item->setIcon(0, icon >= 0 ? pic : QIcon());
+    const QColor c = known ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
+    for (int col = 0; col < 4; ++col)
+        item->setForeground(col, c);
+}
+
+int32_t TSclClassCtrl::row_Role(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, Qt::UserRole + 7).toInt() : -2;
 }
 
 // ---- the user menu

@@ -6,10 +6,12 @@
 #include <functional>
 
 class QAction;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QMenu;
 class QTimer;
+class QTreeWidgetItem;
 class QWidget;
 class TTenroUserInfo;
 
@@ -86,6 +88,11 @@ public:
     // holder who is not the teacher, a raised hand, or none.
     static int32_t role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
                              bool showteacher);
+
+    // A row's role: its state picture (pic for icon, none for ICON_NONE) and its colour, grey for
+    // a user the hall no longer knows; row_Role reads the icon back.
+    static void set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic, bool known);
+    static int32_t row_Role(const QTreeWidgetItem *item);
 
     // ---- the user menu: which items a user gets
     struct TUserMenu

@@ -827,18 +827,13 @@ void TFrameStudyLookOn::fill_Role(QTreeWidgetItem *item)
         icon = SCLICON_MIC;
     else if (u && u->us_isScl_PHand)
         icon = SCLICON_HAND;
-    item->setData(0, Qt::UserRole + 7, icon);
     IRoomFrameHost *h = get_FrameHost();
-    item->setIcon(0, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
-    const QColor grey = u ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
-    for (int c = 0; c < 4; ++c)
-        item->setForeground(c, grey);
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
 }
 
 int32_t TFrameStudyLookOn::role_Icon(const QString &usid) const
 {
-    const QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid);
-    return item ? item->data(0, Qt::UserRole + 7).toInt() : -2;
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
 }
 
 void TFrameStudyLookOn::doSc_ReUpdUser(const QString &usid, bool resort)
