@@ -43,7 +43,10 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *hos
 
 TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm()
 {
-    give_BackMic();
+    // the main window may be going too: the own id from the program's context, not from it
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (me && !me->user_id.isEmpty() && Usid_Mic == me->user_id)
+        TTENRONETTransActionRoot::do_SendTrs(201, {QString::number(Room_Num)});
 }
 
 TKZCCSclBoardBase *TFrameCCHSSclLkOnRm::board() const
