@@ -691,6 +691,11 @@ TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
     EXPECT_TRUE(l.bean->school_LoadQP(31, random_Record(rng, 6)));
     EXPECT_EQ(m.Mng_Mode, SCLMD_QP);
     EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().isEmpty());
+    // a record without player names shows no empty "( )" for them, in the memo or the title
+    EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().contains("GAME_RED"));
+    EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().contains("GAME_BLACK"));
+    EXPECT_FALSE(lk->get_FrameTitleInfo().contains("CAP_BLACK"));
+    EXPECT_TRUE(lk->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
     EXPECT_FALSE(l.bean->school_LoadQP(32, random_Record(rng, 6)));
 
     // the teacher back in his room: the board as the server kept it, nothing sent
