@@ -131,11 +131,10 @@ void TFrameStudyLookOn::crt_Controls()
     col->addWidget(split, 1);
     WB_RmOwnerMsg = new QTextBrowser(split);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
-    STmS_OwDisNet = new QLabel(WB_RmOwnerMsg);
-    STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
-    STmS_OwDisNet->setStyleSheet(QStringLiteral("background: white; color: #9f0000; font-size: 18px"));
-    STmS_OwDisNet->move(4, 4);
-    STmS_OwDisNet->hide();
+    Cls = new TSclClassCtrl(this, false);
+    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
+    Cls->STmS_OwDisNet->setStyleSheet(QStringLiteral("background: white; color: #9f0000; font-size: 18px"));
+    Cls->STmS_OwDisNet->move(4, 4);
 
     auto *users = new QWidget(split);
     auto *urow = new QHBoxLayout(users);
@@ -219,15 +218,11 @@ void TFrameStudyLookOn::crt_Controls()
     QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
     R_UsOptMenu->addSeparator();
     QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
-    PMnu_SclSet = new QMenu(this);
-    QMenu *cap = PMnu_SclSet->addMenu(tenroText("MENU_SDRC_CAP"));
-    Menu_SdRcCap = cap->menuAction();
-    Menu_SdRc_UDP = cap->addAction(tenroText("MENU_SDRC_UDP"));
-    cap->addSeparator();
-    Menu_SdRc_TCP = cap->addAction(tenroText("MENU_SDRC_TCP"));
-    for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP})
-        a->setCheckable(true);
-    Menu_SdRc_UDP->setChecked(true);
+    PMnu_SclSet = Cls->PMnu_SclSet;
+    Menu_SdRcCap = Cls->Menu_SdRcCap;
+    Menu_SdRc_UDP = Cls->Menu_SdRc_UDP;
+    Menu_SdRc_TCP = Cls->Menu_SdRc_TCP;
+    Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
 
     UsOpeMenu = new QMenu(this);
     MenuUs_PlayApply = UsOpeMenu->addAction(tenroText("MENU_PLAYAPPLY"));
@@ -255,9 +250,6 @@ void TFrameStudyLookOn::crt_Controls()
         UsOpeMenu->popup(QCursor::pos());
     });
 
-    Timer_OwDsNet = new QTimer(this);
-    Timer_OwDsNet->setInterval(1000);
-    connect(Timer_OwDsNet, &QTimer::timeout, this, &TFrameStudyLookOn::Timer_OwDsNetTimer);
     Timer_Hello = new QTimer(this);
     Timer_Hello->setInterval(HELLO_MS);
     connect(Timer_Hello, &QTimer::timeout, this, &TFrameStudyLookOn::send_Hello);
@@ -293,11 +285,8 @@ void TFrameStudyLookOn::crt_Controls()
     });
     connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, &TFrameStudyLookOn::SBtn_SdSet_RenpClick);
     connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
-        Menu_SdRcCap->setEnabled(LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
-        PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
+        Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
     });
-    connect(Menu_SdRc_UDP, &QAction::triggered, this, [this] { choose_RecvMode(true); });
-    connect(Menu_SdRc_TCP, &QAction::triggered, this, [this] { choose_RecvMode(false); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
         const QString text = Edit_Chat->text();
         Edit_Chat->clear();
@@ -369,9 +358,14 @@ QString TFrameStudyLookOn::sgf_Memo() const
     return Memo_SGFInfo->toPlainText();
 }
 
+int32_t TFrameStudyLookOn::count_Down() const
+{
+    return Cls->OwDs_Left;
+}
+
 bool TFrameStudyLookOn::count_DownShown() const
 {
-    return !STmS_OwDisNet->isHidden();
+    return Cls->count_DownShown();
 }
 
 bool TFrameStudyLookOn::capture_Open() const
@@ -752,7 +746,7 @@ void TFrameStudyLookOn::add_user(const TTenroUserInfo &usinfo, bool)
 {
     if (usinfo.user_id.isEmpty())
         return;
-    if (usinfo.user_id == UsId_Owner && (Timer_OwDsNet->isActive() || count_DownShown() || Is_SclWorking)) {
+    if (usinfo.user_id == UsId_Owner && (Cls->Timer_OwDsNet->isActive() || count_DownShown() || Is_SclWorking)) {
         // The teacher is back.
         send_Hello();
         stop_CountDown();
@@ -995,9 +989,7 @@ void TFrameStudyLookOn::dNet_SclRc_PmFtDgm(bool ispms)
 
 void TFrameStudyLookOn::stop_CountDown()
 {
-    Timer_OwDsNet->stop();
-    OwDs_Left = 0;
-    STmS_OwDisNet->hide();
+    Cls->stop_CountDown();
 }
 
 void TFrameStudyLookOn::dNet_SclRc_OwDisnt(int wtsnd)
@@ -1011,11 +1003,7 @@ void TFrameStudyLookOn::dNet_SclRc_OwDisnt(int wtsnd)
     SBtn_SdSet_Renp->setEnabled(false);
     SBtn_SdSet_PHand->setEnabled(false);
     Usid_Mic = UsId_Owner;
-    OwDs_Left = qMax(0, wtsnd);
-    STmS_OwDisNet->setText(TTenroUtils::get_TimeStringShow(OwDs_Left));
-    Timer_OwDsNet->start();
-    STmS_OwDisNet->show();
-    STmS_OwDisNet->raise();
+    Cls->start_CountDown(wtsnd);
     Is_SclWorking = true;
     set_OwnerLine(text);
     add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text));
@@ -1023,10 +1011,7 @@ void TFrameStudyLookOn::dNet_SclRc_OwDisnt(int wtsnd)
 
 void TFrameStudyLookOn::Timer_OwDsNetTimer()
 {
-    OwDs_Left = qMax(0, OwDs_Left - 1);
-    STmS_OwDisNet->setText(TTenroUtils::get_TimeStringShow(OwDs_Left));
-    if (OwDs_Left == 0)
-        Timer_OwDsNet->stop();
+    Cls->Timer_OwDsNetTimer();
 }
 
 void TFrameStudyLookOn::dNet_SclRc_OwDsOff()
@@ -1084,15 +1069,13 @@ void TFrameStudyLookOn::ACMWaveIn1Data(const QByteArray &data, int size)
 void TFrameStudyLookOn::choose_RecvMode(bool udp)
 {
     TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
-    if (!out || out->is_Closed() || Is_recSound_Udp == udp) {
-        Menu_SdRc_UDP->setChecked(Is_recSound_Udp);
-        Menu_SdRc_TCP->setChecked(!Is_recSound_Udp);
+    if (!TSclClassCtrl::can_ChgRecv(out && !out->is_Closed(), Is_recSound_Udp, udp)) {
+        Cls->set_RecvChecks(Is_recSound_Udp);
         return;
     }
     LecHost->send_RecvByUdp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
-    Menu_SdRc_UDP->setChecked(udp);
-    Menu_SdRc_TCP->setChecked(!udp);
+    Cls->set_RecvChecks(udp);
     if (udp)
         send_Hello();
     out->Close();
