@@ -400,31 +400,21 @@ void TFrameSchoolRoom::crt_Controls()
     QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
     R_UsOptMenu->addSeparator();
     QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
-    PMnu_SclSet = new QMenu(this);
-    QMenu *cap = PMnu_SclSet->addMenu(tenroText("MENU_SDRC_CAP"));
-    Menu_SdRcCap2 = cap->menuAction();
-    Menu_SdRc_UDP2 = cap->addAction(tenroText("MENU_SDRC_UDP"));
-    Menu_SdRc_TCP2 = cap->addAction(tenroText("MENU_SDRC_TCP"));
-    PMnu_SclSet->addSeparator();
-    Menu_Set_PDgm = PMnu_SclSet->addAction(tenroText("SCM_PMS_DGM"));
-    Menu_Set_FDgm = PMnu_SclSet->addAction(tenroText("SCM_FBT_DGM"));
-    PMnu_SclSet->addSeparator();
-    Menu_Set_PHnd = PMnu_SclSet->addAction(tenroText("SCM_PMS_HND"));
-    Menu_Set_FHnd = PMnu_SclSet->addAction(tenroText("SCM_FBT_HND"));
-    for (QAction *a : {Menu_SdRc_UDP2, Menu_SdRc_TCP2, Menu_Set_PDgm, Menu_Set_FDgm, Menu_Set_PHnd, Menu_Set_FHnd})
-        a->setCheckable(true);
-    Menu_SdRc_UDP2->setChecked(true);
-
-    connect(Menu_SdRc_UDP2, &QAction::triggered, this, [this] { choose_RecvMode(true); });
-    connect(Menu_SdRc_TCP2, &QAction::triggered, this, [this] { choose_RecvMode(false); });
-    connect(Menu_Set_PDgm, &QAction::triggered, this, [this] { dNet_Snd_PmFtDgm(true); });
-    connect(Menu_Set_FDgm, &QAction::triggered, this, [this] { dNet_Snd_PmFtDgm(false); });
-    connect(Menu_Set_PHnd, &QAction::triggered, this, [this] { dNet_Snd_PmFtHnd(true); });
-    connect(Menu_Set_FHnd, &QAction::triggered, this, [this] { dNet_Snd_PmFtHnd(false); });
+    Cls = new TSclClassCtrl(this, true);
+    PMnu_SclSet = Cls->PMnu_SclSet;
+    Menu_SdRcCap2 = Cls->Menu_SdRcCap;
+    Menu_SdRc_UDP2 = Cls->Menu_SdRc_UDP;
+    Menu_SdRc_TCP2 = Cls->Menu_SdRc_TCP;
+    Menu_Set_PDgm = Cls->Menu_Set_PDgm;
+    Menu_Set_FDgm = Cls->Menu_Set_FDgm;
+    Menu_Set_PHnd = Cls->Menu_Set_PHnd;
+    Menu_Set_FHnd = Cls->Menu_Set_FHnd;
+    Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
+    Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
+    Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
     connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
-        Menu_SdRcCap2->setEnabled(LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
-        PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
+        Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
     });
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
@@ -1120,10 +1110,7 @@ QStringList TFrameSchoolRoom::user_Order() const
 
 void TFrameSchoolRoom::set_PmChecks()
 {
-    Menu_Set_PDgm->setChecked(Is_SclPmDgm);
-    Menu_Set_FDgm->setChecked(!Is_SclPmDgm);
-    Menu_Set_PHnd->setChecked(Is_SclPmHnd);
-    Menu_Set_FHnd->setChecked(!Is_SclPmHnd);
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
 }
 
 void TFrameSchoolRoom::dNet_SclRc_OwnDoSelMicPw(const QString &usid)
@@ -1225,15 +1212,13 @@ void TFrameSchoolRoom::dNet_SclRc_PmFtHnd(bool ispms)
 void TFrameSchoolRoom::choose_RecvMode(bool udp)
 {
     TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
-    if (!out || out->is_Closed() || Is_recSound_Udp == udp) {
-        Menu_SdRc_UDP2->setChecked(Is_recSound_Udp);
-        Menu_SdRc_TCP2->setChecked(!Is_recSound_Udp);
+    if (!TSclClassCtrl::can_ChgRecv(out && !out->is_Closed(), Is_recSound_Udp, udp)) {
+        Cls->set_RecvChecks(Is_recSound_Udp);
         return;
     }
     LecHost->send_RecvByUdp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
-    Menu_SdRc_UDP2->setChecked(udp);
-    Menu_SdRc_TCP2->setChecked(!udp);
+    Cls->set_RecvChecks(udp);
 }
 
 // ---- voice
