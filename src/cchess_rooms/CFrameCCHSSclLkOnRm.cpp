@@ -77,7 +77,11 @@ void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TCCSclRmState &st)
             away = true;
     }
     set_IsSound(st.issound);
+    // the teacher listed at the entry is not a teacher coming back: the microphone stays where
+    // the room state has it
+    Is_Entering = true;
     add_userList(st.uslist, st.ushndlst);
+    Is_Entering = false;
     Mng_Scl->NtIniMng_ALL(board_State(st));
     if (Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY)
         show_QPInfo();
@@ -131,7 +135,7 @@ void TFrameCCHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 
 void TFrameCCHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
 {
-    if (!usinfo.user_id.isEmpty() && usinfo.user_id == UsId_Owner
+    if (!Is_Entering && !usinfo.user_id.isEmpty() && usinfo.user_id == UsId_Owner
         && (Cls->Timer_OwDsNet->isActive() || Cls->count_DownShown() || Is_SclWorking)) {
         // the teacher is back: his voice finds this client again
         if (SclHost)

@@ -65,6 +65,7 @@ protected:
 
 private:
     std::unique_ptr<TKZCCSclLkOnMng> Mng_Scl;
+    bool Is_Entering = false;
     void show_QPInfo();
     // The own microphone goes back to the teacher before the room goes.
     void give_BackMic();

@@ -971,6 +971,20 @@ TEST_F(CChsSchoolClass, EntryWithoutLessonOrWithTheTeacherAway)
     EXPECT_EQ(lk2->Cls->OwDs_Left, 90);
     EXPECT_EQ(lk2->Label_RmOwnerInfo->text(), QStringLiteral("SCM_PUNT11"));
     EXPECT_FALSE(lk2->SBtn_SdSet_PHand->isEnabled());
+
+    // a listener who speaks when another comes in keeps the microphone at the newcomer's
+    TSclClient l3("l3");
+    l3.sclHost = &host;
+    l3.know("t");
+    l3.know("x");
+    st.micuserid = "x";
+    st.uslist = QStringList{"t", "x", "l3"};
+    l3.bean->dts_CChsSclRspCMIN(st);
+    auto *lk3 = dynamic_cast<TFrameCCHSSclLkOnRm *>(l3.scl.value(0).data());
+    ASSERT_TRUE(lk3);
+    EXPECT_EQ(lk3->Usid_Mic, QStringLiteral("x"));
+    EXPECT_EQ(lk3->role_Icon("x"), TSclClassCtrl::ICON_MIC);
+    EXPECT_FALSE(lk3->Cls->count_DownShown());
 }
 
 TEST_F(CChsSchoolClass, ChatLinesAndDiagramsOpenTheStudyWindow)
