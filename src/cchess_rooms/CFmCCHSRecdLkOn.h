@@ -1,155 +1,46 @@
 #pragma once
-#include "CKZHanvoSmcDgm.h"
-#include "CTENROSEROBJ.h"
-#include "CTenroFrameInterface.h"
+#include "CFmXQRecdLkOnBase.h"
 
-#include <QByteArray>
 #include <memory>
-#include <vector>
 
 class ICCBoardHost;
-class IVoiceCodec;
-class IVoiceEnv;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTextBrowser;
-class QTimer;
-class TACMWaveOut;
 class TKZCCSclLkOnMng;
-class TKZWebBSUtil;
-class TPlayProgress;
 
 // Room number of the Chinese-chess lesson replay room.
 constexpr int32_t RECD_CC_ROOMID = -200;
 
-// What the lesson replay room needs of the main window.
-class ICCRecdRoomHost
+// What the Chinese-chess lesson replay room needs of the main window.
+class ICCRecdRoomHost : public IXQRecdRoomHost
 {
 public:
-    virtual ~ICCRecdRoomHost() = default;
-    virtual void post_CloseRoom(int32_t roomnum) = 0;
-    virtual bool is_FullScreen() const = 0;
-    virtual void opt_FullScreen() = 0;
-    virtual void Show_KZFMsgDlg(const QString &text) = 0;
-    // The Chinese-chess recording list: shown (made on first use), or closed when one is open.
-    virtual void show_RcdListDlg() = 0;
-    virtual void close_RcdListDlg() = 0;
-    // A recording file to open, empty when the user cancelled.
-    virtual QString choose_RecdFile(QWidget *parent) = 0;
     virtual void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) = 0;
     virtual void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
-    virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
-    // A bare text as a chat line (escaped HTML).
-    virtual QString get_ShowChatMsg(const QString &text) = 0;
-    // The own user may chat everywhere (allows sending diagrams from the study window).
-    virtual bool can_ChatAll() = 0;
-    virtual const IVoiceEnv *voice_Env() = 0;
-    // The decoder of stored voice frames (sound type 3); null when the program has none.
-    virtual IVoiceCodec *voice_Decoder() = 0;
-    // The main window's volume popup under the button, for this room's player.
-    virtual void show_VolCtrl(QWidget *btn, TACMWaveOut *out) { }
 };
 
-// Replays a recorded Chinese-chess lesson: the teacher's voice and every board action at the 100-ms mark
-// it was recorded at, on the pupil's lesson board, with pause, replay and seeking.
-class TFmCCHSRecdLkOn : public TTenroFrameInterface
+// Replays a recorded Chinese-chess lesson on the listener's school board.
+class TFmCCHSRecdLkOn : public TFmXQRecdLkOnBase
 {
 public:
     TFmCCHSRecdLkOn(QWidget *aowner, ICCRecdRoomHost *host, ICCBoardHost *boardhost, TTenroResourceMIX *resmix);
     ~TFmCCHSRecdLkOn() override;
 
-    // ---- room frame
-    void reset_GoImg(TTenroResourceMIX *resmix) override;
-    void reset_WebFont() override { }
     int get_RoomType() const override { return 40; }
-    void add_user(const TTenroUserInfo &, bool) override { }
-    void del_user(const QString &) override { }
-    void update_user(const TTenroUserInfo &) override { }
     int get_ChessType() const override { return 1; }
-    void game_goStone(int32_t, int32_t, int32_t) override { }
-    void game_goMark(int32_t, int32_t, QChar) override { }
-    void add_ChatMsg(const QString &msg) override;
-    void exit_Room() override;
-    void set_CanChat(bool) override { }
     void set_StoneSoundAffect(bool issd) override;
-    QString get_FrameTitleInfo() override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
-    void dNet_SclRc_WhoMicPw(const QString &, int) override { }
-    void dNet_SclRc_PmFtDgm(bool) override { }
-    void dNet_SclRc_PmFtHnd(bool) override { }
-    void dNet_SclRc_UsACHnd(const QString &, bool) override { }
-    void dNet_SclRc_OwDisnt(int) override { }
-    void dNet_SclRc_OwDsOff() override { }
-
-    // A recording's file bytes (a local file or the server's).
-    void Load_RecData(const QByteArray &vddata) override;
-    // The same; false (with a message, the room stopped) when it cannot play.
-    bool load_Recording(const QByteArray &vddata);
-    void Load_LocalRecData();
-
-    // ---- playback (also driven by tests)
-    void Timer_RecTimer();
-    void SBtn_PauseClick();
-    void SBtn_RePlayClick();
-    // Seeks to p percent (0-100) of the recording.
-    void seek_ToPercent(int p);
-    void crt_StudyWindow();
-    void Show_ScmDgm(const QString &dgmid);
-    bool is_Playing() const;
-    // The length the progress is measured against: the stored length, else the last action's
-    // mark, else the sound's length; 0 when none is known.
-    int32_t length_Seconds() const { return eff_tm; }
-    QString pane_Html() const { return Pane_Html; }
 
     TKZCCSclLkOnMng *manager() const { return Mng_Scl.get(); }
-    TACMWaveOut *player() const { return ACWave_Out.get(); }
 
     std::unique_ptr<TKZCCSclLkOnMng> Mng_Scl;
-    std::unique_ptr<TACMWaveOut> ACWave_Out;
-    std::vector<std::unique_ptr<TTENRONETSERMessage>> msg_list;
-    int32_t tm_idx = -1;
-    int32_t ac_idx = 0;
-    QByteArray sd_data;
-    int32_t all_tm = 0;
-    int32_t all_sdbts_size = 0;
-    int32_t Rcd_Sd_Type = 0;
-    TKZmcDgmListMng List_ShowDgm;
-    bool Is_PanelResize = false;
-
-    QWidget *Panel_LeftBase = nullptr;
-    QPushButton *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
-    QLabel *Label_QPInfo = nullptr, *Label_NowTm = nullptr, *Label_RecTm = nullptr, *Lbl_ChgTm = nullptr;
-    QPlainTextEdit *Memo_QPInfo = nullptr;
-    QPushButton *Btn_LoadRec = nullptr, *SBtn_SdVolum = nullptr, *SBtn_RePlay = nullptr, *SBtn_Pause = nullptr,
-                *Button1 = nullptr;
-    TPlayProgress *PlayPgs_Ctrl = nullptr;
-    QTextBrowser *WBS_ShTxt = nullptr;
-    QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
-    QTimer *Timer_Rec = nullptr;
 
 protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
+    IRecdXQBoard &recd_Board() override;
+    void board_Resize() override;
+    void board_PaintCod() override;
+    QStringList record_InfoLines() const override;
+    QString study_Text() const override;
+    void open_Study(const QString &qptext, bool cansddgm) override;
+    void open_Study(const TKZHanvoSmcDgm &dgm, bool cansddgm) override;
 
 private:
-    void crt_Controls();
-    void load_BasePage();
-    void stop_Replay();
-    bool start_Replay();
-    void new_Player();
-    // Opens the player and hands it the sound from byte offset c; false when it cannot open.
-    bool play_SoundFrom(qsizetype c);
-    void restart_Actions();
-    void apply_Action(size_t i);
-    void move_ActionsTo(int32_t t);
-    void show_RecordInfo();
-    void set_PauseLook(bool pausing);
-    int32_t frame_Bytes() const;
-
-    ICCRecdRoomHost *Host = nullptr;
-    ICCBoardHost *BoardHost = nullptr;
-    TTenroResourceMIX *ResMix = nullptr;
-    std::unique_ptr<TKZWebBSUtil> Web_Util;
-    int32_t eff_tm = 0;
-    QString Pane_Html;
+    ICCRecdRoomHost *CCHost = nullptr;
 };

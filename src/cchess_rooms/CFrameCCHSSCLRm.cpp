@@ -391,16 +391,3 @@ void TFrameCCHSSCLRm::dNet_SclRc_PmFtHnd(bool ispms)
     sort_Users();
     add_Notice(tenroText(ispms ? "SCM_PUNT7" : "SCM_PUNT6"));
 }
-
-void TFrameCCHSSCLRm::rec_OwnText(const QString &text)
-{
-    if (Rec.is_inrecing)
-        rec_Add(TTenroRecdUtils::crtMB_CC_SHOWTXT(Rec.tm_mark, text));
-}
-
-void TFrameCCHSSCLRm::rec_Dgm(const TKZHanvoSmcDgm &d)
-{
-    if (Rec.is_inrecing)
-        rec_Add(TTenroRecdUtils::crtMsgBts_CC_SmcDgm(Rec.tm_mark, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo,
-                                                     d.sdgm_admkinfo, d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr));
-}

@@ -87,8 +87,8 @@ public:
 
 protected:
     void on_Coded(const QByteArray &coded) override;
-    void rec_OwnText(const QString &text) override;
-    void rec_Dgm(const TKZHanvoSmcDgm &d) override;
+    void on_OwnChat(const QString &text) override { Rec.add_Text(text); }
+    void on_Dgm(const TKZHanvoSmcDgm &dgm) override { Rec.add_Dgm(dgm); }
 
 private:
     std::unique_ptr<TKZCCSCLMng> Mng_Scl;

@@ -581,33 +581,7 @@ void TFrameCCHSSclRoomBase::send_ChatMsg(const QString &text)
     if (t.isEmpty() || !is_CanChatMsg || !Host)
         return;
     Host->dotrs_SendChatTxtMsg(Room_Num, t);
-    rec_OwnText(t);
-}
-
-void TFrameCCHSSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
-{
-    if (dgminfo.sdgm_id.isEmpty() || List_ShowDgm.get_SmcDgm(dgminfo.sdgm_id))
-        return;
-    TKZHanvoSmcDgm d = dgminfo;
-    const TTenroUserInfo *u = hall_User(d.sdgm_usid);
-    d.sdgm_usnick = u ? u->user_nickname : QString();
-    d.sdgm_uslvstr = u ? TTenroUserInfo::getUserCCHSLevelString(u->user_level) : QString();
-    List_ShowDgm.add_SmcDgm(&d);
-    rec_Dgm(d);
-    const bool owner = Is_SclWorking && !d.sdgm_usid.isEmpty() && d.sdgm_usid == UsId_Owner;
-    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString_New(
-        d.sdgm_id.toHtmlEscaped(), d.sdgm_usid.toHtmlEscaped(), d.sdgm_usnick.toHtmlEscaped(),
-        d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note.toHtmlEscaped(), QString(), owner);
-    (owner ? Web_Owner : Web_Chat)->add_WebShowMsg(html);
-}
-
-void TFrameCCHSSclRoomBase::Show_UsScmDgmDlg(const QString &scmid)
-{
-    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(scmid);
-    if (!d || !Host)
-        return;
-    // a listener sends diagrams from it only while the teacher allows them
-    Host->toShowStudyDlg_CC(*d, Room_Num, is_CanChatMsg && (get_RoomType() == 1 || Is_SclPmDgm));
+    on_OwnChat(t);
 }
 
 void TFrameCCHSSclRoomBase::open_Study()
@@ -618,7 +592,7 @@ void TFrameCCHSSclRoomBase::open_Study()
     TKZCCQiPu rec;
     if (rec.loadFromString(b->get_NowStdyDlgQPString()) < 0)
         return;
-    Host->toShowStudyDlg_CC(rec, Room_Num, is_CanChatMsg && (get_RoomType() == 1 || Is_SclPmDgm), 0);
+    Host->toShowStudyDlg_CC(rec, Room_Num, can_SendDgm(), 0);
 }
 
 void TFrameCCHSSclRoomBase::show_RecordInfo()

@@ -44,7 +44,7 @@ struct TCCSclVoiceHooks
 // (teacher first, own row next, the microphone holder and raised hands before the others) with
 // its user menu, the chat and diagrams, and the posted leaving. The school board itself is the
 // derived room's.
-class TFrameCCHSSclRoomBase : public TTenroFrameInterface, public ICChsSclChat
+class TFrameCCHSSclRoomBase : public TTenroFrameInterface, public ICChsSclChat, public ICChsSclDgmRoom
 {
 public:
     TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost, TTenroResourceMIX *resmix,
@@ -80,9 +80,6 @@ public:
     // A user's chat line: the teacher's in the teacher pane, the others' in the chat pane.
     void add_ChatMsgByUsid(const QString &usid, const QString &msg) override;
     void add_ChatMsgByUsid(const QString &usid, int32_t msgid) override;
-    // A diagram sent to the room: kept and shown as a link that opens it in the study window.
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
-    void Show_UsScmDgmDlg(const QString &scmid);
     // The users of a room state, by id; ids in hands have their hands up.
     void add_userList(const QStringList &uslist, const QStringList &hands = {});
     QStringList user_Ids() const;
@@ -106,6 +103,14 @@ public:
     // ---- voice receiving: the settings menu's choice of UDP or TCP
     void choose_RecvMode(bool udp);
     bool is_Playing() const;
+
+    // ---- diagrams (CFrameCCHSSclRoomBase_Dgm.cpp): the teacher's in his pane, others' in the chat;
+    // a click on one opens it in the study window.
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
+    void Show_UsScmDgmDlg(const QString &dgmid);
+    // The teacher always may send diagrams to his room; listeners under his permission.
+    bool can_SendDgm() const;
+    TKZmcDgmListMng List_ShowDgm;
 
     // The board part of a room state.
     static TCCSclBoardState board_State(const TCCSclRmState &st);
@@ -151,14 +156,13 @@ public:
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_Set = nullptr;
     std::unique_ptr<TKZWebBSUtil> Web_Owner, Web_Chat;
     TSclClassCtrl *Cls = nullptr;
-    TKZmcDgmListMng List_ShowDgm;
 
 protected:
     // Coded voice of the own microphone (the teacher's recording keeps it).
     virtual void on_Coded(const QByteArray &) { }
-    // The own chat text and a diagram received, for the teacher's recording.
-    virtual void rec_OwnText(const QString &) { }
-    virtual void rec_Dgm(const TKZHanvoSmcDgm &) { }
+    // The own chat text as sent, and a diagram taken into the room (the teacher's recording keeps them).
+    virtual void on_OwnChat(const QString &) { }
+    virtual void on_Dgm(const TKZHanvoSmcDgm &) { }
     // Whether the teacher's row shows his picture (the listener's list shows it).
     virtual bool show_TeacherIcon() const { return false; }
     std::unique_ptr<TACMWaveIn> ACWave_In;

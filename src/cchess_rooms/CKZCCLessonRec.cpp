@@ -1,5 +1,6 @@
 #include "CKZCCLessonRec.h"
 
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroRecdUtils.h"
 
 #include <QRegularExpression>
@@ -24,6 +25,19 @@ void TKZCCLessonRec::add(const QByteArray &action)
 {
     if (is_inrecing)
         rec_acbts += action;
+}
+
+void TKZCCLessonRec::add_Text(const QString &text)
+{
+    if (is_inrecing)
+        add(TTenroRecdUtils::crtMB_CC_SHOWTXT(tm_mark, text));
+}
+
+void TKZCCLessonRec::add_Dgm(const TKZHanvoSmcDgm &d)
+{
+    if (is_inrecing)
+        add(TTenroRecdUtils::crtMsgBts_CC_SmcDgm(tm_mark, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
+                                                 d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr));
 }
 
 bool TKZCCLessonRec::add_Sound(const QByteArray &frames)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class TKZHanvoSmcDgm;
+
 // The lesson recording of a Chinese-chess school room: the actions, each stamped with the time
 // mark (tenths of a second since the start) at which it came, and the teacher's voice frames,
 // written as one .cgd file.
@@ -23,6 +25,9 @@ public:
     void set_Pause(bool on) { is_inpause = on; }
     // An action built with the current time mark; dropped when no recording runs.
     void add(const QByteArray &action);
+    // The teacher's own chat text and a diagram taken into the room, at the current mark.
+    void add_Text(const QString &text);
+    void add_Dgm(const TKZHanvoSmcDgm &dgm);
     // Voice frames; false once the buffer is full (that sound is not stored, the rest goes on).
     bool add_Sound(const QByteArray &frames);
     // The file's bytes: game kind 2, voice frames (sound type 3), the actions, the length in

@@ -38,28 +38,14 @@ void TFmPDQXCntGmRm::gm_UserDisNet(bool sfjdg)
     const QString u2 = GmUserObj_Sct ? GmUserObj_Sct->user_id : QString();
     const bool miss1 = !is_UserInHall(u1), miss2 = !is_UserInHall(u2);
     if (sfjdg && (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) && (miss1 || miss2)) {
-        PdCtrl_Mnger->Is_InDiscont = true;
-        Timer_Cal->stop();
-        Timer_HeatBeat->stop();
-        time_discont = kDisconSecs;
+        QStringList missing;
         for (const auto &[miss, id] : {std::pair{miss1, u1}, std::pair{miss2, u2}})
             if (miss)
-                add_GmInfo_ToWeb(bracket_Nick(id) + tenroText("MSG_DISCONNECTSONE"));
-        SpTm_DisCnt->setText(QString::number(time_discont));
-        SpTm_DisCnt->show();
-        Timer_DisCt->start();
-        set_ButtonOpe();
+                missing << nick_Of(id);
+        start_DisConnect(missing);
         return;
     }
-    Timer_DisCt->stop();
-    SpTm_DisCnt->hide();
-    PdCtrl_Mnger->Is_InDiscont = false;
-    Timer_Cal->start();
-    if (is_SelfGmUser()) {
-        Timer_HeatBeat->start();
-        doGm_Continue();
-    }
-    set_ButtonOpe();
+    end_DisConnect(is_SelfGmUser());
 }
 
 void TFmPDQXCntGmRm::Timer_DisCtTimer()
@@ -111,43 +97,6 @@ QString TFmPDQXCntGmRm::get_GmResult_ShowStr(int32_t winner, const QString &wins
     case 4: return tenroText("MSG_GAMINGNOTVLD");
     default: return {};
     }
-}
-
-void TFmPDQXCntGmRm::doSet_UsIf_GmRst(const QString &winscr)
-{
-    const int32_t code = TKZPDQiPu::get_GameOverItval(winscr);
-    if (code == PDNRST_WTWIN) {
-        Img_RstF_WT->show();
-        SpTm_Wt_AllTm->hide();
-    } else if (code == PDNRST_BKWIN) {
-        Img_RstF_BK->show();
-        SpTm_BK_AllTm->hide();
-    } else {
-        if (m_Res)
-            Img_RstF_EQ->setPixmap(QPixmap::fromImage(code == PDNRST_EQ ? m_Res->SGmRstPng_S : m_Res->SGmRstPng_N));
-        Img_RstF_EQ->show();
-        SpTm_DisCnt->hide();
-    }
-}
-
-int32_t TFmPDQXCntGmRm::get_GameOverFlashId(const QString &winscr) const
-{
-    const int32_t seat = is_SelfIsFirst();
-    switch (TKZPDQiPu::get_GameOverItval(winscr)) {
-    case PDNRST_EQ: return 7;
-    case PDNRST_WTWIN: return seat == 2 ? 4 : 2;
-    case PDNRST_BKWIN: return seat == 1 ? 5 : 1;
-    default: return -1;
-    }
-}
-
-void TFmPDQXCntGmRm::do_Save_GmQp(const QString &winscr)
-{
-    TKZPDQiPu *qp = qp_Record();
-    if (!qp || !m_Host)
-        return;
-    set_QPProp(TKZPDQiPu::get_GameOverItval(winscr));
-    m_Host->save_PDRecord(*qp);
 }
 
 void TFmPDQXCntGmRm::doGm_Over(int32_t winner, const QString &winscr)
@@ -214,12 +163,7 @@ QString TFmPDQXCntGmRm::get_FrameTitleInfo()
                + tenroText("QXGM_GMNOTBEGIN");
     if (Status_CntGm == RMST_PLAYING || Status_CntGm == RMST_OVER) {
         const QString f = User1_IsFst ? n1 : n2, s = User1_IsFst ? n2 : n1;
-        QString t = QXCntGm_SInfo + QStringLiteral(" ") + s + QStringLiteral("【") + tenroText("CAP_BLACK")
-                    + QStringLiteral("】") + QStringLiteral(" VS  ") + f + QStringLiteral("【") + tenroText("CAP_WHITE")
-                    + QStringLiteral("】   ");
-        if (Status_CntGm == RMST_OVER)
-            t += GmOverRst_ShowStr;
-        return t;
+        return vs_Title(QXCntGm_SInfo + QStringLiteral(" "), s, f);
     }
     return rmtit;
 }

@@ -29,57 +29,22 @@
 // draw offers, resignation, claims by the board rules, buttons, browsing and the study window.
 
 namespace pdcntgmrm_game {
-const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
-{
-    switch (s) {
-    case 1: return &r.WAVEHANDLE_S1;
-    case 2: return &r.WAVEHANDLE_S2;
-    case 3: return &r.WAVEHANDLE_S3;
-    case 4: return &r.WAVEHANDLE_S4;
-    case 5: return &r.WAVEHANDLE_S5;
-    case 6: return &r.WAVEHANDLE_S6;
-    case 7: return &r.WAVEHANDLE_S7;
-    case 8: return &r.WAVEHANDLE_S8;
-    case 9: return &r.WAVEHANDLE_S9;
-    case 10: return &r.WAVEHANDLE_S10M;
-    case 20: return &r.WAVEHANDLE_S20M;
-    case 30: return &r.WAVEHANDLE_S30M;
-    case 40: return &r.WAVEHANDLE_S40M;
-    default: return nullptr;
-    }
-}
-
-QString clock_Text(int32_t secs, bool onefield)
-{
-    const int32_t s = secs < 0 ? 0 : secs;
-    if (onefield)
-        return QString::number(s);
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString box_Title()
 {
     return tenroText("APP_CAP") + QStringLiteral(" 【*** ") + tenroText("QXGM_CAP") + QStringLiteral(" ***】");
 }
 } // namespace pdcntgmrm_game
 
-TKZPDTrsBean *TFmPDQXCntGmRm::bean() const
+// Boxes run from the event loop, under the contest's title.
+void TFmPDQXCntGmRm::show_Box(const QString &text, std::function<void(bool)> done)
 {
-    return pdTrsBean();
+    if (m_CntHost)
+        m_CntHost->ask_CntQuery(get_RoomNum(), pdcntgmrm_game::box_Title(), text, std::move(done));
 }
 
-// Boxes run from the event loop; the answer only acts when the room is still open and in the
-// same game.
 void TFmPDQXCntGmRm::ask(const QString &text, std::function<void(TFmPDQXCntGmRm *, bool)> then)
 {
-    if (!m_CntHost)
-        return;
-    QPointer<TFmPDQXCntGmRm> self(this);
-    const int32_t serial = Gm_Serial;
-    m_CntHost->ask_CntQuery(get_RoomNum(), pdcntgmrm_game::box_Title(), text, [self, serial, then](bool yes) {
-        if (self && self->Gm_Serial == serial)
-            then(self, yes);
-    });
+    ask_Text(text, [then](TFmPDGmRoomBase *rm, bool yes) { then(static_cast<TFmPDQXCntGmRm *>(rm), yes); });
 }
 
 // ---- entering
@@ -348,11 +313,7 @@ void TFmPDQXCntGmRm::set_GmUsRmShowInfo()
                 img->setPixmap(QPixmap::fromImage(face));
         }
     }
-    const int32_t tb = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(tb));
-    Label_SctTmInfo->setText(
-        tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
-        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
+    show_TimeRule();
     if (Is_CntGmAtch)
         add_GmInfo_ToWeb(tenroText("QXGMMSG_GMISADGM"));
 }
@@ -427,46 +388,6 @@ void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bo
 
 // ---- moves
 
-void TFmPDQXCntGmRm::doGm_GoStn_Self()
-{
-    Timer_Cal->stop();
-    const bool moverfst = !PdCtrl_Mnger->Is_GmFstTurn;
-    TKZHanvoGmTmMng &t = moverfst ? GmTm_Fst : GmTm_Sct;
-    // A clock already run out earns no increment: the time-out follows the move at once.
-    const bool overtime = t.tm_remall < 0;
-    const int32_t newtm = overtime ? t.tm_remall : t.tm_remall + GM_RuleInfo.time_adsec;
-    GmTmMng_ReSetTmVal(moverfst, newtm);
-    const QString smp = PdCtrl_Mnger->get_LastMvPdnStr(true);
-    if (!smp.isEmpty())
-        TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, smp, true);
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_QXPDGm_GmMvStn(get_RoomNum(), own_Id(), overtime ? 0 : newtm, PdCtrl_Mnger->get_LastMvPdnStr(false));
-    if (overtime) {
-        dts_SfGmOver_TmFw();
-        return;
-    }
-    do_Verdict();
-}
-
-// The board's verdict after a move; a game that goes on gets its buttons and clock back.
-void TFmPDQXCntGmRm::do_Verdict()
-{
-    QString text;
-    const int32_t v = CKZPDLogicDef::get_PdnRstByBdRst(PdCtrl_Mnger->get_NowBoardResult(text));
-    if (!text.isEmpty())
-        WBSUtil_Chat->add_WebShowMsg(TKZWebMsgUtil::get_GmRuNtWebMsg(text));
-    const int32_t seat = is_SelfIsFirst();
-    if (v == PDNRST_EQ) {
-        do_SfGmOver_SfSysStdOff();
-    } else if (v == PDNRST_WTWIN || v == PDNRST_BKWIN) {
-        const bool won = (v == PDNRST_WTWIN) == (seat == 1);
-        won ? do_SfGmOver_SfSysWin() : do_SfGmOver_SfSysLoss();
-    } else {
-        set_ButtonOpe();
-        Timer_Cal->start();
-    }
-}
-
 void TFmPDQXCntGmRm::set_MoverClock(int32_t lftm)
 {
     const bool moverfst = !PdCtrl_Mnger->Is_GmFstTurn;
@@ -506,185 +427,27 @@ void TFmPDQXCntGmRm::doGm_GoStn_Other(const QString &pdnstr, int32_t lftm)
         Timer_Cal->start();
         return;
     }
-    QString text;
-    const int32_t v = CKZPDLogicDef::get_PdnRstByBdRst(PdCtrl_Mnger->get_NowBoardResult(text));
-    if (!text.isEmpty())
-        WBSUtil_Chat->add_WebShowMsg(TKZWebMsgUtil::get_GmRuNtWebMsg(text));
-    const int32_t seat = is_SelfIsFirst();
-    if (v == PDNRST_EQ) {
-        do_SfGmOver_SfSysStdOff();
-    } else if (v == PDNRST_WTWIN || v == PDNRST_BKWIN) {
-        const bool won = (v == PDNRST_WTWIN) == (seat == 1);
-        won ? do_SfGmOver_SfSysWin() : do_SfGmOver_SfSysLoss();
-    } else {
-        set_MoverClock(lftm);
-        set_ButtonOpe();
-        Timer_Cal->start();
-    }
-}
-
-void TFmPDQXCntGmRm::do_SfGmOver_SfSysWin()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_QXPDGm_SfWin(get_RoomNum());
-}
-
-void TFmPDQXCntGmRm::do_SfGmOver_SfSysLoss()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_QXPDGm_RuleOVF(get_RoomNum());
-}
-
-void TFmPDQXCntGmRm::do_SfGmOver_SfSysStdOff()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_QXPDGm_SysRuEql(get_RoomNum());
-}
-
-void TFmPDQXCntGmRm::doGm_Pause()
-{
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY)
-        return;
-    Timer_Cal->stop();
-    PdCtrl_Mnger->game_Pause();
-    set_ButtonOpe();
-}
-
-void TFmPDQXCntGmRm::doGm_Continue()
-{
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPAUSE)
-        return;
-    PdCtrl_Mnger->game_Continue();
-    Timer_Cal->start();
-    set_ButtonOpe();
-}
-
-// ---- clocks
-
-void TFmPDQXCntGmRm::Timer_CalTimer()
-{
-    const bool fst = PdCtrl_Mnger->Is_GmFstTurn;
-    TKZHanvoGmTmMng &t = fst ? GmTm_Fst : GmTm_Sct;
-    if (t.tm_remall >= 0) {
-        --t.tm_remall;
-        if (t.tm_remall < 60)
-            GmTmMng_SctSound(t.tm_remall);
-        GmTmMng_OnlyShow(fst, true);
-        return;
-    }
-    // Run out: the clock stops; only the owner of that clock reports it.
-    Timer_Cal->stop();
-    if (is_SelfIsFirst() == (fst ? 1 : 2) && is_SelfPlayGming())
-        dts_SfGmOver_TmFw();
-}
-
-void TFmPDQXCntGmRm::dts_SfGmOver_TmFw()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_QXPDGm_TmOVF(get_RoomNum());
-    if (IS_SDPLAY && m_Res)
-        play_Wave(m_Res->WAVEHANDLE_CSPF);
-}
-
-void TFmPDQXCntGmRm::play_Wave(const QByteArray &wave)
-{
-    if (m_BdHost && !wave.isEmpty())
-        m_BdHost->play_PDSound(wave);
-}
-
-void TFmPDQXCntGmRm::GmTmMng_OnlyShow(bool isfst, bool isenb)
-{
-    const TKZHanvoGmTmMng &t = isfst ? GmTm_Fst : GmTm_Sct;
-    QLabel *l = isfst ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
-    bool &onefield = Clock_OneField[isfst ? 0 : 1];
-    // Under ten seconds the running clock shows the seconds alone, for the rest of the room's life.
-    if (isenb && t.tm_remall < 10)
-        onefield = true;
-    l->setText(pdcntgmrm_game::clock_Text(t.tm_remall, onefield));
-    l->setEnabled(isenb);
-}
-
-void TFmPDQXCntGmRm::GmTmMng_ReSetTmVal(bool isfst, int32_t rmtm)
-{
-    (isfst ? GmTm_Fst : GmTm_Sct).tm_remall = rmtm;
-    GmTmMng_OnlyShow(true, !isfst);
-    GmTmMng_OnlyShow(false, isfst);
-}
-
-void TFmPDQXCntGmRm::GmTmMng_SctSound(int32_t scnd)
-{
-    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-    if ((st && st->INFO_CLOSESNDSD) || !IS_SDPLAY || !m_Res)
-        return;
-    if (const QByteArray *w = pdcntgmrm_game::voice_Call(*m_Res, scnd))
-        play_Wave(*w);
-}
-
-void TFmPDQXCntGmRm::Timer_HeatBeatTimer()
-{
-    const int32_t seat = is_SelfIsFirst();
-    if ((seat == 1 || seat == 2) && m_Host)
-        m_Host->dts_SdHrtBeatWithGmPlay(get_RoomNum(), (seat == 1 ? GmTm_Fst : GmTm_Sct).tm_remall, 1);
+    do_Verdict([this, lftm] { set_MoverClock(lftm); });
 }
 
 // ---- draw offers and resignation
 
+QString TFmPDQXCntGmRm::std_OffNote() const
+{
+    const TKZQXGameInfo *gm = m_CntHost ? m_CntHost->get_CntGameInfo(QXCTGM_SeqId) : nullptr;
+    const QString s = gm ? const_cast<TKZQXGameInfo *>(gm)->get_GmStdOff_OpeShowStr(Is_CntGmAtch) : QString();
+    return s.isEmpty() ? QString() : QStringLiteral(" 【 ") + s + QStringLiteral(" 】 ");
+}
+
 void TFmPDQXCntGmRm::doGm_GmToEq_Apply()
 {
-    Btn_ToStdOff->setEnabled(false);
-    if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive()
-        || !PdCtrl_Mnger->Game_Turn)
-        return;
-    if (AppStdOff_Count >= kMaxStdOff) {
-        add_GmInfo_ToWeb(tenroText("MSG_GMRMSTDOFFOVF"));
-        return;
-    }
-    QString note;
-    if (const TKZQXGameInfo *gm = m_CntHost ? m_CntHost->get_CntGameInfo(QXCTGM_SeqId) : nullptr) {
-        const QString s = const_cast<TKZQXGameInfo *>(gm)->get_GmStdOff_OpeShowStr(Is_CntGmAtch);
-        if (!s.isEmpty())
-            note = QStringLiteral(" 【 ") + s + QStringLiteral(" 】 ");
-    }
-    ask(note + tenroText("MSG_ASAPPSTDOFF"), [](TFmPDQXCntGmRm *rm, bool yes) {
-        // The game may have moved on while the box was open.
-        if (!yes || rm->AppStdOff_Count >= kMaxStdOff || rm->PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY
-            || rm->Timer_DisCt->isActive()) {
-            rm->set_ButtonOpe();
-            return;
-        }
-        rm->doGm_Pause();
-        ++rm->AppStdOff_Count;
-        if (TKZPDTrsBean *b = rm->bean())
-            b->dSnd_QXPDGm_EquApplay(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(
-            rm->AppStdOff_Count < kMaxStdOff
-                ? tenroText("MSG_GMRMSTDOFF")
-                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                : tenroText("MSG_GMRMSTDOFFOVF"));
-        rm->set_ButtonOpe();
-    });
+    apply_StdOff(Btn_ToStdOff, true, [this] { return std_OffNote(); });
 }
 
 void TFmPDQXCntGmRm::doGm_GmToEq_RecAp(const QString &usid)
 {
     if (is_SelfPlayGming()) {
-        QString note;
-        if (const TKZQXGameInfo *gm = m_CntHost ? m_CntHost->get_CntGameInfo(QXCTGM_SeqId) : nullptr) {
-            const QString s = const_cast<TKZQXGameInfo *>(gm)->get_GmStdOff_OpeShowStr(Is_CntGmAtch);
-            if (!s.isEmpty())
-                note = QStringLiteral(" 【 ") + s + QStringLiteral(" 】 ");
-        }
-        ask(note + tenroText("MSG_APPSTDOFF"), [](TFmPDQXCntGmRm *rm, bool yes) {
-            if (yes)
-                rm->doGm_Pause();
-            if (TKZPDTrsBean *b = rm->bean())
-                b->dSnd_QXPDGm_EquRst(rm->get_RoomNum(), yes);
-        });
+        answer_StdOff(std_OffNote());
         return;
     }
     const QString who = GmUserObj_Fst && usid != GmUserObj_Fst->user_id
@@ -699,24 +462,6 @@ void TFmPDQXCntGmRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)
                          .replace(QStringLiteral("%1%"), bracket_Nick(usid)));
     if (!isagree)
         doGm_Continue();
-}
-
-void TFmPDQXCntGmRm::dts_SfGmOver_Snd()
-{
-    if (!is_SelfPlayGming())
-        return;
-    ask(tenroText("MSG_QXCNTACQSURRD"), [](TFmPDQXCntGmRm *rm, bool yes) {
-        if (yes && rm->is_SelfPlayGming())
-            rm->do_SfGmOver_SelfSurnd();
-    });
-}
-
-void TFmPDQXCntGmRm::do_SfGmOver_SelfSurnd()
-{
-    doGm_Pause();
-    Btn_ToLoss->setEnabled(false);
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_QXPDGm_Surnd(get_RoomNum());
 }
 
 // ---- buttons and skins
@@ -757,95 +502,7 @@ void TFmPDQXCntGmRm::setSkin_IsLkOn(bool islkon)
     set_ButtonOpe();
 }
 
-// ---- browsing
-
-void TFmPDQXCntGmRm::select_GridCell(int32_t col, int32_t row)
-{
-    if (col < 0 || row < 0 || row >= StGrid_Stmv->rowCount() || col >= StGrid_Stmv->columnCount())
-        return;
-    StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TFmPDQXCntGmRm::select_MoveCell(int32_t stidx)
-{
-    int32_t col = -1, row = -1;
-    TKZPDQiPuGrid::get_GridColRow(stidx, qp_Record(), col, row);
-    select_GridCell(col, row);
-}
-
-void TFmPDQXCntGmRm::do_QPShow_FNowIdx()
-{
-    select_MoveCell(PdCtrl_Mnger->qp_now_stidx);
-}
-
-bool TFmPDQXCntGmRm::goQP_Start()
-{
-    if (!PdCtrl_Mnger->goGmQP_Start())
-        return false;
-    select_GridCell(0, 0);
-    return true;
-}
-
-bool TFmPDQXCntGmRm::goQP_Pres()
-{
-    if (!PdCtrl_Mnger->goGmQP_Pres())
-        return false;
-    do_QPShow_FNowIdx();
-    return true;
-}
-
-bool TFmPDQXCntGmRm::goQP_Next()
-{
-    if (!PdCtrl_Mnger->goGmQP_Next())
-        return false;
-    do_QPShow_FNowIdx();
-    return true;
-}
-
-bool TFmPDQXCntGmRm::goQP_End()
-{
-    if (!PdCtrl_Mnger->goGmQP_End())
-        return false;
-    do_QPShow_FNowIdx();
-    return true;
-}
-
-bool TFmPDQXCntGmRm::goQP_Jump(int32_t jmpto)
-{
-    if (!PdCtrl_Mnger->goGmQP_Jump(jmpto))
-        return false;
-    do_QPShow_FNowIdx();
-    return true;
-}
-
-void TFmPDQXCntGmRm::StGrid_StmvCellPress(int32_t row, int32_t col)
-{
-    auto cell = [this](int32_t c, int32_t r) {
-        const QTableWidgetItem *it = StGrid_Stmv->item(r, c);
-        return it ? it->text() : QString();
-    };
-    if (StGrid_Stmv->rowCount() < 1 || cell(0, 0) != QLatin1String("1") || row < 0 || col < 0
-        || row >= StGrid_Stmv->rowCount() || col > 2)
-        return;
-    int32_t c = col, r = row;
-    const QString hit = cell(col, row);
-    if (hit == QLatin1String("...")) {
-        c = 0;
-        r = 0;
-    } else if (hit.isEmpty() && col == 2) {
-        c = 1;
-    } else if (!hit.isEmpty() && col == 0) {
-        c = 1;
-        if (cell(1, row) == QLatin1String("...")) {
-            c = 0;
-            r = 0;
-        }
-    }
-    select_GridCell(c, r);
-    const int32_t idx = TKZPDQiPuGrid::get_GridSelIdx(c, r, qp_Record());
-    if (idx >= 0)
-        goQP_Jump(idx);
-}
+// ---- the study window
 
 void TFmPDQXCntGmRm::crt_StudyWindow()
 {

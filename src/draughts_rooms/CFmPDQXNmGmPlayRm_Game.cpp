@@ -31,57 +31,9 @@
 namespace pdplayroom_game {
 // A tick this early still counts its second: timers fire a little before or after their time.
 constexpr int64_t kTickSlackMs = 250;
-
-const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
-{
-    switch (s) {
-    case 1: return &r.WAVEHANDLE_S1;
-    case 2: return &r.WAVEHANDLE_S2;
-    case 3: return &r.WAVEHANDLE_S3;
-    case 4: return &r.WAVEHANDLE_S4;
-    case 5: return &r.WAVEHANDLE_S5;
-    case 6: return &r.WAVEHANDLE_S6;
-    case 7: return &r.WAVEHANDLE_S7;
-    case 8: return &r.WAVEHANDLE_S8;
-    case 9: return &r.WAVEHANDLE_S9;
-    case 10: return &r.WAVEHANDLE_S10M;
-    case 20: return &r.WAVEHANDLE_S20M;
-    case 30: return &r.WAVEHANDLE_S30M;
-    case 40: return &r.WAVEHANDLE_S40M;
-    default: return nullptr;
-    }
-}
-
-QString clock_Text(int32_t secs, bool onefield)
-{
-    const int32_t s = secs < 0 ? 0 : secs;
-    if (onefield)
-        return QString::number(s);
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 } // namespace pdplayroom_game
 
 using namespace pdplayroom_game;
-
-// Requests go through the draughts handler; without one nothing is sent.
-TKZPDTrsBean *TFmPDQXNmGmPlayRm::bean() const
-{
-    return pdTrsBean();
-}
-
-// Questions run through the main window; the answer finds the room again and only acts when the
-// room is still open and on the same game.
-void TFmPDQXNmGmPlayRm::ask(const QString &key, std::function<void(TFmPDQXNmGmPlayRm *, bool)> then)
-{
-    if (!m_Host)
-        return;
-    QPointer<TFmPDQXNmGmPlayRm> self(this);
-    const int32_t serial = Gm_Serial;
-    m_Host->ask_Query_IC(tenroText(key), tenroText(key), [self, serial, then](bool yes) {
-        if (self && self->Gm_Serial == serial)
-            then(self, yes);
-    });
-}
 
 // ---- arranging a game
 
@@ -201,7 +153,7 @@ void TFmPDQXNmGmPlayRm::start_Clocks(int32_t fstlftm, int32_t sctlftm)
     GmTm_Sct.tm_remall = sctlftm;
 }
 
-void TFmPDQXNmGmPlayRm::set_QPHeader(int32_t rstcode)
+void TFmPDQXNmGmPlayRm::set_QPProp(int32_t rstcode)
 {
     TKZPDQiPu *qp = qp_Record();
     if (!qp)
@@ -231,7 +183,7 @@ void TFmPDQXNmGmPlayRm::doGm_Start(const QString &fstusid, const QString &sctusi
     if (player && m_Host)
         m_Host->set_GmRsting(false);
     PdCtrl_Mnger->game_Start(GM_RuleInfo, fstusid, sctusid);
-    set_QPHeader(PDNRST_NONE);
+    set_QPProp(PDNRST_NONE);
     set_GmUsRmShowInfo();
     TKZPDQiPuGrid::doSGrid_DelAllPdn(StGrid_Stmv);
     setSkin_IsLkOn(!player);
@@ -275,11 +227,7 @@ void TFmPDQXNmGmPlayRm::set_GmUsRmShowInfo()
     };
     face(Image_WTFace, GmUserObj_Fst.get(), Fst_Missing);
     face(Image_BKFace, GmUserObj_Sct.get(), Sct_Missing);
-    const int32_t tb = GM_RuleInfo.time_base;
-    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(tb));
-    Label_SctTmInfo->setText(
-        tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
-        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
+    show_TimeRule();
     if (GM_RuleInfo.regt_count > 0)
         add_GmInfo_ToWeb(
             tenroText("GAME_PMTREGRET") + QStringLiteral(" :")
@@ -287,46 +235,6 @@ void TFmPDQXNmGmPlayRm::set_GmUsRmShowInfo()
 }
 
 // ---- moves
-
-void TFmPDQXNmGmPlayRm::doGm_GoStn_Self()
-{
-    cal_Stop();
-    // The manager has passed the turn: the mover is the side not to move now.
-    const bool moverfst = !PdCtrl_Mnger->Is_GmFstTurn;
-    TKZHanvoGmTmMng &t = moverfst ? GmTm_Fst : GmTm_Sct;
-    // A clock already run out earns no increment: the time-out follows the move at once.
-    const bool overtime = t.tm_remall < 0;
-    const int32_t newtm = overtime ? t.tm_remall : t.tm_remall + GM_RuleInfo.time_adsec;
-    GmTmMng_ReSetTmVal(moverfst, newtm);
-    const QString smp = PdCtrl_Mnger->get_LastMvPdnStr(true);
-    if (!smp.isEmpty())
-        TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, smp, true);
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_NGm_GmMvStn(get_RoomNum(), own_Id(), overtime ? 0 : newtm, PdCtrl_Mnger->get_LastMvPdnStr(false));
-    if (overtime) {
-        dts_SfGmOver_TmFw();
-        return;
-    }
-    do_Verdict();
-}
-
-void TFmPDQXNmGmPlayRm::do_Verdict()
-{
-    QString text;
-    const int32_t v = CKZPDLogicDef::get_PdnRstByBdRst(PdCtrl_Mnger->get_NowBoardResult(text));
-    if (!text.isEmpty())
-        add_ChatMsg(v == PDNRST_NONE ? TKZWebMsgUtil::get_GmRuNtWebMsg(text) : TKZWebMsgUtil::get_GmRstNtWebMsg(text));
-    const int32_t seat = is_SelfIsFirst();
-    if (v == PDNRST_EQ) {
-        do_SfGmOver_SfSysStdOff();
-    } else if (v == PDNRST_WTWIN || v == PDNRST_BKWIN) {
-        const bool won = (v == PDNRST_WTWIN) == (seat == 1);
-        won ? do_SfGmOver_SfSysWin() : do_SfGmOver_SfSysLoss();
-    } else {
-        set_ButtonOpe();
-        cal_Start();
-    }
-}
 
 void TFmPDQXNmGmPlayRm::doGm_GoStn_Other(const QString &pdnstr, int32_t lftm)
 {
@@ -355,45 +263,6 @@ void TFmPDQXNmGmPlayRm::doGm_GoStn_Other(const QString &pdnstr, int32_t lftm)
         return;
     }
     do_Verdict();
-}
-
-void TFmPDQXNmGmPlayRm::do_SfGmOver_SfSysWin()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_NGm_SfWin(get_RoomNum());
-}
-
-void TFmPDQXNmGmPlayRm::do_SfGmOver_SfSysLoss()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_NGm_RuleOVF(get_RoomNum());
-}
-
-void TFmPDQXNmGmPlayRm::do_SfGmOver_SfSysStdOff()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_NGm_SysRuEql(get_RoomNum());
-}
-
-void TFmPDQXNmGmPlayRm::doGm_Pause()
-{
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY)
-        return;
-    cal_Stop();
-    PdCtrl_Mnger->game_Pause();
-    set_ButtonOpe();
-}
-
-void TFmPDQXNmGmPlayRm::doGm_Continue()
-{
-    if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPAUSE)
-        return;
-    PdCtrl_Mnger->game_Continue();
-    cal_Start();
-    set_ButtonOpe();
 }
 
 // ---- clocks
@@ -428,74 +297,7 @@ void TFmPDQXNmGmPlayRm::Timer_CalTimer()
     Cal_Done = std::max(Cal_Done, due);
     const int32_t serial = Gm_Serial;
     for (int64_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
-        cal_Tick();
-}
-
-void TFmPDQXNmGmPlayRm::cal_Tick()
-{
-    const bool fst = PdCtrl_Mnger->Is_GmFstTurn;
-    TKZHanvoGmTmMng &t = fst ? GmTm_Fst : GmTm_Sct;
-    if (t.tm_remall >= 0) {
-        --t.tm_remall;
-        if (t.tm_remall < 60)
-            GmTmMng_SctSound(t.tm_remall);
-        GmTmMng_OnlyShow(fst, true);
-        return;
-    }
-    // Run out: the clock stops; only the owner of that clock reports it.
-    cal_Stop();
-    if (PdCtrl_Mnger->UsTp_Self == (fst ? 1 : 2) && is_SelfPlayGming())
-        dts_SfGmOver_TmFw();
-}
-
-void TFmPDQXNmGmPlayRm::dts_SfGmOver_TmFw()
-{
-    doGm_Pause();
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_NGm_TmOVF(get_RoomNum());
-    if (IS_SDPLAY && m_Res)
-        play_Wave(m_Res->WAVEHANDLE_CSPF);
-}
-
-void TFmPDQXNmGmPlayRm::play_Wave(const QByteArray &wave)
-{
-    if (m_BdHost && !wave.isEmpty())
-        m_BdHost->play_PDSound(wave);
-}
-
-void TFmPDQXNmGmPlayRm::GmTmMng_OnlyShow(bool isfst, bool isenb)
-{
-    const TKZHanvoGmTmMng &t = isfst ? GmTm_Fst : GmTm_Sct;
-    QLabel *l = isfst ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
-    bool &onefield = Clock_OneField[isfst ? 0 : 1];
-    // Under ten seconds the running clock shows the seconds alone, for the rest of the room's life.
-    if (isenb && t.tm_remall >= 0 && t.tm_remall <= 9)
-        onefield = true;
-    l->setText(clock_Text(t.tm_remall, onefield));
-    l->setEnabled(isenb);
-}
-
-void TFmPDQXNmGmPlayRm::GmTmMng_ReSetTmVal(bool isfst, int32_t rmtm)
-{
-    (isfst ? GmTm_Fst : GmTm_Sct).tm_remall = rmtm;
-    GmTmMng_OnlyShow(true, !isfst);
-    GmTmMng_OnlyShow(false, isfst);
-}
-
-void TFmPDQXNmGmPlayRm::GmTmMng_SctSound(int32_t scnd)
-{
-    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-    if ((st && st->INFO_CLOSESNDSD) || !IS_SDPLAY || !m_Res)
-        return;
-    if (const QByteArray *w = voice_Call(*m_Res, scnd))
-        play_Wave(*w);
-}
-
-void TFmPDQXNmGmPlayRm::Timer_HeatBeatTimer()
-{
-    const int32_t seat = is_SelfIsFirst();
-    if ((seat == 1 || seat == 2) && m_Host)
-        m_Host->dts_SdHrtBeatWithGmPlay(get_RoomNum(), (seat == 1 ? GmTm_Fst : GmTm_Sct).tm_remall, 1);
+        clock_Tick();
 }
 
 // ---- take-back
@@ -564,42 +366,13 @@ void TFmPDQXNmGmPlayRm::doGm_doReg_St()
 
 void TFmPDQXNmGmPlayRm::doGm_GmToEq_Apply()
 {
-    Btn_StandOff->setEnabled(false);
-    if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive())
-        return;
-    if (AppStdOff_Count >= kMaxStdOff) {
-        add_GmInfo_ToWeb(tenroText("MSG_GMRMSTDOFFOVF"));
-        return;
-    }
-    ask(QStringLiteral("MSG_ASAPPSTDOFF"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
-        // The game may have moved on while the box was open.
-        if (!yes || rm->AppStdOff_Count >= kMaxStdOff || rm->PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY) {
-            rm->set_ButtonOpe();
-            return;
-        }
-        rm->doGm_Pause();
-        ++rm->AppStdOff_Count;
-        if (TKZPDTrsBean *b = rm->bean())
-            b->dSnd_NGm_EquApplay(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(
-            rm->AppStdOff_Count < kMaxStdOff
-                ? tenroText("MSG_GMRMSTDOFF")
-                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                : tenroText("MSG_GMRMSTDOFFOVF"));
-        rm->set_ButtonOpe();
-    });
+    apply_StdOff(Btn_StandOff, false, {});
 }
 
 void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecAp(const QString &usid)
 {
     if (is_SelfPlayGming()) {
-        ask(QStringLiteral("MSG_APPSTDOFF"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
-            if (yes)
-                rm->doGm_Pause();
-            if (TKZPDTrsBean *b = rm->bean())
-                b->dSnd_NGm_EquRst(rm->get_RoomNum(), yes);
-        });
+        answer_StdOff(QString());
         return;
     }
     add_GmInfo_ToWeb(turn_Key("MSG_APPSTDOFFUS", nick_Of(usid)));
@@ -613,25 +386,6 @@ void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)
 }
 
 // ---- resignation and leaving
-
-void TFmPDQXNmGmPlayRm::dts_SfGmOver_Snd()
-{
-    if (!is_SelfPlayGming())
-        return;
-    ask(QStringLiteral("MSG_ACQSURRD"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
-        if (yes && rm->is_SelfPlayGming())
-            rm->do_SfGmOver_SelfSurnd();
-    });
-}
-
-void TFmPDQXNmGmPlayRm::do_SfGmOver_SelfSurnd()
-{
-    doGm_Pause();
-    // After the pause, which sets the buttons again: one resignation is enough.
-    Btn_ToLoss->setEnabled(false);
-    if (TKZPDTrsBean *b = bean())
-        b->dSnd_NGm_Surnd(get_RoomNum());
-}
 
 void TFmPDQXNmGmPlayRm::to_CloseRoom()
 {
@@ -650,35 +404,6 @@ void TFmPDQXNmGmPlayRm::to_CloseRoom()
 }
 
 // ---- the end of a game
-
-int32_t TFmPDQXNmGmPlayRm::get_GameOverFlashId(const QString &winscr) const
-{
-    const int32_t code = TKZPDQiPu::get_GameOverItval(winscr);
-    const int32_t seat = is_SelfIsFirst();
-    switch (code) {
-    case PDNRST_EQ: return 7;
-    case PDNRST_WTWIN: return seat == 2 ? 4 : 2;
-    case PDNRST_BKWIN: return seat == 1 ? 5 : 1;
-    default: return -1;
-    }
-}
-
-void TFmPDQXNmGmPlayRm::doSet_UsIf_GmRst(const QString &rsscr)
-{
-    const int32_t code = TKZPDQiPu::get_GameOverItval(rsscr);
-    if (code == PDNRST_WTWIN) {
-        Img_RstF_WT->show();
-        SpTm_Wt_AllTm->hide();
-    } else if (code == PDNRST_BKWIN) {
-        Img_RstF_BK->show();
-        SpTm_BK_AllTm->hide();
-    } else {
-        if (m_Res)
-            Img_RstF_EQ->setPixmap(QPixmap::fromImage(code == PDNRST_EQ ? m_Res->SGmRstPng_S : m_Res->SGmRstPng_N));
-        Img_RstF_EQ->show();
-        SpTm_DisCnt->hide();
-    }
-}
 
 void TFmPDQXNmGmPlayRm::doGm_Over(const QString &, const QString &ovrst)
 {
@@ -706,15 +431,6 @@ void TFmPDQXNmGmPlayRm::doGm_Over(const QString &, const QString &ovrst)
     if (st && st->INFO_USER_IsOverFlash && m_Host)
         m_Host->showDlg_Flash(get_GameOverFlashId(ovrst));
     refresh_UsScmDgm();
-}
-
-void TFmPDQXNmGmPlayRm::do_Save_GmQp(const QString &ovrst)
-{
-    TKZPDQiPu *qp = qp_Record();
-    if (!qp || !m_Host)
-        return;
-    set_QPHeader(TKZPDQiPu::get_GameOverItval(ovrst));
-    m_Host->save_PDRecord(*qp);
 }
 
 // ---- buttons and skin

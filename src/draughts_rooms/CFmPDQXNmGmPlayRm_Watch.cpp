@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 
 // Watching a room in any state, the own return to a running game, a player's disconnection and
-// return with the 300-second count-down, refused rematches and browsing the moves.
+// return with the 300-second count-down and refused rematches.
 
 void TFmPDQXNmGmPlayRm::fill_GridFromHistory()
 {
@@ -65,7 +65,7 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_DsNtBack(int32_t rmid, int32_t wtlftm, int32_
     if (player && m_Host)
         m_Host->set_GmRsting(false);
     PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct, strec);
-    set_QPHeader(PDNRST_NONE);
+    set_QPProp(PDNRST_NONE);
     set_GmUsRmShowInfo();
     set_GmUsPnlOrder();
     set_UserListGMOrder();
@@ -122,7 +122,7 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_InGmOrNt(int32_t rmid, int32_t rmstus, const 
     if (Status_CntGm != RMST_NONE) {
         start_Clocks(fstuslftm, sctuslftm);
         PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct, gmstrec);
-        set_QPHeader(Status_CntGm == RMST_PLAYING ? PDNRST_NONE : TKZPDQiPu::get_GameOverItval(ovrst));
+        set_QPProp(Status_CntGm == RMST_PLAYING ? PDNRST_NONE : TKZPDQiPu::get_GameOverItval(ovrst));
         set_GmUsRmShowInfo();
         set_GmUsPnlOrder();
         set_UserListGMOrder();
@@ -168,31 +168,15 @@ void TFmPDQXNmGmPlayRm::gm_UserDisNet(bool sfjdg)
     Sct_Missing = !is_UserInHall(gmusid_sct);
     const bool player = is_SelfGmUser();
     if (sfjdg && (Fst_Missing || Sct_Missing)) {
-        PdCtrl_Mnger->Is_InDiscont = true;
-        cal_Stop();
-        Timer_HeatBeat->stop();
-        time_discont = kDisconSecs;
+        QStringList missing;
         if (Fst_Missing)
-            add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(gmusid_fst) + QStringLiteral(" 】")
-                             + tenroText("MSG_DISCONNECTSONE"));
+            missing << nick_Of(gmusid_fst);
         if (Sct_Missing)
-            add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(gmusid_sct) + QStringLiteral(" 】")
-                             + tenroText("MSG_DISCONNECTSONE"));
-        SpTm_DisCnt->setText(QString::number(time_discont));
-        SpTm_DisCnt->show();
-        Timer_DisCt->start();
-        set_ButtonOpe();
+            missing << nick_Of(gmusid_sct);
+        start_DisConnect(missing);
         return;
     }
-    Timer_DisCt->stop();
-    SpTm_DisCnt->hide();
-    PdCtrl_Mnger->Is_InDiscont = false;
-    cal_Start();
-    if (player) {
-        Timer_HeatBeat->start();
-        doGm_Continue();
-    }
-    set_ButtonOpe();
+    end_DisConnect(player);
 }
 
 void TFmPDQXNmGmPlayRm::Timer_DisCtTimer()
@@ -263,89 +247,4 @@ void TFmPDQXNmGmPlayRm::doNt_Rec_ReGmNo(bool ownagree, bool chgagree)
     QString html = TKZWebMsgUtil::get_RmNtWebMsg(QStringLiteral("\x01"));
     html.replace(QLatin1Char('\x01'), esc.join(QStringLiteral("<br>")));
     add_ChatMsg(html);
-}
-
-// ---- browsing
-
-void TFmPDQXNmGmPlayRm::select_GridCell(int32_t col, int32_t row)
-{
-    if (col < 0 || row < 0 || row >= StGrid_Stmv->rowCount() || col >= StGrid_Stmv->columnCount())
-        return;
-    StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TFmPDQXNmGmPlayRm::select_MoveCell(int32_t stidx)
-{
-    int32_t col = -1, row = -1;
-    TKZPDQiPuGrid::get_GridColRow(stidx, qp_Record(), col, row);
-    select_GridCell(col, row);
-}
-
-bool TFmPDQXNmGmPlayRm::goQP_Start()
-{
-    if (!PdCtrl_Mnger->goGmQP_Start())
-        return false;
-    select_GridCell(0, 0);
-    return true;
-}
-
-bool TFmPDQXNmGmPlayRm::goQP_Pres()
-{
-    if (!PdCtrl_Mnger->goGmQP_Pres())
-        return false;
-    select_MoveCell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
-}
-
-bool TFmPDQXNmGmPlayRm::goQP_Next()
-{
-    if (!PdCtrl_Mnger->goGmQP_Next())
-        return false;
-    select_MoveCell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
-}
-
-bool TFmPDQXNmGmPlayRm::goQP_End()
-{
-    if (!PdCtrl_Mnger->goGmQP_End())
-        return false;
-    select_MoveCell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
-}
-
-bool TFmPDQXNmGmPlayRm::goQP_Jump(int32_t jmpto)
-{
-    if (!PdCtrl_Mnger->goGmQP_Jump(jmpto))
-        return false;
-    select_MoveCell(PdCtrl_Mnger->qp_now_stidx);
-    return true;
-}
-
-void TFmPDQXNmGmPlayRm::StGrid_StmvCellPress(int32_t row, int32_t col)
-{
-    auto cell = [this](int32_t c, int32_t r) {
-        const QTableWidgetItem *it = StGrid_Stmv->item(r, c);
-        return it ? it->text() : QString();
-    };
-    if (StGrid_Stmv->rowCount() < 1 || cell(0, 0) != QLatin1String("1") || row < 0 || col < 0
-        || row >= StGrid_Stmv->rowCount() || col > 2)
-        return;
-    int32_t c = col, r = row;
-    const QString hit = cell(col, row);
-    if (hit == QLatin1String("...")) {
-        c = 0;
-        r = 0;
-    } else if (hit.isEmpty() && col == 2) {
-        c = 1;
-    } else if (!hit.isEmpty() && col == 0) {
-        c = 1;
-        if (cell(1, row) == QLatin1String("...")) {
-            c = 0;
-            r = 0;
-        }
-    }
-    select_GridCell(c, r);
-    const int32_t idx = TKZPDQiPuGrid::get_GridSelIdx(c, r, qp_Record());
-    if (idx >= 0)
-        goQP_Jump(idx);
 }

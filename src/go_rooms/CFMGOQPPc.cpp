@@ -1,6 +1,5 @@
 #include "CFMGOQPPc.h"
 
-#include "CDlgQPPcServSgf.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroQPPcMng.h"
@@ -41,8 +40,8 @@ TFMGOQPPc::TFMGOQPPc(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardHost *board
     Mng_QPPC = std::make_unique<TTenroQPPcMng>(Panel_BDBase, 19, ResMix, BoardHost);
     Panel_BDBase->installEventFilter(this);
     set_BtnState();
-    dlg_qplist = std::make_unique<TDlgQPPcServSgf>(this, QPPC_GO_ROOMID);
-    dlg_qplist->setWindowFlag(Qt::Window);
+    if (Host)
+        dlg_qplist = Host->crt_GoSvSgfDlg(this, QPPC_GO_ROOMID);
     is_bocqp = false;
     load_BasePage();
 }
@@ -51,7 +50,6 @@ TFMGOQPPc::~TFMGOQPPc()
 {
     if (dlg_qplist)
         dlg_qplist->close();
-    dlg_qplist.reset();
     Web_Util.reset();
     // The board draws on Panel_BDBase: gone before the widgets.
     Mng_QPPC.reset();
@@ -273,36 +271,60 @@ void TFMGOQPPc::set_BtnState()
 
 // ---------------------------------------------------------------- records
 
+IGoSvSgfDlg *TFMGOQPPc::list_Dlg() const
+{
+    return dynamic_cast<IGoSvSgfDlg *>(dlg_qplist.data());
+}
+
 void TFMGOQPPc::show_RecordDlg()
 {
-    dlg_qplist->show_Dlg();
+    QWidget *d = dlg_qplist.data();
+    if (!d)
+        return;
+    if (d->isVisible()) {
+        d->setWindowState(d->windowState() & ~Qt::WindowMinimized);
+        d->raise();
+        d->activateWindow();
+        return;
+    }
+    if (QWidget *w = window())
+        d->move(w->geometry().center() - d->rect().center());
+    d->show();
 }
 
 void TFMGOQPPc::rec_QXGmQPListInfo(const QString &usid, const QList<TenroSGF_Info> &sgflist)
 {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->add_SgfListInfo(usid, sgflist);
+    if (IGoSvSgfDlg *l = list_Dlg()) {
+        l->set_OpeCtrlEnable(true);
+        l->add_SgfListInfo(usid, sgflist);
+    }
     show_RecordDlg();
 }
 
 void TFMGOQPPc::rec_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &sgflist)
 {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->add_VRGmQPListInfo(sgflist);
+    if (IGoSvSgfDlg *l = list_Dlg()) {
+        l->set_OpeCtrlEnable(true);
+        l->add_VRGmQPListInfo(sgflist);
+    }
     show_RecordDlg();
 }
 
 void TFMGOQPPc::rec_BocQPListInfo(const QList<TenroVRGmQPList_Info> &sgflist)
 {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->add_BocQPListInfo(sgflist);
+    if (IGoSvSgfDlg *l = list_Dlg()) {
+        l->set_OpeCtrlEnable(true);
+        l->add_BocQPListInfo(sgflist);
+    }
     show_RecordDlg();
 }
 
 void TFMGOQPPc::take_ServerRecord(const QString &qpinfo)
 {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->hide_Dlg();
+    if (IGoSvSgfDlg *l = list_Dlg()) {
+        l->set_OpeCtrlEnable(true);
+        l->hide_Dlg();
+    }
     ini_StonesInfo(qpinfo);
 }
 

@@ -3,6 +3,7 @@
 #include "CTenroFrameInterface.h"
 #include "IGoRooms.h"
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class QTextBrowser;
 class QWidget;
 class IGoBoardHost;
 class IGoVRGmRoomHost;
-class TDlgQPPcServSgf;
+class IGoSvSgfDlg;
 class TKZWebBSUtil;
 class TTenroQPPcMng;
 
@@ -90,10 +91,10 @@ public:
     void rfh_DgmPage(int32_t stidx);
 
     TTenroQPPcMng *manager() const { return Mng_QPPC.get(); }
-    TDlgQPPcServSgf *record_Dlg() const { return dlg_qplist.get(); }
+    QWidget *record_Dlg() const { return dlg_qplist.data(); }
 
     std::unique_ptr<TTenroQPPcMng> Mng_QPPC;
-    std::unique_ptr<TDlgQPPcServSgf> dlg_qplist;
+    QPointer<QWidget> dlg_qplist;
     TKZmcDgmBocListMng ScmDgm_BOC;
     bool is_bocqp = false;
     int32_t Now_StIdx = 0;
@@ -127,6 +128,7 @@ private:
     void take_ServerRecord(const QString &qpinfo);
     void take_Dgms(const QList<TKZHanvoSmcDgm> &bcsdgmlist);
     void show_RecordDlg();
+    IGoSvSgfDlg *list_Dlg() const;
 
     IGoVRGmRoomHost *Host = nullptr;
     IGoBoardHost *BoardHost = nullptr;

@@ -2,6 +2,7 @@
 // leaving, the study window and the board view buttons.
 #include "CFmGOQXCntGmRm.h"
 
+#include "CGoRoomParts.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTimeShow.h"
@@ -40,36 +41,12 @@ constexpr int PLAYERPNL_W = 108;
 constexpr int BTMBAR_H = 38;
 const char *const MEMO_SEPARATOR = "=========";
 
-TKZImgGdiBitBtn *btn(QWidget *parent, const char *name)
-{
-    auto *b = new TKZImgGdiBitBtn(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-QLabel *lbl(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-QWidget *pnl(QWidget *parent, const char *name)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 TKZTimeShow *clock(QWidget *parent, const char *name)
 {
     auto *t = new TKZTimeShow(parent);
     t->setObjectName(QString::fromLatin1(name));
     t->setMinimumSize(96, 28);
     return t;
-}
-QAction *act(QMenu *menu, const char *name)
-{
-    auto *a = menu->addAction(QString::fromLatin1(name));
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
 }
 } // namespace fmgoqxcntgmrm_detail
 
@@ -97,12 +74,7 @@ TFmGOQXCntGmRm::TFmGOQXCntGmRm(QWidget *aowner, IGoPlayRoomHost *host, IGoCntGmR
     ini_RoomSkin();
     connect_Controls();
     set_GmBtnsByStatus();
-    if (ResMix) {
-        Img_RstF_BK->setPixmap(QPixmap::fromImage(ResMix->SGmRstPng_W));
-        Img_RstF_WT->setPixmap(QPixmap::fromImage(ResMix->SGmRstPng_W));
-    }
-    for (QLabel *l : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ})
-        l->hide();
+    GoRoomParts::ini_ResultFlags(ResMix, Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ);
     SpTm_BK->show();
     SpTm_WT->show();
 }
@@ -117,6 +89,7 @@ TFmGOQXCntGmRm::~TFmGOQXCntGmRm()
 void TFmGOQXCntGmRm::crt_Controls()
 {
     using namespace fmgoqxcntgmrm_detail;
+    using namespace GoRoomParts;
     auto *root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     Panel_LeftBase = pnl(this, "Panel_LeftBase");
@@ -198,19 +171,12 @@ void TFmGOQXCntGmRm::crt_Controls()
          Lb_BkEatCap, Label_BlackEat, Img_RstF_BK);
     side(Panel_SctUser, false, Image_WTFace, ImgStone_S, Label_WhiteName, SpTm_WT, Lb_WtSctCap, Label_WhiteSecCout,
          Lb_WtEatCap, Label_WhiteEat, Img_RstF_WT);
-    {
-        auto *v = new QVBoxLayout(Panel_GmInfo);
-        v->setContentsMargins(0, 0, 0, 0);
-        Label_LmtmInfo = lbl(Panel_GmInfo, "Label_LmtmInfo");
-        Label_SctTmInfo = lbl(Panel_GmInfo, "Label_SctTmInfo");
-        Img_RstF_EQ = lbl(Panel_GmInfo, "Img_RstF_EQ");
-        SpTm_DisCnt = clock(Panel_GmInfo, "SpTm_DisCnt");
+    crt_GmInfo(Panel_GmInfo, Label_LmtmInfo, Label_SctTmInfo, Img_RstF_EQ, [this](QWidget *panel) {
+        SpTm_DisCnt = fmgoqxcntgmrm_detail::clock(panel, "SpTm_DisCnt");
         SpTm_DisCnt->set_S_TimeSize(2);
-        for (QWidget *w : {static_cast<QWidget *>(Label_LmtmInfo), static_cast<QWidget *>(Label_SctTmInfo),
-                           static_cast<QWidget *>(Img_RstF_EQ), static_cast<QWidget *>(SpTm_DisCnt)})
-            v->addWidget(w);
-        SpTm_DisCnt->hide();
-    }
+        return SpTm_DisCnt;
+    });
+    SpTm_DisCnt->hide();
     for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
         p->resize(PLAYERPNL_W, p->sizeHint().height());
 
@@ -232,15 +198,13 @@ void TFmGOQXCntGmRm::crt_Controls()
     {
         auto *h = new QHBoxLayout(Pnl_LkOnTools);
         h->setContentsMargins(0, 0, 0, 0);
-        for (auto [ptr, name] : {std::pair{&Btn_goStart, "Btn_goStart"},
-                                 {&Btn_goPres5, "Btn_goPres5"},
-                                 {&Btn_goPres, "Btn_goPres"},
-                                 {&Btn_goNext, "Btn_goNext"},
-                                 {&Btn_goNext5, "Btn_goNext5"},
-                                 {&Btn_goEnd, "Btn_goEnd"}}) {
-            *ptr = btn(Pnl_LkOnTools, name);
-            h->addWidget(*ptr);
-        }
+        add_Buttons(Pnl_LkOnTools, h,
+                    {{&Btn_goStart, "Btn_goStart"},
+                     {&Btn_goPres5, "Btn_goPres5"},
+                     {&Btn_goPres, "Btn_goPres"},
+                     {&Btn_goNext, "Btn_goNext"},
+                     {&Btn_goNext5, "Btn_goNext5"},
+                     {&Btn_goEnd, "Btn_goEnd"}});
         Edit_GoJump = new QLineEdit(Pnl_LkOnTools);
         Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
         Edit_GoJump->setFixedWidth(40);
@@ -271,49 +235,23 @@ void TFmGOQXCntGmRm::crt_Controls()
     rv->addWidget(Wbw_LkOnChat, 2);
     {
         auto *h = new QHBoxLayout;
-        for (auto [ptr, name] : {std::pair{&Btn_RExtRoom, "Btn_RExtRoom"},
-                                 {&Btn_RMenu, "Btn_RMenu"},
-                                 {&Btn_RStudy, "Btn_RStudy"},
-                                 {&Btn_RShowNum, "Btn_RShowNum"},
-                                 {&Btn_ROrbit, "Btn_ROrbit"}}) {
-            *ptr = btn(Pnl_Rgt_LkOnBase, name);
-            h->addWidget(*ptr);
-        }
+        add_RoomButtons(Pnl_Rgt_LkOnBase, h, Btn_RExtRoom, Btn_RMenu, Btn_RStudy, Btn_RShowNum, Btn_ROrbit);
         rv->addLayout(h);
         auto *h2 = new QHBoxLayout;
-        Btn_ChatImgs = btn(Pnl_Rgt_LkOnBase, "Btn_ChatImgs");
-        Btn_PreChatMsg = btn(Pnl_Rgt_LkOnBase, "Btn_PreChatMsg");
-        Edit_Chat = new QLineEdit(Pnl_Rgt_LkOnBase);
-        Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-        Edit_Chat->setMaxLength(100);
-        h2->addWidget(Btn_ChatImgs);
-        h2->addWidget(Btn_PreChatMsg);
-        h2->addWidget(Edit_Chat, 1);
+        add_ChatLine(Pnl_Rgt_LkOnBase, h2, Btn_ChatImgs, Btn_PreChatMsg, Edit_Chat);
         rv->addLayout(h2);
     }
 
     Timer_GmReady = new QTimer(this);
     Timer_GmReady->setInterval(1000);
-    Timer_Cal = new QTimer(this);
-    Timer_Cal->setInterval(1000);
-    Timer_HeatBeat = new QTimer(this);
-    Timer_HeatBeat->setInterval(30000);
-    Timer_DisCt = new QTimer(this);
-    Timer_DisCt->setInterval(1000);
+    crt_Timers(this, Timer_Cal, Timer_HeatBeat, Timer_DisCt);
 
     PopMenu_User = new QMenu(this);
-    MenuUs_PlayApply = act(PopMenu_User, "MenuUs_PlayApply");
-    MenuUs_Usinfo = act(PopMenu_User, "MenuUs_Usinfo");
-    PopMenu_User->addSeparator();
-    MenuUs_UsAddFd = act(PopMenu_User, "MenuUs_UsAddFd");
-    MenuUs_UsSetPris = act(PopMenu_User, "MenuUs_UsSetPris");
-    MenuUs_SdMsg = act(PopMenu_User, "MenuUs_SdMsg");
-    MenuUs_TrsMoney = act(PopMenu_User, "MenuUs_TrsMoney");
+    add_UsMenuActs(PopMenu_User, true, MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg,
+                   MenuUs_TrsMoney);
     MenuUsMNG_FT = new QMenu(PopMenu_User);
     PopMenu_User->addMenu(MenuUsMNG_FT)->setObjectName(QStringLiteral("MenuUsMNG_FT"));
-    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MenuUsMNG_FBTAllChat");
-    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MenuUsMNG_FBTRmEnter");
-    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MenuUsMNG_FBTPTCom");
+    add_UsMngActs(MenuUsMNG_FT, MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom);
 
     R_UsOptMenu = new QMenu(this);
     Menu_CallMng = new QMenu(R_UsOptMenu);
@@ -377,15 +315,7 @@ void TFmGOQXCntGmRm::ini_RoomSkin()
         b->setFixedSize(24, 24);
         ++i;
     }
-    i = 1;
-    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
-        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, pic(&TTenroResourceMIX::NormToolsBtnList, i),
-                                              pic(&TTenroResourceMIX::NormToolsBtnAList, i), ui.SFT_NORM, true);
-        b->set_DrawBoard(false);
-        b->set_OnlyBdInHot(true);
-        b->resize(18, 18);
-        ++i;
-    }
+    GoRoomParts::skin_SideTools(ResMix, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, false);
     TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, pic(&TTenroResourceMIX::SBtnIcnList, 2),
                                           pic(&TTenroResourceMIX::SBtnIcnAList, 2), ui.SFT_NORM, true);
     Btn_ChatImgs->setFixedSize(24, 24);
@@ -482,11 +412,7 @@ void TFmGOQXCntGmRm::connect_Controls()
 
 bool TFmGOQXCntGmRm::ask_Query(const QString &title, const QString &text)
 {
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
-    a.title = title;
-    a.text = text;
-    return tenro_AskBox(a) == 1;
+    return GoRoomParts::ask_Query(title, text);
 }
 
 // ---------------------------------------------------------------- queries
@@ -588,11 +514,7 @@ void TFmGOQXCntGmRm::set_StoneSoundAffect(bool issd)
 
 void TFmGOQXCntGmRm::exit_Room()
 {
-    if (is_SelfPlayGming())
-        Host->set_GmRsting(false);
-    if (Host->is_FullScreen())
-        Host->opt_FullScreen();
-    Host->post_CloseRoom(get_RoomNum());
+    GoRoomParts::leave_Room(Host, get_RoomNum(), is_SelfPlayGming());
 }
 
 void TFmGOQXCntGmRm::Btn_RExtRoomClick()

@@ -3,6 +3,7 @@
 // others, the chat entry and the diagrams.
 #include "CFmGOQXCntGmRm.h"
 
+#include "CGoRoomParts.h"
 #include "CGoRoomUserColor.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
@@ -145,16 +146,10 @@ void TFmGOQXCntGmRm::reset_WebFont()
 
 void TFmGOQXCntGmRm::set_CanChat(bool canchat)
 {
-    const bool can = canchat && Host->IS_CanChatAll();
-    const bool same = Chat_Told && can == is_CanChatMsg;
-    Chat_Told = true;
-    is_CanChatMsg = is_CanDgmMsg = can;
-    Btn_PreChatMsg->set_S_Enabled(can);
-    Btn_ChatImgs->set_S_Enabled(can);
-    Edit_Chat->setEnabled(can);
-    if (!same)
-        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(
-            tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+    const QString tip = GoRoomParts::set_ChatCtrls(canchat && Host->IS_CanChatAll(), Chat_Told, is_CanChatMsg,
+                                                   is_CanDgmMsg, Btn_PreChatMsg, Btn_ChatImgs, Edit_Chat);
+    if (!tip.isEmpty())
+        add_ChatMsg(tip);
 }
 
 void TFmGOQXCntGmRm::send_ChatMsg(const QString &msgstr)
@@ -170,21 +165,12 @@ void TFmGOQXCntGmRm::send_ChatMsg(const QString &msgstr)
 
 void TFmGOQXCntGmRm::Edit_ChatKeyPress()
 {
-    const QString text = Edit_Chat->text();
-    Edit_Chat->clear();
-    Edit_Chat->setFocus();
-    send_ChatMsg(text);
+    send_ChatMsg(GoRoomParts::take_ChatLine(Edit_Chat));
 }
 
 void TFmGOQXCntGmRm::Btn_ChatImgsClick()
 {
-    QPointer<TFmGOQXCntGmRm> self(this);
-    const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-    if (!self || face.isEmpty())
-        return;
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
+    GoRoomParts::add_ChatFace(this, Host, Btn_ChatImgs, Edit_Chat);
 }
 
 void TFmGOQXCntGmRm::dts_RecChatMsg(const QString &userid, const QString &msg)
@@ -213,30 +199,16 @@ void TFmGOQXCntGmRm::dts_RecChatMsg(const QString &userid, int32_t msgid)
 
 void TFmGOQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 {
-    auto dgm = std::make_unique<TKZHanvoSmcDgm>(dgminfo);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     const TTenroUserInfo *sender =
-        me && me->user_id == dgm->sdgm_usid ? me : fmgoqxcntgm_panes::hallUser(dgm->sdgm_usid);
-    dgm->sdgm_usnick = sender ? sender->user_nickname : QString();
-    dgm->sdgm_uslvstr = sender ? TTenroUserInfo::getUserLevelString(sender->user_level) : QString();
-    for (const auto &d : List_ShowDgm)
-        if (d->sdgm_id == dgm->sdgm_id)
-            return;
-    List_ShowDgm.push_back(std::move(dgm));
-    const TKZHanvoSmcDgm &d = *List_ShowDgm.back();
-    QString lev, icon;
-    Host->get_UsWebLvAndIcon(d.sdgm_usid, lev, icon);
-    WBSUtil_Chat->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, lev,
-                                                                            d.sdgm_note, icon, false));
+        me && me->user_id == dgminfo.sdgm_usid ? me : fmgoqxcntgm_panes::hallUser(dgminfo.sdgm_usid);
+    if (const TKZHanvoSmcDgm *d = GoRoomParts::add_Dgm(List_ShowDgm, GoRoomParts::named_Dgm(dgminfo, sender)))
+        WBSUtil_Chat->add_WebShowMsg(GoRoomParts::dgm_Line(Host, *d));
 }
 
 void TFmGOQXCntGmRm::open_ScmDgm(const QString &dgmid)
 {
-    for (const auto &d : List_ShowDgm)
-        if (d->sdgm_id == dgmid) {
-            Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
-            return;
-        }
+    GoRoomParts::show_Dgm(Host, List_ShowDgm, dgmid, get_RoomNum(), is_CanDgmMsg);
 }
 
 // ---------------------------------------------------------------- user menu

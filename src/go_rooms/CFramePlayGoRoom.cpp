@@ -1,5 +1,6 @@
 #include "CFramePlayGoRoom.h"
 
+#include "CGoRoomParts.h"
 #include "CKZGnrlMainSnd.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
@@ -59,30 +60,6 @@ bool inGame(int32_t mode)
 {
     return mode == PLAYMOD_PLAY || mode == PLAYMOD_CALC || mode == PLAYMOD_PAUSE || mode == PLAYMOD_CALCDONE;
 }
-TKZImgGdiBitBtn *btn(QWidget *parent, const char *name)
-{
-    auto *b = new TKZImgGdiBitBtn(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-QLabel *lbl(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-QWidget *pnl(QWidget *parent, const char *name)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-QAction *act(QMenu *menu, const char *name)
-{
-    auto *a = menu->addAction(QString::fromLatin1(name));
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
 } // namespace frameplaygo_detail
 
 TFramePlayGoRoom::TFramePlayGoRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBoardHost *boardhost,
@@ -114,12 +91,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBo
     if (!Panel_Bottom->isHidden())
         set_ToolsPanelShow();
     Now_QPNumID = 0;
-    if (ResMix) {
-        Img_RstF_BK->setPixmap(QPixmap::fromImage(ResMix->SGmRstPng_W));
-        Img_RstF_WT->setPixmap(QPixmap::fromImage(ResMix->SGmRstPng_W));
-    }
-    for (QLabel *l : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ})
-        l->hide();
+    GoRoomParts::ini_ResultFlags(ResMix, Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ);
     if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
         add_user(me, false);
 }
@@ -133,6 +105,7 @@ TFramePlayGoRoom::~TFramePlayGoRoom()
 void TFramePlayGoRoom::crt_Controls()
 {
     using namespace frameplaygo_detail;
+    using namespace GoRoomParts;
     auto *root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     Panel_LeftBase = pnl(this, "Panel_LeftBase");
@@ -187,19 +160,12 @@ void TFramePlayGoRoom::crt_Controls()
          Label_BlackSecCout, Lb_BkEatCtCap, Label_BlackEAT, Img_RstF_BK, true);
     side(Panel_SctUser, ImgStone_S, Image_WTFace, Label_WhiteName, Shape_WtTimeBase, Label_WhiteTime, Lb_WtSctCtCap,
          Label_WhiteSecCout, Lb_WtEatCtCap, Label_WhiteEat, Img_RstF_WT, false);
-    {
-        auto *v = new QVBoxLayout(Panel_GmInfo);
-        v->setContentsMargins(0, 0, 0, 0);
-        Label_LmtmInfo = lbl(Panel_GmInfo, "Label_LmtmInfo");
-        Label_SctTmInfo = lbl(Panel_GmInfo, "Label_SctTmInfo");
-        Img_RstF_EQ = lbl(Panel_GmInfo, "Img_RstF_EQ");
-        ShpLabel_DisCont = new TSShapeLabel(Panel_GmInfo);
+    crt_GmInfo(Panel_GmInfo, Label_LmtmInfo, Label_SctTmInfo, Img_RstF_EQ, [this](QWidget *panel) {
+        ShpLabel_DisCont = new TSShapeLabel(panel);
         ShpLabel_DisCont->setObjectName(QStringLiteral("ShpLabel_DisCont"));
         ShpLabel_DisCont->set_Caption(QStringLiteral("05 : 00"));
-        for (QWidget *w : {static_cast<QWidget *>(Label_LmtmInfo), static_cast<QWidget *>(Label_SctTmInfo),
-                           static_cast<QWidget *>(Img_RstF_EQ), static_cast<QWidget *>(ShpLabel_DisCont)})
-            v->addWidget(w);
-    }
+        return ShpLabel_DisCont;
+    });
 
     // the two tool bars under the board, one shown at a time and centred by set_PanelBtmSkin
     Panel_LeftBtomTools = pnl(Panel_Bottom, "Panel_LeftBtomTools");
@@ -239,16 +205,14 @@ void TFramePlayGoRoom::crt_Controls()
         h->addWidget(Label_ChgCap);
         h->addWidget(Label_ChgUsNick, 1);
         h = row();
-        for (auto [ptr, name] : {std::pair{&Btn_goStart, "Btn_goStart"},
-                                 {&Btn_goPres5, "Btn_goPres5"},
-                                 {&Btn_goPres, "Btn_goPres"},
-                                 {&Btn_goNext, "Btn_goNext"},
-                                 {&Btn_goNext5, "Btn_goNext5"},
-                                 {&Btn_goEnd, "Btn_goEnd"},
-                                 {&Btn_goJump, "Btn_goJump"}}) {
-            *ptr = btn(Panel_ToDiscussBase, name);
-            h->addWidget(*ptr);
-        }
+        add_Buttons(Panel_ToDiscussBase, h,
+                    {{&Btn_goStart, "Btn_goStart"},
+                     {&Btn_goPres5, "Btn_goPres5"},
+                     {&Btn_goPres, "Btn_goPres"},
+                     {&Btn_goNext, "Btn_goNext"},
+                     {&Btn_goNext5, "Btn_goNext5"},
+                     {&Btn_goEnd, "Btn_goEnd"},
+                     {&Btn_goJump, "Btn_goJump"}});
         Edit_GoJump = new QLineEdit(Panel_ToDiscussBase);
         Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
         Edit_GoJump->setFixedWidth(40);
@@ -310,48 +274,23 @@ void TFramePlayGoRoom::crt_Controls()
         v->setContentsMargins(0, 0, 0, 0);
         auto *h = new QHBoxLayout;
         v->addLayout(h);
-        for (auto [ptr, name] : {std::pair{&Btn_RExtRoom, "Btn_RExtRoom"},
-                                 {&Btn_RMenu, "Btn_RMenu"},
-                                 {&Btn_RStudy, "Btn_RStudy"},
-                                 {&Btn_RShowNum, "Btn_RShowNum"},
-                                 {&Btn_ROrbit, "Btn_ROrbit"}}) {
-            *ptr = btn(Panel_RTButtom, name);
-            h->addWidget(*ptr);
-        }
+        add_RoomButtons(Panel_RTButtom, h, Btn_RExtRoom, Btn_RMenu, Btn_RStudy, Btn_RShowNum, Btn_ROrbit);
         auto *h2 = new QHBoxLayout;
         v->addLayout(h2);
-        Btn_ChatImgs = btn(Panel_RTButtom, "Btn_ChatImgs");
-        Btn_PreChatMsg = btn(Panel_RTButtom, "Btn_PreChatMsg");
-        Edit_Chat = new QLineEdit(Panel_RTButtom);
-        Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-        Edit_Chat->setMaxLength(100);
-        h2->addWidget(Btn_ChatImgs);
-        h2->addWidget(Btn_PreChatMsg);
-        h2->addWidget(Edit_Chat, 1);
+        add_ChatLine(Panel_RTButtom, h2, Btn_ChatImgs, Btn_PreChatMsg, Edit_Chat);
     }
 
-    Timer_Cal = new QTimer(this);
-    Timer_Cal->setInterval(1000);
-    Timer_HeatBeat = new QTimer(this);
-    Timer_HeatBeat->setInterval(30000);
-    Timer_DisCt = new QTimer(this);
-    Timer_DisCt->setInterval(1000);
+    crt_Timers(this, Timer_Cal, Timer_HeatBeat, Timer_DisCt);
 
     PopMenu_User = new QMenu(this);
-    MenuUs_PlayApply = act(PopMenu_User, "MenuUs_PlayApply");
-    MenuUs_Usinfo = act(PopMenu_User, "MenuUs_Usinfo");
-    MenuUs_UsAddFd = act(PopMenu_User, "MenuUs_UsAddFd");
-    MenuUs_UsSetPris = act(PopMenu_User, "MenuUs_UsSetPris");
-    MenuUs_SdMsg = act(PopMenu_User, "MenuUs_SdMsg");
-    MenuUs_TrsMoney = act(PopMenu_User, "MenuUs_TrsMoney");
+    add_UsMenuActs(PopMenu_User, false, MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg,
+                   MenuUs_TrsMoney);
     MenuUs_TickOff = act(PopMenu_User, "MenuUs_TickOff");
     MenuUs_ForbidMsg = act(PopMenu_User, "MenuUs_ForbidMsg");
     MenuUs_PermitMsg = act(PopMenu_User, "MenuUs_PermitMsg");
     MenuUs_UsDisOwner = act(PopMenu_User, "MenuUs_UsDisOwner");
     MenuUsMNG_FT = PopMenu_User->addMenu(QStringLiteral("MenuUsMNG_FT"));
-    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MenuUsMNG_FBTAllChat");
-    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MenuUsMNG_FBTRmEnter");
-    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MenuUsMNG_FBTPTCom");
+    add_UsMngActs(MenuUsMNG_FT, MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom);
 
     R_UsOptMenu = new QMenu(this);
     Menu_CallMng = R_UsOptMenu->addMenu(QStringLiteral("Menu_CallMng"));
@@ -376,11 +315,7 @@ void TFramePlayGoRoom::crt_Controls()
 
 bool TFramePlayGoRoom::ask_Query(const QString &title, const QString &text)
 {
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
-    a.title = title;
-    a.text = text;
-    return tenro_AskBox(a) == 1;
+    return GoRoomParts::ask_Query(title, text);
 }
 
 void TFramePlayGoRoom::send_Room(int32_t trsid, const QStringList &params)
@@ -434,12 +369,7 @@ void TFramePlayGoRoom::set_StoneSoundAffect(bool issd)
 
 void TFramePlayGoRoom::exit_Room()
 {
-    if (is_SelfSeated())
-        Host->set_GmRsting(false);
-    if (Host->is_FullScreen())
-        Host->opt_FullScreen();
-    // The main window frees the tab later: nothing of this frame may run after a synchronous free.
-    Host->post_CloseRoom(get_RoomNum());
+    GoRoomParts::leave_Room(Host, get_RoomNum(), is_SelfSeated());
 }
 
 void TFramePlayGoRoom::set_RMType_GMPlay()
@@ -462,6 +392,7 @@ void TFramePlayGoRoom::set_PlayRoomType(int32_t tp)
 void TFramePlayGoRoom::set_ButtonOpe()
 {
     using namespace frameplaygo_detail;
+    using namespace GoRoomParts;
     const TTenroGamePlayManager &mng = *Mng_GamePlay;
     const int32_t m = mng.Now_Mod;
     const bool orbit = mng.Game_Rule.orbit_judge;
@@ -572,6 +503,7 @@ void TFramePlayGoRoom::set_PanelBtmSkin()
 void TFramePlayGoRoom::set_ToolsPanelShow()
 {
     using namespace frameplaygo_detail;
+    using namespace GoRoomParts;
     Panel_Bottom->setVisible(Panel_Bottom->isHidden());
     set_PanelBtmSkin();
     const bool shown = !Panel_Bottom->isHidden();
@@ -583,6 +515,7 @@ void TFramePlayGoRoom::set_ToolsPanelShow()
 void TFramePlayGoRoom::Btn_RExtRoomClick()
 {
     using namespace frameplaygo_detail;
+    using namespace GoRoomParts;
     if (!inGame(Mng_GamePlay->Now_Mod)) {
         exit_Room();
         return;
@@ -603,6 +536,7 @@ void TFramePlayGoRoom::Btn_RExtRoomClick()
 void TFramePlayGoRoom::Panel_LtTopBaseResize()
 {
     using namespace frameplaygo_detail;
+    using namespace GoRoomParts;
     const int W = Panel_LtTopBase->width();
     const int H = Panel_LtTopBase->height();
     const int spare = W - PLAYERCOL_W - (H + 22);
@@ -639,6 +573,7 @@ void TFramePlayGoRoom::Panel_TopResize2()
 void TFramePlayGoRoom::ini_FrameCtrls()
 {
     using namespace frameplaygo_detail;
+    using namespace GoRoomParts;
     const TTenroUiEnv &ui = tenroUi();
     const TTenroResourceMIX *res = ResMix;
 
@@ -769,16 +704,8 @@ void TFramePlayGoRoom::ini_FrameCtrls()
     const QList<QImage> &toolsA = res ? res->NormToolsBtnAList : noList;
     const QList<QImage> &dirs = res ? res->DirectBtnList : noList;
     const QList<QImage> &dirsA = res ? res->DirectBtnAList : noList;
-    int i = 1;
-    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
-        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, pic(tools, i), pic(toolsA, i), ui.SFT_NORM, true);
-        b->set_S_ShowPicLayout(blGlyphTop);
-        b->set_DrawBoard(false);
-        b->set_OnlyBdInHot(true);
-        b->resize(18, 18);
-        ++i;
-    }
-    i = 0;
+    GoRoomParts::skin_SideTools(res, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, true);
+    int i = 0;
     for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump}) {
         TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic(dirs, i), pic(dirsA, i), ui.SFT_NORM, false);
         ++i;

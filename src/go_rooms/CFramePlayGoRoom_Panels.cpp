@@ -1,5 +1,6 @@
 #include "CFramePlayGoRoom.h"
 
+#include "CGoRoomParts.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroContext.h"
 #include "CTenroGamePlayManager.h"
@@ -283,50 +284,31 @@ QString TFramePlayGoRoom::get_NowDatetimeString()
 void TFramePlayGoRoom::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 {
     using namespace frameplaygo_panels;
-    auto dgm = std::make_unique<TKZHanvoSmcDgm>(dgminfo);
-    const TTenroUserInfo *sender = findUser(dgm->sdgm_usid);
-    dgm->sdgm_usnick = sender ? sender->user_nickname : QString();
-    dgm->sdgm_uslvstr = sender ? TTenroUserInfo::getUserLevelString(sender->user_level) : QString();
+    auto dgm = GoRoomParts::named_Dgm(dgminfo, findUser(dgminfo.sdgm_usid));
     // Nothing distracts the players: a diagram waits for the end of the game.
     if (is_GameOnBoard() || is_LkOnInGming_) {
         List_HdDgm.push_back(std::move(dgm));
         return;
     }
-    for (const auto &d : List_ShowDgm)
-        if (d->sdgm_id == dgm->sdgm_id)
-            return;
-    List_ShowDgm.push_back(std::move(dgm));
-    show_ScmInfoToWeb(*List_ShowDgm.back());
+    if (const TKZHanvoSmcDgm *d = GoRoomParts::add_Dgm(List_ShowDgm, std::move(dgm)))
+        show_ScmInfoToWeb(*d);
 }
 
 void TFramePlayGoRoom::refresh_UsScmDgm()
 {
     auto held = std::move(List_HdDgm);
     List_HdDgm.clear();
-    for (auto &dgm : held) {
-        bool known = false;
-        for (const auto &d : List_ShowDgm)
-            known = known || d->sdgm_id == dgm->sdgm_id;
-        if (known)
-            continue;
-        List_ShowDgm.push_back(std::move(dgm));
-        show_ScmInfoToWeb(*List_ShowDgm.back());
-    }
+    for (auto &dgm : held)
+        if (const TKZHanvoSmcDgm *d = GoRoomParts::add_Dgm(List_ShowDgm, std::move(dgm)))
+            show_ScmInfoToWeb(*d);
 }
 
 void TFramePlayGoRoom::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)
 {
-    QString lev, icon;
-    Host->get_UsWebLvAndIcon(dgminfo.sdgm_usid, lev, icon);
-    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick, lev,
-                                                           dgminfo.sdgm_note, icon, false));
+    add_ChatMsg(GoRoomParts::dgm_Line(Host, dgminfo));
 }
 
 void TFramePlayGoRoom::Show_UsScmDgmDlg(const QString &dgmid)
 {
-    for (const auto &d : List_ShowDgm)
-        if (d->sdgm_id == dgmid) {
-            Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
-            return;
-        }
+    GoRoomParts::show_Dgm(Host, List_ShowDgm, dgmid, get_RoomNum(), is_CanDgmMsg);
 }

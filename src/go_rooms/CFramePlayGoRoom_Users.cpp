@@ -3,6 +3,7 @@
 // window.
 #include "CFramePlayGoRoom.h"
 
+#include "CGoRoomParts.h"
 #include "CGoRoomUserColor.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
@@ -256,24 +257,14 @@ void TFramePlayGoRoom::send_ChatMsg(const QString &text)
 
 void TFramePlayGoRoom::Edit_ChatKeyPress()
 {
-    const QString text = Edit_Chat->text();
-    // The field is emptied whether or not the line could go out.
-    Edit_Chat->clear();
-    Edit_Chat->setFocus();
+    const QString text = GoRoomParts::take_ChatLine(Edit_Chat);
     if (!text.isEmpty())
         send_ChatMsg(text);
 }
 
 void TFramePlayGoRoom::Btn_ChatImgsClick()
 {
-    // The picker is modal: the room may be gone when it returns.
-    QPointer<TFramePlayGoRoom> self(this);
-    const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-    if (!self || face.isEmpty())
-        return;
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
+    GoRoomParts::add_ChatFace(this, Host, Btn_ChatImgs, Edit_Chat);
 }
 
 void TFramePlayGoRoom::Btn_PreChatMsgClick()
@@ -284,18 +275,10 @@ void TFramePlayGoRoom::Btn_PreChatMsgClick()
 void TFramePlayGoRoom::set_CanChat(bool canchat)
 {
     ini_UsersCtrls();
-    const bool can = canchat && Host->IS_CanChatAll();
-    // The tip tells a change: creation and the room number both set the permission.
-    const bool same = Chat_Told && can == is_CanChatMsg;
-    Chat_Told = true;
-    is_CanChatMsg = is_CanDgmMsg = can;
-    Btn_PreChatMsg->set_S_Enabled(can);
-    Btn_ChatImgs->set_S_Enabled(can);
-    Edit_Chat->setEnabled(can);
-    if (!same)
-        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(
-            tenroText(QStringLiteral("CAP_SYSTIPSHEAD")),
-            tenroText(can ? QStringLiteral("MSG_PERMITMSG_SHOW") : QStringLiteral("MSG_FORBIDMSG_SHOW"))));
+    const QString tip = GoRoomParts::set_ChatCtrls(canchat && Host->IS_CanChatAll(), Chat_Told, is_CanChatMsg,
+                                                   is_CanDgmMsg, Btn_PreChatMsg, Btn_ChatImgs, Edit_Chat);
+    if (!tip.isEmpty())
+        add_ChatMsg(tip);
 }
 
 void TFramePlayGoRoom::reset_WebFont()

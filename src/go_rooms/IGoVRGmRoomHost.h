@@ -35,4 +35,7 @@ public:
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
     // A file-open dialog for a Go record, starting in the record folder; empty when none was chosen.
     virtual QString choose_GoSgfFile(QWidget *parent) = 0;
+    // The replay room's own server record dialog (an IGoSvSgfDlg window serving rmid, freed with
+    // owner); null where the program has none.
+    virtual QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) = 0;
 };

@@ -1,549 +1,59 @@
 #include "CFmICHSRecdLkOn.h"
 
-#include "CACMWaveOut.h"
-#include "CIChessLog.h"
 #include "CKZICSclLkOnMng.h"
-#include "CKZWebBSUtil.h"
-#include "CPlayProgress.h"
-#include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
-#include "CTenroUtils.h"
-#include "IVoiceCodec.h"
-
-#include <QEvent>
-#include <QFile>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSplitter>
-#include <QTextBrowser>
-#include <QTimer>
-#include <QVBoxLayout>
-
-#include <cmath>
-
-namespace fmichsrecdlkon {
-QPushButton *button(QWidget *parent, const char *name, const char *cap, const char *hint = nullptr)
-{
-    auto *b = new QPushButton(cap ? tenroText(cap) : QString(), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (hint)
-        b->setToolTip(tenroText(hint));
-    return b;
-}
-
-QString clock_Text(int32_t s)
-{
-    return s <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(s);
-}
-
-// Bytes of stored sound per second, by sound type: GSM 6.10, PCM 8000 Hz 16-bit, voice frames.
-int32_t bytes_PerSec(int sdtype)
-{
-    return sdtype == 1 ? 1625 : sdtype == 2 ? 16000 : sdtype == 3 ? 38 * 50 : 0;
-}
-} // namespace fmichsrecdlkon
 
 TFmICHSRecdLkOn::TFmICHSRecdLkOn(QWidget *aowner, IICRecdRoomHost *host, IICBoardHost *boardhost,
                                  TTenroResourceMIX *resmix)
-    : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
+    : TFmXQRecdLkOnBase(aowner, host, RECD_IC_ROOMID, TTenroRecdUtils::RECD_ICHESS, QStringLiteral("TFmICHSRecdLkOn")),
+      ICHost(host)
 {
-    setObjectName(QStringLiteral("TFmICHSRecdLkOn"));
-    TTenroFrameInterface::set_RoomNum(RECD_IC_ROOMID);
-    crt_Controls();
-    Mng_Scl = std::make_unique<TKZICSclLkOnMng>(Panel_LeftBase, ResMix, BoardHost);
+    Mng_Scl = std::make_unique<TKZICSclLkOnMng>(Panel_LeftBase, resmix, boardhost);
     Mng_Scl->Room_ID = RECD_IC_ROOMID;
-    Mng_Scl->on_Note = [this](const QString &t) { add_ChatMsg(Host ? Host->get_ShowChatMsg(t) : t.toHtmlEscaped()); };
-    Mng_Scl->on_RecordLoaded = [this] { show_RecordInfo(); };
-    Mng_Scl->on_Text = [this](const QString &t) { add_ChatMsg(Host ? Host->get_ShowChatMsg(t) : t.toHtmlEscaped()); };
-    Mng_Scl->on_Dgm = [this](const TKZHanvoSmcDgm &d) {
-        if (List_ShowDgm.add_SmcDgm(&d) != 1)
-            return;
-        add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                           d.sdgm_note, true));
-    };
-    Panel_LeftBase->installEventFilter(this);
-    new_Player();
-    load_BasePage();
+    Mng_Scl->on_Note = [this](const QString &t) { show_RecdText(t); };
+    hook_Board(*Mng_Scl);
 }
 
-TFmICHSRecdLkOn::~TFmICHSRecdLkOn()
-{
-    Timer_Rec->stop();
-    Panel_LeftBase->removeEventFilter(this);
-    ACWave_Out.reset();
-    msg_list.clear();
-    Web_Util.reset();
-    Mng_Scl.reset();
-}
-
-void TFmICHSRecdLkOn::crt_Controls()
-{
-    using fmichsrecdlkon::button;
-    auto *lay = new QHBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto *split = new QSplitter(Qt::Horizontal, this);
-    lay->addWidget(split);
-    Panel_LeftBase = new QWidget(split);
-    Panel_LeftBase->setObjectName(QStringLiteral("Panel_LeftBase"));
-    Btn_ShowCodP = button(Panel_LeftBase, "Btn_ShowCodP", nullptr, "HINT_BOARDCOD");
-    Btn_FullScreenP = button(Panel_LeftBase, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
-    for (QPushButton *b : {Btn_ShowCodP, Btn_FullScreenP})
-        b->setFixedSize(18, 18);
-
-    auto *right = new QWidget(split);
-    auto *rl = new QVBoxLayout(right);
-    rl->setContentsMargins(2, 2, 2, 2);
-    auto *tm = new QHBoxLayout;
-    tm->setSpacing(1);
-    Label_QPInfo = new QLabel(tenroText("CAP_SGFINFO"), right);
-    Label_QPInfo->setStyleSheet(QStringLiteral("color: darkred"));
-    Label_NowTm = new QLabel(QStringLiteral("00:00:00"), right);
-    Label_NowTm->setStyleSheet(QStringLiteral("color: darkred"));
-    Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), right);
-    Label_RecTm->setStyleSheet(QStringLiteral("color: blue"));
-    Lbl_ChgTm = new QLabel(right);
-    Lbl_ChgTm->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    Lbl_ChgTm->hide();
-    for (QLabel *l : {Label_QPInfo, Label_NowTm, Label_RecTm, Lbl_ChgTm})
-        tm->addWidget(l);
-    tm->addStretch(1);
-    rl->addLayout(tm);
-    Memo_QPInfo = new QPlainTextEdit(right);
-    Memo_QPInfo->setReadOnly(true);
-    rl->addWidget(Memo_QPInfo);
-    auto *play = new QHBoxLayout;
-    Btn_LoadRec = button(right, "Btn_LoadRec", "CAP_LOADREC");
-    SBtn_SdVolum = button(right, "SBtn_SdVolum", nullptr, "CAP_SOUNDVOLUME");
-    SBtn_RePlay = button(right, "SBtn_RePlay", nullptr, "CAP_PLAYREREPLAY");
-    SBtn_Pause = button(right, "SBtn_Pause", nullptr, "CAP_PLAYRECPAUSE");
-    SBtn_RePlay->setText(QStringLiteral("|<"));
-    SBtn_Pause->setText(QStringLiteral("||"));
-    SBtn_SdVolum->setText(QStringLiteral("V"));
-    PlayPgs_Ctrl = new TPlayProgress(right);
-    PlayPgs_Ctrl->set_Min(0);
-    PlayPgs_Ctrl->set_Max(100);
-    PlayPgs_Ctrl->set_PosLoad(100);
-    PlayPgs_Ctrl->set_PosPlay(0);
-    PlayPgs_Ctrl->setMinimumHeight(14);
-    Button1 = button(right, "Button1", nullptr);
-    Button1->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_LoadRec, SBtn_SdVolum, SBtn_RePlay, SBtn_Pause})
-        play->addWidget(w);
-    play->addWidget(PlayPgs_Ctrl, 1);
-    rl->addLayout(play);
-    WBS_ShTxt = new QTextBrowser(right);
-    WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
-    rl->addWidget(WBS_ShTxt, 1);
-    auto *bottom = new QHBoxLayout;
-    Btn_RStudy = button(right, "Btn_RStudy", "CAP_STUDYGO");
-    Btn_RMenu = button(right, "Btn_RMenu", "CAP_MENU");
-    Btn_RExtRoom = button(right, "Btn_RExtRoom", "CAP_EXITROOM");
-    for (QPushButton *b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom})
-        bottom->addWidget(b);
-    rl->addLayout(bottom);
-    split->addWidget(Panel_LeftBase);
-    split->addWidget(right);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    for (QWidget *w : std::initializer_list<QWidget *>{PlayPgs_Ctrl, SBtn_RePlay, SBtn_Pause, Btn_RStudy, Btn_RMenu})
-        w->setEnabled(false);
-
-    Web_Util = std::make_unique<TKZWebBSUtil>(this, WBS_ShTxt);
-    Web_Util->Report_MainWnd = false;
-    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_ScmDgm(id); });
-    connect(Web_Util.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (Host)
-            Host->dotrs_AppComInRoom(rmid);
-    });
-
-    Timer_Rec = new QTimer(this);
-    Timer_Rec->setInterval(100);
-    connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
-    connect(SBtn_Pause, &QPushButton::clicked, this, [this] { SBtn_PauseClick(); });
-    connect(SBtn_RePlay, &QPushButton::clicked, this, [this] { SBtn_RePlayClick(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Load_LocalRecData(); });
-    connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] {
-        if (Host && ACWave_Out)
-            Host->show_VolCtrl(SBtn_SdVolum, ACWave_Out.get());
-    });
-    connect(Btn_LoadRec, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->show_RcdListDlg();
-    });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_Scl->to_PaintBoardCod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->opt_FullScreen();
-    });
-    // Seeking: the time under the dragged thumb; the move when the position is set.
-    connect(PlayPgs_Ctrl, &TPlayProgress::OnThumbDraged, this, [this] {
-        Timer_Rec->stop();
-        int p = PlayPgs_Ctrl->ThumbPos;
-        p = p <= 1 ? 0 : p >= 99 ? 100 : p;
-        Lbl_ChgTm->setText(fmichsrecdlkon::clock_Text(int32_t(std::lround(p / 100.0 * eff_tm))));
-        Lbl_ChgTm->show();
-    });
-    connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] {
-        Lbl_ChgTm->hide();
-        if (PlayPgs_Ctrl->PosPlay() < 99 && !msg_list.empty())
-            Timer_Rec->start();
-    });
-    connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] { seek_ToPercent(PlayPgs_Ctrl->PosPlay()); });
-}
-
-bool TFmICHSRecdLkOn::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (obj == Panel_LeftBase && ev->type() == QEvent::Resize) {
-        Is_PanelResize = true;
-        const int left = Panel_LeftBase->width() - 20;
-        Btn_FullScreenP->move(left, 3);
-        Btn_ShowCodP->move(left, Panel_LeftBase->height() - 20);
-        Btn_FullScreenP->raise();
-        Btn_ShowCodP->raise();
-        Panel_LeftBase->update();
-    } else if (obj == Panel_LeftBase && ev->type() == QEvent::Paint && Is_PanelResize) {
-        Is_PanelResize = false;
-        QTimer::singleShot(0, this, [this] {
-            if (Mng_Scl)
-                Mng_Scl->to_ResizeBdSize();
-        });
-    }
-    return TTenroFrameInterface::eventFilter(obj, ev);
-}
-
-// ---- frame
-
-void TFmICHSRecdLkOn::reset_GoImg(TTenroResourceMIX *resmix)
-{
-    ResMix = resmix;
-    Mng_Scl->to_ResizeBdSize();
-}
-
-void TFmICHSRecdLkOn::add_ChatMsg(const QString &msg)
-{
-    if (msg.isEmpty())
-        return;
-    Pane_Html += msg;
-    Web_Util->add_WebShowMsg(msg);
-}
-
-void TFmICHSRecdLkOn::exit_Room()
-{
-    if (Host && Host->is_FullScreen())
-        Host->opt_FullScreen();
-    stop_Replay();
-    if (Host)
-        Host->post_CloseRoom(get_RoomNum());
-}
+TFmICHSRecdLkOn::~TFmICHSRecdLkOn() = default;
 
 void TFmICHSRecdLkOn::set_StoneSoundAffect(bool issd)
 {
     Mng_Scl->set_StoneSoundAffect(issd);
 }
 
-QString TFmICHSRecdLkOn::get_FrameTitleInfo()
+IRecdXQBoard &TFmICHSRecdLkOn::recd_Board()
 {
-    return tenroText("USPOS_RMVDLK");
+    return *Mng_Scl;
 }
 
-void TFmICHSRecdLkOn::load_BasePage()
+void TFmICHSRecdLkOn::board_Resize()
 {
-    Pane_Html.clear();
-    WBS_ShTxt->setHtml(TKZWebBSUtil::trs_ClickChannels(TTenroUtils::get_HtmlPageString()));
-}
-
-// ---- loading
-
-void TFmICHSRecdLkOn::new_Player()
-{
-    ACWave_Out.reset();
-    ACWave_Out = std::make_unique<TACMWaveOut>(tenroCtx().AUDIO, Host ? Host->voice_Env() : nullptr);
-}
-
-void TFmICHSRecdLkOn::stop_Replay()
-{
-    PlayPgs_Ctrl->setEnabled(false);
-    SBtn_Pause->setEnabled(false);
-    Btn_RStudy->setEnabled(false);
-    Timer_Rec->stop();
-    new_Player();
-    sd_data.clear();
-    all_sdbts_size = 0;
-}
-
-void TFmICHSRecdLkOn::Load_RecData(const QByteArray &vddata)
-{
-    load_Recording(vddata);
-}
-
-bool TFmICHSRecdLkOn::load_Recording(const QByteArray &vddata)
-{
-    if (Host)
-        Host->close_RcdListDlg();
-    stop_Replay();
-    TTenroRecdUnit unit;
-    QString why;
-    // Inflated under a bound and checked whole: kind, sound tag and length, every action's frame.
-    if (!TTenroRecdUtils::load_RecdData(vddata, unit, &why, TTenroRecdUtils::RECD_ICHESS)) {
-        qCInfo(lcIChess) << "the lesson recording does not play:" << why;
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("ERR_VDDATA"));
-        return false;
-    }
-    Rcd_Sd_Type = unit.sdtype;
-    all_tm = std::max<qint32>(unit.tmval, 0);
-    sd_data = unit.sound;
-    msg_list.clear();
-    for (const QByteArray &f : unit.frames) {
-        auto m = std::make_unique<TTENRONETSERMessage>(f);
-        if (m->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
-            msg_list.push_back(std::move(m));
-    }
-    return start_Replay();
-}
-
-void TFmICHSRecdLkOn::Load_LocalRecData()
-{
-    const QString path = Host ? Host->choose_RecdFile(this) : QString();
-    if (path.isEmpty())
-        return;
-    stop_Replay();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > TTenroRecdUtils::MAX_UnitBytes) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("ERR_VDDATA"));
-        return;
-    }
-    load_Recording(f.readAll());
-}
-
-int32_t TFmICHSRecdLkOn::frame_Bytes() const
-{
-    return Rcd_Sd_Type == 3 ? 38 : Rcd_Sd_Type == 2 ? 320 : Rcd_Sd_Type == 1 ? 1625 : 1;
-}
-
-bool TFmICHSRecdLkOn::start_Replay()
-{
-    load_BasePage();
-    if (msg_list.empty()) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
-        return false;
-    }
-    // A length of 0 is taken from the last action's mark, else from the sound.
-    eff_tm = all_tm;
-    if (eff_tm <= 0)
-        eff_tm = std::max(0, msg_list.back()->get_MsgKind() / 10);
-    if (eff_tm <= 0 && fmichsrecdlkon::bytes_PerSec(Rcd_Sd_Type) > 0)
-        eff_tm = int32_t(sd_data.size() / fmichsrecdlkon::bytes_PerSec(Rcd_Sd_Type));
-    restart_Actions();
-    Label_RecTm->setText(QStringLiteral(" / ") + fmichsrecdlkon::clock_Text(eff_tm));
-    all_sdbts_size = int32_t(sd_data.size());
-    if (!play_SoundFrom(0)) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
-        return false;
-    }
-    set_PauseLook(true);
-    SBtn_RePlay->setEnabled(true);
-    SBtn_Pause->setEnabled(true);
-    Btn_RStudy->setEnabled(true);
-    Timer_Rec->start();
-    return true;
-}
-
-bool TFmICHSRecdLkOn::play_SoundFrom(qsizetype c)
-{
-    new_Player();
-    const bool sound = TTenroRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type) && !ACWave_Out->is_Closed();
-    PlayPgs_Ctrl->setEnabled(true);
-    PlayPgs_Ctrl->set_PosLoad(100);
-    if (c == 0)
-        PlayPgs_Ctrl->set_PosPlay(0);
-    // Without a sound device the board replays alone, and the pane says so once.
-    if (!sound) {
-        if (c == 0)
-            add_ChatMsg(TTenroUtils::get_HtmlTextFromMsgString(tenroText("MSG_RECNOSOUND")));
-        return true;
-    }
-    const QByteArray part = sd_data.mid(c);
-    if (Rcd_Sd_Type != 3) {
-        ACWave_Out->PlayBack(part);
-        return true;
-    }
-    // Voice frames are decoded to PCM before they play; without a decoder the lesson is silent.
-    IVoiceCodec *dec = Host ? Host->voice_Decoder() : nullptr;
-    if (!dec || !dec->ilbc_init())
-        return true;
-    QByteArray pcm;
-    pcm.reserve((part.size() / IVoiceCodec::FRAME_BYTES) * IVoiceCodec::FRAME_SAMPLES * 2);
-    int16_t samples[IVoiceCodec::FRAME_SAMPLES];
-    for (qsizetype i = 0; i + IVoiceCodec::FRAME_BYTES <= part.size(); i += IVoiceCodec::FRAME_BYTES) {
-        dec->ilbc_decoder(reinterpret_cast<const uint8_t *>(part.constData() + i), samples);
-        pcm.append(reinterpret_cast<const char *>(samples), sizeof samples);
-    }
-    ACWave_Out->PlayBack(pcm);
-    return true;
-}
-
-// ---- actions
-
-void TFmICHSRecdLkOn::apply_Action(size_t i)
-{
-    if (i >= msg_list.size())
-        return;
-    // Each action is guarded on its own: a malformed one is skipped.
-    TTenroRecdUtils::do_ReplayXQAction(*Mng_Scl, TTenroRecdUtils::RECD_ICHESS, *msg_list[i]);
-}
-
-void TFmICHSRecdLkOn::restart_Actions()
-{
-    List_ShowDgm.del_AllDgm();
-    apply_Action(0);
-    ac_idx = 1;
-    tm_idx = -1;
-}
-
-void TFmICHSRecdLkOn::show_RecordInfo()
-{
-    for (const QString &l : Mng_Scl->Manul_Chs->get_QPInfoShowStrList())
-        Memo_QPInfo->appendPlainText(l);
-}
-
-void TFmICHSRecdLkOn::Timer_RecTimer()
-{
-    ++tm_idx;
-    const int32_t s = tm_idx / 10;
-    Label_NowTm->setText(fmichsrecdlkon::clock_Text(s));
-    PlayPgs_Ctrl->set_PosPlay(eff_tm > 0 ? int(std::min<long>(100, std::lround(s * 100.0 / eff_tm))) : 0);
-    const size_t n = msg_list.size();
-    while (size_t(ac_idx) < n && msg_list[ac_idx]->get_MsgKind() < tm_idx)
-        ++ac_idx;
-    while (size_t(ac_idx) < n && msg_list[ac_idx]->get_MsgKind() == tm_idx)
-        apply_Action(size_t(ac_idx++));
-    if (s >= eff_tm)
-        Timer_Rec->stop();
-}
-
-bool TFmICHSRecdLkOn::is_Playing() const
-{
-    return Timer_Rec->isActive();
-}
-
-void TFmICHSRecdLkOn::set_PauseLook(bool pausing)
-{
-    SBtn_Pause->setToolTip(tenroText(pausing ? "CAP_PLAYRECPAUSE" : "CAP_PLAYRECCONTINUE"));
-    SBtn_Pause->setText(pausing ? QStringLiteral("||") : QStringLiteral(">"));
-}
-
-void TFmICHSRecdLkOn::SBtn_PauseClick()
-{
-    // The timer drives the board; the sound, when there is one, follows it.
-    if (Timer_Rec->isActive()) {
-        if (ACWave_Out->is_InPlaying() && !ACWave_Out->is_InPause())
-            ACWave_Out->PlayPause();
-        Timer_Rec->stop();
-        set_PauseLook(false);
-    } else if (!msg_list.empty()) {
-        if (ACWave_Out->is_InPause())
-            ACWave_Out->PlayContinue();
-        Timer_Rec->start();
-        set_PauseLook(true);
-    }
-}
-
-void TFmICHSRecdLkOn::SBtn_RePlayClick()
-{
-    if (msg_list.empty())
-        return;
-    SBtn_Pause->setEnabled(true);
-    set_PauseLook(true);
-    load_BasePage();
-    Timer_Rec->stop();
-    restart_Actions();
-    Label_RecTm->setText(QStringLiteral(" / ") + fmichsrecdlkon::clock_Text(eff_tm));
-    if (!play_SoundFrom(0)) {
-        new_Player();
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
-        return;
-    }
-    Timer_Rec->start();
-}
-
-void TFmICHSRecdLkOn::move_ActionsTo(int32_t t)
-{
-    const int32_t target = 10 * t;
-    if (target == tm_idx)
-        return;
-    if (target < tm_idx) {
-        load_BasePage();
-        restart_Actions();
-    }
-    tm_idx = target;
-    Label_NowTm->setText(fmichsrecdlkon::clock_Text(t));
-    // One redraw after the burst, not one per action.
-    Panel_LeftBase->setUpdatesEnabled(false);
-    const size_t n = msg_list.size();
-    while (size_t(ac_idx) < n && msg_list[ac_idx]->get_MsgKind() <= target)
-        apply_Action(size_t(ac_idx++));
-    Panel_LeftBase->setUpdatesEnabled(true);
     Mng_Scl->to_ResizeBdSize();
 }
 
-void TFmICHSRecdLkOn::seek_ToPercent(int p)
+void TFmICHSRecdLkOn::board_PaintCod()
 {
-    if (msg_list.empty())
-        return;
-    Lbl_ChgTm->hide();
-    p = p <= 1 ? 0 : p >= 99 ? 100 : p;
-    if (p == 0) {
-        SBtn_RePlayClick();
-        return;
-    }
-    Timer_Rec->stop();
-    PlayPgs_Ctrl->setEnabled(false);
-    new_Player();
-    const int32_t t = int32_t(std::lround(p / 100.0 * eff_tm));
-    qsizetype c = 0;
-    if (p < 100 && all_sdbts_size > 0) {
-        c = qsizetype(std::lround(p / 100.0 * all_sdbts_size));
-        const qsizetype fb = frame_Bytes();
-        c = ((c + fb - 1) / fb) * fb;
-        if (c >= all_sdbts_size)
-            c = 0;
-    }
-    move_ActionsTo(t);
-    if (c == 0) {
-        // At the end: everything applied, nothing plays.
-        PlayPgs_Ctrl->setEnabled(true);
-        return;
-    }
-    if (!play_SoundFrom(c)) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
-        return;
-    }
-    PlayPgs_Ctrl->setEnabled(true);
-    set_PauseLook(true);
-    Timer_Rec->start();
+    Mng_Scl->to_PaintBoardCod();
 }
 
-// ---- study and diagrams
-
-void TFmICHSRecdLkOn::crt_StudyWindow()
+QStringList TFmICHSRecdLkOn::record_InfoLines() const
 {
-    if (Host)
-        Host->toShowStudyDlg_IC(Mng_Scl->get_NowStdyDlgQPString(), get_RoomNum(), Host->can_ChatAll(), -1);
+    return Mng_Scl->Manul_Chs->get_QPInfoShowStrList();
 }
 
-void TFmICHSRecdLkOn::Show_ScmDgm(const QString &dgmid)
+QString TFmICHSRecdLkOn::study_Text() const
 {
-    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
-    if (d && Host)
-        Host->toShowStudyDlg_IC(*d, get_RoomNum(), Host->can_ChatAll());
+    return Mng_Scl->get_NowStdyDlgQPString();
+}
+
+void TFmICHSRecdLkOn::open_Study(const QString &qptext, bool cansddgm)
+{
+    if (ICHost)
+        ICHost->toShowStudyDlg_IC(qptext, get_RoomNum(), cansddgm, -1);
+}
+
+void TFmICHSRecdLkOn::open_Study(const TKZHanvoSmcDgm &dgm, bool cansddgm)
+{
+    if (ICHost)
+        ICHost->toShowStudyDlg_IC(dgm, get_RoomNum(), cansddgm);
 }

@@ -20,6 +20,11 @@
 //   ccreplay                  prints "ui: ccreplay open=<0|1> playing=<0|1>" of the open replay room
 //   ccreplay <path>           the replay room plays that recording to its end and prints
 //                             "ui: ccreplay mode=<board mode> std=<study moves> board=<position>"
+//   ccsclchat <text>          a chat line typed into the school room's chat field
+//   ccscldgm <note>           the school room's study window opens on its board and sends it to the
+//                             room as a diagram with that note
+//   ccreplaypane [path]       prints "ui: ccreplaypane dgms=<diagrams shown> pane=<the pane's text>";
+//                             with a path, a picture of the replay room goes there first
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -30,6 +35,11 @@
 #include "CKZCCSCLMng.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CSclClassCtrl.h"
+#include "CDlgCChsQPStudy.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
 
 #include <QCheckBox>
 #include <QFile>
@@ -85,6 +95,35 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         const TKZCCSclLkOnMng *m = rm->manager();
         qInfo("ui: ccreplay mode=%d std=%d board=%s", m->Mng_Mode, m->Index_StdStep,
               qUtf8Printable(scl_Position(*m->the_board)));
+        return true;
+    }
+    // ---- lesson texts and diagrams
+    if (cmd == QLatin1String("ccreplaypane")) {
+        int idx = -1;
+        auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->get_RoomFrame(-200, idx));
+        const QString pane = rm ? rm->WBS_ShTxt->toPlainText().simplified() : QString();
+        if (rm && !arg.isEmpty())
+            rm->grab().save(arg);
+        qInfo("ui: ccreplaypane dgms=%d pane=%s", rm ? rm->List_ShowDgm.get_size() : -1, qUtf8Printable(pane));
+        return true;
+    }
+    if (cmd == QLatin1String("ccsclchat") || cmd == QLatin1String("ccscldgm")) {
+        TFrameCCHSSclRoomBase *r = sclRoom(m_Form);
+        if (!r) {
+            qInfo("ui: %s none", qUtf8Printable(cmd));
+        } else if (cmd == QLatin1String("ccsclchat")) {
+            r->Edit_Chat->setText(arg);
+            emit r->Edit_Chat->returnPressed();
+        } else {
+            r->Btn_RStudy->click();
+            TDlgCChsQPStudy *d = m_Form->get_CChsStudyDlg();
+            if (d) {
+                d->Memo_ScmDgm->setPlainText(arg);
+                d->send_Dgm(0);
+            }
+            qInfo("ui: ccscldgm study=%d room=%d qp=%d", d ? 1 : 0, d ? d->Room_Num : 0,
+                  d ? int(d->make_Dgm()->sdgm_qpinfo.size()) : 0);
+        }
         return true;
     }
     if (!cmd.startsWith(QLatin1String("ccscl")))

@@ -19,7 +19,8 @@
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
-#include "CDlgQPPcServSgf.h"
+#include "CDialogServSGF.h"
+#include "CKZPagedListView.h"
 #include "CFMGOQPPc.h"
 #include "CFrameVitrualGMRoom.h"
 #include "CTENROVRGmMng.h"
@@ -133,14 +134,28 @@ bool runQPPc(TQXMForm *f, const QString &sub, const QString &rest)
         qInfo("ui: qppc none");
         return true;
     }
-    TDlgQPPcServSgf *d = r->record_Dlg();
+    // Kinds as the replay room names them: 0 contest records, 1 relayed games, 2 broadcasts.
+    auto *d = dynamic_cast<TDialogServSGF *>(r->record_Dlg());
+    static const TDlgSvQPListBase::TList lists[3] = {TDlgSvQPListBase::LS_OTHER, TDlgSvQPListBase::LS_VRGM,
+                                                     TDlgSvQPListBase::LS_BOC};
+    static TDlgSvQPListBase::TList shown = TDlgSvQPListBase::LS_OTHER;
+    if (!d) {
+        qInfo("ui: qppc nodlg");
+        return true;
+    }
     if (sub == QLatin1String("list")) {
-        d->CBox_Kind->setCurrentIndex(rest.section(QLatin1Char(' '), 0, 0).toInt());
-        d->Edit_Search->setText(rest.section(QLatin1Char(' '), 1));
-        d->Spin_Page->setValue(0);
-        d->Btn_SearchClick();
+        shown = lists[qBound(0, rest.section(QLatin1Char(' '), 0, 0).toInt(), 2)];
+        const QString text = rest.section(QLatin1Char(' '), 1);
+        if (shown == TDlgSvQPListBase::LS_OTHER)
+            d->dotrs_SearchUserSGFList(text);
+        else
+            d->search_Relay(shown, text);
     } else if (sub == QLatin1String("fetch")) {
-        d->fetch_Record(d->List_QP->topLevelItem(rest.toInt()));
+        TKZPagedListView *lv = d->Lists[shown];
+        if (QTreeWidgetItem *it = lv->topLevelItem(rest.toInt())) {
+            lv->setCurrentItem(it);
+            emit lv->itemDoubleClicked(it, 1);
+        }
     } else if (sub == QLatin1String("press")) {
         press(r, rest);
     } else if (sub == QLatin1String("jump")) {
@@ -148,7 +163,7 @@ bool runQPPc(TQXMForm *f, const QString &sub, const QString &rest)
         press(r, QStringLiteral("Btn_goJump"));
     } else if (sub == QLatin1String("state")) {
         qInfo("ui: qppc mode=%d step=%d rows=%d idx=%d title=%s page=%s", r->manager()->Now_Mod,
-              r->manager()->get_NowStepIndex(), d->List_QP->topLevelItemCount(), r->Now_StIdx,
+              r->manager()->get_NowStepIndex(), d->Lists[shown]->row_Count(), r->Now_StIdx,
               qUtf8Printable(word(r->get_FrameTitleInfo())), qUtf8Printable(word(r->WB_GMVaryMsg->toPlainText())));
     } else {
         return false;

@@ -1305,6 +1305,7 @@ public:
     // (CQXMForm_VRGmRoom.cpp; the other operations are the play room's)
     int show_ModalDlg(QDialog *dlg) override;
     QString choose_GoSgfFile(QWidget *parent) override;
+    QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
     // ---- Chinese chess: the handler, its main-window services and the play room's host
     // (CQXMForm_CChsRoom.cpp)
     std::unique_ptr<TKZCChsTrsBean> CChsTrs_Bean;

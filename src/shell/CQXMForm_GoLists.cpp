@@ -251,6 +251,19 @@ void TQXMForm::showDlg_InCenter(IGoSvSgfDlg *dlg)
         showDlg_InCenter(w);
 }
 
+// The record replay room's own list: every kind of record, for that room, freed with it.
+QWidget *TQXMForm::crt_GoSvSgfDlg(QWidget *owner, int32_t rmid)
+{
+    auto *dlg = new TDialogServSGF(go_Lists());
+    dlg->set_RoomID(rmid);
+    dlg->set_ServQPAll(true);
+    dlg->set_S_Title(tenroText(QStringLiteral("QP_QPAPPC")) + QStringLiteral("  ") + dlg->S_Title());
+    QPointer<TDialogServSGF> held(dlg);
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, dlg, [held] { delete held.data(); });
+    return dlg;
+}
+
 // The school rooms and the courseware maker: the list serves the room and shows.
 void TQXMForm::show_GoSvSgfDlg(int32_t rmid)
 {

@@ -3,6 +3,7 @@
 #include "CCChsRoomRig.h"
 #include "CFmCCHSRecdLkOn.h"
 #include "CFrameCCHSSCLRm.h"
+#include "CFrameCCHSSclLkOnRm.h"
 #include "CKZCCSCLMng.h"
 #include "CKZCCSclLkOnMng.h"
 #include "CPlayProgress.h"
@@ -16,7 +17,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -185,6 +189,23 @@ TEST(CChsReplayRoom, LengthsAndBadRecordings)
     }
 }
 
+// The stored length is whole seconds: the actions after the last whole second still play, both
+// by the clock and by a jump to the end.
+TEST(CChsReplayRoom, ActionsAfterTheLastWholeSecondPlay)
+{
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(lesson(R::RECD_CCHESS, 5)));
+    r.room->seek_ToPercent(100);
+    EXPECT_EQ(r.hist(), 4);
+    r.room->SBtn_RePlayClick();
+    r.ticks(55);
+    EXPECT_TRUE(r.room->is_Playing());
+    EXPECT_EQ(r.hist(), 3);
+    r.ticks(7);
+    EXPECT_EQ(r.hist(), 4);
+    EXPECT_FALSE(r.room->is_Playing());
+}
+
 // A teacher whose room the handler finds: the recording calls of the requests reach it.
 class TTeacher : public TClient
 {
@@ -198,6 +219,32 @@ public:
             l << scl.data();
         return l;
     }
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override
+    {
+        if (scl && scl->get_RoomNum() == roomid) {
+            tbindex = 1;
+            return scl.data();
+        }
+        return TClient::get_RoomFrame(roomid, tbindex);
+    }
+    // The teacher's room 31 with voice, recording into a folder of its own, without sounds.
+    TFrameCCHSSCLRm *open_Room()
+    {
+        auto *room = new TFrameCCHSSCLRm(&page, this, &board, res.get());
+        scl = room;
+        room->set_RoomNum(31);
+        room->Rec_Folder = recDir.path();
+        room->set_IsSound(true);
+        room->manager()->is_playSound = false;
+        return room;
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            scl->Timer_RecTimer();
+    }
+    QTemporaryDir recDir;
+    QWidget page;
 };
 
 // A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
@@ -206,25 +253,15 @@ TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
 {
     TReplayRig r;
     TTeacher t;
-    QTemporaryDir dir;
-    QWidget page;
-    auto *room = new TFrameCCHSSCLRm(&page, &t, &t.board, t.res.get());
-    t.scl = room;
-    room->set_RoomNum(31);
-    room->Rec_Folder = dir.path();
-    room->set_IsSound(true);
+    auto *room = t.open_Room();
     TKZCCSCLMng &m = *room->manager();
-    m.is_playSound = false;
     room->do_Tool(QStringLiteral("Btn_NewBoard"));
     m.click_Point({1, 9});
     m.click_Point({2, 7});
     // recording starts from the board as it is
     ASSERT_TRUE(room->do_StartRec(QStringLiteral("../my/lesson")));
     EXPECT_EQ(QFileInfo(room->str_sv_fname).fileName(), QStringLiteral("_my_lesson.cgd"));
-    auto ticks = [room](int n) {
-        for (int i = 0; i < n; ++i)
-            room->Timer_RecTimer();
-    };
+    auto ticks = [&t](int n) { t.ticks(n); };
     ticks(12);
     m.click_Point({1, 0});
     m.click_Point({2, 2});
@@ -277,6 +314,146 @@ TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
     t.queryAnswers = {true};
     EXPECT_FALSE(room->do_StopRec());
     EXPECT_FALSE(QFileInfo::exists(room->str_sv_fname));
+    delete room;
+}
+
+// The teacher's own chat and the diagrams that reach his room go into the recording at their
+// marks; chat of listeners and microphone changes do not. The replay shows them in its pane in
+// order with the board actions, and a diagram's line opens the study window.
+TEST(CChsLessonRec, ChatAndDiagramsAreRecordedAndReplayed)
+{
+    TReplayRig r;
+    TTeacher t;
+    t.know(QStringLiteral("l1"), 7);
+    auto *room = t.open_Room();
+    TKZCCSCLMng &m = *room->manager();
+    auto ticks = [&t](int n) { t.ticks(n); };
+    TKZHanvoSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("dg1");
+    dgm.sdgm_usid = QStringLiteral("l1");
+    dgm.sdgm_qpinfo = m.get_NowStdyDlgQPString();
+    dgm.sdgm_note = QStringLiteral("see <this>");
+    TKZHanvoSmcDgm own = dgm;
+    own.sdgm_id = QStringLiteral("dg2");
+    own.sdgm_usid = QStringLiteral("t");
+
+    room->send_ChatMsg(QStringLiteral("before")); // no recording yet
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("talk")));
+    ticks(4);
+    room->do_Tool(QStringLiteral("Btn_NewBoard"));
+    ticks(5);
+    room->send_ChatMsg(QStringLiteral("  <i>watch</i> "));
+    room->add_ChatMsg(QStringLiteral("<p>a listener</p>"));
+    room->dNet_SclRc_WhoMicPw(QStringLiteral("l1"), 1);
+    ticks(5);
+    t.bean->dts_RecSmcDgm(31, dgm);
+    t.bean->dts_RecSmcDgm(31, dgm); // shown and kept once
+    ticks(5);
+    m.click_Point({1, 9});
+    m.click_Point({2, 7});
+    t.bean->dts_RecSmcDgm(31, own);
+    ticks(5);
+    EXPECT_EQ(t.chats, (QStringList{QStringLiteral("before"), QStringLiteral("<i>watch</i>")}));
+
+    // others' diagrams in the chat, the teacher's in his pane; a click opens the study window
+    EXPECT_TRUE(room->WB_ChatInfo->toHtml().contains(QStringLiteral("nick_l1")));
+    EXPECT_TRUE(room->WB_RmOwnerMsg->toHtml().contains(QStringLiteral("dg2")));
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("href=\"(tenro://set_scdg/[^\"]+)\"")).match(room->WB_ChatInfo->toHtml());
+    ASSERT_TRUE(link.hasMatch());
+    emit room->WB_ChatInfo->anchorClicked(QUrl(link.captured(1)));
+    ASSERT_NE(t.get_CChsStudyDlg(), nullptr);
+
+    ASSERT_TRUE(room->do_StopRec(1));
+    TTenroRecdUnit unit;
+    ASSERT_TRUE(TTenroRecdUtils::load_RecdFile(room->str_sv_fname, unit, nullptr, TTenroRecdUtils::RECD_CCHESS));
+    QList<int> codes, marks;
+    for (const QByteArray &f : unit.frames) {
+        TTENRONETSERMessage msg(f);
+        codes << msg.get_Head_Operation();
+        marks << msg.get_MsgKind();
+    }
+    EXPECT_EQ(codes, (QList<int>{1000, 1006, 1018, 1019, 1014, 1019}));
+    EXPECT_EQ(marks.mid(1), (QList<int>{5, 10, 15, 20, 20}));
+    TTENRONETSERMessage text(unit.frames[2]);
+    EXPECT_EQ(text.get_Bd().to_Str(), QStringLiteral("<i>watch</i>"));
+    TTENRONETSERMessage d(unit.frames[3]);
+    EXPECT_EQ(d.get_BdSeq().get_Str(0), QStringLiteral("dg1"));
+    EXPECT_EQ(d.get_BdSeq().get_Str(5), QStringLiteral("nick_l1"));
+
+    // the replay: each at its mark, in order with the move
+    QFile f(room->str_sv_fname);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(r.room->load_Recording(f.readAll()));
+    r.ticks(12);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("&lt;i&gt;watch")));
+    EXPECT_FALSE(r.room->pane_Html().contains(QStringLiteral("dg1")));
+    r.ticks(5);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("dg1")));
+    EXPECT_EQ(r.hist(), 0);
+    r.ticks(5);
+    EXPECT_EQ(r.hist(), 1);
+    const QString pane = r.room->pane_Html();
+    EXPECT_LT(pane.indexOf(QStringLiteral("watch")), pane.indexOf(QStringLiteral("dg1")));
+    EXPECT_LT(pane.indexOf(QStringLiteral("dg1")), pane.indexOf(QStringLiteral("dg2")));
+    EXPECT_FALSE(pane.contains(QStringLiteral("a listener")));
+    EXPECT_FALSE(pane.contains(QStringLiteral("<this>")));
+    r.room->Show_ScmDgm(QStringLiteral("dg1"));
+    r.room->Show_ScmDgm(QStringLiteral("nope"));
+    EXPECT_EQ(r.host.calls.filter(QStringLiteral("dgm ")), QStringList{QStringLiteral("dgm dg1")});
+    // a jump back to 1 s empties the pane and shows again what came by then; forward brings the rest
+    r.room->seek_ToPercent(100);
+    r.room->seek_ToPercent(50);
+    EXPECT_EQ(r.room->List_ShowDgm.get_size(), 0);
+    EXPECT_TRUE(r.room->pane_Html().contains(QStringLiteral("watch")));
+    EXPECT_FALSE(r.room->pane_Html().contains(QStringLiteral("dg1")));
+    r.room->seek_ToPercent(80);
+    EXPECT_EQ(r.room->List_ShowDgm.get_size(), 2);
+    EXPECT_EQ(r.room->pane_Html().count(QStringLiteral("watch")), 1);
+    delete room;
+}
+
+// At a listener: the teacher's diagrams in the teacher pane, others' in the chat, each once, the
+// sender's texts escaped; the study window may send diagrams only under the teacher's permission.
+TEST(CChsSchoolDgm, ListenerShowsDiagramsAndOpensThem)
+{
+    TRigEnv env;
+    TClient c("l1", 5);
+    c.know(QStringLiteral("t"), 9);
+    c.hall[QStringLiteral("p2")] = TClient::mk_User(QStringLiteral("p2"), 3);
+    c.hall[QStringLiteral("p2")]->user_nickname = QStringLiteral("<b>p2</b>");
+    QWidget page;
+    auto *room = new TFrameCCHSSclLkOnRm(&page, &c, &c.board, c.res.get());
+    room->set_RoomNum(31);
+    room->UsId_Owner = QStringLiteral("t");
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("a");
+    d.sdgm_usid = QStringLiteral("t");
+    d.sdgm_qpinfo = room->board()->get_NowStdyDlgQPString();
+    d.sdgm_note = QStringLiteral("mine");
+    room->rec_UsScmDgm(d);
+    d.sdgm_id = QStringLiteral("b");
+    d.sdgm_usid = QStringLiteral("p2");
+    d.sdgm_note = QStringLiteral("<i>x</i>");
+    room->rec_UsScmDgm(d);
+    room->rec_UsScmDgm(d);
+    d.sdgm_id.clear();
+    room->rec_UsScmDgm(d);
+    EXPECT_EQ(room->List_ShowDgm.get_size(), 2);
+    EXPECT_TRUE(room->WB_RmOwnerMsg->toHtml().contains(QStringLiteral("mine")));
+    const QString chat = room->WB_ChatInfo->toPlainText();
+    EXPECT_EQ(chat.count(QStringLiteral("<b>p2</b>")), 1) << chat.toStdString();
+    EXPECT_TRUE(chat.contains(QStringLiteral("<i>x</i>"))) << chat.toStdString();
+
+    for (bool permitted : {false, true}) {
+        room->dNet_SclRc_PmFtDgm(permitted);
+        room->Show_UsScmDgmDlg(QStringLiteral("b"));
+        ASSERT_NE(c.get_CChsStudyDlg(), nullptr);
+        EXPECT_EQ(c.get_CChsStudyDlg()->is_CanDgmMsg, permitted);
+    }
+    c.study.reset();
+    room->Show_UsScmDgmDlg(QStringLiteral("zz"));
+    EXPECT_EQ(c.get_CChsStudyDlg(), nullptr);
     delete room;
 }
 

@@ -206,6 +206,61 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     EXPECT_EQ(replay.value("board"), teacherBoard);
 }
 
+// The teacher's chat line and a diagram sent into the room go into his lesson recording with the
+// board's actions; a listener's chat does not. The replay room shows them in its pane.
+TEST_F(E2ECChessSchool, RecordedLessonKeepsTheTeachersTextsAndDiagrams)
+{
+    t = runPexa("10001", 1);
+    const int l1 = runPexa("10002", 1);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    say(t, "boxes yes");
+    say(l1, "boxes yes");
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    say(l1, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    listeners << l1;
+
+    say(t, "ccsclrec start e2e talk");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_NewBoard", 20310));
+    ASSERT_NO_FATAL_FAILURE(agree("new board", [](const TSc &r) { return r.value("mode") == "4"; }));
+    say(t, "ccsclchat the <b>horse</b> first");
+    ASSERT_TRUE(frame(false, "10002", 2, 902, 0, "horse")) << out(t).toStdString();
+    say(l1, "ccsclchat a listener asks");
+    ASSERT_TRUE(frame(false, "10001", 2, 902, 0, "listener")) << out(l1).toStdString();
+    say(t, "ccscldgm the plan");
+    ASSERT_TRUE(frame(false, "10001", 1, 931)) << out(t).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 931)) << out(l1).toStdString();
+    say(t, "ccsclclick 1 9");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 2 7", 20326));
+    ASSERT_NO_FATAL_FAILURE(agree("move", [](const TSc &r) { return r.value("mode") == "4"; }));
+    const QString teacherBoard = last.value("board");
+
+    say(t, "ccsclrec stop");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ui: ccsclrec saved=")); }, 15000))
+        << out(t).toStdString();
+    const QString saved =
+        out(t).section(QStringLiteral("ui: ccsclrec saved="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    say(t, "ccsclpress Btn_RExtRoom");
+    TSc replay;
+    ASSERT_TRUE(dump_StateIs(
+        t, "ccreplay " + saved, "ccreplay", [](const TSc &r) { return r.value("mode") == "4"; }, replay))
+        << out(t).right(3000).toStdString();
+    EXPECT_EQ(replay.value("board"), teacherBoard);
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_replay_pane.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    TSc pane = dump_State(t, "ccreplaypane " + shot, "ccreplaypane", "pane");
+    EXPECT_EQ(pane.value("dgms"), "1") << out(t).right(3000).toStdString();
+    EXPECT_TRUE(pane.value("pane").contains(QStringLiteral("the <b>horse</b> first")))
+        << pane.value("pane").toStdString();
+    EXPECT_TRUE(pane.value("pane").contains(QStringLiteral("the plan"))) << pane.value("pane").toStdString();
+    EXPECT_FALSE(pane.value("pane").contains(QStringLiteral("listener asks"))) << pane.value("pane").toStdString();
+}
+
 // The teacher's program dies in the middle of a study: the listener waits for him with a
 // count-down; he starts again, gets his room back from the server (1/20335), rebuilds the board
 // without sending anything, and the listener's board still agrees with his.

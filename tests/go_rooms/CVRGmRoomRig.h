@@ -40,6 +40,14 @@ public:
     void dotrs_AppComInRoom(int32_t rmid) override { entered << QString::number(rmid); }
     QString sgfFile; // what the file-open dialog answers
     QString choose_GoSgfFile(QWidget *) override { return sgfFile; }
+    // The replay room's record dialog (none by default) and the room it was made for.
+    std::function<QWidget *(QWidget *)> svDlg = [](QWidget *) { return nullptr; };
+    int32_t svDlgRoom = 0;
+    QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override
+    {
+        svDlgRoom = rmid;
+        return svDlg(owner);
+    }
 };
 
 // Room 31 of the operator "me".

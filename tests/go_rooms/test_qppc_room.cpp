@@ -1,21 +1,18 @@
 // The Go record replay room: server records through its own dialog, local files, replay, trial
 // play, the diagram page per move, the judgement and the title.
-#include "CDlgQPPcServSgf.h"
 #include "CFMGOQPPc.h"
 #include "CTenroQPPcMng.h"
 #include "CTenroSgfRecords.h"
 #include "CTenroVaryListMng.h"
 #include "CVRGmRoomRig.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,11 +30,41 @@ TKZHanvoSmcDgm dgm(int32_t step, const char *id, const char *note)
     return d;
 }
 
+// What the room hands its record dialog.
+class FSvSgfDlg : public QWidget, public IGoSvSgfDlg
+{
+public:
+    explicit FSvSgfDlg(QWidget *owner)
+    {
+        QObject::connect(owner, &QObject::destroyed, this, [this] { delete this; });
+    }
+    QStringList got;
+    bool enabled = false;
+    void set_OpeCtrlEnable(bool enb) override { enabled = enb; }
+    void set_RoomID(int32_t rmid) override { got << QStringLiteral("room %1").arg(rmid); }
+    void add_SgfListInfo(const QString &usid, const QList<TenroSGF_Info> &l) override
+    {
+        got << QStringLiteral("user %1 %2").arg(usid).arg(l.size());
+    }
+    void add_VRGmQPListInfo(const QList<TenroVRGmQPList_Info> &l) override
+    {
+        got << QStringLiteral("relayed %1").arg(l.size());
+    }
+    void add_BocQPListInfo(const QList<TenroVRGmQPList_Info> &l) override
+    {
+        got << QStringLiteral("broadcast %1").arg(l.size());
+    }
+    bool is_Visible() const override { return isVisible(); }
+    void hide_Dlg() override { hide(); }
+};
+
 struct QPPcRig : TVRGmRoomRig
 {
     std::unique_ptr<TFMGOQPPc> room;
+    QPointer<FSvSgfDlg> dlg;
     QPPcRig()
     {
+        host.svDlg = [this](QWidget *owner) { return dlg = new FSvSgfDlg(owner); };
         room = std::make_unique<TFMGOQPPc>(&board.parent, &host, &boardHost, board.res.get());
         room->resize(900, 680);
         room->show();
@@ -58,48 +85,43 @@ struct QPPcRig : TVRGmRoomRig
 };
 } // namespace
 
-TEST(QPPcRoom, RecordDialogAsksAndFetchesEachKindForRoomMinus102)
+// The room's own dialog serves room -102: each page enables and shows it, a record hides it.
+TEST(QPPcRoom, RecordDialogOfItsOwnTakesEachKindOfPage)
 {
     QPPcRig rig;
     EXPECT_EQ(rig.r().get_RoomNum(), -102);
     EXPECT_EQ(rig.r().get_RoomType(), FRMTP_RECORD);
-    TDlgQPPcServSgf &dlg = *rig.r().record_Dlg();
-    // The list kinds and their requests: the search ends up in the room's dialog.
-    struct Case
-    {
-        int kind;
-        QString list;
-    };
-    const Case cases[] = {{SVSGF_RELAYED, "0/1400 [1,\"Lee\",-102,2]"}, {SVSGF_BROADCAST, "0/1402 [1,\"Lee\",-102,2]"}};
-    for (const Case &c : cases) {
-        dlg.CBox_Kind->setCurrentIndex(c.kind);
-        dlg.Edit_Search->setText(" Lee ");
-        dlg.Spin_Page->setValue(2);
-        dlg.Btn_SearchClick();
-        const QStringList s = rig.sent();
-        ASSERT_EQ(s.size(), 1);
-        EXPECT_TRUE(s[0].endsWith("[1,\"Lee\",-102,2]")) << s[0].toStdString();
-        EXPECT_FALSE(dlg.Btn_Search->isEnabled()); // waits for the answer
-    }
+    EXPECT_EQ(rig.host.svDlgRoom, -102);
+    ASSERT_TRUE(rig.dlg);
+    FSvSgfDlg &dlg = *rig.dlg;
     TenroVRGmQPList_Info e;
     e.sgf_id = "77";
-    e.sgf_wtname = "White";
-    e.sgf_bkname = "Black";
     rig.r().rec_BocQPListInfo({e});
-    EXPECT_TRUE(dlg.Btn_Search->isEnabled());
+    EXPECT_TRUE(dlg.enabled);
     EXPECT_TRUE(dlg.isVisible());
-    ASSERT_EQ(dlg.List_QP->topLevelItemCount(), 1);
-    dlg.fetch_Record(dlg.List_QP->topLevelItem(0));
-    const QStringList s = rig.sent();
-    ASSERT_EQ(s.size(), 1);
-    EXPECT_TRUE(s[0].endsWith("[-102,\"77\"]")) << s[0].toStdString();
-    rig.r().rec_VRGmQPListInfo({e});
-    dlg.fetch_Record(dlg.List_QP->topLevelItem(0));
-    EXPECT_EQ(rig.sent().size(), 1);
-    // The record arrives: the dialog is ready again and hidden.
+    dlg.enabled = false;
+    rig.r().rec_VRGmQPListInfo({e, e});
+    rig.r().rec_QXGmQPListInfo("me", {});
+    EXPECT_EQ(dlg.got, (QStringList{"broadcast 1", "relayed 2", "user me 0"}));
     rig.r().rec_BocQPInfo(kRecord, {});
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_TRUE(dlg.List_QP->isEnabled());
+    EXPECT_TRUE(dlg.enabled);
+    EXPECT_EQ(rig.step(), 6);
+    // The dialog goes with the room.
+    rig.room.reset();
+    EXPECT_FALSE(rig.dlg);
+}
+
+// Without a dialog (a program that has none) pages are dropped and records still load.
+TEST(QPPcRoom, NoRecordDialogStillLoadsRecords)
+{
+    QPPcRig rig;
+    rig.room.reset();
+    rig.host.svDlg = [](QWidget *) { return nullptr; };
+    rig.room = std::make_unique<TFMGOQPPc>(&rig.board.parent, &rig.host, &rig.boardHost, rig.board.res.get());
+    rig.r().rec_BocQPListInfo({});
+    rig.r().rec_BocQPInfo(kRecord, {});
+    EXPECT_EQ(rig.step(), 6);
 }
 
 TEST(QPPcRoom, BroadcastRecordShowsItsLastMoveAndThatMovesDiagrams)

@@ -11,9 +11,12 @@
 #include "IGnrlTradeRelays.h"
 #include "CDialogServVied.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTENROLangDic.h"
 #include "CTENROSEROBJ.h"
 #include "CFmSchLmtGrp.h"
 
+#include <QComboBox>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -64,6 +67,23 @@ TEST_F(GoLists, MainWindowMakesBothLists)
     ASSERT_TRUE(f().USSGF_DLG);
     EXPECT_TRUE(dynamic_cast<TDialogUserSGF *>(f().USSGF_DLG->dlg_Widget()));
     EXPECT_TRUE(dynamic_cast<TDialogServSGF *>(f().get_SvSgfDlg()));
+}
+
+// The record replay room's own list is a second one: every kind, its room, its caption, freed
+// with the room; the window's own list keeps serving the other rooms.
+TEST_F(GoLists, ReplayRoomGetsItsOwnListOfEveryKind)
+{
+    auto owner = std::make_unique<QWidget>();
+    QPointer<TDialogServSGF> dlg = dynamic_cast<TDialogServSGF *>(f().crt_GoSvSgfDlg(owner.get(), -102));
+    ASSERT_TRUE(dlg);
+    EXPECT_NE(static_cast<IGoSvSgfDlg *>(dlg.data()), f().get_SvSgfDlg());
+    EXPECT_EQ(dlg->room_Id(), -102);
+    EXPECT_EQ(dlg->CmBox_QPType->count(), 3);
+    EXPECT_TRUE(dlg->S_Title().startsWith(f().LANG_DIC->get_String("QP_QPAPPC") + "  "));
+    dlg->search_Relay(TDlgSvQPListBase::LS_BOC, "Lee");
+    EXPECT_EQ(sent(), 1);
+    owner.reset();
+    EXPECT_FALSE(dlg);
 }
 
 // 28 rows, then page 1 comes back empty: the paging ends without a box and the list stays usable.

@@ -270,6 +270,19 @@ TEST_F(StandinTest, RoomsChatAndShortMessagesSpeakForTheLoggedInUser)
     // Not in room 1: nothing said there.
     gb.send(2, 902, ser_Seq(ser_Int(1), ser_Str("10002"), ser_Str("x")));
     EXPECT_TRUE(ga.none(2, 902));
+    // A diagram reaches the whole room under the sender's id and a fresh diagram id; none to a
+    // room the sender is not in.
+    gb.send(0, 930, ser_Seq(ser_Int(2), ser_Str("10001"), ser_Str("qp"), ser_Str("mk"), ser_Str("note")));
+    for (TStandinClient *c : {&ga, &gb}) {
+        auto dgm = c->next(1, 931);
+        ASSERT_TRUE(dgm);
+        EXPECT_EQ(dgm->get_BdSeq().get_Str(2), "10002");
+        EXPECT_EQ(dgm->get_BdSeq().get_Str(3), "qp");
+        EXPECT_EQ(dgm->get_BdSeq().get_Str(5), "note");
+        EXPECT_FALSE(dgm->get_BdSeq().get_Str(1).isEmpty());
+    }
+    gb.send(0, 930, ser_Seq(ser_Int(1), ser_Str("10002"), ser_Str("qp"), ser_Str("mk"), ser_Str("x")));
+    EXPECT_TRUE(ga.none(1, 931));
 
     gb.send(0, 151, ser_Seq(ser_Str("10001"), ser_Str("psst")));
     auto sm = ga.next(1, 152);

@@ -107,4 +107,23 @@ TEST_F(StandinIChsSchool, TheTeachersDropIsOneChessWaitAndTakesTheMicrophoneBack
     EXPECT_TRUE(gb.none(1, 508));
 }
 
+TEST_F(StandinIChsSchool, ATeacherWhoLeavesEndsTheLesson)
+{
+    ga.send(0, 990, ser_Seq(ser_Int(room), ser_Str("10001")));
+    ASSERT_TRUE(gb.next(0, 990));
+    auto removed = gb.next(0, 991);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->get_Bd().to_Int(), room);
+    // No lesson answers for the room any more: its actions and its microphone go nowhere.
+    ga.send(0, 30300, ser_Int(room));
+    ga.send(0, 505, ser_Seq(ser_Int(room), ser_Bool(false)));
+    EXPECT_TRUE(gb.none(1, 30301));
+    EXPECT_TRUE(gb.none(1, 506));
+    ASSERT_TRUE(standin_EnterGame(srv, hc, gc, "10004", "pw4"));
+    gc.send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
+    auto refused = gc.next(1, -1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->get_BdSeq().get_Int(0), 9004);
+}
+
 } // namespace standinichsschool_test

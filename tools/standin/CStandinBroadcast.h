@@ -1,22 +1,10 @@
 #pragma once
+#include "CStandinBocRelay.h"
+
 #include <QList>
-#include <QString>
 
 class TStandinServer;
 
-// A relayed game saved by its operator, as the record lists serve it among the broadcast
-// records: the game's moves as SGF and the diagrams its broadcast rooms published.
-struct TStandinBocRecord
-{
-    struct TDgm
-    {
-        int idx = 0;
-        QString id, rec, marks, note;
-    };
-    QString id, date, game, bk, bklv, wt, wtlv, result, sgf;
-    int moves = 0;
-    QList<TDgm> dgms;
-};
-
-// The saved broadcast records of a game server, oldest first.
+// The saved broadcast records of a Go server, oldest first: relayed games saved by their
+// operator, with their moves as SGF and the diagrams their broadcast rooms published.
 QList<TStandinBocRecord> standin_BocRecords(const TStandinServer &srv, int srvIdx);

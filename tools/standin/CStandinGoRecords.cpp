@@ -77,10 +77,10 @@ template <TGoRecKind Kind, int Reply> void gorec_List(TStandinReq &q)
     if (Kind == REC_Boc && page == 0 && q.conn.srvIdx >= 0)
         for (const TStandinBocRecord &r : standin_BocRecords(q.srv, q.conn.srvIdx)) {
             if (key != 0
-                && !QStringList{r.game, r.bk, r.wt}.join(QLatin1Char('\n')).contains(text, Qt::CaseInsensitive))
+                && !QStringList{r.game, r.first, r.second}.join(QLatin1Char('\n')).contains(text, Qt::CaseInsensitive))
                 continue;
-            list->add(ser_Seq(ser_Str(r.id), ser_Str(r.date), ser_Str(r.game), ser_Str(r.bk), ser_Str(r.bklv),
-                              ser_Str(r.wt), ser_Str(r.wtlv), ser_Str(r.result), ser_Int(r.moves)));
+            list->add(ser_Seq(ser_Str(r.id), ser_Str(r.date), ser_Str(r.game), ser_Str(r.first), ser_Str(r.firstLv),
+                              ser_Str(r.second), ser_Str(r.secondLv), ser_Str(r.result), ser_Int(r.moves)));
         }
     q.srv.send(q.conn, 1, Reply, ser_Seq(ser_Int(room), std::move(list)));
 }
@@ -96,7 +96,7 @@ bool saved_Info(TStandinReq &q, int room, const QString &id)
         auto dgms = ser_Seq();
         for (const TStandinBocRecord::TDgm &d : r.dgms)
             dgms->add(ser_Seq(ser_Int(d.idx), ser_Str(d.id), ser_Str(d.rec), ser_Str(d.marks), ser_Str(d.note)));
-        q.srv.send(q.conn, 1, 1411, ser_Seq(ser_Int(room), ser_Str(r.sgf), std::move(dgms)));
+        q.srv.send(q.conn, 1, 1411, ser_Seq(ser_Int(room), ser_Str(r.text), std::move(dgms)));
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "CStandinIChsGame.h"
 #include "CStandinIChess.h"
+#include "CStandinPairGame.h"
 #include "CStandinServer.h"
 
 #include "CKZICBoard.h"
@@ -18,18 +19,15 @@ namespace standinichsgame_detail {
 using TSrv = TStandinServer::TSrvState;
 
 // One chess game of a room.
-struct TICGame
+struct TICGame : TStandinPairGame
 {
-    QString owner, challenger, white, black;
+    QString white, black;
     int rule[6] = {0, 0, 0, 0, 0, 0}; // base, step, sec, game type, take-backs, colour of the proposer
     TKZICBoard board;
-    bool running = false;
-    QString regAsker, drawAsker;
     // The moves played (source, target, promotion code) and each side's last reported time.
     QList<KZIC_MOVPOS> moves;
     int leftWt = 0, leftBk = 0;
     QString absent;
-    QString result;
     // The clocks as measured here, by colour: milliseconds left before the running turn, whose
     // time the turn timer holds unless the mover waits for an answer to his own question (his
     // client stops his clock meanwhile) or a player is away.
@@ -60,33 +58,10 @@ std::map<std::pair<int, int>, std::unique_ptr<TICGame>> &games()
     return g;
 }
 
-TSrv *srv_Of(TStandinReq &q)
-{
-    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
-        return nullptr;
-    return q.srv.srv_States[size_t(q.conn.srvIdx)].get();
-}
-
 TICGame *game_Of(TStandinReq &q, int room)
 {
     const auto g = games().find({q.conn.srvIdx, room});
     return g == games().end() ? nullptr : g->second.get();
-}
-
-void send_To(TStandinReq &q, const QString &uid, int kind, int head, const TTENRONETSERObject &body)
-{
-    TSrv *st = srv_Of(q);
-    if (!st)
-        return;
-    const auto u = st->users.constFind(uid);
-    if (u != st->users.cend() && u->conn)
-        q.srv.send(*u->conn, kind, head, TTENRONETSERCodeUtils::decodeSEROBJ(body.get_Encoded()));
-}
-
-// The sender's opponent in its game, empty when the sender does not play there.
-QString opponent_Of(const TICGame &g, const QString &uid)
-{
-    return uid == g.owner ? g.challenger : uid == g.challenger ? g.owner : QString();
 }
 
 // Everybody in the room but the two players.
@@ -116,12 +91,7 @@ void read_Rule(const TTENRONETSERSequenceObject &bd, int r[6])
 
 void game_Over(TStandinReq &q, int room, TICGame &g, const QString &code)
 {
-    if (!g.running)
-        return;
-    g.running = false;
-    g.result = code;
-    q.srv.note(QStringLiteral("chess: room %1 ends %2").arg(room).arg(code));
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 30116, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
+    standin_PairOver(q, "chess", 30116, room, g, code);
 }
 
 // ---- the challenge
@@ -129,43 +99,24 @@ void game_Over(TStandinReq &q, int room, TICGame &g, const QString &code)
 void ic_Apply(TStandinReq &q)
 {
     const QString to = q.msg.get_Bd().to_Str();
-    if (srv_Of(q) && to != q.conn.uid)
-        send_To(q, to, 1, 30004, *ser_Str(q.conn.uid));
+    if (standin_PairSrv(q) && to != q.conn.uid)
+        standin_PairSend(q, to, 1, 30004, *ser_Str(q.conn.uid));
 }
 
 void ic_ApplyAnswer(TStandinReq &q)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    send_To(q, bd.get_Str(1), 1, 30006, *ser_Seq(ser_Int(bd.get_Int(0)), ser_Str(q.conn.uid), ser_Bool(false)));
+    standin_PairApplyAnswer(q, 30006);
 }
 
 // The challenger names the game type: a room for both, the challenger its owner.
 void ic_GameType(TStandinReq &q)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    const int gmtp = bd.get_Int(0);
-    const QString to = bd.get_Str(1);
-    TSrv *st = srv_Of(q);
-    if (!st || to == q.conn.uid || !st->users.contains(to))
-        return;
-    int num = 300;
-    while (st->rooms.contains(num))
-        ++num;
-    TStandinRoom room;
-    room.kind = 2;
-    room.num = num;
-    room.type = 2;
-    room.desc = QStringLiteral("chess");
-    q.srv.announce_Room(q.conn.srvIdx, room);
-    st->rooms[num].users = QStringList{q.conn.uid, to};
-    auto g = std::make_unique<TICGame>();
-    g->owner = q.conn.uid;
-    g->challenger = to;
-    games()[{q.conn.srvIdx, num}] = std::move(g);
-    q.srv.note(QStringLiteral("chess: room %1 for %2 and %3").arg(num).arg(q.conn.uid, to));
-    const auto body = ser_Seq(ser_Int(num), ser_Int(gmtp), ser_Str(q.conn.uid), ser_Str(to));
-    send_To(q, q.conn.uid, 1, 30007, *body);
-    send_To(q, to, 1, 30007, *body);
+    standin_PairRoom(q, {"chess", 2, 300, 30007}, [&](int num, const QString &to) {
+        auto g = std::make_unique<TICGame>();
+        g->owner = q.conn.uid;
+        g->challenger = to;
+        games()[{q.conn.srvIdx, num}] = std::move(g);
+    });
 }
 
 // ---- consultation and colours
@@ -175,19 +126,15 @@ template <int Kind, int Head> void ic_Rule(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     TICGame *g = game_Of(q, room);
-    if (!g || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     read_Rule(bd, g->rule);
-    send_To(q, opponent_Of(*g, q.conn.uid), Kind, Head, *rule_Body(room, g->rule));
+    standin_PairSend(q, g->opponent_Of(q.conn.uid), Kind, Head, *rule_Body(room, g->rule));
 }
 
 void ic_ConsultAnswer(TStandinReq &q)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    const int room = bd.get_Int(1);
-    TICGame *g = game_Of(q, room);
-    if (g && !opponent_Of(*g, q.conn.uid).isEmpty())
-        send_To(q, opponent_Of(*g, q.conn.uid), 1, 30053, *ser_Seq(ser_Int(bd.get_Int(0)), ser_Int(room)));
+    standin_PairConsultAnswer(q, 30053, [&](int room) { return game_Of(q, room); });
 }
 
 void ic_Colours(TStandinReq &q)
@@ -198,7 +145,7 @@ void ic_Colours(TStandinReq &q)
     if (!g || q.conn.uid != g->owner)
         return;
     g->white = bd.get_Str(1);
-    g->black = opponent_Of(*g, g->white);
+    g->black = g->opponent_Of(g->white);
     if (g->black.isEmpty())
         return;
     g->board.ini_StoneToBoard();
@@ -213,10 +160,10 @@ void ic_Colours(TStandinReq &q)
     g->turn.start();
     g->regAsker.clear();
     g->drawAsker.clear();
-    send_To(q, g->challenger, 0, 30057, *ser_Seq(ser_Int(room), ser_Str(g->white)));
+    standin_PairSend(q, g->challenger, 0, 30057, *ser_Seq(ser_Int(room), ser_Str(g->white)));
     const auto lk = ser_Seq(ser_Str(g->white), ser_Str(g->black), rule_Body(room, g->rule));
     for (const QString &w : watchers_Of(q, room, *g))
-        send_To(q, w, 2, 30058, *lk);
+        standin_PairSend(q, w, 2, 30058, *lk);
 }
 
 // ---- moves
@@ -236,7 +183,7 @@ void ic_Move(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     TICGame *g = game_Of(q, room);
-    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     const QPoint src(bd.get_Int(3), bd.get_Int(4)), dst(bd.get_Int(5), bd.get_Int(6));
     const int32_t pw = bd.get_Int(7);
@@ -289,16 +236,16 @@ template <bool Draw> void ic_Ask(TStandinReq &q)
 {
     const int room = q.msg.get_Bd().to_Int();
     TICGame *g = game_Of(q, room);
-    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     (Draw ? g->drawAsker : g->regAsker) = q.conn.uid;
     if ((q.conn.uid == g->white ? KZIC_COL_WHITE : KZIC_COL_BLACK) == g->toMove) {
         g->bank();
         g->held = true;
     }
-    send_To(q, opponent_Of(*g, q.conn.uid), 1, Draw ? 30108 : 30102, *ser_Int(room));
+    standin_PairSend(q, g->opponent_Of(q.conn.uid), 1, Draw ? 30108 : 30102, *ser_Int(room));
     for (const QString &w : watchers_Of(q, room, *g))
-        send_To(q, w, 2, Draw ? 30128 : 30122, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
+        standin_PairSend(q, w, 2, Draw ? 30128 : 30122, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
 }
 
 template <bool Draw> void ic_Answer(TStandinReq &q)
@@ -311,7 +258,7 @@ template <bool Draw> void ic_Answer(TStandinReq &q)
         return;
     QString &asker = Draw ? g->drawAsker : g->regAsker;
     // An answer without a question goes nowhere.
-    if (asker.isEmpty() || asker != opponent_Of(*g, q.conn.uid))
+    if (asker.isEmpty() || asker != g->opponent_Of(q.conn.uid))
         return;
     const QString to = asker;
     asker.clear();
@@ -319,9 +266,9 @@ template <bool Draw> void ic_Answer(TStandinReq &q)
         g->turn.restart();
         g->held = false;
     }
-    send_To(q, to, 1, Draw ? 30109 : 30103, *ser_Seq(ser_Int(room), ser_Bool(yes)));
+    standin_PairSend(q, to, 1, Draw ? 30109 : 30103, *ser_Seq(ser_Int(room), ser_Bool(yes)));
     for (const QString &w : watchers_Of(q, room, *g))
-        send_To(q, w, 2, Draw ? 30129 : 30123, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Bool(yes)));
+        standin_PairSend(q, w, 2, Draw ? 30129 : 30123, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Bool(yes)));
     if (!yes)
         return;
     if (Draw)
@@ -338,17 +285,16 @@ template <TClaim C> void ic_Claim(TStandinReq &q)
 {
     const int room = q.msg.get_Bd().to_Int();
     TICGame *g = game_Of(q, room);
-    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     const bool white = q.conn.uid == g->white;
-    const QChar win = white ? '+' : '-', lose = white ? '-' : '+';
     switch (C) {
-    case TClaim::Resign: game_Over(q, room, *g, QStringLiteral("WL") + lose); break;
-    case TClaim::TimeOut: game_Over(q, room, *g, QStringLiteral("WT") + lose); break;
-    case TClaim::Mate: game_Over(q, room, *g, QStringLiteral("WM") + win); break;
-    case TClaim::Stalemate: game_Over(q, room, *g, QStringLiteral("WH") + win); break;
+    case TClaim::Resign: game_Over(q, room, *g, standin_PairResult("WL", white, false)); break;
+    case TClaim::TimeOut: game_Over(q, room, *g, standin_PairResult("WT", white, false)); break;
+    case TClaim::Mate: game_Over(q, room, *g, standin_PairResult("WM", white, true)); break;
+    case TClaim::Stalemate: game_Over(q, room, *g, standin_PairResult("WH", white, true)); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
-    case TClaim::Violation: game_Over(q, room, *g, QStringLiteral("WR") + win); break;
+    case TClaim::Violation: game_Over(q, room, *g, standin_PairResult("WR", white, true)); break;
     }
 }
 
@@ -397,7 +343,7 @@ namespace standinichsgame_detail {
 void player_Gone(TStandinServer &srv, int srvIdx, const QString &uid)
 {
     for (auto &[key, g] : games()) {
-        if (key.first != srvIdx || !g->running || !g->absent.isEmpty() || opponent_Of(*g, uid).isEmpty())
+        if (key.first != srvIdx || !g->running || !g->absent.isEmpty() || g->opponent_Of(uid).isEmpty())
             continue;
         g->bank();
         g->absent = uid;
@@ -416,7 +362,7 @@ void player_Gone(TStandinServer &srv, int srvIdx, const QString &uid)
 
 void player_Back(TStandinReq &q)
 {
-    TSrv *st = srv_Of(q);
+    TSrv *st = standin_PairSrv(q);
     if (!st)
         return;
     const QString uid = q.conn.uid;
@@ -443,9 +389,9 @@ void player_Back(TStandinReq &q)
                    ser_Seq(ser_Int(room), ser_Int(g.leftWt), ser_Int(g.leftBk), ser_Str(g.owner), ser_Str(g.challenger),
                            ser_Bool(g.black == g.owner), ser_Int(g.rule[4]), ser_Int(0), rule_Body(room, g.rule),
                            std::move(moves), str_List(r->users)));
-        send_To(q, opponent_Of(g, uid), 1, 30216,
-                *ser_Seq(ser_Int(room), ser_Str(uid), ser_Bool(uid == g.owner), ser_Bool(g.white == g.owner),
-                         ser_Int(g.leftWt), ser_Int(g.leftBk)));
+        standin_PairSend(q, g.opponent_Of(uid), 1, 30216,
+                         *ser_Seq(ser_Int(room), ser_Str(uid), ser_Bool(uid == g.owner), ser_Bool(g.white == g.owner),
+                                  ser_Int(g.leftWt), ser_Int(g.leftBk)));
         q.srv.note(QStringLiteral("chess: %1 is back in the game of room %2").arg(uid).arg(room));
     }
 }

@@ -68,7 +68,14 @@ std::map<std::pair<int, int>, TLesson> &lessons()
 TLesson *lesson_Of(TStandinReq &q, int room)
 {
     auto it = lessons().find({q.conn.srvIdx, room});
-    return it == lessons().end() ? nullptr : &it->second;
+    if (it == lessons().end())
+        return nullptr;
+    // A teacher who left his room ended the lecture and the room went with it.
+    if (!q.srv.srv_States[size_t(q.conn.srvIdx)]->rooms.contains(room)) {
+        lessons().erase(it);
+        return nullptr;
+    }
+    return &it->second;
 }
 
 // The teacher's own lesson, or null for anyone else.

@@ -290,6 +290,63 @@ void replay_Log(TStandinServer &srv, TStandinConn &c, const TLecture &l)
         srv.send(c, 0, head, TTENRONETSERCodeUtils::decodeSEROBJ(enc));
 }
 
+// A listener leaves or his line goes: his hand goes down and a microphone he held is the
+// teacher's again, told to the room as a holder's giving back is, before the room hears him go.
+void listener_Out(TStandinServer &srv, int srvIdx, int room, TLecture &l, const QString &uid)
+{
+    l.hands.removeAll(uid);
+    l.tcp.removeAll(uid);
+    if (l.mic != uid || uid == l.owner)
+        return;
+    l.mic = l.owner;
+    to_Room(srv, srvIdx, room, 502, *ser_Seq(ser_Int(room), ser_Str(l.owner), ser_Int(4)), uid);
+}
+
+// The lecture is over: its owner record and its entry go, and its room leaves the room lists.
+void lecture_Over(TStandinServer &srv, int srvIdx, int room)
+{
+    srv.cfg.params.remove(owner_Key(srvIdx, room));
+    srv.cfg.params.remove(owner_Key(srvIdx, room) + QStringLiteral(".voice"));
+    const auto it = lectures().constFind(key(srv, srvIdx, room));
+    if (it != lectures().cend()) {
+        // The end may come from the lecture's own wait timer: it lives until its signal is done.
+        if (it->awaiting)
+            QMetaObject::invokeMethod(
+                &srv, [keep = it->awaiting] {}, Qt::QueuedConnection);
+        lectures().erase(it);
+    }
+    srv.remove_Room(srvIdx, room);
+}
+
+// The lectures of one server, with their room numbers.
+template <class F> void each_Lecture(TStandinServer &srv, int srvIdx, F f)
+{
+    const QString prefix = key(srv, srvIdx, 0).chopped(1);
+    for (auto it = lectures().begin(); it != lectures().end(); ++it)
+        if (it.key().startsWith(prefix))
+            f(it.key().section(QLatin1Char('.'), 2).toInt(), it.value());
+}
+
+TStandinHandler exit_Before = nullptr;
+
+// 0/990 [room, user]: the room family's leaving. A listener's microphone goes back first; a
+// teacher who leaves ends his lecture (his listeners saw him go), as a line that never comes
+// back does.
+void lecture_Exit(TStandinReq &q)
+{
+    const int room = q.msg.get_BdSeq().get_Int(0);
+    TLecture *l = in_Room(q, room) ? lecture(q.srv, q.conn.srvIdx, room) : nullptr;
+    const bool owner = l && l->owner == q.conn.uid;
+    if (l && !owner)
+        listener_Out(q.srv, q.conn.srvIdx, room, *l, q.conn.uid);
+    if (exit_Before)
+        exit_Before(q);
+    if (owner) {
+        q.srv.note(QStringLiteral("lecture: %1 left room %2, the lecture ends").arg(q.conn.uid).arg(room));
+        lecture_Over(q.srv, q.conn.srvIdx, room);
+    }
+}
+
 } // namespace standinlecture_detail
 
 void standin_LectureNew(TStandinServer &srv, int srvIdx, int room, const QString &owner, bool voice)
@@ -350,14 +407,14 @@ void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid)
 {
     using namespace standinlecture_detail;
     const int wait = srv.cfg.param_Int(QStringLiteral("school_wait"), 120);
-    for (auto it = lectures().begin(); it != lectures().end(); ++it) {
-        TLecture &l = it.value();
-        if (l.owner != uid || !l.goBoard || !it.key().startsWith(key(srv, srvIdx, 0).chopped(1)))
-            continue;
-        const int room = it.key().section(QLatin1Char('.'), 2).toInt();
+    each_Lecture(srv, srvIdx, [&](int room, TLecture &l) {
+        if (l.owner != uid) {
+            listener_Out(srv, srvIdx, room, l, uid);
+            return;
+        }
         TSrv &st = srv_Of(srv, srvIdx);
-        if (!st.rooms.contains(room))
-            continue;
+        if (!l.goBoard || !st.rooms.contains(room))
+            return;
         l.away = true;
         l.mic = l.owner;
         l.hands.clear();
@@ -366,17 +423,14 @@ void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid)
         l.awaiting = std::make_shared<QTimer>();
         l.awaiting->setSingleShot(true);
         QPointer<TStandinServer> sp(&srv);
-        const QString k = it.key();
-        QObject::connect(l.awaiting.get(), &QTimer::timeout, &srv, [sp, srvIdx, room, k] {
+        QObject::connect(l.awaiting.get(), &QTimer::timeout, &srv, [sp, srvIdx, room] {
             if (!sp)
                 return;
             to_Room(*sp, srvIdx, room, 510, *ser_Int(room));
-            sp->remove_Room(srvIdx, room);
-            sp->cfg.params.remove(owner_Key(srvIdx, room));
-            lectures().remove(k);
+            lecture_Over(*sp, srvIdx, room);
         });
         l.awaiting->start(wait * 1000);
-    }
+    });
 }
 
 void standin_LecturerBack(TStandinReq &q)
@@ -461,9 +515,7 @@ void standin_LectureAwait(TStandinServer &srv, int srvIdx, int room, std::functi
         if (!sp)
             return;
         to_Room(*sp, srvIdx, room, 510, *ser_Int(room));
-        sp->remove_Room(srvIdx, room);
-        sp->cfg.params.remove(owner_Key(srvIdx, room));
-        lectures().remove(key(*sp, srvIdx, room));
+        lecture_Over(*sp, srvIdx, room);
         if (ended)
             ended();
     });
@@ -497,4 +549,8 @@ void reg_StandinLecture(TStandinTable &t)
     t.add(g, 0, 507, &hand);
     t.add(g, 0, 61, &recv_Mode);
     t.add(g, 0, 60, &voice);
+    // After the room family: its leaving runs within.
+    if (const TStandinHandler h = t.find(g, 0, 990); h && h != &lecture_Exit)
+        exit_Before = h;
+    t.add(g, 0, 990, &lecture_Exit);
 }

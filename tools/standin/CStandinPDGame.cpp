@@ -1,4 +1,5 @@
 #include "CStandinPDGame.h"
+#include "CStandinPairGame.h"
 #include "CStandinServer.h"
 
 #include <map>
@@ -6,35 +7,23 @@
 
 namespace standinpdgame_detail {
 
-using TSrv = TStandinServer::TSrvState;
-
 // Items of the consultation record: 8 Integers, 2 Booleans, 4 Integers.
 constexpr const char *kConsult = "IIIIIIIIBBIIII";
 
 // One draughts game of a room.
-struct TPDGame
+struct TPDGame : TStandinPairGame
 {
-    QString owner, challenger, first, second;
+    QString first, second;
     std::unique_ptr<TTENRONETSERObject> consult; // the last proposal, as sent
-    bool running = false;
     bool started = false;
     QStringList moves;
     int leftFst = 0, leftSct = 0;
-    QString regAsker, drawAsker;
-    QString result;
 };
 
 std::map<std::pair<int, int>, std::unique_ptr<TPDGame>> &games()
 {
     static std::map<std::pair<int, int>, std::unique_ptr<TPDGame>> g;
     return g;
-}
-
-TSrv *srv_Of(TStandinReq &q)
-{
-    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
-        return nullptr;
-    return q.srv.srv_States[size_t(q.conn.srvIdx)].get();
 }
 
 TPDGame *game_Of(TStandinReq &q, int room)
@@ -50,12 +39,7 @@ std::unique_ptr<TTENRONETSERObject> copy_Of(const TTENRONETSERObject &v)
 
 void send_To(TStandinReq &q, const QString &uid, int head, const TTENRONETSERObject &body)
 {
-    TSrv *st = srv_Of(q);
-    if (!st)
-        return;
-    const auto u = st->users.constFind(uid);
-    if (u != st->users.cend() && u->conn)
-        q.srv.send(*u->conn, 1, head, copy_Of(body));
+    standin_PairSend(q, uid, 1, head, body);
 }
 
 // To everybody in the room but the sender.
@@ -64,11 +48,6 @@ void send_ToOthers(TStandinReq &q, int room, int head, const TTENRONETSERObject 
     for (const QString &u : q.srv.room_Users(q.conn.srvIdx, room))
         if (u != q.conn.uid)
             send_To(q, u, head, body);
-}
-
-QString opponent_Of(const TPDGame &g, const QString &uid)
-{
-    return uid == g.owner ? g.challenger : uid == g.challenger ? g.owner : QString();
 }
 
 // Reads the consultation record with the checked reads: a record of another shape throws and
@@ -89,12 +68,7 @@ std::unique_ptr<TTENRONETSERObject> str_List(const QStringList &l)
 
 void game_Over(TStandinReq &q, int room, TPDGame &g, const QString &code)
 {
-    if (!g.running)
-        return;
-    g.running = false;
-    g.result = code;
-    q.srv.note(QStringLiteral("draughts: room %1 ends %2").arg(room).arg(code));
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40045, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
+    standin_PairOver(q, "draughts", 40045, room, g, code);
 }
 
 // ---- the application
@@ -102,7 +76,7 @@ void game_Over(TStandinReq &q, int room, TPDGame &g, const QString &code)
 void pd_Apply(TStandinReq &q)
 {
     const QString to = q.msg.get_Bd().to_Str();
-    if (!srv_Of(q) || to == q.conn.uid)
+    if (!standin_PairSrv(q) || to == q.conn.uid)
         return;
     const auto a = q.srv.apply_Answer.constFind(to);
     if (a != q.srv.apply_Answer.cend()) {
@@ -114,37 +88,18 @@ void pd_Apply(TStandinReq &q)
 
 void pd_ApplyAnswer(TStandinReq &q)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    send_To(q, bd.get_Str(1), 40004, *ser_Seq(ser_Int(bd.get_Int(0)), ser_Str(q.conn.uid), ser_Bool(false)));
+    standin_PairApplyAnswer(q, 40004);
 }
 
 // The applicant names the game type: a room for both, the applicant its owner.
 void pd_GameType(TStandinReq &q)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    const int gmtp = bd.get_Int(0);
-    const QString to = bd.get_Str(1);
-    TSrv *st = srv_Of(q);
-    if (!st || to == q.conn.uid || !st->users.contains(to))
-        return;
-    int num = 400;
-    while (st->rooms.contains(num))
-        ++num;
-    TStandinRoom room;
-    room.kind = 3;
-    room.num = num;
-    room.type = 2;
-    room.desc = QStringLiteral("draughts");
-    q.srv.announce_Room(q.conn.srvIdx, room);
-    st->rooms[num].users = QStringList{q.conn.uid, to};
-    auto g = std::make_unique<TPDGame>();
-    g->owner = q.conn.uid;
-    g->challenger = to;
-    games()[{q.conn.srvIdx, num}] = std::move(g);
-    q.srv.note(QStringLiteral("draughts: room %1 for %2 and %3").arg(num).arg(q.conn.uid, to));
-    const auto body = ser_Seq(ser_Int(num), ser_Int(gmtp), ser_Str(q.conn.uid), ser_Str(to));
-    send_To(q, q.conn.uid, 40006, *body);
-    send_To(q, to, 40006, *body);
+    standin_PairRoom(q, {"draughts", 3, 400, 40006}, [&](int num, const QString &to) {
+        auto g = std::make_unique<TPDGame>();
+        g->owner = q.conn.uid;
+        g->challenger = to;
+        games()[{q.conn.srvIdx, num}] = std::move(g);
+    });
 }
 
 // ---- consultation, first player and start
@@ -155,19 +110,15 @@ void pd_Consult(TStandinReq &q)
     check_Consult(bd);
     const int room = bd.get_Int(0);
     TPDGame *g = game_Of(q, room);
-    if (!g || g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     g->consult = copy_Of(bd);
-    send_To(q, opponent_Of(*g, q.conn.uid), 40011, bd);
+    send_To(q, g->opponent_Of(q.conn.uid), 40011, bd);
 }
 
 void pd_ConsultAnswer(TStandinReq &q)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    const int room = bd.get_Int(1);
-    TPDGame *g = game_Of(q, room);
-    if (g && !opponent_Of(*g, q.conn.uid).isEmpty())
-        send_To(q, opponent_Of(*g, q.conn.uid), 40013, *ser_Seq(ser_Int(bd.get_Int(0)), ser_Int(room)));
+    standin_PairConsultAnswer(q, 40013, [&](int room) { return game_Of(q, room); });
 }
 
 void pd_FirstUser(TStandinReq &q)
@@ -178,7 +129,7 @@ void pd_FirstUser(TStandinReq &q)
     if (!g || g->running || q.conn.uid != g->owner || !g->consult)
         return;
     const QString fst = bd.get_Str(1);
-    const QString sct = opponent_Of(*g, fst);
+    const QString sct = g->opponent_Of(fst);
     if (sct.isEmpty())
         return;
     g->first = fst;
@@ -205,7 +156,7 @@ void pd_Move(TStandinReq &q)
     const int left = bd.get_Int(2);
     const QString pdn = bd.get_Str(3);
     TPDGame *g = game_Of(q, room);
-    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     // Alternating turns: the first player moves on even counts.
     const bool fst = q.conn.uid == g->first;
@@ -227,7 +178,7 @@ template <bool Draw> void pd_Ask(TStandinReq &q)
 {
     const int room = q.msg.get_Bd().to_Int();
     TPDGame *g = game_Of(q, room);
-    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
     (Draw ? g->drawAsker : g->regAsker) = q.conn.uid;
     send_ToOthers(q, room, Draw ? 40031 : 40026, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
@@ -243,7 +194,7 @@ template <bool Draw> void pd_Answer(TStandinReq &q)
         return;
     QString &asker = Draw ? g->drawAsker : g->regAsker;
     // An answer without a question goes nowhere.
-    if (asker.isEmpty() || asker != opponent_Of(*g, q.conn.uid))
+    if (asker.isEmpty() || asker != g->opponent_Of(q.conn.uid))
         return;
     asker.clear();
     const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Bool(yes));
@@ -268,16 +219,15 @@ template <TClaim C> void pd_Claim(TStandinReq &q)
 {
     const int room = q.msg.get_Bd().to_Int();
     TPDGame *g = game_Of(q, room);
-    if (!g || !g->running || opponent_Of(*g, q.conn.uid).isEmpty())
+    if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
-    // "+" when white, the first player, won.
+    // White is the first player.
     const bool white = q.conn.uid == g->first;
-    const QChar win = white ? '+' : '-', lose = white ? '-' : '+';
     switch (C) {
-    case TClaim::Resign: game_Over(q, room, *g, QStringLiteral("WL") + lose); break;
-    case TClaim::TimeOut: game_Over(q, room, *g, QStringLiteral("WT") + lose); break;
-    case TClaim::RuleWin: game_Over(q, room, *g, QStringLiteral("WR") + win); break;
-    case TClaim::RuleLoss: game_Over(q, room, *g, QStringLiteral("WR") + lose); break;
+    case TClaim::Resign: game_Over(q, room, *g, standin_PairResult("WL", white, false)); break;
+    case TClaim::TimeOut: game_Over(q, room, *g, standin_PairResult("WT", white, false)); break;
+    case TClaim::RuleWin: game_Over(q, room, *g, standin_PairResult("WR", white, true)); break;
+    case TClaim::RuleLoss: game_Over(q, room, *g, standin_PairResult("WR", white, false)); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
     }
 }

@@ -116,6 +116,22 @@ void room_PreChat(TStandinReq &q)
     q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 901, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number)));
 }
 
+// 0/930 [room, user, record, marks, note] -> 1/931 [room, id, sender, record, marks, note] to everyone
+// in the room; the sender is the connection's user, whatever the message says.
+void room_Dgm(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    if (!in_Room(q, room))
+        return;
+    const int maxlen = q.srv.cfg.param_Int(QStringLiteral("dgm_max"), 64000);
+    static int dgmSeq = 0;
+    const QString id = QStringLiteral("sd%1").arg(++dgmSeq);
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 931,
+                      *ser_Seq(ser_Int(room), ser_Str(id), ser_Str(q.conn.uid), ser_Str(clip(bd.get_Str(2), maxlen)),
+                               ser_Str(clip(bd.get_Str(3), maxlen)), ser_Str(clip(bd.get_Str(4), 1000))));
+}
+
 // 0/151 [addressee, text] -> 1/152 [sender, text] to the addressee on the same server.
 void user_ShortMsg(TStandinReq &q)
 {
@@ -141,5 +157,6 @@ void reg_StandinRooms(TStandinTable &t)
     t.add(TStandinRole::Game, 0, 990, &room_Exit);
     t.add(TStandinRole::Game, 2, 902, &room_Chat);
     t.add(TStandinRole::Game, 2, 901, &room_PreChat);
+    t.add(TStandinRole::Game, 0, 930, &room_Dgm);
     t.add(TStandinRole::Game, 0, 151, &user_ShortMsg);
 }

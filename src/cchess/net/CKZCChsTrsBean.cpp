@@ -930,7 +930,7 @@ void TKZCChsTrsBean::dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm)
         if (auto *rm = dynamic_cast<ICChsBocGameView *>(f))
             rm->rec_ScmDgmByUser(dgm);
     } else if (tp == 1 || tp == 4) {
-        if (auto *rm = dynamic_cast<ICChsSclChat *>(f))
+        if (auto *rm = dynamic_cast<ICChsSclDgmRoom *>(f))
             rm->rec_UsScmDgm(dgm);
     }
 }

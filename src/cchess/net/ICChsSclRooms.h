@@ -6,15 +6,13 @@
 struct TCCSclRmState;
 class TKZHanvoSmcDgm;
 
-// Both sides of a school room: the users' chat lines (the teacher's go to his own pane) and the
-// diagrams sent to the room.
+// Both sides of a school room: the users' chat lines (the teacher's go to his own pane).
 class ICChsSclChat
 {
 public:
     virtual ~ICChsSclChat() = default;
     virtual void add_ChatMsgByUsid(const QString &usid, const QString &msg) = 0;
     virtual void add_ChatMsgByUsid(const QString &usid, int32_t msgid) = 0;
-    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) = 0;
 };
 
 // The teacher's school room (frame type 1) as the handler's senders see it: the lesson
@@ -64,4 +62,12 @@ public:
     virtual void NtRec_CLMK() = 0;
     virtual void NtRec_STDBG() = 0;
     virtual void NtRec_STDED() = 0;
+};
+
+// Both school rooms (frame types 1 and 4): a diagram a user shared into the room.
+class ICChsSclDgmRoom
+{
+public:
+    virtual ~ICChsSclDgmRoom() = default;
+    virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) = 0;
 };

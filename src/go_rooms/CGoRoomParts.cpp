@@ -1,0 +1,243 @@
+#include "CGoRoomParts.h"
+
+#include "CKZHanvoSmcDgm.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IDialogHub.h"
+#include "IGoPlayRoomHost.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+TKZImgGdiBitBtn *GoRoomParts::btn(QWidget *parent, const char *name)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel *GoRoomParts::lbl(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QWidget *GoRoomParts::pnl(QWidget *parent, const char *name)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QAction *GoRoomParts::act(QMenu *menu, const char *name)
+{
+    auto *a = menu->addAction(QString::fromLatin1(name));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+void GoRoomParts::add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo, QAction *&addfd,
+                                 QAction *&setpris, QAction *&sdmsg, QAction *&trsmoney)
+{
+    playapply = act(menu, "MenuUs_PlayApply");
+    usinfo = act(menu, "MenuUs_Usinfo");
+    if (sepafterinfo)
+        menu->addSeparator();
+    addfd = act(menu, "MenuUs_UsAddFd");
+    setpris = act(menu, "MenuUs_UsSetPris");
+    sdmsg = act(menu, "MenuUs_SdMsg");
+    trsmoney = act(menu, "MenuUs_TrsMoney");
+}
+
+void GoRoomParts::add_UsMngActs(QMenu *mng, QAction *&allchat, QAction *&rmenter, QAction *&ptcom)
+{
+    allchat = act(mng, "MenuUsMNG_FBTAllChat");
+    rmenter = act(mng, "MenuUsMNG_FBTRmEnter");
+    ptcom = act(mng, "MenuUsMNG_FBTPTCom");
+}
+
+void GoRoomParts::add_Buttons(QWidget *parent, QBoxLayout *row,
+                              std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons)
+{
+    for (auto [ptr, name] : buttons) {
+        *ptr = btn(parent, name);
+        row->addWidget(*ptr);
+    }
+}
+
+void GoRoomParts::add_RoomButtons(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&extroom, TKZImgGdiBitBtn *&menu,
+                                  TKZImgGdiBitBtn *&study, TKZImgGdiBitBtn *&shownum, TKZImgGdiBitBtn *&orbit)
+{
+    add_Buttons(parent, row,
+                {{&extroom, "Btn_RExtRoom"},
+                 {&menu, "Btn_RMenu"},
+                 {&study, "Btn_RStudy"},
+                 {&shownum, "Btn_RShowNum"},
+                 {&orbit, "Btn_ROrbit"}});
+}
+
+void GoRoomParts::add_ChatLine(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&faces, TKZImgGdiBitBtn *&prechat,
+                               QLineEdit *&edit)
+{
+    faces = btn(parent, "Btn_ChatImgs");
+    prechat = btn(parent, "Btn_PreChatMsg");
+    edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("Edit_Chat"));
+    edit->setMaxLength(100);
+    row->addWidget(faces);
+    row->addWidget(prechat);
+    row->addWidget(edit, 1);
+}
+
+void GoRoomParts::crt_GmInfo(QWidget *panel, QLabel *&lmtm, QLabel *&scttm, QLabel *&eq,
+                             const std::function<QWidget *(QWidget *)> &discnt)
+{
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    lmtm = lbl(panel, "Label_LmtmInfo");
+    scttm = lbl(panel, "Label_SctTmInfo");
+    eq = lbl(panel, "Img_RstF_EQ");
+    QWidget *count = discnt(panel);
+    for (QWidget *w : {static_cast<QWidget *>(lmtm), static_cast<QWidget *>(scttm), static_cast<QWidget *>(eq), count})
+        v->addWidget(w);
+}
+
+void GoRoomParts::ini_ResultFlags(const TTenroResourceMIX *res, QLabel *bk, QLabel *wt, QLabel *eq)
+{
+    if (res) {
+        bk->setPixmap(QPixmap::fromImage(res->SGmRstPng_W));
+        wt->setPixmap(QPixmap::fromImage(res->SGmRstPng_W));
+    }
+    for (QLabel *l : {bk, wt, eq})
+        l->hide();
+}
+
+void GoRoomParts::crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt)
+{
+    cal = new QTimer(owner);
+    cal->setInterval(1000);
+    heatbeat = new QTimer(owner);
+    heatbeat->setInterval(30000);
+    discnt = new QTimer(owner);
+    discnt->setInterval(1000);
+}
+
+void GoRoomParts::skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons,
+                                 bool glyphtop)
+{
+    auto pic = [](const QList<QImage> *l, int i) { return l && i >= 0 && i < l->size() ? l->at(i) : QImage(); };
+    const QList<QImage> *tools = res ? &res->NormToolsBtnList : nullptr;
+    const QList<QImage> *toolsA = res ? &res->NormToolsBtnAList : nullptr;
+    int i = 1;
+    for (TKZImgGdiBitBtn *b : buttons) {
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, pic(tools, i), pic(toolsA, i), tenroUi().SFT_NORM, true);
+        if (glyphtop)
+            b->set_S_ShowPicLayout(blGlyphTop);
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+        b->resize(18, 18);
+        ++i;
+    }
+}
+
+bool GoRoomParts::ask_Query(const QString &title, const QString &text)
+{
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.title = title;
+    a.text = text;
+    return tenro_AskBox(a) == 1;
+}
+
+QString GoRoomParts::set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,
+                                   TKZImgGdiBitBtn *faces, QLineEdit *edit)
+{
+    // The tip tells a change: creation and the room number both set the permission.
+    const bool same = told && can == canchat;
+    told = true;
+    canchat = candgm = can;
+    prechat->set_S_Enabled(can);
+    faces->set_S_Enabled(can);
+    edit->setEnabled(can);
+    if (same)
+        return {};
+    return TTenroUtils::get_HtmlSystemTipsString(
+        tenroText(QStringLiteral("CAP_SYSTIPSHEAD")),
+        tenroText(can ? QStringLiteral("MSG_PERMITMSG_SHOW") : QStringLiteral("MSG_FORBIDMSG_SHOW")));
+}
+
+QString GoRoomParts::take_ChatLine(QLineEdit *edit)
+{
+    const QString text = edit->text();
+    // The field is emptied whether or not the line can go out.
+    edit->clear();
+    edit->setFocus();
+    return text;
+}
+
+void GoRoomParts::add_ChatFace(QWidget *room, IGoPlayRoomHost *host, TKZImgGdiBitBtn *faces, QLineEdit *edit)
+{
+    QPointer<QWidget> self(room);
+    const QString face = host->choose_ChatFace(faces);
+    if (!self || face.isEmpty())
+        return;
+    edit->setText(edit->text() + QStringLiteral("///") + face);
+    edit->setFocus();
+    edit->end(false);
+}
+
+void GoRoomParts::leave_Room(IGoPlayRoomHost *host, int32_t rmid, bool seated)
+{
+    if (seated)
+        host->set_GmRsting(false);
+    if (host->is_FullScreen())
+        host->opt_FullScreen();
+    host->post_CloseRoom(rmid);
+}
+
+std::unique_ptr<TKZHanvoSmcDgm> GoRoomParts::named_Dgm(const TKZHanvoSmcDgm &dgminfo, const TTenroUserInfo *sender)
+{
+    auto dgm = std::make_unique<TKZHanvoSmcDgm>(dgminfo);
+    dgm->sdgm_usnick = sender ? sender->user_nickname : QString();
+    dgm->sdgm_uslvstr = sender ? TTenroUserInfo::getUserLevelString(sender->user_level) : QString();
+    return dgm;
+}
+
+const TKZHanvoSmcDgm *GoRoomParts::add_Dgm(TDgmList &list, std::unique_ptr<TKZHanvoSmcDgm> dgm)
+{
+    for (const auto &d : list)
+        if (d->sdgm_id == dgm->sdgm_id)
+            return nullptr;
+    list.push_back(std::move(dgm));
+    return list.back().get();
+}
+
+QString GoRoomParts::dgm_Line(IGoPlayRoomHost *host, const TKZHanvoSmcDgm &dgm)
+{
+    QString lev, icon;
+    host->get_UsWebLvAndIcon(dgm.sdgm_usid, lev, icon);
+    return TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, lev, dgm.sdgm_note,
+                                                      icon, false);
+}
+
+void GoRoomParts::show_Dgm(IGoPlayRoomHost *host, const TDgmList &list, const QString &dgmid, int32_t rmid,
+                           bool cansddgm)
+{
+    for (const auto &d : list)
+        if (d->sdgm_id == dgmid) {
+            host->toShowStudyDlg_Go(*d, rmid, cansddgm);
+            return;
+        }
+}

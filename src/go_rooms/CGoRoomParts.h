@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class IGoPlayRoomHost;
+class QAction;
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QObject;
+class QTimer;
+class QWidget;
+class TKZHanvoSmcDgm;
+class TKZImgGdiBitBtn;
+class TTenroResourceMIX;
+class TTenroUserInfo;
+
+// What the Go play room and the Go contest room build and do alike: named controls, the common
+// rows of buttons, the timers, the chat line and its permission, the diagram list and leaving the
+// room. Each room keeps its own fields and calls these with them.
+namespace GoRoomParts {
+using TDgmList = std::vector<std::unique_ptr<TKZHanvoSmcDgm>>;
+
+// ---- controls named as their members
+TKZImgGdiBitBtn *btn(QWidget *parent, const char *name);
+QLabel *lbl(QWidget *parent, const char *name, const QString &text = QString());
+QWidget *pnl(QWidget *parent, const char *name);
+QAction *act(QMenu *menu, const char *name);
+// The user menu's first entries: playing, information (with a separator after it where asked),
+// friend, blocked, short message, money.
+void add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo, QAction *&addfd,
+                    QAction *&setpris, QAction *&sdmsg, QAction *&trsmoney);
+// The managers' entries: no chat on the platform, out of the room, off the platform.
+void add_UsMngActs(QMenu *mng, QAction *&allchat, QAction *&rmenter, QAction *&ptcom);
+// Named buttons made in order into a row.
+void add_Buttons(QWidget *parent, QBoxLayout *row,
+                 std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons);
+// The room buttons under the chat: leave, menu, study, move numbers, the orbit.
+void add_RoomButtons(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&extroom, TKZImgGdiBitBtn *&menu,
+                     TKZImgGdiBitBtn *&study, TKZImgGdiBitBtn *&shownum, TKZImgGdiBitBtn *&orbit);
+// The chat line: faces, the prepared lines, the text (at most 100 characters).
+void add_ChatLine(QWidget *parent, QBoxLayout *row, TKZImgGdiBitBtn *&faces, TKZImgGdiBitBtn *&prechat,
+                  QLineEdit *&edit);
+// The game-information column: time limit, seconds, the draw flag and the disconnection count-down
+// that discnt makes on the panel.
+void crt_GmInfo(QWidget *panel, QLabel *&lmtm, QLabel *&scttm, QLabel *&eq,
+                const std::function<QWidget *(QWidget *)> &discnt);
+// The result flags: both players' pictures set, all three hidden until a game ends.
+void ini_ResultFlags(const TTenroResourceMIX *res, QLabel *bk, QLabel *wt, QLabel *eq);
+// The three timers of a game: the clocks' second, the 30-second heartbeat, the disconnection second.
+void crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt);
+// The side tools' pictures (tool pictures from 1 on), drawn without a border unless hot.
+void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons, bool glyphtop);
+
+// A question in a modal box of the main window: true for yes.
+bool ask_Query(const QString &title, const QString &text);
+
+// ---- chat
+// Sets the chat controls for the permission; the tip line to write when it changed, else empty.
+QString set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,
+                      TKZImgGdiBitBtn *faces, QLineEdit *edit);
+// The line of the chat field, which is emptied and keeps the focus.
+QString take_ChatLine(QLineEdit *edit);
+// Appends a chosen face to the chat line; the picker is modal and the room may be gone after it.
+void add_ChatFace(QWidget *room, IGoPlayRoomHost *host, TKZImgGdiBitBtn *faces, QLineEdit *edit);
+// Leaving: the own game's rest flag off for a seated player, out of full screen, the room closed
+// by the main window later (nothing of the room may run after a synchronous free).
+void leave_Room(IGoPlayRoomHost *host, int32_t rmid, bool seated);
+
+// ---- diagrams
+// A received diagram with its sender's nickname and level.
+std::unique_ptr<TKZHanvoSmcDgm> named_Dgm(const TKZHanvoSmcDgm &dgminfo, const TTenroUserInfo *sender);
+// Adds a diagram not yet listed; null when its id was known.
+const TKZHanvoSmcDgm *add_Dgm(TDgmList &list, std::unique_ptr<TKZHanvoSmcDgm> dgm);
+// The chat line that shows a diagram.
+QString dgm_Line(IGoPlayRoomHost *host, const TKZHanvoSmcDgm &dgm);
+// Opens the study window on a listed diagram.
+void show_Dgm(IGoPlayRoomHost *host, const TDgmList &list, const QString &dgmid, int32_t rmid, bool cansddgm);
+} // namespace GoRoomParts
