@@ -3,6 +3,8 @@
 #include "CCChsNetStates.h"
 #include "CKZCCSCLMng.h"
 #include "CKZCChsTrsBean.h"
+#include "CSclClassCtrl.h"
+#include "ICChsSclRoomHost.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
 #include "CTENRONETTransActionRoot.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,7 +37,7 @@ using namespace frameccschsclrm;
 
 TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost,
                                  TTenroResourceMIX *resmix)
-    : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix)
+    : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix, true)
 {
     Mng_Scl = std::make_unique<TKZCCSCLMng>(Panel_LeftTopBase, resmix, Host ? Host->cchsTrsBean() : nullptr, boardhost);
     Mng_Scl->show_Msg = [this](const QString &t) {
@@ -43,6 +46,16 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     };
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
         UsId_Owner = Usid_Mic = me->user_id;
+    Is_SclWorking = true;
+    Is_SclPmDgm = Is_SclPmHnd = true;
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
+    SBtn_SdSet_RcPw = sd_Button("SBtn_SdSet_RcPw", "SCM_RCMIC");
+    SBtn_SdSet_RcPw->setEnabled(false);
+    Lay_SdBar->insertWidget(2, SBtn_SdSet_RcPw);
+    connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
+    Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
+    Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
 
     auto *grid = new QGridLayout(Panel_Tools);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -99,8 +112,13 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     for (int i = 0; i < row2.size(); ++i)
         grid->addWidget(row2[i], 1, i);
     crt_RecControls();
-    connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *it) { give_Mic(doUs_LstVw_getUsid(it)); });
+    // a double click gives a raised hand the microphone, as the user menu's item does
+    connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *it) {
+        const QString usid = doUs_LstVw_getUsid(it);
+        const TTenroUserInfo *u = hall_User(usid);
+        if (u && u->us_isScl_PHand)
+            give_Mic(usid);
+    });
     set_ButtonOpe();
 }
 
@@ -255,7 +273,7 @@ void TFrameCCHSSCLRm::load_LocalFile(const QString &path)
 
 void TFrameCCHSSCLRm::show_QPInfo()
 {
-    Memo_QPInfo->setPlainText(Mng_Scl->Manul_Chs->get_QPInfoShowStrListSimple().join(QLatin1Char('\n')));
+    show_RecordInfo();
 }
 
 void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
@@ -271,10 +289,15 @@ void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
 
 void TFrameCCHSSCLRm::ini_AllRmInfo(const TCCSclRmState &st)
 {
+    // the microphone is the teacher's again
+    Usid_Mic = own_Id();
+    SBtn_SdSet_RcPw->setEnabled(false);
     set_IsSound(st.issound);
     Is_SclPmDgm = st.candgm;
     Is_SclPmHnd = st.canhnd;
-    add_userList(st.uslist);
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
+    add_userList(st.uslist, st.ushndlst);
+    upd_AllUsView();
     Mng_Scl->NtIni_Mng_ALL(board_State(st));
     if (Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY)
         show_QPInfo();
@@ -296,4 +319,75 @@ void TFrameCCHSSCLRm::give_Mic(const QString &usid)
     if (!Rm_IsSound || usid.isEmpty() || (usid != own_Id() && !doUs_LstVw_GetUsItem(ListView_RoomUser, usid)))
         return;
     TTENRONETTransActionRoot::do_SendTrs(200, {QString::number(Room_Num), usid});
+    if (SclHost)
+        SclHost->send_UdpHello();
+}
+
+void TFrameCCHSSCLRm::del_user(const QString &userid)
+{
+    TFrameCCHSSclRoomBase::del_user(userid);
+    // a listener who leaves with the microphone gives it back
+    if (!userid.isEmpty() && userid == Usid_Mic && userid != own_Id())
+        dNet_SclRc_WhoMicPw(own_Id(), 4);
+}
+
+void TFrameCCHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
+{
+    const QString me = own_Id();
+    if (Usid_Mic == me && SclHost)
+        SclHost->send_UdpHello();
+    Usid_Mic = usid;
+    upd_Capture();
+    if (!usid.isEmpty() && usid != me) {
+        // a listener speaks: his voice plays here
+        if (SclHost)
+            SclHost->open_VoicePlayer();
+        SBtn_SdSet_RcPw->setEnabled(Rm_IsSound);
+        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(usid))) {
+            u->us_isScl_PHand = false;
+            const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
+            if (!note.isEmpty())
+                add_SysInfo(note);
+        }
+        upd_AllUsView();
+        return;
+    }
+    add_Notice(tenroText("SCM_PUNT10"));
+    SBtn_SdSet_RcPw->setEnabled(false);
+    upd_AllUsView();
+}
+
+void TFrameCCHSSCLRm::dNet_Snd_PmFtDgm(bool ispms)
+{
+    if (ispms != Is_SclPmDgm) {
+        Is_SclPmDgm = ispms;
+        TTENRONETTransActionRoot::do_SendTrs(202, {QString::number(Room_Num), ispms ? "1" : "0"});
+    }
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
+}
+
+void TFrameCCHSSCLRm::dNet_Snd_PmFtHnd(bool ispms)
+{
+    if (ispms != Is_SclPmHnd) {
+        Is_SclPmHnd = ispms;
+        // every hand goes down here at once, before the server says so
+        upd_AllUsPwHnd();
+        sort_Users();
+        TTENRONETTransActionRoot::do_SendTrs(203, {QString::number(Room_Num), ispms ? "1" : "0"});
+    }
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
+}
+
+void TFrameCCHSSCLRm::dNet_SclRc_PmFtDgm(bool ispms)
+{
+    Is_SclPmDgm = ispms;
+    add_Notice(tenroText(ispms ? "SCM_PUNT5" : "SCM_PUNT4"));
+}
+
+void TFrameCCHSSCLRm::dNet_SclRc_PmFtHnd(bool ispms)
+{
+    Is_SclPmHnd = ispms;
+    upd_AllUsPwHnd();
+    sort_Users();
+    add_Notice(tenroText(ispms ? "SCM_PUNT7" : "SCM_PUNT6"));
 }

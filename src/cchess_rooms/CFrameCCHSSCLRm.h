@@ -38,6 +38,19 @@ public:
     void exit_Room() override;
     // A running recording keeps the teacher's voice, also while a listener holds the microphone.
     bool wants_Capture() const override;
+    void del_user(const QString &userid) override;
+
+    // ---- microphone, hands and permissions
+    // The user menu's "give the microphone".
+    void dNet_SclRc_OwnDoSelMicPw(const QString &usid) override { give_Mic(usid); }
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
+    void dNet_SclRc_PmFtDgm(bool ispms) override;
+    void dNet_SclRc_PmFtHnd(bool ispms) override;
+    // The teacher's choice; nothing is sent when it is already so.
+    void dNet_Snd_PmFtDgm(bool ispms);
+    void dNet_Snd_PmFtHnd(bool ispms);
+    // Takes the microphone back from the listener who holds it.
+    QPushButton *SBtn_SdSet_RcPw = nullptr;
 
     // ---- lesson recording (CFrameCCHSSCLRm_Rec.cpp)
     // Asks for a name (or takes the one given) and starts; false when it did not start.

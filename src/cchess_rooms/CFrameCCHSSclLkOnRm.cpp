@@ -6,17 +6,48 @@
 #include "CTenroUserOBJ.h"
 #include "ICChsPlayRoomHost.h"
 
+#include "CACMWaveIn.h"
+#include "CDlgCChsQPStudy.h"
+#include "CSclClassCtrl.h"
+#include "CTENRONETTransActionRoot.h"
+#include "ICChsSclRoomHost.h"
+
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost,
                                          TTenroResourceMIX *resmix)
-    : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix)
+    : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix, false)
 {
     Mng_Scl = std::make_unique<TKZCCSclLkOnMng>(Panel_LeftTopBase, resmix, boardhost);
     Panel_Tools->hide();
+    Is_SclWorking = false;
+    Is_recSound_Udp = true;
+    Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+    SBtn_SdSet_PHand = sd_Button("SBtn_SdSet_PHand", "SCM_PHAND");
+    SBtn_SdSet_PHand->setCheckable(true);
+    SBtn_SdSet_PHand->setEnabled(false);
+    SBtn_SdSet_Renp = sd_Button("SBtn_SdSet_Renp", "SCM_RTMIC");
+    SBtn_SdSet_Renp->setEnabled(false);
+    Lay_SdBar->insertWidget(2, SBtn_SdSet_PHand);
+    Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
+    connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] {
+        const TTenroUserInfo *me = hall_User(own_Id());
+        dNet_Snd_ACHnd(!(me && me->us_isScl_PHand));
+    });
+    connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
 }
 
-TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm() = default;
+TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm()
+{
+    // the main window may be going too: the own id from the program's context, not from it
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (me && !me->user_id.isEmpty() && Usid_Mic == me->user_id)
+        TTENRONETTransActionRoot::do_SendTrs(201, {QString::number(Room_Num)});
+}
 
 TKZCCSclBoardBase *TFrameCCHSSclLkOnRm::board() const
 {
@@ -25,24 +56,52 @@ TKZCCSclBoardBase *TFrameCCHSSclLkOnRm::board() const
 
 void TFrameCCHSSclLkOnRm::show_QPInfo()
 {
-    Memo_QPInfo->setPlainText(Mng_Scl->Manul_Chs->get_QPInfoShowStrListSimple().join(QLatin1Char('\n')));
+    show_RecordInfo();
 }
 
 void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TCCSclRmState &st)
 {
+    set_RoomNum(st.rmid);
     UsId_Owner = st.owner_id;
     UsNick_Owner = st.owner_nick;
     Usid_Mic = st.micuserid;
-    Is_SclWorking = !st.micuserid.isEmpty();
-    set_IsSound(st.issound);
     Is_SclPmDgm = st.candgm;
     Is_SclPmHnd = st.canhnd;
-    add_userList(st.uslist);
+    // no microphone holder: no lesson runs
+    Is_SclWorking = !st.micuserid.isEmpty();
+    bool away = false;
+    if (Is_SclWorking) {
+        if (const TTenroUserInfo *t = Host ? Host->get_UserInfo_InAll(st.owner_id) : nullptr)
+            set_RmOwnerUser(t);
+        else
+            away = true;
+    }
+    set_IsSound(st.issound);
+    // the teacher listed at the entry is not a teacher coming back: the microphone stays where
+    // the room state has it
+    Is_Entering = true;
+    add_userList(st.uslist, st.ushndlst);
+    Is_Entering = false;
     Mng_Scl->NtIniMng_ALL(board_State(st));
     if (Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY)
         show_QPInfo();
     if (!UsNick_Owner.isEmpty())
         add_RmNote(tenroText("SCM_TEACHER") + QStringLiteral(": ") + UsNick_Owner);
+    SBtn_SdSet_Renp->setEnabled(false);
+    if (away) {
+        dNet_SclRc_OwDisnt(st.disnettm);
+    } else if (Is_SclWorking) {
+        const TTenroUserInfo *me = hall_User(own_Id());
+        SBtn_SdSet_PHand->setEnabled(Is_SclPmHnd);
+        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
+    } else {
+        Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+        set_IsSound(false);
+        Is_SclPmHnd = false;
+        SBtn_SdSet_PHand->setEnabled(false);
+        dNet_SclRc_PmFtDgm(true);
+    }
+    upd_AllUsView();
 }
 
 void TFrameCCHSSclLkOnRm::NtRc_SvSingQP(const QString &qpinfo)
@@ -51,24 +110,191 @@ void TFrameCCHSSclLkOnRm::NtRc_SvSingQP(const QString &qpinfo)
         show_QPInfo();
 }
 
-void TFrameCCHSSclLkOnRm::del_user(const QString &userid)
+void TFrameCCHSSclLkOnRm::set_IsSound(bool issound)
 {
-    TFrameCCHSSclRoomBase::del_user(userid);
-    if (!UsId_Owner.isEmpty() && userid == UsId_Owner) {
-        // the teacher left: the lesson is over
-        Is_SclWorking = false;
-        Usid_Mic.clear();
-        add_RmNote(tenroText("SCM_OWNEREXIT"));
+    // only a running lesson plays its voice
+    TFrameCCHSSclRoomBase::set_IsSound(issound && Is_SclWorking);
+    if (Rm_IsSound && SclHost) {
+        SclHost->open_VoicePlayer();
+        SclHost->send_UdpHello();
     }
 }
 
-void TFrameCCHSSclLkOnRm::dNet_SclRc_OwDisnt(int)
+void TFrameCCHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 {
+    if (!usinfo) {
+        UsId_Owner.clear();
+        Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
+        return;
+    }
+    UsId_Owner = usinfo->user_id;
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
+                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(usinfo->user_level)
+                               + QStringLiteral(" )"));
+}
+
+void TFrameCCHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
+{
+    if (!Is_Entering && !usinfo.user_id.isEmpty() && usinfo.user_id == UsId_Owner
+        && (Cls->Timer_OwDsNet->isActive() || Cls->count_DownShown() || Is_SclWorking)) {
+        // the teacher is back: his voice finds this client again
+        if (SclHost)
+            SclHost->send_UdpHello();
+        Cls->stop_CountDown();
+        const TTenroUserInfo *me = hall_User(own_Id());
+        SBtn_SdSet_PHand->setEnabled(Is_SclPmHnd);
+        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
+        Is_SclWorking = true;
+        Usid_Mic = UsId_Owner;
+        upd_Capture();
+        set_RmOwnerUser(&usinfo);
+    }
+    TFrameCCHSSclRoomBase::add_user(usinfo, isroom_user);
+}
+
+void TFrameCCHSSclLkOnRm::del_user(const QString &userid)
+{
+    TFrameCCHSSclRoomBase::del_user(userid);
+    if (userid.isEmpty())
+        return;
+    if (userid == UsId_Owner) {
+        // the teacher left: the lesson is over
+        set_RmOwnerUser(nullptr);
+        Is_SclWorking = false;
+        set_IsSound(false);
+        add_Notice(tenroText("MSG_USRMOWNEREXIT"));
+        SBtn_SdSet_Renp->setEnabled(false);
+        SBtn_SdSet_PHand->setChecked(false);
+        SBtn_SdSet_PHand->setEnabled(false);
+        Usid_Mic.clear();
+        upd_Capture();
+        Cls->stop_CountDown();
+        upd_AllUsPwHnd();
+        Is_SclPmHnd = false;
+        dNet_SclRc_PmFtDgm(true);
+        upd_AllUsView();
+    } else if (userid == Usid_Mic) {
+        dNet_SclRc_WhoMicPw(UsId_Owner, 4);
+    }
+}
+
+void TFrameCCHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
+{
+    if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, UsId_Owner))
+        delete it;
+    set_UserCount();
+    QString text = tenroText("SCM_PUNT11");
+    text.replace(QStringLiteral("%1%"), UsNick_Owner);
+    SBtn_SdSet_Renp->setEnabled(false);
+    SBtn_SdSet_PHand->setEnabled(false);
+    Usid_Mic = UsId_Owner;
+    upd_Capture();
+    Cls->start_CountDown(wtsnd);
     Is_SclWorking = true;
+    Label_RmOwnerInfo->setText(text);
+    add_Notice(text);
 }
 
 void TFrameCCHSSclLkOnRm::dNet_SclRc_OwDsOff()
 {
+    // the waiting is over: the teacher is not coming back
+    const QString owner = UsId_Owner;
+    if (!owner.isEmpty())
+        del_user(owner);
+}
+
+void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
+{
+    const QString me = own_Id();
+    const bool had = !me.isEmpty() && Usid_Mic == me;
+    Usid_Mic = usid;
+    upd_Capture();
+    if (had && SclHost)
+        SclHost->send_UdpHello();
+    if (!me.isEmpty() && usid == me) {
+        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(me)))
+            u->us_isScl_PHand = false;
+        SBtn_SdSet_PHand->setChecked(false);
+        SBtn_SdSet_PHand->setEnabled(false);
+        add_Notice(tenroText("SCM_PUNT9"));
+        SBtn_SdSet_Renp->setEnabled(true);
+        upd_AllUsView();
+        return;
+    }
+    if (Is_SclPmHnd) {
+        const TTenroUserInfo *meu = hall_User(me);
+        SBtn_SdSet_PHand->setEnabled(true);
+        SBtn_SdSet_PHand->setChecked(meu && meu->us_isScl_PHand);
+    }
+    SBtn_SdSet_Renp->setEnabled(false);
+    if (auto *holder = const_cast<TTenroUserInfo *>(hall_User(usid))) {
+        QString note;
+        if (usid == UsId_Owner) {
+            note = get_SdOpeNoteStr(opmark);
+        } else {
+            holder->us_isScl_PHand = false;
+            note = get_SdOpeNoteStr(opmark, holder->user_nickname);
+        }
+        if (!note.isEmpty())
+            add_SysInfo(note);
+    }
+    upd_AllUsView();
+}
+
+void TFrameCCHSSclLkOnRm::SBtn_SdSet_RenpClick()
+{
+    SBtn_SdSet_Renp->setEnabled(false);
+    Usid_Mic = UsId_Owner;
+    doSc_ReUpdUser(own_Id(), false);
+    TTENRONETTransActionRoot::do_SendTrs(201, {QString::number(Room_Num)});
+    upd_Capture();
+}
+
+void TFrameCCHSSclLkOnRm::dNet_Snd_ACHnd(bool ispms)
+{
+    auto *me = const_cast<TTenroUserInfo *>(hall_User(own_Id()));
+    if (!TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, me, ispms))
+        return;
+    doSc_ReUpdUser(me->user_id, false);
+    TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(Room_Num), ispms ? "1" : "0"});
+}
+
+void TFrameCCHSSclLkOnRm::dNet_SclRc_PmFtHnd(bool ispms)
+{
+    Is_SclPmHnd = ispms;
+    upd_AllUsPwHnd();
+    add_Notice(tenroText(ispms ? "SCM_PUNT7" : "SCM_PUNT6"));
+    SBtn_SdSet_PHand->setChecked(false);
+    SBtn_SdSet_PHand->setEnabled(ispms && Is_SclWorking && Usid_Mic != own_Id());
+    upd_AllUsView();
+}
+
+void TFrameCCHSSclLkOnRm::dNet_SclRc_PmFtDgm(bool ispms)
+{
+    Is_SclPmDgm = ispms;
+    add_Notice(tenroText(ispms ? "SCM_PUNT5" : "SCM_PUNT4"));
+    // a study window open for this room follows the permission
+    if (TDlgCChsQPStudy *d = Host ? Host->get_CChsStudyDlg() : nullptr; d && d->Room_Num == Room_Num)
+        d->Is_CanDgmToRm = ispms && is_CanChatMsg;
+}
+
+void TFrameCCHSSclLkOnRm::give_BackMic()
+{
+    const QString me = own_Id();
+    if (me.isEmpty() || Usid_Mic != me)
+        return;
+    TTENRONETTransActionRoot::do_SendTrs(201, {QString::number(Room_Num)});
+    Usid_Mic = UsId_Owner;
+    if (ACWave_In)
+        ACWave_In->Close();
+}
+
+void TFrameCCHSSclLkOnRm::exit_Room()
+{
+    give_BackMic();
+    upd_Capture();
+    Cls->stop_CountDown();
+    TFrameCCHSSclRoomBase::exit_Room();
 }
 
 void TFrameCCHSSclLkOnRm::NtRec_CLBD()

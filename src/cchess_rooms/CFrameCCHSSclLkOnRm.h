@@ -19,9 +19,23 @@ public:
     int get_RoomType() const override { return SFRM_TYPE; }
     TKZCCSclBoardBase *board() const override;
     TKZCCSclLkOnMng *manager() const { return Mng_Scl.get(); }
+    void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;
+    void exit_Room() override;
+    void set_IsSound(bool issound) override;
+    // ---- the teacher's presence: away with a count-down, back, gone
     void dNet_SclRc_OwDisnt(int wtsnd) override;
     void dNet_SclRc_OwDsOff() override;
+    void set_RmOwnerUser(const TTenroUserInfo *usinfo);
+    // ---- microphone, hands and permissions
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
+    void dNet_SclRc_PmFtDgm(bool ispms) override;
+    void dNet_SclRc_PmFtHnd(bool ispms) override;
+    // The own hand up or down; only while the teacher allows hands.
+    void dNet_Snd_ACHnd(bool ispms);
+    // Gives the microphone back to the teacher.
+    void SBtn_SdSet_RenpClick();
+    QPushButton *SBtn_SdSet_PHand = nullptr, *SBtn_SdSet_Renp = nullptr;
 
     // ==== ICChsSclLkOnRoom
     void NtRec_IniRmInfo(const TCCSclRmState &st) override;
@@ -45,9 +59,14 @@ public:
     void NtRec_STDED() override;
 
     QString UsNick_Owner;
-    bool Is_SclWorking = false;
+
+protected:
+    bool show_TeacherIcon() const override { return true; }
 
 private:
     std::unique_ptr<TKZCCSclLkOnMng> Mng_Scl;
+    bool Is_Entering = false;
     void show_QPInfo();
+    // The own microphone goes back to the teacher before the room goes.
+    void give_BackMic();
 };

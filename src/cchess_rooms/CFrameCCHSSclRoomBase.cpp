@@ -1,85 +1,217 @@
 #include "CFrameCCHSSclRoomBase.h"
 
+#include "CACMWaveIn.h"
 #include "CCChsNetStates.h"
+#include "CDlgCChsQPStudy.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCSclBoardBase.h"
+#include "CKZWebBSUtil.h"
+#include "CKZWebMsgUtil.h"
+#include "CSclClassCtrl.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
-#include "CACMWaveIn.h"
+#include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "ICChsPlayRoomHost.h"
+#include "ICChsSclRoomHost.h"
 #include "IVoiceCodec.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost *host, ICCBoardHost *boardhost,
-                                             TTenroResourceMIX *resmix)
+                                             TTenroResourceMIX *resmix, bool teacher)
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
 {
+    Sort_FQ = true;
     auto *lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     auto *left = new QWidget(this);
     Lay_Left = new QVBoxLayout(left);
     Lay_Left->setContentsMargins(2, 2, 2, 2);
     Panel_LeftTopBase = new QWidget(left);
+    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
     Panel_LeftTopBase->setMinimumSize(360, 400);
     Lay_Left->addWidget(Panel_LeftTopBase, 1);
     Panel_Tools = new QWidget(left);
     Lay_Left->addWidget(Panel_Tools);
     lay->addWidget(left, 1);
 
-    auto *right = new QWidget(this);
-    right->setFixedWidth(280);
-    auto *rlay = new QVBoxLayout(right);
-    rlay->setContentsMargins(0, 0, 0, 0);
-    Memo_QPInfo = new QPlainTextEdit(right);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setFixedWidth(300);
+    auto *info = new QWidget(PageControl1);
+    PageControl1->addTab(info, tenroText("CAP_RMINFOHINT"));
+    Memo_QPInfo = new QPlainTextEdit(PageControl1);
+    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
     Memo_QPInfo->setReadOnly(true);
-    Memo_QPInfo->setMaximumHeight(70);
-    WB_RmOwnerMsg = new QTextBrowser(right);
+    PageControl1->addTab(Memo_QPInfo, tenroText("CAP_QPUNINFO"));
+    lay->addWidget(PageControl1);
+
+    auto *rlay = new QVBoxLayout(info);
+    rlay->setContentsMargins(2, 2, 2, 2);
+    auto *head = new QHBoxLayout;
+    Label_RmOwnerInfo = new QLabel(info);
+    Label_RmOwnerInfo->setObjectName(QStringLiteral("Label_RmOwnerInfo"));
+    Label_RmOwnerInfo->setTextFormat(Qt::PlainText);
+    Label_RmOwnerInfo->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold"));
+    Image_IsSound = new QLabel(info);
+    Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
+    head->addWidget(Label_RmOwnerInfo, 1);
+    head->addWidget(Image_IsSound);
+    rlay->addLayout(head);
+    WB_RmOwnerMsg = new QTextBrowser(info);
+    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
     WB_RmOwnerMsg->setOpenLinks(false);
-    ListView_RoomUser = new QTreeWidget(right);
+    rlay->addWidget(WB_RmOwnerMsg, 2);
+
+    Cls = new TSclClassCtrl(this, teacher);
+    // the count-down sits over the teacher pane's corner
+    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
+    Cls->STmS_OwDisNet->move(4, 4);
+    Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
+
+    Lay_SdBar = new QHBoxLayout;
+    Lay_SdBar->setSpacing(2);
+    SBtn_SdSet_WvVol = sd_Button("SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
+    SBtn_SdSet_Mic = sd_Button("SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
+    SBtn_SdSet_Set = sd_Button("SBtn_SdSet_Set", "CAP_PTSET");
+    Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
+    Lay_SdBar->addWidget(SBtn_SdSet_Mic);
+    Lay_SdBar->addWidget(SBtn_SdSet_Set);
+    rlay->addLayout(Lay_SdBar);
+    connect(SBtn_SdSet_WvVol, &QPushButton::clicked, this, [this] {
+        if (SclHost)
+            SclHost->show_VolCtrl(SBtn_SdSet_WvVol, false);
+    });
+    connect(SBtn_SdSet_Mic, &QPushButton::clicked, this, [this] {
+        if (SclHost)
+            SclHost->show_VolCtrl(SBtn_SdSet_Mic, true);
+    });
+    connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] { Cls->popup_SetMenu(SBtn_SdSet_Set, is_Playing()); });
+
+    ListView_RoomUser = new QTreeWidget(info);
+    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
-    WB_ChatInfo = new QTextBrowser(right);
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (ListView_RoomUser->topLevelItemCount() < 4 || c < 0 || c > 3)
+            return;
+        Sort_FQ = !Sort_FQ;
+        UsComp_Sort = c;
+        sort_Users();
+    });
+    rlay->addWidget(ListView_RoomUser, 2);
+    WB_ChatInfo = new QTextBrowser(info);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
     WB_ChatInfo->setOpenLinks(false);
-    Edit_Chat = new QLineEdit(right);
+    rlay->addWidget(WB_ChatInfo, 3);
+    Edit_Chat = new QLineEdit(info);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
+    rlay->addWidget(Edit_Chat);
     auto *btns = new QHBoxLayout;
-    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), right);
-    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), info);
+    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), info);
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
     btns->addWidget(Btn_RStudy);
     btns->addWidget(Btn_RExtRoom);
-    rlay->addWidget(Memo_QPInfo);
-    rlay->addWidget(WB_RmOwnerMsg, 2);
-    rlay->addWidget(ListView_RoomUser, 2);
-    rlay->addWidget(WB_ChatInfo, 3);
-    rlay->addWidget(Edit_Chat);
     rlay->addLayout(btns);
-    lay->addWidget(right);
+
+    Web_Owner = std::make_unique<TKZWebBSUtil>(this, WB_RmOwnerMsg);
+    Web_Chat = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
+    for (TKZWebBSUtil *w : {Web_Owner.get(), Web_Chat.get()}) {
+        w->Report_MainWnd = false;
+        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
+    }
+    connect(Web_Chat.get(), &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
+        prep_UserMenu(usid, false);
+        UsOpeMenu->popup(QCursor::pos());
+    });
+    connect(Web_Chat.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+        if (SclHost)
+            SclHost->dotrs_AppComInRoom(rmid);
+    });
+
+    UsOpeMenu = new QMenu(this);
+    UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
+    const auto item = [this](QAction *&a, const char *key, const char *name) {
+        a = UsOpeMenu->addAction(tenroText(key));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (USID_SHOW.isEmpty() || !a->isEnabled())
+                return;
+            if (a == Mnu_Scl_SelPw)
+                dNet_SclRc_OwnDoSelMicPw(USID_SHOW);
+            else if (SclHost)
+                SclHost->do_UserMenuItem(a->objectName(), Room_Num, USID_SHOW);
+        });
+    };
+    item(Mnu_Scl_SelPw, "SCM_SELMIC", "selmic");
+    Mnu_Scl_SelPw->setVisible(teacher);
+    UsOpeMenu->addSeparator();
+    item(Mnu_Scl_PlayApply, "MENU_PLAYAPPLY", "playapply");
+    item(Mnu_Scl_Usinfo, "MENU_USINFO", "usinfo");
+    item(Mnu_Scl_AddFd, "MENU_ADDFD", "addfd");
+    item(Mnu_Scl_SetPris, "MENU_ADDPRS", "setpris");
+    item(Mnu_Scl_SdMsg, "MENU_KZDMSG", "sdmsg");
+    item(Mnu_Scl_TrsMoney, "MENU_TRSMNY", "trsmoney");
+    item(Mnu_Scl_TickOff, "MENU_TICKOFFRM", "tickoff");
+    item(Mnu_Scl_ForbidMsg, "MENU_FORBIDMSG", "forbidmsg");
+    item(Mnu_Scl_PermitMsg, "MENU_PERMITMSG", "permitmsg");
+    item(Mnu_Scl_FT, "MENU_FBTMSGALL", "mngft");
+    connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
+        if (!it)
+            return;
+        prep_UserMenu(doUs_LstVw_getUsid(it), true);
+        UsOpeMenu->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
+    });
 
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
-        send_ChatMsg(Edit_Chat->text());
+        const QString text = Edit_Chat->text();
         Edit_Chat->clear();
+        send_ChatMsg(text);
     });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { open_Study(); });
-    hook_DgmPanes();
-    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         doUs_LstVw_AddNew(ListView_RoomUser, me);
+        set_UserCount();
+    }
 }
 
 TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
 {
     if (ACWave_In)
         ACWave_In->Close();
+}
+
+QPushButton *TFrameCCHSSclRoomBase::sd_Button(const char *name, const char *hint, const char *cap)
+{
+    // the sound bar's buttons say what they do: the platform's pictures are not here
+    auto *b = new QPushButton(tenroText(cap ? cap : hint), this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tenroText(hint));
+    b->setFixedHeight(24);
+    // sized to the text, not to the style's minimum button width
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 5px; }"));
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return b;
 }
 
 // ---- voice
@@ -90,20 +222,42 @@ QString TFrameCCHSSclRoomBase::own_Id() const
     return me ? me->user_id : QString();
 }
 
+const TTenroUserInfo *TFrameCCHSSclRoomBase::hall_User(const QString &usid) const
+{
+    if (usid.isEmpty() || !Host)
+        return nullptr;
+    if (const TTenroUserInfo *u = Host->get_UserInfo_InAll(usid))
+        return u;
+    // the own user is listed even where the hall does not hold him
+    const TTenroUserInfo *me = Host->get_OwnUser();
+    return me && me->user_id == usid ? me : nullptr;
+}
+
 bool TFrameCCHSSclRoomBase::is_OtherUser() const
 {
     return ListView_RoomUser->topLevelItemCount() > 1;
 }
 
+bool TFrameCCHSSclRoomBase::is_Playing() const
+{
+    return SclHost && SclHost->is_VoicePlaying();
+}
+
 void TFrameCCHSSclRoomBase::set_IsSound(bool issound)
 {
     Rm_IsSound = issound;
+    Image_IsSound->setText(Rm_IsSound ? QStringLiteral("♪") : QStringLiteral("-"));
     upd_Capture();
 }
 
 bool TFrameCCHSSclRoomBase::wants_Capture() const
 {
     return Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic == own_Id();
+}
+
+bool TFrameCCHSSclRoomBase::capture_Open() const
+{
+    return ACWave_In && !ACWave_In->is_Closed();
 }
 
 void TFrameCCHSSclRoomBase::upd_Capture()
@@ -121,8 +275,8 @@ void TFrameCCHSSclRoomBase::upd_Capture()
     }
     if (!Codec && Voice.crt_Codec)
         Codec = Voice.crt_Codec();
-    if (ACWave_In && ACWave_In->is_Closed() && Codec)
-        ACWave_In->OpenByFormat_Ilbc();
+    if (ACWave_In && ACWave_In->is_Closed() && Codec && !ACWave_In->OpenByFormat_Ilbc())
+        add_Notice(tenroText("MSG_NOSDINDEVICE"));
 }
 
 void TFrameCCHSSclRoomBase::ACMWaveIn1Data(const QByteArray &data, int size)
@@ -140,10 +294,21 @@ void TFrameCCHSSclRoomBase::ACMWaveIn1Data(const QByteArray &data, int size)
         Voice.send_Voice(Room_Num, coded);
 }
 
-void TFrameCCHSSclRoomBase::dNet_SclRc_WhoMicPw(const QString &usid, int)
+void TFrameCCHSSclRoomBase::choose_RecvMode(bool udp)
 {
-    Usid_Mic = usid;
-    upd_Capture();
+    if (!SclHost || !TSclClassCtrl::can_ChgRecv(is_Playing(), Is_recSound_Udp, udp)) {
+        Cls->set_RecvChecks(Is_recSound_Udp);
+        return;
+    }
+    SclHost->send_RecvByUdp(Room_Num, udp);
+    Is_recSound_Udp = udp;
+    Cls->set_RecvChecks(udp);
+    if (get_RoomType() == 4) {
+        // the listener starts the player afresh, by UDP after telling the server where he is
+        if (udp)
+            SclHost->send_UdpHello();
+        SclHost->reopen_VoicePlayer();
+    }
 }
 
 void TFrameCCHSSclRoomBase::set_RoomNum(int32_t roomnum)
@@ -157,6 +322,12 @@ void TFrameCCHSSclRoomBase::reset_GoImg(TTenroResourceMIX *)
 {
     if (TKZCCSclBoardBase *b = board())
         b->to_ResizeBdSize();
+}
+
+void TFrameCCHSSclRoomBase::reset_WebFont()
+{
+    Web_Owner->reset_WebFont();
+    Web_Chat->reset_WebFont();
 }
 
 void TFrameCCHSSclRoomBase::exit_Room()
@@ -180,35 +351,69 @@ void TFrameCCHSSclRoomBase::set_StoneSoundAffect(bool issd)
 
 QString TFrameCCHSSclRoomBase::get_FrameTitleInfo()
 {
-    return QString::number(Room_Num) + tenroText("USPOS_ROOMHD");
+    QString t =
+        QString::number(Room_Num) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPCCHS_AB") + tenroText("USPOS_RMCLASS");
+    const TKZCCSclBoardBase *b = board();
+    if (!b || !b->Manul_Chs || (b->Mng_Mode != SCLMD_QP && b->Mng_Mode != SCLMD_QPSTUDY))
+        return t;
+    const TKZCCQiPu &qp = *b->Manul_Chs;
+    const QStringList l = qp.get_QPInfoShowStrListSimple();
+    if (l.size() < 3)
+        return t;
+    // a record without player names shows none
+    const auto side = [](const QString &name, const QString &line, const char *key) {
+        return name.trimmed().isEmpty() ? QString()
+                                        : line + QStringLiteral("【") + tenroText(key) + QStringLiteral("】");
+    };
+    t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ")
+         + side(qp.game_black, l.at(1), "CAP_BLACK") + QStringLiteral(" VS  ") + side(qp.game_red, l.at(0), "CAP_RED")
+         + QStringLiteral("   ") + l.at(2) + QStringLiteral("   ");
+    return t;
+}
+
+// ---- users
+
+void TFrameCCHSSclRoomBase::set_UserCount()
+{
+    if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
+        h->setText(0, tenroText("USER_ROOMUSER")
+                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
 }
 
 void TFrameCCHSSclRoomBase::add_user(const TTenroUserInfo &usinfo, bool)
 {
+    if (usinfo.user_id.isEmpty())
+        return;
     if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
         doUs_LstVw_Update(ListView_RoomUser, &usinfo);
     else
         doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
+    set_UserCount();
+    doSc_ReUpdUser(usinfo.user_id, false);
     sort_Users();
 }
 
 void TFrameCCHSSclRoomBase::update_user(const TTenroUserInfo &usinfo)
 {
-    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
-        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    if (!doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        return;
+    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    doSc_ReUpdUser(usinfo.user_id, false);
 }
 
 void TFrameCCHSSclRoomBase::del_user(const QString &userid)
 {
     if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete it;
+    set_UserCount();
 }
 
-void TFrameCCHSSclRoomBase::add_userList(const QStringList &uslist)
+void TFrameCCHSSclRoomBase::add_userList(const QStringList &uslist, const QStringList &hands)
 {
-    for (const QString &id : uslist)
-        if (const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(id) : nullptr)
-            add_user(*us, false);
+    TSclClassCtrl::add_Users(
+        ListView_RoomUser, uslist, hands,
+        [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
+        [this](const TTenroUserInfo &u) { add_user(u, false); });
 }
 
 QStringList TFrameCCHSSclRoomBase::user_Ids() const
@@ -219,31 +424,155 @@ QStringList TFrameCCHSSclRoomBase::user_Ids() const
     return out;
 }
 
-void TFrameCCHSSclRoomBase::sort_Users()
+void TFrameCCHSSclRoomBase::fill_Role(QTreeWidgetItem *item)
 {
-    // the teacher first, then the own row, the others in the order they came
-    const QString me = Host && Host->get_OwnUser() ? Host->get_OwnUser()->user_id : QString();
-    for (const QString &id : {me, UsId_Owner}) {
-        if (id.isEmpty())
-            continue;
-        QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, id);
-        if (!it)
-            continue;
-        const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
-        if (idx > 0)
-            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
+    const QString usid = doUs_LstVw_getUsid(item);
+    const TTenroUserInfo *u = hall_User(usid);
+    const int32_t icon = TSclClassCtrl::role_Icon(usid, u, UsId_Owner, Usid_Mic, show_TeacherIcon());
+    IRoomFrameHost *h = get_FrameHost();
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
+}
+
+int32_t TFrameCCHSSclRoomBase::role_Icon(const QString &usid) const
+{
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
+}
+
+void TFrameCCHSSclRoomBase::doSc_ReUpdUser(const QString &usid, bool resort)
+{
+    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid))
+        fill_Role(item);
+    if (resort && ListView_RoomUser->topLevelItemCount() >= 4)
+        sort_Users();
+}
+
+void TFrameCCHSSclRoomBase::upd_AllUsView()
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        fill_Role(ListView_RoomUser->topLevelItem(i));
+    sort_Users();
+}
+
+void TFrameCCHSSclRoomBase::upd_AllUsPwHnd()
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
+        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(doUs_LstVw_getUsid(item))))
+            u->us_isScl_PHand = false;
+        fill_Role(item);
     }
 }
+
+void TFrameCCHSSclRoomBase::sort_Users()
+{
+    TSclClassCtrl::TOrder o;
+    o.working = Is_SclWorking;
+    o.sound = Rm_IsSound;
+    o.owner = UsId_Owner;
+    o.me = own_Id();
+    o.mic = Usid_Mic;
+    o.comp = UsComp_Sort;
+    o.asc = Sort_FQ;
+    const TTenroUserInfo *me = hall_User(o.me);
+    o.ownorg = me ? me->user_orgid : 0;
+    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_CC); };
+    o.count = [this](const TTenroUserInfo &u, int32_t col) {
+        QString w, f;
+        doUs_LstVw_SetUsWFStr(u, w, f);
+        return (col == 2 ? w : f).toLongLong();
+    };
+    QList<QTreeWidgetItem *> items;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        items << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem *x, QTreeWidgetItem *y) {
+        const TTenroUserInfo *a = hall_User(doUs_LstVw_getUsid(x));
+        const TTenroUserInfo *b = hall_User(doUs_LstVw_getUsid(y));
+        // rows without a record keep their order, after the known ones
+        if (!a || !b)
+            return a && !b;
+        return TSclClassCtrl::less_User(o, *a, *b);
+    });
+    ListView_RoomUser->addTopLevelItems(items);
+}
+
+void TFrameCCHSSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
+{
+    auto *u = const_cast<TTenroUserInfo *>(hall_User(usid));
+    if (!u)
+        return;
+    u->us_isScl_PHand = isahd;
+    doSc_ReUpdUser(usid, false);
+}
+
+void TFrameCCHSSclRoomBase::prep_UserMenu(const QString &usid, bool fromlist)
+{
+    USID_SHOW = usid;
+    for (QAction *a : UsOpeMenu->actions())
+        a->setEnabled(false);
+    const bool teacher = get_RoomType() == 1;
+    // kick and mute belong to the teacher's own room
+    for (QAction *a : {Mnu_Scl_TickOff, Mnu_Scl_ForbidMsg, Mnu_Scl_PermitMsg})
+        a->setVisible(teacher);
+    Mnu_Scl_FT->setVisible(false);
+    const TTenroUserInfo *u = hall_User(usid);
+    if (!u)
+        return;
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    const bool isfriend = SclHost && SclHost->is_UserInList(3, usid);
+    const bool blocked = SclHost && SclHost->is_UserInList(2, usid);
+    const TSclClassCtrl::TUserMenu m =
+        TSclClassCtrl::user_Menu(teacher, u, me, isfriend, blocked, Rm_IsSound, fromlist, u->us_cchs_isinvated);
+    Mnu_Scl_SelPw->setEnabled(m.selmic);
+    Mnu_Scl_PlayApply->setEnabled(m.playapply);
+    Mnu_Scl_Usinfo->setEnabled(m.usinfo);
+    Mnu_Scl_AddFd->setEnabled(m.addfd);
+    Mnu_Scl_SetPris->setEnabled(m.setpris);
+    Mnu_Scl_SdMsg->setEnabled(m.sdmsg);
+    Mnu_Scl_TrsMoney->setEnabled(m.trsmoney);
+    Mnu_Scl_TickOff->setEnabled(m.tickoff);
+    Mnu_Scl_ForbidMsg->setEnabled(m.forbidmsg);
+    Mnu_Scl_PermitMsg->setEnabled(m.permitmsg);
+    Mnu_Scl_FT->setVisible(m.mngft);
+    Mnu_Scl_FT->setEnabled(m.mngft);
+}
+
+// ---- panes
 
 void TFrameCCHSSclRoomBase::add_ChatMsg(const QString &msg)
 {
     // The line comes as HTML built by the main window with the outside texts escaped.
-    WB_ChatInfo->append(msg);
+    Web_Chat->add_WebShowMsg(msg);
+}
+
+void TFrameCCHSSclRoomBase::add_SysInfo(const QString &html)
+{
+    Web_Chat->add_WebShowMsg(html);
+}
+
+void TFrameCCHSSclRoomBase::add_Notice(const QString &text)
+{
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text.toHtmlEscaped()));
 }
 
 void TFrameCCHSSclRoomBase::add_RmNote(const QString &text)
 {
-    WB_RmOwnerMsg->append(text.toHtmlEscaped());
+    Web_Owner->add_WebShowMsg(QStringLiteral("<div>") + text.toHtmlEscaped() + QStringLiteral("</div>"));
+}
+
+void TFrameCCHSSclRoomBase::add_ChatMsgByUsid(const QString &usid, const QString &msg)
+{
+    const bool owner = !usid.isEmpty() && usid == UsId_Owner;
+    const QString line = SclHost ? SclHost->get_ChatLine(usid, msg, owner)
+                                 : QStringLiteral("<div>") + msg.toHtmlEscaped() + QStringLiteral("</div>");
+    (owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+}
+
+void TFrameCCHSSclRoomBase::add_ChatMsgByUsid(const QString &usid, int32_t msgid)
+{
+    const bool owner = !usid.isEmpty() && usid == UsId_Owner;
+    const QString line = SclHost ? SclHost->get_ChatLine(usid, msgid, owner) : QString();
+    if (!line.isEmpty())
+        (owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
 }
 
 void TFrameCCHSSclRoomBase::send_ChatMsg(const QString &text)
@@ -264,6 +593,26 @@ void TFrameCCHSSclRoomBase::open_Study()
     if (rec.loadFromString(b->get_NowStdyDlgQPString()) < 0)
         return;
     Host->toShowStudyDlg_CC(rec, Room_Num, can_SendDgm(), 0);
+}
+
+void TFrameCCHSSclRoomBase::show_RecordInfo()
+{
+    const TKZCCSclBoardBase *b = board();
+    if (!b || !b->Manul_Chs)
+        return;
+    const TKZCCQiPu &qp = *b->Manul_Chs;
+    const QStringList l = qp.get_QPInfoShowStrList();
+    // a record without a player's name leaves his line out rather than show "( )"
+    QStringList shown;
+    for (int i = 0; i < l.size(); ++i)
+        if ((i != 0 || !qp.game_red.trimmed().isEmpty()) && (i != 1 || !qp.game_black.trimmed().isEmpty()))
+            shown << l.at(i);
+    if (shown.isEmpty())
+        return;
+    Memo_QPInfo->setPlainText(QStringLiteral("=============\n") + shown.join(QLatin1Char('\n'))
+                              + QStringLiteral("\n============="));
+    if (Host)
+        Host->update_FormCaption();
 }
 
 TCCSclBoardState TFrameCCHSSclRoomBase::board_State(const TCCSclRmState &st)

@@ -7,19 +7,6 @@
 #include "CTenroUtils.h"
 #include "ICChsPlayRoomHost.h"
 
-#include <QTextBrowser>
-#include <QUrl>
-
-void TFrameCCHSSclRoomBase::hook_DgmPanes()
-{
-    for (QTextBrowser *pane : {WB_RmOwnerMsg, WB_ChatInfo})
-        connect(pane, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
-            QString channel, value;
-            if (TKZWebBSUtil::parse_ClickUrl(url, channel, value) && channel == QLatin1String("set_scdg"))
-                Show_UsScmDgmDlg(value);
-        });
-}
-
 void TFrameCCHSSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
 {
     if (dgm.sdgm_id.isEmpty())
@@ -33,10 +20,13 @@ void TFrameCCHSSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
     if (List_ShowDgm.add_SmcDgm(&d) != 1)
         return;
     on_Dgm(d);
+    // the panes' links report a click on it (Show_UsScmDgmDlg)
     const bool teacher = !d.sdgm_usid.isEmpty() && d.sdgm_usid == UsId_Owner;
-    const QString html = TKZWebBSUtil::trs_ClickChannels(TTenroUtils::get_HtmlUsScmDgmMsgString(
-        d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note, teacher));
-    (teacher ? WB_RmOwnerMsg : WB_ChatInfo)->append(html);
+    // the builder escapes the id, the sender and his nickname itself; the note's "&" is ours to escape
+    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
+                                                                    d.sdgm_uslvstr.toHtmlEscaped(),
+                                                                    d.sdgm_note.toHtmlEscaped(), QString(), teacher);
+    (teacher ? Web_Owner : Web_Chat)->add_WebShowMsg(html);
 }
 
 void TFrameCCHSSclRoomBase::Show_UsScmDgmDlg(const QString &dgmid)

@@ -3,6 +3,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
+#include "CSclClassCtrl.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
@@ -23,12 +24,10 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
     set_Board(Mng_Scl.get());
     Panel_Tools->hide();
-    STmS_OwDisNet = new QLabel(this);
-    STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
-    STmS_OwDisNet->hide();
-    Timer_OwDsNet = new QTimer(this);
-    Timer_OwDsNet->setInterval(1000);
-    connect(Timer_OwDsNet, &QTimer::timeout, this, [this] { Timer_OwDsNetTimer(); });
+    Cls = new TSclClassCtrl(this, false);
+    // the count-down sits over the teacher pane's corner
+    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
+    Cls->STmS_OwDisNet->move(4, 4);
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
     Btn_Hand = new QPushButton(tenroText("SCM_PHAND"), this);
     Btn_Hand->setObjectName(QStringLiteral("Btn_Hand"));
@@ -245,11 +244,9 @@ void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 
 // ---- the teacher away, back and gone
 
-void TFrameICHSSclLkOnRm::show_Clock()
+int32_t TFrameICHSSclLkOnRm::owDisNet_Secs() const
 {
-    const int32_t s = std::max(OwDisNet_Secs, 0);
-    STmS_OwDisNet->setText(
-        QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+    return Cls->OwDs_Left;
 }
 
 void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
@@ -259,10 +256,7 @@ void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
     note.replace(QStringLiteral("%1%"), UsNick_Owner);
     Usid_Mic = UsId_Owner;
     upd_Capture();
-    OwDisNet_Secs = std::max(wtsnd, 0);
-    show_Clock();
-    STmS_OwDisNet->show();
-    Timer_OwDsNet->start();
+    Cls->start_CountDown(wtsnd);
     Is_SclWorking = true;
     Btn_Hand->setEnabled(false);
     Label_RmOwnerInfo->setText(note);
@@ -271,12 +265,7 @@ void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
 
 void TFrameICHSSclLkOnRm::Timer_OwDsNetTimer()
 {
-    if (OwDisNet_Secs <= 0) {
-        Timer_OwDsNet->stop();
-        return;
-    }
-    --OwDisNet_Secs;
-    show_Clock();
+    Cls->Timer_OwDsNetTimer();
 }
 
 void TFrameICHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
@@ -284,11 +273,10 @@ void TFrameICHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_use
     TFrameICHSSclBase::add_user(usinfo, isroom_user);
     if (usinfo.user_id.isEmpty() || usinfo.user_id != UsId_Owner)
         return;
-    if (Timer_OwDsNet->isActive() || STmS_OwDisNet->isVisible() || Is_SclWorking) {
+    if (Cls->Timer_OwDsNet->isActive() || Cls->count_DownShown() || Is_SclWorking) {
         if (Rm_IsSound && Host)
             Host->send_UdpHello();
-        Timer_OwDsNet->stop();
-        STmS_OwDisNet->hide();
+        Cls->stop_CountDown();
         Usid_Mic = UsId_Owner;
         upd_Capture();
         Btn_Hand->setEnabled(Is_SclPmHnd);
@@ -308,9 +296,7 @@ void TFrameICHSSclLkOnRm::del_user(const QString &userid)
     add_Notice(tenroText("MSG_USRMOWNEREXIT"));
     Usid_Mic.clear();
     upd_Capture();
-    OwDisNet_Secs = 0;
-    Timer_OwDsNet->stop();
-    STmS_OwDisNet->hide();
+    Cls->stop_CountDown();
     Is_SclWorking = false;
     Is_SclPmHnd = false;
     Is_SclPmDgm = true;
@@ -360,7 +346,7 @@ bool TFrameICHSSclLkOnRm::can_SaveSGF() const
 
 void TFrameICHSSclLkOnRm::exit_Room()
 {
-    Timer_OwDsNet->stop();
+    Cls->stop_CountDown();
     // The microphone goes back before the room is left, so that the lesson keeps a speaker.
     if (!Usid_Mic.isEmpty() && Usid_Mic == own_Id()) {
         if (TKZGnrlTrsBean *b = gnrlTrsBean())

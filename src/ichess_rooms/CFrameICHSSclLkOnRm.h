@@ -5,6 +5,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class TSclClassCtrl;
 
 // A pupil's tab of a chess school room (type 4): the board follows the teacher's every action;
 // a late comer gets the whole lesson at once.
@@ -66,10 +67,7 @@ public:
     std::unique_ptr<TKZICSclLkOnMng> Mng_Scl;
     QString UsNick_Owner;
     bool Is_SclWorking = false;
-    int32_t OwDisNet_Secs = 0;
-    QTimer *Timer_OwDsNet = nullptr;
-    QLabel *STmS_OwDisNet = nullptr;
-
-private:
-    void show_Clock();
+    // The count-down while the teacher is away (shared with the other games' school rooms).
+    TSclClassCtrl *Cls = nullptr;
+    int32_t owDisNet_Secs() const;
 };

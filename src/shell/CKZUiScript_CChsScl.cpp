@@ -2,13 +2,18 @@
 //   ccsclcrt                  asks the server for a new school room with voice (the own user its
 //                             teacher)
 //   ccscl                     prints "ui: ccscl room=<number> type=<1|4> mode=<board mode> idx=<record
-//                             step> std=<study moves> marks=<A@x,y;...> users=<ids> board=<position>"
+//                             step> std=<study moves> marks=<A@x,y;...> users=<ids> mic=<holder>
+//                             sound=<0|1> capture=<0|1> away=<count-down shown> hands=<ids>
+//                             pmhnd=<0|1> enabled=<0|1> board=<position>"
 //   ccsclpress <button>       a click on the teacher room's tool of that name (Btn_NewBoard, ...)
 //   ccscladd <on|off>         the teacher's add switch
 //   ccsclpiece <col> <kind>   the pending set-up piece (colour 1 red, 2 black; kinds 1-7)
 //   ccsclclick <x> <y>        a click on that board point of the teacher's board
 //   ccsclload <path>          the teacher loads a record file
 //   ccsclmic <usid>           the teacher gives that user the microphone (his own id: back)
+//   ccsclpmt <hnd|dgm> <on|off> the teacher allows or forbids hands or diagrams
+//   ccsclhand <up|down>       a listener's own hand
+//   ccsclrecv <udp|tcp>       how this client takes the room's voice
 //   ccsclshot <path>          a picture of the school room
 //   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
 //                             "ui: ccsclrec saved=<path>"
@@ -29,6 +34,7 @@
 #include "CFrameCCHSSclLkOnRm.h"
 #include "CKZCCSCLMng.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CSclClassCtrl.h"
 #include "CDlgCChsQPStudy.h"
 
 #include <QLineEdit>
@@ -139,15 +145,30 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         QStringList mk;
         for (const KZCC_MARK &k : m->Add_Marks)
             mk << QStringLiteral("%1@%2,%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
-        qInfo("ui: ccscl room=%d type=%d mode=%d idx=%d std=%d marks=%s users=%s mic=%s board=%s", r->get_RoomNum(),
-              r->get_RoomType(), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
+        QStringList hands;
+        for (const QString &id : r->user_Ids())
+            if (r->role_Icon(id) == TSclClassCtrl::ICON_HAND)
+                hands << id;
+        qInfo("ui: ccscl room=%d type=%d mode=%d idx=%d std=%d marks=%s users=%s mic=%s sound=%d capture=%d away=%d "
+              "hands=%s pmhnd=%d enabled=%d board=%s",
+              r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
               qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(r->user_Ids().join(QLatin1Char(','))),
-              qUtf8Printable(r->Usid_Mic), qUtf8Printable(scl_Position(*m->the_board)));
+              qUtf8Printable(r->Usid_Mic), r->Rm_IsSound ? 1 : 0, r->capture_Open() ? 1 : 0,
+              r->Cls->count_DownShown() ? 1 : 0, qUtf8Printable(hands.join(QLatin1Char(','))), r->Is_SclPmHnd ? 1 : 0,
+              r->isEnabled() ? 1 : 0, qUtf8Printable(scl_Position(*m->the_board)));
         return true;
     }
     if (cmd == QLatin1String("ccsclshot")) {
         r->grab().save(arg);
         qInfo("ui: ccsclshot %s", qUtf8Printable(arg));
+        return true;
+    }
+    if (cmd == QLatin1String("ccsclrecv")) {
+        r->choose_RecvMode(arg == QLatin1String("udp"));
+        return true;
+    }
+    if (auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(r); lk && cmd == QLatin1String("ccsclhand")) {
+        lk->dNet_Snd_ACHnd(arg == QLatin1String("up"));
         return true;
     }
     if (!t) {
@@ -174,6 +195,13 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
             qInfo("ui: ccsclrec saved=%s", qUtf8Printable(t->str_sv_fname));
     } else if (cmd == QLatin1String("ccsclmic")) {
         t->give_Mic(arg);
+    } else if (cmd == QLatin1String("ccsclpmt")) {
+        // "hnd on", "dgm off": the teacher's settings menu
+        const bool on = arg.section(QLatin1Char(' '), 1, 1) == QLatin1String("on");
+        if (arg.startsWith(QLatin1String("hnd")))
+            t->dNet_Snd_PmFtHnd(on);
+        else
+            t->dNet_Snd_PmFtDgm(on);
     } else if (cmd == QLatin1String("ccsclload")) {
         t->load_LocalFile(arg);
     } else {

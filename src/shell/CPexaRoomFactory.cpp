@@ -73,11 +73,13 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         auto *rm = new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
         rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Form->RootPath_EXE());
         rm->Voice = m_Form->cchs_SclVoice();
+        rm->SclHost = m_Form->get_CChsSclHost();
         return rm;
     }
     case TRoomKind::SchoolLkOnCC: {
         auto *rm = new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
         rm->Voice = m_Form->cchs_SclVoice();
+        rm->SclHost = m_Form->get_CChsSclHost();
         return rm;
     }
     case TRoomKind::RecdLkOnCC:

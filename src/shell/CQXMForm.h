@@ -1349,6 +1349,7 @@ public:
     bool replay_CChsRecData(const QByteArray &data);
     // The school rooms' voice: capture, coder and the voice message.
     struct TCCSclVoiceHooks cchs_SclVoice();
+    class ICChsSclRoomHost *get_CChsSclHost();
     void send_Trs(int32_t trsid, const QStringList &params) override;
     bool save_CCRecord(const TKZCCQiPu &rec) override;
     bool is_RuleNoteInDlg() const override;

@@ -4,6 +4,9 @@
 #include "CQXMForm.h"
 
 #include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
+#include "CTenroUserOBJ.h"
+#include "ICChsSclRoomHost.h"
 #include "CFmCCHSRecdLkOn.h"
 #include "CFrameCCHSSclRoomBase.h"
 #include "CTenroContext.h"
@@ -73,7 +76,84 @@ private:
     TSpeexVoiceCodec m_Codec;
 };
 
+// The school rooms' services: the window's voice player and voice address, volume popups, chat
+// lines and the shared user menu's actions.
+class TCChsSclHost : public QObject, public ICChsSclRoomHost
+{
+public:
+    explicit TCChsSclHost(TQXMForm &form) : QObject(&form), m_Form(form)
+    {
+        setObjectName(QStringLiteral("TCChsSclHost"));
+    }
+
+    bool is_VoicePlaying() override { return m_Form.ACWave_Out && !m_Form.ACWave_Out->is_Closed(); }
+    bool open_VoicePlayer() override
+    {
+        if (!m_Form.ACWave_Out)
+            return false;
+        return !m_Form.ACWave_Out->is_Closed() || m_Form.ACWave_Out->OpenByFormat_Ilbc();
+    }
+    void reopen_VoicePlayer() override
+    {
+        if (!m_Form.ACWave_Out)
+            return;
+        m_Form.ACWave_Out->Close();
+        m_Form.ACWave_Out->OpenByFormat_Ilbc();
+    }
+    void send_UdpHello() override
+    {
+        const TTenroUserInfo *me = m_Form.get_OwnUser();
+        if (me && !me->user_id.isEmpty() && m_Form.Sv_UdpPort > 0)
+            m_Form.to_SendUdpMsg(m_Form.Sv_UdpIp, m_Form.Sv_UdpPort, me->user_id.toUtf8());
+    }
+    void send_RecvByUdp(int32_t rmid, bool udp) override { m_Form.doNt_Snd_CgRecSoundTp(rmid, udp); }
+    void show_VolCtrl(QWidget *btn, bool mic) override { m_Form.doSDlg_SdVolCtrl(btn, mic); }
+    QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override
+    {
+        return plain ? m_Form.get_ShowChatMsg(usid, msg) : m_Form.get_ShowChatMsg_New(usid, msg, 1);
+    }
+    QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override
+    {
+        return plain ? m_Form.get_ShowChatMsg(usid, msgid) : m_Form.get_ShowChatMsg_New(usid, msgid, 1);
+    }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Form.dotrs_AppComInRoom(rmid); }
+    bool is_UserInList(int32_t usertype, const QString &usid) override { return m_Form.is_UserInList(usertype, usid); }
+    void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) override
+    {
+        if (item == QLatin1String("playapply"))
+            m_Form.dotrs_GMApply(1, usid);
+        else if (item == QLatin1String("usinfo"))
+            m_Form.dotrs_ReqUserInfo(usid, 1);
+        else if (item == QLatin1String("addfd"))
+            m_Form.dotrs_ReqAddUserToSAct(3, usid);
+        else if (item == QLatin1String("setpris"))
+            m_Form.dotrs_ReqAddUserToSAct(2, usid);
+        else if (item == QLatin1String("sdmsg"))
+            m_Form.dotrs_ShowReqSdMsgDlg(usid);
+        else if (item == QLatin1String("trsmoney"))
+            m_Form.dts_AppSndVRMny(usid);
+        else if (item == QLatin1String("tickoff"))
+            m_Form.dotrs_UserReqTickOffRm(rmid, usid);
+        else if (item == QLatin1String("forbidmsg"))
+            m_Form.dotrs_UserReqForbidMsg(rmid, usid);
+        else if (item == QLatin1String("permitmsg"))
+            m_Form.dotrs_UserReqPermitMsg(rmid, usid);
+        else if (item == QLatin1String("mngft"))
+            m_Form.dotrs_UserReqForbidMsgPtFormByMng(usid);
+    }
+
+private:
+    TQXMForm &m_Form;
+};
+
 } // namespace qxmform_cchsschool
+
+ICChsSclRoomHost *TQXMForm::get_CChsSclHost()
+{
+    using qxmform_cchsschool::TCChsSclHost;
+    auto *h = findChild<TCChsSclHost *>(QStringLiteral("TCChsSclHost"), Qt::FindDirectChildrenOnly);
+    return h ? h : new TCChsSclHost(*this);
+}
 
 IRoomFrame *TQXMForm::crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption)
 {
@@ -81,6 +161,9 @@ IRoomFrame *TQXMForm::crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QSt
         open_RoomTab(rmtype == 1 ? TRoomKind::SchoolCC : TRoomKind::SchoolLkOnCC, rmid, caption, 1);
     if (!frm)
         return nullptr;
+    // the entry was awaited with the window locked (a class room's entry): it came
+    if (rmtype == 4)
+        do_SysWaitDlg_Close(true);
     set_ActivePageIndex(PageControl_Main->count() - 1);
     doUpdate_PageChged();
     return frm;

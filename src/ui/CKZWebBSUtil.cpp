@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -87,8 +89,10 @@ void TKZWebBSUtil::add_WebShowMsg(const QString &html)
     QTextDocument *doc = WebBs_SShow->document();
     QTextCursor c(doc);
     c.movePosition(QTextCursor::End);
+    // a fresh block: one after a ruled notice line would take its rule and lose its text in the
+    // page's HTML
     if (!doc->isEmpty())
-        c.insertBlock();
+        c.insertBlock(QTextBlockFormat(), QTextCharFormat());
     c.insertHtml(trs_ClickChannels(html));
     scroll_AutoToBottom();
 }

@@ -14,11 +14,22 @@
 #include "CTENROSEROBJ.h"
 #include "ICChsSchoolRelay.h"
 #include "ICChsSclRooms.h"
+#include "ICChsSclRoomHost.h"
+#include "CSclClassCtrl.h"
+#include "CTenroUtils.h"
+#include "CKZWebBSUtil.h"
+#include "CKZGnrlTrsBean.h"
 
 #include <QRandomGenerator>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTextBrowser>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -599,6 +610,7 @@ class TSclClient : public TClient
 public:
     explicit TSclClient(const QString &id) : TClient(id, 5) { }
     QList<QPointer<TFrameCCHSSclRoomBase>> scl;
+    ICChsSclRoomHost *sclHost = nullptr;
     std::vector<std::unique_ptr<QWidget>> tabs;
     IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &) override
     {
@@ -608,8 +620,18 @@ public:
                 ? static_cast<TFrameCCHSSclRoomBase *>(new TFrameCCHSSCLRm(tabs.back().get(), this, &board, res.get()))
                 : new TFrameCCHSSclLkOnRm(tabs.back().get(), this, &board, res.get());
         f->set_RoomNum(rmid);
+        f->SclHost = sclHost;
         scl << f;
         return f;
+    }
+    IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override
+    {
+        for (int i = 0; i < scl.size(); ++i)
+            if (scl[i] && scl[i]->get_RoomNum() == roomid) {
+                tbindex = i + 2;
+                return scl[i].data();
+            }
+        return TClient::get_RoomFrame(roomid, tbindex);
     }
     QList<IRoomFrame *> get_TabRoomFrames() override
     {
@@ -669,6 +691,11 @@ TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
     EXPECT_TRUE(l.bean->school_LoadQP(31, random_Record(rng, 6)));
     EXPECT_EQ(m.Mng_Mode, SCLMD_QP);
     EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().isEmpty());
+    // a record without player names shows no empty "( )" for them, in the memo or the title
+    EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().contains("GAME_RED"));
+    EXPECT_FALSE(lk->Memo_QPInfo->toPlainText().contains("GAME_BLACK"));
+    EXPECT_FALSE(lk->get_FrameTitleInfo().contains("CAP_BLACK"));
+    EXPECT_TRUE(lk->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
     EXPECT_FALSE(l.bean->school_LoadQP(32, random_Record(rng, 6)));
 
     // the teacher back in his room: the board as the server kept it, nothing sent
@@ -683,6 +710,334 @@ TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
     lk->exit_Room();
     EXPECT_EQ(l.closed, QList<int32_t>{31});
     EXPECT_TRUE(l.scl[0]);
+}
+
+// The main window's school services: what the rooms asked of it.
+class TSclHostFake : public ICChsSclRoomHost
+{
+public:
+    bool playing = false;
+    int hellos = 0, reopens = 0;
+    QStringList modes, items, friends, blocked;
+    bool is_VoicePlaying() override { return playing; }
+    bool open_VoicePlayer() override { return playing = true; }
+    void reopen_VoicePlayer() override { ++reopens; }
+    void send_UdpHello() override { ++hellos; }
+    void send_RecvByUdp(int32_t rmid, bool udp) override { modes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
+    void show_VolCtrl(QWidget *, bool) override { }
+    QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override
+    {
+        return QStringLiteral("<div>") + (plain ? "plain " : "full ") + usid.toHtmlEscaped() + ":" + msg.toHtmlEscaped()
+               + "</div>";
+    }
+    QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override
+    {
+        return get_ChatLine(usid, QString::number(msgid), plain);
+    }
+    void dotrs_AppComInRoom(int32_t) override { }
+    bool is_UserInList(int32_t type, const QString &usid) override
+    {
+        return (type == 3 && friends.contains(usid)) || (type == 2 && blocked.contains(usid));
+    }
+    void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) override
+    {
+        items << QStringLiteral("%1 %2 %3").arg(item).arg(rmid).arg(usid);
+    }
+};
+
+// The general requests of the rooms (200-204) reach the wire through the real send classes.
+class CChsSchoolClass : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TTENRONETTransActionRoot::clear_AllTrs();
+        TTENRONETTransActionRoot::reg_CoreTrs();
+        reg_GnrlTrs();
+    }
+    void TearDown() override { TTENRONETTransActionRoot::clear_AllTrs(); }
+    QStringList sent()
+    {
+        const QStringList f = wnd.frame_Texts();
+        wnd.m_Frames.clear();
+        return f;
+    }
+    TRigEnv env;
+    TFrameRecWnd wnd;
+    TSclHostFake host;
+};
+
+TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    for (const char *id : {"a", "b", "c"})
+        t.know(id);
+    env.frames.lookup = [&](const QString &id) { return t.get_UserInfo_InAll(id); };
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    for (const char *id : {"b", "a", "c"})
+        rm->add_user(*t.hall[id], true);
+    rm->dNet_SclRc_UsACHnd("c", true);
+    rm->dNet_SclRc_UsACHnd("a", true);
+    rm->dNet_SclRc_UsACHnd("nobody", true);
+    rm->upd_AllUsView();
+    // the teacher first, then raised hands, then the others
+    EXPECT_EQ(rm->user_Ids(), (QStringList{"t", "a", "c", "b"}));
+    EXPECT_EQ(rm->role_Icon("a"), TSclClassCtrl::ICON_HAND);
+    EXPECT_EQ(rm->role_Icon("b"), TSclClassCtrl::ICON_NONE);
+
+    // the microphone is offered to a raised hand, from the list only
+    rm->prep_UserMenu("a", true);
+    EXPECT_TRUE(rm->Mnu_Scl_SelPw->isEnabled());
+    EXPECT_TRUE(rm->Mnu_Scl_TickOff->isEnabled());
+    rm->prep_UserMenu("a", false);
+    EXPECT_FALSE(rm->Mnu_Scl_SelPw->isEnabled());
+    rm->prep_UserMenu("b", true);
+    EXPECT_FALSE(rm->Mnu_Scl_SelPw->isEnabled());
+    rm->Mnu_Scl_Usinfo->trigger();
+    EXPECT_EQ(host.items, QStringList{"usinfo 31 b"});
+
+    // forbidding hands lowers them all here at once; the same choice again sends nothing
+    rm->Cls->Menu_Set_FHnd->trigger();
+    EXPECT_EQ(rm->role_Icon("a"), TSclClassCtrl::ICON_NONE);
+    EXPECT_FALSE(t.hall["c"]->us_isScl_PHand);
+    rm->Cls->Menu_Set_FHnd->trigger();
+    rm->Cls->Menu_Set_FDgm->trigger();
+    rm->Cls->Menu_Set_PDgm->trigger();
+    EXPECT_EQ(sent(), (QStringList{"0/505 [31,F]", "0/503 [31,F]", "0/503 [31,T]"}));
+    EXPECT_TRUE(rm->Cls->Menu_Set_FHnd->isChecked());
+    EXPECT_FALSE(rm->Cls->Menu_Set_PHnd->isChecked());
+    EXPECT_TRUE(rm->Cls->Menu_Set_PDgm->isChecked());
+    // the server's notices say so in the chat pane and leave the checks alone
+    rm->dNet_SclRc_PmFtHnd(true);
+    EXPECT_TRUE(rm->Is_SclPmHnd);
+    EXPECT_TRUE(rm->Cls->Menu_Set_FHnd->isChecked());
+    EXPECT_TRUE(rm->WB_ChatInfo->toPlainText().contains("SCM_PUNT7"));
+
+    // the microphone to a listener and back when he leaves with it
+    rm->dNet_SclRc_UsACHnd("a", true);
+    rm->prep_UserMenu("a", true);
+    rm->Mnu_Scl_SelPw->trigger();
+    EXPECT_EQ(sent(), QStringList{R"(0/500 [31,"a"])"});
+    rm->dNet_SclRc_WhoMicPw("a", 1);
+    EXPECT_TRUE(rm->SBtn_SdSet_RcPw->isEnabled());
+    EXPECT_EQ(rm->role_Icon("a"), TSclClassCtrl::ICON_MIC);
+    EXPECT_FALSE(t.hall["a"]->us_isScl_PHand);
+    EXPECT_TRUE(host.playing);
+    // the note of the operation is a notice once, not its markup shown as text
+    EXPECT_TRUE(rm->WB_ChatInfo->toPlainText().contains("SCM_PUNT1"));
+    EXPECT_FALSE(rm->WB_ChatInfo->toPlainText().contains("<div"));
+    EXPECT_EQ(rm->user_Ids().value(1), QStringLiteral("a"));
+    rm->del_user("a");
+    EXPECT_EQ(rm->Usid_Mic, QStringLiteral("t"));
+    EXPECT_FALSE(rm->SBtn_SdSet_RcPw->isEnabled());
+    EXPECT_TRUE(rm->WB_ChatInfo->toPlainText().contains("SCM_PUNT10"));
+
+    // how voice comes: only while it plays, and only a change goes out
+    host.playing = false;
+    rm->Cls->Menu_SdRc_TCP->trigger();
+    EXPECT_TRUE(host.modes.isEmpty());
+    EXPECT_TRUE(rm->Cls->Menu_SdRc_UDP->isChecked());
+    host.playing = true;
+    rm->Cls->Menu_SdRc_TCP->trigger();
+    rm->Cls->Menu_SdRc_TCP->trigger();
+    EXPECT_EQ(host.modes, QStringList{"31 0"});
+    EXPECT_TRUE(rm->Cls->Menu_SdRc_TCP->isChecked());
+    EXPECT_FALSE(rm->Cls->Menu_SdRc_UDP->isChecked());
+}
+
+TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
+{
+    TSclClient l("l");
+    l.sclHost = &host;
+    l.know("t");
+    l.know("x");
+    env.frames.lookup = [&](const QString &id) { return l.get_UserInfo_InAll(id); };
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.issound = true;
+    st.owner_id = "t";
+    st.owner_nick = "nick_t";
+    st.micuserid = "t";
+    st.candgm = st.canhnd = true;
+    st.rmmode = -1;
+    st.uslist = QStringList{"x", "t", "l"};
+    st.ushndlst = QStringList{"x"};
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
+    ASSERT_TRUE(lk);
+    EXPECT_TRUE(lk->Label_RmOwnerInfo->text().startsWith("CAP_SCLUSER :  nick_t"));
+    EXPECT_EQ(lk->user_Ids(), (QStringList{"t", "l", "x"}));
+    EXPECT_EQ(lk->role_Icon("t"), TSclClassCtrl::ICON_TEACHER);
+    EXPECT_EQ(lk->role_Icon("x"), TSclClassCtrl::ICON_HAND);
+    EXPECT_TRUE(lk->SBtn_SdSet_PHand->isEnabled());
+    EXPECT_TRUE(lk->Rm_IsSound);
+    EXPECT_TRUE(host.playing);
+    EXPECT_GE(host.hellos, 1);
+    EXPECT_TRUE(sent().isEmpty());
+
+    // the own hand up and down
+    lk->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(lk->role_Icon("l"), TSclClassCtrl::ICON_HAND);
+    lk->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(sent(), (QStringList{"0/507 [31,T]", "0/507 [31,F]"}));
+    // hands forbidden: every hand down, the button raised and disabled, nothing goes out
+    lk->dNet_SclRc_PmFtHnd(false);
+    EXPECT_EQ(lk->role_Icon("x"), TSclClassCtrl::ICON_NONE);
+    EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
+    lk->dNet_Snd_ACHnd(true);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(lk->WB_ChatInfo->toPlainText().contains("SCM_PUNT6"));
+
+    // the microphone to this listener, and given back
+    lk->dNet_SclRc_PmFtHnd(true);
+    lk->dNet_SclRc_WhoMicPw("l", 1);
+    EXPECT_TRUE(lk->SBtn_SdSet_Renp->isEnabled());
+    EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
+    EXPECT_EQ(lk->role_Icon("l"), TSclClassCtrl::ICON_MIC);
+    EXPECT_TRUE(lk->WB_ChatInfo->toPlainText().contains("SCM_PUNT9"));
+    lk->SBtn_SdSet_Renp->click();
+    EXPECT_EQ(sent(), QStringList{"0/501 31"});
+    EXPECT_EQ(lk->Usid_Mic, QStringLiteral("t"));
+    EXPECT_FALSE(lk->SBtn_SdSet_Renp->isEnabled());
+
+    // the teacher's line drops: his row goes, the count-down runs to 0 and stays there
+    lk->dNet_SclRc_OwDisnt(3);
+    EXPECT_FALSE(lk->user_Ids().contains("t"));
+    EXPECT_EQ(lk->Label_RmOwnerInfo->text(), QStringLiteral("SCM_PUNT11"));
+    EXPECT_TRUE(lk->Cls->count_DownShown());
+    EXPECT_TRUE(lk->Cls->Timer_OwDsNet->isActive());
+    EXPECT_EQ(lk->Cls->STmS_OwDisNet->text(), TTenroUtils::get_TimeStringShow(3));
+    EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
+    for (int i = 0; i < 5; ++i)
+        lk->Cls->Timer_OwDsNetTimer();
+    EXPECT_EQ(lk->Cls->OwDs_Left, 0);
+    EXPECT_FALSE(lk->Cls->Timer_OwDsNet->isActive());
+    EXPECT_TRUE(lk->Is_SclWorking);
+    // he is back: the count-down goes, he speaks again, hands as permitted
+    const int hellos = host.hellos;
+    lk->add_user(*l.hall["t"], true);
+    EXPECT_FALSE(lk->Cls->count_DownShown());
+    EXPECT_EQ(lk->Usid_Mic, QStringLiteral("t"));
+    EXPECT_TRUE(lk->SBtn_SdSet_PHand->isEnabled());
+    EXPECT_GT(host.hellos, hellos);
+    EXPECT_EQ(lk->user_Ids().value(0), QStringLiteral("t"));
+    // away again, and gone for good: no lesson any more
+    lk->dNet_SclRc_OwDisnt(60);
+    lk->dNet_SclRc_OwDsOff();
+    EXPECT_FALSE(lk->Cls->count_DownShown());
+    EXPECT_FALSE(lk->Is_SclWorking);
+    EXPECT_FALSE(lk->Rm_IsSound);
+    EXPECT_FALSE(lk->Is_SclPmHnd);
+    EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
+    EXPECT_EQ(lk->Label_RmOwnerInfo->text(), QStringLiteral("MSG_USRMOWNEREXIT"));
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(CChsSchoolClass, EntryWithoutLessonOrWithTheTeacherAway)
+{
+    TSclClient l("l");
+    l.sclHost = &host;
+    l.know("x");
+    env.frames.lookup = [&](const QString &id) { return l.get_UserInfo_InAll(id); };
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.issound = true;
+    st.owner_id = "t";
+    st.owner_nick = "nick_t";
+    st.canhnd = true;
+    st.rmmode = -1;
+    st.uslist = QStringList{"x", "l"};
+    // no microphone holder: no lesson, no sound, no hands, whatever the flags say
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
+    ASSERT_TRUE(lk);
+    EXPECT_EQ(lk->Label_RmOwnerInfo->text(), QStringLiteral("MSG_USRMOWNEREXIT"));
+    EXPECT_FALSE(lk->Rm_IsSound);
+    EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
+    EXPECT_TRUE(lk->Is_SclPmDgm);
+
+    // a lesson whose teacher the hall does not hold: he is awaited
+    TSclClient l2("l2");
+    l2.sclHost = &host;
+    st.micuserid = "t";
+    st.disnettm = 90;
+    l2.bean->dts_CChsSclRspCMIN(st);
+    auto *lk2 = dynamic_cast<TFrameCCHSSclLkOnRm *>(l2.scl.value(0).data());
+    ASSERT_TRUE(lk2);
+    EXPECT_TRUE(lk2->Cls->count_DownShown());
+    EXPECT_EQ(lk2->Cls->OwDs_Left, 90);
+    EXPECT_EQ(lk2->Label_RmOwnerInfo->text(), QStringLiteral("SCM_PUNT11"));
+    EXPECT_FALSE(lk2->SBtn_SdSet_PHand->isEnabled());
+
+    // a listener who speaks when another comes in keeps the microphone at the newcomer's
+    TSclClient l3("l3");
+    l3.sclHost = &host;
+    l3.know("t");
+    l3.know("x");
+    st.micuserid = "x";
+    st.uslist = QStringList{"t", "x", "l3"};
+    l3.bean->dts_CChsSclRspCMIN(st);
+    auto *lk3 = dynamic_cast<TFrameCCHSSclLkOnRm *>(l3.scl.value(0).data());
+    ASSERT_TRUE(lk3);
+    EXPECT_EQ(lk3->Usid_Mic, QStringLiteral("x"));
+    EXPECT_EQ(lk3->role_Icon("x"), TSclClassCtrl::ICON_MIC);
+    EXPECT_FALSE(lk3->Cls->count_DownShown());
+}
+
+TEST_F(CChsSchoolClass, ChatLinesAndDiagramsOpenTheStudyWindow)
+{
+    TSclClient l("l");
+    l.sclHost = &host;
+    l.know("t");
+    l.know("x");
+    env.frames.lookup = [&](const QString &id) { return l.get_UserInfo_InAll(id); };
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.owner_id = "t";
+    st.micuserid = "t";
+    st.rmmode = -1;
+    st.uslist = QStringList{"t", "x", "l"};
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
+    ASSERT_TRUE(lk);
+    // the teacher speaks in his pane, the others in the chat pane, escaped
+    l.bean->dotrs_ShowChatMsg(31, "t", "<i>look</i>");
+    l.bean->dotrs_ShowChatMsg(31, "x", "<b>ok</b>");
+    EXPECT_TRUE(lk->WB_RmOwnerMsg->toPlainText().contains("plain t:<i>look</i>"));
+    EXPECT_TRUE(lk->WB_ChatInfo->toPlainText().contains("full x:<b>ok</b>"));
+    EXPECT_FALSE(lk->WB_ChatInfo->toHtml().contains("<b>ok"));
+
+    QRandomGenerator rng(7);
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "77";
+    d.sdgm_usid = "x";
+    d.sdgm_note = "<script>note</script>";
+    d.sdgm_qpinfo = random_Record(rng, 4);
+    l.bean->dts_RecSmcDgm(31, d);
+    l.bean->dts_RecSmcDgm(31, d);
+    EXPECT_EQ(lk->WB_ChatInfo->toPlainText().count("<script>note"), 1);
+    EXPECT_FALSE(lk->WB_ChatInfo->toHtml().contains("<script>"));
+    // a click on its link opens it in the study window for this room; an unknown id does nothing
+    lk->Web_Chat->do_LinkClicked(QUrl("tenro://set_scdg/78"));
+    EXPECT_FALSE(l.study);
+    lk->Web_Chat->do_LinkClicked(QUrl("tenro://set_scdg/77"));
+    ASSERT_TRUE(l.study);
+    EXPECT_EQ(l.study->Room_Num, 31);
+    // diagrams forbidden: the open study window may no longer send to the room
+    lk->dNet_SclRc_PmFtDgm(false);
+    EXPECT_FALSE(l.study->Is_CanDgmToRm);
+    // a user link opens the user menu on him, without the teacher's items
+    lk->prep_UserMenu("x", false);
+    EXPECT_FALSE(lk->Mnu_Scl_SelPw->isVisible());
+    EXPECT_FALSE(lk->Mnu_Scl_TickOff->isVisible());
+    EXPECT_TRUE(lk->Mnu_Scl_SdMsg->isEnabled());
+    host.blocked << "x";
+    lk->prep_UserMenu("x", false);
+    EXPECT_FALSE(lk->Mnu_Scl_SdMsg->isEnabled());
+    EXPECT_TRUE(lk->Mnu_Scl_Usinfo->isEnabled());
 }
 
 } // namespace test_cchs_school

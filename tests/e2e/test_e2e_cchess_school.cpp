@@ -3,6 +3,7 @@
 // studies with marks; the listener's board agrees with the teacher's after each action, and a
 // second listener who comes in late gets the same board from the room's snapshot.
 #include "CE2EEnv.h"
+#include "CE2EPulse.h"
 
 #include "CKZCCBoard.h"
 #include "CKZCCQiPu.h"
@@ -72,6 +73,8 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
     listeners << l1;
     ASSERT_NO_FATAL_FAILURE(agree("entry", [](const TSc &r) { return r.value("mode") == "-1"; }));
+    // the entry was awaited with the window locked; the room that came is usable
+    EXPECT_TRUE(sclIs(l1, [](const TSc &r) { return r.value("enabled") == "1"; })) << out(l1).toStdString();
 
     // the lesson is recorded from here
     say(t, "ccsclrec start e2e lesson");
@@ -256,6 +259,147 @@ TEST_F(E2ECChessSchool, RecordedLessonKeepsTheTeachersTextsAndDiagrams)
         << pane.value("pane").toStdString();
     EXPECT_TRUE(pane.value("pane").contains(QStringLiteral("the plan"))) << pane.value("pane").toStdString();
     EXPECT_FALSE(pane.value("pane").contains(QStringLiteral("listener asks"))) << pane.value("pane").toStdString();
+}
+
+// The teacher's program dies in the middle of a study: the listener waits for him with a
+// count-down; he starts again, gets his room back from the server (1/20335), rebuilds the board
+// without sending anything, and the listener's board still agrees with his.
+TEST_F(E2ECChessSchool, TheTeacherReturnsToHisRoomAfterHisProgramDied)
+{
+    t = runPexa("10001", 1);
+    const int l1 = runPexa("10002", 1);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    say(t, "boxes yes");
+    say(l1, "boxes yes");
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    say(l1, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    listeners << l1;
+    // a hand goes up while hands are allowed
+    say(l1, "ccsclhand up");
+    ASSERT_TRUE(frame(true, "10002", 0, 507)) << out(l1).toStdString();
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("hands") == "10002"; })) << out(t).toStdString();
+
+    // play from the opening, a study with a move and a mark
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_NewBoard", 20310));
+    say(t, "ccsclclick 1 9");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 2 7", 20326));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Study", 20330));
+    say(t, "ccsclclick 1 0");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 2 2", 20326));
+    say(t, "ccscladd on");
+    say(t, "ccsclpress Btn_AddCht");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 4 4", 20306));
+    ASSERT_NO_FATAL_FAILURE(agree("before", [](const TSc &r) {
+        return r.value("mode") == "5" && r.value("std") == "1" && r.value("marks") == "A@4,4";
+    }));
+    const TSc before = last;
+
+    const int gone = int(frames.size());
+    progs[size_t(t)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10002", 1, 509, gone)) << out(l1).toStdString();
+    ASSERT_TRUE(sclIs(l1, [](const TSc &r) { return r.value("away") == "1" && !r.value("users").contains("10001"); }))
+        << out(l1).toStdString();
+
+    t = runPexa("10001", 1);
+    ASSERT_TRUE(frame(false, "10001", 1, 20335, gone)) << out(t).toStdString();
+    say(t, "boxes yes");
+    ASSERT_TRUE(sclIs(t, [&](const TSc &r) {
+        return r.value("type") == "1" && r.value("board") == before.value("board") && r.value("mode") == "5"
+               && r.value("std") == "1" && r.value("marks") == "A@4,4" && r.value("mic") == "10001";
+    })) << out(t).toStdString();
+    // the rebuild sent nothing
+    for (int head = 20300; head <= 20332; head += 2)
+        EXPECT_EQ(count(true, "10001", 0, head, gone), 0) << head;
+    // the listener sees him back: no count-down, the teacher on top and speaking
+    ASSERT_TRUE(sclIs(l1, [](const TSc &r) {
+        return r.value("away") == "0" && r.value("users").startsWith("10001") && r.value("mic") == "10001";
+    })) << out(l1).toStdString();
+    ASSERT_NO_FATAL_FAILURE(agree("back", [](const TSc &r) { return r.value("mode") == "5"; }));
+
+    // he teaches on: the study ends at both, and forbidding hands reaches the listener
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Restore", 20332));
+    ASSERT_NO_FATAL_FAILURE(agree("teaching on", [](const TSc &r) { return r.value("mode") == "4"; }));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpmt hnd off", 505));
+    ASSERT_TRUE(sclIs(l1, [](const TSc &r) { return r.value("pmhnd") == "0"; })) << out(l1).toStdString();
+}
+
+// The lesson's voice between real clients, each on its own sound server: a tone played into the
+// teacher's microphone is heard at both listeners (one by datagrams, one over its connection),
+// and a listener given the microphone is heard at the teacher.
+class E2ECChessSchoolVoice : public E2ECChessSchool
+{
+protected:
+    e2epulse::TPulse pt, pa, pb;
+};
+
+TEST_F(E2ECChessSchoolVoice, TheTeachersToneIsHeardByTheListenersAndAListenersByTheTeacher)
+{
+    if (!pt.start() || !pa.start() || !pb.start())
+        GTEST_SKIP() << "no PulseAudio: the voice is not checked";
+    // each client plays and records on its own sound server
+    const auto run = [&](const char *uid, e2epulse::TPulse &p) {
+        progs.push_back(std::make_unique<TE2EProgram>());
+        TE2EProgram &prog = *progs.back();
+        const QString script = prog.runtime.path() + "/ui-script.txt";
+        QFile(script).open(QIODevice::WriteOnly);
+        prog.env_extra.insert("TENRO_UI_SCRIPT", script);
+        prog.env_extra.insert("PULSE_SERVER", p.server);
+        scripts.push_back(script);
+        EXPECT_TRUE(prog.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "1", uid, srv.issue_GameKey(uid, 1)}));
+        const int who = int(progs.size()) - 1;
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << uid;
+        say(who, "boxes yes");
+        return who;
+    };
+    t = run("10001", pt);
+    const int a = run("10002", pa), b = run("10003", pb);
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    for (int w : {a, b})
+        say(w, "enter " + room);
+    for (int w : {a, b})
+        ASSERT_TRUE(sclIs(w, [](const TSc &r) { return r.value("sound") == "1"; })) << out(w).toStdString();
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("capture") == "1" && r.value("users").count(',') == 2; }))
+        << out(t).toStdString();
+    // B takes the voice over its connection, A by datagrams
+    say(b, "ccsclrecv tcp");
+    ASSERT_TRUE(frame(true, "10003", 0, 61)) << out(b).toStdString();
+
+    QList<QByteArray> heard;
+    QList<qint64> lat;
+    e2epulse::listen(pt, {&pa, &pb}, 400, heard, lat);
+    ASSERT_EQ(heard.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const e2epulse::TToneFound f = e2epulse::find_Tone(heard[i], 400);
+        EXPECT_GT(f.rms, 1000) << "listener " << i << " heard " << heard[i].size() << " bytes";
+        EXPECT_GT(f.share, 0.5) << "listener " << i;
+        std::printf("cchess lesson voice: listener %d rms %.0f tone share %.2f capture-to-playback %lld ms\n", i, f.rms,
+                    f.share, (long long)lat[i]);
+    }
+    EXPECT_EQ(count(false, "10002", 1, 62), 0);
+    EXPECT_GT(count(false, "10003", 1, 62), 0);
+
+    // the teacher gives A the microphone: A's tone is heard at the teacher
+    say(a, "ccsclhand up");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("hands") == "10002"; })) << out(t).toStdString();
+    say(t, "ccsclmic 10002");
+    ASSERT_TRUE(sclIs(a, [](const TSc &r) { return r.value("mic") == "10002" && r.value("capture") == "1"; }))
+        << out(a).toStdString();
+    heard.clear();
+    lat.clear();
+    e2epulse::listen(pa, {&pt}, 600, heard, lat);
+    ASSERT_EQ(heard.size(), 1);
+    const e2epulse::TToneFound f = e2epulse::find_Tone(heard[0], 600);
+    EXPECT_GT(f.rms, 1000) << "teacher heard " << heard[0].size() << " bytes";
+    EXPECT_GT(f.share, 0.5);
+    std::printf("cchess lesson voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
+                (long long)lat[0]);
 }
 
 } // namespace e2ecchessschool

@@ -210,43 +210,10 @@ protected:
         say(who, "boxes yes");
         return who;
     }
-    // What each hearer's client plays while a tone plays into the speaker's microphone, with the
-    // delay from the tone's start to its first loud sample.
     void listen(e2epulse::TPulse &speaker, std::initializer_list<e2epulse::TPulse *> hearers, double hz,
                 QList<QByteArray> &got, QList<qint64> &latency)
     {
-        std::vector<std::unique_ptr<QProcess>> recs;
-        QElapsedTimer clock;
-        clock.start();
-        QList<qint64> startedAt;
-        for (e2epulse::TPulse *h : hearers) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessEnvironment(h->env());
-            p->start(QStandardPaths::findExecutable("parec"),
-                     {"--device=null.monitor", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
-            p->waitForStarted(5000);
-            startedAt << clock.elapsed();
-            recs.push_back(std::move(p));
-        }
-        QProcess play;
-        play.setProcessEnvironment(speaker.env());
-        play.start(QStandardPaths::findExecutable("pacat"),
-                   {"--playback", "--device=null", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
-        play.waitForStarted(5000);
-        const qint64 playAt = clock.elapsed();
-        play.write(e2epulse::tone(hz, 3000));
-        play.closeWriteChannel();
-        e2e_WaitUntil([] { return false; }, 5000);
-        play.waitForFinished(5000);
-        for (size_t i = 0; i < recs.size(); ++i) {
-            QByteArray pcm = recs[i]->readAllStandardOutput();
-            recs[i]->terminate();
-            recs[i]->waitForFinished(3000);
-            pcm += recs[i]->readAllStandardOutput();
-            got << pcm;
-            const e2epulse::TToneFound f = e2epulse::find_Tone(pcm, hz);
-            latency << (f.firstLoud < 0 ? -1 : startedAt[int(i)] + f.firstLoud / 8 - playAt);
-        }
+        e2epulse::listen(speaker, hearers, hz, got, latency);
     }
 };
 

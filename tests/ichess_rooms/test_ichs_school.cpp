@@ -10,6 +10,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CSpeexVoiceCodec.h"
 #include "CTenroVoiceFrames.h"
+#include "CSclClassCtrl.h"
 #include "IVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "ITenroAudio.h"
@@ -532,17 +533,17 @@ TEST_F(ICSchool, PupilFollowsTheTeacherAwayBackAndGone)
     p->UsId_Owner = "x9";
     p->dNet_SclRc_OwDisnt(3);
     EXPECT_TRUE(p->Is_SclWorking);
-    EXPECT_EQ(p->OwDisNet_Secs, 3);
+    EXPECT_EQ(p->owDisNet_Secs(), 3);
     for (int i = 0; i < 5; ++i)
         p->Timer_OwDsNetTimer();
-    EXPECT_EQ(p->OwDisNet_Secs, 0);
-    EXPECT_FALSE(p->Timer_OwDsNet->isActive());
+    EXPECT_EQ(p->owDisNet_Secs(), 0);
+    EXPECT_FALSE(p->Cls->Timer_OwDsNet->isActive());
     TTenroUserInfo t;
     t.user_id = "x9";
     t.user_nickname = "Teach";
     p->dNet_SclRc_OwDisnt(60);
     p->add_user(t, true);
-    EXPECT_FALSE(p->Timer_OwDsNet->isActive());
+    EXPECT_FALSE(p->Cls->Timer_OwDsNet->isActive());
     EXPECT_EQ(p->Usid_Mic, "x9");
     EXPECT_TRUE(p->user_Ids().contains("x9"));
     p->dNet_SclRc_OwDsOff();

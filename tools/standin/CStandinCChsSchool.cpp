@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <map>
 
 namespace standincchsschool_detail {
@@ -195,6 +196,25 @@ std::unique_ptr<TTENRONETSERSequenceObject> moves(const QList<TMove> &l)
     return s;
 }
 
+// The board part of the entry and of the teacher's return: mode, record, step, users, hands,
+// set-up pieces and marks, play and study moves, study marks.
+void add_Board(TTENRONETSERSequenceObject &body, const TSclRoom &r, const QStringList &users, const QStringList &hands)
+{
+    auto pieces = std::make_unique<TTENRONETSERSequenceObject>();
+    for (const TPiece &p : r.pieces)
+        pieces->add(ser_Seq(ser_Int(p.x), ser_Int(p.y), ser_Int(p.col), ser_Int(p.kind)));
+    body.add(ser_Int(r.mode));
+    body.add(ser_Str(r.record));
+    body.add(ser_Int(r.step));
+    body.add(ids(users));
+    body.add(ids(hands));
+    body.add(std::move(pieces));
+    body.add(marks(r.marks));
+    body.add(moves(r.moves));
+    body.add(moves(r.studyMoves));
+    body.add(marks(r.studyMarks));
+}
+
 } // namespace standincchsschool_detail
 
 using namespace standincchsschool_detail;
@@ -224,7 +244,7 @@ bool standin_CChsSchool(TStandinReq &q)
         const QString owner = QStringLiteral("school.%1.%2").arg(q.conn.srvIdx).arg(num);
         q.srv.cfg.params.insert(owner, q.conn.uid);
         q.srv.cfg.params.insert(owner + QStringLiteral(".voice"), r.sound ? QStringLiteral("1") : QStringLiteral("0"));
-        standin_LectureNew(q.srv, q.conn.srvIdx, num, q.conn.uid, r.sound);
+        standin_LectureOpen(q.srv, q.conn.srvIdx, num, q.conn.uid, r.sound);
         q.srv.note(QStringLiteral("cchess school %1: teacher %2").arg(num).arg(q.conn.uid));
         send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20211, *ser_Seq(ser_Int(num), ser_Bool(r.sound)));
         return true;
@@ -254,14 +274,44 @@ bool standin_CChsSchoolIn(TStandinReq &q, int room)
         return false;
     if (r->teacher == q.conn.uid)
         return true;
-    auto pieces = std::make_unique<TTENRONETSERSequenceObject>();
-    for (const TPiece &p : r->pieces)
-        pieces->add(ser_Seq(ser_Int(p.x), ser_Int(p.y), ser_Int(p.col), ser_Int(p.kind)));
+    // the microphone, permissions and hands as the lecture keeps them
+    TStandinLectureVoice v;
+    v.mic = r->teacher;
+    standin_LectureVoice(q.srv, q.conn.srvIdx, room, v);
     const QStringList users = q.srv.room_Users(q.conn.srvIdx, room);
     auto body = ser_Seq(ser_Int(room), ser_Bool(r->sound), ser_Str(r->teacher), ser_Str(nick_Of(q.srv, r->teacher)),
-                        ser_Int(0), ser_Str(r->teacher), ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(r->mode),
-                        ser_Str(r->record), ser_Int(r->step), ids(users), ids({}), std::move(pieces), marks(r->marks),
-                        moves(r->moves), moves(r->studyMoves), marks(r->studyMarks));
+                        ser_Int(0), ser_Str(v.mic), ser_Int(v.wait), ser_Bool(v.candgm), ser_Bool(v.canhnd));
+    add_Board(*body, *r, users, v.hands);
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20334, *body);
     return true;
+}
+
+void standin_CChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid)
+{
+    for (const auto &[key, r] : rooms_Of(srv).rooms) {
+        if (key.first != srvIdx || r.teacher != uid)
+            continue;
+        QPointer<TStandinServer> sp(&srv);
+        const auto k = key;
+        standin_LectureAwait(srv, srvIdx, key.second, [sp, k] {
+            if (sp)
+                rooms_Of(*sp).rooms.erase(k);
+        });
+    }
+}
+
+void standin_CChsTeacherBack(TStandinReq &q)
+{
+    if (q.conn.srvIdx < 0)
+        return;
+    for (const auto &[key, r] : rooms_Of(q.srv).rooms) {
+        if (key.first != q.conn.srvIdx || r.teacher != q.conn.uid || !standin_LectureReturn(q, key.second))
+            continue;
+        TStandinLectureVoice v;
+        standin_LectureVoice(q.srv, q.conn.srvIdx, key.second, v);
+        auto body = ser_Seq(ser_Int(key.second), ser_Bool(r.sound), ser_Bool(v.candgm), ser_Bool(v.canhnd));
+        add_Board(*body, r, q.srv.room_Users(q.conn.srvIdx, key.second), v.hands);
+        send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20335, *body);
+        q.srv.note(QStringLiteral("cchess school %1: teacher %2 back").arg(key.second).arg(q.conn.uid));
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 struct TStandinReq;
+class TStandinServer;
 
 // Chinese-chess school rooms (CStandinCChsSchool.cpp): 0/20210 makes a room whose creator is its
 // teacher (1/20211 [room, sound]); the teacher's board actions 0/20300-0/20332 go to everyone else
@@ -10,3 +13,8 @@ struct TStandinReq;
 // was taken, or the room is a Chinese-chess school room.
 bool standin_CChsSchool(TStandinReq &q);
 bool standin_CChsSchoolIn(TStandinReq &q, int room);
+// The teacher's line went: his listeners wait for him (509), then the lesson ends (510).
+void standin_CChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid);
+// The teacher logged in again while his listeners wait: his room comes back to him with the
+// board as the stand-in kept it (1/20335) and the listeners see him enter.
+void standin_CChsTeacherBack(TStandinReq &q);

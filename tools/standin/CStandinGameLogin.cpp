@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinCntOfcl.h"
 #include "CStandinIChsSchool.h"
+#include "CStandinCChsSchool.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinLecture.h"
@@ -87,6 +88,7 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
     standin_IChsTeacherBack(q);
+    standin_CChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_LecturerBack(q);
@@ -148,6 +150,7 @@ void game_Login(TStandinReq &q)
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
     standin_IChsTeacherBack(q);
+    standin_CChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_IChsPlayerBack(q);

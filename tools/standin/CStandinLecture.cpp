@@ -476,6 +476,7 @@ bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLec
     out.candgm = l->candgm;
     out.canhnd = l->canhnd;
     out.hands = l->hands;
+    out.wait = l->away && l->awaiting ? std::max(0, l->awaiting->remainingTime() / 1000) : 0;
     return true;
 }
 
@@ -492,6 +493,49 @@ void standin_LectureEnd(TStandinServer &srv, int srvIdx, int room)
 {
     using namespace standinlecture_detail;
     lectures().remove(key(srv, srvIdx, room));
+}
+
+void standin_LectureAwait(TStandinServer &srv, int srvIdx, int room, std::function<void()> ended)
+{
+    using namespace standinlecture_detail;
+    TLecture *l = lecture(srv, srvIdx, room);
+    TSrv &st = srv_Of(srv, srvIdx);
+    if (!l || l->away || !st.rooms.contains(room))
+        return;
+    const int wait = srv.cfg.param_Int(QStringLiteral("school_wait"), 120);
+    l->away = true;
+    l->mic = l->owner;
+    l->hands.clear();
+    st.rooms[room].users.removeAll(l->owner);
+    to_Room(srv, srvIdx, room, 509, *ser_Seq(ser_Int(room), ser_Int(wait)));
+    l->awaiting = std::make_shared<QTimer>();
+    l->awaiting->setSingleShot(true);
+    QPointer<TStandinServer> sp(&srv);
+    QObject::connect(l->awaiting.get(), &QTimer::timeout, &srv, [sp, srvIdx, room, ended] {
+        if (!sp)
+            return;
+        to_Room(*sp, srvIdx, room, 510, *ser_Int(room));
+        lecture_Over(*sp, srvIdx, room);
+        if (ended)
+            ended();
+    });
+    l->awaiting->start(wait * 1000);
+}
+
+bool standin_LectureReturn(TStandinReq &q, int room)
+{
+    using namespace standinlecture_detail;
+    TLecture *l = lecture(q.srv, q.conn.srvIdx, room);
+    if (!l || !l->away || l->owner != q.conn.uid)
+        return false;
+    TSrv &st = srv_Of(q.srv, q.conn.srvIdx);
+    if (!st.rooms.contains(room))
+        return false;
+    l->away = false;
+    l->awaiting.reset();
+    st.rooms[room].users.prepend(q.conn.uid);
+    to_Room(q.srv, q.conn.srvIdx, room, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)), q.conn.uid);
+    return true;
 }
 
 void reg_StandinLecture(TStandinTable &t)

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TStandinServer;
 struct TStandinReq;
@@ -30,6 +31,8 @@ struct TStandinLectureVoice
     QString mic;
     bool candgm = true, canhnd = true;
     QStringList hands;
+    // Seconds still to wait for a teacher whose line went; 0 while he is there.
+    int wait = 0;
 };
 // The room's microphone holder, permissions and raised hands; false for a room that is no lecture.
 bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLectureVoice &out);
@@ -37,3 +40,10 @@ bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLec
 void standin_LectureOwnerAway(TStandinServer &srv, int srvIdx, int room);
 // The lecture of a room is over.
 void standin_LectureEnd(TStandinServer &srv, int srvIdx, int room);
+// The teacher's line went in a lecture whose family keeps the board: he leaves the room's users,
+// the microphone is his again, the hands go down and the others wait for him (509 with the
+// seconds); when the wait is over the room ends (510) and ended runs.
+void standin_LectureAwait(TStandinServer &srv, int srvIdx, int room, std::function<void()> ended);
+// The awaited teacher of that room logged in again: he is back in its users (first) and the
+// others are told (907). False when the room was not waiting for him.
+bool standin_LectureReturn(TStandinReq &q, int room);

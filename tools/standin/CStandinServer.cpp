@@ -4,6 +4,7 @@
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinIChsSchool.h"
+#include "CStandinCChsSchool.h"
 
 #include "CNetErrors.h"
 
@@ -548,6 +549,7 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
     standin_GoPlayerGone(*this, srvIdx, uid);
     standin_IChsPlayerGone(*this, srvIdx, uid);
     standin_IChsTeacherGone(*this, srvIdx, uid);
+    standin_CChsTeacherGone(*this, srvIdx, uid);
     standin_CChsPlayerGone(*this, srvIdx, uid);
     standin_LecturerGone(*this, srvIdx, uid);
     for (auto r = st.rooms.begin(); r != st.rooms.end(); ++r)

@@ -661,6 +661,8 @@ void TKZCChsTrsBean::dotrs_CChsCrtSCLRm(int32_t roomid, bool issound)
     st.rmid = roomid;
     st.issound = issound;
     st.rmmode = -1;
+    // a new lesson allows diagrams and hands until the teacher says otherwise
+    st.candgm = st.canhnd = true;
     dotrs_CChsCrtSCLRm(st);
 }
 
@@ -882,7 +884,10 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, cons
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
-    else if (tp == CNTGM_RMTYPE)
+    else if (tp == 1 || tp == 4) {
+        if (auto *rm = dynamic_cast<ICChsSclChat *>(f))
+            rm->add_ChatMsgByUsid(usid, msg);
+    } else if (tp == CNTGM_RMTYPE)
         if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
             rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msg, CCHS_CHSTYPE));
 }
@@ -898,7 +903,10 @@ void TKZCChsTrsBean::dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int3
     const int tp = f->get_RoomType();
     if (tp == 2 || tp == 3 || tp == 5 || tp == 6)
         f->add_ChatMsg(Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
-    else if (tp == CNTGM_RMTYPE)
+    else if (tp == 1 || tp == 4) {
+        if (auto *rm = dynamic_cast<ICChsSclChat *>(f))
+            rm->add_ChatMsgByUsid(usid, msgid);
+    } else if (tp == CNTGM_RMTYPE)
         if (auto *rm = dynamic_cast<ICChsCntGmRoom *>(f))
             rm->dts_RecChatMsg(usid, Wnd->get_ShowChatMsg_New(usid, msgid, CCHS_CHSTYPE));
 }

@@ -6,6 +6,15 @@
 struct TCCSclRmState;
 class TKZHanvoSmcDgm;
 
+// Both sides of a school room: the users' chat lines (the teacher's go to his own pane).
+class ICChsSclChat
+{
+public:
+    virtual ~ICChsSclChat() = default;
+    virtual void add_ChatMsgByUsid(const QString &usid, const QString &msg) = 0;
+    virtual void add_ChatMsgByUsid(const QString &usid, int32_t msgid) = 0;
+};
+
 // The teacher's school room (frame type 1) as the handler's senders see it: the lesson
 // recording of the actions the handler sends for the board.
 class ICChsSclRoom

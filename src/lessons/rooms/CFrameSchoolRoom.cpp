@@ -13,6 +13,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
 #include "IVoiceCodec.h"
@@ -399,31 +400,21 @@ void TFrameSchoolRoom::crt_Controls()
     QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
     R_UsOptMenu->addSeparator();
     QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
-    PMnu_SclSet = new QMenu(this);
-    QMenu *cap = PMnu_SclSet->addMenu(tenroText("MENU_SDRC_CAP"));
-    Menu_SdRcCap2 = cap->menuAction();
-    Menu_SdRc_UDP2 = cap->addAction(tenroText("MENU_SDRC_UDP"));
-    Menu_SdRc_TCP2 = cap->addAction(tenroText("MENU_SDRC_TCP"));
-    PMnu_SclSet->addSeparator();
-    Menu_Set_PDgm = PMnu_SclSet->addAction(tenroText("SCM_PMS_DGM"));
-    Menu_Set_FDgm = PMnu_SclSet->addAction(tenroText("SCM_FBT_DGM"));
-    PMnu_SclSet->addSeparator();
-    Menu_Set_PHnd = PMnu_SclSet->addAction(tenroText("SCM_PMS_HND"));
-    Menu_Set_FHnd = PMnu_SclSet->addAction(tenroText("SCM_FBT_HND"));
-    for (QAction *a : {Menu_SdRc_UDP2, Menu_SdRc_TCP2, Menu_Set_PDgm, Menu_Set_FDgm, Menu_Set_PHnd, Menu_Set_FHnd})
-        a->setCheckable(true);
-    Menu_SdRc_UDP2->setChecked(true);
-
-    connect(Menu_SdRc_UDP2, &QAction::triggered, this, [this] { choose_RecvMode(true); });
-    connect(Menu_SdRc_TCP2, &QAction::triggered, this, [this] { choose_RecvMode(false); });
-    connect(Menu_Set_PDgm, &QAction::triggered, this, [this] { dNet_Snd_PmFtDgm(true); });
-    connect(Menu_Set_FDgm, &QAction::triggered, this, [this] { dNet_Snd_PmFtDgm(false); });
-    connect(Menu_Set_PHnd, &QAction::triggered, this, [this] { dNet_Snd_PmFtHnd(true); });
-    connect(Menu_Set_FHnd, &QAction::triggered, this, [this] { dNet_Snd_PmFtHnd(false); });
+    Cls = new TSclClassCtrl(this, true);
+    PMnu_SclSet = Cls->PMnu_SclSet;
+    Menu_SdRcCap2 = Cls->Menu_SdRcCap;
+    Menu_SdRc_UDP2 = Cls->Menu_SdRc_UDP;
+    Menu_SdRc_TCP2 = Cls->Menu_SdRc_TCP;
+    Menu_Set_PDgm = Cls->Menu_Set_PDgm;
+    Menu_Set_FDgm = Cls->Menu_Set_FDgm;
+    Menu_Set_PHnd = Cls->Menu_Set_PHnd;
+    Menu_Set_FHnd = Cls->Menu_Set_FHnd;
+    Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
+    Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
+    Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
     connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
-        Menu_SdRcCap2->setEnabled(LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
-        PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
+        Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
     });
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
@@ -996,17 +987,10 @@ void TFrameSchoolRoom::add_userList(const QStringList &uslist, const QStringList
 {
     if (uslist.isEmpty())
         return;
-    QStringList hands = hndlist;
-    ListView_RoomUser->setUpdatesEnabled(false);
-    for (const QString &id : uslist) {
-        auto *u = const_cast<TTenroUserInfo *>(hall_User(id));
-        if (!u)
-            continue;
-        if (hands.removeAll(id) > 0)
-            u->us_isScl_PHand = true;
-        add_user(*u, false);
-    }
-    ListView_RoomUser->setUpdatesEnabled(true);
+    TSclClassCtrl::add_Users(
+        ListView_RoomUser, uslist, hndlist,
+        [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
+        [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
         sort_Users();
 }
@@ -1042,18 +1026,13 @@ void TFrameSchoolRoom::fill_Role(QTreeWidgetItem *item)
         icon = SCLICON_MIC;
     else if (u && u->us_isScl_PHand)
         icon = SCLICON_HAND;
-    item->setData(0, Qt::UserRole + 7, icon);
     IRoomFrameHost *h = get_FrameHost();
-    item->setIcon(0, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
-    const QColor c = u ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
-    for (int col = 0; col < 4; ++col)
-        item->setForeground(col, c);
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
 }
 
 int32_t TFrameSchoolRoom::role_Icon(const QString &usid) const
 {
-    const QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid);
-    return item ? item->data(0, Qt::UserRole + 7).toInt() : -2;
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
 }
 
 void TFrameSchoolRoom::doSc_ReUpdUser(const QString &usid, bool resort)
@@ -1085,34 +1064,23 @@ void TFrameSchoolRoom::upd_AllUsPwHnd()
 // A strict weak order: each rule decides only when exactly one of the two has the property.
 bool TFrameSchoolRoom::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
 {
-    const auto first = [](bool pa, bool pb) { return pa != pb ? (pa ? -1 : 1) : 0; };
-    const QString me = own_Id();
-    int r = first(a.user_id == me, b.user_id == me);
-    if (!r && Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != me)
-        r = first(a.user_id == Usid_Mic, b.user_id == Usid_Mic);
-    if (!r)
-        r = first(a.us_isScl_PHand, b.us_isScl_PHand);
-    if (r)
-        return r < 0;
-    qint64 va = 0, vb = 0;
-    switch (UsComp_Sort) {
-    case 1: va = a.usScore_GO, vb = b.usScore_GO; break;
-    case 2:
-    case 3: {
-        QString wa, fa, wb, fb;
-        doUs_LstVw_SetUsWFStr(a, wa, fa);
-        doUs_LstVw_SetUsWFStr(b, wb, fb);
-        va = (UsComp_Sort == 2 ? wa : fa).toLongLong();
-        vb = (UsComp_Sort == 2 ? wb : fb).toLongLong();
-        break;
-    }
-    default: {
-        const TTenroUserInfo *meu = tenroCtx().USER_INFO;
-        const int org = meu ? meu->user_orgid : 0;
-        return org != 0 && a.user_orgid == org && b.user_orgid != org;
-    }
-    }
-    return Sort_FQ ? va < vb : va > vb;
+    TSclClassCtrl::TOrder o;
+    o.working = true;
+    o.sound = Rm_IsSound;
+    o.owner = own_Id();
+    o.me = own_Id();
+    o.mic = Usid_Mic;
+    o.comp = UsComp_Sort;
+    o.asc = Sort_FQ;
+    const TTenroUserInfo *meu = tenroCtx().USER_INFO;
+    o.ownorg = meu ? meu->user_orgid : 0;
+    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
+    o.count = [this](const TTenroUserInfo &u, int32_t col) {
+        QString w, f;
+        doUs_LstVw_SetUsWFStr(u, w, f);
+        return (col == 2 ? w : f).toLongLong();
+    };
+    return TSclClassCtrl::less_User(o, a, b);
 }
 
 void TFrameSchoolRoom::sort_Users()
@@ -1142,10 +1110,7 @@ QStringList TFrameSchoolRoom::user_Order() const
 
 void TFrameSchoolRoom::set_PmChecks()
 {
-    Menu_Set_PDgm->setChecked(Is_SclPmDgm);
-    Menu_Set_FDgm->setChecked(!Is_SclPmDgm);
-    Menu_Set_PHnd->setChecked(Is_SclPmHnd);
-    Menu_Set_FHnd->setChecked(!Is_SclPmHnd);
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
 }
 
 void TFrameSchoolRoom::dNet_SclRc_OwnDoSelMicPw(const QString &usid)
@@ -1247,15 +1212,13 @@ void TFrameSchoolRoom::dNet_SclRc_PmFtHnd(bool ispms)
 void TFrameSchoolRoom::choose_RecvMode(bool udp)
 {
     TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
-    if (!out || out->is_Closed() || Is_recSound_Udp == udp) {
-        Menu_SdRc_UDP2->setChecked(Is_recSound_Udp);
-        Menu_SdRc_TCP2->setChecked(!Is_recSound_Udp);
+    if (!TSclClassCtrl::can_ChgRecv(out && !out->is_Closed(), Is_recSound_Udp, udp)) {
+        Cls->set_RecvChecks(Is_recSound_Udp);
         return;
     }
     LecHost->send_RecvByUdp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
-    Menu_SdRc_UDP2->setChecked(udp);
-    Menu_SdRc_TCP2->setChecked(!udp);
+    Cls->set_RecvChecks(udp);
 }
 
 // ---- voice

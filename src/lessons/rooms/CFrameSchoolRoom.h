@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class TSclClassCtrl;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -194,6 +195,8 @@ public:
                 *Btn_RExtRoom = nullptr, *Btn_RShowNum = nullptr, *Btn_ROrbit = nullptr, *Btn_ShowTools = nullptr,
                 *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_RecStart = nullptr, *Btn_RecPause = nullptr,
                 *Btn_RecStop = nullptr;
+    // the settings menu every school room has (TSclClassCtrl); these name its items
+    TSclClassCtrl *Cls = nullptr;
     QAction *Menu_SdRc_UDP2 = nullptr, *Menu_SdRc_TCP2 = nullptr, *Menu_SdRcCap2 = nullptr;
     QAction *Menu_Set_PDgm = nullptr, *Menu_Set_FDgm = nullptr, *Menu_Set_PHnd = nullptr, *Menu_Set_FHnd = nullptr;
     QAction *Mnu_LocalSGF = nullptr, *Mnu_ServerSGF = nullptr, *Mnu_LocalSGFUN = nullptr, *Mnu_ServerSGFUN = nullptr;

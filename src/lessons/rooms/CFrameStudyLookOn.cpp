@@ -11,6 +11,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
 #include "IVoiceCodec.h"
@@ -130,11 +131,10 @@ void TFrameStudyLookOn::crt_Controls()
     col->addWidget(split, 1);
     WB_RmOwnerMsg = new QTextBrowser(split);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
-    STmS_OwDisNet = new QLabel(WB_RmOwnerMsg);
-    STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
-    STmS_OwDisNet->setStyleSheet(QStringLiteral("background: white; color: #9f0000; font-size: 18px"));
-    STmS_OwDisNet->move(4, 4);
-    STmS_OwDisNet->hide();
+    Cls = new TSclClassCtrl(this, false);
+    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
+    Cls->STmS_OwDisNet->setStyleSheet(QStringLiteral("background: white; color: #9f0000; font-size: 18px"));
+    Cls->STmS_OwDisNet->move(4, 4);
 
     auto *users = new QWidget(split);
     auto *urow = new QHBoxLayout(users);
@@ -218,15 +218,11 @@ void TFrameStudyLookOn::crt_Controls()
     QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
     R_UsOptMenu->addSeparator();
     QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
-    PMnu_SclSet = new QMenu(this);
-    QMenu *cap = PMnu_SclSet->addMenu(tenroText("MENU_SDRC_CAP"));
-    Menu_SdRcCap = cap->menuAction();
-    Menu_SdRc_UDP = cap->addAction(tenroText("MENU_SDRC_UDP"));
-    cap->addSeparator();
-    Menu_SdRc_TCP = cap->addAction(tenroText("MENU_SDRC_TCP"));
-    for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP})
-        a->setCheckable(true);
-    Menu_SdRc_UDP->setChecked(true);
+    PMnu_SclSet = Cls->PMnu_SclSet;
+    Menu_SdRcCap = Cls->Menu_SdRcCap;
+    Menu_SdRc_UDP = Cls->Menu_SdRc_UDP;
+    Menu_SdRc_TCP = Cls->Menu_SdRc_TCP;
+    Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
 
     UsOpeMenu = new QMenu(this);
     MenuUs_PlayApply = UsOpeMenu->addAction(tenroText("MENU_PLAYAPPLY"));
@@ -254,9 +250,6 @@ void TFrameStudyLookOn::crt_Controls()
         UsOpeMenu->popup(QCursor::pos());
     });
 
-    Timer_OwDsNet = new QTimer(this);
-    Timer_OwDsNet->setInterval(1000);
-    connect(Timer_OwDsNet, &QTimer::timeout, this, &TFrameStudyLookOn::Timer_OwDsNetTimer);
     Timer_Hello = new QTimer(this);
     Timer_Hello->setInterval(HELLO_MS);
     connect(Timer_Hello, &QTimer::timeout, this, &TFrameStudyLookOn::send_Hello);
@@ -292,11 +285,8 @@ void TFrameStudyLookOn::crt_Controls()
     });
     connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, &TFrameStudyLookOn::SBtn_SdSet_RenpClick);
     connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
-        Menu_SdRcCap->setEnabled(LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
-        PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
+        Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
     });
-    connect(Menu_SdRc_UDP, &QAction::triggered, this, [this] { choose_RecvMode(true); });
-    connect(Menu_SdRc_TCP, &QAction::triggered, this, [this] { choose_RecvMode(false); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
         const QString text = Edit_Chat->text();
         Edit_Chat->clear();
@@ -368,9 +358,14 @@ QString TFrameStudyLookOn::sgf_Memo() const
     return Memo_SGFInfo->toPlainText();
 }
 
+int32_t TFrameStudyLookOn::count_Down() const
+{
+    return Cls->OwDs_Left;
+}
+
 bool TFrameStudyLookOn::count_DownShown() const
 {
-    return !STmS_OwDisNet->isHidden();
+    return Cls->count_DownShown();
 }
 
 bool TFrameStudyLookOn::capture_Open() const
@@ -751,7 +746,7 @@ void TFrameStudyLookOn::add_user(const TTenroUserInfo &usinfo, bool)
 {
     if (usinfo.user_id.isEmpty())
         return;
-    if (usinfo.user_id == UsId_Owner && (Timer_OwDsNet->isActive() || count_DownShown() || Is_SclWorking)) {
+    if (usinfo.user_id == UsId_Owner && (Cls->Timer_OwDsNet->isActive() || count_DownShown() || Is_SclWorking)) {
         // The teacher is back.
         send_Hello();
         stop_CountDown();
@@ -780,17 +775,10 @@ void TFrameStudyLookOn::update_user(const TTenroUserInfo &usinfo)
 
 void TFrameStudyLookOn::add_userList(const QStringList &uslist, const QStringList &hndlist)
 {
-    QStringList hands = hndlist;
-    ListView_RoomUser->setUpdatesEnabled(false);
-    for (const QString &id : uslist) {
-        auto *u = const_cast<TTenroUserInfo *>(hall_User(id));
-        if (!u)
-            continue;
-        if (hands.removeAll(id) > 0)
-            u->us_isScl_PHand = true;
-        add_user(*u, false);
-    }
-    ListView_RoomUser->setUpdatesEnabled(true);
+    TSclClassCtrl::add_Users(
+        ListView_RoomUser, uslist, hndlist,
+        [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
+        [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
         doSc_ReSortUsLisVw();
 }
@@ -833,18 +821,13 @@ void TFrameStudyLookOn::fill_Role(QTreeWidgetItem *item)
         icon = SCLICON_MIC;
     else if (u && u->us_isScl_PHand)
         icon = SCLICON_HAND;
-    item->setData(0, Qt::UserRole + 7, icon);
     IRoomFrameHost *h = get_FrameHost();
-    item->setIcon(0, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
-    const QColor grey = u ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
-    for (int c = 0; c < 4; ++c)
-        item->setForeground(c, grey);
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
 }
 
 int32_t TFrameStudyLookOn::role_Icon(const QString &usid) const
 {
-    const QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid);
-    return item ? item->data(0, Qt::UserRole + 7).toInt() : -2;
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
 }
 
 void TFrameStudyLookOn::doSc_ReUpdUser(const QString &usid, bool resort)
@@ -883,38 +866,23 @@ void TFrameStudyLookOn::upd_AllUsPwHnd()
 // A strict weak order: each rule decides only when exactly one of the two users has the property.
 bool TFrameStudyLookOn::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
 {
-    const auto first = [](bool pa, bool pb) { return pa != pb ? (pa ? -1 : 1) : 0; };
-    int r = 0;
-    if (Is_SclWorking)
-        r = first(a.user_id == UsId_Owner, b.user_id == UsId_Owner);
-    const QString me = own_Id();
-    if (!r)
-        r = first(a.user_id == me, b.user_id == me);
-    if (!r && Rm_IsSound && Is_SclWorking && !Usid_Mic.isEmpty() && Usid_Mic != UsId_Owner)
-        r = first(a.user_id == Usid_Mic, b.user_id == Usid_Mic);
-    if (!r)
-        r = first(a.us_isScl_PHand, b.us_isScl_PHand);
-    if (r)
-        return r < 0;
-    qint64 va = 0, vb = 0;
-    switch (UsComp_Sort) {
-    case 1: va = a.usScore_GO, vb = b.usScore_GO; break;
-    case 2:
-    case 3: {
-        QString wa, fa, wb, fb;
-        doUs_LstVw_SetUsWFStr(a, wa, fa);
-        doUs_LstVw_SetUsWFStr(b, wb, fb);
-        va = (UsComp_Sort == 2 ? wa : fa).toLongLong();
-        vb = (UsComp_Sort == 2 ? wb : fb).toLongLong();
-        break;
-    }
-    default: {
-        const TTenroUserInfo *meu = tenroCtx().USER_INFO;
-        const int org = meu ? meu->user_orgid : 0;
-        return org != 0 && a.user_orgid == org && b.user_orgid != org;
-    }
-    }
-    return Sort_FQ ? va < vb : va > vb;
+    TSclClassCtrl::TOrder o;
+    o.working = Is_SclWorking;
+    o.sound = Rm_IsSound;
+    o.owner = UsId_Owner;
+    o.me = own_Id();
+    o.mic = Usid_Mic;
+    o.comp = UsComp_Sort;
+    o.asc = Sort_FQ;
+    const TTenroUserInfo *meu = tenroCtx().USER_INFO;
+    o.ownorg = meu ? meu->user_orgid : 0;
+    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
+    o.count = [this](const TTenroUserInfo &u, int32_t col) {
+        QString w, f;
+        doUs_LstVw_SetUsWFStr(u, w, f);
+        return (col == 2 ? w : f).toLongLong();
+    };
+    return TSclClassCtrl::less_User(o, a, b);
 }
 
 void TFrameStudyLookOn::sort_Users()
@@ -990,19 +958,9 @@ void TFrameStudyLookOn::SBtn_SdSet_RenpClick()
 
 void TFrameStudyLookOn::dNet_Snd_ACHnd(bool israise)
 {
-    if (!Is_SclPmHnd) {
-        SBtn_SdSet_PHand->setChecked(false);
-        SBtn_SdSet_PHand->setEnabled(false);
-        return;
-    }
     auto *me = const_cast<TTenroUserInfo *>(hall_User(own_Id()));
-    if (!me || me->us_isScl_PHand == israise) {
-        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
-        return;
-    }
-    me->us_isScl_PHand = israise;
-    SBtn_SdSet_PHand->setChecked(israise);
-    TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
+    if (TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, me, israise))
+        TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
 }
 
 void TFrameStudyLookOn::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
@@ -1031,9 +989,7 @@ void TFrameStudyLookOn::dNet_SclRc_PmFtDgm(bool ispms)
 
 void TFrameStudyLookOn::stop_CountDown()
 {
-    Timer_OwDsNet->stop();
-    OwDs_Left = 0;
-    STmS_OwDisNet->hide();
+    Cls->stop_CountDown();
 }
 
 void TFrameStudyLookOn::dNet_SclRc_OwDisnt(int wtsnd)
@@ -1047,11 +1003,7 @@ void TFrameStudyLookOn::dNet_SclRc_OwDisnt(int wtsnd)
     SBtn_SdSet_Renp->setEnabled(false);
     SBtn_SdSet_PHand->setEnabled(false);
     Usid_Mic = UsId_Owner;
-    OwDs_Left = qMax(0, wtsnd);
-    STmS_OwDisNet->setText(TTenroUtils::get_TimeStringShow(OwDs_Left));
-    Timer_OwDsNet->start();
-    STmS_OwDisNet->show();
-    STmS_OwDisNet->raise();
+    Cls->start_CountDown(wtsnd);
     Is_SclWorking = true;
     set_OwnerLine(text);
     add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text));
@@ -1059,10 +1011,7 @@ void TFrameStudyLookOn::dNet_SclRc_OwDisnt(int wtsnd)
 
 void TFrameStudyLookOn::Timer_OwDsNetTimer()
 {
-    OwDs_Left = qMax(0, OwDs_Left - 1);
-    STmS_OwDisNet->setText(TTenroUtils::get_TimeStringShow(OwDs_Left));
-    if (OwDs_Left == 0)
-        Timer_OwDsNet->stop();
+    Cls->Timer_OwDsNetTimer();
 }
 
 void TFrameStudyLookOn::dNet_SclRc_OwDsOff()
@@ -1120,15 +1069,13 @@ void TFrameStudyLookOn::ACMWaveIn1Data(const QByteArray &data, int size)
 void TFrameStudyLookOn::choose_RecvMode(bool udp)
 {
     TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
-    if (!out || out->is_Closed() || Is_recSound_Udp == udp) {
-        Menu_SdRc_UDP->setChecked(Is_recSound_Udp);
-        Menu_SdRc_TCP->setChecked(!Is_recSound_Udp);
+    if (!TSclClassCtrl::can_ChgRecv(out && !out->is_Closed(), Is_recSound_Udp, udp)) {
+        Cls->set_RecvChecks(Is_recSound_Udp);
         return;
     }
     LecHost->send_RecvByUdp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
-    Menu_SdRc_UDP->setChecked(udp);
-    Menu_SdRc_TCP->setChecked(!udp);
+    Cls->set_RecvChecks(udp);
     if (udp)
         send_Hello();
     out->Close();
@@ -1215,34 +1162,16 @@ void TFrameStudyLookOn::prep_UserMenu(const QString &usid)
     const TTenroUserInfo *u = hall_User(usid);
     if (usid.isEmpty() || !u || !Host)
         return;
-    const auto mng = [](const TTenroUserInfo *x) { return x && (x->ustp_ptf == 8 || x->ustp_ptf == 9); };
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    const bool other = usid != own_Id();
-    if (mng(u)) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool friendOf = Host->is_UserInList(3, usid);
-    if (!mng(me)) {
-        MenuUs_Usinfo->setEnabled(true);
-        if (!other)
-            return;
-        MenuUs_TrsMoney->setEnabled(true);
-        if (Host->is_UserInList(2, usid))
-            return;
-        MenuUs_SdMsg->setEnabled(true);
-        MenuUs_UsAddFd->setEnabled(!friendOf);
-        MenuUs_UsSetPris->setEnabled(!friendOf);
-        MenuUs_PlayApply->setEnabled(u->is_invated);
-        return;
-    }
-    if (!other)
-        return;
-    MenuUs_Usinfo->setEnabled(true);
-    MenuUs_UsAddFd->setEnabled(!friendOf);
-    MenuUs_UsSetPris->setEnabled(!friendOf);
-    MenuUsMNG_FT->setVisible(true);
-    MenuUs_SdMsg->setEnabled(true);
+    const TSclClassCtrl::TUserMenu m =
+        TSclClassCtrl::user_Menu(false, u, tenroCtx().USER_INFO, Host->is_UserInList(3, usid),
+                                 Host->is_UserInList(2, usid), Rm_IsSound, false, u->is_invated);
+    MenuUs_PlayApply->setEnabled(m.playapply);
+    MenuUs_Usinfo->setEnabled(m.usinfo);
+    MenuUs_UsAddFd->setEnabled(m.addfd);
+    MenuUs_UsSetPris->setEnabled(m.setpris);
+    MenuUs_SdMsg->setEnabled(m.sdmsg);
+    MenuUs_TrsMoney->setEnabled(m.trsmoney);
+    MenuUsMNG_FT->setVisible(m.mngft);
 }
 
 void TFrameStudyLookOn::do_UserMenuItem(QAction *item)

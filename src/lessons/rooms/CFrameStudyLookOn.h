@@ -29,6 +29,7 @@ class ILectureRoomHost;
 class IVoiceCodec;
 class TACMWaveIn;
 class TKZWebBSUtil;
+class TSclClassCtrl;
 class TTenroStudyRMLookOnMng;
 
 // The listener's Go lecture room (frame type 4): the teacher's board followed from the relayed
@@ -128,7 +129,7 @@ public:
     QStringList user_Order() const;
     int32_t role_Icon(const QString &usid) const;
     bool capture_Open() const;
-    int32_t count_Down() const { return OwDs_Left; }
+    int32_t count_Down() const;
     bool count_DownShown() const;
     QString owner_Line() const;
     QString chat_Text() const;
@@ -187,16 +188,17 @@ private:
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
     TKZmcDgmListMng List_ShowDgm;
-    int32_t OwDs_Left = 0;
+    // the settings menu and the count-down every school room has
+    TSclClassCtrl *Cls = nullptr;
 
     QWidget *Panel_LeftBase = nullptr;
     QTabWidget *PageCtrl = nullptr;
-    QLabel *Label_UsRmOwner = nullptr, *Image_IsSound = nullptr, *STmS_OwDisNet = nullptr;
+    QLabel *Label_UsRmOwner = nullptr, *Image_IsSound = nullptr;
     QTextBrowser *WB_RmOwnerMsg = nullptr, *WB_ChatInfo = nullptr;
     std::unique_ptr<TKZWebBSUtil> Web_Owner, Web_Chat;
     QPlainTextEdit *Memo_SGFInfo = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QMenu *R_UsOptMenu = nullptr, *PMnu_SclSet = nullptr;
-    QTimer *Timer_OwDsNet = nullptr, *Timer_Hello = nullptr;
+    QTimer *Timer_Hello = nullptr;
     TDialogOrbitJudgeShow *dlg_orbit = nullptr;
 };

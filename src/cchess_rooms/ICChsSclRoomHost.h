@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// What the Chinese-chess school rooms ask of the main window beyond the play-room services: the
+// voice player, the voice address, the volume popups, the chat lines it formats and the shared
+// user menu's actions. The main window implements it; tests give a fake.
+class ICChsSclRoomHost
+{
+public:
+    virtual ~ICChsSclRoomHost() = default;
+
+    // ---- voice (the window plays what arrives; a room only opens the player)
+    virtual bool is_VoicePlaying() = 0;
+    // Opens the window's voice player when it is closed; false when there is no sound output.
+    virtual bool open_VoicePlayer() = 0;
+    // Closes the player and opens it again (a change of delivery starts afresh).
+    virtual void reopen_VoicePlayer() = 0;
+    // The own user id by UDP to the server's voice address, so that voice finds this client.
+    virtual void send_UdpHello() = 0;
+    // Request 111: this room's voice by UDP (true) or by TCP.
+    virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
+    // The volume popup under the button: the microphone's (true) or the speaker's.
+    virtual void show_VolCtrl(QWidget *btn, bool mic) = 0;
+
+    // ---- panes
+    // A chat line of a user, escaped and formatted with his icon and level; the teacher's own
+    // lines are plain (plain true).
+    virtual QString get_ChatLine(const QString &usid, const QString &msg, bool plain) = 0;
+    virtual QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) = 0;
+    // The room link of a chat line: asks to enter that room.
+    virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
+
+    // ---- the shared user menu
+    // On the own blocked (2) or friend (3) list.
+    virtual bool is_UserInList(int32_t usertype, const QString &usid) = 0;
+    // An item of the user menu chosen for a user: "playapply", "usinfo", "addfd", "setpris",
+    // "sdmsg", "trsmoney", "tickoff", "forbidmsg", "permitmsg" or "mngft".
+    virtual void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) = 0;
+};
