@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace serobj {
 
@@ -43,6 +44,17 @@ struct TArena
     void *more = nullptr; // further chunks, each starting with the link to the next
     size_t next_chunk = 0;
     bool small = false; // a block of SMALL_Block bytes
+
+    // Makes the value of the TLV at p (its length len checked) in arena a, a Sequence with its
+    // items still in the frame; null for an unknown tag. The caller counts the references.
+    static TTENRONETSERObject *make_Value(TArena *a, const char *p, quint32 len);
+    // Makes the items of the Sequence whose TLV is at tlv.
+    static void unfold(TArena *a, const char *tlv, TSerItems::TVec &items);
+    // The frame's top Sequence at tlv (checked) into the message's parts; false when its shape
+    // is not a message's.
+    static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage &msg);
+
+    template <class T, class... Args> static T *place(TArena *a, Args &&...args);
 };
 
 constexpr size_t HEAD_Slot = 8;
@@ -53,20 +65,27 @@ constexpr size_t CHUNK_Max = 1024 * 1024;
 
 thread_local TArena *tl_Arena = nullptr;
 
-// Blocks of this size (a small message with its values) are kept for the next frames.
+// Blocks of this size (a small message with its values) are kept for the next frames. A plain
+// array (no destructor) keeps the thread-local access cheap; a guard touched when the first block
+// is kept gives them back when the thread ends.
 constexpr size_t SMALL_Block = 1024;
 constexpr int SMALL_Keep = 256;
 struct TSpareBlocks
 {
     void *blk[SMALL_Keep];
-    int count = 0;
-    ~TSpareBlocks()
-    {
-        while (count > 0)
-            ::operator delete(blk[--count]);
-    }
+    int count;
 };
 thread_local TSpareBlocks tl_Spare;
+struct TSpareGuard
+{
+    bool armed = false;
+    ~TSpareGuard()
+    {
+        while (tl_Spare.count > 0)
+            ::operator delete(tl_Spare.blk[--tl_Spare.count]);
+    }
+};
+thread_local TSpareGuard tl_SpareGuard;
 
 // Makes an arena; copies nbytes from src into it when src is given. *data is where the bytes are.
 TArena *new_Arena(const char *src, size_t nbytes, const char **data)
@@ -78,7 +97,8 @@ TArena *new_Arena(const char *src, size_t nbytes, const char **data)
     if (size <= SMALL_Block) {
         size = SMALL_Block;
         room = size - ARENA_Head - copy;
-        blk = static_cast<char *>(tl_Spare.count ? tl_Spare.blk[--tl_Spare.count] : ::operator new(size));
+        TSpareBlocks &spare = tl_Spare;
+        blk = static_cast<char *>(spare.count ? spare.blk[--spare.count] : ::operator new(size));
     } else {
         blk = static_cast<char *>(::operator new(size));
     }
@@ -103,9 +123,12 @@ void free_Arena(TArena *a)
     }
     const bool small = a->small;
     a->~TArena();
-    if (small && tl_Spare.count < SMALL_Keep)
-        tl_Spare.blk[tl_Spare.count++] = a;
-    else
+    TSpareBlocks &spare = tl_Spare;
+    if (small && spare.count < SMALL_Keep) {
+        if (spare.count == 0)
+            tl_SpareGuard.armed = true; // registers the guard's clean-up for this thread
+        spare.blk[spare.count++] = a;
+    } else
         ::operator delete(static_cast<void *>(a));
 }
 
@@ -149,89 +172,174 @@ private:
     TArena *m_Prev;
 };
 
-// Decodes straight from the frame: no value bytes are copied, a String looks at its bytes in
-// place until it is read.
-class TSerDecoder
+// Checks the TLV at p (value length len, known to fit) and everything inside it, without
+// making anything: a frame either decodes whole or is dropped. A Sequence's items are the
+// TLVs that fit one after another; bytes after the last one are ignored.
+bool check_Tlv(const char *p, quint32 len, int depth)
 {
-public:
-    bool bad = false;
-
-    // p points at a TLV whose value length len is known to fit in the buffer.
-    std::unique_ptr<TTENRONETSERObject> decode(const char *p, quint32 len, int depth)
-    {
+    switch (quint8(p[0])) {
+    case SER_TAG_BOOLEAN: return len >= 1;
+    // A short Integer would read bytes that belong to the next value.
+    case SER_TAG_INTEGER: return len >= 4;
+    case SER_TAG_SEQUENCE: {
+        if (depth >= TTENRONETSERCodeUtils::MAX_SerDepth)
+            return false;
         const char *val = p + 5;
-        switch (quint8(p[0])) {
-        case SER_TAG_NULL: return std::make_unique<TTENRONETSERNullObject>();
-        case SER_TAG_BOOLEAN:
-            if (len < 1) {
-                bad = true;
-                return nullptr;
-            }
-            return std::make_unique<TTENRONETSERBooleanObject>(val[0] != 0);
-        case SER_TAG_INTEGER:
-            // A short Integer would read bytes that belong to the next value.
-            if (len < 4) {
-                bad = true;
-                return nullptr;
-            }
-            return std::make_unique<TTENRONETSERIntegerObject>(qFromBigEndian<qint32>(val));
-        case SER_TAG_STRING: return TTENRONETSERStringObject::crt_FromView(val, qsizetype(len));
-        case SER_TAG_SEQUENCE: return decode_Seq(val, len, depth);
-        default: return nullptr;
+        for (quint32 pos = 0; len - pos >= 5;) {
+            const quint32 c = read_Len(val + pos + 1);
+            if (c > len - pos - 5)
+                break;
+            if (!check_Tlv(val + pos, c, depth + 1))
+                return false;
+            pos += 5 + c;
         }
+        return true;
     }
+    default: return true; // Null, String, and an unknown tag (kept as an empty slot)
+    }
+}
 
-private:
-    std::unique_ptr<TTENRONETSERObject> decode_Seq(const char *val, quint32 n, int depth)
+template <class T, class... Args> [[gnu::always_inline]] inline T *TArena::place(TArena *a, Args &&...args)
+{
+    char *p = arena_Take(a, HEAD_Slot + round8(sizeof(T)));
+    *reinterpret_cast<TArena **>(p) = a;
+    return ::new (p + HEAD_Slot) T(std::forward<Args>(args)...);
+}
+
+TTENRONETSERObject *TArena::make_Value(TArena *a, const char *p, quint32 len)
+{
+    const char *val = p + 5;
+    switch (quint8(p[0])) {
+    case SER_TAG_NULL: return place<TTENRONETSERNullObject>(a);
+    case SER_TAG_BOOLEAN: return place<TTENRONETSERBooleanObject>(a, val[0] != 0);
+    case SER_TAG_INTEGER: return place<TTENRONETSERIntegerObject>(a, qFromBigEndian<qint32>(val));
+    case SER_TAG_STRING: {
+        auto *s = place<TTENRONETSERStringObject>(a);
+        s->m_View = val;
+        s->m_ViewLen = len;
+        s->is_pdata = true;
+        return s;
+    }
+    case SER_TAG_SEQUENCE: {
+        auto *q = place<TTENRONETSERSequenceObject>(a);
+        if (len >= 5) {
+            q->the_value.m_Lazy = p;
+            q->the_value.m_Arena = a;
+        }
+        return q;
+    }
+    default: return nullptr;
+    }
+}
+
+void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
+{
+    const quint32 n = read_Len(tlv + 1);
+    const char *val = tlv + 5;
+    size_t kids = 0;
+    for (quint32 pos = 0; n - pos >= 5;) {
+        const quint32 c = read_Len(val + pos + 1);
+        if (c > n - pos - 5)
+            break;
+        ++kids;
+        pos += 5 + c;
+    }
     {
-        if (depth >= TTENRONETSERCodeUtils::MAX_SerDepth) {
-            bad = true;
-            return nullptr;
-        }
-        auto seq = std::make_unique<TTENRONETSERSequenceObject>();
-        if (n < 5)
-            return seq;
-        // Count the children that fit first: long record lists then grow their list once.
-        size_t kids = 0;
-        for (quint32 pos = 0; n - pos >= 5;) {
-            const quint32 c = read_Len(val + pos + 1);
-            if (c > n - pos - 5)
-                break;
-            ++kids;
-            pos += 5 + c;
-            if (pos >= n)
-                break;
-        }
-        seq->the_value.resize(kids);
-        quint32 pos = 0;
-        for (auto &slot : seq->the_value) {
-            const quint32 c = read_Len(val + pos + 1);
-            slot = decode(val + pos, c, depth + 1);
-            if (bad)
-                return nullptr;
-            pos += 5 + c;
-        }
-        return seq;
+        const TArenaScope scope(a);
+        items.resize(kids);
     }
-};
+    quint32 pos = 0;
+    qsizetype made = 0;
+    for (auto &slot : items) {
+        const quint32 c = read_Len(val + pos + 1);
+        TTENRONETSERObject *v = make_Value(a, val + pos, c);
+        slot.reset(v);
+        made += v != nullptr;
+        pos += 5 + c;
+    }
+    a->refs += made;
+}
 
-// Decodes the TLV at p (btslength bytes, in the arena or in its shared frame) inside arena a.
+bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage &msg)
+{
+    if (quint8(tlv[0]) != SER_TAG_SEQUENCE)
+        return false;
+    const quint32 n = read_Len(tlv + 1);
+    const char *val = tlv + 5;
+    // The first four items: kind, head, body, attachment; more are ignored.
+    const char *at[4];
+    quint32 len[4];
+    int kids = 0;
+    for (quint32 pos = 0; kids < 4 && n - pos >= 5; ++kids) {
+        const quint32 c = read_Len(val + pos + 1);
+        if (c > n - pos - 5)
+            break;
+        at[kids] = val + pos;
+        len[kids] = c;
+        pos += 5 + c;
+    }
+    // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
+    if (kids < 4 || quint8(at[0][0]) != SER_TAG_INTEGER || quint8(at[1][0]) != SER_TAG_SEQUENCE)
+        return false;
+    TTENRONETSERObject *v[4];
+    qsizetype made = 0;
+    for (int i = 0; i < 4; ++i) {
+        v[i] = make_Value(a, at[i], len[i]);
+        made += v[i] != nullptr;
+    }
+    a->refs += made;
+    msg.MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(v[0]));
+    msg.MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
+    msg.MSG_Body.reset(v[2]);
+    msg.MSG_Body_ATTTCH.reset(v[3]);
+    return true;
+}
+
+// Checks the TLV at p (btslength bytes, in the arena or in its shared frame) and makes its value
+// inside arena a; null when it does not decode or its tag is unknown.
 std::unique_ptr<TTENRONETSERObject> decode_In(TArena *a, const char *p, qsizetype btslength)
 {
     if (btslength < 5)
         return nullptr;
     const quint32 len = read_Len(p + 1);
-    if (qint64(len) > qint64(btslength) - 5)
+    if (qint64(len) > qint64(btslength) - 5 || !check_Tlv(p, len, 0))
         return nullptr;
-    const TArenaScope scope(a);
-    TSerDecoder dec;
-    auto v = dec.decode(p, len, 0);
-    return dec.bad ? nullptr : std::move(v);
+    TTENRONETSERObject *v = TArena::make_Value(a, p, len);
+    if (v)
+        ++a->refs;
+    return std::unique_ptr<TTENRONETSERObject>(v);
+}
+
+// The top TLV of a frame (btslength bytes at p) checked and taken into msg.
+bool decode_Top(TArena *a, const char *p, qsizetype btslength, TTENRONETSERMessage &msg)
+{
+    if (btslength < 5)
+        return false;
+    const quint32 len = read_Len(p + 1);
+    if (qint64(len) > qint64(btslength) - 5 || !check_Tlv(p, len, 0))
+        return false;
+    return TArena::take_Top(a, p, msg);
 }
 
 } // namespace serobj
 
 // ---- values ----------------------------------------------------------------------------
+
+void TSerItems::unfold() const
+{
+    const char *tlv = std::exchange(m_Lazy, nullptr);
+    serobj::TArena::unfold(m_Arena, tlv, m_Items);
+}
+
+void TTENRONETSERObject::throw_Kind()
+{
+    throw ENetValueKind();
+}
+
+void TTENRONETSERSequenceObject::throw_Range()
+{
+    throw ENetArgOutOfRange();
+}
 
 void *TTENRONETSERObject::operator new(size_t size)
 {
@@ -283,20 +391,6 @@ qint32 TTENRONETSERObject::readByteLength(const char *src)
     return qFromBigEndian<qint32>(src);
 }
 
-qint32 TTENRONETSERObject::to_Int() const
-{
-    if (get_Type() != SER_TAG_INTEGER)
-        throw ENetValueKind();
-    return static_cast<const TTENRONETSERIntegerObject *>(this)->get_Value();
-}
-
-bool TTENRONETSERObject::to_Bool() const
-{
-    if (get_Type() != SER_TAG_BOOLEAN)
-        throw ENetValueKind();
-    return static_cast<const TTENRONETSERBooleanObject *>(this)->get_Value();
-}
-
 QString TTENRONETSERObject::to_Str() const
 {
     if (get_Type() != SER_TAG_STRING)
@@ -309,13 +403,6 @@ QByteArray TTENRONETSERObject::to_Bytes() const
     if (get_Type() != SER_TAG_STRING)
         throw ENetValueKind();
     return static_cast<const TTENRONETSERStringObject *>(this)->get_Bytes();
-}
-
-const TTENRONETSERSequenceObject &TTENRONETSERObject::to_Seq() const
-{
-    if (get_Type() != SER_TAG_SEQUENCE)
-        throw ENetValueKind();
-    return *static_cast<const TTENRONETSERSequenceObject *>(this);
 }
 
 char *TTENRONETSERBooleanObject::write_Encoded(char *p) const
@@ -339,7 +426,8 @@ struct TTENRONETSERStringObject::TOwned
     bool has_bytes = false; // bytes is current
 };
 
-TTENRONETSERStringObject::TTENRONETSERStringObject(const QString &text) : m_Own(new TOwned{text, {}, false})
+TTENRONETSERStringObject::TTENRONETSERStringObject(const QString &text)
+    : TTENRONETSERObject(SER_TAG_STRING), m_Own(new TOwned{text, {}, false})
 {
 }
 
@@ -353,7 +441,7 @@ std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromByte
     auto s = std::make_unique<TTENRONETSERStringObject>();
     s->m_Own = new TOwned{QString(), std::move(pdbytes), true};
     s->m_View = s->m_Own->bytes.constData();
-    s->m_ViewLen = s->m_Own->bytes.size();
+    s->m_ViewLen = quint32(s->m_Own->bytes.size());
     s->is_pdata = true;
     return s;
 }
@@ -362,7 +450,7 @@ std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromView
 {
     auto s = std::make_unique<TTENRONETSERStringObject>();
     s->m_View = bytes;
-    s->m_ViewLen = length;
+    s->m_ViewLen = quint32(length);
     s->is_pdata = true;
     return s;
 }
@@ -391,7 +479,7 @@ void TTENRONETSERStringObject::set_Owned(const TTENRONETSERStringObject &other)
     if (other.m_View) {
         m_Own = new TOwned{QString(), other.get_Bytes(), true};
         m_View = m_Own->bytes.constData();
-        m_ViewLen = m_Own->bytes.size();
+        m_ViewLen = quint32(m_Own->bytes.size());
     } else if (other.m_Own) {
         m_Own = new TOwned(*other.m_Own);
     }
@@ -461,16 +549,6 @@ char *TTENRONETSERSequenceObject::write_Encoded(char *p) const
     return q;
 }
 
-const TTENRONETSERObject &TTENRONETSERSequenceObject::item(int i) const
-{
-    if (i < 0 || size_t(i) >= the_value.size())
-        throw ENetArgOutOfRange();
-    const TTENRONETSERObject *v = the_value[size_t(i)].get();
-    if (!v)
-        throw ENetValueKind();
-    return *v;
-}
-
 // ---- message ---------------------------------------------------------------------------
 
 TTENRONETSERMessage::TTENRONETSERMessage(const char *netBytes, qsizetype btslength)
@@ -506,9 +584,9 @@ bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArr
         a->frame = *owner;
         tlv = p + 4;
     }
-    std::unique_ptr<TTENRONETSERObject> top = serobj::decode_In(a, tlv, qsizetype(len));
+    const bool ok = serobj::decode_Top(a, tlv, qsizetype(len), *this);
     serobj::release_Arena(a);
-    return take_Top(std::move(top));
+    return ok;
 }
 
 std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const char *p, qsizetype n)
@@ -525,27 +603,10 @@ std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const ch
         const serobj::TArenaScope scope(a);
         msg = std::make_unique<TTENRONETSERMessage>();
     }
-    if (msg->take_Top(serobj::decode_In(a, tlv, qsizetype(len))))
+    if (serobj::decode_Top(a, tlv, qsizetype(len), *msg))
         msg->MSG_STATUS = MSG_ST_PARSED;
     serobj::release_Arena(a);
     return msg;
-}
-
-bool TTENRONETSERMessage::take_Top(std::unique_ptr<TTENRONETSERObject> top)
-{
-    if (!top || top->get_Type() != SER_TAG_SEQUENCE)
-        return false;
-    auto &items = static_cast<TTENRONETSERSequenceObject &>(*top).the_value;
-    if (items.size() < 4)
-        return false;
-    // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
-    if (!items[0] || items[0]->get_Type() != SER_TAG_INTEGER || !items[1] || items[1]->get_Type() != SER_TAG_SEQUENCE)
-        return false;
-    MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(items[0].release()));
-    MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(items[1].release()));
-    MSG_Body = std::move(items[2]);
-    MSG_Body_ATTTCH = std::move(items[3]);
-    return true;
 }
 
 QByteArray TTENRONETSERMessage::create_NETMessage() const
