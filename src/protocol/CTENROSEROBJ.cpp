@@ -51,8 +51,8 @@ struct TArena
     // Makes the items of the Sequence whose TLV is at tlv.
     static void unfold(TArena *a, const char *tlv, TSerItems::TVec &items);
     // The frame's top Sequence at tlv (checked) into the message's parts; false when its shape
-    // is not a message's.
-    static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage &msg);
+    // is not a message's. With msg null it only tells whether it is. With msg null it only tells whether it is.
+    static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg);
 
     template <class T, class... Args> static T *place(TArena *a, Args &&...args);
 };
@@ -260,7 +260,7 @@ void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
     a->refs += made;
 }
 
-bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage &msg)
+bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg)
 {
     if (quint8(tlv[0]) != SER_TAG_SEQUENCE)
         return false;
@@ -281,6 +281,8 @@ bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage &msg)
     // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
     if (kids < 4 || quint8(at[0][0]) != SER_TAG_INTEGER || quint8(at[1][0]) != SER_TAG_SEQUENCE)
         return false;
+    if (!msg)
+        return true;
     TTENRONETSERObject *v[4];
     qsizetype made = 0;
     for (int i = 0; i < 4; ++i) {
@@ -288,37 +290,32 @@ bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage &msg)
         made += v[i] != nullptr;
     }
     a->refs += made;
-    msg.MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(v[0]));
-    msg.MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
-    msg.MSG_Body.reset(v[2]);
-    msg.MSG_Body_ATTTCH.reset(v[3]);
+    msg->MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(v[0]));
+    msg->MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
+    msg->MSG_Body.reset(v[2]);
+    msg->MSG_Body_ATTTCH.reset(v[3]);
     return true;
 }
 
-// Checks the TLV at p (btslength bytes, in the arena or in its shared frame) and makes its value
-// inside arena a; null when it does not decode or its tag is unknown.
-std::unique_ptr<TTENRONETSERObject> decode_In(TArena *a, const char *p, qsizetype btslength)
+// Checks the whole TLV at the start of btslength bytes at p.
+bool check_Whole(const char *p, qsizetype btslength)
 {
     if (btslength < 5)
-        return nullptr;
+        return false;
     const quint32 len = read_Len(p + 1);
-    if (qint64(len) > qint64(btslength) - 5 || !check_Tlv(p, len, 0))
-        return nullptr;
-    TTENRONETSERObject *v = TArena::make_Value(a, p, len);
-    if (v)
-        ++a->refs;
-    return std::unique_ptr<TTENRONETSERObject>(v);
+    return qint64(len) <= qint64(btslength) - 5 && check_Tlv(p, len, 0);
 }
 
-// The top TLV of a frame (btslength bytes at p) checked and taken into msg.
-bool decode_Top(TArena *a, const char *p, qsizetype btslength, TTENRONETSERMessage &msg)
+// A frame's bytes (4-byte length, then the top TLV) that make a message: checked in place,
+// before anything is copied or made.
+bool check_Frame(const char *p, qsizetype n)
 {
-    if (btslength < 5)
+    if (!p || n < 9)
         return false;
-    const quint32 len = read_Len(p + 1);
-    if (qint64(len) > qint64(btslength) - 5 || !check_Tlv(p, len, 0))
+    const quint32 len = read_Len(p);
+    if (len < 5 || qint64(len) > qint64(n) - 4 || !check_Whole(p + 4, qsizetype(len)))
         return false;
-    return TArena::take_Top(a, p, msg);
+    return TArena::take_Top(nullptr, p + 4, nullptr);
 }
 
 } // namespace serobj
@@ -573,29 +570,25 @@ TTENRONETSERMessage::TTENRONETSERMessage(const QByteArray &buf, qsizetype offset
 
 bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArray *owner)
 {
-    if (!p || n < 9)
+    if (!serobj::check_Frame(p, n))
         return false;
     const quint32 len = serobj::read_Len(p);
-    if (len < 5 || qint64(len) > qint64(n) - 4)
-        return false;
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(owner ? nullptr : p + 4, len, &tlv);
     if (owner) {
         a->frame = *owner;
         tlv = p + 4;
     }
-    const bool ok = serobj::decode_Top(a, tlv, qsizetype(len), *this);
+    serobj::TArena::take_Top(a, tlv, this);
     serobj::release_Arena(a);
-    return ok;
+    return true;
 }
 
 std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const char *p, qsizetype n)
 {
-    if (!p || n < 9)
+    if (!serobj::check_Frame(p, n))
         return std::make_unique<TTENRONETSERMessage>();
     const quint32 len = serobj::read_Len(p);
-    if (len < 5 || qint64(len) > qint64(n) - 4)
-        return std::make_unique<TTENRONETSERMessage>();
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(p + 4, len, &tlv);
     std::unique_ptr<TTENRONETSERMessage> msg;
@@ -603,8 +596,8 @@ std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const ch
         const serobj::TArenaScope scope(a);
         msg = std::make_unique<TTENRONETSERMessage>();
     }
-    if (serobj::decode_Top(a, tlv, qsizetype(len), *msg))
-        msg->MSG_STATUS = MSG_ST_PARSED;
+    serobj::TArena::take_Top(a, tlv, msg.get());
+    msg->MSG_STATUS = MSG_ST_PARSED;
     serobj::release_Arena(a);
     return msg;
 }
@@ -686,15 +679,15 @@ QByteArray TTENRONETSERCodeUtils::transStringToBytes(const QString &text)
 
 std::unique_ptr<TTENRONETSERObject> TTENRONETSERCodeUtils::decodeSEROBJ(const char *objbyte, qsizetype btslength)
 {
-    if (!objbyte || btslength < 5)
+    if (!objbyte || !serobj::check_Whole(objbyte, btslength))
         return nullptr;
     const quint32 len = serobj::read_Len(objbyte + 1);
-    if (qint64(len) > qint64(btslength) - 5)
-        return nullptr;
     // The caller's bytes may go before the values: the arena keeps a copy of the TLV.
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(objbyte, size_t(len) + 5, &tlv);
-    auto v = serobj::decode_In(a, tlv, qsizetype(len) + 5);
+    TTENRONETSERObject *v = serobj::TArena::make_Value(a, tlv, len);
+    if (v)
+        ++a->refs;
     serobj::release_Arena(a);
-    return v;
+    return std::unique_ptr<TTENRONETSERObject>(v);
 }
