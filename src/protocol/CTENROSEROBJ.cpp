@@ -47,14 +47,20 @@ struct TArena
 
     // Makes the value of the TLV at p (its length len checked) in arena a, a Sequence with its
     // items still in the frame; null for an unknown tag. The caller counts the references.
-    static TTENRONETSERObject *make_Value(TArena *a, const char *p, quint32 len);
+    // The bytes are read at p; the value looks at them shift bytes further (in the arena's copy
+    // of a frame just copied: reading the copy at once would wait for the copy's stores).
+    static TTENRONETSERObject *make_Value(TArena *a, const char *p, quint32 len, ptrdiff_t shift = 0);
     // Makes the items of the Sequence whose TLV is at tlv.
     static void unfold(TArena *a, const char *tlv, TSerItems::TVec &items);
     // The frame's top Sequence at tlv (checked) into the message's parts; false when its shape
     // is not a message's. With msg null it only tells whether it is. With msg null it only tells whether it is.
-    static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg);
+    static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg, ptrdiff_t shift = 0);
 
     template <class T, class... Args> static T *place(TArena *a, Args &&...args);
+
+    // Item 0 of a list still in its frame when it is an Integer, else -1; false when the list
+    // has been made.
+    static bool peek_FirstInt(const TSerItems &items, int &out);
 };
 
 constexpr size_t HEAD_Slot = 8;
@@ -206,7 +212,7 @@ template <class T, class... Args> [[gnu::always_inline]] inline T *TArena::place
     return ::new (p + HEAD_Slot) T(std::forward<Args>(args)...);
 }
 
-TTENRONETSERObject *TArena::make_Value(TArena *a, const char *p, quint32 len)
+TTENRONETSERObject *TArena::make_Value(TArena *a, const char *p, quint32 len, ptrdiff_t shift)
 {
     const char *val = p + 5;
     switch (quint8(p[0])) {
@@ -215,7 +221,7 @@ TTENRONETSERObject *TArena::make_Value(TArena *a, const char *p, quint32 len)
     case SER_TAG_INTEGER: return place<TTENRONETSERIntegerObject>(a, qFromBigEndian<qint32>(val));
     case SER_TAG_STRING: {
         auto *s = place<TTENRONETSERStringObject>(a);
-        s->m_View = val;
+        s->m_View = val + shift;
         s->m_ViewLen = len;
         s->is_pdata = true;
         return s;
@@ -223,7 +229,7 @@ TTENRONETSERObject *TArena::make_Value(TArena *a, const char *p, quint32 len)
     case SER_TAG_SEQUENCE: {
         auto *q = place<TTENRONETSERSequenceObject>(a);
         if (len >= 5) {
-            q->the_value.m_Lazy = p;
+            q->the_value.m_Lazy = p + shift;
             q->the_value.m_Arena = a;
         }
         return q;
@@ -260,7 +266,7 @@ void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
     a->refs += made;
 }
 
-bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg)
+bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg, ptrdiff_t shift)
 {
     if (quint8(tlv[0]) != SER_TAG_SEQUENCE)
         return false;
@@ -286,7 +292,7 @@ bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg)
     TTENRONETSERObject *v[4];
     qsizetype made = 0;
     for (int i = 0; i < 4; ++i) {
-        v[i] = make_Value(a, at[i], len[i]);
+        v[i] = make_Value(a, at[i], len[i], shift);
         made += v[i] != nullptr;
     }
     a->refs += made;
@@ -294,6 +300,19 @@ bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg)
     msg->MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
     msg->MSG_Body.reset(v[2]);
     msg->MSG_Body_ATTTCH.reset(v[3]);
+    return true;
+}
+
+bool TArena::peek_FirstInt(const TSerItems &items, int &out)
+{
+    const char *tlv = items.m_Lazy;
+    if (!tlv)
+        return false;
+    const quint32 n = read_Len(tlv + 1);
+    const char *val = tlv + 5;
+    out = -1;
+    if (n >= 5 && read_Len(val + 1) <= n - 5 && quint8(val[0]) == SER_TAG_INTEGER)
+        out = qFromBigEndian<qint32>(val + 5);
     return true;
 }
 
@@ -579,7 +598,7 @@ bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArr
         a->frame = *owner;
         tlv = p + 4;
     }
-    serobj::TArena::take_Top(a, tlv, this);
+    serobj::TArena::take_Top(a, p + 4, this, tlv - (p + 4));
     serobj::release_Arena(a);
     return true;
 }
@@ -596,7 +615,7 @@ std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const ch
         const serobj::TArenaScope scope(a);
         msg = std::make_unique<TTENRONETSERMessage>();
     }
-    serobj::TArena::take_Top(a, tlv, msg.get());
+    serobj::TArena::take_Top(a, p + 4, msg.get(), tlv - (p + 4));
     msg->MSG_STATUS = MSG_ST_PARSED;
     serobj::release_Arena(a);
     return msg;
@@ -628,7 +647,12 @@ QByteArray TTENRONETSERMessage::create_NETMessage(int &msglength) const
 
 int TTENRONETSERMessage::get_Head_Operation() const
 {
-    if (!MSG_Head || MSG_Head->the_value.empty())
+    if (!MSG_Head)
+        return -1;
+    // Read in the frame: a head read for its id alone is never made.
+    if (int op; serobj::TArena::peek_FirstInt(MSG_Head->the_value, op))
+        return op;
+    if (MSG_Head->the_value.empty())
         return -1;
     const TTENRONETSERObject *v = MSG_Head->the_value.front().get();
     if (!v || v->get_Type() != SER_TAG_INTEGER)
@@ -685,7 +709,7 @@ std::unique_ptr<TTENRONETSERObject> TTENRONETSERCodeUtils::decodeSEROBJ(const ch
     // The caller's bytes may go before the values: the arena keeps a copy of the TLV.
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(objbyte, size_t(len) + 5, &tlv);
-    TTENRONETSERObject *v = serobj::TArena::make_Value(a, tlv, len);
+    TTENRONETSERObject *v = serobj::TArena::make_Value(a, objbyte, len, tlv - objbyte);
     if (v)
         ++a->refs;
     serobj::release_Arena(a);
