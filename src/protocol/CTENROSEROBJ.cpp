@@ -192,11 +192,26 @@ bool check_Tlv(const char *p, quint32 len, int depth)
             return false;
         const char *val = p + 5;
         for (quint32 pos = 0; len - pos >= 5;) {
-            const quint32 c = read_Len(val + pos + 1);
+            const char *kid = val + pos;
+            const quint32 c = read_Len(kid + 1);
             if (c > len - pos - 5)
                 break;
-            if (!check_Tlv(val + pos, c, depth + 1))
-                return false;
+            // The leaves are checked here: only a Sequence costs a call.
+            switch (quint8(kid[0])) {
+            case SER_TAG_BOOLEAN:
+                if (c < 1)
+                    return false;
+                break;
+            case SER_TAG_INTEGER:
+                if (c < 4)
+                    return false;
+                break;
+            case SER_TAG_SEQUENCE:
+                if (!check_Tlv(kid, c, depth + 1))
+                    return false;
+                break;
+            default: break;
+            }
             pos += 5 + c;
         }
         return true;
