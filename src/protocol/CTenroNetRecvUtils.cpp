@@ -16,6 +16,9 @@ namespace netrecv {
 constexpr qsizetype KEEP_BufCapacity = 1024 * 1024;
 // A frame this long that fills the buffer is handed to its message as it is: no copy.
 constexpr qsizetype SHARE_FrameMin = 64 * 1024;
+// A long frame's buffer up to this size waits for the next long frame; a larger one (frames
+// near the longest there can be) is given back at once.
+constexpr qsizetype SPARE_Max = 8 * 1024 * 1024;
 } // namespace netrecv
 
 TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner)
@@ -70,9 +73,10 @@ void TTenroNetRecvUtils::split_NetFrames()
     if (m_Head == S_MsgBytes.size()) {
         // The buffer is kept for the next frames unless a long frame grew it or a message
         // shares it; a long one waits as the spare for the next long frame.
-        if (S_MsgBytes.capacity() > netrecv::KEEP_BufCapacity)
+        const qsizetype cap = S_MsgBytes.capacity();
+        if (cap > netrecv::KEEP_BufCapacity && cap <= netrecv::SPARE_Max)
             m_Spare = std::exchange(S_MsgBytes, QByteArray());
-        else if (!S_MsgBytes.isDetached())
+        else if (cap > netrecv::KEEP_BufCapacity || !S_MsgBytes.isDetached())
             S_MsgBytes = QByteArray();
         else
             S_MsgBytes.resize(0);
