@@ -216,3 +216,39 @@ TEST(SerArena, LongFramesInARowStayWhole)
     EXPECT_EQ(kept->to_Seq().get_Int(0), 1);
     EXPECT_TRUE(kept->to_Seq().get_Bytes(1) == payload(1));
 }
+
+// The message id is read from a head still in its frame: it must agree with the head once made.
+TEST(SerArena, MessageIdFromAHeadNotYetMade)
+{
+    auto frame = [](std::unique_ptr<TTENRONETSERSequenceObject> head) {
+        TTENRONETSERMessage m;
+        m.MSG_Type = std::make_unique<TTENRONETSERIntegerObject>(1);
+        m.MSG_Head = std::move(head);
+        m.MSG_Body = ser_Null();
+        m.MSG_Body_ATTTCH = ser_Null();
+        return m.create_NETMessage();
+    };
+    // Frame, head, kind: 4 + 5 + 9 bytes, then the head's own 5: its first item's tag is at 23.
+    QByteArray unknownFirst = frame(ser_Seq(ser_Int(5), ser_Int(6)));
+    unknownFirst[23] = char(0x07);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int id;
+    } cases[] = {
+        {"integer", frame(ser_Seq(ser_Int(701), ser_Str("x"))), 701},
+        {"negative", frame(ser_Seq(ser_Int(-1))), -1},
+        {"empty", frame(ser_Seq()), -1},
+        {"text first", frame(ser_Seq(ser_Str("701"))), -1},
+        {"list first", frame(ser_Seq(ser_Seq(ser_Int(701)))), -1},
+        {"unknown tag first", unknownFirst, -1},
+    };
+    for (const auto &c : cases) {
+        auto m = TTENRONETSERMessage::crt_FromFrame(c.bytes.constData(), c.bytes.size());
+        ASSERT_EQ(m->MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED) << c.name;
+        EXPECT_EQ(m->get_Head_Operation(), c.id) << c.name;
+        (void)m->MSG_Head->count(); // the head made
+        EXPECT_EQ(m->get_Head_Operation(), c.id) << c.name;
+    }
+}
