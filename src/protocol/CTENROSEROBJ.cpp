@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <utility>
 
 namespace serobj {
 
@@ -53,7 +52,7 @@ struct TArena
     // Makes the items of the Sequence whose TLV is at tlv.
     static void unfold(TArena *a, const char *tlv, TSerItems::TVec &items);
     // The frame's top Sequence at tlv (checked) into the message's parts; false when its shape
-    // is not a message's. With msg null it only tells whether it is. With msg null it only tells whether it is.
+    // is not a message's. With msg null it only tells whether it is.
     static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg, ptrdiff_t shift = 0);
 
     template <class T, class... Args> static T *place(TArena *a, Args &&...args);
@@ -358,8 +357,8 @@ bool check_Frame(const char *p, qsizetype n)
 
 void TSerItems::unfold() const
 {
-    const char *tlv = std::exchange(m_Lazy, nullptr);
-    serobj::TArena::unfold(m_Arena, tlv, m_Items);
+    serobj::TArena::unfold(m_Arena, m_Lazy, m_Items);
+    m_Lazy = nullptr;
 }
 
 void TTENRONETSERObject::throw_Kind()
