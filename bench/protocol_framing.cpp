@@ -1,5 +1,6 @@
-// Receive framing and decoding: a stream of typical small messages, and one large frame (its
-// speed also as a share of one memcpy of the frame, measured in the same run).
+// Receive framing and decoding: a stream of typical small messages (also through the dispatcher
+// to classes that read their bodies), and one large frame (its speed also as a share of one
+// memcpy of the frame, measured in the same run), a record list also read in full.
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroNetRecvUtils.h"
