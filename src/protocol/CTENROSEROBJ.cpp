@@ -266,14 +266,14 @@ void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
     }
     {
         const TArenaScope scope(a);
-        items.resize(kids);
+        items.reserve(kids);
     }
     quint32 pos = 0;
     qsizetype made = 0;
-    for (auto &slot : items) {
+    for (size_t k = 0; k < kids; ++k) {
         const quint32 c = read_Len(val + pos + 1);
         TTENRONETSERObject *v = make_Value(a, val + pos, c);
-        slot.reset(v);
+        items.emplace_back(v);
         made += v != nullptr;
         pos += 5 + c;
     }
