@@ -51,9 +51,16 @@ struct TArena
     static TTENRONETSERObject *make_Value(TArena *a, const char *p, quint32 len, ptrdiff_t shift = 0);
     // Makes the items of the Sequence whose TLV is at tlv.
     static void unfold(TArena *a, const char *tlv, TSerItems::TVec &items);
-    // The frame's top Sequence at tlv (checked) into the message's parts; false when its shape
-    // is not a message's. With msg null it only tells whether it is.
-    static bool take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg, ptrdiff_t shift = 0);
+    // The first four items of a frame's top Sequence: kind, head, body, attachment.
+    struct TTop
+    {
+        const char *at[4];
+        quint32 len[4];
+    };
+    // Finds them at tlv; false when the top's shape is not a message's.
+    static bool find_Top(const char *tlv, TTop &top);
+    // Makes them into the message's parts.
+    static void take_Top(TArena *a, const TTop &top, TTENRONETSERMessage &msg, ptrdiff_t shift);
 
     template <class T, class... Args> static T *place(TArena *a, Args &&...args);
 
@@ -256,21 +263,33 @@ void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
 {
     const quint32 n = read_Len(tlv + 1);
     const char *val = tlv + 5;
-    size_t kids = 0;
-    for (quint32 pos = 0; n - pos >= 5;) {
+    // A short list is made in one walk; a longer one is counted on so that its storage is
+    // taken once.
+    constexpr size_t FEW = 16;
+    TTENRONETSERObject *few[FEW];
+    size_t k = 0, total = 0;
+    quint32 pos = 0, rest = 0; // rest: where the items after the first few start
+    qsizetype made = 0;
+    for (; n - pos >= 5; ++total) {
         const quint32 c = read_Len(val + pos + 1);
         if (c > n - pos - 5)
             break;
-        ++kids;
         pos += 5 + c;
+        if (k < FEW) {
+            few[k] = make_Value(a, val + rest, c);
+            made += few[k] != nullptr;
+            ++k;
+            rest = pos;
+        }
     }
     {
         const TArenaScope scope(a);
-        items.reserve(kids);
+        items.reserve(total);
     }
-    quint32 pos = 0;
-    qsizetype made = 0;
-    for (size_t k = 0; k < kids; ++k) {
+    for (size_t i = 0; i < k; ++i)
+        items.emplace_back(few[i]);
+    pos = rest;
+    for (size_t i = k; i < total; ++i) {
         const quint32 c = read_Len(val + pos + 1);
         TTENRONETSERObject *v = make_Value(a, val + pos, c);
         items.emplace_back(v);
@@ -280,41 +299,39 @@ void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
     a->refs += made;
 }
 
-bool TArena::take_Top(TArena *a, const char *tlv, TTENRONETSERMessage *msg, ptrdiff_t shift)
+bool TArena::find_Top(const char *tlv, TTop &top)
 {
     if (quint8(tlv[0]) != SER_TAG_SEQUENCE)
         return false;
     const quint32 n = read_Len(tlv + 1);
     const char *val = tlv + 5;
-    // The first four items: kind, head, body, attachment; more are ignored.
-    const char *at[4];
-    quint32 len[4];
+    // More than four items are ignored.
     int kids = 0;
     for (quint32 pos = 0; kids < 4 && n - pos >= 5; ++kids) {
         const quint32 c = read_Len(val + pos + 1);
         if (c > n - pos - 5)
             break;
-        at[kids] = val + pos;
-        len[kids] = c;
+        top.at[kids] = val + pos;
+        top.len[kids] = c;
         pos += 5 + c;
     }
     // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
-    if (kids < 4 || quint8(at[0][0]) != SER_TAG_INTEGER || quint8(at[1][0]) != SER_TAG_SEQUENCE)
-        return false;
-    if (!msg)
-        return true;
+    return kids == 4 && quint8(top.at[0][0]) == SER_TAG_INTEGER && quint8(top.at[1][0]) == SER_TAG_SEQUENCE;
+}
+
+void TArena::take_Top(TArena *a, const TTop &top, TTENRONETSERMessage &msg, ptrdiff_t shift)
+{
     TTENRONETSERObject *v[4];
     qsizetype made = 0;
     for (int i = 0; i < 4; ++i) {
-        v[i] = make_Value(a, at[i], len[i], shift);
+        v[i] = make_Value(a, top.at[i], top.len[i], shift);
         made += v[i] != nullptr;
     }
     a->refs += made;
-    msg->MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(v[0]));
-    msg->MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
-    msg->MSG_Body.reset(v[2]);
-    msg->MSG_Body_ATTTCH.reset(v[3]);
-    return true;
+    msg.MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(v[0]));
+    msg.MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
+    msg.MSG_Body.reset(v[2]);
+    msg.MSG_Body_ATTTCH.reset(v[3]);
 }
 
 bool TArena::peek_FirstInt(const TSerItems &items, int &out)
@@ -340,15 +357,15 @@ bool check_Whole(const char *p, qsizetype btslength)
 }
 
 // A frame's bytes (4-byte length, then the top TLV) that make a message: checked in place,
-// before anything is copied or made.
-bool check_Frame(const char *p, qsizetype n)
+// before anything is copied or made; top tells where its parts are.
+bool check_Frame(const char *p, qsizetype n, TArena::TTop &top)
 {
     if (!p || n < 9)
         return false;
     const quint32 len = read_Len(p);
-    if (len < 5 || qint64(len) > qint64(n) - 4 || !check_Whole(p + 4, qsizetype(len)))
+    if (len < 5 || qint64(len) > qint64(n) - 4)
         return false;
-    return TArena::take_Top(nullptr, p + 4, nullptr);
+    return TArena::find_Top(p + 4, top) && check_Whole(p + 4, qsizetype(len));
 }
 
 } // namespace serobj
@@ -603,7 +620,8 @@ TTENRONETSERMessage::TTENRONETSERMessage(const QByteArray &buf, qsizetype offset
 
 bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArray *owner)
 {
-    if (!serobj::check_Frame(p, n))
+    serobj::TArena::TTop top;
+    if (!serobj::check_Frame(p, n, top))
         return false;
     const quint32 len = serobj::read_Len(p);
     const char *tlv = nullptr;
@@ -612,14 +630,15 @@ bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArr
         a->frame = *owner;
         tlv = p + 4;
     }
-    serobj::TArena::take_Top(a, p + 4, this, tlv - (p + 4));
+    serobj::TArena::take_Top(a, top, *this, tlv - (p + 4));
     serobj::release_Arena(a);
     return true;
 }
 
 std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const char *p, qsizetype n)
 {
-    if (!serobj::check_Frame(p, n))
+    serobj::TArena::TTop top;
+    if (!serobj::check_Frame(p, n, top))
         return std::make_unique<TTENRONETSERMessage>();
     const quint32 len = serobj::read_Len(p);
     const char *tlv = nullptr;
@@ -629,7 +648,7 @@ std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const ch
         const serobj::TArenaScope scope(a);
         msg = std::make_unique<TTENRONETSERMessage>();
     }
-    serobj::TArena::take_Top(a, p + 4, msg.get(), tlv - (p + 4));
+    serobj::TArena::take_Top(a, top, *msg, tlv - (p + 4));
     msg->MSG_STATUS = MSG_ST_PARSED;
     serobj::release_Arena(a);
     return msg;
