@@ -365,7 +365,12 @@ bool check_Frame(const char *p, qsizetype n, TArena::TTop &top)
     const quint32 len = read_Len(p);
     if (len < 5 || qint64(len) > qint64(n) - 4)
         return false;
-    return TArena::find_Top(p + 4, top) && check_Whole(p + 4, qsizetype(len));
+    // The top's own length first: its items are looked for inside it.
+    const char *tlv = p + 4;
+    const quint32 inner = read_Len(tlv + 1);
+    if (qint64(inner) > qint64(len) - 5)
+        return false;
+    return TArena::find_Top(tlv, top) && check_Tlv(tlv, inner, 0);
 }
 
 } // namespace serobj
