@@ -1,5 +1,7 @@
-// Receive framing and decoding: a stream of typical small messages, and one large frame (its
-// speed also as a share of one memcpy of the frame, measured in the same run).
+// Receive framing and decoding: a stream of typical small messages (also through the dispatcher
+// to classes that read their bodies), and one large frame (its speed also as a share of one
+// memcpy of the frame, measured in the same run), a record list also read in full.
+#include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroNetRecvUtils.h"
 #include "INetMainWnd.h"
@@ -27,6 +29,7 @@ class TCountSink : public INetMainWnd
 {
 public:
     qint64 count = 0, idsum = 0;
+    bool dispatch = false; // through the dispatcher to the registered message classes
     INetOut *Client_Socket() override { return nullptr; }
     INetOut *Client_Skt_Qry() override { return nullptr; }
     INetOut *Client_Skt_Ext() override { return nullptr; }
@@ -34,6 +37,8 @@ public:
     {
         ++count;
         idsum += msg.get_Head_Operation();
+        if (dispatch)
+            TTENRONETTransActionRoot::do_ReceiveTrs(msg);
     }
     void show_MsgRecLength(int, qint64, qint64) override { }
     void opt_Error(int, int) override { }
@@ -84,6 +89,65 @@ void BM_SmallMessagesFramed(benchmark::State &state)
 }
 BENCHMARK(BM_SmallMessagesFramed)->Arg(1460)->Arg(16384);
 
+// Message classes that read every value of their bodies, as the real ones do.
+qint64 g_ReadSum = 0;
+class TReadMove : public TTENRONETTransActionBean
+{
+public:
+    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
+    {
+        const auto &b = m.get_BdSeq();
+        for (int i = 0; i < 5; ++i)
+            g_ReadSum += b.get_Int(i);
+        return 0;
+    }
+};
+class TReadChat : public TTENRONETTransActionBean
+{
+public:
+    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
+    {
+        const auto &b = m.get_BdSeq();
+        g_ReadSum += b.get_Int(0) + b.get_Str(1).size() + b.get_Str(2).size() + b.get_Str(3).size() + b.get_Int(4);
+        return 0;
+    }
+};
+class TReadUser : public TTENRONETTransActionBean
+{
+public:
+    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
+    {
+        const auto &u = m.get_BdSeq().get_Seq(0);
+        g_ReadSum +=
+            u.get_Str(0).size() + u.get_Str(1).size() + u.get_Int(2) + u.get_Int(3) + u.get_Int(4) + u.get_Bool(5);
+        return 0;
+    }
+};
+
+// The same stream handed through the dispatcher to classes that read their whole bodies.
+void BM_SmallMessagesDispatched(benchmark::State &state)
+{
+    ensure_App();
+    using R = TTENRONETTransActionRoot;
+    R::clear_AllTrs();
+    R::reg_RecTrs<TReadMove>(0, 701);
+    R::reg_RecTrs<TReadChat>(2, 2001);
+    R::reg_RecTrs<TReadUser>(2, 101);
+    const int n = 30000;
+    const QByteArray stream = small_Stream(n);
+    TCountSink sink;
+    sink.dispatch = true;
+    TTenroNetRecvUtils recv(&sink);
+    g_ReadSum = 0;
+    for (auto _ : state)
+        feed(recv, stream, state.range(0));
+    if (sink.count != qint64(n) * state.iterations() || g_ReadSum == 0)
+        state.SkipWithError("lost messages");
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetBytesProcessed(state.iterations() * stream.size());
+}
+BENCHMARK(BM_SmallMessagesDispatched)->Arg(16384);
+
 void BM_SmallMessageDecode(benchmark::State &state)
 {
     const QByteArray f = small_Stream(2);
@@ -132,11 +196,28 @@ double memcpy_Seconds(qsizetype n)
     return best;
 }
 
-void run_Large(benchmark::State &state, bool list)
+// Reads every value of the record list, as a list's reader does.
+class TListReadSink : public TCountSink
+{
+public:
+    void opt_netcommand(TTENRONETSERMessage &msg) override
+    {
+        ++count;
+        const auto &lst = msg.get_BdSeq().get_Seq(1);
+        for (int i = 0, n = lst.count(); i < n; ++i) {
+            const auto &r = lst.get_Seq(i);
+            idsum += r.get_Int(0) + r.get_Str(1).size() + r.get_Str(2).size() + r.get_Str(3).size() + r.get_Int(4);
+        }
+    }
+};
+
+void run_Large(benchmark::State &state, bool list, bool read = false)
 {
     ensure_App();
     const QByteArray frame = large_Frame(list);
-    TCountSink sink;
+    TCountSink counter;
+    TListReadSink reader;
+    TCountSink &sink = read ? reader : counter;
     TTenroNetRecvUtils recv(&sink);
     const double ref = memcpy_Seconds(frame.size());
     const auto t0 = std::chrono::steady_clock::now();
@@ -162,6 +243,13 @@ void BM_LargeFrameRecordList(benchmark::State &state)
     run_Large(state, true);
 }
 BENCHMARK(BM_LargeFrameRecordList)->Unit(benchmark::kMicrosecond);
+
+// The record list with every value of every record read.
+void BM_LargeFrameRecordListRead(benchmark::State &state)
+{
+    run_Large(state, true, true);
+}
+BENCHMARK(BM_LargeFrameRecordListRead)->Unit(benchmark::kMicrosecond);
 
 // Resident memory of this process, in MB.
 double rss_MB()

@@ -7,14 +7,104 @@
 #include "CSharedLog.h"
 #include "CTenroContext.h"
 
+// ---- message class blocks --------------------------------------------------------------
+
+namespace transroot {
+// Freed blocks of message classes up to BLOCK_Size bytes, for the next messages of this thread.
+constexpr size_t BLOCK_Size = 64;
+constexpr int BLOCK_Keep = 32;
+struct TFreeBlocks
+{
+    void *head; // each free block starts with the link to the next
+    int count;
+};
+thread_local TFreeBlocks tl_Free;
+// Touched when the first block is kept: gives the blocks back when the thread ends.
+struct TFreeGuard
+{
+    bool armed = false;
+    ~TFreeGuard()
+    {
+        while (void *b = tl_Free.head) {
+            tl_Free.head = *static_cast<void **>(b);
+            ::operator delete(b);
+        }
+        tl_Free.count = 0;
+    }
+};
+thread_local TFreeGuard tl_FreeGuard;
+} // namespace transroot
+
+void *TTENRONETTransActionBean::operator new(size_t size)
+{
+    using namespace transroot;
+    if (size > BLOCK_Size)
+        return ::operator new(size);
+    TFreeBlocks &f = tl_Free;
+    if (void *b = f.head) {
+        f.head = *static_cast<void **>(b);
+        --f.count;
+        return b;
+    }
+    return ::operator new(BLOCK_Size);
+}
+
+void TTENRONETTransActionBean::operator delete(void *ptr, size_t size)
+{
+    using namespace transroot;
+    if (!ptr)
+        return;
+    TFreeBlocks &f = tl_Free;
+    if (size > BLOCK_Size || f.count >= BLOCK_Keep) {
+        ::operator delete(ptr);
+        return;
+    }
+    if (f.count == 0)
+        tl_FreeGuard.armed = true;
+    *static_cast<void **>(ptr) = f.head;
+    f.head = ptr;
+    ++f.count;
+}
+
 // ---- family tables ---------------------------------------------------------------------
+
+int *TTrsBeanTable::head_Of(int msgid)
+{
+    if (msgid < 0 || msgid >= FLAT_Max)
+        return &m_Far.try_emplace(msgid, -1).first->second;
+    if (m_Flat.empty()) {
+        m_FlatLo = msgid;
+        m_Flat.assign(1, -1);
+    } else if (msgid < m_FlatLo) {
+        m_Flat.insert(m_Flat.begin(), size_t(m_FlatLo - msgid), -1);
+        m_FlatLo = msgid;
+    } else if (size_t(msgid - m_FlatLo) >= m_Flat.size()) {
+        m_Flat.resize(size_t(msgid - m_FlatLo) + 1, -1);
+    }
+    return &m_Flat[size_t(msgid - m_FlatLo)];
+}
+
+const int *TTrsBeanTable::find_Head(int msgid) const
+{
+    if (msgid >= m_FlatLo && size_t(msgid - m_FlatLo) < m_Flat.size())
+        return &m_Flat[size_t(msgid - m_FlatLo)];
+    if (m_Far.empty() || (msgid >= 0 && msgid < FLAT_Max))
+        return nullptr;
+    auto it = m_Far.find(msgid);
+    return it != m_Far.end() ? &it->second : nullptr;
+}
 
 void TTrsBeanTable::add_RecRow(int kind, int msgid, TTrsBeanMaker maker)
 {
     if (!maker)
         return;
-    if (m_Rec.emplace(key_Of(kind, msgid), TRow{m_RecRows, maker}).second)
-        ++m_RecRows;
+    int *link = head_Of(msgid);
+    for (; *link >= 0; link = &m_Rows[size_t(*link)].next)
+        if (m_Rows[size_t(*link)].kind == kind)
+            return; // the first row registered for a key stays
+    *link = int(m_Rows.size());
+    m_Rows.push_back(TRow{kind, -1, maker});
+    ++m_RecRows;
 }
 
 void TTrsBeanTable::add_SendRow(int trsid, TTrsBeanMaker maker)
@@ -25,16 +115,14 @@ void TTrsBeanTable::add_SendRow(int trsid, TTrsBeanMaker maker)
 
 std::unique_ptr<TTENRONETTransActionBean> TTrsBeanTable::get_RecBean(int kind, int msgid) const
 {
-    const TRow *best = nullptr;
-    if (kind != ANY_KIND) {
-        auto it = m_Rec.find(key_Of(kind, msgid));
-        if (it != m_Rec.end())
-            best = &it->second;
+    // The first row in registration order of this kind or of any kind.
+    const int *head = find_Head(msgid);
+    for (int r = head ? *head : -1; r >= 0; r = m_Rows[size_t(r)].next) {
+        const TRow &row = m_Rows[size_t(r)];
+        if (row.kind == kind || row.kind == ANY_KIND)
+            return row.maker();
     }
-    auto any = m_Rec.find(key_Of(ANY_KIND, msgid));
-    if (any != m_Rec.end() && (!best || any->second.order < best->order))
-        best = &any->second;
-    return best ? best->maker() : nullptr;
+    return nullptr;
 }
 
 std::unique_ptr<TTENRONETTransActionBean> TTrsBeanTable::get_SendBean(int trsid) const

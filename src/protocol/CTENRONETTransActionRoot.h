@@ -16,6 +16,10 @@ public:
     // 0 on success, otherwise an error code (1 to 99998 is shown to the user).
     virtual int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) { return 0; }
     virtual void do_SendTrs(const QStringList &parmeters) { }
+
+    // One is made for every message: small ones reuse freed blocks instead of the heap.
+    static void *operator new(size_t size);
+    static void operator delete(void *ptr, size_t size);
 };
 
 using TTrsBeanMaker = std::unique_ptr<TTENRONETTransActionBean> (*)();
@@ -40,13 +44,22 @@ public:
     int get_SendRowCount() const { return int(m_Send.size()); }
 
 private:
+    // The rows of one message id in registration order: a chain through m_Rows.
     struct TRow
     {
-        int order;
+        int kind;
+        int next; // the id's next row, or -1
         TTrsBeanMaker maker;
     };
-    static qint64 key_Of(int kind, int msgid) { return (qint64(kind) << 32) ^ quint32(msgid); }
-    std::unordered_map<qint64, TRow> m_Rec;
+    int *head_Of(int msgid);
+    const int *find_Head(int msgid) const;
+    // Message ids index the chains' heads directly over the span registered; an id far outside
+    // a family's range is looked up in m_Far.
+    static constexpr int FLAT_Max = 60000;
+    std::vector<TRow> m_Rows;
+    std::vector<int> m_Flat;
+    int m_FlatLo = 0;
+    std::unordered_map<int, int> m_Far;
     std::unordered_map<int, TTrsBeanMaker> m_Send;
     int m_RecRows = 0;
 };

@@ -43,6 +43,30 @@ struct TArena
     void *more = nullptr; // further chunks, each starting with the link to the next
     size_t next_chunk = 0;
     bool small = false; // a block of SMALL_Block bytes
+
+    // Makes the value of the TLV at p (its length len checked) in arena a, a Sequence with its
+    // items still in the frame; null for an unknown tag. The caller counts the references.
+    // The bytes are read at p; the value looks at them shift bytes further (in the arena's copy
+    // of a frame just copied: reading the copy at once would wait for the copy's stores).
+    static TTENRONETSERObject *make_Value(TArena *a, const char *p, quint32 len, ptrdiff_t shift = 0);
+    // Makes the items of the Sequence whose TLV is at tlv.
+    static void unfold(TArena *a, const char *tlv, TSerItems::TVec &items);
+    // The first four items of a frame's top Sequence: kind, head, body, attachment.
+    struct TTop
+    {
+        const char *at[4];
+        quint32 len[4];
+    };
+    // Finds them at tlv; false when the top's shape is not a message's.
+    static bool find_Top(const char *tlv, TTop &top);
+    // Makes them into the message's parts.
+    static void take_Top(TArena *a, const TTop &top, TTENRONETSERMessage &msg, ptrdiff_t shift);
+
+    template <class T, class... Args> static T *place(TArena *a, Args &&...args);
+
+    // Item 0 of a list still in its frame when it is an Integer, else -1; false when the list
+    // has been made.
+    static bool peek_FirstInt(const TSerItems &items, int &out);
 };
 
 constexpr size_t HEAD_Slot = 8;
@@ -53,20 +77,27 @@ constexpr size_t CHUNK_Max = 1024 * 1024;
 
 thread_local TArena *tl_Arena = nullptr;
 
-// Blocks of this size (a small message with its values) are kept for the next frames.
+// Blocks of this size (a small message with its values) are kept for the next frames. A plain
+// array (no destructor) keeps the thread-local access cheap; a guard touched when the first block
+// is kept gives them back when the thread ends.
 constexpr size_t SMALL_Block = 1024;
 constexpr int SMALL_Keep = 256;
 struct TSpareBlocks
 {
     void *blk[SMALL_Keep];
-    int count = 0;
-    ~TSpareBlocks()
-    {
-        while (count > 0)
-            ::operator delete(blk[--count]);
-    }
+    int count;
 };
 thread_local TSpareBlocks tl_Spare;
+struct TSpareGuard
+{
+    bool armed = false;
+    ~TSpareGuard()
+    {
+        while (tl_Spare.count > 0)
+            ::operator delete(tl_Spare.blk[--tl_Spare.count]);
+    }
+};
+thread_local TSpareGuard tl_SpareGuard;
 
 // Makes an arena; copies nbytes from src into it when src is given. *data is where the bytes are.
 TArena *new_Arena(const char *src, size_t nbytes, const char **data)
@@ -78,7 +109,8 @@ TArena *new_Arena(const char *src, size_t nbytes, const char **data)
     if (size <= SMALL_Block) {
         size = SMALL_Block;
         room = size - ARENA_Head - copy;
-        blk = static_cast<char *>(tl_Spare.count ? tl_Spare.blk[--tl_Spare.count] : ::operator new(size));
+        TSpareBlocks &spare = tl_Spare;
+        blk = static_cast<char *>(spare.count ? spare.blk[--spare.count] : ::operator new(size));
     } else {
         blk = static_cast<char *>(::operator new(size));
     }
@@ -103,9 +135,12 @@ void free_Arena(TArena *a)
     }
     const bool small = a->small;
     a->~TArena();
-    if (small && tl_Spare.count < SMALL_Keep)
-        tl_Spare.blk[tl_Spare.count++] = a;
-    else
+    TSpareBlocks &spare = tl_Spare;
+    if (small && spare.count < SMALL_Keep) {
+        if (spare.count == 0)
+            tl_SpareGuard.armed = true; // registers the guard's clean-up for this thread
+        spare.blk[spare.count++] = a;
+    } else
         ::operator delete(static_cast<void *>(a));
 }
 
@@ -149,89 +184,214 @@ private:
     TArena *m_Prev;
 };
 
-// Decodes straight from the frame: no value bytes are copied, a String looks at its bytes in
-// place until it is read.
-class TSerDecoder
+// Checks the TLV at p (value length len, known to fit) and everything inside it, without
+// making anything: a frame either decodes whole or is dropped. A Sequence's items are the
+// TLVs that fit one after another; bytes after the last one are ignored.
+bool check_Tlv(const char *p, quint32 len, int depth)
 {
-public:
-    bool bad = false;
-
-    // p points at a TLV whose value length len is known to fit in the buffer.
-    std::unique_ptr<TTENRONETSERObject> decode(const char *p, quint32 len, int depth)
-    {
+    switch (quint8(p[0])) {
+    case SER_TAG_BOOLEAN: return len >= 1;
+    // A short Integer would read bytes that belong to the next value.
+    case SER_TAG_INTEGER: return len >= 4;
+    case SER_TAG_SEQUENCE: {
+        if (depth >= TTENRONETSERCodeUtils::MAX_SerDepth)
+            return false;
         const char *val = p + 5;
-        switch (quint8(p[0])) {
-        case SER_TAG_NULL: return std::make_unique<TTENRONETSERNullObject>();
-        case SER_TAG_BOOLEAN:
-            if (len < 1) {
-                bad = true;
-                return nullptr;
+        for (quint32 pos = 0; len - pos >= 5;) {
+            const char *kid = val + pos;
+            const quint32 c = read_Len(kid + 1);
+            if (c > len - pos - 5)
+                break;
+            // The leaves are checked here: only a Sequence costs a call.
+            switch (quint8(kid[0])) {
+            case SER_TAG_BOOLEAN:
+                if (c < 1)
+                    return false;
+                break;
+            case SER_TAG_INTEGER:
+                if (c < 4)
+                    return false;
+                break;
+            case SER_TAG_SEQUENCE:
+                if (!check_Tlv(kid, c, depth + 1))
+                    return false;
+                break;
+            default: break;
             }
-            return std::make_unique<TTENRONETSERBooleanObject>(val[0] != 0);
-        case SER_TAG_INTEGER:
-            // A short Integer would read bytes that belong to the next value.
-            if (len < 4) {
-                bad = true;
-                return nullptr;
-            }
-            return std::make_unique<TTENRONETSERIntegerObject>(qFromBigEndian<qint32>(val));
-        case SER_TAG_STRING: return TTENRONETSERStringObject::crt_FromView(val, qsizetype(len));
-        case SER_TAG_SEQUENCE: return decode_Seq(val, len, depth);
-        default: return nullptr;
+            pos += 5 + c;
+        }
+        return true;
+    }
+    default: return true; // Null, String, and an unknown tag (kept as an empty slot)
+    }
+}
+
+template <class T, class... Args> [[gnu::always_inline]] inline T *TArena::place(TArena *a, Args &&...args)
+{
+    char *p = arena_Take(a, HEAD_Slot + round8(sizeof(T)));
+    *reinterpret_cast<TArena **>(p) = a;
+    return ::new (p + HEAD_Slot) T(std::forward<Args>(args)...);
+}
+
+TTENRONETSERObject *TArena::make_Value(TArena *a, const char *p, quint32 len, ptrdiff_t shift)
+{
+    const char *val = p + 5;
+    switch (quint8(p[0])) {
+    case SER_TAG_NULL: return place<TTENRONETSERNullObject>(a);
+    case SER_TAG_BOOLEAN: return place<TTENRONETSERBooleanObject>(a, val[0] != 0);
+    case SER_TAG_INTEGER: return place<TTENRONETSERIntegerObject>(a, qFromBigEndian<qint32>(val));
+    case SER_TAG_STRING: {
+        auto *s = place<TTENRONETSERStringObject>(a);
+        s->m_View = val + shift;
+        s->m_ViewLen = len;
+        s->is_pdata = true;
+        return s;
+    }
+    case SER_TAG_SEQUENCE: {
+        auto *q = place<TTENRONETSERSequenceObject>(a);
+        if (len >= 5) {
+            q->the_value.m_Lazy = p + shift;
+            q->the_value.m_Arena = a;
+        }
+        return q;
+    }
+    default: return nullptr;
+    }
+}
+
+void TArena::unfold(TArena *a, const char *tlv, TSerItems::TVec &items)
+{
+    const quint32 n = read_Len(tlv + 1);
+    const char *val = tlv + 5;
+    // A short list is made in one walk; a longer one is counted on so that its storage is
+    // taken once.
+    constexpr size_t FEW = 16;
+    TTENRONETSERObject *few[FEW];
+    size_t k = 0, total = 0;
+    quint32 pos = 0, rest = 0; // rest: where the items after the first few start
+    qsizetype made = 0;
+    for (; n - pos >= 5; ++total) {
+        const quint32 c = read_Len(val + pos + 1);
+        if (c > n - pos - 5)
+            break;
+        pos += 5 + c;
+        if (k < FEW) {
+            few[k] = make_Value(a, val + rest, c);
+            made += few[k] != nullptr;
+            ++k;
+            rest = pos;
         }
     }
-
-private:
-    std::unique_ptr<TTENRONETSERObject> decode_Seq(const char *val, quint32 n, int depth)
     {
-        if (depth >= TTENRONETSERCodeUtils::MAX_SerDepth) {
-            bad = true;
-            return nullptr;
-        }
-        auto seq = std::make_unique<TTENRONETSERSequenceObject>();
-        if (n < 5)
-            return seq;
-        // Count the children that fit first: long record lists then grow their list once.
-        size_t kids = 0;
-        for (quint32 pos = 0; n - pos >= 5;) {
-            const quint32 c = read_Len(val + pos + 1);
-            if (c > n - pos - 5)
-                break;
-            ++kids;
-            pos += 5 + c;
-            if (pos >= n)
-                break;
-        }
-        seq->the_value.resize(kids);
-        quint32 pos = 0;
-        for (auto &slot : seq->the_value) {
-            const quint32 c = read_Len(val + pos + 1);
-            slot = decode(val + pos, c, depth + 1);
-            if (bad)
-                return nullptr;
-            pos += 5 + c;
-        }
-        return seq;
+        const TArenaScope scope(a);
+        items.reserve(total);
     }
-};
+    for (size_t i = 0; i < k; ++i)
+        items.emplace_back(few[i]);
+    pos = rest;
+    for (size_t i = k; i < total; ++i) {
+        const quint32 c = read_Len(val + pos + 1);
+        TTENRONETSERObject *v = make_Value(a, val + pos, c);
+        items.emplace_back(v);
+        made += v != nullptr;
+        pos += 5 + c;
+    }
+    a->refs += made;
+}
 
-// Decodes the TLV at p (btslength bytes, in the arena or in its shared frame) inside arena a.
-std::unique_ptr<TTENRONETSERObject> decode_In(TArena *a, const char *p, qsizetype btslength)
+bool TArena::find_Top(const char *tlv, TTop &top)
+{
+    if (quint8(tlv[0]) != SER_TAG_SEQUENCE)
+        return false;
+    const quint32 n = read_Len(tlv + 1);
+    const char *val = tlv + 5;
+    // More than four items are ignored.
+    int kids = 0;
+    for (quint32 pos = 0; kids < 4 && n - pos >= 5; ++kids) {
+        const quint32 c = read_Len(val + pos + 1);
+        if (c > n - pos - 5)
+            break;
+        top.at[kids] = val + pos;
+        top.len[kids] = c;
+        pos += 5 + c;
+    }
+    // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
+    return kids == 4 && quint8(top.at[0][0]) == SER_TAG_INTEGER && quint8(top.at[1][0]) == SER_TAG_SEQUENCE;
+}
+
+void TArena::take_Top(TArena *a, const TTop &top, TTENRONETSERMessage &msg, ptrdiff_t shift)
+{
+    TTENRONETSERObject *v[4];
+    qsizetype made = 0;
+    for (int i = 0; i < 4; ++i) {
+        v[i] = make_Value(a, top.at[i], top.len[i], shift);
+        made += v[i] != nullptr;
+    }
+    a->refs += made;
+    msg.MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(v[0]));
+    msg.MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(v[1]));
+    msg.MSG_Body.reset(v[2]);
+    msg.MSG_Body_ATTTCH.reset(v[3]);
+}
+
+bool TArena::peek_FirstInt(const TSerItems &items, int &out)
+{
+    const char *tlv = items.m_Lazy;
+    if (!tlv)
+        return false;
+    const quint32 n = read_Len(tlv + 1);
+    const char *val = tlv + 5;
+    out = -1;
+    if (n >= 5 && read_Len(val + 1) <= n - 5 && quint8(val[0]) == SER_TAG_INTEGER)
+        out = qFromBigEndian<qint32>(val + 5);
+    return true;
+}
+
+// Checks the whole TLV at the start of btslength bytes at p.
+bool check_Whole(const char *p, qsizetype btslength)
 {
     if (btslength < 5)
-        return nullptr;
+        return false;
     const quint32 len = read_Len(p + 1);
-    if (qint64(len) > qint64(btslength) - 5)
-        return nullptr;
-    const TArenaScope scope(a);
-    TSerDecoder dec;
-    auto v = dec.decode(p, len, 0);
-    return dec.bad ? nullptr : std::move(v);
+    return qint64(len) <= qint64(btslength) - 5 && check_Tlv(p, len, 0);
+}
+
+// A frame's bytes (4-byte length, then the top TLV) that make a message: checked in place,
+// before anything is copied or made; top tells where its parts are.
+bool check_Frame(const char *p, qsizetype n, TArena::TTop &top)
+{
+    if (!p || n < 9)
+        return false;
+    const quint32 len = read_Len(p);
+    if (len < 5 || qint64(len) > qint64(n) - 4)
+        return false;
+    // The top's own length first: its items are looked for inside it.
+    const char *tlv = p + 4;
+    const quint32 inner = read_Len(tlv + 1);
+    if (qint64(inner) > qint64(len) - 5)
+        return false;
+    return TArena::find_Top(tlv, top) && check_Tlv(tlv, inner, 0);
 }
 
 } // namespace serobj
 
 // ---- values ----------------------------------------------------------------------------
+
+void TSerItems::unfold() const
+{
+    serobj::TArena::unfold(m_Arena, m_Lazy, m_Items);
+    m_Lazy = nullptr;
+}
+
+void TTENRONETSERObject::throw_Kind()
+{
+    throw ENetValueKind();
+}
+
+void TTENRONETSERSequenceObject::throw_Range()
+{
+    throw ENetArgOutOfRange();
+}
 
 void *TTENRONETSERObject::operator new(size_t size)
 {
@@ -283,20 +443,6 @@ qint32 TTENRONETSERObject::readByteLength(const char *src)
     return qFromBigEndian<qint32>(src);
 }
 
-qint32 TTENRONETSERObject::to_Int() const
-{
-    if (get_Type() != SER_TAG_INTEGER)
-        throw ENetValueKind();
-    return static_cast<const TTENRONETSERIntegerObject *>(this)->get_Value();
-}
-
-bool TTENRONETSERObject::to_Bool() const
-{
-    if (get_Type() != SER_TAG_BOOLEAN)
-        throw ENetValueKind();
-    return static_cast<const TTENRONETSERBooleanObject *>(this)->get_Value();
-}
-
 QString TTENRONETSERObject::to_Str() const
 {
     if (get_Type() != SER_TAG_STRING)
@@ -309,13 +455,6 @@ QByteArray TTENRONETSERObject::to_Bytes() const
     if (get_Type() != SER_TAG_STRING)
         throw ENetValueKind();
     return static_cast<const TTENRONETSERStringObject *>(this)->get_Bytes();
-}
-
-const TTENRONETSERSequenceObject &TTENRONETSERObject::to_Seq() const
-{
-    if (get_Type() != SER_TAG_SEQUENCE)
-        throw ENetValueKind();
-    return *static_cast<const TTENRONETSERSequenceObject *>(this);
 }
 
 char *TTENRONETSERBooleanObject::write_Encoded(char *p) const
@@ -339,7 +478,8 @@ struct TTENRONETSERStringObject::TOwned
     bool has_bytes = false; // bytes is current
 };
 
-TTENRONETSERStringObject::TTENRONETSERStringObject(const QString &text) : m_Own(new TOwned{text, {}, false})
+TTENRONETSERStringObject::TTENRONETSERStringObject(const QString &text)
+    : TTENRONETSERObject(SER_TAG_STRING), m_Own(new TOwned{text, {}, false})
 {
 }
 
@@ -353,7 +493,7 @@ std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromByte
     auto s = std::make_unique<TTENRONETSERStringObject>();
     s->m_Own = new TOwned{QString(), std::move(pdbytes), true};
     s->m_View = s->m_Own->bytes.constData();
-    s->m_ViewLen = s->m_Own->bytes.size();
+    s->m_ViewLen = quint32(s->m_Own->bytes.size());
     s->is_pdata = true;
     return s;
 }
@@ -362,7 +502,7 @@ std::unique_ptr<TTENRONETSERStringObject> TTENRONETSERStringObject::crt_FromView
 {
     auto s = std::make_unique<TTENRONETSERStringObject>();
     s->m_View = bytes;
-    s->m_ViewLen = length;
+    s->m_ViewLen = quint32(length);
     s->is_pdata = true;
     return s;
 }
@@ -391,7 +531,7 @@ void TTENRONETSERStringObject::set_Owned(const TTENRONETSERStringObject &other)
     if (other.m_View) {
         m_Own = new TOwned{QString(), other.get_Bytes(), true};
         m_View = m_Own->bytes.constData();
-        m_ViewLen = m_Own->bytes.size();
+        m_ViewLen = quint32(m_Own->bytes.size());
     } else if (other.m_Own) {
         m_Own = new TOwned(*other.m_Own);
     }
@@ -461,16 +601,6 @@ char *TTENRONETSERSequenceObject::write_Encoded(char *p) const
     return q;
 }
 
-const TTENRONETSERObject &TTENRONETSERSequenceObject::item(int i) const
-{
-    if (i < 0 || size_t(i) >= the_value.size())
-        throw ENetArgOutOfRange();
-    const TTENRONETSERObject *v = the_value[size_t(i)].get();
-    if (!v)
-        throw ENetValueKind();
-    return *v;
-}
-
 // ---- message ---------------------------------------------------------------------------
 
 TTENRONETSERMessage::TTENRONETSERMessage(const char *netBytes, qsizetype btslength)
@@ -495,29 +625,27 @@ TTENRONETSERMessage::TTENRONETSERMessage(const QByteArray &buf, qsizetype offset
 
 bool TTENRONETSERMessage::parse_Frame(const char *p, qsizetype n, const QByteArray *owner)
 {
-    if (!p || n < 9)
+    serobj::TArena::TTop top;
+    if (!serobj::check_Frame(p, n, top))
         return false;
     const quint32 len = serobj::read_Len(p);
-    if (len < 5 || qint64(len) > qint64(n) - 4)
-        return false;
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(owner ? nullptr : p + 4, len, &tlv);
     if (owner) {
         a->frame = *owner;
         tlv = p + 4;
     }
-    std::unique_ptr<TTENRONETSERObject> top = serobj::decode_In(a, tlv, qsizetype(len));
+    serobj::TArena::take_Top(a, top, *this, tlv - (p + 4));
     serobj::release_Arena(a);
-    return take_Top(std::move(top));
+    return true;
 }
 
 std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const char *p, qsizetype n)
 {
-    if (!p || n < 9)
+    serobj::TArena::TTop top;
+    if (!serobj::check_Frame(p, n, top))
         return std::make_unique<TTENRONETSERMessage>();
     const quint32 len = serobj::read_Len(p);
-    if (len < 5 || qint64(len) > qint64(n) - 4)
-        return std::make_unique<TTENRONETSERMessage>();
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(p + 4, len, &tlv);
     std::unique_ptr<TTENRONETSERMessage> msg;
@@ -525,27 +653,10 @@ std::unique_ptr<TTENRONETSERMessage> TTENRONETSERMessage::crt_FromFrame(const ch
         const serobj::TArenaScope scope(a);
         msg = std::make_unique<TTENRONETSERMessage>();
     }
-    if (msg->take_Top(serobj::decode_In(a, tlv, qsizetype(len))))
-        msg->MSG_STATUS = MSG_ST_PARSED;
+    serobj::TArena::take_Top(a, top, *msg, tlv - (p + 4));
+    msg->MSG_STATUS = MSG_ST_PARSED;
     serobj::release_Arena(a);
     return msg;
-}
-
-bool TTENRONETSERMessage::take_Top(std::unique_ptr<TTENRONETSERObject> top)
-{
-    if (!top || top->get_Type() != SER_TAG_SEQUENCE)
-        return false;
-    auto &items = static_cast<TTENRONETSERSequenceObject &>(*top).the_value;
-    if (items.size() < 4)
-        return false;
-    // The dispatcher reads the kind as an Integer and the head as a Sequence: check them here.
-    if (!items[0] || items[0]->get_Type() != SER_TAG_INTEGER || !items[1] || items[1]->get_Type() != SER_TAG_SEQUENCE)
-        return false;
-    MSG_Type.reset(static_cast<TTENRONETSERIntegerObject *>(items[0].release()));
-    MSG_Head.reset(static_cast<TTENRONETSERSequenceObject *>(items[1].release()));
-    MSG_Body = std::move(items[2]);
-    MSG_Body_ATTTCH = std::move(items[3]);
-    return true;
 }
 
 QByteArray TTENRONETSERMessage::create_NETMessage() const
@@ -574,7 +685,12 @@ QByteArray TTENRONETSERMessage::create_NETMessage(int &msglength) const
 
 int TTENRONETSERMessage::get_Head_Operation() const
 {
-    if (!MSG_Head || MSG_Head->the_value.empty())
+    if (!MSG_Head)
+        return -1;
+    // Read in the frame: a head read for its id alone is never made.
+    if (int op; serobj::TArena::peek_FirstInt(MSG_Head->the_value, op))
+        return op;
+    if (MSG_Head->the_value.empty())
         return -1;
     const TTENRONETSERObject *v = MSG_Head->the_value.front().get();
     if (!v || v->get_Type() != SER_TAG_INTEGER)
@@ -625,15 +741,15 @@ QByteArray TTENRONETSERCodeUtils::transStringToBytes(const QString &text)
 
 std::unique_ptr<TTENRONETSERObject> TTENRONETSERCodeUtils::decodeSEROBJ(const char *objbyte, qsizetype btslength)
 {
-    if (!objbyte || btslength < 5)
+    if (!objbyte || !serobj::check_Whole(objbyte, btslength))
         return nullptr;
     const quint32 len = serobj::read_Len(objbyte + 1);
-    if (qint64(len) > qint64(btslength) - 5)
-        return nullptr;
     // The caller's bytes may go before the values: the arena keeps a copy of the TLV.
     const char *tlv = nullptr;
     serobj::TArena *a = serobj::new_Arena(objbyte, size_t(len) + 5, &tlv);
-    auto v = serobj::decode_In(a, tlv, qsizetype(len) + 5);
+    TTENRONETSERObject *v = serobj::TArena::make_Value(a, objbyte, len, tlv - objbyte);
+    if (v)
+        ++a->refs;
     serobj::release_Arena(a);
-    return v;
+    return std::unique_ptr<TTENRONETSERObject>(v);
 }

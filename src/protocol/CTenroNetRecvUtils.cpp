@@ -16,6 +16,9 @@ namespace netrecv {
 constexpr qsizetype KEEP_BufCapacity = 1024 * 1024;
 // A frame this long that fills the buffer is handed to its message as it is: no copy.
 constexpr qsizetype SHARE_FrameMin = 64 * 1024;
+// A long frame's buffer up to this size waits for the next long frame; a larger one (frames
+// near the longest there can be) is given back at once.
+constexpr qsizetype SPARE_Max = 8 * 1024 * 1024;
 } // namespace netrecv
 
 TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner)
@@ -47,9 +50,7 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
             // Room for the whole announced frame at once: it then arrives without a copy on the
             // way. Pages not yet written cost no memory, and the length is capped.
             const quint32 len = btlength - used >= 4 ? qFromBigEndian<quint32>(rcbyte + used) : 0;
-            const qsizetype whole = qMax(qsizetype(len) + 4, btlength - used);
-            if (whole > S_MsgBytes.capacity())
-                S_MsgBytes.reserve(whole);
+            reserve_Buf(qMax(qsizetype(len) + 4, btlength - used));
             S_MsgBytes.append(rcbyte + used, btlength - used);
         }
     }
@@ -71,8 +72,11 @@ void TTenroNetRecvUtils::split_NetFrames()
     m_Head += used;
     if (m_Head == S_MsgBytes.size()) {
         // The buffer is kept for the next frames unless a long frame grew it or a message
-        // shares it.
-        if (S_MsgBytes.capacity() > netrecv::KEEP_BufCapacity || !S_MsgBytes.isDetached())
+        // shares it; a long one waits as the spare for the next long frame.
+        const qsizetype cap = S_MsgBytes.capacity();
+        if (cap > netrecv::KEEP_BufCapacity && cap <= netrecv::SPARE_Max)
+            m_Spare = std::exchange(S_MsgBytes, QByteArray());
+        else if (cap > netrecv::KEEP_BufCapacity || !S_MsgBytes.isDetached())
             S_MsgBytes = QByteArray();
         else
             S_MsgBytes.resize(0);
@@ -85,9 +89,24 @@ void TTenroNetRecvUtils::split_NetFrames()
     }
     if (get_HeldBytes() >= 4) {
         const quint32 len = qFromBigEndian<quint32>(S_MsgBytes.constData());
-        if (qsizetype(len) + 4 > S_MsgBytes.capacity() && len <= MAX_NetFrameLen)
-            S_MsgBytes.reserve(qsizetype(len) + 4);
+        if (len <= MAX_NetFrameLen)
+            reserve_Buf(qsizetype(len) + 4);
     }
+}
+
+void TTenroNetRecvUtils::reserve_Buf(qsizetype whole)
+{
+    if (whole <= S_MsgBytes.capacity())
+        return;
+    if (m_Spare.isDetached() && m_Spare.capacity() >= whole) {
+        // The spare's message is gone: its pages are already there.
+        m_Spare.resize(0);
+        m_Spare.append(S_MsgBytes.constData() + m_Head, get_HeldBytes());
+        S_MsgBytes = std::exchange(m_Spare, QByteArray());
+        m_Head = 0;
+        return;
+    }
+    S_MsgBytes.reserve(whole);
 }
 
 // Parses every whole frame at p; returns the bytes consumed.
@@ -181,6 +200,8 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
     Is_OpeMsgIng = false;
     if (std::exchange(m_BigFrameHandled, false))
         give_BackHeap();
+    else
+        m_Spare = QByteArray(); // no long frame this time: the spare's memory goes back
 }
 
 void TTenroNetRecvUtils::give_BackHeap()
@@ -196,6 +217,7 @@ void TTenroNetRecvUtils::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     S_MsgBytes = QByteArray();
+    m_Spare = QByteArray();
     m_Head = 0;
     Is_OpeMsgIng = false;
     m_Broken = false;

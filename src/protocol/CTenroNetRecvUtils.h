@@ -61,4 +61,8 @@ private:
     static constexpr qsizetype BIG_FrameLen = 1024 * 1024;
     bool m_BigFrameHandled = false;
     static void give_BackHeap();
+    // A buffer that grew past the size kept, held while long frames follow one another: the next
+    // long frame reuses it (once its message is gone) instead of touching fresh pages.
+    QByteArray m_Spare;
+    void reserve_Buf(qsizetype whole);
 };

@@ -32,6 +32,18 @@ class TWrongKindBean : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &m) override { return m.get_Bd().to_Int(); }
 };
+// A class with more state than the small blocks message classes reuse.
+class TLargeBean : public TTENRONETTransActionBean
+{
+public:
+    char m_Scratch[200] = {};
+    int do_ReceiveTrs(const TTENRONETSERMessage &m) override
+    {
+        m_Scratch[199] = 'L';
+        g_Log << QStringLiteral("%1 %2").arg(QLatin1Char(m_Scratch[199])).arg(m.get_Head_Operation());
+        return 0;
+    }
+};
 
 class Dispatcher : public ::testing::Test
 {
@@ -86,6 +98,20 @@ TEST_F(Dispatcher, RoutesByRangeAndKind)
     EXPECT_FALSE(R::reg_RecTrs<TRecBean<'G'>>(1, 50001));
     EXPECT_FALSE(R::reg_SendTrs<TRecBean<'G'>>(60001));
     EXPECT_FALSE(R::get_RecTrsBean_WZQ(1, 50001));
+}
+
+TEST_F(Dispatcher, RowsRegisteredAnywhereInTheirRange)
+{
+    // Ids below and far above those registered first, a negative id, a class of any size.
+    using R = TTENRONETTransActionRoot;
+    R::reg_RecTrs<TRecBean<'E'>>(1, 17);
+    R::reg_RecTrs<TRecBean<'F'>>(1, 19999);
+    R::reg_RecTrs<TRecBean<'N'>>(1, -7);
+    R::reg_RecTrs<TLargeBean>(1, 9107);
+    R::reg_RecTrs<TRecBean<'X'>>(1, 9107); // a second row for the same key is ignored
+    for (int id : {17, 18, 19999, -7, -8, 9107, 9107, 9101})
+        dispatch(1, id);
+    EXPECT_EQ(g_Log, (QStringList{"E 1/17", "F 1/19999", "N 1/-7", "L 9107", "L 9107", "A 1/9101"}));
 }
 
 TEST_F(Dispatcher, ErrorResultsReachTheErrorDisplay)

@@ -156,3 +156,99 @@ TEST(SerArena, LongFrameStaysWholeWhileMoreBytesArrive)
     QCoreApplication::processEvents();
     EXPECT_EQ(w.m_Dispatched.size(), 6);
 }
+
+// A received list is made only when first touched: taken whole, encoded or moved before that,
+// it must behave as a list that was read.
+TEST(SerArena, UnreadListsBehaveAsReadOnes)
+{
+    const QByteArray f = chat_Frame(11);
+    auto read = TTENRONETSERMessage::crt_FromFrame(f.constData(), f.size());
+    auto unread = TTENRONETSERMessage::crt_FromFrame(f.constData(), f.size());
+    ASSERT_EQ(unread->MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
+    expect_Chat(read->get_BdSeq());
+    EXPECT_EQ(unread->create_NETMessage(), f);
+    EXPECT_EQ(unread->MSG_Body->get_Encoded(), read->MSG_Body->get_Encoded());
+
+    // The items of an unread list moved into a list of its own, and an inner list not yet read
+    // taken out, both outliving their message.
+    auto other = TTENRONETSERMessage::crt_FromFrame(f.constData(), f.size());
+    auto &items = const_cast<TTENRONETSERSequenceObject &>(other->get_BdSeq()).the_value;
+    std::unique_ptr<TTENRONETSERObject> inner = std::move(items[2]);
+    auto moved = std::make_unique<TTENRONETSERSequenceObject>();
+    moved->the_value = std::move(const_cast<TTENRONETSERSequenceObject &>(unread->get_BdSeq()).the_value);
+    unread.reset();
+    other.reset();
+    expect_Chat(*moved);
+    EXPECT_EQ(inner->to_Seq().get_Str(0), "inner");
+    EXPECT_TRUE(inner->to_Seq().get_Bool(1));
+}
+
+// Long frames one after another reuse the receive buffer once their message is gone; one whose
+// value a handler keeps stays whole while the next ones arrive.
+TEST(SerArena, LongFramesInARowStayWhole)
+{
+    auto payload = [](int seed) {
+        QByteArray b = pattern(2 * 1024 * 1024);
+        for (qsizetype i = 0; i < b.size(); i += 4096)
+            b[i] = char(seed);
+        return b;
+    };
+    TFakeNetWnd w;
+    w.m_Dispatch = false;
+    std::unique_ptr<TTENRONETSERObject> kept;
+    QList<QByteArray> read;
+    w.m_BeforeDispatch = [&](TTENRONETSERMessage &m) {
+        read << m.get_BdSeq().get_Bytes(1);
+        if (!kept)
+            kept = std::move(m.MSG_Body);
+    };
+    for (int seed : {1, 2, 3}) {
+        const QByteArray frame =
+            ser_Message(1, 183, ser_Seq(ser_Int(seed), ser_Bytes(payload(seed))))->create_NETMessage();
+        for (qsizetype pos = 0; pos < frame.size(); pos += 65536)
+            ASSERT_TRUE(w.NetTrans_Util.trs_NetReceive(frame.mid(pos, 65536)));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(read.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(read[i] == payload(i + 1)) << i;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->to_Seq().get_Int(0), 1);
+    EXPECT_TRUE(kept->to_Seq().get_Bytes(1) == payload(1));
+}
+
+// The message id is read from a head still in its frame: it must agree with the head once made.
+TEST(SerArena, MessageIdFromAHeadNotYetMade)
+{
+    auto frame = [](std::unique_ptr<TTENRONETSERSequenceObject> head) {
+        TTENRONETSERMessage m;
+        m.MSG_Type = std::make_unique<TTENRONETSERIntegerObject>(1);
+        m.MSG_Head = std::move(head);
+        m.MSG_Body = ser_Null();
+        m.MSG_Body_ATTTCH = ser_Null();
+        return m.create_NETMessage();
+    };
+    // Frame, head, kind: 4 + 5 + 9 bytes, then the head's own 5: its first item's tag is at 23.
+    QByteArray unknownFirst = frame(ser_Seq(ser_Int(5), ser_Int(6)));
+    unknownFirst[23] = char(0x07);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int id;
+    } cases[] = {
+        {"integer", frame(ser_Seq(ser_Int(701), ser_Str("x"))), 701},
+        {"negative", frame(ser_Seq(ser_Int(-1))), -1},
+        {"empty", frame(ser_Seq()), -1},
+        {"text first", frame(ser_Seq(ser_Str("701"))), -1},
+        {"list first", frame(ser_Seq(ser_Seq(ser_Int(701)))), -1},
+        {"unknown tag first", unknownFirst, -1},
+    };
+    for (const auto &c : cases) {
+        auto m = TTENRONETSERMessage::crt_FromFrame(c.bytes.constData(), c.bytes.size());
+        ASSERT_EQ(m->MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED) << c.name;
+        EXPECT_EQ(m->get_Head_Operation(), c.id) << c.name;
+        (void)m->MSG_Head->count(); // the head made
+        EXPECT_EQ(m->get_Head_Operation(), c.id) << c.name;
+    }
+}
