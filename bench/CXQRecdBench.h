@@ -29,8 +29,7 @@ public:
 
 // The replay room's main window with nothing behind it; Host is the game's host interface, whose
 // own study-window calls the benchmark adds.
-template<class Host>
-class TXQRecdBenchHost : public Host, public IVoiceEnv
+template <class Host> class TXQRecdBenchHost : public Host, public IVoiceEnv
 {
 public:
     void post_CloseRoom(int32_t) override { }
