@@ -76,6 +76,66 @@ QString ntgpaNote(const KZUsGrp_GUser *u)
                                  QStringLiteral(" 『  ") + u->guser_name + QStringLiteral(" 』 "));
 }
 
+// Two member lists with arrows between them: the club's side and the picks.
+struct TTransfer
+{
+    QTreeWidget **from;
+    QTreeWidget **to;
+    QPushButton **right;
+    QPushButton **left;
+};
+
+QHBoxLayout *mkTransfer(QWidget *pg, const QString &fromCap, const QString &toCap, const TTransfer &t)
+{
+    auto *h = new QHBoxLayout;
+    auto *lv = new QVBoxLayout;
+    lv->addWidget(new QLabel(fromCap, pg));
+    *t.from = mkList(pg, {QString()});
+    lv->addWidget(*t.from);
+    h->addLayout(lv, 1);
+    auto *mv = new QVBoxLayout;
+    *t.right = new QPushButton(QStringLiteral(">"), pg);
+    *t.left = new QPushButton(QStringLiteral("<"), pg);
+    mv->addStretch(1);
+    mv->addWidget(*t.right);
+    mv->addWidget(*t.left);
+    mv->addStretch(1);
+    h->addLayout(mv);
+    auto *rv = new QVBoxLayout;
+    rv->addWidget(new QLabel(toCap, pg));
+    *t.to = mkList(pg, {QString()});
+    rv->addWidget(*t.to);
+    h->addLayout(rv, 1);
+    return h;
+}
+
+// A double click moves a row as the arrow does.
+template <class F, class G> void wireTransfer(QObject *ctx, const TTransfer &t, F toRight, G toLeft)
+{
+    QObject::connect(*t.from, &QTreeWidget::itemDoubleClicked, ctx, toRight);
+    QObject::connect(*t.to, &QTreeWidget::itemDoubleClicked, ctx, toLeft);
+    QObject::connect(*t.right, &QPushButton::clicked, ctx, toRight);
+    QObject::connect(*t.left, &QPushButton::clicked, ctx, toLeft);
+}
+
+// Makes the row of id current (or clears the current row) without the list's signals.
+void setCurrentQuietly(QTreeWidget *l, const QString &id)
+{
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = l->topLevelItem(i);
+        if (it->data(0, TDlgQXGrpJnCnt::ROLE_ID).toString() == id && l->currentItem() != it) {
+            const QSignalBlocker b(l);
+            l->setCurrentItem(it);
+        }
+    }
+}
+
+void clearCurrentQuietly(QTreeWidget *l)
+{
+    const QSignalBlocker b(l);
+    l->setCurrentItem(nullptr);
+}
+
 void addCount(QTreeWidget *l, const QString &cap, const QList<int32_t> &counts)
 {
     auto *it = new QTreeWidgetItem(l);
@@ -139,26 +199,9 @@ QWidget *TDlgQXGrpJnCnt::buildScrPage()
     v->addWidget(LstVw_BchLst, 1);
     Lbl_BchScrRnge = mkNote(pg, QColor(0, 0, 255), false);
     v->addWidget(Lbl_BchScrRnge);
-    auto *h = new QHBoxLayout;
-    auto *lv = new QVBoxLayout;
-    lv->addWidget(new QLabel(cntTxt("USGP_CNT_BCHUSLST"), pg));
-    LstVw_BhScrCtUsLst = mkList(pg, {QString()});
-    lv->addWidget(LstVw_BhScrCtUsLst);
-    h->addLayout(lv, 1);
-    auto *mv = new QVBoxLayout;
-    SBtn_ScrCt_TsRgt = new QPushButton(QStringLiteral(">"), pg);
-    SBtn_ScrCt_TsLft = new QPushButton(QStringLiteral("<"), pg);
-    mv->addStretch(1);
-    mv->addWidget(SBtn_ScrCt_TsRgt);
-    mv->addWidget(SBtn_ScrCt_TsLft);
-    mv->addStretch(1);
-    h->addLayout(mv);
-    auto *rv = new QVBoxLayout;
-    rv->addWidget(new QLabel(listCap(SCR_MEMBERS), pg));
-    LstVw_BhScrCtUsApp = mkList(pg, {QString()});
-    rv->addWidget(LstVw_BhScrCtUsApp);
-    h->addLayout(rv, 1);
-    v->addLayout(h, 2);
+    v->addLayout(mkTransfer(pg, cntTxt("USGP_CNT_BCHUSLST"), listCap(SCR_MEMBERS),
+                            {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft}),
+                 2);
     Lbl_ScrApp_UsScr = mkNote(pg, QColor(0, 0, 255), true);
     Lbl_ScrApp_UsNote = mkNote(pg, QColor(128, 0, 0), true);
     Lbl_SctStNote = mkNote(pg, QColor(128, 0, 0), true);
@@ -186,10 +229,9 @@ QWidget *TDlgQXGrpJnCnt::buildScrPage()
             [this, idOf](QTreeWidgetItem *it) { sel_Member(idOf(it).toString()); });
     connect(LstVw_BhScrCtUsApp, &QTreeWidget::currentItemChanged, this,
             [this, idOf](QTreeWidgetItem *it) { sel_Entry(idOf(it).toString()); });
-    connect(LstVw_BhScrCtUsLst, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(LstVw_BhScrCtUsApp, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_ScrGp_ToOri(); });
-    connect(SBtn_ScrCt_TsRgt, &QPushButton::clicked, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(SBtn_ScrCt_TsLft, &QPushButton::clicked, this, [this] { doMvUs_ScrGp_ToOri(); });
+    wireTransfer(
+        this, {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft},
+        [this] { doMvUs_ScrGp_ToCt(); }, [this] { doMvUs_ScrGp_ToOri(); });
     connect(SBtn_JnUtScr, &QPushButton::clicked, this, [this] { doBtn_AppScrPtp(); });
     connect(SBtn_CancelScrCnt, &QPushButton::clicked, this, [this] { doBtn_CancelScrPtp(); });
     return pg;
@@ -297,26 +339,9 @@ QWidget *TDlgQXGrpJnCnt::buildVtbPage()
     Memo_VtbInfo->setAcceptRichText(false);
     top->addWidget(Memo_VtbInfo, 1);
     v->addLayout(top, 1);
-    auto *h = new QHBoxLayout;
-    auto *lv = new QVBoxLayout;
-    lv->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSLST"), pg));
-    LstVw_BhUsApp_UsLst = mkList(pg, {QString()});
-    lv->addWidget(LstVw_BhUsApp_UsLst);
-    h->addLayout(lv, 1);
-    auto *mv = new QVBoxLayout;
-    SBtn_BHUst_TsRgt = new QPushButton(QStringLiteral(">"), pg);
-    SBtn_BHUst_TsLft = new QPushButton(QStringLiteral("<"), pg);
-    mv->addStretch(1);
-    mv->addWidget(SBtn_BHUst_TsRgt);
-    mv->addWidget(SBtn_BHUst_TsLft);
-    mv->addStretch(1);
-    h->addLayout(mv);
-    auto *rv = new QVBoxLayout;
-    rv->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSCTLST"), pg));
-    LstVw_BhUsApp_UsCnt = mkList(pg, {QString()});
-    rv->addWidget(LstVw_BhUsApp_UsCnt);
-    h->addLayout(rv, 1);
-    v->addLayout(h, 1);
+    v->addLayout(mkTransfer(pg, cntTxt("USGP_CNT_BHUSLST"), cntTxt("USGP_CNT_BHUSCTLST"),
+                            {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft}),
+                 1);
     Lbl_JSVtbApp_UsNote = mkNote(pg, QColor(128, 0, 0), true);
     Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
     Lbl_JSVtbApp_UsNote->show();
@@ -332,10 +357,9 @@ QWidget *TDlgQXGrpJnCnt::buildVtbPage()
             [this](QTreeWidgetItem *it) { sel_VtbMember(it ? it->data(0, ROLE_ID).toString() : QString()); });
     connect(LstVw_BhUsApp_UsCnt, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *it) { sel_VtbPlayer(it ? it->data(0, ROLE_ID).toString() : QString()); });
-    connect(LstVw_BhUsApp_UsLst, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
-    connect(LstVw_BhUsApp_UsCnt, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
-    connect(SBtn_BHUst_TsRgt, &QPushButton::clicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
-    connect(SBtn_BHUst_TsLft, &QPushButton::clicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
+    wireTransfer(
+        this, {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft},
+        [this] { doMvUs_UtCtGp_ToCt(); }, [this] { doMvUs_UtCtGp_ToOri(); });
     connect(SBtn_BhUstApp, &QPushButton::clicked, this, [this] { doBtn_AppUsVtp(); });
     return pg;
 }
@@ -491,6 +515,15 @@ void TDlgQXGrpJnCnt::addUser(QTreeWidget *l, const KZUsGrp_GUser *u)
         it->setForeground(0, QBrush(QColor(128, 128, 128)));
 }
 
+void TDlgQXGrpJnCnt::moveRow(QTreeWidget *from, QTreeWidget *to, QTreeWidgetItem *it, const KZUsGrp_GUser *m)
+{
+    const QSignalBlocker b1(from), b2(to);
+    delete it;
+    if (m)
+        addUser(to, m);
+    from->setCurrentItem(nullptr);
+}
+
 void TDlgQXGrpJnCnt::showUnit()
 {
     const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
@@ -544,17 +577,8 @@ void TDlgQXGrpJnCnt::sel_Member(const QString &usid)
     Lbl_ScrApp_UsScr->hide();
     SBtn_ScrCt_TsLft->setEnabled(false);
     SBtn_ScrCt_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhScrCtUsApp);
-        LstVw_BhScrCtUsApp->setCurrentItem(nullptr);
-    }
-    for (int i = 0; i < LstVw_BhScrCtUsLst->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = LstVw_BhScrCtUsLst->topLevelItem(i);
-        if (it->data(0, ROLE_ID).toString() == usid && LstVw_BhScrCtUsLst->currentItem() != it) {
-            const QSignalBlocker b(LstVw_BhScrCtUsLst);
-            LstVw_BhScrCtUsLst->setCurrentItem(it);
-        }
-    }
+    clearCurrentQuietly(LstVw_BhScrCtUsApp);
+    setCurrentQuietly(LstVw_BhScrCtUsLst, usid);
     TKZUserGroup *g = model();
     const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
     const KZUsGrp_GUnit *u = selUnit();
@@ -580,17 +604,8 @@ void TDlgQXGrpJnCnt::sel_Member(const QString &usid)
 void TDlgQXGrpJnCnt::sel_Entry(const QString &usid)
 {
     SBtn_ScrCt_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhScrCtUsLst);
-        LstVw_BhScrCtUsLst->setCurrentItem(nullptr);
-    }
-    for (int i = 0; i < LstVw_BhScrCtUsApp->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = LstVw_BhScrCtUsApp->topLevelItem(i);
-        if (it->data(0, ROLE_ID).toString() == usid && LstVw_BhScrCtUsApp->currentItem() != it) {
-            const QSignalBlocker b(LstVw_BhScrCtUsApp);
-            LstVw_BhScrCtUsApp->setCurrentItem(it);
-        }
-    }
+    clearCurrentQuietly(LstVw_BhScrCtUsLst);
+    setCurrentQuietly(LstVw_BhScrCtUsApp, usid);
     TKZUserGroup *g = model();
     SBtn_ScrCt_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
 }
@@ -610,10 +625,7 @@ void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToCt()
             Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
             Lbl_ScrApp_UsNote->show();
         } else {
-            const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
-            delete it;
-            addUser(LstVw_BhScrCtUsApp, m);
-            LstVw_BhScrCtUsLst->setCurrentItem(nullptr);
+            moveRow(LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, it, m);
         }
     }
     SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
@@ -625,11 +637,7 @@ void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToOri()
     QTreeWidgetItem *it = LstVw_BhScrCtUsApp->currentItem();
     const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsApp);
     if (it && LstVw_BhScrCtUsApp->isEnabled()) {
-        const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
-        delete it;
-        if (m)
-            addUser(LstVw_BhScrCtUsLst, m);
-        LstVw_BhScrCtUsApp->setCurrentItem(nullptr);
+        moveRow(LstVw_BhScrCtUsApp, LstVw_BhScrCtUsLst, it, m);
     }
     SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
 }
@@ -968,27 +976,13 @@ void TDlgQXGrpJnCnt::sel_VtbCnt(const QString &cntid)
         vtbNote("USGP_CNT_VTBNOTRTG");
 }
 
-void TDlgQXGrpJnCnt::vtbCurrent(QTreeWidget *l, const QString &usid)
-{
-    for (int i = 0; i < l->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = l->topLevelItem(i);
-        if (it->data(0, ROLE_ID).toString() == usid && l->currentItem() != it) {
-            const QSignalBlocker b(l);
-            l->setCurrentItem(it);
-        }
-    }
-}
-
 void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
 {
     Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
     SBtn_BHUst_TsLft->setEnabled(false);
     SBtn_BHUst_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhUsApp_UsCnt);
-        LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
-    }
-    vtbCurrent(LstVw_BhUsApp_UsLst, usid);
+    clearCurrentQuietly(LstVw_BhUsApp_UsCnt);
+    setCurrentQuietly(LstVw_BhUsApp_UsLst, usid);
     TKZUserGroup *g = model();
     const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
     const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
@@ -1005,11 +999,8 @@ void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
 void TDlgQXGrpJnCnt::sel_VtbPlayer(const QString &usid)
 {
     SBtn_BHUst_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhUsApp_UsLst);
-        LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
-    }
-    vtbCurrent(LstVw_BhUsApp_UsCnt, usid);
+    clearCurrentQuietly(LstVw_BhUsApp_UsLst);
+    setCurrentQuietly(LstVw_BhUsApp_UsCnt, usid);
     TKZUserGroup *g = model();
     SBtn_BHUst_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
 }
@@ -1027,10 +1018,7 @@ void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToCt()
         else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
             Lbl_JSVtbApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
         else {
-            const QSignalBlocker b1(LstVw_BhUsApp_UsLst), b2(LstVw_BhUsApp_UsCnt);
-            delete it;
-            addUser(LstVw_BhUsApp_UsCnt, m);
-            LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
+            moveRow(LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, it, m);
         }
     }
     SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
@@ -1042,11 +1030,7 @@ void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToOri()
     QTreeWidgetItem *it = LstVw_BhUsApp_UsCnt->currentItem();
     const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsCnt);
     if (it && LstVw_BhUsApp_UsCnt->isEnabled()) {
-        const QSignalBlocker b1(LstVw_BhUsApp_UsLst), b2(LstVw_BhUsApp_UsCnt);
-        delete it;
-        if (m)
-            addUser(LstVw_BhUsApp_UsLst, m);
-        LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
+        moveRow(LstVw_BhUsApp_UsCnt, LstVw_BhUsApp_UsLst, it, m);
     }
     SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
 }

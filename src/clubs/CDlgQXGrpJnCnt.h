@@ -121,7 +121,8 @@ private:
     QWidget *buildVtbPage();
     const TKZQXContestInfo *vtbCnt() const;
     void vtbNote(const char *key);
-    void vtbCurrent(QTreeWidget *l, const QString &usid);
+    // Moves the row it (member m) from one list to the other without their signals.
+    void moveRow(QTreeWidget *from, QTreeWidget *to, QTreeWidgetItem *it, const KZUsGrp_GUser *m);
     const TKZQXContestInfo *jsCnt() const;
     void listJSUnits();
     void updJSBtn();

@@ -146,6 +146,9 @@ private:
     int unitCount() const;
     void unitScoreState();
     void wireSelection();
+    // The arrow moves the selected row of from to to; the action button follows whether counted
+    // still holds rows.
+    void wireArrow(QPushButton *arrow, QTreeWidget *from, QTreeWidget *to, QPushButton *action, QTreeWidget *counted);
     void bhus_FillUnitMembers(int32_t unitid);
     void unitRow(const KZUsGrp_GUnit *u);
     QWidget *buildPage(int idx);
