@@ -603,43 +603,17 @@ void TDlgQXGrpJnCnt::sel_Member(const QString &usid)
 
 void TDlgQXGrpJnCnt::sel_Entry(const QString &usid)
 {
-    SBtn_ScrCt_TsRgt->setEnabled(false);
-    clearCurrentQuietly(LstVw_BhScrCtUsLst);
-    setCurrentQuietly(LstVw_BhScrCtUsApp, usid);
-    TKZUserGroup *g = model();
-    SBtn_ScrCt_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+    pick_Entry(scrPicks(), usid);
 }
 
 void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToCt()
 {
-    SBtn_ScrCt_TsRgt->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhScrCtUsLst->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsLst);
-    const KZUsGrp_GUnit *u = selUnit();
-    if (it && m && u && LstVw_BhScrCtUsLst->isEnabled()) {
-        if (!m->guser_acgrpct) {
-            Lbl_ScrApp_UsNote->setText(ntgpaNote(m));
-            Lbl_ScrApp_UsNote->show();
-        } else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u)) {
-            // A double click comes here without the selection's check: the range is tested again.
-            Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
-            Lbl_ScrApp_UsNote->show();
-        } else {
-            moveRow(LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, it, m);
-        }
-    }
-    SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
+    pick_ToRight(scrPicks(), selUnit());
 }
 
 void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToOri()
 {
-    SBtn_ScrCt_TsLft->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhScrCtUsApp->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsApp);
-    if (it && LstVw_BhScrCtUsApp->isEnabled()) {
-        moveRow(LstVw_BhScrCtUsApp, LstVw_BhScrCtUsLst, it, m);
-    }
-    SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
+    pick_ToLeft(scrPicks());
 }
 
 void TDlgQXGrpJnCnt::doBtn_AppScrPtp()
@@ -694,6 +668,68 @@ void TDlgQXGrpJnCnt::doBtn_CancelScrPtp()
     m_Host->dSnd_GrpCnt_CnlScrCt(g->group_id, u->gunit_id);
     setScrLists(false);
     SBtn_JnUtScr->setEnabled(false);
+}
+
+// ---- the two pick pages: members to the picks and back ----------------------------------------------------------
+
+TDlgQXGrpJnCnt::TPicks TDlgQXGrpJnCnt::scrPicks() const
+{
+    return {LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, SBtn_ScrCt_TsRgt, SBtn_ScrCt_TsLft,
+            SBtn_JnUtScr,       Lbl_ScrApp_UsNote,  SCR_MEMBERS,      false};
+}
+
+TDlgQXGrpJnCnt::TPicks TDlgQXGrpJnCnt::vtbPicks() const
+{
+    return {LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, SBtn_BHUst_TsRgt, SBtn_BHUst_TsLft,
+            SBtn_BhUstApp,       Lbl_JSVtbApp_UsNote, VTB_PLAYERS,      true};
+}
+
+void TDlgQXGrpJnCnt::pick_Entry(const TPicks &p, const QString &usid)
+{
+    p.right->setEnabled(false);
+    clearCurrentQuietly(p.from);
+    setCurrentQuietly(p.to, usid);
+    TKZUserGroup *g = model();
+    p.left->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+}
+
+void TDlgQXGrpJnCnt::pick_Note(const TPicks &p, const QString &text)
+{
+    p.note->setText(text);
+    p.note->show();
+}
+
+void TDlgQXGrpJnCnt::pick_ApplyState(const TPicks &p)
+{
+    const int n = p.to->topLevelItemCount();
+    p.apply->setEnabled(p.exact ? n == p.need : n >= p.need);
+}
+
+void TDlgQXGrpJnCnt::pick_ToRight(const TPicks &p, const KZUsGrp_GUnit *u)
+{
+    p.right->setEnabled(false);
+    QTreeWidgetItem *it = p.from->currentItem();
+    const KZUsGrp_GUser *m = selUser(p.from);
+    if (it && m && u && p.from->isEnabled()) {
+        if (!m->guser_acgrpct)
+            pick_Note(p, ntgpaNote(m));
+        else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
+            // A double click comes here without the selection's check: the range is tested again.
+            pick_Note(p, cntTxt("USGP_CNT_USCFTBHLV"));
+        else
+            moveRow(p.from, p.to, it, m);
+    }
+    pick_ApplyState(p);
+}
+
+void TDlgQXGrpJnCnt::pick_ToLeft(const TPicks &p)
+{
+    p.left->setEnabled(false);
+    QTreeWidgetItem *it = p.to->currentItem();
+    const KZUsGrp_GUser *m = selUser(p.to);
+    if (it && p.to->isEnabled())
+        moveRow(p.to, p.from, it, m);
+    pick_ApplyState(p);
 }
 
 // ---- replies ---------------------------------------------------------------------------------------------------------
@@ -998,41 +1034,18 @@ void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
 
 void TDlgQXGrpJnCnt::sel_VtbPlayer(const QString &usid)
 {
-    SBtn_BHUst_TsRgt->setEnabled(false);
-    clearCurrentQuietly(LstVw_BhUsApp_UsLst);
-    setCurrentQuietly(LstVw_BhUsApp_UsCnt, usid);
-    TKZUserGroup *g = model();
-    SBtn_BHUst_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+    pick_Entry(vtbPicks(), usid);
 }
 
 void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToCt()
 {
-    SBtn_BHUst_TsRgt->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhUsApp_UsLst->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsLst);
     TKZUserGroup *g = model();
-    const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
-    if (it && m && u && LstVw_BhUsApp_UsLst->isEnabled()) {
-        if (!m->guser_acgrpct)
-            Lbl_JSVtbApp_UsNote->setText(ntgpaNote(m));
-        else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
-            Lbl_JSVtbApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
-        else {
-            moveRow(LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, it, m);
-        }
-    }
-    SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
+    pick_ToRight(vtbPicks(), g ? g->getUnitRcd(m_VtbBch) : nullptr);
 }
 
 void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToOri()
 {
-    SBtn_BHUst_TsLft->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhUsApp_UsCnt->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsCnt);
-    if (it && LstVw_BhUsApp_UsCnt->isEnabled()) {
-        moveRow(LstVw_BhUsApp_UsCnt, LstVw_BhUsApp_UsLst, it, m);
-    }
-    SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
+    pick_ToLeft(vtbPicks());
 }
 
 void TDlgQXGrpJnCnt::doBtn_AppUsVtp()
