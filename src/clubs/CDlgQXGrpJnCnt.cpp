@@ -118,6 +118,25 @@ template <class F, class G> void wireTransfer(QObject *ctx, const TTransfer &t, 
     QObject::connect(*t.left, &QPushButton::clicked, ctx, toLeft);
 }
 
+// One contest of the club as a row: chess, round, level, name; the id behind.
+QTreeWidgetItem *addCntRow(QTreeWidget *l, const TKZQXContestInfo *c)
+{
+    auto *it = new QTreeWidgetItem(l);
+    it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
+    it->setText(2, QString::number(c->qxcnt_CtRound));
+    it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
+    it->setText(4, c->qxcnt_info);
+    it->setData(0, TDlgQXGrpJnCnt::ROLE_ID, c->qxcnt_seqid);
+    return it;
+}
+
+// A note under the text of a page, after an empty line.
+void appendNote(QTextEdit *memo, const char *key)
+{
+    memo->append(QString());
+    memo->append(QStringLiteral("    ") + cntTxt(key));
+}
+
 // Makes the row of id current (or clears the current row) without the list's signals.
 void setCurrentQuietly(QTreeWidget *l, const QString &id)
 {
@@ -672,6 +691,19 @@ void TDlgQXGrpJnCnt::doBtn_CancelScrPtp()
 
 // ---- the two pick pages: members to the picks and back ----------------------------------------------------------
 
+// The club's knockout contest of the list's current row, or null.
+const TKZQXContestInfo *TDlgQXGrpJnCnt::cntOf(const QTreeWidget *l) const
+{
+    const QTreeWidgetItem *it = l->currentItem();
+    if (!it || !m_Host)
+        return nullptr;
+    const QString id = it->data(0, ROLE_ID).toString();
+    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
+        if (c && c->qxcnt_seqid == id)
+            return c;
+    return nullptr;
+}
+
 TDlgQXGrpJnCnt::TPicks TDlgQXGrpJnCnt::scrPicks() const
 {
     return {LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, SBtn_ScrCt_TsRgt, SBtn_ScrCt_TsLft,
@@ -770,14 +802,7 @@ void TDlgQXGrpJnCnt::ntRec_CancelScrPtpError(int32_t errcode)
 
 const TKZQXContestInfo *TDlgQXGrpJnCnt::jsCnt() const
 {
-    const QTreeWidgetItem *it = LstVw_CntLst->currentItem();
-    if (!it || !m_Host)
-        return nullptr;
-    const QString id = it->data(0, ROLE_ID).toString();
-    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
-        if (c && c->qxcnt_seqid == id)
-            return c;
-    return nullptr;
+    return cntOf(LstVw_CntLst);
 }
 
 void TDlgQXGrpJnCnt::ini_DlgData_JSApp()
@@ -792,13 +817,8 @@ void TDlgQXGrpJnCnt::ini_DlgData_JSApp()
     for (const TKZQXContestInfo *c : m_Host->grp_JSContests()) {
         if (!c)
             continue;
-        auto *it = new QTreeWidgetItem(LstVw_CntLst);
-        it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
-        it->setText(2, QString::number(c->qxcnt_CtRound));
-        it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
-        it->setText(4, c->qxcnt_info);
+        QTreeWidgetItem *it = addCntRow(LstVw_CntLst, c);
         it->setText(5, cntTxt(c->can_AppJSCntPtp() ? "CAP_STPUS_YES" : "CAP_STPUS_NO"));
-        it->setData(0, ROLE_ID, c->qxcnt_seqid);
     }
     if (LstVw_CntLst->topLevelItemCount() == 0) {
         Lbl_JSApp_Note->show();
@@ -914,20 +934,12 @@ void TDlgQXGrpJnCnt::ntRec_AppJSPtpError(int32_t errcode)
 
 const TKZQXContestInfo *TDlgQXGrpJnCnt::vtbCnt() const
 {
-    const QTreeWidgetItem *it = LstVw_CntLst_Vtb->currentItem();
-    if (!it || !m_Host)
-        return nullptr;
-    const QString id = it->data(0, ROLE_ID).toString();
-    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
-        if (c && c->qxcnt_seqid == id)
-            return c;
-    return nullptr;
+    return cntOf(LstVw_CntLst_Vtb);
 }
 
 void TDlgQXGrpJnCnt::vtbNote(const char *key)
 {
-    Memo_VtbInfo->append(QString());
-    Memo_VtbInfo->append(QStringLiteral("    ") + cntTxt(key));
+    appendNote(Memo_VtbInfo, key);
 }
 
 void TDlgQXGrpJnCnt::ini_DlgData_JSVtb()
@@ -938,12 +950,7 @@ void TDlgQXGrpJnCnt::ini_DlgData_JSVtb()
         for (const TKZQXContestInfo *c : m_Host ? m_Host->grp_JSContests() : std::vector<const TKZQXContestInfo *>{}) {
             if (!c)
                 continue;
-            auto *it = new QTreeWidgetItem(LstVw_CntLst_Vtb);
-            it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
-            it->setText(2, QString::number(c->qxcnt_CtRound));
-            it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
-            it->setText(4, c->qxcnt_info);
-            it->setData(0, ROLE_ID, c->qxcnt_seqid);
+            addCntRow(LstVw_CntLst_Vtb, c);
         }
     }
     m_VtbBch = -1;
@@ -1100,8 +1107,7 @@ void TDlgQXGrpJnCnt::ntRec_AppUsVtpError(int32_t errcode)
 
 void TDlgQXGrpJnCnt::memoNote(const char *key)
 {
-    Memo_NowScrNote->append(QString());
-    Memo_NowScrNote->append(QStringLiteral("    ") + cntTxt(key));
+    appendNote(Memo_NowScrNote, key);
 }
 
 void TDlgQXGrpJnCnt::ini_DlgData_NowScr()
@@ -1119,12 +1125,7 @@ void TDlgQXGrpJnCnt::ini_DlgData_NowScr()
     for (const TKZQXContestInfo *c : cnts) {
         if (!c)
             continue;
-        auto *it = new QTreeWidgetItem(LstVw_CntLst_NwScr);
-        it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
-        it->setText(2, QString::number(c->qxcnt_CtRound));
-        it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
-        it->setText(4, c->qxcnt_info);
-        it->setData(0, ROLE_ID, c->qxcnt_seqid);
+        addCntRow(LstVw_CntLst_NwScr, c);
     }
     if (LstVw_CntLst_NwScr->topLevelItemCount() == 0)
         return memoNote("QXCNT_EMPTY_JSGRP");

@@ -134,6 +134,7 @@ private:
         int need;
         bool exact;
     };
+    const TKZQXContestInfo *cntOf(const QTreeWidget *l) const;
     TPicks scrPicks() const;
     TPicks vtbPicks() const;
     void pick_Entry(const TPicks &p, const QString &usid);
