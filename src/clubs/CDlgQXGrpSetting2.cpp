@@ -3,6 +3,7 @@
 
 #include "CKZHanvoLogicDef.h"
 #include "CKZUserGroup.h"
+#include "CTenroLangKey.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -712,18 +713,23 @@ bool plainIds(const QTreeWidget *l, const TKZUserGroup *m, QStringList &out)
 }
 } // namespace grpsetting_detail
 
+bool TDlgQXGrpSetting2::plainPicks(QTreeWidget *picks, QPushButton *action, const char *roleErrKey, QStringList &ids)
+{
+    if (picks->topLevelItemCount() == 0) {
+        action->setEnabled(false);
+        return false;
+    }
+    if (!plainIds(picks, model(), ids)) {
+        Show_KZFMsgDlg(txt(roleErrKey));
+        return false;
+    }
+    return !ids.isEmpty();
+}
+
 void TDlgQXGrpSetting2::SBtn_DpMng_AddClick()
 {
-    if (LstVw_DM_Add->topLevelItemCount() == 0) {
-        SBtn_DpMng_Add->setEnabled(false);
-        return;
-    }
     QStringList ids;
-    if (!plainIds(LstVw_DM_Add, model(), ids)) {
-        Show_KZFMsgDlg(txt("USGP_ERR_DPMNGNOTBHMNG"));
-        return;
-    }
-    if (ids.isEmpty())
+    if (!plainPicks(LstVw_DM_Add, SBtn_DpMng_Add, LANG_KEY("USGP_ERR_DPMNGNOTBHMNG"), ids))
         return;
     m_Net->dSnd_GnGrp_AsDpMng(ids);
     setEnabled_DpMnySet(false);
@@ -742,16 +748,8 @@ void TDlgQXGrpSetting2::SBtn_DpMng_DelClick()
 
 void TDlgQXGrpSetting2::SBtn_TickOffUserClick()
 {
-    if (LstVw_US_Del->topLevelItemCount() == 0) {
-        SBtn_TickOffUser->setEnabled(false);
-        return;
-    }
     QStringList ids;
-    if (!plainIds(LstVw_US_Del, model(), ids)) {
-        Show_KZFMsgDlg(txt("USGP_ERR_MNGCNOTTICKOFF"));
-        return;
-    }
-    if (ids.isEmpty())
+    if (!plainPicks(LstVw_US_Del, SBtn_TickOffUser, LANG_KEY("USGP_ERR_MNGCNOTTICKOFF"), ids))
         return;
     m_Net->dSnd_GnGrp_TickOffUser(ids);
     setEnabled_UserSet(false);
