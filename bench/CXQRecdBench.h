@@ -1,31 +1,13 @@
 #pragma once
-// What the lesson replay benchmarks of the two chess games share: silent audio, a main window
-// that does nothing, and an offscreen main.
+// What the lesson replay benchmarks of the two chess games share: a main window that does
+// nothing and an offscreen main (the sound is TSilentAudio).
 #include "CFmXQRecdLkOnBase.h"
-#include "ITenroAudio.h"
+#include "CSilentAudio.h"
 #include "IVoiceEnv.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
-
-class TXQRecdBenchNullOut : public IPcmOut
-{
-public:
-    void write(const QByteArray &) override { }
-    void pause() override { }
-    void resume() override { }
-    qint64 queuedBytes() const override { return 0; }
-};
-
-class TXQRecdBenchNullAudio : public ITenroAudio
-{
-public:
-    bool play_WaveData(const QByteArray &) override { return false; }
-    void stop_WaveData() override { }
-    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TXQRecdBenchNullOut>(); }
-    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
-};
 
 // The replay room's main window with nothing behind it; Host is the game's host interface, whose
 // own study-window calls the benchmark adds.

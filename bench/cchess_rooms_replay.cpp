@@ -57,7 +57,7 @@ void BM_ReplayJumpTo100(benchmark::State &state)
 {
     ccroomrig::TRigEnv env;
     ccroomrig::TClient c{"l", 5};
-    TXQRecdBenchNullAudio audio;
+    TSilentAudio audio;
     tenroCtx().AUDIO = &audio;
     TBenchHost host;
     QWidget page;

@@ -60,7 +60,7 @@ QByteArray lesson30()
 void BM_ReplaySeekTo99(benchmark::State &state)
 {
     FakeLangDic dic;
-    TXQRecdBenchNullAudio audio;
+    TSilentAudio audio;
     tenroCtx().AUDIO = &audio;
     TICBoardRig rig{600, 500};
     TBenchHost host;
