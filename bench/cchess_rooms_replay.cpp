@@ -6,54 +6,19 @@
 
 #include "CKZCCQiPu.h"
 #include "CTenroRecdUtils.h"
-#include "ITenroAudio.h"
-#include "IVoiceEnv.h"
+#include "CXQRecdBench.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include <QWidget>
 
 namespace {
 
 using R = TTenroRecdUtils;
 
-class TNullOut : public IPcmOut
+class TBenchHost : public TXQRecdBenchHost<ICCRecdRoomHost>
 {
 public:
-    void write(const QByteArray &) override { }
-    void pause() override { }
-    void resume() override { }
-    qint64 queuedBytes() const override { return 0; }
-};
-
-class TNullAudio : public ITenroAudio
-{
-public:
-    bool play_WaveData(const QByteArray &) override { return false; }
-    void stop_WaveData() override { }
-    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TNullOut>(); }
-    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
-};
-
-class TBenchHost : public ICCRecdRoomHost, public IVoiceEnv
-{
-public:
-    void post_CloseRoom(int32_t) override { }
-    bool is_FullScreen() const override { return false; }
-    void opt_FullScreen() override { }
-    void Show_KZFMsgDlg(const QString &) override { }
-    void show_RcdListDlg() override { }
-    void close_RcdListDlg() override { }
-    QString choose_RecdFile(QWidget *) override { return {}; }
     void toShowStudyDlg_CC(const QString &, int32_t, bool, int32_t) override { }
     void toShowStudyDlg_CC(const TKZHanvoSmcDgm &, int32_t, bool) override { }
-    void dotrs_AppComInRoom(int32_t) override { }
-    QString get_ShowChatMsg(const QString &text) override { return text.toHtmlEscaped(); }
-    bool can_ChatAll() override { return true; }
-    const IVoiceEnv *voice_Env() override { return this; }
-    IVoiceCodec *voice_Decoder() override { return nullptr; }
-    int SDBFCT_ILBC() const override { return 3; }
-    int SDBFUT_ILBC() const override { return 20; }
-    int sdvol_wave() const override { return 100; }
 };
 
 // 30 minutes of voice frames; a move every 3 s (horses out and back), a text every 30 s, a study
@@ -92,7 +57,7 @@ void BM_ReplayJumpTo100(benchmark::State &state)
 {
     ccroomrig::TRigEnv env;
     ccroomrig::TClient c{"l", 5};
-    TNullAudio audio;
+    TSilentAudio audio;
     tenroCtx().AUDIO = &audio;
     TBenchHost host;
     QWidget page;
@@ -120,10 +85,5 @@ BENCHMARK(BM_ReplayJumpTo100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return xqRecdBench_Main(argc, argv);
 }

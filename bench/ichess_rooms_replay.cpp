@@ -5,55 +5,20 @@
 
 #include "CKZICQiPu.h"
 #include "CTenroRecdUtils.h"
+#include "CXQRecdBench.h"
 #include "FakeLangDic.h"
-#include "ITenroAudio.h"
-#include "IVoiceEnv.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include <QWidget>
 
 namespace {
 
 using R = TTenroRecdUtils;
 
-class TNullOut : public IPcmOut
+class TBenchHost : public TXQRecdBenchHost<IICRecdRoomHost>
 {
 public:
-    void write(const QByteArray &) override { }
-    void pause() override { }
-    void resume() override { }
-    qint64 queuedBytes() const override { return 0; }
-};
-
-class TNullAudio : public ITenroAudio
-{
-public:
-    bool play_WaveData(const QByteArray &) override { return false; }
-    void stop_WaveData() override { }
-    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TNullOut>(); }
-    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
-};
-
-class TBenchHost : public IICRecdRoomHost, public IVoiceEnv
-{
-public:
-    void post_CloseRoom(int32_t) override { }
-    bool is_FullScreen() const override { return false; }
-    void opt_FullScreen() override { }
-    void Show_KZFMsgDlg(const QString &) override { }
-    void show_RcdListDlg() override { }
-    void close_RcdListDlg() override { }
-    QString choose_RecdFile(QWidget *) override { return {}; }
     void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
     void toShowStudyDlg_IC(const TKZHanvoSmcDgm &, int32_t, bool) override { }
-    void dotrs_AppComInRoom(int32_t) override { }
-    QString get_ShowChatMsg(const QString &text) override { return text.toHtmlEscaped(); }
-    bool can_ChatAll() override { return true; }
-    const IVoiceEnv *voice_Env() override { return this; }
-    IVoiceCodec *voice_Decoder() override { return nullptr; }
-    int SDBFCT_ILBC() const override { return 3; }
-    int SDBFUT_ILBC() const override { return 20; }
-    int sdvol_wave() const override { return 100; }
 };
 
 // 30 minutes of PCM voice; a move every 3 s (knights out and back), a text every 30 s, a
@@ -95,7 +60,7 @@ QByteArray lesson30()
 void BM_ReplaySeekTo99(benchmark::State &state)
 {
     FakeLangDic dic;
-    TNullAudio audio;
+    TSilentAudio audio;
     tenroCtx().AUDIO = &audio;
     TICBoardRig rig{600, 500};
     TBenchHost host;
@@ -118,10 +83,5 @@ BENCHMARK(BM_ReplaySeekTo99)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return xqRecdBench_Main(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include "CCChessLog.h"
 
 #include "CKZHanvoSmcDgm.h"
+#include "CQPStudyNav.h"
 #include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -136,11 +137,7 @@ bool TKZCCQPStudyMng::doqp_goNext()
 
 bool TKZCCQPStudyMng::doqp_goNext5()
 {
-    if (Index_QPStep < 0 || record_Moves() == 0)
-        return false;
-    for (int i = 0; i < 5 && logic_Next(); ++i) { }
-    to_ResizeBdSize();
-    return true;
+    return TQPStudyNav<TKZCCQPStudyMng>::next5(*this);
 }
 
 bool TKZCCQPStudyMng::doqp_goEnd()
@@ -158,14 +155,7 @@ bool TKZCCQPStudyMng::doqp_goEnd()
 
 bool TKZCCQPStudyMng::doqp_QP_goJump(int32_t stidx)
 {
-    if (Mng_Mode != KZCC_QPMODE_RECORD || record_Moves() == 0 || stidx < 0 || stidx == Index_QPStep)
-        return false;
-    stidx = std::min(stidx, record_Moves());
-    while (Index_QPStep < stidx && logic_Next()) { }
-    while (Index_QPStep > stidx && go_LogicBackOneStep())
-        --Index_QPStep;
-    to_ResizeBdSize();
-    return true;
+    return TQPStudyNav<TKZCCQPStudyMng>::jump(*this, Mng_Mode == KZCC_QPMODE_RECORD, stidx);
 }
 
 void TKZCCQPStudyMng::take_BackStudy(int32_t count)
@@ -241,12 +231,7 @@ bool TKZCCQPStudyMng::doqp_goPres5()
 bool TKZCCQPStudyMng::doqp_goStart()
 {
     switch (Mng_Mode) {
-    case KZCC_QPMODE_RECORD:
-        Index_QPStep = 0;
-        set_StartPosition();
-        ini_StonesAndData();
-        to_PaintAddMark();
-        return true;
+    case KZCC_QPMODE_RECORD: return TQPStudyNav<TKZCCQPStudyMng>::restart(*this);
     case KZCC_QPMODE_STUDY:
         if (Index_StdStep <= 0 || get_HisStoneMVCount() == 0)
             return false;
@@ -308,17 +293,7 @@ bool TKZCCQPStudyMng::do_EndStudy()
 
 std::unique_ptr<TKZHanvoSmcDgm> TKZCCQPStudyMng::get_NowScmDgm() const
 {
-    TKZCCQiPu tmp;
-    tmp.set_QiPuAttrInfo(Manul_Chs.get());
-    tmp.set_AddStList(&St_BoardStones);
-    tmp.set_StepList(&St_AddMoves);
-    tmp.set_AddMarkList(&Add_Marks);
-    auto dgm = std::make_unique<TKZHanvoSmcDgm>();
-    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
-        dgm->sdgm_usid = me->user_id;
-    dgm->sdgm_qpinfo = tmp.get_SaveQiPuString();
-    dgm->sdgm_admkinfo.clear();
-    return dgm;
+    return TQPStudyNav<TKZCCQPStudyMng>::diagram<TKZCCQiPu>(*this, St_AddMoves);
 }
 
 // ---- set-up and marks ----
@@ -327,14 +302,7 @@ void TKZCCQPStudyMng::clear_Board()
 {
     the_board->clear_Board();
     set_IsRedDown(true);
-    ini_StonesAndData();
-    Mng_Mode = KZCC_QPMODE_SETUP;
-    add_mode = -1;
-    Index_QPStep = -1;
-    Index_StdStep = -1;
-    clear_AddMark();
-    St_BoardStones.clear();
-    St_AddMoves.clear();
+    TQPStudyNav<TKZCCQPStudyMng>::reset_Setup(*this, KZCC_QPMODE_SETUP);
 }
 
 bool TKZCCQPStudyMng::set_AddToBoardStone(const CSCCStone *st)

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+template <class M> struct TQPStudyNav;
+
 class ICCStudyHost;
 class TKZHanvoSmcDgm;
 
@@ -72,6 +74,8 @@ public:
     ICCStudyHost *Study_Host = nullptr;
 
 private:
+    friend struct TQPStudyNav<TKZCCQPStudyMng>;
+
     void set_StartPosition();
     // Steps after a record was taken: start position, the moves the board accepts, where to stay.
     void load_Taken(bool jumptoend);

@@ -76,6 +76,85 @@ QString ntgpaNote(const KZUsGrp_GUser *u)
                                  QStringLiteral(" 『  ") + u->guser_name + QStringLiteral(" 』 "));
 }
 
+// Two member lists with arrows between them: the club's side and the picks.
+struct TTransfer
+{
+    QTreeWidget **from;
+    QTreeWidget **to;
+    QPushButton **right;
+    QPushButton **left;
+};
+
+QHBoxLayout *mkTransfer(QWidget *pg, const QString &fromCap, const QString &toCap, const TTransfer &t)
+{
+    auto *h = new QHBoxLayout;
+    auto *lv = new QVBoxLayout;
+    lv->addWidget(new QLabel(fromCap, pg));
+    *t.from = mkList(pg, {QString()});
+    lv->addWidget(*t.from);
+    h->addLayout(lv, 1);
+    auto *mv = new QVBoxLayout;
+    *t.right = new QPushButton(QStringLiteral(">"), pg);
+    *t.left = new QPushButton(QStringLiteral("<"), pg);
+    mv->addStretch(1);
+    mv->addWidget(*t.right);
+    mv->addWidget(*t.left);
+    mv->addStretch(1);
+    h->addLayout(mv);
+    auto *rv = new QVBoxLayout;
+    rv->addWidget(new QLabel(toCap, pg));
+    *t.to = mkList(pg, {QString()});
+    rv->addWidget(*t.to);
+    h->addLayout(rv, 1);
+    return h;
+}
+
+// A double click moves a row as the arrow does.
+template <class F, class G> void wireTransfer(QObject *ctx, const TTransfer &t, F toRight, G toLeft)
+{
+    QObject::connect(*t.from, &QTreeWidget::itemDoubleClicked, ctx, toRight);
+    QObject::connect(*t.to, &QTreeWidget::itemDoubleClicked, ctx, toLeft);
+    QObject::connect(*t.right, &QPushButton::clicked, ctx, toRight);
+    QObject::connect(*t.left, &QPushButton::clicked, ctx, toLeft);
+}
+
+// One contest of the club as a row: chess, round, level, name; the id behind.
+QTreeWidgetItem *addCntRow(QTreeWidget *l, const TKZQXContestInfo *c)
+{
+    auto *it = new QTreeWidgetItem(l);
+    it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
+    it->setText(2, QString::number(c->qxcnt_CtRound));
+    it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
+    it->setText(4, c->qxcnt_info);
+    it->setData(0, TDlgQXGrpJnCnt::ROLE_ID, c->qxcnt_seqid);
+    return it;
+}
+
+// A note under the text of a page, after an empty line.
+void appendNote(QTextEdit *memo, const char *key)
+{
+    memo->append(QString());
+    memo->append(QStringLiteral("    ") + cntTxt(key));
+}
+
+// Makes the row of id current (or clears the current row) without the list's signals.
+void setCurrentQuietly(QTreeWidget *l, const QString &id)
+{
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = l->topLevelItem(i);
+        if (it->data(0, TDlgQXGrpJnCnt::ROLE_ID).toString() == id && l->currentItem() != it) {
+            const QSignalBlocker b(l);
+            l->setCurrentItem(it);
+        }
+    }
+}
+
+void clearCurrentQuietly(QTreeWidget *l)
+{
+    const QSignalBlocker b(l);
+    l->setCurrentItem(nullptr);
+}
+
 void addCount(QTreeWidget *l, const QString &cap, const QList<int32_t> &counts)
 {
     auto *it = new QTreeWidgetItem(l);
@@ -139,26 +218,9 @@ QWidget *TDlgQXGrpJnCnt::buildScrPage()
     v->addWidget(LstVw_BchLst, 1);
     Lbl_BchScrRnge = mkNote(pg, QColor(0, 0, 255), false);
     v->addWidget(Lbl_BchScrRnge);
-    auto *h = new QHBoxLayout;
-    auto *lv = new QVBoxLayout;
-    lv->addWidget(new QLabel(cntTxt("USGP_CNT_BCHUSLST"), pg));
-    LstVw_BhScrCtUsLst = mkList(pg, {QString()});
-    lv->addWidget(LstVw_BhScrCtUsLst);
-    h->addLayout(lv, 1);
-    auto *mv = new QVBoxLayout;
-    SBtn_ScrCt_TsRgt = new QPushButton(QStringLiteral(">"), pg);
-    SBtn_ScrCt_TsLft = new QPushButton(QStringLiteral("<"), pg);
-    mv->addStretch(1);
-    mv->addWidget(SBtn_ScrCt_TsRgt);
-    mv->addWidget(SBtn_ScrCt_TsLft);
-    mv->addStretch(1);
-    h->addLayout(mv);
-    auto *rv = new QVBoxLayout;
-    rv->addWidget(new QLabel(listCap(SCR_MEMBERS), pg));
-    LstVw_BhScrCtUsApp = mkList(pg, {QString()});
-    rv->addWidget(LstVw_BhScrCtUsApp);
-    h->addLayout(rv, 1);
-    v->addLayout(h, 2);
+    v->addLayout(mkTransfer(pg, cntTxt("USGP_CNT_BCHUSLST"), listCap(SCR_MEMBERS),
+                            {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft}),
+                 2);
     Lbl_ScrApp_UsScr = mkNote(pg, QColor(0, 0, 255), true);
     Lbl_ScrApp_UsNote = mkNote(pg, QColor(128, 0, 0), true);
     Lbl_SctStNote = mkNote(pg, QColor(128, 0, 0), true);
@@ -186,10 +248,9 @@ QWidget *TDlgQXGrpJnCnt::buildScrPage()
             [this, idOf](QTreeWidgetItem *it) { sel_Member(idOf(it).toString()); });
     connect(LstVw_BhScrCtUsApp, &QTreeWidget::currentItemChanged, this,
             [this, idOf](QTreeWidgetItem *it) { sel_Entry(idOf(it).toString()); });
-    connect(LstVw_BhScrCtUsLst, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(LstVw_BhScrCtUsApp, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_ScrGp_ToOri(); });
-    connect(SBtn_ScrCt_TsRgt, &QPushButton::clicked, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(SBtn_ScrCt_TsLft, &QPushButton::clicked, this, [this] { doMvUs_ScrGp_ToOri(); });
+    wireTransfer(
+        this, {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft},
+        [this] { doMvUs_ScrGp_ToCt(); }, [this] { doMvUs_ScrGp_ToOri(); });
     connect(SBtn_JnUtScr, &QPushButton::clicked, this, [this] { doBtn_AppScrPtp(); });
     connect(SBtn_CancelScrCnt, &QPushButton::clicked, this, [this] { doBtn_CancelScrPtp(); });
     return pg;
@@ -297,26 +358,9 @@ QWidget *TDlgQXGrpJnCnt::buildVtbPage()
     Memo_VtbInfo->setAcceptRichText(false);
     top->addWidget(Memo_VtbInfo, 1);
     v->addLayout(top, 1);
-    auto *h = new QHBoxLayout;
-    auto *lv = new QVBoxLayout;
-    lv->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSLST"), pg));
-    LstVw_BhUsApp_UsLst = mkList(pg, {QString()});
-    lv->addWidget(LstVw_BhUsApp_UsLst);
-    h->addLayout(lv, 1);
-    auto *mv = new QVBoxLayout;
-    SBtn_BHUst_TsRgt = new QPushButton(QStringLiteral(">"), pg);
-    SBtn_BHUst_TsLft = new QPushButton(QStringLiteral("<"), pg);
-    mv->addStretch(1);
-    mv->addWidget(SBtn_BHUst_TsRgt);
-    mv->addWidget(SBtn_BHUst_TsLft);
-    mv->addStretch(1);
-    h->addLayout(mv);
-    auto *rv = new QVBoxLayout;
-    rv->addWidget(new QLabel(cntTxt("USGP_CNT_BHUSCTLST"), pg));
-    LstVw_BhUsApp_UsCnt = mkList(pg, {QString()});
-    rv->addWidget(LstVw_BhUsApp_UsCnt);
-    h->addLayout(rv, 1);
-    v->addLayout(h, 1);
+    v->addLayout(mkTransfer(pg, cntTxt("USGP_CNT_BHUSLST"), cntTxt("USGP_CNT_BHUSCTLST"),
+                            {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft}),
+                 1);
     Lbl_JSVtbApp_UsNote = mkNote(pg, QColor(128, 0, 0), true);
     Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
     Lbl_JSVtbApp_UsNote->show();
@@ -332,10 +376,9 @@ QWidget *TDlgQXGrpJnCnt::buildVtbPage()
             [this](QTreeWidgetItem *it) { sel_VtbMember(it ? it->data(0, ROLE_ID).toString() : QString()); });
     connect(LstVw_BhUsApp_UsCnt, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *it) { sel_VtbPlayer(it ? it->data(0, ROLE_ID).toString() : QString()); });
-    connect(LstVw_BhUsApp_UsLst, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
-    connect(LstVw_BhUsApp_UsCnt, &QTreeWidget::itemDoubleClicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
-    connect(SBtn_BHUst_TsRgt, &QPushButton::clicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
-    connect(SBtn_BHUst_TsLft, &QPushButton::clicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
+    wireTransfer(
+        this, {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft},
+        [this] { doMvUs_UtCtGp_ToCt(); }, [this] { doMvUs_UtCtGp_ToOri(); });
     connect(SBtn_BhUstApp, &QPushButton::clicked, this, [this] { doBtn_AppUsVtp(); });
     return pg;
 }
@@ -491,6 +534,15 @@ void TDlgQXGrpJnCnt::addUser(QTreeWidget *l, const KZUsGrp_GUser *u)
         it->setForeground(0, QBrush(QColor(128, 128, 128)));
 }
 
+void TDlgQXGrpJnCnt::moveRow(QTreeWidget *from, QTreeWidget *to, QTreeWidgetItem *it, const KZUsGrp_GUser *m)
+{
+    const QSignalBlocker b1(from), b2(to);
+    delete it;
+    if (m)
+        addUser(to, m);
+    from->setCurrentItem(nullptr);
+}
+
 void TDlgQXGrpJnCnt::showUnit()
 {
     const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
@@ -544,17 +596,8 @@ void TDlgQXGrpJnCnt::sel_Member(const QString &usid)
     Lbl_ScrApp_UsScr->hide();
     SBtn_ScrCt_TsLft->setEnabled(false);
     SBtn_ScrCt_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhScrCtUsApp);
-        LstVw_BhScrCtUsApp->setCurrentItem(nullptr);
-    }
-    for (int i = 0; i < LstVw_BhScrCtUsLst->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = LstVw_BhScrCtUsLst->topLevelItem(i);
-        if (it->data(0, ROLE_ID).toString() == usid && LstVw_BhScrCtUsLst->currentItem() != it) {
-            const QSignalBlocker b(LstVw_BhScrCtUsLst);
-            LstVw_BhScrCtUsLst->setCurrentItem(it);
-        }
-    }
+    clearCurrentQuietly(LstVw_BhScrCtUsApp);
+    setCurrentQuietly(LstVw_BhScrCtUsLst, usid);
     TKZUserGroup *g = model();
     const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
     const KZUsGrp_GUnit *u = selUnit();
@@ -579,59 +622,17 @@ void TDlgQXGrpJnCnt::sel_Member(const QString &usid)
 
 void TDlgQXGrpJnCnt::sel_Entry(const QString &usid)
 {
-    SBtn_ScrCt_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhScrCtUsLst);
-        LstVw_BhScrCtUsLst->setCurrentItem(nullptr);
-    }
-    for (int i = 0; i < LstVw_BhScrCtUsApp->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = LstVw_BhScrCtUsApp->topLevelItem(i);
-        if (it->data(0, ROLE_ID).toString() == usid && LstVw_BhScrCtUsApp->currentItem() != it) {
-            const QSignalBlocker b(LstVw_BhScrCtUsApp);
-            LstVw_BhScrCtUsApp->setCurrentItem(it);
-        }
-    }
-    TKZUserGroup *g = model();
-    SBtn_ScrCt_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+    pick_Entry(scrPicks(), usid);
 }
 
 void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToCt()
 {
-    SBtn_ScrCt_TsRgt->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhScrCtUsLst->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsLst);
-    const KZUsGrp_GUnit *u = selUnit();
-    if (it && m && u && LstVw_BhScrCtUsLst->isEnabled()) {
-        if (!m->guser_acgrpct) {
-            Lbl_ScrApp_UsNote->setText(ntgpaNote(m));
-            Lbl_ScrApp_UsNote->show();
-        } else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u)) {
-            // A double click comes here without the selection's check: the range is tested again.
-            Lbl_ScrApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
-            Lbl_ScrApp_UsNote->show();
-        } else {
-            const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
-            delete it;
-            addUser(LstVw_BhScrCtUsApp, m);
-            LstVw_BhScrCtUsLst->setCurrentItem(nullptr);
-        }
-    }
-    SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
+    pick_ToRight(scrPicks(), selUnit());
 }
 
 void TDlgQXGrpJnCnt::doMvUs_ScrGp_ToOri()
 {
-    SBtn_ScrCt_TsLft->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhScrCtUsApp->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhScrCtUsApp);
-    if (it && LstVw_BhScrCtUsApp->isEnabled()) {
-        const QSignalBlocker b1(LstVw_BhScrCtUsLst), b2(LstVw_BhScrCtUsApp);
-        delete it;
-        if (m)
-            addUser(LstVw_BhScrCtUsLst, m);
-        LstVw_BhScrCtUsApp->setCurrentItem(nullptr);
-    }
-    SBtn_JnUtScr->setEnabled(LstVw_BhScrCtUsApp->topLevelItemCount() >= SCR_MEMBERS);
+    pick_ToLeft(scrPicks());
 }
 
 void TDlgQXGrpJnCnt::doBtn_AppScrPtp()
@@ -688,6 +689,81 @@ void TDlgQXGrpJnCnt::doBtn_CancelScrPtp()
     SBtn_JnUtScr->setEnabled(false);
 }
 
+// ---- the two pick pages: members to the picks and back ----------------------------------------------------------
+
+// The club's knockout contest of the list's current row, or null.
+const TKZQXContestInfo *TDlgQXGrpJnCnt::cntOf(const QTreeWidget *l) const
+{
+    const QTreeWidgetItem *it = l->currentItem();
+    if (!it || !m_Host)
+        return nullptr;
+    const QString id = it->data(0, ROLE_ID).toString();
+    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
+        if (c && c->qxcnt_seqid == id)
+            return c;
+    return nullptr;
+}
+
+TDlgQXGrpJnCnt::TPicks TDlgQXGrpJnCnt::scrPicks() const
+{
+    return {LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, SBtn_ScrCt_TsRgt, SBtn_ScrCt_TsLft,
+            SBtn_JnUtScr,       Lbl_ScrApp_UsNote,  SCR_MEMBERS,      false};
+}
+
+TDlgQXGrpJnCnt::TPicks TDlgQXGrpJnCnt::vtbPicks() const
+{
+    return {LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, SBtn_BHUst_TsRgt, SBtn_BHUst_TsLft,
+            SBtn_BhUstApp,       Lbl_JSVtbApp_UsNote, VTB_PLAYERS,      true};
+}
+
+void TDlgQXGrpJnCnt::pick_Entry(const TPicks &p, const QString &usid)
+{
+    p.right->setEnabled(false);
+    clearCurrentQuietly(p.from);
+    setCurrentQuietly(p.to, usid);
+    TKZUserGroup *g = model();
+    p.left->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+}
+
+void TDlgQXGrpJnCnt::pick_Note(const TPicks &p, const QString &text)
+{
+    p.note->setText(text);
+    p.note->show();
+}
+
+void TDlgQXGrpJnCnt::pick_ApplyState(const TPicks &p)
+{
+    const int n = p.to->topLevelItemCount();
+    p.apply->setEnabled(p.exact ? n == p.need : n >= p.need);
+}
+
+void TDlgQXGrpJnCnt::pick_ToRight(const TPicks &p, const KZUsGrp_GUnit *u)
+{
+    p.right->setEnabled(false);
+    QTreeWidgetItem *it = p.from->currentItem();
+    const KZUsGrp_GUser *m = selUser(p.from);
+    if (it && m && u && p.from->isEnabled()) {
+        if (!m->guser_acgrpct)
+            pick_Note(p, ntgpaNote(m));
+        else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
+            // A double click comes here without the selection's check: the range is tested again.
+            pick_Note(p, cntTxt("USGP_CNT_USCFTBHLV"));
+        else
+            moveRow(p.from, p.to, it, m);
+    }
+    pick_ApplyState(p);
+}
+
+void TDlgQXGrpJnCnt::pick_ToLeft(const TPicks &p)
+{
+    p.left->setEnabled(false);
+    QTreeWidgetItem *it = p.to->currentItem();
+    const KZUsGrp_GUser *m = selUser(p.to);
+    if (it && p.to->isEnabled())
+        moveRow(p.to, p.from, it, m);
+    pick_ApplyState(p);
+}
+
 // ---- replies ---------------------------------------------------------------------------------------------------------
 
 void TDlgQXGrpJnCnt::ntRec_AppScrPtp(int32_t bchid, const QStringList &)
@@ -726,14 +802,7 @@ void TDlgQXGrpJnCnt::ntRec_CancelScrPtpError(int32_t errcode)
 
 const TKZQXContestInfo *TDlgQXGrpJnCnt::jsCnt() const
 {
-    const QTreeWidgetItem *it = LstVw_CntLst->currentItem();
-    if (!it || !m_Host)
-        return nullptr;
-    const QString id = it->data(0, ROLE_ID).toString();
-    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
-        if (c && c->qxcnt_seqid == id)
-            return c;
-    return nullptr;
+    return cntOf(LstVw_CntLst);
 }
 
 void TDlgQXGrpJnCnt::ini_DlgData_JSApp()
@@ -748,13 +817,8 @@ void TDlgQXGrpJnCnt::ini_DlgData_JSApp()
     for (const TKZQXContestInfo *c : m_Host->grp_JSContests()) {
         if (!c)
             continue;
-        auto *it = new QTreeWidgetItem(LstVw_CntLst);
-        it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
-        it->setText(2, QString::number(c->qxcnt_CtRound));
-        it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
-        it->setText(4, c->qxcnt_info);
+        QTreeWidgetItem *it = addCntRow(LstVw_CntLst, c);
         it->setText(5, cntTxt(c->can_AppJSCntPtp() ? "CAP_STPUS_YES" : "CAP_STPUS_NO"));
-        it->setData(0, ROLE_ID, c->qxcnt_seqid);
     }
     if (LstVw_CntLst->topLevelItemCount() == 0) {
         Lbl_JSApp_Note->show();
@@ -870,20 +934,12 @@ void TDlgQXGrpJnCnt::ntRec_AppJSPtpError(int32_t errcode)
 
 const TKZQXContestInfo *TDlgQXGrpJnCnt::vtbCnt() const
 {
-    const QTreeWidgetItem *it = LstVw_CntLst_Vtb->currentItem();
-    if (!it || !m_Host)
-        return nullptr;
-    const QString id = it->data(0, ROLE_ID).toString();
-    for (const TKZQXContestInfo *c : m_Host->grp_JSContests())
-        if (c && c->qxcnt_seqid == id)
-            return c;
-    return nullptr;
+    return cntOf(LstVw_CntLst_Vtb);
 }
 
 void TDlgQXGrpJnCnt::vtbNote(const char *key)
 {
-    Memo_VtbInfo->append(QString());
-    Memo_VtbInfo->append(QStringLiteral("    ") + cntTxt(key));
+    appendNote(Memo_VtbInfo, key);
 }
 
 void TDlgQXGrpJnCnt::ini_DlgData_JSVtb()
@@ -894,12 +950,7 @@ void TDlgQXGrpJnCnt::ini_DlgData_JSVtb()
         for (const TKZQXContestInfo *c : m_Host ? m_Host->grp_JSContests() : std::vector<const TKZQXContestInfo *>{}) {
             if (!c)
                 continue;
-            auto *it = new QTreeWidgetItem(LstVw_CntLst_Vtb);
-            it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
-            it->setText(2, QString::number(c->qxcnt_CtRound));
-            it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
-            it->setText(4, c->qxcnt_info);
-            it->setData(0, ROLE_ID, c->qxcnt_seqid);
+            addCntRow(LstVw_CntLst_Vtb, c);
         }
     }
     m_VtbBch = -1;
@@ -968,27 +1019,13 @@ void TDlgQXGrpJnCnt::sel_VtbCnt(const QString &cntid)
         vtbNote("USGP_CNT_VTBNOTRTG");
 }
 
-void TDlgQXGrpJnCnt::vtbCurrent(QTreeWidget *l, const QString &usid)
-{
-    for (int i = 0; i < l->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *it = l->topLevelItem(i);
-        if (it->data(0, ROLE_ID).toString() == usid && l->currentItem() != it) {
-            const QSignalBlocker b(l);
-            l->setCurrentItem(it);
-        }
-    }
-}
-
 void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
 {
     Lbl_JSVtbApp_UsNote->setText(jsvtprgsus_note);
     SBtn_BHUst_TsLft->setEnabled(false);
     SBtn_BHUst_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhUsApp_UsCnt);
-        LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
-    }
-    vtbCurrent(LstVw_BhUsApp_UsLst, usid);
+    clearCurrentQuietly(LstVw_BhUsApp_UsCnt);
+    setCurrentQuietly(LstVw_BhUsApp_UsLst, usid);
     TKZUserGroup *g = model();
     const KZUsGrp_GUser *m = g && !usid.isEmpty() ? g->getUserRcd(usid) : nullptr;
     const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
@@ -1004,51 +1041,18 @@ void TDlgQXGrpJnCnt::sel_VtbMember(const QString &usid)
 
 void TDlgQXGrpJnCnt::sel_VtbPlayer(const QString &usid)
 {
-    SBtn_BHUst_TsRgt->setEnabled(false);
-    {
-        const QSignalBlocker b(LstVw_BhUsApp_UsLst);
-        LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
-    }
-    vtbCurrent(LstVw_BhUsApp_UsCnt, usid);
-    TKZUserGroup *g = model();
-    SBtn_BHUst_TsLft->setEnabled(g && !usid.isEmpty() && g->getUserRcd(usid));
+    pick_Entry(vtbPicks(), usid);
 }
 
 void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToCt()
 {
-    SBtn_BHUst_TsRgt->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhUsApp_UsLst->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsLst);
     TKZUserGroup *g = model();
-    const KZUsGrp_GUnit *u = g ? g->getUnitRcd(m_VtbBch) : nullptr;
-    if (it && m && u && LstVw_BhUsApp_UsLst->isEnabled()) {
-        if (!m->guser_acgrpct)
-            Lbl_JSVtbApp_UsNote->setText(ntgpaNote(m));
-        else if (!TKZQXUsGroupUtils::user_CanInBranchToCnt(m, u))
-            Lbl_JSVtbApp_UsNote->setText(cntTxt("USGP_CNT_USCFTBHLV"));
-        else {
-            const QSignalBlocker b1(LstVw_BhUsApp_UsLst), b2(LstVw_BhUsApp_UsCnt);
-            delete it;
-            addUser(LstVw_BhUsApp_UsCnt, m);
-            LstVw_BhUsApp_UsLst->setCurrentItem(nullptr);
-        }
-    }
-    SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
+    pick_ToRight(vtbPicks(), g ? g->getUnitRcd(m_VtbBch) : nullptr);
 }
 
 void TDlgQXGrpJnCnt::doMvUs_UtCtGp_ToOri()
 {
-    SBtn_BHUst_TsLft->setEnabled(false);
-    QTreeWidgetItem *it = LstVw_BhUsApp_UsCnt->currentItem();
-    const KZUsGrp_GUser *m = selUser(LstVw_BhUsApp_UsCnt);
-    if (it && LstVw_BhUsApp_UsCnt->isEnabled()) {
-        const QSignalBlocker b1(LstVw_BhUsApp_UsLst), b2(LstVw_BhUsApp_UsCnt);
-        delete it;
-        if (m)
-            addUser(LstVw_BhUsApp_UsLst, m);
-        LstVw_BhUsApp_UsCnt->setCurrentItem(nullptr);
-    }
-    SBtn_BhUstApp->setEnabled(LstVw_BhUsApp_UsCnt->topLevelItemCount() == VTB_PLAYERS);
+    pick_ToLeft(vtbPicks());
 }
 
 void TDlgQXGrpJnCnt::doBtn_AppUsVtp()
@@ -1103,8 +1107,7 @@ void TDlgQXGrpJnCnt::ntRec_AppUsVtpError(int32_t errcode)
 
 void TDlgQXGrpJnCnt::memoNote(const char *key)
 {
-    Memo_NowScrNote->append(QString());
-    Memo_NowScrNote->append(QStringLiteral("    ") + cntTxt(key));
+    appendNote(Memo_NowScrNote, key);
 }
 
 void TDlgQXGrpJnCnt::ini_DlgData_NowScr()
@@ -1122,12 +1125,7 @@ void TDlgQXGrpJnCnt::ini_DlgData_NowScr()
     for (const TKZQXContestInfo *c : cnts) {
         if (!c)
             continue;
-        auto *it = new QTreeWidgetItem(LstVw_CntLst_NwScr);
-        it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
-        it->setText(2, QString::number(c->qxcnt_CtRound));
-        it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
-        it->setText(4, c->qxcnt_info);
-        it->setData(0, ROLE_ID, c->qxcnt_seqid);
+        addCntRow(LstVw_CntLst_NwScr, c);
     }
     if (LstVw_CntLst_NwScr->topLevelItemCount() == 0)
         return memoNote("QXCNT_EMPTY_JSGRP");

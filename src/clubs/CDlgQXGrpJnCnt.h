@@ -121,7 +121,29 @@ private:
     QWidget *buildVtbPage();
     const TKZQXContestInfo *vtbCnt() const;
     void vtbNote(const char *key);
-    void vtbCurrent(QTreeWidget *l, const QString &usid);
+    // One of the two pick pages: the club's members, the picks, their arrows, the apply button
+    // and the note; the apply needs need picks (exactly, or at least).
+    struct TPicks
+    {
+        QTreeWidget *from;
+        QTreeWidget *to;
+        QPushButton *right;
+        QPushButton *left;
+        QPushButton *apply;
+        QLabel *note;
+        int need;
+        bool exact;
+    };
+    const TKZQXContestInfo *cntOf(const QTreeWidget *l) const;
+    TPicks scrPicks() const;
+    TPicks vtbPicks() const;
+    void pick_Entry(const TPicks &p, const QString &usid);
+    void pick_Note(const TPicks &p, const QString &text);
+    void pick_ApplyState(const TPicks &p);
+    void pick_ToRight(const TPicks &p, const KZUsGrp_GUnit *u);
+    void pick_ToLeft(const TPicks &p);
+    // Moves the row it (member m) from one list to the other without their signals.
+    void moveRow(QTreeWidget *from, QTreeWidget *to, QTreeWidgetItem *it, const KZUsGrp_GUser *m);
     const TKZQXContestInfo *jsCnt() const;
     void listJSUnits();
     void updJSBtn();

@@ -3,6 +3,7 @@
 
 #include "CKZHanvoLogicDef.h"
 #include "CKZUserGroup.h"
+#include "CTenroLangKey.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -222,21 +223,9 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
                      1, 4);
         search(LbEdt_SUser_Mng, SBtn_SUser_Mng, LstVw_DM_AllUs, 2);
         connect(SBtn_DpMng_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_DpMng_TrsRightClick);
-        connect(SBtn_DpMng_TrsLeft, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_DM_Add, LstVw_DM_AllUs, model());
-            SBtn_DpMng_TrsLeft->setEnabled(false);
-            SBtn_DpMng_Add->setEnabled(LstVw_DM_Add->topLevelItemCount() > 0);
-        });
-        connect(SBtn_DpMng_TrsBtm, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_DM_Ndm, LstVw_DM_Del, model());
-            SBtn_DpMng_TrsBtm->setEnabled(false);
-            SBtn_DpMng_Del->setEnabled(LstVw_DM_Del->topLevelItemCount() > 0);
-        });
-        connect(SBtn_DpMng_TrsUp, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_DM_Del, LstVw_DM_Ndm, model());
-            SBtn_DpMng_TrsUp->setEnabled(false);
-            SBtn_DpMng_Del->setEnabled(LstVw_DM_Del->topLevelItemCount() > 0);
-        });
+        wireArrow(SBtn_DpMng_TrsLeft, LstVw_DM_Add, LstVw_DM_AllUs, SBtn_DpMng_Add, LstVw_DM_Add);
+        wireArrow(SBtn_DpMng_TrsBtm, LstVw_DM_Ndm, LstVw_DM_Del, SBtn_DpMng_Del, LstVw_DM_Del);
+        wireArrow(SBtn_DpMng_TrsUp, LstVw_DM_Del, LstVw_DM_Ndm, SBtn_DpMng_Del, LstVw_DM_Del);
         connect(SBtn_DpMng_Add, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_DpMng_AddClick);
         connect(SBtn_DpMng_Del, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_DpMng_DelClick);
         break;
@@ -253,16 +242,8 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         g->addWidget(LstVw_US_Del, 0, 3, 2, 1);
         g->addWidget(SBtn_TickOffUser, 2, 3);
         search(LbEdt_SUser_Nrm, SBtn_SUser_Nrm, LstVw_US_AllUs, 2);
-        connect(SBtn_UsSet_TrsRight, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_US_AllUs, LstVw_US_Del, model());
-            SBtn_UsSet_TrsRight->setEnabled(false);
-            SBtn_TickOffUser->setEnabled(LstVw_US_Del->topLevelItemCount() > 0);
-        });
-        connect(SBtn_UsSet_TrsLeft, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_US_Del, LstVw_US_AllUs, model());
-            SBtn_UsSet_TrsLeft->setEnabled(false);
-            SBtn_TickOffUser->setEnabled(LstVw_US_Del->topLevelItemCount() > 0);
-        });
+        wireArrow(SBtn_UsSet_TrsRight, LstVw_US_AllUs, LstVw_US_Del, SBtn_TickOffUser, LstVw_US_Del);
+        wireArrow(SBtn_UsSet_TrsLeft, LstVw_US_Del, LstVw_US_AllUs, SBtn_TickOffUser, LstVw_US_Del);
         connect(SBtn_TickOffUser, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_TickOffUserClick);
         break;
     }
@@ -327,21 +308,9 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         g->addWidget(LbEdt_SUser_Brh, 2, 0);
         connect(CBox_BHUS_Sel, &QComboBox::activated, this, [this](int pos) { bhus_UnitChange(pos); });
         connect(SBtn_BHUS_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_BHUS_TrsRightClick);
-        connect(SBtn_BHUS_TrsLeft, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_BHUS_Add, LstVw_BHUS_All, model());
-            SBtn_BHUS_TrsLeft->setEnabled(false);
-            SBtn_BhUser_Add->setEnabled(LstVw_BHUS_Add->topLevelItemCount() > 0);
-        });
-        connect(SBtn_BHUS_TrsBtm, &QPushButton::clicked, this, [this] {
-            moveSel(LstVw_BHUS_Ndm, LstVw_BHUS_Del, model());
-            SBtn_BHUS_TrsBtm->setEnabled(false);
-            SBtn_BhUser_Del->setEnabled(LstVw_BHUS_Del->topLevelItemCount() > 0);
-        });
-        connect(SBtn_BHUS_TrsUp, &QPushButton::clicked, this, [this] {
-            SBtn_BHUS_TrsUp->setEnabled(false);
-            moveSel(LstVw_BHUS_Del, LstVw_BHUS_Ndm, model());
-            SBtn_BhUser_Del->setEnabled(LstVw_BHUS_Del->topLevelItemCount() > 0);
-        });
+        wireArrow(SBtn_BHUS_TrsLeft, LstVw_BHUS_Add, LstVw_BHUS_All, SBtn_BhUser_Add, LstVw_BHUS_Add);
+        wireArrow(SBtn_BHUS_TrsBtm, LstVw_BHUS_Ndm, LstVw_BHUS_Del, SBtn_BhUser_Del, LstVw_BHUS_Del);
+        wireArrow(SBtn_BHUS_TrsUp, LstVw_BHUS_Del, LstVw_BHUS_Ndm, SBtn_BhUser_Del, LstVw_BHUS_Del);
         // A double click moves as the arrow does, with the same checks.
         connect(LstVw_BHUS_All, &QTreeWidget::itemDoubleClicked, this, [this] { SBtn_BHUS_TrsRightClick(); });
         connect(SBtn_BhUser_Add, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_BhUser_AddClick);
@@ -419,6 +388,22 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
 void TDlgQXGrpSetting2::wireSelection()
 {
     auto on = [this](QTreeWidget *l, auto f) { connect(l, &QTreeWidget::itemSelectionChanged, this, f); };
+    // A selection in list a enables its arrow and takes the selection and arrow of b away.
+    auto trade = [on](QTreeWidget *a, QPushButton *arrowA, QTreeWidget *b, QPushButton *arrowB) {
+        on(a, [a, arrowA, b, arrowB] {
+            const bool s = !selId(a).isEmpty();
+            arrowA->setEnabled(s);
+            if (s) {
+                clearSel(b);
+                arrowB->setEnabled(false);
+            }
+        });
+    };
+    // Two lists that trade rows both ways.
+    auto pair = [trade](QTreeWidget *a, QPushButton *arrowA, QTreeWidget *b, QPushButton *arrowB) {
+        trade(a, arrowA, b, arrowB);
+        trade(b, arrowB, a, arrowA);
+    };
     on(LstVw_DM_AllUs, [this] {
         if (selId(LstVw_DM_AllUs).isEmpty()) {
             SBtn_DpMng_TrsRight->setEnabled(false);
@@ -428,46 +413,9 @@ void TDlgQXGrpSetting2::wireSelection()
             SBtn_DpMng_TrsLeft->setEnabled(false);
         }
     });
-    on(LstVw_DM_Add, [this] {
-        const bool s = !selId(LstVw_DM_Add).isEmpty();
-        SBtn_DpMng_TrsLeft->setEnabled(s);
-        if (s) {
-            SBtn_DpMng_TrsRight->setEnabled(false);
-            clearSel(LstVw_DM_AllUs);
-        }
-    });
-    on(LstVw_DM_Ndm, [this] {
-        const bool s = !selId(LstVw_DM_Ndm).isEmpty();
-        SBtn_DpMng_TrsBtm->setEnabled(s);
-        if (s) {
-            clearSel(LstVw_DM_Del);
-            SBtn_DpMng_TrsUp->setEnabled(false);
-        }
-    });
-    on(LstVw_DM_Del, [this] {
-        const bool s = !selId(LstVw_DM_Del).isEmpty();
-        SBtn_DpMng_TrsUp->setEnabled(s);
-        if (s) {
-            clearSel(LstVw_DM_Ndm);
-            SBtn_DpMng_TrsBtm->setEnabled(false);
-        }
-    });
-    on(LstVw_US_AllUs, [this] {
-        const bool s = !selId(LstVw_US_AllUs).isEmpty();
-        SBtn_UsSet_TrsRight->setEnabled(s);
-        if (s) {
-            clearSel(LstVw_US_Del);
-            SBtn_UsSet_TrsLeft->setEnabled(false);
-        }
-    });
-    on(LstVw_US_Del, [this] {
-        const bool s = !selId(LstVw_US_Del).isEmpty();
-        SBtn_UsSet_TrsLeft->setEnabled(s);
-        if (s) {
-            clearSel(LstVw_US_AllUs);
-            SBtn_UsSet_TrsRight->setEnabled(false);
-        }
-    });
+    trade(LstVw_DM_Add, SBtn_DpMng_TrsLeft, LstVw_DM_AllUs, SBtn_DpMng_TrsRight);
+    pair(LstVw_DM_Ndm, SBtn_DpMng_TrsBtm, LstVw_DM_Del, SBtn_DpMng_TrsUp);
+    pair(LstVw_US_AllUs, SBtn_UsSet_TrsRight, LstVw_US_Del, SBtn_UsSet_TrsLeft);
     auto scoreNote = [this](const QString &id) {
         const KZUsGrp_GUser *u = userOf(id);
         Label_BHUS_ScoreNote->setText(u ? gpsel_chstype_str + QStringLiteral(" : ") + QString::number(userScore(u))
@@ -487,22 +435,7 @@ void TDlgQXGrpSetting2::wireSelection()
         clearSel(LstVw_BHUS_All);
         SBtn_BHUS_TrsLeft->setEnabled(true);
     });
-    on(LstVw_BHUS_Ndm, [this] {
-        const bool s = !selId(LstVw_BHUS_Ndm).isEmpty();
-        if (s) {
-            clearSel(LstVw_BHUS_Del);
-            SBtn_BHUS_TrsUp->setEnabled(false);
-        }
-        SBtn_BHUS_TrsBtm->setEnabled(s);
-    });
-    on(LstVw_BHUS_Del, [this] {
-        const bool s = !selId(LstVw_BHUS_Del).isEmpty();
-        if (s) {
-            clearSel(LstVw_BHUS_Ndm);
-            SBtn_BHUS_TrsBtm->setEnabled(false);
-        }
-        SBtn_BHUS_TrsUp->setEnabled(s);
-    });
+    pair(LstVw_BHUS_Ndm, SBtn_BHUS_TrsBtm, LstVw_BHUS_Del, SBtn_BHUS_TrsUp);
     on(LstVw_BMG_NUsList, [this] {
         const bool s = !selId(LstVw_BMG_NUsList).isEmpty();
         if (s) {
@@ -511,13 +444,16 @@ void TDlgQXGrpSetting2::wireSelection()
         }
         SBtn_BMG_TrsBtm->setEnabled(s && LstVw_BMG_NAdm->topLevelItemCount() == 0);
     });
-    on(LstVw_BMG_NAdm, [this] {
-        const bool s = !selId(LstVw_BMG_NAdm).isEmpty();
-        if (s) {
-            clearSel(LstVw_BMG_NUsList);
-            SBtn_BMG_TrsBtm->setEnabled(false);
-        }
-        SBtn_BMG_TrsUp->setEnabled(s);
+    trade(LstVw_BMG_NAdm, SBtn_BMG_TrsUp, LstVw_BMG_NUsList, SBtn_BMG_TrsBtm);
+}
+
+void TDlgQXGrpSetting2::wireArrow(QPushButton *arrow, QTreeWidget *from, QTreeWidget *to, QPushButton *action,
+                                  QTreeWidget *counted)
+{
+    connect(arrow, &QPushButton::clicked, this, [this, arrow, from, to, action, counted] {
+        moveSel(from, to, model());
+        arrow->setEnabled(false);
+        action->setEnabled(counted->topLevelItemCount() > 0);
     });
 }
 
@@ -777,18 +713,23 @@ bool plainIds(const QTreeWidget *l, const TKZUserGroup *m, QStringList &out)
 }
 } // namespace grpsetting_detail
 
+bool TDlgQXGrpSetting2::plainPicks(QTreeWidget *picks, QPushButton *action, const char *roleErrKey, QStringList &ids)
+{
+    if (picks->topLevelItemCount() == 0) {
+        action->setEnabled(false);
+        return false;
+    }
+    if (!plainIds(picks, model(), ids)) {
+        Show_KZFMsgDlg(txt(roleErrKey));
+        return false;
+    }
+    return !ids.isEmpty();
+}
+
 void TDlgQXGrpSetting2::SBtn_DpMng_AddClick()
 {
-    if (LstVw_DM_Add->topLevelItemCount() == 0) {
-        SBtn_DpMng_Add->setEnabled(false);
-        return;
-    }
     QStringList ids;
-    if (!plainIds(LstVw_DM_Add, model(), ids)) {
-        Show_KZFMsgDlg(txt("USGP_ERR_DPMNGNOTBHMNG"));
-        return;
-    }
-    if (ids.isEmpty())
+    if (!plainPicks(LstVw_DM_Add, SBtn_DpMng_Add, LANG_KEY("USGP_ERR_DPMNGNOTBHMNG"), ids))
         return;
     m_Net->dSnd_GnGrp_AsDpMng(ids);
     setEnabled_DpMnySet(false);
@@ -807,16 +748,8 @@ void TDlgQXGrpSetting2::SBtn_DpMng_DelClick()
 
 void TDlgQXGrpSetting2::SBtn_TickOffUserClick()
 {
-    if (LstVw_US_Del->topLevelItemCount() == 0) {
-        SBtn_TickOffUser->setEnabled(false);
-        return;
-    }
     QStringList ids;
-    if (!plainIds(LstVw_US_Del, model(), ids)) {
-        Show_KZFMsgDlg(txt("USGP_ERR_MNGCNOTTICKOFF"));
-        return;
-    }
-    if (ids.isEmpty())
+    if (!plainPicks(LstVw_US_Del, SBtn_TickOffUser, LANG_KEY("USGP_ERR_MNGCNOTTICKOFF"), ids))
         return;
     m_Net->dSnd_GnGrp_TickOffUser(ids);
     setEnabled_UserSet(false);

@@ -146,6 +146,12 @@ private:
     int unitCount() const;
     void unitScoreState();
     void wireSelection();
+    // The members of a picks list when all are plain members (else the error of roleErrKey);
+    // false when there is nothing to send.
+    bool plainPicks(QTreeWidget *picks, QPushButton *action, const char *roleErrKey, QStringList &ids);
+    // The arrow moves the selected row of from to to; the action button follows whether counted
+    // still holds rows.
+    void wireArrow(QPushButton *arrow, QTreeWidget *from, QTreeWidget *to, QPushButton *action, QTreeWidget *counted);
     void bhus_FillUnitMembers(int32_t unitid);
     void unitRow(const KZUsGrp_GUnit *u);
     QWidget *buildPage(int idx);

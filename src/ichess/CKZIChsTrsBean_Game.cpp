@@ -5,6 +5,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "IRoomRegistry.h"
 
+#include "CGmApplySteps.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -73,6 +74,36 @@ QString bit(bool b)
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// The chess calls of a game application.
+struct TICApply
+{
+    using W = IICTrsMainWnd;
+    static W *wnd() { return ichstrsbean_game::wnd(); }
+    static bool in_PS(W *w, const QString &usid) { return w->user_IsInPS_IC(usid); }
+    static void send_UsCmd(W *w, const QString &usid, const QString &cmd) { w->do_SendUsCmd_IC(usid, cmd); }
+    static void add_Hall(W *w, const QString &html) { w->add_HallInfo_IC(html); }
+    static bool invite_On(W *w) { return w->is_ICInvateOn(); }
+    static bool can_CrtPlayRoom(W *w) { return w->can_CrtPlayRoom_IC(); }
+    static void auto_Stop(W *w) { w->auto_AppGmStop_IC(); }
+    static void ask_Invitation(W *w, const QString &usid, const QString &desc, std::function<void(int32_t)> done)
+    {
+        w->ask_GmInvitation_IC(usid, desc, std::move(done));
+    }
+    static void send_Apply(const QString &usid) { send(30001, {usid}); }
+    static QString applied_Line(const TTenroUserInfo *us)
+    {
+        return tenroText("GAME_APPICGM").replace(QStringLiteral("%1%"), us->user_nickname.toHtmlEscaped());
+    }
+    // Nickname (level, wins and losses) as the question shows the applicant.
+    static QString apply_Desc(const TTenroUserInfo *us)
+    {
+        return us->user_nickname + QStringLiteral("（") + TTenroUserInfo::getUserICHSLevelString(us->us_ichs_level)
+               + QStringLiteral(" ") + QString::number(us->us_ichs_wins) + tenroText("USER_WINCT") + QStringLiteral(" ")
+               + QString::number(us->us_ichs_fails) + tenroText("USER_FAILCT") + QStringLiteral("）")
+               + tenroText("MSG_GAMEAPPLY");
+    }
+};
+
 } // namespace ichstrsbean_game
 
 using namespace ichstrsbean_game;
@@ -104,24 +135,7 @@ void TKZIChsTrsBean::activate_Page(int32_t tbindex)
 
 void TKZIChsTrsBean::dotrs_IChsGMApply(const QString &userid)
 {
-    IICTrsMainWnd *w = wnd();
-    if (!w || userid.isEmpty())
-        return;
-    if (w->user_IsInPS_IC(userid)) {
-        w->do_ReceiveUsCmd(userid, QStringLiteral("ps_03"));
-        return;
-    }
-    const TTenroUserInfo *us = w->get_UserInfo_InAll(userid);
-    if (!us)
-        return;
-    if (us->ustype_IsNormMng() || us->ustype_IsQXCntMng()) {
-        w->Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
-        return;
-    }
-    send(30001, {userid});
-    const QString line = w->get_GMApplyWebStr_IC(us);
-    if (line.size() > 1)
-        w->add_HallInfo_IC(line);
+    gmapply::send_Apply<TICApply>(userid);
 }
 
 void TKZIChsTrsBean::dotrs_IChsSdRspGMApply(int32_t resint, const QString &userid)
@@ -141,47 +155,7 @@ void TKZIChsTrsBean::dotrs_IChsAppCrtGmRm(const QString &dsc, bool islock, const
 
 void TKZIChsTrsBean::dotrs_IChsRecGMApply(const QString &userid)
 {
-    IICTrsMainWnd *w = wnd();
-    if (!w || userid.isEmpty())
-        return;
-    if (!w->is_ICInvateOn()) {
-        dotrs_IChsSdRspGMApply(1, userid);
-        return;
-    }
-    if (w->user_IsInPS_IC(userid)) {
-        dotrs_IChsSdRspGMApply(2, userid);
-        w->do_SendUsCmd_IC(userid, QStringLiteral("ps_04"));
-        return;
-    }
-    if (w->is_GmApping() || w->is_GmRsting() || w->is_GmPlying()) {
-        dotrs_IChsSdRspGMApply(5, userid);
-        return;
-    }
-    const TTenroUserInfo *us = w->get_UserInfo_InAll(userid);
-    if (!us)
-        return;
-    w->set_GmApping(true);
-    const QString desc = us->user_nickname + QStringLiteral("（")
-                         + TTenroUserInfo::getUserICHSLevelString(us->us_ichs_level) + QStringLiteral(" ")
-                         + QString::number(us->us_ichs_wins) + tenroText("USER_WINCT") + QStringLiteral(" ")
-                         + QString::number(us->us_ichs_fails) + tenroText("USER_FAILCT") + QStringLiteral("）")
-                         + tenroText("MSG_GAMEAPPLY");
-    w->add_HallInfo_IC(TTenroUtils::get_HtmlSystemInfoString(
-        tenroText("GAME_APPICGM").replace(QStringLiteral("%1%"), us->user_nickname.toHtmlEscaped()), kRed));
-    w->ask_GmInvitation_IC(userid, desc, [this, userid](int32_t code) {
-        IICTrsMainWnd *w = wnd();
-        if (!w)
-            return;
-        if (code == 0) {
-            if (!w->can_CrtPlayRoom_IC())
-                code = 3;
-            w->auto_AppGmStop_IC();
-        } else if (code != 1) {
-            code = 2;
-        }
-        dotrs_IChsSdRspGMApply(code, userid);
-        w->set_GmApping(false);
-    });
+    gmapply::rec_Apply<TICApply>(userid, [this, userid](int32_t code) { dotrs_IChsSdRspGMApply(code, userid); });
 }
 
 void TKZIChsTrsBean::dotrs_IChsRecGMResponse(int32_t resint, const QString &useid, bool candbscr)
@@ -190,10 +164,7 @@ void TKZIChsTrsBean::dotrs_IChsRecGMResponse(int32_t resint, const QString &usei
     const TTenroUserInfo *us = hall_User(useid);
     if (!w || !us)
         return;
-    static const char *const keys[] = {
-        "MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME", "MSG_OTHERROOMOVERFLOW",
-        nullptr,           "MSG_USERBEENAPPING"};
-    const char *key = resint >= 0 && resint < int32_t(std::size(keys)) ? keys[resint] : nullptr;
+    const char *key = gmapply::result_Key(resint);
     const QString line = us->user_nickname.toHtmlEscaped() + QStringLiteral(" ") + (key ? tenroText(key) : QString());
     if (resint != 0) {
         w->auto_AppGmContinue_IC();

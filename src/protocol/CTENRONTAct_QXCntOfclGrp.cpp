@@ -1,3 +1,4 @@
+#include "CQXCntOfclRecv.h"
 #include "CQXCntTrs.h"
 #include "CTENRONTAct_QXCntOfcl.h"
 #include "CTENROTRANSOBJ_Clubs.h"
@@ -14,46 +15,9 @@
 namespace qxcnt_ofclgrp {
 
 using namespace qxcnt_net;
+using namespace qxcnt_ofcl;
 using O = IQXCntRecvOfcl;
 template <class T> using TList = O::TList<T>;
-
-// 3566: a team knockout series, assembled as the personal one is.
-void rec_Series(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    TKZQXContestInfo series;
-    series.qxcnt_seqid = bd.get_Str(0);
-    series.qxcnt_allinfo = bd.get_Str(1);
-    series.qxcnt_stginfo = bd.get_Str(2);
-    series.qxcnt_allover = bd.get_Bool(3);
-    auto levels = rd_Recs<TKZQXContestInfo>(bd.item(4), trs_SERSeqToGrpCntVtbInfo);
-    series.set_ContestSeqID(series.qxcnt_seqid);
-    for (auto &lv : levels) {
-        lv->qxcnt_prntseqid = series.qxcnt_seqid;
-        lv->set_ContestSeqID(lv->qxcnt_seqid);
-    }
-    call_Recv<&O::dRec_JSGrpCnt_InfoLst>(series, levels);
-}
-
-// 3532: [root, level, team pairings].
-void rec_GrpVtLst(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    const QString root = bd.get_Str(0);
-    const QString sub = bd.get_Str(1);
-    const auto lst = rd_Recs<TKZQXCntGrpVsTableInfo>(bd.item(2), trs_SERSeqToGrpVsTableInfo);
-    call_Recv<&O::dRec_JSGRPCnt_VtIfLst>(root, sub, lst);
-}
-
-// 3534: [contest, team pairing, its player pairings].
-void rec_ClrUsVt(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    const QString cntid = bd.get_Str(0);
-    const QString gpvtbid = bd.get_Str(1);
-    const auto lst = rd_Recs<TKZQXCntUsVsTableInfo>(bd.item(2), trs_SERSeqToUsVsTableInfo);
-    call_Recv<&O::dRec_JsCtGrpVt_ClrUsVtInfo>(cntid, gpvtbid, lst);
-}
 
 // 3538: [club id, unit standings]; each standing belongs to that club.
 void rec_JSCtInfo(const TTENRONETSERMessage &m)
@@ -101,25 +65,6 @@ void rec_SfWin(const TTENRONETSERMessage &m)
     call_Recv<&O::dRec_GrpScrCnt_CtSfWin>(cntid, bchid, winseq, mnytp, winmny, nowfd, rwddmd);
 }
 
-// 3590: one team level contest; a body that does not decode calls nothing.
-void rec_LevelUpd(const TTENRONETSERMessage &m)
-{
-    const TTENRONETSERObject &bd = m.get_Bd();
-    if (bd.get_Type() != SER_TAG_SEQUENCE)
-        return;
-    if (const auto cnt = trs_SERSeqToGrpCntVtbInfo(&bd))
-        call_Recv<&O::dRec_QXCntPSJSUpdAt>(*cnt);
-}
-
-// 3594: [contest, club units].
-void rec_GrpRst(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    const QString cntid = bd.get_Str(0);
-    const auto lst = rd_Recs<TKZQXCntUntJSGrpInfo>(bd.item(1), trs_SERSeqToUntJSGrpInfo);
-    call_Recv<&O::dRec_CntJSGRPRstListInfo>(cntid, lst);
-}
-
 // One [chess type, level, [club ids]] of 3604; null when it does not read.
 std::unique_ptr<TQxGrpCtRgsInfo> rd_GrpRgs(const TTENRONETSERObject *item)
 {
@@ -144,16 +89,21 @@ void rec_GrpScrRgs(const TTENRONETSERMessage &m)
     call_Recv<&O::dRec_GrpScrRgsList>(lst);
 }
 
-using TSAct_QXCntCrtNewGrpJS = TQXAct<SFlat<3525, 'I', 'S'>, On<3566, RFn<&rec_Series>>>;
+using TSAct_QXCntCrtNewGrpJS =
+    TQXAct<SFlat<3525, 'I', 'S'>, On<3566, RFn<&rec_Series<trs_SERSeqToGrpCntVtbInfo, &O::dRec_JSGrpCnt_InfoLst>>>>;
 using TSAct_QXCntCrtNewGrpJS_Err = TQXAct<SNone, On<4525, RFlat<&O::dRec_JSGrpCnt_CreateError>>>;
 using TSAct_QXCntGrpJSVtRst = TQXAct<SNone, On<3567, RFlat<&O::dRec_JSGRPCnt_GRPVtRstIf>>>;
 using TSAct_QXCntGrpJSDel = TQXAct<SFlat<3527, 'S', 'S', 'B', 'B'>, On<3528, RFlat<&O::dRec_JSGRPCnt_Del>>>;
 using TSAct_QXCntGrpJSDel_Err = TQXAct<SNone, On<4527, RFlat<&O::dRec_JSGRPCnt_DelError>>>;
 using TSAct_QXCntGrpJSStgOpe = TQXAct<SFlat<3529, 'S', 'S', 'I'>, On<3530, RFlat<&O::dRec_JSGRPCnt_StgMng>>>;
 using TSAct_QXCntGrpJSStgOpe_Err = TQXAct<SNone, On<4529, RFlat<&O::dRec_JSGRPCnt_StgMngError>>>;
-using TSAct_QXCntGrpJSNmVtbIf = TQXAct<SFlat<3531, 'S', 'S'>, On<3532, RFn<&rec_GrpVtLst>>>;
+using TSAct_QXCntGrpJSNmVtbIf = TQXAct<
+    SFlat<3531, 'S', 'S'>,
+    On<3532, RFn<&rec_KeyKeyRecs<TKZQXCntGrpVsTableInfo, trs_SERSeqToGrpVsTableInfo, &O::dRec_JSGRPCnt_VtIfLst>>>>;
 using TSAct_QXCntGrpJSNmVtbIf_Err = TQXAct<SNone, On<4531, RFlat<&O::dRec_JSGRPCnt_VtIfLstError>>>;
-using TSAct_QXCntGrpJSCVtbClrIf = TQXAct<SFlat<3533, 'S', 'S'>, On<3534, RFn<&rec_ClrUsVt>>>;
+using TSAct_QXCntGrpJSCVtbClrIf = TQXAct<
+    SFlat<3533, 'S', 'S'>,
+    On<3534, RFn<&rec_KeyKeyRecs<TKZQXCntUsVsTableInfo, trs_SERSeqToUsVsTableInfo, &O::dRec_JsCtGrpVt_ClrUsVtInfo>>>>;
 using TSAct_QXCntGrpJSVtbOpe = TQXAct<STail<3535, 'S', 'S', 'S', 'I', 'S'>, On<3536, RFlat<&O::dRec_JSGRPCnt_VtIfOpe>>>;
 using TSAct_QXCntGrpJSVtbOpe_Err = TQXAct<SNone, On<4535, RFlat<&O::dRec_JSGRPCnt_VtIfOpeError>>>;
 using TSAct_QXCntGrpJSPtpIf = TQXAct<SOne<3537, 'I'>, On<3538, RFn<&rec_JSCtInfo>>>;
@@ -176,8 +126,11 @@ using TSAct_QXCntGrpScrCtSc = TQXAct<SNone, On<3576, RFn<&rec_SfWin>>>;
 using TSAct_QXCntGrpScrIf = TQXAct<SNone, On<3579, RNone>>;
 using TSAct_QXCntGrpScrAllOver = TQXAct<SNone, On<3580, ROne<&O::dRec_GrpScrCnt_DelCt>>>;
 using TSAct_QXCntGrpJSBchGmOver = TQXAct<SNone, On<3584, RFlat<&O::dRec_JSGRPCnt_VtIfChg>>>;
-using TSAct_QXCntGRPJSUpdAt = TQXAct<SNone, On<3590, RFn<&rec_LevelUpd>>>;
-using TSAct_QXCntGRPJSRstLst = TQXAct<SOne<3593, 'S'>, On<3594, RFn<&rec_GrpRst>>>;
+using TSAct_QXCntGRPJSUpdAt =
+    TQXAct<SNone, On<3590, RFn<&rec_LevelUpd<trs_SERSeqToGrpCntVtbInfo, &O::dRec_QXCntPSJSUpdAt>>>>;
+using TSAct_QXCntGRPJSRstLst =
+    TQXAct<SOne<3593, 'S'>,
+           On<3594, RFn<&rec_KeyRecs<TKZQXCntUntJSGrpInfo, trs_SERSeqToUntJSGrpInfo, &O::dRec_CntJSGRPRstListInfo>>>>;
 using TSAct_GrpScrRgsIF = TQXAct<SOne<3603, 'I'>, On<3604, RFn<&rec_GrpScrRgs>>>;
 
 } // namespace qxcnt_ofclgrp

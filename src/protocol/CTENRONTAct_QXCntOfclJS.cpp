@@ -1,3 +1,4 @@
+#include "CQXCntOfclRecv.h"
 #include "CQXCntTrs.h"
 #include "CTENRONTAct_QXCntOfcl.h"
 #include "CTENROTRANSOBJ_Contests.h"
@@ -13,46 +14,9 @@
 namespace qxcnt_ofcljs {
 
 using namespace qxcnt_net;
+using namespace qxcnt_ofcl;
 using O = IQXCntRecvOfcl;
 template <class T> using TList = O::TList<T>;
-
-// 3561: [series id, all texts, stage texts, over, levels]; every level gets the series as parent.
-void rec_Series(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    TKZQXContestInfo series;
-    series.qxcnt_seqid = bd.get_Str(0);
-    series.qxcnt_allinfo = bd.get_Str(1);
-    series.qxcnt_stginfo = bd.get_Str(2);
-    series.qxcnt_allover = bd.get_Bool(3);
-    auto levels = rd_Recs<TKZQXContestInfo>(bd.item(4), trs_SERSeqToPsCntVtbInfo);
-    series.set_ContestSeqID(series.qxcnt_seqid);
-    for (auto &lv : levels) {
-        lv->qxcnt_prntseqid = series.qxcnt_seqid;
-        lv->set_ContestSeqID(lv->qxcnt_seqid);
-    }
-    call_Recv<&O::dRec_JSPSCnt_InfoLst>(series, levels);
-}
-
-// 3514: [root, level, player pairings].
-void rec_VtIfLst(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    const QString root = bd.get_Str(0);
-    const QString sub = bd.get_Str(1);
-    const auto lst = rd_Recs<TKZQXCntUsVsTableInfo>(bd.item(2), trs_SERSeqToUsVsTableInfo);
-    call_Recv<&O::dRec_JSPSCnt_VtIfLst>(root, sub, lst);
-}
-
-// 3518: [user id, nickname, participations].
-void rec_UsPtp(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    const QString usid = bd.get_Str(0);
-    const QString usnick = bd.get_Str(1);
-    const auto lst = rd_Recs<TKZQXCntUserJSClrPtInfo>(bd.item(2), trs_SERSeqToUserJSClrPtInfo);
-    call_Recv<&O::dRec_JSCnt_UsPtpInfo>(usid, usnick, lst);
-}
 
 // 3596: [user id, nickname, one participation].
 void rec_UsPtpOne(const TTENRONETSERMessage &m)
@@ -73,24 +37,6 @@ void rec_NewGames(const TTENRONETSERMessage &m)
     call_Recv<&O::dRec_JSPSCnt_NewCntGame>(lst);
 }
 
-template <auto On> void rec_UserList(const TTENRONETSERMessage &m)
-{
-    const TSeq &bd = m.get_BdSeq();
-    const QString cntid = bd.get_Str(0);
-    const auto lst = rd_Recs<TKZQXCsmCntUserInfo>(bd.item(1), trs_SERSeqToCsmCntUserInfo);
-    call_Recv<On>(cntid, lst);
-}
-
-// 3588: one level contest; a body that does not decode calls nothing.
-void rec_LevelUpd(const TTENRONETSERMessage &m)
-{
-    const TTENRONETSERObject &bd = m.get_Bd();
-    if (bd.get_Type() != SER_TAG_SEQUENCE)
-        return;
-    if (const auto cnt = trs_SERSeqToPsCntVtbInfo(&bd))
-        call_Recv<&O::dRec_QXCntPSJSUpdAt>(*cnt);
-}
-
 // 3598: [contest id, champion, runner-up].
 void rec_Champion(const TTENRONETSERMessage &m)
 {
@@ -106,7 +52,8 @@ void rec_Champion(const TTENRONETSERMessage &m)
         call_Recv<&O::dRec_JSCnt_PSLastGmOverChpIf>(cntid, *us1, *us2);
 }
 
-using TSAct_QXCntCrtNewPsJS = TQXAct<SFlat<3503, 'I', 'S'>, On<3561, RFn<&rec_Series>>>;
+using TSAct_QXCntCrtNewPsJS =
+    TQXAct<SFlat<3503, 'I', 'S'>, On<3561, RFn<&rec_Series<trs_SERSeqToPsCntVtbInfo, &O::dRec_JSPSCnt_InfoLst>>>>;
 using TSAct_QXCntCrtNewPsJS_Err = TQXAct<SNone, On<4503, RFlat<&O::dRec_JSPSCnt_CreateError>>>;
 using TSAct_QXCntPsJSDel = TQXAct<SFlat<3505, 'S', 'S', 'B', 'B'>, On<3506, RFlat<&O::dRec_JSPSCnt_Del>>>;
 using TSAct_QXCntPsJSDel_Err = TQXAct<SNone, On<4505, RFlat<&O::dRec_JSPSCnt_DelError>>>;
@@ -116,11 +63,15 @@ using TSAct_QXCntPsJSGmActv = TQXAct<SFlat<3509, 'S', 'S', 'I'>, On<3510, RFlat<
 using TSAct_QXCntPsJSGmActv_Err = TQXAct<SNone, On<4509, RFlat<&O::dRec_JSPSCnt_GMActiveError>>>;
 using TSAct_QXCntJSInfUpd = TQXAct<SFlat<3511, 'S', 'S', 'S', 'S', 'S'>, On<3512, RFlat<&O::dRec_JSCnt_UpdInfo>>>;
 using TSAct_QXCntJSInfUpd_Err = TQXAct<SNone, On<4511, RFlat<&O::dRec_JSCnt_UpdInfoError>>>;
-using TSAct_QXCntPsJSVtbIf = TQXAct<SFlat<3513, 'S', 'S'>, On<3514, RFn<&rec_VtIfLst>>>;
+using TSAct_QXCntPsJSVtbIf =
+    TQXAct<SFlat<3513, 'S', 'S'>,
+           On<3514, RFn<&rec_KeyKeyRecs<TKZQXCntUsVsTableInfo, trs_SERSeqToUsVsTableInfo, &O::dRec_JSPSCnt_VtIfLst>>>>;
 using TSAct_QXCntPsJSVtbIf_Err = TQXAct<SNone, On<4513, RFlat<&O::dRec_JSPSCnt_VtIfLstError>>>;
 using TSAct_QXCntPsJSVtbOpe = TQXAct<STail<3515, 'S', 'S', 'S', 'I', 'S'>, On<3516, RFlat<&O::dRec_JSPSCnt_VtIfOpe>>>;
 using TSAct_QXCntPsJSVtbOpe_Err = TQXAct<SNone, On<4515, RFlat<&O::dRec_JSPSCnt_VtIfOpeError>>>;
-using TSAct_QXCntUsJSPtpIf = TQXAct<SFlat<3517, 'B', 'S'>, On<3518, RFn<&rec_UsPtp>>>;
+using TSAct_QXCntUsJSPtpIf = TQXAct<
+    SFlat<3517, 'B', 'S'>,
+    On<3518, RFn<&rec_KeyKeyRecs<TKZQXCntUserJSClrPtInfo, trs_SERSeqToUserJSClrPtInfo, &O::dRec_JSCnt_UsPtpInfo>>>>;
 using TSAct_QXCntUsJSPtpIf_Err = TQXAct<SNone, On<4517, RFlat<&O::dRec_JSCnt_UsPtpInfoError>>>;
 using TSAct_QXCntUsAppPsJS = TQXAct<SOne<3519, 'S'>, On<3520, RFlat<&O::dRec_JSPSCnt_AppPt>>>;
 using TSAct_QXCntUsAppPsJS_Err = TQXAct<SNone, On<4519, RFlat<&O::dRec_JSPSCnt_AppPtError>>>;
@@ -131,9 +82,14 @@ using TSAct_QXCntCnlRdPsJSGm_Err = TQXAct<SNone, On<4523, RFlat<&O::dRec_JSPSCnt
 using TSAct_QXCntNewPsJSGm = TQXAct<SNone, On<3562, RFn<&rec_NewGames>>>;
 using TSAct_QXCntPsJSGmOver = TQXAct<SNone, On<3563, RFlat<&O::dRec_JSPSCnt_CntGmDel>>>;
 using TSAct_QXCntUsJSCtScrChg = TQXAct<SNone, On<3583, RFlat<&O::dRec_JSPSCnt_PtpSelfChange>>>;
-using TSAct_QXCntPSJSUsLst = TQXAct<SOne<3585, 'S'>, On<3586, RFn<&rec_UserList<&O::dRec_CntUsListInfo>>>>;
-using TSAct_QXCntPSJSUpdAt = TQXAct<SNone, On<3588, RFn<&rec_LevelUpd>>>;
-using TSAct_QXCntPSJSRstLst = TQXAct<SOne<3591, 'S'>, On<3592, RFn<&rec_UserList<&O::dRec_CntJSPSRstListInfo>>>>;
+using TSAct_QXCntPSJSUsLst =
+    TQXAct<SOne<3585, 'S'>,
+           On<3586, RFn<&rec_KeyRecs<TKZQXCsmCntUserInfo, trs_SERSeqToCsmCntUserInfo, &O::dRec_CntUsListInfo>>>>;
+using TSAct_QXCntPSJSUpdAt =
+    TQXAct<SNone, On<3588, RFn<&rec_LevelUpd<trs_SERSeqToPsCntVtbInfo, &O::dRec_QXCntPSJSUpdAt>>>>;
+using TSAct_QXCntPSJSRstLst =
+    TQXAct<SOne<3591, 'S'>,
+           On<3592, RFn<&rec_KeyRecs<TKZQXCsmCntUserInfo, trs_SERSeqToCsmCntUserInfo, &O::dRec_CntJSPSRstListInfo>>>>;
 using TSAct_QXCntUsPsJsCrPtf = TQXAct<SFlat<3595, 'B', 'S', 'S'>, On<3596, RFn<&rec_UsPtpOne>>>;
 using TSAct_JSPSLastGmOverChpIf = TQXAct<SNone, On<3598, RFn<&rec_Champion>>>;
 

@@ -44,10 +44,6 @@ TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
 {
     m_PriorMaker = form->m_CntDlgMaker;
     form->m_CntDlgMaker = [this](int dgtp) { return make(dgtp); };
-    // The keeper of the records hears every answer first.
-    TKZGnrlTargets &t = gnrlTargets();
-    m_Prior = t.csm_views;
-    t.csm_views = this;
     TDlgCsmCtCrtBase::name_Taken = [this](const QString &n) { return mng() && mng()->is_EqNameCsmCt(n); };
     TDlgCsmCtCrtBase::on_Sent = [this](int32_t kind) {
         m_CrtWaitKind = kind;
@@ -85,9 +81,7 @@ TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
 
 TQXMFormCsmCntDlgs::~TQXMFormCsmCntDlgs()
 {
-    TKZGnrlTargets &t = gnrlTargets();
-    if (t.csm_views == this)
-        t.csm_views = m_Prior;
+    unhook();
     TDlgCsmCtCrtBase::name_Taken = nullptr;
     TDlgCsmCtCrtBase::on_Sent = nullptr;
     TDlgCsmCtCrtBase::rgs_Picker = nullptr;
@@ -244,8 +238,7 @@ bool TQXMFormCsmCntDlgs::is_UserOnline(const QString &usid) const
 
 void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
 {
-    if (m_Prior)
-        m_Prior->rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
+    TQXCsmCntRelay::rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
     if (!is_SelfOwn(cmcobj))
         return;
     const bool waited = m_CrtWaitKind != 0;
@@ -261,8 +254,7 @@ void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bo
 
 void TQXMFormCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
 {
-    if (m_Prior)
-        m_Prior->rec_NewCsmCtCrt_Err(cnttype, errcd);
+    TQXCsmCntRelay::rec_NewCsmCtCrt_Err(cnttype, errcd);
     end_CrtWait();
     QString text = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcd);
     if (text.isEmpty())
@@ -278,16 +270,14 @@ void TQXMFormCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
 
 void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
 {
-    if (m_Prior)
-        m_Prior->rec_OneCsmCntClrInfo(reqidx, cmclrobj);
+    TQXCsmCntRelay::rec_OneCsmCntClrInfo(reqidx, cmclrobj);
     if (m_Console)
         m_Console->rec_OneCsmCntClrInfo(cmclrobj.qxcsmct_seqid);
 }
 
 void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
 {
-    if (m_Prior)
-        m_Prior->rec_OneCsmCntClrInfo_Err(reqidx, errcd);
+    TQXCsmCntRelay::rec_OneCsmCntClrInfo_Err(reqidx, errcd);
     if (reqidx != 1 || !m_Console)
         return;
     // Contests that are gone meanwhile no longer hold the console.
@@ -299,8 +289,7 @@ void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
 void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
                                               int rgsset)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
+    TQXCsmCntRelay::dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
     // Added once: the information views' keeper, in front of the records, may have added it.
     TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
     if (r && !usid.isEmpty() && !r->get_OneRgsUsInfo(usid)) {
@@ -314,19 +303,12 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStrin
         m_Console->do_FreshRgsUsLst(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AppJnCtErr(cntid, errcode);
-}
-
 // ---- funds
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
                                              const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
+    TQXCsmCntRelay::dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
     TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
     bool ok = false;
     const qlonglong n = ivtcount.toLongLong(&ok);
@@ -350,16 +332,14 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, 
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
     if (m_Console && clintmk == 1)
         m_Console->dRec_CmC_AddIvtErr(cntid, errcode);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
+    TQXCsmCntRelay::dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
     if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
         r->qxcsmct_pmtjnvnt = true;
     if (m_Console)
@@ -368,8 +348,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtErr(int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_UpdIvtErr(errcode);
+    TQXCsmCntRelay::dNtRec_CmC_UpdIvtErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_UpdIvtErr(errcode);
 }
@@ -379,8 +358,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtErr(int errcode)
 void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
                                             bool stgisactv, const QString &gpgsetord)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
+    TQXCsmCntRelay::dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
     // The summary follows the record: the console reads the stage there.
     if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr) {
         b->qxcnt_nowstage = ctnowstg;
@@ -393,40 +371,35 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, i
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_FSOpeErr(cntid, opemark, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_FSOpeErr(cntid, opemark, errcode);
     if (m_Console)
         m_Console->dNtRec_CmC_OpeErr(cntid, errcode);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_StgIfUpd(cntid, newstgif);
+    TQXCsmCntRelay::dNtRec_CmC_StgIfUpd(cntid, newstgif);
     if (m_Console)
         m_Console->dRec_CmC_StgIfUpd(cntid, newstgif);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_StgIfUpd_Err(int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_StgIfUpd_Err(errcode);
+    TQXCsmCntRelay::dNtRec_CmC_StgIfUpd_Err(errcode);
     if (m_Console)
         m_Console->dRec_CmC_StgIfUpd_Err(errcode);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GmTmUpdOk(cntid, alltm, stptm, sndtm, sdct);
+    TQXCsmCntRelay::dNtRec_CmC_GmTmUpdOk(cntid, alltm, stptm, sndtm, sdct);
     if (m_Console)
         m_Console->dRec_CmC_GmTmUpd(cntid);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdErr(int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GmTmUpdErr(errcode);
+    TQXCsmCntRelay::dNtRec_CmC_GmTmUpdErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_GmTmUpd_Err(errcode);
 }
@@ -434,8 +407,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdErr(int errcode)
 void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
                                                 int overmark)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
+    TQXCsmCntRelay::dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
     if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
         r->qxcsmct_nowstage = 99;
     if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr)
@@ -446,8 +418,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QStr
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GdbNmOverErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_GdbNmOverErr(cntid, errcode);
     if (m_Console)
         m_Console->dRec_GdpNmOverErr(cntid, errcode);
 }
@@ -456,8 +427,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errco
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
+    TQXCsmCntRelay::dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
     if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
         r->del_SomeRgsUsInfo(mvuslst);
     if (m_Console)
@@ -466,24 +436,21 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, co
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpdErr(int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsUpdErr(errcode);
+    TQXCsmCntRelay::dNtRec_CmC_RgsUsUpdErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpdErr(errcode);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
+    TQXCsmCntRelay::dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpd(cntid);
 }
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMoveErr(int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsMoveErr(errcode);
+    TQXCsmCntRelay::dNtRec_CmC_RgsUsMoveErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpdErr(errcode);
 }
@@ -494,8 +461,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
                                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
                                                const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
+    TQXCsmCntRelay::dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
     if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr)
         b->qxcnt_csm_usvtbmrk = opmark;
     if (m_Console)
@@ -504,8 +470,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_CsVtbLstErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_CsVtbLstErr(cntid, errcode);
     if (m_Console)
         m_Console->dRec_CmC_CsVtbLstErr(cntid, errcode);
 }
@@ -513,8 +478,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcod
 void TQXMFormCsmCntDlgs::dNtRec_CmC_CsToNextRnd(const QString &cntid,
                                                 const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
+    TQXCsmCntRelay::dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
     if (m_Console) {
         m_Console->addLstVw_CntInfo(cntid);
         if (cntid == m_Console->sel_id && !m_Console->is_Waiting())
@@ -525,8 +489,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_CsToNextRnd(const QString &cntid,
 void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
                                            const QStringList &gmidlst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
+    TQXCsmCntRelay::dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
     if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
         r->upd_LstVtInfo(opmark, gmidlst);
     if (m_Console)
@@ -535,8 +498,7 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, boo
 
 void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpeErr(int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_VtbOpeErr(errcode);
+    TQXCsmCntRelay::dNtRec_CmC_VtbOpeErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_VtbOpeErr(errcode);
 }
@@ -545,109 +507,26 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpeErr(int errcode)
 
 void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    TQXCsmCntRelay::dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
     if (m_Console)
         m_Console->addLstVw_CntInfo(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngPreDelErr(cntid, errcode);
-}
-
 void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngDestroyOk(cntid);
+    TQXCsmCntRelay::dNtRec_Cmc_MngDestroyOk(cntid);
     if (m_Console)
         m_Console->dRec_OneCntDel(cntid);
 }
 
 // ---- the rest passes through
 
-void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngDestroyErr(cntid, errcode);
-}
-
-void TQXMFormCsmCntDlgs::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_Mng_RmDel(cntid, retcode);
-}
-
 void TQXMFormCsmCntDlgs::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
                                             const QStringList &usnklst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
+    TQXCsmCntRelay::dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
     if (m_Console)
         m_Console->do_FreshRgsUsLst(cntid);
-}
-
-void TQXMFormCsmCntDlgs::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode,
-                                               const QStringList &unklstok, const QStringList &unklstfa)
-{
-    if (m_Prior)
-        m_Prior->dNtRed_Cmc_MngURgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
-}
-
-void TQXMFormCsmCntDlgs::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
-{
-    if (m_Prior)
-        m_Prior->dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
-}
-
-void TQXMFormCsmCntDlgs::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRed_Cmc_MngVdCntErr(cntid, errcode);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcGtmLst_Err(cntid, errcode);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcPlgDws_Err(cntid, errcode);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
-}
-
-void TQXMFormCsmCntDlgs::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
-                                             int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
 }
 
 // ---- the main window's openers

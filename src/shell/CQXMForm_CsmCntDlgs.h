@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ICsmCntMngHost.h"
-#include "IQXCsmCntViews.h"
+#include "CQXCsmCntRelay.h"
 
 #include <QPointer>
 #include <functional>
@@ -19,7 +19,7 @@ class TQXMForm;
 // them for the dialog register, opens them from the hall's creation menu, and stands in front of
 // the club-contest receivers: each answer first goes to the keeper of the records, then the
 // wizard waiting for it or the console gets it.
-class TQXMFormCsmCntDlgs : public IQXCsmCntViews, public ICsmCntMngHost
+class TQXMFormCsmCntDlgs : public TQXCsmCntRelay, public ICsmCntMngHost
 {
 public:
     explicit TQXMFormCsmCntDlgs(TQXMForm *form);
@@ -52,7 +52,6 @@ public:
     void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
     void rec_OneCsmCntClrInfo_Err(int reqidx, int errcd) override;
     void dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset) override;
-    void dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode) override;
     void dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid, const QString &ivtusnick,
                              const QString &ivtcount, const QString &assigwin) override;
     void dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode) override;
@@ -82,24 +81,9 @@ public:
                            const QStringList &gmidlst) override;
     void dNtRec_CmC_VtbOpeErr(int errcode) override;
     void dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override;
-    void dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode) override;
     void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
-    void dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode) override;
-    void dNtRec_Mng_RmDel(const QString &cntid, int retcode) override;
     void dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
                             const QStringList &usnklst) override;
-    void dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode, const QStringList &unklstok,
-                               const QStringList &unklstfa) override;
-    void dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) override;
-    void dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode) override;
-    void dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst) override;
-    void dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode) override;
-    void dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts) override;
-    void dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode) override;
-    void dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode) override;
-    void dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode) override;
-    void dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf, int ctlev,
-                             int usscr, int usseq, int nowstg, int hisstg, int ussts) override;
 
 private:
     QWidget *make(int dgtp);
@@ -107,7 +91,6 @@ private:
     void end_CrtWait();
 
     TQXMForm *m_Form;
-    IQXCsmCntViews *m_Prior = nullptr;
     std::function<QWidget *(int)> m_PriorMaker;
     QPointer<TDlgCsmCntManage> m_Console;
     QPointer<QMenu> m_Menu;

@@ -34,9 +34,6 @@ public:
 
 TQXMFormCsmCntViews::TQXMFormCsmCntViews(TQXMForm *form) : m_Form(form)
 {
-    TKZGnrlTargets &t = gnrlTargets();
-    m_Prior = t.csm_views;
-    t.csm_views = this;
     m_PriorMaker = form->m_CntDlgMaker;
     form->m_CntDlgMaker = [this](int dgtp) { return make_View(dgtp); };
     // The contact form and the limit editor are the club contest sub-dialogs' own.
@@ -52,9 +49,7 @@ TQXMFormCsmCntViews::TQXMFormCsmCntViews(TQXMForm *form) : m_Form(form)
 
 TQXMFormCsmCntViews::~TQXMFormCsmCntViews()
 {
-    TKZGnrlTargets &t = gnrlTargets();
-    if (t.csm_views == this)
-        t.csm_views = m_Prior;
+    unhook();
     if (m_Form)
         m_Form->m_CntDlgMaker = m_PriorMaker;
 }
@@ -252,8 +247,7 @@ int TQXMFormCsmCntViews::open_LimitEditor(const QString &cntid)
 void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
                                                int rgsset)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
+    TQXCsmCntRelay::dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
     TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
     if (!r || usid.isEmpty())
         return;
@@ -276,8 +270,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStri
 
 void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AppJnCtErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_AppJnCtErr(cntid, errcode);
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
         v->doRec_AppRgsCtErr(errcode);
 }
@@ -286,8 +279,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
                                               const QString &ivtusnick, const QString &ivtcount,
                                               const QString &assigwin)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
+    TQXCsmCntRelay::dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
     // The club-contest dialogs in front add the money to the record once this call has returned;
     // the view shows it after that.
     if (ivtusid.isEmpty() || ivtusid != own_Id())
@@ -306,8 +298,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
 
 void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
     if (clintmk != 0)
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
@@ -319,8 +310,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk
 void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
                                                  int overmark)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
+    TQXCsmCntRelay::dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid)) {
         r->qxcsmct_nowstage = 99;
         r->qxcsmct_stgisactive = false;
@@ -335,8 +325,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QSt
 
 void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GdbNmOverErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRec_CmC_GdbNmOverErr(cntid, errcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -345,8 +334,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errc
 
 void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    TQXCsmCntRelay::dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && !r->cntStg_IsOver())
         r->doStgOpe_PreDel(predelnote);
     if (TKZQXContestInfo *b = const_cast<TKZQXContestInfo *>(csm_BaseRecord(cntid))) {
@@ -361,8 +349,7 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QSt
 
 void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngPreDelErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRec_Cmc_MngPreDelErr(cntid, errcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -375,14 +362,12 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
     QPointer<TDlgCsmCtIfInterface> v = view_ByKindAndId(cntid, false);
     if (v)
         v->doDel_CsmCtClrIf();
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngDestroyOk(cntid);
+    TQXCsmCntRelay::dNtRec_Cmc_MngDestroyOk(cntid);
 }
 
 void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_Cmc_MngDestroyErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRec_Cmc_MngDestroyErr(cntid, errcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -391,8 +376,7 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int err
 
 void TQXMFormCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_Mng_RmDel(cntid, retcode);
+    TQXCsmCntRelay::dNtRec_Mng_RmDel(cntid, retcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -402,8 +386,7 @@ void TQXMFormCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
 void TQXMFormCsmCntViews::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
                                              const QStringList &usnklst)
 {
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
+    TQXCsmCntRelay::dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
     TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
     if (!r)
         return;
@@ -422,8 +405,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, c
 void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode,
                                                 const QStringList &unklstok, const QStringList &unklstfa)
 {
-    if (m_Prior)
-        m_Prior->dNtRed_Cmc_MngURgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
+    TQXCsmCntRelay::dNtRed_Cmc_MngURgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -432,8 +414,7 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset
 
 void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
 {
-    if (m_Prior)
-        m_Prior->dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+    TQXCsmCntRelay::dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid))
         r->mngvd_DoUpdRgsLmt(opemark, gpidlst.size() > 0 ? gpidlst[0] : 0, gpidlst.size() > 1 ? gpidlst[1] : 0);
     if (!own_IsMng())
@@ -444,8 +425,7 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark,
 
 void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dNtRed_Cmc_MngVdCntErr(cntid, errcode);
+    TQXCsmCntRelay::dNtRed_Cmc_MngVdCntErr(cntid, errcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -456,8 +436,7 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errco
 
 void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
 {
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
+    TQXCsmCntRelay::dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid))
         r->qxcsmct_NdIsRTmGm = gtmlst;
     if (!own_IsMng())
@@ -468,8 +447,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QStr
 
 void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcGtmLst_Err(cntid, errcode);
+    TQXCsmCntRelay::dRec_Cmc_MngSpcGtmLst_Err(cntid, errcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -478,8 +456,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int er
 
 void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
 {
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
+    TQXCsmCntRelay::dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && dwcts >= 1 && dwcts <= 9)
         r->qxcsmct_plgdwtns = dwcts;
     if (!own_IsMng())
@@ -490,8 +467,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
 
 void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode)
 {
-    if (m_Prior)
-        m_Prior->dRec_Cmc_MngSpcPlgDws_Err(cntid, errcode);
+    TQXCsmCntRelay::dRec_Cmc_MngSpcPlgDws_Err(cntid, errcode);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -500,8 +476,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int er
 
 void TQXMFormCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
 {
-    if (m_Prior)
-        m_Prior->dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
+    TQXCsmCntRelay::dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0)
         r->qxcsmct_plgstatus_self = isdordy ? 2 : 1;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -510,8 +485,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdo
 
 void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
 {
-    if (m_Prior)
-        m_Prior->dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
+    TQXCsmCntRelay::dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
     if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0) {
         r->qxcsmct_stgisactive = isdordy;
         r->ini_Plg_SelfGmStatus();
@@ -521,142 +495,3 @@ void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy,
 }
 
 // ---- answers the views do not take: on to the receivers behind
-
-void TQXMFormCsmCntViews::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
-{
-    if (m_Prior)
-        m_Prior->rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
-}
-
-void TQXMFormCsmCntViews::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
-{
-    if (m_Prior)
-        m_Prior->rec_NewCsmCtCrt_Err(cnttype, errcd);
-}
-
-void TQXMFormCsmCntViews::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
-{
-    if (m_Prior)
-        m_Prior->rec_OneCsmCntClrInfo(reqidx, cmclrobj);
-}
-
-void TQXMFormCsmCntViews::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
-{
-    if (m_Prior)
-        m_Prior->rec_OneCsmCntClrInfo_Err(reqidx, errcd);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_UpdIvtErr(int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_UpdIvtErr(errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
-                                             bool stgisactv, const QString &gpgsetord)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_FSOpeErr(cntid, opemark, errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_StgIfUpd(cntid, newstgif);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_StgIfUpd_Err(int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_StgIfUpd_Err(errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GmTmUpdOk(cntid, alltm, stptm, sndtm, sdct);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_GmTmUpdErr(int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_GmTmUpdErr(errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsUpdErr(int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsUpdErr(errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_RgsUsMoveErr(int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_RgsUsMoveErr(errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
-                                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
-                                                const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_CsVtbLstErr(cntid, errcode);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_CsToNextRnd(const QString &cntid,
-                                                 const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
-                                            const QStringList &gmidlst)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
-}
-
-void TQXMFormCsmCntViews::dNtRec_CmC_VtbOpeErr(int errcode)
-{
-    if (m_Prior)
-        m_Prior->dNtRec_CmC_VtbOpeErr(errcode);
-}
-
-void TQXMFormCsmCntViews::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos,
-                                              int ctstf, int ctlev, int usscr, int usseq, int nowstg, int hisstg,
-                                              int ussts)
-{
-    if (m_Prior)
-        m_Prior->dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
-}

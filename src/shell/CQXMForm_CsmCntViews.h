@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ICsmCtIfHost.h"
-#include "IQXCsmCntViews.h"
+#include "CQXCsmCntRelay.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class TDlgCsmCtIfInterface;
 // in front of the club-contest receivers: every answer goes on to them first (they keep the
 // records), then the record changes the views need are made and the answer reaches the view of
 // the contest's kind when it shows that very contest.
-class TQXMFormCsmCntViews : public IQXCsmCntViews, public ICsmCtIfHost
+class TQXMFormCsmCntViews : public TQXCsmCntRelay, public ICsmCtIfHost
 {
 public:
     explicit TQXMFormCsmCntViews(TQXMForm *form);
@@ -56,40 +56,14 @@ public:
     std::function<int(const QString &cntid)> m_LimitEditor;
 
     // ---- IQXCsmCntViews: every answer goes on to the receivers behind
-    void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;
-    void rec_NewCsmCtCrt_Err(int cnttype, int errcd) override;
-    void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
-    void rec_OneCsmCntClrInfo_Err(int reqidx, int errcd) override;
     void dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset) override;
     void dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode) override;
     void dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid, const QString &ivtusnick,
                              const QString &ivtcount, const QString &assigwin) override;
     void dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode) override;
-    void dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct) override;
-    void dNtRec_CmC_UpdIvtErr(int errcode) override;
-    void dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
-                            const QString &gpgsetord) override;
-    void dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode) override;
-    void dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) override;
-    void dNtRec_CmC_StgIfUpd_Err(int errcode) override;
-    void dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct) override;
-    void dNtRec_CmC_GmTmUpdErr(int errcode) override;
     void dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
                                 int overmark) override;
     void dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode) override;
-    void dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst) override;
-    void dNtRec_CmC_RgsUsUpdErr(int errcode) override;
-    void dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst) override;
-    void dNtRec_CmC_RgsUsMoveErr(int errcode) override;
-    void dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
-                               const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
-                               const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst) override;
-    void dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode) override;
-    void dNtRec_CmC_CsToNextRnd(const QString &cntid,
-                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst) override;
-    void dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
-                           const QStringList &gmidlst) override;
-    void dNtRec_CmC_VtbOpeErr(int errcode) override;
     void dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override;
     void dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode) override;
     void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
@@ -107,8 +81,6 @@ public:
     void dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode) override;
     void dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode) override;
     void dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode) override;
-    void dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf, int ctlev,
-                             int usscr, int usseq, int nowstg, int hisstg, int ussts) override;
 
 private:
     class TKZQXCsmCntClrInfo *rec_Mut(const QString &cntid) const;
@@ -119,6 +91,5 @@ private:
     QWidget *make_View(int dgtp);
 
     TQXMForm *m_Form;
-    IQXCsmCntViews *m_Prior = nullptr;
     std::function<QWidget *(int)> m_PriorMaker;
 };

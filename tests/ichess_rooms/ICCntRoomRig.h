@@ -10,6 +10,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZICQXCntGmMng.h"
 #include "CTENRONTAct_QXCnt.h"
+#include "CSerText.h"
 #include "CTENROSEROBJ.h"
 #include "IICCntGmRoomHost.h"
 #include "IRoomRegistry.h"
@@ -17,48 +18,6 @@
 namespace ichs_cnt_room_test {
 
 using ichs_play_room_test::TFakeRoomHost;
-
-// A body in the test notation: [..] sequences, "text", T/F, integers.
-inline std::unique_ptr<TTENRONETSERObject> cnt_Parse(const QString &t, qsizetype &i)
-{
-    while (i < t.size() && (t[i] == u' ' || t[i] == u','))
-        ++i;
-    if (i >= t.size())
-        return nullptr;
-    const QChar c = t[i];
-    if (c == u'[') {
-        auto seq = std::make_unique<TTENRONETSERSequenceObject>();
-        ++i;
-        while (i < t.size() && t[i] != u']') {
-            auto v = cnt_Parse(t, i);
-            if (!v)
-                return nullptr;
-            seq->add(std::move(v));
-            while (i < t.size() && (t[i] == u',' || t[i] == u' '))
-                ++i;
-        }
-        ++i;
-        return seq;
-    }
-    if (c == u'"') {
-        const qsizetype end = t.indexOf(u'"', i + 1);
-        auto v = ser_Str(t.mid(i + 1, end - i - 1));
-        i = end + 1;
-        return v;
-    }
-    if (c == u'T' || c == u'F') {
-        ++i;
-        return ser_Bool(c == u'T');
-    }
-    qsizetype j = i;
-    if (t[j] == u'-')
-        ++j;
-    while (j < t.size() && t[j].isDigit())
-        ++j;
-    const int n = t.mid(i, j - i).toInt();
-    i = j;
-    return ser_Int(n);
-}
 
 class TFakeCntHost : public IICCntGmRoomHost
 {
@@ -181,8 +140,7 @@ struct TCntRoomRig
     // A message through the dispatcher, its body in ser_Text notation.
     void feed(int head, const QString &body)
     {
-        qsizetype i = 0;
-        auto b = cnt_Parse(body, i);
+        auto b = ser_FromText(body);
         ASSERT_TRUE(b) << body.toStdString();
         TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, head, std::move(b)));
     }

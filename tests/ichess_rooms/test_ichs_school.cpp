@@ -6,6 +6,7 @@
 
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameRecWnd.h"
+#include "CSilentAudio.h"
 #include "CACMWaveIn.h"
 #include "CKZGnrlTrsBean.h"
 #include "CSpeexVoiceCodec.h"
@@ -815,24 +816,6 @@ public:
     int sdvol_wave() const override { return 100; }
 };
 
-// A sound output that takes everything.
-class TSinkOut : public IPcmOut
-{
-public:
-    void write(const QByteArray &) override { }
-    void pause() override { }
-    void resume() override { }
-    qint64 queuedBytes() const override { return 0; }
-};
-class TSinkAudio : public ITenroAudio
-{
-public:
-    bool play_WaveData(const QByteArray &) override { return false; }
-    void stop_WaveData() override { }
-    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TSinkOut>(); }
-    std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
-};
-
 // A recorded lesson, started in the middle of a set-up, ends in the replay room on the
 // teacher's board; its first action is the whole board.
 TEST_F(ICSchool, RecordedLessonReplaysToTheSameBoard)
@@ -886,7 +869,7 @@ TEST_F(ICSchool, RecordedLessonReplaysToTheSameBoard)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(TTenroRecdUtils::load_RecdData(f.readAll(), unit, nullptr, 3));
     TSilentRecdHost rh;
-    TSinkAudio audio;
+    TSilentAudio audio;
     struct TSwap
     {
         ITenroAudio *old;

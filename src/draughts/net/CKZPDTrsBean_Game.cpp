@@ -7,6 +7,7 @@
 
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
+#include "CGmApplySteps.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -45,6 +46,38 @@ QString caption(const char *key, int32_t rmid)
     return tenroText(key).replace(QStringLiteral("%1%"), QString::number(rmid));
 }
 
+// The draughts calls of a game application.
+struct TPDApply
+{
+    using W = IPDTrsMainWnd;
+    static W *wnd() { return pdtrsbean_game::wnd(); }
+    static bool in_PS(W *w, const QString &usid) { return w->user_IsInPS_PD(usid); }
+    static void send_UsCmd(W *w, const QString &usid, const QString &cmd) { w->do_SendUsCmd_PD(usid, cmd); }
+    static void add_Hall(W *w, const QString &html) { w->add_HallInfo_PD(html); }
+    static bool invite_On(W *w) { return w->is_PDInvateOn(); }
+    static bool can_CrtPlayRoom(W *w) { return w->can_CrtPlayRoom_PD(); }
+    static void auto_Stop(W *w) { w->auto_AppGmStop_PD(); }
+    static void ask_Invitation(W *w, const QString &usid, const QString &desc, std::function<void(int32_t)> done)
+    {
+        w->ask_GmInvitation_PD(usid, desc, std::move(done));
+    }
+    static void send_Apply(const QString &usid) { TTENRONETTransActionRoot::do_SendTrs(40001, {usid}); }
+    static QString applied_Line(const TTenroUserInfo *us)
+    {
+        return tenroText("GAME_APPGMALL")
+            .replace(QStringLiteral("%1%"), us->user_nickname.toHtmlEscaped())
+            .replace(QStringLiteral("%2%"), tenroText("CAP_CPPD"));
+    }
+    // Nickname (level, wins and losses) as the question shows the applicant.
+    static QString apply_Desc(const TTenroUserInfo *us)
+    {
+        return us->user_nickname + QStringLiteral("（") + TTenroUserInfo::getUserPDLevelString(us->us_pd_level)
+               + QString::number(us->us_pd_wins) + QStringLiteral(" ") + tenroText("USER_WINCT")
+               + QString::number(us->us_pd_fails) + QStringLiteral(" ") + tenroText("USER_FAILCT")
+               + QStringLiteral("）") + tenroText("MSG_GAMEAPPLY");
+    }
+};
+
 } // namespace pdtrsbean_game
 
 using namespace pdtrsbean_game;
@@ -53,72 +86,12 @@ using namespace pdtrsbean_game;
 
 void TKZPDTrsBean::dSnd_NGm_ApplyGm(const QString &userid)
 {
-    IPDTrsMainWnd *w = wnd();
-    if (!w || userid.isEmpty())
-        return;
-    if (w->user_IsInPS_PD(userid)) {
-        w->do_ReceiveUsCmd(userid, QStringLiteral("ps_03"));
-        return;
-    }
-    const TTenroUserInfo *us = w->get_UserInfo_InAll(userid);
-    if (!us)
-        return;
-    if (us->ustype_IsNormMng() || us->ustype_IsQXCntMng()) {
-        w->Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
-        return;
-    }
-    TTENRONETTransActionRoot::do_SendTrs(40001, {userid});
-    const QString line = w->get_GMApplyWebStr_IC(us);
-    if (line.size() > 1)
-        w->add_HallInfo_PD(line);
+    gmapply::send_Apply<TPDApply>(userid);
 }
 
 void TKZPDTrsBean::dRec_NGm_ApplyGm(const QString &userid)
 {
-    IPDTrsMainWnd *w = wnd();
-    if (!w || userid.isEmpty())
-        return;
-    if (!w->is_PDInvateOn()) {
-        dSnd_NGm_ApplyGmRst(1, userid);
-        return;
-    }
-    if (w->user_IsInPS_PD(userid)) {
-        dSnd_NGm_ApplyGmRst(2, userid);
-        w->do_SendUsCmd_PD(userid, QStringLiteral("ps_04"));
-        return;
-    }
-    if (w->is_GmApping() || w->is_GmRsting() || w->is_GmPlying()) {
-        dSnd_NGm_ApplyGmRst(5, userid);
-        return;
-    }
-    const TTenroUserInfo *us = w->get_UserInfo_InAll(userid);
-    if (!us)
-        return;
-    w->set_GmApping(true);
-    const QString desc = us->user_nickname + QStringLiteral("（")
-                         + TTenroUserInfo::getUserPDLevelString(us->us_pd_level) + QString::number(us->us_pd_wins)
-                         + QStringLiteral(" ") + tenroText("USER_WINCT") + QString::number(us->us_pd_fails)
-                         + QStringLiteral(" ") + tenroText("USER_FAILCT") + QStringLiteral("）")
-                         + tenroText("MSG_GAMEAPPLY");
-    w->add_HallInfo_PD(
-        TTenroUtils::get_HtmlSystemInfoString(tenroText("GAME_APPGMALL")
-                                                  .replace(QStringLiteral("%1%"), us->user_nickname.toHtmlEscaped())
-                                                  .replace(QStringLiteral("%2%"), tenroText("CAP_CPPD")),
-                                              kRed));
-    w->ask_GmInvitation_PD(userid, desc, [this, userid](int32_t code) {
-        IPDTrsMainWnd *w = wnd();
-        if (!w)
-            return;
-        if (code == 0) {
-            if (!w->can_CrtPlayRoom_PD())
-                code = 3;
-            w->auto_AppGmStop_PD();
-        } else if (code != 1) {
-            code = 2;
-        }
-        dSnd_NGm_ApplyGmRst(code, userid);
-        w->set_GmApping(false);
-    });
+    gmapply::rec_Apply<TPDApply>(userid, [this, userid](int32_t code) { dSnd_NGm_ApplyGmRst(code, userid); });
 }
 
 void TKZPDTrsBean::dRec_NGm_ApplyGmRst(int32_t rst, const QString &usid, bool candblv)
@@ -127,10 +100,7 @@ void TKZPDTrsBean::dRec_NGm_ApplyGmRst(int32_t rst, const QString &usid, bool ca
     const TTenroUserInfo *us = hall_User(usid);
     if (!w || !us)
         return;
-    static const char *const keys[] = {
-        "MSG_GAMEAPPLYOK", "MSG_GAMEAPPLYREFUSE", "MSG_GAMEAPPLYOVERTIME", "MSG_OTHERROOMOVERFLOW",
-        nullptr,           "MSG_USERBEENAPPING"};
-    const char *key = rst >= 0 && rst < int32_t(std::size(keys)) ? keys[rst] : nullptr;
+    const char *key = gmapply::result_Key(rst);
     QString line = us->user_nickname.toHtmlEscaped();
     if (key)
         line += QStringLiteral(" ") + tenroText(key);

@@ -2,6 +2,7 @@
 #include "CIChessLog.h"
 
 #include "CKZHanvoSmcDgm.h"
+#include "CQPStudyNav.h"
 #include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -153,11 +154,7 @@ bool TKZICQPStudyMng::doqp_goNext()
 
 bool TKZICQPStudyMng::doqp_goNext5()
 {
-    if (Index_QPStep < 0 || record_Moves() == 0)
-        return false;
-    for (int i = 0; i < 5 && logic_Next(); ++i) { }
-    to_ResizeBdSize();
-    return true;
+    return TQPStudyNav<TKZICQPStudyMng>::next5(*this);
 }
 
 bool TKZICQPStudyMng::doqp_goEnd()
@@ -173,14 +170,7 @@ bool TKZICQPStudyMng::doqp_goEnd()
 
 bool TKZICQPStudyMng::doqp_QP_goJump(int32_t index)
 {
-    if (Mng_Mode != KZIC_QPMODE_RECORD || record_Moves() == 0 || index < 0 || index == Index_QPStep)
-        return false;
-    index = std::min(index, record_Moves());
-    while (Index_QPStep < index && logic_Next()) { }
-    while (Index_QPStep > index && go_LogicBackOneStep())
-        --Index_QPStep;
-    to_ResizeBdSize();
-    return true;
+    return TQPStudyNav<TKZICQPStudyMng>::jump(*this, Mng_Mode == KZIC_QPMODE_RECORD, index);
 }
 
 void TKZICQPStudyMng::take_BackStudy(int32_t count)
@@ -256,12 +246,7 @@ bool TKZICQPStudyMng::doqp_goPres5()
 bool TKZICQPStudyMng::doqp_goStart()
 {
     switch (Mng_Mode) {
-    case KZIC_QPMODE_RECORD:
-        Index_QPStep = 0;
-        set_StartPosition();
-        ini_StonesAndData();
-        to_PaintAddMark();
-        return true;
+    case KZIC_QPMODE_RECORD: return TQPStudyNav<TKZICQPStudyMng>::restart(*this);
     case KZIC_QPMODE_STUDY:
         if (St_AddMoves.isEmpty())
             return false;
@@ -332,22 +317,12 @@ bool TKZICQPStudyMng::do_EndStudy()
 
 std::unique_ptr<TKZHanvoSmcDgm> TKZICQPStudyMng::get_NowScmDgm() const
 {
-    TKZICQiPu tmp;
-    tmp.set_QiPuAttrInfo(Manul_Chs.get());
-    tmp.set_AddStList(&St_BoardStones);
     // study moves keep -1 for "no promotion"; the record reads only 0 or a promotion code
     QList<KZIC_MOVPOS> moves = St_AddMoves;
     for (KZIC_MOVPOS &m : moves)
         if (m.pwn_chg < KZIC_PWCHG_QUEEN || m.pwn_chg > KZIC_PWCHG_BISHOP)
             m.pwn_chg = 0;
-    tmp.set_StepList(&moves);
-    tmp.set_AddMarkList(&Add_Marks);
-    auto dgm = std::make_unique<TKZHanvoSmcDgm>();
-    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
-        dgm->sdgm_usid = me->user_id;
-    dgm->sdgm_qpinfo = tmp.get_SaveQiPuString();
-    dgm->sdgm_admkinfo.clear();
-    return dgm;
+    return TQPStudyNav<TKZICQPStudyMng>::diagram<TKZICQiPu>(*this, moves);
 }
 
 // ---- set-up and marks ----
@@ -356,14 +331,7 @@ void TKZICQPStudyMng::clear_Board()
 {
     the_board->clear_Board();
     set_IsWhiteDown(true);
-    ini_StonesAndData();
-    Mng_Mode = KZIC_QPMODE_SETUP;
-    add_mode = -1;
-    Index_QPStep = -1;
-    Index_StdStep = -1;
-    clear_AddMark();
-    St_BoardStones.clear();
-    St_AddMoves.clear();
+    TQPStudyNav<TKZICQPStudyMng>::reset_Setup(*this, KZIC_QPMODE_SETUP);
 }
 
 bool TKZICQPStudyMng::set_AddToBoardStone(const KZIC_Stone &st)

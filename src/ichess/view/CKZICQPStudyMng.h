@@ -4,6 +4,8 @@
 
 #include <memory>
 
+template <class M> struct TQPStudyNav;
+
 class IICStudyHost;
 class TKZHanvoSmcDgm;
 
@@ -69,6 +71,8 @@ public:
     IICStudyHost *Study_Host = nullptr;
 
 private:
+    friend struct TQPStudyNav<TKZICQPStudyMng>;
+
     // Steps after a record has been taken: start position, PGN text, where the board stays.
     void load_Taken(bool keepMarks, bool jumpToEnd, bool buildPgn);
     void set_StartPosition();

@@ -3,13 +3,17 @@
 #include "CPDRecRecv.h"
 
 #include "CFrameRecWnd.h"
+#include "CSerText.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 
 #include <gtest/gtest.h>
 
 // A wire value from its compact text: 7, "s", T/F, N, [a,b]; null when the text is not one.
-std::unique_ptr<TTENRONETSERObject> pd_SerParse(const QString &text);
+inline std::unique_ptr<TTENRONETSERObject> pd_SerParse(const QString &text)
+{
+    return ser_FromText(text);
+}
 
 // The draughts family registered alone, a main window recording frames and errors, and a
 // receiver recording every call.

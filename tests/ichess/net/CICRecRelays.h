@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CSerText.h"
 #include "IIChsRelays.h"
 
 #include <QStringList>
@@ -522,6 +523,8 @@ private:
     TKZIChsTargets m_Prev;
 };
 
-class TTENRONETSERObject;
 // A wire value from the notation of ser_Text: 12, "text", T, F, N, [a,b]. Null on a typo.
-std::unique_ptr<TTENRONETSERObject> ser_Parse(const QString &text);
+inline std::unique_ptr<TTENRONETSERObject> ser_Parse(const QString &text)
+{
+    return ser_FromText(text);
+}

@@ -1,6 +1,6 @@
-#include "CPDMsgFixture.h"
+#include "CSerText.h"
 
-namespace pd_msg_fixture {
+namespace ser_text {
 
 std::unique_ptr<TTENRONETSERObject> parse(const QString &t, qsizetype &i)
 {
@@ -54,14 +54,12 @@ std::unique_ptr<TTENRONETSERObject> parse(const QString &t, qsizetype &i)
     return ser_Int(n);
 }
 
-} // namespace pd_msg_fixture
+} // namespace ser_text
 
-using namespace pd_msg_fixture;
-
-std::unique_ptr<TTENRONETSERObject> pd_SerParse(const QString &text)
+std::unique_ptr<TTENRONETSERObject> ser_FromText(const QString &text)
 {
     qsizetype i = 0;
-    auto v = parse(text, i);
+    auto v = ser_text::parse(text, i);
     while (i < text.size() && text[i] == u' ')
         ++i;
     return i == text.size() ? std::move(v) : nullptr;
