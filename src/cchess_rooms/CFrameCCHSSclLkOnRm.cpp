@@ -291,10 +291,10 @@ void TFrameCCHSSclLkOnRm::give_BackMic()
 
 void TFrameCCHSSclLkOnRm::exit_Room()
 {
+    // a listener leaves without a question; the microphone he holds goes back first
     give_BackMic();
-    upd_Capture();
     Cls->stop_CountDown();
-    TFrameCCHSSclRoomBase::exit_Room();
+    leave_Room();
 }
 
 void TFrameCCHSSclLkOnRm::NtRec_CLBD()
