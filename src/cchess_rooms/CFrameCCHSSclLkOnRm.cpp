@@ -114,9 +114,13 @@ void TFrameCCHSSclLkOnRm::set_IsSound(bool issound)
 {
     // only a running lesson plays its voice
     TFrameCCHSSclRoomBase::set_IsSound(issound && Is_SclWorking);
-    if (Rm_IsSound && SclHost) {
+    if (!SclHost)
+        return;
+    if (Rm_IsSound) {
         SclHost->open_VoicePlayer();
         SclHost->send_UdpHello();
+    } else {
+        SclHost->close_VoicePlayer();
     }
 }
 

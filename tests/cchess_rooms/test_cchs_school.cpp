@@ -971,6 +971,7 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
     EXPECT_FALSE(lk->Cls->count_DownShown());
     EXPECT_FALSE(lk->Is_SclWorking);
     EXPECT_FALSE(lk->Rm_IsSound);
+    EXPECT_FALSE(host.playing);
     EXPECT_FALSE(lk->Is_SclPmHnd);
     EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
     EXPECT_EQ(lk->Label_RmOwnerInfo->text(), QStringLiteral("MSG_USRMOWNEREXIT"));
