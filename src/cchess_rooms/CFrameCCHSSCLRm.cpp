@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -306,12 +307,31 @@ void TFrameCCHSSCLRm::ini_AllRmInfo(const TCCSclRmState &st)
 
 void TFrameCCHSSCLRm::exit_Room()
 {
-    // leaving loses a running recording
+    if (!SclHost) {
+        exit_Room_Frc();
+        return;
+    }
+    // a running recording is lost by leaving: the question says so
+    const QString q = tenroText(Rec.is_inrecing ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
+    QPointer<TFrameCCHSSCLRm> self(this);
+    SclHost->ask_Sure(q, [self](bool yes) {
+        if (self && yes)
+            self->exit_Room_Frc();
+    });
+}
+
+void TFrameCCHSSCLRm::exit_Room_Frc()
+{
     if (Rec.is_inrecing) {
         Timer_Rec->stop();
         Rec.clear();
     }
-    TFrameCCHSSclRoomBase::exit_Room();
+    leave_Room();
+}
+
+bool TFrameCCHSSCLRm::can_SaveRecord() const
+{
+    return Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY;
 }
 
 void TFrameCCHSSCLRm::give_Mic(const QString &usid)

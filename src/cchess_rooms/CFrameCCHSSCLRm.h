@@ -35,7 +35,12 @@ public:
     void rmAct_SetMdCBDPlay() override;
     void rmAct_PlayStep(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
     void set_IsSound(bool issound) override;
+    // Asks first (a running recording is lost); a "yes" leaves.
     void exit_Room() override;
+    // Leaves without asking: the recording is dropped.
+    void exit_Room_Frc();
+    // The record is saved only while one is loaded (modes 6 and 7).
+    bool can_SaveRecord() const override;
     // A running recording keeps the teacher's voice, also while a listener holds the microphone.
     bool wants_Capture() const override;
     void del_user(const QString &userid) override;

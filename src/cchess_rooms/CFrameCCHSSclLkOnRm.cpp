@@ -114,9 +114,13 @@ void TFrameCCHSSclLkOnRm::set_IsSound(bool issound)
 {
     // only a running lesson plays its voice
     TFrameCCHSSclRoomBase::set_IsSound(issound && Is_SclWorking);
-    if (Rm_IsSound && SclHost) {
+    if (!SclHost)
+        return;
+    if (Rm_IsSound) {
         SclHost->open_VoicePlayer();
         SclHost->send_UdpHello();
+    } else {
+        SclHost->close_VoicePlayer();
     }
 }
 
@@ -291,10 +295,10 @@ void TFrameCCHSSclLkOnRm::give_BackMic()
 
 void TFrameCCHSSclLkOnRm::exit_Room()
 {
+    // a listener leaves without a question; the microphone he holds goes back first
     give_BackMic();
-    upd_Capture();
     Cls->stop_CountDown();
-    TFrameCCHSSclRoomBase::exit_Room();
+    leave_Room();
 }
 
 void TFrameCCHSSclLkOnRm::NtRec_CLBD()

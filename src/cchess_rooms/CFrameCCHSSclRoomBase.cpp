@@ -8,6 +8,8 @@
 #include "CKZWebBSUtil.h"
 #include "CKZWebMsgUtil.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
+#include "CKZCCQiPuSaver.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -122,13 +124,30 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     Edit_Chat = new QLineEdit(info);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    rlay->addWidget(Edit_Chat);
+    Tools = new TSclRoomTools(this, Edit_Chat);
+    Tools->pop_PreChat = [this](const QPoint &pos) {
+        if (Host)
+            Host->popup_PreChatMsg(Room_Num, pos);
+    };
+    Tools->choose_Face = [this](QWidget *btn) { return Host ? Host->choose_ChatFace(btn) : QString(); };
+    Tools->call_Mng = [this](int32_t reason) {
+        if (Host)
+            Host->dotrs_USCallNTMNG(Room_Num, reason);
+    };
+    Tools->can_Save = [this] { return can_SaveRecord(); };
+    Tools->save_Record = [this] { save_Record(); };
+    auto *chat = new QHBoxLayout;
+    chat->addWidget(Tools->Btn_PreChatMsg);
+    chat->addWidget(Edit_Chat, 1);
+    chat->addWidget(Tools->Btn_ChatImgs);
+    rlay->addLayout(chat);
     auto *btns = new QHBoxLayout;
     Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), info);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), info);
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
     btns->addWidget(Btn_RStudy);
+    btns->addWidget(Tools->Btn_RMenu);
     btns->addWidget(Btn_RExtRoom);
     rlay->addLayout(btns);
 
@@ -332,15 +351,45 @@ void TFrameCCHSSclRoomBase::reset_WebFont()
 
 void TFrameCCHSSclRoomBase::exit_Room()
 {
+    leave_Room();
+}
+
+void TFrameCCHSSclRoomBase::leave_Room()
+{
+    if (ACWave_In)
+        ACWave_In->Close();
+    if (SclHost) {
+        SclHost->close_VoicePlayer();
+        SclHost->leave_FullScreen();
+    }
     // The main window closes the tab from its queue, never inside this call.
     if (Host)
         Host->post_CloseRoom(Room_Num);
+}
+
+bool TFrameCCHSSclRoomBase::can_SaveRecord() const
+{
+    return board() != nullptr;
+}
+
+bool TFrameCCHSSclRoomBase::save_Record()
+{
+    const TKZCCSclBoardBase *b = board();
+    ICCRecordHost *rh = SclHost ? SclHost->get_CCRecordHost() : nullptr;
+    if (!b || !b->Manul_Chs) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+        return false;
+    }
+    // the save dialog says itself when the record holds nothing to save
+    return rh && TKZCCQiPuSaver::saveToFileByNODate(*b->Manul_Chs, rh);
 }
 
 void TFrameCCHSSclRoomBase::set_CanChat(bool canchat)
 {
     is_CanChatMsg = canchat;
     Edit_Chat->setEnabled(canchat);
+    Tools->set_CanChat(canchat);
 }
 
 void TFrameCCHSSclRoomBase::set_StoneSoundAffect(bool issd)

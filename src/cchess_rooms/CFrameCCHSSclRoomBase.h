@@ -27,6 +27,7 @@ class TACMWaveIn;
 class TKZCCSclBoardBase;
 class TKZWebBSUtil;
 class TSclClassCtrl;
+class TSclRoomTools;
 struct TCCSclRmState;
 struct TCCSclBoardState;
 
@@ -59,7 +60,11 @@ public:
     void reset_WebFont() override;
     void game_goStone(int32_t, int32_t, int32_t) override { }
     void game_goMark(int32_t, int32_t, QChar) override { }
+    // Leaves at once (the teacher's room asks first).
     void exit_Room() override;
+    // Capture and the window's voice player closed, full screen left, the tab closed later by the
+    // main window.
+    void leave_Room();
     void set_CanChat(bool canchat) override;
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() override;
@@ -156,6 +161,12 @@ public:
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_Set = nullptr;
     std::unique_ptr<TKZWebBSUtil> Web_Owner, Web_Chat;
     TSclClassCtrl *Cls = nullptr;
+    // The preset-line and face buttons of the chat line and the room menu.
+    TSclRoomTools *Tools = nullptr;
+    // The room menu's saving: whether it is offered now, and the board's record through the save
+    // dialog (false when nothing was written).
+    virtual bool can_SaveRecord() const;
+    bool save_Record();
 
 protected:
     // Coded voice of the own microphone (the teacher's recording keeps it).

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+class ICCRecordHost;
 class QWidget;
 
 // What the Chinese-chess school rooms ask of the main window beyond the play-room services: the
@@ -18,6 +20,8 @@ public:
     virtual bool open_VoicePlayer() = 0;
     // Closes the player and opens it again (a change of delivery starts afresh).
     virtual void reopen_VoicePlayer() = 0;
+    // Closes the player: a room that is left stops the lesson's voice.
+    virtual void close_VoicePlayer() = 0;
     // The own user id by UDP to the server's voice address, so that voice finds this client.
     virtual void send_UdpHello() = 0;
     // Request 111: this room's voice by UDP (true) or by TCP.
@@ -32,6 +36,15 @@ public:
     virtual QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) = 0;
     // The room link of a chat line: asks to enter that room.
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
+
+    // ---- leaving and saving
+    // The window's yes/no question with its 20-second count-down, which ends as "no". It is asked
+    // from the event loop: the answer comes later, when the room may be gone.
+    virtual void ask_Sure(const QString &text, std::function<void(bool)> answer) = 0;
+    // Leaves the window's full screen when it is on.
+    virtual void leave_FullScreen() = 0;
+    // The record folder, the save dialog and its message box.
+    virtual ICCRecordHost *get_CCRecordHost() = 0;
 
     // ---- the shared user menu
     // On the own blocked (2) or friend (3) list.

@@ -100,6 +100,24 @@ public:
         m_Form.ACWave_Out->Close();
         m_Form.ACWave_Out->OpenByFormat_Ilbc();
     }
+    void close_VoicePlayer() override
+    {
+        if (m_Form.ACWave_Out)
+            m_Form.ACWave_Out->Close();
+    }
+    void ask_Sure(const QString &text, std::function<void(bool)> answer) override
+    {
+        // from the event loop, never inside the click or message that asked
+        QMetaObject::invokeMethod(
+            &m_Form, [f = &m_Form, text, answer] { answer(f->Show_KZFMsgDlg_UsSure(text, 20) == 1); },
+            Qt::QueuedConnection);
+    }
+    void leave_FullScreen() override
+    {
+        if (m_Form.is_FullScreen())
+            m_Form.opt_FullScreen();
+    }
+    ICCRecordHost *get_CCRecordHost() override { return &m_Form; }
     void send_UdpHello() override
     {
         const TTenroUserInfo *me = m_Form.get_OwnUser();

@@ -16,6 +16,9 @@
 #include "ICChsSclRooms.h"
 #include "ICChsSclRoomHost.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
+#include "CKZCCQiPuSaver.h"
+#include "CKZCCQiPu.h"
 #include "CTenroUtils.h"
 #include "CKZWebBSUtil.h"
 #include "CKZGnrlTrsBean.h"
@@ -30,6 +33,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -712,16 +719,42 @@ TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
     EXPECT_TRUE(l.scl[0]);
 }
 
+// Saving records: the save dialog answers with saveAs (empty: cancelled).
+class TSclRecordHost : public ICCRecordHost
+{
+public:
+    QString folder, saveAs;
+    QStringList boxes;
+    QString get_QiPuRtPath_CChs() const override { return folder; }
+    void Show_KZFMsgDlg(const QString &text) override { boxes << text; }
+    QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return saveAs;
+    }
+};
+
 // The main window's school services: what the rooms asked of it.
 class TSclHostFake : public ICChsSclRoomHost
 {
 public:
-    bool playing = false;
+    bool playing = false, fullScreen = false;
     int hellos = 0, reopens = 0;
     QStringList modes, items, friends, blocked;
+    // The questions asked; the last one's answer is given by the test.
+    QStringList asked;
+    std::function<void(bool)> answer;
+    TSclRecordHost rec;
     bool is_VoicePlaying() override { return playing; }
     bool open_VoicePlayer() override { return playing = true; }
     void reopen_VoicePlayer() override { ++reopens; }
+    void close_VoicePlayer() override { playing = false; }
+    void ask_Sure(const QString &text, std::function<void(bool)> a) override
+    {
+        asked << text;
+        answer = std::move(a);
+    }
+    void leave_FullScreen() override { fullScreen = false; }
+    ICCRecordHost *get_CCRecordHost() override { return &rec; }
     void send_UdpHello() override { ++hellos; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { modes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
     void show_VolCtrl(QWidget *, bool) override { }
@@ -761,6 +794,14 @@ protected:
         const QStringList f = wnd.frame_Texts();
         wnd.m_Frames.clear();
         return f;
+    }
+    // The listener l let into the room of the state st, with the fake main window's services.
+    TFrameCCHSSclLkOnRm *listener(TSclClient &l, const TCCSclRmState &st)
+    {
+        l.sclHost = &host;
+        env.frames.lookup = [&l](const QString &id) { return l.get_UserInfo_InAll(id); };
+        l.bean->dts_CChsSclRspCMIN(st);
+        return dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
     }
     TRigEnv env;
     TFrameRecWnd wnd;
@@ -930,6 +971,7 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
     EXPECT_FALSE(lk->Cls->count_DownShown());
     EXPECT_FALSE(lk->Is_SclWorking);
     EXPECT_FALSE(lk->Rm_IsSound);
+    EXPECT_FALSE(host.playing);
     EXPECT_FALSE(lk->Is_SclPmHnd);
     EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
     EXPECT_EQ(lk->Label_RmOwnerInfo->text(), QStringLiteral("MSG_USRMOWNEREXIT"));
@@ -1038,6 +1080,134 @@ TEST_F(CChsSchoolClass, ChatLinesAndDiagramsOpenTheStudyWindow)
     lk->prep_UserMenu("x", false);
     EXPECT_FALSE(lk->Mnu_Scl_SdMsg->isEnabled());
     EXPECT_TRUE(lk->Mnu_Scl_Usinfo->isEnabled());
+}
+
+// The chat line's preset and face buttons, and the room menu: the moderator called about the
+// room, the record saved only while the teacher has one loaded.
+TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    TSclRoomTools &tl = *rm->Tools;
+    tl.Btn_PreChatMsg->click();
+    EXPECT_EQ(t.looks, QStringList{"prechat:31"});
+    rm->Edit_Chat->setText("hi");
+    tl.Btn_ChatImgs->click();
+    EXPECT_EQ(rm->Edit_Chat->text(), QStringLiteral("hi"));
+    t.chosenFace = "0012";
+    tl.Btn_ChatImgs->click();
+    EXPECT_EQ(rm->Edit_Chat->text(), QStringLiteral("hi///0012"));
+    rm->set_CanChat(false);
+    EXPECT_FALSE(tl.Btn_PreChatMsg->isEnabled());
+    EXPECT_FALSE(tl.Btn_ChatImgs->isEnabled());
+    rm->set_CanChat(true);
+    EXPECT_TRUE(tl.Btn_ChatImgs->isEnabled());
+
+    tl.Menu_RmImpolite->trigger();
+    EXPECT_EQ(t.sent, QStringList{"call:31,2"});
+    // no record loaded: nothing to save, even when the item is picked all the same
+    QTemporaryDir dir;
+    host.rec.saveAs = dir.filePath("lesson.ccf");
+    tl.prep_RoomMenu();
+    EXPECT_FALSE(tl.Menu_SaveSGF->isEnabled());
+    tl.Menu_SaveSGF->trigger();
+    EXPECT_FALSE(QFileInfo::exists(host.rec.saveAs));
+    QRandomGenerator rng(5);
+    rm->NtRc_SvSingQP(random_Record(rng, 8));
+    ASSERT_EQ(rm->manager()->Mng_Mode, SCLMD_QP);
+    tl.prep_RoomMenu();
+    EXPECT_TRUE(tl.Menu_SaveSGF->isEnabled());
+    tl.Menu_SaveSGF->trigger();
+    TKZCCQiPu back;
+    ASSERT_EQ(back.loadFromFile(host.rec.saveAs), 1);
+    EXPECT_EQ(back.stone_id.size(), rm->manager()->Manul_Chs->stone_id.size());
+    EXPECT_TRUE(host.rec.boxes.isEmpty());
+
+    // the listener may save whatever his board holds; an empty record says so
+    TSclClient l("l");
+    auto *lk = listener(l, {.rmid = 31, .rmmode = -1});
+    ASSERT_TRUE(lk);
+    lk->Tools->prep_RoomMenu();
+    EXPECT_TRUE(lk->Tools->Menu_SaveSGF->isEnabled());
+    lk->Tools->Menu_SaveSGF->trigger();
+    EXPECT_EQ(host.rec.boxes, QStringList{"ERR_NOSGFINFOTOSAVE"});
+    lk->Tools->Menu_RmImpolite->trigger();
+    EXPECT_EQ(l.sent, QStringList{"call:31,2"});
+}
+
+// The teacher is asked before he leaves (the recording's loss named while one runs); only a
+// "yes" leaves, later and through the main window; an answer after the room went does nothing.
+// The listener leaves without a question and gives the microphone back first.
+TEST_F(CChsSchoolClass, LeavingTheRoom)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.know("l");
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    QTemporaryDir dir;
+    rm->Rec_Folder = dir.path();
+    rm->add_user(*t.hall["l"], true);
+    rm->dNet_SclRc_WhoMicPw("l", 1);
+    ASSERT_TRUE(host.playing);
+    struct Case
+    {
+        bool recording, yes;
+        const char *question;
+    };
+    for (const Case &c :
+         {Case{false, false, "MSG_CTVCD_NT3"}, Case{true, false, "MSG_CTVCD_NT2"}, Case{true, true, "MSG_CTVCD_NT2"}}) {
+        SCOPED_TRACE(c.question);
+        if (c.recording && !rm->Rec.is_inrecing)
+            ASSERT_TRUE(rm->do_StartRec(QStringLiteral("lesson")));
+        host.asked.clear();
+        host.fullScreen = true;
+        rm->Btn_RExtRoom->click();
+        EXPECT_EQ(host.asked, QStringList{c.question});
+        EXPECT_TRUE(t.closed.isEmpty());
+        ASSERT_TRUE(host.answer);
+        host.answer(c.yes);
+        EXPECT_EQ(t.closed, c.yes ? QList<int32_t>{31} : QList<int32_t>{});
+        EXPECT_EQ(rm->Rec.is_inrecing, c.recording && !c.yes);
+        EXPECT_EQ(host.playing, !c.yes);
+        EXPECT_EQ(host.fullScreen, !c.yes);
+    }
+    // the recording left with the room is not written
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(t.scl[0]);
+
+    // the room went while the question was open
+    t.closed.clear();
+    rm->Btn_RExtRoom->click();
+    delete rm;
+    host.answer(true);
+    EXPECT_TRUE(t.closed.isEmpty());
+
+    TSclClient l("l");
+    l.know("t");
+    auto *lk = listener(
+        l, {.rmid = 31, .issound = true, .owner_id = "t", .micuserid = "t", .rmmode = -1, .uslist = {"t", "l"}});
+    ASSERT_TRUE(lk);
+    lk->dNet_SclRc_WhoMicPw("l", 1);
+    sent();
+    host.asked.clear();
+    host.fullScreen = true;
+    ASSERT_TRUE(host.playing);
+    lk->Btn_RExtRoom->click();
+    EXPECT_TRUE(host.asked.isEmpty());
+    EXPECT_EQ(sent(), QStringList{"0/501 31"});
+    EXPECT_EQ(lk->Usid_Mic, QStringLiteral("t"));
+    EXPECT_EQ(l.closed, QList<int32_t>{31});
+    EXPECT_FALSE(host.playing);
+    EXPECT_FALSE(host.fullScreen);
+    EXPECT_TRUE(l.scl[0]);
+    // the room freed later sends no second give-back
+    delete lk;
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 } // namespace test_cchs_school

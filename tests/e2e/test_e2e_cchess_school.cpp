@@ -197,8 +197,20 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     const QString saved =
         out(t).section(QStringLiteral("ui: ccsclrec saved="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
     EXPECT_TRUE(saved.endsWith(QStringLiteral("/self/e2e lesson.cgd"))) << saved.toStdString();
-    // a lesson room has voice: the replay room opens once the teacher has left it
+    // the teacher is asked before he leaves: "no" keeps him in his room
+    say(t, "boxes no");
     say(t, "ccsclpress Btn_RExtRoom");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("-> no")); }, 10000)) << out(t).toStdString();
+    EXPECT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    // a lesson room has voice: the replay room opens once the teacher has left it
+    say(t, "boxes yes");
+    say(t, "ccsclpress Btn_RExtRoom");
+    // his listeners see the lesson end
+    for (int w : listeners)
+        EXPECT_TRUE(sclIs(w, [](const TSc &r) {
+            return r.value("type") == "4" && !r.value("users").contains(QStringLiteral("10001"))
+                   && r.value("sound") == "0" && r.value("mic").isEmpty();
+        })) << out(w).toStdString();
     TSc replay;
     EXPECT_TRUE(dump_StateIs(
         t, "ccreplay " + saved, "ccreplay", [](const TSc &r) { return r.value("mode") == "6"; }, replay))

@@ -136,4 +136,33 @@ TEST_F(StandinCChsRoutes, NoticesBySample)
     EXPECT_FALSE(standin_CChsNotify(srv, "10009", 1, 20244, standin_CChsSample(shape)));
 }
 
+// A school room's record goes with its room: a later room of the same number is no school room,
+// so a user who enters it gets no lesson snapshot and its board actions are not relayed as one.
+TEST_F(StandinCChsRoutes, SchoolRecordGoesWithItsRoom)
+{
+    game[0].send(0, 20210, ser_Seq(ser_Str("lesson"), ser_Bool(true), ser_Str(""), ser_Int(0), ser_Int(0), ser_Int(0)));
+    auto made = game[0].next(1, 20211);
+    ASSERT_TRUE(made);
+    const int room = made->get_BdSeq().get_Int(0);
+    game[1].send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
+    ASSERT_TRUE(game[1].next(1, 20334));
+    // the teacher leaves: his lesson and its room end
+    game[0].send(0, 990, ser_Seq(ser_Int(room), ser_Str(ids[0])));
+    ASSERT_TRUE(game[1].next(0, 991));
+
+    TStandinRoom plain;
+    plain.kind = 1;
+    plain.num = room;
+    plain.type = 3;
+    srv.announce_Room(0, plain);
+    for (int i : {0, 2}) {
+        game[i].send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
+        ASSERT_TRUE(game[i].next(1, 907)) << i;
+    }
+    EXPECT_TRUE(game[2].none(1, 20334));
+    // the former teacher's board action is no lesson's any more
+    game[0].send(0, 20300, ser_Int(room));
+    EXPECT_TRUE(game[2].none(1, 20301));
+}
+
 } // namespace standincchs_test

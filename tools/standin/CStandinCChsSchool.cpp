@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <map>
 
 namespace standincchsschool_detail {
@@ -286,18 +285,19 @@ bool standin_CChsSchoolIn(TStandinReq &q, int room)
     return true;
 }
 
+void standin_CChsSchoolGone(TStandinServer &srv, int srvIdx, int room)
+{
+    // no record made for a server without school rooms
+    if (QObject *g = srv.findChild<QObject *>(TSclRooms::name(), Qt::FindDirectChildrenOnly))
+        static_cast<TSclRooms *>(g)->rooms.erase({srvIdx, room});
+}
+
 void standin_CChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid)
 {
-    for (const auto &[key, r] : rooms_Of(srv).rooms) {
-        if (key.first != srvIdx || r.teacher != uid)
-            continue;
-        QPointer<TStandinServer> sp(&srv);
-        const auto k = key;
-        standin_LectureAwait(srv, srvIdx, key.second, [sp, k] {
-            if (sp)
-                rooms_Of(*sp).rooms.erase(k);
-        });
-    }
+    // the lesson's end removes the room, and the room's record with it
+    for (const auto &[key, r] : rooms_Of(srv).rooms)
+        if (key.first == srvIdx && r.teacher == uid)
+            standin_LectureAwait(srv, srvIdx, key.second, nullptr);
 }
 
 void standin_CChsTeacherBack(TStandinReq &q)

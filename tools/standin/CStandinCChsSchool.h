@@ -13,6 +13,9 @@ class TStandinServer;
 // was taken, or the room is a Chinese-chess school room.
 bool standin_CChsSchool(TStandinReq &q);
 bool standin_CChsSchoolIn(TStandinReq &q, int room);
+// The room was removed: its school record goes with it, so that a later room of that number is
+// not taken for a school room.
+void standin_CChsSchoolGone(TStandinServer &srv, int srvIdx, int room);
 // The teacher's line went: his listeners wait for him (509), then the lesson ends (510).
 void standin_CChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid);
 // The teacher logged in again while his listeners wait: his room comes back to him with the

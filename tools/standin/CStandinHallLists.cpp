@@ -1,6 +1,7 @@
 // The game server's hall: hall chat, readiness counts, rooms made and removed, and game
 // applications between users. The user and room lists themselves go out with the initial data
 // of the login family; log-ins and log-outs (2/105, 2/106) with the login and the session's end.
+#include "CStandinCChsSchool.h"
 #include "CStandinGoGame.h"
 #include "CStandinServer.h"
 
@@ -122,6 +123,7 @@ void TStandinServer::remove_Room(int srvIdx, int room)
     if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size() || !srv_States[size_t(srvIdx)]->rooms.remove(room))
         return;
     srv_States[size_t(srvIdx)]->go_Games.erase(room);
+    standin_CChsSchoolGone(*this, srvIdx, room);
     send_ToSrv(srvIdx, 0, 991, *ser_Int(room));
     note(QStringLiteral("game %1: room %2 removed").arg(srv_States[size_t(srvIdx)]->info.id).arg(room));
 }

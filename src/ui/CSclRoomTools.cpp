@@ -1,0 +1,83 @@
+#include "CSclRoomTools.h"
+
+#include "CTenroContext.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit) : QObject(room), Edit(edit)
+{
+    const auto button = [room](const char *cap, const char *name) {
+        auto *b = new QPushButton(tenroText(cap), room);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    Btn_PreChatMsg = button("PRECHAT_TITLE", "Btn_PreChatMsg");
+    Btn_ChatImgs = button("CAP_CHATIMGS", "Btn_ChatImgs");
+    Btn_RMenu = button("CAP_MENU", "Btn_RMenu");
+
+    R_UsOptMenu = new QMenu(room);
+    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+    Menu_RmImpolite = Menu_CallMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
+    R_UsOptMenu->addSeparator();
+    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
+    Menu_SaveSGF->setObjectName(QStringLiteral("Menu_SaveSGF"));
+
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+        if (pop_PreChat)
+            pop_PreChat(Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { pick_Face(); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { popup_RoomMenu(); });
+    connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
+        if (call_Mng)
+            call_Mng(CALLMNG_RMIMPOLITE);
+    });
+    connect(Menu_SaveSGF, &QAction::triggered, this, [this] {
+        // a pick that comes after the state changed is checked again
+        if (save_Record && (!can_Save || can_Save()))
+            save_Record();
+    });
+}
+
+void TSclRoomTools::set_CanChat(bool can)
+{
+    Btn_PreChatMsg->setEnabled(can);
+    Btn_ChatImgs->setEnabled(can);
+}
+
+void TSclRoomTools::prep_RoomMenu()
+{
+    Menu_SaveSGF->setEnabled(save_Record && (!can_Save || can_Save()));
+}
+
+void TSclRoomTools::popup_RoomMenu()
+{
+    prep_RoomMenu();
+    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2)));
+}
+
+void TSclRoomTools::add_Face(QLineEdit *edit, const QString &face)
+{
+    if (!edit || face.isEmpty())
+        return;
+    edit->setText(edit->text() + QStringLiteral("///") + face);
+    edit->setFocus();
+    edit->end(false);
+}
+
+void TSclRoomTools::pick_Face()
+{
+    if (!choose_Face)
+        return;
+    // The picker is modal: the room may be gone when it returns.
+    QPointer<QObject> self(this);
+    const QString face = choose_Face(Btn_ChatImgs);
+    if (self)
+        add_Face(Edit, face);
+}
