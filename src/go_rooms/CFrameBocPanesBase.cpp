@@ -167,8 +167,8 @@ void TFrameBocPanesBase::set_CanChat(bool canchat)
     for (QWidget *w : std::initializer_list<QWidget *>{Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg})
         w->setEnabled(can);
     if (!same)
-        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(
-            fbpb::K("CAP_SYSTIPSHEAD"), fbpb::K(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(fbpb::K("CAP_SYSTIPSHEAD"),
+                                                          fbpb::K(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 void TFrameBocPanesBase::add_ChatMsg(const QString &msg)

@@ -28,8 +28,7 @@ class TFrameBocPanesBase : public TTenroFrameInterface
 public:
     // chstype: the game kind of the user menu's game application; varykind: the kind of the
     // commentary page.
-    TFrameBocPanesBase(QWidget *aowner, std::unique_ptr<IRoomUsersChatHost> ushost, int32_t chstype,
-                       int32_t varykind);
+    TFrameBocPanesBase(QWidget *aowner, std::unique_ptr<IRoomUsersChatHost> ushost, int32_t chstype, int32_t varykind);
     ~TFrameBocPanesBase() override;
 
     // ---- frame

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -26,9 +27,6 @@
 namespace framevrgmbase {
 // The longest result text the server keeps.
 constexpr int MAX_RESULTLEN = 100;
-// The clock editor's labels: any style but Go's and red-black's shows white's clock first.
-constexpr int32_t EDTM_STYLE_WTBK = 0;
-
 QPushButton *button(QWidget *parent, const char *name, const char *key)
 {
     auto *b = new QPushButton(tenroText(key), parent);
@@ -85,16 +83,6 @@ bool readInt(const QLineEdit *e, int32_t &out)
     if (ok)
         out = v;
     return ok;
-}
-
-bool askOk(const char *title, const char *text)
-{
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
-    a.title = tenroText(title);
-    a.text = tenroText(text);
-    a.showTime = -1; // no refusal by itself
-    return tenro_AskBox(a) == 1;
 }
 
 qint64 steady_Ms()
@@ -193,7 +181,7 @@ void TFrameVRGmRoomBase::crt_Controls()
              Look.bkNameObj, "Edit_BKFace", "Edit_BKLevel");
     };
     auto wtSide = [&] {
-        side(SShp_WTInfo, "SShp_WTInfo", "VRGM_WTBSINFO", Edit_WTName, Edit_WTFace, Edit_WTLevel, Label_WTFace,
+        side(SShp_WTInfo, "SShp_WTInfo", Look.wtInfoKey, Edit_WTName, Edit_WTFace, Edit_WTLevel, Label_WTFace,
              "Edit_WTName", "Edit_WTFace", "Edit_WTLevel");
     };
     if (Look.whiteFirst) {
@@ -355,8 +343,8 @@ void TFrameVRGmRoomBase::ini_FrameShowInfo()
     Memo_OtherInfo->clear();
     ChxBox_GmResult->setChecked(false);
     CBox_GmResult->clear();
-    CBox_GmResult->addItem(tenroText(Look.whiteFirst ? "VRGM_RESTWTWIN" : "VRGM_RESTBKWIN"));
-    CBox_GmResult->addItem(tenroText(Look.whiteFirst ? "VRGM_RESTBKWIN" : "VRGM_RESTWTWIN"));
+    CBox_GmResult->addItem(tenroText(Look.whiteFirst ? Look.wtWinKey : "VRGM_RESTBKWIN"));
+    CBox_GmResult->addItem(tenroText(Look.whiteFirst ? "VRGM_RESTBKWIN" : Look.wtWinKey));
     for (const char *k : {"VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"})
         CBox_GmResult->addItem(tenroText(k));
     CBox_GmResult->setCurrentIndex(0);
@@ -404,7 +392,7 @@ void TFrameVRGmRoomBase::ini_VRGmInfo(const QString &rmdsc)
     Edit_GMName->setText(rmdsc);
     Edit_BKFace->setText(QStringLiteral("U10001"));
     Edit_WTFace->setText(QStringLiteral("U10001"));
-    const QString own = tenroCtx().USER_INFO ? tenroCtx().USER_INFO->user_nickname : QString();
+    const QString own = get_OwnNickname();
     Edit_BCUserID->setText(own);
     AuthBoc_UserID = own;
     hide_FaceCtrls();
@@ -442,8 +430,8 @@ void TFrameVRGmRoomBase::take_ReturnState(const TVRGmReturnState &st)
     GM_Mode = st.gmstmod == VRGM_PLAYING || st.gmstmod == VRGM_OVER ? st.gmstmod : VRGM_PREPARE;
     Is_QPSaved = st.qpsvd;
     AuthBoc_UserID = st.aubocusid;
-    if (AuthBoc_UserID.isEmpty() && tenroCtx().USER_INFO)
-        AuthBoc_UserID = tenroCtx().USER_INFO->user_nickname;
+    if (AuthBoc_UserID.isEmpty())
+        AuthBoc_UserID = get_OwnNickname();
     Edit_BCUserID->setText(AuthBoc_UserID);
     LmtTm_BK = st.bktm;
     LmtSct_BK = st.bksct;
@@ -734,19 +722,23 @@ void TFrameVRGmRoomBase::Mnu_EditTimeClick()
     if (Look.elapsedClocks && Timer_Gm->isActive())
         catch_Up(brd_IsBlackTurn());
     stop_Clocks();
-    {
-        // The editor's first clock is the side shown first.
-        const bool wt1 = Look.whiteFirst;
-        TDlgEditGmTime dlg(this);
-        dlg.ini_TmShowInfo(wt1 ? EDTM_STYLE_WTBK : EDTM_STYLE_BKWT, wt1 ? LmtTm_WT : LmtTm_BK,
-                           wt1 ? LmtSct_WT : LmtSct_BK, wt1 ? LmtTm_BK : LmtTm_WT, wt1 ? LmtSct_BK : LmtSct_WT);
-        if (host_ModalDlg(&dlg) == 1) {
-            (wt1 ? LmtTm_WT : LmtTm_BK) = dlg.Fst_Time;
-            (wt1 ? LmtSct_WT : LmtSct_BK) = dlg.Fst_SecCt;
-            (wt1 ? LmtTm_BK : LmtTm_WT) = dlg.Sct_Time;
-            (wt1 ? LmtSct_BK : LmtSct_WT) = dlg.Sct_SecCt;
-        }
+    // The editor's first clock is the side shown first. The editor runs modally: the room may
+    // be gone after it.
+    const bool wt1 = Look.whiteFirst;
+    QPointer<TFrameVRGmRoomBase> self(this);
+    QPointer<TDlgEditGmTime> dlg = new TDlgEditGmTime(this);
+    dlg->ini_TmShowInfo(wt1 ? Look.wtEditStyle : EDTM_STYLE_BKWT, wt1 ? LmtTm_WT : LmtTm_BK,
+                        wt1 ? LmtSct_WT : LmtSct_BK, wt1 ? LmtTm_BK : LmtTm_WT, wt1 ? LmtSct_BK : LmtSct_WT);
+    const int ret = host_ModalDlg(dlg);
+    if (!self)
+        return;
+    if (dlg && ret == 1) {
+        (wt1 ? LmtTm_WT : LmtTm_BK) = dlg->Fst_Time;
+        (wt1 ? LmtSct_WT : LmtSct_BK) = dlg->Fst_SecCt;
+        (wt1 ? LmtTm_BK : LmtTm_WT) = dlg->Sct_Time;
+        (wt1 ? LmtSct_BK : LmtSct_WT) = dlg->Sct_SecCt;
     }
+    delete dlg.data();
     upd_GmTimeShow();
     if (OPTM_AutoGo)
         run_Clocks();
@@ -849,9 +841,9 @@ void TFrameVRGmRoomBase::dts_NsdExtRmMTSVRM()
 
 void TFrameVRGmRoomBase::dts_NsdExtRmDelSVRM()
 {
-    if (GM_Mode == VRGM_PLAYING && !askOk("CAP_EXITROOM", "MSG_GMNOTOVERSRUDELRM"))
+    if (GM_Mode == VRGM_PLAYING && !ask_Sure("MSG_GMNOTOVERSRUDELRM"))
         return;
-    if (!Is_QPSaved && !askOk("CAP_EXITROOM", "MSG_VRGM_NOTSVQP"))
+    if (!Is_QPSaved && !ask_Sure("MSG_VRGM_NOTSVQP"))
         return;
     snd_ExtDelRoom();
     exit_Room2();
@@ -883,4 +875,19 @@ void TFrameVRGmRoomBase::show_MsgText(const QString &text) const
 {
     if (IRoomFrameHost *h = get_FrameHost())
         h->Show_KZFMsgDlg(text);
+}
+
+bool TFrameVRGmRoomBase::ask_Sure(const char *key)
+{
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.title = tenroText("CAP_EXITROOM");
+    a.text = tenroText(key);
+    a.showTime = -1; // no refusal by itself
+    return tenro_AskBox(a) == 1;
+}
+
+QString TFrameVRGmRoomBase::get_OwnNickname() const
+{
+    return tenroCtx().USER_INFO ? tenroCtx().USER_INFO->user_nickname : QString();
 }

@@ -59,6 +59,11 @@ struct TVRGmRoomLook
     const char *titleKey = "";
     // The title names white first.
     bool titleWhiteFirst = true;
+    // The side moving first but black (white, or red in Chinese chess): its box and its win.
+    const char *wtInfoKey = "VRGM_WTBSINFO";
+    const char *wtWinKey = "VRGM_RESTWTWIN";
+    // The clock editor's labels where white's side is shown first.
+    int32_t wtEditStyle = 0;
 };
 
 // The operator's console of a game played elsewhere, common to the games: the game information,
@@ -205,7 +210,11 @@ protected:
     // Brings the mover's clock (the side not to move now) up to the time gone, before a move is sent.
     void settle_Mover();
     void show_Msg(const char *key) const;
-    void show_MsgText(const QString &text) const;
+    virtual void show_MsgText(const QString &text) const;
+    // A question before leaving: true for yes.
+    virtual bool ask_Sure(const char *key);
+    // The own nickname, the default broadcast user.
+    virtual QString get_OwnNickname() const;
     // The memo's lines joined with CR LF; empty when every line is blank.
     QString get_MemoText() const;
 

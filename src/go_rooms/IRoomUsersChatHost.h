@@ -40,8 +40,7 @@ public:
 };
 
 // The calls passed on to a game's room host H (null: nothing happens, chat is allowed).
-template <class H>
-class TRoomUsersChatCalls : public IRoomUsersChatHost
+template <class H> class TRoomUsersChatCalls : public IRoomUsersChatHost
 {
 public:
     using ApplyStr = std::function<QString(H *, const TTenroUserInfo *)>;
