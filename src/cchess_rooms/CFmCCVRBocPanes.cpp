@@ -1,5 +1,6 @@
 #include "CFmCCVRBocPanes.h"
 
+#include "CBocPaneTexts.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCQiPuSaver.h"
 #include "CKZCCSmallBDMng.h"
@@ -230,33 +231,17 @@ void TFmCCVRBocPanes::set_GmInfo(const KZCC_GAMEINFO &gi)
     Label_BlackName->setText(gi.bk_name);
     Label_RedName->setText(gi.rd_name);
     QStringList l;
-    l << QStringLiteral("============") << gi.gm_name
-      << tenroText("GAME_RED") + QStringLiteral(" : ") + gi.rd_name + QStringLiteral(" , ") + gi.rd_level
-      << tenroText("GAME_BLACK") + QStringLiteral(" : ") + gi.bk_name + QStringLiteral(" , ") + gi.bk_level
-      << tenroText("BOC_GMLMTM").replace(QStringLiteral("%1%"), TTenroUtils::get_TimeStringShow(gi.gm_lmttm))
-      << tenroText("BOC_GMLMSTPTM").replace(QStringLiteral("%1%"), QString::number(gi.gm_stplmtm))
-      << tenroText("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gi.gm_lmtsec))
-      << tenroText("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gi.gm_lmtsecct)) << gi.gm_otherinfo;
-    if (gi.gm_result.size() > 1)
-        l << gi.gm_result;
-    l << QStringLiteral("============");
-    Memo_GmInfo->setPlainText(l.join(QLatin1Char('\n')));
+    l << BocPaneTexts::sideLine("GAME_RED", gi.rd_name, gi.rd_level)
+      << BocPaneTexts::sideLine("GAME_BLACK", gi.bk_name, gi.bk_level)
+      << BocPaneTexts::clockLines(gi.gm_lmttm, gi.gm_lmtsec, gi.gm_lmtsecct, true, gi.gm_stplmtm);
+    Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gi.gm_name, l, gi.gm_otherinfo, gi.gm_result));
 }
 
 QString TFmCCVRBocPanes::get_FrameTitleInfo()
 {
-    QString t = tenroText("ROOM_CCBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
-    if (!Boc_GmInfo.gm_name.isEmpty())
-        t += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
-    if (!Boc_GmInfo.bk_name.isEmpty() && !Boc_GmInfo.rd_name.isEmpty())
-        t += Boc_GmInfo.bk_name + QString::fromUtf8("【") + tenroText("CAP_BLACK") + QString::fromUtf8("】")
-             + QStringLiteral(" VS  ") + Boc_GmInfo.rd_name + QString::fromUtf8("【") + tenroText("CAP_RED")
-             + QString::fromUtf8("】   ");
-    if (Boc_GmInfo.gm_result.size() > 1)
-        t += Boc_GmInfo.gm_result;
-    return t;
+    return BocPaneTexts::title("ROOM_CCBDRM", get_RoomNum(), Boc_GmInfo.gm_name, Boc_GmInfo.bk_name, "CAP_BLACK",
+                               Boc_GmInfo.rd_name, "CAP_RED", Boc_GmInfo.gm_result);
 }
-
 // ---- commentary
 
 void TFmCCVRBocPanes::show_GmVaryPage(int32_t s, bool notice)

@@ -1,5 +1,6 @@
 #include "CFrameBocPanes.h"
 
+#include "CBocPaneTexts.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroBocBoardMng.h"
 #include "CTenroBocSmallBdMng.h"
@@ -174,15 +175,8 @@ void TFrameBocPanes::set_StoneSoundAffect(bool issd)
 
 QString TFrameBocPanes::get_FrameTitleInfo()
 {
-    QString s = fbp::K("ROOM_GOBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
-    if (!Boc_GmInfo.gm_name.isEmpty())
-        s += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
-    if (!Boc_GmInfo.wt_name.isEmpty() && !Boc_GmInfo.bk_name.isEmpty())
-        s += Boc_GmInfo.wt_name + QStringLiteral("【") + fbp::K("CAP_WHITE") + QStringLiteral("】 VS  ")
-             + Boc_GmInfo.bk_name + QStringLiteral("【") + fbp::K("CAP_BLACK") + QStringLiteral("】   ");
-    if (Boc_GmInfo.gm_result.size() > 1)
-        s += Boc_GmInfo.gm_result;
-    return s;
+    return BocPaneTexts::title("ROOM_GOBDRM", get_RoomNum(), Boc_GmInfo.gm_name, Boc_GmInfo.wt_name, "CAP_WHITE",
+                               Boc_GmInfo.bk_name, "CAP_BLACK", Boc_GmInfo.gm_result);
 }
 
 // ---------------------------------------------------------------- game information and diagrams
@@ -192,20 +186,13 @@ void TFrameBocPanes::show_GameInfo(const TENRO_GAMEINFO &gminfo)
     Boc_GmInfo = gminfo;
     Label_BlackName->setText(gminfo.bk_name);
     Label_WhiteName->setText(gminfo.wt_name);
-    const QString tm = TTenroUtils::get_TimeStringShow(gminfo.gm_lmttm);
     QStringList lines;
-    lines << QStringLiteral("============") << gminfo.gm_name
-          << fbp::K("GAME_BLACK") + QStringLiteral(" : ") + gminfo.bk_name + QStringLiteral(" , ") + gminfo.bk_level
-          << fbp::K("GAME_WHITE") + QStringLiteral(" : ") + gminfo.wt_name + QStringLiteral(" , ") + gminfo.wt_level
-          << fbp::K("BOC_GMLMTM").replace(QStringLiteral("%1%"), tm)
-          << fbp::K("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsec))
-          << fbp::K("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsecct))
-          << fbp::K("BOC_BKYETCT").replace(QStringLiteral("%1%"), gminfo.gm_bkyet) << gminfo.gm_otherinfo;
-    if (gminfo.gm_result.size() > 1)
-        lines << gminfo.gm_result;
-    lines << QStringLiteral("============");
+    lines << BocPaneTexts::sideLine("GAME_BLACK", gminfo.bk_name, gminfo.bk_level)
+          << BocPaneTexts::sideLine("GAME_WHITE", gminfo.wt_name, gminfo.wt_level)
+          << BocPaneTexts::clockLines(gminfo.gm_lmttm, gminfo.gm_lmtsec, gminfo.gm_lmtsecct)
+          << fbp::K("BOC_BKYETCT").replace(QStringLiteral("%1%"), gminfo.gm_bkyet);
     // Plain text: the names and notes come from other users.
-    Memo_GmInfo->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gminfo.gm_name, lines, gminfo.gm_otherinfo, gminfo.gm_result));
 }
 
 void TFrameBocPanes::ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo)

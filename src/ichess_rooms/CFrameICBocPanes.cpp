@@ -1,5 +1,6 @@
 #include "CFrameICBocPanes.h"
 
+#include "CBocPaneTexts.h"
 #include "CKZICBocMngBase.h"
 #include "CKZICQiPu.h"
 #include "CKZICSmallBDMng.h"
@@ -189,15 +190,8 @@ void TFrameICBocPanes::set_StoneSoundAffect(bool issd)
 
 QString TFrameICBocPanes::get_FrameTitleInfo()
 {
-    QString s = ficbp::K("ROOM_ICBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
-    if (!Boc_GmInfo.gm_name.isEmpty())
-        s += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
-    if (!Boc_GmInfo.wt_name.isEmpty() && !Boc_GmInfo.bk_name.isEmpty())
-        s += Boc_GmInfo.bk_name + QStringLiteral("【") + ficbp::K("CAP_BLACK") + QStringLiteral("】 VS  ")
-             + Boc_GmInfo.wt_name + QStringLiteral("【") + ficbp::K("CAP_WHITE") + QStringLiteral("】   ");
-    if (Boc_GmInfo.gm_result.size() > 1)
-        s += Boc_GmInfo.gm_result;
-    return s;
+    return BocPaneTexts::title("ROOM_ICBDRM", get_RoomNum(), Boc_GmInfo.gm_name, Boc_GmInfo.bk_name, "CAP_BLACK",
+                               Boc_GmInfo.wt_name, "CAP_WHITE", Boc_GmInfo.gm_result);
 }
 
 // ---------------------------------------------------------------- game information and diagrams
@@ -207,21 +201,12 @@ void TFrameICBocPanes::show_GameInfo(const KZIC_GAMEINFO &gminfo)
     Boc_GmInfo = gminfo;
     Label_BlackName->setText(gminfo.bk_name);
     Label_WhiteName->setText(gminfo.wt_name);
-    const QString tm = TTenroUtils::get_TimeStringShow(gminfo.gm_lmttm);
     QStringList lines;
-    lines << QStringLiteral("============") << gminfo.gm_name
-          << ficbp::K("GAME_WHITE") + QStringLiteral(" : ") + gminfo.wt_name + QStringLiteral(" , ") + gminfo.wt_level
-          << ficbp::K("GAME_BLACK") + QStringLiteral(" : ") + gminfo.bk_name + QStringLiteral(" , ") + gminfo.bk_level
-          << ficbp::K("BOC_GMLMTM").replace(QStringLiteral("%1%"), tm)
-          << ficbp::K("BOC_GMLMSTPTM").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_stplmtm))
-          << ficbp::K("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsec))
-          << ficbp::K("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsecct))
-          << gminfo.gm_otherinfo;
-    if (gminfo.gm_result.size() > 1)
-        lines << gminfo.gm_result;
-    lines << QStringLiteral("============");
+    lines << BocPaneTexts::sideLine("GAME_WHITE", gminfo.wt_name, gminfo.wt_level)
+          << BocPaneTexts::sideLine("GAME_BLACK", gminfo.bk_name, gminfo.bk_level)
+          << BocPaneTexts::clockLines(gminfo.gm_lmttm, gminfo.gm_lmtsec, gminfo.gm_lmtsecct, true, gminfo.gm_stplmtm);
     // Plain text: the names and notes come from other users.
-    Memo_GmInfo->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gminfo.gm_name, lines, gminfo.gm_otherinfo, gminfo.gm_result));
     if (Host)
         Host->update_FormCaption();
 }
