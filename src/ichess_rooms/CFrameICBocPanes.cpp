@@ -211,6 +211,65 @@ void TFrameICBocPanes::show_GameInfo(const KZIC_GAMEINFO &gminfo)
         Host->update_FormCaption();
 }
 
+void TFrameICBocPanes::relay_GmInfoChg(const KZIC_GAMEINFO &gminfo)
+{
+    KZIC_GAMEINFO gi = gminfo;
+    gi.gm_result = Boc_GmInfo.gm_result;
+    show_GameInfo(gi);
+}
+
+void TFrameICBocPanes::relay_GmStart()
+{
+    gm_now_mode = IChsRm::BOCGM_PLAYING;
+    Mng_Small->game_Start();
+    bigBoard()->net_RmGoStart();
+    OutOfStep_Told = false;
+    upd_RoomCtrls();
+    show_GmVaryPage(0, true);
+}
+
+void TFrameICBocPanes::relay_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
+{
+    TKZICBocMngBase *b = bigBoard();
+    const bool small = Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty), bgchg) != KZIC_MV_ILLEGAL;
+    const bool big = b->net_RmGoStone(srcx, srcy, dstx, dsty, bgchg);
+    if (!small || !big) {
+        tell_OutOfStep();
+        return;
+    }
+    if (b->Mng_Mode == TKZICBocMngBase::MD_LIVE)
+        show_GmVaryPage(b->Index_QPStep);
+    if (Ctrls_FollowMoves)
+        upd_RoomCtrls();
+}
+
+void TFrameICBocPanes::relay_GmRegretOne()
+{
+    TKZICBocMngBase *b = bigBoard();
+    Mng_Small->rec_Regret();
+    b->net_RmRegret();
+    // A board out of step takes no take-back: it waits for the next full state.
+    if (b->Is_OutOfStep)
+        return;
+    if (b->Mng_Mode == TKZICBocMngBase::MD_LIVE)
+        show_GmVaryPage(b->Index_QPStep, true, true);
+    else
+        add_GmVaryTip(ficbp::K("BOC_VYIPTERROR"));
+    if (Ctrls_FollowMoves)
+        upd_RoomCtrls();
+}
+
+void TFrameICBocPanes::relay_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = IChsRm::BOCGM_OVER;
+    KZIC_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    show_GameInfo(gi);
+    Mng_Small->game_Over();
+    add_GmVaryTip(gmrst + QStringLiteral(". ") + gmotherinfo);
+    upd_RoomCtrls();
+}
+
 void TFrameICBocPanes::on_VaryPageShown()
 {
     if (bigBoard() && bigBoard()->Is_OutOfStep)

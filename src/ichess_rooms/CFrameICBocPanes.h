@@ -56,6 +56,13 @@ public:
     void add_GmVaryTip(const QString &text);
     // The board is out of step with the relayed game: said once, in the commentary pane.
     void tell_OutOfStep();
+    // The relayed game's notices, alike in both rooms: the information (keeping the result), the
+    // start, a move, a take-back and the end, on the small board and the commentary board.
+    void relay_GmInfoChg(const KZIC_GAMEINFO &gminfo);
+    void relay_GmStart();
+    void relay_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg);
+    void relay_GmRegretOne();
+    void relay_GmOver(const QString &gmrst, const QString &gmotherinfo);
 
     // ---- tools
     // The relayed game's record with the broadcast's header and its PGN text; null before the
@@ -95,6 +102,9 @@ protected:
     void show_DgmStudy(const TKZHanvoSmcDgm &dgm) override;
     // Every page says so while the board waits for a full state.
     void on_VaryPageShown() override;
+    // The room's controls for the game's state; after every relayed move too where asked.
+    virtual void upd_RoomCtrls() = 0;
+    bool Ctrls_FollowMoves = false;
 
     IICPlayRoomHost *Host = nullptr;
     IICBocRoomHost *BocHost = nullptr;
