@@ -202,6 +202,31 @@ void TFrameBocPanes::ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo)
     Host->update_FormCaption();
 }
 
+void TFrameBocPanes::ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t, int32_t, int32_t, int32_t)
+{
+    TTenroBocBoardMng &b = *bigBoard();
+    const bool onboard = posx >= 0 && posy >= 0 && posx < 19 && posy < 19;
+    if (!onboard || !b.net_RmGoStone(posx, posy, stcol))
+        return;
+    Boc_SmallBdMng->game_NetGoStone(posx, posy, stcol);
+    if (b.Now_Mod == BOCMOD_GAME)
+        show_GmVaryPage(b.St_Index);
+}
+
+void TFrameBocPanes::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = 3;
+    TENRO_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    show_GameInfo(gi);
+    bigBoard()->SGF_Info.game_result = gmrst;
+    Boc_SmallBdMng->game_Over();
+    add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(
+        QString(), TTenroUtils::get_HtmlTextFromMsgString(gmrst + QStringLiteral("。 ") + gmotherinfo)));
+    set_CtrlsByMode();
+    Host->update_FormCaption();
+}
+
 void TFrameBocPanes::add_GmVaryBlock(const QString &html)
 {
     SWeb_GmVaryInfo->add_WebShowMsg(html);

@@ -53,6 +53,10 @@ public:
     void ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo) override;
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) override;
     void rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo) override;
+    // A relayed stone on both boards and the end of the game, alike in both rooms.
+    void ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct, int32_t wtlftm,
+                     int32_t wtsct) override;
+    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
     void add_GmVaryBlock(const QString &html);
 
     // ---- tools
@@ -105,6 +109,8 @@ protected:
     void show_DgmStudy(const TKZHanvoSmcDgm &dgm) override;
     // The board panel was resized to W x H: room buttons of its own at the edge follow.
     virtual void on_BoardPanelResize(int, int) { }
+    // The room's controls for the board's mode.
+    virtual void set_CtrlsByMode() = 0;
     // A commentator's diagram was stored (and shown when its move is on the page).
     virtual void on_BocDgm(const TKZHanvoSmcDgm &) { }
 
