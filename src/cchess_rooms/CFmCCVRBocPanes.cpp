@@ -1,6 +1,7 @@
 #include "CFmCCVRBocPanes.h"
 
 #include "CBocPaneTexts.h"
+#include "CKZCCBocGameBoard.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCQiPuSaver.h"
 #include "CKZCCSmallBDMng.h"
@@ -235,6 +236,58 @@ void TFmCCVRBocPanes::set_GmInfo(const KZCC_GAMEINFO &gi)
       << BocPaneTexts::sideLine("GAME_BLACK", gi.bk_name, gi.bk_level)
       << BocPaneTexts::clockLines(gi.gm_lmttm, gi.gm_lmtsec, gi.gm_lmtsecct, true, gi.gm_stplmtm);
     Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gi.gm_name, l, gi.gm_otherinfo, gi.gm_result));
+}
+
+// ---- the relayed game
+
+void TFmCCVRBocPanes::relay_GmInfoChg(const KZCC_GAMEINFO &gi)
+{
+    set_GmInfo(gi);
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFmCCVRBocPanes::relay_GmStart()
+{
+    gm_now_mode = 2;
+    Mng_Small->game_Start();
+    gameBoard()->net_RmGoStart();
+    show_GmVaryPage(0, true);
+    upd_RoomCtrls();
+}
+
+void TFmCCVRBocPanes::relay_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
+{
+    TKZCCBocGameBoard *b = gameBoard();
+    Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
+    b->net_RmGoStone(srcx, srcy, dstx, dsty);
+    if (b->Mng_Mode == TKZCCBocGameBoard::BOCMD_LIVE)
+        show_GmVaryPage(b->Index_QPStep);
+}
+
+void TFmCCVRBocPanes::relay_GmRegretOne()
+{
+    TKZCCBocGameBoard *b = gameBoard();
+    Mng_Small->goBack_OneStepBase();
+    b->net_RmRegret();
+    if (b->Mng_Mode == TKZCCBocGameBoard::BOCMD_LIVE)
+        show_GmVaryPage(b->Index_QPStep, true);
+    else
+        add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(QString(), tenroText("BOC_VYIPTERROR")));
+}
+
+void TFmCCVRBocPanes::relay_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = 3;
+    KZCC_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    set_GmInfo(gi);
+    Mng_Small->game_Over();
+    add_GmVaryBlock(
+        TTenroUtils::get_HtmlSystemTipsString(QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
+    upd_RoomCtrls();
+    if (Host)
+        Host->update_FormCaption();
 }
 
 QString TFmCCVRBocPanes::get_FrameTitleInfo()
