@@ -125,14 +125,12 @@ bool TFrameCCHSVRGMRm::brd_IsBlackTurn() const
     return !Mng_VirGm->is_RedStTurn();
 }
 
-void TFrameCCHSVRGMRm::brd_SetGmStart()
+void TFrameCCHSVRGMRm::brd_SetPlaying(bool on)
 {
-    Mng_VirGm->set_GmStart();
-}
-
-void TFrameCCHSVRGMRm::brd_SetGmOver()
-{
-    Mng_VirGm->set_GmOver();
+    if (on)
+        Mng_VirGm->set_GmStart();
+    else
+        Mng_VirGm->set_GmOver();
 }
 
 bool TFrameCCHSVRGMRm::brd_TakeBack()
@@ -184,10 +182,19 @@ void TFrameCCHSVRGMRm::snd_GmInfo(const TVRGmInfoInput &in)
     LmtStpTm_Rule = in.stptm;
 }
 
-void TFrameCCHSVRGMRm::snd_GmStart()
+void TFrameCCHSVRGMRm::snd_RoomReq(TVRGmReq req)
 {
-    if (TKZCChsTrsBean *b = bean())
-        b->dts_CCAppVRGmStart(get_RoomNum());
+    TKZCChsTrsBean *b = bean();
+    if (!b)
+        return;
+    const int32_t rm = get_RoomNum();
+    switch (req) {
+    case TVRGmReq::Start: b->dts_CCAppVRGmStart(rm); break;
+    case TVRGmReq::TakeBack: b->dts_CCAppVRGmPst(rm); break;
+    case TVRGmReq::SaveQP: b->dts_CCAppVRGmSvQP(rm); break;
+    case TVRGmReq::ExitKeep: b->dts_CCAppVRGmExtRmMtRm(rm); break;
+    case TVRGmReq::ExitDelete: b->dts_CCAppVRGmExtRmDelRm(rm); break;
+    }
 }
 
 void TFrameCCHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
@@ -198,12 +205,6 @@ void TFrameCCHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, 
     upd_GmTimeShow();
     if (OPTM_AutoGo)
         run_Clocks();
-}
-
-void TFrameCCHSVRGMRm::snd_TakeBack()
-{
-    if (TKZCChsTrsBean *b = bean())
-        b->dts_CCAppVRGmPst(get_RoomNum());
 }
 
 void TFrameCCHSVRGMRm::snd_MidInfo(int32_t stidx, const QString &text)
@@ -218,28 +219,10 @@ void TFrameCCHSVRGMRm::snd_GmOver(const QString &text, int32_t result)
         b->dts_CCAppVRGmOver(get_RoomNum(), text, QString(), result);
 }
 
-void TFrameCCHSVRGMRm::snd_SaveQP()
-{
-    if (TKZCChsTrsBean *b = bean())
-        b->dts_CCAppVRGmSvQP(get_RoomNum());
-}
-
 void TFrameCCHSVRGMRm::snd_AuthBocUser(const QString &usid)
 {
     if (TKZCChsTrsBean *b = bean())
         b->dts_CCAppVRGmAuzhBocUsid(get_RoomNum(), usid);
-}
-
-void TFrameCCHSVRGMRm::snd_ExtKeepRoom()
-{
-    if (TKZCChsTrsBean *b = bean())
-        b->dts_CCAppVRGmExtRmMtRm(get_RoomNum());
-}
-
-void TFrameCCHSVRGMRm::snd_ExtDelRoom()
-{
-    if (TKZCChsTrsBean *b = bean())
-        b->dts_CCAppVRGmExtRmDelRm(get_RoomNum());
 }
 
 // ---- the main window

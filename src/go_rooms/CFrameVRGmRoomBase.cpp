@@ -451,7 +451,7 @@ void TFrameVRGmRoomBase::resume_Game()
         OPTM_AutoGo = true;
         run_Clocks();
     } else {
-        brd_SetGmOver();
+        brd_SetPlaying(false);
     }
 }
 
@@ -551,7 +551,7 @@ void TFrameVRGmRoomBase::rcv_GmInfo(bool isok)
 
 void TFrameVRGmRoomBase::Btn_GmStartClick()
 {
-    snd_GmStart();
+    snd_RoomReq(TVRGmReq::Start);
     show_Msg("MSG_UPVRGMWTSRV");
 }
 
@@ -563,7 +563,7 @@ void TFrameVRGmRoomBase::rcv_GmStart(bool isok)
     upd_OpeBtnState();
     Label_BKUserName->setText(UserNm_BK);
     Label_WTUserName->setText(UserNm_WT);
-    brd_SetGmStart();
+    brd_SetPlaying(true);
     set_TimeFromRule();
     upd_GmTimeShow();
     OPTM_AutoGo = true;
@@ -582,7 +582,7 @@ void TFrameVRGmRoomBase::Btn_RegretClick()
 {
     if (!brd_TakeBack())
         return;
-    snd_TakeBack();
+    snd_RoomReq(TVRGmReq::TakeBack);
     upd_GmTimeShow();
 }
 
@@ -774,7 +774,7 @@ void TFrameVRGmRoomBase::rcv_GmOver(bool isok)
     if (!isok)
         return show_Msg("MSG_VRGMINFOUPFAIL");
     stop_Clocks();
-    brd_SetGmOver();
+    brd_SetPlaying(false);
     GM_Mode = VRGM_OVER;
     upd_OpeBtnState();
     show_Msg("MSG_VRGMINFOUPOK");
@@ -782,7 +782,7 @@ void TFrameVRGmRoomBase::rcv_GmOver(bool isok)
 
 void TFrameVRGmRoomBase::Btn_UpQPClick()
 {
-    snd_SaveQP();
+    snd_RoomReq(TVRGmReq::SaveQP);
     show_Msg("MSG_UPVRGMWTSRV");
 }
 
@@ -835,7 +835,7 @@ void TFrameVRGmRoomBase::Btn_ExitRoomClick()
 
 void TFrameVRGmRoomBase::dts_NsdExtRmMTSVRM()
 {
-    snd_ExtKeepRoom();
+    snd_RoomReq(TVRGmReq::ExitKeep);
     exit_Room2();
 }
 
@@ -845,7 +845,7 @@ void TFrameVRGmRoomBase::dts_NsdExtRmDelSVRM()
         return;
     if (!Is_QPSaved && !ask_Sure("MSG_VRGM_NOTSVQP"))
         return;
-    snd_ExtDelRoom();
+    snd_RoomReq(TVRGmReq::ExitDelete);
     exit_Room2();
 }
 

@@ -23,6 +23,9 @@ constexpr int32_t VRGM_PREPARE = 1;
 constexpr int32_t VRGM_PLAYING = 2;
 constexpr int32_t VRGM_OVER = 3;
 
+// The console's requests that carry only the room's number.
+enum class TVRGmReq { Start, TakeBack, SaveQP, ExitKeep, ExitDelete };
+
 // What the operator keys in about the game, read from the console and checked.
 struct TVRGmInfoInput
 {
@@ -175,8 +178,8 @@ protected:
 
     // ---- the game's board
     virtual bool brd_IsBlackTurn() const = 0;
-    virtual void brd_SetGmStart() = 0;
-    virtual void brd_SetGmOver() = 0;
+    // The game started (true) or over (false) on the board.
+    virtual void brd_SetPlaying(bool on) = 0;
     // Takes the last move back; false when there was none.
     virtual bool brd_TakeBack() = 0;
     virtual int32_t brd_NowStoneIndex() const = 0;
@@ -186,14 +189,10 @@ protected:
 
     // ---- the game's requests
     virtual void snd_GmInfo(const TVRGmInfoInput &in) = 0;
-    virtual void snd_GmStart() = 0;
-    virtual void snd_TakeBack() = 0;
+    virtual void snd_RoomReq(TVRGmReq req) = 0;
     virtual void snd_MidInfo(int32_t stidx, const QString &text) = 0;
     virtual void snd_GmOver(const QString &text, int32_t result) = 0;
-    virtual void snd_SaveQP() = 0;
     virtual void snd_AuthBocUser(const QString &usid) = 0;
-    virtual void snd_ExtKeepRoom() = 0;
-    virtual void snd_ExtDelRoom() = 0;
 
     // ---- the main window
     virtual int host_ModalDlg(QDialog *dlg) = 0;

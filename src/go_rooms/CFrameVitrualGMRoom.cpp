@@ -93,14 +93,12 @@ bool TFrameVitrualGMRoom::brd_IsBlackTurn() const
     return VirGm_Mng->is_BlackStTurn();
 }
 
-void TFrameVitrualGMRoom::brd_SetGmStart()
+void TFrameVitrualGMRoom::brd_SetPlaying(bool on)
 {
-    VirGm_Mng->set_GmStart();
-}
-
-void TFrameVitrualGMRoom::brd_SetGmOver()
-{
-    VirGm_Mng->set_GmOver();
+    if (on)
+        VirGm_Mng->set_GmStart();
+    else
+        VirGm_Mng->set_GmOver();
 }
 
 bool TFrameVitrualGMRoom::brd_TakeBack()

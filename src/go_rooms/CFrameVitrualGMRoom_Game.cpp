@@ -15,9 +15,17 @@ void TFrameVitrualGMRoom::snd_GmInfo(const TVRGmInfoInput &in)
                                      in.gmname, in.lmtm, in.lmsec, in.secct, Edit_BKYet->text().trimmed(), in.memo);
 }
 
-void TFrameVitrualGMRoom::snd_GmStart()
+void TFrameVitrualGMRoom::snd_RoomReq(TVRGmReq req)
 {
-    goTrsBean()->dts_GOAppVRGmStart(get_RoomNum());
+    TTenroTrsBean *b = goTrsBean();
+    const int32_t rm = get_RoomNum();
+    switch (req) {
+    case TVRGmReq::Start: b->dts_GOAppVRGmStart(rm); break;
+    case TVRGmReq::TakeBack: b->dts_GOAppVRGmRegOne(rm); break;
+    case TVRGmReq::SaveQP: b->dts_GOAppVRGmSvQP(rm); break;
+    case TVRGmReq::ExitKeep: b->dts_GOAppVRGmExtRmMtRm(rm); break;
+    case TVRGmReq::ExitDelete: b->dts_GOAppVRGmExtRmDelRm(rm); break;
+    }
 }
 
 void TFrameVitrualGMRoom::dts_NSdGoStone(int32_t posx, int32_t posy, int32_t stcol)
@@ -39,11 +47,6 @@ void TFrameVitrualGMRoom::Btn_PassOneClick()
     upd_GmTimeShow();
 }
 
-void TFrameVitrualGMRoom::snd_TakeBack()
-{
-    goTrsBean()->dts_GOAppVRGmRegOne(get_RoomNum());
-}
-
 void TFrameVitrualGMRoom::snd_MidInfo(int32_t stidx, const QString &text)
 {
     goTrsBean()->dts_GOAppVRGmMidInfo(get_RoomNum(), stidx, text);
@@ -54,24 +57,9 @@ void TFrameVitrualGMRoom::snd_GmOver(const QString &text, int32_t result)
     goTrsBean()->dts_GOAppVRGmOver(get_RoomNum(), text, QString(), result);
 }
 
-void TFrameVitrualGMRoom::snd_SaveQP()
-{
-    goTrsBean()->dts_GOAppVRGmSvQP(get_RoomNum());
-}
-
 void TFrameVitrualGMRoom::snd_AuthBocUser(const QString &usid)
 {
     goTrsBean()->dts_GOAppVRGmAuzhBocUsid(get_RoomNum(), usid);
-}
-
-void TFrameVitrualGMRoom::snd_ExtKeepRoom()
-{
-    goTrsBean()->dts_GOAppVRGmExtRmMtRm(get_RoomNum());
-}
-
-void TFrameVitrualGMRoom::snd_ExtDelRoom()
-{
-    goTrsBean()->dts_GOAppVRGmExtRmDelRm(get_RoomNum());
 }
 
 // ---------------------------------------------------------------- study and board aids

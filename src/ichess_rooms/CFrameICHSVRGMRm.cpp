@@ -103,14 +103,12 @@ bool TFrameICHSVRGMRm::brd_IsBlackTurn() const
     return !Mng_VirGm->is_WhiteStTurn();
 }
 
-void TFrameICHSVRGMRm::brd_SetGmStart()
+void TFrameICHSVRGMRm::brd_SetPlaying(bool on)
 {
-    Mng_VirGm->set_GmStart();
-}
-
-void TFrameICHSVRGMRm::brd_SetGmOver()
-{
-    Mng_VirGm->set_GmOver();
+    if (on)
+        Mng_VirGm->set_GmStart();
+    else
+        Mng_VirGm->set_GmOver();
 }
 
 bool TFrameICHSVRGMRm::brd_TakeBack()

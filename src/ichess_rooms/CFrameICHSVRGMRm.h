@@ -57,22 +57,17 @@ public:
 
 protected:
     bool brd_IsBlackTurn() const override;
-    void brd_SetGmStart() override;
-    void brd_SetGmOver() override;
+    void brd_SetPlaying(bool on) override;
     bool brd_TakeBack() override;
     int32_t brd_NowStoneIndex() const override;
     void brd_SetRoom(int32_t roomnum) override;
     void brd_PaintCod() override;
     void brd_Resize() override;
     void snd_GmInfo(const TVRGmInfoInput &in) override;
-    void snd_GmStart() override;
-    void snd_TakeBack() override;
+    void snd_RoomReq(TVRGmReq req) override;
     void snd_MidInfo(int32_t stidx, const QString &text) override;
     void snd_GmOver(const QString &text, int32_t result) override;
-    void snd_SaveQP() override;
     void snd_AuthBocUser(const QString &usid) override;
-    void snd_ExtKeepRoom() override;
-    void snd_ExtDelRoom() override;
     int host_ModalDlg(QDialog *dlg) override;
     void host_CaptionChanged() override;
     void host_CloseTab() override;

@@ -18,10 +18,19 @@ void TFrameICHSVRGMRm::snd_GmInfo(const TVRGmInfoInput &in)
     LmtStpTm_Rule = in.stptm;
 }
 
-void TFrameICHSVRGMRm::snd_GmStart()
+void TFrameICHSVRGMRm::snd_RoomReq(TVRGmReq req)
 {
-    if (TKZIChsTrsBean *b = ichsTrsBean())
-        b->dts_ICAppVRGmStart(get_RoomNum());
+    TKZIChsTrsBean *b = ichsTrsBean();
+    if (!b)
+        return;
+    const int32_t rm = get_RoomNum();
+    switch (req) {
+    case TVRGmReq::Start: b->dts_ICAppVRGmStart(rm); break;
+    case TVRGmReq::TakeBack: b->dts_ICAppVRGmPst(rm); break;
+    case TVRGmReq::SaveQP: b->dts_ICAppVRGmSvQP(rm); break;
+    case TVRGmReq::ExitKeep: b->dts_ICAppVRGmExtRmMtRm(rm); break;
+    case TVRGmReq::ExitDelete: b->dts_ICAppVRGmExtRmDelRm(rm); break;
+    }
 }
 
 void TFrameICHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
@@ -37,12 +46,6 @@ void TFrameICHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, 
         run_Clocks();
 }
 
-void TFrameICHSVRGMRm::snd_TakeBack()
-{
-    if (TKZIChsTrsBean *b = ichsTrsBean())
-        b->dts_ICAppVRGmPst(get_RoomNum());
-}
-
 void TFrameICHSVRGMRm::snd_MidInfo(int32_t stidx, const QString &text)
 {
     if (TKZIChsTrsBean *b = ichsTrsBean())
@@ -55,28 +58,10 @@ void TFrameICHSVRGMRm::snd_GmOver(const QString &text, int32_t result)
         b->dts_ICAppVRGmOver(get_RoomNum(), text, QString(), result);
 }
 
-void TFrameICHSVRGMRm::snd_SaveQP()
-{
-    if (TKZIChsTrsBean *b = ichsTrsBean())
-        b->dts_ICAppVRGmSvQP(get_RoomNum());
-}
-
 void TFrameICHSVRGMRm::snd_AuthBocUser(const QString &usid)
 {
     if (TKZIChsTrsBean *b = ichsTrsBean())
         b->dts_ICAppVRGmAuzhBocUsid(get_RoomNum(), usid);
-}
-
-void TFrameICHSVRGMRm::snd_ExtKeepRoom()
-{
-    if (TKZIChsTrsBean *b = ichsTrsBean())
-        b->dts_ICAppVRGmExtRmMtRm(get_RoomNum());
-}
-
-void TFrameICHSVRGMRm::snd_ExtDelRoom()
-{
-    if (TKZIChsTrsBean *b = ichsTrsBean())
-        b->dts_ICAppVRGmExtRmDelRm(get_RoomNum());
 }
 
 // ---------------------------------------------------------------- study
