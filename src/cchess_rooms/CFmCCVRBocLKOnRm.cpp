@@ -45,6 +45,11 @@ bool TFmCCVRBocLKOnRm::follow() const
     return BocHost && BocHost->is_BocFollowStudy();
 }
 
+TKZCCBocGameBoard *TFmCCVRBocLKOnRm::gameBoard() const
+{
+    return Mng_VRBoc.get();
+}
+
 void TFmCCVRBocLKOnRm::refit_MainBoard()
 {
     Mng_VRBoc->to_ResizeBdSize();
@@ -99,55 +104,6 @@ void TFmCCVRBocLKOnRm::ini_FstSetInfo(const TCCBocRmState &st, const KZCC_GAMEIN
     set_RmOwnerUser(Host && !st.bcmngid.isEmpty() ? Host->get_UserInfo_InAll(st.bcmngid) : nullptr);
     add_userList(st.uslist, st.bcmngid);
     show_GmVaryPage(std::max(0, Mng_VRBoc->Index_QPStep), true);
-    set_BtnState();
-    if (Host)
-        Host->update_FormCaption();
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmInfoChg(const KZCC_GAMEINFO &gi)
-{
-    set_GmInfo(gi);
-    if (Host)
-        Host->update_FormCaption();
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmStart()
-{
-    gm_now_mode = 2;
-    Mng_Small->game_Start();
-    Mng_VRBoc->net_RmGoStart();
-    show_GmVaryPage(0, true);
-    set_BtnState();
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t, int32_t, int32_t,
-                                   int32_t)
-{
-    Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
-    Mng_VRBoc->net_RmGoStone(srcx, srcy, dstx, dsty);
-    if (Mng_VRBoc->Mng_Mode == TKZCCVRGmBocLkOnMng::BOCMD_LIVE)
-        show_GmVaryPage(Mng_VRBoc->Index_QPStep);
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmRegretOne()
-{
-    Mng_Small->goBack_OneStepBase();
-    Mng_VRBoc->net_RmRegret();
-    if (Mng_VRBoc->Mng_Mode == TKZCCVRGmBocLkOnMng::BOCMD_LIVE)
-        show_GmVaryPage(Mng_VRBoc->Index_QPStep, true);
-    else
-        add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(QString(), tenroText("BOC_VYIPTERROR")));
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
-{
-    gm_now_mode = 3;
-    KZCC_GAMEINFO gi = Boc_GmInfo;
-    gi.gm_result = gmrst;
-    set_GmInfo(gi);
-    Mng_Small->game_Over();
-    add_GmVaryBlock(
-        TTenroUtils::get_HtmlSystemTipsString(QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
     set_BtnState();
     if (Host)
         Host->update_FormCaption();

@@ -22,12 +22,15 @@ public:
 
     // ==== ICChsBocLkOnRoom
     void ini_FstSetInfo(const TCCBocRmState &st, const KZCC_GAMEINFO &gi) override;
-    void ntRc_GmInfoChg(const KZCC_GAMEINFO &gi) override;
-    void ntRc_GmStart() override;
-    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t rdlftm, int32_t rdsct,
-                     int32_t bklftm, int32_t bksct) override;
-    void ntRc_GmRegretOne() override;
-    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
+    void ntRc_GmInfoChg(const KZCC_GAMEINFO &gi) override { relay_GmInfoChg(gi); }
+    void ntRc_GmStart() override { relay_GmStart(); }
+    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t, int32_t, int32_t,
+                     int32_t) override
+    {
+        relay_GmGoSt(srcx, srcy, dstx, dsty);
+    }
+    void ntRc_GmRegretOne() override { relay_GmRegretOne(); }
+    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override { relay_GmOver(gmrst, gmotherinfo); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &dgm) override { rec_BocDgm(dgm); }
     void rec_ScmDgmByUser(const TKZHanvoSmcDgm &dgm) override { TFmCCVRBocPanes::rec_ScmDgmByUser(dgm); }
     void ntRc_BC_ChgMngMode(int32_t mode, int32_t stidx) override;
@@ -60,6 +63,8 @@ public:
 
 protected:
     void refit_MainBoard() override;
+    TKZCCBocGameBoard *gameBoard() const override;
+    void upd_RoomCtrls() override { set_BtnState(); }
     bool is_BoardOver() const override;
     int32_t study_Step() const override;
 

@@ -1,5 +1,7 @@
 #include "CFmCCVRBocPanes.h"
 
+#include "CBocPaneTexts.h"
+#include "CKZCCBocGameBoard.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCQiPuSaver.h"
 #include "CKZCCSmallBDMng.h"
@@ -230,33 +232,69 @@ void TFmCCVRBocPanes::set_GmInfo(const KZCC_GAMEINFO &gi)
     Label_BlackName->setText(gi.bk_name);
     Label_RedName->setText(gi.rd_name);
     QStringList l;
-    l << QStringLiteral("============") << gi.gm_name
-      << tenroText("GAME_RED") + QStringLiteral(" : ") + gi.rd_name + QStringLiteral(" , ") + gi.rd_level
-      << tenroText("GAME_BLACK") + QStringLiteral(" : ") + gi.bk_name + QStringLiteral(" , ") + gi.bk_level
-      << tenroText("BOC_GMLMTM").replace(QStringLiteral("%1%"), TTenroUtils::get_TimeStringShow(gi.gm_lmttm))
-      << tenroText("BOC_GMLMSTPTM").replace(QStringLiteral("%1%"), QString::number(gi.gm_stplmtm))
-      << tenroText("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gi.gm_lmtsec))
-      << tenroText("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gi.gm_lmtsecct)) << gi.gm_otherinfo;
-    if (gi.gm_result.size() > 1)
-        l << gi.gm_result;
-    l << QStringLiteral("============");
-    Memo_GmInfo->setPlainText(l.join(QLatin1Char('\n')));
+    l << BocPaneTexts::sideLine("GAME_RED", gi.rd_name, gi.rd_level)
+      << BocPaneTexts::sideLine("GAME_BLACK", gi.bk_name, gi.bk_level)
+      << BocPaneTexts::clockLines(gi.gm_lmttm, gi.gm_lmtsec, gi.gm_lmtsecct, true, gi.gm_stplmtm);
+    Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gi.gm_name, l, gi.gm_otherinfo, gi.gm_result));
+}
+
+// ---- the relayed game
+
+void TFmCCVRBocPanes::relay_GmInfoChg(const KZCC_GAMEINFO &gi)
+{
+    set_GmInfo(gi);
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFmCCVRBocPanes::relay_GmStart()
+{
+    gm_now_mode = 2;
+    Mng_Small->game_Start();
+    gameBoard()->net_RmGoStart();
+    show_GmVaryPage(0, true);
+    upd_RoomCtrls();
+}
+
+void TFmCCVRBocPanes::relay_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
+{
+    TKZCCBocGameBoard *b = gameBoard();
+    Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
+    b->net_RmGoStone(srcx, srcy, dstx, dsty);
+    if (b->Mng_Mode == TKZCCBocGameBoard::BOCMD_LIVE)
+        show_GmVaryPage(b->Index_QPStep);
+}
+
+void TFmCCVRBocPanes::relay_GmRegretOne()
+{
+    TKZCCBocGameBoard *b = gameBoard();
+    Mng_Small->goBack_OneStepBase();
+    b->net_RmRegret();
+    if (b->Mng_Mode == TKZCCBocGameBoard::BOCMD_LIVE)
+        show_GmVaryPage(b->Index_QPStep, true);
+    else
+        add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(QString(), tenroText("BOC_VYIPTERROR")));
+}
+
+void TFmCCVRBocPanes::relay_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = 3;
+    KZCC_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    set_GmInfo(gi);
+    Mng_Small->game_Over();
+    add_GmVaryBlock(
+        TTenroUtils::get_HtmlSystemTipsString(QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
+    upd_RoomCtrls();
+    if (Host)
+        Host->update_FormCaption();
 }
 
 QString TFmCCVRBocPanes::get_FrameTitleInfo()
 {
-    QString t = tenroText("ROOM_CCBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
-    if (!Boc_GmInfo.gm_name.isEmpty())
-        t += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
-    if (!Boc_GmInfo.bk_name.isEmpty() && !Boc_GmInfo.rd_name.isEmpty())
-        t += Boc_GmInfo.bk_name + QString::fromUtf8("【") + tenroText("CAP_BLACK") + QString::fromUtf8("】")
-             + QStringLiteral(" VS  ") + Boc_GmInfo.rd_name + QString::fromUtf8("【") + tenroText("CAP_RED")
-             + QString::fromUtf8("】   ");
-    if (Boc_GmInfo.gm_result.size() > 1)
-        t += Boc_GmInfo.gm_result;
-    return t;
+    return BocPaneTexts::title("ROOM_CCBDRM", get_RoomNum(), Boc_GmInfo.gm_name, Boc_GmInfo.bk_name, "CAP_BLACK",
+                               Boc_GmInfo.rd_name, "CAP_RED", Boc_GmInfo.gm_result);
 }
-
 // ---- commentary
 
 void TFmCCVRBocPanes::show_GmVaryPage(int32_t s, bool notice)

@@ -22,6 +22,7 @@ class QVBoxLayout;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
 class ICChsBocRoomHost;
+class TKZCCBocGameBoard;
 class TKZCCQiPu;
 class TKZCCSmallBDMng;
 class TKZWebBSUtil;
@@ -111,6 +112,16 @@ public:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 protected:
+    // The relayed game's notices, alike in both rooms: the information, the start, a move, a
+    // take-back and the end, on the small board and the room's main board.
+    void relay_GmInfoChg(const KZCC_GAMEINFO &gi);
+    void relay_GmStart();
+    void relay_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
+    void relay_GmRegretOne();
+    void relay_GmOver(const QString &gmrst, const QString &gmotherinfo);
+    // The room's main board and its controls for the game's state.
+    virtual TKZCCBocGameBoard *gameBoard() const = 0;
+    virtual void upd_RoomCtrls() = 0;
     void resizeEvent(QResizeEvent *ev) override;
     // The main board refits to its panel.
     virtual void refit_MainBoard() = 0;

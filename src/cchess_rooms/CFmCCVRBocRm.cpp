@@ -71,6 +71,11 @@ TKZCChsTrsBean *TFmCCVRBocRm::bean() const
     return Host ? Host->cchsTrsBean() : nullptr;
 }
 
+TKZCCBocGameBoard *TFmCCVRBocRm::gameBoard() const
+{
+    return Mng_VRBoc.get();
+}
+
 void TFmCCVRBocRm::refit_MainBoard()
 {
     Mng_VRBoc->to_ResizeBdSize();
@@ -115,55 +120,6 @@ void TFmCCVRBocRm::ini_FstSetInfo(const TCCBocRmState &st, const KZCC_GAMEINFO &
 void TFmCCVRBocRm::add_userList(const QStringList &uslist)
 {
     TFmCCVRBocPanes::add_userList(uslist, QString());
-}
-
-void TFmCCVRBocRm::ntRc_GmInfoChg(const KZCC_GAMEINFO &gi)
-{
-    set_GmInfo(gi);
-    if (Host)
-        Host->update_FormCaption();
-}
-
-void TFmCCVRBocRm::ntRc_GmStart()
-{
-    gm_now_mode = 2;
-    Mng_Small->game_Start();
-    Mng_VRBoc->net_RmGoStart();
-    show_GmVaryPage(0, true);
-    set_FmUsOpeByModeChg();
-}
-
-void TFmCCVRBocRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t, int32_t, int32_t,
-                               int32_t)
-{
-    Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
-    Mng_VRBoc->net_RmGoStone(srcx, srcy, dstx, dsty);
-    if (Mng_VRBoc->Mng_Mode == TKZCCVRGmBocMng::BOCMD_LIVE)
-        show_GmVaryPage(Mng_VRBoc->Index_QPStep);
-}
-
-void TFmCCVRBocRm::ntRc_GmRegretOne()
-{
-    Mng_Small->goBack_OneStepBase();
-    Mng_VRBoc->net_RmRegret();
-    if (Mng_VRBoc->Mng_Mode == TKZCCVRGmBocMng::BOCMD_LIVE)
-        show_GmVaryPage(Mng_VRBoc->Index_QPStep, true);
-    else
-        add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(QString(), tenroText("BOC_VYIPTERROR")));
-}
-
-void TFmCCVRBocRm::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
-{
-    gm_now_mode = 3;
-    KZCC_GAMEINFO gi = Boc_GmInfo;
-    gi.gm_result = gmrst;
-    set_GmInfo(gi);
-    Mng_Small->game_Over();
-    add_GmVaryBlock(
-        TTenroUtils::get_HtmlSystemTipsString(QString(), (gmrst + QStringLiteral(". ") + gmotherinfo).toHtmlEscaped()));
-    set_FmUsOpeByModeChg();
-    if (Host)
-        Host->update_FormCaption();
 }
 
 void TFmCCVRBocRm::rec_ScmDgmByBoc(const TKZHanvoSmcDgm &dgm)

@@ -25,12 +25,15 @@ public:
     // ==== ICChsBocRoom
     void ini_FstSetInfo(const TCCBocRmState &st, const KZCC_GAMEINFO &gi) override;
     void add_userList(const QStringList &uslist) override;
-    void ntRc_GmInfoChg(const KZCC_GAMEINFO &gi) override;
-    void ntRc_GmStart() override;
-    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t rdlftm, int32_t rdsct,
-                     int32_t bklftm, int32_t bksct) override;
-    void ntRc_GmRegretOne() override;
-    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
+    void ntRc_GmInfoChg(const KZCC_GAMEINFO &gi) override { relay_GmInfoChg(gi); }
+    void ntRc_GmStart() override { relay_GmStart(); }
+    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t, int32_t, int32_t,
+                     int32_t) override
+    {
+        relay_GmGoSt(srcx, srcy, dstx, dsty);
+    }
+    void ntRc_GmRegretOne() override { relay_GmRegretOne(); }
+    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override { relay_GmOver(gmrst, gmotherinfo); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &dgm) override;
     void rec_ScmDgmByUser(const TKZHanvoSmcDgm &dgm) override { TFmCCVRBocPanes::rec_ScmDgmByUser(dgm); }
 
@@ -54,6 +57,8 @@ public:
 
 protected:
     void refit_MainBoard() override;
+    TKZCCBocGameBoard *gameBoard() const override;
+    void upd_RoomCtrls() override { set_FmUsOpeByModeChg(); }
 
 private:
     std::unique_ptr<TKZCCVRGmBocMng> Mng_VRBoc;

@@ -9,7 +9,18 @@
 class TKZCCBocGameBoard : public TKZCCShowManagerInterface
 {
 public:
+    // Board states, as they travel in the state requests and their relays.
+    static constexpr int32_t BOCMD_NONE = -1;
+    static constexpr int32_t BOCMD_LIVE = 14;
+    static constexpr int32_t BOCMD_BROWSE = 15;
+    static constexpr int32_t BOCMD_VARY = 16;
+
     TKZCCBocGameBoard(QWidget *owner, TTenroResourceMIX *resmix, ICCBoardHost *host = nullptr);
+
+    // The relayed game: its start, a move and a take-back.
+    virtual void net_RmGoStart() = 0;
+    virtual void net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) = 0;
+    virtual void net_RmRegret() = 0;
 
     int32_t get_RecMoveCount() const { return int32_t(Manul_Chs.stone_id.size()); }
 

@@ -8,10 +8,6 @@
 class TKZCCVRGmBocLkOnMng : public TKZCCBocGameBoard
 {
 public:
-    static constexpr int32_t BOCMD_NONE = -1;
-    static constexpr int32_t BOCMD_LIVE = 14;
-    static constexpr int32_t BOCMD_BROWSE = 15;
-    static constexpr int32_t BOCMD_VARY = 16;
     static constexpr int32_t BOCMD_OVER = 17;
     static constexpr int32_t BOCMD_OWNVIEW = 18;
 
@@ -19,9 +15,9 @@ public:
 
     void set_MngIniInfo(bool gmisstart, int32_t mngmode, int32_t mngstidx, const KZCCMovPsList &strec,
                         const KZCCMovPsList &ststdymvlist, const QList<KZCC_MARK> &stdymklist);
-    void net_RmGoStart();
-    void net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
-    void net_RmRegret();
+    void net_RmGoStart() override;
+    void net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
+    void net_RmRegret() override;
     int32_t rmw_change_mode(int32_t resmode, int32_t mngstidx);
     // Each answers the new step shown, or -1.
     int32_t rmw_go_Next(int32_t mngstidx);

@@ -14,19 +14,15 @@ class TKZHanvoSmcDgm;
 class TKZCCVRGmBocMng : public TKZCCBocGameBoard
 {
 public:
-    static constexpr int32_t BOCMD_NONE = -1;
-    static constexpr int32_t BOCMD_LIVE = 14;
-    static constexpr int32_t BOCMD_BROWSE = 15;
-    static constexpr int32_t BOCMD_VARY = 16;
     static constexpr int32_t MAX_MARKS = 26;
 
     TKZCCVRGmBocMng(QWidget *owner, TTenroResourceMIX *resmix, ICCBoardHost *host = nullptr);
     ~TKZCCVRGmBocMng() override;
 
     void set_MngIniInfo(int32_t gmmode, const KZCCMovPsList &strec);
-    void net_RmGoStart();
-    void net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty);
-    void net_RmRegret();
+    void net_RmGoStart() override;
+    void net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty) override;
+    void net_RmRegret() override;
     // Each answers the new game step, or -1 (also for every step inside a variation).
     int32_t doqp_goNext(bool sdnet);
     int32_t doqp_goNext5();

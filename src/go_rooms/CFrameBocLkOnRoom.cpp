@@ -25,11 +25,6 @@ QString K(const char *k)
 {
     return tenroText(QLatin1String(k));
 }
-
-bool isMove(int32_t x, int32_t y)
-{
-    return x >= 0 && y >= 0 && x < 19 && y < 19;
-}
 } // namespace frameboclkon_detail
 
 namespace fbl = frameboclkon_detail;
@@ -296,15 +291,6 @@ void TFrameBocLkOnRoom::ntRc_GmStart()
     add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(QString(), fbl::K("BOC_GMSTART")));
 }
 
-void TFrameBocLkOnRoom::ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t, int32_t, int32_t, int32_t)
-{
-    if (!fbl::isMove(posx, posy) || !Boc_BdMng->net_RmGoStone(posx, posy, stcol))
-        return;
-    Boc_SmallBdMng->game_NetGoStone(posx, posy, stcol);
-    if (Boc_BdMng->Now_Mod == BOCMOD_GAME)
-        show_GmVaryPage(Boc_BdMng->St_Index);
-}
-
 void TFrameBocLkOnRoom::ntRc_GmPassOne()
 {
     Boc_SmallBdMng->game_PassOne();
@@ -319,20 +305,6 @@ void TFrameBocLkOnRoom::ntRc_GmRegretOne()
     Boc_BdMng->net_RmRegret();
     if (Boc_BdMng->Now_Mod == BOCMOD_GAME)
         show_GmVaryPage(Boc_BdMng->St_Index, true, true);
-}
-
-void TFrameBocLkOnRoom::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
-{
-    gm_now_mode = 3;
-    TENRO_GAMEINFO gi = Boc_GmInfo;
-    gi.gm_result = gmrst;
-    show_GameInfo(gi);
-    Boc_BdMng->SGF_Info.game_result = gmrst;
-    Boc_SmallBdMng->game_Over();
-    add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(
-        QString(), TTenroUtils::get_HtmlTextFromMsgString(gmrst + QStringLiteral("。 ") + gmotherinfo)));
-    set_CtrlsByMode();
-    Host->update_FormCaption();
 }
 
 // ---------------------------------------------------------------- diagrams

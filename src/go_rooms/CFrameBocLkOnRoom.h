@@ -48,11 +48,8 @@ public:
 
     // ---- the relayed game
     void ntRc_GmStart() override;
-    void ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct, int32_t wtlftm,
-                     int32_t wtsct) override;
     void ntRc_GmRegretOne() override;
     void ntRc_GmPassOne() override;
-    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
 
     // ---- commentator
     void set_UserRoomOwner(const QString &usid);
@@ -63,7 +60,7 @@ public:
     void Mnu_QPStudyClick();
     void Mnu_SynVRGmClick();
     void Btn_goJumpClick();
-    void set_CtrlsByMode();
+    void set_CtrlsByMode() override;
     bool follows_Study() const;
 
     QPushButton *Btn_RefreshWithRmOwner = nullptr;

@@ -1,5 +1,6 @@
 #include "CFrameBocPanes.h"
 
+#include "CBocPaneTexts.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroBocBoardMng.h"
 #include "CTenroBocSmallBdMng.h"
@@ -9,6 +10,7 @@
 #include "CTenroUtils.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QAction>
 #include <QEvent>
@@ -36,10 +38,10 @@ const TTenroUserInfo *ownUser()
     return tenroCtx().USER_INFO;
 }
 
-QString ownId()
+std::unique_ptr<IRoomUsersChatHost> usersChat(IGoPlayRoomHost *host)
 {
-    const TTenroUserInfo *me = ownUser();
-    return me ? me->user_id : QString();
+    return std::make_unique<TRoomUsersChatCalls<IGoPlayRoomHost>>(
+        host, [](IGoPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_Go(u); });
 }
 } // namespace frameboc_detail
 
@@ -47,7 +49,7 @@ namespace fbp = frameboc_detail;
 
 TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomHost *bochost, IGoBoardHost *boardhost,
                                TTenroResourceMIX *resmix)
-    : TTenroFrameInterface(aowner), Host(host), BocHost(bochost)
+    : TFrameBocPanesBase(aowner, fbp::usersChat(host), 0, 0), Host(host), BocHost(bochost)
 {
     auto *top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -104,20 +106,10 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Label_BocMngUserInfo = new QLabel(gm);
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
     Lay_GmTab->addWidget(Label_BocMngUserInfo);
-    ListView_RoomUser = new QTreeWidget(gm);
-    Lay_GmTab->addWidget(ListView_RoomUser, 1);
+    Lay_GmTab->addWidget(crt_UserList(gm), 1);
     Web_ChatInfo = new QTextBrowser(gm);
     Lay_GmTab->addWidget(Web_ChatInfo, 2);
-    auto *chatrow = new QHBoxLayout;
-    Lay_GmTab->addLayout(chatrow);
-    Btn_PreChatMsg = new QPushButton(fbp::K("PRECHAT_TITLE"), gm);
-    Edit_Chat = new QLineEdit(gm);
-    Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = new QPushButton(QStringLiteral(":)"), gm);
-    Btn_ChatImgs->setMaximumWidth(28);
-    chatrow->addWidget(Btn_PreChatMsg);
-    chatrow->addWidget(Edit_Chat, 1);
-    chatrow->addWidget(Btn_ChatImgs);
+    Lay_GmTab->addLayout(crt_ChatRow(gm));
     // The bet panel under the chat: hidden until bet information for the room comes.
     Split_Bet = new QWidget(gm);
     Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
@@ -148,49 +140,8 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     PMnu_RmMenu = new QMenu(this);
     Mnu_RmNotRmd = PMnu_RmMenu->addAction(fbp::K("BOC_RMNOTRMD"));
 
-    PopMenu_User = new QMenu(this);
-    auto act = [this](QMenu *m, const char *key) {
-        QAction *a = m->addAction(fbp::K(key));
-        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
-        return a;
-    };
-    MenuUs_PlayApply = act(PopMenu_User, "MENU_PLAYAPPLY");
-    MenuUs_Usinfo = act(PopMenu_User, "MENU_USINFO");
-    MenuUs_UsAddFd = act(PopMenu_User, "MENU_ADDFD");
-    MenuUs_UsSetPris = act(PopMenu_User, "MENU_ADDPRS");
-    MenuUs_SdMsg = act(PopMenu_User, "MENU_KZDMSG");
-    MenuUs_TrsMoney = act(PopMenu_User, "MENU_TRSMNY");
-    MenuUs_TickOff = act(PopMenu_User, "MENU_TICKOFFRM");
-    MenuUs_ForbidMsg = act(PopMenu_User, "MENU_FORBIDMSG");
-    MenuUs_PermitMsg = act(PopMenu_User, "MENU_PERMITMSG");
-    MenuUsMNG_FT = PopMenu_User->addMenu(fbp::K("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MENU_FBTMSGALL");
-    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MENU_TICKOFFRM");
-    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MENU_TICKOFFPTFM");
-    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
-        if (!it)
-            return;
-        USID_SHOW = doUs_LstVw_getUsid(it);
-        set_MenuOpe();
-        if (get_FrameHost() && get_FrameHost()->get_UserInfo_InAll(USID_SHOW))
-            PopMenu_User->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
-    });
-    doUs_LstVw_IniAllColumns(ListView_RoomUser);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_Users(c); });
-
-    // Panes report their links to the room only.
-    Web_GmVaryInfo->setHtml(TTenroUtils::get_HtmlPageString_Boc(0, 0, nullptr, false));
-    SWeb_GmVaryInfo = new TKZWebBSUtil(this, Web_GmVaryInfo);
-    SWeb_GmVaryInfo->Report_MainWnd = false;
-    connect(SWeb_GmVaryInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
-    Web_ChatInfo->setHtml(TTenroUtils::get_HtmlPageString());
-    SWeb_ChatInfo = new TKZWebBSUtil(this, Web_ChatInfo);
-    SWeb_ChatInfo->Report_MainWnd = false;
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::roomClicked, this, [this](int rmid) { Host->dotrs_AppComInRoom(rmid); });
+    crt_UserMenu();
+    bind_Panes(Web_GmVaryInfo, Web_ChatInfo);
 
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { Host->opt_FullScreen(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { bigBoard()->draw_boardcod(); });
@@ -204,17 +155,6 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
         Mnu_RmNotRmd->setEnabled(false);
     });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
-            [this] { Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-        if (face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
-    });
 }
 
 TFrameBocPanes::~TFrameBocPanes() = default;
@@ -227,48 +167,16 @@ void TFrameBocPanes::reset_GoImg(TTenroResourceMIX *resmix)
     Boc_SmallBdMng->reset_GoImg(resmix);
 }
 
-void TFrameBocPanes::reset_WebFont()
-{
-    SWeb_GmVaryInfo->reset_WebFont();
-    SWeb_ChatInfo->reset_WebFont();
-}
-
-void TFrameBocPanes::set_CanChat(bool canchat)
-{
-    const bool can = canchat && Host->IS_CanChatAll();
-    // The tip tells a change: creation and the room number both set the permission.
-    const bool same = Chat_Told && can == is_CanChatMsg;
-    Chat_Told = true;
-    is_CanChatMsg = is_CanDgmMsg = can;
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg})
-        w->setEnabled(can);
-    if (!same)
-        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(fbp::K("CAP_SYSTIPSHEAD"),
-                                                          fbp::K(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
-}
-
 void TFrameBocPanes::set_StoneSoundAffect(bool issd)
 {
     // The small board never plays sounds.
     bigBoard()->Is_SoundPlay = issd;
 }
 
-void TFrameBocPanes::add_ChatMsg(const QString &msg)
-{
-    SWeb_ChatInfo->add_WebShowMsg(msg);
-}
-
 QString TFrameBocPanes::get_FrameTitleInfo()
 {
-    QString s = fbp::K("ROOM_GOBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
-    if (!Boc_GmInfo.gm_name.isEmpty())
-        s += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
-    if (!Boc_GmInfo.wt_name.isEmpty() && !Boc_GmInfo.bk_name.isEmpty())
-        s += Boc_GmInfo.wt_name + QStringLiteral("【") + fbp::K("CAP_WHITE") + QStringLiteral("】 VS  ")
-             + Boc_GmInfo.bk_name + QStringLiteral("【") + fbp::K("CAP_BLACK") + QStringLiteral("】   ");
-    if (Boc_GmInfo.gm_result.size() > 1)
-        s += Boc_GmInfo.gm_result;
-    return s;
+    return BocPaneTexts::title("ROOM_GOBDRM", get_RoomNum(), Boc_GmInfo.gm_name, Boc_GmInfo.wt_name, "CAP_WHITE",
+                               Boc_GmInfo.bk_name, "CAP_BLACK", Boc_GmInfo.gm_result);
 }
 
 // ---------------------------------------------------------------- game information and diagrams
@@ -278,20 +186,13 @@ void TFrameBocPanes::show_GameInfo(const TENRO_GAMEINFO &gminfo)
     Boc_GmInfo = gminfo;
     Label_BlackName->setText(gminfo.bk_name);
     Label_WhiteName->setText(gminfo.wt_name);
-    const QString tm = TTenroUtils::get_TimeStringShow(gminfo.gm_lmttm);
     QStringList lines;
-    lines << QStringLiteral("============") << gminfo.gm_name
-          << fbp::K("GAME_BLACK") + QStringLiteral(" : ") + gminfo.bk_name + QStringLiteral(" , ") + gminfo.bk_level
-          << fbp::K("GAME_WHITE") + QStringLiteral(" : ") + gminfo.wt_name + QStringLiteral(" , ") + gminfo.wt_level
-          << fbp::K("BOC_GMLMTM").replace(QStringLiteral("%1%"), tm)
-          << fbp::K("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsec))
-          << fbp::K("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsecct))
-          << fbp::K("BOC_BKYETCT").replace(QStringLiteral("%1%"), gminfo.gm_bkyet) << gminfo.gm_otherinfo;
-    if (gminfo.gm_result.size() > 1)
-        lines << gminfo.gm_result;
-    lines << QStringLiteral("============");
+    lines << BocPaneTexts::sideLine("GAME_BLACK", gminfo.bk_name, gminfo.bk_level)
+          << BocPaneTexts::sideLine("GAME_WHITE", gminfo.wt_name, gminfo.wt_level)
+          << BocPaneTexts::clockLines(gminfo.gm_lmttm, gminfo.gm_lmtsec, gminfo.gm_lmtsecct)
+          << fbp::K("BOC_BKYETCT").replace(QStringLiteral("%1%"), gminfo.gm_bkyet);
     // Plain text: the names and notes come from other users.
-    Memo_GmInfo->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gminfo.gm_name, lines, gminfo.gm_otherinfo, gminfo.gm_result));
 }
 
 void TFrameBocPanes::ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo)
@@ -301,16 +202,29 @@ void TFrameBocPanes::ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo)
     Host->update_FormCaption();
 }
 
-void TFrameBocPanes::show_GmVaryPage(int32_t stidx, bool force, bool inputerror)
+void TFrameBocPanes::ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t, int32_t, int32_t, int32_t)
 {
-    if (stidx < 0 || (!force && stidx == Now_StIdx && !inputerror))
+    TTenroBocBoardMng &b = *bigBoard();
+    const bool onboard = posx >= 0 && posy >= 0 && posx < 19 && posy < 19;
+    if (!onboard || !b.net_RmGoStone(posx, posy, stcol))
         return;
-    Now_StIdx = stidx;
-    QList<TKZHanvoSmcDgm *> dgms;
-    if (const auto *l = ScmDgm_BOC.get_dgmlist(stidx))
-        for (const auto &d : *l)
-            dgms << d.get();
-    Web_GmVaryInfo->setHtml(TTenroUtils::get_HtmlPageString_Boc(0, stidx, &dgms, inputerror));
+    Boc_SmallBdMng->game_NetGoStone(posx, posy, stcol);
+    if (b.Now_Mod == BOCMOD_GAME)
+        show_GmVaryPage(b.St_Index);
+}
+
+void TFrameBocPanes::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = 3;
+    TENRO_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    show_GameInfo(gi);
+    bigBoard()->SGF_Info.game_result = gmrst;
+    Boc_SmallBdMng->game_Over();
+    add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(
+        QString(), TTenroUtils::get_HtmlTextFromMsgString(gmrst + QStringLiteral("。 ") + gmotherinfo)));
+    set_CtrlsByMode();
+    Host->update_FormCaption();
 }
 
 void TFrameBocPanes::add_GmVaryBlock(const QString &html)
@@ -318,15 +232,14 @@ void TFrameBocPanes::add_GmVaryBlock(const QString &html)
     SWeb_GmVaryInfo->add_WebShowMsg(html);
 }
 
-void TFrameBocPanes::fill_DgmAuthor(TKZHanvoSmcDgm &dgm) const
+QString TFrameBocPanes::get_DgmLevelString(const TTenroUserInfo &u) const
 {
-    const TTenroUserInfo *u = nullptr;
-    if (dgm.sdgm_usid == fbp::ownId())
-        u = fbp::ownUser();
-    else if (get_FrameHost())
-        u = get_FrameHost()->get_UserInfo_InAll(dgm.sdgm_usid);
-    dgm.sdgm_usnick = u ? u->user_nickname : QString();
-    dgm.sdgm_uslvstr = u ? TTenroUserInfo::getUserLevelString(u->user_level) : QString();
+    return TTenroUserInfo::getUserLevelString(u.user_level);
+}
+
+void TFrameBocPanes::show_DgmStudy(const TKZHanvoSmcDgm &dgm)
+{
+    Host->toShowStudyDlg_Go(dgm, get_RoomNum(), is_CanDgmMsg);
 }
 
 void TFrameBocPanes::rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo)
@@ -354,103 +267,6 @@ void TFrameBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
     Host->get_UsWebLvAndIcon(d.sdgm_usid, lv, ic);
     add_ChatMsg(
         TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, lv, d.sdgm_note, ic, false));
-}
-
-void TFrameBocPanes::Show_BocDgmDlg(const QString &dgmid)
-{
-    if (const TKZHanvoSmcDgm *d = ScmDgm_BOC.get_SmcDgm(Now_StIdx, dgmid))
-        if (!d->sdgm_qpinfo.isEmpty())
-            Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
-}
-
-void TFrameBocPanes::Show_UsScmDgmDlg(const QString &dgmid)
-{
-    if (const TKZHanvoSmcDgm *d = ScmDgm_User.get_SmcDgm(dgmid))
-        if (!d->sdgm_qpinfo.isEmpty())
-            Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
-}
-
-// ---------------------------------------------------------------- users and chat
-
-void TFrameBocPanes::upd_UserCountCaption()
-{
-    ListView_RoomUser->headerItem()->setText(
-        0, fbp::K("USER_ROOMUSER") + QStringLiteral("(%1)").arg(ListView_RoomUser->topLevelItemCount()));
-}
-
-void TFrameBocPanes::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
-{
-    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
-        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-    else
-        doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
-    if (isroom_user)
-        on_RoomOwnerAdded(usinfo);
-    upd_UserCountCaption();
-}
-
-void TFrameBocPanes::add_userList(const QStringList &uslist)
-{
-    if (!get_FrameHost())
-        return;
-    for (const QString &id : uslist)
-        if (const TTenroUserInfo *u = get_FrameHost()->get_UserInfo_InAll(id))
-            add_user(*u, false);
-    set_UserListGMOrder();
-}
-
-void TFrameBocPanes::del_user(const QString &userid)
-{
-    delete doUs_LstVw_GetUsItem(ListView_RoomUser, userid);
-    on_UserGone(userid);
-    upd_UserCountCaption();
-}
-
-void TFrameBocPanes::update_user(const TTenroUserInfo &usinfo)
-{
-    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-}
-
-void TFrameBocPanes::set_UserListGMOrder()
-{
-    for (const QString &id : {fbp::ownId(), Usid_RmOwner}) {
-        if (id.isEmpty())
-            continue;
-        if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, id)) {
-            const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
-            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
-        }
-    }
-}
-
-void TFrameBocPanes::sort_Users(int column)
-{
-    if (ListView_RoomUser->topLevelItemCount() < 2 || column < 1 || column > 3)
-        return;
-    doUs_LstVw_AllColumnClick(ListView_RoomUser, column);
-    Sort_FQ = !Sort_FQ;
-    Comp_Sort = column;
-    set_UserListGMOrder();
-}
-
-void TFrameBocPanes::send_ChatMsg(const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    if (Host->is_InWordShield(text)) {
-        add_ChatMsg(Host->get_SysTipsWordCivility());
-        return;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
-}
-
-void TFrameBocPanes::Edit_ChatReturn()
-{
-    const QString text = Edit_Chat->text();
-    // The field is emptied whether or not the line could go out.
-    Edit_Chat->clear();
-    Edit_Chat->setFocus();
-    send_ChatMsg(text);
 }
 
 // ---------------------------------------------------------------- tools
@@ -509,23 +325,9 @@ void TFrameBocPanes::show_SmallBoard(bool isshow)
     Panel_BocBd->setVisible(isshow);
 }
 
-QPushButton *TFrameBocPanes::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
-{
-    auto *b = new QPushButton(cap, parent);
-    b->setToolTip(fbp::K(hint));
-    b->setMaximumWidth(34);
-    lay->addWidget(b);
-    return b;
-}
-
 void TFrameBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
 {
-    Btn_goStart = crt_NavBtn(parent, nav, QStringLiteral("|<"), "HINT_GOSTART");
-    Btn_goPres5 = crt_NavBtn(parent, nav, QStringLiteral("<<"), "HINT_GOPRES5");
-    Btn_goPres = crt_NavBtn(parent, nav, QStringLiteral("<"), "HINT_GOPRES");
-    Btn_goNext = crt_NavBtn(parent, nav, QStringLiteral(">"), "HINT_GONEXT");
-    Btn_goNext5 = crt_NavBtn(parent, nav, QStringLiteral(">>"), "HINT_GONEXT5");
-    Btn_goEnd = crt_NavBtn(parent, nav, QStringLiteral(">|"), "HINT_GOEND");
+    crt_NavBtns(parent, nav, false);
     Edit_GoJump = new QLineEdit(parent);
     Edit_GoJump->setMaximumWidth(40);
     Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
@@ -557,94 +359,4 @@ void TFrameBocPanes::Panel_LftTopBaseResize()
     on_BoardPanelResize(W, H);
     Btn_FullScreenP->raise();
     Btn_ShowCodP->raise();
-}
-
-void TFrameBocPanes::set_MenuOpe()
-{
-    Host->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setEnabled(false);
-    // Putting out and muting belong to the commentator's room.
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setVisible(is_SelfRoomOwner());
-    MenuUsMNG_FT->menuAction()->setVisible(false);
-    const QString s = USID_SHOW;
-    const TTenroUserInfo *su = get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr;
-    const TTenroUserInfo *me = fbp::ownUser();
-    if (s.isEmpty() || !su || !me)
-        return;
-    if (su->ustype_CanMnyQXCntRm()) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool notme = s != me->user_id;
-    const bool friendof = Host->is_UserInList(3, s);
-    if (!me->ustype_CanMnyQXCntRm()) {
-        MenuUs_Usinfo->setEnabled(true);
-        if (!notme)
-            return;
-        if (is_SelfRoomOwner())
-            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-                a->setEnabled(true);
-        MenuUs_TrsMoney->setEnabled(true);
-        if (Host->is_UserInList(2, s))
-            return;
-        MenuUs_SdMsg->setEnabled(true);
-        if (!friendof) {
-            MenuUs_UsAddFd->setEnabled(true);
-            MenuUs_UsSetPris->setEnabled(true);
-        }
-        if (su->is_CanInvatedGm(0))
-            MenuUs_PlayApply->setEnabled(true);
-        return;
-    }
-    if (!notme)
-        return;
-    MenuUs_Usinfo->setEnabled(true);
-    if (!friendof) {
-        MenuUs_UsAddFd->setEnabled(true);
-        MenuUs_UsSetPris->setEnabled(true);
-    }
-    MenuUsMNG_FT->menuAction()->setVisible(true);
-    MenuUs_SdMsg->setEnabled(true);
-}
-
-void TFrameBocPanes::do_UserMenuItem(QAction *item)
-{
-    const QString s = USID_SHOW;
-    const int32_t r = get_RoomNum();
-    if (!item || s.isEmpty() || !item->isEnabled())
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (Host->dotrs_GMApply(0, s)) {
-            const QString line =
-                Host->get_GMApplyWebStr_Go(get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr);
-            if (!line.isEmpty())
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        if (IRoomFrameHost *h = get_FrameHost())
-            h->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        Host->dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        Host->dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        Host->dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        Host->dts_AppSndVRMny(s);
-    } else if (item == MenuUs_TickOff) {
-        Host->dotrs_UserReqTickOffRm(r, s);
-    } else if (item == MenuUs_ForbidMsg) {
-        Host->dotrs_UserReqForbidMsg(r, s);
-    } else if (item == MenuUs_PermitMsg) {
-        Host->dotrs_UserReqPermitMsg(r, s);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        Host->dotrs_UserReqForbidMsgPtFormByMng(s);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        Host->dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        Host->dotrs_UserReqTickOffPtFormByMng(s);
-    }
 }

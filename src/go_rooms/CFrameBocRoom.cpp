@@ -27,11 +27,6 @@ QString K(const char *k)
 {
     return tenroText(QLatin1String(k));
 }
-
-bool isMove(int32_t x, int32_t y)
-{
-    return x >= 0 && y >= 0 && x < 19 && y < 19;
-}
 } // namespace frameboc_room_detail
 
 namespace fbr = frameboc_room_detail;
@@ -206,15 +201,6 @@ void TFrameBocRoom::ntRc_GmStart()
     add_GmVaryBlock(TTenroUtils::get_HtmlBocVYDgmOnlyText(fbr::K("BOC_GMSTART")));
 }
 
-void TFrameBocRoom::ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t, int32_t, int32_t, int32_t)
-{
-    if (!fbr::isMove(posx, posy) || !Boc_BdMng->net_RmGoStone(posx, posy, stcol))
-        return;
-    Boc_SmallBdMng->game_NetGoStone(posx, posy, stcol);
-    if (Boc_BdMng->Now_Mod == BOCMOD_GAME)
-        show_GmVaryPage(Boc_BdMng->St_Index);
-}
-
 void TFrameBocRoom::ntRc_GmPassOne()
 {
     if (Boc_BdMng->Now_Mod == BOCMOD_NONE)
@@ -232,20 +218,6 @@ void TFrameBocRoom::ntRc_GmRegretOne()
     if (Boc_BdMng->Now_Mod == BOCMOD_GAME)
         show_GmVaryPage(Boc_BdMng->St_Index, true, true);
     set_CtrlsByMode();
-}
-
-void TFrameBocRoom::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
-{
-    gm_now_mode = 3;
-    TENRO_GAMEINFO gi = Boc_GmInfo;
-    gi.gm_result = gmrst;
-    show_GameInfo(gi);
-    Boc_BdMng->SGF_Info.game_result = gmrst;
-    Boc_SmallBdMng->game_Over();
-    add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(
-        QString(), TTenroUtils::get_HtmlTextFromMsgString(gmrst + QStringLiteral("。 ") + gmotherinfo)));
-    set_CtrlsByMode();
-    Host->update_FormCaption();
 }
 
 // ---------------------------------------------------------------- the commentator's buttons

@@ -36,11 +36,8 @@ public:
     // ---- the relayed game
     void ntRc_GmInfoChg(const TENRO_GAMEINFO &gminfo) override;
     void ntRc_GmStart() override;
-    void ntRc_GmGoSt(int32_t posx, int32_t posy, int32_t stcol, int32_t bklftm, int32_t bksct, int32_t wtlftm,
-                     int32_t wtsct) override;
     void ntRc_GmRegretOne() override;
     void ntRc_GmPassOne() override;
-    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
 
     // ---- the commentator's buttons
     void Btn_goJumpClick();
@@ -52,7 +49,7 @@ public:
     void extRm_BocPause();
     void extRm_BocOver();
     void exit_Room2();
-    void set_CtrlsByMode();
+    void set_CtrlsByMode() override;
     void Btn_ShowToolsClick();
     void set_ShowUsRmOwnerInfo();
 

@@ -38,6 +38,8 @@ public:
     void set_Resize();
     void reset_GoImg(TTenroResourceMIX *resmix);
     void draw_boardcod();
+    // A relayed stone; false when it is no move of the record.
+    virtual bool net_RmGoStone(int32_t posx, int32_t posy, int32_t stcol) = 0;
 
     QList<Stone_Mark> St_Marks;
     QList<TTenroStone> St_AddStones;

@@ -18,7 +18,7 @@ public:
     // ---- the relayed game
     void net_RmGoStart(const TTENROGameRuleInfo &ruleinfo);
     // false for a point off the board or a colour that is not a stone's
-    bool net_RmGoStone(int32_t posx, int32_t posy, int32_t stcol);
+    bool net_RmGoStone(int32_t posx, int32_t posy, int32_t stcol) override;
     void net_RmGoPass();
     void net_RmRegret();
 

@@ -22,7 +22,7 @@ public:
     void ini_StonesInfo(int32_t gmmode, int32_t gmroad, const QList<TTenroStone> &stids, int32_t ydsize);
     void net_RmGoStart(const TTENROGameRuleInfo &ruleinfo);
     // false for a point off the board or a colour that is not a stone's
-    bool net_RmGoStone(int32_t posx, int32_t posy, int32_t stcol);
+    bool net_RmGoStone(int32_t posx, int32_t posy, int32_t stcol) override;
     void net_RmGoPass();
     void net_RmRegret();
     void clear_RMBoard(bool isretroad);

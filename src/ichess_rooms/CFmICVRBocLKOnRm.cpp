@@ -128,60 +128,6 @@ void TFmICVRBocLKOnRm::ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_
         Host->update_FormCaption();
 }
 
-void TFmICVRBocLKOnRm::ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo)
-{
-    KZIC_GAMEINFO gi = gminfo;
-    gi.gm_result = Boc_GmInfo.gm_result;
-    show_GameInfo(gi);
-}
-
-void TFmICVRBocLKOnRm::ntRc_GmStart()
-{
-    gm_now_mode = IChsRm::BOCGM_PLAYING;
-    Mng_Small->game_Start();
-    Mng_VRBoc->net_RmGoStart();
-    OutOfStep_Told = false;
-    upd_Buttons();
-    show_GmVaryPage(0, true);
-}
-
-void TFmICVRBocLKOnRm::ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t,
-                                   int32_t, int32_t, int32_t)
-{
-    const bool small = Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty), bgchg) != KZIC_MV_ILLEGAL;
-    const bool big = Mng_VRBoc->net_RmGoStone(srcx, srcy, dstx, dsty, bgchg);
-    if (!small || !big) {
-        tell_OutOfStep();
-        return;
-    }
-    if (Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_LIVE)
-        show_GmVaryPage(Mng_VRBoc->Index_QPStep);
-}
-
-void TFmICVRBocLKOnRm::ntRc_GmRegretOne()
-{
-    Mng_Small->rec_Regret();
-    Mng_VRBoc->net_RmRegret();
-    // A board out of step takes no take-back: it waits for the next full state.
-    if (Mng_VRBoc->Is_OutOfStep)
-        return;
-    if (Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_LIVE)
-        show_GmVaryPage(Mng_VRBoc->Index_QPStep, true, true);
-    else
-        add_GmVaryTip(fmicvrboclkonrm::K("BOC_VYIPTERROR"));
-}
-
-void TFmICVRBocLKOnRm::ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo)
-{
-    gm_now_mode = IChsRm::BOCGM_OVER;
-    KZIC_GAMEINFO gi = Boc_GmInfo;
-    gi.gm_result = gmrst;
-    show_GameInfo(gi);
-    Mng_Small->game_Over();
-    add_GmVaryTip(gmrst + QStringLiteral(". ") + gmotherinfo);
-    upd_Buttons();
-}
-
 // ---------------------------------------------------------------- the commentator's board
 
 void TFmICVRBocLKOnRm::ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx)

@@ -26,12 +26,15 @@ public:
                         const QList<KZIC_MOVPOS> &strec, int32_t wtlftm, int32_t wtsct, int32_t bklftm, int32_t bksct,
                         const QList<TKZHanvoSmcDgm> &bcsdgmlist, const QStringList &uslist,
                         const TICBocMngInfo &mnginfo) override;
-    void ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo) override;
-    void ntRc_GmStart() override;
-    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t wtlftm,
-                     int32_t wtsct, int32_t bklftm, int32_t bksct) override;
-    void ntRc_GmRegretOne() override;
-    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
+    void ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo) override { relay_GmInfoChg(gminfo); }
+    void ntRc_GmStart() override { relay_GmStart(); }
+    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t, int32_t, int32_t,
+                     int32_t) override
+    {
+        relay_GmGoSt(srcx, srcy, dstx, dsty, bgchg);
+    }
+    void ntRc_GmRegretOne() override { relay_GmRegretOne(); }
+    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override { relay_GmOver(gmrst, gmotherinfo); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) override { rec_ScmDgmByBoc_Panes(sminfo); }
     void ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx) override;
     void ntRc_BC_GoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) override;
@@ -50,6 +53,7 @@ public:
 
     // ---- following and own study
     void upd_Buttons();
+    void upd_RoomCtrls() override { upd_Buttons(); }
     bool Mnu_QPStudyClick();
     bool Mnu_SynVRGmClick();
     // The commentator's label: his name, or paused / over when he is away (null).

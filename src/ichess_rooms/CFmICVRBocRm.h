@@ -28,16 +28,20 @@ public:
     void ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_GAMEINFO &gminfo, int32_t gmnowstatus,
                         const QList<KZIC_MOVPOS> &strec, int32_t wtlftm, int32_t wtsct, int32_t bklftm, int32_t bksct,
                         const QList<TKZHanvoSmcDgm> &bcsdgmlist) override;
-    void ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo) override;
-    void ntRc_GmStart() override;
-    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t wtlftm,
-                     int32_t wtsct, int32_t bklftm, int32_t bksct) override;
-    void ntRc_GmRegretOne() override;
-    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override;
+    void ntRc_GmInfoChg(const KZIC_GAMEINFO &gminfo) override { relay_GmInfoChg(gminfo); }
+    void ntRc_GmStart() override { relay_GmStart(); }
+    void ntRc_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg, int32_t, int32_t, int32_t,
+                     int32_t) override
+    {
+        relay_GmGoSt(srcx, srcy, dstx, dsty, bgchg);
+    }
+    void ntRc_GmRegretOne() override { relay_GmRegretOne(); }
+    void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override { relay_GmOver(gmrst, gmotherinfo); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) override;
 
     // ---- controls
     void upd_CtrlStates();
+    void upd_RoomCtrls() override { upd_CtrlStates(); }
     void Btn_UpChangeClick();
     void set_ExtMenuState();
     // Leaves pausing the broadcast, or ending it (only once the game is over).

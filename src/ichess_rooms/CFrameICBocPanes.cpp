@@ -1,5 +1,6 @@
 #include "CFrameICBocPanes.h"
 
+#include "CBocPaneTexts.h"
 #include "CKZICBocMngBase.h"
 #include "CKZICQiPu.h"
 #include "CKZICSmallBDMng.h"
@@ -10,6 +11,7 @@
 #include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
 #include "IIChsRooms.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QAction>
 #include <QEvent>
@@ -36,10 +38,10 @@ const TTenroUserInfo *ownUser()
     return tenroCtx().USER_INFO;
 }
 
-QString ownId()
+std::unique_ptr<IRoomUsersChatHost> usersChat(IICPlayRoomHost *host)
 {
-    const TTenroUserInfo *me = ownUser();
-    return me ? me->user_id : QString();
+    return std::make_unique<TRoomUsersChatCalls<IICPlayRoomHost>>(
+        host, [](IICPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_IC(u); });
 }
 } // namespace frameicbocpanes
 
@@ -47,7 +49,7 @@ namespace ficbp = frameicbocpanes;
 
 TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHost *bochost,
                                    IICBoardHost *boardhost, TTenroResourceMIX *resmix)
-    : TTenroFrameInterface(aowner), Host(host), BocHost(bochost)
+    : TFrameBocPanesBase(aowner, ficbp::usersChat(host), 2, 2), Host(host), BocHost(bochost)
 {
     resize(981, 697);
     auto *top = new QHBoxLayout(this);
@@ -92,19 +94,10 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     WB_GMVaryMsg = new QTextBrowser(gm);
     WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     Lay_GmTab->addWidget(WB_GMVaryMsg, 2);
-    ListView_RoomUser = new QTreeWidget(gm);
-    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
+    crt_UserList(gm);
     WB_ChatInfo = new QTextBrowser(gm);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    auto *chatrow = new QHBoxLayout;
-    Btn_PreChatMsg = new QPushButton(ficbp::K("PRECHAT_TITLE"), gm);
-    Edit_Chat = new QLineEdit(gm);
-    Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = new QPushButton(QStringLiteral(":)"), gm);
-    Btn_ChatImgs->setMaximumWidth(28);
-    chatrow->addWidget(Btn_PreChatMsg);
-    chatrow->addWidget(Edit_Chat, 1);
-    chatrow->addWidget(Btn_ChatImgs);
+    QHBoxLayout *chatrow = crt_ChatRow(gm);
     // The room's own tools (navigation) go between the commentary pane and the chat.
     Lay_GmTab->addLayout(chatrow);
     Lay_GmTab->addWidget(ListView_RoomUser, 1);
@@ -149,48 +142,8 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
         a->setCheckable(true);
     Mnu_ShowSmallBD->setChecked(true);
 
-    PopMenu_User = new QMenu(this);
-    auto act = [this](QMenu *m, const char *key) {
-        QAction *a = m->addAction(ficbp::K(key));
-        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
-        return a;
-    };
-    MenuUs_PlayApply = act(PopMenu_User, "MENU_PLAYAPPLY");
-    MenuUs_Usinfo = act(PopMenu_User, "MENU_USINFO");
-    MenuUs_UsAddFd = act(PopMenu_User, "MENU_ADDFD");
-    MenuUs_UsSetPris = act(PopMenu_User, "MENU_ADDPRS");
-    MenuUs_SdMsg = act(PopMenu_User, "MENU_KZDMSG");
-    MenuUs_TrsMoney = act(PopMenu_User, "MENU_TRSMNY");
-    MenuUs_TickOff = act(PopMenu_User, "MENU_TICKOFFRM");
-    MenuUs_ForbidMsg = act(PopMenu_User, "MENU_FORBIDMSG");
-    MenuUs_PermitMsg = act(PopMenu_User, "MENU_PERMITMSG");
-    MenuUsMNG_FT = PopMenu_User->addMenu(ficbp::K("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MENU_FBTMSGALL");
-    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MENU_TICKOFFRM");
-    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MENU_TICKOFFPTFM");
-    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
-        if (it)
-            popup_UserMenu(doUs_LstVw_getUsid(it), ListView_RoomUser->viewport()->mapToGlobal(pos));
-    });
-    doUs_LstVw_IniAllColumns(ListView_RoomUser);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_Users(c); });
-
-    // Panes report their links to the room only.
-    WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString_Boc(2, 0, nullptr, false));
-    SWeb_GmVaryInfo = new TKZWebBSUtil(this, WB_GMVaryMsg);
-    SWeb_GmVaryInfo->Report_MainWnd = false;
-    connect(SWeb_GmVaryInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
-    WB_ChatInfo->setHtml(TTenroUtils::get_HtmlPageString());
-    SWeb_ChatInfo = new TKZWebBSUtil(this, WB_ChatInfo);
-    SWeb_ChatInfo->Report_MainWnd = false;
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (Host)
-            Host->dotrs_AppComInRoom(rmid);
-    });
+    crt_UserMenu();
+    bind_Panes(WB_GMVaryMsg, WB_ChatInfo);
     // The commentary pane has no clearing of its own: it shows one move's page.
     if (SWeb_GmVaryInfo->MnWBFontOpe_ClrCnt)
         SWeb_GmVaryInfo->MnWBFontOpe_ClrCnt->setVisible(false);
@@ -214,19 +167,6 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        const QString face = Host ? Host->choose_ChatFace(Btn_ChatImgs) : QString();
-        if (face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
-    });
     // Only users allowed many contest rooms see the small board and the room menu.
     const TTenroUserInfo *me = ficbp::ownUser();
     show_SmallBoard(me && me->ustype_CanMnyQXCntRm());
@@ -242,47 +182,16 @@ void TFrameICBocPanes::reset_GoImg(TTenroResourceMIX *)
     Mng_Small->to_ResizeBdSize();
 }
 
-void TFrameICBocPanes::reset_WebFont()
-{
-    SWeb_GmVaryInfo->reset_WebFont();
-    SWeb_ChatInfo->reset_WebFont();
-}
-
-void TFrameICBocPanes::set_CanChat(bool canchat)
-{
-    const bool can = canchat && (!Host || Host->IS_CanChatAll());
-    const bool same = Chat_Told && can == is_CanChatMsg;
-    Chat_Told = true;
-    is_CanChatMsg = is_CanDgmMsg = can;
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg})
-        w->setEnabled(can);
-    if (!same)
-        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(ficbp::K("CAP_SYSTIPSHEAD"),
-                                                          ficbp::K(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
-}
-
 void TFrameICBocPanes::set_StoneSoundAffect(bool issd)
 {
     // The small board never plays sounds.
     bigBoard()->set_StoneSoundAffect(issd);
 }
 
-void TFrameICBocPanes::add_ChatMsg(const QString &msg)
-{
-    SWeb_ChatInfo->add_WebShowMsg(msg);
-}
-
 QString TFrameICBocPanes::get_FrameTitleInfo()
 {
-    QString s = ficbp::K("ROOM_ICBDRM").replace(QStringLiteral("%1%"), QString::number(get_RoomNum()));
-    if (!Boc_GmInfo.gm_name.isEmpty())
-        s += QStringLiteral("  ") + Boc_GmInfo.gm_name + QStringLiteral("  ");
-    if (!Boc_GmInfo.wt_name.isEmpty() && !Boc_GmInfo.bk_name.isEmpty())
-        s += Boc_GmInfo.bk_name + QStringLiteral("【") + ficbp::K("CAP_BLACK") + QStringLiteral("】 VS  ")
-             + Boc_GmInfo.wt_name + QStringLiteral("【") + ficbp::K("CAP_WHITE") + QStringLiteral("】   ");
-    if (Boc_GmInfo.gm_result.size() > 1)
-        s += Boc_GmInfo.gm_result;
-    return s;
+    return BocPaneTexts::title("ROOM_ICBDRM", get_RoomNum(), Boc_GmInfo.gm_name, Boc_GmInfo.bk_name, "CAP_BLACK",
+                               Boc_GmInfo.wt_name, "CAP_WHITE", Boc_GmInfo.gm_result);
 }
 
 // ---------------------------------------------------------------- game information and diagrams
@@ -292,36 +201,77 @@ void TFrameICBocPanes::show_GameInfo(const KZIC_GAMEINFO &gminfo)
     Boc_GmInfo = gminfo;
     Label_BlackName->setText(gminfo.bk_name);
     Label_WhiteName->setText(gminfo.wt_name);
-    const QString tm = TTenroUtils::get_TimeStringShow(gminfo.gm_lmttm);
     QStringList lines;
-    lines << QStringLiteral("============") << gminfo.gm_name
-          << ficbp::K("GAME_WHITE") + QStringLiteral(" : ") + gminfo.wt_name + QStringLiteral(" , ") + gminfo.wt_level
-          << ficbp::K("GAME_BLACK") + QStringLiteral(" : ") + gminfo.bk_name + QStringLiteral(" , ") + gminfo.bk_level
-          << ficbp::K("BOC_GMLMTM").replace(QStringLiteral("%1%"), tm)
-          << ficbp::K("BOC_GMLMSTPTM").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_stplmtm))
-          << ficbp::K("BOC_GMLMSEC").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsec))
-          << ficbp::K("BOC_GMLMSCT").replace(QStringLiteral("%1%"), QString::number(gminfo.gm_lmtsecct))
-          << gminfo.gm_otherinfo;
-    if (gminfo.gm_result.size() > 1)
-        lines << gminfo.gm_result;
-    lines << QStringLiteral("============");
+    lines << BocPaneTexts::sideLine("GAME_WHITE", gminfo.wt_name, gminfo.wt_level)
+          << BocPaneTexts::sideLine("GAME_BLACK", gminfo.bk_name, gminfo.bk_level)
+          << BocPaneTexts::clockLines(gminfo.gm_lmttm, gminfo.gm_lmtsec, gminfo.gm_lmtsecct, true, gminfo.gm_stplmtm);
     // Plain text: the names and notes come from other users.
-    Memo_GmInfo->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo_GmInfo->setPlainText(BocPaneTexts::infoText(gminfo.gm_name, lines, gminfo.gm_otherinfo, gminfo.gm_result));
     if (Host)
         Host->update_FormCaption();
 }
 
-void TFrameICBocPanes::show_GmVaryPage(int32_t stidx, bool force, bool inputerror)
+void TFrameICBocPanes::relay_GmInfoChg(const KZIC_GAMEINFO &gminfo)
 {
-    if (stidx < 0 || (!force && stidx == Now_StIdx && !inputerror))
+    KZIC_GAMEINFO gi = gminfo;
+    gi.gm_result = Boc_GmInfo.gm_result;
+    show_GameInfo(gi);
+}
+
+void TFrameICBocPanes::relay_GmStart()
+{
+    gm_now_mode = IChsRm::BOCGM_PLAYING;
+    Mng_Small->game_Start();
+    bigBoard()->net_RmGoStart();
+    OutOfStep_Told = false;
+    upd_RoomCtrls();
+    show_GmVaryPage(0, true);
+}
+
+void TFrameICBocPanes::relay_GmGoSt(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
+{
+    TKZICBocMngBase *b = bigBoard();
+    const bool small = Mng_Small->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty), bgchg) != KZIC_MV_ILLEGAL;
+    const bool big = b->net_RmGoStone(srcx, srcy, dstx, dsty, bgchg);
+    if (!small || !big) {
+        tell_OutOfStep();
         return;
-    Now_StIdx = stidx;
-    QList<TKZHanvoSmcDgm *> dgms;
-    if (const auto *l = ScmDgm_BOC.get_dgmlist(stidx))
-        for (const auto &d : *l)
-            dgms << d.get();
-    WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString_Boc(2, stidx, &dgms, inputerror));
-    // Every page says so while the board waits for a full state.
+    }
+    if (b->Mng_Mode == TKZICBocMngBase::MD_LIVE)
+        show_GmVaryPage(b->Index_QPStep);
+    if (Ctrls_FollowMoves)
+        upd_RoomCtrls();
+}
+
+void TFrameICBocPanes::relay_GmRegretOne()
+{
+    TKZICBocMngBase *b = bigBoard();
+    Mng_Small->rec_Regret();
+    b->net_RmRegret();
+    // A board out of step takes no take-back: it waits for the next full state.
+    if (b->Is_OutOfStep)
+        return;
+    if (b->Mng_Mode == TKZICBocMngBase::MD_LIVE)
+        show_GmVaryPage(b->Index_QPStep, true, true);
+    else
+        add_GmVaryTip(ficbp::K("BOC_VYIPTERROR"));
+    if (Ctrls_FollowMoves)
+        upd_RoomCtrls();
+}
+
+void TFrameICBocPanes::relay_GmOver(const QString &gmrst, const QString &gmotherinfo)
+{
+    gm_now_mode = IChsRm::BOCGM_OVER;
+    KZIC_GAMEINFO gi = Boc_GmInfo;
+    gi.gm_result = gmrst;
+    show_GameInfo(gi);
+    Mng_Small->game_Over();
+    add_GmVaryTip(gmrst + QStringLiteral(". ") + gmotherinfo);
+    upd_RoomCtrls();
+}
+
+void TFrameICBocPanes::on_VaryPageShown()
+{
     if (bigBoard() && bigBoard()->Is_OutOfStep)
         add_GmVaryTip(ficbp::K("BOC_OUTOFSTEP"));
 }
@@ -340,15 +290,15 @@ void TFrameICBocPanes::tell_OutOfStep()
     add_GmVaryTip(ficbp::K("BOC_OUTOFSTEP"));
 }
 
-void TFrameICBocPanes::fill_DgmAuthor(TKZHanvoSmcDgm &dgm) const
+QString TFrameICBocPanes::get_DgmLevelString(const TTenroUserInfo &u) const
 {
-    const TTenroUserInfo *u = nullptr;
-    if (dgm.sdgm_usid == ficbp::ownId())
-        u = ficbp::ownUser();
-    else if (get_FrameHost())
-        u = get_FrameHost()->get_UserInfo_InAll(dgm.sdgm_usid);
-    dgm.sdgm_usnick = u ? u->user_nickname : QString();
-    dgm.sdgm_uslvstr = u ? TTenroUserInfo::getUserICHSLevelString(u->us_ichs_level) : QString();
+    return TTenroUserInfo::getUserICHSLevelString(u.us_ichs_level);
+}
+
+void TFrameICBocPanes::show_DgmStudy(const TKZHanvoSmcDgm &dgm)
+{
+    if (BocHost)
+        BocHost->toShowStudyDlg_IC(dgm, get_RoomNum(), is_CanDgmMsg);
 }
 
 void TFrameICBocPanes::rec_ScmDgmByBoc_Panes(const TKZHanvoSmcDgm &sminfo)
@@ -377,203 +327,6 @@ void TFrameICBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
         Host->doSet_UsWebScrLvAndIcImgUrl(d.sdgm_usid, 2, lv, ic);
     add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick.toHtmlEscaped(), lv,
                                                            d.sdgm_note, ic, false));
-}
-
-void TFrameICBocPanes::Show_BocDgmDlg(const QString &dgmid)
-{
-    if (const TKZHanvoSmcDgm *d = ScmDgm_BOC.get_SmcDgm(Now_StIdx, dgmid))
-        if (!d->sdgm_qpinfo.isEmpty() && BocHost)
-            BocHost->toShowStudyDlg_IC(*d, get_RoomNum(), is_CanDgmMsg);
-}
-
-void TFrameICBocPanes::Show_UsScmDgmDlg(const QString &dgmid)
-{
-    if (const TKZHanvoSmcDgm *d = ScmDgm_User.get_SmcDgm(dgmid))
-        if (!d->sdgm_qpinfo.isEmpty() && BocHost)
-            BocHost->toShowStudyDlg_IC(*d, get_RoomNum(), is_CanDgmMsg);
-}
-
-// ---------------------------------------------------------------- users and chat
-
-void TFrameICBocPanes::upd_UserCountCaption()
-{
-    ListView_RoomUser->headerItem()->setText(
-        0, ficbp::K("USER_ROOMUSER") + QStringLiteral("(%1)").arg(ListView_RoomUser->topLevelItemCount()));
-}
-
-void TFrameICBocPanes::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
-{
-    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
-        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-    else
-        doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
-    if (isroom_user)
-        on_RoomOwnerAdded(usinfo);
-    upd_UserCountCaption();
-    set_UserListGMOrder();
-}
-
-void TFrameICBocPanes::add_userList(const QStringList &uslist)
-{
-    if (!get_FrameHost())
-        return;
-    for (const QString &id : uslist)
-        if (const TTenroUserInfo *u = get_FrameHost()->get_UserInfo_InAll(id))
-            add_user(*u, false);
-    set_UserListGMOrder();
-}
-
-void TFrameICBocPanes::del_user(const QString &userid)
-{
-    delete doUs_LstVw_GetUsItem(ListView_RoomUser, userid);
-    on_UserGone(userid);
-    upd_UserCountCaption();
-}
-
-void TFrameICBocPanes::update_user(const TTenroUserInfo &usinfo)
-{
-    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-}
-
-void TFrameICBocPanes::set_UserListGMOrder()
-{
-    // The own row, then the commentator's above it: the commentator first, the own row second.
-    for (const QString &id : {ficbp::ownId(), Usid_RmOwner}) {
-        if (id.isEmpty())
-            continue;
-        if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, id)) {
-            const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
-            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
-        }
-    }
-}
-
-void TFrameICBocPanes::sort_Users(int column)
-{
-    if (ListView_RoomUser->topLevelItemCount() < 2 || column < 1 || column > 3)
-        return;
-    doUs_LstVw_AllColumnClick(ListView_RoomUser, column);
-    Sort_FQ = !Sort_FQ;
-    Comp_Sort = column;
-    set_UserListGMOrder();
-}
-
-void TFrameICBocPanes::send_ChatMsg(const QString &text)
-{
-    if (text.isEmpty() || !Host)
-        return;
-    if (Host->is_InWordShield(text)) {
-        add_ChatMsg(Host->get_SysTipsWordCivility());
-        return;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
-}
-
-void TFrameICBocPanes::Edit_ChatReturn()
-{
-    const QString text = Edit_Chat->text();
-    Edit_Chat->clear();
-    Edit_Chat->setFocus();
-    send_ChatMsg(text);
-}
-
-void TFrameICBocPanes::popup_UserMenu(const QString &usid, const QPoint &at)
-{
-    USID_SHOW = usid;
-    set_MenuOpe();
-    if (get_FrameHost() && get_FrameHost()->get_UserInfo_InAll(usid))
-        PopMenu_User->popup(at);
-}
-
-void TFrameICBocPanes::set_MenuOpe()
-{
-    if (Host)
-        Host->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setEnabled(false);
-    // Putting out and muting belong to the commentator's room.
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setVisible(is_SelfRoomOwner());
-    MenuUsMNG_FT->menuAction()->setVisible(false);
-    const QString s = USID_SHOW;
-    const TTenroUserInfo *su = get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr;
-    const TTenroUserInfo *me = ficbp::ownUser();
-    if (s.isEmpty() || !su || !me || !Host)
-        return;
-    if (su->ustype_CanMnyQXCntRm()) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool notme = s != me->user_id;
-    const bool friendof = Host->is_UserInList(3, s);
-    if (!me->ustype_CanMnyQXCntRm()) {
-        MenuUs_Usinfo->setEnabled(true);
-        if (!notme)
-            return;
-        if (is_SelfRoomOwner())
-            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-                a->setEnabled(true);
-        MenuUs_TrsMoney->setEnabled(true);
-        if (Host->is_UserInList(2, s))
-            return;
-        MenuUs_SdMsg->setEnabled(true);
-        if (!friendof) {
-            MenuUs_UsAddFd->setEnabled(true);
-            MenuUs_UsSetPris->setEnabled(true);
-        }
-        if (su->is_CanInvatedGm(2))
-            MenuUs_PlayApply->setEnabled(true);
-        return;
-    }
-    if (!notme)
-        return;
-    MenuUs_Usinfo->setEnabled(true);
-    if (!friendof) {
-        MenuUs_UsAddFd->setEnabled(true);
-        MenuUs_UsSetPris->setEnabled(true);
-    }
-    MenuUsMNG_FT->menuAction()->setVisible(true);
-    MenuUs_SdMsg->setEnabled(true);
-}
-
-void TFrameICBocPanes::do_UserMenuItem(QAction *item)
-{
-    const QString s = USID_SHOW;
-    const int32_t r = get_RoomNum();
-    if (!item || s.isEmpty() || !item->isEnabled() || !Host)
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (Host->dotrs_GMApply(2, s)) {
-            const QString line =
-                Host->get_GMApplyWebStr_IC(get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr);
-            if (!line.isEmpty())
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        if (IRoomFrameHost *h = get_FrameHost())
-            h->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        Host->dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        Host->dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        Host->dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        Host->dts_AppSndVRMny(s);
-    } else if (item == MenuUs_TickOff) {
-        Host->dotrs_UserReqTickOffRm(r, s);
-    } else if (item == MenuUs_ForbidMsg) {
-        Host->dotrs_UserReqForbidMsg(r, s);
-    } else if (item == MenuUs_PermitMsg) {
-        Host->dotrs_UserReqPermitMsg(r, s);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        Host->dotrs_UserReqForbidMsgPtFormByMng(s);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        Host->dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        Host->dotrs_UserReqTickOffPtFormByMng(s);
-    }
 }
 
 // ---------------------------------------------------------------- tools
@@ -634,22 +387,7 @@ void TFrameICBocPanes::show_SmallBoard(bool isshow)
 
 void TFrameICBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
 {
-    auto mk = [&](const QString &cap, const char *hint) {
-        auto *b = new QPushButton(cap, parent);
-        // Named after its hint: "HINT_GOPRES" names Btn_goPres.
-        b->setObjectName(QStringLiteral("Btn_go") + QString::fromLatin1(hint + 7).left(1)
-                         + QString::fromLatin1(hint + 8).toLower());
-        b->setToolTip(ficbp::K(hint));
-        b->setMaximumWidth(34);
-        nav->addWidget(b);
-        return b;
-    };
-    Btn_goStart = mk(QStringLiteral("|<"), "HINT_GOSTART");
-    Btn_goPres5 = mk(QStringLiteral("<<"), "HINT_GOPRES5");
-    Btn_goPres = mk(QStringLiteral("<"), "HINT_GOPRES");
-    Btn_goNext = mk(QStringLiteral(">"), "HINT_GONEXT");
-    Btn_goNext5 = mk(QStringLiteral(">>"), "HINT_GONEXT5");
-    Btn_goEnd = mk(QStringLiteral(">|"), "HINT_GOEND");
+    crt_NavBtns(parent, nav, true);
 }
 
 void TFrameICBocPanes::Btn_RMenuClick()

@@ -29,6 +29,10 @@ public:
     bool Is_OutOfStep = false;
 
     int32_t rec_Count() const;
+    // The relayed game: its start, a move (false when it does not follow) and a take-back.
+    virtual void net_RmGoStart() = 0;
+    virtual bool net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) = 0;
+    virtual void net_RmRegret() = 0;
     // The board re-laid out, then the marks drawn again in study.
     void to_ResizeBdSize();
     void to_PaintAddMark();

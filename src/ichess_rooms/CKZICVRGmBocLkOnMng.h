@@ -17,10 +17,10 @@ public:
 
     void set_MngIniInfo(bool gmisstart, int32_t mngmode, int32_t mngstidx, const QList<KZIC_MOVPOS> &strec,
                         const QList<KZIC_MOVPOS> &ststdymvlist, const QList<KZIC_MARK> &stdymklist);
-    void net_RmGoStart();
+    void net_RmGoStart() override;
     // False when the move could not follow the record (the board is then out of step).
-    bool net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg);
-    void net_RmRegret();
+    bool net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) override;
+    void net_RmRegret() override;
 
     int32_t rmw_go_Next(int32_t mngstidx);
     int32_t rmw_go_Next5(int32_t mngstidx);

@@ -20,10 +20,10 @@ public:
     bool Is_AddMark = false;
 
     void set_MngIniInfo(int32_t gmmode, const QList<KZIC_MOVPOS> &strec);
-    void net_RmGoStart();
+    void net_RmGoStart() override;
     // False when the move could not follow the record (the board is then out of step).
-    bool net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg);
-    void net_RmRegret();
+    bool net_RmGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) override;
+    void net_RmRegret() override;
 
     // Navigation: the new record index, or -1 when nothing moved or in study.
     int32_t doqp_goNext(bool sdnet);

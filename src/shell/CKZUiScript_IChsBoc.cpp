@@ -19,6 +19,7 @@
 //                               rec=<record moves> study=<study moves> marks=<letters> page=<commentary index>
 //                               fen=<commentary board> live=<small board> over=<0|1> label=<commentator label>"
 #include "CKZUiScript.h"
+#include "CKZUiScript_VRGm.h"
 #include "CQXMForm.h"
 
 #include "CFmICVRBocLKOnRm.h"
@@ -106,27 +107,13 @@ bool runVR(TQXMForm *f, const QString &sub, const QString &rest)
         qInfo("ui: vric none");
         return true;
     }
-    if (sub == QLatin1String("fill")) {
-        for (const QString &kv : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (auto *e = r->findChild<QLineEdit *>(kv.section(QLatin1Char('='), 0, 0)))
-                e->setText(kv.section(QLatin1Char('='), 1).replace(QLatin1Char('_'), QLatin1Char(' ')));
-    } else if (sub == QLatin1String("memo")) {
-        r->Memo_OtherInfo->setPlainText(QString(rest).replace(QLatin1Char('|'), QLatin1Char('\n')));
-    } else if (sub == QLatin1String("result")) {
-        r->ChxBox_GmResult->setChecked(true);
-        r->CBox_GmResult->setCurrentIndex(rest.toInt());
-    } else if (sub == QLatin1String("press")) {
+    if (uiscriptvrgm::run_Console(r, "vric", sub, rest))
+        return true;
+    if (sub == QLatin1String("press")) {
         press(r, rest);
     } else if (sub == QLatin1String("move")) {
         click(r->manager(), rest.left(2));
         click(r->manager(), rest.mid(2, 2));
-    } else if (sub == QLatin1String("keep") || sub == QLatin1String("delete")) {
-        r->set_ExtMenuState();
-        QAction *a = sub == QLatin1String("keep") ? r->Mnu_ExtMtnRm : r->Mnu_ExtDelRm;
-        if (a->isEnabled())
-            a->trigger();
-        else
-            qInfo("ui: vric %s not possible", qUtf8Printable(sub));
     } else if (sub == QLatin1String("state")) {
         qInfo("ui: vric room=%d info=%d mode=%d moves=%d turn=%d wt=%d/%d bk=%d/%d saved=%d fen=%s", r->get_RoomNum(),
               r->Is_SDGMInfo ? 1 : 0, r->GM_Mode, int(r->manager()->get_HisStoneMVCount()), r->manager()->STCol_Turn,

@@ -17,6 +17,7 @@
 //   qppc state                  prints "ui: qppc mode=<-1|10|11> step=<move> rows=<list rows>
 //                               idx=<diagram page's move> title=<title> page=<the page's text>"
 #include "CKZUiScript.h"
+#include "CKZUiScript_VRGm.h"
 #include "CQXMForm.h"
 
 #include "CDialogServSGF.h"
@@ -84,16 +85,9 @@ bool runVRGm(TQXMForm *f, const QString &sub, const QString &rest)
         qInfo("ui: vrgm none");
         return true;
     }
-    if (sub == QLatin1String("fill")) {
-        for (const QString &kv : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (auto *e = r->findChild<QLineEdit *>(kv.section(QLatin1Char('='), 0, 0)))
-                e->setText(kv.section(QLatin1Char('='), 1).replace(QLatin1Char('_'), QLatin1Char(' ')));
-    } else if (sub == QLatin1String("memo")) {
-        r->Memo_OtherInfo->setPlainText(QString(rest).replace(QLatin1Char('|'), QLatin1Char('\n')));
-    } else if (sub == QLatin1String("result")) {
-        r->ChxBox_GmResult->setChecked(true);
-        r->CBox_GmResult->setCurrentIndex(rest.toInt());
-    } else if (sub == QLatin1String("press")) {
+    if (uiscriptvrgm::run_Console(r, "vrgm", sub, rest))
+        return true;
+    if (sub == QLatin1String("press")) {
         press(r, rest);
     } else if (sub == QLatin1String("click")) {
         TTENROVRGmMng *m = r->manager();
@@ -102,13 +96,6 @@ bool runVRGm(TQXMForm *f, const QString &sub, const QString &rest)
                        m->ShowCtrl_MouseDown(Qt::LeftButton, px, py);
                        m->ShowCtrl_MNGMouseUp();
                    });
-    } else if (sub == QLatin1String("keep") || sub == QLatin1String("delete")) {
-        r->set_ExtMenuState();
-        QAction *a = sub == QLatin1String("keep") ? r->Mnu_ExtMtnRm : r->Mnu_ExtDelRm;
-        if (a->isEnabled())
-            a->trigger();
-        else
-            qInfo("ui: vrgm %s not possible", qUtf8Printable(sub));
     } else if (sub == QLatin1String("state")) {
         QStringList moves;
         for (const TTenroStone &s : r->manager()->Logic_Board->get_History().stone_id)
@@ -171,6 +158,30 @@ bool runQPPc(TQXMForm *f, const QString &sub, const QString &rest)
     return true;
 }
 } // namespace uiscriptvrgm_detail
+
+bool uiscriptvrgm::run_Console(TFrameVRGmRoomBase *r, const char *tag, const QString &sub, const QString &rest)
+{
+    if (sub == QLatin1String("fill")) {
+        for (const QString &kv : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (auto *e = r->findChild<QLineEdit *>(kv.section(QLatin1Char('='), 0, 0)))
+                e->setText(kv.section(QLatin1Char('='), 1).replace(QLatin1Char('_'), QLatin1Char(' ')));
+    } else if (sub == QLatin1String("memo")) {
+        r->Memo_OtherInfo->setPlainText(QString(rest).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    } else if (sub == QLatin1String("result")) {
+        r->ChxBox_GmResult->setChecked(true);
+        r->CBox_GmResult->setCurrentIndex(rest.toInt());
+    } else if (sub == QLatin1String("keep") || sub == QLatin1String("delete")) {
+        r->set_ExtMenuState();
+        QAction *a = sub == QLatin1String("keep") ? r->Mnu_ExtMtnRm : r->Mnu_ExtDelRm;
+        if (a->isEnabled())
+            a->trigger();
+        else
+            qInfo("ui: %s %s not possible", tag, qUtf8Printable(sub));
+    } else {
+        return false;
+    }
+    return true;
+}
 
 bool TKZUiScript::run_VRGm(const QString &cmd, const QString &arg)
 {

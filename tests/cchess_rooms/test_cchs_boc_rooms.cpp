@@ -193,13 +193,45 @@ TEST(CChsVRGmRoom, ComingBackRebuildsBoardAndClocks)
     EXPECT_EQ(r.rm->manager()->get_HisStoneMVCount(), 6);
     EXPECT_EQ(r.rm->SShp_RDMTTime->text(), "30");
     EXPECT_EQ(r.rm->SShp_RDSecCT->text(), "2");
+    // Red comes back in byo-yomi with the whole period shown: a tick takes one second of it, not
+    // a period.
     r.rm->Timer_GmTimer();
-    EXPECT_EQ(r.rm->LmtSct_RD, 1);
-    EXPECT_EQ(r.rm->LmtSec_RD, 30);
+    EXPECT_EQ(r.rm->LmtSct_RD, 2);
+    EXPECT_EQ(r.rm->LmtSec_RD, 29);
+    EXPECT_EQ(r.rm->SShp_RDMTTime->text(), "29");
     EXPECT_TRUE(r.rm->Btn_GmOver->isEnabled());
 }
 
 // ---- the commentator's room
+
+// A late answer to the information keeps a running game running; the clock of the last period
+// stays at 0 and goes out so; an authorisation answered after the end leaves its button off.
+TEST(CChsVRGmRoom, LateAnswersAndSpentClocksKeepTheGameSound)
+{
+    TVRRig r;
+    r.fill();
+    r.rm->Edit_LmtTime->setText("0");
+    r.rm->Edit_LmtSec->setText("1");
+    r.rm->Edit_SecCt->setText("1");
+    r.rm->dotrs_NSdGmInfo();
+    r.rm->dotrs_NRvGmInfo(true);
+    r.rm->dts_NsdGmStart();
+    r.rm->dts_NRvGmStart(true);
+    r.rm->dotrs_NRvGmInfo(true);
+    EXPECT_EQ(r.rm->GM_Mode, 2);
+    EXPECT_TRUE(r.rm->Btn_GmOver->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        r.rm->Timer_GmTimer();
+    EXPECT_EQ(r.rm->LmtSct_RD, 0);
+    r.c.take();
+    r.rm->manager()->click_Point({7, 7});
+    r.rm->manager()->click_Point({4, 7});
+    EXPECT_EQ(r.c.take(), QStringList{"20114:31,7,7,4,7,-1,0,0,1"});
+    r.rm->Memo_OtherInfo->setPlainText("end");
+    r.rm->dts_NRvGmOver(true);
+    r.rm->dts_NRvAuthBocUser("caster", 0);
+    EXPECT_FALSE(r.rm->Btn_AuZtn->isEnabled());
+}
 
 TEST(CChsBocRoom, StepsVariationDiagramAndPausedExit)
 {

@@ -396,3 +396,36 @@ TEST(DlgEditGmTime, InputChecks)
         EXPECT_EQ(rig.msgs(), c.ok ? QStringList{} : QStringList{"ERR_TIMEVALERROR"}) << c.fst;
     }
 }
+
+TEST(VRGmRoom, ReturnInByoYomiKeepsTheWholePeriodAndBlankNamesAreNoInformation)
+{
+    TVRGmRoomRig rig;
+    TGoVRGmIniInfo info;
+    info.bkname = "Black";
+    info.bklevel = "9d";
+    info.wtname = "White";
+    info.wtlevel = "8d";
+    info.gmname = "final";
+    info.lmtm = 600;
+    info.lmsec = 30;
+    info.secct = 5;
+    info.gmstmod = VRGM_PLAYING;
+    info.bktm = -1; // black is in byo-yomi with 2 periods
+    info.bksct = 2;
+    info.wttm = 250;
+    info.wtsct = 5;
+    rig.f().ini_VRGmInfo(info);
+    TFrameVitrualGMRoom &f = rig.f();
+    EXPECT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("30"));
+    f.do_GmTimeTick();
+    // One second of the period shown, not a period lost.
+    EXPECT_EQ(f.LmtSct_BK, 2);
+    EXPECT_EQ(f.LmtSec_BK, 29);
+    EXPECT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("29"));
+
+    info.wtlevel = "  ";
+    TVRGmRoomRig blank;
+    blank.f().ini_VRGmInfo(info);
+    EXPECT_FALSE(blank.f().Is_SDGMInfo);
+    EXPECT_FALSE(blank.f().Btn_Regret->isEnabled());
+}

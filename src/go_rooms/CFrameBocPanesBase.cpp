@@ -1,0 +1,404 @@
+#include "CFrameBocPanesBase.h"
+
+#include "CKZWebBSUtil.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IRoomUsersChatHost.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+namespace framebocpanesbase {
+QString K(const char *k)
+{
+    return tenroText(QLatin1String(k));
+}
+
+const TTenroUserInfo *ownUser()
+{
+    return tenroCtx().USER_INFO;
+}
+
+QString ownId()
+{
+    const TTenroUserInfo *me = ownUser();
+    return me ? me->user_id : QString();
+}
+} // namespace framebocpanesbase
+
+namespace fbpb = framebocpanesbase;
+
+TFrameBocPanesBase::TFrameBocPanesBase(QWidget *aowner, std::unique_ptr<IRoomUsersChatHost> ushost, int32_t chstype,
+                                       int32_t varykind)
+    : TTenroFrameInterface(aowner), UsHost(std::move(ushost)), Chs_Type(chstype), Vary_Kind(varykind)
+{
+}
+
+TFrameBocPanesBase::~TFrameBocPanesBase() = default;
+
+// ---------------------------------------------------------------- parts
+
+QTreeWidget *TFrameBocPanesBase::crt_UserList(QWidget *parent)
+{
+    ListView_RoomUser = new QTreeWidget(parent);
+    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (const QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos))
+            popup_UserMenu(doUs_LstVw_getUsid(it), ListView_RoomUser->viewport()->mapToGlobal(pos));
+    });
+    doUs_LstVw_IniAllColumns(ListView_RoomUser);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_Users(c); });
+    return ListView_RoomUser;
+}
+
+QHBoxLayout *TFrameBocPanesBase::crt_ChatRow(QWidget *parent)
+{
+    auto *chatrow = new QHBoxLayout;
+    Btn_PreChatMsg = new QPushButton(fbpb::K("PRECHAT_TITLE"), parent);
+    Edit_Chat = new QLineEdit(parent);
+    Edit_Chat->setMaxLength(100);
+    Btn_ChatImgs = new QPushButton(QStringLiteral(":)"), parent);
+    Btn_ChatImgs->setMaximumWidth(28);
+    chatrow->addWidget(Btn_PreChatMsg);
+    chatrow->addWidget(Edit_Chat, 1);
+    chatrow->addWidget(Btn_ChatImgs);
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { UsHost->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        const QString face = UsHost->choose_ChatFace(Btn_ChatImgs);
+        if (face.isEmpty())
+            return;
+        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+        Edit_Chat->setFocus();
+        Edit_Chat->end(false);
+    });
+    return chatrow;
+}
+
+void TFrameBocPanesBase::crt_UserMenu()
+{
+    PopMenu_User = new QMenu(this);
+    auto act = [this](QMenu *m, const char *key) {
+        QAction *a = m->addAction(fbpb::K(key));
+        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
+        return a;
+    };
+    MenuUs_PlayApply = act(PopMenu_User, "MENU_PLAYAPPLY");
+    MenuUs_Usinfo = act(PopMenu_User, "MENU_USINFO");
+    MenuUs_UsAddFd = act(PopMenu_User, "MENU_ADDFD");
+    MenuUs_UsSetPris = act(PopMenu_User, "MENU_ADDPRS");
+    MenuUs_SdMsg = act(PopMenu_User, "MENU_KZDMSG");
+    MenuUs_TrsMoney = act(PopMenu_User, "MENU_TRSMNY");
+    MenuUs_TickOff = act(PopMenu_User, "MENU_TICKOFFRM");
+    MenuUs_ForbidMsg = act(PopMenu_User, "MENU_FORBIDMSG");
+    MenuUs_PermitMsg = act(PopMenu_User, "MENU_PERMITMSG");
+    MenuUsMNG_FT = PopMenu_User->addMenu(fbpb::K("MENU_MNGOPCP"));
+    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MENU_FBTMSGALL");
+    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MENU_TICKOFFRM");
+    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MENU_TICKOFFPTFM");
+}
+
+void TFrameBocPanesBase::bind_Panes(QTextBrowser *vary, QTextBrowser *chat)
+{
+    Vary_Web = vary;
+    vary->setHtml(TTenroUtils::get_HtmlPageString_Boc(Vary_Kind, 0, nullptr, false));
+    SWeb_GmVaryInfo = new TKZWebBSUtil(this, vary);
+    SWeb_GmVaryInfo->Report_MainWnd = false;
+    connect(SWeb_GmVaryInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
+    chat->setHtml(TTenroUtils::get_HtmlPageString());
+    SWeb_ChatInfo = new TKZWebBSUtil(this, chat);
+    SWeb_ChatInfo->Report_MainWnd = false;
+    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
+    connect(SWeb_ChatInfo, &TKZWebBSUtil::roomClicked, this, [this](int rmid) { UsHost->dotrs_AppComInRoom(rmid); });
+}
+
+QPushButton *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
+{
+    auto *b = new QPushButton(cap, parent);
+    b->setToolTip(fbpb::K(hint));
+    b->setMaximumWidth(34);
+    lay->addWidget(b);
+    return b;
+}
+
+void TFrameBocPanesBase::crt_NavBtns(QWidget *parent, QHBoxLayout *nav, bool named)
+{
+    auto mk = [&](const QString &cap, const char *hint) {
+        QPushButton *b = crt_NavBtn(parent, nav, cap, hint);
+        // Named after its hint: "HINT_GOPRES" names Btn_goPres.
+        if (named)
+            b->setObjectName(QStringLiteral("Btn_go") + QString::fromLatin1(hint + 7).left(1)
+                             + QString::fromLatin1(hint + 8).toLower());
+        return b;
+    };
+    Btn_goStart = mk(QStringLiteral("|<"), "HINT_GOSTART");
+    Btn_goPres5 = mk(QStringLiteral("<<"), "HINT_GOPRES5");
+    Btn_goPres = mk(QStringLiteral("<"), "HINT_GOPRES");
+    Btn_goNext = mk(QStringLiteral(">"), "HINT_GONEXT");
+    Btn_goNext5 = mk(QStringLiteral(">>"), "HINT_GONEXT5");
+    Btn_goEnd = mk(QStringLiteral(">|"), "HINT_GOEND");
+}
+
+// ---------------------------------------------------------------- frame
+
+void TFrameBocPanesBase::reset_WebFont()
+{
+    SWeb_GmVaryInfo->reset_WebFont();
+    SWeb_ChatInfo->reset_WebFont();
+}
+
+void TFrameBocPanesBase::set_CanChat(bool canchat)
+{
+    const bool can = canchat && UsHost->IS_CanChatAll();
+    // The tip tells a change: creation and the room number both set the permission.
+    const bool same = Chat_Told && can == is_CanChatMsg;
+    Chat_Told = true;
+    is_CanChatMsg = is_CanDgmMsg = can;
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg})
+        w->setEnabled(can);
+    if (!same)
+        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(fbpb::K("CAP_SYSTIPSHEAD"),
+                                                          fbpb::K(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+}
+
+void TFrameBocPanesBase::add_ChatMsg(const QString &msg)
+{
+    SWeb_ChatInfo->add_WebShowMsg(msg);
+}
+
+// ---------------------------------------------------------------- diagrams
+
+void TFrameBocPanesBase::show_GmVaryPage(int32_t stidx, bool force, bool inputerror)
+{
+    if (stidx < 0 || (!force && stidx == Now_StIdx && !inputerror))
+        return;
+    Now_StIdx = stidx;
+    QList<TKZHanvoSmcDgm *> dgms;
+    if (const auto *l = ScmDgm_BOC.get_dgmlist(stidx))
+        for (const auto &d : *l)
+            dgms << d.get();
+    Vary_Web->setHtml(TTenroUtils::get_HtmlPageString_Boc(Vary_Kind, stidx, &dgms, inputerror));
+    on_VaryPageShown();
+}
+
+void TFrameBocPanesBase::fill_DgmAuthor(TKZHanvoSmcDgm &dgm) const
+{
+    const TTenroUserInfo *u = nullptr;
+    if (dgm.sdgm_usid == fbpb::ownId())
+        u = fbpb::ownUser();
+    else if (get_FrameHost())
+        u = get_FrameHost()->get_UserInfo_InAll(dgm.sdgm_usid);
+    dgm.sdgm_usnick = u ? u->user_nickname : QString();
+    dgm.sdgm_uslvstr = u ? get_DgmLevelString(*u) : QString();
+}
+
+void TFrameBocPanesBase::Show_BocDgmDlg(const QString &dgmid)
+{
+    if (const TKZHanvoSmcDgm *d = ScmDgm_BOC.get_SmcDgm(Now_StIdx, dgmid))
+        if (!d->sdgm_qpinfo.isEmpty())
+            show_DgmStudy(*d);
+}
+
+void TFrameBocPanesBase::Show_UsScmDgmDlg(const QString &dgmid)
+{
+    if (const TKZHanvoSmcDgm *d = ScmDgm_User.get_SmcDgm(dgmid))
+        if (!d->sdgm_qpinfo.isEmpty())
+            show_DgmStudy(*d);
+}
+
+// ---------------------------------------------------------------- users and chat
+
+void TFrameBocPanesBase::upd_UserCountCaption()
+{
+    ListView_RoomUser->headerItem()->setText(
+        0, fbpb::K("USER_ROOMUSER") + QStringLiteral("(%1)").arg(ListView_RoomUser->topLevelItemCount()));
+}
+
+void TFrameBocPanesBase::add_user(const TTenroUserInfo &usinfo, bool isroom_user)
+{
+    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    else
+        doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
+    if (isroom_user)
+        on_RoomOwnerAdded(usinfo);
+    upd_UserCountCaption();
+    if (Order_OnAdd)
+        set_UserListGMOrder();
+}
+
+void TFrameBocPanesBase::add_userList(const QStringList &uslist)
+{
+    if (!get_FrameHost())
+        return;
+    for (const QString &id : uslist)
+        if (const TTenroUserInfo *u = get_FrameHost()->get_UserInfo_InAll(id))
+            add_user(*u, false);
+    set_UserListGMOrder();
+}
+
+void TFrameBocPanesBase::del_user(const QString &userid)
+{
+    delete doUs_LstVw_GetUsItem(ListView_RoomUser, userid);
+    on_UserGone(userid);
+    upd_UserCountCaption();
+}
+
+void TFrameBocPanesBase::update_user(const TTenroUserInfo &usinfo)
+{
+    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+}
+
+void TFrameBocPanesBase::set_UserListGMOrder()
+{
+    // The own row, then the commentator's above it: the commentator first, the own row second.
+    for (const QString &id : {fbpb::ownId(), Usid_RmOwner}) {
+        if (id.isEmpty())
+            continue;
+        if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, id)) {
+            const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
+            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
+        }
+    }
+}
+
+void TFrameBocPanesBase::sort_Users(int column)
+{
+    if (ListView_RoomUser->topLevelItemCount() < 2 || column < 1 || column > 3)
+        return;
+    doUs_LstVw_AllColumnClick(ListView_RoomUser, column);
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = column;
+    set_UserListGMOrder();
+}
+
+void TFrameBocPanesBase::send_ChatMsg(const QString &text)
+{
+    if (text.isEmpty() || !UsHost->is_Bound())
+        return;
+    if (UsHost->is_InWordShield(text)) {
+        add_ChatMsg(UsHost->get_SysTipsWordCivility());
+        return;
+    }
+    UsHost->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+}
+
+void TFrameBocPanesBase::Edit_ChatReturn()
+{
+    const QString text = Edit_Chat->text();
+    // The field is emptied whether or not the line could go out.
+    Edit_Chat->clear();
+    Edit_Chat->setFocus();
+    send_ChatMsg(text);
+}
+
+// ---------------------------------------------------------------- the user menu
+
+void TFrameBocPanesBase::popup_UserMenu(const QString &usid, const QPoint &at)
+{
+    USID_SHOW = usid;
+    set_MenuOpe();
+    if (get_FrameHost() && get_FrameHost()->get_UserInfo_InAll(usid))
+        PopMenu_User->popup(at);
+}
+
+void TFrameBocPanesBase::set_MenuOpe()
+{
+    UsHost->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
+    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
+                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+        a->setEnabled(false);
+    // Putting out and muting belong to the commentator's room.
+    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+        a->setVisible(is_SelfRoomOwner());
+    MenuUsMNG_FT->menuAction()->setVisible(false);
+    const QString s = USID_SHOW;
+    const TTenroUserInfo *su = get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr;
+    const TTenroUserInfo *me = fbpb::ownUser();
+    if (s.isEmpty() || !su || !me || !UsHost->is_Bound())
+        return;
+    if (su->ustype_CanMnyQXCntRm()) {
+        MenuUs_SdMsg->setEnabled(true);
+        return;
+    }
+    const bool notme = s != me->user_id;
+    const bool friendof = UsHost->is_UserInList(3, s);
+    if (!me->ustype_CanMnyQXCntRm()) {
+        MenuUs_Usinfo->setEnabled(true);
+        if (!notme)
+            return;
+        if (is_SelfRoomOwner())
+            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+                a->setEnabled(true);
+        MenuUs_TrsMoney->setEnabled(true);
+        if (UsHost->is_UserInList(2, s))
+            return;
+        MenuUs_SdMsg->setEnabled(true);
+        if (!friendof) {
+            MenuUs_UsAddFd->setEnabled(true);
+            MenuUs_UsSetPris->setEnabled(true);
+        }
+        if (su->is_CanInvatedGm(Chs_Type))
+            MenuUs_PlayApply->setEnabled(true);
+        return;
+    }
+    if (!notme)
+        return;
+    MenuUs_Usinfo->setEnabled(true);
+    if (!friendof) {
+        MenuUs_UsAddFd->setEnabled(true);
+        MenuUs_UsSetPris->setEnabled(true);
+    }
+    MenuUsMNG_FT->menuAction()->setVisible(true);
+    MenuUs_SdMsg->setEnabled(true);
+}
+
+void TFrameBocPanesBase::do_UserMenuItem(QAction *item)
+{
+    const QString s = USID_SHOW;
+    const int32_t r = get_RoomNum();
+    if (!item || s.isEmpty() || !item->isEnabled() || !UsHost->is_Bound())
+        return;
+    IRoomUsersChatHost &h = *UsHost;
+    if (item == MenuUs_PlayApply) {
+        if (h.dotrs_GMApply(Chs_Type, s)) {
+            const QString line =
+                h.get_GMApplyWebStr(get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr);
+            if (!line.isEmpty())
+                add_ChatMsg(line);
+        }
+    } else if (item == MenuUs_Usinfo) {
+        if (IRoomFrameHost *fh = get_FrameHost())
+            fh->dotrs_ReqUserInfo(s, 1);
+    } else if (item == MenuUs_UsAddFd) {
+        h.dotrs_ReqAddUserToSAct(3, s);
+    } else if (item == MenuUs_UsSetPris) {
+        h.dotrs_ReqAddUserToSAct(2, s);
+    } else if (item == MenuUs_SdMsg) {
+        h.dotrs_ShowReqSdMsgDlg(s);
+    } else if (item == MenuUs_TrsMoney) {
+        h.dts_AppSndVRMny(s);
+    } else if (item == MenuUs_TickOff) {
+        h.dotrs_UserReqTickOffRm(r, s);
+    } else if (item == MenuUs_ForbidMsg) {
+        h.dotrs_UserReqForbidMsg(r, s);
+    } else if (item == MenuUs_PermitMsg) {
+        h.dotrs_UserReqPermitMsg(r, s);
+    } else if (item == MenuUsMNG_FBTAllChat) {
+        h.dotrs_UserReqForbidMsgPtFormByMng(s);
+    } else if (item == MenuUsMNG_FBTRmEnter) {
+        h.dotrs_UserReqTickOffRmByMng(r, s);
+    } else if (item == MenuUsMNG_FBTPTCom) {
+        h.dotrs_UserReqTickOffPtFormByMng(s);
+    }
+}
