@@ -12,18 +12,15 @@
 #include "CTenroStudyRMMng.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
-#include "CTenroVoiceFrames.h"
 #include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
-#include "IVoiceCodec.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +31,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>

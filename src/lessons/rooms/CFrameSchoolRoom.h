@@ -14,24 +14,13 @@
 #include <vector>
 
 class QAction;
-class TSclClassCtrl;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTextBrowser;
 class QTimer;
 class QTreeWidget;
-class QTreeWidgetItem;
 class IGoBoardHost;
-class IGoPlayRoomHost;
-class ILectureRoomHost;
-class IVoiceCodec;
-class TACMWaveIn;
-class TKZWebBSUtil;
 class TTenroSGFInfo;
 class TTenroStudyRMMng;
 class TLectureRecorder;

@@ -6,21 +6,17 @@
 #include "CKZWebMsgUtil.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
-#include "CTenroSGFInfo.h"
 #include "CTenroStudyRMLookOnMng.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
-#include "CTenroVoiceFrames.h"
 #include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
-#include "IVoiceCodec.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,7 +24,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>

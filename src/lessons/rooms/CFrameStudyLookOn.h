@@ -2,30 +2,15 @@
 #include "CFrameSchoolRoom.h"
 #include "CGoSclRoomBase.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
-class QTextBrowser;
-class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
 class IGoBoardHost;
-class IGoPlayRoomHost;
-class ILectureRoomHost;
-class IVoiceCodec;
-class TACMWaveIn;
-class TKZWebBSUtil;
-class TSclClassCtrl;
 class TTenroStudyRMLookOnMng;
 
 // The listener's Go lecture room (frame type 4): the teacher's board followed from the relayed

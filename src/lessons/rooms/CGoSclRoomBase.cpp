@@ -224,8 +224,7 @@ QByteArray TGoSclRoomBase::code_Voice(const QByteArray &data, int size) const
         return {};
     const QByteArray pcm = data.left(qMax(0, size));
     int out = 0;
-    return TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes),
-                                                out);
+    return TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes), out);
 }
 
 bool TGoSclRoomBase::chg_RecvMode(bool udp)

@@ -35,10 +35,7 @@ class TTenroStudyRMLookOnMng;
 // the user list with its roles and order, the room buttons and menu, chat and diagrams, the
 // record's information, the territory view and the voice coder. Each room keeps its board,
 // layout and requests; `pane_OwnerId` names whose lines go to the owner pane.
-class TGoSclRoomBase : public TTenroFrameInterface,
-                       public IGoSchoolRoom,
-                       public IGoSclRmIni,
-                       public IOrbitJudgeRoom
+class TGoSclRoomBase : public TTenroFrameInterface, public IGoSchoolRoom, public IGoSclRmIni, public IOrbitJudgeRoom
 {
 public:
     TGoSclRoomBase(QWidget *aowner, IGoPlayRoomHost *host, ILectureRoomHost *lechost, TTenroResourceMIX *resmix);
