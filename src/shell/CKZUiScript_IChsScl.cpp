@@ -82,13 +82,13 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         for (const KZIC_MARK &m : bd->Add_Marks)
             mk << QStringLiteral("%1%2%3").arg(m.mk_val).arg(m.mk_pos.x()).arg(m.mk_pos.y());
         qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d mic=%s sound=%d "
-              "capture=%d",
+              "capture=%d enabled=%d",
               r->get_RoomNum(), r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,
               qUtf8Printable(bd->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(mk.isEmpty() ? QStringLiteral("-") : mk.join(u',')), int(r->user_Ids().size()),
               bd->paint_ctrl->is_Moving() ? 1 : 0,
               qUtf8Printable(r->Usid_Mic.isEmpty() ? QStringLiteral("-") : r->Usid_Mic), r->Rm_IsSound ? 1 : 0,
-              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0);
+              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0, r->isEnabled() ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("icsclrecv")) {

@@ -55,10 +55,10 @@ void print_Lecture(TTenroFrameInterface *r)
     const bool sound = t ? t->Rm_IsSound : l->Rm_IsSound;
     const bool capture = t ? t->capture_Open() : l->capture_Open();
     const QStringList users = t ? t->user_Order() : l->user_Order();
-    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d users=%s board=%s "
-          "marks=%s",
+    qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d enabled=%d users=%s "
+          "board=%s marks=%s",
           r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running), int(sound),
-          int(capture), qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
+          int(capture), r->isEnabled() ? 1 : 0, qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
           qUtf8Printable(marks.join(QLatin1Char(';'))));
 }
 

@@ -116,5 +116,9 @@ IICSclRoomHost *TQXMForm::get_IChsSclRoomHost()
 
 IRoomFrame *TQXMForm::crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher)
 {
-    return open_RoomTab(teacher ? TRoomKind::SchoolIC : TRoomKind::SchoolLkOnIC, roomid, caption, 0);
+    IRoomFrame *frm = open_RoomTab(teacher ? TRoomKind::SchoolIC : TRoomKind::SchoolLkOnIC, roomid, caption, 0);
+    // a pupil's entry was awaited with the window locked (a class room's entry): it came
+    if (frm && !teacher)
+        do_SysWaitDlg_Close(true);
+    return frm;
 }

@@ -422,7 +422,11 @@ TTenroFrameInterface *TQXMForm::dotrs_CrtStudyLookOnRM(int32_t roomid)
 {
     TTenroFrameInterface *frm = open_RoomTab(TRoomKind::SchoolLkOnGo, roomid,
                                              shellrooms_detail::room_Caption(this, roomid, "USPOS_RMCLASS"), 0);
-    if (frm && USER_INFO)
+    if (!frm)
+        return nullptr;
+    // the entry was awaited with the window locked (a class room's entry): it came
+    do_SysWaitDlg_Close(true);
+    if (USER_INFO)
         frm->add_user(*USER_INFO, false);
     return frm;
 }

@@ -54,6 +54,9 @@ protected:
         say(who, QStringLiteral("enter %1").arg(roomNum));
         ASSERT_TRUE(frame(false, uid, 1, 30334)) << out(who).toStdString();
         ASSERT_TRUE(roomIs(who, [&](const TE2EState &r) { return r.value("type") == "4"; })) << out(who).toStdString();
+        // the entry was awaited with the window locked; the room that came is usable
+        EXPECT_TRUE(roomIs(who, [](const TE2EState &r) { return r.value("enabled") == "1"; }))
+            << out(who).toStdString();
         pupils.push_back(who);
     }
     QString recordFile()

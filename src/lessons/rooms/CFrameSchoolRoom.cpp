@@ -12,18 +12,15 @@
 #include "CTenroStudyRMMng.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
-#include "CTenroVoiceFrames.h"
 #include "CSclClassCtrl.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
-#include "IVoiceCodec.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +31,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -79,20 +75,15 @@ using R = TTenroRecdUtils;
 
 TFrameSchoolRoom::TFrameSchoolRoom(QWidget *aowner, IGoPlayRoomHost *host, ILectureRoomHost *lechost,
                                    IGoBoardHost *boardhost, TTenroResourceMIX *resmix)
-    : TTenroFrameInterface(aowner), Host(host), LecHost(lechost), ResMix(resmix)
+    : TGoSclRoomBase(aowner, host, lechost, resmix)
 {
-    Is_recSound_Udp = true;
-    Sort_FQ = true;
+    Is_SclPmHnd = true;
     Usid_Mic = own_Id();
     crt_Controls();
     Mng_LookOn = std::make_unique<TTenroStudyRMMng>(Panel_Top, ResMix, 19, boardhost);
+    Board = Mng_LookOn.get();
     Mng_LookOn->on_Error = [this](const QString &e) { Show_KZFMsgDlg_Ifc(e); };
-    if (LecHost) {
-        ACWave_In = LecHost->crt_WaveIn(this);
-        Codec = LecHost->crt_VoiceCodec();
-    }
-    if (ACWave_In)
-        connect(ACWave_In.get(), &TACMWaveIn::OnData, this, &TFrameSchoolRoom::ACMWaveIn1Data);
+    ini_Voice();
     dlg_orbit = new TDialogOrbitJudgeShow(this);
     Recorder = std::make_unique<TLectureRecorder>(&Rec_Clock);
     Timer_Rec = new QTimer(this);
@@ -302,15 +293,10 @@ void TFrameSchoolRoom::crt_Controls()
 
     auto *icol = new QVBoxLayout(info);
     icol->setContentsMargins(0, 0, 0, 0);
-    auto *split = new QSplitter(Qt::Vertical, info);
+    QSplitter *split = nullptr;
+    QWidget *users = nullptr;
+    QVBoxLayout *btns = crt_Panes(info, split, users);
     icol->addWidget(split, 1);
-    WB_RmOwnerMsg = new QTextBrowser(split);
-    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
-    auto *users = new QWidget(split);
-    users->setMinimumHeight(105);
-    auto *urow = new QHBoxLayout(users);
-    urow->setContentsMargins(0, 0, 0, 0);
-    auto *btns = new QVBoxLayout;
     SBtn_SdSet_Mic = button(users, "SBtn_SdSet_Mic", QString());
     SBtn_SdSet_WvVol = button(users, "SBtn_SdSet_WvVol", QString());
     SBtn_SdSet_RcPw = button(users, "SBtn_SdSet_RcPw", QString());
@@ -324,41 +310,6 @@ void TFrameSchoolRoom::crt_Controls()
     }
     btns->addStretch(1);
     SBtn_SdSet_RcPw->setEnabled(false);
-    urow->addLayout(btns);
-    ListView_RoomUser = new QTreeWidget(users);
-    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
-    ListView_RoomUser->setColumnCount(5);
-    ListView_RoomUser->setHeaderLabels({tenroText("USER_ROOMUSER"), tenroText("USER_LEVEL"), tenroText("USER_WINCT"),
-                                        tenroText("USER_FAILCT"), QString()});
-    ListView_RoomUser->setColumnWidth(0, 106);
-    ListView_RoomUser->setColumnWidth(1, 56);
-    ListView_RoomUser->setColumnWidth(2, 30);
-    ListView_RoomUser->setColumnWidth(3, 30);
-    ListView_RoomUser->setColumnHidden(kColUsid, true);
-    ListView_RoomUser->setRootIsDecorated(false);
-    ListView_RoomUser->setIconSize(QSize(16, 16));
-    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) {
-        if (ListView_RoomUser->topLevelItemCount() < 4 || c < 0 || c > 3)
-            return;
-        UsComp_Sort = c;
-        Sort_FQ = !Sort_FQ;
-        sort_Users();
-    });
-    urow->addWidget(ListView_RoomUser, 1);
-    WB_ChatInfo = new QTextBrowser(split);
-    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    Web_Owner = std::make_unique<TKZWebBSUtil>(this, WB_RmOwnerMsg);
-    Web_Chat = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
-    for (TKZWebBSUtil *w : {Web_Owner.get(), Web_Chat.get()}) {
-        w->Report_MainWnd = false;
-        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
-    }
-    connect(Web_Chat.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (Host)
-            Host->dotrs_AppComInRoom(rmid);
-    });
 
     auto *scol = new QVBoxLayout(TabSht_SCLSGFs);
     scol->addWidget(new QLabel(tenroText("CAP_SGFINFO"), TabSht_SCLSGFs));
@@ -378,28 +329,14 @@ void TFrameSchoolRoom::crt_Controls()
         sel_sgfnum = it ? ListView_SgfUn->indexOfTopLevelItem(it) + 1 : -1;
     });
 
+    crt_RoomBtns(right);
     auto *bottom = new QHBoxLayout;
-    Btn_ChatImgs = button(right, "Btn_ChatImgs", QStringLiteral(":)"));
-    Btn_RStudy = button(right, "Btn_RStudy", tenroText("CAP_STUDYGO"));
-    Btn_PreChatMsg = button(right, "Btn_PreChatMsg", QStringLiteral("..."));
-    Btn_RMenu = button(right, "Btn_RMenu", tenroText("CAP_MENU"));
-    Btn_RExtRoom = button(right, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
-    Btn_RShowNum = button(right, "Btn_RShowNum", tenroText("CAP_SHOWNUM"));
-    Btn_ROrbit = button(right, "Btn_ROrbit", tenroText("CAP_ORBITJUDGE"));
     for (QPushButton *b : {Btn_ChatImgs, Btn_RStudy, Btn_PreChatMsg, Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
         bottom->addWidget(b);
     rcol->addLayout(bottom);
-    Edit_Chat = new QLineEdit(right);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    Edit_Chat->setMaxLength(100);
     rcol->addWidget(Edit_Chat);
     main->addWidget(right);
 
-    R_UsOptMenu = new QMenu(this);
-    QMenu *callMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
-    QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
-    R_UsOptMenu->addSeparator();
-    QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
     Cls = new TSclClassCtrl(this, true);
     PMnu_SclSet = Cls->PMnu_SclSet;
     Menu_SdRcCap2 = Cls->Menu_SdRcCap;
@@ -413,9 +350,6 @@ void TFrameSchoolRoom::crt_Controls()
     Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
     Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
-    connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
-        Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
-    });
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
         if (!it)
@@ -432,49 +366,9 @@ void TFrameSchoolRoom::crt_Controls()
     });
     connect(Btn_RMenu, &QPushButton::clicked, this,
             [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, 0))); });
-    connect(impolite, &QAction::triggered, this, [this] {
-        if (Host)
-            Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
-    });
-    connect(save, &QAction::triggered, this, [this] {
-        if (!Mng_LookOn->SGF_Info)
-            Show_KZFMsgDlg_Ifc(tenroText("ERR_NOSGFINFOTOSAVE"));
-        else if (Host)
-            Host->save_GoRecord(*Mng_LookOn->SGF_Info);
-    });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, &TFrameSchoolRoom::exit_Room);
-    connect(Btn_RStudy, &QPushButton::clicked, this, &TFrameSchoolRoom::Btn_RStudyClick);
-    connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
-    connect(Btn_ROrbit, &QPushButton::clicked, this, &TFrameSchoolRoom::toshow_OrbitJudge);
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->opt_FullScreen();
-    });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
         Panel_Tools->setVisible(Panel_Tools->isHidden());
         Btn_ShowTools->setToolTip(tenroText(Panel_Tools->isHidden() ? "HINT_SHOWTOOLBAR" : "HINT_HIDETOOLBAR"));
-    });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
-        const QString text = Edit_Chat->text();
-        Edit_Chat->clear();
-        Edit_Chat->setFocus();
-        send_ChatMsg(text);
-    });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        if (!Host)
-            return;
-        QPointer<TFrameSchoolRoom> self(this);
-        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-        if (!self || face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
     });
 }
 
@@ -500,12 +394,6 @@ QWidget *TFrameSchoolRoom::tool_Button(const QString &name) const
 
 // ---- helpers
 
-QString TFrameSchoolRoom::own_Id() const
-{
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    return me ? me->user_id : QString();
-}
-
 const TTenroUserInfo *TFrameSchoolRoom::hall_User(const QString &usid) const
 {
     if (usid.isEmpty())
@@ -516,32 +404,6 @@ const TTenroUserInfo *TFrameSchoolRoom::hall_User(const QString &usid) const
     return h ? h->get_UserInfo_InAll(usid) : nullptr;
 }
 
-QString TFrameSchoolRoom::chat_Text() const
-{
-    return WB_ChatInfo->toPlainText();
-}
-
-QString TFrameSchoolRoom::owner_Text() const
-{
-    return WB_RmOwnerMsg->toPlainText();
-}
-
-QString TFrameSchoolRoom::sgf_Memo() const
-{
-    return Memo_SGFInfo->toPlainText();
-}
-
-bool TFrameSchoolRoom::capture_Open() const
-{
-    return ACWave_In && !ACWave_In->is_Closed();
-}
-
-void TFrameSchoolRoom::close_Capture()
-{
-    if (ACWave_In)
-        ACWave_In->Close();
-}
-
 void TFrameSchoolRoom::rec_Act(const QByteArray &act)
 {
     if (Recorder)
@@ -549,29 +411,6 @@ void TFrameSchoolRoom::rec_Act(const QByteArray &act)
 }
 
 // ---- room slots
-
-void TFrameSchoolRoom::reset_GoImg(TTenroResourceMIX *resmix)
-{
-    ResMix = resmix;
-    Mng_LookOn->reset_GoImg(resmix);
-}
-
-void TFrameSchoolRoom::reset_WebFont()
-{
-    Web_Owner->reset_WebFont();
-    Web_Chat->reset_WebFont();
-}
-
-void TFrameSchoolRoom::set_StoneSoundAffect(bool issd)
-{
-    Mng_LookOn->Is_SoundPlay = issd;
-}
-
-void TFrameSchoolRoom::set_RoomNum(int32_t roomnum)
-{
-    TTenroFrameInterface::set_RoomNum(roomnum);
-    Mng_LookOn->Room_ID = roomnum;
-}
 
 void TFrameSchoolRoom::game_goStone(int32_t px, int32_t py, int32_t stcol)
 {
@@ -585,117 +424,18 @@ void TFrameSchoolRoom::game_goMark(int32_t px, int32_t py, QChar addmark)
         rec_Act(R::crtMsgBts_GoMark(Recorder->tm_Mark(), px, py, addmark));
 }
 
-void TFrameSchoolRoom::add_ChatMsg(const QString &msg)
-{
-    Web_Chat->add_WebShowMsg(msg);
-}
-
-void TFrameSchoolRoom::add_SysInfo(const QString &html)
-{
-    Web_Chat->add_WebShowMsg(html);
-}
-
-void TFrameSchoolRoom::set_CanChat(bool canchat)
-{
-    const bool can = canchat && (!Host || Host->IS_CanChatAll());
-    is_CanChatMsg = is_CanDgmMsg = can;
-    Btn_PreChatMsg->setEnabled(can);
-    Btn_ChatImgs->setEnabled(can);
-    Edit_Chat->setEnabled(can);
-    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
-                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
-}
-
 void TFrameSchoolRoom::send_ChatMsg(const QString &text)
 {
-    if (text.isEmpty() || !Host)
-        return;
-    if (Host->is_InWordShield(text)) {
-        add_SysInfo(Host->get_SysTipsWordCivility());
-        return;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
-    if (Recorder && Recorder->is_Recording())
+    if (send_Chat(text) && Recorder && Recorder->is_Recording())
         rec_Act(R::crtMsgBts_ShowTxt(Recorder->tm_Mark(), text));
-}
-
-void TFrameSchoolRoom::add_ChatMsgByUsid(const QString &userid, const QString &msg)
-{
-    const QString line = LecHost ? LecHost->get_ChatLine(userid, msg) : msg.toHtmlEscaped();
-    (!userid.isEmpty() && userid == own_Id() ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
-}
-
-void TFrameSchoolRoom::add_ChatMsgByUsid(const QString &userid, int32_t msgid)
-{
-    const QString line = LecHost ? LecHost->get_ChatLine(userid, msgid) : QString();
-    if (!line.isEmpty())
-        (!userid.isEmpty() && userid == own_Id() ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
 }
 
 void TFrameSchoolRoom::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 {
-    if (dgminfo.sdgm_id.isEmpty())
-        return;
     TKZHanvoSmcDgm d = dgminfo;
-    if (const TTenroUserInfo *u = hall_User(d.sdgm_usid)) {
-        d.sdgm_usnick = u->user_nickname;
-        d.sdgm_uslvstr = TTenroUserInfo::getUserLevelString(u->user_level);
-    } else {
-        d.sdgm_usnick.clear();
-        d.sdgm_uslvstr.clear();
-    }
-    List_ShowDgm.add_SmcDgm(&d);
-    const bool own = d.sdgm_usid == own_Id();
-    (own ? Web_Owner : Web_Chat)
-        ->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(
-            d.sdgm_id.toHtmlEscaped(), d.sdgm_usid.toHtmlEscaped(), d.sdgm_usnick.toHtmlEscaped(),
-            d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note.toHtmlEscaped(), QString(), own));
-    if (Recorder && Recorder->is_Recording())
+    if (put_ScmDgm(d) && Recorder && Recorder->is_Recording())
         rec_Act(R::crtMsgBts_GO_SmcDgm(Recorder->tm_Mark(), d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
                                        d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr));
-}
-
-void TFrameSchoolRoom::show_Dgm(const QString &id)
-{
-    if (const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id); d && Host)
-        Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
-}
-
-QString TFrameSchoolRoom::get_FrameTitleInfo()
-{
-    QString t = QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPGO_AB")
-                + tenroText("USPOS_RMCLASS");
-    const TTenroSGFInfo *r = Mng_LookOn->SGF_Info.get();
-    if (r && (Mng_LookOn->Now_Mod == STUDYMOD_REPLAY || Mng_LookOn->Now_Mod == STUDYMOD_RECTRIAL))
-        t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + r->game_white
-             + QStringLiteral(" ( ") + r->game_whitelevel + QStringLiteral(" )【") + tenroText("CAP_WHITE")
-             + QStringLiteral("】 VS  ") + r->game_black + QStringLiteral(" ( ") + r->game_blacklevel
-             + QStringLiteral(" )【") + tenroText("CAP_BLACK") + QStringLiteral("】   ")
-             + TTenroSGFInfo::get_GmYieldShowStr(r->game_hate) + QStringLiteral("   ") + r->get_ResultString();
-    return t;
-}
-
-void TFrameSchoolRoom::show_SgfInfo()
-{
-    Memo_SGFInfo->clear();
-    if (const TTenroSGFInfo *r = Mng_LookOn->SGF_Info.get()) {
-        QStringList l;
-        l << QStringLiteral("=============");
-        l << tenroText("CAP_BLACK") + QStringLiteral(": ") + r->game_black + QStringLiteral("( ") + r->game_blacklevel
-                 + QStringLiteral(" )");
-        l << tenroText("CAP_WHITE") + QStringLiteral(": ") + r->game_white + QStringLiteral("( ") + r->game_whitelevel
-                 + QStringLiteral(" )");
-        l << TTenroSGFInfo::get_GMRuleShowString(r->game_rule);
-        l << (r->game_hate <= 0 ? tenroText("GAME_RANDOM")
-                                : tenroText("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(r->game_hate)
-                                      + tenroText("MSG_GAMEOVERCHN"));
-        l << tenroText("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(r->stone_id.size());
-        l << tenroText("CAP_SGFRESULT") + QStringLiteral(": ") + r->get_ResultString();
-        l << QStringLiteral("=============");
-        Memo_SGFInfo->setPlainText(l.join(QLatin1Char('\n')));
-    }
-    if (Host)
-        Host->update_FormCaption();
 }
 
 // ---- board actions
@@ -845,7 +585,7 @@ void TFrameSchoolRoom::load_LocalSGF(const QString &path)
     if (Mng_LookOn->load_SGFFile(path) <= 0) {
         Btn_ClearSGFClick();
     } else {
-        show_SgfInfo();
+        show_SgfInfo(true);
         rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
         if (Recorder && Recorder->is_Recording())
             rec_Act(R::crtMsgBts_LoadSGF(Recorder->tm_Mark(), rec_sgfstr));
@@ -866,7 +606,7 @@ void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString &qpinfo)
         rec_Act(R::crtMsgBts_LoadSGF(Recorder->tm_Mark(), rec_sgfstr));
     Mng_LookOn->clear_Marks(true);
     Btn_goEndClick();
-    show_SgfInfo();
+    show_SgfInfo(true);
     set_ToolBtnEnabled();
 }
 
@@ -918,7 +658,7 @@ void TFrameSchoolRoom::load_SgfUnRow(int row)
     if (Mng_LookOn->load_SGFObject(SgfUn_List[size_t(row)].get()) < 1) {
         Btn_ClearSGFClick();
     } else {
-        show_SgfInfo();
+        show_SgfInfo(true);
         rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
         if (Recorder && Recorder->is_Recording())
             rec_Act(R::crtMsgBts_LoadSGF(Recorder->tm_Mark(), rec_sgfstr));
@@ -945,7 +685,7 @@ void TFrameSchoolRoom::ini_SclRmState(const TGoSclRmState &st)
     Mng_LookOn->ini_AllMng(st.sclsts, st.sgfstring, st.sdindex, st.strecd, st.stdystlist, st.mkrecd, st.stdymklist);
     if (Mng_LookOn->SGF_Info && (st.sclsts == STUDYMOD_REPLAY || st.sclsts == STUDYMOD_RECTRIAL)) {
         rec_sgfstr = st.sgfstring;
-        show_SgfInfo();
+        show_SgfInfo(true);
     }
     set_ToolBtnEnabled();
     set_PmChecks();
@@ -957,30 +697,14 @@ void TFrameSchoolRoom::ini_SclRmState(const TGoSclRmState &st)
 
 void TFrameSchoolRoom::set_UserCount()
 {
-    if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
-        h->setText(0, tenroText("USER_ROOMUSER")
-                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
+    TGoSclRoomBase::set_UserCount();
     Is_OtherUser = ListView_RoomUser->topLevelItemCount() > 1;
 }
 
 void TFrameSchoolRoom::add_user(const TTenroUserInfo &usinfo, bool)
 {
-    if (usinfo.user_id.isEmpty())
-        return;
-    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
-        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-    else
-        doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
-    set_UserCount();
-    doSc_ReUpdUser(usinfo.user_id, true);
-}
-
-void TFrameSchoolRoom::update_user(const TTenroUserInfo &usinfo)
-{
-    if (!doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
-        return;
-    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-    doSc_ReUpdUser(usinfo.user_id, false);
+    if (!usinfo.user_id.isEmpty())
+        put_User(usinfo);
 }
 
 void TFrameSchoolRoom::add_userList(const QStringList &uslist, const QStringList &hndlist)
@@ -1017,93 +741,12 @@ void TFrameSchoolRoom::del_user(const QString &userid)
         dNet_SclRc_WhoMicPw(own_Id(), 4);
 }
 
-void TFrameSchoolRoom::fill_Role(QTreeWidgetItem *item)
+// The teacher's own row has no picture: he is the room.
+int32_t TFrameSchoolRoom::row_Icon(const QString &usid, const TTenroUserInfo *u) const
 {
-    const QString usid = item->text(frameschoolroom::kColUsid);
-    const TTenroUserInfo *u = hall_User(usid);
-    int32_t icon = -1;
     if (!usid.isEmpty() && usid == Usid_Mic && usid != own_Id())
-        icon = SCLICON_MIC;
-    else if (u && u->us_isScl_PHand)
-        icon = SCLICON_HAND;
-    IRoomFrameHost *h = get_FrameHost();
-    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
-}
-
-int32_t TFrameSchoolRoom::role_Icon(const QString &usid) const
-{
-    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
-}
-
-void TFrameSchoolRoom::doSc_ReUpdUser(const QString &usid, bool resort)
-{
-    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid))
-        fill_Role(item);
-    if (resort && ListView_RoomUser->topLevelItemCount() >= 4)
-        sort_Users();
-}
-
-void TFrameSchoolRoom::upd_AllUsView()
-{
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
-        fill_Role(ListView_RoomUser->topLevelItem(i));
-    if (ListView_RoomUser->topLevelItemCount() > 3)
-        sort_Users();
-}
-
-void TFrameSchoolRoom::upd_AllUsPwHnd()
-{
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
-        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(item->text(frameschoolroom::kColUsid))))
-            u->us_isScl_PHand = false;
-        fill_Role(item);
-    }
-}
-
-// A strict weak order: each rule decides only when exactly one of the two has the property.
-bool TFrameSchoolRoom::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
-{
-    TSclClassCtrl::TOrder o;
-    o.working = true;
-    o.sound = Rm_IsSound;
-    o.owner = own_Id();
-    o.me = own_Id();
-    o.mic = Usid_Mic;
-    o.comp = UsComp_Sort;
-    o.asc = Sort_FQ;
-    const TTenroUserInfo *meu = tenroCtx().USER_INFO;
-    o.ownorg = meu ? meu->user_orgid : 0;
-    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
-    o.count = [this](const TTenroUserInfo &u, int32_t col) {
-        QString w, f;
-        doUs_LstVw_SetUsWFStr(u, w, f);
-        return (col == 2 ? w : f).toLongLong();
-    };
-    return TSclClassCtrl::less_User(o, a, b);
-}
-
-void TFrameSchoolRoom::sort_Users()
-{
-    QList<QTreeWidgetItem *> items;
-    while (ListView_RoomUser->topLevelItemCount() > 0)
-        items << ListView_RoomUser->takeTopLevelItem(0);
-    std::stable_sort(items.begin(), items.end(), [this](QTreeWidgetItem *x, QTreeWidgetItem *y) {
-        const TTenroUserInfo *a = hall_User(x->text(frameschoolroom::kColUsid));
-        const TTenroUserInfo *b = hall_User(y->text(frameschoolroom::kColUsid));
-        if (!a || !b)
-            return a && !b;
-        return less_User(*a, *b);
-    });
-    ListView_RoomUser->addTopLevelItems(items);
-}
-
-QStringList TFrameSchoolRoom::user_Order() const
-{
-    QStringList l;
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
-        l << ListView_RoomUser->topLevelItem(i)->text(frameschoolroom::kColUsid);
-    return l;
+        return SCLICON_MIC;
+    return u && u->us_isScl_PHand ? SCLICON_HAND : -1;
 }
 
 // ---- microphone, hands, permissions
@@ -1148,9 +791,10 @@ void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
         if (auto *u = const_cast<TTenroUserInfo *>(hall_User(usid))) {
             u->us_isScl_PHand = false;
             doSc_ReUpdUser(usid, false);
+            // already a notice line
             const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
             if (!note.isEmpty())
-                add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(note));
+                add_SysInfo(note);
             upd_AllUsView();
         }
         return;
@@ -1160,15 +804,6 @@ void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
     upd_AllUsView();
     if (out)
         out->Close();
-}
-
-void TFrameSchoolRoom::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
-{
-    auto *u = const_cast<TTenroUserInfo *>(hall_User(usid));
-    if (!u)
-        return;
-    u->us_isScl_PHand = isahd;
-    doSc_ReUpdUser(usid, false);
 }
 
 void TFrameSchoolRoom::dNet_Snd_PmFtDgm(bool ispms)
@@ -1211,14 +846,7 @@ void TFrameSchoolRoom::dNet_SclRc_PmFtHnd(bool ispms)
 
 void TFrameSchoolRoom::choose_RecvMode(bool udp)
 {
-    TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
-    if (!TSclClassCtrl::can_ChgRecv(out && !out->is_Closed(), Is_recSound_Udp, udp)) {
-        Cls->set_RecvChecks(Is_recSound_Udp);
-        return;
-    }
-    LecHost->send_RecvByUdp(get_RoomNum(), udp);
-    Is_recSound_Udp = udp;
-    Cls->set_RecvChecks(udp);
+    chg_RecvMode(udp);
 }
 
 // ---- voice
@@ -1242,12 +870,7 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
 
 void TFrameSchoolRoom::ACMWaveIn1Data(const QByteArray &data, int size)
 {
-    if (!Codec)
-        return;
-    const QByteArray pcm = data.left(qMax(0, size));
-    int out = 0;
-    const QByteArray coded =
-        TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes), out);
+    const QByteArray coded = code_Voice(data, size);
     if (coded.isEmpty())
         return;
     if (Recorder && Recorder->is_Recording())
@@ -1299,38 +922,6 @@ void TFrameSchoolRoom::exit_Room_Frc2()
 }
 
 // ---- other controls
-
-void TFrameSchoolRoom::Btn_RStudyClick()
-{
-    std::unique_ptr<TTenroSGFInfo> rec = Mng_LookOn->get_NowStudyDlgSgfObj();
-    if (rec && Host)
-        Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), is_CanDgmMsg, int32_t(rec->stone_id.size()));
-}
-
-void TFrameSchoolRoom::toshow_OrbitJudge()
-{
-    if (Mng_LookOn->IsOrbit_Judge) {
-        if (dlg_orbit->isVisible())
-            dlg_orbit->close();
-        else
-            toclose_OrbitJudge();
-        return;
-    }
-    const QList<int32_t> c = Mng_LookOn->orbit_calc();
-    if (c.size() < 6)
-        return;
-    dlg_orbit->set_OrbitInfo(c[2], c[3], c[4], c[5], Mng_LookOn->Logic_Board->dead_black,
-                             Mng_LookOn->Logic_Board->dead_white);
-    dlg_orbit->show_AtRight();
-}
-
-void TFrameSchoolRoom::toclose_OrbitJudge()
-{
-    if (Mng_LookOn->IsOrbit_Judge) {
-        Mng_LookOn->orbit_cancel();
-        Mng_LookOn->to_Repaint();
-    }
-}
 
 // ---- recording
 

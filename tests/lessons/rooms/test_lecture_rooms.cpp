@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -424,6 +425,60 @@ TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
     d.sdgm_note = QStringLiteral("<img src=x>");
     l->rec_UsScmDgm(d);
     EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("<img src=x>")));
+}
+
+// A diagram's line names its sender as he is called: his nickname is escaped once, by the line.
+TEST(LectureRooms, DiagramSendersNicknameShownAsWritten)
+{
+    for (bool teacher : {false, true}) {
+        SCOPED_TRACE(teacher);
+        TLectureRig r(teacher ? QStringLiteral("20001") : QStringLiteral("10001"));
+        r.frameHost.hall["10005"]->user_nickname = QStringLiteral("A&B <x>");
+        std::unique_ptr<TTenroFrameInterface> room;
+        IGoSchoolRoom *scl = nullptr;
+        if (teacher) {
+            auto t = r.teacher();
+            scl = t.get();
+            room = std::move(t);
+        } else {
+            auto l = r.listener();
+            l->ini_SclRmState(running({"20001", "10001", "10005"}));
+            scl = l.get();
+            room = std::move(l);
+        }
+        TKZHanvoSmcDgm d;
+        d.sdgm_id = QStringLiteral("d1");
+        d.sdgm_usid = QStringLiteral("10005");
+        d.sdgm_note = QStringLiteral("a & b");
+        scl->rec_UsScmDgm(d);
+        const QString text = room->findChild<QTextBrowser *>(QStringLiteral("WB_ChatInfo"))->toPlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("A&B <x>"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("a & b"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("&amp;"))) << text.toStdString();
+    }
+}
+
+// The microphone notes are notices once: their markup is never shown as text.
+TEST(LectureRooms, MicrophoneNotesAreNoticesOnce)
+{
+    {
+        TLectureRig r;
+        auto l = r.listener();
+        l->ini_SclRmState(running({"20001", "10001", "10002"}));
+        l->dNet_SclRc_WhoMicPw(QStringLiteral("10002"), 1);
+        l->dNet_SclRc_WhoMicPw(QStringLiteral("20001"), 3);
+        EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("SCM_PUNT1")));
+        EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("SCM_PUNT3")));
+        EXPECT_FALSE(l->chat_Text().contains(QStringLiteral("<"))) << l->chat_Text().toStdString();
+    }
+    {
+        TLectureRig r(QStringLiteral("20001"));
+        auto t = r.teacher();
+        t->add_userByIP(*r.frameHost.hall["10002"], 4000);
+        t->dNet_SclRc_WhoMicPw(QStringLiteral("10002"), 1);
+        EXPECT_TRUE(t->chat_Text().contains(QStringLiteral("SCM_PUNT1")));
+        EXPECT_FALSE(t->chat_Text().contains(QStringLiteral("<"))) << t->chat_Text().toStdString();
+    }
 }
 
 TEST(LectureListener, UserMenuByWhoTheUserAndTheOwnUserAre)

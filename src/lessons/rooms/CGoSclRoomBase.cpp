@@ -1,0 +1,548 @@
+#include "CGoSclRoomBase.h"
+
+#include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
+#include "CKZWebBSUtil.h"
+#include "CSclClassCtrl.h"
+#include "CTenroContext.h"
+#include "CTenroSGFInfo.h"
+#include "CTenroStudyRMLookOnMng.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "CTenroVoiceFrames.h"
+#include "IGoPlayRoomHost.h"
+#include "ILectureRoomHost.h"
+#include "IVoiceCodec.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace goSclRoomBase {
+constexpr int kColUsid = 4;
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+} // namespace goSclRoomBase
+
+TGoSclRoomBase::TGoSclRoomBase(QWidget *aowner, IGoPlayRoomHost *host, ILectureRoomHost *lechost,
+                               TTenroResourceMIX *resmix)
+    : TTenroFrameInterface(aowner), Host(host), LecHost(lechost), ResMix(resmix)
+{
+    Is_recSound_Udp = true;
+    Sort_FQ = true;
+}
+
+TGoSclRoomBase::~TGoSclRoomBase() = default;
+
+// ---- controls
+
+QVBoxLayout *TGoSclRoomBase::crt_Panes(QWidget *parent, QSplitter *&split, QWidget *&users)
+{
+    using namespace goSclRoomBase;
+    split = new QSplitter(Qt::Vertical, parent);
+    WB_RmOwnerMsg = new QTextBrowser(split);
+    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
+    users = new QWidget(split);
+    users->setMinimumHeight(105);
+    auto *urow = new QHBoxLayout(users);
+    urow->setContentsMargins(0, 0, 0, 0);
+    auto *btns = new QVBoxLayout;
+    urow->addLayout(btns);
+    ListView_RoomUser = new QTreeWidget(users);
+    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
+    ListView_RoomUser->setColumnCount(5);
+    ListView_RoomUser->setHeaderLabels({tenroText("USER_ROOMUSER"), tenroText("USER_LEVEL"), tenroText("USER_WINCT"),
+                                        tenroText("USER_FAILCT"), QString()});
+    ListView_RoomUser->setColumnWidth(0, 106);
+    ListView_RoomUser->setColumnWidth(1, 56);
+    ListView_RoomUser->setColumnWidth(2, 30);
+    ListView_RoomUser->setColumnWidth(3, 30);
+    ListView_RoomUser->setColumnHidden(kColUsid, true);
+    ListView_RoomUser->setRootIsDecorated(false);
+    ListView_RoomUser->setIconSize(QSize(16, 16));
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (ListView_RoomUser->topLevelItemCount() < 4 || c < 0 || c > 3)
+            return;
+        UsComp_Sort = c;
+        Sort_FQ = !Sort_FQ;
+        sort_Users();
+    });
+    urow->addWidget(ListView_RoomUser, 1);
+
+    WB_ChatInfo = new QTextBrowser(split);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+    Web_Owner = std::make_unique<TKZWebBSUtil>(this, WB_RmOwnerMsg);
+    Web_Chat = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
+    for (TKZWebBSUtil *w : {Web_Owner.get(), Web_Chat.get()}) {
+        w->Report_MainWnd = false;
+        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
+    }
+    connect(Web_Chat.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+        if (Host)
+            Host->dotrs_AppComInRoom(rmid);
+    });
+    return btns;
+}
+
+QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
+{
+    using namespace goSclRoomBase;
+    Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral(":)"));
+    Btn_RStudy = button(parent, "Btn_RStudy", tenroText("CAP_STUDYGO"));
+    Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", QStringLiteral("..."));
+    Btn_RMenu = button(parent, "Btn_RMenu", tenroText("CAP_MENU"));
+    Btn_RExtRoom = button(parent, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
+    Btn_RShowNum = button(parent, "Btn_RShowNum", tenroText("CAP_SHOWNUM"));
+    Btn_ROrbit = button(parent, "Btn_ROrbit", tenroText("CAP_ORBITJUDGE"));
+    Edit_Chat = new QLineEdit(parent);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    Edit_Chat->setMaxLength(100);
+
+    R_UsOptMenu = new QMenu(this);
+    QMenu *callMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+    QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    R_UsOptMenu->addSeparator();
+    QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
+    connect(impolite, &QAction::triggered, this, [this] {
+        if (Host)
+            Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
+    });
+    connect(save, &QAction::triggered, this, [this] {
+        if (!Board->SGF_Info)
+            Show_KZFMsgDlg_Ifc(tenroText("ERR_NOSGFINFOTOSAVE"));
+        else if (Host)
+            Host->save_GoRecord(*Board->SGF_Info);
+    });
+
+    connect(Btn_ROrbit, &QPushButton::clicked, this, &TGoSclRoomBase::toshow_OrbitJudge);
+    connect(Btn_RStudy, &QPushButton::clicked, this, &TGoSclRoomBase::Btn_RStudyClick);
+    connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Board->to_paintNum(); });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Board->draw_boardcod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->opt_FullScreen();
+    });
+    connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
+        Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
+    });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+        const QString text = Edit_Chat->text();
+        Edit_Chat->clear();
+        Edit_Chat->setFocus();
+        send_ChatMsg(text);
+    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        if (!Host)
+            return;
+        QPointer<TGoSclRoomBase> self(this);
+        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
+        if (!self || face.isEmpty())
+            return;
+        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+        Edit_Chat->setFocus();
+        Edit_Chat->end(false);
+    });
+    return callMng;
+}
+
+void TGoSclRoomBase::ini_Voice()
+{
+    if (LecHost) {
+        ACWave_In = LecHost->crt_WaveIn(this);
+        Codec = LecHost->crt_VoiceCodec();
+    }
+    if (ACWave_In)
+        connect(ACWave_In.get(), &TACMWaveIn::OnData, this,
+                [this](const QByteArray &data, int size) { ACMWaveIn1Data(data, size); });
+}
+
+// ---- helpers
+
+QString TGoSclRoomBase::own_Id() const
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    return me ? me->user_id : QString();
+}
+
+const TTenroUserInfo *TGoSclRoomBase::hall_User(const QString &usid) const
+{
+    IRoomFrameHost *h = get_FrameHost();
+    return h && !usid.isEmpty() ? h->get_UserInfo_InAll(usid) : nullptr;
+}
+
+QString TGoSclRoomBase::chat_Text() const
+{
+    return WB_ChatInfo->toPlainText();
+}
+
+QString TGoSclRoomBase::owner_Text() const
+{
+    return WB_RmOwnerMsg->toPlainText();
+}
+
+QString TGoSclRoomBase::sgf_Memo() const
+{
+    return Memo_SGFInfo->toPlainText();
+}
+
+bool TGoSclRoomBase::capture_Open() const
+{
+    return ACWave_In && !ACWave_In->is_Closed();
+}
+
+void TGoSclRoomBase::close_Capture()
+{
+    if (ACWave_In)
+        ACWave_In->Close();
+}
+
+QByteArray TGoSclRoomBase::code_Voice(const QByteArray &data, int size) const
+{
+    if (!Codec)
+        return {};
+    const QByteArray pcm = data.left(qMax(0, size));
+    int out = 0;
+    return TTenroVoiceFrames::ilbc_EncodeFrames(*Codec, pcm, int(pcm.size() / TTenroVoiceFrames::PCM_FrameBytes), out);
+}
+
+bool TGoSclRoomBase::chg_RecvMode(bool udp)
+{
+    TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr;
+    if (!TSclClassCtrl::can_ChgRecv(out && !out->is_Closed(), Is_recSound_Udp, udp)) {
+        Cls->set_RecvChecks(Is_recSound_Udp);
+        return false;
+    }
+    LecHost->send_RecvByUdp(get_RoomNum(), udp);
+    Is_recSound_Udp = udp;
+    Cls->set_RecvChecks(udp);
+    return true;
+}
+
+// ---- room slots
+
+void TGoSclRoomBase::reset_GoImg(TTenroResourceMIX *resmix)
+{
+    ResMix = resmix;
+    Board->reset_GoImg(resmix);
+}
+
+void TGoSclRoomBase::reset_WebFont()
+{
+    Web_Owner->reset_WebFont();
+    Web_Chat->reset_WebFont();
+}
+
+void TGoSclRoomBase::set_StoneSoundAffect(bool issd)
+{
+    Board->Is_SoundPlay = issd;
+}
+
+void TGoSclRoomBase::set_RoomNum(int32_t roomnum)
+{
+    TTenroFrameInterface::set_RoomNum(roomnum);
+    Board->Room_ID = roomnum;
+}
+
+void TGoSclRoomBase::add_ChatMsg(const QString &msg)
+{
+    Web_Chat->add_WebShowMsg(msg);
+}
+
+void TGoSclRoomBase::add_SysInfo(const QString &html)
+{
+    Web_Chat->add_WebShowMsg(html);
+}
+
+void TGoSclRoomBase::set_CanChat(bool canchat)
+{
+    const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    is_CanChatMsg = is_CanDgmMsg = can;
+    Btn_PreChatMsg->setEnabled(can);
+    Btn_ChatImgs->setEnabled(can);
+    Edit_Chat->setEnabled(can);
+    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
+                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+}
+
+bool TGoSclRoomBase::send_Chat(const QString &text)
+{
+    if (text.isEmpty() || !Host)
+        return false;
+    if (Host->is_InWordShield(text)) {
+        add_SysInfo(Host->get_SysTipsWordCivility());
+        return false;
+    }
+    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    return true;
+}
+
+void TGoSclRoomBase::send_ChatMsg(const QString &text)
+{
+    send_Chat(text);
+}
+
+void TGoSclRoomBase::add_ChatMsgByUsid(const QString &userid, const QString &msg)
+{
+    const QString line = LecHost ? LecHost->get_ChatLine(userid, msg) : msg.toHtmlEscaped();
+    const QString owner = pane_OwnerId();
+    (!userid.isEmpty() && userid == owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+}
+
+void TGoSclRoomBase::add_ChatMsgByUsid(const QString &userid, int32_t msgid)
+{
+    const QString line = LecHost ? LecHost->get_ChatLine(userid, msgid) : QString();
+    const QString owner = pane_OwnerId();
+    if (!line.isEmpty())
+        (!userid.isEmpty() && userid == owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+}
+
+bool TGoSclRoomBase::put_ScmDgm(TKZHanvoSmcDgm &d)
+{
+    if (d.sdgm_id.isEmpty())
+        return false;
+    if (const TTenroUserInfo *u = hall_User(d.sdgm_usid)) {
+        d.sdgm_usnick = u->user_nickname;
+        d.sdgm_uslvstr = TTenroUserInfo::getUserLevelString(u->user_level);
+    } else {
+        d.sdgm_usnick.clear();
+        d.sdgm_uslvstr.clear();
+    }
+    List_ShowDgm.add_SmcDgm(&d);
+    const QString owner = pane_OwnerId();
+    const bool own = !d.sdgm_usid.isEmpty() && d.sdgm_usid == owner;
+    // the builder escapes the id, the sender and his nickname itself
+    (own ? Web_Owner : Web_Chat)
+        ->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
+                                                                    d.sdgm_uslvstr.toHtmlEscaped(),
+                                                                    d.sdgm_note.toHtmlEscaped(), QString(), own));
+    return true;
+}
+
+void TGoSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
+{
+    TKZHanvoSmcDgm d = dgminfo;
+    put_ScmDgm(d);
+}
+
+void TGoSclRoomBase::show_Dgm(const QString &id)
+{
+    if (const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id); d && Host)
+        Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
+}
+
+QString TGoSclRoomBase::get_FrameTitleInfo()
+{
+    QString t = QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPGO_AB")
+                + tenroText("USPOS_RMCLASS");
+    const TTenroSGFInfo *r = Board->SGF_Info.get();
+    if (r && (Board->Now_Mod == STUDYMOD_REPLAY || Board->Now_Mod == STUDYMOD_RECTRIAL))
+        t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + r->game_white
+             + QStringLiteral(" ( ") + r->game_whitelevel + QStringLiteral(" )【") + tenroText("CAP_WHITE")
+             + QStringLiteral("】 VS  ") + r->game_black + QStringLiteral(" ( ") + r->game_blacklevel
+             + QStringLiteral(" )【") + tenroText("CAP_BLACK") + QStringLiteral("】   ")
+             + TTenroSGFInfo::get_GmYieldShowStr(r->game_hate) + QStringLiteral("   ") + r->get_ResultString();
+    return t;
+}
+
+void TGoSclRoomBase::show_SgfInfo(bool framed)
+{
+    Memo_SGFInfo->clear();
+    if (const TTenroSGFInfo *r = Board->SGF_Info.get()) {
+        const QString rule = QStringLiteral("=============");
+        QStringList l;
+        if (framed)
+            l << rule;
+        l << tenroText("CAP_BLACK") + QStringLiteral(": ") + r->game_black + QStringLiteral("( ") + r->game_blacklevel
+                 + QStringLiteral(" )");
+        l << tenroText("CAP_WHITE") + QStringLiteral(": ") + r->game_white + QStringLiteral("( ") + r->game_whitelevel
+                 + QStringLiteral(" )");
+        l << TTenroSGFInfo::get_GMRuleShowString(r->game_rule);
+        l << (r->game_hate <= 0 ? tenroText("GAME_RANDOM")
+                                : tenroText("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(r->game_hate)
+                                      + tenroText("MSG_GAMEOVERCHN"));
+        l << tenroText("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(r->stone_id.size());
+        l << tenroText("CAP_SGFRESULT") + QStringLiteral(": ") + r->get_ResultString();
+        if (framed)
+            l << rule;
+        Memo_SGFInfo->setPlainText(l.join(QLatin1Char('\n')));
+    }
+    if (Host)
+        Host->update_FormCaption();
+}
+
+// ---- users
+
+void TGoSclRoomBase::set_UserCount()
+{
+    if (QTreeWidgetItem *h = ListView_RoomUser->headerItem())
+        h->setText(0, tenroText("USER_ROOMUSER")
+                          + TTenroUtils::get_ParenStr(QString::number(ListView_RoomUser->topLevelItemCount())));
+}
+
+void TGoSclRoomBase::put_User(const TTenroUserInfo &usinfo)
+{
+    if (doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    else
+        doUs_LstVw_AddNew(ListView_RoomUser, &usinfo);
+    set_UserCount();
+    doSc_ReUpdUser(usinfo.user_id, true);
+}
+
+void TGoSclRoomBase::update_user(const TTenroUserInfo &usinfo)
+{
+    if (!doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id))
+        return;
+    doUs_LstVw_Update(ListView_RoomUser, &usinfo);
+    doSc_ReUpdUser(usinfo.user_id, false);
+}
+
+void TGoSclRoomBase::fill_Role(QTreeWidgetItem *item)
+{
+    const QString usid = item->text(goSclRoomBase::kColUsid);
+    const TTenroUserInfo *u = hall_User(usid);
+    const int32_t icon = row_Icon(usid, u);
+    IRoomFrameHost *h = get_FrameHost();
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
+}
+
+int32_t TGoSclRoomBase::role_Icon(const QString &usid) const
+{
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_RoomUser, usid));
+}
+
+void TGoSclRoomBase::doSc_ReUpdUser(const QString &usid, bool resort)
+{
+    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usid))
+        fill_Role(item);
+    if (resort && ListView_RoomUser->topLevelItemCount() >= 4)
+        sort_Users();
+}
+
+void TGoSclRoomBase::upd_AllUsView()
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        fill_Role(ListView_RoomUser->topLevelItem(i));
+    if (ListView_RoomUser->topLevelItemCount() > 3)
+        sort_Users();
+}
+
+void TGoSclRoomBase::upd_AllUsPwHnd()
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
+        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(item->text(goSclRoomBase::kColUsid))))
+            u->us_isScl_PHand = false;
+        fill_Role(item);
+    }
+}
+
+// A strict weak order: each rule decides only when exactly one of the two users has the property.
+bool TGoSclRoomBase::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const
+{
+    TSclClassCtrl::TOrder o;
+    o.working = lesson_Running();
+    o.sound = Rm_IsSound;
+    o.owner = pane_OwnerId();
+    o.me = own_Id();
+    o.mic = Usid_Mic;
+    o.comp = UsComp_Sort;
+    o.asc = Sort_FQ;
+    const TTenroUserInfo *meu = tenroCtx().USER_INFO;
+    o.ownorg = meu ? meu->user_orgid : 0;
+    o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
+    o.count = [this](const TTenroUserInfo &u, int32_t col) {
+        QString w, f;
+        doUs_LstVw_SetUsWFStr(u, w, f);
+        return (col == 2 ? w : f).toLongLong();
+    };
+    return TSclClassCtrl::less_User(o, a, b);
+}
+
+void TGoSclRoomBase::sort_Users()
+{
+    QList<QTreeWidgetItem *> items;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        items << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(), [this](QTreeWidgetItem *x, QTreeWidgetItem *y) {
+        const TTenroUserInfo *a = hall_User(x->text(goSclRoomBase::kColUsid));
+        const TTenroUserInfo *b = hall_User(y->text(goSclRoomBase::kColUsid));
+        // Rows without a record keep their places relative to each other, after the known ones.
+        if (!a || !b)
+            return a && !b;
+        return less_User(*a, *b);
+    });
+    ListView_RoomUser->addTopLevelItems(items);
+}
+
+QStringList TGoSclRoomBase::user_Order() const
+{
+    QStringList l;
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        l << ListView_RoomUser->topLevelItem(i)->text(goSclRoomBase::kColUsid);
+    return l;
+}
+
+void TGoSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
+{
+    auto *u = const_cast<TTenroUserInfo *>(hall_User(usid));
+    if (!u)
+        return;
+    u->us_isScl_PHand = isahd;
+    doSc_ReUpdUser(usid, false);
+}
+
+// ---- other controls
+
+void TGoSclRoomBase::Btn_RStudyClick()
+{
+    std::unique_ptr<TTenroSGFInfo> rec = Board->get_NowStudyDlgSgfObj();
+    if (rec && Host)
+        Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), can_StudyDgm(), int32_t(rec->stone_id.size()));
+}
+
+void TGoSclRoomBase::toshow_OrbitJudge()
+{
+    if (Board->IsOrbit_Judge) {
+        if (dlg_orbit->isVisible())
+            dlg_orbit->close();
+        else
+            toclose_OrbitJudge();
+        return;
+    }
+    const QList<int32_t> c = Board->orbit_calc();
+    if (c.size() < 6)
+        return;
+    dlg_orbit->set_OrbitInfo(c[2], c[3], c[4], c[5], Board->Logic_Board->dead_black, Board->Logic_Board->dead_white);
+    dlg_orbit->show_AtRight();
+}
+
+void TGoSclRoomBase::toclose_OrbitJudge()
+{
+    if (Board->IsOrbit_Judge) {
+        Board->orbit_cancel();
+        Board->to_Repaint();
+    }
+}
