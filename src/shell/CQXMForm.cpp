@@ -175,10 +175,9 @@ void TQXMForm::wire_Targets()
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
     wire_CntZone(true);
-    // The record and courseware answers and the change-server button.
+    // The record and courseware answers and the change-server button; the record list dialogs
+    // are made in phase 2.
     wire_ListTargets(true);
-    ini_QPLists();
-    go_Lists();
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);

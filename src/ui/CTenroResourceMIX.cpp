@@ -309,12 +309,16 @@ QImage TTenroResourceMIX::get_Picture(const QString &name) const
 
 QImage TTenroResourceMIX::get_ListPicture(const QString &listName, int index) const
 {
+    if (listName == QLatin1String("img_bg"))
+        return img_bg.value(index);
     const QList<QImage> *l = m_lists.value(listName);
     return l && index >= 0 && index < l->size() ? l->at(index) : QImage();
 }
 
 int TTenroResourceMIX::get_ListCount(const QString &listName) const
 {
+    if (listName == QLatin1String("img_bg"))
+        return int(img_bg.size());
     const QList<QImage> *l = m_lists.value(listName);
     return l ? int(l->size()) : 0;
 }
@@ -441,7 +445,6 @@ void TTenroResourceMIX::build_Registry()
     TENRO_LST(QXBet_BtCutList_A);
     TENRO_LST(QXBet_BtCtCpList);
     TENRO_LST(QXBet_BtNtList);
-    TENRO_LST(img_bg);
     TENRO_LST(imgstone_bk);
     TENRO_LST(imgstone_wt);
     TENRO_LST(CC_MenuStoneList);

@@ -1,4 +1,5 @@
 #pragma once
+#include "CKZPackedImages.h"
 #include "CTenroUiEnv.h"
 #include "IResources.h"
 
@@ -31,6 +32,9 @@ public:
 
     // ---- stages; result in res_OK, failure text in res_err_str
     void load_BsRes(int skinIndex);
+    // load_BsRes in two steps: the texts (enough for the window's title), then the pictures.
+    bool load_BsTexts();
+    void load_BsPics(int skinIndex);
     void load_MnRes();
     void load_usgrplogos();
 
@@ -150,8 +154,9 @@ public:
         WAVEHANDLE_CC_GO, WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO, WAVEHANDLE_IC_EAT,
         WAVEHANDLE_IC_CHK, WAVEHANDLE_ATTENTION, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO, PD_SD_EtM;
 
-    // ---- Go boards and stones
-    QList<QImage> img_bg, imgstone_bk, imgstone_wt;
+    // ---- Go boards and stones; the boards (also of Chinese chess) stay compressed until read
+    TKZPackedImages img_bg;
+    QList<QImage> imgstone_bk, imgstone_wt;
     QImage img_showbg, img_showbkstone, img_showwtstone;
     int bagnum = 0, stnnum = 0, now_shadow = 0, now_board3d = 0;
     bool is_mouseCrt = false;

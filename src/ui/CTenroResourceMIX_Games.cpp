@@ -29,10 +29,9 @@ void TTenroResourceMIX::load_boards()
     bagnum = n;
     img_bg.clear();
     for (int k = 0; k < n; ++k) {
-        const QImage b = raw(*lib, 3000 + k);
-        if (b.isNull())
+        // Kept compressed: one board at a time is on screen.
+        if (!img_bg.append(lib->get_Data(QStringLiteral("RCDATA"), 3000 + k)))
             return;
-        img_bg.append(b);
     }
     img_showbg = img_bg.value(0);
     res_OK = true;

@@ -43,6 +43,7 @@ int main(int argc, char **argv)
         app.setQuitOnLastWindowClosed(false);
         auto form = std::make_unique<TQXMForm>(folder);
         TQXMForm *f = form.get();
+        f->m_ShowFirst = true;
         f->wire_LoginFlow();
         // Off unless a test names its command file (see CKZUiScript.h).
         if (const QString script = qEnvironmentVariable(TKZUiScript::ENV_NAME); !script.isEmpty())
