@@ -296,6 +296,8 @@ QImage TTenroResourceMIX::get_ProgramPng(int resId) const
 
 QImage TTenroResourceMIX::get_Picture(const QString &name) const
 {
+    if (name == QLatin1String("img_showbg"))
+        return get_BoardImg();
     const QImage *p = m_pics.value(name);
     if (!p)
         return QImage();

@@ -50,7 +50,8 @@ public:
     void load_pdres();
     void set_BoardImg(int index);
     void set_StoneImg(int index);
-    QImage get_BoardImg() const { return img_showbg; }
+    // The chosen board; decoded when first read unless a picture was put in img_showbg.
+    QImage get_BoardImg() const { return img_showbg.isNull() ? img_bg.value(m_showBgIdx) : img_showbg; }
     QImage get_BKStoneImg() const { return img_showbkstone; }
     QImage get_WTStoneImg() const { return img_showwtstone; }
     void set_CCHsSkinShadow(int index) { CC_NowShaDow = index >= 1 ? index + 7 : 0; }
@@ -226,4 +227,5 @@ private:
     mutable QHash<int, QImage> m_progPng;
     // Pictures kept compressed until get_Picture first asks for them (not shown at start).
     mutable QHash<const QImage *, QByteArray> m_packed;
+    qsizetype m_showBgIdx = 0;
 };

@@ -33,7 +33,8 @@ void TTenroResourceMIX::load_boards()
         if (!img_bg.append(lib->get_Data(QStringLiteral("RCDATA"), 3000 + k)))
             return;
     }
-    img_showbg = img_bg.value(0);
+    m_showBgIdx = 0;
+    img_showbg = QImage();
     res_OK = true;
 }
 
@@ -156,8 +157,10 @@ void TTenroResourceMIX::load_pdres()
 
 void TTenroResourceMIX::set_BoardImg(int index)
 {
-    if (index >= 0 && index < img_bg.size())
-        img_showbg = img_bg[index];
+    if (index >= 0 && index < img_bg.size()) {
+        m_showBgIdx = index;
+        img_showbg = QImage();
+    }
 }
 
 void TTenroResourceMIX::set_StoneImg(int index)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
     TTenroUtils::doUpFile_Replace_Start(folder);
 
     TPexaApplication app(argc, argv);
+    // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
+    // rather than after half a minute.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     QStringList params = app.arguments();
     params.removeFirst();
 
