@@ -29,8 +29,14 @@ std::unique_ptr<TTenroResLib> openLib(const QString &root, const QString &name, 
     return lib;
 }
 
+// A cache file already holding these bytes is left alone: writing it again (flushed to disk and
+// renamed) at every start was the slowest step before the login dialog.
 bool saveFile(const QString &path, const QByteArray &bytes)
 {
+    QFile old(path);
+    if (old.size() == bytes.size() && old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+        return true;
+    old.close();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;

@@ -5,7 +5,9 @@
 #include "CTenroResLib.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -114,6 +116,33 @@ TEST_F(LauncherRes, TheBaseLibrariesAndTheSkinIndex)
     ASSERT_TRUE(QFile::remove(libPath("TENROS")));
     EXPECT_FALSE(res.Load_BsRes(0, nullptr, nullptr));
     EXPECT_EQ(res.res_err_str, "文件 TENROS.rcc 没有找到!");
+}
+
+TEST_F(LauncherRes, SkinCacheFilesAreWrittenOnlyWhenTheyDiffer)
+{
+    TQPResourceMIX res(root);
+    ASSERT_TRUE(res.load_LangDic(nullptr));
+    ASSERT_TRUE(res.Load_BsRes(0, nullptr, nullptr));
+    const QString first = res.get_SkinDir() + TQPResourceMIX::get_SkinBkImgFName(0),
+                  second = res.get_SkinDir() + TQPResourceMIX::get_SkinBkImgFName(1);
+    QFile f(first), g(second);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    // An old time on a whole file stays (not written again); a damaged one is put right.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(old, QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("not the picture");
+    g.close();
+    ASSERT_TRUE(res.Load_BsRes(0, nullptr, nullptr));
+    EXPECT_EQ(QFileInfo(first).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_GT(g.size(), 100);
+    EXPECT_FALSE(QImage::fromData(g.readAll(), "JPEG").isNull());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), good);
 }
 
 TEST(LauncherFaceIds, OnlyPlainIdsNameFiles)
