@@ -1,5 +1,6 @@
 // The launcher Tenro: start-up checks with the launch library, the hall window, the loop.
 #include "CQPHall.h"
+#include "CQPResourceMIX.h"
 #include "CQPUiScript.h"
 #include "CTenroRaiseLink.h"
 #include "CTenroStartup.h"
@@ -28,6 +29,8 @@ int main(int argc, char **argv)
 {
     const QString folder = programFolder(argv[0]);
     QApplication app(argc, argv);
+    // The skin and buttons of the login dialog are read beside the building of the windows.
+    TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(folder));
     QStringList params = app.arguments();
     params.removeFirst();
 
