@@ -111,6 +111,49 @@ struct TQPResourceMIX::TBsPreload
 
 namespace {
 const int ButtonIds[] = {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011};
+
+// The TENROS step: every skin into the cache folder, the picture of skidx (the first when skidx
+// is out of range) decoded. Data only, for either thread; err is set when the library does not open.
+struct TSkinsRead
+{
+    bool ok = false;
+    int count = 0, idx = 0;
+    QImage img;
+};
+TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err)
+{
+    TSkinsRead r;
+    auto lib = openLib(root, QStringLiteral("TENROS"), err);
+    if (!lib)
+        return r;
+    bool ok = false;
+    r.count = lib->get_String(2000).left(3).trimmed().toInt(&ok);
+    if (!ok || r.count <= 0)
+        return r;
+    r.idx = skidx >= 0 && skidx < r.count ? skidx : 0;
+    QDir().mkpath(skinDir);
+    for (int i = 0; i < r.count; ++i) {
+        const QByteArray jpg = lib->get_Data(RC, 2001 + i);
+        if (jpg.isNull())
+            return r;
+        saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
+        if (i == r.idx)
+            r.img.loadFromData(jpg, "JPEG");
+    }
+    r.ok = true;
+    return r;
+}
+
+// The TENROBN step: the button pictures in the order of ButtonIds.
+bool readButtons(const QString &root, QList<QImage> &b, QString &err)
+{
+    auto lib = openLib(root, QStringLiteral("TENROBN"), err);
+    if (!lib)
+        return false;
+    for (int id : ButtonIds)
+        b << pngOf(*lib, id);
+    return true;
+}
 } // namespace
 
 // The one preload of the process (main thread only).
@@ -191,33 +234,14 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
     p->worker = std::thread([p, root] {
         // A loader of its own: nothing of the main thread's is touched here.
         QString err;
-        if (auto lib = openLib(root, QStringLiteral("TENROS"), err)) {
-            bool ok = false;
-            const int count = lib->get_String(2000).left(3).trimmed().toInt(&ok);
-            if (ok && count > 0) {
-                const int idx = p->skidx >= 0 && p->skidx < count ? p->skidx : 0;
-                bool all = true;
-                QDir().mkpath(root + QStringLiteral("tenro_other/skimg/"));
-                for (int i = 0; i < count && all; ++i) {
-                    const QByteArray jpg = lib->get_Data(RC, 2001 + i);
-                    all = !jpg.isNull();
-                    if (all)
-                        saveFile(root + QStringLiteral("tenro_other/skimg/") + get_SkinBkImgFName(i), jpg);
-                    if (all && i == idx)
-                        p->skin_img.loadFromData(jpg, "JPEG");
-                }
-                p->count = count;
-                p->skin_idx = idx;
-                p->skins_ok = all;
-            }
-        }
+        const TSkinsRead r = readSkins(root, root + QStringLiteral("tenro_other/skimg/"), p->skidx, err);
+        p->skins_ok = r.ok;
+        p->count = r.count;
+        p->skin_idx = r.idx;
+        p->skin_img = r.img;
         p->skins_done.store(true, std::memory_order_release);
         if (!p->buttons_taken.exchange(true)) {
-            if (auto lib = openLib(root, QStringLiteral("TENROBN"), err)) {
-                for (int id : ButtonIds)
-                    p->buttons << pngOf(*lib, id);
-                p->buttons_ok = true;
-            }
+            p->buttons_ok = readButtons(root, p->buttons, err);
             p->buttons_done.store(true, std::memory_order_release);
         }
         p->finished.store(true, std::memory_order_release);
@@ -233,29 +257,22 @@ bool TQPResourceMIX::is_BsPreloadDone()
 
 bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
 {
+    TSkinsRead r;
     if (pre && pre->skins_done.load(std::memory_order_acquire) && pre->skins_ok && pre->skidx == skidx) {
-        qxskin_count = pre->count;
-        skin_idx = pre->skin_idx;
-        skin_img = pre->skin_img;
-        return true;
+        r.ok = true;
+        r.count = pre->count;
+        r.idx = pre->skin_idx;
+        r.img = pre->skin_img;
+    } else {
+        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str);
+        if (r.count > 0)
+            qxskin_count = r.count;
     }
-    auto lib = openLib(m_root, QStringLiteral("TENROS"), res_err_str);
-    if (!lib)
+    if (!r.ok)
         return false;
-    bool ok = false;
-    const int count = lib->get_String(2000).left(3).trimmed().toInt(&ok);
-    if (!ok || count <= 0)
-        return false;
-    qxskin_count = count;
-    skin_idx = skidx >= 0 && skidx < count ? skidx : 0;
-    for (int i = 0; i < count; ++i) {
-        const QByteArray jpg = lib->get_Data(RC, 2001 + i);
-        if (jpg.isNull())
-            return false;
-        saveFile(get_SkinDir() + get_SkinBkImgFName(i), jpg);
-        if (i == skin_idx)
-            skin_img.loadFromData(jpg, "JPEG");
-    }
+    qxskin_count = r.count;
+    skin_idx = r.idx;
+    skin_img = r.img;
     return true;
 }
 
@@ -268,12 +285,7 @@ bool TQPResourceMIX::bs_Buttons(TBsPreload *pre, QList<QImage> &b, QString &err)
         b = pre->buttons;
         return true;
     }
-    auto lib = openLib(m_root, QStringLiteral("TENROBN"), err);
-    if (!lib)
-        return false;
-    for (int id : ButtonIds)
-        b << pngOf(*lib, id);
-    return true;
+    return readButtons(m_root, b, err);
 }
 
 bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang)
