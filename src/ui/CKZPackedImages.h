@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <initializer_list>
 
 // Pictures kept as their compressed bytes and decoded when read, with the few last decoded ones
 // held: a list of large pictures of which one at a time is on screen (the board backgrounds).
@@ -14,6 +15,9 @@ public:
 
     // A picture that does not read as one (header and size) is refused.
     bool append(const QByteArray &bytes);
+    // A picture made in memory is kept as it is.
+    void append(const QImage &image);
+    TKZPackedImages &operator=(std::initializer_list<QImage> images);
     void clear();
     qsizetype size() const { return m_bytes.size(); }
     bool isEmpty() const { return m_bytes.isEmpty(); }
@@ -30,5 +34,6 @@ private:
         QImage image;
     };
     QList<QByteArray> m_bytes;
+    QList<QImage> m_kept;        // pictures given decoded; null for the compressed ones
     mutable QList<THeld> m_held; // most recently read first
 };

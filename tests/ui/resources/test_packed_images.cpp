@@ -70,3 +70,18 @@ TEST(PackedImages, BytesThatAreNoPictureAreRefusedAndABrokenBodyReadsAsNull)
     EXPECT_TRUE(l.value(0).isNull());
     EXPECT_EQ(l.held(), 0);
 }
+
+TEST(PackedImages, PicturesMadeInMemoryAreKeptAsTheyAre)
+{
+    QImage a(4, 4, QImage::Format_ARGB32), b(2, 2, QImage::Format_RGB32);
+    a.fill(Qt::red);
+    b.fill(Qt::blue);
+    TKZPackedImages l;
+    l = {a, b};
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], a);
+    EXPECT_EQ(l.value(1).cacheKey(), b.cacheKey());
+    EXPECT_EQ(l.held(), 0);
+    ASSERT_TRUE(l.append(encoded(Qt::green, "PNG")));
+    EXPECT_EQ(l.value(2).pixelColor(1, 1), QColor(Qt::green));
+}
