@@ -2,10 +2,11 @@
 # Start-up under Xvfb against the default resource set, each beside the minimal Qt Widgets
 # program built with the benchmarks (bench_qt_minimal): time from process start to the window
 # being mapped, the resident memory once loading has ended (3 s on), a clean close through the
-# window manager's close request, and the peak resident memory (from /usr/bin/time -v). The game client (main window; no server, so it ends on the
+# window manager's close request, the peak resident memory (from /usr/bin/time -v) and the
+# threads once loading has ended. The game client (main window; no server, so it ends on the
 # close request with its connection error up) and the launcher's login dialog. Two cores
 # (taskset -c 0,1); the median of the runs and its ratio to the minimal program.
-# Usage: bench/shell_startup.sh [bin folder] [runs] [screenshot.png]
+# Usage: [TENRO_BENCH_DISPLAY=:n] bench/shell_startup.sh [bin folder] [runs] [screenshot.png]
 set -euo pipefail
 bin=$(cd "${1:-$(dirname "$0")/../build/bin}" && pwd)
 runs=${2:-3}
