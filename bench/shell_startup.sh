@@ -2,22 +2,28 @@
 # Start-up under Xvfb against the default resource set, each beside the minimal Qt Widgets
 # program built with the benchmarks (bench_qt_minimal): time from process start to the window
 # being mapped, the resident memory once loading has ended (3 s on), a clean close through the
-# window manager's close request, and the peak resident memory (from /usr/bin/time -v). The game client (main window; no server, so it ends on the
+# window manager's close request, the peak resident memory (from /usr/bin/time -v) and the
+# threads once loading has ended. The game client (main window; no server, so it ends on the
 # close request with its connection error up) and the launcher's login dialog. Two cores
 # (taskset -c 0,1); the median of the runs and its ratio to the minimal program.
-# Usage: bench/shell_startup.sh [bin folder] [runs] [screenshot.png]
+# Usage: [TENRO_BENCH_DISPLAY=:n] bench/shell_startup.sh [bin folder] [runs] [screenshot.png]
 set -euo pipefail
 bin=$(cd "${1:-$(dirname "$0")/../build/bin}" && pwd)
 runs=${2:-3}
 shot=${3:-}
 token=TnrPexa.3d8a05f6
 hall_token=TnrHall.7c41e9b2
-# A display number nobody else uses (other runs may share the machine).
-for _ in $(seq 100); do
-  n=$((50 + RANDOM % 400))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-disp=:$n
+# A display number nobody else uses (other runs may share the machine), or the one
+# TENRO_BENCH_DISPLAY names (":165").
+if [ -n "${TENRO_BENCH_DISPLAY:-}" ]; then
+  disp=$TENRO_BENCH_DISPLAY
+else
+  for _ in $(seq 100); do
+    n=$((50 + RANDOM % 400))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+  done
+  disp=:$n
+fi
 
 Xvfb "$disp" -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
@@ -62,11 +68,11 @@ rm -f "$work/QXQp.dat" # the build folder's saved accounts are a developer's own
 cp "$bin/Pexa" "$bin/Tenro" "$bin/bench_qt_minimal" "$work/"
 
 # measure <label> <window title pattern> <program> [args]: one start, map, close and end.
-# Prints "<ms> <resident KB after loading> <peak resident KB>".
+# Prints "<ms> <resident KB after loading> <peak resident KB> <threads after loading>".
 measure() {
   local label=$1 pattern=$2
   shift 2
-  local t0 t1 tpid wid rss code child now
+  local t0 t1 tpid wid rss code child now thr
   t0=$(date +%s%N)
   (cd "$work" && exec /usr/bin/time -v taskset -c 0,1 "$@" >/dev/null 2>"$work/time.txt") &
   tpid=$!
@@ -82,18 +88,19 @@ measure() {
   sleep 3   # the loader threads finish
   child=$(pgrep -P "$tpid" | head -1)
   now=$(awk '/^VmRSS/ {print $2}' "/proc/$child/status" 2>/dev/null || echo 0)
+  thr=$(awk '/^Threads/ {print $2}' "/proc/$child/status" 2>/dev/null || echo 0)
   if [ -n "$shot" ] && [ "$label" = Pexa ] && [ ! -e "$shot" ]; then import -window root "$shot"; fi
   close_win "$wid"
   wait $tpid || true
   rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
   code=$(awk -F': ' '/Exit status/ {print $2}' "$work/time.txt")
   [ "$code" = 0 ] || echo "$label: exit status $code" >&2
-  echo "$(( (t1 - t0) / 1000000 )) $now $rss"
+  echo "$(( (t1 - t0) / 1000000 )) $now $rss $thr"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-declare -A ms kb pk
+declare -A ms kb pk th
 for r in $(seq "$runs"); do
   for prog in minimal Pexa Tenro; do
     case $prog in
@@ -101,11 +108,12 @@ for r in $(seq "$runs"); do
       Pexa) out=$(measure Pexa '『.*\\("Pexa" "Pexa"\\)' ./Pexa "$token" 0 10086 gamekey) ;;
       Tenro) out=$(measure Tenro '"用户登录": \\("Tenro"' ./Tenro "$hall_token" --game=go) ;;
     esac
-    read -r m k p <<<"$out"
-    echo "run $r $prog: window mapped after $m ms; resident after loading $k KB; peak $p KB"
+    read -r m k p t <<<"$out"
+    echo "run $r $prog: window mapped after $m ms; resident after loading $k KB; peak $p KB; $t threads"
     ms[$prog]+="$m"$'\n'
     kb[$prog]+="$k"$'\n'
     pk[$prog]+="$p"$'\n'
+    th[$prog]+="$t"$'\n'
   done
 done
 base_ms=$(printf '%s' "${ms[minimal]}" | median)
@@ -114,8 +122,9 @@ for prog in minimal Pexa Tenro; do
   m=$(printf '%s' "${ms[$prog]}" | median)
   k=$(printf '%s' "${kb[$prog]}" | median)
   q=$(printf '%s' "${pk[$prog]}" | median)
-  awk -v p="$prog" -v m="$m" -v k="$k" -v q="$q" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
-    printf "%-8s median: mapped %4d ms (%.2f x minimal), resident %5.1f MB (%.2f x minimal), peak %5.1f MB\n",
-      p, m, m / bm, k / 1024, k / bk, q / 1024 }'
+  t=$(printf '%s' "${th[$prog]}" | median)
+  awk -v p="$prog" -v m="$m" -v k="$k" -v q="$q" -v t="$t" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
+    printf "%-8s median: mapped %4d ms (%.2f x minimal), resident %5.1f MB (%.2f x minimal), peak %5.1f MB, %d threads\n",
+      p, m, m / bm, k / 1024, k / bk, q / 1024, t }'
 done
 rm -rf "$work"

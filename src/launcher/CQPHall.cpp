@@ -117,7 +117,10 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     }
     if (!ui.MainForm)
         ui.MainForm = this;
-    apply_MainSkin();
+    // The hall's own look over the skin (not the plain picture), drawn when the hall is first
+    // shown: the login dialog comes first.
+    Is_SkinOriBk = false;
+    apply_MainSkinWhenShown();
     setFont(ui.SFT_BIG);
     // The title starts with a mark other programs look for; it is not drawn.
     set_S_Title(QChar(0x7F) + LANG_DIC->LGS_TITL);
@@ -129,8 +132,7 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     Lab_Caption->setText(LANG_DIC->CAP_TITLE);
     Lbl_SelfNick->setFont(cap);
     Lbl_SelfNick->setStyleSheet(QStringLiteral("color:white;"));
-    Is_SkinOriBk = false;
-    reDraw_BkImg(RES_MIX->skin_img);
+    reDraw_HallBkImg();
 
     thdobj_ldres = new TKZHallLdRedThread(this);
     connect(thdobj_ldres, &QThread::finished, this, &TQPHall::on_LoaderFinished);

@@ -8,10 +8,13 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <thread>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 namespace {
@@ -29,13 +32,24 @@ std::unique_ptr<TTenroResLib> openLib(const QString &root, const QString &name, 
     return lib;
 }
 
+// A file of the cache, which is made again at every start: one already holding these bytes is
+// left alone, another is written through a temporary file (never half a file under its name) but
+// not flushed to disk, which made the writing the slowest step before the login dialog.
 bool saveFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    QFile old(path);
+    if (old.size() == bytes.size() && old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+        return true;
+    old.close();
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    if (!f.open() || f.write(bytes) != bytes.size())
         return false;
-    f.write(bytes);
-    return f.commit();
+    f.close();
+    QFile::remove(path);
+    if (!f.rename(path))
+        return false;
+    f.setAutoRemove(false);
+    return true;
 }
 
 QImage pngOf(const TTenroResLib &lib, int id)
@@ -76,6 +90,79 @@ QStringList qp_TextLines(const QByteArray &bytes)
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// What the preload worker makes: the skins first, then the buttons, each read by the main thread
+// once its flag is set. The main thread may take the buttons over before the worker begins them.
+struct TQPResourceMIX::TBsPreload
+{
+    std::thread worker;
+    std::atomic<bool> skins_done{false}, buttons_done{false}, buttons_taken{false}, finished{false};
+    QString root;
+    int skidx = 0;
+    bool skins_ok = false, buttons_ok = false;
+    int count = 0, skin_idx = 0;
+    QImage skin_img;
+    QList<QImage> buttons;
+    ~TBsPreload()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+namespace {
+const int ButtonIds[] = {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011};
+
+// The TENROS step: every skin into the cache folder, the picture of skidx (the first when skidx
+// is out of range) decoded. Data only, for either thread; err is set when the library does not open.
+struct TSkinsRead
+{
+    bool ok = false;
+    int count = 0, idx = 0;
+    QImage img;
+};
+TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err)
+{
+    TSkinsRead r;
+    auto lib = openLib(root, QStringLiteral("TENROS"), err);
+    if (!lib)
+        return r;
+    bool ok = false;
+    r.count = lib->get_String(2000).left(3).trimmed().toInt(&ok);
+    if (!ok || r.count <= 0)
+        return r;
+    r.idx = skidx >= 0 && skidx < r.count ? skidx : 0;
+    QDir().mkpath(skinDir);
+    for (int i = 0; i < r.count; ++i) {
+        const QByteArray jpg = lib->get_Data(RC, 2001 + i);
+        if (jpg.isNull())
+            return r;
+        saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
+        if (i == r.idx)
+            r.img.loadFromData(jpg, "JPEG");
+    }
+    r.ok = true;
+    return r;
+}
+
+// The TENROBN step: the button pictures in the order of ButtonIds.
+bool readButtons(const QString &root, QList<QImage> &b, QString &err)
+{
+    auto lib = openLib(root, QStringLiteral("TENROBN"), err);
+    if (!lib)
+        return false;
+    for (int id : ButtonIds)
+        b << pngOf(*lib, id);
+    return true;
+}
+} // namespace
+
+// The one preload of the process (main thread only).
+std::unique_ptr<TQPResourceMIX::TBsPreload> &TQPResourceMIX::bs_Preload()
+{
+    static std::unique_ptr<TBsPreload> pre;
+    return pre;
+}
+
 TQPResourceMIX::TQPResourceMIX(const QString &rootPath) : m_root(rootPath)
 {
     if (!m_root.endsWith(QLatin1Char('/')))
@@ -86,6 +173,9 @@ TQPResourceMIX::TQPResourceMIX(const QString &rootPath) : m_root(rootPath)
 
 TQPResourceMIX::~TQPResourceMIX()
 {
+    // A preload of this folder writes into the cache: it ends first.
+    if (bs_Preload() && bs_Preload()->root == m_root)
+        bs_Preload().reset();
     // The cache is filled again at every start. It is the launcher's own: the game client keeps
     // its files in a folder of its own, which may be in use while the launcher ends.
     QDir(get_CacheDir()).removeRecursively();
@@ -132,44 +222,94 @@ bool TQPResourceMIX::load_LangDic(TTenroServerListDic *servers)
     return true;
 }
 
+void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
+{
+    std::unique_ptr<TBsPreload> &held = bs_Preload();
+    held.reset();
+    auto pre = std::make_unique<TBsPreload>();
+    pre->root = rootPath.endsWith(QLatin1Char('/')) ? rootPath : rootPath + QLatin1Char('/');
+    pre->skidx = skidx;
+    TBsPreload *p = pre.get();
+    const QString root = pre->root;
+    p->worker = std::thread([p, root] {
+        // A loader of its own: nothing of the main thread's is touched here.
+        QString err;
+        const TSkinsRead r = readSkins(root, root + QStringLiteral("tenro_other/skimg/"), p->skidx, err);
+        p->skins_ok = r.ok;
+        p->count = r.count;
+        p->skin_idx = r.idx;
+        p->skin_img = r.img;
+        p->skins_done.store(true, std::memory_order_release);
+        if (!p->buttons_taken.exchange(true)) {
+            p->buttons_ok = readButtons(root, p->buttons, err);
+            p->buttons_done.store(true, std::memory_order_release);
+        }
+        p->finished.store(true, std::memory_order_release);
+    });
+    held = std::move(pre);
+}
+
+bool TQPResourceMIX::is_BsPreloadDone()
+{
+    const std::unique_ptr<TBsPreload> &held = bs_Preload();
+    return held && held->finished.load(std::memory_order_acquire);
+}
+
+bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
+{
+    TSkinsRead r;
+    if (pre && pre->skins_done.load(std::memory_order_acquire) && pre->skins_ok && pre->skidx == skidx) {
+        r.ok = true;
+        r.count = pre->count;
+        r.idx = pre->skin_idx;
+        r.img = pre->skin_img;
+    } else {
+        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str);
+        if (r.count > 0)
+            qxskin_count = r.count;
+    }
+    if (!r.ok)
+        return false;
+    qxskin_count = r.count;
+    skin_idx = r.idx;
+    skin_img = r.img;
+    return true;
+}
+
+bool TQPResourceMIX::bs_Buttons(TBsPreload *pre, QList<QImage> &b, QString &err)
+{
+    // The worker's when it has read them already; otherwise read here (and the worker, unless it
+    // has begun them, leaves them).
+    if (pre && pre->buttons_taken.exchange(true) && pre->buttons_done.load(std::memory_order_acquire)
+        && pre->buttons_ok) {
+        b = pre->buttons;
+        return true;
+    }
+    return readButtons(m_root, b, err);
+}
+
 bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang)
 {
     res_sts = false;
-    {
-        auto lib = openLib(m_root, QStringLiteral("TENROS"), res_err_str);
-        if (!lib)
-            return false;
-        bool ok = false;
-        const int count = lib->get_String(2000).left(3).trimmed().toInt(&ok);
-        if (!ok || count <= 0)
-            return false;
-        qxskin_count = count;
-        skin_idx = skidx >= 0 && skidx < count ? skidx : 0;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray jpg = lib->get_Data(RC, 2001 + i);
-            if (jpg.isNull())
-                return false;
-            saveFile(get_SkinDir() + get_SkinBkImgFName(i), jpg);
-            if (i == skin_idx)
-                skin_img.loadFromData(jpg, "JPEG");
-        }
+    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
+    // While the worker reads the skins, the buttons are read here (unless it has them already);
+    // a failure is told in the order of the steps, skins first.
+    QList<QImage> b;
+    QString btnErr;
+    const bool btnOk = bs_Buttons(pre, b, btnErr);
+    if (!bs_Skins(skidx, pre))
+        return false;
+    if (!btnOk) {
+        res_err_str = btnErr;
+        return false;
     }
-    {
-        auto lib = openLib(m_root, QStringLiteral("TENROBN"), res_err_str);
-        if (!lib)
-            return false;
-        BTNBKIMG_DSB = pngOf(*lib, 11001);
-        BTNBKLGTA_NM = pngOf(*lib, 11006);
-        BTNBKLGTA_HOT = pngOf(*lib, 11007);
-        BTNBKLGTA_PRS = pngOf(*lib, 11008);
-        BTNBKLGTB_NM = pngOf(*lib, 11010);
-        BTNBKLGTB_HOT = pngOf(*lib, 11011);
-        BTNBKLGTB_PRS = pngOf(*lib, 11012);
-        BTPTTS_HOT = pngOf(*lib, 5001);
-        BTPTTS_PRS = pngOf(*lib, 5002);
-        BTPTGM_HOT = pngOf(*lib, 5010);
-        BTPTGM_PRS = pngOf(*lib, 5011);
-    }
+    QImage *const to[] = {&BTNBKIMG_DSB,  &BTNBKLGTA_NM, &BTNBKLGTA_HOT, &BTNBKLGTA_PRS, &BTNBKLGTB_NM, &BTNBKLGTB_HOT,
+                          &BTNBKLGTB_PRS, &BTPTTS_HOT,   &BTPTTS_PRS,    &BTPTGM_HOT,    &BTPTGM_PRS};
+    for (int i = 0; i < int(std::size(to)); ++i)
+        *to[i] = b.value(i);
+    // A preload of this folder serves one loading; once finished it goes.
+    if (pre && is_BsPreloadDone())
+        bs_Preload().reset();
     res_sts = true;
     if (!Load_HallRes(hallset, lang)) {
         res_err_str = resAll_Hall.res_err_str;

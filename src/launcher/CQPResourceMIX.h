@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class THallSetDic;
 class TTENROQPLangDic;
@@ -34,6 +35,12 @@ public:
     bool load_LangDic(TTenroServerListDic *servers);
     // TENROS skins (the picture of skidx into skin_img), TENROBN buttons, then the hall pictures.
     bool Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang);
+    // Reads the TENROS and TENROBN steps of Load_BsRes (skin cache files, the skin picture of
+    // skidx, the buttons) of a program folder on a worker thread while the windows are built.
+    // Load_BsRes of that folder and skin takes what the worker made when it has finished by then,
+    // and otherwise does the steps itself: it never waits for it. One preload at a time.
+    static void start_BsPreload(const QString &rootPath, int skidx);
+    static bool is_BsPreloadDone();
     bool Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang);
     static constexpr int MAX_FACES = 100000;
     static constexpr qint64 MAX_LOGOFILE = 64LL * 1024 * 1024;
@@ -77,6 +84,11 @@ public:
     TKZResHall resAll_Hall;
 
 private:
+    struct TBsPreload;
+    static std::unique_ptr<TBsPreload> &bs_Preload();
+    bool bs_Skins(int skidx, TBsPreload *pre);
+    bool bs_Buttons(TBsPreload *pre, QList<QImage> &b, QString &err);
+
     QString m_root;
 };
 

@@ -197,6 +197,21 @@ TTENROSettingInfoDic::TTENROSettingInfoDic(const QString &rootPath, bool read) :
         load_SettingInfo();
 }
 
+int32_t TTENROSettingInfoDic::peek_SkinIndex(const QString &rootPath)
+{
+    const TTENROSettingInfoDic defaults(rootPath);
+    IniDoc doc;
+    QString text;
+    bool ok = false;
+    if (readDoc(defaults.get_FilePath(), doc)
+        && doc.value(QStringLiteral("APPSKIN"), QStringLiteral("APSKIN_BKIMGIDX"), text)) {
+        const int32_t v = text.toInt(&ok);
+        if (ok)
+            return v;
+    }
+    return defaults.INFO_APPSKIN_BKIMG;
+}
+
 void TTENROSettingInfoDic::set_SysMenuFont(const QString &name, int32_t charset)
 {
     g_menuFontName = name;

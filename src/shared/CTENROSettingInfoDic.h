@@ -16,6 +16,9 @@ public:
     QString get_FilePath() const;
 
     void load_SettingInfo();
+    // The skin index the file names, read without touching the file (a missing, damaged or
+    // unreadable file gives the default): a guess for work started before the settings load.
+    static int32_t peek_SkinIndex(const QString &rootPath);
     // The file was over MAX_FILE_SIZE at the last load: it was set aside as TENRO.INI.bad and
     // the defaults were written in its place.
     bool file_Damaged = false;

@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QNetworkProxy>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTcpSocket>
@@ -67,6 +68,10 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     Client_Skt_Main = new QTcpSocket(this);
     Client_Skt_Query = new QTcpSocket(this);
     Client_Skt_Extra = new QTcpSocket(this);
+    // The game servers are reached directly: no proxy is looked up (that would start the
+    // system's proxy resolver and its thread for every connection).
+    for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
+        s->setProxy(QNetworkProxy::NoProxy);
     m_MainOut.set_Socket(Client_Skt_Main);
     m_QryOut.set_Socket(Client_Skt_Query);
     m_ExtOut.set_Socket(Client_Skt_Extra);
@@ -175,10 +180,9 @@ void TQXMForm::wire_Targets()
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
     wire_CntZone(true);
-    // The record and courseware answers and the change-server button.
+    // The record and courseware answers and the change-server button; the record list dialogs
+    // are made in phase 2.
     wire_ListTargets(true);
-    ini_QPLists();
-    go_Lists();
     wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);

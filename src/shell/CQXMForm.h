@@ -238,6 +238,9 @@ public:
     bool is_Terminated() const { return m_Terminated; }
     void terminate_Form();
 
+    // The program's start: the window is shown once it has its title and the rest of the first
+    // phase follows from the event loop (do_Set_GmTp then returns before it).
+    bool m_ShowFirst = false;
     int PT_GM_TYPE = 0;
     QString PT_GM_TITLE, PT_GM_USID, PT_GM_USKEY, PT_GM_PWD;
     bool PT_SF_DEFAULT = true;
@@ -1210,6 +1213,16 @@ private:
     void on_LdFail(const TKZLdResResult &r);
     void set_LoadFlag(bool isA);
     void do_LoadBsRes_AMain();
+    // Phase 1 in steps: texts and title, pictures, the window shown, the rest of the phase.
+    bool ld_Texts();
+    bool ld_Pics();
+    void show_Main();
+    void ld_Start();
+    // A step that failed: its box (the text leads the damaged-files message), the end.
+    void ld_Failed(const QString &text);
+    void ld_Dropped();
+    // A step of phase 1 run from the event loop; it counts as loading until it has run.
+    void post_LdSlice(std::function<void()> slice);
     void free_LdThreads();
     void lock_Hall(bool lock);
     void init_LoginParts();
@@ -1243,6 +1256,7 @@ private:
     QPointer<QThread> thdres_a, thdres_b;
     bool m_CloseAfterLoad = false;
     int m_LdRunning = 0;
+    int m_SvCount = 0;
     int m_WorkAreaW = 800;
     bool m_Terminated = false;
     QPointer<TDialogWaitSvInfo> SW_DLG;

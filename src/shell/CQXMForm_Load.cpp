@@ -39,6 +39,7 @@
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 // The club descriptor file is small; anything bigger is not one.
@@ -87,8 +88,60 @@ bool TQXMForm::is_Loading() const
 
 void TQXMForm::do_LoadBsRes_FstBs()
 {
+    if (!ld_Texts())
+        return;
+    if (!m_ShowFirst) {
+        if (ld_Pics()) {
+            show_Main();
+            ld_Start();
+        }
+        return;
+    }
+    // The window goes up as soon as it has its title; pictures and the rest follow in slices on
+    // the event loop. A close meanwhile waits for them as for a loader thread.
+    show_Main();
+    post_LdSlice([this] {
+        if (ld_Pics())
+            post_LdSlice([this] { ld_Start(); });
+    });
+}
+
+void TQXMForm::post_LdSlice(std::function<void()> slice)
+{
+    ++m_LdRunning;
+    QTimer::singleShot(0, this, [this, slice = std::move(slice)] {
+        --m_LdRunning;
+        if (Is_TerminaForm) {
+            TKZLdResResult stopped;
+            stopped.fail = TKZLdResResult::Stopped;
+            on_LdFail(stopped);
+            return;
+        }
+        slice();
+    });
+}
+
+void TQXMForm::ld_Failed(const QString &text)
+{
+    TTenroFailBox::show_FileBad(text);
+    to_TerminateApp();
+    Q_EMIT sig_LoadFinished(false);
+}
+
+void TQXMForm::ld_Dropped()
+{
+    qCWarning(lcShell) << "loading the base resources failed:" << tenro_ErrWhat();
+    tenroCtx().LANG_DIC = nullptr;
+    LANG_DIC.reset();
+    tenroUi().RES_MIX = nullptr;
+    RES_MIX.reset();
+    to_TerminateApp();
+    Q_EMIT sig_LoadFinished(false);
+}
+
+bool TQXMForm::ld_Texts()
+{
     TTenroContext &ctx = tenroCtx();
-    int svcount = 0;
     try {
         SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath, true);
         if (SETTING_DIC->file_Damaged)
@@ -96,35 +149,52 @@ void TQXMForm::do_LoadBsRes_FstBs()
         ctx.SETTING_DIC = SETTING_DIC.get();
         RES_MIX = std::make_unique<TTenroResourceMIX>(m_RootPath, PT_GM_TYPE, PT_SF_DEFAULT, this);
         tenroUi().RES_MIX = RES_MIX.get();
-        RES_MIX->load_BsRes(SETTING_DIC->INFO_APPSKIN_BKIMG);
-        if (!RES_MIX->res_OK) {
-            TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
-            to_TerminateApp();
-            Q_EMIT sig_LoadFinished(false);
-            return;
+        if (!RES_MIX->load_BsTexts()) {
+            ld_Failed(RES_MIX->res_err_str);
+            return false;
         }
         LANG_DIC = std::make_unique<TTENROLangDic>(&RES_MIX->LangDic_List);
         ctx.LANG_DIC = LANG_DIC.get();
         LGURL_DIC = std::make_unique<TKZLangUrlDic>(RES_MIX->WebUrlDic_List);
-        svcount = get_ServerCount(RES_MIX->ServDic_List);
+        m_SvCount = get_ServerCount(RES_MIX->ServDic_List);
         ini_LoginRes();
-        if (svcount <= 0) {
-            TTenroFailBox::show_FileBad();
-            to_TerminateApp();
-            Q_EMIT sig_LoadFinished(false);
-            return;
+        if (m_SvCount <= 0) {
+            ld_Failed(QString());
+            return false;
         }
         QXMDlg_Mnger = std::make_unique<TQXMDlgMnger>();
         CtGmDlg_List = std::make_unique<TKZGmFullScrDlgMng>();
     } catch (...) {
-        qCWarning(lcShell) << "loading the base resources failed:" << tenro_ErrWhat();
-        ctx.LANG_DIC = nullptr;
-        LANG_DIC.reset();
-        tenroUi().RES_MIX = nullptr;
-        RES_MIX.reset();
-        to_TerminateApp();
-        Q_EMIT sig_LoadFinished(false);
-        return;
+        ld_Dropped();
+        return false;
+    }
+
+    TTenroUiEnv &ui = tenroUi();
+    ui.ini_Fonts(SETTING_DIC->INFO_FONT_NAME, SETTING_DIC->INFO_FONT_SIZE);
+    setFont(ui.SFT_BIG);
+    Lab_Caption->setFont(ui.SFT_BIG);
+    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
+
+    PT_GM_TITLE = get_PexaTitle(LANG_DIC.get(), PT_GM_TYPE);
+    // The leading game-kind character marks the window for other programs; it is not drawn.
+    set_S_Title(PT_GM_TITLE.mid(1));
+    setWindowTitle(PT_GM_TITLE);
+    if (const QScreen *scr = QGuiApplication::primaryScreen())
+        m_WorkAreaW = scr->availableGeometry().width();
+    return true;
+}
+
+bool TQXMForm::ld_Pics()
+{
+    try {
+        RES_MIX->load_BsPics(SETTING_DIC->INFO_APPSKIN_BKIMG);
+        if (!RES_MIX->res_OK) {
+            ld_Failed(RES_MIX->res_err_str);
+            return false;
+        }
+    } catch (...) {
+        ld_Dropped();
+        return false;
     }
 
     // Title pictures of the program's own resources, shared by every skinned window;
@@ -146,24 +216,20 @@ void TQXMForm::do_LoadBsRes_FstBs()
     tenroUi().TitlePics = pics;
     load_DftIconFromRes(pics);
     Is_TitleIconRes = true;
+    return true;
+}
 
-    TTenroUiEnv &ui = tenroUi();
-    ui.ini_Fonts(SETTING_DIC->INFO_FONT_NAME, SETTING_DIC->INFO_FONT_SIZE);
-    setFont(ui.SFT_BIG);
-    Lab_Caption->setFont(ui.SFT_BIG);
-    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
-
-    PT_GM_TITLE = get_PexaTitle(LANG_DIC.get(), PT_GM_TYPE);
-    // The leading game-kind character marks the window for other programs; it is not drawn.
-    set_S_Title(PT_GM_TITLE.mid(1));
-    setWindowTitle(PT_GM_TITLE);
-    if (const QScreen *scr = QGuiApplication::primaryScreen())
-        m_WorkAreaW = scr->availableGeometry().width();
-    show();
+void TQXMForm::show_Main()
+{
+    // Maximised before it is shown: the window is laid out and drawn once, at its size.
     to_maxWindow();
+    show();
     raise();
     activateWindow();
+}
 
+void TQXMForm::ld_Start()
+{
     do_SysWaitDlg_Show(true);
     Panel_SPF_ContBase->setEnabled(false);
 
@@ -175,20 +241,18 @@ void TQXMForm::do_LoadBsRes_FstBs()
     if (!RES_MIX->res_OK) {
         Is_TerminaForm = true;
         do_SysWaitDlg_Close(false);
-        TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
-        to_TerminateApp();
-        Q_EMIT sig_LoadFinished(false);
+        ld_Failed(RES_MIX->res_err_str);
         return;
     }
 
     start_LdThread(true);
 
     // With several servers the user chooses one on the login frame.
-    if (svcount >= 2) {
+    if (m_SvCount >= 2) {
         PageControl_Main->hide();
         Panel_FrameLogin->show();
     }
-    Q_EMIT sig_LoginStart(svcount);
+    Q_EMIT sig_LoginStart(m_SvCount);
 }
 
 TKZLdResResult TQXMForm::do_LoadBsRes_A()
@@ -285,6 +349,9 @@ void TQXMForm::make_Framers()
 
 void TQXMForm::do_LoadBsRes_OtThd()
 {
+    // The record list dialogs: not needed before the window is up.
+    ini_QPLists();
+    go_Lists();
     build_IconList();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpSocket>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -76,6 +77,7 @@ void TQXMForm::init_LoginParts()
     });
 
     UDPSv_Sys = new QUdpSocket(this);
+    UDPSv_Sys->setProxy(QNetworkProxy::NoProxy);
     UDPSv_Sys->bind(QHostAddress::Any, 0);
     connect(UDPSv_Sys, &QUdpSocket::readyRead, this, &TQXMForm::UDPSv_SysUDPRead);
 

@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
+#include <QPainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -237,6 +238,18 @@ QString room_Caption(const TQXMForm *f, int32_t roomid, const char *kindkey)
 {
     return QString::number(roomid) + txt(f, "USPOS_ROOMHD") + txt(f, kindkey);
 }
+// The part `part` of a picture stretched over `whole`, without scaling the rest of it.
+QImage stretched_Part(const QImage &pic, const QSize &whole, const QRect &part)
+{
+    QImage out(part.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const qreal sx = qreal(pic.width()) / whole.width(), sy = qreal(pic.height()) / whole.height();
+    QPainter p(&out);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(part.size())), pic,
+                QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy));
+    return out;
+}
+
 } // namespace shellrooms_detail
 
 void TQXMForm::ini_RoomTabs()
@@ -247,17 +260,19 @@ void TQXMForm::ini_RoomTabs()
     ini_PDTrs();
     connect(PageControl_Main, &QTabWidget::currentChanged, this, &TQXMForm::PageControl_MainChange);
     RoomTab_Bar = new TKZRoomTabBar(PageControl_Main->tabBar(), this);
-    // The part of the window's picture under the strip; the picture is scaled once per window size.
-    RoomTab_Bar->m_Background = [this, scaled = QImage(), from = qint64(0)](const QSize &sz) mutable {
+    // The part of the window's picture, stretched over the window, that lies under the strip:
+    // only that part is scaled (once per window size and place of the strip).
+    RoomTab_Bar->m_Background = [this, strip = QImage(), key = QList<qint64>()](const QSize &sz) mutable {
         const QImage &bk = S_SkinBakGdiBmp();
-        if (bk.isNull())
+        if (bk.isNull() || sz.isEmpty() || width() <= 0 || height() <= 0)
             return QImage();
-        if (scaled.size() != size() || from != bk.cacheKey()) {
-            scaled = bk.scaled(size());
-            from = bk.cacheKey();
-        }
         const QPoint at = PageControl_Main->tabBar()->mapTo(this, QPoint(0, 0));
-        return scaled.copy(QRect(at, sz));
+        const QList<qint64> now{bk.cacheKey(), width(), height(), at.x(), at.y(), sz.width(), sz.height()};
+        if (now != key) {
+            strip = shellrooms_detail::stretched_Part(bk, size(), QRect(at, sz));
+            key = now;
+        }
+        return strip;
     };
 }
 

@@ -226,6 +226,19 @@ void TSPanelSkinForm::apply_MainSkin()
     load_DftIconFromRes(env.TitlePics);
 }
 
+void TSPanelSkinForm::apply_MainSkinWhenShown()
+{
+    if (isVisible() || !fst_show) {
+        apply_MainSkin();
+        return;
+    }
+    const TTenroUiEnv &env = tenroUi();
+    if (!env.S_SkinBakGdiBmp.isNull())
+        pic_SkinBakImage = env.S_SkinBakGdiBmp;
+    FS_SBkImgDwStyle = env.S_SBkImgDwStyle;
+    load_DftIconFromRes(env.TitlePics);
+}
+
 // ---- title pictures ---------------------------------------------------------------------------------
 
 void TSPanelSkinForm::show_TitlePic(TSPFTitleImg *img, const QImage &pic)

@@ -92,6 +92,9 @@ public:
     void set_MFormSkinPic(const QImage &pic);
     // Takes the main window's skin, draw style and title pictures (what every dialog does).
     void apply_MainSkin();
+    // apply_MainSkin for a window not shown yet: its background is drawn when it is first shown
+    // (or resized), not now. A window on screen is drawn at once.
+    void apply_MainSkinWhenShown();
 
     void to_maxWindow();
     void to_normWindow();

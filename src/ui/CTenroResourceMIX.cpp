@@ -296,6 +296,8 @@ QImage TTenroResourceMIX::get_ProgramPng(int resId) const
 
 QImage TTenroResourceMIX::get_Picture(const QString &name) const
 {
+    if (name == QLatin1String("img_showbg"))
+        return get_BoardImg();
     const QImage *p = m_pics.value(name);
     if (!p)
         return QImage();
@@ -309,12 +311,16 @@ QImage TTenroResourceMIX::get_Picture(const QString &name) const
 
 QImage TTenroResourceMIX::get_ListPicture(const QString &listName, int index) const
 {
+    if (listName == QLatin1String("img_bg"))
+        return img_bg.value(index);
     const QList<QImage> *l = m_lists.value(listName);
     return l && index >= 0 && index < l->size() ? l->at(index) : QImage();
 }
 
 int TTenroResourceMIX::get_ListCount(const QString &listName) const
 {
+    if (listName == QLatin1String("img_bg"))
+        return int(img_bg.size());
     const QList<QImage> *l = m_lists.value(listName);
     return l ? int(l->size()) : 0;
 }
@@ -441,7 +447,6 @@ void TTenroResourceMIX::build_Registry()
     TENRO_LST(QXBet_BtCutList_A);
     TENRO_LST(QXBet_BtCtCpList);
     TENRO_LST(QXBet_BtNtList);
-    TENRO_LST(img_bg);
     TENRO_LST(imgstone_bk);
     TENRO_LST(imgstone_wt);
     TENRO_LST(CC_MenuStoneList);

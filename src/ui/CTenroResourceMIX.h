@@ -1,4 +1,5 @@
 #pragma once
+#include "CKZPackedImages.h"
 #include "CTenroUiEnv.h"
 #include "IResources.h"
 
@@ -31,6 +32,9 @@ public:
 
     // ---- stages; result in res_OK, failure text in res_err_str
     void load_BsRes(int skinIndex);
+    // load_BsRes in two steps: the texts (enough for the window's title), then the pictures.
+    bool load_BsTexts();
+    void load_BsPics(int skinIndex);
     void load_MnRes();
     void load_usgrplogos();
 
@@ -46,7 +50,8 @@ public:
     void load_pdres();
     void set_BoardImg(int index);
     void set_StoneImg(int index);
-    QImage get_BoardImg() const { return img_showbg; }
+    // The chosen board; decoded when first read unless a picture was put in img_showbg.
+    QImage get_BoardImg() const { return img_showbg.isNull() ? img_bg.value(m_showBgIdx) : img_showbg; }
     QImage get_BKStoneImg() const { return img_showbkstone; }
     QImage get_WTStoneImg() const { return img_showwtstone; }
     void set_CCHsSkinShadow(int index) { CC_NowShaDow = index >= 1 ? index + 7 : 0; }
@@ -150,8 +155,9 @@ public:
         WAVEHANDLE_CC_GO, WAVEHANDLE_CC_EAT, WAVEHANDLE_CC_CHK, WAVEHANDLE_IC_SEL, WAVEHANDLE_IC_GO, WAVEHANDLE_IC_EAT,
         WAVEHANDLE_IC_CHK, WAVEHANDLE_ATTENTION, PD_SD_Sel, PD_SD_Mv, PD_SD_EtO, PD_SD_EtM;
 
-    // ---- Go boards and stones
-    QList<QImage> img_bg, imgstone_bk, imgstone_wt;
+    // ---- Go boards and stones; the boards (also of Chinese chess) stay compressed until read
+    TKZPackedImages img_bg;
+    QList<QImage> imgstone_bk, imgstone_wt;
     QImage img_showbg, img_showbkstone, img_showwtstone;
     int bagnum = 0, stnnum = 0, now_shadow = 0, now_board3d = 0;
     bool is_mouseCrt = false;
@@ -221,4 +227,5 @@ private:
     mutable QHash<int, QImage> m_progPng;
     // Pictures kept compressed until get_Picture first asks for them (not shown at start).
     mutable QHash<const QImage *, QByteArray> m_packed;
+    qsizetype m_showBgIdx = 0;
 };

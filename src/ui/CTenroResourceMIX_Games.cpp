@@ -29,12 +29,12 @@ void TTenroResourceMIX::load_boards()
     bagnum = n;
     img_bg.clear();
     for (int k = 0; k < n; ++k) {
-        const QImage b = raw(*lib, 3000 + k);
-        if (b.isNull())
+        // Kept compressed: one board at a time is on screen.
+        if (!img_bg.append(lib->get_Data(QStringLiteral("RCDATA"), 3000 + k)))
             return;
-        img_bg.append(b);
     }
-    img_showbg = img_bg.value(0);
+    m_showBgIdx = 0;
+    img_showbg = QImage();
     res_OK = true;
 }
 
@@ -157,8 +157,10 @@ void TTenroResourceMIX::load_pdres()
 
 void TTenroResourceMIX::set_BoardImg(int index)
 {
-    if (index >= 0 && index < img_bg.size())
-        img_showbg = img_bg[index];
+    if (index >= 0 && index < img_bg.size()) {
+        m_showBgIdx = index;
+        img_showbg = QImage();
+    }
 }
 
 void TTenroResourceMIX::set_StoneImg(int index)

@@ -74,8 +74,20 @@ QString decodeWith(const QByteArray &bytes, QStringConverter::Encoding enc)
 
 void TTenroResourceMIX::load_BsRes(int skinIndex)
 {
+    if (load_BsTexts())
+        load_BsPics(skinIndex);
+}
+
+bool TTenroResourceMIX::load_BsTexts()
+{
     res_OK = false;
-    if (!bs_Texts() || !bs_Icons() || !bs_Buttons() || !bs_Skins(skinIndex))
+    return bs_Texts();
+}
+
+void TTenroResourceMIX::load_BsPics(int skinIndex)
+{
+    res_OK = false;
+    if (!bs_Icons() || !bs_Buttons() || !bs_Skins(skinIndex))
         return;
     bs_Faces();
 }

@@ -1,12 +1,16 @@
 #include "CLauncherFakes.h"
+#include "CWaitUntil.h"
 
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -114,6 +118,68 @@ TEST_F(LauncherRes, TheBaseLibrariesAndTheSkinIndex)
     ASSERT_TRUE(QFile::remove(libPath("TENROS")));
     EXPECT_FALSE(res.Load_BsRes(0, nullptr, nullptr));
     EXPECT_EQ(res.res_err_str, "文件 TENROS.rcc 没有找到!");
+}
+
+TEST_F(LauncherRes, SkinCacheFilesAreWrittenOnlyWhenTheyDiffer)
+{
+    TQPResourceMIX res(root);
+    ASSERT_TRUE(res.load_LangDic(nullptr));
+    ASSERT_TRUE(res.Load_BsRes(0, nullptr, nullptr));
+    const QString first = res.get_SkinDir() + TQPResourceMIX::get_SkinBkImgFName(0),
+                  second = res.get_SkinDir() + TQPResourceMIX::get_SkinBkImgFName(1);
+    QFile f(first), g(second);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    // An old time on a whole file stays (not written again); a damaged one is put right.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(old, QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("not the picture");
+    g.close();
+    ASSERT_TRUE(res.Load_BsRes(0, nullptr, nullptr));
+    EXPECT_EQ(QFileInfo(first).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_GT(g.size(), 100);
+    EXPECT_FALSE(QImage::fromData(g.readAll(), "JPEG").isNull());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), good);
+}
+
+TEST_F(LauncherRes, PreloadedSkinAndButtonsAreThoseLoadedOnTheSpot)
+{
+    TQPResourceMIX plain(root);
+    ASSERT_TRUE(plain.load_LangDic(nullptr));
+    ASSERT_TRUE(plain.Load_BsRes(1, nullptr, nullptr));
+
+    // The worker posts nothing: a ticking timer wakes the waiting loop.
+    QTimer tick;
+    tick.start(5);
+    TQPResourceMIX pre(root);
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    ASSERT_TRUE(QFile::remove(libPath("TENROBN"))); // taken from the worker, not read again
+    ASSERT_TRUE(pre.Load_BsRes(1, nullptr, nullptr));
+    EXPECT_FALSE(TQPResourceMIX::is_BsPreloadDone()); // used up
+    EXPECT_EQ(pre.skin_idx, 1);
+    EXPECT_EQ(pre.qxskin_count, plain.qxskin_count);
+    EXPECT_EQ(pre.skin_img, plain.skin_img);
+    EXPECT_EQ(pre.BTNBKLGTA_NM, plain.BTNBKLGTA_NM);
+    EXPECT_EQ(pre.BTPTGM_PRS, plain.BTPTGM_PRS);
+    EXPECT_EQ(fileCount(pre.get_SkinDir()), pre.qxskin_count);
+    // Without the worker the missing library is seen and named.
+    EXPECT_FALSE(pre.Load_BsRes(1, nullptr, nullptr));
+    EXPECT_EQ(pre.res_err_str, "文件 TENROBN.rcc 没有找到!");
+
+    // A preload for another skin is not taken for this one; a preload that found a library
+    // missing leaves its text to the loading on the spot.
+    TQPResourceMIX::start_BsPreload(root, 0);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    EXPECT_FALSE(pre.Load_BsRes(1, nullptr, nullptr));
+    EXPECT_EQ(pre.res_err_str, "文件 TENROBN.rcc 没有找到!");
+    EXPECT_EQ(pre.skin_idx, 1);
 }
 
 TEST(LauncherFaceIds, OnlyPlainIdsNameFiles)

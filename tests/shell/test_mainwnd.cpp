@@ -191,6 +191,67 @@ TEST_F(MainWnd, LoaderFailureStopsTheLaterPhases)
     EXPECT_FALSE(form->is_WaitDlgShown());
 }
 
+// The program's own start: the window is up with its title before any picture is read, and
+// the rest of the first phase follows from the event loop.
+TEST_F(MainWnd, ShowFirstPutsUpTheTitledWindowThenLoadsTheRest)
+{
+    make();
+    form->m_ShowFirst = true;
+    form->do_Set_GmTp(false, 2, "10086", "key", "");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowTitle().contains(form->LANG_DIC->get_String("CAP_CPICHS")));
+    ASSERT_TRUE(form->RES_MIX);
+    EXPECT_TRUE(form->RES_MIX->SBtnIcnList.isEmpty());
+    EXPECT_TRUE(form->RES_MIX->skin_Img.isNull());
+    EXPECT_TRUE(form->is_Loading());
+    EXPECT_FALSE(form->Is_StLdRes_A);
+    EXPECT_EQ(finished, -1);
+
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(form->RES_MIX->SBtnIcnList.isEmpty());
+    EXPECT_FALSE(form->RES_MIX->skin_Img.isNull());
+    EXPECT_TRUE(form->Is_TitleIconRes);
+    EXPECT_TRUE(form->get_IsLoadRes_B());
+    EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+}
+
+TEST_F(MainWnd, ShowFirstClosedBeforeThePicturesEndsWithoutThem)
+{
+    make();
+    form->m_ShowFirst = true;
+    form->do_Set_GmTp(false, 0, "10086", "key", "");
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->close());
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->is_Loading());
+    EXPECT_FALSE(form->Is_StLdRes_A);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+    // Nothing more of the phase runs from the loop afterwards.
+    tenro_WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_FALSE(form->Is_StLdRes_A);
+}
+
+TEST_F(MainWnd, ShowFirstWithAPictureLibraryMissingShowsItsTextAndEnds)
+{
+    make({"TENROBN.rcc"});
+    form->m_ShowFirst = true;
+    form->do_Set_GmTp(true, 0, "10086", "key", "");
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(terminated, 1);
+    ASSERT_EQ(plainBoxes.size(), 1);
+    EXPECT_TRUE(plainBoxes[0].startsWith(QStringLiteral("文件 TENROBN.rcc 没有找到!"))) << plainBoxes[0].toStdString();
+    EXPECT_FALSE(form->Is_StLdRes_A);
+}
+
 TEST_F(MainWnd, WrongGameKindEndsBeforeLoading)
 {
     make();

@@ -251,6 +251,31 @@ TEST_F(RoomEntry, LocalRoomsAreFoundAgainAndOnlyDraughtsPastTheLimit)
     EXPECT_FALSE(f->dotrs_CrtSGFMakerRoom());
     EXPECT_EQ(f->PageControl_Main->count(), 2 + TQXMForm::MAX_ROOMTABS - 1);
 }
+TEST_F(RoomEntry, TabStripBackgroundIsTheWindowPictureUnderItWithoutTheWholeScaled)
+{
+    QTabBar *bar = f->PageControl_Main->tabBar();
+    ASSERT_TRUE(f->RoomTab_Bar && f->RoomTab_Bar->m_Background);
+    const QImage &skin = f->S_SkinBakGdiBmp();
+    ASSERT_FALSE(skin.isNull());
+    const QSize sz(300, 24);
+    const QImage part = f->RoomTab_Bar->m_Background(sz);
+    ASSERT_EQ(part.size(), sz);
+    // The same pixels as the picture stretched over the window would give, give or take a
+    // pixel's rounding at the edges.
+    const QImage whole = skin.scaled(f->size()).convertToFormat(QImage::Format_ARGB32);
+    const QPoint at = bar->mapTo(f, QPoint(0, 0));
+    ASSERT_TRUE(f->rect().contains(QRect(at, sz)));
+    const QImage part32 = part.convertToFormat(QImage::Format_ARGB32);
+    int off = 0;
+    for (int y = 2; y < sz.height() - 2; y += 5)
+        for (int x = 2; x < sz.width() - 2; x += 7) {
+            const QRgb a = part32.pixel(x, y), b = whole.pixel(at + QPoint(x, y));
+            off += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60;
+        }
+    EXPECT_LE(off, 3);
+    // Asked again at the same size and place: the same picture, not made again.
+    EXPECT_EQ(f->RoomTab_Bar->m_Background(sz).cacheKey(), part.cacheKey());
+}
 } // namespace roomtabs
 
 namespace roomtabs {

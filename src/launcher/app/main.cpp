@@ -1,5 +1,6 @@
 // The launcher Tenro: start-up checks with the launch library, the hall window, the loop.
 #include "CQPHall.h"
+#include "CQPResourceMIX.h"
 #include "CQPUiScript.h"
 #include "CTenroRaiseLink.h"
 #include "CTenroStartup.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -28,6 +30,11 @@ int main(int argc, char **argv)
 {
     const QString folder = programFolder(argv[0]);
     QApplication app(argc, argv);
+    // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
+    // rather than after half a minute.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
+    // The skin and buttons of the login dialog are read beside the building of the windows.
+    TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(folder));
     QStringList params = app.arguments();
     params.removeFirst();
 

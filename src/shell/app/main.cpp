@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
     TTenroUtils::doUpFile_Replace_Start(folder);
 
     TPexaApplication app(argc, argv);
+    // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
+    // rather than after half a minute.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     QStringList params = app.arguments();
     params.removeFirst();
 
@@ -43,6 +47,7 @@ int main(int argc, char **argv)
         app.setQuitOnLastWindowClosed(false);
         auto form = std::make_unique<TQXMForm>(folder);
         TQXMForm *f = form.get();
+        f->m_ShowFirst = true;
         f->wire_LoginFlow();
         // Off unless a test names its command file (see CKZUiScript.h).
         if (const QString script = qEnvironmentVariable(TKZUiScript::ENV_NAME); !script.isEmpty())

@@ -211,3 +211,27 @@ TEST_F(SettingsFile, HugeFileIsSetAsideAndTheDefaultsTakeItsPlace)
     TTENROSettingInfoDic again(dir.path(), true);
     EXPECT_FALSE(again.file_Damaged);
 }
+
+TEST_F(SettingsFile, SkinIndexIsPeekedWithoutTouchingTheFile)
+{
+    // No file: the default, and still no file.
+    EXPECT_EQ(TTENROSettingInfoDic::peek_SkinIndex(dir.path()), TTENROSettingInfoDic(dir.path()).INFO_APPSKIN_BKIMG);
+    EXPECT_FALSE(QFile::exists(path));
+    const QByteArray text = "[APPSKIN]\r\nAPSKIN_BKIMGIDX=3\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    EXPECT_EQ(TTENROSettingInfoDic::peek_SkinIndex(dir.path() + "/"), 3);
+    EXPECT_EQ(readAll(path), text);
+    EXPECT_EQ(TTENROSettingInfoDic(dir.path(), true).INFO_APPSKIN_BKIMG, 3);
+    // A value that is no number: the default, as the loading gives.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[APPSKIN]\r\nAPSKIN_BKIMGIDX=blue\r\n");
+    }
+    EXPECT_EQ(TTENROSettingInfoDic::peek_SkinIndex(dir.path()),
+              TTENROSettingInfoDic(dir.path(), true).INFO_APPSKIN_BKIMG);
+}

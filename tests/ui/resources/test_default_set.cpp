@@ -18,6 +18,16 @@ void expectAll(const QList<QImage> &list, int count, QSize size = QSize(), const
     }
 }
 
+// The boards stay compressed: each decodes when read, and only a few are held decoded.
+void expectAll(const TKZPackedImages &list, int count, const char *what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_EQ(list.size(), count);
+    for (qsizetype i = 0; i < list.size(); ++i)
+        EXPECT_FALSE(list.value(i).isNull());
+    EXPECT_LE(list.held(), TKZPackedImages::HELD);
+}
+
 class DefaultSetKinds : public ::testing::TestWithParam<int>
 { };
 
@@ -82,7 +92,7 @@ TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
     switch (kind) {
     case 0:
     case 4:
-        expectAll(mix.img_bg, mix.bagnum, QSize(), "boards");
+        expectAll(mix.img_bg, mix.bagnum, "boards");
         EXPECT_GE(mix.bagnum, 1);
         expectAll(mix.imgstone_bk, mix.stnnum, QSize(), "black stones");
         expectAll(mix.imgstone_wt, mix.stnnum, QSize(), "white stones");

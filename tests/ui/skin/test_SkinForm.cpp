@@ -157,6 +157,26 @@ TEST_F(SkinForm, CloseButtonClosesAndTitlePicturesCanComeFromTheProgram)
     EXPECT_EQ(own.Img_Icon->size(), QSize(22, 22));
 }
 
+TEST(SkinFormDraw, ASkinForAWindowNotShownYetIsDrawnWhenItIsShown)
+{
+    TSkinEnvGuard env;
+    TSPanelSkinForm form;
+    form.resize(400, 300);
+    form.apply_MainSkinWhenShown();
+    EXPECT_EQ(form.S_SkinBakGdiBmp(), tenroUi().S_SkinBakGdiBmp);
+    EXPECT_EQ(form.S_SBkImgDwStyle(), tenroUi().S_SBkImgDwStyle);
+    EXPECT_EQ(form.Img_Close->Picture, env.res.titlePics().pcls);
+    EXPECT_TRUE(form.Image_Bak->Picture.isNull());
+    form.show();
+    EXPECT_EQ(form.Image_Bak->Picture.size(), QSize(400, 300));
+    // Once on screen the skin is drawn at once.
+    QImage other(50, 50, QImage::Format_RGB32);
+    other.fill(Qt::green);
+    tenroUi().S_SkinBakGdiBmp = other;
+    form.apply_MainSkinWhenShown();
+    EXPECT_EQ(form.Image_Bak->Picture.pixelColor(200, 150), QColor(Qt::green));
+}
+
 TEST(SkinFormDraw, StylesOfTheSkinPicture)
 {
     QImage tile(30, 20, QImage::Format_ARGB32_Premultiplied);
