@@ -8,16 +8,17 @@
 #include <QPointer>
 #include <QPushButton>
 
-TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit) : QObject(room), Edit(edit)
+TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &precap, const QString &facecap)
+    : QObject(room), Edit(edit)
 {
-    const auto button = [room](const char *cap, const char *name) {
-        auto *b = new QPushButton(tenroText(cap), room);
+    const auto button = [room](const QString &own, const char *cap, const char *name) {
+        auto *b = new QPushButton(own.isEmpty() ? tenroText(cap) : own, room);
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    Btn_PreChatMsg = button("PRECHAT_TITLE", "Btn_PreChatMsg");
-    Btn_ChatImgs = button("CAP_CHATIMGS", "Btn_ChatImgs");
-    Btn_RMenu = button("CAP_MENU", "Btn_RMenu");
+    Btn_PreChatMsg = button(precap, "PRECHAT_TITLE", "Btn_PreChatMsg");
+    Btn_ChatImgs = button(facecap, "CAP_CHATIMGS", "Btn_ChatImgs");
+    Btn_RMenu = button(QString(), "CAP_MENU", "Btn_RMenu");
 
     R_UsOptMenu = new QMenu(room);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
@@ -54,12 +55,14 @@ void TSclRoomTools::set_CanChat(bool can)
 void TSclRoomTools::prep_RoomMenu()
 {
     Menu_SaveSGF->setEnabled(save_Record && (!can_Save || can_Save()));
+    if (prep_Menu)
+        prep_Menu();
 }
 
 void TSclRoomTools::popup_RoomMenu()
 {
     prep_RoomMenu();
-    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2)));
+    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(Menu_At));
 }
 
 void TSclRoomTools::add_Face(QLineEdit *edit, const QString &face)
