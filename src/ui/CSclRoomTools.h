@@ -25,6 +25,9 @@ public:
     // buttons show their own captions hands them in; empty ones take the dictionary's.
     TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &precap = QString(),
                   const QString &facecap = QString());
+    // Only the menu button and a menu with the save item, for a room without the chat buttons
+    // and without the call to a moderator; their fields stay null.
+    explicit TSclRoomTools(QWidget *room);
 
     QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_RMenu = nullptr;
     QMenu *R_UsOptMenu = nullptr, *Menu_CallMng = nullptr;
@@ -54,5 +57,6 @@ public:
 
 private:
     QLineEdit *Edit = nullptr;
+    void crt_Menu(QWidget *room, bool callmng);
     void pick_Face();
 };
