@@ -435,6 +435,9 @@ void checkChatTools(TLectureRig &r, TGoSclRoomBase &room)
 {
     EXPECT_EQ(room.Btn_PreChatMsg->text(), QStringLiteral("..."));
     EXPECT_EQ(room.Btn_ChatImgs->text(), QStringLiteral(":)"));
+    // laid out with the room's own buttons
+    for (QPushButton *b : {room.Btn_PreChatMsg, room.Btn_ChatImgs, room.Btn_RMenu})
+        EXPECT_EQ(b->parentWidget(), room.Btn_RStudy->parentWidget());
     room.Btn_PreChatMsg->click();
     EXPECT_TRUE(r.host.calls.contains(QStringLiteral("prechat:5001")));
     room.Edit_Chat->setText(QStringLiteral("hi"));
