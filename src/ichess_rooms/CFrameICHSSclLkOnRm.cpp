@@ -4,11 +4,12 @@
 #include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QLabel>
-#include <QMenu>
+#include <QAction>
 #include <QPushButton>
 #include <QTimer>
 #include <QHBoxLayout>
@@ -38,14 +39,14 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
         if (!do_Hand(on))
             Btn_Hand->setChecked(!on);
     });
-    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), this);
-    Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
+    Tools = new TSclRoomTools(this);
+    Btn_RMenu = Tools->Btn_RMenu;
+    R_UsOptMenu = Tools->R_UsOptMenu;
+    Menu_SaveSGF = Tools->Menu_SaveSGF;
     Lay_RoomBtns->addWidget(Btn_RMenu);
-    R_UsOptMenu = std::make_unique<QMenu>();
-    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"), this, [this] { Menu_SaveSGFClick(); });
-    connect(R_UsOptMenu.get(), &QMenu::aboutToShow, this, [this] { Menu_SaveSGF->setEnabled(can_SaveSGF()); });
-    connect(Btn_RMenu, &QPushButton::clicked, this,
-            [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2))); });
+    // the item is on in the record modes; a pick is answered with a note when it cannot be saved
+    Tools->save_Record = [this] { Menu_SaveSGFClick(); };
+    Tools->prep_Menu = [this] { Menu_SaveSGF->setEnabled(can_SaveSGF()); };
 }
 
 bool TFrameICHSSclLkOnRm::Menu_SaveSGFClick()

@@ -6,6 +6,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TSclClassCtrl;
+class TSclRoomTools;
 
 // A pupil's tab of a chess school room (type 4): the board follows the teacher's every action;
 // a late comer gets the whole lesson at once.
@@ -54,8 +55,10 @@ public:
     bool can_SaveSGF() const;
     // The room menu's "save record": the loaded record to a file; without one, a note.
     bool Menu_SaveSGFClick();
+    // the room menu with its save item; the three fields below are its own
+    TSclRoomTools *Tools = nullptr;
     QPushButton *Btn_RMenu = nullptr;
-    std::unique_ptr<QMenu> R_UsOptMenu;
+    QMenu *R_UsOptMenu = nullptr;
     QAction *Menu_SaveSGF = nullptr;
     // Raises or lowers the own hand; only while the teacher allows hands in a running lesson.
     bool do_Hand(bool up);

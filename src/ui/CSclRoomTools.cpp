@@ -8,36 +8,52 @@
 #include <QPointer>
 #include <QPushButton>
 
-TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit) : QObject(room), Edit(edit)
+namespace sclRoomTools {
+QPushButton *button(QWidget *room, const QString &own, const char *cap, const char *name)
 {
-    const auto button = [room](const char *cap, const char *name) {
-        auto *b = new QPushButton(tenroText(cap), room);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    Btn_PreChatMsg = button("PRECHAT_TITLE", "Btn_PreChatMsg");
-    Btn_ChatImgs = button("CAP_CHATIMGS", "Btn_ChatImgs");
-    Btn_RMenu = button("CAP_MENU", "Btn_RMenu");
+    auto *b = new QPushButton(own.isEmpty() ? tenroText(cap) : own, room);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+} // namespace sclRoomTools
 
-    R_UsOptMenu = new QMenu(room);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
-    Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
-    Menu_RmImpolite = Menu_CallMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
-    Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
-    R_UsOptMenu->addSeparator();
-    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
-    Menu_SaveSGF->setObjectName(QStringLiteral("Menu_SaveSGF"));
-
+TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &precap, const QString &facecap)
+    : QObject(room), Edit(edit)
+{
+    using sclRoomTools::button;
+    Btn_PreChatMsg = button(room, precap, "PRECHAT_TITLE", "Btn_PreChatMsg");
+    Btn_ChatImgs = button(room, facecap, "CAP_CHATIMGS", "Btn_ChatImgs");
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         if (pop_PreChat)
             pop_PreChat(Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
     });
     connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { pick_Face(); });
+    crt_Menu(room, true);
+}
+
+TSclRoomTools::TSclRoomTools(QWidget *room) : QObject(room)
+{
+    crt_Menu(room, false);
+}
+
+void TSclRoomTools::crt_Menu(QWidget *room, bool callmng)
+{
+    Btn_RMenu = sclRoomTools::button(room, QString(), "CAP_MENU", "Btn_RMenu");
+    R_UsOptMenu = new QMenu(room);
+    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    if (callmng) {
+        Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+        Menu_RmImpolite = Menu_CallMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+        Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
+        R_UsOptMenu->addSeparator();
+        connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
+            if (call_Mng)
+                call_Mng(CALLMNG_RMIMPOLITE);
+        });
+    }
+    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
+    Menu_SaveSGF->setObjectName(QStringLiteral("Menu_SaveSGF"));
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { popup_RoomMenu(); });
-    connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
-        if (call_Mng)
-            call_Mng(CALLMNG_RMIMPOLITE);
-    });
     connect(Menu_SaveSGF, &QAction::triggered, this, [this] {
         // a pick that comes after the state changed is checked again
         if (save_Record && (!can_Save || can_Save()))
@@ -47,6 +63,8 @@ TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit) : QObject(room), Ed
 
 void TSclRoomTools::set_CanChat(bool can)
 {
+    if (!Btn_PreChatMsg)
+        return;
     Btn_PreChatMsg->setEnabled(can);
     Btn_ChatImgs->setEnabled(can);
 }
@@ -54,12 +72,14 @@ void TSclRoomTools::set_CanChat(bool can)
 void TSclRoomTools::prep_RoomMenu()
 {
     Menu_SaveSGF->setEnabled(save_Record && (!can_Save || can_Save()));
+    if (prep_Menu)
+        prep_Menu();
 }
 
 void TSclRoomTools::popup_RoomMenu()
 {
     prep_RoomMenu();
-    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2)));
+    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(Menu_At));
 }
 
 void TSclRoomTools::add_Face(QLineEdit *edit, const QString &face)

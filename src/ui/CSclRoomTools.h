@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -7,7 +8,6 @@
 class QAction;
 class QLineEdit;
 class QMenu;
-class QPoint;
 class QPushButton;
 class QWidget;
 
@@ -21,8 +21,13 @@ public:
     // The reason a moderator is called with: rude talk in the room.
     static constexpr int32_t CALLMNG_RMIMPOLITE = 2;
 
-    // The buttons are made on room; edit is the room's chat field.
-    TSclRoomTools(QWidget *room, QLineEdit *edit);
+    // The buttons are made on room; edit is the room's chat field. A room whose preset and face
+    // buttons show their own captions hands them in; empty ones take the dictionary's.
+    TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &precap = QString(),
+                  const QString &facecap = QString());
+    // Only the menu button and a menu with the save item, for a room without the chat buttons
+    // and without the call to a moderator; their fields stay null.
+    explicit TSclRoomTools(QWidget *room);
 
     QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_RMenu = nullptr;
     QMenu *R_UsOptMenu = nullptr, *Menu_CallMng = nullptr;
@@ -37,10 +42,14 @@ public:
     // Whether the record can be saved now; asked each time the menu opens (unset: always).
     std::function<bool()> can_Save;
     std::function<void()> save_Record;
+    // The room's own settings for the menu, made just before it opens.
+    std::function<void()> prep_Menu;
+    // Where the menu opens, from the button's top-left corner.
+    QPoint Menu_At{0, -2};
 
     // The preset and face buttons follow the chat permission.
     void set_CanChat(bool can);
-    // The menu's items set for now; then shown at the button's top-left corner, 2 pixels up.
+    // The menu's items set for now; then shown at Menu_At.
     void prep_RoomMenu();
     void popup_RoomMenu();
     // The picker's choice appended to the field, which gets the focus with the caret at its end.
@@ -48,5 +57,6 @@ public:
 
 private:
     QLineEdit *Edit = nullptr;
+    void crt_Menu(QWidget *room, bool callmng);
     void pick_Face();
 };

@@ -2,6 +2,7 @@
 #include "../ichess/ICBoardRig.h"
 #include "CFrameICHSSCLRm.h"
 #include "CFrameICHSSclLkOnRm.h"
+#include "CSclRoomTools.h"
 #include "CKZICSCLMng.h"
 
 #include "CFmICHSRecdLkOn.h"
@@ -22,6 +23,7 @@
 #include "CTENROSEROBJ.h"
 #include "FakeLangDic.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -554,8 +556,16 @@ TEST_F(ICSchool, PupilFollowsTheTeacherAwayBackAndGone)
     EXPECT_FALSE(p->can_SaveSGF());
     EXPECT_FALSE(p->Menu_SaveSGFClick());
     EXPECT_EQ(main.boxes, QStringList{"<ERR_NOSGFINFOTOSAVE>"});
+    // the room menu offers the save item in the record modes only
+    p->Tools->prep_RoomMenu();
+    EXPECT_FALSE(p->Menu_SaveSGF->isEnabled());
+    EXPECT_EQ(p->Tools->Menu_CallMng, nullptr);
     p->NtRec_LDQP(gameRecord());
     EXPECT_TRUE(p->can_SaveSGF());
+    p->Tools->prep_RoomMenu();
+    ASSERT_TRUE(p->Menu_SaveSGF->isEnabled());
+    p->Menu_SaveSGF->trigger();
+    EXPECT_EQ(main.boxes.size(), 1);
     p->exit_Room();
     EXPECT_EQ(main.closed, QStringList{"7"});
 }

@@ -13,6 +13,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
 
@@ -330,6 +331,7 @@ void TFrameSchoolRoom::crt_Controls()
     });
 
     crt_RoomBtns(right);
+    Tools->Menu_At = QPoint(0, 0);
     auto *bottom = new QHBoxLayout;
     for (QPushButton *b : {Btn_ChatImgs, Btn_RStudy, Btn_PreChatMsg, Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
         bottom->addWidget(b);
@@ -364,8 +366,6 @@ void TFrameSchoolRoom::crt_Controls()
         if (m.exec(ListView_RoomUser->viewport()->mapToGlobal(pos)) == give)
             dNet_SclRc_OwnDoSelMicPw(usid);
     });
-    connect(Btn_RMenu, &QPushButton::clicked, this,
-            [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, 0))); });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
         Panel_Tools->setVisible(Panel_Tools->isHidden());
         Btn_ShowTools->setToolTip(tenroText(Panel_Tools->isHidden() ? "HINT_SHOWTOOLBAR" : "HINT_HIDETOOLBAR"));

@@ -10,6 +10,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
 #include "IGoPlayRoomHost.h"
 #include "ILectureRoomHost.h"
 
@@ -187,12 +188,11 @@ void TFrameStudyLookOn::crt_Controls()
     Timer_Hello->setInterval(HELLO_MS);
     connect(Timer_Hello, &QTimer::timeout, this, &TFrameStudyLookOn::send_Hello);
 
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this, callMng] {
+    Tools->prep_Menu = [this, callMng] {
         Menu_SdRcCap->setEnabled(LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
         const TTenroUserInfo *me = tenroCtx().USER_INFO;
         callMng->setEnabled(!me || me->ustp_ptf != 8);
-        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2)));
-    });
+    };
     connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] {
         const TTenroUserInfo *me = hall_User(own_Id());
         dNet_Snd_ACHnd(!(me && me->us_isScl_PHand));

@@ -4,6 +4,7 @@
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroStudyRMLookOnMng.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -104,32 +104,34 @@ QVBoxLayout *TGoSclRoomBase::crt_Panes(QWidget *parent, QSplitter *&split, QWidg
 QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
 {
     using namespace goSclRoomBase;
-    Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral(":)"));
-    Btn_RStudy = button(parent, "Btn_RStudy", tenroText("CAP_STUDYGO"));
-    Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", QStringLiteral("..."));
-    Btn_RMenu = button(parent, "Btn_RMenu", tenroText("CAP_MENU"));
-    Btn_RExtRoom = button(parent, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
-    Btn_RShowNum = button(parent, "Btn_RShowNum", tenroText("CAP_SHOWNUM"));
-    Btn_ROrbit = button(parent, "Btn_ROrbit", tenroText("CAP_ORBITJUDGE"));
     Edit_Chat = new QLineEdit(parent);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-
-    R_UsOptMenu = new QMenu(this);
-    QMenu *callMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
-    QAction *impolite = callMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
-    R_UsOptMenu->addSeparator();
-    QAction *save = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
-    connect(impolite, &QAction::triggered, this, [this] {
+    Tools = new TSclRoomTools(this, Edit_Chat, QStringLiteral("..."), QStringLiteral(":)"));
+    Btn_PreChatMsg = Tools->Btn_PreChatMsg;
+    Btn_ChatImgs = Tools->Btn_ChatImgs;
+    Btn_RMenu = Tools->Btn_RMenu;
+    R_UsOptMenu = Tools->R_UsOptMenu;
+    Tools->pop_PreChat = [this](const QPoint &pos) {
         if (Host)
-            Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
-    });
-    connect(save, &QAction::triggered, this, [this] {
+            Host->popup_PreChatMsg(get_RoomNum(), pos);
+    };
+    Tools->choose_Face = [this](QWidget *btn) { return Host ? Host->choose_ChatFace(btn) : QString(); };
+    Tools->call_Mng = [this](int32_t reason) {
+        if (Host)
+            Host->dotrs_USCallNTMNG(get_RoomNum(), reason);
+    };
+    // the item stays on: without a record the user is told so
+    Tools->save_Record = [this] {
         if (!Board->SGF_Info)
             Show_KZFMsgDlg_Ifc(tenroText("ERR_NOSGFINFOTOSAVE"));
         else if (Host)
             Host->save_GoRecord(*Board->SGF_Info);
-    });
+    };
+    Btn_RStudy = button(parent, "Btn_RStudy", tenroText("CAP_STUDYGO"));
+    Btn_RExtRoom = button(parent, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
+    Btn_RShowNum = button(parent, "Btn_RShowNum", tenroText("CAP_SHOWNUM"));
+    Btn_ROrbit = button(parent, "Btn_ROrbit", tenroText("CAP_ORBITJUDGE"));
 
     connect(Btn_ROrbit, &QPushButton::clicked, this, &TGoSclRoomBase::toshow_OrbitJudge);
     connect(Btn_RStudy, &QPushButton::clicked, this, &TGoSclRoomBase::Btn_RStudyClick);
@@ -149,22 +151,7 @@ QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
         Edit_Chat->setFocus();
         send_ChatMsg(text);
     });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        if (!Host)
-            return;
-        QPointer<TGoSclRoomBase> self(this);
-        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-        if (!self || face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
-    });
-    return callMng;
+    return Tools->Menu_CallMng;
 }
 
 void TGoSclRoomBase::ini_Voice()
@@ -279,8 +266,7 @@ void TGoSclRoomBase::set_CanChat(bool canchat)
 {
     const bool can = canchat && (!Host || Host->IS_CanChatAll());
     is_CanChatMsg = is_CanDgmMsg = can;
-    Btn_PreChatMsg->setEnabled(can);
-    Btn_ChatImgs->setEnabled(can);
+    Tools->set_CanChat(can);
     Edit_Chat->setEnabled(can);
     add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
                                                       tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));

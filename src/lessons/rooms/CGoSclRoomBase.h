@@ -29,6 +29,7 @@ class IVoiceCodec;
 class TACMWaveIn;
 class TKZWebBSUtil;
 class TSclClassCtrl;
+class TSclRoomTools;
 class TTenroStudyRMLookOnMng;
 
 // What the teacher's and the listener's Go lecture rooms have alike: the owner and chat panes,
@@ -91,6 +92,8 @@ public:
     QLineEdit *Edit_Chat = nullptr;
     // the settings menu, the count-down and the list rules every school room has
     TSclClassCtrl *Cls = nullptr;
+    // the preset and face buttons and the room menu; the button and menu fields above are its own
+    TSclRoomTools *Tools = nullptr;
 
 protected:
     // The board both rooms show (the teacher's is a kind of it); set by the room that owns it.
@@ -111,7 +114,8 @@ protected:
     // puts its sound buttons in the returned column beside the list.
     QVBoxLayout *crt_Panes(QWidget *parent, QSplitter *&split, QWidget *&users);
     // The room's buttons and chat line (in parent, for the room to lay out), the room menu with its
-    // call and save items, and their connections; returns the call-a-manager submenu.
+    // call and save items, and their connections; returns the call-a-manager submenu. The room
+    // sets where the menu opens and what it checks first on Tools.
     QMenu *crt_RoomBtns(QWidget *parent);
     // The voice input and coder, when the main window has them.
     void ini_Voice();

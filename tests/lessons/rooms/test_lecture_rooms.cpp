@@ -3,12 +3,14 @@
 // limits and leaving.
 #include "CLectureRig.h"
 #include "CLectureRecorder.h"
+#include "CSclRoomTools.h"
 #include "CTenroRecdPlayer.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMMng.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -428,6 +430,67 @@ TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
 }
 
 // A diagram's line names its sender as he is called: his nickname is escaped once, by the line.
+// The chat line's buttons and the room menu of either room go to the main window for this room.
+void checkChatTools(TLectureRig &r, TGoSclRoomBase &room)
+{
+    EXPECT_EQ(room.Btn_PreChatMsg->text(), QStringLiteral("..."));
+    EXPECT_EQ(room.Btn_ChatImgs->text(), QStringLiteral(":)"));
+    // laid out with the room's own buttons
+    for (QPushButton *b : {room.Btn_PreChatMsg, room.Btn_ChatImgs, room.Btn_RMenu})
+        EXPECT_EQ(b->parentWidget(), room.Btn_RStudy->parentWidget());
+    room.Btn_PreChatMsg->click();
+    EXPECT_TRUE(r.host.calls.contains(QStringLiteral("prechat:5001")));
+    room.Edit_Chat->setText(QStringLiteral("hi"));
+    r.host.faceChoice = QStringLiteral("07");
+    room.Btn_ChatImgs->click();
+    r.host.faceChoice.clear();
+    room.Btn_ChatImgs->click();
+    EXPECT_EQ(room.Edit_Chat->text(), QStringLiteral("hi///07"));
+
+    room.Tools->Menu_RmImpolite->trigger();
+    EXPECT_TRUE(r.host.calls.contains(QStringLiteral("callmng:5001,2")));
+    room.Tools->prep_RoomMenu();
+    EXPECT_TRUE(room.Tools->Menu_SaveSGF->isEnabled());
+
+    room.set_CanChat(false);
+    EXPECT_FALSE(room.Btn_PreChatMsg->isEnabled());
+    EXPECT_FALSE(room.Btn_ChatImgs->isEnabled());
+    r.host.canChatAll = false;
+    room.set_CanChat(true);
+    EXPECT_FALSE(room.Btn_ChatImgs->isEnabled());
+    r.host.canChatAll = true;
+    room.set_CanChat(true);
+    EXPECT_TRUE(room.Btn_ChatImgs->isEnabled());
+}
+
+TEST(LectureRooms, ChatButtonsAndRoomMenuServeTheRoom)
+{
+    {
+        SCOPED_TRACE("teacher");
+        TLectureRig r;
+        auto t = r.teacher();
+        checkChatTools(r, *t);
+        EXPECT_EQ(t->Tools->Menu_At, QPoint(0, 0));
+        t->Tools->Menu_SaveSGF->trigger();
+        EXPECT_EQ(r.host.records.size(), 1);
+    }
+    SCOPED_TRACE("listener");
+    TLectureRig r;
+    auto l = r.listener();
+    l->set_RoomNum(5001);
+    checkChatTools(r, *l);
+    // a listener with a record saves it; a manager calls no manager
+    l->net_LoadSGFString(record(3));
+    l->Tools->Menu_SaveSGF->trigger();
+    ASSERT_EQ(r.host.records.size(), 1);
+    EXPECT_TRUE(r.host.records[0].contains(QStringLiteral("PB[Kuro]")));
+    l->Tools->prep_RoomMenu();
+    EXPECT_TRUE(l->Tools->Menu_CallMng->isEnabled());
+    r.me->ustp_ptf = 8;
+    l->Tools->prep_RoomMenu();
+    EXPECT_FALSE(l->Tools->Menu_CallMng->isEnabled());
+}
+
 TEST(LectureRooms, DiagramSendersNicknameShownAsWritten)
 {
     for (bool teacher : {false, true}) {
