@@ -17,6 +17,8 @@ void TQXMForm::exit_RoomFrc(TTenroFrameInterface *frm)
         go->exit_Room_Frc();
     else if (auto *cc = dynamic_cast<TFrameCCHSSCLRm *>(frm))
         cc->exit_Room_Frc();
+    else if (auto *ic = dynamic_cast<TFrameICHSSCLRm *>(frm))
+        ic->exit_Room_Frc();
     else
         frm->exit_Room();
 }

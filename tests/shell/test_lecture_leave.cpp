@@ -4,6 +4,7 @@
 #include "CShellFormEnv.h"
 
 #include "CFrameCCHSSCLRm.h"
+#include "CFrameICHSSCLRm.h"
 #include "CFrameSchoolRoom.h"
 #include "CLectureRecorder.h"
 #include "CPexaRoomFactory.h"
@@ -61,9 +62,13 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     ASSERT_TRUE(go->recorder()->is_Recording());
     TFrameCCHSSCLRm *cc = ccRoom(41);
     ASSERT_TRUE(cc);
+    auto *ic = dynamic_cast<TFrameICHSSCLRm *>(f->crt_IChsSclRoomTab(42, QStringLiteral("ic"), true));
+    ASSERT_TRUE(ic);
+    ASSERT_TRUE(ic->start_Recording(QStringLiteral("lesson")));
     env.answer = 2;
     f->dotrs_UserRecTickOffRm(40, true);
     f->dotrs_UserRecTickOffRm(41, false);
+    f->dotrs_UserRecTickOffRm(42, true);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(asked("MSG_CTVCD_NT2"));
     EXPECT_FALSE(asked("MSG_CTVCD_NT3"));
@@ -71,6 +76,7 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     EXPECT_TRUE(asked("MSG_MNGTICKOFFRM_SHOW"));
     EXPECT_FALSE(f->get_RoomFrame(40));
     EXPECT_FALSE(f->get_RoomFrame(41));
+    EXPECT_FALSE(f->get_RoomFrame(42));
     EXPECT_TRUE(f->FbdRm_EnterListData.contains(40) && f->FbdRm_EnterListData.contains(41));
 }
 
