@@ -1,6 +1,7 @@
 // The play room's frame: controls, layout, users and chat.
 #include "CFrameCCHSPlayRoom.h"
 
+#include "CGoRoomParts.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
@@ -304,8 +305,15 @@ void TFrameCCHSPlayRoom::close_Posted()
 
 void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
 {
-    is_CanChatMsg = canchat;
-    Edit_Chat->setEnabled(canchat);
+    const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    // Only a change is told: the room number sets the permission again.
+    const bool told = can != is_CanChatMsg;
+    is_CanChatMsg = can;
+    for (QWidget *w : {static_cast<QWidget *>(Edit_Chat), static_cast<QWidget *>(Btn_ChatImgs),
+                       static_cast<QWidget *>(Btn_PreChatMsg)})
+        w->setEnabled(can);
+    if (told)
+        add_ChatMsg(GoRoomParts::chat_PermitTip(can));
 }
 
 void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool issd)

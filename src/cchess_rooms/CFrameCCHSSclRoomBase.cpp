@@ -3,6 +3,7 @@
 #include "CACMWaveIn.h"
 #include "CCChsNetStates.h"
 #include "CDlgCChsQPStudy.h"
+#include "CGoRoomParts.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCSclBoardBase.h"
 #include "CKZWebBSUtil.h"
@@ -212,6 +213,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
         doUs_LstVw_AddNew(ListView_RoomUser, me);
         set_UserCount();
     }
+    set_CanChat(true);
 }
 
 TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
@@ -387,9 +389,11 @@ bool TFrameCCHSSclRoomBase::save_Record()
 
 void TFrameCCHSSclRoomBase::set_CanChat(bool canchat)
 {
-    is_CanChatMsg = canchat;
-    Edit_Chat->setEnabled(canchat);
-    Tools->set_CanChat(canchat);
+    const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    is_CanChatMsg = can;
+    Edit_Chat->setEnabled(can);
+    Tools->set_CanChat(can);
+    add_ChatMsg(GoRoomParts::chat_PermitTip(can));
 }
 
 void TFrameCCHSSclRoomBase::set_StoneSoundAffect(bool issd)

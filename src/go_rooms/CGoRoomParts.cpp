@@ -171,8 +171,11 @@ QString GoRoomParts::set_ChatCtrls(bool can, bool &told, bool &canchat, bool &ca
     prechat->set_S_Enabled(can);
     faces->set_S_Enabled(can);
     edit->setEnabled(can);
-    if (same)
-        return {};
+    return same ? QString() : chat_PermitTip(can);
+}
+
+QString GoRoomParts::chat_PermitTip(bool can)
+{
     return TTenroUtils::get_HtmlSystemTipsString(
         tenroText(QStringLiteral("CAP_SYSTIPSHEAD")),
         tenroText(can ? QStringLiteral("MSG_PERMITMSG_SHOW") : QStringLiteral("MSG_FORBIDMSG_SHOW")));

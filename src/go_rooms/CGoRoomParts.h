@@ -63,6 +63,8 @@ bool ask_Query(const QString &title, const QString &text);
 
 // ---- chat
 // Sets the chat controls for the permission; the tip line to write when it changed, else empty.
+// The system tip that tells whether the user may chat.
+QString chat_PermitTip(bool can);
 QString set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,
                       TKZImgGdiBitBtn *faces, QLineEdit *edit);
 // The line of the chat field, which is emptied and keeps the focus.

@@ -325,8 +325,8 @@ void TFrameICBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
     QString lv, ic;
     if (Host)
         Host->doSet_UsWebScrLvAndIcImgUrl(d.sdgm_usid, 2, lv, ic);
-    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick.toHtmlEscaped(), lv,
-                                                           d.sdgm_note, ic, false));
+    add_ChatMsg(
+        TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, lv, d.sdgm_note, ic, false));
 }
 
 // ---------------------------------------------------------------- tools

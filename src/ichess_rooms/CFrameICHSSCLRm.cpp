@@ -377,10 +377,15 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
 
 void TFrameICHSSCLRm::exit_Room()
 {
+    if (Rec.is_Recording() && (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT2"))))
+        return;
+    exit_Room_Frc();
+}
+
+void TFrameICHSSCLRm::exit_Room_Frc()
+{
     if (Rec.is_Recording()) {
-        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT2")))
-            return;
-        // Asked and confirmed: the lesson is left unrecorded, unless it is long enough to keep.
+        // The lesson is left unrecorded, unless it is long enough to keep.
         if (Rec.tm_mark() >= TICSclLessonRec::SHORT_TICKS)
             write_Recording();
         else

@@ -20,6 +20,8 @@ public:
 
     int get_RoomType() const override { return 1; }
     void exit_Room() override;
+    // Leaves without asking (put out of the room): a recording is kept or dropped as on "yes".
+    void exit_Room_Frc();
     // Notices about the teacher himself concern the pupils' rooms only.
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }

@@ -651,6 +651,10 @@ public:
     void do_TransServer(const QString &newsvid);
     void do_TransServer(int32_t newsvid) { do_TransServer(QString::number(newsvid)); }
     bool to_LeaveAllRooms(bool force);
+    // The teachers' lecture rooms: asked (false when the user stays) or, forced, without asking.
+    bool exit_LecturesQry(bool force);
+    // Leaves a room the user was put out of, without the room's own question.
+    void exit_RoomFrc(TTenroFrameInterface *frm);
     void dts_AbnormalDisConnect() override;
     void close_AllConnections() override;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;

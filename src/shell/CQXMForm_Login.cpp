@@ -586,6 +586,8 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
         if (ask(a) != 1)
             return false;
     }
+    if (!exit_LecturesQry(force))
+        return false;
     // Contest games still running are resigned before their rooms go.
     if (CChsTrs_Bean)
         CChsTrs_Bean->do_AllCntGmSurrender();

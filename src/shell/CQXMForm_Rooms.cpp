@@ -428,6 +428,8 @@ void TQXMForm::dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
         open_RoomTab(TRoomKind::SchoolGo, roomid, shellrooms_detail::room_Caption(this, roomid, "USPOS_RMCLASS"), 0);
     if (!frm)
         return;
+    // a teacher back through the hall's entry waited with the window locked: the room came
+    do_SysWaitDlg_Close(true);
     frm->set_IsSound(issound);
     if (USER_INFO)
         frm->add_user(*USER_INFO, true);

@@ -370,7 +370,7 @@ void TQXMForm::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
     if (!FbdRm_EnterListData.contains(rmid))
         FbdRm_EnterListData.append(rmid);
     if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
-        qxmform_users::guarded("exit_Room", [&] { frm->exit_Room(); });
+        qxmform_users::guarded("exit_Room", [&] { exit_RoomFrc(frm); });
     Show_KZFMsgDlg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 

@@ -249,6 +249,8 @@ public:
     // ---- ICChsPlayRoomHost
     void post_CloseRoom(int32_t roomnum) override { closed << roomnum; }
     bool is_InForbitChatRm(int32_t) const override { return false; }
+    bool canChatAll = true;
+    bool IS_CanChatAll() const override { return canChatAll; }
     void opt_FullScreen() override { looks << "fullscreen"; }
     void popup_PreChatMsg(int32_t rmid, const QPoint &) override { looks << "prechat:" + QString::number(rmid); }
     QString choose_ChatFace(QWidget *) override

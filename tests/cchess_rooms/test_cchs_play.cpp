@@ -330,6 +330,30 @@ TEST(CChsPlay, DiagramsHeldDuringAGameShowAfterItOnce)
     EXPECT_TRUE(r->WBsw_ChatInfo->toPlainText().contains("b:hello"));
 }
 
+// The room's own permission counts only while the main window lets the user chat at all; a
+// change is told in the chat pane.
+TEST(CChsPlay, ChatFollowsTheChatForAllFlagAndTellsAChange)
+{
+    Game g;
+    TFrameCCHSPlayRoom *r = g.b.room(7);
+    ASSERT_TRUE(r);
+    const auto chat = [r] { return r->WBsw_ChatInfo->toPlainText(); };
+    g.b.canChatAll = false;
+    r->set_CanChat(true);
+    for (QWidget *w : {static_cast<QWidget *>(r->Edit_Chat), static_cast<QWidget *>(r->Btn_ChatImgs),
+                       static_cast<QWidget *>(r->Btn_PreChatMsg)})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(chat().count("MSG_FORBIDMSG_SHOW"), 1);
+    g.b.canChatAll = true;
+    r->set_CanChat(true);
+    r->set_CanChat(true);
+    EXPECT_TRUE(r->Edit_Chat->isEnabled() && r->Btn_ChatImgs->isEnabled() && r->Btn_PreChatMsg->isEnabled());
+    EXPECT_EQ(chat().count("MSG_PERMITMSG_SHOW"), 1) << chat().toStdString();
+    r->set_CanChat(false);
+    EXPECT_FALSE(r->Edit_Chat->isEnabled());
+    EXPECT_EQ(chat().count("MSG_FORBIDMSG_SHOW"), 2);
+}
+
 TEST(CChsPlay, RuleWarningsFromTheSixthPlyToChatOrBox)
 {
     // The shuttle's repetition warnings reach the player who receives the move: in the chat pane,

@@ -1141,6 +1141,34 @@ TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
 // The teacher is asked before he leaves (the recording's loss named while one runs); only a
 // "yes" leaves, later and through the main window; an answer after the room went does nothing.
 // The listener leaves without a question and gives the microphone back first.
+// The chat follows the main window's chat-for-all flag as well as the room's own mute, and the
+// room says each time what it allows.
+TEST_F(CChsSchoolClass, ChatFollowsTheChatForAllFlagWithATip)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.canChatAll = false;
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    const auto chat = [rm] { return rm->WB_ChatInfo->toPlainText(); };
+    EXPECT_FALSE(rm->Edit_Chat->isEnabled());
+    EXPECT_FALSE(rm->Tools->Btn_PreChatMsg->isEnabled());
+    EXPECT_EQ(chat().count("MSG_FORBIDMSG_SHOW"), 1);
+    // the room's mute lifted while all chat stays forbidden
+    rm->set_CanChat(true);
+    EXPECT_FALSE(rm->Edit_Chat->isEnabled());
+    EXPECT_EQ(chat().count("MSG_FORBIDMSG_SHOW"), 2);
+    t.canChatAll = true;
+    rm->set_CanChat(true);
+    EXPECT_TRUE(rm->Edit_Chat->isEnabled() && rm->Tools->Btn_ChatImgs->isEnabled());
+    EXPECT_EQ(chat().count("MSG_PERMITMSG_SHOW"), 1);
+    rm->Edit_Chat->setText("hello");
+    rm->set_CanChat(false);
+    emit rm->Edit_Chat->returnPressed();
+    EXPECT_TRUE(t.chats.isEmpty());
+}
+
 TEST_F(CChsSchoolClass, LeavingTheRoom)
 {
     TSclClient t("t");

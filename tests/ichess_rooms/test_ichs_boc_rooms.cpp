@@ -385,4 +385,21 @@ TEST(ICBocRooms, HostileBroadcastMessagesAreDropped)
     EXPECT_EQ(rm2->smallBoard()->Manul_Chs->stone_id.size(), 3);
 }
 
+// A diagram author's nickname is escaped once, by the line's builder: "a<b" reads as written.
+TEST(ICBocRooms, DiagramAuthorsNicknameShowsAsWritten)
+{
+    TRoomsRig r;
+    TFmICVRBocLKOnRm *rm = r.lookOn(8, 16, 6);
+    ASSERT_NE(rm, nullptr);
+    r.env.frameHost.user("u5")->user_nickname = QStringLiteral("a<b");
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("u5");
+    d.sdgm_note = QStringLiteral("look");
+    rm->rec_ScmDgmByUser(d);
+    const QString text = rm->WB_ChatInfo->toPlainText();
+    EXPECT_TRUE(text.contains("a<b")) << text.toStdString();
+    EXPECT_FALSE(text.contains("&lt;"));
+}
+
 } // namespace ichs_boc_rooms_test

@@ -1,0 +1,128 @@
+// The teachers' lecture rooms when the main window takes the user out: put out of the room he
+// leaves without the room's question; closing asks first (a running recording would be lost);
+// a teacher back through the hall's entry gets the window unlocked.
+#include "CShellFormEnv.h"
+
+#include "CFrameCCHSSCLRm.h"
+#include "CFrameICHSSCLRm.h"
+#include "CFrameSchoolRoom.h"
+#include "CLectureRecorder.h"
+#include "CPexaRoomFactory.h"
+#include "CTENROLangDic.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace lectureleave {
+using namespace shellenv;
+
+class LectureLeave : public ::testing::Test
+{
+protected:
+    TLoadedForm env;
+    TQXMForm *f = nullptr;
+    std::unique_ptr<TPexaRoomFactory> real;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.load());
+        f = env.form.get();
+        f->show();
+        real = std::make_unique<TPexaRoomFactory>(f);
+        env.factory.maker = [this](TRoomKind k, QWidget *p) { return real->crt_RoomFrame(k, p); };
+    }
+    QString text(const char *key) const { return f->LANG_DIC->get_String(QString::fromLatin1(key)); }
+    // The Go teacher's room, recording.
+    TFrameSchoolRoom *goRoom(int rmid)
+    {
+        f->dotrs_CrtSchoolRoom(rmid, false);
+        auto *rm = dynamic_cast<TFrameSchoolRoom *>(f->get_RoomFrame(rmid));
+        if (rm)
+            rm->start_Rec(QStringLiteral("lesson"));
+        return rm;
+    }
+    TFrameCCHSSCLRm *ccRoom(int rmid)
+    {
+        return dynamic_cast<TFrameCCHSSCLRm *>(f->crt_CChsSclRoomTab(rmid, 1, QStringLiteral("cc")));
+    }
+    bool asked(const char *key) const
+    {
+        for (const TKZBoxAsk &a : env.asks)
+            if (a.text.contains(text(key)))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
+{
+    TFrameSchoolRoom *go = goRoom(40);
+    ASSERT_TRUE(go);
+    ASSERT_TRUE(go->recorder()->is_Recording());
+    TFrameCCHSSCLRm *cc = ccRoom(41);
+    ASSERT_TRUE(cc);
+    auto *ic = dynamic_cast<TFrameICHSSCLRm *>(f->crt_IChsSclRoomTab(42, QStringLiteral("ic"), true));
+    ASSERT_TRUE(ic);
+    ASSERT_TRUE(ic->start_Recording(QStringLiteral("lesson")));
+    env.answer = 2;
+    f->dotrs_UserRecTickOffRm(40, true);
+    f->dotrs_UserRecTickOffRm(41, false);
+    f->dotrs_UserRecTickOffRm(42, true);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(asked("MSG_CTVCD_NT2"));
+    EXPECT_FALSE(asked("MSG_CTVCD_NT3"));
+    EXPECT_TRUE(asked("MSG_TICKOFFRM_SHOW"));
+    EXPECT_TRUE(asked("MSG_MNGTICKOFFRM_SHOW"));
+    EXPECT_FALSE(f->get_RoomFrame(40));
+    EXPECT_FALSE(f->get_RoomFrame(41));
+    EXPECT_FALSE(f->get_RoomFrame(42));
+    EXPECT_TRUE(f->FbdRm_EnterListData.contains(40) && f->FbdRm_EnterListData.contains(41));
+}
+
+TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)
+{
+    TFrameSchoolRoom *go = goRoom(40);
+    ASSERT_TRUE(go && go->recorder()->is_Recording());
+    env.answer = 2;
+    EXPECT_FALSE(f->to_LeaveAllRooms(false));
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT2"));
+    EXPECT_TRUE(f->get_RoomFrame(40));
+    EXPECT_TRUE(go->recorder()->is_Recording());
+
+    // Not recording: the plain question; yes leaves.
+    env.asks.clear();
+    go->recorder()->discard();
+    env.answer = 1;
+    EXPECT_TRUE(f->to_LeaveAllRooms(false));
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT3"));
+}
+
+TEST_F(LectureLeave, ChineseChessTeacherAskedAndForcedCloseAsksNothing)
+{
+    TFrameCCHSSCLRm *cc = ccRoom(41);
+    ASSERT_TRUE(cc);
+    cc->Rec.is_inrecing = true;
+    env.answer = 2;
+    EXPECT_FALSE(f->to_LeaveAllRooms(false));
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT2"));
+    env.asks.clear();
+    EXPECT_TRUE(f->to_LeaveAllRooms(true));
+    EXPECT_TRUE(env.asks.isEmpty());
+}
+
+TEST_F(LectureLeave, TeacherBackThroughTheHallsEntryUnlocksTheWindow)
+{
+    // the hall's entry into a class room waits with the window locked
+    f->dotrs_PreCntSvByUdp();
+    ASSERT_TRUE(f->is_WaitDlgShown());
+    f->dotrs_CrtSchoolRoom(40, false);
+    ASSERT_TRUE(f->get_RoomFrame(40));
+    EXPECT_FALSE(f->is_WaitDlgShown());
+    EXPECT_TRUE(f->PageControl_Main->isEnabled());
+}
+
+} // namespace lectureleave
