@@ -205,6 +205,11 @@ void TKZIChsTrsBean::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
         scl->rec_UsScmDgm(sminfo);
         return;
     }
+    if (rm && (rm->get_RoomType() == RMTP_BOC || rm->get_RoomType() == RMTP_BOCLKON)) {
+        if (auto *boc = dynamic_cast<IICBocGameRoom *>(rm))
+            boc->rec_ScmDgmByUser(sminfo);
+        return;
+    }
     if (!rm || !is_PlayType(rm->get_RoomType()))
         return;
     if (auto *play = dynamic_cast<IICPlayRoom *>(rm))

@@ -229,6 +229,8 @@ public:
     virtual void ntRc_GmRegretOne() = 0;
     virtual void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) = 0;
     virtual void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) = 0;
+    // A diagram a user sent to the room.
+    virtual void rec_ScmDgmByUser(const TKZHanvoSmcDgm &) { }
 };
 
 // The commentator's broadcast room (type 5).

@@ -35,6 +35,7 @@ public:
     }
     void ntRc_GmRegretOne() override { relay_GmRegretOne(); }
     void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override { relay_GmOver(gmrst, gmotherinfo); }
+    void rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo) override { TFrameICBocPanes::rec_ScmDgmByUser(sminfo); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) override { rec_ScmDgmByBoc_Panes(sminfo); }
     void ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx) override;
     void ntRc_BC_GoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg) override;

@@ -37,6 +37,7 @@ public:
     }
     void ntRc_GmRegretOne() override { relay_GmRegretOne(); }
     void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) override { relay_GmOver(gmrst, gmotherinfo); }
+    void rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo) override { TFrameICBocPanes::rec_ScmDgmByUser(sminfo); }
     void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) override;
 
     // ---- controls

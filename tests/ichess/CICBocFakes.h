@@ -79,6 +79,7 @@ public:
     {
         calls << QStringLiteral("dgm %1 %2").arg(d.sdgm_stdidx).arg(d.sdgm_note);
     }
+    void rec_ScmDgmByUser(const TKZHanvoSmcDgm &d) override { calls << "user dgm " + d.sdgm_usid; }
 };
 
 class TFakeVRRoom : public TFakeFrame, public IICVRGmRoom

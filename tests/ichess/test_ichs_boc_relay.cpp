@@ -129,6 +129,21 @@ TEST_F(ICBocRelay, CommentaryActionsGoToOnlookersOnly)
     EXPECT_TRUE(lk->calls.isEmpty());
 }
 
+// A user's diagram reaches either broadcast room of its number.
+TEST_F(ICBocRelay, UsersDiagramsReachBothBroadcastRooms)
+{
+    TKZHanvoSmcDgm d;
+    d.sdgm_usid = QStringLiteral("u2");
+    auto *boc = main.add<TFakeBocRoom>(8);
+    bean.dts_RecSmcDgm(8, d);
+    EXPECT_EQ(boc->calls, QStringList{"user dgm u2"});
+    main.tabs.clear();
+    auto *lk = main.add<TFakeBocLkOnRoom>(8);
+    bean.dts_RecSmcDgm(8, d);
+    bean.dts_RecSmcDgm(-8, d);
+    EXPECT_EQ(lk->calls, QStringList{"user dgm u2"});
+}
+
 // The operator's answers reach the virtual-game room of the number, and nothing else.
 TEST_F(ICBocRelay, VirtualGameAnswersReachTheOperatorsRoom)
 {
