@@ -4,6 +4,7 @@
 #include "CDlgCChsQPStudy.h"
 #include "CKZCCQXCntGmMng.h"
 #include "CKZHanvoSmcDgm.h"
+#include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
@@ -302,21 +303,10 @@ void TFmCCQXCntGmRm::crt_Controls()
         if (ResMix && ResMix->NormToolsBtnList.size() > 1 && !ResMix->NormToolsBtnList[show ? 1 : 0].isNull())
             Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(ResMix->NormToolsBtnList[show ? 1 : 0])));
     });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->popup_PreChatMsg(Room_Num, Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        if (!Host)
-            return;
-        QPointer<TFmCCQXCntGmRm> self(this);
-        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-        if (!self || face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
-    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::popup_PreChat(Host, Room_Num, Btn_PreChatMsg); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
         send_ChatMsg(Edit_Chat->text());
         Edit_Chat->clear();

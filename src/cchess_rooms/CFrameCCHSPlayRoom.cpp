@@ -5,6 +5,7 @@
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
+#include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -156,21 +156,10 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
         if (Host)
             Host->opt_FullScreen();
     });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->popup_PreChatMsg(Room_Num, Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        if (!Host)
-            return;
-        // The picker is modal: the room may be gone when it returns.
-        QPointer<TFrameCCHSPlayRoom> self(this);
-        const QString face = Host->choose_ChatFace(Btn_ChatImgs);
-        if (!self || face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::popup_PreChat(Host, Room_Num, Btn_PreChatMsg); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
         if (is_InPlyGming()) {
             const QString t = tenroText("MSG_QTRMINGMING") + QStringLiteral("  ") + tenroText("MSG_ACQSURE");

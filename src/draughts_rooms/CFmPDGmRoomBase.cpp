@@ -8,6 +8,7 @@
 #include "CKZPDQiPuGrid.h"
 #include "CKZPDTrsBean.h"
 #include "CKZWebBSUtil.h"
+#include "CSclRoomTools.h"
 #include "CKZWebMsgUtil.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -274,10 +275,8 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
 
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
-    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, [this] {
-        if (m_Host)
-            m_Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
+            [this] { TSclRoomTools::popup_PreChat(m_Host, get_RoomNum(), Btn_PreChatMsg); });
     connect(Btn_ToLoss, &TKZImgGdiBitBtn::clicked, this, [this] { dts_SfGmOver_Snd(); });
     connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { to_CloseRoom(); });
     connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
@@ -635,12 +634,7 @@ void TFmPDGmRoomBase::Edit_ChatReturn()
 
 void TFmPDGmRoomBase::Btn_ChatImgsClick()
 {
-    const QString face = m_Host ? m_Host->choose_ChatFace(Btn_ChatImgs) : QString();
-    if (face.isEmpty())
-        return;
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
+    TSclRoomTools::pick_Face(m_Host, Btn_ChatImgs, Edit_Chat);
 }
 
 // ---- diagrams

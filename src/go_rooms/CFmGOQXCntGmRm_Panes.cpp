@@ -9,6 +9,7 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CSclRoomTools.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -20,7 +21,6 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -58,7 +58,7 @@ void TFmGOQXCntGmRm::ini_Panes()
         Edit_Chat, [this] { Edit_ChatKeyPress(); }, Wbw_LkOnChat);
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, &TFmGOQXCntGmRm::Btn_ChatImgsClick);
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
-            [this] { Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
+            [this] { TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg); });
     LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pt) {
         QTreeWidgetItem *item = LstVw_UsList->itemAt(pt);
@@ -170,7 +170,7 @@ void TFmGOQXCntGmRm::Edit_ChatKeyPress()
 
 void TFmGOQXCntGmRm::Btn_ChatImgsClick()
 {
-    GoRoomParts::add_ChatFace(this, Host, Btn_ChatImgs, Edit_Chat);
+    TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat);
 }
 
 void TFmGOQXCntGmRm::dts_RecChatMsg(const QString &userid, const QString &msg)

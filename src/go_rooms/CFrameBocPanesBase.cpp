@@ -1,6 +1,7 @@
 #include "CFrameBocPanesBase.h"
 
 #include "CKZWebBSUtil.h"
+#include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -73,15 +74,9 @@ QHBoxLayout *TFrameBocPanesBase::crt_ChatRow(QWidget *parent)
     chatrow->addWidget(Btn_ChatImgs);
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
-            [this] { UsHost->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        const QString face = UsHost->choose_ChatFace(Btn_ChatImgs);
-        if (face.isEmpty())
-            return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
-    });
+            [this] { TSclRoomTools::popup_PreChat(UsHost.get(), get_RoomNum(), Btn_PreChatMsg); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::pick_Face(UsHost.get(), Btn_ChatImgs, Edit_Chat); });
     return chatrow;
 }
 

@@ -8,6 +8,7 @@
 #include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CSclRoomTools.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroGamePlayManager.h"
@@ -264,12 +265,12 @@ void TFramePlayGoRoom::Edit_ChatKeyPress()
 
 void TFramePlayGoRoom::Btn_ChatImgsClick()
 {
-    GoRoomParts::add_ChatFace(this, Host, Btn_ChatImgs, Edit_Chat);
+    TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat);
 }
 
 void TFramePlayGoRoom::Btn_PreChatMsgClick()
 {
-    Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+    TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg);
 }
 
 void TFramePlayGoRoom::set_CanChat(bool canchat)

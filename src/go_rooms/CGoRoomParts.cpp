@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 
 TKZImgGdiBitBtn *GoRoomParts::btn(QWidget *parent, const char *name)
@@ -188,17 +187,6 @@ QString GoRoomParts::take_ChatLine(QLineEdit *edit)
     edit->clear();
     edit->setFocus();
     return text;
-}
-
-void GoRoomParts::add_ChatFace(QWidget *room, IGoPlayRoomHost *host, TKZImgGdiBitBtn *faces, QLineEdit *edit)
-{
-    QPointer<QWidget> self(room);
-    const QString face = host->choose_ChatFace(faces);
-    if (!self || face.isEmpty())
-        return;
-    edit->setText(edit->text() + QStringLiteral("///") + face);
-    edit->setFocus();
-    edit->end(false);
 }
 
 void GoRoomParts::leave_Room(IGoPlayRoomHost *host, int32_t rmid, bool seated)

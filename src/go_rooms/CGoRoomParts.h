@@ -69,8 +69,6 @@ QString set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgG
                       TKZImgGdiBitBtn *faces, QLineEdit *edit);
 // The line of the chat field, which is emptied and keeps the focus.
 QString take_ChatLine(QLineEdit *edit);
-// Appends a chosen face to the chat line; the picker is modal and the room may be gone after it.
-void add_ChatFace(QWidget *room, IGoPlayRoomHost *host, TKZImgGdiBitBtn *faces, QLineEdit *edit);
 // Leaving: the own game's rest flag off for a seated player, out of full screen, the room closed
 // by the main window later (nothing of the room may run after a synchronous free).
 void leave_Room(IGoPlayRoomHost *host, int32_t rmid, bool seated);

@@ -10,6 +10,7 @@
 
 #include "CKZICGMPlayMng.h"
 #include "CKZWebBSUtil.h"
+#include "CSclRoomTools.h"
 #include "IICPlayRoomHost.h"
 
 #include "CKZIChsTrsBean.h"
@@ -135,10 +136,8 @@ void TFrameICHSPlayRoom::build_Controls()
     });
     // A cleared pane keeps its room links.
     connect(SWeb_ChatInfo->MnWBFontOpe_ClrCnt, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::add_CmimHook);
-    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, [this] {
-        if (m_Host)
-            m_Host->popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
+            [this] { TSclRoomTools::popup_PreChat(m_Host, get_RoomNum(), Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
     auto *rbtns = new QHBoxLayout;
     Btn_RStudy = crt_Btn(this, "CAP_STUDYGO");
@@ -323,12 +322,7 @@ void TFrameICHSPlayRoom::Edit_ChatReturn()
 
 void TFrameICHSPlayRoom::Btn_ChatImgsClick()
 {
-    const QString face = m_Host ? m_Host->choose_ChatFace(Btn_ChatImgs) : QString();
-    if (face.isEmpty())
-        return;
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
+    TSclRoomTools::pick_Face(m_Host, Btn_ChatImgs, Edit_Chat);
 }
 
 void TFrameICHSPlayRoom::exit_Room()

@@ -25,9 +25,12 @@ TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &prec
     Btn_ChatImgs = button(room, facecap, "CAP_CHATIMGS", "Btn_ChatImgs");
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         if (pop_PreChat)
-            pop_PreChat(Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+            pop_PreChat(preChat_At(Btn_PreChatMsg));
     });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { pick_Face(); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        if (choose_Face)
+            pick_Face(Edit, [this] { return choose_Face(Btn_ChatImgs); });
+    });
     crt_Menu(room, true);
 }
 
@@ -91,13 +94,14 @@ void TSclRoomTools::add_Face(QLineEdit *edit, const QString &face)
     edit->end(false);
 }
 
-void TSclRoomTools::pick_Face()
+QPoint TSclRoomTools::preChat_At(const QWidget *btn)
 {
-    if (!choose_Face)
-        return;
-    // The picker is modal: the room may be gone when it returns.
-    QPointer<QObject> self(this);
-    const QString face = choose_Face(Btn_ChatImgs);
-    if (self)
-        add_Face(Edit, face);
+    return btn->mapToGlobal(QPoint(0, -2));
+}
+
+void TSclRoomTools::pick_Face(QLineEdit *edit, const std::function<QString()> &choose)
+{
+    QPointer<QLineEdit> field(edit);
+    const QString face = choose();
+    add_Face(field, face);
 }

@@ -55,8 +55,24 @@ public:
     // The picker's choice appended to the field, which gets the focus with the caret at its end.
     static void add_Face(QLineEdit *edit, const QString &face);
 
+    // The same two buttons in any room, with its own host (the main window): the preset lines
+    // for room rmid open just above the button's corner; the face picker opens at the button and
+    // its choice goes into edit. Nothing happens without a host.
+    static QPoint preChat_At(const QWidget *btn);
+    template <class Host> static void popup_PreChat(Host *host, int32_t rmid, const QWidget *btn)
+    {
+        if (host)
+            host->popup_PreChatMsg(rmid, preChat_At(btn));
+    }
+    template <class Host> static void pick_Face(Host *host, QWidget *btn, QLineEdit *edit)
+    {
+        if (host)
+            pick_Face(edit, [host, btn] { return host->choose_ChatFace(btn); });
+    }
+    // The picker is modal: the field (and its room) may be gone when choose returns.
+    static void pick_Face(QLineEdit *edit, const std::function<QString()> &choose);
+
 private:
     QLineEdit *Edit = nullptr;
     void crt_Menu(QWidget *room, bool callmng);
-    void pick_Face();
 };

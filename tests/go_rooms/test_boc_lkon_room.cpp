@@ -264,6 +264,18 @@ TEST(BocLkOnRoom, ChatFaceAndPresetMessages)
     EXPECT_FALSE(f.Btn_PreChatMsg->isEnabled());
 }
 
+// The room is closed while the face picker is open: the answer is dropped.
+TEST(BocLkOnRoom, FaceAfterTheRoomClosedIsDropped)
+{
+    TBocRoomRig rig;
+    rig.enter(bocMoves(1));
+    rig.host.faceChoice = QStringLiteral("smile");
+    rig.host.duringFace = [&rig] { rig.frame.reset(); };
+    QPushButton *faces = rig.frame->Btn_ChatImgs;
+    faces->click();
+    EXPECT_EQ(rig.frame, nullptr);
+}
+
 // Both broadcast rooms carry the bet panel, hidden until bet information for the room comes;
 // only the viewers' room has the splitter over it.
 TEST(BocLkOnRoom, BetPanelShowsWithBetInformation)
