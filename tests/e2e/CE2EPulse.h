@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -86,12 +87,28 @@ inline QByteArray tone(double hz, int ms)
     return pcm;
 }
 
-// Energy and the share of it at the tone's frequency, over the loudest second of a recording.
+// Energy over the loudest second of a recording, and the share of the energy at the tone's
+// frequency. The share is the median over the loud tenths of a second: a gap where a starved
+// machine played late shifts the tone's phase, and over a whole second that alone would cancel
+// the tone out.
 struct TToneFound
 {
     double rms = 0, share = 0;
     qsizetype firstLoud = -1; // sample index
 };
+
+inline double tone_Share(const std::vector<double> &x, qsizetype at, qsizetype win, double hz, double *rms)
+{
+    double e = 0, re = 0, im = 0;
+    for (qsizetype i = 0; i < win; ++i) {
+        const double v = x[size_t(at + i)];
+        e += v * v;
+        re += v * std::cos(2 * M_PI * hz * double(i) / 8000.0);
+        im += v * std::sin(2 * M_PI * hz * double(i) / 8000.0);
+    }
+    *rms = std::sqrt(e / double(win));
+    return e > 0 ? 2 * (re * re + im * im) / (double(win) * e) : 0;
+}
 
 inline TToneFound find_Tone(const QByteArray &pcm, double hz)
 {
@@ -105,20 +122,21 @@ inline TToneFound find_Tone(const QByteArray &pcm, double hz)
             f.firstLoud = i;
             break;
         }
-    const qsizetype win = 8000;
-    for (qsizetype at = 0; at + win <= n; at += win / 4) {
-        double e = 0, re = 0, im = 0;
-        for (qsizetype i = 0; i < win; ++i) {
-            const double v = x[size_t(at + i)];
-            e += v * v;
-            re += v * std::cos(2 * M_PI * hz * double(i) / 8000.0);
-            im += v * std::sin(2 * M_PI * hz * double(i) / 8000.0);
-        }
-        const double rms = std::sqrt(e / double(win));
-        // Correlation with the tone: the energy at its frequency against all energy.
-        const double share = e > 0 ? 2 * (re * re + im * im) / (double(win) * e) : 0;
-        if (rms > f.rms)
-            f.rms = rms, f.share = share;
+    for (qsizetype at = 0; at + 8000 <= n; at += 2000) {
+        double rms = 0;
+        tone_Share(x, at, 8000, hz, &rms);
+        f.rms = std::max(f.rms, rms);
+    }
+    std::vector<double> shares;
+    for (qsizetype at = 0; at + 800 <= n; at += 800) {
+        double rms = 0;
+        const double share = tone_Share(x, at, 800, hz, &rms);
+        if (rms > 1000)
+            shares.push_back(share);
+    }
+    if (!shares.empty()) {
+        std::nth_element(shares.begin(), shares.begin() + qsizetype(shares.size() / 2), shares.end());
+        f.share = shares[shares.size() / 2];
     }
     return f;
 }
