@@ -399,7 +399,8 @@ bool TTenroResourceMIX::mn_Sounds()
         {7804, &TTenroResourceMIX::PD_SD_EtO},         {7805, &TTenroResourceMIX::PD_SD_EtM},
     };
     for (const W &w : table)
-        this->*w.field = lib->get_Data(QStringLiteral("WAVE"), w.id); // absent: silence
+        this->*w.field = lib->get_DataView(QStringLiteral("WAVE"), w.id); // absent: silence
+    sound_Lib.swap(lib); // a library read before goes only now, after its views
     return true;
 }
 
