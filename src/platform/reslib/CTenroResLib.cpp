@@ -252,11 +252,17 @@ std::unique_ptr<TTenroResLib> TTenroResLib::open(const QString &filePath, TOpenR
     lib->m_mapped = std::move(f);
     if (!check_File(lib->m_file))
         return nullptr;
-        // The check read every page; they need not stay resident, the page cache serves Qt's reads.
-#ifdef Q_OS_UNIX
-    ::madvise(map, size_t(size), MADV_DONTNEED);
-#endif
+    // The check read every page; they need not stay resident, the page cache serves Qt's reads.
+    lib->drop_Pages();
     return registered(std::move(lib), why);
+}
+
+void TTenroResLib::drop_Pages() const
+{
+#ifdef Q_OS_UNIX
+    if (m_mapped && !m_file.isEmpty())
+        ::madvise(const_cast<char *>(m_file.constData()), size_t(m_file.size()), MADV_DONTNEED);
+#endif
 }
 
 bool TTenroResLib::has_Res(const QString &type, int id) const

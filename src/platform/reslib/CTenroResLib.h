@@ -43,6 +43,9 @@ public:
     bool has_Res(const QString &type, int id) const;
     // The same bytes without a copy: valid while this library lives.
     QByteArray get_DataView(const QString &type, int id) const;
+    // A mapped library's pages leave the resident set again (read back from the file when next
+    // read): for a library kept open once its entries have been looked up.
+    void drop_Pages() const;
     // Entry of the string table (/STRING/<id>) as UTF-8 text; empty when absent.
     QString get_String(int id) const;
     // Root under which the data is registered (":" + root + "/PNG/1001").

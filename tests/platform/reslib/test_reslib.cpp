@@ -83,6 +83,10 @@ TEST(ResLib, AnOpenedFileReadsLikeItsBytes)
     EXPECT_TRUE(lib->get_DataView("RCDATA", 102).isNull());
     EXPECT_EQ(lib->get_String(100), QStringLiteral("3"));
     readAll(lib->get_Root());
+    // Dropped pages come back from the file when read.
+    lib->drop_Pages();
+    EXPECT_EQ(view, QByteArray("not a picture, just bytes"));
+    EXPECT_EQ(lib->get_String(100), QStringLiteral("3"));
     const QString res = QLatin1Char(':') + lib->get_Root() + QStringLiteral("/PNG/1001");
     lib.reset();
     EXPECT_FALSE(QResource(res).isValid());
