@@ -276,6 +276,7 @@ QByteArray TTenroResLib::get_DataView(const QString &type, int id) const
     TRes r(resPath(m_root, type, id));
     if (!r.isValid() || r.isDir())
         return QByteArray();
+    // Uncompressed by construction: the bytes are the registered ones.
     if (r.size() == 0)
         return QByteArray("");
     return QByteArray::fromRawData(reinterpret_cast<const char *>(r.data()), qsizetype(r.size()));
@@ -283,13 +284,10 @@ QByteArray TTenroResLib::get_DataView(const QString &type, int id) const
 
 QByteArray TTenroResLib::get_Data(const QString &type, int id) const
 {
-    TRes r(resPath(m_root, type, id));
-    if (!r.isValid() || r.isDir())
-        return QByteArray();
-    // Uncompressed by construction: the bytes are the registered ones.
-    if (r.size() == 0)
-        return QByteArray("");
-    return QByteArray(reinterpret_cast<const char *>(r.data()), qsizetype(r.size()));
+    QByteArray out = get_DataView(type, id);
+    if (!out.isNull())
+        out.detach(); // a copy of its own
+    return out;
 }
 
 QString TTenroResLib::get_String(int id) const

@@ -88,8 +88,10 @@ TEST(ResLib, AnOpenedFileReadsLikeItsBytes)
     EXPECT_EQ(view, QByteArray("not a picture, just bytes"));
     EXPECT_EQ(lib->get_String(100), QStringLiteral("3"));
     const QString res = QLatin1Char(':') + lib->get_Root() + QStringLiteral("/PNG/1001");
-    lib.reset();
+    const QByteArray copy = lib->get_Data("PNG", 1001);
+    lib.reset(); // unmapped: a copy outlives it
     EXPECT_FALSE(QResource(res).isValid());
+    EXPECT_EQ(copy, QByteArray("not a picture, just bytes"));
 }
 
 TEST(ResLib, MissingAndDamagedFilesAreTold)
