@@ -58,11 +58,14 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     // The login picture fills the band under the title; the inputs lie below it.
     Img_LgPic = new QLabel(base);
     Img_LgPic->setGeometry(0, 0, 372, BANNER_H);
-    const QImage &pic = m_hall->lgdlgif_obj.img_pic;
-    if (!pic.isNull())
-        Img_LgPic->setPixmap(
-            QPixmap::fromImage(pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                                   .copy(QRect(QPoint(0, 0), Img_LgPic->size()))));
+    QImage &pic = m_hall->lgdlgif_obj.img_pic;
+    if (!pic.isNull()) {
+        // Only the shown size is kept: the full picture was decoded just to be scaled here, and a
+        // picture of the band's size scales to itself when the dialog is made again.
+        pic = pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                  .copy(QRect(QPoint(0, 0), Img_LgPic->size()));
+        Img_LgPic->setPixmap(QPixmap::fromImage(pic));
+    }
     Img_LgPic->installEventFilter(this);
     Img_LgPic->setMouseTracking(true);
 

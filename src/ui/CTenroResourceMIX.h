@@ -145,7 +145,8 @@ public:
     QStringList prp_ids, prpini_name, prpini_hint; // handed to the props manager by the main window
     QImage ptimg_none, ptimg_none_s;
 
-    // ---- sounds (WAVE bytes; empty is silence)
+    // ---- sounds (WAVE bytes; empty is silence): views into their library, kept mapped
+    std::unique_ptr<TTenroResLib> sound_Lib;
     QByteArray WAVEHANDLE_GO, WAVEHANDLE_PASS, WAVEHANDLE_EATONE, WAVEHANDLE_EATMORE, WAVEHANDLE_REQ, WAVEHANDLE_CCREQ,
         WAVEHANDLE_ICREQ, WAVEHANDLE_PD, WAVEHANDLE_WZQ, WAVEHANDLE_GMBEGIN, WAVEHANDLE_BGSCT, WAVEHANDLE_QZY,
         WAVEHANDLE_CSPF, WAVEHANDLE_CT4, WAVEHANDLE_CT3, WAVEHANDLE_CT2, WAVEHANDLE_CT1, WAVEHANDLE_S58M,

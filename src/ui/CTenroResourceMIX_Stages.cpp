@@ -399,7 +399,9 @@ bool TTenroResourceMIX::mn_Sounds()
         {7804, &TTenroResourceMIX::PD_SD_EtO},         {7805, &TTenroResourceMIX::PD_SD_EtM},
     };
     for (const W &w : table)
-        this->*w.field = lib->get_Data(QStringLiteral("WAVE"), w.id); // absent: silence
+        this->*w.field = lib->get_DataView(QStringLiteral("WAVE"), w.id); // absent: silence
+    lib->drop_Pages();   // the look-ups mapped most of it; a sound's pages come back when it plays
+    sound_Lib.swap(lib); // a library read before goes only now, after its views
     return true;
 }
 

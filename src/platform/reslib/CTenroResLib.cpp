@@ -6,6 +6,9 @@
 #include <QResource>
 #include <QSet>
 #include <QtEndian>
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
 #include <vector>
 
 namespace {
@@ -165,6 +168,8 @@ TTenroResLib::~TTenroResLib()
 {
     if (m_registered)
         QResource::unregisterResource(reinterpret_cast<const uchar *>(m_file.constData() + HeaderSize), m_root);
+    m_file = QByteArray();
+    m_mapped.reset(); // unmaps after the resources are gone
 }
 
 bool TTenroResLib::check_Payload(const QByteArray &payload)
@@ -211,6 +216,11 @@ std::unique_ptr<TTenroResLib> TTenroResLib::fromBytes(const QByteArray &file, TO
     std::unique_ptr<TTenroResLib> lib(new TTenroResLib);
     lib->m_file = file;
     lib->m_file.detach(); // registered bytes must never move
+    return registered(std::move(lib), why);
+}
+
+std::unique_ptr<TTenroResLib> TTenroResLib::registered(std::unique_ptr<TTenroResLib> lib, TOpenResult *why)
+{
     lib->m_root = QStringLiteral("/tenrolib%1").arg(g_rootCounter.fetchAndAddRelaxed(1));
     if (!QResource::registerResource(reinterpret_cast<const uchar *>(lib->m_file.constData() + HeaderSize),
                                      lib->m_root))
@@ -223,18 +233,36 @@ std::unique_ptr<TTenroResLib> TTenroResLib::fromBytes(const QByteArray &file, TO
 
 std::unique_ptr<TTenroResLib> TTenroResLib::open(const QString &filePath, TOpenResult *why)
 {
-    QFile f(filePath);
-    if (!f.exists()) {
+    auto f = std::make_unique<QFile>(filePath);
+    if (!f->exists()) {
         if (why)
             *why = rlMissing;
         return nullptr;
     }
-    if (f.size() > MaxPayload + HeaderSize || !f.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = rlDamaged;
+    if (why)
+        *why = rlDamaged;
+    if (f->size() > MaxPayload + HeaderSize || !f->open(QIODevice::ReadOnly))
         return nullptr;
-    }
-    return fromBytes(f.readAll(), why);
+    const qint64 size = f->size();
+    uchar *map = size >= HeaderSize ? f->map(0, size) : nullptr;
+    if (!map) // a file system without mappings (or a file too short): read as a whole
+        return fromBytes(f->readAll(), why);
+    std::unique_ptr<TTenroResLib> lib(new TTenroResLib);
+    lib->m_file = QByteArray::fromRawData(reinterpret_cast<const char *>(map), size);
+    lib->m_mapped = std::move(f);
+    if (!check_File(lib->m_file))
+        return nullptr;
+    // The check read every page; they need not stay resident, the page cache serves Qt's reads.
+    lib->drop_Pages();
+    return registered(std::move(lib), why);
+}
+
+void TTenroResLib::drop_Pages() const
+{
+#ifdef Q_OS_UNIX
+    if (m_mapped && !m_file.isEmpty())
+        ::madvise(const_cast<char *>(m_file.constData()), size_t(m_file.size()), MADV_DONTNEED);
+#endif
 }
 
 bool TTenroResLib::has_Res(const QString &type, int id) const
@@ -243,7 +271,7 @@ bool TTenroResLib::has_Res(const QString &type, int id) const
     return r.isValid() && !r.isDir();
 }
 
-QByteArray TTenroResLib::get_Data(const QString &type, int id) const
+QByteArray TTenroResLib::get_DataView(const QString &type, int id) const
 {
     TRes r(resPath(m_root, type, id));
     if (!r.isValid() || r.isDir())
@@ -251,7 +279,15 @@ QByteArray TTenroResLib::get_Data(const QString &type, int id) const
     // Uncompressed by construction: the bytes are the registered ones.
     if (r.size() == 0)
         return QByteArray("");
-    return QByteArray(reinterpret_cast<const char *>(r.data()), qsizetype(r.size()));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(r.data()), qsizetype(r.size()));
+}
+
+QByteArray TTenroResLib::get_Data(const QString &type, int id) const
+{
+    QByteArray out = get_DataView(type, id);
+    if (!out.isNull())
+        out.detach(); // a copy of its own
+    return out;
 }
 
 QString TTenroResLib::get_String(int id) const

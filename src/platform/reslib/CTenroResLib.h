@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+class QFile;
+
 // One resource library file: Qt binary resource data behind a header of our own.
 //   0  "TRCC"
 //   4  format version, 32-bit big-endian (1)
@@ -23,7 +25,8 @@ public:
     TTenroResLib(const TTenroResLib &) = delete;
     TTenroResLib &operator=(const TTenroResLib &) = delete;
 
-    // Opens, checks and registers a library file; nullptr with the reason when it cannot.
+    // Opens, checks and registers a library file; nullptr with the reason when it cannot. The file
+    // is mapped, not read: its pages are only resident while something reads them.
     static std::unique_ptr<TTenroResLib> open(const QString &filePath, TOpenResult *why = nullptr);
     // The same over the bytes of a whole file.
     static std::unique_ptr<TTenroResLib> fromBytes(const QByteArray &file, TOpenResult *why = nullptr);
@@ -38,6 +41,11 @@ public:
     // Resource /<type>/<id>; a null array when absent (an empty resource is a non-null empty one).
     QByteArray get_Data(const QString &type, int id) const;
     bool has_Res(const QString &type, int id) const;
+    // The same bytes without a copy: valid while this library lives.
+    QByteArray get_DataView(const QString &type, int id) const;
+    // A mapped library's pages leave the resident set again (read back from the file when next
+    // read): for a library kept open once its entries have been looked up.
+    void drop_Pages() const;
     // Entry of the string table (/STRING/<id>) as UTF-8 text; empty when absent.
     QString get_String(int id) const;
     // Root under which the data is registered (":" + root + "/PNG/1001").
@@ -45,7 +53,10 @@ public:
 
 private:
     TTenroResLib() = default;
-    QByteArray m_file; // keeps the registered bytes alive
+    static std::unique_ptr<TTenroResLib> registered(std::unique_ptr<TTenroResLib> lib, TOpenResult *why);
+
+    std::unique_ptr<QFile> m_mapped; // the open file behind a mapping
+    QByteArray m_file;               // keeps the registered bytes alive (or views the mapping)
     QString m_root;
     bool m_registered = false;
 };

@@ -61,6 +61,39 @@ TEST(ResLib, TwoLibrariesWithTheSamePathsStayApartAndUnregister)
     EXPECT_EQ(b->get_String(100), QStringLiteral("3"));
 }
 
+// A library opened from its file is mapped: it reads as one read whole, its views stay valid
+// while it lives, and it unregisters when it goes.
+TEST(ResLib, AnOpenedFileReadsLikeItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TENROL.rcc");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TTenroResLib::wrap_Payload(fixturePayload()));
+    }
+    TTenroResLib::TOpenResult why = TTenroResLib::rlDamaged;
+    auto lib = TTenroResLib::open(path, &why);
+    ASSERT_TRUE(lib);
+    EXPECT_EQ(why, TTenroResLib::rlOk);
+    const QByteArray view = lib->get_DataView("PNG", 1001);
+    EXPECT_EQ(view, QByteArray("not a picture, just bytes"));
+    EXPECT_EQ(lib->get_Data("PNG", 1001), view);
+    EXPECT_FALSE(lib->get_DataView("RCDATA", 101).isNull());
+    EXPECT_TRUE(lib->get_DataView("RCDATA", 102).isNull());
+    EXPECT_EQ(lib->get_String(100), QStringLiteral("3"));
+    readAll(lib->get_Root());
+    // Dropped pages come back from the file when read.
+    lib->drop_Pages();
+    EXPECT_EQ(view, QByteArray("not a picture, just bytes"));
+    EXPECT_EQ(lib->get_String(100), QStringLiteral("3"));
+    const QString res = QLatin1Char(':') + lib->get_Root() + QStringLiteral("/PNG/1001");
+    const QByteArray copy = lib->get_Data("PNG", 1001);
+    lib.reset(); // unmapped: a copy outlives it
+    EXPECT_FALSE(QResource(res).isValid());
+    EXPECT_EQ(copy, QByteArray("not a picture, just bytes"));
+}
+
 TEST(ResLib, MissingAndDamagedFilesAreTold)
 {
     QTemporaryDir dir;
