@@ -26,6 +26,22 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("ccscl"), QStringLiteral("ccscl"), pred, last, ms);
     }
+    // The teacher (10001) makes a school room and the listener 10002 enters it.
+    void open_Lesson(int &l1, QString &room)
+    {
+        t = runPexa("10001", 1);
+        l1 = runPexa("10002", 1);
+        for (const char *uid : {"10001", "10002"})
+            ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+                << events.join('\n').toStdString();
+        say(t, "boxes yes");
+        say(l1, "boxes yes");
+        say(t, "ccsclcrt");
+        ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
+        ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+        room = last.value("room");
+        say(l1, "enter " + room);
+    }
     // A teacher's command; the request it sends must reach the stand-in.
     void act(const QString &cmd, int head)
     {
@@ -57,19 +73,10 @@ protected:
 
 TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
 {
-    t = runPexa("10001", 1);
-    const int l1 = runPexa("10002", 1);
-    for (const char *uid : {"10001", "10002"})
-        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
-            << events.join('\n').toStdString();
-    say(t, "boxes yes");
-    say(l1, "boxes yes");
-    say(t, "ccsclcrt");
-    ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
-    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1" && r.value("mode") == "-1"; }))
-        << out(t).toStdString();
-    const QString room = last.value("room");
-    say(l1, "enter " + room);
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mode") == "-1"; })) << out(t).toStdString();
     ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
     listeners << l1;
     ASSERT_NO_FATAL_FAILURE(agree("entry", [](const TSc &r) { return r.value("mode") == "-1"; }));
@@ -222,18 +229,9 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
 // board's actions; a listener's chat does not. The replay room shows them in its pane.
 TEST_F(E2ECChessSchool, RecordedLessonKeepsTheTeachersTextsAndDiagrams)
 {
-    t = runPexa("10001", 1);
-    const int l1 = runPexa("10002", 1);
-    for (const char *uid : {"10001", "10002"})
-        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
-            << events.join('\n').toStdString();
-    say(t, "boxes yes");
-    say(l1, "boxes yes");
-    say(t, "ccsclcrt");
-    ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
-    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
-    const QString room = last.value("room");
-    say(l1, "enter " + room);
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
     ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
     listeners << l1;
 
@@ -278,17 +276,9 @@ TEST_F(E2ECChessSchool, RecordedLessonKeepsTheTeachersTextsAndDiagrams)
 // without sending anything, and the listener's board still agrees with his.
 TEST_F(E2ECChessSchool, TheTeacherReturnsToHisRoomAfterHisProgramDied)
 {
-    t = runPexa("10001", 1);
-    const int l1 = runPexa("10002", 1);
-    for (const char *uid : {"10001", "10002"})
-        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
-            << events.join('\n').toStdString();
-    say(t, "boxes yes");
-    say(l1, "boxes yes");
-    say(t, "ccsclcrt");
-    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
-    const QString room = last.value("room");
-    say(l1, "enter " + room);
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
     ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
     listeners << l1;
     // a hand goes up while hands are allowed
