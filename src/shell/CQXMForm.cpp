@@ -45,6 +45,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QNetworkProxy>
 #include <QScreen>
@@ -113,7 +114,11 @@ TQXMForm::~TQXMForm()
     stop_SessionTimers();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
-    close_RoomTabs();
+    // Rooms call the window's hosts (the lecture host among them) as they go: they are freed
+    // now, while those are whole, and so are the rooms whose deferred deletion has not run.
+    while (PageControl_Main->count() > 2)
+        delete PageControl_Main->widget(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     free_FrameHall();
     // The wallet box calls back into the window: gone while the window is whole.
     delete USMnyBox_Self.data();
