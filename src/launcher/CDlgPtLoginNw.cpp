@@ -47,7 +47,7 @@ void TDlgLgLdRsThread::run()
 
 TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
 {
-    apply_MainSkin();
+    // The skin is the base's: drawing it again here only delays the first show.
     set_S_WinIconMinEnable(false);
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);

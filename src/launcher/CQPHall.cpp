@@ -91,7 +91,10 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
         Res_Failed = true;
         return;
     }
-    if (!lgdlgif_obj.doChk_RsFile(RootPath_Hall + QStringLiteral("SQPLGMG.sds"))) {
+    const bool lgOk = RES_MIX->take_PreloadLgPic(lgdlgif_obj)
+                          ? lgdlgif_obj.is_fok
+                          : lgdlgif_obj.doChk_RsFile(RootPath_Hall + QStringLiteral("SQPLGMG.sds"));
+    if (!lgOk) {
         TTenroFailBox::show_FileBad(QStringLiteral("文件 SQPLGMG.sds 损坏! "));
         to_TerminateApp(true);
         Res_Failed = true;

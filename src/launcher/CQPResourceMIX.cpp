@@ -1,4 +1,5 @@
 #include "CQPResourceMIX.h"
+#include "CKZLgDlgIf.h"
 #include "CHallSetDic.h"
 #include "CTenroServerListDic.h"
 #include "CTENROQPLangDic.h"
@@ -95,13 +96,15 @@ QStringList qp_TextLines(const QByteArray &bytes)
 struct TQPResourceMIX::TBsPreload
 {
     std::thread worker;
-    std::atomic<bool> skins_done{false}, buttons_done{false}, buttons_taken{false}, finished{false};
+    std::atomic<bool> skins_done{false}, buttons_done{false}, buttons_taken{false}, lgpic_done{false}, finished{false};
     QString root;
     int skidx = 0;
     bool skins_ok = false, buttons_ok = false;
     int count = 0, skin_idx = 0;
     QImage skin_img;
     QList<QImage> buttons;
+    TKZLgDlgIf lgpic;
+    bool lgpic_taken = false; // main thread only
     ~TBsPreload()
     {
         if (worker.joinable())
@@ -244,6 +247,9 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
             p->buttons_ok = readButtons(root, p->buttons, err);
             p->buttons_done.store(true, std::memory_order_release);
         }
+        // The login dialog's picture is decoded here rather than before the dialog can be shown.
+        p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds"));
+        p->lgpic_done.store(true, std::memory_order_release);
         p->finished.store(true, std::memory_order_release);
     });
     held = std::move(pre);
@@ -253,6 +259,21 @@ bool TQPResourceMIX::is_BsPreloadDone()
 {
     const std::unique_ptr<TBsPreload> &held = bs_Preload();
     return held && held->finished.load(std::memory_order_acquire);
+}
+
+bool TQPResourceMIX::take_PreloadLgPic(TKZLgDlgIf &out)
+{
+    if (pre_LgPic) {
+        out = std::move(*pre_LgPic);
+        pre_LgPic.reset();
+        return true;
+    }
+    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
+    if (!pre || !pre->lgpic_done.load(std::memory_order_acquire) || pre->lgpic_taken)
+        return false;
+    pre->lgpic_taken = true;
+    out = std::move(pre->lgpic);
+    return true;
 }
 
 bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
@@ -308,8 +329,11 @@ bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic
     for (int i = 0; i < int(std::size(to)); ++i)
         *to[i] = b.value(i);
     // A preload of this folder serves one loading; once finished it goes.
-    if (pre && is_BsPreloadDone())
+    if (pre && is_BsPreloadDone()) {
+        if (!pre->lgpic_taken)
+            pre_LgPic = std::make_unique<TKZLgDlgIf>(std::move(pre->lgpic));
         bs_Preload().reset();
+    }
     res_sts = true;
     if (!Load_HallRes(hallset, lang)) {
         res_err_str = resAll_Hall.res_err_str;

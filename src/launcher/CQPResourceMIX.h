@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+class TKZLgDlgIf;
 class THallSetDic;
 class TTENROQPLangDic;
 class TTenroServerListDic;
@@ -41,6 +42,9 @@ public:
     // and otherwise does the steps itself: it never waits for it. One preload at a time.
     static void start_BsPreload(const QString &rootPath, int skidx);
     static bool is_BsPreloadDone();
+    // The login picture container (SQPLGMG.sds) the preload of rootPath read and checked after its
+    // other steps, when it has; false leaves the reading to the caller. Given once.
+    bool take_PreloadLgPic(TKZLgDlgIf &out);
     bool Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang);
     static constexpr int MAX_FACES = 100000;
     static constexpr qint64 MAX_LOGOFILE = 64LL * 1024 * 1024;
@@ -82,6 +86,10 @@ public:
     QImage BTNBKIMG_DSB, BTNBKLGTA_NM, BTNBKLGTA_HOT, BTNBKLGTA_PRS, BTNBKLGTB_NM, BTNBKLGTB_HOT, BTNBKLGTB_PRS,
         BTPTTS_HOT, BTPTTS_PRS, BTPTGM_HOT, BTPTGM_PRS;
     TKZResHall resAll_Hall;
+
+private:
+    // The preload's login picture, kept when the preload goes before it is asked for.
+    std::unique_ptr<TKZLgDlgIf> pre_LgPic;
 
 private:
     struct TBsPreload;

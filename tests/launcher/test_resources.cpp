@@ -1,6 +1,7 @@
 #include "CLauncherFakes.h"
 #include "CWaitUntil.h"
 
+#include "CKZLgDlgIf.h"
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
@@ -180,6 +181,41 @@ TEST_F(LauncherRes, PreloadedSkinAndButtonsAreThoseLoadedOnTheSpot)
     EXPECT_FALSE(pre.Load_BsRes(1, nullptr, nullptr));
     EXPECT_EQ(pre.res_err_str, "文件 TENROBN.rcc 没有找到!");
     EXPECT_EQ(pre.skin_idx, 1);
+}
+
+TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
+{
+    TKZLgDlgIf plain;
+    ASSERT_TRUE(plain.doChk_RsFile(root + "SQPLGMG.sds"));
+
+    QTimer tick;
+    tick.start(5);
+    TQPResourceMIX pre(root);
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    ASSERT_TRUE(pre.Load_BsRes(1, nullptr, nullptr)); // the preload goes, its picture stays
+    TKZLgDlgIf got;
+    ASSERT_TRUE(pre.take_PreloadLgPic(got));
+    EXPECT_TRUE(got.is_fok);
+    EXPECT_EQ(got.img_pic, plain.img_pic);
+    EXPECT_EQ(got.lgf_durl, plain.lgf_durl);
+    EXPECT_EQ(got.lgf_avhgt, plain.lgf_avhgt);
+    TKZLgDlgIf again;
+    EXPECT_FALSE(pre.take_PreloadLgPic(again));
+
+    // A damaged container read by the worker is given as damaged, not as missing.
+    QFile f(root + "SQPLGMG.sds");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.resize(99);
+    f.close();
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    TQPResourceMIX bad(root);
+    TKZLgDlgIf damaged;
+    ASSERT_TRUE(bad.take_PreloadLgPic(damaged));
+    EXPECT_FALSE(damaged.is_fok);
+    EXPECT_TRUE(damaged.img_pic.isNull());
 }
 
 TEST(LauncherFaceIds, OnlyPlainIdsNameFiles)
