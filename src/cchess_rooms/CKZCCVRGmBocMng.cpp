@@ -172,19 +172,25 @@ void TKZCCVRGmBocMng::vary_ToStart()
     to_PaintAddMark();
 }
 
-int32_t TKZCCVRGmBocMng::doqp_goPres()
+// One or five moves back: in a study the study's own moves, otherwise the game's; leaving the
+// live game turns to browsing.
+int32_t TKZCCVRGmBocMng::step_Back(int32_t n)
 {
     const int32_t was = Mng_Mode;
     if (was == BOCMD_VARY) {
-        if (!vary_Back(1))
+        if (!vary_Back(n))
             return -1;
     } else if (was != BOCMD_LIVE && was != BOCMD_BROWSE) {
         return -1;
-    } else if (!game_Pres()) {
+    } else if (!(n == 1 ? game_Pres() : game_Pres5())) {
         return -1;
     }
-    if (Trs_Bean)
-        Trs_Bean->dts_CCAppBOCMngBkOne(Room_ID, Index_QPStep);
+    if (Trs_Bean) {
+        if (n == 1)
+            Trs_Bean->dts_CCAppBOCMngBkOne(Room_ID, Index_QPStep);
+        else
+            Trs_Bean->dts_CCAppBOCMngBk5(Room_ID, Index_QPStep);
+    }
     if (was == BOCMD_VARY)
         return -1;
     if (was == BOCMD_LIVE) {
@@ -194,26 +200,14 @@ int32_t TKZCCVRGmBocMng::doqp_goPres()
     return Index_QPStep;
 }
 
+int32_t TKZCCVRGmBocMng::doqp_goPres()
+{
+    return step_Back(1);
+}
+
 int32_t TKZCCVRGmBocMng::doqp_goPres5()
 {
-    const int32_t was = Mng_Mode;
-    if (was == BOCMD_VARY) {
-        if (!vary_Back(5))
-            return -1;
-    } else if (was != BOCMD_LIVE && was != BOCMD_BROWSE) {
-        return -1;
-    } else if (!game_Pres5()) {
-        return -1;
-    }
-    if (Trs_Bean)
-        Trs_Bean->dts_CCAppBOCMngBk5(Room_ID, Index_QPStep);
-    if (was == BOCMD_VARY)
-        return -1;
-    if (was == BOCMD_LIVE) {
-        Mng_Mode = BOCMD_BROWSE;
-        send_Mode();
-    }
-    return Index_QPStep;
+    return step_Back(5);
 }
 
 int32_t TKZCCVRGmBocMng::doqp_goStart()

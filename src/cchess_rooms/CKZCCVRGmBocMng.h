@@ -61,6 +61,7 @@ public:
 private:
     void send_Mode();
     bool vary_Back(int32_t n);
+    int32_t step_Back(int32_t n);
     void vary_ToStart();
     QString vary_RecordText() const;
 };
