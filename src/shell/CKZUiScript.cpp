@@ -19,6 +19,7 @@ TKZUiScript::TKZUiScript(TQXMForm *form, const QString &path)
     form->m_UiScriptHook = [this](TFrameHall *fh) { hook(fh); };
     if (form->frame_hall)
         hook(form->frame_hall);
+    connect(form, &TQXMForm::sig_LoadFinished, this, [this] { m_LoadEnded = true; });
     connect(m_Timer, &QTimer::timeout, this, &TKZUiScript::poll);
     m_Timer->start(200);
 }
@@ -36,13 +37,19 @@ void TKZUiScript::poll()
         return;
     f.seek(m_Pos);
     const QByteArray data = f.readAll();
-    const int end = data.lastIndexOf('\n');
-    if (end < 0)
-        return;
-    m_Pos += end + 1;
-    for (const QByteArray &line : data.left(end).split('\n'))
-        if (!line.trimmed().isEmpty())
-            run(QString::fromUtf8(line));
+    qsizetype at = 0;
+    for (qsizetype end; (end = data.indexOf('\n', at)) >= 0; at = end + 1) {
+        const QString line = QString::fromUtf8(data.mid(at, end - at)).trimmed();
+        // The lists, rooms and hall are made while loading: a command for them waits until the
+        // loading has ended, as the user's clicks wait for the window to be enabled.
+        static const QStringList early = {QStringLiteral("boxes"), QStringLiteral("failbox"), QStringLiteral("close"),
+                                          QStringLiteral("shot")};
+        if (!line.isEmpty() && !m_LoadEnded && !early.contains(line.section(QLatin1Char(' '), 0, 0)))
+            break;
+        m_Pos += end + 1 - at;
+        if (!line.isEmpty())
+            run(line);
+    }
 }
 
 namespace uiscript_detail {
