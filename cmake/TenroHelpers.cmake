@@ -42,6 +42,14 @@ function(tenro_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
+# tenro_program(<executable>)
+# The two programs are linked at a fixed address: a position-independent program has about 35,000
+# relocations that the loader applies at every start, each one dirtying a page of the program
+# (about 1 MB of resident memory that no other process shares).
+function(tenro_program name)
+  target_link_options(${name} PRIVATE -no-pie)
+endfunction()
+
 # tenro_core_only(<library>)
 # A rules model and its records must build with Qt Core alone, so that fuzz targets, benchmarks and
 # the server-side tools can use them: the library links Qt6::Core only and every build checks that

@@ -56,6 +56,9 @@
 TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(parent), m_RootPath(rootPath)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The window fills the screen and its panes cover the background: a kept picture of it
+    // would hold 4 MB for the border and the title.
+    set_BakOnDemand(true);
     PT_SF_DEFAULT = true;
     Is_FstLdMRes = true;
     m_OwnRoomFactory = std::make_unique<TPexaRoomFactory>(this);

@@ -397,32 +397,42 @@ void TSPanelSkinForm::draw_SkinPicture(QPainter &p, const QImage &pic, int W, in
     }
 }
 
+void TSPanelSkinForm::paint_SkinBak(QPainter &p) const
+{
+    const int W = width(), H = height();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw_SkinPicture(p, pic_SkinBakImage, W, H, FS_SBkImgDwStyle);
+    const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
+    p.setBrush(Qt::NoBrush);
+    if (is_max) {
+        p.setPen(outPen);
+        p.drawRect(QRectF(0, 0, W - 1, H - 1));
+        p.setPen(inPen);
+        p.drawRect(QRectF(1, 1, W - 3, H - 3));
+    } else {
+        p.setPen(outPen);
+        p.drawPolygon(outline_Out(W, H));
+        p.setPen(inPen);
+        p.drawPolygon(outline_In(W, H));
+    }
+}
+
 void TSPanelSkinForm::draw_SkinBakImg()
 {
     if (pic_SkinBakImage.isNull())
         return;
-    const int W = width(), H = height();
-    QImage bmp(QSize(W, H).expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    bmp.fill(Qt::transparent);
-    {
+    if (bak_OnDemand) {
+        Image_Bak->Picture = QImage();
+        Image_Bak->Drawer = [this](QPainter &p) { paint_SkinBak(p); };
+        Image_Bak->update();
+    } else {
+        QImage bmp(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        bmp.fill(Qt::transparent);
         QPainter p(&bmp);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        draw_SkinPicture(p, pic_SkinBakImage, W, H, FS_SBkImgDwStyle);
-        const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
-        p.setBrush(Qt::NoBrush);
-        if (is_max) {
-            p.setPen(outPen);
-            p.drawRect(QRectF(0, 0, W - 1, H - 1));
-            p.setPen(inPen);
-            p.drawRect(QRectF(1, 1, W - 3, H - 3));
-        } else {
-            p.setPen(outPen);
-            p.drawPolygon(outline_Out(W, H));
-            p.setPen(inPen);
-            p.drawPolygon(outline_In(W, H));
-        }
+        paint_SkinBak(p);
+        p.end();
+        Image_Bak->set_Picture(bmp);
     }
-    Image_Bak->set_Picture(bmp);
     draw_SkinBakImg_Ext();
     to_ReDraw_TitleBak();
 }
@@ -431,8 +441,8 @@ void TSPanelSkinForm::to_ReDraw_TitleBak()
 {
     Image_TitlBak->setGeometry(0, 0, Panel_SPF_TitlBase->width(), Panel_SPF_TitlBase->height());
     Image_TitlBak->lower();
-    Image_TitlBak->set_Picture(Image_Bak->Picture.isNull() ? QImage()
-                                                           : Image_Bak->Picture.copy(Panel_SPF_TitlBase->geometry()));
+    Image_TitlBak->set_Picture(Image_Bak->has_Picture() ? Image_Bak->part_At(Panel_SPF_TitlBase->geometry())
+                                                        : QImage());
 }
 
 // ---- maximise and restore ---------------------------------------------------------------------------

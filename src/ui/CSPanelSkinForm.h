@@ -117,6 +117,9 @@ public:
     static QPolygon outline_Region(int W, int H);
     // The skin picture drawn over a W x H surface in a style.
     static void draw_SkinPicture(QPainter &p, const QImage &pic, int W, int H, TSPnlSkFmImgDwStyle st);
+    // The background (skin and outline) is painted where it shows instead of kept as a picture of
+    // the window's size; for a large window that nothing copies the background from.
+    void set_BakOnDemand(bool on) { bak_OnDemand = on; }
 
 protected:
     // Called after every redraw of the background (Image_Bak): descendants paint further layers.
@@ -138,6 +141,7 @@ protected:
 
 private:
     void draw_SkinBakImg();
+    void paint_SkinBak(QPainter &p) const;
     void show_TitlePic(TSPFTitleImg *img, const QImage &pic);
     void set_ShadowActive(bool a);
     void update_BorderCursor(const QPoint &global);
@@ -145,7 +149,7 @@ private:
     QString s_title;
     TSPnlSkFmImgDwStyle FS_SBkImgDwStyle = spfdws_stretch;
     bool FS_SBoardSizeable = true, FS_BTENB_MIN = true, FS_BTENB_MAX = true, FS_BTENB_CLOSE = true;
-    bool fst_show = true, s_isactive = false, is_max = false;
+    bool fst_show = true, s_isactive = false, is_max = false, bak_OnDemand = false;
     int RndRec_SZ = 11;
     QRect tpos; // rectangle before maximising
     TSkinTitlePics pics;

@@ -1,5 +1,6 @@
 #include "CTenroImage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TTenroImage::TTenroImage(QWidget *parent) : QWidget(parent)
@@ -9,7 +10,7 @@ TTenroImage::TTenroImage(QWidget *parent) : QWidget(parent)
 
 void TTenroImage::size_PictureToCtrl()
 {
-    if (Picture.size() == size())
+    if (Drawer || Picture.size() == size())
         return;
     QImage n(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     n.fill(Qt::transparent);
@@ -38,18 +39,32 @@ QImage TTenroImage::part_Under(const QWidget *w) const
 {
     if (!w)
         return {};
-    QImage out(w->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    return part_At(rect_Under(w));
+}
+
+QImage TTenroImage::part_At(const QRect &r) const
+{
+    QImage out(r.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    if (!Picture.isNull()) {
-        QPainter p(&out);
+    QPainter p(&out);
+    if (Drawer) {
+        p.translate(-r.topLeft());
+        Drawer(p);
+    } else if (!Picture.isNull()) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(-rect_Under(w).topLeft(), Picture);
+        p.drawImage(-r.topLeft(), Picture);
     }
     return out;
 }
 
-void TTenroImage::paintEvent(QPaintEvent *)
+void TTenroImage::paintEvent(QPaintEvent *e)
 {
+    if (Drawer) {
+        QPainter p(this);
+        p.setClipRegion(e->region());
+        Drawer(p);
+        return;
+    }
     if (Picture.isNull())
         return;
     QPainter p(this);

@@ -177,6 +177,41 @@ TEST(SkinFormDraw, ASkinForAWindowNotShownYetIsDrawnWhenItIsShown)
     EXPECT_EQ(form.Image_Bak->Picture.pixelColor(200, 150), QColor(Qt::green));
 }
 
+// A background painted where it shows holds no picture of the window's size, yet looks, copies
+// and gives the title bar what the kept picture does, after a resize and a maximise too.
+TEST(SkinFormDraw, ABackgroundPaintedOnDemandMatchesTheKeptOne)
+{
+    TSkinEnvGuard env;
+    QImage skin(64, 48, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < skin.height(); ++y)
+        for (int x = 0; x < skin.width(); ++x)
+            skin.setPixelColor(x, y, QColor(x * 4, y * 5, (x + y) * 2)); // skins are photographs
+    tenroUi().S_SkinBakGdiBmp = skin;
+    TSPanelSkinForm kept, lazy;
+    lazy.set_BakOnDemand(true);
+    for (TSPanelSkinForm *f : {&kept, &lazy}) {
+        f->resize(420, 310);
+        f->apply_MainSkin();
+        f->show();
+    }
+    auto same = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(lazy.Image_Bak->Picture.isNull());
+        const QRect r = kept.Image_Bak->rect();
+        EXPECT_EQ(lazy.Image_Bak->part_At(r), kept.Image_Bak->Picture);
+        EXPECT_EQ(lazy.Image_Bak->part_At(QRect(37, 21, 90, 60)), kept.Image_Bak->Picture.copy(37, 21, 90, 60));
+        EXPECT_EQ(lazy.Image_TitlBak->Picture, kept.Image_TitlBak->Picture);
+        EXPECT_EQ(lazy.Image_Bak->grab().toImage(), kept.Image_Bak->grab().toImage());
+    };
+    same("shown");
+    for (TSPanelSkinForm *f : {&kept, &lazy})
+        f->resize(333, 222);
+    same("resized");
+    for (TSPanelSkinForm *f : {&kept, &lazy})
+        f->to_maxWindow();
+    same("maximised");
+}
+
 TEST(SkinFormDraw, StylesOfTheSkinPicture)
 {
     QImage tile(30, 20, QImage::Format_ARGB32_Premultiplied);
