@@ -205,7 +205,8 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
     }
     if (skin.isNull())
         return false;
-    skin_Img = skin;
+    // A photograph without transparency: three bytes a pixel keep it whole for a quarter less.
+    skin_Img = skin.hasAlphaChannel() ? skin : skin.convertToFormat(QImage::Format_RGB888);
     skin_DrawStyle = skin.width() < 348 ? spfdws_title : spfdws_stretch;
     if (m_host)
         m_host->set_MFormSkinPic(skin_Img, skin_DrawStyle);
