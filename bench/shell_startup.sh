@@ -63,7 +63,7 @@ PY
 
 work=$(mktemp -d)
 # The program folder is the executable's own: a copy, with the libraries linked beside it.
-for f in "$bin"/*.rcc "$bin"/*.dat "$bin"/*.sds; do ln -s "$f" "$work/"; done
+for f in "$bin"/*.rcc "$bin"/*.dat "$bin"/*.sds "$bin"/*.so; do ln -s "$f" "$work/"; done
 rm -f "$work/QXQp.dat" # the build folder's saved accounts are a developer's own
 cp "$bin/Pexa" "$bin/Tenro" "$bin/bench_qt_minimal" "$work/"
 

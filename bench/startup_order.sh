@@ -24,7 +24,7 @@ Xvfb ":$n" -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for f in "$bin"/*.rcc "$bin"/*.dat "$bin"/*.sds; do ln -s "$f" "$work/"; done
+for f in "$bin"/*.rcc "$bin"/*.dat "$bin"/*.sds "$bin"/*.so; do ln -s "$f" "$work/"; done
 rm -f "$work/QXQp.dat"
 cp "$bin/$prog" "$work/"
 sleep 1

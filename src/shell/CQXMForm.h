@@ -938,6 +938,8 @@ public:
     void play_GoSound(const QByteArray &wave) override;
     // The voice playback, made with the window; closed when no sound output opens.
     TACMWaveOut *ACWave_Out = nullptr;
+    // The voice output, opened on first use.
+    TACMWaveOut *voice_Out();
     // Sound output, voice decoder and playback, made with the window and gone after it.
     class TVoiceParts;
     struct TVoicePartsDel

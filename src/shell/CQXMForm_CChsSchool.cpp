@@ -86,19 +86,23 @@ public:
         setObjectName(QStringLiteral("TCChsSclHost"));
     }
 
-    bool is_VoicePlaying() override { return m_Form.ACWave_Out && !m_Form.ACWave_Out->is_Closed(); }
+    bool is_VoicePlaying() override
+    {
+        TACMWaveOut *out = m_Form.voice_Out();
+        return out && !out->is_Closed();
+    }
     bool open_VoicePlayer() override
     {
-        if (!m_Form.ACWave_Out)
-            return false;
-        return !m_Form.ACWave_Out->is_Closed() || m_Form.ACWave_Out->OpenByFormat_Ilbc();
+        TACMWaveOut *out = m_Form.voice_Out();
+        return out && (!out->is_Closed() || out->OpenByFormat_Ilbc());
     }
     void reopen_VoicePlayer() override
     {
-        if (!m_Form.ACWave_Out)
+        TACMWaveOut *out = m_Form.voice_Out();
+        if (!out)
             return;
-        m_Form.ACWave_Out->Close();
-        m_Form.ACWave_Out->OpenByFormat_Ilbc();
+        out->Close();
+        out->OpenByFormat_Ilbc();
     }
     void close_VoicePlayer() override
     {

@@ -53,7 +53,7 @@ void TQXMForm::doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out)
 
 void TQXMForm::doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic)
 {
-    show_VolCtrlAt(clientx, clienty, ismic, ACWave_Out);
+    show_VolCtrlAt(clientx, clienty, ismic, voice_Out());
 }
 
 void TQXMForm::show_VolCtrlAt(int clientx, int clienty, bool ismic, TACMWaveOut *out)

@@ -67,7 +67,7 @@ public:
     {
         return m_form->get_ShowChatMsg_New(usid, msgid, 0);
     }
-    TACMWaveOut *voice_Out() override { return m_form->ACWave_Out; }
+    TACMWaveOut *voice_Out() override { return m_form->voice_Out(); }
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override
     {
         return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, &m_env, parent);

@@ -9,7 +9,9 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
-#include "CTenroAudio.h"
+#include "CTenroAudioModule.h"
+
+#include <QCoreApplication>
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroVoiceFrames.h"
@@ -64,14 +66,14 @@ public:
     explicit TVoiceParts(TQXMForm *form) : m_form(form), m_env(form)
     {
         TTenroContext &ctx = tenroCtx();
-        // The program's sound output; a test may have put its own there first.
+        // The program's sound, from the module beside the program; a test may have put its own
+        // there first.
         if (!ctx.AUDIO) {
-            m_audio = std::make_unique<TTenroAudio>();
+            m_audio = std::make_unique<TTenroAudioModule>(QCoreApplication::applicationDirPath());
             ctx.AUDIO = m_audio.get();
         }
+        // Opened when voice first needs it (waveOut), not at every start.
         m_waveOut = std::make_unique<TACMWaveOut>(ctx.AUDIO, &m_env);
-        if (!m_waveOut->OpenByFormat_Ilbc())
-            qCInfo(lcShell) << "no sound output: lecture voice stays silent";
         form->ACWave_Out = m_waveOut.get();
         m_codecOk = m_codec.ilbc_init();
         goWatchTargets().watch_relay = form;
@@ -91,19 +93,30 @@ public:
     }
     // The decoder keeps state from frame to frame: one for the one incoming stream.
     IVoiceCodec *decoder() { return m_codecOk ? &m_codec : nullptr; }
+    TACMWaveOut *waveOut()
+    {
+        if (!std::exchange(m_opened, true) && !m_waveOut->OpenByFormat_Ilbc())
+            qCInfo(lcShell) << "no sound output: lecture voice stays silent";
+        return m_waveOut.get();
+    }
 
 private:
     TQXMForm *m_form;
     qxmform_school::TFormVoiceEnv m_env;
-    std::unique_ptr<TTenroAudio> m_audio;
+    std::unique_ptr<TTenroAudioModule> m_audio;
     std::unique_ptr<TACMWaveOut> m_waveOut;
     TSpeexVoiceCodec m_codec;
-    bool m_codecOk = false;
+    bool m_codecOk = false, m_opened = false;
 };
 
 TQXMForm::TVoiceParts *TQXMForm::crt_VoiceParts()
 {
     return new TVoiceParts(this);
+}
+
+TACMWaveOut *TQXMForm::voice_Out()
+{
+    return m_VoiceParts ? m_VoiceParts->waveOut() : ACWave_Out;
 }
 
 void TQXMForm::TVoicePartsDel::operator()(TVoiceParts *p) const
@@ -235,7 +248,8 @@ void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &sddata)
 void TQXMForm::doSclRm_PlaySd(const QByteArray &sddata)
 {
     IVoiceCodec *codec = m_VoiceParts ? m_VoiceParts->decoder() : nullptr;
-    if (!ACWave_Out || ACWave_Out->is_Closed() || !codec || sddata.size() < IVoiceCodec::FRAME_BYTES)
+    TACMWaveOut *out = voice_Out();
+    if (!out || out->is_Closed() || !codec || sddata.size() < IVoiceCodec::FRAME_BYTES)
         return;
     if (sddata.size() / IVoiceCodec::FRAME_BYTES > qxmform_school::MAX_PacketFrames) {
         qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes dropped: longer than a capture buffer";
@@ -248,8 +262,8 @@ void TQXMForm::doSclRm_PlaySd(const QByteArray &sddata)
         if (pcm.isEmpty())
             return;
         // The volume is set after the output opened: take the current one.
-        ACWave_Out->set_NowWOutValue(ACWave_Out->get_NowWOutValue());
-        ACWave_Out->PlayBack(pcm);
+        out->set_NowWOutValue(out->get_NowWOutValue());
+        out->PlayBack(pcm);
     } catch (...) {
         qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes lost:" << tenro_ErrWhat();
     }

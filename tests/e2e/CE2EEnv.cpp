@@ -42,7 +42,7 @@ bool TE2EFolder::make()
     path = dir->path() + QLatin1Char('/');
     const QDir bin(QStringLiteral(TENRO_BIN_DIR));
     const QStringList names =
-        bin.entryList({"Tenro", "Pexa", "*.rcc", "*.dat", "*.sds", "TenroStandin.txt"}, QDir::Files);
+        bin.entryList({"Tenro", "Pexa", "*.rcc", "*.dat", "*.sds", "*.so", "TenroStandin.txt"}, QDir::Files);
     if (!names.contains("Pexa") || !names.contains("Tenro"))
         return false;
     for (const QString &n : names) {

@@ -328,9 +328,11 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
 {
     TQXMForm &f = *env.form;
     ASSERT_TRUE(f.ACWave_Out);
-    ASSERT_FALSE(f.ACWave_Out->is_Closed());
+    // The output opens with the first voice, not at start.
+    EXPECT_TRUE(f.ACWave_Out->is_Closed());
     // 77 bytes: two frames, the last byte ignored; 20 ms of 16-bit PCM each.
     f.doNt_Rec_SoundData(5, QByteArray(77, '\x5a'));
+    EXPECT_FALSE(f.ACWave_Out->is_Closed());
     ASSERT_EQ(audio.writes.size(), 1);
     EXPECT_EQ(audio.writes[0].size(), 2 * 320);
     f.doNt_Rec_SoundData(5, QByteArray(37, '\x5a'));

@@ -1,14 +1,17 @@
 #include "CKZMixerUtil.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
 namespace {
 std::atomic<int> g_levels[3] = {65535, 65535, 65535};
+std::function<bool()> g_probe;
+} // namespace
+
+void CKZMixerUtil::set_DeviceProbe(std::function<bool()> probe)
+{
+    g_probe = std::move(probe);
 }
 
 CKZMixerUtil *CKZMixerUtil::instance()
@@ -19,7 +22,7 @@ CKZMixerUtil *CKZMixerUtil::instance()
 
 int CKZMixerUtil::set_MixerLineVolume(uint8_t type, int value)
 {
-    if (QMediaDevices::audioInputs().isEmpty() && QMediaDevices::audioOutputs().isEmpty())
+    if (!g_probe || !g_probe())
         return -1;
     if (type > LINE_WAVE)
         return 0;

@@ -2,6 +2,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 // Volume of the sound lines, as the mixer routines of the voice popup set them. Without a system
 // mixer to reach, the levels apply to the program's own streams: the microphone line to every
@@ -25,6 +26,8 @@ public:
 
     // Notifies the open streams of a change.
     static CKZMixerUtil *instance();
+    // Tells whether there is a sound device (the program's sound sets it); without one there is none.
+    static void set_DeviceProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
     void levelsChanged();

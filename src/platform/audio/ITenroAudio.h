@@ -45,4 +45,8 @@ public:
     // Captures 16-bit mono PCM at 8000 Hz and hands it to sink in pieces of frameBytes bytes
     // (320 for one 20 ms voice frame); null when no input opens.
     virtual std::unique_ptr<IPcmIn> open_PcmIn(int frameBytes, FrameSink sink) = 0;
+    // The volume of every output and of every capture, open or still to open (factors 0 .. 1).
+    virtual void set_Levels(double output, double mic) { }
+    // True where a sound device of either kind is there.
+    virtual bool has_Device() { return false; }
 };

@@ -1,5 +1,6 @@
 #include "CKZMixerUtil.h"
 #include "CTenroAudio.h"
+#include "CTenroAudioModule.h"
 #include "CWaveData.h"
 
 #include <QCoreApplication>
@@ -207,9 +208,34 @@ TEST(AudioInChild, DISABLED_NoDevice)
     EXPECT_FALSE(audio.isPlayingWave());
     EXPECT_EQ(audio.open_PcmOut(8000, 1), nullptr);
     EXPECT_EQ(audio.open_PcmIn(320, [](const QByteArray &) {}), nullptr);
+    EXPECT_FALSE(audio.has_Device());
+    // The program's sound: the module loads, finds no device, and the mixer says so.
+    TTenroAudioModule module(QStringLiteral(TENRO_BIN_DIR));
+    EXPECT_FALSE(module.has_Module()) << "loaded before anything asked for a sound";
     EXPECT_EQ(CKZMixerUtil::set_MixerLineVolume(CKZMixerUtil::LINE_MIC, 1000), -1);
+    EXPECT_TRUE(module.has_Module());
+    EXPECT_EQ(module.open_PcmOut(8000, 1), nullptr);
+    EXPECT_FALSE(module.play_WaveData(TWaveData::make16(tone(440, 100), 8000, 1)));
     CKZMixerUtil::set_MicVolume(50);
     EXPECT_LT(t.elapsed(), 10000);
+}
+
+// A program folder without the sound module: no sound, no device, and nothing else fails.
+TEST(AudioModule, MissingModuleIsNoSound)
+{
+    QTemporaryDir empty;
+    {
+        TTenroAudioModule module(empty.path());
+        EXPECT_FALSE(module.play_WaveData(TWaveData::make16(tone(440, 100), 8000, 1)));
+        module.stop_WaveData();
+        EXPECT_EQ(module.open_PcmOut(8000, 1), nullptr);
+        EXPECT_EQ(module.open_PcmIn(320, [](const QByteArray &) {}), nullptr);
+        EXPECT_FALSE(module.has_Device());
+        EXPECT_FALSE(module.has_Module());
+        EXPECT_EQ(CKZMixerUtil::set_MixerLineVolume(CKZMixerUtil::LINE_WAVE, 1000), -1);
+    }
+    // The mixer no longer asks a module that is gone.
+    EXPECT_EQ(CKZMixerUtil::set_MixerLineVolume(CKZMixerUtil::LINE_WAVE, 1000), -1);
 }
 
 // A tone played to a PulseAudio null sink comes back through its monitor as the default source.
@@ -275,6 +301,13 @@ TEST(AudioDevices, PlaysAToneAndRecordsItBack)
 
 TEST(AudioInChild, DISABLED_LoopBack)
 {
+    {
+        // The program's way to the same devices: the module beside it, with the mixer's levels.
+        TTenroAudioModule module(QStringLiteral(TENRO_BIN_DIR));
+        EXPECT_NE(module.open_PcmOut(8000, 1), nullptr);
+        EXPECT_TRUE(module.has_Device());
+        EXPECT_EQ(CKZMixerUtil::set_MixerLineVolume(CKZMixerUtil::LINE_WAVE, 65535), 0);
+    }
     TTenroAudio audio;
     QByteArray captured;
     int frames = 0;

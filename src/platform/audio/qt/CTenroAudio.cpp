@@ -1,5 +1,4 @@
 #include "CTenroAudio.h"
-#include "CKZMixerUtil.h"
 #include "CWaveData.h"
 
 #include <QAudioDevice>
@@ -9,6 +8,8 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,19 +28,19 @@ QAudioFormat pcmFormat(int rate, int channels, int bits)
 class TQtPcmOut : public QObject, public IPcmOut
 {
 public:
-    static std::unique_ptr<TQtPcmOut> open(const QAudioFormat &format)
+    static std::unique_ptr<TQtPcmOut> open(const QAudioFormat &format, TTenroAudio *audio)
     {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull() || !format.isValid())
             return nullptr;
         std::unique_ptr<TQtPcmOut> out(new TQtPcmOut);
         out->m_sink = std::make_unique<QAudioSink>(device, format);
-        out->m_sink->setVolume(CKZMixerUtil::outputLevel());
+        out->m_sink->setVolume(audio->outputLevel());
         out->m_io = out->m_sink->start();
         if (!out->m_io || out->m_sink->error() != QAudio::NoError || out->m_sink->state() == QAudio::StoppedState)
             return nullptr;
-        QObject::connect(CKZMixerUtil::instance(), &CKZMixerUtil::levelsChanged, out.get(),
-                         [o = out.get()] { o->m_sink->setVolume(CKZMixerUtil::outputLevel()); });
+        QObject::connect(audio, &TTenroAudio::levelsChanged, out.get(),
+                         [o = out.get(), audio] { o->m_sink->setVolume(audio->outputLevel()); });
         out->m_feed.setInterval(10);
         QObject::connect(&out->m_feed, &QTimer::timeout, out.get(), [o = out.get()] { o->feed(); });
         out->m_feed.start();
@@ -104,7 +105,7 @@ private:
 class TQtPcmIn : public QObject, public IPcmIn
 {
 public:
-    static std::unique_ptr<TQtPcmIn> open(int frameBytes, ITenroAudio::FrameSink sink)
+    static std::unique_ptr<TQtPcmIn> open(int frameBytes, ITenroAudio::FrameSink sink, TTenroAudio *audio)
     {
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
         if (device.isNull() || frameBytes <= 0 || frameBytes % 2 != 0 || !sink)
@@ -113,12 +114,12 @@ public:
         in->m_frameBytes = frameBytes;
         in->m_sink = std::move(sink);
         in->m_source = std::make_unique<QAudioSource>(device, pcmFormat(ITenroAudio::VOICE_RATE, 1, 16));
-        in->m_source->setVolume(CKZMixerUtil::micLevel());
+        in->m_source->setVolume(audio->micLevel());
         in->m_io = in->m_source->start();
         if (!in->m_io || in->m_source->error() != QAudio::NoError || in->m_source->state() == QAudio::StoppedState)
             return nullptr;
-        QObject::connect(CKZMixerUtil::instance(), &CKZMixerUtil::levelsChanged, in.get(),
-                         [i = in.get()] { i->m_source->setVolume(CKZMixerUtil::micLevel()); });
+        QObject::connect(audio, &TTenroAudio::levelsChanged, in.get(),
+                         [i = in.get(), audio] { i->m_source->setVolume(audio->micLevel()); });
         QObject::connect(in->m_io, &QIODevice::readyRead, in.get(), [i = in.get()] { i->take(); });
         return in;
     }
@@ -164,7 +165,7 @@ bool TTenroAudio::play_WaveData(const QByteArray &wave)
     TWaveData data;
     if (!data.parse(wave))
         return false;
-    m_wave = TQtPcmOut::open(pcmFormat(data.sampleRate, data.channels, data.bitsPerSample));
+    m_wave = TQtPcmOut::open(pcmFormat(data.sampleRate, data.channels, data.bitsPerSample), this);
     if (!m_wave)
         return false;
     m_wave->write(data.pcm);
@@ -185,10 +186,27 @@ std::unique_ptr<IPcmOut> TTenroAudio::open_PcmOut(int sampleRate, int channels)
 {
     if (sampleRate < 1000 || sampleRate > 192000 || channels < 1 || channels > 2)
         return nullptr;
-    return TQtPcmOut::open(pcmFormat(sampleRate, channels, 16));
+    return TQtPcmOut::open(pcmFormat(sampleRate, channels, 16), this);
 }
 
 std::unique_ptr<IPcmIn> TTenroAudio::open_PcmIn(int frameBytes, FrameSink sink)
 {
-    return TQtPcmIn::open(frameBytes, std::move(sink));
+    return TQtPcmIn::open(frameBytes, std::move(sink), this);
+}
+
+void TTenroAudio::set_Levels(double output, double mic)
+{
+    m_output = std::clamp(output, 0.0, 1.0);
+    m_mic = std::clamp(mic, 0.0, 1.0);
+    Q_EMIT levelsChanged();
+}
+
+bool TTenroAudio::has_Device()
+{
+    return !QMediaDevices::audioInputs().isEmpty() || !QMediaDevices::audioOutputs().isEmpty();
+}
+
+ITenroAudio *tenro_MakeAudio()
+{
+    return new TTenroAudio;
 }
