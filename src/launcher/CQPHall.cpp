@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWindow>
 
 using namespace CKZQPExeStDllFnc;
 
@@ -131,11 +132,10 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     QFont cap = ui.SFT_BIG;
     cap.setBold(true);
     Lab_Caption->setFont(cap);
-    Lab_Caption->setStyleSheet(QStringLiteral("color:white;"));
+    QPalette pal = Lab_Caption->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(pal);
     Lab_Caption->setText(LANG_DIC->CAP_TITLE);
-    Lbl_SelfNick->setFont(cap);
-    Lbl_SelfNick->setStyleSheet(QStringLiteral("color:white;"));
-    reDraw_HallBkImg();
 
     thdobj_ldres = new TKZHallLdRedThread(this);
     connect(thdobj_ldres, &QThread::finished, this, &TQPHall::on_LoaderFinished);
@@ -165,8 +165,10 @@ TQPHall::~TQPHall()
         tenroUi().MainForm = nullptr;
 }
 
-void TQPHall::build_Controls()
+void TQPHall::ensure_HallCtrls()
 {
+    if (Pnl_HallTop)
+        return;
     QWidget *base = Panel_SPF_ContBase;
     Pnl_HallTop = new QWidget(base);
     Pnl_HallTop->setGeometry(0, 0, 790, 80);
@@ -203,6 +205,26 @@ void TQPHall::build_Controls()
 
     build_Look();
 
+    QFont cap = tenroUi().SFT_BIG;
+    cap.setBold(true);
+    Lbl_SelfNick->setFont(cap);
+    QPalette pal = Lbl_SelfNick->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lbl_SelfNick->setPalette(pal);
+    if (!Res_Failed)
+        reDraw_HallBkImg();
+}
+
+void TQPHall::setVisible(bool visible)
+{
+    // Children made on a shown window would stay hidden: the controls come first.
+    if (visible)
+        ensure_HallCtrls();
+    TSPanelSkinForm::setVisible(visible);
+}
+
+void TQPHall::build_Controls()
+{
     Client_Socket_ = new QTcpSocket(this);
     connect(Client_Socket_, &QTcpSocket::connected, this, &TQPHall::Client_SocketConnect);
     connect(Client_Socket_, &QTcpSocket::readyRead, this, &TQPHall::Client_SocketRead);
@@ -271,6 +293,7 @@ void TQPHall::on_LoaderFinished()
         TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
     } else {
+        ensure_HallCtrls();
         load_DefaultBtnPic();
     }
     m_ldrDone = true;
@@ -339,6 +362,8 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
     } else {
         set_DlgInSfFmCenter(dlg_dlogin);
         dlg_dlogin->show();
+        if (!has_HallCtrls() && !m_ctrlsQueued && dlg_dlogin->windowHandle())
+            dlg_dlogin->windowHandle()->installEventFilter(this);
     }
     if (istolgin && SETTING_DIC->INFO_HALL_AUTOLOGIN)
         dlg_dlogin->do_DLogin();
@@ -406,6 +431,7 @@ int TQPHall::Show_KZFMsgDlg_Qry(const QString &showstr)
 
 void TQPHall::doUpd_SelfInfo()
 {
+    ensure_HallCtrls();
     Lbl_SelfNick->setText(UserInfo_Self.us_nk);
     const QImage face = RES_MIX->get_UsFace(UserInfo_Self.us_fcid);
     if (face.isNull()) {
@@ -467,6 +493,7 @@ void TQPHall::do_SessionEnd()
 
 void TQPHall::do_ChkGm(int32_t chstp)
 {
+    ensure_HallCtrls();
     if (chstp < 0 || chstp >= btnlst_gm.size())
         return;
     if (!QFileInfo::exists(RootPath_Hall + QStringLiteral("Pexa"))) {
@@ -506,6 +533,7 @@ void TQPHall::do_OpenGm(int32_t chstp, const QString &gmkey)
 
 void TQPHall::dSet_GmBtnEnb(int32_t gmtp, bool isenb)
 {
+    ensure_HallCtrls();
     if (gmtp < 0 || gmtp >= btnlst_gm.size())
         return;
     btnlst_gm.at(gmtp)->setEnabled(isenb);
