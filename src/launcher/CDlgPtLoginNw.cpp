@@ -57,15 +57,12 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
 
     // The login picture fills the band under the title; the inputs lie below it.
     Img_LgPic = new QLabel(base);
-    Img_LgPic->setGeometry(0, 0, 372, BANNER_H);
-    QImage &pic = m_hall->lgdlgif_obj.img_pic;
-    if (!pic.isNull()) {
-        // Only the shown size is kept: the full picture was decoded just to be scaled here, and a
-        // picture of the band's size scales to itself when the dialog is made again.
-        pic = pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                  .copy(QRect(QPoint(0, 0), Img_LgPic->size()));
-        Img_LgPic->setPixmap(QPixmap::fromImage(pic));
-    }
+    Img_LgPic->setGeometry(0, 0, TKZLgDlgIf::SHOW_W, BANNER_H);
+    // Only the shown size is kept; the start-up worker has cut it to that size already.
+    TKZLgDlgIf &lg = m_hall->lgdlgif_obj;
+    lg.fit_Pic();
+    if (!lg.img_pic.isNull())
+        Img_LgPic->setPixmap(QPixmap::fromImage(lg.img_pic));
     Img_LgPic->installEventFilter(this);
     Img_LgPic->setMouseTracking(true);
 

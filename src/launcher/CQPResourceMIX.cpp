@@ -14,6 +14,8 @@
 #include <thread>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -95,7 +97,7 @@ QStringList qp_TextLines(const QByteArray &bytes)
 // once its flag is set. The main thread may take the buttons over before the worker begins them.
 struct TQPResourceMIX::TBsPreload
 {
-    std::thread worker;
+    std::thread worker, fonts;
     std::atomic<bool> skins_done{false}, buttons_done{false}, buttons_taken{false}, lgpic_done{false}, finished{false};
     QString root;
     int skidx = 0;
@@ -109,6 +111,8 @@ struct TQPResourceMIX::TBsPreload
     {
         if (worker.joinable())
             worker.join();
+        if (fonts.joinable())
+            fonts.join();
     }
 };
 
@@ -248,10 +252,15 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
             p->buttons_done.store(true, std::memory_order_release);
         }
         // The login dialog's picture is decoded here rather than before the dialog can be shown.
-        p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds"));
+        if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
+            p->lgpic.fit_Pic();
         p->lgpic_done.store(true, std::memory_order_release);
         p->finished.store(true, std::memory_order_release);
     });
+    // The font list (the font configuration's set-up, several milliseconds) is read beside the
+    // building of the windows: their first text waits for it only while it is not ready.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        p->fonts = std::thread([] { QFontDatabase::families(); });
     held = std::move(pre);
 }
 

@@ -198,6 +198,9 @@ TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
     TKZLgDlgIf got;
     ASSERT_TRUE(pre.take_PreloadLgPic(got));
     EXPECT_TRUE(got.is_fok);
+    // Cut to the size the dialog shows it at, as the dialog would.
+    EXPECT_EQ(got.img_pic.size(), QSize(TKZLgDlgIf::SHOW_W, TKZLgDlgIf::SHOW_H));
+    plain.fit_Pic();
     EXPECT_EQ(got.img_pic, plain.img_pic);
     EXPECT_EQ(got.lgf_durl, plain.lgf_durl);
     EXPECT_EQ(got.lgf_avhgt, plain.lgf_avhgt);
