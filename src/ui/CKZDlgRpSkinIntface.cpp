@@ -24,7 +24,9 @@ TKZDlgRpSkinIntface::TKZDlgRpSkinIntface() : TSPanelSkinForm(nullptr)
     QFont cf = env.SFT_BIG;
     cf.setBold(true);
     Lab_Caption->setFont(cf);
-    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
+    QPalette pal = Lab_Caption->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(pal);
     apply_MainSkin();
 }
 
