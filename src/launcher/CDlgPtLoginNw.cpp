@@ -45,9 +45,9 @@ void TDlgLgLdRsThread::run()
         pdlg->do_LoadResOther();
 }
 
-TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
+TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(hall)
 {
-    // The skin is the base's: drawing it again here only delays the first show.
+    // The skin is the base's, drawn once at the first show at the size set here.
     set_S_WinIconMinEnable(false);
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);

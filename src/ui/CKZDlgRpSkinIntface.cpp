@@ -17,7 +17,7 @@
 
 TKZDlgRpSkinIntface::TFilePicker TKZDlgRpSkinIntface::file_Picker;
 
-TKZDlgRpSkinIntface::TKZDlgRpSkinIntface() : TSPanelSkinForm(nullptr)
+TKZDlgRpSkinIntface::TKZDlgRpSkinIntface(bool skinAtShow) : TSPanelSkinForm(nullptr)
 {
     const TTenroUiEnv &env = tenroUi();
     setFont(env.SFT_NORM);
@@ -27,7 +27,10 @@ TKZDlgRpSkinIntface::TKZDlgRpSkinIntface() : TSPanelSkinForm(nullptr)
     QPalette pal = Lab_Caption->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     Lab_Caption->setPalette(pal);
-    apply_MainSkin();
+    if (skinAtShow)
+        apply_MainSkinWhenShown();
+    else
+        apply_MainSkin();
 }
 
 void TKZDlgRpSkinIntface::showEvent(QShowEvent *e)
