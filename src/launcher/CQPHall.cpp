@@ -354,7 +354,6 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
     if (!dlg_dlogin)
         dlg_dlogin = new TDlgPtLoginNw(this);
     dlg_dlogin->cls_mk = -1;
-    start_Loader();
     dlg_dlogin->do_SetCtrlEnable(true);
     if (dlg_dlogin->isVisible()) {
         dlg_dlogin->showNormal();
@@ -362,11 +361,26 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
     } else {
         set_DlgInSfFmCenter(dlg_dlogin);
         dlg_dlogin->show();
-        if (!has_HallCtrls() && !m_ctrlsQueued && dlg_dlogin->windowHandle())
-            dlg_dlogin->windowHandle()->installEventFilter(this);
+    }
+    if (!m_dlgShown) {
+        // The hall's loader and controls wait until the dialog is on screen: they would take the
+        // processor from its first show. Whatever needs them sooner starts or builds them.
+        m_dlgShown = true;
+        if (QWindow *w = dlg_dlogin->windowHandle())
+            w->installEventFilter(this);
+        else
+            on_LoginDlgOnScreen();
+    } else {
+        start_Loader();
     }
     if (istolgin && SETTING_DIC->INFO_HALL_AUTOLOGIN)
         dlg_dlogin->do_DLogin();
+}
+
+void TQPHall::on_LoginDlgOnScreen()
+{
+    start_Loader();
+    ensure_HallCtrls();
 }
 
 void TQPHall::doShow_Hall()

@@ -255,6 +255,8 @@ private:
     // The awaited reply did not come, did not read, or the link closed first.
     void on_ReplyLost(const char *why);
     bool m_ldrStarted = false, m_ldrDone = false;
-    bool m_ctrlsQueued = false; // the build after the login dialog's first drawing is asked for
+    bool m_dlgShown = false; // the login dialog has been shown once
+    // The login dialog is first on screen: the loader starts and the controls are built.
+    void on_LoginDlgOnScreen();
     void start_Loader();
 };

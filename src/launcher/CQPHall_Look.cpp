@@ -222,12 +222,9 @@ bool TQPHall::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::Expose && dlg_dlogin && o == dlg_dlogin->windowHandle()) {
         // The login dialog is on screen (its drawing is done when this event has been handled):
-        // the hall's controls are built in the next turn of the loop, not before the dialog shows.
+        // the hall's loader and controls follow in the next turn of the loop.
         o->removeEventFilter(this);
-        if (!m_ctrlsQueued && !has_HallCtrls()) {
-            m_ctrlsQueued = true;
-            QTimer::singleShot(0, this, &TQPHall::ensure_HallCtrls);
-        }
+        QTimer::singleShot(0, this, &TQPHall::on_LoginDlgOnScreen);
         return false;
     }
     if (WBsw_HallInfo && (o == WBsw_HallInfo || o == WBsw_HallInfo->viewport())) {
