@@ -20,7 +20,6 @@
 #include "CTENROLangDic.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
-#include "CTenroResLib.h"
 #include "CTenroSktOut.h"
 #include "CTenroNetRecvUtils.h"
 #include "CTenroUiEnv.h"
@@ -107,18 +106,9 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     ini_QPFonts(SETTING_DIC->INFO_FONT_NAME, SETTING_DIC->INFO_FONT_SIZE, SETTING_DIC->INFO_FONT_HEIGHT, ui);
     ui.S_SkinBakGdiBmp = RES_MIX->skin_img;
     ui.S_SBkImgDwStyle = RES_MIX->skin_img.width() < 348 ? spfdws_title : spfdws_stretch;
-    if (auto exe = TTenroResLib::open(RootPath_Hall + QStringLiteral("TENROEXE.rcc"))) {
-        TSkinTitlePics pics;
-        const std::pair<QImage *, int> want[] = {
-            {&pics.pmin, TTitleResId::MIN_NM},     {&pics.pminps, TTitleResId::MIN_PS},
-            {&pics.pnm, TTitleResId::MAX_NM},      {&pics.pnmps, TTitleResId::MAX_PS},
-            {&pics.pmax, TTitleResId::RST_NM},     {&pics.pmaxps, TTitleResId::RST_PS},
-            {&pics.pcls, TTitleResId::CLOSE_NM},   {&pics.pclsps, TTitleResId::CLOSE_PS},
-            {&pics.icimg, TTitleResId::TITLE_ICON}};
-        for (const auto &[img, id] : want)
-            img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
+    if (TSkinTitlePics pics;
+        RES_MIX->take_PreloadTitlePics(pics) || TQPResourceMIX::read_TitlePics(RootPath_Hall, pics))
         ui.TitlePics = pics;
-    }
     if (!ui.MainForm)
         ui.MainForm = this;
     // The hall's own look over the skin (not the plain picture), drawn when the hall is first

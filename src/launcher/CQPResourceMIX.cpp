@@ -5,7 +5,9 @@
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
 
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
+#include "IResources.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -107,6 +109,9 @@ struct TQPResourceMIX::TBsPreload
     QList<QImage> buttons;
     TKZLgDlgIf lgpic;
     bool lgpic_taken = false; // main thread only
+    std::atomic<bool> titles_done{false};
+    bool titles_ok = false, titles_taken = false;
+    TSkinTitlePics titles;
     ~TBsPreload()
     {
         if (worker.joinable())
@@ -255,6 +260,8 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
         if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
             p->lgpic.fit_Pic();
         p->lgpic_done.store(true, std::memory_order_release);
+        p->titles_ok = read_TitlePics(root, p->titles);
+        p->titles_done.store(true, std::memory_order_release);
         p->finished.store(true, std::memory_order_release);
     });
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
@@ -282,6 +289,36 @@ bool TQPResourceMIX::take_PreloadLgPic(TKZLgDlgIf &out)
         return false;
     pre->lgpic_taken = true;
     out = std::move(pre->lgpic);
+    return true;
+}
+
+bool TQPResourceMIX::read_TitlePics(const QString &rootPath, TSkinTitlePics &out)
+{
+    const auto exe = TTenroResLib::open(rootPath + QStringLiteral("TENROEXE.rcc"));
+    if (!exe)
+        return false;
+    const std::pair<QImage *, int> want[] = {{&out.pmin, TTitleResId::MIN_NM},     {&out.pminps, TTitleResId::MIN_PS},
+                                             {&out.pnm, TTitleResId::MAX_NM},      {&out.pnmps, TTitleResId::MAX_PS},
+                                             {&out.pmax, TTitleResId::RST_NM},     {&out.pmaxps, TTitleResId::RST_PS},
+                                             {&out.pcls, TTitleResId::CLOSE_NM},   {&out.pclsps, TTitleResId::CLOSE_PS},
+                                             {&out.icimg, TTitleResId::TITLE_ICON}};
+    for (const auto &[img, id] : want)
+        img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
+    return true;
+}
+
+bool TQPResourceMIX::take_PreloadTitlePics(TSkinTitlePics &out)
+{
+    if (pre_TitlePics) {
+        out = std::move(*pre_TitlePics);
+        pre_TitlePics.reset();
+        return true;
+    }
+    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
+    if (!pre || !pre->titles_done.load(std::memory_order_acquire) || !pre->titles_ok || pre->titles_taken)
+        return false;
+    pre->titles_taken = true;
+    out = std::move(pre->titles);
     return true;
 }
 
@@ -341,6 +378,8 @@ bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic
     if (pre && is_BsPreloadDone()) {
         if (!pre->lgpic_taken)
             pre_LgPic = std::make_unique<TKZLgDlgIf>(std::move(pre->lgpic));
+        if (pre->titles_ok && !pre->titles_taken)
+            pre_TitlePics = std::make_unique<TSkinTitlePics>(std::move(pre->titles));
         bs_Preload().reset();
     }
     res_sts = true;

@@ -5,6 +5,7 @@
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
+#include "CTenroUiEnv.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -219,6 +220,43 @@ TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
     ASSERT_TRUE(bad.take_PreloadLgPic(damaged));
     EXPECT_FALSE(damaged.is_fok);
     EXPECT_TRUE(damaged.img_pic.isNull());
+}
+
+TEST_F(LauncherRes, PreloadedTitlePicturesAreThoseReadOnTheSpotAndGivenOnce)
+{
+    TSkinTitlePics plain;
+    ASSERT_TRUE(TQPResourceMIX::read_TitlePics(root, plain));
+    ASSERT_FALSE(plain.pcls.isNull());
+
+    QTimer tick;
+    tick.start(5);
+    TQPResourceMIX pre(root);
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    ASSERT_TRUE(pre.Load_BsRes(1, nullptr, nullptr)); // the preload goes, its pictures stay
+    TSkinTitlePics got;
+    ASSERT_TRUE(pre.take_PreloadTitlePics(got));
+    for (const auto &[a, b] : {std::pair{got.icimg, plain.icimg},
+                               {got.pmin, plain.pmin},
+                               {got.pminps, plain.pminps},
+                               {got.pnm, plain.pnm},
+                               {got.pnmps, plain.pnmps},
+                               {got.pmax, plain.pmax},
+                               {got.pmaxps, plain.pmaxps},
+                               {got.pcls, plain.pcls},
+                               {got.pclsps, plain.pclsps}})
+        EXPECT_EQ(a, b);
+    TSkinTitlePics again;
+    EXPECT_FALSE(pre.take_PreloadTitlePics(again));
+
+    // Without the library there are none, from the preload or on the spot.
+    ASSERT_TRUE(QFile::remove(root + "TENROEXE.rcc"));
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    TQPResourceMIX none(root);
+    EXPECT_FALSE(none.take_PreloadTitlePics(again));
+    EXPECT_FALSE(TQPResourceMIX::read_TitlePics(root, again));
 }
 
 TEST(LauncherFaceIds, OnlyPlainIdsNameFiles)
