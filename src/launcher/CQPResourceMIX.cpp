@@ -124,15 +124,16 @@ struct TQPResourceMIX::TBsPreload
 namespace {
 const int ButtonIds[] = {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011};
 
-// The TENROS step: every skin into the cache folder, the picture of skidx (the first when skidx
-// is out of range) decoded. Data only, for either thread; err is set when the library does not open.
+// The TENROS step: every skin into the cache folder (unless !write), the picture of skidx (the
+// first when skidx is out of range) decoded. Data only, for either thread; err is set when the
+// library does not open.
 struct TSkinsRead
 {
     bool ok = false;
     int count = 0, idx = 0;
     QImage img;
 };
-TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err)
+TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err, bool write = true)
 {
     TSkinsRead r;
     auto lib = openLib(root, QStringLiteral("TENROS"), err);
@@ -148,7 +149,8 @@ TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QSt
         const QByteArray jpg = lib->get_Data(RC, 2001 + i);
         if (jpg.isNull())
             return r;
-        saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
+        if (write)
+            saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
         if (i == r.idx)
             r.img.loadFromData(jpg, "JPEG");
     }
@@ -331,7 +333,10 @@ bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
         r.idx = pre->skin_idx;
         r.img = pre->skin_img;
     } else {
-        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str);
+        // A preload of this folder that has not read the skins, or has read them whole, writes the
+        // cache files: here only the picture is needed.
+        const bool cached = pre && (!pre->skins_done.load(std::memory_order_acquire) || pre->skins_ok);
+        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str, !cached);
         if (r.count > 0)
             qxskin_count = r.count;
     }

@@ -184,6 +184,29 @@ TEST_F(LauncherRes, PreloadedSkinAndButtonsAreThoseLoadedOnTheSpot)
     EXPECT_EQ(pre.skin_idx, 1);
 }
 
+// Taken before the worker has the skins, the loading reads the picture itself and leaves the
+// cache files to the worker: either way the skin is the same and the cache whole.
+TEST_F(LauncherRes, ALoadingBeforeThePreloadHasTheSkinsGetsTheSameSkinAndAWholeCache)
+{
+    TQPResourceMIX plain(root);
+    ASSERT_TRUE(plain.load_LangDic(nullptr));
+    ASSERT_TRUE(plain.Load_BsRes(2, nullptr, nullptr));
+    ASSERT_GT(plain.qxskin_count, 2);
+    ASSERT_TRUE(QDir(plain.get_SkinDir()).removeRecursively());
+
+    QTimer tick;
+    tick.start(5);
+    TQPResourceMIX pre(root);
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    TQPResourceMIX::start_BsPreload(root, 2);
+    ASSERT_TRUE(pre.Load_BsRes(2, nullptr, nullptr));
+    EXPECT_EQ(pre.skin_idx, 2);
+    EXPECT_EQ(pre.qxskin_count, plain.qxskin_count);
+    EXPECT_EQ(pre.skin_img, plain.skin_img);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    EXPECT_EQ(fileCount(pre.get_SkinDir()), plain.qxskin_count);
+}
+
 TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
 {
     TKZLgDlgIf plain;
