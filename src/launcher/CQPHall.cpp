@@ -369,6 +369,8 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
 
 void TQPHall::on_LoginDlgOnScreen()
 {
+    if (Is_Terminated)
+        return;
     start_Loader();
     ensure_HallCtrls();
 }
