@@ -22,9 +22,6 @@ TDlgKZUsActSel::TDlgKZUsActSel(QWidget *parent) : TKPopupWndBase(parent)
     LstVw_UsAct->setCursor(Qt::PointingHandCursor);
     LstVw_UsAct->setFont(tenroUi().SFT_BIG);
     LstVw_UsAct->setMouseTracking(true);
-    LstVw_UsAct->setStyleSheet(
-        QStringLiteral("QTreeWidget::item:hover, QTreeWidget::item:selected { color: blue; font-weight: bold;"
-                       " border: 1px dotted rgb(0,128,255); }"));
     lay->addWidget(LstVw_UsAct);
     connect(LstVw_UsAct, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { sel_Act(LstVw_UsAct->indexOfTopLevelItem(it)); });
@@ -85,6 +82,12 @@ void TDlgKZUsActSel::clr_AllSBtn()
 
 void TDlgKZUsActSel::prepare_Show()
 {
+    // Set at the first show: the login dialog, which makes this list, shows sooner without a
+    // style sheet to apply.
+    if (LstVw_UsAct->styleSheet().isEmpty())
+        LstVw_UsAct->setStyleSheet(
+            QStringLiteral("QTreeWidget::item:hover, QTreeWidget::item:selected { color: blue; font-weight: bold;"
+                           " border: 1px dotted rgb(0,128,255); }"));
     is_delact = false;
     sel_usidx = -1;
     sel_usact.clear();

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -31,12 +32,35 @@
 std::function<void(const QString &)> TDlgPtLoginNw::url_Opener;
 
 namespace dlg_ptloginnw {
-// Text colours on the dialog's white input band: each reads at 4.5 : 1 or more.
-const QString TAB_OFF = QStringLiteral("color:rgb(96,96,96);"); // 6.3 : 1
-const QString TAB_ON = QStringLiteral("color:rgb(176,86,0);");  // 5.0 : 1
-const QString TAB_HOT = QStringLiteral("color:black;");
-const QString LINK = QStringLiteral("color:#1e5aa0;text-decoration:underline;"); // 6.9 : 1
-const QString NOTE = QStringLiteral("color:rgb(192,0,0);font-weight:bold;");     // 6.6 : 1
+// Text colours on the dialog's white input band: each reads at 4.5 : 1 or more. Palettes and
+// fonts, not style sheets: those would cost the first show a style sheet engine.
+const QColor TAB_OFF(96, 96, 96); // 6.3 : 1
+const QColor TAB_ON(176, 86, 0);  // 5.0 : 1
+const QColor TAB_HOT(Qt::black);
+const QColor LINK(0x1e, 0x5a, 0xa0); // 6.9 : 1, underlined
+const QColor NOTE(192, 0, 0);        // 6.6 : 1, bold
+
+void set_TextColor(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+// Only the attribute set is the widget's own: the rest follows the parent's font.
+void set_FontBold(QWidget *w)
+{
+    QFont f;
+    f.setBold(true);
+    w->setFont(f);
+}
+
+void set_FontUnderline(QWidget *w)
+{
+    QFont f;
+    f.setUnderline(true);
+    w->setFont(f);
+}
 } // namespace dlg_ptloginnw
 
 void TDlgLgLdRsThread::run()
@@ -45,9 +69,9 @@ void TDlgLgLdRsThread::run()
         pdlg->do_LoadResOther();
 }
 
-TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
+TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(hall)
 {
-    // The skin is the base's: drawing it again here only delays the first show.
+    // The skin is the base's, drawn once at the first show at the size set here.
     set_S_WinIconMinEnable(false);
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);
@@ -57,15 +81,12 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
 
     // The login picture fills the band under the title; the inputs lie below it.
     Img_LgPic = new QLabel(base);
-    Img_LgPic->setGeometry(0, 0, 372, BANNER_H);
-    QImage &pic = m_hall->lgdlgif_obj.img_pic;
-    if (!pic.isNull()) {
-        // Only the shown size is kept: the full picture was decoded just to be scaled here, and a
-        // picture of the band's size scales to itself when the dialog is made again.
-        pic = pic.scaled(Img_LgPic->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                  .copy(QRect(QPoint(0, 0), Img_LgPic->size()));
-        Img_LgPic->setPixmap(QPixmap::fromImage(pic));
-    }
+    Img_LgPic->setGeometry(0, 0, TKZLgDlgIf::SHOW_W, BANNER_H);
+    // Only the shown size is kept; the start-up worker has cut it to that size already.
+    TKZLgDlgIf &lg = m_hall->lgdlgif_obj;
+    lg.fit_Pic();
+    if (!lg.img_pic.isNull())
+        Img_LgPic->setPixmap(QPixmap::fromImage(lg.img_pic));
     Img_LgPic->installEventFilter(this);
     Img_LgPic->setMouseTracking(true);
 
@@ -73,8 +94,10 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Pnl_LgBand = new QWidget(base);
     Pnl_LgBand->setObjectName(QStringLiteral("Pnl_LgBand"));
     Pnl_LgBand->setGeometry(0, BANNER_H, 372, 250);
-    Pnl_LgBand->setStyleSheet(QStringLiteral("#Pnl_LgBand{background:white;}"));
-    Pnl_LgBand->setAttribute(Qt::WA_StyledBackground);
+    QPalette white = Pnl_LgBand->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Pnl_LgBand->setPalette(white);
+    Pnl_LgBand->setAutoFillBackground(true);
     Pnl_LgBand->lower();
     Lbl_UsQPCap = new TKZClickLabel(base);
     Lbl_UsQPCap->setGeometry(60, BANNER_H + 6, 110, 22);
@@ -82,16 +105,22 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Lbl_UsNKCap->setGeometry(210, BANNER_H + 6, 110, 22);
     Shp_ActSel = new QWidget(base);
     Shp_ActSel->setObjectName(QStringLiteral("Shp_ActSel"));
-    Shp_ActSel->setStyleSheet(QStringLiteral("#Shp_ActSel{border:1px dotted rgb(114,114,114);}"));
     Shp_ActSel->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shp_ActSel->hide();
     for (TKZClickLabel *l : {Lbl_UsQPCap, Lbl_UsNKCap})
         l->installEventFilter(this);
 
-    Img_UsIptBkBd = new QWidget(base);
+    // A white box in a one-pixel frame.
+    auto *box = new QFrame(base);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    QPalette boxPal = white;
+    boxPal.setColor(QPalette::WindowText, QColor(0x9c, 0xb4, 0xd0));
+    box->setPalette(boxPal);
+    box->setAutoFillBackground(true);
+    Img_UsIptBkBd = box;
     Img_UsIptBkBd->setGeometry(40, BANNER_H + 34, 290, 76);
     Img_UsIptBkBd->setObjectName(QStringLiteral("Img_UsIptBkBd"));
-    Img_UsIptBkBd->setStyleSheet(QStringLiteral("#Img_UsIptBkBd{background:white;border:1px solid #9cb4d0;}"));
     Edt_UsAct = new QLineEdit(base);
     Edt_UsAct->setGeometry(48, BANNER_H + 40, 240, 30);
     Edt_UsPwd = new QLineEdit(base);
@@ -116,7 +145,8 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Img_IptNt->setGeometry(40, BANNER_H + 146, 16, 16);
     Lbl_IptNote = new QLabel(base);
     Lbl_IptNote->setGeometry(60, BANNER_H + 144, 280, 20);
-    Lbl_IptNote->setStyleSheet(dlg_ptloginnw::NOTE);
+    dlg_ptloginnw::set_TextColor(Lbl_IptNote, dlg_ptloginnw::NOTE);
+    dlg_ptloginnw::set_FontBold(Lbl_IptNote);
     SBtn_ToLogin = new TKZImgGdiBitBtn(base);
     SBtn_ToLogin->setGeometry(40, BANNER_H + 170, 290, 38);
     Lbl_DoRegs = new TKZClickLabel(base);
@@ -125,7 +155,8 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : m_hall(hall)
     Lbl_DoFgPw->setGeometry(250, BANNER_H + 216, 80, 20);
     for (TKZClickLabel *l : {Lbl_DoRegs, Lbl_DoFgPw}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->setStyleSheet(dlg_ptloginnw::LINK);
+        dlg_ptloginnw::set_TextColor(l, dlg_ptloginnw::LINK);
+        dlg_ptloginnw::set_FontUnderline(l);
     }
     Pnl_FgtPwd = new QWidget(base);
     Pnl_DoRgs = new QWidget(base);
@@ -258,13 +289,16 @@ bool TDlgPtLoginNw::eventFilter(QObject *o, QEvent *e)
     if (l && (l == Lbl_UsQPCap || l == Lbl_UsNKCap)) {
         const bool current = (l == Lbl_UsNKCap) == (usact_frm == 2);
         if (e->type() == QEvent::Enter && !current) {
-            l->setStyleSheet(dlg_ptloginnw::TAB_HOT);
+            dlg_ptloginnw::set_TextColor(l, dlg_ptloginnw::TAB_HOT);
             l->setCursor(Qt::PointingHandCursor);
+            // The dotted frame is drawn by a style sheet, set when it is first shown.
+            if (Shp_ActSel->styleSheet().isEmpty())
+                Shp_ActSel->setStyleSheet(QStringLiteral("#Shp_ActSel{border:1px dotted rgb(114,114,114);}"));
             const QRect g = l->geometry();
             Shp_ActSel->setGeometry(g.left() - 5, g.top(), g.width() + 10, g.height());
             Shp_ActSel->show();
         } else if (e->type() == QEvent::Leave && !current) {
-            l->setStyleSheet(dlg_ptloginnw::TAB_OFF);
+            dlg_ptloginnw::set_TextColor(l, dlg_ptloginnw::TAB_OFF);
             l->unsetCursor();
             Shp_ActSel->hide();
         }
@@ -284,9 +318,9 @@ void TDlgPtLoginNw::set_UsAct_Frm(int ufsfm, bool isforce)
         Edt_UsAct->setPlaceholderText(act_Hint);
         ini_FstUsInfo();
     }
-    const QString &on = dlg_ptloginnw::TAB_ON, &off = dlg_ptloginnw::TAB_OFF;
-    Lbl_UsNKCap->setStyleSheet(usact_frm == 2 ? on : off);
-    Lbl_UsQPCap->setStyleSheet(usact_frm == 2 ? off : on);
+    const QColor &on = dlg_ptloginnw::TAB_ON, &off = dlg_ptloginnw::TAB_OFF;
+    dlg_ptloginnw::set_TextColor(Lbl_UsNKCap, usact_frm == 2 ? on : off);
+    dlg_ptloginnw::set_TextColor(Lbl_UsQPCap, usact_frm == 2 ? off : on);
 }
 
 void TDlgPtLoginNw::ini_FstShowActInfo()

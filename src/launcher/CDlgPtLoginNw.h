@@ -1,5 +1,6 @@
 #pragma once
 #include "CKZDlgRpSkinIntface.h"
+#include "CKZLgDlgIf.h"
 
 #include <QMutex>
 #include <QThread>
@@ -50,10 +51,10 @@ public:
     QWidget *Pnl_FgtPwd = nullptr, *Pnl_DoRgs = nullptr;
     TFmDFPwNt *FmDFPwNt = nullptr; // the pages, built once the loader has finished
     TFmDoRgs *FmDoRgs = nullptr;
-    QWidget *Shp_ActSel = nullptr;
-    QWidget *Pnl_LgBand = nullptr;       // the white band behind the inputs
-    QLabel *Img_LgPic = nullptr;         // the login picture
-    static constexpr int BANNER_H = 130; // dotted frame around the hovered kind caption
+    QWidget *Shp_ActSel = nullptr;                      // dotted frame around the hovered kind caption
+    QWidget *Pnl_LgBand = nullptr;                      // the white band behind the inputs
+    QLabel *Img_LgPic = nullptr;                        // the login picture
+    static constexpr int BANNER_H = TKZLgDlgIf::SHOW_H; // the login picture's band
     TDlgKZUsActSel *dlg_actsel = nullptr;
 
     int usact_frm = -1; // 2 by nickname, 3 by number

@@ -25,6 +25,15 @@ bool TKZLgDlgIf::doChk_RsFile(const QString &filename)
     return doChk_RsBytes(f.readAll());
 }
 
+void TKZLgDlgIf::fit_Pic()
+{
+    const QSize show(SHOW_W, SHOW_H);
+    if (img_pic.isNull() || img_pic.size() == show)
+        return;
+    img_pic =
+        img_pic.scaled(show, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation).copy(QRect(QPoint(0, 0), show));
+}
+
 bool TKZLgDlgIf::parse_LgHeadStr(const QString &text)
 {
     QStringList parts = text.split(QLatin1Char(';'));

@@ -12,6 +12,8 @@ class TKZLgDlgIf
 public:
     static constexpr qint64 MIN_FileSize = 100;
     static constexpr qint64 MAX_FileSize = 32LL * 1024 * 1024;
+    // The size the login dialog shows the picture at.
+    static constexpr int SHOW_W = 372, SHOW_H = 130;
 
     bool is_fok = false;
     bool is_img_vt = false; // the picture is a GIF (it may animate)
@@ -27,6 +29,9 @@ public:
     bool doChk_RsFile(const QString &filename);
     // The same over the bytes of a whole file.
     bool doChk_RsBytes(const QByteArray &data);
+    // The picture cut to the shown size (filling it, its top left kept); a picture of that size
+    // stays as it is. Either thread.
+    void fit_Pic();
 
 private:
     bool parse_LgHeadStr(const QString &text);

@@ -20,7 +20,6 @@
 #include "CTENROLangDic.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
-#include "CTenroResLib.h"
 #include "CTenroSktOut.h"
 #include "CTenroNetRecvUtils.h"
 #include "CTenroUiEnv.h"
@@ -38,6 +37,7 @@
 #include <QScreen>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWindow>
 
 using namespace CKZQPExeStDllFnc;
 
@@ -106,18 +106,9 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     ini_QPFonts(SETTING_DIC->INFO_FONT_NAME, SETTING_DIC->INFO_FONT_SIZE, SETTING_DIC->INFO_FONT_HEIGHT, ui);
     ui.S_SkinBakGdiBmp = RES_MIX->skin_img;
     ui.S_SBkImgDwStyle = RES_MIX->skin_img.width() < 348 ? spfdws_title : spfdws_stretch;
-    if (auto exe = TTenroResLib::open(RootPath_Hall + QStringLiteral("TENROEXE.rcc"))) {
-        TSkinTitlePics pics;
-        const std::pair<QImage *, int> want[] = {
-            {&pics.pmin, TTitleResId::MIN_NM},     {&pics.pminps, TTitleResId::MIN_PS},
-            {&pics.pnm, TTitleResId::MAX_NM},      {&pics.pnmps, TTitleResId::MAX_PS},
-            {&pics.pmax, TTitleResId::RST_NM},     {&pics.pmaxps, TTitleResId::RST_PS},
-            {&pics.pcls, TTitleResId::CLOSE_NM},   {&pics.pclsps, TTitleResId::CLOSE_PS},
-            {&pics.icimg, TTitleResId::TITLE_ICON}};
-        for (const auto &[img, id] : want)
-            img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
+    if (TSkinTitlePics pics;
+        RES_MIX->take_PreloadTitlePics(pics) || TQPResourceMIX::read_TitlePics(RootPath_Hall, pics))
         ui.TitlePics = pics;
-    }
     if (!ui.MainForm)
         ui.MainForm = this;
     // The hall's own look over the skin (not the plain picture), drawn when the hall is first
@@ -131,11 +122,10 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     QFont cap = ui.SFT_BIG;
     cap.setBold(true);
     Lab_Caption->setFont(cap);
-    Lab_Caption->setStyleSheet(QStringLiteral("color:white;"));
+    QPalette pal = Lab_Caption->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(pal);
     Lab_Caption->setText(LANG_DIC->CAP_TITLE);
-    Lbl_SelfNick->setFont(cap);
-    Lbl_SelfNick->setStyleSheet(QStringLiteral("color:white;"));
-    reDraw_HallBkImg();
 
     thdobj_ldres = new TKZHallLdRedThread(this);
     connect(thdobj_ldres, &QThread::finished, this, &TQPHall::on_LoaderFinished);
@@ -165,8 +155,10 @@ TQPHall::~TQPHall()
         tenroUi().MainForm = nullptr;
 }
 
-void TQPHall::build_Controls()
+void TQPHall::ensure_HallCtrls()
 {
+    if (Pnl_HallTop)
+        return;
     QWidget *base = Panel_SPF_ContBase;
     Pnl_HallTop = new QWidget(base);
     Pnl_HallTop->setGeometry(0, 0, 790, 80);
@@ -203,6 +195,26 @@ void TQPHall::build_Controls()
 
     build_Look();
 
+    QFont cap = tenroUi().SFT_BIG;
+    cap.setBold(true);
+    Lbl_SelfNick->setFont(cap);
+    QPalette pal = Lbl_SelfNick->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lbl_SelfNick->setPalette(pal);
+    if (!Res_Failed)
+        reDraw_HallBkImg();
+}
+
+void TQPHall::setVisible(bool visible)
+{
+    // Children made on a shown window would stay hidden: the controls come first.
+    if (visible)
+        ensure_HallCtrls();
+    TSPanelSkinForm::setVisible(visible);
+}
+
+void TQPHall::build_Controls()
+{
     Client_Socket_ = new QTcpSocket(this);
     connect(Client_Socket_, &QTcpSocket::connected, this, &TQPHall::Client_SocketConnect);
     connect(Client_Socket_, &QTcpSocket::readyRead, this, &TQPHall::Client_SocketRead);
@@ -271,6 +283,7 @@ void TQPHall::on_LoaderFinished()
         TTenroFailBox::show_FileBad(RES_MIX->res_err_str);
         to_TerminateApp(true);
     } else {
+        ensure_HallCtrls();
         load_DefaultBtnPic();
     }
     m_ldrDone = true;
@@ -331,7 +344,6 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
     if (!dlg_dlogin)
         dlg_dlogin = new TDlgPtLoginNw(this);
     dlg_dlogin->cls_mk = -1;
-    start_Loader();
     dlg_dlogin->do_SetCtrlEnable(true);
     if (dlg_dlogin->isVisible()) {
         dlg_dlogin->showNormal();
@@ -340,8 +352,27 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
         set_DlgInSfFmCenter(dlg_dlogin);
         dlg_dlogin->show();
     }
+    if (!m_dlgShown) {
+        // The hall's loader and controls wait until the dialog is on screen: they would take the
+        // processor from its first show. Whatever needs them sooner starts or builds them.
+        m_dlgShown = true;
+        if (QWindow *w = dlg_dlogin->windowHandle())
+            w->installEventFilter(this);
+        else
+            on_LoginDlgOnScreen();
+    } else {
+        start_Loader();
+    }
     if (istolgin && SETTING_DIC->INFO_HALL_AUTOLOGIN)
         dlg_dlogin->do_DLogin();
+}
+
+void TQPHall::on_LoginDlgOnScreen()
+{
+    if (Is_Terminated)
+        return;
+    start_Loader();
+    ensure_HallCtrls();
 }
 
 void TQPHall::doShow_Hall()
@@ -406,6 +437,7 @@ int TQPHall::Show_KZFMsgDlg_Qry(const QString &showstr)
 
 void TQPHall::doUpd_SelfInfo()
 {
+    ensure_HallCtrls();
     Lbl_SelfNick->setText(UserInfo_Self.us_nk);
     const QImage face = RES_MIX->get_UsFace(UserInfo_Self.us_fcid);
     if (face.isNull()) {
@@ -467,6 +499,7 @@ void TQPHall::do_SessionEnd()
 
 void TQPHall::do_ChkGm(int32_t chstp)
 {
+    ensure_HallCtrls();
     if (chstp < 0 || chstp >= btnlst_gm.size())
         return;
     if (!QFileInfo::exists(RootPath_Hall + QStringLiteral("Pexa"))) {
@@ -506,6 +539,7 @@ void TQPHall::do_OpenGm(int32_t chstp, const QString &gmkey)
 
 void TQPHall::dSet_GmBtnEnb(int32_t gmtp, bool isenb)
 {
+    ensure_HallCtrls();
     if (gmtp < 0 || gmtp >= btnlst_gm.size())
         return;
     btnlst_gm.at(gmtp)->setEnabled(isenb);

@@ -72,7 +72,10 @@ public:
     explicit TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts = nullptr);
     ~TQPHall() override;
 
-    // Controls.
+    // Controls. The hall's own (panels, buttons, menus, web pane) are built after the login dialog
+    // has first been drawn, or sooner where they are needed (ensure_HallCtrls); null until then.
+    void ensure_HallCtrls();
+    bool has_HallCtrls() const { return Pnl_HallTop != nullptr; }
     QWidget *Pnl_HallTop = nullptr, *Pnl_HallGmList = nullptr, *Pnl_HallWebBs = nullptr;
     QLabel *Lbl_SelfNick = nullptr, *Img_UsFace = nullptr;
     TKZImgGdiBitBtn *SBtn_Gm_Go = nullptr, *SBtn_Gm_CC = nullptr, *SBtn_Gm_IC = nullptr, *SBtn_Gm_PD = nullptr;
@@ -225,6 +228,7 @@ protected:
     void draw_SkinBakImg_Ext() override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override { close(); }
+    void setVisible(bool visible) override;
 
 private:
     void build_Controls();
@@ -251,5 +255,8 @@ private:
     // The awaited reply did not come, did not read, or the link closed first.
     void on_ReplyLost(const char *why);
     bool m_ldrStarted = false, m_ldrDone = false;
+    bool m_dlgShown = false; // the login dialog has been shown once
+    // The login dialog is first on screen: the loader starts and the controls are built.
+    void on_LoginDlgOnScreen();
     void start_Loader();
 };

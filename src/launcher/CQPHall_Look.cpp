@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 std::function<void(const QString &)> TQPHall::url_Opener;
@@ -203,6 +204,7 @@ void TQPHall::doGoNet_Boc(int chstp)
 
 void TQPHall::reRefsh_WebPage_Boc()
 {
+    ensure_HallCtrls();
     // The remote hall page needs a web engine: the pane shows our own page that opens it in the
     // desktop's browser.
     ++webReload_Count;
@@ -218,6 +220,13 @@ void TQPHall::reRefsh_WebPage_Boc()
 
 bool TQPHall::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::Expose && dlg_dlogin && o == dlg_dlogin->windowHandle()) {
+        // The login dialog is on screen (its drawing is done when this event has been handled):
+        // the hall's loader and controls follow in the next turn of the loop.
+        o->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TQPHall::on_LoginDlgOnScreen);
+        return false;
+    }
     if (WBsw_HallInfo && (o == WBsw_HallInfo || o == WBsw_HallInfo->viewport())) {
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
             auto *k = static_cast<QKeyEvent *>(e);

@@ -5,7 +5,9 @@
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
 
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
+#include "IResources.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include <thread>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -95,7 +99,7 @@ QStringList qp_TextLines(const QByteArray &bytes)
 // once its flag is set. The main thread may take the buttons over before the worker begins them.
 struct TQPResourceMIX::TBsPreload
 {
-    std::thread worker;
+    std::thread worker, fonts;
     std::atomic<bool> skins_done{false}, buttons_done{false}, buttons_taken{false}, lgpic_done{false}, finished{false};
     QString root;
     int skidx = 0;
@@ -105,25 +109,31 @@ struct TQPResourceMIX::TBsPreload
     QList<QImage> buttons;
     TKZLgDlgIf lgpic;
     bool lgpic_taken = false; // main thread only
+    std::atomic<bool> titles_done{false};
+    bool titles_ok = false, titles_taken = false;
+    TSkinTitlePics titles;
     ~TBsPreload()
     {
         if (worker.joinable())
             worker.join();
+        if (fonts.joinable())
+            fonts.join();
     }
 };
 
 namespace {
 const int ButtonIds[] = {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011};
 
-// The TENROS step: every skin into the cache folder, the picture of skidx (the first when skidx
-// is out of range) decoded. Data only, for either thread; err is set when the library does not open.
+// The TENROS step: every skin into the cache folder (unless !write), the picture of skidx (the
+// first when skidx is out of range) decoded. Data only, for either thread; err is set when the
+// library does not open.
 struct TSkinsRead
 {
     bool ok = false;
     int count = 0, idx = 0;
     QImage img;
 };
-TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err)
+TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err, bool write = true)
 {
     TSkinsRead r;
     auto lib = openLib(root, QStringLiteral("TENROS"), err);
@@ -139,7 +149,8 @@ TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QSt
         const QByteArray jpg = lib->get_Data(RC, 2001 + i);
         if (jpg.isNull())
             return r;
-        saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
+        if (write)
+            saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
         if (i == r.idx)
             r.img.loadFromData(jpg, "JPEG");
     }
@@ -248,10 +259,17 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
             p->buttons_done.store(true, std::memory_order_release);
         }
         // The login dialog's picture is decoded here rather than before the dialog can be shown.
-        p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds"));
+        if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
+            p->lgpic.fit_Pic();
         p->lgpic_done.store(true, std::memory_order_release);
+        p->titles_ok = read_TitlePics(root, p->titles);
+        p->titles_done.store(true, std::memory_order_release);
         p->finished.store(true, std::memory_order_release);
     });
+    // The font list (the font configuration's set-up, several milliseconds) is read beside the
+    // building of the windows: their first text waits for it only while it is not ready.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        p->fonts = std::thread([] { QFontDatabase::families(); });
     held = std::move(pre);
 }
 
@@ -276,6 +294,36 @@ bool TQPResourceMIX::take_PreloadLgPic(TKZLgDlgIf &out)
     return true;
 }
 
+bool TQPResourceMIX::read_TitlePics(const QString &rootPath, TSkinTitlePics &out)
+{
+    const auto exe = TTenroResLib::open(rootPath + QStringLiteral("TENROEXE.rcc"));
+    if (!exe)
+        return false;
+    const std::pair<QImage *, int> want[] = {{&out.pmin, TTitleResId::MIN_NM},     {&out.pminps, TTitleResId::MIN_PS},
+                                             {&out.pnm, TTitleResId::MAX_NM},      {&out.pnmps, TTitleResId::MAX_PS},
+                                             {&out.pmax, TTitleResId::RST_NM},     {&out.pmaxps, TTitleResId::RST_PS},
+                                             {&out.pcls, TTitleResId::CLOSE_NM},   {&out.pclsps, TTitleResId::CLOSE_PS},
+                                             {&out.icimg, TTitleResId::TITLE_ICON}};
+    for (const auto &[img, id] : want)
+        img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
+    return true;
+}
+
+bool TQPResourceMIX::take_PreloadTitlePics(TSkinTitlePics &out)
+{
+    if (pre_TitlePics) {
+        out = std::move(*pre_TitlePics);
+        pre_TitlePics.reset();
+        return true;
+    }
+    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
+    if (!pre || !pre->titles_done.load(std::memory_order_acquire) || !pre->titles_ok || pre->titles_taken)
+        return false;
+    pre->titles_taken = true;
+    out = std::move(pre->titles);
+    return true;
+}
+
 bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
 {
     TSkinsRead r;
@@ -285,7 +333,10 @@ bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
         r.idx = pre->skin_idx;
         r.img = pre->skin_img;
     } else {
-        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str);
+        // A preload of this folder that has not read the skins, or has read them whole, writes the
+        // cache files: here only the picture is needed.
+        const bool cached = pre && (!pre->skins_done.load(std::memory_order_acquire) || pre->skins_ok);
+        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str, !cached);
         if (r.count > 0)
             qxskin_count = r.count;
     }
@@ -332,6 +383,8 @@ bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic
     if (pre && is_BsPreloadDone()) {
         if (!pre->lgpic_taken)
             pre_LgPic = std::make_unique<TKZLgDlgIf>(std::move(pre->lgpic));
+        if (pre->titles_ok && !pre->titles_taken)
+            pre_TitlePics = std::make_unique<TSkinTitlePics>(std::move(pre->titles));
         bs_Preload().reset();
     }
     res_sts = true;

@@ -9,6 +9,7 @@ class TKZLgDlgIf;
 class THallSetDic;
 class TTENROQPLangDic;
 class TTenroServerListDic;
+struct TSkinTitlePics;
 
 // The launcher's pictures of its own resource library (login button, input frame, marks, icons).
 struct TKZResHall
@@ -45,6 +46,10 @@ public:
     // The login picture container (SQPLGMG.sds) the preload of rootPath read and checked after its
     // other steps, when it has; false leaves the reading to the caller. Given once.
     bool take_PreloadLgPic(TKZLgDlgIf &out);
+    // The title-bar pictures (TENROEXE); false when the library does not open. The preload reads
+    // them last; take_PreloadTitlePics gives its pictures once, false when it has none yet.
+    static bool read_TitlePics(const QString &rootPath, TSkinTitlePics &out);
+    bool take_PreloadTitlePics(TSkinTitlePics &out);
     bool Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang);
     static constexpr int MAX_FACES = 100000;
     static constexpr qint64 MAX_LOGOFILE = 64LL * 1024 * 1024;
@@ -90,6 +95,7 @@ public:
 private:
     // The preload's login picture, kept when the preload goes before it is asked for.
     std::unique_ptr<TKZLgDlgIf> pre_LgPic;
+    std::unique_ptr<TSkinTitlePics> pre_TitlePics;
 
 private:
     struct TBsPreload;

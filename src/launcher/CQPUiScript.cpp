@@ -73,11 +73,13 @@ void TQPUiScript::run(const QString &line)
         up->SBtn_UPft_OK->Click();
     } else if (cmd == QLatin1String("game") && a.size() == 2) {
         const int k = a.at(1).toInt();
+        m_hall->ensure_HallCtrls();
         if (k >= 0 && k < m_hall->btnlst_gm.size())
             m_hall->btnlst_gm.at(k)->Click();
     } else if (cmd == QLatin1String("dump")) {
         const char *state = m_hall->isVisible() ? "hall" : up && up->isVisible() ? "profile" : "login";
         qInfo("ui: state=%s", state);
+        m_hall->ensure_HallCtrls();
         qInfo("ui: nick=%s", qUtf8Printable(m_hall->Lbl_SelfNick->text()));
         qInfo("ui: face=%s", m_hall->Img_UsFace->isVisibleTo(m_hall) ? "shown" : "hidden");
         const QString note = up && up->isVisible() ? up->Lbl_UPft_NkNote->text()

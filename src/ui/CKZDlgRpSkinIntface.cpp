@@ -17,15 +17,20 @@
 
 TKZDlgRpSkinIntface::TFilePicker TKZDlgRpSkinIntface::file_Picker;
 
-TKZDlgRpSkinIntface::TKZDlgRpSkinIntface() : TSPanelSkinForm(nullptr)
+TKZDlgRpSkinIntface::TKZDlgRpSkinIntface(bool skinAtShow) : TSPanelSkinForm(nullptr)
 {
     const TTenroUiEnv &env = tenroUi();
     setFont(env.SFT_NORM);
     QFont cf = env.SFT_BIG;
     cf.setBold(true);
     Lab_Caption->setFont(cf);
-    Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
-    apply_MainSkin();
+    QPalette pal = Lab_Caption->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(pal);
+    if (skinAtShow)
+        apply_MainSkinWhenShown();
+    else
+        apply_MainSkin();
 }
 
 void TKZDlgRpSkinIntface::showEvent(QShowEvent *e)

@@ -10,7 +10,9 @@ class TKZDlgRpSkinIntface : public TSPanelSkinForm
 {
     Q_OBJECT
 public:
-    TKZDlgRpSkinIntface();
+    // skinAtShow: the skin is drawn at the first show only, at the size shown (a dialog that is
+    // sized after its base and shown at once draws it once).
+    explicit TKZDlgRpSkinIntface(bool skinAtShow = false);
 
     // Repaints the inner backgrounds from the current skin (and the buttons when asked).
     virtual void to_PaintInnerBkImg(bool rpttsbtns) = 0;

@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -301,5 +303,60 @@ TEST_F(HallFixture, TheSessionEndLogsOutWithoutAsking)
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 86, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
     EXPECT_TRUE(hall->Is_Terminated);
     EXPECT_TRUE(hub.hub.texts.isEmpty());
+}
+// The hall's own controls are not built before the login dialog shows: they come once it is on
+// screen, or sooner where something needs them.
+TEST_F(HallFixture, TheHallsControlsAreBuiltOnceTheLoginDialogIsShown)
+{
+    EXPECT_FALSE(hall->has_HallCtrls());
+    hall->doShow_LoginDlg(false);
+    EXPECT_TRUE(dlg()->isVisible());
+    EXPECT_FALSE(hall->has_HallCtrls());
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->has_HallCtrls(); }));
+    EXPECT_EQ(hall->btnlst_gm.size(), 4);
+    EXPECT_EQ(hall->tmctrl_gm.size(), 4);
+    EXPECT_EQ(hall->btnlst_top.size(), 6);
+    EXPECT_NE(hall->WBsw_HallInfo, nullptr);
+}
+
+TEST_F(HallFixture, ALoginReplyBeforeTheControlsExistShowsAWholeHallAndOpensTheAskedGame)
+{
+    hall->open_GmAfterLogin = 1;
+    hall->doShow_LoginDlg(false);
+    ASSERT_FALSE(hall->has_HallCtrls());
+    hall->UserInfo_Self.us_lgmk = "brelk";
+    hall->UserInfo_Self.us_id = "10001";
+    hall->UserInfo_Self.us_pwd = "pw";
+    hall->set_StsNow(QPSTS_LOGIN);
+    hall->doNtRec_DLogin(0, "10001", "nick", "sk1", "U10001", {});
+    hall->Tm_HrtBeart->stop();
+    ASSERT_TRUE(hall->has_HallCtrls());
+    EXPECT_EQ(hall->Lbl_SelfNick->text(), "nick");
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->isVisible(); }));
+    const QStringList caps{tenroText("CAP_CPGO"), tenroText("CAP_CPCCHS"), tenroText("CAP_CPICHS"),
+                           tenroText("CAP_CPPD")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(hall->btnlst_gm.at(i)->isVisible()) << i;
+        EXPECT_EQ(hall->btnlst_gm.at(i)->Caption(), caps.at(i));
+    }
+    EXPECT_TRUE(hall->Lbl_SelfNick->isVisible());
+    EXPECT_TRUE(hall->WBsw_HallInfo->isVisible());
+    EXPECT_TRUE(hall->WBsw_HallInfo->toHtml().contains(hall->LANG_DIC->URL_QPHALL));
+    // The game the desktop link asked for: its key is asked for as if its button were pressed.
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 84, ser_Seq(ser_Int(1), ser_Str("10001"), ser_Str("sk1"))));
+    EXPECT_FALSE(hall->SBtn_Gm_CC->isEnabled());
+}
+
+TEST_F(HallFixture, AConnectionErrorBeforeTheControlsExistShowsItsNoteOnTheLoginDialog)
+{
+    hall->doShow_LoginDlg(false);
+    ASSERT_FALSE(hall->has_HallCtrls());
+    hall->do_Socket_ConnectErr();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
+    EXPECT_TRUE(hub.hub.texts[0].startsWith(tenroText("ERR_CONNECT") + "\n"));
+    EXPECT_TRUE(dlg()->isVisible());
+    EXPECT_FALSE(hall->isVisible());
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->has_HallCtrls(); }));
 }
 } // namespace

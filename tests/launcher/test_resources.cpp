@@ -5,6 +5,7 @@
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
+#include "CTenroUiEnv.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -183,6 +184,29 @@ TEST_F(LauncherRes, PreloadedSkinAndButtonsAreThoseLoadedOnTheSpot)
     EXPECT_EQ(pre.skin_idx, 1);
 }
 
+// Taken before the worker has the skins, the loading reads the picture itself and leaves the
+// cache files to the worker: either way the skin is the same and the cache whole.
+TEST_F(LauncherRes, ALoadingBeforeThePreloadHasTheSkinsGetsTheSameSkinAndAWholeCache)
+{
+    TQPResourceMIX plain(root);
+    ASSERT_TRUE(plain.load_LangDic(nullptr));
+    ASSERT_TRUE(plain.Load_BsRes(2, nullptr, nullptr));
+    ASSERT_GT(plain.qxskin_count, 2);
+    ASSERT_TRUE(QDir(plain.get_SkinDir()).removeRecursively());
+
+    QTimer tick;
+    tick.start(5);
+    TQPResourceMIX pre(root);
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    TQPResourceMIX::start_BsPreload(root, 2);
+    ASSERT_TRUE(pre.Load_BsRes(2, nullptr, nullptr));
+    EXPECT_EQ(pre.skin_idx, 2);
+    EXPECT_EQ(pre.qxskin_count, plain.qxskin_count);
+    EXPECT_EQ(pre.skin_img, plain.skin_img);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    EXPECT_EQ(fileCount(pre.get_SkinDir()), plain.qxskin_count);
+}
+
 TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
 {
     TKZLgDlgIf plain;
@@ -198,6 +222,9 @@ TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
     TKZLgDlgIf got;
     ASSERT_TRUE(pre.take_PreloadLgPic(got));
     EXPECT_TRUE(got.is_fok);
+    // Cut to the size the dialog shows it at, as the dialog would.
+    EXPECT_EQ(got.img_pic.size(), QSize(TKZLgDlgIf::SHOW_W, TKZLgDlgIf::SHOW_H));
+    plain.fit_Pic();
     EXPECT_EQ(got.img_pic, plain.img_pic);
     EXPECT_EQ(got.lgf_durl, plain.lgf_durl);
     EXPECT_EQ(got.lgf_avhgt, plain.lgf_avhgt);
@@ -216,6 +243,43 @@ TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)
     ASSERT_TRUE(bad.take_PreloadLgPic(damaged));
     EXPECT_FALSE(damaged.is_fok);
     EXPECT_TRUE(damaged.img_pic.isNull());
+}
+
+TEST_F(LauncherRes, PreloadedTitlePicturesAreThoseReadOnTheSpotAndGivenOnce)
+{
+    TSkinTitlePics plain;
+    ASSERT_TRUE(TQPResourceMIX::read_TitlePics(root, plain));
+    ASSERT_FALSE(plain.pcls.isNull());
+
+    QTimer tick;
+    tick.start(5);
+    TQPResourceMIX pre(root);
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    ASSERT_TRUE(pre.Load_BsRes(1, nullptr, nullptr)); // the preload goes, its pictures stay
+    TSkinTitlePics got;
+    ASSERT_TRUE(pre.take_PreloadTitlePics(got));
+    for (const auto &[a, b] : {std::pair{got.icimg, plain.icimg},
+                               {got.pmin, plain.pmin},
+                               {got.pminps, plain.pminps},
+                               {got.pnm, plain.pnm},
+                               {got.pnmps, plain.pnmps},
+                               {got.pmax, plain.pmax},
+                               {got.pmaxps, plain.pmaxps},
+                               {got.pcls, plain.pcls},
+                               {got.pclsps, plain.pclsps}})
+        EXPECT_EQ(a, b);
+    TSkinTitlePics again;
+    EXPECT_FALSE(pre.take_PreloadTitlePics(again));
+
+    // Without the library there are none, from the preload or on the spot.
+    ASSERT_TRUE(QFile::remove(root + "TENROEXE.rcc"));
+    TQPResourceMIX::start_BsPreload(root, 1);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    TQPResourceMIX none(root);
+    EXPECT_FALSE(none.take_PreloadTitlePics(again));
+    EXPECT_FALSE(TQPResourceMIX::read_TitlePics(root, again));
 }
 
 TEST(LauncherFaceIds, OnlyPlainIdsNameFiles)
