@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
-# Writes the list of functions that run when a program starts, for its link (tenro_program's
-# ORDER): the program is started under Xvfb without a server (it loads everything and shows its
+# Writes the list of functions that run when the game client starts, for its link (tenro_program's
+# ORDER): Pexa is started under Xvfb without a server (it loads everything and shows its
 # connection error) under callgrind, and every function it ran in its own code is named, with
 # every other name at the same address (constructors and destructors have two), as the section
 # that -ffunction-sections gave it. Run it again after large changes to the start-up code.
-# Usage: bench/startup_order.sh [bin folder] [Pexa|Tenro] [output file]
+# Usage: bench/startup_order.sh [bin folder] [output file]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
-prog=${2:-Pexa}
-case $prog in
-  Pexa) args=(TnrPexa.3d8a05f6 0 10086 gamekey) out_default=$root/src/shell/app/Pexa.order ;;
-  Tenro) args=(TnrHall.7c41e9b2 --game=go) out_default=$root/src/launcher/app/Tenro.order ;;
-  *) echo "usage: $0 [bin folder] [Pexa|Tenro] [output file]" >&2; exit 2 ;;
-esac
-out=${3:-$out_default}
+prog=Pexa
+args=(TnrPexa.3d8a05f6 0 10086 gamekey)
+out=${2:-$root/src/shell/app/Pexa.order}
 
 for _ in $(seq 100); do
   n=$((50 + RANDOM % 400))
