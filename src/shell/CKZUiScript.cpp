@@ -13,13 +13,20 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 TKZUiScript::TKZUiScript(TQXMForm *form, const QString &path)
     : QObject(form), m_Form(form), m_Path(path), m_Timer(new QTimer(this))
 {
     form->m_UiScriptHook = [this](TFrameHall *fh) { hook(fh); };
     if (form->frame_hall)
         hook(form->frame_hall);
-    connect(form, &TQXMForm::sig_LoadFinished, this, [this] { m_LoadEnded = true; });
+    // Told on the output, so that a test can give its next step its whole time after the loading.
+    qInfo("ui: loading");
+    connect(form, &TQXMForm::sig_LoadFinished, this, [this] {
+        if (!std::exchange(m_LoadEnded, true))
+            qInfo("ui: loaded");
+    });
     connect(m_Timer, &QTimer::timeout, this, &TKZUiScript::poll);
     m_Timer->start(200);
 }

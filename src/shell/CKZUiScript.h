@@ -37,7 +37,8 @@ class TFrameHall;
 //                   button> state=<own score-contest state of the client's kind> gold=<gold>
 //                   silver=<silver> scrbtn=<hall score button caption>"; zonetab shows the zone's tab; scrbtn clicks the
 //                   hall's score-contest button
-// Commands other than boxes, failbox, close and shot wait until the client's loading has ended.
+// Commands other than boxes, failbox, close and shot wait until the client's loading has ended;
+// "ui: loading" is printed when the channel opens and "ui: loaded" when the loading has ended.
 // The hall's own notes (users and rooms in and out, pairing steps) are printed as "ui: note ...".
 // Commands of the room tabs, games, rooms, chat, users and lists live in CKZUiScript_<topic>.cpp;
 // each run_<topic> answers true when it knew the command.
