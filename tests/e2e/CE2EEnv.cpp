@@ -381,16 +381,19 @@ bool TE2ETest::dump_StateIs(int who, const QString &cmd, const QString &tag,
         ms);
 }
 
+bool TE2ETest::wait_Loaded(int who, int ms)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    return e2e_WaitUntil([&] { return p.has_Text("ui: loaded") || p.proc.state() == QProcess::NotRunning; }, ms)
+           && p.has_Text("ui: loaded");
+}
+
 void TE2ETest::say(int who, const QString &line)
 {
-    // A game client runs its commands once its loading has ended: the test's own waits for what a
-    // command does start from there, not from the start of a loading slowed by a busy machine.
     static const QStringList early = {"boxes", "failbox", "close", "shot"};
-    if (size_t(who) < progs.size() && !early.contains(line.section(QLatin1Char(' '), 0, 0))) {
-        TE2EProgram &p = *progs[size_t(who)];
-        if (p.has_Text("ui: loading"))
-            e2e_WaitUntil([&] { return p.has_Text("ui: loaded") || p.proc.state() == QProcess::NotRunning; }, 60000);
-    }
+    if (size_t(who) < progs.size() && !early.contains(line.section(QLatin1Char(' '), 0, 0))
+        && progs[size_t(who)]->has_Text("ui: loading"))
+        wait_Loaded(who);
     QFile f(scripts.at(size_t(who)));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write((line + "\n").toUtf8());

@@ -126,5 +126,9 @@ protected:
                       const std::function<bool(const TE2EState &)> &pred, TE2EState &last, int ms = 20000,
                       const QString &tailKey = QString());
     int runPexa(const QString &uid, int kind = 0);
+    // Game clients run their commands once their loading has ended: say waits for that (but for
+    // the commands that answer boxes), so that a step's own wait starts there. wait_Loaded waits
+    // for it alone, say for a client about to receive something from another.
     void say(int who, const QString &line);
+    bool wait_Loaded(int who, int ms = 60000);
 };
