@@ -54,6 +54,7 @@ QImage TTenroImage::part_At(const QRect &r) const
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(-r.topLeft(), Picture);
     }
+    p.end();
     return out;
 }
 
