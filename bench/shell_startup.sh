@@ -91,6 +91,14 @@ measure() {
   thr=$(awk '/^Threads/ {print $2}' "/proc/$child/status" 2>/dev/null || echo 0)
   if [ -n "$shot" ] && [ "$label" = Pexa ] && [ ! -e "$shot" ]; then import -window root "$shot"; fi
   close_win "$wid"
+  # A close request that goes unanswered is reported, asked again, and at last killed: the
+  # run goes on either way.
+  for attempt in 1 2; do
+    for _ in $(seq 100); do kill -0 "$tpid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$tpid" 2>/dev/null || break
+    echo "$label: still running 10 s after the close request" >&2
+    if [ $attempt = 1 ]; then close_win "$wid"; else kill "$child"; fi
+  done
   wait $tpid || true
   rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
   code=$(awk -F': ' '/Exit status/ {print $2}' "$work/time.txt")

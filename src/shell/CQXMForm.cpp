@@ -89,8 +89,16 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     ini_WalletRooms();
 
     m_Terminator = [] {
-        // Queued, so that an end asked for before the message loop runs still ends it.
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Queued, so that an end asked for before the message loop runs still ends it. Not
+        // quit(): a window refusing its close (one still loading) would cancel that end, and
+        // the client would linger with nothing left to end it.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                QApplication::closeAllWindows();
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
     };
     m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
     m_FatalBox = [](const QString &text) { TTenroFailBox::show_Warn(text); };
