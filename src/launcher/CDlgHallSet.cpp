@@ -100,6 +100,7 @@ void TDlgHallSet::load_SkinPic()
     const QSignalBlocker block(CBox_SkinSel);
     CBox_SkinSel->clear();
     skbkimg_lst.clear();
+    m_hall->RES_MIX->end_Preload();
     const int count = m_hall->RES_MIX->qxskin_count;
     for (int i = 0; i < count; ++i)
         CBox_SkinSel->addItem(QString::number(i + 1));

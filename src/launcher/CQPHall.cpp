@@ -369,6 +369,7 @@ void TQPHall::doShow_LoginDlg(bool istolgin)
 
 void TQPHall::on_LoginDlgOnScreen()
 {
+    TQPResourceMIX::release_BsPreload();
     if (Is_Terminated)
         return;
     start_Loader();

@@ -95,25 +95,32 @@ QStringList qp_TextLines(const QByteArray &bytes)
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// What the preload worker makes: the skins first, then the buttons, each read by the main thread
-// once its flag is set. The main thread may take the buttons over before the worker begins them.
+// What the preload worker makes. Each step is done once, by the thread that claims it first; the
+// other thread takes its result, waiting for it while it is under way.
 struct TQPResourceMIX::TBsPreload
 {
     std::thread worker, fonts;
-    std::atomic<bool> skins_done{false}, buttons_done{false}, buttons_taken{false}, lgpic_done{false}, finished{false};
+    std::atomic<int> skins{StepFree}, buttons{StepFree}, lgpic_step{StepFree}, titles_step{StepFree};
+    std::atomic<bool> finished{false}, cache_go{true};
     QString root;
     int skidx = 0;
     bool skins_ok = false, buttons_ok = false;
     int count = 0, skin_idx = 0;
     QImage skin_img;
-    QList<QImage> buttons;
+    QList<QByteArray> skin_files; // for the cache, from whichever thread read the skins
+    QList<QImage> buttons_read;
     TKZLgDlgIf lgpic;
-    bool lgpic_taken = false; // main thread only
-    std::atomic<bool> titles_done{false};
-    bool titles_ok = false, titles_taken = false;
+    bool lgpic_taken = false, titles_ok = false, titles_taken = false; // taken: main thread only
     TSkinTitlePics titles;
+    // Lets the worker write the skin cache.
+    void go_Cache()
+    {
+        cache_go.store(true, std::memory_order_release);
+        cache_go.notify_all();
+    }
     ~TBsPreload()
     {
+        go_Cache();
         if (worker.joinable())
             worker.join();
         if (fonts.joinable())
@@ -124,16 +131,46 @@ struct TQPResourceMIX::TBsPreload
 namespace {
 const int ButtonIds[] = {11001, 11006, 11007, 11008, 11010, 11011, 11012, 5001, 5002, 5010, 5011};
 
-// The TENROS step: every skin into the cache folder (unless !write), the picture of skidx (the
-// first when skidx is out of range) decoded. Data only, for either thread; err is set when the
-// library does not open.
+// True for the thread that gets to do the step.
+bool claimStep(std::atomic<int> &step)
+{
+    int free = TQPResourceMIX::StepFree;
+    return step.compare_exchange_strong(free, TQPResourceMIX::StepBusy, std::memory_order_acq_rel);
+}
+
+void endStep(std::atomic<int> &step)
+{
+    step.store(TQPResourceMIX::StepDone, std::memory_order_release);
+    step.notify_all();
+}
+
+void waitStep(std::atomic<int> &step)
+{
+    for (int v = step.load(std::memory_order_acquire); v != TQPResourceMIX::StepDone;
+         v = step.load(std::memory_order_acquire))
+        step.wait(v, std::memory_order_acquire);
+}
+
+// False when the caller has claimed the step; true once the other thread has done it.
+bool takenByOther(std::atomic<int> &step)
+{
+    if (claimStep(step))
+        return false;
+    waitStep(step);
+    return true;
+}
+
+// The TENROS step: every skin into the cache folder (unless !write; into keep instead when
+// given), the picture of skidx (the first when skidx is out of range) decoded. Data only, for
+// either thread; err is set when the library does not open.
 struct TSkinsRead
 {
     bool ok = false;
     int count = 0, idx = 0;
     QImage img;
 };
-TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err, bool write = true)
+TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QString &err, bool write = true,
+                     QList<QByteArray> *keep = nullptr)
 {
     TSkinsRead r;
     auto lib = openLib(root, QStringLiteral("TENROS"), err);
@@ -149,7 +186,9 @@ TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QSt
         const QByteArray jpg = lib->get_Data(RC, 2001 + i);
         if (jpg.isNull())
             return r;
-        if (write)
+        if (keep)
+            keep->append(jpg);
+        else if (write)
             saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
         if (i == r.idx)
             r.img.loadFromData(jpg, "JPEG");
@@ -175,6 +214,32 @@ std::unique_ptr<TQPResourceMIX::TBsPreload> &TQPResourceMIX::bs_Preload()
 {
     static std::unique_ptr<TBsPreload> pre;
     return pre;
+}
+
+TQPResourceMIX::TBsPreload *TQPResourceMIX::my_Preload() const
+{
+    return bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
+}
+
+void TQPResourceMIX::release_BsPreload()
+{
+    if (bs_Preload())
+        bs_Preload()->go_Cache();
+}
+
+void TQPResourceMIX::end_Preload()
+{
+    TBsPreload *pre = my_Preload();
+    if (!pre)
+        return;
+    pre->go_Cache();
+    pre->worker.join();
+    // What was not asked for yet stays for its first asking.
+    if (pre->lgpic_step.load() == StepDone && !pre->lgpic_taken)
+        pre_LgPic = std::make_unique<TKZLgDlgIf>(std::move(pre->lgpic));
+    if (pre->titles_step.load() == StepDone && pre->titles_ok && !pre->titles_taken)
+        pre_TitlePics = std::make_unique<TSkinTitlePics>(std::move(pre->titles));
+    bs_Preload().reset();
 }
 
 TQPResourceMIX::TQPResourceMIX(const QString &rootPath) : m_root(rootPath)
@@ -236,34 +301,52 @@ bool TQPResourceMIX::load_LangDic(TTenroServerListDic *servers)
     return true;
 }
 
-void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx)
+void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool holdCache)
 {
     std::unique_ptr<TBsPreload> &held = bs_Preload();
     held.reset();
     auto pre = std::make_unique<TBsPreload>();
     pre->root = rootPath.endsWith(QLatin1Char('/')) ? rootPath : rootPath + QLatin1Char('/');
     pre->skidx = skidx;
+    pre->cache_go.store(!holdCache);
     TBsPreload *p = pre.get();
     const QString root = pre->root;
     p->worker = std::thread([p, root] {
-        // A loader of its own: nothing of the main thread's is touched here.
+        // A loader of its own: nothing of the main thread's is touched here. The steps go in the
+        // order the main thread asks for them, except the buttons: it reads those itself while the
+        // skin is decoded here, unless this thread comes to them first.
         QString err;
-        const TSkinsRead r = readSkins(root, root + QStringLiteral("tenro_other/skimg/"), p->skidx, err);
-        p->skins_ok = r.ok;
-        p->count = r.count;
-        p->skin_idx = r.idx;
-        p->skin_img = r.img;
-        p->skins_done.store(true, std::memory_order_release);
-        if (!p->buttons_taken.exchange(true)) {
-            p->buttons_ok = readButtons(root, p->buttons, err);
-            p->buttons_done.store(true, std::memory_order_release);
+        const QString skinDir = root + QStringLiteral("tenro_other/skimg/");
+        if (claimStep(p->skins)) {
+            const TSkinsRead r = readSkins(root, skinDir, p->skidx, err, false, &p->skin_files);
+            p->skins_ok = r.ok;
+            p->count = r.count;
+            p->skin_idx = r.idx;
+            p->skin_img = r.img;
+            endStep(p->skins);
         }
-        // The login dialog's picture is decoded here rather than before the dialog can be shown.
-        if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
-            p->lgpic.fit_Pic();
-        p->lgpic_done.store(true, std::memory_order_release);
-        p->titles_ok = read_TitlePics(root, p->titles);
-        p->titles_done.store(true, std::memory_order_release);
+        if (claimStep(p->lgpic_step)) {
+            // Decoded here rather than before the dialog can be shown.
+            if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
+                p->lgpic.fit_Pic();
+            endStep(p->lgpic_step);
+        }
+        if (claimStep(p->buttons)) {
+            p->buttons_ok = readButtons(root, p->buttons_read, err);
+            endStep(p->buttons);
+        }
+        if (claimStep(p->titles_step)) {
+            p->titles_ok = read_TitlePics(root, p->titles);
+            endStep(p->titles_step);
+        }
+        // The skin cache is for the settings dialog: written once the start-up has what it needs,
+        // and when held, once the program's first window is on screen.
+        while (!p->cache_go.load(std::memory_order_acquire))
+            p->cache_go.wait(false, std::memory_order_acquire);
+        waitStep(p->skins);
+        if (p->skins_ok)
+            for (int i = 0; i < p->skin_files.size(); ++i)
+                saveFile(skinDir + get_SkinBkImgFName(i), p->skin_files.at(i));
         p->finished.store(true, std::memory_order_release);
     });
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
@@ -286,8 +369,16 @@ bool TQPResourceMIX::take_PreloadLgPic(TKZLgDlgIf &out)
         pre_LgPic.reset();
         return true;
     }
-    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
-    if (!pre || !pre->lgpic_done.load(std::memory_order_acquire) || pre->lgpic_taken)
+    TBsPreload *pre = my_Preload();
+    if (!pre)
+        return false;
+    if (!takenByOther(pre->lgpic_step)) {
+        // The worker had not begun it: the caller reads it.
+        pre->lgpic_taken = true;
+        endStep(pre->lgpic_step);
+        return false;
+    }
+    if (pre->lgpic_taken)
         return false;
     pre->lgpic_taken = true;
     out = std::move(pre->lgpic);
@@ -316,8 +407,15 @@ bool TQPResourceMIX::take_PreloadTitlePics(TSkinTitlePics &out)
         pre_TitlePics.reset();
         return true;
     }
-    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
-    if (!pre || !pre->titles_done.load(std::memory_order_acquire) || !pre->titles_ok || pre->titles_taken)
+    TBsPreload *pre = my_Preload();
+    if (!pre)
+        return false;
+    if (!takenByOther(pre->titles_step)) {
+        pre->titles_taken = true;
+        endStep(pre->titles_step);
+        return false;
+    }
+    if (!pre->titles_ok || pre->titles_taken)
         return false;
     pre->titles_taken = true;
     out = std::move(pre->titles);
@@ -327,19 +425,26 @@ bool TQPResourceMIX::take_PreloadTitlePics(TSkinTitlePics &out)
 bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
 {
     TSkinsRead r;
-    if (pre && pre->skins_done.load(std::memory_order_acquire) && pre->skins_ok && pre->skidx == skidx) {
+    const bool theirs = pre && takenByOther(pre->skins);
+    if (theirs && pre->skins_ok && pre->skidx == skidx) {
         r.ok = true;
         r.count = pre->count;
         r.idx = pre->skin_idx;
         r.img = pre->skin_img;
+    } else if (pre && !theirs) {
+        // Before the worker: read here and leave it the cache files to write (it waits for the
+        // step to end, however it ends).
+        const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int> *)> end(
+            &pre->skins, [](std::atomic<int> *s) { endStep(*s); });
+        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str, false, &pre->skin_files);
+        pre->skins_ok = r.ok;
     } else {
-        // A preload of this folder that has not read the skins, or has read them whole, writes the
-        // cache files: here only the picture is needed.
-        const bool cached = pre && (!pre->skins_done.load(std::memory_order_acquire) || pre->skins_ok);
-        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str, !cached);
-        if (r.count > 0)
-            qxskin_count = r.count;
+        // Without a worker, or with one that read another skin or failed (read again for its
+        // error text): the cache files are written here unless the worker has them.
+        r = readSkins(m_root, get_SkinDir(), skidx, res_err_str, !(theirs && pre->skins_ok));
     }
+    if (r.count > 0)
+        qxskin_count = r.count;
     if (!r.ok)
         return false;
     qxskin_count = r.count;
@@ -350,22 +455,23 @@ bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
 
 bool TQPResourceMIX::bs_Buttons(TBsPreload *pre, QList<QImage> &b, QString &err)
 {
-    // The worker's when it has read them already; otherwise read here (and the worker, unless it
-    // has begun them, leaves them).
-    if (pre && pre->buttons_taken.exchange(true) && pre->buttons_done.load(std::memory_order_acquire)
-        && pre->buttons_ok) {
-        b = pre->buttons;
+    if (pre && takenByOther(pre->buttons) && pre->buttons_ok) {
+        b = pre->buttons_read;
         return true;
     }
-    return readButtons(m_root, b, err);
+    // Read here (again, for its error text, when the worker failed).
+    const bool ok = readButtons(m_root, b, err);
+    if (pre)
+        endStep(pre->buttons);
+    return ok;
 }
 
 bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang)
 {
     res_sts = false;
-    TBsPreload *pre = bs_Preload() && bs_Preload()->root == m_root ? bs_Preload().get() : nullptr;
-    // While the worker reads the skins, the buttons are read here (unless it has them already);
-    // a failure is told in the order of the steps, skins first.
+    TBsPreload *pre = my_Preload();
+    // While the worker reads the skins, the buttons are read here (unless it has begun them); a
+    // failure is told in the order of the steps, skins first.
     QList<QImage> b;
     QString btnErr;
     const bool btnOk = bs_Buttons(pre, b, btnErr);
@@ -380,13 +486,8 @@ bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic
     for (int i = 0; i < int(std::size(to)); ++i)
         *to[i] = b.value(i);
     // A preload of this folder serves one loading; once finished it goes.
-    if (pre && is_BsPreloadDone()) {
-        if (!pre->lgpic_taken)
-            pre_LgPic = std::make_unique<TKZLgDlgIf>(std::move(pre->lgpic));
-        if (pre->titles_ok && !pre->titles_taken)
-            pre_TitlePics = std::make_unique<TSkinTitlePics>(std::move(pre->titles));
-        bs_Preload().reset();
-    }
+    if (pre && is_BsPreloadDone())
+        end_Preload();
     res_sts = true;
     if (!Load_HallRes(hallset, lang)) {
         res_err_str = resAll_Hall.res_err_str;

@@ -39,15 +39,22 @@ public:
     bool Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic *lang);
     // Reads the TENROS and TENROBN steps of Load_BsRes (skin cache files, the skin picture of
     // skidx, the buttons) of a program folder on a worker thread while the windows are built.
-    // Load_BsRes of that folder and skin takes what the worker made when it has finished by then,
-    // and otherwise does the steps itself: it never waits for it. One preload at a time.
-    static void start_BsPreload(const QString &rootPath, int skidx);
+    // Load_BsRes of that folder and skin takes what the worker has made or is making (waiting for
+    // a step under way) and does itself the steps the worker has not begun. One preload at a time.
+    // holdCache: the skin cache files wait for release_BsPreload (the first window on screen).
+    static void start_BsPreload(const QString &rootPath, int skidx, bool holdCache = false);
+    static void release_BsPreload();
     static bool is_BsPreloadDone();
-    // The login picture container (SQPLGMG.sds) the preload of rootPath read and checked after its
-    // other steps, when it has; false leaves the reading to the caller. Given once.
+    // Waits for the preload of this folder (its skin cache files written) and lets it go, keeping
+    // what was not taken yet.
+    void end_Preload();
+    // Each step of the preload is free, under way or done.
+    enum : int { StepFree, StepBusy, StepDone };
+    // The login picture container (SQPLGMG.sds) the preload of rootPath read and checked, when it
+    // has or is reading it; false leaves the reading to the caller. Given once.
     bool take_PreloadLgPic(TKZLgDlgIf &out);
     // The title-bar pictures (TENROEXE); false when the library does not open. The preload reads
-    // them last; take_PreloadTitlePics gives its pictures once, false when it has none yet.
+    // them last; take_PreloadTitlePics gives its pictures once, false when it has not begun them.
     static bool read_TitlePics(const QString &rootPath, TSkinTitlePics &out);
     bool take_PreloadTitlePics(TSkinTitlePics &out);
     bool Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang);
@@ -100,6 +107,7 @@ private:
 private:
     struct TBsPreload;
     static std::unique_ptr<TBsPreload> &bs_Preload();
+    TBsPreload *my_Preload() const;
     bool bs_Skins(int skidx, TBsPreload *pre);
     bool bs_Buttons(TBsPreload *pre, QList<QImage> &b, QString &err);
 

@@ -184,8 +184,8 @@ TEST_F(LauncherRes, PreloadedSkinAndButtonsAreThoseLoadedOnTheSpot)
     EXPECT_EQ(pre.skin_idx, 1);
 }
 
-// Taken before the worker has the skins, the loading reads the picture itself and leaves the
-// cache files to the worker: either way the skin is the same and the cache whole.
+// Asked for before the worker has the skins, the loading waits for the worker's picture and
+// leaves the cache files to it: either way the skin is the same and the cache whole.
 TEST_F(LauncherRes, ALoadingBeforeThePreloadHasTheSkinsGetsTheSameSkinAndAWholeCache)
 {
     TQPResourceMIX plain(root);
@@ -203,8 +203,25 @@ TEST_F(LauncherRes, ALoadingBeforeThePreloadHasTheSkinsGetsTheSameSkinAndAWholeC
     EXPECT_EQ(pre.skin_idx, 2);
     EXPECT_EQ(pre.qxskin_count, plain.qxskin_count);
     EXPECT_EQ(pre.skin_img, plain.skin_img);
-    ASSERT_TRUE(tenro_WaitUntil([&] { return TQPResourceMIX::is_BsPreloadDone(); }, 10000));
+    pre.end_Preload();
     EXPECT_EQ(fileCount(pre.get_SkinDir()), plain.qxskin_count);
+}
+
+// A held cache is written once released, and the loading does not wait for it.
+TEST_F(LauncherRes, AHeldSkinCacheIsWrittenOnceReleased)
+{
+    TQPResourceMIX pre(root);
+    ASSERT_TRUE(pre.load_LangDic(nullptr));
+    ASSERT_TRUE(QDir(pre.get_SkinDir()).removeRecursively());
+    TQPResourceMIX::start_BsPreload(root, 1, true);
+    ASSERT_TRUE(pre.Load_BsRes(1, nullptr, nullptr));
+    TKZLgDlgIf lg;
+    ASSERT_TRUE(pre.take_PreloadLgPic(lg));
+    EXPECT_FALSE(TQPResourceMIX::is_BsPreloadDone());
+    EXPECT_EQ(fileCount(pre.get_SkinDir()), 0);
+    TQPResourceMIX::release_BsPreload();
+    pre.end_Preload();
+    EXPECT_EQ(fileCount(pre.get_SkinDir()), pre.qxskin_count);
 }
 
 TEST_F(LauncherRes, PreloadedLoginPictureIsTheOneReadOnTheSpotAndGivenOnce)

@@ -33,8 +33,9 @@ int main(int argc, char **argv)
     // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
     // rather than after half a minute.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);
-    // The skin and buttons of the login dialog are read beside the building of the windows.
-    TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(folder));
+    // The skin and buttons of the login dialog are read beside the building of the windows; the
+    // skin cache is written once the dialog is on screen.
+    TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(folder), true);
     QStringList params = app.arguments();
     params.removeFirst();
 

@@ -63,6 +63,9 @@ int32_t isLocked(const QString &path)
         if (heldLocks().count(path))
             return 1;
     }
+    // Without a file there is no holder: the probe need not make one (a synced write).
+    if (!QFileInfo::exists(path))
+        return 0;
     QLockFile probe(path);
     probe.setStaleLockTime(0); // only a dead holder makes a lock stale
     if (probe.tryLock(0)) {
