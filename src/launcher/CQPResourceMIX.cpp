@@ -161,6 +161,17 @@ bool takenByOther(std::atomic<int> &step)
     return true;
 }
 
+// True when the worker has made what the step gives and it has not been taken yet. A step the
+// worker had not begun is left to the caller and counts as taken.
+bool toTake(std::atomic<int> &step, bool &taken)
+{
+    if (takenByOther(step))
+        return !taken;
+    taken = true;
+    endStep(step);
+    return false;
+}
+
 // The TENROS step: every skin into the cache folder (unless !write; into keep instead when
 // given), the picture of skidx (the first when skidx is out of range) decoded. Data only, for
 // either thread; err is set when the library does not open.
@@ -376,15 +387,7 @@ bool TQPResourceMIX::take_PreloadLgPic(TKZLgDlgIf &out)
         return true;
     }
     TBsPreload *pre = my_Preload();
-    if (!pre)
-        return false;
-    if (!takenByOther(pre->lgpic_step)) {
-        // The worker had not begun it: the caller reads it.
-        pre->lgpic_taken = true;
-        endStep(pre->lgpic_step);
-        return false;
-    }
-    if (pre->lgpic_taken)
+    if (!pre || !toTake(pre->lgpic_step, pre->lgpic_taken))
         return false;
     pre->lgpic_taken = true;
     out = std::move(pre->lgpic);
@@ -414,14 +417,7 @@ bool TQPResourceMIX::take_PreloadTitlePics(TSkinTitlePics &out)
         return true;
     }
     TBsPreload *pre = my_Preload();
-    if (!pre)
-        return false;
-    if (!takenByOther(pre->titles_step)) {
-        pre->titles_taken = true;
-        endStep(pre->titles_step);
-        return false;
-    }
-    if (!pre->titles_ok || pre->titles_taken)
+    if (!pre || !toTake(pre->titles_step, pre->titles_taken) || !pre->titles_ok)
         return false;
     pre->titles_taken = true;
     out = std::move(pre->titles);
