@@ -14,7 +14,6 @@
 #include <atomic>
 #include <iterator>
 #include <thread>
-#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -324,8 +323,6 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
     TBsPreload *p = pre.get();
     const QString root = pre->root;
     p->worker = std::thread([p, root] {
-        // Below the main thread, which builds the windows meanwhile (Linux: this thread alone).
-        setpriority(PRIO_PROCESS, 0, 5);
         // A loader of its own: nothing of the main thread's is touched here. The steps go in the
         // order the main thread asks for them, except the buttons: it reads those itself while the
         // skin is decoded here, unless this thread comes to them first.
@@ -366,10 +363,7 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
     // building of the windows: their first text waits for it only while it is not ready.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        p->fonts = std::thread([] {
-            setpriority(PRIO_PROCESS, 0, 5);
-            QFontDatabase::families();
-        });
+        p->fonts = std::thread([] { QFontDatabase::families(); });
     held = std::move(pre);
 }
 
