@@ -1,7 +1,7 @@
 #include "CTenroResLib.h"
+#include "CTenroSha256.h"
 
 #include <QAtomicInt>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QResource>
 #include <QSet>
@@ -188,7 +188,7 @@ bool TTenroResLib::check_File(const QByteArray &file)
     if (len > MaxPayload || file.size() - HeaderSize != len)
         return false;
     const QByteArray payload = QByteArray::fromRawData(file.constData() + HeaderSize, len);
-    const QByteArray digest = QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+    const QByteArray digest = TTenroSha256::hash(payload);
     if (digest != QByteArray::fromRawData(file.constData() + 12, 32))
         return false;
     return check_Payload(payload);
@@ -202,7 +202,7 @@ QByteArray TTenroResLib::wrap_Payload(const QByteArray &payload)
     out.append(reinterpret_cast<const char *>(num), 4);
     qToBigEndian<quint32>(quint32(payload.size()), num);
     out.append(reinterpret_cast<const char *>(num), 4);
-    out.append(QCryptographicHash::hash(payload, QCryptographicHash::Sha256));
+    out.append(TTenroSha256::hash(payload));
     out.append(payload);
     return out;
 }

@@ -1,4 +1,5 @@
 #include "CTenroResLib.h"
+#include "CTenroSha256.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -194,4 +195,21 @@ TEST(ResLib, FuzzCorpusReplays)
         if (auto lib = TTenroResLib::fromBytes(TTenroResLib::wrap_Payload(in)))
             readAll(lib->get_Root());
     }
+}
+
+// The processor's SHA instructions (where there are any) give Qt's digest for every length
+// around the block and padding edges, for a view at any offset, and for a large payload.
+TEST(ResLibDigest, TheFastDigestIsQtsDigest)
+{
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    QRandomGenerator gen(7);
+    for (char &c : bytes)
+        c = char(gen.bounded(256));
+    for (int len = 0; len <= 200; ++len)
+        for (int off : {0, 1, 13})
+            EXPECT_EQ(TTenroSha256::hash(QByteArrayView(bytes).sliced(off, len)),
+                      TTenroSha256::hash_Plain(QByteArrayView(bytes).sliced(off, len)))
+                << len << " at " << off;
+    EXPECT_EQ(TTenroSha256::hash(bytes), TTenroSha256::hash_Plain(bytes));
+    EXPECT_EQ(TTenroSha256::hash("abc").toHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
