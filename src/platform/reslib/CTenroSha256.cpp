@@ -78,8 +78,7 @@ __attribute__((target("sha,sse4.1,ssse3"))) void compress(quint32 state[8], cons
 
 QByteArray hashAccel(QByteArrayView data)
 {
-    quint32 st[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                     0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    quint32 st[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto *p = reinterpret_cast<const uchar *>(data.data());
     const size_t n = size_t(data.size());
     compress(st, p, n / 64);
