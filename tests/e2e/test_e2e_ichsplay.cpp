@@ -55,6 +55,8 @@ protected:
     {
         // The invitation, accepted; the room opens at both ends.
         const int mark = frames.size();
+        // An invitation that reaches a client still loading is lost.
+        ASSERT_TRUE(wait_Loaded(b)) << out(b).toStdString();
         say(a, "icinvite 10002");
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
