@@ -264,7 +264,7 @@ TQPResourceMIX::TQPResourceMIX(const QString &rootPath) : m_root(rootPath)
 TQPResourceMIX::~TQPResourceMIX()
 {
     // A preload of this folder writes into the cache: it ends first.
-    if (bs_Preload() && bs_Preload()->root == m_root)
+    if (my_Preload())
         bs_Preload().reset();
     // The cache is filled again at every start. It is the launcher's own: the game client keeps
     // its files in a folder of its own, which may be in use while the launcher ends.
@@ -443,7 +443,6 @@ bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
         qxskin_count = r.count;
     if (!r.ok)
         return false;
-    qxskin_count = r.count;
     skin_idx = r.idx;
     skin_img = r.img;
     return true;

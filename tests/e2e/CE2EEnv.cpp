@@ -388,6 +388,12 @@ bool TE2ETest::wait_Loaded(int who, int ms)
            && p.has_Text("ui: loaded");
 }
 
+void TE2ETest::say(int who, const QString &line, int reaches)
+{
+    EXPECT_TRUE(wait_Loaded(reaches)) << progs.at(size_t(reaches))->text().toStdString();
+    say(who, line);
+}
+
 void TE2ETest::say(int who, const QString &line)
 {
     static const QStringList early = {"boxes", "failbox", "close", "shot"};

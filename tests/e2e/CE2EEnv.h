@@ -128,7 +128,10 @@ protected:
     int runPexa(const QString &uid, int kind = 0);
     // Game clients run their commands once their loading has ended: say waits for that (but for
     // the commands that answer boxes), so that a step's own wait starts there. wait_Loaded waits
-    // for it alone, say for a client about to receive something from another.
+    // for it alone.
     void say(int who, const QString &line);
+    // The same for a command that reaches another client (an invitation): a client still loading
+    // would lose it, so that client's loading has ended first.
+    void say(int who, const QString &line, int reaches);
     bool wait_Loaded(int who, int ms = 60000);
 };

@@ -62,9 +62,7 @@ protected:
                 << events.join('\n').toStdString();
         say(a, "boxes yes");
         say(b, "boxes yes");
-        // An invitation that reaches a client still loading is lost.
-        ASSERT_TRUE(wait_Loaded(b)) << out(b).toStdString();
-        say(a, "ccinvite 10002");
+        say(a, "ccinvite 10002", b);
         ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
         ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
         ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
@@ -87,9 +85,7 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     say(b, "boxes yes");
 
     // Invitation and room.
-    // An invitation that reaches a client still loading is lost.
-    ASSERT_TRUE(wait_Loaded(b)) << out(b).toStdString();
-    say(a, "ccinvite 10002");
+    say(a, "ccinvite 10002", b);
     ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 20007));
     // The owner proposes, the challenger takes red with take-backs, the owner agrees and starts.

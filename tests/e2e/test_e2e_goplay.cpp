@@ -77,10 +77,8 @@ protected:
     // Invitation, terms and start between A (owner, black) and B.
     void startGame(const QString &rule)
     {
-        // The invitation reaches a client that has ended its loading.
-        ASSERT_TRUE(wait_Loaded(players[1])) << out(players[1]).toStdString();
         const int mark = frames.size(), answered = count(true, "10002", 1, 4);
-        say(players[0], "invite 10002");
+        say(players[0], "invite 10002", players[1]);
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
                 say(players[1], "answer accept");

@@ -55,9 +55,7 @@ protected:
     {
         // The invitation, accepted; the room opens at both ends.
         const int mark = frames.size();
-        // An invitation that reaches a client still loading is lost.
-        ASSERT_TRUE(wait_Loaded(b)) << out(b).toStdString();
-        say(a, "icinvite 10002");
+        say(a, "icinvite 10002", b);
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
                 say(b, "answer accept");

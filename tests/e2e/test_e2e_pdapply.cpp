@@ -49,9 +49,7 @@ TEST_F(E2EPDApply, ApplicationAcceptedMakesARoomForBoth)
 
     // A refused application first: B's dialog shows A's id, B refuses, A reads the refusal.
     int mark = frames.size();
-    // An invitation that reaches a client still loading is lost.
-    ASSERT_TRUE(wait_Loaded(b)) << out(b).toStdString();
-    say(a, "invite 10002");
+    say(a, "invite 10002", b);
     ASSERT_TRUE(frame(true, "10001", 0, 40001, mark, "10002")) << out(a).toStdString();
     ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
     say(b, "answer refuse");

@@ -56,9 +56,7 @@ protected:
     void arrange()
     {
         const int mark = frames.size();
-        // An invitation that reaches a client still loading is lost.
-        ASSERT_TRUE(wait_Loaded(b)) << out(b).toStdString();
-        say(a, "pdinvite 10002");
+        say(a, "pdinvite 10002", b);
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
                 say(b, "answer accept");
