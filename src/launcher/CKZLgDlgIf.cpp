@@ -1,4 +1,5 @@
 #include "CKZLgDlgIf.h"
+#include "CTenroImageRead.h"
 
 #include <QFile>
 #include <QStringList>
@@ -75,8 +76,8 @@ bool TKZLgDlgIf::doChk_RsBytes(const QByteArray &data)
     case 4: fmt = "BMP"; break;
     default: return false;
     }
-    QImage img;
-    if (!img.loadFromData(pic, fmt))
+    const QImage img = TTenroImageRead::decode(pic, fmt);
+    if (img.isNull())
         return false;
     img_pic = img;
     if (lgf_imgtp == 1) {

@@ -1,4 +1,5 @@
 #include "CQPResourceMIX.h"
+#include "CTenroImageRead.h"
 #include "CKZLgDlgIf.h"
 #include "CHallSetDic.h"
 #include "CTenroServerListDic.h"
@@ -59,9 +60,7 @@ bool saveFile(const QString &path, const QByteArray &bytes)
 
 QImage pngOf(const TTenroResLib &lib, int id)
 {
-    QImage img;
-    img.loadFromData(lib.get_Data(PNG, id), "PNG");
-    return img;
+    return TTenroImageRead::decode(lib.get_Data(PNG, id), "PNG");
 }
 } // namespace
 
@@ -202,7 +201,7 @@ TSkinsRead readSkins(const QString &root, const QString &skinDir, int skidx, QSt
         else if (write)
             saveFile(skinDir + TQPResourceMIX::get_SkinBkImgFName(i), jpg);
         if (i == r.idx)
-            r.img.loadFromData(jpg, "JPEG");
+            r.img = TTenroImageRead::decode(jpg, "JPEG");
     }
     r.ok = true;
     return r;
@@ -399,7 +398,7 @@ bool TQPResourceMIX::read_TitlePics(const QString &rootPath, TSkinTitlePics &out
                                              {&out.pcls, TTitleResId::CLOSE_NM},   {&out.pclsps, TTitleResId::CLOSE_PS},
                                              {&out.icimg, TTitleResId::TITLE_ICON}};
     for (const auto &[img, id] : want)
-        img->loadFromData(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
+        *img = TTenroImageRead::decode(exe->get_Data(QStringLiteral("PNG"), id), "PNG");
     return true;
 }
 
@@ -519,7 +518,7 @@ bool TQPResourceMIX::Load_HallRes(THallSetDic *hallset, TTENROQPLangDic *lang)
     h.pnglg_acselok = pngOf(*lib, 1102);
     h.pnglg_acselno = pngOf(*lib, 1103);
     h.pnglg_arr = pngOf(*lib, 1104);
-    h.bmpbk_lgnt.loadFromData(lib->get_Data(RC, 1105), "JPEG");
+    h.bmpbk_lgnt = TTenroImageRead::decode(lib->get_Data(RC, 1105), "JPEG");
     h.pnglg_nt = pngOf(*lib, 1106);
     h.pnglg_nt_a = pngOf(*lib, 1107);
     h.bticlst_top.clear();
@@ -709,7 +708,7 @@ bool TQPResourceMIX::load_usgrplogos()
     if (bmp.size() < 6 || !bmp.startsWith("BM")
         || qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bmp.constData()) + 2) > quint32(bmp.size()))
         return bad();
-    const QImage grid = QImage::fromData(bmp, "BMP");
+    const QImage grid = TTenroImageRead::decode(bmp, "BMP");
     if (grid.isNull())
         return bad();
     constexpr int cell = 24, perRow = 30;

@@ -1,15 +1,22 @@
 #include "CKZPackedImages.h"
+#include "CTenroImageRead.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 bool TKZPackedImages::append(const QByteArray &bytes)
 {
-    QBuffer buf;
-    buf.setData(bytes);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader r(&buf);
-    if (!r.canRead() || !r.size().isValid() || r.size().isEmpty())
+    // A picture of a known kind is checked by its own reader (no search through the plugins).
+    auto readable = [&bytes](const char *kind) {
+        QBuffer buf;
+        buf.setData(bytes);
+        buf.open(QIODevice::ReadOnly);
+        QImageReader r(&buf, kind);
+        r.setAutoDetectImageFormat(!kind);
+        return r.canRead() && r.size().isValid() && !r.size().isEmpty();
+    };
+    const char *kind = TTenroImageRead::sniff_Format(bytes);
+    if (!(kind && readable(kind)) && !readable(nullptr))
         return false;
     m_bytes.append(bytes);
     m_kept.append(QImage());
@@ -50,7 +57,7 @@ QImage TKZPackedImages::value(qsizetype i) const
             return m_held.first().image;
         }
     }
-    const QImage img = QImage::fromData(m_bytes[i]);
+    const QImage img = TTenroImageRead::decode(m_bytes[i]);
     if (img.isNull())
         return img;
     m_held.prepend({i, img});

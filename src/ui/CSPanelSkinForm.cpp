@@ -352,7 +352,7 @@ QPolygon TSPanelSkinForm::outline_Region(int W, int H)
     return QPolygon({{2, 0}, {W - 2, 0}, {W, 2}, {W, H - 3}, {W - 3, H}, {2, H}, {0, H - 3}, {0, 2}});
 }
 
-void TSPanelSkinForm::to_ReAlign()
+void TSPanelSkinForm::to_ReAlign(bool drawBak)
 {
     const int W = width(), H = height();
     const bool lock = Resize_NeedHide && updatesEnabled();
@@ -364,7 +364,8 @@ void TSPanelSkinForm::to_ReAlign()
         setMask(QRegion(outline_Region(W, H), Qt::OddEvenFill));
     Image_Bak->setGeometry(0, 0, W, H);
     Image_Bak->lower();
-    draw_SkinBakImg();
+    if (drawBak)
+        draw_SkinBakImg();
     Panel_SPF_TitlBase->setGeometry(1, 1, W - 2, SPF_TITLE_H);
     Panel_SPF_ContBase->setGeometry(SPF_CONT_INSET, SPF_CONT_TOP, W - 2 * SPF_CONT_INSET,
                                     H - SPF_CONT_TOP - SPF_CONT_INSET);
@@ -544,7 +545,8 @@ void TSPanelSkinForm::resizeEvent(QResizeEvent *e)
     QDialog::resizeEvent(e);
     if (isMinimized())
         return;
-    to_ReAlign();
+    // The resize sent on the way to the first show is followed by that show's own drawing.
+    to_ReAlign(!fst_show || isVisible());
 }
 
 void TSPanelSkinForm::changeEvent(QEvent *e)

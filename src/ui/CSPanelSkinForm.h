@@ -99,7 +99,7 @@ public:
     void to_maxWindow();
     void to_normWindow();
     void to_TrsMaxNormWindow();
-    void to_ReAlign();
+    void to_ReAlign(bool drawBak = true);
     void to_ReSizeWindowDo() { to_ReAlign(); }
     void to_ReDraw_TitleBak();
     void set_ToolIconPos();

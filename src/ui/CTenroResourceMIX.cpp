@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroImageRead.h"
 
 #include "CDlgUsFaceSel.h"
 #include "CTenroResLib.h"
@@ -288,7 +289,7 @@ QImage TTenroResourceMIX::get_ProgramPng(int resId) const
     if (it != m_progPng.cend())
         return it.value();
     auto lib = TTenroResLib::open(lib_Path(QStringLiteral("TENROEXE")));
-    const QImage img = lib ? QImage::fromData(lib->get_Data(QStringLiteral("PNG"), resId)) : QImage();
+    const QImage img = lib ? TTenroImageRead::decode(lib->get_Data(QStringLiteral("PNG"), resId)) : QImage();
     if (lib)
         m_progPng.insert(resId, img);
     return img;
@@ -303,7 +304,7 @@ QImage TTenroResourceMIX::get_Picture(const QString &name) const
         return QImage();
     if (auto it = m_packed.find(p); it != m_packed.end()) {
         // The member itself is not const: only this lookup is.
-        *const_cast<QImage *>(p) = QImage::fromData(it.value());
+        *const_cast<QImage *>(p) = TTenroImageRead::decode(it.value());
         m_packed.erase(it);
     }
     return *p;

@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroImageRead.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -49,7 +50,7 @@ void TTenroResourceMIX::load_usgrplogos()
         damaged();
         return;
     }
-    const QImage grid = QImage::fromData(bmpBytes, "BMP");
+    const QImage grid = TTenroImageRead::decode(bmpBytes, "BMP");
     if (grid.isNull()) {
         damaged();
         return;

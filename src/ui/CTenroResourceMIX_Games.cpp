@@ -1,19 +1,20 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroImageRead.h"
 
 #include "CTenroResLib.h"
 
 namespace {
 QImage libPng(const TTenroResLib &lib, int id)
 {
-    return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id));
+    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("PNG"), id));
 }
 QImage raw(const TTenroResLib &lib, int id)
 {
-    return QImage::fromData(lib.get_Data(QStringLiteral("RCDATA"), id));
+    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("RCDATA"), id));
 }
 QImage libBmp(const TTenroResLib &lib, int id)
 {
-    return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id));
+    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("BITMAP"), id));
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroImageRead.h"
 
 #include "CTenroResLib.h"
 #include "ITenroResHost.h"
@@ -13,11 +14,11 @@ namespace {
 
 QImage png(const TTenroResLib &lib, int id)
 {
-    return QImage::fromData(lib.get_Data(QStringLiteral("PNG"), id));
+    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("PNG"), id));
 }
 QImage bmp(const TTenroResLib &lib, int id)
 {
-    return QImage::fromData(lib.get_Data(QStringLiteral("BITMAP"), id));
+    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("BITMAP"), id));
 }
 
 QList<QImage> pngRange(const TTenroResLib &lib, int first, int count)
@@ -200,7 +201,7 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
                 return false;
             write_Cache(QStringLiteral("other/skimg/") + get_SkinBkImgFName(k), jpg);
             if (k == skinIndex)
-                skin = QImage::fromData(jpg, "JPG");
+                skin = TTenroImageRead::decode(jpg, "JPG");
         }
     }
     if (skin.isNull())
@@ -312,9 +313,9 @@ bool TTenroResourceMIX::mn_Icons()
         auto exe = open_Lib(QStringLiteral("TENROEXE"));
         if (!exe)
             return false;
-        CURSOR_BK = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5001));
-        CURSOR_WT = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5002));
-        CURSOR_KZ = QImage::fromData(exe->get_Data(QStringLiteral("CURSOR"), 5003));
+        CURSOR_BK = TTenroImageRead::decode(exe->get_Data(QStringLiteral("CURSOR"), 5001));
+        CURSOR_WT = TTenroImageRead::decode(exe->get_Data(QStringLiteral("CURSOR"), 5002));
+        CURSOR_KZ = TTenroImageRead::decode(exe->get_Data(QStringLiteral("CURSOR"), 5003));
     }
     SclWvBtnList = pngRange(*lib, 11001, 8);
     SclWvBtnAList = pngRange(*lib, 11101, 8);

@@ -177,6 +177,25 @@ TEST(SkinFormDraw, ASkinForAWindowNotShownYetIsDrawnWhenItIsShown)
     EXPECT_EQ(form.Image_Bak->Picture.pixelColor(200, 150), QColor(Qt::green));
 }
 
+// The resize that comes with the first show draws nothing: that show draws the skin once.
+TEST(SkinFormDraw, TheFirstShowDrawsTheSkinOnce)
+{
+    TSkinEnvGuard env;
+    struct TCounting : TSPanelSkinForm
+    {
+        int draws = 0;
+        void draw_SkinBakImg_Ext() override { ++draws; }
+    } form;
+    form.resize(400, 300);
+    form.apply_MainSkinWhenShown();
+    form.show();
+    EXPECT_EQ(form.draws, 1);
+    EXPECT_EQ(form.Image_Bak->Picture.size(), QSize(400, 300));
+    form.resize(420, 320);
+    EXPECT_EQ(form.draws, 2);
+    EXPECT_EQ(form.Image_Bak->Picture.size(), QSize(420, 320));
+}
+
 // A background painted where it shows holds no picture of the window's size, yet looks, copies
 // and gives the title bar what the kept picture does, after a resize and a maximise too.
 TEST(SkinFormDraw, ABackgroundPaintedOnDemandMatchesTheKeptOne)

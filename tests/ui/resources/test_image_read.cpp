@@ -1,0 +1,64 @@
+#include "CTenroImageRead.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray encoded(const char *format)
+{
+    QImage img(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
+    QByteArray out;
+    QBuffer b(&out);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return out;
+}
+} // namespace
+
+// The picture is Qt's own reading of the bytes, with or without the format named, for every
+// kind the resources hold.
+TEST(ImageRead, GivesWhatQtsReadingGives)
+{
+    for (const char *fmt : {"PNG", "JPEG", "JPG", "BMP"}) {
+        const QByteArray bytes = encoded(fmt);
+        ASSERT_FALSE(bytes.isEmpty()) << fmt;
+        const QImage qt = QImage::fromData(bytes, fmt);
+        ASSERT_FALSE(qt.isNull()) << fmt;
+        EXPECT_EQ(TTenroImageRead::decode(bytes, fmt), qt) << fmt;
+        EXPECT_EQ(TTenroImageRead::decode(bytes), QImage::fromData(bytes)) << fmt;
+    }
+}
+
+// Bytes of another kind than the one named read as Qt reads them; bytes of no picture give a
+// null one.
+TEST(ImageRead, AMisnamedPictureReadsAsInQtAndNoPictureIsNull)
+{
+    const QByteArray png = encoded("PNG"), jpeg = encoded("JPEG");
+    EXPECT_EQ(TTenroImageRead::decode(png, "JPEG"), QImage::fromData(png, "JPEG"));
+    EXPECT_EQ(TTenroImageRead::decode(jpeg, "BMP"), QImage::fromData(jpeg, "BMP"));
+    EXPECT_EQ(TTenroImageRead::decode(png, "XPM"), QImage::fromData(png, "XPM"));
+    for (const QByteArray &bad : {QByteArray(), QByteArray("BM"), png.left(40), QByteArray(300, 'x'),
+                                  QByteArray("\xff\xd8\xff\xe0 not a jpeg")})
+        EXPECT_TRUE(TTenroImageRead::decode(bad).isNull()) << bad.toHex().left(16).constData();
+    EXPECT_TRUE(TTenroImageRead::decode(png.left(60), "PNG").isNull());
+}
+
+TEST(ImageRead, KindFromTheFirstBytes)
+{
+    const struct
+    {
+        QByteArray bytes;
+        const char *kind;
+    } cases[] = {
+        {encoded("PNG"), "png"},          {encoded("JPEG"), "jpeg"},         {encoded("BMP"), "bmp"},
+        {QByteArray("GIF89a..."), "gif"}, {QByteArray("GIF87a"), "gif"},     {QByteArray("GIF8"), nullptr},
+        {QByteArray("\x89PN"), nullptr},  {QByteArray("\xff\xd8"), nullptr}, {QByteArray(), nullptr},
+        {QByteArray("<svg/>"), nullptr},
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(TTenroImageRead::sniff_Format(c.bytes), c.kind) << c.bytes.toHex().left(16).constData();
+}
