@@ -15,6 +15,16 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+// A picture written in a format ("PNG", "JPEG", "BMP").
+inline QByteArray encodedImage(const QImage &img, const char *format)
+{
+    QByteArray out;
+    QBuffer b(&out);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return out;
+}
+
 // Every library the client loads, as files of the default set.
 inline const QStringList &clientLibs()
 {

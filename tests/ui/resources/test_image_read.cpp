@@ -1,8 +1,5 @@
 #include "CTenroImageRead.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <gtest/gtest.h>
+#include "ResFixture.h"
 
 namespace {
 QByteArray encoded(const char *format)
@@ -11,11 +8,7 @@ QByteArray encoded(const char *format)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             img.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
-    QByteArray out;
-    QBuffer b(&out);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, format);
-    return out;
+    return encodedImage(img, format);
 }
 } // namespace
 

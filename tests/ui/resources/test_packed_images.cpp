@@ -1,19 +1,12 @@
 #include "CKZPackedImages.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <gtest/gtest.h>
+#include "ResFixture.h"
 
 namespace {
 QByteArray encoded(QColor c, const char *format)
 {
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(c);
-    QByteArray out;
-    QBuffer b(&out);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, format);
-    return out;
+    return encodedImage(img, format);
 }
 } // namespace
 
