@@ -1,5 +1,6 @@
 #include "CSPanelSkinForm.h"
 #include "CFormShadow.h"
+#include "CTenroDrawUtil.h"
 #include "IResources.h"
 
 #include <QCloseEvent>
@@ -401,21 +402,23 @@ void TSPanelSkinForm::draw_SkinPicture(QPainter &p, const QImage &pic, int W, in
 void TSPanelSkinForm::paint_SkinBak(QPainter &p) const
 {
     const int W = width(), H = height();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    draw_SkinPicture(p, pic_SkinBakImage, W, H, FS_SBkImgDwStyle);
-    const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
-    p.setBrush(Qt::NoBrush);
-    if (is_max) {
-        p.setPen(outPen);
-        p.drawRect(QRectF(0, 0, W - 1, H - 1));
-        p.setPen(inPen);
-        p.drawRect(QRectF(1, 1, W - 3, H - 3));
-    } else {
-        p.setPen(outPen);
-        p.drawPolygon(outline_Out(W, H));
-        p.setPen(inPen);
-        p.drawPolygon(outline_In(W, H));
-    }
+    TTenroDrawUtil::draw_InRowBands(p, QRect(0, 0, W, H), [&] {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        draw_SkinPicture(p, pic_SkinBakImage, W, H, FS_SBkImgDwStyle);
+        const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
+        p.setBrush(Qt::NoBrush);
+        if (is_max) {
+            p.setPen(outPen);
+            p.drawRect(QRectF(0, 0, W - 1, H - 1));
+            p.setPen(inPen);
+            p.drawRect(QRectF(1, 1, W - 3, H - 3));
+        } else {
+            p.setPen(outPen);
+            p.drawPolygon(outline_Out(W, H));
+            p.setPen(inPen);
+            p.drawPolygon(outline_In(W, H));
+        }
+    });
 }
 
 void TSPanelSkinForm::draw_SkinBakImg()

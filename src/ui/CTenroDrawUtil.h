@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QPainter;
 class QTabWidget;
 class QTextEdit;
@@ -37,6 +39,11 @@ public:
     static constexpr int SOLID_VEIL_ALPHA = 230; // from here on a veil is solid even when a gradient is asked
 
     // --- backgrounds and veils ---------------------------------------------------------------
+    // Runs a drawing once per band of rows of the area, clipped to the band. Qt's raster engine
+    // hands a fill of more than about a hundred spans (a window's outline, a stretched picture) to
+    // its thread pool in pieces of a few microseconds; on two busy cores the hand-overs cost many
+    // times the drawing. No band reaches that size, and the pixels are the same.
+    static void draw_InRowBands(QPainter &p, const QRect &area, const std::function<void()> &draw);
     // Lays a veil over an image: alpha < 0 none; gradient (below SOLID_VEIL_ALPHA) from white at
     // the veil alpha at the top to the colour at the bottom alpha; otherwise solid colour.
     static void draw_Veil(QImage &img, unsigned int col, int alpha, int btmAlpha, bool gdu);

@@ -34,6 +34,18 @@ void drawFrameLines(QPainter &p, const QPolygon &out, const QPolygon &in)
 
 // ---- veils and background copies ---------------------------------------------------------------
 
+void TTenroDrawUtil::draw_InRowBands(QPainter &p, const QRect &area, const std::function<void()> &draw)
+{
+    // Two edges of 40 rows stay under the engine's threshold (96 spans).
+    constexpr int BAND = 40;
+    for (int y = area.top(); y <= area.bottom(); y += BAND) {
+        p.save();
+        p.setClipRect(QRect(area.left(), y, area.width(), qMin(BAND, area.bottom() + 1 - y)), Qt::IntersectClip);
+        draw();
+        p.restore();
+    }
+}
+
 void TTenroDrawUtil::draw_Veil(QImage &img, unsigned int col, int alpha, int btmAlpha, bool gdu)
 {
     if (alpha < 0 || img.isNull())

@@ -81,6 +81,46 @@ TEST(DrawUtilTiling, TilesAreDrawnFromTheRectanglesCorner)
     EXPECT_EQ(pixelAt(dst, 4, 4), QColor(Qt::black));
 }
 
+// Drawn band by band, a window's outline and a stretched picture have the very pixels of one
+// drawing, and a clip the painter already has still holds.
+TEST(DrawUtilBands, TheSamePixelsAsOneDrawingInsideTheClip)
+{
+    QImage pic(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            pic.setPixel(x, y, qRgb(x * 5, y * 3, x ^ y));
+    const QPolygon outline({{2, 0}, {0, 2}, {0, 1000}, {2, 1002}, {1000, 1002}, {1002, 1000}, {1002, 2}, {1000, 0}});
+    auto paint = [&](QPainter &p, const QSize &sz) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), sz), pic);
+        p.setPen(QPen(QColor(96, 96, 96, 188), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(outline.intersected(QRect(QPoint(0, 0), sz)));
+        p.drawLine(0, 0, sz.width(), sz.height());
+    };
+    for (const QSize sz : {QSize(1, 1), QSize(39, 41), QSize(382, 411), QSize(700, 121)}) {
+        for (const bool clipped : {false, true}) {
+            QImage one(sz, QImage::Format_ARGB32_Premultiplied), banded;
+            one.fill(QColor(20, 120, 200, 128));
+            banded = one.copy();
+            const QRect clip(3, 5, sz.width() / 2, sz.height() / 3 + 1);
+            {
+                QPainter p(&one);
+                if (clipped)
+                    p.setClipRect(clip);
+                paint(p, sz);
+            }
+            {
+                QPainter p(&banded);
+                if (clipped)
+                    p.setClipRect(clip);
+                TTenroDrawUtil::draw_InRowBands(p, QRect(QPoint(0, 0), sz), [&] { paint(p, sz); });
+            }
+            EXPECT_EQ(banded, one) << sz.width() << "x" << sz.height() << (clipped ? " clipped" : "");
+        }
+    }
+}
+
 TEST(DrawUtilVeil, LightVeilOverRedIsPink)
 {
     TTenroImage src;
