@@ -3,6 +3,7 @@
 #include "CTenroImage.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -38,9 +39,16 @@ void TTenroDrawUtil::draw_InRowBands(QPainter &p, const QRect &area, const std::
 {
     // Two edges of 40 rows stay under the engine's threshold (96 spans).
     constexpr int BAND = 40;
+    // A widget's paint covers only the region being painted: the bands outside it are skipped.
+    QRect painted = area;
+    if (const QPaintEngine *e = p.paintEngine(); e && p.worldTransform().isIdentity() && !e->systemClip().isEmpty())
+        painted = e->systemClip().boundingRect();
     for (int y = area.top(); y <= area.bottom(); y += BAND) {
+        const QRect band(area.left(), y, area.width(), qMin(BAND, area.bottom() + 1 - y));
+        if (!band.intersects(painted))
+            continue;
         p.save();
-        p.setClipRect(QRect(area.left(), y, area.width(), qMin(BAND, area.bottom() + 1 - y)), Qt::IntersectClip);
+        p.setClipRect(band, Qt::IntersectClip);
         draw();
         p.restore();
     }

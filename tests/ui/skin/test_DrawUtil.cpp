@@ -6,6 +6,7 @@
 #include "SkinTestUtil.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -119,6 +120,37 @@ TEST(DrawUtilBands, TheSamePixelsAsOneDrawingInsideTheClip)
             EXPECT_EQ(banded, one) << sz.width() << "x" << sz.height() << (clipped ? " clipped" : "");
         }
     }
+}
+
+// In a widget's paint only the bands of the region being painted are drawn.
+TEST(DrawUtilBands, AWidgetsPaintDrawsTheBandsOfItsRegion)
+{
+    struct TBanded : QWidget
+    {
+        int draws = 0;
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            TTenroDrawUtil::draw_InRowBands(p, rect(), [&] {
+                ++draws;
+                p.fillRect(rect(), Qt::red);
+            });
+        }
+    } w;
+    w.resize(200, 400);
+    w.show();
+    for (int i = 0; i < 100 && !w.draws; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_GT(w.draws, 0);
+    w.draws = 0;
+    w.repaint();
+    EXPECT_EQ(w.draws, 10);
+    w.draws = 0;
+    w.repaint(QRect(10, 100, 50, 10));
+    EXPECT_EQ(w.draws, 1);
+    w.draws = 0;
+    w.repaint(QRect(10, 70, 50, 20));
+    EXPECT_EQ(w.draws, 2);
 }
 
 TEST(DrawUtilVeil, LightVeilOverRedIsPink)
