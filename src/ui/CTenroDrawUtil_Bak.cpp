@@ -39,13 +39,14 @@ void TTenroDrawUtil::draw_InRowBands(QPainter &p, const QRect &area, const std::
 {
     // Two edges of 40 rows stay under the engine's threshold (96 spans).
     constexpr int BAND = 40;
-    // A widget's paint covers only the region being painted: the bands outside it are skipped.
-    QRect painted = area;
-    if (const QPaintEngine *e = p.paintEngine(); e && p.worldTransform().isIdentity() && !e->systemClip().isEmpty())
-        painted = e->systemClip().boundingRect();
+    // A widget's paint covers only the region being painted (in the device's coordinates, where
+    // a child widget lies away from the origin): the bands outside it are skipped.
+    const QPaintEngine *e = p.paintEngine();
+    const QTransform dev = p.deviceTransform();
+    const QRect painted = e && dev.type() <= QTransform::TxTranslate ? e->systemClip().boundingRect() : QRect();
     for (int y = area.top(); y <= area.bottom(); y += BAND) {
         const QRect band(area.left(), y, area.width(), qMin(BAND, area.bottom() + 1 - y));
-        if (!band.intersects(painted))
+        if (!painted.isEmpty() && !dev.mapRect(band).intersects(painted))
             continue;
         p.save();
         p.setClipRect(band, Qt::IntersectClip);

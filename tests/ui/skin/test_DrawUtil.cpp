@@ -128,29 +128,40 @@ TEST(DrawUtilBands, AWidgetsPaintDrawsTheBandsOfItsRegion)
     struct TBanded : QWidget
     {
         int draws = 0;
+        QList<int> tops; // the first row of each band drawn
         void paintEvent(QPaintEvent *) override
         {
             QPainter p(this);
             TTenroDrawUtil::draw_InRowBands(p, rect(), [&] {
                 ++draws;
+                tops << p.clipBoundingRect().toRect().top();
                 p.fillRect(rect(), Qt::red);
             });
         }
     } w;
+    // On its own and as a child away from its window's origin.
+    QWidget top;
+    top.resize(300, 520);
+    TBanded *child = new TBanded;
+    child->setParent(&top);
+    child->setGeometry(30, 50, 200, 400);
     w.resize(200, 400);
     w.show();
-    for (int i = 0; i < 100 && !w.draws; ++i)
+    top.show();
+    for (int i = 0; i < 100 && !(w.draws && child->draws); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_GT(w.draws, 0);
-    w.draws = 0;
-    w.repaint();
-    EXPECT_EQ(w.draws, 10);
-    w.draws = 0;
-    w.repaint(QRect(10, 100, 50, 10));
-    EXPECT_EQ(w.draws, 1);
-    w.draws = 0;
-    w.repaint(QRect(10, 70, 50, 20));
-    EXPECT_EQ(w.draws, 2);
+    for (TBanded *b : {&w, child}) {
+        ASSERT_GT(b->draws, 0);
+        b->draws = 0;
+        b->repaint();
+        EXPECT_EQ(b->draws, 10);
+        b->tops.clear();
+        b->repaint(QRect(10, 100, 50, 10));
+        EXPECT_EQ(b->tops, QList<int>({80}));
+        b->tops.clear();
+        b->repaint(QRect(10, 70, 50, 20));
+        EXPECT_EQ(b->tops, QList<int>({40, 80}));
+    }
 }
 
 TEST(DrawUtilVeil, LightVeilOverRedIsPink)
