@@ -215,8 +215,9 @@ TEST_F(LauncherRes, AHeldSkinCacheIsWrittenOnceReleased)
     ASSERT_TRUE(QDir(pre.get_SkinDir()).removeRecursively());
     TQPResourceMIX::start_BsPreload(root, 1, true);
     ASSERT_TRUE(pre.Load_BsRes(1, nullptr, nullptr));
+    // The login picture is the worker's when it has begun it, else the caller's.
     TKZLgDlgIf lg;
-    ASSERT_TRUE(pre.take_PreloadLgPic(lg));
+    EXPECT_TRUE(pre.take_PreloadLgPic(lg) ? lg.is_fok : lg.doChk_RsFile(root + "SQPLGMG.sds"));
     EXPECT_FALSE(TQPResourceMIX::is_BsPreloadDone());
     EXPECT_EQ(fileCount(pre.get_SkinDir()), 0);
     TQPResourceMIX::release_BsPreload();
