@@ -1,22 +1,10 @@
 #include "CKZPackedImages.h"
 #include "CTenroImageRead.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 bool TKZPackedImages::append(const QByteArray &bytes)
 {
-    // A picture of a known kind is checked by its own reader (no search through the plugins).
-    auto readable = [&bytes](const char *kind) {
-        QBuffer buf;
-        buf.setData(bytes);
-        buf.open(QIODevice::ReadOnly);
-        QImageReader r(&buf, kind);
-        r.setAutoDetectImageFormat(!kind);
-        return r.canRead() && r.size().isValid() && !r.size().isEmpty();
-    };
-    const char *kind = TTenroImageRead::sniff_Format(bytes);
-    if (!(kind && readable(kind)) && !readable(nullptr))
+    const QSize s = TTenroImageRead::size_Of(bytes);
+    if (!s.isValid() || s.isEmpty())
         return false;
     m_bytes.append(bytes);
     m_kept.append(QImage());

@@ -12,6 +12,9 @@ public:
     // The picture in bytes; format as for QImage::fromData (none: from the bytes). A null
     // picture when the bytes hold none.
     static QImage decode(const QByteArray &bytes, const char *format = nullptr);
+    // The size a picture in bytes announces, read from its header alone; invalid when the bytes
+    // hold no picture that can be read.
+    static QSize size_Of(const QByteArray &bytes);
     // The kind of picture the first bytes announce ("png", "jpeg", "gif", "bmp"); nullptr when
     // none of these.
     static const char *sniff_Format(const QByteArray &bytes);

@@ -23,6 +23,7 @@ TEST(ImageRead, GivesWhatQtsReadingGives)
         ASSERT_FALSE(qt.isNull()) << fmt;
         EXPECT_EQ(TTenroImageRead::decode(bytes, fmt), qt) << fmt;
         EXPECT_EQ(TTenroImageRead::decode(bytes), QImage::fromData(bytes)) << fmt;
+        EXPECT_EQ(TTenroImageRead::size_Of(bytes), QSize(37, 23)) << fmt;
     }
 }
 
@@ -35,8 +36,10 @@ TEST(ImageRead, AMisnamedPictureReadsAsInQtAndNoPictureIsNull)
     EXPECT_EQ(TTenroImageRead::decode(jpeg, "BMP"), QImage::fromData(jpeg, "BMP"));
     EXPECT_EQ(TTenroImageRead::decode(png, "XPM"), QImage::fromData(png, "XPM"));
     for (const QByteArray &bad : {QByteArray(), QByteArray("BM"), png.left(40), QByteArray(300, 'x'),
-                                  QByteArray("\xff\xd8\xff\xe0 not a jpeg")})
+                                  QByteArray("\xff\xd8\xff\xe0 not a jpeg")}) {
         EXPECT_TRUE(TTenroImageRead::decode(bad).isNull()) << bad.toHex().left(16).constData();
+        EXPECT_FALSE(TTenroImageRead::size_Of(bad).isValid()) << bad.toHex().left(16).constData();
+    }
     EXPECT_TRUE(TTenroImageRead::decode(png.left(60), "PNG").isNull());
 }
 
