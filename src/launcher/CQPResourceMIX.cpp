@@ -429,10 +429,9 @@ bool TQPResourceMIX::bs_Skins(int skidx, TBsPreload *pre)
     } else if (pre && !theirs) {
         // Before the worker: read here and leave it the cache files to write (it waits for the
         // step to end, however it ends).
-        const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int> *)> end(
-            &pre->skins, [](std::atomic<int> *s) { endStep(*s); });
         r = readSkins(m_root, get_SkinDir(), skidx, res_err_str, false, &pre->skin_files);
         pre->skins_ok = r.ok;
+        endStep(pre->skins);
     } else {
         // Without a worker, or with one that read another skin or failed (read again for its
         // error text): the cache files are written here unless the worker has them.
