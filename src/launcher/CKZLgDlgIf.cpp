@@ -67,7 +67,9 @@ bool TKZLgDlgIf::doChk_RsBytes(const QByteArray &data)
         return false;
     if (!parse_LgHeadStr(QString::fromUtf8(data.constData() + 8, qsizetype(h))))
         return false;
-    const QByteArray pic = data.mid(8 + qsizetype(h));
+    // A view of the picture's bytes: a copy of a large picture costs more than its decoding.
+    const qsizetype at = 8 + qsizetype(h);
+    const QByteArray pic = QByteArray::fromRawData(data.constData() + at, data.size() - at);
     const char *fmt = nullptr;
     switch (lgf_imgtp) {
     case 1: fmt = "GIF"; break;
@@ -82,7 +84,7 @@ bool TKZLgDlgIf::doChk_RsBytes(const QByteArray &data)
     img_pic = img;
     if (lgf_imgtp == 1) {
         is_img_vt = true;
-        gif_bytes = pic;
+        gif_bytes = QByteArray(pic.constData(), pic.size()); // outlives the bytes read
     }
     is_fok = true;
     return true;
