@@ -31,98 +31,12 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$disp
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Waits for the first top-level window whose '"title": ("name" "class")' matches the pattern
-# (a Python regular expression) to be mapped, told by the X server's own map event: polling with
-# helper programs took processor time from the program measured and added their start-up to every
-# figure. Prints "ready" once listening, then "<epoch ns> <window id>" at the map (nothing after
-# 30 s).
-watch_map() {
-  python3 - "$1" <<'PY'
-import ctypes, re, select, sys, time
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x.XPending.argtypes = [ctypes.c_void_p]
-x.XConnectionNumber.argtypes = [ctypes.c_void_p]
-x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-                                 ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                 ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-x.XFree.argtypes = [ctypes.c_void_p]
-class Map(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
-                ("override_redirect", ctypes.c_int)]
-class EV(ctypes.Union):
-    _fields_ = [("xmap", Map), ("pad", ctypes.c_long * 24)]
-d = x.XOpenDisplay(None)
-def prop(w, name):
-    t, f, n, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-    if x.XGetWindowProperty(d, w, x.XInternAtom(d, name, 0), 0, 4096, 0, 0, ctypes.byref(t), ctypes.byref(f),
-                            ctypes.byref(n), ctypes.byref(after), ctypes.byref(data)) != 0 or not data.value:
-        return b""
-    raw = ctypes.string_at(data.value, n.value)
-    x.XFree(data)
-    return raw
-pattern = re.compile(sys.argv[1])
-x.XSelectInput(d, x.XDefaultRootWindow(d), 1 << 19)  # SubstructureNotifyMask
-x.XSync(d, 0)
-print("ready", flush=True)
-end = time.monotonic() + 30
-ev = EV()
-while time.monotonic() < end:
-    if not x.XPending(d):
-        select.select([x.XConnectionNumber(d)], [], [], max(0, end - time.monotonic()))
-        continue
-    x.XNextEvent(d, ctypes.byref(ev))
-    if ev.xmap.type != 19 or ev.xmap.override_redirect:  # MapNotify
-        continue
-    now = time.time_ns()
-    w = ev.xmap.window
-    title = (prop(w, b"_NET_WM_NAME") or prop(w, b"WM_NAME")).decode("utf-8", "replace")
-    cls = [c.decode("utf-8", "replace") for c in prop(w, b"WM_CLASS").split(b"\0")[:2]] + ["", ""]
-    if pattern.search('"%s": ("%s" "%s")' % (title, cls[0], cls[1])):
-        print(now, hex(w), flush=True)
-        break
-PY
-}
-
+# The map is told by the X server's own event (bench/xwin.py): polling with helper programs took
+# processor time from the program measured and added their start-up to every figure.
+xwin="$(cd "$(dirname "$0")" && pwd)/xwin.py"
+watch_map() { python3 "$xwin" watch "$1"; }
 # Sends WM_DELETE_WINDOW to a window, as a window manager's close button does.
-close_win() {
-  python3 - "$1" <<'PY'
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-class CM(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
-class EV(ctypes.Union):
-    _fields_ = [("xclient", CM), ("pad", ctypes.c_long * 24)]
-d = x.XOpenDisplay(None)
-w = int(sys.argv[1], 16)
-ev = EV()
-ev.xclient.type = 33
-ev.xclient.window = w
-ev.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-ev.xclient.format = 32
-ev.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(d, w, 0, 0, ctypes.byref(ev))
-x.XFlush(d)
-PY
-}
+close_win() { python3 "$xwin" close "$1"; }
 
 work=$(mktemp -d)
 # The program folder is the executable's own: a copy, with the libraries linked beside it.
@@ -139,7 +53,10 @@ measure() {
   : >"$work/map.txt"
   watch_map "$pattern" >"$work/map.txt" &
   wpid=$!
-  until grep -q ready "$work/map.txt"; do sleep 0.01; done
+  until grep -q ready "$work/map.txt"; do
+    kill -0 $wpid 2>/dev/null || { echo "$label: the map watcher did not start" >&2; exit 1; }
+    sleep 0.01
+  done
   t0=${EPOCHREALTIME/./}000
   (cd "$work" && exec /usr/bin/time -v taskset -c 0,1 "$@" >/dev/null 2>"$work/time.txt") &
   tpid=$!
