@@ -283,13 +283,18 @@ void TTenroResourceMIX::give_BackLoadMemory()
 
 // ---------------------------------------------------------------- IResources
 
+QImage TTenroResourceMIX::lib_Pic(const TTenroResLib &lib, const QString &type, int id)
+{
+    return TTenroImageRead::decode(lib.get_Data(type, id));
+}
+
 QImage TTenroResourceMIX::get_ProgramPng(int resId) const
 {
     auto it = m_progPng.constFind(resId);
     if (it != m_progPng.cend())
         return it.value();
     auto lib = TTenroResLib::open(lib_Path(QStringLiteral("TENROEXE")));
-    const QImage img = lib ? TTenroImageRead::decode(lib->get_Data(QStringLiteral("PNG"), resId)) : QImage();
+    const QImage img = lib ? lib_Png(*lib, resId) : QImage();
     if (lib)
         m_progPng.insert(resId, img);
     return img;

@@ -61,6 +61,11 @@ public:
     void clr_PdStones();
 
     // ---- picture conversions; null in, null out
+    // The picture of a library's resource (type "PNG", "BITMAP", "RCDATA", "CURSOR"); null when
+    // absent or not a picture.
+    static QImage lib_Pic(const TTenroResLib &lib, const QString &type, int id);
+    static QImage lib_Png(const TTenroResLib &lib, int id) { return lib_Pic(lib, QStringLiteral("PNG"), id); }
+    static QImage lib_Bmp(const TTenroResLib &lib, int id) { return lib_Pic(lib, QStringLiteral("BITMAP"), id); }
     static QImage trsTPngToGdipGrpcs(const QImage &png);
     static QImage trsTPicToGdipGrpcs(const QImage &pic);
     static QImage trsTBmpToGdipGrpcs(const QImage &bmp);

@@ -1,22 +1,6 @@
 #include "CTenroResourceMIX.h"
-#include "CTenroImageRead.h"
 
 #include "CTenroResLib.h"
-
-namespace {
-QImage libPng(const TTenroResLib &lib, int id)
-{
-    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("PNG"), id));
-}
-QImage raw(const TTenroResLib &lib, int id)
-{
-    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("RCDATA"), id));
-}
-QImage libBmp(const TTenroResLib &lib, int id)
-{
-    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("BITMAP"), id));
-}
-} // namespace
 
 void TTenroResourceMIX::load_boards()
 {
@@ -53,8 +37,8 @@ void TTenroResourceMIX::load_stones()
     imgstone_wt.clear();
     for (int k = 0; k < n; ++k) {
         // A missing stone leaves a null picture in its place; the set count stays.
-        imgstone_wt.append(trsTPngToGdipGrpcs(raw(*lib, 2000 + k)));
-        imgstone_bk.append(trsTPngToGdipGrpcs(raw(*lib, 1000 + k)));
+        imgstone_wt.append(trsTPngToGdipGrpcs(lib_Pic(*lib, QStringLiteral("RCDATA"), 2000 + k)));
+        imgstone_bk.append(trsTPngToGdipGrpcs(lib_Pic(*lib, QStringLiteral("RCDATA"), 1000 + k)));
     }
     set_StoneImg(0);
     res_OK = true;
@@ -66,8 +50,8 @@ void TTenroResourceMIX::load_ccres()
     if (!lib)
         return;
     res_OK = false;
-    CC_ChuHe = libPng(*lib, 900);
-    CC_HanJie = libPng(*lib, 901);
+    CC_ChuHe = lib_Png(*lib, 900);
+    CC_HanJie = lib_Png(*lib, 901);
     CC_NowShaDow = 0;
     int n = 0;
     if (!read_Count(*lib, QStringLiteral("KZCCS"), 600, 10, n))
@@ -77,7 +61,7 @@ void TTenroResourceMIX::load_ccres()
     for (int k = 0; k < n; ++k) {
         QList<QImage> set;
         for (int i = 0; i < 14; ++i)
-            set.append(libPng(*lib, 1001 + 100 * i + k));
+            set.append(lib_Png(*lib, 1001 + 100 * i + k));
         CC_StoneList.append(set);
     }
     CC_MenuStoneList = menu_Pictures(CC_StoneList.value(0));
@@ -91,20 +75,20 @@ void TTenroResourceMIX::load_icres()
         return;
     res_OK = false;
     clr_icBoardAndStones();
-    IC_3DSHADOW = trsTPngToGdipGrpcs(libPng(*lib, 3000));
-    IC_LTMARKDST = trsTPngToGdipGrpcs(libPng(*lib, 3100));
-    IC_LTMARKSRC = trsTPngToGdipGrpcs(libPng(*lib, 3200));
-    IC_DKMARK = trsTPngToGdipGrpcs(libPng(*lib, 3300));
-    IC_MOVMARK = trsTPngToGdipGrpcs(libPng(*lib, 3400));
-    IC_MOVMARKSRC = trsTPngToGdipGrpcs(libPng(*lib, 3500));
+    IC_3DSHADOW = trsTPngToGdipGrpcs(lib_Png(*lib, 3000));
+    IC_LTMARKDST = trsTPngToGdipGrpcs(lib_Png(*lib, 3100));
+    IC_LTMARKSRC = trsTPngToGdipGrpcs(lib_Png(*lib, 3200));
+    IC_DKMARK = trsTPngToGdipGrpcs(lib_Png(*lib, 3300));
+    IC_MOVMARK = trsTPngToGdipGrpcs(lib_Png(*lib, 3400));
+    IC_MOVMARKSRC = trsTPngToGdipGrpcs(lib_Png(*lib, 3500));
     int boards = 0, sets2d = 0, sets3d = 0;
     if (!read_Count(*lib, QStringLiteral("KZICS"), 600, 10, boards)
         || !read_Count(*lib, QStringLiteral("KZICS"), 700, 10, sets2d)
         || !read_Count(*lib, QStringLiteral("KZICS"), 800, 10, sets3d))
         return;
     for (int k = 0; k < boards; ++k)
-        IC_BoardList.append({trsTBmpToGdipGrpcs(libBmp(*lib, 1001 + k)), trsTBmpToGdipGrpcs(libBmp(*lib, 1101 + k)),
-                             trsTBmpToGdipGrpcs(libBmp(*lib, 1201 + k))});
+        IC_BoardList.append({trsTBmpToGdipGrpcs(lib_Bmp(*lib, 1001 + k)), trsTBmpToGdipGrpcs(lib_Bmp(*lib, 1101 + k)),
+                             trsTBmpToGdipGrpcs(lib_Bmp(*lib, 1201 + k))});
     if (PT_GM_TYPE == 3) {
         res_OK = true;
         return;
@@ -113,7 +97,7 @@ void TTenroResourceMIX::load_icres()
     for (int k = sets2d - 1; k >= 0; --k) {
         QList<QImage> set;
         for (int i = 0; i < 12; ++i) {
-            const QImage p = libPng(*lib, 10001 + 100 * i + k);
+            const QImage p = lib_Png(*lib, 10001 + 100 * i + k);
             set.append(trsTPngToGdipGrpcs(p));
             if (k == 0)
                 IC_PtStonePngList.append(p);
@@ -123,11 +107,11 @@ void TTenroResourceMIX::load_icres()
     for (int k = 0; k < sets3d; ++k) {
         QList<QImage> set;
         for (int i = 0; i < 12; ++i)
-            set.append(trsTPngToGdipGrpcs(libPng(*lib, 20001 + 100 * i + k)));
+            set.append(trsTPngToGdipGrpcs(lib_Png(*lib, 20001 + 100 * i + k)));
         IC_3DStoneList.append(set);
     }
     for (int i = 0; i < 12; ++i)
-        IC_NMStoneList.append(trsTPngToGdipGrpcs(libPng(*lib, 30001 + i)));
+        IC_NMStoneList.append(trsTPngToGdipGrpcs(lib_Png(*lib, 30001 + i)));
     IC_MenuStoneList = menu_Pictures(IC_NMStoneList);
     res_OK = true;
 }
@@ -139,18 +123,18 @@ void TTenroResourceMIX::load_pdres()
         return;
     res_OK = false;
     clr_PdStones();
-    PD_LSTMV_SRC = trsTPngToGdipGrpcs(libPng(*lib, 1001));
-    PD_LSTMV_DST = trsTPngToGdipGrpcs(libPng(*lib, 1002));
-    PD_STN_SEL = trsTPngToGdipGrpcs(libPng(*lib, 1003));
-    PD_STN_CMV = trsTPngToGdipGrpcs(libPng(*lib, 1004));
-    PD_MOUSE_PT = trsTPngToGdipGrpcs(libPng(*lib, 1005));
+    PD_LSTMV_SRC = trsTPngToGdipGrpcs(lib_Png(*lib, 1001));
+    PD_LSTMV_DST = trsTPngToGdipGrpcs(lib_Png(*lib, 1002));
+    PD_STN_SEL = trsTPngToGdipGrpcs(lib_Png(*lib, 1003));
+    PD_STN_CMV = trsTPngToGdipGrpcs(lib_Png(*lib, 1004));
+    PD_MOUSE_PT = trsTPngToGdipGrpcs(lib_Png(*lib, 1005));
     int n = 0;
     if (!read_Count(*lib, QStringLiteral("KZPD"), 100, 10, n))
         return;
     for (int k = 0; k < n; ++k) {
         QList<QImage> set;
         for (int i = 0; i < 4; ++i)
-            set.append(trsTPngToGdipGrpcs(libPng(*lib, 10001 + 10 * k + i)));
+            set.append(trsTPngToGdipGrpcs(lib_Png(*lib, 10001 + 10 * k + i)));
         PD_StnList.append(set);
     }
     res_OK = true;

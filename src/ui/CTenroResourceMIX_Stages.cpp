@@ -12,20 +12,11 @@
 
 namespace {
 
-QImage png(const TTenroResLib &lib, int id)
-{
-    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("PNG"), id));
-}
-QImage bmp(const TTenroResLib &lib, int id)
-{
-    return TTenroImageRead::decode(lib.get_Data(QStringLiteral("BITMAP"), id));
-}
-
 QList<QImage> pngRange(const TTenroResLib &lib, int first, int count)
 {
     QList<QImage> out;
     for (int i = 0; i < count; ++i)
-        out.append(png(lib, first + i));
+        out.append(TTenroResourceMIX::lib_Png(lib, first + i));
     return out;
 }
 
@@ -142,33 +133,33 @@ bool TTenroResourceMIX::bs_Buttons()
         return false;
     res_OK = false;
     bak_bmpList = pngRange(*lib, 3001, 12);
-    BTNBKIMG_DSB = png(*lib, 11001);
-    BTNBKDARK_NM = png(*lib, 11002);
-    BTNBKDARK_HOT = png(*lib, 11003);
-    BTNBKDARK_PRS = png(*lib, 11004);
-    BTNBKLGTA_NM = png(*lib, 11006);
-    BTNBKLGTA_HOT = png(*lib, 11007);
-    BTNBKLGTA_PRS = png(*lib, 11008);
-    BTNBKLGTB_NM = png(*lib, 11010);
-    BTNBKLGTB_HOT = png(*lib, 11011);
-    BTNBKLGTB_PRS = png(*lib, 11012);
-    BTPTTS_HOT = png(*lib, 5001);
-    BTPTTS_PRS = png(*lib, 5002);
-    BTPTGM_HOT = png(*lib, 5010);
-    BTPTGM_PRS = png(*lib, 5011);
+    BTNBKIMG_DSB = lib_Png(*lib, 11001);
+    BTNBKDARK_NM = lib_Png(*lib, 11002);
+    BTNBKDARK_HOT = lib_Png(*lib, 11003);
+    BTNBKDARK_PRS = lib_Png(*lib, 11004);
+    BTNBKLGTA_NM = lib_Png(*lib, 11006);
+    BTNBKLGTA_HOT = lib_Png(*lib, 11007);
+    BTNBKLGTA_PRS = lib_Png(*lib, 11008);
+    BTNBKLGTB_NM = lib_Png(*lib, 11010);
+    BTNBKLGTB_HOT = lib_Png(*lib, 11011);
+    BTNBKLGTB_PRS = lib_Png(*lib, 11012);
+    BTPTTS_HOT = lib_Png(*lib, 5001);
+    BTPTTS_PRS = lib_Png(*lib, 5002);
+    BTPTGM_HOT = lib_Png(*lib, 5010);
+    BTPTGM_PRS = lib_Png(*lib, 5011);
     // The program's own pictures: without their file the install is broken like a missing library.
     auto exe = open_Lib(QStringLiteral("TENROEXE"));
     if (!exe)
         return false;
-    BTNTABRP_NM = png(*exe, 6060);
-    BTNTABRP_HOT = png(*exe, 6061);
-    BTNTABRP_PRS = png(*exe, 6062);
-    BTNTABRP_HOT_2 = png(*exe, 6063);
-    BTNTABRP_HOT_3 = png(*exe, 6064);
+    BTNTABRP_NM = lib_Png(*exe, 6060);
+    BTNTABRP_HOT = lib_Png(*exe, 6061);
+    BTNTABRP_PRS = lib_Png(*exe, 6062);
+    BTNTABRP_HOT_2 = lib_Png(*exe, 6063);
+    BTNTABRP_HOT_3 = lib_Png(*exe, 6064);
     SMBTNList_A = pngRange(*lib, 11013, 3);
     SMBTNList_B = pngRange(*lib, 11016, 3);
-    SPgCtrlTabSelBk_Png = png(*lib, 14401);
-    SPgCtrlTabSelBk_Bmp = bmp(*lib, 14402);
+    SPgCtrlTabSelBk_Png = lib_Png(*lib, 14401);
+    SPgCtrlTabSelBk_Bmp = lib_Bmp(*lib, 14402);
     SPgCtrlTabSelBk_GDImg = trsTBmpToGdipGrpcs(SPgCtrlTabSelBk_Bmp);
     res_OK = true;
     return true;
@@ -280,30 +271,30 @@ bool TTenroResourceMIX::mn_Icons()
         return false;
     QFile::remove(file_path + QStringLiteral("TENRO.ico"));
     write_Cache(QStringLiteral("TENRO.ico"), ico);
-    listbmp_rmic = bmp(*lib, 4000);
-    listbmp_uspos = bmp(*lib, 4002);
-    us_shopcart = png(*lib, 2100);
-    us_selfbox = png(*lib, 2101);
-    us_rcybox = png(*lib, 2102);
-    uscrimg_win = png(*lib, 1001);
-    uscrimg_fail = png(*lib, 1002);
-    uscrimg_stdoff = png(*lib, 1003);
-    Invate_Go = png(*lib, 12600);
-    Invate_CChs = png(*lib, 12601);
-    Invate_IChs = png(*lib, 12602);
-    Invate_PD = png(*lib, 12603);
-    Invate_WZQ = png(*lib, 12604);
+    listbmp_rmic = lib_Bmp(*lib, 4000);
+    listbmp_uspos = lib_Bmp(*lib, 4002);
+    us_shopcart = lib_Png(*lib, 2100);
+    us_selfbox = lib_Png(*lib, 2101);
+    us_rcybox = lib_Png(*lib, 2102);
+    uscrimg_win = lib_Png(*lib, 1001);
+    uscrimg_fail = lib_Png(*lib, 1002);
+    uscrimg_stdoff = lib_Png(*lib, 1003);
+    Invate_Go = lib_Png(*lib, 12600);
+    Invate_CChs = lib_Png(*lib, 12601);
+    Invate_IChs = lib_Png(*lib, 12602);
+    Invate_PD = lib_Png(*lib, 12603);
+    Invate_WZQ = lib_Png(*lib, 12604);
     InvGPImg_GO = trsTPngToGdipGrpcs(Invate_Go);
     InvGPImg_CC = trsTPngToGdipGrpcs(Invate_CChs);
     InvGPImg_IC = trsTPngToGdipGrpcs(Invate_IChs);
-    SGmRstPng_W = png(*lib, 7601);
-    SGmRstPng_S = png(*lib, 7602);
-    SGmRstPng_N = png(*lib, 7603);
-    SelStBk_SrcPng = png(*lib, 12701);
-    RwdPng_Box = png(*lib, 12702);
-    RwdPng_Ok = png(*lib, 12703);
-    RwdPng_No = png(*lib, 12704);
-    const QImage okno = bmp(*lib, 1111);
+    SGmRstPng_W = lib_Png(*lib, 7601);
+    SGmRstPng_S = lib_Png(*lib, 7602);
+    SGmRstPng_N = lib_Png(*lib, 7603);
+    SelStBk_SrcPng = lib_Png(*lib, 12701);
+    RwdPng_Box = lib_Png(*lib, 12702);
+    RwdPng_Ok = lib_Png(*lib, 12703);
+    RwdPng_No = lib_Png(*lib, 12704);
+    const QImage okno = lib_Bmp(*lib, 1111);
     if (!okno.isNull()) {
         bmp_OK = auto_Transparent(okno.copy(0, 0, 56, 28));
         bmp_NO = auto_Transparent(okno.copy(56, 0, 56, 28));
@@ -313,9 +304,9 @@ bool TTenroResourceMIX::mn_Icons()
         auto exe = open_Lib(QStringLiteral("TENROEXE"));
         if (!exe)
             return false;
-        CURSOR_BK = TTenroImageRead::decode(exe->get_Data(QStringLiteral("CURSOR"), 5001));
-        CURSOR_WT = TTenroImageRead::decode(exe->get_Data(QStringLiteral("CURSOR"), 5002));
-        CURSOR_KZ = TTenroImageRead::decode(exe->get_Data(QStringLiteral("CURSOR"), 5003));
+        CURSOR_BK = lib_Pic(*exe, QStringLiteral("CURSOR"), 5001);
+        CURSOR_WT = lib_Pic(*exe, QStringLiteral("CURSOR"), 5002);
+        CURSOR_KZ = lib_Pic(*exe, QStringLiteral("CURSOR"), 5003);
     }
     SclWvBtnList = pngRange(*lib, 11001, 8);
     SclWvBtnAList = pngRange(*lib, 11101, 8);
@@ -340,7 +331,7 @@ bool TTenroResourceMIX::mn_Icons()
     QXCntGuess_CC = pngRange(*lib, 14511, 3);
     QXCntGuess_IC = pngRange(*lib, 14521, 3);
     QXCntGuess_PD = pngRange(*lib, 14531, 3);
-    WHOLE_TRSPNG = png(*lib, 9999);
+    WHOLE_TRSPNG = lib_Png(*lib, 9999);
     gmrunt_1 = lib->get_Data(QStringLiteral("GIF"), 7002);
     gmrunt_2 = lib->get_Data(QStringLiteral("GIF"), 7003);
     gmrunt_3 = lib->get_Data(QStringLiteral("GIF"), 7004);
@@ -354,7 +345,7 @@ bool TTenroResourceMIX::mn_Areas()
     if (!lib)
         return false;
     res_OK = false;
-    const QImage grid = bmp(*lib, 100);
+    const QImage grid = lib_Bmp(*lib, 100);
     if (grid.isNull())
         return false;
     ListBmp_UsCountry = cut_Cells(grid, 24, 300, 20);
@@ -466,11 +457,11 @@ bool TTenroResourceMIX::mn_Clubs()
     if (!lib)
         return false;
     res_OK = false;
-    QXGrpTvBmp_List = cut_Cells(bmp(*lib, 18000), 24, 21, 21);
+    QXGrpTvBmp_List = cut_Cells(lib_Bmp(*lib, 18000), 24, 21, 21);
     QXGrpOpeBtnIc_List = pngRange(*lib, 18001, 20);
     QXGrpOpeBtnIc_List_A = pngRange(*lib, 18101, 20);
-    ImgCsmCt_Chmp = png(*lib, 18017);
-    ImgCsmCt_Chmp_A = png(*lib, 18117);
+    ImgCsmCt_Chmp = lib_Png(*lib, 18017);
+    ImgCsmCt_Chmp_A = lib_Png(*lib, 18117);
     res_OK = true;
     return true;
 }
@@ -501,8 +492,8 @@ bool TTenroResourceMIX::mn_Props()
     load_TextList(*lib, 30010, prp_ids);
     load_TextList(*lib, 30011, prpini_name);
     load_TextList(*lib, 30012, prpini_hint);
-    ptimg_none = png(*lib, 30000);
-    ptimg_none_s = png(*lib, 30001);
+    ptimg_none = lib_Png(*lib, 30000);
+    ptimg_none_s = lib_Png(*lib, 30001);
     if (!PT_SF_DEFAULT) {
         for (const QString &line : prp_ids) {
             bool ok = false;
