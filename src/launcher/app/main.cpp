@@ -7,6 +7,7 @@
 
 #include "CTENROSettingInfoDic.h"
 #include "CTenroEndSignal.h"
+#include "CTenroSessionBus.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
 {
     const QString folder = programFolder(argv[0]);
     QApplication app(argc, argv);
+    TTenroSessionBus::open_AccessBridge();
     // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
     // rather than after half a minute.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);

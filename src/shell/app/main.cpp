@@ -5,6 +5,7 @@
 #include "CKZUiScript.h"
 
 #include "CTenroEndSignal.h"
+#include "CTenroSessionBus.h"
 #include "CTenroLaunchLib.h"
 #include "CTenroUtils.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     TTenroUtils::doUpFile_Replace_Start(folder);
 
     TPexaApplication app(argc, argv);
+    TTenroSessionBus::open_AccessBridge();
     // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
     // rather than after half a minute.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);

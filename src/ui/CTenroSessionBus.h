@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// Qt's accessibility bridge connects to the session bus when the first widget reports a change.
+// Where no session bus is known, libdbus forks the process to run dbus-launch and start one; a
+// fork of a program this size costs 5-10 ms on the main thread, before the first window shows,
+// and where dbus-launch is not installed it cannot succeed. There the bridge is opened at once
+// with the bus marked absent, which is what the fork would have found out.
+struct TTenroSessionBus
+{
+    // What the decision reads; a test passes its own.
+    struct Env
+    {
+        QString busAddress; // DBUS_SESSION_BUS_ADDRESS
+        QString runtimeDir; // XDG_RUNTIME_DIR
+        QString display;    // DISPLAY
+    };
+    // True when connecting to the session bus would fork dbus-launch in vain: no address, no
+    // per-user bus socket, an X display (libdbus autolaunches only there) and no dbus-launch.
+    static bool is_AutolaunchInVain(const Env &env, const std::function<bool(const QString &)> &isFile,
+                                    const std::function<bool()> &hasDbusLaunch);
+
+    // Where the fork would be in vain, opens the accessibility bridge now without it (main
+    // thread, after the application object); the environment is left as it was, for child
+    // programs. Elsewhere the bridge opens as Qt opens it.
+    static void open_AccessBridge();
+};
