@@ -2,9 +2,9 @@
 #include "ResFixture.h"
 
 namespace {
-QByteArray encoded(const char *format)
+QByteArray encoded(const char *format, QSize size = QSize(37, 23))
 {
-    QImage img(37, 23, QImage::Format_RGB32);
+    QImage img(size, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             img.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) * 3));
@@ -24,6 +24,30 @@ TEST(ImageRead, GivesWhatQtsReadingGives)
         EXPECT_EQ(TTenroImageRead::decode(bytes, fmt), qt) << fmt;
         EXPECT_EQ(TTenroImageRead::decode(bytes), QImage::fromData(bytes)) << fmt;
         EXPECT_EQ(TTenroImageRead::size_Of(bytes), QSize(37, 23)) << fmt;
+    }
+}
+
+// Pictures of several megabytes (decoded into memory of their own) read as Qt reads them, odd
+// widths and a damaged tail included, and live on independently of their copies.
+TEST(ImageRead, LargePicturesReadAsInQt)
+{
+    for (const char *fmt : {"PNG", "JPEG"}) {
+        for (const QSize size : {QSize(1024, 768), QSize(1023, 1200)}) {
+            const QByteArray bytes = encoded(fmt, size);
+            const QImage qt = QImage::fromData(bytes, fmt);
+            QImage ours = TTenroImageRead::decode(bytes, fmt);
+            ASSERT_EQ(ours, qt) << fmt << size.width();
+            QImage copy = ours;
+            copy.setPixel(0, 0, qRgb(1, 2, 3));
+            EXPECT_EQ(ours, qt) << fmt;
+            ours = QImage();
+            EXPECT_EQ(copy.pixel(0, 0), qRgb(1, 2, 3)) << fmt;
+            EXPECT_EQ(copy.pixel(size.width() - 1, size.height() - 1), qt.pixel(size.width() - 1, size.height() - 1))
+                << fmt;
+        }
+        // A cut file: Qt's reading gives what it can or nothing; ours gives the same.
+        const QByteArray cut = encoded(fmt, QSize(1024, 768)).chopped(5000);
+        EXPECT_EQ(TTenroImageRead::decode(cut, fmt), QImage::fromData(cut, fmt)) << fmt;
     }
 }
 
