@@ -23,6 +23,10 @@ bool TKZLgDlgIf::doChk_RsFile(const QString &filename)
     QFile f(filename);
     if (!f.exists() || f.size() > MAX_FileSize || !f.open(QIODevice::ReadOnly))
         return false;
+    // Read through a mapping: the bytes are looked at once, and copying them into fresh memory
+    // costs more than decoding the picture. Nothing kept refers to them (see doChk_RsBytes).
+    if (const uchar *m = f.map(0, f.size()))
+        return doChk_RsBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(m), qsizetype(f.size())));
     return doChk_RsBytes(f.readAll());
 }
 

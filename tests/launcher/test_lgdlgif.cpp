@@ -3,6 +3,8 @@
 #include "CKZLgDlgIf.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QtEndian>
 
@@ -84,6 +86,20 @@ TEST(LoginPicture, ContainerChecks)
     EXPECT_TRUE(lg.lgf_durl.isEmpty());
     EXPECT_TRUE(lg.is_img_vt);
     EXPECT_EQ(lg.gif_bytes, gif);
+
+    // Read from a file, what is kept does not depend on the file staying as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SQPLGMG.sds");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(container(v, "1;160;x;" + QString(60, ' '), gif));
+    }
+    TKZLgDlgIf fromFile;
+    ASSERT_TRUE(fromFile.doChk_RsFile(path));
+    QFile::remove(path);
+    EXPECT_EQ(fromFile.gif_bytes, gif);
+    EXPECT_EQ(fromFile.img_pic.size(), QSize(1, 1));
 }
 
 TEST_F(HallFixture, TheDefaultLoginPictureMakesTheDialogBackgroundAndItsLinkBand)
