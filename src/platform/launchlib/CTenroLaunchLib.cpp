@@ -1,20 +1,25 @@
 #include "CTenroLaunchLib.h"
+#include "CLaunchLibLog.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <map>
-#include <memory>
 #include <mutex>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -24,12 +29,17 @@ const char *const PEXA_TOKEN = "TnrPexa.3d8a05f6";
 const qint64 MAX_PASSWORD_FILE = 4096;
 const int TICKET_LIFE_SECS = 600;
 
-// Locks held by this process. They outlive any launch-library object, as the platform's
-// single-instance objects outlive the library that made them.
+// Single-instance objects are exclusive flocks on files in the runtime folder, held while the file
+// stays open. The kernel lets go of them when the process ends, however it ends, so a dead
+// owner's lock is free. The files stay in place: removing one would let two processes lock two
+// different files of one name. The holder writes its process id into its file, for people and
+// tools that look; it is not synced to disk, as nothing depends on it surviving a crash.
+// Held locks outlive any launch-library object, as the platform's single-instance objects outlive
+// the library that made them.
 std::mutex g_lockMutex;
-std::map<QString, std::unique_ptr<QLockFile>> &heldLocks()
+std::map<QString, int> &heldLocks()
 {
-    static std::map<QString, std::unique_ptr<QLockFile>> locks;
+    static std::map<QString, int> locks;
     return locks;
 }
 
@@ -63,16 +73,13 @@ int32_t isLocked(const QString &path)
         if (heldLocks().count(path))
             return 1;
     }
-    // Without a file there is no holder: the probe need not make one (a synced write).
-    if (!QFileInfo::exists(path))
+    // Without a file there is no holder.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return 0;
-    QLockFile probe(path);
-    probe.setStaleLockTime(0); // only a dead holder makes a lock stale
-    if (probe.tryLock(0)) {
-        probe.unlock();
-        return 0;
-    }
-    return 1;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd); // lets go of the probe's lock
+    return free ? 0 : 1;
 }
 
 void takeLock(const QString &path)
@@ -80,17 +87,34 @@ void takeLock(const QString &path)
     std::lock_guard<std::mutex> g(g_lockMutex);
     if (heldLocks().count(path))
         return;
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
     // A short wait rides over another process's running check, which holds the lock briefly.
-    if (lock->tryLock(300))
-        heldLocks()[path] = std::move(lock);
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() >= 300) {
+            ::close(fd);
+            return;
+        }
+        QThread::msleep(5);
+    }
+    // The id is only for looking: the lock holds without it.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) != 0 || ::write(fd, pid.constData(), size_t(pid.size())) != pid.size())
+        qCWarning(lcLaunchLib) << "could not write the process id into" << path;
+    heldLocks()[path] = fd;
 }
 
 void dropLock(const QString &path)
 {
     std::lock_guard<std::mutex> g(g_lockMutex);
-    heldLocks().erase(path);
+    const auto it = heldLocks().find(path);
+    if (it == heldLocks().end())
+        return;
+    ::close(it->second);
+    heldLocks().erase(it);
 }
 
 // Password files go only into a folder that is ours alone: not a link, owned by us, closed to others.
