@@ -11,7 +11,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QScopeGuard>
 #include <QThreadPool>
+#include <thread>
 #include <memory>
 
 namespace {
@@ -32,6 +35,10 @@ int main(int argc, char **argv)
 
     TPexaApplication app(argc, argv);
     TTenroSessionBus::open_AccessBridge();
+    // The font list (the font configuration's set-up, several milliseconds) is read beside the
+    // start checks and the building of the window: its first text waits only for what is left.
+    std::thread fontList([] { QFontDatabase::families(); });
+    const auto joinFontList = qScopeGuard([&fontList] { fontList.join(); });
     // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
     // rather than after half a minute.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);
