@@ -1,6 +1,5 @@
 #include "CTenroSessionBus.h"
 
-#include <QAccessible>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -18,7 +17,7 @@ bool TTenroSessionBus::is_AutolaunchInVain(const Env &env, const std::function<b
     return !hasDbusLaunch();
 }
 
-void TTenroSessionBus::open_AccessBridge()
+void TTenroSessionBus::mark_NoBus()
 {
     const Env env{qEnvironmentVariable(BUS_VAR), qEnvironmentVariable("XDG_RUNTIME_DIR"),
                   qEnvironmentVariable("DISPLAY")};
@@ -30,9 +29,8 @@ void TTenroSessionBus::open_AccessBridge()
     };
     if (!is_AutolaunchInVain(env, exists, hasLaunch))
         return;
-    // An address no transport takes: the connection fails at once, and stays failed for the
-    // life of the program (Qt keeps its default bus connections).
+    // An address no transport takes: the connection fails at once. Set while the program has
+    // no other thread that might read the environment; it stays for the programs started from
+    // here, which could not reach a session bus either.
     qputenv(BUS_VAR, "disabled:");
-    QAccessible::isActive();
-    qunsetenv(BUS_VAR);
 }

@@ -5,8 +5,8 @@
 // Qt's accessibility bridge connects to the session bus when the first widget reports a change.
 // Where no session bus is known, libdbus forks the process to run dbus-launch and start one; a
 // fork of a program this size costs 5-10 ms on the main thread, before the first window shows,
-// and where dbus-launch is not installed it cannot succeed. There the bridge is opened at once
-// with the bus marked absent, which is what the fork would have found out.
+// and where dbus-launch is not installed it cannot succeed. There the bus is marked absent
+// beforehand, which is what the fork would have found out.
 struct TTenroSessionBus
 {
     // What the decision reads; a test passes its own.
@@ -21,8 +21,9 @@ struct TTenroSessionBus
     static bool is_AutolaunchInVain(const Env &env, const std::function<bool(const QString &)> &isFile,
                                     const std::function<bool()> &hasDbusLaunch);
 
-    // Where the fork would be in vain, opens the accessibility bridge now without it (main
-    // thread, after the application object); the environment is left as it was, for child
-    // programs. Elsewhere the bridge opens as Qt opens it.
-    static void open_AccessBridge();
+    // Where the fork would be in vain, marks the session bus absent in the environment, so that
+    // the bridge's connection fails at once. Called first thing, before the application object
+    // and before any other thread; the mark stays for the programs started from here, which
+    // could not reach a session bus either.
+    static void mark_NoBus();
 };

@@ -30,8 +30,8 @@ QString programFolder(const char *argv0)
 int main(int argc, char **argv)
 {
     const QString folder = programFolder(argv[0]);
+    TTenroSessionBus::mark_NoBus();
     QApplication app(argc, argv);
-    TTenroSessionBus::open_AccessBridge();
     // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
     // rather than after half a minute.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);

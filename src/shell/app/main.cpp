@@ -33,8 +33,8 @@ int main(int argc, char **argv)
     const QString folder = programFolder(argv[0]);
     TTenroUtils::doUpFile_Replace_Start(folder);
 
+    TTenroSessionBus::mark_NoBus();
     TPexaApplication app(argc, argv);
-    TTenroSessionBus::open_AccessBridge();
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
     // start checks and the building of the window: its first text waits only for what is left.
     std::thread fontList([] { QFontDatabase::families(); });

@@ -2,7 +2,9 @@
 // started later see the environment unchanged.
 #include "CTenroSessionBus.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 TEST(SessionBus, ForksInVainOnlyWithoutAnyBusAndWithoutDbusLaunch)
@@ -37,22 +39,29 @@ TEST(SessionBus, ForksInVainOnlyWithoutAnyBusAndWithoutDbusLaunch)
     }
 }
 
-TEST(SessionBus, LeavesTheEnvironmentAsItWas)
+// The mark goes into the environment only where the fork would be in vain, and an address
+// already given is never touched.
+TEST(SessionBus, MarksTheBusAbsentOnlyWhereNoneCanBeHad)
 {
-    QTemporaryDir runtime;
-    const QByteArray oldDisplay = qgetenv("DISPLAY"), oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const bool hadBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray oldBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QTemporaryDir runtime, emptyPath;
+    const char *vars[] = {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XDG_RUNTIME_DIR", "PATH"};
+    QList<std::optional<QByteArray>> saved;
+    for (const char *v : vars)
+        saved << (qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v)) : std::nullopt);
     qputenv("DISPLAY", ":9999");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
 
-    TTenroSessionBus::open_AccessBridge();
-    EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
-    EXPECT_EQ(qgetenv("DISPLAY"), QByteArray(":9999"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/somewhere/bus");
+    TTenroSessionBus::mark_NoBus();
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/somewhere/bus");
 
-    if (hadBus)
-        qputenv("DBUS_SESSION_BUS_ADDRESS", oldBus);
-    oldDisplay.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", oldDisplay);
-    oldRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    TTenroSessionBus::mark_NoBus();
+    // Nothing on the search path; libdbus's own copy may still be installed.
+    const bool launchable = QFileInfo("/usr/bin/dbus-launch").isExecutable();
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), launchable ? QByteArray() : QByteArray("disabled:"));
+
+    for (int i = 0; i < saved.size(); ++i)
+        saved[i] ? qputenv(vars[i], *saved[i]) : qunsetenv(vars[i]);
 }
