@@ -34,8 +34,9 @@ TEST(SessionBus, ForksInVainOnlyWithoutAnyBusAndWithoutDbusLaunch)
             },
             [&] { return c.dbusLaunch; });
         EXPECT_EQ(got, c.inVain) << c.what;
-        if (!c.env.runtimeDir.isEmpty() && c.env.busAddress.isEmpty() && !c.env.display.isEmpty())
+        if (!c.env.runtimeDir.isEmpty() && c.env.busAddress.isEmpty() && !c.env.display.isEmpty()) {
             EXPECT_EQ(asked, c.env.runtimeDir + "/bus") << c.what;
+        }
     }
 }
 
