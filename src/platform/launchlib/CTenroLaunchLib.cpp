@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -100,9 +101,12 @@ void takeLock(const QString &path)
         }
         QThread::msleep(5);
     }
-    // The id is only for looking: the lock holds without it.
-    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) != 0 || ::write(fd, pid.constData(), size_t(pid.size())) != pid.size())
+    // The id is only for looking: the lock holds without it. Written at a fixed width over the
+    // last holder's, so that the file is not truncated (on ext4 a journal update of its own).
+    const QByteArray pid = QByteArray::number(qint64(::getpid())).leftJustified(20) + '\n';
+    struct stat st;
+    const bool sized = ::fstat(fd, &st) == 0 && st.st_size == pid.size();
+    if ((!sized && ::ftruncate(fd, 0) != 0) || ::pwrite(fd, pid.constData(), size_t(pid.size()), 0) != pid.size())
         qCWarning(lcLaunchLib) << "could not write the process id into" << path;
     heldLocks()[path] = fd;
 }
