@@ -1,4 +1,5 @@
 #include "CSPanelSkinForm.h"
+#include "CTenroImageRead.h"
 #include "CFormShadow.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
@@ -430,7 +431,7 @@ void TSPanelSkinForm::draw_SkinBakImg()
         Image_Bak->Drawer = [this](QPainter &p) { paint_SkinBak(p); };
         Image_Bak->update();
     } else {
-        QImage bmp(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        QImage bmp = TTenroImageRead::new_Picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         bmp.fill(Qt::transparent);
         QPainter p(&bmp);
         paint_SkinBak(p);

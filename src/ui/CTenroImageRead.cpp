@@ -22,8 +22,13 @@ const char *TTenroImageRead::sniff_Format(const QByteArray &bytes)
     return nullptr;
 }
 
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; older kernels refuse it and fault page by page
+#endif
+
 namespace {
 const size_t HUGE_PAGE = size_t(2) << 20;
+const size_t POPULATE_MIN = size_t(64) << 10;
 
 struct TMappedPixels
 {
@@ -38,31 +43,40 @@ void unmapPixels(void *info)
     delete m;
 }
 
-// A picture of several megabytes is decoded into memory of its own that starts on a huge-page
-// boundary and asks for huge pages: its first writes then fault once per 2 MB rather than once
-// per 4 KB, which on a virtual machine is most of the decoding time. The part past the last
-// whole huge page gets small pages, so the picture holds no more memory than in Qt's own.
-// A null picture when the picture is smaller or the memory cannot be had.
-QImage hugePagePicture(QSize size, QImage::Format format)
+// A picture's first writes fault its memory in a page at a time, and on a virtual machine each
+// fault costs about 10 us: most of the decoding or first fill of a large picture. Pictures of
+// several megabytes get memory of their own that starts on a huge-page boundary and asks for
+// huge pages (one fault per 2 MB; the part past the last whole huge page gets small pages, so
+// the picture holds no more memory than in Qt's own). Smaller ones from 64 KB get small pages
+// faulted in by one call. A null picture when the picture is smaller or the memory cannot be
+// had.
+QImage mappedPicture(QSize size, QImage::Format format)
 {
     if (!size.isValid() || format == QImage::Format_Invalid)
         return QImage();
     const qsizetype bpl = ((qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32) * 4;
     const size_t bytes = size_t(bpl) * size_t(size.height());
-    if (bytes < HUGE_PAGE || bytes > (size_t(1) << 30))
+    if (bytes < POPULATE_MIN || bytes > (size_t(1) << 30))
         return QImage();
     const size_t len = (bytes + 4095) & ~size_t(4095);
-    void *raw = mmap(nullptr, len + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const bool huge = bytes >= HUGE_PAGE;
+    const size_t extra = huge ? HUGE_PAGE : 0;
+    void *raw = mmap(nullptr, len + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
         return QImage();
-    const auto start = uintptr_t(raw);
-    const uintptr_t aligned = (start + HUGE_PAGE - 1) & ~uintptr_t(HUGE_PAGE - 1);
-    if (aligned > start)
-        munmap(raw, aligned - start);
-    if (const uintptr_t end = start + len + HUGE_PAGE; end > aligned + len)
-        munmap(reinterpret_cast<void *>(aligned + len), end - (aligned + len));
-    madvise(reinterpret_cast<void *>(aligned), len, MADV_HUGEPAGE);
-    auto *info = new TMappedPixels{reinterpret_cast<void *>(aligned), len};
+    uintptr_t at = uintptr_t(raw);
+    if (huge) {
+        const auto start = uintptr_t(raw);
+        at = (start + HUGE_PAGE - 1) & ~uintptr_t(HUGE_PAGE - 1);
+        if (at > start)
+            munmap(raw, at - start);
+        if (const uintptr_t end = start + len + HUGE_PAGE; end > at + len)
+            munmap(reinterpret_cast<void *>(at + len), end - (at + len));
+        madvise(reinterpret_cast<void *>(at), len, MADV_HUGEPAGE);
+    } else {
+        madvise(raw, len, MADV_POPULATE_WRITE);
+    }
+    auto *info = new TMappedPixels{reinterpret_cast<void *>(at), len};
     QImage img(static_cast<uchar *>(info->base), size.width(), size.height(), bpl, format, unmapPixels, info);
     if (img.isNull())
         unmapPixels(info);
@@ -89,7 +103,7 @@ QImage TTenroImageRead::decode(const QByteArray &bytes, const char *format)
     if (kind) {
         QImage img = withReader(bytes, kind, [](QImageReader &r) {
             // The reader decodes into a picture of its size and format as it finds it.
-            QImage into = hugePagePicture(r.size(), r.imageFormat());
+            QImage into = mappedPicture(r.size(), r.imageFormat());
             return r.read(&into) ? into : QImage();
         });
         if (!img.isNull())
@@ -97,6 +111,12 @@ QImage TTenroImageRead::decode(const QByteArray &bytes, const char *format)
     }
     // Not what it says it is (or nothing known): Qt's detection, as any reading would.
     return QImage::fromData(bytes, format);
+}
+
+QImage TTenroImageRead::new_Picture(QSize size, QImage::Format format)
+{
+    QImage img = mappedPicture(size, format);
+    return img.isNull() ? QImage(size, format) : img;
 }
 
 QSize TTenroImageRead::size_Of(const QByteArray &bytes)

@@ -12,6 +12,9 @@ public:
     // The picture in bytes; format as for QImage::fromData (none: from the bytes). A null
     // picture when the bytes hold none.
     static QImage decode(const QByteArray &bytes, const char *format = nullptr);
+    // A new picture (contents undefined, as QImage's) whose memory is had at once rather than
+    // a page at a time on its first writes; null for an invalid size or format.
+    static QImage new_Picture(QSize size, QImage::Format format);
     // The size a picture in bytes announces, read from its header alone; invalid when the bytes
     // hold no picture that can be read.
     static QSize size_Of(const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "CTenroUiEnv.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -21,6 +22,13 @@ void TTenroUiEnv::ini_Fonts(const QString &family, int pointSize)
     SFT_NORM = mk(pointSize);
     SFT_BIG = mk(pointSize + 1);
     SFT_XBIG = mk(pointSize + 2);
+}
+
+void tenro_UseFullHinting()
+{
+    QFont f = QGuiApplication::font();
+    f.setHintingPreference(QFont::PreferFullHinting);
+    QGuiApplication::setFont(f);
 }
 
 QRect tenro_WorkArea(const QPoint &nearPt)

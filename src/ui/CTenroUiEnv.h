@@ -56,6 +56,12 @@ struct TTenroUiEnv
 
 TTenroUiEnv &tenroUi();
 
+// Makes full hinting the application font's (and so every widget font's) preference, as on the
+// desktop the fixed layouts were drawn for. The desktop's usual light hinting also costs the
+// first text of each face a pass of the auto-hinter over the whole font (milliseconds for the
+// Chinese face) on the way to the first window.
+void tenro_UseFullHinting();
+
 // Work area (screen without panels) of the screen nearest a global point.
 QRect tenro_WorkArea(const QPoint &nearPt);
 

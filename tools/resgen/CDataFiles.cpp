@@ -87,7 +87,8 @@ void gen_DataFiles(TResOut &out)
         codec.append('\0');
     out.putFile(QStringLiteral("TENRONBM.dat"), QByteArray("TNBM", 4) + codec);
 
-    // Login picture container: version, header text, PNG picture.
+    // Login picture container: version, header text, picture. A JPEG (kind 2): the painted
+    // banner decodes several times faster than as a PNG, on the way to the login dialog.
     QImage pic = new_Image(560, 320);
     {
         QPainter p(&pic);
@@ -123,12 +124,12 @@ void gen_DataFiles(TResOut &out)
         p.drawText(QRectF(32, 150, 300, 30), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8("围棋 · 象棋 · 国际象棋 · 国际跳棋"));
     }
-    const QByteArray head = QByteArray("3;160;http://127.0.0.1/");
+    const QByteArray head = QByteArray("2;160;http://127.0.0.1/");
     QByteArray sds;
     sds.append(char(1));
     sds.append(char(0));
     sds.append(char(0));
     sds.append(char(1));
-    sds += be32(head.size()) + head + TResOut::png(pic);
+    sds += be32(head.size()) + head + TResOut::jpeg(pic, 90);
     out.putFile(QStringLiteral("SQPLGMG.sds"), sds);
 }

@@ -8,6 +8,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroEndSignal.h"
 #include "CTenroSessionBus.h"
+#include "CTenroUiEnv.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     const QString folder = programFolder(argv[0]);
     TTenroSessionBus::mark_NoBus();
     QApplication app(argc, argv);
+    tenro_UseFullHinting();
     // Qt's shared pool (large picture conversions at start) gives its idle threads back soon
     // rather than after half a minute.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);

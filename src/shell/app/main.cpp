@@ -6,6 +6,7 @@
 
 #include "CTenroEndSignal.h"
 #include "CTenroSessionBus.h"
+#include "CTenroUiEnv.h"
 #include "CTenroLaunchLib.h"
 #include "CTenroUtils.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
 
     TTenroSessionBus::mark_NoBus();
     TPexaApplication app(argc, argv);
+    tenro_UseFullHinting();
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
     // start checks and the building of the window: its first text waits only for what is left.
     std::thread fontList([] { QFontDatabase::families(); });

@@ -374,10 +374,10 @@ TEST(DefaultSet, LoginPictureContainerIsValid)
     ASSERT_LE(qint64(h) + 8, b.size());
     const QStringList parts = QString::fromUtf8(b.mid(8, h)).split(';');
     ASSERT_GE(parts.size(), 3);
-    EXPECT_EQ(parts[0], "3");
+    EXPECT_EQ(parts[0], "2");
     EXPECT_GT(parts[1].toInt(), 0);
     EXPECT_TRUE(parts[2].startsWith("http://127.0.0.1"));
-    EXPECT_FALSE(QImage::fromData(b.mid(8 + h), "PNG").isNull());
+    EXPECT_FALSE(QImage::fromData(b.mid(8 + h), "JPEG").isNull());
 }
 
 // Our GIF writer's animations read back frame by frame.

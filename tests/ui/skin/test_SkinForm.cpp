@@ -366,3 +366,25 @@ TEST(FormShadow, FollowsItsFormWithoutRebuildingOnAMove)
     QApplication::processEvents();
     EXPECT_FALSE(sh.isVisible());
 }
+
+// The program's full hinting reaches the fonts its windows set for themselves, and painting on a
+// picture; the application's font is put back afterwards for the other tests.
+TEST(SkinFormFonts, FullHintingReachesWindowFonts)
+{
+    const QFont before = QGuiApplication::font();
+    tenro_UseFullHinting();
+    TSPanelSkinForm form;
+    QLabel label(&form);
+    QFont own(QStringLiteral("Tahoma"));
+    own.setPixelSize(11);
+    label.setFont(own);
+    EXPECT_EQ(form.font().hintingPreference(), QFont::PreferFullHinting);
+    EXPECT_EQ(label.font().hintingPreference(), QFont::PreferFullHinting);
+    EXPECT_EQ(label.font().pixelSize(), 11);
+    QImage pic(4, 4, QImage::Format_ARGB32);
+    QPainter p(&pic);
+    p.setFont(own);
+    EXPECT_EQ(p.font().hintingPreference(), QFont::PreferFullHinting);
+    p.end();
+    QGuiApplication::setFont(before);
+}
