@@ -1,7 +1,8 @@
 // Test commands of the draughts contest room, record room and study window:
 //   pdcroom                prints "ui: pdcroom room=<n> status=<n> mode=<board mode> self=<1|2|-1>
 //                          moves=<record> shown=<board position> grid=<moves in the grid>
-//                          fullscr=<0|1> winw=<window width> pos=<W..:B..> wt=<s> bk=<s>
+//                          fullscr=<0|1> winw=<window width> scrw=<its screen's width>
+//                          pos=<W..:B..> wt=<s> bk=<s>
 //                          front=<1 when its tab is the current page> result=<text>" or
 //                          "ui: pdcroom none"
 //   pdcclick <square>      a left click on that square (1-50) of the contest room's board
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace uiscriptpdcnt_detail {
@@ -150,13 +152,16 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         const TKZPDQiPu *qp = r->qp_Record();
         int tb = -1;
         m_Form->get_RoomFrame(r->get_RoomNum(), tb);
-        qInfo("ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d pos=%s "
-              "wt=%d bk=%d front=%d result=%s",
-              r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
-              m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->get_GmFullScrDlg(r->get_RoomNum()) ? 1 : 0,
-              r->window()->width(), qUtf8Printable(position(*m)), r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
-              tb >= 2 && m_Form->PageControl_Main->currentIndex() == tb ? 1 : 0,
-              qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));
+        const QScreen *scr = r->window()->screen();
+        qInfo(
+            "ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d scrw=%d pos=%s "
+            "wt=%d bk=%d front=%d result=%s",
+            r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
+            m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->get_GmFullScrDlg(r->get_RoomNum()) ? 1 : 0,
+            r->window()->width(), scr ? scr->geometry().width() : 0, qUtf8Printable(position(*m)),
+            r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
+            tb >= 2 && m_Form->PageControl_Main->currentIndex() == tb ? 1 : 0,
+            qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));
     } else if (cmd == QLatin1String("pdcshot")) {
         // The room's tab in front, as the user would pick it.
         int tb = -1;

@@ -96,10 +96,11 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("self"), "1");
     EXPECT_EQ(room(b).value("self"), "2");
-    // At the start the players' windows cover the screen (1600 wide under the test's X server).
+    // At the start the players' windows cover the screen, whatever its size.
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
         for (int w : {a, b})
-            EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("winw") == "1600"; })) << out(w).toStdString();
+            EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("winw") == r.value("scrw"); }))
+                << out(w).toStdString();
 
     // Twelve moves by clicks; the onlooker is eight behind.
     const QList<QPair<int, int>> sq = game_Squares(12);
