@@ -5,7 +5,8 @@
 // Decoding of resource pictures. Qt's own reading, given a format or not, asks every installed
 // picture plugin whether it can read the data, loading each one into the process on the way
 // (several milliseconds at start-up). A picture of a known kind is read by its own reader
-// alone; anything else is read as before, by Qt's detection.
+// alone; anything else is read as before, by Qt's detection. Large pictures, decoded or new, get
+// memory that is faulted in at once rather than a page at a time.
 class TTenroImageRead
 {
 public:
