@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QUrl>
 
 std::function<void(const QString &)> TDlgPtLoginNw::url_Opener;
@@ -71,11 +72,12 @@ void TDlgLgLdRsThread::run()
 
 TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(hall)
 {
-    // The skin is the base's, drawn once at the first show at the size set here.
+    // The skin is the base's, drawn at the size set here beside the building of the rest.
     set_S_WinIconMinEnable(false);
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);
     resize(382, SPF_CONT_TOP + BANNER_H + 250);
+    prepare_SkinBak();
     QWidget *base = Panel_SPF_ContBase;
     const TTenroUiEnv &ui = tenroUi();
 
@@ -187,22 +189,6 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(
     connect(Lbl_AtDLgn, &TKZClickLabel::clicked, CBx_AtDLgn, &QCheckBox::toggle);
     connect(Lbl_DoRegs, &TKZClickLabel::clicked, this, &TDlgPtLoginNw::do_ShowPg_DRgs);
     connect(Lbl_DoFgPw, &TKZClickLabel::clicked, this, &TDlgPtLoginNw::do_TFndPwd);
-
-    dlg_actsel = new TDlgKZUsActSel(nullptr);
-    dlg_actsel->set_UsActMng(m_hall->USActSet_Mng.get());
-    dlg_actsel->resize(Img_UsIptBkBd->width(), 100);
-    connect(dlg_actsel, &TDlgKZUsActSel::sig_ActDeleted, this, [this] {
-        // The fields show the first saved account again when theirs is gone.
-        QString id, pwd;
-        bool sv = false;
-        bool still = false;
-        IQPUsActStore *st = m_hall->USActSet_Mng.get();
-        for (int i = 0; i < st->get_Count(); ++i)
-            if (st->get_Act(i, id, pwd, sv) && id == Edt_UsAct->text().trimmed())
-                still = true;
-        if (!still || st->get_Count() == 0)
-            ini_FstUsInfo();
-    });
 
     thdrs_obj = new TDlgLgLdRsThread(this);
     connect(thdrs_obj, &QThread::finished, this, &TDlgPtLoginNw::on_LoaderFinished);
@@ -413,21 +399,45 @@ void TDlgPtLoginNw::doShowDlg_Note(const QString &showstr)
     qp_ShowMsgBox(TQPBoxKind::Login, showstr, m_hall, SPF_TITLE_H);
 }
 
+TDlgKZUsActSel *TDlgPtLoginNw::get_ActSel()
+{
+    // Built when first opened: its list view is much of the dialog's own building.
+    if (dlg_actsel)
+        return dlg_actsel;
+    dlg_actsel = new TDlgKZUsActSel(nullptr);
+    dlg_actsel->set_UsActMng(m_hall->USActSet_Mng.get());
+    dlg_actsel->resize(Img_UsIptBkBd->width(), 100);
+    connect(dlg_actsel, &TDlgKZUsActSel::sig_ActDeleted, this, [this] {
+        // The fields show the first saved account again when theirs is gone.
+        QString id, pwd;
+        bool sv = false;
+        bool still = false;
+        IQPUsActStore *st = m_hall->USActSet_Mng.get();
+        for (int i = 0; i < st->get_Count(); ++i)
+            if (st->get_Act(i, id, pwd, sv) && id == Edt_UsAct->text().trimmed())
+                still = true;
+        if (!still || st->get_Count() == 0)
+            ini_FstUsInfo();
+    });
+    return dlg_actsel;
+}
+
 void TDlgPtLoginNw::doShowDlg_UsActSel()
 {
+    TDlgKZUsActSel *sel = get_ActSel();
     IQPUsActStore *st = m_hall->USActSet_Mng.get();
-    if (dlg_actsel->usact_setid != st->get_DftKind() || dlg_actsel->LstVw_UsAct->topLevelItemCount() != st->get_Count())
-        dlg_actsel->ini_UsActData();
-    if (!dlg_actsel->can_ShowDlg())
+    if (sel->usact_setid != st->get_DftKind() || sel->LstVw_UsAct->topLevelItemCount() != st->get_Count())
+        sel->ini_UsActData();
+    if (!sel->can_ShowDlg())
         return;
-    dlg_actsel->doset_DftUsName(Edt_UsAct->text().trimmed());
-    dlg_actsel->prepare_Show();
+    sel->doset_DftUsName(Edt_UsAct->text().trimmed());
+    sel->prepare_Show();
     const QPoint at = Img_UsIptBkBd->mapToGlobal(QPoint(0, 0));
-    dlg_actsel->move(at.x(), Edt_UsAct->mapToGlobal(QPoint(0, 0)).y() + Edt_UsAct->height() + 1);
-    const int r = dlg_actsel->ShowModal();
-    dlg_actsel->on_Closed();
+    sel->move(at.x(), Edt_UsAct->mapToGlobal(QPoint(0, 0)).y() + Edt_UsAct->height() + 1);
+    const int r = sel->ShowModal();
+    sel->on_Closed();
     if (r == TKPopupWndBase::mrOk)
-        set_UsIfByUsAct(dlg_actsel->sel_usidx);
+        set_UsIfByUsAct(sel->sel_usidx);
 }
 
 // ---- pages -------------------------------------------------------------------------------------
@@ -532,6 +542,11 @@ void TDlgPtLoginNw::when_LoadRes(std::function<void()> fn)
         return;
     }
     m_afterLoad << std::move(fn);
+    start_Loader();
+}
+
+void TDlgPtLoginNw::start_Loader()
+{
     if (!m_ldStarted) {
         m_ldStarted = true;
         thdrs_obj->start();
@@ -541,10 +556,9 @@ void TDlgPtLoginNw::when_LoadRes(std::function<void()> fn)
 void TDlgPtLoginNw::showEvent(QShowEvent *e)
 {
     TKZDlgRpSkinIntface::showEvent(e);
-    if (!m_ldStarted) {
-        m_ldStarted = true;
-        thdrs_obj->start();
-    }
+    // Once the show is done: a new thread would take the processor from it.
+    if (!m_ldStarted)
+        QTimer::singleShot(0, this, &TDlgPtLoginNw::start_Loader);
 }
 
 void TDlgPtLoginNw::closeEvent(QCloseEvent *e)

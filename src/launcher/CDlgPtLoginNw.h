@@ -55,7 +55,8 @@ public:
     QWidget *Pnl_LgBand = nullptr;                      // the white band behind the inputs
     QLabel *Img_LgPic = nullptr;                        // the login picture
     static constexpr int BANNER_H = TKZLgDlgIf::SHOW_H; // the login picture's band
-    TDlgKZUsActSel *dlg_actsel = nullptr;
+    // The saved accounts' drop-down, built on first use.
+    TDlgKZUsActSel *get_ActSel();
 
     int usact_frm = -1; // 2 by nickname, 3 by number
     int cls_mk = -1;    // -1 not logged in, 0 freed at the end, 1 logged in, 2 profile dialog
@@ -104,9 +105,11 @@ private:
     void SvPwd_Toggled(bool on);
     void AtDLgn_Toggled(bool on);
     void on_LoaderFinished();
+    void start_Loader();
 
     TQPHall *m_hall;
     TDlgLgLdRsThread *thdrs_obj = nullptr;
+    TDlgKZUsActSel *dlg_actsel = nullptr;
     mutable QMutex thd_sect_d;
     bool all_res_load = false;
     bool is_LdMRes = false, m_ldStarted = false, m_ldDone = false;

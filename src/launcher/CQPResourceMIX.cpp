@@ -13,6 +13,8 @@
 #include <QBuffer>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <iterator>
 #include <thread>
 #include <QDir>
@@ -112,11 +114,7 @@ struct TQPResourceMIX::TBsPreload
     bool lgpic_taken = false, titles_ok = false, titles_taken = false; // taken: main thread only
     TSkinTitlePics titles;
     // Lets the worker write the skin cache.
-    void go_Cache()
-    {
-        cache_go.store(true, std::memory_order_release);
-        cache_go.notify_all();
-    }
+    void go_Cache();
     ~TBsPreload()
     {
         go_Cache();
@@ -137,17 +135,24 @@ bool claimStep(std::atomic<int> &step)
     return step.compare_exchange_strong(free, TQPResourceMIX::StepBusy, std::memory_order_acq_rel);
 }
 
+// Waits block without spinning: the atomics' own waiting yields the processor first, and with
+// the other loaders running, a thread that yields may get it back only a time slice later.
+std::mutex stepMx;
+std::condition_variable stepCv;
+
 void endStep(std::atomic<int> &step)
 {
-    step.store(TQPResourceMIX::StepDone, std::memory_order_release);
-    step.notify_all();
+    {
+        const std::lock_guard<std::mutex> hold(stepMx);
+        step.store(TQPResourceMIX::StepDone, std::memory_order_release);
+    }
+    stepCv.notify_all();
 }
 
 void waitStep(std::atomic<int> &step)
 {
-    for (int v = step.load(std::memory_order_acquire); v != TQPResourceMIX::StepDone;
-         v = step.load(std::memory_order_acquire))
-        step.wait(v, std::memory_order_acquire);
+    std::unique_lock<std::mutex> hold(stepMx);
+    stepCv.wait(hold, [&step] { return step.load(std::memory_order_acquire) == TQPResourceMIX::StepDone; });
 }
 
 // False when the caller has claimed the step; true once the other thread has done it.
@@ -244,6 +249,8 @@ void TQPResourceMIX::end_Preload()
         return;
     pre->go_Cache();
     pre->worker.join();
+    if (pre->fonts.joinable())
+        pre->fonts.join();
     // What was not asked for yet stays for its first asking.
     if (pre->lgpic_step.load() == StepDone && !pre->lgpic_taken)
         pre_LgPic = std::make_unique<TKZLgDlgIf>(std::move(pre->lgpic));
@@ -311,6 +318,15 @@ bool TQPResourceMIX::load_LangDic(TTenroServerListDic *servers)
     return true;
 }
 
+void TQPResourceMIX::TBsPreload::go_Cache()
+{
+    {
+        const std::lock_guard<std::mutex> hold(stepMx);
+        cache_go.store(true, std::memory_order_release);
+    }
+    stepCv.notify_all();
+}
+
 void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool holdCache)
 {
     std::unique_ptr<TBsPreload> &held = bs_Preload();
@@ -321,12 +337,24 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
     pre->cache_go.store(!holdCache);
     TBsPreload *p = pre.get();
     const QString root = pre->root;
-    p->worker = std::thread([p, root] {
-        // A loader of its own: nothing of the main thread's is touched here. The steps go in the
-        // order the main thread asks for them, except the buttons: it reads those itself while the
-        // skin is decoded here, unless this thread comes to them first.
+    // The login picture, by whichever thread comes to it first.
+    const auto lgpic = [p, root] {
+        if (claimStep(p->lgpic_step)) {
+            if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
+                p->lgpic.fit_Pic();
+            endStep(p->lgpic_step);
+        }
+    };
+    p->worker = std::thread([p, root, lgpic] {
+        // A loader of its own: nothing of the main thread's is touched here. The buttons come
+        // first (the main thread asks for them first and would read them itself otherwise), then
+        // the skin; the login picture is the font thread's once it has read the fonts.
         QString err;
         const QString skinDir = root + QStringLiteral("tenro_other/skimg/");
+        if (claimStep(p->buttons)) {
+            p->buttons_ok = readButtons(root, p->buttons_read, err);
+            endStep(p->buttons);
+        }
         if (claimStep(p->skins)) {
             const TSkinsRead r = readSkins(root, skinDir, p->skidx, err, false, &p->skin_files);
             p->skins_ok = r.ok;
@@ -335,24 +363,17 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
             p->skin_img = r.img;
             endStep(p->skins);
         }
-        if (claimStep(p->lgpic_step)) {
-            // Decoded here rather than before the dialog can be shown.
-            if (p->lgpic.doChk_RsFile(root + QStringLiteral("SQPLGMG.sds")))
-                p->lgpic.fit_Pic();
-            endStep(p->lgpic_step);
-        }
-        if (claimStep(p->buttons)) {
-            p->buttons_ok = readButtons(root, p->buttons_read, err);
-            endStep(p->buttons);
-        }
+        lgpic();
         if (claimStep(p->titles_step)) {
             p->titles_ok = read_TitlePics(root, p->titles);
             endStep(p->titles_step);
         }
         // The skin cache is for the settings dialog: written once the start-up has what it needs,
         // and when held, once the program's first window is on screen.
-        while (!p->cache_go.load(std::memory_order_acquire))
-            p->cache_go.wait(false, std::memory_order_acquire);
+        {
+            std::unique_lock<std::mutex> hold(stepMx);
+            stepCv.wait(hold, [p] { return p->cache_go.load(std::memory_order_acquire); });
+        }
         waitStep(p->skins);
         if (p->skins_ok)
             for (int i = 0; i < p->skin_files.size(); ++i)
@@ -362,7 +383,10 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
     // building of the windows: their first text waits for it only while it is not ready.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        p->fonts = std::thread([] { QFontDatabase::families(); });
+        p->fonts = std::thread([lgpic] {
+            QFontDatabase::families();
+            lgpic();
+        });
     held = std::move(pre);
 }
 
@@ -463,8 +487,8 @@ bool TQPResourceMIX::Load_BsRes(int skidx, THallSetDic *hallset, TTENROQPLangDic
 {
     res_sts = false;
     TBsPreload *pre = my_Preload();
-    // While the worker reads the skins, the buttons are read here (unless it has begun them); a
-    // failure is told in the order of the steps, skins first.
+    // Whatever the worker has not begun is read here; a failure is told in the order of the
+    // steps, skins first.
     QList<QImage> b;
     QString btnErr;
     const bool btnOk = bs_Buttons(pre, b, btnErr);

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <future>
+#include <system_error>
+#include <utility>
 
 int calc_SPFHitTest(const QPoint &pt, const QRect &form, bool isMax, bool sizeable, int R)
 {
@@ -304,24 +307,53 @@ void TSPanelSkinForm::set_ToolIconPos()
 void TSPanelSkinForm::reset_TitleCapPos()
 {
     Img_Icon->move(5, (SPF_TITLE_H - Img_Icon->height()) / 2);
+    Lab_Caption->move(Img_Icon->x() + Img_Icon->width() + 3, Lab_Caption->y());
+    if (isVisible())
+        center_Caption();
+    else
+        cap_CenterDue = true;
+}
+
+void TSPanelSkinForm::center_Caption()
+{
     Lab_Caption->adjustSize();
-    Lab_Caption->move(Img_Icon->x() + Img_Icon->width() + 3, qMax(0, (SPF_TITLE_H - Lab_Caption->height()) / 2));
+    Lab_Caption->move(Lab_Caption->x(), qMax(0, (SPF_TITLE_H - Lab_Caption->height()) / 2));
 }
 
 void TSPanelSkinForm::reset_CapTitlePos()
 {
-    Lab_Caption->setMinimumWidth(0);
-    Lab_Caption->setMaximumWidth(QWIDGETSIZE_MAX);
-    Lab_Caption->adjustSize();
-    const int top = qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y());
-    Lab_Caption->move(Lab_Caption->x(), top);
+    if (isVisible()) {
+        size_Caption();
+        return;
+    }
+    // Sized again whole when shown, so a centring asked before this one is void.
+    cap_SizeDue = true;
+    cap_CenterDue = false;
+    const int A = caption_Room();
+    Lab_Caption->setMinimumWidth(qMax(0, A - 2));
+    Lab_Caption->setMaximumWidth(A);
+}
+
+// The caption's room: up to the first title button shown.
+int TSPanelSkinForm::caption_Room() const
+{
     int first = Img_Close->x();
     for (TSPFTitleImg *b : {Img_Min, Img_Norm, Img_Close})
         if (!b->isHidden()) {
             first = b->x();
             break;
         }
-    const int A = qMax(0, first - Lab_Caption->x() - 4);
+    return qMax(0, first - Lab_Caption->x() - 4);
+}
+
+void TSPanelSkinForm::size_Caption()
+{
+    Lab_Caption->setMinimumWidth(0);
+    Lab_Caption->setMaximumWidth(QWIDGETSIZE_MAX);
+    Lab_Caption->adjustSize();
+    const int top = qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y());
+    Lab_Caption->move(Lab_Caption->x(), top);
+    const int A = caption_Room();
     Lab_Caption->setMinimumWidth(qMax(0, A - 2));
     Lab_Caption->setMaximumWidth(A);
     Lab_Caption->adjustSize();
@@ -402,13 +434,18 @@ void TSPanelSkinForm::draw_SkinPicture(QPainter &p, const QImage &pic, int W, in
 
 void TSPanelSkinForm::paint_SkinBak(QPainter &p) const
 {
-    const int W = width(), H = height();
+    paint_SkinBak(p, pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max);
+}
+
+void TSPanelSkinForm::paint_SkinBak(QPainter &p, const QImage &skin, QSize size, TSPnlSkFmImgDwStyle st, bool isMax)
+{
+    const int W = size.width(), H = size.height();
     TTenroDrawUtil::draw_InRowBands(p, QRect(0, 0, W, H), [&] {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        draw_SkinPicture(p, pic_SkinBakImage, W, H, FS_SBkImgDwStyle);
+        draw_SkinPicture(p, skin, W, H, st);
         const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
         p.setBrush(Qt::NoBrush);
-        if (is_max) {
+        if (isMax) {
             p.setPen(outPen);
             p.drawRect(QRectF(0, 0, W - 1, H - 1));
             p.setPen(inPen);
@@ -422,6 +459,39 @@ void TSPanelSkinForm::paint_SkinBak(QPainter &p) const
     });
 }
 
+QImage TSPanelSkinForm::draw_BakPicture(const QImage &skin, QSize size, TSPnlSkFmImgDwStyle st, bool isMax)
+{
+    QImage bmp = TTenroImageRead::new_Picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    bmp.fill(Qt::transparent);
+    QPainter p(&bmp);
+    paint_SkinBak(p, skin, size, st, isMax);
+    p.end();
+    return bmp;
+}
+
+// A background being drawn ahead, and what it is drawn from.
+struct TSPanelSkinForm::TBakAhead
+{
+    QImage skin;
+    QSize size;
+    TSPnlSkFmImgDwStyle st;
+    bool isMax;
+    std::future<QImage> pic; // waits for the drawing when dropped
+};
+
+void TSPanelSkinForm::prepare_SkinBak()
+{
+    if (pic_SkinBakImage.isNull() || bak_OnDemand || isVisible() || !fst_show || bak_Ahead)
+        return;
+    auto a = std::make_unique<TBakAhead>(TBakAhead{pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max, {}});
+    try {
+        a->pic = std::async(std::launch::async, draw_BakPicture, a->skin, a->size, a->st, a->isMax);
+    } catch (const std::system_error &) {
+        return; // no thread to be had: drawn at the show as ever
+    }
+    bak_Ahead = std::move(a);
+}
+
 void TSPanelSkinForm::draw_SkinBakImg()
 {
     if (pic_SkinBakImage.isNull())
@@ -431,11 +501,13 @@ void TSPanelSkinForm::draw_SkinBakImg()
         Image_Bak->Drawer = [this](QPainter &p) { paint_SkinBak(p); };
         Image_Bak->update();
     } else {
-        QImage bmp = TTenroImageRead::new_Picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        bmp.fill(Qt::transparent);
-        QPainter p(&bmp);
-        paint_SkinBak(p);
-        p.end();
+        QImage bmp;
+        if (const std::unique_ptr<TBakAhead> a = std::move(bak_Ahead);
+            a && a->size == size() && a->st == FS_SBkImgDwStyle && a->isMax == is_max
+            && a->skin.cacheKey() == pic_SkinBakImage.cacheKey())
+            bmp = a->pic.get();
+        if (bmp.isNull())
+            bmp = draw_BakPicture(pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max);
         Image_Bak->set_Picture(bmp);
     }
     draw_SkinBakImg_Ext();
@@ -525,6 +597,11 @@ void TSPanelSkinForm::Img_CloseClick()
 void TSPanelSkinForm::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // What the caption put off while hidden, in the order it was asked.
+    if (std::exchange(cap_SizeDue, false))
+        size_Caption();
+    if (std::exchange(cap_CenterDue, false))
+        center_Caption();
     if (fst_show) {
         draw_SkinBakImg();
         fst_show = false;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPolygon>
 
+#include <memory>
+
 class QLabel;
 class TFormShadow;
 
@@ -103,6 +105,9 @@ public:
     void to_ReSizeWindowDo() { to_ReAlign(); }
     void to_ReDraw_TitleBak();
     void set_ToolIconPos();
+    // These place the caption. Its width and left edge follow the title buttons and icon at once;
+    // its height and top need its font, whose first use costs milliseconds, so a hidden form
+    // finishes them when it is shown.
     void reset_TitleCapPos();
     void reset_CapTitlePos();
 
@@ -120,6 +125,9 @@ public:
     // The background (skin and outline) is painted where it shows instead of kept as a picture of
     // the window's size; for a large window that nothing copies the background from.
     void set_BakOnDemand(bool on) { bak_OnDemand = on; }
+    // Starts drawing the background at the form's present size on a thread of its own, for a
+    // form not shown yet whose size is set: its first show takes the picture instead of drawing.
+    void prepare_SkinBak();
 
 protected:
     // Called after every redraw of the background (Image_Bak): descendants paint further layers.
@@ -140,20 +148,28 @@ protected:
     void Img_CloseClick();
 
 private:
+    struct TBakAhead;
     void draw_SkinBakImg();
     void paint_SkinBak(QPainter &p) const;
+    static void paint_SkinBak(QPainter &p, const QImage &skin, QSize size, TSPnlSkFmImgDwStyle st, bool isMax);
+    static QImage draw_BakPicture(const QImage &skin, QSize size, TSPnlSkFmImgDwStyle st, bool isMax);
     void show_TitlePic(TSPFTitleImg *img, const QImage &pic);
     void set_ShadowActive(bool a);
+    int caption_Room() const;
+    void size_Caption();
+    void center_Caption();
     void update_BorderCursor(const QPoint &global);
 
     QString s_title;
     TSPnlSkFmImgDwStyle FS_SBkImgDwStyle = spfdws_stretch;
     bool FS_SBoardSizeable = true, FS_BTENB_MIN = true, FS_BTENB_MAX = true, FS_BTENB_CLOSE = true;
     bool fst_show = true, s_isactive = false, is_max = false, bak_OnDemand = false;
+    bool cap_SizeDue = false, cap_CenterDue = false;
     int RndRec_SZ = 11;
     QRect tpos; // rectangle before maximising
     TSkinTitlePics pics;
     QImage pic_SkinBakImage;
+    std::unique_ptr<TBakAhead> bak_Ahead;
     TFormShadow *shadow_windlg = nullptr;
     // dragging and resizing by hand where the window system offers no move loop
     enum { DragNone, DragMove, DragResize } drag = DragNone;

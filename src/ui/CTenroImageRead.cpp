@@ -29,6 +29,7 @@ const char *TTenroImageRead::sniff_Format(const QByteArray &bytes)
 namespace {
 const size_t HUGE_PAGE = size_t(2) << 20;
 const size_t POPULATE_MIN = size_t(64) << 10;
+const size_t PAGE = 4096;
 
 struct TMappedPixels
 {
@@ -47,7 +48,7 @@ void unmapPixels(void *info)
 // fault costs about 10 us: most of the decoding or first fill of a large picture. Pictures of
 // several megabytes get memory of their own that starts on a huge-page boundary and asks for
 // huge pages (one fault per 2 MB; the part past the last whole huge page gets small pages, so
-// the picture holds no more memory than in Qt's own). Smaller ones from 64 KB get small pages
+// the picture holds no more memory than in Qt's own but for one small page). Smaller ones from 64 KB get small pages
 // faulted in by one call. A null picture when the picture is smaller or the memory cannot be
 // had.
 QImage mappedPicture(QSize size, QImage::Format format)
@@ -60,24 +61,31 @@ QImage mappedPicture(QSize size, QImage::Format format)
         return QImage();
     const size_t len = (bytes + 4095) & ~size_t(4095);
     const bool huge = bytes >= HUGE_PAGE;
-    const size_t extra = huge ? HUGE_PAGE : 0;
+    // Room to align to a huge page, and one small page before the picture (see below).
+    const size_t extra = huge ? HUGE_PAGE + PAGE : 0;
     void *raw = mmap(nullptr, len + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
         return QImage();
-    uintptr_t at = uintptr_t(raw);
+    uintptr_t at = uintptr_t(raw), base = at;
     if (huge) {
         const auto start = uintptr_t(raw);
-        at = (start + HUGE_PAGE - 1) & ~uintptr_t(HUGE_PAGE - 1);
-        if (at > start)
-            munmap(raw, at - start);
-        if (const uintptr_t end = start + len + HUGE_PAGE; end > at + len)
+        at = (start + PAGE + HUGE_PAGE - 1) & ~uintptr_t(HUGE_PAGE - 1);
+        base = at - PAGE;
+        if (base > start)
+            munmap(raw, base - start);
+        if (const uintptr_t end = start + len + extra; end > at + len)
             munmap(reinterpret_cast<void *>(at + len), end - (at + len));
-        madvise(reinterpret_cast<void *>(at), len, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void *>(base), len + PAGE, MADV_HUGEPAGE);
+        // The first fault in new memory holds the process's memory map lock (it sets up the
+        // memory's reverse map), and a huge page's fault takes milliseconds: every other thread
+        // that maps or frees memory meanwhile waits. The small page before the picture takes
+        // that first fault; the huge page's fault then locks this memory alone.
+        *reinterpret_cast<volatile char *>(base) = 0;
     } else {
         madvise(raw, len, MADV_POPULATE_WRITE);
     }
-    auto *info = new TMappedPixels{reinterpret_cast<void *>(at), len};
-    QImage img(static_cast<uchar *>(info->base), size.width(), size.height(), bpl, format, unmapPixels, info);
+    auto *info = new TMappedPixels{reinterpret_cast<void *>(base), len + (at - base)};
+    QImage img(reinterpret_cast<uchar *>(at), size.width(), size.height(), bpl, format, unmapPixels, info);
     if (img.isNull())
         unmapPixels(info);
     return img;

@@ -89,12 +89,12 @@ TEST_F(LoginDlg, TheTwoBoxesAreCoupled)
 TEST_F(LoginDlg, TheDropDownChoosesAnAccountOfTheCurrentKind)
 {
     // Filled for "brelk" first, then refilled after the change of kind.
-    dlg()->dlg_actsel->ini_UsActData();
-    EXPECT_EQ(dlg()->dlg_actsel->LstVw_UsAct->topLevelItemCount(), 2);
+    dlg()->get_ActSel()->ini_UsActData();
+    EXPECT_EQ(dlg()->get_ActSel()->LstVw_UsAct->topLevelItemCount(), 2);
     dlg()->set_UsAct_Frm(2, true);
     store->m_acts["alias"] << TQPUsActMemStore::TAct{"Nk2", "p4", true};
     QTimer::singleShot(0, dlg(), [this] {
-        TDlgKZUsActSel *s = dlg()->dlg_actsel;
+        TDlgKZUsActSel *s = dlg()->get_ActSel();
         EXPECT_EQ(s->usact_setid, "alias");
         EXPECT_EQ(s->LstVw_UsAct->currentItem(), s->LstVw_UsAct->topLevelItem(0));
         s->sel_Act(1);
@@ -108,7 +108,7 @@ TEST_F(LoginDlg, TheDropDownChoosesAnAccountOfTheCurrentKind)
 TEST_F(LoginDlg, DeletingTheLastAccountClosesTheDropDownEmptiesTheFieldsAndWritesTheStore)
 {
     QTimer::singleShot(0, dlg(), [this] {
-        TDlgKZUsActSel *s = dlg()->dlg_actsel;
+        TDlgKZUsActSel *s = dlg()->get_ActSel();
         ASSERT_EQ(s->sbtn_list.size(), 2);
         EXPECT_EQ(s->sbtn_list.at(1)->objectName(), "slbtn_1");
         EXPECT_EQ(s->sbtn_list.at(1)->toolTip(), tenroText("LGIN_USDEL_NT"));
@@ -117,7 +117,7 @@ TEST_F(LoginDlg, DeletingTheLastAccountClosesTheDropDownEmptiesTheFieldsAndWrite
         s->sbtn_list.at(0)->click();
     });
     dlg()->doShowDlg_UsActSel();
-    EXPECT_FALSE(dlg()->dlg_actsel->isVisible());
+    EXPECT_FALSE(dlg()->get_ActSel()->isVisible());
     EXPECT_TRUE(store->m_acts.value("brelk").isEmpty());
     EXPECT_TRUE(dlg()->Edt_UsAct->text().isEmpty());
     EXPECT_EQ(store->save_count, 1);
@@ -128,11 +128,11 @@ TEST_F(LoginDlg, WithoutSavedAccountsTheDropDownDoesNotOpen)
     store->m_acts.clear();
     bool opened = false;
     QTimer::singleShot(0, dlg(), [this, &opened] {
-        opened = dlg()->dlg_actsel->isVisible();
-        dlg()->dlg_actsel->set_ModalResult(TKPopupWndBase::mrCancel);
+        opened = dlg()->get_ActSel()->isVisible();
+        dlg()->get_ActSel()->set_ModalResult(TKPopupWndBase::mrCancel);
     });
     dlg()->doShowDlg_UsActSel();
-    EXPECT_FALSE(dlg()->dlg_actsel->isVisible());
+    EXPECT_FALSE(dlg()->get_ActSel()->isVisible());
     tenro_WaitUntil([] { return false; }, 50);
     EXPECT_FALSE(opened);
 }

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <memory>
+
 TEST(SkinFormHitTest, ZonesOfTheBorder)
 {
     const QRect f(100, 100, 400, 300); // L, T, W, H
@@ -81,6 +83,40 @@ TEST_F(SkinForm, TitleButtonsSitAtTheRightAndLimitTheCaption)
     EXPECT_EQ(form->Img_Close->x(), 398);
     EXPECT_EQ(form->Lab_Caption->maximumWidth(), 398 - 30 - 4);
     EXPECT_EQ(form->Lab_Caption->minimumWidth(), 398 - 30 - 4 - 2);
+}
+
+TEST_F(SkinForm, AHiddenFormPlacesItsCaptionAtItsShowAsAShownOneDoes)
+{
+    // The fixture's form got its title while hidden; this one gets it on screen.
+    TSPanelSkinForm shown;
+    shown.resize(400, 300);
+    shown.apply_MainSkin();
+    shown.show();
+    shown.set_S_Title(QStringLiteral("对局室"));
+    form->show();
+    EXPECT_EQ(form->Lab_Caption->geometry(), shown.Lab_Caption->geometry());
+    EXPECT_GT(form->Lab_Caption->height(), 8);
+    EXPECT_LT(form->Lab_Caption->height(), 30);
+}
+
+TEST_F(SkinForm, ABackgroundDrawnAheadIsTheOneTheShowDraws)
+{
+    const auto hidden = [](QSize at) {
+        auto *f = new TSPanelSkinForm;
+        f->resize(at);
+        f->apply_MainSkinWhenShown();
+        return f;
+    };
+    std::unique_ptr<TSPanelSkinForm> plain(hidden({400, 300})), ahead(hidden({400, 300})), resized(hidden({400, 300}));
+    ahead->prepare_SkinBak();
+    // Resized after the drawing began: that drawing is not the one shown.
+    resized->prepare_SkinBak();
+    resized->resize(420, 320);
+    for (TSPanelSkinForm *f : {plain.get(), ahead.get(), resized.get()})
+        f->show();
+    ASSERT_FALSE(plain->Image_Bak->Picture.isNull());
+    EXPECT_EQ(ahead->Image_Bak->Picture, plain->Image_Bak->Picture);
+    EXPECT_EQ(resized->Image_Bak->Picture.size(), QSize(420, 320));
 }
 
 TEST_F(SkinForm, MaximiseToTheWorkAreaAndBack)
