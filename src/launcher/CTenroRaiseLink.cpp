@@ -1,7 +1,7 @@
 #include "CTenroRaiseLink.h"
 #include "CLauncherLog.h"
+#include "CTenroLaunchLib.h"
 
-#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -13,15 +13,16 @@ const QByteArray REQUEST = QByteArrayLiteral("raise\n");
 
 QString TTenroRaiseLink::get_LinkName(const QString &folder)
 {
-    const QByteArray h = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("tenro-hall-") + QString::fromLatin1(h);
+    // In the installation's runtime folder, which only its user may enter: the socket needs no
+    // access options of its own, whose set-up (a temporary folder made and removed) can wait
+    // for the disk.
+    return TTenroLaunchLib::runtimeFolder(folder) + QStringLiteral("/raise");
 }
 
 TTenroRaiseLink::TTenroRaiseLink(const QString &folder, std::function<void()> onRaise, QObject *parent)
     : QObject(parent), m_server(new QLocalServer(this)), m_onRaise(std::move(onRaise))
 {
     const QString name = get_LinkName(folder);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A launcher that died leaves its socket file behind; the lock says we are the only one now.
     if (!m_server->listen(name)) {
         QLocalServer::removeServer(name);
