@@ -2,6 +2,8 @@
 #include "CLauncherLog.h"
 #include "CTenroLaunchLib.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -13,16 +15,21 @@ const QByteArray REQUEST = QByteArrayLiteral("raise\n");
 
 QString TTenroRaiseLink::get_LinkName(const QString &folder)
 {
-    // In the installation's runtime folder, which only its user may enter: the socket needs no
-    // access options of its own, whose set-up (a temporary folder made and removed) can wait
-    // for the disk.
-    return TTenroLaunchLib::runtimeFolder(folder) + QStringLiteral("/raise");
+    // In the installation's runtime folder when only its user may enter it: the socket then needs
+    // no access option of its own, whose set-up (a temporary folder made and removed) can wait
+    // for the disk. Otherwise a name of the installation, with the user's access option.
+    if (const QString dir = TTenroLaunchLib::privateRuntimeFolder(folder); !dir.isEmpty())
+        return dir + QStringLiteral("/raise");
+    const QByteArray h = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("tenro-hall-") + QString::fromLatin1(h);
 }
 
 TTenroRaiseLink::TTenroRaiseLink(const QString &folder, std::function<void()> onRaise, QObject *parent)
     : QObject(parent), m_server(new QLocalServer(this)), m_onRaise(std::move(onRaise))
 {
     const QString name = get_LinkName(folder);
+    if (!QDir::isAbsolutePath(name))
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A launcher that died leaves its socket file behind; the lock says we are the only one now.
     if (!m_server->listen(name)) {
         QLocalServer::removeServer(name);

@@ -7,12 +7,13 @@ class QLocalServer;
 
 // A second launcher started while one runs asks the running one to show its window, then ends:
 // the user who double-clicks again sees the open launcher come forward instead of nothing.
-// The running launcher listens on a local socket in its program folder's runtime folder.
+// The running launcher listens on a local socket in its program folder's private runtime folder
+// (or, when that folder is not private, one named after the program folder).
 class TTenroRaiseLink : public QObject
 {
     Q_OBJECT
 public:
-    // The socket's path for a program folder (one per installation and user).
+    // The socket's path or name for a program folder (one per installation and user).
     static QString get_LinkName(const QString &folder);
 
     // Listens for the request; onRaise runs on the main thread for each one.

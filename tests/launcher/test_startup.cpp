@@ -2,10 +2,12 @@
 #include "CFailBoxRecorder.h"
 #include "CLauncherFakes.h"
 #include "CTenroStartup.h"
+#include "CTenroLaunchLib.h"
 #include "CTenroRaiseLink.h"
 #include "CWaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <gtest/gtest.h>
@@ -124,6 +126,7 @@ TEST(TenroRaiseLink, ASecondStartReachesOnlyTheLauncherOfItsFolder)
     TTenroRaiseLink link(a.path() + "/", [&raised] { ++raised; });
     ASSERT_TRUE(link.is_Listening());
     EXPECT_NE(TTenroRaiseLink::get_LinkName(a.path() + "/"), TTenroRaiseLink::get_LinkName(b.path() + "/"));
+    EXPECT_TRUE(QDir::isAbsolutePath(TTenroRaiseLink::get_LinkName(a.path() + "/"))); // in the private folder
 
     const struct
     {
@@ -148,4 +151,31 @@ TEST(TenroRaiseLink, ASecondStartReachesOnlyTheLauncherOfItsFolder)
     stray.write("close\n");
     ASSERT_TRUE(tenro_WaitUntil([&] { return stray.state() == QLocalSocket::UnconnectedState; }));
     EXPECT_EQ(raised, 1);
+}
+
+// A runtime folder that is not the user's alone (here a link in its place) does not hold the
+// socket: the link goes by a name with the user's access option, and still reaches its launcher.
+TEST(TenroRaiseLink, WithoutAPrivateRuntimeFolderANamedSocketServes)
+{
+    QTemporaryDir a, elsewhere;
+    ASSERT_TRUE(a.isValid() && elsewhere.isValid());
+    const QString folder = a.path() + "/";
+    const QString dir = TTenroLaunchLib::runtimeFolder(folder);
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), dir));
+    EXPECT_FALSE(QDir::isAbsolutePath(TTenroRaiseLink::get_LinkName(folder)));
+    {
+        int raised = 0, answers = 0;
+        bool ok = false;
+        TTenroRaiseLink link(folder, [&raised] { ++raised; });
+        ASSERT_TRUE(link.is_Listening());
+        TTenroRaiseLink::ask_Raise(folder, qApp, [&](bool r) {
+            ++answers;
+            ok = r;
+        });
+        ASSERT_TRUE(tenro_WaitUntil([&] { return answers == 1 && raised == 1; }));
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    }
+    QFile::remove(dir);
 }

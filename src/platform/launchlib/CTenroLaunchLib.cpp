@@ -180,6 +180,12 @@ QString TTenroLaunchLib::runtimeFolder(const QString &folder)
     return dir;
 }
 
+QString TTenroLaunchLib::privateRuntimeFolder(const QString &folder)
+{
+    const QString dir = runtimeFolder(folder);
+    return isPrivateDir(dir) ? dir : QString();
+}
+
 QString TTenroLaunchLib::Get_StExePmt_Hall()
 {
     return QString::fromLatin1(HALL_TOKEN);
@@ -234,8 +240,8 @@ bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKi
 {
     if (!validKind(gameKind))
         return false;
-    const QString dir = runtimeFolder(folder);
-    if (!isPrivateDir(dir))
+    const QString dir = privateRuntimeFolder(folder);
+    if (dir.isEmpty())
         return false;
     dropOldTickets(dir);
     quint32 words[4];
@@ -265,8 +271,8 @@ QString TTenroLaunchLib::take_StartPassword(const QString &folder, const QString
 {
     if (!validTicket(ticket))
         return {};
-    const QString dir = runtimeFolder(folder);
-    if (!isPrivateDir(dir))
+    const QString dir = privateRuntimeFolder(folder);
+    if (dir.isEmpty())
         return {};
     const QString path = dir + "/pwd-" + ticket;
     const QFileInfo fi(path);

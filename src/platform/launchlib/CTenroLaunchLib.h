@@ -27,6 +27,8 @@ public:
 
     // The private runtime subfolder of a program folder (made with owner-only access).
     static QString runtimeFolder(const QString &folder);
+    // The same when it is ours alone (no link, owned by us, closed to others); empty otherwise.
+    static QString privateRuntimeFolder(const QString &folder);
 
     static constexpr int32_t GAME_KINDS = 5;
 
