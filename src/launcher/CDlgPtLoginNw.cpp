@@ -26,8 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
-#include <QTreeWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 
 std::function<void(const QString &)> TDlgPtLoginNw::url_Opener;

@@ -329,13 +329,11 @@ void TSPanelSkinForm::reset_CapTitlePos()
     // Sized again whole when shown, so a centring asked before this one is void.
     cap_SizeDue = true;
     cap_CenterDue = false;
-    const int A = caption_Room();
-    Lab_Caption->setMinimumWidth(qMax(0, A - 2));
-    Lab_Caption->setMaximumWidth(A);
+    limit_CaptionWidth();
 }
 
-// The caption's room: up to the first title button shown.
-int TSPanelSkinForm::caption_Room() const
+// The caption's width: up to the first title button shown.
+void TSPanelSkinForm::limit_CaptionWidth()
 {
     int first = Img_Close->x();
     for (TSPFTitleImg *b : {Img_Min, Img_Norm, Img_Close})
@@ -343,7 +341,9 @@ int TSPanelSkinForm::caption_Room() const
             first = b->x();
             break;
         }
-    return qMax(0, first - Lab_Caption->x() - 4);
+    const int A = qMax(0, first - Lab_Caption->x() - 4);
+    Lab_Caption->setMinimumWidth(qMax(0, A - 2));
+    Lab_Caption->setMaximumWidth(A);
 }
 
 void TSPanelSkinForm::size_Caption()
@@ -353,9 +353,7 @@ void TSPanelSkinForm::size_Caption()
     Lab_Caption->adjustSize();
     const int top = qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y());
     Lab_Caption->move(Lab_Caption->x(), top);
-    const int A = caption_Room();
-    Lab_Caption->setMinimumWidth(qMax(0, A - 2));
-    Lab_Caption->setMaximumWidth(A);
+    limit_CaptionWidth();
     Lab_Caption->adjustSize();
     Lab_Caption->update();
 }

@@ -155,7 +155,7 @@ private:
     static QImage draw_BakPicture(const QImage &skin, QSize size, TSPnlSkFmImgDwStyle st, bool isMax);
     void show_TitlePic(TSPFTitleImg *img, const QImage &pic);
     void set_ShadowActive(bool a);
-    int caption_Room() const;
+    void limit_CaptionWidth();
     void size_Caption();
     void center_Caption();
     void update_BorderCursor(const QPoint &global);

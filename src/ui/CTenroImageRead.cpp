@@ -48,9 +48,9 @@ void unmapPixels(void *info)
 // fault costs about 10 us: most of the decoding or first fill of a large picture. Pictures of
 // several megabytes get memory of their own that starts on a huge-page boundary and asks for
 // huge pages (one fault per 2 MB; the part past the last whole huge page gets small pages, so
-// the picture holds no more memory than in Qt's own but for one small page). Smaller ones from 64 KB get small pages
-// faulted in by one call. A null picture when the picture is smaller or the memory cannot be
-// had.
+// the picture holds no more memory than in Qt's own but for one small page). Smaller ones from
+// 64 KB get small pages faulted in by one call. A null picture when the picture is smaller or the
+// memory cannot be had.
 QImage mappedPicture(QSize size, QImage::Format format)
 {
     if (!size.isValid() || format == QImage::Format_Invalid)
@@ -59,7 +59,7 @@ QImage mappedPicture(QSize size, QImage::Format format)
     const size_t bytes = size_t(bpl) * size_t(size.height());
     if (bytes < POPULATE_MIN || bytes > (size_t(1) << 30))
         return QImage();
-    const size_t len = (bytes + 4095) & ~size_t(4095);
+    const size_t len = (bytes + PAGE - 1) & ~(PAGE - 1);
     const bool huge = bytes >= HUGE_PAGE;
     // Room to align to a huge page, and one small page before the picture (see below).
     const size_t extra = huge ? HUGE_PAGE + PAGE : 0;

@@ -101,13 +101,13 @@ TEST_F(SkinForm, AHiddenFormPlacesItsCaptionAtItsShowAsAShownOneDoes)
 
 TEST_F(SkinForm, ABackgroundDrawnAheadIsTheOneTheShowDraws)
 {
-    const auto hidden = [](QSize at) {
+    const auto hidden = [] {
         auto *f = new TSPanelSkinForm;
-        f->resize(at);
+        f->resize(400, 300);
         f->apply_MainSkinWhenShown();
         return f;
     };
-    std::unique_ptr<TSPanelSkinForm> plain(hidden({400, 300})), ahead(hidden({400, 300})), resized(hidden({400, 300}));
+    std::unique_ptr<TSPanelSkinForm> plain(hidden()), ahead(hidden()), resized(hidden());
     ahead->prepare_SkinBak();
     // Resized after the drawing began: that drawing is not the one shown.
     resized->prepare_SkinBak();
