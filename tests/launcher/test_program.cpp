@@ -24,8 +24,8 @@ QString binDir()
 // so runs side by side never meet.
 bool makeTenroFolder(const QTemporaryDir &dir)
 {
-    for (const char *f : {"Tenro", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc", "TENROF.rcc",
-                          "TENROK.rcc", "KZPTS.rcc", "TENROC.rcc", "TENROEXE.rcc", "SQPLGMG.sds"})
+    for (const char *f : {"Tenro", "TenroNet.so", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc",
+                          "TENROF.rcc", "TENROK.rcc", "KZPTS.rcc", "TENROC.rcc", "TENROEXE.rcc", "SQPLGMG.sds"})
         if (!QFile::copy(binDir() + f, dir.filePath(f)))
             return false;
     return QFile::setPermissions(dir.filePath("Tenro"), QFile::permissions(binDir() + "Tenro"));
@@ -81,6 +81,39 @@ TEST(TenroProgram, PictureUnderXvfb)
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_TRUE(QFileInfo::exists(shot));
     EXPECT_GT(QFileInfo(shot).size(), 1000);
+}
+
+// Without its network module the launcher still starts; an automatic login fails as against an
+// unreachable server, and the program keeps its login dialog.
+TEST(TenroProgram, WithoutItsNetworkModuleALoginFailsAndTheProgramRuns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
+    ASSERT_TRUE(QFile::remove(dir.filePath("TenroNet.so")));
+    const QString root = dir.path() + "/";
+    {
+        TTENROSettingInfoDic set(root, true);
+        set.INFO_HALL_AUTOLOGIN = true;
+        ASSERT_TRUE(set.saveSettingInfo());
+        TUsActSetMng acts(root, TUsActSetMng::UsAct_Launcher);
+        ASSERT_EQ(acts.set_LstLoginAct("brelk", "10001", true, "secret"), USACT_OK);
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(dir.filePath("Tenro"), {hallToken()});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    EXPECT_FALSE(p.waitForFinished(3000));
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+    const QByteArray log = p.readAllStandardError();
+    EXPECT_TRUE(log.contains("no network module")) << log.constData();
+    EXPECT_TRUE(log.contains("no connection to the hall server")) << log.constData();
 }
 
 // The hall window after an automatic login against a hall server on the dictionary's port.
