@@ -62,7 +62,7 @@ private:
 
 ITenroNet &TTenroNetModule::net()
 {
-    static ITenroNet *const loaded = [] () -> ITenroNet * {
+    static ITenroNet *const loaded = []() -> ITenroNet * {
         QLibrary lib(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(FILE_NAME)));
         using Make = ITenroNet *(*)();
         if (const auto make = reinterpret_cast<Make>(lib.resolve("tenro_MakeNet")))

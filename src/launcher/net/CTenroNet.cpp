@@ -124,8 +124,8 @@ std::unique_ptr<ITenroLocalServer> TTenroNet::listen_Local(const QString &name, 
     return server;
 }
 
-void TTenroNet::send_Local(const QString &name, const QByteArray &request, QObject *ctx,
-                           std::function<void(bool)> done, int timeoutMs)
+void TTenroNet::send_Local(const QString &name, const QByteArray &request, QObject *ctx, std::function<void(bool)> done,
+                           int timeoutMs)
 {
     auto *s = new QLocalSocket(ctx);
     auto finished = std::make_shared<bool>(false);
