@@ -124,6 +124,9 @@ void gen_DataFiles(TResOut &out)
         p.drawText(QRectF(32, 150, 300, 30), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8("围棋 · 象棋 · 国际象棋 · 国际跳棋"));
     }
+    // The login dialog shows 372 x 130 of it (scaled to cover, the top kept): stored at that size,
+    // it needs no scaling at each start.
+    pic = pic.scaled(QSize(372, 130), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation).copy(0, 0, 372, 130);
     const QByteArray head = QByteArray("2;160;http://127.0.0.1/");
     QByteArray sds;
     sds.append(char(1));

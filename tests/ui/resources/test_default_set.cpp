@@ -377,7 +377,8 @@ TEST(DefaultSet, LoginPictureContainerIsValid)
     EXPECT_EQ(parts[0], "2");
     EXPECT_GT(parts[1].toInt(), 0);
     EXPECT_TRUE(parts[2].startsWith("http://127.0.0.1"));
-    EXPECT_FALSE(QImage::fromData(b.mid(8 + h), "JPEG").isNull());
+    // Of the size the login dialog shows, so that it is not scaled at each start.
+    EXPECT_EQ(QImage::fromData(b.mid(8 + h), "JPEG").size(), QSize(372, 130));
 }
 
 // Our GIF writer's animations read back frame by frame.
