@@ -37,18 +37,25 @@ QString hallToken()
     return lib.Get_StExePmt_Hall();
 }
 
-TEST(TenroProgram, StartsOffscreenAndKeepsRunningWithItsWindows)
+// Saves an automatic login of a remembered account in the program folder root.
+bool saveAutoLogin(const QString &root)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
-    const QString exe = dir.filePath("Tenro");
+    TTENROSettingInfoDic set(root, true);
+    set.INFO_HALL_AUTOLOGIN = true;
+    TUsActSetMng acts(root, TUsActSetMng::UsAct_Launcher);
+    return set.saveSettingInfo() && acts.set_LstLoginAct("brelk", "10001", true, "secret") == USACT_OK;
+}
+
+// Starts the program offscreen and expects it still running 3 s later (every way out of the
+// start-up ends it at once; its windows keep it running); then ends it. Gives its log.
+QByteArray runOffscreenAWhile(const QString &exe)
+{
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     p.start(exe, {hallToken()});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    // Every way out of the start-up ends the program at once; the windows keep it running.
+    EXPECT_TRUE(p.waitForStarted(5000));
     EXPECT_FALSE(p.waitForFinished(3000));
     EXPECT_EQ(p.state(), QProcess::Running);
     p.terminate();
@@ -56,6 +63,14 @@ TEST(TenroProgram, StartsOffscreenAndKeepsRunningWithItsWindows)
         p.kill();
         p.waitForFinished(3000);
     }
+    return p.readAllStandardError();
+}
+
+TEST(TenroProgram, StartsOffscreenAndKeepsRunningWithItsWindows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
+    runOffscreenAWhile(dir.filePath("Tenro"));
 }
 
 TEST(TenroProgram, PictureUnderXvfb)
@@ -90,28 +105,8 @@ TEST(TenroProgram, WithoutItsNetworkModuleALoginFailsAndTheProgramRuns)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
     ASSERT_TRUE(QFile::remove(dir.filePath("TenroNet.so")));
-    const QString root = dir.path() + "/";
-    {
-        TTENROSettingInfoDic set(root, true);
-        set.INFO_HALL_AUTOLOGIN = true;
-        ASSERT_TRUE(set.saveSettingInfo());
-        TUsActSetMng acts(root, TUsActSetMng::UsAct_Launcher);
-        ASSERT_EQ(acts.set_LstLoginAct("brelk", "10001", true, "secret"), USACT_OK);
-    }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(dir.filePath("Tenro"), {hallToken()});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    EXPECT_FALSE(p.waitForFinished(3000));
-    EXPECT_EQ(p.state(), QProcess::Running);
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(3000);
-    }
-    const QByteArray log = p.readAllStandardError();
+    ASSERT_TRUE(saveAutoLogin(dir.path() + "/"));
+    const QByteArray log = runOffscreenAWhile(dir.filePath("Tenro"));
     EXPECT_TRUE(log.contains("no network module")) << log.constData();
     EXPECT_TRUE(log.contains("no connection to the hall server")) << log.constData();
 }
@@ -129,13 +124,7 @@ TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.path() + "/";
     ASSERT_TRUE(makeTenroFolder(dir));
-    {
-        TTENROSettingInfoDic set(root, true);
-        set.INFO_HALL_AUTOLOGIN = true;
-        ASSERT_TRUE(set.saveSettingInfo());
-        TUsActSetMng acts(root, TUsActSetMng::UsAct_Launcher);
-        ASSERT_EQ(acts.set_LstLoginAct("brelk", "10001", true, "secret"), USACT_OK);
-    }
+    ASSERT_TRUE(saveAutoLogin(root));
     QPointer<QTcpSocket> conn;
     QByteArray buf;
     int logins = 0;
