@@ -207,9 +207,11 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
 void TTenroNetRecvUtils::give_BackHeap()
 {
     // A frame of many small values leaves freed blocks with the allocator unless it is asked to
-    // return them.
+    // return them. One long value leaves little: returning that would only have the next frame
+    // fault its pages in again.
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (mallinfo2().fordblks >= GIVE_BackMin)
+        malloc_trim(0);
 #endif
 }
 

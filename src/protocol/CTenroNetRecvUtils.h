@@ -59,6 +59,8 @@ private:
     bool m_Broken = false;
     // A frame this large was cut: once the queue is handled, the heap it needed goes back.
     static constexpr qsizetype BIG_FrameLen = 1024 * 1024;
+    // Free heap memory from which a long frame's handling gives it back to the system.
+    static constexpr size_t GIVE_BackMin = 8 * 1024 * 1024;
     bool m_BigFrameHandled = false;
     static void give_BackHeap();
     // A buffer that grew past the size kept, held while long frames follow one another: the next
