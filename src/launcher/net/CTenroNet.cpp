@@ -1,4 +1,4 @@
-#include "CTenroNet.h"
+#include "ITenroNet.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -107,12 +107,21 @@ private:
     QLocalServer m_server;
     std::function<void(const QByteArray &)> m_onRequest;
 };
-} // namespace
-
-std::unique_ptr<ITenroTcpLink> TTenroNet::make_TcpLink(QObject *parent, ITenroTcpLink::Events events)
+// The launcher's sockets over Qt Network.
+class TTenroNet : public ITenroNet
 {
-    return std::make_unique<TTcpLink>(parent, std::move(events));
-}
+public:
+    std::unique_ptr<ITenroTcpLink> make_TcpLink(QObject *parent, ITenroTcpLink::Events events) override
+    {
+        return std::make_unique<TTcpLink>(parent, std::move(events));
+    }
+    std::unique_ptr<ITenroLocalServer> listen_Local(const QString &name, bool userOnly,
+                                                    std::function<void(const QByteArray &)> onRequest,
+                                                    QString *err) override;
+    void send_Local(const QString &name, const QByteArray &request, QObject *ctx, std::function<void(bool)> done,
+                    int timeoutMs) override;
+};
+} // namespace
 
 std::unique_ptr<ITenroLocalServer> TTenroNet::listen_Local(const QString &name, bool userOnly,
                                                            std::function<void(const QByteArray &)> onRequest,
