@@ -23,7 +23,7 @@ public:
     }
     ~TTcpLink() override
     {
-        // The socket may outlive the link (its parent deletes it): it must not call back.
+        // The socket goes with the link; its last signals (the abort's) must not call back.
         if (m_skt) {
             m_skt->disconnect();
             m_skt->abort();
@@ -107,6 +107,7 @@ private:
     QLocalServer m_server;
     std::function<void(const QByteArray &)> m_onRequest;
 };
+
 // The launcher's sockets over Qt Network.
 class TTenroNet : public ITenroNet
 {
