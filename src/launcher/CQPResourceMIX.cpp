@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <iterator>
+#include <mutex>
 #include <thread>
 #include <QDir>
 #include <QFile>

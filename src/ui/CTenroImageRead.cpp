@@ -47,10 +47,10 @@ void unmapPixels(void *info)
 // A picture's first writes fault its memory in a page at a time, and on a virtual machine each
 // fault costs about 10 us: most of the decoding or first fill of a large picture. Pictures of
 // several megabytes get memory of their own that starts on a huge-page boundary and asks for
-// huge pages (one fault per 2 MB; the part past the last whole huge page gets small pages, faulted
-// in by one call, so the picture holds no more memory than in Qt's own but for one small page). Smaller ones from
-// 64 KB get small pages faulted in by one call. A null picture when the picture is smaller or the
-// memory cannot be had.
+// huge pages (one fault per 2 MB). The part past the last whole huge page gets small pages, so the
+// picture holds no more memory than in Qt's own but for one small page. Smaller ones from 64 KB,
+// and that last part, get their small pages faulted in by one call. A null picture when the
+// picture is smaller or the memory cannot be had.
 QImage mappedPicture(QSize size, QImage::Format format)
 {
     if (!size.isValid() || format == QImage::Format_Invalid)
