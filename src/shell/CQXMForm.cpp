@@ -210,6 +210,7 @@ void TQXMForm::wire_Targets()
     // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
         QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
+    wire_Desks(true);
 }
 
 void TQXMForm::unwire_Targets()
@@ -226,6 +227,7 @@ void TQXMForm::unwire_Targets()
     drop(g.link_relay);
     drop(g.go_relay);
     drop(g.school_relay);
+    wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
     wire_CntZone(false);
     wire_ListTargets(false);

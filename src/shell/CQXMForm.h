@@ -44,6 +44,7 @@
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
 #include "CKZPDTrsBean.h"
+#include "IQXMCore.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -205,7 +206,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IWalletBoxHost,
                  public IPropsHost,
                  public IPDTrsMainWnd,
-                 public IGrpRelay
+                 public IGrpRelay,
+                 public IQXMCore
 {
     Q_OBJECT
 
@@ -1212,6 +1214,8 @@ protected:
 private:
     void wire_Targets();
     void unwire_Targets();
+    // Makes the desk of the game kind and the peripheries' desks, or frees them (CQXMForm_Desks.cpp).
+    void wire_Desks(bool on);
     void build_Controls();
     void make_Framers();
     void start_LdThread(bool isA);
@@ -1645,6 +1649,17 @@ public:
     void sgrp_RecErrUsSdMnyToGrp(int errcode) override;
     void sgrp_RecErrVdMnyOpeUser(int errcode) override;
     void sgrp_RecErrDspMnyOpe(int errcode) override;
+
+    // ---- the desks (CQXMForm_Desks.cpp): the one of the game kind and the peripheries'
+    // Go desk
+
+    // Chinese-chess desk
+
+    // chess and draughts desks
+
+    // wallet and shop desk
+
+    // contest desk
 
 private:
     std::unique_ptr<class TKZShellGrpLinks> m_GrpLinks;
