@@ -24,6 +24,36 @@ void ensure_App()
     static QApplication app(argc, argv);
 }
 
+// The hall on its own: the main window's part answers nothing.
+class TBenchHallHost : public IHallHost
+{
+public:
+    bool can_OpenNewRoom() override { return true; }
+    bool is_RoomOpen(int) const override { return false; }
+    void dotrs_CloseCurRoom(int, bool) override { }
+    void dotrs_AppComInRoom(int) override { }
+    void dotrs_SendChatTxtMsg(int, const QString &) override { }
+    void dotrs_ReqUserInfo(const QString &, int, bool) override { }
+    void dotrs_ReqAddUserToSAct(int, const QString &) override { }
+    void dotrs_ReqDelUserToSAct(int, const QString &) override { }
+    bool dotrs_GMApply(int, const QString &) override { return false; }
+    void dotrs_ShowReqSdMsgDlg(const QString &) override { }
+    void show_Msg(const QString &, int) override { }
+    void show_SearchUserDlg() override { }
+    void open_SendMny(const QString &) override { }
+    bool *mng_RecSwitch() override { return nullptr; }
+    QString own_ClubName() const override { return {}; }
+    int ask_Sure(const QString &, int) override { return 2; }
+    void dSnd_GnGrp_UserLeave() override { }
+    void sgrp_GpUsInCome(const QString &) override { }
+    void sgrp_GpUsOutLeave(const QString &) override { }
+    const TKZWordShield *word_Shield() const override { return nullptr; }
+    QWidget *crt_GrpFrame(QWidget *) override { return nullptr; }
+    void open_Url(const QString &) override { }
+    QStringList self_PlgNotes() const override { return {}; }
+    QIcon list_Icon(int) const override { return {}; }
+};
+
 long rss_Kb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -72,6 +102,7 @@ QByteArray frame_Of(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> bod
 
 void BM_HallFilledFromLists(benchmark::State &state)
 {
+    TBenchHallHost host;
     ensure_App();
     TTENRONETTransActionRoot::clear_AllTrs();
     TTENRONETTransActionRoot::reg_CoreTrs();
@@ -95,7 +126,7 @@ void BM_HallFilledFromLists(benchmark::State &state)
     // Memory of one filled hall: heap in use with the hall filled, less with it empty.
     double heapKb = 0;
     {
-        TFrameHall hall(nullptr);
+        TFrameHall hall(nullptr, &host);
         gnrlTargets().frame_hall = &hall;
         const size_t before = mallinfo2().uordblks;
         TTENRONETTransActionRoot::do_ReceiveTrs(TTENRONETSERMessage(userBytes));
@@ -106,7 +137,7 @@ void BM_HallFilledFromLists(benchmark::State &state)
     }
     long rssFilled = 0;
     for (auto _ : state) {
-        TFrameHall hall(nullptr);
+        TFrameHall hall(nullptr, &host);
         gnrlTargets().frame_hall = &hall;
         TTENRONETTransActionRoot::do_ReceiveTrs(TTENRONETSERMessage(userBytes));
         TTENRONETTransActionRoot::do_ReceiveTrs(TTENRONETSERMessage(roomBytes));

@@ -32,15 +32,15 @@ public:
 };
 
 // In-game heartbeat: 0/2100 [I room, S own user id, I main time left, I byo-yomi count].
-// Its answer 0/2101 proves that the link is alive, so it counts as a heartbeat answer;
-// it never ends the session in the middle of a game.
+// The server answers 0/2101 only to drop the client (its body is not read): the session ends
+// as on a lost connection.
 class TKZNMACT_GMHearBeat_2 : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
         if (ILinkRelay *r = linkRelay())
-            r->dts_RecServerHeartBeatInfo();
+            r->dts_AbnormalDisConnect();
         return 0;
     }
     void do_SendTrs(const QStringList &p) override { gnrl_SendExactly(2100, p, {VT_I, VT_S, VT_I, VT_I}); }

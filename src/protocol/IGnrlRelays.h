@@ -96,6 +96,8 @@ public:
     virtual ~ILinkRelay() = default;
     // The server answered a heartbeat: the watchdog stops.
     virtual void dts_RecServerHeartBeatInfo() = 0;
+    // The server's answer 0/2101 to the in-game heartbeat drops the client: a lost connection.
+    virtual void dts_AbnormalDisConnect() = 0;
     virtual void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick) = 0;
     virtual void dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick) = 0;
     virtual void dotrs_GmFailByDisconnect(int rmid) = 0;

@@ -65,6 +65,9 @@ public:
         else
             m_Form->Show_KZFMsgDlg(text);
     }
+    int ask_Sure(const QString &text, int showtm) override { return m_Form->Show_KZFMsgDlg_UsSure(text, showtm); }
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->dotrs_ShowReqSdMsgDlg(usid); }
+    void open_Url(const QString &url) override { m_Form->open_WebUrl(url); }
 
 private:
     TQXMForm *m_Form;

@@ -264,7 +264,7 @@ void TQXMForm::optLogin_RecNmPort(int nmport)
 
 void TQXMForm::optLogin_RecExPortReCnt()
 {
-    // The extended connection is switched off in this client.
+    // The extended connection's switch is a constant that is off: the notice changes nothing.
 }
 
 void TQXMForm::Client_SocketConnect()

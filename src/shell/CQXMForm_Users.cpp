@@ -107,8 +107,7 @@ void TQXMForm::dotrs_UserReqSendShortMsg(const QString &usid, const QString &tex
 
 void TQXMForm::dotrs_ShowReqSdMsgDlg(const QString &usid)
 {
-    // Written short messages go through the mail editor, which comes with the mail relays.
-    (void)usid;
+    dotrs_ToWriteMail(usid);
 }
 
 void TQXMForm::show_UsCmdNote(const QString &usid, const QString &cmd)

@@ -68,6 +68,23 @@ TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
     EXPECT_EQ(p.game_Pid(0), 0);
     std::fprintf(stderr, "%s\n", p.text().toUtf8().constData());
 }
+// The game server drops a logged-in client with its answer 0/2101: the client shows the
+// connection-failed text until it is read, then ends and frees its lock.
+TEST_F(E2EFail, PexaDroppedByTheServerTellsSoAndEnds)
+{
+    start_Standin();
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+    ASSERT_TRUE(wait_Loaded(who)) << p.text().toStdString();
+    srv.drop_GameUser("10001");
+    const QString text = e2e_LangText("ERR_CONNECT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + text); }, 20000)) << p.text().toStdString();
+    EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
 // A copy of a library of the folder with one byte of its payload changed (the build's file,
 // which the folder links, stays as it is).
 bool damage(const QString &folder, const QString &name)

@@ -252,6 +252,7 @@ public:
 
     // ILinkRelay
     void dts_RecServerHeartBeatInfo() override { m_Log << QStringLiteral("RecServerHeartBeatInfo"); }
+    void dts_AbnormalDisConnect() override { m_Log << QStringLiteral("AbnormalDisConnect"); }
     void dotrs_DisConnectSomeOne(int rmid, const QString &a, const QString &b) override
     {
         m_Log << QStringLiteral("DisConnectSomeOne %1 %2 %3").arg(rmid).arg(a, b);

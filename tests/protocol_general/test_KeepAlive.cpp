@@ -159,10 +159,11 @@ TEST_F(KeepAlive, NoAnswerEndsTheLink)
     EXPECT_EQ(host.m_Log.size(), 2);
 }
 
-// An answer to the in-game heartbeat keeps the link: the game goes on.
-TEST_F(KeepAlive, InGameHeartbeatAnswerKeepsTheLink)
+// The server answers the in-game heartbeat only to drop the client: the session ends as on a
+// lost connection, at once and without waiting for the watchdog.
+TEST_F(KeepAlive, InGameHeartbeatAnswerDropsTheLink)
 {
-    params.load("pmt_nmsdht=5000\npmt_nmrcht=1000");
+    params.load("pmt_nmsdht=5000\npmt_nmrcht=60000");
     alive.Show_Hall();
     ASSERT_TRUE(is_Beat(peer.expect_Msg(0, 2102)));
     TKZNetKeepAlive::dts_SdHrtBeatWithGmPlay(7, 1500, 3);
@@ -173,10 +174,8 @@ TEST_F(KeepAlive, InGameHeartbeatAnswerKeepsTheLink)
     EXPECT_EQ(gm->get_BdSeq().get_Int(2), 1500);
     EXPECT_EQ(gm->get_BdSeq().get_Int(3), 3);
     peer.send_Msg(0, 2101, ser_Null());
-    ASSERT_TRUE(tenro_WaitUntil([&] { return !alive.Timer_NMNetDisct.isActive(); }));
-    EXPECT_TRUE(peer.expect_Silence(1300)); // past the watchdog's time: no 0/2104
-    EXPECT_TRUE(peer.is_Connected());
-    EXPECT_EQ(host.m_Log, QStringList{"answer"});
+    ASSERT_TRUE(tenro_WaitUntil([&] { return host.m_Log.contains(QStringLiteral("ERR_CONNECT")); }));
+    EXPECT_FALSE(host.m_Log.contains(QStringLiteral("answer")));
 }
 
 // Intervals from the table are clamped to a sane minimum; without a table the defaults hold.

@@ -92,7 +92,7 @@ TEST_F(Receivers, EveryNoticeReachesItsTarget)
         {1, 149, [] { return ser_Str("u3"); }, {"RspDelUserToSAct 2 u3"}},
         {0, 2103, [] { return ser_Null(); }, {"RecServerHeartBeatInfo"}},
         // The in-game heartbeat's answer shows the link is alive; it never ends the session.
-        {0, 2101, [] { return ser_Int(1); }, {"RecServerHeartBeatInfo"}},
+        {0, 2101, [] { return ser_Int(1); }, {"AbnormalDisConnect"}},
         {0, 1200, [] { return Q(ser_Int(7), ser_Str("u2"), ser_Str("n2")); }, {"DisConnectSomeOne 7 u2 n2"}},
         {0,
          1202,

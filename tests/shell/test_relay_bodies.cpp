@@ -155,6 +155,10 @@ TEST_F(RelayBodies, WrongShapesAreDropped)
     for (const auto &[kind, id] : msgs) {
         if (textBodies.count({kind, id}))
             continue;
+        // The server's drop reads no body: whatever comes ends the session (tested with the
+        // keep-alive and end to end).
+        if (kind == 0 && id == 2101)
+            continue;
         for (size_t b = 0; b < std::size(bodies); ++b) {
             // An empty record list is a list: its note is the answer (tested with the lists).
             if (kind == 1 && id == 126 && b == 2)

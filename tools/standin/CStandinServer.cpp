@@ -503,6 +503,14 @@ void TStandinServer::drop_User(const QString &uid)
             close_Conn(*c, QStringLiteral("dropped"));
 }
 
+void TStandinServer::drop_GameUser(const QString &uid)
+{
+    const auto conns = m_conns;
+    for (const QPointer<TStandinConn> &c : conns)
+        if (c && c->uid == uid && c->role == TStandinRole::Game)
+            send(*c, 0, 2101, ser_Null());
+}
+
 bool TStandinServer::is_HallOnline(const QString &uid) const
 {
     const auto it = hall_Sessions.constFind(uid);

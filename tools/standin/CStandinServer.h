@@ -122,6 +122,9 @@ public:
     QString issue_GameKey(const QString &uid, int kind);
     // Closes every connection of a user, as a broken line would.
     void drop_User(const QString &uid);
+    // The game servers drop a user as the real server does: the in-game heartbeat's answer
+    // 0/2101 on the user's game connections, which the client takes as a lost connection.
+    void drop_GameUser(const QString &uid);
     bool is_HallOnline(const QString &uid) const;
     // A room made or removed on a game server: every user there hears 2/108 or 0/991.
     void announce_Room(int srvIdx, const TStandinRoom &room);

@@ -11,7 +11,6 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,64 +24,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-// ---- default host ------------------------------------------------------------------------------
-
-void IHallHost::dotrs_AppComInRoom(int rmid)
-{
-    TTENRONETTransActionRoot::do_SendTrs(1410, {QString::number(rmid), QString()});
-}
-
-void IHallHost::dotrs_SendChatTxtMsg(int rmid, const QString &text)
-{
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    TTENRONETTransActionRoot::do_SendTrs(1402, {QString::number(rmid), me ? me->user_id : QString(), text});
-}
-
-void IHallHost::dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid)
-{
-    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, opemark, byid);
-}
-
-void IHallHost::dotrs_ReqAddUserToSAct(int usertype, const QString &usid)
-{
-    TKZGnrlMainSnd::dotrs_ReqAddUserToSAct(usertype, usid);
-}
-
-void IHallHost::dotrs_ReqDelUserToSAct(int usertype, const QString &usid)
-{
-    TKZGnrlMainSnd::dotrs_ReqDelUserToSAct(usertype, usid);
-}
-
-bool IHallHost::dotrs_GMApply(int chstype, const QString &usid)
-{
-    // Only Go has its application message in this client; the other kinds refuse here.
-    if (chstype != 0 || usid.isEmpty())
-        return false;
-    TTENRONETTransActionRoot::do_SendTrs(1003, {usid});
-    return true;
-}
-
-void IHallHost::open_Url(const QString &url)
-{
-    if (TFrameHall::is_WebAddrOpenable(url))
-        QDesktopServices::openUrl(QUrl(url));
-}
-
-namespace hallframe_detail {
-class TDefaultHost : public IHallHost
-{ };
-} // namespace hallframe_detail
-
 // ---- construction ----------------------------------------------------------------------------
 
 TFrameHall::TFrameHall(QWidget *parent, IHallHost *host, const TKZWordShield *shield)
     : QWidget(parent), m_Host(host), m_Shield(shield)
 {
     setObjectName(QStringLiteral("FrameHall"));
-    if (!m_Host) {
-        m_OwnHost = std::make_unique<hallframe_detail::TDefaultHost>();
-        m_Host = m_OwnHost.get();
-    }
     build_Controls();
     ini_HallCtrls();
     set_GpPageVisible(false);

@@ -34,74 +34,51 @@ class IHallHost
 public:
     virtual ~IHallHost() = default;
     // One more room tab may be opened (the host tells the user when not).
-    virtual bool can_OpenNewRoom() { return true; }
+    virtual bool can_OpenNewRoom() = 0;
     // The room is open in a tab.
-    virtual bool is_RoomOpen(int rmid) const
-    {
-        (void)rmid;
-        return false;
-    }
+    virtual bool is_RoomOpen(int rmid) const = 0;
     // Closes an open room tab; with sendexit false no exit request goes out.
-    virtual void dotrs_CloseCurRoom(int rmid, bool sendexit)
-    {
-        (void)rmid;
-        (void)sendexit;
-    }
+    virtual void dotrs_CloseCurRoom(int rmid, bool sendexit) = 0;
     // Asks to enter a room: 0/904 [room, password].
-    virtual void dotrs_AppComInRoom(int rmid);
+    virtual void dotrs_AppComInRoom(int rmid) = 0;
     // A chat line: 2/902 [room, own id, text]; room -1 is the hall, -2 the club.
-    virtual void dotrs_SendChatTxtMsg(int rmid, const QString &text);
+    virtual void dotrs_SendChatTxtMsg(int rmid, const QString &text) = 0;
     // Information about a user (1601), by id or by nickname.
-    virtual void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
-    virtual void dotrs_ReqAddUserToSAct(int usertype, const QString &usid);
-    virtual void dotrs_ReqDelUserToSAct(int usertype, const QString &usid);
+    virtual void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) = 0;
+    virtual void dotrs_ReqAddUserToSAct(int usertype, const QString &usid) = 0;
+    virtual void dotrs_ReqDelUserToSAct(int usertype, const QString &usid) = 0;
     // A game application to a user for a game kind; false when it was refused here and nothing
     // went out (the kind has no application message, or the user may not be asked).
-    virtual bool dotrs_GMApply(int chstype, const QString &usid);
+    virtual bool dotrs_GMApply(int chstype, const QString &usid) = 0;
+    // The mail editor, written to a user.
+    virtual void dotrs_ShowReqSdMsgDlg(const QString &usid) = 0;
     // A message box that closes itself after showtm seconds (0: stays).
-    virtual void show_Msg(const QString &text, int showtm)
-    {
-        (void)text;
-        (void)showtm;
-    }
+    virtual void show_Msg(const QString &text, int showtm) = 0;
     // The user-information dialog for contest managers (in place of the search by nickname).
-    virtual void show_SearchUserDlg() { }
+    virtual void show_SearchUserDlg() = 0;
     // The money transfer dialog for a user.
-    virtual void open_SendMny(const QString &usid) { (void)usid; }
+    virtual void open_SendMny(const QString &usid) = 0;
     // The moderator's receive-calls switch of the main window, or null.
-    virtual bool *mng_RecSwitch() { return nullptr; }
+    virtual bool *mng_RecSwitch() = 0;
     // The own club's name while the main window holds its record; empty without one.
-    virtual QString own_ClubName() const { return {}; }
+    virtual QString own_ClubName() const = 0;
     // A yes/no question that answers itself after showtm seconds; 1 is yes.
-    virtual int ask_Sure(const QString &text, int showtm)
-    {
-        (void)text;
-        (void)showtm;
-        return 0;
-    }
+    virtual int ask_Sure(const QString &text, int showtm) = 0;
     // Leaving the own club (the club request of the general handler).
-    virtual void dSnd_GnGrp_UserLeave() { }
+    virtual void dSnd_GnGrp_UserLeave() = 0;
     // A user came into or left the list of all users (the own club counts its members online).
-    virtual void sgrp_GpUsInCome(const QString &usid) { (void)usid; }
-    virtual void sgrp_GpUsOutLeave(const QString &usid) { (void)usid; }
+    virtual void sgrp_GpUsInCome(const QString &usid) = 0;
+    virtual void sgrp_GpUsOutLeave(const QString &usid) = 0;
     // The chat word filter, or null.
-    virtual const TKZWordShield *word_Shield() const { return nullptr; }
+    virtual const TKZWordShield *word_Shield() const = 0;
     // A new club frame for the club user page (null: the page stays empty).
-    virtual QWidget *crt_GrpFrame(QWidget *parent)
-    {
-        (void)parent;
-        return nullptr;
-    }
+    virtual QWidget *crt_GrpFrame(QWidget *parent) = 0;
     // An address the broadcast page asked to open; only http and https reach here.
-    virtual void open_Url(const QString &url);
+    virtual void open_Url(const QString &url) = 0;
     // The contest zone's notes on the own league contests, written when the hall pane is loaded.
-    virtual QStringList self_PlgNotes() const { return {}; }
+    virtual QStringList self_PlgNotes() const = 0;
     // A picture of the main window's icon list (rooms, levels, clubs); empty when there is none.
-    virtual QIcon list_Icon(int index) const
-    {
-        (void)index;
-        return {};
-    }
+    virtual QIcon list_Icon(int index) const = 0;
 };
 
 // The hall tab of the game client. It keeps the room and user lists in step with the server,
@@ -112,7 +89,7 @@ class TFrameHall : public QWidget, public IHallLookup
     Q_OBJECT
 public:
     // host: the main window's operations (null: the defaults). shield: the chat word filter.
-    TFrameHall(QWidget *parent, IHallHost *host = nullptr, const TKZWordShield *shield = nullptr);
+    TFrameHall(QWidget *parent, IHallHost *host, const TKZWordShield *shield = nullptr);
     ~TFrameHall() override;
 
     // ---- IHallLookup
@@ -365,7 +342,6 @@ private:
     const QHash<QString, QTreeWidgetItem *> &usMap(QTreeWidget *v) const;
 
     IHallHost *m_Host;
-    std::unique_ptr<IHallHost> m_OwnHost;
     std::unique_ptr<TDialogFaceImgs> m_Faces; // the face picker, made on first use
     const TKZWordShield *m_Shield;
     bool m_HallActive = true;

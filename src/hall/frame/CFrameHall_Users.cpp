@@ -464,6 +464,7 @@ void TFrameHall::doMenu(TUsMenuItem mi)
             m_Host->dotrs_ReqDelUserToSAct(2, id);
         Is_InWeb = false;
         break;
+    case MI_SdMsg: m_Host->dotrs_ShowReqSdMsgDlg(id); break;
     case MI_TrsMoney: m_Host->open_SendMny(id); break;
     case MI_Mng: dShowMngDlg_FbtMsg(id); break;
     default: break;

@@ -62,6 +62,18 @@ public:
         return sure;
     }
     void dSnd_GnGrp_UserLeave() override { log << QStringLiteral("leave"); }
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { log << QStringLiteral("mail %1").arg(usid); }
+    void show_SearchUserDlg() override { log << QStringLiteral("search"); }
+    void open_SendMny(const QString &usid) override { log << QStringLiteral("money %1").arg(usid); }
+    bool mngRec = true;
+    bool *mng_RecSwitch() override { return &mngRec; }
+    void sgrp_GpUsInCome(const QString &) override { }
+    void sgrp_GpUsOutLeave(const QString &) override { }
+    const TKZWordShield *word_Shield() const override { return nullptr; }
+    QWidget *crt_GrpFrame(QWidget *) override { return nullptr; }
+    QStringList urls;
+    void open_Url(const QString &url) override { urls << url; }
+    QIcon list_Icon(int) const override { return {}; }
 };
 
 // The own user, a language list that answers "<KEY>", and a fresh frame on the recording host.

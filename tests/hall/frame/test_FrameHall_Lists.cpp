@@ -249,6 +249,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TMenuCase{"offline", false, 0, "gone", "I"}, TMenuCase{"none", false, 0, "", ""}),
     [](const auto &i) { return std::string(i.param.label); });
 
+// The mail and money items hand the shown user to the main window.
+TEST_F(FrameHallLists, MailAndMoneyItemsReachTheHost)
+{
+    hall->user_Add(1, *user("u"), true);
+    hall->USID_SHOW = "u";
+    hall->MnUs[TFrameHall::MI_SdMsg]->trigger();
+    hall->MnUs[TFrameHall::MI_TrsMoney]->trigger();
+    EXPECT_EQ(host.log, (QStringList{"mail u", "money u"}));
+}
+
 // ---- malformed list messages through the dispatcher -------------------------------------------
 
 std::unique_ptr<TTENRONETSERObject> userRec(const QString &id, const QString &nick)
