@@ -304,6 +304,44 @@ void BM_FullFrameOfEmptyValues(benchmark::State &state)
 }
 BENCHMARK(BM_FullFrameOfEmptyValues)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A flood: 100,000 small messages that arrive before the first is handled (one read), handed
+// through the dispatcher. On the first flood: kept_MB, what the process holds more once they are
+// handled; peak_MB, what it held more with all of them queued; first_ms, its time.
+void BM_FloodOfSmallMessages(benchmark::State &state)
+{
+    ensure_App();
+    using R = TTENRONETTransActionRoot;
+    R::clear_AllTrs();
+    R::reg_RecTrs<TReadMove>(0, 701);
+    R::reg_RecTrs<TReadChat>(2, 2001);
+    R::reg_RecTrs<TReadUser>(2, 101);
+    const int n = 100000;
+    const QByteArray stream = small_Stream(n);
+    TCountSink sink;
+    sink.dispatch = true;
+    TTenroNetRecvUtils recv(&sink);
+    double kept = -1, peak = -1, first = -1;
+    for (auto _ : state) {
+        const double before = rss_MB();
+        const auto t0 = std::chrono::steady_clock::now();
+        recv.trs_NetReceive(stream);
+        if (peak < 0)
+            peak = rss_MB() - before;
+        QCoreApplication::sendPostedEvents();
+        if (first < 0)
+            first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (kept < 0)
+            kept = rss_MB() - before;
+    }
+    if (sink.count != qint64(n) * state.iterations())
+        state.SkipWithError("lost messages");
+    state.counters["kept_MB"] = kept;
+    state.counters["peak_MB"] = peak;
+    state.counters["first_ms"] = first;
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FloodOfSmallMessages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The yardstick: copying the same number of bytes once.
 void BM_MemcpyReference(benchmark::State &state)
 {

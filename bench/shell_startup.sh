@@ -45,11 +45,11 @@ rm -f "$work/QXQp.dat" # the build folder's saved accounts are a developer's own
 cp "$bin/Pexa" "$bin/Tenro" "$bin/bench_qt_minimal" "$work/"
 
 # measure <label> <window title pattern> <program> [args]: one start, map, close and end.
-# Prints "<ms> <resident KB after loading> <peak resident KB> <threads after loading>".
+# Prints "<ms> <resident KB after loading> <peak resident KB> <threads after loading> <CPU ms>".
 measure() {
   local label=$1 pattern=$2
   shift 2
-  local t0 t1 tpid wpid wid rss code child now thr
+  local t0 t1 tpid wpid wid rss code child now thr cpu
   : >"$work/map.txt"
   watch_map "$pattern" >"$work/map.txt" &
   wpid=$!
@@ -81,12 +81,13 @@ measure() {
   rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
   code=$(awk -F': ' '/Exit status/ {print $2}' "$work/time.txt")
   [ "$code" = 0 ] || echo "$label: exit status $code" >&2
-  echo "$(( (t1 - t0) / 1000000 )) $now $rss $thr"
+  cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END {printf "%d", (u + s) * 1000}' "$work/time.txt")
+  echo "$(( (t1 - t0) / 1000000 )) $now $rss $thr $cpu"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-declare -A ms kb pk th
+declare -A ms kb pk th cp
 for r in $(seq "$runs"); do
   for prog in minimal Pexa Tenro; do
     case $prog in
@@ -94,12 +95,13 @@ for r in $(seq "$runs"); do
       Pexa) out=$(measure Pexa '『.*\("Pexa" "Pexa"\)' ./Pexa "$token" 0 10086 gamekey) ;;
       Tenro) out=$(measure Tenro '"用户登录": \("Tenro"' ./Tenro "$hall_token" --game=go) ;;
     esac
-    read -r m k p t <<<"$out"
-    echo "run $r $prog: window mapped after $m ms; resident after loading $k KB; peak $p KB; $t threads"
+    read -r m k p t c <<<"$out"
+    echo "run $r $prog: window mapped after $m ms; resident after loading $k KB; peak $p KB; $t threads; CPU $c ms"
     ms[$prog]+="$m"$'\n'
     kb[$prog]+="$k"$'\n'
     pk[$prog]+="$p"$'\n'
     th[$prog]+="$t"$'\n'
+    cp[$prog]+="$c"$'\n'
   done
 done
 base_ms=$(printf '%s' "${ms[minimal]}" | median)
@@ -109,8 +111,9 @@ for prog in minimal Pexa Tenro; do
   k=$(printf '%s' "${kb[$prog]}" | median)
   q=$(printf '%s' "${pk[$prog]}" | median)
   t=$(printf '%s' "${th[$prog]}" | median)
-  awk -v p="$prog" -v m="$m" -v k="$k" -v q="$q" -v t="$t" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
-    printf "%-8s median: mapped %4d ms (%.2f x minimal), resident %5.1f MB (%.2f x minimal), peak %5.1f MB, %d threads\n",
-      p, m, m / bm, k / 1024, k / bk, q / 1024, t }'
+  c=$(printf '%s' "${cp[$prog]}" | median)
+  awk -v p="$prog" -v m="$m" -v k="$k" -v q="$q" -v t="$t" -v c="$c" -v bm="$base_ms" -v bk="$base_kb" 'BEGIN {
+    printf "%-8s median: mapped %4d ms (%.2f x minimal), resident %5.1f MB (%.2f x minimal), peak %5.1f MB, %d threads, CPU %d ms\n",
+      p, m, m / bm, k / 1024, k / bk, q / 1024, t, c }'
 done
 rm -rf "$work"

@@ -42,27 +42,6 @@ function(tenro_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
 endfunction()
 
-# tenro_program(<executable> [ORDER <file>])
-# The two programs are linked at a fixed address: a position-independent program has about 35,000
-# relocations that the loader applies at every start, each one dirtying a page of the program
-# (about 1 MB of resident memory that no other process shares). ORDER names the functions that run
-# at start-up (bench/startup_order.sh writes it); the linker puts them together, so that the start
-# maps a few hundred kilobytes of the program's code instead of most of it (the kernel maps 64 KB
-# around every page that a start touches). Names the file lacks or no longer has do no harm.
-include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=gold TENRO_HAVE_GOLD)
-function(tenro_program name)
-  cmake_parse_arguments(A "" "ORDER" "" ${ARGN})
-  target_link_options(${name} PRIVATE -no-pie)
-  if(TENRO_HAVE_GOLD)
-    target_link_options(${name} PRIVATE -fuse-ld=gold)
-  endif()
-  if(A_ORDER AND TENRO_HAVE_GOLD)
-    target_link_options(${name} PRIVATE -Wl,--section-ordering-file=${A_ORDER})
-    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${A_ORDER})
-  endif()
-endfunction()
-
 # tenro_core_only(<library>)
 # A rules model and its records must build with Qt Core alone, so that fuzz targets, benchmarks and
 # the server-side tools can use them: the library links Qt6::Core only and every build checks that

@@ -16,9 +16,6 @@ namespace netrecv {
 constexpr qsizetype KEEP_BufCapacity = 1024 * 1024;
 // A frame this long that fills the buffer is handed to its message as it is: no copy.
 constexpr qsizetype SHARE_FrameMin = 64 * 1024;
-// A long frame's buffer up to this size waits for the next long frame; a larger one (frames
-// near the longest there can be) is given back at once.
-constexpr qsizetype SPARE_Max = 8 * 1024 * 1024;
 } // namespace netrecv
 
 TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner)
@@ -45,12 +42,9 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
         // Nothing held: cut the frames straight out of the read and keep only the tail.
         const qsizetype used = cut_Frames(rcbyte, btlength);
         if (!m_Broken && used < btlength) {
+            // Only the bytes that came are held: an announced length reserves nothing.
             S_MsgBytes.resize(0);
             m_Head = 0;
-            // Room for the whole announced frame at once: it then arrives without a copy on the
-            // way. Pages not yet written cost no memory, and the length is capped.
-            const quint32 len = btlength - used >= 4 ? qFromBigEndian<quint32>(rcbyte + used) : 0;
-            reserve_Buf(qMax(qsizetype(len) + 4, btlength - used));
             S_MsgBytes.append(rcbyte + used, btlength - used);
         }
     }
@@ -72,11 +66,8 @@ void TTenroNetRecvUtils::split_NetFrames()
     m_Head += used;
     if (m_Head == S_MsgBytes.size()) {
         // The buffer is kept for the next frames unless a long frame grew it or a message
-        // shares it; a long one waits as the spare for the next long frame.
-        const qsizetype cap = S_MsgBytes.capacity();
-        if (cap > netrecv::KEEP_BufCapacity && cap <= netrecv::SPARE_Max)
-            m_Spare = std::exchange(S_MsgBytes, QByteArray());
-        else if (cap > netrecv::KEEP_BufCapacity || !S_MsgBytes.isDetached())
+        // shares it.
+        if (S_MsgBytes.capacity() > netrecv::KEEP_BufCapacity || !S_MsgBytes.isDetached())
             S_MsgBytes = QByteArray();
         else
             S_MsgBytes.resize(0);
@@ -87,26 +78,6 @@ void TTenroNetRecvUtils::split_NetFrames()
         S_MsgBytes.remove(0, m_Head);
         m_Head = 0;
     }
-    if (get_HeldBytes() >= 4) {
-        const quint32 len = qFromBigEndian<quint32>(S_MsgBytes.constData());
-        if (len <= MAX_NetFrameLen)
-            reserve_Buf(qsizetype(len) + 4);
-    }
-}
-
-void TTenroNetRecvUtils::reserve_Buf(qsizetype whole)
-{
-    if (whole <= S_MsgBytes.capacity())
-        return;
-    if (m_Spare.isDetached() && m_Spare.capacity() >= whole) {
-        // The spare's message is gone: its pages are already there.
-        m_Spare.resize(0);
-        m_Spare.append(S_MsgBytes.constData() + m_Head, get_HeldBytes());
-        S_MsgBytes = std::exchange(m_Spare, QByteArray());
-        m_Head = 0;
-        return;
-    }
-    S_MsgBytes.reserve(whole);
 }
 
 // Parses every whole frame at p; returns the bytes consumed.
@@ -137,8 +108,7 @@ qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
         else
             msg = TTENRONETSERMessage::crt_FromFrame(f, whole);
         pos += whole;
-        if (whole > BIG_FrameLen)
-            m_BigFrameHandled = true;
+        m_CutBytes += whole;
         if (msg->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
             add_NetMsg(std::move(msg));
     }
@@ -198,28 +168,17 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
             return;
     }
     Is_OpeMsgIng = false;
-    if (std::exchange(m_BigFrameHandled, false))
-        give_BackHeap();
-    else
-        m_Spare = QByteArray(); // no long frame this time: the spare's memory goes back
-}
-
-void TTenroNetRecvUtils::give_BackHeap()
-{
-    // A frame of many small values leaves freed blocks with the allocator unless it is asked to
-    // return them. One long value leaves little: returning that would only have the next frame
-    // fault its pages in again.
+    if (std::exchange(m_CutBytes, 0) >= GIVE_BackAfter) {
 #ifdef __GLIBC__
-    if (mallinfo2().fordblks >= GIVE_BackMin)
         malloc_trim(0);
 #endif
+    }
 }
 
 void TTenroNetRecvUtils::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
     S_MsgBytes = QByteArray();
-    m_Spare = QByteArray();
     m_Head = 0;
     Is_OpeMsgIng = false;
     m_Broken = false;

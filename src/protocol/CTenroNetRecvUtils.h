@@ -39,6 +39,8 @@ public:
 
     bool is_Broken() const { return m_Broken; }
     qsizetype get_HeldBytes() const { return S_MsgBytes.size() - m_Head; }
+    // Memory the receive buffer holds (at least the bytes held).
+    qsizetype get_BufCapacity() const { return S_MsgBytes.capacity(); }
     int get_QueueCount() const;
 
 Q_SIGNALS:
@@ -57,14 +59,9 @@ private:
     bool Is_OpeMsgIng = false;
     bool m_DrainPosted = false;
     bool m_Broken = false;
-    // A frame this large was cut: once the queue is handled, the heap it needed goes back.
-    static constexpr qsizetype BIG_FrameLen = 1024 * 1024;
-    // Free heap memory from which a long frame's handling gives it back to the system.
-    static constexpr size_t GIVE_BackMin = 8 * 1024 * 1024;
-    bool m_BigFrameHandled = false;
-    static void give_BackHeap();
-    // A buffer that grew past the size kept, held while long frames follow one another: the next
-    // long frame reuses it (once its message is gone) instead of touching fresh pages.
-    QByteArray m_Spare;
-    void reserve_Buf(qsizetype whole);
+    // Frame bytes cut since the last drain ended. A drain after many of them (a long frame, or a
+    // flood of small ones queued at once) gives the heap's free memory back to the system: the
+    // allocator keeps what their values needed otherwise.
+    static constexpr qsizetype GIVE_BackAfter = 1024 * 1024;
+    qsizetype m_CutBytes = 0;
 };

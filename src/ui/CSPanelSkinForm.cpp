@@ -1,5 +1,4 @@
 #include "CSPanelSkinForm.h"
-#include "CTenroImageRead.h"
 #include "CFormShadow.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
@@ -459,7 +458,7 @@ void TSPanelSkinForm::paint_SkinBak(QPainter &p, const QImage &skin, QSize size,
 
 QImage TSPanelSkinForm::draw_BakPicture(const QImage &skin, QSize size, TSPnlSkFmImgDwStyle st, bool isMax)
 {
-    QImage bmp = TTenroImageRead::new_Picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage bmp(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     bmp.fill(Qt::transparent);
     QPainter p(&bmp);
     paint_SkinBak(p, skin, size, st, isMax);

@@ -5,17 +5,13 @@
 // Decoding of resource pictures. Qt's own reading, given a format or not, asks every installed
 // picture plugin whether it can read the data, loading each one into the process on the way
 // (several milliseconds at start-up). A picture of a known kind is read by its own reader
-// alone; anything else is read as before, by Qt's detection. Large pictures, decoded or new, get
-// memory that is faulted in at once rather than a page at a time.
+// alone; anything else is read as before, by Qt's detection.
 class TTenroImageRead
 {
 public:
     // The picture in bytes; format as for QImage::fromData (none: from the bytes). A null
     // picture when the bytes hold none.
     static QImage decode(const QByteArray &bytes, const char *format = nullptr);
-    // A new picture (contents undefined, as QImage's) whose memory is had at once rather than
-    // a page at a time on its first writes; null for an invalid size or format.
-    static QImage new_Picture(QSize size, QImage::Format format);
     // The size a picture in bytes announces, read from its header alone; invalid when the bytes
     // hold no picture that can be read.
     static QSize size_Of(const QByteArray &bytes);

@@ -109,6 +109,27 @@ TEST_F(NetRecv, FrameLengthCapIsTheLastLengthAccepted)
     EXPECT_FALSE(w.NetTrans_Util.trs_NetReceive(over));
 }
 
+// The longest length there can be, announced by a frame that has barely begun, reserves nothing:
+// the buffer holds what came, whether the prefix starts a read or follows a whole frame, and grows
+// only with the bytes that follow.
+TEST_F(NetRecv, AHugeLengthPrefixReservesNothing)
+{
+    QByteArray prefix(4, 0);
+    TTENRONETSERObject::writeByteLength(prefix.data(), qint32(TTenroNetRecvUtils::MAX_NetFrameLen));
+    for (const QByteArray &read : {prefix + "abc", frame(70) + prefix + "abc"}) {
+        feed(read);
+        EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 7);
+        EXPECT_LT(w.NetTrans_Util.get_BufCapacity(), 64 * 1024);
+        feed(QByteArray(1000, 'x'));
+        EXPECT_EQ(w.NetTrans_Util.get_HeldBytes(), 1007);
+        EXPECT_LT(w.NetTrans_Util.get_BufCapacity(), 64 * 1024);
+        EXPECT_FALSE(w.NetTrans_Util.is_Broken());
+        w.NetTrans_Util.reSet_NetMsgQuene();
+    }
+    drain();
+    EXPECT_TRUE(w.m_Dispatched.isEmpty()); // the reset dropped the whole frame before its drain
+}
+
 // Three bytes of a length prefix are held until the fourth comes, whatever they are.
 TEST_F(NetRecv, APrefixOfThreeBytesWaits)
 {

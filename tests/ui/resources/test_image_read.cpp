@@ -27,9 +27,8 @@ TEST(ImageRead, GivesWhatQtsReadingGives)
     }
 }
 
-// Pictures of hundreds of kilobytes and of several megabytes (decoded into memory of their own)
-// read as Qt reads them, odd widths and a damaged tail included, and live on independently of
-// their copies.
+// Pictures of hundreds of kilobytes and of several megabytes read as Qt reads them, odd widths
+// and a damaged tail included, and live on independently of their copies.
 TEST(ImageRead, LargePicturesReadAsInQt)
 {
     for (const char *fmt : {"PNG", "JPEG"}) {
@@ -50,36 +49,6 @@ TEST(ImageRead, LargePicturesReadAsInQt)
         const QByteArray cut = encoded(fmt, QSize(1024, 768)).chopped(5000);
         EXPECT_EQ(TTenroImageRead::decode(cut, fmt), QImage::fromData(cut, fmt)) << fmt;
     }
-}
-
-// New pictures of every size (Qt's memory, small pages had at once, huge pages) hold what is
-// drawn into them to the last pixel and live on independently of their copies.
-TEST(ImageRead, NewPicturesHoldTheirPixelsAndOutliveCopies)
-{
-    const struct
-    {
-        QSize size;
-        QImage::Format format;
-    } cases[] = {{{10, 10}, QImage::Format_ARGB32_Premultiplied},
-                 {{382, 411}, QImage::Format_ARGB32_Premultiplied},
-                 {{1023, 700}, QImage::Format_RGB32},
-                 {{513, 200}, QImage::Format_RGB888}};
-    for (const auto &c : cases) {
-        QImage img = TTenroImageRead::new_Picture(c.size, c.format);
-        ASSERT_EQ(img.size(), c.size) << c.size.width();
-        ASSERT_EQ(img.format(), c.format);
-        img.fill(Qt::white);
-        const QPoint last(c.size.width() - 1, c.size.height() - 1);
-        img.setPixel(last, qRgb(9, 8, 7));
-        QImage copy = img;
-        copy.setPixel(0, 0, qRgb(1, 2, 3));
-        EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
-        img = QImage();
-        EXPECT_EQ(copy.pixel(last), qRgb(9, 8, 7));
-        EXPECT_EQ(copy.pixel(0, 0), qRgb(1, 2, 3));
-    }
-    EXPECT_TRUE(TTenroImageRead::new_Picture(QSize(-1, 5), QImage::Format_RGB32).isNull());
-    EXPECT_TRUE(TTenroImageRead::new_Picture(QSize(5, 5), QImage::Format_Invalid).isNull());
 }
 
 // Bytes of another kind than the one named read as Qt reads them; bytes of no picture give a
