@@ -11,7 +11,7 @@ struct TIlbcFrameIndices
     int stateFirst = 0; // 1 when the scalar-coded part is at the beginning of those 80 samples
     int scale = 0;      // quantised log10 of the start state's largest amplitude
     int state[TIlbcTables::STATE_SHORT] = {};
-    int extraCb[TIlbcTables::CB_STAGES] = {};   // codebook of the rest of the start state
+    int extraCb[TIlbcTables::CB_STAGES] = {}; // codebook of the rest of the start state
     int extraGain[TIlbcTables::CB_STAGES] = {};
     int cb[TIlbcTables::NASUB * TIlbcTables::CB_STAGES] = {}; // the other sub-blocks, stage by stage
     int gain[TIlbcTables::NASUB * TIlbcTables::CB_STAGES] = {};

@@ -518,8 +518,8 @@ void TIlbcEncoder::encode(const int16_t *pcm, uint8_t *bytes)
         std::memcpy(mem + T::CB_MEML - T::STATE_LEN, decres + (start - 1) * T::SUBL, sizeof(float) * T::STATE_LEN);
         for (int s = 0; s < nFor; ++s, ++sub) {
             float *out = decres + (start + 1 + s) * T::SUBL;
-            search_Codebook(idx.cb + sub * 3, idx.gain + sub * 3, residual + (start + 1 + s) * T::SUBL, mem,
-                            T::CB_MEML, T::SUBL, weightDenum + (start + 1 + s) * ILBC_LP, sub + 1);
+            search_Codebook(idx.cb + sub * 3, idx.gain + sub * 3, residual + (start + 1 + s) * T::SUBL, mem, T::CB_MEML,
+                            T::SUBL, weightDenum + (start + 1 + s) * ILBC_LP, sub + 1);
             TIlbcDsp::codebook_Construct(out, idx.cb + sub * 3, idx.gain + sub * 3, mem, T::CB_MEML, T::SUBL);
             std::memmove(mem, mem + T::SUBL, sizeof(float) * (T::CB_MEML - T::SUBL));
             std::memcpy(mem + T::CB_MEML - T::SUBL, out, sizeof(float) * T::SUBL);

@@ -97,4 +97,3 @@ inline double segSnrDb(const std::vector<int16_t> &orig, const std::vector<int16
     }
     return count ? sum / count : 0.0;
 }
-

@@ -122,8 +122,8 @@ TEST(IlbcVoiceCodec, SpeechSurvivesEncodeAndDecode)
     const std::vector<int16_t> ref = ilbcSamples(ilbcData("speech_decoded.raw"));
     ASSERT_EQ(ref.size(), in.size());
     const double refSeg = segSnrDb(in, ref, (snrDb(in, ref, &refDelay), refDelay));
-    std::printf("iLBC SNR %.2f dB, segmental %.2f dB (reference %.2f dB), at a delay of %d samples\n", snr, seg,
-                refSeg, delay);
+    std::printf("iLBC SNR %.2f dB, segmental %.2f dB (reference %.2f dB), at a delay of %d samples\n", snr, seg, refSeg,
+                delay);
     EXPECT_GE(seg, refSeg - 1.0);
 }
 
