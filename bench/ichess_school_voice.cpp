@@ -3,7 +3,7 @@
 // connection, read and parsed at the other end, decoded and queued for playback. The capture
 // buffer itself adds its own length (400 ms by default) before any of this starts.
 #include "CACMWaveOut.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroVoiceFrames.h"
 #include "ITenroAudio.h"
@@ -24,6 +24,7 @@ public:
     void pause() override { }
     void resume() override { }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double) override { }
     qint64 bytes = 0;
 };
 
@@ -62,7 +63,7 @@ void BM_IChsSchoolVoiceLoopback(benchmark::State &state)
     QCoreApplication app(argc, argv);
     TNullAudio audio;
     TEnv env;
-    TSpeexVoiceCodec enc, dec;
+    TIlbcVoiceCodec enc, dec;
     if (!enc.ilbc_init() || !dec.ilbc_init()) {
         state.SkipWithError("no voice coder");
         return;

@@ -7,7 +7,7 @@
 #include "CKZCCSCLMng.h"
 #include "CKZCCSclLkOnMng.h"
 #include "CPlayProgress.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "ITenroAudio.h"
@@ -36,6 +36,7 @@ public:
     void pause() override { }
     void resume() override { }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double) override { }
 };
 
 class TNullAudio : public ITenroAudio
@@ -489,7 +490,7 @@ TEST(CChsLessonRec, VoiceGoesOutFromTheHolderOnly)
     room->Rec_Folder = dir.path();
     QList<int> sent;
     room->Voice.crt_Codec = []() -> std::unique_ptr<IVoiceCodec> {
-        auto c = std::make_unique<TSpeexVoiceCodec>();
+        auto c = std::make_unique<TIlbcVoiceCodec>();
         return c->ilbc_init() ? std::move(c) : nullptr;
     };
     room->Voice.send_Voice = [&sent](int32_t rmid, const QByteArray &b) { sent << rmid << int(b.size()); };

@@ -24,6 +24,7 @@ struct TAudioLog
 {
     int opens = 0, pauses = 0, resumes = 0;
     qint64 written = 0;
+    double volume = -1;
 };
 
 class TLogOut : public IPcmOut
@@ -34,6 +35,7 @@ public:
     void pause() override { ++log->pauses; }
     void resume() override { ++log->resumes; }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double level) override { log->volume = level; }
     TAudioLog *log;
 };
 
@@ -220,6 +222,26 @@ TEST(ICReplayRoom, Seeking)
         EXPECT_FALSE(r.room->is_Playing()) << p;
         EXPECT_EQ(r.audio.log.written - w, 7 * 16000) << p; // only the replay from 0 wrote sound
     }
+}
+
+// The volume popup changes the recording while it plays (it is queued as one block), and the
+// level stays through a seek and a replay.
+TEST(ICReplayRoom, VolumeAppliesWhilePlayingAndStays)
+{
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(lesson()));
+    EXPECT_DOUBLE_EQ(r.audio.log.volume, 1.0);
+    r.ticks(5);
+    r.room->SBtn_SdVolum->click();
+    ASSERT_EQ(r.host.volFor, r.room->player());
+    r.host.volFor->set_NowWOutValue(30);
+    EXPECT_NEAR(r.audio.log.volume, 0.30, 1e-4);
+    r.audio.log.volume = -1;
+    r.room->seek_ToPercent(60);
+    EXPECT_NEAR(r.audio.log.volume, 0.30, 1e-4);
+    r.audio.log.volume = -1;
+    r.room->SBtn_RePlayClick();
+    EXPECT_NEAR(r.audio.log.volume, 0.30, 1e-4);
 }
 
 // A stored length of 0 is measured by the last action's mark.

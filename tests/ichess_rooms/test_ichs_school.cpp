@@ -10,7 +10,7 @@
 #include "CSilentAudio.h"
 #include "CACMWaveIn.h"
 #include "CKZGnrlTrsBean.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroVoiceFrames.h"
 #include "CSclClassCtrl.h"
 #include "IVoiceCodec.h"
@@ -718,7 +718,7 @@ TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
 TEST_F(ICSchool, ToneCapturedAtTheTeacherIsHeardAtThePupil)
 {
     TFrameICHSSCLRm *t = teacher();
-    auto enc = std::make_unique<TSpeexVoiceCodec>();
+    auto enc = std::make_unique<TIlbcVoiceCodec>();
     if (!enc->ilbc_init())
         GTEST_SKIP() << "no voice coder in this build";
     t->Codec = std::move(enc);
@@ -738,7 +738,7 @@ TEST_F(ICSchool, ToneCapturedAtTheTeacherIsHeardAtThePupil)
         t->ACMWaveIn1Data(pcm, int(pcm.size()));
     }
     ASSERT_EQ(main.voice.size(), buffers);
-    TSpeexVoiceCodec dec;
+    TIlbcVoiceCodec dec;
     ASSERT_TRUE(dec.ilbc_init());
     QByteArray heard;
     for (const QByteArray &v : main.voice) {

@@ -29,6 +29,7 @@ public:
     void pause() override { log->calls << "pause"; }
     void resume() override { log->calls << "resume"; }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double level) override { log->calls << QStringLiteral("volume %1").arg(level, 0, 'f', 2); }
     qint64 playedUSecs() const override { return log->playedUs; }
     TAudioLog *log;
 };
@@ -191,7 +192,8 @@ TEST(Voice, PlaybackStates)
     EXPECT_TRUE(out.is_Closed());
     audio.refuse = false;
     ASSERT_TRUE(out.OpenByFormat_Ilbc());
-    EXPECT_EQ(audio.log.calls.last(), QString("open 8000/1"));
+    // The stream opens at the main window's volume.
+    EXPECT_EQ(audio.log.calls.mid(audio.log.calls.size() - 2), (QStringList{"open 8000/1", "volume 1.00"}));
 
     out.PlayPause();
     out.PlayContinue();
@@ -219,7 +221,7 @@ TEST(Voice, PlaybackStates)
     EXPECT_EQ(audio.log.written.size(), 2);
     EXPECT_EQ(audio.log.calls.count("close"), 1);
     ASSERT_TRUE(out.OpenByWaveFormat());
-    EXPECT_EQ(audio.log.calls.last(), QString("open 22050/2"));
+    EXPECT_EQ(audio.log.calls.mid(audio.log.calls.size() - 2), (QStringList{"open 22050/2", "volume 1.00"}));
 }
 
 // The played time comes from the device until everything queued has played.
@@ -248,6 +250,7 @@ TEST(Voice, PlaybackSpeedAndVolume)
     TACMWaveOut out(&audio, &env);
     ASSERT_TRUE(out.OpenByFormat_Ilbc());
     EXPECT_EQ(out.get_WOutVolume(), 0x80008000u); // volume of the main window on open
+    EXPECT_TRUE(audio.log.calls.contains(QStringLiteral("volume 0.50")));
     EXPECT_EQ(out.get_NowWOutValue(), 50);
     for (int bad : {101, -1}) {
         out.set_NowWOutValue(bad);
@@ -279,10 +282,17 @@ TEST(Voice, PlaybackSpeedAndVolume)
         out.PlayBack(samples({10, 20, 30, 40}));
         EXPECT_EQ(audio.log.written.last(), c.played);
     }
+    // The level goes to the open stream at once, also for what is queued; samples stay as they are.
     out.PlayChangeSpeed(1);
-    out.set_NowWOutValue(50);
+    audio.log.calls.clear();
+    out.set_NowWOutValue(30);
+    EXPECT_EQ(audio.log.calls, QStringList{"volume 0.30"});
+    EXPECT_EQ(out.get_VolumePct(), 30);
     out.PlayBack(samples({1000, -1000}));
-    EXPECT_EQ(audio.log.written.last(), samples({500, -500}));
+    EXPECT_EQ(audio.log.written.last(), samples({1000, -1000}));
+    out.Close();
+    out.set_NowWOutValue(80);
+    EXPECT_EQ(audio.log.calls.size(), 2); // "volume 0.30", "close"
 }
 
 TEST(Voice, GsmPlaybackDecodes)

@@ -173,6 +173,7 @@ public:
     void pause() override { }
     void resume() override { }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double) override { }
 };
 class TQuietAudio : public ITenroAudio
 {

@@ -108,6 +108,7 @@ struct TRecAudio : ITenroAudio
         void pause() override { }
         void resume() override { }
         qint64 queuedBytes() const override { return 0; }
+        void setVolume(double) override { }
     };
     QList<QByteArray> writes, waves;
     bool play_WaveData(const QByteArray &wave) override

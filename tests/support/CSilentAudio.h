@@ -11,6 +11,7 @@ public:
     void pause() override { }
     void resume() override { }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double) override { }
 };
 
 class TSilentAudio : public ITenroAudio

@@ -332,6 +332,8 @@ int32_t TTenroStudyRMLookOnMng::load_SGFText(const QString &sgf)
     if (has_SetUpOrMarks())
         Yd_index = 1;
     to_Repaint();
+    if (on_RecordInfo)
+        on_RecordInfo();
     return 1;
 }
 
@@ -386,6 +388,8 @@ void TTenroStudyRMLookOnMng::clear_RMBoard()
     Ctrl_Show->ini_MarkLayer();
     Is_BlackTurn = true;
     to_Repaint();
+    if (on_RecordInfo)
+        on_RecordInfo();
 }
 
 void TTenroStudyRMLookOnMng::show_Text(const QString &text)

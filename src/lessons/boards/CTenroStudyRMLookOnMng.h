@@ -83,6 +83,8 @@ public:
     std::function<void(const QString &)> on_Text;
     std::function<void(const TKZHanvoSmcDgm &)> on_SmcDgm;
     std::function<void(const QString &)> on_Error;
+    // The record behind the room's record labels was loaded or cleared.
+    std::function<void()> on_RecordInfo;
 
     std::unique_ptr<TTenroSGFInfo> SGF_Info;
     int32_t Yd_index = 0;   // 1 when the record's set-up position is on the board

@@ -238,6 +238,9 @@ void TFmXQRecdLkOnBase::load_BasePage()
 
 void TFmXQRecdLkOnBase::new_Player()
 {
+    // The level chosen in the volume popup stays for the next start or seek.
+    if (ACWave_Out && !ACWave_Out->is_Closed())
+        Play_Vol = ACWave_Out->get_VolumePct();
     ACWave_Out.reset();
     ACWave_Out = std::make_unique<TACMWaveOut>(tenroCtx().AUDIO, Host ? Host->voice_Env() : nullptr);
 }
@@ -338,6 +341,8 @@ bool TFmXQRecdLkOnBase::play_SoundFrom(qsizetype c)
 {
     new_Player();
     const bool sound = TTenroRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Rcd_Sd_Type) && !ACWave_Out->is_Closed();
+    if (sound && Play_Vol >= 0)
+        ACWave_Out->set_NowWOutValue(Play_Vol);
     PlayPgs_Ctrl->setEnabled(true);
     PlayPgs_Ctrl->set_PosLoad(100);
     if (c == 0)

@@ -111,6 +111,7 @@ public:
     int32_t all_tm = 0;
     int32_t all_sdbts_size = 0;
     int32_t Rcd_Sd_Type = 0;
+    int Play_Vol = -1; // the playback level in effect, -1 before the first
     TKZmcDgmListMng List_ShowDgm;
     bool Is_PanelResize = false;
 

@@ -3,7 +3,7 @@
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
 #include "CPlayProgress.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroContext.h"
 #include "CTenroRecdPlayer.h"
 #include "CTenroRecdUtils.h"
@@ -116,6 +116,9 @@ TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, I
         Web_Util->scroll_AutoToBottom();
     };
     Mng_LookOn->on_Error = [this](const QString &e) { Show_KZFMsgDlg_Ifc(e); };
+    // The labels follow the record the actions load and clear, also when a replay or a seek
+    // applies them again.
+    Mng_LookOn->on_RecordInfo = [this] { show_Info(); };
     Player = std::make_unique<TTenroRecdPlayer>(Mng_LookOn->recd_Board());
     // A replay or a backward seek shows the texts again: the page is emptied first.
     Player->on_Restart = [this] {
@@ -134,6 +137,9 @@ TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, I
 
 TFrameRecordLookOn::~TFrameRecordLookOn()
 {
+    if (Recd_ListDlg)
+        Recd_ListDlg->removeEventFilter(this);
+    Mng_LookOn->on_RecordInfo = nullptr;
     Timer_Rec->stop();
     stop_Sound();
     Player.reset();
@@ -186,6 +192,9 @@ void TFrameRecordLookOn::crt_Controls()
     };
     auto *info = new QLabel(tenroText("CAP_SGFINFO"), right);
     col->addWidget(info);
+    Btn_LoadRec = new QPushButton(tenroText("CAP_LOADREC"), right);
+    Btn_LoadRec->setObjectName(QStringLiteral("Btn_LoadRec"));
+    col->addWidget(Btn_LoadRec);
     Label_Black = label("CAP_BLACK");
     Label_White = label("CAP_WHITE");
     Label_Type = label("CAP_SGFTYPE");
@@ -235,6 +244,19 @@ void TFrameRecordLookOn::crt_Controls()
     connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] {
         if (Host && ACWave_Out)
             Host->doSDlg_SdVolCtrl(SBtn_SdVolum, ACWave_Out.get());
+    });
+    connect(Btn_LoadRec, &QPushButton::clicked, this, [this] {
+        QWidget *dlg = show_RecdList ? show_RecdList() : nullptr;
+        if (!dlg)
+            return;
+        // Back when the list window goes away, however it is closed.
+        if (Recd_ListDlg != dlg) {
+            if (Recd_ListDlg)
+                Recd_ListDlg->removeEventFilter(this);
+            Recd_ListDlg = dlg;
+            dlg->installEventFilter(this);
+        }
+        Btn_LoadRec->setEnabled(!dlg->isVisible());
     });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
@@ -323,6 +345,17 @@ void TFrameRecordLookOn::show_Dgm(const QString &id)
 
 // ---------------------------------------------------------------- loading and playing
 
+void TFrameRecordLookOn::toRec_VidListInfo(int32_t, int32_t, int32_t,
+                                           const std::vector<std::unique_ptr<TTenroVidInfo>> &)
+{
+    Btn_LoadRec->setEnabled(false);
+}
+
+void TFrameRecordLookOn::free_ListDlg()
+{
+    Btn_LoadRec->setEnabled(true);
+}
+
 void TFrameRecordLookOn::Load_LocalRecData(const QString &path)
 {
     QFile f(path);
@@ -352,7 +385,7 @@ void TFrameRecordLookOn::Load_RecData(const QByteArray &recdata)
     // Sound as the device takes it: voice frames decoded to PCM, the other types as stored.
     Sd_Play.clear();
     if (Unit->sdtype == TTenroRecdUtils::SDTYPE_ILBC) {
-        TSpeexVoiceCodec dec;
+        TIlbcVoiceCodec dec;
         const QByteArray raw =
             TTenroRecdUtils::crt_RawUnit(Unit->chetype, Unit->sdtype, Unit->sound, Unit->tmval, QByteArray());
         TTenroRecdUtils::set_SoundData2(raw, Unit->sdtype, Sd_Play, &dec);
@@ -373,6 +406,8 @@ bool TFrameRecordLookOn::start_Sound(qsizetype offset, qint64 at)
         ACWave_Out.reset();
         return false;
     }
+    if (Play_Vol >= 0)
+        ACWave_Out->set_NowWOutValue(Play_Vol);
     // The offset is in whole frames of the stored sound; decoded voice frames are 320 bytes of PCM each.
     qsizetype from = offset;
     if (Unit->sdtype == TTenroRecdUtils::SDTYPE_ILBC)
@@ -387,6 +422,9 @@ bool TFrameRecordLookOn::start_Sound(qsizetype offset, qint64 at)
 void TFrameRecordLookOn::stop_Sound()
 {
     Clock.drop_Sound();
+    // The level chosen in the volume popup stays for the next start or seek.
+    if (ACWave_Out && !ACWave_Out->is_Closed())
+        Play_Vol = ACWave_Out->get_VolumePct();
     if (ACWave_Out)
         ACWave_Out->Close();
     ACWave_Out.reset();
@@ -445,6 +483,8 @@ void TFrameRecordLookOn::set_Pictures()
 
 bool TFrameRecordLookOn::eventFilter(QObject *obj, QEvent *ev)
 {
+    if (obj == Recd_ListDlg && (ev->type() == QEvent::Hide || ev->type() == QEvent::Close))
+        Btn_LoadRec->setEnabled(true);
     if (obj == Panel_LeftBase && ev->type() == QEvent::Resize) {
         const int w = Panel_LeftBase->width(), h = Panel_LeftBase->height();
         Btn_FullScreenP->move(w - 20, 3);

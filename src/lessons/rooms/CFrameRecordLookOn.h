@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <functional>
 #include <QString>
@@ -65,6 +66,14 @@ public:
 
     // A downloaded (compressed) recording: checked, then played from its start.
     void Load_RecData(const QByteArray &recdata) override;
+    // A page of the server's recording list arrived: its dialog is up, so the load button rests.
+    void toRec_VidListInfo(int32_t srchkey, int32_t grpid, int32_t opemark,
+                           const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist) override;
+    // The recording list was freed: the load button works again.
+    void free_ListDlg() override;
+    // Set by the main window: shows the server's recording list (made on first use) and answers
+    // its window.
+    std::function<QWidget *()> show_RecdList;
     void Load_LocalRecData(const QString &path);
 
     void Stop_rec();
@@ -85,7 +94,9 @@ public:
     bool is_Playing() const;
     bool has_Sound() const { return Sound_Ok; }
     QString pane_Text() const;
-    QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
+    QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_LoadRec = nullptr;
+    QLabel *Label_Black = nullptr, *Label_White = nullptr, *Label_Type = nullptr, *Label_Count = nullptr,
+           *Label_Result = nullptr;
 
     // Playback time: while the sound plays, the device's played time, so that board and voice
     // stay in step; without sound, or once it has played out, the time elapsed. Tests set it by hand.
@@ -140,10 +151,11 @@ private:
     TKZmcDgmListMng List_ShowDgm;
     QByteArray Sd_Play; // the sound as the device takes it
     bool Sound_Ok = false;
+    QPointer<QWidget> Recd_ListDlg; // the list window the load button waits for
+    int Play_Vol = -1;              // the playback level in effect, -1 before the first
 
     QWidget *Panel_LeftBase = nullptr;
-    QLabel *Label_Black = nullptr, *Label_White = nullptr, *Label_Type = nullptr, *Label_Count = nullptr,
-           *Label_Result = nullptr, *Label_NowTm = nullptr, *Label_RecTm = nullptr;
+    QLabel *Label_NowTm = nullptr, *Label_RecTm = nullptr;
     QPushButton *Btn_LoadLocalRec = nullptr, *SBtn_RePlay = nullptr, *SBtn_Pause = nullptr, *Btn_ROrbit = nullptr,
                 *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RExtRoom = nullptr;
     TPlayProgress *PlayPgs_Ctrl = nullptr;

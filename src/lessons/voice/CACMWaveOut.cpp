@@ -4,9 +4,9 @@
 #include "CGsmWav49Decoder.h"
 #include "ITenroAudio.h"
 
-#include <QtEndian>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 TACMWaveOut::TACMWaveOut(ITenroAudio *audio, const IVoiceEnv *env, QObject *parent)
     : QObject(parent), audio(audio), env(env)
@@ -65,21 +65,18 @@ void TACMWaveOut::Close()
     gsm_dec.reset();
 }
 
-// Volume and speed are applied to the samples: the output stream has neither.
+// Speed is applied to the samples (the output stream has none); volume is the stream's.
 QByteArray TACMWaveOut::shape_Pcm(const QByteArray &pcm) const
 {
     const qsizetype frmbytes = 2 * channels;
     const qsizetype inframes = pcm.size() / frmbytes;
     const qsizetype outframes = qsizetype((qint64(inframes) * RATE_Normal) / play_rate);
+    if (outframes == inframes)
+        return pcm.left(inframes * frmbytes);
     QByteArray out(outframes * frmbytes, Qt::Uninitialized);
-    const quint32 lv = wout_vol & 0xFFFF, rv = wout_vol >> 16;
     for (qsizetype f = 0; f < outframes; ++f) {
         const qsizetype src = qsizetype((qint64(f) * play_rate) / RATE_Normal);
-        for (int c = 0; c < channels; ++c) {
-            const qint32 s = qFromLittleEndian<qint16>(pcm.constData() + src * frmbytes + 2 * c);
-            const quint32 v = c == 0 ? lv : rv;
-            qToLittleEndian<qint16>(qint16((qint64(s) * v) / 0xFFFF), out.data() + f * frmbytes + 2 * c);
-        }
+        std::memcpy(out.data() + f * frmbytes, pcm.constData() + src * frmbytes, size_t(frmbytes));
     }
     return out;
 }
@@ -142,6 +139,14 @@ void TACMWaveOut::set_NowWOutValue(int val)
         return;
     const quint32 v = quint32(std::lround(val / 100.0 * 65535.0));
     wout_vol = v | (v << 16);
+    // On the open stream: a recording queued as one block changes while it plays.
+    if (HWaveOut1)
+        HWaveOut1->setVolume(v / 65535.0);
+}
+
+int TACMWaveOut::get_VolumePct() const
+{
+    return int(std::lround((wout_vol & 0xFFFF) * 100.0 / 65535.0));
 }
 
 int TACMWaveOut::get_NowWOutValue() const

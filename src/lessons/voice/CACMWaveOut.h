@@ -37,9 +37,11 @@ public:
     // sprate times faster (positive) or slower (negative); 0 changes nothing.
     void PlayChangeSpeed(int sprate);
     bool is_SupportSpeedChange() const { return true; }
-    // 0-100 sets both channels; other values are ignored.
+    // 0-100 sets both channels, on the open stream at once; other values are ignored.
     void set_NowWOutValue(int val);
     int get_NowWOutValue() const;
+    // The level in effect (0-100), as set last.
+    int get_VolumePct() const;
     bool is_InPlaying() const { return inplying; }
     bool is_InPause() const { return inpause; }
     bool is_Closed() const { return closed; }

@@ -15,6 +15,9 @@ public:
     virtual void resume() = 0;
     // Bytes written but not yet handed to the device.
     virtual qint64 queuedBytes() const = 0;
+    // This stream's own level, 0-1, on top of the output level; it applies at once, also to the
+    // sound already queued.
+    virtual void setVolume(double level) = 0;
     // Microseconds of sound the device has played since the stream opened; -1 when it cannot
     // tell, and then callers keep time themselves.
     virtual qint64 playedUSecs() const { return -1; }

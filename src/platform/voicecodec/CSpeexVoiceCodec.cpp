@@ -90,12 +90,18 @@ void TSpeexVoiceCodec::ilbc_decoder(const uint8_t *frame, int16_t *pcm)
     if (!pcm)
         return;
     std::fill(pcm, pcm + FRAME_SAMPLES, int16_t(0));
-    if (!d->dec || !frame)
+    if (!d->dec)
         return;
+    spx_int16_t out[FRAME_SAMPLES];
+    if (!frame) {
+        // Speex conceals a lost frame when it is given no bits.
+        if (speex_decode_int(d->dec, nullptr, out) == 0)
+            std::memcpy(pcm, out, sizeof out);
+        return;
+    }
     char in[FRAME_BYTES];
     std::memcpy(in, frame, FRAME_BYTES);
     speex_bits_read_from(&d->decBits, in, FRAME_BYTES);
-    spx_int16_t out[FRAME_SAMPLES];
     if (speex_decode_int(d->dec, &d->decBits, out) == 0)
         std::memcpy(pcm, out, sizeof out);
 }

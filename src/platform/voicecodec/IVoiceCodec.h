@@ -16,6 +16,7 @@ public:
     virtual bool ilbc_init() = 0;
     // Codes FRAME_SAMPLES samples into FRAME_BYTES bytes; answers the bytes written (0 on failure).
     virtual int32_t ilbc_encoder(const int16_t *pcm, uint8_t *frame) = 0;
-    // Decodes one FRAME_BYTES frame into FRAME_SAMPLES samples; a damaged frame gives silence.
+    // Decodes one FRAME_BYTES frame into FRAME_SAMPLES samples. A null frame is a lost one; a lost
+    // or damaged frame is concealed from the frames before it.
     virtual void ilbc_decoder(const uint8_t *frame, int16_t *pcm) = 0;
 };

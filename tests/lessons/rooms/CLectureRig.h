@@ -8,7 +8,7 @@
 #include "CACMWaveOut.h"
 #include "CFrameSchoolRoom.h"
 #include "CFrameStudyLookOn.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroStudyRMMng.h"
 #include "ILectureRoomHost.h"
 #include "ITenroAudio.h"
@@ -24,6 +24,7 @@ public:
     void pause() override { }
     void resume() override { }
     qint64 queuedBytes() const override { return 0; }
+    void setVolume(double) override { }
     QList<QByteArray> *played;
 };
 
@@ -81,7 +82,7 @@ public:
     }
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override
     {
-        auto c = std::make_unique<TSpeexVoiceCodec>();
+        auto c = std::make_unique<TIlbcVoiceCodec>();
         c->ilbc_init();
         return c;
     }

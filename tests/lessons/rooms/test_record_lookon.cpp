@@ -3,12 +3,15 @@
 #include <QLineEdit> // the rig fills the relayed room's fields
 
 #include "../../go_rooms/CVRGmRoomRig.h"
+#include "../../support/CSilentAudio.h"
+#include "CACMWaveOut.h"
 #include "CFrameRecordLookOn.h"
 #include "CTenroRecdPlayer.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMLookOnMng.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -36,9 +39,9 @@ QByteArray lesson(int kind = R::RECD_GO)
 struct RoomRig : TVRGmRoomRig
 {
     std::unique_ptr<TFrameRecordLookOn> room;
-    RoomRig()
+    explicit RoomRig(ITenroAudio *audio = nullptr)
     {
-        room = std::make_unique<TFrameRecordLookOn>(&board.parent, &host, &boardHost, board.res.get(), nullptr);
+        room = std::make_unique<TFrameRecordLookOn>(&board.parent, &host, &boardHost, board.res.get(), audio);
         room->resize(900, 680);
         room->show();
         room->Clock.manual = 0;
@@ -186,6 +189,97 @@ TEST(RecordLookOn, ClosingTheJudgementPopupTurnsTheViewOff)
     g.r().toshow_OrbitJudge();
     EXPECT_FALSE(g.r().orbitDlg()->isVisible());
     EXPECT_FALSE(g.m().IsOrbit_Judge);
+}
+
+} // namespace recordlookon
+
+namespace recordlookon {
+
+// A record loaded mid-lesson fills the labels, a cleared board empties them, and a seek or a
+// replay shows those of the moment it lands on.
+TEST(RecordLookOn, RecordLabelsFollowTheActions)
+{
+    QByteArray acts = R::crtMsgBts_IniA(19, {}, {});
+    acts += R::crtMsgBts_LoadSGF(20, QStringLiteral("(;GM[1]FF[4]SZ[19]PB[Kuro]PW[Shiro]HA[2]RE[B+R];B[dd];W[pp])"));
+    acts += R::crtMsgBts_GoClrBoard(50);
+    acts += R::crtMsgBts_LoadSGF(70, QStringLiteral("(;GM[1]FF[4]SZ[19]PB[Ao]PW[Aka];B[dd])"));
+    const QByteArray rec =
+        R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(16000 * 10, '\0'), 10, acts));
+    RoomRig g;
+    g.r().Load_RecData(rec);
+    const auto black = [&] { return g.r().Label_Black->text(); };
+    EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: "));
+    g.at(2000);
+    EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: Kuro"));
+    EXPECT_EQ(g.r().Label_White->text(), QStringLiteral("CAP_WHITE: Shiro"));
+    EXPECT_EQ(g.r().Label_Type->text(), QStringLiteral("CAP_SGFTYPE: GAME_YIELDCAP : 2MSG_GAMEOVERCHN"));
+    EXPECT_EQ(g.r().Label_Count->text(), QStringLiteral("CAP_SGFCOUNT: 2"));
+    g.at(5000);
+    EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: "));
+    EXPECT_EQ(g.r().Label_Count->text(), QStringLiteral("CAP_SGFCOUNT: 0"));
+    g.r().Rec_DoJump(80);
+    EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: Ao"));
+    g.r().Rec_DoJump(30);
+    EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: Kuro"));
+    g.r().RecPlay_RePlay();
+    EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: "));
+}
+
+// The load button opens the server's recording list and rests while the list is up: a page
+// arriving keeps it off, closing or freeing the list gives it back.
+TEST(RecordLookOn, LoadButtonRestsWhileTheListIsUp)
+{
+    RoomRig g;
+    QWidget list;
+    int shown = 0;
+    g.r().show_RecdList = [&]() -> QWidget * {
+        ++shown;
+        list.show();
+        return &list;
+    };
+    g.r().Btn_LoadRec->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(g.r().Btn_LoadRec->isEnabled());
+    list.hide();
+    EXPECT_TRUE(g.r().Btn_LoadRec->isEnabled());
+    g.r().toRec_VidListInfo(0, 0, 0, {});
+    EXPECT_FALSE(g.r().Btn_LoadRec->isEnabled());
+    g.r().free_ListDlg();
+    EXPECT_TRUE(g.r().Btn_LoadRec->isEnabled());
+    g.r().Btn_LoadRec->click();
+    list.close();
+    EXPECT_TRUE(g.r().Btn_LoadRec->isEnabled());
+    // Without a list to show the button does nothing.
+    g.r().show_RecdList = nullptr;
+    g.r().Btn_LoadRec->click();
+    EXPECT_TRUE(g.r().Btn_LoadRec->isEnabled());
+}
+
+// The volume popup's level reaches the sound while the recording plays and stays through a seek.
+TEST(RecordLookOn, VolumeAppliesWhilePlayingAndStays)
+{
+    struct TLevelOut : TSilentPcmOut
+    {
+        explicit TLevelOut(double *l) : level(l) { }
+        void setVolume(double v) override { *level = v; }
+        double *level;
+    };
+    struct TLevelAudio : TSilentAudio
+    {
+        double level = -1;
+        std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TLevelOut>(&level); }
+    } audio;
+    RoomRig g(&audio);
+    g.r().Load_RecData(lesson());
+    ASSERT_TRUE(g.r().has_Sound());
+    EXPECT_DOUBLE_EQ(audio.level, 1.0);
+    g.r().SBtn_SdVolum->click();
+    ASSERT_NE(g.host.volFor, nullptr);
+    g.host.volFor->set_NowWOutValue(40);
+    EXPECT_NEAR(audio.level, 0.40, 1e-4);
+    audio.level = -1;
+    g.r().Rec_DoJump(50);
+    EXPECT_NEAR(audio.level, 0.40, 1e-4);
 }
 
 } // namespace recordlookon

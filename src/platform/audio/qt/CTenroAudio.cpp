@@ -35,12 +35,12 @@ public:
             return nullptr;
         std::unique_ptr<TQtPcmOut> out(new TQtPcmOut);
         out->m_sink = std::make_unique<QAudioSink>(device, format);
+        out->m_audio = audio;
         out->m_sink->setVolume(audio->outputLevel());
         out->m_io = out->m_sink->start();
         if (!out->m_io || out->m_sink->error() != QAudio::NoError || out->m_sink->state() == QAudio::StoppedState)
             return nullptr;
-        QObject::connect(audio, &TTenroAudio::levelsChanged, out.get(),
-                         [o = out.get(), audio] { o->m_sink->setVolume(audio->outputLevel()); });
+        QObject::connect(audio, &TTenroAudio::levelsChanged, out.get(), [o = out.get()] { o->apply_Level(); });
         out->m_feed.setInterval(10);
         QObject::connect(&out->m_feed, &QTimer::timeout, out.get(), [o = out.get()] { o->feed(); });
         out->m_feed.start();
@@ -71,6 +71,11 @@ public:
         feed();
     }
     qint64 queuedBytes() const override { return m_queue.size(); }
+    void setVolume(double level) override
+    {
+        m_level = std::clamp(level, 0.0, 1.0);
+        apply_Level();
+    }
     qint64 playedUSecs() const override { return m_sink->processedUSecs(); }
 
     // Everything handed over and played out.
@@ -81,6 +86,8 @@ public:
 
 private:
     TQtPcmOut() = default;
+
+    void apply_Level() { m_sink->setVolume(m_audio->outputLevel() * m_level); }
 
     void feed()
     {
@@ -99,6 +106,8 @@ private:
     QByteArray m_queue;
     QTimer m_feed;
     bool m_paused = false;
+    TTenroAudio *m_audio = nullptr;
+    double m_level = 1.0;
 };
 
 // Capture in push mode, cut into frames for the sink.
