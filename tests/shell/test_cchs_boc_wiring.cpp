@@ -47,9 +47,9 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
     TLoadedForm env;
     ASSERT_TRUE(env.load(1));
     TQXMForm *f = env.form.get();
-    ASSERT_TRUE(f->CChsTrs_Bean);
-    EXPECT_EQ(cchsTargets().vrgame, static_cast<ICChsVRGmRelay *>(f->CChsTrs_Bean.get()));
-    EXPECT_EQ(cchsTargets().boc, static_cast<ICChsBocRelay *>(f->CChsTrs_Bean.get()));
+    ASSERT_TRUE(f->cchsTrsBean());
+    EXPECT_EQ(cchsTargets().vrgame, static_cast<ICChsVRGmRelay *>(f->cchsTrsBean()));
+    EXPECT_EQ(cchsTargets().boc, static_cast<ICChsBocRelay *>(f->cchsTrsBean()));
     f->show();
     TPexaRoomFactory real(f);
     env.factory.maker = [&real](TRoomKind kind, QWidget *parent) { return real.crt_RoomFrame(kind, parent); };
