@@ -10,6 +10,7 @@
 #include "CKZCCSmallBDMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CPexaRoomFactory.h"
+#include "CQXMCChsDesk.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 
@@ -89,4 +90,25 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
                                   ser_Seq(ser_Int(41), ser_Seq(ser_Int(7), ser_Int(9), ser_Int(6), ser_Int(7)),
                                           ser_Seq(ser_Int(1), ser_Int(1)), ser_Seq(ser_Int(1), ser_Int(1)))));
     EXPECT_EQ(lk->smallBoard()->get_HisStoneMVCount(), 3);
+}
+
+// Only a Chinese-chess client has the desk: elsewhere there is no handler to target and no
+// Chinese-chess room to make; the desk's handler leaves the targets with the window.
+TEST(CChsDesk, MadeOnlyForAChineseChessClient)
+{
+    {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(0));
+        EXPECT_FALSE(env.form->cchs_Desk());
+        EXPECT_FALSE(env.form->cchsTrsBean());
+        EXPECT_EQ(cchsTargets().game, nullptr);
+        TPexaRoomFactory real(env.form.get());
+        EXPECT_EQ(real.crt_RoomFrame(TRoomKind::PlayCC, nullptr), nullptr);
+    }
+    TLoadedForm env;
+    ASSERT_TRUE(env.load(1));
+    ASSERT_TRUE(env.form->cchs_Desk());
+    EXPECT_EQ(cchsTargets().game, static_cast<ICChsGameRelay *>(env.form->cchsTrsBean()));
+    env.form.reset();
+    EXPECT_EQ(cchsTargets().game, nullptr);
 }
