@@ -31,7 +31,7 @@ public:
     virtual bool ask_Query(const QString &title, const QString &text) = 0;
     virtual bool is_InForbitChatRm(int32_t rmid) const = 0;
     // The main window's chat-for-all flag (off while the user is muted everywhere).
-    virtual bool IS_CanChatAll() const { return true; }
+    virtual bool IS_CanChatAll() const = 0;
     // The main window's full-screen switch.
     virtual void opt_FullScreen() = 0;
 

@@ -1,12 +1,6 @@
 #include "CPexaRoomFactory.h"
 
-#include "CFMCCQPPc.h"
-#include "CFmCCVRBocLKOnRm.h"
-#include "CFmCCVRBocRm.h"
-#include "CFrameCCHSVRGMRm.h"
-#include "CQXMForm_CChsBoc.h"
 #include "CFMGOQPPc.h"
-#include "CFmCCQXCntGmRm.h"
 #include "CFmGOQXCntGmRm.h"
 #include "CFMICQPPc.h"
 #include "CFmEntLottery2.h"
@@ -16,10 +10,6 @@
 #include "CFmICQXCntGmRm.h"
 #include "CFmICVRBocLKOnRm.h"
 #include "CFmICVRBocRm.h"
-#include "CFrameCCHSPlayRoom.h"
-#include "CFrameCCHSSCLRm.h"
-#include "CFrameCCHSSclLkOnRm.h"
-#include "CFmCCHSRecdLkOn.h"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CFrameICHSPlayRoom.h"
@@ -35,6 +25,7 @@
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
+#include "CQXMCChsDesk.h"
 #include "CQXMForm.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CTenroContext.h"
@@ -43,6 +34,10 @@
 
 TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *parent)
 {
+    // Chinese-chess rooms come from the desk, which is their host; none without it.
+    if (TQXMCChsDesk *cc = m_Form->cchs_Desk())
+        if (TTenroFrameInterface *frm = cc->crt_RoomFrame(kind, parent))
+            return frm;
     switch (kind) {
     case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmGo:
@@ -61,29 +56,6 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
         return mk;
     }
-    case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, m_Form->cchs_ViewerHost());
-    case TRoomKind::VRGmCC:
-        return new TFrameCCHSVRGMRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::BocCC:
-        return new TFmCCVRBocRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::BocLkOnCC:
-        return new TFmCCVRBocLKOnRm(parent, m_Form, m_Form->cchs_BocLinks(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::SchoolCC: {
-        auto *rm = new TFrameCCHSSCLRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-        rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Form->RootPath_EXE());
-        rm->Voice = m_Form->cchs_SclVoice();
-        rm->SclHost = m_Form->get_CChsSclHost();
-        return rm;
-    }
-    case TRoomKind::SchoolLkOnCC: {
-        auto *rm = new TFrameCCHSSclLkOnRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-        rm->Voice = m_Form->cchs_SclVoice();
-        rm->SclHost = m_Form->get_CChsSclHost();
-        return rm;
-    }
-    case TRoomKind::RecdLkOnCC:
-        return new TFmCCHSRecdLkOn(parent, m_Form->get_CChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
@@ -100,8 +72,6 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::SchoolLkOnIC:
         return new TFrameICHSSclLkOnRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::CntGmCC:
-        return new TFmCCQXCntGmRm(parent, m_Form, m_Form->cchs_CntGmHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::QPPcPD: return new TFMPDQPPc(parent, m_Form->pdQPPc_Host(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::CntGmPD:
         return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());

@@ -4,7 +4,7 @@
 #include "CKZShellGrpFrameLinks.h"
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
-#include "CQXMForm_CCCntGm.h"
+#include "CQXMCChsDesk.h"
 #include "CQXMForm_CntCsm.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CQXMForm_CntConsole.h"
@@ -199,7 +199,6 @@ void TQXMForm::wire_Targets()
     // The record and courseware answers and the change-server button; the record list dialogs
     // are made in phase 2.
     wire_ListTargets(true);
-    wire_CChsTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
     if (!QXCntConsole_Links)
@@ -231,7 +230,6 @@ void TQXMForm::unwire_Targets()
     QXCsmCntDlgs_Links.reset();
     wire_CntZone(false);
     wire_ListTargets(false);
-    wire_CChsTargets(false);
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     QXCntConsole_Links.reset();
@@ -291,6 +289,8 @@ void TQXMForm::do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QSt
     }
     tenroCtx().PT_GM_TYPE = gmtp;
     tenroUi().PT_GM_TYPE = gmtp;
+    // The desk of the game kind, now that it is known.
+    wire_Desks(true);
     PT_GM_USID = usid;
     PT_GM_USKEY = uskey;
     PT_GM_PWD = uspwd;

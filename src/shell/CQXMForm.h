@@ -28,10 +28,6 @@
 #include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
-#include "CKZCChsTrsBean.h"
-#include "CKZCCQiPuSaver.h"
-#include "ICCBoardHost.h"
-#include "ICChsPlayRoomHost.h"
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
 #include "CKZIChsTrsBean.h"
@@ -79,7 +75,6 @@ class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
-class TQXMFormCCCntGm;
 class TQXMFormCntConsole;
 class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
@@ -92,7 +87,6 @@ class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
 class IICQPPcHost;
 class IICRecdRoomHost;
-class ICCRecdRoomHost;
 class IICSclRoomHost;
 class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
@@ -172,10 +166,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public IKeepAliveHost,
                  public IRoomRegistry,
                  public IGoTrsMainWnd,
-                 public ICChsTrsMainWnd,
-                 public ICChsPlayRoomHost,
-                 public ICCBoardHost,
-                 public ICCRecordHost,
                  public IGoGameRelay,
                  public IGoRoomRelay,
                  public IGoReturnRelay,
@@ -1330,71 +1320,14 @@ public:
     int show_ModalDlg(QDialog *dlg) override;
     QString choose_GoSgfFile(QWidget *parent) override;
     QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
-    // ---- Chinese chess: the handler, its main-window services and the play room's host
-    // (CQXMForm_CChsRoom.cpp)
-    std::unique_ptr<TKZCChsTrsBean> CChsTrs_Bean;
-    TKZCChsTrsBean *cchsTrsBean() override { return CChsTrs_Bean.get(); }
-    // Chinese-chess contest rooms: their tabs and full-screen windows (CQXMForm_CCCntGm.cpp).
-    std::unique_ptr<TQXMFormCCCntGm> CChsCntGm_Links;
-    // Relayed games and broadcasts of Chinese chess: a child object of the window.
-    class TQXMFormCChsBoc *CChsBoc_Links = nullptr;
-    class TQXMFormCChsBoc *cchs_BocLinks();
-    class ICChsCntGmRoomHost *cchs_CntGmHost();
     // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
     class ILectureRoomHost *get_LectureHost();
     // The recording upload dialog (type 103) with its host.
     QWidget *crt_UpdSvdDlg();
     std::shared_ptr<class IUpdSvdHost> m_UpdSvdHost;
     std::shared_ptr<ILectureRoomHost> m_LectureHost;
-    void wire_CChsTargets(bool on);
-    const TTenroUserInfo *get_OwnUser() const override { return USER_INFO.get(); }
-    bool user_IsInPS(const QString &usid) const override;
-    bool is_GmApping() const override { return USIs_GmApping; }
+    const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
     void set_GmApping(bool on) override { USIs_GmApping = on; }
-    bool is_GmRsting() const override { return USIs_GmRsting; }
-    bool is_GmPlying() const override { return UsIs_GmPlying; }
-    bool is_CChsInvate() const override;
-    void add_HallNote(const QString &text, const QString &colour) override;
-    QString get_GMApplyWebStr_CC(const QString &usid) override;
-    void auto_AppGmStop() override;
-    void auto_AppGmContinue() override;
-    bool doCan_AppDbScrGm() override;
-    void do_CnlDBScrCnt_CC() override;
-    void dts_NmGmRdyOrCnl_CC() override;
-    int32_t ask_Invitation(const QString &usid, const QString &line) override;
-    int32_t ask_GmTpSel(const QString &nick, int32_t score) override;
-    int32_t ask_GmConsult(bool first, int32_t gmtype, const TTenroUserInfo *other, const QString &reqtext,
-                          const QString &acptext, TKZCChsGameRuleInfo &rule) override;
-    bool ask_Query(const QString &title, const QString &text) override;
-    ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) override;
-    IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption) override;
-    // The Chinese-chess lesson replay room's services; the room opened (if need be) on a recording.
-    ICCRecdRoomHost *get_CChsRecdRoomHost();
-    bool replay_CChsRecData(const QByteArray &data);
-    // The school rooms' voice: capture, coder and the voice message.
-    struct TCCSclVoiceHooks cchs_SclVoice();
-    class ICChsSclRoomHost *get_CChsSclHost();
-    void send_Trs(int32_t trsid, const QStringList &params) override;
-    bool save_CCRecord(const TKZCCQiPu &rec) override;
-    bool is_RuleNoteInDlg() const override;
-    void show_RuleNoteDlg(const QString &text) override;
-    void play_CCSound(const QByteArray &wave) override;
-    QCursor get_ProgCursor(int32_t num) const override;
-    QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
-                             const QString &proposed) override;
-    // ---- Chinese-chess study window and record viewer (CQXMForm_CChsStudy.cpp)
-    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
-    void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
-    void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx = -1);
-    TDlgCChsQPStudy *get_CChsStudyDlg() override;
-    class TCChsStudyLink *cchs_StudyLink();
-    class ICChsQPViewerHost *cchs_ViewerHost();
-    class ICChsListWnd *cchs_ListWnd();
-    void open_UserQPStudy_CC(const QString &qptext, class ICChsUsQPListDlg *owner);
-    void wire_CChsRecordAnswers(bool on);
-    class TFMCCQPPc *get_CCQPPcRm();
-    class TCChsStudyLink *m_CChsStudyLink = nullptr;
-    ICCRecdRoomHost *m_CChsRecdHost = nullptr;
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
     class TShellQPLists *qp_Lists();
     class TShellQPLists *m_QPLists = nullptr;
@@ -1654,6 +1587,94 @@ public:
     // Go desk
 
     // Chinese-chess desk
+    // Made for a Chinese-chess client only (src/shell/cchess); null otherwise.
+    std::unique_ptr<class TQXMCChsDesk> m_CChsDesk;
+    class TQXMCChsDesk *cchs_Desk() const { return m_CChsDesk.get(); }
+    // The desk's handler; null without the desk.
+    class TKZCChsTrsBean *cchsTrsBean() const;
+    // IQXMCore (CQXMForm_CoreCChs.cpp)
+    IRoomFrameHost &room_FrameHost() override { return *this; }
+    IDlgMainWnd &dlg_MainWnd() override { return *this; }
+    IRoomRegistry &room_Registry() override { return *this; }
+    TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
+    QWidget *main_Widget() override { return this; }
+    TFrameHall *hall_Frame() override { return frame_hall; }
+    bool is_MainShown() const override;
+    int run_GameDlg(QDialog *dlg) override;
+    int run_ModalDlg(QDialog *dlg) override;
+    int ask_SureBox(const QString &text, int seconds) override;
+    void show_DlgCentered(QWidget *dlg) override;
+    QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
+                             const QString &proposed) override;
+    QString error_Text(int32_t errcd) const override;
+    QString app_TitlePrefix() const override;
+    QString word_CivilityTip() const override;
+    void update_Caption() override;
+    bool is_FullScr() const override;
+    void toggle_FullScr() override;
+    void show_FlashAnim(int32_t flashid) override;
+    void play_Wave(const QByteArray &wave) override;
+    TTenroFrameInterface *open_GameTab(TRoomKind kind, int32_t rmid, const QString &caption, int32_t imgidx,
+                                       bool activate) override;
+    void show_RoomPage(int tbindex) override;
+    void show_LastRoomPage() override;
+    void post_CloseRoomTab(int32_t rmid) override;
+    void post_CloseRoomNoExit(int32_t rmid) override;
+    bool can_OpenRoom() override;
+    void send_ExitRoom(int32_t rmid) override;
+    TTenroFrameInterface *open_RecdReplayRoom() override;
+    void close_WaitBox() override;
+    QList<IRoomFrame *> fullScr_RoomFrames() override;
+    bool add_FullScrDlg(TDlgCtGmFullScrInterface *dlg) override;
+    bool is_OwnGmApping() const override { return USIs_GmApping; }
+    void set_OwnGmApping(bool on) override { USIs_GmApping = on; }
+    bool is_OwnGmRsting() const override { return USIs_GmRsting; }
+    void set_OwnGmRsting(bool on) override { USIs_GmRsting = on; }
+    bool is_OwnGmPlying() const override { return UsIs_GmPlying; }
+    void send_UserCmd(const QString &usid, const QString &cmd) override;
+    void receive_UserCmd(const QString &usid, const QString &cmd) override;
+    QString gm_ApplyLine(const TTenroUserInfo *usinfo) const override;
+    bool apply_Game(int chstype, const QString &usid) override;
+    void send_GameHeartBeat(int32_t rmid, int32_t lefttime, int32_t scdct) override;
+    bool can_AppDbScrGm(int32_t chstype) override;
+    void cancel_DbScrCnt(int32_t chstype) override;
+    TKZQXCntGmMng *cnt_Model() override;
+    void zone_CntGmOver(int32_t chstype, const QString &cntid, const QString &gmid, bool iswin, bool isdraw) override;
+    void zone_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
+    void send_ChatText(int32_t rmid, const QString &text) override;
+    void popup_PreChat(int32_t rmid, const QPoint &pos) override;
+    QString choose_Face(QWidget *anchor) override;
+    bool is_ChatForbidden(int32_t rmid) const override;
+    QString chat_Line(const QString &usid, const QString &msg, int32_t chstype) override;
+    QString chat_Line(const QString &usid, int32_t msgid, int32_t chstype) override;
+    QString chat_LinePlain(const QString &text) override;
+    QString chat_LinePlain(const QString &usid, const QString &msg) override;
+    QString chat_LinePlain(const QString &usid, int32_t msgid) override;
+    void call_Manager(int32_t rmid, int32_t reason) override;
+    void mng_JudgeLoss(int32_t rmid, int32_t resid) override;
+    void kick_FromRoom(int32_t rmid, const QString &usid) override;
+    void forbid_RoomChat(int32_t rmid, const QString &usid) override;
+    void permit_RoomChat(int32_t rmid, const QString &usid) override;
+    void mng_ForbidChatAll(const QString &usid) override;
+    void mng_KickFromPlatform(const QString &usid) override;
+    void open_ShortMsg(const QString &usid) override;
+    void open_SendMoney(const QString &usid) override;
+    TACMWaveOut *voice_Player(bool make) override;
+    int voice_Volume() const override { return sdvol_wave; }
+    void show_VolumeCtrl(QWidget *btn, bool mic) override;
+    void show_VolumeCtrl(QWidget *btn, TACMWaveOut *out) override;
+    void send_UdpHello() override;
+    void send_SclVoice(int32_t rmid, const QByteArray &coded) override;
+    void send_SclRecvMode(int32_t rmid, bool udp) override;
+    QString cc_RecordFolder() const override { return get_QiPuRtPath_CChs(); }
+    QWidget *study_Dlg(int index) const override;
+    void reg_Study(int index, QWidget *dlg) override;
+    void send_SmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override;
+    bool is_FollowStudy() const override;
+    void show_CCRcdList() override;
+    ICChsRcdListDlg *cc_RcdListDlg() override;
+    ICChsSvQPListDlg *cc_SvQPListDlg() override;
+    ICChsUsQPListDlg *cc_UsQPListDlg() override;
 
     // chess and draughts desks
 

@@ -1,6 +1,7 @@
 // Chat: received lines to the hall, the club pane or their room; sending under the bans; the
 // HTML of a chat line with face pictures; preset messages.
 #include "CQXMForm.h"
+#include "CKZCChsTrsBean.h"
 
 #include "CFrameHall.h"
 #include "CKZHanvoSmcDgm.h"
@@ -100,8 +101,8 @@ void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QS
     // The other games' handlers come with their rooms.
     if (frm->get_ChessType() == 0)
         goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (frm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (frm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
     if (ichs_Route(roomid))
         ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
     if (pd_Route(roomid))
@@ -131,8 +132,8 @@ void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t 
         frm->add_ChatMsg(get_ShowChatMsg_Hall(userid, msgid));
     if (frm->get_ChessType() == 0)
         goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (frm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dotrs_ShowChatMsg(roomid, userid, msgid);
+    if (frm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
     if (ichs_Route(roomid))
         ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
     if (pd_Route(roomid))
@@ -148,8 +149,8 @@ void TQXMForm::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
         return;
     if (frm->get_ChessType() == 0)
         goTrsBean()->dts_RecSmcDgm(rmid, sminfo);
-    if (frm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dts_RecSmcDgm(rmid, sminfo);
+    if (frm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dts_RecSmcDgm(rmid, sminfo);
     if (ichs_Route(rmid))
         ichsTrsBean()->dts_RecSmcDgm(rmid, sminfo);
     if (pd_Route(rmid))

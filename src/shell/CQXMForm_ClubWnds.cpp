@@ -1,6 +1,7 @@
 // The club windows: the club frame of the hall's club page and the club dialogs (types 41-43),
 // made here and reached by the club relays.
 #include "CQXMForm.h"
+#include "CQXMCChsDesk.h"
 
 #include "CFrameHall.h"
 #include "CDlgQXGrpMny.h"
@@ -143,7 +144,11 @@ void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
 {
     switch (dgm.sdgm_chstype) {
     case 0: m_Form->toShowStudyDlg_Go(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
-    case 1: m_Form->toShowStudyDlg_CC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    case 1:
+        // only a Chinese-chess client has the desk that shows them
+        if (TQXMCChsDesk *cc = m_Form->cchs_Desk())
+            cc->toShowStudyDlg_CC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        break;
     case 2: m_Form->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
     case 3: m_Form->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
     default: break;

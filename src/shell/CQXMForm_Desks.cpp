@@ -1,5 +1,7 @@
 #include "CQXMForm.h"
 
+#include "CQXMCChsDesk.h"
+
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
 // made after the shared targets are wired (it may take some over) and freed before they are
 // dropped.
@@ -7,7 +9,16 @@ void TQXMForm::wire_Desks(bool on)
 {
     // Go desk
 
-    // Chinese-chess desk
+    // Chinese-chess desk: the game kind is known only once the client starts, so this runs again
+    // then and makes the desk for a Chinese-chess client.
+    if (on && PT_GM_TYPE == 1) {
+        if (!m_CChsDesk) {
+            m_CChsDesk = std::make_unique<TQXMCChsDesk>(*this);
+            m_CChsDesk->wire_Targets(true);
+        }
+    } else {
+        m_CChsDesk.reset();
+    }
 
     // chess and draughts desks
 

@@ -1,5 +1,6 @@
 // Game relays: invitations, the rules arrangement, the start and the play-room messages.
 #include "CQXMForm.h"
+#include "CKZCChsTrsBean.h"
 
 #include "dlgfrms/CDialogGameRequest.h"
 #include "dlgfrms/CDialogInvate.h"
@@ -90,8 +91,8 @@ QString TQXMForm::get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const
 
 bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
 {
-    if (chstype == 1 && CChsTrs_Bean && !usid.isEmpty()) {
-        CChsTrs_Bean->dotrs_CChsGMApply(usid);
+    if (chstype == 1 && cchsTrsBean() && !usid.isEmpty()) {
+        cchsTrsBean()->dotrs_CChsGMApply(usid);
         return true;
     }
     // Other game kinds invite through their own handlers.
@@ -687,8 +688,8 @@ void TQXMForm::dotrs_GoUsCmBackToGmOther(int rmid, int bkltm, int bklsct, int wt
 void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick)
 {
     TTenroFrameInterface *rm = get_RoomFrame(rmid);
-    if (rm && rm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dotrs_CChsSNDisConnect(rmid, usid, usnick);
+    if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
     if (rm && rm->get_ChessType() == GO_KIND)
         if (TTenroTrsBean *b = goTrsBean())
             b->dotrs_GoSNDisConnect(rmid, usid, usnick);
@@ -701,8 +702,8 @@ void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QStr
 void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick)
 {
     TTenroFrameInterface *rm = get_RoomFrame(rmid);
-    if (rm && rm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+    if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
     if (rm && rm->get_ChessType() == GO_KIND)
         if (TTenroTrsBean *b = goTrsBean())
             b->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick);
@@ -713,8 +714,8 @@ void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, con
 void TQXMForm::dotrs_GmFailByDisconnect(int rmid)
 {
     TTenroFrameInterface *rm = get_RoomFrame(rmid);
-    if (rm && rm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dotrs_CChsRecGmInvalidByDiscont(rmid);
+    if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dotrs_CChsRecGmInvalidByDiscont(rmid);
     if (rm && rm->get_ChessType() == GO_KIND)
         if (TTenroTrsBean *b = goTrsBean())
             b->dotrs_GoRecGmInvalidByDiscont(rmid);

@@ -1,6 +1,7 @@
 // Connection, login and server transfer: the port query on the query socket, the login on the
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
+#include "CKZCChsTrsBean.h"
 #include "CDlgCtGmFullScrInterface.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZHotKeySetting.h"
@@ -575,7 +576,7 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
 {
     // Leaving a game in play loses it: the user says so first (the box's count-down refuses).
     TTenroTrsBean *go = goTrsBean();
-    const bool ccplaying = CChsTrs_Bean && CChsTrs_Bean->is_HaveGmRoomPlaying();
+    const bool ccplaying = cchsTrsBean() && cchsTrsBean()->is_HaveGmRoomPlaying();
     if (!force
         && ((go && go->is_HaveGmRoomPlaying()) || ccplaying || ichs_HaveGmRoomPlaying() || pd_HaveGmRoomPlaying())) {
         TKZBoxAsk a;
@@ -589,8 +590,8 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
     if (!exit_LecturesQry(force))
         return false;
     // Contest games still running are resigned before their rooms go.
-    if (CChsTrs_Bean)
-        CChsTrs_Bean->do_AllCntGmSurrender();
+    if (cchsTrsBean())
+        cchsTrsBean()->do_AllCntGmSurrender();
     close_RoomTabs();
     // The contest rooms held in full-screen windows are rooms too.
     if (CtGmDlg_List)

@@ -1,6 +1,7 @@
 // Room tabs: tab 0 the hall, tab 1 the zone, one tab per open room from tab 2. Full-screen
 // contest windows hold their room frame themselves and are looked at first.
 #include "CQXMForm.h"
+#include "CKZCChsTrsBean.h"
 
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFmRmBetOvew.h"
@@ -140,8 +141,8 @@ bool TQXMForm::rm_IsInGming(int32_t rmid)
 {
     try {
         TTenroFrameInterface *f = get_RoomFrame(rmid);
-        if (f && f->get_ChessType() == 1 && CChsTrs_Bean)
-            return CChsTrs_Bean->is_RoomInGming(f);
+        if (f && f->get_ChessType() == 1 && cchsTrsBean())
+            return cchsTrsBean()->is_RoomInGming(f);
         if (f && f->get_ChessType() == 2 && ichsTrsBean())
             return ichsTrsBean()->is_RoomInGming(f);
         if (!f || f->get_ChessType() != 0)

@@ -1,5 +1,7 @@
 // Moderation, short messages and who enters and leaves rooms.
 #include "CQXMForm.h"
+#include "CKZCChsTrsBean.h"
+#include "CQXMCChsDesk.h"
 
 #include "dlgfrms/CDialogRecShortMsg.h"
 #include "CFrameHall.h"
@@ -341,7 +343,8 @@ void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
         if (rmid)
             return;
     }
-    if (TDlgCChsQPStudy *cc = get_CChsStudyDlg(); fits(cc, cc ? cc->Room_Num : -1)) {
+    if (TDlgCChsQPStudy *cc = cchs_Desk() ? cchs_Desk()->get_CChsStudyDlg() : nullptr;
+        fits(cc, cc ? cc->Room_Num : -1)) {
         cc->set_CanSdDgm(cansd);
         if (rmid)
             return;
@@ -414,8 +417,8 @@ void TQXMForm::net_GMRMNtMngResult(int rmid, int resid)
     TTenroFrameInterface *frm = get_RoomFrame(rmid);
     if (frm && frm->get_ChessType() == 0)
         goTrsBean()->dotrs_GoGMRMNtMngResult(rmid, resid);
-    if (frm && frm->get_ChessType() == 1 && CChsTrs_Bean)
-        CChsTrs_Bean->dts_CChsGMRMNtMngResult(rmid, resid);
+    if (frm && frm->get_ChessType() == 1 && cchsTrsBean())
+        cchsTrsBean()->dts_CChsGMRMNtMngResult(rmid, resid);
     if (ichs_Route(rmid))
         ichsTrsBean()->dts_IChsGMRMNtMngResult(rmid, resid);
     if (pd_Route(rmid))

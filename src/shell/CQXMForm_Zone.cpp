@@ -291,12 +291,6 @@ void TQXMForm::crt_FrameArea()
     }
 }
 
-void TQXMForm::do_CnlDBScrCnt_CC()
-{
-    if (frame_area)
-        frame_area->core().do_CnlDBScrCnt(1);
-}
-
 void TQXMForm::free_FrameArea()
 {
     if (!frame_area)

@@ -239,6 +239,8 @@ public:
         rooms << r;
         return r;
     }
+    // The school rooms' tests make their own (TSclClient); here none opens.
+    IRoomFrame *crt_CChsSclRoomTab(int32_t, int32_t, const QString &) override { return nullptr; }
     QString get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t) override { return usid + ":" + msg; }
     QString get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t) override
     {

@@ -10,6 +10,7 @@
 #include "CKZCCSmallBDMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CPexaRoomFactory.h"
+#include "CQXMCChsDesk.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 
@@ -47,9 +48,9 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
     TLoadedForm env;
     ASSERT_TRUE(env.load(1));
     TQXMForm *f = env.form.get();
-    ASSERT_TRUE(f->CChsTrs_Bean);
-    EXPECT_EQ(cchsTargets().vrgame, static_cast<ICChsVRGmRelay *>(f->CChsTrs_Bean.get()));
-    EXPECT_EQ(cchsTargets().boc, static_cast<ICChsBocRelay *>(f->CChsTrs_Bean.get()));
+    ASSERT_TRUE(f->cchsTrsBean());
+    EXPECT_EQ(cchsTargets().vrgame, static_cast<ICChsVRGmRelay *>(f->cchsTrsBean()));
+    EXPECT_EQ(cchsTargets().boc, static_cast<ICChsBocRelay *>(f->cchsTrsBean()));
     f->show();
     TPexaRoomFactory real(f);
     env.factory.maker = [&real](TRoomKind kind, QWidget *parent) { return real.crt_RoomFrame(kind, parent); };
@@ -89,4 +90,25 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
                                   ser_Seq(ser_Int(41), ser_Seq(ser_Int(7), ser_Int(9), ser_Int(6), ser_Int(7)),
                                           ser_Seq(ser_Int(1), ser_Int(1)), ser_Seq(ser_Int(1), ser_Int(1)))));
     EXPECT_EQ(lk->smallBoard()->get_HisStoneMVCount(), 3);
+}
+
+// Only a Chinese-chess client has the desk: elsewhere there is no handler to target and no
+// Chinese-chess room to make; the desk's handler leaves the targets with the window.
+TEST(CChsDesk, MadeOnlyForAChineseChessClient)
+{
+    {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(0));
+        EXPECT_FALSE(env.form->cchs_Desk());
+        EXPECT_FALSE(env.form->cchsTrsBean());
+        EXPECT_EQ(cchsTargets().game, nullptr);
+        TPexaRoomFactory real(env.form.get());
+        EXPECT_EQ(real.crt_RoomFrame(TRoomKind::PlayCC, nullptr), nullptr);
+    }
+    TLoadedForm env;
+    ASSERT_TRUE(env.load(1));
+    ASSERT_TRUE(env.form->cchs_Desk());
+    EXPECT_EQ(cchsTargets().game, static_cast<ICChsGameRelay *>(env.form->cchsTrsBean()));
+    env.form.reset();
+    EXPECT_EQ(cchsTargets().game, nullptr);
 }

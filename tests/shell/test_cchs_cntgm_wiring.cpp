@@ -10,7 +10,8 @@
 #include "CKZCChsTrsBean.h"
 #include "CKZCCQXCntGmMng.h"
 #include "CKZGnrlTrsBean.h"
-#include "CQXMForm_CCCntGm.h"
+#include "CCChsDeskCntGm.h"
+#include "CQXMCChsDesk.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroContext.h"
@@ -54,10 +55,12 @@ TEST(CChsCntGmWiring, EveryRequestHasASendClassAndTheWindowIsTheTarget)
     EXPECT_TRUE(R::get_SendTrsBean(3700));
     EXPECT_TRUE(R::get_CCHSRecTrsBean(1, 22000));
     EXPECT_TRUE(R::get_CCHSRecTrsBean(1, 22013));
-    ASSERT_TRUE(f->CChsTrs_Bean);
-    ASSERT_TRUE(f->CChsCntGm_Links);
-    EXPECT_EQ(cchsTargets().contest, static_cast<ICChsCntGmRelay *>(f->CChsTrs_Bean.get()));
-    EXPECT_EQ(gnrlTargets().cntgm_wait[1], static_cast<IQXCntGmRmWait *>(f->CChsCntGm_Links.get()));
+    TQXMCChsDesk *cc = f->cchs_Desk();
+    ASSERT_TRUE(cc);
+    ASSERT_TRUE(cc->cchsTrsBean());
+    ASSERT_TRUE(cc->cchs_CntGmLinks());
+    EXPECT_EQ(cchsTargets().contest, static_cast<ICChsCntGmRelay *>(cc->cchsTrsBean()));
+    EXPECT_EQ(gnrlTargets().cntgm_wait[1], static_cast<IQXCntGmRmWait *>(cc->cchs_CntGmLinks()));
     env.form.reset();
     EXPECT_EQ(cchsTargets().contest, nullptr);
     EXPECT_EQ(gnrlTargets().cntgm_wait[1], nullptr);
@@ -114,7 +117,8 @@ TEST(CChsCntGmWiring, ContestMessagesReachARealRoomAndMalformedOnesNothing)
     env.factory.maker = [&made, f](TRoomKind kind, QWidget *parent) -> TTenroFrameInterface * {
         if (kind != TRoomKind::CntGmCC)
             return nullptr;
-        auto *r = new TFmCCQXCntGmRm(parent, f, f->cchs_CntGmHost(), f, f->RES_MIX.get());
+        TQXMCChsDesk *cc = f->cchs_Desk();
+        auto *r = new TFmCCQXCntGmRm(parent, cc, cc->cchs_CntGmHost(), cc, f->RES_MIX.get());
         made << r;
         return r;
     };
@@ -152,7 +156,7 @@ TEST(CChsCntGmWiring, ContestMessagesReachARealRoomAndMalformedOnesNothing)
     EXPECT_TRUE(rm->IsGmUsDsNet_Sct);
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, 450);
     // The window counts the running game for nobody: the own user only watches.
-    EXPECT_FALSE(f->CChsTrs_Bean->is_HaveGmRoomPlaying());
+    EXPECT_FALSE(f->cchsTrsBean()->is_HaveGmRoomPlaying());
     // The end through the dispatcher.
     R::do_ReceiveTrs(*ser_Message(1, 22012, ser_Seq(ser_Int(30), ser_Int(1), ser_Str("RL+"))));
     EXPECT_EQ(rm->Status_CntGm, TFmCCQXCntGmRm::ST_OVER);

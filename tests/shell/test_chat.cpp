@@ -25,7 +25,7 @@ class Chat : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(env.load());
+        ASSERT_TRUE(env.load(kind));
         f = env.form.get();
         f->show();
         f->crt_FrameHall();
@@ -53,9 +53,21 @@ protected:
     }
     QString text(const char *key) const { return f->LANG_DIC->get_String(QLatin1String(key)); }
 
+    int kind = 0; // the client's game kind
     TLoadedForm env;
     TQXMForm *f = nullptr;
     std::unique_ptr<TFrameRecWnd> rec;
+};
+
+// The same in a Chinese-chess client, whose desk has the Chinese-chess handler.
+class ChatCChs : public Chat
+{
+protected:
+    void SetUp() override
+    {
+        kind = 1;
+        Chat::SetUp();
+    }
 };
 
 TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
@@ -130,7 +142,7 @@ TEST_F(Chat, PresetTextsOnlyForGroupsOneToEightAndPhrasesOneToSix)
     EXPECT_EQ(TQXMForm::preMsg_TrsToCmd(3, 5), 20305);
 }
 
-TEST_F(Chat, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
+TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
 {
     TFakeRoomFrame *play = room(25);
     TFakeRoomFrame *lottery = room(26, FRMTP_LOTTERY);

@@ -10,6 +10,7 @@
 #include "CKZICQPStudyMng.h"
 #include "CKZICQiPu.h"
 #include "CDlgCChsQPStudy.h"
+#include "CQXMCChsDesk.h"
 #include "CKZCCQiPu.h"
 #include "CKZShellGrpFrameLinks.h"
 #include "CACMWaveOut.h"
@@ -145,7 +146,8 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
 TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    // A Chinese-chess client: its desk shows the Chinese-chess diagram.
+    ASSERT_TRUE(env.load(1));
     TQXMForm &f = *env.form;
     TKZShellGrpFrameLinks links(&f); // as the club page holds it
     TKZHanvoSmcDgm d;
@@ -153,8 +155,8 @@ TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
     d.sdgm_chstype = 1;
     d.sdgm_qpinfo = TKZCCQiPu().get_SaveQiPuString();
     links.show_StudyDgm(d);
-    ASSERT_TRUE(f.get_CChsStudyDlg());
-    EXPECT_TRUE(f.get_CChsStudyDlg()->isVisible());
+    ASSERT_TRUE(f.cchs_Desk()->get_CChsStudyDlg());
+    EXPECT_TRUE(f.cchs_Desk()->get_CChsStudyDlg()->isVisible());
     EXPECT_FALSE(f.get_IChsStudyDlg());
     d.sdgm_id = "i1";
     d.sdgm_chstype = 2;

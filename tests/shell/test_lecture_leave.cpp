@@ -8,6 +8,7 @@
 #include "CFrameSchoolRoom.h"
 #include "CLectureRecorder.h"
 #include "CPexaRoomFactory.h"
+#include "CQXMCChsDesk.h"
 #include "CTENROLangDic.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(env.load());
+        // A Chinese-chess client: its desk opens the Chinese-chess lecture rooms.
+        ASSERT_TRUE(env.load(1));
         f = env.form.get();
         f->show();
         real = std::make_unique<TPexaRoomFactory>(f);
@@ -44,7 +46,7 @@ protected:
     }
     TFrameCCHSSCLRm *ccRoom(int rmid)
     {
-        return dynamic_cast<TFrameCCHSSCLRm *>(f->crt_CChsSclRoomTab(rmid, 1, QStringLiteral("cc")));
+        return dynamic_cast<TFrameCCHSSCLRm *>(f->cchs_Desk()->crt_CChsSclRoomTab(rmid, 1, QStringLiteral("cc")));
     }
     bool asked(const char *key) const
     {

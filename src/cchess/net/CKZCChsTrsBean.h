@@ -88,13 +88,7 @@ public:
     virtual ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &caption) = 0;
     // A new last tab with a school room (type 1, the teacher's) or a school look-on room (type
     // 4), made the active page; null when the program cannot make it.
-    virtual IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption)
-    {
-        (void)rmid;
-        (void)rmtype;
-        (void)caption;
-        return nullptr;
-    }
+    virtual IRoomFrame *crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption) = 0;
     virtual QString get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t chstype) = 0;
     virtual QString get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t chstype) = 0;
     virtual void update_FormCaption() = 0;

@@ -4,20 +4,21 @@
 #include "ICChsCntGmRoomHost.h"
 #include "IQXCsmCntViews.h"
 
-class TQXMForm;
+class IQXMCore;
+class TQXMCChsDesk;
 class TDlgCtGmFullScrInterface;
 
-// The main window's side of Chinese-chess contest rooms: the handler's room making (tabs and
+// The Chinese-chess desk's side of contest rooms: the handler's room making (tabs and
 // full-screen windows) and double-score question, the rooms' full-screen boxes, general
 // requests and zone look-ups, and the room-waiting notices of Chinese-chess contest games.
 // Puts itself in the general handler's targets while it lives.
-class TQXMFormCCCntGm : public ICChsCntGmWnd, public ICChsCntGmRoomHost, public IQXCntGmRmWait
+class TCChsDeskCntGm : public ICChsCntGmWnd, public ICChsCntGmRoomHost, public IQXCntGmRmWait
 {
 public:
-    explicit TQXMFormCCCntGm(TQXMForm *form);
-    ~TQXMFormCCCntGm() override;
-    TQXMFormCCCntGm(const TQXMFormCCCntGm &) = delete;
-    TQXMFormCCCntGm &operator=(const TQXMFormCCCntGm &) = delete;
+    explicit TCChsDeskCntGm(TQXMCChsDesk &desk);
+    ~TCChsDeskCntGm() override;
+    TCChsDeskCntGm(const TCChsDeskCntGm &) = delete;
+    TCChsDeskCntGm &operator=(const TCChsDeskCntGm &) = delete;
 
     // ICChsCntGmWnd
     void look_CntGame(const QString &gmid, TCCCntGmLook &out) override;
@@ -59,6 +60,7 @@ public:
                              const QStringList &uslist) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMCChsDesk &m_Desk;
+    IQXMCore &m_Core;
     TDlgCtGmFullScrInterface *dlg(int32_t rmid) const;
 };

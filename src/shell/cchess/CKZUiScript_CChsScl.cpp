@@ -27,6 +27,7 @@
 //                             with a path, a picture of the replay room goes there first
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMCChsDesk.h"
 
 #include "CFmCCHSRecdLkOn.h"
 #include "CFrameCCHSSCLRm.h"
@@ -116,7 +117,7 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
             emit r->Edit_Chat->returnPressed();
         } else {
             r->Btn_RStudy->click();
-            TDlgCChsQPStudy *d = m_Form->get_CChsStudyDlg();
+            TDlgCChsQPStudy *d = m_Form->cchs_Desk() ? m_Form->cchs_Desk()->get_CChsStudyDlg() : nullptr;
             if (d) {
                 d->Memo_ScmDgm->setPlainText(arg);
                 d->send_Dgm(0);

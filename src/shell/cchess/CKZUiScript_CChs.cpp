@@ -21,6 +21,7 @@
 //   ccviewerstep <0-5>        a step button of the viewer (start, back 5, back, next, next 5, end)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMCChsDesk.h"
 
 #include "CDlgCCGmConsult.h"
 #include "CDlgCChsQPStudy.h"
@@ -114,7 +115,7 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("ccstudydlg")) {
-        TDlgCChsQPStudy *d = m_Form->get_CChsStudyDlg();
+        TDlgCChsQPStudy *d = m_Form->cchs_Desk() ? m_Form->cchs_Desk()->get_CChsStudyDlg() : nullptr;
         if (!d)
             qInfo("ui: ccstudydlg none");
         else

@@ -5,15 +5,15 @@
 
 #include <QObject>
 
-class TQXMForm;
+class IQXMCore;
+class TQXMCChsDesk;
 
-// The main window's side of the Chinese-chess relayed-game and broadcast rooms: the handler's
-// room tabs and error box, and what those rooms ask beyond the play rooms' services. A child of
-// the main window.
-class TQXMFormCChsBoc : public QObject, public ICChsBocWnd, public ICChsBocRoomHost
+// The Chinese-chess desk's side of the relayed-game and broadcast rooms: the handler's room tabs
+// and error box, and what those rooms ask beyond the play rooms' services. A child of the desk.
+class TCChsDeskBoc : public QObject, public ICChsBocWnd, public ICChsBocRoomHost
 {
 public:
-    explicit TQXMFormCChsBoc(TQXMForm *form);
+    explicit TCChsDeskBoc(TQXMCChsDesk &desk);
 
     // ICChsBocWnd
     ICChsVRGmRoom *crt_CCVRGmRoomTab(int32_t rmid, const QString &caption) override;
@@ -32,5 +32,6 @@ public:
     void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMCChsDesk &m_Desk;
+    IQXMCore &m_Core;
 };

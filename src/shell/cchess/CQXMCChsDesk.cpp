@@ -1,0 +1,457 @@
+// The Chinese-chess desk: the handler, the services it and the play room ask for, the board's
+// sounds and cursors, and the room frames of Chinese chess.
+#include "CQXMCChsDesk.h"
+
+#include "CCChsDeskBoc.h"
+#include "CCChsDeskCntGm.h"
+#include "IQXMCore.h"
+
+#include "CCChsTrs.h"
+#include "CDlgCCGmConsult.h"
+#include "CDlgCtGmFullScrCC.h"
+#include "CFMCCQPPc.h"
+#include "CFmCCHSRecdLkOn.h"
+#include "CFmCCQXCntGmRm.h"
+#include "CFmCCVRBocLKOnRm.h"
+#include "CFmCCVRBocRm.h"
+#include "CFrameCCHSPlayRoom.h"
+#include "CFrameCCHSSCLRm.h"
+#include "CFrameCCHSSclLkOnRm.h"
+#include "CFrameCCHSVRGMRm.h"
+#include "CFrameHall.h"
+#include "CKZCCQiPu.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
+#include "IDialogHub.h"
+#include "IDlgMainWnd.h"
+#include "IRoomFrameHost.h"
+#include "dlgfrms/CDialogInvate.h"
+#include "dlgfrms/CDlgGmTpSel.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace qxmcchsdesk {
+
+constexpr int32_t CCHS_KIND = 1;
+
+} // namespace qxmcchsdesk
+
+using namespace qxmcchsdesk;
+
+TQXMCChsDesk::TQXMCChsDesk(IQXMCore &core) : m_Core(core)
+{
+    m_Bean = std::make_unique<TKZCChsTrsBean>(this, &core.room_Registry());
+    // Posted on the desk: a step still waiting when the desk goes is dropped with it.
+    m_Bean->run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
+}
+
+TQXMCChsDesk::~TQXMCChsDesk()
+{
+    wire_Targets(false);
+    // The contest links leave the general handler's targets before the handler goes.
+    m_CntGm.reset();
+}
+
+void TQXMCChsDesk::wire_Targets(bool on)
+{
+    TKZCChsTargets &t = cchsTargets();
+    TKZCChsTrsBean *b = m_Bean.get();
+    if (on) {
+        t.game = b;
+        t.rooms = b;
+        t.review = b;
+        t.lists = b;
+        t.contest = b;
+        t.vrgame = b;
+        t.boc = b;
+        b->set_ListWnd(cchs_ListWnd());
+        cchs_CntGmHost();
+        b->set_CntGmWnd(m_CntGm.get());
+        b->set_BocWnd(cchs_BocLinks());
+        wire_RecordAnswers(true);
+        return;
+    }
+    if (t.game == b)
+        t.game = nullptr;
+    if (t.rooms == b)
+        t.rooms = nullptr;
+    if (t.review == b)
+        t.review = nullptr;
+    if (t.lists == b)
+        t.lists = nullptr;
+    if (t.contest == b)
+        t.contest = nullptr;
+    if (t.vrgame == b)
+        t.vrgame = nullptr;
+    if (t.boc == b)
+        t.boc = nullptr;
+    wire_RecordAnswers(false);
+}
+
+TTenroFrameInterface *TQXMCChsDesk::crt_RoomFrame(TRoomKind kind, QWidget *parent)
+{
+    TTenroResourceMIX *res = m_Core.res_Mix();
+    switch (kind) {
+    case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, this, this, res);
+    case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, cchs_ViewerHost());
+    case TRoomKind::VRGmCC: return new TFrameCCHSVRGMRm(parent, this, cchs_BocLinks(), this, res);
+    case TRoomKind::BocCC: return new TFmCCVRBocRm(parent, this, cchs_BocLinks(), this, res);
+    case TRoomKind::BocLkOnCC: return new TFmCCVRBocLKOnRm(parent, this, cchs_BocLinks(), this, res);
+    case TRoomKind::SchoolCC: {
+        auto *rm = new TFrameCCHSSCLRm(parent, this, this, res);
+        rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Core.dlg_MainWnd().RootPath_EXE());
+        rm->Voice = cchs_SclVoice();
+        rm->SclHost = get_CChsSclHost();
+        return rm;
+    }
+    case TRoomKind::SchoolLkOnCC: {
+        auto *rm = new TFrameCCHSSclLkOnRm(parent, this, this, res);
+        rm->Voice = cchs_SclVoice();
+        rm->SclHost = get_CChsSclHost();
+        return rm;
+    }
+    case TRoomKind::RecdLkOnCC: return new TFmCCHSRecdLkOn(parent, get_CChsRecdRoomHost(), this, res);
+    case TRoomKind::CntGmCC: return new TFmCCQXCntGmRm(parent, this, cchs_CntGmHost(), this, res);
+    default: return nullptr;
+    }
+}
+
+// ---- hall and users
+
+const TTenroUserInfo *TQXMCChsDesk::get_OwnUser() const
+{
+    return tenroCtx().USER_INFO;
+}
+
+const TTenroUserInfo *TQXMCChsDesk::get_UserInfo_InAll(const QString &usid)
+{
+    return m_Core.room_FrameHost().get_UserInfo_InAll(usid);
+}
+
+bool TQXMCChsDesk::user_IsInPS(const QString &usid) const
+{
+    TFrameHall *h = m_Core.hall_Frame();
+    return h && h->user_IsInPS(usid);
+}
+
+void TQXMCChsDesk::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
+{
+    m_Core.receive_UserCmd(usid, cmd);
+}
+
+void TQXMCChsDesk::do_SendUsCmd(const QString &usid, const QString &cmd)
+{
+    m_Core.send_UserCmd(usid, cmd);
+}
+
+bool TQXMCChsDesk::is_GmApping() const
+{
+    return m_Core.is_OwnGmApping();
+}
+
+void TQXMCChsDesk::set_GmApping(bool on)
+{
+    m_Core.set_OwnGmApping(on);
+}
+
+bool TQXMCChsDesk::is_GmRsting() const
+{
+    return m_Core.is_OwnGmRsting();
+}
+
+void TQXMCChsDesk::set_GmRsting(bool on)
+{
+    m_Core.set_OwnGmRsting(on);
+}
+
+bool TQXMCChsDesk::is_GmPlying() const
+{
+    return m_Core.is_OwnGmPlying();
+}
+
+bool TQXMCChsDesk::is_CChsInvate() const
+{
+    const TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
+    return !set || set->INFO_USER_CCHSInvate;
+}
+
+void TQXMCChsDesk::add_HallNote(const QString &text, const QString &colour)
+{
+    TFrameHall *h = m_Core.hall_Frame();
+    if (!h)
+        return;
+    // Without a colour the text is a finished HTML line; else it is plain text with outside names.
+    h->add_HallInfo(colour.isEmpty() ? text : TTenroUtils::get_HtmlSystemInfoString(text.toHtmlEscaped(), colour),
+                    true);
+}
+
+QString TQXMCChsDesk::get_GMApplyWebStr_CC(const QString &usid)
+{
+    TFrameHall *h = m_Core.hall_Frame();
+    return m_Core.gm_ApplyLine(h ? h->get_UserInfo_InAll(usid) : nullptr);
+}
+
+void TQXMCChsDesk::auto_AppGmStop()
+{
+    if (TFrameHall *h = m_Core.hall_Frame())
+        h->auto_AppGmStop();
+}
+
+void TQXMCChsDesk::auto_AppGmContinue()
+{
+    TFrameHall *h = m_Core.hall_Frame();
+    if (h && h->Is_AutoApping)
+        h->auto_AppGmContinue();
+}
+
+bool TQXMCChsDesk::can_CrtPlayRoom()
+{
+    // The platform lets every user make a play room.
+    return true;
+}
+
+bool TQXMCChsDesk::doCan_AppDbScrGm()
+{
+    return m_Core.can_AppDbScrGm(CCHS_KIND);
+}
+
+void TQXMCChsDesk::do_CnlDBScrCnt_CC()
+{
+    m_Core.cancel_DbScrCnt(CCHS_KIND);
+}
+
+void TQXMCChsDesk::dts_NmGmRdyOrCnl_CC()
+{
+    if (TFrameHall *h = m_Core.hall_Frame())
+        h->dts_NmGmRdyOrCnl(CCHS_KIND, false, true);
+}
+
+// ---- dialogs
+
+void TQXMCChsDesk::Show_KZFMsgDlg(const QString &text)
+{
+    m_Core.room_FrameHost().Show_KZFMsgDlg(text);
+}
+
+int32_t TQXMCChsDesk::ask_Invitation(const QString &usid, const QString &line)
+{
+    // A hidden window cannot ask: not answered.
+    if (!m_Core.is_MainShown())
+        return 0;
+    QPointer<TDialogInvate> dlg = new TDialogInvate(m_Core.main_Widget());
+    dlg->set_InvateType(CCHS_KIND);
+    dlg->set_UserInfo(usid, line);
+    const int r = m_Core.run_GameDlg(dlg);
+    if (!dlg)
+        return 0;
+    dlg->deleteLater();
+    return r == TDialogInvate::mrAccept ? 1 : (r == TDialogInvate::mrRefuse ? 2 : 0);
+}
+
+int32_t TQXMCChsDesk::ask_GmTpSel(const QString &nick, int32_t score)
+{
+    QPointer<TDlgGmTpSel> dlg = new TDlgGmTpSel;
+    dlg->set_Info(nick, score);
+    m_Core.run_GameDlg(dlg);
+    if (!dlg)
+        return 1;
+    const int32_t sel = dlg->gm_sel;
+    dlg->deleteLater();
+    return sel;
+}
+
+int32_t TQXMCChsDesk::ask_GmConsult(bool first, int32_t gmtype, const TTenroUserInfo *other, const QString &reqtext,
+                                    const QString &acptext, TKZCChsGameRuleInfo &rule)
+{
+    if (!m_Core.is_MainShown())
+        return TDlgCCGmConsult::RES_CANCEL;
+    QPointer<TDlgCCGmConsult> dlg = new TDlgCCGmConsult(m_Core.main_Widget());
+    dlg->set_FirstShow(first);
+    dlg->GmType_FstShow = gmtype;
+    dlg->user_other = other;
+    dlg->user_self = get_OwnUser();
+    if (!first)
+        dlg->set_RuleInfo(&rule);
+    dlg->set_UserNick(reqtext, acptext);
+    dlg->prepare();
+    const int r = m_Core.run_GameDlg(dlg);
+    if (!dlg)
+        return TDlgCCGmConsult::RES_CANCEL;
+    if (r == TDlgCCGmConsult::RES_EDIT || (first && r == TDlgCCGmConsult::RES_AGREE))
+        rule = dlg->Rule_Info;
+    dlg->deleteLater();
+    return r == TDlgCCGmConsult::RES_AGREE || r == TDlgCCGmConsult::RES_EDIT ? r : TDlgCCGmConsult::RES_CANCEL;
+}
+
+bool TQXMCChsDesk::ask_Query(const QString &title, const QString &text)
+{
+    if (!m_Core.is_MainShown())
+        return false;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.title = title;
+    a.text = text;
+    return tenro_AskBox(a) == 1;
+}
+
+bool TQXMCChsDesk::is_RuleNoteInDlg() const
+{
+    const TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
+    return set && set->INFO_SYS_CGRuNtDlg_CC;
+}
+
+void TQXMCChsDesk::show_RuleNoteDlg(const QString &text)
+{
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kNotRemind;
+    a.title = tenroText("CGR_NOTE_CAP");
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = 30;
+    a.notRemindCaption = tenroText("MSG_CGMRULESEQ_SNT");
+    tenro_AskBox(a);
+    TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
+    if (set && set->INFO_SYS_CGRuNtDlg_CC == a.notRemind) {
+        set->INFO_SYS_CGRuNtDlg_CC = !a.notRemind;
+        set->saveSettingInfo();
+    }
+}
+
+// ---- rooms and requests
+
+bool TQXMCChsDesk::can_OpenNewRoom()
+{
+    return m_Core.can_OpenRoom();
+}
+
+void TQXMCChsDesk::dts_SndExtRmMsg(int32_t rmid)
+{
+    m_Core.send_ExitRoom(rmid);
+}
+
+ICChsPlayRoom *TQXMCChsDesk::crt_CChsPlayRoomTab(int32_t rmid, const QString &caption)
+{
+    return dynamic_cast<ICChsPlayRoom *>(m_Core.open_GameTab(TRoomKind::PlayCC, rmid, caption, 1, true));
+}
+
+QString TQXMCChsDesk::get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t chstype)
+{
+    return m_Core.chat_Line(usid, msg, chstype);
+}
+
+QString TQXMCChsDesk::get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t chstype)
+{
+    return m_Core.chat_Line(usid, msgid, chstype);
+}
+
+void TQXMCChsDesk::update_FormCaption()
+{
+    m_Core.update_Caption();
+}
+
+void TQXMCChsDesk::post_CloseRoom(int32_t roomnum)
+{
+    m_Core.post_CloseRoomTab(roomnum);
+}
+
+bool TQXMCChsDesk::is_InForbitChatRm(int32_t rmid) const
+{
+    return m_Core.is_ChatForbidden(rmid);
+}
+
+bool TQXMCChsDesk::IS_CanChatAll() const
+{
+    return m_Core.dlg_MainWnd().IS_CanChatAll();
+}
+
+void TQXMCChsDesk::opt_FullScreen()
+{
+    m_Core.toggle_FullScr();
+}
+
+void TQXMCChsDesk::send_Trs(int32_t trsid, const QStringList &params)
+{
+    TTENRONETTransActionRoot::do_SendTrs(trsid, params);
+}
+
+void TQXMCChsDesk::dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t lefttime, int32_t scdct)
+{
+    m_Core.send_GameHeartBeat(rmid, lefttime, scdct);
+}
+
+void TQXMCChsDesk::showDlg_Flash(int32_t flashid)
+{
+    m_Core.show_FlashAnim(flashid);
+}
+
+bool TQXMCChsDesk::save_CCRecord(const TKZCCQiPu &rec)
+{
+    return TKZCCQiPuSaver::saveToFile(rec, this);
+}
+
+// ---- chat and the user menu
+
+void TQXMCChsDesk::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
+{
+    m_Core.send_ChatText(rmid, text);
+}
+
+void TQXMCChsDesk::popup_PreChatMsg(int32_t rmid, const QPoint &pos)
+{
+    m_Core.popup_PreChat(rmid, pos);
+}
+
+QString TQXMCChsDesk::choose_ChatFace(QWidget *anchor)
+{
+    return m_Core.choose_Face(anchor);
+}
+
+void TQXMCChsDesk::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
+{
+    m_Core.call_Manager(rmid, reason);
+}
+
+void TQXMCChsDesk::dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid)
+{
+    m_Core.mng_JudgeLoss(rmid, resid);
+}
+
+bool TQXMCChsDesk::dotrs_GMApply(int chstype, const QString &usid)
+{
+    return m_Core.apply_Game(chstype, usid);
+}
+
+void TQXMCChsDesk::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
+{
+    m_Core.kick_FromRoom(rmid, usid);
+}
+
+// ---- records
+
+QString TQXMCChsDesk::get_QiPuRtPath_CChs() const
+{
+    return m_Core.cc_RecordFolder();
+}
+
+QString TQXMCChsDesk::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
+                                       const QString &proposed)
+{
+    return m_Core.ask_SaveFileName(filter, folder, defext, proposed);
+}
+
+// ---- the board
+
+void TQXMCChsDesk::play_CCSound(const QByteArray &wave)
+{
+    m_Core.play_Wave(wave);
+}
+
+QCursor TQXMCChsDesk::get_ProgCursor(int32_t num) const
+{
+    return num == 3 ? QCursor(Qt::PointingHandCursor) : QCursor(Qt::ArrowCursor);
+}
