@@ -1,28 +1,19 @@
-// The contest zone tab: made with every hall, after it, on page 1; it receives the official
-// contest replies first and passes what it does not handle to the window's own keeping.
+// The contest zone tab: made with every hall, after it, on page 1, with the contest desk's host; it
+// receives the official contest replies first and passes what it does not handle to the desk.
 #include "CQXMForm.h"
 
 #include "CFmQXArea.h"
 #include "CQXMCntDesk.h"
-#include "CDlgSelfMnyBox.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
-#include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntGmMng.h"
-#include "CKZQXContestOBJ.h"
 #include "IQXCntEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CKZShellDlgCreator.h"
 #include "CKZShellTradeLinks.h"
-#include "CKZUserGroup.h"
-#include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
-#include "CTenroTrsBean.h"
-#include "CTenroUserOBJ.h"
 
-#include <QPointer>
-#include <QTimer>
-#include <QTreeWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 void TQXMForm::crt_FrameArea()

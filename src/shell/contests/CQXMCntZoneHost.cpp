@@ -17,7 +17,9 @@
 #include <QPointer>
 #include <QTreeWidget>
 
-TQXMCntZoneHost::TQXMCntZoneHost(IQXMCore &core) : m_Core(core) { }
+TQXMCntZoneHost::TQXMCntZoneHost(IQXMCore &core) : m_Core(core)
+{
+}
 
 TTenroUserInfo *TQXMCntZoneHost::me()
 {
@@ -246,8 +248,8 @@ void TQXMCntZoneHost::close_Wait()
     m_Core.cnt_Wait(false, QString());
 }
 
-int32_t TQXMCntZoneHost::ask_SysQuery(const QString &, const QString &text, const QString &okCaption,
-                                      int32_t seconds, bool)
+int32_t TQXMCntZoneHost::ask_SysQuery(const QString &, const QString &text, const QString &okCaption, int32_t seconds,
+                                      bool)
 {
     return m_Core.cnt_AskSure(text, okCaption, seconds);
 }
