@@ -8,7 +8,7 @@
 #include "CStandinCntRecords.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
-#include "IQXCntArea.h"
+#include "CKZQXCntAreaRelay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +25,8 @@ template <class T> std::vector<const T *> view_Of(const std::vector<std::unique_
     return v;
 }
 
-// The zone's filing of the summary, as the main window does it until the zone frame exists.
-class TModelZone : public IQXCntArea
+// The zone's filing of the summary, as the contest desk does it behind the zone tab.
+class TModelZone : public TKZQXCntAreaRelay
 {
 public:
     std::unique_ptr<TKZQXCntGmMng> m;

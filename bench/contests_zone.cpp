@@ -14,6 +14,64 @@
 
 namespace zonebench {
 
+// The window side of the zone: nothing but the answers a zone with no window gets.
+class TBenchZoneHost : public IQXCntZoneHost
+{
+public:
+    void snd_ScrCntApp(int32_t chstype, int32_t level) override { }
+    void snd_ScrCntCancel(int32_t chstype) override { }
+    void snd_DBScrCntApp(int32_t chstype) override { }
+    void snd_DBScrCntCancel(int32_t chstype) override { }
+    void snd_PlgRdy(const QString &cntid) override { }
+    void snd_CsmClrIf(const QString &cntid) override { }
+    void snd_JSApp(const QString &rootid) override { }
+    void snd_JSRdy(const QString &cntid) override { }
+    void snd_JSCnlRdy(const QString &cntid) override { }
+    QString own_Id() const override { return {}; }
+    bool own_IsCntMng() const override { return false; }
+    bool own_ScoresKnown() const override { return false; }
+    int32_t own_Score(int32_t chstype) const override { return 0; }
+    void set_OwnScore(int32_t chstype, int32_t score) override { }
+    void set_OwnScoresKnown() override { }
+    void set_MemberScores(const QString &usid, int32_t go, int32_t cc, int32_t ic) override { }
+    void set_OwnBalances(const TKZMnyBalances &hold) override { }
+    void add_OwnDiamonds(int64_t dmd) override { }
+    QImage list_Icon(int32_t idx) const override { return {}; }
+    int32_t client_ChsType() const override { return 0; }
+    bool chk_ScrCntFee(int32_t chstype, int32_t score) override { return true; }
+    bool can_OpenNewRoom() override { return true; }
+    QString error_Text(int32_t code) const override { return {}; }
+    void show_Msg(const QString &text) override { }
+    void show_Msg(const QString &text, int32_t seconds) override { }
+    QString own_Nick() const override { return {}; }
+    void show_BuyMny(int32_t mnytp) override { }
+    void write_ZonePane(const QString &html) override { }
+    void write_HallPane(const QString &html) override { }
+    void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) override { }
+    void set_HallRgsCount(int32_t chstype, int32_t count) override { }
+    void show_SysNotice(const QString &html) override { }
+    void wallet_SendFailed(const QString &text) override { }
+    void ask_Query(const QString &text, const QString &okCaption, int32_t seconds,
+                   std::function<void(int32_t)> done) override
+    {
+        done(0);
+    }
+    void show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec) override { }
+    void set_CsmListsEnabled(bool on) override { }
+    void show_Wait(const QString &text) override { }
+    void close_Wait() override { }
+    int32_t ask_SysQuery(const QString &title, const QString &text, const QString &okCaption, int32_t seconds,
+                         bool autoRefuse) override
+    {
+        return 0;
+    }
+    void buy_Gold() override { }
+    void btns_Changed() override { }
+    void tell_RoomGameOver(int32_t chstype, int32_t rmid, int32_t winner) override { }
+    void ask_PlayAgain(const QString &text, std::function<void(int32_t)> done) override { done(0); }
+    void close_Room(int32_t rmid) override { }
+};
+
 void ensure_App()
 {
     static int argc = 1;
@@ -46,7 +104,7 @@ void BM_ZoneLoginData(benchmark::State &state)
             games.push_back(gm);
         }
     }
-    IQXCntZoneHost host;
+    TBenchZoneHost host;
     for (auto _ : state) {
         QTreeWidget hallGames, hallClubs;
         TFmQXArea area(nullptr, &host);

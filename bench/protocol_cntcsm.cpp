@@ -18,6 +18,89 @@ class TCountRecv : public IQXCntGnrlRecv
 public:
     int64_t users = 0;
     void dRec_CmC_ApClrIf(int, const TKZQXCsmCntClrInfo &c) override { users += int64_t(c.qxcsmct_usermap.size()); }
+    // Only the records are counted.
+    void dRec_QXGm_GmReady(int rmid, int sctm, bool isaddgm) override { }
+    void dRec_QXGm_GmGusFst(int rmid, bool isptqst) override { }
+    void dRec_QXGm_GmStart(int rmid, const QString &gmid, const QString &fstuser, bool isaddgm, int stmall, int stmstp,
+                           int stmsnd, int stmcut) override
+    {
+    }
+    void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
+                             const QString &us1nick, int us1lev, int us1score, const QString &us2id,
+                             const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
+                             const QStringList &uslist) override
+    {
+    }
+    void dRec_UsRjtGm(int rmid, const QString &ctseqid) override { }
+    void dRec_CmC_AppCrt(const TKZQXContestInfo &cmcobj) override { }
+    void dRec_CmC_AppCrt_Err(int cnttype, int errcd) override { }
+    void dRec_CmC_ApClrIf_Err(int reqidx, int errcd) override { }
+    void dRec_CmC_Ope(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                      const QString &gpgsetord) override
+    {
+    }
+    void dRec_CmC_OpeError(const QString &cntid, int opemark, int errcode) override { }
+    void dRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst) override { }
+    void dRec_CmC_RgsUsUpdErr(int errcode) override { }
+    void dRec_CmC_AppRgs(const QString &cntid, const QString &usid, const QString &usnick, int rgsset) override { }
+    void dRec_CmC_AppRgsErr(const QString &cntid, int errcode) override { }
+    void dRec_CmC_AddIvt(const QString &cntid, int clintmk, const QString &ivtusid, const QString &ivtusnick,
+                         const QString &ivtcount, const QString &assigwin) override
+    {
+    }
+    void dRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode) override { }
+    void dRec_CmC_UpdIvt(const QString &cntid, const QString &assigwin, int minvtct) override { }
+    void dRec_CmC_UpdIvtErr(int errcode) override { }
+    void dRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) override { }
+    void dRed_Cmc_MngVdCntErr(const QString &cntid, int errcode) override { }
+    void dRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                             const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                             const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst) override
+    {
+    }
+    void dRec_CmC_CsVtbLstErr(const QString &cntid, int errcode) override { }
+    void dRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                         const QStringList &gmidlst) override
+    {
+    }
+    void dRec_CmC_VtbOpeErr(int errcode) override { }
+    void dRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) override { }
+    void dRec_CmC_StgIfUpd_Err(int errcode) override { }
+    void dRec_CmC_GmTmUpd(const QString &cntid, int alltm, int stptm, int sndtm, int sdct) override { }
+    void dRec_CmC_GmTmUpd_Err(int errcode) override { }
+    void dRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr, int overmark) override
+    {
+    }
+    void dRec_CmC_GdbNmOverErr(const QString &cntid, int errcode) override { }
+    void dRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override { }
+    void dRec_Cmc_MngPreDelErr(const QString &cntid, int errcode) override { }
+    void dRec_Cmc_MngDestroyOk(const QString &cntid) override { }
+    void dRec_Cmc_MngDestroyErr(const QString &cntid, int errcode) override { }
+    void dRec_CmC_CsToNextRnd(const QString &cntid,
+                              const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst) override
+    {
+    }
+    void dRec_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode, const QStringList &unklstok,
+                             const QStringList &unklstfa) override
+    {
+    }
+    void dRec_Cmc_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                          const QStringList &usnklst) override
+    {
+    }
+    void dRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst) override { }
+    void dRec_CmC_RgsUsMoveErr(int errcode) override { }
+    void dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode) override { }
+    void dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode) override { }
+    void dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf, int ctlev,
+                             int usscr, int usseq, int nowstg, int hisstg, int ussts) override
+    {
+    }
+    void dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst) override { }
+    void dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode) override { }
+    void dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts) override { }
+    void dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode) override { }
+    void dRec_Cmc_MngRmDel(const QString &cntid, int retcode) override { }
 };
 
 QByteArray stateFrame()

@@ -6,8 +6,8 @@
 #include "CKZShellTradeLinks.h"
 #include "CQXMCChsDesk.h"
 #include "CQXMForm_CntCsm.h"
+#include "CQXMCntDesk.h"
 #include "CQXMForm_IChsCnt.h"
-#include "CQXMForm_CntConsole.h"
 #include "CQXMForm_CsmCntViews.h"
 #include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
@@ -41,7 +41,6 @@
 #include "CTenroUserOBJ.h"
 
 #include "CKZQXCntGmMng.h"
-#include "CQXCntZoneKeep.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -195,14 +194,11 @@ void TQXMForm::wire_Targets()
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
-    wire_CntZone(true);
     // The record and courseware answers and the change-server button; the record list dialogs
     // are made in phase 2.
     wire_ListTargets(true);
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
-    if (!QXCntConsole_Links)
-        QXCntConsole_Links = std::make_unique<TQXMFormCntConsole>(this);
     if (!QXCsmCntViews_Links)
         QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
     wire_GrpTargets(true);
@@ -228,11 +224,9 @@ void TQXMForm::unwire_Targets()
     drop(g.school_relay);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
-    wire_CntZone(false);
     wire_ListTargets(false);
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
-    QXCntConsole_Links.reset();
     wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.main_wnd);

@@ -68,14 +68,12 @@ class TFmQXArea;
 class TKZQXContestDftRuleObj;
 class TKZQXCsmCntDftTmSet;
 class TKZQXCntGmMng;
-struct TQXCntZoneKeep;
 class QThread;
 class TKZGnrlTrsBean;
 class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMFormCntCsm;
-class TQXMFormCntConsole;
 class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
 class TQXMFormIChsCnt;
@@ -170,7 +168,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoRoomRelay,
                  public IGoReturnRelay,
                  public IGnrlMainWnd,
-                 public IQXCntArea,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
@@ -259,8 +256,6 @@ public:
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
     // Contest rooms and club-organised contests as the general handler reaches them (CQXMForm_CntCsm.cpp).
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
-    // The official contest console and participants' view (CQXMForm_CntConsole.cpp).
-    std::unique_ptr<TQXMFormCntConsole> QXCntConsole_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
     // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
@@ -555,63 +550,10 @@ public:
     std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
     // ---- the contest zone's records until the zone frame takes them over (CQXMForm_CntZone.cpp)
     std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
-    std::unique_ptr<TQXCntZoneKeep> QXCnt_Keep; // what the contest model has no place for
-    void wire_CntZone(bool on);
     // The contest zone tab (page 1), made after the hall; receives the contest replies first.
     TFmQXArea *frame_area = nullptr;
-    std::unique_ptr<IQXCntZoneHost> m_ZoneHost;
     void crt_FrameArea();
     void free_FrameArea();
-    void rec_AppScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
-                          bool issyssdmny, int32_t sysusidallct, int32_t sysusidrmct, int32_t sysallsdct,
-                          int32_t sysnowsdct, int32_t rgsuscount) override;
-    void rec_CancelScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
-                             const TKZMnyBalances &hold) override;
-    void dRec_QXScrCntAtvNow(bool isactive) override;
-    void qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
-                                const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
-    void rec_ScrCntStgOver(const QString &cntseqid, int32_t cntstg, bool islststg, bool isupd, int32_t uscntseq,
-                           int32_t usowmnytp, const QString &cntmny, const TKZMnyBalances &hold,
-                           int32_t rwddmd) override;
-    void rec_ScrCntDel(const QString &cntid) override;
-    void qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr) override;
-    void rec_AppDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny, const TKZMnyBalances &hold,
-                            bool issyssdmny, int32_t sysallsdct, int32_t sysnowsdct) override;
-    void rec_CancelDBScrCnt_Ok(int32_t chstype, int32_t mnytype, const QString &cntmny,
-                               const TKZMnyBalances &hold) override;
-    void rec_NewScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo) override;
-    void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid, int32_t selfiswin, int32_t usowmnytp,
-                              const QString &cntmny, const TKZMnyBalances &hold) override;
-    void rec_DBScrCntOver(const QString &cntid) override;
-    void qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, bool ctisactive,
-                                 const TList<TKZQXCntGroupPtInfo> &gmlst_1, const TList<TKZQXCntGroupPtInfo> &gmlst_2,
-                                 bool isupdweb) override;
-    void rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst) override;
-    void rec_RgsStcInfo(const TQxCtRgsStsInfo &rgsif, bool isrfnote) override;
-    void qxcnt_Rec_IniAllCntAndSelfInfo(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
-                                        const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
-                                        const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
-                                        const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
-                                        const TList<TKZQXGameInfo> &psjsgmlst, const TList<TKZQXGameInfo> &grpjsgmlst,
-                                        const TList<TKZQXCntUserJSClrPtInfo> &selfpsjsctptlst,
-                                        const TList<TKZQXContestInfo> &csmctlst,
-                                        const TList<TKZQXGameInfo> &csmgmlst) override;
-    void qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool isupdweb,
-                                bool isupdbtns) override;
-    void qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
-                                   bool isupdweb) override;
-    void qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
-    void qxcnt_Rec_GRPJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override;
-    void qxcnt_Rec_SelfPtJsIf_Upd(const QString &usid, const QString &usnick,
-                                  const TKZQXCntUserJSClrPtInfo &cif) override;
-    void qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst) override;
-    void qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelprang, const QStringList &gmidlst) override;
-    void dRec_CngGmStsChange(const QString &cntid, const QString &gmseqid, int32_t gmsts, int32_t winner,
-                             const QString &winscr) override;
-    void rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
-    void rec_JSPS_RstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst) override;
-    void rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst) override;
-    void qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool isupdbtns) override;
     std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
     QString Sv_UdpIp;
     int32_t Sv_UdpPort = 0;
@@ -1681,6 +1623,32 @@ public:
     // wallet and shop desk
 
     // contest desk
+    class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }
+    TKZQXCntGmMng *cnt_Model() override { return QXCntGm_Mng.get(); }
+    TFmQXArea *cnt_Zone() override { return frame_area; }
+    TFrameHall *cnt_Hall() override { return frame_hall; }
+    TKZGnrlTrsBean *cnt_Gnrl() override { return GnrlTrs_Bean.get(); }
+    TKZUserGroup *cnt_OwnClub() override { return SelfGrp_Obj.get(); }
+    KZUsGrp_GrpInfo *cnt_Club(int32_t grpid) const override { return get_OneGroupClrInfo(grpid); }
+    int32_t cnt_ClubLogo(int32_t grpid) const override { return get_GroupLogoImgidx(grpid); }
+    QImage cnt_Icon(int32_t idx) const override;
+    QString cnt_ErrText(int32_t code) const override { return get_ErrorResultString(code); }
+    void cnt_ShowMsg(const QString &text) override { Show_KZFMsgDlg(text); }
+    void cnt_ShowMsg(const QString &text, int32_t seconds) override { Show_KZFMsgDlg(text, seconds); }
+    int32_t cnt_AskSure(const QString &text, const QString &okCaption, int32_t seconds) override;
+    void cnt_Later(std::function<void()> fn) override;
+    void cnt_Wait(bool on, const QString &text) override;
+    bool cnt_CanOpenNewRoom() override { return can_OpenNewRoom(); }
+    void cnt_CloseRoom(int32_t rmid) override { dotrs_CloseCurRoom(rmid, true); }
+    void cnt_GoRoomGameOver(int32_t rmid, int32_t winner) override;
+    void cnt_BuyMny(int32_t mnytp) override { Show_VrMnyToBuy(mnytp); }
+    void cnt_BuyGold() override { doPageUrl_BuyGold(); }
+    TDlgSelfMnyBox *cnt_MnyBox() override;
+    void cnt_ShowCsmClrInfo(const TKZQXCsmCntClrInfo &rec) override { toShowDlg_CsmCntClrInfo2(&rec, false); }
+    void cnt_ShowModal(QDialog *dlg) override { showModelDlg_InCenter(dlg, true); }
+    std::function<QWidget *(int)> &cnt_DlgMaker() override { return m_CntDlgMaker; }
+    void cnt_CsmGmChanged(const QString &gmid) override;
+    std::unique_ptr<class TQXMCntDesk> m_CntDesk;
 
 private:
     std::unique_ptr<class TKZShellGrpLinks> m_GrpLinks;

@@ -1,6 +1,8 @@
 #include "CQXMForm.h"
 
+#include "CKZQXCntGmMng.h"
 #include "CQXMCChsDesk.h"
+#include "CQXMCntDesk.h"
 
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
 // made after the shared targets are wired (it may take some over) and freed before they are
@@ -25,6 +27,16 @@ void TQXMForm::wire_Desks(bool on)
     // wallet and shop desk
 
     // contest desk
+    if (on) {
+        // The records are there before the zone tab, which shows them.
+        if (!QXCntGm_Mng)
+            QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
+        if (!m_CntDesk)
+            m_CntDesk = std::make_unique<TQXMCntDesk>(*this);
+        m_CntDesk->wire(true);
+    } else {
+        m_CntDesk.reset();
+    }
 
     (void)on;
 }

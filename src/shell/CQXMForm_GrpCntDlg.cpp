@@ -18,6 +18,7 @@
 #include "CKZQXGroupListMng.h"
 #include "CKZUserGroup.h"
 #include "CQXCntZoneKeep.h"
+#include "CQXMCntDesk.h"
 #include "CTenroUserOBJ.h"
 #include "IKZGrpCntHost.h"
 
@@ -60,7 +61,7 @@ public:
         if (m_Form->GnrlTrs_Bean)
             m_Form->GnrlTrs_Bean->dSnd_GrpCnt_JSCtInfo(grpid);
     }
-    bool can_RgsScrCnt() const override { return m_Form->QXCnt_Keep && m_Form->QXCnt_Keep->scrcnt_active; }
+    bool can_RgsScrCnt() const override { return m_Form->cnt_Desk() && m_Form->cnt_Desk()->keep().scrcnt_active; }
     QString err_Text(int32_t code) const override { return m_Form->get_ErrorResultString(code); }
     std::vector<const TKZQXContestInfo *> grp_JSContests() const override
     {

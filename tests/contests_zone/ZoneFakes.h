@@ -99,6 +99,10 @@ public:
         done(answer);
     }
     void close_Room(int32_t rm) override { log << QStringLiteral("close %1").arg(rm); }
+    // Not watched here: the query refuses, the rest does nothing.
+    int32_t ask_SysQuery(const QString &, const QString &, const QString &, int32_t, bool) override { return 0; }
+    void buy_Gold() override { }
+    void btns_Changed() override { }
 
     // Only the lines that start with the prefix.
     QStringList only(const QString &prefix) const

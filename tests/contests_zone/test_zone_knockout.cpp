@@ -111,7 +111,7 @@ TEST_F(Knockout, ConfirmedRegistrationStoresTheEntryOnce)
 
 TEST_F(Knockout, AGameOfTheUserMeansPlaying)
 {
-    class Keeper : public IQXCntArea
+    class Keeper : public TKZQXCntAreaRelay
     {
     public:
         explicit Keeper(TKZQXCntGmMng &m) : mng(m) { }

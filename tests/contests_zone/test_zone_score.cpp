@@ -239,7 +239,7 @@ TEST_F(DoubleScore, RegistersCancelsAndPlays)
 TEST_F(DoubleScore, ResultFiveClosesTheRoomAfterTheQuestion)
 {
     // The relay's next receiver keeps the records in the test as in the program.
-    class Keeper : public IQXCntArea
+    class Keeper : public TKZQXCntAreaRelay
     {
     public:
         explicit Keeper(TKZQXCntGmMng &m) : mng(m) { }
@@ -262,7 +262,7 @@ TEST_F(DoubleScore, ResultFiveClosesTheRoomAfterTheQuestion)
 
 TEST_F(DoubleScore, NoSecondRegistrationWhenOneWasMadeDuringTheQuestion)
 {
-    class Keeper : public IQXCntArea
+    class Keeper : public TKZQXCntAreaRelay
     {
     public:
         explicit Keeper(TKZQXCntGmMng &m) : mng(m) { }

@@ -1,7 +1,9 @@
 // The real Pexa of an official contest manager opens the console from the contest button and
-// switches the platform score contest; a player's Pexa opens the participants' view and sees the
+// switches the platform score contest, and sees a knockout level's new pairings after refreshing
+// them; a player's Pexa opens the participants' view and sees the
 // contests of the login summary on the pages of their types.
 #include "CE2EEnv.h"
+#include "CStandinCntOfcl.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,5 +119,36 @@ TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
     EXPECT_TRUE(dump_StateIs(
         a, "cntmng", "cntmng", [&](const TE2EState &s) { return s.value("stage") != stage1; }, st, 20000, "stage"))
         << out(a).toStdString();
+}
+TEST_F(E2ECntConsole, RefreshedPairingsShowTheServersNewList)
+{
+    // The server's levels have one waiting pairing at first.
+    standin_CntOfclPairings(1, 0);
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "cntbtn");
+    int mark = frames.size();
+    say(a, "cntmng create");
+    ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng series", "cntmng", [](const TE2EState &s) { return s.value("vtb") == "1"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("vtbnick"), "alpha1");
+    EXPECT_EQ(st.value("vtbst"), e2e_LangText("QXCNT_VTBST_1"));
+
+    // On the server the level gets a second pairing and both start; the console shows it once
+    // the manager refreshes the list.
+    standin_CntOfclPairings(2, 3);
+    mark = frames.size();
+    say(a, "cntmng vtbrefh");
+    ASSERT_TRUE(frame(true, "10001", 0, 3513, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3514, mark));
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("vtb") == "2"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("vtbnick"), "alpha2");
+    EXPECT_EQ(st.value("vtbst"), e2e_LangText("QXCNT_VTBST_4"));
+    standin_CntOfclPairings(0, 0);
 }
 } // namespace e2ecntconsole

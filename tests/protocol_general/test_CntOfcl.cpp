@@ -4,7 +4,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
-#include "IQXCntArea.h"
+#include "CKZQXCntAreaRelay.h"
 #include "IQXCntOfclDlgs.h"
 
 #include "CKZQxCtRgsStsOBJ.h"
@@ -19,7 +19,7 @@ namespace test_cntofcl {
 using R = TTENRONETTransActionRoot;
 
 // The zone, the console, the participants' view and the club contest dialog in one recorder.
-class TCntRec : public IQXCntArea, public IQXCntMngDlg, public IQXGrpCntDlg
+class TCntRec : public TKZQXCntAreaRelay, public IQXCntMngDlg, public IQXGrpCntDlg
 {
 public:
     template <class T> using TList = std::vector<std::unique_ptr<T>>;
@@ -101,6 +101,51 @@ public:
         put(QStringLiteral("club AppJSPtp %1 %2 %3 %4").arg(r, c).arg(g).arg(b));
     }
     void ntRec_AppScrPtpError(int32_t e) override { put(QStringLiteral("club AppScrPtpError %1").arg(e)); }
+    // Not watched here.
+    void ntRec_CrtNewPsJsCnt_Error(int32_t errcode) override { }
+    void ntRec_CrtNewGrpJsCnt_Error(int32_t errcode) override { }
+    void ntRec_JSGRPCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel) override { }
+    void ntRec_JSPSCnt_DelError(int32_t errcode) override { }
+    void ntRec_JSGRPCnt_DelError(int32_t errcode) override { }
+    void ntRec_JSGRPCnt_StgMng(const QString &rootseqid, const QString &subseqid, int32_t opeid) override { }
+    void ntRec_JSPSCnt_StgMngError(int32_t errcode) override { }
+    void ntRec_JSPSCnt_GMActive(const QString &rootseqid, const QString &subseqid, int32_t opeid) override { }
+    void ntRec_JSPSCnt_GMActiveError(int32_t errcode) override { }
+    void dRec_UpdJsCntInfo_OK(const QString &ctrootseqid, const QString &ctsubseqid, const QString &allinfo,
+                              const QString &stginfo, const QString &subinfo) override
+    {
+    }
+    void ntRec_UpdJsCntInfo_Error(int32_t errcode) override { }
+    void ntRec_JSPSCnt_VtIfLst(const QString &rootseqid, const QString &subseqid,
+                               const TList<TKZQXCntUsVsTableInfo> &usvtlst) override
+    {
+    }
+    void ntRec_JSGRPCnt_VtIfLst(const QString &rootseqid, const QString &subseqid,
+                                const TList<TKZQXCntGrpVsTableInfo> &usvtlst) override
+    {
+    }
+    void ntRec_JSPSCnt_VtIfLstError(int32_t errcode) override { }
+    void ntRec_JSGRPCnt_VtIfLstError(int32_t errcode) override { }
+    void ntRec_JSPSCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int32_t opmk, const QString &vtnote,
+                               const QStringList &vtidlst) override
+    {
+    }
+    void ntRec_JSGRPCnt_VtIfOpe(const QString &rootseqid, const QString &subseqid, int32_t opmk, const QString &vtnote,
+                                const QStringList &vtidlst) override
+    {
+    }
+    void ntRec_JSPSCnt_VtIfOpeError(int32_t errcode) override { }
+    void ntRec_JSGRPCnt_VtIfOpeError(int32_t errcode) override { }
+    // Not watched here.
+    void ntRec_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
+                        const QStringList &usidlst) override
+    {
+    }
+    void ntRec_CancelScrPtpError(int32_t errcode) override { }
+    void ntRec_AppJSPtpError(int32_t errcode) override { }
+    void ntRec_AppUsVtpError(int32_t errcode) override { }
+    void ntRec_GrpHisInfo(const TKZGrpCntHisInfo &grphisinfo) override { }
+    void ntRec_GrpNowScrLst(const TList<TKZGrpBchCntClrInfo> &grpnwlst) override { }
 };
 
 // The participants' view, writing into the same log.
@@ -112,6 +157,13 @@ public:
     {
         m_Rec->put(QStringLiteral("view ClrUsVtInfo %1 %2 %3").arg(c, v).arg(l.size()));
     }
+
+    // Not watched here.
+    void ntRec_ClrJSCntIfLst(const QString &usid, const QString &usnick,
+                             const TList<TKZQXCntUserJSClrPtInfo> &ciflst) override
+    {
+    }
+    void ntRec_ClrJSCntIfLstError(int32_t errcode) override { }
 
 private:
     TCntRec *m_Rec;

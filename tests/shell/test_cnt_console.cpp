@@ -2,6 +2,8 @@
 // participants' view for everyone else; both reach the general handler's targets and its sends.
 #include "CShellFormEnv.h"
 
+#include "CQXMCntDesk.h"
+
 #include "CDlgQXCntMng.h"
 #include "CDlgQXCntOpe.h"
 #include "CFrameRecWnd.h"
@@ -64,7 +66,7 @@ TEST_F(CntConsole, ManagerGetsTheConsoleWhichSwitchesTheScoreContest)
     c->SBtn_QXScrCtClick(true);
     EXPECT_EQ(sent(), QStringList{QStringLiteral("0/3599 1")});
     // The switch's reply stores the flag and the console follows it.
-    f->dRec_QXScrCntAtvNow(true);
+    f->cnt_Desk()->dRec_QXScrCntAtvNow(true);
     EXPECT_TRUE(c->SBtn_QXScrCtStop->S_Enabled());
     EXPECT_FALSE(c->SBtn_QXScrCtStart->S_Enabled());
     delete c;
@@ -99,15 +101,15 @@ TEST_F(CntConsole, AChangedKnockoutLevelRefillsTheOpenView)
     TKZQXContestInfo lv(QStringLiteral("2~7~0~21~2026~7"));
     lv.qxcnt_nowstage = 4;
     lv.qxcnt_Isactive = true;
-    f->qxcnt_Rec_UpJSCntInfo_PS(lv, true, true);
+    f->cnt_Desk()->qxcnt_Rec_UpJSCntInfo_PS(lv, true, true);
     EXPECT_EQ(v->LstVw_PsIf_UsLstCnt->topLevelItemCount(), before + 1);
-    // Its player list, once fetched, reaches the view through the main window.
+    // Its player list, once fetched, reaches the view through the contest desk.
     IQXCntArea::TList<TKZQXCsmCntUserInfo> players;
     players.push_back(std::make_unique<TKZQXCsmCntUserInfo>());
     players.back()->csmctuser_nick = QStringLiteral("p1");
     v->LstVw_PsIf_UsLstCnt->setCurrentItem(v->LstVw_PsIf_UsLstCnt->topLevelItem(0));
     const QString shown = v->LstVw_PsIf_UsLstCnt->topLevelItem(0)->data(0, Qt::UserRole + 1).toString();
-    f->rec_CntUsListInfo(shown, players);
+    f->cnt_Desk()->rec_CntUsListInfo(shown, players);
     ASSERT_EQ(v->LstVw_PJSUsLst->topLevelItemCount(), 1);
     EXPECT_EQ(v->LstVw_PJSUsLst->topLevelItem(0)->text(1), QStringLiteral("p1"));
 }

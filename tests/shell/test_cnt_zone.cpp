@@ -1,17 +1,25 @@
-// The main window's contest zone side: official contest replies through Pexa's registration and
-// the real handler land in the window's contest model and the own balances.
+// The contest desk: official contest replies through Pexa's registration, the real handler and the
+// zone tab land in the contest model, the own balances and the club model.
 #include "CScriptedPeer.h"
 #include "CShellFormEnv.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CQXCntTrs.h"
 #include "CQXCntZoneKeep.h"
+#include "CQXMCntDesk.h"
+#include "CSerText.h"
 #include "CTENRONETTransActionRoot.h"
 #include "IQXCntArea.h"
 
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
+#include "CFmQXArea.h"
+#include "CFrameHall.h"
+#include "CKZQXCntGroupPtPInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXGameInfo.h"
+#include "CKZUserGroup.h"
+#include "CTenroRoomOBJ.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
@@ -49,7 +57,8 @@ TEST(CntZone, RepliesLandInTheWindowsModel)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
-    ASSERT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(f));
+    ASSERT_TRUE(f->cnt_Desk());
+    ASSERT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(f->cnt_Desk()));
     ASSERT_TRUE(f->QXCntGm_Mng);
     TKZQXCntGmMng &m = *f->QXCntGm_Mng;
 
@@ -95,9 +104,10 @@ TEST(CntZone, RepliesLandInTheWindowsModel)
     dispatch(3600, ser_Bool(true));
     dispatch(3582, ser_Seq(ser_Int(1), ser_Int(1500)));
     dispatch(3602, ser_Seq(ser_Int(1001), ser_Int(5), ser_Int(9)));
-    EXPECT_TRUE(f->QXCnt_Keep->scrcnt_active);
-    EXPECT_EQ(f->QXCnt_Keep->self_scores[1], 1500);
-    EXPECT_EQ(f->QXCnt_Keep->rgs_counts.get_size(), 1);
+    const TQXCntZoneKeep &keep = f->cnt_Desk()->keep();
+    EXPECT_TRUE(keep.scrcnt_active);
+    EXPECT_EQ(keep.self_scores.at(1), 1500);
+    EXPECT_EQ(keep.rgs_counts.get_size(), 1);
 }
 
 // The balances of a score-contest reply: silver is stored as silver, and 0 as 0.
@@ -122,6 +132,134 @@ TEST(CntZone, BalancesStoreSilverAsSilverAndZero)
     EXPECT_EQ(me->omny_gold, 0);
     EXPECT_EQ(me->omny_silv, 9000000000LL);
     EXPECT_EQ(me->omny_copp, 3);
+}
+
+// The knockout and club-team replies, each through the real handler, the zone tab and the desk, and
+// what each changes in the model, the hall's rooms and the own club.
+TEST(CntZone, KnockoutRepliesChangeTheModel)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm *f = env.form.get();
+    f->crt_FrameHall();
+    ASSERT_TRUE(f->frame_area && f->frame_hall);
+    ASSERT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(&f->frame_area->core()));
+    TTenroUserInfo *me = tenroCtx().USER_INFO;
+    ASSERT_TRUE(me);
+    me->user_orgid = 7;
+    ASSERT_TRUE(f->SelfGrp_Obj);
+    f->SelfGrp_Obj->group_id = 7;
+    KZUsGrp_GUnit unit;
+    unit.gunit_id = 3;
+    unit.gunit_name = QStringLiteral("east");
+    ASSERT_TRUE(f->SelfGrp_Obj->AddOneUnit(&unit));
+    for (int rm : {501, 502}) {
+        TTenroRoomInfo r;
+        r.room_num = rm;
+        r.room_type = RMTP_QXGM;
+        f->frame_hall->roomAll_Add(r, false);
+    }
+
+    // A personal series R with its level L (two pairings, their games in rooms 501 and 502), and a
+    // team series RG with its level LG (one team pairing).
+    const QString R = "1~1~0~1~2026~1~20260101", L = "2~1~0~21~2026~1";
+    const QString RG = "1~2~0~2~2026~2~20260101", LG = "2~2~0~41~2026~2";
+    auto usvt = [](const QString &gm, int st) {
+        return QString(R"(["%1","u1","n1",0,10,"u2","n2",0,20,T,%2,0,"","old"])").arg(gm).arg(st);
+    };
+    auto level = [](const QString &id, const QString &pairs, const QString &teams) {
+        return QString(R"(["%1",T,"lv",4,3,1,T,T,T,[%2],[%3]])").arg(id, pairs, teams);
+    };
+    auto gpvt = [](const QString &id) {
+        return QString(R"(["%1",1,7,"c7","east",0,9,"c9","west",0,0,0,"",""])").arg(id);
+    };
+    auto game = [](const QString &cnt, const QString &id, int rm) {
+        return QString(R"([0,"%1","%2",%3,"u1","n1",0,0,0,"u2","n2",0,0,0,T,1,0,"",""])").arg(cnt, id).arg(rm);
+    };
+    auto send = [](int head, const QString &text) {
+        auto body = ser_FromText(text);
+        ASSERT_TRUE(body) << text.toStdString();
+        dispatch(head, std::move(body));
+    };
+    send(3561, QString(R"(["%1","all","stg",F,[%2]])").arg(R, level(L, usvt("g1", 0) + "," + usvt("g2", 0), "")));
+    send(3566, QString(R"(["%1","all","stg",F,[%2]])").arg(RG, level(LG, "", gpvt("v1"))));
+    send(3562, QString("[%1,%2]").arg(game(L, "g1", 501), game(L, "g2", 502)));
+
+    TKZQXCntGmMng &m = *f->QXCntGm_Mng;
+    ASSERT_TRUE(m.get_ContestInfo(L) && m.get_ContestInfo(LG) && m.get_GameInfo("g1"));
+    auto lv = [&] { return m.get_ContestInfo(L); };
+    auto lg = [&] { return m.get_ContestInfo(LG); };
+    auto pair = [&](const QString &gm) { return lv()->get_OneUsVtInfo(gm); };
+    auto team = [&](const QString &id) { return lg()->get_OneGRPVtInfo(id); };
+    auto room = [&](int rm) { return f->frame_hall->get_RoomInfo_InAll(rm); };
+    auto reg = [&]() -> const TKZQXCntGroupPtPInfo * {
+        const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+        return u ? u->get_JSCntPtpInfo(LG) : nullptr;
+    };
+
+    struct Row
+    {
+        const char *what;
+        int head;
+        QString body;
+        std::function<bool()> changed;
+    };
+    const std::vector<Row> rows = {
+        {"player pairings merged", 3514, QString(R"(["%1","%2",[%3]])").arg(R, L, usvt("g3", 0)),
+         [&] { return pair("g1") && pair("g3") && lv()->get_USVtInfoLst().size() == 3; }},
+        {"operation 4: status 3, note, game and room", 3516, QString(R"(["%1","%2",4,"wait",["g1"]])").arg(R, L),
+         [&] {
+             const TKZQXGameInfo *g = m.get_GameInfo("g1");
+             return pair("g1")->usvt_gmstus == 3 && pair("g1")->usvt_otherinfo == "wait" && g->qxgm_status == 3
+                    && g->qxgm_vstbinfo == "wait" && room(501)->room_status == 1;
+         }},
+        {"operation 6: status 4, room 3", 3516, QString(R"(["%1","%2",6,"held",["g2"]])").arg(R, L),
+         [&] {
+             return pair("g2")->usvt_gmstus == 4 && m.get_GameInfo("g2")->qxgm_status == 4
+                    && room(502)->room_status == 3 && pair("g1")->usvt_otherinfo == "wait";
+         }},
+        {"operation 5: the game goes, its room marked", 3516, QString(R"(["%1","%2",5,"",["g1"]])").arg(R, L),
+         [&] {
+             return !m.get_GameInfo("g1") && m.get_GameInfo("g2") && pair("g1")->usvt_gmstus == 0
+                    && room(501)->room_status == 4 && room(501)->is_delpreang;
+         }},
+        {"an unknown level changes nothing", 3516, QString(R"(["%1","nolevel",6,"x",["g2"]])").arg(R),
+         [&] { return pair("g2")->usvt_otherinfo == "held"; }},
+        {"stage stopped", 3508, QString(R"(["%1","%2",0])").arg(R, L), [&] { return !lv()->qxcnt_stg_Isactive; }},
+        {"next stage", 3508, QString(R"(["%1","%2",2])").arg(R, L),
+         [&] { return lv()->qxcnt_stg_Isactive && lv()->qxcnt_nowstage == 4; }},
+        {"games off", 3510, QString(R"(["%1","%2",0])").arg(R, L), [&] { return !lv()->qxcnt_game_Isactive; }},
+        {"texts", 3512, QString(R"(["%1","%2","A","S","V"])").arg(R, L),
+         [&] {
+             const TKZQXContestInfo *r = m.get_ContestInfo(R);
+             return r->qxcnt_allinfo == "A" && r->qxcnt_stginfo == "S" && lv()->qxcnt_allinfo == "V";
+         }},
+        {"team pairings replaced", 3532, QString(R"(["%1","%2",[%3]])").arg(RG, LG, gpvt("v2")),
+         [&] { return !team("v1") && team("v2"); }},
+        {"team stage started", 3530, QString(R"(["%1","%2",1])").arg(RG, LG), [&] { return lg()->qxcnt_stg_Isactive; }},
+        {"team operation 4", 3536, QString(R"(["%1","%2",4,"n",["v2"]])").arg(RG, LG),
+         [&] { return team("v2")->gpvt_gmstus == 3 && team("v2")->gpvt_otherinfo == "n"; }},
+        {"team result", 3567, QString(R"(["%1","v2",4,1,"2:1"])").arg(LG),
+         [&] {
+             return team("v2")->gpvt_gmstus == 4 && team("v2")->gpvt_winner == 1 && team("v2")->gpvt_resscr == "2:1";
+         }},
+        {"team pairing decided", 3584, QString(R"(["%1","%2","v2",2,"0:2"])").arg(RG, LG),
+         [&] {
+             return team("v2")->gpvt_gmstus == 5 && team("v2")->gpvt_winner == 2 && team("v2")->gpvt_resscr == "0:2";
+         }},
+        {"another club's unit is not ours", 3544, QString(R"(["%1","%2",9,3])").arg(RG, LG), [&] { return !reg(); }},
+        {"own unit registered", 3544, QString(R"(["%1","%2",7,3])").arg(RG, LG),
+         [&] { return reg() && reg()->ctgrp_ctid_js == RG && reg()->ctgrp_cntstus == 0; }},
+        {"own unit's players", 3548, QString(R"(["%1","%2",7,3,["u1","u2"]])").arg(RG, LG),
+         [&] {
+             return reg()->ctgrp_uslst == QStringList({"u1", "u2"});
+         }},
+    };
+    for (const Row &r : rows) {
+        send(r.head, r.body);
+        EXPECT_TRUE(r.changed()) << r.what;
+    }
+    EXPECT_EQ(env.terminated, 0);
 }
 
 } // namespace cntzone

@@ -2,6 +2,8 @@
 // relays send has a send class, and both handlers reach the window.
 #include "CShellFormEnv.h"
 
+#include "CQXMCntDesk.h"
+
 #include "CKZGnrlTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
@@ -144,7 +146,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.link_relay, static_cast<ILinkRelay *>(f));
     EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f));
     EXPECT_EQ(g.school_relay, static_cast<ISchoolRelay *>(f));
-    EXPECT_EQ(g.cnt_area, static_cast<IQXCntArea *>(f));
+    EXPECT_EQ(g.cnt_area, static_cast<IQXCntArea *>(f->cnt_Desk()));
     EXPECT_EQ(g.record_relay, f->m_RecordRelay.get());
     EXPECT_TRUE(g.record_relay);
     const TTenroGoTargets &t = goTargets();

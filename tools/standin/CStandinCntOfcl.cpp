@@ -55,12 +55,40 @@ TObj echo(TStandinReq &q)
     return copy_Of(q.msg.get_Bd());
 }
 
+// The player pairings the server holds for every personal knockout level the consoles made.
+struct TPairings
+{
+    int count = 0;
+    int status = 0;
+};
+TPairings &pairings()
+{
+    static TPairings p;
+    return p;
+}
+
+// [game id, player 1: id, nick, club, score, player 2: id, nick, club, score, first, status,
+// winner, result, note] for each; the game id is the level's with the set number added.
+std::unique_ptr<TTENRONETSERSequenceObject> pairings_Of(const QString &lvl)
+{
+    auto list = std::make_unique<TTENRONETSERSequenceObject>();
+    if (lvl.section(QLatin1Char('~'), 3, 3) != QLatin1String("21"))
+        return list;
+    for (int i = 1; i <= pairings().count; ++i)
+        list->add(ser_Seq(ser_Str(lvl + QStringLiteral("~%1").arg(i)), ser_Str(QStringLiteral("a%1").arg(i)),
+                          ser_Str(QStringLiteral("alpha%1").arg(i)), ser_Int(0), ser_Int(100 + i),
+                          ser_Str(QStringLiteral("b%1").arg(i)), ser_Str(QStringLiteral("beta%1").arg(i)), ser_Int(0),
+                          ser_Int(200 + i), ser_Bool(true), ser_Int(pairings().status), ser_Int(0), ser_Str(QString()),
+                          ser_Str(QString())));
+    return list;
+}
+
 // A level contest record of a knockout series: [id, active, texts, users, stage, round, three
 // flags, pairings, teams].
 TObj level_Rec(const QString &id, const QString &info, int stage = 1)
 {
     return ser_Seq(ser_Str(id), ser_Bool(true), ser_Str(info), ser_Int(0), ser_Int(stage), ser_Int(1), ser_Bool(false),
-                   ser_Bool(true), ser_Bool(false), ser_Seq(), ser_Seq());
+                   ser_Bool(true), ser_Bool(false), pairings_Of(id), ser_Seq());
 }
 
 // The knockout levels the consoles created: their texts and stages, by level id.
@@ -171,6 +199,14 @@ TObj two_AndEmpty(TStandinReq &q)
     return ser_Seq(ser_Str(bd.get_Str(0)), ser_Str(bd.get_Str(1)), ser_Seq());
 }
 
+// [series, level] -> [series, level, the level's player pairings]
+TObj vt_List(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const QString lvl = bd.get_Str(1);
+    return ser_Seq(ser_Str(bd.get_Str(0)), ser_Str(lvl), levels_Made().count(lvl) ? pairings_Of(lvl) : ser_Seq());
+}
+
 // S id -> [id, []]
 TObj id_AndEmpty(TStandinReq &q)
 {
@@ -240,7 +276,7 @@ const TRow kRows[] = {
     {3551, 3552, 4551, TErrKey::ChsType, &app_Scr},   {3553, 3554, 4553, TErrKey::ChsType, &cnl_Scr},
     {3503, 3561, 4503, TErrKey::None, &ps_Series},    {3505, 3506, 4505, TErrKey::None, &echo},
     {3507, 3508, 4507, TErrKey::None, &stg_Ope},      {3509, 3510, 4509, TErrKey::None, &echo},
-    {3511, 3512, 4511, TErrKey::None, &echo},         {3513, 3514, 4513, TErrKey::None, &two_AndEmpty},
+    {3511, 3512, 4511, TErrKey::None, &echo},         {3513, 3514, 4513, TErrKey::None, &vt_List},
     {3515, 3516, 4515, TErrKey::None, &echo},         {3517, 3518, 4517, TErrKey::None, &us_Ptp},
     {3595, 3596, 0, TErrKey::None, &us_PtpOne},       {3519, 3520, 4519, TErrKey::Body, &app_PsJS},
     {3521, 3522, 4521, TErrKey::Body, &echo},         {3523, 3524, 4523, TErrKey::Body, &echo},
@@ -468,6 +504,11 @@ const TNotice kNotices[] = {
 };
 
 } // namespace standin_cntofcl
+
+void standin_CntOfclPairings(int count, int status)
+{
+    standin_cntofcl::pairings() = {count, status};
+}
 
 void standin_CntOfclFail(TStandinServer &srv, int code)
 {

@@ -12,6 +12,9 @@ void reg_StandinCntOfcl(TStandinTable &t);
 // From now on the official contest requests of this server get their error replies with this
 // code; 0 goes back to the replies.
 void standin_CntOfclFail(TStandinServer &srv, int code);
+// The player pairings of every personal knockout level the consoles made, in its records and in
+// the answers to the pairing list request: count pairings in that status (none at first).
+void standin_CntOfclPairings(int count, int status);
 // The summary of running contests that a game login ends with (param cnt.summary=0: none):
 // a score contest with a game, a knockout series with a level and two games.
 void standin_CntOfclLoginSummary(TStandinServer &srv, TStandinConn &c);

@@ -256,3 +256,18 @@ void TKZQXCntSelfInfo::update_SelfVtbIf(const QString &cntid, const TKZQXCntUsVs
     p->cuser_vtbinfo->usvt_resscr = vtb->usvt_resscr;
     p->cuser_vtbinfo->usvt_winner = vtb->usvt_winner;
 }
+
+void TKZQXCntUserJSClrPtInfo::add_GameResult(int32_t gmscr, int32_t jsscr)
+{
+    cuser_ctscr = jsscr;
+    if (gmscr == 1) {
+        ++cuser_winct_all;
+        ++cuser_winct_stg;
+    } else if (gmscr == 2) {
+        ++cuser_filct_all;
+        ++cuser_filct_stg;
+    } else if (gmscr == 3) {
+        ++cuser_stfct_all;
+        ++cuser_stfct_stg;
+    }
+}

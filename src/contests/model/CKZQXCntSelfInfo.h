@@ -68,6 +68,9 @@ public:
     TKZQXCntUserJSClrPtInfo &operator=(const TKZQXCntUserJSClrPtInfo &) = delete;
 
     void upd_ClrInfo(const TKZQXCntUserJSClrPtInfo *src);
+    // A game of the contest ended: the new knockout score, and the result (1 won, 2 lost, 3 drawn)
+    // counted in the contest and in the stage.
+    void add_GameResult(int32_t gmscr, int32_t jsscr);
     // Contest type and game kind from the contest id; -1 when it cannot be read.
     void set_cnttp();
 };

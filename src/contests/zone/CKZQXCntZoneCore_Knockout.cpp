@@ -273,19 +273,8 @@ void TKZQXCntZoneCore::qxcnt_Rec_JSPtpSelfChange(const QString &rootid, const QS
 {
     TKZQXCntAreaRelay::qxcnt_Rec_JSPtpSelfChange(rootid, cntid, gmscr, jsscr);
     TKZQXCntUserJSClrPtInfo *e = m_Self ? m_Self->get_JsCntInfo(rootid) : nullptr;
-    if (!e)
-        return;
-    e->cuser_ctscr = jsscr;
-    if (gmscr == 1) {
-        ++e->cuser_winct_all;
-        ++e->cuser_winct_stg;
-    } else if (gmscr == 2) {
-        ++e->cuser_filct_all;
-        ++e->cuser_filct_stg;
-    } else if (gmscr == 3) {
-        ++e->cuser_stfct_all;
-        ++e->cuser_stfct_stg;
-    }
+    if (e)
+        e->add_GameResult(gmscr, jsscr);
 }
 
 void TKZQXCntZoneCore::qxcnt_Rec_JSPSLastGmOverChpIf(const QString &cntid, const TKZQXCsmCntUserInfo &us1obj,

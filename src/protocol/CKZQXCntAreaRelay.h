@@ -2,8 +2,8 @@
 
 #include "IQXCntArea.h"
 
-// Passes every contest reply on to the next receiver; the zone overrides what it handles itself
-// and leaves the rest to the main window's keeping.
+// Passes every contest reply on to the next receiver (none: dropped); the zone overrides what it
+// handles itself and leaves the rest to the contest desk's keeping.
 class TKZQXCntAreaRelay : public IQXCntArea
 {
 public:

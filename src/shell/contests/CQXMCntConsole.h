@@ -8,21 +8,23 @@
 #include <vector>
 
 class QWidget;
-class TQXMForm;
+class IQXMCore;
+struct TQXCntZoneKeep;
 class TDlgQXCntMng;
 class TDlgQXCntOpe;
 class TKZQXCsmCntUserInfo;
+class TTenroUserInfo;
 
-// The main window's side of the official contest console and the participants' view: it makes
+// The contest desk's side of the official contest console and the participants' view: it makes
 // them for the window's dialog register (types 11 and 10), answers what they ask of the window and
 // the contest model, and puts the open one in the general handler's targets.
-class TQXMFormCntConsole : public IQXCntConsoleHost
+class TQXMCntConsole : public IQXCntConsoleHost
 {
 public:
-    explicit TQXMFormCntConsole(TQXMForm *form);
-    ~TQXMFormCntConsole() override;
-    TQXMFormCntConsole(const TQXMFormCntConsole &) = delete;
-    TQXMFormCntConsole &operator=(const TQXMFormCntConsole &) = delete;
+    TQXMCntConsole(IQXMCore &core, const TQXCntZoneKeep &keep);
+    ~TQXMCntConsole() override;
+    TQXMCntConsole(const TQXMCntConsole &) = delete;
+    TQXMCntConsole &operator=(const TQXMCntConsole &) = delete;
 
     // The open windows (null when closed).
     TDlgQXCntMng *console() const;
@@ -49,11 +51,13 @@ public:
     bool self_IsPtMng() const override;
 
 private:
-    TQXMForm *m_Form;
+    IQXMCore &m_Core;
+    const TQXCntZoneKeep &m_Keep;
     std::function<QWidget *(int)> m_Prior;
     QPointer<TDlgQXCntMng> m_Mng;
     QPointer<TDlgQXCntOpe> m_Ope;
     std::unique_ptr<TKZQXCntSelfInfo> m_Self;
 
     QWidget *make(int dgtp);
+    static TTenroUserInfo *me();
 };

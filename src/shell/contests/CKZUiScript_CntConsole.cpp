@@ -1,10 +1,12 @@
 // Test commands of the official contest console and the participants' view:
 //   cntbtn           clicks the contest button of the tool bar
-//   cntmng [start|stop|create|stgope]  clicks the console's score contest button, creates a
-//                    personal Go series, or applies the first stage operation to the first level
-//                    of the last series;
+//   cntmng [start|stop|create|stgope|series|vtbrefh]  clicks the console's score contest button,
+//                    creates a personal Go series, applies the first stage operation to the first
+//                    level of the last series, selects the last series, or selects it and clicks
+//                    its player pairings' refresh button (when enabled);
 //                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
-//                    levels=<count> stage=<stage caption of the first level>"
+//                    levels=<count> vtb=<player pairing rows> vtbnick=<first nickname of the last
+//                    row> vtbst=<its status caption> stage=<stage caption of the first level>"
 //   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
 //                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
 //   cntshot <file>   saves a picture of the open console or view
@@ -38,11 +40,21 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
             // The newest series is listed last.
             mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
             mng->SBtn_Stg_StgOpeClick();
+        } else if (mng && (arg == QLatin1String("series") || arg == QLatin1String("vtbrefh"))
+                   && mng->LstVw_JSList->topLevelItemCount() > 0) {
+            mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
+            if (arg == QLatin1String("vtbrefh") && mng->SBtn_VtbRefh[0]->S_Enabled())
+                Q_EMIT mng->SBtn_VtbRefh[0]->clicked();
         }
         const QTreeWidget *lv = mng ? mng->LstVw_CntLvList : nullptr;
-        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d stage=%s", mng && mng->isVisible() ? 1 : 0,
-              mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0, mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0,
-              mng ? mng->LstVw_JSList->topLevelItemCount() : 0, lv ? lv->topLevelItemCount() : 0,
+        const QTreeWidget *vtb = mng ? mng->LstVw_VsTb[0] : nullptr;
+        const QTreeWidgetItem *last =
+            vtb && vtb->topLevelItemCount() > 0 ? vtb->topLevelItem(vtb->topLevelItemCount() - 1) : nullptr;
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d vtb=%d vtbnick=%s vtbst=%s stage=%s",
+              mng && mng->isVisible() ? 1 : 0, mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0,
+              mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0, mng ? mng->LstVw_JSList->topLevelItemCount() : 0,
+              lv ? lv->topLevelItemCount() : 0, vtb ? vtb->topLevelItemCount() : 0,
+              qUtf8Printable(last ? last->text(2) : QString()), qUtf8Printable(last ? last->text(6) : QString()),
               qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));
         return true;
     }
