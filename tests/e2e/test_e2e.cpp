@@ -52,7 +52,7 @@ protected:
 TEST_F(E2E, LauncherStartsTheGoClientWhichLogsInStaysAliveAndBothLogOut)
 {
     QString err;
-    ASSERT_TRUE(standin_PrepareLogin(folder.path, *srv.config().find_ById("10001"), &err)) << err.toStdString();
+    ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
     TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
 
     ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro.text().toStdString();
@@ -154,7 +154,7 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     TStandinAccount wrong = *srv.config().find_ById("10002");
     wrong.pwd = "not-the-password";
     QString err;
-    ASSERT_TRUE(standin_PrepareLogin(folder.path, wrong, &err)) << err.toStdString();
+    ASSERT_TRUE(standin_PrepareLogin(wrong, &err)) << err.toStdString();
     TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
     ASSERT_TRUE(event("hall: login of brelk \"10002\" refused with 3002", 30000)) << tenro.text().toStdString();
     // Back at the login dialog: no game is asked for, the launcher waits for the user.
