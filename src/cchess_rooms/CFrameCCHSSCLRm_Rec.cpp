@@ -1,6 +1,7 @@
 // The teacher's lesson recording: the board's actions at their time marks, written as a .cgd
 // file in the program folder's "self" folder.
 #include "CFrameCCHSSCLRm.h"
+#include "CTenroUserDirs.h"
 
 #include "CCChessLog.h"
 #include "CKZCCSCLMng.h"
@@ -136,7 +137,7 @@ bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
     const QString clean = TKZCCLessonRec::clean_Name(name);
     if (clean.isEmpty())
         return false;
-    const QString dir = Rec_Folder.isEmpty() ? R::get_RecdFolder(QDir::currentPath()) : Rec_Folder;
+    const QString dir = Rec_Folder.isEmpty() ? R::get_RecdFolder(TTenroUserDirs::data()) : Rec_Folder;
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(clean + QLatin1Char('.') + R::get_RecdFileExt(R::RECD_CCHESS));
     if (QFileInfo::exists(path)) {

@@ -1,4 +1,5 @@
 #include "CQPHall.h"
+#include "CTenroUserDirs.h"
 #include "CDlgHallSet.h"
 #include "CDlgMFmMessage.h"
 #include "CDlgPtLoginNw.h"
@@ -58,11 +59,11 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     LANG_DIC = std::make_unique<TTENROQPLangDic>();
     SERVLIST_DIC = std::make_unique<TTenroServerListDic>();
     // One settings file serves both programs.
-    SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(RootPath_Hall, true);
+    SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(TTenroUserDirs::config(), true);
     if (SETTING_DIC->file_Damaged)
         TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
-    USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(RootPath_Hall);
+    USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(TTenroUserDirs::config());
     TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);
     m_out = std::make_unique<TTenroSktOut>(Client_Socket_);
     NetTrans_Util = new TTenroNetRecvUtils(this, this);

@@ -67,8 +67,9 @@ class TQPHall : public TSPanelSkinForm, public INetMainWnd, public IQPHallNet
 {
     Q_OBJECT
 public:
-    // rootPath: the program folder (settings, saved accounts, resource libraries, Pexa).
-    // usacts: the saved accounts (owned); null reads the store of the program folder.
+    // rootPath: the program folder (resource libraries, Pexa); settings and saved accounts are the
+    // user's (TTenroUserDirs::config()).
+    // usacts: the saved accounts (owned); null reads the store of the user's configuration folder.
     explicit TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts = nullptr);
     ~TQPHall() override;
 

@@ -1,4 +1,5 @@
 #include "CQPResourceMIX.h"
+#include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
 #include "CKZLgDlgIf.h"
 #include "CHallSetDic.h"
@@ -259,6 +260,11 @@ void TQPResourceMIX::end_Preload()
     bs_Preload().reset();
 }
 
+QString TQPResourceMIX::get_CacheDir()
+{
+    return TTenroUserDirs::cache() + QStringLiteral("tenro_other/");
+}
+
 TQPResourceMIX::TQPResourceMIX(const QString &rootPath) : m_root(rootPath)
 {
     if (!m_root.endsWith(QLatin1Char('/')))
@@ -350,7 +356,7 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
         // first (the main thread asks for them first and would read them itself otherwise), then
         // the skin; the login picture is the font thread's once it has read the fonts.
         QString err;
-        const QString skinDir = root + QStringLiteral("tenro_other/skimg/");
+        const QString skinDir = get_CacheDir() + QStringLiteral("skimg/");
         if (claimStep(p->buttons)) {
             p->buttons_ok = readButtons(root, p->buttons_read, err);
             endStep(p->buttons);

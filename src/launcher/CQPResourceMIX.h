@@ -70,7 +70,8 @@ public:
     bool mn_Icons();
     // The club logos of QXUsGrp.dat as 22 x 22 icons in the cache (after login).
     bool load_usgrplogos();
-    QString get_CacheDir() const { return m_root + QStringLiteral("tenro_other/"); }
+    // The pictures taken out of the libraries, in the user's cache folder.
+    static QString get_CacheDir();
     QString get_SkinDir() const { return get_CacheDir() + QStringLiteral("skimg/"); }
 
     // The picture of a face of the cache (null when absent or the id is not a face id); without

@@ -1,4 +1,5 @@
 #include "CTENROSettingInfoDic.h"
+#include "CTenroUserDirs.h"
 #include "CTenroUtils.h"
 
 #include <QDir>
@@ -203,7 +204,7 @@ int32_t TTENROSettingInfoDic::peek_SkinIndex(const QString &rootPath)
     IniDoc doc;
     QString text;
     bool ok = false;
-    if (readDoc(defaults.get_FilePath(), doc)
+    if (readDoc(defaults.read_Path(), doc)
         && doc.value(QStringLiteral("APPSKIN"), QStringLiteral("APSKIN_BKIMGIDX"), text)) {
         const int32_t v = text.toInt(&ok);
         if (ok)
@@ -223,6 +224,12 @@ QString TTENROSettingInfoDic::get_FilePath() const
     return QDir(m_rootPath).filePath(fileName());
 }
 
+QString TTENROSettingInfoDic::read_Path() const
+{
+    const QString own = get_FilePath();
+    return TTenroUserDirs::user_OrShipped(m_rootPath, fileName());
+}
+
 void TTENROSettingInfoDic::load_SettingInfo()
 {
     IniDoc doc;
@@ -237,8 +244,10 @@ void TTENROSettingInfoDic::load_SettingInfo()
         saveSettingInfo();
         return;
     }
-    if (!QFile::exists(get_FilePath()) || !readDoc(get_FilePath(), doc)) {
-        if (!QFile::exists(get_FilePath())) {
+    // A first start begins with the shipped default settings when there are any.
+    const bool fresh = !QFile::exists(get_FilePath());
+    if (!QFile::exists(read_Path()) || !readDoc(read_Path(), doc)) {
+        if (fresh) {
             reset_DefaultInfo();
             saveSettingInfo();
         }
@@ -265,6 +274,8 @@ void TTENROSettingInfoDic::load_SettingInfo()
     const int32_t h = INFO_FONT_HEIGHT < 0 ? -INFO_FONT_HEIGHT : INFO_FONT_HEIGHT;
     if (h < MIN_FONT_SIZE || h > MAX_FONT_SIZE * 2)
         INFO_FONT_HEIGHT = -(INFO_FONT_SIZE * 4 / 3);
+    if (fresh)
+        saveSettingInfo();
 }
 
 void TTENROSettingInfoDic::reset_DefaultInfo()

@@ -2,18 +2,21 @@
 #include <QString>
 #include <cstdint>
 
-// The user's local settings of both programs, kept in TENRO.INI in the program folder.
+// The user's local settings of both programs, kept in TENRO.INI in the user's configuration
+// folder (TTenroUserDirs::config()); a TENRO.INI in the program folder is a first start's default.
 // Booleans are stored "1"/"0"; sections and keys are matched without regard to case; keys the
 // program does not know are kept when it writes the file.
 class TTENROSettingInfoDic
 {
 public:
-    // rootPath: the program folder, with or without a trailing separator.
+    // rootPath: the folder of the file, with or without a trailing separator.
     explicit TTENROSettingInfoDic(const QString &rootPath);
     TTENROSettingInfoDic(const QString &rootPath, bool read);
 
     static QString fileName() { return QStringLiteral("TENRO.INI"); }
     QString get_FilePath() const;
+    // The user's file, or the shipped default before the user has one.
+    QString read_Path() const;
 
     void load_SettingInfo();
     // The skin index the file names, read without touching the file (a missing, damaged or

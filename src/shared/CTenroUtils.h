@@ -182,7 +182,8 @@ public:
     // A desktop entry named after the title that starts the program; false when not written.
     static bool create_DesktopShotCut(const QString &title, const QString &fileName);
     static bool create_DesktopShotCut(const QString &title, const QString &fileName, const QString &desktopDir);
-    // In the program folder, TenroUpGrade.bak replaces TenroUpGrade (first thing at start-up).
+    // In the program folder, TenroUpGrade.bak replaces TenroUpGrade (first thing at start-up); a
+    // folder this user cannot write (an installed copy) is left as it is.
     static bool doUpFile_Replace_Start(const QString &rootPath);
     static bool doUpFile_Replace(const QString &rootPath);
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
+#include <unistd.h>
 
 // The codes name Windows releases; this build runs on a current desktop, which counts as the
 // newest family (layered windows and the like are available).
@@ -78,6 +79,10 @@ bool replaceUpdater(const QString &rootPath, bool wait)
     const QString bak = dir.filePath(QStringLiteral("TenroUpGrade.bak"));
     const QString exe = dir.filePath(QStringLiteral("TenroUpGrade"));
     if (!QFile::exists(bak))
+        return true;
+    // An installed program folder is the package manager's to update: nothing in it is replaced
+    // and the start goes on.
+    if (::access(QFile::encodeName(dir.path()).constData(), W_OK) != 0)
         return true;
     // The old updater may still be closing.
     if (wait)

@@ -3,8 +3,9 @@
 #include <QString>
 #include <cstdint>
 
-// The one login that earlier clients remembered in "atuswd.dat" beside the program: fields
-// joined by CR, UTF-8, every byte after the first scrambled with a fixed value.
+// The one login that earlier clients remembered in "atuswd.dat" (in the folder given, the user's
+// configuration folder): fields joined by CR, UTF-8, every byte after the first scrambled with a
+// fixed value.
 namespace CKZAtUsPwdFile {
 QString file_Path(const QString &rootPath);
 QByteArray scramble(const QByteArray &bytes); // its own inverse

@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CTenroUserDirs.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZShellGrpLinks.h"
 #include "CKZShellGrpFrameLinks.h"
@@ -354,20 +355,20 @@ void TQXMForm::save_SkinIndex(int index)
 
 void TQXMForm::auto_GetUsPwd(bool &isid, QString &usname, QString &uspwd) const
 {
-    CKZAtUsPwdFile::auto_GetUsPwd(m_RootPath, isid, usname, uspwd);
+    CKZAtUsPwdFile::auto_GetUsPwd(TTenroUserDirs::config(), isid, usname, uspwd);
 }
 
 void TQXMForm::auto_GetUsPwd(QString &usname, QString &uspwd, int32_t &idctmk) const
 {
-    CKZAtUsPwdFile::auto_GetUsPwd(m_RootPath, usname, uspwd, idctmk);
+    CKZAtUsPwdFile::auto_GetUsPwd(TTenroUserDirs::config(), usname, uspwd, idctmk);
 }
 
 bool TQXMForm::auto_SaveUsPwd(bool isid, const QString &usname, const QString &uspwd) const
 {
-    return CKZAtUsPwdFile::auto_SaveUsPwd(m_RootPath, isid, usname, uspwd);
+    return CKZAtUsPwdFile::auto_SaveUsPwd(TTenroUserDirs::config(), isid, usname, uspwd);
 }
 
 bool TQXMForm::auto_SaveUsPwd(const QString &usname, const QString &uspwd, int32_t idctmk) const
 {
-    return CKZAtUsPwdFile::auto_SaveUsPwd(m_RootPath, usname, uspwd, idctmk);
+    return CKZAtUsPwdFile::auto_SaveUsPwd(TTenroUserDirs::config(), usname, uspwd, idctmk);
 }

@@ -1,6 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CTenroUserDirs.h"
 #include "CTenroTrsBean.h"
 #include "CKZAtUsPwdFile.h"
 #include "CKZUsActMng.h"
@@ -143,7 +144,7 @@ bool TQXMForm::ld_Texts()
 {
     TTenroContext &ctx = tenroCtx();
     try {
-        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(m_RootPath, true);
+        SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(TTenroUserDirs::config(), true);
         if (SETTING_DIC->file_Damaged)
             TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
         ctx.SETTING_DIC = SETTING_DIC.get();
@@ -281,8 +282,8 @@ TKZLdResResult TQXMForm::do_LoadBsRes_A()
         WORDSHIELD_DIC = std::make_unique<TKZWordShield>(RES_MIX->WdShdDic_List);
         // The saved accounts; the login of the older one-login file moves in once, and that
         // file goes also when automatic login is off.
-        USActSet_Mng = std::make_unique<TUsActSetMng>(m_RootPath);
-        const QString root = m_RootPath;
+        const QString root = TTenroUserDirs::config();
+        USActSet_Mng = std::make_unique<TUsActSetMng>(root);
         USActSet_Mng->do_MigrateOldLogin(SETTING_DIC ? SETTING_DIC->INFO_SYS_AUTOUSPWD : true,
                                          [root](bool &bynumber, QString &usname, QString &uspwd) {
                                              QStringList fields;

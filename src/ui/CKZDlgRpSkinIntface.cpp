@@ -1,4 +1,5 @@
 #include "CKZDlgRpSkinIntface.h"
+#include "CTenroUserDirs.h"
 #include "CKZFormStyle.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
@@ -7,7 +8,6 @@
 #include "IDlgCreator.h"
 #include "IDlgMainWnd.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -193,7 +193,7 @@ bool TKZDlgRpSkinIntface::doShowDlg_SaveFile(const QString &fpath, const QString
 QString TKZDlgRpSkinIntface::export_Dir() const
 {
     const IDlgMainWnd *m = tenroCtx().DLG_MAINWND;
-    const QString root = m ? m->RootPath_EXE() : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString root = m ? m->RootPath_EXE() : TTenroUserDirs::data();
     return root + tenroText(QStringLiteral("DTT_DIRN")) + QLatin1Char('/');
 }
 

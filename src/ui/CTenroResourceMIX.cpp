@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
 
 #include "CDlgUsFaceSel.h"
@@ -40,7 +41,8 @@ TTenroResourceMIX::~TTenroResourceMIX()
 
 QString TTenroResourceMIX::lib_Path(const QString &lib) const
 {
-    return file_path + lib + QStringLiteral(".rcc");
+    // The root is the user's folder in the game client: the libraries ship in the program folder.
+    return TTenroUserDirs::shipped(file_path, lib + QStringLiteral(".rcc"));
 }
 
 QString TTenroResourceMIX::txt_Missing(const QString &fileName)

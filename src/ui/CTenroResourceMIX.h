@@ -102,6 +102,8 @@ public:
 
     // ---- common state
     QString res_err_str;
+    // The root: the user's data folder in the game client (downloaded pictures under other/); the
+    // resource libraries are read here or, when missing, from the program folder.
     QString file_path;
     int ImgList_ImgSize = 18;
     bool res_OK = false;

@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
 
 #include <QBuffer>
@@ -18,7 +19,7 @@ void TTenroResourceMIX::load_usgrplogos()
 {
     res_OK = false;
     const QString name = QStringLiteral("QXUsGrp.dat");
-    QFile f(file_path + name);
+    QFile f(TTenroUserDirs::shipped(file_path, name));
     if (!f.exists()) {
         res_err_str = name + QStringLiteral(" 没有找到!");
         return;
@@ -86,7 +87,7 @@ bool TTenroResourceMIX::chk_SdDtFExists()
     const QString unpacked = file_path + QStringLiteral("TENROSR.dat");
     if (QFileInfo::exists(unpacked))
         return true;
-    QFile packed(file_path + QStringLiteral("TENRONBM.dat"));
+    QFile packed(TTenroUserDirs::shipped(file_path, QStringLiteral("TENRONBM.dat")));
     if (!packed.exists() || packed.size() > MaxLogoFile || !packed.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = packed.readAll();

@@ -34,8 +34,7 @@ bool e2e_WaitUntil(const std::function<bool()> &pred, int ms)
 
 bool TE2EFolder::make()
 {
-    // Beside the build's program folder, so that the programs can be hard links: a symbolic
-    // link would make them find their resources in the build's folder again.
+    // Copies, not links: nothing a program does may reach the build's program folder.
     dir = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/e2e-XXXXXX"));
     if (!dir->isValid())
         return false;
@@ -47,10 +46,8 @@ bool TE2EFolder::make()
         return false;
     for (const QString &n : names) {
         if (n == QLatin1String("QXQp.dat"))
-            continue; // the build folder's saved accounts are a developer's own
-        const QString from = bin.filePath(n), to = path + n;
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0
-            && !QFile::copy(from, to))
+            continue; // saved accounts of an older run are a developer's own
+        if (!QFile::copy(bin.filePath(n), path + n))
             return false;
     }
     return true;

@@ -17,8 +17,9 @@
 // Runs the event loop until pred holds or ms pass.
 bool e2e_WaitUntil(const std::function<bool()> &pred, int ms);
 
-// A private program folder for the real programs: the built programs and resource libraries
-// linked in, and a server list (TENROL.rcc) that points at the stand-in's ports.
+// A private program folder for the real programs: copies of the built programs and resource
+// libraries, and a server list (TENROL.rcc) that points at the stand-in's ports. The programs'
+// user folders are those of the test process (TTestUserDirs), which they inherit.
 class TE2EFolder
 {
 public:
@@ -28,7 +29,7 @@ public:
     // Entries of the clients' parameter list set by a test (name to value), added or replacing.
     QMap<QString, QString> params;
 
-    // Links the programs and data of the build's program folder.
+    // Copies the programs and data of the build's program folder.
     bool make();
     // Rewrites TENROL.rcc: the hall and game servers of the stand-in and a heartbeat every
     // heartbeatMs. The language library's other entries stay as built.

@@ -3,9 +3,11 @@
 // folder, and ends every process it started.
 #include "CE2EEnv.h"
 #include "CStandinTrade.h"
+#include "CTenroUserDirs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QCoreApplication>
@@ -52,7 +54,7 @@ protected:
 TEST_F(E2E, LauncherStartsTheGoClientWhichLogsInStaysAliveAndBothLogOut)
 {
     QString err;
-    ASSERT_TRUE(standin_PrepareLogin(folder.path, *srv.config().find_ById("10001"), &err)) << err.toStdString();
+    ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
     TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
 
     ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro.text().toStdString();
@@ -154,7 +156,7 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     TStandinAccount wrong = *srv.config().find_ById("10002");
     wrong.pwd = "not-the-password";
     QString err;
-    ASSERT_TRUE(standin_PrepareLogin(folder.path, wrong, &err)) << err.toStdString();
+    ASSERT_TRUE(standin_PrepareLogin(wrong, &err)) << err.toStdString();
     TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
     ASSERT_TRUE(event("hall: login of brelk \"10002\" refused with 3002", 30000)) << tenro.text().toStdString();
     // Back at the login dialog: no game is asked for, the launcher waits for the user.
@@ -164,6 +166,35 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     term(tenro.proc.processId());
     EXPECT_TRUE(tenro.wait_Ended(10000));
     EXPECT_EQ(tenro.game_Pid(0), 0);
+}
+
+// An older run of a development checkout kept its settings, saved accounts and records beside
+// the programs: the first start moves them to the user's folders, logs in with them and leaves
+// nothing of them in the program folder.
+TEST_F(E2E, AnOlderRunsFilesMoveFromTheProgramFolderToTheUsersFolders)
+{
+    QString err;
+    ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
+    const QString config = TTenroUserDirs::config();
+    for (const char *n : {"QXQp.dat", "TENRO.INI"})
+        ASSERT_TRUE(QFile::rename(config + n, folder.path + n)) << n;
+    const QString record = QStringLiteral("SGF棋谱/围棋/old.sgf");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.path + record).absolutePath()));
+    {
+        QFile f(folder.path + record);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("(;GM[1]SZ[19])");
+    }
+    TE2EProgram &tenro = run("Tenro", {HALL_TOKEN});
+    ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro.text().toStdString();
+    for (const char *n : {"QXQp.dat", "TENRO.INI", "SGF棋谱"})
+        EXPECT_FALSE(QFileInfo::exists(folder.path + n)) << n;
+    EXPECT_TRUE(QFile::exists(config + "QXQp.dat"));
+    QFile moved(TTenroUserDirs::data() + record);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "(;GM[1]SZ[19])");
+    term(tenro.proc.processId());
+    EXPECT_TRUE(tenro.wait_Ended(10000));
 }
 } // namespace
 

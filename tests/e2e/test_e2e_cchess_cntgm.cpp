@@ -5,6 +5,7 @@
 // resignation ends the game for all three with one result, the whole game on every board and the
 // players' records saved. Driven through the clients' test command files (CKZUiScript_CCCntGm.cpp).
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZCCQiPu.h"
 #include "CStandinCChs.h"
 
@@ -140,7 +141,7 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
     e2e_WaitUntil(
         [&] {
             files.clear();
-            QDirIterator it(folder.path, {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << it.next();
             return !files.isEmpty();

@@ -5,6 +5,7 @@
 // same game and result, the record saved reads back as the game played. Driven through the
 // clients' test command files (see CKZUiScript_CChs.cpp).
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZCCQiPu.h"
 #include "CStandinCChs.h"
 
@@ -149,7 +150,7 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     e2e_WaitUntil(
         [&] {
             files.clear();
-            QDirIterator it(folder.path, {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << it.next();
             return !files.isEmpty();

@@ -5,6 +5,7 @@
 // forward; the owner ends the review. Both boards and their marks agree at each step, and no
 // client answers a notice with a request. The record viewer opens the record red saved.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -174,7 +175,7 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     e2e_WaitUntil(
         [&] {
             files.clear();
-            QDirIterator it(folder.path, {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << it.next();
             return !files.isEmpty();

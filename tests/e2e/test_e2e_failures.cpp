@@ -1,6 +1,7 @@
 // The programs when things go wrong: a server that is down, silent or talks nonsense, damaged
 // files. Each case checks that the program ends (its lock freed) or recovers as the user expects.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
     start_Standin();
     const QByteArray huge = "[SYS]\r\nFNT_SIZE=1000000\r\n" + QByteArray(4 * 1024 * 1024, 'x');
     {
-        QFile f(folder.path + "TENRO.INI");
+        QFile f(TTenroUserDirs::config() + "TENRO.INI");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(huge);
     }
@@ -156,10 +157,10 @@ TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
     EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
     EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
     EXPECT_TRUE(running(who));
-    QFile bad(folder.path + "TENRO.INI.bad");
+    QFile bad(TTenroUserDirs::config() + "TENRO.INI.bad");
     ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
     EXPECT_EQ(bad.readAll(), huge);
-    EXPECT_LT(QFile(folder.path + "TENRO.INI").size(), 4096);
+    EXPECT_LT(QFile(TTenroUserDirs::config() + "TENRO.INI").size(), 4096);
 }
 
 struct PexaMisbehaveCase
@@ -238,7 +239,7 @@ protected:
         folder.params.insert("pmt_lgnwait", "3000");
         start_Standin(&cfg);
         QString err;
-        ASSERT_TRUE(standin_PrepareLogin(folder.path, *srv.config().find_ById("10001"), &err)) << err.toStdString();
+        ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
         script = folder.path + "qpscript.txt";
         QFile(script).open(QIODevice::WriteOnly);
         tenro = &run("Tenro", {E2E_HALL_TOKEN}, {{"TENRO_QP_SCRIPT", script}});

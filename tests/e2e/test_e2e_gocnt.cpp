@@ -6,6 +6,7 @@
 // client alone reports it and the game ends on both. Driven through the clients' test command
 // files (see CKZUiScript_GoCnt.cpp).
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CStandinGoCntGame.h"
 
 #include "CTenroSGFInfo.h"
@@ -36,7 +37,7 @@ protected:
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

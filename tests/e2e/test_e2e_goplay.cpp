@@ -6,6 +6,7 @@
 // stand-in checks the move on its own board and compares the clock the client sent with the time
 // it measured. Driven through the clients' test command files (see CKZUiScript_Play.cpp).
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CStandinGoGame.h"
 #include "CTenroSGFInfo.h"
 
@@ -115,11 +116,11 @@ protected:
         for (int w : {players[0], players[1]})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     }
-    // The records saved below the program folder.
+    // The records saved in the user's data folder.
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

@@ -4,6 +4,7 @@
 // coming back, and the mate claimed and answered with the end of the game. All three agree on
 // result and clocks; each player's saved record reads back and its PGN reads in pgn-extract.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
 #include "CStandinIChsCntGame.h"
@@ -51,7 +52,7 @@ protected:
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

@@ -3,6 +3,7 @@
 // stand-in's board and shown on both boards, a resignation, and each player's saved record read
 // back to the same moves and result.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
 #include "CStandinIChsGame.h"
@@ -93,7 +94,7 @@ protected:
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

@@ -3,6 +3,7 @@
 // builders (PCM voice to a PulseAudio null sink) to its final board; the study window of a
 // player follows the game's moves and a take-back.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZICQiPu.h"
 #include "CTenroRecdUtils.h"
 
@@ -138,7 +139,7 @@ protected:
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.icf"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.icf"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

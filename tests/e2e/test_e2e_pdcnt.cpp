@@ -4,6 +4,7 @@
 // all, the whole game for the onlooker; a player's saved record opened in the record room and in
 // the study window, which sends a diagram to the hall. A picture of the onlooker's room is kept.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZPDBoard.h"
 #include "CKZPDQiPu.h"
 #include "CStandinPDCntGame.h"
@@ -56,7 +57,7 @@ protected:
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

@@ -4,6 +4,7 @@
 // both boards, grids, clocks and results agree, a watcher who joins mid-game sees the same, and
 // each player's saved record reads back.
 #include "CE2EEnv.h"
+#include "CTenroUserDirs.h"
 #include "CKZPDQiPu.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ protected:
     QStringList savedRecords()
     {
         QStringList files;
-        QDirIterator it(folder.path, {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(TTenroUserDirs::data(), {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         return files;

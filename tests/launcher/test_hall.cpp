@@ -1,4 +1,5 @@
 #include "CHallFixture.h"
+#include "CTenroUserDirs.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQPGnrlTrsBean.h"
@@ -233,7 +234,7 @@ TEST_F(HallFixture, AutomaticLoginLogsInWithTheSavedAccount)
     QTemporaryDir d2;
     ASSERT_TRUE(tenro_MakeProgramFolder(d2, true));
     {
-        TTENROSettingInfoDic set(d2.path(), true);
+        TTENROSettingInfoDic set(TTenroUserDirs::config(), true);
         set.INFO_HALL_AUTOLOGIN = true;
         ASSERT_TRUE(set.saveSettingInfo());
     }
@@ -258,7 +259,7 @@ TEST_F(HallFixture, WithoutAGivenStoreTheLoginIsWrittenToTheSharedAccountsFile)
     hall->SERVLIST_DIC->Srv_Hall_IP = "127.0.0.1";
     hall->SERVLIST_DIC->Srv_Hall_PORT = peer.port();
     login();
-    TUsActSetMng saved(dir.path() + "/", TUsActSetMng::UsAct_Client);
+    TUsActSetMng saved(TTenroUserDirs::config(), TUsActSetMng::UsAct_Client);
     EXPECT_EQ(saved.get_LoadErr(), USACT_OK);
     EXPECT_EQ(saved.uslg_seqid, "brelk");
     ASSERT_NE(saved.get_OneActObj(0), nullptr);

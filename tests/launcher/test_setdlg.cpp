@@ -2,6 +2,7 @@
 
 #include "CDlgHallSet.h"
 #include "CQPResourceMIX.h"
+#include "CTenroUserDirs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ TEST_F(HallSetDlg, OkStoresTheChoicesInTheSettingsFile)
     };
     EXPECT_EQ(hall->doShow_SetDlg(), 1);
     EXPECT_EQ(hall->now_skidx, 1);
-    TTENROSettingInfoDic read(dir.path(), true);
+    TTENROSettingInfoDic read(TTenroUserDirs::config(), true);
     EXPECT_EQ(read.INFO_APPSKIN_BKIMG, 1);
     EXPECT_TRUE(read.INFO_HALL_AUTOLOGIN);
     EXPECT_EQ(read.INFO_FONT_NAME, "WenQuanYi Micro Hei");
@@ -53,7 +54,7 @@ TEST_F(HallSetDlg, CancelAfterAPreviewRestoresTheHallBackground)
     EXPECT_NE(previewed, before);
     EXPECT_EQ(hall->S_SkinBakGdiBmp(), before);
     EXPECT_EQ(hall->now_skidx, 0);
-    EXPECT_EQ(TTENROSettingInfoDic(dir.path(), true).INFO_APPSKIN_BKIMG, 0);
+    EXPECT_EQ(TTENROSettingInfoDic(TTenroUserDirs::config(), true).INFO_APPSKIN_BKIMG, 0);
 }
 
 TEST_F(HallSetDlg, AMissingSkinPictureHidesTheChoiceAndOkKeepsTheSavedIndex)
@@ -67,7 +68,7 @@ TEST_F(HallSetDlg, AMissingSkinPictureHidesTheChoiceAndOkKeepsTheSavedIndex)
     };
     hall->SETTING_DIC->INFO_APPSKIN_BKIMG = 2;
     EXPECT_EQ(hall->doShow_SetDlg(), 1);
-    EXPECT_EQ(TTENROSettingInfoDic(dir.path(), true).INFO_APPSKIN_BKIMG, 2);
+    EXPECT_EQ(TTENROSettingInfoDic(TTenroUserDirs::config(), true).INFO_APPSKIN_BKIMG, 2);
 }
 
 TEST_F(HallSetDlg, TheQuickLinkPointsAtTheUpdater)

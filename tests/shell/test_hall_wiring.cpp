@@ -21,7 +21,7 @@ QString rootWithResources(QTemporaryDir &dir)
 {
     const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
     for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        QFile::link(bin.filePath(f), dir.filePath(f));
+        QFile::copy(bin.filePath(f), dir.filePath(f));
     return dir.path() + "/";
 }
 

@@ -34,7 +34,7 @@ QString makeRoot(QTemporaryDir &dir, const QStringList &leaveOut = {})
     const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
     for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
         if (!leaveOut.contains(f))
-            QFile::link(bin.filePath(f), dir.filePath(f));
+            QFile::copy(bin.filePath(f), dir.filePath(f));
     return dir.path() + "/";
 }
 

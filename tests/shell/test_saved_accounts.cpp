@@ -6,6 +6,8 @@
 #include "CQXMForm.h"
 #include "CScriptedPeer.h"
 #include "CTENROSettingInfoDic.h"
+#include "CTenroUserDirs.h"
+#include "CTestUserDirs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,11 +16,13 @@
 #include <gtest/gtest.h>
 
 namespace savedaccounts {
+// Copies of what ships: the build's program folder is never written through a link.
 QString rootWithResources(QTemporaryDir &dir)
 {
     const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
     for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        QFile::link(bin.filePath(f), dir.filePath(f));
+        if (f != TUsActSetMng::file_Name())
+            QFile::copy(bin.filePath(f), dir.filePath(f));
     return dir.path() + "/";
 }
 
@@ -41,31 +45,34 @@ TEST(SavedAccounts, OldLoginMovesInOnceAndTheOldFileGoesEvenWhenAutoLoginIsOff)
     TTenroFailBox::set_Hook([](const QString &, const QString &, bool) { return false; });
     for (bool autoLogin : {true, false}) {
         SCOPED_TRACE(autoLogin);
+        const TTestUserDirs user;
+        const QString cfg = TTenroUserDirs::config();
         QTemporaryDir dir;
         const QString root = rootWithResources(dir);
         if (!autoLogin) {
-            TTENROSettingInfoDic set(root);
+            TTENROSettingInfoDic set(cfg);
             set.INFO_SYS_AUTOUSPWD = false;
             ASSERT_TRUE(set.saveSettingInfo());
         }
         // A login by nickname, as earlier clients saved it.
-        ASSERT_TRUE(CKZAtUsPwdFile::auto_SaveUsPwd(root, false, "OldNick", "oldpw"));
+        ASSERT_TRUE(CKZAtUsPwdFile::auto_SaveUsPwd(cfg, false, "OldNick", "oldpw"));
         auto form = loadedForm(root);
         ASSERT_TRUE(form->USActSet_Mng);
-        EXPECT_FALSE(QFile::exists(CKZAtUsPwdFile::file_Path(root)));
+        EXPECT_FALSE(QFile::exists(CKZAtUsPwdFile::file_Path(cfg)));
         const TUsActMng *alias = form->USActSet_Mng->get_OneActSet(USACT_KIND_NICK);
         if (autoLogin) {
             ASSERT_TRUE(alias);
             ASSERT_TRUE(alias->get_OneUsAct("OldNick"));
             EXPECT_EQ(alias->get_OneUsAct("OldNick")->usact_pwd, "oldpw");
-            EXPECT_TRUE(QFile::exists(root + TUsActSetMng::file_Name()));
+            EXPECT_TRUE(QFile::exists(cfg + TUsActSetMng::file_Name()));
+            EXPECT_FALSE(QFile::exists(root + TUsActSetMng::file_Name()));
         } else {
             EXPECT_TRUE(!alias || !alias->get_OneUsAct("OldNick"));
         }
         form.reset();
         // Once: a second start finds nothing to move.
         auto again = loadedForm(root);
-        EXPECT_FALSE(QFile::exists(CKZAtUsPwdFile::file_Path(root)));
+        EXPECT_FALSE(QFile::exists(CKZAtUsPwdFile::file_Path(cfg)));
     }
     TTenroFailBox::set_Hook({});
 }

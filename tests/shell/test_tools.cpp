@@ -22,6 +22,7 @@
 #include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroUserDirs.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
 #include "dlgfrms/CDlgCntRemind.h"
 
@@ -333,14 +334,14 @@ TEST_F(Tools, SettingsOkSavesAppliesAndReports)
     TTENROSettingInfoDic &cur = *m.SETTING_DIC;
     cur.INFO_SYS_AUTOUSPWD = true;
     cur.INFO_APPSKIN_BKIMG = 2;
-    TTENROSettingInfoDic set(m.RootPath_EXE(), true);
+    TTENROSettingInfoDic set(TTenroUserDirs::config(), true);
     set.INFO_SYS_AUTOUSPWD = false; // not the dialog's: kept
     set.INFO_APPSKIN_BKIMG = 5;     // not the dialog's: kept
     set.INFO_SKIN_SHADOW = 2;
     set.INFO_SKIN_BOARD3D = 0;
     set.INFO_USER_IsGmInvate = false;
     set.INFO_SYS_NMAILADLG = true;
-    QFile::remove(m.RootPath_EXE() + "TENRO.INI");
+    QFile::remove(TTenroUserDirs::config() + "TENRO.INI");
     m.set_SelfSysSetting(set);
     EXPECT_TRUE(cur.INFO_SYS_AUTOUSPWD);
     EXPECT_EQ(cur.INFO_APPSKIN_BKIMG, 2);
@@ -350,7 +351,7 @@ TEST_F(Tools, SettingsOkSavesAppliesAndReports)
     const QStringList s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_TRUE(s.first().startsWith("0/201 [F,")) << s.first().toStdString();
-    TTENROSettingInfoDic reread(m.RootPath_EXE(), true);
+    TTENROSettingInfoDic reread(TTenroUserDirs::config(), true);
     EXPECT_EQ(reread.INFO_SKIN_SHADOW, 2);
     EXPECT_TRUE(reread.INFO_SYS_NMAILADLG);
 }
@@ -698,7 +699,7 @@ TEST_F(Tools, StartReminderWritesTheSettingAndEntersEitherWay)
     m.toRemind_CntStart(888, "weekly");
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND);
-    TTENROSettingInfoDic reread(m.RootPath_EXE(), true);
+    TTENROSettingInfoDic reread(TTenroUserDirs::config(), true);
     EXPECT_FALSE(reread.INFO_SYS_CNTSTARTREMIND);
     // Setting off: no reminder.
     m.toRemind_CntStart(888, "weekly");

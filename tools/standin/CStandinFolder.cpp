@@ -1,6 +1,7 @@
 // What the stand-in reads from and writes to a program folder: the server list the programs read
 // (so that it listens where they connect) and the launcher's own login files.
 #include "CStandinServer.h"
+#include "CTenroUserDirs.h"
 
 #include "CKZUsActMng.h"
 #include "CTENROSettingInfoDic.h"
@@ -51,15 +52,15 @@ bool standin_ReadServerList(const QString &folder, int &hallPort, QList<TStandin
     return true;
 }
 
-bool standin_PrepareLogin(const QString &folder, const TStandinAccount &acc, QString *err)
+bool standin_PrepareLogin(const TStandinAccount &acc, QString *err)
 {
-    TUsActSetMng acts(folder, TUsActSetMng::UsAct_Launcher);
+    TUsActSetMng acts(TTenroUserDirs::config(), TUsActSetMng::UsAct_Launcher);
     const int32_t w = acts.set_LstLoginAct(USACT_KIND_NUMBER, acc.id, true, acc.pwd);
-    TTENROSettingInfoDic set(folder, true);
+    TTENROSettingInfoDic set(TTenroUserDirs::config(), true);
     set.INFO_HALL_AUTOLOGIN = true;
     if (w != USACT_OK || !set.saveSettingInfo()) {
         if (err)
-            *err = QStringLiteral("cannot write the login files of ") + folder;
+            *err = QStringLiteral("cannot write the login files in ") + TTenroUserDirs::config();
         return false;
     }
     return true;

@@ -205,6 +205,7 @@ QString standin_Text(const TTENRONETSERObject *v);
 // The game servers and hall port of a program folder's server list (TENROL.rcc); false when
 // the file or its list is missing.
 bool standin_ReadServerList(const QString &folder, int &hallPort, QList<TStandinGameSrv> &servers, QString *err);
-// Makes a program folder log in to the stand-in by itself: the account is saved with its password
-// as the last login and automatic login is switched on (the launcher's own files).
-bool standin_PrepareLogin(const QString &folder, const TStandinAccount &acc, QString *err);
+// Makes the launcher log in to the stand-in by itself: the account is saved with its password as
+// the last login and automatic login is switched on (the launcher's own files, in the user's
+// configuration folder where the launcher reads them).
+bool standin_PrepareLogin(const TStandinAccount &acc, QString *err);

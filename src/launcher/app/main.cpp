@@ -9,28 +9,22 @@
 #include "CTenroEndSignal.h"
 #include "CTenroSessionBus.h"
 #include "CTenroUiEnv.h"
+#include "CTenroUserDirs.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
-namespace {
-QString programFolder(const char *argv0)
-{
-    // The folder of the executable; the resource libraries lie beside it.
-    QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (path.isEmpty())
-        path = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
-    return QFileInfo(path).absolutePath() + QLatin1Char('/');
-}
-} // namespace
-
 int main(int argc, char **argv)
 {
-    const QString folder = programFolder(argv[0]);
+    // The folder of the executable; the resource libraries lie beside it.
+    const QString folder = TTenroUserDirs::exe_Folder(argv[0]);
+    TTenroUserDirs::set_Program(folder);
+    // What a development checkout's earlier runs wrote beside the programs goes to the user's
+    // folders before anything reads it.
+    TTenroUserDirs::move_OldFiles(folder);
     TTenroSessionBus::mark_NoBus();
     QApplication app(argc, argv);
     tenro_UseFullHinting();
@@ -39,7 +33,7 @@ int main(int argc, char **argv)
     QThreadPool::globalInstance()->setExpiryTimeout(1000);
     // The skin and buttons of the login dialog are read beside the building of the windows; the
     // skin cache is written once the dialog is on screen.
-    TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(folder), true);
+    TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(TTenroUserDirs::config()), true);
     QStringList params = app.arguments();
     params.removeFirst();
 

@@ -153,7 +153,7 @@ public:
     // "sgd", "cgd", "igd" by the unit's game kind, and the file dialog filter; empty for others.
     static QString get_RecdFileExt(int chetype);
     static QString get_RecdFileFilter(int chetype);
-    // The folder recordings are saved in, below the program folder.
+    // The folder recordings are saved in, below the root folder given (the user's data folder).
     static QString get_RecdFolder(const QString &progdir);
 
     // --- converting old units (maintenance) ---

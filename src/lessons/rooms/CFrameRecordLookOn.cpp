@@ -1,4 +1,5 @@
 #include "CFrameRecordLookOn.h"
+#include "CTenroUserDirs.h"
 
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
@@ -14,7 +15,6 @@
 #include "IGoVRGmRoomHost.h"
 #include "IVoiceEnv.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
@@ -171,9 +171,9 @@ void TFrameRecordLookOn::crt_Controls()
     connect(Btn_LoadLocalRec, &QPushButton::clicked, this, [this] {
         // The file dialog runs its own loop: the room may be closed meanwhile.
         QPointer<TFrameRecordLookOn> self(this);
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), TTenroRecdUtils::get_RecdFolder(QCoreApplication::applicationDirPath()),
-            QStringLiteral("rec file (*.sgd)"));
+        const QString path =
+            QFileDialog::getOpenFileName(this, QString(), TTenroRecdUtils::get_RecdFolder(TTenroUserDirs::data()),
+                                         QStringLiteral("rec file (*.sgd)"));
         if (self && !path.isEmpty()) {
             Stop_rec();
             Load_LocalRecData(path);

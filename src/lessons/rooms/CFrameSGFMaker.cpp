@@ -1,4 +1,5 @@
 #include "CFrameSGFMaker.h"
+#include "CTenroUserDirs.h"
 
 #include "CTenroContext.h"
 #include "CTenroSGFMakerRMMng.h"
@@ -30,7 +31,7 @@ QPushButton *btn(QWidget *parent, const char *key, const char *hint = nullptr)
 
 QString self_Folder()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/self");
+    const QString dir = TTenroUserDirs::data() + QStringLiteral("self");
     QDir().mkpath(dir);
     return dir;
 }

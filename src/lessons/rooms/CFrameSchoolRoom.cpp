@@ -1,4 +1,5 @@
 #include "CFrameSchoolRoom.h"
+#include "CTenroUserDirs.h"
 
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
@@ -18,7 +19,6 @@
 #include "ILectureRoomHost.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -233,7 +233,7 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
         if (!LecHost)
             return;
         QPointer<TFrameSchoolRoom> self(this);
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/self/");
+        const QString dir = TTenroUserDirs::data() + QStringLiteral("self/");
         const QString path =
             LecHost->choose_OpenFile(this, tenroText("CAP_SGFUNCAP") + QStringLiteral("(*.sgn)|*.sgn"), dir);
         if (self && !path.isEmpty())

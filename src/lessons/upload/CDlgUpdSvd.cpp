@@ -1,4 +1,5 @@
 #include "CDlgUpdSvd.h"
+#include "CTenroUserDirs.h"
 
 #include "CSvdUploader.h"
 #include "CTenroContext.h"
@@ -8,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -146,7 +146,7 @@ TFmUpdSVd::TFmUpdSVd(QWidget *parent, IUpdSvdHost *host) : QWidget(parent), Host
         const QString filt = tenroText(RBtn_SrdSun->isChecked() ? "CAP_SGFUNCAP" : "KZREC_FILESGD")
                              + QStringLiteral("(*.%1)|*.%1").arg(ext);
         QPointer<TFmUpdSVd> self(this);
-        const QString p = Host->choose_File(this, filt, QCoreApplication::applicationDirPath() + "/self/");
+        const QString p = Host->choose_File(this, filt, TTenroUserDirs::data() + "self/");
         if (self && !p.isEmpty())
             select_File(p);
     });

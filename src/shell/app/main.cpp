@@ -8,31 +8,25 @@
 #include "CTenroSessionBus.h"
 #include "CTenroUiEnv.h"
 #include "CTenroLaunchLib.h"
+#include "CTenroUserDirs.h"
 #include "CTenroUtils.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QScopeGuard>
 #include <QThreadPool>
 #include <thread>
 #include <memory>
 
-namespace {
-QString programFolder(const char *argv0)
-{
-    // The folder of the executable; the resource libraries lie beside it.
-    QString path = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (path.isEmpty())
-        path = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
-    return QFileInfo(path).absolutePath() + QLatin1Char('/');
-}
-} // namespace
-
 int main(int argc, char **argv)
 {
-    const QString folder = programFolder(argv[0]);
+    // The folder of the executable; the resource libraries lie beside it.
+    const QString folder = TTenroUserDirs::exe_Folder(argv[0]);
+    TTenroUserDirs::set_Program(folder);
     TTenroUtils::doUpFile_Replace_Start(folder);
+    // What a development checkout's earlier runs wrote beside the programs goes to the user's
+    // folders before anything reads it.
+    TTenroUserDirs::move_OldFiles(folder);
 
     TTenroSessionBus::mark_NoBus();
     TPexaApplication app(argc, argv);
@@ -56,7 +50,9 @@ int main(int argc, char **argv)
         gmtp = plan.gmtp;
 
         app.setQuitOnLastWindowClosed(false);
-        auto form = std::make_unique<TQXMForm>(folder);
+        // The window's root is the user's data folder (records, recordings, downloaded pictures);
+        // its resource libraries come from the program folder.
+        auto form = std::make_unique<TQXMForm>(TTenroUserDirs::data());
         TQXMForm *f = form.get();
         f->m_ShowFirst = true;
         f->wire_LoginFlow();

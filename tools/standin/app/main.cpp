@@ -51,10 +51,11 @@ int main(int argc, char **argv)
                                      QStringLiteral("Hall port (default: the server list's)."), QStringLiteral("port"));
     const QCommandLineOption ephOpt(QStringLiteral("ephemeral"), QStringLiteral("Let the system choose every port."));
     const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("Log every frame in and out."));
-    const QCommandLineOption prepOpt(QStringLiteral("prepare-login"),
-                                     QStringLiteral("Save this account with its password as the launcher's last login, "
-                                                    "switch automatic login on, and exit."),
-                                     QStringLiteral("account"));
+    const QCommandLineOption prepOpt(
+        QStringLiteral("prepare-login"),
+        QStringLiteral("Save this account with its password as the launcher's last login, "
+                       "switch automatic login on (in the user's configuration folder), and exit."),
+        QStringLiteral("account"));
     p.addOptions({folderOpt, configOpt, hallOpt, ephOpt, traceOpt, prepOpt});
     p.process(app);
 
@@ -90,7 +91,7 @@ int main(int argc, char **argv)
             say(QStringLiteral("TenroStandin: no account ") + p.value(prepOpt));
             return 1;
         }
-        if (!standin_PrepareLogin(opt.folder, *a, &err)) {
+        if (!standin_PrepareLogin(*a, &err)) {
             say(QStringLiteral("TenroStandin: ") + err);
             return 1;
         }

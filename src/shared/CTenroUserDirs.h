@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// Where the programs find their files. The program folder holds what ships (programs, resource
+// libraries, default data) and is read-only once installed; what a user's use creates lives in
+// that user's XDG folders under the names the program folder once held:
+// - config() ~/.config/tenro/: settings (TENRO.INI) and saved accounts (QXQp.dat);
+// - data() ~/.local/share/tenro/: records, lesson recordings, downloaded faces and props;
+// - cache() ~/.cache/tenro/: what can be made again from the resource libraries.
+// Locks and sockets go to the runtime folder (the launch layer). Every folder path ends in "/".
+class TTenroUserDirs
+{
+public:
+    // The folder of the running executable (from /proc/self/exe, else argv0).
+    static QString exe_Folder(const char *argv0);
+    // The program folder as main sets it; empty in tests, which give every class its folder.
+    static void set_Program(const QString &folder);
+    static QString program();
+
+    static QString config();
+    static QString data();
+    static QString cache();
+
+    // A shipped file: the one in root when it is there, else the program folder's.
+    static QString shipped(const QString &root, const QString &name);
+    // root/name of a user's file, or the program folder's shipped default when the user has none.
+    static QString user_OrShipped(const QString &userDir, const QString &name);
+
+    // What an older run left in a writable program folder (a development checkout) moves to the
+    // user folders, once: the program folder keeps nothing of it afterwards. Where the user
+    // folder has a file of the same name already, it stays and the older one is kept beside it
+    // as "<name>.old" (".old2", ...). Answers how many files moved.
+    static int move_OldFiles(const QString &programFolder);
+};

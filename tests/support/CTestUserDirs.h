@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <array>
+
+// Points the user's folders (XDG configuration, data, cache) at a fresh temporary folder while it
+// lives, so that a test never reads or writes the settings, accounts and records of whoever runs
+// it. The test mains make one for each test process; a test that needs a second fresh set makes
+// its own.
+class TTestUserDirs
+{
+public:
+    TTestUserDirs()
+    {
+        for (size_t i = 0; i < VARS.size(); ++i) {
+            m_old[i] = qgetenv(VARS[i]);
+            m_had[i] = qEnvironmentVariableIsSet(VARS[i]);
+            qputenv(VARS[i], (m_dir.path() + QLatin1Char('/') + QLatin1String(NAMES[i])).toLocal8Bit());
+        }
+    }
+    ~TTestUserDirs()
+    {
+        for (size_t i = 0; i < VARS.size(); ++i) {
+            if (m_had[i])
+                qputenv(VARS[i], m_old[i]);
+            else
+                qunsetenv(VARS[i]);
+        }
+    }
+    TTestUserDirs(const TTestUserDirs &) = delete;
+    TTestUserDirs &operator=(const TTestUserDirs &) = delete;
+    QString path() const { return m_dir.path(); }
+
+private:
+    static constexpr std::array<const char *, 3> VARS{"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    static constexpr std::array<const char *, 3> NAMES{"config", "data", "cache"};
+    QTemporaryDir m_dir;
+    std::array<QByteArray, 3> m_old;
+    std::array<bool, 3> m_had{};
+};
