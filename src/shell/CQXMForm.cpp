@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZShellGrpLinks.h"
 #include "CKZShellGrpFrameLinks.h"
@@ -185,12 +186,9 @@ void TQXMForm::wire_Targets()
     g.user_relay = this;
     g.mng_relay = this;
     g.link_relay = this;
-    g.go_relay = this;
     g.school_relay = this;
     TTenroGoTargets &t = goTargets();
-    t.main_wnd = this;
     t.rooms = this;
-    t.game_relay = this;
     t.room_relay = this;
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
@@ -225,7 +223,6 @@ void TQXMForm::unwire_Targets()
     drop(g.user_relay);
     drop(g.mng_relay);
     drop(g.link_relay);
-    drop(g.go_relay);
     drop(g.school_relay);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
@@ -237,9 +234,7 @@ void TQXMForm::unwire_Targets()
     QXCntConsole_Links.reset();
     wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
-    drop(t.main_wnd);
     drop(t.rooms);
-    drop(t.game_relay);
     drop(t.room_relay);
     unwire_IChsTrs();
     unwire_PDTrs();
@@ -291,6 +286,9 @@ void TQXMForm::do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QSt
     }
     tenroCtx().PT_GM_TYPE = gmtp;
     tenroUi().PT_GM_TYPE = gmtp;
+    // The desks were made for the default kind at creation: those of this kind now.
+    wire_Desks(false);
+    wire_Desks(true);
     PT_GM_USID = usid;
     PT_GM_USKEY = uskey;
     PT_GM_PWD = uspwd;

@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
 // made after the shared targets are wired (it may take some over) and freed before they are
@@ -6,6 +7,9 @@
 void TQXMForm::wire_Desks(bool on)
 {
     // Go desk
+    m_GoDesk.reset();
+    if (on && PT_GM_TYPE == 0)
+        m_GoDesk = std::make_unique<TQXMGoDesk>(*this);
 
     // Chinese-chess desk
 

@@ -2,6 +2,7 @@
 
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
+#include "CDialogGameLookOn.h"
 #include "CKZQXCntZoneCore.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
@@ -75,9 +76,11 @@ bool TQXMFormGoCntRm::is_NowPageRoom(int32_t rmid)
     return m_Form->get_NowPageRmNum() == rmid;
 }
 
-void TQXMFormGoCntRm::refresh_StudyDlgStep(int32_t, int32_t, int32_t)
+void TQXMFormGoCntRm::refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol)
 {
-    // The look-on study dialog is not part of this client yet (Is_NeedRfhStdyDlg says no).
+    // The room asked Is_NeedRfhStdyDlg first: the window is its game's.
+    if (TDialogGameLookOn *dlg = m_Form->get_GoStudyDlg())
+        dlg->doRfsh_GoStep(posx, posy, stcol);
 }
 
 QString TQXMFormGoCntRm::get_ShowChatMsg(const QString &usid, const QString &msg)
