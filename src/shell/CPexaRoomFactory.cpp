@@ -64,8 +64,7 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     }
     switch (kind) {
     case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, go, m_Form->RES_MIX.get());
-    case TRoomKind::CntGmGo:
-        return new TFmGOQXCntGmRm(parent, m_Form, m_Form->get_GoCntGmRoomHost(), go, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmGo: return new TFmGOQXCntGmRm(parent, m_Form, go->cntGm_Host(), go, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, go, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, go, m_Form->RES_MIX.get());
     case TRoomKind::SchoolGo:

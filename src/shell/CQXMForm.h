@@ -690,10 +690,6 @@ public:
     IRoomFrame *get_NowOpenRoomFrame() override;
     QList<IRoomFrame *> get_TabRoomFrames() override;
     TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
-    // -1 on the hall tab, -2 on the zone tab, else the active room's number.
-    int32_t get_NowPageRmNum();
-    // The Go contest game rooms' services (CQXMForm_GoCntRm.cpp).
-    class IGoCntGmRoomHost *get_GoCntGmRoomHost();
     // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
     TTenroFrameInterface *get_RoomSchool(int &tbindex);
     TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);
@@ -1527,6 +1523,10 @@ public:
     // A watched game's move and agreed take-back, for the study window opened from its room.
     void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
     void toStudy_GoFollowRegRet(int32_t rmid) override;
+    void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) override;
+    TKZQXCntZoneCore *get_ZoneCore() override;
+    // -1 on the hall tab, -2 on the zone tab, else the active room's number.
+    int32_t get_NowPageRmNum() override;
     TFrameHall *get_Hall() override { return frame_hall; }
     const TTENROSettingInfoDic *get_SettingDic() const override { return SETTING_DIC.get(); }
     TKZGnrlTrsBean *get_GnrlTrs() override { return GnrlTrs_Bean.get(); }

@@ -26,3 +26,8 @@ void TQXMForm::do_CnlDBScrCnt(int32_t chstype)
     if (frame_area)
         frame_area->core().do_CnlDBScrCnt(chstype);
 }
+
+TKZQXCntZoneCore *TQXMForm::get_ZoneCore()
+{
+    return frame_area ? &frame_area->core() : nullptr;
+}

@@ -103,6 +103,12 @@ void TQXMForm::toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, in
         dlg->doRfsh_GoStep(posx, posy, stcol);
 }
 
+void TQXMForm::toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol)
+{
+    if (TDialogGameLookOn *dlg = get_GoStudyDlg())
+        dlg->doRfsh_GoStep(posx, posy, stcol);
+}
+
 void TQXMForm::toStudy_GoFollowRegRet(int32_t rmid)
 {
     TDialogGameLookOn *dlg = get_GoStudyDlg();

@@ -13,6 +13,7 @@ class QDialog;
 class QWidget;
 class TFrameHall;
 class TKZGnrlTrsBean;
+class TKZQXCntZoneCore;
 class TTENROSettingInfoDic;
 class TTenroFrameInterface;
 class TTenroUserInfo;
@@ -58,6 +59,12 @@ public:
     // The Go study window opened from that room follows its game: a move, an agreed take-back.
     virtual void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) = 0;
     virtual void toStudy_GoFollowRegRet(int32_t rmid) = 0;
+    // The Go study window takes a move of the contest game it follows.
+    virtual void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) = 0;
+    // The contest zone's records (null before the zone exists) and the active tab's room (-1 the
+    // hall, -2 the zone).
+    virtual TKZQXCntZoneCore *get_ZoneCore() = 0;
+    virtual int32_t get_NowPageRmNum() = 0;
     // The hall (null between logins), the settings and the general handler.
     virtual TFrameHall *get_Hall() = 0;
     virtual const TTENROSettingInfoDic *get_SettingDic() const = 0;

@@ -6,6 +6,7 @@
 #include "CShellFormEnv.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroLookOnStudyMng.h"
+#include "CQXMGoDesk.h"
 #include "IGoCntGmRoomHost.h"
 
 #include <QPlainTextEdit>
@@ -74,7 +75,7 @@ TEST_F(GoStudy, TheWindowFollowsTheGameItWasOpenedOn)
     EXPECT_FALSE(f->Is_NeedRfhStdyDlg(12, 3)); // the room's next game
     EXPECT_FALSE(f->Is_NeedRfhStdyDlg(13, 2));
     const qsizetype moves = dlg->manager()->SGF_Info->stone_id.size();
-    f->get_GoCntGmRoomHost()->refresh_StudyDlgStep(16, 16, 1);
+    f->go_Desk()->cntGm_Host()->refresh_StudyDlgStep(16, 16, 1);
     ASSERT_EQ(dlg->manager()->SGF_Info->stone_id.size(), moves + 1);
     EXPECT_EQ(dlg->manager()->SGF_Info->stone_id.last().pos_x, 16);
     dlg->hide();

@@ -2,6 +2,7 @@
 #include "CQXMGoDesk.h"
 
 #include "CKZGnrlTrsBean.h"
+#include "CQXMGoCntRm.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroTrsBean.h"
 #include "CTerritoryJudge.h"
@@ -11,7 +12,8 @@
 
 #include <span>
 
-TQXMGoDesk::TQXMGoDesk(IQXMCore &core) : m_Core(core), m_Judge(std::make_unique<TTerritoryJudge>())
+TQXMGoDesk::TQXMGoDesk(IQXMCore &core)
+    : m_Core(core), m_CntGmHost(std::make_unique<TQXMGoCntRm>(core)), m_Judge(std::make_unique<TTerritoryJudge>())
 {
     setObjectName(QStringLiteral("TQXMGoDesk"));
     m_Judge->load_TerritoryDll();
@@ -34,6 +36,11 @@ TQXMGoDesk::~TQXMGoDesk()
         goWatchTargets().watch_relay = nullptr;
     if (goSchoolTargets().school_relay == this)
         goSchoolTargets().school_relay = nullptr;
+}
+
+IGoCntGmRoomHost *TQXMGoDesk::cntGm_Host()
+{
+    return m_CntGmHost.get();
 }
 
 // ---- the Go handler's window -------------------------------------------------------------------

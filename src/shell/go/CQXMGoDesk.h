@@ -10,7 +10,9 @@
 #include <QObject>
 #include <memory>
 
+class IGoCntGmRoomHost;
 class IQXMCore;
+class TQXMGoCntRm;
 class TTENROGameRuleInfo;
 class TTerritoryJudge;
 
@@ -22,7 +24,8 @@ class TTerritoryJudge;
 // state, voice out) and the broadcast rooms' requests. Made by the main window when it serves Go,
 // freed before the shared targets are dropped; it reaches the window only through IQXMCore.
 // Topics live in separate files: CQXMGoDesk.cpp (making, wiring, boards, broadcasts),
-// CQXMGoDesk_Game.cpp, CQXMGoDesk_Watch.cpp, CQXMGoDesk_School.cpp.
+// CQXMGoDesk_Game.cpp, CQXMGoDesk_Watch.cpp, CQXMGoDesk_School.cpp; the contest rooms' host is
+// TQXMGoCntRm.
 class TQXMGoDesk : public QObject,
                    public IGoTrsMainWnd,
                    public IGoGameRelay,
@@ -35,6 +38,9 @@ class TQXMGoDesk : public QObject,
 public:
     explicit TQXMGoDesk(IQXMCore &core);
     ~TQXMGoDesk() override;
+
+    // What the Go contest game rooms ask (CQXMGoCntRm.cpp).
+    IGoCntGmRoomHost *cntGm_Host();
 
     // ---- the Go handler's window (CQXMGoDesk.cpp): the Go rooms' tabs and boxes; the rest is
     // the window's
@@ -179,6 +185,7 @@ private:
     void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);
 
     IQXMCore &m_Core;
+    std::unique_ptr<TQXMGoCntRm> m_CntGmHost;
     // The territory engine, loaded with the desk (the Go client's second loading stage).
     std::unique_ptr<TTerritoryJudge> m_Judge;
 };
