@@ -36,10 +36,10 @@ struct TGoSclRmState
     QList<Stone_Mark> stdymklist;
 };
 
-// What the Go school message classes and the school rooms of every game call in the main
-// window: the teacher's board actions to the listeners' rooms (frame type 4), a listener
-// entering the teacher's room (frame type 1), and the voice. Relays take the room number first
-// and drop the message when no such room is open.
+// What the Go school message classes and the Go school rooms call in the main window's Go desk:
+// the teacher's board actions to the listeners' rooms (frame type 4), a listener entering the
+// teacher's room (frame type 1), and the voice. Relays take the room number first and drop the
+// message when no such room is open.
 class IGoSchoolRelay
 {
 public:
@@ -66,8 +66,8 @@ public:
     // ---- rooms opened with their whole state
     // A listener's school look-on room (1/1020-1/1025) and the teacher's own room again (1/1026).
     // The state belongs to the caller.
-    virtual void dotrs_CrtStudyLookOnRM(const TGoSclRmState &st) { (void)st; }
-    virtual void dotrs_CrtSchoolRoom(const TGoSclRmState &st) { (void)st; }
+    virtual void dotrs_CrtStudyLookOnRM(const TGoSclRmState &st) = 0;
+    virtual void dotrs_CrtSchoolRoom(const TGoSclRmState &st) = 0;
 
     // ---- voice
     // The microphone holder's coded voice out over the main connection.

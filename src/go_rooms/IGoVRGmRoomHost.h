@@ -25,7 +25,7 @@ public:
     // Shows a dialog modally in the middle of the main window: its modal result.
     virtual int show_ModalDlg(QDialog *dlg) = 0;
     // The volume popup under a room's button, for that room's own player.
-    virtual void doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out) { }
+    virtual void doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out) = 0;
 
     // ---- records and diagrams
     // The Go study dialog on a record text or on a diagram.

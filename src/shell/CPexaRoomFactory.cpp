@@ -27,6 +27,7 @@
 #include "CFrameVitrualGMRoom.h"
 #include "CQXMCChsDesk.h"
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 #include "CQXMForm_IChsCnt.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
@@ -38,26 +39,50 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     if (TQXMCChsDesk *cc = m_Form->cchs_Desk())
         if (TTenroFrameInterface *frm = cc->crt_RoomFrame(kind, parent))
             return frm;
+    // Go rooms only in a Go client: their boards are the Go desk's.
+    TQXMGoDesk *go = m_Form->go_Desk();
     switch (kind) {
-    case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::PlayGo:
     case TRoomKind::CntGmGo:
-        return new TFmGOQXCntGmRm(parent, m_Form, m_Form->get_GoCntGmRoomHost(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::VRGmGo:
+    case TRoomKind::QPPcGo:
     case TRoomKind::SchoolGo:
-        return new TFrameSchoolRoom(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::SchoolLkOnGo:
-        return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), m_Form, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo:
-        return new TFrameRecordLookOn(parent, m_Form, m_Form, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
+    case TRoomKind::SGFMaker:
+    case TRoomKind::BocGo:
+    case TRoomKind::BocLkOnGo:
+        if (!go)
+            return nullptr;
+        break;
+    default: break;
+    }
+    switch (kind) {
+    case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, go, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmGo: return new TFmGOQXCntGmRm(parent, m_Form, go->cntGm_Host(), go, m_Form->RES_MIX.get());
+    case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, go, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, go, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolGo:
+        return new TFrameSchoolRoom(parent, m_Form, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolLkOnGo:
+        return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
+    case TRoomKind::RecdLkOnGo: {
+        auto *rl = new TFrameRecordLookOn(parent, m_Form, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
+        TQXMForm *f = m_Form;
+        rl->show_RecdList = [f]() -> QWidget * {
+            f->show_GoMaterialDlg(false);
+            return f->get_GoVidDlg(false);
+        };
+        return rl;
+    }
     case TRoomKind::SGFMaker: {
-        auto *mk = new TFrameSGFMaker(parent, m_Form, m_Form, m_Form->RES_MIX.get());
+        auto *mk = new TFrameSGFMaker(parent, m_Form, go, m_Form->RES_MIX.get());
         TQXMForm *f = m_Form;
         mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
         return mk;
     }
-    case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
+    case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, go, go, m_Form->RES_MIX.get());
+    case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, go, go, m_Form->RES_MIX.get());
     case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::VRGmIC: return new TFrameICHSVRGMRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
     case TRoomKind::BocIC: return new TFmICVRBocRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());

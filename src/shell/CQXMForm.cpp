@@ -185,12 +185,9 @@ void TQXMForm::wire_Targets()
     g.user_relay = this;
     g.mng_relay = this;
     g.link_relay = this;
-    g.go_relay = this;
     g.school_relay = this;
     TTenroGoTargets &t = goTargets();
-    t.main_wnd = this;
     t.rooms = this;
-    t.game_relay = this;
     t.room_relay = this;
     TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
@@ -221,7 +218,6 @@ void TQXMForm::unwire_Targets()
     drop(g.user_relay);
     drop(g.mng_relay);
     drop(g.link_relay);
-    drop(g.go_relay);
     drop(g.school_relay);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
@@ -230,9 +226,7 @@ void TQXMForm::unwire_Targets()
     QXCntCsm_Links.reset();
     wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
-    drop(t.main_wnd);
     drop(t.rooms);
-    drop(t.game_relay);
     drop(t.room_relay);
     unwire_IChsTrs();
     unwire_PDTrs();

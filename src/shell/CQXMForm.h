@@ -163,10 +163,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public ISessionRelay,
                  public IKeepAliveHost,
                  public IRoomRegistry,
-                 public IGoTrsMainWnd,
-                 public IGoGameRelay,
                  public IGoRoomRelay,
-                 public IGoReturnRelay,
                  public IGnrlMainWnd,
                  public IUserRelay,
                  public ILinkRelay,
@@ -179,14 +176,10 @@ class TQXMForm : public TSPanelSkinForm,
                  public IICPlayRoomHost,
                  public IPDPlayRoomHost,
                  public IPDBoardHost,
-                 public IGoWatchRelay,
-                 public IGoSchoolRelay,
                  public IRoomFrameHost,
-                 public IGoBoardHost,
                  public IDlgMainWnd,
                  public IGoPlayRoomHost,
                  public IGoVRGmRoomHost,
-                 public IGoBocRoomHost,
                  public IMainWndLookup,
                  public IKZMailMainWnd,
                  public IHotKeyHost,
@@ -296,14 +289,13 @@ public:
     // A closed or missing socket sends nothing.
     void net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf);
     void net_SendMsg(const QByteArray &buf);
-    QString get_ErrorResultString(int errorcode) const;
+    QString get_ErrorResultString(int errorcode) const override;
     QString get_ErrRstStr_Loty(int errorcode, const QString &deftext = QString()) const;
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
     // The address last tried, as the connection boxes' detail line.
     QString get_ConnAddrNote() const;
-    void Show_KZFMsgDlg(const QString &showstr) override;
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
     void Show_KZFMsgDlg2(const QString &showstr);
@@ -591,7 +583,6 @@ public:
     void exit_RoomFrc(TTenroFrameInterface *frm);
     void dts_AbnormalDisConnect() override;
     void close_AllConnections() override;
-    void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
     void dts_Rec_SpUsRgsIf(int mode) override;
     void dts_Rec_SpUsRgsIf_Err(int code) override;
     void dRec_Grl_SckUsDoRgs(int code) override;
@@ -628,17 +619,9 @@ public:
     IRoomFactory *m_RoomFactory = nullptr;
     std::unique_ptr<IRoomFactory> m_OwnRoomFactory;
     IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;
-    TTenroFrameInterface *get_RoomFrame(int32_t roomid);
     IRoomFrame *get_NowOpenRoomFrame() override;
     QList<IRoomFrame *> get_TabRoomFrames() override;
-    // The Go play room of that number (frame type 2 or 3), or null.
-    TTenroFrameInterface *get_GamePlayRoom(int32_t roomid);
-    QList<TTenroFrameInterface *> get_AllRoomFrame();
     TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
-    // -1 on the hall tab, -2 on the zone tab, else the active room's number.
-    int32_t get_NowPageRmNum();
-    // The Go contest game rooms' services (CQXMForm_GoCntRm.cpp).
-    class IGoCntGmRoomHost *get_GoCntGmRoomHost();
     // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
     TTenroFrameInterface *get_RoomSchool(int &tbindex);
     TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);
@@ -657,12 +640,7 @@ public:
     // A game runs in the room, by its game kind's handler; false for rooms not open.
     bool rm_IsInGming(int32_t rmid);
     TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) override;
-    // A new last tab holding a new frame of that kind numbered roomid, made active; null when
-    // the factory cannot make the kind (no tab is left behind then).
-    TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx);
     bool can_OpenNewRoom();
-    bool can_OpenNewRoom_BeAcceptIvt();
-    bool can_CrtPlayRoom() { return true; }
     void dotrs_AppComInRoom(int32_t rmid) override;
     void dotrs_CloseCurRoom(int32_t roomid, bool ntsd);
     void to_CloseAllRoomTabs();
@@ -686,7 +664,6 @@ public:
     TTenroFrameInterface *dotrs_CrtSGFMakerRoom();
     // The own school room / a lecture joined as listener (the base frame's part only).
     void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
-    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
     // The full-screen contest window of a contest game id, or null.
     TDlgCtGmFullScrInterface *get_GmFullScrDlg_WithGmID(const QString &ctgmid);
     void PageControl_MainChange(int index);
@@ -699,19 +676,14 @@ public:
     // The tab strip's painter and page events (at creation) and its icons (once loaded).
     void ini_RoomTabs();
     void ini_RoomTabIcons();
-    // IGoTrsMainWnd
+    // The tabs as the Go desk reaches them (IQXMCore)
     void update_FormCaption() override;
-    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
     void set_ActivePageIndex(int32_t tbindex) override;
-    IRoomFrame *crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
     int32_t get_PageCount() override;
     bool is_HallRoom(int32_t roomid) override;
     QString get_OwnUserId() override;
-    bool ask_SysInfoQuery(const QString &title, const QString &text, const QString &okcap,
-                          const QString &cancelcap) override;
     void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
     void close_RoomByMsg(int32_t rmid) override;
-    void show_ErrorResult(int32_t errcd) override;
     IGoSvSgfDlg *get_SvSgfDlg() override;
     void showDlg_InCenter(IGoSvSgfDlg *dlg) override;
     // IRoomFrameHost (the room-bet services belong to the money relays)
@@ -723,9 +695,6 @@ public:
     void dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark) override;
     int32_t get_bet_area_maxct() override;
     IRmBetOvew *crt_RmBetOvew(QWidget *parent) override;
-    // IGoBoardHost
-    bool do_DllJudge(const std::vector<int32_t> &stones, std::vector<int32_t> &owners, int32_t size) override;
-    void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
 
     // ---- window messages and the close sequence (CQXMForm_Close.cpp)
     // Messages from rooms, boards and dialogs, posted to the window and handled from its loop.
@@ -747,55 +716,6 @@ public:
     std::function<int(QDialog *)> m_GmDlgRunner;
     // The zone allows a double-score Go game (there is no zone frame yet: never).
     std::function<bool()> m_CanAppDbScrGo;
-    // The owner's first rules proposal for a new room: page 1 rated, 2 friendly.
-    void dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
-    void dotrs_EditGameArrange(int32_t roomid, const TTENROGameRuleInfo &rule);
-    // Only the room owner starts; an open colour is drawn at random here.
-    void dotrs_GMStart(int32_t roomid);
-    // The invitation line of the hall pane; empty for no user.
-    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
-    // The rules dialogs themselves, run from the event loop after the message that asked for them.
-    void run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
-    void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);
-    // IGoGameRelay
-    void dotrs_RecGMApply(const QString &userid) override;
-    void dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr) override;
-    void dts_RecUsCNotRspGmAppByRmOvFw(const QString &useid) override;
-    void dts_RecRmOvFwByGmApp(const QString &useid, int32_t chesstype) override;
-    void dotrs_ShowGmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo) override;
-    void dotrs_GMPlayOK(int32_t roomid) override;
-    void dotrs_GMPlayCancel(int32_t roomid) override;
-    void dotrs_GMBegin(int32_t roomid, const QString &black_userid, bool isnet) override;
-    void dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QString &user_room,
-                           const QString &user_challenger) override;
-    void dRec_NmGmRwdInfo(int32_t rmid, int32_t gmrst, int32_t copct, int32_t dmdct) override;
-    void dotrs_PlayGoStone(const QString &usid, int32_t roomid, int32_t posx, int32_t posy, int32_t stcol,
-                           int32_t bstime, int32_t secct) override;
-    void dotrs_PlayPassOne(const QString &usid, int32_t roomid, int32_t bstime, int32_t secct) override;
-    void dotrs_GMRegRequest(int32_t roomid) override;
-    void dotrs_GMRegResponse(int32_t roomid, bool isagree) override;
-    void dotrs_GMStdOffRequest(int32_t roomid) override;
-    void dotrs_GMStdOffResponse(int32_t roomid, bool isagree) override;
-    void dotrs_GMSurrend(int32_t roomid) override;
-    void dotrs_GMTimeFlow(int32_t roomid) override;
-    void dotrs_GMAPPCalcReq(int32_t rmid) override;
-    void dotrs_GMAPPCalcRsp(int32_t roomid, bool isagree) override;
-    void dotrs_GMContinue(int32_t roomid) override;
-    void dotrs_GMCalcDeadStone(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void dotrs_GMCalcDBAlive(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void dotrs_GMCalOVERReq(int32_t rmid) override;
-    void dotrs_GMCalResultReq(int32_t rmid, const QString &winner, const QString &score) override;
-    void dotrs_GMCalAgreeRst(int32_t rmid) override;
-    void dotrs_RspReGM(int32_t rmid) override;
-    void dotrs_RspReGM(int32_t rmid, const QString &blackuser) override;
-    void dotrs_RecRMReGMQuery(int32_t rmid, int32_t regmstus) override;
-    void dotrs_RecCHRspReGM(int32_t rmid, bool isagree) override;
-    // IGoReturnRelay
-    void dotrs_GoUsCmBackToGmSelf(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct, const QString &turnuser,
-                                  bool isowner, const QString &tgtuser, int stfcut, const TTENROGameRuleInfo &gmrule,
-                                  const QList<TKZRtnStone> &strec, const QStringList &uslist) override;
-    void dotrs_GoUsCmBackToGmOther(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct, const QString &rmowner,
-                                   const QString &uslogin, const QString &turnuser) override;
     // IUserRelay and ILinkRelay: rooms and disconnections
     void dotrs_CrtGameRoom(int roomid) override;
     void dotrs_SetGmRmChallanger(int roomid, int isok) override;
@@ -804,72 +724,15 @@ public:
     void dotrs_GmFailByDisconnect(int rmid) override;
     void dotrs_GMNotValid(int rmid) override;
 
-    // ---- look-on, review, school and voice relays (CQXMForm_Watch.cpp, CQXMForm_School.cpp)
-    // IGoWatchRelay: look-on copies reach frames of type 3 only, review steps Go play rooms
-    void net_LKONGoStone(int32_t rmid, int32_t bstime, int32_t secct, int32_t posx, int32_t posy,
-                         int32_t stcol) override;
-    void net_LKONAppRegRet(int32_t rmid, const QString &usid) override;
-    void net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isagree) override;
-    void net_LKONGoPass(int32_t rmid, const QString &usid, int32_t bstime, int32_t secct) override;
-    void net_LKONGMSurrend(int32_t rmid, const QString &usid) override;
-    void net_LKONAppStdOff(int32_t rmid, const QString &usid) override;
-    void net_LKONRespStdOff(int32_t rmid, const QString &usid, bool isagree) override;
-    void net_LKONGMTimeFlow(int32_t rmid, const QString &usid) override;
-    void net_LKONAPPCalc(int32_t rmid, const QString &usid) override;
-    void net_LKONRespCalc(int32_t rmid, const QString &usid, bool isagree) override;
-    void net_LKONStoneMarkDead(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void net_LKONCalcOver(int32_t rmid, const QString &usid) override;
-    void net_LKONCalcResult(int32_t rmid, const QString &winner, const QString &score) override;
-    void net_LKONCancelCalc(int32_t rmid, const QString &usid) override;
-    void net_LKONStoneMarkDBAlive(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void fupan_RecToDiscuss(int32_t rmid, bool isdis) override;
-    void fupan_RecDSGoPres(int32_t rmid) override;
-    void fupan_RecDSGoPres5(int32_t rmid) override;
-    void fupan_RecDSGoStart(int32_t rmid) override;
-    void fupan_RecDSGoNext(int32_t rmid) override;
-    void fupan_RecDSGoNext5(int32_t rmid) override;
-    void fupan_RecDSGoJump(int32_t rmid, int32_t stidx) override;
-    void fupan_RecDSToStudyPlay(int32_t rmid) override;
-    void fupan_RecDSToStudyOnly(int32_t rmid) override;
-    void fupan_RecDSAddStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void fupan_RecDSAddMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark) override;
-    void fupan_RecDSClrMarks(int32_t rmid) override;
-    void fupan_RecToOwnDiscuss(int32_t rmid, const QString &usid) override;
-    void fupan_RecUsOwnerRecPower(int32_t rmid) override;
+    // ---- review and voice relays (CQXMForm_School.cpp)
     // ILinkRelay (1249)
     void fupan_RecCanDiscuss(int rmnum) override;
-    // IGoSchoolRelay: the teacher's board reaches frames of type 4 only, 1016 type 1
-    void dotrs_SclLkOnRmGoStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void dotrs_SclLkOnRmGoMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark) override;
-    void dotrs_SclLkOnRmClrMark(int32_t rmid) override;
-    void dotrs_SclLkOnRmGoPres(int32_t rmid) override;
-    void dotrs_SclLkOnRmGoPres5(int32_t rmid) override;
-    void dotrs_SclLkOnRmGoStart(int32_t rmid) override;
-    void dotrs_SclLkOnRmGoNext(int32_t rmid) override;
-    void dotrs_SclLkOnRmGoNext5(int32_t rmid) override;
-    void dotrs_SclLkOnRmGoJump(int32_t rmid, int32_t stidx) override;
-    void dotrs_SclLkOnRmRBdSz(int32_t rmid, int32_t bdsize) override;
-    void dotrs_SclLkOnRmLoadSGF(int32_t rmid, const QString &sgf) override;
-    void dotrs_SclLkOnRmBgPlay(int32_t rmid) override;
-    void dotrs_SclLkOnRmEndPlay(int32_t rmid) override;
-    void dotrs_SclLkOnRmClrSGF(int32_t rmid) override;
-    void dotrs_CmUserToSCLRM(int32_t rmid, const QString &usid, int32_t port) override;
-    // School rooms opened with their whole state (CQXMForm_SclState.cpp)
-    void dotrs_CrtStudyLookOnRM(const TGoSclRmState &st) override;
-    void dotrs_CrtSchoolRoom(const TGoSclRmState &st) override;
-    // Voice out: 0/60 [room, bytes] built here and written to the main socket.
-    void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata) override;
-    void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp) override;
-    // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
-    bool Is_HaveVoiceRm() override;
     // Stone sounds on or off in every room frame by the stone-sound setting.
     void update_RoomSoundAffect();
     // ISchoolRelay (62)
     void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
     // Whole 38-byte voice frames decoded and played; nothing while the playback is closed.
     void doSclRm_PlaySd(const QByteArray &sddata);
-    // IGoBoardHost
-    void play_GoSound(const QByteArray &wave) override;
     // The voice playback, made with the window; closed when no sound output opens.
     TACMWaveOut *ACWave_Out = nullptr;
     // The voice output, opened on first use.
@@ -911,7 +774,7 @@ public:
     QString get_FaceFile(int n) const;
     // A system line in a Go room: school rooms as system information, play rooms as chat.
     void dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html);
-    // IGoTrsMainWnd
+    // Chat lines of a game kind's room (IQXMCore)
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
     // IGoRoomRelay
@@ -937,12 +800,8 @@ public:
 
     // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
     QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
-    // A user-command note to a user (1010): "ps_01" … "ps_04".
-    void do_SendUsCmd(const QString &usid, const QString &cmd);
     bool is_InForbitChatRm(int rmid) const override { return FbdRm_ChatListData.contains(rmid); }
     bool is_InForbitEnterRm(int rmid) const { return FbdRm_EnterListData.contains(rmid); }
-    // Leaves a room the client could not open (1400).
-    void dts_SndExtRmMsg(int32_t rmid);
     // IGoRoomRelay
     void dotrs_UserEnterRoom(int32_t roomid, const QString &usid) override;
     void dotrs_UserExitRoom(int32_t roomid, const QString &usid) override;
@@ -997,7 +856,6 @@ public:
     void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid);
     void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid);
     void dotrs_UserReqTickOffPtFormByMng(const QString &usid);
-    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid);
     void dotrs_USCallNTMNG(int32_t rmid, int32_t reason);
     // Short messages: the received one in its own dialog, the compose path.
     void dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &text);
@@ -1254,7 +1112,6 @@ public:
     void toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansdgm) override;
     void play_PDSound(const QByteArray &wave) override;
     QString ask_OpenFileName(const QString &filter, const QString &folder) override;
-    QString get_OwnUserId() const override;
 
 public:
     // ---- what the relayed-game and record replay rooms ask of the main window
@@ -1300,9 +1157,6 @@ public:
     class TGoStudyLink *go_StudyLink();
     // Window message 2028: a counting click in the Go study window.
     void toStudy_GoMarkDead(int32_t posx, int32_t posy);
-    // A watched game's move and agreed take-back, for the study window opened from its room.
-    void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
-    void toStudy_GoFollowRegRet(int32_t rmid);
     class TGoStudyLink *m_GoStudyLink = nullptr;
     // ---- Go record lists (CQXMForm_GoLists.cpp)
     class TShellGoLists *go_Lists();
@@ -1318,12 +1172,6 @@ public:
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
     void go_SgfUnArrived();
-    // ---- what the broadcast rooms ask of the main window (CQXMForm_BocRoom.cpp)
-    void dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid) override;
-    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
-    bool is_BocFollowStudy() const override;
-    void dts_BocMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override;
-    void dts_BocMngExtRm(int32_t vrrmid, int32_t rmid, bool isover) override;
     // ---- international chess: the handler's main-window side and the dispatchers for chess rooms
     // (CQXMForm_IChsRoom.cpp)
     std::unique_ptr<TKZIChsTrsBean> IChsTrs_Bean;
@@ -1354,6 +1202,7 @@ public:
     QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
     // IICBocRoomHost: closing a chess virtual-game or broadcast tab later, with no exit request
     void post_CloseBocRoom(int32_t roomnum) override;
+    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
     // ---- chess school rooms (CQXMForm_IChsSchool.cpp)
     IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher) override;
     IICSclRoomHost *get_IChsSclRoomHost();
@@ -1527,6 +1376,55 @@ public:
 
     // ---- the desks (CQXMForm_Desks.cpp): the one of the game kind and the peripheries'
     // Go desk
+    // The Go desk, made when the client serves Go; null otherwise.
+    class TQXMGoDesk *go_Desk() const { return m_GoDesk.get(); }
+    std::unique_ptr<class TQXMGoDesk> m_GoDesk;
+    // What the Go desk asks of the window (CQXMForm_CoreGo.cpp).
+    bool is_BocFollowStudy() const override;
+    void play_GoSound(const QByteArray &wave) override;
+    // Voice out: 0/60 [room, bytes] built here and written to the main socket.
+    void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata) override;
+    void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp) override;
+    // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
+    bool Is_HaveVoiceRm() override;
+    const TTenroUserInfo *get_HallUserInfo(const QString &usid) const override;
+    TTenroFrameInterface *get_RoomFrame(int32_t roomid) override;
+    // The Go play room of that number (frame type 2 or 3), or null.
+    TTenroFrameInterface *get_GamePlayRoom(int32_t roomid) override;
+    QList<TTenroFrameInterface *> get_AllRoomFrame() override;
+    void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
+    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid) override;
+    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid) override;
+    // A watched game's move and agreed take-back, for the study window opened from its room.
+    void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
+    void toStudy_GoFollowRegRet(int32_t rmid) override;
+    void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) override;
+    TKZQXCntZoneCore *get_ZoneCore() override;
+    // -1 on the hall tab, -2 on the zone tab, else the active room's number.
+    int32_t get_NowPageRmNum() override;
+    TFrameHall *get_Hall() override { return frame_hall; }
+    const TTENROSettingInfoDic *get_SettingDic() const override { return SETTING_DIC.get(); }
+    TKZGnrlTrsBean *get_GnrlTrs() override { return GnrlTrs_Bean.get(); }
+    QWidget *main_Widget() override { return this; }
+    bool is_SelfShown() const override { return Is_SelfShowWnd && isVisible(); }
+    int run_GmDlg(QDialog *dlg, bool tosetdgs) override;
+    void do_CnlDBScrCnt(int32_t chstype) override;
+    bool can_AppDbScrGo() override { return m_CanAppDbScrGo && m_CanAppDbScrGo(); }
+    bool can_OpenNewRoom_BeAcceptIvt() override;
+    bool can_CrtPlayRoom() override { return true; }
+    // A new last tab holding a new frame of that kind numbered roomid, made active; null when
+    // the factory cannot make the kind (no tab is left behind then).
+    TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
+    // A user-command note to a user (1010): "ps_01" … "ps_04".
+    void do_SendUsCmd(const QString &usid, const QString &cmd) override;
+    // Leaves a room the client could not open (1400).
+    void dts_SndExtRmMsg(int32_t rmid) override;
+    // The invitation line of the hall pane; empty for no user.
+    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const override;
+    void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
+    void Show_KZFMsgDlg(const QString &showstr) override;
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
+    QString get_OwnUserId() const override;
 
     // Chinese-chess desk
     // Made for a Chinese-chess client only (src/shell/cchess); null otherwise.

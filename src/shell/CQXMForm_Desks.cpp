@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 #include "CKZQXCntGmMng.h"
 #include "CQXMCChsDesk.h"
@@ -10,6 +11,9 @@
 void TQXMForm::wire_Desks(bool on)
 {
     // Go desk
+    m_GoDesk.reset();
+    if (on && PT_GM_TYPE == 0)
+        m_GoDesk = std::make_unique<TQXMGoDesk>(*this);
 
     // Chinese-chess desk: the game kind is known only once the client starts, so this runs again
     // then and makes the desk for a Chinese-chess client.

@@ -1,10 +1,9 @@
-// Game relays: invitations, the rules arrangement, the start and the play-room messages.
+// Game relays every game kind reaches: invitations by kind, the play rooms, the stone and mark
+// window messages, disconnections and the review's start.
 #include "CQXMForm.h"
 #include "CKZCChsTrsBean.h"
+#include "CQXMGoDesk.h"
 
-#include "dlgfrms/CDialogGameRequest.h"
-#include "dlgfrms/CDialogInvate.h"
-#include "dlgfrms/CDlgGmTpSel.h"
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -20,56 +19,15 @@
 #include "CTenroBoard.h"
 
 #include <QPointer>
-#include <QRandomGenerator>
 
 namespace qxmform_game {
 constexpr int GO_KIND = 0;
-const QString kGreen = QStringLiteral("#165208");
-const QString kRed = QStringLiteral("#b10006");
 const QString kBlue = QStringLiteral("#0000ff");
 const QString kDarkRed = QStringLiteral("#800000");
 
 QString nick(const TTenroUserInfo *u)
 {
     return u ? u->user_nickname.toHtmlEscaped() : QString();
-}
-
-// nickname（level）, as the rules dialog names the players.
-QString caption(const TTenroUserInfo *u)
-{
-    return u ? u->user_nickname + TTenroUtils::get_ParenStr(TTenroUserInfo::getUserLevelString(u->user_level))
-             : QString();
-}
-
-// The twelve items of a proposal: room, clocks, game type, rule, board, handicap, take-backs,
-// territory judgement, compensation, colour.
-QStringList rule_Items(int32_t roomid, const TTENROGameRuleInfo &r)
-{
-    return {QString::number(roomid),        QString::number(r.time_base),
-            QString::number(r.time_sec),    QString::number(r.time_count),
-            QString::number(r.game_type),   QString::number(r.game_rule),
-            QString::number(r.game_road),   QString::number(r.yield_count),
-            QString::number(r.regt_count),  r.orbit_judge ? QStringLiteral("1") : QStringLiteral("0"),
-            QString::number(r.white_yield), QString::number(r.stone_col)};
-}
-
-void send_Arrange(int32_t roomid, bool agree)
-{
-    TTENRONETTransActionRoot::do_SendTrs(1006,
-                                         {agree ? QStringLiteral("0") : QStringLiteral("1"), QString::number(roomid)});
-}
-
-// The room is still the one a dialog was opened for.
-bool same_Room(TTenroFrameInterface *now, const QPointer<TTenroFrameInterface> &before)
-{
-    return now && before && now == before.data();
-}
-
-// Dialogs run from the event loop, not inside the message being handled: the messages behind it
-// (the other side's cancel, heartbeats) must go on arriving while a dialog is open.
-void later(TQXMForm *f, std::function<void()> fn)
-{
-    QMetaObject::invokeMethod(f, std::move(fn), Qt::QueuedConnection);
 }
 } // namespace qxmform_game
 
@@ -100,355 +58,7 @@ bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
         return ichsTrsBean()->dotrs_IChsGMApply(usid), true;
     if (chstype == 3 && pdTrsBean() && !usid.isEmpty())
         return pdTrsBean()->dSnd_NGm_ApplyGm(usid), true;
-    if (chstype != GO_KIND || usid.isEmpty() || !frame_hall)
-        return false;
-    if (frame_hall->user_IsInPS(usid)) {
-        do_ReceiveUsCmd(usid, QStringLiteral("ps_03"));
-        return false;
-    }
-    const TTenroUserInfo *us = frame_hall->get_UserInfo_InAll(usid);
-    if (!us)
-        return false;
-    if (us->ustype_IsNormMng() || us->ustype_IsQXCntMng()) {
-        Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
-        return false;
-    }
-    TTENRONETTransActionRoot::do_SendTrs(1003, {usid});
-    const QString line = get_GMApplyWebStr_Go(us);
-    if (line.size() > 1)
-        frame_hall->add_HallInfo(line, true);
-    return true;
-}
-
-void TQXMForm::dotrs_RecGMApply(const QString &userid)
-{
-    auto answer = [&userid](int code) { TTENRONETTransActionRoot::do_SendTrs(1004, {QString::number(code), userid}); };
-    if (userid.isEmpty())
-        return;
-    if (SETTING_DIC && !SETTING_DIC->INFO_USER_IsGmInvate) {
-        answer(1);
-        return;
-    }
-    if (frame_hall && frame_hall->user_IsInPS(userid)) {
-        answer(2);
-        do_SendUsCmd(userid, QStringLiteral("ps_04"));
-        return;
-    }
-    if (USIs_GmApping || USIs_GmRsting || UsIs_GmPlying) {
-        answer(5);
-        return;
-    }
-    const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(userid) : nullptr;
-    if (!us)
-        return;
-    const QString usnick = us->user_nickname;
-    if (!can_OpenNewRoom_BeAcceptIvt()) {
-        // Answered before the box so that the inviter does not wait for it.
-        answer(3);
-        Show_KZFMsgDlg(tenroText("MSG_CNTACPAPPRMOVFW")
-                           .replace(QStringLiteral("%1%"), QStringLiteral("5"))
-                           .replace(QStringLiteral("%2%"), usnick));
-        return;
-    }
-    USIs_GmApping = true;
-    const QString text = usnick + QStringLiteral("（") + TTenroUserInfo::getUserLevelString(us->user_level)
-                         + QStringLiteral(" ") + QString::number(us->user_wins) + tenroText("USER_WINCT")
-                         + QStringLiteral(" ") + QString::number(us->user_fails) + tenroText("USER_FAILCT")
-                         + QStringLiteral("）") + tenroText("MSG_GAMEAPPLY");
-    frame_hall->add_HallInfo(
-        TTenroUtils::get_HtmlSystemInfoString(
-            tenroText("GAME_APPGOGM").replace(QStringLiteral("%1%"), usnick.toHtmlEscaped()), kRed),
-        true);
-    if (!Is_SelfShowWnd || !isVisible()) {
-        answer(2);
-        USIs_GmApping = false;
-        return;
-    }
-    later(this, [this, userid, text] {
-        QPointer<TDialogInvate> dlg = new TDialogInvate(this);
-        dlg->set_InvateType(GO_KIND);
-        dlg->set_UserInfo(userid, text);
-        const int r = m_GmDlgRunner ? m_GmDlgRunner(dlg) : showModelDlg_InCenter(dlg, true);
-        int code = !dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
-        if (dlg)
-            dlg->deleteLater();
-        if (code == 0) {
-            if (!can_CrtPlayRoom())
-                code = 3;
-            if (frame_hall)
-                frame_hall->auto_AppGmStop();
-        }
-        TTENRONETTransActionRoot::do_SendTrs(1004, {QString::number(code), userid});
-        USIs_GmApping = false;
-    });
-}
-
-void TQXMForm::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr)
-{
-    const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(useid) : nullptr;
-    if (!us)
-        return;
-    static const QHash<int, const char *> keys{{0, "MSG_GAMEAPPLYOK"},
-                                               {1, "MSG_GAMEAPPLYREFUSE"},
-                                               {2, "MSG_GAMEAPPLYOVERTIME"},
-                                               {3, "MSG_OTHERROOMOVERFLOW"},
-                                               {5, "MSG_USERBEENAPPING"}};
-    const char *key = keys.value(resint, nullptr);
-    const QString line = nick(us) + QStringLiteral(" ") + (key ? tenroText(key) : QString());
-    if (resint != 0) {
-        if (frame_hall->Is_AutoApping)
-            frame_hall->auto_AppGmContinue();
-        frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kRed), true);
-        return;
-    }
-    const QString usnick = us->user_nickname;
-    const int32_t usscore = us->usScore_GO;
-    frame_hall->auto_AppGmStop();
-    // An ordinary game replaces a waiting double-score registration.
-    if (frame_area)
-        frame_area->core().do_CnlDBScrCnt(0);
-    frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kGreen), true);
-    if (!candbscr || !m_CanAppDbScrGo || !m_CanAppDbScrGo()) {
-        if (GnrlTrs_Bean)
-            GnrlTrs_Bean->dSnd_GmTpSel(2, useid);
-        return;
-    }
-    later(this, [this, useid, usnick, usscore] {
-        int choice = 2;
-        QPointer<TDlgGmTpSel> dlg = new TDlgGmTpSel;
-        dlg->set_Info(usnick, usscore);
-        m_GmDlgRunner ? m_GmDlgRunner(dlg) : showModelDlg_InCenter(dlg, true);
-        if (dlg) {
-            choice = dlg->gm_sel;
-            dlg->deleteLater();
-        }
-        if (GnrlTrs_Bean)
-            GnrlTrs_Bean->dSnd_GmTpSel(choice, useid);
-    });
-}
-
-void TQXMForm::dts_RecUsCNotRspGmAppByRmOvFw(const QString &useid)
-{
-    if (!frame_hall)
-        return;
-    const QString line =
-        nick(frame_hall->get_UserInfo_InAll(useid)) + QStringLiteral(" ") + tenroText("MSG_RMOVFW_OTHER");
-    frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kRed), true);
-}
-
-void TQXMForm::dts_RecRmOvFwByGmApp(const QString &useid, int32_t chesstype)
-{
-    const char *cap = chesstype == 1 ? "CAP_CPCCHS" : chesstype == 2 ? "CAP_CPICHS" : "CAP_CPGO";
-    QString text = QStringLiteral("[ ") + tenroText(cap) + QStringLiteral(" ] : ");
-    if (const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(useid) : nullptr)
-        text += QStringLiteral(" ") + us->user_nickname + QStringLiteral(" ");
-    Show_KZFMsgDlg(text + tenroText("MSG_RMOVFW_SELF"));
-}
-
-// ---- the rules arrangement
-
-void TQXMForm::dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
-{
-    if (!get_UserInfo_InAll(challenger) || !get_GamePlayRoom(roomid) || !USER_INFO) {
-        USIs_GmRsting = false;
-        return;
-    }
-    later(this, [this, roomid, page, challenger] { run_FirstGmReqDlg(roomid, page, challenger); });
-}
-
-void TQXMForm::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
-{
-    const TTenroUserInfo *ch = get_UserInfo_InAll(challenger);
-    QPointer<TTenroFrameInterface> room = get_GamePlayRoom(roomid);
-    if (!ch || !room || !USER_INFO) {
-        USIs_GmRsting = false;
-        return;
-    }
-    QPointer<TDialogGameRequest> dlg = new TDialogGameRequest(this);
-    dlg->set_FirstShow(true);
-    if (const TTENROGameRuleInfo *r = room->get_Rule())
-        dlg->Rule_Info = *r;
-    dlg->Rule_Info.game_type = page;
-    dlg->set_PageOnly(page);
-    bool colfixed = false;
-    if (page == 1) {
-        if (USER_INFO->user_level - ch->user_level == 1) {
-            dlg->set_OnlyCol(2);
-            colfixed = true;
-        } else if (ch->user_level == USER_INFO->user_level + 1) {
-            dlg->set_OnlyCol(1);
-            colfixed = true;
-        }
-    }
-    dlg->set_User(caption(USER_INFO.get()), caption(ch));
-    const int r = m_GmDlgRunner ? m_GmDlgRunner(dlg) : showModelDlg_InCenter(dlg, false);
-    TTENROGameRuleInfo rule;
-    if (dlg) {
-        rule = dlg->Rule_Info;
-        dlg->deleteLater();
-    }
-    // The room may have closed, or the challenger left, while the dialog was open.
-    TTenroFrameInterface *now = get_GamePlayRoom(roomid);
-    const TTenroUserInfo *nowch = now ? now->get_USER_CHALLENGER() : nullptr;
-    if (!same_Room(now, room) || !nowch || nowch->user_id != challenger) {
-        qCInfo(lcShell) << "rules proposal for room" << roomid << "dropped: the room or its challenger changed";
-        return;
-    }
-    if (!dlg || r == TDialogGameRequest::mrCancel) {
-        now->doGm_HeartBeat(false);
-        USIs_GmRsting = false;
-        now->set_USER_CHALLENGER(nullptr);
-        now->set_GameReady();
-        send_Arrange(roomid, false);
-        return;
-    }
-    if (rule.game_type == 1)
-        rule.yield_count = colfixed ? 1 : 0;
-    now->set_Rule(rule);
-    TTENRONETTransActionRoot::do_SendTrs(1006, rule_Items(roomid, rule));
-}
-
-void TQXMForm::dotrs_EditGameArrange(int32_t roomid, const TTENROGameRuleInfo &rule)
-{
-    QStringList items = rule_Items(roomid, rule);
-    items << QStringLiteral("2");
-    TTENRONETTransActionRoot::do_SendTrs(1006, items);
-}
-
-void TQXMForm::dotrs_ShowGmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo)
-{
-    QPointer<TTenroFrameInterface> room = get_GamePlayRoom(roomid);
-    if (!room || !USER_INFO) {
-        USIs_GmRsting = false;
-        return;
-    }
-    const TTenroUserInfo *owner = room->get_USER_ROOM();
-    if (!owner) {
-        room->doGm_HeartBeat(false);
-        USIs_GmRsting = false;
-        return;
-    }
-    if (!room->get_USER_CHALLENGER())
-        room->set_USER_CHALLENGER(USER_INFO.get());
-    const TTenroUserInfo *second = room->get_USER_CHALLENGER();
-    const QString opponent = owner->user_id != USER_INFO->user_id ? owner->user_id
-                             : second                             ? second->user_id
-                                                                  : QString();
-    if (frame_hall && frame_hall->user_IsInPS(opponent)) {
-        send_Arrange(roomid, false);
-        do_SendUsCmd(opponent, QStringLiteral("ps_04"));
-        USIs_GmRsting = false;
-        return;
-    }
-    later(this, [this, roomid, ruleinfo] { run_GmReqDlg(roomid, ruleinfo); });
-}
-
-void TQXMForm::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo)
-{
-    QPointer<TTenroFrameInterface> room = get_GamePlayRoom(roomid);
-    const TTenroUserInfo *owner = room ? room->get_USER_ROOM() : nullptr;
-    const TTenroUserInfo *second = room ? room->get_USER_CHALLENGER() : nullptr;
-    if (!owner || !second || !USER_INFO) {
-        USIs_GmRsting = false;
-        return;
-    }
-    QPointer<TDialogGameRequest> dlg = new TDialogGameRequest(this);
-    dlg->set_FirstShow(false);
-    dlg->set_Rule(ruleinfo);
-    const bool rated = ruleinfo.game_type == 1;
-    bool colfixed = false;
-    dlg->set_PageOnly(rated ? 1 : 2);
-    if (rated && ruleinfo.yield_count > 0) {
-        dlg->set_OnlyCol(ruleinfo.stone_col == 2 ? 1 : 2);
-        colfixed = true;
-    }
-    room->set_Rule(dlg->Rule_Info);
-    dlg->set_User(caption(owner), caption(second));
-    const QString secondid = second ? second->user_id : QString();
-    const int r = m_GmDlgRunner ? m_GmDlgRunner(dlg) : showModelDlg_InCenter(dlg, false);
-    TTENROGameRuleInfo rule;
-    if (dlg) {
-        rule = dlg->Rule_Info;
-        dlg->deleteLater();
-    }
-    TTenroFrameInterface *now = get_GamePlayRoom(roomid);
-    const TTenroUserInfo *nowsecond = now ? now->get_USER_CHALLENGER() : nullptr;
-    if (!same_Room(now, room) || !nowsecond || nowsecond->user_id != secondid) {
-        if (!same_Room(now, room))
-            USIs_GmRsting = false;
-        qCInfo(lcShell) << "rules answer for room" << roomid << "dropped: the room or its players changed";
-        return;
-    }
-    if (!dlg || r == TDialogGameRequest::mrCancel) {
-        USIs_GmRsting = false;
-        now->set_USER_CHALLENGER(nullptr);
-        now->doGm_HeartBeat(false);
-        send_Arrange(roomid, false);
-        now->set_GameReady();
-    } else if (r == TDialogGameRequest::mrAgree) {
-        send_Arrange(roomid, true);
-        dotrs_GMStart(roomid);
-    } else if (r == TDialogGameRequest::mrReRequest) {
-        if (rule.game_type == 1)
-            rule.yield_count = colfixed ? 1 : 0;
-        now->set_Rule(rule);
-        dotrs_EditGameArrange(roomid, rule);
-    }
-}
-
-void TQXMForm::dotrs_GMPlayOK(int32_t roomid)
-{
-    dotrs_GMStart(roomid);
-}
-
-void TQXMForm::dotrs_GMPlayCancel(int32_t roomid)
-{
-    USIs_GmRsting = false;
-    TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
-    if (!rm)
-        return;
-    rm->doGm_HeartBeat(false);
-    if (rm->get_USER_ROOM() && rm->get_USER_CHALLENGER())
-        rm->set_GameCancel();
-}
-
-void TQXMForm::dotrs_GMStart(int32_t roomid)
-{
-    TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
-    if (!rm || !USER_INFO)
-        return;
-    const TTenroUserInfo *owner = rm->get_USER_ROOM(), *second = rm->get_USER_CHALLENGER();
-    if (!owner || !second || owner->user_id != USER_INFO->user_id)
-        return;
-    TTENROGameRuleInfo rule;
-    if (const TTENROGameRuleInfo *r = rm->get_Rule())
-        rule = *r;
-    if (rule.stone_col != 1 && rule.stone_col != 2) {
-        // A draw the opponent cannot predict from the clock.
-        rule.stone_col = QRandomGenerator::global()->bounded(1, 3);
-        rm->set_Rule(rule);
-    }
-    const QString black = rule.stone_col == 2 ? second->user_id : USER_INFO->user_id;
-    TTENRONETTransActionRoot::do_SendTrs(1007, {QString::number(roomid), black});
-    dotrs_GMBegin(roomid, black, false);
-}
-
-void TQXMForm::dotrs_GMBegin(int32_t roomid, const QString &black_userid, bool isnet)
-{
-    TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
-    if (!rm || !rm->get_USER_ROOM() || !rm->get_USER_CHALLENGER())
-        return;
-    if (isnet) {
-        TTENROGameRuleInfo rule;
-        if (const TTENROGameRuleInfo *r = rm->get_Rule())
-            rule = *r;
-        rule.stone_col = black_userid == get_OwnUserId() ? 1 : 2;
-        rm->set_Rule(rule);
-    }
-    rm->set_RMType_GMPlay();
-    rm->set_GameStart();
-    if (frame_hall)
-        frame_hall->dts_NmGmRdyOrCnl(GO_KIND, false, true);
+    return chstype == GO_KIND && m_GoDesk && m_GoDesk->dotrs_GMApply(usid);
 }
 
 // ---- play rooms of an agreed game
@@ -467,33 +77,6 @@ void TQXMForm::dotrs_CrtGameRoom(int roomid)
     rm->set_GameReady();
 }
 
-void TQXMForm::dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QString &user_room,
-                                 const QString &user_challenger)
-{
-    USIs_GmRsting = true;
-    if (frame_hall)
-        frame_hall->dts_NmGmRdyOrCnl(GO_KIND, false, true);
-    const QString cap = QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
-    TTenroFrameInterface *rm = can_CrtPlayRoom() ? open_RoomTab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
-    if (!rm) {
-        // No arrangement can follow: leave the room and take invitations again.
-        USIs_GmRsting = false;
-        dts_SndExtRmMsg(roomid);
-        return;
-    }
-    const bool isowner = user_room == get_OwnUserId();
-    const TTenroUserInfo *hallus =
-        frame_hall ? frame_hall->get_UserInfo_InAll(isowner ? user_challenger : user_room) : nullptr;
-    rm->set_USER_ROOM(isowner ? USER_INFO.get() : hallus);
-    rm->set_USER_CHALLENGER(isowner ? hallus : USER_INFO.get());
-    rm->set_GameReady();
-    rm->set_GameArrange();
-    rm->set_PlayRoomType(FRMTP_PLAY);
-    rm->doGm_HeartBeat(true);
-    if (isowner)
-        dotrs_FirstShowGmReqDlg(roomid, gametype, user_challenger);
-}
-
 void TQXMForm::dotrs_SetGmRmChallanger(int roomid, int isok)
 {
     TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
@@ -507,13 +90,7 @@ void TQXMForm::dotrs_SetGmRmChallanger(int roomid, int isok)
     Show_KZFMsgDlg(secondnick + QStringLiteral("  ") + tenroText("MSG_CHGERREFUSE"));
 }
 
-void TQXMForm::dRec_NmGmRwdInfo(int32_t rmid, int32_t gmrst, int32_t copct, int32_t dmdct)
-{
-    if (GnrlTrs_Bean)
-        GnrlTrs_Bean->dRec_NmGmRwdInfo(rmid, gmrst, copct, dmdct);
-}
-
-// ---- moves and the play-room messages
+// ---- the stone and mark window messages, a game the server calls off
 
 void TQXMForm::game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)
 {
@@ -535,152 +112,10 @@ void TQXMForm::game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addma
     }
 }
 
-void TQXMForm::dotrs_PlayGoStone(const QString &usid, int32_t roomid, int32_t posx, int32_t posy, int32_t stcol,
-                                 int32_t bstime, int32_t secct)
-{
-    TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
-    if (!rm)
-        return;
-    // The own moves are on the board since the click; only the clock comes from the server.
-    if (usid != get_OwnUserId())
-        rm->net_GoStone(posx, posy, stcol);
-    rm->game_setTime(stcol, bstime, secct);
-}
-
-void TQXMForm::dotrs_PlayPassOne(const QString &usid, int32_t roomid, int32_t bstime, int32_t secct)
-{
-    TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
-    if (!rm)
-        return;
-    const bool own = usid == get_OwnUserId();
-    if (!own)
-        rm->game_to_GamePass(true);
-    // The notice carries the passer's clock: the own colour's when the pass is the own one.
-    const TTENROGameRuleInfo *rule = rm->get_Rule();
-    if (!rule || (rule->stone_col != 1 && rule->stone_col != 2)) {
-        rm->game_setTime(bstime, secct);
-        return;
-    }
-    rm->game_setTime(own ? rule->stone_col : 3 - rule->stone_col, bstime, secct);
-}
-
-void TQXMForm::dotrs_GMRegRequest(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_ShowRegret();
-}
-void TQXMForm::dotrs_GMRegResponse(int32_t roomid, bool isagree)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_setRegret(isagree);
-}
-void TQXMForm::dotrs_GMStdOffRequest(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_ShowStandOff();
-}
-void TQXMForm::dotrs_GMStdOffResponse(int32_t roomid, bool isagree)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_setStandOff(isagree);
-}
-void TQXMForm::dotrs_GMSurrend(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_to_Surrender(true);
-}
-void TQXMForm::dotrs_GMTimeFlow(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_to_TimeFlow(true);
-}
-void TQXMForm::dotrs_GMAPPCalcReq(int32_t rmid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->game_ShowReqCalc();
-}
-void TQXMForm::dotrs_GMAPPCalcRsp(int32_t roomid, bool isagree)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_setAppCalc(isagree);
-}
-void TQXMForm::dotrs_GMContinue(int32_t roomid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->game_ShowCancelCalc();
-}
-void TQXMForm::dotrs_GMCalcDeadStone(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->net_StoneMarkDead(posx, posy, stcol);
-}
-void TQXMForm::dotrs_GMCalcDBAlive(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(roomid))
-        rm->net_StoneMarkDBAlive(posx, posy, stcol);
-}
-void TQXMForm::dotrs_GMCalOVERReq(int32_t rmid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->game_ShowCalcOver();
-}
-void TQXMForm::dotrs_GMCalResultReq(int32_t rmid, const QString &winner, const QString &score)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->game_ShowCalcResult(winner, score);
-}
-void TQXMForm::dotrs_GMCalAgreeRst(int32_t rmid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->game_ShowAgreeCalc();
-}
-void TQXMForm::dotrs_RspReGM(int32_t rmid)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->dotrs_RecReGm();
-}
-void TQXMForm::dotrs_RspReGM(int32_t rmid, const QString &blackuser)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->dotrs_RecReGm_LKON(blackuser);
-}
-void TQXMForm::dotrs_RecRMReGMQuery(int32_t rmid, int32_t regmstus)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->dotrs_RecQueryReGame(regmstus);
-}
-void TQXMForm::dotrs_RecCHRspReGM(int32_t rmid, bool isagree)
-{
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
-        rm->dotrs_RecRspReGame(isagree);
-}
 void TQXMForm::dotrs_GMNotValid(int rmid)
 {
     if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
         rm->net_RecGmNotValid();
-}
-
-// ---- a player's return to an interrupted game: the Go handler's
-
-void TQXMForm::dotrs_GoUsCmBackToGmSelf(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct, const QString &turnuser,
-                                        bool isowner, const QString &tgtuser, int stfcut,
-                                        const TTENROGameRuleInfo &gmrule, const QList<TKZRtnStone> &strec,
-                                        const QStringList &uslist)
-{
-    QList<TTenroStone> stones;
-    stones.reserve(strec.size());
-    for (const TKZRtnStone &s : strec)
-        stones.append(TTenroStone(s.pos_x, s.pos_y, s.st_color));
-    if (TTenroTrsBean *b = goTrsBean())
-        b->dotrs_GoUsCmBackToGmSelf(rmid, bkltm, bklsct, wtltm, wtlsct, turnuser, isowner, tgtuser, stfcut, gmrule,
-                                    stones, uslist);
-}
-
-void TQXMForm::dotrs_GoUsCmBackToGmOther(int rmid, int bkltm, int bklsct, int wtltm, int wtlsct, const QString &rmowner,
-                                         const QString &uslogin, const QString &turnuser)
-{
-    if (TTenroTrsBean *b = goTrsBean())
-        b->dotrs_GoUsCmBackToGmOther(rmid, bkltm, bklsct, wtltm, wtlsct, rmowner, uslogin, turnuser);
 }
 
 // ---- disconnections: by the room's game kind (only Go has a handler here so far)
@@ -721,4 +156,12 @@ void TQXMForm::dotrs_GmFailByDisconnect(int rmid)
             b->dotrs_GoRecGmInvalidByDiscont(rmid);
     if (ichs_Route(rmid))
         ichsTrsBean()->dotrs_IChsRecGmInvalidByDiscont(rmid);
+}
+
+// ---- the review of a finished Go game may start (1249)
+
+void TQXMForm::fupan_RecCanDiscuss(int rmnum)
+{
+    if (auto *rm = dynamic_cast<IGoReviewRoom *>(get_GamePlayRoom(rmnum)))
+        rm->fupan_RecCanDiscuss();
 }

@@ -1,6 +1,7 @@
 // Go in the main window: the study window (one at a time, on the shared study register), its
 // openers for rooms, lists and chat diagrams, and what it asks of the main window.
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 #include "CDialogGameLookOn.h"
 #include "CKZGnrlTrsBean.h"
@@ -20,7 +21,7 @@ class TGoStudyLink : public QObject, public IGoStudyDlgHost
 public:
     explicit TGoStudyLink(TQXMForm &form) : QObject(&form), m_Form(form) { }
     TTenroResourceMIX *get_ResMix() override { return m_Form.RES_MIX.get(); }
-    IGoBoardHost *get_GoBoardHost() override { return &m_Form; }
+    IGoBoardHost *get_GoBoardHost() override { return m_Form.go_Desk(); }
     void Show_KZFMsgDlg(const QString &text) override { m_Form.Show_KZFMsgDlg(text); }
     int32_t get_OwnOrgId() const override { return m_Form.USER_INFO ? m_Form.USER_INFO->user_orgid : 0; }
     void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Form.dts_SdSmcDgm(rmid, dgm); }
@@ -70,6 +71,8 @@ TDialogGameLookOn *TQXMForm::get_GoStudyDlg()
 void TQXMForm::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum)
 {
     TDialogGameLookOn *dlg = qxmform_gostudy::new_GoStudyDlg(*this, rmid, cansddgm);
+    // The play and contest rooms give their game number: the window follows that game.
+    dlg->Now_QPNumID = qpnum;
     // The room's record at the move its board shows; without one, at the end.
     dlg->ini_StonesInfo(sgftext, qpnum < 0);
     if (qpnum >= 0)
@@ -97,6 +100,12 @@ void TQXMForm::toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, in
 {
     TDialogGameLookOn *dlg = get_GoStudyDlg();
     if (dlg && rmid > 0 && dlg->room_num == rmid)
+        dlg->doRfsh_GoStep(posx, posy, stcol);
+}
+
+void TQXMForm::toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol)
+{
+    if (TDialogGameLookOn *dlg = get_GoStudyDlg())
         dlg->doRfsh_GoStep(posx, posy, stcol);
 }
 

@@ -15,6 +15,7 @@
 #include "CKZICQiPu.h"
 #include "CKZICQiPuSaver.h"
 #include "CShellLog.h"
+#include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
 #include "IICStudyHost.h"

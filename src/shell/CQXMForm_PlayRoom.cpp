@@ -2,6 +2,7 @@
 #include "CQXMForm.h"
 
 #include "dlgfrms/CDialogFaceImgs.h"
+#include "CDialogGameLookOn.h"
 #include "CKZGnrlMainSnd.h"
 #include "CShellLog.h"
 #include "CTenroSGFSaver.h"
@@ -24,10 +25,9 @@ void TQXMForm::get_UsWebLvAndIcon(const QString &usid, QString &levstr, QString 
 
 bool TQXMForm::Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const
 {
-    // The look-on study dialog is not part of this client yet.
-    (void)rmid;
-    (void)qpnum;
-    return false;
+    // The Go study window follows the game it was opened on while it is shown.
+    const auto *dlg = dynamic_cast<const TDialogGameLookOn *>(StudyDlg[0].data());
+    return dlg && dlg->room_num == rmid && dlg->Now_QPNumID == qpnum && dlg->isVisible();
 }
 
 // ---- users, chat and menus

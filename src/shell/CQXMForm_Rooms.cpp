@@ -190,20 +190,6 @@ TTenroFrameInterface *TQXMForm::open_RoomTab(TRoomKind kind, int32_t roomid, con
     return frm;
 }
 
-IRoomFrame *TQXMForm::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
-{
-    static const TRoomKind map[] = {TRoomKind::PlayGo, TRoomKind::CntGmGo, TRoomKind::VRGmGo, TRoomKind::BocGo,
-                                    TRoomKind::BocLkOnGo};
-    // A commentator's return into his open broadcast room reuses its tab.
-    int openidx = -1;
-    if (kind == TGoRoomKind::Boc)
-        if (IRoomFrame *open = get_RoomFrame(roomid, openidx); open && open->get_RoomType() == FRMTP_BROADCAST) {
-            set_ActivePageIndex(openidx);
-            return open;
-        }
-    return open_RoomTab(map[int(kind)], roomid, caption, imgidx);
-}
-
 namespace shellrooms_detail {
 QString txt(const TQXMForm *f, const char *key)
 {
@@ -543,11 +529,6 @@ QString TQXMForm::get_OwnUserId()
     return USER_INFO ? USER_INFO->user_id : QString();
 }
 
-bool TQXMForm::ask_SysInfoQuery(const QString &, const QString &, const QString &, const QString &)
-{
-    return false;
-}
-
 void TQXMForm::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
     if (frame_area)
@@ -557,10 +538,6 @@ void TQXMForm::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 void TQXMForm::close_RoomByMsg(int32_t rmid)
 {
     dotrs_CloseCurRoom(rmid, false);
-}
-
-void TQXMForm::show_ErrorResult(int32_t)
-{
 }
 
 QIcon TQXMForm::get_ListIcon(int32_t idx)
@@ -573,9 +550,4 @@ QIcon TQXMForm::get_ListIcon(int32_t idx)
 IRmBetOvew *TQXMForm::crt_RmBetOvew(QWidget *parent)
 {
     return new TFmRmBetOvew(parent);
-}
-
-bool TQXMForm::do_DllJudge(const std::vector<int32_t> &, std::vector<int32_t> &, int32_t)
-{
-    return false;
 }

@@ -1,5 +1,5 @@
-// School-room and voice relays: the teacher's board actions to the listeners' rooms, voice
-// out over the main connection and in over UDP or TCP, stone sounds by the setting.
+// Voice of the school rooms of every game: out over the main connection, in over UDP or TCP;
+// stone sounds by the setting.
 #include "CQXMForm.h"
 #include "CACMWaveOut.h"
 #include "CFrameHall.h"
@@ -45,18 +45,7 @@ private:
 // and decoding it would take eight and a half times its size in memory.
 constexpr qsizetype MAX_PacketFrames = 250;
 
-// The listener's room under that number, or null.
-IGoSclLkOnRoom *sclLkOnRoom(TQXMForm &form, int32_t rmid)
-{
-    TTenroFrameInterface *f = form.get_RoomFrame(rmid);
-    if (!f || f->get_RoomType() != FRMTP_CLASS_LKON)
-        return nullptr;
-    return dynamic_cast<IGoSclLkOnRoom *>(f);
-}
-
 } // namespace qxmform_school
-
-using qxmform_school::sclLkOnRoom;
 
 // ---- voice parts made with the window ---------------------------------------------------------
 
@@ -76,16 +65,10 @@ public:
         m_waveOut = std::make_unique<TACMWaveOut>(ctx.AUDIO, &m_env);
         form->ACWave_Out = m_waveOut.get();
         m_codecOk = m_codec.ilbc_init();
-        goWatchTargets().watch_relay = form;
-        goSchoolTargets().school_relay = form;
         QObject::connect(form, &TQXMForm::sig_UdpSoundData, form, &TQXMForm::doSclRm_PlaySd);
     }
     ~TVoiceParts()
     {
-        if (goWatchTargets().watch_relay == m_form)
-            goWatchTargets().watch_relay = nullptr;
-        if (goSchoolTargets().school_relay == m_form)
-            goSchoolTargets().school_relay = nullptr;
         m_form->ACWave_Out = nullptr;
         m_waveOut.reset();
         if (m_audio && tenroCtx().AUDIO == m_audio.get())
@@ -122,103 +105,6 @@ TACMWaveOut *TQXMForm::voice_Out()
 void TQXMForm::TVoicePartsDel::operator()(TVoiceParts *p) const
 {
     delete p;
-}
-
-// ---- the teacher's board to the listeners -----------------------------------------------------
-
-void TQXMForm::dotrs_SclLkOnRmGoStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_AddStone(posx, posy, stcol);
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_AddMark(posx, posy, mark);
-}
-
-void TQXMForm::dotrs_SclLkOnRmClrMark(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_ClrMarks();
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoPres(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_GoPres();
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoPres5(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_GoPres5();
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoStart(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_GoStart();
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoNext(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_GoNext();
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoNext5(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_GoNext5();
-}
-
-void TQXMForm::dotrs_SclLkOnRmGoJump(int32_t rmid, int32_t stidx)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_GoJump(stidx);
-}
-
-void TQXMForm::dotrs_SclLkOnRmRBdSz(int32_t rmid, int32_t bdsize)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_ResetBDSize(bdsize);
-}
-
-void TQXMForm::dotrs_SclLkOnRmLoadSGF(int32_t rmid, const QString &sgf)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_LoadSGFString(sgf);
-}
-
-void TQXMForm::dotrs_SclLkOnRmBgPlay(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_SetStudyPlay();
-}
-
-void TQXMForm::dotrs_SclLkOnRmEndPlay(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_SetStudyOnly();
-}
-
-void TQXMForm::dotrs_SclLkOnRmClrSGF(int32_t rmid)
-{
-    if (IGoSclLkOnRoom *rm = sclLkOnRoom(*this, rmid))
-        rm->net_ClrSGF();
-}
-
-void TQXMForm::dotrs_CmUserToSCLRM(int32_t rmid, const QString &usid, int32_t port)
-{
-    TTenroFrameInterface *f = get_RoomFrame(rmid);
-    if (!f || f->get_RoomType() != FRMTP_CLASS || !frame_hall)
-        return;
-    auto *rm = dynamic_cast<IGoSclTeacherRoom *>(f);
-    const TTenroUserInfo *us = frame_hall->get_UserInfo_InAll(usid);
-    if (rm && us)
-        rm->add_userByIP(*us, port);
 }
 
 // ---- voice ------------------------------------------------------------------------------------

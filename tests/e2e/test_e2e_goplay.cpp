@@ -9,6 +9,7 @@
 #include "CTenroUserDirs.h"
 #include "CStandinGoGame.h"
 #include "CTenroSGFInfo.h"
+#include "CTerritoryJudge.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -42,6 +43,35 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("room"), QStringLiteral("room"), pred, last, ms,
                             QStringLiteral("memo"));
+    }
+    // The black and white totals of the territory judgement shown in the room; -1 when none is.
+    static std::pair<int, int> judged(const TRoom &r)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral(":(\\d+);_.*:(\\d+)$")).match(r.value("judge"));
+        return m.hasMatch() ? std::pair{m.captured(1).toInt(), m.captured(2).toInt()} : std::pair{-1, -1};
+    }
+    // The totals the territory engine gives for the stand-in's position: black's area, white stones
+    // it calls dead and white stones taken in play; the same for white.
+    static std::pair<int, int> estimate(const TStandinGoGame &g)
+    {
+        const int n = g.board.get_BoardRoad();
+        std::vector<int32_t> stones(size_t(n * n), 0), owners(size_t(n * n), 0);
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y) {
+                const int c = g.board.get_StoneColor(x, y);
+                stones[size_t(x * n + y)] = c == STONE_BLACK ? 1 : c == STONE_WHITE ? 2 : 0;
+            }
+        TTerritoryJudge judge;
+        judge.load_TerritoryDll();
+        if (!judge.do_DllJudge(stones, n, owners))
+            return {-1, -1};
+        int black = g.board.dead_white, white = g.board.dead_black;
+        for (size_t k = 0; k < stones.size(); ++k) {
+            black += owners[k] > 0 && stones[k] != 1;
+            white += owners[k] < 0 && stones[k] != 2;
+        }
+        return {black, white};
     }
     static int moveCount(const TRoom &r)
     {
@@ -100,7 +130,7 @@ protected:
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
                 say(players[0], "terms game_road=9 game_rule=" + rule
-                                    + " time_base=first time_sec=10 time_count=3 stone_col=idx:0 regret=on");
+                                    + " time_base=first time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on");
                 return e2e_WaitUntil([&] { return count(true, "10001", 0, 601) > arranged; }, 1000);
             },
             20000))
@@ -195,6 +225,26 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     QFile::remove(shot);
     say(a, "shot " + shot);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+
+    // The territory judgement in the middle of the game: each player's room shows the engine's
+    // estimate of the stand-in's position (areas, dead stones and prisoners of both sides) and the
+    // lead; the second press takes the judgement off the board and adds nothing.
+    const TStandinGoGame *g = srv.go_Game(0, roomNum);
+    ASSERT_TRUE(g && g->judge);
+    const std::pair<int, int> expected = estimate(*g);
+    // Not only the prisoners: the engine gave black some area.
+    EXPECT_GT(expected.first, g->board.dead_white);
+    for (int w : {a, b}) {
+        say(w, "press Btn_ROrbit");
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return judged(r).first >= 0; })) << out(w).toStdString();
+        EXPECT_EQ(judged(last), expected) << last.value("judge").toStdString();
+        const QRegularExpressionMatch lead = QRegularExpression(QStringLiteral(" : (\\d+)")).match(last.value("memo"));
+        ASSERT_TRUE(lead.hasMatch()) << last.value("memo").toStdString();
+        EXPECT_EQ(lead.captured(1).toInt(), qAbs(expected.first - expected.second));
+        const QString memo = last.value("memo");
+        say(w, "press Btn_ROrbit");
+        EXPECT_EQ(room(w).value("memo"), memo);
+    }
 
     // White asks to take back; black agrees (its boxes say yes): two moves off everywhere.
     say(b, "press Btn_Regret");

@@ -1,5 +1,6 @@
 // The main window's tabs of broadcast rooms.
 #include "CShellFormEnv.h"
+#include "CQXMGoDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,11 @@ TEST(BocTabs, CommentatorsReturnReusesTheOpenTab)
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
     const int tabs = f.PageControl_Main->count();
-    IRoomFrame *first = f.crt_RoomTab(TGoRoomKind::Boc, 31, QStringLiteral("31"), 0);
+    IRoomFrame *first = f.go_Desk()->crt_RoomTab(TGoRoomKind::Boc, 31, QStringLiteral("31"), 0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(f.crt_RoomTab(TGoRoomKind::Boc, 31, QStringLiteral("31"), 0), first);
+    EXPECT_EQ(f.go_Desk()->crt_RoomTab(TGoRoomKind::Boc, 31, QStringLiteral("31"), 0), first);
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
     // another broadcast room gets its own tab
-    EXPECT_NE(f.crt_RoomTab(TGoRoomKind::Boc, 32, QStringLiteral("32"), 0), first);
+    EXPECT_NE(f.go_Desk()->crt_RoomTab(TGoRoomKind::Boc, 32, QStringLiteral("32"), 0), first);
     EXPECT_EQ(env.factory.made.size(), 2);
 }

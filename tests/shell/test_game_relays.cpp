@@ -1,6 +1,7 @@
 // The main window's game relays: invitations and their answers, the rules arrangement, the start
 // and the play-room messages, on the real window with fake rooms and scripted dialogs.
 #include "CShellFormEnv.h"
+#include "CQXMGoDesk.h"
 
 #include "CFrameHall.h"
 #include "CFrameRecWnd.h"
@@ -133,7 +134,7 @@ TEST_F(GameRelays, InvitationAnswers)
         if (c.setup)
             c.setup();
         const bool busy = f->USIs_GmApping;
-        f->dotrs_RecGMApply(bob);
+        f->go_Desk()->dotrs_RecGMApply(bob);
         settle();
         EXPECT_EQ(sent(), c.frames);
         EXPECT_EQ(dialogs.size(), c.dialogs);
@@ -150,7 +151,7 @@ TEST_F(GameRelays, InvitationAnswers)
     }
     // An invitation from a user the hall does not know is not answered.
     net->m_Frames.clear();
-    f->dotrs_RecGMApply(QStringLiteral("99999"));
+    f->go_Desk()->dotrs_RecGMApply(QStringLiteral("99999"));
     settle();
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -160,7 +161,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
 {
     add_User(f->frame_hall, QStringLiteral("20003"), QStringLiteral("<i>Eve</i>"), 3);
     f->frame_hall->Is_AutoApping = true;
-    f->dotrs_RecGMResponse(1, QStringLiteral("20003"), false);
+    f->go_Desk()->dotrs_RecGMResponse(1, QStringLiteral("20003"), false);
     settle();
     EXPECT_TRUE(
         f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("<i>Eve</i> ") + tenroText("MSG_GAMEAPPLYREFUSE")))
@@ -168,7 +169,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     EXPECT_TRUE(sent().isEmpty());
 
     f->m_CanAppDbScrGo = [] { return false; };
-    f->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
+    f->go_Desk()->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
     settle();
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob ") + tenroText("MSG_GAMEAPPLYOK")));
     EXPECT_FALSE(f->frame_hall->Is_AutoApping);
@@ -182,7 +183,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
         return 1;
     };
     net->m_Frames.clear();
-    f->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
+    f->go_Desk()->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
     settle();
     EXPECT_EQ(dialogs, QStringList{"TDlgGmTpSel"});
     EXPECT_EQ(sent(), QStringList{R"(0/6 [1,"20002"])"});
@@ -190,7 +191,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     // An unknown user's answer shows nothing.
     net->m_Frames.clear();
     const QString before = f->frame_hall->hallInfo_PlainText();
-    f->dotrs_RecGMResponse(0, QStringLiteral("99999"), true);
+    f->go_Desk()->dotrs_RecGMResponse(0, QStringLiteral("99999"), true);
     settle();
     EXPECT_EQ(f->frame_hall->hallInfo_PlainText(), before);
     EXPECT_TRUE(sent().isEmpty());
@@ -208,7 +209,7 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
         g->Rule_Info.game_type = 1;
         return int(TDialogGameRequest::mrAgree);
     };
-    f->dotrs_CrtGameRoom(25, 1, QStringLiteral("10001"), QStringLiteral("20004"));
+    f->go_Desk()->dotrs_CrtGameRoom(25, 1, QStringLiteral("10001"), QStringLiteral("20004"));
     settle();
     auto *rm = static_cast<TFakeRoomFrame *>(f->get_GamePlayRoom(25));
     ASSERT_TRUE(rm);
@@ -237,7 +238,7 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
         return int(TDialogGameRequest::mrReRequest);
     };
     net->m_Frames.clear();
-    f->dotrs_ShowGmReqDlg(26, prop);
+    f->go_Desk()->dotrs_ShowGmReqDlg(26, prop);
     // The message is handled before the dialog opens, so that the next ones are not held up.
     EXPECT_TRUE(dialogs.isEmpty());
     settle();
@@ -250,14 +251,14 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
     // Agreeing sends 0 and, not being the owner, starts nothing; cancelling empties the slot.
     net->m_Frames.clear();
     dlgAnswer = [](QDialog *) { return int(TDialogGameRequest::mrAgree); };
-    f->dotrs_ShowGmReqDlg(26, prop);
+    f->go_Desk()->dotrs_ShowGmReqDlg(26, prop);
     settle();
     EXPECT_EQ(sent(), QStringList{"1/602 [0,26]"});
     net->m_Frames.clear();
     other->calls.clear();
     f->USIs_GmRsting = true;
     dlgAnswer = [](QDialog *) { return int(TDialogGameRequest::mrCancel); };
-    f->dotrs_ShowGmReqDlg(26, prop);
+    f->go_Desk()->dotrs_ShowGmReqDlg(26, prop);
     settle();
     EXPECT_EQ(sent(), QStringList{"1/602 [1,26]"});
     EXPECT_FALSE(other->get_USER_CHALLENGER());
@@ -273,7 +274,7 @@ TEST_F(GameRelays, BeginAndTheColourDraw)
     for (int i = 0; i < 40; ++i) {
         rm->rule = TTENROGameRuleInfo();
         net->m_Frames.clear();
-        f->dotrs_GMPlayOK(25);
+        f->go_Desk()->dotrs_GMPlayOK(25);
         ASSERT_EQ(sent().size(), 1);
         ASSERT_TRUE(rm->rule);
         const QString black = rm->rule->stone_col == 1 ? "10001" : "20002";
@@ -287,23 +288,23 @@ TEST_F(GameRelays, BeginAndTheColourDraw)
     // A fixed colour is kept.
     rm->rule->stone_col = 2;
     net->m_Frames.clear();
-    f->dotrs_GMStart(25);
+    f->go_Desk()->dotrs_GMStart(25);
     EXPECT_EQ(sent(), QStringList{R"(0/605 [25,"20002"])"});
 
     // Not the owner: nothing starts from here; the server's start sets the own colour.
     TFakeRoomFrame *other = room(26, QStringLiteral("20002"), QStringLiteral("10001"));
     net->m_Frames.clear();
-    f->dotrs_GMPlayOK(26);
+    f->go_Desk()->dotrs_GMPlayOK(26);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(other->calls.isEmpty());
-    f->dotrs_GMBegin(26, QStringLiteral("10001"), true);
+    f->go_Desk()->dotrs_GMBegin(26, QStringLiteral("10001"), true);
     ASSERT_TRUE(other->rule);
     EXPECT_EQ(other->rule->stone_col, 1);
     EXPECT_EQ(other->calls.mid(1), (QStringList{"set_RMType_GMPlay", "set_GameStart"}));
 
     // A room with one player does not begin.
     TFakeRoomFrame *half = room(27, QStringLiteral("20002"), QString());
-    f->dotrs_GMBegin(27, QStringLiteral("10001"), true);
+    f->go_Desk()->dotrs_GMBegin(27, QStringLiteral("10001"), true);
     EXPECT_TRUE(half->calls.isEmpty());
 }
 
@@ -311,29 +312,29 @@ TEST_F(GameRelays, BeginAndTheColourDraw)
 TEST_F(GameRelays, MoveEchoToTheMoverSetsOnlyItsClock)
 {
     TFakeRoomFrame *rm = room(25, QStringLiteral("10001"), QStringLiteral("20002"));
-    f->dotrs_PlayGoStone(QStringLiteral("10001"), 25, 3, 4, 1, 100, 3);
+    f->go_Desk()->dotrs_PlayGoStone(QStringLiteral("10001"), 25, 3, 4, 1, 100, 3);
     EXPECT_EQ(rm->calls, QStringList{"game_setTime 1 100 3"});
     rm->calls.clear();
-    f->dotrs_PlayGoStone(QStringLiteral("20002"), 25, 5, 6, 2, 90, 2);
+    f->go_Desk()->dotrs_PlayGoStone(QStringLiteral("20002"), 25, 5, 6, 2, 90, 2);
     EXPECT_EQ(rm->calls, (QStringList{"net_GoStone 5 6 2", "game_setTime 2 90 2"}));
     rm->calls.clear();
-    f->dotrs_PlayPassOne(QStringLiteral("10001"), 25, 80, 1);
-    f->dotrs_PlayPassOne(QStringLiteral("20002"), 25, 70, 1);
+    f->go_Desk()->dotrs_PlayPassOne(QStringLiteral("10001"), 25, 80, 1);
+    f->go_Desk()->dotrs_PlayPassOne(QStringLiteral("20002"), 25, 70, 1);
     EXPECT_EQ(rm->calls, (QStringList{"game_setTime 80 1", "game_to_GamePass 1", "game_setTime 70 1"}));
     // With the colours known a pass notice sets the passer's clock: the own one for the own pass.
     rm->rule.emplace();
     rm->rule->stone_col = 2;
     rm->calls.clear();
-    f->dotrs_PlayPassOne(QStringLiteral("10001"), 25, 80, 1);
-    f->dotrs_PlayPassOne(QStringLiteral("20002"), 25, 70, 1);
+    f->go_Desk()->dotrs_PlayPassOne(QStringLiteral("10001"), 25, 80, 1);
+    f->go_Desk()->dotrs_PlayPassOne(QStringLiteral("20002"), 25, 70, 1);
     EXPECT_EQ(rm->calls, (QStringList{"game_setTime 2 80 1", "game_to_GamePass 1", "game_setTime 1 70 1"}));
 
     // Only Go play rooms get moves: a chess room and a room not open get nothing.
     auto *chess = static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, 40, QString(), 0));
     chess->chessType = 1;
     chess->calls.clear();
-    f->dotrs_PlayGoStone(QStringLiteral("20002"), 40, 1, 1, 1, 1, 1);
-    f->dotrs_PlayGoStone(QStringLiteral("20002"), 41, 1, 1, 1, 1, 1);
+    f->go_Desk()->dotrs_PlayGoStone(QStringLiteral("20002"), 40, 1, 1, 1, 1, 1);
+    f->go_Desk()->dotrs_PlayGoStone(QStringLiteral("20002"), 41, 1, 1, 1, 1, 1);
     EXPECT_TRUE(chess->calls.isEmpty());
 }
 
@@ -346,7 +347,7 @@ TEST_F(GameRelays, RoomClosedDuringTheDialogIsNotTouched)
         delete f->PageControl_Main->widget(2);
         return int(TDialogGameRequest::mrAgree);
     };
-    f->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
+    f->go_Desk()->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
     settle();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(f->USIs_GmRsting);
@@ -358,7 +359,7 @@ TEST_F(GameRelays, RoomClosedDuringTheDialogIsNotTouched)
         fresh = room(25, QStringLiteral("10001"), QStringLiteral("20002"));
         return int(TDialogGameRequest::mrCancel);
     };
-    f->dotrs_CrtGameRoom(25, 2, QStringLiteral("10001"), QStringLiteral("20002"));
+    f->go_Desk()->dotrs_CrtGameRoom(25, 2, QStringLiteral("10001"), QStringLiteral("20002"));
     settle();
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->calls.isEmpty());
@@ -379,16 +380,16 @@ TEST_F(GameRelays, ChallengerRefusedAndOverflowNotices)
     EXPECT_TRUE(env.asks[0].text.startsWith(QStringLiteral("Bob  ") + tenroText("MSG_CHGERREFUSE")));
 
     env.asks.clear();
-    f->dts_RecRmOvFwByGmApp(QStringLiteral("20002"), 1);
+    f->go_Desk()->dts_RecRmOvFwByGmApp(QStringLiteral("20002"), 1);
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, QStringLiteral("[ ") + tenroText("CAP_CPCCHS") + QStringLiteral(" ] :  Bob ")
                                     + tenroText("MSG_RMOVFW_SELF"));
-    f->dts_RecUsCNotRspGmAppByRmOvFw(QStringLiteral("20002"));
+    f->go_Desk()->dts_RecUsCNotRspGmAppByRmOvFw(QStringLiteral("20002"));
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob ") + tenroText("MSG_RMOVFW_OTHER")));
 
     // No frame for the agreed room: the room is left and invitations are taken again.
     env.factory.maker = [](TRoomKind, QWidget *) { return nullptr; };
-    f->dotrs_CrtGameRoom(30, 2, QStringLiteral("20002"), QStringLiteral("10001"));
+    f->go_Desk()->dotrs_CrtGameRoom(30, 2, QStringLiteral("20002"), QStringLiteral("10001"));
     settle();
     EXPECT_EQ(sent(), QStringList{R"(0/990 [30,"10001"])"});
     EXPECT_FALSE(f->USIs_GmRsting);
@@ -423,7 +424,7 @@ TEST_F(GameRelays, InvitingAndBlockedOpponents)
     EXPECT_EQ(notes, QStringList{"20002 ps_03"});
 
     room(26, QStringLiteral("20002"), QString());
-    f->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
+    f->go_Desk()->dotrs_ShowGmReqDlg(26, TTENROGameRuleInfo());
     settle();
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_EQ(sent(), (QStringList{"1/602 [1,26]", R"(0/110 ["20002","ps_04"])"}));
@@ -437,25 +438,25 @@ TEST_F(GameRelays, PlayRoomMessagesReachTheirOperation)
         const char *call;
     };
     const TCase cases[] = {
-        {[this](int r) { f->dotrs_GMRegRequest(r); }, "game_ShowRegret"},
-        {[this](int r) { f->dotrs_GMRegResponse(r, true); }, "game_setRegret 1"},
-        {[this](int r) { f->dotrs_GMStdOffRequest(r); }, "game_ShowStandOff"},
-        {[this](int r) { f->dotrs_GMStdOffResponse(r, false); }, "game_setStandOff 0"},
-        {[this](int r) { f->dotrs_GMSurrend(r); }, "game_to_Surrender 1"},
-        {[this](int r) { f->dotrs_GMTimeFlow(r); }, "game_to_TimeFlow 1"},
-        {[this](int r) { f->dotrs_GMAPPCalcReq(r); }, "game_ShowReqCalc"},
-        {[this](int r) { f->dotrs_GMAPPCalcRsp(r, true); }, "game_setAppCalc 1"},
-        {[this](int r) { f->dotrs_GMContinue(r); }, "game_ShowCancelCalc"},
-        {[this](int r) { f->dotrs_GMCalcDeadStone(r, 3, 4, 1); }, "net_StoneMarkDead 3 4 1"},
-        {[this](int r) { f->dotrs_GMCalcDBAlive(r, 5, 6, 2); }, "net_StoneMarkDBAlive 5 6 2"},
-        {[this](int r) { f->dotrs_GMCalOVERReq(r); }, "game_ShowCalcOver"},
-        {[this](int r) { f->dotrs_GMCalResultReq(r, "w", "3.5"); }, "game_ShowCalcResult w 3.5"},
-        {[this](int r) { f->dotrs_GMCalAgreeRst(r); }, "game_ShowAgreeCalc"},
+        {[this](int r) { f->go_Desk()->dotrs_GMRegRequest(r); }, "game_ShowRegret"},
+        {[this](int r) { f->go_Desk()->dotrs_GMRegResponse(r, true); }, "game_setRegret 1"},
+        {[this](int r) { f->go_Desk()->dotrs_GMStdOffRequest(r); }, "game_ShowStandOff"},
+        {[this](int r) { f->go_Desk()->dotrs_GMStdOffResponse(r, false); }, "game_setStandOff 0"},
+        {[this](int r) { f->go_Desk()->dotrs_GMSurrend(r); }, "game_to_Surrender 1"},
+        {[this](int r) { f->go_Desk()->dotrs_GMTimeFlow(r); }, "game_to_TimeFlow 1"},
+        {[this](int r) { f->go_Desk()->dotrs_GMAPPCalcReq(r); }, "game_ShowReqCalc"},
+        {[this](int r) { f->go_Desk()->dotrs_GMAPPCalcRsp(r, true); }, "game_setAppCalc 1"},
+        {[this](int r) { f->go_Desk()->dotrs_GMContinue(r); }, "game_ShowCancelCalc"},
+        {[this](int r) { f->go_Desk()->dotrs_GMCalcDeadStone(r, 3, 4, 1); }, "net_StoneMarkDead 3 4 1"},
+        {[this](int r) { f->go_Desk()->dotrs_GMCalcDBAlive(r, 5, 6, 2); }, "net_StoneMarkDBAlive 5 6 2"},
+        {[this](int r) { f->go_Desk()->dotrs_GMCalOVERReq(r); }, "game_ShowCalcOver"},
+        {[this](int r) { f->go_Desk()->dotrs_GMCalResultReq(r, "w", "3.5"); }, "game_ShowCalcResult w 3.5"},
+        {[this](int r) { f->go_Desk()->dotrs_GMCalAgreeRst(r); }, "game_ShowAgreeCalc"},
         {[this](int r) { f->dotrs_GMNotValid(r); }, "net_RecGmNotValid"},
-        {[this](int r) { f->dotrs_RecRMReGMQuery(r, 3); }, "dotrs_RecQueryReGame 3"},
-        {[this](int r) { f->dotrs_RecCHRspReGM(r, false); }, "dotrs_RecRspReGame 0"},
-        {[this](int r) { f->dotrs_RspReGM(r, "u9"); }, "dotrs_RecReGm_LKON u9"},
-        {[this](int r) { f->dotrs_RspReGM(r); }, "dotrs_RecReGm"},
+        {[this](int r) { f->go_Desk()->dotrs_RecRMReGMQuery(r, 3); }, "dotrs_RecQueryReGame 3"},
+        {[this](int r) { f->go_Desk()->dotrs_RecCHRspReGM(r, false); }, "dotrs_RecRspReGame 0"},
+        {[this](int r) { f->go_Desk()->dotrs_RspReGM(r, "u9"); }, "dotrs_RecReGm_LKON u9"},
+        {[this](int r) { f->go_Desk()->dotrs_RspReGM(r); }, "dotrs_RecReGm"},
         {[this](int r) { f->game_goStone(7, 8, 1, r); }, "game_goStone 7 8 1"},
     };
     TFakeRoomFrame *play = room(25, QStringLiteral("10001"), QStringLiteral("20002"));

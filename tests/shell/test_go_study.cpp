@@ -6,6 +6,8 @@
 #include "CShellFormEnv.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroLookOnStudyMng.h"
+#include "CQXMGoDesk.h"
+#include "IGoCntGmRoomHost.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -60,6 +62,26 @@ TEST_F(GoStudy, OneWindowAtATimeThroughTheOpeners)
     second->close();
     settle();
     EXPECT_FALSE(f->get_GoStudyDlg());
+}
+
+// The window opened on a room's game follows that game while it is shown: the contest room asks
+// whether it does and hands it the moves.
+TEST_F(GoStudy, TheWindowFollowsTheGameItWasOpenedOn)
+{
+    f->toShowStudyDlg_Go(kRecord, 12, true, 2);
+    TDialogGameLookOn *dlg = f->get_GoStudyDlg();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(f->Is_NeedRfhStdyDlg(12, 2));
+    EXPECT_FALSE(f->Is_NeedRfhStdyDlg(12, 3)); // the room's next game
+    EXPECT_FALSE(f->Is_NeedRfhStdyDlg(13, 2));
+    const qsizetype moves = dlg->manager()->SGF_Info->stone_id.size();
+    f->go_Desk()->cntGm_Host()->refresh_StudyDlgStep(16, 16, 1);
+    ASSERT_EQ(dlg->manager()->SGF_Info->stone_id.size(), moves + 1);
+    EXPECT_EQ(dlg->manager()->SGF_Info->stone_id.last().pos_x, 16);
+    dlg->hide();
+    EXPECT_FALSE(f->Is_NeedRfhStdyDlg(12, 2));
+    dlg->close();
+    settle();
 }
 
 TEST_F(GoStudy, CountingClickWritesTheResultAgain)

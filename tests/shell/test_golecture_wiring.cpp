@@ -16,7 +16,8 @@ using namespace shellenv;
 TEST(GoLectureWiring, FactoryMakesBothRoomsAndTheUploadDialogIsRegisteredByType)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load(3));
+    // Go rooms are made only in a Go client, with its Go desk.
+    ASSERT_TRUE(env.load(0));
     TQXMForm &f = *env.form;
     TPexaRoomFactory fac(&f);
     QWidget parent;

@@ -1,6 +1,7 @@
 // The program's own registration and the main window's handler targets: every request the shell's
 // relays send has a send class, and both handlers reach the window.
 #include "CShellFormEnv.h"
+#include "CQXMGoDesk.h"
 
 #include "CQXMCntDesk.h"
 
@@ -144,15 +145,16 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.user_relay, static_cast<IUserRelay *>(f));
     EXPECT_EQ(g.mng_relay, static_cast<IModerationRelay *>(f));
     EXPECT_EQ(g.link_relay, static_cast<ILinkRelay *>(f));
-    EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f));
+    ASSERT_TRUE(f->go_Desk());
+    EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f->go_Desk()));
     EXPECT_EQ(g.school_relay, static_cast<ISchoolRelay *>(f));
     EXPECT_EQ(g.cnt_area, static_cast<IQXCntArea *>(f->cnt_Desk()));
     EXPECT_EQ(g.record_relay, f->m_RecordRelay.get());
     EXPECT_TRUE(g.record_relay);
     const TTenroGoTargets &t = goTargets();
-    EXPECT_EQ(t.main_wnd, static_cast<IGoTrsMainWnd *>(f));
+    EXPECT_EQ(t.main_wnd, static_cast<IGoTrsMainWnd *>(f->go_Desk()));
     EXPECT_EQ(t.rooms, static_cast<IRoomRegistry *>(f));
-    EXPECT_EQ(t.game_relay, static_cast<IGoGameRelay *>(f));
+    EXPECT_EQ(t.game_relay, static_cast<IGoGameRelay *>(f->go_Desk()));
     EXPECT_EQ(t.room_relay, static_cast<IGoRoomRelay *>(f));
     EXPECT_EQ(tenroCtx().DLG_MAINWND, static_cast<IDlgMainWnd *>(f));
     EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), static_cast<IRoomFrameHost *>(f));
@@ -165,6 +167,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.cnt_area, nullptr);
     EXPECT_EQ(t.main_wnd, nullptr);
     EXPECT_EQ(t.room_relay, nullptr);
+    EXPECT_EQ(t.game_relay, nullptr);
     EXPECT_EQ(tenroCtx().DLG_MAINWND, nullptr);
     EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), nullptr);
 }

@@ -1,6 +1,7 @@
 // Look-on, review and school relays of the main window, its voice in and out and the stone
 // sounds by the setting.
 #include "CShellFormEnv.h"
+#include "CQXMGoDesk.h"
 #include "CACMWaveOut.h"
 #include "CDialogGameLookOn.h"
 #include "CTenroLookOnStudyMng.h"
@@ -190,88 +191,133 @@ TEST_F(WatchSchool, EachRelayReachesOnlyRoomsOfItsFrameType)
     const QList<int> lkon{13, 15}, review{12, 13}, school{14};
     const QList<TRelayCase> cases = {
         {"move",
-         [](TQXMForm &w, int r) { w.net_LKONGoStone(r, 300, 2, 3, 4, 1); },
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONGoStone(r, 300, 2, 3, 4, 1); },
          {"net_LkOnGoStone 3 4 1", "game_LkOnsetTime 1 300 2"},
          lkon},
-        {"undo ask", [](TQXMForm &w, int r) { w.net_LKONAppRegRet(r, "a"); }, {"net_LkOnAppRegRet a"}, lkon},
+        {"undo ask", [](TQXMForm &w, int r) { w.go_Desk()->net_LKONAppRegRet(r, "a"); }, {"net_LkOnAppRegRet a"}, lkon},
         {"undo answer",
-         [](TQXMForm &w, int r) { w.net_LKONRespRegRet(r, "a", true); },
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONRespRegRet(r, "a", true); },
          {"net_LkOnRespRegRet a true"},
          lkon},
-        {"pass", [](TQXMForm &w, int r) { w.net_LKONGoPass(r, "a", 60, 3); }, {"net_LkOnGoPass a 60 3"}, lkon},
-        {"resign", [](TQXMForm &w, int r) { w.net_LKONGMSurrend(r, "a"); }, {"net_LkOnGMSurrend a"}, lkon},
-        {"draw ask", [](TQXMForm &w, int r) { w.net_LKONAppStdOff(r, "a"); }, {"net_LkOnAppStdOff a"}, lkon},
+        {"pass",
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONGoPass(r, "a", 60, 3); },
+         {"net_LkOnGoPass a 60 3"},
+         lkon},
+        {"resign", [](TQXMForm &w, int r) { w.go_Desk()->net_LKONGMSurrend(r, "a"); }, {"net_LkOnGMSurrend a"}, lkon},
+        {"draw ask", [](TQXMForm &w, int r) { w.go_Desk()->net_LKONAppStdOff(r, "a"); }, {"net_LkOnAppStdOff a"}, lkon},
         {"draw answer",
-         [](TQXMForm &w, int r) { w.net_LKONRespStdOff(r, "a", false); },
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONRespStdOff(r, "a", false); },
          {"net_LkOnRespStdOff a false"},
          lkon},
-        {"time out", [](TQXMForm &w, int r) { w.net_LKONGMTimeFlow(r, "a"); }, {"net_LkOnGMTimeFlow a"}, lkon},
-        {"count ask", [](TQXMForm &w, int r) { w.net_LKONAPPCalc(r, "a"); }, {"net_LkOnAPPCalc a"}, lkon},
+        {"time out",
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONGMTimeFlow(r, "a"); },
+         {"net_LkOnGMTimeFlow a"},
+         lkon},
+        {"count ask", [](TQXMForm &w, int r) { w.go_Desk()->net_LKONAPPCalc(r, "a"); }, {"net_LkOnAPPCalc a"}, lkon},
         {"count answer",
-         [](TQXMForm &w, int r) { w.net_LKONRespCalc(r, "a", true); },
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONRespCalc(r, "a", true); },
          {"net_LkOnRespCalc a true"},
          lkon},
         {"dead",
-         [](TQXMForm &w, int r) { w.net_LKONStoneMarkDead(r, 1, 2, 2); },
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONStoneMarkDead(r, 1, 2, 2); },
          {"net_LkOnStoneMarkDead 1 2 2"},
          lkon},
-        {"count over", [](TQXMForm &w, int r) { w.net_LKONCalcOver(r, "a"); }, {"net_LkOnCalcOver a"}, lkon},
-        {"result", [](TQXMForm &w, int r) { w.net_LKONCalcResult(r, "b", "3.5"); }, {"net_LkOnCalcResult b 3.5"}, lkon},
-        {"count off", [](TQXMForm &w, int r) { w.net_LKONCancelCalc(r, "a"); }, {"net_LkOnCancelCalc a"}, lkon},
+        {"count over", [](TQXMForm &w, int r) { w.go_Desk()->net_LKONCalcOver(r, "a"); }, {"net_LkOnCalcOver a"}, lkon},
+        {"result",
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONCalcResult(r, "b", "3.5"); },
+         {"net_LkOnCalcResult b 3.5"},
+         lkon},
+        {"count off",
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONCancelCalc(r, "a"); },
+         {"net_LkOnCancelCalc a"},
+         lkon},
         {"alive",
-         [](TQXMForm &w, int r) { w.net_LKONStoneMarkDBAlive(r, 5, 6, 1); },
+         [](TQXMForm &w, int r) { w.go_Desk()->net_LKONStoneMarkDBAlive(r, 5, 6, 1); },
          {"net_LkOnStoneMarkDBAlive 5 6 1"},
          lkon},
 
         {"may review", [](TQXMForm &w, int r) { w.fupan_RecCanDiscuss(r); }, {"fupan_RecCanDiscuss"}, review},
         {"review begins",
-         [](TQXMForm &w, int r) { w.fupan_RecToDiscuss(r, true); },
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecToDiscuss(r, true); },
          {"fupan_RecToDiscuss true"},
          review},
         {"review ends",
-         [](TQXMForm &w, int r) { w.fupan_RecToDiscuss(r, false); },
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecToDiscuss(r, false); },
          {"fupan_RecToDiscuss false"},
          review},
-        {"back", [](TQXMForm &w, int r) { w.fupan_RecDSGoPres(r); }, {"fupan_RecDSGoPres"}, review},
-        {"back 5", [](TQXMForm &w, int r) { w.fupan_RecDSGoPres5(r); }, {"fupan_RecDSGoPres5"}, review},
-        {"start", [](TQXMForm &w, int r) { w.fupan_RecDSGoStart(r); }, {"fupan_RecDSGoStart"}, review},
-        {"next", [](TQXMForm &w, int r) { w.fupan_RecDSGoNext(r); }, {"fupan_RecDSGoNext"}, review},
-        {"next 5", [](TQXMForm &w, int r) { w.fupan_RecDSGoNext5(r); }, {"fupan_RecDSGoNext5"}, review},
-        {"jump", [](TQXMForm &w, int r) { w.fupan_RecDSGoJump(r, 42); }, {"fupan_RecDSGoJump 42"}, review},
-        {"trial", [](TQXMForm &w, int r) { w.fupan_RecDSToStudyPlay(r); }, {"fupan_RecDSToStudyPlay"}, review},
-        {"replay", [](TQXMForm &w, int r) { w.fupan_RecDSToStudyOnly(r); }, {"fupan_RecDSToStudyOnly"}, review},
+        {"back", [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSGoPres(r); }, {"fupan_RecDSGoPres"}, review},
+        {"back 5", [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSGoPres5(r); }, {"fupan_RecDSGoPres5"}, review},
+        {"start", [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSGoStart(r); }, {"fupan_RecDSGoStart"}, review},
+        {"next", [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSGoNext(r); }, {"fupan_RecDSGoNext"}, review},
+        {"next 5", [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSGoNext5(r); }, {"fupan_RecDSGoNext5"}, review},
+        {"jump", [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSGoJump(r, 42); }, {"fupan_RecDSGoJump 42"}, review},
+        {"trial",
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSToStudyPlay(r); },
+         {"fupan_RecDSToStudyPlay"},
+         review},
+        {"replay",
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSToStudyOnly(r); },
+         {"fupan_RecDSToStudyOnly"},
+         review},
         {"trial stone",
-         [](TQXMForm &w, int r) { w.fupan_RecDSAddStone(r, 7, 8, 2); },
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSAddStone(r, 7, 8, 2); },
          {"fupan_RecDSAddStone 7 8 2"},
          review},
-        {"mark", [](TQXMForm &w, int r) { w.fupan_RecDSAddMark(r, 7, 8, 'C'); }, {"fupan_RecDSAddMark 7 8 C"}, review},
-        {"clear marks", [](TQXMForm &w, int r) { w.fupan_RecDSClrMarks(r); }, {"fupan_RecDSClrMarks"}, review},
-        {"power to", [](TQXMForm &w, int r) { w.fupan_RecToOwnDiscuss(r, "u"); }, {"fupan_RecToOwnDiscuss u"}, review},
-        {"power back", [](TQXMForm &w, int r) { w.fupan_RecUsOwnerRecPower(r); }, {"fupan_RecUsOwnerRecPower"}, review},
+        {"mark",
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSAddMark(r, 7, 8, 'C'); },
+         {"fupan_RecDSAddMark 7 8 C"},
+         review},
+        {"clear marks",
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecDSClrMarks(r); },
+         {"fupan_RecDSClrMarks"},
+         review},
+        {"power to",
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecToOwnDiscuss(r, "u"); },
+         {"fupan_RecToOwnDiscuss u"},
+         review},
+        {"power back",
+         [](TQXMForm &w, int r) { w.go_Desk()->fupan_RecUsOwnerRecPower(r); },
+         {"fupan_RecUsOwnerRecPower"},
+         review},
 
         {"school stone",
-         [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoStone(r, 3, 3, 1); },
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoStone(r, 3, 3, 1); },
          {"net_AddStone 3 3 1"},
          school},
         {"school mark",
-         [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoMark(r, 3, 3, '1'); },
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoMark(r, 3, 3, '1'); },
          {"net_AddMark 3 3 1"},
          school},
-        {"school clear marks", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmClrMark(r); }, {"net_ClrMarks"}, school},
-        {"school back", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoPres(r); }, {"net_GoPres"}, school},
-        {"school back 5", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoPres5(r); }, {"net_GoPres5"}, school},
-        {"school start", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoStart(r); }, {"net_GoStart"}, school},
-        {"school next", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoNext(r); }, {"net_GoNext"}, school},
-        {"school next 5", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoNext5(r); }, {"net_GoNext5"}, school},
-        {"school jump", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmGoJump(r, 9); }, {"net_GoJump 9"}, school},
-        {"school size", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmRBdSz(r, 13); }, {"net_ResetBDSize 13"}, school},
+        {"school clear marks",
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmClrMark(r); },
+         {"net_ClrMarks"},
+         school},
+        {"school back", [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoPres(r); }, {"net_GoPres"}, school},
+        {"school back 5", [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoPres5(r); }, {"net_GoPres5"}, school},
+        {"school start", [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoStart(r); }, {"net_GoStart"}, school},
+        {"school next", [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoNext(r); }, {"net_GoNext"}, school},
+        {"school next 5", [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoNext5(r); }, {"net_GoNext5"}, school},
+        {"school jump", [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmGoJump(r, 9); }, {"net_GoJump 9"}, school},
+        {"school size",
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmRBdSz(r, 13); },
+         {"net_ResetBDSize 13"},
+         school},
         {"school record",
-         [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmLoadSGF(r, "(;SZ[9])"); },
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmLoadSGF(r, "(;SZ[9])"); },
          {"net_LoadSGFString (;SZ[9])"},
          school},
-        {"school trial", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmBgPlay(r); }, {"net_SetStudyPlay"}, school},
-        {"school trial ends", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmEndPlay(r); }, {"net_SetStudyOnly"}, school},
-        {"school clear record", [](TQXMForm &w, int r) { w.dotrs_SclLkOnRmClrSGF(r); }, {"net_ClrSGF"}, school},
+        {"school trial",
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmBgPlay(r); },
+         {"net_SetStudyPlay"},
+         school},
+        {"school trial ends",
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmEndPlay(r); },
+         {"net_SetStudyOnly"},
+         school},
+        {"school clear record",
+         [](TQXMForm &w, int r) { w.go_Desk()->dotrs_SclLkOnRmClrSGF(r); },
+         {"net_ClrSGF"},
+         school},
     };
     for (const TRelayCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,10 +343,10 @@ TEST_F(WatchSchool, LookOnMoveTheRoomCannotTakeIsDroppedWithoutItsClock)
 {
     TWatchFrame *rm = open(13, FRMTP_LOOKON);
     rm->throwOnStone = true;
-    env.form->net_LKONGoStone(13, 300, 2, 3, 4, 1);
+    env.form->go_Desk()->net_LKONGoStone(13, 300, 2, 3, 4, 1);
     EXPECT_TRUE(rm->calls.isEmpty());
     rm->throwOnStone = false;
-    env.form->net_LKONGoStone(13, 290, 2, 3, 5, 2);
+    env.form->go_Desk()->net_LKONGoStone(13, 290, 2, 3, 5, 2);
     EXPECT_EQ(rm->calls, QStringList({"net_LkOnGoStone 3 5 2", "game_LkOnsetTime 2 290 2"}));
 }
 
@@ -316,12 +362,12 @@ TEST_F(WatchSchool, ListenerEntersOnlyATeacherRoomAndOnlyWhenTheHallKnowsHim)
     f.frame_hall->user_Add(1, u, true);
     ASSERT_TRUE(f.frame_hall->get_UserInfo_InAll("20002"));
 
-    f.dotrs_CmUserToSCLRM(11, "20002", 5123);
+    f.go_Desk()->dotrs_CmUserToSCLRM(11, "20002", 5123);
     EXPECT_EQ(rooms[11]->calls, QStringList{"add_userByIP 20002 5123"});
     clearCalls();
-    f.dotrs_CmUserToSCLRM(11, "30003", 5123); // not in the hall
+    f.go_Desk()->dotrs_CmUserToSCLRM(11, "30003", 5123); // not in the hall
     for (int rm : {12, 13, 14, 15})
-        f.dotrs_CmUserToSCLRM(rm, "20002", 5123);
+        f.go_Desk()->dotrs_CmUserToSCLRM(rm, "20002", 5123);
     EXPECT_TRUE(reached().isEmpty());
 }
 
@@ -432,12 +478,12 @@ TEST_F(WatchSchool, VoiceOutIsHeadSixtyBuiltByHandAndTheTransportChoiceIs111)
     EXPECT_EQ(peer.take_Frame(), want);
 
     f.doNt_Snd_SclRmSdSound(7, QByteArray()); // nothing to say: nothing sent
-    f.doNt_Snd_CgRecSoundTp(7, true);
+    f.go_Desk()->doNt_Snd_CgRecSoundTp(7, true);
     auto m = peer.expect_Msg(0, 61);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->get_BdSeq().get_Int(0), 7);
     EXPECT_TRUE(m->get_BdSeq().get_Bool(1));
-    f.doNt_Snd_CgRecSoundTp(8, false);
+    f.go_Desk()->doNt_Snd_CgRecSoundTp(8, false);
     m = peer.expect_Msg(0, 61);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->get_BdSeq().get_Int(0), 8);
@@ -494,10 +540,11 @@ TEST_F(WatchSchool, VoiceRoomsAreSchoolRoomsAndTheThreeLessonRecordRooms)
     }
 }
 
-TEST_F(WatchSchool, TheWindowIsTheTargetOfTheWatchAndSchoolMessagesWhileItLives)
+TEST_F(WatchSchool, TheGoDeskIsTheTargetOfTheWatchAndSchoolMessagesWhileTheWindowLives)
 {
-    EXPECT_EQ(goWatchTargets().watch_relay, static_cast<IGoWatchRelay *>(env.form.get()));
-    EXPECT_EQ(goSchoolTargets().school_relay, static_cast<IGoSchoolRelay *>(env.form.get()));
+    ASSERT_TRUE(env.form->go_Desk());
+    EXPECT_EQ(goWatchTargets().watch_relay, static_cast<IGoWatchRelay *>(env.form->go_Desk()));
+    EXPECT_EQ(goSchoolTargets().school_relay, static_cast<IGoSchoolRelay *>(env.form->go_Desk()));
     EXPECT_EQ(tenroCtx().AUDIO, &audio); // a sound output already there is kept
     env.form.reset();
     EXPECT_EQ(goWatchTargets().watch_relay, nullptr);
@@ -519,13 +566,13 @@ TEST_F(WatchSchool, StudyWindowFollowsTheWatchedGame)
     ASSERT_TRUE(dlg);
     TTenroLookOnStudyMng &m = *dlg->manager();
     ASSERT_EQ(m.St_Index, 120);
-    env.form->net_LKONRespRegRet(13, QStringLiteral("10002"), true);
+    env.form->go_Desk()->net_LKONRespRegRet(13, QStringLiteral("10002"), true);
     EXPECT_EQ(m.SGF_Info->stone_id.size(), 118);
     EXPECT_EQ(m.St_Index, 118);
-    env.form->net_LKONGoStone(13, 300, 2, 18, 18, 1);
+    env.form->go_Desk()->net_LKONGoStone(13, 300, 2, 18, 18, 1);
     EXPECT_EQ(m.SGF_Info->stone_id.size(), 119);
-    EXPECT_EQ(m.St_Index, 118);                       // the board stays where the user has it
-    env.form->net_LKONGoStone(14, 300, 2, 17, 18, 2); // another room's move
+    EXPECT_EQ(m.St_Index, 118);                                  // the board stays where the user has it
+    env.form->go_Desk()->net_LKONGoStone(14, 300, 2, 17, 18, 2); // another room's move
     EXPECT_EQ(m.SGF_Info->stone_id.size(), 119);
     dlg->close();
 }

@@ -1,17 +1,15 @@
 #pragma once
 #include "IGoCntGmRoomHost.h"
 
-#include <QObject>
+class IQXMCore;
 
-class TQXMForm;
-
-// The main window's side of the Go contest game room: the contest zone's records of the game
-// and the hand-off of its end, the hall's readiness, the guess-first dialog and chat lines.
-// A child of the main window, made when the first Go contest room opens.
-class TQXMFormGoCntRm : public QObject, public IGoCntGmRoomHost
+// The Go desk's side of the Go contest game rooms: the contest zone's records of the game and the
+// hand-off of its end, the hall's readiness, the guess-first dialog, chat lines and the study
+// window following the game. Made with the desk.
+class TQXMGoCntRm : public IGoCntGmRoomHost
 {
 public:
-    explicit TQXMFormGoCntRm(TQXMForm *form);
+    explicit TQXMGoCntRm(IQXMCore &core) : m_Core(core) { }
 
     QString get_CntGmInfoText(const QString &gmid) override;
     QString get_CntGmStdOffNote(const QString &gmid, bool isaddgm) override;
@@ -26,5 +24,5 @@ public:
     QString get_ShowChatMsg(const QString &usid, int32_t msgid) override;
 
 private:
-    TQXMForm *m_Form;
+    IQXMCore &m_Core;
 };

@@ -2,8 +2,9 @@
 // buttons, and a dump of the room's state.
 //   terms <field>=<text> ...   sets combo boxes of the shown game-terms dialog (game_road,
 //                              game_rule, time_base, time_sec, time_count, stone_col; "first"
-//                              and "idx:<n>" pick by position; regret=on allows take-backs) and
-//                              presses its agree button; "terms agree" only agrees
+//                              and "idx:<n>" pick by position; regret=on allows take-backs,
+//                              orbit=on the territory judgement) and presses its agree button;
+//                              "terms agree" only agrees
 //   click <x> <y>              a left click on that point of the board of the open play room
 //   rclick <x> <y>             the same with the right button (a shared point while counting)
 //   enter <room>               asks to enter that room as the hall's room list does
@@ -86,8 +87,9 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
                              : key == QLatin1String("time_count") ? p.time_count
                              : key == QLatin1String("stone_col")  ? p.stone_col
                                                                   : nullptr;
-            if (key == QLatin1String("regret")) {
-                p.CkBox_Regret->setChecked(val == QLatin1String("on"));
+            if (key == QLatin1String("regret") || key == QLatin1String("orbit")) {
+                (key == QLatin1String("regret") ? p.CkBox_Regret : p.ChkBox_Orbit)
+                    ->setChecked(val == QLatin1String("on"));
                 continue;
             }
             if (!box)
@@ -138,8 +140,8 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         // room=<number> type=<2|3> mode=<board mode> turn=<own turn 0|1> black=<nick> white=<nick>
         // (blanks in names and the result printed as "_")
         // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> eat=<black's/white's>
-        // result=<record result> discuss=<0|1> power=<0|1> users=<ids in row order>
-        // memo=<last memo line>
+        // result=<record result> discuss=<0|1> power=<0|1> judge=<the memo's line before the last>
+        // users=<ids in row order> memo=<last memo line>
         QStringList mv;
         for (const TTenroStone &s : m->Logic_Board->get_History().stone_id)
             mv << QStringLiteral("%1,%2,%3").arg(s.pos_x).arg(s.pos_y).arg(s.st_color);
@@ -148,13 +150,14 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
             users << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_RoomUser->topLevelItem(i));
         const QStringList memo = r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s eat=%s/%s result=%s "
-              "discuss=%d power=%d users=%s memo=%s",
+              "discuss=%d power=%d judge=%s users=%s memo=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
               qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
               qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
               qUtf8Printable(clock(r->Time_WT_Base, r->Time_WT_Sec, r->Time_WT_Ct)),
               qUtf8Printable(r->Label_BlackEAT->text()), qUtf8Printable(r->Label_WhiteEat->text()),
               qUtf8Printable(word(m->SGF_Info.game_result)), r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0,
+              qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
               qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(memo.isEmpty() ? QString() : memo.last()));
     }
     return true;

@@ -1,0 +1,80 @@
+// What the Go contest game rooms ask of the Go desk.
+#include "CQXMGoCntRm.h"
+
+#include "CFrameHall.h"
+#include "CKZQXCntZoneCore.h"
+#include "CKZQXContestInfo.h"
+#include "CKZQXGameInfo.h"
+#include "IQXMCore.h"
+#include "dlgfrms/CDlgQXCntGuessFst.h"
+
+QString TQXMGoCntRm::get_CntGmInfoText(const QString &gmid)
+{
+    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+        if (const TKZQXGameInfo *gi = zone->get_GameInfo(gmid)) {
+            TKZQXGameInfo copy(*gi);
+            return copy.get_GmCntInfo();
+        }
+    return TKZQXGameInfo::get_GmShowStr(gmid);
+}
+
+QString TQXMGoCntRm::get_CntGmStdOffNote(const QString &gmid, bool isaddgm)
+{
+    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+        if (const TKZQXGameInfo *gi = zone->get_GameInfo(gmid)) {
+            TKZQXGameInfo copy(*gi);
+            return copy.get_GmStdOff_OpeShowStr(isaddgm);
+        }
+    return {};
+}
+
+bool TQXMGoCntRm::get_CntGoCanJudge(const QString &gmid)
+{
+    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+        if (const TKZQXContestInfo *ci = zone->get_ContestInfo_WithGmId(gmid))
+            return ci->qxcnt_gocanjudge;
+    return true;
+}
+
+void TQXMGoCntRm::doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw)
+{
+    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+        zone->doMsg_CntGmOver(0, cntid, gmid, iswin, isdraw);
+}
+
+void TQXMGoCntRm::rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
+{
+    m_Core.area_SelfDBScrCntOver(cntid, gmid);
+}
+
+void TQXMGoCntRm::cancel_NmGmReady()
+{
+    if (TFrameHall *hall = m_Core.get_Hall())
+        hall->dts_NmGmRdyOrCnl(0, false, true);
+}
+
+int TQXMGoCntRm::ask_GuessFirst(bool isfst)
+{
+    return TDlgQXCntGuessFst::ask_Guess(0, isfst);
+}
+
+bool TQXMGoCntRm::is_NowPageRoom(int32_t rmid)
+{
+    return m_Core.get_NowPageRmNum() == rmid;
+}
+
+void TQXMGoCntRm::refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol)
+{
+    // The room asked Is_NeedRfhStdyDlg first: the window is its game's.
+    m_Core.toStudy_GoStep(posx, posy, stcol);
+}
+
+QString TQXMGoCntRm::get_ShowChatMsg(const QString &usid, const QString &msg)
+{
+    return m_Core.get_ShowChatMsg_New(usid, msg, 0);
+}
+
+QString TQXMGoCntRm::get_ShowChatMsg(const QString &usid, int32_t msgid)
+{
+    return m_Core.get_ShowChatMsg_New(usid, msgid, 0);
+}
