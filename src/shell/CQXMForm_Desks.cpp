@@ -1,22 +1,25 @@
 #include "CQXMForm.h"
-#include "CQXMGoDesk.h"
 
 #include "CKZQXCntGmMng.h"
 #include "CQXMCChsDesk.h"
 #include "CQXMCntDesk.h"
+#include "CQXMGoDesk.h"
 
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
 // made after the shared targets are wired (it may take some over) and freed before they are
-// dropped.
+// dropped. The game kind is known only once the client starts (do_Set_GmTp), so this runs again
+// then: each block makes its desk once.
 void TQXMForm::wire_Desks(bool on)
 {
     // Go desk
-    m_GoDesk.reset();
-    if (on && PT_GM_TYPE == 0)
-        m_GoDesk = std::make_unique<TQXMGoDesk>(*this);
+    if (on && PT_GM_TYPE == 0) {
+        if (!m_GoDesk)
+            m_GoDesk = std::make_unique<TQXMGoDesk>(*this);
+    } else {
+        m_GoDesk.reset();
+    }
 
-    // Chinese-chess desk: the game kind is known only once the client starts, so this runs again
-    // then and makes the desk for a Chinese-chess client.
+    // Chinese-chess desk
     if (on && PT_GM_TYPE == 1) {
         if (!m_CChsDesk) {
             m_CChsDesk = std::make_unique<TQXMCChsDesk>(*this);
@@ -41,6 +44,4 @@ void TQXMForm::wire_Desks(bool on)
     } else {
         m_CntDesk.reset();
     }
-
-    (void)on;
 }

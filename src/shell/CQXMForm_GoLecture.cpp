@@ -120,7 +120,7 @@ public:
         });
     }
     void open_Folder(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-    QString prog_Dir() override { return QCoreApplication::applicationDirPath(); }
+    QString prog_Dir() override { return m_form->RootPath_EXE(); }
     bool show_ServerSgfDlg(int32_t rmid) override
     {
         IGoSvSgfDlg *d = m_form->get_SvSgfDlg();
