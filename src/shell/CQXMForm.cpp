@@ -6,7 +6,8 @@
 #include "CKZShellTradeLinks.h"
 #include "CQXMForm_CCCntGm.h"
 #include "CQXMForm_CntCsm.h"
-#include "CQXMForm_IChsCnt.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CQXMForm_CntConsole.h"
 #include "CQXMForm_CsmCntViews.h"
 #include "CQXMForm_CsmCntDlgs.h"
@@ -241,8 +242,6 @@ void TQXMForm::unwire_Targets()
     drop(t.rooms);
     drop(t.game_relay);
     drop(t.room_relay);
-    unwire_IChsTrs();
-    unwire_PDTrs();
     if (TTenroFrameInterface::get_FrameHost() == this)
         TTenroFrameInterface::set_FrameHost(nullptr);
     if (tenroCtx().DLG_MAINWND == this)
@@ -291,6 +290,8 @@ void TQXMForm::do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QSt
     }
     tenroCtx().PT_GM_TYPE = gmtp;
     tenroUi().PT_GM_TYPE = gmtp;
+    // The desk of that game kind.
+    wire_Desks(true);
     PT_GM_USID = usid;
     PT_GM_USKEY = uskey;
     PT_GM_PWD = uspwd;

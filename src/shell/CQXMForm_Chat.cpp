@@ -2,6 +2,9 @@
 // HTML of a chat line with face pictures; preset messages.
 #include "CQXMForm.h"
 
+#include "CKZIChsTrsBean.h"
+#include "CKZPDTrsBean.h"
+
 #include "CFrameHall.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZWebBSUtil.h"

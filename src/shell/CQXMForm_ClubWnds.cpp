@@ -3,6 +3,8 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
 #include "CFrameUsGrp.h"
@@ -144,8 +146,15 @@ void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
     switch (dgm.sdgm_chstype) {
     case 0: m_Form->toShowStudyDlg_Go(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
     case 1: m_Form->toShowStudyDlg_CC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
-    case 2: m_Form->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
-    case 3: m_Form->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    // a client has the desk of its own game kind only
+    case 2:
+        if (TQXMIChsDesk *d = m_Form->ichs_Desk())
+            d->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        break;
+    case 3:
+        if (TQXMPDDesk *d = m_Form->pd_Desk())
+            d->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        break;
     default: break;
     }
 }

@@ -1,6 +1,9 @@
 // Game relays: invitations, the rules arrangement, the start and the play-room messages.
 #include "CQXMForm.h"
 
+#include "CKZIChsTrsBean.h"
+#include "CKZPDTrsBean.h"
+
 #include "dlgfrms/CDialogGameRequest.h"
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"

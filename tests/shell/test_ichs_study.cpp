@@ -2,6 +2,7 @@
 // not load; a user record opened from the list belongs to the list, which comes back when the
 // window closes; the record viewer and the replay room are made by the program's room factory.
 #include "CShellFormEnv.h"
+#include "CQXMIChsDesk.h"
 
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
@@ -58,24 +59,24 @@ public:
 TEST(IChsStudy, HeldWindowReplacedAndKept)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    f.toShowStudyDlg_IC(game(2), 7, true, 1);
-    QPointer<TDlgIChsQPStudy> first = f.get_IChsStudyDlg();
+    f.ichs_Desk()->toShowStudyDlg_IC(game(2), 7, true, 1);
+    QPointer<TDlgIChsQPStudy> first = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->Room_Num, 7);
     EXPECT_EQ(first->manager()->Index_QPStep, 1);
 
     // A record that does not read opens nothing and keeps the window.
-    f.toShowStudyDlg_IC(QStringLiteral("<qipu"), 8, true, -1);
-    EXPECT_EQ(f.get_IChsStudyDlg(), first.data());
+    f.ichs_Desk()->toShowStudyDlg_IC(QStringLiteral("<qipu"), 8, true, -1);
+    EXPECT_EQ(f.ichs_Desk()->get_IChsStudyDlg(), first.data());
 
     TKZHanvoSmcDgm d;
     d.sdgm_qpinfo = game(3);
     d.sdgm_note = QStringLiteral("note");
-    f.toShowStudyDlg_IC(d, 9, false);
-    TDlgIChsQPStudy *second = f.get_IChsStudyDlg();
+    f.ichs_Desk()->toShowStudyDlg_IC(d, 9, false);
+    TDlgIChsQPStudy *second = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first.data());
     EXPECT_EQ(second->manager()->Manul_Chs->stone_id.size(), 3);
@@ -85,11 +86,11 @@ TEST(IChsStudy, HeldWindowReplacedAndKept)
 
     // A user's record through the routing: owned by the list, which shows again on close.
     TUsList list;
-    f.reg_IChsRecordDlg(&list);
+    f.ichs_Desk()->reg_RecordDlg(&list);
     list.show();
     ASSERT_TRUE(ichsTrsBean());
     ichsTrsBean()->dts_IChsRspUserQPInfo(game(4));
-    TDlgIChsQPStudy *third = f.get_IChsStudyDlg();
+    TDlgIChsQPStudy *third = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(third);
     EXPECT_NE(third, second);
     EXPECT_FALSE(list.isVisible());
@@ -102,7 +103,7 @@ TEST(IChsStudy, HeldWindowReplacedAndKept)
 TEST(IChsStudy, ViewerAndReplayRoomFromTheMainWindow)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
     f.m_RoomFactory = f.m_OwnRoomFactory.get(); // the program's own rooms
     auto *viewer = dynamic_cast<TFMICQPPc *>(f.dotrs_CrtQPPcRm_IC());
@@ -126,10 +127,10 @@ namespace shellichsstudy {
 TEST(IChsStudy, DiagramRightFollowsTheMutes)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    f.toShowStudyDlg_IC(game(2), 7, true, 1);
-    TDlgIChsQPStudy *dlg = f.get_IChsStudyDlg();
+    f.ichs_Desk()->toShowStudyDlg_IC(game(2), 7, true, 1);
+    TDlgIChsQPStudy *dlg = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(dlg && dlg->isVisible());
     f.dotrs_UserRecForbidMsg(8, false);
     EXPECT_TRUE(dlg->is_CanDgmMsg);
@@ -145,7 +146,7 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
 TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
     TKZShellGrpFrameLinks links(&f); // as the club page holds it
     TKZHanvoSmcDgm d;
@@ -155,13 +156,13 @@ TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
     links.show_StudyDgm(d);
     ASSERT_TRUE(f.get_CChsStudyDlg());
     EXPECT_TRUE(f.get_CChsStudyDlg()->isVisible());
-    EXPECT_FALSE(f.get_IChsStudyDlg());
+    EXPECT_FALSE(f.ichs_Desk()->get_IChsStudyDlg());
     d.sdgm_id = "i1";
     d.sdgm_chstype = 2;
     d.sdgm_qpinfo = game(2);
     links.show_StudyDgm(d);
-    ASSERT_TRUE(f.get_IChsStudyDlg());
-    EXPECT_TRUE(f.get_IChsStudyDlg()->isVisible());
+    ASSERT_TRUE(f.ichs_Desk()->get_IChsStudyDlg());
+    EXPECT_TRUE(f.ichs_Desk()->get_IChsStudyDlg()->isVisible());
 }
 
 // A replay room's volume button: the main window's popup sets that room's player, not the
@@ -186,7 +187,7 @@ public:
 TEST(IChsStudy, VolumePopupForARoomsPlayer)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
     TQuietAudio audio;
     TACMWaveOut own(&audio, nullptr), room(&audio, nullptr);
