@@ -1379,10 +1379,6 @@ public:
     void pd_RmQpList(int schkey, const QString &schval, int rmid,
                      const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
     void pd_RmQpInfo(int rmid, const QString &qpinfo);
-    // The maker of the chess record viewer's own server-record list (CQXMForm_IChsStudy.cpp).
-    void set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
-    // The maker of the chess recording list, made on first use.
-    void set_IChsRcdListMaker(std::function<QWidget *()> maker);
     // The recording list of a game kind (1 Chinese chess, 2 chess) for the general handler's
     // price and club replies; null when not made.
     class IPaidListDlg *get_QPRcdListDlg(int32_t chstype);
