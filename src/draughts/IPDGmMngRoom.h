@@ -10,14 +10,10 @@ public:
     virtual ~IPDGmMngRoom() = default;
 
     // The own move has been played on the board, appended to the record and the turn passed.
-    virtual void doGm_GoStn_Self() { }
+    virtual void doGm_GoStn_Self() = 0;
     // False when the user is missing from the hall's list of all users (disconnected).
-    virtual bool is_UserInHall(const QString &usid) const
-    {
-        (void)usid;
-        return true;
-    }
+    virtual bool is_UserInHall(const QString &usid) const = 0;
     // The own user may manage contest rooms (sees contest games without the hold-back); the
     // logged-in user's own right counts as well.
-    virtual bool can_OwnMngQXCntRm() const { return false; }
+    virtual bool can_OwnMngQXCntRm() const = 0;
 };

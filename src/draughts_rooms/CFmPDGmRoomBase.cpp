@@ -423,6 +423,13 @@ bool TFmPDGmRoomBase::is_UserInHall(const QString &usid) const
     return m_Host && m_Host->get_UserInfo_InAll(usid);
 }
 
+bool TFmPDGmRoomBase::can_OwnMngQXCntRm() const
+{
+    // A platform or contest manager, as the hall lists the own user.
+    const TTenroUserInfo *me = m_Host ? m_Host->get_UserInfo_InAll(own_Id()) : nullptr;
+    return me && me->ustype_CanMnyQXCntRm();
+}
+
 // Requests go through the draughts handler; without one nothing is sent.
 TKZPDTrsBean *TFmPDGmRoomBase::bean() const
 {

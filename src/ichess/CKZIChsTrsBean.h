@@ -78,11 +78,7 @@ public:
     // A new last tab holding a new chess play room numbered roomid; null when none was made.
     virtual IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) = 0;
     // A new last tab holding a school room: the teacher's (true) or a pupil's; null when none.
-    virtual IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher)
-    {
-        (void)roomid, (void)caption, (void)teacher;
-        return nullptr;
-    }
+    virtual IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher) = 0;
     virtual int32_t get_PageCount() = 0;
     virtual void set_ActivePageIndex(int32_t tbindex) = 0;
     virtual void doUpdate_PageChged() = 0;

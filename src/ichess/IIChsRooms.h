@@ -230,7 +230,7 @@ public:
     virtual void ntRc_GmOver(const QString &gmrst, const QString &gmotherinfo) = 0;
     virtual void rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo) = 0;
     // A diagram a user sent to the room.
-    virtual void rec_ScmDgmByUser(const TKZHanvoSmcDgm &) { }
+    virtual void rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo) = 0;
 };
 
 // The commentator's broadcast room (type 5).

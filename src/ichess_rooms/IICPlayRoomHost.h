@@ -58,7 +58,7 @@ public:
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
     // The study window the main window holds, null when none; a room keeps it in step with its
     // game while it shows that game.
-    virtual TDlgIChsQPStudy *get_IChsStudyDlg() { return nullptr; }
+    virtual TDlgIChsQPStudy *get_IChsStudyDlg() = 0;
 
     // ---- the user menu's requests (targets: a user of the room)
     virtual void set_UsOpeMenuRec(int32_t rmid, const QString &usid) = 0;

@@ -21,6 +21,7 @@
 //                          busy=<0|1> rows=<n> room=<0|1> moves=<n>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMIChsDesk.h"
 
 #include "CDlgChsRcdLists.h"
 #include "CDlgPDQPLists.h"
@@ -82,7 +83,7 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
                 emit lv->itemDoubleClicked(it, 1);
             }
         }
-        const QWidget *study = m_Form->get_IChsStudyDlg();
+        const QWidget *study = m_Form->ichs_Desk() ? m_Form->ichs_Desk()->get_IChsStudyDlg() : nullptr;
         qInfo("ui: qplist shown=%d rows=%d enough=%d enabled=%d study=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
               lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0, study && study->isVisible() ? 1 : 0);
         return true;

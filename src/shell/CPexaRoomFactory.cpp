@@ -28,7 +28,8 @@
 #include "CQXMCChsDesk.h"
 #include "CQXMForm.h"
 #include "CQXMGoDesk.h"
-#include "CQXMForm_IChsCnt.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroResourceMIX.h"
@@ -41,6 +42,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
             return frm;
     // Go rooms only in a Go client: their boards are the Go desk's.
     TQXMGoDesk *go = m_Form->go_Desk();
+    TQXMIChsDesk *ic = m_Form->ichs_Desk();
+    TQXMPDDesk *pd = m_Form->pd_Desk();
     switch (kind) {
     case TRoomKind::PlayGo:
     case TRoomKind::CntGmGo:
@@ -83,23 +86,24 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     }
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, go, go, m_Form->RES_MIX.get());
     case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, go, go, m_Form->RES_MIX.get());
-    case TRoomKind::PlayIC: return new TFrameICHSPlayRoom(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::VRGmIC: return new TFrameICHSVRGMRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::BocIC: return new TFmICVRBocRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::BocLkOnIC: return new TFmICVRBocLKOnRm(parent, m_Form, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::QPPcIC: return new TFMICQPPc(parent, m_Form->get_IChsQPPcHost(), m_Form, m_Form->RES_MIX.get());
+    // The chess and draughts rooms are their desk's; a client of another game kind has none.
+    case TRoomKind::PlayIC: return ic ? new TFrameICHSPlayRoom(parent, ic, ic, m_Form->RES_MIX.get()) : nullptr;
+    case TRoomKind::VRGmIC: return ic ? new TFrameICHSVRGMRm(parent, ic, ic, m_Form->RES_MIX.get()) : nullptr;
+    case TRoomKind::BocIC: return ic ? new TFmICVRBocRm(parent, ic, ic, ic, m_Form->RES_MIX.get()) : nullptr;
+    case TRoomKind::BocLkOnIC: return ic ? new TFmICVRBocLKOnRm(parent, ic, ic, ic, m_Form->RES_MIX.get()) : nullptr;
+    case TRoomKind::QPPcIC: return ic ? new TFMICQPPc(parent, ic->qpPc_Host(), ic, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::RecdLkOnIC:
-        return new TFmICHSRecdLkOn(parent, m_Form->get_IChsRecdRoomHost(), m_Form, m_Form->RES_MIX.get());
+        return ic ? new TFmICHSRecdLkOn(parent, ic->recdRoom_Host(), ic, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::CntGmIC:
-        return new TFmICQXCntGmRm(parent, m_Form, m_Form->IChsCnt_Links.get(), m_Form, m_Form->RES_MIX.get());
+        return ic ? new TFmICQXCntGmRm(parent, ic, ic->cnt_Links(), ic, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::SchoolIC:
-        return new TFrameICHSSCLRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
+        return ic ? new TFrameICHSSCLRm(parent, ic->scl_Host(), ic, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::SchoolLkOnIC:
-        return new TFrameICHSSclLkOnRm(parent, m_Form->get_IChsSclRoomHost(), m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::PlayPD: return new TFmPDQXNmGmPlayRm(parent, m_Form, m_Form, m_Form->RES_MIX.get());
-    case TRoomKind::QPPcPD: return new TFMPDQPPc(parent, m_Form->pdQPPc_Host(), m_Form, m_Form->RES_MIX.get());
+        return ic ? new TFrameICHSSclLkOnRm(parent, ic->scl_Host(), ic, m_Form->RES_MIX.get()) : nullptr;
+    case TRoomKind::PlayPD: return pd ? new TFmPDQXNmGmPlayRm(parent, pd, pd, m_Form->RES_MIX.get()) : nullptr;
+    case TRoomKind::QPPcPD: return pd ? new TFMPDQPPc(parent, pd->qpPc_Host(), pd, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::CntGmPD:
-        return new TFmPDQXCntGmRm(parent, m_Form, m_Form->pdCnt_Host(), m_Form, m_Form->RES_MIX.get());
+        return pd ? new TFmPDQXCntGmRm(parent, pd, pd->cnt_Host(), pd, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::Lottery: return new TFmEntLottery2(parent);
     case TRoomKind::Reward: return new TFmEntRndReward(parent);
     case TRoomKind::NetBoc: return new TFmNetBoc(parent);

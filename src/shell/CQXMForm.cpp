@@ -8,7 +8,8 @@
 #include "CQXMCChsDesk.h"
 #include "CQXMForm_CntCsm.h"
 #include "CQXMCntDesk.h"
-#include "CQXMForm_IChsCnt.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CQXMForm_CsmCntViews.h"
 #include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
@@ -228,8 +229,6 @@ void TQXMForm::unwire_Targets()
     TTenroGoTargets &t = goTargets();
     drop(t.rooms);
     drop(t.room_relay);
-    unwire_IChsTrs();
-    unwire_PDTrs();
     if (TTenroFrameInterface::get_FrameHost() == this)
         TTenroFrameInterface::set_FrameHost(nullptr);
     if (tenroCtx().DLG_MAINWND == this)

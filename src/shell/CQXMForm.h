@@ -22,24 +22,15 @@
 #include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
-#include "IPDBoardHost.h"
-#include "IPDCntGmRoomHost.h"
-#include "IPDRecordWnds.h"
-#include "IPDPlayRoomHost.h"
 #include "IMainWndLookup.h"
 #include "IRoomFactory.h"
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
-#include "CKZIChsTrsBean.h"
-#include "IICBoardHost.h"
-#include "IICBocRoomHost.h"
-#include "IICPlayRoomHost.h"
 #include "IHotKeyHost.h"
 #include "IKZMailHost.h"
 #include "IKZGrpCntHost.h"
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
-#include "CKZPDTrsBean.h"
 #include "IQXMCore.h"
 
 #include <QAbstractSocket>
@@ -76,17 +67,15 @@ class TKZShellTradeLinks;
 class TQXMFormCntCsm;
 class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
-class TQXMFormIChsCnt;
+class TQXMIChsDesk;
+class TQXMPDDesk;
+class TKZQXCntZoneCore;
 class TKZWordShield;
 class TQXMDlgMnger;
 class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
 class TDialogWaitSvInfo;
 class TDialogFlashCtrl;
-class IICQPPcHost;
-class IICRecdRoomHost;
-class IICSclRoomHost;
-class TDlgPDQPStudy;
 class TDlgSdMVolCtrl;
 class TDlgSelfMnyBox;
 class TDlgRmBetIfAll;
@@ -169,13 +158,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public ILinkRelay,
                  public IModerationRelay,
                  public ISchoolRelay,
-                 public IICTrsMainWnd,
-                 public IICBocMainWnd,
-                 public IICBocRoomHost,
-                 public IICBoardHost,
-                 public IICPlayRoomHost,
-                 public IPDPlayRoomHost,
-                 public IPDBoardHost,
                  public IRoomFrameHost,
                  public IDlgMainWnd,
                  public IGoPlayRoomHost,
@@ -185,7 +167,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public IHotKeyHost,
                  public IWalletBoxHost,
                  public IPropsHost,
-                 public IPDTrsMainWnd,
                  public IGrpRelay,
                  public IQXMCore
 {
@@ -1101,17 +1082,6 @@ public:
     // review and diagrams
     void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
-    // ---- what the draughts play room and the draughts boards ask of the main window
-    // (CQXMForm_PDRoomHost.cpp; the other operations are the other rooms')
-    void del_UserInAll_PD(const QString &usid) override;
-    void ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
-                          std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override;
-    bool save_PDRecord(TKZPDQiPu &rec) override;
-    void toShowStudyDlg_PD(const TKZPDQiPu &rec, int32_t rmid, int32_t qpnumid, bool cansdgm,
-                           int32_t jumpstidx) override;
-    void toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansdgm) override;
-    void play_PDSound(const QByteArray &wave) override;
-    QString ask_OpenFileName(const QString &filter, const QString &folder) override;
 
 public:
     // ---- what the relayed-game and record replay rooms ask of the main window
@@ -1142,10 +1112,6 @@ public:
     void pd_RmQpList(int schkey, const QString &schval, int rmid,
                      const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
     void pd_RmQpInfo(int rmid, const QString &qpinfo);
-    // The maker of the chess record viewer's own server-record list (CQXMForm_IChsStudy.cpp).
-    void set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
-    // The maker of the chess recording list, made on first use.
-    void set_IChsRcdListMaker(std::function<QWidget *()> maker);
     // The recording list of a game kind (1 Chinese chess, 2 chess) for the general handler's
     // price and club replies; null when not made.
     class IPaidListDlg *get_QPRcdListDlg(int32_t chstype);
@@ -1172,113 +1138,19 @@ public:
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
     void go_SgfUnArrived();
-    // ---- international chess: the handler's main-window side and the dispatchers for chess rooms
-    // (CQXMForm_IChsRoom.cpp)
-    std::unique_ptr<TKZIChsTrsBean> IChsTrs_Bean;
-    // Chess contest rooms: tabs, full-screen windows and what they ask (CQXMForm_IChsCnt.cpp).
-    std::unique_ptr<TQXMFormIChsCnt> IChsCnt_Links;
-    void ini_IChsTrs();
-    void unwire_IChsTrs();
+    // ---- the dispatchers for chess and draughts rooms (CQXMForm_CoreIChsPD.cpp)
     // The room of that number is a chess room and the chess handler is there.
     bool ichs_Route(int32_t rmid);
     bool ichs_HaveGmRoomPlaying();
-    bool user_IsInPS_IC(const QString &usid) override;
-    void do_SendUsCmd_IC(const QString &usid, const QString &cmd) override;
-    void add_HallInfo_IC(const QString &html) override;
-    QString get_GMApplyWebStr_IC(const TTenroUserInfo *usinfo) override;
-    void auto_AppGmStop_IC() override;
-    void auto_AppGmContinue_IC() override;
-    void cancel_GmReady_IC() override;
-    void do_CnlDBScrCnt_IC() override;
-    bool is_ICInvateOn() override;
-    bool can_CrtPlayRoom_IC() override;
-    bool is_GmApping() override;
-    bool is_GmRsting() override;
-    bool is_GmPlying() override;
-    bool can_OpenNewRoom_IC() override;
-    IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override;
-    // IICBocMainWnd: chess virtual-game and broadcast tabs (CQXMForm_IChsBoc.cpp)
-    IRoomFrame *crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const QString &caption, int32_t imgidx) override;
-    QString get_ErrorResultString_IC(int32_t errcd) override { return get_ErrorResultString(errcd); }
-    // IICBocRoomHost: closing a chess virtual-game or broadcast tab later, with no exit request
-    void post_CloseBocRoom(int32_t roomnum) override;
-    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
-    // ---- chess school rooms (CQXMForm_IChsSchool.cpp)
-    IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher) override;
-    IICSclRoomHost *get_IChsSclRoomHost();
-    void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
-    void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
-    void ask_GmConsult_IC(const TICConsultAsk &ask,
-                          std::function<void(int32_t, const TKZIChsGameRuleInfo &)> done) override;
-    void ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done) override;
-    // IICBoardHost: sounds and the promotion question of the chess boards
-    void play_ICSound(const QByteArray &wave) override;
-    bool ask_FullScrPawnChange(int32_t roomId, int32_t col, int32_t &type) override;
-    int32_t ask_DlgPawnChange(QWidget *owner, int32_t col) override;
-    // Answers the promotion dialog in tests (default: shown modally).
-    std::function<void(QDialog *)> m_PawnDlgRunner;
-    // IICPlayRoomHost: the chess play room's record
-    bool save_IChsRecord(const TKZICQiPu &rec) override;
-    void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
-    // ---- the chess study window and where chess records go (CQXMForm_IChsStudy.cpp)
-    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
-    void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
-    TDlgIChsQPStudy *get_IChsStudyDlg() override;
-    // A new study window replacing the held one; null (and the held one kept) when nothing loaded.
-    TDlgIChsQPStudy *crt_IChsStudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
-                                      int32_t qpnum, const TKZICQiPu *rec = nullptr,
-                                      const TKZHanvoSmcDgm *dgm = nullptr);
-    // A chess list dialog (user records, server records, recordings) for the record answers.
-    void reg_IChsRecordDlg(QWidget *dlg);
-    void ini_IChsRecords();
-    void unwire_IChsRecords();
-    std::unique_ptr<IICRecordWnds> IChs_RecordWnds;
-    // The record viewer's side of the main window (the same link object).
-    IICQPPcHost *get_IChsQPPcHost();
-    IICRecdRoomHost *get_IChsRecdRoomHost();
-    // ---- draughts: the handler's main-window side and the dispatchers for draughts rooms
-    // (CQXMForm_PDRoom.cpp)
-    std::unique_ptr<TKZPDTrsBean> PDTrs_Bean;
-    // What the draughts contest room asks beyond a play room (CQXMForm_PDCnt.cpp).
-    std::unique_ptr<IPDCntGmRoomHost> PDCnt_Host;
-    IPDCntGmRoomHost *pdCnt_Host();
-    // The draughts record room and study window (CQXMForm_PDStudy.cpp).
-    std::unique_ptr<IPDQPPcHost> PD_StudyLink;
-    IPDQPPcHost *pdQPPc_Host();
-    TDlgPDQPStudy *get_PDStudyDlg();
-    // A new study window for that room, not yet loaded nor registered; it inherits the owner of
-    // the one it will replace unless owner is given.
-    TDlgPDQPStudy *crt_PDStudyDlg(int32_t rmid, QWidget *owner);
-    // A user's record from his list, the list hidden until the window closes.
-    void show_PDUserRecordStudy(const QString &qptext, QWidget *owner);
-    // The open record room loads a server record; false when there is none.
-    bool load_PDQPPcRecord(const QString &qptext);
-    // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
-    void show_PDSvQPListDlg();
-    void ini_PDTrs();
-    void unwire_PDTrs();
     // The room of that number is a draughts room and the draughts handler is there.
     bool pd_Route(int32_t rmid);
     bool pd_HaveGmRoomPlaying();
-    bool is_PDInvateOn() override;
-    bool user_IsInPS_PD(const QString &usid) override;
-    void do_SendUsCmd_PD(const QString &usid, const QString &cmd) override;
-    void add_HallInfo_PD(const QString &html) override;
-    void auto_AppGmStop_PD() override;
-    void auto_AppGmContinue_PD() override;
-    void dts_NmGmRdyOrCnl_PD() override;
-    bool can_CrtPlayRoom_PD() override;
-    bool can_OpenNewRoom_PD() override;
-    IRoomFrame *crt_PDRoomTab(TPDRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
-    IRoomFrame *get_PDFullScrRoom(int32_t rmid) override;
-    IRoomFrame *crt_PDFullScrRoom(int32_t rmid, const QString &gmid) override;
-    void show_PDFullScrDlg(int32_t rmid) override;
+    // A yes/no box from the event loop; true for yes (no when the window is hidden).
+    void ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done) override;
+    // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
+    void show_PDSvQPListDlg() override;
+    // The frames of every open full-screen contest window.
     QList<IRoomFrame *> get_FullScrRoomFrames() override;
-    const TKZQXGameInfo *get_CntGameInfo_PD(const QString &gmid) override;
-    const TKZQXContestInfo *get_CntContestInfo_PD(const QString &cntid) override;
-    void ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
-    void ask_GmTpSel_PD(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
-    void ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done) override;
 
 public:
     // ---- club relays (CQXMForm_Clubs.cpp): the own club, all clubs, the pending applications
@@ -1517,6 +1389,28 @@ public:
     ICChsUsQPListDlg *cc_UsQPListDlg() override;
 
     // chess and draughts desks
+    // The desk of the client's game kind, null for the other kinds.
+    TQXMIChsDesk *ichs_Desk() const { return m_IChsDesk.get(); }
+    TQXMPDDesk *pd_Desk() const { return m_PDDesk.get(); }
+    std::unique_ptr<TQXMIChsDesk> m_IChsDesk;
+    std::unique_ptr<TQXMPDDesk> m_PDDesk;
+    // Answers the game dialogs in tests (default: shown modally in the middle).
+    int run_GmDlg(QDialog *dlg) override;
+    QWidget *core_Window() override { return this; }
+    bool is_WndShown() const override;
+    TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
+    TTENROSettingInfoDic *setting_Dic() override { return SETTING_DIC.get(); }
+    const TKZPmtRuleVals &rule_Vals() const override;
+    const TTenroUserInfo *own_User() const override { return USER_INFO.get(); }
+    TFrameHall *hall_Frame() override { return frame_hall; }
+    TKZQXCntZoneCore *cnt_Zone() override;
+    TKZQXCntGmMng *cntGm_Mng() override { return QXCntGm_Mng.get(); }
+    int sdvol_Wave() const override { return sdvol_wave; }
+    IRoomRegistry &room_Registry() override { return *this; }
+    void post_CloseRoomNoExit(int32_t roomnum) override;
+    TKZGmFullScrDlgMng *fullScr_Dlgs() override { return CtGmDlg_List.get(); }
+    QWidget *study_Dlg(int chstype) const override;
+    void send_UdpHello() override;
 
     // wallet and shop desk
 

@@ -3,6 +3,9 @@
 #include "CQXMForm.h"
 #include "CKZCChsTrsBean.h"
 
+#include "CKZIChsTrsBean.h"
+#include "CKZPDTrsBean.h"
+
 #include "CFrameHall.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZWebBSUtil.h"

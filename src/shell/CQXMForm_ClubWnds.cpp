@@ -4,6 +4,8 @@
 #include "CQXMCChsDesk.h"
 
 #include "CFrameHall.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
 #include "CFrameUsGrp.h"
@@ -149,8 +151,15 @@ void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
         if (TQXMCChsDesk *cc = m_Form->cchs_Desk())
             cc->toShowStudyDlg_CC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
         break;
-    case 2: m_Form->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
-    case 3: m_Form->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
+    // a client has the desk of its own game kind only
+    case 2:
+        if (TQXMIChsDesk *d = m_Form->ichs_Desk())
+            d->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        break;
+    case 3:
+        if (TQXMPDDesk *d = m_Form->pd_Desk())
+            d->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        break;
     default: break;
     }
 }

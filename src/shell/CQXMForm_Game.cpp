@@ -4,6 +4,12 @@
 #include "CKZCChsTrsBean.h"
 #include "CQXMGoDesk.h"
 
+#include "CKZIChsTrsBean.h"
+#include "CKZPDTrsBean.h"
+
+#include "dlgfrms/CDialogGameRequest.h"
+#include "dlgfrms/CDialogInvate.h"
+#include "dlgfrms/CDlgGmTpSel.h"
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"

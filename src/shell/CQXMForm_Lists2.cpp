@@ -2,6 +2,9 @@
 // the way back to the user information window.
 #include "CQXMForm.h"
 
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
+
 #include "CDlgCChsSvQPList.h"
 #include "CDlgChsRcdLists.h"
 #include "CKZShellTradeLinks.h"
@@ -151,16 +154,19 @@ public:
     // viewer makes its own, freed with it.
     void ini_IChs()
     {
+        TQXMIChsDesk *desk = m_Form.ichs_Desk();
+        if (!desk)
+            return;
         if (!USICHS_QPDLG) {
             USICHS_QPDLG = new TDlgIChsUsQPList(this);
-            m_Form.reg_IChsRecordDlg(USICHS_QPDLG);
+            desk->reg_RecordDlg(USICHS_QPDLG);
         }
         if (!SVQPDLG_ICHS) {
             SVQPDLG_ICHS = new TDlgIChsSvQPList(this);
-            m_Form.reg_IChsRecordDlg(SVQPDLG_ICHS);
+            desk->reg_RecordDlg(SVQPDLG_ICHS);
         }
-        m_Form.set_IChsRcdListMaker([this]() -> QWidget * { return ic_RcdDlg(); });
-        m_Form.set_IChsSvListMaker([this](QWidget *owner, int32_t rmid) -> QWidget * {
+        desk->set_RcdListMaker([this]() -> QWidget * { return ic_RcdDlg(); });
+        desk->set_SvListMaker([this](QWidget *owner, int32_t rmid) -> QWidget * {
             auto *dlg = new TDlgIChsSvQPList(this);
             dlg->set_RoomID(rmid);
             QPointer<TDlgIChsSvQPList> held(dlg);
@@ -280,8 +286,16 @@ public:
             m_Form.GnrlTrs_Bean->dSnd_QPALL_RmQpInfo(chstype, rmid, qpseqid);
     }
     void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
-    void open_PDStudy(const QString &qptext, QWidget *owner) override { m_Form.show_PDUserRecordStudy(qptext, owner); }
-    bool load_SrvQPStr(int32_t, const QString &qptext) override { return m_Form.load_PDQPPcRecord(qptext); }
+    void open_PDStudy(const QString &qptext, QWidget *owner) override
+    {
+        if (TQXMPDDesk *d = m_Form.pd_Desk())
+            d->show_UserRecordStudy(qptext, owner);
+    }
+    bool load_SrvQPStr(int32_t, const QString &qptext) override
+    {
+        TQXMPDDesk *d = m_Form.pd_Desk();
+        return d && d->load_QPPcRecord(qptext);
+    }
 
     void show_UserInfoAgain() override
     {
@@ -384,8 +398,8 @@ void TQXMForm::show_QPRcdList(int32_t chstype)
         return;
     }
     if (chstype == 2) {
-        if (IICRecdRoomHost *h = get_IChsRecdRoomHost())
-            h->show_RcdListDlg();
+        if (TQXMIChsDesk *d = ichs_Desk())
+            d->recdRoom_Host()->show_RcdListDlg();
         return;
     }
     TDlgCChsRcdList *dlg = qp_Lists()->cc_RcdDlg();

@@ -3,6 +3,9 @@
 #include "CQXMForm.h"
 #include "CKZCChsTrsBean.h"
 
+#include "CKZIChsTrsBean.h"
+#include "CKZPDTrsBean.h"
+
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFmRmBetOvew.h"
 #include "CFmQXArea.h"
@@ -243,8 +246,6 @@ void TQXMForm::ini_RoomTabs()
 {
     if (!goTrsBean())
         GoTrs_Bean = std::make_unique<TTenroTrsBean>();
-    ini_IChsTrs();
-    ini_PDTrs();
     connect(PageControl_Main, &QTabWidget::currentChanged, this, &TQXMForm::PageControl_MainChange);
     RoomTab_Bar = new TKZRoomTabBar(PageControl_Main->tabBar(), this);
     // The part of the window's picture, stretched over the window, that lies under the strip:

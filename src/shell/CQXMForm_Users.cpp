@@ -9,6 +9,8 @@
 #include "CDlgCChsQPStudy.h"
 #include "CDlgIChsQPStudy.h"
 #include "CDlgPDQPStudy.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CKZDlgListMng.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZMsgNoteCmd.h"
@@ -349,12 +351,14 @@ void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
         if (rmid)
             return;
     }
-    if (TDlgIChsQPStudy *ic = get_IChsStudyDlg(); fits(ic, ic ? ic->Room_Num : -1)) {
+    TDlgIChsQPStudy *ic = m_IChsDesk ? m_IChsDesk->get_IChsStudyDlg() : nullptr;
+    if (fits(ic, ic ? ic->Room_Num : -1)) {
         ic->set_CanSdDgm(cansd);
         if (rmid)
             return;
     }
-    if (TDlgPDQPStudy *pd = get_PDStudyDlg(); fits(pd, pd ? pd->Room_Num : -1))
+    TDlgPDQPStudy *pd = m_PDDesk ? m_PDDesk->get_StudyDlg() : nullptr;
+    if (fits(pd, pd ? pd->Room_Num : -1))
         pd->set_CanSdDgm(cansd);
 }
 

@@ -49,6 +49,11 @@ TEST(PDCntRoom, PlayersAndManagersSeeLive)
     mng.r().dts_RecIniGmPlayRm(mng.info(all));
     EXPECT_EQ(mng.m().qp_now_stidx, 12);
     EXPECT_EQ(mng.gridMoves(), 12);
+    // The right as the hall lists the own user counts as well.
+    TPDCntRig hall;
+    hall.host.user(kMe)->ustp_ptf = USTPPTF_QXCNTMNG;
+    hall.r().dts_RecIniGmPlayRm(hall.info(all));
+    EXPECT_EQ(hall.m().qp_now_stidx, 12);
     TPDCntRig pl;
     pl.r().dts_RecIniGmPlayRm(pl.info(all, kMe, kU2));
     EXPECT_EQ(pl.m().qp_now_stidx, 12);

@@ -251,6 +251,7 @@ public:
     bool can_OpenNewRoom_IC() override { return true; }
     void dts_SndExtRmMsg(int32_t) override { }
     IRoomFrame *crt_IChsPlayRoomTab(int32_t, const QString &) override { return nullptr; }
+    IRoomFrame *crt_IChsSclRoomTab(int32_t, const QString &, bool) override { return nullptr; }
     int32_t get_PageCount() override { return int32_t(tabs.size()) + 2; }
     void set_ActivePageIndex(int32_t) override { }
     void doUpdate_PageChged() override { }

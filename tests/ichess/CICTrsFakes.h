@@ -263,6 +263,8 @@ public:
         calls << QStringLiteral("newtab %1 ").arg(roomid) + caption;
         return add_Room(roomid);
     }
+    // No school room is opened here (the school rooms' own tests open them).
+    IRoomFrame *crt_IChsSclRoomTab(int32_t, const QString &, bool) override { return nullptr; }
     int32_t get_PageCount() override { return int32_t(tabs.size()) + 2; }
     void set_ActivePageIndex(int32_t tb) override { calls << QStringLiteral("activate %1").arg(tb); }
     void doUpdate_PageChged() override { }

@@ -139,6 +139,7 @@ public:
     {
         calls << QStringLiteral("judge %1 %2").arg(rm).arg(res);
     }
+    TDlgIChsQPStudy *get_IChsStudyDlg() override { return nullptr; }
     bool save_IChsRecord(const TKZICQiPu &rec) override
     {
         ++saved;

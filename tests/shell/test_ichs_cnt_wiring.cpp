@@ -10,7 +10,7 @@
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZICQXCntGmMng.h"
 #include "CKZIChsTrsBean.h"
-#include "CQXMForm_IChsCnt.h"
+#include "CQXMIChsDesk.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroContext.h"
@@ -51,7 +51,8 @@ struct TCntForm
         env.factory.maker = [this](TRoomKind kind, QWidget *parent) -> TTenroFrameInterface * {
             if (kind != TRoomKind::CntGmIC)
                 return nullptr;
-            return new TFmICQXCntGmRm(parent, f, f->IChsCnt_Links.get(), f, f->RES_MIX.get());
+            return new TFmICQXCntGmRm(parent, f->ichs_Desk(), f->ichs_Desk()->cnt_Links(), f->ichs_Desk(),
+                                      f->RES_MIX.get());
         };
         return true;
     }
@@ -68,7 +69,7 @@ TEST(IChsCntWiring, EveryRequestOfTheRoomHasASendClass)
         EXPECT_TRUE(R::get_SendTrsBean(id)) << id;
     for (int head : {32000, 32002, 32004, 32006, 32012, 32013})
         EXPECT_TRUE(R::get_ICHSRecTrsBean(1, head)) << head;
-    EXPECT_EQ(ichsWndTargets().cnt_wnd, static_cast<IICCntMainWnd *>(t.f->IChsCnt_Links.get()));
+    EXPECT_EQ(ichsWndTargets().cnt_wnd, static_cast<IICCntMainWnd *>(t.f->ichs_Desk()->cnt_Links()));
     t.env.form.reset();
     EXPECT_EQ(ichsWndTargets().cnt_wnd, nullptr);
 }
@@ -116,11 +117,11 @@ TEST(IChsCntWiring, OnlookerTabAndPlayerFullScreen)
 
     // The promotion question goes over the window.
     QList<QWidget *> owners;
-    t.f->m_PawnDlgRunner = [&owners](QDialog *d) { owners << d->parentWidget(); };
+    t.f->ichs_Desk()->m_PawnDlgRunner = [&owners](QDialog *d) { owners << d->parentWidget(); };
     int32_t type = 0;
-    EXPECT_TRUE(t.f->ask_FullScrPawnChange(78, 1, type));
+    EXPECT_TRUE(t.f->ichs_Desk()->ask_FullScrPawnChange(78, 1, type));
     EXPECT_EQ(owners, QList<QWidget *>{dlg});
-    EXPECT_FALSE(t.f->ask_FullScrPawnChange(77, 1, type));
+    EXPECT_FALSE(t.f->ichs_Desk()->ask_FullScrPawnChange(77, 1, type));
 
     // Closing the window while playing asks; a refusal keeps it open.
     t.env.answer = 2;

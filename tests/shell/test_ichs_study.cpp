@@ -2,6 +2,7 @@
 // not load; a user record opened from the list belongs to the list, which comes back when the
 // window closes; the record viewer and the replay room are made by the program's room factory.
 #include "CShellFormEnv.h"
+#include "CQXMIChsDesk.h"
 
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
@@ -59,24 +60,24 @@ public:
 TEST(IChsStudy, HeldWindowReplacedAndKept)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    f.toShowStudyDlg_IC(game(2), 7, true, 1);
-    QPointer<TDlgIChsQPStudy> first = f.get_IChsStudyDlg();
+    f.ichs_Desk()->toShowStudyDlg_IC(game(2), 7, true, 1);
+    QPointer<TDlgIChsQPStudy> first = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->Room_Num, 7);
     EXPECT_EQ(first->manager()->Index_QPStep, 1);
 
     // A record that does not read opens nothing and keeps the window.
-    f.toShowStudyDlg_IC(QStringLiteral("<qipu"), 8, true, -1);
-    EXPECT_EQ(f.get_IChsStudyDlg(), first.data());
+    f.ichs_Desk()->toShowStudyDlg_IC(QStringLiteral("<qipu"), 8, true, -1);
+    EXPECT_EQ(f.ichs_Desk()->get_IChsStudyDlg(), first.data());
 
     TKZHanvoSmcDgm d;
     d.sdgm_qpinfo = game(3);
     d.sdgm_note = QStringLiteral("note");
-    f.toShowStudyDlg_IC(d, 9, false);
-    TDlgIChsQPStudy *second = f.get_IChsStudyDlg();
+    f.ichs_Desk()->toShowStudyDlg_IC(d, 9, false);
+    TDlgIChsQPStudy *second = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first.data());
     EXPECT_EQ(second->manager()->Manul_Chs->stone_id.size(), 3);
@@ -86,11 +87,11 @@ TEST(IChsStudy, HeldWindowReplacedAndKept)
 
     // A user's record through the routing: owned by the list, which shows again on close.
     TUsList list;
-    f.reg_IChsRecordDlg(&list);
+    f.ichs_Desk()->reg_RecordDlg(&list);
     list.show();
     ASSERT_TRUE(ichsTrsBean());
     ichsTrsBean()->dts_IChsRspUserQPInfo(game(4));
-    TDlgIChsQPStudy *third = f.get_IChsStudyDlg();
+    TDlgIChsQPStudy *third = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(third);
     EXPECT_NE(third, second);
     EXPECT_FALSE(list.isVisible());
@@ -103,7 +104,7 @@ TEST(IChsStudy, HeldWindowReplacedAndKept)
 TEST(IChsStudy, ViewerAndReplayRoomFromTheMainWindow)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
     f.m_RoomFactory = f.m_OwnRoomFactory.get(); // the program's own rooms
     auto *viewer = dynamic_cast<TFMICQPPc *>(f.dotrs_CrtQPPcRm_IC());
@@ -127,10 +128,10 @@ namespace shellichsstudy {
 TEST(IChsStudy, DiagramRightFollowsTheMutes)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    f.toShowStudyDlg_IC(game(2), 7, true, 1);
-    TDlgIChsQPStudy *dlg = f.get_IChsStudyDlg();
+    f.ichs_Desk()->toShowStudyDlg_IC(game(2), 7, true, 1);
+    TDlgIChsQPStudy *dlg = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(dlg && dlg->isVisible());
     f.dotrs_UserRecForbidMsg(8, false);
     EXPECT_TRUE(dlg->is_CanDgmMsg);
@@ -142,28 +143,39 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
     EXPECT_FALSE(dlg->is_CanDgmMsg);
 }
 
-// A diagram link on the club page opens the study window of its own game.
+// A diagram link on the club page opens the study window of its own game, in a client of that
+// game kind (the others have no desk for it and open nothing).
 TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
 {
+    TKZHanvoSmcDgm cc;
+    cc.sdgm_id = "c1";
+    cc.sdgm_chstype = 1;
+    cc.sdgm_qpinfo = TKZCCQiPu().get_SaveQiPuString();
+    TKZHanvoSmcDgm ic;
+    ic.sdgm_id = "i1";
+    ic.sdgm_chstype = 2;
+    ic.sdgm_qpinfo = game(2);
+    {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(1));
+        TQXMForm &f = *env.form;
+        TKZShellGrpFrameLinks links(&f); // as the club page holds it
+        links.show_StudyDgm(ic);
+        links.show_StudyDgm(cc);
+        ASSERT_TRUE(f.cchs_Desk()->get_CChsStudyDlg());
+        EXPECT_TRUE(f.cchs_Desk()->get_CChsStudyDlg()->isVisible());
+        EXPECT_FALSE(f.ichs_Desk());
+    }
     TLoadedForm env;
-    // A Chinese-chess client: its desk shows the Chinese-chess diagram.
-    ASSERT_TRUE(env.load(1));
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    TKZShellGrpFrameLinks links(&f); // as the club page holds it
-    TKZHanvoSmcDgm d;
-    d.sdgm_id = "c1";
-    d.sdgm_chstype = 1;
-    d.sdgm_qpinfo = TKZCCQiPu().get_SaveQiPuString();
-    links.show_StudyDgm(d);
-    ASSERT_TRUE(f.cchs_Desk()->get_CChsStudyDlg());
-    EXPECT_TRUE(f.cchs_Desk()->get_CChsStudyDlg()->isVisible());
-    EXPECT_FALSE(f.get_IChsStudyDlg());
-    d.sdgm_id = "i1";
-    d.sdgm_chstype = 2;
-    d.sdgm_qpinfo = game(2);
-    links.show_StudyDgm(d);
-    ASSERT_TRUE(f.get_IChsStudyDlg());
-    EXPECT_TRUE(f.get_IChsStudyDlg()->isVisible());
+    TKZShellGrpFrameLinks links(&f);
+    links.show_StudyDgm(cc);
+    EXPECT_FALSE(f.cchs_Desk());
+    EXPECT_FALSE(f.ichs_Desk()->get_IChsStudyDlg());
+    links.show_StudyDgm(ic);
+    ASSERT_TRUE(f.ichs_Desk()->get_IChsStudyDlg());
+    EXPECT_TRUE(f.ichs_Desk()->get_IChsStudyDlg()->isVisible());
 }
 
 // A replay room's volume button: the main window's popup sets that room's player, not the
@@ -189,7 +201,7 @@ public:
 TEST(IChsStudy, VolumePopupForARoomsPlayer)
 {
     TLoadedForm env;
-    ASSERT_TRUE(env.load());
+    ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
     TQuietAudio audio;
     TACMWaveOut own(&audio, nullptr), room(&audio, nullptr);

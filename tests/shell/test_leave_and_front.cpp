@@ -2,6 +2,7 @@
 // tabs, and a draughts contest room an onlooker enters while the hall is still loading stays in
 // front when the hall comes up.
 #include "CShellFormEnv.h"
+#include "CQXMPDDesk.h"
 
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFmPDQXCntGmRm.h"
@@ -44,8 +45,8 @@ TEST(LeaveAllRooms, ClosesTheFullScreenContestWindowsWithTheTabs)
     TRoomsForm t;
     ASSERT_TRUE(t.load());
     ASSERT_TRUE(t.f->dotrs_CrtQPPcRm_PD());
-    ASSERT_TRUE(t.f->crt_PDFullScrRoom(31, QStringLiteral("c1~1~1~2")));
-    ASSERT_TRUE(t.f->crt_PDFullScrRoom(32, QStringLiteral("c1~1~1~3")));
+    ASSERT_TRUE(t.f->pd_Desk()->crt_PDFullScrRoom(31, QStringLiteral("c1~1~1~2")));
+    ASSERT_TRUE(t.f->pd_Desk()->crt_PDFullScrRoom(32, QStringLiteral("c1~1~1~3")));
     QPointer<TDlgCtGmFullScrInterface> a = t.f->CtGmDlg_List->get_OneDlg(31), b = t.f->CtGmDlg_List->get_OneDlg(32);
     a->show();
     ASSERT_EQ(t.f->CtGmDlg_List->get_DlgCount(), 2);

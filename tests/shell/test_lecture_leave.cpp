@@ -2,6 +2,7 @@
 // leaves without the room's question; closing asks first (a running recording would be lost);
 // a teacher back through the hall's entry gets the window unlocked.
 #include "CShellFormEnv.h"
+#include "CQXMIChsDesk.h"
 
 #include "CFrameCCHSSCLRm.h"
 #include "CFrameICHSSCLRm.h"
@@ -30,6 +31,8 @@ protected:
         // A Chinese-chess client: its desk opens the Chinese-chess lecture rooms.
         ASSERT_TRUE(env.load(1));
         f = env.form.get();
+        // Teacher's rooms of three game kinds at once: the chess desk beside the Go client's.
+        f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(*f);
         f->show();
         real = std::make_unique<TPexaRoomFactory>(f);
         env.factory.maker = [this](TRoomKind k, QWidget *p) { return real->crt_RoomFrame(k, p); };
@@ -64,7 +67,7 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     ASSERT_TRUE(go->recorder()->is_Recording());
     TFrameCCHSSCLRm *cc = ccRoom(41);
     ASSERT_TRUE(cc);
-    auto *ic = dynamic_cast<TFrameICHSSCLRm *>(f->crt_IChsSclRoomTab(42, QStringLiteral("ic"), true));
+    auto *ic = dynamic_cast<TFrameICHSSCLRm *>(f->ichs_Desk()->crt_IChsSclRoomTab(42, QStringLiteral("ic"), true));
     ASSERT_TRUE(ic);
     ASSERT_TRUE(ic->start_Recording(QStringLiteral("lesson")));
     env.answer = 2;

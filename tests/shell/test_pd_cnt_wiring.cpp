@@ -2,6 +2,7 @@
 // through the dispatcher opens the program's own room, bad bodies open nothing, the record room
 // and the study window are held once, and every request they use has a send class.
 #include "CShellFormEnv.h"
+#include "CQXMPDDesk.h"
 
 #include "CDlgPDQPStudy.h"
 #include "CFMPDQPPc.h"
@@ -100,7 +101,7 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
     // The study window gets the record without the eight held back; a second opening replaces
     // the first and keeps its owner.
     rm->crt_StudyWindow();
-    QPointer<TDlgPDQPStudy> s1 = f->get_PDStudyDlg();
+    QPointer<TDlgPDQPStudy> s1 = f->pd_Desk()->get_StudyDlg();
     ASSERT_TRUE(s1);
     EXPECT_EQ(s1->PdCtrl_Mnger->qp_obj->stone_id.size(), 5);
     EXPECT_EQ(s1->Room_Num, 9);
@@ -108,8 +109,8 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
     s1->ownerdlg = &list;
     TKZPDQiPu rec;
     rec.set_StnList(QStringList{"32-28", "19-23"});
-    f->toShowStudyDlg_PD(rec, 9, 1, true, 1);
-    QPointer<TDlgPDQPStudy> s2 = f->get_PDStudyDlg();
+    f->pd_Desk()->toShowStudyDlg_PD(rec, 9, 1, true, 1);
+    QPointer<TDlgPDQPStudy> s2 = f->pd_Desk()->get_StudyDlg();
     ASSERT_TRUE(s2);
     EXPECT_NE(s1.data(), s2.data());
     EXPECT_EQ(s2->ownerdlg.data(), &list);
@@ -121,13 +122,13 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
     EXPECT_FALSE(s2->is_CanDgmMsg);
 
     // The record room is one tab; a server record reaches it.
-    EXPECT_FALSE(f->load_PDQPPcRecord(QStringLiteral("[Event \"x\"]\n1. 32-28 19-23")));
+    EXPECT_FALSE(f->pd_Desk()->load_QPPcRecord(QStringLiteral("[Event \"x\"]\n1. 32-28 19-23")));
     TTenroFrameInterface *q1 = f->dotrs_CrtQPPcRm_PD();
     TTenroFrameInterface *q2 = f->dotrs_CrtQPPcRm_PD();
     ASSERT_TRUE(q1);
     EXPECT_EQ(q1, q2);
     EXPECT_EQ(env.factory.made.count(TRoomKind::QPPcPD), 1);
-    EXPECT_TRUE(f->load_PDQPPcRecord(QStringLiteral("[Event \"x\"]\n1. 32-28 19-23")));
+    EXPECT_TRUE(f->pd_Desk()->load_QPPcRecord(QStringLiteral("[Event \"x\"]\n1. 32-28 19-23")));
     EXPECT_EQ(static_cast<TFMPDQPPc *>(q1)->PdCtrl_Mnger->Mng_Mode, PDMNG_QIPU);
 
     // Every request of the contest room, its window and the study window has a send class.

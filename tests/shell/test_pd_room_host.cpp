@@ -1,6 +1,7 @@
 // The program's room factory makes the draughts play room with the main window as its host; the
 // main window keeps both players' records of one game saved in the same second.
 #include "CShellFormEnv.h"
+#include "CQXMPDDesk.h"
 
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CKZPDQiPu.h"
@@ -29,8 +30,8 @@ TEST(PDRoomHost, FactoryMakesThePlayRoomAndRecordsNeverReplaceEachOther)
     rec.set_QPProp_WithGm(QStringLiteral("game"), QStringLiteral("2026-01-02 03:04:05"), QStringLiteral("white"),
                           QStringLiteral("3"), QStringLiteral("black"), QStringLiteral("4"), 600, 3, 1);
     rec.set_StnList(QStringList{QStringLiteral("32-28"), QStringLiteral("19-23")});
-    ASSERT_TRUE(f.save_PDRecord(rec));
-    ASSERT_TRUE(f.save_PDRecord(rec));
+    ASSERT_TRUE(f.pd_Desk()->save_PDRecord(rec));
+    ASSERT_TRUE(f.pd_Desk()->save_PDRecord(rec));
     QStringList files;
     QDirIterator it(f.get_QiPuRtPath_PD(), {QStringLiteral("*.pdn")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())

@@ -2,6 +2,7 @@
 // draughts request, the window is the handler's target, and what the window routes by game kind
 // reaches a draughts room.
 #include "CShellFormEnv.h"
+#include "CQXMPDDesk.h"
 
 #include "CFrameHall.h"
 #include "CFrameRecWnd.h"
@@ -111,7 +112,7 @@ TEST(PDWiring, EveryDraughtsRequestHasASendClassAndTheWindowIsTheTarget)
     EXPECT_TRUE(R::get_RecTrsBean_PD(1, 42000));
 
     ASSERT_TRUE(pdTrsBean());
-    EXPECT_EQ(pdWndTargets().main_wnd, static_cast<IPDTrsMainWnd *>(env.form.get()));
+    EXPECT_EQ(pdWndTargets().main_wnd, static_cast<IPDTrsMainWnd *>(env.form->pd_Desk()));
     EXPECT_EQ(pdWndTargets().rooms, static_cast<IRoomRegistry *>(env.form.get()));
     env.form.reset();
     EXPECT_EQ(pdTrsBean(), nullptr);

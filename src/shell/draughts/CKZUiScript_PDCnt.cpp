@@ -17,6 +17,7 @@
 //   pdstudyhall            the study window begins a study and sends its board to the hall
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMPDDesk.h"
 
 #include "CDlgPDQPStudy.h"
 #include "CFMPDQPPc.h"
@@ -111,11 +112,12 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
             qInfo("ui: pdstudyfile unread");
             return true;
         }
-        m_Form->show_PDUserRecordStudy(text, nullptr);
+        if (TQXMPDDesk *desk = m_Form->pd_Desk())
+            desk->show_UserRecordStudy(text, nullptr);
         return true;
     }
     if (cmd == QLatin1String("pdstudy") || cmd == QLatin1String("pdstudyhall")) {
-        TDlgPDQPStudy *d = m_Form->get_PDStudyDlg();
+        TDlgPDQPStudy *d = m_Form->pd_Desk() ? m_Form->pd_Desk()->get_StudyDlg() : nullptr;
         if (!d) {
             qInfo("ui: %s none", qUtf8Printable(cmd));
             return true;

@@ -1,11 +1,9 @@
-// The draughts contest room's side of the main window: the full-screen windows it is held in,
-// the contest zone's records and messages, the moderator's judgement and the boxes it asks.
-#include "CQXMForm.h"
+// The draughts contest room's side of the desk: the full-screen windows it is held in, the
+// contest zone's records and messages, the moderator's judgement and the boxes it asks.
+#include "CQXMPDDesk.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDlgCtGmFullScrPD.h"
-#include "CFmQXArea.h"
-#include "CFrameHall.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntZoneCore.h"
@@ -17,40 +15,40 @@
 
 #include <QPointer>
 
-namespace qxmform_pdcnt {
+namespace qxmpddesk_cnt {
 constexpr int kPDKind = 3;
 
 class TPDCntLink : public IPDCntGmRoomHost
 {
 public:
-    explicit TPDCntLink(TQXMForm &form) : m_Form(form) { }
+    TPDCntLink(TQXMPDDesk &desk, IQXMCore &core) : m_Desk(desk), m_Core(core) { }
 
-    const TKZQXGameInfo *get_CntGameInfo(const QString &gmid) override { return m_Form.get_CntGameInfo_PD(gmid); }
+    const TKZQXGameInfo *get_CntGameInfo(const QString &gmid) override { return m_Desk.get_CntGameInfo_PD(gmid); }
     QString doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isstdoff) override
     {
         // The zone shows its own notices and questions.
-        if (m_Form.frame_area)
-            m_Form.frame_area->core().doMsg_CntGmOver(kPDKind, cntid, gmid, iswin, isstdoff);
+        if (TKZQXCntZoneCore *z = m_Core.cnt_Zone())
+            z->doMsg_CntGmOver(kPDKind, cntid, gmid, iswin, isstdoff);
         return {};
     }
     void dts_QXCTGM_JdgResult(int32_t rmid, int32_t jdgcode) override
     {
         TTENRONETTransActionRoot::do_SendTrs(3700, {QString::number(rmid), QString::number(jdgcode)});
     }
-    void dts_NmGmRdyOrCnl_PD() override { m_Form.dts_NmGmRdyOrCnl_PD(); }
+    void dts_NmGmRdyOrCnl_PD() override { m_Desk.dts_NmGmRdyOrCnl_PD(); }
     void set_CntFullScreen(int32_t rmid, bool full) override
     {
-        TDlgCtGmFullScrInterface *dlg = m_Form.get_GmFullScrDlg(rmid);
+        TDlgCtGmFullScrInterface *dlg = m_Core.get_GmFullScrDlg(rmid);
         if (!dlg)
             return;
         full ? dlg->reStore_DlgFullScreen() : dlg->reStore_DlgNorm();
     }
-    bool is_InFullScrDlg(int32_t rmid) override { return m_Form.get_GmFullScrDlg(rmid) != nullptr; }
+    bool is_InFullScrDlg(int32_t rmid) override { return m_Core.get_GmFullScrDlg(rmid) != nullptr; }
     void ask_CntQuery(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override
     {
-        TQXMForm *f = &m_Form;
+        IQXMCore *f = &m_Core;
         QMetaObject::invokeMethod(
-            f,
+            &m_Desk,
             [f, rmid, title, text, done] {
                 // Over the full-screen window when the room sits in one.
                 if (QPointer<TDlgCtGmFullScrInterface> dlg = f->get_GmFullScrDlg(rmid)) {
@@ -58,10 +56,10 @@ public:
                     done(dlg && r == TDialogSysInfoQuery::mrOk);
                     return;
                 }
-                QPointer<TDialogSysInfoQuery> box = new TDialogSysInfoQuery(f);
+                QPointer<TDialogSysInfoQuery> box = new TDialogSysInfoQuery(f->core_Window());
                 box->setWindowTitle(title);
                 box->set_ShowInfo(text);
-                const int r = f->m_GmDlgRunner ? f->m_GmDlgRunner(box) : f->showModelDlg_InCenter(box, true);
+                const int r = f->run_GmDlg(box);
                 if (box)
                     box->deleteLater();
                 done(box && r == TDialogSysInfoQuery::mrOk);
@@ -70,9 +68,9 @@ public:
     }
     void ask_GuessFst(int32_t rmid, bool isfst, std::function<void(int32_t)> done) override
     {
-        TQXMForm *f = &m_Form;
+        IQXMCore *f = &m_Core;
         QMetaObject::invokeMethod(
-            f,
+            &m_Desk,
             [f, rmid, isfst, done] {
                 if (QPointer<TDlgCtGmFullScrInterface> dlg = f->get_GmFullScrDlg(rmid)) {
                     done(dlg->show_GuessFstDlg(kPDKind, isfst));
@@ -84,34 +82,36 @@ public:
     }
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg) override
     {
-        return m_Form.get_ShowChatMsg_New(userid, msg, kPDKind);
+        return m_Core.get_ShowChatMsg_New(userid, msg, kPDKind);
     }
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid) override
     {
-        return m_Form.get_ShowChatMsg_New(userid, msgid, kPDKind);
+        return m_Core.get_ShowChatMsg_New(userid, msgid, kPDKind);
     }
-    bool is_ActiveRoom(int32_t rmid) override { return m_Form.get_NowPageRmNum() == rmid; }
+    bool is_ActiveRoom(int32_t rmid) override { return m_Core.get_NowPageRmNum() == rmid; }
 
 private:
-    TQXMForm &m_Form;
+    TQXMPDDesk &m_Desk;
+    IQXMCore &m_Core;
 };
-} // namespace qxmform_pdcnt
+} // namespace qxmpddesk_cnt
 
-IPDCntGmRoomHost *TQXMForm::pdCnt_Host()
+IPDCntGmRoomHost *TQXMPDDesk::cnt_Host()
 {
-    if (!PDCnt_Host)
-        PDCnt_Host = std::make_unique<qxmform_pdcnt::TPDCntLink>(*this);
-    return PDCnt_Host.get();
+    if (!m_CntHost)
+        m_CntHost = std::make_unique<qxmpddesk_cnt::TPDCntLink>(*this, m_Core);
+    return m_CntHost.get();
 }
 
-IRoomFrame *TQXMForm::crt_PDFullScrRoom(int32_t rmid, const QString &gmid)
+IRoomFrame *TQXMPDDesk::crt_PDFullScrRoom(int32_t rmid, const QString &gmid)
 {
-    if (!CtGmDlg_List)
+    TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs();
+    if (!dlgs)
         return nullptr;
-    auto *dlg = new TDlgCtGmFullScrPD(this, pdCnt_Host(), this, RES_MIX.get());
+    auto *dlg = new TDlgCtGmFullScrPD(this, cnt_Host(), this, m_Core.res_Mix());
     dlg->set_RoomNum(rmid);
     dlg->set_RoomCtGmId(gmid);
-    if (CtGmDlg_List->add_Dlg(dlg) < 0) {
+    if (dlgs->add_Dlg(dlg) < 0) {
         // The register keeps its first window of a room.
         qCInfo(lcShell) << "draughts contest room" << rmid << "already has a full-screen window";
         delete dlg;

@@ -14,6 +14,7 @@
 //                          or "ui: icroom none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMIChsDesk.h"
 
 #include "CDialogPawnChange.h"
 #include "CDialogSysInfoQuery.h"
@@ -88,8 +89,12 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         const QString shot = arg.section(QLatin1Char(' '), 1);
         const QString p = arg.section(QLatin1Char(' '), 0, 0);
         const int type = p == QLatin1String("r") ? 5 : p == QLatin1String("b") ? 3 : p == QLatin1String("n") ? 4 : 2;
-        TQXMForm *f = m_Form;
-        m_Form->m_PawnDlgRunner = [f, type, shot](QDialog *dlg) {
+        TQXMIChsDesk *f = m_Form->ichs_Desk();
+        if (!f) {
+            qInfo("ui: icpromote no chess desk");
+            return true;
+        }
+        f->m_PawnDlgRunner = [f, type, shot](QDialog *dlg) {
             f->m_PawnDlgRunner = nullptr;
             auto *d = qobject_cast<TDialogPawnChange *>(dlg);
             if (!d)

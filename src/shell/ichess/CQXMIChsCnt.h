@@ -4,20 +4,21 @@
 #include "IICCntGmRoomHost.h"
 #include "IQXCsmCntViews.h"
 
+class IQXMCore;
 class TDlgCtGmFullScrIC;
-class TQXMForm;
+class TQXMIChsDesk;
 
-// The main window's side of chess contest games: it hands the room-waiting notice of game
-// kind 2 to the chess handler, makes the rooms on tabs or in full-screen windows held in the
-// window's register, and gives the rooms the contest zone and the boxes over their window.
-// Puts itself in the chess handler's and the general handler's targets while it lives.
-class TQXMFormIChsCnt : public IICCntMainWnd, public IICCntGmRoomHost, public IQXCntGmRmWait
+// The chess desk's side of contest games: it hands the room-waiting notice of game kind 2 to
+// the chess handler, makes the rooms on tabs or in full-screen windows held in the window's
+// register, and gives the rooms the contest zone and the boxes over their window. Puts itself
+// in the chess handler's and the general handler's targets while it lives.
+class TQXMIChsCnt : public IICCntMainWnd, public IICCntGmRoomHost, public IQXCntGmRmWait
 {
 public:
-    explicit TQXMFormIChsCnt(TQXMForm *form);
-    ~TQXMFormIChsCnt() override;
-    TQXMFormIChsCnt(const TQXMFormIChsCnt &) = delete;
-    TQXMFormIChsCnt &operator=(const TQXMFormIChsCnt &) = delete;
+    TQXMIChsCnt(TQXMIChsDesk &desk, IQXMCore &core);
+    ~TQXMIChsCnt() override;
+    TQXMIChsCnt(const TQXMIChsCnt &) = delete;
+    TQXMIChsCnt &operator=(const TQXMIChsCnt &) = delete;
 
     // The chess full-screen window of that room, or null.
     TDlgCtGmFullScrIC *get_ICFullScrDlg(int32_t rmid) const;
@@ -57,5 +58,6 @@ public:
     bool has_CntFullScr(int32_t rmid) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMIChsDesk &m_Desk;
+    IQXMCore &m_Core;
 };

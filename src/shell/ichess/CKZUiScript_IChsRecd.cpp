@@ -14,6 +14,7 @@
 //   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMIChsDesk.h"
 
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
@@ -116,7 +117,7 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
             if (TFrameICHSPlayRoom *p = room<TFrameICHSPlayRoom>(m_Form))
                 if (auto *b = p->findChild<TKZImgGdiBitBtn *>(QStringLiteral("Btn_RStudy")))
                     b->Click();
-        TDlgIChsQPStudy *d = m_Form->get_IChsStudyDlg();
+        TDlgIChsQPStudy *d = m_Form->ichs_Desk() ? m_Form->ichs_Desk()->get_IChsStudyDlg() : nullptr;
         if (!d) {
             qInfo("ui: recstudy shown=0");
             return true;

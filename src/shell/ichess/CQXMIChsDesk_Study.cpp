@@ -1,7 +1,7 @@
 // The chess share of the study openers: the study window the main window holds, and where the
 // chess record answers find the list dialogs, the record viewer, the teacher's school room and
 // the lesson replay room.
-#include "CQXMForm.h"
+#include "CQXMIChsDesk.h"
 
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
@@ -24,7 +24,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-namespace qxmform_ichsstudy {
+namespace qxmichsdesk_study {
 constexpr int kStudyChsType = 2;
 constexpr int32_t kViewerRoom = -302;
 constexpr int32_t kReplayRoom = -300;
@@ -55,7 +55,7 @@ class TIChsStudyLink : public IICRecordWnds,
                        public IVoiceEnv
 {
 public:
-    explicit TIChsStudyLink(TQXMForm &form) : m_Form(form) { }
+    TIChsStudyLink(TQXMIChsDesk &desk, IQXMCore &core) : m_Desk(desk), m_Core(core) { }
 
     // ---- list dialogs registered by their opener
     void reg_Dlg(QWidget *dlg)
@@ -82,52 +82,52 @@ public:
     }
     IICQPViewer *get_QPViewer() override
     {
-        TTenroFrameInterface *f = m_Form.get_RoomFrame(kViewerRoom);
+        TTenroFrameInterface *f = m_Core.get_RoomFrame(kViewerRoom);
         return f && f->get_ChessType() == kStudyChsType ? dynamic_cast<IICQPViewer *>(f) : nullptr;
     }
     IICSclTeacherRoom *get_SclTeacherRoom(int32_t rmid) override
     {
-        TTenroFrameInterface *f = m_Form.get_RoomFrame(rmid);
+        TTenroFrameInterface *f = m_Core.get_RoomFrame(rmid);
         if (!f || f->get_ChessType() != kStudyChsType || f->get_RoomType() != kTeacherRoomType)
             return nullptr;
         return dynamic_cast<IICSclTeacherRoom *>(f);
     }
-    bool has_Room(int32_t rmid) override { return m_Form.get_RoomFrame(rmid) != nullptr; }
+    bool has_Room(int32_t rmid) override { return m_Core.get_RoomFrame(rmid) != nullptr; }
     IICRecdRoom *get_RecdRoomOnTab() override
     {
-        TTenroFrameInterface *f = m_Form.get_RoomFrame(kReplayRoom);
+        TTenroFrameInterface *f = m_Core.get_RoomFrame(kReplayRoom);
         return f && f->get_ChessType() == kStudyChsType ? dynamic_cast<IICRecdRoom *>(f) : nullptr;
     }
     void show_UserRecordStudy(const QString &qptext, IICUsQPListDlg *owner) override
     {
-        TDlgIChsQPStudy *dlg = m_Form.crt_IChsStudyDlg(qptext, -1, true, -1, -1);
+        TDlgIChsQPStudy *dlg = m_Desk.crt_StudyDlg(qptext, -1, true, -1, -1);
         if (dlg && owner)
             dlg->ownerdlg = owner->dlg_Widget();
     }
-    void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
-    void Show_KZFMsgDlg(const QString &text) override { m_Form.Show_KZFMsgDlg(text); }
+    void showDlg_InCenter(QWidget *dlg) override { m_Core.showDlg_InCenter(dlg); }
+    void Show_KZFMsgDlg(const QString &text) override { m_Core.Show_KZFMsgDlg(text); }
 
     // ---- IICStudyDlgHost
     int32_t get_OwnClubId() const override
     {
-        const TTenroUserInfo *me = m_Form.USER_INFO.get();
+        const TTenroUserInfo *me = m_Core.own_User();
         return me ? me->user_orgid : 0;
     }
-    void snd_DgmToRoom(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Form.dts_SdSmcDgm(rmid, dgm); }
+    void snd_DgmToRoom(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Core.dts_SdSmcDgm(rmid, dgm); }
     void snd_DgmToHallOrClub(int32_t todest, const TKZHanvoSmcDgm &dgm) override
     {
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
             b->dSnd_HGpSmcDgm(todest, &dgm);
     }
     IICRecordHost *record_Host() override { return this; }
-    IICBoardHost *board_Host() override { return &m_Form; }
+    IICBoardHost *board_Host() override { return &m_Desk; }
     IICStudyHost *study_Host() override { return this; }
 
     // ---- IICRecordHost
-    QString get_QiPuRtPath_IChs() const override { return m_Form.get_QiPuRtPath_IChs(); }
+    QString get_QiPuRtPath_IChs() const override { return m_Core.get_QiPuRtPath_IChs(); }
     int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override
     {
-        return m_Form.Show_KZFMsgDlg_UsSure(text, seconds);
+        return m_Core.Show_KZFMsgDlg_UsSure(text, seconds);
     }
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &,
                              const QString &proposed) override
@@ -136,7 +136,7 @@ public:
         const QStringList filters = dialog_Filters(filter, exts);
         QString chosen;
         QString path =
-            QFileDialog::getSaveFileName(m_Form.get_IChsStudyDlg(), QString(), folder + QLatin1Char('/') + proposed,
+            QFileDialog::getSaveFileName(m_Desk.get_IChsStudyDlg(), QString(), folder + QLatin1Char('/') + proposed,
                                          filters.join(QStringLiteral(";;")), &chosen);
         if (path.isEmpty())
             return path;
@@ -154,34 +154,34 @@ public:
     void show_StudyNote(int32_t roomId, const QString &text) override
     {
         if (roomId == kViewerRoom) {
-            TTenroFrameInterface *f = m_Form.get_RoomFrame(kViewerRoom);
+            TTenroFrameInterface *f = m_Core.get_RoomFrame(kViewerRoom);
             if (auto *v = f && f->get_ChessType() == kStudyChsType ? dynamic_cast<TFMICQPPc *>(f) : nullptr)
                 v->toShow_QPStdStpNote(text);
             return;
         }
-        if (TDlgIChsQPStudy *d = m_Form.get_IChsStudyDlg())
+        if (TDlgIChsQPStudy *d = m_Desk.get_IChsStudyDlg())
             d->toShow_QPStdStpNote(text);
     }
 
     // ---- IICQPPcHost
-    void post_CloseRoom(int32_t roomnum) override { m_Form.post_CloseRoom(roomnum); }
-    bool is_FullScreen() const override { return m_Form.is_FullScreen(); }
-    void opt_FullScreen() override { m_Form.opt_FullScreen(); }
-    void update_FormCaption() override { m_Form.update_FormCaption(); }
+    void post_CloseRoom(int32_t roomnum) override { m_Core.post_CloseRoom(roomnum); }
+    bool is_FullScreen() const override { return m_Core.is_FullScreen(); }
+    void opt_FullScreen() override { m_Core.opt_FullScreen(); }
+    void update_FormCaption() override { m_Core.update_FormCaption(); }
     QString choose_ICRecordFile(QWidget *parent) override
     {
         const QString filter = tenroText("MSG_SGFFILE") + QStringLiteral("(*.icf)");
-        return QFileDialog::getOpenFileName(parent, QString(), m_Form.get_QiPuRtPath_IChs(), filter);
+        return QFileDialog::getOpenFileName(parent, QString(), m_Core.get_QiPuRtPath_IChs(), filter);
     }
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) override
     {
-        m_Form.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);
+        m_Desk.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);
     }
     void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
     {
-        m_Form.toShowStudyDlg_IC(dgm, rmid, cansddgm);
+        m_Desk.toShowStudyDlg_IC(dgm, rmid, cansddgm);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Form.dotrs_AppComInRoom(rmid); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Core.dotrs_AppComInRoom(rmid); }
     QWidget *crt_SvQPListDlg(QWidget *owner, int32_t rmid) override
     {
         return m_SvListMaker ? m_SvListMaker(owner, rmid) : nullptr;
@@ -195,33 +195,30 @@ public:
         if (!m_RcdList && m_RcdListMaker)
             reg_Dlg(m_RcdListMaker());
         if (QWidget *d = m_RcdList.data(); d && !d->isVisible())
-            m_Form.showDlg_InCenter(d);
+            m_Core.showDlg_InCenter(d);
     }
     QString choose_RecdFile(QWidget *parent) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("rec file (*.igd)"));
     }
-    QString get_ShowChatMsg(const QString &text) override { return m_Form.get_ShowChatMsg(text); }
-    bool can_ChatAll() override { return m_Form.IS_CanChatAll(); }
+    QString get_ShowChatMsg(const QString &text) override { return m_Core.get_ShowChatMsg(text); }
+    bool can_ChatAll() override { return m_Core.IS_CanChatAll(); }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return &m_Codec; }
-    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Form.doSDlg_SdVolCtrl(btn, out); }
+    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Core.doSDlg_SdVolCtrl(btn, out); }
 
     // ---- IVoiceEnv
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
-    int sdvol_wave() const override { return m_Form.sdvol_wave; }
+    int sdvol_wave() const override { return m_Core.sdvol_Wave(); }
 
     std::function<QWidget *()> m_RcdListMaker;
 
 private:
-    const TKZPmtRuleVals &vals() const
-    {
-        static const TKZPmtRuleVals dft;
-        return m_Form.CNTRULE_DIC ? m_Form.CNTRULE_DIC->get_RuleVals() : dft;
-    }
+    const TKZPmtRuleVals &vals() const { return m_Core.rule_Vals(); }
 
-    TQXMForm &m_Form;
+    TQXMIChsDesk &m_Desk;
+    IQXMCore &m_Core;
     QPointer<QWidget> m_UsList, m_SvList, m_RcdList;
     TSpeexVoiceCodec m_Codec;
 };
@@ -230,51 +227,46 @@ TIChsStudyLink *link(const std::unique_ptr<IICRecordWnds> &p)
 {
     return static_cast<TIChsStudyLink *>(p.get());
 }
-} // namespace qxmform_ichsstudy
+} // namespace qxmichsdesk_study
 
-using qxmform_ichsstudy::link;
+using qxmichsdesk_study::link;
 
-void TQXMForm::ini_IChsRecords()
+void TQXMIChsDesk::ini_Records()
 {
-    if (!IChs_RecordWnds)
-        IChs_RecordWnds = std::make_unique<qxmform_ichsstudy::TIChsStudyLink>(*this);
-    ichsWndTargets().records = IChs_RecordWnds.get();
+    if (!m_Study)
+        m_Study = std::make_unique<qxmichsdesk_study::TIChsStudyLink>(*this, m_Core);
+    ichsWndTargets().records = m_Study.get();
 }
 
-void TQXMForm::unwire_IChsRecords()
+IICRecordHost *TQXMIChsDesk::record_Host()
 {
-    if (ichsWndTargets().records == IChs_RecordWnds.get())
-        ichsWndTargets().records = nullptr;
+    return link(m_Study);
 }
 
-void TQXMForm::reg_IChsRecordDlg(QWidget *dlg)
+void TQXMIChsDesk::reg_RecordDlg(QWidget *dlg)
 {
-    ini_IChsRecords();
-    link(IChs_RecordWnds)->reg_Dlg(dlg);
+    link(m_Study)->reg_Dlg(dlg);
 }
 
-void TQXMForm::set_IChsSvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker)
+void TQXMIChsDesk::set_SvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker)
 {
-    ini_IChsRecords();
-    link(IChs_RecordWnds)->m_SvListMaker = std::move(maker);
+    link(m_Study)->m_SvListMaker = std::move(maker);
 }
 
-void TQXMForm::set_IChsRcdListMaker(std::function<QWidget *()> maker)
+void TQXMIChsDesk::set_RcdListMaker(std::function<QWidget *()> maker)
 {
-    ini_IChsRecords();
-    link(IChs_RecordWnds)->m_RcdListMaker = std::move(maker);
+    link(m_Study)->m_RcdListMaker = std::move(maker);
 }
 
-TDlgIChsQPStudy *TQXMForm::get_IChsStudyDlg()
+TDlgIChsQPStudy *TQXMIChsDesk::get_IChsStudyDlg()
 {
-    return dynamic_cast<TDlgIChsQPStudy *>(StudyDlg[qxmform_ichsstudy::kStudyChsType].data());
+    return dynamic_cast<TDlgIChsQPStudy *>(m_Core.study_Dlg(qxmichsdesk_study::kStudyChsType));
 }
 
-TDlgIChsQPStudy *TQXMForm::crt_IChsStudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
+TDlgIChsQPStudy *TQXMIChsDesk::crt_StudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
                                             int32_t qpnum, const TKZICQiPu *rec, const TKZHanvoSmcDgm *dgm)
 {
-    ini_IChsRecords();
-    auto *dlg = new TDlgIChsQPStudy(link(IChs_RecordWnds), RES_MIX.get(), this);
+    auto *dlg = new TDlgIChsQPStudy(link(m_Study), m_Core.res_Mix(), m_Core.core_Window());
     dlg->set_RoomNum(rmid);
     dlg->Now_QPNumID = qpnum;
     const bool ok = dgm ? dlg->ini_QUInfo(*dgm) : rec ? dlg->ini_QUInfo(*rec, true) : dlg->ini_QUInfo(qptext, true);
@@ -287,33 +279,31 @@ TDlgIChsQPStudy *TQXMForm::crt_IChsStudyDlg(const QString &qptext, int32_t rmid,
     if (jumpidx >= 0)
         dlg->doGoJump_DxShow(jumpidx);
     dlg->set_CanSdDgm(cansddgm);
-    reg_StudyDlg(qxmform_ichsstudy::kStudyChsType, dlg, true);
+    m_Core.reg_StudyDlg(qxmichsdesk_study::kStudyChsType, dlg, true);
     return dlg;
 }
 
-void TQXMForm::toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum)
+void TQXMIChsDesk::toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum)
 {
-    crt_IChsStudyDlg(QString(), rmid, cansddgm, -1, qpnum, &rec);
+    crt_StudyDlg(QString(), rmid, cansddgm, -1, qpnum, &rec);
 }
 
-void TQXMForm::toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
+void TQXMIChsDesk::toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
 {
-    crt_IChsStudyDlg(QString(), rmid, cansddgm, -1, -1, nullptr, &dgm);
+    crt_StudyDlg(QString(), rmid, cansddgm, -1, -1, nullptr, &dgm);
 }
 
-void TQXMForm::toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx)
+void TQXMIChsDesk::toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx)
 {
-    crt_IChsStudyDlg(qptext, rmid, cansddgm, jumpidx, -1);
+    crt_StudyDlg(qptext, rmid, cansddgm, jumpidx, -1);
 }
 
-IICRecdRoomHost *TQXMForm::get_IChsRecdRoomHost()
+IICRecdRoomHost *TQXMIChsDesk::recdRoom_Host()
 {
-    ini_IChsRecords();
-    return link(IChs_RecordWnds);
+    return link(m_Study);
 }
 
-IICQPPcHost *TQXMForm::get_IChsQPPcHost()
+IICQPPcHost *TQXMIChsDesk::qpPc_Host()
 {
-    ini_IChsRecords();
-    return link(IChs_RecordWnds);
+    return link(m_Study);
 }

@@ -1,0 +1,264 @@
+// What the draughts play room and the draughts boards ask of the main window.
+#include "CQXMPDDesk.h"
+
+#include "CDlgPDGmConsult.h"
+#include "CFrameHall.h"
+#include "CKZPDQiPu.h"
+#include "CShellLog.h"
+#include "CTenroUtils.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+
+void TQXMPDDesk::del_UserInAll_PD(const QString &usid)
+{
+    // A player whose connection broke is gone from the hall until he comes back.
+    TFrameHall *h = m_Core.hall_Frame();
+    if (h && !usid.isEmpty())
+        h->user_Delete(1, usid);
+}
+
+void TQXMPDDesk::ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
+                                  std::function<void(int32_t, const TKZPDGmRuleIf &)> done)
+{
+    ask_Later([this, ownerid, chgid, rule, fstshow, done] {
+        QPointer<TDlgPDGmConsult> dlg = new TDlgPDGmConsult;
+        dlg->ini_DlgInfo(ownerid, chgid, rule, fstshow, m_Core.hall_Frame());
+        const int r = m_Core.run_GmDlg(dlg);
+        TKZPDGmRuleIf chosen = rule;
+        if (dlg) {
+            chosen = dlg->Rule_Info;
+            dlg->deleteLater();
+        }
+        done(dlg ? r : int32_t(TDlgPDGmConsult::mrCancel), chosen);
+    });
+}
+
+namespace qxmpddesk_room {
+// A name no file has yet in the folder: the name, else the name with "_2", "_3", ... before its
+// extension. Both players of a game may save into one folder in the same second, and neither
+// record may replace the other; the file is created exclusively.
+QString reserve_Name(const QString &folder, const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot), ext = dot < 0 ? QString() : name.mid(dot);
+    for (int i = 1; i <= 100; ++i) {
+        const QString path = folder + (i == 1 ? name : stem + QStringLiteral("_%1").arg(i) + ext);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFile::exists(path))
+            return {};
+    }
+    return {};
+}
+} // namespace qxmpddesk_room
+
+bool TQXMPDDesk::save_PDRecord(TKZPDQiPu &rec)
+{
+    QString content, err;
+    const QString folder = TTenroUtils::make_MonthFolder(m_Core.get_QiPuRtPath_PD());
+    const QString path = folder.isEmpty() || !rec.get_SaveContent(false, content)
+                             ? QString()
+                             : qxmpddesk_room::reserve_Name(folder, rec.fileSafeName());
+    const bool ok = !path.isEmpty() && rec.writeFile(path, content, err);
+    if (!ok) {
+        if (!path.isEmpty())
+            QFile::remove(path); // no empty record left behind
+        qCWarning(lcShell) << "the draughts game record could not be saved" << err;
+    }
+    return ok;
+}
+
+// ---- the boards
+
+void TQXMPDDesk::play_PDSound(const QByteArray &wave)
+{
+    m_Core.play_GoSound(wave);
+}
+
+QString TQXMPDDesk::ask_OpenFileName(const QString &filter, const QString &folder)
+{
+    return QFileDialog::getOpenFileName(m_Core.core_Window(), QString(), folder, filter);
+}
+
+QString TQXMPDDesk::get_OwnUserId() const
+{
+    const TTenroUserInfo *me = m_Core.own_User();
+    return me ? me->user_id : QString();
+}
+
+QString TQXMPDDesk::get_QiPuRtPath_PD() const
+{
+    return m_Core.get_QiPuRtPath_PD();
+}
+
+int TQXMPDDesk::Show_KZFMsgDlg_UsSure(const QString &text, int seconds)
+{
+    return m_Core.Show_KZFMsgDlg_UsSure(text, seconds);
+}
+
+QString TQXMPDDesk::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
+                                     const QString &proposed)
+{
+    (void)defext;
+    return QFileDialog::getSaveFileName(m_Core.core_Window(), QString(), folder + QLatin1Char('/') + proposed, filter);
+}
+
+// ---- what the main window answers for every room
+
+void TQXMPDDesk::post_CloseRoom(int32_t roomnum)
+{
+    m_Core.post_CloseRoom(roomnum);
+}
+
+void TQXMPDDesk::update_FormCaption()
+{
+    m_Core.update_FormCaption();
+}
+
+void TQXMPDDesk::set_GmRsting(bool isrsting)
+{
+    m_Core.set_GmRsting(isrsting);
+}
+
+bool TQXMPDDesk::is_InForbitChatRm(int32_t rmid) const
+{
+    return m_Core.is_InForbitChatRm(rmid);
+}
+
+void TQXMPDDesk::opt_FullScreen()
+{
+    m_Core.opt_FullScreen();
+}
+
+void TQXMPDDesk::ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done)
+{
+    m_Core.ask_Query_IC(title, text, std::move(done));
+}
+
+void TQXMPDDesk::dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t rmdtm, int32_t scdct)
+{
+    m_Core.dts_SdHrtBeatWithGmPlay(rmid, rmdtm, scdct);
+}
+
+void TQXMPDDesk::showDlg_Flash(int32_t flashid)
+{
+    m_Core.showDlg_Flash(flashid);
+}
+
+void TQXMPDDesk::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
+{
+    m_Core.dotrs_SendChatTxtMsg(rmid, text);
+}
+
+bool TQXMPDDesk::IS_CanChatAll() const
+{
+    return m_Core.IS_CanChatAll();
+}
+
+bool TQXMPDDesk::is_InWordShield(const QString &text) const
+{
+    return m_Core.is_InWordShield(text);
+}
+
+QString TQXMPDDesk::get_SysTipsWordCivility() const
+{
+    return m_Core.get_SysTipsWordCivility();
+}
+
+void TQXMPDDesk::dotrs_AppComInRoom(int32_t rmid)
+{
+    m_Core.dotrs_AppComInRoom(rmid);
+}
+
+void TQXMPDDesk::popup_PreChatMsg(int32_t rmid, const QPoint &pos)
+{
+    m_Core.popup_PreChatMsg(rmid, pos);
+}
+
+QString TQXMPDDesk::choose_ChatFace(QWidget *anchor)
+{
+    return m_Core.choose_ChatFace(anchor);
+}
+
+QStringList TQXMPDDesk::get_SysOpeTipInfo_RmOpe() const
+{
+    return m_Core.get_SysOpeTipInfo_RmOpe();
+}
+
+void TQXMPDDesk::set_UsOpeMenuRec(int32_t rmid, const QString &usid)
+{
+    m_Core.set_UsOpeMenuRec(rmid, usid);
+}
+
+bool TQXMPDDesk::is_UserInList(int32_t usertype, const QString &usid) const
+{
+    return m_Core.is_UserInList(usertype, usid);
+}
+
+bool TQXMPDDesk::dotrs_GMApply(int chstype, const QString &usid)
+{
+    return m_Core.dotrs_GMApply(chstype, usid);
+}
+
+void TQXMPDDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
+{
+    m_Core.dotrs_ReqUserInfo(usid, kind);
+}
+
+void TQXMPDDesk::dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid)
+{
+    m_Core.dotrs_ReqAddUserToSAct(usertype, usid);
+}
+
+void TQXMPDDesk::dotrs_ShowReqSdMsgDlg(const QString &usid)
+{
+    m_Core.dotrs_ShowReqSdMsgDlg(usid);
+}
+
+void TQXMPDDesk::dts_AppSndVRMny(const QString &usid)
+{
+    m_Core.dts_AppSndVRMny(usid);
+}
+
+void TQXMPDDesk::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
+{
+    m_Core.dotrs_UserReqTickOffRm(rmid, usid);
+}
+
+void TQXMPDDesk::dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid)
+{
+    m_Core.dotrs_UserReqForbidMsg(rmid, usid);
+}
+
+void TQXMPDDesk::dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid)
+{
+    m_Core.dotrs_UserReqPermitMsg(rmid, usid);
+}
+
+void TQXMPDDesk::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
+{
+    m_Core.dotrs_UserReqForbidMsgPtFormByMng(usid);
+}
+
+void TQXMPDDesk::dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid)
+{
+    m_Core.dotrs_UserReqTickOffRmByMng(rmid, usid);
+}
+
+void TQXMPDDesk::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
+{
+    m_Core.dotrs_UserReqTickOffPtFormByMng(usid);
+}
+
+void TQXMPDDesk::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
+{
+    m_Core.dotrs_USCallNTMNG(rmid, reason);
+}
+
+void TQXMPDDesk::dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid)
+{
+    m_Core.dotrs_NTMngJdgGMLoss(rmid, resid);
+}

@@ -1,0 +1,276 @@
+// The chess desk's making, what the chess handler asks of the main window and the boards' sounds
+// and promotion question.
+#include "CQXMIChsDesk.h"
+
+#include "CDialogPawnChange.h"
+#include "CDlgCtGmFullScrIC.h"
+#include "CDlgICGmConsult.h"
+#include "CFrameICHSSclBase.h"
+#include "CKZQXCntZoneCore.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroUiEnv.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace qxmichsdesk {
+constexpr int IC_KIND = 2;
+} // namespace qxmichsdesk
+
+TQXMIChsDesk::TQXMIChsDesk(IQXMCore &core) : TQXMGameDesk(core, qxmichsdesk::IC_KIND)
+{
+    if (!ichsTrsBean())
+        m_Trs = std::make_unique<TKZIChsTrsBean>();
+    TKZIChsWndTargets &t = ichsWndTargets();
+    t.main_wnd = this;
+    t.rooms = &core.room_Registry();
+    t.boc_wnd = this;
+    m_Cnt = std::make_unique<TQXMIChsCnt>(*this, core);
+    ini_Records();
+}
+
+TQXMIChsDesk::~TQXMIChsDesk()
+{
+    TKZIChsWndTargets &t = ichsWndTargets();
+    if (t.main_wnd == this)
+        t.main_wnd = nullptr;
+    if (t.rooms == &m_Core.room_Registry())
+        t.rooms = nullptr;
+    if (t.boc_wnd == this)
+        t.boc_wnd = nullptr;
+    m_Cnt.reset();
+    if (t.records == m_Study.get())
+        t.records = nullptr;
+}
+
+bool TQXMIChsDesk::is_Route(int32_t rmid)
+{
+    return is_KindRoom(rmid) && ichsTrsBean();
+}
+
+bool TQXMIChsDesk::have_GmRoomPlaying()
+{
+    return ichsTrsBean() && ichsTrsBean()->is_HaveGmRoomPlaying();
+}
+
+// ---- users and the hall
+
+const TTenroUserInfo *TQXMIChsDesk::get_UserInfo_InAll(const QString &usid)
+{
+    return m_Core.get_UserInfo_InAll(usid);
+}
+
+QString TQXMIChsDesk::get_OwnUserId()
+{
+    return m_Core.get_OwnUserId();
+}
+
+bool TQXMIChsDesk::user_IsInPS_IC(const QString &usid)
+{
+    return hall_UserInPS(usid);
+}
+
+void TQXMIChsDesk::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
+{
+    m_Core.do_ReceiveUsCmd(usid, cmd);
+}
+
+void TQXMIChsDesk::do_SendUsCmd_IC(const QString &usid, const QString &cmd)
+{
+    m_Core.do_SendUsCmd(usid, cmd);
+}
+
+void TQXMIChsDesk::add_HallInfo_IC(const QString &html)
+{
+    hall_AddInfo(html);
+}
+
+QString TQXMIChsDesk::get_GMApplyWebStr_IC(const TTenroUserInfo *usinfo)
+{
+    return apply_WebStr(usinfo);
+}
+
+void TQXMIChsDesk::auto_AppGmStop_IC()
+{
+    hall_AutoAppStop();
+}
+
+void TQXMIChsDesk::auto_AppGmContinue_IC()
+{
+    hall_AutoAppContinue();
+}
+
+void TQXMIChsDesk::cancel_GmReady_IC()
+{
+    hall_ReadyCancel();
+}
+
+void TQXMIChsDesk::do_CnlDBScrCnt_IC()
+{
+    if (TKZQXCntZoneCore *z = m_Core.cnt_Zone())
+        z->do_CnlDBScrCnt(qxmichsdesk::IC_KIND);
+}
+
+bool TQXMIChsDesk::is_ICInvateOn()
+{
+    const TTENROSettingInfoDic *s = m_Core.setting_Dic();
+    return !s || s->INFO_USER_ICHSInvate;
+}
+
+bool TQXMIChsDesk::can_CrtPlayRoom_IC()
+{
+    return m_Core.can_CrtPlayRoom();
+}
+
+void TQXMIChsDesk::Show_KZFMsgDlg(const QString &showstr)
+{
+    m_Core.Show_KZFMsgDlg(showstr);
+}
+
+// ---- the main window's game flags
+
+bool TQXMIChsDesk::is_GmApping()
+{
+    return m_Core.is_GmApping();
+}
+
+void TQXMIChsDesk::set_GmApping(bool on)
+{
+    m_Core.set_GmApping(on);
+}
+
+bool TQXMIChsDesk::is_GmRsting()
+{
+    return m_Core.is_GmRsting();
+}
+
+void TQXMIChsDesk::set_GmRsting(bool on)
+{
+    m_Core.set_GmRsting(on);
+}
+
+bool TQXMIChsDesk::is_GmPlying()
+{
+    return m_Core.is_GmPlying();
+}
+
+// ---- tabs
+
+bool TQXMIChsDesk::can_OpenNewRoom_IC()
+{
+    return m_Core.can_OpenNewRoom();
+}
+
+void TQXMIChsDesk::dts_SndExtRmMsg(int32_t rmid)
+{
+    m_Core.dts_SndExtRmMsg(rmid);
+}
+
+IRoomFrame *TQXMIChsDesk::crt_IChsPlayRoomTab(int32_t roomid, const QString &caption)
+{
+    return m_Core.open_RoomTab(TRoomKind::PlayIC, roomid, caption, 2);
+}
+
+int32_t TQXMIChsDesk::get_PageCount()
+{
+    return m_Core.get_PageCount();
+}
+
+void TQXMIChsDesk::set_ActivePageIndex(int32_t tbindex)
+{
+    m_Core.set_ActivePageIndex(tbindex);
+}
+
+void TQXMIChsDesk::doUpdate_PageChged()
+{
+    m_Core.doUpdate_PageChged();
+}
+
+// ---- chat lines
+
+QString TQXMIChsDesk::get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype)
+{
+    return m_Core.get_ShowChatMsg_New(userid, msg, chstype);
+}
+
+QString TQXMIChsDesk::get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype)
+{
+    return m_Core.get_ShowChatMsg_New(userid, msgid, chstype);
+}
+
+// ---- questions
+
+void TQXMIChsDesk::ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done)
+{
+    ask_Invitation(usid, desc, std::move(done));
+}
+
+void TQXMIChsDesk::ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done)
+{
+    ask_GameType(nick, score, std::move(done));
+}
+
+void TQXMIChsDesk::ask_GmConsult_IC(const TICConsultAsk &ask,
+                                    std::function<void(int32_t, const TKZIChsGameRuleInfo &)> done)
+{
+    ask_Later([this, ask, done] {
+        QPointer<TDlgICGmConsult> dlg = new TDlgICGmConsult(m_Core.core_Window());
+        dlg->set_FirstShow(ask.isfirst);
+        if (ask.isfirst)
+            dlg->GmType_FstShow = ask.gametype;
+        else
+            dlg->set_RuleInfo(&ask.rule);
+        // The users are looked up now; the dialog only reads their levels while it is open.
+        dlg->user_other = m_Core.get_UserInfo_InAll(ask.otheruser);
+        dlg->user_self = m_Core.own_User();
+        dlg->set_UserNick(ask.desc1, ask.desc2);
+        const int r = m_Core.run_GmDlg(dlg);
+        TKZIChsGameRuleInfo rule;
+        if (dlg) {
+            rule = dlg->Rule_Info;
+            dlg->deleteLater();
+        }
+        done(dlg ? r : int32_t(TDlgICGmConsult::mrRefuse), rule);
+    });
+}
+
+void TQXMIChsDesk::ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done)
+{
+    m_Core.ask_Query_IC(title, text, std::move(done));
+}
+
+// ---- the chess boards: sounds and the promotion piece
+
+void TQXMIChsDesk::play_ICSound(const QByteArray &wave)
+{
+    m_Core.play_GoSound(wave);
+}
+
+bool TQXMIChsDesk::ask_FullScrPawnChange(int32_t roomId, int32_t col, int32_t &type)
+{
+    // The question goes over the contest game's full-screen window, when it has one.
+    TDlgCtGmFullScrIC *dlg = m_Cnt ? m_Cnt->get_ICFullScrDlg(roomId) : nullptr;
+    if (!dlg)
+        return false;
+    type = ask_DlgPawnChange(dlg, col);
+    return true;
+}
+
+int32_t TQXMIChsDesk::ask_DlgPawnChange(QWidget *owner, int32_t col)
+{
+    QPointer<TDialogPawnChange> dlg = new TDialogPawnChange(owner ? owner : m_Core.core_Window(), m_Core.res_Mix());
+    dlg->set_StoneCol(col);
+    const QScreen *scr = QGuiApplication::primaryScreen();
+    dlg->move(calc_CenterInWorkArea(dlg->sizeHint(), scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768)));
+    // A copy runs: the runner may replace itself.
+    if (const std::function<void(QDialog *)> runner = m_PawnDlgRunner)
+        runner(dlg);
+    else
+        dlg->exec();
+    // The choice is read however the window closed; a window gone gives the queen.
+    const int32_t type = dlg ? dlg->change_type : 2;
+    if (dlg)
+        dlg->deleteLater();
+    return type;
+}
