@@ -4,7 +4,7 @@
 #include "CQXMForm.h"
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CDlgUpdSvd.h"
@@ -74,7 +74,7 @@ public:
     }
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override
     {
-        auto c = std::make_unique<TSpeexVoiceCodec>();
+        auto c = std::make_unique<TIlbcVoiceCodec>();
         if (!c->ilbc_init())
             return nullptr;
         return c;

@@ -5,7 +5,7 @@
 #include "CFrameHall.h"
 #include "CSharedLog.h"
 #include "CShellLog.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
@@ -88,7 +88,7 @@ private:
     qxmform_school::TFormVoiceEnv m_env;
     std::unique_ptr<TTenroAudioModule> m_audio;
     std::unique_ptr<TACMWaveOut> m_waveOut;
-    TSpeexVoiceCodec m_codec;
+    TIlbcVoiceCodec m_codec;
     bool m_codecOk = false, m_opened = false;
 };
 

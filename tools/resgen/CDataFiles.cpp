@@ -81,8 +81,8 @@ void gen_DataFiles(TResOut &out)
     }
     out.putFile(QStringLiteral("QXUsGrp.dat"), be32(1) + be32(desc.size()) + desc + be32(n) + TResOut::bmp(grid));
 
-    // Voice codec package: four header bytes and a description of the codec that stands in.
-    QByteArray codec("speex-nb;quality=8;frame=160;bytes=38\n");
+    // Voice codec package: four header bytes and a description of the codec.
+    QByteArray codec("ilbc;mode=20;frame=160;bytes=38\n");
     while (codec.size() < 256)
         codec.append('\0');
     out.putFile(QStringLiteral("TENRONBM.dat"), QByteArray("TNBM", 4) + codec);

@@ -15,7 +15,7 @@
 #include "CTenroContext.h"
 #include "CKZCCQiPu.h"
 #include "CKZHanvoSmcDgm.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroFrameInterface.h"
 #include "IParamTable.h"
 #include "IRoomFactory.h"
@@ -78,7 +78,7 @@ private:
 
     TQXMCChsDesk &m_Desk;
     IQXMCore &m_Core;
-    TSpeexVoiceCodec m_Codec;
+    TIlbcVoiceCodec m_Codec;
 };
 
 // The school rooms' services: the window's voice player and voice address, volume popups, chat
@@ -213,7 +213,7 @@ TCCSclVoiceHooks TQXMCChsDesk::cchs_SclVoice()
     auto *env = static_cast<qxmcchsdesk_school::TCChsRecdHost *>(get_CChsRecdRoomHost());
     v.crt_WaveIn = [env](QObject *parent) { return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, env, parent); };
     v.crt_Codec = []() -> std::unique_ptr<IVoiceCodec> {
-        auto c = std::make_unique<TSpeexVoiceCodec>();
+        auto c = std::make_unique<TIlbcVoiceCodec>();
         if (!c->ilbc_init())
             return nullptr;
         return c;

@@ -5,7 +5,7 @@
 #include "dlgfrms/CDlgStrInput.h"
 #include "CFrameICHSSclBase.h"
 #include "CKZICQiPuSaver.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "IVoiceEnv.h"
 #include "IParamTable.h"
@@ -53,7 +53,7 @@ public:
     }
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override
     {
-        auto c = std::make_unique<TSpeexVoiceCodec>();
+        auto c = std::make_unique<TIlbcVoiceCodec>();
         if (!c->ilbc_init())
             return nullptr;
         return c;

@@ -6,7 +6,7 @@
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
 #include "CFmICHSRecdLkOn.h"
-#include "CSpeexVoiceCodec.h"
+#include "CIlbcVoiceCodec.h"
 #include "IParamTable.h"
 #include "IVoiceEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -220,7 +220,7 @@ private:
     TQXMIChsDesk &m_Desk;
     IQXMCore &m_Core;
     QPointer<QWidget> m_UsList, m_SvList, m_RcdList;
-    TSpeexVoiceCodec m_Codec;
+    TIlbcVoiceCodec m_Codec;
 };
 
 TIChsStudyLink *link(const std::unique_ptr<IICRecordWnds> &p)
