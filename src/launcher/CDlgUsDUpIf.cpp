@@ -4,6 +4,7 @@
 #include "CQPHall.h"
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
+#include "ITenroNet.h"
 
 #include "CKZClickLabel.h"
 #include "CKZImgGdiBitBtn.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTcpSocket>
 #include <QVBoxLayout>
 
 std::function<int(TDlgUsFaceSel *)> TDlgUsDUpIf::facePicker_Runner;
@@ -287,7 +287,7 @@ void TDlgUsDUpIf::do_SelFace()
 
 void TDlgUsDUpIf::do_SendUpdIf()
 {
-    if (m_hall->Client_Socket_->state() != QAbstractSocket::ConnectedState) {
+    if (!m_hall->hall_Link().is_Connected()) {
         m_hall->Sts_Now = QPSTS_LOGIN;
         m_hall->do_Socket_ConnectErr();
         return;

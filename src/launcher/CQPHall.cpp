@@ -21,11 +21,11 @@
 #include "CTENROLangDic.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
-#include "CTenroSktOut.h"
 #include "CTenroNetRecvUtils.h"
 #include "CTenroUiEnv.h"
 #include "IDialogHub.h"
 #include "IResources.h"
+#include "ITenroNet.h"
 #include "ILaunchLib.h"
 
 #include <QApplication>
@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QScreen>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QWindow>
 
@@ -65,10 +64,9 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
     USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(TTenroUserDirs::config());
     TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);
-    m_out = std::make_unique<TTenroSktOut>(Client_Socket_);
     NetTrans_Util = new TTenroNetRecvUtils(this, this);
     connect(NetTrans_Util, &TTenroNetRecvUtils::sig_StreamBroken, this, [this] {
-        Client_Socket_->abort();
+        hall_Link().abort();
         do_Socket_ConnectErr();
     });
 
@@ -135,7 +133,7 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
 TQPHall::~TQPHall()
 {
     // The socket dies with the window: its last signals must not reach a half-destroyed hall.
-    Client_Socket_->disconnect(this);
+    m_link.reset();
     NetTrans_Util->disconnect(this);
     if (thdobj_ldres) {
         thdobj_ldres->wait();
@@ -216,17 +214,6 @@ void TQPHall::setVisible(bool visible)
 
 void TQPHall::build_Controls()
 {
-    Client_Socket_ = new QTcpSocket(this);
-    connect(Client_Socket_, &QTcpSocket::connected, this, &TQPHall::Client_SocketConnect);
-    connect(Client_Socket_, &QTcpSocket::readyRead, this, &TQPHall::Client_SocketRead);
-    connect(Client_Socket_, &QTcpSocket::disconnected, this, &TQPHall::Client_SocketDisconnect);
-    connect(Client_Socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError err) {
-        m_connecting = false;
-        // A closing by the peer is handled as a disconnection.
-        if (err == QAbstractSocket::RemoteHostClosedError)
-            return;
-        do_Socket_ConnectErr();
-    });
     Tm_HrtBeart = new QTimer(this);
     connect(Tm_HrtBeart, &QTimer::timeout, this, &TQPHall::Tm_HrtBeartTimer);
     Tm_LgnWait = new QTimer(this);
@@ -317,12 +304,10 @@ void TQPHall::to_TerminateApp(bool isfc)
 {
     Is_TerminaForm = isfc;
     // A request just written (the logout) still leaves before the link closes.
-    if (Client_Socket_->state() == QAbstractSocket::ConnectedState) {
-        Client_Socket_->flush();
-        Client_Socket_->disconnectFromHost();
-    } else {
-        Client_Socket_->abort();
-    }
+    if (m_link && m_link->is_Connected())
+        m_link->flush_AndClose();
+    else if (m_link)
+        m_link->abort();
     Tm_HrtBeart->stop();
     if (thdobj_ldres && thdobj_ldres->isRunning())
         thdobj_ldres->wait();

@@ -18,10 +18,9 @@ class QMenu;
 class QAction;
 class QTextBrowser;
 class TTenroImage;
-class QTcpSocket;
+class ITenroTcpLink;
 class QTimer;
 class TKZImgGdiBitBtn;
-class TTenroSktOut;
 class TTenroNetRecvUtils;
 class TTENROSettingInfoDic;
 class TTENROLangDic;
@@ -80,7 +79,8 @@ public:
     QWidget *Pnl_HallTop = nullptr, *Pnl_HallGmList = nullptr, *Pnl_HallWebBs = nullptr;
     QLabel *Lbl_SelfNick = nullptr, *Img_UsFace = nullptr;
     TKZImgGdiBitBtn *SBtn_Gm_Go = nullptr, *SBtn_Gm_CC = nullptr, *SBtn_Gm_IC = nullptr, *SBtn_Gm_PD = nullptr;
-    QTcpSocket *Client_Socket_ = nullptr;
+    // The hall connection, made when first needed (the network module loads then).
+    ITenroTcpLink &hall_Link();
     QTimer *Tm_HrtBeart = nullptr;
     QTimer *Tm_GmBtn_GO = nullptr, *Tm_GmBtn_CC = nullptr, *Tm_GmBtn_IC = nullptr, *Tm_GmBtn_PD = nullptr;
 
@@ -242,7 +242,7 @@ private:
     void Client_SocketDisconnect();
     void Tm_HrtBeartTimer();
 
-    std::unique_ptr<TTenroSktOut> m_out;
+    std::unique_ptr<ITenroTcpLink> m_link;
     TKZHallLdRedThread *thdobj_ldres = nullptr;
     mutable QMutex thd_sect;
     bool is_AllResLoaded = false;

@@ -12,28 +12,44 @@
 #include "CSharedLog.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroNetModule.h"
 #include "CTenroNetRecvUtils.h"
-#include "CTenroSktOut.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTcpSocket>
 #include <QTimer>
 #include <utility>
 
+ITenroTcpLink &TQPHall::hall_Link()
+{
+    if (!m_link) {
+        ITenroTcpLink::Events ev;
+        ev.connected = [this] { Client_SocketConnect(); };
+        ev.readyRead = [this] { Client_SocketRead(); };
+        // A closing by the peer comes as a disconnection.
+        ev.disconnected = [this] { Client_SocketDisconnect(); };
+        ev.failed = [this] {
+            m_connecting = false;
+            do_Socket_ConnectErr();
+        };
+        m_link = TTenroNetModule::net().make_TcpLink(this, std::move(ev));
+    }
+    return *m_link;
+}
+
 INetOut *TQPHall::get_HallOut()
 {
-    return m_out.get();
+    return &hall_Link();
 }
 
 void TQPHall::net_SendMsg(const QByteArray &frame)
 {
-    m_out->net_SendMsg(frame);
+    hall_Link().net_SendMsg(frame);
 }
 
 void TQPHall::Pre_net_SendMsg()
 {
-    if (Client_Socket_->state() == QAbstractSocket::ConnectedState)
+    if (hall_Link().is_Connected())
         TrsBean->do_SendTrsMsg();
     else
         do_Socket_Connect();
@@ -45,14 +61,14 @@ void TQPHall::do_Socket_Connect()
         // A connection under way sends the newest pending request when it is made.
         if (m_connecting)
             return;
-        Client_Socket_->abort();
+        hall_Link().abort();
         NetTrans_Util->reSet_NetMsgQuene();
         if (SERVLIST_DIC->Srv_Hall_IP.isEmpty() || SERVLIST_DIC->Srv_Hall_PORT <= 0) {
             QTimer::singleShot(0, this, &TQPHall::do_Socket_ConnectErr);
             return;
         }
         m_connecting = true;
-        Client_Socket_->connectToHost(SERVLIST_DIC->Srv_Hall_IP, quint16(SERVLIST_DIC->Srv_Hall_PORT));
+        hall_Link().connect_ToHost(SERVLIST_DIC->Srv_Hall_IP, quint16(SERVLIST_DIC->Srv_Hall_PORT));
     });
 }
 
@@ -65,7 +81,7 @@ void TQPHall::Client_SocketConnect()
 void TQPHall::Client_SocketRead()
 {
     try {
-        NetTrans_Util->trs_NetReceive(Client_Socket_->readAll());
+        NetTrans_Util->trs_NetReceive(hall_Link().read_All());
     } catch (...) {
         qCWarning(lcLauncher) << "reading the hall connection failed:" << tenro_ErrWhat();
     }
@@ -110,7 +126,8 @@ void TQPHall::do_Socket_ConnectErr()
     doShow_LoginDlg(false);
     // The address tried is the first clue when the network is fine: the log and the box name it.
     const QString addr = SERVLIST_DIC->Srv_Hall_IP + QLatin1Char(':') + QString::number(SERVLIST_DIC->Srv_Hall_PORT);
-    qCWarning(lcLauncher) << "no connection to the hall server at" << addr << Client_Socket_->errorString();
+    qCWarning(lcLauncher) << "no connection to the hall server at" << addr
+                          << (m_link ? m_link->error_String() : QString());
     const QString note = tenroText("ERR_CONNECT") + QLatin1Char('\n')
                          + tenroText("ERR_CONNECT_ADDR").replace(QLatin1String("%1%"), addr);
     // The note is shown after the socket's signal has returned.
@@ -163,7 +180,7 @@ void TQPHall::on_ReplyLost(const char *why)
     m_await = 0;
     Tm_LgnWait->stop();
     // Whatever else the link brings cannot be trusted.
-    Client_Socket_->abort();
+    hall_Link().abort();
     do_Socket_ConnectErr();
 }
 

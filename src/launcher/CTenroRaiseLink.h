@@ -1,23 +1,24 @@
 #pragma once
-#include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class QLocalServer;
+class QObject;
+class ITenroLocalServer;
 
 // A second launcher started while one runs asks the running one to show its window, then ends:
 // the user who double-clicks again sees the open launcher come forward instead of nothing.
 // The running launcher listens on a local socket in its program folder's private runtime folder
 // (or, when that folder is not private, one named after the program folder).
-class TTenroRaiseLink : public QObject
+class TTenroRaiseLink
 {
-    Q_OBJECT
 public:
     // The socket's path or name for a program folder (one per installation and user).
     static QString get_LinkName(const QString &folder);
 
     // Listens for the request; onRaise runs on the main thread for each one.
-    TTenroRaiseLink(const QString &folder, std::function<void()> onRaise, QObject *parent = nullptr);
+    TTenroRaiseLink(const QString &folder, std::function<void()> onRaise);
+    ~TTenroRaiseLink();
     bool is_Listening() const;
 
     // Asks the running launcher of folder to come forward; done(true) once the request was
@@ -25,6 +26,5 @@ public:
     static void ask_Raise(const QString &folder, QObject *ctx, std::function<void(bool)> done, int timeoutMs = 3000);
 
 private:
-    QLocalServer *m_server = nullptr;
-    std::function<void()> m_onRaise;
+    std::unique_ptr<ITenroLocalServer> m_server;
 };

@@ -1,5 +1,6 @@
 #include "CHallFixture.h"
 #include "CTenroUserDirs.h"
+#include "ITenroNet.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQPGnrlTrsBean.h"
@@ -107,7 +108,7 @@ TEST_F(HallFixture, AClosedLinkIsReopenedSilentlyByTheNextRequest)
     login();
     hall->Tm_HrtBeart->stop();
     peer.close_Conn();
-    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->Client_Socket_->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->hall_Link().is_Unconnected(); }));
     hall->Tm_HrtBeart->start(50);
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 82, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
     EXPECT_TRUE(hall->isVisible());
@@ -213,7 +214,7 @@ TEST_F(HallFixture, ALogoutThatCannotBeSentEndsTheProgramToo)
 {
     login();
     hall->Tm_HrtBeart->stop();
-    hall->Client_Socket_->abort();
+    hall->hall_Link().abort();
     hall->SERVLIST_DIC->Srv_Hall_PORT = 1; // nothing listens there
     hub.hub.answer = 1;
     hall->close();

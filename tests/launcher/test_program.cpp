@@ -24,8 +24,8 @@ QString binDir()
 // so runs side by side never meet.
 bool makeTenroFolder(const QTemporaryDir &dir)
 {
-    for (const char *f : {"Tenro", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc", "TENROF.rcc",
-                          "TENROK.rcc", "KZPTS.rcc", "TENROC.rcc", "TENROEXE.rcc", "SQPLGMG.sds"})
+    for (const char *f : {"Tenro", "TenroNet.so", "TENROL.rcc", "KZQPPT.rcc", "TENROS.rcc", "TENROBN.rcc", "TENROP.rcc",
+                          "TENROF.rcc", "TENROK.rcc", "KZPTS.rcc", "TENROC.rcc", "TENROEXE.rcc", "SQPLGMG.sds"})
         if (!QFile::copy(binDir() + f, dir.filePath(f)))
             return false;
     return QFile::setPermissions(dir.filePath("Tenro"), QFile::permissions(binDir() + "Tenro"));
@@ -96,6 +96,19 @@ TEST(TenroProgram, PictureUnderXvfb)
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_TRUE(QFileInfo::exists(shot));
     EXPECT_GT(QFileInfo(shot).size(), 1000);
+}
+
+// Without its network module the launcher still starts; an automatic login fails as against an
+// unreachable server, and the program keeps its login dialog.
+TEST(TenroProgram, WithoutItsNetworkModuleALoginFailsAndTheProgramRuns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
+    ASSERT_TRUE(QFile::remove(dir.filePath("TenroNet.so")));
+    ASSERT_TRUE(saveAutoLogin(dir.path() + "/"));
+    const QByteArray log = runOffscreenAWhile(dir.filePath("Tenro"));
+    EXPECT_TRUE(log.contains("no network module")) << log.constData();
+    EXPECT_TRUE(log.contains("no connection to the hall server")) << log.constData();
 }
 
 // The hall window after an automatic login against a hall server on the dictionary's port.

@@ -60,12 +60,13 @@ int main(int argc, char **argv)
         QObject::connect(TTenroEndSignal::instance(), &TTenroEndSignal::sig_EndSession, hall.get(),
                          &TQPHall::do_SessionEnd);
         QObject::connect(hall.get(), &TQPHall::sig_TerminateApp, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-        // A second launcher started meanwhile asks this one to come forward.
-        TTenroRaiseLink raiseLink(folder, [h = hall.get()] { h->do_RaiseWindow(); });
         if (const QString script = qEnvironmentVariable(TQPUiScript::ENV_NAME); !script.isEmpty())
             new TQPUiScript(hall.get(), script);
         if (!hall->Is_Terminated) {
             hall->doShow_LoginDlg(true);
+            // A second launcher started meanwhile asks this one to come forward. Listening loads
+            // the network module: that waits until the dialog is on screen.
+            TTenroRaiseLink raiseLink(folder, [h = hall.get()] { h->do_RaiseWindow(); });
             app.exec();
         }
     }
