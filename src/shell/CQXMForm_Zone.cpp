@@ -111,7 +111,7 @@ public:
     void set_OwnBalances(const TKZMnyBalances &hold) override
     {
         TKZShellTradeLinks::set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
-        if (TDlgSelfMnyBox *box = m_Form->USMnyBox_Self.data(); box && box->isVisible())
+        if (TDlgSelfMnyBox *box = m_Form->getDlg_Sts_SelfBox(); box && box->isVisible())
             box->doRefsh_SelfMny();
     }
     void add_OwnDiamonds(int64_t d) override
@@ -137,7 +137,7 @@ public:
     void show_BuyMny(int32_t mnytp) override { m_Form->Show_VrMnyToBuy(mnytp); }
     void wallet_SendFailed(const QString &text) override
     {
-        TDlgSelfMnyBox *box = m_Form->USMnyBox_Self.data();
+        TDlgSelfMnyBox *box = m_Form->getDlg_Sts_SelfBox();
         if (!box || !box->isVisible())
             return;
         box->dts_Rec_SdMnyToUs_Err();
