@@ -77,9 +77,9 @@ TEST_F(WalletDesk, RequestsOfTheWalletAndTheProps)
     desk().send_BuyStsWGold(1, {}); // an empty cart sends nothing
     desk().send_StsLck(1, 2001);
     desk().send_MnyToGroup(3, "5000", 2, 7, QStringLiteral("hi"));
-    EXPECT_EQ(sent(), (QStringList{"0/3202 [1,[[1001,2],[2001,1]]]", "0/3205 [1,[[1001,2],[2001,1]]]",
-                                   "0/3208 [1,[[1001,2],[2001,1]]]", "0/3212 [1,2001]",
-                                   "0/2240 [3,\"5000\",\"hi\",7,2]"}));
+    EXPECT_EQ(sent(),
+              (QStringList{"0/3202 [1,[[1001,2],[2001,1]]]", "0/3205 [1,[[1001,2],[2001,1]]]",
+                           "0/3208 [1,[[1001,2],[2001,1]]]", "0/3212 [1,2001]", "0/2240 [3,\"5000\",\"hi\",7,2]"}));
 }
 
 // A purchase's props got and props sent along reach the manager in its own order; money in
