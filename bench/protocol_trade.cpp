@@ -21,6 +21,17 @@ struct TCount : IMailRelay, IPropsRelay
     {
         props += own->size() + server->size();
     }
+    // The other props replies are not measured here.
+    void dNet_Rec_SelfOwnSts(const TQXPropsCtList *) override { }
+    void dNet_Rec_BuyStsWGold(int, const QString &, const TQXPropsCtList *, const TQXPropsCtList *) override { }
+    void dNet_Rec_BuyStsWGold_Err(int, int) override { }
+    void dNet_Rec_ChgStsWDmd(int, const QString &, const TQXPropsCtList *, const TQXPropsCtList *) override { }
+    void dNet_Rec_ChgStsWDmd_Err(int, int) override { }
+    void dNet_Rec_RcyStsWCop(int, const QString &, const TQXPropsCtList *) override { }
+    void dNet_Rec_RcyStsWCop_Err(int, int) override { }
+    void dNet_Rec_StUs_Lck(int, const QList<int> *, const TQXPropsCtList *) override { }
+    void dNet_Rec_StsUse_Err(int, int, int) override { }
+    void dNet_Rec_StUs_Inf(int, int, const QString &) override { }
 };
 
 std::unique_ptr<TTENRONETSERObject> mail(int i, int box)

@@ -17,7 +17,8 @@
 
 // Targets of the mail, money, bet, props, lottery and record-list messages. Lists and
 // records passed in are owned by the caller and die after the call: a target copies what
-// it keeps. Every method has an empty default, so a target implements only what it shows.
+// it keeps. The money, props and trade targets have one implementer each, which takes every
+// call; the others give empty defaults, so that a target implements only what it shows.
 
 using TKZMailList = QList<TKZUsMailInfo *>;
 
@@ -51,60 +52,45 @@ struct TKZMnyBalances
     bool operator==(const TKZMnyBalances &) const = default;
 };
 
-// The money relay of the main window and the contest zone's money display.
+// The money relay: the wallet desk.
 class IMoneyRelay
 {
 public:
     virtual ~IMoneyRelay() = default;
-    virtual void dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold) { }
-    virtual void dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold) { }
+    virtual void dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold) = 0;
+    virtual void dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold) = 0;
     virtual void dts_QXMny_RspSendMny(const QString &dstuser, int mnytp, const QString &amount,
-                                      const TKZMnyBalances &hold, const QString &fee)
-    {
-    }
+                                      const TKZMnyBalances &hold, const QString &fee) = 0;
     virtual void dts_QXMny_RspRecMny(const QString &sduser, int mnytp, const QString &amount,
-                                     const TKZMnyBalances &hold, const QString &fee)
-    {
-    }
-    virtual void dts_QXMny_RspRmBetInfo(int rmid, int betstus, int mnytp, const QString &allbet, const QString &fstbet)
-    {
-    }
+                                     const TKZMnyBalances &hold, const QString &fee) = 0;
+    virtual void dts_QXMny_RspRmBetInfo(int rmid, int betstus, int mnytp, const QString &allbet,
+                                        const QString &fstbet) = 0;
     virtual void dts_QXMny_RspRmidBtClrInfo(int rmid, int betstus, int mnytp, const QString &allbet,
-                                            const QString &fstbet, const QString &selffst, const QString &selfsct)
-    {
-    }
+                                            const QString &fstbet, const QString &selffst, const QString &selfsct) = 0;
     virtual void dts_QXMny_RspRmidToBet(int rmid, int side, int mnytp, const QString &amount,
-                                        const TKZMnyBalances &hold, int errcode)
-    {
-    }
+                                        const TKZMnyBalances &hold, int errcode) = 0;
     virtual void dts_QXMny_RecBetPftLos(int rmid, int outcome, int mnytp, const QString &betamt, const QString &wonamt,
-                                        const QString &earnings, const TKZMnyBalances &hold)
-    {
-    }
+                                        const QString &earnings, const TKZMnyBalances &hold) = 0;
 };
 
-// The props manager.
+// The props replies: the wallet desk hands them to the props manager.
 class IPropsRelay
 {
 public:
     virtual ~IPropsRelay() = default;
-    virtual void doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own, const QList<TQXPropsNetPtIf> *server) { }
-    virtual void dNet_Rec_SelfOwnSts(const TQXPropsCtList *list) { }
+    virtual void doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own, const QList<TQXPropsNetPtIf> *server) = 0;
+    virtual void dNet_Rec_SelfOwnSts(const TQXPropsCtList *list) = 0;
     virtual void dNet_Rec_BuyStsWGold(int mark, const QString &gold, const TQXPropsCtList *gtptlst,
-                                      const TQXPropsCtList *ssndlst)
-    {
-    }
-    virtual void dNet_Rec_BuyStsWGold_Err(int mark, int code) { }
+                                      const TQXPropsCtList *ssndlst) = 0;
+    virtual void dNet_Rec_BuyStsWGold_Err(int mark, int code) = 0;
     virtual void dNet_Rec_ChgStsWDmd(int mark, const QString &dmd, const TQXPropsCtList *gtptlst,
-                                     const TQXPropsCtList *ssndlst)
-    {
-    }
-    virtual void dNet_Rec_ChgStsWDmd_Err(int mark, int code) { }
-    virtual void dNet_Rec_RcyStsWCop(int mark, const QString &copper, const TQXPropsCtList *gtptlst) { }
-    virtual void dNet_Rec_RcyStsWCop_Err(int mark, int code) { }
-    virtual void dNet_Rec_StUs_Lck(int mark, const QList<int> *consumed, const TQXPropsCtList *got) { }
-    virtual void dNet_Rec_StsUse_Err(int mark, int stsid, int errid) { }
-    virtual void dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text) { }
+                                     const TQXPropsCtList *ssndlst) = 0;
+    virtual void dNet_Rec_ChgStsWDmd_Err(int mark, int code) = 0;
+    virtual void dNet_Rec_RcyStsWCop(int mark, const QString &copper, const TQXPropsCtList *gtptlst) = 0;
+    virtual void dNet_Rec_RcyStsWCop_Err(int mark, int code) = 0;
+    virtual void dNet_Rec_StUs_Lck(int mark, const QList<int> *consumed, const TQXPropsCtList *got) = 0;
+    virtual void dNet_Rec_StsUse_Err(int mark, int stsid, int errid) = 0;
+    virtual void dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text) = 0;
 };
 
 // A list dialog of paid recordings or coursewares.
@@ -160,41 +146,35 @@ class IGnrlTradeMainWnd
 public:
     virtual ~IGnrlTradeMainWnd() = default;
     // A yes/no question that answers by itself after the given seconds; 1 is yes.
-    virtual int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) { return 0; }
-    virtual void Show_KZFMsgDlg(const QString &text) { }
+    virtual int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) = 0;
+    virtual void Show_KZFMsgDlg(const QString &text) = 0;
     // The suggestion to buy money of a kind.
-    virtual void Show_VrMnyToBuy(int mnytp) { }
+    virtual void Show_VrMnyToBuy(int mnytp) = 0;
     // A paid-content list dialog, or null when it does not exist.
-    virtual IPaidListDlg *get_PaidListDlg(TKZPaidDlg which) { return nullptr; }
-    virtual void sgrp_RecGpMailRst(int retcode, int csmcount) { }
-    virtual void crtDlg_RmBetIf(int usopmark, const TKZQXRmBetClrInfo &btclrif) { }
-    virtual void dNet_Rec_SysRwdIf(int stsid, int scount) { }
+    virtual IPaidListDlg *get_PaidListDlg(TKZPaidDlg which) = 0;
+    virtual void sgrp_RecGpMailRst(int retcode, int csmcount) = 0;
+    virtual void crtDlg_RmBetIf(int usopmark, const TKZQXRmBetClrInfo &btclrif) = 0;
+    virtual void dNet_Rec_SysRwdIf(int stsid, int scount) = 0;
     // Entertainment rooms: opening their tabs, closing a room without an exit request, the
     // reward-room countdown and the zone's balances after opening a box.
     virtual void open_LotteryRm(int rmid, int nowst, bool cancbuy, int lststn, int opstdwtm,
                                 const QStringList &rmuslist,
                                 const std::vector<std::unique_ptr<TKZSelfLotteryInfo>> &allbuyst,
-                                const std::vector<std::unique_ptr<TKZSelfLotteryInfo>> &selfbulist)
-    {
-    }
+                                const std::vector<std::unique_ptr<TKZSelfLotteryInfo>> &selfbulist) = 0;
     virtual void open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,
-                               const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist)
-    {
-    }
-    virtual void dotrs_CloseCurRoom(int rmid, bool ntsd) { }
+                               const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist) = 0;
+    virtual void dotrs_CloseCurRoom(int rmid, bool ntsd) = 0;
     // Web-broadcast room: its tab (caption key and tab image chosen by the game kind), and the
     // window title after the active room's description changed.
     virtual void open_NetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg,
-                               const QString &captionKey, int imgidx)
-    {
-    }
-    virtual void doUpdate_PageChged() { }
-    virtual void dRec_RewardRmNewOpen(int nowst, int allbox) { }
-    virtual void qxmny_RefreshSelf(const TKZMnyBalances &hold) { }
+                               const QString &captionKey, int imgidx) = 0;
+    virtual void doUpdate_PageChged() = 0;
+    virtual void dRec_RewardRmNewOpen(int nowst, int allbox) = 0;
+    virtual void qxmny_RefreshSelf(const TKZMnyBalances &hold) = 0;
     // HTML of the entertainment notices.
-    virtual QString get_LotRmResultWebMsg(int rmid, const QString &text) { return text; }
-    virtual QString get_RwdRmOpenWebMsg(int rmid, const QString &text) { return text; }
-    virtual QString get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, int dmdct) { return QString(); }
+    virtual QString get_LotRmResultWebMsg(int rmid, const QString &text) = 0;
+    virtual QString get_RwdRmOpenWebMsg(int rmid, const QString &text) = 0;
+    virtual QString get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, int dmdct) = 0;
 };
 
 // Bet slots of a room frame (a room frame that takes bets implements it as well).

@@ -1,11 +1,16 @@
 #include "CKZShellDlgCreator.h"
 
 #include "CDlgRmBetIfAll.h"
+#include "CDlgSysRdRwdIf.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
-QDialog *TKZShellDlgCreator::crt_SysRdRwdIf(const QString &, const QImage &, const QString &, int)
+QDialog *TKZShellDlgCreator::crt_SysRdRwdIf(const QString &title, const QImage &img, const QString &text, int showtm)
 {
-    return nullptr;
+    auto *d = new TDlgSysRdRwdIf;
+    if (!title.isEmpty())
+        d->set_S_Title(title);
+    d->do_SetShowImgAndStr(img, text, showtm);
+    return d;
 }
 
 QDialog *TKZShellDlgCreator::crt_GuessFstDlg(int chstype, bool isfst)

@@ -1,8 +1,8 @@
 #pragma once
 #include "IDlgCreator.h"
 
-// The dialogs of higher layers that the dialog bases open: the guess-first dialog of contest
-// games. The others are not made here (null: nothing is shown).
+// The dialogs of higher layers that the dialog bases open: the system-reward notice, the
+// guess-first dialog of contest games and the room-bet information dialog.
 class TKZShellDlgCreator : public IDlgCreator
 {
 public:

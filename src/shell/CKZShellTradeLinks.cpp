@@ -5,23 +5,18 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZUsMailMng.h"
-#include "CQXPropsTMnger.h"
+#include "CQXMWalletDesk.h"
 #include "CTenroContext.h"
 #include "CTENROTRANSOBJ.h"
 #include "CTenroUserOBJ.h"
 
-TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail, TQXPropsTMnger **props)
-    : m_Form(form), m_Mail(mail), m_Props(props)
+TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail) : m_Form(form), m_Mail(mail)
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.mail_relay)
         t.mail_relay = this;
-    if (!t.props_relay)
-        t.props_relay = this;
     if (!t.trade_wnd)
         t.trade_wnd = this;
-    if (!t.money_relay)
-        t.money_relay = this;
 }
 
 TKZShellTradeLinks::~TKZShellTradeLinks()
@@ -29,12 +24,13 @@ TKZShellTradeLinks::~TKZShellTradeLinks()
     TKZGnrlTargets &t = gnrlTargets();
     if (t.mail_relay == this)
         t.mail_relay = nullptr;
-    if (t.props_relay == this)
-        t.props_relay = nullptr;
     if (t.trade_wnd == this)
         t.trade_wnd = nullptr;
-    if (t.money_relay == this)
-        t.money_relay = nullptr;
+}
+
+TQXMWalletDesk *TKZShellTradeLinks::desk() const
+{
+    return m_Form ? m_Form->wallet_Desk() : nullptr;
 }
 
 // ---- mail replies to the model
@@ -95,78 +91,6 @@ void TKZShellTradeLinks::dNtRec_MailBoxAllDel(int code, int box)
         m->dNtRec_MailBoxAllDel(code, box);
 }
 
-// ---- props replies to the manager
-
-void TKZShellTradeLinks::doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own,
-                                               const QList<TQXPropsNetPtIf> *server)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->doNet_Rec_SysPropsLst(mark, own, server);
-}
-
-void TKZShellTradeLinks::dNet_Rec_SelfOwnSts(const TQXPropsCtList *list)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_SelfOwnSts(list);
-}
-
-void TKZShellTradeLinks::dNet_Rec_BuyStsWGold(int mark, const QString &gold, const TQXPropsCtList *gtptlst,
-                                              const TQXPropsCtList *ssndlst)
-{
-    // The manager takes the list the system sent along first.
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_BuyStsWGold(mark, gold, ssndlst, gtptlst);
-}
-
-void TKZShellTradeLinks::dNet_Rec_BuyStsWGold_Err(int mark, int code)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_BuyStsWGold_Err(mark, code);
-}
-
-void TKZShellTradeLinks::dNet_Rec_ChgStsWDmd(int mark, const QString &dmd, const TQXPropsCtList *gtptlst,
-                                             const TQXPropsCtList *ssndlst)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_ChgStsWDmd(mark, dmd, ssndlst, gtptlst);
-}
-
-void TKZShellTradeLinks::dNet_Rec_ChgStsWDmd_Err(int mark, int code)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_ChgStsWDmd_Err(mark, code);
-}
-
-void TKZShellTradeLinks::dNet_Rec_RcyStsWCop(int mark, const QString &copper, const TQXPropsCtList *gtptlst)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_RcyStsWCop(mark, copper, gtptlst);
-}
-
-void TKZShellTradeLinks::dNet_Rec_RcyStsWCop_Err(int mark, int code)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_RcyStsWCop_Err(mark, code);
-}
-
-void TKZShellTradeLinks::dNet_Rec_StUs_Lck(int mark, const QList<int> *consumed, const TQXPropsCtList *got)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_StUs_Lck(mark, consumed, got);
-}
-
-void TKZShellTradeLinks::dNet_Rec_StsUse_Err(int, int, int errid)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_StsUse_Err(errid);
-}
-
-void TKZShellTradeLinks::dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text)
-{
-    if (TQXPropsTMnger *p = *m_Props)
-        p->dNet_Rec_StUs_Inf(mark, stsid, text);
-}
-
 // ---- money
 
 void TKZShellTradeLinks::set_OwnBalances(const TKZMnyBalances &hold)
@@ -185,48 +109,6 @@ void TKZShellTradeLinks::set_OwnBalances(const TKZMnyBalances &hold)
     }
 }
 
-void TKZShellTradeLinks::dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold)
-{
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    if (me && usid == me->user_id)
-        set_OwnBalances(hold);
-}
-
-void TKZShellTradeLinks::dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold)
-{
-    dts_QXMny_RspUserHold(usid, hold);
-}
-
-void TKZShellTradeLinks::dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
-                                              const QString &)
-{
-    set_OwnBalances(hold);
-}
-
-void TKZShellTradeLinks::dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
-                                             const QString &)
-{
-    set_OwnBalances(hold);
-}
-
-void TKZShellTradeLinks::dts_QXMny_RspRmidToBet(int rmid, int, int mnytp, const QString &amount,
-                                                const TKZMnyBalances &hold, int errcode)
-{
-    if (errcode <= 0)
-        set_OwnBalances(hold);
-    if (m_Form)
-        m_Form->dts_QXMny_RspRmidToBet(rmid, mnytp, amount, errcode);
-}
-
-void TKZShellTradeLinks::dts_QXMny_RecBetPftLos(int rmid, int outcome, int mnytp, const QString &betamt,
-                                                const QString &wonamt, const QString &earnings,
-                                                const TKZMnyBalances &hold)
-{
-    set_OwnBalances(hold);
-    if (m_Form)
-        m_Form->dts_QXMny_RecBetPftLos(rmid, outcome, mnytp, betamt, wonamt, earnings);
-}
-
 // ---- the window
 
 int TKZShellTradeLinks::Show_KZFMsgDlg_UsSure(const QString &text, int seconds)
@@ -241,20 +123,78 @@ void TKZShellTradeLinks::Show_KZFMsgDlg(const QString &text)
 
 void TKZShellTradeLinks::Show_VrMnyToBuy(int mnytp)
 {
-    if (m_Form)
-        m_Form->Show_VrMnyToBuy(mnytp);
+    if (TQXMWalletDesk *d = desk())
+        d->Show_VrMnyToBuy(mnytp);
 }
 
 void TKZShellTradeLinks::dNet_Rec_SysRwdIf(int stsid, int scount)
 {
-    if (m_Form)
-        m_Form->dNet_Rec_SysRwdIf(stsid, scount);
+    if (TQXMWalletDesk *d = desk())
+        d->dNet_Rec_SysRwdIf(stsid, scount);
 }
 
 void TKZShellTradeLinks::dRec_RewardRmNewOpen(int nowst, int allbox)
 {
+    if (TQXMWalletDesk *d = desk())
+        d->dRec_RewardRmNewOpen(nowst, allbox);
+}
+
+void TKZShellTradeLinks::crtDlg_RmBetIf(int usopmark, const TKZQXRmBetClrInfo &btclrif)
+{
+    if (TQXMWalletDesk *d = desk())
+        d->crtDlg_RmBetIf(usopmark, btclrif);
+}
+
+void TKZShellTradeLinks::open_LotteryRm(int rmid, int nowst, bool cancbuy, int lststn, int opstdwtm,
+                                        const QStringList &rmuslist, const TKZLotList &allbuyst,
+                                        const TKZLotList &selfbulist)
+{
+    if (TQXMWalletDesk *d = desk())
+        d->open_LotteryRm(rmid, nowst, cancbuy, lststn, opstdwtm, rmuslist, allbuyst, selfbulist);
+}
+
+void TKZShellTradeLinks::open_RewardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,
+                                       const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist)
+{
+    if (TQXMWalletDesk *d = desk())
+        d->open_RewardRm(rmid, nowst, allbox, rmdbox, rmuslist, rwduslist);
+}
+
+void TKZShellTradeLinks::open_NetBocRm(int rmid, int chstype, const QString &neturl, const QString &rmmsg,
+                                       const QString &captionKey, int imgidx)
+{
+    if (TQXMWalletDesk *d = desk())
+        d->open_NetBocRm(rmid, chstype, neturl, rmmsg, captionKey, imgidx);
+}
+
+void TKZShellTradeLinks::dotrs_CloseCurRoom(int rmid, bool ntsd)
+{
     if (m_Form)
-        m_Form->dRec_RewardRmNewOpen(nowst, allbox);
+        m_Form->dotrs_CloseCurRoom(rmid, ntsd);
+}
+
+void TKZShellTradeLinks::doUpdate_PageChged()
+{
+    if (m_Form)
+        m_Form->doUpdate_PageChged();
+}
+
+QString TKZShellTradeLinks::get_LotRmResultWebMsg(int rmid, const QString &text)
+{
+    TQXMWalletDesk *d = desk();
+    return d ? d->get_LotRmResultWebMsg(rmid, text) : text;
+}
+
+QString TKZShellTradeLinks::get_RwdRmOpenWebMsg(int rmid, const QString &text)
+{
+    TQXMWalletDesk *d = desk();
+    return d ? d->get_RwdRmOpenWebMsg(rmid, text) : text;
+}
+
+QString TKZShellTradeLinks::get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, int dmdct)
+{
+    TQXMWalletDesk *d = desk();
+    return d ? d->get_NmGmRwdWebMsg(rmid, gmrst, copct, dmdct) : QString();
 }
 
 void TKZShellTradeLinks::sgrp_RecGpMailRst(int retcode, int csmcount)

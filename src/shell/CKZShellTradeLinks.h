@@ -6,23 +6,19 @@
 #include <QStringList>
 
 class TQXMForm;
+class TQXMWalletDesk;
 class TKZUsMailMng;
-class TQXPropsTMnger;
 
-// Connects the mail model and the props manager of the main window to the general handler:
-// the mail replies reach UsMail_Mnger and the props replies Props_Dic unchanged; the mail
-// model sends through the handler. It also answers the paid-room question for the window.
+// Connects the mail model of the main window to the general handler: the mail replies reach
+// UsMail_Mnger unchanged; the mail model sends through the handler. It is the handler's main
+// window for the money, paid-content, bet and entertainment receivers: what is the wallet's goes
+// to the wallet desk. It also answers the paid-room question for the window.
 // Whether a user is online or blocked (mail from a blocked user is deleted at once) is asked of
 // the hall tab.
-class TKZShellTradeLinks : public IMailRelay,
-                           public IPropsRelay,
-                           public IMoneyRelay,
-                           public IGnrlTradeMainWnd,
-                           public IKZMailDlgNet,
-                           public IKZGrpHallLookup
+class TKZShellTradeLinks : public IMailRelay, public IGnrlTradeMainWnd, public IKZMailDlgNet, public IKZGrpHallLookup
 {
 public:
-    TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail, TQXPropsTMnger **props);
+    TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail);
     ~TKZShellTradeLinks() override;
     TKZShellTradeLinks(const TKZShellTradeLinks &) = delete;
     TKZShellTradeLinks &operator=(const TKZShellTradeLinks &) = delete;
@@ -40,32 +36,8 @@ public:
     void dNtRec_MailBoxSelDel(int code, int box, const QStringList *ids) override;
     void dNtRec_MailBoxAllDel(int code, int box) override;
 
-    // IPropsRelay
-    void doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own, const QList<TQXPropsNetPtIf> *server) override;
-    void dNet_Rec_SelfOwnSts(const TQXPropsCtList *list) override;
-    void dNet_Rec_BuyStsWGold(int mark, const QString &gold, const TQXPropsCtList *gtptlst,
-                              const TQXPropsCtList *ssndlst) override;
-    void dNet_Rec_BuyStsWGold_Err(int mark, int code) override;
-    void dNet_Rec_ChgStsWDmd(int mark, const QString &dmd, const TQXPropsCtList *gtptlst,
-                             const TQXPropsCtList *ssndlst) override;
-    void dNet_Rec_ChgStsWDmd_Err(int mark, int code) override;
-    void dNet_Rec_RcyStsWCop(int mark, const QString &copper, const TQXPropsCtList *gtptlst) override;
-    void dNet_Rec_RcyStsWCop_Err(int mark, int code) override;
-    void dNet_Rec_StUs_Lck(int mark, const QList<int> *consumed, const TQXPropsCtList *got) override;
-    void dNet_Rec_StsUse_Err(int mark, int stsid, int errid) override;
-    void dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text) override;
-
-    // IMoneyRelay: the own balances after each money reply. Gold, silver and copper are stored
-    // each as itself, and 0 is a balance like any other.
-    void dts_QXMny_RspUserHold(const QString &usid, const TKZMnyBalances &hold) override;
-    void dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalances &hold) override;
-    void dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
-                              const QString &) override;
-    void dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
-                             const QString &) override;
-    void dts_QXMny_RspRmidToBet(int, int, int, const QString &, const TKZMnyBalances &hold, int errcode) override;
-    void dts_QXMny_RecBetPftLos(int, int, int, const QString &, const QString &, const QString &,
-                                const TKZMnyBalances &hold) override;
+    // The own balances of a money reply. Gold, silver and copper are stored each as itself, and 0
+    // is a balance like any other; a text that is no 64-bit amount leaves its balance alone.
     static void set_OwnBalances(const TKZMnyBalances &hold);
     // New balances for the user: the contest zone stores them and refreshes its buttons.
     void qxmny_RefreshSelf(const TKZMnyBalances &hold) override;
@@ -78,7 +50,7 @@ public:
     IPaidListDlg *get_PaidListDlg(TKZPaidDlg which) override;
     void dNet_Rec_SysRwdIf(int stsid, int scount) override;
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;
-    // The betting dialog and the entertainment rooms' tabs (CQXMForm_WalletRooms.cpp).
+    // The betting dialog and the entertainment rooms' tabs.
     void crtDlg_RmBetIf(int usopmark, const TKZQXRmBetClrInfo &btclrif) override;
     void open_LotteryRm(int rmid, int nowst, bool cancbuy, int lststn, int opstdwtm, const QStringList &rmuslist,
                         const TKZLotList &allbuyst, const TKZLotList &selfbulist) override;
@@ -90,6 +62,9 @@ public:
     void dotrs_CloseCurRoom(int rmid, bool ntsd) override;
     void doUpdate_PageChged() override;
     void sgrp_RecGpMailRst(int retcode, int csmcount) override;
+    QString get_LotRmResultWebMsg(int rmid, const QString &text) override;
+    QString get_RwdRmOpenWebMsg(int rmid, const QString &text) override;
+    QString get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, int dmdct) override;
 
     // IKZMailDlgNet
     void dSnd_MailFstReq(const QString &usid) override;
@@ -107,7 +82,9 @@ public:
     bool get_UserInfo_InPS(const QString &usid) const override;
 
 private:
+    // The window's wallet desk, or null (no window, or not made yet).
+    TQXMWalletDesk *desk() const;
+
     TQXMForm *m_Form;
     TKZUsMailMng **m_Mail;
-    TQXPropsTMnger **m_Props;
 };

@@ -1,5 +1,6 @@
 #include "CQXMForm.h"
 #include "CTenroUserDirs.h"
+#include "CQXMWalletDesk.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZShellGrpLinks.h"
 #include "CKZShellGrpFrameLinks.h"
@@ -87,7 +88,6 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     make_Framers();
     init_LoginParts();
     ini_HallDlgs();
-    ini_WalletRooms();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it. Not
@@ -133,7 +133,8 @@ TQXMForm::~TQXMForm()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     free_FrameHall();
     // The wallet box calls back into the window: gone while the window is whole.
-    delete USMnyBox_Self.data();
+    if (m_WalletDesk)
+        m_WalletDesk->free_WalletBox();
     // So are the record lists, which take their progress entries out of the window's table.
     free_QPLists();
     free_GoLists();

@@ -29,8 +29,6 @@
 #include "IHotKeyHost.h"
 #include "IKZMailHost.h"
 #include "IKZGrpCntHost.h"
-#include "IPropsHost.h"
-#include "IWalletBoxHost.h"
 #include "IQXMCore.h"
 
 #include <QAbstractSocket>
@@ -64,6 +62,7 @@ class TKZGnrlTrsBean;
 class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
+class TQXMWalletDesk;
 class TQXMFormCntCsm;
 class TQXMFormCsmCntViews;
 class TQXMFormCsmCntDlgs;
@@ -165,8 +164,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public IMainWndLookup,
                  public IKZMailMainWnd,
                  public IHotKeyHost,
-                 public IWalletBoxHost,
-                 public IPropsHost,
                  public IGrpRelay,
                  public IQXMCore
 {
@@ -386,55 +383,6 @@ public:
     QList<QWidget *> get_FieldDlgs() const;
     // The volume pop-up and the animation window, made once with the window.
     void crt_HubDlgs();
-    // ---- money, bet and reward relays (CQXMForm_MoneyRelays.cpp)
-    QPointer<TDlgSelfMnyBox> USMnyBox_Self;
-    void dts_QXMny_AppSendMny(const QString &fmusid, const QString &tousid, int32_t whatmy, const QString &howmuch,
-                              bool isusid);
-    // The own holdings asked of the server (the send-money and wallet checks read them).
-    void dts_QXMny_ReqSelfHold();
-    void showDlg_UsSelfBox();
-    void toShowDlg_SelfMny() { showDlg_UsSelfBox(); }
-    TDlgSelfMnyBox *crtDlg_Sts_SelfBox();
-    TDlgSelfMnyBox *getDlg_Sts_SelfBox() const;
-    // The texts of the bet replies; empty: nothing is shown.
-    static QString get_BetToBetText(int32_t rmid, int32_t whatmny, const QString &howmuch, int32_t errcode);
-    static QString get_BetPftLosText(int32_t rmid, int32_t iswin, int32_t whatmny, const QString &howbet,
-                                     const QString &howern, const QString &gmearn);
-    void dts_QXMny_RspRmidToBet(int32_t rmid, int32_t whatmny, const QString &howmuch, int32_t errcode);
-    void dts_QXMny_RecBetPftLos(int32_t rmid, int32_t iswin, int32_t whatmny, const QString &howbet,
-                                const QString &howern, const QString &gmearn);
-    void Show_VrMnyToBuy(int32_t mnytp);
-    // A system reward: into the own stock, shown in the reward notice (type 202).
-    void dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount);
-    // A reward box opened somewhere: the countdown starts again (nothing for no boxes).
-    void dRec_RewardRmNewOpen(int32_t nowst, int32_t allbox);
-    // IWalletBoxHost
-    bool hall_FindUser(const QString &userId, bool &isMng) const override;
-    void hall_SetWalletBtnEnabled(bool enabled) override;
-    void open_BuyGoldPage() override;
-    void open_ShopPage() override;
-    void send_MnyToUser(const QString &ownId, const QString &receiver, bool receiverIsId, const QString &amount,
-                        int32_t mnyKind) override;
-    // IPropsHost
-    bool wallet_Exists() const override;
-    bool wallet_IsVisible() const override;
-    void main_ShowMsg(const QString &text, int32_t seconds) override;
-    void accounts_UpdNick(const QString &oldNick, const QString &newNick) override;
-    void open_InfoPropsDlg(int32_t propsId) override;
-    void send_StsUsInf(int32_t mark, int32_t propsId, const QString &text) override;
-    void lottery_ReshSelfSts() override;
-    void betDlg_ReshSelfSts() override;
-    // ---- betting dialog and entertainment rooms (CQXMForm_WalletRooms.cpp)
-    void ini_WalletRooms();
-    void crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif);
-    void open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, int32_t lststn, int32_t opstdwtm,
-                        const QStringList &rmuslist, const TKZLotList &allbuyst, const TKZLotList &selfbulist);
-    void open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, int32_t rmdbox, const QStringList &rmuslist,
-                       const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist);
-    void open_NetBocRm(int32_t rmid, int32_t chstype, const QString &neturl, const QString &rmmsg,
-                       const QString &captionKey, int32_t imgidx);
-    QPointer<TDlgRmBetIfAll> RmBetIf_Dlg; // the window's own betting dialog
-    QObject *m_WalletRooms = nullptr;     // the rooms' and props dialogs' host, a child of the window
     // ---- mail relays (CQXMForm_MailRelays.cpp)
     IKZMailDlg *getDlg_QXUserMail() override;
     void setRgtBtn_MailEnb(bool enabled) override;
@@ -1413,6 +1361,45 @@ public:
     void send_UdpHello() override;
 
     // wallet and shop desk
+    TQXMWalletDesk *wallet_Desk() const { return m_WalletDesk.get(); }
+    // What the rest of the window asks of the wallet (CQXMForm_CoreWallet.cpp).
+    TDlgSelfMnyBox *getDlg_Sts_SelfBox() const;
+    void showDlg_UsSelfBox();
+    void Show_VrMnyToBuy(int32_t mnytp);
+    QWidget *wlt_Window() override;
+    TQXPropsTMnger *wlt_Props() const override;
+    TTenroResourceMIX *wlt_Res() const override;
+    IDialogHub &wlt_Boxes() override;
+    void wlt_ShowMsg(const QString &text, int seconds) override;
+    int wlt_AskSure(const QString &text, const QString &okcap, const QString &clscap, int seconds) override;
+    void wlt_ShowInCenter(QWidget *dlg) override;
+    bool wlt_ShowRestored(QWidget *dlg) override;
+    int wlt_ShowModal(QDialog *dlg) override;
+    TQXMDlgMnger *wlt_DlgRegister() override;
+    QWidget *wlt_OpenRegDlg(int dgtp, const std::function<QWidget *()> &maker) override;
+    void wlt_DropRegDlg(int dgtp) override;
+    TKZImgGdiBitBtn *wlt_WalletBtn() override;
+    void open_BuyGoldPage() override;
+    void open_ShopPage() override;
+    void wlt_UpdSavedNick(const QString &oldNick, const QString &newNick) override;
+    TFrameHall *wlt_Hall() override;
+    bool wlt_FindClub(int32_t grpId, QString &name) const override;
+    TTenroFrameInterface *wlt_RoomFrame(int32_t rmid, int &tbindex) override;
+    TTenroFrameInterface *wlt_OpenRoomTab(TRoomKind kind, int32_t rmid, const QString &caption,
+                                          int32_t imgidx) override;
+    void wlt_ActivateTab(int tbindex) override;
+    int32_t wlt_ActiveRoom() override;
+    void wlt_UpdateCaption() override;
+    void wlt_PageChanged() override;
+    TDlgCtGmFullScrInterface *wlt_FullScrDlg(int32_t rmid) override;
+    void wlt_SendChat(int32_t rmid, const QString &text) override;
+    void wlt_ExitRoom(int32_t rmid) override;
+    QString wlt_LotteryErr(int32_t code) const override;
+    QString wlt_WordCivility() const override;
+    bool wlt_InWordShield(const QString &text) const override;
+    void wlt_StartRwdCountdown() override;
+    int32_t wlt_RwdCountdown(bool &running) const override;
+    std::unique_ptr<TQXMWalletDesk> m_WalletDesk;
 
     // contest desk
     class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }

@@ -2,6 +2,7 @@
 // pending applications and invitations, and reach whichever club window is open. Relays for
 // absent windows update only the models.
 #include "CQXMForm.h"
+#include "CQXMWalletDesk.h"
 
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -714,17 +715,12 @@ void TQXMForm::grp_OpenInfoDlg(bool owned)
 void TQXMForm::grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
                                const QString &cmsnct)
 {
-    if (!sdmobj || !USMnyBox_Self || !USMnyBox_Self->isVisible())
-        return;
-    TWltGrpMnyRec rec;
-    rec.mny_kind = sdmobj->sdmy_mytp;
-    rec.mny_count = sdmobj->sdmy_count;
-    rec.mny_note = sdmobj->sdmy_note;
-    USMnyBox_Self->dts_Rec_SndMnyToGrp_OK(rec, nowfdct, opemark, grpid, cmsnct);
+    if (m_WalletDesk)
+        m_WalletDesk->grp_SdMnyOk(sdmobj, nowfdct, opemark, grpid, cmsnct);
 }
 
 void TQXMForm::grp_WalletSdMnyErr(int errint)
 {
-    if (USMnyBox_Self && USMnyBox_Self->isVisible())
-        USMnyBox_Self->dts_Rec_SndMnyToGrp_Err(errint);
+    if (m_WalletDesk)
+        m_WalletDesk->grp_SdMnyErr(errint);
 }

@@ -1,4 +1,6 @@
 #include "CQXMForm.h"
+#include "CQXMWalletDesk.h"
+#include "CQXPropsTMnger.h"
 
 #include "CKZQXCntGmMng.h"
 #include "CQXMCChsDesk.h"
@@ -46,6 +48,17 @@ void TQXMForm::wire_Desks(bool on)
     }
 
     // wallet and shop desk
+    if (on && !m_WalletDesk) {
+        m_WalletDesk = std::make_unique<TQXMWalletDesk>(*this);
+        connect(this, &TQXMForm::sig_LoadFinished, m_WalletDesk.get(), [d = m_WalletDesk.get()](bool ok) {
+            if (ok)
+                d->on_Loaded();
+        });
+    } else if (!on && m_WalletDesk) {
+        if (Props_Dic)
+            Props_Dic->set_Host(nullptr);
+        m_WalletDesk.reset();
+    }
 
     // contest desk
     if (on) {

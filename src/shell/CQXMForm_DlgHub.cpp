@@ -93,7 +93,7 @@ void TQXMForm::crt_HubDlgs()
 QList<QWidget *> TQXMForm::get_FieldDlgs() const
 {
     QList<QWidget *> l;
-    for (QWidget *w : {static_cast<QWidget *>(USMnyBox_Self.data()), static_cast<QWidget *>(Dlg_SdMoney.data())})
+    for (QWidget *w : {static_cast<QWidget *>(getDlg_Sts_SelfBox()), static_cast<QWidget *>(Dlg_SdMoney.data())})
         if (w)
             l << w;
     for (const QPointer<QWidget> &d : StudyDlg)

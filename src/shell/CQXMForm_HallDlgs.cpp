@@ -1,5 +1,6 @@
 // The hall's dialogs: the main window makes them and hands the hall frame the hooks that open them.
 #include "CQXMForm.h"
+#include "CQXMWalletDesk.h"
 
 #include "CDialogUserInfo.h"
 #include "CDlgToSrchUser.h"
@@ -189,6 +190,11 @@ void TQXMForm::doShow_SysSetDlg2()
     showDlg_InCenter(dlg);
 }
 
+void TQXMForm::dts_AppSndVRMny(const QString &usid)
+{
+    doShow_SendMnyDlg(usid);
+}
+
 void TQXMForm::doShow_SendMnyDlg(const QString &usid)
 {
     if (!USER_INFO || usid.isEmpty())
@@ -210,8 +216,9 @@ void TQXMForm::doShow_SendMnyDlg(const QString &usid)
             const TTenroUserInfo *u = frame_hall ? frame_hall->get_UserInfo_InAll(id) : nullptr;
             return u ? u->user_nickname : QString();
         };
-        Dlg_SdMoney->send_Mny = [this](const QString &from, const QString &to, bool byid, int kind,
-                                       const QString &amount) { dts_QXMny_AppSendMny(from, to, kind, amount, byid); };
+        Dlg_SdMoney->send_Mny = [](const QString &from, const QString &to, bool byid, int kind, const QString &amount) {
+            TQXMWalletDesk::dts_QXMny_AppSendMny(from, to, kind, amount, byid);
+        };
     }
     if (Dlg_SdMoney->isVisible())
         return;

@@ -2,6 +2,7 @@
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
 #include "CKZCChsTrsBean.h"
+#include "CQXMWalletDesk.h"
 #include "CDlgCtGmFullScrInterface.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZHotKeySetting.h"
@@ -98,10 +99,10 @@ void TQXMForm::init_LoginParts()
 
     tenroCtx().SESSION_RELAY = this;
     wire_Targets();
-    m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this, &UsMail_Mnger, &Props_Dic);
+    m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this, &UsMail_Mnger);
     m_MailOwn = std::make_unique<TKZUsMailMng>(this, m_TradeLinks.get(), m_TradeLinks.get());
     UsMail_Mnger = m_MailOwn.get();
-    m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), this);
+    m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), m_WalletDesk.get());
     Props_Dic = m_PropsOwn.get();
 }
 
@@ -433,7 +434,7 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
         UsMail_Mnger->set_SelfMailUser();
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Sts_SysAllLst(1);
-    dts_QXMny_ReqSelfHold();
+    TQXMWalletDesk::dts_QXMny_ReqSelfHold();
     lock_Hall(false);
     Panel_SPF_ContBase->setEnabled(true);
 

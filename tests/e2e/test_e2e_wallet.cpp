@@ -5,6 +5,8 @@
 // checks each 3104) and see the settlement; A's new nickname reaches B. A manager creates,
 // re-describes and deletes a web-broadcast room while B is in it. Driven through the clients'
 // test command files (CKZUiScript_Wallet.cpp); the draws and turns are called on the stand-in.
+// The wallet's shop: props bought with gold, recycled for copper and exchanged for diamonds, and
+// copper given to a club, each seen in the wallet's shown balances and own props.
 #include "CE2EEnv.h"
 #include "CStandinLottery.h"
 
@@ -200,6 +202,90 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains(e2e_LangText("ROOM_NTBCLS")); }, 10000));
     // No frame of B asked to leave the deleted room.
     EXPECT_EQ(count(true, "10002", 0, 990, 0, "900"), 0);
+}
+
+// The wallet against the stand-in's shop: one client with its own prices and purse.
+class E2EShop : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        cfg.params.insert("gold.10001", "1000");
+        cfg.params.insert("copper.10001", "20000000");
+        // 1001 brings 10 diamonds with each one bought for gold; 1002 brings 50 copper with each
+        // one exchanged for diamonds.
+        cfg.params.insert("props", "1001:10:0:3:4=10,1002:20:2:6::3=50,2001:50:5:10,3001:100:10:0");
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool wallet(int who, const std::function<bool(const TE2EState &)> &pred)
+    {
+        return dump_StateIs(who, QStringLiteral("wlt dump"), QStringLiteral("wlt"), pred, last, 20000,
+                            QStringLiteral("club"));
+    }
+    TE2EState last;
+};
+
+TEST_F(E2EShop, PropsTradesAndAGiftToAClub)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << out(a).toStdString();
+    say(a, "boxes yes");
+    // The club list first: the wallet finds the club there.
+    say(a, "clubopen 40");
+    ASSERT_TRUE(frame(false, "10001", 1, 117)) << out(a).toStdString();
+
+    // The props list enables the shop button; the wallet opens with the login's balances.
+    ASSERT_TRUE(frame(false, "10001", 1, 3201)) << out(a).toStdString();
+    say(a, "wlt open");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) {
+        return s.value("shown") == "1" && s.value("gold") == "1,000" && s.value("copper") == "20,000,000";
+    })) << out(a).toStdString();
+
+    // Two of 1001 for gold: the gold shown drops, the diamonds sent along arrive.
+    for (const char *line : {"wlt page 3", "wlt buytab 0"})
+        say(a, line);
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("props").contains("1001"); }))
+        << out(a).toStdString();
+    for (const char *line : {"wlt add 1001 2", "wlt buy"})
+        say(a, line);
+    ASSERT_TRUE(event("shop: 10001 bought 1 props for 20")) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3202, 0, "[1, [[1001, 2]]]"));
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) {
+        return s.value("gold") == "980" && s.value("dmd") == "20" && s.value("own") == "1001:2"
+               && s.value("wait") == "0";
+    })) << out(a).toStdString();
+
+    // One of them recycled: three copper back.
+    for (const char *line : {"wlt page 4", "wlt owntab 0", "wlt add 1001 1", "wlt rcy"})
+        say(a, line);
+    ASSERT_TRUE(event("shop: 10001 recycled 1 props for 3")) << out(a).toStdString();
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) {
+        return s.value("copper") == "20,000,003" && s.value("own") == "1001:1" && s.value("wait") == "0";
+    })) << out(a).toStdString();
+
+    // Three of 1002 for six diamonds: the copper sent along shows.
+    for (const char *line : {"wlt page 5", "wlt add 1002 3", "wlt dmd"})
+        say(a, line);
+    ASSERT_TRUE(event("shop: 10001 bought 1 props for 6")) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3205, 0, "[1, [[1002, 3]]]"));
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) {
+        return s.value("copper") == "20,000,153" && s.value("own").contains("1002:3") && s.value("wait") == "0";
+    })) << out(a).toStdString();
+
+    // Ten million copper to club 1 from the wallet's club page.
+    say(a, "wlt page 1");
+    say(a, QStringLiteral("wlt club 1 10,000,000 支持社团"));
+    ASSERT_TRUE(event("clubs: 10001 gave 10000000 to club 1")) << out(a).toStdString();
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) {
+        return s.value("copper") == "10,000,153" && s.value("club").contains("10,000,000")
+               && s.value("club").contains(QStringLiteral("支持社团"));
+    })) << out(a).toStdString();
 }
 
 } // namespace e2ewallet

@@ -1,6 +1,7 @@
 // The main window's tools: the right tool bar and its flashes, web addresses, the title, the
 // settings and the hot key, the money texts, the mailbox and the openers.
 #include "CShellFormEnv.h"
+#include "CQXMWalletDesk.h"
 
 #include "CDlgQXUserMail.h"
 #include "CDlgSelfMnyBox.h"
@@ -450,9 +451,9 @@ TEST(MoneyTexts, BetReplies)
         {12009, QString()},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TQXMForm::get_BetToBetText(12, 2, "9223372036854775807", c.err), c.want) << c.err;
+        EXPECT_EQ(TQXMWalletDesk::get_BetToBetText(12, 2, "9223372036854775807", c.err), c.want) << c.err;
     // An amount beyond 64 bits makes no text.
-    EXPECT_TRUE(TQXMForm::get_BetToBetText(12, 1, "9223372036854775808", 0).isEmpty());
+    EXPECT_TRUE(TQXMWalletDesk::get_BetToBetText(12, 1, "9223372036854775808", 0).isEmpty());
 }
 
 TEST(MoneyTexts, BetOutcomes)
@@ -512,10 +513,10 @@ TEST(MoneyTexts, BetOutcomes)
         {4, "", QString()},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TQXMForm::get_BetPftLosText(7, c.iswin, 1, "1000", "2500", c.earn), c.want)
+        EXPECT_EQ(TQXMWalletDesk::get_BetPftLosText(7, c.iswin, 1, "1000", "2500", c.earn), c.want)
             << c.iswin << " " << c.earn;
     for (const char *bad : {"99999999999999999999", "-", "1e3", "１２"})
-        EXPECT_TRUE(TQXMForm::get_BetPftLosText(7, 0, 1, bad, "1", "").isEmpty()) << bad;
+        EXPECT_TRUE(TQXMWalletDesk::get_BetPftLosText(7, 0, 1, bad, "1", "").isEmpty()) << bad;
 }
 
 TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
@@ -533,8 +534,8 @@ TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
     ASSERT_TRUE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
     m.dts_AppSndVRMny("40004"); // visible: not refilled
     EXPECT_EQ(m.Dlg_SdMoney->sdusid, "20002");
-    m.dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
-    m.dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
+    TQXMWalletDesk::dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
+    TQXMWalletDesk::dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
     EXPECT_EQ(sent(),
               (QStringList{"0/3004 [\"10001\",\"20002\",T,3,\"5000\"]", "0/3004 [\"10001\",\"bob\",F,1,\"7\"]"}));
 }
@@ -542,10 +543,11 @@ TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
 TEST_F(Tools, WalletBoxIsHeldAndShown)
 {
     TQXMForm &m = f();
-    EXPECT_FALSE(m.wallet_Exists());
+    ASSERT_TRUE(m.wallet_Desk());
+    EXPECT_FALSE(m.wallet_Desk()->wallet_Exists());
     m.Btn_BaseToolsClick(5);
-    ASSERT_TRUE(m.wallet_Exists());
-    EXPECT_TRUE(m.wallet_IsVisible());
+    ASSERT_TRUE(m.wallet_Desk()->wallet_Exists());
+    EXPECT_TRUE(m.wallet_Desk()->wallet_IsVisible());
     QWidget *box = m.getDlg_Sts_SelfBox();
     m.showDlg_UsSelfBox();
     EXPECT_EQ(static_cast<QWidget *>(m.getDlg_Sts_SelfBox()), box);
@@ -758,17 +760,17 @@ namespace test_tools {
 TEST_F(Tools, RewardNoticeAndCountdown)
 {
     TQXMForm &m = f();
-    m.dNet_Rec_SysRwdIf(3001, 2);
+    m.wallet_Desk()->dNet_Rec_SysRwdIf(3001, 2);
     QWidget *d = m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    m.dNet_Rec_SysRwdIf(3001, 1); // the same notice, refilled
+    m.wallet_Desk()->dNet_Rec_SysRwdIf(3001, 1); // the same notice, refilled
     EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF), d);
     m.Timer_RwdRm_DwCt->stop();
     m.EntRwdRm_DwCt = 4;
-    m.dRec_RewardRmNewOpen(1, 0); // no boxes: a running countdown stays
+    m.wallet_Desk()->dRec_RewardRmNewOpen(1, 0); // no boxes: a running countdown stays
     EXPECT_EQ(m.EntRwdRm_DwCt, 4);
-    m.dRec_RewardRmNewOpen(1, 3);
+    m.wallet_Desk()->dRec_RewardRmNewOpen(1, 3);
     EXPECT_EQ(m.EntRwdRm_DwCt, m.CNTRULE_DIC ? m.CNTRULE_DIC->Vals.pmt_etipt : 15);
     EXPECT_TRUE(m.Timer_RwdRm_DwCt->isActive());
 }

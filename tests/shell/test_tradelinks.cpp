@@ -1,25 +1,16 @@
-// The shell's links from the general handler to the mail model, the props manager and the
-// own balances.
+// The shell's links from the general handler to the mail model and the hall.
 #include "CKZShellTradeLinks.h"
 #include "IHallLookup.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZUsMailMng.h"
-#include "CQXPropsTMnger.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "FakeLangDic.h"
-#include "IPropsHost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct TMsgHost : IPropsHost
-{
-    QStringList shown;
-    void main_ShowMsg(const QString &text, int32_t) override { shown << text; }
-};
-
 class TradeLinks : public ::testing::Test
 {
 protected:
@@ -30,7 +21,7 @@ protected:
         prevUser = tenroCtx().USER_INFO;
         me.user_id = "10001";
         tenroCtx().USER_INFO = &me;
-        links = std::make_unique<TKZShellTradeLinks>(nullptr, &mailp, &propsp);
+        links = std::make_unique<TKZShellTradeLinks>(nullptr, &mailp);
     }
     void TearDown() override
     {
@@ -43,7 +34,6 @@ protected:
     TTenroUserInfo me;
     TTenroUserInfo *prevUser = nullptr;
     TKZUsMailMng *mailp = nullptr;
-    TQXPropsTMnger *propsp = nullptr;
     std::unique_ptr<TKZShellTradeLinks> links;
 };
 } // namespace
@@ -52,56 +42,12 @@ protected:
 TEST_F(TradeLinks, TakesFreeTargetsOnly)
 {
     EXPECT_EQ(gnrlTargets().mail_relay, links.get());
-    EXPECT_EQ(gnrlTargets().props_relay, links.get());
-    EXPECT_EQ(gnrlTargets().money_relay, links.get());
+    EXPECT_EQ(gnrlTargets().trade_wnd, links.get());
+    EXPECT_EQ(gnrlTargets().props_relay, nullptr); // the wallet desk's
+    EXPECT_EQ(gnrlTargets().money_relay, nullptr);
     EXPECT_EQ(gnrlTargets().frame_hall, nullptr); // the hall tab's own
     links.reset();
     EXPECT_EQ(gnrlTargets().mail_relay, nullptr);
-}
-
-// A purchase's props got and props sent along reach the manager in its own order.
-TEST_F(TradeLinks, PurchaseListsKeepTheirMeaning)
-{
-    dic.texts["STS_MSG_GETCTCP"] = "got%1%";
-    dic.texts["STS_MSG_SYSSDCP"] = "sent%1%";
-    TMsgHost host;
-    TQXPropsTMnger props(QString(), &host);
-    propsp = &props;
-    // money ids name themselves without a catalogue: gold got, copper sent along
-    const TQXPropsCtList got{{1, 25}}, sent{{3, 7}};
-    gnrlTargets().props_relay->dNet_Rec_BuyStsWGold(1, "30", &got, &sent);
-    ASSERT_EQ(host.shown.size(), 1);
-    const QString msg = host.shown.first();
-    const qsizetype g = msg.indexOf("got"), s = msg.indexOf("sent");
-    ASSERT_GE(g, 0);
-    ASSERT_GT(s, g);
-    EXPECT_TRUE(msg.mid(g, s - g).contains("25 <MNY_GOLD>")) << msg.toStdString();
-    EXPECT_TRUE(msg.mid(s).contains("7 <MNY_COPPER>")) << msg.toStdString();
-    propsp = nullptr;
-}
-
-// Money replies set the own balances: silver as silver, 0 as a balance; a text that is no
-// 64-bit number (beyond 64 bits, junk) leaves the balance held; another user's holdings change
-// nothing.
-TEST_F(TradeLinks, MoneyRepliesSetTheOwnBalances)
-{
-    me.omny_gold = 9, me.omny_silv = 9, me.omny_copp = 9, me.omny_dmd = 4;
-    IMoneyRelay *m = gnrlTargets().money_relay;
-    m->dts_QXMny_RspUserHold("10002", TKZMnyBalances{"1", "2", "3"});
-    EXPECT_EQ(me.omny_gold, 9);
-    m->dts_QXMny_RspUserHold("10001", TKZMnyBalances{"100", "0", "x"});
-    EXPECT_EQ(me.omny_gold, 100);
-    EXPECT_EQ(me.omny_silv, 0);
-    EXPECT_EQ(me.omny_copp, 9);
-    m->dts_QXMny_RspUserHold("10001", TKZMnyBalances{"99999999999999999999", "-1", "9223372036854775807"});
-    EXPECT_EQ(me.omny_gold, 100);
-    EXPECT_EQ(me.omny_silv, -1);
-    EXPECT_EQ(me.omny_copp, INT64_MAX);
-    EXPECT_EQ(me.omny_dmd, 4);
-    m->dts_QXMny_RspRecMny("10002", 2, "5", TKZMnyBalances{"100", "5", "0"}, "0");
-    EXPECT_EQ(me.omny_silv, 5);
-    m->dts_QXMny_RspRmidToBet(12, 1, 1, "50", TKZMnyBalances{"1", "1", "1"}, 12003);
-    EXPECT_EQ(me.omny_gold, 100);
 }
 
 namespace {

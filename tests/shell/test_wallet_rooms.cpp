@@ -1,5 +1,6 @@
-// The main window's betting dialog, entertainment rooms and face and nickname props dialogs.
+// The wallet desk's betting dialog, entertainment rooms and face and nickname props dialogs.
 #include "CShellFormEnv.h"
+#include "CQXMWalletDesk.h"
 
 #include "CDlgRmBetIfAll.h"
 #include "CDlgStsChgNick.h"
@@ -55,16 +56,18 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     use_RealRooms(env);
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
+    ASSERT_TRUE(f.wallet_Desk());
+    TQXMWalletDesk &d = *f.wallet_Desk();
     const int tabs = f.PageControl_Main->count();
-    f.open_LotteryRm(5, 3, true, 1, 60, {}, {}, {});
-    f.open_RewardRm(6, 2, 10, 10, {}, {});
+    d.open_LotteryRm(5, 3, true, 1, 60, {}, {}, {});
+    d.open_RewardRm(6, 2, 10, 10, {}, {});
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
     auto *lot = dynamic_cast<TFmEntLottery2 *>(f.get_RoomFrame(5));
     ASSERT_TRUE(lot);
     EXPECT_EQ(lot->loty_turn, 3);
     EXPECT_TRUE(dynamic_cast<TFmEntRndReward *>(f.get_RoomFrame(6)));
     // A second entry reuses the tab.
-    f.open_LotteryRm(5, 4, true, 1, 60, {}, {}, {});
+    d.open_LotteryRm(5, 4, true, 1, 60, {}, {}, {});
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
     EXPECT_EQ(lot->loty_turn, 4);
     // The server's removal of a room closes its tab.
@@ -74,7 +77,7 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
 
     // A web-broadcast room opens only when the hall lists it.
-    f.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
+    d.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
     f.crt_FrameHall();
     ASSERT_TRUE(f.frame_hall);
@@ -82,7 +85,7 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     r.room_num = 8;
     r.room_type = 1;
     f.frame_hall->roomAll_Add(r, false);
-    f.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
+    d.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
     auto *boc = dynamic_cast<TFmNetBoc *>(f.get_RoomFrame(8));
     ASSERT_TRUE(boc);
@@ -94,9 +97,11 @@ TEST(WalletRooms, BetRecordFillsTheWindowsOwnDialog)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
-    ASSERT_TRUE(f.RmBetIf_Dlg);
-    EXPECT_TRUE(f.RmBetIf_Dlg->is_GloblDlg);
-    EXPECT_FALSE(f.RmBetIf_Dlg->isVisible());
+    ASSERT_TRUE(f.wallet_Desk());
+    TQXMWalletDesk &d = *f.wallet_Desk();
+    ASSERT_TRUE(d.bet_Dlg());
+    EXPECT_TRUE(d.bet_Dlg()->is_GloblDlg);
+    EXPECT_FALSE(d.bet_Dlg()->isVisible());
     TKZQXRmBetClrInfo rec;
     rec.rbtcrf_rmid = 12;
     rec.rbtcrf_status = 2;
@@ -104,15 +109,15 @@ TEST(WalletRooms, BetRecordFillsTheWindowsOwnDialog)
     rec.rbtcrf_nowa = 1;
     rec.rbtcrf_arclif[1] = std::make_unique<TKZQXRmBetAreaIf>();
     rec.rbtcrf_arclif[1]->rbtar_id = 1;
-    f.crtDlg_RmBetIf(2, rec);
-    EXPECT_EQ(f.RmBetIf_Dlg->bet_rmid, 12);
-    EXPECT_EQ(f.RmBetIf_Dlg->Notebook->currentIndex(), 1);
-    f.showDlg_RmBetIf(1, rec);
-    EXPECT_EQ(f.RmBetIf_Dlg->Notebook->currentIndex(), 0);
+    d.crtDlg_RmBetIf(2, rec);
+    EXPECT_EQ(d.bet_Dlg()->bet_rmid, 12);
+    EXPECT_EQ(d.bet_Dlg()->Notebook->currentIndex(), 1);
+    d.showDlg_RmBetIf(1, rec);
+    EXPECT_EQ(d.bet_Dlg()->Notebook->currentIndex(), 0);
     f.close_RmBetDlgs(12);
-    EXPECT_FALSE(f.RmBetIf_Dlg->isVisible());
+    EXPECT_FALSE(d.bet_Dlg()->isVisible());
     // The one instance stays.
-    EXPECT_TRUE(f.RmBetIf_Dlg);
+    EXPECT_TRUE(d.bet_Dlg());
 }
 
 TEST(WalletRooms, InfoPropsOpenTheirRegisteredDialogs)
@@ -120,9 +125,11 @@ TEST(WalletRooms, InfoPropsOpenTheirRegisteredDialogs)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
-    f.open_InfoPropsDlg(3001);
-    f.open_InfoPropsDlg(3002);
-    f.open_InfoPropsDlg(3003);
+    ASSERT_TRUE(f.wallet_Desk());
+    TQXMWalletDesk &d = *f.wallet_Desk();
+    d.open_InfoPropsDlg(3001);
+    d.open_InfoPropsDlg(3002);
+    d.open_InfoPropsDlg(3003);
     ASSERT_TRUE(f.QXMDlg_Mnger);
     EXPECT_TRUE(qobject_cast<TDlgStsChgSysFace *>(f.QXMDlg_Mnger->get_Dlg(200)));
     auto *nick = qobject_cast<TDlgStsChgNick *>(f.QXMDlg_Mnger->get_Dlg(201));

@@ -25,7 +25,8 @@ protected:
         cfg.parse(QStringLiteral("account 10001 Ann pw1\n"
                                  "account 10002 Bob pw2\n"
                                  "account 10003 Cid pw3\n"
-                                 "account 10004 Dan pw4\n"),
+                                 "account 10004 Dan pw4\n"
+                                 "param copper.10001=800\n"),
                   &err);
         TStandinOptions o;
         o.config = &cfg;
@@ -123,7 +124,8 @@ TEST_F(StandinClubs, ApplicationJoinAndKick)
     EXPECT_EQ(e->get_BdSeq().get_Int(0), 13001);
 }
 
-// The fund grows by a gift, pays out the amount to each receiver and keeps paged histories.
+// The fund grows by a gift out of the giver's copper, pays out the amount to each receiver and
+// keeps paged histories; a gift beyond the giver's copper is refused.
 TEST_F(StandinClubs, FundAndHistories)
 {
     TStandinClient ha, ga;
@@ -132,6 +134,13 @@ TEST_F(StandinClubs, FundAndHistories)
     auto given = ga.next(1, 2241);
     ASSERT_TRUE(given);
     EXPECT_EQ(given->get_BdSeq().get_Str(5), "100500");
+    auto hold = ga.next(1, 3001);
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(hold->get_BdSeq().get_Str(3), "300");
+    ga.send(0, 2240, ser_Seq(ser_Int(3), ser_Str("301"), ser_Str("gift"), ser_Int(1), ser_Int(1)));
+    auto refused = ga.next(1, 2242);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->get_BdSeq().get_Int(0), 13011);
     ga.send(0, 2253,
             ser_Seq(ser_Str("100"), ser_Str("x"), ser_Seq(ser_Str("10001"), ser_Str("10002"), ser_Str("10003"))));
     auto paid = ga.next(1, 2254);

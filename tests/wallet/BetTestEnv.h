@@ -46,6 +46,9 @@ public:
         return editOk;
     }
     bool room_InHall(int32_t r) const override { return hallRooms.contains(r); }
+    const TTenroUserInfo *user_InHall(const QString &) const override { return nullptr; }
+    bool is_InWordShield(const QString &) const override { return false; }
+    QString get_SysTipsWordCivility() const override { return QString(); }
     bool wallet_BtnEnabled() const override { return walletBtn; }
     void open_WalletBuyPage() override { log << QStringLiteral("shop"); }
     void exit_Room(int32_t r) override { log << QStringLiteral("exit:%1").arg(r); }

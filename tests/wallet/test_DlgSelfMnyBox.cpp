@@ -116,6 +116,20 @@ public:
     void wallet_ShowMsg(const QString &t, int32_t) override { log << QStringLiteral("wmsg:") + t; }
     void main_ShowMsg(const QString &t, int32_t) override { log << QStringLiteral("mmsg:") + t; }
     void open_InfoPropsDlg(int32_t id) override { log << QStringLiteral("dlg:%1").arg(id); }
+    void wallet_ShowMsgImg(const QString &, const QString &t, int32_t) override { log << QStringLiteral("wimg:") + t; }
+    void notice_ShowImgAndStr(const QString &, const QString &t, int32_t) override
+    {
+        log << QStringLiteral("notice:") + t;
+    }
+    bool has_UsFace(const QString &) const override { return false; }
+    void hall_SetWalletBtnEnabled(bool) override { }
+    void hall_UpdSelfRow() override { log << QStringLiteral("row"); }
+    void accounts_UpdNick(const QString &, const QString &) override { }
+    void lottery_ReshSelfSts() override { }
+    void betDlg_ReshSelfSts() override { }
+    int32_t get_LevUpLimit(int32_t) const override { return 0; }
+    void send_StsLck(int32_t, int32_t id) override { log << QStringLiteral("sndlck:%1").arg(id); }
+    void send_StsUsInf(int32_t, int32_t id, const QString &) override { log << QStringLiteral("sndinf:%1").arg(id); }
 };
 
 // Key presses as the user types them (textEdited is only sent for those).

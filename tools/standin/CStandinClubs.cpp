@@ -5,6 +5,7 @@
 // comes with the club information on demand.
 #include "CStandinCntRecords.h"
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 #include "CKZGpFundMnger.h"
 #include "CKZQXGroupListMng.h"
@@ -23,6 +24,7 @@ constexpr int CLUB_MAXUNITS = 10;
 constexpr int ERR_UNITS_FULL = 13016;
 constexpr int ERR_NO_RIGHT = 13001;
 constexpr int ERR_BAD_VALUE = 13002;
+constexpr int ERR_NO_MONEY = 13011;
 
 struct TClub
 {
@@ -502,7 +504,8 @@ void member_Leave(TStandinReq &q)
 // ---- the fund
 
 // 0/2240 [I kind, S amount, S note, I club, I mark] -> 1/2241 to the giver, 1/2238 to the
-// others; 1/2242 [code].
+// others; 1/2242 [code]. The copper comes out of the giver's purse (no commission here), and his
+// new holdings follow.
 void fund_Give(TStandinReq &q)
 {
     const auto &b = q.msg.get_BdSeq();
@@ -515,8 +518,13 @@ void fund_Give(TStandinReq &q)
     const qint64 v = amount.toLongLong(&ok);
     if (it == st.clubs.end() || !ok || v <= 0 || kind != 3)
         return err(q, 2242, ERR_BAD_VALUE);
+    TStandinPurse &purse = standin_Purse(q.srv, q.conn.uid);
+    if (purse.copper < v)
+        return err(q, 2242, ERR_NO_MONEY);
+    purse.copper -= v;
     TClub &c = it->second;
     c.fund += v;
+    q.srv.note(QStringLiteral("clubs: %1 gave %2 to club %3").arg(q.conn.uid, amount).arg(gid));
     const TStandinAccount *a = q.srv.cfg.find_ById(q.conn.uid);
     const QString nick = a ? a->nick : q.conn.uid;
     c.hisRc.prepend(TKZQXGroupRcMnyObj{q.conn.uid, nick, kind, amount, now_Text(), note});
@@ -524,6 +532,7 @@ void fund_Give(TStandinReq &q)
     q.srv.send(q.conn, 1, 2241,
                ser_Seq(ser_Str(q.conn.uid), ser_Str(nick), ser_Int(kind), ser_Str(amount), ser_Str(note), ser_Str(fund),
                        ser_Str("0"), ser_Int(gid), ser_Int(mark)));
+    standin_PushHoldings(q.srv, q.conn.uid);
     for (const auto &[id, u] : c.users)
         if (id != q.conn.uid)
             if (TStandinConn *cn = conn_Of(q, id))

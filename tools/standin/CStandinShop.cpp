@@ -1,6 +1,8 @@
 // The props shop: the price table, buying with gold, exchanging for diamonds and recycling
-// for copper; each account's own props. The table is the parameter props=<id>:<gold>:<dmd>:<copper>,...
-// or, without it, a small built-in one.
+// for copper; each account's own props. The table is the parameter
+// props=<id>:<gold>:<dmd>:<copper>[:<added with gold>[:<added with diamonds>]],... where what the
+// system adds to each one bought is <id>=<count>;... (money ids 1-4 among them), or, without
+// the parameter, a small built-in one. A trade's new holdings follow its answer.
 #include "CStandinTrade.h"
 
 namespace standin_shop {
@@ -12,7 +14,18 @@ constexpr int STS_MaxCount = 999;
 struct TPrice
 {
     int id = 0, gold = 0, dmd = 0, copper = 0;
+    QMap<int, int> addGold, addDmd; // added by the system to each one bought
 };
+
+QMap<int, int> added_List(const QString &text)
+{
+    QMap<int, int> m;
+    for (const QString &e : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (const int id = e.section(QLatin1Char('='), 0, 0).toInt(), n = e.section(QLatin1Char('='), 1, 1).toInt();
+            id > 0 && n > 0)
+            m[id] += n;
+    return m;
+}
 
 QList<TPrice> price_Table(const TStandinServer &srv)
 {
@@ -21,8 +34,9 @@ QList<TPrice> price_Table(const TStandinServer &srv)
                                               QStringLiteral("1001:10:0:3,1002:20:2:6,2001:50:5:10,3001:100:10:0"));
     for (const QString &e : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList f = e.split(QLatin1Char(':'));
-        if (f.size() == 4)
-            out << TPrice{f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()};
+        if (f.size() >= 4 && f.size() <= 6)
+            out << TPrice{f[0].toInt(), f[1].toInt(),           f[2].toInt(),
+                          f[3].toInt(), added_List(f.value(4)), added_List(f.value(5))};
     }
     return out;
 }
@@ -64,7 +78,8 @@ void sts_List(TStandinReq &q)
         return;
     auto entries = ser_Seq();
     for (const TPrice &p : price_Table(q.srv))
-        entries->add(ser_Seq(ser_Int(p.id), ser_Int(p.gold), ser_Int(p.dmd), ser_Int(p.copper), ser_Seq(), ser_Seq()));
+        entries->add(ser_Seq(ser_Int(p.id), ser_Int(p.gold), ser_Int(p.dmd), ser_Int(p.copper), pairs(p.addGold),
+                             pairs(p.addDmd)));
     q.srv.send(q.conn, 1, 3201,
                ser_Seq(ser_Int(mark), pairs(standin_Purse(q.srv, q.conn.uid).props), std::move(entries)));
 }
@@ -102,10 +117,24 @@ template <bool WithGold> void sts_Buy(TStandinReq &q)
         return;
     }
     bal -= cost;
-    for (auto it = items.cbegin(); it != items.cend(); ++it)
+    QMap<int, int> added;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
         purse.props[it.key()] += it.value();
+        const TPrice *p = price_Of(table, it.key());
+        const QMap<int, int> &per = WithGold ? p->addGold : p->addDmd;
+        for (auto a = per.cbegin(); a != per.cend(); ++a)
+            added[a.key()] += a.value() * it.value();
+    }
+    for (auto a = added.cbegin(); a != added.cend(); ++a) {
+        qint64 *money = a.key() == 1 ? &purse.gold : a.key() == 3 ? &purse.copper : a.key() == 4 ? &purse.dmd : nullptr;
+        if (money)
+            *money += a.value();
+        else if (a.key() >= 1000)
+            purse.props[a.key()] += a.value();
+    }
     q.srv.note(QStringLiteral("shop: %1 bought %2 props for %3").arg(q.conn.uid).arg(items.size()).arg(cost));
-    q.srv.send(q.conn, 1, okId, ser_Seq(ser_Int(mark), ser_Str(QString::number(cost)), pairs(items), ser_Seq()));
+    q.srv.send(q.conn, 1, okId, ser_Seq(ser_Int(mark), ser_Str(QString::number(cost)), pairs(items), pairs(added)));
+    standin_PushHoldings(q.srv, q.conn.uid);
 }
 
 // 0/3208 [I mark, Q of [I id, I count]] -> 1/3209 [I mark, S copper added, pairs] or 1/3210.
@@ -136,7 +165,9 @@ void sts_Recycle(TStandinReq &q)
         if ((purse.props[it.key()] -= it.value()) <= 0)
             purse.props.remove(it.key());
     purse.copper += back;
+    q.srv.note(QStringLiteral("shop: %1 recycled %2 props for %3").arg(q.conn.uid).arg(items.size()).arg(back));
     q.srv.send(q.conn, 1, 3209, ser_Seq(ser_Int(mark), ser_Str(QString::number(back)), pairs(items)));
+    standin_PushHoldings(q.srv, q.conn.uid);
 }
 } // namespace standin_shop
 

@@ -111,6 +111,8 @@ public:
     void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { }
     void doSetBtnEnb_SrchUser(bool isenb) override;
     void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
+    // The own user's row shows his record again (after a props changed his nickname, face or score).
+    void user_upd_Self();
     void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
     void dRec_GmApplyAnswer(bool accepted) override;
 

@@ -251,6 +251,15 @@ void TFrameHall::user_AddOne(int usertype, const TTenroUserInfo &nu, bool isupnu
     add_UserListItem(v, m.add_user(&copy), false);
 }
 
+void TFrameHall::user_upd_Self()
+{
+    const TTenroUserInfo *me = ownUser();
+    if (!me)
+        return;
+    if (QTreeWidgetItem *it = user_Row(ListView_UsInfo_All, me->user_id))
+        set_UserListItemText(ListView_UsInfo_All, it, me);
+}
+
 void TFrameHall::user_Add(int usertype, const TTenroUserInfo &newuser, bool isupnum)
 {
     if (usertype < 1 || usertype > 3)

@@ -13,24 +13,37 @@
 //   mny             prints "ui: mny copper=<own copper>"
 //   nboc <step>     the open web-broadcast room: del (the manager's delete); dump prints
 //                   "ui: nboc tabs=<room:type,...> title=<the room's title>"
+//   wlt <step>      the wallet box: open (the tool bar's shop button), page <0-5> and buytab,
+//                   owntab <0-2> (its tool and tab buttons), add <props> <count> (types the count
+//                   into the place of that props on the page shown and presses its button), buy,
+//                   rcy, dmd (the carts' buttons), club <club> <amount> <note> (fills the gift to a
+//                   club and presses Send); dump prints "ui: wlt shown=<0|1> page=<page>
+//                   props=<props on the page shown> wait=<0|1>
+//                   gold=<shown> copper=<shown> dmd=<shown> own=<props:count,...> club=<last line
+//                   of the club log>"
 #include "CDlgRmBetIfAll.h"
+#include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
 #include "CFmBetToBet.h"
 #include "CFmEntLottery2.h"
 #include "CFmEntRndReward.h"
 #include "CFmListViewSf.h"
 #include "CFmNetBoc.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZUiScript.h"
 #include "CQXMDlgMnger.h"
 #include "CQXMForm.h"
+#include "CQXMWalletDesk.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroUserOBJ.h"
+#include "CWltStsPage.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace uiscript_wallet {
@@ -51,6 +64,45 @@ void click(QAbstractButton *btn)
 {
     if (btn && btn->isEnabled())
         btn->click();
+}
+
+void press(TKZImgGdiBitBtn *btn)
+{
+    if (btn && btn->S_Enabled())
+        btn->Click();
+}
+
+// The place of a props on the shop or own page the wallet shows.
+TWltStsOnePnl *place(TDlgSelfMnyBox *w, int32_t id)
+{
+    for (TWltStsPage *p : w->findChildren<TWltStsPage *>())
+        if (p->isVisible())
+            for (TWltStsOnePnl *one : p->stslist_fm)
+                if (one->pts_id == id && one->isVisible())
+                    return one;
+    return nullptr;
+}
+
+// The props on the shop or own page shown.
+QString shownProps(TDlgSelfMnyBox *w)
+{
+    QStringList ids;
+    for (TWltStsPage *p : w->findChildren<TWltStsPage *>())
+        if (p->isVisible())
+            for (TWltStsOnePnl *one : p->stslist_fm)
+                if (one->pts_id != 0 && one->isVisible())
+                    ids << QString::number(one->pts_id);
+    return ids.join(QLatin1Char(','));
+}
+
+QString ownProps(const TQXPropsTMnger *pm)
+{
+    QStringList own;
+    if (pm)
+        for (const TQXPropsCtList *l : {&pm->prpids_self_bet, &pm->prpids_self_lck, &pm->prpids_self_inf})
+            for (const TQXPropsCtInfo &p : *l)
+                own << QStringLiteral("%1:%2").arg(p.prp_id).arg(p.prp_count);
+    return own.join(QLatin1Char(','));
 }
 } // namespace uiscript_wallet
 
@@ -110,7 +162,7 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("bet")) {
-        TDlgRmBetIfAll *d = m_Form->RmBetIf_Dlg;
+        TDlgRmBetIfAll *d = m_Form->wallet_Desk() ? m_Form->wallet_Desk()->bet_Dlg() : nullptr;
         if (step == QLatin1String("req")) {
             m_Form->dSnd_NwBet_BsClrIf(a1.toInt(), a2.toInt());
             return true;
@@ -164,6 +216,8 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         qInfo("ui: mny copper=%lld", m_Form->USER_INFO ? qint64(m_Form->USER_INFO->omny_copp) : qint64(-1));
         return true;
     }
+    if (cmd == QLatin1String("wlt"))
+        return run_WalletBox(step, arg);
     if (cmd == QLatin1String("nboc")) {
         TFmNetBoc *r = uw::room<TFmNetBoc>(m_Form);
         if (step == QLatin1String("del") && r)
@@ -179,4 +233,54 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         return true;
     }
     return false;
+}
+
+bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
+{
+    namespace uw = uiscript_wallet;
+    const QStringList a = arg.split(QLatin1Char(' '));
+    TQXMWalletDesk *desk = m_Form->wallet_Desk();
+    if (step == QLatin1String("open")) {
+        uw::press(m_Form->Btn_BaseTools[5]);
+        return true;
+    }
+    TDlgSelfMnyBox *w = desk ? desk->wallet_Box() : nullptr;
+    if (!w) {
+        qInfo("ui: wlt none");
+        return true;
+    }
+    if (step == QLatin1String("page"))
+        uw::press(w->tsbtn_list.value(a.value(1).toInt()));
+    else if (step == QLatin1String("buytab"))
+        uw::press(w->buybtn_list.value(a.value(1).toInt()));
+    else if (step == QLatin1String("owntab"))
+        uw::press(w->sfwbtn_list.value(a.value(1).toInt()));
+    else if (step == QLatin1String("add")) {
+        TWltStsOnePnl *p = uw::place(w, a.value(1).toInt());
+        if (!p) {
+            qInfo("ui: wlt noprops %s", qUtf8Printable(a.value(1)));
+            return true;
+        }
+        p->Edt_Ct->setText(a.value(2));
+        uw::press(p->SBtn_Op);
+    } else if (step == QLatin1String("buy"))
+        uw::press(w->SBtn_BuySts);
+    else if (step == QLatin1String("rcy"))
+        uw::press(w->SBtn_RcySts);
+    else if (step == QLatin1String("dmd"))
+        uw::press(w->SBtn_DmdSts);
+    else if (step == QLatin1String("club")) {
+        w->Edt_SMGp_GpID->setText(a.value(1));
+        w->Edt_SMGp_Cut->setText(a.value(2));
+        w->Edt_SMGp_Note->setText(a.mid(3).join(QLatin1Char(' ')));
+        uw::press(w->SBtn_SdGpMny_OK);
+    } else if (step == QLatin1String("dump")) {
+        const QString log = w->REdt_GpSdMny->toPlainText().trimmed();
+        qInfo("ui: wlt shown=%d page=%d props=%s wait=%d gold=%s copper=%s dmd=%s own=%s club=%s",
+              uw::b(w->isVisible()), w->current_Page(), qUtf8Printable(uw::shownProps(w)), uw::b(w->is_Waiting()),
+              qUtf8Printable(w->Lbl_SfOw_Gold->text()), qUtf8Printable(w->Lbl_SfOw_Copp->text()),
+              qUtf8Printable(w->Lbl_SfOw_Dmd->text()), qUtf8Printable(uw::ownProps(m_Form->Props_Dic)),
+              qUtf8Printable(log.section(QLatin1Char('\n'), -1).simplified()));
+    }
+    return true;
 }
