@@ -27,6 +27,7 @@
 #include "CFrameVitrualGMRoom.h"
 #include "CQXMCChsDesk.h"
 #include "CQXMForm.h"
+#include "CDialogServVied.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
 #include "CQXMPDDesk.h"

@@ -1,5 +1,6 @@
 #include "CQXMForm.h"
 #include "CTenroUserDirs.h"
+#include "CQXMGoDesk.h"
 #include "CQXMWalletDesk.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZShellGrpLinks.h"

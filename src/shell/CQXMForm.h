@@ -1086,6 +1086,7 @@ public:
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
     void go_SgfUnArrived();
+    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
     // ---- the dispatchers for chess and draughts rooms (CQXMForm_CoreIChsPD.cpp)
     // The room of that number is a chess room and the chess handler is there.
     bool ichs_Route(int32_t rmid);
@@ -1257,7 +1258,6 @@ public:
     IDlgMainWnd &dlg_MainWnd() override { return *this; }
     IRoomRegistry &room_Registry() override { return *this; }
     TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
-    QWidget *main_Widget() override { return this; }
     TFrameHall *hall_Frame() override { return frame_hall; }
     bool is_MainShown() const override;
     int run_GameDlg(QDialog *dlg) override;
@@ -1287,6 +1287,9 @@ public:
     QList<IRoomFrame *> fullScr_RoomFrames() override;
     bool add_FullScrDlg(TDlgCtGmFullScrInterface *dlg) override;
     bool is_OwnGmApping() const override { return USIs_GmApping; }
+    bool is_GmApping() const override { return USIs_GmApping; }
+    bool is_GmRsting() const override { return USIs_GmRsting; }
+    bool is_GmPlying() const override { return UsIs_GmPlying; }
     void set_OwnGmApping(bool on) override { USIs_GmApping = on; }
     bool is_OwnGmRsting() const override { return USIs_GmRsting; }
     void set_OwnGmRsting(bool on) override { USIs_GmRsting = on; }
@@ -1346,19 +1349,13 @@ public:
     int run_GmDlg(QDialog *dlg) override;
     QWidget *core_Window() override { return this; }
     bool is_WndShown() const override;
-    TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
     TTENROSettingInfoDic *setting_Dic() override { return SETTING_DIC.get(); }
     const TKZPmtRuleVals &rule_Vals() const override;
     const TTenroUserInfo *own_User() const override { return USER_INFO.get(); }
-    TFrameHall *hall_Frame() override { return frame_hall; }
     TKZQXCntZoneCore *cnt_Zone() override;
     TKZQXCntGmMng *cntGm_Mng() override { return QXCntGm_Mng.get(); }
     int sdvol_Wave() const override { return sdvol_wave; }
-    IRoomRegistry &room_Registry() override { return *this; }
-    void post_CloseRoomNoExit(int32_t roomnum) override;
     TKZGmFullScrDlgMng *fullScr_Dlgs() override { return CtGmDlg_List.get(); }
-    QWidget *study_Dlg(int chstype) const override;
-    void send_UdpHello() override;
 
     // wallet and shop desk
     TQXMWalletDesk *wallet_Desk() const { return m_WalletDesk.get(); }
@@ -1403,8 +1400,7 @@ public:
 
     // contest desk
     class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }
-    TKZQXCntGmMng *cnt_Model() override { return QXCntGm_Mng.get(); }
-    TFmQXArea *cnt_Zone() override { return frame_area; }
+    TFmQXArea *cnt_ZoneTab() override { return frame_area; }
     TFrameHall *cnt_Hall() override { return frame_hall; }
     TKZGnrlTrsBean *cnt_Gnrl() override { return GnrlTrs_Bean.get(); }
     TKZUserGroup *cnt_OwnClub() override { return SelfGrp_Obj.get(); }

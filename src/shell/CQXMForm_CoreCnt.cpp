@@ -46,5 +46,5 @@ void TQXMForm::cnt_GoRoomGameOver(int32_t rmid, int32_t winner)
 
 TDlgSelfMnyBox *TQXMForm::cnt_MnyBox()
 {
-    return USMnyBox_Self.data();
+    return getDlg_Sts_SelfBox();
 }

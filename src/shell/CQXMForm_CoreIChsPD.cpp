@@ -35,23 +35,6 @@ TKZQXCntZoneCore *TQXMForm::cnt_Zone()
     return frame_area ? &frame_area->core() : nullptr;
 }
 
-void TQXMForm::post_CloseRoomNoExit(int32_t roomnum)
-{
-    send_WndMessage(WM_CLOSEROOM_NS, roomnum, roomnum);
-}
-
-QWidget *TQXMForm::study_Dlg(int chstype) const
-{
-    return chstype >= 0 && chstype < 5 ? StudyDlg[chstype].data() : nullptr;
-}
-
-void TQXMForm::send_UdpHello()
-{
-    const TTenroUserInfo *me = USER_INFO.get();
-    if (me && !me->user_id.isEmpty() && Sv_UdpPort > 0)
-        to_SendUdpMsg(Sv_UdpIp, Sv_UdpPort, me->user_id.toUtf8());
-}
-
 // ---- the dispatchers
 
 bool TQXMForm::ichs_Route(int32_t rmid)

@@ -530,6 +530,11 @@ QString TQXMForm::get_OwnUserId()
     return USER_INFO ? USER_INFO->user_id : QString();
 }
 
+QString TQXMForm::get_OwnUserId() const
+{
+    return USER_INFO ? USER_INFO->user_id : QString();
+}
+
 void TQXMForm::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
     if (frame_area)

@@ -150,7 +150,6 @@ public:
     virtual IDlgMainWnd &dlg_MainWnd() = 0;
     virtual IRoomRegistry &room_Registry() = 0;
     virtual TTenroResourceMIX *res_Mix() = 0;
-    virtual QWidget *main_Widget() = 0;
     // The hall frame; null between logins.
     virtual TFrameHall *hall_Frame() = 0;
     // The window shows to the user (a hidden one asks nothing).
@@ -258,62 +257,29 @@ public:
     virtual int showModelDlg_InCenter(QDialog *dlg, bool tosetdgs) = 0;
     virtual void showDlg_InCenter(QWidget *dlg) = 0;
     virtual int show_ModalDlg(QDialog *dlg) = 0;
-    virtual void Show_KZFMsgDlg(const QString &showstr) = 0;
     virtual int Show_KZFMsgDlg_UsSure(const QString &showstr, int showtm) = 0;
     virtual void ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done) = 0;
     virtual void do_SysWaitDlg_Close(bool unlockwid) = 0;
-    virtual QString get_ErrorResultString(int errorcode) const = 0;
     virtual QString get_AppTitlePreStr() const = 0;
     virtual QString RootPath_EXE() const = 0;
-    // dictionaries, records and the zone
-    virtual TTenroResourceMIX *res_Mix() = 0;
     virtual TTENROSettingInfoDic *setting_Dic() = 0;
     virtual const TKZPmtRuleVals &rule_Vals() const = 0;
     virtual const TTenroUserInfo *own_User() const = 0;
-    virtual TFrameHall *hall_Frame() = 0;
     virtual TKZQXCntZoneCore *cnt_Zone() = 0;
     virtual TKZQXCntGmMng *cntGm_Mng() = 0;
     virtual QString get_QiPuRtPath_IChs() const = 0;
     virtual QString get_QiPuRtPath_PD() const = 0;
     virtual int sdvol_Wave() const = 0;
-    virtual void play_GoSound(const QByteArray &wave) = 0;
-    // room tabs, full-screen windows and study windows
-    virtual IRoomRegistry &room_Registry() = 0;
-    virtual TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption,
-                                               int32_t imgidx) = 0;
-    virtual TTenroFrameInterface *get_RoomFrame(int32_t roomid) = 0;
     virtual bool can_OpenNewRoom() = 0;
-    virtual bool can_CrtPlayRoom() = 0;
-    virtual int32_t get_PageCount() = 0;
-    virtual void set_ActivePageIndex(int32_t tbindex) = 0;
-    virtual void doUpdate_PageChged() = 0;
-    virtual int32_t get_NowPageRmNum() = 0;
     virtual void post_CloseRoom(int32_t roomnum) = 0;
-    // The tab closes with no leave request (the room told the server itself).
-    virtual void post_CloseRoomNoExit(int32_t roomnum) = 0;
-    virtual void dts_SndExtRmMsg(int32_t rmid) = 0;
     virtual bool is_FullScreen() const = 0;
     virtual void opt_FullScreen() = 0;
-    virtual void update_FormCaption() = 0;
     virtual TKZGmFullScrDlgMng *fullScr_Dlgs() = 0;
     virtual QList<IRoomFrame *> get_FullScrRoomFrames() = 0;
     virtual TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) = 0;
-    virtual QWidget *study_Dlg(int chstype) const = 0;
     virtual QWidget *reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner) = 0;
     virtual void show_PDSvQPListDlg() = 0;
-    // the game flags
-    virtual bool is_GmApping() const = 0;
-    virtual void set_GmApping(bool on) = 0;
-    virtual bool is_GmRsting() const = 0;
-    virtual void set_GmRsting(bool isrsting) = 0;
-    virtual bool is_GmPlying() const = 0;
-    // users, chat and what a room's user menu asks
-    virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) = 0;
     virtual QString get_OwnUserId() = 0;
-    virtual void do_ReceiveUsCmd(const QString &usid, const QString &cmd) = 0;
-    virtual void do_SendUsCmd(const QString &usid, const QString &cmd) = 0;
-    virtual QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) = 0;
-    virtual QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) = 0;
     virtual QString get_ShowChatMsg(const QString &msg) = 0;
     virtual void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) = 0;
     virtual bool IS_CanChatAll() const = 0;
@@ -345,12 +311,7 @@ public:
     virtual void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) = 0;
     // broadcasts, voice and the school rooms
     virtual void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) = 0;
-    virtual bool is_BocFollowStudy() const = 0;
     virtual void doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out) = 0;
-    virtual void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata) = 0;
-    virtual void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp) = 0;
-    // The own id to the server's voice port, so that it learns the client's address.
-    virtual void send_UdpHello() = 0;
 
     // ---- wallet and shop desk
     // The window that owns the wallet's dialogs and centres the face picker.
@@ -397,10 +358,8 @@ public:
     virtual int32_t wlt_RwdCountdown(bool &running) const = 0;
 
     // ---- contest desk
-    // The zone's records (they outlive the zone tab; the game desks read them too) and the zone
-    // tab, null while there is none.
-    virtual class TKZQXCntGmMng *cnt_Model() = 0;
-    virtual class TFmQXArea *cnt_Zone() = 0;
+    // The contest zone tab; null before it is made.
+    virtual class TFmQXArea *cnt_ZoneTab() = 0;
     // The hall, whose room list shows the contest games' rooms; null while there is none.
     virtual class TFrameHall *cnt_Hall() = 0;
     virtual class TKZGnrlTrsBean *cnt_Gnrl() = 0;

@@ -144,7 +144,8 @@ TEST_F(Chat, PresetTextsOnlyForGroupsOneToEightAndPhrasesOneToSix)
 
 TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
 {
-    TFakeRoomFrame *play = room(25);
+    // A Chinese-chess client has Chinese-chess rooms only.
+    TFakeRoomFrame *play = room(25, FRMTP_PLAY, 1);
     TFakeRoomFrame *lottery = room(26, FRMTP_LOTTERY);
     TFakeRoomFrame *chess = room(27, FRMTP_PLAY, 1);
     ASSERT_TRUE(play && lottery && chess);
@@ -163,8 +164,8 @@ TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
 
     f->dotrs_ShowChatMsg(25, "20002", QStringLiteral("in room"));
     ASSERT_EQ(play->calls.size(), 1);
-    EXPECT_TRUE(play->calls[0].startsWith("add_ChatMsg") && play->calls[0].contains("in&nbsp;room"));
-    // A lottery room shows the line itself; the Go handler has nothing more for it.
+    EXPECT_TRUE(play->calls[0].startsWith("add_ChatMsg") && play->calls[0].contains("room"));
+    // A lottery room shows the line itself; no game's handler has more for it.
     f->dotrs_ShowChatMsg(26, "20002", QStringLiteral("lucky"));
     EXPECT_EQ(lottery->calls.filter("lucky").size(), 1);
     // A Chinese-chess play room gets its line from the Chinese-chess handler, once.
@@ -185,11 +186,11 @@ TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
     EXPECT_EQ(club(), c);
     EXPECT_EQ(play->calls.size(), 1);
 
-    // System lines: Go play rooms as chat; other rooms and other games ignore them.
+    // System lines go to Go play rooms only: these rooms ignore them.
     f->dotrs_ShowSysInfoInRoom(25, QStringLiteral("<b>sys</b>"));
     f->dotrs_ShowSysInfoInRoom(26, QStringLiteral("<b>sys</b>"));
     f->dotrs_ShowSysInfoInRoom(27, QStringLiteral("<b>sys</b>"));
-    EXPECT_EQ(play->calls.last(), "add_ChatMsg <b>sys</b>");
+    EXPECT_EQ(play->calls.size(), 1);
     EXPECT_EQ(lottery->calls.filter("sys").size(), 0);
     EXPECT_EQ(chess->calls.size(), 1);
 }

@@ -2,6 +2,7 @@
 // leaves without the room's question; closing asks first (a running recording would be lost);
 // a teacher back through the hall's entry gets the window unlocked.
 #include "CShellFormEnv.h"
+#include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
 
 #include "CFrameCCHSSCLRm.h"
@@ -31,7 +32,9 @@ protected:
         // A Chinese-chess client: its desk opens the Chinese-chess lecture rooms.
         ASSERT_TRUE(env.load(1));
         f = env.form.get();
-        // Teacher's rooms of three game kinds at once: the chess desk beside the Go client's.
+        // Teacher's rooms of three game kinds at once: the Go and chess desks beside the Chinese-chess
+        // client's own.
+        f->m_GoDesk = std::make_unique<TQXMGoDesk>(*f);
         f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(*f);
         f->show();
         real = std::make_unique<TPexaRoomFactory>(f);

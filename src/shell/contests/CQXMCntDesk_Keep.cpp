@@ -78,14 +78,14 @@ void TQXMCntDesk::wire(bool on)
 {
     IQXCntArea *&t = gnrlTargets().cnt_area;
     if (on) {
-        TFmQXArea *zone = m_Core.cnt_Zone();
+        TFmQXArea *zone = m_Core.cnt_ZoneTab();
         t = zone ? static_cast<IQXCntArea *>(&zone->core()) : this;
         if (zone)
             zone->core().set_NextArea(this);
     } else {
         if (t == this)
             t = nullptr;
-        if (TFmQXArea *zone = m_Core.cnt_Zone(); zone && zone->core().next_Area() == this)
+        if (TFmQXArea *zone = m_Core.cnt_ZoneTab(); zone && zone->core().next_Area() == this)
             zone->core().set_NextArea(nullptr);
     }
 }
@@ -603,7 +603,7 @@ void TQXMCntDesk::del_Games(const QString &cntid, bool mark, const QStringList &
 void TQXMCntDesk::write_Series(const QString &rootid)
 {
     TKZQXCntGmMng *m = m_Core.cnt_Model();
-    TFmQXArea *zone = m_Core.cnt_Zone();
+    TFmQXArea *zone = m_Core.cnt_ZoneTab();
     TKZQXContestInfo *root = contest(rootid);
     if (!m || !zone || !root)
         return;

@@ -232,7 +232,7 @@ void TQXMCntZoneHost::show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec)
 
 void TQXMCntZoneHost::set_CsmListsEnabled(bool on)
 {
-    if (TFmQXArea *zone = m_Core.cnt_Zone())
+    if (TFmQXArea *zone = m_Core.cnt_ZoneTab())
         zone->LstVw_CsmCnt_All->setEnabled(on);
     if (TFrameHall *hall = m_Core.cnt_Hall(); hall && hall->LstVw_CsmCnt_All)
         hall->LstVw_CsmCnt_All->setEnabled(on);
@@ -261,7 +261,7 @@ void TQXMCntZoneHost::buy_Gold()
 
 void TQXMCntZoneHost::write_ZonePane(const QString &html)
 {
-    if (TFmQXArea *zone = m_Core.cnt_Zone())
+    if (TFmQXArea *zone = m_Core.cnt_ZoneTab())
         zone->add_Notice(html);
 }
 
@@ -291,7 +291,7 @@ void TQXMCntZoneHost::show_SysNotice(const QString &html)
 
 void TQXMCntZoneHost::btns_Changed()
 {
-    if (TFmQXArea *zone = m_Core.cnt_Zone())
+    if (TFmQXArea *zone = m_Core.cnt_ZoneTab())
         zone->reFresh_ScrCntBtns();
 }
 
@@ -319,12 +319,12 @@ void TQXMCntZoneHost::later_Ask(const QString &text, const QString &okCaption, i
 {
     // The zone tab owns the core that waits: while it lives, so does the window.
     IQXMCore &core = m_Core;
-    QPointer<TFmQXArea> zone = m_Core.cnt_Zone();
+    QPointer<TFmQXArea> zone = m_Core.cnt_ZoneTab();
     core.cnt_Later([&core, zone, text, okCaption, seconds, done = std::move(done)] {
         if (!zone)
             return;
         const int r = core.cnt_AskSure(text, okCaption, seconds);
-        if (zone && core.cnt_Zone() == zone.data())
+        if (zone && core.cnt_ZoneTab() == zone.data())
             done(r);
     });
 }

@@ -18,6 +18,7 @@
 #include "CTenroTrsBean.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
