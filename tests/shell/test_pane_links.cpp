@@ -101,8 +101,8 @@ TEST_F(PaneLinks, AHallDiagramIsListedShownAndOpensInTheStudyDialogOfItsKind)
     EXPECT_EQ(h->List_ShowDgm.get_size(), 1);
     EXPECT_EQ(h->hallInfo_PlainText().count(QStringLiteral("corner")), 1);
     // A diagram of a sender who is not online is kept with an empty nickname and still shown.
-    push(1, 2236, dgmMsg(-1, QStringLiteral("d2"), QStringLiteral("30003"), 4, QStringLiteral("x"),
-                         QStringLiteral("five")));
+    push(1, 2236,
+         dgmMsg(-1, QStringLiteral("d2"), QStringLiteral("30003"), 4, QStringLiteral("x"), QStringLiteral("five")));
     ASSERT_TRUE(h->List_ShowDgm.get_SmcDgm(QStringLiteral("d2")));
     EXPECT_TRUE(h->List_ShowDgm.get_SmcDgm(QStringLiteral("d2"))->sdgm_usnick.isEmpty());
     EXPECT_TRUE(h->hallInfo_PlainText().contains(QStringLiteral("five")));
