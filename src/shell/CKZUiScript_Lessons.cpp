@@ -25,6 +25,7 @@
 #include "CTenroStudyRMLookOnMng.h"
 
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -72,6 +73,8 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0);
     const QString rest = arg.section(QLatin1Char(' '), 1);
     if (cmd == QLatin1String("study")) {
+        if (sub == QLatin1String("record")) // the hall's study window on a Go record
+            m_Form->toShowStudyDlg_Go(rest, -1, true, -1);
         TDialogGameLookOn *d = m_Form->get_GoStudyDlg();
         if (!d) {
             qInfo("ui: study none");
@@ -79,6 +82,11 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         }
         if (sub == QLatin1String("count"))
             d->set_ToBeginCalc();
+        else if (sub == QLatin1String("tohall")) {
+            d->Memo_ScmDgm->setPlainText(rest);
+            d->toSndScmDgm_ToHall();
+        } else if (sub == QLatin1String("note"))
+            qInfo("ui: study room=%d note=%s", d->room_num, qUtf8Printable(words(d->Memo_ScmDgm->toPlainText())));
         else if (sub == QLatin1String("state")) {
             const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
             qInfo("ui: study mode=%d st=%d memo=%s", d->manager()->Now_Mod, d->manager()->St_Index,

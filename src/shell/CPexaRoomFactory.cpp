@@ -25,6 +25,7 @@
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CFrameVitrualGMRoom.h"
+#include "CDialogServVied.h"
 #include "CQXMCChsDesk.h"
 #include "CQXMForm.h"
 #include "CDialogServVied.h"

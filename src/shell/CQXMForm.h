@@ -716,6 +716,7 @@ public:
     void web_UserClick(const QString &usid) override;
     void web_DgmClick(const QString &dgmid) override;
     void web_CntPlgClick(const QString &cntid) override;
+    bool is_ClubPaneClick() const;
     QString parse_RecChatMsg(const QString &text) const override;
     // IGnrlMainWnd
     void sgrp_UsIfStsChg(const TTenroUserInfo &usif) override;

@@ -6,7 +6,9 @@
 #include "CKZIChsTrsBean.h"
 #include "CKZPDTrsBean.h"
 
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
+#include "CFrameUsGrp.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZWebBSUtil.h"
 #include "CKZWordShield.h"
@@ -364,14 +366,32 @@ void TQXMForm::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
     if (frame_hall && !usproplst.isEmpty())
         frame_hall->user_updprops(usproplst);
 }
-void TQXMForm::web_UserClick(const QString &)
+// Links of the panes that report here: only the hall's club pane has user and diagram links of
+// the window's own; rooms answer their own panes.
+bool TQXMForm::is_ClubPaneClick() const
 {
+    const TKZWebBSUtil *pane = TKZWebBSUtil::reporting_Pane();
+    return pane && frame_hall && pane == frame_hall->SWebBws_GrpInfo.get();
 }
-void TQXMForm::web_DgmClick(const QString &)
+void TQXMForm::web_UserClick(const QString &usid)
 {
+    if (!is_ClubPaneClick())
+        return;
+    if (auto *fr = qobject_cast<TFrameUsGrp *>(Frame_UsGrp.data()))
+        fr->Show_UsWebOpeMenu(usid);
 }
-void TQXMForm::web_CntPlgClick(const QString &)
+void TQXMForm::web_DgmClick(const QString &dgmid)
 {
+    if (!is_ClubPaneClick())
+        return;
+    if (auto *fr = qobject_cast<TFrameUsGrp *>(Frame_UsGrp.data()))
+        fr->Show_UsScmDgmDlg(dgmid);
+}
+// A league note, wherever it is shown: the contest's settlement information.
+void TQXMForm::web_CntPlgClick(const QString &cntid)
+{
+    if (frame_area && !cntid.trimmed().isEmpty())
+        frame_area->core().doLstVw_ReqCsmClrInfo(cntid.trimmed());
 }
 // The club chat pane lives in the hall.
 bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextBlockFormat>
@@ -179,6 +180,13 @@ QString TKZWebBSUtil::trs_ClickChannels(const QString &html)
     return out;
 }
 
+const TKZWebBSUtil *TKZWebBSUtil::s_Reporting = nullptr;
+
+const TKZWebBSUtil *TKZWebBSUtil::reporting_Pane()
+{
+    return s_Reporting;
+}
+
 bool TKZWebBSUtil::parse_ClickUrl(const QUrl &url, QString &channel, QString &value)
 {
     const QString s = url.toString(QUrl::FullyEncoded);
@@ -203,6 +211,7 @@ void TKZWebBSUtil::do_LinkClicked(const QUrl &url)
         return;
     }
     IDlgMainWnd *m = Report_MainWnd ? tenroCtx().DLG_MAINWND : nullptr;
+    const QScopedValueRollback<const TKZWebBSUtil *> reporting(s_Reporting, this);
     if (ch == QLatin1String("set_cmrm")) {
         if (!cmrm_hooked)
             return;

@@ -42,6 +42,9 @@ public:
 
     // Off for panes whose clicks mean something else (the face grid): only the signals then.
     bool Report_MainWnd = true;
+    // The pane whose link the main window is being told of (null outside that call): the window
+    // acts only on the panes it owns.
+    static const TKZWebBSUtil *reporting_Pane();
 
     int ft_Size() const { return ftsize; }
     bool is_CmimHooked() const { return cmrm_hooked; }
@@ -60,6 +63,7 @@ signals:
     void cntPlgClicked(const QString &cntid);
 
 private:
+    static const TKZWebBSUtil *s_Reporting;
     void load_Skeleton();
     void apply_Font();
 

@@ -173,4 +173,29 @@ TEST_F(E2EHall, TwoClientsListEachOtherChatEnterRoomsPairAndLeave)
     EXPECT_FALSE(dumped(a, "users").contains(nickB));
     EXPECT_FALSE(progs[a]->has_Text("box:")) << progs[a]->text().toStdString();
 }
+// A diagram A shares from his study window reaches B's hall pane under A's nickname, and B's
+// click on it opens it in his Go study window as the hall's.
+TEST_F(E2EHall, ADiagramSharedToTheHallIsListedAndOpensForTheOtherClient)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << progs[0]->text().toStdString();
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << progs[1]->text().toStdString();
+    EXPECT_TRUE(dumpHas(b, "users", MARKUP_NICK)) << progs[b]->text().toStdString();
+
+    say(a, "study record (;GM[1]FF[4]SZ[19];B[dd];W[pp];B[dp])");
+    say(a, "study tohall corner fight");
+    ASSERT_TRUE(frame(true, "10001", 0, 2235, 0, "corner fight")) << progs[a]->text().toStdString();
+    ASSERT_TRUE(event("game: 10001 shares diagram sd1 to -1"));
+    EXPECT_TRUE(dumpHas(b, "hallinfo", "corner fight")) << progs[b]->text().toStdString();
+    EXPECT_TRUE(dumped(b, "hallinfo").contains(MARKUP_NICK)) << dumped(b, "hallinfo").toStdString();
+
+    const int mark = progs[size_t(b)]->text().size();
+    say(b, "halllink set_scdg sd1");
+    say(b, "study note");
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] { return progs[size_t(b)]->text().mid(mark).contains("ui: study room=-1 note=corner_fight"); }, 15000))
+        << progs[b]->text().mid(mark).toStdString();
+}
+
 } // namespace e2ehall

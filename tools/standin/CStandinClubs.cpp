@@ -49,6 +49,7 @@ public:
     std::map<int, TClub> clubs;
     QList<KZUsGrp_AppOrVteInfo> invites; // invitations to users
     int nextUnit = 10;
+    int nextDgm = 0; // ids of shared diagrams
     TClub *club_Of(const QString &uid)
     {
         for (auto &[id, c] : clubs)
@@ -651,6 +652,31 @@ void payout_Other(TStandinReq &q)
     to_Members(q, *c, 1, 2238, *ser_Str(QString::number(c->fund)));
 }
 
+// ---- shared diagrams
+
+// 0/2235 [I destination, S user, I kind, S record, S marks, S note] -> 1/2236 [destination,
+// S id, S user, kind, record, marks, note] to everyone in the hall (destination -1) or to the
+// sender's club (its id); any other destination is dropped.
+void diagram_Share(TStandinReq &q)
+{
+    const auto &b = q.msg.get_BdSeq();
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0 || b.count() < 6)
+        return;
+    TClubsState &st = state(q.srv);
+    const int dest = b.get_Int(0);
+    const TClub *c = dest == -1 ? nullptr : st.club_Of(q.conn.uid);
+    if (dest != -1 && (!c || c->info.qxgrp_id != dest))
+        return;
+    const QString id = QStringLiteral("sd%1").arg(++st.nextDgm);
+    auto body = ser_Seq(ser_Int(dest), ser_Str(id), ser_Str(q.conn.uid), ser_Int(b.get_Int(2)), ser_Str(b.get_Str(3)),
+                        ser_Str(b.get_Str(4)), ser_Str(b.get_Str(5)));
+    q.srv.note(QStringLiteral("game: %1 shares diagram %2 to %3").arg(q.conn.uid, id).arg(dest));
+    if (c)
+        to_Members(q, *c, 1, 2236, *body);
+    else
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 2236, *body);
+}
+
 } // namespace standin_clubs
 
 void standin_ClubsAtLogin(TStandinReq &q, const QString &uid)
@@ -677,6 +703,7 @@ void reg_StandinClubs(TStandinTable &t)
     t.add(G, 0, 2230, members_Kick);
     t.add(G, 0, 2233, member_Leave);
     t.add(G, 0, 2240, fund_Give);
+    t.add(G, 0, 2235, diagram_Share);
     t.add(G, 0, 2243, history<2244, TKZQXGroupRcMnyObj, &TClub::hisRc, &wr_Rc>);
     t.add(G, 0, 2245, history<2246, TKZQXGroupWinCntObj, &TClub::hisWn, &wr_Wn>);
     t.add(G, 0, 2247, history<2248, TKZQXGroupBetObj, &TClub::hisBet, &wr_Bet>);

@@ -381,6 +381,11 @@ void TFrameHall::ini_HallCtrls()
             [this](const QString &usid) { open_UserMenu(usid, true, QCursor::pos()); });
     connect(SWeb_HallInfo.get(), &TKZWebBSUtil::roomClicked, this,
             [this](int rmid) { m_Host->dotrs_AppComInRoom(rmid); });
+    connect(SWeb_HallInfo.get(), &TKZWebBSUtil::dgmClicked, this, &TFrameHall::show_ScmDgmStudyDlg);
+    connect(SWeb_HallInfo.get(), &TKZWebBSUtil::cntPlgClicked, this, [this](const QString &cntid) {
+        if (m_Host)
+            m_Host->show_CsmClrInfo(cntid);
+    });
     SWeb_HallInfo->Report_MainWnd = false;
     connect(WBS_HallBoc, &QTextBrowser::anchorClicked, this, [this](const QUrl &u) { wbEvt_BocToJump(u.toString()); });
     reDraw_RdyGmBtn(gmType(), true);

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include "IHallLookup.h"
 
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
 
@@ -79,6 +80,12 @@ public:
     virtual QStringList self_PlgNotes() const = 0;
     // A picture of the main window's icon list (rooms, levels, clubs); empty when there is none.
     virtual QIcon list_Icon(int index) const = 0;
+    // A shared diagram in the study dialog of its game kind (sending diagrams allowed).
+    virtual void show_StudyDgm(const TKZHanvoSmcDgm &dgm) = 0;
+    // A league note's link: the club contest's settlement information.
+    virtual void show_CsmClrInfo(const QString &cntid) = 0;
+    // Level text ("【…】", empty when none) and icon tag of a listed user for a game kind.
+    virtual void get_UsLevAndIcon(const QString &usid, int chstype, QString &levstr, QString &icimg) = 0;
 };
 
 // The hall tab of the game client. It keeps the room and user lists in step with the server,
@@ -108,7 +115,12 @@ public:
     void dShowMngDlg_TickOff(const QString &usid);
     std::unique_ptr<class TDlgMngFnc> dlg_mngfnc;
     void add_HallInfo(const QString &infostr, bool wantreturn) override;
-    void rec_UsScmDgm(const TKZHanvoSmcDgm &) override { }
+    // A diagram shared to the hall: kept in List_ShowDgm and written into the hall pane.
+    void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) override;
+    void show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgm);
+    // The study dialog of a kept diagram; unknown ids and empty records open nothing.
+    void show_ScmDgmStudyDlg(const QString &dgmid);
+    TKZmcDgmListMng List_ShowDgm;
     void doSetBtnEnb_SrchUser(bool isenb) override;
     void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
     // The own user's row shows his record again (after a props changed his nickname, face or score).

@@ -64,3 +64,47 @@ QString TFrameHall::hallInfo_PlainText() const
 {
     return WBsw_HallInfo->toPlainText();
 }
+
+// ---- shared diagrams ------------------------------------------------------------------------------
+
+void TFrameHall::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
+{
+    TKZHanvoSmcDgm dgm(&dgminfo);
+    const TTenroUserInfo *me = ownUser();
+    if (me && dgm.sdgm_usid == me->user_id) {
+        dgm.sdgm_usnick = me->user_nickname;
+    } else {
+        const TTenroUserInfo *u = get_UserInfo_InAll(dgm.sdgm_usid);
+        dgm.sdgm_usnick = u ? u->user_nickname : QString();
+    }
+    // An id already kept is shown once only.
+    if (List_ShowDgm.add_SmcDgm(&dgm) != 1)
+        return;
+    show_ScmInfoToWeb(dgm);
+}
+
+void TFrameHall::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgm)
+{
+    if (!get_UserInfo_InAll(dgm.sdgm_usid) || !host()) {
+        add_HallInfo(TTenroUtils::get_HtmlUsScmDgmMsgString_InHaGp(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                                   dgm.sdgm_note, dgm.sdgm_chstype),
+                     false);
+        return;
+    }
+    QString lev, icon;
+    host()->get_UsLevAndIcon(dgm.sdgm_usid, dgm.sdgm_chstype, lev, icon);
+    if (lev.size() > 2)
+        lev = QString::fromUtf8("【 ") + lev.mid(1, lev.size() - 2) + QString::fromUtf8(" 】");
+    add_HallInfo(TTenroUtils::get_HtmlUsScmDgmMsgString_InHall(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                               dgm.sdgm_note, dgm.sdgm_chstype, lev, icon),
+                 false);
+}
+
+void TFrameHall::show_ScmDgmStudyDlg(const QString &dgmid)
+{
+    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
+    // Gomoku and unknown kinds have no study dialog.
+    if (!d || d->sdgm_qpinfo.isEmpty() || d->sdgm_chstype < 0 || d->sdgm_chstype > 3 || !host())
+        return;
+    host()->show_StudyDgm(*d);
+}

@@ -56,6 +56,16 @@ public:
     QString own_ClubName() const override { return club; }
     QStringList plgNotes;
     QStringList self_PlgNotes() const override { return plgNotes; }
+    void show_StudyDgm(const TKZHanvoSmcDgm &d) override
+    {
+        log << QStringLiteral("study %1 %2 %3").arg(d.sdgm_chstype).arg(d.sdgm_id, d.sdgm_qpinfo);
+    }
+    void show_CsmClrInfo(const QString &cntid) override { log << QStringLiteral("plg %1").arg(cntid); }
+    void get_UsLevAndIcon(const QString &usid, int chstype, QString &lev, QString &icon) override
+    {
+        lev = QString::fromUtf8("【L%1】").arg(chstype);
+        icon = QStringLiteral("<img src=\"%1.bmp\">").arg(usid);
+    }
     int ask_Sure(const QString &text, int tm) override
     {
         log << QStringLiteral("ask %1 %2").arg(text).arg(tm);

@@ -3,6 +3,7 @@
 #include "CHallFixture.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CKZWebBSUtil.h"
 #include "CKZWordShield.h"
 #include "CTENRONETUtils.h"
 #include "CTENROSEROBJ.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 using R = TTENRONETTransActionRoot;
@@ -426,6 +428,52 @@ TEST_F(FrameHallCmds, LoadedPaneTakesTheZonesLeagueNotes)
     const QString t = hall->hallInfo_PlainText();
     EXPECT_TRUE(t.contains("join Spring")) << t.toStdString();
     EXPECT_LT(t.indexOf("join Spring"), t.indexOf("play Autumn"));
+}
+
+// Shared hall diagrams: a listed sender's line carries his level and icon, an unknown sender's
+// the plain hall-and-club line; the pane's diagram and league links go to the host.
+TEST_F(FrameHallCmds, HallDiagramsAreKeptShownAndOpenedThroughTheHost)
+{
+    hall->user_Add(1, *user(QStringLiteral("u2")), false);
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("u2");
+    d.sdgm_chstype = 2;
+    d.sdgm_qpinfo = QStringLiteral("rec");
+    d.sdgm_note = QStringLiteral("mate in two");
+    hall->rec_UsScmDgm(d);
+    d.sdgm_id = QStringLiteral("d2");
+    d.sdgm_usid = QStringLiteral("gone");
+    d.sdgm_qpinfo.clear();
+    d.sdgm_note = QStringLiteral("empty one");
+    hall->rec_UsScmDgm(d);
+    d.sdgm_id = QStringLiteral("d3");
+    d.sdgm_usid = QStringLiteral("me");
+    d.sdgm_qpinfo = QStringLiteral("mine");
+    d.sdgm_note = QStringLiteral("own one");
+    hall->rec_UsScmDgm(d);
+    ASSERT_EQ(hall->List_ShowDgm.get_size(), 3);
+    EXPECT_EQ(hall->List_ShowDgm.get_SmcDgm(QStringLiteral("d1"))->sdgm_usnick, QStringLiteral("nu2"));
+    EXPECT_EQ(hall->List_ShowDgm.get_SmcDgm(QStringLiteral("d2"))->sdgm_usnick, QString());
+    EXPECT_EQ(hall->List_ShowDgm.get_SmcDgm(QStringLiteral("d3"))->sdgm_usnick, QStringLiteral("Me"));
+    const QString t = hall->hallInfo_PlainText();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("【 L2 】"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("mate in two")) && t.contains(QStringLiteral("empty one"))
+                && t.contains(QStringLiteral("own one")))
+        << t.toStdString();
+    EXPECT_TRUE(hall->WBsw_HallInfo->toHtml().contains(QStringLiteral("u2.bmp")));
+
+    auto click = [this](const char *ch, const char *v) {
+        hall->SWeb_HallInfo->do_LinkClicked(QUrl(QStringLiteral("tenro://%1/%2").arg(ch, v)));
+    };
+    host.log.clear();
+    click("set_scdg", "d2"); // no record
+    click("set_scdg", "zz"); // unknown
+    click("set_scdg", "d1");
+    click("set_scdg", "d3");
+    click("set_ct_plg", "c~9");
+    EXPECT_EQ(host.log, QStringList({QStringLiteral("study 2 d1 rec"), QStringLiteral("study 2 d3 mine"),
+                                     QStringLiteral("plg c~9")}));
 }
 
 } // namespace
