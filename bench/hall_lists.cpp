@@ -52,6 +52,9 @@ public:
     void open_Url(const QString &) override { }
     QStringList self_PlgNotes() const override { return {}; }
     QIcon list_Icon(int) const override { return {}; }
+    void show_StudyDgm(const TKZHanvoSmcDgm &) override { }
+    void show_CsmClrInfo(const QString &) override { }
+    void get_UsLevAndIcon(const QString &, int, QString &, QString &) override { }
 };
 
 long rss_Kb()

@@ -524,6 +524,8 @@ public:
     // ---- the hall tab (CQXMForm_Hall.cpp): made at every login, freed before the next
     TFrameHall *frame_hall = nullptr;
     void crt_FrameHall();
+    // A shared diagram in the study window of its game kind; a client shows only its own kind's.
+    void show_DgmStudy(const TKZHanvoSmcDgm &dgm, int32_t rmid);
     void free_FrameHall();
     // Called with each new hall frame (the end-to-end script channel hooks in here).
     std::function<void(TFrameHall *)> m_UiScriptHook;

@@ -144,21 +144,25 @@ void TKZShellGrpFrameLinks::add_HallGrpMsg(const QString &html)
 
 void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
 {
+    m_Form->show_DgmStudy(dgm, TFrameUsGrp::GRP_CHAT_ROOM);
+}
+
+void TQXMForm::show_DgmStudy(const TKZHanvoSmcDgm &dgm, int32_t rmid)
+{
     switch (dgm.sdgm_chstype) {
-    case 0: m_Form->toShowStudyDlg_Go(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true); break;
-    case 1:
-        // only a Chinese-chess client has the desk that shows them
-        if (TQXMCChsDesk *cc = m_Form->cchs_Desk())
-            cc->toShowStudyDlg_CC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
-        break;
+    case 0: toShowStudyDlg_Go(dgm, rmid, true); break;
     // a client has the desk of its own game kind only
+    case 1:
+        if (TQXMCChsDesk *d = cchs_Desk())
+            d->toShowStudyDlg_CC(dgm, rmid, true);
+        break;
     case 2:
-        if (TQXMIChsDesk *d = m_Form->ichs_Desk())
-            d->toShowStudyDlg_IC(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        if (TQXMIChsDesk *d = ichs_Desk())
+            d->toShowStudyDlg_IC(dgm, rmid, true);
         break;
     case 3:
-        if (TQXMPDDesk *d = m_Form->pd_Desk())
-            d->toShowStudyDlg_PD(dgm, TFrameUsGrp::GRP_CHAT_ROOM, true);
+        if (TQXMPDDesk *d = pd_Desk())
+            d->toShowStudyDlg_PD(dgm, rmid, true);
         break;
     default: break;
     }

@@ -69,21 +69,8 @@ public:
     int ask_Sure(const QString &text, int showtm) override { return m_Form->Show_KZFMsgDlg_UsSure(text, showtm); }
     void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->dotrs_ShowReqSdMsgDlg(usid); }
     void open_Url(const QString &url) override { m_Form->open_WebUrl(url); }
-    void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override
-    {
-        // the hall's diagrams open as room -1
-        switch (dgm.sdgm_chstype) {
-        case 0: m_Form->toShowStudyDlg_Go(dgm, -1, true); break;
-        case 1:
-            // only a Chinese-chess client has the desk that shows them
-            if (TQXMCChsDesk *cc = m_Form->cchs_Desk())
-                cc->toShowStudyDlg_CC(dgm, -1, true);
-            break;
-        case 2: m_Form->toShowStudyDlg_IC(dgm, -1, true); break;
-        case 3: m_Form->toShowStudyDlg_PD(dgm, -1, true); break;
-        default: break;
-        }
-    }
+    // the hall's diagrams open as room -1
+    void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override { m_Form->show_DgmStudy(dgm, -1); }
     void show_CsmClrInfo(const QString &cntid) override { m_Form->web_CntPlgClick(cntid); }
     void get_UsLevAndIcon(const QString &usid, int chstype, QString &levstr, QString &icimg) override
     {
