@@ -679,28 +679,23 @@ void TKZPDSMngItfc::LoadQp_LocalFile(const QString &filename)
             board_host->Show_KZFMsgDlg(tenroText(errkey));
         return;
     }
-    // A file from another program is read and played through whole before anything here
-    // changes: one that does not read, or holds a move the rules refuse, is damaged.
+    // A file that does not read changes nothing here. One that reads is loaded up to the first
+    // move the rules refuse, as other clients load it; the user is told where it stops.
     TKZPDQiPu rec;
     const int32_t code = rec.Load_QPPdn(text);
-    QString err;
     if (code != TKZPdPdnParser::PDNP_OK) {
-        err = tenroText(TKZPdPdnParser::get_ParseErrKey(code));
-    } else {
-        TKZPDBoard probe;
-        const qsizetype bad = probe.ini_StoneByQiPu(rec);
-        if (bad >= 0) {
-            const bool wtfst = rec.isfst_wt || rec.add_stones.isEmpty(); // no set-up: white begins
-            err = TKZPDQiPu::get_BadMoveErrText(bad, wtfst);
-        }
-    }
-    if (!err.isEmpty()) {
-        qp_errcode = code != TKZPdPdnParser::PDNP_OK ? code : int32_t(TKZPdPdnParser::PDNP_BADMOVE);
+        qp_errcode = code;
         if (board_host)
-            board_host->Show_KZFMsgDlg(err);
+            board_host->Show_KZFMsgDlg(tenroText(TKZPdPdnParser::get_ParseErrKey(code)));
         return;
     }
-    LoadQp_PdnStr(text);
+    if (LoadQp_PdnStr(text) != 0)
+        return;
+    const qsizetype played = qp_obj->stone_id.size();
+    if (played < rec.stone_id.size() && board_host) {
+        const bool wtfst = rec.isfst_wt || rec.add_stones.isEmpty(); // no set-up: white begins
+        board_host->Show_KZFMsgDlg(TKZPDQiPu::get_BadMoveErrText(played, wtfst));
+    }
 }
 
 // ---- set-up and default position ----

@@ -175,6 +175,48 @@ TEST(CCQiPuText, ReadsLooseRecords)
     EXPECT_EQ(q.stone_id[1].dst_pos, QPoint(0, 1));
 }
 
+// Records of other clients may hold points off the board and pieces of no known colour or kind:
+// the record loads whole and writes them back; the board skips such pieces and playing the moves
+// stops at the first move off the board.
+TEST(CCQiPuText, KeepsPointsAndPiecesTheBoardCannotUse)
+{
+    const QString text = QStringLiteral(
+        "<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"1\" type=\"1\"/><sstn cdnt=\"30\" color=\"2\" type=\"1\"/>"
+        "<sstn cdnt=\"09\" color=\"1\" type=\"5\"/><sstn cdnt=\"11\" color=\"3\" type=\"5\"/>"
+        "<sstn cdnt=\"22\" color=\"2\" type=\"8\"/><sstn cdnt=\"95\" color=\"1\" type=\"5\"/>"
+        "<sstn cdnt=\"33\" color=\"-1\" type=\"0\"/></addst>"
+        "<addmark><admk mkpos=\"99\" mkval=\"A\"/></addmark>"
+        "<steplist><step prev=\"09\" next=\"05\"/><step prev=\"30\" next=\"31\"/>"
+        "<step prev=\"95\" next=\"94\">off</step><step prev=\"05\" next=\"15\"/></steplist></qipu>");
+    TKZCCQiPu q;
+    ASSERT_EQ(q.loadFromString(text), 1) << q.get_LoadError().toStdString();
+    ASSERT_EQ(q.add_stones.size(), 7);
+    EXPECT_EQ(q.add_stones[5].c_pos, QPoint(9, 5));
+    EXPECT_EQ(q.add_stones[4].c_type, 8);
+    ASSERT_EQ(q.add_marks.size(), 1);
+    EXPECT_EQ(q.add_marks[0].mk_pos, QPoint(9, 9));
+    ASSERT_EQ(q.stone_id.size(), 4);
+    EXPECT_EQ(q.stone_id[2].src_pos, QPoint(9, 5));
+    EXPECT_EQ(q.stone_id[2].stp_note, QStringLiteral("off"));
+
+    TKZCCBoard bd;
+    bd.ini_BoardByAddStones(&q.add_stones);
+    EXPECT_EQ(bd.get_NowBoardStones().size(), 3);
+    int played = 0;
+    for (const CSCCMovPs &m : q.stone_id) {
+        if (bd.go_Stone(m.src_pos, m.dst_pos) < 0)
+            break;
+        ++played;
+    }
+    EXPECT_EQ(played, 2);
+
+    // Written back, it reads the same again.
+    TKZCCQiPu again;
+    ASSERT_EQ(again.loadFromString(q.get_SaveQiPuString()), 1) << again.get_LoadError().toStdString();
+    EXPECT_EQ(again.get_SaveQiPuString(), q.get_SaveQiPuString());
+    EXPECT_TRUE(q.get_SaveQiPuString().contains(QStringLiteral("cdnt=\"95\"  color=\"1\"  type=\"5\"")));
+}
+
 // A refused text gives its code and a reason and leaves the record exactly as it was: no
 // half-read game.
 TEST(CCQiPuText, RefusedTextsChangeNothing)
@@ -191,12 +233,9 @@ TEST(CCQiPuText, RefusedTextsChangeNothing)
         {"<qipu type=\"1\"><steplist><step prev=\"00\" next=\"01\"/><step prev=\"4\" next=\"01\"/></steplist></qipu>",
          -1},
         {"<qipu type=\"1\"><steplist><step prev=\"4a\" next=\"01\"/></steplist></qipu>", -1},
-        {"<qipu type=\"1\"><steplist><step prev=\"94\" next=\"01\"/></steplist></qipu>", -1},
         {"<qipu type=\"1\"><steplist><step prev=\"\xd9\xa1\xd9\xa2\" next=\"01\"/></steplist></qipu>", -1},
         {"<qipu type=\"1\"><steplist><step prev=\"00\"/></steplist></qipu>", -1},
         {"<qipu type=\"1\"><addst><sstn cdnt=\"00\" color=\"r\" type=\"1\"/></addst></qipu>", -1},
-        {"<qipu type=\"1\"><addst><sstn cdnt=\"00\" color=\"3\" type=\"1\"/></addst></qipu>", -1},
-        {"<qipu type=\"1\"><addst><sstn cdnt=\"00\" color=\"1\" type=\"8\"/></addst></qipu>", -1},
         {"<qipu type=\"1\"><addst><sstn color=\"1\" type=\"1\"/></addst></qipu>", -1},
         {"<qipu type=\"1\"><addmark><admk mkpos=\"x\" mkval=\"a\"/></addmark></qipu>", -1},
         {"<qipu type=\"1\"><gmname>x</gmname><steplist><step prev=\"00\" next=\"01\">", -1},

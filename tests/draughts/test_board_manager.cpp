@@ -392,9 +392,9 @@ TEST(PDManager, LocalFiles)
     EXPECT_EQ(r.host.msgs.size(), 2);
 }
 
-// A file that does not read, or holds a move the rules refuse, is damaged: the user is told
-// which, and the record and board shown before stay as they were.
-TEST(PDManager, DamagedFilesAreRefusedWhole)
+// A file that does not read is refused whole: the user is told why, and the record and board
+// shown before stay as they were.
+TEST(PDManager, UnreadableFilesAreRefusedWhole)
 {
     struct Case
     {
@@ -403,9 +403,6 @@ TEST(PDManager, DamagedFilesAreRefusedWhole)
         QString msg;
     };
     const Case cases[] = {
-        {"a move the piece cannot make", kRecord.toUtf8(), QStringLiteral("<ERR_PDN_BADMOVE>")},
-        {"a compulsory capture skipped", "1. 32-28 19-23 2. 37-32 *", QStringLiteral("<ERR_PDN_BADMOVE>")},
-        {"the side not to move", "1. 32-28 37-32 *", QStringLiteral("<ERR_PDN_BADMOVE>")},
         {"numbers that skip a move", "1. 32-28 19-23 3. 37-32 *", QStringLiteral("<ERR_PDN_MOVENUM>")},
         {"a set-up that does not read", "[FEN \":::\"]\n1. 32-28", QStringLiteral("<ERR_PDN_FEN>")},
     };
@@ -427,6 +424,44 @@ TEST(PDManager, DamagedFilesAreRefusedWhole)
         EXPECT_EQ(r.mng.qp_obj->stone_id.size(), 1) << c.label;
         EXPECT_EQ(r.mng.the_board->play_history.mvhis_lst.size(), 1) << c.label;
         EXPECT_EQ(r.img(), before) << c.label;
+    }
+}
+
+// A file that reads is loaded up to the first move the rules refuse, as other clients load it,
+// and shown there; the user is told at which move it stops.
+TEST(PDManager, FileWithARefusedMoveLoadsUpToIt)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray text;
+        qsizetype loaded;
+        QStringList msgs;
+    };
+    const QStringList bad{QStringLiteral("<ERR_PDN_BADMOVE>")};
+    const Case cases[] = {
+        {"a move the piece cannot make", kRecord.toUtf8(), 2, bad},
+        {"the first move refused", "[Event \"t\"]\n1. 32-23 19-23 *", 0, bad},
+        {"a compulsory capture skipped (judged move by move)", "1. 32-28 19-23 2. 37-32 *", 3, {}},
+        {"every move plays", "1. 32-28 19-23 2. 28x19 14x23 *", 4, {}},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        MngRig r;
+        ASSERT_EQ(r.mng.LoadQp_PdnStr(QStringLiteral("[Event \"shown\"]\n1. 33-28 *")), 0);
+        const QString path = dir.filePath(QStringLiteral("cut.pdn"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        r.mng.LoadQp_LocalFile(path);
+        EXPECT_EQ(r.host.msgs, c.msgs) << c.label;
+        EXPECT_EQ(r.mng.qp_errcode, 0) << c.label;
+        EXPECT_EQ(r.mng.Mng_Mode, PDMNG_QIPU) << c.label;
+        EXPECT_NE(r.mng.qp_obj->game_name, QStringLiteral("shown")) << c.label;
+        EXPECT_EQ(r.mng.qp_obj->stone_id.size(), c.loaded) << c.label;
+        EXPECT_EQ(r.mng.qp_now_stidx, c.loaded) << c.label;
+        EXPECT_EQ(r.mng.the_board->play_history.mvhis_lst.size(), c.loaded) << c.label;
     }
 }
 

@@ -159,8 +159,8 @@ TEST_F(IChsBoard, KingThatMovedCannotCastleUntilTakenBack)
 
 TEST_F(IChsBoard, RookCapturedOnItsCornerLeavesNoRightBehind)
 {
-    // The h1 rook dies at home; the other rook later stands on h1. Without the right the
-    // king must not castle with it, and taking everything back gives the right back.
+    // The h1 rook dies at home; the other rook later stands on h1. Its slot is there as well,
+    // so the king must not castle with it.
     TKZICBoard bd;
     setFen(bd, "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1");
     ASSERT_EQ(play(bd, "d5", "h1"), KZIC_MV_EAT);
@@ -171,10 +171,58 @@ TEST_F(IChsBoard, RookCapturedOnItsCornerLeavesNoRightBehind)
     ASSERT_EQ(play(bd, "h2", "h1"), 1);
     ASSERT_EQ(play(bd, "d8", "e8"), 1);
     EXPECT_EQ(play(bd, "e1", "g1"), -1);
+    // Taking the rook's moves back carries both white slots along (each take-back moves every
+    // own slot on the rook's square), so the rights stay lost as the other client keeps them.
     while (takeBack(bd)) { }
-    EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1");
+    EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b - - 0 1");
     ASSERT_EQ(play(bd, "e8", "d8"), 1);
-    EXPECT_EQ(play(bd, "e1", "g1"), KZIC_MV_CASTLE);
+    EXPECT_EQ(play(bd, "e1", "g1"), -1);
+    EXPECT_EQ(play(bd, "e1", "c1"), -1);
+}
+
+// Castling rights as both clients keep them: a rook's move carries every slot standing on its
+// source (a dead rook's of either colour too), a captured rook's slot stays where it died, and a
+// take-back brings back only the mover's own slots. Plies are "e2e4", "a7a8R" (promotion) or "-"
+// (take back); the last ply is the castling tried.
+TEST_F(IChsBoard, CastlingRightsFollowTheRookSlots)
+{
+    struct Case
+    {
+        const char *name, *fen, *plies;
+        int32_t castling;
+    };
+    const Case cases[] = {
+        {"promoted rook on the corner where the rook died", "8/P7/8/3b4/7k/8/8/4K2R b K - 0 1",
+         "d5h1 a7a8R h1c6 a8a2 h4g4 a2h2 g4g5 h2h1 g5g4 e1g1", KZIC_MV_CASTLE},
+        {"dead slot carried off by the capturing rook, then taken back", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+         "a1a8 e8d7 a8a5 - - - h1h2 e8c8", -1},
+        {"capture on the corner taken back at once", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "a1a8 - h1h2 e8c8",
+         KZIC_MV_CASTLE},
+        {"promotion taken back off a dead slot of its colour", "4k3/1P6/1n6/8/8/8/8/R3K3 w Q - 0 1",
+         "a1a8 b6a8 b7a8R - - - e1c1", -1},
+    };
+    for (const Case &c : cases) {
+        TKZICBoard bd;
+        setFen(bd, c.fen);
+        const QStringList plies = QString::fromLatin1(c.plies).split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < plies.size(); ++i) {
+            const QByteArray p = plies.at(i).toLatin1();
+            if (p == "-") {
+                ASSERT_TRUE(takeBack(bd)) << c.name << " ply " << i;
+                continue;
+            }
+            const int32_t r = play(bd, p.left(2).constData(), p.mid(2, 2).constData());
+            if (i + 1 == plies.size()) {
+                EXPECT_EQ(r, c.castling) << c.name;
+                break;
+            }
+            ASSERT_GT(r, 0) << c.name << " ply " << p.constData();
+            if (p.size() == 5) {
+                const QPoint at = sq(p.mid(2, 2).constData());
+                bd.do_PawnChange(at, KZIC_Stone{KZIC_ST_ROOK, at, bd.the_borad[at.x()][at.y()].c_col});
+            }
+        }
+    }
 }
 
 TEST_F(IChsBoard, PromotionAndItsTakeBack)

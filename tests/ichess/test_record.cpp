@@ -135,7 +135,6 @@ TEST_F(IChsRecord, ReaderRulesAndErrors)
         {head + "<qipu type=\"2\"><steplist><step prev=\"4\" next=\"40\" pwchg=\"0\" /></steplist></qipu>", -1},
         {head + "<qipu type=\"2\"><steplist><step prev=\"46\" next=\"48\" pwchg=\"0\" /></steplist></qipu>", -1},
         {head + "<qipu type=\"2\"><steplist><step prev=\"46\" next=\"40\" pwchg=\"q\" /></steplist></qipu>", -1},
-        {head + "<qipu type=\"2\"><steplist><step prev=\"46\" next=\"40\" pwchg=\"7\" /></steplist></qipu>", -1},
         {head + "<qipu type=\"2\"><addst><sstn cdnt=\"44\" color=\"x\" type=\"6\" /></addst></qipu>", -1},
         {head + "<qipu type=\"2\"><addst><sstn cdnt=\"44\" color=\"3\" type=\"6\" /></addst></qipu>", -1},
         {head + "<qipu type=\"2\"><addmark><admk mkpos=\"a1\" mkval=\"x\" /></addmark></qipu>", -1},
@@ -170,6 +169,34 @@ TEST_F(IChsRecord, ReaderRulesAndErrors)
     // fromFile adds to what is there.
     ASSERT_EQ(q.loadFromString(ok, true), 1);
     EXPECT_EQ(q.stone_id.size(), 4);
+}
+
+// Study, review and commentary moves of other clients carry -1 (or any other number) for "no
+// promotion": the record keeps the code as written and the moves play as plain moves.
+TEST_F(IChsRecord, AnyPromotionCodeLoadsAndPlays)
+{
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qipu type=\"2\"><steplist>"
+        "<step prev=\"46\" next=\"44\" pwchg=\"-1\" /><step prev=\"41\" next=\"43\" pwchg=\"-1\">reply</step>"
+        "<step prev=\"67\" next=\"55\" pwchg=\"7\" /><step prev=\"10\" next=\"22\" pwchg=\"2147483647\" />"
+        "</steplist></qipu>");
+    TKZICQiPu q;
+    ASSERT_EQ(q.loadFromString(text), 1) << q.get_LoadError().toStdString();
+    ASSERT_EQ(q.stone_id.size(), 4);
+    const int32_t codes[] = {-1, -1, 7, 2147483647};
+    TKZICBoard bd;
+    bd.ini_StoneToBoard();
+    for (qsizetype i = 0; i < q.stone_id.size(); ++i) {
+        const KZIC_MOVPOS &m = q.stone_id.at(i);
+        EXPECT_EQ(m.pwn_chg, codes[i]);
+        KZIC_Stone dead;
+        EXPECT_GT(bd.go_Stone(m.src_pos, m.dst_pos, dead), 0) << "move " << i + 1;
+    }
+    EXPECT_EQ(q.stone_id.at(1).stp_note, "reply");
+    EXPECT_EQ(bd.get_NowFenString(1).section(' ', 0, 0), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
+    EXPECT_EQ(bd.play_history.stone_movs.last().pwn_chg, 0);
+    // Written back as read.
+    EXPECT_TRUE(q.get_SaveQiPuString().contains("pwchg=\"-1\"")) << q.get_SaveQiPuString().toStdString();
 }
 
 TEST_F(IChsRecord, ResultAndTypeTables)

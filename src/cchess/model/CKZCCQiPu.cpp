@@ -7,9 +7,13 @@ namespace {
 const QString kEol = QStringLiteral("\r");
 constexpr int32_t kKind = 1;
 
+// Any two digits make a point, as other clients read them; a point off the board is kept and
+// refused only where it would be used (the board skips such pieces and refuses such moves).
+constexpr int32_t kAnyDigit = 10;
+
 bool readPoint(const QString &v, QPoint &p)
 {
-    return TTenroQiPuXml::read_Point(v, p, KZCC_BD_COLS, KZCC_BD_ROWS);
+    return TTenroQiPuXml::read_Point(v, p, kAnyDigit, kAnyDigit);
 }
 
 // The header texts of a record in the file's order: red plays as "white".
@@ -169,19 +173,18 @@ int32_t TKZCCQiPu::loadFromString(const QString &filecont, bool fromfile)
     };
     xml.on_Stone = [&stones](const QXmlStreamAttributes &attrs) {
         CSCCStone st;
-        const QString why = TTenroQiPuXml::read_StoneAttrs(attrs, st, KZCC_BD_COLS, KZCC_BD_ROWS, stones.size() + 1);
+        const QString why = TTenroQiPuXml::read_StoneAttrs(attrs, st, kAnyDigit, kAnyDigit, stones.size() + 1);
         if (!why.isEmpty())
             return why;
-        // Painters and boards index their tables by colour and kind.
-        if (st.c_col < KZCC_COL_RED || st.c_col > KZCC_COL_BLACK || st.c_type < KZCC_ST_KING || st.c_type > KZCC_ST_BING
-            || !kzcc_OnBoard(st.c_pos))
-            return QStringLiteral("set-up piece %1: no such colour, kind or point").arg(stones.size() + 1);
+        // Kept as written (setting up the board skips a piece of no known colour or kind); one
+        // without a point could not be written again.
+        if (st.c_pos.x() < 0)
+            return QStringLiteral("set-up piece %1: no point").arg(stones.size() + 1);
         stones.append(st);
         return QString();
     };
     xml.on_Mark = [&marks, &mk](const QXmlStreamAttributes &attrs) {
-        const QString why =
-            TTenroQiPuXml::read_MarkAttrs(attrs, mk, KZCC_BD_COLS, KZCC_BD_ROWS, marks.size() + 1, "point");
+        const QString why = TTenroQiPuXml::read_MarkAttrs(attrs, mk, kAnyDigit, kAnyDigit, marks.size() + 1, "point");
         if (why.isEmpty())
             marks.append(mk);
         return why;
@@ -194,8 +197,9 @@ int32_t TKZCCQiPu::loadFromString(const QString &filecont, bool fromfile)
                 || (an == QLatin1String("next") && !readPoint(v, mv.dst_pos)))
                 return QStringLiteral("move %1: unreadable point %2 \"%3\"").arg(moves.size() + 1).arg(an, v);
         }
-        // A move without both points could be neither played nor written again.
-        if (!kzcc_OnBoard(mv.src_pos) || !kzcc_OnBoard(mv.dst_pos))
+        // A point off the board is kept (playing the record stops there); a missing one could not
+        // be written again.
+        if (mv.src_pos.x() < 0 || mv.dst_pos.x() < 0)
             return QStringLiteral("move %1: no source or target point").arg(moves.size() + 1);
         return QString();
     };

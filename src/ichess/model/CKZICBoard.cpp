@@ -157,34 +157,6 @@ const KZIC_MOVPOS *TKZICBoard::last_Move() const
     return have_StartLast ? &start_LastMove : nullptr;
 }
 
-// The slot of a captured rook is parked off the board under the number of the capturing
-// ply, so that no other rook can take it over (a rook arriving later on that corner cannot
-// castle) and the take-back of exactly that ply finds it again.
-namespace {
-QPoint parked(QPoint p, qsizetype ply)
-{
-    return QPoint(-100 - int32_t(ply), -100 - (p.x() * 8 + p.y()));
-}
-} // namespace
-
-void TKZICBoard::bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step)
-{
-    if (dead.c_type != KZIC_ST_ROOK || !CKZICLogicDef::is_OnBoard(dead.c_pos))
-        return;
-    const int32_t base = dead.c_col == KZIC_COL_WHITE ? 0 : dead.c_col == KZIC_COL_BLACK ? 3 : -1;
-    if (base < 0)
-        return;
-    // The capturing ply is the one being recorded, or the one just taken back.
-    const qsizetype ply = play_history.stone_movs.size();
-    const QPoint from = step > 0 ? dead.c_pos : parked(dead.c_pos, ply);
-    const QPoint to = step > 0 ? parked(dead.c_pos, ply) : dead.c_pos;
-    for (int32_t s : {base, base + 2})
-        if (Lst_Pst[s] == from) {
-            Lst_Pst[s] = to;
-            return;
-        }
-}
-
 int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Stone *epTaken, int32_t oppKing)
 {
     const KZIC_Stone &to = the_borad[dst.x()][dst.y()];
@@ -196,29 +168,21 @@ int32_t TKZICBoard::frame_Post(QPoint src, QPoint dst, bool make, const KZIC_Sto
         return eat ? KZIC_MV_EAT : KZIC_MV_NORMAL;
 
     const KZIC_Stone piece = the_borad[src.x()][src.y()];
-    const KZIC_Stone target = to;
     if (!Is_BeTrsPgnQP)
         mv_text = piece_Text(piece.c_type, src, dst, eat);
-    if (target.c_type == KZIC_ST_ROOK && target.c_col > 0) {
-        KZIC_Stone dead = target;
-        dead.c_pos = dst;
-        bump_CapturedRookSlot(dead, 1);
-    }
     the_borad[src.x()][src.y()] = kEmpty;
     the_borad[dst.x()][dst.y()] = piece;
     the_borad[dst.x()][dst.y()].c_pos = dst;
     switch (piece.c_type) {
-    case KZIC_ST_ROOK: {
-        // Only the mover's own slots: a slot left by a captured rook of the other colour
-        // must stay where it died, or a take-back could not put it back.
-        const int32_t base = piece.c_col == KZIC_COL_WHITE ? 0 : 3;
-        for (int32_t s : {base, base + 2})
+    case KZIC_ST_ROOK:
+        // Every rook slot on the source goes along, a dead rook's of either colour too: the
+        // other client keeps the castling rights this way and both must judge castling alike.
+        for (int32_t s : {0, 2, 3, 5})
             if (Lst_Pst[s] == src) {
                 Lst_Pst[s] = dst;
                 ++Lst_MvCt[s];
             }
         break;
-    }
     case KZIC_ST_KING: {
         const int32_t s = piece.c_col == KZIC_COL_WHITE ? 1 : 4;
         Lst_Pst[s] = dst;
@@ -698,7 +662,9 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         const int32_t s = col == KZIC_COL_WHITE ? 1 : 4;
         --Lst_MvCt[s];
         Lst_Pst[s] = src;
-    } else if (piece.c_type == KZIC_ST_ROOK && pwnChg == 0) {
+    } else if (piece.c_type == KZIC_ST_ROOK) {
+        // Only the mover's own slots come back, as the other client takes moves back; a slot of
+        // the other colour carried along stays where the move left it.
         const int32_t base = col == KZIC_COL_WHITE ? 0 : 3;
         for (int32_t s : {base, base + 2})
             if (Lst_Pst[s] == dst) {
@@ -713,7 +679,6 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
         the_borad[dead.c_pos.x()][dead.c_pos.y()] = dead;
         if (dead.c_pos != dst)
             the_borad[dst.x()][dst.y()] = kEmpty;
-        bump_CapturedRookSlot(dead, -1);
     } else {
         the_borad[dst.x()][dst.y()] = kEmpty;
     }

@@ -117,7 +117,6 @@ private:
     bool pinned(QPoint pos, int32_t col) const;
     QString disambiguation(QPoint src, QPoint dst, int32_t type, int32_t col);
     QString piece_Text(int32_t type, QPoint src, QPoint dst, bool eat);
-    void bump_CapturedRookSlot(const KZIC_Stone &dead, int32_t step);
     void build_SetupFen();
 
     QString mv_text;             // text of the move being made

@@ -224,8 +224,8 @@ int32_t TKZICQiPu::loadFromString(const QString &text, bool fromFile)
                 || (an == QLatin1String("pwchg") && !TTenroQiPuXml::read_Int(v, mv.pwn_chg)))
                 return QStringLiteral("move %1: unreadable %2 \"%3\"").arg(moves.size() + 1).arg(an, v);
         }
-        if (mv.pwn_chg != 0 && (mv.pwn_chg < KZIC_PWCHG_QUEEN || mv.pwn_chg > KZIC_PWCHG_BISHOP))
-            return QStringLiteral("move %1: no such promotion %2").arg(moves.size() + 1).arg(mv.pwn_chg);
+        // Any integer is kept: other clients write -1 for "no promotion" in study and review
+        // moves, and whoever plays the move reads only 10-13 as a promotion.
         return QString();
     };
     xml.on_StepNote = [&moves, &mv](const QString &note) {
