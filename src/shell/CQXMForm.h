@@ -1195,6 +1195,10 @@ public:
     bool is_GmApping() override;
     bool is_GmRsting() override;
     bool is_GmPlying() override;
+    // The core asks the same flags through its const interface.
+    bool is_GmApping() const override { return USIs_GmApping; }
+    bool is_GmRsting() const override { return USIs_GmRsting; }
+    bool is_GmPlying() const override { return UsIs_GmPlying; }
     bool can_OpenNewRoom_IC() override;
     IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override;
     // IICBocMainWnd: chess virtual-game and broadcast tabs (CQXMForm_IChsBoc.cpp)
@@ -1437,7 +1441,6 @@ public:
     IDlgMainWnd &dlg_MainWnd() override { return *this; }
     IRoomRegistry &room_Registry() override { return *this; }
     TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
-    QWidget *main_Widget() override { return this; }
     TFrameHall *hall_Frame() override { return frame_hall; }
     bool is_MainShown() const override;
     int run_GameDlg(QDialog *dlg) override;
@@ -1522,7 +1525,6 @@ public:
 
     // contest desk
     class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }
-    TKZQXCntGmMng *cnt_Model() override { return QXCntGm_Mng.get(); }
     TFmQXArea *cnt_Zone() override { return frame_area; }
     TFrameHall *cnt_Hall() override { return frame_hall; }
     TKZGnrlTrsBean *cnt_Gnrl() override { return GnrlTrs_Bean.get(); }

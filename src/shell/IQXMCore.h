@@ -144,7 +144,6 @@ public:
     virtual IDlgMainWnd &dlg_MainWnd() = 0;
     virtual IRoomRegistry &room_Registry() = 0;
     virtual TTenroResourceMIX *res_Mix() = 0;
-    virtual QWidget *main_Widget() = 0;
     // The hall frame; null between logins.
     virtual TFrameHall *hall_Frame() = 0;
     // The window shows to the user (a hidden one asks nothing).
@@ -251,7 +250,6 @@ public:
     // ---- contest desk
     // The zone's records (they outlive the zone tab; the game desks read them too) and the zone
     // tab, null while there is none.
-    virtual class TKZQXCntGmMng *cnt_Model() = 0;
     virtual class TFmQXArea *cnt_Zone() = 0;
     // The hall, whose room list shows the contest games' rooms; null while there is none.
     virtual class TFrameHall *cnt_Hall() = 0;
