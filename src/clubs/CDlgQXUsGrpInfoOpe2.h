@@ -46,6 +46,8 @@ public:
 
     // ---- IKZGrpInfoDlg / IGrpInfoDlgReset
     void add_OneNewAppInfo(const KZUsGrp_AppOrVteInfo *rec) override;
+    // Invitations are switched off (Is_GrpVteOn): the main window passes none on.
+    void add_OneNewVteInfo(const KZUsGrp_AppOrVteInfo *) override { }
     void set_UserOpeTypeShow(int opetype) override;
     void clrAll_BeVteLstItem() override { }
     void clrAll_BeAppLstItem() override;

@@ -1,5 +1,6 @@
 #include "CPexaRoomFactory.h"
 
+#include "CDialogServVied.h"
 #include "CFMGOQPPc.h"
 #include "CFmGOQXCntGmRm.h"
 #include "CFMICQPPc.h"

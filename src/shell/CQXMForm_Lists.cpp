@@ -357,7 +357,8 @@ void TQXMForm::showDlg_InCenter(IUserInfoDlg *dlg)
         showDlg_InCenter(w);
 }
 
-// The club information dialog comes with the club dialogs; until then there is no search to enable.
+// The club information dialog's user search sits on its invitation page, which is switched off
+// (TDlgQXUsGrpInfoOpe2::Is_GrpVteOn): there is no search button to enable.
 void TQXMForm::JUsGrpInfo_EnbSrchUser()
 {
 }

@@ -230,6 +230,12 @@ TEST_F(ClubSettingsTest, DeputiesStopAtFiveAndAPickListWithALeaderIsRefusedWhole
     dlg->SBtn_DpMng_AddClick();
     EXPECT_EQ(net.sent, QStringList{"2608 ann,bob"});
     EXPECT_FALSE(dlg->LstVw_DM_Add->isEnabled());
+    // A refusal from the server gives the page back with the picks still there.
+    dlg->setEnabled_DpMnySet(true);
+    EXPECT_TRUE(dlg->LstVw_DM_Add->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_DpMng_Add->isEnabled());
+    EXPECT_EQ(rows(dlg->LstVw_DM_Add), (QStringList{"ann", "bob"}));
+    dlg->setEnabled_DpMnySet(false);
     // The answer moves them to the deputies and empties the picks.
     const QStringList picked{"ann", "bob"};
     grp.usTypeSet_DpMng(&picked, true);

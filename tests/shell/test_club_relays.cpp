@@ -11,6 +11,7 @@
 #include "CScriptedPeer.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROTRANSOBJ.h"
+#include "CTenroUtils.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "IKZGrpWnds.h"
@@ -65,6 +66,51 @@ public:
     void set_GrpMnyCunt(const QString &f) override { rec("set_GrpMnyCunt " + f); }
     void dRec_DspMnyOpeOK(const TKZQXGroupDspMnyObj *o) override { rec("dRec_DspMnyOpeOK " + o->dpmny_count); }
     void add_OneNewAppInfo(const KZUsGrp_AppOrVteInfo *r) override { rec("add_OneNewAppInfo " + r->qxapvt_user_id); }
+    // The rest only say they were called.
+    void bch_AddOne(const KZUsGrp_GUnit *) override { rec("bch_AddOne"); }
+    void bch_DelOne(int32_t b) override { rec(QStringLiteral("bch_DelOne %1").arg(b)); }
+    void bch_DelOne_Ok() override { rec("bch_DelOne_Ok"); }
+    void bch_BchReName(int32_t b, const QString &n) override
+    {
+        rec(QStringLiteral("bch_BchReName %1 %2").arg(b).arg(n));
+    }
+    void bch_BchUsMoveToOther(const QStringList &ids, int32_t s, int32_t d) override
+    {
+        rec(QStringLiteral("bch_BchUsMoveToOther %1 %2 %3").arg(ids.join(',')).arg(s).arg(d));
+    }
+    void usNewUser_DoDel(const QString &usid) override { rec("usNewUser_DoDel " + usid); }
+    void usTypeSet_DpMng(const QStringList &ids, bool a) override
+    {
+        rec(QStringLiteral("usTypeSet_DpMng %1 %2").arg(ids.join(',')).arg(a));
+    }
+    void dNtRec_GpMailRst(int32_t r, int32_t c) override
+    {
+        rec(QStringLiteral("dNtRec_GpMailRst %1 %2").arg(r).arg(c));
+    }
+    void setEnabled_BchAdminSet(bool on) override { rec(QStringLiteral("setEnabled_BchAdminSet %1").arg(on)); }
+    void setEnabled_BchReNMSet(bool on) override { rec(QStringLiteral("setEnabled_BchReNMSet %1").arg(on)); }
+    void setEnabled_BchUserSet(bool on) override { rec(QStringLiteral("setEnabled_BchUserSet %1").arg(on)); }
+    void setEnabled_DpMnySet(bool on) override { rec(QStringLiteral("setEnabled_DpMnySet %1").arg(on)); }
+    void setEnabled_UserSet(bool on) override { rec(QStringLiteral("setEnabled_UserSet %1").arg(on)); }
+    void dRec_SdMnyToGrp(const TKZQXGroupRcMnyObj *, const QString &f) override { rec("dRec_SdMnyToGrp " + f); }
+    void dRec_SdMnyToGrp_Err(int32_t c) override { rec(QStringLiteral("dRec_SdMnyToGrp_Err %1").arg(c)); }
+    void dRec_DspMnyOpeResult(bool ok, int32_t c) override
+    {
+        rec(QStringLiteral("dRec_DspMnyOpeResult %1 %2").arg(ok).arg(c));
+    }
+    void dRec_DspMnyToOthUs_OK(const TKZQXGroupDspMnyObj *) override { rec("dRec_DspMnyToOthUs_OK"); }
+    void dRec_DspMnyToOthUs_ERR(int32_t c) override { rec(QStringLiteral("dRec_DspMnyToOthUs_ERR %1").arg(c)); }
+    void dRec_VdMnyOpeUser(const QString &u) override { rec("dRec_VdMnyOpeUser " + u); }
+    void dRec_VdMnyOpeUser_Err(int32_t c) override { rec(QStringLiteral("dRec_VdMnyOpeUser_Err %1").arg(c)); }
+    void dRec_HisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &) override { rec("dRec_HisRcMnyRcd"); }
+    void dRec_HisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &) override { rec("dRec_HisWnCntRcd"); }
+    void addNew_WnCnt(const TKZQXGroupWinCntObj &) override { rec("addNew_WnCnt"); }
+    void dRec_HisBetRsRcd(const QList<TKZQXGroupBetObj *> &) override { rec("dRec_HisBetRsRcd"); }
+    void dRec_HisCumstRcd(const QList<TKZQXGroupCstmObj *> &) override { rec("dRec_HisCumstRcd"); }
+    void dRec_HisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &) override { rec("dRec_HisDpMnyRcd"); }
+    void ini_GrpUserListData() override { rec("ini_GrpUserListData"); }
+    void ini_GrpMngUsListData() override { rec("ini_GrpMngUsListData"); }
+    void add_OneNewVteInfo(const KZUsGrp_AppOrVteInfo *) override { rec("add_OneNewVteInfo"); }
 
 protected:
     void closeEvent(QCloseEvent *e) override
@@ -272,6 +318,33 @@ TEST_F(ClubRelays, ErrorRepliesShowTheOperation)
     push(1, 2237, KQ(ser_Int(2)));
     EXPECT_EQ(env.asks.size(), 1);
     EXPECT_TRUE(peer.is_Connected());
+}
+
+// Each refused settings operation gives its own page of the open settings dialog back.
+TEST_F(ClubRelays, ErrorRepliesReEnableTheirSettingsPage)
+{
+    struct Case
+    {
+        int head;
+        const char *ope, *page;
+    };
+    const Case cases[] = {
+        {2202, "USGP_OPE_CrtBch", "BchAddOrDel"},  {2205, "USGP_OPE_DelBch", "BchAddOrDel"},
+        {2216, "USGP_OPE_MvUsToBh", "BchUserSet"}, {2219, "USGP_OPE_AsgDpMng", "DpMnySet"},
+        {2222, "USGP_OPE_AsgDpMng", "DpMnySet"},   {2225, "USGP_OPE_BhMngAsg", "BchAdminSet"},
+        {2228, "USGP_OPE_BhRenNM", "BchReNMSet"},  {2231, "USGP_OPE_TckOffUs", "UserSet"},
+    };
+    reg(DGTP_GRPSET, "set");
+    for (const Case &c : cases) {
+        log.clear();
+        push(1, c.head, KQ(ser_Int(7)));
+        const QString text = TTenroUtils::fill_Pmt(tenroCtx().LANG_DIC->get_String("USGP_ERR_OPENORESULT"), 1,
+                                                   tenroCtx().LANG_DIC->get_String(c.ope));
+        EXPECT_EQ(log, (QStringList{QStringLiteral("set.setEnabled_%1 1").arg(c.page),
+                                    QStringLiteral("set.NPMsg %1 20").arg(text)}))
+            << c.head;
+    }
+    EXPECT_TRUE(env.asks.isEmpty());
 }
 
 // A new application is kept and makes the club button flash while the club list dialog is not
