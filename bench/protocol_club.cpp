@@ -28,6 +28,57 @@ struct TFill : IGrpRelay
         group.IniKZGroup(nullptr, caption, &users, &units, 1, gname, gid);
         members += qint64(group.GUser_Map.size());
     }
+    // the rest of the club replies: not measured here
+    IGrpInfoDlgReset *getDlg_JUsGrpInfo() override { return nullptr; }
+    void clr_GrpOpeLists() override { }
+    void sgrp_RecNewTkPtInGroup(int, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override
+    {
+    }
+    void qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist) override { }
+    void qxgrp_RecGpInfoList2(int, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist) override { }
+    void qxgrp_RecGpInfoList2(int, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
+                              const QList<KZUsGrp_GrpInfo *> &gplist) override
+    {
+    }
+    void qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote) override { }
+    void qxgrp_Rec_NewVteInfo(int, const QString &vtnte) override { }
+    void sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp) override { }
+    void sgrp_RecUserIntLeaveGroup(const QString &usid) override { }
+    void sgrp_RecTickOffUser(const QStringList &usidlist) override { }
+    void sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch) override { }
+    void sgrp_RecDelBranch(int) override { }
+    void sgrp_RecRenBranchName(int, const QString &newname) override { }
+    void sgrp_RecAsDpMng(const QStringList &usidlist) override { }
+    void sgrp_RecRvkDpMng(const QStringList &usidlist) override { }
+    void sgrp_RecAsOrRvkBchMng(int, const QString &usid) override { }
+    void sgrp_RecMvUserToBranch(const QStringList &usidlist, int, int) override { }
+    void sgrp_RecGpFndChg(const QString &nowfdct) override { }
+    void sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct, int,
+                              int) override
+    {
+    }
+    void sgrp_RecVdMnyOpeUser(const QString &usid) override { }
+    void sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj) override { }
+    void sgrp_RecDspMnyToOthUs_OK(int, const TKZQXGroupDspMnyObj *sobj) override { }
+    void sgrp_RecDspMnyToOthUs_ERR(int) override { }
+    void sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &rcmnylst) override { }
+    void sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &winctlst) override { }
+    void sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &betrslst) override { }
+    void sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &cumstlst) override { }
+    void sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &dpmnylst) override { }
+    void sgrp_RecErrCrtBch(int) override { }
+    void sgrp_RecErrDelBch(int) override { }
+    void sgrp_RecErrBhRenNM(int) override { }
+    void sgrp_RecErrBhMngAsg(int) override { }
+    void sgrp_RecErrAsgDpMng(int) override { }
+    void sgrp_RecErrDelDpMng(int) override { }
+    void sgrp_RecErrMvUsToBh(int) override { }
+    void sgrp_RecErrTckOffUs(int) override { }
+    void sgrp_RecErrSelfLeave(int) override { }
+    void sgrp_RecErrUsSdMnyToGrp(int) override { }
+    void sgrp_RecErrVdMnyOpeUser(int) override { }
+    void sgrp_RecErrDspMnyOpe(int) override { }
 };
 
 std::unique_ptr<TTENRONETSERObject> reg()
