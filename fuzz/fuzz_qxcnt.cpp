@@ -4,6 +4,7 @@
 //
 // Input: byte 0 picks one of the family's received (kind, head) rows, the rest is the body's
 // encoded value; an input beginning with 0xff is a whole frame instead.
+#include "CFuzzQXCntRecv.h"
 #include "CQXCntTrs.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
@@ -13,7 +14,7 @@
 #include <cstdlib>
 
 namespace fuzz_qxcnt {
-IQXCntGnrlRecv the_Recv;
+fuzz_support::TCountRecv the_Recv;
 } // namespace fuzz_qxcnt
 
 // The fuzz build has no general handler: the receiver lives here.
