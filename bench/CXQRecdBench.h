@@ -26,6 +26,7 @@ public:
     bool can_ChatAll() override { return true; }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return nullptr; }
+    void show_VolCtrl(QWidget *, TACMWaveOut *) override { }
     int SDBFCT_ILBC() const override { return 3; }
     int SDBFUT_ILBC() const override { return 20; }
     int sdvol_wave() const override { return 100; }

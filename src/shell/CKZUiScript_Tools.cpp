@@ -12,6 +12,9 @@
 //                    whether new mail opens the mailbox, then OK
 //   sethotkey        Ctrl+Alt+H as the hot key, through the settings dialog
 //   hotkey           the registered hot key as the X11 grab reports it
+//   volbtn <room>    clicks the volume button of a room (its popup stays up for volpopup)
+//   volpopup <vol>   the open volume popup's bar set to the volume (0-100), then closed; prints
+//                    "ui: volpopup shown=<0|1> vol=<volume stored by the window>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -23,11 +26,15 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZUsMailMng.h"
 #include "CKZUsMailInfo.h"
+#include "CDlgSdMVolCtrl.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
@@ -46,6 +53,25 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
               TQXMForm::is_RgtBtnNormal(f.Btn_BaseTools[10]) ? 1 : 0, f.istn_mail || f.atten_mail_idx >= 0 ? 1 : 0,
               box && box->isVisible() ? 1 : 0, f.Is_SelfShowWnd && f.isVisible() ? 1 : 0,
               rec ? rec->topLevelItemCount() : 0, qUtf8Printable(shown.simplified()));
+        return true;
+    }
+    if (cmd == QLatin1String("volbtn")) {
+        TTenroFrameInterface *rm = f.get_RoomFrame(int32_t(arg.toInt()));
+        auto *b = rm ? rm->findChild<QPushButton *>(QStringLiteral("SBtn_SdVolum")) : nullptr;
+        // Posted: the popup runs its own loop until volpopup closes it.
+        if (b)
+            QTimer::singleShot(0, b, &QPushButton::click);
+        qInfo("ui: volbtn %d", b ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("volpopup")) {
+        TDlgSdMVolCtrl *d = f.Dlg_SdMVolCtrl;
+        const bool shown = d && d->isVisible();
+        if (shown) {
+            d->TrackBar1->setValue(100 - qBound(0, arg.toInt(), 100));
+            d->close();
+        }
+        qInfo("ui: volpopup shown=%d vol=%d", shown ? 1 : 0, f.sdvol_wave);
         return true;
     }
     if (cmd == QLatin1String("mailbtn")) {

@@ -73,7 +73,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::SchoolLkOnGo:
         return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo: {
-        auto *rl = new TFrameRecordLookOn(parent, m_Form, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO);
+        auto *rl =
+            new TFrameRecordLookOn(parent, m_Form, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO, m_Form->voice_Env());
         TQXMForm *f = m_Form;
         rl->show_RecdList = [f]() -> QWidget * {
             f->show_GoMaterialDlg(false);

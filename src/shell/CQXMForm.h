@@ -51,6 +51,7 @@ class QTcpSocket;
 class QUdpSocket;
 class TTenroFrameInterface;
 class TACMWaveOut;
+class IVoiceEnv;
 class TFrameHall;
 class IHallHost;
 class TFmQXArea;
@@ -668,6 +669,8 @@ public:
     TACMWaveOut *ACWave_Out = nullptr;
     // The voice output, opened on first use.
     TACMWaveOut *voice_Out();
+    // Voice buffers of the parameter table and the window's wave volume, for every voice device.
+    const IVoiceEnv *voice_Env() const;
     // Sound output, voice decoder and playback, made with the window and gone after it.
     class TVoiceParts;
     struct TVoicePartsDel

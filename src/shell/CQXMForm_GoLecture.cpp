@@ -29,24 +29,6 @@
 
 namespace qxmform_golecture {
 
-// Capture buffers from the parameter table once it is read.
-class TLectureVoiceEnv : public IVoiceEnv
-{
-public:
-    explicit TLectureVoiceEnv(const TQXMForm *form) : m_form(form) { }
-    int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
-    int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
-    int sdvol_wave() const override { return m_form->sdvol_wave; }
-
-private:
-    const TKZPmtRuleVals &vals() const
-    {
-        static const TKZPmtRuleVals dft;
-        return m_form->CNTRULE_DIC ? m_form->CNTRULE_DIC->get_RuleVals() : dft;
-    }
-    const TQXMForm *m_form;
-};
-
 // "caption(*.ext)|*.ext" as the file dialog takes it.
 QString qt_Filter(const QString &filter)
 {
@@ -57,7 +39,7 @@ QString qt_Filter(const QString &filter)
 class TLectureHost : public ILectureRoomHost
 {
 public:
-    explicit TLectureHost(TQXMForm *form) : m_form(form), m_env(form) { }
+    explicit TLectureHost(TQXMForm *form) : m_form(form) { }
 
     QString get_ChatLine(const QString &usid, const QString &msg) override
     {
@@ -70,7 +52,7 @@ public:
     TACMWaveOut *voice_Out() override { return m_form->voice_Out(); }
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override
     {
-        return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, &m_env, parent);
+        return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, m_form->voice_Env(), parent);
     }
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override
     {
@@ -134,7 +116,6 @@ public:
 
 private:
     TQXMForm *m_form;
-    TLectureVoiceEnv m_env;
     int32_t m_voiceRoom = 0;
 };
 

@@ -74,6 +74,7 @@ public:
         if (m_audio && tenroCtx().AUDIO == m_audio.get())
             tenroCtx().AUDIO = nullptr;
     }
+    const IVoiceEnv *env() const { return &m_env; }
     // The decoder keeps state from frame to frame: one for the one incoming stream.
     IVoiceCodec *decoder() { return m_codecOk ? &m_codec : nullptr; }
     TACMWaveOut *waveOut()
@@ -95,6 +96,11 @@ private:
 TQXMForm::TVoiceParts *TQXMForm::crt_VoiceParts()
 {
     return new TVoiceParts(this);
+}
+
+const IVoiceEnv *TQXMForm::voice_Env() const
+{
+    return m_VoiceParts->env();
 }
 
 TACMWaveOut *TQXMForm::voice_Out()

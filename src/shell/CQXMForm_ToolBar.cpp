@@ -159,8 +159,9 @@ void TQXMForm::doRBtn_Vid()
 {
     switch (PT_GM_TYPE) {
     case 0:
-        dotrs_CrtRecoreViewRoom();
-        show_GoMaterialDlg(false);
+        // No list for a room that was refused (a voice room is open).
+        if (dotrs_CrtRecoreViewRoom())
+            show_GoMaterialDlg(false);
         break;
     case 1: dotrs_CrtCChsRecoreViewRoom(); break;
     case 2: dotrs_CrtIChsRecoreViewRoom(); break;

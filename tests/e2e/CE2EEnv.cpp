@@ -317,10 +317,11 @@ bool TE2EProgram::wait_Ended(int ms)
     return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
 }
 
-int TE2ETest::runPexa(const QString &uid, int kind)
+int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString> &env)
 {
     progs.push_back(std::make_unique<TE2EProgram>());
     TE2EProgram &p = *progs.back();
+    p.env_extra = env;
     const QString script = p.runtime.path() + "/ui-script.txt";
     QFile(script).open(QIODevice::WriteOnly);
     p.env_extra.insert("TENRO_UI_SCRIPT", script);

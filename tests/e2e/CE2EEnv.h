@@ -126,7 +126,8 @@ protected:
     bool dump_StateIs(int who, const QString &cmd, const QString &tag,
                       const std::function<bool(const TE2EState &)> &pred, TE2EState &last, int ms = 20000,
                       const QString &tailKey = QString());
-    int runPexa(const QString &uid, int kind = 0);
+    // env: entries of the client's environment beyond the defaults (its sound server).
+    int runPexa(const QString &uid, int kind = 0, const QHash<QString, QString> &env = {});
     // Game clients run their commands once their loading has ended: say waits for that (but for
     // the commands that answer boxes), so that a step's own wait starts there. wait_Loaded waits
     // for it alone.

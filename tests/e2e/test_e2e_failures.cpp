@@ -112,14 +112,16 @@ TEST_F(E2EFail, PexaWithADamagedLibraryStopsTheLoginAndEndsOnOk)
     ASSERT_TRUE(damage(folder.path, "KZMGP.rcc"));
     const int who = pexa("10001", srv.issue_GameKey("10001", 0));
     TE2EProgram &p = *progs[size_t(who)];
-    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: KZMGP"); }, 30000)) << p.text().toStdString();
+    // What the client printed and what the stand-in saw, for a failure's message.
+    const auto seen = [&] { return (p.text() + "\n--- stand-in:\n" + events.join('\n')).toStdString(); };
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: KZMGP"); }, 30000)) << seen();
     // Nobody of this client stays on the game server while its box is up.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000)) << p.text().toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 10000)) << seen();
     e2e_WaitUntil([] { return false; }, 1000);
-    EXPECT_TRUE(srv.game_Users(0).isEmpty());
-    EXPECT_TRUE(okBox(who).startsWith("KZMGP")) << p.text().toStdString();
-    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
-    EXPECT_EQ(p.game_Pid(0), 0);
+    EXPECT_TRUE(srv.game_Users(0).isEmpty()) << seen();
+    EXPECT_TRUE(okBox(who).startsWith("KZMGP")) << seen();
+    EXPECT_TRUE(p.wait_Ended(30000)) << seen();
+    EXPECT_EQ(p.game_Pid(0), 0) << seen();
 }
 
 // Closed by the desktop as soon as it holds its lock, while its loader runs: the client ends

@@ -13,6 +13,7 @@
 
 #include "CKZHanvoSmcDgm.h"
 #include "CKZRoomTabBar.h"
+#include "CDialogServVied.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -333,6 +334,21 @@ TEST_F(RoomEntry, SchoolRoomAskedForAndOpenedOnTheAnswer)
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
+}
+} // namespace roomtabs
+
+namespace roomtabs {
+// In a lesson the tool bar's recordings button is refused, and opens no recording list.
+TEST_F(RoomEntry, RecordingsButtonInALessonOpensNoList)
+{
+    env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, FRMTP_CLASS); };
+    ASSERT_TRUE(f->open_RoomTab(TRoomKind::SchoolGo, 88, QString(), 0));
+    env.asks.clear();
+    f->doRBtn_Vid();
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
+    const TDialogServVied *list = f->get_GoVidDlg(false);
+    EXPECT_FALSE(list && list->isVisible());
 }
 } // namespace roomtabs
 

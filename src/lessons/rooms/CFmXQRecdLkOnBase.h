@@ -44,7 +44,7 @@ public:
     // The decoder of stored voice frames (sound type 3); null when the program has none.
     virtual IVoiceCodec *voice_Decoder() = 0;
     // The main window's volume popup under the button, for this room's player.
-    virtual void show_VolCtrl(QWidget *btn, TACMWaveOut *out) { }
+    virtual void show_VolCtrl(QWidget *btn, TACMWaveOut *out) = 0;
 };
 
 // The lesson replay room of the two chess games: the teacher's voice and every board action at

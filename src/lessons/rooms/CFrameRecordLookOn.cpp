@@ -95,10 +95,13 @@ void TFrameRecordLookOn::TPlayClock::pause()
 // ---------------------------------------------------------------- the room
 
 TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardHost *boardhost,
-                                       TTenroResourceMIX *resmix, ITenroAudio *audio)
-    : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix), Audio(audio),
-      Voice_Env(std::make_unique<framerecordlookon::TRoomVoiceEnv>())
+                                       TTenroResourceMIX *resmix, ITenroAudio *audio, const IVoiceEnv *voiceEnv)
+    : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix), Audio(audio), Voice_Env(voiceEnv)
 {
+    if (!Voice_Env) {
+        Own_VoiceEnv = std::make_unique<framerecordlookon::TRoomVoiceEnv>();
+        Voice_Env = Own_VoiceEnv.get();
+    }
     setObjectName(QStringLiteral("TFrameRecordLookOn"));
     TTenroFrameInterface::set_RoomNum(RECDLKON_GO_ROOMID);
     crt_Controls();
@@ -215,6 +218,7 @@ void TFrameRecordLookOn::crt_Controls()
     PlayPgs_Ctrl->set_Max(100);
     PlayPgs_Ctrl->setMinimumHeight(16);
     SBtn_SdVolum = new QPushButton(right);
+    SBtn_SdVolum->setObjectName(QStringLiteral("SBtn_SdVolum"));
     SBtn_SdVolum->setToolTip(tenroText("CAP_SOUNDVOLUME"));
     bar->addWidget(SBtn_RePlay);
     bar->addWidget(SBtn_Pause);
@@ -401,7 +405,7 @@ bool TFrameRecordLookOn::start_Sound(qsizetype offset, qint64 at)
     Sound_Ok = false;
     if (!Unit || !Audio || Sd_Play.isEmpty())
         return false;
-    ACWave_Out = std::make_unique<TACMWaveOut>(Audio, Voice_Env.get());
+    ACWave_Out = std::make_unique<TACMWaveOut>(Audio, Voice_Env);
     if (!TTenroRecdUtils::SdOpen_WiSTp(ACWave_Out.get(), Unit->sdtype) || ACWave_Out->is_Closed()) {
         ACWave_Out.reset();
         return false;

@@ -39,7 +39,7 @@ class TFrameRecordLookOn : public TTenroFrameInterface, public IOrbitJudgeRoom
 {
 public:
     TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardHost *boardhost, TTenroResourceMIX *resmix,
-                       ITenroAudio *audio = nullptr);
+                       ITenroAudio *audio = nullptr, const IVoiceEnv *voiceEnv = nullptr);
     ~TFrameRecordLookOn() override;
 
     void reset_GoImg(TTenroResourceMIX *resmix) override;
@@ -142,7 +142,8 @@ private:
     IGoBoardHost *BoardHost = nullptr;
     TTenroResourceMIX *ResMix = nullptr;
     ITenroAudio *Audio = nullptr;
-    std::unique_ptr<IVoiceEnv> Voice_Env;
+    std::unique_ptr<IVoiceEnv> Own_VoiceEnv; // full volume, when the window gives none
+    const IVoiceEnv *Voice_Env = nullptr;    // the window's: playback opens at its wave volume
     std::unique_ptr<TTenroStudyRMLookOnMng> Mng_LookOn;
     std::unique_ptr<TTenroRecdPlayer> Player;
     std::unique_ptr<TTenroRecdUnit> Unit;

@@ -5,6 +5,7 @@
 #include "../../go_rooms/CVRGmRoomRig.h"
 #include "../../support/CSilentAudio.h"
 #include "CACMWaveOut.h"
+#include "IVoiceEnv.h"
 #include "CFrameRecordLookOn.h"
 #include "CTenroRecdPlayer.h"
 #include "CTenroRecdUtils.h"
@@ -39,9 +40,9 @@ QByteArray lesson(int kind = R::RECD_GO)
 struct RoomRig : TVRGmRoomRig
 {
     std::unique_ptr<TFrameRecordLookOn> room;
-    explicit RoomRig(ITenroAudio *audio = nullptr)
+    explicit RoomRig(ITenroAudio *audio = nullptr, const IVoiceEnv *env = nullptr)
     {
-        room = std::make_unique<TFrameRecordLookOn>(&board.parent, &host, &boardHost, board.res.get(), audio);
+        room = std::make_unique<TFrameRecordLookOn>(&board.parent, &host, &boardHost, board.res.get(), audio, env);
         room->resize(900, 680);
         room->show();
         room->Clock.manual = 0;
@@ -255,9 +256,16 @@ TEST(RecordLookOn, LoadButtonRestsWhileTheListIsUp)
     EXPECT_TRUE(g.r().Btn_LoadRec->isEnabled());
 }
 
-// The volume popup's level reaches the sound while the recording plays and stays through a seek.
+// The sound opens at the window's volume; the popup's level reaches it while the recording plays
+// and stays through a seek.
 TEST(RecordLookOn, VolumeAppliesWhilePlayingAndStays)
 {
+    struct TEnv : IVoiceEnv
+    {
+        int SDBFCT_ILBC() const override { return 3; }
+        int SDBFUT_ILBC() const override { return 20; }
+        int sdvol_wave() const override { return 80; }
+    } env;
     struct TLevelOut : TSilentPcmOut
     {
         explicit TLevelOut(double *l) : level(l) { }
@@ -269,10 +277,10 @@ TEST(RecordLookOn, VolumeAppliesWhilePlayingAndStays)
         double level = -1;
         std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TLevelOut>(&level); }
     } audio;
-    RoomRig g(&audio);
+    RoomRig g(&audio, &env);
     g.r().Load_RecData(lesson());
     ASSERT_TRUE(g.r().has_Sound());
-    EXPECT_DOUBLE_EQ(audio.level, 1.0);
+    EXPECT_NEAR(audio.level, 0.80, 1e-4);
     g.r().SBtn_SdVolum->click();
     ASSERT_NE(g.host.volFor, nullptr);
     g.host.volFor->set_NowWOutValue(40);
