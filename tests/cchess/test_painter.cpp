@@ -1,4 +1,5 @@
 #include "CBoardPictures.h"
+#include "CShippedFiles.h"
 #include "CKZCCShowManagerInterface.h"
 #include "CTenroResourceMIX.h"
 #include "ICCBoardHost.h"
@@ -357,7 +358,7 @@ TEST(CCPainter, PictureOfABoardInPlay)
 {
     QTemporaryDir dir;
     for (const char *lib : {"TENROA.rcc", "KZCCS.rcc"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TENRO_BIN_DIR "/") + lib, dir.filePath(lib))) << lib;
+        ASSERT_TRUE(QFile::copy(tenro_ShippedDir() + lib, dir.filePath(lib))) << lib;
     TTenroResourceMIX res(dir.path(), 1, false);
     res.load_boards();
     ASSERT_TRUE(res.res_OK) << res.res_err_str.toStdString();

@@ -1,4 +1,5 @@
 #include "CCaseName.h"
+#include "CShippedFiles.h"
 #include "PDBoardRig.h"
 
 #include "CKZHanvoSmcDgm.h"
@@ -553,7 +554,7 @@ TEST(PDManager, PictureOfABoardInPlay)
 {
     QTemporaryDir dir;
     for (const char *lib : {"KZICS.rcc", "KZPD.rcc"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TENRO_BIN_DIR "/") + lib, dir.filePath(lib))) << lib;
+        ASSERT_TRUE(QFile::copy(tenro_ShippedDir() + lib, dir.filePath(lib))) << lib;
     TPDBoardRig rig(640, 620);
     TTenroResourceMIX res(dir.path(), 3, false);
     res.load_icres();

@@ -1,4 +1,5 @@
 #include "CFmRmBetOvew.h"
+#include "CShippedFiles.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXRmBetClrInfo.h"
@@ -112,8 +113,8 @@ TEST(BetOverview, UpdateKeepsTheGameKindAndButtonsFollowTheRoom)
 TEST(BetOverview, PictureWithTheProgramResources)
 {
     QTemporaryDir dir;
-    for (const QString &lib : QDir(QStringLiteral(TENRO_BIN_DIR)).entryList({QStringLiteral("*.rcc")}))
-        QFile::copy(QStringLiteral(TENRO_BIN_DIR "/") + lib, dir.filePath(lib));
+    for (const QString &lib : QDir(tenro_ShippedDir()).entryList({QStringLiteral("*.rcc")}))
+        QFile::copy(tenro_ShippedDir() + lib, dir.filePath(lib));
     TTenroResourceMIX res(dir.path() + QLatin1Char('/'), 0, false);
     res.load_BsRes(0);
     ASSERT_TRUE(res.res_OK) << res.res_err_str.toStdString();

@@ -1,4 +1,5 @@
 #include "CCaseName.h"
+#include "CShippedFiles.h"
 #include "GoBoardRig.h"
 
 #include "CTerritoryJudge.h"
@@ -333,7 +334,7 @@ TEST(GoManager, PictureOfABoardInPlay)
 {
     QTemporaryDir dir;
     for (const char *lib : {"TENROA.rcc", "TENROB.rcc"})
-        QFile::copy(QStringLiteral(TENRO_BIN_DIR "/") + lib, dir.filePath(lib));
+        QFile::copy(tenro_ShippedDir() + lib, dir.filePath(lib));
     TTenroResourceMIX res(dir.path(), 0, false);
     res.load_boards();
     ASSERT_TRUE(res.res_OK) << res.res_err_str.toStdString();

@@ -1,6 +1,7 @@
 // The default chess pieces as drawn on the default boards: legible on both square colours and
 // the bishop told from the pawn at the smallest size.
 #include "CTenroResourceMIX.h"
+#include "CShippedFiles.h"
 #include "CTextContrast.h"
 
 #include <QFile>
@@ -56,7 +57,8 @@ class DefaultPieces : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TENRO_BIN_DIR "/KZICS.rcc"), dir.filePath(QStringLiteral("KZICS.rcc"))));
+        ASSERT_TRUE(
+            QFile::copy(tenro_ShippedDir() + QStringLiteral("KZICS.rcc"), dir.filePath(QStringLiteral("KZICS.rcc"))));
         res = std::make_unique<TTenroResourceMIX>(dir.path(), 0, false);
         res->load_icres();
         ASSERT_TRUE(res->res_OK) << res->res_err_str.toStdString();

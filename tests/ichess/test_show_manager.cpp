@@ -1,4 +1,5 @@
 #include "CCaseName.h"
+#include "CShippedFiles.h"
 #include "ICBoardRig.h"
 
 #include "CKZICShowManagerInterface.h"
@@ -364,7 +365,8 @@ TEST(ICManager, MouseOverMarksAndSoundSwitch)
 TEST(ICManager, PictureOfABoardInPlay)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TENRO_BIN_DIR "/KZICS.rcc"), dir.filePath(QStringLiteral("KZICS.rcc"))));
+    ASSERT_TRUE(
+        QFile::copy(tenro_ShippedDir() + QStringLiteral("KZICS.rcc"), dir.filePath(QStringLiteral("KZICS.rcc"))));
     TTenroResourceMIX res(dir.path(), 0, false);
     res.load_icres();
     ASSERT_TRUE(res.res_OK) << res.res_err_str.toStdString();

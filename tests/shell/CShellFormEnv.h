@@ -2,6 +2,7 @@
 // A loaded main window with scripted boxes, and room frames that record what reaches them:
 // the room tests of the shell build on these.
 #include "CTenroFailBox.h"
+#include "CShippedFiles.h"
 #include "CTENROGameRuleInfo.h"
 #include "CQXMForm.h"
 #include "CFrameHall.h"
@@ -23,9 +24,7 @@ namespace shellenv {
 
 inline QString rootWithResources(QTemporaryDir &dir)
 {
-    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
-    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        QFile::copy(bin.filePath(f), dir.filePath(f));
+    tenro_CopyShipped(dir.path());
     return dir.path() + "/";
 }
 

@@ -1,6 +1,7 @@
 // The main window's hall tab: a frame on page 0 for each login, reached by the general handler,
 // and the window's signals that the hall takes over.
 #include "CTenroFailBox.h"
+#include "CShippedFiles.h"
 #include "CFrameHall.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZGnrlTrsBean.h"
@@ -19,9 +20,7 @@
 namespace hallwiring {
 QString rootWithResources(QTemporaryDir &dir)
 {
-    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
-    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        QFile::copy(bin.filePath(f), dir.filePath(f));
+    tenro_CopyShipped(dir.path());
     return dir.path() + "/";
 }
 

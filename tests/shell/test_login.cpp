@@ -1,4 +1,5 @@
 #include "CTenroFailBox.h"
+#include "CShippedFiles.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "IQXCntEnv.h"
@@ -122,9 +123,7 @@ std::unique_ptr<TTENRONETSERMessage> nextOf(TScriptedPeer &p, int kind, int msgi
 
 QString makeLoginRoot(QTemporaryDir &dir)
 {
-    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
-    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        QFile::copy(bin.filePath(f), dir.filePath(f));
+    tenro_CopyShipped(dir.path());
     return dir.path() + "/";
 }
 

@@ -1,4 +1,5 @@
 #include "CTenroFailBox.h"
+#include "CShippedFiles.h"
 #include "CKZIconList.h"
 #include "CPexaApplication.h"
 #include "CQXMForm.h"
@@ -31,10 +32,7 @@ namespace {
 // A program folder with the default resource set, optionally without some of its files.
 QString makeRoot(QTemporaryDir &dir, const QStringList &leaveOut = {})
 {
-    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
-    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        if (!leaveOut.contains(f))
-            QFile::copy(bin.filePath(f), dir.filePath(f));
+    tenro_CopyShipped(dir.path(), leaveOut);
     return dir.path() + "/";
 }
 

@@ -1,5 +1,6 @@
 // Loader thread A makes the saved-accounts store and moves the older one-login file into it once.
 #include "CTenroFailBox.h"
+#include "CShippedFiles.h"
 #include "CKZAtUsPwdFile.h"
 #include "CKZExeStDllFnc.h"
 #include "CKZUsActMng.h"
@@ -19,10 +20,7 @@ namespace savedaccounts {
 // Copies of what ships: the build's program folder is never written through a link.
 QString rootWithResources(QTemporaryDir &dir)
 {
-    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
-    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        if (f != TUsActSetMng::file_Name())
-            QFile::copy(bin.filePath(f), dir.filePath(f));
+    tenro_CopyShipped(dir.path(), {TUsActSetMng::file_Name()});
     return dir.path() + "/";
 }
 

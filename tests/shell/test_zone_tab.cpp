@@ -1,6 +1,7 @@
 // The contest zone tab: made with the hall on page 1, it receives the contest replies first and
 // passes the rest to the window's own keeping.
 #include "CFmQXArea.h"
+#include "CShippedFiles.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
@@ -33,9 +34,7 @@ namespace zonetab {
 
 QString rootWithResources(QTemporaryDir &dir)
 {
-    const QDir bin(QString::fromUtf8(TENRO_BIN_DIR));
-    for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-        QFile::copy(bin.filePath(f), dir.filePath(f));
+    tenro_CopyShipped(dir.path());
     return dir.path() + "/";
 }
 

@@ -2,6 +2,7 @@
 // The skinned title bar as a user sees it: the default set's title pictures, loaded the way the
 // client's main window loads them, and checks on the rendered pixels of a dialog's title band.
 #include "CSPanelSkinForm.h"
+#include "CShippedFiles.h"
 #include "CTenroImage.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUiEnv.h"
@@ -30,9 +31,7 @@ struct TDefaultTitlePics
     {
         if (!dir.isValid())
             return false;
-        const QDir bin(QStringLiteral(TENRO_BIN_DIR));
-        for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-            QFile::copy(bin.filePath(f), dir.filePath(f));
+        tenro_CopyShipped(dir.path());
         mix = std::make_unique<TTenroResourceMIX>(dir.path() + QLatin1Char('/'), 0, false);
         mix->load_BsRes(0);
         if (!mix->res_OK || mix->skin_Img.isNull())

@@ -1,5 +1,6 @@
 // The default resource set as the props model and the registration choices read it.
 #include "CKZQXUSRgsIf.h"
+#include "CShippedFiles.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroResourceMIX.h"
 #include "WalletTestEnv.h"
@@ -25,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QDir bin(QStringLiteral(TENRO_BIN_DIR));
-        for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-            QFile::copy(bin.filePath(f), dir.filePath(f));
+        tenro_CopyShipped(dir.path());
         root = dir.path() + QLatin1Char('/');
         mix = std::make_unique<TTenroResourceMIX>(root, 0, false);
         mix->load_BsRes(0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "CTenroResLib.h"
+#include "CShippedFiles.h"
 #include "CTenroResourceMIX.h"
 #include "ITenroResHost.h"
 
@@ -42,9 +43,7 @@ public:
     {
         if (!withDefaultSet)
             return;
-        const QDir bin(QStringLiteral(TENRO_BIN_DIR));
-        for (const QString &f : bin.entryList({"*.rcc", "*.dat", "*.sds"}, QDir::Files))
-            QFile::copy(bin.filePath(f), m_dir.filePath(f));
+        tenro_CopyShipped(m_dir.path());
     }
     QString path() const { return m_dir.path() + QLatin1Char('/'); }
     QString file(const QString &name) const { return m_dir.filePath(name); }

@@ -1,5 +1,6 @@
 // Boards with pieces drawn from the default set, kept as artifacts to look at.
 #include "ResFixture.h"
+#include "CShippedFiles.h"
 
 #include <QFont>
 #include <QPainter>
@@ -251,8 +252,8 @@ TEST(BoardPictures, DraughtsBoardWithPieces)
 // The room-icon cells masked as the main window masks them, and the title icons, six times enlarged.
 TEST(BoardPictures, SmallIconsEnlarged)
 {
-    auto c = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROC.rcc"));
-    auto exe = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROEXE.rcc"));
+    auto c = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROC.rcc"));
+    auto exe = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROEXE.rcc"));
     ASSERT_TRUE(c && exe);
     const QImage strip = QImage::fromData(c->get_Data("BITMAP", 4000)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(strip.size(), QSize(360, 90));

@@ -1,5 +1,6 @@
 // The default resource set against the loading stages.
 #include "CCaseName.h"
+#include "CShippedFiles.h"
 #include "ResFixture.h"
 
 #include <QImageReader>
@@ -314,16 +315,16 @@ TEST(DefaultSet, LauncherEntriesArePresent)
         {"TENROC", {{"PNG", range(12050, 12053)}, {"RCDATA", range(7002, 7004)}}},
     };
     for (const Lib &l : libs) {
-        auto lib = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/") + l.name + ".rcc");
+        auto lib = TTenroResLib::open(tenro_ShippedDir() + l.name + ".rcc");
         ASSERT_TRUE(lib) << l.name;
         for (const auto &r : l.res)
             for (int id : r.second)
                 EXPECT_TRUE(lib->has_Res(r.first, id)) << l.name << " " << r.first.toStdString() << " " << id;
     }
     // The skin count fits the launcher's three characters; the text lists are name=value lines.
-    auto s = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROS.rcc"));
+    auto s = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROS.rcc"));
     EXPECT_LE(s->get_String(2000).size(), 3);
-    auto k = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/KZQPPT.rcc"));
+    auto k = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("KZQPPT.rcc"));
     const QString texts = QString::fromUtf8(k->get_Data("RCDATA", 101));
     for (const char *key : {"CAP_TITLE=", "LGS_SALG=", "MSG_OUTRES=", "URL_QPHALL="})
         EXPECT_TRUE(texts.contains(QLatin1String(key))) << key;
@@ -333,7 +334,7 @@ TEST(DefaultSet, LauncherEntriesArePresent)
 // main window masks out; every game kind has a title icon of its own, all of one size.
 TEST(DefaultSet, RoomIconCellsAndTitleIconsAreDrawn)
 {
-    auto c = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROC.rcc"));
+    auto c = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROC.rcc"));
     ASSERT_TRUE(c);
     const QImage strip = QImage::fromData(c->get_Data("BITMAP", 4000)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(strip.size(), QSize(360, 90));
@@ -351,7 +352,7 @@ TEST(DefaultSet, RoomIconCellsAndTitleIconsAreDrawn)
         cells.append(cell);
     }
 
-    auto exe = TTenroResLib::open(QStringLiteral(TENRO_BIN_DIR "/TENROEXE.rcc"));
+    auto exe = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROEXE.rcc"));
     ASSERT_TRUE(exe);
     QList<QImage> icons;
     for (int id = 7001; id <= 7005; ++id) {
@@ -366,7 +367,7 @@ TEST(DefaultSet, RoomIconCellsAndTitleIconsAreDrawn)
 // The login picture container beside the programs.
 TEST(DefaultSet, LoginPictureContainerIsValid)
 {
-    QFile f(QStringLiteral(TENRO_BIN_DIR "/SQPLGMG.sds"));
+    QFile f(tenro_ShippedDir() + QStringLiteral("SQPLGMG.sds"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
     ASSERT_GE(b.size(), 100);
