@@ -4,7 +4,7 @@
 #include "CStandinCntRecords.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
-#include "IQXCntGnrlRecv.h"
+#include "../tests/protocol/CQXCntOfclNone.h"
 
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
@@ -13,7 +13,7 @@
 
 namespace bench_cntcsm {
 
-class TCountRecv : public IQXCntGnrlRecv
+class TCountRecv : public TQXCntOfclNone
 {
 public:
     int64_t users = 0;

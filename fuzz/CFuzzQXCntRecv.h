@@ -1,10 +1,10 @@
 #pragma once
 // A receiver of every contest message that counts the calls of the contest-game and club contest
-// receivers (the official ones keep their empty bodies).
-#include "IQXCntGnrlRecv.h"
+// receivers (the official ones let everything pass).
+#include "../tests/protocol/CQXCntOfclNone.h"
 
 namespace fuzz_support {
-class TCountRecv : public IQXCntGnrlRecv
+class TCountRecv : public TQXCntOfclNone
 {
 public:
     int calls = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IQXCntGnrlRecv.h"
+#include "CQXCntOfclNone.h"
 
 #include "CDbListStrPkg.h"
 #include "CKZQXContestInfo.h"
@@ -70,7 +70,7 @@ inline QString txt(const std::vector<std::unique_ptr<TDbListStrPkg>> &v)
 
 // A receiver of the contest messages that writes one line per call: the receiver's name and
 // its values. It puts itself in place while it lives.
-class TQXCntCsmRec : public IQXCntGnrlRecv
+class TQXCntCsmRec : public TQXCntOfclNone
 {
 public:
     QStringList m_Log;

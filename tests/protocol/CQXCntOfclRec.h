@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CTENROSEROBJ.h"
-#include "IQXCntGnrlRecv.h"
+#include "CQXCntOfclNone.h"
 
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntGroupPtPInfo.h"
@@ -18,7 +18,7 @@
 std::unique_ptr<TTENRONETSERObject> qx_Body(const QString &text);
 
 // Records every official contest receiver a test watches as "name a|b|c".
-class TQXCntOfclRec : public IQXCntGnrlRecv
+class TQXCntOfclRec : public TQXCntOfclNone
 {
 public:
     QStringList log;
