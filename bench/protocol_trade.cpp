@@ -11,6 +11,13 @@ namespace bench_trade {
 
 struct TCount : IMailRelay, IPropsRelay
 {
+    void dNtRec_MoreMailLst(int, const TKZMailList *) override { }
+    void dNtRec_MailContInfo(int, int, const QString &, const QString &) override { }
+    void dNtRec_NewMail(const TKZUsMailInfo *) override { }
+    void dNtRec_MailToFav(int, int, const QString &) override { }
+    void dNtRec_MailToRpt(int, int, const QString &) override { }
+    void dNtRec_MailBoxSelDel(int, int, const QStringList *) override { }
+    void dNtRec_MailBoxAllDel(int, int) override { }
     qint64 mails = 0, props = 0;
     void dNtRec_FstMailLst(const TKZMailList *a, const TKZMailList *b, const TKZMailList *c, const TKZMailList *d,
                            const TKZMailList *e) override

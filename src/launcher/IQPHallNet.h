@@ -26,5 +26,5 @@ public:
     virtual void doNtRec_DoRgs(int32_t retcode) = 0;
     virtual void doNtRec_SpUsUpIf(int32_t retcode) = 0;
     // A hall message whose body did not read.
-    virtual void doNtRec_Unreadable() { }
+    virtual void doNtRec_Unreadable() = 0;
 };

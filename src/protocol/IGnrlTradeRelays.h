@@ -31,17 +31,17 @@ public:
                                    const TKZMailList *fav, const TKZMailList *snd)
     {
     }
-    virtual void dNtRec_MoreMailLst(int box, const TKZMailList *list) { }
-    virtual void dNtRec_MailContInfo(int code, int box, const QString &id, const QString &content) { }
+    virtual void dNtRec_MoreMailLst(int box, const TKZMailList *list) = 0;
+    virtual void dNtRec_MailContInfo(int code, int box, const QString &id, const QString &content) = 0;
     virtual void dNtRec_MailWrite(int code, const QString &id, bool bynick, const QString &rcusid,
                                   const QString &rcusnk, const QString &title, const QString &content)
     {
     }
-    virtual void dNtRec_NewMail(const TKZUsMailInfo *mail) { }
-    virtual void dNtRec_MailToFav(int code, int box, const QString &id) { }
-    virtual void dNtRec_MailToRpt(int code, int box, const QString &id) { }
-    virtual void dNtRec_MailBoxSelDel(int code, int box, const QStringList *ids) { }
-    virtual void dNtRec_MailBoxAllDel(int code, int box) { }
+    virtual void dNtRec_NewMail(const TKZUsMailInfo *mail) = 0;
+    virtual void dNtRec_MailToFav(int code, int box, const QString &id) = 0;
+    virtual void dNtRec_MailToRpt(int code, int box, const QString &id) = 0;
+    virtual void dNtRec_MailBoxSelDel(int code, int box, const QStringList *ids) = 0;
+    virtual void dNtRec_MailBoxAllDel(int code, int box) = 0;
 };
 
 // The three balances a money reply ends in, as the server's decimal texts. Named, so that
@@ -103,8 +103,8 @@ public:
                                  const QString &owusid)
     {
     }
-    virtual void doRec_UsCms_QryErr(int csmtp, int csmchstp, int csmmytp, int csmcount, int errcode) { }
-    virtual void do_RecGpOwnIfLst(const std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> &rdunlst) { }
+    virtual void doRec_UsCms_QryErr(int csmtp, int csmchstp, int csmmytp, int csmcount, int errcode) = 0;
+    virtual void do_RecGpOwnIfLst(const std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> &rdunlst) = 0;
 };
 
 // Which paid-content list dialog.
@@ -115,29 +115,29 @@ class IRecordListRelay
 {
 public:
     virtual ~IRecordListRelay() = default;
-    virtual void dotrs_GetRspUserSGFListSingle(const QList<TenroSGF_Info> &sgflist) { }
-    virtual void dotrs_GetRspUserSGFInfoSingle(const QString &sgfinfo) { }
-    virtual void dts_GOSclRspQPLIST(const QString &usid, int rmid, const QList<TenroSGF_Info> &sgflist) { }
-    virtual void dts_GOSclRspQPINFO(int rmid, const QString &qpinfo) { }
+    virtual void dotrs_GetRspUserSGFListSingle(const QList<TenroSGF_Info> &sgflist) = 0;
+    virtual void dotrs_GetRspUserSGFInfoSingle(const QString &sgfinfo) = 0;
+    virtual void dts_GOSclRspQPLIST(const QString &usid, int rmid, const QList<TenroSGF_Info> &sgflist) = 0;
+    virtual void dts_GOSclRspQPINFO(int rmid, const QString &qpinfo) = 0;
     virtual void dotrs_RspSRVSGFUNLIST(int srchkey, int sgrpid, int sopemark,
                                        const std::vector<std::unique_ptr<TTenroSgfUnInfo>> &sgfunlist)
     {
     }
-    virtual void dotrs_RspSRVSGFUNINFO(const QString &sgfuninfo) { }
+    virtual void dotrs_RspSRVSGFUNINFO(const QString &sgfuninfo) = 0;
     virtual void dotrs_RspSRVVIDLIST(int srchkey, int sgrpid, int sopemark,
                                      const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist)
     {
     }
     // The bytes as they arrived; they need not be text.
-    virtual void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) { }
+    virtual void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) = 0;
     // Draughts record dialogs (game kind 3 only reaches them).
-    virtual void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist) { }
-    virtual void pd_UsQpInfo(const QString &qpinfo) { }
+    virtual void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist) = 0;
+    virtual void pd_UsQpInfo(const QString &qpinfo) = 0;
     virtual void pd_RmQpList(int schkey, const QString &schval, int rmid,
                              const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
     {
     }
-    virtual void pd_RmQpInfo(int rmid, const QString &qpinfo) { }
+    virtual void pd_RmQpInfo(int rmid, const QString &qpinfo) = 0;
 };
 
 // What the money, paid-content, bet and entertainment receivers need of the main window.

@@ -35,10 +35,10 @@ public:
     virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
     virtual void doSetBtnEnb_SrchUser(bool isenb) = 0;
     // Property updates of users (1/118) and rooms (1/119).
-    virtual void user_updprops(const QList<TTenroUserPropUpd> &) { }
-    virtual void roomall_updprops(const QList<TTenroRoomPropUpd> &) { }
+    virtual void user_updprops(const QList<TTenroUserPropUpd> &) = 0;
+    virtual void roomall_updprops(const QList<TTenroRoomPropUpd> &) = 0;
     // The answer to the own game application (true: accepted) moves automatic pairing on.
-    virtual void dRec_GmApplyAnswer(bool accepted) { (void)accepted; }
+    virtual void dRec_GmApplyAnswer(bool accepted) = 0;
     // A user of the all-users list (the own user included), or null.
     virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) const
     {

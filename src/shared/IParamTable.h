@@ -203,8 +203,8 @@ public:
     virtual std::array<TKZScrRange, 4> gctscr_range() const = 0;
 
     // Keep-alive of the game link: heartbeat interval and the watchdog's wait for an answer (ms).
-    virtual int32_t pmt_nmsdht() const { return 120000; }
-    virtual int32_t pmt_nmrcht() const { return 480000; }
+    virtual int32_t pmt_nmsdht() const = 0;
+    virtual int32_t pmt_nmrcht() const = 0;
 
     // Every value of the table; a table that only answers the getters above gives the built-in values.
     virtual const TKZPmtRuleVals &get_RuleVals() const

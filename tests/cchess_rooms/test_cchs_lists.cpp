@@ -38,6 +38,7 @@ public:
 class FSvList : public ICChsSvQPListDlg
 {
 public:
+    bool is_Fetching(int32_t) const override { return true; }
     explicit FSvList(Calls &c) : c(c) { }
     Calls &c;
     QWidget w;
@@ -83,6 +84,7 @@ public:
 class FRcdList : public ICChsRcdListDlg
 {
 public:
+    bool is_Fetching() const override { return true; }
     explicit FRcdList(Calls &c) : c(c) { }
     Calls &c;
     void add_UnListInfoToList(int32_t k, int32_t g, int32_t o, const QList<TKZCCVidInfo> &rows) override

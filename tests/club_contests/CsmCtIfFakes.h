@@ -15,6 +15,7 @@
 class TCsmCtIfFakeZone : public IQXCntZone, public ICsmCtIfHost
 {
 public:
+    bool can_OpenNewRoom() const override { return true; }
     std::map<QString, std::unique_ptr<TKZQXCsmCntClrInfo>> recs;
     std::map<QString, std::unique_ptr<TKZQXContestInfo>> bases;
     QStringList sent, mainMsgs;

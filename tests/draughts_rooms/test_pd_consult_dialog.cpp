@@ -21,6 +21,9 @@ namespace test_pd_consult_dialog {
 class THallUsers : public IHallLookup
 {
 public:
+    void user_updprops(const QList<TTenroUserPropUpd> &) override { }
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &) override { }
+    void dRec_GmApplyAnswer(bool) override { }
     std::map<QString, TTenroUserInfo> users;
     void add(const QString &id, const QString &nick)
     {

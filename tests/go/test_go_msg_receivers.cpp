@@ -177,6 +177,9 @@ namespace {
 class TReadyHall : public IHallLookup
 {
 public:
+    void user_updprops(const QList<TTenroUserPropUpd> &) override { }
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &) override { }
+    void dRec_GmApplyAnswer(bool) override { }
     QStringList m_Log;
     void usnote_UpdUsCt(int chstype, int uscut, bool isgmrdy) override
     {

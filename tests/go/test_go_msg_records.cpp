@@ -80,6 +80,9 @@ public:
 class TDgmHall : public IHallLookup
 {
 public:
+    void user_updprops(const QList<TTenroUserPropUpd> &) override { }
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &) override { }
+    void dRec_GmApplyAnswer(bool) override { }
     QStringList dgms;
     void rec_UsScmDgm(const TKZHanvoSmcDgm &d) override { dgms << dgm_Text(d); }
     void usnote_UpdUsCt(int, int, bool) override { }

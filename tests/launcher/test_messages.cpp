@@ -12,6 +12,7 @@ namespace {
 class TFakeHallNet : public IQPHallNet, public INetOut
 {
 public:
+    void doNtRec_Unreadable() override { }
     QList<QByteArray> frames;
     QStringList calls;
     int32_t sts = 0;

@@ -74,6 +74,9 @@ class TRecTargets : public IGnrlMainWnd,
                     public IUserInfoDlg
 {
 public:
+    void user_updprops(const QList<TTenroUserPropUpd> &) override { }
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &) override { }
+    void dRec_GmApplyAnswer(bool) override { }
     TRecTargets();
     ~TRecTargets() override;
 

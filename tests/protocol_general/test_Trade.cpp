@@ -785,6 +785,13 @@ TEST_F(Trade, HugeMailList)
         big->add(tr_MailRec(QString::number(i)));
     struct TCount : IMailRelay
     {
+        void dNtRec_MoreMailLst(int, const TKZMailList *) override { }
+        void dNtRec_MailContInfo(int, int, const QString &, const QString &) override { }
+        void dNtRec_NewMail(const TKZUsMailInfo *) override { }
+        void dNtRec_MailToFav(int, int, const QString &) override { }
+        void dNtRec_MailToRpt(int, int, const QString &) override { }
+        void dNtRec_MailBoxSelDel(int, int, const QStringList *) override { }
+        void dNtRec_MailBoxAllDel(int, int) override { }
         qsizetype n = -1;
         void dNtRec_FstMailLst(const TKZMailList *rec, const TKZMailList *, const TKZMailList *, const TKZMailList *,
                                const TKZMailList *) override

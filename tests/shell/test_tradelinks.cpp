@@ -55,6 +55,9 @@ namespace {
 class TBlockHall : public IHallLookup
 {
 public:
+    void user_updprops(const QList<TTenroUserPropUpd> &) override { }
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &) override { }
+    void dRec_GmApplyAnswer(bool) override { }
     void user_Add(int, const TTenroUserInfo &, bool) override { }
     void user_Add(int, const TTenroUserListManager &) override { }
     void user_Delete(int, const QString &) override { }

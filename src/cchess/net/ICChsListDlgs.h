@@ -40,7 +40,7 @@ public:
     virtual void add_BocQPListInfo(const QList<KZCCVRGmQPList_Info> &rows) = 0;
     virtual QWidget *dlg_Widget() = 0;
     // A record it asked for that room is on its way.
-    virtual bool is_Fetching(int32_t rmid) const { return true; }
+    virtual bool is_Fetching(int32_t rmid) const = 0;
 };
 
 // The recorded lessons.
@@ -52,7 +52,7 @@ public:
                                       const QList<TKZCCVidInfo> &rows) = 0;
     virtual void close_Dlg() = 0;
     // A recording it asked for is on its way.
-    virtual bool is_Fetching() const { return true; }
+    virtual bool is_Fetching() const = 0;
 };
 
 // The record viewer room (room -202): the server's records it asked for.

@@ -45,7 +45,7 @@ public:
         return Is_CntExistInGmingRm(cntid, rmidstr);
     }
     // The main window may open another room tab.
-    virtual bool can_OpenNewRoom() const { return true; }
+    virtual bool can_OpenNewRoom() const = 0;
     // The logged-in user plays a game of the contest.
     virtual bool get_SelfInCtGaming(const QString &cntid) const
     {
