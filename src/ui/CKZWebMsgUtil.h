@@ -252,7 +252,7 @@ QString TKZWebMsgUtil::getGrpScrCntWinHtml(const TCnt *c, const QString &bchname
              QStringLiteral("&nbsp;<b><font style=\"font-size:1.1em;color:#ff0000\">") + esc(bchseqstr)
                  + QStringLiteral("</font></b>&nbsp;"));
     const auto red = [](const QString &v) {
-        return QStringLiteral("<b><font color=\"ff0000\">") + v + QStringLiteral("</font></b>");
+        return QStringLiteral("<b><font color=\"#ff0000\">") + v + QStringLiteral("</font></b>");
     };
     if (money && dmd) {
         t = fill(t, 4, red(split(mnyct)));
@@ -278,14 +278,14 @@ template <class TCnt> QString TKZWebMsgUtil::getJSCntHtmlStr(const TCnt *c, cons
         QStringLiteral("<hr width=\"100%\"><div width=\"100%\" align=\"left\" style=\"line-height:180%\">"
                        "<span style=\"font-size:1.1em;color:#CE0005\">&nbsp;&nbsp;&nbsp;&nbsp;<b>【&nbsp;&nbsp;")
         + getMemoStrToHtmlStr(c->qxcnt_info) + QStringLiteral("&nbsp;&nbsp;】</b><br>") + ind6
-        + QStringLiteral("<font color=\"173706\">") + getMemoStrToHtmlStr(c->qxcnt_allinfo)
-        + QStringLiteral("</font><br>") + ind6 + QStringLiteral("<font color=\"0B006C\">")
+        + QStringLiteral("<font color=\"#173706\">") + getMemoStrToHtmlStr(c->qxcnt_allinfo)
+        + QStringLiteral("</font><br>") + ind6 + QStringLiteral("<font color=\"#0B006C\">")
         + getMemoStrToHtmlStr(c->qxcnt_stginfo) + QStringLiteral("</font>");
     if (allsub)
         for (const TCnt *s : *allsub)
             if (s && !s->qxcnt_allinfo.isEmpty())
                 r += QStringLiteral("<br>") + ind6 + QStringLiteral("<b>【&nbsp;&nbsp;") + s->qxcnt_levelshow
-                     + QStringLiteral("&nbsp;&nbsp;】</b><font color=\"173706\">")
+                     + QStringLiteral("&nbsp;&nbsp;】</b><font color=\"#173706\">")
                      + getMemoStrToHtmlStr(s->qxcnt_allinfo) + QStringLiteral("</font>");
     return r + QStringLiteral("</span></div>");
 }

@@ -98,21 +98,21 @@ QString TKZWebMsgUtil::get_PSJSLastGmOverChpIf(const QString &cntshowstr, const 
     const bool second = !us2id.isEmpty() && !us2nick.isEmpty();
     QString t = tenroText(second ? QStringLiteral("QXCNT_MSG_PSJSCHPWEB2") : QStringLiteral("QXCNT_MSG_PSJSCHPWEB1"));
     t = fill(t, 2,
-             QStringLiteral("&nbsp;&nbsp;<b><font style=\"font-size:1.2em;color:AA0000\"> 【") + esc(us1nick)
+             QStringLiteral("&nbsp;&nbsp;<b><font style=\"font-size:1.2em;color:#AA0000\"> 【") + esc(us1nick)
                  + QStringLiteral(" ( ID=") + esc(us1id) + QStringLiteral(") 】</font></b>"));
     t = fill(t, 3,
-             QStringLiteral("&nbsp;<b><font  style=\"font-size:1.2em;color:FF0000\">")
+             QStringLiteral("&nbsp;<b><font  style=\"font-size:1.2em;color:#FF0000\">")
                  + tenroText(QStringLiteral("QXGM_WINNAME_1")) + QStringLiteral("</font></b>"));
     if (second) {
         t = fill(t, 4,
-                 QStringLiteral("&nbsp;<b><font style=\"font-size:1.2em;color:0000AA\"> 【 ") + esc(us2nick)
+                 QStringLiteral("&nbsp;<b><font style=\"font-size:1.2em;color:#0000AA\"> 【 ") + esc(us2nick)
                      + QStringLiteral(" ( ID=") + esc(us2id) + QStringLiteral(") 】</font></b>"));
         t = fill(t, 5,
-                 QStringLiteral("&nbsp;<b><font style=\"font-size:1.2em;color:0000FF\">")
+                 QStringLiteral("&nbsp;<b><font style=\"font-size:1.2em;color:#0000FF\">")
                      + tenroText(QStringLiteral("QXGM_WINNAME_2")) + QStringLiteral("</font></b>"));
     }
     t = fill(t, 1, QStringLiteral("&nbsp;&nbsp;<b>") + cntshowstr + QStringLiteral("</b>"));
-    const QString hr = QStringLiteral("<hr color=\"173706\" style=\"width:100%;height:3px;\">");
+    const QString hr = QStringLiteral("<hr color=\"#173706\" style=\"width:100%;height:3px;\">");
     return QStringLiteral("<br>") + hr
            + QStringLiteral("<br><div width=\"100%\" align=\"left\" style=\"line-height:180%\">"
                             "<span style=\"font-size:1.1em;color:#CE0005\">")

@@ -37,7 +37,7 @@ QString TKZWebMsgUtil::boldPiece(const QString &v)
 
 QString TKZWebMsgUtil::redAmount(const QString &v)
 {
-    return QStringLiteral("&nbsp;<b><font color=\"ff0000\">") + v + QStringLiteral("</font></b>&nbsp;");
+    return QStringLiteral("&nbsp;<b><font color=\"#ff0000\">") + v + QStringLiteral("</font></b>&nbsp;");
 }
 
 QString TKZWebMsgUtil::redCount(int32_t n)

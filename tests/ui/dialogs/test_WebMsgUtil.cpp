@@ -1,6 +1,7 @@
 #include "CKZWebMsgUtil.h"
 #include "DlgTestEnv.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,28 +88,28 @@ TEST(WebMsgUtil, RegistrationAndMoneyNotices)
         // the double-score amounts stay as given, the score-contest amounts are split
         {U::getPtpDBScrCntHtmlStr("GO", "X", "1234567", "金"),
          W180 + RED10
-             + "D[<b>&nbsp;GO&nbsp;</b>|<b>&nbsp;X&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">1234567</font></b>&nbsp;|金]"
+             + "D[<b>&nbsp;GO&nbsp;</b>|<b>&nbsp;X&nbsp;</b>|&nbsp;<b><font color=\"#ff0000\">1234567</font></b>&nbsp;|金]"
              + END},
         {U::getCancelScrCntHtmlStr("GO", "1234567", "金"),
          W180
-             + "<span style=\"font-size:1.0em;color:#174893\">C[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">1,234,567</font></b>&nbsp;|金]"
+             + "<span style=\"font-size:1.0em;color:#174893\">C[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"#ff0000\">1,234,567</font></b>&nbsp;|金]"
              + END},
         {U::getPtpScrCntHtmlStr("GO", "500", "铜", 0, 8),
-         W180 + RED10 + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]" + END},
+         W180 + RED10 + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"#ff0000\">500</font></b>&nbsp;|铜]" + END},
         {U::getPtpScrCntHtmlStr("GO", "500", "铜", 3, 8),
          W180 + RED10
-             + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]"
+             + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"#ff0000\">500</font></b>&nbsp;|铜]"
                "N[【&nbsp;<b><font color=\"#7a1010\">3</font></b>&nbsp;】|【&nbsp;<b><font color=\"#7a1010\">5</font></b>&nbsp;】]"
              + END},
         {U::getPtpScrCntHtmlStr("GO", "500", "铜", 9, 8),
          W180 + RED10
-             + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"ff0000\">500</font></b>&nbsp;|铜]"
+             + "P[<b>&nbsp;GO&nbsp;</b>|&nbsp;<b><font color=\"#ff0000\">500</font></b>&nbsp;|铜]"
                "【&nbsp;<b><font color=\"#7a1010\">FULL</font></b>&nbsp;】"
              + END},
         {U::getGrpScrCntAppOkHtml("一队", "GO", "100", "银", {}, 0, 4),
          W180 + MAROON11
              + "U[&nbsp;<font style=\"color:#AA0000\"><b>一队</b></font>&nbsp;|&nbsp;<b>GO</b>&nbsp;|"
-               "&nbsp;<b><font color=\"ff0000\">100</font></b>&nbsp;|银|]<br><b>&nbsp;<font color=\"#7a1010\">FULL</font>&nbsp;</b>"
+               "&nbsp;<b><font color=\"#ff0000\">100</font></b>&nbsp;|银|]<br><b>&nbsp;<font color=\"#7a1010\">FULL</font>&nbsp;</b>"
              + END},
         {U::get_UsNowScrChg(0, 1850), W180 + MAROON11
                                           + "S[【&nbsp;<font style=\"color:#AA0000\"><b> GO</b></font>&nbsp;】|"
@@ -194,11 +195,16 @@ TEST(WebMsgUtil, ContestTables)
     EXPECT_EQ(rows.count(TKZWebMsgUtil::ruleRow()), 1);
     // key choice of a unit's win
     const QString dmdOnly = TKZWebMsgUtil::getGrpScrCntWinHtml(&c, "队", "1", "abc", "金", 5);
-    EXPECT_TRUE(dmdOnly.contains("ODMD[<b><font color=\"ff0000\">5</font></b>|DMD]"));
+    EXPECT_TRUE(dmdOnly.contains("ODMD[<b><font color=\"#ff0000\">5</font></b>|DMD]"));
     EXPECT_TRUE(TKZWebMsgUtil::getGrpScrCntWinHtml(&c, "队", "2", "0", "金", 0).contains("NONE[H[2026-03-01|3||]|"));
     EXPECT_EQ(TKZWebMsgUtil::getGrpScrCntWinHtml<TFakeCnt>(nullptr, "队", "1", "5", "金", 1), QString());
     // the runner-up is shown only with both id and nickname
     EXPECT_TRUE(
         TKZWebMsgUtil::get_PSJSLastGmOverChpIf("赛", "1", "甲", "2", "").contains("ONE[&nbsp;&nbsp;<b>赛</b>|"));
     EXPECT_TRUE(TKZWebMsgUtil::get_PSJSLastGmOverChpIf("赛", "1", "甲", "2", "乙").contains("TWO"));
+    // Every colour is one the panes can show: a hex colour without "#" is ignored there.
+    const QRegularExpression noHash(QStringLiteral("color(=\\\"|:)[0-9A-Fa-f]{6}"));
+    for (const QString &html : {full, rows, dmdOnly, TKZWebMsgUtil::get_PSJSLastGmOverChpIf("赛", "1", "甲", "2", "乙"),
+                                TKZWebMsgUtil::getJSCntHtmlStr<TFakeCnt>(&c, nullptr)})
+        EXPECT_FALSE(noHash.match(html).hasMatch()) << html.toStdString();
 }
