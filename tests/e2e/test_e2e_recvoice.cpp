@@ -216,8 +216,7 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
                 before, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, E2ERecVoice,
-                         ::testing::Values(TRoomCase{"Go", 0, -100}, TRoomCase{"CChess", 1, -200}),
+INSTANTIATE_TEST_SUITE_P(Rooms, E2ERecVoice, ::testing::Values(TRoomCase{"Go", 0, -100}, TRoomCase{"CChess", 1, -200}),
                          [](const auto &i) { return std::string(i.param.label); });
 
 } // namespace e2erecvoice
