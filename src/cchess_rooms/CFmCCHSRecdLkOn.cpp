@@ -1,5 +1,7 @@
 #include "CFmCCHSRecdLkOn.h"
 
+#include "CCChsPaneFont.h"
+
 #include "CKZCCSclLkOnMng.h"
 #include "CTenroRecdUtils.h"
 
@@ -23,6 +25,11 @@ void TFmCCHSRecdLkOn::set_StoneSoundAffect(bool issd)
 IRecdXQBoard &TFmCCHSRecdLkOn::recd_Board()
 {
     return *Mng_Scl;
+}
+
+void TFmCCHSRecdLkOn::reset_WebFont()
+{
+    cc_ResetPaneFont(WBS_ShTxt);
 }
 
 void TFmCCHSRecdLkOn::board_Resize()

@@ -27,6 +27,7 @@ public:
     int get_RoomType() const override { return 40; }
     int get_ChessType() const override { return 1; }
     void set_StoneSoundAffect(bool issd) override;
+    void reset_WebFont() override;
 
     TKZCCSclLkOnMng *manager() const { return Mng_Scl.get(); }
 

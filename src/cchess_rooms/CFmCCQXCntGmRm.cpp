@@ -1,6 +1,8 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
 
+#include "CCChsPaneFont.h"
+
 #include "CDlgCChsQPStudy.h"
 #include "CKZCCQXCntGmMng.h"
 #include "CKZHanvoSmcDgm.h"
@@ -645,6 +647,12 @@ void TFmCCQXCntGmRm::add_Pane(QTextBrowser *pane, const QString &html)
 {
     if (pane && !html.isEmpty())
         pane->append(html);
+}
+
+void TFmCCQXCntGmRm::reset_WebFont()
+{
+    for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
+        cc_ResetPaneFont(p);
 }
 
 void TFmCCQXCntGmRm::add_ChatMsg(const QString &msg)

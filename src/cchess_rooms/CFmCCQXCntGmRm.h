@@ -52,7 +52,7 @@ public:
     int get_ChessType() const override { return 1; }
     void set_RoomNum(int32_t roomnum) override;
     void reset_GoImg(TTenroResourceMIX *resmix) override;
-    void reset_WebFont() override { }
+    void reset_WebFont() override;
     void game_goStone(int32_t, int32_t, int32_t) override { }
     void game_goMark(int32_t, int32_t, QChar) override { }
     void exit_Room() override;

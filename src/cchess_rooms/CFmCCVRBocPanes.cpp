@@ -133,23 +133,34 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     rl->addLayout(bot);
     lay->addWidget(right);
 
+    // Managers get the board menu with the revocation; anybody else the user's options.
     PMnu_RmMenu = new QMenu(this);
     Mnu_ShowSmallBD = PMnu_RmMenu->addAction(tenroText("BOC_SHOWSMALLBD"));
     Mnu_HideSmallBD = PMnu_RmMenu->addAction(tenroText("BOC_HIDESMALLBD"));
-    PMnu_RmMenu->addSeparator();
-    Menu_SaveSGF = PMnu_RmMenu->addAction(tenroText("CAP_SGFSAVE"));
-    QAction *impolite = PMnu_RmMenu->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
-    connect(impolite, &QAction::triggered, this, [this] {
+    Mnu_RmNotRmd = PMnu_RmMenu->addAction(tenroText("BOC_RMNOTRMD"));
+    R_UsOptMenu = new QMenu(this);
+    QMenu *callmng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
+    Menu_RmImpolite = callmng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    R_UsOptMenu->addSeparator();
+    Menu_SaveSGF = R_UsOptMenu->addAction(tenroText("CAP_SGFSAVE"));
+    connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
         if (Host)
             Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
+    });
+    connect(Mnu_RmNotRmd, &QAction::triggered, this, [this] {
+        if (BocHost)
+            BocHost->dts_BocRevokeRm(Relat_RMId, get_RoomNum());
+        Mnu_RmNotRmd->setEnabled(false);
     });
     Mnu_ShowSmallBD->setCheckable(true);
     Mnu_HideSmallBD->setCheckable(true);
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
     connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
-    connect(Btn_RMenu, &QPushButton::clicked, this,
-            [this] { PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -PMnu_RmMenu->sizeHint().height()))); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+        QMenu *m = room_Menu();
+        m->popup(Btn_RMenu->mapToGlobal(QPoint(0, m == PMnu_RmMenu ? -102 : -68)));
+    });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
 
     SWeb_GmVaryInfo = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
@@ -180,6 +191,12 @@ QString TFmCCVRBocPanes::own_Id() const
 {
     const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
     return me ? me->user_id : QString();
+}
+
+QMenu *TFmCCVRBocPanes::room_Menu() const
+{
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    return me && me->ustype_CanMnyQXCntRm() ? PMnu_RmMenu : R_UsOptMenu;
 }
 
 void TFmCCVRBocPanes::resizeEvent(QResizeEvent *ev)

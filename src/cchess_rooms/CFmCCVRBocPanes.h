@@ -105,8 +105,11 @@ public:
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     QPlainTextEdit *Memo_GmInfo = nullptr;
-    QMenu *PMnu_RmMenu = nullptr;
-    QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Menu_SaveSGF = nullptr;
+    QMenu *PMnu_RmMenu = nullptr, *R_UsOptMenu = nullptr;
+    QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Mnu_RmNotRmd = nullptr, *Menu_SaveSGF = nullptr,
+            *Menu_RmImpolite = nullptr;
+    // The menu of Btn_RMenu for the own user.
+    QMenu *room_Menu() const;
     QHBoxLayout *Lay_NavRow = nullptr;
 
     bool eventFilter(QObject *obj, QEvent *ev) override;

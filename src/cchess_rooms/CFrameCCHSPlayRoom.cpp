@@ -1,6 +1,8 @@
 // The play room's frame: controls, layout, users and chat.
 #include "CFrameCCHSPlayRoom.h"
 
+#include "CCChsPaneFont.h"
+
 #include "CGoRoomParts.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
@@ -64,6 +66,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     ShpLabel_DisCont->setStyleSheet(QStringLiteral("background:maroon;color:white;font-weight:bold;"));
     Label_RedName = mklabel();
     SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00"));
+    Clk_Font = SpTm_Rd_AllTm->font();
     Img_RstF_WT = mklabel();
     for (QLabel *l : {Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK, Label_LmtmInfo, Label_StpTmInfo,
                       Img_RstF_EQ, ShpLabel_DisCont, Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT})
@@ -416,6 +419,11 @@ void TFrameCCHSPlayRoom::add_userList(const QStringList &uslist)
         if (i == 0)
             USER_ROOM = std::make_unique<TTenroUserInfo>(us);
     }
+}
+
+void TFrameCCHSPlayRoom::reset_WebFont()
+{
+    cc_ResetPaneFont(WBsw_ChatInfo);
 }
 
 void TFrameCCHSPlayRoom::add_ChatMsg(const QString &msg)

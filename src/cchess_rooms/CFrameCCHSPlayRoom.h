@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include "CKZCCQiPu.h"
 #include "CKZCChsGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
@@ -45,7 +46,7 @@ public:
     int get_ChessType() const override { return 1; }
     void set_RoomNum(int32_t roomnum) override;
     void reset_GoImg(TTenroResourceMIX *resmix) override;
-    void reset_WebFont() override { }
+    void reset_WebFont() override;
     void game_goStone(int32_t, int32_t, int32_t) override { }
     void game_goMark(int32_t, int32_t, QChar) override { }
     void exit_Room() override;
@@ -292,6 +293,10 @@ private:
                      int32_t rdlev, int32_t bklev);
     void show_GmInfoByRule();
     void show_Clocks();
+    // One clock: the seconds alone in the alarm style at 10 or less of a timed game.
+    void show_Clock(QLabel *clk, bool &alarm, int32_t secs);
+    bool Alarm_Rd = false, Alarm_Bk = false;
+    QFont Clk_Font;
     void set_ClocksFromRule();
     void hide_ResultPics();
     void stop_Timers();

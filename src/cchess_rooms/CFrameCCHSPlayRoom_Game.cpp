@@ -8,6 +8,7 @@
 #include "CTenroUtils.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "ICCBoardHost.h"
 #include "ICChsPlayRoomHost.h"
 
@@ -43,10 +44,29 @@ QString TFrameCCHSPlayRoom::show_Time(int32_t secs) const
     return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+void TFrameCCHSPlayRoom::show_Clock(QLabel *clk, bool &alarm, int32_t secs)
+{
+    const int32_t s = secs < 0 ? 0 : secs;
+    const bool want = GM_RuleInfo.time_base > 0 && s <= 10;
+    if (want != alarm) {
+        alarm = want;
+        if (want) {
+            QFont f = tenroUi().SFT_XBIG;
+            f.setPointSizeF(f.pointSizeF() + 3);
+            clk->setFont(f);
+            clk->setStyleSheet(QStringLiteral("QLabel:disabled { color: #808080; }"));
+        } else {
+            clk->setFont(Clk_Font);
+            clk->setStyleSheet(QString());
+        }
+    }
+    clk->setText(alarm ? QString::number(s) : show_Time(s));
+}
+
 void TFrameCCHSPlayRoom::show_Clocks()
 {
-    SpTm_Rd_AllTm->setText(show_Time(Time_RD_Base));
-    SpTm_BK_AllTm->setText(show_Time(Time_BK_Base));
+    show_Clock(SpTm_Rd_AllTm, Alarm_Rd, Time_RD_Base);
+    show_Clock(SpTm_BK_AllTm, Alarm_Bk, Time_BK_Base);
     const bool bkrun = SFRM_TYPE == 2 ? ((Mng_GamePlay->self_color == 2) == self_Turn()) : Is_BlackTurn;
     SpTm_BK_AllTm->setEnabled(bkrun);
     SpTm_Rd_AllTm->setEnabled(!bkrun);

@@ -21,6 +21,8 @@ public:
     // The word filter, and the tip shown in the chat pane in place of a filtered text.
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
+    // A manager's revocation of the broadcast room of a relayed game.
+    virtual void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) = 0;
     // The study window on a record text, opened at that move.
     virtual void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) = 0;
 };

@@ -1,19 +1,47 @@
 #include "CKZPDQiPuSaver.h"
 
+#include "CDraughtsLog.h"
 #include "CKZPDQiPu.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+namespace kzpdqipusaver {
+// A name no file has yet in the folder: the name, else the name with "_2", "_3", ... before its
+// extension. Both players of a game may save into one folder in the same second, and neither
+// record may replace the other; the file is created exclusively.
+QString reserve_Name(const QString &folder, const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot), ext = dot < 0 ? QString() : name.mid(dot);
+    for (int i = 1; i <= 100; ++i) {
+        const QString path = folder + (i == 1 ? name : stem + QStringLiteral("_%1").arg(i) + ext);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFile::exists(path))
+            return {};
+    }
+    return {};
+}
+} // namespace kzpdqipusaver
 
 bool TKZPDQiPuSaver::do_SaveQP_SelfGm(TKZPDQiPu &rec, IPDRecordHost *host)
 {
-    QString content;
+    QString content, err;
     if (!host || !rec.get_SaveContent(false, content))
         return false;
     const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_PD());
-    QString err;
-    return !folder.isEmpty() && rec.writeFile(folder + rec.fileSafeName(), content, err);
+    const QString path = folder.isEmpty() ? QString() : kzpdqipusaver::reserve_Name(folder, rec.fileSafeName());
+    const bool ok = !path.isEmpty() && rec.writeFile(path, content, err);
+    if (!ok) {
+        if (!path.isEmpty())
+            QFile::remove(path); // no empty record left behind
+        qCWarning(lcDraughts) << "the draughts game record could not be saved" << err;
+    }
+    return ok;
 }
 
 bool TKZPDQiPuSaver::do_SaveQP_ToFile(TKZPDQiPu &rec, IPDRecordHost *host)
@@ -32,5 +60,8 @@ bool TKZPDQiPuSaver::do_SaveQP_ToFile(TKZPDQiPu &rec, IPDRecordHost *host)
     if (QFileInfo::exists(path) && host->Show_KZFMsgDlg_UsSure(tenroText(QStringLiteral("DTT_MSG_FRPSE")), 20) != 1)
         return false;
     QString err;
-    return rec.writeFile(path, content, err);
+    if (rec.writeFile(path, content, err))
+        return true;
+    host->Show_KZFMsgDlg(err);
+    return false;
 }

@@ -19,7 +19,8 @@ public:
 };
 
 // Where a draughts record is saved: the month folder of the record folder (a finished game of
-// one's own), or the file the player picks. The record itself only writes to a path.
+// one's own, under a name no file has yet), or the file the player picks (an existing one
+// replaced only on a yes). The record itself only writes to a path.
 class TKZPDQiPuSaver
 {
 public:

@@ -372,28 +372,19 @@ void TDlgPDQPStudy::do_CBST_StSet()
 void TDlgPDQPStudy::save_QPToFile()
 {
     std::unique_ptr<TKZPDQiPu> qp = PdCtrl_Mnger->crt_NowMndQPObj(false);
+    IPDBoardHost *host = m_BdHost;
     if (!qp) {
-        if (m_BdHost)
-            m_BdHost->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+        if (host)
+            host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    if (!m_BdHost)
+    if (!host)
         return;
     QPointer<TDlgPDQPStudy> self(this);
     TKZFormStyle::set_StayOnTop(this, false);
-    const QString name = m_BdHost->ask_SaveFileName(QStringLiteral("(*.pdn)|*.pdn"), m_BdHost->get_QiPuRtPath_PD(),
-                                                    QStringLiteral("pdn"), qp->fileSafeName());
-    // The file dialog runs its own loop: another opening may have freed this dialog meanwhile.
-    if (!self)
-        return;
-    const bool go =
-        !name.isEmpty()
-        && (!QFileInfo::exists(name) || m_BdHost->Show_KZFMsgDlg_UsSure(tenroText("DTT_MSG_FRPSE"), 20) == 1);
-    if (self && go) {
-        QString err;
-        if (!qp->do_SaveQP_ToFileFnc(name, err))
-            m_BdHost->Show_KZFMsgDlg(err);
-    }
+    // The file dialog and the question run their own loops: another opening may free this
+    // dialog meanwhile; the saving touches only the record and the main window.
+    TKZPDQiPuSaver::do_SaveQP_ToFile(*qp, host);
     if (self)
         TKZFormStyle::set_StayOnTop(this, true);
 }

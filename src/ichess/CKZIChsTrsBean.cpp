@@ -169,8 +169,7 @@ template <class Msg> void route_Chat(int32_t roomid, const QString &userid, cons
     IICTrsMainWnd *wnd = ichsWndTargets().main_wnd;
     const QString line = wnd ? wnd->get_ShowChatMsg_New(userid, msg, IC_CHSTYPE) : QString();
     IRoomFrame *rm = frame_Of(roomid);
-    // The school and broadcast rooms of chess take their chat once they exist.
-    if (rm && is_PlayType(rm->get_RoomType()))
+    if (rm && (is_PlayType(rm->get_RoomType()) || rm->get_RoomType() == RMTP_BOC || rm->get_RoomType() == RMTP_BOCLKON))
         rm->add_ChatMsg(line);
     else if (auto *scl = dynamic_cast<IICSclChat *>(rm))
         scl->add_ChatLine(userid, line);

@@ -71,18 +71,6 @@ QString cnt_ClockText(int32_t secs)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The record's result code of a game over: the server's when the record format knows it.
-QString cnt_ResultCode(int32_t winner, const QString &winscr)
-{
-    if (TKZICQiPu::get_GameOverString(winscr) != winscr)
-        return winscr;
-    if (winner == kWinnerDraw)
-        return QStringLiteral("ST");
-    if (winner == kWinnerVoid)
-        return QStringLiteral("NOUSE");
-    return winscr;
-}
-
 } // namespace fmicqxcntgmrm_game
 
 // ---- predicates
@@ -379,13 +367,11 @@ bool TFmICQXCntGmRm::dts_RecIniGmPlayRm(const TICCntGmPlayInfo &info)
     const bool player = is_SelfGmUser();
     setSkin_IsLkOn(!player || over);
     Mng_CntGm->Is_CntMng = m_Cnt && m_Cnt->is_SelfCntMng();
-    Mng_CntGm->ini_QPAllInfo(GM_RuleInfo, is_SelfIsFirst() == 1, over,
-                             over ? fmicqxcntgmrm_game::cnt_ResultCode(info.gmwiner, info.winscr) : QString(),
-                             info.strec);
-    Mng_CntGm->set_PexaUserInfo(
-        QXCntGm_SInfo, white_User().user_nickname, TTenroUserInfo::getUserICHSLevelString(white_User().us_ichs_level),
-        black_User().user_nickname, TTenroUserInfo::getUserICHSLevelString(black_User().us_ichs_level),
-        over ? fmicqxcntgmrm_game::cnt_ResultCode(info.gmwiner, info.winscr) : QString());
+    Mng_CntGm->ini_QPAllInfo(GM_RuleInfo, is_SelfIsFirst() == 1, over, GmOverRst_ShowStr, info.strec);
+    Mng_CntGm->set_PexaUserInfo(QXCntGm_SInfo, white_User().user_nickname,
+                                TTenroUserInfo::getUserICHSLevelString(white_User().us_ichs_level),
+                                black_User().user_nickname,
+                                TTenroUserInfo::getUserICHSLevelString(black_User().us_ichs_level), GmOverRst_ShowStr);
     add_GmRuleInfoToShow();
     set_GmUsRmShowInfo();
     GmTm_Fst.tm_remall = std::max(0, info.us1isfst ? info.us1lftm : info.us2lftm);
@@ -835,7 +821,8 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     SpTm_Wt_AllTm->setEnabled(false);
     SpTm_BK_AllTm->setEnabled(false);
     GmOverRst_ShowStr = get_GmResult_ShowStr(winner, winscr);
-    Mng_CntGm->Manul_Chs->game_result = cnt_ResultCode(winner, winscr);
+    // The record keeps the text the players saw; its PGN export reads the result back from it.
+    Mng_CntGm->Manul_Chs->game_result = GmOverRst_ShowStr;
     show_RstFlags(winner);
     QString shown = GmOverRst_ShowStr;
     if (Mng_CntGm->is_SysRuleJd_Detm())

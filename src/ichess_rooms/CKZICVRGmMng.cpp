@@ -90,7 +90,8 @@ void TKZICVRGmMng::ShowCtrl_MouseDown(int32_t x, int32_t y)
     mv.src_pos = sel_pos;
     mv.dst_pos = pos;
     mv.pwn_chg = -1;
-    int32_t pawn = 0;
+    // Stays -1 unless the move promotes: the relayed move says so.
+    int32_t pawn = -1;
     const int32_t r = dotrs_GoStoneSelf(mv, pawn);
     if (r == KZIC_MV_ILLEGAL)
         return;

@@ -8,8 +8,10 @@
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CKZCCQiPu.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "ICCBoardHost.h"
 #include "CKZHanvoSmcDgm.h"
@@ -22,6 +24,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -368,6 +371,39 @@ inline TKZCChsGameRuleInfo rule(int32_t base = 900, int32_t step = 3, int32_t co
 
 // Two clients agree a game: the owner proposes, the challenger counter-proposes red for himself,
 // the owner agrees and starts; the challenger starts on the server's colour.
+// The setting that web panes take the program's font ("Tenro Pane Test"), or their own.
+struct TPaneFontSetting
+{
+    QTemporaryDir dir;
+    TTENROSettingInfoDic set{dir.path(), false};
+    TTENROSettingInfoDic *oldSet = tenroCtx().SETTING_DIC;
+    QFont oldNorm = tenroUi().SFT_NORM;
+    TPaneFontSetting()
+    {
+        tenroCtx().SETTING_DIC = &set;
+        tenroUi().SFT_NORM.setFamily(QStringLiteral("Tenro Pane Test"));
+    }
+    ~TPaneFontSetting()
+    {
+        tenroCtx().SETTING_DIC = oldSet;
+        tenroUi().SFT_NORM = oldNorm;
+    }
+    // The families the panes show after the room's reset_WebFont, with the setting on and off.
+    template <class Room> QStringList families(Room &rm, const QList<QTextBrowser *> &panes)
+    {
+        QStringList out;
+        for (bool prg : {true, false}) {
+            set.INFO_USER_IsWebFontEqPrgFont = prg;
+            rm.reset_WebFont();
+            for (QTextBrowser *p : panes)
+                out << (p->document()->defaultFont().family() == p->font().family()
+                            ? QStringLiteral("own")
+                            : p->document()->defaultFont().family());
+        }
+        return out;
+    }
+};
+
 struct TwoClients
 {
     TRigEnv env;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -37,6 +38,11 @@ public:
     int show_ModalDlg(QDialog *) override { return 2; }
     bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
     QString get_SysTipsWordCivility() const override { return "civility"; }
+    QStringList revoked;
+    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override
+    {
+        revoked << QString::number(vrrmid) + "," + QString::number(bcrmid);
+    }
     QStringList studies;
     void show_StudyAtStep(const QString &, int32_t rmid, bool, int32_t stidx) override
     {
@@ -366,6 +372,23 @@ TEST(CChsBocLkOnRoom, OwnViewCommentaryPageAndLeaving)
     r.flush();
     EXPECT_EQ(r.boc.closed, QList<int32_t>{41});
     EXPECT_TRUE(r.c.closed.isEmpty());
+}
+
+// The room menu: a manager gets the board menu with the revocation of the room, used once;
+// anybody else the call for a manager and the saving.
+TEST(CChsBocLkOnRoom, ManagersRevokeTheRoomOthersCallAManager)
+{
+    TLkOnRoomRig r(true);
+    r.rm->ini_FstSetInfo(r.st, KZCC_GAMEINFO());
+    EXPECT_EQ(r.rm->room_Menu(), r.rm->R_UsOptMenu);
+    r.rm->Menu_RmImpolite->trigger();
+    EXPECT_TRUE(r.c.take().contains("call:41,2"));
+    r.c.me->ustp_ptf = USTPPTF_QXCNTMNG;
+    EXPECT_EQ(r.rm->room_Menu(), r.rm->PMnu_RmMenu);
+    EXPECT_TRUE(r.rm->PMnu_RmMenu->actions().contains(r.rm->Mnu_RmNotRmd));
+    r.rm->Mnu_RmNotRmd->trigger();
+    EXPECT_EQ(r.boc.revoked, QStringList{"31,41"});
+    EXPECT_FALSE(r.rm->Mnu_RmNotRmd->isEnabled());
 }
 
 // The small board fills its panel once shown.

@@ -656,6 +656,10 @@ TEST(CChsCntGmRoom, PanesUserListAndRefusal)
     rm->dts_RecUsRjtGm("c1");
     EXPECT_EQ(rm->Status_CntGm, TFmCCQXCntGmRm::ST_NONE);
     EXPECT_TRUE(g.c.wnd.contains("dbscrover:c1,g1"));
+    // Both panes take the program's font by the setting, else their own.
+    TPaneFontSetting fs;
+    EXPECT_EQ(fs.families(*rm, {rm->Wbw_GmChat, rm->Wbw_LkOnChat}),
+              (QStringList{"Tenro Pane Test", "Tenro Pane Test", "own", "own"}));
 }
 
 TEST(CChsCntGmRoom, EnteringARunningGame)

@@ -219,6 +219,45 @@ TEST(CChsPlay, OwnTimeOutClaimedOnceAndHeartbeatByIds)
     EXPECT_EQ(g.a.heartbeats, QStringList{"7,77,1"});
 }
 
+// A clock of 10 seconds or less shows its seconds alone in the alarm style; a move whose
+// increment lifts it above 10 brings the game style back. A game without main time keeps it.
+TEST(CChsPlay, ClockTakesTheAlarmStyleAtTenSeconds)
+{
+    Game g;
+    TFrameCCHSPlayRoom *r = g.b.room(7);
+    const QFont normal = r->SpTm_Rd_AllTm->font();
+    r->Time_RD_Base = 12;
+    r->Timer_CalTimer();
+    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "00:11");
+    EXPECT_EQ(r->SpTm_Rd_AllTm->font(), normal);
+    r->Timer_CalTimer();
+    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "10");
+    EXPECT_NE(r->SpTm_Rd_AllTm->font(), normal);
+    EXPECT_EQ(r->SpTm_BK_AllTm->font(), normal);
+    r->Time_RD_Base = 6;
+    g.move(g.b, B1, C3);
+    EXPECT_EQ(r->Time_RD_Base, 11);
+    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "00:11");
+    EXPECT_EQ(r->SpTm_Rd_AllTm->font(), normal);
+    // The other player shows black's clock the same way; without main time no alarm.
+    TFrameCCHSPlayRoom *o = g.a.room(7);
+    o->Time_BK_Base = 3;
+    o->Timer_CalTimer();
+    EXPECT_EQ(o->SpTm_BK_AllTm->text(), "2");
+    o->GM_RuleInfo.time_base = 0;
+    o->Timer_CalTimer();
+    EXPECT_EQ(o->SpTm_BK_AllTm->text(), "00:01");
+}
+
+// The chat pane takes the program's font by the setting, else its own.
+TEST(CChsPlay, ChatPaneFontFollowsTheSetting)
+{
+    Game g;
+    TPaneFontSetting fs;
+    TFrameCCHSPlayRoom *r = g.b.room(7);
+    EXPECT_EQ(fs.families(*r, {r->WBsw_ChatInfo}), (QStringList{"Tenro Pane Test", "own"}));
+}
+
 TEST(CChsPlay, DisconnectionCountdownAndReturns)
 {
     Game g;

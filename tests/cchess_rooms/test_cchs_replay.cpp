@@ -191,6 +191,14 @@ TEST(CChsReplayRoom, LengthsAndBadRecordings)
     }
 }
 
+// The lesson pane takes the program's font by the setting, else its own.
+TEST(CChsReplayRoom, PaneFontFollowsTheSetting)
+{
+    TReplayRig r;
+    TPaneFontSetting fs;
+    EXPECT_EQ(fs.families(*r.room, {r.room->WBS_ShTxt}), (QStringList{"Tenro Pane Test", "own"}));
+}
+
 // The stored length is whole seconds: the actions after the last whole second still play, both
 // by the clock and by a jump to the end.
 TEST(CChsReplayRoom, ActionsAfterTheLastWholeSecondPlay)

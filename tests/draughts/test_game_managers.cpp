@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace test_game_managers {
@@ -97,7 +98,9 @@ TEST_P(PDGmClicks, ClicksBecomeMoves)
     } else {
         ASSERT_EQ(r.room.sent.size(), 1);
         EXPECT_EQ(r.room.sent.first(), want);
-        EXPECT_EQ(r.lastRec(), want) << "the record holds the move sent";
+        // The record holds the move sent in its short form: a single route names no stops.
+        const QStringList squares = want.split(QRegularExpression(QStringLiteral("[-x]")));
+        EXPECT_EQ(r.lastRec(), squares.first() + want.at(squares.first().size()) + squares.last());
         EXPECT_FALSE(r.mng.Game_Turn);
         EXPECT_EQ(r.mng.Is_GmFstTurn, c.actor == 2);
     }

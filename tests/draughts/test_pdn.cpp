@@ -337,10 +337,11 @@ TEST(DraughtsPdn, RecordWithAnUnplayableMoveGivesNoPartialGame)
 
 TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
 {
-    // Captures with the same source and destination that take other pieces: the recorded move
-    // names its stops, and reading it back takes the same pieces (the short form would not).
+    // Records write captures in the short form, but captures with the same source and
+    // destination that take other pieces name their stops, and reading them back takes the same
+    // pieces (the short form would not).
     Rng rng{777};
-    int ambiguous = 0, shortWrong = 0;
+    int ambiguous = 0, shortWrong = 0, plain = 0;
     for (int k = 0; k < 4000 && ambiguous < 40; ++k) {
         const QString fen = randomFen(rng);
         if (fen.isEmpty())
@@ -354,13 +355,22 @@ TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
                 twin =
                     twin
                     || (m.eat_idx >= 0 && o.eat_idx >= 0 && o.eat_idx != m.eat_idx && m.src == o.src && m.dst == o.dst);
-            if (!twin)
+            if (!twin) {
+                if (m.eat_idx < 0 || plain >= 40)
+                    continue;
+                ++plain;
+                ASSERT_EQ(playLegal(b, m), PDMV_EAT);
+                const auto dsc = b.play_history.crt_LstMvQPPdnDsc();
+                EXPECT_EQ(dsc->pdn_dsc_all, dsc->pdn_dsc_simp) << fen.toStdString();
+                takeBack(b);
                 continue;
+            }
             ++ambiguous;
             ASSERT_EQ(playLegal(b, m), PDMV_EAT);
             const QList<TPDStone> after = b.get_NowBoardStones();
             const auto dsc = b.play_history.crt_LstMvQPPdnDsc();
             takeBack(b);
+            EXPECT_NE(dsc->pdn_dsc_all, dsc->pdn_dsc_simp) << fen.toStdString();
             TPDPdnDsc read, shortForm;
             ASSERT_TRUE(TKZPdPdnParser::doGet_PdnStUnit(dsc->pdn_dsc_all, read));
             ASSERT_EQ(b.doMvStn_Dt(&read, true), PDMV_EAT) << fen.toStdString();
@@ -373,6 +383,7 @@ TEST(DraughtsPdn, AmbiguousCapturesKeepTheirRouteInTheRecord)
         }
     }
     EXPECT_GE(ambiguous, 10);
+    EXPECT_GE(plain, 10);
     EXPECT_GT(shortWrong, 0);
 }
 

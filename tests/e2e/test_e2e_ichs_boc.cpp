@@ -70,46 +70,52 @@ protected:
             << "\nonlooker " << last.value("fen").toStdString() << " " << last.value("mode").toStdString() << "\n"
             << out(view).toStdString();
     }
+    // The operator's virtual game started, the commentator's room on it and an onlooker in it.
+    void open_Broadcast(int &op, int &mng, int &view, int &vroom, int &room)
+    {
+        op = runPexa("10001", kChessServer);
+        ASSERT_TRUE(loggedIn("10001")) << out(op).toStdString();
+        mng = runPexa("10002", kChessServer);
+        ASSERT_TRUE(loggedIn("10002")) << out(mng).toStdString();
+        view = runPexa("10003", kChessServer);
+        ASSERT_TRUE(loggedIn("10003")) << out(view).toStdString();
+        for (int who : {op, mng, view})
+            say(who, "boxes yes");
+
+        // The operator's room, its information and the start.
+        say(op, "vric create Final");
+        vroom = roomFromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)"));
+        ASSERT_GT(vroom, 0) << out(op).toStdString() << events.join('\n').toStdString();
+        ASSERT_TRUE(frame(false, "10001", 1, 31101)) << out(op).toStdString();
+        say(op, "vric fill Edit_WTName=White Edit_WTLevel=2500 Edit_BkName=Black Edit_BKLevel=2400 Edit_LmtTime=90 "
+                "Edit_LmtStpTM=30 Edit_LmtSec=30 Edit_SecCt=3");
+        say(op, "vric press Btn_SureGmInfo");
+        ASSERT_TRUE(frame(true, "10001", 0, 31102, 0, "5400")) << out(op).toStdString();
+        ASSERT_TRUE(frame(false, "10001", 1, 31103)) << out(op).toStdString();
+        say(op, "vric press Btn_GmStart");
+        ASSERT_TRUE(frame(false, "10001", 1, 31105)) << out(op).toStdString();
+        ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "2"; })) << out(op).toStdString();
+        say(op, "vric fill Edit_BCUserID=10002");
+        say(op, "vric press Btn_AuZtn");
+        ASSERT_TRUE(frame(false, "10001", 1, 31118, 0, "10002")) << out(op).toStdString();
+
+        // The commentator's room and an onlooker.
+        say(mng, QStringLiteral("bocic create %1 Final").arg(vroom));
+        room = roomFromEvent(QStringLiteral("chess: 10002 made broadcast room (\\d+)"));
+        ASSERT_GT(room, 0);
+        ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
+            << out(mng).toStdString();
+        say(view, QStringLiteral("enter %1").arg(room));
+        ASSERT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
+            << out(view).toStdString();
+    }
     TE2EState last;
 };
 
 TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
 {
-    const int op = runPexa("10001", kChessServer);
-    ASSERT_TRUE(loggedIn("10001")) << out(op).toStdString();
-    const int mng = runPexa("10002", kChessServer);
-    ASSERT_TRUE(loggedIn("10002")) << out(mng).toStdString();
-    const int view = runPexa("10003", kChessServer);
-    ASSERT_TRUE(loggedIn("10003")) << out(view).toStdString();
-    for (int who : {op, mng, view})
-        say(who, "boxes yes");
-
-    // The operator's room, its information and the start.
-    say(op, "vric create Final");
-    const int vroom = roomFromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)"));
-    ASSERT_GT(vroom, 0) << out(op).toStdString() << events.join('\n').toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 31101)) << out(op).toStdString();
-    say(op, "vric fill Edit_WTName=White Edit_WTLevel=2500 Edit_BkName=Black Edit_BKLevel=2400 Edit_LmtTime=90 "
-            "Edit_LmtStpTM=30 Edit_LmtSec=30 Edit_SecCt=3");
-    say(op, "vric press Btn_SureGmInfo");
-    ASSERT_TRUE(frame(true, "10001", 0, 31102, 0, "5400")) << out(op).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 31103)) << out(op).toStdString();
-    say(op, "vric press Btn_GmStart");
-    ASSERT_TRUE(frame(false, "10001", 1, 31105)) << out(op).toStdString();
-    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "2"; })) << out(op).toStdString();
-    say(op, "vric fill Edit_BCUserID=10002");
-    say(op, "vric press Btn_AuZtn");
-    ASSERT_TRUE(frame(false, "10001", 1, 31118, 0, "10002")) << out(op).toStdString();
-
-    // The commentator's room and an onlooker.
-    say(mng, QStringLiteral("bocic create %1 Final").arg(vroom));
-    const int room = roomFromEvent(QStringLiteral("chess: 10002 made broadcast room (\\d+)"));
-    ASSERT_GT(room, 0);
-    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
-        << out(mng).toStdString();
-    say(view, QStringLiteral("enter %1").arg(room));
-    ASSERT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
-        << out(view).toStdString();
+    int op = -1, mng = -1, view = -1, vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(open_Broadcast(op, mng, view, vroom, room));
 
     // Four moves with a take-back of black's second and another in its place, and a comment.
     for (const char *m : {"e2e4", "e7e5", "g1f3", "b8c6"})
@@ -212,6 +218,33 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     EXPECT_TRUE(text.contains("Bc4")) << text.toStdString();
     EXPECT_TRUE(events.filter(QStringLiteral("refused commentator request")).isEmpty())
         << events.filter(QStringLiteral("refused")).join('\n').toStdString();
+}
+
+// An onlooker and the commentator talk in the broadcast room: a typed line and a preset message
+// reach the other's chat pane, markup shown as typed.
+TEST_F(E2EIChsBoc, OnlookerAndCommentatorChat)
+{
+    int op = -1, mng = -1, view = -1, vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(open_Broadcast(op, mng, view, vroom, room));
+    auto pane = [&](int who, const QString &text) {
+        return dump_StateIs(
+            who, QStringLiteral("bocic chatpane"), QStringLiteral("bocicchat"),
+            [&](const TE2EState &p) { return p.value("pane").contains(text); }, last, 15000, QStringLiteral("pane"));
+    };
+
+    say(view, "bocic chat is the knight <b>safe</b>?");
+    ASSERT_TRUE(frame(false, "10002", 2, 902, 0, "knight")) << out(view).toStdString();
+    EXPECT_TRUE(pane(mng, QStringLiteral("is the knight <b>safe</b>?"))) << last.value("pane").toStdString();
+    EXPECT_TRUE(pane(view, QStringLiteral("is the knight <b>safe</b>?"))) << last.value("pane").toStdString();
+
+    say(mng, "bocic prechat 20101");
+    ASSERT_TRUE(frame(false, "10003", 2, 901)) << out(mng).toStdString();
+    const QString tag = QStringLiteral("ui: bocic prechat ");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(mng).contains(tag); }, 10000)) << out(mng).toStdString();
+    const QString preset = out(mng).section(tag, 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    ASSERT_FALSE(preset.isEmpty());
+    ASSERT_NE(preset, QStringLiteral("none"));
+    EXPECT_TRUE(pane(view, preset)) << preset.toStdString() << "\n" << last.value("pane").toStdString();
 }
 
 } // namespace e2eichsboc

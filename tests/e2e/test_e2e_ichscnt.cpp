@@ -8,6 +8,8 @@
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
 #include "CStandinIChsCntGame.h"
+#include "CTenroContext.h"
+#include "ILangDic.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +18,18 @@
 #include <gtest/gtest.h>
 
 namespace e2eichscnt {
+
+// The clients' language texts, for the record read back here as the study window reads it.
+class TClientTexts : public ILangDic
+{
+public:
+    TClientTexts() : m_Old(tenroCtx().LANG_DIC) { tenroCtx().LANG_DIC = this; }
+    ~TClientTexts() override { tenroCtx().LANG_DIC = m_Old; }
+    QString get_String(const QString &key) const override { return e2e_LangText(key.toUtf8().constData()); }
+
+private:
+    ILangDic *m_Old;
+};
 
 using TRoom = TE2EState;
 constexpr int kChessServer = 2;
@@ -139,9 +153,12 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         ASSERT_NO_FATAL_FAILURE(play(ply));
     // The mate: black claims it, the stand-in ends the game for user 2.
     ASSERT_TRUE(frame(true, "10002", 0, 32010, mark)) << out(b).toStdString();
+    // The record's result is the text the players see.
+    const QString resultText = e2e_LangText("MSG_GMOVWTF_M");
+    ASSERT_FALSE(resultText.isEmpty());
     for (int w : {a, b, c})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) {
-            return r.value("status") == "4" && r.value("winner") == "2" && r.value("result") == "WM-";
+        ASSERT_TRUE(roomIs(w, [&](const TRoom &r) {
+            return r.value("status") == "4" && r.value("winner") == "2" && r.value("result") == resultText;
         })) << out(w).toStdString();
     // The onlooker sees the whole game now.
     EXPECT_EQ(room(c).value("shown"), "14");
@@ -169,11 +186,12 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     // Each player's record: 14 moves and the result; its PGN reads cleanly.
     ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() >= 2; }, 10000))
         << savedRecords().join('\n').toStdString();
+    TClientTexts texts;
     for (const QString &f : savedRecords()) {
         TKZICQiPu rec;
         ASSERT_EQ(rec.loadFromFile(f), 1) << f.toStdString();
         EXPECT_EQ(rec.stone_id.size(), 14) << f.toStdString();
-        EXPECT_EQ(rec.game_result, "WM-") << f.toStdString();
+        EXPECT_EQ(rec.game_result, resultText) << f.toStdString();
         // The PGN as the study window writes it: the moves replayed on a board.
         TKZICBoard bd;
         bd.ini_StoneToBoard();

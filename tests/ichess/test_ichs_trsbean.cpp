@@ -146,18 +146,25 @@ TEST_F(ICTrsBean, SendersWriteTheirRequests)
     }
 }
 
-// The play-room finder passes over frames of the number that are no chess play room; chat and
-// diagrams go to the play room only, a negative room number to nobody.
+// The play-room finder passes over frames of the number that are no chess play room; chat goes
+// to the play and broadcast rooms, a negative room number to nobody.
 TEST_F(ICTrsBean, FindersAndSharedOperations)
 {
-    TFakeICPlayRoom *boc = main.add_Room(7, 5);
+    TFakeICPlayRoom *boc = main.add_Room(7, IChsRm::RMTP_BOC);
     TFakeICPlayRoom *go = main.add_Room(7, IChsRm::RMTP_PLAY, 0);
     TFakeICPlayRoom *play = main.add_Room(7, IChsRm::RMTP_LOOKON);
     EXPECT_EQ(bean.get_IChsGamePlayRoom(7), static_cast<IICPlayRoom *>(play));
     EXPECT_EQ(bean.get_IChsGamePlayRoom(8), nullptr);
-    // Chat and diagrams take the first frame of the number: a broadcast room gets nothing yet.
+    // Chat takes the first frame of the number: the commentator's room and the onlookers' get it,
+    // the virtual-game room does not.
     bean.dotrs_ShowChatMsg(7, "u2", "hi");
-    EXPECT_TRUE(boc->calls.isEmpty());
+    EXPECT_EQ(boc->calls, QStringList{"chat <u2:hi:2>"});
+    boc->m_Type = IChsRm::RMTP_BOCLKON;
+    bean.dotrs_ShowChatMsg(7, "u2", 12);
+    EXPECT_EQ(boc->calls, (QStringList{"chat <u2:hi:2>", "chat <u2:#12:2>"}));
+    boc->m_Type = IChsRm::RMTP_VRGM;
+    bean.dotrs_ShowChatMsg(7, "u2", "hi");
+    EXPECT_EQ(boc->calls.size(), 2);
     main.tabs.erase(main.tabs.begin(), main.tabs.begin() + 2);
     bean.dotrs_ShowChatMsg(7, "u2", "hi");
     bean.dotrs_ShowChatMsg(7, "u2", 12);

@@ -85,6 +85,12 @@ TEST_F(IChsPgn, WholeTextOfAFinishedGame)
               "[PlyCount \"7\"]\r\n[Result \"1-0\"]\r\n"
               "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7#{<MSG_GMOVWTW_M>}  1-0");
 
+    // A record that keeps the result's text (a contest game's) exports the same.
+    const QString byCode = q.pgn_filecont;
+    q.game_result = QStringLiteral("<MSG_GMOVWTW_M>");
+    q.PgnFile_DoCreate(&bd.play_history.stone_movs_pgn, true);
+    EXPECT_EQ(q.pgn_filecont, byCode);
+
     // The result comment can be replaced or removed.
     q.PgnFile_ChgRstClrDsc(QStringLiteral(" {Mate in four} "));
     EXPECT_TRUE(q.pgn_filecont.endsWith("4. Qxf7#{Mate in four}  1-0"));

@@ -207,6 +207,11 @@ TEST_F(IChsRecord, ResultAndTypeTables)
     EXPECT_EQ(TKZICQiPu::get_GMBKResultInteger(QStringLiteral("SEQ")), 3);
     EXPECT_EQ(TKZICQiPu::get_GMBKResultInteger(QStringLiteral("WR-")), 1);
     EXPECT_EQ(TKZICQiPu::get_GMBKResultInteger(QStringLiteral("other")), 2);
+    // The text of a result stands for its code.
+    EXPECT_EQ(TKZICQiPu::get_GMBKResultInteger(QStringLiteral("<MSG_GMOVWTF_R>")), 1);
+    EXPECT_EQ(TKZICQiPu::get_GMPgnResultInteger(QStringLiteral("<MSG_GAMESTANDOFF>")), 3);
+    EXPECT_EQ(TKZICQiPu::get_GameOverString(QStringLiteral("<MSG_GMOVWTF_R>")), "<MSG_GMOVWTF_R>");
+    EXPECT_EQ(TKZICQiPu::get_GMPgnResultInteger(QString()), -1);
     EXPECT_EQ(TKZICQiPu::get_GMTypeString(1), "<GAME_TPCONT>");
     EXPECT_EQ(TKZICQiPu::get_GMTypeString(20), "<QXCSMCT_TP_GENRALCAP>");
     EXPECT_EQ(TKZICQiPu::get_GMTypeString(10), "");

@@ -187,13 +187,16 @@ TEST(ICManager, RefusedAndEmptyMovesChangeNothing)
     r.mng.do_selStone(4, 7);
     ASSERT_EQ(r.mng.sel_pos, sq("e1"));
     EXPECT_EQ(r.mng.dotrs_GoStoneSelf(mv("e1", "e3"), pc), -1);
+    EXPECT_EQ(r.mng.last_MovPos.src_pos, QPoint(-1, -1)); // a refused own move is not shown
     EXPECT_EQ(r.mng.go_LogicStone(mv("e1", "d2")), -1);
     EXPECT_EQ(pc, 5);
     EXPECT_EQ(r.mng.sel_pos, QPoint(-1, -1));
     EXPECT_TRUE(r.mng.MovMarkList.isEmpty());
     EXPECT_EQ(r.mng.the_board->get_NowFenString(1), fen);
     EXPECT_TRUE(r.mng.deadlst_bk.isEmpty());
-    EXPECT_EQ(r.mng.last_MovPos.src_pos, QPoint(-1, -1)); // a refused move is not shown as the last one
+    // a refused logic-only move (a record's) is still the last move shown
+    EXPECT_EQ(r.mng.last_MovPos.src_pos, sq("e1"));
+    EXPECT_EQ(r.mng.last_MovPos.dst_pos, sq("d2"));
     EXPECT_EQ(r.mng.get_HisStoneMVCount(), 0);
     EXPECT_FALSE(r.mng.goBack_OneStepBase());
     EXPECT_FALSE(r.mng.go_LogicBackOneStep());

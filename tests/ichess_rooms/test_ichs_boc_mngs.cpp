@@ -152,7 +152,7 @@ TEST(ICVRGmMng, OperatorKeysBothSidesInTurn)
     r.key("e7e5");
     EXPECT_TRUE(r.sent.isEmpty());
     r.key("e2e4");
-    EXPECT_EQ(r.sent, QStringList{"4644 0"});
+    EXPECT_EQ(r.sent, QStringList{"4644 -1"});
     EXPECT_FALSE(r.mng.is_WhiteStTurn());
     r.key("d2d4");
     EXPECT_EQ(r.sent.size(), 1);

@@ -142,6 +142,8 @@ TEST_P(ICCntSeats, ClocksPanelsHeartbeatAndWinner)
     r.feed(32012, R"([9,1,"WM+"])");
     EXPECT_EQ(r.room->shown_Flag(), c.us1WinFlag);
     EXPECT_EQ(r.room->Status_CntGm, 4);
+    // The record keeps the result as the players saw it.
+    EXPECT_EQ(r.room->Mng_CntGm->Manul_Chs->game_result, "<MSG_GMOVWTW_M>");
     EXPECT_EQ(r.host.saved, 1);
     EXPECT_TRUE(r.cnt.calls.contains(QStringLiteral("over 2 c1 g1 %1 0").arg(c.selfIsUs1)));
 }
@@ -500,6 +502,7 @@ TEST(ICCntRoom, FinishedGameEntry)
     EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 34);
     EXPECT_FALSE(r.room->Timer_Cal->isActive());
     EXPECT_TRUE(r.memo().contains("<MSG_GMOVWTW_M>"));
+    EXPECT_EQ(r.room->Mng_CntGm->Manul_Chs->game_result, "<MSG_GMOVWTW_M>");
     e.gmstus = 3;
     ASSERT_TRUE(r.room->dts_RecIniGmPlayRm(e));
     r.room->dts_SOneDisConnect("u2", "");

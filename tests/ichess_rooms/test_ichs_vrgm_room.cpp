@@ -127,8 +127,8 @@ TEST(ICVRGmRoom, MovesAndRequestsOfARunningGame)
     r.key("e2e4");
     r.pass(3);
     r.key("e7e5");
-    EXPECT_EQ(r.sent(), (QStringList{"0/31106 [31,[4,6,4,4,0],[5400,3],[5400,3]]",
-                                     "0/31106 [31,[4,1,4,3,0],[5400,3],[5397,3]]"}));
+    EXPECT_EQ(r.sent(), (QStringList{"0/31106 [31,[4,6,4,4,-1],[5400,3],[5400,3]]",
+                                     "0/31106 [31,[4,1,4,3,-1],[5400,3],[5397,3]]"}));
     r.f().Btn_RegretClick();
     EXPECT_EQ(r.sent(), QStringList{"0/31108 31"});
     EXPECT_FALSE(r.m().is_WhiteStTurn());
@@ -214,7 +214,7 @@ TEST(ICVRGmRoom, MoveKeyedWhilePausedIsSentAndClocksStayPaused)
     r.f().Mnu_PauseTimeClick();
     r.pass(10);
     r.key("e2e4");
-    EXPECT_EQ(r.sent(), QStringList{"0/31106 [31,[4,6,4,4,0],[5400,3],[5400,3]]"});
+    EXPECT_EQ(r.sent(), QStringList{"0/31106 [31,[4,6,4,4,-1],[5400,3],[5400,3]]"});
     EXPECT_FALSE(r.f().Timer_Gm->isActive());
     r.pass(10);
     EXPECT_EQ(r.f().LmtTm_BK, 5400);
@@ -298,7 +298,7 @@ TEST(ICVRGmRoom, ComingBackRebuildsBoardAndClocks)
     r.pass(1);
     EXPECT_EQ(r.f().SShp_BKMTTime->text(), "29");
     r.key("g8f6");
-    EXPECT_EQ(r.sent(), QStringList{"0/31106 [31,[6,0,5,2,0],[5100,3],[-1,2]]"});
+    EXPECT_EQ(r.sent(), QStringList{"0/31106 [31,[6,0,5,2,-1],[5100,3],[-1,2]]"});
     r.f().Btn_StudyClick();
     EXPECT_EQ(r.host.studies, QStringList{"31 0 6 White Black final 6"});
 }

@@ -1070,9 +1070,20 @@ int32_t TKZPDBoard::doMvStn_Dt(const TPDMvPsMk *mvobj, const QPoint &dstpt, bool
                                                 : mvobj->kgmv_nm.contains(dstpt);
     if (!endOk)
         return PDMV_NO;
+    // Another capture between the same squares that takes other pieces; unknown when the
+    // captures of the source were not worked out.
+    bool known = false, twin = false;
+    for (const TPDMvPsMk &o : now_eatmvlst) {
+        if (o.srcpos != srcpt)
+            continue;
+        known = true;
+        if (!is_SamePtSet(&o.eatpslst, &mvobj->eatpslst) && o.get_EndChoices().contains(dstpt))
+            twin = true;
+    }
     TPdMvMkClrIf rec;
     rec.mvmk_obj.set_Value(mvobj);
     rec.mvmk_obj.dstpos = dstpt;
+    rec.mvmk_obj.eat_twin = twin || !known;
     rec.mvmk_obj.srcst_tp = src->st_tp;
     rec.mvmk_obj.srcst_col = src->st_col;
     rec.mvmk_obj.bd_sts = nowboard_sts;

@@ -144,6 +144,7 @@ void TPDMvPsMk::set_Value(const TPDMvPsMk *pdmv)
     mvpslst = pdmv->mvpslst;
     kgmv_et = pdmv->kgmv_et;
     kgmv_nm = pdmv->kgmv_nm;
+    eat_twin = pdmv->eat_twin;
 }
 
 void TPDMvPsMk::copy_kvnmlst(const QList<QPoint> *nmlst)
@@ -247,9 +248,9 @@ bool TPDPdnDsc::dset_Value(const TPDMvPsMk *mvobj, bool iseat)
                 break;
             pdn_mvmid.append(n);
         }
-        // Two captures may share source and destination and take other pieces: the stops in
-        // between tell them apart when the record is read again.
-        if (!pdn_mvmid.isEmpty()) {
+        // Records write the short form; only a capture that another one with the same ends
+        // could be taken for names its stops, or reading it back would take other pieces.
+        if (mvobj->eat_twin && !pdn_mvmid.isEmpty()) {
             pdn_dsc_all = QString::number(src);
             for (int32_t n : std::as_const(pdn_mvmid))
                 pdn_dsc_all += sep + QString::number(n);

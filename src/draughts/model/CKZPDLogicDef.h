@@ -130,6 +130,9 @@ public:
     QList<QPoint> mvpslst;
     QList<QPoint> kgmv_et;
     QList<QPoint> kgmv_nm;
+    // A played capture that another capture from the same square to the same square, taking
+    // other pieces, could be mistaken for: its record names the stops.
+    bool eat_twin = false;
 
     TPDMvPsMk() = default;
     // Deep copy without the colour: whoever stores a path sets the colour itself.

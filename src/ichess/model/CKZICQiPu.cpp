@@ -42,10 +42,17 @@ const ResultRow kResults[] = {
     {"SEQ", LANG_KEY("MSG_CGMRULESEQ"), 3, 3},
 };
 
+// By its code, else by the text a result code shows (contest rooms store that text).
 const ResultRow *findResult(const QString &code)
 {
     for (const ResultRow &r : kResults)
         if (code.compare(QLatin1String(r.code), Qt::CaseInsensitive) == 0)
+            return &r;
+    const QString text = code.trimmed();
+    if (text.isEmpty())
+        return nullptr;
+    for (const ResultRow &r : kResults)
+        if (tenroText(QLatin1String(r.key)) == text)
             return &r;
     return nullptr;
 }

@@ -186,12 +186,13 @@ int32_t TKZICShowManagerInterface::go_LogicStone(const KZIC_MOVPOS &mv)
         return KZIC_MV_ILLEGAL;
     KZIC_Stone dead;
     int32_t r = the_board->go_Stone(mv.src_pos, mv.dst_pos, dead);
-    // a refused move neither captures nor becomes the last move shown
+    // The record's moves are replayed here: even one the board refuses is the move the record
+    // shows last; it captures nothing.
+    last_MovPos = mv;
     if (r == KZIC_MV_ILLEGAL)
         return r;
     if (CKZICLogicDef::is_ValidStone(dead))
         add_Dead(dead, false);
-    last_MovPos = mv;
     if (r == KZIC_MV_PROMOTE) {
         do_LogicPawnChange(mv.dst_pos.x(), mv.dst_pos.y(), mv.pwn_chg);
         r = codeOfType(the_board->the_borad[mv.dst_pos.x()][mv.dst_pos.y()].c_type);

@@ -77,6 +77,11 @@ QString TCChsDeskBoc::get_SysTipsWordCivility() const
     return m_Core.word_CivilityTip();
 }
 
+void TCChsDeskBoc::dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid)
+{
+    m_Core.dts_NtMngRevkBCRM(vrrmid, bcrmid);
+}
+
 void TCChsDeskBoc::show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx)
 {
     m_Desk.toShowStudyDlg_CC(qptext, rmid, cansddgm, stidx);

@@ -29,6 +29,7 @@ public:
     int show_ModalDlg(QDialog *dlg) override;
     bool is_InWordShield(const QString &text) const override;
     QString get_SysTipsWordCivility() const override;
+    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override;
     void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override;
 
 private:

@@ -4,10 +4,7 @@
 #include "CDlgPDGmConsult.h"
 #include "CFrameHall.h"
 #include "CKZPDQiPu.h"
-#include "CShellLog.h"
-#include "CTenroUtils.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -35,40 +32,9 @@ void TQXMPDDesk::ask_GmConsult_PD(const QString &ownerid, const QString &chgid, 
     });
 }
 
-namespace qxmpddesk_room {
-// A name no file has yet in the folder: the name, else the name with "_2", "_3", ... before its
-// extension. Both players of a game may save into one folder in the same second, and neither
-// record may replace the other; the file is created exclusively.
-QString reserve_Name(const QString &folder, const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? name : name.left(dot), ext = dot < 0 ? QString() : name.mid(dot);
-    for (int i = 1; i <= 100; ++i) {
-        const QString path = folder + (i == 1 ? name : stem + QStringLiteral("_%1").arg(i) + ext);
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-        if (!QFile::exists(path))
-            return {};
-    }
-    return {};
-}
-} // namespace qxmpddesk_room
-
 bool TQXMPDDesk::save_PDRecord(TKZPDQiPu &rec)
 {
-    QString content, err;
-    const QString folder = TTenroUtils::make_MonthFolder(m_Core.get_QiPuRtPath_PD());
-    const QString path = folder.isEmpty() || !rec.get_SaveContent(false, content)
-                             ? QString()
-                             : qxmpddesk_room::reserve_Name(folder, rec.fileSafeName());
-    const bool ok = !path.isEmpty() && rec.writeFile(path, content, err);
-    if (!ok) {
-        if (!path.isEmpty())
-            QFile::remove(path); // no empty record left behind
-        qCWarning(lcShell) << "the draughts game record could not be saved" << err;
-    }
-    return ok;
+    return TKZPDQiPuSaver::do_SaveQP_SelfGm(rec, this);
 }
 
 // ---- the boards

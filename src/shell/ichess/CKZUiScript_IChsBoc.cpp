@@ -15,6 +15,10 @@
 //   bocic note <text>           the note of the next diagram
 //   bocic own | bocic sync      the onlooker's own study, or following the commentator again
 //   bocic save <path>           writes the live record: <path>.icf and <path>.pgn
+//   bocic chat <text>           a line typed into the room's chat field
+//   bocic prechat <number>      the preset message of that number from the room's preset button;
+//                               prints "ui: bocic prechat <its text>"
+//   bocic chatpane              prints "ui: bocicchat pane=<the chat pane's text on one line>"
 //   bocic state                 prints "ui: bocic type=<5|6> mode=<board state> idx=<record move shown>
 //                               rec=<record moves> study=<study moves> marks=<letters> page=<commentary index>
 //                               fen=<commentary board> live=<small board> over=<0|1> label=<commentator label>"
@@ -39,6 +43,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -151,6 +156,20 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
     } else if (sub == QLatin1String("own") || sub == QLatin1String("sync")) {
         if (lk && !(sub == QLatin1String("own") ? lk->Mnu_QPStudyClick() : lk->Mnu_SynVRGmClick()))
             qInfo("ui: bocic %s not possible", qUtf8Printable(sub));
+    } else if (sub == QLatin1String("chat")) {
+        r->Edit_Chat->setText(rest);
+        emit r->Edit_Chat->returnPressed();
+    } else if (sub == QLatin1String("prechat")) {
+        r->Btn_PreChatMsg->click();
+        QAction *a =
+            f->PMnu_PreChatMsg ? f->PMnu_PreChatMsg->findChild<QAction *>(QStringLiteral("pcmsg_") + rest) : nullptr;
+        if (a)
+            a->trigger();
+        if (f->PMnu_PreChatMsg)
+            f->PMnu_PreChatMsg->hide();
+        qInfo("ui: bocic prechat %s", a ? qUtf8Printable(a->text()) : "none");
+    } else if (sub == QLatin1String("chatpane")) {
+        qInfo("ui: bocicchat pane=%s", qUtf8Printable(r->WB_ChatInfo->toPlainText().simplified()));
     } else if (sub == QLatin1String("save")) {
         const std::unique_ptr<TKZICQiPu> rec = r->get_LiveRecord();
         bool ok = rec && rec->writeRecordFile(rest + QStringLiteral(".icf"))
