@@ -137,6 +137,13 @@ TEST_F(E2EIChsPlay, InvitationConditionsMovesResignationAndRecords)
         << out(b).toStdString();
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(a).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(b).toStdString();
+    // Both read that Black resigned, not that his time ran out.
+    for (int w : {a, b}) {
+        const QString info = dump_State(w, "icinfo", "icinfo", "text").value("text");
+        EXPECT_TRUE(info.contains(e2e_LangText("MSG_GMOVWTW_L"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("黑方认输"))) << info.toStdString();
+        EXPECT_FALSE(info.contains(QStringLiteral("超时"))) << info.toStdString();
+    }
     EXPECT_EQ(room(a).value("type"), "2");
     EXPECT_EQ(room(b).value("type"), "3");
 

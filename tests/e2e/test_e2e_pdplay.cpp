@@ -183,6 +183,14 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     EXPECT_EQ(ra.value("result"), rb.value("result"));
     EXPECT_EQ(ra.value("result"), rc.value("result"));
     EXPECT_EQ(TKZPDQiPu::get_GameOverItval(ra.value("result")), 1) << ra.value("result").toStdString();
+    // Everyone reads that Black resigned, not that his time ran out.
+    for (int w : {a, b, c}) {
+        const QString info = dump_State(w, "pdinfo", "pdinfo", "text").value("text");
+        EXPECT_TRUE(info.contains(e2e_LangText("MSG_GMOVWTW_L"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("黑方认输"))) << info.toStdString();
+        EXPECT_FALSE(info.contains(QStringLiteral("超时"))) << info.toStdString();
+    }
+    EXPECT_EQ(ra.value("result"), "WL+");
     for (const TRoom &r : {rb, rc}) {
         EXPECT_EQ(r.value("pos"), ra.value("pos"));
         EXPECT_EQ(r.value("grid"), ra.value("grid"));

@@ -154,9 +154,10 @@ template <TClaim C> void cnt_Claim(TStandinReq &q)
     const QChar win = white ? '+' : '-', lose = white ? '-' : '+';
     switch (C) {
     case TClaim::TimeOut: game_Over(q, room, *g, other, QStringLiteral("WT") + lose); break;
-    case TClaim::Resign: game_Over(q, room, *g, other, QStringLiteral("WR") + lose); break;
-    case TClaim::RuleLoss: game_Over(q, room, *g, other, QStringLiteral("WL") + lose); break;
-    case TClaim::RuleWin: game_Over(q, room, *g, self, QStringLiteral("WL") + win); break;
+    // The code's letter says how the game ended: L resignation, T time, R rule.
+    case TClaim::Resign: game_Over(q, room, *g, other, QStringLiteral("WL") + lose); break;
+    case TClaim::RuleLoss: game_Over(q, room, *g, other, QStringLiteral("WR") + lose); break;
+    case TClaim::RuleWin: game_Over(q, room, *g, self, QStringLiteral("WR") + win); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, 3, QStringLiteral("SEQ")); break;
     }
 }

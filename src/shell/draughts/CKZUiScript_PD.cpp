@@ -9,8 +9,11 @@
 //                          turn=<0|1> self=<1|2|-1> moves=<n> pos=<W..:B..> grid=<rows> result=<code>
 //                          wt=<s> bk=<s> users=<n>" or "ui: pdroom none"
 //   pdshot <file>          the play room's picture saved to the file
+//   pdinfo                 prints "ui: pdinfo text=<the room's pane as the player reads it>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+
+#include <QTextBrowser>
 
 #include "CDlgPDGmConsult.h"
 #include "CFmPDQXNmGmPlayRm.h"
@@ -129,6 +132,8 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
               qUtf8Printable(r->grid_Text().isEmpty() ? QStringLiteral("-") : r->grid_Text()),
               qUtf8Printable(r->GmOverRst_Code.isEmpty() ? QStringLiteral("-") : r->GmOverRst_Code),
               r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, r->LstVw_UsList->topLevelItemCount());
+    } else if (cmd == QLatin1String("pdinfo")) {
+        qInfo("ui: pdinfo text=%s", qUtf8Printable(r->Wbw_LkOnChat->toPlainText().simplified()));
     } else if (cmd == QLatin1String("pdshot")) {
         qInfo("ui: pdshot %s", r->window()->grab().save(arg) ? "saved" : "failed");
     } else {

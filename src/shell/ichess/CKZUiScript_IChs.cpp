@@ -12,6 +12,7 @@
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
 //                          moving=<0|1>" (a piece still sliding takes no click)
 //                          or "ui: icroom none"
+//   icinfo                 prints "ui: icinfo text=<the game information pane as the player reads it>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMIChsDesk.h"
@@ -139,6 +140,8 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
             qInfo("ui: icpress %s not possible", qUtf8Printable(arg));
         else
             b->Click();
+    } else if (cmd == QLatin1String("icinfo")) {
+        qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
         qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),
