@@ -283,6 +283,8 @@ TEST_F(HallFixture, ABrokenStreamFromTheServerEndsTheLinkLikeAConnectionError)
     // A length no frame can have breaks the stream.
     peer.send_Raw(QByteArray("\x7f\xff\xff\xff", 4));
     ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->isVisible() && !hub.hub.texts.isEmpty(); }));
+    // One broken link, one box: the link's own close must not bring a second.
+    tenro_WaitUntil([] { return false; }, 300);
     ASSERT_EQ(hub.hub.texts.size(), 1);
     EXPECT_TRUE(hub.hub.texts[0].startsWith(tenroText("ERR_CONNECT") + "\n"));
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
