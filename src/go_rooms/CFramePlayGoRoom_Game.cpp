@@ -297,6 +297,7 @@ void TFramePlayGoRoom::set_GameStart()
 
     Mng_GamePlay->game_Start();
     show_TimeInfo(true);
+    std::fill(std::begin(Cal_Carry), std::end(Cal_Carry), 0);
     cal_Start();
     is_HeatBeat = true;
     doGm_HeartBeat(true);
