@@ -461,24 +461,21 @@ TEST(PlayRoomGame, RefereeResultFromBothColours)
     struct Case
     {
         int32_t resid, owncol, kind, rid;
-    } cases[] = {{1, 1, GMRST_REFEREE, 1},
-                 {1, 2, GMRST_REFEREE, 2},
-                 {2, 1, GMRST_REFEREE, 2},
-                 {2, 2, GMRST_REFEREE, 1},
-                 {3, 1, GMRST_REFEREEDRAW, -1},
-                 {3, 2, GMRST_REFEREEDRAW, -1},
-                 {0, 1, 0, -1},
-                 {7, 2, 0, -1}};
+    } cases[] = {{1, 1, GMRST_REFEREE, 1}, {1, 2, GMRST_REFEREE, 2},      {2, 1, GMRST_REFEREE, 2},
+                 {2, 2, GMRST_REFEREE, 1}, {3, 1, GMRST_REFEREEDRAW, -1}, {3, 2, GMRST_REFEREEDRAW, -1},
+                 {0, 1, GMRST_REFEREE, 2}, {7, 2, GMRST_REFEREE, 1}};
     for (const Case &c : cases) {
         const auto [kind, rid] = TFramePlayGoRoom::get_JudgeResult(c.resid, c.owncol);
         EXPECT_EQ(kind, c.kind) << c.resid << "/" << c.owncol;
         EXPECT_EQ(rid, c.rid) << c.resid << "/" << c.owncol;
     }
+    // An id outside 1-3 still ends the game for the players, as for the watchers: white won.
     GameRig rig(2);
     rig.frame->game_to_NtMngJudge(9);
-    EXPECT_EQ(rig.mode(), PLAYMOD_PLAY);
-    rig.frame->game_to_NtMngJudge(1);
     EXPECT_EQ(rig.mode(), PLAYMOD_NONE);
+    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "MSG_NTMNGBLACKMIDLOSS");
+    rig.frame->game_to_NtMngJudge(1); // over already
+    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "MSG_NTMNGBLACKMIDLOSS");
 }
 
 // The heartbeat carries the own clock every 30 s; only players send it.
