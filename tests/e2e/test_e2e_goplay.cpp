@@ -11,9 +11,11 @@
 #include "CTenroSGFInfo.h"
 #include "CTerritoryJudge.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,7 +29,11 @@ using TRoom = TE2EState;
 class E2EGoPlay : public TE2ETest
 {
 protected:
-    void SetUp() override { start_Standin(); }
+    void SetUp() override
+    {
+        started = QDateTime::currentDateTime();
+        start_Standin();
+    }
 
     QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
@@ -146,13 +152,16 @@ protected:
         for (int w : {players[0], players[1]})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     }
-    // The records saved in the user's data folder.
+    // The records saved in the user's data folder during this test (other tests' games stay there).
     QStringList savedRecords()
     {
         QStringList files;
         QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (QFileInfo(f).lastModified() >= started)
+                files << f;
+        }
         return files;
     }
     // GNU Go reads the record (true where it is not installed).
@@ -174,6 +183,7 @@ protected:
 
     int players[2] = {-1, -1};
     int roomNum = 0;
+    QDateTime started;
     TRoom last;
 };
 
@@ -398,8 +408,8 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
         EXPECT_EQ(now[1], then[1]) << "periods " << r.value("bkclk").toStdString() << " after "
                                    << before[w].value("bkclk").toStdString();
         const int ran = then[0].toInt() - now[0].toInt();
-        EXPECT_TRUE(ran >= 1 && ran <= 4) << r.value("bkclk").toStdString() << " after "
-                                          << before[w].value("bkclk").toStdString();
+        EXPECT_TRUE(ran >= 1 && ran <= 4)
+            << r.value("bkclk").toStdString() << " after " << before[w].value("bkclk").toStdString();
     }
     // The move reports black's periods whole, as the stand-in measured.
     play(a, "10001", 2, 6);
