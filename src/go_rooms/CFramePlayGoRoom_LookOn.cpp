@@ -13,9 +13,9 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <iterator>
-#include <QWidget>
 
 namespace frameplaygo_lookon {
 const QString kGap = QStringLiteral("  ");
