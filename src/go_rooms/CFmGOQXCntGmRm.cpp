@@ -669,7 +669,8 @@ void TFmGOQXCntGmRm::crt_StudyWindow()
     std::unique_ptr<TTenroSGFInfo> copy = Mng_CntGm->get_NowStdyManulChs();
     if (!copy)
         return;
-    Host->toShowStudyDlg_Go(copy->create_SgfString(), get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+    // At the move the room's board shows, following the game by its game number.
+    Host->toShowStudyDlg_Go(copy->create_SgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg, Mng_CntGm->St_Index);
 }
 
 void TFmGOQXCntGmRm::to_ShowOrbitJudge()

@@ -140,8 +140,8 @@ public:
     // The clocks count the seconds that really passed (a late tick counts all of them); the time
     // source gives monotonic milliseconds and is replaced by tests.
     void set_ClockSource(std::function<int64_t()> now) { Cal_Now = std::move(now); }
-    // A referee's result (1 black wins, 2 white wins, 3 draw) for the own colour: the kind and the
-    // result id of set_GameOver; kind 0 for a result that is none of these.
+    // A referee's result (1 black wins, 3 draw, any other id white wins) for the own colour: the
+    // kind and the result id of set_GameOver.
     static std::pair<int32_t, int32_t> get_JudgeResult(int32_t resid, int32_t owncol);
 
 private:

@@ -135,9 +135,13 @@ void TFramePlayGoRoom::game_ShowReqCalc()
     }
     const pgcount::TStill st = pgcount::still(this);
     const QString q = pgcount::K("MSG_GMAPPCALC");
+    // The asker's own clock stands while it waits; so does its clock here.
+    cal_Stop();
     const bool ok = ask_Query(q, q);
     if (!st.ok())
         return;
+    if (!ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
+        cal_Start();
     // The answer goes first so that the asker does not wait for the notice box below.
     send_Room(1301, {ok ? QStringLiteral("1") : QStringLiteral("0")});
     if (ok)
@@ -162,7 +166,7 @@ void TFramePlayGoRoom::game_setAppCalc(bool isagree)
 
 void TFramePlayGoRoom::game_DoCalc()
 {
-    Timer_Cal->stop();
+    cal_Stop();
     // Counting starts before the notice box: marks of the other player that come while it is
     // open are counted on this board too.
     Mng_GamePlay->set_ModeSingleCalc();
@@ -385,14 +389,15 @@ void TFramePlayGoRoom::game_DoCancelCalc()
     ++Calc_Serial;
     if (pgcount::isCounting(*this)) {
         Mng_GamePlay->set_ModeSingleCalcCanCel();
-        Timer_Cal->start();
+        // From a fresh start point: the pause and the count are nobody's play time.
+        cal_Start();
     }
     set_ButtonOpe();
 }
 
 void TFramePlayGoRoom::game_LkOnDoCalc()
 {
-    Timer_Cal->stop();
+    cal_Stop();
     Mng_GamePlay->set_LkOnModeSingleCalc();
     show_CountInfo();
 }
@@ -400,7 +405,7 @@ void TFramePlayGoRoom::game_LkOnDoCalc()
 void TFramePlayGoRoom::game_LkOnDoCancelCalc()
 {
     Mng_GamePlay->set_LkOnModeSingleCalcCanCel();
-    Timer_Cal->start();
+    cal_Start();
 }
 
 // ---------------------------------------------------------------- counting display

@@ -297,6 +297,7 @@ void TFramePlayGoRoom::set_GameStart()
 
     Mng_GamePlay->game_Start();
     show_TimeInfo(true);
+    std::fill(std::begin(Cal_Carry), std::end(Cal_Carry), 0);
     cal_Start();
     is_HeatBeat = true;
     doGm_HeartBeat(true);
@@ -565,15 +566,15 @@ std::pair<int32_t, int32_t> TFramePlayGoRoom::get_JudgeResult(int32_t resid, int
 {
     if (resid == 3)
         return {GMRST_REFEREEDRAW, -1};
-    if (resid != 1 && resid != 2)
-        return {0, -1};
-    return {GMRST_REFEREE, resid == owncol ? 1 : 2};
+    // Any other id is white's win, as the watchers see it too.
+    const int32_t winner = resid == 1 ? STONE_BLACK : STONE_WHITE;
+    return {GMRST_REFEREE, winner == owncol ? 1 : 2};
 }
 
 void TFramePlayGoRoom::game_to_NtMngJudge(int32_t resid)
 {
     const auto [kind, rid] = get_JudgeResult(resid, own_Colour());
-    if (kind == 0 || !is_InGaming())
+    if (!is_InGaming())
         return;
     set_GameOver(kind, rid);
 }

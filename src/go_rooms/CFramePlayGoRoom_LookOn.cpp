@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 
 namespace frameplaygo_lookon {
 const QString kGap = QStringLiteral("  ");
@@ -66,12 +68,12 @@ void TFramePlayGoRoom::net_LkOnGoStone(int32_t posx, int32_t posy, int32_t stcol
     // A move the look-on board refuses (off the board, no colour, illegal) changes nothing.
     if (Mng_GamePlay->game_LkOnNetGoStone(posx, posy, stcol) != 1)
         return;
-    Timer_Cal->stop();
+    cal_Stop();
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     show_TimeInfo(true);
     Label_BlackEAT->setText(QString::number(Mng_GamePlay->Logic_Board->dead_white));
     Label_WhiteEat->setText(QString::number(Mng_GamePlay->Logic_Board->dead_black));
-    Timer_Cal->start();
+    cal_Start();
 }
 
 void TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct)
@@ -90,10 +92,10 @@ void TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32
         }
     }
     add_GameInfo(nick + t("CAP_PASSONE"));
-    Timer_Cal->stop();
+    cal_Stop();
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     show_TimeInfo(true);
-    Timer_Cal->start();
+    cal_Start();
 }
 
 // ---- requests and answers
@@ -290,7 +292,7 @@ void TFramePlayGoRoom::net_LkOnGMNTMngLoss(int32_t resid)
 void TFramePlayGoRoom::net_LkOnGmOver(int32_t reskind)
 {
     LK_GMING = false;
-    Timer_Cal->stop();
+    cal_Stop();
     is_LkOnInGming_ = false;
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
@@ -309,7 +311,7 @@ void TFramePlayGoRoom::net_LkOnGmOver(int32_t reskind)
 void TFramePlayGoRoom::net_LkGmOverNotValid()
 {
     LK_GMING = false;
-    Timer_Cal->stop();
+    cal_Stop();
     is_LkOnInGming_ = false;
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
@@ -360,7 +362,9 @@ void TFramePlayGoRoom::set_LkGMRule(const TTENROGameRuleInfo &gmrule, bool inibo
     is_LkOnInGming_ = true;
     if (IS_SDPLAY && BoardHost && ResMix && !ResMix->WAVEHANDLE_GMBEGIN.isEmpty())
         BoardHost->play_GoSound(ResMix->WAVEHANDLE_GMBEGIN);
-    Timer_Cal->start();
+    // A new game: nothing of the last one's fractions is carried into it.
+    std::fill(std::begin(Cal_Carry), std::end(Cal_Carry), 0);
+    cal_Start();
     Btn_RStudy->set_S_Enabled(true);
     set_ButtonOpe();
     if (!Panel_Bottom->isHidden())
@@ -391,14 +395,14 @@ void TFramePlayGoRoom::set_LKIniInfo(const TTENROGameRuleInfo &gmrule, const QLi
 
 void TFramePlayGoRoom::set_LKIniTimeInfo(int32_t bkbstm, int32_t bksecct, int32_t wtbstm, int32_t wtsecct)
 {
-    Timer_Cal->stop();
+    cal_Stop();
     Time_BK_Base = bkbstm;
     Time_BK_Ct = bksecct;
     Time_WT_Base = wtbstm;
     Time_WT_Ct = wtsecct;
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     show_TimeInfo(true);
-    Timer_Cal->start();
+    cal_Start();
 }
 
 QString TFramePlayGoRoom::get_LkOnOverLine(const QString &winner, const QString &score) const
@@ -437,7 +441,7 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString &bknick, const QString 
     using namespace frameplaygo_lookon;
     // The game is over: its clock stays off and late result messages are dropped.
     LK_GMING = false;
-    Timer_Cal->stop();
+    cal_Stop();
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
     Timer_DisCt->stop();

@@ -433,7 +433,8 @@ void TFramePlayGoRoom::do_OptMenuItem(QAction *item)
 
 void TFramePlayGoRoom::crt_StudyWindow()
 {
-    Host->toShowStudyDlg_Go(get_StudySGFString(), get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+    // At the end of the game, following it by its game number.
+    Host->toShowStudyDlg_Go(get_StudySGFString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg, -1);
 }
 
 QString TFramePlayGoRoom::get_StudySGFString() const

@@ -250,8 +250,12 @@ int32_t TTenroBocPSDMng::rmw_go_Pres5()
     }
     if (Now_Mod != BOCMOD_GAME && Now_Mod != BOCMOD_RECORD)
         return -1;
+    const int32_t from = St_Index;
     for (int k = 0; k < 5; ++k)
         go_Pres();
+    // Already at the start: the viewers' boards stay as they are.
+    if (St_Index == from)
+        return -1;
     if (Now_Mod == BOCMOD_GAME) {
         Now_Mod = BOCMOD_RECORD;
         send_Mode();

@@ -84,5 +84,9 @@ public:
     // ---- review and diagrams
     // The Go study dialog on a record text or on a diagram.
     virtual void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // The Go study dialog on a room's game: it follows game number qpnumid and opens at move
+    // jumpstidx, at the end when that is negative.
+    virtual void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
+                                   int32_t jumpstidx) = 0;
     virtual void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
 };

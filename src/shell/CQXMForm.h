@@ -1035,6 +1035,8 @@ public:
     std::shared_ptr<class TDialogFaceImgs> DLG_IMGFACES; // made on first use
     // review and diagrams
     void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
+                           int32_t jumpstidx) override;
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
 
 public:

@@ -70,13 +70,19 @@ TDialogGameLookOn *TQXMForm::get_GoStudyDlg()
 
 void TQXMForm::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum)
 {
+    toShowStudyDlg_Go(sgftext, rmid, qpnum, cansddgm, qpnum);
+}
+
+void TQXMForm::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
+                                 int32_t jumpstidx)
+{
     TDialogGameLookOn *dlg = qxmform_gostudy::new_GoStudyDlg(*this, rmid, cansddgm);
     // The play and contest rooms give their game number: the window follows that game.
-    dlg->Now_QPNumID = qpnum;
-    // The room's record at the move its board shows; without one, at the end.
-    dlg->ini_StonesInfo(sgftext, qpnum < 0);
-    if (qpnum >= 0)
-        dlg->doGoJump_DxShow(qpnum);
+    dlg->Now_QPNumID = qpnumid;
+    // The record at the move asked for; without one, at the end.
+    dlg->ini_StonesInfo(sgftext, jumpstidx < 0);
+    if (jumpstidx >= 0)
+        dlg->doGoJump_DxShow(jumpstidx);
     reg_StudyDlg(qxmform_gostudy::kGoStudyIndex, dlg, false);
 }
 

@@ -11,9 +11,11 @@
 #include "CTenroSGFInfo.h"
 #include "CTerritoryJudge.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,7 +29,11 @@ using TRoom = TE2EState;
 class E2EGoPlay : public TE2ETest
 {
 protected:
-    void SetUp() override { start_Standin(); }
+    void SetUp() override
+    {
+        started = QDateTime::currentDateTime();
+        start_Standin();
+    }
 
     QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
@@ -146,13 +152,16 @@ protected:
         for (int w : {players[0], players[1]})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     }
-    // The records saved in the user's data folder.
+    // The records saved in the user's data folder during this test (other tests' games stay there).
     QStringList savedRecords()
     {
         QStringList files;
         QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (QFileInfo(f).lastModified() >= started)
+                files << f;
+        }
         return files;
     }
     // GNU Go reads the record (true where it is not installed).
@@ -174,6 +183,7 @@ protected:
 
     int players[2] = {-1, -1};
     int roomNum = 0;
+    QDateTime started;
     TRoom last;
 };
 
@@ -349,6 +359,62 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     for (int w : {a, b})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty(); })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("result"), room(b).value("result"));
+}
+
+// A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood
+// when the count began, on both clients (byo-yomi of 10 s: the wait is longer than a period), and
+// the mover's next move reports its periods whole.
+TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    // Black thinks into its byo-yomi (no main time), then asks while its clock runs; white agrees.
+    e2e_WaitUntil([] { return false; }, 2500);
+    say(a, "press Btn_AppCalc");
+    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    QMap<int, TRoom> before;
+    for (int w : {a, b}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+        before[w] = last;
+    }
+    // Twelve seconds of counting: the clocks stand.
+    e2e_WaitUntil([] { return false; }, 12000);
+    for (int w : {a, b}) {
+        const TRoom r = room(w);
+        EXPECT_EQ(r.value("bkclk"), before[w].value("bkclk")) << out(w).toStdString();
+        EXPECT_EQ(r.value("wtclk"), before[w].value("wtclk")) << out(w).toStdString();
+    }
+
+    say(a, "press Btn_CancelDead");
+    ASSERT_TRUE(frame(true, "10001", 0, 807)) << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+    // Play goes on for a few seconds: white's clock stands, black's runs those seconds only.
+    e2e_WaitUntil([] { return false; }, 2500);
+    for (int w : {a, b}) {
+        const TRoom r = room(w);
+        EXPECT_EQ(r.value("wtclk"), before[w].value("wtclk")) << out(w).toStdString();
+        const QStringList now = r.value("bkclk").split('/'), then = before[w].value("bkclk").split('/');
+        ASSERT_EQ(now.size(), 2) << r.value("bkclk").toStdString();
+        ASSERT_EQ(then.size(), 2) << before[w].value("bkclk").toStdString();
+        EXPECT_EQ(now[1], then[1]) << "periods " << r.value("bkclk").toStdString() << " after "
+                                   << before[w].value("bkclk").toStdString();
+        const int ran = then[0].toInt() - now[0].toInt();
+        EXPECT_TRUE(ran >= 1 && ran <= 4)
+            << r.value("bkclk").toStdString() << " after " << before[w].value("bkclk").toStdString();
+    }
+    // The move reports black's periods whole, as the stand-in measured.
+    play(a, "10001", 2, 6);
+    play(b, "10002", 6, 2);
+    EXPECT_EQ(room(a).value("mode"), "2");
 }
 
 // B's program dies in the middle of a game: A sees the countdown; B starts again, gets the game back

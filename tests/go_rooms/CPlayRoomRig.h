@@ -215,6 +215,11 @@ public:
     {
         studies << QStringLiteral("sgf:%1,%2,%3:").arg(rmid).arg(cansddgm).arg(qpnum) + sgftext;
     }
+    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
+                           int32_t jumpstidx) override
+    {
+        studies << QStringLiteral("sgf:%1,%2,%3@%4:").arg(rmid).arg(cansddgm).arg(qpnumid).arg(jumpstidx) + sgftext;
+    }
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
     {
         studies << QStringLiteral("dgm:%1,%2:").arg(rmid).arg(cansddgm) + dgm.sdgm_id;

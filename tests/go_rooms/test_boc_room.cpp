@@ -86,6 +86,7 @@ TEST(BocRoom, NavigationRequests)
          L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
         {"back to the start", [&] { f.Btn_goStart->click(); }, L({"0/1127 [31,15,0]", "0/1139 31"}), 0, BOCMOD_RECORD},
         {"back at move 0", [&] { f.Btn_goPres->click(); }, {}, 0, BOCMOD_RECORD},
+        {"five back at move 0", [&] { f.Btn_goPres5->click(); }, {}, 0, BOCMOD_RECORD},
         {"start at move 0", [&] { f.Btn_goStart->click(); }, {}, 0, BOCMOD_RECORD},
         {"end", [&] { f.Btn_goEnd->click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
     };

@@ -739,10 +739,13 @@ TEST(CntRoom, StudyDiagramsAndJudgement)
         f.dts_RecGoStone(i % 2 ? QStringLiteral("10002") : QStringLiteral("10001"), i / 2, i % 2 ? 18 : 0,
                          i % 2 ? STONE_WHITE : STONE_BLACK, 500, 3);
     EXPECT_EQ(watcher.board_().St_Index, 15);
+    // Opened at the move the board shows, following the room's game.
+    watcher.board_().go_Pres();
     f.crt_StudyWindow();
     ASSERT_EQ(watcher.host.studies.size(), 1);
-    EXPECT_TRUE(watcher.host.studies[0].startsWith("sgf:9,1,1:"));
+    EXPECT_TRUE(watcher.host.studies[0].startsWith("sgf:9,1,1@14:")) << watcher.host.studies[0].toStdString();
     EXPECT_EQ(watcher.host.studies[0].count(";B[") + watcher.host.studies[0].count(";W["), 15);
+    watcher.board_().go_Next();
 
     TKZHanvoSmcDgm d;
     d.sdgm_id = QStringLiteral("d7");

@@ -461,24 +461,21 @@ TEST(PlayRoomGame, RefereeResultFromBothColours)
     struct Case
     {
         int32_t resid, owncol, kind, rid;
-    } cases[] = {{1, 1, GMRST_REFEREE, 1},
-                 {1, 2, GMRST_REFEREE, 2},
-                 {2, 1, GMRST_REFEREE, 2},
-                 {2, 2, GMRST_REFEREE, 1},
-                 {3, 1, GMRST_REFEREEDRAW, -1},
-                 {3, 2, GMRST_REFEREEDRAW, -1},
-                 {0, 1, 0, -1},
-                 {7, 2, 0, -1}};
+    } cases[] = {{1, 1, GMRST_REFEREE, 1}, {1, 2, GMRST_REFEREE, 2},      {2, 1, GMRST_REFEREE, 2},
+                 {2, 2, GMRST_REFEREE, 1}, {3, 1, GMRST_REFEREEDRAW, -1}, {3, 2, GMRST_REFEREEDRAW, -1},
+                 {0, 1, GMRST_REFEREE, 2}, {7, 2, GMRST_REFEREE, 1}};
     for (const Case &c : cases) {
         const auto [kind, rid] = TFramePlayGoRoom::get_JudgeResult(c.resid, c.owncol);
         EXPECT_EQ(kind, c.kind) << c.resid << "/" << c.owncol;
         EXPECT_EQ(rid, c.rid) << c.resid << "/" << c.owncol;
     }
+    // An id outside 1-3 still ends the game for the players, as for the watchers: white won.
     GameRig rig(2);
     rig.frame->game_to_NtMngJudge(9);
-    EXPECT_EQ(rig.mode(), PLAYMOD_PLAY);
-    rig.frame->game_to_NtMngJudge(1);
     EXPECT_EQ(rig.mode(), PLAYMOD_NONE);
+    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "MSG_NTMNGBLACKMIDLOSS");
+    rig.frame->game_to_NtMngJudge(1); // over already
+    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "MSG_NTMNGBLACKMIDLOSS");
 }
 
 // The heartbeat carries the own clock every 30 s; only players send it.
@@ -636,4 +633,59 @@ TEST(PlayRoomGame, MainTimeFractionsCarryOverMoves)
     by.nowMs += 700;
     by.frame->dotm_ClockTick();
     EXPECT_EQ(by.frame->Time_BK_Sec, 30);
+}
+
+// Counting stops both clocks; after a cancel they go on from where they stood, however long the
+// question and the count took and whoever asked or cancelled.
+TEST(PlayRoomGame, CancelledCountChargesOnlyPlayTime)
+{
+    {
+        GameRig rig; // own request in main time, own cancel
+        TFramePlayGoRoom &f = *rig.frame;
+        rig.tick(5);
+        ASSERT_EQ(f.Time_BK_Base, 595);
+        f.game_to_AppCalc();
+        rig.nowMs += 20000;
+        f.game_setAppCalc(true);
+        ASSERT_EQ(rig.mode(), PLAYMOD_CALC);
+        rig.nowMs += 120000;
+        f.game_to_AppCancelCalc();
+        ASSERT_EQ(rig.mode(), PLAYMOD_PLAY);
+        rig.tick(1);
+        EXPECT_EQ(f.Time_BK_Base, 594);
+        EXPECT_EQ(f.Time_WT_Base, 600);
+    }
+    {
+        GameRig rig(1, true, 0, 30, 3); // in byo-yomi a long count would run out every period
+        TFramePlayGoRoom &f = *rig.frame;
+        rig.tick(3);
+        const int32_t sec = f.Time_BK_Sec, ct = f.Time_BK_Ct;
+        f.game_to_AppCalc();
+        f.game_setAppCalc(true);
+        rig.nowMs += 600000;
+        f.game_ShowCancelCalc();
+        rig.sent();
+        rig.tick(1);
+        EXPECT_EQ(f.Time_BK_Sec, sec - 1);
+        EXPECT_EQ(f.Time_BK_Ct, ct);
+        EXPECT_EQ(rig.mode(), PLAYMOD_PLAY);
+        EXPECT_TRUE(rig.sent().isEmpty()); // no loss on time
+    }
+    for (const bool yes : {true, false}) {
+        GameRig rig(2); // asked by black, who is to move; the question takes 30 s
+        TFramePlayGoRoom &f = *rig.frame;
+        rig.tick(2);
+        rig.boxes.answers = {yes ? 1 : 2};
+        rig.boxes.during = [&] { rig.nowMs += 30000; };
+        f.game_ShowReqCalc();
+        if (yes) {
+            rig.nowMs += 60000;
+            f.game_ShowCancelCalc();
+        }
+        ASSERT_EQ(rig.mode(), PLAYMOD_PLAY) << yes;
+        EXPECT_TRUE(f.Timer_Cal->isActive()) << yes;
+        rig.tick(1);
+        EXPECT_EQ(f.Time_BK_Base, 597) << yes;
+        EXPECT_EQ(f.Time_WT_Base, 600) << yes;
+    }
 }

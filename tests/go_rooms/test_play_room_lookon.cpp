@@ -374,3 +374,37 @@ TEST(PlayRoomLookOn, HandicapGameStartsWithWhite)
     EXPECT_EQ(rig.m().Game_Rule.game_road, 9);
     EXPECT_EQ(rig.frame->Now_QPNumID, 2);
 }
+
+// A watcher's clock starts with each game it is shown, in a process that has long been running,
+// and stands while the players count.
+TEST(PlayRoomLookOn, WatchersClockStartsWithEachGameAndStandsForTheCount)
+{
+    TWatchRig rig;
+    TFramePlayGoRoom &f = *rig.frame;
+    int64_t now = 50000000;
+    f.set_ClockSource([&] { return now; });
+    const auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            now += 1000;
+            f.dotm_ClockTick();
+        }
+    };
+    f.net_LkOnGMSurrend("10004");
+    now += 300000;
+    f.dotrs_RecReGm_LKON("10004");
+    ASSERT_TRUE(f.LK_GMING);
+    tick(3);
+    EXPECT_EQ(f.Time_BK_Base, 597);
+    EXPECT_EQ(f.Time_WT_Base, 600);
+    f.net_LkOnRespCalc("10004", true);
+    EXPECT_FALSE(f.Timer_Cal->isActive());
+    now += 120000;
+    f.net_LkOnCancelCalc("10002");
+    EXPECT_TRUE(f.Timer_Cal->isActive());
+    tick(1);
+    EXPECT_EQ(f.Time_BK_Base, 596);
+    f.net_LkOnGoStone(4, 4, STONE_BLACK);
+    tick(2);
+    EXPECT_EQ(f.Time_BK_Base, 596);
+    EXPECT_EQ(f.Time_WT_Base, 598);
+}

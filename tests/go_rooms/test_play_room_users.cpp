@@ -384,10 +384,12 @@ TEST(PlayRoomUsers, StudyRecordOfTheRoomsGame)
     rule.white_yield = 7;
     f.manager()->game_setRule(rule);
     EXPECT_TRUE(f.get_StudySGFString().contains("KM[-7]"));
+    // At the end of the record, following the room's third game.
     f.is_CanDgmMsg = true;
+    f.Now_QPNumID = 3;
     f.crt_StudyWindow();
     ASSERT_EQ(rig.host.studies.size(), 1);
-    EXPECT_TRUE(rig.host.studies[0].startsWith("sgf:7,1,0:"));
+    EXPECT_TRUE(rig.host.studies[0].startsWith("sgf:7,1,3@-1:")) << rig.host.studies[0].toStdString();
 }
 
 TEST(PlayRoomUsers, RoomTipsOnceAndAFaceAfterTheRoomClosed)

@@ -108,7 +108,7 @@ void start_Game(TGame &g, const QString &black)
     g.moves.clear();
     g.toMove = g.handicap >= 2 ? 2 : 1; // white moves first after a handicap
     g.running = true;
-    g.over = g.paused = false;
+    g.over = g.paused = g.counting = false;
     g.absent.clear();
     for (int c = 0; c < 3; ++c) {
         g.usedMs[c] = 0;
@@ -128,7 +128,7 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g)
 {
     if (g.over)
         return;
-    if (!g.paused)
+    if (!g.paused && !g.counting)
         g.usedMs[g.toMove] += g.turn.elapsed();
     g.over = true;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
@@ -365,6 +365,16 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
             g->turn.restart();
             g->toMove = asker;
         }
+    } else if (kind == 0 && head == 801 && play) {
+        // Only play time is charged: the clock stands from the request to a refusal or a cancel.
+        if (!g->counting)
+            g->usedMs[g->toMove] += g->turn.elapsed();
+        g->counting = true;
+    } else if (kind == 0 && (head == 802 || head == 807) && g->counting) {
+        if (head == 807 || !q.msg.get_BdSeq().get_Bool(1)) {
+            g->counting = false;
+            g->turn.restart();
+        }
     } else if (kind == 0 && (head == 803 || head == 808)) {
         const auto &stn = q.msg.get_BdSeq().get_Seq(1);
         const int c = stn.get_Int(0);
@@ -411,7 +421,7 @@ void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
     for (auto &[room, g] : st.go_Games) {
         if (!g->running || g->over || g->colour_Of(uid) == 0 || !g->absent.isEmpty())
             continue;
-        if (!g->paused)
+        if (!g->paused && !g->counting)
             g->usedMs[g->toMove] += g->turn.elapsed();
         g->turn.restart();
         g->paused = true;
@@ -441,7 +451,8 @@ void standin_GoPlayerBack(TStandinReq &q)
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
-        g.paused = false;
+        // The returning client takes the game back in play: a count in progress is void.
+        g.paused = g.counting = false;
         g.turn.restart();
         const int col = g.colour_Of(uid);
         const QString opp = col == 1 ? g.white : g.black;

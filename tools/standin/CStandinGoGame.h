@@ -26,6 +26,7 @@ struct TStandinGoGame
     QList<TMove> moves;
     int toMove = 1;
     bool running = false, over = false, paused = false;
+    bool counting = false;              // from a counting request to its refusal or cancel the clock stands
     QString absent;                     // a player whose line was lost mid-game
     int rematchKind = 0;                // the rematch asked (1-5), 0 none
     int rematchAgree[2] = {-1, -1};     // owner's and challenger's answers: -1 none, 0 no, 1 yes
@@ -41,7 +42,8 @@ struct TStandinGoGame
     // The time the side to move has used, the running turn included.
     qint64 used_Ms(int col) const
     {
-        return usedMs[col] + (running && !over && !paused && col == toMove && turn.isValid() ? turn.elapsed() : 0);
+        return usedMs[col]
+               + (running && !over && !paused && !counting && col == toMove && turn.isValid() ? turn.elapsed() : 0);
     }
     // The main time a side has left by the time measured here, in seconds (the rules give minutes).
     int main_Left(int col) const { return qMax(0, timeBase * 60 - int(used_Ms(col) / 1000)); }

@@ -139,7 +139,8 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
     } else {
         // room=<number> type=<2|3> mode=<board mode> turn=<own turn 0|1> black=<nick> white=<nick>
         // (blanks in names and the result printed as "_")
-        // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> eat=<black's/white's>
+        // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> bkclk=<clock text/periods text>
+        // wtclk=<...> eat=<black's/white's>
         // result=<record result> discuss=<0|1> power=<0|1> judge=<the memo's line before the last>
         // users=<ids in row order> memo=<last memo line>
         QStringList mv;
@@ -149,12 +150,14 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         for (int i = 0; i < r->ListView_RoomUser->topLevelItemCount(); ++i)
             users << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_RoomUser->topLevelItem(i));
         const QStringList memo = r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s eat=%s/%s result=%s "
-              "discuss=%d power=%d judge=%s users=%s memo=%s",
+        qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
+              "eat=%s/%s result=%s discuss=%d power=%d judge=%s users=%s memo=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
               qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
               qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
               qUtf8Printable(clock(r->Time_WT_Base, r->Time_WT_Sec, r->Time_WT_Ct)),
+              qUtf8Printable(word(r->Label_BlackTime->text())), qUtf8Printable(word(r->Label_BlackSecCout->text())),
+              qUtf8Printable(word(r->Label_WhiteTime->text())), qUtf8Printable(word(r->Label_WhiteSecCout->text())),
               qUtf8Printable(r->Label_BlackEAT->text()), qUtf8Printable(r->Label_WhiteEat->text()),
               qUtf8Printable(word(m->SGF_Info.game_result)), r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0,
               qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
