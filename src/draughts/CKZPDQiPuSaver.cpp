@@ -8,33 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace kzpdqipusaver {
-// A name no file has yet in the folder: the name, else the name with "_2", "_3", ... before its
-// extension. Both players of a game may save into one folder in the same second, and neither
-// record may replace the other; the file is created exclusively.
-QString reserve_Name(const QString &folder, const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? name : name.left(dot), ext = dot < 0 ? QString() : name.mid(dot);
-    for (int i = 1; i <= 100; ++i) {
-        const QString path = folder + (i == 1 ? name : stem + QStringLiteral("_%1").arg(i) + ext);
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-        if (!QFile::exists(path))
-            return {};
-    }
-    return {};
-}
-} // namespace kzpdqipusaver
-
 bool TKZPDQiPuSaver::do_SaveQP_SelfGm(TKZPDQiPu &rec, IPDRecordHost *host)
 {
     QString content, err;
     if (!host || !rec.get_SaveContent(false, content))
         return false;
     const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_PD());
-    const QString path = folder.isEmpty() ? QString() : kzpdqipusaver::reserve_Name(folder, rec.fileSafeName());
+    const QString path = folder.isEmpty() ? QString() : TTenroUtils::reserve_FreeFile(folder, rec.fileSafeName());
     const bool ok = !path.isEmpty() && rec.writeFile(path, content, err);
     if (!ok) {
         if (!path.isEmpty())

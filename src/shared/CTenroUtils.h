@@ -244,6 +244,11 @@ public:
     static bool Is_XLSOXFileExist(const QString &fileName, QString &xlsName, QString &xlsxName);
     // The operator's web domain written as the workbook's company (set once by main()).
     static void set_ExportCompany(const QString &company);
+    // A new empty file in the folder (with a trailing "/") under the name, else the name with
+    // "_2", "_3", ... before its extension; its path, or empty when the folder cannot be written.
+    // Both players of a game may save into one folder in the same second, and neither record may
+    // replace the other: the file is created exclusively.
+    static QString reserve_FreeFile(const QString &folder, const QString &name);
 
     // ---- input checks and chat commands (CTenroUtils_Checks.cpp) ----
     // 1 when valid (message emptied), 0 with a ready message otherwise.

@@ -147,3 +147,18 @@ bool TTenroUtils::Is_XLSOXFileExist(const QString &fileName, QString &xlsName, Q
         xlsxName = fileName + QLatin1String(".xlsx");
     return !xlsName.isEmpty() || !xlsxName.isEmpty();
 }
+
+QString TTenroUtils::reserve_FreeFile(const QString &folder, const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot), ext = dot < 0 ? QString() : name.mid(dot);
+    for (int i = 1; i <= 100; ++i) {
+        const QString path = folder + (i == 1 ? name : stem + QStringLiteral("_%1").arg(i) + ext);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFile::exists(path))
+            return {}; // not a clash: the folder cannot be written
+    }
+    return {};
+}

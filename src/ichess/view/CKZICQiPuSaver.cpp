@@ -6,26 +6,6 @@
 
 #include <QFile>
 
-namespace kzicqipusaver {
-// Reserves a name no file has yet: the name itself, else the name with "_2", "_3", ... before its
-// extension. Both players of a game may save into one folder in the same second, and neither
-// record may replace the other; creating the file exclusively keeps two programs apart.
-QString reserve_Name(const QString &folder, const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? name : name.left(dot), ext = dot < 0 ? QString() : name.mid(dot);
-    for (int i = 1; i <= 100; ++i) {
-        const QString path = folder + (i == 1 ? name : stem + QStringLiteral("_%1").arg(i) + ext);
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-        if (!QFile::exists(path))
-            return {}; // not a clash: the folder cannot be written
-    }
-    return {};
-}
-} // namespace kzicqipusaver
-
 bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
 {
     if (!host)
@@ -33,7 +13,7 @@ bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
     const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_IChs());
     if (folder.isEmpty())
         return false;
-    const QString path = kzicqipusaver::reserve_Name(folder, rec.get_SaveFileName());
+    const QString path = TTenroUtils::reserve_FreeFile(folder, rec.get_SaveFileName());
     if (path.isEmpty())
         return false;
     if (rec.writeRecordFile(path))
