@@ -350,6 +350,7 @@ public:
     QWidget *Pnl_CallManager = nullptr;
     TKZImgGdiBitBtn *SBtn_CallManager = nullptr;
     bool Is_FullScreen = false;
+    bool m_ToolsBeforeFull = false; // the tool bar was shown when full screen began
     QString get_AppTitlePreStr() const;
     void Hall_Lock();
     void Hall_UnLock();

@@ -21,8 +21,9 @@ void TQXMForm::update_FormCaption()
             t += QStringLiteral("【 ") + sv->Server_Name + QStringLiteral(" 】");
     if (SBtn_CallManager)
         SBtn_CallManager->set_S_Enabled(false);
+    // The full-screen game windows draw their caption: without the window's leading kind marker.
     if (CtGmDlg_List && CtGmDlg_List->get_DlgCount() > 0)
-        CtGmDlg_List->upd_AllDlgTitle(t);
+        CtGmDlg_List->upd_AllDlgTitle(t.mid(1));
     const int idx = PageControl_Main->currentIndex();
     if (idx == 0) {
         t += tenroText("CAP_HALLNAME");
@@ -69,12 +70,17 @@ void TQXMForm::opt_FullScreen()
         if (!isMaximized())
             to_maxWindow();
         Panel_SPF_TitlBase->hide();
-        // The tool bar and the tab strip (at the bottom) lie outside the screen.
-        const int w = wa.width() + (Panel_RightTools->isVisible() ? Panel_RightTools->width() : 0);
-        const int h = wa.height() + PageControl_Main->tabBar()->height() + 4;
-        setGeometry(wa.x(), wa.y(), w, h);
+        // The room takes the whole screen: the tool bar and the tab strip give way instead of
+        // lying past its edges, which a desktop would clamp or cut.
+        m_ToolsBeforeFull = Panel_RightTools->isVisible();
+        Panel_RightTools->hide();
+        PageControl_Main->tabBar()->hide();
+        setGeometry(wa);
     } else {
         Panel_SPF_TitlBase->show();
+        if (m_ToolsBeforeFull)
+            Panel_RightTools->show();
+        PageControl_Main->tabBar()->show();
         to_maxWindow();
     }
     PageControl_Main->update();

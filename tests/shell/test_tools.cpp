@@ -34,6 +34,9 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabBar>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -253,16 +256,24 @@ TEST_F(Tools, TitleFollowsServersAndTabs)
     EXPECT_FALSE(on(m.SBtn_CallManager));
 }
 
+// Full screen stays within the screen: title, tool bar and tab strip make way and come back.
 TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
 {
     TQXMForm &m = f();
     m.Show_Hall();
+    const bool tools = m.Panel_RightTools->isVisible();
     m.opt_FullScreen();
     EXPECT_TRUE(m.is_FullScreen());
     EXPECT_TRUE(m.Panel_SPF_TitlBase->isHidden());
+    EXPECT_TRUE(m.Panel_RightTools->isHidden());
+    EXPECT_TRUE(m.PageControl_Main->tabBar()->isHidden());
+    const QRect wa = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(wa.contains(m.geometry())) << m.width() << "x" << m.height();
     m.opt_FullScreen();
     EXPECT_FALSE(m.is_FullScreen());
     EXPECT_FALSE(m.Panel_SPF_TitlBase->isHidden());
+    EXPECT_EQ(m.Panel_RightTools->isVisible(), tools);
+    EXPECT_FALSE(m.PageControl_Main->tabBar()->isHidden());
 }
 
 // ---- settings

@@ -390,7 +390,8 @@ void gen_GameLibs(TResOut &out)
         return img;
     };
     out.putPng("KZICS", 3000, mark(Qt::black, 0));
-    out.putPng("KZICS", 3100, mark(QColor(250, 210, 40, 110), 1));
+    // The last move's square is framed: a tint over the piece would hide its colour.
+    out.putPng("KZICS", 3100, mark(QColor(250, 200, 30, 235), 2));
     out.putPng("KZICS", 3200, mark(QColor(250, 210, 40, 70), 1));
     out.putPng("KZICS", 3300, mark(QColor(40, 120, 230, 200), 2));
     out.putPng("KZICS", 3400, mark(QColor(60, 200, 80, 200), 2));
@@ -421,7 +422,7 @@ void gen_GameLibs(TResOut &out)
 
     // Draughts: five marks and two piece sets.
     out.putPng("KZPD", 1001, mark(QColor(250, 210, 40, 90), 1));
-    out.putPng("KZPD", 1002, mark(QColor(250, 210, 40, 140), 1));
+    out.putPng("KZPD", 1002, mark(QColor(250, 200, 30, 235), 2)); // framed, as in chess
     out.putPng("KZPD", 1003, mark(QColor(40, 120, 230, 220), 2));
     out.putPng("KZPD", 1004, mark(QColor(60, 200, 80, 220), 2));
     {
