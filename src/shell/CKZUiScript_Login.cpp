@@ -41,7 +41,8 @@ QString plain(const QString &rich)
 // login server <row>    selects that row of the server list and clicks its confirm button
 // login rgs <nickname>  types the nickname (when asked) and clicks the registration's confirm button
 // info <usid>           the hall user menu's information item for that user
-// info dump             prints "ui: info nick=<nickname> id=<shown id> score=<Go score> strip=<states>"
+// info dump             prints "ui: info nick=<nickname> id=<shown id> score=<Go score> level=<Go level>
+//                       strip=<states>"
 // info shot <file>      saves a picture of the information dialog
 // settings shot <file>  opens the settings dialog from the title bar and saves a picture of it
 bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
@@ -99,9 +100,10 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
         QStringList strip;
         for (int i = 0; i < TDialogUserInfo::STRIP_COUNT; ++i)
             strip << QString::number(dlg->strip_State(0, i));
-        qInfo("ui: info nick=%s id=%s score=%s strip=%s", qUtf8Printable(dlg->Edit_UsNick->text()),
+        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s", qUtf8Printable(dlg->Edit_UsNick->text()),
               qUtf8Printable(dlg->Edit_UsId->isVisible() ? dlg->Edit_UsId->text() : QString()),
-              qUtf8Printable(dlg->Edit_Scr[0]->text()), qUtf8Printable(strip.join(QLatin1Char(','))));
+              qUtf8Printable(dlg->Edit_Scr[0]->text()), qUtf8Printable(dlg->Edit_Level[0]->text()),
+              qUtf8Printable(strip.join(QLatin1Char(','))));
     } else if (arg.startsWith(QLatin1String("shot "))) {
         if (dlg) {
             dlg->grab().save(arg.mid(5));

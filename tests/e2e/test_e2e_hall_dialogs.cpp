@@ -2,6 +2,7 @@
 // server asks for (a taken nickname refused, the next one accepted) and another user's
 // information card. Pictures of the panel and the card go to the artifacts.
 #include "CE2EEnv.h"
+#include "CTenroUserOBJ.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -100,6 +101,8 @@ TEST_F(E2EHallDialogs, ServerChoiceRegistrationAndAnotherUsersCard)
     const QString info = ask(a, "info dump", "info ");
     EXPECT_TRUE(info.contains("id= ")) << info.toStdString(); // another user's id stays hidden
     EXPECT_TRUE(info.contains("strip=2,1,0,2,3,3,3,3,3,3,-1")) << info.toStdString();
+    // The card is the other user's: his level (9), not the viewer's (12).
+    EXPECT_TRUE(info.contains("level=" + TTenroUserInfo::getUserLevelString(9) + " ")) << info.toStdString();
     say(a, "info shot " + artifacts + "/e2e_user_information.png");
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[0]->has_Text("ui: shot " + artifacts + "/e2e_user_information.png"); },
                               10000));

@@ -1,6 +1,7 @@
 // The user card: the user-information request of the game client answered from the accounts.
 #include "CStandinServer.h"
 #include "CStandinTable.h"
+#include "CStandinTrade.h"
 
 namespace standin_usercard {
 // The server's "no such user".
@@ -29,13 +30,19 @@ void user_Card(TStandinReq &q)
         c->add(ser_Int(1500 + 10 * k));
     c->add(ser_Str(QStringLiteral("U%1").arg(a->face)));
     c->add(ser_Str(QStringLiteral("2026-12-01 20:30")));
-    c->add(ser_Str(QStringLiteral("1234567")));
+    // The user's own money and level, and a record of his own (fixed per account), as the
+    // server keeps them.
+    const TStandinPurse &purse = standin_Purse(q.srv, a->id);
+    c->add(ser_Str(QString::number(purse.copper)));
+    const uint seed = qHash(a->id);
     for (int k = 0; k < 5; ++k) {
-        c->add(ser_Int(5)); // level
+        const uint s = seed >> (3 * k);
+        const int wins = int(s % 40), losses = int((s >> 6) % 30), draws = int((s >> 11) % 5);
+        c->add(ser_Int(a->level)); // level
         c->add(ser_Int(10));
         c->add(ser_Str(QStringLiteral("2102")));
         c->add(ser_Str(QString()));
-        c->add(ser_Str(QStringLiteral("12-7-4-1")));
+        c->add(ser_Str(QStringLiteral("%1-%2-%3-%4").arg(wins + losses + draws).arg(wins).arg(losses).arg(draws)));
         c->add(ser_Str(QStringLiteral("3-2-1-0")));
         c->add(ser_Str(QStringLiteral("4-3-1-0")));
         c->add(ser_Str(QStringLiteral("1-0-1-0")));
@@ -43,7 +50,7 @@ void user_Card(TStandinReq &q)
         for (int n = 0; n < 5; ++n)
             c->add(ser_Int(n == 0 ? 2 : 0));
     }
-    c->add(ser_Int(88));
+    c->add(ser_Int(int(purse.dmd)));
     c->add(ser_Str(q.srv.srv_States.empty() ? QString() : q.srv.srv_States.front()->info.id));
     c->add(ser_Seq());
     c->add(ser_Int(purpose));
