@@ -111,6 +111,8 @@ qsizetype TTenroNetRecvUtils::cut_Frames(const char *p, qsizetype n)
         m_CutBytes += whole;
         if (msg->MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
             add_NetMsg(std::move(msg));
+        else
+            Q_EMIT sig_FrameUnread();
     }
     return pos;
 }

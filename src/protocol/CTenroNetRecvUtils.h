@@ -46,6 +46,9 @@ public:
 Q_SIGNALS:
     // The peer announced a frame length no frame can have; the connection should be closed.
     void sig_StreamBroken();
+    // A whole frame came that does not read as a message; it was dropped. Connect it queued: it
+    // is emitted while frames are being cut.
+    void sig_FrameUnread();
 
 private:
     qsizetype cut_Frames(const char *p, qsizetype n);

@@ -967,6 +967,10 @@ private:
     void open_QuerySocket();
     void close_Sockets();
     void arm_LgnWait();
+    // The login has failed: the links closed and the connection-failed text shown.
+    void fail_Login();
+    // A reply that did not read while the login waits fails the login at once.
+    void fail_LoginOnUnread();
     void reset_Framers();
     void stop_SessionTimers();
     void leave_Server();

@@ -345,6 +345,7 @@ void TQXMForm::make_Framers()
             for (QTcpSocket *s : sockets)
                 s->abort();
         });
+        connect(*fr, &TTenroNetRecvUtils::sig_FrameUnread, this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
     }
 }
 

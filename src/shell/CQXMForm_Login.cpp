@@ -66,17 +66,7 @@ void TQXMForm::init_LoginParts()
     Tm_ChkPmtMsg = mk(1000, false, &TQXMForm::Tm_ChkPmtMsgTimer);
     Timer_LgnWait = new QTimer(this);
     Timer_LgnWait->setSingleShot(true);
-    connect(Timer_LgnWait, &QTimer::timeout, this, [this] {
-        // A silent server, or replies that did not read: the login has failed as a refused
-        // connection does.
-        qCWarning(lcShell) << "no login reply in time";
-        // Nothing late from that server may be read as the answer to a later login.
-        Is_ToReLogin = true;
-        close_Sockets();
-        reset_Framers();
-        Is_ToReLogin = false;
-        Client_SocketError(Client_Skt_Main, QAbstractSocket::SocketTimeoutError);
-    });
+    connect(Timer_LgnWait, &QTimer::timeout, this, &TQXMForm::fail_Login);
 
     UDPSv_Sys = new QUdpSocket(this);
     UDPSv_Sys->setProxy(QNetworkProxy::NoProxy);
@@ -194,6 +184,28 @@ void TQXMForm::open_QuerySocket()
     m_ConnAddr = r->SRount_IP + QLatin1Char(':') + QString::number(r->SRount_PORT_QY);
     arm_LgnWait();
     Client_Skt_Query->connectToHost(r->SRount_IP, quint16(r->SRount_PORT_QY));
+}
+
+void TQXMForm::fail_Login()
+{
+    // A silent server, or replies that did not read: the login has failed as a refused
+    // connection does.
+    qCWarning(lcShell) << "no usable login reply";
+    Timer_LgnWait->stop();
+    // Nothing late from that server may be read as the answer to a later login.
+    Is_ToReLogin = true;
+    close_Sockets();
+    reset_Framers();
+    Is_ToReLogin = false;
+    Client_SocketError(Client_Skt_Main, QAbstractSocket::SocketTimeoutError);
+}
+
+void TQXMForm::fail_LoginOnUnread()
+{
+    // While the login waits, nothing but its replies comes: one that does not read is the
+    // awaited reply lost, and waiting longer only keeps the user waiting.
+    if (Timer_LgnWait->isActive())
+        fail_Login();
 }
 
 void TQXMForm::arm_LgnWait()

@@ -88,6 +88,11 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
         break;
     case TOptErrKind::ZoneMoney: Q_EMIT sig_ZoneMoneyError(errorcode); break;
     case TOptErrKind::AskRelogin: {
+        // The login's own reply did not read: the login has failed (after this dispatch).
+        if (Timer_LgnWait->isActive()) {
+            QMetaObject::invokeMethod(this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
+            break;
+        }
         // Hidden by the hot key the question is not asked; its "no" must not log in again.
         if (!Is_SelfShowWnd || !isVisible())
             break;
@@ -108,6 +113,9 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err)
 
 void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
 {
+    // A message whose body did not read while the login waits: after the dispatch, not inside it.
+    if (msghd >= 0)
+        QMetaObject::invokeMethod(this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
     QString msg;
     if (!is_FatalGlobException(err, msg))
         return;

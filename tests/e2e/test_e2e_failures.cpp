@@ -182,7 +182,10 @@ TEST_P(PexaLoginMisbehaves, TellsTheConnectionFailedAndEndsOnOk)
     QFile f(QStringLiteral(TENRO_BIN_DIR "/TenroStandin.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(cfg.parse(QString::fromUtf8(f.readAll()) + "\n" + GetParam().line + "\n", &err)) << err.toStdString();
-    folder.params.insert("pmt_lgnwait", "3000");
+    // Only a silent server is waited for: any other failure ends the login at once, long before
+    // a minute's wait would.
+    const bool silent = QString::fromLatin1(GetParam().line).contains(" silent ");
+    folder.params.insert("pmt_lgnwait", silent ? "3000" : "60000");
     start_Standin(&cfg);
     const int who = pexa("10001", srv.issue_GameKey("10001", 0));
     TE2EProgram &p = *progs[size_t(who)];
