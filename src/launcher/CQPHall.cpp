@@ -69,6 +69,9 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
         hall_Link().abort();
         do_Socket_ConnectErr();
     });
+    // A frame that is no message may be the awaited reply: the wait ends at once.
+    connect(NetTrans_Util, &TTenroNetRecvUtils::sig_FrameUnread, this, &TQPHall::doNtRec_Unreadable,
+            Qt::QueuedConnection);
 
     if (!RES_MIX->load_LangDic(SERVLIST_DIC.get())) {
         TTenroFailBox::show_FileBad(RES_MIX->res_err_str);

@@ -239,9 +239,10 @@ protected:
     QString script;
     TE2EProgram *tenro = nullptr;
 
-    void startLauncher(const TStandinConfig &cfg)
+    // waitMs: how long a login waits for its reply.
+    void startLauncher(const TStandinConfig &cfg, const char *waitMs = "3000")
     {
-        folder.params.insert("pmt_lgnwait", "3000");
+        folder.params.insert("pmt_lgnwait", waitMs);
         start_Standin(&cfg);
         QString err;
         ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
@@ -290,8 +291,11 @@ class LauncherLoginMisbehaves : public E2ELauncherFail, public ::testing::WithPa
 // the dialog usable again; the launcher still closes at once.
 TEST_P(LauncherLoginMisbehaves, EndsTheWaitWithTheConnectionText)
 {
+    // Only silence is waited for: anything else ends the wait long before its minute.
+    const bool silent = QLatin1String(GetParam().how) == "silent";
     startLauncher(withMisbehave(QStringLiteral("misbehave %1 hall 80%2")
-                                    .arg(GetParam().how, QLatin1String(GetParam().how) == "badbody" ? " 81" : "")));
+                                    .arg(GetParam().how, QLatin1String(GetParam().how) == "badbody" ? " 81" : "")),
+                  silent ? "3000" : "60000");
     const QString mis = QStringLiteral(": %1 answer to 80").arg(GetParam().how);
     ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter(mis).size() > 0; }, 30000)) << tenro->text().toStdString();
     const QString text = e2e_LangText("ERR_CONNECT");
