@@ -32,6 +32,7 @@ public:
     bool is_RoomOpen(int) const override { return false; }
     void dotrs_CloseCurRoom(int, bool) override { }
     void dotrs_AppComInRoom(int) override { }
+    void dotrs_AppCrtSCLRM(const QString &, bool, const QString &, int, int, int) override { }
     void dotrs_SendChatTxtMsg(int, const QString &) override { }
     void dotrs_ReqUserInfo(const QString &, int, bool) override { }
     void dotrs_ReqAddUserToSAct(int, const QString &) override { }

@@ -23,6 +23,11 @@ public:
     bool is_RoomOpen(int rmid) const override { return m_Form->get_RoomFrame(rmid) != nullptr; }
     void dotrs_CloseCurRoom(int rmid, bool sendexit) override { m_Form->dotrs_CloseCurRoom(rmid, sendexit); }
     void dotrs_AppComInRoom(int rmid) override { m_Form->dotrs_AppComInRoom(rmid); }
+    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int rmgrpid, int rmmnytp,
+                           int rmmnyct) override
+    {
+        m_Form->dotrs_AppCrtSCLRM(dsc, issd, rmpwd, rmgrpid, rmmnytp, rmmnyct);
+    }
     void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->dotrs_SendChatTxtMsg(rmid, text); }
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) override
     {

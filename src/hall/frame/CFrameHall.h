@@ -28,8 +28,7 @@ class TKZWebBSUtil;
 class TKZWordShield;
 class TDialogFaceImgs;
 
-// What the hall asks of the main window. Every operation has a default that talks to the server
-// directly, so that the frame works (and is tested) without the rest of the client.
+// What the hall asks of the main window.
 class IHallHost
 {
 public:
@@ -40,6 +39,9 @@ public:
     virtual bool is_RoomOpen(int rmid) const = 0;
     // Closes an open room tab; with sendexit false no exit request goes out.
     virtual void dotrs_CloseCurRoom(int rmid, bool sendexit) = 0;
+    // Asks for a Go school room (1501); the window may refuse it with a message.
+    virtual void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int rmgrpid, int rmmnytp,
+                                   int rmmnyct) = 0;
     // Asks to enter a room: 0/904 [room, password].
     virtual void dotrs_AppComInRoom(int rmid) = 0;
     // A chat line: 2/902 [room, own id, text]; room -1 is the hall, -2 the club.
@@ -227,7 +229,7 @@ public:
         int c_alrmnum = 0, c_mnytp = 0, c_mnyct = 0;
     };
     // The request of a creation: the handler operation that makes it, its parameters in order,
-    // and the request id where this client has the message (0: not sent from here).
+    // and its request id (0: the room type makes nothing).
     struct TCrtRoomReq
     {
         QString handler;

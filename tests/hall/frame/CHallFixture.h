@@ -27,6 +27,10 @@ public:
         log << QStringLiteral("close %1 %2").arg(rmid).arg(sendexit);
     }
     void dotrs_AppComInRoom(int rmid) override { log << QStringLiteral("enter %1").arg(rmid); }
+    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &pwd, int grp, int mnytp, int mnyct) override
+    {
+        log << QStringLiteral("school %1 %2 %3 %4 %5 %6").arg(dsc).arg(issd).arg(pwd).arg(grp).arg(mnytp).arg(mnyct);
+    }
     void dotrs_SendChatTxtMsg(int rmid, const QString &text) override
     {
         log << QStringLiteral("chat %1 %2").arg(rmid).arg(text);

@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
                       TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 20111},
                       TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 30111},
-                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 0},
+                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 2060},
                       TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
                       TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 20130},
                       TRouteCase{"icBoc", 2, 2, "dts_ICAppCrtVRBocRoom", "33|desc|T|pw", 30130},
                       TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
                       TRouteCase{"ccPlay", 1, 3, "dotrs_CChsAppCrtGmRm", "desc|T|pw", 20040},
-                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
-                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 30040},
+                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 1501},
                       TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 20041},
                       TRouteCase{"otherType", 0, 7, "", "", 0}),
     [](const auto &i) { return std::string(i.param.label); });
@@ -372,6 +372,22 @@ TEST_F(FrameHallCmds, ToolButtonsByRole)
     EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
     EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get())); // until the props list
     EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
+}
+
+// A Go school room is asked of the window, which refuses it while a recorded lesson is watched.
+TEST_F(FrameHallCmds, GoSchoolRoomGoesThroughTheWindow)
+{
+    hall->run_CrtRoomDlg = [](int, TFrameHall::TCrtRoomResult &r) {
+        r.c_rmtp = 1;
+        r.c_rmmsg = "lesson";
+        r.c_issound = true;
+        r.c_grpid = "412";
+        r.c_mnytp = 3;
+        r.c_mnyct = 20;
+        return 1;
+    };
+    hall->open_DlgCrtRoom(0);
+    EXPECT_EQ(host.log, QStringList{"school lesson 1  412 3 20"});
 }
 
 // The chess school room is created by its request 30041 with the dialog's six values.

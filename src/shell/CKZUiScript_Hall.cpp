@@ -1,0 +1,124 @@
+// Test commands of the hall's room creation, acted out on the real dialog:
+//   crtroom open            clicks the hall's create button (the dialog opens modally)
+//   crtroom type <play|school|relay|vip|web>   chooses the room type on the shown page
+//   crtroom msg <text>      types the description
+//   crtroom url <text>      types the web address
+//   crtroom pwd <text>      checks the password box and types the password
+//   crtroom ok              clicks OK
+//   crtroom make <step>|<step>...  opens the dialog, takes the steps (type, msg, url, pwd) and
+//                           clicks OK once it shows
+//   crtroom dump            prints "ui: crtroom shown=<0|1> page=<0|1> refused=<last refusal>"
+//   crtroom tabs            prints "ui: crtroom tabs=<captions of the main window's tabs, '|' between>"
+#include "CKZUiScript.h"
+#include "CQXMForm.h"
+
+#include "CDlgCrtNewRm.h"
+#include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace uiscripthall_detail {
+TDlgCrtNewRm *shownCrtDlg()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDlgCrtNewRm *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+QRadioButton *typeButton(TDlgCrtNewRm *d, const QString &type)
+{
+    if (d->NtBook->currentIndex() == 1)
+        return type == QLatin1String("web") ? d->RdBtn_CRm_NtBoc : d->RdBtn_CRm_VrGm;
+    if (type == QLatin1String("school"))
+        return d->RdBtn_RmCls;
+    if (type == QLatin1String("vip"))
+        return d->RdBtn_Boc_Vip;
+    return d->RdBtn_RmGm;
+}
+
+// One input step on the shown dialog; false when the step is unknown.
+bool fill(TDlgCrtNewRm *d, const QString &sub, const QString &rest)
+{
+    if (sub == QLatin1String("type")) {
+        typeButton(d, rest)->click();
+    } else if (sub == QLatin1String("msg")) {
+        (d->NtBook->currentIndex() == 1 ? d->REdt_RmMsg_2 : d->REdt_RmMsg_1)->setPlainText(rest);
+    } else if (sub == QLatin1String("url")) {
+        d->Edt_NtBcUrl->setText(rest);
+    } else if (sub == QLatin1String("pwd")) {
+        if (!d->CkBox_Pwd->isChecked())
+            d->CkBox_Pwd->click();
+        d->Edit_Pwd->setText(rest);
+    } else {
+        return false;
+    }
+    return true;
+}
+} // namespace uiscripthall_detail
+
+bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
+{
+    using namespace uiscripthall_detail;
+    if (cmd != QLatin1String("crtroom"))
+        return false;
+    const QString sub = arg.section(QLatin1Char(' '), 0, 0);
+    const QString rest = arg.section(QLatin1Char(' '), 1);
+    if (sub == QLatin1String("open") || sub == QLatin1String("make")) {
+        // Modal: opened from the event loop, so that the next commands reach it; the steps run in
+        // that dialog's own loop once it shows.
+        QPointer<TFrameHall> h = m_Hall;
+        const QStringList steps = sub == QLatin1String("make") ? rest.split(QLatin1Char('|')) : QStringList();
+        QTimer::singleShot(0, m_Form, [h, steps, f = m_Form] {
+            if (!h)
+                return;
+            if (!steps.isEmpty())
+                QTimer::singleShot(0, f, [steps] {
+                    TDlgCrtNewRm *d = shownCrtDlg();
+                    if (!d)
+                        return;
+                    for (const QString &st : steps)
+                        fill(d, st.section(QLatin1Char(' '), 0, 0), st.section(QLatin1Char(' '), 1));
+                    d->Btn_Ok->Click();
+                });
+            h->Btn_CreateRoom->Click();
+        });
+        return true;
+    }
+    if (sub == QLatin1String("tabs")) {
+        QStringList caps;
+        for (int i = 0; i < m_Form->PageControl_Main->count(); ++i)
+            caps << m_Form->PageControl_Main->tabText(i);
+        qInfo("ui: crtroom tabs=%s", qUtf8Printable(caps.join(QLatin1Char('|'))));
+        return true;
+    }
+    TDlgCrtNewRm *d = shownCrtDlg();
+    if (sub == QLatin1String("dump")) {
+        qInfo("ui: crtroom shown=%d page=%d refused=%s", d ? 1 : 0, d ? d->NtBook->currentIndex() : -1,
+              qUtf8Printable(d ? d->last_Msg : QString()));
+        return true;
+    }
+    if (!d) {
+        qInfo("ui: crtroom none");
+        return true;
+    }
+    if (fill(d, sub, rest))
+        return true;
+    if (sub == QLatin1String("ok")) {
+        // Queued: a refusal's message box would otherwise hold the reading of the command file.
+        QPointer<TDlgCrtNewRm> dlg(d);
+        QTimer::singleShot(0, m_Form, [dlg] {
+            if (dlg)
+                dlg->Btn_Ok->Click();
+        });
+    }
+    return true;
+}

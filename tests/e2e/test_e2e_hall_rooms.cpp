@@ -1,0 +1,137 @@
+// Rooms made through the hall's create dialog of the real game client, for every room type the
+// dialog offers: an ordinary player's play and school rooms (Go and chess), a manager's relayed
+// game and web broadcast. Each request reaches the stand-in, and the room it makes is shown.
+#include "CE2EEnv.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2ehallrooms {
+class E2EHallRooms : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        QString err;
+        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        for (TStandinAccount &a : cfg.accounts)
+            if (a.id == "10003")
+                a.role = 8;
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    int start(const QString &uid, int kind, const char *srv)
+    {
+        const int who = runPexa(uid, kind);
+        EXPECT_TRUE(event(QStringLiteral("game %1: %2 logged in").arg(QLatin1String(srv), uid))
+                    && frame(false, uid, 1, 115))
+            << out(who).toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+    // The value printed after "ui: crtroom <key>=" for the command; empty when nothing came.
+    QString ask(int who, const QString &cmd, const QString &key)
+    {
+        const int mark = out(who).size();
+        say(who, "crtroom " + cmd);
+        QString v;
+        e2e_WaitUntil(
+            [&] {
+                const auto m = QRegularExpression("ui: crtroom " + key + "=([^\\n]*)").match(out(who).mid(mark));
+                if (m.hasMatch())
+                    v = m.captured(1);
+                return m.hasMatch();
+            },
+            10000);
+        return v;
+    }
+    // The hall's create button clicked, the dialog filled with the steps and confirmed.
+    void create(int who, const QStringList &steps) { say(who, "crtroom make " + steps.join('|')); }
+    // The dialog still shows the page after refusing with the text of the key.
+    bool refused(int who, int page, const char *key)
+    {
+        const QString note = e2e_LangText(key);
+        return !note.isEmpty() && e2e_WaitUntil(
+                                      [&] {
+                                          return ask(who, "dump", "shown")
+                                                 == QStringLiteral("1 page=%1 refused=%2").arg(page).arg(note);
+                                      },
+                                      15000);
+    }
+    bool tabShown(int who, const QString &part)
+    {
+        return e2e_WaitUntil([&] { return ask(who, "tabs", "tabs").contains(part); }, 15000);
+    }
+    bool hallLists(int who, const QString &room)
+    {
+        return e2e_WaitUntil(
+            [&] {
+                const int mark = out(who).size();
+                say(who, "dump");
+                return e2e_WaitUntil(
+                    [&] {
+                        const auto m = QRegularExpression("ui: rooms=([^\\n]*)").match(out(who).mid(mark));
+                        return m.hasMatch() && m.captured(1).split(',').contains(room);
+                    },
+                    2000);
+            },
+            15000);
+    }
+};
+
+TEST_F(E2EHallRooms, EveryRoomTypeOfTheDialogReachesTheServer)
+{
+    // An ordinary Go player: a play room, refused first for a blank password.
+    const int a = start("10001", 0, "1001");
+    int mark = frames.size();
+    create(a, {"type play", "msg Open game", "pwd  "});
+    ASSERT_TRUE(refused(a, 0, "MSG_PWDRMIPT")) << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 903, mark), 0);
+    say(a, "crtroom pwd 1234");
+    say(a, "crtroom ok");
+    ASSERT_TRUE(frame(true, "10001", 0, 903, mark, "Open game")) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 903, mark, "1234"));
+    ASSERT_TRUE(event("game 1001: 10001 made play room 400 \"Open game\"")) << out(a).toStdString();
+    EXPECT_TRUE(tabShown(a, "400")) << out(a).toStdString();
+    EXPECT_TRUE(hallLists(a, "400"));
+
+    // His school room (request 1501), which the stand-in opens for him as its teacher.
+    mark = frames.size();
+    create(a, {"type school", "msg Joseki class"});
+    ASSERT_TRUE(frame(true, "10001", 0, 1001, mark, "Joseki class")) << out(a).toStdString();
+    ASSERT_TRUE(event("game 1001: 10001 teaches in room 5001")) << out(a).toStdString();
+    EXPECT_TRUE(tabShown(a, "5001")) << out(a).toStdString();
+
+    // A chess player: play (request 30040) and school rooms.
+    const int b = start("10002", 2, "3001");
+    mark = frames.size();
+    create(b, {"type play", "msg Chess game"});
+    ASSERT_TRUE(frame(true, "10002", 0, 30200, mark, "Chess game")) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 30201, mark)) << out(b).toStdString();
+    EXPECT_TRUE(tabShown(b, "400")) << out(b).toStdString();
+    mark = frames.size();
+    create(b, {"type school", "msg Endgames"});
+    ASSERT_TRUE(frame(true, "10002", 0, 30210, mark, "Endgames")) << out(b).toStdString();
+    EXPECT_TRUE(frame(false, "10002", 1, 30211, mark)) << out(b).toStdString();
+
+    // A manager: the manager's page, a relayed game, then a web broadcast (request 2060), refused
+    // first for a short address.
+    const int m = start("10003", 0, "1001");
+    mark = frames.size();
+    create(m, {"type relay", "msg Pro Final"});
+    ASSERT_TRUE(frame(true, "10003", 0, 1100, mark, "Pro Final")) << out(m).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 1101, mark)) << out(m).toStdString();
+    mark = frames.size();
+    create(m, {"type web", "url http://a.b", "msg Live one"});
+    ASSERT_TRUE(refused(m, 1, "ROOM_NTURLC")) << out(m).toStdString();
+    say(m, "crtroom url http://127.0.0.1:9/boc");
+    say(m, "crtroom ok");
+    ASSERT_TRUE(frame(true, "10003", 0, 1180, mark, "Live one")) << out(m).toStdString();
+    ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
+    EXPECT_TRUE(hallLists(m, "900")) << out(m).toStdString();
+    EXPECT_TRUE(hallLists(a, "900")) << out(a).toStdString();
+}
+} // namespace e2ehallrooms
