@@ -42,6 +42,8 @@ public:
     void show_Msg(const QString &, int) override { }
     void show_SearchUserDlg() override { }
     void open_SendMny(const QString &) override { }
+    void toShowDlg_SelfMny() override { }
+    void set_ShopBtnEnabled(bool) override { }
     bool *mng_RecSwitch() override { return nullptr; }
     QString own_ClubName() const override { return {}; }
     int ask_Sure(const QString &, int) override { return 2; }

@@ -6,6 +6,7 @@
 #include "CFrameHall.h"
 #include "CQXMCChsDesk.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZUserGroup.h"
 #include "CKZWordShield.h"
 #include "CTenroContext.h"
@@ -49,6 +50,12 @@ public:
         return m_Form->frame_area ? m_Form->frame_area->core().get_AllSelfPlgNtInfo() : QStringList();
     }
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
+    void toShowDlg_SelfMny() override { m_Form->showDlg_UsSelfBox(); }
+    void set_ShopBtnEnabled(bool enabled) override
+    {
+        if (TKZImgGdiBitBtn *b = m_Form->wlt_WalletBtn())
+            b->set_S_Enabled(enabled);
+    }
     bool *mng_RecSwitch() override { return &m_Form->MngFnc_Set_IsRecMsg; }
     void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }
     QString own_ClubName() const override

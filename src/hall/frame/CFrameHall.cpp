@@ -275,6 +275,8 @@ void TFrameHall::build_Controls()
     connect(SBtn_ToSrUser, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ToSrUserClick);
     connect(SBtn_ExtUsGrp, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ExtUsGrpClick);
     connect(SBtn_AppPSCt, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_AppPSCtClick);
+    connect(SBtn_SelfMny, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_SelfMnyClick);
+    connect(SBtn_MngTools, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::doShow_MngFncDlg);
     for (int k = 0; k < 3; ++k)
         connect(SBtn_DbScr[k], &TKZImgGdiBitBtn::clicked, this, [this, k] { SBtn_DbScrClick(k); });
     connect(SBtn_GmRdy_All, &TKZImgGdiBitBtn::clicked, this, [this] {

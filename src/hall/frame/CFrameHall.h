@@ -59,6 +59,10 @@ public:
     virtual void show_Msg(const QString &text, int showtm) = 0;
     // The user-information dialog for contest managers (in place of the search by nickname).
     virtual void show_SearchUserDlg() = 0;
+    // The own wallet and props box.
+    virtual void toShowDlg_SelfMny() = 0;
+    // The main window's shop button, which opens the same box.
+    virtual void set_ShopBtnEnabled(bool enabled) = 0;
     // The money transfer dialog for a user.
     virtual void open_SendMny(const QString &usid) = 0;
     // The moderator's receive-calls switch of the main window, or null.
@@ -115,6 +119,8 @@ public:
     // The moderator dialog on its mute or kick page for a user (made on first use).
     void dShowMngDlg_FbtMsg(const QString &usid);
     void dShowMngDlg_TickOff(const QString &usid);
+    // The moderator dialog made on first use, shown centred or brought to the front.
+    void doShow_MngFncDlg();
     std::unique_ptr<class TDlgMngFnc> dlg_mngfnc;
     void add_HallInfo(const QString &infostr, bool wantreturn) override;
     // A diagram shared to the hall: kept in List_ShowDgm and written into the hall pane.
@@ -242,6 +248,10 @@ public:
     void open_DlgCrtRoom(int chstype);
     void SBtn_ToSrUserClick();
     void toSet_TopToolBtns(bool ismng);
+    // Managers get the moderator dialog, everybody else the own wallet.
+    void SBtn_SelfMnyClick();
+    // The wallet button and the main window's shop button, enabled or not together.
+    void doSetBtnEnb_SfBox(bool value);
     void SBtn_ExtUsGrpClick();
     // The score-contest button (the client's game kind) and the double-score buttons (Go,
     // Chinese chess, chess): a manager's click only disables the contest buttons.

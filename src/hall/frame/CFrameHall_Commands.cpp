@@ -116,7 +116,22 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
     if (ismng)
         Btn_AutoReq->set_S_Enabled(false);
     else
-        SBtn_SelfMny->set_S_Enabled(false); // until the props list enables it
+        doSetBtnEnb_SfBox(false); // until the props list enables it
+}
+
+void TFrameHall::SBtn_SelfMnyClick()
+{
+    const TTenroUserInfo *me = ownUser();
+    if (me && me->ustype_CanMnyQXCntRm())
+        doShow_MngFncDlg();
+    else
+        m_Host->toShowDlg_SelfMny();
+}
+
+void TFrameHall::doSetBtnEnb_SfBox(bool value)
+{
+    SBtn_SelfMny->set_S_Enabled(value);
+    m_Host->set_ShopBtnEnabled(value);
 }
 
 bool TFrameHall::is_CntLocked()

@@ -79,6 +79,9 @@ public:
     void dotrs_ShowReqSdMsgDlg(const QString &usid) override { log << QStringLiteral("mail %1").arg(usid); }
     void show_SearchUserDlg() override { log << QStringLiteral("search"); }
     void open_SendMny(const QString &usid) override { log << QStringLiteral("money %1").arg(usid); }
+    void toShowDlg_SelfMny() override { log << QStringLiteral("wallet"); }
+    bool shopOn = true;
+    void set_ShopBtnEnabled(bool on) override { shopOn = on; }
     bool mngRec = true;
     bool *mng_RecSwitch() override { return &mngRec; }
     void sgrp_GpUsInCome(const QString &) override { }

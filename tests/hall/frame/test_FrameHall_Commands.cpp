@@ -2,6 +2,7 @@
 // and automatic pairing.
 #include "CHallFixture.h"
 
+#include "CDlgMngFnc.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CKZWordShield.h"
@@ -388,6 +389,32 @@ TEST_F(FrameHallCmds, GoSchoolRoomGoesThroughTheWindow)
     };
     hall->open_DlgCrtRoom(0);
     EXPECT_EQ(host.log, QStringList{"school lesson 1  412 3 20"});
+}
+
+// The wallet button: off with the shop button until the props list, then the wallet for a player
+// and the moderator dialog for a manager.
+TEST_F(FrameHallCmds, WalletButtonOpensTheWalletOrTheModeratorDialog)
+{
+    hall->toSet_TopToolBtns(false);
+    EXPECT_FALSE(hall->SBtn_SelfMny->S_Enabled());
+    EXPECT_FALSE(host.shopOn);
+    hall->doSetBtnEnb_SfBox(true);
+    EXPECT_TRUE(hall->SBtn_SelfMny->S_Enabled());
+    EXPECT_TRUE(host.shopOn);
+    hall->SBtn_SelfMny->Click();
+    EXPECT_EQ(host.log, QStringList{"wallet"});
+    EXPECT_FALSE(hall->dlg_mngfnc);
+
+    me.ustp_ptf = USTPPTF_MNG;
+    host.log.clear();
+    hall->SBtn_SelfMny->Click();
+    EXPECT_TRUE(host.log.isEmpty());
+    ASSERT_TRUE(hall->dlg_mngfnc);
+    EXPECT_TRUE(hall->dlg_mngfnc->isVisible());
+    hall->dlg_mngfnc->hide();
+    // A result with the dialog made shows it again; without one it is dropped.
+    hall->dShowMngDlg_Rst(0, 1, "u1", "n1", 10);
+    EXPECT_TRUE(hall->dlg_mngfnc->isVisible());
 }
 
 // The chess school room is created by its request 30041 with the dialog's six values.
