@@ -331,10 +331,23 @@ void TFrameHall::ini_HallCtrls()
     PopMenu_User = new QMenu(this);
     const char *mkeys[MI_Count] = {"MENU_PLAYAPPLY", "MENU_USINFO_CAP", "MENU_SHUSPOS", "MENU_ADDFD",
                                    "MENU_ADDPRS",    "MENU_KZDMSG",     "MENU_TRSMNY",  "MENU_MNGOPCP"};
-    for (int i = 0; i < MI_Count; ++i) {
+    for (int i = 0; i < MI_Mng; ++i) {
         MnUs[i] = PopMenu_User->addAction(txt(mkeys[i]));
         connect(MnUs[i], &QAction::triggered, this, [this, i] { doMenu(TUsMenuItem(i)); });
     }
+    // The moderator's submenu: mute and kick, each on its page of the moderator dialog.
+    QMenu *mng = PopMenu_User->addMenu(txt(mkeys[MI_Mng]));
+    MnUs[MI_Mng] = mng->menuAction();
+    MnUsMng_FbtMsg = mng->addAction(txt("MENU_FBTMSGALL"));
+    MnUsMng_TickOff = mng->addAction(txt("MENU_TICKOFFPTFM"));
+    connect(MnUsMng_FbtMsg, &QAction::triggered, this, [this] {
+        if (!USID_SHOW.isEmpty())
+            dShowMngDlg_FbtMsg(USID_SHOW);
+    });
+    connect(MnUsMng_TickOff, &QAction::triggered, this, [this] {
+        if (!USID_SHOW.isEmpty())
+            dShowMngDlg_TickOff(USID_SHOW);
+    });
     for (QTreeWidget *v : {ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList}) {
         connect(v, &QTreeWidget::customContextMenuRequested, this, [this, v](const QPoint &p) {
             if (QTreeWidgetItem *it = v->itemAt(p))

@@ -309,7 +309,8 @@ public:
     TKZImgGdiBitBtn *Btn_ChatImgs = nullptr;
     QWidget *Pnl_ScrTxt = nullptr, *Pnl_GrpPage = nullptr;
     QMenu *PopMenu_Room = nullptr, *PopMenu_User = nullptr, *PopMenu_WBOpe = nullptr;
-    QAction *MnUs[MI_Count] = {};
+    QAction *MnUs[MI_Count] = {}; // MI_Mng: the moderator submenu
+    QAction *MnUsMng_FbtMsg = nullptr, *MnUsMng_TickOff = nullptr;
     QAction *MnWBOpe_AutoScroll = nullptr, *MnWBOpe_AutoScrollNot = nullptr;
     std::unique_ptr<TKZWebBSUtil> SWeb_HallInfo, SWebBws_GrpInfo;
     TKZTxtHoriScrollCtrl *UsCt_ScrollCtrl = nullptr;

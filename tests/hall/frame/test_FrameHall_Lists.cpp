@@ -2,6 +2,10 @@
 // user menus, and malformed list messages through the dispatcher.
 #include "CHallFixture.h"
 
+#include "CDlgMngFnc.h"
+
+#include <QMenu>
+
 #include "CTENROSEROBJ.h"
 
 #include <QRandomGenerator>
@@ -257,6 +261,24 @@ TEST_F(FrameHallLists, MailAndMoneyItemsReachTheHost)
     hall->MnUs[TFrameHall::MI_SdMsg]->trigger();
     hall->MnUs[TFrameHall::MI_TrsMoney]->trigger();
     EXPECT_EQ(host.log, (QStringList{"mail u", "money u"}));
+}
+
+// A manager's submenu opens the moderator dialog on its mute or its kick page for the user.
+TEST_F(FrameHallLists, ModeratorSubmenuMutesOrKicks)
+{
+    me.ustp_ptf = USTPPTF_MNG;
+    hall->user_Add(1, *user("u"), true);
+    hall->USID_SHOW = "u";
+    EXPECT_EQ(hall->MnUs[TFrameHall::MI_Mng]->menu()->actions(),
+              (QList<QAction *>{hall->MnUsMng_FbtMsg, hall->MnUsMng_TickOff}));
+    hall->MnUsMng_TickOff->trigger();
+    ASSERT_TRUE(hall->dlg_mngfnc);
+    EXPECT_TRUE(hall->dlg_mngfnc->isVisible());
+    const int kick = hall->dlg_mngfnc->current_Page();
+    hall->MnUsMng_FbtMsg->trigger();
+    EXPECT_NE(hall->dlg_mngfnc->current_Page(), kick);
+    hall->MnUsMng_TickOff->trigger();
+    EXPECT_EQ(hall->dlg_mngfnc->current_Page(), kick);
 }
 
 // ---- malformed list messages through the dispatcher -------------------------------------------
