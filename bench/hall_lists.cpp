@@ -44,6 +44,7 @@ public:
     void open_SendMny(const QString &) override { }
     void toShowDlg_SelfMny() override { }
     void set_ShopBtnEnabled(bool) override { }
+    void popup_PreChatMsg(int, const QPoint &) override { }
     bool *mng_RecSwitch() override { return nullptr; }
     QString own_ClubName() const override { return {}; }
     int ask_Sure(const QString &, int) override { return 2; }

@@ -51,6 +51,7 @@ public:
     }
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
     void toShowDlg_SelfMny() override { m_Form->showDlg_UsSelfBox(); }
+    void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->popup_PreChatMsg(rmid, pos); }
     void set_ShopBtnEnabled(bool enabled) override
     {
         if (TKZImgGdiBitBtn *b = m_Form->wlt_WalletBtn())

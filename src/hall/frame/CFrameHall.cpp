@@ -11,6 +11,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -168,8 +169,10 @@ void TFrameHall::build_Controls()
     Edit_Chat = new QLineEdit(ce);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
+    Btn_PreChatMsg = make_Btn(ce, QStringLiteral("PRECHAT_TITLE"), 56, 24);
     Btn_ChatImgs = make_Btn(ce, QStringLiteral("CAP_CHATIMGS"), 28, 24);
     cel->addWidget(Edit_Chat, 1);
+    cel->addWidget(Btn_PreChatMsg);
     cel->addWidget(Btn_ChatImgs);
     p1l->addWidget(ce);
     PgCtrl_HallIf->addWidget(p1);
@@ -179,10 +182,19 @@ void TFrameHall::build_Controls()
     auto *p3l = new QVBoxLayout(Pnl_GrpPage);
     p3l->setContentsMargins(0, 0, 0, 0);
     WBSw_GrpChatInfo = new QTextBrowser(Pnl_GrpPage);
-    Edit_Chat_Grp = new QLineEdit(Pnl_GrpPage);
+    auto *cg = new QWidget(Pnl_GrpPage);
+    auto *cgl = new QHBoxLayout(cg);
+    cgl->setContentsMargins(0, 0, 0, 0);
+    Edit_Chat_Grp = new QLineEdit(cg);
+    Edit_Chat_Grp->setObjectName(QStringLiteral("Edit_Chat_Grp"));
     Edit_Chat_Grp->setMaxLength(100);
+    Btn_PreChatMsg_Grp = make_Btn(cg, QStringLiteral("PRECHAT_TITLE"), 56, 24);
+    Btn_ChatImgs_Grp = make_Btn(cg, QStringLiteral("CAP_CHATIMGS"), 28, 24);
+    cgl->addWidget(Edit_Chat_Grp, 1);
+    cgl->addWidget(Btn_PreChatMsg_Grp);
+    cgl->addWidget(Btn_ChatImgs_Grp);
     p3l->addWidget(WBSw_GrpChatInfo, 1);
-    p3l->addWidget(Edit_Chat_Grp);
+    p3l->addWidget(cg);
     PgCtrl_HallIf->addWidget(Pnl_GrpPage);
     LstVw_CsmCnt_All = make_List(PgCtrl_HallIf, {QString()}, {80});
     PgCtrl_HallIf->addWidget(LstVw_CsmCnt_All);
@@ -289,12 +301,18 @@ void TFrameHall::build_Controls()
         dts_NmGmRdyOrCnl(gmType());
     });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameHall::Edit_ChatReturn);
-    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] {
-        if (!m_Faces)
-            m_Faces = std::make_unique<TDialogFaceImgs>();
-        if (m_Faces->to_Show(Btn_ChatImgs) == 1)
-            add_FaceCode(m_Faces->sel_img);
-    });
+    connect(Edit_Chat_Grp, &QLineEdit::returnPressed, this, &TFrameHall::Edit_Chat_GrpReturn);
+    for (TKZImgGdiBitBtn *b : {Btn_ChatImgs, Btn_ChatImgs_Grp})
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, b] {
+            if (!m_Faces)
+                m_Faces = std::make_unique<TDialogFaceImgs>();
+            if (m_Faces->to_Show(b) == 1)
+                add_FaceCode(m_Faces->sel_img, b == Btn_ChatImgs_Grp);
+        });
+    // The preset texts are the main window's menu, told which chat they go to.
+    for (TKZImgGdiBitBtn *b : {Btn_PreChatMsg, Btn_PreChatMsg_Grp})
+        connect(b, &TKZImgGdiBitBtn::clicked, this,
+                [this, b] { m_Host->popup_PreChatMsg(b == Btn_PreChatMsg_Grp ? -2 : -1, QCursor::pos()); });
 }
 
 void TFrameHall::ini_HallCtrls()

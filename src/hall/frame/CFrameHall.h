@@ -63,6 +63,8 @@ public:
     virtual void toShowDlg_SelfMny() = 0;
     // The main window's shop button, which opens the same box.
     virtual void set_ShopBtnEnabled(bool enabled) = 0;
+    // The main window's preset-text menu at a point, for a chat room (-1 hall, -2 club).
+    virtual void popup_PreChatMsg(int rmid, const QPoint &pos) = 0;
     // The money transfer dialog for a user.
     virtual void open_SendMny(const QString &usid) = 0;
     // The moderator's receive-calls switch of the main window, or null.
@@ -221,7 +223,13 @@ public:
     // ---- chat (CFrameHall_Chat.cpp)
     void do_HallChatSend(const QString &text);
     void Edit_ChatReturn();
-    void add_FaceCode(const QString &code);
+    // A chosen face's code after the text of the hall (or the club) chat line.
+    void add_FaceCode(const QString &code, bool grp = false);
+    // Club chat: the club page's line goes out as chat of room -2 unless a word is filtered; a
+    // received line is shown in the club pane and calls attention to the club page.
+    void Edit_Chat_GrpReturn();
+    void qxgrp_Web_SendChatInfo(const QString &text);
+    void qxgrp_Web_RecChatMsg(const QString &html);
     bool hallinfo_autoscroll = true;
     QString hallInfo_PlainText() const;
 
@@ -306,7 +314,8 @@ public:
     QTreeWidget *LstVw_RgsIf_All = nullptr, *LstVw_CsmCnt_All = nullptr;
     QTextBrowser *WBsw_HallInfo = nullptr, *WBSw_GrpChatInfo = nullptr, *WBS_HallBoc = nullptr;
     QLineEdit *Edit_Chat = nullptr, *Edit_Chat_Grp = nullptr, *Edt_SrchUser = nullptr;
-    TKZImgGdiBitBtn *Btn_ChatImgs = nullptr;
+    TKZImgGdiBitBtn *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
+    TKZImgGdiBitBtn *Btn_ChatImgs_Grp = nullptr, *Btn_PreChatMsg_Grp = nullptr;
     QWidget *Pnl_ScrTxt = nullptr, *Pnl_GrpPage = nullptr;
     QMenu *PopMenu_Room = nullptr, *PopMenu_User = nullptr, *PopMenu_WBOpe = nullptr;
     QAction *MnUs[MI_Count] = {}; // MI_Mng: the moderator submenu

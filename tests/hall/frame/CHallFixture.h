@@ -80,6 +80,7 @@ public:
     void show_SearchUserDlg() override { log << QStringLiteral("search"); }
     void open_SendMny(const QString &usid) override { log << QStringLiteral("money %1").arg(usid); }
     void toShowDlg_SelfMny() override { log << QStringLiteral("wallet"); }
+    void popup_PreChatMsg(int rmid, const QPoint &) override { log << QStringLiteral("preset %1").arg(rmid); }
     bool shopOn = true;
     void set_ShopBtnEnabled(bool on) override { shopOn = on; }
     bool mngRec = true;

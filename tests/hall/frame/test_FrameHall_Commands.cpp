@@ -205,6 +205,46 @@ TEST_F(FrameHallCmds, ClubFlashEndsAfterTenTicksAndWaitsForTheHallTab)
     EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
 }
 
+// The club page's chat line: text goes to room -2 (a slash and a number too), a filtered word
+// shows the tip in the club pane; faces and presets as on the hall line.
+TEST_F(FrameHallCmds, ClubChatLineSendsAndHasItsButtons)
+{
+    lang.texts.insert("CAP_SYSWORDCIVILITYPLS", "please be civil");
+    TKZWordShield shield({QStringLiteral("WDSHDCOUNT=1"), QStringLiteral("WDSHD1=badword")});
+    TFrameHall h(nullptr, &host, &shield);
+    for (const char *typed : {"hello club", "/25", "", "a badword"}) {
+        h.Edit_Chat_Grp->setText(typed);
+        Q_EMIT h.Edit_Chat_Grp->returnPressed();
+        EXPECT_TRUE(h.Edit_Chat_Grp->text().isEmpty());
+    }
+    EXPECT_EQ(host.log, (QStringList{"chat -2 hello club", "chat -2 /25"}));
+    EXPECT_TRUE(h.WBSw_GrpChatInfo->toPlainText().contains("please be civil"));
+    EXPECT_FALSE(h.hallInfo_PlainText().contains("please be civil"));
+
+    h.Edit_Chat_Grp->setText("hi");
+    h.add_FaceCode("7", true);
+    EXPECT_EQ(h.Edit_Chat_Grp->text(), "hi///7");
+    EXPECT_EQ(h.Edit_Chat_Grp->cursorPosition(), 6);
+    host.log.clear();
+    h.Btn_PreChatMsg->Click();
+    h.Btn_PreChatMsg_Grp->Click();
+    EXPECT_EQ(host.log, (QStringList{"preset -1", "preset -2"}));
+}
+
+// A club line that arrives while the club page is not shown calls attention to it.
+TEST_F(FrameHallCmds, ArrivingClubLineStartsTheFlash)
+{
+    hall->set_GpPageVisible(true);
+    hall->qxgrp_Web_RecChatMsg(QString());
+    EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+    hall->qxgrp_Web_RecChatMsg("<div>from the club</div>");
+    EXPECT_TRUE(hall->Timer_GrpAtten->isActive());
+    EXPECT_TRUE(hall->WBSw_GrpChatInfo->toPlainText().contains("from the club"));
+    hall->reSet_TabBtnDown(3);
+    hall->qxgrp_Web_RecChatMsg("<div>seen</div>");
+    EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+}
+
 // ---- readiness --------------------------------------------------------------------------------
 
 QStringList g_Sent;
