@@ -45,6 +45,7 @@ public:
     void toShowDlg_SelfMny() override { }
     void set_ShopBtnEnabled(bool) override { }
     void popup_PreChatMsg(int, const QPoint &) override { }
+    QString cnt_GmRoomText(const QString &) const override { return {}; }
     bool *mng_RecSwitch() override { return nullptr; }
     QString own_ClubName() const override { return {}; }
     int ask_Sure(const QString &, int) override { return 2; }

@@ -7,6 +7,8 @@
 #include "CQXMCChsDesk.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXGameInfo.h"
 #include "CKZUserGroup.h"
 #include "CKZWordShield.h"
 #include "CTenroContext.h"
@@ -52,6 +54,11 @@ public:
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
     void toShowDlg_SelfMny() override { m_Form->showDlg_UsSelfBox(); }
     void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->popup_PreChatMsg(rmid, pos); }
+    QString cnt_GmRoomText(const QString &gmid) const override
+    {
+        TKZQXGameInfo *gm = m_Form->cnt_Model() ? m_Form->cnt_Model()->get_GameInfo(gmid) : nullptr;
+        return gm ? gm->get_GmCntInfo_FRmList() : TKZQXGameInfo::get_GmShowStr(gmid);
+    }
     void set_ShopBtnEnabled(bool enabled) override
     {
         if (TKZImgGdiBitBtn *b = m_Form->wlt_WalletBtn())

@@ -569,5 +569,6 @@ void TFrameHall::dotrs_LoginInfoOver()
     const TTenroUserInfo *me = ownUser();
     toSet_TopToolBtns(me && me->ustype_CanMnyQXCntRm());
     doUsListSort_IniLog();
+    update_AllCntRoomMsg();
     ini_WebBrowserCtrl();
 }

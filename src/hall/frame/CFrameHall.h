@@ -65,6 +65,9 @@ public:
     virtual void set_ShopBtnEnabled(bool enabled) = 0;
     // The main window's preset-text menu at a point, for a chat room (-1 hall, -2 club).
     virtual void popup_PreChatMsg(int rmid, const QPoint &pos) = 0;
+    // A contest game's text for the room list: the zone's text of the game with that id, or the
+    // id's own text when the zone does not hold the game.
+    virtual QString cnt_GmRoomText(const QString &gmid) const = 0;
     // The money transfer dialog for a user.
     virtual void open_SendMny(const QString &usid) = 0;
     // The moderator's receive-calls switch of the main window, or null.
@@ -172,6 +175,11 @@ public:
     void ListView_RmInfo_AllColumnClick(int col);
     void sort_RoomList();
     void doCntRm_CheckIn();
+    // A contest game's room changed in the zone: the listed record takes it and its row is redrawn.
+    void update_RoomView(const TTenroRoomInfo &roominfo);
+    // The rows of every contest-game room written again (their texts come from the zone).
+    void reLoadRmInfo_AllCntRm();
+    void update_AllCntRoomMsg() { reLoadRmInfo_AllCntRm(); }
     QList<int> get_SelfNotInCntPlyingRmList() const;
     void ListView_RmInfo_AllDblClick(QTreeWidget *view);
     // Room numbers in the order of the rows.
@@ -351,8 +359,10 @@ private:
 
     // rows
     QTreeWidgetItem *room_Row(QTreeWidget *v, int rmid) const;
-    void add_RoomListItem(QTreeWidget *v, const TTenroRoomInfo *r, bool attop);
-    void set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo *r);
+    void add_RoomListItem(QTreeWidget *v, TTenroRoomInfo *r, bool attop);
+    // Also settles what the record shows: a contest game being deleted gets status 4, a
+    // lottery or reward stage number its text.
+    void set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r);
     void del_RoomListItem(QTreeWidget *v, int rmid);
     void room_AddOne(const TTenroRoomInfo &roominfo, bool needst);
     QTreeWidgetItem *user_Row(QTreeWidget *v, const QString &usid) const;

@@ -80,6 +80,8 @@ public:
     void show_SearchUserDlg() override { log << QStringLiteral("search"); }
     void open_SendMny(const QString &usid) override { log << QStringLiteral("money %1").arg(usid); }
     void toShowDlg_SelfMny() override { log << QStringLiteral("wallet"); }
+    QHash<QString, QString> cntTexts; // contest game id -> the zone's room-list text
+    QString cnt_GmRoomText(const QString &gmid) const override { return cntTexts.value(gmid, "#" + gmid); }
     void popup_PreChatMsg(int rmid, const QPoint &) override { log << QStringLiteral("preset %1").arg(rmid); }
     bool shopOn = true;
     void set_ShopBtnEnabled(bool on) override { shopOn = on; }
