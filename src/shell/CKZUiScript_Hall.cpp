@@ -9,20 +9,29 @@
 //                           clicks OK once it shows
 //   crtroom dump            prints "ui: crtroom shown=<0|1> page=<0|1> refused=<last refusal>"
 //   crtroom tabs            prints "ui: crtroom tabs=<captions of the main window's tabs, '|' between>"
+// and of the hall's club page and tool buttons:
+//   hallgrp chat <text>     types the text into the club page's chat line and presses Enter
+//   hallgrp dump            prints "ui: hallgrp flash=<0|1 the club page button flashing>
+//                           pane=<last line of the club pane as plain text>"
+//   hallbtn selfmny         clicks the hall's wallet button ("ui: hallbtn selfmny off" when it is off)
+//   hallbtn dump            prints "ui: hallbtn selfmny=<0|1 enabled> mngdlg=<0|1 moderator dialog shown>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CDlgCrtNewRm.h"
+#include "CDlgMngFnc.h"
 #include "CFrameHall.h"
 #include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace uiscripthall_detail {
@@ -68,10 +77,36 @@ bool fill(TDlgCrtNewRm *d, const QString &sub, const QString &rest)
 bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
 {
     using namespace uiscripthall_detail;
-    if (cmd != QLatin1String("crtroom"))
-        return false;
     const QString sub = arg.section(QLatin1Char(' '), 0, 0);
     const QString rest = arg.section(QLatin1Char(' '), 1);
+    TFrameHall *hall = m_Hall;
+    if (cmd == QLatin1String("hallgrp") || cmd == QLatin1String("hallbtn")) {
+        if (!hall)
+            return true;
+        if (cmd == QLatin1String("hallgrp") && sub == QLatin1String("chat")) {
+            hall->Edit_Chat_Grp->setFocus();
+            hall->Edit_Chat_Grp->setText(rest);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(hall->Edit_Chat_Grp, &press);
+        } else if (cmd == QLatin1String("hallgrp") && sub == QLatin1String("dump")) {
+            const QStringList lines =
+                hall->WBSw_GrpChatInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            qInfo("ui: hallgrp flash=%d pane=%s", hall->Timer_GrpAtten->isActive() ? 1 : 0,
+                  qUtf8Printable(lines.isEmpty() ? QString() : lines.last()));
+        } else if (sub == QLatin1String("selfmny")) {
+            // As the mouse: a button that is off takes no click.
+            if (hall->SBtn_SelfMny->S_Enabled())
+                hall->SBtn_SelfMny->Click();
+            else
+                qInfo("ui: hallbtn selfmny off");
+        } else if (sub == QLatin1String("dump")) {
+            qInfo("ui: hallbtn selfmny=%d mngdlg=%d", hall->SBtn_SelfMny->S_Enabled() ? 1 : 0,
+                  hall->dlg_mngfnc && hall->dlg_mngfnc->isVisible() ? 1 : 0);
+        }
+        return true;
+    }
+    if (cmd != QLatin1String("crtroom"))
+        return false;
     if (sub == QLatin1String("open") || sub == QLatin1String("make")) {
         // Modal: opened from the event loop, so that the next commands reach it; the steps run in
         // that dialog's own loop once it shows.

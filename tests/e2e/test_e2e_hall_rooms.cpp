@@ -1,6 +1,9 @@
 // Rooms made through the hall's create dialog of the real game client, for every room type the
 // dialog offers: an ordinary player's play and school rooms (Go and chess), a manager's relayed
 // game and web broadcast. Each request reaches the stand-in, and the room it makes is shown.
+// Then the hall's club page and wallet button: a club line typed on one client reaches the
+// other's club pane and makes its club page button flash; the wallet button opens the wallet
+// for a player and the moderator dialog for a manager.
 #include "CE2EEnv.h"
 
 #include <QRegularExpression>
@@ -32,15 +35,15 @@ protected:
         say(who, "boxes yes");
         return who;
     }
-    // The value printed after "ui: crtroom <key>=" for the command; empty when nothing came.
-    QString ask(int who, const QString &cmd, const QString &key)
+    // The value printed after "ui: <topic> <key>=" for the command; empty when nothing came.
+    QString ask(int who, const QString &cmd, const QString &key, const QString &topic = "crtroom")
     {
         const int mark = out(who).size();
-        say(who, "crtroom " + cmd);
+        say(who, topic + " " + cmd);
         QString v;
         e2e_WaitUntil(
             [&] {
-                const auto m = QRegularExpression("ui: crtroom " + key + "=([^\\n]*)").match(out(who).mid(mark));
+                const auto m = QRegularExpression("ui: " + topic + " " + key + "=([^\\n]*)").match(out(who).mid(mark));
                 if (m.hasMatch())
                     v = m.captured(1);
                 return m.hasMatch();
@@ -54,12 +57,12 @@ protected:
     bool refused(int who, int page, const char *key)
     {
         const QString note = e2e_LangText(key);
-        return !note.isEmpty() && e2e_WaitUntil(
-                                      [&] {
-                                          return ask(who, "dump", "shown")
-                                                 == QStringLiteral("1 page=%1 refused=%2").arg(page).arg(note);
-                                      },
-                                      15000);
+        return !note.isEmpty()
+               && e2e_WaitUntil(
+                   [&] {
+                       return ask(who, "dump", "shown") == QStringLiteral("1 page=%1 refused=%2").arg(page).arg(note);
+                   },
+                   15000);
     }
     bool tabShown(int who, const QString &part)
     {
@@ -133,5 +136,39 @@ TEST_F(E2EHallRooms, EveryRoomTypeOfTheDialogReachesTheServer)
     ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
     EXPECT_TRUE(hallLists(m, "900")) << out(m).toStdString();
     EXPECT_TRUE(hallLists(a, "900")) << out(a).toStdString();
+}
+TEST_F(E2EHallRooms, ClubChatLineAndWalletButton)
+{
+    // 10001 and 10002 are members of the same club; 10003 is a manager.
+    const int a = start("10001", 0, "1001");
+    const int b = start("10002", 0, "1001");
+    const int m = start("10003", 0, "1001");
+    auto hasNow = [&](int who, const QString &topic, const QString &key, const QString &part) {
+        return e2e_WaitUntil([&] { return ask(who, "dump", key, topic).contains(part); }, 15000);
+    };
+
+    // A's line on his club page reaches B's club pane; B's club page is not shown, so its
+    // button flashes.
+    const int mark = frames.size();
+    say(a, "hallgrp chat hello club");
+    ASSERT_TRUE(frame(true, "10001", 2, 902, mark, "hello club")) << out(a).toStdString();
+    EXPECT_TRUE(frame(false, "10002", 2, 902, mark, "hello club"));
+    EXPECT_TRUE(hasNow(b, "hallgrp", "flash", "1 pane=")) << out(b).toStdString();
+    EXPECT_TRUE(ask(b, "dump", "flash", "hallgrp").contains("hello club"));
+    EXPECT_TRUE(hasNow(a, "hallgrp", "flash", "hello club")) << out(a).toStdString();
+
+    // The wallet button is on once the props list is in; it opens the wallet and stays off
+    // while the wallet shows.
+    ASSERT_TRUE(hasNow(a, "hallbtn", "selfmny", "1 ")) << out(a).toStdString();
+    say(a, "hallbtn selfmny");
+    EXPECT_TRUE(hasNow(a, "wlt", "shown", "1 page")) << out(a).toStdString();
+    EXPECT_TRUE(hasNow(a, "hallbtn", "selfmny", "0 mngdlg=0")) << out(a).toStdString();
+
+    // A manager's button opens the moderator dialog instead.
+    say(m, "hallbtn selfmny");
+    EXPECT_TRUE(hasNow(m, "hallbtn", "selfmny", "mngdlg=1")) << out(m).toStdString();
+    say(m, "wlt dump");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(m)]->has_Text("ui: wlt none"); }, 10000))
+        << out(m).toStdString();
 }
 } // namespace e2ehallrooms

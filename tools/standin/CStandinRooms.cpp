@@ -91,7 +91,7 @@ bool in_Room(TStandinReq &q, int room)
     return st && st->rooms.value(room).users.contains(q.conn.uid);
 }
 
-// 2/902 [room, user, text] to everyone in the room.
+// 2/902 [room, user, text] to everyone in the room; room -2 is the sender's club.
 void room_Chat(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -101,19 +101,29 @@ void room_Chat(TStandinReq &q)
         standin_HallChat(q, text);
         return;
     }
+    const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(text));
+    if (room == -2) {
+        standin_ClubChat(q, 2, 902, *body);
+        return;
+    }
     if (!in_Room(q, room))
         return;
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(text)));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *body);
 }
 
-// 2/901 [room, user, number] to everyone in the room.
+// 2/901 [room, user, number] to everyone in the room; room -2 is the sender's club.
 void room_PreChat(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0), number = bd.get_Int(2);
+    const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number));
+    if (room == -2) {
+        standin_ClubChat(q, 2, 901, *body);
+        return;
+    }
     if (!in_Room(q, room))
         return;
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 901, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number)));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 901, *body);
 }
 
 // 0/930 [room, user, record, marks, note] -> 1/931 [room, id, sender, record, marks, note] to everyone
