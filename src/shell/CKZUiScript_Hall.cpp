@@ -15,16 +15,26 @@
 //                           pane=<last line of the club pane as plain text>"
 //   hallbtn selfmny         clicks the hall's wallet button ("ui: hallbtn selfmny off" when it is off)
 //   hallbtn dump            prints "ui: hallbtn selfmny=<0|1 enabled> mngdlg=<0|1 moderator dialog shown>"
+//   hallmenu <mail|mute|kick> <usid>  the hall user menu on that user's row: its mail item, or the
+//                           moderator submenu's mute or kick item ("ui: hallmenu off" when it is off)
+//   hallmenu kickok <minutes>  the moderator dialog's kick page: the period typed, then OK
+//   hallmenu dump           prints "ui: hallmenu mailto=<addressee on the mailbox's write page>
+//                           mngpage=<moderator dialog page, -1 without one> kickid=<user id on its
+//                           kick page>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CDlgCrtNewRm.h"
 #include "CDlgMngFnc.h"
+#include "CDlgQXUserMail.h"
 #include "CFrameHall.h"
 #include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,6 +84,43 @@ bool fill(TDlgCrtNewRm *d, const QString &sub, const QString &rest)
 }
 } // namespace uiscripthall_detail
 
+void TKZUiScript::run_HallMenu(TFrameHall *hall, const QString &sub, const QString &rest)
+{
+    TDlgMngFnc *mng = hall->dlg_mngfnc.get();
+    if (sub == QLatin1String("mail")) {
+        user_Menu(rest, TFrameHall::MI_SdMsg);
+    } else if (sub == QLatin1String("mute") || sub == QLatin1String("kick")) {
+        QTreeWidget *v = hall->ListView_UsInfo_All;
+        for (int i = 0; i < v->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = v->topLevelItem(i);
+            if (it->data(0, Qt::UserRole).toString() != rest)
+                continue;
+            // The right click on the row opens the menu; the item is taken from its submenu.
+            v->scrollToItem(it);
+            Q_EMIT v->customContextMenuRequested(v->visualItemRect(it).center());
+            QAction *a = sub == QLatin1String("mute") ? hall->MnUsMng_FbtMsg : hall->MnUsMng_TickOff;
+            const bool on = hall->MnUs[TFrameHall::MI_Mng]->isVisible() && a->isEnabled();
+            hall->PopMenu_User->close();
+            if (on)
+                a->trigger();
+            else
+                qInfo("ui: hallmenu off");
+            return;
+        }
+        qInfo("ui: hallmenu off");
+    } else if (sub == QLatin1String("kickok") && mng) {
+        mng->RBtn_OK[1]->setChecked(true);
+        mng->LbEdt_OpTm[1]->setText(rest);
+        mng->Btn_Ok[1]->Click();
+    } else if (sub == QLatin1String("dump")) {
+        auto *box = qobject_cast<TDlgQXUserMail *>(m_Form->getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+        qInfo("ui: hallmenu mailto=%s mngpage=%d kickid=%s",
+              qUtf8Printable(box && box->isVisible() ? box->Edt_Sd_Us->text() : QString()),
+              mng && mng->isVisible() ? mng->current_Page() : -1,
+              qUtf8Printable(mng ? mng->LbEdt_UsID[1]->text() : QString()));
+    }
+}
+
 bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
 {
     using namespace uiscripthall_detail;
@@ -103,6 +150,11 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
             qInfo("ui: hallbtn selfmny=%d mngdlg=%d", hall->SBtn_SelfMny->S_Enabled() ? 1 : 0,
                   hall->dlg_mngfnc && hall->dlg_mngfnc->isVisible() ? 1 : 0);
         }
+        return true;
+    }
+    if (cmd == QLatin1String("hallmenu")) {
+        if (hall)
+            run_HallMenu(hall, sub, rest);
         return true;
     }
     if (cmd != QLatin1String("crtroom"))

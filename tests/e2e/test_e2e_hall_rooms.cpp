@@ -1,9 +1,10 @@
 // Rooms made through the hall's create dialog of the real game client, for every room type the
 // dialog offers: an ordinary player's play and school rooms (Go and chess), a manager's relayed
 // game and web broadcast. Each request reaches the stand-in, and the room it makes is shown.
-// Then the hall's club page and wallet button: a club line typed on one client reaches the
-// other's club pane and makes its club page button flash; the wallet button opens the wallet
-// for a player and the moderator dialog for a manager.
+// Then the hall's club page, user menu and wallet button: a club line typed on one client reaches
+// the other's club pane and makes its club page button flash; the menu's mail item opens the
+// mailbox written to the user, a manager's kick item the moderator dialog that sends the kick;
+// the wallet button opens the wallet for a player and the moderator dialog for a manager.
 #include "CE2EEnv.h"
 
 #include <QRegularExpression>
@@ -137,7 +138,7 @@ TEST_F(E2EHallRooms, EveryRoomTypeOfTheDialogReachesTheServer)
     EXPECT_TRUE(hallLists(m, "900")) << out(m).toStdString();
     EXPECT_TRUE(hallLists(a, "900")) << out(a).toStdString();
 }
-TEST_F(E2EHallRooms, ClubChatLineAndWalletButton)
+TEST_F(E2EHallRooms, ClubChatUserMenuAndWalletButton)
 {
     // 10001 and 10002 are members of the same club; 10003 is a manager.
     const int a = start("10001", 0, "1001");
@@ -170,5 +171,20 @@ TEST_F(E2EHallRooms, ClubChatLineAndWalletButton)
     say(m, "wlt dump");
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(m)]->has_Text("ui: wlt none"); }, 10000))
         << out(m).toStdString();
+
+    // A's menu on B: mail to B's nickname.
+    const QString nickB = cfg.find_ById("10002")->nick;
+    say(a, "hallmenu mail 10002");
+    EXPECT_TRUE(hasNow(a, "hallmenu", "mailto", nickB + " mngpage=")) << out(a).toStdString();
+
+    // The manager's kick item on B: the kick page for B, whose OK sends the kick (0/2002).
+    say(m, "hallmenu kick 10002");
+    ASSERT_TRUE(hasNow(m, "hallmenu", "mailto", "mngpage=2 kickid=10002")) << out(m).toStdString();
+    const int kmark = frames.size();
+    say(m, "hallmenu kickok 10");
+    EXPECT_TRUE(frame(true, "10003", 0, 2002, kmark, "10002")) << out(m).toStdString();
+    // Players have no moderator items.
+    say(a, "hallmenu kick 10002");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(a)]->has_Text("ui: hallmenu off"); }, 10000));
 }
 } // namespace e2ehallrooms
