@@ -11,6 +11,8 @@
 //   crtroom tabs            prints "ui: crtroom tabs=<captions of the main window's tabs, '|' between>"
 // and of the hall's club page and tool buttons:
 //   hallgrp chat <text>     types the text into the club page's chat line and presses Enter
+//   hallpre <hall|club> <id>  clicks the preset-text button of the hall (or club) chat line and
+//                           chooses the preset text of that id from the menu it opens
 //   hallgrp dump            prints "ui: hallgrp flash=<0|1 the club page button flashing>
 //                           pane=<last line of the club pane as plain text>"
 //   hallbtn selfmny         clicks the hall's wallet button ("ui: hallbtn selfmny off" when it is off)
@@ -150,6 +152,19 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
             qInfo("ui: hallbtn selfmny=%d mngdlg=%d", hall->SBtn_SelfMny->S_Enabled() ? 1 : 0,
                   hall->dlg_mngfnc && hall->dlg_mngfnc->isVisible() ? 1 : 0);
         }
+        return true;
+    }
+    if (cmd == QLatin1String("hallpre")) {
+        QMenu *menu = m_Form->PMnu_PreChatMsg;
+        if (!hall || !menu)
+            return true;
+        (sub == QLatin1String("club") ? hall->Btn_PreChatMsg_Grp : hall->Btn_PreChatMsg)->Click();
+        QAction *a = menu->findChild<QAction *>(QStringLiteral("pcmsg_") + rest.trimmed());
+        menu->close();
+        if (a)
+            a->trigger();
+        else
+            qInfo("ui: hallpre none");
         return true;
     }
     if (cmd == QLatin1String("hallmenu")) {

@@ -2,7 +2,8 @@
 // dialog offers: an ordinary player's play and school rooms (Go and chess), a manager's relayed
 // game and web broadcast. Each request reaches the stand-in, and the room it makes is shown.
 // Then the hall's club page, user menu and wallet button: a club line typed on one client reaches
-// the other's club pane and makes its club page button flash; the menu's mail item opens the
+// the other's club pane and makes its club page button flash, preset texts go out from both chat
+// lines' buttons; the menu's mail item opens the
 // mailbox written to the user, a manager's kick item the moderator dialog that sends the kick;
 // the wallet button opens the wallet for a player and the moderator dialog for a manager.
 #include "CE2EEnv.h"
@@ -157,6 +158,27 @@ TEST_F(E2EHallRooms, ClubChatUserMenuAndWalletButton)
     EXPECT_TRUE(hasNow(b, "hallgrp", "flash", "1 pane=")) << out(b).toStdString();
     EXPECT_TRUE(ask(b, "dump", "flash", "hallgrp").contains("hello club"));
     EXPECT_TRUE(hasNow(a, "hallgrp", "flash", "hello club")) << out(a).toStdString();
+
+    // Preset texts from the club line's and the hall line's buttons: 2/901 to the club, then to
+    // the hall, each shown with its text.
+    const QString hi = e2e_LangText("CHAT_1_1"), glad = e2e_LangText("CHAT_1_2");
+    ASSERT_FALSE(hi.isEmpty());
+    int pmark = frames.size();
+    say(a, "hallpre club 20101");
+    ASSERT_TRUE(frame(true, "10001", 2, 901, pmark, "[-2, \"10001\", 20101]")) << out(a).toStdString();
+    EXPECT_TRUE(hasNow(b, "hallgrp", "flash", hi)) << out(b).toStdString();
+    pmark = frames.size();
+    say(a, "hallpre hall 20102");
+    ASSERT_TRUE(frame(true, "10001", 2, 901, pmark, "[-1, \"10001\", 20102]")) << out(a).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int mk = out(b).size();
+            say(b, "dump");
+            return e2e_WaitUntil(
+                [&] { return out(b).mid(mk).contains("ui: hallinfo=") && out(b).mid(mk).contains(glad); }, 2000);
+        },
+        15000))
+        << out(b).toStdString();
 
     // The wallet button is on once the props list is in; it opens the wallet and stays off
     // while the wallet shows.

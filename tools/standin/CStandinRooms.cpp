@@ -111,12 +111,17 @@ void room_Chat(TStandinReq &q)
     q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *body);
 }
 
-// 2/901 [room, user, number] to everyone in the room; room -2 is the sender's club.
+// 2/901 [room, user, number] to everyone in the room; room -1 is the hall, -2 the sender's club.
 void room_PreChat(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0), number = bd.get_Int(2);
     const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number));
+    if (room == -1) {
+        if (rooms_SrvOf(q))
+            q.srv.send_ToSrv(q.conn.srvIdx, 2, 901, *body);
+        return;
+    }
     if (room == -2) {
         standin_ClubChat(q, 2, 901, *body);
         return;
