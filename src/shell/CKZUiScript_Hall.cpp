@@ -17,6 +17,8 @@
 //                           pane=<last line of the club pane as plain text>"
 //   hallbtn selfmny         clicks the hall's wallet button ("ui: hallbtn selfmny off" when it is off)
 //   hallbtn dump            prints "ui: hallbtn selfmny=<0|1 enabled> mngdlg=<0|1 moderator dialog shown>"
+//   hallroom <room>         prints "ui: hallroom <room> type=<type column> status=<status column>
+//                           text=<room text column>" of its row in the hall's room list
 //   hallmenu <mail|mute|kick> <usid>  the hall user menu on that user's row: its mail item, or the
 //                           moderator submenu's mute or kick item ("ui: hallmenu off" when it is off)
 //   hallmenu kickok <minutes>  the moderator dialog's kick page: the period typed, then OK
@@ -152,6 +154,16 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
             qInfo("ui: hallbtn selfmny=%d mngdlg=%d", hall->SBtn_SelfMny->S_Enabled() ? 1 : 0,
                   hall->dlg_mngfnc && hall->dlg_mngfnc->isVisible() ? 1 : 0);
         }
+        return true;
+    }
+    if (cmd == QLatin1String("hallroom")) {
+        if (!hall)
+            return true;
+        QTreeWidget *v = hall->ListView_RmInfo_All;
+        for (int i = 0; i < v->topLevelItemCount(); ++i)
+            if (const QTreeWidgetItem *it = v->topLevelItem(i); it->text(0) == sub)
+                qInfo("ui: hallroom %s type=%s status=%s text=%s", qUtf8Printable(sub), qUtf8Printable(it->text(1)),
+                      qUtf8Printable(it->text(8)), qUtf8Printable(it->text(9)));
         return true;
     }
     if (cmd == QLatin1String("hallpre")) {

@@ -6,6 +6,8 @@
 // lines' buttons; the menu's mail item opens the
 // mailbox written to the user, a manager's kick item the moderator dialog that sends the kick;
 // the wallet button opens the wallet for a player and the moderator dialog for a manager.
+// Last, a contest game's room in the hall list shows its contest and, once it is being deleted,
+// that note and the finished status.
 #include "CE2EEnv.h"
 
 #include <QRegularExpression>
@@ -208,5 +210,41 @@ TEST_F(E2EHallRooms, ClubChatUserMenuAndWalletButton)
     // Players have no moderator items.
     say(a, "hallmenu kick 10002");
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(a)]->has_Text("ui: hallmenu off"); }, 10000));
+}
+TEST_F(E2EHallRooms, ContestGameRoomShowsItsContestAndItsDeletion)
+{
+    const int a = start("10001", 0, "1001");
+    auto row = [&](int room) {
+        const int mark = out(a).size();
+        say(a, QStringLiteral("hallroom %1").arg(room));
+        QString line;
+        e2e_WaitUntil(
+            [&] {
+                const auto m =
+                    QRegularExpression(QStringLiteral("ui: hallroom %1 ([^\\n]*)").arg(room)).match(out(a).mid(mark));
+                line = m.hasMatch() ? m.captured(1) : QString();
+                return m.hasMatch();
+            },
+            2000);
+        return line;
+    };
+    // A game of a score contest (level 1), which the zone does not hold: the contest's name.
+    TStandinRoom room;
+    room.num = 80;
+    room.type = 11;
+    room.desc = QStringLiteral("table 3");
+    room.gmid = QStringLiteral("3~c1~g1~1~1");
+    srv.announce_Room(srv.game_SrvOf("10001", 0), room);
+    const QString contest = e2e_LangText("QXCNT_PSCAP");
+    ASSERT_FALSE(contest.isEmpty());
+    EXPECT_TRUE(e2e_WaitUntil([&] { return row(80).contains("text=" + contest); }, 15000)) << out(a).toStdString();
+    EXPECT_TRUE(row(80).startsWith("type=" + e2e_LangText("ROOM_QXGM"))) << row(80).toStdString();
+
+    // Being deleted: the note, and the game shown as over whatever status the record carries.
+    room.delpreang = true;
+    srv.announce_Room(srv.game_SrvOf("10001", 0), room);
+    const QString note = e2e_LangText("QXCNT_OPE_GMRMDELPREANG");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return row(80).contains("text=" + note); }, 15000)) << out(a).toStdString();
+    EXPECT_TRUE(row(80).contains("status=" + e2e_LangText("ROOM_GMOVER") + " ")) << row(80).toStdString();
 }
 } // namespace e2ehallrooms
