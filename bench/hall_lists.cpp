@@ -32,6 +32,7 @@ public:
     bool is_RoomOpen(int) const override { return false; }
     void dotrs_CloseCurRoom(int, bool) override { }
     void dotrs_AppComInRoom(int) override { }
+    void dotrs_AppCrtSCLRM(const QString &, bool, const QString &, int, int, int) override { }
     void dotrs_SendChatTxtMsg(int, const QString &) override { }
     void dotrs_ReqUserInfo(const QString &, int, bool) override { }
     void dotrs_ReqAddUserToSAct(int, const QString &) override { }
@@ -41,6 +42,10 @@ public:
     void show_Msg(const QString &, int) override { }
     void show_SearchUserDlg() override { }
     void open_SendMny(const QString &) override { }
+    void toShowDlg_SelfMny() override { }
+    void set_ShopBtnEnabled(bool) override { }
+    void popup_PreChatMsg(int, const QPoint &) override { }
+    QString cnt_GmRoomText(const QString &) const override { return {}; }
     bool *mng_RecSwitch() override { return nullptr; }
     QString own_ClubName() const override { return {}; }
     int ask_Sure(const QString &, int) override { return 2; }

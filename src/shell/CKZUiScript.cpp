@@ -140,6 +140,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Wallet(cmd, arg))
         return;
+    if (run_Hall(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

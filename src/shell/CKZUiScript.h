@@ -89,6 +89,9 @@ private:
     bool run_CsmViews(const QString &cmd, const QString &arg);
     bool run_CsmSubDlgs(const QString &cmd, const QString &arg);
     bool run_Wallet(const QString &cmd, const QString &arg);
+    // The hall's room creation dialog (CKZUiScript_Hall.cpp).
+    bool run_Hall(const QString &cmd, const QString &arg);
+    void run_HallMenu(TFrameHall *hall, const QString &sub, const QString &rest);
     bool run_WalletBox(const QString &step, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.

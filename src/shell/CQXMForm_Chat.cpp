@@ -398,7 +398,7 @@ bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)
 {
     if (webmsg.isEmpty() || !frame_hall || !frame_hall->SWebBws_GrpInfo)
         return false;
-    frame_hall->SWebBws_GrpInfo->add_WebShowMsg(webmsg);
+    frame_hall->qxgrp_Web_RecChatMsg(webmsg);
     return true;
 }
 QString TQXMForm::get_CmInRmWebMsg(int, const QString &webmsg)

@@ -6,6 +6,9 @@
 #include "CFrameHall.h"
 #include "CQXMCChsDesk.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntGmMng.h"
+#include "CKZQXGameInfo.h"
 #include "CKZUserGroup.h"
 #include "CKZWordShield.h"
 #include "CTenroContext.h"
@@ -23,6 +26,11 @@ public:
     bool is_RoomOpen(int rmid) const override { return m_Form->get_RoomFrame(rmid) != nullptr; }
     void dotrs_CloseCurRoom(int rmid, bool sendexit) override { m_Form->dotrs_CloseCurRoom(rmid, sendexit); }
     void dotrs_AppComInRoom(int rmid) override { m_Form->dotrs_AppComInRoom(rmid); }
+    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int rmgrpid, int rmmnytp,
+                           int rmmnyct) override
+    {
+        m_Form->dotrs_AppCrtSCLRM(dsc, issd, rmpwd, rmgrpid, rmmnytp, rmmnyct);
+    }
     void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->dotrs_SendChatTxtMsg(rmid, text); }
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) override
     {
@@ -44,6 +52,18 @@ public:
         return m_Form->frame_area ? m_Form->frame_area->core().get_AllSelfPlgNtInfo() : QStringList();
     }
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
+    void toShowDlg_SelfMny() override { m_Form->showDlg_UsSelfBox(); }
+    void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->popup_PreChatMsg(rmid, pos); }
+    QString cnt_GmRoomText(const QString &gmid) const override
+    {
+        TKZQXGameInfo *gm = m_Form->cnt_Model() ? m_Form->cnt_Model()->get_GameInfo(gmid) : nullptr;
+        return gm ? gm->get_GmCntInfo_FRmList() : TKZQXGameInfo::get_GmShowStr(gmid);
+    }
+    void set_ShopBtnEnabled(bool enabled) override
+    {
+        if (TKZImgGdiBitBtn *b = m_Form->wlt_WalletBtn())
+            b->set_S_Enabled(enabled);
+    }
     bool *mng_RecSwitch() override { return &m_Form->MngFnc_Set_IsRecMsg; }
     void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }
     QString own_ClubName() const override

@@ -180,8 +180,8 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     ASSERT_TRUE(is(a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "1010000"; }))
         << out(a).toStdString();
 
-    // The manager's web-broadcast room, with B in it.
-    say(m, QStringLiteral("trs 2060 0|http://127.0.0.1:9/boc|直播一"));
+    // The manager's web-broadcast room, made through the hall's create dialog, with B in it.
+    say(m, QStringLiteral("crtroom make type web|url http://127.0.0.1:9/boc|msg 直播一"));
     ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, "10002", 2, 108, 0, "900") > 0; }, 10000));
     say(b, "enter 900");

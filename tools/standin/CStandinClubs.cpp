@@ -684,6 +684,17 @@ void standin_ClubsAtLogin(TStandinReq &q, const QString &uid)
     standin_clubs::at_Login(q, uid);
 }
 
+bool standin_ClubChat(TStandinReq &q, int kind, int msgid, const TTENRONETSERObject &body)
+{
+    using namespace standin_clubs;
+    const TClub *c = q.conn.uid.isEmpty() || q.conn.srvIdx < 0 ? nullptr : state(q.srv).club_Of(q.conn.uid);
+    if (!c)
+        return false;
+    q.srv.note(QStringLiteral("game: club chat %1/%2 of %3").arg(kind).arg(msgid).arg(q.conn.uid));
+    to_Members(q, *c, kind, msgid, body);
+    return true;
+}
+
 void reg_StandinClubs(TStandinTable &t)
 {
     using namespace standin_clubs;

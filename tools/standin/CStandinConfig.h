@@ -27,6 +27,8 @@ struct TStandinRoom
     int type = 1; // room type of the hall's room list
     QString pwd;  // empty: open to all
     QString desc;
+    QString gmid;           // the contest game of a contest-game room (type 11)
+    bool delpreang = false; // that room is being deleted
 };
 
 // A misbehaviour in place of the answer to one request, for tests of what the programs do when

@@ -313,12 +313,18 @@ template <TStandinHandler H> void read_Then(TStandinReq &q)
     H(q);
 }
 
+void ic_CrtRoom(TStandinReq &q)
+{
+    standin_CrtPlayRoom(q, 30201);
+}
+
 } // namespace standinichsgame_detail
 
 void reg_StandinIChsGame(TStandinTable &t)
 {
     using namespace standinichsgame_detail;
     const TStandinRole g = TStandinRole::Game;
+    t.add(g, 0, 30200, &read_Then<&ic_CrtRoom>);
     t.add(g, 0, 30003, &read_Then<&ic_Apply>);
     t.add(g, 0, 30005, &read_Then<&ic_ApplyAnswer>);
     t.add(g, 0, 30008, &read_Then<&ic_GameType>);

@@ -16,6 +16,9 @@ struct TStandinReq;
 void standin_IChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 // That player logged in again: he gets the game back (1/30215), the other hears it (1/30216).
 void standin_IChsPlayerBack(TStandinReq &q);
+// A play room the sender asked for ([description, locked, password]); he owns it and hears its
+// number as 1/<reply>. Shared by the Go (0/903) and chess (0/30200) requests.
+void standin_CrtPlayRoom(TStandinReq &q, int reply);
 // A user entered a room: when it holds a chess game he gets its state (1/30202 while it runs,
 // 1/30204 when it is over) and true; false for rooms without one.
 bool standin_IChsWatcherIn(TStandinReq &q, int room);

@@ -32,8 +32,8 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r
     return ser_Seq(ser_Int(r.cfg.num), ser_Int(r.cfg.type), ser_Int(int(r.users.size())), ser_Int(r.cfg.kind),
                    ser_Str(QString()), ser_Str(QString()), ser_Int(0), // first player
                    ser_Str(QString()), ser_Str(QString()), ser_Int(0), // second player
-                   ser_Int(0), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(QString()), ser_Bool(false),
-                   ser_Bool(!r.cfg.pwd.isEmpty()), ser_Bool(false), ser_Int(0));
+                   ser_Int(0), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(r.cfg.gmid),
+                   ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()), ser_Bool(false), ser_Int(0));
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_RoomUsers(int room, int users) const

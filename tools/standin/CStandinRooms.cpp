@@ -91,7 +91,7 @@ bool in_Room(TStandinReq &q, int room)
     return st && st->rooms.value(room).users.contains(q.conn.uid);
 }
 
-// 2/902 [room, user, text] to everyone in the room.
+// 2/902 [room, user, text] to everyone in the room; room -2 is the sender's club.
 void room_Chat(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -101,19 +101,34 @@ void room_Chat(TStandinReq &q)
         standin_HallChat(q, text);
         return;
     }
+    const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(text));
+    if (room == -2) {
+        standin_ClubChat(q, 2, 902, *body);
+        return;
+    }
     if (!in_Room(q, room))
         return;
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(text)));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 902, *body);
 }
 
-// 2/901 [room, user, number] to everyone in the room.
+// 2/901 [room, user, number] to everyone in the room; room -1 is the hall, -2 the sender's club.
 void room_PreChat(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0), number = bd.get_Int(2);
+    const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number));
+    if (room == -1) {
+        if (rooms_SrvOf(q))
+            q.srv.send_ToSrv(q.conn.srvIdx, 2, 901, *body);
+        return;
+    }
+    if (room == -2) {
+        standin_ClubChat(q, 2, 901, *body);
+        return;
+    }
     if (!in_Room(q, room))
         return;
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 901, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number)));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 2, 901, *body);
 }
 
 // 0/930 [room, user, record, marks, note] -> 1/931 [room, id, sender, record, marks, note] to everyone
@@ -149,12 +164,45 @@ void user_ShortMsg(TStandinReq &q)
     q.srv.note(QStringLiteral("game %1: short message from %2 to %3").arg(st->info.id, q.conn.uid, to));
     q.srv.send(*u->conn, 1, 152, ser_Seq(ser_Str(q.conn.uid), ser_Str(text)));
 }
+
+// 0/903 [description, locked, password]: a Go play room, 1/913 to the sender.
+void room_Create(TStandinReq &q)
+{
+    standin_CrtPlayRoom(q, 913);
+}
+
 } // namespace
+
+void standin_CrtPlayRoom(TStandinReq &q, int reply)
+{
+    TSrv *st = rooms_SrvOf(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const QString desc = bd.get_Str(0);
+    const bool locked = bd.get_Bool(1);
+    const QString pwd = bd.get_Str(2);
+    if (!st)
+        return;
+    int num = q.srv.cfg.param_Int(QStringLiteral("play_first"), 400);
+    while (st->rooms.contains(num))
+        ++num;
+    TStandinRoom room;
+    room.kind = st->info.kind;
+    room.num = num;
+    room.type = 3;
+    room.desc = clip(desc, 60);
+    room.pwd = locked ? pwd : QString();
+    q.srv.announce_Room(q.conn.srvIdx, room);
+    st->rooms[num].users = QStringList{q.conn.uid};
+    q.srv.note(
+        QStringLiteral("game %1: %2 made play room %3 \"%4\"").arg(st->info.id, q.conn.uid).arg(num).arg(room.desc));
+    q.srv.send(q.conn, 1, reply, ser_Int(num));
+}
 
 void reg_StandinRooms(TStandinTable &t)
 {
     t.add(TStandinRole::Game, 0, 904, &room_Enter);
     t.add(TStandinRole::Game, 0, 990, &room_Exit);
+    t.add(TStandinRole::Game, 0, 903, &room_Create);
     t.add(TStandinRole::Game, 2, 902, &room_Chat);
     t.add(TStandinRole::Game, 2, 901, &room_PreChat);
     t.add(TStandinRole::Game, 0, 930, &room_Dgm);

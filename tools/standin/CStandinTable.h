@@ -4,6 +4,7 @@
 class TStandinServer;
 class TStandinConn;
 class TTENRONETSERMessage;
+class TTENRONETSERObject;
 
 // Which listener a connection came in on.
 enum class TStandinRole { Hall, Query, Game, Extra };
@@ -70,5 +71,8 @@ void reg_StandinCsmCntTables(TStandinTable &t);
 // Clubs, their funds and histories; the own club at login.
 void reg_StandinClubs(TStandinTable &t);
 void standin_ClubsAtLogin(TStandinReq &q, const QString &uid);
+// A club chat message (room -2) to the members of the sender's club online on his server; false
+// when the sender has no club.
+bool standin_ClubChat(TStandinReq &q, int kind, int msgid, const TTENRONETSERObject &body);
 // Every family above.
 void reg_StandinFamilies(TStandinTable &t);

@@ -11,6 +11,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -168,8 +169,10 @@ void TFrameHall::build_Controls()
     Edit_Chat = new QLineEdit(ce);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
+    Btn_PreChatMsg = make_Btn(ce, QStringLiteral("PRECHAT_TITLE"), 56, 24);
     Btn_ChatImgs = make_Btn(ce, QStringLiteral("CAP_CHATIMGS"), 28, 24);
     cel->addWidget(Edit_Chat, 1);
+    cel->addWidget(Btn_PreChatMsg);
     cel->addWidget(Btn_ChatImgs);
     p1l->addWidget(ce);
     PgCtrl_HallIf->addWidget(p1);
@@ -179,10 +182,19 @@ void TFrameHall::build_Controls()
     auto *p3l = new QVBoxLayout(Pnl_GrpPage);
     p3l->setContentsMargins(0, 0, 0, 0);
     WBSw_GrpChatInfo = new QTextBrowser(Pnl_GrpPage);
-    Edit_Chat_Grp = new QLineEdit(Pnl_GrpPage);
+    auto *cg = new QWidget(Pnl_GrpPage);
+    auto *cgl = new QHBoxLayout(cg);
+    cgl->setContentsMargins(0, 0, 0, 0);
+    Edit_Chat_Grp = new QLineEdit(cg);
+    Edit_Chat_Grp->setObjectName(QStringLiteral("Edit_Chat_Grp"));
     Edit_Chat_Grp->setMaxLength(100);
+    Btn_PreChatMsg_Grp = make_Btn(cg, QStringLiteral("PRECHAT_TITLE"), 56, 24);
+    Btn_ChatImgs_Grp = make_Btn(cg, QStringLiteral("CAP_CHATIMGS"), 28, 24);
+    cgl->addWidget(Edit_Chat_Grp, 1);
+    cgl->addWidget(Btn_PreChatMsg_Grp);
+    cgl->addWidget(Btn_ChatImgs_Grp);
     p3l->addWidget(WBSw_GrpChatInfo, 1);
-    p3l->addWidget(Edit_Chat_Grp);
+    p3l->addWidget(cg);
     PgCtrl_HallIf->addWidget(Pnl_GrpPage);
     LstVw_CsmCnt_All = make_List(PgCtrl_HallIf, {QString()}, {80});
     PgCtrl_HallIf->addWidget(LstVw_CsmCnt_All);
@@ -275,6 +287,8 @@ void TFrameHall::build_Controls()
     connect(SBtn_ToSrUser, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ToSrUserClick);
     connect(SBtn_ExtUsGrp, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_ExtUsGrpClick);
     connect(SBtn_AppPSCt, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_AppPSCtClick);
+    connect(SBtn_SelfMny, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::SBtn_SelfMnyClick);
+    connect(SBtn_MngTools, &TKZImgGdiBitBtn::clicked, this, &TFrameHall::doShow_MngFncDlg);
     for (int k = 0; k < 3; ++k)
         connect(SBtn_DbScr[k], &TKZImgGdiBitBtn::clicked, this, [this, k] { SBtn_DbScrClick(k); });
     connect(SBtn_GmRdy_All, &TKZImgGdiBitBtn::clicked, this, [this] {
@@ -287,12 +301,18 @@ void TFrameHall::build_Controls()
         dts_NmGmRdyOrCnl(gmType());
     });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameHall::Edit_ChatReturn);
-    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] {
-        if (!m_Faces)
-            m_Faces = std::make_unique<TDialogFaceImgs>();
-        if (m_Faces->to_Show(Btn_ChatImgs) == 1)
-            add_FaceCode(m_Faces->sel_img);
-    });
+    connect(Edit_Chat_Grp, &QLineEdit::returnPressed, this, &TFrameHall::Edit_Chat_GrpReturn);
+    for (TKZImgGdiBitBtn *b : {Btn_ChatImgs, Btn_ChatImgs_Grp})
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, b] {
+            if (!m_Faces)
+                m_Faces = std::make_unique<TDialogFaceImgs>();
+            if (m_Faces->to_Show(b) == 1)
+                add_FaceCode(m_Faces->sel_img, b == Btn_ChatImgs_Grp);
+        });
+    // The preset texts are the main window's menu, told which chat they go to.
+    for (TKZImgGdiBitBtn *b : {Btn_PreChatMsg, Btn_PreChatMsg_Grp})
+        connect(b, &TKZImgGdiBitBtn::clicked, this,
+                [this, b] { m_Host->popup_PreChatMsg(b == Btn_PreChatMsg_Grp ? -2 : -1, QCursor::pos()); });
 }
 
 void TFrameHall::ini_HallCtrls()
@@ -329,10 +349,23 @@ void TFrameHall::ini_HallCtrls()
     PopMenu_User = new QMenu(this);
     const char *mkeys[MI_Count] = {"MENU_PLAYAPPLY", "MENU_USINFO_CAP", "MENU_SHUSPOS", "MENU_ADDFD",
                                    "MENU_ADDPRS",    "MENU_KZDMSG",     "MENU_TRSMNY",  "MENU_MNGOPCP"};
-    for (int i = 0; i < MI_Count; ++i) {
+    for (int i = 0; i < MI_Mng; ++i) {
         MnUs[i] = PopMenu_User->addAction(txt(mkeys[i]));
         connect(MnUs[i], &QAction::triggered, this, [this, i] { doMenu(TUsMenuItem(i)); });
     }
+    // The moderator's submenu: mute and kick, each on its page of the moderator dialog.
+    QMenu *mng = PopMenu_User->addMenu(txt(mkeys[MI_Mng]));
+    MnUs[MI_Mng] = mng->menuAction();
+    MnUsMng_FbtMsg = mng->addAction(txt("MENU_FBTMSGALL"));
+    MnUsMng_TickOff = mng->addAction(txt("MENU_TICKOFFPTFM"));
+    connect(MnUsMng_FbtMsg, &QAction::triggered, this, [this] {
+        if (!USID_SHOW.isEmpty())
+            dShowMngDlg_FbtMsg(USID_SHOW);
+    });
+    connect(MnUsMng_TickOff, &QAction::triggered, this, [this] {
+        if (!USID_SHOW.isEmpty())
+            dShowMngDlg_TickOff(USID_SHOW);
+    });
     for (QTreeWidget *v : {ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList}) {
         connect(v, &QTreeWidget::customContextMenuRequested, this, [this, v](const QPoint &p) {
             if (QTreeWidgetItem *it = v->itemAt(p))
@@ -536,5 +569,6 @@ void TFrameHall::dotrs_LoginInfoOver()
     const TTenroUserInfo *me = ownUser();
     toSet_TopToolBtns(me && me->ustype_CanMnyQXCntRm());
     doUsListSort_IniLog();
+    update_AllCntRoomMsg();
     ini_WebBrowserCtrl();
 }

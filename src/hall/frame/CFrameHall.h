@@ -28,8 +28,7 @@ class TKZWebBSUtil;
 class TKZWordShield;
 class TDialogFaceImgs;
 
-// What the hall asks of the main window. Every operation has a default that talks to the server
-// directly, so that the frame works (and is tested) without the rest of the client.
+// What the hall asks of the main window.
 class IHallHost
 {
 public:
@@ -40,6 +39,9 @@ public:
     virtual bool is_RoomOpen(int rmid) const = 0;
     // Closes an open room tab; with sendexit false no exit request goes out.
     virtual void dotrs_CloseCurRoom(int rmid, bool sendexit) = 0;
+    // Asks for a Go school room (1501); the window may refuse it with a message.
+    virtual void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int rmgrpid, int rmmnytp,
+                                   int rmmnyct) = 0;
     // Asks to enter a room: 0/904 [room, password].
     virtual void dotrs_AppComInRoom(int rmid) = 0;
     // A chat line: 2/902 [room, own id, text]; room -1 is the hall, -2 the club.
@@ -57,6 +59,15 @@ public:
     virtual void show_Msg(const QString &text, int showtm) = 0;
     // The user-information dialog for contest managers (in place of the search by nickname).
     virtual void show_SearchUserDlg() = 0;
+    // The own wallet and props box.
+    virtual void toShowDlg_SelfMny() = 0;
+    // The main window's shop button, which opens the same box.
+    virtual void set_ShopBtnEnabled(bool enabled) = 0;
+    // The main window's preset-text menu at a point, for a chat room (-1 hall, -2 club).
+    virtual void popup_PreChatMsg(int rmid, const QPoint &pos) = 0;
+    // A contest game's text for the room list: the zone's text of the game with that id, or the
+    // id's own text when the zone does not hold the game.
+    virtual QString cnt_GmRoomText(const QString &gmid) const = 0;
     // The money transfer dialog for a user.
     virtual void open_SendMny(const QString &usid) = 0;
     // The moderator's receive-calls switch of the main window, or null.
@@ -113,6 +124,8 @@ public:
     // The moderator dialog on its mute or kick page for a user (made on first use).
     void dShowMngDlg_FbtMsg(const QString &usid);
     void dShowMngDlg_TickOff(const QString &usid);
+    // The moderator dialog made on first use, shown centred or brought to the front.
+    void doShow_MngFncDlg();
     std::unique_ptr<class TDlgMngFnc> dlg_mngfnc;
     void add_HallInfo(const QString &infostr, bool wantreturn) override;
     // A diagram shared to the hall: kept in List_ShowDgm and written into the hall pane.
@@ -162,6 +175,11 @@ public:
     void ListView_RmInfo_AllColumnClick(int col);
     void sort_RoomList();
     void doCntRm_CheckIn();
+    // A contest game's room changed in the zone: the listed record takes it and its row is redrawn.
+    void update_RoomView(const TTenroRoomInfo &roominfo);
+    // The rows of every contest-game room written again (their texts come from the zone).
+    void reLoadRmInfo_AllCntRm();
+    void update_AllCntRoomMsg() { reLoadRmInfo_AllCntRm(); }
     QList<int> get_SelfNotInCntPlyingRmList() const;
     void ListView_RmInfo_AllDblClick(QTreeWidget *view);
     // Room numbers in the order of the rows.
@@ -213,7 +231,13 @@ public:
     // ---- chat (CFrameHall_Chat.cpp)
     void do_HallChatSend(const QString &text);
     void Edit_ChatReturn();
-    void add_FaceCode(const QString &code);
+    // A chosen face's code after the text of the hall (or the club) chat line.
+    void add_FaceCode(const QString &code, bool grp = false);
+    // Club chat: the club page's line goes out as chat of room -2 unless a word is filtered; a
+    // received line is shown in the club pane and calls attention to the club page.
+    void Edit_Chat_GrpReturn();
+    void qxgrp_Web_SendChatInfo(const QString &text);
+    void qxgrp_Web_RecChatMsg(const QString &html);
     bool hallinfo_autoscroll = true;
     QString hallInfo_PlainText() const;
 
@@ -227,7 +251,7 @@ public:
         int c_alrmnum = 0, c_mnytp = 0, c_mnyct = 0;
     };
     // The request of a creation: the handler operation that makes it, its parameters in order,
-    // and the request id where this client has the message (0: not sent from here).
+    // and its request id (0: the room type makes nothing).
     struct TCrtRoomReq
     {
         QString handler;
@@ -240,6 +264,10 @@ public:
     void open_DlgCrtRoom(int chstype);
     void SBtn_ToSrUserClick();
     void toSet_TopToolBtns(bool ismng);
+    // Managers get the moderator dialog, everybody else the own wallet.
+    void SBtn_SelfMnyClick();
+    // The wallet button and the main window's shop button, enabled or not together.
+    void doSetBtnEnb_SfBox(bool value);
     void SBtn_ExtUsGrpClick();
     // The score-contest button (the client's game kind) and the double-score buttons (Go,
     // Chinese chess, chess): a manager's click only disables the contest buttons.
@@ -294,10 +322,12 @@ public:
     QTreeWidget *LstVw_RgsIf_All = nullptr, *LstVw_CsmCnt_All = nullptr;
     QTextBrowser *WBsw_HallInfo = nullptr, *WBSw_GrpChatInfo = nullptr, *WBS_HallBoc = nullptr;
     QLineEdit *Edit_Chat = nullptr, *Edit_Chat_Grp = nullptr, *Edt_SrchUser = nullptr;
-    TKZImgGdiBitBtn *Btn_ChatImgs = nullptr;
+    TKZImgGdiBitBtn *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
+    TKZImgGdiBitBtn *Btn_ChatImgs_Grp = nullptr, *Btn_PreChatMsg_Grp = nullptr;
     QWidget *Pnl_ScrTxt = nullptr, *Pnl_GrpPage = nullptr;
     QMenu *PopMenu_Room = nullptr, *PopMenu_User = nullptr, *PopMenu_WBOpe = nullptr;
-    QAction *MnUs[MI_Count] = {};
+    QAction *MnUs[MI_Count] = {}; // MI_Mng: the moderator submenu
+    QAction *MnUsMng_FbtMsg = nullptr, *MnUsMng_TickOff = nullptr;
     QAction *MnWBOpe_AutoScroll = nullptr, *MnWBOpe_AutoScrollNot = nullptr;
     std::unique_ptr<TKZWebBSUtil> SWeb_HallInfo, SWebBws_GrpInfo;
     TKZTxtHoriScrollCtrl *UsCt_ScrollCtrl = nullptr;
@@ -329,8 +359,10 @@ private:
 
     // rows
     QTreeWidgetItem *room_Row(QTreeWidget *v, int rmid) const;
-    void add_RoomListItem(QTreeWidget *v, const TTenroRoomInfo *r, bool attop);
-    void set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo *r);
+    void add_RoomListItem(QTreeWidget *v, TTenroRoomInfo *r, bool attop);
+    // Also settles what the record shows: a contest game being deleted gets status 4, a
+    // lottery or reward stage number its text.
+    void set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r);
     void del_RoomListItem(QTreeWidget *v, int rmid);
     void room_AddOne(const TTenroRoomInfo &roominfo, bool needst);
     QTreeWidgetItem *user_Row(QTreeWidget *v, const QString &usid) const;

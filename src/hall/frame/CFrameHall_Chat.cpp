@@ -38,11 +38,41 @@ void TFrameHall::Edit_ChatReturn()
     do_HallChatSend(text);
 }
 
-void TFrameHall::add_FaceCode(const QString &code)
+void TFrameHall::add_FaceCode(const QString &code, bool grp)
 {
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + code);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
+    QLineEdit *e = grp ? Edit_Chat_Grp : Edit_Chat;
+    e->setText(e->text() + QStringLiteral("///") + code);
+    e->setFocus();
+    e->end(false);
+}
+
+void TFrameHall::Edit_Chat_GrpReturn()
+{
+    const QString text = Edit_Chat_Grp->text();
+    Edit_Chat_Grp->clear();
+    Edit_Chat_Grp->setFocus();
+    if (!text.isEmpty())
+        qxgrp_Web_SendChatInfo(text);
+}
+
+void TFrameHall::qxgrp_Web_SendChatInfo(const QString &text)
+{
+    const TKZWordShield *shield = m_Shield ? m_Shield : m_Host->word_Shield();
+    if (shield && shield->Is_InWordShield(text)) {
+        SWebBws_GrpInfo->add_WebShowMsg(TTenroUtils::get_HtmlSystemTipsString(
+            tenroText(QStringLiteral("CAP_SYSTIPSHEAD")), tenroText(QStringLiteral("CAP_SYSWORDCIVILITYPLS"))));
+        return;
+    }
+    // The own line shows when the server echoes it.
+    m_Host->dotrs_SendChatTxtMsg(-2, text);
+}
+
+void TFrameHall::qxgrp_Web_RecChatMsg(const QString &html)
+{
+    if (html.isEmpty())
+        return;
+    SWebBws_GrpInfo->add_WebShowMsg(html);
+    toStart_GpInfoNote();
 }
 
 void TFrameHall::add_HallInfo(const QString &infostr, bool)

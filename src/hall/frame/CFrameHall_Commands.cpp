@@ -11,8 +11,6 @@
 
 TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomResult &r)
 {
-    const QString go = QStringLiteral("go"), cc = QStringLiteral("cc"), ic = QStringLiteral("ic");
-    const QString fam = chstype == 0 ? go : (chstype == 1 ? cc : ic);
     auto flag = [](bool b) { return TTENRONETUtils::crt_SERBooleanStrPmt(b); };
     auto num = [](int v) { return QString::number(v); };
     TCrtRoomReq q;
@@ -31,6 +29,7 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
     case 24:
         q.handler = QStringLiteral("doSnd_CrtNetBocRm");
         q.pmts = {num(chstype), r.c_rmnturl, r.c_rmmsg};
+        q.trsid = 2060;
         break;
     case 2:
         q.handler = chstype == 0 ? QStringLiteral("dts_GoAppCrtVRBocRoom")
@@ -48,23 +47,17 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
                                  : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtGmRm")
                                                  : QStringLiteral("dotrs_IChsAppCrtGmRm"));
         q.pmts = {r.c_rmmsg, flag(r.c_islock), r.c_pwd};
-        q.trsid = chstype == 0 ? 1411 : 0;
-        if (chstype == 1)
-            q.trsid = 20040; // the Chinese-chess play room
+        q.trsid = chstype == 0 ? 1411 : (chstype == 1 ? 20040 : 30040);
         break;
     case 1:
         q.handler = chstype == 0 ? QStringLiteral("dotrs_AppCrtSCLRM")
                                  : (chstype == 1 ? QStringLiteral("dotrs_CChsAppCrtSCLRM")
                                                  : QStringLiteral("dotrs_IChsAppCrtSCLRM"));
         q.pmts = {r.c_rmmsg, flag(r.c_issound), r.c_pwd, r.c_grpid, num(r.c_mnytp), num(r.c_mnyct)};
-        if (chstype == 2)
-            q.trsid = 30041; // the chess school room
-        if (chstype == 1)
-            q.trsid = 20041; // the Chinese-chess school room
+        q.trsid = chstype == 0 ? 1501 : (chstype == 1 ? 20041 : 30041);
         break;
     default: break;
     }
-    (void)fam;
     return q;
 }
 
@@ -80,6 +73,11 @@ void TFrameHall::open_DlgCrtRoom(int chstype)
     TCrtRoomResult r;
     if (run_CrtRoomDlg(chstype, r) != 1)
         return;
+    // The window refuses a Go school room while a recorded lesson is being watched.
+    if (chstype == 0 && r.c_rmtp == 1) {
+        m_Host->dotrs_AppCrtSCLRM(r.c_rmmsg, r.c_issound, r.c_pwd, r.c_grpid.toInt(), r.c_mnytp, r.c_mnyct);
+        return;
+    }
     const TCrtRoomReq q = route_CrtRoom(chstype, r);
     if (q.trsid > 0)
         TTENRONETTransActionRoot::do_SendTrs(q.trsid, q.pmts);
@@ -118,7 +116,22 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
     if (ismng)
         Btn_AutoReq->set_S_Enabled(false);
     else
-        SBtn_SelfMny->set_S_Enabled(false); // until the props list enables it
+        doSetBtnEnb_SfBox(false); // until the props list enables it
+}
+
+void TFrameHall::SBtn_SelfMnyClick()
+{
+    const TTenroUserInfo *me = ownUser();
+    if (me && me->ustype_CanMnyQXCntRm())
+        doShow_MngFncDlg();
+    else
+        m_Host->toShowDlg_SelfMny();
+}
+
+void TFrameHall::doSetBtnEnb_SfBox(bool value)
+{
+    SBtn_SelfMny->set_S_Enabled(value);
+    m_Host->set_ShopBtnEnabled(value);
 }
 
 bool TFrameHall::is_CntLocked()

@@ -4,6 +4,8 @@
 #include "CDlgMngFnc.h"
 #include "CTenroUserOBJ.h"
 
+#include <QScreen>
+
 namespace framehall_mngdlg {
 TDlgMngFnc *mngDlg(TFrameHall *hall)
 {
@@ -17,26 +19,47 @@ TDlgMngFnc *mngDlg(TFrameHall *hall)
     }
     return hall->dlg_mngfnc.get();
 }
+
+// Shown centred when hidden; in front (and restored) when already up.
+void showMngDlg(TDlgMngFnc *d)
+{
+    if (d->isVisible()) {
+        if (d->isMinimized())
+            d->showNormal();
+    } else {
+        if (const QScreen *sc = d->screen())
+            d->move(sc->availableGeometry().center() - d->rect().center());
+        d->show();
+    }
+    d->raise();
+    d->activateWindow();
+}
 } // namespace framehall_mngdlg
+
+void TFrameHall::doShow_MngFncDlg()
+{
+    framehall_mngdlg::showMngDlg(framehall_mngdlg::mngDlg(this));
+}
 
 void TFrameHall::dShowMngDlg_FbtMsg(const QString &usid)
 {
     TDlgMngFnc *d = framehall_mngdlg::mngDlg(this);
-    d->show();
-    d->raise();
+    framehall_mngdlg::showMngDlg(d);
     d->ini_FbtMsg(usid);
 }
 
 void TFrameHall::dShowMngDlg_TickOff(const QString &usid)
 {
     TDlgMngFnc *d = framehall_mngdlg::mngDlg(this);
-    d->show();
-    d->raise();
+    framehall_mngdlg::showMngDlg(d);
     d->ini_TickOff(usid);
 }
 
 void TFrameHall::dShowMngDlg_Rst(int rstmk, int opemk, const QString &usid, const QString &usnick, int optm)
 {
-    if (dlg_mngfnc)
-        dlg_mngfnc->dRec_OpRst(rstmk, opemk, optm, usnick, usid);
+    // Without the dialog the result is dropped.
+    if (!dlg_mngfnc)
+        return;
+    framehall_mngdlg::showMngDlg(dlg_mngfnc.get());
+    dlg_mngfnc->dRec_OpRst(rstmk, opemk, optm, usnick, usid);
 }

@@ -107,18 +107,28 @@ QList<int> TFrameHall::room_RowOrder(bool vr) const
     return out;
 }
 
-void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo *r)
+void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
 {
     if (!it || !r)
         return;
+    // A contest game whose room is being deleted shows that status whatever the server said.
+    if (r->room_type == 11 && r->is_delpreang && r->room_status != 4) {
+        r->room_status = 4;
+        r->room_status_showstr = r->get_RMShowString_Status();
+    }
     const bool sf = second_First(*r);
-    QString msg = r->room_msg;
+    QString special;
+    if (r->room_type == 11)
+        special = r->is_delpreang ? tenroText(QStringLiteral("QXCNT_OPE_GMRMDELPREANG"))
+                                  : m_Host->cnt_GmRoomText(r->room_qxcnt_gmid);
     if (r->room_type == 21 || r->room_type == 22) {
         bool ok = false;
         const int stage = r->room_msg.toInt(&ok);
         if (ok)
-            msg = tenroText(QStringLiteral("LTRD_STGCP")).replace(QStringLiteral("%1%"), QString::number(stage));
+            r->room_msg =
+                tenroText(QStringLiteral("LTRD_STGCP")).replace(QStringLiteral("%1%"), QString::number(stage));
     }
+    const QString msg = special.size() >= 2 ? special : r->room_msg;
     // Plain items: every text is shown as text, never as markup.
     it->setText(0, QString::number(r->room_num));
     it->setText(1, r->get_RMShowString_Type());
@@ -164,7 +174,7 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, const TTenroRoomInfo 
         it->setTextAlignment(col, Qt::AlignCenter);
 }
 
-void TFrameHall::add_RoomListItem(QTreeWidget *v, const TTenroRoomInfo *r, bool attop)
+void TFrameHall::add_RoomListItem(QTreeWidget *v, TTenroRoomInfo *r, bool attop)
 {
     if (!r || room_Row(v, r->room_num))
         return;
@@ -203,7 +213,7 @@ void TFrameHall::room_AddOne(const TTenroRoomInfo &in, bool needst)
         set_RoomListItemText(room_Row(v, rec.room_num), old);
         return;
     }
-    const TTenroRoomInfo *r = mng.add_room(&rec);
+    TTenroRoomInfo *r = mng.add_room(&rec);
     add_RoomListItem(v, r, false);
     if (!vr && needst && r && r->room_type != 21 && r->room_type != 22 && is_NeedFd(r->room_type)
         && v->topLevelItemCount() > 3)
@@ -263,6 +273,25 @@ void TFrameHall::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
             set_RoomListItemText(room_Row(v, r->room_num), r);
         }
     }
+}
+
+void TFrameHall::update_RoomView(const TTenroRoomInfo &roominfo)
+{
+    const bool vr = roominfo.room_type == 9;
+    TTenroRoomInfo *r = (vr ? ListMng_Room_VR : ListMng_Room_All).get_room(roominfo.room_num);
+    if (!r)
+        return;
+    TTenroRoomInfo rec(&roominfo);
+    rec.toSet_RoomUsLevShowStr();
+    r->update_RoomInfo(&rec);
+    set_RoomListItemText(room_Row(vr ? ListView_VRRm_ALL : ListView_RmInfo_All, r->room_num), r);
+}
+
+void TFrameHall::reLoadRmInfo_AllCntRm()
+{
+    for (TTenroRoomInfo *r : ListMng_Room_All.get_roomlist())
+        if (r && r->room_type == 11)
+            set_RoomListItemText(room_Row(ListView_RmInfo_All, r->room_num), r);
 }
 
 const TTenroRoomInfo *TFrameHall::get_RoomInfo_InAll(int rmid) const
@@ -333,4 +362,5 @@ void TFrameHall::doCntRm_CheckIn()
 {
     for (int rmid : get_SelfNotInCntPlyingRmList())
         m_Host->dotrs_AppComInRoom(rmid);
+    reLoadRmInfo_AllCntRm();
 }

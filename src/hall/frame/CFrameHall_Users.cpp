@@ -475,7 +475,6 @@ void TFrameHall::doMenu(TUsMenuItem mi)
         break;
     case MI_SdMsg: m_Host->dotrs_ShowReqSdMsgDlg(id); break;
     case MI_TrsMoney: m_Host->open_SendMny(id); break;
-    case MI_Mng: dShowMngDlg_FbtMsg(id); break;
     default: break;
     }
 }

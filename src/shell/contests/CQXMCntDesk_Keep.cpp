@@ -283,6 +283,11 @@ void TQXMCntDesk::qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst)
 {
     if (TKZQXCntGmMng *m = m_Core.cnt_Model())
         m->add_LstGmInfo(qxmcntdesk::view_Of(gmlst));
+    // The games' rooms in the hall now show their contest texts.
+    if (TFrameHall *hall = m_Core.cnt_Hall())
+        for (const auto &gm : gmlst)
+            if (const TTenroRoomInfo *r = gm ? hall->get_RoomInfo_InAll(gm->qxgm_rmid) : nullptr)
+                hall->update_RoomView(*r);
 }
 
 void TQXMCntDesk::qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelprang, const QStringList &gmidlst)
@@ -584,7 +589,7 @@ void TQXMCntDesk::set_HallRoomStatus(int32_t rmid, int32_t status, bool delprean
     TTenroRoomInfo upd(r);
     upd.room_status = status;
     upd.is_delpreang = upd.is_delpreang || delpreang;
-    hall->roomAll_Add(upd, false);
+    hall->update_RoomView(upd);
 }
 
 void TQXMCntDesk::del_Games(const QString &cntid, bool mark, const QStringList &gmids)

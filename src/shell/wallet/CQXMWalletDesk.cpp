@@ -263,8 +263,10 @@ bool TQXMWalletDesk::club_Find(int32_t grpId, QString &name) const
 
 void TQXMWalletDesk::hall_SetWalletBtnEnabled(bool enabled)
 {
-    // The hall of this client opens the wallet from the tool bar's shop button.
-    if (TKZImgGdiBitBtn *b = m_Core.wlt_WalletBtn())
+    // The hall's wallet button and the tool bar's shop button go together.
+    if (TFrameHall *h = m_Core.wlt_Hall())
+        h->doSetBtnEnb_SfBox(enabled);
+    else if (TKZImgGdiBitBtn *b = m_Core.wlt_WalletBtn())
         b->set_S_Enabled(enabled);
 }
 

@@ -27,6 +27,10 @@ public:
         log << QStringLiteral("close %1 %2").arg(rmid).arg(sendexit);
     }
     void dotrs_AppComInRoom(int rmid) override { log << QStringLiteral("enter %1").arg(rmid); }
+    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &pwd, int grp, int mnytp, int mnyct) override
+    {
+        log << QStringLiteral("school %1 %2 %3 %4 %5 %6").arg(dsc).arg(issd).arg(pwd).arg(grp).arg(mnytp).arg(mnyct);
+    }
     void dotrs_SendChatTxtMsg(int rmid, const QString &text) override
     {
         log << QStringLiteral("chat %1 %2").arg(rmid).arg(text);
@@ -75,6 +79,12 @@ public:
     void dotrs_ShowReqSdMsgDlg(const QString &usid) override { log << QStringLiteral("mail %1").arg(usid); }
     void show_SearchUserDlg() override { log << QStringLiteral("search"); }
     void open_SendMny(const QString &usid) override { log << QStringLiteral("money %1").arg(usid); }
+    void toShowDlg_SelfMny() override { log << QStringLiteral("wallet"); }
+    QHash<QString, QString> cntTexts; // contest game id -> the zone's room-list text
+    QString cnt_GmRoomText(const QString &gmid) const override { return cntTexts.value(gmid, "#" + gmid); }
+    void popup_PreChatMsg(int rmid, const QPoint &) override { log << QStringLiteral("preset %1").arg(rmid); }
+    bool shopOn = true;
+    void set_ShopBtnEnabled(bool on) override { shopOn = on; }
     bool mngRec = true;
     bool *mng_RecSwitch() override { return &mngRec; }
     void sgrp_GpUsInCome(const QString &) override { }

@@ -2,6 +2,7 @@
 // and automatic pairing.
 #include "CHallFixture.h"
 
+#include "CDlgMngFnc.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CKZWordShield.h"
@@ -119,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TRouteCase{"goRelayed", 0, 9, "dts_GOAppCrtVRGmRm", "desc|F", 2001},
                       TRouteCase{"ccRelayed", 1, 9, "dts_CCAppCrtVRGmRm", "desc|F", 20111},
                       TRouteCase{"icRelayed", 2, 9, "dts_ICAppCrtVRGmRm", "desc|F", 30111},
-                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 0},
+                      TRouteCase{"webBoc", 1, 24, "doSnd_CrtNetBocRm", "1|https://x.example/|desc", 2060},
                       TRouteCase{"goBoc", 0, 2, "dts_GoAppCrtVRBocRoom", "33|desc|T|pw", 2020},
                       TRouteCase{"ccBoc", 1, 2, "dts_CCAppCrtVRBocRoom", "33|desc|T|pw", 20130},
                       TRouteCase{"icBoc", 2, 2, "dts_ICAppCrtVRBocRoom", "33|desc|T|pw", 30130},
                       TRouteCase{"goPlay", 0, 3, "dotrs_AppCrtGameRoom", "desc|T|pw", 1411},
                       TRouteCase{"ccPlay", 1, 3, "dotrs_CChsAppCrtGmRm", "desc|T|pw", 20040},
-                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 0},
-                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 0},
+                      TRouteCase{"icPlay", 2, 3, "dotrs_IChsAppCrtGmRm", "desc|T|pw", 30040},
+                      TRouteCase{"goClass", 0, 1, "dotrs_AppCrtSCLRM", "desc|T|pw|g1|2|50", 1501},
                       TRouteCase{"ccClass", 1, 1, "dotrs_CChsAppCrtSCLRM", "desc|T|pw|g1|2|50", 20041},
                       TRouteCase{"otherType", 0, 7, "", "", 0}),
     [](const auto &i) { return std::string(i.param.label); });
@@ -201,6 +202,46 @@ TEST_F(FrameHallCmds, ClubFlashEndsAfterTenTicksAndWaitsForTheHallTab)
     hall->reSet_TabBtnDown(3);
     EXPECT_FALSE(hall->is_GrpBtnHighlighted());
     hall->toStart_GpInfoNote();
+    EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+}
+
+// The club page's chat line: text goes to room -2 (a slash and a number too), a filtered word
+// shows the tip in the club pane; faces and presets as on the hall line.
+TEST_F(FrameHallCmds, ClubChatLineSendsAndHasItsButtons)
+{
+    lang.texts.insert("CAP_SYSWORDCIVILITYPLS", "please be civil");
+    TKZWordShield shield({QStringLiteral("WDSHDCOUNT=1"), QStringLiteral("WDSHD1=badword")});
+    TFrameHall h(nullptr, &host, &shield);
+    for (const char *typed : {"hello club", "/25", "", "a badword"}) {
+        h.Edit_Chat_Grp->setText(typed);
+        Q_EMIT h.Edit_Chat_Grp->returnPressed();
+        EXPECT_TRUE(h.Edit_Chat_Grp->text().isEmpty());
+    }
+    EXPECT_EQ(host.log, (QStringList{"chat -2 hello club", "chat -2 /25"}));
+    EXPECT_TRUE(h.WBSw_GrpChatInfo->toPlainText().contains("please be civil"));
+    EXPECT_FALSE(h.hallInfo_PlainText().contains("please be civil"));
+
+    h.Edit_Chat_Grp->setText("hi");
+    h.add_FaceCode("7", true);
+    EXPECT_EQ(h.Edit_Chat_Grp->text(), "hi///7");
+    EXPECT_EQ(h.Edit_Chat_Grp->cursorPosition(), 6);
+    host.log.clear();
+    h.Btn_PreChatMsg->Click();
+    h.Btn_PreChatMsg_Grp->Click();
+    EXPECT_EQ(host.log, (QStringList{"preset -1", "preset -2"}));
+}
+
+// A club line that arrives while the club page is not shown calls attention to it.
+TEST_F(FrameHallCmds, ArrivingClubLineStartsTheFlash)
+{
+    hall->set_GpPageVisible(true);
+    hall->qxgrp_Web_RecChatMsg(QString());
+    EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
+    hall->qxgrp_Web_RecChatMsg("<div>from the club</div>");
+    EXPECT_TRUE(hall->Timer_GrpAtten->isActive());
+    EXPECT_TRUE(hall->WBSw_GrpChatInfo->toPlainText().contains("from the club"));
+    hall->reSet_TabBtnDown(3);
+    hall->qxgrp_Web_RecChatMsg("<div>seen</div>");
     EXPECT_FALSE(hall->Timer_GrpAtten->isActive());
 }
 
@@ -372,6 +413,48 @@ TEST_F(FrameHallCmds, ToolButtonsByRole)
     EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
     EXPECT_FALSE(hall->SBtn_SelfMny->isEnabledTo(hall.get())); // until the props list
     EXPECT_TRUE(hall->SBtn_ExtUsGrp->isVisibleTo(hall->SBtn_ExtUsGrp->parentWidget()));
+}
+
+// A Go school room is asked of the window, which refuses it while a recorded lesson is watched.
+TEST_F(FrameHallCmds, GoSchoolRoomGoesThroughTheWindow)
+{
+    hall->run_CrtRoomDlg = [](int, TFrameHall::TCrtRoomResult &r) {
+        r.c_rmtp = 1;
+        r.c_rmmsg = "lesson";
+        r.c_issound = true;
+        r.c_grpid = "412";
+        r.c_mnytp = 3;
+        r.c_mnyct = 20;
+        return 1;
+    };
+    hall->open_DlgCrtRoom(0);
+    EXPECT_EQ(host.log, QStringList{"school lesson 1  412 3 20"});
+}
+
+// The wallet button: off with the shop button until the props list, then the wallet for a player
+// and the moderator dialog for a manager.
+TEST_F(FrameHallCmds, WalletButtonOpensTheWalletOrTheModeratorDialog)
+{
+    hall->toSet_TopToolBtns(false);
+    EXPECT_FALSE(hall->SBtn_SelfMny->S_Enabled());
+    EXPECT_FALSE(host.shopOn);
+    hall->doSetBtnEnb_SfBox(true);
+    EXPECT_TRUE(hall->SBtn_SelfMny->S_Enabled());
+    EXPECT_TRUE(host.shopOn);
+    hall->SBtn_SelfMny->Click();
+    EXPECT_EQ(host.log, QStringList{"wallet"});
+    EXPECT_FALSE(hall->dlg_mngfnc);
+
+    me.ustp_ptf = USTPPTF_MNG;
+    host.log.clear();
+    hall->SBtn_SelfMny->Click();
+    EXPECT_TRUE(host.log.isEmpty());
+    ASSERT_TRUE(hall->dlg_mngfnc);
+    EXPECT_TRUE(hall->dlg_mngfnc->isVisible());
+    hall->dlg_mngfnc->hide();
+    // A result with the dialog made shows it again; without one it is dropped.
+    hall->dShowMngDlg_Rst(0, 1, "u1", "n1", 10);
+    EXPECT_TRUE(hall->dlg_mngfnc->isVisible());
 }
 
 // The chess school room is created by its request 30041 with the dialog's six values.

@@ -2,6 +2,10 @@
 // user menus, and malformed list messages through the dispatcher.
 #include "CHallFixture.h"
 
+#include "CDlgMngFnc.h"
+
+#include <QMenu>
+
 #include "CTENROSEROBJ.h"
 
 #include <QRandomGenerator>
@@ -257,6 +261,72 @@ TEST_F(FrameHallLists, MailAndMoneyItemsReachTheHost)
     hall->MnUs[TFrameHall::MI_SdMsg]->trigger();
     hall->MnUs[TFrameHall::MI_TrsMoney]->trigger();
     EXPECT_EQ(host.log, (QStringList{"mail u", "money u"}));
+}
+
+// A manager's submenu opens the moderator dialog on its mute or its kick page for the user.
+TEST_F(FrameHallLists, ModeratorSubmenuMutesOrKicks)
+{
+    me.ustp_ptf = USTPPTF_MNG;
+    hall->user_Add(1, *user("u"), true);
+    hall->USID_SHOW = "u";
+    EXPECT_EQ(hall->MnUs[TFrameHall::MI_Mng]->menu()->actions(),
+              (QList<QAction *>{hall->MnUsMng_FbtMsg, hall->MnUsMng_TickOff}));
+    hall->MnUsMng_TickOff->trigger();
+    ASSERT_TRUE(hall->dlg_mngfnc);
+    EXPECT_TRUE(hall->dlg_mngfnc->isVisible());
+    const int kick = hall->dlg_mngfnc->current_Page();
+    hall->MnUsMng_FbtMsg->trigger();
+    EXPECT_NE(hall->dlg_mngfnc->current_Page(), kick);
+    hall->MnUsMng_TickOff->trigger();
+    EXPECT_EQ(hall->dlg_mngfnc->current_Page(), kick);
+}
+
+// Contest-game rooms: the zone's text of the game (a short one gives way to the room's own),
+// "being deleted" with its status, and the zone's later changes.
+TEST_F(FrameHallLists, ContestGameRoomsShowTheZonesTextAndDeletion)
+{
+    host.cntTexts.insert("g1", "Round 2 table 3");
+    host.cntTexts.insert("g2", "x");
+    auto a = room(70, 11, 2, 2);
+    a->room_qxcnt_gmid = "g1";
+    a->room_msg = "own text";
+    auto b = room(71, 11, 2, 2);
+    b->room_qxcnt_gmid = "g2";
+    b->room_msg = "own text";
+    hall->roomAll_Add(*a, false);
+    hall->roomAll_Add(*b, false);
+    auto text = [&](int rmid) {
+        for (int i = 0; i < hall->ListView_RmInfo_All->topLevelItemCount(); ++i)
+            if (hall->ListView_RmInfo_All->topLevelItem(i)->text(0) == QString::number(rmid))
+                return hall->ListView_RmInfo_All->topLevelItem(i)->text(9);
+        return QString();
+    };
+    EXPECT_EQ(text(70), "Round 2 table 3");
+    EXPECT_EQ(text(71), "own text");
+
+    // The zone learns the game later: a reload shows it.
+    host.cntTexts.insert("g2", "Final");
+    hall->reLoadRmInfo_AllCntRm();
+    EXPECT_EQ(text(71), "Final");
+
+    // Being deleted: the note and status 4, even when an update says otherwise.
+    auto del = room(70, 11, 2, 2);
+    del->room_qxcnt_gmid = "g1";
+    del->is_delpreang = true;
+    hall->update_RoomView(*del);
+    EXPECT_EQ(text(70), "<QXCNT_OPE_GMRMDELPREANG>");
+    EXPECT_EQ(hall->get_RoomInfo_InAll(70)->room_status, 4);
+    hall->roomall_updprops({[] {
+        TTenroRoomPropUpd u;
+        u.rmid = 70;
+        u.set_prop(4, "2");
+        return u;
+    }()});
+    EXPECT_EQ(hall->get_RoomInfo_InAll(70)->room_status, 4);
+
+    // A room the hall does not list is not added by the zone.
+    hall->update_RoomView(*room(99, 11));
+    EXPECT_FALSE(hall->get_RoomInfo_InAll(99));
 }
 
 // ---- malformed list messages through the dispatcher -------------------------------------------
