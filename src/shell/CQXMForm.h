@@ -1232,6 +1232,8 @@ public:
     // A watched game's move and agreed take-back, for the study window opened from its room.
     void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
     void toStudy_GoFollowRegRet(int32_t rmid) override;
+    // The Go study window is open on this room and on its current game.
+    bool study_FollowsRoom(int32_t rmid);
     void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) override;
     TKZQXCntZoneCore *get_ZoneCore() override;
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.

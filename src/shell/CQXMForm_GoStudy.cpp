@@ -1,6 +1,7 @@
 // Go in the main window: the study window (one at a time, on the shared study register), its
 // openers for rooms, lists and chat diagrams, and what it asks of the main window.
 #include "CQXMForm.h"
+#include "CFramePlayGoRoom.h"
 #include "CQXMGoDesk.h"
 
 #include "CDialogGameLookOn.h"
@@ -102,11 +103,20 @@ void TQXMForm::toStudy_GoMarkDead(int32_t posx, int32_t posy)
         dlg->go_MarkDead(posx, posy);
 }
 
-void TQXMForm::toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
+// The study window follows the game it was opened on, not a later game of the same room.
+bool TQXMForm::study_FollowsRoom(int32_t rmid)
 {
     TDialogGameLookOn *dlg = get_GoStudyDlg();
-    if (dlg && rmid > 0 && dlg->room_num == rmid)
-        dlg->doRfsh_GoStep(posx, posy, stcol);
+    if (!dlg || rmid <= 0 || dlg->room_num != rmid)
+        return false;
+    const auto *room = dynamic_cast<const TFramePlayGoRoom *>(get_RoomFrame(rmid));
+    return !room || room->Is_NeedRfhStdyDlg();
+}
+
+void TQXMForm::toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
+{
+    if (study_FollowsRoom(rmid))
+        get_GoStudyDlg()->doRfsh_GoStep(posx, posy, stcol);
 }
 
 void TQXMForm::toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol)
@@ -117,7 +127,6 @@ void TQXMForm::toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol)
 
 void TQXMForm::toStudy_GoFollowRegRet(int32_t rmid)
 {
-    TDialogGameLookOn *dlg = get_GoStudyDlg();
-    if (dlg && rmid > 0 && dlg->room_num == rmid)
-        dlg->doRfsh_RegRet();
+    if (study_FollowsRoom(rmid))
+        get_GoStudyDlg()->doRfsh_RegRet();
 }
