@@ -44,6 +44,16 @@ QColor filled(const QWidget *w)
     return w->palette().color(QPalette::Window);
 }
 
+// A clock's digits on its turn colour: white on the dark ones (the mover's blue, the overtime
+// red), black on the waiting grey, so that they read at either.
+void fillClock(QWidget *w, const QColor &bg)
+{
+    fill(w, bg);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, bg.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black));
+    w->setPalette(pal);
+}
+
 // One line at the end of the memo, as plain text (names may hold markup characters).
 void memoLine(QTextEdit *memo, const QString &line)
 {
@@ -167,8 +177,8 @@ void TFramePlayGoRoom::set_ClockTurnColor(int32_t stcol, bool isactive)
     } else {
         fill(own, CLOCK_IDLE);
     }
-    fill(Label_BlackTime, filled(Shape_BkTimeBase));
-    fill(Label_WhiteTime, filled(Shape_WtTimeBase));
+    fillClock(Label_BlackTime, filled(Shape_BkTimeBase));
+    fillClock(Label_WhiteTime, filled(Shape_WtTimeBase));
 }
 
 QString TFramePlayGoRoom::get_TimeStrBySecs(int32_t secs)

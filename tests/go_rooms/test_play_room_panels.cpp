@@ -1,6 +1,7 @@
 #include "CPlayRoomRig.h"
 
 #include "CTenroSGFInfo.h"
+#include "CTextContrast.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -97,6 +98,9 @@ TEST(PlayRoomPanels, ClockShowsMainTimeThenPeriodSecondsAndMarksTheActiveSide)
         EXPECT_EQ(fillOf(f.Shape_WtTimeBase), kIdle) << c.base;
         EXPECT_EQ(fillOf(f.Label_BlackTime), c.shape) << c.base;
         EXPECT_EQ(fillOf(f.Label_WhiteTime), kIdle) << c.base;
+        // The digits read on every clock colour.
+        for (const QLabel *l : {f.Label_BlackTime, f.Label_WhiteTime})
+            EXPECT_GE(tenro_Contrast(l->palette().color(QPalette::WindowText).rgb(), fillOf(l).rgb()), 4.5) << c.base;
     }
 
     // both at once: white is drawn last, so white is marked until the next tick
