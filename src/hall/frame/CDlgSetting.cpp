@@ -157,6 +157,14 @@ TDlgSetting::TDlgSetting(const TTENROSettingInfoDic *cur)
     QWidget *base = Panel_SPF_ContBase;
     NtBook_BetBase = new QStackedWidget(base);
     NtBook_BetBase->setGeometry(5, kStTopH, kStPageW, kStPageH);
+    // The pages' texts lie on a light plate: the skin's picture is dark in places, where black
+    // and red text would not read.
+    {
+        QPalette pal = NtBook_BetBase->palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 255, 215));
+        NtBook_BetBase->setPalette(pal);
+        NtBook_BetBase->setAutoFillBackground(true);
+    }
     NtBook_BetBase->addWidget(build_SysPage());
     NtBook_BetBase->addWidget(build_GamePage());
     NtBook_BetBase->addWidget(build_GoPage(false));
@@ -248,7 +256,7 @@ QWidget *TDlgSetting::build_SysPage()
     CkBox_CntRemind = check(pg, "QXCNT_MSG_SETCTSTRMD", 280, 232);
     CkBox_GpCtRemind = check(pg, "USGP_MSG_URCRMD", 16, 258);
     ChkBox_AcGrpCt = check(pg, "USGP_CNT_SFACTGPA", 16, 290);
-    ChkBox_AcGrpCt->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    ChkBox_AcGrpCt->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     group(pg, {RBtn_SDAFT_AllRm, RBtn_SDAFT_OneRm, RBtn_SDAFT_No});
     group(pg, {RBtn_DrtMailYES, RBtn_DrtMailNO});
     return pg;
