@@ -589,7 +589,8 @@ void TFramePlayGoRoom::ini_FrameCtrls()
         Memo_ResultInfo->setPalette(pal);
     }
     Edit_Chat->setFont(ui.SFT_BIG);
-    Edit_Chat->setFrame(false);
+    // Framed: on the pale panel a bare line could not be found before one types.
+    Edit_Chat->setFrame(true);
     for (QLabel *l : {Label_ChgCap, Label_ChgUsNick, Label_LmtmInfo, Label_SctTmInfo})
         l->setFont(ui.SFT_BIG);
     {

@@ -342,12 +342,30 @@ void TKZImgGdiBitBtn::ini_ShapePoints()
     grct_gdchg_3 = grct_gdchg_4 = QRect(1, 1, W - 2, H);
 }
 
+QFont TKZImgGdiBitBtn::fit_Font() const
+{
+    QFont f = btfont;
+    const int room = width() - 2;
+    if (ss_caption.isEmpty() || room <= 0)
+        return f;
+    const qreal pt = f.pointSizeF(), px = f.pixelSize();
+    for (int step = 1; step <= 6 && QFontMetrics(f).horizontalAdvance(ss_caption) > room; ++step) {
+        if (pt > 0)
+            f.setPointSizeF(pt * (1.0 - step / 18.0));
+        else if (px > 0)
+            f.setPixelSize(qMax(1, int(px * (1.0 - step / 18.0))));
+        else
+            break;
+    }
+    return f;
+}
+
 void TKZImgGdiBitBtn::set_LabelPos()
 {
     TKZBtnLayoutIn in;
     in.W = width();
     in.H = height();
-    const QFontMetrics fm(btfont);
+    const QFontMetrics fm(fit_Font());
     in.hasCaption = !ss_caption.isEmpty();
     in.tw = qBound(0, fm.horizontalAdvance(ss_caption), in.W);
     in.th = fm.height();
@@ -471,9 +489,10 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
                          : stidx == FACE_HOT   ? col_hot
                                                : col_prs;
         g.setRenderHint(QPainter::TextAntialiasing);
-        g.setFont(btfont);
+        const QFont font = fit_Font();
+        g.setFont(font);
         g.setPen(c);
-        const QFontMetrics fm(btfont);
+        const QFontMetrics fm(font);
         g.drawText(
             QRect(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2), fm.height()),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);

@@ -139,6 +139,9 @@ public:
     // an invisible button or one without a background yet.
     QImage crt_DwDrctBmp(int stidx);
     void set_LabelPos();
+    // The caption's font: the button's, made smaller (by up to a third) where the caption would
+    // not fit the button's width; a caption is shrunk rather than cut.
+    QFont fit_Font() const;
 
     int now_Face() const { return now_img; }
     const QImage &Picture() const { return pic_face; }
