@@ -204,7 +204,7 @@ void TQXMForm::fail_LoginOnUnread()
 {
     // While the login waits, nothing but its replies comes: one that does not read is the
     // awaited reply lost, and waiting longer only keeps the user waiting.
-    if (Timer_LgnWait->isActive())
+    if (Timer_LgnWait && Timer_LgnWait->isActive())
         fail_Login();
 }
 

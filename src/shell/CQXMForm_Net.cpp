@@ -89,7 +89,7 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
     case TOptErrKind::ZoneMoney: Q_EMIT sig_ZoneMoneyError(errorcode); break;
     case TOptErrKind::AskRelogin: {
         // The login's own reply did not read: the login has failed (after this dispatch).
-        if (Timer_LgnWait->isActive()) {
+        if (Timer_LgnWait && Timer_LgnWait->isActive()) {
             QMetaObject::invokeMethod(this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
             break;
         }

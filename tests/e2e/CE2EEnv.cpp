@@ -317,6 +317,13 @@ bool TE2EProgram::wait_Ended(int ms)
     return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
 }
 
+void TE2ETest::load_FolderConfig(TStandinConfig &cfg)
+{
+    ASSERT_TRUE(folder.make());
+    QString err;
+    ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+}
+
 int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString> &env)
 {
     progs.push_back(std::make_unique<TE2EProgram>());

@@ -111,6 +111,9 @@ protected:
     // Starts the stand-in with the folder's accounts (or cfg) and points the folder at it, with a
     // heartbeat every second so that a few are seen within a test. Fails the test when it cannot.
     void start_Standin(const TStandinConfig *cfg = nullptr);
+    // Makes the program folder and reads its stand-in configuration into cfg, for a test that
+    // changes it before start_Standin (call it under ASSERT_NO_FATAL_FAILURE).
+    void load_FolderConfig(TStandinConfig &cfg);
     bool event(const QString &e, int ms = 20000);
     // Frames of a user's game connection from an index on.
     int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const;

@@ -15,9 +15,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10001")
                 a.role = 9;

@@ -20,9 +20,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("5000000"));
         start_Standin(&cfg);
     }

@@ -19,9 +19,7 @@ protected:
     TStandinConfig cfg;
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         const QString dir = folder.path + "gomat/";
         for (const char *sub : {"video", "courseware"})
             QDir().mkpath(dir + sub);

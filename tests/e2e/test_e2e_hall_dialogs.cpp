@@ -16,9 +16,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         TStandinOptions o;
         o.folder = folder.path;
         o.ephemeral = true;
@@ -29,6 +27,7 @@ protected:
         west.id = QStringLiteral("1002");
         west.name = QStringLiteral("Go West");
         o.servers = {east, west};
+        QString err;
         ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
         ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
         QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });

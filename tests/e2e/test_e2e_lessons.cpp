@@ -65,9 +65,7 @@ protected:
     TStandinConfig cfg;
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         const QString path = folder.path + "lesson-7.sgd";
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

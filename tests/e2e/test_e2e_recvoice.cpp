@@ -142,10 +142,8 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
     ASSERT_EQ(frames.size(), 100 * 38);
     ASSERT_EQ(ref.size(), 16000u);
 
-    ASSERT_TRUE(folder.make());
     TStandinConfig cfg;
-    QString err;
-    ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
     if (c.kind == 0) {
         QFile f(folder.path + "lesson-7.sgd");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

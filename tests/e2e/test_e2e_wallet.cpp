@@ -25,9 +25,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10003")
                 a.role = 8;
@@ -212,9 +210,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.make());
-        QString err;
-        ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         cfg.params.insert("gold.10001", "1000");
         cfg.params.insert("copper.10001", "20000000");
         // 1001 brings 10 diamonds with each one bought for gold; 1002 brings 50 copper with each
