@@ -449,12 +449,15 @@ void TQXMForm::dotrs_CloseCurRoom(int32_t roomid, bool ntsd)
         if (!get_RoomFrame(roomid, idx) || idx < 2)
             return;
         QWidget *page = PageControl_Main->widget(idx);
+        // Taken first: removing the shown tab makes its left neighbour current, and the zone
+        // tab next to the rooms would pass for the tab to return to.
+        const int back = USBE_PAGE_DFTIDX;
         PageControl_Main->setUpdatesEnabled(false);
         PageControl_Main->removeTab(idx);
         // The frame may be the sender of this very call: it goes once the call has returned.
         page->hide();
         page->deleteLater();
-        set_ActivePageIndex(USBE_PAGE_DFTIDX);
+        set_ActivePageIndex(back);
         PageControl_Main->setUpdatesEnabled(true);
     } catch (...) {
         PageControl_Main->setUpdatesEnabled(true);

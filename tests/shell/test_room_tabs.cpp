@@ -34,6 +34,7 @@ TEST(RoomTabs, FactoryFrameOnANewTabIsFoundAndClosedBackToTheFixedTab)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
+    ASSERT_EQ(f.PageControl_Main->currentIndex(), 0); // the hall
     TTenroFrameInterface *frm = f.open_RoomTab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0);
     ASSERT_TRUE(frm);
     EXPECT_EQ(f.PageControl_Main->count(), 3);
@@ -49,9 +50,11 @@ TEST(RoomTabs, FactoryFrameOnANewTabIsFoundAndClosedBackToTheFixedTab)
     EXPECT_FALSE(f.open_RoomTab(TRoomKind::SchoolGo, 26, QStringLiteral("26"), 0));
     EXPECT_EQ(f.PageControl_Main->count(), 3);
 
+    // Back to the hall, not to the zone tab beside the rooms.
     f.dotrs_CloseCurRoom(25, false);
     EXPECT_EQ(f.PageControl_Main->count(), 2);
-    EXPECT_EQ(f.PageControl_Main->currentIndex(), f.USBE_PAGE_DFTIDX);
+    EXPECT_EQ(f.PageControl_Main->currentIndex(), 0);
+    EXPECT_EQ(f.USBE_PAGE_DFTIDX, 0);
     EXPECT_FALSE(f.get_RoomFrame(25));
 }
 
