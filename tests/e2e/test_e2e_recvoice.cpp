@@ -205,9 +205,15 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
     // Our decoder gives the reference decoder's samples; the main window's volume is 80.
     EXPECT_GT(first.corr, 0.95) << c.label;
     EXPECT_NEAR(first.gain, 0.8, 0.1) << c.label;
-    // The last repetition, after the popup: about a quarter of the first's level.
+    // The last two seconds heard, long after the popup: about a quarter of the first two's
+    // level. Taken from the end, so that a late start or a gap of a starved machine cannot move
+    // them before the popup.
     const qsizetype seg = 16000;
-    const double before = rms(x, first.start, seg), after = rms(x, first.start + (Repeats - 1) * seg, seg);
+    qsizetype end = qsizetype(x.size());
+    while (end > 0 && std::abs(x[size_t(end - 1)]) < 100)
+        --end;
+    ASSERT_GT(end - seg, first.start + seg) << c.label << ": too little heard";
+    const double before = rms(x, first.start, seg), after = rms(x, end - seg, seg);
     EXPECT_LT(after, 0.45 * before) << c.label << ": " << before << " then " << after;
     EXPECT_GT(after, 0.1 * before) << c.label << ": " << before << " then " << after;
     std::printf("%s playback: correlation %.3f gain %.2f, level %.0f then %.0f\n", c.label, first.corr, first.gain,
