@@ -407,8 +407,9 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
         ASSERT_EQ(then.size(), 2) << before[w].value("bkclk").toStdString();
         EXPECT_EQ(now[1], then[1]) << "periods " << r.value("bkclk").toStdString() << " after "
                                    << before[w].value("bkclk").toStdString();
+        // 2.5 s and the messages' way; the twelve counted seconds would have taken a period.
         const int ran = then[0].toInt() - now[0].toInt();
-        EXPECT_TRUE(ran >= 1 && ran <= 4)
+        EXPECT_TRUE(ran >= 1 && ran <= 6)
             << r.value("bkclk").toStdString() << " after " << before[w].value("bkclk").toStdString();
     }
     // The move reports black's periods whole, as the stand-in measured.
