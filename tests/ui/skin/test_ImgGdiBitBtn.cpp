@@ -93,6 +93,25 @@ TEST(ImgBtnLayout, CaptionWiderThanTheButtonIsMeasuredAsItsWidth)
     EXPECT_EQ(b.LabelPos().cap_left, 0);
 }
 
+// A caption a little too wide for its button is drawn smaller, not cut; one that fits keeps the
+// button's font, and one far too wide shrinks by a third at the most.
+TEST(ImgBtnLayout, ACaptionTooWideIsShrunkToFit)
+{
+    TKZImgGdiBitBtn b;
+    QFont f = b.S_Font();
+    f.setPointSizeF(10);
+    b.set_S_Font(f);
+    b.set_Caption(QStringLiteral("SGF棋谱"));
+    const int wide = QFontMetrics(f).horizontalAdvance(b.Caption());
+    b.resize(wide + 10, 24);
+    EXPECT_EQ(b.fit_Font().pointSizeF(), 10);
+    b.resize(wide * 85 / 100, 24);
+    EXPECT_LT(b.fit_Font().pointSizeF(), 10);
+    EXPECT_LE(QFontMetrics(b.fit_Font()).horizontalAdvance(b.Caption()), b.width() - 2);
+    b.resize(wide / 4, 24);
+    EXPECT_GE(b.fit_Font().pointSizeF(), 10 * 2.0 / 3 - 0.01);
+}
+
 class ImgBtnFace : public ::testing::Test
 {
 protected:
