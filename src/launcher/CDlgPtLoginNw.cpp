@@ -162,8 +162,11 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(
     }
     Pnl_FgtPwd = new QWidget(base);
     Pnl_DoRgs = new QWidget(base);
+    // The registration page needs the band's height and 20 more; the find-password page leaves
+    // the banner whole.
+    Pnl_FgtPwd->setGeometry(0, BANNER_H, 372, 250);
+    Pnl_DoRgs->setGeometry(0, BANNER_H - 20, 372, 270);
     for (QWidget *p : {Pnl_FgtPwd, Pnl_DoRgs}) {
-        p->setGeometry(0, BANNER_H - 20, 372, 270);
         p->setAutoFillBackground(true);
         p->hide();
     }

@@ -20,7 +20,7 @@ TFmDFPwNt::TFmDFPwNt(TQPHall *hall, QWidget *parent) : QFrame(parent), m_hall(ha
     Img_Nt->setScaledContents(true);
     Img_Nt->resize(16, 16);
     LblNt = new QLabel(l.LGS_FPNT, this);
-    LblNt->adjustSize();
+    LblNt->setWordWrap(true);
     SBtn_FdPwd = new TKZImgGdiBitBtn(this);
     SBtn_FdPwd->setObjectName(QStringLiteral("SBtn_FdPwd"));
     SBtn_FdPwd->set_Caption(l.LGS_DFPW);
@@ -51,8 +51,11 @@ void TFmDFPwNt::do_ReSetSz()
     if (!h.pnglg_nt.isNull())
         Img_Nt->setPixmap(QPixmap::fromImage(h.pnglg_nt));
     const int W = width();
-    Img_Nt->move(std::max(0, (W - Img_Nt->width() - LblNt->width() - 2) / 2), 50);
-    LblNt->move(Img_Nt->x() + Img_Nt->width() + 2, Img_Nt->y() + (Img_Nt->height() - LblNt->height()) / 2);
+    // The note may take two lines: a refused login says why and what to do.
+    const int lw = std::min(LblNt->sizeHint().width(), W - 60);
+    LblNt->resize(lw, LblNt->heightForWidth(lw));
+    Img_Nt->move(std::max(0, (W - Img_Nt->width() - lw - 4) / 2), 50);
+    LblNt->move(Img_Nt->x() + Img_Nt->width() + 4, Img_Nt->y());
     const int gap = 20, total = SBtn_FdPwd->width() + gap + SBtn_Retn->width();
     SBtn_FdPwd->move((W - total) / 2, 120);
     SBtn_Retn->move(SBtn_FdPwd->x() + SBtn_FdPwd->width() + gap, 120);

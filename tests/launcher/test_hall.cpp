@@ -1,4 +1,5 @@
 #include "CHallFixture.h"
+#include "CFmDFPwNt.h"
 #include "CTenroUserDirs.h"
 #include "ITenroNet.h"
 
@@ -59,6 +60,12 @@ TEST_F(HallFixture, RefusedLoginShowsTheDialogAgainWithTheFindPasswordPage)
     EXPECT_TRUE(dlg()->Edt_UsAct->isEnabled());
     EXPECT_FALSE(hall->isVisible());
     EXPECT_TRUE(store->m_acts.isEmpty());
+    // The player reads why, whole, and the banner stays in view.
+    const QLabel *note = dlg()->FmDFPwNt->LblNt;
+    EXPECT_TRUE(note->text().contains(QStringLiteral("密码不正确"))) << note->text().toStdString();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_LE(note->geometry().right(), dlg()->FmDFPwNt->width());
+    EXPECT_GE(dlg()->Pnl_FgtPwd->y(), TDlgPtLoginNw::BANNER_H);
 }
 
 TEST_F(HallFixture, Reply3012RecordsTheNicknameUnderAlias)
