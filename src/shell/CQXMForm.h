@@ -338,10 +338,11 @@ public:
     // Without a web engine the target opens in the desktop's browser; the password never goes
     // into a page.
     void doNet_LogAndJump(const QString &dircturl);
-    // Only http and https addresses leave the program; false for anything else.
+    // Only http and https addresses leave the program; false for anything else, and when no
+    // browser started (the user is given the address).
     bool open_WebUrl(const QString &url);
     // Opens an address in the desktop's browser (tests watch it here).
-    std::function<void(const QUrl &)> m_UrlOpener;
+    std::function<bool(const QUrl &)> m_UrlOpener; // false: no browser could be started
     void opendlg_UpdSvd();
     void Mnu_CRTQPJ_GOClick();
     // Where the tool-box menu pops up (tests answer it instead of a menu loop).

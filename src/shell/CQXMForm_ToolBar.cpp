@@ -15,7 +15,9 @@
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
@@ -81,7 +83,7 @@ void TQXMForm::build_RightTools()
     Timer_GrpAtten->setInterval(kFlashMs);
     connect(Timer_GrpAtten, &QTimer::timeout, this, &TQXMForm::Timer_GrpAttenTimer);
 
-    m_UrlOpener = [](const QUrl &u) { QDesktopServices::openUrl(u); };
+    m_UrlOpener = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
     m_MenuPopper = [](QMenu *m, const QPoint &at) { m->popup(at); };
 }
 
@@ -366,9 +368,16 @@ bool TQXMForm::open_WebUrl(const QString &url)
         qCInfo(lcShell) << "not opened, not a web address:" << url.left(200);
         return false;
     }
-    if (m_UrlOpener)
-        m_UrlOpener(u);
-    return true;
+    if (m_UrlOpener && m_UrlOpener(u))
+        return true;
+    // No browser could be started (a bare desktop): the user gets the address to open himself.
+    QGuiApplication::clipboard()->setText(u.toString());
+    TKZBoxAsk a;
+    a.text = tenroText("MSG_NOWEBBS").replace(QLatin1String("%1%"), u.toString());
+    a.onlyOk = true;
+    a.showTime = -1;
+    ask(a);
+    return false;
 }
 
 void TQXMForm::doNet_QXHomeQPNetPage()

@@ -28,6 +28,8 @@
 #include "dlgfrms/CDlgCntRemind.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -56,7 +58,10 @@ protected:
     {
         ASSERT_TRUE(env.load());
         rec = std::make_unique<TFrameRecWnd>();
-        f().m_UrlOpener = [this](const QUrl &u) { opened << u.toString(); };
+        f().m_UrlOpener = [this](const QUrl &u) {
+            opened << u.toString();
+            return true;
+        };
     }
     void TearDown() override { rec.reset(); }
     TQXMForm &f() { return *env.form; }
@@ -114,6 +119,18 @@ TEST_F(Tools, OnlyHttpAndHttpsAddressesLeaveTheProgram)
     f().Btn_BaseToolsClick(1);
     f().Btn_BaseToolsClick(9);
     EXPECT_EQ(opened, (QStringList{"http://127.0.0.1/help.html", "http://127.0.0.1/bbs.html"}));
+}
+
+TEST_F(Tools, WithoutABrowserTheUserIsGivenTheAddress)
+{
+    f().m_UrlOpener = [](const QUrl &) { return false; };
+    f().show();
+    env.asks.clear();
+    f().Btn_BaseToolsClick(9);
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_TRUE(env.asks[0].text.contains("http://127.0.0.1/bbs.html")) << env.asks[0].text.toStdString();
+    EXPECT_TRUE(env.asks[0].text.contains(QStringLiteral("浏览器")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "http://127.0.0.1/bbs.html");
 }
 
 // ---- tool bar
