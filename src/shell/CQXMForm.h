@@ -275,6 +275,8 @@ public:
     int ask(TKZBoxAsk &a) override;
     // The address last tried, as the connection boxes' detail line.
     QString get_ConnAddrNote() const;
+    // After a lost link: the rooms take no input and their clocks stop.
+    void freeze_Rooms();
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
     void Show_KZFMsgDlg2(const QString &showstr);

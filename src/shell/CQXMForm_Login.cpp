@@ -11,6 +11,7 @@
 #include "CQXPropsTMnger.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
+#include "CTenroFrameInterface.h"
 #include "CShellLog.h"
 #include "CKZLoginRules.h"
 #include "CFrameHall.h"
@@ -32,9 +33,11 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QNetworkProxy>
 #include <QUdpSocket>
 
@@ -710,11 +713,26 @@ void TQXMForm::end_WithConnErr()
         to_TerminateApp();
         return;
     }
+    freeze_Rooms();
     TTenroFailBox::show_WarnThen(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(),
                                  get_ConnAddrNote(), [self = QPointer<TQXMForm>(this)] {
                                      if (self)
                                          self->to_TerminateApp();
                                  });
+}
+
+void TQXMForm::freeze_Rooms()
+{
+    // While the box is read no move may look as if it went out: every room (tabs and full-screen
+    // windows) takes no more input and its clocks stop where they stood.
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *f = dynamic_cast<TTenroFrameInterface *>(w);
+        if (!f)
+            continue;
+        for (QTimer *t : f->findChildren<QTimer *>())
+            t->stop();
+        f->setEnabled(false);
+    }
 }
 
 QString TQXMForm::get_ConnAddrNote() const

@@ -418,6 +418,36 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
     EXPECT_EQ(room(a).value("mode"), "2");
 }
 
+// A's link is lost in the middle of a game, with A to move: while the box says so, A's room takes no
+// move and both of A's clocks stand; reading the box ends A.
+TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    const int sent = count(true, "10001", 0, 701);
+    srv.drop_GameUser("10001");
+    const QString text = e2e_LangText("ERR_CONNECT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("box: " + text); }, 20000)) << out(a).toStdString();
+    const TRoom before = room(a);
+    say(a, "click 4 4");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: click not possible"); }, 10000))
+        << out(a).toStdString();
+    e2e_WaitUntil([] { return false; }, 2500);
+    const TRoom after = room(a);
+    EXPECT_EQ(after.value("moves"), before.value("moves"));
+    EXPECT_EQ(after.value("bkclk"), before.value("bkclk"));
+    EXPECT_EQ(after.value("wtclk"), before.value("wtclk"));
+    EXPECT_EQ(count(true, "10001", 0, 701), sent);
+    say(a, "failbox");
+    EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
+}
+
 // B's program dies in the middle of a game: A sees the countdown; B starts again, gets the game back
 // on a fresh tab with every move, and both finish it.
 TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)

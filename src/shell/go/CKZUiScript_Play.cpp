@@ -120,7 +120,10 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         return false;
     }
     TTenroGamePlayManager *m = r->manager();
-    if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) {
+    if ((cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) && !r->isEnabled()) {
+        // As a mouse: a room that takes no input gets no click.
+        qInfo("ui: click not possible");
+    } else if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) {
         const int32_t x = arg.section(QLatin1Char(' '), 0, 0).toInt(), y = arg.section(QLatin1Char(' '), 1, 1).toInt();
         m->set_Resize();
         const int32_t pre = m->Ctrl_Show->BOARD_PRESIZE;
