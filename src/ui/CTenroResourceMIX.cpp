@@ -122,6 +122,15 @@ bool TTenroResourceMIX::write_Cache(const QString &relPath, const QByteArray &by
     return f.commit();
 }
 
+bool TTenroResourceMIX::has_Unpacked(const QString &probe) const
+{
+    if (!PT_SF_DEFAULT)
+        return false;
+    if (probe.endsWith(QLatin1Char('/')))
+        return !QDir(file_path + probe).isEmpty(QDir::Files);
+    return QFileInfo::exists(file_path + probe);
+}
+
 void TTenroResourceMIX::del_Folder(const QString &sub)
 {
     QDir d(cache_Dir(sub));

@@ -205,6 +205,9 @@ private:
     bool load_TextList(TTenroResLib &lib, int id, QStringList &list);
     QString cache_Dir(const QString &sub) const;
     bool write_Cache(const QString &relPath, const QByteArray &bytes) const;
+    // Started by the launcher, what an earlier run unpacked is reused; a user folder without it
+    // (the first run) is unpacked all the same. probe: a file, or a folder ending in '/'.
+    bool has_Unpacked(const QString &probe) const;
     void del_Folder(const QString &sub);
     static QImage auto_Transparent(const QImage &img);
     static QList<QImage> cut_Cells(const QImage &grid, int cell, int count, int perRow);

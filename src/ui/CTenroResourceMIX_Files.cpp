@@ -63,7 +63,7 @@ void TTenroResourceMIX::load_usgrplogos()
         return;
     }
     ListBmp_UsGrpLogo = cut_Cells(grid, LogoCell, int(n), LogosPerRow);
-    if (!PT_SF_DEFAULT) {
+    if (!has_Unpacked(QStringLiteral("other/usicon/"))) {
         for (int j = 0; j < ListBmp_UsGrpLogo.size(); ++j) {
             QImage icon(22, 22, QImage::Format_RGB32);
             icon.fill(Qt::white);

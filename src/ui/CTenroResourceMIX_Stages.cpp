@@ -219,7 +219,7 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
 
 bool TTenroResourceMIX::bs_Faces()
 {
-    if (PT_SF_DEFAULT)
+    if (has_Unpacked(QStringLiteral("other/usfaces/")))
         return res_OK; // the faces are in their folder already
     auto lib = open_Lib(QStringLiteral("TENROP"));
     if (!lib)
@@ -409,13 +409,14 @@ bool TTenroResourceMIX::mn_ChatFaces()
         return false;
     face_names.clear();
     face_counts.clear();
+    const bool unpacked = has_Unpacked(QStringLiteral("other/faces/1100.gif"));
     for (int c = 0; c < g; ++c) {
         int m = 0;
         if (!read_Count(*lib, QStringLiteral("TENROF"), 201 + c, 101, m))
             return false;
         face_names.append(lib->get_String(301 + c).left(101));
         face_counts.append(m);
-        if (PT_SF_DEFAULT)
+        if (unpacked)
             continue;
         for (int k = 0; k < m; ++k) {
             const int id = 1100 + 100 * c + k;
@@ -431,7 +432,7 @@ bool TTenroResourceMIX::mn_ChatFaces()
 
 bool TTenroResourceMIX::mn_Flash()
 {
-    if (PT_SF_DEFAULT) {
+    if (has_Unpacked(QStringLiteral("other/flash/"))) {
         res_OK = true;
         return true;
     }
@@ -494,7 +495,7 @@ bool TTenroResourceMIX::mn_Props()
     load_TextList(*lib, 30012, prpini_hint);
     ptimg_none = lib_Png(*lib, 30000);
     ptimg_none_s = lib_Png(*lib, 30001);
-    if (!PT_SF_DEFAULT) {
+    if (!has_Unpacked(QStringLiteral("other/props/"))) {
         for (const QString &line : prp_ids) {
             bool ok = false;
             const int n = line.trimmed().toInt(&ok);
@@ -537,7 +538,7 @@ bool TTenroResourceMIX::mn_GameKind()
 
 void TTenroResourceMIX::mn_ToolCaches()
 {
-    if (PT_SF_DEFAULT)
+    if (has_Unpacked(QStringLiteral("other/faces/bt_max.png")))
         return;
     if (NormToolsBtnList.size() > 3 && !NormToolsBtnList[0].isNull() && !NormToolsBtnList[1].isNull()
         && !NormToolsBtnList[2].isNull() && !NormToolsBtnList[3].isNull()) {

@@ -259,6 +259,19 @@ TEST(DefaultSet, LaunchedClientFindsTheCachesAndWritesNone)
     EXPECT_TRUE(mix.get_UsFace("U99999").isNull());
 }
 
+// Started by the launcher on a user folder of its own for the first time: nothing was unpacked
+// before, so everything the panes show (chat faces, tool pictures, user faces) is unpacked now.
+TEST(DefaultSet, LaunchedIntoANewFolderUnpacksWhatIsMissing)
+{
+    TProgramDir dir;
+    TTenroResourceMIX mix(dir.path(), 0, true);
+    ASSERT_TRUE(runAllStages(mix)) << mix.res_err_str.toStdString();
+    const auto files = listFiles(dir.path() + "other");
+    for (const char *f : {"faces/1100.gif", "faces/bt_max.png", "faces/gmnt_1.gif", "usfaces/U10020.png",
+                          "flash/he.swf", "props/3001.png", "usicon/39.bmp"})
+        EXPECT_TRUE(files.contains(QString::fromLatin1(f))) << f;
+}
+
 TEST(DefaultSet, LaunchedWithoutTheSkinFileWritesTheSkins)
 {
     TProgramDir dir;
@@ -267,7 +280,7 @@ TEST(DefaultSet, LaunchedWithoutTheSkinFileWritesTheSkins)
     ASSERT_TRUE(mix.res_OK);
     EXPECT_TRUE(QFileInfo::exists(dir.file("other/skimg/kzqxskbk_1.jpg")));
     EXPECT_TRUE(QFileInfo::exists(dir.file("other/skimg/kzqxskbk_4.jpg")));
-    EXPECT_FALSE(QFileInfo::exists(dir.file("other/usfaces/U10001.png")));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("other/usfaces/U10001.png"))); // a new folder: unpacked
 }
 
 TEST(DefaultSet, CacheCleanersRemoveTheirFolders)

@@ -339,7 +339,8 @@ TEST(ClubLogos, EmptyDescriptorAndLaunched)
     ASSERT_TRUE(mix.res_OK);
     EXPECT_EQ(mix.ListBmp_UsGrpLogo.size(), 2);
     EXPECT_EQ(QFileInfo(dir.file("other/grpdsc_temp.ini")).size(), 0);
-    EXPECT_TRUE(QDir(dir.file("other/usicon")).isEmpty());
+    // The folder had none: the launched client writes them.
+    EXPECT_EQ(QDir(dir.file("other/usicon")).entryList(QDir::Files).size(), 2);
 }
 
 TEST(ClubLogos, MissingAndDamagedFiles)
