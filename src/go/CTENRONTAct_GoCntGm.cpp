@@ -224,31 +224,32 @@ public:
 void reg_GoCntGmTrs()
 {
     using namespace go_cntgm;
-    constexpr int ANY = TTrsBeanTable::ANY_KIND;
-    R::reg_RecTrs<TSAct_QXCtGmCmRm_GO>(ANY, 5100);
+    // The server sends these notices as kind 1 only; another kind is another message.
+    constexpr int KIND = 1;
+    R::reg_RecTrs<TSAct_QXCtGmCmRm_GO>(KIND, 5100);
     R::reg_SendTrs<TSAct_QXCtGmGoStn_GO>(3720);
-    R::reg_RecTrs<TSAct_QXCtGmGoStn_GO>(ANY, 5102);
+    R::reg_RecTrs<TSAct_QXCtGmGoStn_GO>(KIND, 5102);
     R::reg_SendTrs<TSAct_QXCtGmAppClac_Go>(3721);
-    R::reg_RecTrs<TSAct_QXCtGmAppClac_Go>(ANY, 5104);
+    R::reg_RecTrs<TSAct_QXCtGmAppClac_Go>(KIND, 5104);
     R::reg_SendTrs<TSAct_QXCtGmRspClac_Go>(3722);
-    R::reg_RecTrs<TSAct_QXCtGmRspClac_Go>(ANY, 5106);
+    R::reg_RecTrs<TSAct_QXCtGmRspClac_Go>(KIND, 5106);
     R::reg_SendTrs<TSAct_QXCtGmClDead_Go>(3723);
-    R::reg_RecTrs<TSAct_QXCtGmClDead_Go>(ANY, 5108);
+    R::reg_RecTrs<TSAct_QXCtGmClDead_Go>(KIND, 5108);
     R::reg_SendTrs<TSAct_QXCtGmClDbLive_Go>(3724);
-    R::reg_RecTrs<TSAct_QXCtGmClDbLive_Go>(ANY, 5110);
+    R::reg_RecTrs<TSAct_QXCtGmClDbLive_Go>(KIND, 5110);
     R::reg_SendTrs<TSAct_QXCtGmClOver_Go>(3725);
-    R::reg_RecTrs<TSAct_QXCtGmClOver_Go>(ANY, 5112);
+    R::reg_RecTrs<TSAct_QXCtGmClOver_Go>(KIND, 5112);
     R::reg_SendTrs<TSAct_QXCtGmClResult_Go>(3726);
-    R::reg_RecTrs<TSAct_QXCtGmClResult_Go>(ANY, 5114);
+    R::reg_RecTrs<TSAct_QXCtGmClResult_Go>(KIND, 5114);
     R::reg_SendTrs<TSAct_QXCtGmAgreeClRst_Go>(3727);
     R::reg_SendTrs<TSAct_QXCtGmContinue_Go>(3728);
-    R::reg_RecTrs<TSAct_QXCtGmContinue_Go>(ANY, 5117);
+    R::reg_RecTrs<TSAct_QXCtGmContinue_Go>(KIND, 5117);
     R::reg_SendTrs<TSAct_QXCtGmSurnd_Go>(3729);
     R::reg_SendTrs<TSAct_QXCtGmTmOFlow_Go>(3730);
-    R::reg_RecTrs<TSAct_QXCtGmOver_Go>(ANY, 5121);
-    R::reg_RecTrs<TSAct_QXCtGmDsNetCmBack_Go>(ANY, 5122);
+    R::reg_RecTrs<TSAct_QXCtGmOver_Go>(KIND, 5121);
+    R::reg_RecTrs<TSAct_QXCtGmDsNetCmBack_Go>(KIND, 5122);
     R::reg_SendTrs<TSAct_QXCtGmAppStdOff_Go>(3731);
-    R::reg_RecTrs<TSAct_QXCtGmAppStdOff_Go>(ANY, 5124);
+    R::reg_RecTrs<TSAct_QXCtGmAppStdOff_Go>(KIND, 5124);
     R::reg_SendTrs<TSAct_QXCtGmAgreStdOff_Go>(3732);
-    R::reg_RecTrs<TSAct_QXCtGmAgreStdOff_Go>(ANY, 5126);
+    R::reg_RecTrs<TSAct_QXCtGmAgreStdOff_Go>(KIND, 5126);
 }

@@ -381,11 +381,12 @@ TEST_F(GoRecordMsgs, ContestNoticesReachTheRoom)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.head);
+        // Kind 1 only: the same head of another kind is not this notice.
         for (int kind : {0, 1}) {
             tg.m_Log.clear();
             feed(kind, c.head, c.body());
-            const QStringList want = *c.call ? QStringList{QString::fromUtf8(c.call)} : QStringList{};
-            EXPECT_EQ(tg.m_Log.filter("room"), want);
+            const QStringList want = kind == 1 && *c.call ? QStringList{QString::fromUtf8(c.call)} : QStringList{};
+            EXPECT_EQ(tg.m_Log.filter("room"), want) << "kind " << kind;
         }
     }
     EXPECT_TRUE(wnd.m_Errors.isEmpty()) << wnd.m_Errors.join(';').toStdString();
