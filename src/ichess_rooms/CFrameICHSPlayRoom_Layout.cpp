@@ -117,7 +117,10 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Btn_TrsBoard = cornerButton(Panel_LeftTopBase, "Btn_TrsBoard", "HINT_TRSBOARD");
     connect(Btn_ShowTools, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ShowToolsClick(); });
     connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] {
+        Mng_GamePlay->to_TrsBoard();
+        place_PlayerPanels();
+    });
     connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->opt_FullScreen();
@@ -217,11 +220,11 @@ void TFrameICHSPlayRoom::place_PlayerPanels()
     const int colw = narrow ? kUsColWidth : kUsColWidth + (W - kUsColWidth - h) / 3;
     Panel_GMUsBase->setGeometry(0, 0, colw, H);
     const int x = narrow ? 2 : colw - kUsPanelW - 2;
-    // The own side at the bottom: only a player of black in a running game has white on top.
-    const bool owntop = SFRM_TYPE == IChsRm::RMTP_PLAY && Gm_InGaming && m_Host && !gm_usid_bk.isEmpty()
-                        && gm_usid_bk == m_Host->get_OwnUserId();
-    QWidget *top = owntop ? Panel_FstUser : Panel_SctUser;
-    QWidget *bottom = owntop ? Panel_SctUser : Panel_FstUser;
+    // The panels follow the board: each side's panel on the edge of the board its pieces start
+    // from, also after the game and after a flip.
+    const bool whitetop = Mng_GamePlay && !Mng_GamePlay->get_IsWhiteDown();
+    QWidget *top = whitetop ? Panel_FstUser : Panel_SctUser;
+    QWidget *bottom = whitetop ? Panel_SctUser : Panel_FstUser;
     top->move(x, 3);
     bottom->move(x, H - kUsPanelH - 2);
     Panel_GmTimeInfo->move(x, (H - kTimePanelH) / 2);

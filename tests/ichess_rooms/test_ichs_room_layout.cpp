@@ -8,8 +8,8 @@ namespace ichs_room_layout_test {
 using ichs_play_room_test::TRoomRig;
 
 // The player column stays 112 wide while the board has no room to spare, else grows by a third
-// of the spare width with the panels at its right edge; black is on top unless the own player
-// plays black in a running game.
+// of the spare width with the panels at its right edge; each side's panel is on its edge of the
+// board.
 TEST(ICRoomLayout, PlayerColumn)
 {
     struct Case
@@ -35,6 +35,12 @@ TEST(ICRoomLayout, PlayerColumn)
     own.room.place_PlayerPanels();
     EXPECT_EQ(own.room.Panel_FstUser->y(), 3) << "white on top for the black player";
     EXPECT_EQ(own.room.Panel_SctUser->y(), 500 - 160 - 2);
+    // The game's end keeps the board as it is, and the panels with it; a flip moves both.
+    own.room.do_RecGmOverRst(QString(), QStringLiteral("WT+"));
+    EXPECT_EQ(own.room.Panel_FstUser->y(), 3) << "the panels stay with the board after the game";
+    own.room.Btn_TrsBoard->Click();
+    EXPECT_EQ(own.room.Panel_SctUser->y(), 3) << "a flip takes the panels along";
+    EXPECT_EQ(own.room.Panel_FstUser->y(), 500 - 160 - 2);
 }
 
 // Corner buttons follow the board panel; they flip the board, switch the coordinates, ask for
