@@ -3,6 +3,14 @@
 #include "CTenroFailBox.h"
 #include "ILaunchLib.h"
 
+#include "CCChsTrs.h"
+#include "CKZGnrlTrsBean.h"
+#include "CKZIChsMsgCodec.h"
+#include "CKZNetTRANSOBJPD.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENRONTAct_QXCnt.h"
+#include "CTenroTrsBean.h"
+
 using namespace CKZExeStDllFnc;
 
 int32_t get_PexaGameKind(const QString &param)
@@ -68,4 +76,16 @@ void do_PexaEnded(ILaunchLib *lib, const QString &folder, int32_t gmtp)
     call_is_SExeBeRuning_Hall(lib, folder, found);
     if (gmtp >= 0)
         call_doDelMutxObj_OChs(lib, gmtp, found);
+}
+
+void reg_PexaTrs()
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    // Go first: the general family's hall stand-ins for the same ids then stay unused.
+    reg_GoTrs();
+    reg_GnrlTrs();
+    reg_CChsTrs();
+    reg_IChsTrs();
+    reg_PDTrs();
+    reg_QXCntTrs();
 }

@@ -31,3 +31,7 @@ int32_t get_PexaGameKind(const QString &param);
 
 // After the message loop: tells the library the client ended and frees the single-instance object.
 void do_PexaEnded(ILaunchLib *lib, const QString &folder, int32_t gmtp);
+
+// The message classes of every family, in the order that decides which class answers an id two
+// families register. The window does it once per process.
+void reg_PexaTrs();

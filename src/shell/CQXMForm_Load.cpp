@@ -1,6 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CPexaStartup.h"
 #include "CTenroUserDirs.h"
 #include "CTenroTrsBean.h"
 #include "CKZAtUsPwdFile.h"
@@ -46,22 +47,6 @@ namespace {
 // The club descriptor file is small; anything bigger is not one.
 const qint64 MAX_GRPDSC_FILE = 4 * 1024 * 1024;
 
-// The message classes are registered once per process; the handlers live with the window.
-void reg_TrsOnce()
-{
-    static bool done = false;
-    if (!done) {
-        TTENRONETTransActionRoot::reg_CoreTrs();
-        // Go first: the general family's hall stand-ins for the same ids then stay unused.
-        reg_GoTrs();
-        reg_GnrlTrs();
-        reg_CChsTrs();
-        reg_IChsTrs();
-        reg_PDTrs();
-        reg_QXCntTrs();
-        done = true;
-    }
-}
 } // namespace
 
 bool TQXMForm::get_IsLoadRes_A() const
@@ -234,7 +219,9 @@ void TQXMForm::ld_Start()
     do_SysWaitDlg_Show(true);
     Panel_SPF_ContBase->setEnabled(false);
 
-    reg_TrsOnce();
+    // The message classes are registered once per process; the handlers live with the window.
+    static const bool registered = (reg_PexaTrs(), true);
+    Q_UNUSED(registered);
     if (!GnrlTrs_Bean)
         GnrlTrs_Bean = std::make_unique<TKZGnrlTrsBean>();
 
