@@ -294,6 +294,9 @@ void TQXMForm::dotrs_AppComInRoom(int32_t rmid)
         Show_KZFMsgDlg(prefix + QLatin1Char('>') + txt(this, "MSG_TICKOFFRM_SHOW"));
         return;
     }
+    // The room comes in front of the window as it is normally laid out.
+    if (is_FullScreen())
+        opt_FullScreen();
     int idx = -1;
     if (get_RoomFrame(rmid, idx) && idx >= 2) {
         set_ActivePageIndex(idx);

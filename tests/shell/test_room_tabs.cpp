@@ -118,8 +118,12 @@ TEST_F(RoomEntry, AnOpenRoomIsOnlyActivatedAndAForbiddenOneNotAsked)
     addRoom(25, RMTP_GAME);
     ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 25, QString(), 0));
     f->PageControl_Main->setCurrentIndex(1);
+    // Entering leaves full screen first.
+    f->opt_FullScreen();
+    ASSERT_TRUE(f->is_FullScreen());
     f->dotrs_AppComInRoom(25);
     EXPECT_EQ(f->PageControl_Main->currentIndex(), 2);
+    EXPECT_FALSE(f->is_FullScreen());
     EXPECT_TRUE(rec->m_Frames.isEmpty());
 
     addRoom(30, RMTP_GAME);
