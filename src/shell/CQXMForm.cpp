@@ -313,10 +313,13 @@ void TQXMForm::terminate_Form()
 
 void TQXMForm::closeEvent(QCloseEvent *e)
 {
-    // A loader thread still works on objects of the window: close once it has stopped.
+    // A loader thread still works on objects of the window. Ending: close once it has stopped.
+    // The user's close: the phase runs on and the quit question comes once it is done.
     if (is_Loading()) {
-        Is_TerminaForm = true;
-        m_CloseAfterLoad = true;
+        if (Is_TerminaForm)
+            m_CloseAfterLoad = true;
+        else
+            m_AskCloseAfterLoad = true;
         e->ignore();
         return;
     }

@@ -998,6 +998,7 @@ private:
     bool Is_LoadRes_A = false, Is_LoadRes_B = false;
     QPointer<QThread> thdres_a, thdres_b;
     bool m_CloseAfterLoad = false;
+    bool m_AskCloseAfterLoad = false; // the user closed while a phase ran
     int m_LdRunning = 0;
     int m_SvCount = 0;
     int m_WorkAreaW = 800;

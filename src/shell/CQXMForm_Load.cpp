@@ -43,6 +43,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 // The club descriptor file is small; anything bigger is not one.
 const qint64 MAX_GRPDSC_FILE = 4 * 1024 * 1024;
@@ -493,6 +495,8 @@ void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
     if (Panel_FrameLogin->isVisible())
         do_SysWaitDlg_Close(false);
     Q_EMIT sig_LoadFinished(true);
+    if (std::exchange(m_AskCloseAfterLoad, false))
+        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TQXMForm::on_LdFail(const TKZLdResResult &r)

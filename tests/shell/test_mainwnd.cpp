@@ -258,18 +258,42 @@ TEST_F(MainWnd, WrongGameKindEndsBeforeLoading)
     EXPECT_TRUE(form->RES_MIX == nullptr);
 }
 
-TEST_F(MainWnd, ClosingWhileLoadingWaitsForTheThreads)
+// The user's close while a phase runs: the phase finishes, then the quit question decides.
+TEST_F(MainWnd, ClosingWhileLoadingAsksOnceTheThreadsAreDone)
 {
     make();
     form->do_Set_GmTp(false, 0, "10086", "key", "");
     ASSERT_TRUE(form->is_Loading());
+    answer = 2;
     EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(asks.isEmpty()) << "asked before the phase ended";
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !asks.isEmpty(); }, 20000));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(form->is_Loading());
+    EXPECT_TRUE(asks[0].text.contains(form->LANG_DIC->get_String("MSG_SUREQUIT")));
+    EXPECT_TRUE(form->isVisible()) << "refused: the window stays";
+    EXPECT_EQ(terminated, 0);
+    answer = 1;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+}
+
+// Ending (the session ends) while a phase runs: no question, the client ends once it stopped.
+TEST_F(MainWnd, EndingWhileLoadingWaitsForTheThreads)
+{
+    make();
+    form->do_Set_GmTp(false, 0, "10086", "key", "");
+    ASSERT_TRUE(form->is_Loading());
+    form->terminate_Form();
     EXPECT_TRUE(form->isVisible());
     ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(form->is_Loading());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(asks.isEmpty());
     EXPECT_TRUE(plainBoxes.isEmpty());
     EXPECT_FALSE(form->get_IsLoadRes_B());
 }
