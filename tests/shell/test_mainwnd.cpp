@@ -216,24 +216,24 @@ TEST_F(MainWnd, ShowFirstPutsUpTheTitledWindowThenLoadsTheRest)
     EXPECT_TRUE(plainBoxes.isEmpty());
 }
 
-TEST_F(MainWnd, ShowFirstClosedBeforeThePicturesEndsWithoutThem)
+TEST_F(MainWnd, ShowFirstClosedBeforeThePicturesAsksOnceLoaded)
 {
     make();
     form->m_ShowFirst = true;
     form->do_Set_GmTp(false, 0, "10086", "key", "");
     ASSERT_TRUE(form->isVisible());
     EXPECT_FALSE(form->close());
-    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
-    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(asks.isEmpty());
+    ASSERT_TRUE(tenro_WaitUntil([this] { return terminated > 0; }, 20000));
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(asks.size(), 1);
+    EXPECT_TRUE(asks[0].text.contains(form->LANG_DIC->get_String("MSG_SUREQUIT")));
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->is_Loading());
-    EXPECT_FALSE(form->Is_StLdRes_A);
-    EXPECT_EQ(terminated, 1);
     EXPECT_TRUE(plainBoxes.isEmpty());
-    // Nothing more of the phase runs from the loop afterwards.
+    // Nothing more runs from the loop afterwards.
     tenro_WaitUntil([] { return false; }, 100);
     EXPECT_EQ(terminated, 1);
-    EXPECT_FALSE(form->Is_StLdRes_A);
 }
 
 TEST_F(MainWnd, ShowFirstWithAPictureLibraryMissingShowsItsTextAndEnds)
