@@ -39,6 +39,8 @@ void TFmGOQXCntGmRm::ini_Panes()
     WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
     WBSUtil_GmUser = new TKZWebBSUtil(this, Wbw_GmChat);
     for (TKZWebBSUtil *w : {WBSUtil_Chat, WBSUtil_GmUser}) {
+        // The room answers its panes' links itself; the main window told too would enter twice.
+        w->Report_MainWnd = false;
         connect(w, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
             USID_SHOW = usid;
             set_UsPopMenu();

@@ -1,12 +1,16 @@
 #include "CCntRoomRig.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CKZWebBSUtil.h"
+#include "CTenroContext.h"
+#include "DlgTestEnv.h"
 #include "CKZTimeShow.h"
 #include "CTENROSEROBJ.h"
 #include "IRoomRegistry.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <functional>
@@ -767,4 +771,22 @@ TEST(CntRoom, StudyDiagramsAndJudgement)
     EXPECT_TRUE(watcher.board_().IsOrbit_Judge);
     f.to_ShowOrbitJudge();
     EXPECT_FALSE(watcher.board_().IsOrbit_Judge);
+}
+
+// The chat panes' links are the room's own: a room link enters once (through the room's host),
+// a user link opens the room's menu; the main window is not told a second time.
+TEST(CntRoom, PaneLinksAreHandledOnceByTheRoom)
+{
+    TCntRoomRig rig;
+    TDlgFakeMainWnd main;
+    const QScopedValueRollback<IDlgMainWnd *> ctx(tenroCtx().DLG_MAINWND, &main);
+    for (TKZWebBSUtil *w : {rig.frame->WBSUtil_Chat, rig.frame->WBSUtil_GmUser}) {
+        rig.host.calls.clear();
+        w->do_LinkClicked(QUrl(QStringLiteral("tenro://set_cmrm/12")));
+        EXPECT_EQ(rig.host.calls.filter("enter"), QStringList{"enter:12"});
+        w->do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/10002")));
+        EXPECT_EQ(rig.frame->USID_SHOW, QStringLiteral("10002"));
+        rig.frame->PopMenu_User->close();
+    }
+    EXPECT_TRUE(main.calls.isEmpty()) << main.calls.join('|').toStdString();
 }
