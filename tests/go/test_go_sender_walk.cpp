@@ -374,17 +374,17 @@ TEST_F(SenderWalk, GeneralHandlerSenders)
 // The walk's registration is Pexa's own: the start-up registers the same functions in this order.
 TEST(SenderWalkSetup, SameRegistrationAsPexa)
 {
-    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/CQXMForm_Load.cpp"));
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/CPexaStartup.cpp"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const qsizetype at = text.indexOf(QStringLiteral("void reg_TrsOnce()"));
+    const qsizetype at = text.indexOf(QStringLiteral("void reg_PexaTrs()"));
     ASSERT_GE(at, 0);
     const QString body = text.mid(at, text.indexOf(QStringLiteral("\n}"), at) - at);
     QStringList calls;
     static const QRegularExpression callRe(QStringLiteral(R"((\w*reg_\w+)\(\))"));
     for (auto m = callRe.globalMatch(body); m.hasNext();)
         calls << m.next().captured(1);
-    calls.removeAll(QStringLiteral("reg_TrsOnce"));
+    calls.removeAll(QStringLiteral("reg_PexaTrs"));
     EXPECT_EQ(calls, (QStringList{"reg_CoreTrs", "reg_GoTrs", "reg_GnrlTrs", "reg_CChsTrs", "reg_IChsTrs", "reg_PDTrs",
                                   "reg_QXCntTrs"}));
 }

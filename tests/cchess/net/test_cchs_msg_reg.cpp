@@ -35,10 +35,10 @@ std::set<int> table_SendIds()
 TEST(CChsMsgReg, ProgramRegistersTheFamily)
 {
     // Pexa's start-up names reg_CChsTrs among its registrations.
-    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/CQXMForm_Load.cpp"));
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/CPexaStartup.cpp"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const qsizetype at = text.indexOf(QStringLiteral("void reg_TrsOnce()"));
+    const qsizetype at = text.indexOf(QStringLiteral("void reg_PexaTrs()"));
     ASSERT_GE(at, 0);
     EXPECT_TRUE(text.mid(at, text.indexOf(QStringLiteral("\n}"), at) - at).contains(QStringLiteral("reg_CChsTrs();")));
 

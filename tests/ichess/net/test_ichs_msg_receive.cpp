@@ -166,10 +166,10 @@ TEST_F(ICReceive, WithoutHandlerEverythingIsDropped)
 // finds a class, and so does every chess request id that a sender of the project passes.
 TEST(ICRegistration, ProgramRegistersTheFamily)
 {
-    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/CQXMForm_Load.cpp"));
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/CPexaStartup.cpp"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    const qsizetype at = text.indexOf(QStringLiteral("void reg_TrsOnce()"));
+    const qsizetype at = text.indexOf(QStringLiteral("void reg_PexaTrs()"));
     ASSERT_GE(at, 0);
     const QString body = text.mid(at, text.indexOf(QStringLiteral("\n}"), at) - at);
     ASSERT_TRUE(body.contains(QStringLiteral("reg_IChsTrs();")));
